@@ -1,0 +1,58 @@
+// The process-wide error handler: the trace ring, the nesting level, the error status, the error
+// file "velk.err", the trace switches and BuildString. Modules use these through general/trace.h;
+// the plain operations are for the main program's start-up and exit, and for tests.
+#pragma once
+
+class CString;
+
+// Kinds of trace entries; the labels are written to the error file.
+enum TraceKind : int
+{
+    TRACE_REQUIRE_FAILED = 0,
+    TRACE_CHECK_FAILED = 1,
+    TRACE_ENSURE_FAILED = 2,
+    TRACE_ERROR_RAISED = 3,
+    TRACE_FALL_THROUGH_ERROR = 4,
+    TRACE_ENTERING = 5,
+    TRACE_LEAVING = 6,
+    TRACE_MESSAGE = 7,
+};
+
+// Indices of the internal-error texts.
+enum InternalErrorIndex : int
+{
+    INTERNAL_ERROR_MONITOR_FILE = 0,
+    INTERNAL_ERROR_IDB_FILE = 1,
+    INTERNAL_ERROR_CONFIGURATION_FILE = 2,
+    INTERNAL_ERROR_WRITE_FILE = 3,
+};
+
+void ErrorHandlerCreate(int type, const char* path);
+void ErrorHandlerDelete();
+bool ErrorHandlerExists();
+int GetErrorHandlerType();
+
+void StoreEnter(const char* sourceFile, int line, const char* functionName);
+void StoreReturn(const char* sourceFile, int line);
+void StoreError(int kind, const char* sourceFile, int line, const char* text);
+void IncreaseLevel();
+void DecreaseLevel();
+int GetErrorStatus();
+void ClearErrorStatus();
+
+void RaiseError(const char* text);
+void RaiseInternalError(int index);
+void LogError(int kind, const char* sourceFile, int line, const char* text);
+void LogInternalError(int kind, const char* sourceFile, int line, int index);
+void LogStoredMessages();
+void LogErrorWithOnlyMsg(const char* text);
+void LogResultAndReason(int kind, int code, const CString& text);
+
+void EnableVelkTraces(unsigned char on);
+unsigned char IsVelkTracesEnabled();
+void EnableTraces(unsigned char on);
+unsigned char TracesEnabled();
+
+// Formats into this thread's shared buffer (999 characters at most) and returns it; the result is
+// used before the next call on the same thread.
+char* BuildString(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,142 @@
+// The trace frame every traced function of the system opens, and the macros for its conditions,
+// errors, trace messages and data dumps. This is the only way modules talk to the error handler
+// on the normal path; the handler's plain operations stand in error_handler.h.
+//
+// A traced function looks like this:
+//
+//     bool CFoo::Load(const char* name)
+//     {
+//         VELK_TRACE_FUNCTION("CFoo::Load()");
+//         if (!VELK_REQUIRE(name != NULL))
+//             VELK_ERROR_RETURN(false);
+//         Parse(name);
+//         if (VELK_FAILED())
+//             VELK_ERROR_RETURN(false);
+//         VELK_RETURN(true);
+//     }
+//
+// Every exit goes through VELK_RETURN or VELK_ERROR_RETURN so that its own line is recorded in the
+// "Leaving" entry. Falling off the end of a function records the line of the prologue.
+//
+// Faults found in outside data (a file, a station reply, a peer's message, a user's entry) are
+// reported with VELK_DATA_ERROR or VELK_INTERNAL_ERROR: the error status becomes 2, the function
+// that owns the operation turns it into a failure result (VELK_ERROR_RETURN_RECOVER), and the program
+// goes on. VELK_RAISE and the failed conditions set status 1, which ends the application at the
+// outermost exit: keep them for programming faults.
+#pragma once
+
+#include "general/error_handler.h"
+
+#ifndef __FILE_NAME__
+#error "the trace frame needs __FILE_NAME__ (gcc 12 or clang 9 and later)"
+#endif
+
+// The base name of the source file, a literal that lives for the whole run.
+#define VELK_SOURCE_FILE __FILE_NAME__
+
+namespace velk
+{
+
+// The trace marker of handler type 1: a flag and the function's name, held inside the frame so
+// that opening a frame never allocates.
+struct TraceMarker
+{
+    char flag = 0;
+    char name[100] = {};
+};
+
+class TraceFrame
+{
+public:
+    TraceFrame(const char* sourceFile, int line, const char* functionName) noexcept;
+    ~TraceFrame();
+
+    TraceFrame(const TraceFrame&) = delete;
+    TraceFrame& operator=(const TraceFrame&) = delete;
+
+    // Records the line of the exit that is about to be taken.
+    void ExitAt(int line) noexcept { m_exitLine = line; }
+
+    // The error section: reached with no error pending it reports a "Fall through error".
+    void ErrorSection(int line) noexcept;
+
+    const char* SourceFile() const noexcept { return m_sourceFile; }
+
+private:
+    const char* m_sourceFile;
+    int m_exitLine;
+    bool m_traced;
+    bool m_hasMarker;
+    TraceMarker m_marker;
+};
+
+// True when the handler exists and an error status is pending: the test after each call that can fail.
+bool ErrorPending() noexcept;
+
+// Reports a failed Require (0), Check (1) or Ensure (2) condition, or an explicit error (3):
+// RaiseError, LogError, LogStoredMessages. Always returns false so it can close a condition expression.
+bool ReportError(int kind, const char* sourceFile, int line, const char* text) noexcept;
+
+// Reports an internal error by its text index: RaiseInternalError, LogInternalError, LogStoredMessages.
+void ReportInternalError(const char* sourceFile, int line, int index) noexcept;
+
+// Reports a fault in outside data with its own text on the internal-error road: the box shows the
+// text under the caption "Internal Error", the error file gets an "Error raised" block with the text,
+// the status becomes 2. Returns false.
+bool ReportDataError(const char* sourceFile, int line, const char* text) noexcept;
+
+// A trace message: stored in the ring, and written at once when the Velk-traces switch is on.
+void TraceMessage(const char* sourceFile, int line, const char* text) noexcept;
+
+// A data-dump line, written only when the traces switch is on.
+void DumpData(const char* text) noexcept;
+
+// Clears an internal error (status 2) so that it becomes the caller's failure result; a raised
+// error (status 1) stays. Returns true when there was an internal error.
+bool RecoverInternalError() noexcept;
+
+} // namespace velk
+
+#define VELK_TRACE_FUNCTION(functionText) ::velk::TraceFrame velk_frame_(VELK_SOURCE_FILE, __LINE__, functionText)
+
+#define VELK_RETURN(...)                                                                                     \
+    do                                                                                                       \
+    {                                                                                                        \
+        velk_frame_.ExitAt(__LINE__);                                                                        \
+        return __VA_ARGS__;                                                                                  \
+    } while (0)
+
+// Takes the error section and returns through it.
+#define VELK_ERROR_RETURN(...)                                                                               \
+    do                                                                                                       \
+    {                                                                                                        \
+        velk_frame_.ErrorSection(__LINE__);                                                                  \
+        return __VA_ARGS__;                                                                                  \
+    } while (0)
+
+// The same for a function that turns an internal error into its failure result.
+#define VELK_ERROR_RETURN_RECOVER(...)                                                                       \
+    do                                                                                                       \
+    {                                                                                                        \
+        velk_frame_.ErrorSection(__LINE__);                                                                  \
+        ::velk::RecoverInternalError();                                                                      \
+        return __VA_ARGS__;                                                                                  \
+    } while (0)
+
+// The error section for functions that clean up before they return.
+#define VELK_ERROR_SECTION() velk_frame_.ErrorSection(__LINE__)
+
+#define VELK_FAILED() (::velk::ErrorPending())
+
+// Conditions evaluate to true when they hold; a false one is reported with its own text.
+#define VELK_REQUIRE(cond) (static_cast<bool>(cond) || ::velk::ReportError(0, VELK_SOURCE_FILE, __LINE__, #cond))
+#define VELK_CHECK(cond) (static_cast<bool>(cond) || ::velk::ReportError(1, VELK_SOURCE_FILE, __LINE__, #cond))
+#define VELK_ENSURE(cond) (static_cast<bool>(cond) || ::velk::ReportError(2, VELK_SOURCE_FILE, __LINE__, #cond))
+// The same with a condition text given apart, where the written condition differs from its text.
+#define VELK_REQUIRE_TEXT(cond, text) (static_cast<bool>(cond) || ::velk::ReportError(0, VELK_SOURCE_FILE, __LINE__, text))
+
+#define VELK_RAISE(text) ((void)::velk::ReportError(3, VELK_SOURCE_FILE, __LINE__, (text)))
+#define VELK_INTERNAL_ERROR(index) ::velk::ReportInternalError(VELK_SOURCE_FILE, __LINE__, (index))
+#define VELK_DATA_ERROR(text) ((void)::velk::ReportDataError(VELK_SOURCE_FILE, __LINE__, (text)))
+#define VELK_TRACE_MSG(text) ::velk::TraceMessage(VELK_SOURCE_FILE, __LINE__, (text))
+#define VELK_DUMP(text) ::velk::DumpData(text)

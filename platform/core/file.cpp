@@ -1,0 +1,258 @@
+#include "platform/core/file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int CFileException::OsErrorToCause(int osError)
+{
+    switch (osError)
+    {
+    case 0:
+        return none;
+    case ENOENT:
+        return fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return badPath;
+    case EMFILE:
+    case ENFILE:
+        return tooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return accessDenied;
+    case EBADF:
+        return invalidFile;
+    case ENOSPC:
+    case EDQUOT:
+        return diskFull;
+    case ESPIPE:
+    case EINVAL:
+        return badSeek;
+    case EIO:
+        return hardIO;
+    default:
+        return genericException;
+    }
+}
+
+CString CFileException::GetErrorMessage() const
+{
+    CString text;
+    text.Format("%s: %s", m_strFileName.GetString(), m_lOsError ? std::strerror(m_lOsError) : "unknown error");
+    return text;
+}
+
+CFile::CFile(const char* fileName, UINT openFlags)
+{
+    CFileException error;
+    if (!Open(fileName, openFlags, &error))
+        throw error;
+}
+
+CFile::~CFile()
+{
+    Abort();
+}
+
+BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
+{
+    Abort();
+    if (!fileName || !*fileName)
+    {
+        if (error)
+            *error = CFileException(CFileException::badPath, ENOENT, fileName ? fileName : "");
+        return FALSE;
+    }
+    const bool create = (openFlags & modeCreate) != 0;
+    const bool noTruncate = (openFlags & modeNoTruncate) != 0;
+    int flags = O_CLOEXEC;
+    switch (openFlags & 3)
+    {
+    case modeWrite:
+        flags |= O_WRONLY;
+        break;
+    case modeReadWrite:
+        flags |= O_RDWR;
+        break;
+    default:
+        flags |= O_RDONLY;
+        break;
+    }
+    if (create)
+        flags |= O_CREAT | (noTruncate ? 0 : O_TRUNC);
+    const int fd = ::open(fileName, flags, 0666);
+    if (fd < 0)
+    {
+        if (error)
+            *error = CFileException(CFileException::OsErrorToCause(errno), errno, fileName);
+        return FALSE;
+    }
+    const char* mode = (openFlags & 3) == modeRead ? "rb" : (openFlags & 3) == modeWrite ? "wb" : "r+b";
+    m_fp = ::fdopen(fd, mode);
+    if (!m_fp)
+    {
+        const int saved = errno;
+        ::close(fd);
+        if (error)
+            *error = CFileException(CFileException::OsErrorToCause(saved), saved, fileName);
+        return FALSE;
+    }
+    m_path = fileName;
+    if (error)
+        *error = CFileException();
+    return TRUE;
+}
+
+void CFile::Close()
+{
+    if (!m_fp)
+        return;
+    FILE* fp = m_fp;
+    m_fp = nullptr;
+    if (std::fclose(fp) != 0)
+        ThrowError(errno);
+}
+
+void CFile::Abort()
+{
+    if (m_fp)
+    {
+        std::fclose(m_fp);
+        m_fp = nullptr;
+    }
+}
+
+UINT CFile::Read(void* buffer, UINT count)
+{
+    if (!m_fp)
+        ThrowError(EBADF);
+    if (count == 0)
+        return 0;
+    size_t n = std::fread(buffer, 1, count, m_fp);
+    if (n < count && std::ferror(m_fp))
+        ThrowError(errno ? errno : EIO);
+    return static_cast<UINT>(n);
+}
+
+void CFile::Write(const void* buffer, UINT count)
+{
+    if (!m_fp)
+        ThrowError(EBADF);
+    if (count == 0)
+        return;
+    if (std::fwrite(buffer, 1, count, m_fp) != count)
+        ThrowError(errno ? errno : EIO);
+}
+
+void CFile::Flush()
+{
+    if (!m_fp)
+        return;
+    if (std::fflush(m_fp) != 0)
+        ThrowError(errno ? errno : EIO);
+}
+
+std::int64_t CFile::Seek(std::int64_t offset, UINT from)
+{
+    if (!m_fp)
+        ThrowError(EBADF);
+    const int whence = from == current ? SEEK_CUR : from == end ? SEEK_END : SEEK_SET;
+    if (::fseeko(m_fp, offset, whence) != 0)
+        ThrowError(errno ? errno : EINVAL);
+    return ::ftello(m_fp);
+}
+
+std::uint64_t CFile::GetLength() const
+{
+    if (!m_fp)
+        ThrowError(EBADF);
+    std::fflush(m_fp);
+    struct stat st = {};
+    if (::fstat(::fileno(m_fp), &st) != 0)
+        ThrowError(errno);
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::uint64_t CFile::GetPosition() const
+{
+    if (!m_fp)
+        ThrowError(EBADF);
+    return static_cast<std::uint64_t>(::ftello(m_fp));
+}
+
+void CFile::SetLength(std::uint64_t length)
+{
+    if (!m_fp)
+        ThrowError(EBADF);
+    Flush();
+    if (::ftruncate(::fileno(m_fp), static_cast<off_t>(length)) != 0)
+        ThrowError(errno);
+}
+
+CString CFile::GetFileName() const
+{
+    return CString(std::filesystem::path(m_path.str()).filename().string());
+}
+
+void CFile::Remove(const char* fileName)
+{
+    if (::unlink(fileName) != 0)
+        throw CFileException(CFileException::OsErrorToCause(errno), errno, fileName);
+}
+
+void CFile::Rename(const char* oldName, const char* newName)
+{
+    if (::rename(oldName, newName) != 0)
+        throw CFileException(CFileException::OsErrorToCause(errno), errno, oldName);
+}
+
+void CFile::ThrowError(int osError) const
+{
+    throw CFileException(CFileException::OsErrorToCause(osError), osError, m_path);
+}
+
+BOOL CStdioFile::ReadString(CString& line)
+{
+    line.Empty();
+    if (!m_fp)
+        ThrowError(EBADF);
+    bool any = false;
+    int c;
+    while ((c = std::fgetc(m_fp)) != EOF)
+    {
+        any = true;
+        if (c == '\n')
+            break;
+        line += static_cast<char>(c);
+    }
+    if (c == EOF && std::ferror(m_fp))
+        ThrowError(errno ? errno : EIO);
+    if (c == '\n' && line.GetLength() > 0 && line[line.GetLength() - 1] == '\r')
+        line.Delete(line.GetLength() - 1);
+    return any ? TRUE : FALSE;
+}
+
+char* CStdioFile::ReadString(char* buffer, UINT maxCount)
+{
+    if (!m_fp)
+        ThrowError(EBADF);
+    if (!buffer || maxCount == 0)
+        return nullptr;
+    char* result = std::fgets(buffer, static_cast<int>(maxCount), m_fp);
+    if (!result && std::ferror(m_fp))
+        ThrowError(errno ? errno : EIO);
+    return result;
+}
+
+void CStdioFile::WriteString(const char* text)
+{
+    if (text)
+        Write(text, static_cast<UINT>(std::strlen(text)));
+}

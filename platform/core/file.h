@@ -1,0 +1,126 @@
+// CFile and CStdioFile over stdio. There is never any CR/LF translation: a format whose lines end in
+// CR LF writes them itself. ReadString accepts both LF and CR LF line ends and returns the line without
+// them, so files written on either kind of system read the same.
+//
+// Open reports failure by its result (and the optional exception record); Read, Write and Flush throw
+// CFileException on an I/O error as the class library does, and callers catch it inside their module.
+#pragma once
+
+#include "platform/core/cstring.h"
+#include "platform/core/win_types.h"
+
+#include <cstdio>
+#include <string>
+
+class CFileException
+{
+public:
+    enum Cause
+    {
+        none = 0,
+        genericException,
+        fileNotFound,
+        badPath,
+        tooManyOpenFiles,
+        accessDenied,
+        invalidFile,
+        removeCurrentDir,
+        directoryFull,
+        badSeek,
+        hardIO,
+        sharingViolation,
+        lockViolation,
+        diskFull,
+        endOfFile,
+    };
+
+    CFileException() = default;
+    CFileException(int cause, int osError, const CString& fileName)
+        : m_cause(cause), m_lOsError(osError), m_strFileName(fileName)
+    {
+    }
+
+    // Maps an errno value to a cause.
+    static int OsErrorToCause(int osError);
+    CString GetErrorMessage() const;
+
+    int m_cause = none;
+    int m_lOsError = 0;
+    CString m_strFileName;
+};
+
+class CFile
+{
+public:
+    enum OpenFlags : UINT
+    {
+        modeRead = 0x0000,
+        modeWrite = 0x0001,
+        modeReadWrite = 0x0002,
+        shareCompat = 0x0000,
+        shareExclusive = 0x0010,
+        shareDenyWrite = 0x0020,
+        shareDenyRead = 0x0030,
+        shareDenyNone = 0x0040,
+        modeNoInherit = 0x0080,
+        modeNoTruncate = 0x1000,
+        modeCreate = 0x1000 << 1,
+        typeText = 0x4000,
+        typeBinary = 0x8000,
+    };
+    enum SeekPosition
+    {
+        begin = 0,
+        current = 1,
+        end = 2,
+    };
+
+    CFile() = default;
+    CFile(const char* fileName, UINT openFlags); // throws CFileException when it cannot open
+    virtual ~CFile();
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    virtual BOOL Open(const char* fileName, UINT openFlags, CFileException* error = nullptr);
+    virtual void Close();
+    // Closes without reporting errors, for clean-up paths.
+    void Abort();
+    bool IsOpen() const { return m_fp != nullptr; }
+
+    virtual UINT Read(void* buffer, UINT count);
+    virtual void Write(const void* buffer, UINT count);
+    virtual void Flush();
+    std::int64_t Seek(std::int64_t offset, UINT from);
+    void SeekToBegin() { Seek(0, begin); }
+    std::uint64_t SeekToEnd() { return static_cast<std::uint64_t>(Seek(0, end)); }
+    std::uint64_t GetLength() const;
+    std::uint64_t GetPosition() const;
+    void SetLength(std::uint64_t length);
+
+    CString GetFileName() const;
+    CString GetFilePath() const { return m_path; }
+    FILE* GetStream() const { return m_fp; }
+
+    static void Remove(const char* fileName); // throws CFileException
+    static void Rename(const char* oldName, const char* newName);
+
+protected:
+    [[noreturn]] void ThrowError(int osError) const;
+
+    FILE* m_fp = nullptr;
+    CString m_path;
+};
+
+class CStdioFile : public CFile
+{
+public:
+    CStdioFile() = default;
+    CStdioFile(const char* fileName, UINT openFlags) : CFile(fileName, openFlags) {}
+
+    // Reads one line without its line end; false at the end of the file with nothing read.
+    BOOL ReadString(CString& line);
+    // Reads at most maxCount - 1 characters of one line into buffer, keeping the LF as fgets does.
+    char* ReadString(char* buffer, UINT maxCount);
+    // Writes the text as it stands.
+    void WriteString(const char* text);
+};
