@@ -1,0 +1,134 @@
+// The process-wide clock behind every timer, Sleep, wait limit and time stamp. The real clock is in
+// force by default; tests install a virtual one, on which a wait of ten minutes runs in a moment.
+#pragma once
+
+#include "platform/core/win_types.h"
+
+#include <atomic>
+#include <cstdint>
+
+struct SYSTEMTIME
+{
+    WORD wYear;
+    WORD wMonth;
+    WORD wDayOfWeek; // 0 = Sunday
+    WORD wDay;
+    WORD wHour;
+    WORD wMinute;
+    WORD wSecond;
+    WORD wMilliseconds;
+};
+
+using ULONGLONG = std::uint64_t;
+
+#define INFINITE 0xFFFFFFFFu
+
+// The current time as UTC and as local time, with milliseconds.
+void GetSystemTime(SYSTEMTIME* utc);
+void GetLocalTime(SYSTEMTIME* local);
+// Milliseconds of the monotonic clock; the 32-bit form wraps after 49.7 days as the system's does.
+DWORD GetTickCount();
+ULONGLONG GetTickCount64();
+// Suspends the calling thread without pumping its messages. 0 gives up the rest of the time slice.
+void Sleep(DWORD milliseconds);
+
+// The DOS date (high word of a zip entry's time) and time (two-second steps) of a local time.
+// False, with both left alone, for a year outside 1980..2107 or fields out of range.
+BOOL SystemTimeToDosDateTime(const SYSTEMTIME* local, WORD* dosDate, WORD* dosTime);
+
+namespace velk
+{
+
+class IClock
+{
+public:
+    virtual ~IClock() = default;
+
+    // Monotonic milliseconds; never goes back.
+    virtual std::uint64_t MonotonicMs() = 0;
+    // Wall time in milliseconds since 1970-01-01 00:00:00 UTC.
+    virtual std::int64_t UtcMs() = 0;
+    // Local time minus UTC, in milliseconds, at the given wall time.
+    virtual std::int64_t LocalOffsetMs(std::int64_t utcMs) = 0;
+
+    // How a thread that has nothing to do before `deadline` (monotonic) spends the time. It may block
+    // for the real milliseconds that BlockLimitMs answers; when nothing woke it by then, it calls
+    // PassIdleTime and looks again. The real clock lets it block for the whole span; the virtual clock
+    // lets it only look (or wait briefly for its descriptors) and then moves time on to the deadline.
+    virtual int BlockLimitMs(std::uint64_t deadline, bool watchesDescriptors);
+    virtual void PassIdleTime(std::uint64_t deadline);
+
+    virtual void SleepMs(DWORD milliseconds);
+};
+
+// The clock in force.
+IClock& Clock();
+// Installs a clock (nullptr restores the real one); answers the one it replaces. The caller keeps
+// ownership and keeps it alive while it is installed.
+IClock* InstallClock(IClock* clock);
+
+class CRealClock : public IClock
+{
+public:
+    std::uint64_t MonotonicMs() override;
+    std::int64_t UtcMs() override;
+    std::int64_t LocalOffsetMs(std::int64_t utcMs) override;
+};
+
+// Time moves only when told: by Advance/AdvanceTo, by Sleep, or when a thread waits with nothing
+// pending, which jumps it to the thread's next timer or wait limit. Local time is UTC plus a fixed
+// offset (0 unless set), so time stamps are the same on every machine.
+class CVirtualClock : public IClock
+{
+public:
+    // Starts at 2000-01-01 00:00:00.000 UTC with the monotonic clock at `startTick`.
+    explicit CVirtualClock(std::uint64_t startTick = 1000000);
+
+    std::uint64_t MonotonicMs() override { return m_tick.load(); }
+    std::int64_t UtcMs() override { return m_utcAtZero.load() + static_cast<std::int64_t>(m_tick.load()); }
+    std::int64_t LocalOffsetMs(std::int64_t) override { return m_localOffsetMs.load(); }
+    int BlockLimitMs(std::uint64_t deadline, bool watchesDescriptors) override;
+    void PassIdleTime(std::uint64_t deadline) override { AdvanceTo(deadline); }
+    void SleepMs(DWORD milliseconds) override;
+
+    void Advance(std::uint64_t milliseconds);
+    // Moves the monotonic clock forward to `tick`; an earlier tick leaves it where it is.
+    void AdvanceTo(std::uint64_t tick);
+    // Sets the wall time; the monotonic clock does not move.
+    void SetUtcTime(const SYSTEMTIME& utc);
+    void SetUtcMs(std::int64_t utcMs);
+    void SetLocalOffsetMinutes(int minutes)
+    {
+        m_localOffsetMs.store(static_cast<std::int64_t>(minutes) * 60000);
+    }
+    // Real milliseconds a waiting thread that watches descriptors (sockets, pipes) gives them before
+    // time jumps, so that a peer on this machine can answer first. Default 200.
+    void SetDescriptorGraceMs(int milliseconds) { m_graceMs.store(milliseconds); }
+
+private:
+    std::atomic<std::uint64_t> m_tick;
+    std::atomic<std::int64_t> m_utcAtZero;
+    std::atomic<std::int64_t> m_localOffsetMs{0};
+    std::atomic<int> m_graceMs{200};
+};
+
+// Installs a clock for the life of a scope and puts the previous one back.
+class CScopedClock
+{
+public:
+    explicit CScopedClock(IClock& clock) : m_previous(InstallClock(&clock)) {}
+    ~CScopedClock() { InstallClock(m_previous); }
+    CScopedClock(const CScopedClock&) = delete;
+    CScopedClock& operator=(const CScopedClock&) = delete;
+
+private:
+    IClock* m_previous;
+};
+
+// Calendar conversions of the wall time (milliseconds since 1970 UTC).
+SYSTEMTIME SystemTimeFromUnixMs(std::int64_t unixMs);
+std::int64_t UnixMsFromSystemTime(const SYSTEMTIME& time);
+// The local time of a wall time by the clock in force (e.g. a file's modification time).
+SYSTEMTIME LocalTimeFromUnixMs(std::int64_t unixMs);
+
+} // namespace velk

@@ -1,0 +1,120 @@
+// Locks and events between the threads of the process: the class library's critical section with its
+// single-lock guard, and Win32 event handles that a thread can wait for alone or beside its messages.
+#pragma once
+
+#include "platform/core/clock.h"
+#include "platform/core/win_handles.h"
+
+#include <mutex>
+
+#define WAIT_OBJECT_0 0x00000000u
+#define WAIT_ABANDONED 0x00000080u
+#define WAIT_TIMEOUT 0x00000102u
+#define WAIT_FAILED 0xFFFFFFFFu
+
+class CSyncObject
+{
+public:
+    virtual ~CSyncObject() = default;
+    virtual BOOL Lock(DWORD timeout = INFINITE) = 0;
+    virtual BOOL Unlock() = 0;
+};
+
+// Re-entrant on the owning thread, as the system's critical sections are: a thread that holds it
+// may lock it again and must unlock it as often.
+class CCriticalSection : public CSyncObject
+{
+public:
+    CCriticalSection() = default;
+    CCriticalSection(const CCriticalSection&) = delete;
+    CCriticalSection& operator=(const CCriticalSection&) = delete;
+
+    BOOL Lock()
+    {
+        m_mutex.lock();
+        return TRUE;
+    }
+    // A critical section has no time limit; the argument is accepted and ignored.
+    BOOL Lock(DWORD) override { return Lock(); }
+    BOOL Unlock() override
+    {
+        m_mutex.unlock();
+        return TRUE;
+    }
+
+private:
+    std::recursive_mutex m_mutex;
+};
+
+// Holds one sync object for the life of a scope (or between explicit Lock and Unlock).
+class CSingleLock
+{
+public:
+    explicit CSingleLock(CSyncObject* object, BOOL initialLock = FALSE) : m_object(object)
+    {
+        if (initialLock)
+            Lock();
+    }
+    ~CSingleLock() { Unlock(); }
+    CSingleLock(const CSingleLock&) = delete;
+    CSingleLock& operator=(const CSingleLock&) = delete;
+
+    BOOL Lock(DWORD timeout = INFINITE)
+    {
+        if (!m_object || m_locked)
+            return FALSE;
+        m_locked = m_object->Lock(timeout) != FALSE;
+        return m_locked ? TRUE : FALSE;
+    }
+    BOOL Unlock()
+    {
+        if (!m_object || !m_locked)
+            return FALSE;
+        m_locked = false;
+        return m_object->Unlock();
+    }
+    BOOL IsLocked() const { return m_locked ? TRUE : FALSE; }
+
+private:
+    CSyncObject* m_object;
+    bool m_locked = false;
+};
+
+// Event handles of this process. Named events are not supported (the name must be null); a closed
+// or unknown handle fails every call instead of being used.
+HANDLE CreateEvent(void* securityAttributes, BOOL manualReset, BOOL initialState, LPCSTR name);
+BOOL SetEvent(HANDLE event);
+BOOL ResetEvent(HANDLE event);
+BOOL CloseHandle(HANDLE handle);
+// WAIT_OBJECT_0 when signalled (an auto-reset event is reset by the wait that takes it),
+// WAIT_TIMEOUT when the limit passes on the clock in force, WAIT_FAILED for a bad handle.
+DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
+
+namespace velk
+{
+
+// Something a signal can wake: a waiting thread's pump. Wake is called from any thread.
+class IWakeTarget
+{
+public:
+    virtual void Wake() = 0;
+
+protected:
+    ~IWakeTarget() = default;
+};
+
+// The event side of a wait for events and messages together.
+enum class EventState
+{
+    kSignalled,
+    kNotSignalled,
+    kInvalid,
+};
+
+// Takes the event when it is signalled (resetting an auto-reset one) and tells what it found.
+EventState TakeEvent(HANDLE event);
+// Adds or removes a target that SetEvent wakes while the target waits for the event.
+bool AddEventWakeTarget(HANDLE event, IWakeTarget* target);
+void RemoveEventWakeTarget(HANDLE event, IWakeTarget* target);
+
+} // namespace velk
