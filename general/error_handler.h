@@ -56,3 +56,15 @@ unsigned char TracesEnabled();
 // Formats into this thread's shared buffer (999 characters at most) and returns it; the result is
 // used before the next call on the same thread.
 char* BuildString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+namespace velk
+{
+
+// The nesting level as it stands (for tests and diagnostics).
+int GetNestingLevel();
+
+// Back to the start state of a freshly loaded library: no handler, type 0, level and status 0, the
+// ring empty, both switches off. The error file is closed.
+void ResetErrorHandler();
+
+} // namespace velk

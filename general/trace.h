@@ -38,11 +38,12 @@ namespace velk
 {
 
 // The trace marker of handler type 1: a flag and the function's name, held inside the frame so
-// that opening a frame never allocates.
+// that opening a frame never allocates. The name is written only when the marker is set, so a frame
+// does not clear 100 bytes on every call.
 struct TraceMarker
 {
     char flag = 0;
-    char name[100] = {};
+    char name[100];
 };
 
 class TraceFrame

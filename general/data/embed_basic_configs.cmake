@@ -1,0 +1,36 @@
+# Turns basic_configs.tsv into the row array that FillBasicConfigTable appends:
+#   cmake -DIN=<tsv> -DOUT=<inc> -P embed_basic_configs.cmake
+# A line that is not "id<TAB>name" stops the build, so a damaged data file never reaches the table.
+if(NOT IN OR NOT OUT)
+  message(FATAL_ERROR "embed_basic_configs: IN and OUT are required")
+endif()
+
+file(STRINGS "${IN}" lines ENCODING UTF-8)
+set(body "")
+set(count 0)
+set(lineNo 0)
+foreach(line IN LISTS lines)
+  math(EXPR lineNo "${lineNo} + 1")
+  if(line STREQUAL "" OR line MATCHES "^#")
+    continue()
+  endif()
+  if(NOT line MATCHES "^([0-9]+)\t([^\t\"\\\\]+)$")
+    message(FATAL_ERROR "${IN}:${lineNo}: not an id, a tab and a name: '${line}'")
+  endif()
+  string(APPEND body "    {${CMAKE_MATCH_1}, \"${CMAKE_MATCH_2}\"},\n")
+  math(EXPR count "${count} + 1")
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "${IN}: no rows")
+endif()
+
+set(text "// Generated from general/data/basic_configs.tsv by embed_basic_configs.cmake; edit the data file.\n")
+string(APPEND text "${body}")
+# Rewrite only on change, so that a touched data file with the same rows rebuilds nothing.
+if(EXISTS "${OUT}")
+  file(READ "${OUT}" old)
+  if(old STREQUAL text)
+    return()
+  endif()
+endif()
+file(WRITE "${OUT}" "${text}")

@@ -1,0 +1,135 @@
+// The small shared rules of general: cabinet, unit and radio classification; the ring and sector
+// questions of a configuration being created; text, number and position conversions; stable sorts.
+// None of them fails: an input a rule does not know gives its fixed fallback.
+#pragma once
+
+#include "general/config_params.h"
+#include "general/conv_tables.h"
+#include "general/kolm_types.h"
+#include "platform/core/containers.h"
+#include "platform/core/cstring.h"
+
+#include <cstdint>
+
+// ---- Cabinet, unit and radio classification ------------------------------------------------------------
+
+// The station series of a cabinet type.
+enum Kolm_Family : int
+{
+    kfOlderSeries = 0,
+    kfNewerSeries = 1, // cabinet types 48 and above, "Unknown" (64) included
+};
+
+// The kind of cabinet for the hub-position rules.
+enum SHU_Type : int
+{
+    shuType1 = 1,
+    shuType2 = 2, // cabinet type 51
+    shuType3 = 3, // cabinet types 56 and 58
+};
+
+// The station software step that a structure revision stands for; it enables key attributes.
+enum Kolm_SW_Revision : int
+{
+    kswStep0 = 0,
+    kswStep1,
+    kswStep2,
+    kswStep3,
+    kswStep4,
+    kswStep5,
+    kswStep6,
+    kswStep7,
+    kswStep8,
+    kswStep9,
+    kswStep10,
+    kswStep11,
+    kswStep12,
+    kswStep13,
+    kswStep14,
+    kswStep15,
+    kswStep16,
+    kswStep17,
+    kswStep18,
+    kswStep19,
+};
+
+// An IDB structure revision as one number, the form in which revisions are compared.
+using StructRev = int;
+inline constexpr StructRev NO_STRUCT_REV = 201;
+
+Kolm_Family GetKolm_Family(CabinetType cabinetType);
+bool IsDUGwithRUG(CabinetType cabinetType);
+bool IsDUGwithCPRI_Kolm(CabinetType cabinetType);
+SHU_Type GetSHU_Type(CabinetType cabinetType);
+
+// The band of a radio unit from its product text; -1 (every bit) when it cannot be told.
+SystemType ConvertFrequencyToSystemType(const CString& productText);
+CString Convert_marketName_to_ruName(const CString& name);
+CString Convert_ruName_to_marketName(const CString& name);
+
+Kolm_SW_Revision ConvertStructRevToKolm_SW_Revision(StructRev structRev);
+TMAvoltage_type GetAntennaSysVol(AntennaSystemDeviceType deviceType);
+
+// Overwrites the leading entries of the caller's list (one per fan group, FAN instances 0 to 7) with
+// the default states of the cabinet; the other entries keep the caller's values.
+void GetFanGroupList(FuncStateType (&fanGroupList)[8], CabinetType cabinetType, ClimateProfile profile,
+                     Kolm_ClimateRegulationSystem regulationSystem);
+// The standard (profile 0) or extended twin of a climate system; others come back unchanged.
+ClimateSystemType RemapClimateSystem(ClimateSystemType climateSystem, ClimateProfile profile);
+
+// The text of a unit that carries external alarm inlets; empty for other units.
+CString FormatHW_UnitString(const FuncId& funcId, CabinetType cabinetType);
+// The unit that carries an alarm inlet and the inlet's port number on it. Needs the conversion tables.
+CString GetHW_Unit(AlarmPortConfiguration& config, CabinetType cabinetType, bool mixedMicro, int alarmInlet,
+                   int& port);
+
+// ---- Radio-equipment ring and sector helpers -------------------------------------------------------------
+// They read only antenna system 0 of each sector, except GetREInstance, which walks them all. Counts
+// beyond the record's arrays are taken as the largest the record holds. params is never null.
+
+// The instance (low byte) of one RE, or, when there is no such RE, the number of REs in use (low byte).
+BYTE GetREInstance(const ConfigParams* params, int sector, int antennaSystem, int re);
+// The sector that holds an RE instance, or -1.
+int GetSector(const ConfigParams* params, int instance);
+// Numbers the CPRI rings and gives the ring of each of the first six REs (255: on no ring). Answers
+// the number of rings, 0 when no sector is a ring sector.
+int GetRE_RingMapping(const ConfigParams* params, BYTE (&mapping)[6]);
+// The number of sectors on one ring.
+int GetNumSectorsForRing(const ConfigParams* params, int ring);
+
+// ---- Text, number and position conversions ---------------------------------------------------------------
+
+// Where a detected unit sits. 255 in cabinet, shelf or slot means not given.
+struct Position
+{
+    BYTE cabinet = 255;
+    int rackPosition = 9; // RackPosType: 0 left ... 8 left side, 9 none
+    BYTE shelf = 255;
+    BYTE slot = 255;
+};
+
+void ConvertPosition(const Position& position, CString& text);
+CString ShelfPositionIdToString(int shelfId);
+CString SlotPositionIdToString(int slotId);
+
+double ConvertDBMToWatt(double power_dBm);
+double ConvertWattToDBM(double power_W);
+
+// The MO index of an eight-character TCP/IP MO id: the number in its third to sixth characters.
+CString Convert_RVELKIP_MOID_to_MO_index(const CString& moId);
+
+// The total size in bytes of the volume that holds the folder, 0 when the system cannot tell.
+std::uint64_t GetDiskSize(const CString& folder);
+
+// Stable ascending sorts in place. Function ids sort by instance alone.
+void SortIntList(CArray<int, int>& list);
+void SortStringList(CArray<CString, CString>* list);
+void SortFuncIdList(CArray<FuncId, FuncId>& list);
+
+// The two-level hexadecimal form: each character as hexadecimal digits, each digit as its own
+// two-digit code, the codes separated by single blanks ("AB" gives "34 31 34 32").
+CString Ch2AsciiAscii(const CString& text);
+CString Ch2AsciiAscii(int number);
+// The reverse. The argument is used as the work text of each pass and holds the result at the end;
+// a character beyond 'F' gives an empty result.
+CString AsciiAscii2Ch(CString& text);

@@ -1,0 +1,30 @@
+// The general log "velk.log": free diagnostic lines that modules write with a level, against a
+// threshold of its own. It has no link to the trace ring or the trace switches.
+#pragma once
+
+// The level of one line; 0, 4 and other values are written too, without a tag.
+enum Tracelevel : int
+{
+    TRACEH = 1,
+    TRACEM = 2,
+    TRACEL = 3,
+    TRACED = 5,
+};
+
+void InitLogFile(const char* path);
+void SetTraceLevel(unsigned char level);
+void WriteLog(Tracelevel level, const char* sourceFile, unsigned int line, const char* text);
+// For callers that hold the level as a plain number.
+inline void WriteLog(int level, const char* sourceFile, unsigned int line, const char* text)
+{
+    WriteLog(static_cast<Tracelevel>(level), sourceFile, line, text);
+}
+void CloseLogFile();
+
+namespace velk
+{
+
+// Back to the start state: the file closed without its footer, the log gone.
+void ResetGeneralLog();
+
+} // namespace velk

@@ -1,0 +1,97 @@
+// The station types that every module shares with the station protocol library: unit identities,
+// the alarm-port configuration, the fan-group states and the station capabilities. They live here,
+// at the bottom of the system, so that general's helpers can take them; the protocol library
+// re-exports this header.
+#pragma once
+
+#include "platform/core/containers.h"
+#include "platform/core/win_types.h"
+
+// The kind of a station function or unit. The station reports many more codes than are named here;
+// every 32-bit value is a valid FuncType.
+enum FuncType : int
+{
+    ftFAN = 12,
+    ftCXU = 79,
+    ftASU = 108,
+    ftSplitter = 118,
+    ftMCPA = 123,
+    ftSCU = 142,
+    ftSAU = 143,
+    ftTesk = 151,
+
+    // The logical units that the main program's object manager creates; they have no unit in the
+    // station of their own.
+    ftLogicalAntenna = 10000,
+    ftLogicalBatteryTempSensor = 10001,
+    ftLogicalBFU_FuseOrCircuitBreaker = 10002,
+    ftLogicalCDU_Bus = 10003,
+    ftLogicalIOM_Bus = 10004,
+    ftLogicalEnvironment = 10005,
+    ftLogicalEPC_Bus = 10006,
+    ftLogicalFlashCard = 10007,
+    ftLogicalGPS_Receiver = 10008,
+    ftLogicalGPS_ReceiverDXU = 10009,
+    ftLogicalLocalBus = 10010,
+    ftLogicalMicroStation = 10011,
+    ftLogicalPSU_DC_Cable = 10012,
+    ftLogicalStationDB = 10013,
+    ftLogicalTimingBus = 10014,
+    ftLogicalTMA_CM_Cable = 10015,
+    ftLogicalTS = 10016,
+    ftLogicalX_Bus = 10017,
+    ftLogicalY_Link = 10018,
+    ftLogicalQIM = 10019,
+};
+
+// The identity of one unit. Arrays of it are passed between libraries, so its layout is fixed:
+// the function type, then the instance, padded to 8 bytes.
+struct FuncId
+{
+    FuncType funcType;
+    BYTE instance;
+
+    friend bool operator==(const FuncId& a, const FuncId& b)
+    {
+        return a.funcType == b.funcType && a.instance == b.instance;
+    }
+    friend bool operator!=(const FuncId& a, const FuncId& b) { return !(a == b); }
+};
+static_assert(sizeof(FuncId) == 8, "FuncId crosses library boundaries as 8 bytes");
+
+// The alarm ports of a station. The four lists run in step: entry i of each belongs to unit i, so
+// units and their entries are always appended together.
+struct AlarmPortConfiguration
+{
+    CArray<FuncId, FuncId> funcList;
+    CByteArray portInstanceList;
+    CByteArray portIdList;
+    CWordArray capabilityList;
+};
+
+// The climate regulation system stored in the IDB; its values select the fan-group tables.
+enum Kolm_ClimateRegulationSystem : int
+{
+    crsRegulationSystem0 = 0,
+    crsRegulationSystem1 = 1,
+    crsRegulationSystem2 = 2,
+};
+
+// The state of one fan-group position as the climate-cabinet write takes it.
+enum FuncStateType : int
+{
+    fsNothingKnown = 0,
+    fsNeither = 1,
+    fsPrepared = 2,
+    fsExpected = 3,
+};
+
+// A station capability code, as the station lists it in its capability reply.
+enum Kolm_CapabilitieType : int
+{
+    kcCompressedIDB_Transfer = 26,
+};
+
+// The capabilities of the station connected last. Only the station protocol library writes it, at
+// every connect; a code without an entry counts as not offered.
+extern CMap<Kolm_CapabilitieType, Kolm_CapabilitieType, bool, bool> g_Kolm_HasCapabilities;

@@ -1,0 +1,86 @@
+// The one place that calls zlib and its zip interface: whole-buffer compression in the zlib format
+// (what zlib's compress writes and uncompress reads), zip archives written one deflated entry per
+// file, optionally with the traditional zip encryption, and archives read back entry by entry.
+//
+// Buffers handed out by Compress, Uncompress and the buffer form of GetDataFromZip come from array
+// new; the receiver owns them and releases them with array delete. An allocation failure is not
+// caught here: std::bad_alloc reaches the caller.
+#pragma once
+
+#include "platform/core/cstring.h"
+#include "platform/core/win_types.h"
+
+#include <minizip/unzip.h>
+#include <minizip/zip.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CZlib_Manager
+{
+public:
+    CZlib_Manager();
+    // Finishes an archive still open for writing and releases one still open for reading.
+    virtual ~CZlib_Manager();
+
+    CZlib_Manager(const CZlib_Manager&) = delete;
+    CZlib_Manager& operator=(const CZlib_Manager&) = delete;
+
+    // Write side. The append mode is minizip's: 0 creates (replacing a file), 1 appends an archive to
+    // a file, 2 adds entries to an existing archive. A null password keeps the one stored before.
+    bool OpenZip(const char* path, int append, const char* password);
+    bool IsOpen() const;
+    // Adds the whole file as one entry deflated at level 9 with the file's local modification time.
+    bool AddFileToZip(const char* filePath, const char* nameInZip, const char* comment);
+    bool CloseZip();
+
+    // Read side, independent of the write side. The first GetDataFromZip after the open reads the
+    // first entry, each later one the next; false at the end of the list or when an entry cannot be
+    // read whole (bad data, wrong password, CRC error, larger than the inflate limit).
+    bool OpenForUnzip(const char* path, unsigned int& count, const char* password);
+    bool GetDataFromZip(BYTE*& data, unsigned long& length);
+    bool GetDataFromZip(CString& data);
+    bool GetDataFromZip(std::vector<std::uint8_t>& data);
+    bool CloseUnzip();
+
+    // On failure Compress leaves the result untouched; Uncompress sets the buffer pointer to null.
+    // The text and vector forms leave their result unchanged on failure.
+    bool Compress(const BYTE* source, unsigned long sourceLength, BYTE*& result,
+                  unsigned long& resultLength) const;
+    bool Compress(const CString& source, CString& result) const;
+    bool Compress(const std::vector<std::uint8_t>& source, std::vector<std::uint8_t>& result) const;
+    bool Uncompress(const BYTE* source, unsigned long sourceLength, BYTE*& result,
+                    unsigned long& resultLength) const;
+    bool Uncompress(const CString& source, CString& result) const;
+    bool Uncompress(const std::vector<std::uint8_t>& source, std::vector<std::uint8_t>& result) const;
+
+    // The largest result Uncompress and GetDataFromZip accept, in bytes (256 MiB unless set). Data
+    // from a station or an archive says nothing trustworthy about its own size; past this limit the
+    // call fails instead of growing without bound.
+    static void SetInflateLimit(unsigned long bytes);
+    static unsigned long GetInflateLimit();
+    static constexpr unsigned long DefaultInflateLimit = 256UL * 1024 * 1024;
+
+protected:
+    bool OpenNew(const char* nameInZip, const zip_fileinfo* info, const char* comment,
+                 unsigned long crcForCrypting, int level, int method, const void* extraLocal,
+                 unsigned int sizeExtraLocal, const void* extraGlobal, unsigned int sizeExtraGlobal);
+    bool WriteNew(const void* data, unsigned int length);
+    bool CloseNew();
+
+private:
+    class CCryptEntry;
+
+    static bool GetFileCRC(const char* path, unsigned long& crc);
+    static bool filetime(const char* path, tm_zip* tmzip, unsigned long& dosDateTime);
+
+    zipFile m_zipFile;
+    bool m_readFirst;
+    unzFile m_unzFile;
+    CString m_zipPassword;
+    CString m_unzipPassword;
+    // The entry being written under a password; zlib's zip interface as installed here cannot
+    // encrypt (nor decrypt), so this class does it and hands the zip interface the raw bytes.
+    std::unique_ptr<CCryptEntry> m_cryptEntry;
+};

@@ -1,0 +1,411 @@
+#include "kolm/dbh/dbh_idb_element.h"
+
+#include "kolm/dbh/dbh_framing_obj.h"
+#include "kolm/dbh/dbh_idb_obj.h"
+#include "kolm/dbh/file_bas.h"
+#include "kolm/dbh/format_dbh.h"
+#include "kolm/dbh/storage.h"
+
+#include <algorithm>
+#include <string>
+
+CDBH_IDB_Element::CDBH_IDB_Element(CDBH_IDB_Obj* idb) : m_idb(idb) {}
+
+CDBH_IDB_Element::~CDBH_IDB_Element()
+{
+    // Children go in the order of their creation, each exactly once.
+    while (m_children.GetSize() > 0)
+    {
+        CDBH_IDB_Element* child = m_children.GetAt(0);
+        m_children.RemoveAt(0);
+        delete child;
+    }
+    m_elementData = nullptr;
+}
+
+bool CDBH_IDB_Element::Open(FilehObj* file, BYTE** base, OMS_kolm_struct_rev_type structRev)
+{
+    return OpenSave(file, base, DBH_READ_MODE, structRev);
+}
+
+bool CDBH_IDB_Element::Save(FilehObj* file, BYTE** base, OMS_kolm_struct_rev_type structRev)
+{
+    return OpenSave(file, base, DBH_WRITE_MODE, structRev);
+}
+
+int CDBH_IDB_Element::GetElementID() const
+{
+    return m_elementData != nullptr ? m_elementData[0] : 0;
+}
+
+CDBH_IDB_Obj* CDBH_IDB_Element::GetIDB_Obj() const
+{
+    return m_idb;
+}
+
+BYTE* CDBH_IDB_Element::Reserve(BYTE** base, DWORD size)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Element::Reserve()");
+    BYTE* reserved = StorageNew(*base, size);
+    if (reserved == nullptr || VELK_FAILED())
+        DBH_FAILURE_RETURN(nullptr);
+    // The first reservation of a new slot is the slot's base.
+    if (*base == nullptr)
+        *base = reserved;
+    VELK_RETURN(reserved);
+}
+
+bool CDBH_IDB_Element::AssignData(CDBH_Cursor* cursor, DWORD recordSize, bool fixedSize)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Element::AssignData()");
+    if (!VELK_REQUIRE(cursor != NULL) || !VELK_REQUIRE(cursor->pos != NULL))
+        DBH_FAILURE_RETURN(false);
+    m_bound.data = cursor->pos;
+    m_bound.length = 0;
+    const DWORD room = cursor->pos <= cursor->end ? static_cast<DWORD>(cursor->end - cursor->pos) : 0;
+    DWORD size = recordSize;
+    if (!fixedSize)
+    {
+        if (room < 3)
+        {
+            VELK_DATA_ERROR("Too little data in IDB");
+            DBH_FAILURE_RETURN(false);
+        }
+        DWORD elementLength = 0;
+        if (!ValueCharToDWORD(cursor->pos + 1, 2, &elementLength) || VELK_FAILED())
+            DBH_FAILURE_RETURN(false);
+        size = elementLength + 3;
+    }
+    // Binding never passes the end of the image, whatever lengths the image holds.
+    if (size > room)
+    {
+        VELK_DATA_ERROR("Too little data in IDB");
+        DBH_FAILURE_RETURN(false);
+    }
+    m_bound.length = size;
+    cursor->pos += size;
+    VELK_RETURN(true);
+}
+
+bool CDBH_IDB_Element::VerifyBodyLength(CDBH_IDB_Element* lengthElement, const CDBH_Cursor& cursor,
+                                        OMS_kolm_struct_rev_type structRev, CDBH_UnknownData_Obj** unknownData)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Element::VerifyBodyLength()");
+    if (!VELK_REQUIRE(lengthElement != NULL) || !VELK_REQUIRE(unknownData != NULL))
+        DBH_FAILURE_RETURN(false);
+    const DBH_Extent& length = lengthElement->Bound();
+    const DWORD consumed = static_cast<DWORD>(cursor.pos - length.data);
+    const DWORD bodyLength = length.GetValue(0, 2);
+    if (consumed == bodyLength)
+    {
+        *unknownData = nullptr;
+        VELK_RETURN(true);
+    }
+    if (consumed > bodyLength)
+    {
+        *unknownData = nullptr;
+        VELK_RETURN(false);
+    }
+    CDBH_Cursor local = cursor;
+    if (!AssignChild(unknownData, &local, structRev, false) || VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    VELK_RETURN(true);
+}
+
+bool CDBH_IDB_Element::CompareElement(const CDBH_IDB_Element& other, DBH_DiffList& diffs, FuncType funcType)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Element::CompareElement()");
+    bool result = true;
+    for (INT_PTR i = 0; i < m_children.GetSize(); ++i)
+    {
+        CDBH_IDB_Element* mine = m_children.GetAt(i);
+        if (mine == nullptr || mine->GetElementID() == 0)
+            continue;
+        for (INT_PTR j = 0; j < other.m_children.GetSize(); ++j)
+        {
+            CDBH_IDB_Element* theirs = other.m_children.GetAt(j);
+            if (theirs == nullptr || theirs->GetElementID() != mine->GetElementID())
+                continue;
+            const bool equal = mine->CompareElement(theirs, diffs, funcType);
+            if (VELK_FAILED())
+                DBH_FAILURE_RETURN(false);
+            if (!equal)
+                result = false;
+            break;
+        }
+    }
+    VELK_RETURN(result);
+}
+
+// --------------------------------------------------------------------------------- Field comparisons
+
+namespace
+{
+
+std::string HexText(DBH_View side, DWORD count)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(2 * count);
+    for (DWORD i = 0; i < count; ++i)
+    {
+        const BYTE b = side.Byte(i);
+        text += digits[b >> 4];
+        text += digits[b & 0x0F];
+    }
+    return text;
+}
+
+std::string AsciiText(DBH_View side, WORD width)
+{
+    std::string text;
+    for (WORD i = 0; i < width && side.Byte(i) != 0; ++i)
+        text += static_cast<char>(side.Byte(i));
+    return text;
+}
+
+void AddLine(DBH_DiffList& diffs, const CString& line)
+{
+    diffs.Add(line);
+}
+
+} // namespace
+
+bool CDBH_IDB_Element::CompareDepRU_Data(const CString& label, DBH_View thisSide, DBH_View otherSide, DWORD count,
+                                         DBH_DiffList& diffs)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Element::CompareDepRU_Data()");
+    for (DWORD i = 0; i < count; ++i)
+    {
+        if (thisSide.Byte(i) != otherSide.Byte(i))
+        {
+            CString line;
+            line.Format("  - %s: %s <> %s", label.GetString(), HexText(thisSide, count).c_str(),
+                        HexText(otherSide, count).c_str());
+            AddLine(diffs, line);
+            VELK_RETURN(false);
+        }
+    }
+    VELK_RETURN(true);
+}
+
+bool CDBH_IDB_Element::CompareDWORDData(const CString& label, DBH_View thisSide, DBH_View otherSide, WORD width,
+                                        DBH_DiffList& diffs)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Element::CompareDWORDData()");
+    if (!VELK_REQUIRE(width <= 4))
+        DBH_FAILURE_RETURN(false);
+    const DWORD mine = thisSide.Value(0, width);
+    const DWORD theirs = otherSide.Value(0, width);
+    if (mine == theirs)
+        VELK_RETURN(true);
+    CString line;
+    line.Format("  - %s: %u <> %u", label.GetString(), mine, theirs);
+    AddLine(diffs, line);
+    VELK_RETURN(false);
+}
+
+bool CDBH_IDB_Element::CompareCHARData(const CString& label, DBH_View thisSide, DBH_View otherSide, WORD width,
+                                       DBH_DiffList& diffs)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Element::CompareCHARData()");
+    if (!VELK_REQUIRE(width <= 4))
+        DBH_FAILURE_RETURN(false);
+    const DWORD mine = thisSide.Value(0, width);
+    const DWORD theirs = otherSide.Value(0, width);
+    if (mine == theirs)
+        VELK_RETURN(true);
+    const char a = mine == 0 ? ' ' : static_cast<char>(mine);
+    const char b = theirs == 0 ? ' ' : static_cast<char>(theirs);
+    CString line;
+    line.Format("  - %s: '%c' <> '%c'", label.GetString(), a, b);
+    AddLine(diffs, line);
+    VELK_RETURN(false);
+}
+
+bool CDBH_IDB_Element::CompareASCIIData(const CString& label, DBH_View thisSide, DBH_View otherSide, WORD width,
+                                        DBH_DiffList& diffs)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Element::CompareASCIIData()");
+    const std::string mine = AsciiText(thisSide, width);
+    const std::string theirs = AsciiText(otherSide, width);
+    if (mine == theirs)
+        VELK_RETURN(true);
+    CString line;
+    line.Format("  - %s: %s <> %s", label.GetString(), mine.c_str(), theirs.c_str());
+    AddLine(diffs, line);
+    VELK_RETURN(false);
+}
+
+bool CDBH_IDB_Element::CompareSubunitData(const CString& label, DBH_View thisSide, DBH_View otherSide,
+                                          WORD entrySize, int count, CDBH_IDB_Obj* thisIdb, CDBH_IDB_Obj* otherIdb,
+                                          DBH_DiffList& diffs)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Element::CompareSubunitData()");
+    if (!VELK_REQUIRE(thisIdb != NULL) || !VELK_REQUIRE(otherIdb != NULL))
+        DBH_FAILURE_RETURN(false);
+    bool result = true;
+    for (int i = 0; i < count; ++i)
+    {
+        BYTE mineId[2], theirsId[2];
+        thisSide.Copy(static_cast<DWORD>(i) * entrySize, 2, mineId);
+        otherSide.Copy(static_cast<DWORD>(i) * entrySize, 2, theirsId);
+        FuncType mineType, theirsType;
+        BYTE mineInstance = 0, theirsInstance = 0;
+        if (!thisIdb->DBH_GetFuncTypeAndInstance(mineId, &mineType, &mineInstance) || VELK_FAILED() ||
+            !otherIdb->DBH_GetFuncTypeAndInstance(theirsId, &theirsType, &theirsInstance) || VELK_FAILED())
+            DBH_FAILURE_RETURN(false);
+        if (mineType != theirsType || mineInstance != theirsInstance)
+        {
+            CString line;
+            line.Format("  - %s: Entry %d = %d %d <> %d %d", label.GetString(), i, static_cast<int>(mineType),
+                        mineInstance, static_cast<int>(theirsType), theirsInstance);
+            AddLine(diffs, line);
+            result = false;
+        }
+    }
+    VELK_RETURN(result);
+}
+
+bool CDBH_IDB_Element::ComparePassiveDataEntries(FuncType funcType, const CString& label, DBH_View thisSide,
+                                                 DBH_View otherSide, int count, DBH_DiffList& diffs)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Element::ComparePassiveDataEntries()");
+    bool result = true;
+    DBH_DiffList scratch;
+    DBH_View mine = thisSide;
+    DBH_View theirs = otherSide;
+    for (int k = 1; k <= count; ++k)
+    {
+        CString entryText;
+        const DWORD mineLength = mine.Value(4, 2);
+        const DWORD theirsLength = theirs.Value(4, 2);
+        if (!CompareDWORDData("Length", mine.From(4), theirs.From(4), 2, scratch))
+            entryText.AppendFormat("\r\n  - %s:  Entry %d, Mismatch in length of passive data", label.GetString(), k);
+        if (!CompareDWORDData("Id", mine, theirs, 4, scratch))
+            entryText.AppendFormat("\r\n  - %s:  Entry %d, Mismatch in id of passive data", label.GetString(), k);
+        const BYTE rule = mine.Byte(3);
+        bool compared = true;
+        if (funcType == 47)
+            compared = rule != 3 && rule != 4 && rule != 5;
+        else if (funcType == 20 || funcType == 21)
+            compared = rule == 2;
+        if (compared)
+        {
+            // Over this side's length, but never past the other side's entry.
+            const DWORD n = std::min(mineLength, theirsLength);
+            for (DWORD i = 0; i < n; ++i)
+            {
+                if (mine.Byte(6 + i) != theirs.Byte(6 + i))
+                {
+                    entryText.AppendFormat("\r\n  - %s:  Entry %d, Mismatch in passive data", label.GetString(), k);
+                    break;
+                }
+            }
+        }
+        if (!entryText.IsEmpty())
+        {
+            AddLine(diffs, entryText);
+            result = false;
+        }
+        mine = mine.From(6 + mineLength);
+        theirs = theirs.From(6 + theirsLength);
+    }
+    VELK_RETURN(result);
+}
+
+bool CDBH_IDB_Element::CompareDependencyWayData(const CString& label, DBH_View thisSide, DBH_View otherSide,
+                                                int /*size*/, int wayCount, CDBH_IDB_Obj* thisIdb,
+                                                CDBH_IDB_Obj* otherIdb, DBH_DiffList& diffs)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Element::CompareDependencyWayData()");
+    bool result = true;
+    DBH_View mine = thisSide;
+    DBH_View theirs = otherSide;
+    for (int w = 0; w < wayCount; ++w)
+    {
+        const BYTE mineId = mine.Byte(0), theirsId = theirs.Byte(0);
+        const BYTE n = mine.Byte(1), theirsN = theirs.Byte(1);
+        if (mineId != theirsId || n != theirsN)
+        {
+            CString line;
+            line.Format("  - %s: Mismatch in Dependency Way id %d", label.GetString(), mineId);
+            AddLine(diffs, line);
+            VELK_RETURN(false);
+        }
+        const bool equal = CompareSubunitData(label, mine.From(2), theirs.From(2), 2, n, thisIdb, otherIdb, diffs);
+        if (VELK_FAILED())
+            DBH_FAILURE_RETURN(false);
+        if (!equal)
+            result = false;
+        mine = mine.From(2 + 2 * static_cast<DWORD>(n));
+        theirs = theirs.From(2 + 2 * static_cast<DWORD>(n));
+    }
+    VELK_RETURN(result);
+}
+
+bool CDBH_IDB_Element::CompareDependentRU_Data(const CString& label, DBH_View thisSide, DBH_View otherSide,
+                                               int /*size*/, int count, CDBH_IDB_Obj* thisIdb, CDBH_IDB_Obj* otherIdb,
+                                               DBH_DiffList& diffs)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Element::CompareDependentRU_Data()");
+    if (!VELK_REQUIRE(thisIdb != NULL) || !VELK_REQUIRE(otherIdb != NULL))
+        DBH_FAILURE_RETURN(false);
+    bool result = true;
+    DBH_View mine = thisSide;
+    DBH_View theirs = otherSide;
+    for (int i = 0; i < count; ++i)
+    {
+        CString entryLabel;
+        entryLabel.Format("Entry %d ", i);
+        if (mine.Byte(0) != theirs.Byte(0))
+        {
+            CString line;
+            line.Format("  - %s: Mismatch in Dependent RU Info %d", label.GetString(), mine.Byte(0));
+            AddLine(diffs, line);
+            VELK_RETURN(false);
+        }
+        BYTE mineId[2], theirsId[2];
+        mine.Copy(1, 2, mineId);
+        theirs.Copy(1, 2, theirsId);
+        FuncType mineType, theirsType;
+        BYTE mineInstance = 0, theirsInstance = 0;
+        if (!thisIdb->DBH_GetFuncTypeAndInstance(mineId, &mineType, &mineInstance) || VELK_FAILED() ||
+            !otherIdb->DBH_GetFuncTypeAndInstance(theirsId, &theirsType, &theirsInstance) || VELK_FAILED())
+            DBH_FAILURE_RETURN(false);
+        if (mineType != theirsType || mineInstance != theirsInstance)
+        {
+            char mineName[16] = {}, theirsName[16] = {};
+            if (!thisIdb->GetRU_Name(mineType, mineInstance, mineName, -1) || VELK_FAILED() ||
+                !otherIdb->GetRU_Name(theirsType, theirsInstance, theirsName, -1) || VELK_FAILED())
+                DBH_FAILURE_RETURN(false);
+            CString line;
+            line.Format("  - %s Item, %s: %s %d <> %s %d", label.GetString(), entryLabel.GetString(), mineName,
+                        mineInstance, theirsName, theirsInstance);
+            AddLine(diffs, line);
+            result = false;
+        }
+        const DWORD mineLength = mine.Value(3, 2);
+        const DWORD theirsLength = theirs.Value(3, 2);
+        if (mineLength == theirsLength)
+        {
+            const bool equal =
+                CompareDepRU_Data(label + " Data, " + entryLabel, mine.From(5), theirs.From(5), mineLength, diffs);
+            if (VELK_FAILED())
+                DBH_FAILURE_RETURN(false);
+            if (!equal)
+                result = false;
+        }
+        else
+        {
+            CString line;
+            line.Format("  - %s: %u <> %u", (label + " Length, " + entryLabel).GetString(), mineLength, theirsLength);
+            AddLine(diffs, line);
+            AddLine(diffs, "      Dep RU Data for this entry will not be checked.");
+            result = false;
+        }
+        mine = mine.From(5 + mineLength);
+        theirs = theirs.From(5 + theirsLength);
+    }
+    VELK_RETURN(result);
+}

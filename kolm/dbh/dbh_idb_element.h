@@ -1,0 +1,175 @@
+// CDBH_IDB_Element: the base of every IDB element, of the DB blocks and of the framing elements. It ties
+// an element object to its bytes in the IDB image (Assign), to its lines in the text IDB (OpenSave,
+// reached through Open and Save) and to the same element of another IDB (CompareElement).
+//
+// How an element class is written
+// -------------------------------
+// * An ordinary element derives from CDBH_Record_Element (dbh_record_element.h) and declares its record
+//   as data, one row a field in the order of its text lines:
+//
+//       const DBH_FieldDef s_gpsFields[] = {
+//           {dbh_Value, 3, 1, "GPS present"},
+//           {dbh_Value, 4, 2, "GPS RX delay"},
+//           {dbh_Value, 6, 2, "GPS RX DXU delay"},
+//       };
+//       const DBH_ElementDef s_gpsDef = {"Kolm GPS Data", 8, s_gpsFields};
+//
+//       class CDBH_Kolm_GPS_Data_Obj : public CDBH_Record_Element
+//       {
+//       public:
+//           using CDBH_Record_Element::CDBH_Record_Element;
+//           const DBH_ElementDef& Def() const override { return s_gpsDef; }
+//       };
+//
+//   Offsets count from the Element ID byte; the record size is the fixed record size (header
+//   included). Rows may carry the revision from which the field exists; DBH_ElementDef::sizeGates give
+//   the record size by revision (the Element-Length gates), workBufferLimit > 0 makes the record one of
+//   variable length, read through the zeroed work buffer and reserved at exactly the bytes it filled.
+//   That one class serves reading and writing the text IDB; Assign, the element header and the length
+//   check are the base's.
+// * Irregular classes override OpenSaveFields (counted lists with FileList, conditional parts, records
+//   filed out of byte order, each through FileFields/FileField at an offset) and, for a variable record,
+//   UsedLength. Those that compare their record override CompareElement with CompareFields and the
+//   field comparisons of this class, each given DBH_Views of the two records.
+// * Every read and write of a field goes through the element's bound extent (m_bound, dbh_extent.h):
+//   an element knows where its bytes start and how many it was bound with. Bytes past the extent read
+//   as zeros, and writes past it are refused, so an element bound by a short Element Length, or one
+//   whose counts exceed its room, is never read or written beyond its bytes.
+// * A block (CDB, MFDB, SFDB, PFDB) is an element whose children are the elements of its block. It
+//   holds one typed pointer per child in its m_data, binds them in its Assign with AssignChild (a local
+//   copy of the caller's cursor, one row after the other under its revision gate and binding mode),
+//   ends with VerifyBodyLength, and files them in OpenSave with FileDB_Start, CreateChild per row and
+//   FileVerifyBodyLength (read mode only: in write mode the image need not live in a storage slot, so
+//   StorageGetNextFreePos is asked only when reading). m_children owns; the pointers of m_data are aliases. Unit blocks derive from
+//   CDBH_UnitDB_Block (dbh_unitdb_block.h), through which the owner resolves item ids.
+// * Failures: a fault in outside data (a file, an image) is reported on the recoverable road
+//   (DBH_FILE_ERROR, VELK_DATA_ERROR) and answered with false; callers pass the false on through
+//   DBH_FAILURE_RETURN. The owner of the operation (the in-memory IDB) turns it into its result.
+//   Plain errors (VELK_REQUIRE) stay for programming faults.
+#pragma once
+
+#include "kolm/dbh/dbh_extent.h"
+#include "kolm/dbh/fileh.h"
+#include "general/kolm_types.h"
+#include "kolm/dbh/dbh_trace.h"
+#include "platform/core/containers.h"
+#include "platform/core/cstring.h"
+
+class CDBH_IDB_Obj;
+class CDBH_UnknownData_Obj;
+
+// The difference list of a comparison: the lines it appends, in order.
+using DBH_DiffList = CStringArray;
+
+class CDBH_IDB_Element
+{
+public:
+    explicit CDBH_IDB_Element(CDBH_IDB_Obj* idb);
+    virtual ~CDBH_IDB_Element();
+
+    CDBH_IDB_Element(const CDBH_IDB_Element&) = delete;
+    CDBH_IDB_Element& operator=(const CDBH_IDB_Element&) = delete;
+
+    // Read mode (text into image) and write mode (image into text) of OpenSave.
+    virtual bool Open(FilehObj* file, BYTE** base, OMS_kolm_struct_rev_type structRev);
+    virtual bool Save(FilehObj* file, BYTE** base, OMS_kolm_struct_rev_type structRev);
+    // Binds the element to the record at the cursor and moves the cursor past it.
+    virtual bool Assign(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type structRev, bool fixedSize) = 0;
+    // The class's own comparison with the same element of another IDB; true when nothing differs.
+    virtual bool CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType funcType) = 0;
+    virtual int GetElementID() const;
+    virtual CDBH_IDB_Obj* GetIDB_Obj() const;
+    virtual bool OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev) = 0;
+
+    // The children comparison: each child is compared with the first child of other that has the same
+    // non-zero Element ID. Told apart from the class's own comparison by taking the other by reference.
+    bool CompareElement(const CDBH_IDB_Element& other, DBH_DiffList& diffs, FuncType funcType);
+
+    // The field comparisons. Each side is a view of its own record from the field on (bytes beyond a
+    // record read as zero); lines print this side first.
+    static bool CompareDepRU_Data(const CString& label, DBH_View thisSide, DBH_View otherSide, DWORD count,
+                                  DBH_DiffList& diffs);
+    static bool CompareDWORDData(const CString& label, DBH_View thisSide, DBH_View otherSide, WORD width,
+                                 DBH_DiffList& diffs);
+    static bool CompareCHARData(const CString& label, DBH_View thisSide, DBH_View otherSide, WORD width,
+                                DBH_DiffList& diffs);
+    static bool CompareASCIIData(const CString& label, DBH_View thisSide, DBH_View otherSide, WORD width,
+                                 DBH_DiffList& diffs);
+    static bool CompareSubunitData(const CString& label, DBH_View thisSide, DBH_View otherSide, WORD entrySize,
+                                   int count, CDBH_IDB_Obj* thisIdb, CDBH_IDB_Obj* otherIdb, DBH_DiffList& diffs);
+    static bool ComparePassiveDataEntries(FuncType funcType, const CString& label, DBH_View thisSide,
+                                          DBH_View otherSide, int count, DBH_DiffList& diffs);
+    static bool CompareDependencyWayData(const CString& label, DBH_View thisSide, DBH_View otherSide, int size,
+                                         int wayCount, CDBH_IDB_Obj* thisIdb, CDBH_IDB_Obj* otherIdb,
+                                         DBH_DiffList& diffs);
+    static bool CompareDependentRU_Data(const CString& label, DBH_View thisSide, DBH_View otherSide, int size,
+                                        int count, CDBH_IDB_Obj* thisIdb, CDBH_IDB_Obj* otherIdb,
+                                        DBH_DiffList& diffs);
+
+    // The Element ID byte of the bound record; empty for unbound and framing elements.
+    BYTE* GetElementData() const { return m_elementData; }
+    // The bytes the element is bound to (for the framing elements their 2-byte field).
+    const DBH_Extent& Bound() const { return m_bound; }
+    DBH_Extent& Bound() { return m_bound; }
+    int GetChildCount() const { return static_cast<int>(m_children.GetSize()); }
+    CDBH_IDB_Element* GetChild(int i) const { return m_children.GetAt(i); }
+
+protected:
+    // Points m_bound at the record at the cursor and moves the cursor past it: by recordSize when
+    // fixedSize is set, else by the Element Length in the image plus 3. A record that would pass the
+    // end of the image is refused ("Too little data in IDB").
+    bool AssignData(CDBH_Cursor* cursor, DWORD recordSize, bool fixedSize);
+
+    // Creates the child behind member when it is empty (appending it to m_children) and binds it.
+    template <class T>
+    bool AssignChild(T** member, CDBH_Cursor* cursor, OMS_kolm_struct_rev_type structRev, bool fixedSize)
+    {
+        VELK_TRACE_FUNCTION("CDBH_IDB_Element::AssignChild()");
+        if (*member == nullptr)
+        {
+            *member = new T(m_idb);
+            m_children.Add(*member);
+        }
+        if (!(*member)->Assign(cursor, structRev, fixedSize) || VELK_FAILED())
+            DBH_FAILURE_RETURN(false);
+        VELK_RETURN(true);
+    }
+
+    // Read mode: a new child is created, opened and appended (also when Open fails). Write mode: an
+    // existing child is saved; a child never bound is left out of the text without an error.
+    template <class T>
+    bool CreateChild(T** member, FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev)
+    {
+        VELK_TRACE_FUNCTION("CDBH_IDB_Element::CreateChild()");
+        bool ok = false;
+        if (mode == 1)
+        {
+            *member = new T(m_idb);
+            ok = (*member)->Open(file, base, structRev);
+            m_children.Add(*member);
+        }
+        else
+        {
+            if (*member == nullptr)
+                VELK_RETURN(false);
+            ok = (*member)->Save(file, base, structRev);
+        }
+        if (!ok || VELK_FAILED())
+            DBH_FAILURE_RETURN(false);
+        VELK_RETURN(true);
+    }
+
+    // After a block's last child: compares the bytes bound since the length field with the body
+    // length. Less bound binds the first unknown element at the cursor into *unknownData.
+    bool VerifyBodyLength(CDBH_IDB_Element* lengthElement, const CDBH_Cursor& cursor,
+                          OMS_kolm_struct_rev_type structRev, CDBH_UnknownData_Obj** unknownData);
+
+    // In read mode, reserves size bytes at the end of the image slot and sets an empty base to the new
+    // slot; nullptr when the reservation is refused.
+    static BYTE* Reserve(BYTE** base, DWORD size);
+
+    CArray<CDBH_IDB_Element*, CDBH_IDB_Element* const&> m_children;
+    CDBH_IDB_Obj* m_idb;
+    BYTE* m_elementData = nullptr;
+    DBH_Extent m_bound;
+};

@@ -1,0 +1,132 @@
+#include "kolm/dbh/element_fields.h"
+
+#include "kolm/dbh/dbh_trace.h"
+#include "kolm/dbh/format_core.h"
+
+namespace
+{
+
+const char NO_ROOM_TEXT[] = "Too much data for the element.";
+
+bool HasRoom(const BYTE* from, const BYTE* end, DWORD size)
+{
+    return from <= end && static_cast<DWORD>(end - from) >= size;
+}
+
+} // namespace
+
+void DBH_ReportNoRoom(FilehObj* file, int mode)
+{
+    if (mode != DBH_WRITE_MODE)
+        DBH_FILE_ERROR(file, NO_ROOM_TEXT);
+    else
+        VELK_DATA_ERROR(NO_ROOM_TEXT);
+}
+
+void DBH_ReportCount(FilehObj* file, int mode, const char* readError, const char* writeCheck)
+{
+    // A list without a check text of its own reports its file error in both modes.
+    if (mode != DBH_WRITE_MODE || writeCheck == nullptr)
+        DBH_FILE_ERROR(file, readError);
+    else
+        VELK_DATA_ERROR(writeCheck);
+}
+
+bool DBH_FileField(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldRow& row, int mode)
+{
+    VELK_TRACE_FUNCTION("DBH_FileField()");
+    BYTE* data = base + row.offset;
+    if (!HasRoom(data, end, row.width))
+    {
+        DBH_ReportNoRoom(file, mode);
+        DBH_FAILURE_RETURN(false);
+    }
+    bool ok = false;
+    switch (row.op)
+    {
+    case DBH_FieldOp::Value:
+        ok = FileValue(file, data, row.width, row.label, mode);
+        break;
+    case DBH_FieldOp::SignedValue:
+        ok = FileSignedValue(file, data, row.width, row.label, mode);
+        break;
+    case DBH_FieldOp::Ascii:
+        ok = FileAscii(file, data, row.width, row.label, mode);
+        break;
+    case DBH_FieldOp::Date:
+        ok = FileDate(file, data, row.label, mode);
+        break;
+    case DBH_FieldOp::Time:
+        ok = FileTime(file, data, row.label, mode);
+        break;
+    case DBH_FieldOp::ParameterId:
+        ok = FileParameterId(file, data, row.label, mode);
+        break;
+    case DBH_FieldOp::RU_ItemId:
+        ok = FileRU_ItemId(file, data, row.label, mode);
+        break;
+    case DBH_FieldOp::Parameter:
+        ok = FileParameter(file, data, row.width, row.label, mode);
+        break;
+    case DBH_FieldOp::AsciiCut:
+        ok = FileAscii(file, data, mode == DBH_WRITE_MODE ? WORD(row.width - 1) : row.width, row.label, mode);
+        break;
+    default:
+        VELK_CHECK(!"a field row");
+        break;
+    }
+    if (!ok || VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    VELK_RETURN(true);
+}
+
+bool DBH_FileRows(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldRow* rows, std::size_t n, int mode,
+                  OMS_kolm_struct_rev_type structRev)
+{
+    VELK_TRACE_FUNCTION("DBH_FileRows()");
+    for (std::size_t r = 0; r < n; ++r)
+    {
+        const DBH_FieldRow& row = rows[r];
+        if (structRev < row.fromRev)
+            continue;
+        if (row.op == DBH_FieldOp::Comment)
+        {
+            if (mode == DBH_WRITE_MODE &&
+                (!FileWriteSeparatorLine(file) || !WriteComment(file, row.label) || VELK_FAILED()))
+                DBH_FAILURE_RETURN(false);
+            continue;
+        }
+        DWORD count = row.max;
+        if (row.op == DBH_FieldOp::List)
+        {
+            const DBH_FieldRow countRow = DBH_Value(row.offset, row.width, row.label);
+            if (!DBH_FileField(file, base, end, countRow, mode) || VELK_FAILED())
+                DBH_FAILURE_RETURN(false);
+            count = dbh_core::BytesToDWORD(base + row.offset, row.width);
+            if (count > row.max)
+            {
+                DBH_ReportCount(file, mode, row.readError, row.writeCheck);
+                DBH_FAILURE_RETURN(false);
+            }
+        }
+        else if (row.op != DBH_FieldOp::Repeat)
+        {
+            if (!DBH_FileField(file, base, end, row, mode) || VELK_FAILED())
+                DBH_FAILURE_RETURN(false);
+            continue;
+        }
+        // Every entry the count names must lie within the element before the first is filed.
+        if (!HasRoom(base + row.first, end, count * row.entrySize))
+        {
+            DBH_ReportNoRoom(file, mode);
+            DBH_FAILURE_RETURN(false);
+        }
+        for (DWORD i = 0; i < count; ++i)
+        {
+            BYTE* entry = base + row.first + i * row.entrySize;
+            if (!DBH_FileRows(file, entry, end, row.entry, row.entryRows, mode, structRev) || VELK_FAILED())
+                DBH_FAILURE_RETURN(false);
+        }
+    }
+    VELK_RETURN(true);
+}

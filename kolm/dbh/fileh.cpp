@@ -1,0 +1,437 @@
+#include "kolm/dbh/fileh.h"
+
+#include "kolm/dbh/dbh_trace.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+bool IsRegularOrMissing(const char* path)
+{
+    struct stat st;
+    if (stat(path, &st) != 0)
+        return true;
+    return S_ISREG(st.st_mode);
+}
+
+// The folder that will hold the new file written beside the old one.
+std::string FolderOf(const char* path)
+{
+    std::filesystem::path p(path);
+    std::filesystem::path folder = p.parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+enum class Probe
+{
+    opened,
+    notOpened,
+    closeFailed,
+};
+
+// Opens the file in the given mode and closes it again at once, leaving no stream behind.
+Probe ProbeOpen(FilehObj* file, const char* mode)
+{
+    file->cfg_file = fopen(file->filename, mode);
+    if (file->cfg_file == nullptr)
+        return Probe::notOpened;
+    const int closed = fclose(file->cfg_file);
+    file->cfg_file = nullptr;
+    if (closed != 0)
+    {
+        VELK_DATA_ERROR("fclose(file->cfg_file) == 0");
+        return Probe::closeFailed;
+    }
+    return Probe::opened;
+}
+
+// Frees the module buffers of an open file.
+void FreeBuffers()
+{
+    DBH_ModuleState& s = DBH_State();
+    s.fileBuffer.reset();
+    s.lineBuffer.reset();
+    s.fileBufferLength = 0;
+    s.openFile = nullptr;
+}
+
+// Writes the pending lines to the stream; false on a short write.
+bool FlushPending(FilehObj* file)
+{
+    DBH_ModuleState& s = DBH_State();
+    if (s.fileBufferLength == 0)
+        return true;
+    const size_t written = fwrite(s.fileBuffer.get(), 1, s.fileBufferLength, file->cfg_file);
+    const bool ok = written == s.fileBufferLength;
+    s.fileBufferLength = 0;
+    return ok;
+}
+
+// The failure path of a close: nothing of the new file survives and the old file stays as it was.
+void CloseFailed(FilehObj* file)
+{
+    FreeBuffers();
+    if (file == nullptr)
+        return;
+    if (file->cfg_file != nullptr)
+        fclose(file->cfg_file);
+    if (!file->write_path.empty())
+        unlink(file->write_path.c_str());
+    file->write_path.clear();
+    file->cfg_file = nullptr;
+    file->state = fileh_state_closed;
+    file->line_count = 0;
+}
+
+} // namespace
+
+bool FilehObjCreate(FilehObj** file, const char* filename)
+{
+    VELK_TRACE_FUNCTION("FilehObjCreate()");
+    if (!VELK_REQUIRE(*file == NULL) || !VELK_REQUIRE(filename != NULL) ||
+        !VELK_REQUIRE(strlen(filename) <= (MAX_FILENAME_LEN - 1)))
+        DBH_FAILURE_RETURN(false);
+    *file = new (std::nothrow) FilehObj;
+    if (!VELK_CHECK(*file != NULL))
+        DBH_FAILURE_RETURN(false);
+    strcpy((*file)->filename, filename);
+    VELK_RETURN(true);
+}
+
+void FilehObjDestroy(FilehObj** file)
+{
+    VELK_TRACE_FUNCTION("FilehObjDestroy()");
+    if (file == nullptr || *file == nullptr)
+        VELK_RETURN();
+    if ((*file)->cfg_file != nullptr)
+        FilehFileClose(*file);
+    if ((*file)->cfg_file != nullptr || DBH_State().openFile == *file)
+        FilehAbandon(*file);
+    delete *file;
+    *file = nullptr;
+    VELK_RETURN();
+}
+
+fileh_state_type FilehGetFileState(const FilehObj* file)
+{
+    VELK_TRACE_FUNCTION("FilehGetFileState()");
+    if (!VELK_REQUIRE(file != NULL))
+        DBH_FAILURE_RETURN(fileh_state_closed);
+    VELK_RETURN(file->state);
+}
+
+OMS_kolm_result_type FilehFileExists(FilehObj* file)
+{
+    VELK_TRACE_FUNCTION("FilehFileExists()");
+    if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(FilehGetFileState(file) == fileh_state_closed))
+        DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
+    const Probe probe = ProbeOpen(file, "rb");
+    if (probe == Probe::notOpened)
+        VELK_RETURN(oms_kolm_result_file_is_missing);
+    if (probe == Probe::closeFailed)
+        DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
+    VELK_RETURN(oms_kolm_result_ok);
+}
+
+OMS_kolm_bool_type FilehFileIsReadable(FilehObj* file)
+{
+    VELK_TRACE_FUNCTION("FilehFileIsReadable()");
+    if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(FilehGetFileState(file) == fileh_state_closed) ||
+        !VELK_REQUIRE(FilehFileExists(file) == oms_kolm_result_ok))
+        DBH_FAILURE_RETURN(oms_kolm_bool_false);
+    const Probe probe = ProbeOpen(file, "rb");
+    if (probe == Probe::notOpened)
+        VELK_RETURN(oms_kolm_bool_false);
+    if (probe == Probe::closeFailed)
+        DBH_FAILURE_RETURN(oms_kolm_bool_false);
+    VELK_RETURN(oms_kolm_bool_true);
+}
+
+OMS_kolm_bool_type FilehFileIsWriteable(FilehObj* file)
+{
+    VELK_TRACE_FUNCTION("FilehFileIsWriteable()");
+    if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(FilehGetFileState(file) == fileh_state_closed) ||
+        !VELK_REQUIRE(FilehFileExists(file) == oms_kolm_result_ok))
+        DBH_FAILURE_RETURN(oms_kolm_bool_false);
+    // Opened for update, which tests write access without emptying the file.
+    const Probe probe = ProbeOpen(file, "r+b");
+    if (probe == Probe::notOpened)
+        VELK_RETURN(oms_kolm_bool_false);
+    if (probe == Probe::closeFailed)
+        DBH_FAILURE_RETURN(oms_kolm_bool_false);
+    // A regular file is replaced by a new one written beside it, so its folder must take new files.
+    if (IsRegularOrMissing(file->filename) && access(FolderOf(file->filename).c_str(), W_OK | X_OK) != 0)
+        VELK_RETURN(oms_kolm_bool_false);
+    VELK_RETURN(oms_kolm_bool_true);
+}
+
+bool FilehFileCreate(FilehObj* file)
+{
+    VELK_TRACE_FUNCTION("FilehFileCreate()");
+    if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(FilehFileExists(file) == oms_kolm_result_file_is_missing))
+        DBH_FAILURE_RETURN(false);
+    file->cfg_file = fopen(file->filename, "wb");
+    if (file->cfg_file == nullptr)
+    {
+        VELK_DATA_ERROR("file->cfg_file != NULL");
+        DBH_FAILURE_RETURN(false);
+    }
+    const int closed = fclose(file->cfg_file);
+    file->cfg_file = nullptr;
+    if (closed != 0)
+    {
+        VELK_DATA_ERROR("fclose(file->cfg_file) == 0");
+        DBH_FAILURE_RETURN(false);
+    }
+    VELK_RETURN(true);
+}
+
+bool FilehFileOpenRead(FilehObj* file)
+{
+    VELK_TRACE_FUNCTION("FilehFileOpenRead()");
+    DBH_ModuleState& s = DBH_State();
+    if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE_TEXT(s.lineBuffer == nullptr, "g_line_buffer == NULL") ||
+        !VELK_REQUIRE(FilehGetFileState(file) == fileh_state_closed) || !VELK_REQUIRE(FilehFileIsReadable(file)))
+        DBH_FAILURE_RETURN(false);
+    file->cfg_file = fopen(file->filename, "rb");
+    if (file->cfg_file == nullptr)
+    {
+        VELK_DATA_ERROR("file->cfg_file != NULL");
+        DBH_FAILURE_RETURN(false);
+    }
+    file->state = fileh_state_open_read;
+    file->line_count = 0;
+    s.lineBuffer.reset(new (std::nothrow) char[MAX_LINE_BUFFER_LENGTH]);
+    if (!DBH_ENSURE_TEXT(s.lineBuffer != nullptr, "g_line_buffer != NULL"))
+    {
+        CloseFailed(file);
+        DBH_FAILURE_RETURN(false);
+    }
+    s.openFile = file;
+    VELK_RETURN(true);
+}
+
+bool FilehFileOpenWrite(FilehObj* file)
+{
+    VELK_TRACE_FUNCTION("FilehFileOpenWrite()");
+    DBH_ModuleState& s = DBH_State();
+    if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE_TEXT(s.fileBuffer == nullptr, "g_file_buffer == NULL") ||
+        !VELK_REQUIRE_TEXT(s.fileBufferLength == 0, "g_file_buffer_length == 0") ||
+        !VELK_REQUIRE_TEXT(s.lineBuffer == nullptr, "g_line_buffer == NULL") ||
+        !VELK_REQUIRE(FilehGetFileState(file) == fileh_state_closed) || !VELK_REQUIRE(FilehFileIsWriteable(file)))
+        DBH_FAILURE_RETURN(false);
+    struct stat st;
+    if (stat(file->filename, &st) == 0 && S_ISREG(st.st_mode))
+    {
+        // The new content goes to a file beside the old one; the close renames it over the old file.
+        std::string temp = std::string(file->filename) + ".XXXXXX";
+        const int fd = mkstemp(temp.data());
+        if (fd >= 0)
+        {
+            fchmod(fd, st.st_mode & 07777);
+            file->cfg_file = fdopen(fd, "wb");
+            if (file->cfg_file == nullptr)
+            {
+                close(fd);
+                unlink(temp.c_str());
+            }
+            else
+            {
+                file->write_path = temp;
+            }
+        }
+    }
+    else
+    {
+        file->cfg_file = fopen(file->filename, "wb");
+    }
+    if (file->cfg_file == nullptr)
+    {
+        VELK_DATA_ERROR("file->cfg_file != NULL");
+        DBH_FAILURE_RETURN(false);
+    }
+    file->state = fileh_state_open_write;
+    s.fileBuffer.reset(new (std::nothrow) char[FILEH_WRITE_BUFFER_LENGTH]);
+    s.lineBuffer.reset(new (std::nothrow) char[MAX_LINE_BUFFER_LENGTH]);
+    s.fileBufferLength = 0;
+    if (!DBH_ENSURE_TEXT(s.fileBuffer != nullptr, "g_file_buffer != NULL") ||
+        !DBH_ENSURE_TEXT(s.lineBuffer != nullptr, "g_line_buffer != NULL"))
+    {
+        CloseFailed(file);
+        DBH_FAILURE_RETURN(false);
+    }
+    s.openFile = file;
+    VELK_RETURN(true);
+}
+
+bool FilehFileClose(FilehObj* file)
+{
+    VELK_TRACE_FUNCTION("FilehFileClose()");
+    if (!VELK_REQUIRE(file != NULL) ||
+        !VELK_REQUIRE((FilehGetFileState(file) == fileh_state_open_read) ||
+                      (FilehGetFileState(file) == fileh_state_open_write)))
+    {
+        CloseFailed(file);
+        DBH_FAILURE_RETURN(false);
+    }
+    const bool writing = file->state == fileh_state_open_write;
+    if (writing && !FlushPending(file))
+    {
+        VELK_INTERNAL_ERROR(INTERNAL_ERROR_WRITE_FILE);
+        CloseFailed(file);
+        DBH_FAILURE_RETURN(false);
+    }
+    FreeBuffers();
+    if (writing)
+    {
+        // Everything must be on the disk before the new file takes the old one's name; a write that
+        // failed earlier leaves its mark on the stream and fails the close as well.
+        bool ok = fflush(file->cfg_file) == 0 && ferror(file->cfg_file) == 0;
+        if (ok && !file->write_path.empty())
+            ok = fsync(fileno(file->cfg_file)) == 0;
+        const int closed = fclose(file->cfg_file);
+        file->cfg_file = nullptr;
+        ok = ok && closed == 0;
+        if (ok && !file->write_path.empty())
+            ok = rename(file->write_path.c_str(), file->filename) == 0;
+        if (!ok)
+        {
+            VELK_INTERNAL_ERROR(INTERNAL_ERROR_WRITE_FILE);
+            CloseFailed(file);
+            DBH_FAILURE_RETURN(false);
+        }
+        file->write_path.clear();
+    }
+    else
+    {
+        const int closed = fclose(file->cfg_file);
+        file->cfg_file = nullptr;
+        if (closed != 0)
+        {
+            VELK_DATA_ERROR("fclose(file->cfg_file) == 0");
+            CloseFailed(file);
+            DBH_FAILURE_RETURN(false);
+        }
+    }
+    file->state = fileh_state_closed;
+    file->line_count = 0;
+    VELK_RETURN(true);
+}
+
+void FilehAbandon(FilehObj* file)
+{
+    CloseFailed(file);
+}
+
+int FilehFileReadLine(FilehObj* file, char** line)
+{
+    VELK_TRACE_FUNCTION("FilehFileReadLine()");
+    char* buffer = DBH_State().lineBuffer.get();
+    if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(*line == NULL) ||
+        !VELK_REQUIRE_TEXT(buffer != nullptr, "g_line_buffer != NULL") ||
+        !VELK_REQUIRE_TEXT(file->state == fileh_state_open_read, "FilehGetFileState(file) == fileh_state_open_read"))
+        DBH_FAILURE_RETURN(FILEH_READ_ERROR);
+    if (fgets(buffer, MAX_LINE_BUFFER_LENGTH, file->cfg_file) == nullptr)
+    {
+        if (feof(file->cfg_file))
+        {
+            ++file->line_count;
+            VELK_RETURN(FILEH_END_OF_FILE);
+        }
+        VELK_RETURN(FILEH_READ_ERROR);
+    }
+    const size_t length = strlen(buffer);
+    if (length > 1 && buffer[length - 2] == '\r')
+        buffer[length - 2] = '\0';
+    *line = buffer;
+    ++file->line_count;
+    VELK_RETURN(FILEH_LINE_READ);
+}
+
+bool FilehFileWriteLine(FilehObj* file, const char* line)
+{
+    VELK_TRACE_FUNCTION("FilehFileWriteLine()");
+    DBH_ModuleState& s = DBH_State();
+    if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(line != NULL) ||
+        !VELK_REQUIRE(strlen(line) <= (MAX_LINE_BUFFER_LENGTH - 1)) ||
+        !VELK_REQUIRE_TEXT(s.fileBuffer != nullptr, "g_file_buffer != NULL") ||
+        !VELK_REQUIRE_TEXT(s.lineBuffer != nullptr, "g_line_buffer != NULL") ||
+        !VELK_REQUIRE_TEXT(file->state == fileh_state_open_write, "FilehGetFileState(file) == fileh_state_open_write"))
+        DBH_FAILURE_RETURN(false);
+    const size_t n = strlen(line);
+    if (s.fileBufferLength + n + 3 > static_cast<size_t>(FILEH_WRITE_BUFFER_LENGTH) && !FlushPending(file))
+    {
+        VELK_INTERNAL_ERROR(INTERNAL_ERROR_WRITE_FILE);
+        DBH_FAILURE_RETURN(false);
+    }
+    char* at = s.fileBuffer.get() + s.fileBufferLength;
+    memcpy(at, line, n);
+    at[n] = '\r';
+    at[n + 1] = '\n';
+    at[n + 2] = '\0';
+    s.fileBufferLength += static_cast<DWORD>(n + 2);
+    VELK_RETURN(true);
+}
+
+bool FilehFileReadBinary(FilehObj* file, DWORD* buffer_length, BYTE* buffer)
+{
+    VELK_TRACE_FUNCTION("FilehFileReadBinary()");
+    if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(*buffer_length > 0) || !VELK_REQUIRE(buffer != NULL) ||
+        !VELK_REQUIRE_TEXT(file->state == fileh_state_open_read, "FilehGetFileState(file) == fileh_state_open_read"))
+        DBH_FAILURE_RETURN(false);
+    *buffer_length = static_cast<DWORD>(fread(buffer, 1, *buffer_length, file->cfg_file));
+    VELK_RETURN(true);
+}
+
+OMS_kolm_bool_type FilehFileWriteBinary(FilehObj* file, DWORD buffer_length, const BYTE* buffer)
+{
+    VELK_TRACE_FUNCTION("FilehFileWriteBinary()");
+    if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(buffer_length > 0) || !VELK_REQUIRE(buffer != NULL) ||
+        !VELK_REQUIRE_TEXT(file->state == fileh_state_open_write, "FilehGetFileState(file) == fileh_state_open_write"))
+        DBH_FAILURE_RETURN(oms_kolm_bool_false);
+    const off_t position = ftello(file->cfg_file);
+    if (fwrite(buffer, 1, buffer_length, file->cfg_file) == buffer_length)
+        VELK_RETURN(oms_kolm_bool_true);
+    fflush(file->cfg_file);
+    if (position >= 0)
+        fseeko(file->cfg_file, position, SEEK_SET);
+    VELK_INTERNAL_ERROR(INTERNAL_ERROR_WRITE_FILE);
+    DBH_FAILURE_RETURN(oms_kolm_bool_false);
+}
+
+DWORD FilehFilePos(FilehObj* file)
+{
+    VELK_TRACE_FUNCTION("FilehFilePos()");
+    if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(file->cfg_file != NULL))
+        DBH_FAILURE_RETURN(0);
+    const off_t pos = ftello(file->cfg_file);
+    if (pos < 0)
+    {
+        VELK_DATA_ERROR("fgetpos(file->cfg_file, &pos) == 0");
+        DBH_FAILURE_RETURN(0);
+    }
+    VELK_RETURN(static_cast<DWORD>(static_cast<unsigned long long>(pos) & 0xFFFFFFFFu));
+}
+
+DWORD FilehFileSize(FilehObj* file)
+{
+    VELK_TRACE_FUNCTION("FilehFileSize()");
+    if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(file->cfg_file != NULL))
+        DBH_FAILURE_RETURN(0);
+    struct stat st;
+    const long long size = fstat(fileno(file->cfg_file), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+    if (size < 0)
+    {
+        VELK_DATA_ERROR("size >= 0");
+        DBH_FAILURE_RETURN(0);
+    }
+    VELK_RETURN(static_cast<DWORD>(size));
+}

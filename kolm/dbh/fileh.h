@@ -1,0 +1,67 @@
+// The file object through which every IDB file is read and written: text IDB files line by line,
+// binary IDB files in blocks. One file can be open at a time (the buffers belong to the module).
+//
+// A file opened for writing is written to a new file beside it and renamed over the old one only when
+// the close succeeds, so a failed save leaves the old file whole. A target that is no regular file (a
+// device such as /dev/full) is written in place.
+#pragma once
+
+#include "kolm/dbh/dbh_state.h"
+#include "kolm/dbh/oms_kolm_types.h"
+
+#include <cstdio>
+#include <string>
+
+constexpr int MAX_FILENAME_LEN = 255;
+
+enum fileh_state_type : int
+{
+    fileh_state_open_read = 0,
+    fileh_state_open_write = 1,
+    fileh_state_closed = 2,
+};
+
+// Answers of FilehFileReadLine.
+enum : int
+{
+    FILEH_LINE_READ = 0,
+    FILEH_READ_ERROR = 1,
+    FILEH_END_OF_FILE = 2,
+};
+
+struct FilehObj
+{
+    char filename[MAX_FILENAME_LEN] = {};
+    fileh_state_type state = fileh_state_closed;
+    LONG line_count = 0;
+    FILE* cfg_file = nullptr;
+    std::string write_path; // the new file being written; empty when writing in place
+};
+
+bool FilehObjCreate(FilehObj** file, const char* filename);
+void FilehObjDestroy(FilehObj** file);
+fileh_state_type FilehGetFileState(const FilehObj* file);
+
+OMS_kolm_result_type FilehFileExists(FilehObj* file);
+OMS_kolm_bool_type FilehFileIsReadable(FilehObj* file);
+// Tests that the file can be replaced; the file itself is not changed.
+OMS_kolm_bool_type FilehFileIsWriteable(FilehObj* file);
+bool FilehFileCreate(FilehObj* file);
+
+bool FilehFileOpenRead(FilehObj* file);
+bool FilehFileOpenWrite(FilehObj* file);
+bool FilehFileClose(FilehObj* file);
+
+// Answers FILEH_LINE_READ with *line pointing into the module line buffer, FILEH_END_OF_FILE or
+// FILEH_READ_ERROR.
+int FilehFileReadLine(FilehObj* file, char** line);
+bool FilehFileWriteLine(FilehObj* file, const char* line);
+
+bool FilehFileReadBinary(FilehObj* file, DWORD* buffer_length, BYTE* buffer);
+OMS_kolm_bool_type FilehFileWriteBinary(FilehObj* file, DWORD buffer_length, const BYTE* buffer);
+DWORD FilehFilePos(FilehObj* file);
+DWORD FilehFileSize(FilehObj* file);
+
+// Drops an open file without a word: the stream is closed, a new file being written is removed and the
+// module buffers are freed. For the module reset.
+void FilehAbandon(FilehObj* file);

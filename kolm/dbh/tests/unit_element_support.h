@@ -1,0 +1,103 @@
+// Support of the unit element tests: records built field by field, an element bound to bytes and
+// saved as text, an element read from text with the image bytes it reserved.
+#pragma once
+
+#include "kolm/dbh/dbh_idb_obj.h"
+#include "kolm/dbh/dbh_record_element.h"
+#include "kolm/dbh/storage.h"
+
+#include "dbh_test_support.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<BYTE>;
+
+// A zeroed record of size bytes whose header says id and size - 3.
+inline Bytes Record(BYTE id, size_t size)
+{
+    Bytes b(size, 0);
+    b[0] = id;
+    b[1] = BYTE((size - 3) >> 8);
+    b[2] = BYTE(size - 3);
+    return b;
+}
+
+inline void Put(Bytes& b, size_t offset, DWORD value, int width)
+{
+    for (int i = width - 1; i >= 0; --i, value >>= 8)
+        b[offset + i] = BYTE(value);
+}
+
+// Text padded with blanks to width.
+inline void PutText(Bytes& b, size_t offset, const char* text, size_t width)
+{
+    memset(b.data() + offset, ' ', width);
+    memcpy(b.data() + offset, text, std::min(strlen(text), width));
+}
+
+inline void PutItemId(Bytes& b, size_t offset, char kind, BYTE number)
+{
+    b[offset] = BYTE(kind);
+    b[offset + 1] = number;
+}
+
+inline void SetElementLength(Bytes& b, size_t length)
+{
+    Put(b, 1, DWORD(length), 2);
+}
+
+inline std::vector<std::string> Lines(const DBH_DiffList& diffs)
+{
+    std::vector<std::string> lines;
+    for (INT_PTR i = 0; i < diffs.GetSize(); ++i)
+        lines.push_back(diffs.GetAt(i).GetString());
+    return lines;
+}
+
+class UnitElementTest : public DbhTest
+{
+protected:
+    static std::string Golden(const std::string& name)
+    {
+        return ReadFile(std::string(VELK_TEST_DATA_DIR) + "/" + name);
+    }
+
+    static CDBH_Cursor CursorOf(Bytes& image) { return CDBH_Cursor{image.data(), image.data() + image.size()}; }
+
+    // Binds element to image by its Element Length and saves it as text; empty when either fails.
+    std::string SaveBound(CDBH_IDB_Element& element, Bytes& image, OMS_kolm_struct_rev_type rev,
+                          const std::string& name = "out.dbt", bool* saved = nullptr)
+    {
+        CDBH_Cursor cursor = CursorOf(image);
+        if (!element.Assign(&cursor, rev, false))
+            return std::string();
+        FilehObj* file = OpenWrite(name);
+        BYTE* base = image.data();
+        const bool ok = element.Save(file, &base, rev);
+        if (saved != nullptr)
+            *saved = ok;
+        const std::string text = CloseWritten(file);
+        return ok ? text : std::string();
+    }
+
+    // Reads element from text into a new image slot; ok tells whether Open succeeded, the answer is
+    // every byte the slot holds afterwards (nothing reserved gives an empty answer). The slot is
+    // freed at once: the element must not be used afterwards.
+    Bytes ReadText(CDBH_IDB_Element& element, const std::string& text, OMS_kolm_struct_rev_type rev, bool* ok,
+                   const std::string& name = "in.dbt")
+    {
+        FilehObj* file = OpenText(text, name);
+        BYTE* base = StorageNew(nullptr, 0);
+        *ok = element.Open(file, &base, rev);
+        Close(file);
+        const BYTE* end = StorageGetNextFreePos(base);
+        Bytes bytes(base, end);
+        StorageFree(base);
+        return bytes;
+    }
+
+    CDBH_IDB_Obj m_idb;
+};
