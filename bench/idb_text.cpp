@@ -71,6 +71,20 @@ void BM_ReadRawBytes(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 
+// The same bytes line by line through the C runtime, without a field being parsed.
+void BM_ReadRawLines(benchmark::State& state)
+{
+    char line[2500];
+    for (auto _ : state)
+    {
+        FILE* f = fopen(Bench().textFile.c_str(), "rb");
+        while (fgets(line, sizeof line, f) != nullptr)
+            benchmark::DoNotOptimize(line);
+        fclose(f);
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+
 void BM_ReadFieldLines(benchmark::State& state)
 {
     std::vector<BYTE> image(2 * kLines);
@@ -101,6 +115,7 @@ void BM_WriteFieldLines(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ReadRawBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRawLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFieldLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFieldLines)->Unit(benchmark::kMillisecond);
 

@@ -62,8 +62,8 @@ void CopyRegKeyTree(HKEY source, HKEY destination)
     {
         DWORD nameSize = static_cast<DWORD>(name.size());
         DWORD classSize = static_cast<DWORD>(keyClass.size());
-        const LONG rc =
-            RegEnumKeyEx(source, index, name.data(), &nameSize, nullptr, keyClass.data(), &classSize, nullptr);
+        const LONG rc = RegEnumKeyEx(source, index, name.data(), &nameSize, nullptr, keyClass.data(),
+                                     &classSize, nullptr);
         if (rc == ERROR_MORE_DATA)
         {
             if (keyClass.size() >= kCopyBufferLimit)
@@ -80,8 +80,8 @@ void CopyRegKeyTree(HKEY source, HKEY destination)
         ++index;
 
         HKEY destinationSub = nullptr;
-        if (RegCreateKeyEx(destination, name.data(), 0, keyClass.data(), REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                           nullptr, &destinationSub, nullptr) != ERROR_SUCCESS)
+        if (RegCreateKeyEx(destination, name.data(), 0, keyClass.data(), REG_OPTION_NON_VOLATILE,
+                           KEY_ALL_ACCESS, nullptr, &destinationSub, nullptr) != ERROR_SUCCESS)
             continue;
         HKEY sourceSub = nullptr;
         if (RegOpenKeyEx(source, name.data(), 0, KEY_READ, &sourceSub) != ERROR_SUCCESS)

@@ -138,7 +138,8 @@ public:
 
 std::string InputPath()
 {
-    static std::string path = [] {
+    static std::string path = []
+    {
         char pattern[] = "/tmp/fuzz_idb_text_XXXXXX";
         const int fd = mkstemp(pattern);
         if (fd >= 0)
@@ -191,7 +192,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Handler type 2: a raised error (a programming fault reached by input) ends the run at once.
     // VELK_FUZZ_ERROR_FILE names an error file to look into when a seed does not read as expected.
-    static const bool created = [] {
+    static const bool created = []
+    {
         const char* errorFile = getenv("VELK_FUZZ_ERROR_FILE");
         ErrorHandlerCreate(2, errorFile != nullptr ? errorFile : "/dev/null");
         EnableVelkTraces(errorFile != nullptr ? 1 : 0);

@@ -64,7 +64,8 @@ std::string Dump(HKEY root, const std::string& path)
         DWORD classSize = sizeof keyClass;
         if (RegEnumKeyEx(key, i, name, &nameSize, nullptr, keyClass, &classSize, nullptr) != ERROR_SUCCESS)
             break;
-        out += "key " + std::string(name) + " class [" + keyClass + "] {\n" + Dump(root, path.empty() ? name : path + "\\" + name) + "}\n";
+        out += "key " + std::string(name) + " class [" + keyClass + "] {\n" +
+               Dump(root, path.empty() ? name : path + "\\" + name) + "}\n";
     }
     RegCloseKey(key);
     return out;
@@ -125,8 +126,8 @@ protected:
         Put(HKEY_LOCAL_MACHINE, base, nullptr, "Empty", REG_SZ, "");
         Put(HKEY_LOCAL_MACHINE, base + "\\File", "file class", "Field Tech Directory", REG_SZ, "C:\\");
         Put(HKEY_LOCAL_MACHINE, base + "\\File", nullptr, "Production Mode", REG_DWORD, Dword(0));
-        Put(HKEY_LOCAL_MACHINE, base + "\\File\\Create IDB", std::string(700, 'c').c_str(), "Layout", REG_BINARY,
-            std::string("\x00\x01\xFF\x80", 4));
+        Put(HKEY_LOCAL_MACHINE, base + "\\File\\Create IDB", std::string(700, 'c').c_str(), "Layout",
+            REG_BINARY, std::string("\x00\x01\xFF\x80", 4));
         Put(HKEY_LOCAL_MACHINE, base + "\\File\\Create IDB", nullptr, std::string(300, 'n').c_str(), REG_SZ,
             std::string(5000, 'd'));
         Put(HKEY_LOCAL_MACHINE, base + "\\File\\Create IDB", nullptr, "Odd", 0x4242u, "odd");
@@ -173,15 +174,16 @@ TEST_F(RegistryHelpersTest, FirstTouchOfAKeyOnlyInTheMachineTreeCopiesItThenWrit
     EXPECT_EQ(ReadFile(MachineFile()), machineFile);
 
     // The other writers take the same road.
-    Put(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halvex AB\\Ylda\\Communication\\Serial", nullptr, "COM Port", REG_DWORD,
-        Dword(2));
+    Put(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halvex AB\\Ylda\\Communication\\Serial", nullptr, "COM Port",
+        REG_DWORD, Dword(2));
     Put(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halvex AB\\Ylda\\Communication\\TCPIP", nullptr, "Traffic Count",
         REG_DWORD, Dword(30));
     DeleteRegValue("software\\halvex ab\\ylda\\communication\\serial", "com port", 0);
     SetRegValue("SOFTWARE\\Halvex AB\\Ylda\\Communication\\TCPIP", "Controller", "10.0.0.1", 0);
     EXPECT_EQ(GetRegDword("SOFTWARE\\Halvex AB\\Ylda\\Communication\\Serial", "COM Port", 999, 0), 999u);
     EXPECT_EQ(GetRegDword("SOFTWARE\\Halvex AB\\Ylda\\Communication\\TCPIP", "Traffic Count", 0, 0), 30u);
-    EXPECT_EQ(GetRegString("SOFTWARE\\Halvex AB\\Ylda\\Communication\\TCPIP", "Controller", "", 0), "10.0.0.1");
+    EXPECT_EQ(GetRegString("SOFTWARE\\Halvex AB\\Ylda\\Communication\\TCPIP", "Controller", "", 0),
+              "10.0.0.1");
     velk::ResetSettingsStore();
     EXPECT_EQ(Dump(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halvex AB\\Ylda\\Communication\\Serial"),
               "value COM Port type 4 [" + Dword(2) + "]\n");
@@ -227,7 +229,8 @@ TEST_F(RegistryHelpersTest, TextsAreStoredWithoutTerminatorAndAnEmptyOneReadsAsT
     Put(HKEY_LOCAL_MACHINE, std::string(kBase) + "\\File", nullptr, nullptr, 0, "");
     SetRegPath(kBase);
     SetRegValue("File", "Flash Card Drive", "E:\\", 1);
-    EXPECT_EQ(Dump(HKEY_CURRENT_USER, std::string(kBase) + "\\File"), "value Flash Card Drive type 1 [E:\\]\n");
+    EXPECT_EQ(Dump(HKEY_CURRENT_USER, std::string(kBase) + "\\File"),
+              "value Flash Card Drive type 1 [E:\\]\n");
     EXPECT_EQ(GetRegString("File", "Flash Card Drive", "not defined", 1), "E:\\");
 
     SetRegValue("File", "Flash Card Drive", "", 1);
@@ -239,7 +242,8 @@ TEST_F(RegistryHelpersTest, TextsAreStoredWithoutTerminatorAndAnEmptyOneReadsAsT
     SetRegValue("File", "Long", long_.c_str(), 1);
     EXPECT_EQ(GetRegString("File", "Long", "", 1), long_.c_str());
 
-    Put(HKEY_CURRENT_USER, std::string(kBase) + "\\File", nullptr, "Terminated", REG_SZ, std::string("abc\0def", 7));
+    Put(HKEY_CURRENT_USER, std::string(kBase) + "\\File", nullptr, "Terminated", REG_SZ,
+        std::string("abc\0def", 7));
     EXPECT_EQ(GetRegString("File", "Terminated", "", 1), "abc");
     Put(HKEY_CURRENT_USER, std::string(kBase) + "\\File", nullptr, "Number", REG_DWORD, Dword(0x00636261));
     EXPECT_EQ(GetRegString("File", "Number", "", 1), "abc");
@@ -273,7 +277,8 @@ TEST_F(RegistryHelpersTest, RelativeAccessBeforeTheBasePathIsSetReachesNoKey)
     Put(HKEY_LOCAL_MACHINE, std::string(kBase) + "\\Created", nullptr, nullptr, 0, "");
     EXPECT_EQ(GetRegDword("File", "Production Mode", 0, 1), 0u);
     SetRegValue("Created", "V", 1, 1);
-    EXPECT_EQ(Dump(HKEY_CURRENT_USER, ""), "key File class [] {\nvalue Production Mode type 4 [" + Dword(1) + "]\n}\n");
+    EXPECT_EQ(Dump(HKEY_CURRENT_USER, ""),
+              "key File class [] {\nvalue Production Mode type 4 [" + Dword(1) + "]\n}\n");
 
     SetRegPath(kBase);
     SetRegValue("Created", "V", 1, 1);

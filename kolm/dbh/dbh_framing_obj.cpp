@@ -45,13 +45,15 @@ bool CDBH_ItemID_Obj::Assign(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type /*str
 bool CDBH_ItemID_Obj::OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type /*structRev*/)
 {
     VELK_TRACE_FUNCTION("CDBH_ItemID_Obj::OpenSave()");
-    const auto fileItemId = [this](FilehObj* f, BYTE* data, int m) { return FileRU_ItemId(f, data, m_name, m); };
+    const auto fileItemId = [this](FilehObj* f, BYTE* data, int m)
+    { return FileRU_ItemId(f, data, m_name, m); };
     if (!OpenSaveRawField(m_bound, file, base, mode, fileItemId))
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }
 
-bool CDBH_ItemID_Obj::CompareElement(CDBH_IDB_Element* /*other*/, DBH_DiffList& /*diffs*/, FuncType /*funcType*/)
+bool CDBH_ItemID_Obj::CompareElement(CDBH_IDB_Element* /*other*/, DBH_DiffList& /*diffs*/,
+                                     FuncType /*funcType*/)
 {
     return true;
 }
@@ -87,15 +89,15 @@ bool CDBH_Length_Obj::Assign(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type /*str
 bool CDBH_Length_Obj::OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type /*structRev*/)
 {
     VELK_TRACE_FUNCTION("CDBH_Length_Obj::OpenSave()");
-    const auto fileLength = [this](FilehObj* f, BYTE* data, int m) {
-        return FileValue(f, data, FRAMING_FIELD_SIZE, m_name, m);
-    };
+    const auto fileLength = [this](FilehObj* f, BYTE* data, int m)
+    { return FileValue(f, data, FRAMING_FIELD_SIZE, m_name, m); };
     if (!OpenSaveRawField(m_bound, file, base, mode, fileLength))
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }
 
-bool CDBH_Length_Obj::CompareElement(CDBH_IDB_Element* /*other*/, DBH_DiffList& /*diffs*/, FuncType /*funcType*/)
+bool CDBH_Length_Obj::CompareElement(CDBH_IDB_Element* /*other*/, DBH_DiffList& /*diffs*/,
+                                     FuncType /*funcType*/)
 {
     return true;
 }
@@ -115,7 +117,8 @@ const DBH_ElementDef& CDBH_UnknownData_Obj::Def() const
     return g_unknownDataDef;
 }
 
-bool CDBH_UnknownData_Obj::OpenSave(FilehObj* /*file*/, BYTE** base, int mode, OMS_kolm_struct_rev_type /*structRev*/)
+bool CDBH_UnknownData_Obj::OpenSave(FilehObj* /*file*/, BYTE** base, int mode,
+                                    OMS_kolm_struct_rev_type /*structRev*/)
 {
     VELK_TRACE_FUNCTION("CDBH_UnknownData_Obj::OpenSave()");
     if (mode == DBH_WRITE_MODE)

@@ -88,7 +88,8 @@ bool CDBH_IDB_Element::AssignData(CDBH_Cursor* cursor, DWORD recordSize, bool fi
 }
 
 bool CDBH_IDB_Element::VerifyBodyLength(CDBH_IDB_Element* lengthElement, const CDBH_Cursor& cursor,
-                                        OMS_kolm_struct_rev_type structRev, CDBH_UnknownData_Obj** unknownData)
+                                        OMS_kolm_struct_rev_type structRev,
+                                        CDBH_UnknownData_Obj** unknownData)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Element::VerifyBodyLength()");
     if (!VELK_REQUIRE(lengthElement != NULL) || !VELK_REQUIRE(unknownData != NULL))
@@ -171,8 +172,8 @@ void AddLine(DBH_DiffList& diffs, const CString& line)
 
 } // namespace
 
-bool CDBH_IDB_Element::CompareDepRU_Data(const CString& label, DBH_View thisSide, DBH_View otherSide, DWORD count,
-                                         DBH_DiffList& diffs)
+bool CDBH_IDB_Element::CompareDepRU_Data(const CString& label, DBH_View thisSide, DBH_View otherSide,
+                                         DWORD count, DBH_DiffList& diffs)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Element::CompareDepRU_Data()");
     for (DWORD i = 0; i < count; ++i)
@@ -189,8 +190,8 @@ bool CDBH_IDB_Element::CompareDepRU_Data(const CString& label, DBH_View thisSide
     VELK_RETURN(true);
 }
 
-bool CDBH_IDB_Element::CompareDWORDData(const CString& label, DBH_View thisSide, DBH_View otherSide, WORD width,
-                                        DBH_DiffList& diffs)
+bool CDBH_IDB_Element::CompareDWORDData(const CString& label, DBH_View thisSide, DBH_View otherSide,
+                                        WORD width, DBH_DiffList& diffs)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Element::CompareDWORDData()");
     if (!VELK_REQUIRE(width <= 4))
@@ -205,8 +206,8 @@ bool CDBH_IDB_Element::CompareDWORDData(const CString& label, DBH_View thisSide,
     VELK_RETURN(false);
 }
 
-bool CDBH_IDB_Element::CompareCHARData(const CString& label, DBH_View thisSide, DBH_View otherSide, WORD width,
-                                       DBH_DiffList& diffs)
+bool CDBH_IDB_Element::CompareCHARData(const CString& label, DBH_View thisSide, DBH_View otherSide,
+                                       WORD width, DBH_DiffList& diffs)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Element::CompareCHARData()");
     if (!VELK_REQUIRE(width <= 4))
@@ -223,8 +224,8 @@ bool CDBH_IDB_Element::CompareCHARData(const CString& label, DBH_View thisSide, 
     VELK_RETURN(false);
 }
 
-bool CDBH_IDB_Element::CompareASCIIData(const CString& label, DBH_View thisSide, DBH_View otherSide, WORD width,
-                                        DBH_DiffList& diffs)
+bool CDBH_IDB_Element::CompareASCIIData(const CString& label, DBH_View thisSide, DBH_View otherSide,
+                                        WORD width, DBH_DiffList& diffs)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Element::CompareASCIIData()");
     const std::string mine = AsciiText(thisSide, width);
@@ -238,8 +239,8 @@ bool CDBH_IDB_Element::CompareASCIIData(const CString& label, DBH_View thisSide,
 }
 
 bool CDBH_IDB_Element::CompareSubunitData(const CString& label, DBH_View thisSide, DBH_View otherSide,
-                                          WORD entrySize, int count, CDBH_IDB_Obj* thisIdb, CDBH_IDB_Obj* otherIdb,
-                                          DBH_DiffList& diffs)
+                                          WORD entrySize, int count, CDBH_IDB_Obj* thisIdb,
+                                          CDBH_IDB_Obj* otherIdb, DBH_DiffList& diffs)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Element::CompareSubunitData()");
     if (!VELK_REQUIRE(thisIdb != NULL) || !VELK_REQUIRE(otherIdb != NULL))
@@ -281,9 +282,11 @@ bool CDBH_IDB_Element::ComparePassiveDataEntries(FuncType funcType, const CStrin
         const DWORD mineLength = mine.Value(4, 2);
         const DWORD theirsLength = theirs.Value(4, 2);
         if (!CompareDWORDData("Length", mine.From(4), theirs.From(4), 2, scratch))
-            entryText.AppendFormat("\r\n  - %s:  Entry %d, Mismatch in length of passive data", label.GetString(), k);
+            entryText.AppendFormat("\r\n  - %s:  Entry %d, Mismatch in length of passive data",
+                                   label.GetString(), k);
         if (!CompareDWORDData("Id", mine, theirs, 4, scratch))
-            entryText.AppendFormat("\r\n  - %s:  Entry %d, Mismatch in id of passive data", label.GetString(), k);
+            entryText.AppendFormat("\r\n  - %s:  Entry %d, Mismatch in id of passive data", label.GetString(),
+                                   k);
         const BYTE rule = mine.Byte(3);
         bool compared = true;
         if (funcType == 47)
@@ -298,7 +301,8 @@ bool CDBH_IDB_Element::ComparePassiveDataEntries(FuncType funcType, const CStrin
             {
                 if (mine.Byte(6 + i) != theirs.Byte(6 + i))
                 {
-                    entryText.AppendFormat("\r\n  - %s:  Entry %d, Mismatch in passive data", label.GetString(), k);
+                    entryText.AppendFormat("\r\n  - %s:  Entry %d, Mismatch in passive data",
+                                           label.GetString(), k);
                     break;
                 }
             }
@@ -333,7 +337,8 @@ bool CDBH_IDB_Element::CompareDependencyWayData(const CString& label, DBH_View t
             AddLine(diffs, line);
             VELK_RETURN(false);
         }
-        const bool equal = CompareSubunitData(label, mine.From(2), theirs.From(2), 2, n, thisIdb, otherIdb, diffs);
+        const bool equal =
+            CompareSubunitData(label, mine.From(2), theirs.From(2), 2, n, thisIdb, otherIdb, diffs);
         if (VELK_FAILED())
             DBH_FAILURE_RETURN(false);
         if (!equal)
@@ -345,8 +350,8 @@ bool CDBH_IDB_Element::CompareDependencyWayData(const CString& label, DBH_View t
 }
 
 bool CDBH_IDB_Element::CompareDependentRU_Data(const CString& label, DBH_View thisSide, DBH_View otherSide,
-                                               int /*size*/, int count, CDBH_IDB_Obj* thisIdb, CDBH_IDB_Obj* otherIdb,
-                                               DBH_DiffList& diffs)
+                                               int /*size*/, int count, CDBH_IDB_Obj* thisIdb,
+                                               CDBH_IDB_Obj* otherIdb, DBH_DiffList& diffs)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Element::CompareDependentRU_Data()");
     if (!VELK_REQUIRE(thisIdb != NULL) || !VELK_REQUIRE(otherIdb != NULL))
@@ -380,8 +385,8 @@ bool CDBH_IDB_Element::CompareDependentRU_Data(const CString& label, DBH_View th
                 !otherIdb->GetRU_Name(theirsType, theirsInstance, theirsName, -1) || VELK_FAILED())
                 DBH_FAILURE_RETURN(false);
             CString line;
-            line.Format("  - %s Item, %s: %s %d <> %s %d", label.GetString(), entryLabel.GetString(), mineName,
-                        mineInstance, theirsName, theirsInstance);
+            line.Format("  - %s Item, %s: %s %d <> %s %d", label.GetString(), entryLabel.GetString(),
+                        mineName, mineInstance, theirsName, theirsInstance);
             AddLine(diffs, line);
             result = false;
         }
@@ -389,8 +394,8 @@ bool CDBH_IDB_Element::CompareDependentRU_Data(const CString& label, DBH_View th
         const DWORD theirsLength = theirs.Value(3, 2);
         if (mineLength == theirsLength)
         {
-            const bool equal =
-                CompareDepRU_Data(label + " Data, " + entryLabel, mine.From(5), theirs.From(5), mineLength, diffs);
+            const bool equal = CompareDepRU_Data(label + " Data, " + entryLabel, mine.From(5), theirs.From(5),
+                                                 mineLength, diffs);
             if (VELK_FAILED())
                 DBH_FAILURE_RETURN(false);
             if (!equal)
@@ -399,7 +404,8 @@ bool CDBH_IDB_Element::CompareDependentRU_Data(const CString& label, DBH_View th
         else
         {
             CString line;
-            line.Format("  - %s: %u <> %u", (label + " Length, " + entryLabel).GetString(), mineLength, theirsLength);
+            line.Format("  - %s: %u <> %u", (label + " Length, " + entryLabel).GetString(), mineLength,
+                        theirsLength);
             AddLine(diffs, line);
             AddLine(diffs, "      Dep RU Data for this entry will not be checked.");
             result = false;

@@ -40,12 +40,15 @@
 //   copy of the caller's cursor, one row after the other under its revision gate and binding mode),
 //   ends with VerifyBodyLength, and files them in OpenSave with FileDB_Start, CreateChild per row and
 //   FileVerifyBodyLength (read mode only: in write mode the image need not live in a storage slot, so
-//   StorageGetNextFreePos is asked only when reading). m_children owns; the pointers of m_data are aliases. Unit blocks derive from
-//   CDBH_UnitDB_Block (dbh_unitdb_block.h), through which the owner resolves item ids.
+//   StorageGetNextFreePos is asked only when reading). m_children owns; the pointers of m_data are aliases.
+//   Unit blocks derive from CDBH_UnitDB_Block (dbh_unitdb_block.h), through which the owner resolves item
+//   ids.
 // * Failures: a fault in outside data (a file, an image) is reported on the recoverable road
 //   (DBH_FILE_ERROR, VELK_DATA_ERROR) and answered with false; callers pass the false on through
-//   DBH_FAILURE_RETURN. The owner of the operation (the in-memory IDB) turns it into its result.
-//   Plain errors (VELK_REQUIRE) stay for programming faults.
+//   DBH_FAILURE_RETURN. The frame of the operation that reported the fault clears the error status as
+//   it closes, so callers go by the false, not by the status; the owner of the operation (the
+//   in-memory IDB) turns the false into its result. Plain errors (VELK_REQUIRE) stay for programming
+//   faults.
 #pragma once
 
 #include "kolm/dbh/dbh_extent.h"
@@ -95,13 +98,14 @@ public:
                                 DBH_DiffList& diffs);
     static bool CompareASCIIData(const CString& label, DBH_View thisSide, DBH_View otherSide, WORD width,
                                  DBH_DiffList& diffs);
-    static bool CompareSubunitData(const CString& label, DBH_View thisSide, DBH_View otherSide, WORD entrySize,
-                                   int count, CDBH_IDB_Obj* thisIdb, CDBH_IDB_Obj* otherIdb, DBH_DiffList& diffs);
+    static bool CompareSubunitData(const CString& label, DBH_View thisSide, DBH_View otherSide,
+                                   WORD entrySize, int count, CDBH_IDB_Obj* thisIdb, CDBH_IDB_Obj* otherIdb,
+                                   DBH_DiffList& diffs);
     static bool ComparePassiveDataEntries(FuncType funcType, const CString& label, DBH_View thisSide,
                                           DBH_View otherSide, int count, DBH_DiffList& diffs);
-    static bool CompareDependencyWayData(const CString& label, DBH_View thisSide, DBH_View otherSide, int size,
-                                         int wayCount, CDBH_IDB_Obj* thisIdb, CDBH_IDB_Obj* otherIdb,
-                                         DBH_DiffList& diffs);
+    static bool CompareDependencyWayData(const CString& label, DBH_View thisSide, DBH_View otherSide,
+                                         int size, int wayCount, CDBH_IDB_Obj* thisIdb,
+                                         CDBH_IDB_Obj* otherIdb, DBH_DiffList& diffs);
     static bool CompareDependentRU_Data(const CString& label, DBH_View thisSide, DBH_View otherSide, int size,
                                         int count, CDBH_IDB_Obj* thisIdb, CDBH_IDB_Obj* otherIdb,
                                         DBH_DiffList& diffs);

@@ -16,6 +16,7 @@ struct StructRevRow
 };
 
 // The catalogue of struct revisions, in order of value.
+// clang-format off
 const StructRevRow g_structRevRows[] = {
     {"BASE", oms_kolm_struct_rev_base},
     {"1:0", oms_kolm_struct_rev_1_0},
@@ -200,6 +201,7 @@ const StructRevRow g_structRevRows[] = {
     {"54:0", oms_kolm_struct_rev_54_0},
     {"55:0", oms_kolm_struct_rev_55_0},
 };
+// clang-format on
 
 } // namespace
 

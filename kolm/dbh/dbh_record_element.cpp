@@ -129,7 +129,8 @@ bool CDBH_Record_Element::OpenSave(FilehObj* file, BYTE** base, int mode, OMS_ko
     VELK_RETURN(true);
 }
 
-bool CDBH_Record_Element::CompareElement(CDBH_IDB_Element* /*other*/, DBH_DiffList& /*diffs*/, FuncType /*funcType*/)
+bool CDBH_Record_Element::CompareElement(CDBH_IDB_Element* /*other*/, DBH_DiffList& /*diffs*/,
+                                         FuncType /*funcType*/)
 {
     return true;
 }
@@ -147,8 +148,8 @@ DWORD CDBH_Record_Element::UsedLength(OMS_kolm_struct_rev_type /*structRev*/) co
     return m_filedEnd;
 }
 
-bool CDBH_Record_Element::FileFields(FilehObj* file, std::span<const DBH_FieldDef> rows, DWORD baseOffset, int mode,
-                                     OMS_kolm_struct_rev_type structRev)
+bool CDBH_Record_Element::FileFields(FilehObj* file, std::span<const DBH_FieldDef> rows, DWORD baseOffset,
+                                     int mode, OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Record_Element::FileFields()");
     for (const DBH_FieldDef& row : rows)
@@ -214,8 +215,8 @@ bool CDBH_Record_Element::FileList(FilehObj* file, const DBH_ListDef& list, DWOR
     VELK_RETURN(true);
 }
 
-bool CDBH_Record_Element::CompareFields(const CDBH_Record_Element& other, std::span<const DBH_CompareDef> rows,
-                                        DBH_DiffList& diffs)
+bool CDBH_Record_Element::CompareFields(const CDBH_Record_Element& other,
+                                        std::span<const DBH_CompareDef> rows, DBH_DiffList& diffs)
 {
     VELK_TRACE_FUNCTION("CDBH_Record_Element::CompareFields()");
     bool result = true;

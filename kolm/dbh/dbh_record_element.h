@@ -40,9 +40,9 @@ struct DBH_SizeGate
 
 struct DBH_ElementDef
 {
-    const char* name;                        // the text name of the element's comment line
-    WORD recordSize;                         // the fixed record size, header included
-    std::span<const DBH_FieldDef> fields;    // in the order of the text lines
+    const char* name;                     // the text name of the element's comment line
+    WORD recordSize;                      // the fixed record size, header included
+    std::span<const DBH_FieldDef> fields; // in the order of the text lines
     std::span<const DBH_SizeGate> sizeGates = {};
     // Records of variable length: read into the work buffer, at most this many bytes, then reserved at
     // exactly the bytes they fill. 0 for fixed records.
@@ -116,7 +116,8 @@ protected:
     bool FileList(FilehObj* file, const DBH_ListDef& list, DWORD baseOffset, int mode,
                   OMS_kolm_struct_rev_type structRev);
     // The class's own comparison of rows against the same element of the other IDB.
-    bool CompareFields(const CDBH_Record_Element& other, std::span<const DBH_CompareDef> rows, DBH_DiffList& diffs);
+    bool CompareFields(const CDBH_Record_Element& other, std::span<const DBH_CompareDef> rows,
+                       DBH_DiffList& diffs);
 
     // The end of the last field filed in read mode (offset from the Element ID byte).
     DWORD m_filedEnd = 0;

@@ -27,12 +27,12 @@ struct DBH_ImageSlot
 struct DBH_ModuleState
 {
     DBH_ImageSlot slots[g_maxNoOfIDB];
-    std::unique_ptr<char[]> lineBuffer;  // g_line_buffer, present while a file is open
-    std::unique_ptr<char[]> fileBuffer;  // g_file_buffer, present while a file is open for writing
-    DWORD fileBufferLength = 0;          // g_file_buffer_length
-    FilehObj* openFile = nullptr;        // the file whose buffers these are
+    std::unique_ptr<char[]> lineBuffer; // g_line_buffer, present while a file is open
+    std::unique_ptr<char[]> fileBuffer; // g_file_buffer, present while a file is open for writing
+    DWORD fileBufferLength = 0;         // g_file_buffer_length
+    FilehObj* openFile = nullptr;       // the file whose buffers these are
     char valueBuffer[DBH_VALUE_BUFFER_LENGTH] = {};
-    std::unique_ptr<BYTE[]> workBuffer;  // allocated on first use, DBH_WORK_BUFFER_LENGTH bytes
+    std::unique_ptr<BYTE[]> workBuffer; // allocated on first use, DBH_WORK_BUFFER_LENGTH bytes
 };
 
 DBH_ModuleState& DBH_State();

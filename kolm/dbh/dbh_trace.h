@@ -5,8 +5,10 @@
 
 #include "general/trace.h"
 
-#define DBH_CHECK_TEXT(cond, text) (static_cast<bool>(cond) || ::velk::ReportError(1, VELK_SOURCE_FILE, __LINE__, text))
-#define DBH_ENSURE_TEXT(cond, text) (static_cast<bool>(cond) || ::velk::ReportError(2, VELK_SOURCE_FILE, __LINE__, text))
+#define DBH_CHECK_TEXT(cond, text)                                                                           \
+    (static_cast<bool>(cond) || ::velk::ReportError(1, VELK_SOURCE_FILE, __LINE__, text))
+#define DBH_ENSURE_TEXT(cond, text)                                                                          \
+    (static_cast<bool>(cond) || ::velk::ReportError(2, VELK_SOURCE_FILE, __LINE__, text))
 
 // Bad text in a text IDB: the three trace entries of HandleIDB_FileError, then internal error 1. The
 // error status is 2, so the program goes on; the caller answers its failure result.

@@ -33,8 +33,8 @@ constexpr DBH_FieldRow kARAE_SupervisionRows[] = {
 };
 
 constexpr DBH_TableSpec kExternalAlarms{"Kolm External Alarm", 1060, oms_kolm_struct_rev_3_0, kExternalAlarmsRows};
-// The RE elements exist only from 35:0, so their length check is made whenever they are read.
-constexpr DBH_TableSpec kExternalAlarmsRE{"Kolm External Alarm", 2116, oms_kolm_struct_rev_3_0,
+// The family checks the length from 3:0 on; its elements exist only from 35:0, so always.
+constexpr DBH_TableSpec kExternalAlarmsRE{"Kolm External Alarm", 2116, DBH_ALWAYS,
                                           kExternalAlarmsRE_Rows};
 constexpr DBH_TableSpec kARAE_Supervision{"Kolm ARAE Supervision 4:0", 84, DBH_ALWAYS, kARAE_SupervisionRows};
 
@@ -65,6 +65,7 @@ bool CDBH_Kolm_External_Alarms_Obj::FileInletInfo(FilehObj* file, BYTE* entry, i
 bool CDBH_Kolm_External_Alarms_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_External_Alarms_Obj::OpenSaveFields()");
+    DBH_AcceptElementLength(m_bound, kExternalAlarms.recordSize, mode, structRev, kExternalAlarms.lengthCheckFrom);
     if (!DBH_FileRecordRows(file, m_bound, kExternalAlarms.recordSize, kExternalAlarms.rows, mode, structRev) ||
         VELK_FAILED())
         DBH_FAILURE_RETURN(false);
@@ -114,6 +115,7 @@ bool CDBH_Kolm_External_alarms_35_0_Obj::FileInletInfo(FilehObj* file, BYTE* ent
 bool CDBH_Kolm_External_alarms_35_0_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_External_alarms_35_0_Obj::OpenSaveFields()");
+    DBH_AcceptElementLength(m_bound, kExternalAlarmsRE.recordSize, mode, structRev, kExternalAlarmsRE.lengthCheckFrom);
     if (!DBH_FileRecordRows(file, m_bound, kExternalAlarmsRE.recordSize, kExternalAlarmsRE.rows, mode, structRev) ||
         VELK_FAILED())
         DBH_FAILURE_RETURN(false);

@@ -29,7 +29,6 @@ public:
     explicit CDBH_Kolm_Antenna_System_Config_Obj(CDBH_IDB_Obj* idb) : CDBH_Record_Element(idb) {}
     const DBH_ElementDef& Def() const override;
     static const DBH_TableSpec& Spec();
-
     // One antenna system (its antennas included), one antenna (its TRU entries included), one TRU entry.
     bool FileAntennaSystemInfo(FilehObj* file, BYTE* system, int mode);
     bool FileAntennaInfo(FilehObj* file, BYTE* antenna, int mode);
@@ -51,7 +50,6 @@ public:
     explicit CDBH_Kolm_AntennaSystemType_17_0_Obj(CDBH_IDB_Obj* idb) : CDBH_Record_Element(idb) {}
     const DBH_ElementDef& Def() const override;
     static const DBH_TableSpec& Spec();
-
     bool GetAntennaSystemType_17_0(AntennaSystemType17_0Data& data) const;
     bool SetAntennaSystemType_17_0(const AntennaSystemType17_0Data& data);
 
@@ -67,7 +65,6 @@ public:
     explicit CDBH_Kolm_4WRD_Obj(CDBH_IDB_Obj* idb) : CDBH_Record_Element(idb) {}
     const DBH_ElementDef& Def() const override;
     static const DBH_TableSpec& Spec();
-
     void Get4WRD(TRX_4WRD& data) const;
     bool Set4WRD(const TRX_4WRD& data);
 
@@ -83,7 +80,6 @@ public:
     explicit CDBH_Kolm_RX_AntennaWayMappings_Obj(CDBH_IDB_Obj* idb) : CDBH_Record_Element(idb) {}
     const DBH_ElementDef& Def() const override;
     static const DBH_TableSpec& Spec();
-
     void GetRX_AntennaWayMappings(RX_AntennaWayMappings& data) const;
     bool SetRX_AntennaWayMappings(const RX_AntennaWayMappings& data);
 

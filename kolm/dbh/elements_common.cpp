@@ -27,3 +27,10 @@ bool DBH_FileRecordRows(FilehObj* file, const DBH_Extent& bound, WORD recordSize
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }
+
+void DBH_AcceptElementLength(DBH_Extent& bound, WORD recordSize, int mode, OMS_kolm_struct_rev_type structRev,
+                             OMS_kolm_struct_rev_type checkFrom)
+{
+    if (mode != DBH_WRITE_MODE && structRev < checkFrom)
+        bound.SetValue(1, 2, static_cast<DWORD>(recordSize - 3));
+}

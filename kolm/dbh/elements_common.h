@@ -25,6 +25,12 @@ DBH_ElementDef DBH_MakeElementDef(const DBH_TableSpec& spec);
 bool DBH_FileRecordRows(FilehObj* file, const DBH_Extent& bound, WORD recordSize, std::span<const DBH_FieldRow> rows,
                         int mode, OMS_kolm_struct_rev_type structRev);
 
+// Reading below a class's length-check revision accepts any Element Length (called after the element
+// header is read). The record is reserved at its own size and takes that size as its length, so that
+// the image never holds a length its bytes contradict.
+void DBH_AcceptElementLength(DBH_Extent& bound, WORD recordSize, int mode, OMS_kolm_struct_rev_type structRev,
+                             OMS_kolm_struct_rev_type checkFrom);
+
 // An element class filed by its rows alone.
 #define DBH_DECLARE_TABLE_ELEMENT(ClassName)                                                                  \
     class ClassName : public CDBH_Record_Element                                                              \
@@ -49,6 +55,7 @@ bool DBH_FileRecordRows(FilehObj* file, const DBH_Extent& bound, WORD recordSize
     bool ClassName::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)              \
     {                                                                                                         \
         VELK_TRACE_FUNCTION(#ClassName "::OpenSaveFields()");                                                 \
+        DBH_AcceptElementLength(m_bound, spec.recordSize, mode, structRev, spec.lengthCheckFrom);             \
         if (!DBH_FileRecordRows(file, m_bound, spec.recordSize, spec.rows, mode, structRev) || VELK_FAILED()) \
             DBH_FAILURE_RETURN(false);                                                                        \
         VELK_RETURN(true);                                                                                    \

@@ -17,7 +17,10 @@ constexpr WORD PARAMETER_PIECE = 16;
 constexpr size_t VALUE_COLUMN = 10;
 
 // The C runtime's white space in the "C" locale: blank, tab, LF, vertical tab, form feed, CR.
-inline bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // Appends text to the line being built, never past its room.
 inline size_t Append(char* line, size_t at, size_t room, const char* text, size_t length)
@@ -246,7 +249,8 @@ OMS_kolm_bool_type IsEmptyFile(FilehObj* file)
 bool FileValue(FilehObj* file, BYTE* data, WORD data_len, const char* label, int mode)
 {
     VELK_TRACE_FUNCTION("FileValue()");
-    const bool ok = mode != DBH_WRITE_MODE ? ReadValue(file, data, data_len) : WriteValue(file, data, data_len, label);
+    const bool ok =
+        mode != DBH_WRITE_MODE ? ReadValue(file, data, data_len) : WriteValue(file, data, data_len, label);
     if (!ok || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
@@ -265,7 +269,8 @@ bool FileSignedValue(FilehObj* file, BYTE* data, WORD data_len, const char* labe
 bool FileAscii(FilehObj* file, BYTE* data, WORD data_len, const char* label, int mode)
 {
     VELK_TRACE_FUNCTION("FileAscii()");
-    const bool ok = mode != DBH_WRITE_MODE ? ReadAscii(file, data, data_len) : WriteAscii(file, data, data_len, label);
+    const bool ok =
+        mode != DBH_WRITE_MODE ? ReadAscii(file, data, data_len) : WriteAscii(file, data, data_len, label);
     if (!ok || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
@@ -302,7 +307,8 @@ bool FileTime(FilehObj* file, BYTE* data, const char* label, int mode)
 bool FileParameterId(FilehObj* file, BYTE* data, const char* label, int mode)
 {
     VELK_TRACE_FUNCTION("FileParameterId()");
-    const bool ok = mode != DBH_WRITE_MODE ? ReadParameterId(file, data) : WriteParameterId(file, data, label);
+    const bool ok =
+        mode != DBH_WRITE_MODE ? ReadParameterId(file, data) : WriteParameterId(file, data, label);
     if (!ok || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
@@ -439,8 +445,8 @@ bool ReadParameter(FilehObj* file, BYTE* data, WORD data_len)
             DBH_FAILURE_RETURN(false);
         }
         for (size_t i = 0; i < bytes; ++i)
-            data[read_data + i] =
-                static_cast<BYTE>(dbh_core::HexDigit(value[2 * i]) * 16 + dbh_core::HexDigit(value[2 * i + 1]));
+            data[read_data + i] = static_cast<BYTE>(dbh_core::HexDigit(value[2 * i]) * 16 +
+                                                    dbh_core::HexDigit(value[2 * i + 1]));
         read_data += static_cast<DWORD>(bytes);
     }
     if (read_data != data_len)

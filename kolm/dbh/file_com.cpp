@@ -56,8 +56,8 @@ bool FileIDB_FileHead(FilehObj* file, int mode)
     if (mode == DBH_WRITE_MODE)
     {
         if (!FileWriteStarLine(file) || !WriteComment(file, "IDB File") ||
-            !FileAscii(file, revision, sizeof revision, "File Format Rev.", mode) || !FileWriteStarLine(file) ||
-            VELK_FAILED())
+            !FileAscii(file, revision, sizeof revision, "File Format Rev.", mode) ||
+            !FileWriteStarLine(file) || VELK_FAILED())
             DBH_FAILURE_RETURN(false);
         VELK_RETURN(true);
     }
@@ -81,11 +81,11 @@ bool FileDB_Start(FilehObj* file, const char* name, int mode)
 bool FileElementStart(FilehObj* file, BYTE* elementId, BYTE* elementLength, const char* name, int mode)
 {
     VELK_TRACE_FUNCTION("FileElementStart()");
-    if (mode == DBH_WRITE_MODE &&
-        (!FileWriteSeparatorLine(file) || !FileWriteStarLine(file) || !WriteComment(file, name) || VELK_FAILED()))
+    if (mode == DBH_WRITE_MODE && (!FileWriteSeparatorLine(file) || !FileWriteStarLine(file) ||
+                                   !WriteComment(file, name) || VELK_FAILED()))
         DBH_FAILURE_RETURN(false);
-    if (!FileValue(file, elementId, 1, "Element ID", mode) || !FileValue(file, elementLength, 2, "Element Length", mode) ||
-        VELK_FAILED())
+    if (!FileValue(file, elementId, 1, "Element ID", mode) ||
+        !FileValue(file, elementLength, 2, "Element Length", mode) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }
@@ -129,7 +129,8 @@ bool FileConfigurationPar(FilehObj* file, BYTE** cursor, const BYTE* end, int mo
 {
     VELK_TRACE_FUNCTION("FileConfigurationPar()");
     BYTE* c = *cursor;
-    if (mode == DBH_WRITE_MODE && (!FileWriteSeparatorLine(file) || !WriteComment(file, "Config. Par") || VELK_FAILED()))
+    if (mode == DBH_WRITE_MODE &&
+        (!FileWriteSeparatorLine(file) || !WriteComment(file, "Config. Par") || VELK_FAILED()))
         DBH_FAILURE_RETURN(false);
     if (!HasRoom(c, end, 6))
     {
@@ -154,7 +155,8 @@ bool FileConfigurationPar(FilehObj* file, BYTE** cursor, const BYTE* end, int mo
 bool FileTestStatus(FilehObj* file, BYTE* record, const char* title, int mode)
 {
     VELK_TRACE_FUNCTION("FileTestStatus()");
-    if (mode == DBH_WRITE_MODE && (!FileWriteSeparatorLine(file) || !WriteComment(file, title) || VELK_FAILED()))
+    if (mode == DBH_WRITE_MODE &&
+        (!FileWriteSeparatorLine(file) || !WriteComment(file, title) || VELK_FAILED()))
         DBH_FAILURE_RETURN(false);
     if (!FileValue(file, record, 1, "Perf. / Not Perf.", mode) ||
         !FileAscii(file, record + 1, 1, "By Halvex / By oper.", mode) ||
@@ -168,8 +170,8 @@ bool FileTestInfo(FilehObj* file, BYTE** cursor, const BYTE* end, int mode)
     VELK_TRACE_FUNCTION("FileTestInfo()");
     const bool writing = mode == DBH_WRITE_MODE;
     BYTE* c = *cursor;
-    if (writing && (!FileWriteSeparatorLine(file) || !WriteComment(file, "Test Info") || !FileWriteSeparatorLine(file) ||
-                    !WriteComment(file, "Test Type") || VELK_FAILED()))
+    if (writing && (!FileWriteSeparatorLine(file) || !WriteComment(file, "Test Info") ||
+                    !FileWriteSeparatorLine(file) || !WriteComment(file, "Test Type") || VELK_FAILED()))
         DBH_FAILURE_RETURN(false);
     if (!HasRoom(c, end, 16 + 8))
     {
@@ -179,7 +181,8 @@ bool FileTestInfo(FilehObj* file, BYTE** cursor, const BYTE* end, int mode)
     BYTE* type = c;
     c += 16;
     if (!FileParameterId(file, type, "Test Id", mode) || !FileAscii(file, type + 4, 8, "Test Name", mode) ||
-        !FileValue(file, type + 12, 1, "Exec. Not Exec.", mode) || !FileValue(file, type + 13, 1, "Int./Ext.", mode) ||
+        !FileValue(file, type + 12, 1, "Exec. Not Exec.", mode) ||
+        !FileValue(file, type + 13, 1, "Int./Ext.", mode) ||
         !FileValue(file, type + 14, 1, "Perm./Not Perm.", mode) ||
         !FileValue(file, type + 15, 1, "Int. Test / Not Int. Test.", mode) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);

@@ -176,12 +176,14 @@ OMS_kolm_bool_type FilehFileIsWriteable(FilehObj* file)
 bool FilehFileCreate(FilehObj* file)
 {
     VELK_TRACE_FUNCTION("FilehFileCreate()");
-    if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(FilehFileExists(file) == oms_kolm_result_file_is_missing))
+    if (!VELK_REQUIRE(file != NULL) ||
+        !VELK_REQUIRE(FilehFileExists(file) == oms_kolm_result_file_is_missing))
         DBH_FAILURE_RETURN(false);
     file->cfg_file = fopen(file->filename, "wb");
     if (file->cfg_file == nullptr)
     {
-        VELK_DATA_ERROR("file->cfg_file != NULL");
+        // A folder or disk that takes no new file is the user's to mend: "Could not write to file".
+        VELK_INTERNAL_ERROR(INTERNAL_ERROR_WRITE_FILE);
         DBH_FAILURE_RETURN(false);
     }
     const int closed = fclose(file->cfg_file);
@@ -199,7 +201,8 @@ bool FilehFileOpenRead(FilehObj* file)
     VELK_TRACE_FUNCTION("FilehFileOpenRead()");
     DBH_ModuleState& s = DBH_State();
     if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE_TEXT(s.lineBuffer == nullptr, "g_line_buffer == NULL") ||
-        !VELK_REQUIRE(FilehGetFileState(file) == fileh_state_closed) || !VELK_REQUIRE(FilehFileIsReadable(file)))
+        !VELK_REQUIRE(FilehGetFileState(file) == fileh_state_closed) ||
+        !VELK_REQUIRE(FilehFileIsReadable(file)))
         DBH_FAILURE_RETURN(false);
     file->cfg_file = fopen(file->filename, "rb");
     if (file->cfg_file == nullptr)
@@ -226,7 +229,8 @@ bool FilehFileOpenWrite(FilehObj* file)
     if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE_TEXT(s.fileBuffer == nullptr, "g_file_buffer == NULL") ||
         !VELK_REQUIRE_TEXT(s.fileBufferLength == 0, "g_file_buffer_length == 0") ||
         !VELK_REQUIRE_TEXT(s.lineBuffer == nullptr, "g_line_buffer == NULL") ||
-        !VELK_REQUIRE(FilehGetFileState(file) == fileh_state_closed) || !VELK_REQUIRE(FilehFileIsWriteable(file)))
+        !VELK_REQUIRE(FilehGetFileState(file) == fileh_state_closed) ||
+        !VELK_REQUIRE(FilehFileIsWriteable(file)))
         DBH_FAILURE_RETURN(false);
     struct stat st;
     if (stat(file->filename, &st) == 0 && S_ISREG(st.st_mode))
@@ -255,7 +259,8 @@ bool FilehFileOpenWrite(FilehObj* file)
     }
     if (file->cfg_file == nullptr)
     {
-        VELK_DATA_ERROR("file->cfg_file != NULL");
+        // A folder or disk that takes no new file is the user's to mend: "Could not write to file".
+        VELK_INTERNAL_ERROR(INTERNAL_ERROR_WRITE_FILE);
         DBH_FAILURE_RETURN(false);
     }
     file->state = fileh_state_open_write;
@@ -275,9 +280,8 @@ bool FilehFileOpenWrite(FilehObj* file)
 bool FilehFileClose(FilehObj* file)
 {
     VELK_TRACE_FUNCTION("FilehFileClose()");
-    if (!VELK_REQUIRE(file != NULL) ||
-        !VELK_REQUIRE((FilehGetFileState(file) == fileh_state_open_read) ||
-                      (FilehGetFileState(file) == fileh_state_open_write)))
+    if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE((FilehGetFileState(file) == fileh_state_open_read) ||
+                                                     (FilehGetFileState(file) == fileh_state_open_write)))
     {
         CloseFailed(file);
         DBH_FAILURE_RETURN(false);
@@ -337,7 +341,8 @@ int FilehFileReadLine(FilehObj* file, char** line)
     char* buffer = DBH_State().lineBuffer.get();
     if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(*line == NULL) ||
         !VELK_REQUIRE_TEXT(buffer != nullptr, "g_line_buffer != NULL") ||
-        !VELK_REQUIRE_TEXT(file->state == fileh_state_open_read, "FilehGetFileState(file) == fileh_state_open_read"))
+        !VELK_REQUIRE_TEXT(file->state == fileh_state_open_read,
+                           "FilehGetFileState(file) == fileh_state_open_read"))
         DBH_FAILURE_RETURN(FILEH_READ_ERROR);
     if (fgets(buffer, MAX_LINE_BUFFER_LENGTH, file->cfg_file) == nullptr)
     {
@@ -364,7 +369,8 @@ bool FilehFileWriteLine(FilehObj* file, const char* line)
         !VELK_REQUIRE(strlen(line) <= (MAX_LINE_BUFFER_LENGTH - 1)) ||
         !VELK_REQUIRE_TEXT(s.fileBuffer != nullptr, "g_file_buffer != NULL") ||
         !VELK_REQUIRE_TEXT(s.lineBuffer != nullptr, "g_line_buffer != NULL") ||
-        !VELK_REQUIRE_TEXT(file->state == fileh_state_open_write, "FilehGetFileState(file) == fileh_state_open_write"))
+        !VELK_REQUIRE_TEXT(file->state == fileh_state_open_write,
+                           "FilehGetFileState(file) == fileh_state_open_write"))
         DBH_FAILURE_RETURN(false);
     const size_t n = strlen(line);
     if (s.fileBufferLength + n + 3 > static_cast<size_t>(FILEH_WRITE_BUFFER_LENGTH) && !FlushPending(file))
@@ -385,7 +391,8 @@ bool FilehFileReadBinary(FilehObj* file, DWORD* buffer_length, BYTE* buffer)
 {
     VELK_TRACE_FUNCTION("FilehFileReadBinary()");
     if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(*buffer_length > 0) || !VELK_REQUIRE(buffer != NULL) ||
-        !VELK_REQUIRE_TEXT(file->state == fileh_state_open_read, "FilehGetFileState(file) == fileh_state_open_read"))
+        !VELK_REQUIRE_TEXT(file->state == fileh_state_open_read,
+                           "FilehGetFileState(file) == fileh_state_open_read"))
         DBH_FAILURE_RETURN(false);
     *buffer_length = static_cast<DWORD>(fread(buffer, 1, *buffer_length, file->cfg_file));
     VELK_RETURN(true);
@@ -395,7 +402,8 @@ OMS_kolm_bool_type FilehFileWriteBinary(FilehObj* file, DWORD buffer_length, con
 {
     VELK_TRACE_FUNCTION("FilehFileWriteBinary()");
     if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(buffer_length > 0) || !VELK_REQUIRE(buffer != NULL) ||
-        !VELK_REQUIRE_TEXT(file->state == fileh_state_open_write, "FilehGetFileState(file) == fileh_state_open_write"))
+        !VELK_REQUIRE_TEXT(file->state == fileh_state_open_write,
+                           "FilehGetFileState(file) == fileh_state_open_write"))
         DBH_FAILURE_RETURN(oms_kolm_bool_false);
     const off_t position = ftello(file->cfg_file);
     if (fwrite(buffer, 1, buffer_length, file->cfg_file) == buffer_length)

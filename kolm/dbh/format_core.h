@@ -9,7 +9,10 @@
 namespace dbh_core
 {
 
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 inline int HexDigit(char c)
 {

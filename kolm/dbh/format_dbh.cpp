@@ -156,7 +156,8 @@ bool SignedValueCharToStr(const BYTE* field, WORD width, char* text)
 OMS_kolm_bool_type SignedValueStrToChar(const char* text, BYTE* field, WORD width)
 {
     VELK_TRACE_FUNCTION("SignedValueStrToChar()");
-    if (!VELK_REQUIRE_TEXT(width <= 4, "signed_value_len <= 4") || !VELK_REQUIRE_TEXT(width > 1, "signed_value_len > 1"))
+    if (!VELK_REQUIRE_TEXT(width <= 4, "signed_value_len <= 4") ||
+        !VELK_REQUIRE_TEXT(width > 1, "signed_value_len > 1"))
         DBH_FAILURE_RETURN(oms_kolm_bool_false);
     DWORD magnitude = 0;
     bool negative = false;
@@ -214,7 +215,8 @@ OMS_kolm_bool_type IsDefinedAscii(const BYTE* field)
 
 bool IsLegalAsciiChar(BYTE ch)
 {
-    return ch == 0 || ch == ' ' || ch == '!' || (ch >= '#' && ch <= '?') || (ch >= 'A' && ch <= 'Z') || ch == '_';
+    return ch == 0 || ch == ' ' || ch == '!' || (ch >= '#' && ch <= '?') || (ch >= 'A' && ch <= 'Z') ||
+           ch == '_';
 }
 
 OMS_kolm_bool_type CheckAscii(const BYTE* field, WORD width)
@@ -299,7 +301,8 @@ OMS_kolm_bool_type CheckDate(const BYTE* date)
     VELK_TRACE_FUNCTION("CheckDate()");
     if (date[0] == 0 && date[1] == 0 && date[2] == 0)
         VELK_RETURN(oms_kolm_bool_true);
-    const bool ok = InRangeSigned(date[0], 0, 99) && InRangeSigned(date[1], 1, 12) && InRangeSigned(date[2], 1, 31);
+    const bool ok =
+        InRangeSigned(date[0], 0, 99) && InRangeSigned(date[1], 1, 12) && InRangeSigned(date[2], 1, 31);
     VELK_RETURN(ok ? oms_kolm_bool_true : oms_kolm_bool_false);
 }
 
@@ -444,7 +447,8 @@ OMS_kolm_bool_type RuItemIdStrToChar(const char* text, BYTE* id)
 OMS_kolm_bool_type CheckRU_ItemId(const BYTE* id)
 {
     VELK_TRACE_FUNCTION("CheckRU_ItemId()");
-    const bool ok = id[0] == 0 || id[0] == 'C' || id[0] == 'M' || id[0] == 'P' || id[0] == 'S' || id[0] == 'T';
+    const bool ok =
+        id[0] == 0 || id[0] == 'C' || id[0] == 'M' || id[0] == 'P' || id[0] == 'S' || id[0] == 'T';
     VELK_RETURN(ok ? oms_kolm_bool_true : oms_kolm_bool_false);
 }
 

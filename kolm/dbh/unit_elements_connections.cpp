@@ -84,13 +84,13 @@ bool CountsEqual(const CDBH_Record_Element& mine, const CDBH_Record_Element& the
 
 } // namespace
 
-DBH_DEFINE_TABLE_ELEMENT(CDBH_MF_ConnectedUnits_Obj, kConnectedUnits)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_MF_Ring_Obj, kRing)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_MF_RUS_AntennaConfiguration_Obj, kRusAntenna)
-DBH_DEFINE_ELEMENT_DEF(CDBH_MF_DependentRU_Info_Obj, kDependentRU_Info)
-DBH_DEFINE_ELEMENT_DEF(CDBH_MF_ConnectionData3_0_Obj, kConnectionData3_0)
-DBH_DEFINE_ELEMENT_DEF(CDBH_MF_DependencyData3_0_Obj, kDependencyData3_0)
-DBH_DEFINE_ELEMENT_DEF(CDBH_MF_ConnectionData8_0_Obj, kConnectionData8_0)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_ConnectedUnits_Obj, kConnectedUnits)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_Ring_Obj, kRing)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_RUS_AntennaConfiguration_Obj, kRusAntenna)
+DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_MF_DependentRU_Info_Obj, kDependentRU_Info)
+DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_MF_ConnectionData3_0_Obj, kConnectionData3_0)
+DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_MF_DependencyData3_0_Obj, kDependencyData3_0)
+DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_MF_ConnectionData8_0_Obj, kConnectionData8_0)
 
 bool CDBH_MF_ConnectedUnits_Obj::CompareElement(CDBH_IDB_Element* /*other*/, DBH_DiffList& /*diffs*/,
                                                 FuncType /*funcType*/)
@@ -100,13 +100,7 @@ bool CDBH_MF_ConnectedUnits_Obj::CompareElement(CDBH_IDB_Element* /*other*/, DBH
 
 // ------------------------------------------------------------------------------ CPRI link configuration
 
-const DBH_TableSpec& CDBH_MF_CPRI_LinkConfiguration_Obj::Spec() { return kCpri; }
-
-const DBH_ElementDef& CDBH_MF_CPRI_LinkConfiguration_Obj::Def() const
-{
-    static const DBH_ElementDef def = DBH_MakeElementDef(kCpri);
-    return def;
-}
+DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_MF_CPRI_LinkConfiguration_Obj, kCpri)
 
 bool CDBH_MF_CPRI_LinkConfiguration_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
 {
@@ -152,7 +146,7 @@ bool CDBH_MF_CPRI_LinkConfiguration_Obj::OpenSaveFields(FilehObj* file, int mode
 
 // -------------------------------------------------------------------------------- Dependent RU info
 
-bool CDBH_MF_DependentRU_Info_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type /*structRev*/)
+bool CDBH_MF_DependentRU_Info_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_MF_DependentRU_Info_Obj::OpenSaveFields()");
     const bool reading = mode != DBH_WRITE_MODE;
@@ -202,6 +196,7 @@ bool CDBH_MF_DependentRU_Info_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_
         DBH_FAILURE_RETURN(false);
     }
     m_used = pos;
+    m_lengthGate.Hold(m_bound, WORD(m_used), mode, structRev, kDependentRU_Info.lengthCheckFrom);
     VELK_RETURN(true);
 }
 

@@ -34,9 +34,9 @@ constexpr DBH_ParameterListText kDataParameterText{"Data", "Too much passive dat
 
 } // namespace
 
-DBH_DEFINE_TABLE_ELEMENT(CDBH_FD_SpecificThresholdMainObj, kThresholdMain)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_FD_SpecificThresholdSub_Obj, kThresholdSub)
-DBH_DEFINE_ELEMENT_DEF(CDBH_FD_DataParametersObj, kDataParameters)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_SpecificThresholdMainObj, kThresholdMain)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_SpecificThresholdSub_Obj, kThresholdSub)
+DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_FD_DataParametersObj, kDataParameters)
 
 bool DBH_FileParameterEntries(FilehObj* file, const DBH_Extent& bytes, int mode, const DBH_ParameterListText& text,
                               DWORD* used)
@@ -81,12 +81,13 @@ bool DBH_FileParameterEntries(FilehObj* file, const DBH_Extent& bytes, int mode,
     VELK_RETURN(true);
 }
 
-bool CDBH_FD_DataParametersObj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type /*structRev*/)
+bool CDBH_FD_DataParametersObj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_FD_DataParametersObj::OpenSaveFields()");
     m_used = 0;
     if (!DBH_FileFieldWithin(file, m_bound, DBH_Value(3, 1, "Number of Entries"), mode) ||
         !DBH_FileParameterEntries(file, m_bound, mode, kDataParameterText, &m_used) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
+    m_lengthGate.Hold(m_bound, WORD(m_used), mode, structRev, kDataParameters.lengthCheckFrom);
     VELK_RETURN(true);
 }

@@ -5,8 +5,8 @@
 
 #include "kolm/dbh/unit_elements_common.h"
 
-DBH_DECLARE_TABLE_ELEMENT(CDBH_FD_SpecificThresholdMainObj);
-DBH_DECLARE_TABLE_ELEMENT(CDBH_FD_SpecificThresholdSub_Obj);
+DBH_DECLARE_UNIT_ELEMENT(CDBH_FD_SpecificThresholdMainObj);
+DBH_DECLARE_UNIT_ELEMENT(CDBH_FD_SpecificThresholdSub_Obj);
 
 constexpr WORD MAX_THRESHOLD_MAIN_RU = 10;
 constexpr WORD MAX_THRESHOLD_SUB_RU = 4;

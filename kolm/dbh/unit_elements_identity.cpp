@@ -41,9 +41,9 @@ constexpr DBH_TableSpec kMarketName{"FD MarketName", 35, DBH_ALWAYS, kMarketName
 
 } // namespace
 
-DBH_DEFINE_TABLE_ELEMENT(CDBH_FDB_RevisionObj, kRevision)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_FD_IdentityObj, kIdentity)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_FD_InstallationStateObj, kInstallationState)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_FD_ProductionObj, kProduction)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_FD_ProdName_Obj, kProdName)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_FD_MarketName_Obj, kMarketName)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FDB_RevisionObj, kRevision)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_IdentityObj, kIdentity)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_InstallationStateObj, kInstallationState)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_ProductionObj, kProduction)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_ProdName_Obj, kProdName)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_MarketName_Obj, kMarketName)

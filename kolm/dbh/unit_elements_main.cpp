@@ -115,14 +115,14 @@ private:
 
 } // namespace
 
-DBH_DEFINE_TABLE_ELEMENT(CDBH_MF_LocalRemoteButtonObj, kLocalRemote)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_MF_SystemInfo_MainObj, kSystemInfoMain)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_MF_TypeMainObj, kTypeMain)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_MF_Type3_0_Obj, kType3_0)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_MF_Type_28_0_Obj, kType28_0)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_MF_TechnicianPresent_Obj, kTechnician)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_SF_SystemInfo_Obj, kSystemInfoSub)
-DBH_DEFINE_ELEMENT_DEF(CDBH_MF_TestObj, kTest)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_LocalRemoteButtonObj, kLocalRemote)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_SystemInfo_MainObj, kSystemInfoMain)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_TypeMainObj, kTypeMain)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_Type3_0_Obj, kType3_0)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_Type_28_0_Obj, kType28_0)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_TechnicianPresent_Obj, kTechnician)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_SF_SystemInfo_Obj, kSystemInfoSub)
+DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_MF_TestObj, kTest)
 
 bool CDBH_MF_TypeMainObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType /*funcType*/)
 {

@@ -87,10 +87,10 @@ bool NewerCabinetSeries(const CDBH_IDB_Obj* /*idb*/)
 
 } // namespace
 
-DBH_DEFINE_TABLE_ELEMENT(CDBH_FD_PhysicalPositionObj, kPosition)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_FD_TypeObj, kType)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_FD_DelayValue7_0_Obj, kDelay)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_FD_Type8_0_Obj, kType8_0)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_PhysicalPositionObj, kPosition)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_TypeObj, kType)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_DelayValue7_0_Obj, kDelay)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_Type8_0_Obj, kType8_0)
 
 bool CDBH_FD_PhysicalPositionObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType /*funcType*/)
 {

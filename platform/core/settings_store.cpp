@@ -328,8 +328,8 @@ struct TypeName
 };
 
 constexpr TypeName kTypeNames[] = {
-    {REG_NONE, "none"},     {REG_SZ, "sz"},         {REG_EXPAND_SZ, "expand_sz"},
-    {REG_BINARY, "binary"}, {REG_DWORD, "dword"},   {REG_MULTI_SZ, "multi_sz"},
+    {REG_NONE, "none"},     {REG_SZ, "sz"},       {REG_EXPAND_SZ, "expand_sz"},
+    {REG_BINARY, "binary"}, {REG_DWORD, "dword"}, {REG_MULTI_SZ, "multi_sz"},
 };
 
 std::string TypeText(DWORD type)
@@ -504,8 +504,8 @@ bool ReadKey(pugi::xml_node node, Key& key, std::string& error)
 bool Parse(const std::string& text, Key& root, std::string& error)
 {
     pugi::xml_document doc;
-    const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), pugi::parse_default,
-                                                          pugi::encoding_utf8);
+    const pugi::xml_parse_result result =
+        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result)
     {
         error = std::string(result.description()) + " at byte " + std::to_string(result.offset);
@@ -533,8 +533,8 @@ void SetAside(Store& store, Tree& tree, const std::string& reason)
             continue;
         if (std::rename(original.c_str(), aside.c_str()) == 0)
         {
-            Problem(store, "The settings file \"" + original + "\" is damaged (" + reason + "); it is kept as \"" +
-                               aside + "\" and its settings start empty.");
+            Problem(store, "The settings file \"" + original + "\" is damaged (" + reason +
+                               "); it is kept as \"" + aside + "\" and its settings start empty.");
             return;
         }
         Problem(store, "The settings file \"" + original + "\" is damaged (" + reason +
@@ -587,8 +587,8 @@ void Load(Store& store, Tree& tree)
     {
         if (errno == ENOENT)
             return;
-        Problem(store, "The settings file \"" + tree.path.string() + "\" cannot be read (" + ErrnoText(errno) +
-                           "); no change to its settings is saved.");
+        Problem(store, "The settings file \"" + tree.path.string() + "\" cannot be read (" +
+                           ErrnoText(errno) + "); no change to its settings is saved.");
         tree.writable = false;
         return;
     }
@@ -869,7 +869,8 @@ LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD, LPCSTR keyClass, DWORD, REGS
     return ERROR_SUCCESS;
 }
 
-LONG RegQueryValueEx(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD dataSize)
+LONG RegQueryValueEx(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                     LPDWORD dataSize)
 {
     if (reserved || (data && !dataSize))
         return ERROR_INVALID_PARAMETER;
@@ -1006,8 +1007,8 @@ LONG RegDeleteKey(HKEY key, LPCSTR subKey)
     return ERROR_SUCCESS;
 }
 
-LONG RegEnumKeyEx(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, LPSTR keyClass, LPDWORD classSize,
-                  PFILETIME lastWriteTime)
+LONG RegEnumKeyEx(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, LPSTR keyClass,
+                  LPDWORD classSize, PFILETIME lastWriteTime)
 {
     if (!name || !nameSize || (keyClass && !classSize))
         return ERROR_INVALID_PARAMETER;
@@ -1033,8 +1034,8 @@ LONG RegEnumKeyEx(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, 
     return ERROR_SUCCESS;
 }
 
-LONG RegEnumValue(HKEY key, DWORD index, LPSTR valueName, LPDWORD valueNameSize, LPDWORD reserved, LPDWORD type,
-                  LPBYTE data, LPDWORD dataSize)
+LONG RegEnumValue(HKEY key, DWORD index, LPSTR valueName, LPDWORD valueNameSize, LPDWORD reserved,
+                  LPDWORD type, LPBYTE data, LPDWORD dataSize)
 {
     if (!valueName || !valueNameSize || reserved || (data && !dataSize))
         return ERROR_INVALID_PARAMETER;

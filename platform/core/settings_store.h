@@ -103,7 +103,8 @@ LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD reserved, LPCSTR keyClass, DW
                     const SECURITY_ATTRIBUTES* security, PHKEY result, LPDWORD disposition);
 // A null or empty value name is the key's default value. With `data` null and `dataSize` given, only
 // the size is answered; a buffer too small gives ERROR_MORE_DATA with the size needed in `dataSize`.
-LONG RegQueryValueEx(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD dataSize);
+LONG RegQueryValueEx(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                     LPDWORD dataSize);
 LONG RegSetValueEx(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD dataSize);
 LONG RegDeleteValue(HKEY key, LPCSTR valueName);
 // Deletes a key that has no subkeys. Handles still open on it answer ERROR_KEY_DELETED from then on.
@@ -116,8 +117,8 @@ LONG RegEnumKeyEx(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD r
 // The name as in RegEnumKeyEx; the data as in RegQueryValueEx. When only the data do not fit,
 // ERROR_MORE_DATA comes with the size needed in `dataSize`; when the name does not fit, `dataSize` is
 // left as it was.
-LONG RegEnumValue(HKEY key, DWORD index, LPSTR valueName, LPDWORD valueNameSize, LPDWORD reserved, LPDWORD type,
-                  LPBYTE data, LPDWORD dataSize);
+LONG RegEnumValue(HKEY key, DWORD index, LPSTR valueName, LPDWORD valueNameSize, LPDWORD reserved,
+                  LPDWORD type, LPBYTE data, LPDWORD dataSize);
 // Closing HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE succeeds and changes nothing.
 LONG RegCloseKey(HKEY key);
 
@@ -146,7 +147,8 @@ enum class SettingsWriteStep
     HalfWritten,
     BeforeRename,
 };
-// For tests: called at each step of every write; answering false fails the write at that step.
+// For tests: called at each step of every write, inside the store (it must not call the store);
+// answering false fails the write at that step.
 using SettingsWriteHook = bool (*)(SettingsWriteStep step);
 void SetSettingsWriteHook(SettingsWriteHook hook);
 

@@ -8,12 +8,29 @@
 
 #include "dbh_test_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 using Bytes = std::vector<BYTE>;
+
+// A field line as the writer lays it out, and the head of an element (blank, star and name lines,
+// Element ID, Element Length).
+inline std::string TextLine(const std::string& value, const char* label)
+{
+    char line[400];
+    snprintf(line, sizeof line, "%-10s  // %s\r\n", value.c_str(), label);
+    return line;
+}
+inline std::string TextLine(unsigned value, const char* label) { return TextLine(std::to_string(value), label); }
+
+inline std::string ElementHead(const char* name, unsigned id, unsigned length)
+{
+    return std::string(" \r\n// **************************************************\r\n// ") + name + "\r\n" +
+           TextLine(id, "Element ID") + TextLine(length, "Element Length");
+}
 
 class ElementTest : public DbhTest
 {
@@ -39,6 +56,8 @@ protected:
         BYTE* base = nullptr;
         const bool ok = element.Save(file, &base, rev);
         const std::string text = CloseWritten(file);
+        if (!ok && std::getenv("VELK_DEBUG_SAVE"))
+            ADD_FAILURE() << ErrorLog();
         ClearErrorStatus();
         return ok ? text : std::string();
     }

@@ -15,7 +15,10 @@ namespace
 
 using Bytes = std::vector<BYTE>;
 
-DBH_View ViewOf(const Bytes& b) { return DBH_View{b.data(), static_cast<DWORD>(b.size())}; }
+DBH_View ViewOf(const Bytes& b)
+{
+    return DBH_View{b.data(), static_cast<DWORD>(b.size())};
+}
 
 std::vector<std::string> Lines(const DBH_DiffList& diffs)
 {
@@ -90,46 +93,47 @@ protected:
 
 TEST_F(Compare, NumbersCharactersTextsAndBytes)
 {
-    EXPECT_FALSE(CDBH_IDB_Element::CompareDWORDData("Value", ViewOf({0, 0, 0, 1}), ViewOf({0xFF, 0xFF, 0xFF, 0xFF}),
-                                                    4, m_diffs));
+    EXPECT_FALSE(CDBH_IDB_Element::CompareDWORDData("Value", ViewOf({0, 0, 0, 1}),
+                                                    ViewOf({0xFF, 0xFF, 0xFF, 0xFF}), 4, m_diffs));
     EXPECT_TRUE(CDBH_IDB_Element::CompareDWORDData("Value", ViewOf({0, 7}), ViewOf({0, 7}), 2, m_diffs));
     EXPECT_FALSE(CDBH_IDB_Element::CompareCHARData("Letter", ViewOf({0}), ViewOf({65}), 1, m_diffs));
-    EXPECT_FALSE(CDBH_IDB_Element::CompareASCIIData("Name", ViewOf({'A', 'B', ' '}), ViewOf({'A', 'C', ' '}), 3,
-                                                    m_diffs));
+    EXPECT_FALSE(CDBH_IDB_Element::CompareASCIIData("Name", ViewOf({'A', 'B', ' '}), ViewOf({'A', 'C', ' '}),
+                                                    3, m_diffs));
     EXPECT_TRUE(CDBH_IDB_Element::CompareASCIIData("Name", ViewOf({0, 'X'}), ViewOf({0, 'Y'}), 2, m_diffs))
         << "two empty texts are equal whatever follows";
-    EXPECT_FALSE(CDBH_IDB_Element::CompareDepRU_Data("Data", ViewOf({0x0A, 0x01}), ViewOf({0x0A, 0x02}), 2, m_diffs));
+    EXPECT_FALSE(
+        CDBH_IDB_Element::CompareDepRU_Data("Data", ViewOf({0x0A, 0x01}), ViewOf({0x0A, 0x02}), 2, m_diffs));
     EXPECT_TRUE(CDBH_IDB_Element::CompareDepRU_Data("Data", ViewOf({1}), ViewOf({2}), 0, m_diffs));
     // A side shorter than the field reads zeros past its bytes.
     EXPECT_FALSE(CDBH_IDB_Element::CompareDWORDData("Short", ViewOf({1}), ViewOf({1, 1}), 2, m_diffs));
-    EXPECT_EQ(Lines(m_diffs), (std::vector<std::string>{"  - Value: 1 <> 4294967295", "  - Letter: ' ' <> 'A'",
-                                                         "  - Name: AB  <> AC ", "  - Data: 0a01 <> 0a02",
-                                                         "  - Short: 256 <> 257"}));
+    EXPECT_EQ(Lines(m_diffs), (std::vector<std::string>{"  - Value: 1 <> 4294967295",
+                                                        "  - Letter: ' ' <> 'A'", "  - Name: AB  <> AC ",
+                                                        "  - Data: 0a01 <> 0a02", "  - Short: 256 <> 257"}));
 }
 
 TEST_F(Compare, UnitItemIdsAreComparedByTheUnitsTheyStandFor)
 {
     const Bytes mine = {'S', 1, 'S', 2, 'S', 2};
     const Bytes theirs = {'S', 3, 'S', 1, 'S', 9};
-    EXPECT_FALSE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(mine), ViewOf(theirs), 2, 3, &m_mine, &m_theirs,
-                                                      m_diffs));
+    EXPECT_FALSE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(mine), ViewOf(theirs), 2, 3, &m_mine,
+                                                      &m_theirs, m_diffs));
     EXPECT_EQ(Lines(m_diffs), (std::vector<std::string>{"  - Sub: Entry 2 = 6 2 <> 163 255"}));
     m_diffs.RemoveAll();
-    EXPECT_TRUE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(mine), ViewOf(theirs), 2, 0, &m_mine, &m_theirs,
-                                                     m_diffs));
+    EXPECT_TRUE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(mine), ViewOf(theirs), 2, 0, &m_mine,
+                                                     &m_theirs, m_diffs));
     const Bytes differing = {'S', 1, 'S', 3};
     EXPECT_FALSE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(mine), ViewOf(differing), 2, 2, &m_mine,
                                                       &m_theirs, m_diffs));
     EXPECT_EQ(m_diffs.GetSize(), 2) << "every entry is compared";
     m_diffs.RemoveAll();
     const Bytes bad = {'X', 1};
-    EXPECT_FALSE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(bad), ViewOf(bad), 2, 1, &m_mine, &m_theirs,
-                                                      m_diffs));
+    EXPECT_FALSE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(bad), ViewOf(bad), 2, 1, &m_mine,
+                                                      &m_theirs, m_diffs));
     EXPECT_TRUE(LogHas("Illegal RU type."));
     EXPECT_EQ(GetErrorStatus(), 0);
     const Bytes zero = {'S', 0};
-    EXPECT_FALSE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(zero), ViewOf(zero), 2, 1, &m_mine, &m_theirs,
-                                                      m_diffs));
+    EXPECT_FALSE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(zero), ViewOf(zero), 2, 1, &m_mine,
+                                                      &m_theirs, m_diffs));
     EXPECT_TRUE(LogHas("index > 0"));
 }
 
@@ -138,38 +142,40 @@ TEST_F(Compare, DependencyWays)
     // Way 3 with two units, then way 4 with one.
     const Bytes mine = {3, 2, 'S', 1, 'S', 2, 4, 1, 'S', 1};
     const Bytes same = {3, 2, 'S', 3, 'S', 1, 4, 1, 'S', 3};
-    EXPECT_TRUE(CDBH_IDB_Element::CompareDependencyWayData("Way", ViewOf(mine), ViewOf(same), 2, 2, &m_mine, &m_theirs,
-                                                           m_diffs));
+    EXPECT_TRUE(CDBH_IDB_Element::CompareDependencyWayData("Way", ViewOf(mine), ViewOf(same), 2, 2, &m_mine,
+                                                           &m_theirs, m_diffs));
     const Bytes otherUnit = {3, 2, 'S', 3, 'S', 1, 4, 1, 'S', 1};
-    EXPECT_FALSE(CDBH_IDB_Element::CompareDependencyWayData("Way", ViewOf(mine), ViewOf(otherUnit), 2, 2, &m_mine,
-                                                            &m_theirs, m_diffs));
+    EXPECT_FALSE(CDBH_IDB_Element::CompareDependencyWayData("Way", ViewOf(mine), ViewOf(otherUnit), 2, 2,
+                                                            &m_mine, &m_theirs, m_diffs));
     const Bytes otherWay = {3, 1, 'S', 3, 4, 1, 'S', 3};
-    EXPECT_FALSE(CDBH_IDB_Element::CompareDependencyWayData("Way", ViewOf(mine), ViewOf(otherWay), 2, 2, &m_mine,
-                                                            &m_theirs, m_diffs));
+    EXPECT_FALSE(CDBH_IDB_Element::CompareDependencyWayData("Way", ViewOf(mine), ViewOf(otherWay), 2, 2,
+                                                            &m_mine, &m_theirs, m_diffs));
     EXPECT_EQ(Lines(m_diffs), (std::vector<std::string>{"  - Way: Entry 0 = 6 1 <> 6 2",
-                                                         "  - Way: Mismatch in Dependency Way id 3"}));
+                                                        "  - Way: Mismatch in Dependency Way id 3"}));
 }
 
 TEST_F(Compare, DependentUnits)
 {
     // kind, item id, data length, data
     const Bytes mine = {1, 'S', 1, 0, 1, 0x0A, 2, 'S', 2, 0, 0};
-    EXPECT_TRUE(CDBH_IDB_Element::CompareDependentRU_Data("Dep", ViewOf(mine), ViewOf({1, 'S', 3, 0, 1, 0x0A, 2, 'S',
-                                                                                          1, 0, 0}),
+    EXPECT_TRUE(CDBH_IDB_Element::CompareDependentRU_Data("Dep", ViewOf(mine),
+                                                          ViewOf({1, 'S', 3, 0, 1, 0x0A, 2, 'S', 1, 0, 0}),
                                                           260, 2, &m_mine, &m_theirs, m_diffs));
     EXPECT_FALSE(CDBH_IDB_Element::CompareDependentRU_Data(
-        "Dep", ViewOf(mine), ViewOf({1, 'S', 3, 0, 2, 0x0A, 0x0B, 2, 'S', 1, 0, 0}), 260, 2, &m_mine, &m_theirs,
-        m_diffs));
-    EXPECT_EQ(Lines(m_diffs), (std::vector<std::string>{"  - Dep Length, Entry 0 : 1 <> 2",
-                                                         "      Dep RU Data for this entry will not be checked."}));
+        "Dep", ViewOf(mine), ViewOf({1, 'S', 3, 0, 2, 0x0A, 0x0B, 2, 'S', 1, 0, 0}), 260, 2, &m_mine,
+        &m_theirs, m_diffs));
+    EXPECT_EQ(Lines(m_diffs),
+              (std::vector<std::string>{"  - Dep Length, Entry 0 : 1 <> 2",
+                                        "      Dep RU Data for this entry will not be checked."}));
     m_diffs.RemoveAll();
-    EXPECT_FALSE(CDBH_IDB_Element::CompareDependentRU_Data("Dep", ViewOf(mine), ViewOf({1, 'S', 1, 0, 1, 0x0B}), 260,
-                                                           1, &m_mine, &m_theirs, m_diffs));
-    EXPECT_EQ(Lines(m_diffs), (std::vector<std::string>{"  - Dep Item, Entry 0 : DRU          1 <> DRU2         2",
-                                                         "  - Dep Data, Entry 0 : 0a <> 0b"}));
+    EXPECT_FALSE(CDBH_IDB_Element::CompareDependentRU_Data(
+        "Dep", ViewOf(mine), ViewOf({1, 'S', 1, 0, 1, 0x0B}), 260, 1, &m_mine, &m_theirs, m_diffs));
+    EXPECT_EQ(Lines(m_diffs),
+              (std::vector<std::string>{"  - Dep Item, Entry 0 : DRU          1 <> DRU2         2",
+                                        "  - Dep Data, Entry 0 : 0a <> 0b"}));
     m_diffs.RemoveAll();
-    EXPECT_FALSE(CDBH_IDB_Element::CompareDependentRU_Data("Dep", ViewOf(mine), ViewOf({2, 'S', 1, 0, 1, 0x0A}), 260,
-                                                           2, &m_mine, &m_theirs, m_diffs));
+    EXPECT_FALSE(CDBH_IDB_Element::CompareDependentRU_Data(
+        "Dep", ViewOf(mine), ViewOf({2, 'S', 1, 0, 1, 0x0A}), 260, 2, &m_mine, &m_theirs, m_diffs));
     EXPECT_EQ(Lines(m_diffs), (std::vector<std::string>{"  - Dep: Mismatch in Dependent RU Info 1"}));
 }
 
@@ -178,18 +184,19 @@ TEST_F(Compare, PassiveDataEntriesByFuncType)
     // id (4, last byte the rule), data length (2), data
     const Bytes mine = {0, 0, 0, 1, 0, 2, 0x11, 0x22};
     const Bytes otherData = {0, 0, 0, 1, 0, 2, 0x11, 0x33};
-    EXPECT_TRUE(CDBH_IDB_Element::ComparePassiveDataEntries(static_cast<FuncType>(20), "Passive", ViewOf(mine),
-                                                            ViewOf(otherData), 1, m_diffs))
+    EXPECT_TRUE(CDBH_IDB_Element::ComparePassiveDataEntries(static_cast<FuncType>(20), "Passive",
+                                                            ViewOf(mine), ViewOf(otherData), 1, m_diffs))
         << "FuncType 20 compares the data only when the rule byte is 2";
-    EXPECT_FALSE(CDBH_IDB_Element::ComparePassiveDataEntries(static_cast<FuncType>(13), "Passive", ViewOf(mine),
-                                                             ViewOf(otherData), 1, m_diffs));
+    EXPECT_FALSE(CDBH_IDB_Element::ComparePassiveDataEntries(static_cast<FuncType>(13), "Passive",
+                                                             ViewOf(mine), ViewOf(otherData), 1, m_diffs));
     const Bytes rule3 = {0, 0, 0, 3, 0, 1, 0x11};
-    EXPECT_TRUE(CDBH_IDB_Element::ComparePassiveDataEntries(static_cast<FuncType>(47), "Passive", ViewOf(rule3),
-                                                            ViewOf({0, 0, 0, 3, 0, 1, 0x99}), 1, m_diffs));
-    EXPECT_FALSE(CDBH_IDB_Element::ComparePassiveDataEntries(static_cast<FuncType>(20), "Passive", ViewOf(mine),
-                                                             ViewOf({0, 0, 1, 1, 0, 3, 0x11, 0x22, 0x33}), 1, m_diffs));
-    EXPECT_TRUE(CDBH_IDB_Element::ComparePassiveDataEntries(static_cast<FuncType>(20), "Passive", ViewOf(mine),
-                                                            ViewOf(otherData), 0, m_diffs));
+    EXPECT_TRUE(CDBH_IDB_Element::ComparePassiveDataEntries(
+        static_cast<FuncType>(47), "Passive", ViewOf(rule3), ViewOf({0, 0, 0, 3, 0, 1, 0x99}), 1, m_diffs));
+    EXPECT_FALSE(CDBH_IDB_Element::ComparePassiveDataEntries(
+        static_cast<FuncType>(20), "Passive", ViewOf(mine), ViewOf({0, 0, 1, 1, 0, 3, 0x11, 0x22, 0x33}), 1,
+        m_diffs));
+    EXPECT_TRUE(CDBH_IDB_Element::ComparePassiveDataEntries(static_cast<FuncType>(20), "Passive",
+                                                            ViewOf(mine), ViewOf(otherData), 0, m_diffs));
     EXPECT_EQ(Lines(m_diffs),
               (std::vector<std::string>{"\r\n  - Passive:  Entry 1, Mismatch in passive data",
                                         "\r\n  - Passive:  Entry 1, Mismatch in length of passive data"

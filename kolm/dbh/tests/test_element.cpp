@@ -51,8 +51,8 @@ public:
 // A counted list of at most two entries.
 const DBH_FieldDef g_listHead[] = {{dbh_Value, 3, 1, "No of Entries"}};
 const DBH_FieldDef g_listEntry[] = {{dbh_Value, 0, 1, "Entry Id"}, {dbh_Value, 1, 2, "Entry Delay"}};
-const DBH_ListDef g_list = {3, 1, 4, 3, 2, g_listEntry, "Too many Test Entries defined.",
-                            "noOfEntries <= MAX_NO_TEST_ENTRIES"};
+const DBH_ListDef g_list = {
+    3, 1, 4, 3, 2, g_listEntry, "Too many Test Entries defined.", "noOfEntries <= MAX_NO_TEST_ENTRIES"};
 const DBH_ElementDef g_listDef = {"Test List", 10, g_listHead};
 
 class CTest_List : public CDBH_Record_Element
@@ -106,7 +106,8 @@ public:
     bool Assign(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type rev, bool) override
     {
         CDBH_Cursor local = *cursor;
-        return AssignChild(&m_data.length, &local, rev, true) && AssignChild(&m_data.gps, &local, rev, false) &&
+        return AssignChild(&m_data.length, &local, rev, true) &&
+               AssignChild(&m_data.gps, &local, rev, false) &&
                AssignChild(&m_data.list, &local, rev, false) &&
                VerifyBodyLength(m_data.length, local, rev, &m_data.unknownData);
     }
@@ -115,12 +116,14 @@ public:
         if (!FileDB_Start(file, "Test Block", mode) || !CreateChild(&m_data.length, file, base, mode, rev))
             return false;
         *base = m_data.length->Bound().data;
-        if (!CreateChild(&m_data.gps, file, base, mode, rev) || !CreateChild(&m_data.list, file, base, mode, rev))
+        if (!CreateChild(&m_data.gps, file, base, mode, rev) ||
+            !CreateChild(&m_data.list, file, base, mode, rev))
             return false;
         // In write mode the image need not live in a storage slot, so the end is asked for reading only.
         if (mode == DBH_WRITE_MODE)
             return true;
-        return FileVerifyBodyLength(file, StorageGetNextFreePos(*base), m_data.length->Bound().data, rev, mode);
+        return FileVerifyBodyLength(file, StorageGetNextFreePos(*base), m_data.length->Bound().data, rev,
+                                    mode);
     }
     bool CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType funcType) override
     {
@@ -139,7 +142,10 @@ protected:
         g_deleted.clear();
     }
 
-    static CDBH_Cursor CursorOf(Bytes& image) { return CDBH_Cursor{image.data(), image.data() + image.size()}; }
+    static CDBH_Cursor CursorOf(Bytes& image)
+    {
+        return CDBH_Cursor{image.data(), image.data() + image.size()};
+    }
 
     std::string SaveText(CDBH_IDB_Element& element, OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0)
     {
@@ -156,13 +162,15 @@ const std::string STAR_LINE = "// **********************************************
 
 std::string GpsText(int id, int length, int present, int delay, int dxu)
 {
-    auto line = [](int v, const char* label) {
+    auto line = [](int v, const char* label)
+    {
         std::string s = std::to_string(v);
         s.resize(10, ' ');
         return s + "  // " + label + "\r\n";
     };
-    return " \r\n" + STAR_LINE + "// Kolm GPS Data\r\n" + line(id, "Element ID") + line(length, "Element Length") +
-           line(present, "GPS present") + line(delay, "GPS RX delay") + line(dxu, "GPS RX DXU delay");
+    return " \r\n" + STAR_LINE + "// Kolm GPS Data\r\n" + line(id, "Element ID") +
+           line(length, "Element Length") + line(present, "GPS present") + line(delay, "GPS RX delay") +
+           line(dxu, "GPS RX DXU delay");
 }
 
 TEST_F(ElementTest, AnElementIsWrittenAsItsGoldenLines)
@@ -183,7 +191,8 @@ TEST_F(ElementTest, TheFileHeadIsByteExactAndAnyShortRevisionReads)
 {
     FilehObj* file = OpenWrite();
     ASSERT_TRUE(FileIDB_FileHead(file, DBH_WRITE_MODE));
-    EXPECT_EQ(CloseWritten(file), STAR_LINE + "// IDB File\r\n\"R1A    \"   // File Format Rev.\r\n" + STAR_LINE);
+    EXPECT_EQ(CloseWritten(file),
+              STAR_LINE + "// IDB File\r\n\"R1A    \"   // File Format Rev.\r\n" + STAR_LINE);
     for (const char* revision : {"\"R1A    \"", "\"R1B\"", "\"\""})
     {
         file = OpenText(STAR_LINE + "// IDB File\r\n" + revision + "\r\n");
@@ -262,7 +271,8 @@ TEST_F(ElementTest, FieldsAndRecordSizesFollowTheStructRevision)
     EXPECT_EQ(grow.RecordSize(oms_kolm_struct_rev_unknown), 9) << "201 passes every gate";
     Bytes old = {40, 0, 3, 2, 'A', 'B'};
     Bytes newer = {40, 0, 6, 2, 'A', 'B', '-', 0, 9};
-    for (auto [image, rev, lines] : {std::tuple{old, oms_kolm_struct_rev_6_9, 5}, {newer, oms_kolm_struct_rev_7_0, 6}})
+    for (auto [image, rev, lines] :
+         {std::tuple{old, oms_kolm_struct_rev_6_9, 5}, {newer, oms_kolm_struct_rev_7_0, 6}})
     {
         CDBH_Cursor cursor = CursorOf(image);
         ASSERT_TRUE(grow.Assign(&cursor, rev, false));
@@ -346,7 +356,8 @@ TEST_F(ElementTest, RecordsOfVariableLengthReserveExactlyTheBytesTheyFill)
 TEST_F(ElementTest, BlocksBindTheirChildrenAndKeepUnknownDataOutOfTheText)
 {
     // length, GPS, list, then two unknown elements inside the body length.
-    Bytes image = {0, 0, 31, 0, 5, 1, 0, 150, 0, 0, 50, 0, 7, 1, 9, 0, 10, 0, 0, 0, 77, 0, 1, 5, 78, 0, 2, 6, 6, 0, 0, 0};
+    Bytes image = {0,  0, 31, 0, 5,  1, 0, 150, 0,  0, 50, 0, 7, 1, 9, 0,
+                   10, 0, 0,  0, 77, 0, 1, 5,   78, 0, 2,  6, 6, 0, 0, 0};
     image[1] = static_cast<BYTE>(image.size() - 4);
     CTest_Block block(&m_idb);
     CDBH_Cursor cursor = CursorOf(image);
@@ -383,6 +394,20 @@ TEST_F(ElementTest, BlocksBindTheirChildrenAndKeepUnknownDataOutOfTheText)
     cursor = CursorOf(image);
     EXPECT_FALSE(tooShort.Assign(&cursor, oms_kolm_struct_rev_55_0, false));
     EXPECT_EQ(tooShort.m_data.unknownData, nullptr);
+}
+
+// Every prefix of a block's image is refused without a byte past it being read; the whole image binds.
+TEST_F(ElementTest, BindingATruncatedImageFailsCleanlyAtEveryLength)
+{
+    const Bytes image = {0, 20, 31, 0, 5, 1, 0, 150, 0, 0, 50, 0, 7, 1, 9, 0, 10, 0, 0, 0};
+    for (size_t n = 0; n <= image.size(); ++n)
+    {
+        // A copy of exactly n bytes, so that a read past them is a read past the allocation.
+        Bytes prefix(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(n));
+        CTest_Block block(&m_idb);
+        CDBH_Cursor cursor{prefix.data(), prefix.data() + prefix.size()};
+        EXPECT_EQ(n >= 1 && block.Assign(&cursor, oms_kolm_struct_rev_55_0, false), n == image.size()) << n;
+    }
 }
 
 TEST_F(ElementTest, FramingElementNamesFollowTheirConstructorChain)

@@ -115,7 +115,22 @@ const ExpectedClass kExpected[] = {
     {"CDBH_Kolm_SECTOR_RE_Relation_Obj", "SECTOR RE Relation", 52},
 };
 
-using StationElementTest = ElementTest;
+class StationElementTest : public ElementTest
+{
+public:
+    CDBH_IDB_Obj& Idb() { return m_idb; }
+    std::string SaveRecord(CDBH_Record_Element& element, const Bytes& record)
+    {
+        return Save(element, record, oms_kolm_struct_rev_55_0);
+    }
+    Bytes OpenText(const DBH_StationElementInfo& info, const std::string& text)
+    {
+        return Open(info, text, oms_kolm_struct_rev_55_0);
+    }
+    bool FileError(int line, const std::string& message) const { return HasFileError(line, message); }
+    bool Logged(const std::string& text) const { return LogHas(text); }
+    std::string Written() const { return ReadFile(m_written); }
+};
 
 TEST_F(StationElementTest, EveryClassIsListedWithItsTextNameAndRecordSize)
 {
@@ -227,8 +242,6 @@ TEST_F(StationElementTest, EveryTableClassHasItsGoldenTextAndRoundTripsByteForBy
     EXPECT_EQ(tested, 76);
 }
 
-} // namespace
-
 // The count line of a list as the writer lays it out.
 std::string FieldLine(unsigned value, const char* label)
 {
@@ -237,49 +250,198 @@ std::string FieldLine(unsigned value, const char* label)
     return line;
 }
 
-// Every list at the top of a table class: its maximum is accepted both ways; one more is refused,
-// reading with the list's file error on the count line before any entry, writing with its check text.
-TEST_F(StationElementTest, EveryTopLevelListTakesItsMaximumAndRefusesOneMore)
+// One list of a table class at countOffset of the record, its entries from firstEntry: its maximum is
+// accepted both ways; one more is refused, reading with the list's file error on the count line before
+// any entry, writing with its check text after the count line.
+void CheckListLimit(StationElementTest& t, const DBH_StationElementInfo& info, Bytes record, DWORD countOffset,
+                    DWORD firstEntry, const DBH_FieldRow& row)
+{
+    RecordFiller filler;
+    record[countOffset] = static_cast<BYTE>(row.max);
+    for (WORD i = 0; i < row.max; ++i)
+        filler.Fill(record.data() + firstEntry + i * row.entrySize, {row.entry, row.entryRows});
+    std::unique_ptr<CDBH_Record_Element> element(info.create(&t.Idb()));
+    std::string text = t.SaveRecord(*element, record);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(t.OpenText(info, text), record);
+
+    const std::string countLine = FieldLine(row.max, row.label);
+    const std::size_t at = text.find(countLine);
+    ASSERT_NE(at, std::string::npos);
+    const int lineNo = 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+    const std::string tooMany = FieldLine(row.max + 1, row.label);
+    text.replace(at, countLine.size(), tooMany);
+    EXPECT_TRUE(t.OpenText(info, text).empty());
+    EXPECT_TRUE(t.FileError(lineNo, row.readError));
+
+    record[countOffset] = static_cast<BYTE>(row.max + 1);
+    std::unique_ptr<CDBH_Record_Element> writer(info.create(&t.Idb()));
+    EXPECT_TRUE(t.SaveRecord(*writer, record).empty());
+    EXPECT_TRUE(t.Logged(row.writeCheck != nullptr ? row.writeCheck : row.readError));
+    const std::string written = t.Written();
+    EXPECT_EQ(written.rfind(tooMany) + tooMany.size(), written.size());
+}
+
+TEST_F(StationElementTest, EveryListTakesItsMaximumAndRefusesOneMore)
 {
     int lists = 0;
     for (const DBH_StationElementInfo& info : DBH_StationElements())
     {
         if (info.spec == nullptr)
             continue;
+        Bytes record = Record(info.spec->recordSize);
+        RecordFiller().Fill(record.data(), info.spec->rows);
         for (const DBH_FieldRow& row : info.spec->rows)
         {
-            if (row.op != DBH_FieldOp::List)
+            if (row.op == DBH_FieldOp::List)
+            {
+                SCOPED_TRACE(std::string(info.className) + " / " + row.label);
+                ++lists;
+                CheckListLimit(*this, info, record, row.offset, row.first, row);
+            }
+            if (row.op != DBH_FieldOp::List && row.op != DBH_FieldOp::Repeat)
                 continue;
-            SCOPED_TRACE(std::string(info.className) + " / " + row.label);
-            ++lists;
-            Bytes record = Record(info.spec->recordSize);
-            RecordFiller filler;
-            filler.Fill(record.data(), info.spec->rows);
-            record[row.offset] = static_cast<BYTE>(row.max);
-            for (WORD i = 0; i < row.max; ++i)
-                filler.Fill(record.data() + row.first + i * row.entrySize, {row.entry, row.entryRows});
-            std::unique_ptr<CDBH_Record_Element> element(info.create(&m_idb));
-            std::string text = Save(*element, record, oms_kolm_struct_rev_55_0);
-            ASSERT_FALSE(text.empty());
-            EXPECT_EQ(Open(info, text, oms_kolm_struct_rev_55_0), record);
-
-            const std::string countLine = FieldLine(row.max, row.label);
-            const std::size_t at = text.find(countLine);
-            ASSERT_NE(at, std::string::npos);
-            const int lineNo = 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
-            text.replace(at, countLine.size(), FieldLine(row.max + 1, row.label));
-            EXPECT_TRUE(Open(info, text, oms_kolm_struct_rev_55_0).empty());
-            EXPECT_TRUE(HasFileError(lineNo, row.readError));
-
-            record[row.offset] = static_cast<BYTE>(row.max + 1);
-            std::unique_ptr<CDBH_Record_Element> writer(info.create(&m_idb));
-            EXPECT_TRUE(Save(*writer, record, oms_kolm_struct_rev_55_0).empty());
-            EXPECT_TRUE(LogHas(row.writeCheck != nullptr ? row.writeCheck : row.readError));
-            // Nothing of the entries was written.
-            const std::string written = ReadFile(m_written);
-            EXPECT_EQ(written.find(FieldLine(row.max + 1, row.label)) + FieldLine(row.max + 1, row.label).size(),
-                      written.size());
+            // The lists inside the first entry.
+            for (WORD k = 0; k < row.entryRows; ++k)
+            {
+                const DBH_FieldRow& inner = row.entry[k];
+                if (inner.op != DBH_FieldOp::List)
+                    continue;
+                SCOPED_TRACE(std::string(info.className) + " / " + (row.label ? row.label : "entries") + " / " + inner.label);
+                ++lists;
+                CheckListLimit(*this, info, record, row.first + inner.offset, row.first + inner.first, inner);
+            }
         }
     }
-    EXPECT_EQ(lists, 47);
+    EXPECT_EQ(lists, 36 + 9);
 }
+
+} // namespace
+
+namespace
+{
+
+// The struct revision from which reading checks the Element Length; every class not named checks it
+// at every revision.
+struct LengthGate
+{
+    const char* className;
+    OMS_kolm_struct_rev_type from;
+};
+const LengthGate kLengthGates[] = {
+    {"CDBH_Kolm_Transm_Interf_Conf_Obj", oms_kolm_struct_rev_3_0},
+    {"CDBH_Kolm_DB_Id_Obj", oms_kolm_struct_rev_3_0},
+    {"CDBH_Kolm_Config_Id_Obj", oms_kolm_struct_rev_3_0},
+    {"CDBH_Kolm_DB_Update_Obj", oms_kolm_struct_rev_3_0},
+    {"CDBH_Kolm_System_Type_Obj", oms_kolm_struct_rev_3_0},
+    {"CDBH_Kolm_External_Alarms_Obj", oms_kolm_struct_rev_3_0},
+    {"CDBH_Kolm_External_Alarms_5_0_Obj", oms_kolm_struct_rev_3_0},
+    {"CDBH_Kolm_External_Alarms_26_0_Obj", oms_kolm_struct_rev_3_0},
+    {"CDBH_Kolm_External_Alarms_30_0_Obj", oms_kolm_struct_rev_3_0},
+    {"CDBH_Kolm_Antenna_System_Config_Obj", oms_kolm_struct_rev_3_0},
+    {"CDBH_Kolm_Installation_State_Obj", oms_kolm_struct_rev_3_0},
+    {"CDBH_Kolm_Remote_Connection_Obj", oms_kolm_struct_rev_3_0},
+    {"CDBH_Kolm_RU_Expected_Obj", oms_kolm_struct_rev_3_0},
+    {"CDBH_Kolm_Sync_Source_Obj", oms_kolm_struct_rev_3_0},
+    {"CDBH_Kolm_RU_Expected_28_0_Obj", oms_kolm_struct_rev_28_0},
+    {"CDBH_Kolm_RU_Expected_47_0_Obj", oms_kolm_struct_rev_47_0},
+    {"CDBH_Kolm_Shared_Cabinet_Identifier", oms_kolm_struct_rev_50_0},
+    {"CDBH_Kolm_RU_Expected_55_0_Obj", oms_kolm_struct_rev_55_0},
+    {"CDBH_Kolm_SU_Attributes", oms_kolm_struct_rev_55_0},
+};
+
+OMS_kolm_struct_rev_type GateOf(const char* className)
+{
+    for (const LengthGate& gate : kLengthGates)
+    {
+        if (std::string(gate.className) == className)
+            return gate.from;
+    }
+    return oms_kolm_struct_rev_base;
+}
+
+// Every fixed-size class, read with an Element Length one larger than its record: refused from its
+// gate on ("Wrong Element length" on the last line of the element), accepted below it, the record
+// keeping the length of its own bytes.
+TEST_F(StationElementTest, EveryElementLengthGateHoldsFromItsRevision)
+{
+    int gated = 0;
+    for (const DBH_StationElementInfo& info : DBH_StationElements())
+    {
+        const std::string name = info.className;
+        if (name == "CDBH_Kolm_Test_Obj" || name == "CDBH_Kolm_ClimateControl_9_0_Obj")
+            continue;
+        SCOPED_TRACE(name);
+        std::unique_ptr<CDBH_Record_Element> element(info.create(&m_idb));
+        const WORD size = element->Def().recordSize;
+        Bytes record = Record(size);
+        if (info.spec != nullptr)
+            RecordFiller().Fill(record.data(), info.spec->rows);
+        std::string text = SaveRecord(*element, record);
+        ASSERT_FALSE(text.empty());
+        const std::string lengthLine = FieldLine(size - 3, "Element Length");
+        text.replace(text.find(lengthLine), lengthLine.size(), FieldLine(size - 2, "Element Length"));
+        // The error names the last line read: the separator after a long field is passed over.
+        const std::size_t end = text.size() >= 3 && text.compare(text.size() - 3, 3, " \r\n") == 0 ? text.size() - 3
+                                                                                                    : text.size();
+        const int lastLine = static_cast<int>(std::count(text.begin(), text.begin() + end, '\n'));
+
+        const OMS_kolm_struct_rev_type gate = GateOf(info.className);
+        const OMS_kolm_struct_rev_type checked = gate == oms_kolm_struct_rev_base ? oms_kolm_struct_rev_2_0 : gate;
+        EXPECT_TRUE(Open(info, text, checked).empty());
+        EXPECT_TRUE(FileError(lastLine, "Wrong Element length"));
+        char lengths[40];
+        snprintf(lengths, sizeof lengths, "len=%3d calc_len=%3d", size - 2, size - 3);
+        EXPECT_TRUE(Logged(lengths));
+        if (gate == oms_kolm_struct_rev_base)
+            continue;
+        ++gated;
+        const Bytes read = Open(info, text, static_cast<OMS_kolm_struct_rev_type>(gate - 1));
+        ASSERT_EQ(read.size(), size);
+        EXPECT_EQ((read[1] << 8) | read[2], size - 3);
+    }
+    EXPECT_EQ(gated, static_cast<int>(std::size(kLengthGates)));
+}
+
+} // namespace
+
+namespace
+{
+
+// Every row of a table lies within its record or entry, and a list's maximum of entries within the
+// record: the record always has room for the maximum.
+void ExpectRowsWithin(std::span<const DBH_FieldRow> rows, DWORD size, const std::string& where)
+{
+    for (const DBH_FieldRow& row : rows)
+    {
+        SCOPED_TRACE(where + " / " + (row.label != nullptr ? row.label : "entries"));
+        switch (row.op)
+        {
+        case DBH_FieldOp::Comment:
+            break;
+        case DBH_FieldOp::List:
+        case DBH_FieldOp::Repeat:
+            EXPECT_LE(row.offset + row.width, static_cast<int>(size));
+            EXPECT_LE(row.first + row.max * row.entrySize, size);
+            if (row.op == DBH_FieldOp::List)
+                EXPECT_LT(row.offset, row.first);
+            ExpectRowsWithin({row.entry, row.entryRows}, row.entrySize, where);
+            break;
+        default:
+            EXPECT_GT(row.width, 0);
+            EXPECT_LE(row.offset + row.width, static_cast<int>(size));
+            break;
+        }
+    }
+}
+
+TEST(StationElementTables, EveryRowLiesWithinItsRecord)
+{
+    for (const DBH_StationElementInfo& info : DBH_StationElements())
+    {
+        if (info.spec != nullptr)
+            ExpectRowsWithin(info.spec->rows, info.spec->recordSize, info.className);
+    }
+}
+
+} // namespace

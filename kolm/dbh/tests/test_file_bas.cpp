@@ -54,7 +54,10 @@ struct Field
     const char* label;
 };
 
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes Text(const std::string& s)
+{
+    return Bytes(s.begin(), s.end());
+}
 
 // One field of every kind and form, in the order of the golden file.
 std::vector<Field> GoldenFields()
@@ -94,7 +97,8 @@ TEST_F(FileBas, EveryFieldKindIsWrittenAsTheGoldenLines)
 {
     FilehObj* file = OpenWrite();
     for (Field f : GoldenFields())
-        ASSERT_TRUE(File(f.kind, file, f.bytes.data(), static_cast<WORD>(f.bytes.size()), f.label, DBH_WRITE_MODE))
+        ASSERT_TRUE(
+            File(f.kind, file, f.bytes.data(), static_cast<WORD>(f.bytes.size()), f.label, DBH_WRITE_MODE))
             << f.label;
     EXPECT_EQ(CloseWritten(file), Golden());
 }
@@ -105,7 +109,8 @@ TEST_F(FileBas, EveryFieldKindReadsBackByteForByte)
     for (const Field& f : GoldenFields())
     {
         Bytes back(f.bytes.size(), 0xEE);
-        ASSERT_TRUE(File(f.kind, file, back.data(), static_cast<WORD>(back.size()), "", DBH_READ_MODE)) << f.label;
+        ASSERT_TRUE(File(f.kind, file, back.data(), static_cast<WORD>(back.size()), "", DBH_READ_MODE))
+            << f.label;
         EXPECT_EQ(back, f.bytes) << f.label;
     }
     EXPECT_TRUE(IsEmptyFile(file));
@@ -141,14 +146,16 @@ TEST_F(FileBas, EdgeValuesRoundTrip)
     };
     FilehObj* file = OpenWrite();
     for (Field f : fields)
-        ASSERT_TRUE(File(f.kind, file, f.bytes.data(), static_cast<WORD>(f.bytes.size()), f.label, DBH_WRITE_MODE))
+        ASSERT_TRUE(
+            File(f.kind, file, f.bytes.data(), static_cast<WORD>(f.bytes.size()), f.label, DBH_WRITE_MODE))
             << f.label;
     const std::string text = CloseWritten(file);
     file = OpenText(text);
     for (const Field& f : fields)
     {
         Bytes back(f.bytes.size(), 0xEE);
-        ASSERT_TRUE(File(f.kind, file, back.data(), static_cast<WORD>(back.size()), "", DBH_READ_MODE)) << f.label;
+        ASSERT_TRUE(File(f.kind, file, back.data(), static_cast<WORD>(back.size()), "", DBH_READ_MODE))
+            << f.label;
         EXPECT_EQ(back, f.bytes) << f.label;
     }
     Close(file);
@@ -208,7 +215,8 @@ TEST_F(FileBas, BadTextGivesItsFileErrorWithTheLineNumber)
         SCOPED_TRACE(c.line);
         MarkLog();
         // The bad value stands on line 4, after a comment, a blank line and a good field.
-        FilehObj* file = OpenText(std::string("// Element\r\n \r\n0          // good\r\n") + c.line + "  // label\r\n");
+        FilehObj* file =
+            OpenText(std::string("// Element\r\n \r\n0          // good\r\n") + c.line + "  // label\r\n");
         BYTE good = 9;
         ASSERT_TRUE(FileValue(file, &good, 1, "", DBH_READ_MODE));
         Bytes field(c.width, 0xEE);
@@ -241,8 +249,9 @@ TEST_F(FileBas, TheEndOfTheFileIsReportedOnTheLineAfterTheLast)
 
 TEST_F(FileBas, ValueTokensAndLabels)
 {
-    FilehObj* file = OpenText("5//no blank\r\n\t  7\t// tabs\r\n-5 // minus five\r\n12 45 // first token only\r\n"
-                              "\"AB\"C\"  // cut at the second quote\r\n  x  \"Q\"-  // continued\r\n\"R\"\r\n");
+    FilehObj* file =
+        OpenText("5//no blank\r\n\t  7\t// tabs\r\n-5 // minus five\r\n12 45 // first token only\r\n"
+                 "\"AB\"C\"  // cut at the second quote\r\n  x  \"Q\"-  // continued\r\n\"R\"\r\n");
     BYTE v = 0;
     ASSERT_TRUE(FileValue(file, &v, 1, "ignored", DBH_READ_MODE));
     EXPECT_EQ(v, 5);
@@ -266,8 +275,8 @@ TEST_F(FileBas, ZeroBytesInTextsWriteSoThatTheyReadBack)
     struct Case
     {
         Bytes field;
-        const char* text;   // the written lines after the label line
-        std::string back;   // what reading gives
+        const char* text; // the written lines after the label line
+        std::string back; // what reading gives
     };
     const Case cases[] = {
         {{'A', 'B', 0, 'C', 'D'}, "\"AB\"        //  label\r\n", "AB   "},
@@ -287,7 +296,8 @@ TEST_F(FileBas, ZeroBytesInTextsWriteSoThatTheyReadBack)
         }
         file = OpenText(written);
         Bytes back(field.size(), 0xEE);
-        ASSERT_TRUE(FileAscii(file, back.data(), static_cast<WORD>(back.size()), "", DBH_READ_MODE)) << written;
+        ASSERT_TRUE(FileAscii(file, back.data(), static_cast<WORD>(back.size()), "", DBH_READ_MODE))
+            << written;
         EXPECT_EQ(back, Text(c.back)) << written;
         Close(file);
     }
@@ -347,7 +357,8 @@ TEST_F(FileBas, InvalidImageFieldsAreRefusedOnWritingAndNothingIsWritten)
     for (Case c : cases)
     {
         FilehObj* file = OpenWrite();
-        EXPECT_FALSE(File(c.kind, file, c.field.data(), static_cast<WORD>(c.field.size()), "label", DBH_WRITE_MODE));
+        EXPECT_FALSE(
+            File(c.kind, file, c.field.data(), static_cast<WORD>(c.field.size()), "label", DBH_WRITE_MODE));
         EXPECT_TRUE(LogHas(c.check)) << c.check;
         EXPECT_EQ(GetErrorStatus(), 0) << "station content is a recoverable fault";
         EXPECT_EQ(CloseWritten(file), "");
@@ -411,11 +422,13 @@ int SaveInReadOnlyFolder(const std::string& folder)
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
         return 10;
     FilehObj* file = nullptr;
-    if (PrepareFileWrite(&file, (folder + "/old.dbt").c_str()) != oms_kolm_result_insufficient_file_permission)
+    if (PrepareFileWrite(&file, (folder + "/old.dbt").c_str()) !=
+        oms_kolm_result_insufficient_file_permission)
         return 11;
     if (file != nullptr)
         return 12;
-    if (PrepareFileWrite(&file, (folder + "/missing.dbt").c_str()) != oms_kolm_result_not_ok || file != nullptr)
+    if (PrepareFileWrite(&file, (folder + "/missing.dbt").c_str()) != oms_kolm_result_not_ok ||
+        file != nullptr)
         return 13;
     return 0;
 }

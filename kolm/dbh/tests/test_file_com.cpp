@@ -52,7 +52,8 @@ TEST_F(FileCom, TestInformationRoundTripsWithItsConfigurationParameters)
     ASSERT_EQ(record.size(), 74u + 9u + 6u);
     const std::string text = WriteTestInfo(record);
     for (const char* line : {" \r\n// Test Info\r\n \r\n// Test Type\r\nTX0001      // Test Id\r\n",
-                             " \r\n// Config. Par\r\nRX0002      // Config. Par. Id\r\n3           // Config. Par. Data Length\r\n"
+                             " \r\n// Config. Par\r\nRX0002      // Config. Par. Id\r\n3           // "
+                             "Config. Par. Data Length\r\n"
                              "aabbcc      // Data\r\n",
                              "0           // Config. Par. Data Length\r\n\n// Data\r\n \r\n",
                              " \r\n// Production Test Status\r\n0           // Perf. / Not Perf.\r\n",
@@ -159,14 +160,18 @@ TEST_F(FileCom, LengthChecksAndBlockStarts)
 
     std::vector<BYTE> block(70000, 0xEE);
     file = OpenText("1\r\n");
-    EXPECT_TRUE(FileVerifyBodyLength(file, block.data() + 300, block.data(), oms_kolm_struct_rev_55_0, DBH_WRITE_MODE));
+    EXPECT_TRUE(FileVerifyBodyLength(file, block.data() + 300, block.data(), oms_kolm_struct_rev_55_0,
+                                     DBH_WRITE_MODE));
     EXPECT_TRUE(FileVerifyElementLength(file, block.data() + 300, block.data(), DBH_WRITE_MODE));
     EXPECT_EQ(block[0], 0xEE) << "write mode changes nothing";
-    EXPECT_TRUE(FileVerifyBodyLength(file, block.data() + 300, block.data(), oms_kolm_struct_rev_55_0, DBH_READ_MODE));
+    EXPECT_TRUE(FileVerifyBodyLength(file, block.data() + 300, block.data(), oms_kolm_struct_rev_55_0,
+                                     DBH_READ_MODE));
     EXPECT_EQ(block[0], 0x01);
     EXPECT_EQ(block[1], 0x2C);
-    EXPECT_TRUE(FileVerifyBodyLength(file, block.data() + 65535, block.data(), oms_kolm_struct_rev_55_0, DBH_READ_MODE));
-    EXPECT_FALSE(FileVerifyBodyLength(file, block.data() + 65536, block.data(), oms_kolm_struct_rev_55_0, DBH_READ_MODE));
+    EXPECT_TRUE(FileVerifyBodyLength(file, block.data() + 65535, block.data(), oms_kolm_struct_rev_55_0,
+                                     DBH_READ_MODE));
+    EXPECT_FALSE(FileVerifyBodyLength(file, block.data() + 65536, block.data(), oms_kolm_struct_rev_55_0,
+                                      DBH_READ_MODE));
     EXPECT_TRUE(LogHas("ERROR: body_length <= 65535"));
     EXPECT_EQ(block[0], 0xFF) << "a refused length is not stored";
     block[1] = 0;

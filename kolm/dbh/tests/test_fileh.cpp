@@ -201,8 +201,7 @@ TEST_F(Fileh, AFailedSaveKeepsTheOldFile)
 {
     const std::string path = Path("keep.dbt");
     WriteFile(path, "the old IDB\r\n");
-    EXPECT_EXIT(exit(SaveUnderSizeLimit(path) ? 1 : 0),
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(exit(SaveUnderSizeLimit(path) ? 1 : 0), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(ReadFile(path), "the old IDB\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), {}), 2);
 }

@@ -56,9 +56,14 @@ TEST_F(FormatDbh, DecimalParsesDetectOverflowExactly)
         long long value;
     };
     const Case unsignedCases[] = {
-        {"4294967295", true, 4294967295LL}, {"4294967296", false, 0}, {"9999999999", false, 0},
-        {"12a", false, 0},                  {"+5", false, 0},         {"", true, 0},
-        {"0", true, 0},                     {"007", true, 7},
+        {"4294967295", true, 4294967295LL},
+        {"4294967296", false, 0},
+        {"9999999999", false, 0},
+        {"12a", false, 0},
+        {"+5", false, 0},
+        {"", true, 0},
+        {"0", true, 0},
+        {"007", true, 7},
     };
     for (const Case& c : unsignedCases)
     {
@@ -67,9 +72,15 @@ TEST_F(FormatDbh, DecimalParsesDetectOverflowExactly)
         EXPECT_EQ(v, static_cast<DWORD>(c.value)) << c.text;
     }
     const Case longCases[] = {
-        {"-0", true, 0},           {"2147483647", true, 2147483647LL}, {"2147483648", false, 0},
-        {"-2147483648", true, INT_MIN}, {"-2147483649", false, 0},     {"+12", true, 12},
-        {"-", true, 0},            {"+", true, 0},                     {"1-", false, 0},
+        {"-0", true, 0},
+        {"2147483647", true, 2147483647LL},
+        {"2147483648", false, 0},
+        {"-2147483648", true, INT_MIN},
+        {"-2147483649", false, 0},
+        {"+12", true, 12},
+        {"-", true, 0},
+        {"+", true, 0},
+        {"1-", false, 0},
         {"4294967306", false, 0},
     };
     for (const Case& c : longCases)
@@ -79,8 +90,8 @@ TEST_F(FormatDbh, DecimalParsesDetectOverflowExactly)
         EXPECT_EQ(v, static_cast<LONG>(c.value)) << c.text;
     }
     const Case shortCases[] = {
-        {"32767", true, 32767}, {"32768", false, 0}, {"-32768", true, -32768}, {"-32769", false, 0},
-        {"65546", false, 0},
+        {"32767", true, 32767}, {"32768", false, 0}, {"-32768", true, -32768},
+        {"-32769", false, 0},   {"65546", false, 0},
     };
     for (const Case& c : shortCases)
     {
@@ -89,7 +100,10 @@ TEST_F(FormatDbh, DecimalParsesDetectOverflowExactly)
         EXPECT_EQ(v, static_cast<short>(c.value)) << c.text;
     }
     const Case hexCases[] = {
-        {"FFFFFFFF", true, 0xFFFFFFFFLL}, {"100000000", false, 0}, {"0aFf", true, 0x0AFF}, {"0g", false, 0},
+        {"FFFFFFFF", true, 0xFFFFFFFFLL},
+        {"100000000", false, 0},
+        {"0aFf", true, 0x0AFF},
+        {"0g", false, 0},
     };
     for (const Case& c : hexCases)
     {
@@ -107,8 +121,9 @@ TEST_F(FormatDbh, TextToFieldRefusesNumbersWiderThanTheField)
         WORD width;
         bool ok;
     };
-    const Case cases[] = {{"255", 1, true}, {"256", 1, false}, {"65535", 2, true}, {"65536", 2, false},
-                          {"16777215", 3, true}, {"16777216", 3, false}, {"4294967295", 4, true}};
+    const Case cases[] = {{"255", 1, true},       {"256", 1, false},     {"65535", 2, true},
+                          {"65536", 2, false},    {"16777215", 3, true}, {"16777216", 3, false},
+                          {"4294967295", 4, true}};
     for (const Case& c : cases)
     {
         Bytes field(c.width, 0xEE);
@@ -118,8 +133,8 @@ TEST_F(FormatDbh, TextToFieldRefusesNumbersWiderThanTheField)
             EXPECT_EQ(field, Bytes(c.width, 0xEE)) << "a refused text leaves the field " << c.text;
         }
     }
-    const Case signedCases[] = {{"255", 2, true},   {"-255", 2, true},   {"256", 2, false},
-                                {"-65535", 3, true}, {"70000", 3, false}, {"-16777215", 4, true},
+    const Case signedCases[] = {{"255", 2, true},      {"-255", 2, true},   {"256", 2, false},
+                                {"-65535", 3, true},   {"70000", 3, false}, {"-16777215", 4, true},
                                 {"16777216", 4, false}};
     for (const Case& c : signedCases)
     {
@@ -267,7 +282,8 @@ TEST_F(FormatDbh, DatesAndTimes)
         BYTE b[2];
         bool valid;
     };
-    const TimeCase times[] = {{{0, 0}, true}, {{23, 59}, true}, {{24, 0}, false}, {{0, 60}, false}, {{0xFF, 0}, false}};
+    const TimeCase times[] = {
+        {{0, 0}, true}, {{23, 59}, true}, {{24, 0}, false}, {{0, 60}, false}, {{0xFF, 0}, false}};
     for (const TimeCase& c : times)
         EXPECT_EQ(CheckTime(c.b) == oms_kolm_bool_true, c.valid) << int(c.b[0]) << ":" << int(c.b[1]);
     const BYTE t[] = {7, 5};
@@ -301,8 +317,9 @@ TEST_F(FormatDbh, ParameterIds)
         BYTE b[4];
         bool valid;
     };
-    const Case cases[] = {{{0, 0, 0, 0}, false},         {{'R', 'X', 0x00, 0x01}, true}, {{'E', 'B', 0x99, 0x99}, true},
-                          {{'A', 'X', 0x00, 0x01}, false}, {{'R', 'A', 0x00, 0x01}, false}, {{'R', 'X', 0x0A, 0x01}, false},
+    const Case cases[] = {{{0, 0, 0, 0}, false},           {{'R', 'X', 0x00, 0x01}, true},
+                          {{'E', 'B', 0x99, 0x99}, true},  {{'A', 'X', 0x00, 0x01}, false},
+                          {{'R', 'A', 0x00, 0x01}, false}, {{'R', 'X', 0x0A, 0x01}, false},
                           {{'R', 'X', 0x00, 0xA1}, false}};
     for (const Case& c : cases)
         EXPECT_EQ(CheckParameterId(c.b) == oms_kolm_bool_true, c.valid) << c.b[0] << c.b[1];
@@ -317,8 +334,8 @@ TEST_F(FormatDbh, UnitItemIds)
         Bytes bytes;
     };
     const Case cases[] = {
-        {"S0300", true, {'T', 44}},  {"M0300", false, {'M', 0xEE}}, {"0abcd", true, {0, 0}},
-        {"M0007", true, {'M', 7}},   {"P0255", true, {'P', 255}},   {"S0600", false, {'T', 0xEE}},
+        {"S0300", true, {'T', 44}}, {"M0300", false, {'M', 0xEE}}, {"0abcd", true, {0, 0}},
+        {"M0007", true, {'M', 7}},  {"P0255", true, {'P', 255}},   {"S0600", false, {'T', 0xEE}},
         {"C00x1", false, {'C', 0}},
     };
     for (const Case& c : cases)

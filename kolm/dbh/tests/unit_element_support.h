@@ -8,6 +8,7 @@
 
 #include "dbh_test_support.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -57,8 +58,61 @@ inline std::vector<std::string> Lines(const DBH_DiffList& diffs)
     return lines;
 }
 
+// text with the value of the n-th line labelled label (from 1) replaced by value.
+inline std::string SetLine(std::string text, const std::string& label, const std::string& value, int n = 1)
+{
+    const std::string tail = "  // " + label + "\r\n";
+    size_t at = 0;
+    for (;;)
+    {
+        at = text.find(tail, at);
+        if (at == std::string::npos)
+            return text;
+        const size_t start = text.rfind("\n", at) + 1;
+        if (--n == 0)
+        {
+            std::string column = value;
+            if (column.size() < 10)
+                column.resize(10, ' ');
+            text.replace(start, at - start, column);
+            return text;
+        }
+        at += tail.size();
+    }
+}
+
+// The line number (from 1) of the n-th line labelled label.
+inline int LineOf(const std::string& text, const std::string& label, int n = 1)
+{
+    const std::string tail = "  // " + label + "\r\n";
+    size_t at = 0;
+    for (;;)
+    {
+        at = text.find(tail, at);
+        if (at == std::string::npos)
+            return -1;
+        if (--n == 0)
+            return 1 + int(std::count(text.begin(), text.begin() + at, '\n'));
+        at += tail.size();
+    }
+}
+
 class UnitElementTest : public DbhTest
 {
+public:
+    // Binds T to mine in this IDB and to theirs in the other IDB and compares them.
+    template <class T>
+    bool Compare(Bytes& mine, Bytes& theirs, DBH_DiffList& diffs, FuncType funcType = FuncType(0))
+    {
+        T a(&m_idb);
+        T b(&m_other);
+        CDBH_Cursor ca = CursorOf(mine);
+        CDBH_Cursor cb = CursorOf(theirs);
+        EXPECT_TRUE(a.Assign(&ca, oms_kolm_struct_rev_55_0, false));
+        EXPECT_TRUE(b.Assign(&cb, oms_kolm_struct_rev_55_0, false));
+        return a.CompareElement(&b, diffs, funcType);
+    }
+
 protected:
     static std::string Golden(const std::string& name)
     {
@@ -94,10 +148,11 @@ protected:
         *ok = element.Open(file, &base, rev);
         Close(file);
         const BYTE* end = StorageGetNextFreePos(base);
-        Bytes bytes(base, end);
+        Bytes bytes(static_cast<const BYTE*>(base), end);
         StorageFree(base);
         return bytes;
     }
 
     CDBH_IDB_Obj m_idb;
+    CDBH_IDB_Obj m_other;
 };

@@ -83,8 +83,8 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() /
-                ("velk_settings_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+        m_dir = fs::temp_directory_path() / ("velk_settings_" + std::to_string(getpid()) + "_" +
+                                             info->test_suite_name() + "_" + info->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         m_userDir.emplace("VELK_CONFIG_DIR", (m_dir / "user").c_str());
@@ -108,11 +108,12 @@ protected:
     fs::path UserFile() const { return m_dir / "user" / "user_settings.xml"; }
     fs::path MachineFile() const { return m_dir / "machine" / "machine_settings.xml"; }
 
-    static HKEY Create(HKEY root, const char* path, const char* keyClass = nullptr, DWORD* disposition = nullptr)
+    static HKEY Create(HKEY root, const char* path, const char* keyClass = nullptr,
+                       DWORD* disposition = nullptr)
     {
         HKEY key = nullptr;
-        EXPECT_EQ(RegCreateKeyEx(root, path, 0, keyClass, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
-                                 disposition),
+        EXPECT_EQ(RegCreateKeyEx(root, path, 0, keyClass, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                                 &key, disposition),
                   ERROR_SUCCESS)
             << path;
         return key;
@@ -121,8 +122,8 @@ protected:
     static LONG Set(HKEY root, const char* path, const char* name, DWORD type, const std::string& data)
     {
         HKEY key = Create(root, path);
-        const LONG rc =
-            RegSetValueEx(key, name, 0, type, reinterpret_cast<const BYTE*>(data.data()), static_cast<DWORD>(data.size()));
+        const LONG rc = RegSetValueEx(key, name, 0, type, reinterpret_cast<const BYTE*>(data.data()),
+                                      static_cast<DWORD>(data.size()));
         RegCloseKey(key);
         return rc;
     }
@@ -227,7 +228,8 @@ TEST_F(SettingsStoreTest, TypedValuesClassesAndOddBytesComeBackExactlyFromTheFil
         EXPECT_EQ(stored->type, c.type) << c.name;
         EXPECT_EQ(stored->data, c.data) << c.name;
     }
-    EXPECT_TRUE(Get(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB\\Velk Windows", nullptr)); // null is the default value
+    EXPECT_TRUE(
+        Get(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB\\Velk Windows", nullptr)); // null is the default value
 
     HKEY parent = nullptr;
     ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB", 0, KEY_READ, &parent), ERROR_SUCCESS);
@@ -235,7 +237,8 @@ TEST_F(SettingsStoreTest, TypedValuesClassesAndOddBytesComeBackExactlyFromTheFil
     char keyClass[260];
     DWORD nameSize = sizeof name;
     DWORD classSize = sizeof keyClass;
-    ASSERT_EQ(RegEnumKeyEx(parent, 0, name, &nameSize, nullptr, keyClass, &classSize, nullptr), ERROR_SUCCESS);
+    ASSERT_EQ(RegEnumKeyEx(parent, 0, name, &nameSize, nullptr, keyClass, &classSize, nullptr),
+              ERROR_SUCCESS);
     EXPECT_EQ(std::string(name, nameSize), "Velk Windows");
     EXPECT_EQ(std::string(keyClass, classSize), "Class \xA7 1");
     RegCloseKey(parent);
@@ -274,7 +277,8 @@ TEST_F(SettingsStoreTest, QueryAnswersTheSizeFirstAndRefusesAShortBuffer)
 TEST_F(SettingsStoreTest, NamesThatDifferInCaseFindTheSameKeyAndValue)
 {
     DWORD disposition = 0;
-    RegCloseKey(Create(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB\\Ylda\\Station G\xF6teborg", nullptr, &disposition));
+    RegCloseKey(
+        Create(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB\\Ylda\\Station G\xF6teborg", nullptr, &disposition));
     EXPECT_EQ(disposition, static_cast<DWORD>(REG_CREATED_NEW_KEY));
     ASSERT_EQ(Set(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB\\Ylda", "Traffic Count", REG_DWORD, Dword(5)),
               ERROR_SUCCESS);
@@ -288,8 +292,9 @@ TEST_F(SettingsStoreTest, NamesThatDifferInCaseFindTheSameKeyAndValue)
     }
     EXPECT_TRUE(Get(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB\\Ylda\\STATION G\xD6TEBORG", "") == std::nullopt);
     HKEY key = nullptr;
-    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "software\\halvex ab\\ylda\\station g\xD6TEBORG", 0, KEY_READ, &key),
-              ERROR_SUCCESS);
+    EXPECT_EQ(
+        RegOpenKeyEx(HKEY_CURRENT_USER, "software\\halvex ab\\ylda\\station g\xD6TEBORG", 0, KEY_READ, &key),
+        ERROR_SUCCESS);
     RegCloseKey(key);
 
     // A second spelling opens the first key and changes the value it names; both keep their first case.
@@ -300,7 +305,8 @@ TEST_F(SettingsStoreTest, NamesThatDifferInCaseFindTheSameKeyAndValue)
     velk::ResetSettingsStore();
     EXPECT_EQ(SubkeyNames(HKEY_CURRENT_USER, "SOFTWARE"), std::vector<std::string>{"Halvex AB"});
     HKEY ylda = nullptr;
-    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB\\Ylda", 0, KEY_READ, &ylda), ERROR_SUCCESS);
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB\\Ylda", 0, KEY_READ, &ylda),
+              ERROR_SUCCESS);
     char name[260];
     DWORD nameSize = sizeof name;
     BYTE data[4];
@@ -308,7 +314,8 @@ TEST_F(SettingsStoreTest, NamesThatDifferInCaseFindTheSameKeyAndValue)
     ASSERT_EQ(RegEnumValue(ylda, 0, name, &nameSize, nullptr, nullptr, data, &dataSize), ERROR_SUCCESS);
     EXPECT_EQ(std::string(name), "Traffic Count");
     EXPECT_EQ(data[0], 7);
-    EXPECT_EQ(RegEnumValue(ylda, 1, name, &nameSize, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+    EXPECT_EQ(RegEnumValue(ylda, 1, name, &nameSize, nullptr, nullptr, nullptr, nullptr),
+              ERROR_NO_MORE_ITEMS);
     RegCloseKey(ylda);
 }
 
@@ -322,7 +329,8 @@ TEST_F(SettingsStoreTest, EnumeratesSubkeysInNameOrderAndValuesInTheOrderSet)
         RegCloseKey(Create(HKEY_CURRENT_USER, (std::string("TCPIP\\") + sub).c_str()));
     for (const char* value : {"Port", "Address", "Traffic Count"})
         ASSERT_EQ(Set(HKEY_CURRENT_USER, "TCPIP", value, REG_DWORD, Dword(1)), ERROR_SUCCESS);
-    EXPECT_EQ(SubkeyNames(HKEY_CURRENT_USER, "TCPIP"), (std::vector<std::string>{"a", "b", "C", "Favorites"}));
+    EXPECT_EQ(SubkeyNames(HKEY_CURRENT_USER, "TCPIP"),
+              (std::vector<std::string>{"a", "b", "C", "Favorites"}));
 
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "TCPIP", 0, KEY_READ, &key), ERROR_SUCCESS);
@@ -358,7 +366,8 @@ TEST_F(SettingsStoreTest, EnumeratesSubkeysInNameOrderAndValuesInTheOrderSet)
     DWORD nameSize = sizeof name;
     FILETIME written{};
     ASSERT_EQ(RegEnumKeyEx(key, 0, name, &nameSize, nullptr, nullptr, nullptr, &written), ERROR_SUCCESS);
-    const std::uint64_t ticks = (static_cast<std::uint64_t>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+    const std::uint64_t ticks =
+        (static_cast<std::uint64_t>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
     EXPECT_EQ(ticks, (1718459131250ull + 11644473600000ull) * 10000ull);
     RegCloseKey(key);
 }
@@ -392,15 +401,20 @@ TEST_F(SettingsStoreTest, RefusesWhatTheSystemRefuses)
     const Case cases[] = {
         {"open missing key", RegOpenKeyEx(HKEY_CURRENT_USER, "A\\Nothing", 0, KEY_READ, &result),
          ERROR_FILE_NOT_FOUND},
-        {"leading backslash", RegOpenKeyEx(HKEY_CURRENT_USER, "\\A", 0, KEY_READ, &result), ERROR_BAD_PATHNAME},
-        {"two backslashes", RegOpenKeyEx(HKEY_CURRENT_USER, "A\\\\B", 0, KEY_READ, &result), ERROR_BAD_PATHNAME},
-        {"create with leading backslash",
-         RegCreateKeyEx(HKEY_CURRENT_USER, "\\File", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &result, nullptr),
+        {"leading backslash", RegOpenKeyEx(HKEY_CURRENT_USER, "\\A", 0, KEY_READ, &result),
          ERROR_BAD_PATHNAME},
-        {"closed handle", RegQueryValueEx(closed, "V", nullptr, nullptr, buffer, &size), ERROR_INVALID_HANDLE},
+        {"two backslashes", RegOpenKeyEx(HKEY_CURRENT_USER, "A\\\\B", 0, KEY_READ, &result),
+         ERROR_BAD_PATHNAME},
+        {"create with leading backslash",
+         RegCreateKeyEx(HKEY_CURRENT_USER, "\\File", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &result,
+                        nullptr),
+         ERROR_BAD_PATHNAME},
+        {"closed handle", RegQueryValueEx(closed, "V", nullptr, nullptr, buffer, &size),
+         ERROR_INVALID_HANDLE},
         {"close twice", RegCloseKey(closed), ERROR_INVALID_HANDLE},
         {"forged handle", RegCloseKey(reinterpret_cast<HKEY>(std::uintptr_t{0x1234})), ERROR_INVALID_HANDLE},
-        {"missing value", RegQueryValueEx(readOnly, "W", nullptr, nullptr, buffer, &size), ERROR_FILE_NOT_FOUND},
+        {"missing value", RegQueryValueEx(readOnly, "W", nullptr, nullptr, buffer, &size),
+         ERROR_FILE_NOT_FOUND},
         {"data without size", RegQueryValueEx(readOnly, "V", nullptr, nullptr, buffer, nullptr),
          ERROR_INVALID_PARAMETER},
         {"set through read access", RegSetValueEx(readOnly, "V", 0, REG_DWORD, one, 4), ERROR_ACCESS_DENIED},
@@ -429,7 +443,7 @@ TEST_F(SettingsStoreTest, RefusesWhatTheSystemRefuses)
     RegCloseKey(setOnly);
 
     velk::ResetSettingsStore();
-    EXPECT_EQ(SubkeyNames(HKEY_CURRENT_USER, "A"), std::vector<std::string>{}); // the deletion was saved
+    EXPECT_EQ(SubkeyNames(HKEY_CURRENT_USER, "A"), std::vector<std::string>{});   // the deletion was saved
     EXPECT_EQ(SubkeyNames(HKEY_CURRENT_USER, ""), std::vector<std::string>{"A"}); // "\File" created nothing
 }
 
@@ -438,7 +452,8 @@ TEST_F(SettingsStoreTest, MachineTreeIsItsOwnFileAndEmptyWithoutOne)
     EXPECT_EQ(SubkeyNames(HKEY_LOCAL_MACHINE, ""), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(MachineFile())); // reading creates nothing
 
-    ASSERT_EQ(Set(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halvex AB", "Only here", REG_DWORD, Dword(3)), ERROR_SUCCESS);
+    ASSERT_EQ(Set(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halvex AB", "Only here", REG_DWORD, Dword(3)),
+              ERROR_SUCCESS);
     EXPECT_TRUE(fs::exists(MachineFile()));
     EXPECT_FALSE(fs::exists(UserFile()));
     EXPECT_FALSE(Get(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB", "Only here"));
@@ -577,10 +592,12 @@ TEST_F(SettingsStoreTest, FailedWriteLeavesTheOldFileWholeAndTakesTheChangeBack)
         {"add", [](HKEY k, const BYTE* t) { return RegSetValueEx(k, "Added", 0, REG_SZ, t, 3); }},
         {"delete value", [](HKEY k, const BYTE*) { return RegDeleteValue(k, "Doomed"); }},
         {"delete key", [](HKEY k, const BYTE*) { return RegDeleteKey(k, "Leaf"); }},
-        {"create key", [](HKEY k, const BYTE*)
+        {"create key",
+         [](HKEY k, const BYTE*)
          {
              HKEY created = nullptr;
-             return RegCreateKeyEx(k, "New\\Deeper", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr);
+             return RegCreateKeyEx(k, "New\\Deeper", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created,
+                                   nullptr);
          }},
     };
     for (const velk::SettingsWriteStep step : kAllSteps)
@@ -596,8 +613,9 @@ TEST_F(SettingsStoreTest, FailedWriteLeavesTheOldFileWholeAndTakesTheChangeBack)
             EXPECT_EQ(LeftoverTemporaries(), std::vector<std::string>{}) << change.what;
 
             // The process goes on with what the file holds.
-            EXPECT_EQ(Get(HKEY_CURRENT_USER, "A", "Kept")->data, "old") << change.what;
-            EXPECT_EQ(Get(HKEY_CURRENT_USER, "A", "Doomed")->data, "still here") << change.what;
+            EXPECT_EQ(Get(HKEY_CURRENT_USER, "A", "Kept").value_or(Stored{}).data, "old") << change.what;
+            EXPECT_EQ(Get(HKEY_CURRENT_USER, "A", "Doomed").value_or(Stored{}).data, "still here")
+                << change.what;
             EXPECT_FALSE(Get(HKEY_CURRENT_USER, "A", "Added")) << change.what;
             EXPECT_EQ(SubkeyNames(HKEY_CURRENT_USER, "A"), std::vector<std::string>{"Leaf"}) << change.what;
         }
@@ -625,7 +643,7 @@ TEST_F(SettingsStoreTest, ProcessKilledInTheMiddleOfAWriteLeavesTheOldFileWhole)
             fs::remove(m_dir / "user" / name);
 
         velk::ResetSettingsStore();
-        EXPECT_EQ(Get(HKEY_CURRENT_USER, "A", "V")->data, std::string(4000, 'o'));
+        EXPECT_EQ(Get(HKEY_CURRENT_USER, "A", "V").value_or(Stored{}).data, std::string(4000, 'o'));
         EXPECT_TRUE(Reported().empty());
     }
 }
