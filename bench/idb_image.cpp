@@ -21,8 +21,8 @@ constexpr OMS_kolm_struct_rev_type kRev = oms_kolm_struct_rev_55_0;
 constexpr size_t kImageSize = 256 * 1024;
 
 // The record sizes of an MFDB's rows in table order (the records of variable length empty).
-constexpr WORD kMainRows[] = {4, 49, 17, 9, 65, 15, 9, 284, 260, 4, 4, 18, 4, 4,
-                              5, 19, 4, 4, 4, 154, 28, 4, 16, 5, 23, 35};
+constexpr WORD kMainRows[] = {4, 49, 17, 9, 65, 15, 9,   284, 260, 4,  4, 18, 4,
+                              4, 5,  19, 4, 4,  4,  154, 28,  4,   16, 5, 23, 35};
 
 std::vector<BYTE> MainBlock(BYTE number)
 {

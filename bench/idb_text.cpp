@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -36,6 +37,13 @@ struct Setup
             image[2 * i + 1] = static_cast<BYTE>(i);
         }
         Write(textFile);
+    }
+
+    ~Setup()
+    {
+        ErrorHandlerDelete();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
     }
 
     bool Write(const std::string& path)

@@ -136,17 +136,26 @@ public:
     CDBH_UnknownData_Obj* m_unknown = nullptr;
 };
 
-std::string InputPath()
+std::string g_inputPath;
+
+void RemoveInput()
 {
-    static std::string path = []
+    unlink(g_inputPath.c_str());
+}
+
+// The reader takes a file, so each input is written to one file of this process, removed at exit.
+const std::string& InputPath()
+{
+    if (g_inputPath.empty())
     {
         char pattern[] = "/tmp/fuzz_idb_text_XXXXXX";
         const int fd = mkstemp(pattern);
         if (fd >= 0)
             close(fd);
-        return std::string(pattern);
-    }();
-    return path;
+        g_inputPath = pattern;
+        atexit(RemoveInput);
+    }
+    return g_inputPath;
 }
 
 void RunOne(const std::string& path)
@@ -200,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)created;
-    const std::string path = InputPath();
+    const std::string& path = InputPath();
     FILE* out = fopen(path.c_str(), "wb");
     if (out == nullptr)
         return 0;

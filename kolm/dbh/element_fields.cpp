@@ -6,41 +6,47 @@
 namespace
 {
 
-const char NO_ROOM_TEXT[] = "Too much data for the element.";
-
-bool HasRoom(const BYTE* from, const BYTE* end, DWORD size)
+// True when size bytes from offset past base lie before end; no pointer beyond end is formed.
+bool HasRoom(const BYTE* base, DWORD offset, const BYTE* end, DWORD size)
 {
-    return from <= end && static_cast<DWORD>(end - from) >= size;
+    if (base > end)
+        return false;
+    const DWORD room = static_cast<DWORD>(end - base);
+    return offset <= room && size <= room - offset;
 }
 
 } // namespace
 
 void DBH_ReportNoRoom(FilehObj* file, int mode)
 {
+    VELK_TRACE_FUNCTION("DBH_ReportNoRoom()");
     if (mode != DBH_WRITE_MODE)
-        DBH_FILE_ERROR(file, NO_ROOM_TEXT);
+        DBH_FILE_ERROR(file, DBH_NO_ROOM_TEXT);
     else
-        VELK_DATA_ERROR(NO_ROOM_TEXT);
+        VELK_DATA_ERROR(DBH_NO_ROOM_TEXT);
+    VELK_ERROR_RETURN();
 }
 
 void DBH_ReportCount(FilehObj* file, int mode, const char* readError, const char* writeCheck)
 {
+    VELK_TRACE_FUNCTION("DBH_ReportCount()");
     // A list without a check text of its own reports its file error in both modes.
     if (mode != DBH_WRITE_MODE || writeCheck == nullptr)
         DBH_FILE_ERROR(file, readError);
     else
         VELK_DATA_ERROR(writeCheck);
+    VELK_ERROR_RETURN();
 }
 
 bool DBH_FileField(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldRow& row, int mode)
 {
     VELK_TRACE_FUNCTION("DBH_FileField()");
-    BYTE* data = base + row.offset;
-    if (!HasRoom(data, end, row.width))
+    if (!HasRoom(base, row.offset, end, row.width))
     {
         DBH_ReportNoRoom(file, mode);
         DBH_FAILURE_RETURN(false);
     }
+    BYTE* data = base + row.offset;
     bool ok = false;
     switch (row.op)
     {
@@ -72,7 +78,7 @@ bool DBH_FileField(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldR
         ok = FileAscii(file, data, mode == DBH_WRITE_MODE ? WORD(row.width - 1) : row.width, row.label, mode);
         break;
     default:
-        VELK_CHECK(!"a field row");
+        VELK_RAISE("DBH_FileField() takes field rows only");
         break;
     }
     if (!ok || VELK_FAILED())
@@ -80,8 +86,8 @@ bool DBH_FileField(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldR
     VELK_RETURN(true);
 }
 
-bool DBH_FileRows(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldRow* rows, std::size_t n, int mode,
-                  OMS_kolm_struct_rev_type structRev)
+bool DBH_FileRows(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldRow* rows, std::size_t n,
+                  int mode, OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("DBH_FileRows()");
     for (std::size_t r = 0; r < n; ++r)
@@ -116,7 +122,7 @@ bool DBH_FileRows(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldRo
             continue;
         }
         // Every entry the count names must lie within the element before the first is filed.
-        if (!HasRoom(base + row.first, end, count * row.entrySize))
+        if (!HasRoom(base, row.first, end, count * row.entrySize))
         {
             DBH_ReportNoRoom(file, mode);
             DBH_FAILURE_RETURN(false);

@@ -23,22 +23,22 @@ enum class DBH_FieldOp : BYTE
     RU_ItemId,
     Parameter,
     AsciiCut, // Ascii read at its width but written at one less: its last byte belongs to the next field
-    List,    // a count line, then count entries; the count is checked against its maximum first
-    Repeat,  // a fixed number of entries without a count line
-    Comment, // write mode only: a line holding one blank, then the comment line
+    List,     // a count line, then count entries; the count is checked against its maximum first
+    Repeat,   // a fixed number of entries without a count line
+    Comment,  // write mode only: a line holding one blank, then the comment line
 };
 
 struct DBH_FieldRow
 {
     DBH_FieldOp op;
-    WORD offset;      // from the start of the record or of the entry that holds the row
-    WORD width;       // field width; for a list the width of its count field
-    const char* label; // field or count label, comment text
+    WORD offset;                      // from the start of the record or of the entry that holds the row
+    WORD width;                       // field width; for a list the width of its count field
+    const char* label;                // field or count label, comment text
     OMS_kolm_struct_rev_type fromRev; // the row is filed only from this struct revision on
-    WORD max;         // list: the largest count; repeat: the number of entries
-    WORD first;       // list, repeat: offset of entry 0
-    WORD entrySize;   // list, repeat: the step from one entry to the next
-    const DBH_FieldRow* entry; // list, repeat: the rows of one entry
+    WORD max;                         // list: the largest count; repeat: the number of entries
+    WORD first;                       // list, repeat: offset of entry 0
+    WORD entrySize;                   // list, repeat: the step from one entry to the next
+    const DBH_FieldRow* entry;        // list, repeat: the rows of one entry
     WORD entryRows;
     const char* readError;  // list: IDB file error of a count above max
     const char* writeCheck; // list: failure text of a count above max in write mode
@@ -46,7 +46,8 @@ struct DBH_FieldRow
 
 constexpr DBH_FieldRow DBH_Field(DBH_FieldOp op, WORD offset, WORD width, const char* label)
 {
-    return DBH_FieldRow{op, offset, width, label, oms_kolm_struct_rev_base, 0, 0, 0, nullptr, 0, nullptr, nullptr};
+    return DBH_FieldRow{op,      offset, width,   label,  oms_kolm_struct_rev_base, 0, 0, 0,
+                        nullptr, 0,      nullptr, nullptr};
 }
 constexpr DBH_FieldRow DBH_Value(WORD offset, WORD width, const char* label)
 {
@@ -65,8 +66,14 @@ constexpr DBH_FieldRow DBH_AsciiCut(WORD offset, WORD width, const char* label)
 {
     return DBH_Field(DBH_FieldOp::AsciiCut, offset, width, label);
 }
-constexpr DBH_FieldRow DBH_Date(WORD offset, const char* label) { return DBH_Field(DBH_FieldOp::Date, offset, 3, label); }
-constexpr DBH_FieldRow DBH_Time(WORD offset, const char* label) { return DBH_Field(DBH_FieldOp::Time, offset, 2, label); }
+constexpr DBH_FieldRow DBH_Date(WORD offset, const char* label)
+{
+    return DBH_Field(DBH_FieldOp::Date, offset, 3, label);
+}
+constexpr DBH_FieldRow DBH_Time(WORD offset, const char* label)
+{
+    return DBH_Field(DBH_FieldOp::Time, offset, 2, label);
+}
 constexpr DBH_FieldRow DBH_ParamId(WORD offset, const char* label)
 {
     return DBH_Field(DBH_FieldOp::ParameterId, offset, 4, label);
@@ -79,20 +86,44 @@ constexpr DBH_FieldRow DBH_Param(WORD offset, WORD width, const char* label)
 {
     return DBH_Field(DBH_FieldOp::Parameter, offset, width, label);
 }
-constexpr DBH_FieldRow DBH_Comment(const char* text) { return DBH_Field(DBH_FieldOp::Comment, 0, 0, text); }
+constexpr DBH_FieldRow DBH_Comment(const char* text)
+{
+    return DBH_Field(DBH_FieldOp::Comment, 0, 0, text);
+}
 
 template <std::size_t N>
-constexpr DBH_FieldRow DBH_List(WORD countOffset, const char* countLabel, WORD max, WORD first, WORD entrySize,
-                                const DBH_FieldRow (&entry)[N], const char* readError, const char* writeCheck)
+constexpr DBH_FieldRow DBH_List(WORD countOffset, const char* countLabel, WORD max, WORD first,
+                                WORD entrySize, const DBH_FieldRow (&entry)[N], const char* readError,
+                                const char* writeCheck)
 {
-    return DBH_FieldRow{DBH_FieldOp::List, countOffset, 1, countLabel, oms_kolm_struct_rev_base, max, first,
-                        entrySize, entry, WORD(N), readError, writeCheck};
+    return DBH_FieldRow{DBH_FieldOp::List,
+                        countOffset,
+                        1,
+                        countLabel,
+                        oms_kolm_struct_rev_base,
+                        max,
+                        first,
+                        entrySize,
+                        entry,
+                        WORD(N),
+                        readError,
+                        writeCheck};
 }
 template <std::size_t N>
 constexpr DBH_FieldRow DBH_Repeat(WORD count, WORD first, WORD entrySize, const DBH_FieldRow (&entry)[N])
 {
-    return DBH_FieldRow{DBH_FieldOp::Repeat, 0, 0, nullptr, oms_kolm_struct_rev_base, count, first, entrySize,
-                        entry, WORD(N), nullptr, nullptr};
+    return DBH_FieldRow{DBH_FieldOp::Repeat,
+                        0,
+                        0,
+                        nullptr,
+                        oms_kolm_struct_rev_base,
+                        count,
+                        first,
+                        entrySize,
+                        entry,
+                        WORD(N),
+                        nullptr,
+                        nullptr};
 }
 // The row, filed only from the struct revision rev on.
 constexpr DBH_FieldRow DBH_From(OMS_kolm_struct_rev_type rev, DBH_FieldRow row)
@@ -102,8 +133,8 @@ constexpr DBH_FieldRow DBH_From(OMS_kolm_struct_rev_type rev, DBH_FieldRow row)
 }
 
 // Files rows[0..n) at base, within [base, end), in the given mode and struct revision.
-bool DBH_FileRows(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldRow* rows, std::size_t n, int mode,
-                  OMS_kolm_struct_rev_type structRev);
+bool DBH_FileRows(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldRow* rows, std::size_t n,
+                  int mode, OMS_kolm_struct_rev_type structRev);
 
 template <std::size_t N>
 bool DBH_FileRows(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldRow (&rows)[N], int mode,

@@ -4,12 +4,8 @@ namespace
 {
 
 constexpr DBH_FieldRow kInletInfoRows[] = {
-    DBH_Comment("Inlet Info"),
-    DBH_Value(0, 1, "Inlet no"),
-    DBH_Value(1, 1, "Closing/Breaking (0/1)"),
-    DBH_Value(2, 1, "Alarm Id"),
-    DBH_Value(3, 1, "Alarm Severity"),
-    DBH_Ascii(4, 62, "Alarm Data"),
+    DBH_Comment("Inlet Info"),   DBH_Value(0, 1, "Inlet no"),       DBH_Value(1, 1, "Closing/Breaking (0/1)"),
+    DBH_Value(2, 1, "Alarm Id"), DBH_Value(3, 1, "Alarm Severity"), DBH_Ascii(4, 62, "Alarm Data"),
 };
 constexpr DBH_FieldRow kExternalAlarmsRows[] = {
     DBH_List(3, "Number of Entries", 16, 4, 66, kInletInfoRows, "Too much Inlet Info.",
@@ -32,10 +28,10 @@ constexpr DBH_FieldRow kARAE_SupervisionRows[] = {
              "noOfEntries <= MAX_INLET_INFO"),
 };
 
-constexpr DBH_TableSpec kExternalAlarms{"Kolm External Alarm", 1060, oms_kolm_struct_rev_3_0, kExternalAlarmsRows};
+constexpr DBH_TableSpec kExternalAlarms{"Kolm External Alarm", 1060, oms_kolm_struct_rev_3_0,
+                                        kExternalAlarmsRows};
 // The family checks the length from 3:0 on; its elements exist only from 35:0, so always.
-constexpr DBH_TableSpec kExternalAlarmsRE{"Kolm External Alarm", 2116, DBH_ALWAYS,
-                                          kExternalAlarmsRE_Rows};
+constexpr DBH_TableSpec kExternalAlarmsRE{"Kolm External Alarm", 2116, DBH_ALWAYS, kExternalAlarmsRE_Rows};
 constexpr DBH_TableSpec kARAE_Supervision{"Kolm ARAE Supervision 4:0", 84, DBH_ALWAYS, kARAE_SupervisionRows};
 
 } // namespace
@@ -57,16 +53,20 @@ void CDBH_Kolm_External_Alarms_Obj::SetName(const char* name)
 bool CDBH_Kolm_External_Alarms_Obj::FileInletInfo(FilehObj* file, BYTE* entry, int mode)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_External_Alarms_Obj::FileInletInfo()");
-    if (!DBH_FileRows(file, entry, entry + 66, kInletInfoRows, mode, oms_kolm_struct_rev_base) || VELK_FAILED())
+    if (!DBH_FileRows(file, entry, entry + 66, kInletInfoRows, mode, oms_kolm_struct_rev_base) ||
+        VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }
 
-bool CDBH_Kolm_External_Alarms_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
+bool CDBH_Kolm_External_Alarms_Obj::OpenSaveFields(FilehObj* file, int mode,
+                                                   OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_External_Alarms_Obj::OpenSaveFields()");
-    DBH_AcceptElementLength(m_bound, kExternalAlarms.recordSize, mode, structRev, kExternalAlarms.lengthCheckFrom);
-    if (!DBH_FileRecordRows(file, m_bound, kExternalAlarms.recordSize, kExternalAlarms.rows, mode, structRev) ||
+    DBH_AcceptElementLength(m_bound, kExternalAlarms.recordSize, mode, structRev,
+                            kExternalAlarms.lengthCheckFrom);
+    if (!DBH_FileRecordRows(file, m_bound, kExternalAlarms.recordSize, kExternalAlarms.rows, mode,
+                            structRev) ||
         VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
@@ -107,16 +107,20 @@ void CDBH_Kolm_External_alarms_35_0_Obj::SetName(const char* name)
 bool CDBH_Kolm_External_alarms_35_0_Obj::FileInletInfo(FilehObj* file, BYTE* entry, int mode)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_External_alarms_35_0_Obj::FileInletInfo()");
-    if (!DBH_FileRows(file, entry, entry + 66, kInletInfoRows, mode, oms_kolm_struct_rev_base) || VELK_FAILED())
+    if (!DBH_FileRows(file, entry, entry + 66, kInletInfoRows, mode, oms_kolm_struct_rev_base) ||
+        VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }
 
-bool CDBH_Kolm_External_alarms_35_0_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
+bool CDBH_Kolm_External_alarms_35_0_Obj::OpenSaveFields(FilehObj* file, int mode,
+                                                        OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_External_alarms_35_0_Obj::OpenSaveFields()");
-    DBH_AcceptElementLength(m_bound, kExternalAlarmsRE.recordSize, mode, structRev, kExternalAlarmsRE.lengthCheckFrom);
-    if (!DBH_FileRecordRows(file, m_bound, kExternalAlarmsRE.recordSize, kExternalAlarmsRE.rows, mode, structRev) ||
+    DBH_AcceptElementLength(m_bound, kExternalAlarmsRE.recordSize, mode, structRev,
+                            kExternalAlarmsRE.lengthCheckFrom);
+    if (!DBH_FileRecordRows(file, m_bound, kExternalAlarmsRE.recordSize, kExternalAlarmsRE.rows, mode,
+                            structRev) ||
         VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
@@ -157,15 +161,18 @@ void CDBH_Kolm_ARAE_Supervision_4_0_Obj::SetName(const char* name)
 bool CDBH_Kolm_ARAE_Supervision_4_0_Obj::FileARAE_InletInfo(FilehObj* file, BYTE* entry, int mode)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_ARAE_Supervision_4_0_Obj::FileARAE_InletInfo()");
-    if (!DBH_FileRows(file, entry, entry + 5, kARAE_InletInfoRows, mode, oms_kolm_struct_rev_base) || VELK_FAILED())
+    if (!DBH_FileRows(file, entry, entry + 5, kARAE_InletInfoRows, mode, oms_kolm_struct_rev_base) ||
+        VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }
 
-bool CDBH_Kolm_ARAE_Supervision_4_0_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
+bool CDBH_Kolm_ARAE_Supervision_4_0_Obj::OpenSaveFields(FilehObj* file, int mode,
+                                                        OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_ARAE_Supervision_4_0_Obj::OpenSaveFields()");
-    if (!DBH_FileRecordRows(file, m_bound, kARAE_Supervision.recordSize, kARAE_Supervision.rows, mode, structRev) ||
+    if (!DBH_FileRecordRows(file, m_bound, kARAE_Supervision.recordSize, kARAE_Supervision.rows, mode,
+                            structRev) ||
         VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);

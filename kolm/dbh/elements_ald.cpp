@@ -45,16 +45,13 @@ constexpr DBH_FieldRow kALD_DependencyWayRows[] = {
              "noOf_ALD_Devices <= MAX_NO_OF_ALD_DEVICES"),
 };
 constexpr DBH_FieldRow kALD_AntennaDataEntryRows[] = {
-    DBH_Value(0, 1, "Antenna Data Ref"),
-    DBH_Signed(1, 3, "Max Total Tilt"),
-    DBH_Signed(4, 3, "Min Total Tilt"),
-    DBH_Signed(7, 3, "Mechanical Tilt"),
-    DBH_Value(10, 1, "FuncType"),
-    DBH_Value(11, 1, "Instance Data"),
+    DBH_Value(0, 1, "Antenna Data Ref"), DBH_Signed(1, 3, "Max Total Tilt"),
+    DBH_Signed(4, 3, "Min Total Tilt"),  DBH_Signed(7, 3, "Mechanical Tilt"),
+    DBH_Value(10, 1, "FuncType"),        DBH_Value(11, 1, "Instance Data"),
 };
 constexpr DBH_FieldRow kALD_AntennaDataRows[] = {
-    DBH_List(3, "Number of Entries", 50, 4, 12, kALD_AntennaDataEntryRows, "Too many ALD Antenna Data entries!",
-             "noOfEntries <= MAX_NO_ENTRIES_OF_ANTENNA_DATA"),
+    DBH_List(3, "Number of Entries", 50, 4, 12, kALD_AntennaDataEntryRows,
+             "Too many ALD Antenna Data entries!", "noOfEntries <= MAX_NO_ENTRIES_OF_ANTENNA_DATA"),
 };
 constexpr DBH_FieldRow kRUS_Entry_45_0Rows[] = {
     DBH_List(0, "Number of Port Entries", 8, 1, 2, kPortRows, "Too many port elements defined.",
@@ -67,12 +64,13 @@ constexpr DBH_FieldRow kRUS_AntennaSystemDevices_45_0Rows[] = {
 
 constexpr DBH_TableSpec kRUS_AntennaSystemDevices{"Kolm RUS Antenna System Devices", 34, DBH_ALWAYS,
                                                   kRUS_AntennaSystemDevicesRows};
-constexpr DBH_TableSpec kRUS_AntennaSystemVoltage{"Kolm RUS Antenna System Voltage Infomation", 22, DBH_ALWAYS,
-                                                  kRUS_AntennaSystemVoltageRows};
-constexpr DBH_TableSpec kALD_DependencyWay{"Kolm ALD Dependency Way", 1854, DBH_ALWAYS, kALD_DependencyWayRows};
+constexpr DBH_TableSpec kRUS_AntennaSystemVoltage{"Kolm RUS Antenna System Voltage Infomation", 22,
+                                                  DBH_ALWAYS, kRUS_AntennaSystemVoltageRows};
+constexpr DBH_TableSpec kALD_DependencyWay{"Kolm ALD Dependency Way", 1854, DBH_ALWAYS,
+                                           kALD_DependencyWayRows};
 constexpr DBH_TableSpec kALD_AntennaData{"Kolm ALD AntennaData", 604, DBH_ALWAYS, kALD_AntennaDataRows};
-constexpr DBH_TableSpec kRUS_AntennaSystemDevices_45_0{"Kolm RUS Antenna System Devices 45:0", 106, DBH_ALWAYS,
-                                                       kRUS_AntennaSystemDevices_45_0Rows};
+constexpr DBH_TableSpec kRUS_AntennaSystemDevices_45_0{"Kolm RUS Antenna System Devices 45:0", 106,
+                                                       DBH_ALWAYS, kRUS_AntennaSystemDevices_45_0Rows};
 
 } // namespace
 

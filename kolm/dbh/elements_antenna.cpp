@@ -36,18 +36,12 @@ constexpr DBH_FieldRow kAntennaHoppingRows[] = {
 };
 // The number of entries does not limit the twelve lines after it.
 constexpr DBH_FieldRow kAntennaSystemType_17_0Rows[] = {
-    DBH_Value(3, 1, "Number of Entries"),
-    DBH_Value(4, 1, "System type TRX 0"),
-    DBH_Value(5, 1, "System type TRX 1"),
-    DBH_Value(6, 1, "System type TRX 2"),
-    DBH_Value(7, 1, "System type TRX 3"),
-    DBH_Value(8, 1, "System type TRX 4"),
-    DBH_Value(9, 1, "System type TRX 5"),
-    DBH_Value(10, 1, "System type TRX 6"),
-    DBH_Value(11, 1, "System type TRX 7"),
-    DBH_Value(12, 1, "System type TRX 8"),
-    DBH_Value(13, 1, "System type TRX 9"),
-    DBH_Value(14, 1, "System type TRX 10"),
+    DBH_Value(3, 1, "Number of Entries"),   DBH_Value(4, 1, "System type TRX 0"),
+    DBH_Value(5, 1, "System type TRX 1"),   DBH_Value(6, 1, "System type TRX 2"),
+    DBH_Value(7, 1, "System type TRX 3"),   DBH_Value(8, 1, "System type TRX 4"),
+    DBH_Value(9, 1, "System type TRX 5"),   DBH_Value(10, 1, "System type TRX 6"),
+    DBH_Value(11, 1, "System type TRX 7"),  DBH_Value(12, 1, "System type TRX 8"),
+    DBH_Value(13, 1, "System type TRX 9"),  DBH_Value(14, 1, "System type TRX 10"),
     DBH_Value(15, 1, "System type TRX 11"),
 };
 constexpr DBH_FieldRow k4WRD_Rows[] = {
@@ -58,8 +52,8 @@ constexpr DBH_FieldRow kRxWayMappingRows[] = {
 };
 // The record has room for 12 mappings, one per TRX; a larger count is refused before any entry.
 constexpr DBH_FieldRow kRX_AntennaWayMappingsRows[] = {
-    DBH_List(3, "Kolm No of Entries", 12, 4, 2, kRxWayMappingRows, "Too many RX antenna way mappings defined.",
-             "noOfEntries <= MAX_NO_OF_RX_ANTENNA_WAY_MAPPINGS"),
+    DBH_List(3, "Kolm No of Entries", 12, 4, 2, kRxWayMappingRows,
+             "Too many RX antenna way mappings defined.", "noOfEntries <= MAX_NO_OF_RX_ANTENNA_WAY_MAPPINGS"),
 };
 
 constexpr DBH_TableSpec kAntennaSystemConfig{"Kolm Antenna System Config.", 1162, oms_kolm_struct_rev_3_0,
@@ -92,7 +86,8 @@ bool CDBH_Kolm_Antenna_System_Config_Obj::FileAntennaSystemInfo(FilehObj* file, 
 bool CDBH_Kolm_Antenna_System_Config_Obj::FileAntennaInfo(FilehObj* file, BYTE* antenna, int mode)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_Antenna_System_Config_Obj::FileAntennaInfo()");
-    if (!DBH_FileRows(file, antenna, antenna + 48, kAntennaRows, mode, oms_kolm_struct_rev_base) || VELK_FAILED())
+    if (!DBH_FileRows(file, antenna, antenna + 48, kAntennaRows, mode, oms_kolm_struct_rev_base) ||
+        VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }
@@ -136,21 +131,25 @@ bool CDBH_Kolm_AntennaSystemType_17_0_Obj::SetAntennaSystemType_17_0(const Anten
 
 void CDBH_Kolm_4WRD_Obj::Get4WRD(TRX_4WRD& data) const
 {
+    VELK_TRACE_FUNCTION("CDBH_Kolm_4WRD_Obj::Get4WRD()");
     for (int i = 0; i < DBH_NO_OF_TRX; ++i)
         data.trx[i / 6][i % 6] = m_bound.GetByte(static_cast<DWORD>(3 + i)) == 'Y';
+    VELK_RETURN();
 }
 
 bool CDBH_Kolm_4WRD_Obj::Set4WRD(const TRX_4WRD& data)
 {
+    VELK_TRACE_FUNCTION("CDBH_Kolm_4WRD_Obj::Set4WRD()");
     if (!m_bound.Contains(3, DBH_NO_OF_TRX))
-        return false;
+        VELK_RETURN(false);
     for (int i = 0; i < DBH_NO_OF_TRX; ++i)
         m_bound.data[3 + i] = data.trx[i / 6][i % 6] ? 'Y' : 'N';
-    return true;
+    VELK_RETURN(true);
 }
 
 void CDBH_Kolm_RX_AntennaWayMappings_Obj::GetRX_AntennaWayMappings(RX_AntennaWayMappings& data) const
 {
+    VELK_TRACE_FUNCTION("CDBH_Kolm_RX_AntennaWayMappings_Obj::GetRX_AntennaWayMappings()");
     const DWORD count = GetValue(3, 1);
     for (int i = 0; i < DBH_NO_OF_TRX; ++i)
     {
@@ -158,12 +157,14 @@ void CDBH_Kolm_RX_AntennaWayMappings_Obj::GetRX_AntennaWayMappings(RX_AntennaWay
         data.mapping[i][0] = mapped ? static_cast<char>(m_bound.GetByte(4 + 2 * i)) : '-';
         data.mapping[i][1] = mapped ? static_cast<char>(m_bound.GetByte(5 + 2 * i)) : '-';
     }
+    VELK_RETURN();
 }
 
 bool CDBH_Kolm_RX_AntennaWayMappings_Obj::SetRX_AntennaWayMappings(const RX_AntennaWayMappings& data)
 {
+    VELK_TRACE_FUNCTION("CDBH_Kolm_RX_AntennaWayMappings_Obj::SetRX_AntennaWayMappings()");
     if (!m_bound.Contains(3, 1 + 2 * DBH_NO_OF_TRX))
-        return false;
+        VELK_RETURN(false);
     for (int i = 0; i < DBH_NO_OF_TRX; ++i)
     {
         for (int k = 0; k < 2; ++k)
@@ -173,5 +174,5 @@ bool CDBH_Kolm_RX_AntennaWayMappings_Obj::SetRX_AntennaWayMappings(const RX_Ante
         }
     }
     m_bound.data[3] = DBH_NO_OF_TRX;
-    return true;
+    VELK_RETURN(true);
 }

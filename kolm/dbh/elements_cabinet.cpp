@@ -15,7 +15,8 @@ constexpr DBH_FieldRow kCabinetParametersRows[] = {
              "noOfEntries <= MAX_NO_OF_CABINETS_EX"),
 };
 
-constexpr DBH_TableSpec kCabinetParameters{"Kolm Cabinet Parameters 26:0", 332, DBH_ALWAYS, kCabinetParametersRows};
+constexpr DBH_TableSpec kCabinetParameters{"Kolm Cabinet Parameters 26:0", 332, DBH_ALWAYS,
+                                           kCabinetParametersRows};
 constexpr DBH_TableSpec kProfiles_26_0{"Kolm Cabinet Parameters Profiles 26:0", 304, DBH_ALWAYS, {}};
 constexpr DBH_TableSpec kProfiles2{"Kolm Cabinet Parameters Profiles2", 304, DBH_ALWAYS, {}};
 
@@ -117,9 +118,10 @@ bool FileProfiles(FilehObj* file, const DBH_Extent& bound, const char (*names)[D
             if (values)
             {
                 char text[160];
-                snprintf(text, sizeof text, "Warning: %s holds 1 profile; its values are not saved in the text IDB.",
+                snprintf(text, sizeof text,
+                         "Warning: %s holds 1 profile; its values are not saved in the text IDB.",
                          elementName);
-                LogErrorWithOnlyMsg(text);
+                VELK_TRACE_MSG(text);
             }
         }
         VELK_RETURN(true);

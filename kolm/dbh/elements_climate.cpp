@@ -31,11 +31,12 @@ constexpr DBH_FieldRow kClimateRegulationSystemRows[] = {
 };
 
 constexpr DBH_TableSpec kEnvironment{"Kolm Environment", 148, DBH_ALWAYS, kEnvironmentRows};
-constexpr DBH_TableSpec kClimateControlMode{"Kolm Climate Control Mode", 4, DBH_ALWAYS, kClimateControlModeRows};
+constexpr DBH_TableSpec kClimateControlMode{"Kolm Climate Control Mode", 4, DBH_ALWAYS,
+                                            kClimateControlModeRows};
 constexpr DBH_TableSpec kClimateRegulationSystem{"Kolm Climate Regulation System", 4, DBH_ALWAYS,
                                                  kClimateRegulationSystemRows};
-constexpr DBH_TableSpec kClimateControl{"Kolm Climate Control 9:0", DBH_CLIMATE_CONTROL_BUFFER, DBH_ALWAYS, {},
-                                        DBH_CLIMATE_CONTROL_BUFFER};
+constexpr DBH_TableSpec kClimateControl{
+    "Kolm Climate Control 9:0", DBH_CLIMATE_CONTROL_BUFFER, DBH_ALWAYS, {}, DBH_CLIMATE_CONTROL_BUFFER};
 
 } // namespace
 
@@ -57,7 +58,8 @@ DWORD CDBH_Kolm_ClimateControl_9_0_Obj::UsedLength(OMS_kolm_struct_rev_type /*st
 // Reading stages the record in the zeroed buffer of 706 bytes, which bounds every entry and parameter
 // before a byte of it is stored; the record then takes exactly the bytes the entries filled, so an
 // Element Length that does not match them is refused by the length check ("Wrong Element length").
-bool CDBH_Kolm_ClimateControl_9_0_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type /*structRev*/)
+bool CDBH_Kolm_ClimateControl_9_0_Obj::OpenSaveFields(FilehObj* file, int mode,
+                                                      OMS_kolm_struct_rev_type /*structRev*/)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_ClimateControl_9_0_Obj::OpenSaveFields()");
     const bool writing = mode == DBH_WRITE_MODE;

@@ -9,8 +9,8 @@ DBH_ElementDef DBH_MakeElementDef(const DBH_TableSpec& spec)
     return def;
 }
 
-bool DBH_FileRecordRows(FilehObj* file, const DBH_Extent& bound, WORD recordSize, std::span<const DBH_FieldRow> rows,
-                        int mode, OMS_kolm_struct_rev_type structRev)
+bool DBH_FileRecordRows(FilehObj* file, const DBH_Extent& bound, WORD recordSize,
+                        std::span<const DBH_FieldRow> rows, int mode, OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("DBH_FileRecordRows()");
     BYTE* data = bound.data;

@@ -14,7 +14,7 @@ struct DBH_TableSpec
     WORD recordSize;
     OMS_kolm_struct_rev_type lengthCheckFrom; // DBH_ALWAYS: the Element Length is checked at every revision
     std::span<const DBH_FieldRow> rows;
-    DWORD workBufferLimit = 0;                // records of variable length: the room of their staging buffer
+    DWORD workBufferLimit = 0; // records of variable length: the room of their staging buffer
 };
 
 // The element definition the record base works with.
@@ -22,8 +22,8 @@ DBH_ElementDef DBH_MakeElementDef(const DBH_TableSpec& spec);
 
 // Files rows over the element's bytes. Writing reads the record through its extent: a record bound by
 // a shorter Element Length than its layout is written with zeros for the bytes it lacks.
-bool DBH_FileRecordRows(FilehObj* file, const DBH_Extent& bound, WORD recordSize, std::span<const DBH_FieldRow> rows,
-                        int mode, OMS_kolm_struct_rev_type structRev);
+bool DBH_FileRecordRows(FilehObj* file, const DBH_Extent& bound, WORD recordSize,
+                        std::span<const DBH_FieldRow> rows, int mode, OMS_kolm_struct_rev_type structRev);
 
 // Reading below a class's length-check revision accepts any Element Length (called after the element
 // header is read). The record is reserved at its own size and takes that size as its length, so that
@@ -32,33 +32,41 @@ void DBH_AcceptElementLength(DBH_Extent& bound, WORD recordSize, int mode, OMS_k
                              OMS_kolm_struct_rev_type checkFrom);
 
 // An element class filed by its rows alone.
-#define DBH_DECLARE_TABLE_ELEMENT(ClassName)                                                                  \
-    class ClassName : public CDBH_Record_Element                                                              \
-    {                                                                                                         \
-    public:                                                                                                   \
+#define DBH_DECLARE_TABLE_ELEMENT(ClassName)                                                                 \
+    class ClassName : public CDBH_Record_Element                                                             \
+    {                                                                                                        \
+    public:                                                                                                  \
         explicit ClassName(CDBH_IDB_Obj* idb) : CDBH_Record_Element(idb) {}                                  \
-        const DBH_ElementDef& Def() const override;                                                           \
-        static const DBH_TableSpec& Spec();                                                                   \
-                                                                                                              \
-    protected:                                                                                                \
-        bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;           \
+        const DBH_ElementDef& Def() const override;                                                          \
+        static const DBH_TableSpec& Spec();                                                                  \
+                                                                                                             \
+    protected:                                                                                               \
+        bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;          \
+    }
+
+// Spec() and Def() of a class made from the DBH_TableSpec spec of its source file.
+#define DBH_DEFINE_SPEC_AND_DEF(ClassName, spec)                                                             \
+    const DBH_TableSpec& ClassName::Spec()                                                                   \
+    {                                                                                                        \
+        return spec;                                                                                         \
+    }                                                                                                        \
+    const DBH_ElementDef& ClassName::Def() const                                                             \
+    {                                                                                                        \
+        static const DBH_ElementDef def = DBH_MakeElementDef(spec);                                          \
+        return def;                                                                                          \
     }
 
 // The members of a table element; spec is a DBH_TableSpec of the source file.
-#define DBH_DEFINE_TABLE_ELEMENT(ClassName, spec)                                                             \
-    const DBH_TableSpec& ClassName::Spec() { return spec; }                                                   \
-    const DBH_ElementDef& ClassName::Def() const                                                              \
-    {                                                                                                         \
-        static const DBH_ElementDef def = DBH_MakeElementDef(spec);                                           \
-        return def;                                                                                           \
-    }                                                                                                         \
-    bool ClassName::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)              \
-    {                                                                                                         \
-        VELK_TRACE_FUNCTION(#ClassName "::OpenSaveFields()");                                                 \
-        DBH_AcceptElementLength(m_bound, spec.recordSize, mode, structRev, spec.lengthCheckFrom);             \
-        if (!DBH_FileRecordRows(file, m_bound, spec.recordSize, spec.rows, mode, structRev) || VELK_FAILED()) \
-            DBH_FAILURE_RETURN(false);                                                                        \
-        VELK_RETURN(true);                                                                                    \
+#define DBH_DEFINE_TABLE_ELEMENT(ClassName, spec)                                                            \
+    DBH_DEFINE_SPEC_AND_DEF(ClassName, spec)                                                                 \
+    bool ClassName::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)             \
+    {                                                                                                        \
+        VELK_TRACE_FUNCTION(#ClassName "::OpenSaveFields()");                                                \
+        DBH_AcceptElementLength(m_bound, spec.recordSize, mode, structRev, spec.lengthCheckFrom);            \
+        if (!DBH_FileRecordRows(file, m_bound, spec.recordSize, spec.rows, mode, structRev) ||               \
+            VELK_FAILED())                                                                                   \
+            DBH_FAILURE_RETURN(false);                                                                       \
+        VELK_RETURN(true);                                                                                   \
     }
 
 // Every station-level element class of the schema, for the blocks and the tests: its name, how to make
@@ -72,8 +80,7 @@ struct DBH_StationElementInfo
 
 std::span<const DBH_StationElementInfo> DBH_StationElements();
 
-template <class T>
-CDBH_Record_Element* DBH_CreateElement(CDBH_IDB_Obj* idb)
+template <class T> CDBH_Record_Element* DBH_CreateElement(CDBH_IDB_Obj* idb)
 {
     return new T(idb);
 }

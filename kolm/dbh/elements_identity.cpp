@@ -26,10 +26,8 @@ constexpr DBH_FieldRow kSystemTypeRows[] = {
     DBH_Value(3, 1, "System_Type"),
 };
 constexpr DBH_FieldRow kCabinetInfoRows[] = {
-    DBH_Comment("Kolm cabinet info 3:0"),
-    DBH_Value(0, 1, "Kolm Cabinet Type"),
-    DBH_Value(1, 1, "Kolm Cabinet Variant"),
-    DBH_Value(2, 1, "Kolm Climate System"),
+    DBH_Comment("Kolm cabinet info 3:0"),    DBH_Value(0, 1, "Kolm Cabinet Type"),
+    DBH_Value(1, 1, "Kolm Cabinet Variant"), DBH_Value(2, 1, "Kolm Climate System"),
     DBH_Value(3, 1, "Kolm Power System"),
 };
 constexpr DBH_FieldRow kCabinetList =
@@ -87,7 +85,8 @@ constexpr DBH_TableSpec kConfigId_28_0{"Kolm Config Id 28:0", 116, DBH_ALWAYS, k
 
 const char* const kSectorLabels[3] = {"Kolm Basic Conf. Sect. A (or Omni)", "Kolm basic conf. Sect. B",
                                       "Kolm basic conf. Sect. C"};
-const char* const kPositionLabels[3] = {"Position for antenna systems 1-12", "Position for antenna systems 13-24",
+const char* const kPositionLabels[3] = {"Position for antenna systems 1-12",
+                                        "Position for antenna systems 13-24",
                                         "Position for antenna systems 25-36"};
 
 } // namespace
@@ -98,16 +97,11 @@ DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_System_Type_Obj, kSystemType)
 DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_Load_file_ID_3_0_Obj, kLoadFileId)
 DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_Config_Id_28_0_Obj, kConfigId_28_0)
 
-const DBH_TableSpec& CDBH_Kolm_Config_Id_Obj::Spec() { return kConfigId; }
-
-const DBH_ElementDef& CDBH_Kolm_Config_Id_Obj::Def() const
-{
-    static const DBH_ElementDef def = DBH_MakeElementDef(kConfigId);
-    return def;
-}
+DBH_DEFINE_SPEC_AND_DEF(CDBH_Kolm_Config_Id_Obj, kConfigId)
 
 void CDBH_Kolm_Config_Id_Obj::FormatCommentStr(const BYTE* fields, char* label1, char* label2, char* label3)
 {
+    VELK_TRACE_FUNCTION("CDBH_Kolm_Config_Id_Obj::FormatCommentStr()");
     char* const labels[3] = {label1, label2, label3};
     int n = 0;
     while (n < 36 && fields[n] != 0)
@@ -120,6 +114,7 @@ void CDBH_Kolm_Config_Id_Obj::FormatCommentStr(const BYTE* fields, char* label1,
         strncpy(labels[i], positions ? kPositionLabels[i] : kSectorLabels[i], LABEL_ROOM - 1);
         labels[i][LABEL_ROOM - 1] = '\0';
     }
+    VELK_RETURN();
 }
 
 bool CDBH_Kolm_Config_Id_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
@@ -139,18 +134,13 @@ bool CDBH_Kolm_Config_Id_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_
     VELK_RETURN(true);
 }
 
-const DBH_TableSpec& CDBH_Kolm_Config_Id_3_0_Obj::Spec() { return kConfigId_3_0; }
-
-const DBH_ElementDef& CDBH_Kolm_Config_Id_3_0_Obj::Def() const
-{
-    static const DBH_ElementDef def = DBH_MakeElementDef(kConfigId_3_0);
-    return def;
-}
+DBH_DEFINE_SPEC_AND_DEF(CDBH_Kolm_Config_Id_3_0_Obj, kConfigId_3_0)
 
 bool CDBH_Kolm_Config_Id_3_0_Obj::FileKolm_CabinetInfo_3_0(FilehObj* file, BYTE* entry, int mode)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_Config_Id_3_0_Obj::FileKolm_CabinetInfo_3_0()");
-    if (!DBH_FileRows(file, entry, entry + 4, kCabinetInfoRows, mode, oms_kolm_struct_rev_base) || VELK_FAILED())
+    if (!DBH_FileRows(file, entry, entry + 4, kCabinetInfoRows, mode, oms_kolm_struct_rev_base) ||
+        VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }
@@ -164,15 +154,10 @@ bool CDBH_Kolm_Config_Id_3_0_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_k
     VELK_RETURN(true);
 }
 
-const DBH_TableSpec& CDBH_Kolm_Config_Id_15_0_Obj::Spec() { return kConfigId_15_0; }
+DBH_DEFINE_SPEC_AND_DEF(CDBH_Kolm_Config_Id_15_0_Obj, kConfigId_15_0)
 
-const DBH_ElementDef& CDBH_Kolm_Config_Id_15_0_Obj::Def() const
-{
-    static const DBH_ElementDef def = DBH_MakeElementDef(kConfigId_15_0);
-    return def;
-}
-
-bool CDBH_Kolm_Config_Id_15_0_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
+bool CDBH_Kolm_Config_Id_15_0_Obj::OpenSaveFields(FilehObj* file, int mode,
+                                                  OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_Config_Id_15_0_Obj::OpenSaveFields()");
     if (!DBH_FileRecordRows(file, m_bound, kConfigId_15_0.recordSize, kConfigId_15_0.rows, mode, structRev) ||

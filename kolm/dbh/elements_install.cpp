@@ -40,7 +40,6 @@ constexpr DBH_TableSpec kIdentity{"Kolm Identity", 123, DBH_ALWAYS, kIdentityRow
 constexpr WORD KOLM_TEST_RECORD_SIZE = 4099;
 constexpr DBH_TableSpec kTest{"Kolm Test", KOLM_TEST_RECORD_SIZE, DBH_ALWAYS, {}, KOLM_TEST_RECORD_SIZE};
 
-
 } // namespace
 
 DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_Installation_State_Obj, kInstallationState)
@@ -65,7 +64,8 @@ bool CDBH_Kolm_Test_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struc
     const DWORD element_length = m_bound.GetValue(1, 2);
     if (element_length > MAX_TEST_ELEM_LEN_KOLM)
     {
-        DBH_ReportCount(file, mode, "Too long Kolm Test Element.", "element_length <= MAX_TEST_ELEM_LEN_KOLM");
+        DBH_ReportCount(file, mode, "Too long Kolm Test Element.",
+                        "element_length <= MAX_TEST_ELEM_LEN_KOLM");
         DBH_FAILURE_RETURN(false);
     }
     BYTE* data = m_bound.data;
@@ -83,7 +83,7 @@ bool CDBH_Kolm_Test_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struc
     BYTE* c = data + 4;
     for (int i = 0; i < no_of_entries; ++i)
     {
-        if (!FileTestInfo(file, &c, end, mode) || VELK_FAILED())
+        if (!FileTestInfo(file, &c, end, mode, "Too much Kolm Test data.") || VELK_FAILED())
             DBH_FAILURE_RETURN(false);
     }
     const DWORD test_data_len = static_cast<DWORD>(c - (data + 4));
@@ -105,13 +105,7 @@ bool CDBH_Kolm_Test_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struc
     VELK_RETURN(true);
 }
 
-const DBH_TableSpec& CDBH_Kolm_Running_Mode_7_0_Obj::Spec() { return kRunningMode_7_0; }
-
-const DBH_ElementDef& CDBH_Kolm_Running_Mode_7_0_Obj::Def() const
-{
-    static const DBH_ElementDef def = DBH_MakeElementDef(kRunningMode_7_0);
-    return def;
-}
+DBH_DEFINE_SPEC_AND_DEF(CDBH_Kolm_Running_Mode_7_0_Obj, kRunningMode_7_0)
 
 bool CDBH_Kolm_Running_Mode_7_0_Obj::FileRunningMode_7_0(FilehObj* file, BYTE* entry, int mode)
 {
@@ -121,22 +115,18 @@ bool CDBH_Kolm_Running_Mode_7_0_Obj::FileRunningMode_7_0(FilehObj* file, BYTE* e
     VELK_RETURN(true);
 }
 
-bool CDBH_Kolm_Running_Mode_7_0_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
+bool CDBH_Kolm_Running_Mode_7_0_Obj::OpenSaveFields(FilehObj* file, int mode,
+                                                    OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_Running_Mode_7_0_Obj::OpenSaveFields()");
-    if (!DBH_FileRecordRows(file, m_bound, kRunningMode_7_0.recordSize, kRunningMode_7_0.rows, mode, structRev) ||
+    if (!DBH_FileRecordRows(file, m_bound, kRunningMode_7_0.recordSize, kRunningMode_7_0.rows, mode,
+                            structRev) ||
         VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }
 
-const DBH_TableSpec& CDBH_Kolm_Running_Mode_12_0_Obj::Spec() { return kRunningMode_12_0; }
-
-const DBH_ElementDef& CDBH_Kolm_Running_Mode_12_0_Obj::Def() const
-{
-    static const DBH_ElementDef def = DBH_MakeElementDef(kRunningMode_12_0);
-    return def;
-}
+DBH_DEFINE_SPEC_AND_DEF(CDBH_Kolm_Running_Mode_12_0_Obj, kRunningMode_12_0)
 
 bool CDBH_Kolm_Running_Mode_12_0_Obj::FileRunningMode_12_0(FilehObj* file, BYTE* entry, int mode)
 {
@@ -146,10 +136,12 @@ bool CDBH_Kolm_Running_Mode_12_0_Obj::FileRunningMode_12_0(FilehObj* file, BYTE*
     VELK_RETURN(true);
 }
 
-bool CDBH_Kolm_Running_Mode_12_0_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
+bool CDBH_Kolm_Running_Mode_12_0_Obj::OpenSaveFields(FilehObj* file, int mode,
+                                                     OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_Running_Mode_12_0_Obj::OpenSaveFields()");
-    if (!DBH_FileRecordRows(file, m_bound, kRunningMode_12_0.recordSize, kRunningMode_12_0.rows, mode, structRev) ||
+    if (!DBH_FileRecordRows(file, m_bound, kRunningMode_12_0.recordSize, kRunningMode_12_0.rows, mode,
+                            structRev) ||
         VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);

@@ -36,8 +36,8 @@ constexpr DBH_FieldRow kExternalNodeInfoRows[] = {
     DBH_Value(255, 1, "Radio Access Technology"),
 };
 constexpr DBH_FieldRow kExternalNodeInformationRows[] = {
-    DBH_List(3, "Number of Entries", 7, 4, 256, kExternalNodeInfoRows, "Too much External Node Information Info.",
-             "no_of_entries <= NO_MAX_EXTERNALNODE"),
+    DBH_List(3, "Number of Entries", 7, 4, 256, kExternalNodeInfoRows,
+             "Too much External Node Information Info.", "no_of_entries <= NO_MAX_EXTERNALNODE"),
 };
 // The text files an entry's lines out of byte order: function type, instance, then the port at byte 0.
 constexpr DBH_FieldRow kCandidatePortRows[] = {
@@ -58,7 +58,8 @@ constexpr DBH_TableSpec kNodeControl_28_0{"Kolm Node Control 28:0", 2068, DBH_AL
 constexpr DBH_TableSpec kNodeInformation{"Kolm Node Information", 258, DBH_ALWAYS, kNodeInformationRows};
 constexpr DBH_TableSpec kExternalNodeInformation{"Kolm External Node Information", 1796, DBH_ALWAYS,
                                                  kExternalNodeInformationRows};
-constexpr DBH_TableSpec kCandidateRI_PortList{"Kolm cadidate RI ports", 22, DBH_ALWAYS, kCandidateRI_PortListRows};
+constexpr DBH_TableSpec kCandidateRI_PortList{"Kolm cadidate RI ports", 22, DBH_ALWAYS,
+                                              kCandidateRI_PortListRows};
 constexpr DBH_TableSpec kNGS_Configuration{"Kolm NGS configuration", 4, DBH_ALWAYS, kNGS_ConfigurationRows};
 
 } // namespace

@@ -91,10 +91,12 @@ constexpr DBH_FieldRow kBatteryParameters_52_0Rows[] = {
 constexpr DBH_TableSpec kSystemVoltage{"System Voltage", 16, DBH_ALWAYS, kSystemVoltageRows};
 constexpr DBH_TableSpec kBatteryTimeTest{"Kolm Battery Time Test", 27, DBH_ALWAYS, kBatteryTimeTestRows};
 constexpr DBH_TableSpec kPowerSupply{"Kolm Power Supply 26:0", 14, DBH_ALWAYS, kPowerSupplyRows};
-constexpr DBH_TableSpec kPowerDistribution{"Kolm Power Distribution 26:0", 10, DBH_ALWAYS, kPowerDistributionRows};
+constexpr DBH_TableSpec kPowerDistribution{"Kolm Power Distribution 26:0", 10, DBH_ALWAYS,
+                                           kPowerDistributionRows};
 constexpr DBH_TableSpec kBatteryParameters_26_0{"Kolm Battery Parameters 26:0", 101, DBH_ALWAYS,
                                                 kBatteryParameters_26_0Rows};
-constexpr DBH_TableSpec kBatteryParameters_33_0{"Kolm BatteryParameters", 4, DBH_ALWAYS, kBatteryParameters_33_0Rows};
+constexpr DBH_TableSpec kBatteryParameters_33_0{"Kolm BatteryParameters", 4, DBH_ALWAYS,
+                                                kBatteryParameters_33_0Rows};
 constexpr DBH_TableSpec kBatteryTestParameters{"Kolm Battery Test Parameters", 23, DBH_ALWAYS,
                                                kBatteryTestParametersRows};
 constexpr DBH_TableSpec kBatteryParameters_34_0{"Kolm BatteryParameters 34:0", 5, DBH_ALWAYS,

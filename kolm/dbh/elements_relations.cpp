@@ -42,8 +42,8 @@ constexpr DBH_FieldRow kMCTR_RE_MCPA_EntryRows[] = {
     DBH_Value(1, 1, "MCPA index data"),
 };
 constexpr DBH_FieldRow kMCTR_RE_MCPA_RelationRows[] = {
-    DBH_List(3, "Number of Entries", 12, 4, 2, kMCTR_RE_MCPA_EntryRows, "Too much MCTR RE MCPA Relation Info.",
-             "no_of_entries <= NO_MAX_MCTR"),
+    DBH_List(3, "Number of Entries", 12, 4, 2, kMCTR_RE_MCPA_EntryRows,
+             "Too much MCTR RE MCPA Relation Info.", "no_of_entries <= NO_MAX_MCTR"),
 };
 constexpr DBH_FieldRow kHubPositionEntryRows[] = {
     DBH_Value(0, 1, "Hub Position"),
@@ -91,12 +91,15 @@ constexpr DBH_FieldRow kSectorRE_RelationRows[] = {
              "no_of_entries <= NO_MAX_SEC_RE_RELATION"),
 };
 
-constexpr DBH_TableSpec kMCTR_Configuration{"Kolm MCTR Configuration", 65, DBH_ALWAYS, kMCTR_ConfigurationMCTR_Rows};
+constexpr DBH_TableSpec kMCTR_Configuration{"Kolm MCTR Configuration", 65, DBH_ALWAYS,
+                                            kMCTR_ConfigurationMCTR_Rows};
 constexpr DBH_TableSpec kMCTR_Capabilities{"Kolm MCTR Capabilities", 28, DBH_ALWAYS, kMCTR_CapabilitiesRows};
 constexpr DBH_TableSpec kMCTR_Configuration_31_0{"MCTR Configuration 31:0", 65, DBH_ALWAYS,
                                                  kMCTR_Configuration_31_0Rows};
-constexpr DBH_TableSpec kMCTR_RE_MCPA_Relation{"MCTR RE MCPA Relation", 28, DBH_ALWAYS, kMCTR_RE_MCPA_RelationRows};
-constexpr DBH_TableSpec kSSHWU_HubPosition{"Kolm HubPosition Infomation", 112, DBH_ALWAYS, kSSHWU_HubPositionRows};
+constexpr DBH_TableSpec kMCTR_RE_MCPA_Relation{"MCTR RE MCPA Relation", 28, DBH_ALWAYS,
+                                               kMCTR_RE_MCPA_RelationRows};
+constexpr DBH_TableSpec kSSHWU_HubPosition{"Kolm HubPosition Infomation", 112, DBH_ALWAYS,
+                                           kSSHWU_HubPositionRows};
 constexpr DBH_TableSpec kREG_Configuration{"Kolm REG Configuration", 202, DBH_ALWAYS, kREG_ConfigurationRows};
 constexpr DBH_TableSpec kDU_IDL2{"Kolm DU IDL2", 6, DBH_ALWAYS, kDU_IDL2Rows};
 constexpr DBH_TableSpec kEC_CascadingOrder{"Kolm EC CascadingOrder", 12, DBH_ALWAYS, kEC_CascadingOrderRows};
@@ -113,23 +116,20 @@ DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_DU_IDL2Obj, kDU_IDL2)
 DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_EC_CascadingOrderObj, kEC_CascadingOrder)
 DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_SECTOR_RE_Relation_Obj, kSectorRE_Relation)
 
-const DBH_TableSpec& CDBH_Kolm_MCTR_Configuration_Obj::Spec() { return kMCTR_Configuration; }
+DBH_DEFINE_SPEC_AND_DEF(CDBH_Kolm_MCTR_Configuration_Obj, kMCTR_Configuration)
 
-const DBH_ElementDef& CDBH_Kolm_MCTR_Configuration_Obj::Def() const
-{
-    static const DBH_ElementDef def = DBH_MakeElementDef(kMCTR_Configuration);
-    return def;
-}
-
-bool CDBH_Kolm_MCTR_Configuration_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
+bool CDBH_Kolm_MCTR_Configuration_Obj::OpenSaveFields(FilehObj* file, int mode,
+                                                      OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_MCTR_Configuration_Obj::OpenSaveFields()");
     const WORD size = kMCTR_Configuration.recordSize;
-    if (!DBH_FileRecordRows(file, m_bound, size, kMCTR_ConfigurationMCTR_Rows, mode, structRev) || VELK_FAILED())
+    if (!DBH_FileRecordRows(file, m_bound, size, kMCTR_ConfigurationMCTR_Rows, mode, structRev) ||
+        VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     // The number of MCTRs just read, or the image's.
     if (m_bound.GetByte(3) != 0 &&
-        (!DBH_FileRecordRows(file, m_bound, size, kMCTR_ConfigurationTRX_Rows, mode, structRev) || VELK_FAILED()))
+        (!DBH_FileRecordRows(file, m_bound, size, kMCTR_ConfigurationTRX_Rows, mode, structRev) ||
+         VELK_FAILED()))
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }

@@ -23,6 +23,7 @@ public:
     explicit CDBH_Kolm_MCTR_Capabilities_Obj(CDBH_IDB_Obj* idb) : CDBH_Record_Element(idb) {}
     const DBH_ElementDef& Def() const override;
     static const DBH_TableSpec& Spec();
+
 protected:
     bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;
 };

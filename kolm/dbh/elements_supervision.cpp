@@ -21,8 +21,8 @@ constexpr DBH_FieldRow kAntennaSupervisionEntryRows[] = {
 };
 // The record has room for 3 sectors of 4 antennas; larger counts are refused before their entries.
 constexpr DBH_FieldRow kAntennaSupervisionSectorRows[] = {
-    DBH_List(0, "No of entries", 4, 1, 6, kAntennaSupervisionEntryRows, "Too many antenna supervision entries.",
-             "noOfEntries <= MAX_NO_OF_ANTENNA_SUPERVISION_ENTRIES"),
+    DBH_List(0, "No of entries", 4, 1, 6, kAntennaSupervisionEntryRows,
+             "Too many antenna supervision entries.", "noOfEntries <= MAX_NO_OF_ANTENNA_SUPERVISION_ENTRIES"),
 };
 constexpr DBH_FieldRow kAntennaSupervisionRows[] = {
     DBH_List(3, "Kolm No of Sectors", 3, 4, 25, kAntennaSupervisionSectorRows,
@@ -49,7 +49,8 @@ constexpr DBH_FieldRow kAlarmPortConfiguration_35_0Rows[] = {
 constexpr DBH_TableSpec kExternalInlets{"Kolm External Inlets", 10, DBH_ALWAYS, kExternalInletsRows};
 constexpr DBH_TableSpec kExtRFCableSupervision{"Kolm Extended RF Cable Supervision", 4, DBH_ALWAYS,
                                                kExtRFCableSupervisionRows};
-constexpr DBH_TableSpec kAntennaSupervision{"Kolm Antenna Supervision", 79, DBH_ALWAYS, kAntennaSupervisionRows};
+constexpr DBH_TableSpec kAntennaSupervision{"Kolm Antenna Supervision", 79, DBH_ALWAYS,
+                                            kAntennaSupervisionRows};
 constexpr DBH_TableSpec kAlarmPortConfiguration_26_0{"Kolm Alarm Port Configuration", 28, DBH_ALWAYS,
                                                      kAlarmPortConfiguration_26_0Rows};
 constexpr DBH_TableSpec kAlarmSuppressed{"Kolm Alarm Suppressed", 4, DBH_ALWAYS, kAlarmSuppressedRows};

@@ -51,7 +51,8 @@ constexpr DBH_FieldRow kQorvRows[] = {
 
 constexpr DBH_TableSpec kTransmInterfConf{"Kolm Transm. Interface Configuration", 15, oms_kolm_struct_rev_3_0,
                                           kTransmHeadRows};
-constexpr DBH_TableSpec kRemoteConnection{"Kolm Remote Connection", 5, oms_kolm_struct_rev_3_0, kRemoteConnectionRows};
+constexpr DBH_TableSpec kRemoteConnection{"Kolm Remote Connection", 5, oms_kolm_struct_rev_3_0,
+                                          kRemoteConnectionRows};
 constexpr DBH_TableSpec kTrIfConfAdd_3_0{"Kolm Tr.If.Conf_Add_3:0", 4, DBH_ALWAYS, kTrIfConfAdd_3_0Rows};
 constexpr DBH_TableSpec kTrIfConfAdd_6_0{"Kolm Tr.If.Conf_Add_6:0", 5, DBH_ALWAYS, kTrIfConfAdd_6_0Rows};
 constexpr DBH_TableSpec kTrIfConfAdd_10_0{"Kolm Tr.If.Conf_Add_10:0", 9, DBH_ALWAYS, kTrIfConfAdd_10_0Rows};
@@ -65,18 +66,14 @@ DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_Tr_If_Conf_Add_6_0_Obj, kTrIfConfAdd_6_0)
 DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_Tr_If_Conf_Add_10_0_Obj, kTrIfConfAdd_10_0)
 DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_Qorv_Obj, kQorv)
 
-const DBH_TableSpec& CDBH_Kolm_Transm_Interf_Conf_Obj::Spec() { return kTransmInterfConf; }
+DBH_DEFINE_SPEC_AND_DEF(CDBH_Kolm_Transm_Interf_Conf_Obj, kTransmInterfConf)
 
-const DBH_ElementDef& CDBH_Kolm_Transm_Interf_Conf_Obj::Def() const
-{
-    static const DBH_ElementDef def = DBH_MakeElementDef(kTransmInterfConf);
-    return def;
-}
-
-bool CDBH_Kolm_Transm_Interf_Conf_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
+bool CDBH_Kolm_Transm_Interf_Conf_Obj::OpenSaveFields(FilehObj* file, int mode,
+                                                      OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_Transm_Interf_Conf_Obj::OpenSaveFields()");
-    DBH_AcceptElementLength(m_bound, kTransmInterfConf.recordSize, mode, structRev, kTransmInterfConf.lengthCheckFrom);
+    DBH_AcceptElementLength(m_bound, kTransmInterfConf.recordSize, mode, structRev,
+                            kTransmInterfConf.lengthCheckFrom);
     const WORD size = kTransmInterfConf.recordSize;
     if (!DBH_FileRecordRows(file, m_bound, size, kTransmHeadRows, mode, structRev) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);

@@ -13,12 +13,9 @@ constexpr DBH_FieldRow kNewCabHandlingRows[] = {
     DBH_Value(3, 1, "Flag"),
 };
 constexpr DBH_FieldRow kShelfRows[] = {
-    DBH_Value(0, 1, "Shelf Board Orientation"),
-    DBH_Ascii(1, 36, "Shelf Content"),
-    DBH_Value(37, 1, "Shelf Number of Positions"),
-    DBH_Value(38, 1, "Shelf Position in Cabinet"),
-    DBH_Value(39, 1, "Cabinet Identifier"),
-    DBH_Value(40, 1, "Shelf Identifier"),
+    DBH_Value(0, 1, "Shelf Board Orientation"),    DBH_Ascii(1, 36, "Shelf Content"),
+    DBH_Value(37, 1, "Shelf Number of Positions"), DBH_Value(38, 1, "Shelf Position in Cabinet"),
+    DBH_Value(39, 1, "Cabinet Identifier"),        DBH_Value(40, 1, "Shelf Identifier"),
 };
 constexpr DBH_FieldRow kShelfInfoRows[] = {
     DBH_List(3, "Number of Shelf Elements", 50, 4, 41, kShelfRows, "Too many Shelf Elements defined.",
@@ -52,10 +49,8 @@ constexpr DBH_FieldRow kReservedByRows[] = {
 // "Hosted obj ref" is declared 33 wide, but its last byte is the first of "Hosted Port number": it is
 // read at 33 (older files) and written at 32, so the port byte never lands in the text.
 constexpr DBH_FieldRow kAddressInfoRows[] = {
-    DBH_Value(0, 2, "Hosted SU ref"),
-    DBH_AsciiCut(2, 33, "Hosted obj ref"),
-    DBH_Value(34, 2, "Hosted Port number"),
-    DBH_Value(36, 4, "SU bus address"),
+    DBH_Value(0, 2, "Hosted SU ref"),        DBH_AsciiCut(2, 33, "Hosted obj ref"),
+    DBH_Value(34, 2, "Hosted Port number"),  DBH_Value(36, 4, "SU bus address"),
     DBH_Value(40, 2, "SU host Port number"),
 };
 constexpr DBH_FieldRow kSU_EntryRows[] = {
@@ -73,12 +68,16 @@ constexpr DBH_FieldRow kSU_AttributesRows[] = {
 constexpr DBH_TableSpec kRU_Expected{"Kolm FDB Expected", 609, oms_kolm_struct_rev_3_0, kRU_ExpectedRows};
 constexpr DBH_TableSpec kNewCabHandling{"Kolm New Cab Handling", 4, DBH_ALWAYS, kNewCabHandlingRows};
 constexpr DBH_TableSpec kShelfInfo{"Kolm Shelf Info", 2054, DBH_ALWAYS, kShelfInfoRows};
-constexpr DBH_TableSpec kRU_Expected_28_0{"Kolm FDB Expected", 641, oms_kolm_struct_rev_28_0, kRU_Expected_28_0Rows};
-constexpr DBH_TableSpec kRU_Expected_47_0{"Kolm FDB Expected", 898, oms_kolm_struct_rev_47_0, kRU_Expected_47_0Rows};
+constexpr DBH_TableSpec kRU_Expected_28_0{"Kolm FDB Expected", 641, oms_kolm_struct_rev_28_0,
+                                          kRU_Expected_28_0Rows};
+constexpr DBH_TableSpec kRU_Expected_47_0{"Kolm FDB Expected", 898, oms_kolm_struct_rev_47_0,
+                                          kRU_Expected_47_0Rows};
 constexpr DBH_TableSpec kSharedCabinet{"Kolm Shared Cabinet Parameters", 41, oms_kolm_struct_rev_50_0,
                                        kSharedCabinetRows};
-constexpr DBH_TableSpec kRU_Expected_55_0{"Kolm FDB Expected", 928, oms_kolm_struct_rev_55_0, kRU_Expected_55_0Rows};
-constexpr DBH_TableSpec kSU_Attributes{"Kolm SU Attributes", 4083, oms_kolm_struct_rev_55_0, kSU_AttributesRows};
+constexpr DBH_TableSpec kRU_Expected_55_0{"Kolm FDB Expected", 928, oms_kolm_struct_rev_55_0,
+                                          kRU_Expected_55_0Rows};
+constexpr DBH_TableSpec kSU_Attributes{"Kolm SU Attributes", 4083, oms_kolm_struct_rev_55_0,
+                                       kSU_AttributesRows};
 
 } // namespace
 

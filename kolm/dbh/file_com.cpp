@@ -20,11 +20,11 @@ bool HasRoom(const BYTE* cursor, const BYTE* end, DWORD size)
 
 // A group that does not fit the element: in read mode an IDB file error, in write mode a recoverable
 // failure (the bytes come from a station or a file).
-void ReportNoRoom(FilehObj* file, int mode)
+void ReportNoRoom(FilehObj* file, int mode, const char* readText = DBH_NO_ROOM_TEXT)
 {
     if (mode != DBH_WRITE_MODE)
     {
-        DBH_FILE_ERROR(file, DBH_NO_ROOM_TEXT);
+        DBH_FILE_ERROR(file, readText);
         return;
     }
     VELK_DATA_ERROR(DBH_NO_ROOM_TEXT);
@@ -125,7 +125,7 @@ bool FileVerifyBodyLength(FilehObj* file, const BYTE* nextFreePos, BYTE* bodyLen
     VELK_RETURN(true);
 }
 
-bool FileConfigurationPar(FilehObj* file, BYTE** cursor, const BYTE* end, int mode)
+bool FileConfigurationPar(FilehObj* file, BYTE** cursor, const BYTE* end, int mode, const char* noRoomText)
 {
     VELK_TRACE_FUNCTION("FileConfigurationPar()");
     BYTE* c = *cursor;
@@ -134,7 +134,7 @@ bool FileConfigurationPar(FilehObj* file, BYTE** cursor, const BYTE* end, int mo
         DBH_FAILURE_RETURN(false);
     if (!HasRoom(c, end, 6))
     {
-        ReportNoRoom(file, mode);
+        ReportNoRoom(file, mode, noRoomText);
         DBH_FAILURE_RETURN(false);
     }
     if (!FileParameterId(file, c, "Config. Par. Id", mode) ||
@@ -143,7 +143,7 @@ bool FileConfigurationPar(FilehObj* file, BYTE** cursor, const BYTE* end, int mo
     const WORD m = static_cast<WORD>(dbh_core::BytesToDWORD(c + 4, 2));
     if (!HasRoom(c + 6, end, m))
     {
-        ReportNoRoom(file, mode);
+        ReportNoRoom(file, mode, noRoomText);
         DBH_FAILURE_RETURN(false);
     }
     if (!FileParameter(file, c + 6, m, "Data", mode) || VELK_FAILED())
@@ -165,7 +165,7 @@ bool FileTestStatus(FilehObj* file, BYTE* record, const char* title, int mode)
     VELK_RETURN(true);
 }
 
-bool FileTestInfo(FilehObj* file, BYTE** cursor, const BYTE* end, int mode)
+bool FileTestInfo(FilehObj* file, BYTE** cursor, const BYTE* end, int mode, const char* noRoomText)
 {
     VELK_TRACE_FUNCTION("FileTestInfo()");
     const bool writing = mode == DBH_WRITE_MODE;
@@ -175,7 +175,7 @@ bool FileTestInfo(FilehObj* file, BYTE** cursor, const BYTE* end, int mode)
         DBH_FAILURE_RETURN(false);
     if (!HasRoom(c, end, 16 + 8))
     {
-        ReportNoRoom(file, mode);
+        ReportNoRoom(file, mode, noRoomText);
         DBH_FAILURE_RETURN(false);
     }
     BYTE* type = c;
@@ -207,14 +207,14 @@ bool FileTestInfo(FilehObj* file, BYTE** cursor, const BYTE* end, int mode)
     }
     for (int i = 0; i < no_of_entries; ++i)
     {
-        if (!FileConfigurationPar(file, &c, end, mode) || VELK_FAILED())
+        if (!FileConfigurationPar(file, &c, end, mode, noRoomText) || VELK_FAILED())
             DBH_FAILURE_RETURN(false);
     }
     if (writing && (!FileWriteSeparatorLine(file) || VELK_FAILED()))
         DBH_FAILURE_RETURN(false);
     if (!HasRoom(c, end, 5 + 25 + 20))
     {
-        ReportNoRoom(file, mode);
+        ReportNoRoom(file, mode, noRoomText);
         DBH_FAILURE_RETURN(false);
     }
     static const char* const statusTitles[5] = {"Production Test Status", "Installation Test Status",

@@ -21,9 +21,12 @@ bool FileVerifyBodyLength(FilehObj* file, const BYTE* nextFreePos, BYTE* bodyLen
                           OMS_kolm_struct_rev_type structRev, int mode);
 // The cursor moves past what was filed. In write mode, end is the end of the bytes the element holds:
 // a configuration parameter or test information running past it is refused, not read beyond.
-bool FileConfigurationPar(FilehObj* file, BYTE** cursor, const BYTE* end, int mode);
+// noRoomText is the IDB file error of a group that would pass end in read mode.
+bool FileConfigurationPar(FilehObj* file, BYTE** cursor, const BYTE* end, int mode,
+                          const char* noRoomText = DBH_NO_ROOM_TEXT);
 bool FileTestStatus(FilehObj* file, BYTE* record, const char* title, int mode);
-bool FileTestInfo(FilehObj* file, BYTE** cursor, const BYTE* end, int mode);
+bool FileTestInfo(FilehObj* file, BYTE** cursor, const BYTE* end, int mode,
+                  const char* noRoomText = DBH_NO_ROOM_TEXT);
 OMS_kolm_struct_rev_type FileGetKolm_DB_StructRev(FilehObj* file);
 void HandleIDB_FileError(FilehObj* file, const char* message);
 

@@ -20,44 +20,47 @@ constexpr OMS_kolm_struct_rev_type REV_53_0 = static_cast<OMS_kolm_struct_rev_ty
 } // namespace
 
 // The rows of each block, listed once: ROWS(row) calls row(member, gate) for each, in table order.
-#define DBH_MFDB_ROWS(row)                                                                                    \
-    row(&m_data.localRemoteButton, ALWAYS) && row(&m_data.systemInfoMain, ALWAYS) &&                          \
-        row(&m_data.revision, ALWAYS) && row(&m_data.physicalPosition, ALWAYS) && row(&m_data.identity, ALWAYS) && \
-        row(&m_data.installationState, ALWAYS) && row(&m_data.production, ALWAYS) &&                          \
-        row(&m_data.specificThresholds, ALWAYS) && row(&m_data.type, ALWAYS) && row(&m_data.test, ALWAYS) &&  \
-        row(&m_data.dependentRU_Info, ALWAYS) && row(&m_data.type3_0, REV_3_0) &&                             \
-        row(&m_data.connectionData3_0, REV_3_0) && row(&m_data.dependencyData3_0, REV_3_0) &&                 \
-        row(&m_data.delayValue7_0, REV_7_0) && row(&m_data.type8_0, REV_8_0) &&                               \
-        row(&m_data.connectionData8_0, REV_8_0) && row(&m_data.dataParameters, REV_20_0) &&                   \
-        row(&m_data.type28_0, REV_28_0) && row(&m_data.connectedUnits, REV_28_0) &&                           \
-        row(&m_data.cpriLinkConfiguration, REV_28_0) && row(&m_data.technicianPresent, REV_32_0) &&           \
-        row(&m_data.ring, REV_36_0) && row(&m_data.rusAntennaConfiguration, REV_37_0) &&                      \
-        row(&m_data.prodName, REV_42_0) && row(&m_data.marketName, REV_53_0)
-
-#define DBH_SFDB_ROWS(row)                                                                                    \
-    row(&m_data.revision, ALWAYS) && row(&m_data.physicalPosition, ALWAYS) && row(&m_data.identity, ALWAYS) &&    \
-        row(&m_data.installationState, ALWAYS) && row(&m_data.production, ALWAYS) &&                          \
-        row(&m_data.specificThresholds, ALWAYS) && row(&m_data.type, ALWAYS) && row(&m_data.systemInfo, ALWAYS) && \
-        row(&m_data.delayValue7_0, REV_7_0) && row(&m_data.type8_0, REV_8_0) &&                               \
-        row(&m_data.dataParameters, REV_20_0) && row(&m_data.prodName, REV_42_0) &&                           \
+#define DBH_MFDB_ROWS(row)                                                                                   \
+    row(&m_data.localRemoteButton, ALWAYS) && row(&m_data.systemInfoMain, ALWAYS) &&                         \
+        row(&m_data.revision, ALWAYS) && row(&m_data.physicalPosition, ALWAYS) &&                            \
+        row(&m_data.identity, ALWAYS) && row(&m_data.installationState, ALWAYS) &&                           \
+        row(&m_data.production, ALWAYS) && row(&m_data.specificThresholds, ALWAYS) &&                        \
+        row(&m_data.type, ALWAYS) && row(&m_data.test, ALWAYS) && row(&m_data.dependentRU_Info, ALWAYS) &&   \
+        row(&m_data.type3_0, REV_3_0) && row(&m_data.connectionData3_0, REV_3_0) &&                          \
+        row(&m_data.dependencyData3_0, REV_3_0) && row(&m_data.delayValue7_0, REV_7_0) &&                    \
+        row(&m_data.type8_0, REV_8_0) && row(&m_data.connectionData8_0, REV_8_0) &&                          \
+        row(&m_data.dataParameters, REV_20_0) && row(&m_data.type28_0, REV_28_0) &&                          \
+        row(&m_data.connectedUnits, REV_28_0) && row(&m_data.cpriLinkConfiguration, REV_28_0) &&             \
+        row(&m_data.technicianPresent, REV_32_0) && row(&m_data.ring, REV_36_0) &&                           \
+        row(&m_data.rusAntennaConfiguration, REV_37_0) && row(&m_data.prodName, REV_42_0) &&                 \
         row(&m_data.marketName, REV_53_0)
 
-#define DBH_PFDB_ROWS(row)                                                                                    \
-    row(&m_data.revision, ALWAYS) && row(&m_data.physicalPosition, ALWAYS) && row(&m_data.identity, ALWAYS) &&    \
-        row(&m_data.production, ALWAYS) && row(&m_data.type, ALWAYS) && row(&m_data.passiveData, ALWAYS)
+#define DBH_SFDB_ROWS(row)                                                                                   \
+    row(&m_data.revision, ALWAYS) && row(&m_data.physicalPosition, ALWAYS) &&                                \
+        row(&m_data.identity, ALWAYS) && row(&m_data.installationState, ALWAYS) &&                           \
+        row(&m_data.production, ALWAYS) && row(&m_data.specificThresholds, ALWAYS) &&                        \
+        row(&m_data.type, ALWAYS) && row(&m_data.systemInfo, ALWAYS) &&                                      \
+        row(&m_data.delayValue7_0, REV_7_0) && row(&m_data.type8_0, REV_8_0) &&                              \
+        row(&m_data.dataParameters, REV_20_0) && row(&m_data.prodName, REV_42_0) &&                          \
+        row(&m_data.marketName, REV_53_0)
 
-#define DBH_DEFINE_BLOCK_ROWS(ClassName, ROWS)                                                                \
-    bool ClassName::BindRows(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type structRev)                         \
-    {                                                                                                         \
-        auto row = [&](auto member, OMS_kolm_struct_rev_type gate) { return BindRow(member, cursor, structRev, gate); }; \
-        return ROWS(row);                                                                                     \
-    }                                                                                                         \
-    bool ClassName::FileRows(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev)       \
-    {                                                                                                         \
-        auto row = [&](auto member, OMS_kolm_struct_rev_type gate) {                                          \
-            return FileRow(member, file, base, mode, structRev, gate);                                        \
-        };                                                                                                    \
-        return ROWS(row);                                                                                     \
+#define DBH_PFDB_ROWS(row)                                                                                   \
+    row(&m_data.revision, ALWAYS) && row(&m_data.physicalPosition, ALWAYS) &&                                \
+        row(&m_data.identity, ALWAYS) && row(&m_data.production, ALWAYS) && row(&m_data.type, ALWAYS) &&     \
+        row(&m_data.passiveData, ALWAYS)
+
+#define DBH_DEFINE_BLOCK_ROWS(ClassName, ROWS)                                                               \
+    bool ClassName::BindRows(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type structRev)                        \
+    {                                                                                                        \
+        auto row = [&](auto member, OMS_kolm_struct_rev_type gate)                                           \
+        { return BindRow(member, cursor, structRev, gate); };                                                \
+        return ROWS(row);                                                                                    \
+    }                                                                                                        \
+    bool ClassName::FileRows(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev)      \
+    {                                                                                                        \
+        auto row = [&](auto member, OMS_kolm_struct_rev_type gate)                                           \
+        { return FileRow(member, file, base, mode, structRev, gate); };                                      \
+        return ROWS(row);                                                                                    \
     }
 
 DBH_DEFINE_BLOCK_ROWS(CDBH_MFDB_Obj, DBH_MFDB_ROWS)
@@ -104,20 +107,9 @@ bool CDBH_UnitFunctionDB::OpenSave(FilehObj* file, BYTE** base, int mode, OMS_ko
     if (!FileRows(file, base, mode, structRev) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     // In write mode the image need not live in a storage slot: its end is asked only when reading.
-    if (mode != DBH_WRITE_MODE &&
-        (!FileVerifyBodyLength(file, StorageGetNextFreePos(*base), LengthElement()->Bound().data, structRev, mode) ||
-         VELK_FAILED()))
+    if (mode != DBH_WRITE_MODE && (!FileVerifyBodyLength(file, StorageGetNextFreePos(*base),
+                                                         LengthElement()->Bound().data, structRev, mode) ||
+                                   VELK_FAILED()))
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
-}
-
-bool CDBH_UnitFunctionDB::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType funcType)
-{
-    VELK_TRACE_FUNCTION("CDBH_UnitFunctionDB::CompareElement()");
-    if (!VELK_REQUIRE(other != NULL))
-        DBH_FAILURE_RETURN(false);
-    const bool equal = CDBH_IDB_Element::CompareElement(*static_cast<const CDBH_IDB_Element*>(other), diffs, funcType);
-    if (VELK_FAILED())
-        DBH_FAILURE_RETURN(false);
-    VELK_RETURN(equal);
 }

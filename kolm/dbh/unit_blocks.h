@@ -4,6 +4,7 @@
 // from the struct revision its row names; unknown elements may follow up to the body length.
 #pragma once
 
+#include "kolm/dbh/dbh_block_rows.h"
 #include "kolm/dbh/dbh_framing_obj.h"
 #include "kolm/dbh/dbh_unitdb_block.h"
 #include "kolm/dbh/unit_elements_connections.h"
@@ -14,16 +15,14 @@
 #include "kolm/dbh/unit_elements_position.h"
 
 // What a unit block's operations share: binding by the block's rows, filing them in the text IDB,
-// the children comparison. Derived blocks list their rows once in ForEachRow.
-class CDBH_UnitFunctionDB : public CDBH_UnitDB_Block
+// Each block lists its rows once, for binding and filing alike.
+class CDBH_UnitFunctionDB : public CDBH_Block<CDBH_UnitDB_Block>
 {
 public:
-    using CDBH_UnitDB_Block::CDBH_UnitDB_Block;
+    using CDBH_Block<CDBH_UnitDB_Block>::CDBH_Block;
 
     bool Assign(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type structRev, bool fixedSize) override;
     bool OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev) override;
-    bool CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType funcType) override;
-
     // The struct revision the block was bound or read with.
     OMS_kolm_struct_rev_type GetStructRev() const { return m_structRev; }
 
@@ -39,45 +38,29 @@ protected:
     virtual bool BindRows(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type structRev) = 0;
     virtual bool FileRows(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev) = 0;
 
-    // One row bound: rows that always exist by their fixed size below 3:0, the others from their gate on.
-    template <class T>
-    bool BindRow(T** member, CDBH_Cursor* cursor, OMS_kolm_struct_rev_type structRev, OMS_kolm_struct_rev_type gate)
-    {
-        if (gate == oms_kolm_struct_rev_base)
-            return AssignChild(member, cursor, structRev, structRev < oms_kolm_struct_rev_3_0);
-        if (structRev < gate)
-            return true;
-        return AssignChild(member, cursor, structRev, false);
-    }
-    // One row filed: in read mode created from its gate on; in write mode saved when it was bound.
-    template <class T>
-    bool FileRow(T** member, FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev,
-                 OMS_kolm_struct_rev_type gate)
-    {
-        if (structRev < gate)
-            return true;
-        if (mode == DBH_WRITE_MODE && *member == nullptr)
-            return true;
-        return CreateChild(member, file, base, mode, structRev);
-    }
-
     OMS_kolm_struct_rev_type m_structRev = oms_kolm_struct_rev_unknown;
 };
 
 // The framing members that every block's m_data names alike.
-#define DBH_UNIT_BLOCK_MEMBERS()                                                                              \
-protected:                                                                                                    \
-    CDBH_IDB_Element* LengthElement() const override { return m_data.length; }                                \
-    CDBH_UnknownData_Obj** UnknownDataMember() override { return &m_data.unknownData; }                       \
-    bool BindHead(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type structRev) override                           \
-    {                                                                                                         \
-        return AssignChild(&m_data.itemID, cursor, structRev, true) &&                                        \
-               AssignChild(&m_data.length, cursor, structRev, true);                                          \
-    }                                                                                                         \
-    bool FileHead(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev) override         \
-    {                                                                                                         \
-        return CreateChild(&m_data.itemID, file, base, mode, structRev) &&                                    \
-               CreateChild(&m_data.length, file, base, mode, structRev);                                      \
+#define DBH_UNIT_BLOCK_MEMBERS()                                                                             \
+protected:                                                                                                   \
+    CDBH_IDB_Element* LengthElement() const override                                                         \
+    {                                                                                                        \
+        return m_data.length;                                                                                \
+    }                                                                                                        \
+    CDBH_UnknownData_Obj** UnknownDataMember() override                                                      \
+    {                                                                                                        \
+        return &m_data.unknownData;                                                                          \
+    }                                                                                                        \
+    bool BindHead(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type structRev) override                          \
+    {                                                                                                        \
+        return AssignChild(&m_data.itemID, cursor, structRev, true) &&                                       \
+               AssignChild(&m_data.length, cursor, structRev, true);                                         \
+    }                                                                                                        \
+    bool FileHead(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev) override        \
+    {                                                                                                        \
+        return CreateChild(&m_data.itemID, file, base, mode, structRev) &&                                   \
+               CreateChild(&m_data.length, file, base, mode, structRev);                                     \
     }
 
 class CDBH_MFDB_Obj : public CDBH_UnitFunctionDB

@@ -1,7 +1,7 @@
-// What the element classes of the unit function DBs share beyond the station-level ones: a table
-// element with a comparison of its own, the whole-record test of the comparisons, the heading line
-// that a comparison takes back when it found nothing, the "RRU" name rule, and the filing of packed
-// entry lists within the bytes of a record.
+// What the element classes of the unit function DBs share: the declaration of a table element (with
+// or without a comparison of its own, or of variable length) and its length gate, the whole-record
+// test of the comparisons, the heading line that a comparison takes back when it found nothing, the
+// "RRU" name rule, and one field filed within the bytes of a record.
 #pragma once
 
 #include "kolm/dbh/dbh_unitdb_block.h"
@@ -32,74 +32,81 @@ struct DBH_UnitLengthGate
 };
 
 // A unit element filed by its rows (a DBH_TableSpec), with the length gate of its spec.
-#define DBH_DECLARE_UNIT_ELEMENT_BODY(ClassName)                                                              \
-public:                                                                                                       \
+#define DBH_DECLARE_UNIT_ELEMENT_BODY(ClassName)                                                             \
+public:                                                                                                      \
     explicit ClassName(CDBH_IDB_Obj* idb) : CDBH_Record_Element(idb) {}                                      \
-    const DBH_ElementDef& Def() const override;                                                               \
-    static const DBH_TableSpec& Spec();                                                                       \
+    const DBH_ElementDef& Def() const override;                                                              \
+    static const DBH_TableSpec& Spec();                                                                      \
     bool OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev) override;       \
-                                                                                                              \
-protected:                                                                                                    \
-    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;               \
+                                                                                                             \
+protected:                                                                                                   \
+    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;              \
     DBH_UnitLengthGate m_lengthGate
 
-#define DBH_DECLARE_UNIT_ELEMENT(ClassName)                                                                   \
-    class ClassName : public CDBH_Record_Element                                                              \
-    {                                                                                                         \
-        DBH_DECLARE_UNIT_ELEMENT_BODY(ClassName);                                                             \
+#define DBH_DECLARE_UNIT_ELEMENT(ClassName)                                                                  \
+    class ClassName : public CDBH_Record_Element                                                             \
+    {                                                                                                        \
+        DBH_DECLARE_UNIT_ELEMENT_BODY(ClassName);                                                            \
     }
 
 // The same with a comparison of its own.
-#define DBH_DECLARE_COMPARED_UNIT_ELEMENT(ClassName)                                                          \
-    class ClassName : public CDBH_Record_Element                                                              \
-    {                                                                                                         \
-    public:                                                                                                   \
-        bool CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType funcType) override;        \
-        DBH_DECLARE_UNIT_ELEMENT_BODY(ClassName);                                                             \
+#define DBH_DECLARE_COMPARED_UNIT_ELEMENT(ClassName)                                                         \
+    class ClassName : public CDBH_Record_Element                                                             \
+    {                                                                                                        \
+    public:                                                                                                  \
+        bool CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType funcType) override;       \
+        DBH_DECLARE_UNIT_ELEMENT_BODY(ClassName);                                                            \
     }
 
 // The definition, OpenSave (the base's, then the gate released) and Spec of a unit element.
-#define DBH_DEFINE_UNIT_ELEMENT_BASE(ClassName, spec)                                                         \
-    const DBH_TableSpec& ClassName::Spec() { return spec; }                                                   \
-    const DBH_ElementDef& ClassName::Def() const                                                              \
-    {                                                                                                         \
-        static const DBH_ElementDef def = DBH_MakeElementDef(spec);                                           \
-        return def;                                                                                           \
-    }                                                                                                         \
+#define DBH_DEFINE_UNIT_ELEMENT_BASE(ClassName, spec)                                                        \
+    const DBH_TableSpec& ClassName::Spec()                                                                   \
+    {                                                                                                        \
+        return spec;                                                                                         \
+    }                                                                                                        \
+    const DBH_ElementDef& ClassName::Def() const                                                             \
+    {                                                                                                        \
+        static const DBH_ElementDef def = DBH_MakeElementDef(spec);                                          \
+        return def;                                                                                          \
+    }                                                                                                        \
     bool ClassName::OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev)      \
-    {                                                                                                         \
-        VELK_TRACE_FUNCTION(#ClassName "::OpenSave()");                                                       \
-        const bool ok = CDBH_Record_Element::OpenSave(file, base, mode, structRev);                           \
-        m_lengthGate.Release(m_bound);                                                                        \
-        if (!ok || VELK_FAILED())                                                                             \
-            DBH_FAILURE_RETURN(false);                                                                        \
-        VELK_RETURN(true);                                                                                    \
+    {                                                                                                        \
+        VELK_TRACE_FUNCTION(#ClassName "::OpenSave()");                                                      \
+        const bool ok = CDBH_Record_Element::OpenSave(file, base, mode, structRev);                          \
+        m_lengthGate.Release(m_bound);                                                                       \
+        if (!ok || VELK_FAILED())                                                                            \
+            DBH_FAILURE_RETURN(false);                                                                       \
+        VELK_RETURN(true);                                                                                   \
     }
 
 // The members of a unit element filed by its rows alone.
-#define DBH_DEFINE_UNIT_ELEMENT(ClassName, spec)                                                              \
-    DBH_DEFINE_UNIT_ELEMENT_BASE(ClassName, spec)                                                             \
-    bool ClassName::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)              \
-    {                                                                                                         \
-        VELK_TRACE_FUNCTION(#ClassName "::OpenSaveFields()");                                                 \
-        if (!DBH_FileRecordRows(file, m_bound, spec.recordSize, spec.rows, mode, structRev) || VELK_FAILED()) \
-            DBH_FAILURE_RETURN(false);                                                                        \
-        m_lengthGate.Hold(m_bound, spec.recordSize, mode, structRev, spec.lengthCheckFrom);                   \
-        VELK_RETURN(true);                                                                                    \
+#define DBH_DEFINE_UNIT_ELEMENT(ClassName, spec)                                                             \
+    DBH_DEFINE_UNIT_ELEMENT_BASE(ClassName, spec)                                                            \
+    bool ClassName::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)             \
+    {                                                                                                        \
+        VELK_TRACE_FUNCTION(#ClassName "::OpenSaveFields()");                                                \
+        if (!DBH_FileRecordRows(file, m_bound, spec.recordSize, spec.rows, mode, structRev) ||               \
+            VELK_FAILED())                                                                                   \
+            DBH_FAILURE_RETURN(false);                                                                       \
+        m_lengthGate.Hold(m_bound, spec.recordSize, mode, structRev, spec.lengthCheckFrom);                  \
+        VELK_RETURN(true);                                                                                   \
     }
 
 // A unit element of variable length: its OpenSaveFields files the record, sets m_used to the bytes
 // it filled and holds the length gate with them last.
-#define DBH_DECLARE_VARIABLE_ELEMENT_MEMBERS()                                                                \
-public:                                                                                                       \
-    const DBH_ElementDef& Def() const override;                                                               \
-    static const DBH_TableSpec& Spec();                                                                       \
+#define DBH_DECLARE_VARIABLE_ELEMENT_MEMBERS()                                                               \
+public:                                                                                                      \
+    const DBH_ElementDef& Def() const override;                                                              \
+    static const DBH_TableSpec& Spec();                                                                      \
     bool OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev) override;       \
-                                                                                                              \
-protected:                                                                                                    \
-    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;               \
-    DWORD UsedLength(OMS_kolm_struct_rev_type) const override { return m_used; }                              \
-    DWORD m_used = 0;                                                                                         \
+                                                                                                             \
+protected:                                                                                                   \
+    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;              \
+    DWORD UsedLength(OMS_kolm_struct_rev_type) const override                                                \
+    {                                                                                                        \
+        return m_used;                                                                                       \
+    }                                                                                                        \
+    DWORD m_used = 0;                                                                                        \
     DBH_UnitLengthGate m_lengthGate
 
 // True when the first size bytes of both records are equal (bytes past a record count as zero).
@@ -112,7 +119,7 @@ void DBH_DropHeading(DBH_DiffList& diffs);
 // nine blanks. Answers true when name (12 bytes) was changed; the log line names the old name.
 bool DBH_TakeRRU_AsRUS(BYTE* name);
 
-// One field at offset of the bytes [data, data + length), or the no-room failure when it would
-// pass their end; in read mode tooMuch replaces the no-room text.
+// One field row within bytes, or the no-room failure when it would pass their end (in read mode
+// tooMuch, when given, replaces the no-room text).
 bool DBH_FileFieldWithin(FilehObj* file, const DBH_Extent& bytes, const DBH_FieldRow& row, int mode,
                          const char* tooMuch = nullptr);

@@ -40,8 +40,8 @@ constexpr DBH_FieldRow kRingEntryRows[] = {
     DBH_Value(3, 1, "Instance"),
 };
 constexpr DBH_FieldRow kRingRows[] = {
-    DBH_List(3, "No of Entries", MAX_NO_OF_RING_ENTRIES, 4, 4, kRingEntryRows, "Too many entries for MF Ring.",
-             "numEntries <= MAX_NO_OF_RING_ENTRIES"),
+    DBH_List(3, "No of Entries", MAX_NO_OF_RING_ENTRIES, 4, 4, kRingEntryRows,
+             "Too many entries for MF Ring.", "numEntries <= MAX_NO_OF_RING_ENTRIES"),
 };
 constexpr DBH_FieldRow kRusAntennaRows[] = {
     DBH_Value(3, 1, "External Antenna"),
@@ -56,30 +56,51 @@ constexpr DBH_TableSpec kRusAntenna{"MF RUS Antenna Configuration", 5, DBH_ALWAY
 // the record is staged in the work buffer: the dependent unit data within their 515 bytes, the
 // others within the room of the largest Element Length.
 constexpr DBH_TableSpec kDependentRU_Info{"MF Dependent RU Info", 515, oms_kolm_struct_rev_3_0, {}, 515};
-constexpr DBH_TableSpec kConnectionData3_0{"MF Connection Data 3:0", 4, DBH_ALWAYS, {}, DBH_WORK_BUFFER_LENGTH};
-constexpr DBH_TableSpec kDependencyData3_0{"MF Dependency Data 3:0", 4, DBH_ALWAYS, {}, DBH_WORK_BUFFER_LENGTH};
-constexpr DBH_TableSpec kConnectionData8_0{"MF Connection Data 8:0", 4, DBH_ALWAYS, {}, DBH_WORK_BUFFER_LENGTH};
+constexpr DBH_TableSpec kConnectionData3_0{
+    "MF Connection Data 3:0", 4, DBH_ALWAYS, {}, DBH_WORK_BUFFER_LENGTH};
+constexpr DBH_TableSpec kDependencyData3_0{
+    "MF Dependency Data 3:0", 4, DBH_ALWAYS, {}, DBH_WORK_BUFFER_LENGTH};
+constexpr DBH_TableSpec kConnectionData8_0{
+    "MF Connection Data 8:0", 4, DBH_ALWAYS, {}, DBH_WORK_BUFFER_LENGTH};
 
 const char kTooMuchDepRU_Info[] = "Too much dep RU info data";
 
-// The heading, header and count comparison that the packed comparisons share. Answers false when the
-// counts differ (the lists are then not compared); result takes the header comparison.
-bool CompareHead(const CDBH_Record_Element& mine, const CDBH_Record_Element& theirs, const char* heading,
+// The heading and the header comparison that the packed comparisons share; result takes the header's.
+void CompareHead(const CDBH_Record_Element& mine, const CDBH_Record_Element& theirs, const char* heading,
                  DBH_DiffList& diffs, bool* result)
 {
     diffs.Add(CString(heading));
     *result = true;
     if (!CDBH_IDB_Element::CompareDWORDData(CString("Element ID"), mine.View(0), theirs.View(0), 1, diffs))
         *result = false;
-    if (!CDBH_IDB_Element::CompareDWORDData(CString("Element Length"), mine.View(1), theirs.View(1), 2, diffs))
+    if (!CDBH_IDB_Element::CompareDWORDData(CString("Element Length"), mine.View(1), theirs.View(1), 2,
+                                            diffs))
         *result = false;
-    return true;
 }
 
 bool CountsEqual(const CDBH_Record_Element& mine, const CDBH_Record_Element& theirs, const char* label,
                  DWORD offset, DBH_DiffList& diffs)
 {
-    return CDBH_IDB_Element::CompareDWORDData(CString(label), mine.View(offset), theirs.View(offset), 1, diffs);
+    return CDBH_IDB_Element::CompareDWORDData(CString(label), mine.View(offset), theirs.View(offset), 1,
+                                              diffs);
+}
+
+// A packed list element against the other IDB's: heading, header, count, then the lists compared by
+// compareList (both records from offset 4, this record's count). False when the counts or the lists
+// differ (the heading stays); the heading is taken back when nothing differed.
+template <class CompareList>
+bool ComparePackedList(const CDBH_Record_Element& mine, const CDBH_Record_Element& theirs,
+                       const char* heading, DBH_DiffList& diffs, CompareList compareList)
+{
+    bool result = true;
+    CompareHead(mine, theirs, heading, diffs, &result);
+    if (!CountsEqual(mine, theirs, "No Of Entries", 3, diffs))
+        return false;
+    if (!compareList(mine.View(4), theirs.View(4), int(mine.GetValue(3, 1))))
+        return false;
+    if (result)
+        DBH_DropHeading(diffs);
+    return result;
 }
 
 } // namespace
@@ -102,14 +123,16 @@ bool CDBH_MF_ConnectedUnits_Obj::CompareElement(CDBH_IDB_Element* /*other*/, DBH
 
 DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_MF_CPRI_LinkConfiguration_Obj, kCpri)
 
-bool CDBH_MF_CPRI_LinkConfiguration_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
+bool CDBH_MF_CPRI_LinkConfiguration_Obj::OpenSaveFields(FilehObj* file, int mode,
+                                                        OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_MF_CPRI_LinkConfiguration_Obj::OpenSaveFields()");
     // A text IDB whose file name holds ".db" carries 1 as the interface port type of every link.
     const bool portTypeOne = file != nullptr && strstr(file->filename, ".db") != nullptr;
     if (!portTypeOne)
     {
-        if (!DBH_FileRecordRows(file, m_bound, kCpri.recordSize, kCpri.rows, mode, structRev) || VELK_FAILED())
+        if (!DBH_FileRecordRows(file, m_bound, kCpri.recordSize, kCpri.rows, mode, structRev) ||
+            VELK_FAILED())
             DBH_FAILURE_RETURN(false);
         VELK_RETURN(true);
     }
@@ -146,7 +169,8 @@ bool CDBH_MF_CPRI_LinkConfiguration_Obj::OpenSaveFields(FilehObj* file, int mode
 
 // -------------------------------------------------------------------------------- Dependent RU info
 
-bool CDBH_MF_DependentRU_Info_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
+bool CDBH_MF_DependentRU_Info_Obj::OpenSaveFields(FilehObj* file, int mode,
+                                                  OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_MF_DependentRU_Info_Obj::OpenSaveFields()");
     const bool reading = mode != DBH_WRITE_MODE;
@@ -171,11 +195,13 @@ bool CDBH_MF_DependentRU_Info_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_
     for (DWORD i = 0; i < count; ++i)
     {
         // FileDepRU_Info: one entry, its data as long as its "Length" says.
-        if (!reading && (!FileWriteSeparatorLine(file) || !WriteComment(file, "Dep RU Info") || VELK_FAILED()))
+        if (!reading &&
+            (!FileWriteSeparatorLine(file) || !WriteComment(file, "Dep RU Info") || VELK_FAILED()))
             DBH_FAILURE_RETURN(false);
         if (!DBH_FileFieldWithin(file, room, DBH_Value(WORD(pos), 1, "Dep Way Id"), mode, tooMuch) ||
             !DBH_FileFieldWithin(file, room, DBH_ItemId(WORD(pos + 1), "Item Id"), mode, tooMuch) ||
-            !DBH_FileFieldWithin(file, room, DBH_Value(WORD(pos + 3), 2, "Length"), mode, tooMuch) || VELK_FAILED())
+            !DBH_FileFieldWithin(file, room, DBH_Value(WORD(pos + 3), 2, "Length"), mode, tooMuch) ||
+            VELK_FAILED())
             DBH_FAILURE_RETURN(false);
         const DWORD length = room.GetValue(pos + 3, 2);
         if (!room.Contains(pos + 5, length))
@@ -200,28 +226,29 @@ bool CDBH_MF_DependentRU_Info_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_
     VELK_RETURN(true);
 }
 
-bool CDBH_MF_DependentRU_Info_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType /*funcType*/)
+bool CDBH_MF_DependentRU_Info_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs,
+                                                  FuncType /*funcType*/)
 {
     VELK_TRACE_FUNCTION("CDBH_MF_DependentRU_Info_Obj::CompareElement()");
     const auto* theirs = dynamic_cast<const CDBH_MF_DependentRU_Info_Obj*>(other);
     if (theirs == nullptr)
         VELK_RETURN(true);
-    bool result = true;
-    CompareHead(*this, *theirs, " MF Dependent RU Info:", diffs, &result);
-    if (!CountsEqual(*this, *theirs, "No Of Entries", 3, diffs))
-        VELK_RETURN(false);
-    if (!CompareDependentRU_Data(CString("Dependent RU Info"), View(4), theirs->View(4), 260, int(GetValue(3, 1)),
-                                 m_idb, theirs->GetIDB_Obj(), diffs) ||
-        VELK_FAILED())
+    const bool equal =
+        ComparePackedList(*this, *theirs, " MF Dependent RU Info:", diffs,
+                          [&](DBH_View a, DBH_View b, int count)
+                          {
+                              return CompareDependentRU_Data(CString("Dependent RU Info"), a, b, 260, count,
+                                                             m_idb, theirs->GetIDB_Obj(), diffs);
+                          });
+    if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    if (result)
-        DBH_DropHeading(diffs);
-    VELK_RETURN(result);
+    VELK_RETURN(equal);
 }
 
 // ------------------------------------------------------------------------------ Connection data 3:0
 
-bool CDBH_MF_ConnectionData3_0_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type /*structRev*/)
+bool CDBH_MF_ConnectionData3_0_Obj::OpenSaveFields(FilehObj* file, int mode,
+                                                   OMS_kolm_struct_rev_type /*structRev*/)
 {
     VELK_TRACE_FUNCTION("CDBH_MF_ConnectionData3_0_Obj::OpenSaveFields()");
     m_used = 0;
@@ -238,28 +265,29 @@ bool CDBH_MF_ConnectionData3_0_Obj::OpenSaveFields(FilehObj* file, int mode, OMS
     VELK_RETURN(true);
 }
 
-bool CDBH_MF_ConnectionData3_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType /*funcType*/)
+bool CDBH_MF_ConnectionData3_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs,
+                                                   FuncType /*funcType*/)
 {
     VELK_TRACE_FUNCTION("CDBH_MF_ConnectionData3_0_Obj::CompareElement()");
     const auto* theirs = dynamic_cast<const CDBH_MF_ConnectionData3_0_Obj*>(other);
     if (theirs == nullptr)
         VELK_RETURN(true);
-    bool result = true;
-    CompareHead(*this, *theirs, " MF Connection Data 3:0:", diffs, &result);
-    if (!CountsEqual(*this, *theirs, "No Of Entries", 3, diffs))
-        VELK_RETURN(false);
-    if (!CompareSubunitData(CString("Connected Subunits"), View(4), theirs->View(4), 2, int(GetValue(3, 1)), m_idb,
-                            theirs->GetIDB_Obj(), diffs) ||
-        VELK_FAILED())
+    const bool equal =
+        ComparePackedList(*this, *theirs, " MF Connection Data 3:0:", diffs,
+                          [&](DBH_View a, DBH_View b, int count)
+                          {
+                              return CompareSubunitData(CString("Connected Subunits"), a, b, 2, count, m_idb,
+                                                        theirs->GetIDB_Obj(), diffs);
+                          });
+    if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    if (result)
-        DBH_DropHeading(diffs);
-    VELK_RETURN(result);
+    VELK_RETURN(equal);
 }
 
 // ------------------------------------------------------------------------------ Dependency data 3:0
 
-bool CDBH_MF_DependencyData3_0_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type /*structRev*/)
+bool CDBH_MF_DependencyData3_0_Obj::OpenSaveFields(FilehObj* file, int mode,
+                                                   OMS_kolm_struct_rev_type /*structRev*/)
 {
     VELK_TRACE_FUNCTION("CDBH_MF_DependencyData3_0_Obj::OpenSaveFields()");
     m_used = 0;
@@ -290,28 +318,29 @@ bool CDBH_MF_DependencyData3_0_Obj::OpenSaveFields(FilehObj* file, int mode, OMS
     VELK_RETURN(true);
 }
 
-bool CDBH_MF_DependencyData3_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType /*funcType*/)
+bool CDBH_MF_DependencyData3_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs,
+                                                   FuncType /*funcType*/)
 {
     VELK_TRACE_FUNCTION("CDBH_MF_DependencyData3_0_Obj::CompareElement()");
     const auto* theirs = dynamic_cast<const CDBH_MF_DependencyData3_0_Obj*>(other);
     if (theirs == nullptr)
         VELK_RETURN(true);
-    bool result = true;
-    CompareHead(*this, *theirs, " MF Dependency Data 3:0:", diffs, &result);
-    if (!CountsEqual(*this, *theirs, "No Of Entries", 3, diffs))
-        VELK_RETURN(false);
-    if (!CompareDependencyWayData(CString("Dependency Way"), View(4), theirs->View(4), 2, int(GetValue(3, 1)), m_idb,
-                                  theirs->GetIDB_Obj(), diffs) ||
-        VELK_FAILED())
+    const bool equal =
+        ComparePackedList(*this, *theirs, " MF Dependency Data 3:0:", diffs,
+                          [&](DBH_View a, DBH_View b, int count)
+                          {
+                              return CompareDependencyWayData(CString("Dependency Way"), a, b, 2, count,
+                                                              m_idb, theirs->GetIDB_Obj(), diffs);
+                          });
+    if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    if (result)
-        DBH_DropHeading(diffs);
-    VELK_RETURN(result);
+    VELK_RETURN(equal);
 }
 
 // ------------------------------------------------------------------------------ Connection data 8:0
 
-bool CDBH_MF_ConnectionData8_0_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type /*structRev*/)
+bool CDBH_MF_ConnectionData8_0_Obj::OpenSaveFields(FilehObj* file, int mode,
+                                                   OMS_kolm_struct_rev_type /*structRev*/)
 {
     VELK_TRACE_FUNCTION("CDBH_MF_ConnectionData8_0_Obj::OpenSaveFields()");
     m_used = 0;
@@ -321,14 +350,15 @@ bool CDBH_MF_ConnectionData8_0_Obj::OpenSaveFields(FilehObj* file, int mode, OMS
     DWORD pos = 4;
     for (DWORD l = 0; l < lists; ++l)
     {
-        if (!DBH_FileFieldWithin(file, m_bound, DBH_Value(WORD(pos), 1, "No of entries"), mode) || VELK_FAILED())
+        if (!DBH_FileFieldWithin(file, m_bound, DBH_Value(WORD(pos), 1, "No of entries"), mode) ||
+            VELK_FAILED())
             DBH_FAILURE_RETURN(false);
         const DWORD entries = m_bound.GetValue(pos, 1);
         for (DWORD m = 0; m < entries; ++m)
         {
             // FileCon_Sub_Data8_0: one item id of the list.
-            if (!DBH_FileFieldWithin(file, m_bound, DBH_ItemId(WORD(pos + 1 + 2 * m), "Connected Subunit data 8:0"),
-                                     mode) ||
+            if (!DBH_FileFieldWithin(file, m_bound,
+                                     DBH_ItemId(WORD(pos + 1 + 2 * m), "Connected Subunit data 8:0"), mode) ||
                 VELK_FAILED())
                 DBH_FAILURE_RETURN(false);
         }
@@ -338,7 +368,8 @@ bool CDBH_MF_ConnectionData8_0_Obj::OpenSaveFields(FilehObj* file, int mode, OMS
     VELK_RETURN(true);
 }
 
-bool CDBH_MF_ConnectionData8_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType /*funcType*/)
+bool CDBH_MF_ConnectionData8_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs,
+                                                   FuncType /*funcType*/)
 {
     VELK_TRACE_FUNCTION("CDBH_MF_ConnectionData8_0_Obj::CompareElement()");
     const auto* theirs = dynamic_cast<const CDBH_MF_ConnectionData8_0_Obj*>(other);
@@ -355,8 +386,8 @@ bool CDBH_MF_ConnectionData8_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_
         if (!CountsEqual(*this, *theirs, "No Of Entries in List", pos, diffs))
             VELK_RETURN(false);
         const DWORD entries = GetValue(pos, 1);
-        if (!CompareSubunitData(CString("Connected Subunits"), View(pos + 1), theirs->View(pos + 1), 2, int(entries),
-                                m_idb, theirs->GetIDB_Obj(), diffs))
+        if (!CompareSubunitData(CString("Connected Subunits"), View(pos + 1), theirs->View(pos + 1), 2,
+                                int(entries), m_idb, theirs->GetIDB_Obj(), diffs))
             result = false;
         if (VELK_FAILED())
             DBH_FAILURE_RETURN(false);

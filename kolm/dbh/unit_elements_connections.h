@@ -13,13 +13,13 @@ constexpr WORD MAX_NO_OF_CPRI_RI_PORTS = 6;
 constexpr WORD MAX_NO_OF_RING_ENTRIES = 3;
 
 // A packed record with its own comparison.
-#define DBH_DECLARE_PACKED_ELEMENT(ClassName)                                                                 \
-    class ClassName : public CDBH_Record_Element                                                              \
-    {                                                                                                         \
-    public:                                                                                                   \
+#define DBH_DECLARE_PACKED_ELEMENT(ClassName)                                                                \
+    class ClassName : public CDBH_Record_Element                                                             \
+    {                                                                                                        \
+    public:                                                                                                  \
         explicit ClassName(CDBH_IDB_Obj* idb) : CDBH_Record_Element(idb) {}                                  \
-        bool CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType funcType) override;        \
-        DBH_DECLARE_VARIABLE_ELEMENT_MEMBERS();                                                               \
+        bool CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType funcType) override;       \
+        DBH_DECLARE_VARIABLE_ELEMENT_MEMBERS();                                                              \
     }
 
 DBH_DECLARE_PACKED_ELEMENT(CDBH_MF_DependentRU_Info_Obj);

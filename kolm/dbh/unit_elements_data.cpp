@@ -6,14 +6,10 @@ namespace
 {
 
 constexpr DBH_FieldRow kThresholdEntryRows[] = {
-    DBH_Comment("FD Specific Threshold function"),
-    DBH_ParamId(0, "Id"),
-    DBH_Signed(4, 4, "Upper Class 1 Threshold"),
-    DBH_Signed(8, 4, "Lower Class 1 Threshold"),
-    DBH_Signed(12, 4, "Upper Class 2 Threshold"),
-    DBH_Signed(16, 4, "Lower Class 2 Threshold"),
-    DBH_Signed(20, 4, "Configuration Value,"),
-    DBH_Signed(24, 4, "Measured Value,"),
+    DBH_Comment("FD Specific Threshold function"), DBH_ParamId(0, "Id"),
+    DBH_Signed(4, 4, "Upper Class 1 Threshold"),   DBH_Signed(8, 4, "Lower Class 1 Threshold"),
+    DBH_Signed(12, 4, "Upper Class 2 Threshold"),  DBH_Signed(16, 4, "Lower Class 2 Threshold"),
+    DBH_Signed(20, 4, "Configuration Value,"),     DBH_Signed(24, 4, "Measured Value,"),
 };
 constexpr DBH_FieldRow kThresholdMainRows[] = {
     DBH_List(3, "Number of Entries", MAX_THRESHOLD_MAIN_RU, 4, 28, kThresholdEntryRows,
@@ -24,8 +20,10 @@ constexpr DBH_FieldRow kThresholdSubRows[] = {
              "Too many Thresholds for sub function.", "no_of_entries <= MAX_THRESHOLD_SUB_RU"),
 };
 
-constexpr DBH_TableSpec kThresholdMain{"FD Specific Thresholds", 284, oms_kolm_struct_rev_3_0, kThresholdMainRows};
-constexpr DBH_TableSpec kThresholdSub{"FD Specific_Thresholds", 116, oms_kolm_struct_rev_3_0, kThresholdSubRows};
+constexpr DBH_TableSpec kThresholdMain{"FD Specific Thresholds", 284, oms_kolm_struct_rev_3_0,
+                                       kThresholdMainRows};
+constexpr DBH_TableSpec kThresholdSub{"FD Specific_Thresholds", 116, oms_kolm_struct_rev_3_0,
+                                      kThresholdSubRows};
 // Header, count and at most 1199 entry bytes.
 constexpr DBH_TableSpec kDataParameters{"FD Data Parameters", 1203, oms_kolm_struct_rev_3_0, {}, 1203};
 
@@ -38,8 +36,8 @@ DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_SpecificThresholdMainObj, kThresholdMain)
 DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_SpecificThresholdSub_Obj, kThresholdSub)
 DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_FD_DataParametersObj, kDataParameters)
 
-bool DBH_FileParameterEntries(FilehObj* file, const DBH_Extent& bytes, int mode, const DBH_ParameterListText& text,
-                              DWORD* used)
+bool DBH_FileParameterEntries(FilehObj* file, const DBH_Extent& bytes, int mode,
+                              const DBH_ParameterListText& text, DWORD* used)
 {
     VELK_TRACE_FUNCTION("DBH_FileParameterEntries()");
     const bool reading = mode != DBH_WRITE_MODE;
@@ -51,7 +49,8 @@ bool DBH_FileParameterEntries(FilehObj* file, const DBH_Extent& bytes, int mode,
     DWORD pos = 4;
     for (DWORD i = 0; i < count; ++i)
     {
-        if (!reading && (!FileWriteSeparatorLine(file) || !WriteComment(file, "Specific Info") || VELK_FAILED()))
+        if (!reading &&
+            (!FileWriteSeparatorLine(file) || !WriteComment(file, "Specific Info") || VELK_FAILED()))
             DBH_FAILURE_RETURN(false);
         if (!DBH_FileFieldWithin(file, room, DBH_ParamId(WORD(pos), "Id"), mode, text.tooMuch) ||
             !DBH_FileFieldWithin(file, room, DBH_Value(WORD(pos + 4), 2, "Length"), mode, text.tooMuch) ||

@@ -30,5 +30,5 @@ struct DBH_ParameterListText
     const char* tooMuch;
     const char* lenCheck;
 };
-bool DBH_FileParameterEntries(FilehObj* file, const DBH_Extent& bytes, int mode, const DBH_ParameterListText& text,
-                              DWORD* used);
+bool DBH_FileParameterEntries(FilehObj* file, const DBH_Extent& bytes, int mode,
+                              const DBH_ParameterListText& text, DWORD* used);

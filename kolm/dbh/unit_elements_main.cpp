@@ -60,7 +60,8 @@ constexpr DBH_FieldRow kTechnicianRows[] = {
 };
 
 constexpr DBH_TableSpec kLocalRemote{"MF Local Remote Button", 4, oms_kolm_struct_rev_3_0, kLocalRemoteRows};
-constexpr DBH_TableSpec kSystemInfoMain{"MF System Info Main", 49, oms_kolm_struct_rev_3_0, kSystemInfoMainRows};
+constexpr DBH_TableSpec kSystemInfoMain{"MF System Info Main", 49, oms_kolm_struct_rev_3_0,
+                                        kSystemInfoMainRows};
 constexpr DBH_TableSpec kTypeMain{"MF Type", 260, oms_kolm_struct_rev_3_0, kTypeMainRows};
 constexpr DBH_TableSpec kType3_0{"MF Type_3:0", 18, DBH_ALWAYS, kType3_0Rows};
 constexpr DBH_TableSpec kType28_0{"MF Type_28:0", 4, DBH_ALWAYS, kType28_0Rows};
@@ -70,9 +71,12 @@ constexpr DBH_TableSpec kSystemInfoSub{"SF System Info", 48, oms_kolm_struct_rev
 constexpr DBH_TableSpec kTest{"MF Test", 515, DBH_ALWAYS, {}, 515};
 
 constexpr DBH_CompareDef kTypeMainHeadCompare[] = {
-    {dbh_CompareDWORD, 0, 1, "Element ID"}, {dbh_CompareDWORD, 1, 2, "Element Length"},
-    {dbh_CompareDWORD, 3, 1, "RU Type"},    {dbh_CompareDWORD, 4, 1, "FuncType"},
-    {dbh_CompareASCII, 5, 12, "RU Name"},   {dbh_CompareDWORD, 17, 1, "Instance Data"},
+    {dbh_CompareDWORD, 0, 1, "Element ID"},
+    {dbh_CompareDWORD, 1, 2, "Element Length"},
+    {dbh_CompareDWORD, 3, 1, "RU Type"},
+    {dbh_CompareDWORD, 4, 1, "FuncType"},
+    {dbh_CompareASCII, 5, 12, "RU Name"},
+    {dbh_CompareDWORD, 17, 1, "Instance Data"},
     {dbh_CompareDWORD, 18, 1, "No Of Connected Subunits"},
 };
 constexpr DBH_CompareDef kType3_0HeadCompare[] = {
@@ -145,7 +149,8 @@ bool CDBH_MF_TypeMainObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& 
     if (subunits == b.GetValue(18, 1))
     {
         CompareSubunitData(CString("Connected Subunits"), a.View(19), b.View(19), 2,
-                           int(std::min<DWORD>(subunits, MAX_CON_SUBUNIT_DATA)), m_idb, theirs->GetIDB_Obj(), diffs);
+                           int(std::min<DWORD>(subunits, MAX_CON_SUBUNIT_DATA)), m_idb, theirs->GetIDB_Obj(),
+                           diffs);
         if (VELK_FAILED())
             DBH_FAILURE_RETURN(false);
     }
@@ -161,12 +166,14 @@ bool CDBH_MF_TypeMainObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& 
             if (a.GetValue(way, 1) != b.GetValue(way, 1) || units != b.GetValue(way + 1, 1))
             {
                 CString line;
-                line.Format("  - %s: Mismatch in Dependency Way id %d", label.GetString(), int(a.GetValue(way, 1)));
+                line.Format("  - %s: Mismatch in Dependency Way id %d", label.GetString(),
+                            int(a.GetValue(way, 1)));
                 diffs.Add(line);
                 break;
             }
             CompareSubunitData(label, a.View(way + 2), b.View(way + 2), 2,
-                               int(std::min<DWORD>(units, MAX_DEP_WAY_DEPTH)), m_idb, theirs->GetIDB_Obj(), diffs);
+                               int(std::min<DWORD>(units, MAX_DEP_WAY_DEPTH)), m_idb, theirs->GetIDB_Obj(),
+                               diffs);
             if (VELK_FAILED())
                 DBH_FAILURE_RETURN(false);
         }
@@ -222,7 +229,8 @@ bool CDBH_MF_Type3_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& 
     VELK_RETURN(result);
 }
 
-bool CDBH_MF_Type_28_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType /*funcType*/)
+bool CDBH_MF_Type_28_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs,
+                                           FuncType /*funcType*/)
 {
     VELK_TRACE_FUNCTION("CDBH_MF_Type_28_0_Obj::CompareElement()");
     const auto* theirs = dynamic_cast<const CDBH_MF_Type_28_0_Obj*>(other);

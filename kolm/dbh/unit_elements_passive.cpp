@@ -33,8 +33,8 @@ bool CDBH_PF_PassiveDataObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffLis
 {
     VELK_TRACE_FUNCTION("CDBH_PF_PassiveDataObj::CompareElement()");
     const auto* theirs = dynamic_cast<const CDBH_PF_PassiveDataObj*>(other);
-    if (theirs == nullptr || std::find(std::begin(kComparedFuncTypes), std::end(kComparedFuncTypes), int(funcType)) ==
-                                 std::end(kComparedFuncTypes))
+    if (theirs == nullptr || std::find(std::begin(kComparedFuncTypes), std::end(kComparedFuncTypes),
+                                       int(funcType)) == std::end(kComparedFuncTypes))
         VELK_RETURN(true);
     diffs.Add(CString(" PF Passive Data:"));
     bool result = true;

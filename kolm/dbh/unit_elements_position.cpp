@@ -9,11 +9,8 @@ namespace
 {
 
 constexpr DBH_FieldRow kPositionRows[] = {
-    DBH_ItemId(3, "Item Id"),
-    DBH_Value(5, 1, "Cabinet Position"),
-    DBH_Ascii(6, 1, "Rack Position"),
-    DBH_Value(7, 1, "Shelf Position"),
-    DBH_Value(8, 1, "Slot Position"),
+    DBH_ItemId(3, "Item Id"),          DBH_Value(5, 1, "Cabinet Position"), DBH_Ascii(6, 1, "Rack Position"),
+    DBH_Value(7, 1, "Shelf Position"), DBH_Value(8, 1, "Slot Position"),
 };
 constexpr DBH_FieldRow kTypeRows[] = {
     DBH_Value(3, 1, "RU Type"),
@@ -37,9 +34,9 @@ constexpr DBH_TableSpec kDelay{"FD DelayValue 7:0", 5, DBH_ALWAYS, kDelayRows};
 constexpr DBH_TableSpec kType8_0{"FD Type 8:0", 19, DBH_ALWAYS, kType8_0Rows};
 
 constexpr DBH_CompareDef kPositionCompare[] = {
-    {dbh_CompareDWORD, 0, 1, "Element ID"},       {dbh_CompareDWORD, 1, 2, "Element Length"},
-    {dbh_CompareDWORD, 3, 2, "Item ID"},          {dbh_CompareDWORD, 5, 1, "Cabinet Position"},
-    {dbh_CompareCHAR, 6, 1, "Rack Position"},     {dbh_CompareDWORD, 7, 1, "Shelf Position"},
+    {dbh_CompareDWORD, 0, 1, "Element ID"},    {dbh_CompareDWORD, 1, 2, "Element Length"},
+    {dbh_CompareDWORD, 3, 2, "Item ID"},       {dbh_CompareDWORD, 5, 1, "Cabinet Position"},
+    {dbh_CompareCHAR, 6, 1, "Rack Position"},  {dbh_CompareDWORD, 7, 1, "Shelf Position"},
     {dbh_CompareDWORD, 8, 1, "Slot Position"},
 };
 constexpr DBH_CompareDef kTypeCompare[] = {
@@ -58,7 +55,8 @@ constexpr DBH_CompareDef kDelayCompare[] = {
 class CDBH_RecordCopy : public CDBH_Record_Element
 {
 public:
-    CDBH_RecordCopy(const CDBH_Record_Element& from, DWORD size) : CDBH_Record_Element(from.GetIDB_Obj()), m_def(from.Def())
+    CDBH_RecordCopy(const CDBH_Record_Element& from, DWORD size)
+        : CDBH_Record_Element(from.GetIDB_Obj()), m_def(from.Def())
     {
         m_bytes.assign(size, 0);
         from.Bound().Read(0, size, m_bytes.data());
@@ -92,7 +90,8 @@ DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_TypeObj, kType)
 DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_DelayValue7_0_Obj, kDelay)
 DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_Type8_0_Obj, kType8_0)
 
-bool CDBH_FD_PhysicalPositionObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType /*funcType*/)
+bool CDBH_FD_PhysicalPositionObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs,
+                                                 FuncType /*funcType*/)
 {
     VELK_TRACE_FUNCTION("CDBH_FD_PhysicalPositionObj::CompareElement()");
     const auto* theirs = dynamic_cast<const CDBH_FD_PhysicalPositionObj*>(other);
@@ -131,7 +130,8 @@ bool CDBH_FD_TypeObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diff
     VELK_RETURN(false);
 }
 
-bool CDBH_FD_DelayValue7_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType /*funcType*/)
+bool CDBH_FD_DelayValue7_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs,
+                                               FuncType /*funcType*/)
 {
     VELK_TRACE_FUNCTION("CDBH_FD_DelayValue7_0_Obj::CompareElement()");
     const auto* theirs = dynamic_cast<const CDBH_FD_DelayValue7_0_Obj*>(other);

@@ -24,7 +24,10 @@ inline std::string TextLine(const std::string& value, const char* label)
     snprintf(line, sizeof line, "%-10s  // %s\r\n", value.c_str(), label);
     return line;
 }
-inline std::string TextLine(unsigned value, const char* label) { return TextLine(std::to_string(value), label); }
+inline std::string TextLine(unsigned value, const char* label)
+{
+    return TextLine(std::to_string(value), label);
+}
 
 inline std::string ElementHead(const char* name, unsigned id, unsigned length)
 {
@@ -56,8 +59,6 @@ protected:
         BYTE* base = nullptr;
         const bool ok = element.Save(file, &base, rev);
         const std::string text = CloseWritten(file);
-        if (!ok && std::getenv("VELK_DEBUG_SAVE"))
-            ADD_FAILURE() << ErrorLog();
         ClearErrorStatus();
         return ok ? text : std::string();
     }

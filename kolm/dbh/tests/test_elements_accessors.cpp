@@ -14,8 +14,7 @@ class AccessorTest : public ElementTest
 {
 protected:
     // Binds element to a copy of record kept by the fixture.
-    template <class T>
-    void Bind(T& element, const Bytes& record)
+    template <class T> void Bind(T& element, const Bytes& record)
     {
         m_image = record;
         CDBH_Cursor cursor{m_image.data(), m_image.data() + m_image.size()};
@@ -112,7 +111,8 @@ TEST_F(AccessorTest, SettersNeverWritePastTheBoundBytes)
     BYTE* base = nullptr;
     ASSERT_TRUE(types.Save(file, &base, oms_kolm_struct_rev_55_0));
     const std::string text = CloseWritten(file);
-    EXPECT_NE(text.find("4           // System type TRX 3\r\n0           // System type TRX 4\r\n"), std::string::npos);
+    EXPECT_NE(text.find("4           // System type TRX 3\r\n0           // System type TRX 4\r\n"),
+              std::string::npos);
 
     Bytes short4wrd{77, 0, 2, 'Y', 'Y', 0xEE};
     CDBH_Kolm_4WRD_Obj wrd(&m_idb);

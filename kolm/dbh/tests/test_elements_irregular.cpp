@@ -27,7 +27,7 @@ struct TransmCase
 {
     BYTE type;
     OMS_kolm_struct_rev_type rev;
-    const char* settings; // the setting lines after the type line
+    const char* settings;   // the setting lines after the type line
     std::vector<int> filed; // offsets of the settings area that are filed
 };
 
@@ -35,8 +35,14 @@ TEST_F(IrregularElementTest, TransmissionSettingsFollowTheInterfaceTypeAndRevisi
 {
     const TransmCase cases[] = {
         {0, oms_kolm_struct_rev_2_0, "PCM A|PCM B|CRC 4|Spare Bits", {5, 6, 7, 8, 9, 10, 11, 12}},
-        {2, oms_kolm_struct_rev_2_1, "PCM A|PCM B|CRC 4|Spare Bits|Network topology", {5, 6, 7, 8, 9, 10, 11, 12, 13}},
-        {3, oms_kolm_struct_rev_3_0, "PCM A|PCM B|CRC 4|Spare Bits|Network topology", {5, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {2,
+         oms_kolm_struct_rev_2_1,
+         "PCM A|PCM B|CRC 4|Spare Bits|Network topology",
+         {5, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {3,
+         oms_kolm_struct_rev_3_0,
+         "PCM A|PCM B|CRC 4|Spare Bits|Network topology",
+         {5, 6, 7, 8, 9, 10, 11, 12, 13}},
         {1, oms_kolm_struct_rev_2_0, "PCM A|PCM B", {5, 6}},
         {1, oms_kolm_struct_rev_2_1, "PCM A|PCM B|LBO-A|LBO-B|Network topology", {5, 6, 7, 8, 9}},
         {4, oms_kolm_struct_rev_3_0, "Config. par Unknown", {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
@@ -53,7 +59,8 @@ TEST_F(IrregularElementTest, TransmissionSettingsFollowTheInterfaceTypeAndRevisi
         CDBH_Kolm_Transm_Interf_Conf_Obj element(&m_idb);
         const std::string text = Save(element, record, c.rev);
         std::string labels;
-        for (std::size_t at = text.find("Trans. Interface Type"); (at = text.find("// ", at + 1)) != std::string::npos;)
+        for (std::size_t at = text.find("Trans. Interface Type");
+             (at = text.find("// ", at + 1)) != std::string::npos;)
             labels += (labels.empty() ? "" : "|") + text.substr(at + 3, text.find('\r', at) - at - 3);
         EXPECT_EQ(labels, c.settings);
         // What is not filed reads back as zero.
@@ -71,7 +78,8 @@ TEST_F(IrregularElementTest, TransmissionGoldenTexts)
     {
         const char* name;
         BYTE type;
-    } goldens[] = {{"CDBH_Kolm_Transm_Interf_Conf_Obj.E1", 0}, {"CDBH_Kolm_Transm_Interf_Conf_Obj.T1", 1},
+    } goldens[] = {{"CDBH_Kolm_Transm_Interf_Conf_Obj.E1", 0},
+                   {"CDBH_Kolm_Transm_Interf_Conf_Obj.T1", 1},
                    {"CDBH_Kolm_Transm_Interf_Conf_Obj.Unknown", 4}};
     for (const Golden& g : goldens)
     {
@@ -94,8 +102,8 @@ TEST_F(IrregularElementTest, ConfigIdLabelsFollowTheContentOfItsLastFields)
         const char* fields; // the 36 characters from offset 58, blank-padded; "" for zero bytes
         bool positions;
     } cases[] = {
-        {"012345 012345 0123", true},  {"     5", true},       {"0126", false},
-        {"AB", false},                 {"", false},           {"5 4 3 2 1 0", true},
+        {"012345 012345 0123", true}, {"     5", true}, {"0126", false}, {"AB", false}, {"", false},
+        {"5 4 3 2 1 0", true},
     };
     for (const Case& c : cases)
     {
@@ -184,7 +192,8 @@ TEST_F(IrregularElementTest, KolmTestIsReservedAtExactlyItsBytes)
 
 TEST_F(IrregularElementTest, KolmTestRefusesWhatItsWorkBufferCannotHold)
 {
-    const std::string one = Save(*std::make_unique<CDBH_Kolm_Test_Obj>(&m_idb), TestRecord(1, 3), oms_kolm_struct_rev_3_0);
+    const std::string one =
+        Save(*std::make_unique<CDBH_Kolm_Test_Obj>(&m_idb), TestRecord(1, 3), oms_kolm_struct_rev_3_0);
     const std::size_t lengthAt = one.find(TextLine(84, "Element Length"));
     ASSERT_NE(lengthAt, std::string::npos);
 
@@ -213,17 +222,17 @@ TEST_F(IrregularElementTest, KolmTestRefusesWhatItsWorkBufferCannotHold)
     // Bound from a file, such a record is refused when saved: its Element Length passes 4096.
     EXPECT_TRUE(Save(writer, big, oms_kolm_struct_rev_3_0).empty());
     EXPECT_TRUE(LogHas("element_length <= MAX_TEST_ELEM_LEN_KOLM"));
-    Bytes fits = TestRecord(15, 200); // 15 * 280 = 4200 data bytes: too much for the element
     std::string text = ElementHead("Kolm Test", 77, 4096) + TextLine(20, "Number of Entries");
     {
         CDBH_Kolm_Test_Obj entry(&m_idb);
         const std::string oneBig = Save(entry, TestRecord(1, 200), oms_kolm_struct_rev_3_0);
-        const std::string body = oneBig.substr(oneBig.find(TextLine(1, "Number of Entries")) + TextLine(1, "Number of Entries").size());
+        const std::string body = oneBig.substr(oneBig.find(TextLine(1, "Number of Entries")) +
+                                               TextLine(1, "Number of Entries").size());
         for (int i = 0; i < 20; ++i)
             text += body;
     }
     EXPECT_TRUE(Open(Info("CDBH_Kolm_Test_Obj"), text, oms_kolm_struct_rev_3_0).empty());
-    EXPECT_TRUE(LogHas("ERROR: Too much"));
+    EXPECT_TRUE(LogHas("ERROR: Too much Kolm Test data."));
 }
 
 // ---- climate control ----
@@ -249,11 +258,11 @@ TEST_F(IrregularElementTest, ClimateControlTextAndExactRecord)
     ASSERT_EQ(record.size(), 47u);
     CDBH_Kolm_ClimateControl_9_0_Obj element(&m_idb);
     const std::string text = Save(element, record, oms_kolm_struct_rev_9_0);
-    const std::string expected = ElementHead("Kolm Climate Control 9:0", 49, 44) + TextLine(2, "No of Entries") +
-                                 TextLine("\"COOL            \"", "Climate Name") + TextLine(1, "No of entries") + " \r\n" +
-                                 TextLine("EB1234", "Parameter Id") + TextLine(3, "Length") +
-                                 TextLine("aabbcc", "Parameter Data") + " \r\n" +
-                                 TextLine("\"HEAT            \"", "Climate Name") + TextLine(0, "No of entries");
+    const std::string expected =
+        ElementHead("Kolm Climate Control 9:0", 49, 44) + TextLine(2, "No of Entries") +
+        TextLine("\"COOL            \"", "Climate Name") + TextLine(1, "No of entries") + " \r\n" +
+        TextLine("EB1234", "Parameter Id") + TextLine(3, "Length") + TextLine("aabbcc", "Parameter Data") +
+        " \r\n" + TextLine("\"HEAT            \"", "Climate Name") + TextLine(0, "No of entries");
     EXPECT_EQ(text, expected);
     ExpectGolden("CDBH_Kolm_ClimateControl_9_0_Obj", text);
     EXPECT_EQ(Open(Info("CDBH_Kolm_ClimateControl_9_0_Obj"), text, oms_kolm_struct_rev_9_0), record);
@@ -287,8 +296,9 @@ TEST_F(IrregularElementTest, ClimateControlEntriesStopAtTheStagingBuffer)
     std::string text = ElementHead("Kolm Climate Control 9:0", 49, 700) + TextLine(41, "No of Entries");
     for (int c = 0; c < 40; ++c)
         text += TextLine("\"NAME\"", "Climate Name") + TextLine(0, "No of entries");
-    text += TextLine("\"LAST\"", "Climate Name") + TextLine(1, "No of entries") + TextLine("EB1234", "Parameter Id") +
-            TextLine(20, "Length") + "\r\n// Parameter Data\r\n00112233445566778899001122334455-\r\n0011223344\r\n \r\n";
+    text += TextLine("\"LAST\"", "Climate Name") + TextLine(1, "No of entries") +
+            TextLine("EB1234", "Parameter Id") + TextLine(20, "Length") +
+            "\r\n// Parameter Data\r\n00112233445566778899001122334455-\r\n0011223344\r\n \r\n";
     EXPECT_TRUE(Open(Info("CDBH_Kolm_ClimateControl_9_0_Obj"), text, oms_kolm_struct_rev_9_0).empty());
     EXPECT_TRUE(LogHas("ERROR: Too much data for the element."));
 }
@@ -307,15 +317,19 @@ TEST_F(IrregularElementTest, ProfilesAreFiledOnlyWithTwoProfiles)
     CDBH_Kolm_CabinetParametersProfiles_26_0_Obj element(&m_idb);
     const std::string text = Save(element, record, oms_kolm_struct_rev_26_0);
     ExpectGolden("CDBH_Kolm_CabinetParametersProfiles_26_0_Obj", text);
-    EXPECT_NE(text.find(TextLine("0", "VersionNumber") + TextLine("-1", "NumberOfFanGroups")), std::string::npos);
-    EXPECT_NE(text.find(TextLine("-49", "InternalFanGroup1TurnOff") + TextLine("50", "VersionNumber")), std::string::npos);
-    EXPECT_EQ(Open(Info("CDBH_Kolm_CabinetParametersProfiles_26_0_Obj"), text, oms_kolm_struct_rev_26_0), record);
+    EXPECT_NE(text.find(TextLine("0", "VersionNumber") + TextLine("-1", "NumberOfFanGroups")),
+              std::string::npos);
+    EXPECT_NE(text.find(TextLine("-49", "InternalFanGroup1TurnOff") + TextLine("50", "VersionNumber")),
+              std::string::npos);
+    EXPECT_EQ(Open(Info("CDBH_Kolm_CabinetParametersProfiles_26_0_Obj"), text, oms_kolm_struct_rev_26_0),
+              record);
 
     // The second profile's "VersionNumber" is stored at offset 154.
     std::string changed = text;
     changed.replace(changed.find(TextLine("50", "VersionNumber")), TextLine("50", "VersionNumber").size(),
                     TextLine("-7", "VersionNumber"));
-    const Bytes read = Open(Info("CDBH_Kolm_CabinetParametersProfiles_26_0_Obj"), changed, oms_kolm_struct_rev_26_0);
+    const Bytes read =
+        Open(Info("CDBH_Kolm_CabinetParametersProfiles_26_0_Obj"), changed, oms_kolm_struct_rev_26_0);
     ASSERT_EQ(read.size(), 304u);
     EXPECT_EQ(read[154], '-');
     EXPECT_EQ(read[156], 7);
@@ -334,7 +348,8 @@ TEST_F(IrregularElementTest, ProfilesWithFewerThanTwoKeepOnlyTheirCount)
         record[10] = 5;
         CDBH_Kolm_CabinetParametersProfiles_26_0_Obj element(&m_idb);
         const std::string text = Save(element, record, oms_kolm_struct_rev_26_0);
-        EXPECT_EQ(text, ElementHead("Kolm Cabinet Parameters Profiles 26:0", 94, 301) + TextLine(count, "Number of Entries"));
+        EXPECT_EQ(text, ElementHead("Kolm Cabinet Parameters Profiles 26:0", 94, 301) +
+                            TextLine(count, "Number of Entries"));
         Bytes expected = Record(304, 94);
         expected[3] = count;
         EXPECT_EQ(Open(Info("CDBH_Kolm_CabinetParametersProfiles_26_0_Obj"), text, oms_kolm_struct_rev_26_0),
@@ -343,8 +358,10 @@ TEST_F(IrregularElementTest, ProfilesWithFewerThanTwoKeepOnlyTheirCount)
     // A single profile with values cannot reach the text: the save says so.
     EXPECT_TRUE(LogHas("Warning: Kolm Cabinet Parameters Profiles 26:0 holds 1 profile"));
 
-    const std::string three = ElementHead("Kolm Cabinet Parameters Profiles2", 115, 301) + TextLine(3, "Number of Entries");
-    EXPECT_TRUE(Open(Info("CDBH_Kolm_CabinetParametersProfiles2_Obj"), three, oms_kolm_struct_rev_30_0).empty());
+    const std::string three =
+        ElementHead("Kolm Cabinet Parameters Profiles2", 115, 301) + TextLine(3, "Number of Entries");
+    EXPECT_TRUE(
+        Open(Info("CDBH_Kolm_CabinetParametersProfiles2_Obj"), three, oms_kolm_struct_rev_30_0).empty());
     EXPECT_TRUE(HasFileError(6, "Wrong no of entries defined."));
     Bytes record = Record(304, 115);
     record[3] = 3;
@@ -389,14 +406,16 @@ TEST_F(IrregularElementTest, MctrTrxPartIsFiledOnlyWithMctrsIn28_0)
     record[3] = 2;
     record[5] = 40;
     record[7] = 41;
-    const std::string trxPart = TextLine(10, "Max Power Setting") + TextLine(0, "Instance Data") + TextLine(11, "Max Power Setting") +
-                                TextLine(1, "Instance Data") + TextLine(12, "Max Power Setting") + TextLine(2, "Instance Data");
+    const std::string trxPart = TextLine(10, "Max Power Setting") + TextLine(0, "Instance Data") +
+                                TextLine(11, "Max Power Setting") + TextLine(1, "Instance Data") +
+                                TextLine(12, "Max Power Setting") + TextLine(2, "Instance Data");
     CDBH_Kolm_MCTR_Configuration_Obj two(&m_idb);
     const std::string text = Save(two, record, oms_kolm_struct_rev_28_0);
     EXPECT_EQ(text, ElementHead("Kolm MCTR Configuration", 77, 62) + TextLine(2, "Number of Entries") +
-                        TextLine(40, "Max Power Setting") + TextLine(41, "Max Power Setting") + TextLine(3, "Number of Entries") +
-                        trxPart);
+                        TextLine(40, "Max Power Setting") + TextLine(41, "Max Power Setting") +
+                        TextLine(3, "Number of Entries") + trxPart);
     EXPECT_EQ(Open(Info("CDBH_Kolm_MCTR_Configuration_Obj"), text, oms_kolm_struct_rev_28_0), record);
+    ExpectGolden("CDBH_Kolm_MCTR_Configuration_Obj", text);
 
     // The 31:0 layout files its TRX part whatever the number of MCTRs, with "instance data".
     record[3] = 0;
@@ -404,9 +423,9 @@ TEST_F(IrregularElementTest, MctrTrxPartIsFiledOnlyWithMctrsIn28_0)
     std::string lower = trxPart;
     for (std::size_t at; (at = lower.find("Instance Data")) != std::string::npos;)
         lower.replace(at, 13, "instance data");
-    EXPECT_EQ(Save(later, record, oms_kolm_struct_rev_31_0),
-              ElementHead("MCTR Configuration 31:0", 77, 62) + TextLine(0, "Number of Entries") + TextLine(3, "Number of Entries") +
-                  lower);
+    EXPECT_EQ(Save(later, record, oms_kolm_struct_rev_31_0), ElementHead("MCTR Configuration 31:0", 77, 62) +
+                                                                 TextLine(0, "Number of Entries") +
+                                                                 TextLine(3, "Number of Entries") + lower);
 }
 
 // ---- alarm families ----
@@ -461,13 +480,9 @@ TEST_F(IrregularElementTest, AlarmFamiliesShareTheirLayoutUnderTheirOwnNames)
             ++comments;
         EXPECT_EQ(comments, 3);
         EXPECT_EQ(Open(Info(m.className), text, oms_kolm_struct_rev_35_0), record);
+        ExpectGolden(m.className, text);
         if (m.size == 1060 && firstText.empty())
-        {
             firstText = text;
-            ExpectGolden("CDBH_Kolm_External_Alarms_Obj", text);
-        }
-        if (m.size == 84 && std::string(m.name).find("4:0") != std::string::npos)
-            ExpectGolden("CDBH_Kolm_ARAE_Supervision_4_0_Obj", text);
         if (m.size == 1060 && text != firstText)
         {
             // Equal bytes give equal lines apart from the text name.
@@ -502,8 +517,10 @@ TEST_F(IrregularElementTest, AlarmFamilyLimits)
             for (unsigned i = 0; i < c.count; ++i)
             {
                 text += TextLine(i, "Inlet no") + TextLine(0, "Closing/Breaking (0/1)");
-                text += arae ? TextLine(1, "ARAE functionality") + TextLine(2, "ARAE fault class") + TextLine(3, "ARAE antenna inst no")
-                             : TextLine(1, "Alarm Id") + TextLine(2, "Alarm Severity") + TextLine("\"\"", "Alarm Data");
+                text += arae ? TextLine(1, "ARAE functionality") + TextLine(2, "ARAE fault class") +
+                                   TextLine(3, "ARAE antenna inst no")
+                             : TextLine(1, "Alarm Id") + TextLine(2, "Alarm Severity") +
+                                   TextLine("\"\"", "Alarm Data");
             }
             EXPECT_EQ(Open(Info(c.className), text, oms_kolm_struct_rev_35_0).size(), c.length + 3);
         }
@@ -527,7 +544,8 @@ TEST_F(IrregularElementTest, CandidatePortsAndSectorRelationsAreFiledOutOfByteOr
     std::unique_ptr<CDBH_Record_Element> portList(Info("CDBH_Kolm_Cadidate_RI_Port_List_Obj").create(&m_idb));
     const std::string portText = Save(*portList, ports, oms_kolm_struct_rev_48_0);
     EXPECT_EQ(portText, ElementHead("Kolm cadidate RI ports", 77, 19) + TextLine(1, "Number of Entries") +
-                            TextLine(1, "Function type") + TextLine(0, "Instance data") + TextLine(5, "Cadidate port"));
+                            TextLine(1, "Function type") + TextLine(0, "Instance data") +
+                            TextLine(5, "Cadidate port"));
     EXPECT_EQ(Open(Info("CDBH_Kolm_Cadidate_RI_Port_List_Obj"), portText, oms_kolm_struct_rev_48_0), ports);
 
     Bytes relation = Record(52);
@@ -538,7 +556,8 @@ TEST_F(IrregularElementTest, CandidatePortsAndSectorRelationsAreFiledOutOfByteOr
     const std::string relationText = Save(*sectors, relation, oms_kolm_struct_rev_55_0);
     EXPECT_EQ(relationText, ElementHead("SECTOR RE Relation", 77, 49) + TextLine(1, "Number of Entries") +
                                 TextLine(7, "RE instance Setting") + TextLine(3, "Sector index data"));
-    EXPECT_EQ(Open(Info("CDBH_Kolm_SECTOR_RE_Relation_Obj"), relationText, oms_kolm_struct_rev_55_0), relation);
+    EXPECT_EQ(Open(Info("CDBH_Kolm_SECTOR_RE_Relation_Obj"), relationText, oms_kolm_struct_rev_55_0),
+              relation);
 }
 
 // ---- the overlapping SU address fields ----
@@ -563,6 +582,38 @@ TEST_F(IrregularElementTest, HostedObjectReferenceNeverCarriesThePortByte)
     std::string older = text;
     older.replace(older.find("\"45\"\r\n"), 6, "\"45Z\"\r\n");
     EXPECT_EQ(Open(Info("CDBH_Kolm_SU_Attributes"), older, oms_kolm_struct_rev_55_0), record);
+}
+
+} // namespace
+
+namespace
+{
+
+// The fixed-size flag moves the cursor by the declared record size whatever the Element Length says,
+// the variable records included.
+TEST_F(IrregularElementTest, FixedSizeBindingStepsByTheDeclaredRecord)
+{
+    const struct
+    {
+        const char* className;
+        DWORD step;
+    } cases[] = {{"CDBH_Kolm_Test_Obj", 4099},
+                 {"CDBH_Kolm_ClimateControl_9_0_Obj", 706},
+                 {"CDBH_Kolm_External_Alarms_Obj", 1060},
+                 {"CDBH_Kolm_GPS_Data_Obj", 8}};
+    Bytes image(5000, 0);
+    image[2] = 1; // Element Length 1
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.className);
+        std::unique_ptr<CDBH_Record_Element> element(Info(c.className).create(&m_idb));
+        CDBH_Cursor cursor{image.data(), image.data() + image.size()};
+        ASSERT_TRUE(element->Assign(&cursor, oms_kolm_struct_rev_2_1, true));
+        EXPECT_EQ(static_cast<DWORD>(cursor.pos - image.data()), c.step);
+        CDBH_Cursor byLength{image.data(), image.data() + image.size()};
+        ASSERT_TRUE(element->Assign(&byLength, oms_kolm_struct_rev_3_0, false));
+        EXPECT_EQ(byLength.pos - image.data(), 4);
+    }
 }
 
 } // namespace

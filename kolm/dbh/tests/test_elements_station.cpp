@@ -5,6 +5,7 @@
 #include "element_test_support.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 
 namespace
@@ -145,6 +146,16 @@ TEST_F(StationElementTest, EveryClassIsListedWithItsTextNameAndRecordSize)
         EXPECT_EQ(element->Def().recordSize, kExpected[i].recordSize);
         EXPECT_EQ(element->GetElementID(), 0);
         EXPECT_EQ(element->GetIDB_Obj(), &m_idb);
+        // Every class has its golden text: its own, or one per layout ("<class>.<layout>.dbt").
+        bool golden = false;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(VELK_TEST_DATA_DIR) + "/elements"))
+        {
+            const std::string file = entry.path().filename().string();
+            const std::string name = kExpected[i].className;
+            golden = golden || file == name + ".dbt" || file.rfind(name + ".", 0) == 0;
+        }
+        EXPECT_TRUE(golden);
     }
     // The base of the three RE elements is never created by the block, but exists with its own text.
     CDBH_Kolm_External_alarms_35_0_Obj base(&m_idb);
@@ -167,7 +178,8 @@ public:
             {
             case DBH_FieldOp::Value:
                 for (WORD i = 0; i < row.width; ++i)
-                    field[i] = static_cast<BYTE>(i + 1 == row.width ? 1 + s * 7 % 250 : (i == row.width - 2 ? s % 3 : 0));
+                    field[i] = static_cast<BYTE>(i + 1 == row.width ? 1 + s * 7 % 250
+                                                                    : (i == row.width - 2 ? s % 3 : 0));
                 break;
             case DBH_FieldOp::SignedValue:
                 field[0] = (s % 2) ? '-' : '+';
@@ -253,8 +265,8 @@ std::string FieldLine(unsigned value, const char* label)
 // One list of a table class at countOffset of the record, its entries from firstEntry: its maximum is
 // accepted both ways; one more is refused, reading with the list's file error on the count line before
 // any entry, writing with its check text after the count line.
-void CheckListLimit(StationElementTest& t, const DBH_StationElementInfo& info, Bytes record, DWORD countOffset,
-                    DWORD firstEntry, const DBH_FieldRow& row)
+void CheckListLimit(StationElementTest& t, const DBH_StationElementInfo& info, Bytes record,
+                    DWORD countOffset, DWORD firstEntry, const DBH_FieldRow& row)
 {
     RecordFiller filler;
     record[countOffset] = static_cast<BYTE>(row.max);
@@ -280,6 +292,8 @@ void CheckListLimit(StationElementTest& t, const DBH_StationElementInfo& info, B
     EXPECT_TRUE(t.Logged(row.writeCheck != nullptr ? row.writeCheck : row.readError));
     const std::string written = t.Written();
     EXPECT_EQ(written.rfind(tooMany) + tooMany.size(), written.size());
+    // Every failure travelled up as a failure, none as an error section reached without an error.
+    EXPECT_FALSE(t.Logged("Fall through"));
 }
 
 TEST_F(StationElementTest, EveryListTakesItsMaximumAndRefusesOneMore)
@@ -307,7 +321,8 @@ TEST_F(StationElementTest, EveryListTakesItsMaximumAndRefusesOneMore)
                 const DBH_FieldRow& inner = row.entry[k];
                 if (inner.op != DBH_FieldOp::List)
                     continue;
-                SCOPED_TRACE(std::string(info.className) + " / " + (row.label ? row.label : "entries") + " / " + inner.label);
+                SCOPED_TRACE(std::string(info.className) + " / " + (row.label ? row.label : "entries") +
+                             " / " + inner.label);
                 ++lists;
                 CheckListLimit(*this, info, record, row.first + inner.offset, row.first + inner.first, inner);
             }
@@ -382,12 +397,14 @@ TEST_F(StationElementTest, EveryElementLengthGateHoldsFromItsRevision)
         const std::string lengthLine = FieldLine(size - 3, "Element Length");
         text.replace(text.find(lengthLine), lengthLine.size(), FieldLine(size - 2, "Element Length"));
         // The error names the last line read: the separator after a long field is passed over.
-        const std::size_t end = text.size() >= 3 && text.compare(text.size() - 3, 3, " \r\n") == 0 ? text.size() - 3
-                                                                                                    : text.size();
+        const std::size_t end = text.size() >= 3 && text.compare(text.size() - 3, 3, " \r\n") == 0
+                                    ? text.size() - 3
+                                    : text.size();
         const int lastLine = static_cast<int>(std::count(text.begin(), text.begin() + end, '\n'));
 
         const OMS_kolm_struct_rev_type gate = GateOf(info.className);
-        const OMS_kolm_struct_rev_type checked = gate == oms_kolm_struct_rev_base ? oms_kolm_struct_rev_2_0 : gate;
+        const OMS_kolm_struct_rev_type checked =
+            gate == oms_kolm_struct_rev_base ? oms_kolm_struct_rev_2_0 : gate;
         EXPECT_TRUE(Open(info, text, checked).empty());
         EXPECT_TRUE(FileError(lastLine, "Wrong Element length"));
         char lengths[40];
@@ -424,7 +441,9 @@ void ExpectRowsWithin(std::span<const DBH_FieldRow> rows, DWORD size, const std:
             EXPECT_LE(row.offset + row.width, static_cast<int>(size));
             EXPECT_LE(row.first + row.max * row.entrySize, size);
             if (row.op == DBH_FieldOp::List)
+            {
                 EXPECT_LT(row.offset, row.first);
+            }
             ExpectRowsWithin({row.entry, row.entryRows}, row.entrySize, where);
             break;
         default:
@@ -441,6 +460,45 @@ TEST(StationElementTables, EveryRowLiesWithinItsRecord)
     {
         if (info.spec != nullptr)
             ExpectRowsWithin(info.spec->rows, info.spec->recordSize, info.className);
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// Records cut short, with their counts at the largest byte: every class binds them and saves them
+// without reading a byte past the image (held in a buffer of exactly its size, for the sanitizers),
+// failing cleanly or writing the missing bytes as zeros.
+TEST_F(StationElementTest, ShortRecordsAreNeverReadPastTheirBytes)
+{
+    for (const DBH_StationElementInfo& info : DBH_StationElements())
+    {
+        SCOPED_TRACE(info.className);
+        std::unique_ptr<CDBH_Record_Element> probe(info.create(&m_idb));
+        const WORD size = probe->Def().recordSize;
+        Bytes full = Record(size);
+        if (info.spec != nullptr)
+            RecordFiller().Fill(full.data(), info.spec->rows);
+        for (WORD cut : {WORD(3), WORD(4), WORD(5), WORD(size / 2), WORD(size - 1)})
+        {
+            if (cut < 3 || cut > size)
+                continue;
+            for (bool bigCounts : {false, true})
+            {
+                Bytes image(full.begin(), full.begin() + cut);
+                image[1] = static_cast<BYTE>((cut - 3) >> 8);
+                image[2] = static_cast<BYTE>((cut - 3) & 0xFF);
+                if (bigCounts)
+                {
+                    for (std::size_t i = 3; i < image.size(); i += 7)
+                        image[i] = 0xFF;
+                }
+                std::unique_ptr<CDBH_Record_Element> element(info.create(&m_idb));
+                Save(*element, image, oms_kolm_struct_rev_55_0);
+            }
+        }
     }
 }
 

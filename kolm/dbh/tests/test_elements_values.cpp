@@ -16,13 +16,14 @@ TEST_F(ElementValueTest, SignedValuesAreASignAndA16BitMagnitude)
         const char* text;
         Bytes bytes; // offsets 3 to 5; empty: refused
     } cases[] = {
-        {"-1", {'-', 0, 1}},        {"0", {'+', 0, 0}},       {"-65535", {'-', 0xFF, 0xFF}},
-        {"65535", {'+', 0xFF, 0xFF}}, {"65536", {}},          {"-65536", {}},
+        {"-1", {'-', 0, 1}},          {"0", {'+', 0, 0}}, {"-65535", {'-', 0xFF, 0xFF}},
+        {"65535", {'+', 0xFF, 0xFF}}, {"65536", {}},      {"-65536", {}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.text);
-        const std::string text = ElementHead("Kolm TF Compensation 7:0", 9, 4) + TextLine(c.text, "TF Compensation value") +
+        const std::string text = ElementHead("Kolm TF Compensation 7:0", 9, 4) +
+                                 TextLine(c.text, "TF Compensation value") +
                                  TextLine("1", "Configuration Source");
         const Bytes read = Open(Info("CDBH_Kolm_TF_Compensation_7_0_Obj"), text, oms_kolm_struct_rev_7_0);
         if (c.bytes.empty())
@@ -40,7 +41,8 @@ TEST_F(ElementValueTest, SignedValuesAreASignAndA16BitMagnitude)
 TEST_F(ElementValueTest, PlainValuesAreStoredAsRead)
 {
     // The first "Number of Entries" of the battery parameters bounds nothing; the TMA voltage is in volts.
-    std::string battery = ElementHead("Kolm Battery Parameters 26:0", 9, 98) + TextLine("9", "Number of Entries");
+    std::string battery =
+        ElementHead("Kolm Battery Parameters 26:0", 9, 98) + TextLine("9", "Number of Entries");
     for (const char* label : {"Charging Mode", "Charge Max Current", "Battery Disconnect Temp",
                               "Battery Disconnect Temp Cease Offset", "Battery Type"})
         battery += TextLine("1", label);
@@ -50,14 +52,16 @@ TEST_F(ElementValueTest, PlainValuesAreStoredAsRead)
     EXPECT_EQ(b[3], 9);
     EXPECT_EQ(b[10], 0);
 
-    const std::string voltage = ElementHead("Kolm RUS Antenna System Voltage Infomation", 9, 19) + TextLine("1", "Number of Entries") +
-                                TextLine("47", "Function Type") + TextLine("2", "Instance data") + TextLine("30", "TMA Voltage");
+    const std::string voltage = ElementHead("Kolm RUS Antenna System Voltage Infomation", 9, 19) +
+                                TextLine("1", "Number of Entries") + TextLine("47", "Function Type") +
+                                TextLine("2", "Instance data") + TextLine("30", "TMA Voltage");
     const Bytes v = Open(Info("CDBH_Kolm_RUS_AntennaSystemVoltage_obj"), voltage, oms_kolm_struct_rev_36_0);
     ASSERT_EQ(v.size(), 22u);
     EXPECT_EQ(Bytes(v.begin() + 3, v.begin() + 7), (Bytes{1, 47, 2, 30}));
 
     // "Charge Max Current 2" is two bytes wide.
-    const std::string current = ElementHead("Kolm BatteryParameters 34:0", 9, 2) + TextLine("300", "Charge Max Current 2");
+    const std::string current =
+        ElementHead("Kolm BatteryParameters 34:0", 9, 2) + TextLine("300", "Charge Max Current 2");
     const Bytes c = Open(Info("CDBH_Kolm_BatteryParameters_34_0_Obj"), current, oms_kolm_struct_rev_34_0);
     ASSERT_EQ(c.size(), 5u);
     EXPECT_EQ(c[3], 1);
@@ -67,11 +71,12 @@ TEST_F(ElementValueTest, PlainValuesAreStoredAsRead)
 // Counts below the maximum leave the entries beyond them zero and keep the full Element Length.
 TEST_F(ElementValueTest, EntriesBeyondTheCountStayZero)
 {
-    const std::string text = ElementHead("Kolm External Inlets", 9, 7) + TextLine("2", "Number of Entries") + TextLine("5", "Nr Of Inlets") +
-                             TextLine("6", "Nr Of Inlets");
+    const std::string text = ElementHead("Kolm External Inlets", 9, 7) + TextLine("2", "Number of Entries") +
+                             TextLine("5", "Nr Of Inlets") + TextLine("6", "Nr Of Inlets");
     EXPECT_EQ(Open(Info("CDBH_Kolm_ExternalInletsObj"), text, oms_kolm_struct_rev_21_0),
               (Bytes{9, 0, 7, 2, 5, 6, 0, 0, 0, 0}));
-    const std::string months = ElementHead("Kolm Battery Test Parameters", 9, 20) + TextLine("10", "Minimum backup time") +
+    const std::string months = ElementHead("Kolm Battery Test Parameters", 9, 20) +
+                               TextLine("10", "Minimum backup time") +
                                TextLine("1", "Minimum State of Health") + TextLine("2", "Test Mode") +
                                TextLine("3", "Test Start Day") + TextLine("0", "Number of Entries") +
                                TextLine("1230", "Test Start Time");

@@ -1,128 +1,12 @@
 // The unit function DBs: test images built at the struct revisions of the field, bound by their rows'
 // gates and binding modes, saved as text and read back; unknown trailing elements, body lengths that
 // are too small, broken images, and the children comparison of two blocks.
-#include "kolm/dbh/unit_blocks.h"
-
-#include "unit_record_images.h"
-
-#include <cstdlib>
-#include <fstream>
+#include "unit_block_images.h"
 
 namespace
 {
 
 using namespace unit_images;
-
-enum class BlockKind
-{
-    Main,
-    Sub,
-    Passive
-};
-
-struct Row
-{
-    const char* golden;
-    OMS_kolm_struct_rev_type gate; // base: always there
-    WORD fixedSize;                // the step of fixed-size binding below 3:0
-};
-
-constexpr OMS_kolm_struct_rev_type Rev(int value) { return static_cast<OMS_kolm_struct_rev_type>(value); }
-constexpr OMS_kolm_struct_rev_type ALWAYS = oms_kolm_struct_rev_base;
-
-const std::vector<Row>& RowsOf(BlockKind kind)
-{
-    static const std::vector<Row> main = {
-        {"unit_mf_local_remote.dbt", ALWAYS, 4},
-        {"unit_mf_system_info_main.dbt", ALWAYS, 49},
-        {"unit_fdb_revision.dbt", ALWAYS, 17},
-        {"unit_fd_physical_position.dbt", ALWAYS, 9},
-        {"unit_fd_identity.dbt", ALWAYS, 65},
-        {"unit_fd_installation_state.dbt", ALWAYS, 15},
-        {"unit_fd_production.dbt", ALWAYS, 9},
-        {"unit_fd_thresholds_main.dbt", ALWAYS, 284},
-        {"unit_mf_type.dbt", ALWAYS, 260},
-        {"unit_mf_test.dbt", ALWAYS, 515},
-        {"unit_mf_dependent_ru_info.dbt", ALWAYS, 515},
-        {"unit_mf_type_3_0.dbt", Rev(4), 0},
-        {"unit_mf_connection_data_3_0.dbt", Rev(4), 0},
-        {"unit_mf_dependency_data_3_0.dbt", Rev(4), 0},
-        {"unit_fd_delay.dbt", Rev(44), 0},
-        {"unit_fd_type_8_0.dbt", Rev(54), 0},
-        {"unit_mf_connection_data_8_0.dbt", Rev(54), 0},
-        {"unit_fd_data_parameters.dbt", Rev(156), 0},
-        {"unit_mf_type_28_0.dbt", Rev(173), 0},
-        {"unit_mf_connected_units.dbt", Rev(173), 0},
-        {"unit_mf_cpri_link_configuration.dbt", Rev(173), 0},
-        {"unit_mf_technician_present.dbt", Rev(177), 0},
-        {"unit_mf_ring.dbt", Rev(181), 0},
-        {"unit_mf_rus_antenna_configuration.dbt", Rev(182), 0},
-        {"unit_fd_prodname.dbt", Rev(187), 0},
-        {"unit_fd_marketname.dbt", Rev(198), 0},
-    };
-    static const std::vector<Row> sub = {
-        {"unit_fdb_revision.dbt", ALWAYS, 17},
-        {"unit_fd_physical_position.dbt", ALWAYS, 9},
-        {"unit_fd_identity.dbt", ALWAYS, 65},
-        {"unit_fd_installation_state.dbt", ALWAYS, 15},
-        {"unit_fd_production.dbt", ALWAYS, 9},
-        {"unit_fd_thresholds_sub.dbt", ALWAYS, 116},
-        {"unit_fd_type.dbt", ALWAYS, 18},
-        {"unit_sf_system_info.dbt", ALWAYS, 48},
-        {"unit_fd_delay.dbt", Rev(44), 0},
-        {"unit_fd_type_8_0.dbt", Rev(54), 0},
-        {"unit_fd_data_parameters.dbt", Rev(156), 0},
-        {"unit_fd_prodname.dbt", Rev(187), 0},
-        {"unit_fd_marketname.dbt", Rev(198), 0},
-    };
-    static const std::vector<Row> passive = {
-        {"unit_fdb_revision.dbt", ALWAYS, 17}, {"unit_fd_physical_position.dbt", ALWAYS, 9},
-        {"unit_fd_identity.dbt", ALWAYS, 65},  {"unit_fd_production.dbt", ALWAYS, 9},
-        {"unit_fd_type.dbt", ALWAYS, 18},      {"unit_pf_passive_data.dbt", ALWAYS, 1203},
-    };
-    return kind == BlockKind::Main ? main : kind == BlockKind::Sub ? sub : passive;
-}
-
-// The test image of one unit block: item id, body length, the records of the rows the struct revision
-// reaches (below 3:0 each at its fixed size, as the station lays them out), then trailing bytes.
-Bytes UnitBlockImage(BlockKind kind, char letter, BYTE number, OMS_kolm_struct_rev_type rev,
-                     const Bytes& trailing = {})
-{
-    Bytes b = {BYTE(letter), number, 0, 0};
-    for (const Row& row : RowsOf(kind))
-    {
-        if (rev < row.gate)
-            continue;
-        Bytes record = ImageOf(row.golden);
-        if (rev < oms_kolm_struct_rev_3_0 && record.size() < row.fixedSize)
-            record.resize(row.fixedSize, 0);
-        b.insert(b.end(), record.begin(), record.end());
-    }
-    b.insert(b.end(), trailing.begin(), trailing.end());
-    Put(b, 2, DWORD(b.size() - 2), 2);
-    return b;
-}
-
-size_t RowsReached(BlockKind kind, OMS_kolm_struct_rev_type rev)
-{
-    size_t n = 0;
-    for (const Row& row : RowsOf(kind))
-        n += rev >= row.gate ? 1 : 0;
-    return n;
-}
-
-CDBH_UnitFunctionDB* MakeBlock(BlockKind kind, CDBH_IDB_Obj* idb)
-{
-    switch (kind)
-    {
-    case BlockKind::Main:
-        return new CDBH_MFDB_Obj(idb);
-    case BlockKind::Sub:
-        return new CDBH_SFDB_Obj(idb);
-    default:
-        return new CDBH_PFDB_Obj(idb);
-    }
-}
 
 class UnitBlockTest : public UnitElementTest
 {
@@ -169,28 +53,21 @@ protected:
 
 TEST_F(UnitBlockTest, BlocksOfEveryRevisionBindSaveAndReadBackByteIdentical)
 {
-    const OMS_kolm_struct_rev_type revs[] = {oms_kolm_struct_rev_2_1, oms_kolm_struct_rev_3_0, oms_kolm_struct_rev_7_0,
-                                             Rev(171), Rev(173), Rev(192), oms_kolm_struct_rev_55_0,
+    const OMS_kolm_struct_rev_type revs[] = {oms_kolm_struct_rev_2_1,
+                                             oms_kolm_struct_rev_3_0,
+                                             oms_kolm_struct_rev_7_0,
+                                             Rev(171),
+                                             Rev(173),
+                                             Rev(192),
+                                             oms_kolm_struct_rev_55_0,
                                              oms_kolm_struct_rev_unknown};
-    // VELK_UPDATE_GOLDEN also writes the seed corpus of the unit block fuzz target: per revision its
-    // value, then one block of each kind.
-    const bool update = getenv("VELK_UPDATE_GOLDEN") != nullptr;
     for (OMS_kolm_struct_rev_type rev : revs)
     {
-        if (update)
-        {
-            Bytes seed = {BYTE(rev)};
-            for (auto [kind, letter] : {std::pair{BlockKind::Main, 'M'}, {BlockKind::Sub, 'T'}, {BlockKind::Passive, 'C'}})
-            {
-                const Bytes block = UnitBlockImage(kind, letter, 1, rev, rev == Rev(173) ? Bytes{99, 0, 1, 5} : Bytes{});
-                seed.insert(seed.end(), block.begin(), block.end());
-            }
-            std::ofstream(std::string(VELK_SOURCE_DIR) + "/fuzz/corpus/idb_unit_blocks/rev_" + std::to_string(int(rev)),
-                          std::ios::binary)
-                .write(reinterpret_cast<const char*>(seed.data()), std::streamsize(seed.size()));
-        }
-        for (auto [kind, letter] : {std::pair{BlockKind::Main, 'M'}, {BlockKind::Sub, 'S'}, {BlockKind::Sub, 'T'},
-                                    {BlockKind::Passive, 'P'}, {BlockKind::Passive, 'C'}})
+        for (auto [kind, letter] : {std::pair{BlockKind::Main, 'M'},
+                                    {BlockKind::Sub, 'S'},
+                                    {BlockKind::Sub, 'T'},
+                                    {BlockKind::Passive, 'P'},
+                                    {BlockKind::Passive, 'C'}})
         {
             SCOPED_TRACE(testing::Message() << "revision " << rev << " kind " << letter);
             RoundTrip(kind, letter, rev);
@@ -303,7 +180,68 @@ TEST_F(UnitBlockTest, TwoBlocksCompareTheirElementsByElementID)
     b.m_data.physicalPosition->SetValue(8, 1, 9);
     b.m_data.identity->SetValue(10, 1, 'Q');
     EXPECT_FALSE(a.CompareElement(&b, diffs, FuncType(47)));
-    EXPECT_EQ(Lines(diffs), (std::vector<std::string>{" FD Physical position:", "  - Slot Position: 5 <> 9"}));
+    EXPECT_EQ(Lines(diffs),
+              (std::vector<std::string>{" FD Physical position:", "  - Slot Position: 5 <> 9"}));
+}
+
+} // namespace
+
+namespace
+{
+
+using namespace unit_images;
+
+class UnitResolutionTest : public UnitElementTest
+{
+protected:
+    // Gives idb a bound SFDB as its sub unit number, named by its type element.
+    void AddSubUnit(CDBH_IDB_Obj& idb, Bytes& image, BYTE number, BYTE funcType, BYTE instance)
+    {
+        image = UnitBlockImage(BlockKind::Sub, 'S', number, oms_kolm_struct_rev_55_0);
+        auto* block = new CDBH_SFDB_Obj(&idb);
+        CDBH_Cursor cursor = CursorOf(image);
+        ASSERT_TRUE(block->Assign(&cursor, oms_kolm_struct_rev_55_0, false));
+        block->m_data.type->SetValue(4, 1, funcType);
+        block->m_data.type->SetValue(17, 1, instance);
+        while (idb.m_sfdb.GetSize() < number)
+            idb.m_sfdb.Add(nullptr);
+        idb.m_sfdb.SetAt(number - 1, block);
+    }
+
+    Bytes m_images[3];
+};
+
+TEST_F(UnitResolutionTest, ItemIdsCompareByTheUnitsTheyNameInTheirOwnIDB)
+{
+    // S1 here and S2 there are the same unit (FuncType 47, instance 1); S2 here is another.
+    AddSubUnit(m_idb, m_images[0], 1, 47, 1);
+    AddSubUnit(m_other, m_images[1], 2, 47, 1);
+    AddSubUnit(m_idb, m_images[2], 2, 48, 0);
+    auto connections = [](BYTE number) {
+        Bytes b = Record(23, 6);
+        b[3] = 1;
+        PutItemId(b, 4, 'S', number);
+        return b;
+    };
+    ExpectComparison(
+        [&](DBH_DiffList& d) {
+            Bytes a = connections(1), b = connections(2);
+            return Compare<CDBH_MF_ConnectionData3_0_Obj>(a, b, d);
+        },
+        true, {});
+    ExpectComparison(
+        [&](DBH_DiffList& d) {
+            Bytes a = connections(2), b = connections(2);
+            return Compare<CDBH_MF_ConnectionData3_0_Obj>(a, b, d);
+        },
+        false, {" MF Connection Data 3:0:", "  - Connected Subunits: Entry 0 = 48 0 <> 47 1"});
+    // A unit neither IDB holds resolves to 163 and 255 on both sides.
+    ExpectComparison(
+        [&](DBH_DiffList& d) {
+            Bytes a = connections(9), b = connections(9);
+            return Compare<CDBH_MF_ConnectionData3_0_Obj>(a, b, d);
+        },
+        true, {});
 }
 
 } // namespace

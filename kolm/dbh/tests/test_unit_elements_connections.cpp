@@ -36,17 +36,22 @@ TEST_F(UnitConnectionTest, PackedRecordsReserveExactlyWhatTheirEntriesTake)
     };
     const Case cases[] = {
         {"connection data 3:0, empty",
-         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_ConnectionData3_0_Obj(i); }, Record(23, 4)},
-        {"connection data 3:0, three", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_ConnectionData3_0_Obj(i); },
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_ConnectionData3_0_Obj(i); },
+         Record(23, 4)},
+        {"connection data 3:0, three",
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_ConnectionData3_0_Obj(i); },
          Connection3_0({1, 2, 3})},
         {"dependency data 3:0, empty",
-         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_DependencyData3_0_Obj(i); }, Record(24, 4)},
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_DependencyData3_0_Obj(i); },
+         Record(24, 4)},
         {"connection data 8:0, empty",
-         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_ConnectionData8_0_Obj(i); }, Record(25, 4)},
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_ConnectionData8_0_Obj(i); },
+         Record(25, 4)},
         {"dependent RU info, empty",
-         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_DependentRU_Info_Obj(i); }, Record(22, 4)},
-        {"passive data, empty", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_PF_PassiveDataObj(i); },
-         Record(30, 4)},
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_DependentRU_Info_Obj(i); },
+         Record(22, 4)},
+        {"passive data, empty",
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_PF_PassiveDataObj(i); }, Record(30, 4)},
     };
     for (const Case& c : cases)
     {
@@ -61,19 +66,22 @@ TEST_F(UnitConnectionTest, PackedRecordsReserveExactlyWhatTheirEntriesTake)
         EXPECT_TRUE(ok);
     }
     // Comment lines: one before each dependency way, none in the lists of 8:0.
-    EXPECT_NE(Golden("unit_mf_dependency_data_3_0.dbt").find(" \r\n// Dependency Way\r\n2           // Dependency Way Id"),
+    EXPECT_NE(Golden("unit_mf_dependency_data_3_0.dbt")
+                  .find(" \r\n// Dependency Way\r\n2           // Dependency Way Id"),
               std::string::npos);
     EXPECT_EQ(Golden("unit_mf_connection_data_8_0.dbt").find("\r\n// C"), std::string::npos);
 }
 
 TEST_F(UnitConnectionTest, AWrongItemIdEndsTheElementAtItsLine)
 {
-    const std::string text = SetLine(Golden("unit_mf_connection_data_8_0.dbt"), "Connected Subunit data 8:0", "X0004", 2);
+    const std::string text =
+        SetLine(Golden("unit_mf_connection_data_8_0.dbt"), "Connected Subunit data 8:0", "X0004", 2);
     CDBH_MF_ConnectionData8_0_Obj element(&m_idb);
     bool ok = true;
     ReadText(element, text, oms_kolm_struct_rev_55_0, &ok);
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(LogHas("An error was detected on line " + std::to_string(LineOf(text, "Connected Subunit data 8:0", 2))));
+    EXPECT_TRUE(LogHas("An error was detected on line " +
+                       std::to_string(LineOf(text, "Connected Subunit data 8:0", 2))));
     EXPECT_EQ(GetErrorStatus(), 0);
 }
 
@@ -124,11 +132,11 @@ TEST_F(UnitConnectionTest, FixedListsStopAtTheirMaxima)
          [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_CPRI_LinkConfiguration_Obj(i); },
          "Number of Entries", 1, "7", "Too many CPRI LinkCongiguration elements defined."},
         {"unit_mf_connected_units.dbt",
-         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_ConnectedUnits_Obj(i); }, "No of Entries", 1,
-         "7", "Too many entries for Connected Units."},
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_ConnectedUnits_Obj(i); },
+         "No of Entries", 1, "7", "Too many entries for Connected Units."},
         {"unit_mf_connected_units.dbt",
-         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_ConnectedUnits_Obj(i); }, "No of Entries", 3,
-         "7", "Too many entries for Connected unit data"},
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_ConnectedUnits_Obj(i); },
+         "No of Entries", 3, "7", "Too many entries for Connected unit data"},
     };
     for (const Case& c : cases)
     {
@@ -190,21 +198,33 @@ TEST_F(UnitConnectionTest, PackedComparisonsPrintTheirLinesAndTakeBackAnEmptyHea
     };
     const std::vector<Case> cases = {
         {"connection data 3:0: counts 2 and 3",
-         [](UnitConnectionTest& t, DBH_DiffList& d) {
+         [](UnitConnectionTest& t, DBH_DiffList& d)
+         {
+             Bytes a = Connection3_0({1, 2, 3}), b = Connection3_0({1, 2, 3});
+             a[3] = 2;
+             return t.Compare<CDBH_MF_ConnectionData3_0_Obj>(a, b, d);
+         },
+         false,
+         {" MF Connection Data 3:0:", "  - No Of Entries: 2 <> 3"}},
+        {"connection data 3:0: lengths and counts",
+         [](UnitConnectionTest& t, DBH_DiffList& d)
+         {
              Bytes a = Connection3_0({1, 2}), b = Connection3_0({1, 2, 3});
              return t.Compare<CDBH_MF_ConnectionData3_0_Obj>(a, b, d);
          },
          false,
          {" MF Connection Data 3:0:", "  - Element Length: 5 <> 7", "  - No Of Entries: 2 <> 3"}},
         {"connection data 3:0: equal",
-         [](UnitConnectionTest& t, DBH_DiffList& d) {
+         [](UnitConnectionTest& t, DBH_DiffList& d)
+         {
              Bytes a = Connection3_0({1, 2}), b = Connection3_0({1, 2});
              return t.Compare<CDBH_MF_ConnectionData3_0_Obj>(a, b, d);
          },
          true,
          {}},
         {"connection data 8:0: list counts",
-         [](UnitConnectionTest& t, DBH_DiffList& d) {
+         [](UnitConnectionTest& t, DBH_DiffList& d)
+         {
              Bytes a = Record(25, 4 + 3 + 1), b = Record(25, 4 + 1 + 3);
              a[3] = b[3] = 2;
              a[4] = 1;
@@ -216,7 +236,8 @@ TEST_F(UnitConnectionTest, PackedComparisonsPrintTheirLinesAndTakeBackAnEmptyHea
          false,
          {" MF Connection Data 8:0:", "  - No Of Entries in List: 1 <> 0"}},
         {"dependency data 3:0: way ids",
-         [](UnitConnectionTest& t, DBH_DiffList& d) {
+         [](UnitConnectionTest& t, DBH_DiffList& d)
+         {
              Bytes a = Record(24, 6), b = Record(24, 6);
              a[3] = b[3] = 1;
              a[4] = 4;
@@ -226,7 +247,8 @@ TEST_F(UnitConnectionTest, PackedComparisonsPrintTheirLinesAndTakeBackAnEmptyHea
          false,
          {" MF Dependency Data 3:0:", "  - Dependency Way: Mismatch in Dependency Way id 4"}},
         {"dependent RU info: data",
-         [](UnitConnectionTest& t, DBH_DiffList& d) {
+         [](UnitConnectionTest& t, DBH_DiffList& d)
+         {
              Bytes a = Record(22, 4 + 6), b = Record(22, 4 + 6);
              for (Bytes* r : {&a, &b})
              {
@@ -242,7 +264,8 @@ TEST_F(UnitConnectionTest, PackedComparisonsPrintTheirLinesAndTakeBackAnEmptyHea
          false,
          {" MF Dependent RU Info:", "  - Dependent RU Info Data, Entry 0 : 0a <> 0b"}},
         {"the fixed records never differ",
-         [](UnitConnectionTest& t, DBH_DiffList& d) {
+         [](UnitConnectionTest& t, DBH_DiffList& d)
+         {
              Bytes a = Record(26, 154), b = Record(26, 154);
              b[3] = 1;
              bool equal = t.Compare<CDBH_MF_ConnectedUnits_Obj>(a, b, d);
@@ -262,12 +285,7 @@ TEST_F(UnitConnectionTest, PackedComparisonsPrintTheirLinesAndTakeBackAnEmptyHea
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        DBH_DiffList diffs;
-        diffs.Add(CString("before"));
-        EXPECT_EQ(c.run(*this, diffs), c.result);
-        std::vector<std::string> expected = {"before"};
-        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
-        EXPECT_EQ(Lines(diffs), expected);
+        ExpectComparison([&](DBH_DiffList& diffs) { return c.run(*this, diffs); }, c.result, c.lines);
     }
 }
 
@@ -329,7 +347,8 @@ TEST_F(UnitConnectionTest, PassiveDataKeepTheir1199BytesAndCheckTheElementLength
 
 TEST_F(UnitConnectionTest, PassiveDataCompareOnlyForTheirUnitTypes)
 {
-    auto entry = [](BYTE count) {
+    auto entry = [](BYTE count)
+    {
         Bytes b = Record(30, 4 + 7);
         b[3] = count;
         const BYTE id[4] = {'R', 'X', 0, 1};
@@ -348,8 +367,9 @@ TEST_F(UnitConnectionTest, PassiveDataCompareOnlyForTheirUnitTypes)
     Bytes c = entry(1), d = entry(1);
     d[10] = 6;
     EXPECT_FALSE(Compare<CDBH_PF_PassiveDataObj>(c, d, diffs, FuncType(47)));
-    EXPECT_EQ(Lines(diffs), (std::vector<std::string>{" PF Passive Data:",
-                                                      "\r\n  - Passive Data Entries:  Entry 1, Mismatch in passive data"}));
+    EXPECT_EQ(Lines(diffs),
+              (std::vector<std::string>{" PF Passive Data:",
+                                        "\r\n  - Passive Data Entries:  Entry 1, Mismatch in passive data"}));
     diffs.RemoveAll();
     EXPECT_TRUE(Compare<CDBH_PF_PassiveDataObj>(c, c, diffs, FuncType(47)));
     EXPECT_EQ(diffs.GetSize(), 0) << "nothing differs: the heading is taken back";

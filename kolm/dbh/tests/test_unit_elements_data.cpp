@@ -91,8 +91,8 @@ TEST_F(UnitDataTest, ThresholdCountsStopAtTheirMaximaAndTheRecordKeepsItsSize)
     };
     const Case cases[] = {
         {"unit_fd_thresholds_main.dbt",
-         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_SpecificThresholdMainObj(i); }, 284, 10,
-         "Too many Thresholds for main RU.", "no_of_entries <= MAX_THRESHOLD_MAIN_RU"},
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_SpecificThresholdMainObj(i); }, 284,
+         10, "Too many Thresholds for main RU.", "no_of_entries <= MAX_THRESHOLD_MAIN_RU"},
         {"unit_fd_thresholds_sub.dbt",
          [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_SpecificThresholdSub_Obj(i); }, 116, 4,
          "Too many Thresholds for sub function.", "no_of_entries <= MAX_THRESHOLD_SUB_RU"},

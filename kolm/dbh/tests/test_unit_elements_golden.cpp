@@ -29,7 +29,8 @@ TEST_F(UnitGoldenTest, EveryUnitElementSavesItsGoldenTextAndReadsItBackByteIdent
         const std::string text = SaveBound(*element, image, oms_kolm_struct_rev_55_0, "out.txt");
         ASSERT_FALSE(text.empty());
         if (update)
-            std::ofstream(std::string(VELK_SOURCE_DIR) + "/kolm/dbh/tests/testdata/" + c.golden, std::ios::binary)
+            std::ofstream(std::string(VELK_SOURCE_DIR) + "/kolm/dbh/tests/testdata/" + c.golden,
+                          std::ios::binary)
                 << text;
         EXPECT_EQ(text, Golden(c.golden));
         std::unique_ptr<CDBH_IDB_Element> back(c.make(&m_idb));

@@ -4,6 +4,8 @@
 #include "kolm/dbh/unit_elements_identity.h"
 #include "kolm/dbh/unit_elements_position.h"
 
+#include "general/general_log.h"
+
 #include "unit_element_support.h"
 
 namespace
@@ -23,26 +25,27 @@ TEST_F(UnitIdentityTest, OldTextsAcceptAnyElementLengthWhereTheClassSaysSo)
         bool checkedBelow3_0;
     };
     const Case cases[] = {
-        {"unit_fdb_revision.dbt", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FDB_RevisionObj(i); },
-         "13", false},
-        {"unit_fd_identity.dbt", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_IdentityObj(i); },
-         "61", false},
+        {"unit_fdb_revision.dbt",
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FDB_RevisionObj(i); }, "13", false},
+        {"unit_fd_identity.dbt",
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_IdentityObj(i); }, "61", false},
         {"unit_fd_installation_state.dbt",
-         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_InstallationStateObj(i); }, "11", false},
-        {"unit_fd_production.dbt", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_ProductionObj(i); },
-         "7", false},
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_InstallationStateObj(i); }, "11",
+         false},
+        {"unit_fd_production.dbt",
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_ProductionObj(i); }, "7", false},
         {"unit_fd_physical_position.dbt",
          [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_PhysicalPositionObj(i); }, "7", false},
-        {"unit_fd_type.dbt", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_TypeObj(i); }, "14",
-         false},
-        {"unit_fd_prodname.dbt", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_ProdName_Obj(i); },
-         "21", true},
-        {"unit_fd_marketname.dbt", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_MarketName_Obj(i); },
-         "31", true},
-        {"unit_fd_delay.dbt", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_DelayValue7_0_Obj(i); },
-         "3", true},
-        {"unit_fd_type_8_0.dbt", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_Type8_0_Obj(i); },
-         "15", true},
+        {"unit_fd_type.dbt", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_TypeObj(i); },
+         "14", false},
+        {"unit_fd_prodname.dbt",
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_ProdName_Obj(i); }, "21", true},
+        {"unit_fd_marketname.dbt",
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_MarketName_Obj(i); }, "31", true},
+        {"unit_fd_delay.dbt",
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_DelayValue7_0_Obj(i); }, "3", true},
+        {"unit_fd_type_8_0.dbt",
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_FD_Type8_0_Obj(i); }, "15", true},
     };
     for (const Case& c : cases)
     {
@@ -74,7 +77,8 @@ TEST_F(UnitIdentityTest, ZeroDatesAreWrittenAsZerosAndReadBackAsZeroBytes)
     Bytes image = Record(4, 9);
     CDBH_FD_ProductionObj production(&m_idb);
     const std::string text = SaveBound(production, image, oms_kolm_struct_rev_55_0);
-    EXPECT_NE(text.find("000000      // Date of Production\r\n000000      // Date of Service\r\n"), std::string::npos);
+    EXPECT_NE(text.find("000000      // Date of Production\r\n000000      // Date of Service\r\n"),
+              std::string::npos);
     CDBH_FD_ProductionObj back(&m_idb);
     bool ok = false;
     EXPECT_EQ(ReadText(back, text, oms_kolm_struct_rev_55_0, &ok), image);
@@ -130,27 +134,31 @@ TEST_F(UnitCompareTest, PositionTypeAndDelayPrintAHeadingAndOneLinePerDifferingF
     };
     const std::vector<Case> cases = {
         {"slot",
-         [](UnitCompareTest& t, DBH_DiffList& d) {
+         [](UnitCompareTest& t, DBH_DiffList& d)
+         {
              Bytes a = Position(5), b = Position(6);
              return t.Compare<CDBH_FD_PhysicalPositionObj>(a, b, d);
          },
          {" FD Physical position:", "  - Slot Position: 5 <> 6"}},
         {"rack 0 against A",
-         [](UnitCompareTest& t, DBH_DiffList& d) {
+         [](UnitCompareTest& t, DBH_DiffList& d)
+         {
              Bytes a = Position(5), b = Position(5);
              a[6] = 0;
              return t.Compare<CDBH_FD_PhysicalPositionObj>(a, b, d);
          },
          {" FD Physical position:", "  - Rack Position: ' ' <> 'A'"}},
         {"type name and instance",
-         [](UnitCompareTest& t, DBH_DiffList& d) {
+         [](UnitCompareTest& t, DBH_DiffList& d)
+         {
              Bytes a = Type("CDU"), b = Type("DXU");
              b[17] = 2;
              return t.Compare<CDBH_FD_TypeObj>(a, b, d);
          },
          {" FD Type:", "  - RU Name: CDU          <> DXU         ", "  - Instance Data: 1 <> 2"}},
         {"names equal up to a zero byte",
-         [](UnitCompareTest& t, DBH_DiffList& d) {
+         [](UnitCompareTest& t, DBH_DiffList& d)
+         {
              Bytes a = Type("CDU"), b = Type("CDU");
              a[8] = 0;
              b[8] = 0;
@@ -159,7 +167,8 @@ TEST_F(UnitCompareTest, PositionTypeAndDelayPrintAHeadingAndOneLinePerDifferingF
          },
          {" FD Type:"}},
         {"delay",
-         [](UnitCompareTest& t, DBH_DiffList& d) {
+         [](UnitCompareTest& t, DBH_DiffList& d)
+         {
              Bytes a = Record(9, 5), b = Record(9, 5);
              Put(a, 3, 100, 2);
              Put(b, 3, 300, 2);
@@ -170,12 +179,7 @@ TEST_F(UnitCompareTest, PositionTypeAndDelayPrintAHeadingAndOneLinePerDifferingF
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        DBH_DiffList diffs;
-        diffs.Add(CString("before"));
-        EXPECT_FALSE(c.run(*this, diffs));
-        std::vector<std::string> expected = {"before"};
-        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
-        EXPECT_EQ(Lines(diffs), expected);
+        ExpectComparison([&](DBH_DiffList& diffs) { return c.run(*this, diffs); }, false, c.lines);
     }
 }
 
@@ -206,11 +210,16 @@ TEST_F(UnitCompareTest, EqualRecordsAndOtherClassesAddNothing)
 
 TEST_F(UnitCompareTest, AnRRU_UnitIsTakenAsRUS_WithoutChangingThisIDB)
 {
+    const std::string log = Path("velk.log");
+    InitLogFile(log.c_str());
+    SetTraceLevel(TRACEM);
     DBH_DiffList diffs;
     Bytes mine = Type("RRU"), theirs = Type("RUS");
     const Bytes before = mine;
     EXPECT_TRUE(Compare<CDBH_FD_TypeObj>(mine, theirs, diffs));
     EXPECT_EQ(diffs.GetSize(), 0);
+    CloseLogFile();
+    EXPECT_NE(ReadFile(log).find("Take RRU : RRU          as RUS "), std::string::npos) << ReadFile(log);
     EXPECT_EQ(mine, before) << "a comparison leaves the IDB it compares as it was";
     // Otherwise unequal: the copy compares "RUS", the line shows it.
     theirs[17] = 4;

@@ -132,21 +132,23 @@ TEST_F(UnitMainTest, TypeListsAreCountedAndRefusedAboveTen)
 {
     const std::string golden = Golden("unit_mf_type.dbt");
     EXPECT_EQ(LineOf(golden, "Connected Subunit", 3), -1);
-    EXPECT_NE(golden.find("3           // Number of Entries\r\nM0002       // RU Item\r\n"), std::string::npos);
+    EXPECT_NE(golden.find("3           // Number of Entries\r\nM0002       // RU Item\r\n"),
+              std::string::npos);
     CDBH_MF_TypeMainObj element(&m_idb);
     bool ok = false;
     const Bytes bytes = ReadText(element, golden, oms_kolm_struct_rev_55_0, &ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(bytes[1] * 256 + bytes[2], 257);
-    EXPECT_EQ(Bytes(bytes.begin() + 23, bytes.begin() + 39), Bytes(16, 0)) << "slots beyond the count stay zero";
+    EXPECT_EQ(Bytes(bytes.begin() + 23, bytes.begin() + 39), Bytes(16, 0))
+        << "slots beyond the count stay zero";
 
     struct Case
     {
         int n;
         const char* error;
     };
-    const Case cases[] = {{1, "Too many connected sub units."}, {2, "Too many dep ways."}, {3,
-                                                                                        "Too many Dep. Rel. Item IDs."}};
+    const Case cases[] = {
+        {1, "Too many connected sub units."}, {2, "Too many dep ways."}, {3, "Too many Dep. Rel. Item IDs."}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.error);
@@ -181,17 +183,18 @@ TEST_F(UnitMainTest, TheRecordsOfOldFilesAcceptAnyElementLength)
         bool checkedBelow3_0;
     };
     const Case cases[] = {
-        {"unit_mf_type.dbt", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_TypeMainObj(i); }, false},
+        {"unit_mf_type.dbt", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_TypeMainObj(i); },
+         false},
         {"unit_mf_local_remote.dbt",
          [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_LocalRemoteButtonObj(i); }, false},
         {"unit_mf_system_info_main.dbt",
          [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_SystemInfo_MainObj(i); }, false},
-        {"unit_sf_system_info.dbt", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_SF_SystemInfo_Obj(i); },
-         false},
-        {"unit_mf_type_3_0.dbt", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_Type3_0_Obj(i); },
-         true},
-        {"unit_mf_type_28_0.dbt", [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_Type_28_0_Obj(i); },
-         true},
+        {"unit_sf_system_info.dbt",
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_SF_SystemInfo_Obj(i); }, false},
+        {"unit_mf_type_3_0.dbt",
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_Type3_0_Obj(i); }, true},
+        {"unit_mf_type_28_0.dbt",
+         [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_Type_28_0_Obj(i); }, true},
         {"unit_mf_technician_present.dbt",
          [](CDBH_IDB_Obj* i) -> CDBH_IDB_Element* { return new CDBH_MF_TechnicianPresent_Obj(i); }, true},
     };
@@ -220,7 +223,8 @@ TEST_F(UnitMainTest, TypeComparisonsPrintTheirLines)
     };
     const std::vector<Case> cases = {
         {"MF Type: a byte beyond the count",
-         [](UnitMainTest& t, DBH_DiffList& d) {
+         [](UnitMainTest& t, DBH_DiffList& d)
+         {
              Bytes a = TypeMain("DXU"), b = TypeMain("DXU");
              b[25] = 'S';
              return t.Compare<CDBH_MF_TypeMainObj>(a, b, d);
@@ -228,7 +232,8 @@ TEST_F(UnitMainTest, TypeComparisonsPrintTheirLines)
          false,
          {" MF Type:"}},
         {"MF Type: RRU12 against RUS",
-         [](UnitMainTest& t, DBH_DiffList& d) {
+         [](UnitMainTest& t, DBH_DiffList& d)
+         {
              Bytes a = TypeMain("RRU12"), b = TypeMain("RUS");
              const Bytes before = a;
              const bool equal = t.Compare<CDBH_MF_TypeMainObj>(a, b, d);
@@ -238,7 +243,8 @@ TEST_F(UnitMainTest, TypeComparisonsPrintTheirLines)
          true,
          {}},
         {"MF Type: the second way lies at offset 62",
-         [](UnitMainTest& t, DBH_DiffList& d) {
+         [](UnitMainTest& t, DBH_DiffList& d)
+         {
              Bytes a = TypeMain("DXU"), b = TypeMain("DXU");
              for (Bytes* r : {&a, &b})
              {
@@ -254,7 +260,8 @@ TEST_F(UnitMainTest, TypeComparisonsPrintTheirLines)
          false,
          {" MF Type:", "  - Dependency Way: Mismatch in Dependency Way id 2"}},
         {"MF Type: counts",
-         [](UnitMainTest& t, DBH_DiffList& d) {
+         [](UnitMainTest& t, DBH_DiffList& d)
+         {
              Bytes a = TypeMain("DXU"), b = TypeMain("DXU");
              a[18] = 1;
              b[39] = 2;
@@ -263,28 +270,32 @@ TEST_F(UnitMainTest, TypeComparisonsPrintTheirLines)
          false,
          {" MF Type:", "  - No Of Connected Subunits: 1 <> 0", "  - No Of Dependency Way IDs: 0 <> 2"}},
         {"MF Type_3:0: equal",
-         [](UnitMainTest& t, DBH_DiffList& d) {
+         [](UnitMainTest& t, DBH_DiffList& d)
+         {
              Bytes a = Type3_0("RUS_01"), b = Type3_0("RUS_01");
              return t.Compare<CDBH_MF_Type3_0_Obj>(a, b, d);
          },
          true,
          {}},
         {"MF Type_3:0: XRUS_01 against RUS02",
-         [](UnitMainTest& t, DBH_DiffList& d) {
+         [](UnitMainTest& t, DBH_DiffList& d)
+         {
              Bytes a = Type3_0("XRUS_01"), b = Type3_0("RUS02");
              return t.Compare<CDBH_MF_Type3_0_Obj>(a, b, d);
          },
          true,
          {}},
         {"MF Type_3:0: QIV_11 compares no name",
-         [](UnitMainTest& t, DBH_DiffList& d) {
+         [](UnitMainTest& t, DBH_DiffList& d)
+         {
              Bytes a = Type3_0("QIV_11"), b = Type3_0("DUG");
              return t.Compare<CDBH_MF_Type3_0_Obj>(a, b, d);
          },
          true,
          {}},
         {"MF Type_3:0: name and instance",
-         [](UnitMainTest& t, DBH_DiffList& d) {
+         [](UnitMainTest& t, DBH_DiffList& d)
+         {
              Bytes a = Type3_0("DUG"), b = Type3_0("DUS");
              b[17] = 4;
              return t.Compare<CDBH_MF_Type3_0_Obj>(a, b, d);
@@ -292,7 +303,8 @@ TEST_F(UnitMainTest, TypeComparisonsPrintTheirLines)
          false,
          {" MF Type_3:0:", "  - RU Name: DUG          <> DUS         ", "  - Instance Data: 3 <> 4"}},
         {"MF Type_28:0",
-         [](UnitMainTest& t, DBH_DiffList& d) {
+         [](UnitMainTest& t, DBH_DiffList& d)
+         {
              Bytes a = Record(19, 4), b = Record(19, 4);
              b[3] = 2;
              return t.Compare<CDBH_MF_Type_28_0_Obj>(a, b, d);
@@ -300,7 +312,8 @@ TEST_F(UnitMainTest, TypeComparisonsPrintTheirLines)
          false,
          {" MF Type_28:0:", "  - Instance Data: 0 <> 2"}},
         {"the other elements never differ",
-         [](UnitMainTest& t, DBH_DiffList& d) {
+         [](UnitMainTest& t, DBH_DiffList& d)
+         {
              Bytes a = Record(20, 4), b = Record(20, 4);
              b[3] = 1;
              bool equal = t.Compare<CDBH_MF_TechnicianPresent_Obj>(a, b, d);
@@ -322,12 +335,7 @@ TEST_F(UnitMainTest, TypeComparisonsPrintTheirLines)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        DBH_DiffList diffs;
-        diffs.Add(CString("before"));
-        EXPECT_EQ(c.run(*this, diffs), c.result);
-        std::vector<std::string> expected = {"before"};
-        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
-        EXPECT_EQ(Lines(diffs), expected);
+        ExpectComparison([&](DBH_DiffList& diffs) { return c.run(*this, diffs); }, c.result, c.lines);
     }
 }
 

@@ -58,6 +58,19 @@ inline std::vector<std::string> Lines(const DBH_DiffList& diffs)
     return lines;
 }
 
+// Runs a comparison into a difference list that holds one line already; expects its answer and the
+// lines it appended after that line (none taken away).
+template <class Run>
+void ExpectComparison(Run run, bool result, const std::vector<std::string>& lines)
+{
+    DBH_DiffList diffs;
+    diffs.Add(CString("before"));
+    EXPECT_EQ(run(diffs), result);
+    std::vector<std::string> expected = {"before"};
+    expected.insert(expected.end(), lines.begin(), lines.end());
+    EXPECT_EQ(Lines(diffs), expected);
+}
+
 // text with the value of the n-th line labelled label (from 1) replaced by value.
 inline std::string SetLine(std::string text, const std::string& label, const std::string& value, int n = 1)
 {
@@ -119,7 +132,10 @@ protected:
         return ReadFile(std::string(VELK_TEST_DATA_DIR) + "/" + name);
     }
 
-    static CDBH_Cursor CursorOf(Bytes& image) { return CDBH_Cursor{image.data(), image.data() + image.size()}; }
+    static CDBH_Cursor CursorOf(Bytes& image)
+    {
+        return CDBH_Cursor{image.data(), image.data() + image.size()};
+    }
 
     // Binds element to image by its Element Length and saves it as text; empty when either fails.
     std::string SaveBound(CDBH_IDB_Element& element, Bytes& image, OMS_kolm_struct_rev_type rev,

@@ -23,8 +23,7 @@ struct GoldenCase
     std::function<Bytes()> image;
 };
 
-template <class T>
-inline std::function<CDBH_IDB_Element*(CDBH_IDB_Obj*)> Make()
+template <class T> inline std::function<CDBH_IDB_Element*(CDBH_IDB_Obj*)> Make()
 {
     return [](CDBH_IDB_Obj* idb) { return new T(idb); };
 }
@@ -48,14 +47,16 @@ inline std::vector<GoldenCase> Cases()
 {
     return {
         {"unit_fdb_revision.dbt", Make<CDBH_FDB_RevisionObj>(),
-         [] {
+         []
+         {
              Bytes b = Record(1, 17);
              PutText(b, 3, "R2A", 7);
              PutText(b, 10, "R1B", 7);
              return b;
          }},
         {"unit_fd_identity.dbt", Make<CDBH_FD_IdentityObj>(),
-         [] {
+         []
+         {
              Bytes b = Record(2, 65);
              PutText(b, 3, "KRC 131 47/01", 22);
              PutText(b, 25, "R3B", 7);
@@ -64,33 +65,38 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_fd_installation_state.dbt", Make<CDBH_FD_InstallationStateObj>(),
-         [] {
+         []
+         {
              Bytes b = Record(3, 15);
              const BYTE dates[12] = {24, 1, 31, 24, 2, 1, 24, 2, 15, 24, 3, 1};
              memcpy(b.data() + 3, dates, 12);
              return b;
          }},
         {"unit_fd_production.dbt", Make<CDBH_FD_ProductionObj>(),
-         [] {
+         []
+         {
              Bytes b = Record(4, 9);
              const BYTE dates[6] = {23, 11, 5, 0, 0, 0};
              memcpy(b.data() + 3, dates, 6);
              return b;
          }},
         {"unit_fd_prodname.dbt", Make<CDBH_FD_ProdName_Obj>(),
-         [] {
+         []
+         {
              Bytes b = Record(5, 23);
              PutText(b, 3, "RUS 02 B8", 20);
              return b;
          }},
         {"unit_fd_marketname.dbt", Make<CDBH_FD_MarketName_Obj>(),
-         [] {
+         []
+         {
              Bytes b = Record(6, 35);
              PutText(b, 3, "RADIO UNIT 1800 MULTI STANDARD", 32);
              return b;
          }},
         {"unit_fd_physical_position.dbt", Make<CDBH_FD_PhysicalPositionObj>(),
-         [] {
+         []
+         {
              Bytes b = Record(7, 9);
              PutItemId(b, 3, 'M', 1);
              b[5] = 0;
@@ -100,7 +106,8 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_fd_type.dbt", Make<CDBH_FD_TypeObj>(),
-         [] {
+         []
+         {
              Bytes b = Record(8, 18);
              b[3] = 3;
              b[4] = 47;
@@ -109,13 +116,15 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_fd_delay.dbt", Make<CDBH_FD_DelayValue7_0_Obj>(),
-         [] {
+         []
+         {
              Bytes b = Record(9, 5);
              Put(b, 3, 1250, 2);
              return b;
          }},
         {"unit_fd_type_8_0.dbt", Make<CDBH_FD_Type8_0_Obj>(),
-         [] {
+         []
+         {
              Bytes b = Record(10, 19);
              Put(b, 3, 0x0203, 2);
              b[5] = 152;
@@ -124,7 +133,8 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_fd_thresholds_main.dbt", Make<CDBH_FD_SpecificThresholdMainObj>(),
-         [] {
+         []
+         {
              Bytes b = Record(11, 284);
              b[3] = 2;
              PutThreshold(b, 4, kParamRX0001, -5);
@@ -132,14 +142,16 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_fd_thresholds_sub.dbt", Make<CDBH_FD_SpecificThresholdSub_Obj>(),
-         [] {
+         []
+         {
              Bytes b = Record(12, 116);
              b[3] = 1;
              PutThreshold(b, 4, kParamTM0042, 0);
              return b;
          }},
         {"unit_fd_data_parameters.dbt", Make<CDBH_FD_DataParametersObj>(),
-         [] {
+         []
+         {
              // Two entries of 2 and 10 value bytes: Element Length 1 + 8 + 16.
              Bytes b = Record(13, 4 + 8 + 16);
              b[3] = 2;
@@ -154,13 +166,15 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_mf_local_remote.dbt", Make<CDBH_MF_LocalRemoteButtonObj>(),
-         [] {
+         []
+         {
              Bytes b = Record(14, 4);
              b[3] = 1;
              return b;
          }},
         {"unit_mf_system_info_main.dbt", Make<CDBH_MF_SystemInfo_MainObj>(),
-         [] {
+         []
+         {
              Bytes b = Record(15, 49);
              PutText(b, 3, "BSC_NORTH", 15);
              PutText(b, 18, "SITE 0042", 15);
@@ -169,7 +183,8 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_mf_type.dbt", Make<CDBH_MF_TypeMainObj>(),
-         [] {
+         []
+         {
              // 2 connected sub units and 1 dependency way of 3 units.
              Bytes b = Record(16, 260);
              b[3] = 1;
@@ -188,7 +203,8 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_mf_test.dbt", Make<CDBH_MF_TestObj>(),
-         [] {
+         []
+         {
              // One test information entry with one configuration parameter of 2 bytes.
              const size_t entry = 16 + 8 + 6 + 2 + 5 + 25 + 20;
              Bytes b = Record(17, 4 + entry);
@@ -226,7 +242,8 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_mf_type_3_0.dbt", Make<CDBH_MF_Type3_0_Obj>(),
-         [] {
+         []
+         {
              Bytes b = Record(18, 18);
              b[3] = 2;
              b[4] = 152;
@@ -235,19 +252,22 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_mf_type_28_0.dbt", Make<CDBH_MF_Type_28_0_Obj>(),
-         [] {
+         []
+         {
              Bytes b = Record(19, 4);
              b[3] = 4;
              return b;
          }},
         {"unit_mf_technician_present.dbt", Make<CDBH_MF_TechnicianPresent_Obj>(),
-         [] {
+         []
+         {
              Bytes b = Record(20, 4);
              b[3] = 1;
              return b;
          }},
         {"unit_sf_system_info.dbt", Make<CDBH_SF_SystemInfo_Obj>(),
-         [] {
+         []
+         {
              Bytes b = Record(21, 48);
              PutText(b, 3, "BSC_SOUTH", 15);
              PutText(b, 18, "SITE 7", 15);
@@ -255,7 +275,8 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_mf_dependent_ru_info.dbt", Make<CDBH_MF_DependentRU_Info_Obj>(),
-         [] {
+         []
+         {
              // Entries of 3 and 0 data bytes.
              Bytes b = Record(22, 4 + 8 + 5);
              b[3] = 2;
@@ -271,7 +292,8 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_mf_connection_data_3_0.dbt", Make<CDBH_MF_ConnectionData3_0_Obj>(),
-         [] {
+         []
+         {
              Bytes b = Record(23, 4 + 6);
              b[3] = 3;
              PutItemId(b, 4, 'S', 1);
@@ -280,7 +302,8 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_mf_dependency_data_3_0.dbt", Make<CDBH_MF_DependencyData3_0_Obj>(),
-         [] {
+         []
+         {
              // Two ways of 1 and 0 units: Element Length 1 + 4 + 2.
              Bytes b = Record(24, 4 + 4 + 2);
              b[3] = 2;
@@ -292,7 +315,8 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_mf_connection_data_8_0.dbt", Make<CDBH_MF_ConnectionData8_0_Obj>(),
-         [] {
+         []
+         {
              // Lists of 2 and 0 sub units: Element Length 1 + 5 + 1.
              Bytes b = Record(25, 4 + 5 + 1);
              b[3] = 2;
@@ -303,7 +327,8 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_mf_connected_units.dbt", Make<CDBH_MF_ConnectedUnits_Obj>(),
-         [] {
+         []
+         {
              // Two entries of one connection each.
              Bytes b = Record(26, 154);
              b[3] = 2;
@@ -314,7 +339,8 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_mf_cpri_link_configuration.dbt", Make<CDBH_MF_CPRI_LinkConfiguration_Obj>(),
-         [] {
+         []
+         {
              Bytes b = Record(27, 28);
              b[3] = 2;
              const BYTE links[8] = {3, 2, 1, 0, 4, 0, 2, 1};
@@ -322,7 +348,8 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_mf_ring.dbt", Make<CDBH_MF_Ring_Obj>(),
-         [] {
+         []
+         {
              Bytes b = Record(28, 16);
              b[3] = 1;
              const BYTE entry[4] = {1, 2, 152, 0};
@@ -330,14 +357,16 @@ inline std::vector<GoldenCase> Cases()
              return b;
          }},
         {"unit_mf_rus_antenna_configuration.dbt", Make<CDBH_MF_RUS_AntennaConfiguration_Obj>(),
-         [] {
+         []
+         {
              Bytes b = Record(29, 5);
              b[3] = 1;
              b[4] = 0;
              return b;
          }},
         {"unit_pf_passive_data.dbt", Make<CDBH_PF_PassiveDataObj>(),
-         [] {
+         []
+         {
              // Entries of 2 and 3 data bytes: Element Length 1 + 8 + 9.
              Bytes b = Record(30, 4 + 8 + 9);
              b[3] = 2;
