@@ -1,5 +1,5 @@
 #include "kolm/dbh/dbh_cdb_obj.h"
-
+#include "kolm/dbh/dbh_idb_obj.h"
 #include "kolm/dbh/dbh_misc.h"
 #include "kolm/dbh/format_dbh.h"
 #include "kolm/dbh/storage.h"
@@ -141,13 +141,14 @@ bool CDBH_CDB_Obj::Assign(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type structRe
     const OMS_kolm_struct_rev_type rev = DBH_GetKolm_DB_structRev();
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);
+    if (m_idb != nullptr)
+        m_idb->m_structRev = rev;
     if (!BindRows(&local, rev) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    const bool verified = VerifyBodyLength(m_data.length, local, rev, &m_data.unknownData);
+    const bool verified = VerifyBlockEnd(m_data.length, local, rev, &m_data.unknownData,
+                                         "Wrong Specific Length in Kolm Specific");
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    if (!verified || (rev <= oms_kolm_struct_rev_3_0 && m_data.unknownData != nullptr))
-        VELK_TRACE_MSG("Wrong Specific Length in Kolm Specific");
     VELK_RETURN(verified);
 }
 
@@ -156,6 +157,8 @@ bool CDBH_CDB_Obj::OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_stru
     VELK_TRACE_FUNCTION("CDBH_CDB_Obj::OpenSave()");
     if (!VELK_REQUIRE(base != NULL))
         DBH_FAILURE_RETURN(false);
+    if (m_idb != nullptr)
+        m_idb->m_structRev = structRev;
     if (!FileDB_Start(file, "Central Configuration Data", mode) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     if (!CreateChild(&m_data.length, file, base, mode, structRev) || VELK_FAILED())
@@ -167,10 +170,7 @@ bool CDBH_CDB_Obj::OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_stru
         DBH_FAILURE_RETURN(false);
     if (!FileRows(file, base, mode, structRev) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    // In write mode the image need not live in a storage slot: its end is asked only when reading.
-    if (mode != DBH_WRITE_MODE && (!FileVerifyBodyLength(file, StorageGetNextFreePos(*base),
-                                                         m_data.length->Bound().data, structRev, mode) ||
-                                   VELK_FAILED()))
+    if (!FileBlockEnd(file, base, m_data.length->Bound().data, mode, structRev) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }

@@ -32,6 +32,16 @@ CDBH_IDB_Obj::~CDBH_IDB_Obj()
     ClearUnitDBs();
 }
 
+bool CDBH_IDB_Obj::GetCabinetInfo_3_0(int cabinet, BYTE* info)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetCabinetInfo_3_0()");
+    if (!VELK_REQUIRE(info != NULL))
+        DBH_FAILURE_RETURN(false);
+    if (!m_cabinetInfo_3_0)
+        VELK_RETURN(false);
+    VELK_RETURN(m_cabinetInfo_3_0(cabinet, info));
+}
+
 void CDBH_IDB_Obj::ClearUnitDBs()
 {
     DeleteAll(m_mfdb);

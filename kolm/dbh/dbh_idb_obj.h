@@ -6,6 +6,8 @@
 
 #include "kolm/dbh/dbh_unitdb_block.h"
 
+#include <functional>
+
 class CDBH_IDB_Obj
 {
 public:
@@ -26,6 +28,10 @@ public:
     // Up to four bytes as one big-endian number.
     DWORD DBH_CountElementChecksum(DWORD length, const BYTE* element);
 
+    // The 4 bytes of cabinet information of a cabinet (type first, then variant, climate and power
+    // system), as the provider answers them; false when no provider is set or it has none.
+    bool GetCabinetInfo_3_0(int cabinet, BYTE* info);
+
     // Deletes every unit function DB and empties the four arrays.
     void ClearUnitDBs();
 
@@ -35,6 +41,12 @@ public:
     CArray<CDBH_UnitDB_Block*, CDBH_UnitDB_Block* const&> m_sfdb;
     CArray<CDBH_UnitDB_Block*, CDBH_UnitDB_Block* const&> m_pfdb;
     CArray<CDBH_UnitDB_Block*, CDBH_UnitDB_Block* const&> m_cfdb;
+
+    // The IDB's structure revision, set by whoever binds or reads its image.
+    OMS_kolm_struct_rev_type m_structRev = oms_kolm_struct_rev_unknown;
+    // Where the cabinet information of struct revision 3:0 and later comes from (the station-level
+    // configuration); empty until the owner of that data sets it.
+    std::function<bool(int cabinet, BYTE* info)> m_cabinetInfo_3_0;
 };
 
 // FuncType answered for an item id that names no unit of this IDB.

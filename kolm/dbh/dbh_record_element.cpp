@@ -124,6 +124,8 @@ bool CDBH_Record_Element::OpenSave(FilehObj* file, BYTE** base, int mode, OMS_ko
         m_bound = DBH_Extent{record, used};
         m_elementData = record;
     }
+    if (structRev < def.lengthCheckFrom)
+        VELK_RETURN(true);
     if (!FileVerifyElementLength(file, StorageGetNextFreePos(*base), m_bound.data + 1, mode) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);

@@ -47,6 +47,9 @@ struct DBH_ElementDef
     // Records of variable length: read into the work buffer, at most this many bytes, then reserved at
     // exactly the bytes they fill. 0 for fixed records.
     DWORD workBufferLimit = 0;
+    // Reading checks the Element Length only from this struct revision on; below it any Element Length
+    // is accepted and kept as read, so a text round trip gives back the same file.
+    OMS_kolm_struct_rev_type lengthCheckFrom = oms_kolm_struct_rev_base;
 };
 
 // A counted list inside a record: the count field, then entries up to a maximum, the record having room

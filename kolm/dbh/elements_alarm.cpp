@@ -63,8 +63,6 @@ bool CDBH_Kolm_External_Alarms_Obj::OpenSaveFields(FilehObj* file, int mode,
                                                    OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_External_Alarms_Obj::OpenSaveFields()");
-    DBH_AcceptElementLength(m_bound, kExternalAlarms.recordSize, mode, structRev,
-                            kExternalAlarms.lengthCheckFrom);
     if (!DBH_FileRecordRows(file, m_bound, kExternalAlarms.recordSize, kExternalAlarms.rows, mode,
                             structRev) ||
         VELK_FAILED())
@@ -117,8 +115,6 @@ bool CDBH_Kolm_External_alarms_35_0_Obj::OpenSaveFields(FilehObj* file, int mode
                                                         OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_External_alarms_35_0_Obj::OpenSaveFields()");
-    DBH_AcceptElementLength(m_bound, kExternalAlarmsRE.recordSize, mode, structRev,
-                            kExternalAlarmsRE.lengthCheckFrom);
     if (!DBH_FileRecordRows(file, m_bound, kExternalAlarmsRE.recordSize, kExternalAlarmsRE.rows, mode,
                             structRev) ||
         VELK_FAILED())

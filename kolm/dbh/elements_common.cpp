@@ -5,7 +5,7 @@
 
 DBH_ElementDef DBH_MakeElementDef(const DBH_TableSpec& spec)
 {
-    DBH_ElementDef def{spec.name, spec.recordSize, {}, {}, spec.workBufferLimit};
+    DBH_ElementDef def{spec.name, spec.recordSize, {}, {}, spec.workBufferLimit, spec.lengthCheckFrom};
     return def;
 }
 
@@ -26,11 +26,4 @@ bool DBH_FileRecordRows(FilehObj* file, const DBH_Extent& bound, WORD recordSize
     if (!DBH_FileRows(file, data, data + length, rows.data(), rows.size(), mode, structRev) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
-}
-
-void DBH_AcceptElementLength(DBH_Extent& bound, WORD recordSize, int mode, OMS_kolm_struct_rev_type structRev,
-                             OMS_kolm_struct_rev_type checkFrom)
-{
-    if (mode != DBH_WRITE_MODE && structRev < checkFrom)
-        bound.SetValue(1, 2, static_cast<DWORD>(recordSize - 3));
 }

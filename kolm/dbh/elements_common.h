@@ -17,19 +17,14 @@ struct DBH_TableSpec
     DWORD workBufferLimit = 0; // records of variable length: the room of their staging buffer
 };
 
-// The element definition the record base works with.
+// The element definition the record base works with; the one place where a class's length-check
+// revision reaches the record base, for the station-level and the unit classes alike.
 DBH_ElementDef DBH_MakeElementDef(const DBH_TableSpec& spec);
 
 // Files rows over the element's bytes. Writing reads the record through its extent: a record bound by
 // a shorter Element Length than its layout is written with zeros for the bytes it lacks.
 bool DBH_FileRecordRows(FilehObj* file, const DBH_Extent& bound, WORD recordSize,
                         std::span<const DBH_FieldRow> rows, int mode, OMS_kolm_struct_rev_type structRev);
-
-// Reading below a class's length-check revision accepts any Element Length (called after the element
-// header is read). The record is reserved at its own size and takes that size as its length, so that
-// the image never holds a length its bytes contradict.
-void DBH_AcceptElementLength(DBH_Extent& bound, WORD recordSize, int mode, OMS_kolm_struct_rev_type structRev,
-                             OMS_kolm_struct_rev_type checkFrom);
 
 // An element class filed by its rows alone.
 #define DBH_DECLARE_TABLE_ELEMENT(ClassName)                                                                 \
@@ -62,7 +57,6 @@ void DBH_AcceptElementLength(DBH_Extent& bound, WORD recordSize, int mode, OMS_k
     bool ClassName::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)             \
     {                                                                                                        \
         VELK_TRACE_FUNCTION(#ClassName "::OpenSaveFields()");                                                \
-        DBH_AcceptElementLength(m_bound, spec.recordSize, mode, structRev, spec.lengthCheckFrom);            \
         if (!DBH_FileRecordRows(file, m_bound, spec.recordSize, spec.rows, mode, structRev) ||               \
             VELK_FAILED())                                                                                   \
             DBH_FAILURE_RETURN(false);                                                                       \

@@ -120,7 +120,6 @@ void CDBH_Kolm_Config_Id_Obj::FormatCommentStr(const BYTE* fields, char* label1,
 bool CDBH_Kolm_Config_Id_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_Config_Id_Obj::OpenSaveFields()");
-    DBH_AcceptElementLength(m_bound, kConfigId.recordSize, mode, structRev, kConfigId.lengthCheckFrom);
     BYTE fields[36];
     m_bound.Read(58, sizeof fields, fields);
     char labels[3][LABEL_ROOM];

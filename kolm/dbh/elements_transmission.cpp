@@ -72,8 +72,6 @@ bool CDBH_Kolm_Transm_Interf_Conf_Obj::OpenSaveFields(FilehObj* file, int mode,
                                                       OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_Transm_Interf_Conf_Obj::OpenSaveFields()");
-    DBH_AcceptElementLength(m_bound, kTransmInterfConf.recordSize, mode, structRev,
-                            kTransmInterfConf.lengthCheckFrom);
     const WORD size = kTransmInterfConf.recordSize;
     if (!DBH_FileRecordRows(file, m_bound, size, kTransmHeadRows, mode, structRev) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);

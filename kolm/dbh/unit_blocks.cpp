@@ -86,11 +86,10 @@ bool CDBH_UnitFunctionDB::Assign(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type s
         DBH_FAILURE_RETURN(false);
     if (!BindRows(&local, structRev) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    const bool verified = VerifyBodyLength(LengthElement(), local, structRev, UnknownDataMember());
+    const bool verified =
+        VerifyBlockEnd(LengthElement(), local, structRev, UnknownDataMember(), WrongBodyLengthText());
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    if (!verified || (structRev <= oms_kolm_struct_rev_3_0 && *UnknownDataMember() != nullptr))
-        VELK_TRACE_MSG(WrongBodyLengthText());
     VELK_RETURN(verified);
 }
 
@@ -106,10 +105,7 @@ bool CDBH_UnitFunctionDB::OpenSave(FilehObj* file, BYTE** base, int mode, OMS_ko
         DBH_FAILURE_RETURN(false);
     if (!FileRows(file, base, mode, structRev) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    // In write mode the image need not live in a storage slot: its end is asked only when reading.
-    if (mode != DBH_WRITE_MODE && (!FileVerifyBodyLength(file, StorageGetNextFreePos(*base),
-                                                         LengthElement()->Bound().data, structRev, mode) ||
-                                   VELK_FAILED()))
+    if (!FileBlockEnd(file, base, LengthElement()->Bound().data, mode, structRev) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }

@@ -170,7 +170,7 @@ bool CDBH_MF_CPRI_LinkConfiguration_Obj::OpenSaveFields(FilehObj* file, int mode
 // -------------------------------------------------------------------------------- Dependent RU info
 
 bool CDBH_MF_DependentRU_Info_Obj::OpenSaveFields(FilehObj* file, int mode,
-                                                  OMS_kolm_struct_rev_type structRev)
+                                                  OMS_kolm_struct_rev_type /*structRev*/)
 {
     VELK_TRACE_FUNCTION("CDBH_MF_DependentRU_Info_Obj::OpenSaveFields()");
     const bool reading = mode != DBH_WRITE_MODE;
@@ -222,7 +222,6 @@ bool CDBH_MF_DependentRU_Info_Obj::OpenSaveFields(FilehObj* file, int mode,
         DBH_FAILURE_RETURN(false);
     }
     m_used = pos;
-    m_lengthGate.Hold(m_bound, WORD(m_used), mode, structRev, kDependentRU_Info.lengthCheckFrom);
     VELK_RETURN(true);
 }
 

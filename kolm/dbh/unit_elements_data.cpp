@@ -80,13 +80,13 @@ bool DBH_FileParameterEntries(FilehObj* file, const DBH_Extent& bytes, int mode,
     VELK_RETURN(true);
 }
 
-bool CDBH_FD_DataParametersObj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
+bool CDBH_FD_DataParametersObj::OpenSaveFields(FilehObj* file, int mode,
+                                               OMS_kolm_struct_rev_type /*structRev*/)
 {
     VELK_TRACE_FUNCTION("CDBH_FD_DataParametersObj::OpenSaveFields()");
     m_used = 0;
     if (!DBH_FileFieldWithin(file, m_bound, DBH_Value(3, 1, "Number of Entries"), mode) ||
         !DBH_FileParameterEntries(file, m_bound, mode, kDataParameterText, &m_used) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    m_lengthGate.Hold(m_bound, WORD(m_used), mode, structRev, kDataParameters.lengthCheckFrom);
     VELK_RETURN(true);
 }

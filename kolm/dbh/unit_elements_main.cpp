@@ -270,20 +270,15 @@ bool CDBH_MF_TestObj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_r
             VELK_DATA_ERROR("no_of_entries <= MAX_RU_TEST_INFO");
         DBH_FAILURE_RETURN(false);
     }
-    // Reading, an entry is read within the whole work buffer and refused when it ends past the 511
-    // bytes of test data; writing, within the bound record.
+    // Reading stages the entries in the work buffer, whose 511 data bytes bound every entry before a
+    // byte of it is stored; writing takes them from the bound record, whose Element Length bounds them.
     BYTE* const start = m_bound.data + 4;
-    const BYTE* const end = reading ? m_bound.data + DBH_WORK_BUFFER_LENGTH : m_bound.data + m_bound.length;
+    const BYTE* const end = m_bound.data + m_bound.length;
     BYTE* cursor = start;
     for (DWORD i = 0; i < count; ++i)
     {
-        if (!FileTestInfo(file, &cursor, end, mode) || VELK_FAILED())
+        if (!FileTestInfo(file, &cursor, end, mode, "Too much RU Test data.") || VELK_FAILED())
             DBH_FAILURE_RETURN(false);
-        if (reading && DWORD(cursor - start) > MAX_TEST_DATA_RU)
-        {
-            DBH_FILE_ERROR(file, "Too much RU Test data.");
-            DBH_FAILURE_RETURN(false);
-        }
     }
     const DWORD dataLength = DWORD(cursor - start);
     if (!reading)

@@ -18,14 +18,13 @@ constexpr int kComparedFuncTypes[] = {20, 21, 47, 104, 107, 108, 109, 118, 123, 
 
 DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_PF_PassiveDataObj, kPassiveData)
 
-bool CDBH_PF_PassiveDataObj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
+bool CDBH_PF_PassiveDataObj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type /*structRev*/)
 {
     VELK_TRACE_FUNCTION("CDBH_PF_PassiveDataObj::OpenSaveFields()");
     m_used = 0;
     if (!DBH_FileFieldWithin(file, m_bound, DBH_Value(3, 1, "Number of Entries"), mode) ||
         !DBH_FileParameterEntries(file, m_bound, mode, kPassiveDataText, &m_used) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    m_lengthGate.Hold(m_bound, WORD(m_used), mode, structRev, kPassiveData.lengthCheckFrom);
     VELK_RETURN(true);
 }
 

@@ -1,6 +1,8 @@
 #include "kolm/dbh/unit_elements_position.h"
 
 #include "kolm/dbh/dbh_idb_obj.h"
+#include "general/conv_tables.h"
+#include "general/general.h"
 
 #include <cstring>
 #include <vector>
@@ -75,12 +77,16 @@ private:
     std::vector<BYTE> m_bytes;
 };
 
-// True only when the owner holds the cabinet information of its IDB (struct revision 3:0 or later)
-// and cabinet 0 is of the newer series. The owner holds no station-level data yet, so no IDB is
-// taken for one of the newer series and positions are compared.
-bool NewerCabinetSeries(const CDBH_IDB_Obj* /*idb*/)
+// Only an IDB of struct revision 3:0 or later holds cabinet information; an older one, or one whose
+// information cannot be had, is never taken for the newer series on a cabinet type never read.
+bool NewerCabinetSeries(CDBH_IDB_Obj* idb)
 {
-    return false;
+    if (idb->m_structRev < oms_kolm_struct_rev_3_0 || idb->m_structRev == oms_kolm_struct_rev_unknown)
+        return false;
+    BYTE info[4] = {};
+    if (!idb->GetCabinetInfo_3_0(0, info))
+        return false;
+    return GetKolm_Family(static_cast<CabinetType>(info[0])) == kfNewerSeries;
 }
 
 } // namespace
@@ -97,11 +103,11 @@ bool CDBH_FD_PhysicalPositionObj::CompareElement(CDBH_IDB_Element* other, DBH_Di
     const auto* theirs = dynamic_cast<const CDBH_FD_PhysicalPositionObj*>(other);
     if (theirs == nullptr)
         VELK_RETURN(true);
-    // Positions are not compared in IDBs of the newer cabinet series. The family is taken only from
-    // cabinet information the owner really holds (an IDB of 3:0 or later): an older IDB has none, and
-    // its positions are compared.
+    // Positions are not compared in IDBs of the newer cabinet series.
     if (m_idb != nullptr && NewerCabinetSeries(m_idb))
         VELK_RETURN(true);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
     if (DBH_SameRecordBytes(*this, *theirs, kPosition.recordSize))
         VELK_RETURN(true);
     diffs.Add(CString(" FD Physical position:"));

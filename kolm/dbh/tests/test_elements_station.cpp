@@ -377,7 +377,7 @@ OMS_kolm_struct_rev_type GateOf(const char* className)
 
 // Every fixed-size class, read with an Element Length one larger than its record: refused from its
 // gate on ("Wrong Element length" on the last line of the element), accepted below it, the record
-// keeping the length of its own bytes.
+// keeping the length read.
 TEST_F(StationElementTest, EveryElementLengthGateHoldsFromItsRevision)
 {
     int gated = 0;
@@ -413,9 +413,15 @@ TEST_F(StationElementTest, EveryElementLengthGateHoldsFromItsRevision)
         if (gate == oms_kolm_struct_rev_base)
             continue;
         ++gated;
-        const Bytes read = Open(info, text, static_cast<OMS_kolm_struct_rev_type>(gate - 1));
+        const OMS_kolm_struct_rev_type below = static_cast<OMS_kolm_struct_rev_type>(gate - 1);
+        Bytes read = Open(info, text, below);
         ASSERT_EQ(read.size(), size);
-        EXPECT_EQ((read[1] << 8) | read[2], size - 3);
+        EXPECT_EQ((read[1] << 8) | read[2], size - 2);
+        // The length read stays in the image, so writing it gives back the same text; the image runs
+        // one byte on, as far as that length says.
+        read.push_back(0);
+        std::unique_ptr<CDBH_Record_Element> writer(info.create(&m_idb));
+        EXPECT_EQ(Save(*writer, read, below), text);
     }
     EXPECT_EQ(gated, static_cast<int>(std::size(kLengthGates)));
 }

@@ -268,8 +268,10 @@ TEST_F(WholeImageTest, ImagesOfEveryFieldRevisionBindSaveAndReadBackByteIdentica
         CDBH_CDB_Obj cdb(&m_idb);
         std::vector<std::unique_ptr<CDBH_UnitFunctionDB>> units;
         OMS_kolm_struct_rev_type bound = oms_kolm_struct_rev_base;
+        m_idb.m_structRev = oms_kolm_struct_rev_base;
         ASSERT_TRUE(Bind(image, cdb, units, &bound));
         EXPECT_EQ(bound, rev);
+        EXPECT_EQ(m_idb.m_structRev, rev) << "the IDB takes the revision of the image it binds";
         size_t rows = 1;
         for (const StationRow& row : kStationRows)
             rows += rev >= row.gate ? 1 : 0;
@@ -290,7 +292,9 @@ TEST_F(WholeImageTest, ImagesOfEveryFieldRevisionBindSaveAndReadBackByteIdentica
         ASSERT_TRUE(FileIDB_FileHead(file, DBH_READ_MODE));
         CDBH_CDB_Obj readCdb(&m_idb);
         BYTE* base = nullptr;
+        m_idb.m_structRev = oms_kolm_struct_rev_base;
         ASSERT_TRUE(readCdb.Open(file, &base, rev));
+        EXPECT_EQ(m_idb.m_structRev, rev) << "the IDB takes the revision of the file it reads";
         std::vector<std::unique_ptr<CDBH_UnitFunctionDB>> readUnits;
         for (auto [kind, letter] : {std::pair{BlockKind::Main, 'M'},
                                     {BlockKind::Sub, 'S'},

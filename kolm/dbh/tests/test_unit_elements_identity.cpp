@@ -8,6 +8,8 @@
 
 #include "unit_element_support.h"
 
+#include <cstring>
+
 namespace
 {
 
@@ -181,6 +183,57 @@ TEST_F(UnitCompareTest, PositionTypeAndDelayPrintAHeadingAndOneLinePerDifferingF
         SCOPED_TRACE(c.what);
         ExpectComparison([&](DBH_DiffList& diffs) { return c.run(*this, diffs); }, false, c.lines);
     }
+}
+
+// Positions are skipped only when this IDB (3:0 or later) really holds cabinet 0's information and
+// its type is of the newer series (48 and above); an older IDB is never asked.
+TEST_F(UnitCompareTest, PositionsAreSkippedOnlyForANewerCabinetReadFrom3_0On)
+{
+    struct Case
+    {
+        const char* what;
+        OMS_kolm_struct_rev_type rev;
+        int cabinetType; // -1: the provider has no information
+        bool asked;
+        bool skipped;
+    };
+    const Case cases[] = {
+        {"3:0, type 48", oms_kolm_struct_rev_3_0, 48, true, true},
+        {"55:0, type 64", oms_kolm_struct_rev_55_0, 64, true, true},
+        {"3:0, type 47", oms_kolm_struct_rev_3_0, 47, true, false},
+        {"3:0, no information", oms_kolm_struct_rev_3_0, -1, true, false},
+        {"2:1, type 48", oms_kolm_struct_rev_2_1, 48, false, false},
+        {"unknown revision", oms_kolm_struct_rev_unknown, 48, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_idb.m_structRev = c.rev;
+        int asked = 0;
+        m_idb.m_cabinetInfo_3_0 = [&](int cabinet, BYTE* info)
+        {
+            ++asked;
+            EXPECT_EQ(cabinet, 0);
+            if (c.cabinetType < 0)
+                return false;
+            const BYTE bytes[4] = {BYTE(c.cabinetType), 1, 2, 3};
+            memcpy(info, bytes, sizeof bytes);
+            return true;
+        };
+        DBH_DiffList diffs;
+        Bytes a = Position(5), b = Position(9);
+        EXPECT_EQ(Compare<CDBH_FD_PhysicalPositionObj>(a, b, diffs), c.skipped);
+        EXPECT_EQ(asked, c.asked ? 1 : 0);
+        const std::vector<std::string> compared = {" FD Physical position:", "  - Slot Position: 5 <> 9"};
+        EXPECT_EQ(Lines(diffs), c.skipped ? std::vector<std::string>{} : compared);
+        EXPECT_EQ(GetErrorStatus(), 0);
+    }
+    // With no provider set the information cannot be had, and positions are compared.
+    m_idb.m_cabinetInfo_3_0 = nullptr;
+    m_idb.m_structRev = oms_kolm_struct_rev_55_0;
+    DBH_DiffList diffs;
+    Bytes a = Position(5), b = Position(9);
+    EXPECT_FALSE(Compare<CDBH_FD_PhysicalPositionObj>(a, b, diffs));
 }
 
 TEST_F(UnitCompareTest, EqualRecordsAndOtherClassesAddNothing)

@@ -87,6 +87,45 @@ TEST_F(UnitMainTest, TestElementFailuresComeInTheirOrderAndReserveNothing)
     EXPECT_TRUE(LogHas("ERROR: Too much RU Test data."));
 }
 
+// One entry with a configuration parameter of m bytes holds 80 + m bytes of test data: 431 fills the
+// 511 exactly, 432 is refused on its Data line, before its last 50 bytes would pass the buffer.
+TEST_F(UnitMainTest, TestDataFillsTheWorkBufferToItsLastByteAndNoFurther)
+{
+    const std::string golden = Golden("unit_mf_test.dbt");
+    const auto withData = [&](int m)
+    {
+        std::string data;
+        for (int i = 0; i < m; ++i)
+            data += "5a";
+        // The Element Length stays within its own limit, so that the data is what is refused.
+        std::string text = SetLine(golden, "Element Length", std::to_string(std::min(81 + m, 512)));
+        text = SetLine(text, "Config. Par. Data Length", std::to_string(m));
+        return SetLine(text, "Data", data);
+    };
+    const std::string fits = withData(431);
+    CDBH_MF_TestObj element(&m_idb);
+    bool ok = false;
+    const Bytes read = ReadText(element, fits, oms_kolm_struct_rev_55_0, &ok);
+    ASSERT_TRUE(ok) << ErrorLog();
+    ASSERT_EQ(read.size(), 515u);
+    EXPECT_EQ((read[1] << 8) | read[2], 512);
+    Bytes image = read;
+    CDBH_MF_TestObj writer(&m_idb);
+    const std::string written = SaveBound(writer, image, oms_kolm_struct_rev_55_0);
+    CDBH_MF_TestObj back(&m_idb);
+    EXPECT_EQ(ReadText(back, written, oms_kolm_struct_rev_55_0, &ok), read);
+    EXPECT_TRUE(ok);
+
+    const std::string tooMuch = withData(432);
+    MarkLog();
+    CDBH_MF_TestObj refused(&m_idb);
+    ok = true;
+    EXPECT_TRUE(ReadText(refused, tooMuch, oms_kolm_struct_rev_55_0, &ok).empty());
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(HasFileError(LineOf(tooMuch, "Data"), "Too much RU Test data.")) << ErrorLog();
+    EXPECT_EQ(GetErrorStatus(), 0);
+}
+
 TEST_F(UnitMainTest, WritingTheTestElementChecksItsLimits)
 {
     Bytes image = Record(17, 4);
