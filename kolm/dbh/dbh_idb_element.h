@@ -24,7 +24,8 @@
 //   Offsets count from the Element ID byte; the record size is the fixed record size (header
 //   included). Rows may carry the revision from which the field exists; DBH_ElementDef::sizeGates give
 //   the record size by revision (the Element-Length gates), workBufferLimit > 0 makes the record one of
-//   variable length, read through the zeroed work buffer and reserved at exactly the bytes it filled.
+//   variable length, read through the zeroed work buffer and reserved at exactly the bytes it filled
+//   (below 3:0 at no less than its record size, the step of the blocks' fixed-size walk there).
 //   That one class serves reading and writing the text IDB; Assign, the element header and the length
 //   check are the base's.
 // * Irregular classes override OpenSaveFields (counted lists with FileList, conditional parts, records

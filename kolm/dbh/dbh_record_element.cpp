@@ -114,19 +114,33 @@ bool CDBH_Record_Element::OpenSave(FilehObj* file, BYTE** base, int mode, OMS_ko
         DBH_FAILURE_RETURN(false);
     if (!reading)
         VELK_RETURN(true);
+    // The end of the bytes the record holds, against which its Element Length is checked.
+    const BYTE* filledEnd = nullptr;
     if (variable)
     {
         const DWORD used = std::min(std::max(UsedLength(structRev), DWORD{3}), def.workBufferLimit);
-        BYTE* record = Reserve(base, used);
+        // Below 3:0 the blocks walk their first rows by the fixed record size, whatever the Element
+        // Length says, so a record of variable length must take that room there too; reserved at its
+        // exact size, the next record would be bound inside it and the block past its body length.
+        // The Element Length keeps the bytes filled; the room after them stays zero.
+        DWORD reserved = used;
+        if (structRev < oms_kolm_struct_rev_3_0)
+            reserved = std::max<DWORD>(used, RecordSize(structRev));
+        BYTE* record = Reserve(base, reserved);
         if (record == nullptr || VELK_FAILED())
             DBH_FAILURE_RETURN(false);
         memcpy(record, m_bound.data, used);
-        m_bound = DBH_Extent{record, used};
+        m_bound = DBH_Extent{record, reserved};
         m_elementData = record;
+        filledEnd = record + used;
+    }
+    else
+    {
+        filledEnd = StorageGetNextFreePos(*base);
     }
     if (structRev < def.lengthCheckFrom)
         VELK_RETURN(true);
-    if (!FileVerifyElementLength(file, StorageGetNextFreePos(*base), m_bound.data + 1, mode) || VELK_FAILED())
+    if (!FileVerifyElementLength(file, filledEnd, m_bound.data + 1, mode) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }

@@ -45,7 +45,7 @@ struct DBH_ElementDef
     std::span<const DBH_FieldDef> fields; // in the order of the text lines
     std::span<const DBH_SizeGate> sizeGates = {};
     // Records of variable length: read into the work buffer, at most this many bytes, then reserved at
-    // exactly the bytes they fill. 0 for fixed records.
+    // exactly the bytes they fill (below 3:0 at no less than recordSize). 0 for fixed records.
     DWORD workBufferLimit = 0;
     // Reading checks the Element Length only from this struct revision on; below it any Element Length
     // is accepted and kept as read, so a text round trip gives back the same file.

@@ -306,23 +306,68 @@ TEST_F(WholeImageTest, ImagesOfEveryFieldRevisionBindSaveAndReadBackByteIdentica
         }
         Close(file);
         Bytes read(base, StorageGetNextFreePos(base));
-        if (rev >= oms_kolm_struct_rev_3_0)
-        {
-            EXPECT_EQ(read, image) << "byte-identical";
-        }
+        EXPECT_EQ(read, image) << "byte-identical";
         // What was read binds and saves the same text again.
         CDBH_CDB_Obj again(&m_idb);
         std::vector<std::unique_ptr<CDBH_UnitFunctionDB>> againUnits;
         OMS_kolm_struct_rev_type againRev = oms_kolm_struct_rev_base;
-        if (rev >= oms_kolm_struct_rev_3_0)
-        {
-            ASSERT_TRUE(Bind(read, again, againUnits, &againRev));
-            EXPECT_EQ(SaveAll(again, againUnits, read.data(), againRev, "again.txt"), text);
-        }
+        ASSERT_TRUE(Bind(read, again, againUnits, &againRev));
+        EXPECT_EQ(againRev, rev);
+        EXPECT_EQ(SaveAll(again, againUnits, read.data(), againRev, "again.txt"), text);
         readUnits.clear();
         StorageFree(base);
         EXPECT_EQ(GetErrorStatus(), 0);
     }
+}
+
+// Below 3:0 the station walks rows 4 to 13 by their fixed record sizes. "Kolm Test" holds far fewer
+// bytes than its 4099: read back from text it must still take that room, or the walk of the image read
+// would run past the body length.
+TEST_F(WholeImageTest, AnOldStationBlockReadFromTextBindsAgainByItsFixedSizes)
+{
+    const OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_2_1;
+    Bytes image = WholeImage(rev);
+    CDBH_CDB_Obj cdb(&m_idb);
+    CDBH_Cursor cursor = CursorOf(image);
+    ASSERT_TRUE(cdb.Assign(&cursor, oms_kolm_struct_rev_unknown, false));
+    FilehObj* file = OpenWrite("station.txt");
+    BYTE* imageBase = image.data();
+    ASSERT_TRUE(FileIDB_FileHead(file, DBH_WRITE_MODE) && cdb.Save(file, &imageBase, rev));
+    const std::string text = CloseWritten(file);
+
+    file = OpenText(text, "station.txt");
+    ASSERT_TRUE(FileIDB_FileHead(file, DBH_READ_MODE));
+    CDBH_CDB_Obj readCdb(&m_idb);
+    BYTE* base = nullptr;
+    ASSERT_TRUE(readCdb.Open(file, &base, rev));
+    Close(file);
+    Bytes read(base, StorageGetNextFreePos(base));
+
+    MarkLog();
+    CDBH_CDB_Obj again(&m_idb);
+    CDBH_Cursor at = CursorOf(read);
+    ASSERT_TRUE(again.Assign(&at, oms_kolm_struct_rev_unknown, false));
+    EXPECT_FALSE(LogHas("Wrong Specific Length in Kolm Specific"));
+    EXPECT_EQ(again.m_data.unknownData, nullptr);
+    ASSERT_EQ(again.GetChildCount(), 13);
+    ASSERT_EQ(readCdb.GetChildCount(), 13);
+    for (int i = 1; i < 13; ++i)
+    {
+        SCOPED_TRACE(i);
+        // The walk finds each record where reading put it, and the same record there.
+        EXPECT_EQ(again.GetChild(i)->GetElementData() - read.data(), readCdb.GetChild(i)->GetElementData() - base);
+        EXPECT_EQ(again.GetChild(i)->GetElementID(), readCdb.GetChild(i)->GetElementID());
+    }
+    const BYTE* test = again.GetChild(12)->GetElementData();
+    EXPECT_EQ(read.data() + read.size() - test, 4099) << "Kolm Test takes its fixed room";
+    EXPECT_EQ(read, Bytes(image.begin(), image.begin() + long(read.size())));
+
+    file = OpenWrite("again.txt");
+    BYTE* readBase = read.data();
+    ASSERT_TRUE(FileIDB_FileHead(file, DBH_WRITE_MODE) && again.Save(file, &readBase, rev));
+    EXPECT_EQ(CloseWritten(file), text);
+    StorageFree(base);
+    EXPECT_EQ(GetErrorStatus(), 0);
 }
 
 TEST_F(WholeImageTest, TheStationBlockBindsAnUnknownTrailingElementAndTellsOnlyUpTo3_0)

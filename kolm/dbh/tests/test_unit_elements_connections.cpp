@@ -6,6 +6,8 @@
 
 #include "unit_element_support.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -110,8 +112,11 @@ TEST_F(UnitConnectionTest, DependentRU_InfoKeepsItsDataWithinTheWorkBuffer)
     CDBH_MF_DependentRU_Info_Obj older(&m_idb);
     const Bytes kept = ReadText(older, text, oms_kolm_struct_rev_2_1, &ok);
     EXPECT_TRUE(ok);
-    ASSERT_EQ(kept.size(), 17u);
+    // Below 3:0 the MFDB walks the record by its fixed size: it takes that room, its bytes after the
+    // filled ones zero.
+    ASSERT_EQ(kept.size(), 515u);
     EXPECT_EQ(kept[2], 15);
+    EXPECT_EQ(std::count(kept.begin() + 17, kept.end(), 0), 515 - 17);
 }
 
 TEST_F(UnitConnectionTest, FixedListsStopAtTheirMaxima)

@@ -74,7 +74,7 @@ TEST_F(UnitDataTest, DataParametersCheckTheirElementLengthFrom3_0)
     CDBH_FD_DataParametersObj older(&m_idb);
     const Bytes kept = ReadText(older, text, oms_kolm_struct_rev_2_1, &ok);
     EXPECT_TRUE(ok);
-    ASSERT_EQ(kept.size(), 28u);
+    ASSERT_EQ(kept.size(), 1203u) << "below 3:0 a record takes its fixed size";
     EXPECT_EQ(kept[2], 24) << "the Element Length is kept as read";
 }
 
