@@ -19,9 +19,10 @@ int Clamp(int value, int low, int high)
 
 char CString::GetAt(int index) const
 {
-    if (index < 0 || index >= GetLength())
+    // The terminator can be read, as with the class library's strings; past it is a fault.
+    if (index < 0 || index > GetLength())
         throw std::invalid_argument("CString index out of range");
-    return m_s[static_cast<size_t>(index)];
+    return m_s.c_str()[index];
 }
 
 void CString::SetAt(int index, char ch)

@@ -92,7 +92,9 @@ TEST(CString, BuffersAndEmbeddedNulBytes)
     CString withNul(raw, 3);
     EXPECT_EQ(withNul.GetLength(), 3);
     EXPECT_EQ(withNul[2], 'b');
-    EXPECT_THROW(withNul.GetAt(3), std::invalid_argument);
+    EXPECT_EQ(withNul[3], '\0');
+    EXPECT_THROW(withNul.GetAt(4), std::invalid_argument);
+    EXPECT_THROW(withNul.SetAt(3, 'x'), std::invalid_argument);
 }
 
 TEST(CArray, IndexOutOfRangeThrowsInvalidArgument)
