@@ -36,18 +36,25 @@ constexpr DBH_TableSpec kARAE_Supervision{"Kolm ARAE Supervision 4:0", 84, DBH_A
 
 } // namespace
 
-// ---- inlet list of 16 ----
+// ---- named record elements ----
 
-CDBH_Kolm_External_Alarms_Obj::CDBH_Kolm_External_Alarms_Obj(CDBH_IDB_Obj* idb)
-    : CDBH_Record_Element(idb), m_def(DBH_MakeElementDef(kExternalAlarms))
+CDBH_Named_Record_Element::CDBH_Named_Record_Element(CDBH_IDB_Obj* idb, const DBH_TableSpec& spec, const char* name)
+    : CDBH_Record_Element(idb), m_def(DBH_MakeElementDef(spec))
 {
-    SetName("Kolm External Alarm");
+    SetName(name);
 }
 
-void CDBH_Kolm_External_Alarms_Obj::SetName(const char* name)
+void CDBH_Named_Record_Element::SetName(const char* name)
 {
     m_name = name;
     m_def.name = m_name.GetString();
+}
+
+// ---- inlet list of 16 ----
+
+CDBH_Kolm_External_Alarms_Obj::CDBH_Kolm_External_Alarms_Obj(CDBH_IDB_Obj* idb)
+    : CDBH_Named_Record_Element(idb, kExternalAlarms, "Kolm External Alarm")
+{
 }
 
 bool CDBH_Kolm_External_Alarms_Obj::FileInletInfo(FilehObj* file, BYTE* entry, int mode)
@@ -91,15 +98,8 @@ CDBH_Kolm_External_Alarms_30_0_Obj::CDBH_Kolm_External_Alarms_30_0_Obj(CDBH_IDB_
 // ---- inlet list of 32 ----
 
 CDBH_Kolm_External_alarms_35_0_Obj::CDBH_Kolm_External_alarms_35_0_Obj(CDBH_IDB_Obj* idb)
-    : CDBH_Record_Element(idb), m_def(DBH_MakeElementDef(kExternalAlarmsRE))
+    : CDBH_Named_Record_Element(idb, kExternalAlarmsRE, "Kolm External Alarm")
 {
-    SetName("Kolm External Alarm");
-}
-
-void CDBH_Kolm_External_alarms_35_0_Obj::SetName(const char* name)
-{
-    m_name = name;
-    m_def.name = m_name.GetString();
 }
 
 bool CDBH_Kolm_External_alarms_35_0_Obj::FileInletInfo(FilehObj* file, BYTE* entry, int mode)
@@ -143,15 +143,8 @@ CDBH_Kolm_External_Alarms_RE3_Obj::CDBH_Kolm_External_Alarms_RE3_Obj(CDBH_IDB_Ob
 // ---- ARAE inlet list ----
 
 CDBH_Kolm_ARAE_Supervision_4_0_Obj::CDBH_Kolm_ARAE_Supervision_4_0_Obj(CDBH_IDB_Obj* idb)
-    : CDBH_Record_Element(idb), m_def(DBH_MakeElementDef(kARAE_Supervision))
+    : CDBH_Named_Record_Element(idb, kARAE_Supervision, "Kolm ARAE Supervision 4:0")
 {
-    SetName("Kolm ARAE Supervision 4:0");
-}
-
-void CDBH_Kolm_ARAE_Supervision_4_0_Obj::SetName(const char* name)
-{
-    m_name = name;
-    m_def.name = m_name.GetString();
 }
 
 bool CDBH_Kolm_ARAE_Supervision_4_0_Obj::FileARAE_InletInfo(FilehObj* file, BYTE* entry, int mode)

@@ -752,6 +752,14 @@ LONG SplitPath(LPCSTR subKey, std::vector<std::string>& parts)
     }
 }
 
+// The open key a call starts from and the names of the subkey path below it.
+LONG ResolvePath(Store& store, HKEY key, LPCSTR subKey, OpenKey& parent, std::vector<std::string>& parts)
+{
+    if (const LONG rc = Resolve(store, key, parent); rc != ERROR_SUCCESS)
+        return rc;
+    return SplitPath(subKey, parts);
+}
+
 HKEY NewHandle(Store& store, Tree* tree, std::shared_ptr<Key> key, REGSAM access)
 {
     const std::uintptr_t value = velk::NewHandleValue();
@@ -783,10 +791,8 @@ LONG RegOpenKeyEx(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY result)
     Session session;
     Store& store = session.store();
     OpenKey parent{};
-    if (const LONG rc = Resolve(store, key, parent); rc != ERROR_SUCCESS)
-        return rc;
     std::vector<std::string> parts;
-    if (const LONG rc = SplitPath(subKey, parts); rc != ERROR_SUCCESS)
+    if (const LONG rc = ResolvePath(store, key, subKey, parent, parts); rc != ERROR_SUCCESS)
         return rc;
     std::shared_ptr<Key> at = parent.key;
     for (const std::string& part : parts)
@@ -808,10 +814,8 @@ LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD, LPCSTR keyClass, DWORD, REGS
     Session session;
     Store& store = session.store();
     OpenKey parent{};
-    if (const LONG rc = Resolve(store, key, parent); rc != ERROR_SUCCESS)
-        return rc;
     std::vector<std::string> parts;
-    if (const LONG rc = SplitPath(subKey, parts); rc != ERROR_SUCCESS)
+    if (const LONG rc = ResolvePath(store, key, subKey, parent, parts); rc != ERROR_SUCCESS)
         return rc;
 
     std::shared_ptr<Key> at = parent.key;
