@@ -1,7 +1,7 @@
 // A 256 KiB IDB image of unit function DBs (main units of struct revision 55:0, every element
 // present): binding it, saving it as text and reading the text back, beside a raw write and read of
 // the same bytes, in one run. The error handler exists, so every operation opens its trace frame.
-#include "kolm/dbh/dbh_idb_obj.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/storage.h"
 #include "kolm/dbh/unit_blocks.h"
 #include "general/error_handler.h"

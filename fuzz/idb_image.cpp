@@ -4,7 +4,7 @@
 // chooses its block (M main, S or T sub, P or C passive). What binds is saved as text, read back,
 // saved again and compared with itself and with what was read.
 #include "kolm/dbh/dbh_cdb_obj.h"
-#include "kolm/dbh/dbh_idb_obj.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/storage.h"
 #include "kolm/dbh/unit_blocks.h"
 #include "general/error_handler.h"

@@ -2,7 +2,7 @@
 // elements that file every field kind, a counted list, a record of variable length and a test
 // information. What reads is saved as text again, bound as an image and compared with itself.
 #include "kolm/dbh/dbh_framing_obj.h"
-#include "kolm/dbh/dbh_idb_obj.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/file_com.h"
 #include "kolm/dbh/storage.h"
 #include "general/error_handler.h"

@@ -1,5 +1,5 @@
 #include "kolm/dbh/dbh_cdb_obj.h"
-#include "kolm/dbh/dbh_idb_obj.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/dbh_misc.h"
 #include "kolm/dbh/format_dbh.h"
 #include "kolm/dbh/storage.h"

@@ -1,7 +1,7 @@
 #include "kolm/dbh/dbh_idb_element.h"
 
 #include "kolm/dbh/dbh_framing_obj.h"
-#include "kolm/dbh/dbh_idb_obj.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/file_bas.h"
 #include "kolm/dbh/format_dbh.h"
 #include "kolm/dbh/storage.h"

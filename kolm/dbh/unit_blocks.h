@@ -7,12 +7,12 @@
 #include "kolm/dbh/dbh_block_rows.h"
 #include "kolm/dbh/dbh_framing_obj.h"
 #include "kolm/dbh/dbh_unitdb_block.h"
-#include "kolm/dbh/unit_elements_connections.h"
-#include "kolm/dbh/unit_elements_data.h"
-#include "kolm/dbh/unit_elements_identity.h"
-#include "kolm/dbh/unit_elements_main.h"
-#include "kolm/dbh/unit_elements_passive.h"
-#include "kolm/dbh/unit_elements_position.h"
+#include "kolm/dbh/elements/unit_elements_connections.h"
+#include "kolm/dbh/elements/unit_elements_data.h"
+#include "kolm/dbh/elements/unit_elements_identity.h"
+#include "kolm/dbh/elements/unit_elements_main.h"
+#include "kolm/dbh/elements/unit_elements_passive.h"
+#include "kolm/dbh/elements/unit_elements_position.h"
 
 // What a unit block's operations share: binding by the block's rows, filing them in the text IDB,
 // Each block lists its rows once, for binding and filing alike.

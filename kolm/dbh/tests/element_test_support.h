@@ -2,8 +2,8 @@
 // a text back into a fresh element, and compares texts with golden files of testdata/elements.
 #pragma once
 
-#include "kolm/dbh/dbh_idb_obj.h"
-#include "kolm/dbh/elements_common.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/dbh/elements/elements_common.h"
 #include "kolm/dbh/storage.h"
 
 #include "dbh_test_support.h"

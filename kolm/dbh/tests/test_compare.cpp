@@ -1,6 +1,6 @@
 // Element comparison: the eight field comparisons with their exact lines, unit item ids resolved
 // through each side's own IDB, and children matched by Element ID.
-#include "kolm/dbh/dbh_idb_obj.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/dbh_record_element.h"
 
 #include "dbh_test_support.h"

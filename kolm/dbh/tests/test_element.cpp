@@ -2,7 +2,7 @@
 // directions, counted lists, size gates, records of variable length, blocks with their framing
 // elements and unknown data, child ownership and deletion order.
 #include "kolm/dbh/dbh_framing_obj.h"
-#include "kolm/dbh/dbh_idb_obj.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/storage.h"
 
 #include "dbh_test_support.h"

@@ -1,5 +1,5 @@
-#include "kolm/dbh/element_numbers.h"
-#include "kolm/dbh/elements_common.h"
+#include "kolm/dbh/elements/element_numbers.h"
+#include "kolm/dbh/elements/elements_common.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The accessors through which the in-memory IDB copies three antenna elements into the station
 // interface's records and back, and the rule that a setter never writes past the element's bytes.
-#include "kolm/dbh/elements_antenna.h"
+#include "kolm/dbh/elements/elements_antenna.h"
 
 #include "element_test_support.h"
 

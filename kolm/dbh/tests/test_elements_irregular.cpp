@@ -2,14 +2,14 @@
 // interface by type and revision, the label switch of "Kolm Config. Id", the variable records "Kolm Test"
 // and "Kolm Climate Control 9:0", the climate profiles, the conditional TRX part of the MCTR
 // configuration, the alarm families, records filed out of byte order and the overlapping SU address.
-#include "kolm/dbh/elements_alarm.h"
-#include "kolm/dbh/elements_cabinet.h"
-#include "kolm/dbh/elements_climate.h"
-#include "kolm/dbh/elements_identity.h"
-#include "kolm/dbh/elements_install.h"
-#include "kolm/dbh/elements_relations.h"
-#include "kolm/dbh/elements_transmission.h"
-#include "kolm/dbh/elements_units.h"
+#include "kolm/dbh/elements/elements_alarm.h"
+#include "kolm/dbh/elements/elements_cabinet.h"
+#include "kolm/dbh/elements/elements_climate.h"
+#include "kolm/dbh/elements/elements_identity.h"
+#include "kolm/dbh/elements/elements_install.h"
+#include "kolm/dbh/elements/elements_relations.h"
+#include "kolm/dbh/elements/elements_transmission.h"
+#include "kolm/dbh/elements/elements_units.h"
 
 #include "element_test_support.h"
 

@@ -1,6 +1,6 @@
 // Every station-level element class: the list of classes with their text names and record sizes, and
 // for each class filed by its table a golden text and a byte-identical round trip (bytes, text, bytes).
-#include "kolm/dbh/elements_alarm.h"
+#include "kolm/dbh/elements/elements_alarm.h"
 
 #include "element_test_support.h"
 

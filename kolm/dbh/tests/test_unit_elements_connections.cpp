@@ -1,8 +1,8 @@
 // The connection, dependency, ring and link elements of a main unit and the passive data of a passive
 // or cable unit: packed records at their exact sizes, counts at their maxima, the work-buffer limits,
 // the CPRI file-name rule and the comparisons with their exact lines.
-#include "kolm/dbh/unit_elements_connections.h"
-#include "kolm/dbh/unit_elements_passive.h"
+#include "kolm/dbh/elements/unit_elements_connections.h"
+#include "kolm/dbh/elements/unit_elements_passive.h"
 
 #include "unit_element_support.h"
 

@@ -1,7 +1,7 @@
 // The threshold and data parameter elements of the unit function DBs: counts at their maxima, the
 // work-buffer limit of the data parameters at its edge, Element Lengths and the sign form of the
 // threshold values.
-#include "kolm/dbh/unit_elements_data.h"
+#include "kolm/dbh/elements/unit_elements_data.h"
 
 #include "unit_element_support.h"
 

@@ -1,8 +1,8 @@
 // The identity, installation, production, name, position, type and delay elements of the unit
 // function DBs: their Element-Length rules by struct revision, fixed-size binding and the three
 // comparisons with their exact lines.
-#include "kolm/dbh/unit_elements_identity.h"
-#include "kolm/dbh/unit_elements_position.h"
+#include "kolm/dbh/elements/unit_elements_identity.h"
+#include "kolm/dbh/elements/unit_elements_position.h"
 
 #include "general/general_log.h"
 

@@ -1,6 +1,6 @@
 // The main unit elements: "MF Test" with its limits in their order, the counted lists of "MF Type",
 // fixed-size binding, and the comparisons of the three type elements with their exact lines.
-#include "kolm/dbh/unit_elements_main.h"
+#include "kolm/dbh/elements/unit_elements_main.h"
 
 #include "unit_element_support.h"
 

@@ -2,7 +2,7 @@
 // saved as text, an element read from text with the image bytes it reserved.
 #pragma once
 
-#include "kolm/dbh/dbh_idb_obj.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/dbh_record_element.h"
 #include "kolm/dbh/storage.h"
 
@@ -60,8 +60,7 @@ inline std::vector<std::string> Lines(const DBH_DiffList& diffs)
 
 // Runs a comparison into a difference list that holds one line already; expects its answer and the
 // lines it appended after that line (none taken away).
-template <class Run>
-void ExpectComparison(Run run, bool result, const std::vector<std::string>& lines)
+template <class Run> void ExpectComparison(Run run, bool result, const std::vector<std::string>& lines)
 {
     DBH_DiffList diffs;
     diffs.Add(CString("before"));

@@ -2,12 +2,12 @@
 // the records of the golden tests and the rows of the unit blocks that the test images are built of.
 #pragma once
 
-#include "kolm/dbh/unit_elements_connections.h"
-#include "kolm/dbh/unit_elements_data.h"
-#include "kolm/dbh/unit_elements_identity.h"
-#include "kolm/dbh/unit_elements_main.h"
-#include "kolm/dbh/unit_elements_passive.h"
-#include "kolm/dbh/unit_elements_position.h"
+#include "kolm/dbh/elements/unit_elements_connections.h"
+#include "kolm/dbh/elements/unit_elements_data.h"
+#include "kolm/dbh/elements/unit_elements_identity.h"
+#include "kolm/dbh/elements/unit_elements_main.h"
+#include "kolm/dbh/elements/unit_elements_passive.h"
+#include "kolm/dbh/elements/unit_elements_position.h"
 
 #include "unit_element_support.h"
 

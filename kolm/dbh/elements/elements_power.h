@@ -1,0 +1,15 @@
+// Power and battery elements of the station-level block.
+#pragma once
+
+#include "kolm/dbh/elements/elements_common.h"
+
+DBH_DECLARE_TABLE_ELEMENT(CDBH_Kolm_SystemVoltage_Obj);
+DBH_DECLARE_TABLE_ELEMENT(CDBH_Kolm_BatteryTimeTest_Obj);
+DBH_DECLARE_TABLE_ELEMENT(CDBH_Kolm_PowerSupply_26_0_Obj);
+DBH_DECLARE_TABLE_ELEMENT(CDBH_Kolm_PowerDistribution_26_0_Obj);
+DBH_DECLARE_TABLE_ELEMENT(CDBH_Kolm_BatteryParameters_26_0_Obj);
+DBH_DECLARE_TABLE_ELEMENT(CDBH_Kolm_BatteryParameters_33_0_Obj);
+DBH_DECLARE_TABLE_ELEMENT(CDBH_Kolm_BatteryTestParameters_Obj);
+DBH_DECLARE_TABLE_ELEMENT(CDBH_Kolm_BatteryParameters_34_0_Obj);
+DBH_DECLARE_TABLE_ELEMENT(CDBH_Kolm_PowerSystemSetup_Obj);
+DBH_DECLARE_TABLE_ELEMENT(CDBH_Kolm_BatteryParameters_52_0_Obj);

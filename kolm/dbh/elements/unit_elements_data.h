@@ -1,0 +1,34 @@
+// Elements of the unit function DBs keyed by parameter id: the unit-specific thresholds of a main and
+// of a sub unit (fixed lists of an id and six signed values), and the data parameters of a unit, the
+// one record of variable length among them (id, length and value bytes per entry).
+#pragma once
+
+#include "kolm/dbh/elements/unit_elements_common.h"
+
+DBH_DECLARE_UNIT_ELEMENT(CDBH_FD_SpecificThresholdMainObj);
+DBH_DECLARE_UNIT_ELEMENT(CDBH_FD_SpecificThresholdSub_Obj);
+
+constexpr WORD MAX_THRESHOLD_MAIN_RU = 10;
+constexpr WORD MAX_THRESHOLD_SUB_RU = 4;
+constexpr DWORD MAX_SPECIFIC_INFO_DATA = 1199;
+
+class CDBH_FD_DataParametersObj : public CDBH_Record_Element
+{
+public:
+    explicit CDBH_FD_DataParametersObj(CDBH_IDB_Obj* idb) : CDBH_Record_Element(idb) {}
+    DBH_DECLARE_VARIABLE_ELEMENT_MEMBERS();
+};
+
+// The packed list of parameter entries of the data parameters and of the passive data: from offset 4,
+// each a parameter id, a 2-byte length and that many value bytes, after the count at offset 3 (filed
+// already). Reading keeps every byte within the 1199 entry bytes (else the file error tooMuch);
+// writing keeps every read within the bound record and fails lenCheck above 1199 bytes. used is
+// the end of the last entry.
+struct DBH_ParameterListText
+{
+    const char* dataLabel;
+    const char* tooMuch;
+    const char* lenCheck;
+};
+bool DBH_FileParameterEntries(FilehObj* file, const DBH_Extent& bytes, int mode,
+                              const DBH_ParameterListText& text, DWORD* used);

@@ -1,0 +1,301 @@
+#include "kolm/dbh/elements/unit_elements_main.h"
+
+#include "kolm/dbh/format_dbh.h"
+#include "general/general_log.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+
+constexpr DBH_FieldRow kLocalRemoteRows[] = {
+    DBH_Value(3, 1, "RU Mode"),
+};
+constexpr DBH_FieldRow kSystemInfoMainRows[] = {
+    DBH_Ascii(3, 15, "BSC Identity"),
+    DBH_Ascii(18, 15, "Site Id"),
+    DBH_Ascii(33, 15, "TG Id"),
+    DBH_Value(48, 1, "TEI Value"),
+};
+constexpr DBH_FieldRow kSystemInfoSubRows[] = {
+    DBH_Ascii(3, 15, "BSC Identity"),
+    DBH_Ascii(18, 15, "Site Id"),
+    DBH_Ascii(33, 15, "TG Id"),
+};
+constexpr DBH_FieldRow kConnectedSubunitRows[] = {
+    DBH_ItemId(0, "Connected Subunit"),
+};
+constexpr DBH_FieldRow kWayItemRows[] = {
+    DBH_ItemId(0, "RU Item"),
+};
+// FileDepRelData: one dependency way of "MF Type".
+constexpr DBH_FieldRow kDependencyWayRows[] = {
+    DBH_Comment("Dependency Way"),
+    DBH_Value(0, 1, "Dependency Way Id"),
+    DBH_List(1, "Number of Entries", MAX_DEP_WAY_DEPTH, 2, 2, kWayItemRows, "Too many Dep. Rel. Item IDs.",
+             "no_of_entries <= MAX_DEP_WAY_DEPTH"),
+};
+constexpr DBH_FieldRow kTypeMainRows[] = {
+    DBH_Value(3, 1, "RU Type"),
+    DBH_Value(4, 1, "Functype"),
+    DBH_Ascii(5, 12, "RU Name"),
+    DBH_Value(17, 1, "Instance Data"),
+    DBH_List(18, "Number of Entries", MAX_CON_SUBUNIT_DATA, 19, 2, kConnectedSubunitRows,
+             "Too many connected sub units.", "no_of_entries <= MAX_CON_SUBUNIT_DATA"),
+    DBH_List(39, "Number of Entries", MAX_NO_OF_DEP_WAY, 40, 22, kDependencyWayRows, "Too many dep ways.",
+             "no_of_entries <= MAX_NO_OF_DEP_WAY"),
+};
+constexpr DBH_FieldRow kType3_0Rows[] = {
+    DBH_Value(3, 1, "RU Type"),
+    DBH_Value(4, 1, "Functype"),
+    DBH_Ascii(5, 12, "RU Name"),
+    DBH_Value(17, 1, "Instance Data"),
+};
+constexpr DBH_FieldRow kType28_0Rows[] = {
+    DBH_Value(3, 1, "RU Instance Data"),
+};
+constexpr DBH_FieldRow kTechnicianRows[] = {
+    DBH_Value(3, 1, "TechnicianPresent"),
+};
+
+constexpr DBH_TableSpec kLocalRemote{"MF Local Remote Button", 4, oms_kolm_struct_rev_3_0, kLocalRemoteRows};
+constexpr DBH_TableSpec kSystemInfoMain{"MF System Info Main", 49, oms_kolm_struct_rev_3_0,
+                                        kSystemInfoMainRows};
+constexpr DBH_TableSpec kTypeMain{"MF Type", 260, oms_kolm_struct_rev_3_0, kTypeMainRows};
+constexpr DBH_TableSpec kType3_0{"MF Type_3:0", 18, DBH_ALWAYS, kType3_0Rows};
+constexpr DBH_TableSpec kType28_0{"MF Type_28:0", 4, DBH_ALWAYS, kType28_0Rows};
+constexpr DBH_TableSpec kTechnician{"MF TechnicianPresent", 4, DBH_ALWAYS, kTechnicianRows};
+constexpr DBH_TableSpec kSystemInfoSub{"SF System Info", 48, oms_kolm_struct_rev_3_0, kSystemInfoSubRows};
+// Header, count and at most 511 bytes of entries; the Element Length is checked by the element itself.
+constexpr DBH_TableSpec kTest{"MF Test", 515, DBH_ALWAYS, {}, 515};
+
+constexpr DBH_CompareDef kTypeMainHeadCompare[] = {
+    {dbh_CompareDWORD, 0, 1, "Element ID"},
+    {dbh_CompareDWORD, 1, 2, "Element Length"},
+    {dbh_CompareDWORD, 3, 1, "RU Type"},
+    {dbh_CompareDWORD, 4, 1, "FuncType"},
+    {dbh_CompareASCII, 5, 12, "RU Name"},
+    {dbh_CompareDWORD, 17, 1, "Instance Data"},
+    {dbh_CompareDWORD, 18, 1, "No Of Connected Subunits"},
+};
+constexpr DBH_CompareDef kType3_0HeadCompare[] = {
+    {dbh_CompareDWORD, 0, 1, "Element ID"},
+    {dbh_CompareDWORD, 1, 2, "Element Length"},
+    {dbh_CompareDWORD, 3, 1, "RU Type"},
+    {dbh_CompareDWORD, 4, 1, "FuncType"},
+};
+constexpr DBH_CompareDef kType28_0Compare[] = {
+    {dbh_CompareDWORD, 0, 1, "Element ID"},
+    {dbh_CompareDWORD, 1, 2, "Element Length"},
+    {dbh_CompareDWORD, 3, 1, "Instance Data"},
+};
+
+// A record-sized copy of "MF Type" on which the name rule is applied: the comparison does not
+// change this IDB.
+class CDBH_TypeMainCopy : public CDBH_Record_Element
+{
+public:
+    explicit CDBH_TypeMainCopy(const CDBH_Record_Element& from) : CDBH_Record_Element(from.GetIDB_Obj())
+    {
+        from.Bound().Read(0, sizeof m_bytes, m_bytes);
+        m_bound = DBH_Extent{m_bytes, sizeof m_bytes};
+        m_elementData = m_bytes;
+    }
+    const DBH_ElementDef& Def() const override
+    {
+        static const DBH_ElementDef def = DBH_MakeElementDef(kTypeMain);
+        return def;
+    }
+    BYTE* Bytes() { return m_bytes; }
+    bool Compare(const CDBH_Record_Element& other, std::span<const DBH_CompareDef> rows, DBH_DiffList& diffs)
+    {
+        return CompareFields(other, rows, diffs);
+    }
+
+private:
+    BYTE m_bytes[260] = {};
+};
+
+} // namespace
+
+DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_LocalRemoteButtonObj, kLocalRemote)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_SystemInfo_MainObj, kSystemInfoMain)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_TypeMainObj, kTypeMain)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_Type3_0_Obj, kType3_0)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_Type_28_0_Obj, kType28_0)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_TechnicianPresent_Obj, kTechnician)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_SF_SystemInfo_Obj, kSystemInfoSub)
+DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_MF_TestObj, kTest)
+
+bool CDBH_MF_TypeMainObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType /*funcType*/)
+{
+    VELK_TRACE_FUNCTION("CDBH_MF_TypeMainObj::CompareElement()");
+    const auto* theirs = dynamic_cast<const CDBH_MF_TypeMainObj*>(other);
+    if (theirs == nullptr)
+        VELK_RETURN(true);
+    CDBH_TypeMainCopy mine(*this);
+    DBH_TakeRRU_AsRUS(mine.Bytes() + DBH_TYPE_RU_NAME_OFFSET);
+    if (DBH_SameRecordBytes(mine, *theirs, kTypeMain.recordSize))
+        VELK_RETURN(true);
+    diffs.Add(CString(" MF Type:"));
+    mine.Compare(*theirs, kTypeMainHeadCompare, diffs);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    const DBH_Extent& a = mine.Bound();
+    const DBH_Extent& b = theirs->Bound();
+    // Counts from an image are not checked on binding: the lists are walked at most to their room.
+    const DWORD subunits = a.GetValue(18, 1);
+    if (subunits == b.GetValue(18, 1))
+    {
+        CompareSubunitData(CString("Connected Subunits"), a.View(19), b.View(19), 2,
+                           int(std::min<DWORD>(subunits, MAX_CON_SUBUNIT_DATA)), m_idb, theirs->GetIDB_Obj(),
+                           diffs);
+        if (VELK_FAILED())
+            DBH_FAILURE_RETURN(false);
+    }
+    CompareDWORDData(CString("No Of Dependency Way IDs"), a.View(39), b.View(39), 1, diffs);
+    const DWORD ways = a.GetValue(39, 1);
+    if (ways == b.GetValue(39, 1))
+    {
+        const CString label("Dependency Way");
+        for (DWORD i = 0; i < std::min<DWORD>(ways, MAX_NO_OF_DEP_WAY); ++i)
+        {
+            const DWORD way = 40 + 22 * i;
+            const DWORD units = a.GetValue(way + 1, 1);
+            if (a.GetValue(way, 1) != b.GetValue(way, 1) || units != b.GetValue(way + 1, 1))
+            {
+                CString line;
+                line.Format("  - %s: Mismatch in Dependency Way id %d", label.GetString(),
+                            int(a.GetValue(way, 1)));
+                diffs.Add(line);
+                break;
+            }
+            CompareSubunitData(label, a.View(way + 2), b.View(way + 2), 2,
+                               int(std::min<DWORD>(units, MAX_DEP_WAY_DEPTH)), m_idb, theirs->GetIDB_Obj(),
+                               diffs);
+            if (VELK_FAILED())
+                DBH_FAILURE_RETURN(false);
+        }
+    }
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    // The records differ, whatever the field comparisons showed.
+    VELK_RETURN(false);
+}
+
+bool CDBH_MF_Type3_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType /*funcType*/)
+{
+    VELK_TRACE_FUNCTION("CDBH_MF_Type3_0_Obj::CompareElement()");
+    const auto* theirs = dynamic_cast<const CDBH_MF_Type3_0_Obj*>(other);
+    if (theirs == nullptr)
+        VELK_RETURN(true);
+    diffs.Add(CString(" MF Type_3:0:"));
+    bool result = CompareFields(*theirs, kType3_0HeadCompare, diffs);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    BYTE raw[DBH_TYPE_RU_NAME_LENGTH];
+    m_bound.Read(DBH_TYPE_RU_NAME_OFFSET, DBH_TYPE_RU_NAME_LENGTH, raw);
+    char name[DBH_TYPE_RU_NAME_LENGTH + 1];
+    AsciiCharToStr(raw, DBH_TYPE_RU_NAME_LENGTH, name);
+    const CString label("RU Name");
+    const DBH_View theirName = theirs->Bound().View(DBH_TYPE_RU_NAME_OFFSET);
+    bool namesEqual = true;
+    if (const char* rus = strstr(name, "RUS_"); rus != nullptr)
+    {
+        // Only the three characters from "RUS" on are compared with the start of the other name.
+        const DBH_View mine = DBH_View{raw, DBH_TYPE_RU_NAME_LENGTH}.From(DWORD(rus - name));
+        namesEqual = CompareASCIIData(label, mine, theirName, 3, diffs);
+    }
+    else if (strstr(name, "QIV_") != nullptr || strstr(name, "RRU") != nullptr)
+    {
+        WriteLog(TRACEM, VELK_SOURCE_FILE, __LINE__, BuildString("Take RRU : %s as RUS ", name));
+    }
+    else
+    {
+        namesEqual = CompareASCIIData(label, DBH_View{raw, DBH_TYPE_RU_NAME_LENGTH}, theirName,
+                                      DBH_TYPE_RU_NAME_LENGTH, diffs);
+    }
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    if (!namesEqual)
+        result = false;
+    if (!CompareDWORDData(CString("Instance Data"), View(17), theirs->View(17), 1, diffs))
+        result = false;
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    if (result)
+        DBH_DropHeading(diffs);
+    VELK_RETURN(result);
+}
+
+bool CDBH_MF_Type_28_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs,
+                                           FuncType /*funcType*/)
+{
+    VELK_TRACE_FUNCTION("CDBH_MF_Type_28_0_Obj::CompareElement()");
+    const auto* theirs = dynamic_cast<const CDBH_MF_Type_28_0_Obj*>(other);
+    if (theirs == nullptr)
+        VELK_RETURN(true);
+    if (DBH_SameRecordBytes(*this, *theirs, kType28_0.recordSize))
+        VELK_RETURN(true);
+    diffs.Add(CString(" MF Type_28:0:"));
+    CompareFields(*theirs, kType28_0Compare, diffs);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    VELK_RETURN(false);
+}
+
+bool CDBH_MF_TestObj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type /*structRev*/)
+{
+    VELK_TRACE_FUNCTION("CDBH_MF_TestObj::OpenSaveFields()");
+    const bool reading = mode != DBH_WRITE_MODE;
+    m_used = 0;
+    const DWORD elementLength = m_bound.GetValue(1, 2);
+    if (elementLength > MAX_TEST_ELEM_LEN_RU)
+    {
+        if (reading)
+            DBH_FILE_ERROR(file, "Too long RU test element.");
+        else
+            VELK_DATA_ERROR("element_length <= MAX_TEST_ELEM_LEN_RU");
+        DBH_FAILURE_RETURN(false);
+    }
+    if (!DBH_FileFieldWithin(file, m_bound, DBH_Value(3, 1, "Number of Entries"), mode) || VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    const DWORD count = m_bound.GetValue(3, 1);
+    if (count > MAX_RU_TEST_INFO)
+    {
+        if (reading)
+            DBH_FILE_ERROR(file, "Too many test info elements.");
+        else
+            VELK_DATA_ERROR("no_of_entries <= MAX_RU_TEST_INFO");
+        DBH_FAILURE_RETURN(false);
+    }
+    // Reading stages the entries in the work buffer, whose 511 data bytes bound every entry before a
+    // byte of it is stored; writing takes them from the bound record, whose Element Length bounds them.
+    BYTE* const start = m_bound.data + 4;
+    const BYTE* const end = m_bound.data + m_bound.length;
+    BYTE* cursor = start;
+    for (DWORD i = 0; i < count; ++i)
+    {
+        if (!FileTestInfo(file, &cursor, end, mode, "Too much RU Test data.") || VELK_FAILED())
+            DBH_FAILURE_RETURN(false);
+    }
+    const DWORD dataLength = DWORD(cursor - start);
+    if (!reading)
+    {
+        if (dataLength > MAX_TEST_DATA_RU)
+        {
+            VELK_DATA_ERROR("test_data_len <= MAX_TEST_DATA_RU");
+            DBH_FAILURE_RETURN(false);
+        }
+        VELK_RETURN(true);
+    }
+    if (elementLength != dataLength + 1)
+    {
+        VELK_TRACE_MSG(BuildString("len=%3d exp_len=%3d", int(elementLength), int(dataLength + 1)));
+        DBH_FILE_ERROR(file, "Wrong Element length for RU Test data.");
+        DBH_FAILURE_RETURN(false);
+    }
+    m_used = 4 + dataLength;
+    VELK_RETURN(true);
+}

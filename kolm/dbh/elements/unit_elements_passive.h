@@ -1,0 +1,14 @@
+// The data element of a passive or cable unit's function DB: the unit's parameters as a packed list of
+// entries (parameter id, length, value bytes), compared with another IDB's for a fixed set of unit
+// function types.
+#pragma once
+
+#include "kolm/dbh/elements/unit_elements_common.h"
+
+class CDBH_PF_PassiveDataObj : public CDBH_Record_Element
+{
+public:
+    explicit CDBH_PF_PassiveDataObj(CDBH_IDB_Obj* idb) : CDBH_Record_Element(idb) {}
+    bool CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType funcType) override;
+    DBH_DECLARE_VARIABLE_ELEMENT_MEMBERS();
+};

@@ -1,0 +1,153 @@
+#include "kolm/dbh/elements/unit_elements_position.h"
+
+#include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "general/conv_tables.h"
+#include "general/general.h"
+
+#include <cstring>
+#include <vector>
+
+namespace
+{
+
+constexpr DBH_FieldRow kPositionRows[] = {
+    DBH_ItemId(3, "Item Id"),          DBH_Value(5, 1, "Cabinet Position"), DBH_Ascii(6, 1, "Rack Position"),
+    DBH_Value(7, 1, "Shelf Position"), DBH_Value(8, 1, "Slot Position"),
+};
+constexpr DBH_FieldRow kTypeRows[] = {
+    DBH_Value(3, 1, "RU Type"),
+    DBH_Value(4, 1, "Functype"),
+    DBH_Ascii(5, 12, "RU Name"),
+    DBH_Value(17, 1, "Instance Data"),
+};
+constexpr DBH_FieldRow kDelayRows[] = {
+    DBH_Value(3, 2, "Delay 7:0"),
+};
+constexpr DBH_FieldRow kType8_0Rows[] = {
+    DBH_Value(3, 2, "RU Type 8:0 Data"),
+    DBH_Value(5, 1, "Func type Data"),
+    DBH_Ascii(6, 12, "RU Name 8:0 Data"),
+    DBH_Value(18, 1, "Local Instance Data"),
+};
+
+constexpr DBH_TableSpec kPosition{"FD Physical position", 9, oms_kolm_struct_rev_3_0, kPositionRows};
+constexpr DBH_TableSpec kType{"FD Type", 18, oms_kolm_struct_rev_3_0, kTypeRows};
+constexpr DBH_TableSpec kDelay{"FD DelayValue 7:0", 5, DBH_ALWAYS, kDelayRows};
+constexpr DBH_TableSpec kType8_0{"FD Type 8:0", 19, DBH_ALWAYS, kType8_0Rows};
+
+constexpr DBH_CompareDef kPositionCompare[] = {
+    {dbh_CompareDWORD, 0, 1, "Element ID"},    {dbh_CompareDWORD, 1, 2, "Element Length"},
+    {dbh_CompareDWORD, 3, 2, "Item ID"},       {dbh_CompareDWORD, 5, 1, "Cabinet Position"},
+    {dbh_CompareCHAR, 6, 1, "Rack Position"},  {dbh_CompareDWORD, 7, 1, "Shelf Position"},
+    {dbh_CompareDWORD, 8, 1, "Slot Position"},
+};
+constexpr DBH_CompareDef kTypeCompare[] = {
+    {dbh_CompareDWORD, 0, 1, "Element ID"}, {dbh_CompareDWORD, 1, 2, "Element Length"},
+    {dbh_CompareDWORD, 3, 1, "RU Type"},    {dbh_CompareDWORD, 4, 1, "FuncType"},
+    {dbh_CompareASCII, 5, 12, "RU Name"},   {dbh_CompareDWORD, 17, 1, "Instance Data"},
+};
+constexpr DBH_CompareDef kDelayCompare[] = {
+    {dbh_CompareDWORD, 0, 1, "Element ID"},
+    {dbh_CompareDWORD, 1, 2, "Element Length"},
+    {dbh_CompareDWORD, 3, 2, "Delay 7:0"},
+};
+
+// A record-sized copy of an element's bytes (zeros for what the element was not bound with), on
+// which a comparison may change what it must not change in the image.
+class CDBH_RecordCopy : public CDBH_Record_Element
+{
+public:
+    CDBH_RecordCopy(const CDBH_Record_Element& from, DWORD size)
+        : CDBH_Record_Element(from.GetIDB_Obj()), m_def(from.Def())
+    {
+        m_bytes.assign(size, 0);
+        from.Bound().Read(0, size, m_bytes.data());
+        m_bound = DBH_Extent{m_bytes.data(), size};
+        m_elementData = m_bytes.data();
+    }
+    const DBH_ElementDef& Def() const override { return m_def; }
+    BYTE* Bytes() { return m_bytes.data(); }
+    bool Compare(const CDBH_Record_Element& other, std::span<const DBH_CompareDef> rows, DBH_DiffList& diffs)
+    {
+        return CompareFields(other, rows, diffs);
+    }
+
+private:
+    const DBH_ElementDef& m_def;
+    std::vector<BYTE> m_bytes;
+};
+
+// Only an IDB of struct revision 3:0 or later holds cabinet information; an older one, or one whose
+// information cannot be had, is never taken for the newer series on a cabinet type never read.
+bool NewerCabinetSeries(CDBH_IDB_Obj* idb)
+{
+    if (idb->m_structRev < oms_kolm_struct_rev_3_0 || idb->m_structRev == oms_kolm_struct_rev_unknown)
+        return false;
+    BYTE info[4] = {};
+    if (!idb->GetCabinetInfo_3_0(0, info))
+        return false;
+    return GetKolm_Family(static_cast<CabinetType>(info[0])) == kfNewerSeries;
+}
+
+} // namespace
+
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_PhysicalPositionObj, kPosition)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_TypeObj, kType)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_DelayValue7_0_Obj, kDelay)
+DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_Type8_0_Obj, kType8_0)
+
+bool CDBH_FD_PhysicalPositionObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs,
+                                                 FuncType /*funcType*/)
+{
+    VELK_TRACE_FUNCTION("CDBH_FD_PhysicalPositionObj::CompareElement()");
+    const auto* theirs = dynamic_cast<const CDBH_FD_PhysicalPositionObj*>(other);
+    if (theirs == nullptr)
+        VELK_RETURN(true);
+    // Positions are not compared in IDBs of the newer cabinet series.
+    if (m_idb != nullptr && NewerCabinetSeries(m_idb))
+        VELK_RETURN(true);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    if (DBH_SameRecordBytes(*this, *theirs, kPosition.recordSize))
+        VELK_RETURN(true);
+    diffs.Add(CString(" FD Physical position:"));
+    CompareFields(*theirs, kPositionCompare, diffs);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    VELK_RETURN(false);
+}
+
+bool CDBH_FD_TypeObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType /*funcType*/)
+{
+    VELK_TRACE_FUNCTION("CDBH_FD_TypeObj::CompareElement()");
+    const auto* theirs = dynamic_cast<const CDBH_FD_TypeObj*>(other);
+    if (theirs == nullptr)
+        VELK_RETURN(true);
+    // A unit named RRU here is taken as an RUS unit; the comparison never changes this IDB, so the
+    // name is taken so in a copy of the record.
+    CDBH_RecordCopy mine(*this, kType.recordSize);
+    DBH_TakeRRU_AsRUS(mine.Bytes() + DBH_TYPE_RU_NAME_OFFSET);
+    if (DBH_SameRecordBytes(mine, *theirs, kType.recordSize))
+        VELK_RETURN(true);
+    diffs.Add(CString(" FD Type:"));
+    mine.Compare(*theirs, kTypeCompare, diffs);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    VELK_RETURN(false);
+}
+
+bool CDBH_FD_DelayValue7_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs,
+                                               FuncType /*funcType*/)
+{
+    VELK_TRACE_FUNCTION("CDBH_FD_DelayValue7_0_Obj::CompareElement()");
+    const auto* theirs = dynamic_cast<const CDBH_FD_DelayValue7_0_Obj*>(other);
+    if (theirs == nullptr)
+        VELK_RETURN(true);
+    if (DBH_SameRecordBytes(*this, *theirs, kDelay.recordSize))
+        VELK_RETURN(true);
+    diffs.Add(CString(" FD DelayValue 7:0:"));
+    CompareFields(*theirs, kDelayCompare, diffs);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    VELK_RETURN(false);
+}
