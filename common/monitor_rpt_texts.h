@@ -1,0 +1,38 @@
+// The process-wide table of fault names: for every managed-object type, fault-map type and fault
+// number, the name the station reported for that fault bit.
+#pragma once
+
+#include "general/conv_tables.h"
+#include "platform/core/containers.h"
+#include "platform/core/cstring.h"
+
+#include <memory>
+
+class CTableOfMonitorRptInTxt
+{
+public:
+    static constexpr int kMoTypes = 10;
+    static constexpr int kMapTypes = 6;
+    static constexpr int kFaultNumbers = 96;
+
+    // Creates the table on the first call; later calls answer the same one.
+    static CTableOfMonitorRptInTxt* Create();
+    // The table, or null before Create (and after it was deleted).
+    static CTableOfMonitorRptInTxt* Get() { return m_mySelf; }
+
+    ~CTableOfMonitorRptInTxt();
+    CTableOfMonitorRptInTxt(const CTableOfMonitorRptInTxt&) = delete;
+    CTableOfMonitorRptInTxt& operator=(const CTableOfMonitorRptInTxt&) = delete;
+
+    void StoreMonitorRpt(MO_Type moType, FaultMapType mapType, CArray<CString>& texts);
+    CString TranslateHexToTxt(MO_Type moType, FaultMapType mapType, BYTE faultNumber);
+    CString TranslateHexToTxt(MO_Type moType, FaultMapType mapType, const CArray<BYTE, BYTE>& bits);
+
+private:
+    CTableOfMonitorRptInTxt();
+    static bool InTable(int moType, int mapType, int faultNumber);
+    CString& Cell(int moType, int mapType, int faultNumber);
+
+    static CTableOfMonitorRptInTxt* m_mySelf;
+    std::unique_ptr<CString[]> m_cells;
+};
