@@ -1,0 +1,170 @@
+// The registry of every name a station configuration is made of: 24 tables of entries in
+// registration order, each name with its code, texts and attributes, and for the TRX configurations
+// the properties read from the form of their names. The content fills it once during pomu_init
+// through the setters below; afterwards the engine only reads it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pomu
+{
+
+constexpr int kRegistryTables = 24;
+constexpr int kTableTransmission = 1;
+constexpr int kTableCabinet = 3;
+constexpr int kTablePower = 5;
+constexpr int kTableClimate = 6;
+constexpr int kTableCableLength = 7;
+constexpr int kTableBand = 8;
+constexpr int kTableNoYes = 11;
+constexpr int kTableTmaKind = 15;
+constexpr int kTableTrxFirst = 17; // names beginning with "F"; 18 "G", 19 "J", 20 "K", 21 "M"
+constexpr int kTableTrx = 22;      // every other TRX configuration, and the callers' name for all of them
+constexpr int kTableDbb = 23;
+
+// Registered names are shorter than this; the stored IDB and the records the main program reads
+// hold them in 40-byte fields.
+constexpr std::size_t kNameSize = 40;
+// Texts of the length-limited setters keep at most this many characters.
+constexpr std::size_t kMaxAttributeText = 1023;
+constexpr int kCabinetFlags = 64;
+
+// Codes 0 to 12,679 have a properties record.
+constexpr int kTrxPropertyCodes = 12680;
+constexpr int kTrxPropertyFields = 20;
+
+// A module of the content that the engine runs when it builds a configuration: which kind of module
+// the row named, found by the entry's name when the model is built. None is the empty reference.
+enum class ModuleKind : std::uint8_t
+{
+    None,
+    Own,          // the module generated for this very name (TRX, power or climate module)
+    Empty,        // the builder that only raises the revision letter and adds no unit
+    CabinetTable, // the cabinet hardware table of the cabinet type
+    CommonKinds,  // the common hardware-kind table
+    Combination,  // the hardware table of a cabinet combination
+};
+
+struct ModuleRef
+{
+    ModuleKind kind = ModuleKind::None;
+    explicit operator bool() const { return kind != ModuleKind::None; }
+    bool operator==(const ModuleRef&) const = default;
+};
+
+struct RBB_Id
+{
+    int first_digit = 0;
+    int second_digit = 0;
+    int third_digit = 0;
+    char letter = 0;
+};
+
+// Field order of the record; the names say which filter parameter each answers.
+enum TrxPropertyField : int
+{
+    kFreqBand = 0,
+    kCduType,
+    kDuplexer,
+    kTma,
+    kTxCombining,
+    kRxSharing,
+    kRxDiversity,
+    kSplitter,
+    kMaxTrx,
+    kTrxGroup,
+    kTmaKind,
+    kHasSlash31,
+    kYesFlag2,
+    kNuboFlag,
+    kMgGroup,
+    kRbbFirst,
+    kRbbSecond,
+    kRbbThird,
+    kRbbLetter,
+    kSlash5x,
+};
+
+struct TrxConfigProperties
+{
+    std::array<int, kTrxPropertyFields> fields{};
+    int& operator[](int index) { return fields[static_cast<std::size_t>(index)]; }
+    int operator[](int index) const { return fields[static_cast<std::size_t>(index)]; }
+    bool operator==(const TrxConfigProperties&) const = default;
+};
+
+// RBB kind bits of rbb_kind_bits.
+constexpr int kRbbSingle = 1;
+constexpr int kRbbMixed = 2;
+constexpr int kRbbNubo = 4;
+
+struct RegistryEntry
+{
+    int code = 0;
+    std::string name;
+    std::string description;
+    std::string allowed_trx_text;
+    std::string min_cdu_text;
+    std::array<int, 3> entry_numbers{}; // minimum FUs, CUs, DUs
+    int tma_flag = 0;
+    int tma_kind = 0;
+    int splitted_flag = 0;
+    std::array<int, kCabinetFlags> allowed_cabinets{};
+    std::string position_text; // the configuration's RX-way map
+    std::array<RBB_Id, 2> rbb{};
+    int rbb_kind_bits = 0;
+    std::string rbb_text;
+    // Slot 0 is the CE text of the entry; a "Mixed" entry keeps the text it is given in slot 1.
+    std::array<std::string, 2> ce_cf_texts;
+    int yes_flag = 0;
+    int yes_flag2 = 0;
+    ModuleRef builder;
+    ModuleRef extra;
+};
+
+// Table id of a TRX configuration by the first letter of its name.
+int trx_table_of(char first_letter);
+bool is_trx_table(int table);
+
+// Derives the properties record of a TRX-configuration name; sets the entry's Nubo bit where the code
+// asks for it.
+TrxConfigProperties derive_trx_properties(const std::string& name, int code, int* rbb_kind_bits);
+
+// Registration and attribute setters, called by the content during pomu_init. None reports a result;
+// a name that is not registered changes nothing.
+void register_config_entry(int table, int code, const char* name, ModuleRef builder, ModuleRef extra);
+void set_entry_text(int mode, const char* name, const char* text);
+void set_allowed_cabinet(int mode, const char* name, const char* cabinet_name);
+void set_entry_numbers(const char* name, int min_fus, int min_cus, int min_dus);
+void set_allowed_trx_text(const char* name, const char* text);
+void set_min_cdu_text(const char* name, const char* text);
+void set_entry_position_text(const char* name, const char* text);
+void set_entry_yes_flag(const char* name, const char* text);
+void set_entry_yes_flag2(const char* name, const char* text);
+void set_entry_tma(const char* name, const char* text);
+void set_entry_rbb_text(const char* name, const char* text);
+void set_entry_rbb_name(const char* name, const char* rbb_name);
+void set_entry_ce_text(const char* name, const char* text);
+
+// Queries of the other parts of the engine.
+const std::vector<RegistryEntry>* registry_list(int table); // null for a table id out of range
+int lookup_code_by_name(int table, const char* name);
+int lookup_name_by_code(int table, int code, std::string& out);
+const RegistryEntry* find_trx_entry_by_code(int code); // lists 17 to 22, first with the code
+int position_text_of(int code, std::string& out);
+int has_position_text(int code, std::string& out);
+int rbb_name_of(int code, int slot, std::string& out);
+int ce_text_of(int code, std::string& out);
+int cabinet_group_code(int cabinet_code);
+
+// A field of the properties record of a code; -1 for a code or field out of the table.
+int trx_property(int code, int field);
+const TrxConfigProperties* trx_properties_of(int code);
+
+// The fixed cabinet-type names by cabinet-type code, read only by set_allowed_cabinet.
+extern const char* const kCabinetTypeNameTable[kCabinetFlags];
+
+} // namespace pomu

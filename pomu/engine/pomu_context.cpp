@@ -1,0 +1,34 @@
+#include "pomu/engine/pomu_context.h"
+
+namespace pomu
+{
+
+PomuContext& context()
+{
+    static PomuContext instance;
+    return instance;
+}
+
+void reset_context()
+{
+    PomuContext& ctx = context();
+    ctx.log.Close();
+    ctx.progress = nullptr;
+    for (std::vector<RegistryEntry>& list : ctx.registry)
+        std::vector<RegistryEntry>().swap(list);
+    ctx.trx_properties.assign(kTrxPropertyCodes, TrxConfigProperties{});
+    std::vector<PortNameRecord>().swap(ctx.port_names);
+    std::vector<CableDefinition>().swap(ctx.cable_definitions);
+    std::vector<AntennaConnection>().swap(ctx.antenna_connections);
+    std::vector<CabinetCombination>().swap(ctx.cabinet_combinations);
+    std::vector<CabinetRevisionLimits>().swap(ctx.revision_limits);
+    ctx.alt_cursor = PomuContext::make_cursors();
+}
+
+void report_progress(int percent, int state)
+{
+    if (PomuProgressCallback progress = context().progress)
+        progress(percent, state);
+}
+
+} // namespace pomu

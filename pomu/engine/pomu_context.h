@@ -1,0 +1,51 @@
+// All module state of the configuration database in one place. The exports are C functions over this
+// one context; pomu_init resets it to its start state, so a second init after pomu_exit begins exactly
+// where the first did, and tests need not care about their order.
+#pragma once
+
+#include "pomu/engine/attribute_tables.h"
+#include "pomu/engine/config_registry.h"
+#include "pomu/engine/pomu.h"
+#include "pomu/engine/pomu_log.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace pomu
+{
+
+struct PomuContext
+{
+    PomuProgressCallback progress = nullptr;
+    PomuLog log;
+
+    std::array<std::vector<RegistryEntry>, kRegistryTables> registry;
+    std::vector<TrxConfigProperties> trx_properties = std::vector<TrxConfigProperties>(kTrxPropertyCodes);
+
+    std::vector<PortNameRecord> port_names;
+    std::vector<CableDefinition> cable_definitions;
+    std::vector<AntennaConnection> antenna_connections;
+    std::vector<CabinetCombination> cabinet_combinations; // newest first
+    std::vector<CabinetRevisionLimits> revision_limits;   // newest first
+
+    // Cursors of the alternatives walk: the index of the next entry, or -1 before the first walk.
+    std::array<int, kRegistryTables> alt_cursor = make_cursors();
+
+    static std::array<int, kRegistryTables> make_cursors()
+    {
+        std::array<int, kRegistryTables> cursors;
+        cursors.fill(-1);
+        return cursors;
+    }
+};
+
+PomuContext& context();
+
+// Back to the state of a freshly loaded library: every list empty, the log closed.
+void reset_context();
+
+// Reports progress to the callback that pomu_init kept; nothing when there is none.
+void report_progress(int percent, int state);
+
+} // namespace pomu
