@@ -42,6 +42,9 @@ void EnsureUserRegKey(const CString& path)
     HKEY machineKey = nullptr;
     if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &machineKey) != ERROR_SUCCESS)
         VELK_RETURN();
+    // The copy is written as one, so that a copy cut off halfway leaves the user no key at all (and
+    // the next start copies again) rather than a key that lacks part of its tree.
+    velk::SettingsBatch batch;
     if (RegCreateKeyEx(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
                        &userKey, nullptr) != ERROR_SUCCESS)
     {

@@ -1,5 +1,6 @@
 // Feeds a settings file to the store. Whatever reads must survive a write of the whole tree and read
-// back the same; whatever does not read must be set aside whole.
+// back the same, also when it comes in from another process; whatever does not read must be set
+// aside whole.
 #include "platform/core/settings_store.h"
 
 #include <cstdint>
@@ -93,12 +94,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
+    // A name for a value and a key of the test's own, which the file does not hold.
+    std::string spare;
+    for (int n = 0;; ++n)
+    {
+        spare = "fuzz" + std::to_string(n);
+        HKEY key = nullptr;
+        if (RegQueryValueEx(HKEY_CURRENT_USER, spare.c_str(), nullptr, nullptr, nullptr, nullptr) ==
+                ERROR_FILE_NOT_FOUND &&
+            RegOpenKeyEx(HKEY_CURRENT_USER, spare.c_str(), 0, KEY_READ, &key) == ERROR_FILE_NOT_FOUND)
+            break;
+        RegCloseKey(key);
+    }
+
     // Read: a write puts the whole tree out again, and it reads back the same.
     const BYTE one[4] = {1, 0, 0, 0};
-    if (RegSetValueEx(HKEY_CURRENT_USER, "fuzz", 0, REG_DWORD, one, 4) != ERROR_SUCCESS ||
-        RegDeleteValue(HKEY_CURRENT_USER, "fuzz") != ERROR_SUCCESS)
+    if (RegSetValueEx(HKEY_CURRENT_USER, spare.c_str(), 0, REG_DWORD, one, 4) != ERROR_SUCCESS ||
+        RegDeleteValue(HKEY_CURRENT_USER, spare.c_str()) != ERROR_SUCCESS)
         std::abort();
     velk::ResetSettingsStore();
+    if (Dump(HKEY_CURRENT_USER, 0) != first)
+        std::abort();
+
+    // Another process puts the same file in place of this one's: the next write takes it in over
+    // what this process has made meanwhile, and the tree is the file's again.
+    HKEY made = nullptr;
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, spare.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &made,
+                       nullptr) != ERROR_SUCCESS)
+        std::abort();
+    RegCloseKey(made);
+    const fs::path other = folder / "other.xml";
+    std::ofstream(other, std::ios::binary) << input;
+    fs::rename(other, file);
+    if (RegSetValueEx(HKEY_CURRENT_USER, spare.c_str(), 0, REG_DWORD, one, 4) != ERROR_SUCCESS ||
+        RegDeleteValue(HKEY_CURRENT_USER, spare.c_str()) != ERROR_SUCCESS)
+        std::abort();
     if (Dump(HKEY_CURRENT_USER, 0) != first)
         std::abort();
     return 0;

@@ -19,7 +19,7 @@ const BasicConfigRow g_basicConfigRows[] = {
 
 } // namespace
 
-void FillBasicConfigTable()
+void InitBasicConfigTable()
 {
     // One record serves every row: the table keeps a copy of each.
     ElementType element;

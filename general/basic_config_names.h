@@ -2,4 +2,4 @@
 // calls at its place among the tables.
 #pragma once
 
-void FillBasicConfigTable();
+void InitBasicConfigTable();

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -362,7 +363,7 @@ void CopyCut(char* buffer, size_t size, const char* text, size_t limit)
 
 // ---- the handler's plain operations ----
 
-void ErrorHandlerCreate(int type, const char* path)
+void ErrorHandlerCreate(int type, const char* path) noexcept
 {
     g_handler.exists.store(false, std::memory_order_release);
     g_handler.type.store(type, std::memory_order_relaxed);
@@ -373,15 +374,23 @@ void ErrorHandlerCreate(int type, const char* path)
         std::lock_guard<std::mutex> guard(g_handler.fileLock);
         if (g_handler.file)
             std::fclose(g_handler.file);
-        // The whole path is kept: a cut path would open a file somewhere else.
-        g_handler.path = path ? path : "";
+        // The whole path is kept: a cut path would open a file somewhere else. Without the memory to
+        // hold it the handler goes on without an error file, as with a file that cannot be opened.
+        try
+        {
+            g_handler.path = path ? path : "";
+        }
+        catch (const std::bad_alloc&)
+        {
+            g_handler.path.clear();
+        }
         g_handler.file = g_handler.path.empty() ? nullptr : std::fopen(g_handler.path.c_str(), "w");
     }
     ClearRing();
     g_handler.exists.store(true, std::memory_order_release);
 }
 
-void ErrorHandlerDelete()
+void ErrorHandlerDelete() noexcept
 {
     g_handler.exists.store(false, std::memory_order_release);
     std::lock_guard<std::mutex> guard(g_handler.fileLock);
@@ -392,57 +401,57 @@ void ErrorHandlerDelete()
     }
 }
 
-bool ErrorHandlerExists()
+bool ErrorHandlerExists() noexcept
 {
     return HandlerExists();
 }
 
-int GetErrorHandlerType()
+int GetErrorHandlerType() noexcept
 {
     return g_handler.type.load(std::memory_order_relaxed);
 }
 
-void StoreEnter(const char* sourceFile, int line, const char* functionName)
+void StoreEnter(const char* sourceFile, int line, const char* functionName) noexcept
 {
     if (HandlerExists())
         AppendEnter(sourceFile, line, functionName, CurrentLevel());
 }
 
-void StoreReturn(const char* sourceFile, int line)
+void StoreReturn(const char* sourceFile, int line) noexcept
 {
     if (HandlerExists())
         AppendReturn(sourceFile, line, CurrentLevel());
 }
 
-void StoreError(int kind, const char* sourceFile, int line, const char* text)
+void StoreError(int kind, const char* sourceFile, int line, const char* text) noexcept
 {
     if (HandlerExists())
         AppendError(kind, sourceFile, line, text);
 }
 
-void IncreaseLevel()
+void IncreaseLevel() noexcept
 {
     if (HandlerExists())
         RaiseLevel();
 }
 
-void DecreaseLevel()
+void DecreaseLevel() noexcept
 {
     if (HandlerExists())
         LowerLevel();
 }
 
-int GetErrorStatus()
+int GetErrorStatus() noexcept
 {
     return g_handler.status.load(std::memory_order_acquire);
 }
 
-void ClearErrorStatus()
+void ClearErrorStatus() noexcept
 {
     g_handler.status.store(0, std::memory_order_release);
 }
 
-void RaiseError(const char* text)
+void RaiseError(const char* text) noexcept
 {
     const int type = g_handler.type.load(std::memory_order_relaxed);
     if (type == 0 || type == 1)
@@ -466,7 +475,7 @@ void RaiseError(const char* text)
     g_handler.status.store(1, std::memory_order_release);
 }
 
-void RaiseInternalError(int index)
+void RaiseInternalError(int index) noexcept
 {
     if (g_handler.type.load(std::memory_order_relaxed) != 2)
     {
@@ -478,19 +487,19 @@ void RaiseInternalError(int index)
     g_handler.level.store(0, std::memory_order_relaxed);
 }
 
-void LogError(int kind, const char* sourceFile, int line, const char* text)
+void LogError(int kind, const char* sourceFile, int line, const char* text) noexcept
 {
     if (HandlerExists())
         LogEntryNow(kind, sourceFile, line, text);
 }
 
-void LogInternalError(int kind, const char* sourceFile, int line, int index)
+void LogInternalError(int kind, const char* sourceFile, int line, int index) noexcept
 {
     if (HandlerExists())
         LogEntryNow(kind, sourceFile, line, InternalErrorText(index));
 }
 
-void LogStoredMessages()
+void LogStoredMessages() noexcept
 {
     if (!HandlerExists())
         return;
@@ -510,7 +519,7 @@ void LogStoredMessages()
         });
 }
 
-void LogErrorWithOnlyMsg(const char* text)
+void LogErrorWithOnlyMsg(const char* text) noexcept
 {
     if (!HandlerExists())
         return;
@@ -525,7 +534,7 @@ void LogErrorWithOnlyMsg(const char* text)
         });
 }
 
-void LogResultAndReason(int kind, int code, const CString& text)
+void LogResultAndReason(int kind, int code, const CString& text) noexcept
 {
     if (!HandlerExists())
         return;
@@ -544,33 +553,33 @@ void LogResultAndReason(int kind, int code, const CString& text)
         });
 }
 
-void EnableVelkTraces(unsigned char on)
+void EnableVelkTraces(unsigned char on) noexcept
 {
     g_handler.velkTraces.store(on, std::memory_order_relaxed);
 }
 
-unsigned char IsVelkTracesEnabled()
+unsigned char IsVelkTracesEnabled() noexcept
 {
     return g_handler.velkTraces.load(std::memory_order_relaxed);
 }
 
-void EnableTraces(unsigned char on)
+void EnableTraces(unsigned char on) noexcept
 {
     g_handler.traces.store(on, std::memory_order_relaxed);
 }
 
-unsigned char TracesEnabled()
+unsigned char TracesEnabled() noexcept
 {
     return g_handler.traces.load(std::memory_order_relaxed);
 }
 
-char* BuildString(const char* format, ...)
+char* BuildString(const char* format, ...) noexcept
 {
     // One buffer per thread: threads that build their texts at the same time keep them apart.
     thread_local char buffer[kBuildStringSize];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof(buffer), format ? format : "", args);
+    velk::VsnprintfC(buffer, sizeof(buffer), format ? format : "", args);
     va_end(args);
     return buffer;
 }

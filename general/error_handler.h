@@ -27,35 +27,42 @@ enum InternalErrorIndex : int
     INTERNAL_ERROR_WRITE_FILE = 3,
 };
 
-void ErrorHandlerCreate(int type, const char* path);
-void ErrorHandlerDelete();
-bool ErrorHandlerExists();
-int GetErrorHandlerType();
+// Exported under their plain names, without C++ decoration, so that every module and every tool
+// finds them by name. None of them throws.
+extern "C"
+{
 
-void StoreEnter(const char* sourceFile, int line, const char* functionName);
-void StoreReturn(const char* sourceFile, int line);
-void StoreError(int kind, const char* sourceFile, int line, const char* text);
-void IncreaseLevel();
-void DecreaseLevel();
-int GetErrorStatus();
-void ClearErrorStatus();
+    void ErrorHandlerCreate(int type, const char* path) noexcept;
+    void ErrorHandlerDelete() noexcept;
+    bool ErrorHandlerExists() noexcept;
+    int GetErrorHandlerType() noexcept;
 
-void RaiseError(const char* text);
-void RaiseInternalError(int index);
-void LogError(int kind, const char* sourceFile, int line, const char* text);
-void LogInternalError(int kind, const char* sourceFile, int line, int index);
-void LogStoredMessages();
-void LogErrorWithOnlyMsg(const char* text);
-void LogResultAndReason(int kind, int code, const CString& text);
+    void StoreEnter(const char* sourceFile, int line, const char* functionName) noexcept;
+    void StoreReturn(const char* sourceFile, int line) noexcept;
+    void StoreError(int kind, const char* sourceFile, int line, const char* text) noexcept;
+    void IncreaseLevel() noexcept;
+    void DecreaseLevel() noexcept;
+    int GetErrorStatus() noexcept;
+    void ClearErrorStatus() noexcept;
 
-void EnableVelkTraces(unsigned char on);
-unsigned char IsVelkTracesEnabled();
-void EnableTraces(unsigned char on);
-unsigned char TracesEnabled();
+    void RaiseError(const char* text) noexcept;
+    void RaiseInternalError(int index) noexcept;
+    void LogError(int kind, const char* sourceFile, int line, const char* text) noexcept;
+    void LogInternalError(int kind, const char* sourceFile, int line, int index) noexcept;
+    void LogStoredMessages() noexcept;
+    void LogErrorWithOnlyMsg(const char* text) noexcept;
+    void LogResultAndReason(int kind, int code, const CString& text) noexcept;
 
-// Formats into this thread's shared buffer (999 characters at most) and returns it; the result is
-// used before the next call on the same thread.
-char* BuildString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    void EnableVelkTraces(unsigned char on) noexcept;
+    unsigned char IsVelkTracesEnabled() noexcept;
+    void EnableTraces(unsigned char on) noexcept;
+    unsigned char TracesEnabled() noexcept;
+
+    // Formats into this thread's shared buffer (999 characters at most) and returns it; the result is
+    // used before the next call on the same thread.
+    char* BuildString(const char* format, ...) noexcept __attribute__((format(printf, 1, 2)));
+
+} // extern "C"
 
 namespace velk
 {

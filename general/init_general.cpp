@@ -61,7 +61,7 @@ void InitGeneral()
     Fill(g_Receiver_Sensitivity_TypeConvTableObj, conv_rows::receiver_Sensitivity_Type);
     Fill(g_transmissionInterfTypeConvTableObj, conv_rows::transmissionInterfType);
     Fill(g_CRC_4_TypeConvTableObj, conv_rows::CRC_4_Type);
-    FillBasicConfigTable();
+    InitBasicConfigTable();
     Fill(g_powerSystemTypeConvTableObj, conv_rows::powerSystemType);
     Fill(g_batteryBackupTypeConvTableObj, conv_rows::batteryBackupType);
     Fill(g_climateSystemTypeConvTableObj, conv_rows::climateSystemType);

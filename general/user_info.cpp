@@ -6,6 +6,7 @@
 #include "general/trace.h"
 
 #include <mutex>
+#include <new>
 #include <utility>
 
 std::uint32_t g_visualMode = 1;
@@ -23,13 +24,22 @@ velk::StringResolver g_resolver;
 
 CArray<CString> g_logReadList;
 
-int ShowOrLog(const CString& text, unsigned int type, unsigned int helpId, bool logIt)
+int ShowOrLog(const char* text, unsigned int type, unsigned int helpId, bool logIt) noexcept
 {
     int result = IDYES;
     if (g_visualMode != 0)
         result = velk::ShowMessageBox(text, nullptr, type, helpId, IDYES);
     else if (logIt)
-        LogResultAndReason(-1, -1, text);
+    {
+        try
+        {
+            LogResultAndReason(-1, -1, CString(text));
+        }
+        catch (const std::bad_alloc&)
+        {
+            // A message that cannot be copied is not logged; the caller still gets its answer.
+        }
+    }
     return result;
 }
 
@@ -41,13 +51,21 @@ int DisplayUserInfo(unsigned int promptId, unsigned int type, unsigned int helpI
     CString text;
     if (g_visualMode != 0 || logIt)
     {
-        velk::StringResolver resolver;
+        // A resolver that fails gives the empty text, as a missing one does.
+        try
         {
-            std::lock_guard<std::mutex> guard(g_hookLock);
-            resolver = g_resolver;
+            velk::StringResolver resolver;
+            {
+                std::lock_guard<std::mutex> guard(g_hookLock);
+                resolver = g_resolver;
+            }
+            if (resolver)
+                text = resolver(promptId);
         }
-        if (resolver)
-            text = resolver(promptId);
+        catch (...)
+        {
+            text.Empty();
+        }
     }
     VELK_RETURN(ShowOrLog(text, type, helpId, logIt));
 }
@@ -55,7 +73,7 @@ int DisplayUserInfo(unsigned int promptId, unsigned int type, unsigned int helpI
 int DisplayUserInfo(const char* text, unsigned int type, unsigned int helpId, bool logIt)
 {
     VELK_TRACE_FUNCTION("DisplayUserInfo()");
-    VELK_RETURN(ShowOrLog(CString(text), type, helpId, logIt));
+    VELK_RETURN(ShowOrLog(text ? text : "", type, helpId, logIt));
 }
 
 void StoreLogReadStatus(const CString& name)
@@ -95,17 +113,17 @@ StringResolver SetStringResolver(StringResolver resolver)
 }
 
 int ShowMessageBox(const char* text, const char* caption, unsigned int type, unsigned int helpId,
-                   int noBoxAnswer)
+                   int noBoxAnswer) noexcept
 {
-    MessageBoxPresenter presenter;
-    {
-        std::lock_guard<std::mutex> guard(g_hookLock);
-        presenter = g_presenter;
-    }
-    if (!presenter)
-        return noBoxAnswer;
     try
     {
+        MessageBoxPresenter presenter;
+        {
+            std::lock_guard<std::mutex> guard(g_hookLock);
+            presenter = g_presenter;
+        }
+        if (!presenter)
+            return noBoxAnswer;
         return presenter(text ? text : "", caption, type, helpId);
     }
     catch (...)

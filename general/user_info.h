@@ -96,7 +96,7 @@ StringResolver SetStringResolver(StringResolver resolver);
 // The box the error handler and DisplayUserInfo show. `noBoxAnswer` is the result when there is no
 // presenter.
 int ShowMessageBox(const char* text, const char* caption, unsigned int type, unsigned int helpId,
-                   int noBoxAnswer);
+                   int noBoxAnswer) noexcept;
 
 // The flags and the log-read list back to their start state, presenter and resolver removed.
 void ResetUserInfo();

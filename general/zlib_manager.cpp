@@ -3,6 +3,8 @@
 #include "general/trace.h"
 #include "platform/core/clock.h"
 
+#include <minizip/unzip.h>
+#include <minizip/zip.h>
 #include <zlib.h>
 
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <random>
 
 namespace
@@ -24,7 +27,7 @@ constexpr unsigned long kMinUncompressCapacity = 32768;
 // The first buffer for an archive entry: its declared size, but no more than this until the data
 // has shown that it is really that large.
 constexpr unsigned long kFirstEntryChunk = 1024UL * 1024;
-// Raw (still encrypted) bytes of an entry are read and written in pieces of this size.
+// Raw (still encrypted) bytes of an entry are read and written in chunks of this size.
 constexpr unsigned kCryptChunk = 16 * 1024;
 // The traditional zip encryption puts this many bytes before the data.
 constexpr int kCryptHeaderSize = 12;
@@ -111,11 +114,11 @@ public:
         {
             if (Room() == 0 && !Grow())
                 return false;
-            const unsigned long piece = std::min(Room(), count);
-            std::memcpy(Tail(), data, piece);
-            Commit(piece);
-            data += piece;
-            count -= piece;
+            const unsigned long part = std::min(Room(), count);
+            std::memcpy(Tail(), data, part);
+            Commit(part);
+            data += part;
+            count -= part;
         }
         return true;
     }
@@ -270,14 +273,19 @@ bool InflateRaw(z_stream& stream, CGrowingBuffer& out, bool drain, bool& ended)
 {
     while (!ended && (drain || stream.avail_in > 0))
     {
-        if (out.Room() == 0 && !out.Grow())
-            return false;
-        stream.next_out = out.Tail();
-        stream.avail_out = static_cast<uInt>(std::min<unsigned long>(out.Room(), UINT_MAX));
+        // A full buffer that may not grow still lets inflate read on to the end of the stream (an
+        // empty entry is all end): into a spare byte, which must stay unused.
+        BYTE spare = 0;
+        const bool full = out.Room() == 0 && !out.Grow();
+        stream.next_out = full ? &spare : out.Tail();
+        stream.avail_out = full ? 1 : static_cast<uInt>(std::min<unsigned long>(out.Room(), UINT_MAX));
         const uInt inBefore = stream.avail_in;
         const uInt outBefore = stream.avail_out;
         const int answer = inflate(&stream, Z_NO_FLUSH);
-        out.Commit(outBefore - stream.avail_out);
+        if (full && stream.avail_out == 0)
+            return false;
+        if (!full)
+            out.Commit(outBefore - stream.avail_out);
         if (answer == Z_STREAM_END)
             ended = true;
         else if ((answer != Z_OK && answer != Z_BUF_ERROR) ||
@@ -344,19 +352,43 @@ bool ReadEncryptedEntry(unzFile archive, const unz_file_info& info, const char* 
 }
 
 // Calls a form that hands out a buffer and, only when it succeeds, gives the bytes to `result` (a
-// text's string or a byte vector, zero bytes kept) and releases the buffer.
+// text's string or a byte vector, zero bytes kept) and releases the buffer. Without the memory for
+// the copy the result stays as it was and the answer is false.
 template <typename Result, typename Form> bool TakeBuffer(Result& result, Form&& form)
 {
     BYTE* buffer = nullptr;
     unsigned long length = 0;
     const bool done = form(buffer, length);
     const std::unique_ptr<BYTE[]> owned(done ? buffer : nullptr);
-    if (done)
+    if (!done)
+        return false;
+    try
+    {
         result.assign(buffer, buffer + length);
-    return done;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
+    }
+    return true;
+}
+
+zipFile AsZip(void* handle)
+{
+    return static_cast<zipFile>(handle);
+}
+
+unzFile AsUnzip(void* handle)
+{
+    return static_cast<unzFile>(handle);
 }
 
 } // namespace
+
+struct CZlib_Manager::EntryInfo
+{
+    zip_fileinfo info;
+};
 
 // An entry being written under a password: deflated here and encrypted here, then handed to the
 // zip interface as raw bytes, which writes the headers and takes the size and CRC at close.
@@ -429,12 +461,12 @@ private:
         BYTE cipher[kCryptChunk];
         for (unsigned done = 0; done < length;)
         {
-            const unsigned piece = std::min<unsigned>(length - done, sizeof cipher);
-            for (unsigned i = 0; i < piece; ++i)
+            const unsigned part = std::min<unsigned>(length - done, sizeof cipher);
+            for (unsigned i = 0; i < part; ++i)
                 cipher[i] = m_keys.Encrypt(data[done + i]);
-            if (zipWriteInFileInZip(archive, cipher, piece) < 0)
+            if (zipWriteInFileInZip(archive, cipher, part) < 0)
                 return false;
-            done += piece;
+            done += part;
         }
         return true;
     }
@@ -475,8 +507,16 @@ unsigned long CZlib_Manager::GetInflateLimit()
 bool CZlib_Manager::OpenZip(const char* path, int append, const char* password)
 {
     VELK_TRACE_FUNCTION("CZlib_Manager::OpenZip()");
-    if (password != nullptr)
-        m_zipPassword = password;
+    try
+    {
+        if (password != nullptr)
+            m_zipPassword = password;
+    }
+    catch (const std::bad_alloc&)
+    {
+        // An archive under a password it could not keep must not be written in the clear.
+        VELK_RETURN(false);
+    }
     // A second archive on the same object finishes the first one rather than losing it.
     CloseZip();
     if (VELK_FAILED())
@@ -505,9 +545,9 @@ bool CZlib_Manager::AddFileToZip(const char* filePath, const char* nameInZip, co
             VELK_RETURN(false);
     }
 
-    zip_fileinfo info;
-    std::memset(&info, 0, sizeof info);
-    const bool found = filetime(filePath, &info.tmz_date, info.dosDate);
+    EntryInfo entry;
+    std::memset(&entry.info, 0, sizeof entry.info);
+    const bool found = filetime(filePath, entry.info.dosDate);
     if (VELK_FAILED())
         VELK_ERROR_RETURN(false);
     if (!found)
@@ -519,7 +559,7 @@ bool CZlib_Manager::AddFileToZip(const char* filePath, const char* nameInZip, co
         VELK_RETURN(false);
 
     const bool opened =
-        OpenNew(nameInZip, &info, comment, crcForCrypting, 9, Z_DEFLATED, nullptr, 0, nullptr, 0);
+        OpenNew(nameInZip, &entry, comment, crcForCrypting, 9, Z_DEFLATED, nullptr, 0, nullptr, 0);
     if (VELK_FAILED())
         VELK_ERROR_RETURN(false);
     if (!opened)
@@ -557,12 +597,12 @@ bool CZlib_Manager::CloseZip()
     // An encrypted entry left open by a failed write is ended here, so that its sizes are its own.
     if (m_cryptEntry)
         CloseNew();
-    const int answer = zipClose(m_zipFile, nullptr);
+    const int answer = zipClose(AsZip(m_zipFile), nullptr);
     m_zipFile = nullptr;
     VELK_RETURN(answer == ZIP_OK);
 }
 
-bool CZlib_Manager::OpenNew(const char* nameInZip, const zip_fileinfo* info, const char* comment,
+bool CZlib_Manager::OpenNew(const char* nameInZip, const EntryInfo* info, const char* comment,
                             unsigned long crcForCrypting, int level, int method, const void* extraLocal,
                             unsigned int sizeExtraLocal, const void* extraGlobal,
                             unsigned int sizeExtraGlobal)
@@ -570,43 +610,46 @@ bool CZlib_Manager::OpenNew(const char* nameInZip, const zip_fileinfo* info, con
     VELK_TRACE_FUNCTION("CZlib_Manager::OpenNew()");
     m_cryptEntry.reset();
     const int entryMethod = level != 0 ? method : 0;
+    const zip_fileinfo* record = info != nullptr ? &info->info : nullptr;
     if (m_zipPassword.IsEmpty())
     {
-        const int answer = zipOpenNewFileInZip3(
-            m_zipFile, nameInZip, info, extraLocal, sizeExtraLocal, extraGlobal, sizeExtraGlobal, comment,
-            entryMethod, level, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, crcForCrypting);
+        const int answer =
+            zipOpenNewFileInZip3(AsZip(m_zipFile), nameInZip, record, extraLocal, sizeExtraLocal, extraGlobal,
+                                 sizeExtraGlobal, comment, entryMethod, level, 0, -MAX_WBITS, DEF_MEM_LEVEL,
+                                 Z_DEFAULT_STRATEGY, nullptr, crcForCrypting);
         VELK_RETURN(answer == ZIP_OK);
     }
     // Under a password the entry is opened raw with the encrypted flag (bit 0) as its base flags;
     // made by MS-DOS (0), as for a plain entry.
-    auto entry = std::make_unique<CCryptEntry>(m_zipPassword.GetString(), entryMethod, level);
-    if (!entry->Ready())
+    std::unique_ptr<CCryptEntry> entry(new (std::nothrow)
+                                           CCryptEntry(m_zipPassword.GetString(), entryMethod, level));
+    if (!entry || !entry->Ready())
         VELK_RETURN(false);
-    const int answer = zipOpenNewFileInZip4(m_zipFile, nameInZip, info, extraLocal, sizeExtraLocal,
+    const int answer = zipOpenNewFileInZip4(AsZip(m_zipFile), nameInZip, record, extraLocal, sizeExtraLocal,
                                             extraGlobal, sizeExtraGlobal, comment, entryMethod, level, 1,
                                             -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0, 1);
     if (answer != ZIP_OK)
         VELK_RETURN(false);
     m_cryptEntry = std::move(entry);
-    VELK_RETURN(m_cryptEntry->WriteHeader(m_zipFile, crcForCrypting));
+    VELK_RETURN(m_cryptEntry->WriteHeader(AsZip(m_zipFile), crcForCrypting));
 }
 
 bool CZlib_Manager::WriteNew(const void* data, unsigned int length)
 {
     VELK_TRACE_FUNCTION("CZlib_Manager::WriteNew()");
     if (m_cryptEntry)
-        VELK_RETURN(m_cryptEntry->Write(m_zipFile, static_cast<const BYTE*>(data), length, false));
-    VELK_RETURN(zipWriteInFileInZip(m_zipFile, data, length) >= 0);
+        VELK_RETURN(m_cryptEntry->Write(AsZip(m_zipFile), static_cast<const BYTE*>(data), length, false));
+    VELK_RETURN(zipWriteInFileInZip(AsZip(m_zipFile), data, length) >= 0);
 }
 
 bool CZlib_Manager::CloseNew()
 {
     VELK_TRACE_FUNCTION("CZlib_Manager::CloseNew()");
     if (!m_cryptEntry)
-        VELK_RETURN(zipCloseFileInZip(m_zipFile) == ZIP_OK);
+        VELK_RETURN(zipCloseFileInZip(AsZip(m_zipFile)) == ZIP_OK);
     const std::unique_ptr<CCryptEntry> entry = std::move(m_cryptEntry);
-    const bool finished = entry->Write(m_zipFile, nullptr, 0, true);
-    const int answer = zipCloseFileInZipRaw(m_zipFile, entry->Size(), entry->Crc());
+    const bool finished = entry->Write(AsZip(m_zipFile), nullptr, 0, true);
+    const int answer = zipCloseFileInZipRaw(AsZip(m_zipFile), entry->Size(), entry->Crc());
     VELK_RETURN(finished && answer == ZIP_OK);
 }
 
@@ -629,7 +672,7 @@ bool CZlib_Manager::GetFileCRC(const char* path, unsigned long& crc)
     }
 }
 
-bool CZlib_Manager::filetime(const char* path, tm_zip* /*tmzip*/, unsigned long& dosDateTime)
+bool CZlib_Manager::filetime(const char* path, unsigned long& dosDateTime)
 {
     VELK_TRACE_FUNCTION("CZlib_Manager::filetime()");
     struct stat st;
@@ -643,8 +686,15 @@ bool CZlib_Manager::OpenForUnzip(const char* path, unsigned int& count, const ch
 {
     VELK_TRACE_FUNCTION("CZlib_Manager::OpenForUnzip()");
     count = 0;
-    if (password != nullptr)
-        m_unzipPassword = password;
+    try
+    {
+        if (password != nullptr)
+            m_unzipPassword = password;
+    }
+    catch (const std::bad_alloc&)
+    {
+        VELK_RETURN(false);
+    }
     CloseUnzip();
     if (VELK_FAILED())
         VELK_ERROR_RETURN(false);
@@ -653,7 +703,7 @@ bool CZlib_Manager::OpenForUnzip(const char* path, unsigned int& count, const ch
         VELK_RETURN(false);
     m_readFirst = true;
     unz_global_info global;
-    if (unzGetGlobalInfo(m_unzFile, &global) == UNZ_OK)
+    if (unzGetGlobalInfo(AsUnzip(m_unzFile), &global) == UNZ_OK)
         count = static_cast<unsigned int>(global.number_entry);
     VELK_RETURN(true);
 }
@@ -662,19 +712,20 @@ bool CZlib_Manager::GetDataFromZip(BYTE*& data, unsigned long& length)
 {
     if (m_unzFile == nullptr)
         return false;
+    const unzFile archive = AsUnzip(m_unzFile);
     int answer;
     if (m_readFirst)
     {
         m_readFirst = false;
-        answer = unzGoToFirstFile(m_unzFile);
+        answer = unzGoToFirstFile(archive);
     }
     else
-        answer = unzGoToNextFile(m_unzFile);
+        answer = unzGoToNextFile(archive);
     if (answer != UNZ_OK)
         return false;
 
     unz_file_info info;
-    if (unzGetCurrentFileInfo(m_unzFile, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+    if (unzGetCurrentFileInfo(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         return false;
     // The declared size is the archive's word only: the buffer grows with the data actually read,
     // up to the declared size, and an entry declared past the limit is not read at all.
@@ -685,14 +736,24 @@ bool CZlib_Manager::GetDataFromZip(BYTE*& data, unsigned long& length)
     const bool encrypted = (info.flag & 1) != 0;
     if (encrypted && m_unzipPassword.IsEmpty())
         return false;
-    CGrowingBuffer buffer(std::min(declared, kFirstEntryChunk), declared);
-    const bool read = encrypted ? ReadEncryptedEntry(m_unzFile, info, m_unzipPassword.GetString(), buffer)
-                                : ReadPlainEntry(m_unzFile, buffer);
-    const int closeAnswer = unzCloseCurrentFile(m_unzFile);
-    if (!read || buffer.Size() != declared || closeAnswer == UNZ_CRCERROR)
+    // An entry that does not fit in memory is a failed read; the next call goes on with the next one.
+    bool read = false;
+    std::unique_ptr<CGrowingBuffer> buffer;
+    try
+    {
+        buffer = std::make_unique<CGrowingBuffer>(std::min(declared, kFirstEntryChunk), declared);
+        read = encrypted ? ReadEncryptedEntry(archive, info, m_unzipPassword.GetString(), *buffer)
+                         : ReadPlainEntry(archive, *buffer);
+    }
+    catch (const std::bad_alloc&)
+    {
+        read = false;
+    }
+    const int closeAnswer = unzCloseCurrentFile(archive);
+    if (!read || buffer->Size() != declared || closeAnswer == UNZ_CRCERROR)
         return false;
     length = declared;
-    data = buffer.Release();
+    data = buffer->Release();
     return true;
 }
 
@@ -713,7 +774,7 @@ bool CZlib_Manager::CloseUnzip()
     VELK_TRACE_FUNCTION("CZlib_Manager::CloseUnzip()");
     if (m_unzFile == nullptr)
         VELK_RETURN(true);
-    const int answer = unzClose(m_unzFile);
+    const int answer = unzClose(AsUnzip(m_unzFile));
     m_unzFile = nullptr;
     VELK_RETURN(answer == UNZ_OK);
 }
@@ -723,7 +784,9 @@ bool CZlib_Manager::Compress(const BYTE* source, unsigned long sourceLength, BYT
 {
     VELK_TRACE_FUNCTION("CZlib_Manager::Compress(TCHAR)");
     uLongf capacity = compressBound(sourceLength);
-    std::unique_ptr<BYTE[]> buffer(new BYTE[capacity]);
+    std::unique_ptr<BYTE[]> buffer(new (std::nothrow) BYTE[capacity]);
+    if (!buffer)
+        VELK_RETURN(false);
     if (compress(buffer.get(), &capacity, source, sourceLength) != Z_OK)
         VELK_RETURN(false);
     result = buffer.release();
@@ -756,16 +819,21 @@ bool CZlib_Manager::Uncompress(const BYTE* source, unsigned long sourceLength, B
                                unsigned long& resultLength) const
 {
     VELK_TRACE_FUNCTION("CZlib_Manager::Uncompress(TCHAR)");
+    result = nullptr;
     const unsigned long limit = GetInflateLimit();
-    CGrowingBuffer buffer(UncompressFirstCapacity(sourceLength), UncompressCeiling(limit));
-    if (!InflateStream(source, sourceLength, limit, buffer))
+    try
     {
-        result = nullptr;
+        CGrowingBuffer buffer(UncompressFirstCapacity(sourceLength), UncompressCeiling(limit));
+        if (!InflateStream(source, sourceLength, limit, buffer))
+            VELK_RETURN(false);
+        resultLength = buffer.Size();
+        result = buffer.Release();
+        VELK_RETURN(true);
+    }
+    catch (const std::bad_alloc&)
+    {
         VELK_RETURN(false);
     }
-    resultLength = buffer.Size();
-    result = buffer.Release();
-    VELK_RETURN(true);
 }
 
 bool CZlib_Manager::Uncompress(const CString& source, CString& result) const

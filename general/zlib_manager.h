@@ -3,15 +3,15 @@
 // file, optionally with the traditional zip encryption, and archives read back entry by entry.
 //
 // Buffers handed out by Compress, Uncompress and the buffer form of GetDataFromZip come from array
-// new; the receiver owns them and releases them with array delete. An allocation failure is not
-// caught here: std::bad_alloc reaches the caller.
+// new; the receiver owns them and releases them with array delete. No exception leaves this class:
+// an allocation that fails makes the call answer false, like any other failure.
+//
+// The zip interface's own types stay inside zlib_manager.cpp, so that a module using this class
+// needs neither its headers nor its build flags.
 #pragma once
 
 #include "platform/core/cstring.h"
 #include "platform/core/win_types.h"
-
-#include <minizip/unzip.h>
-#include <minizip/zip.h>
 
 #include <cstdint>
 #include <memory>
@@ -63,7 +63,11 @@ public:
     static constexpr unsigned long DefaultInflateLimit = 256UL * 1024 * 1024;
 
 protected:
-    bool OpenNew(const char* nameInZip, const zip_fileinfo* info, const char* comment,
+    // The entry record the zip interface takes (its date, DOS date and time, attributes); defined
+    // with the zip interface in zlib_manager.cpp.
+    struct EntryInfo;
+
+    bool OpenNew(const char* nameInZip, const EntryInfo* info, const char* comment,
                  unsigned long crcForCrypting, int level, int method, const void* extraLocal,
                  unsigned int sizeExtraLocal, const void* extraGlobal, unsigned int sizeExtraGlobal);
     bool WriteNew(const void* data, unsigned int length);
@@ -73,11 +77,13 @@ private:
     class CCryptEntry;
 
     static bool GetFileCRC(const char* path, unsigned long& crc);
-    static bool filetime(const char* path, tm_zip* tmzip, unsigned long& dosDateTime);
+    // The file's last-write time as DOS date (high 16 bits) and time (low 16 bits).
+    static bool filetime(const char* path, unsigned long& dosDateTime);
 
-    zipFile m_zipFile;
+    // The zip interface's write and read handles, null when none; opaque here.
+    void* m_zipFile;
     bool m_readFirst;
-    unzFile m_unzFile;
+    void* m_unzFile;
     CString m_zipPassword;
     CString m_unzipPassword;
     // The entry being written under a password; zlib's zip interface as installed here cannot

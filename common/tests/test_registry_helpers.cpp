@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -307,6 +308,57 @@ TEST_F(RegistryHelpersTest, EveryHelperOpensAndClosesItsFrameUnderItsSourceName)
         ASSERT_NE(at, std::string::npos) << entry << "\n" << text;
         EXPECT_EQ(text.compare(text.find(" in file ", at), 21, " in file regfunc.cpp\n"), 0) << entry;
     }
+}
+
+int g_writes = 0;
+int g_dieAtWrite = 0;
+
+// Counts the store's file writes and ends the process halfway through the one it is told to.
+bool CountAndDie(velk::SettingsWriteStep step)
+{
+    if (step == velk::SettingsWriteStep::TemporaryCreated)
+        ++g_writes;
+    if (step == velk::SettingsWriteStep::HalfWritten && g_writes == g_dieAtWrite)
+        _exit(3);
+    return true;
+}
+
+// A first start cut off in the middle of the copy leaves the user either no key (the next start
+// copies again) or the whole copy, never a key that lacks part of the machine's tree.
+TEST_F(RegistryHelpersTest, FirstUseCopyIsOneWriteAndAKilledOneLeavesNothingHalfCopied)
+{
+    FillMachineTree();
+    const std::string machineTree = Dump(HKEY_LOCAL_MACHINE, kBase);
+    for (const int dieAt : {1, 2, 3})
+    {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+        {
+            g_writes = 0;
+            g_dieAtWrite = dieAt;
+            velk::SetSettingsWriteHook(&CountAndDie);
+            SetRegPath(kBase);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        velk::ResetSettingsStore();
+        const std::string userTree = Dump(HKEY_CURRENT_USER, kBase);
+        EXPECT_TRUE(userTree == "(missing)" || userTree == machineTree) << "killed at write " << dieAt;
+        fs::remove(UserFile());
+        velk::ResetSettingsStore();
+    }
+
+    g_writes = 0;
+    g_dieAtWrite = 0;
+    velk::SetSettingsWriteHook(&CountAndDie);
+    SetRegPath(kBase);
+    velk::SetSettingsWriteHook(nullptr);
+    EXPECT_EQ(g_writes, 1);
+    velk::ResetSettingsStore();
+    EXPECT_EQ(Dump(HKEY_CURRENT_USER, kBase), machineTree);
 }
 
 } // namespace

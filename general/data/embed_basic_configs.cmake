@@ -1,4 +1,4 @@
-# Turns basic_configs.tsv into the row array that FillBasicConfigTable appends:
+# Turns basic_configs.tsv into the row array that InitBasicConfigTable appends:
 #   cmake -DIN=<tsv> -DOUT=<inc> -P embed_basic_configs.cmake
 # A line that is not "id<TAB>name" stops the build, so a damaged data file never reaches the table.
 if(NOT IN OR NOT OUT)

@@ -3,6 +3,7 @@
 #include "general/trace.h"
 
 #include <atomic>
+#include <clocale>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -394,6 +395,16 @@ TEST_F(ErrorHandlerTest, BuildStringIsPerThreadAndCut)
     EXPECT_STREQ(mine, "main-1");
     EXPECT_EQ(other, "worker-2");
     EXPECT_EQ(std::strlen(BuildString("%s", std::string(1500, 'b').c_str())), 999u);
+}
+
+TEST_F(ErrorHandlerTest, BuildStringWritesADecimalPointUnderAnyLocale)
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    const std::string text = BuildString("%.2f %g", 3.5, 0.25);
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(text, "3.50 0.25");
 }
 
 TEST_F(ErrorHandlerTest, ResetReturnsToTheStartState)

@@ -1,7 +1,9 @@
+#include "allocation_failure.h"
 #include "error_test_support.h"
 
 #include "general/trace.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace velk_test
@@ -79,6 +81,39 @@ TEST_F(UserInfoTest, ResourceOverloadResolvesThroughTheStringTable)
     // Both overloads are traced under their own name.
     LogStoredMessages();
     EXPECT_NE(ErrFile().find("Entering DisplayUserInfo() at line "), std::string::npos);
+}
+
+TEST_F(UserInfoTest, FailuresInsideGiveAnswersNotExceptions)
+{
+    // A resolver that throws gives the empty text, as no resolver does.
+    ErrorHandlerCreate(0, m_errPath.c_str());
+    RecordBoxes(IDNO);
+    velk::SetStringResolver([](unsigned int) -> CString { throw std::runtime_error("no string table"); });
+    EXPECT_EQ(DisplayUserInfo(46200u, MB_YESNO), IDNO);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, "");
+    // A presenter that throws leaves the box unanswered: the answer is the one of no box.
+    velk::SetMessageBoxPresenter([](const char*, const char*, unsigned int, unsigned int) -> int
+                                 { throw std::runtime_error("no window"); });
+    EXPECT_EQ(DisplayUserInfo("x", MB_YESNO), IDYES);
+
+    // Out of memory for the path of the error file: the handler exists and writes nowhere.
+    const std::string longPath = (m_dir / std::string(200, 'p')).string() + std::string(100000, 'q');
+    {
+        OutOfMemory oom(64 * 1024);
+        ErrorHandlerCreate(0, longPath.c_str());
+    }
+    EXPECT_TRUE(ErrorHandlerExists());
+    LogErrorWithOnlyMsg("dropped");
+    // And a message too large to copy for the log is not logged, but still answered.
+    ErrorHandlerCreate(0, m_errPath.c_str());
+    g_visualMode = 0;
+    const std::string huge(100000, 'm');
+    {
+        OutOfMemory oom(64 * 1024);
+        EXPECT_EQ(DisplayUserInfo(huge.c_str(), MB_OK, 0, true), IDYES);
+    }
+    EXPECT_EQ(ErrFile(), "");
 }
 
 TEST_F(UserInfoTest, LogReadList)

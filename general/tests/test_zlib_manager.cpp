@@ -1,6 +1,12 @@
 #include "general/error_handler.h"
 #include "general/zlib_manager.h"
+#include "allocation_failure.h"
 #include "platform/core/clock.h"
+
+// The zip interface stays inside general: its headers must not come in through ours.
+#if defined(_unz64_H) || defined(_zip12_H)
+#error "general/zlib_manager.h brings in the zip interface's headers"
+#endif
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -368,6 +374,19 @@ TEST_P(ZipWriteTest, ArchivesPassUnzipAndPythonZipfile)
            "    assert z.read(info) == open(src, 'rb').read(), info\n"
            "assert z.getinfo('nul.bin').comment == b'unit log'\n"
            "assert z.getinfo('empty.bin').file_size == 0\n");
+
+    // Our own reader gives every entry back, the empty one included.
+    CZlib_Manager reader;
+    unsigned int count = 0;
+    ASSERT_TRUE(reader.OpenForUnzip(Path("out.zip").c_str(), count, password));
+    ASSERT_EQ(count, 3u);
+    for (const std::string& file : files)
+    {
+        Bytes back = {0xEE};
+        EXPECT_TRUE(reader.GetDataFromZip(back)) << file;
+        EXPECT_EQ(back, Read(file)) << file;
+    }
+    EXPECT_TRUE(reader.CloseUnzip());
 }
 
 INSTANTIATE_TEST_SUITE_P(Password, ZipWriteTest, ::testing::Values(nullptr, "Kolm#2024 pw"),
@@ -624,6 +643,62 @@ TEST_F(ZlibManagerTest, DamagedEntriesAndUntrustedSizesFail)
     CString text;
     EXPECT_FALSE(zip.GetDataFromZip(text));
     EXPECT_TRUE(zip.CloseUnzip());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Out of memory
+
+TEST_F(ZlibManagerTest, AnAllocationThatFailsIsAFalseAnswer)
+{
+    const CZlib_Manager zlib;
+    const Bytes data = IdbLike(256 * 1024);
+    const Bytes packed = ZlibCompress(data);
+    const Bytes zeros = ZlibCompress(Bytes(1 << 20, 0));
+    const CString text(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
+    const CString packedText(reinterpret_cast<const char*>(packed.data()), static_cast<int>(packed.size()));
+    BYTE sentinel = 0;
+    {
+        velk_test::OutOfMemory oom(64 * 1024);
+        BYTE* result = &sentinel;
+        unsigned long length = 7;
+        EXPECT_FALSE(zlib.Compress(data.data(), data.size(), result, length));
+        EXPECT_EQ(result, &sentinel); // left untouched
+        EXPECT_EQ(length, 7u);
+        EXPECT_FALSE(zlib.Uncompress(zeros.data(), zeros.size(), result, length));
+        EXPECT_EQ(result, nullptr);
+        CString kept("kept");
+        EXPECT_FALSE(zlib.Compress(text, kept));
+        EXPECT_FALSE(zlib.Uncompress(packedText, kept));
+        EXPECT_EQ(kept, "kept");
+        Bytes vkept = {1};
+        EXPECT_FALSE(zlib.Uncompress(packed, vkept));
+        EXPECT_EQ(vkept, Bytes{1});
+    }
+
+    // Reading an archive: the entry that does not fit fails, and the next one still reads.
+    const std::string big = Write("big.bin", data);
+    const std::string small = Write("small.txt", "small entry");
+    for (const char* password : {static_cast<const char*>(nullptr), "pw"})
+    {
+        CZlib_Manager zip;
+        ASSERT_TRUE(zip.OpenZip(Path("oom.zip").c_str(), 0, password));
+        ASSERT_TRUE(zip.AddFileToZip(big.c_str(), "big.bin", nullptr));
+        ASSERT_TRUE(zip.AddFileToZip(small.c_str(), "small.txt", nullptr));
+        ASSERT_TRUE(zip.CloseZip());
+        unsigned int count = 0;
+        ASSERT_TRUE(zip.OpenForUnzip(Path("oom.zip").c_str(), count, password));
+        BYTE* entry = &sentinel;
+        unsigned long length = 0;
+        {
+            velk_test::OutOfMemory oom(64 * 1024);
+            EXPECT_FALSE(zip.GetDataFromZip(entry, length)) << (password ? "encrypted" : "plain");
+            EXPECT_EQ(entry, &sentinel);
+            CString next;
+            EXPECT_TRUE(zip.GetDataFromZip(next));
+            EXPECT_EQ(next, "small entry");
+        }
+        EXPECT_TRUE(zip.CloseUnzip());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,9 +1,12 @@
 #include "platform/core/clock.h"
 
+#include "platform/core/sync.h"
+
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <ctime>
+#include <mutex>
 #include <thread>
 
 namespace velk
@@ -51,15 +54,156 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
 
 } // namespace
 
-int IClock::BlockLimitMs(std::uint64_t deadline, bool)
+struct ClockThread
 {
-    const std::uint64_t now = MonotonicMs();
-    if (deadline <= now)
-        return 0;
-    return static_cast<int>(std::min<std::uint64_t>(deadline - now, INT_MAX));
+    std::uint64_t clockSerial = 0; // the virtual clock it uses; 0: none
+    bool idle = false;
+    std::optional<std::uint64_t> deadline;
+    IWakeTarget* target = nullptr; // set while idle
+    std::uint64_t wakeSerial = 0;
+};
+
+// Every live thread's standing and every live virtual clock. One lock for all: it is taken inside the
+// message core's and the event table's locks, and nothing is called under it but a target's Wake.
+struct ClockThreads
+{
+    std::mutex mutex;
+    std::vector<ClockThread*> threads;
+    std::vector<CVirtualClock*> clocks;
+
+    static ClockThreads& Get()
+    {
+        // Never destroyed: threads may end during static destruction.
+        static ClockThreads* registry = new ClockThreads;
+        return *registry;
+    }
+
+    CVirtualClock* ClockLocked(std::uint64_t serial)
+    {
+        for (CVirtualClock* clock : clocks)
+            if (clock->m_serial == serial)
+                return clock;
+        return nullptr;
+    }
+
+    void WakeDueLocked(CVirtualClock& clock)
+    {
+        const std::uint64_t now = clock.m_tick.load();
+        for (ClockThread* t : threads)
+        {
+            if (t->clockSerial == clock.m_serial && t->idle && t->deadline && *t->deadline <= now)
+            {
+                t->idle = false;
+                ++t->wakeSerial;
+                t->target->Wake();
+            }
+        }
+    }
+
+    // Moves time on to the earliest deadline once every thread of the clock is idle.
+    void JumpLocked(CVirtualClock& clock)
+    {
+        std::optional<std::uint64_t> earliest;
+        for (const ClockThread* t : threads)
+        {
+            if (t->clockSerial != clock.m_serial)
+                continue;
+            if (!t->idle)
+                return;
+            if (t->deadline && (!earliest || *t->deadline < *earliest))
+                earliest = t->deadline;
+        }
+        if (!earliest)
+            return;
+        std::uint64_t current = clock.m_tick.load();
+        while (current < *earliest && !clock.m_tick.compare_exchange_weak(current, *earliest))
+        {
+        }
+        WakeDueLocked(clock);
+    }
+
+    void JoinLocked(ClockThread& thread, CVirtualClock& clock)
+    {
+        if (thread.clockSerial == clock.m_serial)
+            return;
+        LeaveLocked(thread);
+        thread.clockSerial = clock.m_serial;
+    }
+
+    // The thread no longer counts for its clock, which the others may now be waiting for.
+    void LeaveLocked(ClockThread& thread)
+    {
+        const std::uint64_t serial = thread.clockSerial;
+        thread.clockSerial = 0;
+        if (CVirtualClock* previous = serial ? ClockLocked(serial) : nullptr)
+            JumpLocked(*previous);
+    }
+};
+
+namespace
+{
+
+struct ClockThreadHolder
+{
+    std::shared_ptr<ClockThread> record = std::make_shared<ClockThread>();
+
+    ClockThreadHolder()
+    {
+        ClockThreads& registry = ClockThreads::Get();
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        registry.threads.push_back(record.get());
+    }
+    ~ClockThreadHolder()
+    {
+        ClockThreads& registry = ClockThreads::Get();
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        std::erase(registry.threads, record.get());
+        record->idle = false;
+        record->target = nullptr;
+        registry.LeaveLocked(*record);
+    }
+    ClockThreadHolder(const ClockThreadHolder&) = delete;
+    ClockThreadHolder& operator=(const ClockThreadHolder&) = delete;
+};
+
+std::atomic<std::uint64_t> g_nextClockSerial{1};
+
+} // namespace
+
+std::shared_ptr<ClockThread> CurrentClockThread()
+{
+    thread_local ClockThreadHolder holder;
+    return holder.record;
 }
 
-void IClock::PassIdleTime(std::uint64_t) {}
+void WakeClockThread(ClockThread& thread, IWakeTarget& target)
+{
+    ClockThreads& registry = ClockThreads::Get();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    ++thread.wakeSerial;
+    if (thread.idle && thread.target == &target)
+        thread.idle = false;
+    target.Wake();
+}
+
+std::uint64_t ClockThreadWakeSerial(ClockThread& thread)
+{
+    ClockThreads& registry = ClockThreads::Get();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    return thread.wakeSerial;
+}
+
+bool IClock::IdleUntil(std::optional<std::uint64_t> deadline, bool, IWakeTarget&, std::uint64_t,
+                       const std::function<bool(int)>& block)
+{
+    if (!deadline)
+        return block(-1);
+    const std::uint64_t now = MonotonicMs();
+    if (*deadline <= now)
+        return false;
+    const int limit = static_cast<int>(std::min<std::uint64_t>(*deadline - now, INT_MAX));
+    return block(limit) || MonotonicMs() < *deadline;
+}
 
 void IClock::SleepMs(DWORD milliseconds)
 {
@@ -104,36 +248,100 @@ std::int64_t CRealClock::LocalOffsetMs(std::int64_t utcMs)
     return static_cast<std::int64_t>(local.tm_gmtoff) * 1000;
 }
 
-CVirtualClock::CVirtualClock(std::uint64_t startTick) : m_tick(startTick), m_utcAtZero(0)
+CVirtualClock::CVirtualClock(std::uint64_t startTick)
+    : m_serial(g_nextClockSerial.fetch_add(1)), m_tick(startTick), m_utcAtZero(0)
 {
     SYSTEMTIME start{2000, 1, 6, 1, 0, 0, 0, 0};
     SetUtcTime(start);
+    ClockThreads& registry = ClockThreads::Get();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.clocks.push_back(this);
 }
 
-int CVirtualClock::BlockLimitMs(std::uint64_t deadline, bool watchesDescriptors)
+CVirtualClock::~CVirtualClock()
 {
+    ClockThreads& registry = ClockThreads::Get();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    std::erase(registry.clocks, this);
+}
+
+bool CVirtualClock::IdleUntil(std::optional<std::uint64_t> deadline, bool watchesDescriptors,
+                              IWakeTarget& target, std::uint64_t wakeSerial,
+                              const std::function<bool(int)>& block)
+{
+    const std::shared_ptr<ClockThread> self = CurrentClockThread();
+    ClockThreads& registry = ClockThreads::Get();
+    {
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        registry.JoinLocked(*self, *this);
+    }
     const std::uint64_t now = MonotonicMs();
-    if (deadline <= now || !watchesDescriptors)
-        return 0;
-    const std::uint64_t grace = static_cast<std::uint64_t>(std::max(0, m_graceMs.load()));
-    return static_cast<int>(std::min(deadline - now, grace));
+    if (deadline && *deadline <= now)
+        return false;
+    const int grace = m_graceMs.load();
+    if (watchesDescriptors && grace > 0)
+    {
+        // A peer on this machine gets real time to answer before this thread counts as idle.
+        const std::uint64_t span = deadline ? *deadline - now : static_cast<std::uint64_t>(grace);
+        if (block(static_cast<int>(std::min<std::uint64_t>(span, static_cast<std::uint64_t>(grace)))))
+            return true;
+    }
+    std::unique_lock<std::mutex> lock(registry.mutex);
+    if (self->wakeSerial != wakeSerial)
+        return true;
+    self->idle = true;
+    self->deadline = deadline;
+    self->target = &target;
+    registry.JumpLocked(*this);
+    while (self->idle)
+    {
+        lock.unlock();
+        const bool woken = block(-1);
+        lock.lock();
+        if (woken)
+            break;
+    }
+    self->idle = false;
+    self->deadline.reset();
+    self->target = nullptr;
+    return !(deadline && MonotonicMs() >= *deadline);
+}
+
+void CVirtualClock::RegisterCallingThread()
+{
+    const std::shared_ptr<ClockThread> self = CurrentClockThread();
+    ClockThreads& registry = ClockThreads::Get();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.JoinLocked(*self, *this);
 }
 
 void CVirtualClock::SleepMs(DWORD milliseconds)
 {
-    if (milliseconds == INFINITE)
+    if (milliseconds == 0)
     {
-        // Nothing can end such a sleep on any clock; keep the thread parked for real.
-        for (;;)
-            std::this_thread::sleep_for(std::chrono::hours(24));
+        std::this_thread::yield();
+        return;
     }
-    Advance(milliseconds);
-    std::this_thread::yield();
+    // A sleeping thread is idle: only time, moved on by the jump or a test, ends its sleep.
+    const std::shared_ptr<ClockThread> self = CurrentClockThread();
+    std::optional<std::uint64_t> deadline;
+    if (milliseconds != INFINITE)
+        deadline = MonotonicMs() + milliseconds;
+    CWakeFlag flag;
+    for (;;)
+    {
+        const std::uint64_t serial = ClockThreadWakeSerial(*self);
+        if (!IdleUntil(deadline, false, flag, serial, [&flag](int limitMs) { return flag.Wait(limitMs); }))
+            return;
+    }
 }
 
 void CVirtualClock::Advance(std::uint64_t milliseconds)
 {
     m_tick.fetch_add(milliseconds);
+    ClockThreads& registry = ClockThreads::Get();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.WakeDueLocked(*this);
 }
 
 void CVirtualClock::AdvanceTo(std::uint64_t tick)
@@ -142,6 +350,27 @@ void CVirtualClock::AdvanceTo(std::uint64_t tick)
     while (current < tick && !m_tick.compare_exchange_weak(current, tick))
     {
     }
+    ClockThreads& registry = ClockThreads::Get();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.WakeDueLocked(*this);
+}
+
+int CVirtualClock::ThreadCount()
+{
+    ClockThreads& registry = ClockThreads::Get();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    return static_cast<int>(std::count_if(registry.threads.begin(), registry.threads.end(),
+                                          [this](const ClockThread* t)
+                                          { return t->clockSerial == m_serial; }));
+}
+
+int CVirtualClock::IdleThreadCount()
+{
+    ClockThreads& registry = ClockThreads::Get();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    return static_cast<int>(std::count_if(registry.threads.begin(), registry.threads.end(),
+                                          [this](const ClockThread* t)
+                                          { return t->clockSerial == m_serial && t->idle; }));
 }
 
 void CVirtualClock::SetUtcTime(const SYSTEMTIME& utc)

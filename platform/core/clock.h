@@ -6,6 +6,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 
 struct SYSTEMTIME
 {
@@ -39,6 +42,19 @@ BOOL SystemTimeToDosDateTime(const SYSTEMTIME* local, WORD* dosDate, WORD* dosTi
 namespace velk
 {
 
+class IWakeTarget; // sync.h
+
+// One thread's standing with the clock: whether it is idle, until when, and what wakes it. Each thread
+// has one from its first use; it stops counting for any clock when the thread ends.
+struct ClockThread;
+std::shared_ptr<ClockThread> CurrentClockThread();
+// Wakes `target`, on which the thread may be idle, and counts the thread busy if it is idle on that
+// target: something was handed to it. Any thread; every wake of a thread that waits on the clock goes
+// through here, so that time never jumps past work that is waiting for it.
+void WakeClockThread(ClockThread& thread, IWakeTarget& target);
+// Changes with every WakeClockThread of the thread (see IClock::IdleUntil).
+std::uint64_t ClockThreadWakeSerial(ClockThread& thread);
+
 class IClock
 {
 public:
@@ -51,12 +67,18 @@ public:
     // Local time minus UTC, in milliseconds, at the given wall time.
     virtual std::int64_t LocalOffsetMs(std::int64_t utcMs) = 0;
 
-    // How a thread that has nothing to do before `deadline` (monotonic) spends the time. It may block
-    // for the real milliseconds that BlockLimitMs answers; when nothing woke it by then, it calls
-    // PassIdleTime and looks again. The real clock lets it block for the whole span; the virtual clock
-    // lets it only look (or wait briefly for its descriptors) and then moves time on to the deadline.
-    virtual int BlockLimitMs(std::uint64_t deadline, bool watchesDescriptors);
-    virtual void PassIdleTime(std::uint64_t deadline);
+    // How a thread that has nothing to do before `deadline` (monotonic; none: until woken) spends the
+    // time. `block(limitMs)` blocks the thread for at most limitMs real milliseconds (-1: no limit) and
+    // answers whether something woke it; `target` is what wakes that block. `wakeSerial` is
+    // ClockThreadWakeSerial of the calling thread, read before it last looked for work: a wake since
+    // then ends the call at once. Answers false once the deadline is reached, true when woken (or
+    // when the caller should simply look again). The real clock blocks for the whole span.
+    virtual bool IdleUntil(std::optional<std::uint64_t> deadline, bool watchesDescriptors,
+                           IWakeTarget& target, std::uint64_t wakeSerial,
+                           const std::function<bool(int)>& block);
+    // Counts the calling thread as one that uses this clock from now until it ends: the message core
+    // calls it when a thread pumps, sets a timer or creates a window.
+    virtual void RegisterCallingThread() {}
 
     virtual void SleepMs(DWORD milliseconds);
 };
@@ -75,25 +97,37 @@ public:
     std::int64_t LocalOffsetMs(std::int64_t utcMs) override;
 };
 
-// Time moves only when told: by Advance/AdvanceTo, by Sleep, or when a thread waits with nothing
-// pending, which jumps it to the thread's next timer or wait limit. Local time is UTC plus a fixed
-// offset (0 unless set), so time stamps are the same on every machine.
+// Time moves only when told (by Advance/AdvanceTo) or when every thread that uses this clock is idle:
+// waiting on it (a pump wait, a wait for an event, a Sleep, a send waiting for its answer) with
+// nothing handed to it since. Then time jumps to the earliest deadline among them and the threads due
+// are woken. A thread uses the clock from its first wait, timer or window under it until it ends; one that
+// blocks some other way (a join, a blocking read) or keeps busy holds time still, so that a reply
+// being worked on for real never meets a time-out that the virtual clock fired meanwhile. Local time
+// is UTC plus a fixed offset (0 unless set), so time stamps are the same on every machine.
 class CVirtualClock : public IClock
 {
 public:
     // Starts at 2000-01-01 00:00:00.000 UTC with the monotonic clock at `startTick`.
     explicit CVirtualClock(std::uint64_t startTick = 1000000);
+    ~CVirtualClock() override;
+    CVirtualClock(const CVirtualClock&) = delete;
+    CVirtualClock& operator=(const CVirtualClock&) = delete;
 
     std::uint64_t MonotonicMs() override { return m_tick.load(); }
     std::int64_t UtcMs() override { return m_utcAtZero.load() + static_cast<std::int64_t>(m_tick.load()); }
     std::int64_t LocalOffsetMs(std::int64_t) override { return m_localOffsetMs.load(); }
-    int BlockLimitMs(std::uint64_t deadline, bool watchesDescriptors) override;
-    void PassIdleTime(std::uint64_t deadline) override { AdvanceTo(deadline); }
+    bool IdleUntil(std::optional<std::uint64_t> deadline, bool watchesDescriptors, IWakeTarget& target,
+                   std::uint64_t wakeSerial, const std::function<bool(int)>& block) override;
+    void RegisterCallingThread() override;
     void SleepMs(DWORD milliseconds) override;
 
+    // Both wake the waiting threads whose deadline is reached.
     void Advance(std::uint64_t milliseconds);
     // Moves the monotonic clock forward to `tick`; an earlier tick leaves it where it is.
     void AdvanceTo(std::uint64_t tick);
+    // How many threads use this clock, and how many of them are idle now (for tests).
+    int ThreadCount();
+    int IdleThreadCount();
     // Sets the wall time; the monotonic clock does not move.
     void SetUtcTime(const SYSTEMTIME& utc);
     void SetUtcMs(std::int64_t utcMs);
@@ -106,6 +140,8 @@ public:
     void SetDescriptorGraceMs(int milliseconds) { m_graceMs.store(milliseconds); }
 
 private:
+    friend struct ClockThreads;
+    const std::uint64_t m_serial;
     std::atomic<std::uint64_t> m_tick;
     std::atomic<std::int64_t> m_utcAtZero;
     std::atomic<std::int64_t> m_localOffsetMs{0};

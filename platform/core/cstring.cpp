@@ -1,11 +1,12 @@
 #include "platform/core/cstring.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <locale.h>
 #include <stdexcept>
-#include <strings.h>
+#include <utility>
 
 namespace
 {
@@ -15,7 +16,91 @@ int Clamp(int value, int low, int high)
 {
     return std::min(std::max(value, low), high);
 }
+
+// The (upper, lower) letter pairs of code page 1252 that lie outside the two alphabet ranges.
+constexpr std::array<std::pair<unsigned char, unsigned char>, 4> kScatteredPairs = {{
+    {0x8A, 0x9A}, // S caron
+    {0x8C, 0x9C}, // OE
+    {0x8E, 0x9E}, // Z caron
+    {0x9F, 0xFF}, // Y diaeresis
+}};
+
+// Both directions come from the one set of pairs, so they cannot disagree.
+struct CaseTables
+{
+    unsigned char upper[256];
+    unsigned char lower[256];
+};
+
+constexpr CaseTables MakeCaseTables()
+{
+    CaseTables t{};
+    for (int c = 0; c < 256; ++c)
+        t.upper[c] = t.lower[c] = static_cast<unsigned char>(c);
+    auto pair = [&t](int upper, int lower)
+    {
+        t.upper[lower] = static_cast<unsigned char>(upper);
+        t.lower[upper] = static_cast<unsigned char>(lower);
+    };
+    for (int c = 'A'; c <= 'Z'; ++c)
+        pair(c, c + 0x20);
+    for (int c = 0xC0; c <= 0xDE; ++c)
+        if (c != 0xD7) // the multiplication sign; 0xF7 is the division sign
+            pair(c, c + 0x20);
+    for (const auto& p : kScatteredPairs)
+        pair(p.first, p.second);
+    return t;
+}
+
+constexpr CaseTables kCase = MakeCaseTables();
+
+// The "C" locale, made once for the process; uselocale makes it the calling thread's only.
+locale_t CLocale() noexcept
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return c;
+}
+
 } // namespace
+
+namespace velk
+{
+
+char ToUpper1252(char c) noexcept
+{
+    return static_cast<char>(kCase.upper[static_cast<unsigned char>(c)]);
+}
+
+char ToLower1252(char c) noexcept
+{
+    return static_cast<char>(kCase.lower[static_cast<unsigned char>(c)]);
+}
+
+int CompareNoCase1252(const char* a, const char* b) noexcept
+{
+    const auto* x = reinterpret_cast<const unsigned char*>(a ? a : "");
+    const auto* y = reinterpret_cast<const unsigned char*>(b ? b : "");
+    for (;; ++x, ++y)
+    {
+        const int l = kCase.lower[*x];
+        const int r = kCase.lower[*y];
+        if (l != r || l == 0)
+            return l - r;
+    }
+}
+
+int VsnprintfC(char* buffer, size_t size, const char* format, va_list args) noexcept
+{
+    const locale_t c = CLocale();
+    // Without the "C" locale object (no memory at the first call) the thread's own locale is used.
+    const locale_t previous = c != static_cast<locale_t>(0) ? uselocale(c) : static_cast<locale_t>(0);
+    const int written = std::vsnprintf(buffer, size, format, args);
+    if (previous != static_cast<locale_t>(0))
+        uselocale(previous);
+    return written;
+}
+
+} // namespace velk
 
 char CString::GetAt(int index) const
 {
@@ -46,7 +131,7 @@ int CString::Compare(const char* text) const
 
 int CString::CompareNoCase(const char* text) const
 {
-    return strcasecmp(m_s.c_str(), text ? text : "");
+    return velk::CompareNoCase1252(m_s.c_str(), text);
 }
 
 CString CString::Mid(int first) const
@@ -109,14 +194,14 @@ CString CString::Tokenize(const char* delimiters, int& start) const
 CString& CString::MakeUpper()
 {
     for (char& c : m_s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = velk::ToUpper1252(c);
     return *this;
 }
 
 CString& CString::MakeLower()
 {
     for (char& c : m_s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        c = velk::ToLower1252(c);
     return *this;
 }
 
@@ -306,7 +391,7 @@ void CString::AppendFormatV(const char* format, va_list args)
     va_list copy;
     va_copy(copy, args);
     char local[256];
-    int needed = std::vsnprintf(local, sizeof local, format, copy);
+    int needed = velk::VsnprintfC(local, sizeof local, format, copy);
     va_end(copy);
     if (needed < 0)
         return;
@@ -317,7 +402,7 @@ void CString::AppendFormatV(const char* format, va_list args)
     }
     const size_t old = m_s.size();
     m_s.resize(old + static_cast<size_t>(needed) + 1);
-    std::vsnprintf(&m_s[old], static_cast<size_t>(needed) + 1, format, args);
+    velk::VsnprintfC(&m_s[old], static_cast<size_t>(needed) + 1, format, args);
     m_s.resize(old + static_cast<size_t>(needed));
 }
 

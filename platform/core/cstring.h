@@ -146,8 +146,28 @@ private:
     std::string m_s;
 };
 
-template <>
-struct std::hash<CString>
+namespace velk
+{
+
+// The case of code page 1252 text, the same whatever locale the process runs in (a program that sets
+// the user's locale must not change how names match): the ASCII letters, the letters \xC0-\xDE and
+// \xE0-\xFE except the multiplication and division signs, and the pairs \x8A/\x9A, \x8C/\x9C,
+// \x8E/\x9E and \x9F/\xFF. Every other byte stays as it is.
+char ToUpper1252(char c) noexcept;
+char ToLower1252(char c) noexcept;
+
+// Compares two terminated texts byte by byte on their lower-case forms, as strcasecmp does in the
+// "C" locale, with the letters of 1252 folded too.
+int CompareNoCase1252(const char* a, const char* b) noexcept;
+
+// vsnprintf in the "C" locale: numbers are written with a decimal point whatever locale the program
+// has set, because the texts go into files and messages that others read.
+int VsnprintfC(char* buffer, size_t size, const char* format, va_list args) noexcept
+    __attribute__((format(printf, 3, 0)));
+
+} // namespace velk
+
+template <> struct std::hash<CString>
 {
     size_t operator()(const CString& s) const noexcept { return std::hash<std::string>()(s.str()); }
 };

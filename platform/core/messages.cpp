@@ -1,11 +1,17 @@
 #include "platform/core/messages.h"
 
+#include "platform/core/remote_windows.h"
+
+#include "platform/core/global_memory.h"
+
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -29,6 +35,14 @@ struct SentMessage
     std::shared_ptr<ThreadState> sender;
 };
 
+// A posted message; `block`: the global-memory block it carries (in wParam or lParam), which goes with
+// it when it is dropped unread.
+struct Posted
+{
+    MSG msg;
+    HGLOBAL block = nullptr;
+};
+
 struct Timer
 {
     HWND hwnd; // null for a thread timer
@@ -43,12 +57,17 @@ struct Descriptor
     int fd;
     short events;
     WaitDescriptorCallback callback;
+    std::uint64_t serial;
 };
+
+std::atomic<std::uint64_t> g_nextDescriptorSerial{1};
 
 struct ThreadState
 {
     DWORD id = 0;
-    std::deque<MSG> posted;
+    std::deque<Posted> posted;
+    bool queueFullReported = false; // once per time the queue fills, not once per refused message
+    bool linkThread = false;
     std::deque<std::shared_ptr<SentMessage>> incoming;
     std::vector<Timer> timers;
     bool quitRequested = false; // stays until the thread's state is reset
@@ -56,7 +75,8 @@ struct ThreadState
     int quitCode = 0;
     std::unique_ptr<IThreadWaiter> waiter;
     // Wakes this thread while it waits in SendMessage: its answer came, or a message was sent to it.
-    std::condition_variable sendCv;
+    CWakeFlag sendWake;
+    std::shared_ptr<ClockThread> clock;
     std::vector<Descriptor> descriptors;
 };
 
@@ -134,12 +154,44 @@ ThreadState* OwnerLocked(Core& core, HWND hwnd)
     return it == core.threads.end() ? nullptr : it->second.get();
 }
 
+// Every wake of a thread goes through its clock standing, so a virtual clock sees it busy. The caller
+// holds the core lock. A post wakes the pump only; a sent message or an answer wakes a send's wait too.
+void WakePumpLocked(ThreadState& ts)
+{
+    WakeClockThread(*ts.clock, *ts.waiter);
+}
+
+void WakeSenderLocked(ThreadState& ts)
+{
+    WakeClockThread(*ts.clock, ts.sendWake);
+}
+
 void FinishSent(SentMessage& sent, LRESULT result)
 {
     sent.result = result;
     sent.done = true;
     if (sent.sender)
-        sent.sender->sendCv.notify_all();
+        WakeSenderLocked(*sent.sender);
+}
+
+std::atomic<MessageProblemReporter> g_reporter{nullptr};
+
+void Report(const std::string& text)
+{
+    if (text.empty())
+        return;
+    const MessageProblemReporter reporter = g_reporter.load();
+    if (reporter)
+        reporter(text.c_str());
+    else
+        std::fprintf(stderr, "velk: %s\n", text.c_str());
+}
+
+// A posted message that nobody will read: the block it carries is freed here, as its receiver would.
+void DropPosted(const Posted& posted)
+{
+    if (posted.block != nullptr)
+        GlobalFree(posted.block);
 }
 
 // The calling thread's state, made on first use. The caller holds the core lock.
@@ -158,6 +210,7 @@ ThreadState& CurrentLocked(Core& core)
     auto state = std::make_shared<ThreadState>();
     state->id = t_threadId;
     state->waiter = std::make_unique<CPollWaiter>();
+    state->clock = CurrentClockThread();
     core.threads[t_threadId] = state;
     return *state;
 }
@@ -189,12 +242,23 @@ void DropWindowLocked(Core& core, std::uintptr_t value)
     if (it == core.windows.end())
         return;
     const HWND hwnd = HandleFromValue<HWND>(value);
+    // Other processes no longer find it (the remote-window lock is only ever taken after this one).
+    WithdrawWindow(hwnd);
     auto owner = core.threads.find(it->second.thread);
     if (owner != core.threads.end())
     {
         ThreadState& ts = *owner->second;
         std::erase_if(ts.timers, [hwnd](const Timer& t) { return t.hwnd == hwnd; });
-        std::erase_if(ts.posted, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
+        std::erase_if(ts.posted,
+                      [hwnd](const Posted& p)
+                      {
+                          if (p.msg.hwnd != hwnd)
+                              return false;
+                          DropPosted(p);
+                          return true;
+                      });
+        if (ts.posted.size() < kPostedMessageLimit)
+            ts.queueFullReported = false;
         for (auto sent = ts.incoming.begin(); sent != ts.incoming.end();)
         {
             if ((*sent)->hwnd == hwnd)
@@ -213,7 +277,11 @@ void DropWindowLocked(Core& core, std::uintptr_t value)
 
 void ClearThreadLocked(ThreadState& ts)
 {
+    for (const Posted& p : ts.posted)
+        DropPosted(p);
     ts.posted.clear();
+    ts.queueFullReported = false;
+    ts.linkThread = false;
     for (auto& sent : ts.incoming)
         FinishSent(*sent, 0);
     ts.incoming.clear();
@@ -281,7 +349,7 @@ void RequestQuitLocked(ThreadState& ts, int code)
     ts.quitRequested = true;
     ts.quitPending = true;
     ts.quitCode = code;
-    ts.waiter->Wake();
+    WakePumpLocked(ts);
 }
 
 // Takes (or looks at) the next message of the filter. The caller holds the core lock.
@@ -291,11 +359,16 @@ bool TakeLocked(ThreadState& ts, MSG* out, HWND hwnd, UINT filterMin, UINT filte
     const std::uint64_t now = Clock().MonotonicMs();
     for (auto it = ts.posted.begin(); it != ts.posted.end(); ++it)
     {
-        if (WindowMatches(it->hwnd, hwnd) && RangeMatches(it->message, filterMin, filterMax))
+        if (WindowMatches(it->msg.hwnd, hwnd) && RangeMatches(it->msg.message, filterMin, filterMax))
         {
-            *out = *it;
+            // Taken: a block it carries is the receiver's from here on.
+            *out = it->msg;
             if (remove)
+            {
                 ts.posted.erase(it);
+                if (ts.posted.size() < kPostedMessageLimit)
+                    ts.queueFullReported = false;
+            }
             return true;
         }
     }
@@ -369,15 +442,17 @@ void LookAtDescriptors(ThreadState& ts)
 }
 
 // Blocks the calling thread until it is woken or the deadline passes on the clock in force.
-WaitOutcome Block(ThreadState& ts, std::optional<std::uint64_t> deadline)
+// `wakeSerial` was read before the caller last looked at its queue.
+WaitOutcome Block(ThreadState& ts, std::optional<std::uint64_t> deadline, std::uint64_t wakeSerial)
 {
     IThreadWaiter& waiter = *ts.waiter;
-    if (!deadline)
-        return waiter.Wait(-1);
-    IClock& clock = Clock();
-    const WaitOutcome outcome = waiter.Wait(clock.BlockLimitMs(*deadline, waiter.HasDescriptors()));
-    if (outcome == WaitOutcome::kTimeout)
-        clock.PassIdleTime(*deadline);
+    WaitOutcome outcome = WaitOutcome::kTimeout;
+    Clock().IdleUntil(deadline, waiter.HasDescriptors(), waiter, wakeSerial,
+                      [&](int limitMs)
+                      {
+                          outcome = waiter.Wait(limitMs);
+                          return outcome != WaitOutcome::kTimeout;
+                      });
     return outcome;
 }
 
@@ -397,16 +472,69 @@ bool InputWaitingLocked(const ThreadState& ts, DWORD wakeMask)
     return false;
 }
 
-BOOL PostToThreadLocked(ThreadState& ts, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+// `problem` receives a line to report once the core lock is let go.
+BOOL PostToThreadLocked(ThreadState& ts, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                        HGLOBAL block, std::string& problem)
 {
+    const Posted posted{MakeMessage(hwnd, message, wParam, lParam, Clock().MonotonicMs()), block};
     if (message == WM_QUIT)
     {
+        DropPosted(posted);
         RequestQuitLocked(ts, static_cast<int>(wParam));
         return TRUE;
     }
-    ts.posted.push_back(MakeMessage(hwnd, message, wParam, lParam, Clock().MonotonicMs()));
-    ts.waiter->Wake();
+    if (ts.posted.size() >= kPostedMessageLimit)
+    {
+        // A receiver that has stopped reading must not make the process grow without bound.
+        DropPosted(posted);
+        if (!ts.queueFullReported)
+        {
+            ts.queueFullReported = true;
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "the message queue of thread %lu is full (%zu messages): message 0x%04X refused",
+                          static_cast<unsigned long>(ts.id), kPostedMessageLimit, message);
+            problem = text;
+        }
+        return FALSE;
+    }
+    ts.posted.push_back(posted);
+    WakePumpLocked(ts);
     return TRUE;
+}
+
+BOOL PostToWindow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, HGLOBAL block)
+{
+    Core& core = TheCore();
+    std::string problem;
+    BOOL posted = FALSE;
+    {
+        std::lock_guard<std::mutex> lock(core.mutex);
+        ThreadState* owner = OwnerLocked(core, hwnd);
+        if (owner)
+            posted = PostToThreadLocked(*owner, hwnd, message, wParam, lParam, block, problem);
+        else if (block != nullptr)
+            GlobalFree(block);
+    }
+    Report(problem);
+    return posted;
+}
+
+BOOL PostToThread(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam, HGLOBAL block)
+{
+    Core& core = TheCore();
+    std::string problem;
+    BOOL posted = FALSE;
+    {
+        std::lock_guard<std::mutex> lock(core.mutex);
+        auto owner = core.threads.find(threadId);
+        if (owner != core.threads.end())
+            posted = PostToThreadLocked(*owner->second, nullptr, message, wParam, lParam, block, problem);
+        else if (block != nullptr)
+            GlobalFree(block);
+    }
+    Report(problem);
+    return posted;
 }
 
 } // namespace
@@ -451,10 +579,25 @@ bool RegisterWaitDescriptor(int fd, short events, WaitDescriptorCallback callbac
     if (fd < 0 || !callback)
         return false;
     auto ts = Current();
+    const std::uint64_t serial = g_nextDescriptorSerial.fetch_add(1);
+    // A hang-up or error is reported once: the registration is gone before the callback hears of it,
+    // so the pump does not spin on a descriptor that stays ready; the callback may register it again.
+    WaitDescriptorCallback armed = [fd, serial, callback = std::move(callback)](int readyFd, short revents)
+    {
+        if (revents & (POLLHUP | POLLERR | POLLNVAL))
+        {
+            auto owner = Current();
+            std::lock_guard<std::mutex> lock(TheCore().mutex);
+            if (std::erase_if(owner->descriptors,
+                              [serial](const Descriptor& d) { return d.serial == serial; }))
+                owner->waiter->RemoveDescriptor(fd);
+        }
+        callback(readyFd, revents);
+    };
     std::lock_guard<std::mutex> lock(TheCore().mutex);
     std::erase_if(ts->descriptors, [fd](const Descriptor& d) { return d.fd == fd; });
-    ts->descriptors.push_back(Descriptor{fd, events, callback});
-    ts->waiter->AddDescriptor(fd, events, std::move(callback));
+    ts->descriptors.push_back(Descriptor{fd, events, armed, serial});
+    ts->waiter->AddDescriptor(fd, events, std::move(armed));
     return true;
 }
 
@@ -484,6 +627,7 @@ void SetCurrentThreadWaiter(std::unique_ptr<IThreadWaiter> waiter)
 
 void ResetMessageCore()
 {
+    ResetRemoteWindows();
     Core& core = TheCore();
     std::lock_guard<std::mutex> lock(core.mutex);
     for (auto& [id, ts] : core.threads)
@@ -506,9 +650,23 @@ UINT RegisterWindowMessage(LPCSTR name)
     auto it = core.messages.find(key);
     if (it != core.messages.end())
         return it->second;
-    if (core.nextMessage > 0xFFFF)
-        return 0;
-    const UINT number = core.nextMessage++;
+    // The number follows from the name (FNV-1a), so that processes registering a name agree on it.
+    // Two names of one process on one number: the later one takes the next free number.
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : key)
+        hash = (hash ^ c) * 16777619u;
+    UINT number = 0xC000 + hash % 0x4000;
+    auto used = [&core](UINT n)
+    {
+        return std::any_of(core.messages.begin(), core.messages.end(),
+                           [n](const auto& m) { return m.second == n; });
+    };
+    for (UINT tries = 0; used(number); ++tries)
+    {
+        if (tries == 0x4000)
+            return 0;
+        number = 0xC000 + (number - 0xC000 + 1) % 0x4000;
+    }
     core.messages.emplace(key, number);
     return number;
 }
@@ -552,6 +710,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
 {
     velk::Core& core = TheCore();
     auto ts = velk::Current();
+    // The window's thread will wait on the clock for the window's messages; until it does, what it is
+    // busy with holds a virtual clock still.
+    velk::Clock().RegisterCallingThread();
     HWND hwnd = nullptr;
     WNDPROC proc = nullptr;
     std::string classText;
@@ -584,6 +745,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         DestroyWindow(hwnd);
         return nullptr;
     }
+    if (!parent && !titleText.empty())
+        velk::PublishWindow(hwnd, classText.c_str(), titleText.c_str());
     return hwnd;
 }
 
@@ -619,16 +782,18 @@ HWND FindWindow(LPCSTR className, LPCSTR windowName)
     velk::Core& core = TheCore();
     const std::string cls = velk::Folded(className);
     const std::string title = velk::Folded(windowName);
-    std::lock_guard<std::mutex> lock(core.mutex);
-    for (auto it = core.windows.rbegin(); it != core.windows.rend(); ++it)
     {
-        if (className && velk::Folded(it->second.className.c_str()) != cls)
-            continue;
-        if (windowName && velk::Folded(it->second.title.c_str()) != title)
-            continue;
-        return velk::HandleFromValue<HWND>(it->first);
+        std::lock_guard<std::mutex> lock(core.mutex);
+        for (auto it = core.windows.rbegin(); it != core.windows.rend(); ++it)
+        {
+            if (className && velk::Folded(it->second.className.c_str()) != cls)
+                continue;
+            if (windowName && velk::Folded(it->second.title.c_str()) != title)
+                continue;
+            return velk::HandleFromValue<HWND>(it->first);
+        }
     }
-    return nullptr;
+    return velk::FindRemoteWindow(className, windowName);
 }
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM, LPARAM)
@@ -679,63 +844,181 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!hwnd)
         return PostThreadMessage(GetCurrentThreadId(), message, wParam, lParam);
-    velk::Core& core = TheCore();
-    std::lock_guard<std::mutex> lock(core.mutex);
-    velk::ThreadState* owner = velk::OwnerLocked(core, hwnd);
-    if (!owner)
-        return FALSE;
-    return velk::PostToThreadLocked(*owner, hwnd, message, wParam, lParam);
+    if (velk::PostToWindow(hwnd, message, wParam, lParam, nullptr))
+        return TRUE;
+    // Not a window here: perhaps one of another process, found by FindWindow or named in a message.
+    return IsWindow(hwnd) ? FALSE : velk::PostRemoteMessage(hwnd, message, wParam, lParam);
 }
 
 BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    velk::Core& core = TheCore();
-    std::lock_guard<std::mutex> lock(core.mutex);
-    auto owner = core.threads.find(threadId);
-    if (owner == core.threads.end())
-        return FALSE;
-    return velk::PostToThreadLocked(*owner->second, nullptr, message, wParam, lParam);
+    return velk::PostToThread(threadId, message, wParam, lParam, nullptr);
 }
+
+namespace velk
+{
+
+BOOL PostBlockMessage(HWND hwnd, UINT message, WPARAM wParam, HGLOBAL block)
+{
+    const LPARAM lParam = reinterpret_cast<LPARAM>(block);
+    if (!hwnd)
+        return PostToThread(GetCurrentThreadId(), message, wParam, lParam, block);
+    return PostToWindow(hwnd, message, wParam, lParam, block);
+}
+
+BOOL PostThreadBlockMessage(DWORD threadId, UINT message, WPARAM wParam, HGLOBAL block)
+{
+    return PostToThread(threadId, message, wParam, reinterpret_cast<LPARAM>(block), block);
+}
+
+BOOL PostIndicationBlock(HWND hwnd, UINT message, HGLOBAL block)
+{
+    if (!hwnd)
+    {
+        GlobalFree(block);
+        return FALSE;
+    }
+    return PostToWindow(hwnd, message, reinterpret_cast<WPARAM>(block), 0, block);
+}
+
+MessageProblemReporter SetMessageProblemReporter(MessageProblemReporter reporter)
+{
+    return g_reporter.exchange(reporter);
+}
+
+namespace
+{
+
+std::atomic<DWORD> g_sendLimitMs{kDefaultSendMessageLimitMs};
+
+// Sends and waits for the answer. False when the window is gone, when a link thread sends to another
+// thread, or when the window's thread has not taken the message within the limit; a message it has
+// begun to run is waited for, as its procedure may still read what lParam points to.
+bool SendWithin(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD limitMs, LRESULT& result)
+{
+    result = 0;
+    Core& core = TheCore();
+    auto ts = Current();
+    std::shared_ptr<SentMessage> sent;
+    WNDPROC proc = nullptr;
+    DWORD target = 0;
+    {
+        std::lock_guard<std::mutex> lock(core.mutex);
+        ThreadState* owner = OwnerLocked(core, hwnd);
+        if (!owner)
+            return false;
+        target = owner->id;
+        if (owner == ts.get())
+        {
+            proc = WindowLocked(core, hwnd)->proc;
+        }
+        else if (!ts->linkThread)
+        {
+            sent = std::make_shared<SentMessage>(SentMessage{hwnd, message, wParam, lParam, 0, false, ts});
+            owner->incoming.push_back(sent);
+            WakePumpLocked(*owner);
+            WakeSenderLocked(*owner);
+        }
+    }
+    char text[200];
+    if (proc)
+    {
+        result = proc(hwnd, message, wParam, lParam);
+        return true;
+    }
+    if (!sent)
+    {
+        std::snprintf(text, sizeof text,
+                      "message 0x%04X from link thread %lu to window 0x%lX of thread %lu refused: a link "
+                      "thread posts, it never waits for another thread",
+                      message, static_cast<unsigned long>(ts->id),
+                      static_cast<unsigned long>(HandleValue(hwnd)), static_cast<unsigned long>(target));
+        Report(text);
+        return false;
+    }
+    // Wait for the answer, and meanwhile run what other threads send to this one, so that two threads
+    // sending to each other do not lock up.
+    IClock& clock = Clock();
+    std::optional<std::uint64_t> deadline;
+    if (limitMs != INFINITE)
+        deadline = clock.MonotonicMs() + limitMs;
+    for (;;)
+    {
+        const std::uint64_t serial = ClockThreadWakeSerial(*ts->clock);
+        RunIncoming(*ts);
+        {
+            std::lock_guard<std::mutex> lock(core.mutex);
+            if (sent->done)
+            {
+                sent->sender.reset();
+                result = sent->result;
+                return true;
+            }
+            if (!ts->incoming.empty())
+                continue;
+            if (deadline && clock.MonotonicMs() >= *deadline)
+            {
+                ThreadState* owner = OwnerLocked(core, hwnd);
+                const auto taken = owner ? std::erase(owner->incoming, sent) : 0;
+                if (taken > 0)
+                {
+                    sent->sender.reset();
+                    break;
+                }
+                // Begun already: only its answer is awaited now.
+                deadline.reset();
+            }
+        }
+        clock.IdleUntil(deadline, false, ts->sendWake, serial,
+                        [&ts](int limitMs) { return ts->sendWake.Wait(limitMs); });
+    }
+    std::snprintf(
+        text, sizeof text,
+        "message 0x%04X sent to window 0x%lX of thread %lu was not taken within %lu ms: the send fails",
+        message, static_cast<unsigned long>(HandleValue(hwnd)), static_cast<unsigned long>(target),
+        static_cast<unsigned long>(limitMs));
+    Report(text);
+    return false;
+}
+
+} // namespace
+
+DWORD SetSendMessageTimeLimit(DWORD milliseconds)
+{
+    return g_sendLimitMs.exchange(milliseconds);
+}
+
+void SetLinkThread(bool linkThread)
+{
+    auto ts = Current();
+    std::lock_guard<std::mutex> lock(TheCore().mutex);
+    ts->linkThread = linkThread;
+}
+
+bool IsLinkThread()
+{
+    auto ts = Current();
+    std::lock_guard<std::mutex> lock(TheCore().mutex);
+    return ts->linkThread;
+}
+
+} // namespace velk
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    velk::Core& core = TheCore();
-    auto ts = velk::Current();
-    std::shared_ptr<velk::SentMessage> sent;
-    WNDPROC proc = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(core.mutex);
-        velk::ThreadState* owner = velk::OwnerLocked(core, hwnd);
-        if (!owner)
-            return 0;
-        if (owner == ts.get())
-        {
-            proc = velk::WindowLocked(core, hwnd)->proc;
-        }
-        else
-        {
-            sent = std::make_shared<velk::SentMessage>(
-                velk::SentMessage{hwnd, message, wParam, lParam, 0, false, ts});
-            owner->incoming.push_back(sent);
-            owner->sendCv.notify_all();
-            owner->waiter->Wake();
-        }
-    }
-    if (proc)
-        return proc(hwnd, message, wParam, lParam);
-    // Wait for the answer, and meanwhile run what other threads send to this one, so that two threads
-    // sending to each other do not lock up.
-    for (;;)
-    {
-        velk::RunIncoming(*ts);
-        std::unique_lock<std::mutex> lock(core.mutex);
-        ts->sendCv.wait(lock, [&] { return sent->done || !ts->incoming.empty(); });
-        if (sent->done)
-        {
-            sent->sender.reset();
-            return sent->result;
-        }
-    }
+    LRESULT result = 0;
+    velk::SendWithin(hwnd, message, wParam, lParam, velk::g_sendLimitMs.load(), result);
+    return result;
+}
+
+LRESULT SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT, UINT timeoutMs,
+                           PDWORD_PTR result)
+{
+    LRESULT answer = 0;
+    const bool answered = velk::SendWithin(hwnd, message, wParam, lParam, timeoutMs, answer);
+    if (result)
+        *result = static_cast<DWORD_PTR>(answer);
+    return answered ? TRUE : FALSE;
 }
 
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags)
@@ -759,9 +1042,11 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
     if (hwnd && hwnd != threadOnly && !IsWindow(hwnd))
         return -1;
     auto ts = velk::Current();
+    velk::Clock().RegisterCallingThread();
     velk::LookAtDescriptors(*ts);
     for (;;)
     {
+        const std::uint64_t serial = velk::ClockThreadWakeSerial(*ts->clock);
         velk::RunIncoming(*ts);
         std::optional<std::uint64_t> deadline;
         {
@@ -770,7 +1055,7 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
                 return msg->message == WM_QUIT ? 0 : 1;
             deadline = velk::NextTimerLocked(*ts, hwnd, filterMin, filterMax);
         }
-        velk::Block(*ts, deadline);
+        velk::Block(*ts, deadline, serial);
     }
 }
 
@@ -821,12 +1106,15 @@ DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD mill
         return WAIT_FAILED;
     auto ts = velk::Current();
     velk::IClock& clock = velk::Clock();
+    clock.RegisterCallingThread();
     const bool limited = milliseconds != INFINITE;
     const std::uint64_t deadline = clock.MonotonicMs() + (limited ? milliseconds : 0);
 
+    // A signal counts this thread busy on the clock, as a posted message does.
+    velk::CClockWake eventWake(*ts->clock, *ts->waiter);
     DWORD added = 0;
     for (; added < count; ++added)
-        if (!velk::AddEventWakeTarget(handles[added], ts->waiter.get()))
+        if (!velk::AddEventWakeTarget(handles[added], &eventWake))
             break;
     DWORD result = WAIT_TIMEOUT;
     if (added < count)
@@ -838,6 +1126,7 @@ DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD mill
         velk::LookAtDescriptors(*ts);
         for (;;)
         {
+            const std::uint64_t serial = velk::ClockThreadWakeSerial(*ts->clock);
             if ((wakeMask & QS_SENDMESSAGE) && velk::RunIncoming(*ts))
             {
                 result = WAIT_OBJECT_0 + count;
@@ -875,7 +1164,7 @@ DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD mill
                 }
                 wakeAt = wakeAt ? std::min(*wakeAt, deadline) : deadline;
             }
-            if (velk::Block(*ts, wakeAt) == velk::WaitOutcome::kDescriptor)
+            if (velk::Block(*ts, wakeAt, serial) == velk::WaitOutcome::kDescriptor)
             {
                 result = WAIT_OBJECT_0 + count;
                 break;
@@ -883,7 +1172,7 @@ DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD mill
         }
     }
     for (DWORD i = 0; i < added; ++i)
-        velk::RemoveEventWakeTarget(handles[i], ts->waiter.get());
+        velk::RemoveEventWakeTarget(handles[i], &eventWake);
     return result;
 }
 
@@ -892,6 +1181,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC timerProc)
     velk::Core& core = TheCore();
     auto current = velk::Current();
     const UINT period = std::clamp<UINT>(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
+    velk::Clock().RegisterCallingThread();
     std::lock_guard<std::mutex> lock(core.mutex);
     velk::ThreadState* owner = hwnd ? velk::OwnerLocked(core, hwnd) : current.get();
     if (!owner)
@@ -904,7 +1194,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC timerProc)
             t.period = period;
             t.due = due;
             t.proc = timerProc;
-            owner->waiter->Wake();
+            velk::WakePumpLocked(*owner);
             return hwnd ? (id ? id : 1) : id;
         }
     }
@@ -922,7 +1212,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC timerProc)
         } while (id == 0 || used(id));
     }
     owner->timers.push_back(velk::Timer{hwnd, id, period, due, timerProc});
-    owner->waiter->Wake();
+    velk::WakePumpLocked(*owner);
     return hwnd ? (id ? id : 1) : id;
 }
 
@@ -945,3 +1235,18 @@ void PostQuitMessage(int exitCode)
     std::lock_guard<std::mutex> lock(TheCore().mutex);
     velk::RequestQuitLocked(*ts, exitCode);
 }
+
+namespace velk
+{
+
+bool NextTimerDue(std::uint64_t* due)
+{
+    auto ts = Current();
+    std::lock_guard<std::mutex> lock(TheCore().mutex);
+    const std::optional<std::uint64_t> next = NextTimerLocked(*ts, nullptr, 0, 0);
+    if (next && due)
+        *due = *next;
+    return next.has_value();
+}
+
+} // namespace velk

@@ -44,6 +44,12 @@
 #define QS_ALLEVENTS (QS_INPUT | QS_POSTMESSAGE | QS_TIMER | QS_PAINT | QS_HOTKEY)
 #define QS_ALLINPUT (QS_INPUT | QS_POSTMESSAGE | QS_TIMER | QS_PAINT | QS_HOTKEY | QS_SENDMESSAGE)
 
+#define SMTO_NORMAL 0x0000u
+#define SMTO_BLOCK 0x0001u
+#define SMTO_ABORTIFHUNG 0x0002u
+#define SMTO_NOTIMEOUTIFNOTHUNG 0x0008u
+#define SMTO_ERRORONEXIT 0x0020u
+
 #define MWMO_WAITALL 0x0001u
 #define MWMO_ALERTABLE 0x0002u
 #define MWMO_INPUTAVAILABLE 0x0004u
@@ -111,7 +117,8 @@ struct CREATESTRUCT
 };
 
 // One number per name for the whole process, 0xC000..0xFFFF; names are compared without regard to
-// case. 0 for an empty name or when the range is used up.
+// case. The number follows from the name, so processes that register a name agree on it (unless two
+// names of one process meet on one number). 0 for an empty name or when the range is used up.
 UINT RegisterWindowMessage(LPCSTR name);
 
 // Class names are compared without regard to case. 0 when the name is taken, empty, or has no procedure.
@@ -135,7 +142,8 @@ inline HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 // By class and/or title (either may be null; compared without regard to case); the most recently
-// created match of the process.
+// created match of the process, else a titled top-level window of another process of the user
+// (remote_windows.h).
 HWND FindWindow(LPCSTR className, LPCSTR windowName);
 // WM_CLOSE destroys the window; every other message answers 0.
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -147,13 +155,23 @@ LONG_PTR GetWindowLongPtr(HWND hwnd, int index);
 DWORD GetCurrentThreadId();
 
 // Any thread. A null window posts to the calling thread. WM_QUIT posted either way is the thread's
-// quit request with the exit code in wParam.
+// quit request with the exit code in wParam. A window of another process is posted to through
+// remote_windows.h.
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam);
 // On the window's thread a direct call of its procedure; from another thread the message is handed
 // to the window's thread, which runs it in its next pump call, while the sender waits (and meanwhile
-// runs messages sent to itself). 0 when the window is gone or goes before it answers.
+// runs messages sent to itself). 0 when the window is gone or goes before it answers, and when the
+// send fails as SendMessageTimeout's does within the limit of velk::SetSendMessageTimeLimit.
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// As SendMessage, with a limit (ms on the clock in force; INFINITE: none) for the window's thread to
+// take the message; a message it has begun to run is waited for to the end, since its procedure may
+// read what lParam points to. FALSE (and *result 0) when the window is gone, when the window's thread
+// did not take the message in time (it is taken back, never runs, and a line is reported), or when
+// the caller is a link thread (velk::SetLinkThread) sending to another thread (reported). The flags
+// are accepted and have no effect: every send behaves as SMTO_NORMAL. result may be null.
+LRESULT SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags, UINT timeoutMs,
+                           PDWORD_PTR result);
 
 // hwnd null: every message of the thread; (HWND)-1: only messages posted to the thread itself.
 // Message range 0..0: all. Order: messages sent from other threads are run first, then the oldest
@@ -214,6 +232,44 @@ bool UnregisterWaitDescriptor(int fd);
 
 // Replaces how the calling thread blocks (null: the default poll waiter); its descriptors move along.
 void SetCurrentThreadWaiter(std::unique_ptr<IThreadWaiter> waiter);
+
+// How many posted messages a thread's queue holds; past it a post fails (FALSE) and the first refusal
+// each time the queue fills is reported.
+constexpr std::size_t kPostedMessageLimit = 10000;
+
+// For the link layers: posts a message whose lParam is a global-memory block that the receiver
+// frees. The post takes the block in every case: when the message cannot be posted (no such window
+// or thread, a full queue) or is dropped unread (its window is destroyed, its thread ends, the core
+// is reset), the block is freed; once the receiver has taken the message, the block is its own.
+// A null window posts to the calling thread.
+BOOL PostBlockMessage(HWND hwnd, UINT message, WPARAM wParam, HGLOBAL block);
+BOOL PostThreadBlockMessage(DWORD threadId, UINT message, WPARAM wParam, HGLOBAL block);
+// The link indications' form: the block's handle in wParam, lParam 0, the same ownership. A null window
+// is refused (the block is freed): an indication always has a client.
+BOOL PostIndicationBlock(HWND hwnd, UINT message, HGLOBAL block);
+
+// Receives the message core's problems (a full queue, a send that failed its limit or was refused)
+// as one line of text, on the thread that met them. By default the lines go to standard error; the
+// main program sends them to its log. Installs a reporter (nullptr restores the default) and answers
+// the one it replaces.
+using MessageProblemReporter = void (*)(const char* text);
+MessageProblemReporter SetMessageProblemReporter(MessageProblemReporter reporter);
+
+// The limit SendMessage puts on a send to another thread's window (ms; INFINITE: none). Answers the
+// previous one.
+constexpr DWORD kDefaultSendMessageLimitMs = 10000;
+DWORD SetSendMessageTimeLimit(DWORD milliseconds);
+
+// Marks the calling thread as a link thread, or no longer one: a thread that serves a line (a socket,
+// a serial port) and must never wait for another thread, so SendMessage and SendMessageTimeout from
+// it to a window of another thread are refused at once (0, reported); it posts instead. A reset of
+// the core clears the mark.
+void SetLinkThread(bool linkThread);
+bool IsLinkThread();
+
+// When the calling thread's next timer is due (monotonic ms); false when it has none. A toolkit loop
+// that runs outside the pump uses it to wake the pump in time for the thread's timers.
+bool NextTimerDue(std::uint64_t* due);
 
 // Back to the start state for tests: every window, window class, timer, queued and sent message,
 // quit request and descriptor registration of every thread is dropped, without calling any window

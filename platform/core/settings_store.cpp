@@ -1,6 +1,7 @@
 #include "platform/core/settings_store.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/cstring.h"
 #include "platform/core/win_handles.h"
 
 #include <pugixml.hpp>
@@ -20,8 +21,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,23 +44,7 @@ constexpr const char* kMachineFileName = "machine_settings.xml";
 // regard to case.
 unsigned char FoldCase(unsigned char c)
 {
-    if (c >= 'a' && c <= 'z')
-        return static_cast<unsigned char>(c - 'a' + 'A');
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-        return static_cast<unsigned char>(c - 0x20);
-    switch (c)
-    {
-    case 0x9A: // s caron
-        return 0x8A;
-    case 0x9C: // oe
-        return 0x8C;
-    case 0x9E: // z caron
-        return 0x8E;
-    case 0xFF: // y diaeresis
-        return 0x9F;
-    default:
-        return c;
-    }
+    return static_cast<unsigned char>(velk::ToUpper1252(static_cast<char>(c)));
 }
 
 int CompareNames(std::string_view a, std::string_view b)
@@ -71,6 +58,16 @@ int CompareNames(std::string_view a, std::string_view b)
             return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// A name with every byte folded as CompareNames folds it: two names are equal to CompareNames
+// exactly when these are equal, so that they can key a hash index.
+std::string FoldedName(std::string_view name)
+{
+    std::string folded(name);
+    for (char& c : folded)
+        c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+    return folded;
 }
 
 struct Value
@@ -89,6 +86,9 @@ struct Key
     bool deleted = false;
     std::vector<std::shared_ptr<Key>> subkeys; // in name order
     std::vector<Value> values;                 // in the order first set
+    // Where each value stands in `values`, by name: a key of many values made reading its file
+    // quadratic when every value was looked for along the list.
+    std::unordered_map<std::string, size_t> valueIndex; // by FoldedName
 
     std::vector<std::shared_ptr<Key>>::iterator LowerBound(std::string_view subName)
     {
@@ -107,8 +107,36 @@ struct Key
 
     std::vector<Value>::iterator FindValue(std::string_view valueName)
     {
-        return std::find_if(values.begin(), values.end(),
-                            [&](const Value& v) { return CompareNames(v.name, valueName) == 0; });
+        const auto at = valueIndex.find(FoldedName(valueName));
+        return at == valueIndex.end() ? values.end()
+                                      : values.begin() + static_cast<std::ptrdiff_t>(at->second);
+    }
+
+    // The name must not be there yet.
+    void InsertValue(size_t position, Value value)
+    {
+        for (auto& entry : valueIndex)
+            if (entry.second >= position)
+                ++entry.second;
+        valueIndex.emplace(FoldedName(value.name), position);
+        values.insert(values.begin() + static_cast<std::ptrdiff_t>(position), std::move(value));
+    }
+
+    void AddValue(Value value)
+    {
+        valueIndex.emplace(FoldedName(value.name), values.size());
+        values.push_back(std::move(value));
+    }
+
+    Value EraseValue(size_t position)
+    {
+        Value removed = std::move(values[position]);
+        values.erase(values.begin() + static_cast<std::ptrdiff_t>(position));
+        valueIndex.erase(FoldedName(removed.name));
+        for (auto& entry : valueIndex)
+            if (entry.second > position)
+                --entry.second;
+        return removed;
     }
 };
 
@@ -122,6 +150,14 @@ struct Tree
     bool writable = true;
     fs::path path;
     std::shared_ptr<Key> root;
+    // The file as this process last read or wrote it, held open so that no other file can take its
+    // inode: while the path names that inode, unchanged, nobody else has written the tree.
+    int fileFd = -1;
+    struct stat fileStat = {};
+    // The lock every process holds on the file while it changes the tree (see LockFile).
+    int lockFd = -1;
+    // Changes made in a batch that the batch's end writes.
+    bool pending = false;
 };
 
 struct OpenKey
@@ -133,7 +169,9 @@ struct OpenKey
 
 struct Store
 {
-    std::mutex mutex;
+    // Recursive, because a batch holds it across the calls made inside it.
+    std::recursive_mutex mutex;
+    int batchDepth = 0;
     Tree user{false};
     Tree machine{true};
     std::unordered_map<std::uintptr_t, OpenKey> handles;
@@ -161,8 +199,10 @@ public:
     Session() : m_store(TheStore()), m_lock(m_store.mutex) {}
     ~Session()
     {
+        // Inside a batch the problems wait for its end, when the store is let go.
         std::vector<std::string> problems;
-        problems.swap(m_store.problems);
+        if (m_store.batchDepth == 0)
+            problems.swap(m_store.problems);
         const velk::SettingsProblemReporter reporter =
             m_store.reporter ? m_store.reporter : &ReportToStandardError;
         m_lock.unlock();
@@ -176,7 +216,7 @@ public:
 
 private:
     Store& m_store;
-    std::unique_lock<std::mutex> m_lock;
+    std::unique_lock<std::recursive_mutex> m_lock;
 };
 
 void Problem(Store& store, std::string text)
@@ -424,7 +464,8 @@ bool ReadValue(pugi::xml_node node, Key& key, std::string& error)
 {
     Value value;
     bool present = false;
-    if (!GetBytes(node, "name", value.name, present) || !present)
+    if (!GetBytes(node, "name", value.name, present) || !present ||
+        value.name.find('\0') != std::string::npos) // no call could name it
         return Fail(error, "a value without a proper name");
     if (value.name.size() > VELK_MAX_VALUE_NAME)
         return Fail(error, "a value name that is too long");
@@ -455,7 +496,23 @@ bool ReadValue(pugi::xml_node node, Key& key, std::string& error)
     }
     else if (!FromHex(hex.value(), value.data))
         return Fail(error, "the value \"" + value.name + "\" with bad hex data");
-    key.values.push_back(std::move(value));
+    key.AddValue(std::move(value));
+    return true;
+}
+
+// Files come in name order; taking the keys as they come and sorting once keeps a file that does
+// not from costing a move of the whole list for every key.
+bool SortSubkeys(Key& key, std::string& error)
+{
+    const auto less = [](const std::shared_ptr<Key>& a, const std::shared_ptr<Key>& b)
+    { return CompareNames(a->name, b->name) < 0; };
+    if (!std::is_sorted(key.subkeys.begin(), key.subkeys.end(), less))
+        std::sort(key.subkeys.begin(), key.subkeys.end(), less);
+    const auto twice = std::adjacent_find(key.subkeys.begin(), key.subkeys.end(),
+                                          [](const std::shared_ptr<Key>& a, const std::shared_ptr<Key>& b)
+                                          { return CompareNames(a->name, b->name) == 0; });
+    if (twice != key.subkeys.end())
+        return Fail(error, "the key \"" + (*twice)->name + "\" twice");
     return true;
 }
 
@@ -480,7 +537,8 @@ bool ReadKey(pugi::xml_node node, Key& key, std::string& error)
         sub->depth = key.depth + 1;
         bool present = false;
         if (!GetBytes(child, "name", sub->name, present) || !present || sub->name.empty() ||
-            sub->name.size() > VELK_MAX_KEY_NAME || sub->name.find('\\') != std::string::npos)
+            sub->name.size() > VELK_MAX_KEY_NAME || sub->name.find('\\') != std::string::npos ||
+            sub->name.find('\0') != std::string::npos) // no call could name it
             return Fail(error, "a key without a proper name");
         if (!GetBytes(child, "class", sub->keyClass, present))
             return Fail(error, "the key \"" + sub->name + "\" with a bad class");
@@ -491,14 +549,11 @@ bool ReadKey(pugi::xml_node node, Key& key, std::string& error)
                 return Fail(error, "the key \"" + sub->name + "\" with a bad time");
             sub->writtenMs = static_cast<std::int64_t>(ms);
         }
-        auto at = key.LowerBound(sub->name);
-        if (at != key.subkeys.end() && CompareNames((*at)->name, sub->name) == 0)
-            return Fail(error, "the key \"" + sub->name + "\" twice");
-        Key& added = **key.subkeys.insert(at, sub);
-        if (!ReadKey(child, added, error))
+        key.subkeys.push_back(sub);
+        if (!ReadKey(child, *sub, error))
             return false;
     }
-    return true;
+    return SortSubkeys(key, error);
 }
 
 bool Parse(const std::string& text, Key& root, std::string& error)
@@ -566,6 +621,189 @@ bool ReadWholeFile(int fd, std::string& text)
     }
 }
 
+void CloseFile(int& fd)
+{
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+
+// Takes `fd` (or none, -1) as the file the tree was last read from or written to.
+void HoldFile(Tree& tree, int fd)
+{
+    CloseFile(tree.fileFd);
+    tree.fileFd = fd;
+    tree.fileStat = {};
+    if (fd >= 0 && fstat(fd, &tree.fileStat) != 0)
+        CloseFile(tree.fileFd);
+}
+
+// True when the path no longer names the file as this process last read or wrote it.
+bool FileChanged(const Tree& tree)
+{
+    struct stat now = {};
+    if (stat(tree.path.c_str(), &now) != 0)
+        return tree.fileFd >= 0;
+    if (tree.fileFd < 0)
+        return true;
+    const struct stat& was = tree.fileStat;
+    return now.st_dev != was.st_dev || now.st_ino != was.st_ino || now.st_size != was.st_size ||
+           now.st_mtim.tv_sec != was.st_mtim.tv_sec || now.st_mtim.tv_nsec != was.st_mtim.tv_nsec;
+}
+
+// The file a path names in the end, through any links to links; a missing end is named as it is.
+fs::path ResolveLinks(fs::path path)
+{
+    for (int hops = 0; hops < 40; ++hops) // the system's own limit
+    {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec)))
+            return path;
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec)
+            return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
+// The files that go with a settings file, its lock and its temporaries, lie hidden beside it under
+// its name (".<name>.lock", ".<name>.tmp-XXXXXX"), so that no other file's are taken for them. A name
+// too long to leave room is cut, and a hash of the whole name added, so that every name stays within
+// the 255 bytes of a file name and still belongs to one file.
+constexpr size_t kMaxFileName = 255;
+constexpr const char* kTemporaryTail = ".tmp-";
+constexpr size_t kTemporaryRandom = 6; // the XXXXXX of mkostemp
+constexpr size_t kMaxStem = kMaxFileName - 5 - kTemporaryRandom;
+
+std::string SiblingStem(const std::string& name)
+{
+    if (1 + name.size() <= kMaxStem)
+        return "." + name;
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", hash);
+    return "." + name.substr(0, kMaxStem - 1 - 1 - 8) + "~" + hex;
+}
+
+void UnlockFile(Tree& tree)
+{
+    CloseFile(tree.lockFd); // closing lets the lock go
+}
+
+// Takes the lock that every process holds while it changes the tree: an flock on a lock file beside
+// the file, since the file itself is replaced by every write and cannot carry it. Waits for another
+// process's write to end. Reports a failure when `report` is true.
+bool LockFile(Store& store, Tree& tree, bool report)
+{
+    const fs::path target = ResolveLinks(tree.path);
+    auto fail = [&](const std::string& what, int error)
+    {
+        if (report)
+            Problem(store, "The settings file \"" + tree.path.string() + "\" could not be written (" + what +
+                               ": " + ErrnoText(error) + "); the change is not kept.");
+        return false;
+    };
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    if (ec)
+        return fail("creating its folder", ec.value());
+    const fs::path lockPath = target.parent_path() / (SiblingStem(target.filename().string()) + ".lock");
+    const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return fail("opening its lock file", errno);
+    struct stat lockStat = {};
+    if (fstat(fd, &lockStat) == 0 && (lockStat.st_mode & 07777) != 0600 && lockStat.st_uid == geteuid())
+        fchmod(fd, 0600); // whatever the umask let through
+    while (flock(fd, LOCK_EX) != 0)
+    {
+        if (errno == EINTR)
+            continue;
+        const int error = errno;
+        close(fd);
+        return fail("locking it", error);
+    }
+    tree.lockFd = fd;
+    return true;
+}
+
+enum class FileState
+{
+    Missing,
+    Read,
+    Damaged,
+    Unreadable,
+};
+
+// Reads the tree's file into `root`; when it is read, `fd` is left open on it. `error` says what is
+// wrong with a damaged or unreadable one.
+FileState ReadTreeFile(const Tree& tree, Key& root, int& fd, std::string& error)
+{
+    fd = open(tree.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        if (errno == ENOENT)
+            return FileState::Missing;
+        error = ErrnoText(errno);
+        return FileState::Unreadable;
+    }
+    std::string text;
+    const bool read = ReadWholeFile(fd, text);
+    const int readError = errno;
+    if (!read || !Parse(text, root, error))
+    {
+        CloseFile(fd);
+        if (!read)
+            error = ErrnoText(readError);
+        return read ? FileState::Damaged : FileState::Unreadable;
+    }
+    return FileState::Read;
+}
+
+// Reads what the file holds now. Answers true with the tree in `fresh` (empty when there is no file);
+// false when there is nothing to take: a damaged file has been set aside, or the file cannot be read
+// and the tree refuses changes from now on.
+bool ReadFromFile(Store& store, Tree& tree, std::shared_ptr<Key>& fresh)
+{
+    fresh = std::make_shared<Key>();
+    int fd = -1;
+    std::string error;
+    FileState state = ReadTreeFile(tree, *fresh, fd, error);
+    if (state == FileState::Damaged && tree.lockFd < 0)
+    {
+        // Setting it aside must not race with another process that is just putting a sound file in its
+        // place: look again under the lock (when one can be had at all).
+        const bool locked = LockFile(store, tree, false);
+        fresh = std::make_shared<Key>();
+        state = ReadTreeFile(tree, *fresh, fd, error);
+        if (state == FileState::Damaged)
+            SetAside(store, tree, error);
+        if (locked)
+            UnlockFile(tree);
+    }
+    else if (state == FileState::Damaged)
+        SetAside(store, tree, error);
+
+    switch (state)
+    {
+    case FileState::Missing:
+    case FileState::Read:
+        HoldFile(tree, fd);
+        return true;
+    case FileState::Damaged:
+        HoldFile(tree, -1);
+        return false;
+    case FileState::Unreadable:
+        break;
+    }
+    Problem(store, "The settings file \"" + tree.path.string() + "\" cannot be read (" + error +
+                       "); no change to its settings is saved.");
+    tree.writable = false;
+    return false;
+}
+
 void Load(Store& store, Tree& tree)
 {
     if (tree.loaded)
@@ -581,37 +819,56 @@ void Load(Store& store, Tree& tree)
         tree.writable = false;
         return;
     }
+    std::shared_ptr<Key> fresh;
+    if (ReadFromFile(store, tree, fresh))
+        tree.root = fresh;
+}
 
-    const int fd = open(tree.path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-    {
-        if (errno == ENOENT)
-            return;
-        Problem(store, "The settings file \"" + tree.path.string() + "\" cannot be read (" +
-                           ErrnoText(errno) + "); no change to its settings is saved.");
-        tree.writable = false;
-        return;
-    }
-    std::string text;
-    const bool read = ReadWholeFile(fd, text);
-    const int readError = errno;
-    close(fd);
-    if (!read)
-    {
-        Problem(store, "The settings file \"" + tree.path.string() + "\" cannot be read (" +
-                           ErrnoText(readError) + "); no change to its settings is saved.");
-        tree.writable = false;
-        return;
-    }
+void MarkDeleted(Key& key)
+{
+    key.deleted = true;
+    for (const auto& sub : key.subkeys)
+        MarkDeleted(*sub);
+}
 
-    std::string error;
-    auto root = std::make_shared<Key>();
-    if (!Parse(text, *root, error))
+// Makes `into` what `fresh` holds, keeping the keys that are in both, so that handles on them stay
+// good; handles on keys that are gone answer that their key was deleted.
+void Merge(Key& into, Key& fresh)
+{
+    into.name = std::move(fresh.name);
+    into.keyClass = std::move(fresh.keyClass);
+    into.writtenMs = fresh.writtenMs;
+    into.values = std::move(fresh.values);
+    into.valueIndex = std::move(fresh.valueIndex);
+    std::vector<std::shared_ptr<Key>> subkeys;
+    subkeys.reserve(fresh.subkeys.size());
+    size_t old = 0;
+    for (const auto& sub : fresh.subkeys)
     {
-        SetAside(store, tree, error);
-        return;
+        while (old < into.subkeys.size() && CompareNames(into.subkeys[old]->name, sub->name) < 0)
+            MarkDeleted(*into.subkeys[old++]);
+        if (old < into.subkeys.size() && CompareNames(into.subkeys[old]->name, sub->name) == 0)
+        {
+            Merge(*into.subkeys[old], *sub);
+            subkeys.push_back(into.subkeys[old++]);
+        }
+        else
+            subkeys.push_back(sub);
     }
-    tree.root = root;
+    while (old < into.subkeys.size())
+        MarkDeleted(*into.subkeys[old++]);
+    into.subkeys = std::move(subkeys);
+}
+
+// Takes in what another process has written since this one last read or wrote the file (or, with
+// `always`, what the file holds in any case). A damaged file is set aside and the tree kept as it is.
+void Refresh(Store& store, Tree& tree, bool always)
+{
+    if (!always && !FileChanged(tree))
+        return;
+    std::shared_ptr<Key> fresh;
+    if (ReadFromFile(store, tree, fresh))
+        Merge(*tree.root, *fresh);
 }
 
 bool WriteAll(int fd, const char* data, size_t size)
@@ -639,28 +896,57 @@ bool PassStep(Store& store, velk::SettingsWriteStep step)
     return false;
 }
 
+// A write killed before its rename leaves its temporary file behind. The next write of the same file
+// removes it: it holds the file's lock, so no other write of that file is under way.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& stem)
+{
+    const std::string prefix = stem + kTemporaryTail;
+    std::vector<std::string> stale;
+    if (DIR* dir = opendir(folder.c_str()))
+    {
+        while (const dirent* entry = readdir(dir))
+        {
+            const std::string_view name(entry->d_name);
+            if (name.size() == prefix.size() + kTemporaryRandom && name.substr(0, prefix.size()) == prefix)
+                stale.emplace_back(name);
+        }
+        closedir(dir);
+    }
+    for (const std::string& name : stale)
+        unlink((folder / name).c_str());
+}
+
+// Settings may hold passwords, so a file is its owner's alone, whatever the umask. Only a machine file
+// that exists keeps the mode it was given: every user may have to read the machine's defaults.
+mode_t FileMode(const Tree& tree, const fs::path& target)
+{
+    struct stat existing = {};
+    if (tree.machine && stat(target.c_str(), &existing) == 0)
+        return existing.st_mode & 07777;
+    return 0600;
+}
+
 // Writes the whole tree beside its file and renames it over the file, so that the file is always
-// either the old tree or the new one.
+// either the old tree or the new one. Through a link, the file the link names is written and the
+// link stays. Called with the file's lock held.
 LONG Save(Store& store, Tree& tree)
 {
     if (!tree.writable)
         return ERROR_REGISTRY_CORRUPT;
 
     const std::string text = Serialize(*tree.root);
-    const std::string target = tree.path.string();
+    const fs::path target = ResolveLinks(tree.path);
+    const fs::path folder = target.parent_path();
+    const std::string stem = SiblingStem(target.filename().string());
     auto fail = [&](const std::string& what, int error)
     {
-        Problem(store, "The settings file \"" + target + "\" could not be written (" + what + ": " +
-                           ErrnoText(error) + "); the change is not kept.");
+        Problem(store, "The settings file \"" + tree.path.string() + "\" could not be written (" + what +
+                           ": " + ErrnoText(error) + "); the change is not kept.");
         return ERROR_REGISTRY_IO_FAILED;
     };
 
-    std::error_code ec;
-    fs::create_directories(tree.path.parent_path(), ec);
-    if (ec)
-        return fail("creating its folder", ec.value());
-
-    std::string temporary = target + ".tmp-XXXXXX";
+    RemoveStaleTemporaries(folder, stem);
+    std::string temporary = (folder / (stem + kTemporaryTail + std::string(kTemporaryRandom, 'X'))).string();
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return fail("creating a temporary file", errno);
@@ -672,31 +958,84 @@ LONG Save(Store& store, Tree& tree)
         return fail(what, error);
     };
 
-    struct stat existing = {};
-    const mode_t mode = stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
+    if (fchmod(fd, FileMode(tree, target)) != 0)
+        return failAndRemove("setting its mode");
     const size_t half = text.size() / 2;
     if (!PassStep(store, velk::SettingsWriteStep::TemporaryCreated) || !WriteAll(fd, text.data(), half) ||
         !PassStep(store, velk::SettingsWriteStep::HalfWritten) ||
         !WriteAll(fd, text.data() + half, text.size() - half))
         return failAndRemove("writing");
-    if (fchmod(fd, mode) != 0 || fsync(fd) != 0)
+    if (fsync(fd) != 0)
         return failAndRemove("syncing");
     if (!PassStep(store, velk::SettingsWriteStep::BeforeRename))
         return failAndRemove("renaming");
+    // The new file stays open through a second descriptor (see Tree::fileFd); closing the first one
+    // still reports a late write error.
+    const int held = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (held < 0)
+        return failAndRemove("keeping it open");
     if (close(fd) != 0)
     {
         const int error = errno;
+        close(held);
         unlink(temporary.c_str());
         return fail("closing", error);
     }
     if (std::rename(temporary.c_str(), target.c_str()) != 0)
     {
         const int error = errno;
+        close(held);
         unlink(temporary.c_str());
         return fail("renaming", error);
     }
+    HoldFile(tree, held);
     return ERROR_SUCCESS;
 }
+
+// One change of a tree. Outside a batch the file is locked, what other processes have written is
+// taken in, the change is made and written, and the lock goes when the call ends. In a batch the
+// first change locks and takes in; the batch's end writes and lets go.
+class Change
+{
+public:
+    Change(Store& store, Tree& tree) : m_store(store), m_tree(tree) {}
+    ~Change()
+    {
+        if (m_store.batchDepth == 0)
+            UnlockFile(m_tree);
+    }
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+
+    LONG Begin()
+    {
+        if (!m_tree.writable)
+            return ERROR_REGISTRY_CORRUPT;
+        if (m_tree.lockFd < 0)
+        {
+            if (!LockFile(m_store, m_tree, true))
+                return ERROR_REGISTRY_IO_FAILED;
+            Refresh(m_store, m_tree, false);
+            if (!m_tree.writable)
+                return ERROR_REGISTRY_CORRUPT;
+        }
+        return ERROR_SUCCESS;
+    }
+
+    LONG Commit()
+    {
+        if (m_store.batchDepth > 0)
+        {
+            m_tree.pending = true;
+            return ERROR_SUCCESS;
+        }
+        return Save(m_store, m_tree);
+    }
+
+private:
+    Store& m_store;
+    Tree& m_tree;
+};
 
 // ---- handles and paths -----------------------------------------------------------------------------
 
@@ -818,24 +1157,38 @@ LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD, LPCSTR keyClass, DWORD, REGS
     if (const LONG rc = ResolvePath(store, key, subKey, parent, parts); rc != ERROR_SUCCESS)
         return rc;
 
-    std::shared_ptr<Key> at = parent.key;
+    std::shared_ptr<Key> at;
     size_t existing = 0;
-    for (; existing < parts.size(); ++existing)
+    auto walk = [&]
     {
-        std::shared_ptr<Key> next = at->FindSubkey(parts[existing]);
-        if (!next)
-            break;
-        at = next;
-    }
-    if (existing == parts.size())
+        at = parent.key;
+        for (existing = 0; existing < parts.size(); ++existing)
+        {
+            std::shared_ptr<Key> next = at->FindSubkey(parts[existing]);
+            if (!next)
+                break;
+            at = next;
+        }
+        return existing == parts.size();
+    };
+    auto openExisting = [&]
     {
         *result = NewHandle(store, parent.tree, at, access);
         if (disposition)
             *disposition = REG_OPENED_EXISTING_KEY;
         return ERROR_SUCCESS;
-    }
+    };
+    if (walk())
+        return openExisting();
     if (!(parent.access & KEY_CREATE_SUB_KEY))
         return ERROR_ACCESS_DENIED;
+    Change change(store, *parent.tree);
+    if (const LONG rc = change.Begin(); rc != ERROR_SUCCESS)
+        return rc;
+    if (parent.key->deleted)
+        return ERROR_KEY_DELETED;
+    if (walk()) // another process has made it meanwhile
+        return openExisting();
     if (at->depth + static_cast<int>(parts.size() - existing) > kMaxDepth)
         return ERROR_INVALID_PARAMETER;
 
@@ -861,7 +1214,7 @@ LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD, LPCSTR keyClass, DWORD, REGS
     const std::int64_t parentWritten = at->writtenMs;
     const auto inserted = at->subkeys.insert(at->LowerBound(first->name), first);
     at->writtenMs = now;
-    if (const LONG rc = Save(store, *parent.tree); rc != ERROR_SUCCESS)
+    if (const LONG rc = change.Commit(); rc != ERROR_SUCCESS)
     {
         at->subkeys.erase(inserted);
         at->writtenMs = parentWritten;
@@ -920,6 +1273,11 @@ LONG RegSetValueEx(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* da
         return ERROR_ACCESS_DENIED;
 
     Key& k = *open.key;
+    Change change(store, *open.tree);
+    if (const LONG rc = change.Begin(); rc != ERROR_SUCCESS)
+        return rc;
+    if (k.deleted) // by another process
+        return ERROR_KEY_DELETED;
     const std::string bytes(reinterpret_cast<const char*>(data), data ? dataSize : 0);
     const std::int64_t written = k.writtenMs;
     std::optional<Value> previous;
@@ -931,14 +1289,14 @@ LONG RegSetValueEx(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* da
         it->data = bytes;
     }
     else
-        k.values.push_back(Value{name, type, bytes});
+        k.AddValue(Value{name, type, bytes});
     k.writtenMs = NowMs();
-    if (const LONG rc = Save(store, *open.tree); rc != ERROR_SUCCESS)
+    if (const LONG rc = change.Commit(); rc != ERROR_SUCCESS)
     {
         if (previous)
             *k.FindValue(name) = *previous;
         else
-            k.values.pop_back();
+            k.EraseValue(k.values.size() - 1);
         k.writtenMs = written;
         return rc;
     }
@@ -955,17 +1313,21 @@ LONG RegDeleteValue(HKEY key, LPCSTR valueName)
     if (!(open.access & KEY_SET_VALUE))
         return ERROR_ACCESS_DENIED;
     Key& k = *open.key;
+    Change change(store, *open.tree);
+    if (const LONG rc = change.Begin(); rc != ERROR_SUCCESS)
+        return rc;
+    if (k.deleted) // by another process
+        return ERROR_KEY_DELETED;
     const auto it = k.FindValue(NameOf(valueName));
     if (it == k.values.end())
         return ERROR_FILE_NOT_FOUND;
-    const auto position = it - k.values.begin();
-    Value removed = std::move(*it);
-    k.values.erase(it);
+    const auto position = static_cast<size_t>(it - k.values.begin());
+    Value removed = k.EraseValue(position);
     const std::int64_t written = k.writtenMs;
     k.writtenMs = NowMs();
-    if (const LONG rc = Save(store, *open.tree); rc != ERROR_SUCCESS)
+    if (const LONG rc = change.Commit(); rc != ERROR_SUCCESS)
     {
-        k.values.insert(k.values.begin() + position, std::move(removed));
+        k.InsertValue(position, std::move(removed));
         k.writtenMs = written;
         return rc;
     }
@@ -984,6 +1346,11 @@ LONG RegDeleteKey(HKEY key, LPCSTR subKey)
     std::vector<std::string> parts;
     if (const LONG rc = SplitPath(subKey, parts); rc != ERROR_SUCCESS)
         return rc;
+    Change change(store, *open.tree);
+    if (const LONG rc = change.Begin(); rc != ERROR_SUCCESS)
+        return rc;
+    if (open.key->deleted) // by another process
+        return ERROR_KEY_DELETED;
     std::shared_ptr<Key> parent = open.key;
     for (size_t i = 0; i + 1 < parts.size(); ++i)
     {
@@ -1001,7 +1368,7 @@ LONG RegDeleteKey(HKEY key, LPCSTR subKey)
     parent->subkeys.erase(it);
     const std::int64_t written = parent->writtenMs;
     parent->writtenMs = NowMs();
-    if (const LONG rc = Save(store, *open.tree); rc != ERROR_SUCCESS)
+    if (const LONG rc = change.Commit(); rc != ERROR_SUCCESS)
     {
         parent->subkeys.insert(parent->subkeys.begin() + position, removed);
         parent->writtenMs = written;
@@ -1109,6 +1476,9 @@ void ResetSettingsStore()
         tree->writable = true;
         tree->path.clear();
         tree->root.reset();
+        HoldFile(*tree, -1);
+        UnlockFile(*tree);
+        tree->pending = false;
     }
 }
 
@@ -1116,6 +1486,38 @@ void SetSettingsWriteHook(SettingsWriteHook hook)
 {
     Session session;
     session.store().hook = hook;
+}
+
+SettingsBatch::SettingsBatch()
+{
+    Store& store = TheStore();
+    store.mutex.lock();
+    ++store.batchDepth;
+}
+
+SettingsBatch::~SettingsBatch()
+{
+    Store& store = TheStore();
+    std::vector<std::string> problems;
+    if (--store.batchDepth == 0)
+    {
+        for (Tree* tree : {&store.user, &store.machine})
+        {
+            if (tree->pending)
+            {
+                tree->pending = false;
+                // A batch that cannot be written is taken back whole: the tree holds what its file holds.
+                if (Save(store, *tree) != ERROR_SUCCESS)
+                    Refresh(store, *tree, true);
+            }
+            UnlockFile(*tree);
+        }
+        problems.swap(store.problems);
+    }
+    const SettingsProblemReporter reporter = store.reporter ? store.reporter : &ReportToStandardError;
+    store.mutex.unlock();
+    for (const std::string& text : problems)
+        reporter(text.c_str());
 }
 
 } // namespace velk

@@ -6,9 +6,16 @@
 // for the machine's ("machine_settings.xml"). A tree is read when it is first used; a tree whose file
 // does not exist is empty. Every change is written through at once, atomically (a temporary file in
 // the same folder, then a rename), so a process killed in the middle of a write leaves the old file
-// whole. A change whose write fails is taken back and its call fails. A file that cannot be read as a
+// whole; a temporary file left by such a write is removed by the next write of the same file. A
+// change whose write fails is taken back and its call fails. A file that cannot be read as a
 // settings file is reported, renamed aside ("<file>.damaged", "<file>.damaged-2", ...) and the tree
 // starts empty; when it cannot be set aside the tree refuses every change rather than overwrite it.
+//
+// Several programs share the files. A change takes the file's lock (an flock on a hidden lock file
+// beside it), first takes in what another process has written since this one read the file, then
+// writes, so that no program loses another's values. A settings file reached through a symbolic link
+// is written where the link points, and the link stays. The files, their locks and temporaries are
+// made for their owner alone (mode 0600), whatever the umask; an existing machine file keeps its mode.
 //
 // Key and value names are matched without regard to case (ASCII and the letters of code page 1252)
 // and keep the case they were created with. Subkeys enumerate in name order, values in the order they
@@ -151,5 +158,21 @@ enum class SettingsWriteStep
 // answering false fails the write at that step.
 using SettingsWriteHook = bool (*)(SettingsWriteStep step);
 void SetSettingsWriteHook(SettingsWriteHook hook);
+
+// Many changes written as one. While a batch is open, changes are made in memory (this process reads
+// them at once) and the end of the outermost batch writes each changed tree once; the file is locked
+// from the batch's first change of it to that write, so other processes see all of the batch or
+// nothing of it. Batches nest, the inner ones folding into the outermost. A batch holds the store for
+// its thread: calls from other threads wait until it ends, so it must not wait for another thread
+// that uses the store, and it ends on the thread that opened it. A write that fails at the end is
+// reported and the batch is taken back whole: the tree holds what its file holds.
+class SettingsBatch
+{
+public:
+    SettingsBatch();
+    ~SettingsBatch();
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+};
 
 } // namespace velk

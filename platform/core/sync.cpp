@@ -32,36 +32,6 @@ EventTable& Events()
     return *table;
 }
 
-// A thread blocked in WaitForSingleObject.
-class CConditionTarget : public IWakeTarget
-{
-public:
-    void Wake() override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_woken = true;
-        m_cv.notify_all();
-    }
-
-    // Blocks until woken or `limitMs` real milliseconds pass (-1: no limit); answers whether it was woken.
-    bool Wait(int limitMs)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (limitMs < 0)
-            m_cv.wait(lock, [this] { return m_woken; });
-        else
-            m_cv.wait_for(lock, std::chrono::milliseconds(limitMs), [this] { return m_woken; });
-        const bool woken = m_woken;
-        m_woken = false;
-        return woken;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    bool m_woken = false;
-};
-
 Event* FindLocked(EventTable& table, HANDLE handle)
 {
     auto it = table.events.find(HandleValue(handle));
@@ -83,6 +53,25 @@ BOOL SetSignalled(HANDLE event, bool signalled)
 }
 
 } // namespace
+
+void CWakeFlag::Wake()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_woken = true;
+    m_cv.notify_all();
+}
+
+bool CWakeFlag::Wait(int limitMs)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (limitMs < 0)
+        m_cv.wait(lock, [this] { return m_woken; });
+    else
+        m_cv.wait_for(lock, std::chrono::milliseconds(limitMs), [this] { return m_woken; });
+    const bool woken = m_woken;
+    m_woken = false;
+    return woken;
+}
 
 EventState TakeEvent(HANDLE event)
 {
@@ -166,12 +155,15 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds)
     const bool limited = milliseconds != INFINITE;
     const std::uint64_t deadline = clock.MonotonicMs() + (limited ? milliseconds : 0);
 
-    velk::CConditionTarget target;
+    const std::shared_ptr<velk::ClockThread> self = velk::CurrentClockThread();
+    velk::CWakeFlag flag;
+    velk::CClockWake target(*self, flag);
     if (!velk::AddEventWakeTarget(handle, &target))
         return WAIT_FAILED;
     DWORD result = WAIT_TIMEOUT;
     for (;;)
     {
+        const std::uint64_t serial = velk::ClockThreadWakeSerial(*self);
         const velk::EventState state = velk::TakeEvent(handle);
         if (state != velk::EventState::kNotSignalled)
         {
@@ -180,8 +172,8 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds)
         }
         if (limited && clock.MonotonicMs() >= deadline)
             break;
-        if (!target.Wait(limited ? clock.BlockLimitMs(deadline, false) : -1) && limited)
-            clock.PassIdleTime(deadline);
+        clock.IdleUntil(limited ? std::optional<std::uint64_t>(deadline) : std::nullopt, false, flag, serial,
+                        [&flag](int limitMs) { return flag.Wait(limitMs); });
     }
     velk::RemoveEventWakeTarget(handle, &target);
     return result;

@@ -5,6 +5,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/win_handles.h"
 
+#include <condition_variable>
 #include <mutex>
 
 #define WAIT_OBJECT_0 0x00000000u
@@ -101,6 +102,33 @@ public:
 
 protected:
     ~IWakeTarget() = default;
+};
+
+// A wake target that a thread blocks on alone (a wait for one event, a sleep, a send waiting for its
+// answer). A wake that comes before the wait ends the next wait at once.
+class CWakeFlag : public IWakeTarget
+{
+public:
+    void Wake() override;
+    // Blocks until woken or `limitMs` real milliseconds pass (-1: no limit); answers whether it was woken.
+    bool Wait(int limitMs);
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_woken = false;
+};
+
+// Hands a wake on to `inner` through WakeClockThread, so that a signal counts the waiting thread busy.
+class CClockWake : public IWakeTarget
+{
+public:
+    CClockWake(ClockThread& thread, IWakeTarget& inner) : m_thread(thread), m_inner(inner) {}
+    void Wake() override { WakeClockThread(m_thread, m_inner); }
+
+private:
+    ClockThread& m_thread;
+    IWakeTarget& m_inner;
 };
 
 // The event side of a wait for events and messages together.

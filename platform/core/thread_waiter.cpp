@@ -77,7 +77,9 @@ WaitOutcome CPollWaiter::Wait(int timeoutMs)
                                    [&](const Registration& x) { return x.serial == r.serial; });
             if (it == m_registrations.end())
                 continue;
-            if (revents & POLLNVAL)
+            // Hung up, failed or closed: ready for good, so one callback tells it and the descriptor is
+            // disarmed; left armed it would make every later poll return at once.
+            if (revents & (POLLHUP | POLLERR | POLLNVAL))
                 m_registrations.erase(it);
         }
         (*r.callback)(r.fd, revents);

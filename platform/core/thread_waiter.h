@@ -14,7 +14,9 @@
 namespace velk
 {
 
-// Called on the waiting thread, from inside its pump, with the ready events (poll's revents).
+// Called on the waiting thread, from inside its pump, with the ready events (poll's revents). With
+// POLLHUP, POLLERR or POLLNVAL among them it is the last call: the descriptor is disarmed first, so the
+// callback reads what is left and reports the close once; it may register the descriptor again.
 using WaitDescriptorCallback = std::function<void(int fd, short revents)>;
 
 enum class WaitOutcome
@@ -34,13 +36,15 @@ public:
     // Any thread. A wake that comes while the owner is not waiting ends its next wait at once.
     void Wake() override = 0;
     // Called by the owning thread. Adding an fd that is there already replaces its events and callback.
+    // A waiter drops a descriptor before the callback that reports POLLHUP, POLLERR or POLLNVAL.
     virtual void AddDescriptor(int fd, short events, WaitDescriptorCallback callback) = 0;
     virtual void RemoveDescriptor(int fd) = 0;
     virtual bool HasDescriptors() = 0;
 };
 
-// poll(2) on an eventfd and the registered descriptors. A descriptor found closed (POLLNVAL) gets its
-// callback once and is then dropped, so a forgotten registration cannot make the pump spin.
+// poll(2) on an eventfd and the registered descriptors. A descriptor that hung up, failed or was found
+// closed (POLLHUP, POLLERR, POLLNVAL) gets its callback once and is dropped, so it cannot make the pump
+// spin.
 class CPollWaiter : public IThreadWaiter
 {
 public:

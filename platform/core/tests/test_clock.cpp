@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 namespace
 {
@@ -116,6 +118,44 @@ TEST(VirtualClock, TenMinuteSleepPassesAtOnce)
     Sleep(600000);
     EXPECT_EQ(GetTickCount64() - before, 600000u);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST(VirtualClock, TimeMovesOnlyWhenEveryThreadThatUsesItWaits)
+{
+    velk::CVirtualClock clock;
+    velk::CScopedClock installed(clock);
+    const ULONGLONG start = GetTickCount64();
+    std::atomic<bool> release{false};
+    std::atomic<ULONGLONG> workerWoke{0};
+    std::thread worker(
+        [&]
+        {
+            clock.RegisterCallingThread();
+            while (!release.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1)); // busy for real
+            Sleep(5000);
+            workerWoke = GetTickCount64() - start;
+        });
+    while (clock.ThreadCount() < 1)
+        std::this_thread::yield();
+    std::atomic<ULONGLONG> seenAtRelease{1};
+    std::thread releaser(
+        [&]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            seenAtRelease = GetTickCount64() - start;
+            release = true;
+        });
+    Sleep(1000);
+    EXPECT_EQ(seenAtRelease.load(), 0u) << "time stood still while the worker was busy";
+    EXPECT_EQ(GetTickCount64() - start, 1000u);
+
+    // The worker's sleep ends first; its thread ends, and this sleep runs on alone.
+    Sleep(10000);
+    EXPECT_EQ(GetTickCount64() - start, 11000u);
+    worker.join();
+    releaser.join();
+    EXPECT_EQ(workerWoke.load(), 5000u);
 }
 
 TEST(RealClock, ScopedClockPutsTheRealOneBack)

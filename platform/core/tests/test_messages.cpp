@@ -1,13 +1,20 @@
 #include "platform/core/messages.h"
 
+#include "platform/core/global_memory.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <poll.h>
 #include <set>
+#include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -50,18 +57,60 @@ int Count(const Recorder& r, UINT message)
     return static_cast<int>(std::count(r.messages.begin(), r.messages.end(), message));
 }
 
+// The lines the core reported during a test.
+std::mutex g_reportMutex;
+std::vector<std::string> g_reports;
+
+void CaptureReport(const char* text)
+{
+    std::lock_guard<std::mutex> lock(g_reportMutex);
+    g_reports.push_back(text);
+}
+
+std::vector<std::string> Reports()
+{
+    std::lock_guard<std::mutex> lock(g_reportMutex);
+    return g_reports;
+}
+
 class MessageCore : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        {
+            std::lock_guard<std::mutex> lock(g_reportMutex);
+            g_reports.clear();
+        }
+        velk::SetMessageProblemReporter(CaptureReport);
+        // Titled windows are announced to the user's other processes: a folder of the test's own keeps
+        // them from the test processes that run beside this one.
+        char pattern[] = "/tmp/velk-messages-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_runtime = pattern;
+        const char* old = std::getenv("XDG_RUNTIME_DIR");
+        m_oldRuntime = old ? std::optional<std::string>(old) : std::nullopt;
+        setenv("XDG_RUNTIME_DIR", m_runtime.c_str(), 1);
         velk::ResetMessageCore();
         WNDCLASS wc{};
         wc.lpfnWndProc = RecordingProc;
         wc.lpszClassName = "Velk Test";
         ASSERT_NE(RegisterClass(&wc), 0);
     }
-    void TearDown() override { velk::ResetMessageCore(); }
+    void TearDown() override
+    {
+        velk::ResetMessageCore();
+        velk::SetMessageProblemReporter(nullptr);
+        velk::SetSendMessageTimeLimit(velk::kDefaultSendMessageLimitMs);
+        if (m_oldRuntime)
+            setenv("XDG_RUNTIME_DIR", m_oldRuntime->c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
+        std::filesystem::remove_all(m_runtime);
+    }
+
+    std::string m_runtime;
+    std::optional<std::string> m_oldRuntime;
 
     static HWND Make(Recorder& recorder, const char* title = "Test Window")
     {
@@ -741,6 +790,285 @@ TEST_F(MessageCore, ResetDropsWindowsClassesQueuesAndTimers)
     wc.lpszClassName = "Velk Test";
     EXPECT_NE(RegisterClass(&wc), 0) << "the class can be registered anew";
     EXPECT_EQ(Count(r, WM_DESTROY), 0) << "no procedure runs during a reset";
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(MessageCore, VirtualTimeWaitsWhileAnotherThreadIsBusyWithTheReply)
+{
+    velk::CVirtualClock clock;
+    velk::CScopedClock installed(clock);
+    Recorder mine;
+    HWND local = Make(mine);
+    Recorder remote;
+    remote.hook = [local](HWND, UINT message, WPARAM, LPARAM) -> LRESULT
+    {
+        if (message == WM_USER + 1)
+        {
+            // Real work, with no wait on the clock in it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            PostMessage(local, WM_USER + 2, 0, 0);
+        }
+        return 0;
+    };
+    WindowThread worker(remote);
+    const ULONGLONG start = GetTickCount64();
+    ASSERT_EQ(SetTimer(local, 9, 600000, nullptr), 9u);
+    ASSERT_TRUE(PostMessage(worker.Window(), WM_USER + 1, 0, 0));
+
+    MSG msg;
+    ASSERT_EQ(GetMessage(&msg, nullptr, 0, 0), 1);
+    EXPECT_EQ(msg.message, WM_USER + 2u) << "the reply comes before the ten-minute timer";
+    EXPECT_LT(GetTickCount64() - start, 1000u);
+
+    // Once the worker waits too, time runs on to the timer at once.
+    ASSERT_EQ(GetMessage(&msg, nullptr, 0, 0), 1);
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+    EXPECT_EQ(GetTickCount64() - start, 600000u);
+    KillTimer(local, 9);
+    worker.Stop();
+}
+
+TEST_F(MessageCore, HungUpDescriptorGetsOneCallbackAndIsDisarmed)
+{
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_NONBLOCK | O_CLOEXEC), 0);
+    ASSERT_EQ(write(fds[1], "z", 1), 1);
+    close(fds[1]);
+    int calls = 0;
+    short seen = 0;
+    std::vector<char> read_;
+    auto callback = [&](int fd, short revents)
+    {
+        ++calls;
+        seen = revents;
+        char buffer[8];
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        read_.insert(read_.end(), buffer, buffer + std::max<ssize_t>(n, 0));
+    };
+    ASSERT_TRUE(velk::RegisterWaitDescriptor(fds[0], POLLIN, callback));
+    const auto end = Clock::now() + std::chrono::milliseconds(200);
+    while (Clock::now() < end)
+        MsgWaitForMultipleObjectsEx(0, nullptr, 20, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(seen & POLLHUP);
+    EXPECT_EQ(read_, std::vector<char>{'z'}) << "the last bytes are read in the one callback";
+    EXPECT_FALSE(velk::UnregisterWaitDescriptor(fds[0])) << "disarmed";
+
+    // Armed again on purpose, it reports the hang-up once more.
+    ASSERT_TRUE(velk::RegisterWaitDescriptor(fds[0], POLLIN, callback));
+    MSG msg;
+    PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);
+    PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);
+    EXPECT_EQ(calls, 2);
+    close(fds[0]);
+}
+
+// A window whose thread takes nothing from its queue until it is released.
+class StuckWindowThread
+{
+public:
+    explicit StuckWindowThread(Recorder& recorder)
+    {
+        m_thread = std::thread(
+            [this, &recorder]
+            {
+                m_hwnd.store(CreateWindow("Velk Test", "Stuck Window", 0, 0, 0, 0, 0, nullptr, nullptr,
+                                          nullptr, &recorder));
+                while (!m_release.load())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                MSG msg;
+                while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+                    DispatchMessage(&msg);
+            });
+        while (!m_hwnd.load())
+            std::this_thread::yield();
+    }
+    ~StuckWindowThread()
+    {
+        m_release.store(true);
+        m_thread.join();
+    }
+    HWND Window() const { return m_hwnd.load(); }
+
+private:
+    std::thread m_thread;
+    std::atomic<bool> m_release{false};
+    std::atomic<HWND> m_hwnd{nullptr};
+};
+
+TEST_F(MessageCore, SendToAThreadThatTakesNothingFailsAtItsLimitAndNeverRuns)
+{
+    Recorder remote;
+    DWORD_PTR result = 77;
+    {
+        StuckWindowThread stuck(remote);
+        const auto start = Clock::now();
+        EXPECT_EQ(SendMessageTimeout(stuck.Window(), WM_USER + 4, 0, 0, SMTO_NORMAL, 50, &result), FALSE);
+        EXPECT_EQ(result, 0u);
+        EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(50));
+
+        // SendMessage has the same road, with the default limit.
+        velk::SetSendMessageTimeLimit(30);
+        EXPECT_EQ(SendMessage(stuck.Window(), WM_USER + 5, 0, 0), 0);
+    }
+    EXPECT_EQ(Count(remote, WM_USER + 4), 0) << "taken back: a late procedure call would read a dead lParam";
+    EXPECT_EQ(Count(remote, WM_USER + 5), 0);
+    const auto reports = Reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[0].find("message 0x0404 sent to window"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("not taken within 50 ms"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[1].find("not taken within 30 ms"), std::string::npos) << reports[1];
+
+    // A window of the calling thread is called directly, whatever the limit.
+    Recorder mine;
+    mine.hook = [](HWND, UINT, WPARAM wParam, LPARAM) -> LRESULT { return static_cast<LRESULT>(wParam); };
+    EXPECT_EQ(SendMessageTimeout(Make(mine), WM_USER, 6, 0, SMTO_NORMAL, 0, &result), TRUE);
+    EXPECT_EQ(result, 6u);
+}
+
+TEST_F(MessageCore, LinkThreadMayNotSendToAnotherThreadButMayPost)
+{
+    Recorder mine;
+    HWND local = Make(mine);
+    std::atomic<LRESULT> sent{-1};
+    std::atomic<BOOL> timedSend{-1};
+    std::atomic<LRESULT> own{-1};
+    std::atomic<BOOL> posted{FALSE};
+    std::thread link(
+        [&]
+        {
+            velk::SetLinkThread(true);
+            EXPECT_TRUE(velk::IsLinkThread());
+            sent = SendMessage(local, WM_USER + 1, 0, 0);
+            timedSend = SendMessageTimeout(local, WM_USER + 1, 0, 0, SMTO_NORMAL, 1000, nullptr);
+            Recorder its;
+            its.hook = [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return 5; };
+            own = SendMessage(Make(its, "Link Window"), WM_USER, 0, 0);
+            posted = PostMessage(local, WM_USER + 2, 0, 0);
+        });
+    link.join();
+    EXPECT_EQ(sent.load(), 0);
+    EXPECT_EQ(timedSend.load(), FALSE);
+    EXPECT_EQ(own.load(), 5) << "its own windows are called directly";
+    EXPECT_TRUE(posted.load());
+    EXPECT_FALSE(velk::IsLinkThread());
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_USER + 2u);
+    EXPECT_EQ(Count(mine, WM_USER + 1), 0);
+    const auto reports = Reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[0].find("from link thread"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("refused"), std::string::npos) << reports[0];
+}
+
+TEST_F(MessageCore, TwoThreadsSendingToEachOtherAtOnceBothGetTheirAnswers)
+{
+    Recorder mine;
+    HWND local = Make(mine);
+    mine.hook = [](HWND, UINT message, WPARAM wParam, LPARAM) -> LRESULT
+    { return message == WM_USER + 7 ? static_cast<LRESULT>(wParam * 2) : 0; };
+    std::atomic<LRESULT> workerGot{0};
+    Recorder remote;
+    remote.hook = [&](HWND, UINT message, WPARAM wParam, LPARAM) -> LRESULT
+    {
+        if (message == WM_USER + 1)
+            workerGot = SendMessage(local, WM_USER + 7, 21, 0); // while the caller is sending to it
+        return message == WM_USER + 2 ? static_cast<LRESULT>(wParam + 1) : 0;
+    };
+    WindowThread worker(remote);
+    ASSERT_TRUE(PostMessage(worker.Window(), WM_USER + 1, 0, 0));
+    EXPECT_EQ(SendMessage(worker.Window(), WM_USER + 2, 9, 0), 10);
+    ASSERT_TRUE(PumpUntil([&] { return workerGot.load() != 0; }));
+    EXPECT_EQ(workerGot.load(), 42);
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(MessageCore, BlocksOfMessagesDroppedUnreadAreFreed)
+{
+    const std::size_t before = velk::GlobalBlockCount();
+    auto block = [] { return GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, 16); };
+    Recorder r1;
+    Recorder r2;
+    HWND doomed = Make(r1);
+    HWND kept = Make(r2);
+    ASSERT_TRUE(velk::PostBlockMessage(doomed, WM_APP, 0, block()));
+    ASSERT_TRUE(velk::PostBlockMessage(doomed, WM_APP, 1, block()));
+    ASSERT_TRUE(velk::PostBlockMessage(kept, WM_APP, 2, block()));
+    EXPECT_EQ(velk::GlobalBlockCount(), before + 3);
+
+    // The window goes with two indications queued: their blocks go too.
+    ASSERT_TRUE(DestroyWindow(doomed));
+    EXPECT_EQ(velk::GlobalBlockCount(), before + 1);
+    // Taken: the receiver frees it.
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 2u);
+    EXPECT_EQ(velk::GlobalBlockCount(), before + 1);
+    EXPECT_EQ(GlobalFree(reinterpret_cast<HGLOBAL>(msg.lParam)), nullptr);
+    // A post that cannot be made frees the block at once.
+    EXPECT_FALSE(velk::PostBlockMessage(doomed, WM_APP, 3, block()));
+    EXPECT_FALSE(velk::PostThreadBlockMessage(0xFFFFFFF0u, WM_APP, 3, block()));
+    EXPECT_EQ(velk::GlobalBlockCount(), before);
+
+    // A thread that ends with indications in its queue.
+    std::atomic<DWORD> id{0};
+    std::atomic<bool> go{false};
+    std::thread receiver(
+        [&]
+        {
+            id = GetCurrentThreadId();
+            while (!go.load())
+                std::this_thread::yield();
+        });
+    while (!id.load())
+        std::this_thread::yield();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(velk::PostThreadBlockMessage(id.load(), WM_APP, 0, block()));
+    EXPECT_EQ(velk::GlobalBlockCount(), before + 3);
+    go = true;
+    receiver.join();
+    EXPECT_EQ(velk::GlobalBlockCount(), before);
+
+    // The reset for tests drops the queues the same way.
+    ASSERT_TRUE(velk::PostBlockMessage(nullptr, WM_APP, 0, block()));
+    velk::ResetMessageCore();
+    EXPECT_EQ(velk::GlobalBlockCount(), before);
+}
+
+TEST_F(MessageCore, FullQueueRefusesPostsAndReportsOncePerFilling)
+{
+    const DWORD self = GetCurrentThreadId();
+    Recorder r;
+    HWND hwnd = Make(r);
+    for (std::size_t i = 0; i < velk::kPostedMessageLimit; ++i)
+        ASSERT_TRUE(PostThreadMessage(self, WM_APP, i, 0)) << i;
+    const std::size_t before = velk::GlobalBlockCount();
+    EXPECT_FALSE(PostMessage(hwnd, WM_USER, 0, 0));
+    EXPECT_FALSE(PostThreadMessage(self, WM_APP, 0, 0));
+    EXPECT_FALSE(velk::PostThreadBlockMessage(self, WM_APP, 0, GlobalAlloc(GHND, 8)));
+    EXPECT_EQ(velk::GlobalBlockCount(), before) << "the refused indication's block is freed";
+    EXPECT_TRUE(PostThreadMessage(self, WM_QUIT, 3, 0)) << "the quit request is no queued message";
+    auto reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("is full (10000 messages): message 0x0400 refused"), std::string::npos)
+        << reports[0];
+
+    // Room again once the receiver reads; filled again, it is reported again.
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 0u);
+    EXPECT_TRUE(PostMessage(hwnd, WM_USER, 0, 0));
+    EXPECT_FALSE(PostMessage(hwnd, WM_USER, 0, 0));
+    EXPECT_EQ(Reports().size(), 2u);
+    std::size_t taken = 0;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message != WM_QUIT)
+        ++taken;
+    EXPECT_EQ(taken, velk::kPostedMessageLimit);
 }
 
 } // namespace

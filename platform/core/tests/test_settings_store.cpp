@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -173,12 +179,13 @@ protected:
         return names;
     }
 
-    std::vector<std::string> LeftoverTemporaries() const
+    std::vector<std::string> LeftoverTemporaries(const fs::path& folder = {}) const
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_dir / "user"))
+        for (const auto& entry : fs::directory_iterator(folder.empty() ? m_dir / "user" : folder))
             if (entry.path().filename().string().find(".tmp-") != std::string::npos)
                 names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
         return names;
     }
 
@@ -507,12 +514,15 @@ TEST_F(SettingsStoreTest, DamagedFileIsReportedSetAsideAndReplacedByAFreshOne)
         "<other/>",
         "<settings><key/></settings>",
         "<settings><key name=\"A\"/><key name=\"a\"/></settings>",
+        "<settings><key name=\"A\"/><key name=\"b\"/><key name=\"a\"/></settings>",
         "<settings><value name=\"V\" type=\"dword\" number=\"4294967296\"/></settings>",
         "<settings><value name=\"V\" type=\"binary\" hex=\"0g\"/></settings>",
         "<settings><value name=\"V\" type=\"binary\" text=\"abc\"/></settings>",
         "<settings><value name=\"V\" type=\"sz\"/></settings>",
         "<settings><value name=\"V\" type=\"huge\" hex=\"\"/></settings>",
         "<settings><key name=\"A\\B\"/></settings>",
+        "<settings><key name-hex=\"4b00\"/></settings>",
+        "<settings><value name-hex=\"5600\" type=\"dword\" number=\"1\"/></settings>",
         "<settings><unknown/></settings>",
         deep,
     };
@@ -626,7 +636,13 @@ TEST_F(SettingsStoreTest, ProcessKilledInTheMiddleOfAWriteLeavesTheOldFileWhole)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
     ASSERT_EQ(Set(HKEY_CURRENT_USER, "A", "V", REG_SZ, std::string(4000, 'o')), ERROR_SUCCESS);
-    const std::string before = ReadFile(UserFile());
+    std::string before = ReadFile(UserFile());
+
+    // Files beside it that only look like its temporaries, and another file's temporary, stay.
+    const std::vector<std::string> others = {
+        ".machine_settings.xml.tmp-Ab3dE6", ".user_settings.xml.tmp-toolong", "user_settings.xml.tmp-Ab3dE6"};
+    for (const std::string& name : others)
+        WriteFile(m_dir / "user" / name, "not ours");
 
     for (const velk::SettingsWriteStep step : kAllSteps)
     {
@@ -638,14 +654,295 @@ TEST_F(SettingsStoreTest, ProcessKilledInTheMiddleOfAWriteLeavesTheOldFileWhole)
             },
             ::testing::ExitedWithCode(3), "");
         EXPECT_EQ(ReadFile(UserFile()), before);
-        EXPECT_EQ(LeftoverTemporaries().size(), 1u); // the write was cut off, not skipped
-        for (const std::string& name : LeftoverTemporaries())
-            fs::remove(m_dir / "user" / name);
+        EXPECT_EQ(LeftoverTemporaries().size(), others.size() + 1); // the write was cut off, not skipped
 
         velk::ResetSettingsStore();
         EXPECT_EQ(Get(HKEY_CURRENT_USER, "A", "V").value_or(Stored{}).data, std::string(4000, 'o'));
         EXPECT_TRUE(Reported().empty());
+
+        // The next write of the file clears what the killed one left.
+        ASSERT_EQ(Set(HKEY_CURRENT_USER, "A", "Other", REG_SZ, "x"), ERROR_SUCCESS);
+        EXPECT_EQ(LeftoverTemporaries(), others);
+        for (const std::string& name : others)
+            EXPECT_EQ(ReadFile(m_dir / "user" / name), "not ours");
+        before = ReadFile(UserFile());
     }
+}
+
+// Two programs (the terminal and the configuration wizard, say) writing the same tree at once, value
+// by value: neither loses what the other wrote, and a handle this process held across it stays good.
+TEST_F(SettingsStoreTest, TwoProcessesWritingTheSameTreeLoseNoValues)
+{
+    constexpr int kEach = 150;
+    HKEY shared = Create(HKEY_CURRENT_USER, "Shared");
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    std::vector<pid_t> writers;
+    for (const char* prefix : {"A ", "B "})
+    {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+        {
+            close(gate[1]);
+            char go = 0;
+            (void)!read(gate[0], &go, 1); // both start together
+            int failures = 0;
+            for (int i = 0; i < kEach; ++i)
+            {
+                const std::string name = prefix + std::to_string(i);
+                failures +=
+                    Set(HKEY_CURRENT_USER, "Shared", name.c_str(), REG_DWORD, Dword(i)) != ERROR_SUCCESS;
+                failures += Set(HKEY_CURRENT_USER, "Shared", "Last", REG_SZ, prefix) != ERROR_SUCCESS;
+            }
+            _exit(failures == 0 ? 0 : 1);
+        }
+        writers.push_back(pid);
+    }
+    close(gate[0]);
+    close(gate[1]);
+    for (const pid_t pid : writers)
+    {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const BYTE one[4] = {1, 0, 0, 0};
+    ASSERT_EQ(RegSetValueEx(shared, "Parent", 0, REG_DWORD, one, 4), ERROR_SUCCESS);
+    RegCloseKey(shared);
+    velk::ResetSettingsStore();
+    for (const char* prefix : {"A ", "B "})
+        for (int i = 0; i < kEach; ++i)
+        {
+            const std::string name = prefix + std::to_string(i);
+            EXPECT_EQ(Get(HKEY_CURRENT_USER, "Shared", name.c_str()).value_or(Stored{}).data, Dword(i))
+                << name;
+        }
+    EXPECT_TRUE(Get(HKEY_CURRENT_USER, "Shared", "Parent"));
+    const std::string last = Get(HKEY_CURRENT_USER, "Shared", "Last").value_or(Stored{}).data;
+    EXPECT_TRUE(last == "A " || last == "B ") << last;
+    EXPECT_TRUE(Reported().empty());
+}
+
+int g_writes = 0;
+
+bool CountWrites(velk::SettingsWriteStep step)
+{
+    if (step == velk::SettingsWriteStep::TemporaryCreated)
+        ++g_writes;
+    return true;
+}
+
+TEST_F(SettingsStoreTest, BatchIsWrittenOnceWhenTheOutermostOneEnds)
+{
+    ASSERT_EQ(Set(HKEY_CURRENT_USER, "A", "Old", REG_SZ, "old"), ERROR_SUCCESS);
+    velk::SetSettingsWriteHook(&CountWrites);
+    g_writes = 0;
+    ASSERT_EQ(Set(HKEY_CURRENT_USER, "A", "Single", REG_DWORD, Dword(1)), ERROR_SUCCESS);
+    EXPECT_EQ(g_writes, 1);
+    const std::string before = ReadFile(UserFile());
+    EXPECT_NE(before.find("Single"), std::string::npos); // outside a batch, on disk when the call returns
+
+    g_writes = 0;
+    {
+        velk::SettingsBatch outer;
+        for (int i = 0; i < 100; ++i)
+            ASSERT_EQ(
+                Set(HKEY_CURRENT_USER, "A\\Many", ("V" + std::to_string(i)).c_str(), REG_DWORD, Dword(i)),
+                ERROR_SUCCESS);
+        {
+            velk::SettingsBatch inner;
+            HKEY a = Create(HKEY_CURRENT_USER, "A");
+            EXPECT_EQ(RegDeleteValue(a, "Old"), ERROR_SUCCESS);
+            RegCloseKey(a);
+            ASSERT_EQ(Set(HKEY_LOCAL_MACHINE, "M", "V", REG_DWORD, Dword(7)), ERROR_SUCCESS);
+        }
+        EXPECT_EQ(g_writes, 0);
+        EXPECT_EQ(ReadFile(UserFile()), before); // other processes see nothing of it yet
+        EXPECT_FALSE(fs::exists(MachineFile()));
+        EXPECT_EQ(Get(HKEY_CURRENT_USER, "A\\Many", "V99").value_or(Stored{}).data,
+                  Dword(99)); // this one does
+        EXPECT_FALSE(Get(HKEY_CURRENT_USER, "A", "Old"));
+    }
+    EXPECT_EQ(g_writes, 2); // once for each tree
+
+    velk::ResetSettingsStore();
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(
+            Get(HKEY_CURRENT_USER, "A\\Many", ("V" + std::to_string(i)).c_str()).value_or(Stored{}).data,
+            Dword(i));
+    EXPECT_FALSE(Get(HKEY_CURRENT_USER, "A", "Old"));
+    EXPECT_TRUE(Get(HKEY_CURRENT_USER, "A", "Single"));
+    EXPECT_TRUE(Get(HKEY_LOCAL_MACHINE, "M", "V"));
+    EXPECT_TRUE(Reported().empty());
+}
+
+TEST_F(SettingsStoreTest, BatchWhoseWriteFailsIsTakenBackWhole)
+{
+    ASSERT_EQ(Set(HKEY_CURRENT_USER, "A", "Kept", REG_SZ, "old"), ERROR_SUCCESS);
+    const std::string before = ReadFile(UserFile());
+    HKEY created = nullptr;
+    {
+        velk::SettingsBatch batch;
+        ASSERT_EQ(Set(HKEY_CURRENT_USER, "A", "Kept", REG_SZ, "new"), ERROR_SUCCESS);
+        ASSERT_EQ(Set(HKEY_CURRENT_USER, "A\\New", "V", REG_DWORD, Dword(1)), ERROR_SUCCESS);
+        created = Create(HKEY_CURRENT_USER, "A\\New");
+        g_failAt = velk::SettingsWriteStep::HalfWritten;
+        velk::SetSettingsWriteHook(&FailAtStep);
+    }
+    velk::SetSettingsWriteHook(nullptr);
+    EXPECT_EQ(Reported().size(), 1u);
+    EXPECT_EQ(ReadFile(UserFile()), before);
+    EXPECT_EQ(LeftoverTemporaries(), std::vector<std::string>{});
+    EXPECT_EQ(Get(HKEY_CURRENT_USER, "A", "Kept").value_or(Stored{}).data, "old");
+    EXPECT_EQ(SubkeyNames(HKEY_CURRENT_USER, "A"), std::vector<std::string>{});
+    const BYTE one[4] = {1, 0, 0, 0};
+    EXPECT_EQ(RegSetValueEx(created, "V", 0, REG_DWORD, one, 4), ERROR_KEY_DELETED);
+    RegCloseKey(created);
+}
+
+// A batch is one change for the other threads too: their calls wait for its end instead of writing
+// half of it out with theirs.
+TEST_F(SettingsStoreTest, OtherThreadsWaitForABatchToEnd)
+{
+    std::atomic<bool> written{false};
+    std::thread other;
+    {
+        velk::SettingsBatch batch;
+        ASSERT_EQ(Set(HKEY_CURRENT_USER, "A", "Batch", REG_DWORD, Dword(1)), ERROR_SUCCESS);
+        other = std::thread(
+            [&]
+            {
+                EXPECT_EQ(Set(HKEY_CURRENT_USER, "A", "Thread", REG_DWORD, Dword(2)), ERROR_SUCCESS);
+                written = true;
+            });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(written);
+        EXPECT_FALSE(fs::exists(UserFile()));
+    }
+    other.join();
+    velk::ResetSettingsStore();
+    EXPECT_TRUE(Get(HKEY_CURRENT_USER, "A", "Batch"));
+    EXPECT_TRUE(Get(HKEY_CURRENT_USER, "A", "Thread"));
+}
+
+std::vector<fs::path> g_temporaryFolders;
+std::vector<mode_t> g_temporaryModes;
+
+bool RecordTemporaryModes(velk::SettingsWriteStep step)
+{
+    if (step != velk::SettingsWriteStep::HalfWritten)
+        return true;
+    std::error_code ec;
+    for (const fs::path& folder : g_temporaryFolders)
+        for (const auto& entry : fs::directory_iterator(folder, ec))
+            if (entry.path().filename().string().find(".tmp-") != std::string::npos)
+            {
+                struct stat info = {};
+                stat(entry.path().c_str(), &info);
+                g_temporaryModes.push_back(info.st_mode & 07777);
+            }
+    return true;
+}
+
+// The files may hold the archive password.
+TEST_F(SettingsStoreTest, FilesAreTheOwnersAloneWhateverTheUmask)
+{
+    auto mode = [](const fs::path& path)
+    {
+        struct stat info = {};
+        EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 07777;
+    };
+    g_temporaryFolders = {m_dir / "user", m_dir / "machine"};
+    for (const mode_t mask : {022, 0})
+    {
+        fs::remove_all(m_dir / "user");
+        fs::remove_all(m_dir / "machine");
+        velk::ResetSettingsStore();
+        g_temporaryModes.clear();
+        velk::SetSettingsWriteHook(&RecordTemporaryModes);
+        const mode_t saved = umask(mask);
+        const LONG user = Set(HKEY_CURRENT_USER, "Archive", "Password", REG_SZ, "secret");
+        const LONG machine = Set(HKEY_LOCAL_MACHINE, "Archive", "Password", REG_SZ, "secret");
+        umask(saved);
+        velk::SetSettingsWriteHook(nullptr);
+        ASSERT_EQ(user, ERROR_SUCCESS);
+        ASSERT_EQ(machine, ERROR_SUCCESS);
+        EXPECT_EQ(g_temporaryModes, std::vector<mode_t>(4, 0600)) << mask; // two writes in each tree
+        for (const fs::path& path : {UserFile(), MachineFile(), m_dir / "user" / ".user_settings.xml.lock",
+                                     m_dir / "machine" / ".machine_settings.xml.lock"})
+            EXPECT_EQ(mode(path), 0600u) << path << " umask " << mask;
+    }
+
+    // A user's file left open to all by an older version is closed at its next write; a machine file
+    // keeps the mode given to it, since every user reads the machine's defaults.
+    fs::permissions(UserFile(), fs::perms(0644));
+    fs::permissions(MachineFile(), fs::perms(0644));
+    ASSERT_EQ(Set(HKEY_CURRENT_USER, "Archive", "Password", REG_SZ, "other"), ERROR_SUCCESS);
+    ASSERT_EQ(Set(HKEY_LOCAL_MACHINE, "Archive", "Password", REG_SZ, "other"), ERROR_SUCCESS);
+    EXPECT_EQ(mode(UserFile()), 0600u);
+    EXPECT_EQ(mode(MachineFile()), 0644u);
+}
+
+// Through a link the file it names is written, also when that name leaves little room for the
+// temporary's (a name may have 255 bytes), and what a killed write left there is cleared.
+TEST_F(SettingsStoreTest, WritingThroughALinkWritesTheFileItNames)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const fs::path elsewhere = m_dir / "elsewhere";
+    for (const size_t length : {12u, 249u, 254u})
+    {
+        fs::remove_all(m_dir / "user");
+        fs::remove_all(elsewhere);
+        fs::create_directories(m_dir / "user");
+        fs::create_directories(elsewhere);
+        const std::string name = std::string(length - 4, 'n') + ".xml";
+        const fs::path link = fs::path("..") / "elsewhere" / name;
+        fs::create_symlink(link, UserFile());
+        velk::ResetSettingsStore();
+
+        ASSERT_EQ(Set(HKEY_CURRENT_USER, "A", "V", REG_SZ, "first"), ERROR_SUCCESS) << length;
+        g_failAt = velk::SettingsWriteStep::HalfWritten;
+        EXPECT_EXIT(
+            {
+                velk::SetSettingsWriteHook(&DieAtStep);
+                Set(HKEY_CURRENT_USER, "A", "V", REG_SZ, "killed");
+            },
+            ::testing::ExitedWithCode(3), "");
+        EXPECT_EQ(LeftoverTemporaries(elsewhere).size(), 1u) << length;
+        ASSERT_EQ(Set(HKEY_CURRENT_USER, "A", "V", REG_SZ, "second"), ERROR_SUCCESS) << length;
+
+        EXPECT_TRUE(fs::is_symlink(UserFile())) << length;
+        EXPECT_EQ(fs::read_symlink(UserFile()), link);
+        EXPECT_NE(ReadFile(elsewhere / name).find("second"), std::string::npos) << length;
+        EXPECT_EQ(LeftoverTemporaries(elsewhere), std::vector<std::string>{}) << length;
+        EXPECT_EQ(LeftoverTemporaries(), std::vector<std::string>{}) << length;
+        velk::ResetSettingsStore();
+        EXPECT_EQ(Get(HKEY_CURRENT_USER, "A", "V").value_or(Stored{}).data, "second") << length;
+    }
+    EXPECT_TRUE(Reported().empty());
+}
+
+TEST_F(SettingsStoreTest, KeysOfAFileOutOfOrderComeInNameOrderAndValuesStayFoundAfterADeletion)
+{
+    WriteFile(UserFile(), "<settings><key name=\"b\"/><key name=\"C\"/><key name=\"a\">"
+                          "<value name=\"One\" type=\"dword\" number=\"1\"/>"
+                          "<value name=\"Two\" type=\"dword\" number=\"2\"/>"
+                          "<value name=\"Three\" type=\"dword\" number=\"3\"/></key></settings>");
+    EXPECT_EQ(SubkeyNames(HKEY_CURRENT_USER, ""), (std::vector<std::string>{"a", "b", "C"}));
+
+    HKEY a = Create(HKEY_CURRENT_USER, "A");
+    ASSERT_EQ(RegDeleteValue(a, "one"), ERROR_SUCCESS);
+    const BYTE four[4] = {4, 0, 0, 0};
+    ASSERT_EQ(RegSetValueEx(a, "Four", 0, REG_DWORD, four, 4), ERROR_SUCCESS);
+    RegCloseKey(a);
+    velk::ResetSettingsStore();
+    for (const auto& [name, number] : {std::pair{"TWO", 2u}, {"three", 3u}, {"Four", 4u}})
+        EXPECT_EQ(Get(HKEY_CURRENT_USER, "a", name).value_or(Stored{}).data, Dword(number)) << name;
+    EXPECT_FALSE(Get(HKEY_CURRENT_USER, "a", "One"));
+    EXPECT_TRUE(Reported().empty());
 }
 
 } // namespace

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 TEST(CString, ExtractionClampsItsArguments)
 {
@@ -19,11 +25,11 @@ TEST(CString, ExtractionClampsItsArguments)
         CString got;
         const char* want;
     } cases[] = {
-        {"Mid(2)", s.Mid(2), "CDEF"},         {"Mid(2,3)", s.Mid(2, 3), "CDE"},
-        {"Mid(-3,2)", s.Mid(-3, 2), "AB"},    {"Mid(4,99)", s.Mid(4, 99), "EF"},
-        {"Mid(9,2)", s.Mid(9, 2), ""},        {"Mid(1,-1)", s.Mid(1, -1), ""},
-        {"Left(-1)", s.Left(-1), ""},         {"Left(99)", s.Left(99), "ABCDEF"},
-        {"Right(2)", s.Right(2), "EF"},       {"Right(99)", s.Right(99), "ABCDEF"},
+        {"Mid(2)", s.Mid(2), "CDEF"},      {"Mid(2,3)", s.Mid(2, 3), "CDE"},
+        {"Mid(-3,2)", s.Mid(-3, 2), "AB"}, {"Mid(4,99)", s.Mid(4, 99), "EF"},
+        {"Mid(9,2)", s.Mid(9, 2), ""},     {"Mid(1,-1)", s.Mid(1, -1), ""},
+        {"Left(-1)", s.Left(-1), ""},      {"Left(99)", s.Left(99), "ABCDEF"},
+        {"Right(2)", s.Right(2), "EF"},    {"Right(99)", s.Right(99), "ABCDEF"},
         {"Right(-2)", s.Right(-2), ""},
     };
     for (const Case& c : cases)
@@ -96,6 +102,120 @@ TEST(CString, BuffersAndEmbeddedNulBytes)
     EXPECT_THROW(withNul.GetAt(4), std::invalid_argument);
     EXPECT_THROW(withNul.SetAt(3, 'x'), std::invalid_argument);
 }
+
+TEST(CString, CaseOfCodePage1252)
+{
+    // (lower, upper); the bytes without a partner map to themselves both ways.
+    const unsigned char pairs[][2] = {
+        {'a', 'A'},   {'i', 'I'},   {'z', 'Z'},   {0xE0, 0xC0}, {0xE4, 0xC4}, {0xF6, 0xD6},
+        {0xF8, 0xD8}, {0xFE, 0xDE}, {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F},
+    };
+    for (const auto& p : pairs)
+    {
+        EXPECT_EQ(velk::ToUpper1252(char(p[0])), char(p[1])) << int(p[0]);
+        EXPECT_EQ(velk::ToLower1252(char(p[1])), char(p[0])) << int(p[1]);
+        EXPECT_EQ(velk::ToUpper1252(char(p[1])), char(p[1])) << int(p[1]);
+        EXPECT_EQ(velk::ToLower1252(char(p[0])), char(p[0])) << int(p[0]);
+    }
+    // Multiplication and division signs, sharp s, micro, f hook, the bytes around the ASCII letters.
+    for (unsigned char c : {0xD7, 0xF7, 0xDF, 0xB5, 0x83, 0x8B, 0x9B, 0x40, 0x5B, 0x60, 0x7B, 0x00})
+    {
+        EXPECT_EQ(velk::ToUpper1252(char(c)), char(c)) << int(c);
+        EXPECT_EQ(velk::ToLower1252(char(c)), char(c)) << int(c);
+    }
+    // Upper and lower case are each other's inverse on every byte.
+    for (int c = 0; c < 256; ++c)
+    {
+        EXPECT_EQ(velk::ToLower1252(velk::ToUpper1252(char(c))), velk::ToLower1252(char(c))) << c;
+        EXPECT_EQ(velk::ToUpper1252(velk::ToLower1252(char(c))), velk::ToUpper1252(char(c))) << c;
+    }
+    // Order as strcasecmp in the "C" locale: on the lower-case forms, bytes unsigned.
+    EXPECT_LT(CString("_").CompareNoCase("A"), 0);
+    EXPECT_GT(CString("\xE9").CompareNoCase("z"), 0);
+    EXPECT_LT(CString("ab").CompareNoCase("ABC"), 0);
+    EXPECT_GT(CString("abc").CompareNoCase(nullptr), 0);
+}
+
+// The text functions under the locales a Qt program may set at start (setlocale(LC_ALL, "")).
+class CStringUnderLocale : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        m_saved = std::setlocale(LC_ALL, nullptr);
+        if (std::setlocale(LC_ALL, GetParam()) == nullptr)
+            GTEST_SKIP() << GetParam() << " is not installed";
+    }
+    void TearDown() override { std::setlocale(LC_ALL, m_saved.c_str()); }
+
+    std::string m_saved;
+};
+
+TEST_P(CStringUnderLocale, FormatWritesADecimalPoint)
+{
+    CString s;
+    s.Format("%f|%.2f|%e|%g|%G|%.3g|%10.1f|%a", 1.5, -2.25, 12345.678, 0.5, 1e-10, 2.5e6, 3.25, 1.0);
+    EXPECT_STREQ(s, "1.500000|-2.25|1.234568e+04|0.5|1E-10|2.5e+06|       3.2|0x1p+0");
+    s.AppendFormat("|%.1f", 0.75);
+    EXPECT_STREQ(s.Right(4), "|0.8");
+    // Long enough to take the second formatting pass.
+    s.Format("%s%.3f", std::string(300, 'x').c_str(), 9.5);
+    EXPECT_STREQ(s.Right(6), "x9.500");
+    // Nothing of the thread's locale is left changed.
+    char own[32];
+    std::snprintf(own, sizeof own, "%.1f", 1.5);
+    const bool comma =
+        std::string(GetParam()).rfind("de_DE", 0) == 0 || std::string(GetParam()).rfind("tr_TR", 0) == 0;
+    EXPECT_STREQ(own, comma ? "1,5" : "1.5");
+}
+
+TEST_P(CStringUnderLocale, CaseFunctionsFoldCodePage1252)
+{
+    CString upper("i kolm \xE0\xE9\xF6\xFC\xFE\x9A\x9C\x9E\xFF \xD7\xF7\xDF\xB5");
+    upper.MakeUpper();
+    EXPECT_STREQ(upper, "I KOLM \xC0\xC9\xD6\xDC\xDE\x8A\x8C\x8E\x9F \xD7\xF7\xDF\xB5");
+    CString lower("I KOLM \xC0\xC9\xD6\xDC\xDE\x8A\x8C\x8E\x9F \xD7\xF7\xDF\xB5");
+    lower.MakeLower();
+    EXPECT_STREQ(lower, "i kolm \xE0\xE9\xF6\xFC\xFE\x9A\x9C\x9E\xFF \xD7\xF7\xDF\xB5");
+
+    EXPECT_EQ(CString("Velk Windows").CompareNoCase("VELK WINDOWS"), 0);
+    EXPECT_EQ(CString("mix i").CompareNoCase("MIX I"), 0);
+    EXPECT_EQ(CString("\xC4rger \x8A").CompareNoCase("\xE4RGER \x9A"), 0);
+    EXPECT_NE(CString("\xD7").CompareNoCase("\xF7"), 0);
+    EXPECT_NE(CString("\xDF").CompareNoCase("SS"), 0);
+}
+
+TEST_P(CStringUnderLocale, FormatOnManyThreadsAtOnce)
+{
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back(
+            [t, &wrong]
+            {
+                for (int i = 0; i < 500; ++i)
+                {
+                    CString s;
+                    s.Format("%.1f", t + 0.5);
+                    if (s != CString(std::to_string(t) + ".5"))
+                        ++wrong[t];
+                }
+            });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CStringUnderLocale,
+                         ::testing::Values("C", "de_DE.UTF-8", "tr_TR.UTF-8", "de_DE.ISO-8859-1",
+                                           "tr_TR.ISO-8859-9"),
+                         [](const auto& info)
+                         {
+                             std::string name;
+                             for (const char* p = info.param; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
 
 TEST(CArray, IndexOutOfRangeThrowsInvalidArgument)
 {

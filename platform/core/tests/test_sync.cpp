@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -90,6 +91,35 @@ TEST(Events, ClosedOrNamedHandlesAreRefused)
     EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_FAILED);
     EXPECT_EQ(WaitForSingleObject(nullptr, 0), WAIT_FAILED);
     EXPECT_EQ(CreateEvent(nullptr, FALSE, FALSE, "Global\\Velk"), nullptr);
+}
+
+TEST(Events, WaitLimitOnTheVirtualClockEndsWhenATestAdvancesToIt)
+{
+    velk::CVirtualClock clock;
+    velk::CScopedClock installed(clock);
+    clock.RegisterCallingThread(); // this thread is busy: time does not jump by itself
+    HANDLE event = CreateEvent(nullptr, FALSE, FALSE, nullptr);
+    std::atomic<DWORD> result{0x55};
+    std::thread waiter([&] { result = WaitForSingleObject(event, 500); });
+    while (clock.IdleThreadCount() < 1)
+        std::this_thread::yield();
+    clock.Advance(499);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(result.load(), 0x55u);
+    clock.Advance(1);
+    waiter.join();
+    EXPECT_EQ(result.load(), WAIT_TIMEOUT);
+
+    // A signal from a busy thread ends the wait with no time passing.
+    const ULONGLONG before = GetTickCount64();
+    std::thread second([&] { result = WaitForSingleObject(event, 500); });
+    while (clock.IdleThreadCount() < 1)
+        std::this_thread::yield();
+    SetEvent(event);
+    second.join();
+    EXPECT_EQ(result.load(), WAIT_OBJECT_0);
+    EXPECT_EQ(GetTickCount64(), before);
+    CloseHandle(event);
 }
 
 TEST(Events, SetFromAnotherThreadWakesAWaiter)

@@ -1,0 +1,140 @@
+// The link indication blocks that both link libraries (the TCP/IP link and the serial/PCM link) post to
+// their users' windows, so that one window procedure serves both carriers. Each block is a
+// global-memory block; its handle goes in wParam (lParam 0) and the receiver locks, reads, unlocks
+// and frees it. Fields are little-endian.
+#pragma once
+
+#include "platform/core/global_memory.h"
+#include "platform/core/messages.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace velk
+{
+
+constexpr SIZE_T kEstablishIndBlockSize = 8; // message id, link
+constexpr SIZE_T kReleaseIndBlockSize = 8;   // message id, link
+constexpr SIZE_T kInfoIndBlockSize = 16;     // message id, link, kind, code
+constexpr SIZE_T kDataIndBlockSize = 8012;   // message id, link, 16-bit length, the data
+constexpr SIZE_T kDataIndMaxLength = kDataIndBlockSize - 10;
+
+// The kinds of an information block.
+constexpr std::uint32_t kInfoRemovalRequested = 0;
+constexpr std::uint32_t kInfoConnectRejected = 1;
+
+inline void PutLittle32(unsigned char* at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+inline std::uint32_t GetLittle32(const unsigned char* at)
+{
+    return std::uint32_t(at[0]) | (std::uint32_t(at[1]) << 8) | (std::uint32_t(at[2]) << 16) |
+           (std::uint32_t(at[3]) << 24);
+}
+
+// A decoded block, as a receiving window procedure reads it.
+struct LinkIndication
+{
+    std::uint32_t messageId = 0;
+    std::uint32_t link = 0;
+    std::uint32_t kind = 0;              // information blocks
+    std::uint32_t code = 0;              // information blocks
+    std::uint16_t length = 0;            // data blocks
+    const unsigned char* data = nullptr; // data blocks: valid while the block is locked
+};
+
+// Posts one block to the client window; a block that cannot be posted is freed here, so the caller
+// never touches it again. A client that has not registered (no window) gets nothing.
+inline bool PostLinkIndication(HWND client, UINT messageId, HGLOBAL block)
+{
+    if (client == nullptr || messageId == 0)
+    {
+        GlobalFree(block);
+        return false;
+    }
+    return PostIndicationBlock(client, messageId, block) != FALSE;
+}
+
+// Builds a block of `size` bytes: the message id and link first, then `tail` (`tailLength` bytes).
+inline HGLOBAL MakeLinkBlock(UINT flags, SIZE_T size, std::uint32_t messageId, std::uint32_t link,
+                             const unsigned char* tail, SIZE_T tailLength)
+{
+    HGLOBAL block = GlobalAlloc(flags, size);
+    if (block == nullptr)
+        return nullptr;
+    auto* bytes = static_cast<unsigned char*>(GlobalLock(block));
+    PutLittle32(bytes, messageId);
+    PutLittle32(bytes + 4, link);
+    if (tailLength > 0)
+        std::memcpy(bytes + 8, tail, tailLength);
+    GlobalUnlock(block);
+    return block;
+}
+
+inline bool PostEstablishInd(HWND client, UINT messageId, std::uint32_t link)
+{
+    return PostLinkIndication(
+        client, messageId,
+        MakeLinkBlock(GMEM_FIXED | GMEM_DDESHARE, kEstablishIndBlockSize, messageId, link, nullptr, 0));
+}
+
+inline bool PostReleaseInd(HWND client, UINT messageId, std::uint32_t link)
+{
+    return PostLinkIndication(
+        client, messageId,
+        MakeLinkBlock(GMEM_FIXED | GMEM_DDESHARE, kReleaseIndBlockSize, messageId, link, nullptr, 0));
+}
+
+inline bool PostInfoInd(HWND client, UINT messageId, std::uint32_t link, std::uint32_t kind,
+                        std::uint32_t code)
+{
+    unsigned char tail[8];
+    PutLittle32(tail, kind);
+    PutLittle32(tail + 4, code);
+    return PostLinkIndication(
+        client, messageId,
+        MakeLinkBlock(GMEM_FIXED | GMEM_DDESHARE, kInfoIndBlockSize, messageId, link, tail, 8));
+}
+
+// Data longer than the block holds is refused (false, nothing posted).
+inline bool PostDataInd(HWND client, UINT messageId, std::uint32_t link, const unsigned char* data,
+                        SIZE_T length)
+{
+    if (length > kDataIndMaxLength)
+        return false;
+    unsigned char tail[kDataIndBlockSize - 8];
+    tail[0] = static_cast<unsigned char>(length & 0xFF);
+    tail[1] = static_cast<unsigned char>(length >> 8);
+    if (length > 0)
+        std::memcpy(tail + 2, data, length);
+    return PostLinkIndication(
+        client, messageId,
+        MakeLinkBlock(GMEM_MOVEABLE | GMEM_DDESHARE, kDataIndBlockSize, messageId, link, tail, length + 2));
+}
+
+// Reads a block that a window procedure received; false when the handle is not a block of these kinds.
+inline bool ReadLinkIndication(const unsigned char* bytes, SIZE_T size, LinkIndication& out)
+{
+    if (bytes == nullptr || size < 8)
+        return false;
+    out.messageId = GetLittle32(bytes);
+    out.link = GetLittle32(bytes + 4);
+    if (size >= kInfoIndBlockSize && size < kDataIndBlockSize)
+    {
+        out.kind = GetLittle32(bytes + 8);
+        out.code = GetLittle32(bytes + 12);
+    }
+    if (size >= kDataIndBlockSize)
+    {
+        out.length = static_cast<std::uint16_t>(bytes[8] | (bytes[9] << 8));
+        if (out.length > kDataIndMaxLength)
+            return false;
+        out.data = bytes + 10;
+    }
+    return true;
+}
+
+} // namespace velk
