@@ -1,0 +1,141 @@
+#include "platform/ui/resources.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace velk::ui
+{
+namespace
+{
+
+struct Entry
+{
+    ResourceModule tables;
+    HINSTANCE handle;
+};
+
+struct Registry
+{
+    std::mutex mutex;
+    std::map<std::string, Entry> modules;
+};
+
+Registry& TheRegistry()
+{
+    static Registry* registry = new Registry;
+    return *registry;
+}
+
+std::string Key(const char* name)
+{
+    std::string key(name ? name : "");
+    for (char& c : key)
+        c = ToLower1252(c);
+    return key;
+}
+
+const ResourceModule* ModuleLocked(Registry& registry, HINSTANCE instance)
+{
+    for (const auto& [key, entry] : registry.modules)
+        if (instance ? entry.handle == instance : key.empty())
+            return &entry.tables;
+    return nullptr;
+}
+
+} // namespace
+
+HINSTANCE RegisterResources(const ResourceModule& module)
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    const std::string key = Key(module.name);
+    auto it = registry.modules.find(key);
+    if (it != registry.modules.end())
+    {
+        it->second.tables = module;
+        return it->second.handle;
+    }
+    const HINSTANCE handle = HandleFromValue<HINSTANCE>(NewHandleValue());
+    registry.modules.emplace(key, Entry{module, handle});
+    return handle;
+}
+
+void UnregisterResources(const char* name)
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.modules.erase(Key(name));
+}
+
+HINSTANCE FindResourceModule(const char* name)
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    auto it = registry.modules.find(Key(name));
+    return it == registry.modules.end() ? nullptr : it->second.handle;
+}
+
+const DialogTemplate* FindDialogTemplate(HINSTANCE instance, UINT id)
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    const ResourceModule* module = ModuleLocked(registry, instance);
+    if (!module)
+        return nullptr;
+    auto it = std::find_if(module->dialogs.begin(), module->dialogs.end(),
+                           [id](const DialogTemplate& t) { return t.id == id; });
+    return it == module->dialogs.end() ? nullptr : &*it;
+}
+
+const BinaryResource* FindBinaryResource(HINSTANCE instance, ResourceType type, UINT id)
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    const ResourceModule* module = ModuleLocked(registry, instance);
+    if (!module)
+        return nullptr;
+    auto it = std::find_if(module->binaries.begin(), module->binaries.end(),
+                           [&](const BinaryResource& b) { return b.type == type && b.id == id; });
+    return it == module->binaries.end() ? nullptr : &*it;
+}
+
+bool LoadResourceString(HINSTANCE instance, UINT id, CString& text)
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    const ResourceModule* module = ModuleLocked(registry, instance);
+    if (!module)
+        return false;
+    auto it = std::find_if(module->strings.begin(), module->strings.end(),
+                           [id](const StringResource& s) { return s.id == id; });
+    if (it == module->strings.end())
+        return false;
+    text = it->text;
+    return true;
+}
+
+} // namespace velk::ui
+
+HINSTANCE GetModuleHandle(LPCSTR name)
+{
+    return velk::ui::FindResourceModule(name);
+}
+
+int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int bufferSize)
+{
+    if (!buffer || bufferSize <= 0)
+        return 0;
+    CString text;
+    if (!velk::ui::LoadResourceString(instance, id, text))
+    {
+        buffer[0] = '\0';
+        return 0;
+    }
+    const int n = std::min(text.GetLength(), bufferSize - 1);
+    std::memcpy(buffer, static_cast<const char*>(text), static_cast<std::size_t>(n));
+    buffer[n] = '\0';
+    return n;
+}

@@ -1,0 +1,31 @@
+// Scripted answers for boxes and modal dialogs, so that tests (and unattended runs) drive them without
+// anyone at the screen. Each script is taken by the next box or modal dialog that opens, in order.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+class QMessageBox;
+
+namespace velk::ui
+{
+
+class CDialog;
+
+// Called when the box is shown and then every 10 ms while it stays open; the first answer (a button
+// id: IDOK, IDYES, ...) presses that button. The box is real and modal: Qt's loop runs meanwhile.
+using BoxScript = std::function<std::optional<int>(QMessageBox& box)>;
+void ScriptMessageBox(BoxScript script);
+void ScriptMessageBoxAnswer(int buttonId);
+
+// Runs inside the dialog's modal loop, once its OnInitDialog has run; it sets controls and presses
+// buttons by id. A dialog still open afterwards stays open until its own code or a later event ends it.
+using DialogScript = std::function<void(CDialog& dialog)>;
+void ScriptDialog(DialogScript script);
+
+std::optional<BoxScript> TakeBoxScript();
+std::optional<DialogScript> TakeDialogScript();
+int PendingScripts();
+void ClearScripts();
+
+} // namespace velk::ui
