@@ -177,7 +177,11 @@ Bytes COCP_Message::GetConnectMessage(const CString& moIndex, const CString& pas
                                       std::uint16_t port) const
 {
     if (!m_openConfirmed)
-        return Bytes{0x00, 0x02, OCP_CONNECT_REQ, 0x00, static_cast<std::uint8_t>(port >> 8),
+        return Bytes{0x00,
+                     0x02,
+                     OCP_CONNECT_REQ,
+                     0x00,
+                     static_cast<std::uint8_t>(port >> 8),
                      static_cast<std::uint8_t>(port & 0xFF)};
     return CRVELK_IP_Message::GetConnectMessage(moIndex, password, reference, port);
 }

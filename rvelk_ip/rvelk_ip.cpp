@@ -13,6 +13,7 @@
 #include "rvelk_ip/ocp_message.h"
 #include "rvelk_ip/rvelk_ip_message.h"
 #include "rvelk_ip/rvelk_socket.h"
+#include "rvelk_ip/ssh_handler.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +50,8 @@ struct ModuleState
 {
     std::unique_ptr<CRVELK_Socket> socket;
     std::unique_ptr<CRVELK_IP_Message> framing;
+    // Kept after its connection, so that an equal tunnel is used again.
+    std::unique_ptr<CSSH_Handler> sshHandler;
     bool useTunnel = false;
     bool link1Registered = false;
     std::uint8_t reference = 0;
@@ -141,7 +144,9 @@ void DataInd(const Client& client, std::uint32_t link, const Bytes& data)
 
 void HandleDisconnectSSH()
 {
-    // The tunnel route comes with the SSH handler; the direct route has nothing to close.
+    ModuleState& s = State();
+    if (s.framing && s.framing->isOCPMsg() && s.sshHandler)
+        s.sshHandler->DisconnectSSH();
 }
 
 void HandleDisconnectTimerEX()
@@ -261,7 +266,8 @@ void HandleConnect(int error)
     {
         // Only the connect request carries the password; the tunnel's open request is 6 bytes.
         const bool connectRequest = request.size() == 27;
-        QueueFrame(request, connectRequest ? kPasswordFieldAt : -1, connectRequest ? kPasswordFieldLength : 0);
+        QueueFrame(request, connectRequest ? kPasswordFieldAt : -1,
+                   connectRequest ? kPasswordFieldLength : 0);
         volatile std::uint8_t* p = request.data();
         for (size_t i = 0; i < request.size(); ++i)
             p[i] = 0;
@@ -305,6 +311,8 @@ void HandleRxData(int length, const char* bytes)
             HandleConnectionRemovalRequest(message.reason);
             break;
         case CONNECT_REMOVAL_CONFIRM:
+            if (s.sshHandler)
+                s.sshHandler->DisconnectSSH();
             HandleConnectionRemovalConfirm();
             break;
         case TRANSFER_DATA:
@@ -459,14 +467,49 @@ int Connect_Velk_to_BSC(HWND owner, Link link, UINT establishedId, UINT released
     VELK_RETURN(result);
 }
 
-int Connect_Velk_to_Drel(RVELKIP_Connection* connection, int /*reusePassword*/)
+int Connect_Velk_to_Drel(RVELKIP_Connection* connection, int reusePassword)
 {
     VELK_TRACE_FUNCTION("Connect_Velk_to_Drel()");
+    ModuleState& s = State();
     if (!VELK_REQUIRE_TEXT(connection != NULL, "rvelk_ip_connectionData != NULL"))
         VELK_ERROR_RETURN(31);
-    // The tunnel route needs the SSH handler, which this build does not carry yet.
-    VELK_TRACE_MSG("Init of SSH handler failed: the SSH tunnel is not available");
-    VELK_RETURN(31);
+    if (s.sshHandler && s.sshHandler->isConnected(connection))
+    {
+        g_canShowCancelDlg = true;
+        VELK_RETURN(0);
+    }
+    bool replaced = false;
+    if (s.sshHandler)
+    {
+        if (reusePassword == 1)
+            connection->drelPassword = s.sshHandler->GetDrelPasswords();
+        s.sshHandler.reset();
+        replaced = true;
+    }
+    int result = 0;
+    s.sshHandler = std::make_unique<CSSH_Handler>(connection);
+    CString text;
+    if (!s.sshHandler->GetLastError().IsEmpty())
+    {
+        text.Format("Init of SSH handler failed: %s", s.sshHandler->GetLastError().GetString());
+        VELK_TRACE_MSG(text);
+        s.sshHandler.reset();
+        result = 31;
+    }
+    else if (!s.sshHandler->ConnectSSH(!connection->unattended))
+    {
+        text.Format("ConnectSSH failed: %s", s.sshHandler->GetLastError().GetString());
+        VELK_TRACE_MSG(text);
+        s.sshHandler.reset();
+        result = replaced ? 14 : connection->unattended ? 41 : 14;
+    }
+    if (connection->ownerWindow != nullptr)
+        TunnelBringToForeground(connection->ownerWindow);
+    if (replaced)
+        WipeText(connection->drelPassword); // the handler keeps its own copy
+    if (result == 0)
+        g_canShowCancelDlg = true;
+    VELK_RETURN(result);
 }
 
 int SendDataPacket(Link link, unsigned short length, char* data)
@@ -621,6 +664,7 @@ void RVELK_IP_ModuleStop()
     VELK_TRACE_FUNCTION("RVELK_IP_ModuleStop()");
     ModuleState& s = State();
     Reset(false);
+    s.sshHandler.reset(); // closes plink
     // Our own window: a search by class could find another program's.
     if (s.window != nullptr)
         DestroyWindow(s.window);

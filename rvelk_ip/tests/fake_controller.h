@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -21,12 +22,16 @@ class FakeController
 public:
     using Bytes = std::vector<std::uint8_t>;
 
-    FakeController()
+    // On 127.0.0.1 at a free port, or at the address and port given (another loopback address).
+    explicit FakeController(const char* host = "127.0.0.1", int port = 0)
     {
         m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int one = 1;
+        ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
         sockaddr_in address{};
         address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::inet_pton(AF_INET, host, &address.sin_addr);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
         ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
         ::listen(m_listener, 1);
         socklen_t length = sizeof address;

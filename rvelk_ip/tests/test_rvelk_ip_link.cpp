@@ -1,4 +1,5 @@
 #include "fake_controller.h"
+#include "link_test_support.h"
 
 #include "general/error_handler.h"
 #include "general/link_ind_blocks.h"
@@ -23,68 +24,7 @@
 namespace
 {
 
-using Bytes = std::vector<std::uint8_t>;
-
-struct Indication
-{
-    HWND window;
-    UINT message;
-    velk::LinkIndication block;
-    Bytes data;
-};
-
-std::vector<Indication> g_indications;
-
-LRESULT ClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message >= 0xC000)
-    {
-        auto block = reinterpret_cast<HGLOBAL>(wParam);
-        const auto* bytes = static_cast<const unsigned char*>(GlobalLock(block));
-        Indication indication{hwnd, message, {}, {}};
-        if (velk::ReadLinkIndication(bytes, GlobalSize(block), indication.block) && indication.block.data)
-            indication.data.assign(indication.block.data, indication.block.data + indication.block.length);
-        indication.block.data = nullptr;
-        GlobalUnlock(block);
-        GlobalFree(block);
-        g_indications.push_back(indication);
-        return 0;
-    }
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
-Bytes Confirm(std::uint8_t reference, std::uint8_t segmentSize, std::uint8_t result)
-{
-    return {0xAB, 0x82, 0x00, 0x04, 0x01, reference, segmentSize, result};
-}
-
-Bytes Segment(std::uint8_t link, std::uint8_t index, std::uint8_t count, const std::string& data)
-{
-    const size_t length = data.size();
-    Bytes frame = {
-        0xAB,  0x82, static_cast<std::uint8_t>((length + 6) >> 8), static_cast<std::uint8_t>(length + 6),
-        0x04,  link, static_cast<std::uint8_t>((length + 2) >> 8), static_cast<std::uint8_t>(length + 2),
-        index, count};
-    frame.insert(frame.end(), data.begin(), data.end());
-    return frame;
-}
-
-// Runs the calling thread's pump until `done` holds or the real time limit passes. Each wait may last
-// `stepMs` on the clock in force: on the virtual clock a long step lets time jump to the next timer.
-bool PumpUntil(const std::function<bool()>& done, int limitMs = 5000, DWORD stepMs = 5)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    while (std::chrono::steady_clock::now() < end)
-    {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
-        if (done())
-            return true;
-        MsgWaitForMultipleObjectsEx(0, nullptr, stepMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    }
-    return done();
-}
+using namespace link_test;
 
 class RvelkIpLinkTest : public ::testing::Test
 {
@@ -112,7 +52,7 @@ protected:
                   RegisterWindowMessage("wm_udata_ind_event")};
         m_ids1 = {RegisterWindowMessage("quil_est"), RegisterWindowMessage("quil_rel"),
                   RegisterWindowMessage("quil_info"), RegisterWindowMessage("quil_data")};
-        g_indications.clear();
+        Indications().clear();
         m_record.bscAddress = "127.0.0.1";
         m_record.bscPort.Format("%d", m_controller.Port());
         m_record.bscPassword = "secret";
@@ -127,7 +67,7 @@ protected:
         DestroyWindow(m_client1);
         UnregisterClass("RvelkTestClient", nullptr);
         PumpUntil([] { return false; }, 20);
-        g_indications.clear();
+        Indications().clear();
         EXPECT_EQ(velk::GlobalBlockCount(), 0u);
         velk::ResetErrorReporting();
         velk::ResetSettingsStore();
@@ -149,22 +89,6 @@ protected:
         m_request = m_controller.Take(27);
         m_controller.Send(Confirm(9, 255, 0));
         ASSERT_TRUE(PumpUntil([&] { return Count(m_client0, m_ids0[0]) == 1; }));
-    }
-
-    int Count(HWND window, UINT message) const
-    {
-        int n = 0;
-        for (const Indication& i : g_indications)
-            n += i.window == window && i.message == message;
-        return n;
-    }
-
-    const Indication* Last(HWND window, UINT message) const
-    {
-        for (auto it = g_indications.rbegin(); it != g_indications.rend(); ++it)
-            if (it->window == window && it->message == message)
-                return &*it;
-        return nullptr;
     }
 
     std::string m_dir;
@@ -231,7 +155,7 @@ TEST_F(RvelkIpLinkTest, EstablishesAndCarriesDataOnEveryLink)
     m_controller.Send(joined);
     ASSERT_TRUE(PumpUntil([&] { return Count(m_client0, m_ids0[3]) == 2; }));
     const Indication* toStation = nullptr;
-    for (const Indication& i : g_indications)
+    for (const Indication& i : Indications())
         if (i.window == m_client0 && i.message == m_ids0[3] && toStation == nullptr)
             toStation = &i;
     ASSERT_NE(toStation, nullptr);
