@@ -469,7 +469,7 @@ void RaiseError(const char* text) noexcept
                           "Error message : \nAn internal error has occurred and\n"
                           "the Velk application will terminate.\n");
         }
-        velk::ShowMessageBox(box, nullptr, MB_OK, 0, IDOK);
+        velk::ShowMessageBox(box, "Error", MB_OK, 0, IDOK); // the system box's own caption
     }
     g_handler.level.store(0, std::memory_order_relaxed);
     g_handler.status.store(1, std::memory_order_release);
@@ -637,7 +637,7 @@ TraceFrame::~TraceFrame()
         m_marker.flag = 0;
     // A marker still set shows that the handler changed its type while this call ran.
     if (m_marker.flag == 1)
-        ShowMessageBox(m_marker.name, nullptr, MB_OK, 0, IDOK);
+        ShowMessageBox(m_marker.name, "Error", MB_OK, 0, IDOK);
 }
 
 void TraceFrame::ErrorSection(int line) noexcept

@@ -34,7 +34,7 @@ TEST_F(ErrorHandlerTest, RequireFailureAtLevelThreeWritesBlockAndTraceback)
     EXPECT_EQ(velk::GetQuitExitCode(), 1);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text, kFixedBoxText);
-    EXPECT_EQ(m_boxes[0].caption, "(null)");
+    EXPECT_EQ(m_boxes[0].caption, "Error");
     EXPECT_EQ(m_boxes[0].type, MB_OK);
 
     // Immediate trace messages (one ends with its own line end), a dump line, then an explicit error
@@ -218,7 +218,7 @@ TEST_F(ErrorHandlerTest, RaisedErrorBoxByHandlerType)
         {
             ASSERT_EQ(m_boxes.size(), 1u);
             EXPECT_EQ(m_boxes[0].text, row.box);
-            EXPECT_EQ(m_boxes[0].caption, "(null)");
+            EXPECT_EQ(m_boxes[0].caption, "Error");
         }
     }
 }

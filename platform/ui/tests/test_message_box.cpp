@@ -187,8 +187,8 @@ TEST_F(MessageBoxes, ErrorHandlersBoxesGoThroughThePresenterWithTheirCaptions)
     VELK_INTERNAL_ERROR(INTERNAL_ERROR_IDB_FILE);
     velk::RecoverInternalError();
 
-    // The general seam passes no caption for a raised error: the application's own caption stands.
-    EXPECT_EQ(require.caption, "Velk");
+    // A raised error is shown in the system's box, with its default caption.
+    EXPECT_EQ(require.caption, "Error");
     EXPECT_EQ(require.text, "Error message : \nok\n");
     EXPECT_EQ(require.buttons, std::vector<std::string>{"OK"});
     EXPECT_EQ(data.caption, "Internal Error");
