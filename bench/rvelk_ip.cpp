@@ -57,6 +57,8 @@ void BM_DirectRoute(benchmark::State& state)
 
         state.PauseTiming();
         StopLink(130, LINK_STATION);
+        // The segment size of a confirm outlives its connection: start the next one from scratch.
+        velk::rvelk_ip::ResetModuleForTest();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kTotal));

@@ -126,11 +126,15 @@ int CRVELK_Socket::SendData(int length, const void* bytes, int secretFrom, int s
     m_pending.insert(m_pending.end(), from, from + length);
     if (secretFrom >= 0 && secretLength > 0)
         m_secret.emplace_back(base + static_cast<size_t>(secretFrom), static_cast<size_t>(secretLength));
-    AsyncSelect(FD_READ | FD_WRITE | FD_CLOSE);
-    return m_lastSendError;
+    // What the network takes at once goes now; the writable notification drains the rest.
+    if (base == 0 && m_lastSendError == 0)
+        Drain();
+    if (GetBytesToSend() > 0)
+        AsyncSelect(FD_READ | FD_WRITE | FD_CLOSE);
+    return m_lastSendError == WSAEWOULDBLOCK ? 0 : m_lastSendError;
 }
 
-void CRVELK_Socket::OnSend(int errorCode)
+void CRVELK_Socket::Drain()
 {
     while (m_sent < m_pending.size())
     {
@@ -145,20 +149,22 @@ void CRVELK_Socket::OnSend(int errorCode)
         if (sent == SOCKET_ERROR)
         {
             m_lastSendError = GetLastError();
-            if (m_lastSendError == WSAEWOULDBLOCK)
-                break;
             return;
         }
         m_sent += static_cast<size_t>(sent);
     }
-    if (m_sent >= m_pending.size())
-    {
-        Wipe(m_pending.data(), m_pending.size());
-        m_pending.clear();
-        m_secret.clear();
-        m_sent = 0;
+    Wipe(m_pending.data(), m_pending.size());
+    m_pending.clear();
+    m_secret.clear();
+    m_sent = 0;
+    m_lastSendError = 0;
+}
+
+void CRVELK_Socket::OnSend(int errorCode)
+{
+    if (m_lastSendError == WSAEWOULDBLOCK)
         m_lastSendError = 0;
-    }
+    Drain();
     CAsyncSocket::OnSend(errorCode);
 }
 

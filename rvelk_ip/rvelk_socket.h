@@ -64,6 +64,9 @@ public:
                                           const std::vector<std::pair<size_t, size_t>>& secret = {});
 
 private:
+    // Sends what waits, as far as the network takes it; stops at would-block or an error.
+    void Drain();
+
     Bytes m_pending;
     size_t m_sent = 0;
     int m_lastSendError = 0;
