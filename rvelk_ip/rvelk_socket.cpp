@@ -92,7 +92,9 @@ CRVELK_Socket::CRVELK_Socket() = default;
 CRVELK_Socket::~CRVELK_Socket()
 {
     Close();
-    Wipe(m_pending.data(), m_pending.size());
+    for (const auto& range : m_secret)
+        if (range.first < m_pending.size())
+            Wipe(m_pending.data() + range.first, std::min(range.second, m_pending.size() - range.first));
 }
 
 std::vector<CString> CRVELK_Socket::DumpLines(const std::uint8_t* bytes, size_t length,
@@ -153,7 +155,10 @@ void CRVELK_Socket::Drain()
         }
         m_sent += static_cast<size_t>(sent);
     }
-    Wipe(m_pending.data(), m_pending.size());
+    // Only the secret bytes (the password of a connect request) are wiped; data frames are not secret.
+    for (const auto& range : m_secret)
+        if (range.first < m_pending.size())
+            Wipe(m_pending.data() + range.first, std::min(range.second, m_pending.size() - range.first));
     m_pending.clear();
     m_secret.clear();
     m_sent = 0;
