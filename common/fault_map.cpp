@@ -454,71 +454,55 @@ bool CFaultMap::HasFault(const CByteArray& map) const
     return false;
 }
 
+namespace
+{
+
+// How each MO class of the station is known here: its MO type and its identity text, a prefix followed
+// by the instance (and for AO TS by "-" and the associated SO).
+struct MoClassRow
+{
+    int moClass;
+    MO_Type type;
+    const char* prefix;
+    bool instance;
+    bool associatedSO;
+};
+
+const MoClassRow kMoClasses[] = {
+    {1, motSOTRXC, "SO TRXC-", true, false}, {3, motAOTS, "AO TS", true, true},
+    {4, motAOTF, "AO TF", false, false},     {5, motAOIS, "AO IS", false, false},
+    {6, motAOCON, "AO CON", false, false},   {7, motAODP, "AO DP", true, false},
+    {8, motAOMCTR, "AO MCTR-", true, false}, {10, motSOCF, "SO CF", false, false},
+    {11, motAOTX, "AO TX-", true, false},    {12, motAORX, "AO RX-", true, false},
+};
+
+const MoClassRow* MoClassOf(int moClass)
+{
+    for (const MoClassRow& row : kMoClasses)
+        if (row.moClass == moClass)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
 MO_Type CFaultMap::GetMO_Type() const
 {
-    switch (m_moClass)
-    {
-    case 1:
-        return motSOTRXC;
-    case 3:
-        return motAOTS;
-    case 4:
-        return motAOTF;
-    case 5:
-        return motAOIS;
-    case 6:
-        return motAOCON;
-    case 7:
-        return motAODP;
-    case 8:
-        return motAOMCTR;
-    case 10:
-        return motSOCF;
-    case 11:
-        return motAOTX;
-    case 12:
-        return motAORX;
-    default:
-        return motUnknown;
-    }
+    const MoClassRow* row = MoClassOf(m_moClass);
+    return row ? row->type : motUnknown;
 }
 
 void CFaultMap::GetMO_Id(CString& text) const
 {
-    switch (m_moClass)
+    const MoClassRow* row = MoClassOf(m_moClass);
+    if (row == nullptr)
     {
-    case 1:
-        text.Format("SO TRXC-%d", m_moInstance);
-        break;
-    case 3:
-        text.Format("AO TS%d-%d", m_moInstance, m_assocSO);
-        break;
-    case 4:
-        text = "AO TF";
-        break;
-    case 5:
-        text = "AO IS";
-        break;
-    case 6:
-        text = "AO CON";
-        break;
-    case 7:
-        text.Format("AO DP%d", m_moInstance);
-        break;
-    case 8:
-        text.Format("AO MCTR-%d", m_moInstance);
-        break;
-    case 10:
-        text = "SO CF";
-        break;
-    case 11:
-        text.Format("AO TX-%d", m_moInstance);
-        break;
-    case 12:
-        text.Format("AO RX-%d", m_moInstance);
-        break;
-    default:
         text = "Unknown";
-        break;
+        return;
     }
+    text = row->prefix;
+    if (row->instance)
+        text.AppendFormat("%d", m_moInstance);
+    if (row->associatedSO)
+        text.AppendFormat("-%d", m_assocSO);
 }

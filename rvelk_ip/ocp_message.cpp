@@ -2,16 +2,6 @@
 
 #include "general/trace.h"
 
-namespace
-{
-
-int LinkSlot(std::uint8_t linkByte)
-{
-    return linkByte == kLinkByteStation ? 0 : linkByte == kLinkByteQuil ? 1 : 2;
-}
-
-} // namespace
-
 void COCP_Message::PutHeader(std::uint8_t* at, std::uint16_t length) const
 {
     at[0] = static_cast<std::uint8_t>(length >> 8);
@@ -122,47 +112,18 @@ int COCP_Message::AddData(const char* bytes, int length)
 
 bool COCP_Message::ParseTransfer(Received_Msg& record, size_t total, size_t bodyAt, bool& moreToCome)
 {
-    const std::uint8_t* frame = m_buffer.data();
-    if (total < 11 || total > 250)
-        return false;
-    const std::uint8_t linkByte = frame[bodyAt];
-    const int segmentLength = ((frame[bodyAt + 1] << 8) | frame[bodyAt + 2]) - 2;
-    if (segmentLength < 1 || segmentLength > 240 || bodyAt + 5 + static_cast<size_t>(segmentLength) > total)
-        return false;
-    const std::uint8_t index = frame[bodyAt + 3];
-    const std::uint8_t count = frame[bodyAt + 4];
-    const int slot = LinkSlot(linkByte);
-    Bytes& message = m_reassembly[slot];
-    std::uint8_t& expected = m_expected[slot];
-    if (index == 0 && expected != 1)
+    // Unlike the direct route, a segment out of turn fails the call.
+    switch (ReassembleSegment(m_buffer.data(), total, bodyAt, record))
     {
-        message.clear();
-        expected = 1;
-    }
-    if (expected != index + 1)
-        return false;
-    if (message.size() + static_cast<size_t>(segmentLength) > kMaxMessage)
-    {
-        message.clear();
-        expected = 1;
-        return false;
-    }
-    message.insert(message.end(), frame + bodyAt + 5, frame + bodyAt + 5 + segmentLength);
-    if (index + 1 == count)
-    {
-        record.type = TRANSFER_DATA;
-        record.linkByte = slot == 0 ? kLinkByteStation : slot == 1 ? kLinkByteQuil : kLinkByteOther;
-        record.data.swap(message);
-        message.clear();
-        expected = 1;
-        moreToCome = false;
-    }
-    else
-    {
-        ++expected;
+    case SegmentResult::kPart:
         moreToCome = true;
+        return true;
+    case SegmentResult::kWhole:
+        moreToCome = false;
+        return true;
+    default:
+        return false;
     }
-    return true;
 }
 
 void COCP_Message::Reset()

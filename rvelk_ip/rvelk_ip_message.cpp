@@ -118,15 +118,16 @@ bool CRVELK_IP_Message::TakeFrame(const std::uint8_t* frame, size_t total)
     return true;
 }
 
-bool CRVELK_IP_Message::TakeSegment(const std::uint8_t* frame, size_t total, size_t bodyAt)
+CRVELK_IP_Message::SegmentResult CRVELK_IP_Message::ReassembleSegment(const std::uint8_t* frame, size_t total,
+                                                                      size_t bodyAt, Received_Msg& record)
 {
     if (total < 11 || total > 250)
-        return false;
+        return SegmentResult::kBad;
     const std::uint8_t linkByte = frame[bodyAt];
     const int segmentLength = Big16(frame + bodyAt + 1) - 2;
     // The data are read only within the frame.
     if (segmentLength < 1 || segmentLength > 240 || bodyAt + 5 + static_cast<size_t>(segmentLength) > total)
-        return false;
+        return SegmentResult::kBad;
     const std::uint8_t index = frame[bodyAt + 3];
     const std::uint8_t count = frame[bodyAt + 4];
     const int slot = LinkSlot(linkByte);
@@ -138,29 +139,41 @@ bool CRVELK_IP_Message::TakeSegment(const std::uint8_t* frame, size_t total, siz
         expected = 1;
     }
     if (expected != index + 1)
-        return true; // a repeat or a segment out of turn is ignored
+        return SegmentResult::kOutOfTurn;
     if (message.size() + static_cast<size_t>(segmentLength) > kMaxMessage)
     {
         // More than a data block can carry: the message is thrown away.
         message.clear();
         expected = 1;
-        return false;
+        return SegmentResult::kBad;
     }
     message.insert(message.end(), frame + bodyAt + 5, frame + bodyAt + 5 + segmentLength);
-    if (index + 1 == count)
-    {
-        Received_Msg record;
-        record.type = TRANSFER_DATA;
-        record.linkByte = slot == 0 ? kLinkByteStation : slot == 1 ? kLinkByteQuil : kLinkByteOther;
-        record.data.swap(message);
-        m_received.push_back(std::move(record));
-        expected = 1;
-    }
-    else
+    if (index + 1 != count)
     {
         ++expected;
+        return SegmentResult::kPart;
     }
-    return true;
+    record.type = TRANSFER_DATA;
+    record.linkByte = slot == 0 ? kLinkByteStation : slot == 1 ? kLinkByteQuil : kLinkByteOther;
+    record.data.swap(message);
+    message.clear();
+    expected = 1;
+    return SegmentResult::kWhole;
+}
+
+bool CRVELK_IP_Message::TakeSegment(const std::uint8_t* frame, size_t total, size_t bodyAt)
+{
+    Received_Msg record;
+    switch (ReassembleSegment(frame, total, bodyAt, record))
+    {
+    case SegmentResult::kBad:
+        return false;
+    case SegmentResult::kWhole:
+        m_received.push_back(std::move(record));
+        return true;
+    default:
+        return true; // a repeat or a segment out of turn is ignored here
+    }
 }
 
 void CRVELK_IP_Message::Reset()

@@ -83,6 +83,16 @@ protected:
     // One whole frame; false when it is malformed and dropped.
     virtual bool TakeFrame(const std::uint8_t* frame, size_t total);
     bool TakeSegment(const std::uint8_t* frame, size_t total, size_t bodyAt);
+    // One data segment into its link's message; the record is filled when the message is whole.
+    enum class SegmentResult
+    {
+        kBad,       // malformed, or the message would pass what a data block holds
+        kOutOfTurn, // a repeat, or a segment that is not the next one
+        kPart,      // taken; more segments follow
+        kWhole,     // taken; the record holds the message
+    };
+    SegmentResult ReassembleSegment(const std::uint8_t* frame, size_t total, size_t bodyAt,
+                                    Received_Msg& record);
 
     std::deque<Received_Msg> m_received;
     std::uint8_t m_expected[3] = {1, 1, 1}; // 0xA2, 0xA1, 0xA3

@@ -2,6 +2,7 @@
 // and button ids are the same numbers the error handler's seam declares.
 #pragma once
 
+#include "general/user_info.h" // the message-box types and answers the error handler uses
 #include "platform/core/messages.h"
 
 #define WM_SETTEXT 0x000Cu
@@ -12,69 +13,15 @@
 #define BN_CLICKED 0u
 #define EN_CHANGE 0x0300u
 
-#ifndef IDOK
-#define IDOK 1
-#endif
-#ifndef IDCANCEL
-#define IDCANCEL 2
-#endif
 #define IDABORT 3
 #define IDRETRY 4
 #define IDIGNORE 5
-#ifndef IDYES
-#define IDYES 6
-#endif
-#ifndef IDNO
-#define IDNO 7
-#endif
 #define IDHELP 9
 
-#ifndef MB_OK
-#define MB_OK 0x00000000u
-#endif
-#ifndef MB_OKCANCEL
-#define MB_OKCANCEL 0x00000001u
-#endif
 #define MB_ABORTRETRYIGNORE 0x00000002u
-#ifndef MB_YESNOCANCEL
-#define MB_YESNOCANCEL 0x00000003u
-#endif
-#ifndef MB_YESNO
-#define MB_YESNO 0x00000004u
-#endif
 #define MB_RETRYCANCEL 0x00000005u
 #define MB_TYPEMASK 0x0000000Fu
-#ifndef MB_ICONHAND
-#define MB_ICONHAND 0x00000010u
-#endif
-#ifndef MB_ICONSTOP
-#define MB_ICONSTOP 0x00000010u
-#endif
-#ifndef MB_ICONERROR
-#define MB_ICONERROR 0x00000010u
-#endif
-#ifndef MB_ICONQUESTION
-#define MB_ICONQUESTION 0x00000020u
-#endif
-#ifndef MB_ICONEXCLAMATION
-#define MB_ICONEXCLAMATION 0x00000030u
-#endif
-#ifndef MB_ICONWARNING
-#define MB_ICONWARNING 0x00000030u
-#endif
-#ifndef MB_ICONINFORMATION
-#define MB_ICONINFORMATION 0x00000040u
-#endif
-#ifndef MB_ICONASTERISK
-#define MB_ICONASTERISK 0x00000040u
-#endif
 #define MB_ICONMASK 0x000000F0u
-#ifndef MB_DEFBUTTON1
-#define MB_DEFBUTTON1 0x00000000u
-#endif
-#ifndef MB_DEFBUTTON2
-#define MB_DEFBUTTON2 0x00000100u
-#endif
 #define MB_DEFBUTTON3 0x00000200u
 #define MB_DEFMASK 0x00000F00u
 #define MB_SYSTEMMODAL 0x00001000u
