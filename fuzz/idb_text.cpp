@@ -1,140 +1,84 @@
-// Feeds text IDB input to the reader: the struct-revision search, the file head and a block of
-// elements that file every field kind, a counted list, a record of variable length and a test
-// information. What reads is saved as text again, bound as an image and compared with itself.
-#include "kolm/dbh/dbh_framing_obj.h"
-#include "kolm/dbh/idb/dbh_idb_obj.h"
+// Feeds text IDB input to the real element classes: the first byte picks a class (a station-level
+// element of the registry, a unit element or a unit function DB), the second the struct revision (a
+// value past the last revision: the one the text's struct-revision search finds, else the newest),
+// the rest is the text. What reads is saved as text again, bound as an image and compared with itself.
+#include "kolm/dbh/elements/elements_common.h"
+#include "kolm/dbh/elements/unit_elements_connections.h"
+#include "kolm/dbh/elements/unit_elements_data.h"
+#include "kolm/dbh/elements/unit_elements_identity.h"
+#include "kolm/dbh/elements/unit_elements_main.h"
+#include "kolm/dbh/elements/unit_elements_passive.h"
+#include "kolm/dbh/elements/unit_elements_position.h"
 #include "kolm/dbh/file_com.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/storage.h"
+#include "kolm/dbh/unit_blocks.h"
 #include "general/error_handler.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
 
-const DBH_FieldDef g_allFields[] = {
-    {dbh_Value, 3, 1, "V1"},
-    {dbh_Value, 4, 2, "V2"},
-    {dbh_Value, 6, 4, "V4"},
-    {dbh_SignedValue, 10, 3, "S3"},
-    {dbh_Ascii, 13, 7, "A7"},
-    {dbh_Ascii, 20, 40, "A40"},
-    {dbh_Date, 60, 3, "Date"},
-    {dbh_Time, 63, 2, "Time"},
-    {dbh_ParameterId, 65, 4, "Par Id"},
-    {dbh_RU_ItemId, 69, 2, "Item Id"},
-    {dbh_Parameter, 71, 2, "P2"},
-    {dbh_Parameter, 73, 20, "P20", oms_kolm_struct_rev_7_0},
-};
-const DBH_SizeGate g_allGates[] = {{oms_kolm_struct_rev_7_0, 93}};
-const DBH_ElementDef g_allDef = {"Fuzz All Kinds", 73, g_allFields, g_allGates};
+using Create = CDBH_IDB_Element* (*)(CDBH_IDB_Obj* idb);
 
-class CFuzz_All : public CDBH_Record_Element
+template <class T> CDBH_IDB_Element* Make(CDBH_IDB_Obj* idb)
 {
-public:
-    using CDBH_Record_Element::CDBH_Record_Element;
-    const DBH_ElementDef& Def() const override { return g_allDef; }
+    return new T(idb);
+}
+
+// The classes of the unit function DBs, the unit elements first.
+const Create kUnitClasses[] = {
+    Make<CDBH_FDB_RevisionObj>,
+    Make<CDBH_FD_DataParametersObj>,
+    Make<CDBH_FD_DelayValue7_0_Obj>,
+    Make<CDBH_FD_IdentityObj>,
+    Make<CDBH_FD_InstallationStateObj>,
+    Make<CDBH_FD_MarketName_Obj>,
+    Make<CDBH_FD_PhysicalPositionObj>,
+    Make<CDBH_FD_ProdName_Obj>,
+    Make<CDBH_FD_ProductionObj>,
+    Make<CDBH_FD_SpecificThresholdMainObj>,
+    Make<CDBH_FD_SpecificThresholdSub_Obj>,
+    Make<CDBH_FD_Type8_0_Obj>,
+    Make<CDBH_FD_TypeObj>,
+    Make<CDBH_MF_CPRI_LinkConfiguration_Obj>,
+    Make<CDBH_MF_ConnectedUnits_Obj>,
+    Make<CDBH_MF_ConnectionData3_0_Obj>,
+    Make<CDBH_MF_ConnectionData8_0_Obj>,
+    Make<CDBH_MF_DependencyData3_0_Obj>,
+    Make<CDBH_MF_DependentRU_Info_Obj>,
+    Make<CDBH_MF_LocalRemoteButtonObj>,
+    Make<CDBH_MF_RUS_AntennaConfiguration_Obj>,
+    Make<CDBH_MF_Ring_Obj>,
+    Make<CDBH_MF_SystemInfo_MainObj>,
+    Make<CDBH_MF_TechnicianPresent_Obj>,
+    Make<CDBH_MF_TestObj>,
+    Make<CDBH_MF_Type3_0_Obj>,
+    Make<CDBH_MF_TypeMainObj>,
+    Make<CDBH_MF_Type_28_0_Obj>,
+    Make<CDBH_PF_PassiveDataObj>,
+    Make<CDBH_SF_SystemInfo_Obj>,
+    Make<CDBH_MFDB_Obj>,
+    Make<CDBH_SFDB_Obj>,
+    Make<CDBH_PFDB_Obj>,
 };
 
-const DBH_FieldDef g_listHead[] = {{dbh_Value, 3, 1, "No of Entries"}};
-const DBH_FieldDef g_listEntry[] = {{dbh_Value, 0, 1, "Id"}, {dbh_SignedValue, 1, 3, "Delay"}};
-const DBH_ListDef g_list = {3, 1, 4, 4, 3, g_listEntry, "Too many entries.", "noOfEntries <= MAX_NO_ENTRIES"};
-const DBH_ElementDef g_listDef = {"Fuzz List", 16, g_listHead};
-
-class CFuzz_List : public CDBH_Record_Element
+CDBH_IDB_Element* CreateClass(unsigned pick, CDBH_IDB_Obj* idb)
 {
-public:
-    using CDBH_Record_Element::CDBH_Record_Element;
-    const DBH_ElementDef& Def() const override { return g_listDef; }
-
-protected:
-    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type rev) override
-    {
-        return FileFields(file, g_listHead, 0, mode, rev) && FileList(file, g_list, 0, mode, rev);
-    }
-};
-
-const DBH_FieldDef g_varEntry[] = {{dbh_Value, 0, 2, "Value"}};
-const DBH_ListDef g_varList = {3, 1, 4, 2, 8, g_varEntry, "Too many values.", "noOfValues <= MAX_NO_VALUES"};
-const DBH_ElementDef g_varDef = {"Fuzz Variable", 20, g_listHead, {}, 20};
-
-class CFuzz_Variable : public CDBH_Record_Element
-{
-public:
-    using CDBH_Record_Element::CDBH_Record_Element;
-    const DBH_ElementDef& Def() const override { return g_varDef; }
-
-protected:
-    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type rev) override
-    {
-        return FileFields(file, g_listHead, 0, mode, rev) && FileList(file, g_varList, 0, mode, rev);
-    }
-    DWORD UsedLength(OMS_kolm_struct_rev_type) const override { return 4 + 2 * GetValue(3, 1); }
-};
-
-const DBH_ElementDef g_testDef = {"Fuzz Test", 3, {}, {}, 4096};
-
-class CFuzz_Test : public CDBH_Record_Element
-{
-public:
-    using CDBH_Record_Element::CDBH_Record_Element;
-    const DBH_ElementDef& Def() const override { return g_testDef; }
-
-protected:
-    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type) override
-    {
-        BYTE* cursor = m_bound.data + 3;
-        if (!FileTestInfo(file, &cursor, m_bound.data + m_bound.length, mode))
-            return false;
-        m_used = static_cast<DWORD>(cursor - m_bound.data);
-        return true;
-    }
-    DWORD UsedLength(OMS_kolm_struct_rev_type) const override { return m_used; }
-
-private:
-    DWORD m_used = 3;
-};
-
-class CFuzz_Block : public CDBH_IDB_Element
-{
-public:
-    using CDBH_IDB_Element::CDBH_IDB_Element;
-
-    bool Assign(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type rev, bool) override
-    {
-        CDBH_Cursor local = *cursor;
-        return AssignChild(&m_length, &local, rev, true) && AssignChild(&m_all, &local, rev, false) &&
-               AssignChild(&m_list, &local, rev, false) && AssignChild(&m_var, &local, rev, false) &&
-               AssignChild(&m_test, &local, rev, false) && VerifyBodyLength(m_length, local, rev, &m_unknown);
-    }
-    bool OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type rev) override
-    {
-        if (!FileDB_Start(file, "Fuzz Block", mode) || !CreateChild(&m_length, file, base, mode, rev))
-            return false;
-        *base = m_length->Bound().data;
-        if (!CreateChild(&m_all, file, base, mode, rev) || !CreateChild(&m_list, file, base, mode, rev) ||
-            !CreateChild(&m_var, file, base, mode, rev) || !CreateChild(&m_test, file, base, mode, rev))
-            return false;
-        if (mode == DBH_WRITE_MODE)
-            return true;
-        return FileVerifyBodyLength(file, StorageGetNextFreePos(*base), m_length->Bound().data, rev, mode);
-    }
-    bool CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType funcType) override
-    {
-        return CDBH_IDB_Element::CompareElement(*other, diffs, funcType);
-    }
-
-    CDBH_Length_Obj* m_length = nullptr;
-    CFuzz_All* m_all = nullptr;
-    CFuzz_List* m_list = nullptr;
-    CFuzz_Variable* m_var = nullptr;
-    CFuzz_Test* m_test = nullptr;
-    CDBH_UnknownData_Obj* m_unknown = nullptr;
-};
+    const auto station = DBH_StationElements();
+    const unsigned count = static_cast<unsigned>(station.size() + std::size(kUnitClasses));
+    pick %= count;
+    if (pick < station.size())
+        return station[pick].create(idb);
+    return kUnitClasses[pick - station.size()](idb);
+}
 
 std::string g_inputPath;
 
@@ -158,41 +102,53 @@ const std::string& InputPath()
     return g_inputPath;
 }
 
-void RunOne(const std::string& path)
+void RunOne(const std::string& path, unsigned pick, unsigned revision)
 {
     FilehObj* file = nullptr;
-    if (PrepareFileRead(&file, path.c_str()) != oms_kolm_result_ok)
-        return;
-    OMS_kolm_struct_rev_type rev = FileGetKolm_DB_StructRev(file);
-    ExitFile(&file);
-    if (rev == oms_kolm_struct_rev_unknown)
-        rev = oms_kolm_struct_rev_55_0;
+    OMS_kolm_struct_rev_type rev = static_cast<OMS_kolm_struct_rev_type>(revision);
+    if (revision >= oms_kolm_struct_rev_unknown)
+    {
+        if (PrepareFileRead(&file, path.c_str()) != oms_kolm_result_ok)
+            return;
+        rev = FileGetKolm_DB_StructRev(file);
+        ExitFile(&file);
+        if (rev == oms_kolm_struct_rev_unknown)
+            rev = oms_kolm_struct_rev_55_0;
+    }
 
     if (PrepareFileRead(&file, path.c_str()) != oms_kolm_result_ok)
         return;
     CDBH_IDB_Obj idb;
-    CFuzz_Block block(&idb);
+    std::unique_ptr<CDBH_IDB_Element> element(CreateClass(pick, &idb));
     BYTE* base = nullptr;
-    const bool read = FileIDB_FileHead(file, DBH_READ_MODE) && block.Open(file, &base, rev);
+    const bool read = FileIDB_FileHead(file, DBH_READ_MODE) && element->Open(file, &base, rev);
     if (read)
         IsEmptyFile(file);
     ExitFile(&file);
     if (!read || base == nullptr)
+    {
+        if (base != nullptr)
+            StorageFree(base);
         return;
+    }
 
     if (PrepareFileWrite(&file, "/dev/null") == oms_kolm_result_ok)
     {
         FileIDB_FileHead(file, DBH_WRITE_MODE);
-        block.Save(file, &base, rev);
+        BYTE* bound = base;
+        element->Save(file, &bound, rev);
         ExitFile(&file);
     }
-    CFuzz_Block bound(&idb);
+    std::unique_ptr<CDBH_IDB_Element> again(CreateClass(pick, &idb));
     CDBH_Cursor cursor{base, StorageGetNextFreePos(base)};
-    if (bound.Assign(&cursor, rev, false))
+    if (again->Assign(&cursor, rev, false))
     {
         DBH_DiffList diffs;
-        block.CompareElement(&bound, diffs, static_cast<FuncType>(6));
+        element->CompareElement(again.get(), diffs, static_cast<FuncType>(6));
     }
+    element.reset();
+    again.reset();
+    StorageFree(base);
 }
 
 } // namespace
@@ -209,14 +165,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)created;
+    if (size < 2)
+        return 0;
     const std::string& path = InputPath();
     FILE* out = fopen(path.c_str(), "wb");
     if (out == nullptr)
         return 0;
-    fwrite(data, 1, size, out);
+    fwrite(data + 2, 1, size - 2, out);
     fclose(out);
     DBH_ResetModuleState();
-    RunOne(path);
+    RunOne(path, data[0], data[1]);
     DBH_ResetModuleState();
     return 0;
 }

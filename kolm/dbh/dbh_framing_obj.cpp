@@ -8,7 +8,7 @@ namespace
 
 constexpr DWORD FRAMING_FIELD_SIZE = 2;
 
-const DBH_ElementDef g_unknownDataDef = {nullptr, 3, {}};
+const DBH_ElementDef g_unknownDataDef = {nullptr, 3, DBH_ALWAYS, {}};
 
 // Reading reserves the field's 2 bytes; both modes file its one line through fileField.
 template <class FileField>

@@ -5,33 +5,27 @@
 // How an element class is written
 // -------------------------------
 // * An ordinary element derives from CDBH_Record_Element (dbh_record_element.h) and declares its record
-//   as data, one row a field in the order of its text lines:
+//   as data: a DBH_ElementDef with its rows for the one field engine (element_fields.h), one row a
+//   field in the order of its text lines, each row a named constant that the accessors use too:
 //
-//       const DBH_FieldDef s_gpsFields[] = {
-//           {dbh_Value, 3, 1, "GPS present"},
-//           {dbh_Value, 4, 2, "GPS RX delay"},
-//           {dbh_Value, 6, 2, "GPS RX DXU delay"},
-//       };
-//       const DBH_ElementDef s_gpsDef = {"Kolm GPS Data", 8, s_gpsFields};
-//
-//       class CDBH_Kolm_GPS_Data_Obj : public CDBH_Record_Element
-//       {
-//       public:
-//           using CDBH_Record_Element::CDBH_Record_Element;
-//           const DBH_ElementDef& Def() const override { return s_gpsDef; }
-//       };
+//       constexpr DBH_FieldRow GPS_Present = DBH_Value(3, 1, "GPS present");
+//       constexpr DBH_FieldRow GPS_RX_Delay = DBH_Value(4, 2, "GPS RX delay");
+//       constexpr DBH_FieldRow kGpsRows[] = {GPS_Present, GPS_RX_Delay};
+//       constexpr DBH_ElementDef kGps{"Kolm GPS Data", 6, DBH_ALWAYS, kGpsRows};
+//       DBH_DECLARE_TABLE_ELEMENT(CDBH_Kolm_GPS_Data_Obj);   // in the header
+//       DBH_DEFINE_ELEMENT(CDBH_Kolm_GPS_Data_Obj, kGps)     // in the source
 //
 //   Offsets count from the Element ID byte; the record size is the fixed record size (header
-//   included). Rows may carry the revision from which the field exists; DBH_ElementDef::sizeGates give
-//   the record size by revision (the Element-Length gates), workBufferLimit > 0 makes the record one of
-//   variable length, read through the zeroed work buffer and reserved at exactly the bytes it filled
-//   (below 3:0 at no less than its record size, the step of the blocks' fixed-size walk there).
-//   That one class serves reading and writing the text IDB; Assign, the element header and the length
-//   check are the base's.
-// * Irregular classes override OpenSaveFields (counted lists with FileList, conditional parts, records
-//   filed out of byte order, each through FileFields/FileField at an offset) and, for a variable record,
-//   UsedLength. Those that compare their record override CompareElement with CompareFields and the
-//   field comparisons of this class, each given DBH_Views of the two records.
+//   included). Rows may carry the revision from which the field exists (DBH_From). A workBufferLimit
+//   > 0 makes the record one of variable length, read through the zeroed work buffer and reserved at
+//   exactly the bytes its rows filled (below 3:0 at no less than its record size, the step of the
+//   blocks' fixed-size walk there). The base files the rows in both directions; Assign, the element
+//   header and the length check are the base's too.
+// * Irregular classes override OpenSaveFields only for what rows cannot say (labels chosen from the
+//   record, parts filed on a condition, entries walked by their own lengths), filing their rows
+//   through FileRows; a class whose entries are walked by their own lengths also answers UsedLength.
+//   Those that compare their record override CompareElement with CompareFields and the field
+//   comparisons of this class, each given DBH_Views of the two records.
 // * Every read and write of a field goes through the element's bound extent (m_bound, dbh_extent.h):
 //   an element knows where its bytes start and how many it was bound with. Bytes past the extent read
 //   as zeros, and writes past it are refused, so an element bound by a short Element Length, or one

@@ -7,63 +7,6 @@
 #include <cstring>
 #include <vector>
 
-namespace
-{
-
-WORD KindWidth(const DBH_FieldDef& row)
-{
-    switch (row.kind)
-    {
-    case dbh_Date:
-        return 3;
-    case dbh_Time:
-    case dbh_RU_ItemId:
-        return 2;
-    case dbh_ParameterId:
-        return 4;
-    default:
-        return row.width;
-    }
-}
-
-bool FileByKind(FilehObj* file, DBH_FieldKind kind, BYTE* data, WORD width, const char* label, int mode)
-{
-    switch (kind)
-    {
-    case dbh_Value:
-        return FileValue(file, data, width, label, mode);
-    case dbh_SignedValue:
-        return FileSignedValue(file, data, width, label, mode);
-    case dbh_Ascii:
-        return FileAscii(file, data, width, label, mode);
-    case dbh_Date:
-        return FileDate(file, data, label, mode);
-    case dbh_Time:
-        return FileTime(file, data, label, mode);
-    case dbh_ParameterId:
-        return FileParameterId(file, data, label, mode);
-    case dbh_RU_ItemId:
-        return FileRU_ItemId(file, data, label, mode);
-    case dbh_Parameter:
-        return FileParameter(file, data, width, label, mode);
-    }
-    return false;
-}
-
-} // namespace
-
-WORD CDBH_Record_Element::RecordSize(OMS_kolm_struct_rev_type structRev) const
-{
-    const DBH_ElementDef& def = Def();
-    WORD size = def.recordSize;
-    for (const DBH_SizeGate& gate : def.sizeGates)
-    {
-        if (structRev >= gate.fromRev)
-            size = gate.recordSize;
-    }
-    return size;
-}
-
 bool CDBH_Record_Element::Assign(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type structRev, bool fixedSize)
 {
     VELK_TRACE_FUNCTION("CDBH_Record_Element::Assign()");
@@ -154,7 +97,7 @@ bool CDBH_Record_Element::CompareElement(CDBH_IDB_Element* /*other*/, DBH_DiffLi
 bool CDBH_Record_Element::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Record_Element::OpenSaveFields()");
-    if (!FileFields(file, Def().fields, 0, mode, structRev) || VELK_FAILED())
+    if (!FileRows(file, Def().rows, mode, structRev) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }
@@ -164,71 +107,42 @@ DWORD CDBH_Record_Element::UsedLength(OMS_kolm_struct_rev_type /*structRev*/) co
     return m_filedEnd;
 }
 
-bool CDBH_Record_Element::FileFields(FilehObj* file, std::span<const DBH_FieldDef> rows, DWORD baseOffset,
-                                     int mode, OMS_kolm_struct_rev_type structRev)
-{
-    VELK_TRACE_FUNCTION("CDBH_Record_Element::FileFields()");
-    for (const DBH_FieldDef& row : rows)
-    {
-        if (structRev < row.fromRev)
-            continue;
-        if (!FileField(file, row, baseOffset, mode) || VELK_FAILED())
-            DBH_FAILURE_RETURN(false);
-    }
-    VELK_RETURN(true);
-}
-
-bool CDBH_Record_Element::FileField(FilehObj* file, const DBH_FieldDef& row, DWORD baseOffset, int mode)
-{
-    VELK_TRACE_FUNCTION("CDBH_Record_Element::FileField()");
-    const DWORD offset = baseOffset + row.offset;
-    const WORD width = KindWidth(row);
-    if (mode != DBH_WRITE_MODE)
-    {
-        if (!m_bound.Contains(offset, width))
-        {
-            DBH_FILE_ERROR(file, DBH_NO_ROOM_TEXT);
-            DBH_FAILURE_RETURN(false);
-        }
-        if (!FileByKind(file, row.kind, m_bound.data + offset, width, row.label, mode) || VELK_FAILED())
-            DBH_FAILURE_RETURN(false);
-        m_filedEnd = std::max(m_filedEnd, offset + width);
-        VELK_RETURN(true);
-    }
-    // Writing reads the field through the extent: what lies past the bound bytes is written as zeros.
-    BYTE* data = m_bound.Contains(offset, width) ? m_bound.data + offset : nullptr;
-    std::vector<BYTE> scratch;
-    if (data == nullptr)
-    {
-        scratch.resize(std::max<WORD>(width, 1));
-        m_bound.Read(offset, width, scratch.data());
-        data = scratch.data();
-    }
-    if (!FileByKind(file, row.kind, data, width, row.label, mode) || VELK_FAILED())
-        DBH_FAILURE_RETURN(false);
-    VELK_RETURN(true);
-}
-
-bool CDBH_Record_Element::FileList(FilehObj* file, const DBH_ListDef& list, DWORD baseOffset, int mode,
+bool CDBH_Record_Element::FileRows(FilehObj* file, std::span<const DBH_FieldRow> rows, int mode,
                                    OMS_kolm_struct_rev_type structRev)
 {
-    VELK_TRACE_FUNCTION("CDBH_Record_Element::FileList()");
-    const DWORD count = m_bound.GetValue(baseOffset + list.countOffset, list.countWidth);
-    if (count > list.maxEntries)
+    VELK_TRACE_FUNCTION("CDBH_Record_Element::FileRows()");
+    BYTE* data = m_bound.data;
+    DWORD length = m_bound.length;
+    const WORD recordSize = Def().recordSize;
+    std::vector<BYTE> padded;
+    if (mode == DBH_WRITE_MODE && length < recordSize)
     {
-        if (mode != DBH_WRITE_MODE)
-            DBH_FILE_ERROR(file, list.tooManyText);
-        else
-            VELK_DATA_ERROR(list.maxCheckText);
+        padded.assign(recordSize, 0);
+        m_bound.Read(0, recordSize, padded.data());
+        data = padded.data();
+        length = recordSize;
+    }
+    const BYTE* reached = data;
+    const DBH_RowBytes bytes{data, data + length, data + m_bound.length, &reached};
+    if (!DBH_FileRows(file, bytes, rows.data(), rows.size(), mode, structRev) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    }
-    for (DWORD i = 0; i < count; ++i)
-    {
-        const DWORD entry = baseOffset + list.firstEntryOffset + i * list.entrySize;
-        if (!FileFields(file, list.entryFields, entry, mode, structRev) || VELK_FAILED())
-            DBH_FAILURE_RETURN(false);
-    }
+    if (mode != DBH_WRITE_MODE)
+        m_filedEnd = std::max(m_filedEnd, static_cast<DWORD>(reached - data));
     VELK_RETURN(true);
+}
+
+void CDBH_Record_Element::GetText(const DBH_FieldRow& field, char* text, DWORD entry) const
+{
+    m_bound.Read(entry + field.offset, field.width, reinterpret_cast<BYTE*>(text));
+    text[field.width] = '\0';
+}
+
+bool CDBH_Record_Element::SetText(const DBH_FieldRow& field, const char* text, DWORD entry)
+{
+    std::vector<BYTE> bytes(field.width, 0);
+    for (WORD i = 0; i < field.width && text[i] != '\0'; ++i)
+        bytes[i] = static_cast<BYTE>(text[i]);
+    return m_bound.Write(entry + field.offset, field.width, bytes.data());
 }
 
 bool CDBH_Record_Element::CompareFields(const CDBH_Record_Element& other,

@@ -86,10 +86,17 @@ bool DBH_FileField(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldR
     VELK_RETURN(true);
 }
 
-bool DBH_FileRows(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldRow* rows, std::size_t n,
+bool DBH_FileRows(FilehObj* file, const DBH_RowBytes& bytes, const DBH_FieldRow* rows, std::size_t n,
                   int mode, OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("DBH_FileRows()");
+    BYTE* const base = bytes.base;
+    const BYTE* const end = bytes.end;
+    auto reach = [&bytes](const BYTE* fieldEnd)
+    {
+        if (bytes.reached != nullptr && fieldEnd > *bytes.reached)
+            *bytes.reached = fieldEnd;
+    };
     for (std::size_t r = 0; r < n; ++r)
     {
         const DBH_FieldRow& row = rows[r];
@@ -103,36 +110,47 @@ bool DBH_FileRows(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldRo
             continue;
         }
         DWORD count = row.max;
+        // A fixed repetition is part of the record's layout; a counted list is only what its count names.
+        const BYTE* entriesEnd = end;
         if (row.op == DBH_FieldOp::List)
         {
             const DBH_FieldRow countRow = DBH_Value(row.offset, row.width, row.label);
             if (!DBH_FileField(file, base, end, countRow, mode) || VELK_FAILED())
                 DBH_FAILURE_RETURN(false);
+            reach(base + row.offset + row.width);
             count = dbh_core::BytesToDWORD(base + row.offset, row.width);
             if (count > row.max)
             {
                 DBH_ReportCount(file, mode, row.readError, row.writeCheck);
                 DBH_FAILURE_RETURN(false);
             }
+            entriesEnd = bytes.listEnd;
         }
         else if (row.op != DBH_FieldOp::Repeat)
         {
             if (!DBH_FileField(file, base, end, row, mode) || VELK_FAILED())
                 DBH_FAILURE_RETURN(false);
+            reach(base + row.offset + row.width);
             continue;
         }
         // Every entry the count names must lie within the element before the first is filed.
-        if (!HasRoom(base, row.first, end, count * row.entrySize))
+        if (!HasRoom(base, row.first, entriesEnd, count * row.entrySize))
         {
             DBH_ReportNoRoom(file, mode);
             DBH_FAILURE_RETURN(false);
         }
         for (DWORD i = 0; i < count; ++i)
         {
-            BYTE* entry = base + row.first + i * row.entrySize;
-            if (!DBH_FileRows(file, entry, end, row.entry, row.entryRows, mode, structRev) || VELK_FAILED())
+            const DBH_RowBytes entry{base + row.first + i * row.entrySize, end, bytes.listEnd, bytes.reached};
+            if (!DBH_FileRows(file, entry, row.entry, row.entryRows, mode, structRev) || VELK_FAILED())
                 DBH_FAILURE_RETURN(false);
         }
     }
     VELK_RETURN(true);
+}
+
+bool DBH_FileRows(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldRow* rows, std::size_t n,
+                  int mode, OMS_kolm_struct_rev_type structRev)
+{
+    return DBH_FileRows(file, DBH_RowBytes{base, end, end}, rows, n, mode, structRev);
 }

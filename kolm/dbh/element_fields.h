@@ -2,6 +2,9 @@
 // (a field, a counted list of entries, a fixed repetition of entries, a comment before an entry),
 // one row a line in the order in which the text files them, and one interpreter files the table in
 // both directions. The rows are the format; code outside the tables holds only what a row cannot say.
+// Every field row is a named constant in its element's header (one namespace per table), the handle
+// by which the accessors read and write the field in a bound element (CDBH_Record_Element::GetValue
+// and its siblings), so no offset is written twice.
 //
 // Every row is filed within the bytes given to the interpreter: a field, list or entry that would
 // pass their end is refused (in read mode an IDB file error, in write mode a recoverable failure)
@@ -109,6 +112,16 @@ constexpr DBH_FieldRow DBH_List(WORD countOffset, const char* countLabel, WORD m
                         readError,
                         writeCheck};
 }
+// A counted list whose count is the named field count.
+template <std::size_t N>
+constexpr DBH_FieldRow DBH_List(const DBH_FieldRow& count, WORD max, WORD first, WORD entrySize,
+                                const DBH_FieldRow (&entry)[N], const char* readError, const char* writeCheck)
+{
+    DBH_FieldRow row =
+        DBH_List(count.offset, count.label, max, first, entrySize, entry, readError, writeCheck);
+    row.width = count.width;
+    return row;
+}
 template <std::size_t N>
 constexpr DBH_FieldRow DBH_Repeat(WORD count, WORD first, WORD entrySize, const DBH_FieldRow (&entry)[N])
 {
@@ -131,6 +144,22 @@ constexpr DBH_FieldRow DBH_From(OMS_kolm_struct_rev_type rev, DBH_FieldRow row)
     row.fromRev = rev;
     return row;
 }
+
+// The bytes rows are filed in: every field within [base, end), and the entries of a counted list
+// within [base, listEnd), the bytes the record really holds. The two ends differ only when a record
+// bound by a short Element Length is written from a zero-padded copy: a fixed field missing from the
+// record then writes as zero, but a count whose entries are not there fails instead of writing zeros
+// that the record never held. reached, when set, is moved on to the end of every field filed.
+struct DBH_RowBytes
+{
+    BYTE* base;
+    const BYTE* end;
+    const BYTE* listEnd;
+    const BYTE** reached = nullptr;
+};
+
+bool DBH_FileRows(FilehObj* file, const DBH_RowBytes& bytes, const DBH_FieldRow* rows, std::size_t n,
+                  int mode, OMS_kolm_struct_rev_type structRev);
 
 // Files rows[0..n) at base, within [base, end), in the given mode and struct revision.
 bool DBH_FileRows(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldRow* rows, std::size_t n,

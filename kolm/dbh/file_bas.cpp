@@ -12,8 +12,8 @@
 namespace
 {
 
-constexpr WORD ASCII_PIECE = 30;
-constexpr WORD PARAMETER_PIECE = 16;
+constexpr WORD ASCII_CHUNK = 30;
+constexpr WORD PARAMETER_CHUNK = 16;
 constexpr size_t VALUE_COLUMN = 10;
 
 // The C runtime's white space in the "C" locale: blank, tab, LF, vertical tab, form feed, CR.
@@ -47,7 +47,7 @@ bool WriteFieldLine(FilehObj* file, const char* value, const char* label)
 
 bool WriteQuoted(FilehObj* file, const BYTE* data, WORD width, bool continued)
 {
-    char line[ASCII_PIECE + 4];
+    char line[ASCII_CHUNK + 4];
     line[0] = '"';
     AsciiCharToStr(data, width, line + 1);
     size_t at = strlen(line);
@@ -401,7 +401,7 @@ bool ReadAscii(FilehObj* file, BYTE* data, WORD data_len)
             read_data += static_cast<DWORD>(n);
             continue;
         }
-        // An empty piece after text is what older files hold where the rest of the field was zero
+        // An empty chunk after text is what older files hold where the rest of the field was zero
         // bytes; it adds nothing, and the rest of the field is filled with blanks below.
         if (read_data > 0)
             continue;
@@ -605,7 +605,7 @@ bool WriteAscii(FilehObj* file, const BYTE* data, WORD data_len, const char* lab
 {
     VELK_TRACE_FUNCTION("WriteAscii()");
     char* value = DBH_State().valueBuffer;
-    if (data_len <= ASCII_PIECE || data[0] == 0)
+    if (data_len <= ASCII_CHUNK || data[0] == 0)
     {
         value[0] = '"';
         if (data_len > 0)
@@ -619,23 +619,23 @@ bool WriteAscii(FilehObj* file, const BYTE* data, WORD data_len, const char* lab
             DBH_FAILURE_RETURN(false);
         VELK_RETURN(true);
     }
-    WORD pieces = data_len / ASCII_PIECE;
-    WORD rest = data_len % ASCII_PIECE;
+    WORD chunks = data_len / ASCII_CHUNK;
+    WORD rest = data_len % ASCII_CHUNK;
     if (rest == 0)
-        rest = ASCII_PIECE;
+        rest = ASCII_CHUNK;
     else
-        ++pieces;
+        ++chunks;
     if (!WriteLongFieldHead(file, label) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    for (WORD i = 0; i < pieces; ++i)
+    for (WORD i = 0; i < chunks; ++i)
     {
-        const BYTE* piece = data + ASCII_PIECE * i;
-        const WORD length = (i + 1 == pieces) ? rest : ASCII_PIECE;
-        // The text ends with the piece that holds the first zero byte, so that the file reads back:
-        // an empty piece after it would be refused by older readers.
-        const bool holdsZero = memchr(piece, 0, length) != nullptr;
-        const bool last = holdsZero || i + 1 == pieces;
-        if (!WriteQuoted(file, piece, length, !last) || VELK_FAILED())
+        const BYTE* chunk = data + ASCII_CHUNK * i;
+        const WORD length = (i + 1 == chunks) ? rest : ASCII_CHUNK;
+        // The text ends with the chunk that holds the first zero byte, so that the file reads back:
+        // an empty chunk after it would be refused by older readers.
+        const bool holdsZero = memchr(chunk, 0, length) != nullptr;
+        const bool last = holdsZero || i + 1 == chunks;
+        if (!WriteQuoted(file, chunk, length, !last) || VELK_FAILED())
             DBH_FAILURE_RETURN(false);
         if (last)
             break;
@@ -648,14 +648,14 @@ bool WriteAscii(FilehObj* file, const BYTE* data, WORD data_len, const char* lab
 bool WriteParameter(FilehObj* file, const BYTE* data, WORD data_len, const char* label)
 {
     VELK_TRACE_FUNCTION("WriteParameter()");
-    WORD pieces = data_len / PARAMETER_PIECE;
-    WORD rest = data_len % PARAMETER_PIECE;
+    WORD chunks = data_len / PARAMETER_CHUNK;
+    WORD rest = data_len % PARAMETER_CHUNK;
     if (rest == 0)
-        rest = PARAMETER_PIECE;
+        rest = PARAMETER_CHUNK;
     else
-        ++pieces;
+        ++chunks;
     char* value = DBH_State().valueBuffer;
-    if (pieces == 1)
+    if (chunks == 1)
     {
         if (!ParameterCharToStr(data, data_len, value) || VELK_FAILED())
             DBH_FAILURE_RETURN(false);
@@ -665,12 +665,12 @@ bool WriteParameter(FilehObj* file, const BYTE* data, WORD data_len, const char*
     }
     if (!WriteLongFieldHead(file, label) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    for (WORD i = 0; i < pieces; ++i)
+    for (WORD i = 0; i < chunks; ++i)
     {
-        const WORD length = (i + 1 == pieces) ? rest : PARAMETER_PIECE;
-        if (!ParameterCharToStr(data + PARAMETER_PIECE * i, length, value) || VELK_FAILED())
+        const WORD length = (i + 1 == chunks) ? rest : PARAMETER_CHUNK;
+        if (!ParameterCharToStr(data + PARAMETER_CHUNK * i, length, value) || VELK_FAILED())
             DBH_FAILURE_RETURN(false);
-        if (i + 1 != pieces)
+        if (i + 1 != chunks)
             strcat(value, "-");
         if (!FilehFileWriteLine(file, value) || VELK_FAILED())
             DBH_FAILURE_RETURN(false);

@@ -166,7 +166,8 @@ OMS_kolm_bool_type SignedValueStrToChar(const char* text, BYTE* field, WORD widt
     // The magnitude has width-1 bytes; a larger one is refused rather than cut.
     if (!FitsWidth(magnitude, static_cast<WORD>(width - 1)))
         VELK_RETURN(oms_kolm_bool_false);
-    field[0] = negative ? '-' : '+';
+    // Zero has one form, also when its text was "-0" or a lone "-".
+    field[0] = negative && magnitude != 0 ? '-' : '+';
     DWORDToBytes(magnitude, field + 1, static_cast<WORD>(width - 1));
     VELK_RETURN(oms_kolm_bool_true);
 }

@@ -4,43 +4,44 @@ namespace
 {
 
 constexpr DBH_FieldRow kInletInfoRows[] = {
-    DBH_Comment("Inlet Info"),   DBH_Value(0, 1, "Inlet no"),       DBH_Value(1, 1, "Closing/Breaking (0/1)"),
-    DBH_Value(2, 1, "Alarm Id"), DBH_Value(3, 1, "Alarm Severity"), DBH_Ascii(4, 62, "Alarm Data"),
+    DBH_Comment("Inlet Info"), DBH_InletInfo::Inlet_no,       DBH_InletInfo::Closing_Breaking_0_1,
+    DBH_InletInfo::Alarm_Id,   DBH_InletInfo::Alarm_Severity, DBH_InletInfo::Alarm_Data,
 };
 constexpr DBH_FieldRow kExternalAlarmsRows[] = {
-    DBH_List(3, "Number of Entries", 16, 4, 66, kInletInfoRows, "Too much Inlet Info.",
+    DBH_List(DBH_ExternalAlarms::Number_of_Entries, 16, 4, 66, kInletInfoRows, "Too much Inlet Info.",
              "no_of_entries <= MAX_INLET_INFO"),
 };
 constexpr DBH_FieldRow kExternalAlarmsRE_Rows[] = {
-    DBH_List(3, "Number of Entries", 32, 4, 66, kInletInfoRows, "Too much Inlet Info.",
+    DBH_List(DBH_ExternalAlarmsRE::Number_of_Entries, 32, 4, 66, kInletInfoRows, "Too much Inlet Info.",
              "no_of_entries <= MAX_INLET_RE_INFO"),
 };
 constexpr DBH_FieldRow kARAE_InletInfoRows[] = {
     DBH_Comment("Inlet Info"),
-    DBH_Value(0, 1, "Inlet no"),
-    DBH_Value(1, 1, "Closing/Breaking (0/1)"),
-    DBH_Value(2, 1, "ARAE functionality"),
-    DBH_Value(3, 1, "ARAE fault class"),
-    DBH_Value(4, 1, "ARAE antenna inst no"),
+    DBH_ARAE_InletInfo::Inlet_no,
+    DBH_ARAE_InletInfo::Closing_Breaking_0_1,
+    DBH_ARAE_InletInfo::ARAE_functionality,
+    DBH_ARAE_InletInfo::ARAE_fault_class,
+    DBH_ARAE_InletInfo::ARAE_antenna_inst_no,
 };
 constexpr DBH_FieldRow kARAE_SupervisionRows[] = {
-    DBH_List(3, "Number of Entries", 16, 4, 5, kARAE_InletInfoRows, "Too much ARAE Inlet Info.",
-             "noOfEntries <= MAX_INLET_INFO"),
+    DBH_List(DBH_ARAE_Supervision::Number_of_Entries, 16, 4, 5, kARAE_InletInfoRows,
+             "Too much ARAE Inlet Info.", "noOfEntries <= MAX_INLET_INFO"),
 };
 
-constexpr DBH_TableSpec kExternalAlarms{"Kolm External Alarm", 1060, oms_kolm_struct_rev_3_0,
-                                        kExternalAlarmsRows};
+constexpr DBH_ElementDef kExternalAlarms{"Kolm External Alarm", 1060, oms_kolm_struct_rev_3_0,
+                                         kExternalAlarmsRows};
 // The family checks the length from 3:0 on; its elements exist only from 35:0, so always.
-constexpr DBH_TableSpec kExternalAlarmsRE{"Kolm External Alarm", 2116, DBH_ALWAYS, kExternalAlarmsRE_Rows};
-constexpr DBH_TableSpec kARAE_Supervision{"Kolm ARAE Supervision 4:0", 84, DBH_ALWAYS, kARAE_SupervisionRows};
+constexpr DBH_ElementDef kExternalAlarmsRE{"Kolm External Alarm", 2116, DBH_ALWAYS, kExternalAlarmsRE_Rows};
+constexpr DBH_ElementDef kARAE_Supervision{"Kolm ARAE Supervision 4:0", 84, DBH_ALWAYS,
+                                           kARAE_SupervisionRows};
 
 } // namespace
 
 // ---- named record elements ----
 
-CDBH_Named_Record_Element::CDBH_Named_Record_Element(CDBH_IDB_Obj* idb, const DBH_TableSpec& spec,
+CDBH_Named_Record_Element::CDBH_Named_Record_Element(CDBH_IDB_Obj* idb, const DBH_ElementDef& def,
                                                      const char* name)
-    : CDBH_Record_Element(idb), m_def(DBH_MakeElementDef(spec))
+    : CDBH_Record_Element(idb), m_def(def)
 {
     SetName(name);
 }
@@ -62,17 +63,6 @@ bool CDBH_Kolm_External_Alarms_Obj::FileInletInfo(FilehObj* file, BYTE* entry, i
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_External_Alarms_Obj::FileInletInfo()");
     if (!DBH_FileRows(file, entry, entry + 66, kInletInfoRows, mode, oms_kolm_struct_rev_base) ||
-        VELK_FAILED())
-        DBH_FAILURE_RETURN(false);
-    VELK_RETURN(true);
-}
-
-bool CDBH_Kolm_External_Alarms_Obj::OpenSaveFields(FilehObj* file, int mode,
-                                                   OMS_kolm_struct_rev_type structRev)
-{
-    VELK_TRACE_FUNCTION("CDBH_Kolm_External_Alarms_Obj::OpenSaveFields()");
-    if (!DBH_FileRecordRows(file, m_bound, kExternalAlarms.recordSize, kExternalAlarms.rows, mode,
-                            structRev) ||
         VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
@@ -112,17 +102,6 @@ bool CDBH_Kolm_External_alarms_35_0_Obj::FileInletInfo(FilehObj* file, BYTE* ent
     VELK_RETURN(true);
 }
 
-bool CDBH_Kolm_External_alarms_35_0_Obj::OpenSaveFields(FilehObj* file, int mode,
-                                                        OMS_kolm_struct_rev_type structRev)
-{
-    VELK_TRACE_FUNCTION("CDBH_Kolm_External_alarms_35_0_Obj::OpenSaveFields()");
-    if (!DBH_FileRecordRows(file, m_bound, kExternalAlarmsRE.recordSize, kExternalAlarmsRE.rows, mode,
-                            structRev) ||
-        VELK_FAILED())
-        DBH_FAILURE_RETURN(false);
-    VELK_RETURN(true);
-}
-
 CDBH_Kolm_External_Alarms_RE1_Obj::CDBH_Kolm_External_Alarms_RE1_Obj(CDBH_IDB_Obj* idb)
     : CDBH_Kolm_External_alarms_35_0_Obj(idb)
 {
@@ -152,17 +131,6 @@ bool CDBH_Kolm_ARAE_Supervision_4_0_Obj::FileARAE_InletInfo(FilehObj* file, BYTE
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_ARAE_Supervision_4_0_Obj::FileARAE_InletInfo()");
     if (!DBH_FileRows(file, entry, entry + 5, kARAE_InletInfoRows, mode, oms_kolm_struct_rev_base) ||
-        VELK_FAILED())
-        DBH_FAILURE_RETURN(false);
-    VELK_RETURN(true);
-}
-
-bool CDBH_Kolm_ARAE_Supervision_4_0_Obj::OpenSaveFields(FilehObj* file, int mode,
-                                                        OMS_kolm_struct_rev_type structRev)
-{
-    VELK_TRACE_FUNCTION("CDBH_Kolm_ARAE_Supervision_4_0_Obj::OpenSaveFields()");
-    if (!DBH_FileRecordRows(file, m_bound, kARAE_Supervision.recordSize, kARAE_Supervision.rows, mode,
-                            structRev) ||
         VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);

@@ -15,7 +15,7 @@ public:
     const CString& GetName() const { return m_name; }
 
 protected:
-    CDBH_Named_Record_Element(CDBH_IDB_Obj* idb, const DBH_TableSpec& spec, const char* name);
+    CDBH_Named_Record_Element(CDBH_IDB_Obj* idb, const DBH_ElementDef& def, const char* name);
     void SetName(const char* name);
 
     CString m_name;
@@ -32,9 +32,6 @@ public:
 
     // Files one inlet entry (its blank line and comment first in write mode).
     bool FileInletInfo(FilehObj* file, BYTE* entry, int mode);
-
-protected:
-    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;
 };
 
 class CDBH_Kolm_External_Alarms_5_0_Obj : public CDBH_Kolm_External_Alarms_Obj
@@ -62,9 +59,6 @@ public:
     explicit CDBH_Kolm_External_alarms_35_0_Obj(CDBH_IDB_Obj* idb);
 
     bool FileInletInfo(FilehObj* file, BYTE* entry, int mode);
-
-protected:
-    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;
 };
 
 class CDBH_Kolm_External_Alarms_RE1_Obj : public CDBH_Kolm_External_alarms_35_0_Obj
@@ -92,9 +86,6 @@ public:
     explicit CDBH_Kolm_ARAE_Supervision_4_0_Obj(CDBH_IDB_Obj* idb);
 
     bool FileARAE_InletInfo(FilehObj* file, BYTE* entry, int mode);
-
-protected:
-    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;
 };
 
 class CDBH_Kolm_ARAE_Supervision_5_0_Obj : public CDBH_Kolm_ARAE_Supervision_4_0_Obj
@@ -114,3 +105,37 @@ class CDBH_Kolm_ARAE_Supervision_30_0_Obj : public CDBH_Kolm_ARAE_Supervision_5_
 public:
     explicit CDBH_Kolm_ARAE_Supervision_30_0_Obj(CDBH_IDB_Obj* idb);
 };
+
+// The fields of the records, by table: the rows the tables of elements_alarm.cpp list.
+namespace DBH_InletInfo
+{
+inline constexpr DBH_FieldRow Inlet_no = DBH_Value(0, 1, "Inlet no");
+inline constexpr DBH_FieldRow Closing_Breaking_0_1 = DBH_Value(1, 1, "Closing/Breaking (0/1)");
+inline constexpr DBH_FieldRow Alarm_Id = DBH_Value(2, 1, "Alarm Id");
+inline constexpr DBH_FieldRow Alarm_Severity = DBH_Value(3, 1, "Alarm Severity");
+inline constexpr DBH_FieldRow Alarm_Data = DBH_Ascii(4, 62, "Alarm Data");
+} // namespace DBH_InletInfo
+
+namespace DBH_ExternalAlarms
+{
+inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
+} // namespace DBH_ExternalAlarms
+
+namespace DBH_ExternalAlarmsRE
+{
+inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
+} // namespace DBH_ExternalAlarmsRE
+
+namespace DBH_ARAE_InletInfo
+{
+inline constexpr DBH_FieldRow Inlet_no = DBH_Value(0, 1, "Inlet no");
+inline constexpr DBH_FieldRow Closing_Breaking_0_1 = DBH_Value(1, 1, "Closing/Breaking (0/1)");
+inline constexpr DBH_FieldRow ARAE_functionality = DBH_Value(2, 1, "ARAE functionality");
+inline constexpr DBH_FieldRow ARAE_fault_class = DBH_Value(3, 1, "ARAE fault class");
+inline constexpr DBH_FieldRow ARAE_antenna_inst_no = DBH_Value(4, 1, "ARAE antenna inst no");
+} // namespace DBH_ARAE_InletInfo
+
+namespace DBH_ARAE_Supervision
+{
+inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
+} // namespace DBH_ARAE_Supervision

@@ -7,18 +7,18 @@ namespace
 {
 
 constexpr DBH_FieldRow kCabinetEntryRows[] = {
-    DBH_Value(0, 1, "Climate Profile"),
-    DBH_Ascii(1, 40, "Cabinet Identifier"),
+    DBH_CabinetEntry::Climate_Profile,
+    DBH_CabinetEntry::Cabinet_Identifier,
 };
 constexpr DBH_FieldRow kCabinetParametersRows[] = {
-    DBH_List(3, "Number of Entries", 8, 4, 41, kCabinetEntryRows, "Too many Secondary Nodes defined.",
-             "noOfEntries <= MAX_NO_OF_CABINETS_EX"),
+    DBH_List(DBH_CabinetParameters::Number_of_Entries, 8, 4, 41, kCabinetEntryRows,
+             "Too many Secondary Nodes defined.", "noOfEntries <= MAX_NO_OF_CABINETS_EX"),
 };
 
-constexpr DBH_TableSpec kCabinetParameters{"Kolm Cabinet Parameters 26:0", 332, DBH_ALWAYS,
-                                           kCabinetParametersRows};
-constexpr DBH_TableSpec kProfiles_26_0{"Kolm Cabinet Parameters Profiles 26:0", 304, DBH_ALWAYS, {}};
-constexpr DBH_TableSpec kProfiles2{"Kolm Cabinet Parameters Profiles2", 304, DBH_ALWAYS, {}};
+constexpr DBH_ElementDef kCabinetParameters{"Kolm Cabinet Parameters 26:0", 332, DBH_ALWAYS,
+                                            kCabinetParametersRows};
+constexpr DBH_ElementDef kProfiles_26_0{"Kolm Cabinet Parameters Profiles 26:0", 304, DBH_ALWAYS, {}};
+constexpr DBH_ElementDef kProfiles2{"Kolm Cabinet Parameters Profiles2", 304, DBH_ALWAYS, {}};
 
 const char* const kProfiles_26_0Names[DBH_PROFILE_PARAMETERS] = {
     "VersionNumber",
@@ -140,7 +140,7 @@ bool FileProfiles(FilehObj* file, const DBH_Extent& bound, const char (*names)[D
 
 } // namespace
 
-DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_CabinetParameters_26_0_Obj, kCabinetParameters)
+DBH_DEFINE_ELEMENT(CDBH_Kolm_CabinetParameters_26_0_Obj, kCabinetParameters)
 
 CDBH_Kolm_CabinetParametersProfiles_26_0_Obj::CDBH_Kolm_CabinetParametersProfiles_26_0_Obj(CDBH_IDB_Obj* idb)
     : CDBH_Record_Element(idb)
@@ -151,8 +151,7 @@ CDBH_Kolm_CabinetParametersProfiles_26_0_Obj::CDBH_Kolm_CabinetParametersProfile
 
 const DBH_ElementDef& CDBH_Kolm_CabinetParametersProfiles_26_0_Obj::Def() const
 {
-    static const DBH_ElementDef def = DBH_MakeElementDef(kProfiles_26_0);
-    return def;
+    return kProfiles_26_0;
 }
 
 bool CDBH_Kolm_CabinetParametersProfiles_26_0_Obj::OpenSaveFields(FilehObj* file, int mode,
@@ -173,8 +172,7 @@ CDBH_Kolm_CabinetParametersProfiles2_Obj::CDBH_Kolm_CabinetParametersProfiles2_O
 
 const DBH_ElementDef& CDBH_Kolm_CabinetParametersProfiles2_Obj::Def() const
 {
-    static const DBH_ElementDef def = DBH_MakeElementDef(kProfiles2);
-    return def;
+    return kProfiles2;
 }
 
 bool CDBH_Kolm_CabinetParametersProfiles2_Obj::OpenSaveFields(FilehObj* file, int mode,

@@ -35,3 +35,15 @@ public:
 protected:
     bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;
 };
+
+// The fields of the records, by table: the rows the tables of elements_cabinet.cpp list.
+namespace DBH_CabinetEntry
+{
+inline constexpr DBH_FieldRow Climate_Profile = DBH_Value(0, 1, "Climate Profile");
+inline constexpr DBH_FieldRow Cabinet_Identifier = DBH_Ascii(1, 40, "Cabinet Identifier");
+} // namespace DBH_CabinetEntry
+
+namespace DBH_CabinetParameters
+{
+inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
+} // namespace DBH_CabinetParameters

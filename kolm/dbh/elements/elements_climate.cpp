@@ -4,50 +4,49 @@ namespace
 {
 
 constexpr DBH_FieldRow kEnvironmentEntryRows[] = {
-    DBH_Value(0, 1, "Climate System"),
-    DBH_Value(1, 1, "Power System"),
-    DBH_Value(2, 2, "Under Voltage Raise Class 1"),
-    DBH_Value(4, 2, "Under Voltage Cease Class 1"),
-    DBH_Value(6, 2, "Under Voltage Raise Class 2"),
-    DBH_Value(8, 2, "Under Voltage Cease Class 2"),
-    DBH_Value(10, 2, "Over Voltage Raise Class 2"),
-    DBH_Value(12, 2, "Over Voltage Cease Class 2"),
-    DBH_Value(14, 2, "Cabinet Factor"),
-    DBH_Value(16, 2, "Cabinet K_Max"),
-    DBH_Value(18, 1, "Fan Algorithm"),
-    DBH_Value(19, 1, "Charging Algorithm"),
-    DBH_Value(20, 2, "Max Fan Voltage"),
-    DBH_Value(22, 2, "Min Fan Voltage"),
+    DBH_EnvironmentEntry::Climate_System,
+    DBH_EnvironmentEntry::Power_System,
+    DBH_EnvironmentEntry::Under_Voltage_Raise_Class_1,
+    DBH_EnvironmentEntry::Under_Voltage_Cease_Class_1,
+    DBH_EnvironmentEntry::Under_Voltage_Raise_Class_2,
+    DBH_EnvironmentEntry::Under_Voltage_Cease_Class_2,
+    DBH_EnvironmentEntry::Over_Voltage_Raise_Class_2,
+    DBH_EnvironmentEntry::Over_Voltage_Cease_Class_2,
+    DBH_EnvironmentEntry::Cabinet_Factor,
+    DBH_EnvironmentEntry::Cabinet_K_Max,
+    DBH_EnvironmentEntry::Fan_Algorithm,
+    DBH_EnvironmentEntry::Charging_Algorithm,
+    DBH_EnvironmentEntry::Max_Fan_Voltage,
+    DBH_EnvironmentEntry::Min_Fan_Voltage,
 };
 constexpr DBH_FieldRow kEnvironmentRows[] = {
-    DBH_List(3, "Number of Entries", 6, 4, 24, kEnvironmentEntryRows, "Too many Kolm Environment defined",
-             "noOfEntries <= MAX_NO_OF_CABINETS"),
+    DBH_List(DBH_Environment::Number_of_Entries, 6, 4, 24, kEnvironmentEntryRows,
+             "Too many Kolm Environment defined", "noOfEntries <= MAX_NO_OF_CABINETS"),
 };
 constexpr DBH_FieldRow kClimateControlModeRows[] = {
-    DBH_Value(3, 1, "Kolm Climate Control Mode Value"),
+    DBH_ClimateControlMode::Kolm_Climate_Control_Mode_Value,
 };
 constexpr DBH_FieldRow kClimateRegulationSystemRows[] = {
-    DBH_Value(3, 1, "Climate Regulation System"),
+    DBH_ClimateRegulationSystem::Climate_Regulation_System,
 };
 
-constexpr DBH_TableSpec kEnvironment{"Kolm Environment", 148, DBH_ALWAYS, kEnvironmentRows};
-constexpr DBH_TableSpec kClimateControlMode{"Kolm Climate Control Mode", 4, DBH_ALWAYS,
-                                            kClimateControlModeRows};
-constexpr DBH_TableSpec kClimateRegulationSystem{"Kolm Climate Regulation System", 4, DBH_ALWAYS,
-                                                 kClimateRegulationSystemRows};
-constexpr DBH_TableSpec kClimateControl{
+constexpr DBH_ElementDef kEnvironment{"Kolm Environment", 148, DBH_ALWAYS, kEnvironmentRows};
+constexpr DBH_ElementDef kClimateControlMode{"Kolm Climate Control Mode", 4, DBH_ALWAYS,
+                                             kClimateControlModeRows};
+constexpr DBH_ElementDef kClimateRegulationSystem{"Kolm Climate Regulation System", 4, DBH_ALWAYS,
+                                                  kClimateRegulationSystemRows};
+constexpr DBH_ElementDef kClimateControl{
     "Kolm Climate Control 9:0", DBH_CLIMATE_CONTROL_BUFFER, DBH_ALWAYS, {}, DBH_CLIMATE_CONTROL_BUFFER};
 
 } // namespace
 
-DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_EnvironmentObj, kEnvironment)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_ClimateControlMode_Obj, kClimateControlMode)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_ClimateRegulationSystem_Obj, kClimateRegulationSystem)
+DBH_DEFINE_ELEMENT(CDBH_Kolm_EnvironmentObj, kEnvironment)
+DBH_DEFINE_ELEMENT(CDBH_Kolm_ClimateControlMode_Obj, kClimateControlMode)
+DBH_DEFINE_ELEMENT(CDBH_Kolm_ClimateRegulationSystem_Obj, kClimateRegulationSystem)
 
 const DBH_ElementDef& CDBH_Kolm_ClimateControl_9_0_Obj::Def() const
 {
-    static const DBH_ElementDef def = DBH_MakeElementDef(kClimateControl);
-    return def;
+    return kClimateControl;
 }
 
 DWORD CDBH_Kolm_ClimateControl_9_0_Obj::UsedLength(OMS_kolm_struct_rev_type /*structRev*/) const

@@ -8,24 +8,6 @@
 
 #include <span>
 
-struct DBH_TableSpec
-{
-    const char* name;
-    WORD recordSize;
-    OMS_kolm_struct_rev_type lengthCheckFrom; // DBH_ALWAYS: the Element Length is checked at every revision
-    std::span<const DBH_FieldRow> rows;
-    DWORD workBufferLimit = 0; // records of variable length: the room of their staging buffer
-};
-
-// The element definition the record base works with; the one place where a class's length-check
-// revision reaches the record base, for the station-level and the unit classes alike.
-DBH_ElementDef DBH_MakeElementDef(const DBH_TableSpec& spec);
-
-// Files rows over the element's bytes. Writing reads the record through its extent: a record bound by
-// a shorter Element Length than its layout is written with zeros for the bytes it lacks.
-bool DBH_FileRecordRows(FilehObj* file, const DBH_Extent& bound, WORD recordSize,
-                        std::span<const DBH_FieldRow> rows, int mode, OMS_kolm_struct_rev_type structRev);
-
 // An element class filed by its rows alone.
 #define DBH_DECLARE_TABLE_ELEMENT(ClassName)                                                                 \
     class ClassName : public CDBH_Record_Element                                                             \
@@ -33,43 +15,27 @@ bool DBH_FileRecordRows(FilehObj* file, const DBH_Extent& bound, WORD recordSize
     public:                                                                                                  \
         explicit ClassName(CDBH_IDB_Obj* idb) : CDBH_Record_Element(idb) {}                                  \
         const DBH_ElementDef& Def() const override;                                                          \
-        static const DBH_TableSpec& Spec();                                                                  \
-                                                                                                             \
-    protected:                                                                                               \
-        bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;          \
+        static const DBH_ElementDef& Definition();                                                           \
     }
 
-// Spec() and Def() of a class made from the DBH_TableSpec spec of its source file.
-#define DBH_DEFINE_SPEC_AND_DEF(ClassName, spec)                                                             \
-    const DBH_TableSpec& ClassName::Spec()                                                                   \
+// Definition() and Def() of a class, from the DBH_ElementDef def of its source file.
+#define DBH_DEFINE_ELEMENT(ClassName, def)                                                                   \
+    const DBH_ElementDef& ClassName::Definition()                                                            \
     {                                                                                                        \
-        return spec;                                                                                         \
+        return def;                                                                                          \
     }                                                                                                        \
     const DBH_ElementDef& ClassName::Def() const                                                             \
     {                                                                                                        \
-        static const DBH_ElementDef def = DBH_MakeElementDef(spec);                                          \
         return def;                                                                                          \
     }
 
-// The members of a table element; spec is a DBH_TableSpec of the source file.
-#define DBH_DEFINE_TABLE_ELEMENT(ClassName, spec)                                                            \
-    DBH_DEFINE_SPEC_AND_DEF(ClassName, spec)                                                                 \
-    bool ClassName::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)             \
-    {                                                                                                        \
-        VELK_TRACE_FUNCTION(#ClassName "::OpenSaveFields()");                                                \
-        if (!DBH_FileRecordRows(file, m_bound, spec.recordSize, spec.rows, mode, structRev) ||               \
-            VELK_FAILED())                                                                                   \
-            DBH_FAILURE_RETURN(false);                                                                       \
-        VELK_RETURN(true);                                                                                   \
-    }
-
 // Every station-level element class of the schema, for the blocks and the tests: its name, how to make
-// one, and its table where the class is filed by its rows alone (nullptr for the irregular classes).
+// one, and its definition where the class is filed by its rows alone (nullptr for the irregular classes).
 struct DBH_StationElementInfo
 {
     const char* className;
     CDBH_Record_Element* (*create)(CDBH_IDB_Obj* idb);
-    const DBH_TableSpec* spec;
+    const DBH_ElementDef* table;
 };
 
 std::span<const DBH_StationElementInfo> DBH_StationElements();

@@ -6,50 +6,49 @@ namespace
 {
 
 constexpr DBH_FieldRow kInstallationStateRows[] = {
-    DBH_Date(3, "Defined Date"),
-    DBH_Date(6, "Installation Date"),
-    DBH_Date(9, "Site Acceptance Date"),
-    DBH_Date(12, "Maintained Date"),
+    DBH_InstallationState::Defined_Date,
+    DBH_InstallationState::Installation_Date,
+    DBH_InstallationState::Site_Acceptance_Date,
+    DBH_InstallationState::Maintained_Date,
 };
 constexpr DBH_FieldRow kTNOM_Rows[] = {
-    DBH_Value(3, 1, "TNOM use"),
-    DBH_Value(4, 1, "TNOM timeslot"),
-    DBH_Value(5, 2, "TNOM nodeid"),
+    DBH_TNOM::TNOM_use,
+    DBH_TNOM::TNOM_timeslot,
+    DBH_TNOM::TNOM_nodeid,
 };
 constexpr DBH_FieldRow kIWD_Rows[] = {
     DBH_Comment("Specific IWD info"),
-    DBH_Value(0, 1, "IWD type"),
-    DBH_Ascii(1, 6, "IWD Revision"),
+    DBH_IWD::IWD_type,
+    DBH_IWD::IWD_Revision,
 };
 constexpr DBH_FieldRow kRunningModeRows[] = {
-    DBH_List(3, "Number of Entries", 4, 4, 7, kIWD_Rows, "file_kolm: Too many Running Mode parameters.",
-             "noOfEntries <= MAX_ANT_RUNNING_MODE"),
+    DBH_List(DBH_RunningMode::Number_of_Entries, 4, 4, 7, kIWD_Rows,
+             "file_kolm: Too many Running Mode parameters.", "noOfEntries <= MAX_ANT_RUNNING_MODE"),
 };
 constexpr DBH_FieldRow kIdentityRows[] = {
-    DBH_Ascii(3, 20, "Kolm Name"),
-    DBH_Ascii(23, 100, "Kolm Identity Description"),
+    DBH_Identity::Kolm_Name,
+    DBH_Identity::Kolm_Identity_Description,
 };
 
-constexpr DBH_TableSpec kInstallationState{"Kolm Installation State", 15, oms_kolm_struct_rev_3_0,
-                                           kInstallationStateRows};
-constexpr DBH_TableSpec kTNOM{"Kolm TNOM Information 4:0", 7, DBH_ALWAYS, kTNOM_Rows};
-constexpr DBH_TableSpec kRunningMode_7_0{"Kolm Running Mode 7:0", 32, DBH_ALWAYS, kRunningModeRows};
-constexpr DBH_TableSpec kRunningMode_12_0{"Kolm Running Mode 12:0", 32, DBH_ALWAYS, kRunningModeRows};
-constexpr DBH_TableSpec kIdentity{"Kolm Identity", 123, DBH_ALWAYS, kIdentityRows};
+constexpr DBH_ElementDef kInstallationState{"Kolm Installation State", 15, oms_kolm_struct_rev_3_0,
+                                            kInstallationStateRows};
+constexpr DBH_ElementDef kTNOM{"Kolm TNOM Information 4:0", 7, DBH_ALWAYS, kTNOM_Rows};
+constexpr DBH_ElementDef kRunningMode_7_0{"Kolm Running Mode 7:0", 32, DBH_ALWAYS, kRunningModeRows};
+constexpr DBH_ElementDef kRunningMode_12_0{"Kolm Running Mode 12:0", 32, DBH_ALWAYS, kRunningModeRows};
+constexpr DBH_ElementDef kIdentity{"Kolm Identity", 123, DBH_ALWAYS, kIdentityRows};
 // The largest record; the work buffer in which reading builds it.
 constexpr WORD KOLM_TEST_RECORD_SIZE = 4099;
-constexpr DBH_TableSpec kTest{"Kolm Test", KOLM_TEST_RECORD_SIZE, DBH_ALWAYS, {}, KOLM_TEST_RECORD_SIZE};
+constexpr DBH_ElementDef kTest{"Kolm Test", KOLM_TEST_RECORD_SIZE, DBH_ALWAYS, {}, KOLM_TEST_RECORD_SIZE};
 
 } // namespace
 
-DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_Installation_State_Obj, kInstallationState)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_TNOM_Information_4_0_Obj, kTNOM)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_Identity_Obj, kIdentity)
+DBH_DEFINE_ELEMENT(CDBH_Kolm_Installation_State_Obj, kInstallationState)
+DBH_DEFINE_ELEMENT(CDBH_Kolm_TNOM_Information_4_0_Obj, kTNOM)
+DBH_DEFINE_ELEMENT(CDBH_Kolm_Identity_Obj, kIdentity)
 
 const DBH_ElementDef& CDBH_Kolm_Test_Obj::Def() const
 {
-    static const DBH_ElementDef def = DBH_MakeElementDef(kTest);
-    return def;
+    return kTest;
 }
 
 DWORD CDBH_Kolm_Test_Obj::UsedLength(OMS_kolm_struct_rev_type /*structRev*/) const
@@ -105,7 +104,7 @@ bool CDBH_Kolm_Test_Obj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struc
     VELK_RETURN(true);
 }
 
-DBH_DEFINE_SPEC_AND_DEF(CDBH_Kolm_Running_Mode_7_0_Obj, kRunningMode_7_0)
+DBH_DEFINE_ELEMENT(CDBH_Kolm_Running_Mode_7_0_Obj, kRunningMode_7_0)
 
 bool CDBH_Kolm_Running_Mode_7_0_Obj::FileRunningMode_7_0(FilehObj* file, BYTE* entry, int mode)
 {
@@ -115,34 +114,12 @@ bool CDBH_Kolm_Running_Mode_7_0_Obj::FileRunningMode_7_0(FilehObj* file, BYTE* e
     VELK_RETURN(true);
 }
 
-bool CDBH_Kolm_Running_Mode_7_0_Obj::OpenSaveFields(FilehObj* file, int mode,
-                                                    OMS_kolm_struct_rev_type structRev)
-{
-    VELK_TRACE_FUNCTION("CDBH_Kolm_Running_Mode_7_0_Obj::OpenSaveFields()");
-    if (!DBH_FileRecordRows(file, m_bound, kRunningMode_7_0.recordSize, kRunningMode_7_0.rows, mode,
-                            structRev) ||
-        VELK_FAILED())
-        DBH_FAILURE_RETURN(false);
-    VELK_RETURN(true);
-}
-
-DBH_DEFINE_SPEC_AND_DEF(CDBH_Kolm_Running_Mode_12_0_Obj, kRunningMode_12_0)
+DBH_DEFINE_ELEMENT(CDBH_Kolm_Running_Mode_12_0_Obj, kRunningMode_12_0)
 
 bool CDBH_Kolm_Running_Mode_12_0_Obj::FileRunningMode_12_0(FilehObj* file, BYTE* entry, int mode)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_Running_Mode_12_0_Obj::FileRunningMode_12_0()");
     if (!DBH_FileRows(file, entry, entry + 7, kIWD_Rows, mode, oms_kolm_struct_rev_base) || VELK_FAILED())
-        DBH_FAILURE_RETURN(false);
-    VELK_RETURN(true);
-}
-
-bool CDBH_Kolm_Running_Mode_12_0_Obj::OpenSaveFields(FilehObj* file, int mode,
-                                                     OMS_kolm_struct_rev_type structRev)
-{
-    VELK_TRACE_FUNCTION("CDBH_Kolm_Running_Mode_12_0_Obj::OpenSaveFields()");
-    if (!DBH_FileRecordRows(file, m_bound, kRunningMode_12_0.recordSize, kRunningMode_12_0.rows, mode,
-                            structRev) ||
-        VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }

@@ -32,12 +32,9 @@ class CDBH_Kolm_Running_Mode_7_0_Obj : public CDBH_Record_Element
 public:
     explicit CDBH_Kolm_Running_Mode_7_0_Obj(CDBH_IDB_Obj* idb) : CDBH_Record_Element(idb) {}
     const DBH_ElementDef& Def() const override;
-    static const DBH_TableSpec& Spec();
+    static const DBH_ElementDef& Definition();
     // Files one IWD entry (its blank line and comment first in write mode).
     bool FileRunningMode_7_0(FilehObj* file, BYTE* entry, int mode);
-
-protected:
-    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;
 };
 
 // The layout of "Kolm Running Mode 7:0" under its own text name.
@@ -46,9 +43,39 @@ class CDBH_Kolm_Running_Mode_12_0_Obj : public CDBH_Record_Element
 public:
     explicit CDBH_Kolm_Running_Mode_12_0_Obj(CDBH_IDB_Obj* idb) : CDBH_Record_Element(idb) {}
     const DBH_ElementDef& Def() const override;
-    static const DBH_TableSpec& Spec();
+    static const DBH_ElementDef& Definition();
     bool FileRunningMode_12_0(FilehObj* file, BYTE* entry, int mode);
-
-protected:
-    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;
 };
+
+// The fields of the records, by table: the rows the tables of elements_install.cpp list.
+namespace DBH_InstallationState
+{
+inline constexpr DBH_FieldRow Defined_Date = DBH_Date(3, "Defined Date");
+inline constexpr DBH_FieldRow Installation_Date = DBH_Date(6, "Installation Date");
+inline constexpr DBH_FieldRow Site_Acceptance_Date = DBH_Date(9, "Site Acceptance Date");
+inline constexpr DBH_FieldRow Maintained_Date = DBH_Date(12, "Maintained Date");
+} // namespace DBH_InstallationState
+
+namespace DBH_TNOM
+{
+inline constexpr DBH_FieldRow TNOM_use = DBH_Value(3, 1, "TNOM use");
+inline constexpr DBH_FieldRow TNOM_timeslot = DBH_Value(4, 1, "TNOM timeslot");
+inline constexpr DBH_FieldRow TNOM_nodeid = DBH_Value(5, 2, "TNOM nodeid");
+} // namespace DBH_TNOM
+
+namespace DBH_IWD
+{
+inline constexpr DBH_FieldRow IWD_type = DBH_Value(0, 1, "IWD type");
+inline constexpr DBH_FieldRow IWD_Revision = DBH_Ascii(1, 6, "IWD Revision");
+} // namespace DBH_IWD
+
+namespace DBH_RunningMode
+{
+inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
+} // namespace DBH_RunningMode
+
+namespace DBH_Identity
+{
+inline constexpr DBH_FieldRow Kolm_Name = DBH_Ascii(3, 20, "Kolm Name");
+inline constexpr DBH_FieldRow Kolm_Identity_Description = DBH_Ascii(23, 100, "Kolm Identity Description");
+} // namespace DBH_Identity

@@ -4,76 +4,75 @@ namespace
 {
 
 constexpr DBH_FieldRow kTransmHeadRows[] = {
-    DBH_Value(3, 1, "TEI Value (DXU)"),
-    DBH_Value(4, 1, "Trans. Interface Type"),
+    DBH_TransmHead::TEI_Value_DXU,
+    DBH_TransmHead::Trans_Interface_Type,
 };
 // The settings area of interface types 0 (E1), 2 and 3 (internal).
 constexpr DBH_FieldRow kTransmE1Rows[] = {
-    DBH_Value(5, 1, "PCM A"),
-    DBH_Value(6, 1, "PCM B"),
-    DBH_Value(7, 1, "CRC 4"),
-    DBH_Ascii(8, 5, "Spare Bits"),
-    DBH_From(oms_kolm_struct_rev_2_1, DBH_Value(13, 1, "Network topology")),
+    DBH_TransmE1::PCM_A,
+    DBH_TransmE1::PCM_B,
+    DBH_TransmE1::CRC_4,
+    DBH_TransmE1::Spare_Bits,
+    DBH_TransmE1::Network_topology,
 };
 // The settings area of interface type 1 (T1).
 constexpr DBH_FieldRow kTransmT1Rows[] = {
-    DBH_Value(5, 1, "PCM A"),
-    DBH_Value(6, 1, "PCM B"),
-    DBH_From(oms_kolm_struct_rev_2_1, DBH_Value(7, 1, "LBO-A")),
-    DBH_From(oms_kolm_struct_rev_2_1, DBH_Value(8, 1, "LBO-B")),
-    DBH_From(oms_kolm_struct_rev_2_1, DBH_Value(9, 1, "Network topology")),
+    DBH_TransmT1::PCM_A,
+    DBH_TransmT1::PCM_B,
+    DBH_TransmT1::LBO_A,
+    DBH_TransmT1::LBO_B,
+    DBH_TransmT1::Network_topology,
 };
 // Any other interface type: the whole area byte for byte.
 constexpr DBH_FieldRow kTransmUnknownRows[] = {
-    DBH_Param(5, 10, "Config. par Unknown"),
+    DBH_TransmUnknown::Config_par_Unknown,
 };
 constexpr DBH_FieldRow kRemoteConnectionRows[] = {
-    DBH_Value(3, 2, "Starting ICP"),
+    DBH_RemoteConnection::Starting_ICP,
 };
 constexpr DBH_FieldRow kTrIfConfAdd_3_0Rows[] = {
-    DBH_Value(3, 1, "FDL use"),
+    DBH_TrIfConfAdd_3_0::FDL_use,
 };
 constexpr DBH_FieldRow kTrIfConfAdd_6_0Rows[] = {
-    DBH_Value(3, 1, "Receiver Sensitivity A use"),
-    DBH_Value(4, 1, "Receiver Sensitivity B use"),
+    DBH_TrIfConfAdd_6_0::Receiver_Sensitivity_A_use,
+    DBH_TrIfConfAdd_6_0::Receiver_Sensitivity_B_use,
 };
 constexpr DBH_FieldRow kTrIfConfAdd_10_0Rows[] = {
-    DBH_Value(3, 1, "PCM C"),
-    DBH_Value(4, 1, "PCM D"),
-    DBH_Value(5, 1, "LBO-C"),
-    DBH_Value(6, 1, "LBO-D"),
-    DBH_Value(7, 1, "Receiver Sensitivity C use"),
-    DBH_Value(8, 1, "Receiver Sensitivity D use"),
+    DBH_TrIfConfAdd_10_0::PCM_C,
+    DBH_TrIfConfAdd_10_0::PCM_D,
+    DBH_TrIfConfAdd_10_0::LBO_C,
+    DBH_TrIfConfAdd_10_0::LBO_D,
+    DBH_TrIfConfAdd_10_0::Receiver_Sensitivity_C_use,
+    DBH_TrIfConfAdd_10_0::Receiver_Sensitivity_D_use,
 };
 constexpr DBH_FieldRow kQorvRows[] = {
-    DBH_Value(3, 1, "Flag"),
+    DBH_Qorv::Flag,
 };
 
-constexpr DBH_TableSpec kTransmInterfConf{"Kolm Transm. Interface Configuration", 15, oms_kolm_struct_rev_3_0,
-                                          kTransmHeadRows};
-constexpr DBH_TableSpec kRemoteConnection{"Kolm Remote Connection", 5, oms_kolm_struct_rev_3_0,
-                                          kRemoteConnectionRows};
-constexpr DBH_TableSpec kTrIfConfAdd_3_0{"Kolm Tr.If.Conf_Add_3:0", 4, DBH_ALWAYS, kTrIfConfAdd_3_0Rows};
-constexpr DBH_TableSpec kTrIfConfAdd_6_0{"Kolm Tr.If.Conf_Add_6:0", 5, DBH_ALWAYS, kTrIfConfAdd_6_0Rows};
-constexpr DBH_TableSpec kTrIfConfAdd_10_0{"Kolm Tr.If.Conf_Add_10:0", 9, DBH_ALWAYS, kTrIfConfAdd_10_0Rows};
-constexpr DBH_TableSpec kQorv{"Kolm Qorv", 4, DBH_ALWAYS, kQorvRows};
+constexpr DBH_ElementDef kTransmInterfConf{"Kolm Transm. Interface Configuration", 15,
+                                           oms_kolm_struct_rev_3_0, kTransmHeadRows};
+constexpr DBH_ElementDef kRemoteConnection{"Kolm Remote Connection", 5, oms_kolm_struct_rev_3_0,
+                                           kRemoteConnectionRows};
+constexpr DBH_ElementDef kTrIfConfAdd_3_0{"Kolm Tr.If.Conf_Add_3:0", 4, DBH_ALWAYS, kTrIfConfAdd_3_0Rows};
+constexpr DBH_ElementDef kTrIfConfAdd_6_0{"Kolm Tr.If.Conf_Add_6:0", 5, DBH_ALWAYS, kTrIfConfAdd_6_0Rows};
+constexpr DBH_ElementDef kTrIfConfAdd_10_0{"Kolm Tr.If.Conf_Add_10:0", 9, DBH_ALWAYS, kTrIfConfAdd_10_0Rows};
+constexpr DBH_ElementDef kQorv{"Kolm Qorv", 4, DBH_ALWAYS, kQorvRows};
 
 } // namespace
 
-DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_Remote_Connection_Obj, kRemoteConnection)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_Tr_If_Conf_Add_3_0_Obj, kTrIfConfAdd_3_0)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_Tr_If_Conf_Add_6_0_Obj, kTrIfConfAdd_6_0)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_Tr_If_Conf_Add_10_0_Obj, kTrIfConfAdd_10_0)
-DBH_DEFINE_TABLE_ELEMENT(CDBH_Kolm_Qorv_Obj, kQorv)
+DBH_DEFINE_ELEMENT(CDBH_Kolm_Remote_Connection_Obj, kRemoteConnection)
+DBH_DEFINE_ELEMENT(CDBH_Kolm_Tr_If_Conf_Add_3_0_Obj, kTrIfConfAdd_3_0)
+DBH_DEFINE_ELEMENT(CDBH_Kolm_Tr_If_Conf_Add_6_0_Obj, kTrIfConfAdd_6_0)
+DBH_DEFINE_ELEMENT(CDBH_Kolm_Tr_If_Conf_Add_10_0_Obj, kTrIfConfAdd_10_0)
+DBH_DEFINE_ELEMENT(CDBH_Kolm_Qorv_Obj, kQorv)
 
-DBH_DEFINE_SPEC_AND_DEF(CDBH_Kolm_Transm_Interf_Conf_Obj, kTransmInterfConf)
+DBH_DEFINE_ELEMENT(CDBH_Kolm_Transm_Interf_Conf_Obj, kTransmInterfConf)
 
 bool CDBH_Kolm_Transm_Interf_Conf_Obj::OpenSaveFields(FilehObj* file, int mode,
                                                       OMS_kolm_struct_rev_type structRev)
 {
     VELK_TRACE_FUNCTION("CDBH_Kolm_Transm_Interf_Conf_Obj::OpenSaveFields()");
-    const WORD size = kTransmInterfConf.recordSize;
-    if (!DBH_FileRecordRows(file, m_bound, size, kTransmHeadRows, mode, structRev) || VELK_FAILED())
+    if (!FileRows(file, kTransmHeadRows, mode, structRev) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     // The type just read, or the image's.
     std::span<const DBH_FieldRow> area = kTransmUnknownRows;
@@ -90,7 +89,7 @@ bool CDBH_Kolm_Transm_Interf_Conf_Obj::OpenSaveFields(FilehObj* file, int mode,
     default:
         break;
     }
-    if (!DBH_FileRecordRows(file, m_bound, size, area, mode, structRev) || VELK_FAILED())
+    if (!FileRows(file, area, mode, structRev) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }

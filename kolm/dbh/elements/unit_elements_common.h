@@ -7,15 +7,12 @@
 #include "kolm/dbh/dbh_unitdb_block.h"
 #include "kolm/dbh/elements/elements_common.h"
 
-// A unit element filed by its rows (a DBH_TableSpec).
+// A unit element filed by its rows (a DBH_ElementDef).
 #define DBH_DECLARE_UNIT_ELEMENT_BODY(ClassName)                                                             \
 public:                                                                                                      \
     explicit ClassName(CDBH_IDB_Obj* idb) : CDBH_Record_Element(idb) {}                                      \
     const DBH_ElementDef& Def() const override;                                                              \
-    static const DBH_TableSpec& Spec();                                                                      \
-                                                                                                             \
-protected:                                                                                                   \
-    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override
+    static const DBH_ElementDef& Definition()
 
 #define DBH_DECLARE_UNIT_ELEMENT(ClassName)                                                                  \
     class ClassName : public CDBH_Record_Element                                                             \
@@ -32,18 +29,12 @@ protected:                                                                      
         DBH_DECLARE_UNIT_ELEMENT_BODY(ClassName);                                                            \
     }
 
-// The definition and Spec of a unit element.
-#define DBH_DEFINE_UNIT_ELEMENT_BASE(ClassName, spec) DBH_DEFINE_SPEC_AND_DEF(ClassName, spec)
-
-// The members of a unit element filed by its rows alone: those of a station-level table element.
-#define DBH_DEFINE_UNIT_ELEMENT(ClassName, spec) DBH_DEFINE_TABLE_ELEMENT(ClassName, spec)
-
-// A unit element of variable length: its OpenSaveFields files the record and sets m_used to the
-// bytes it filled.
+// A unit element of variable length whose entries are walked by their own lengths, which no row can
+// say: its OpenSaveFields files the record and sets m_used to the bytes it filled.
 #define DBH_DECLARE_VARIABLE_ELEMENT_MEMBERS()                                                               \
 public:                                                                                                      \
     const DBH_ElementDef& Def() const override;                                                              \
-    static const DBH_TableSpec& Spec();                                                                      \
+    static const DBH_ElementDef& Definition();                                                               \
                                                                                                              \
 protected:                                                                                                   \
     bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;              \

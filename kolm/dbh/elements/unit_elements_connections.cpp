@@ -9,58 +9,57 @@ namespace
 {
 
 constexpr DBH_FieldRow kConnectionRows[] = {
-    DBH_Value(0, 1, "Out Port"),
-    DBH_Value(1, 1, "In Port"),
-    DBH_Value(2, 1, "Functype"),
-    DBH_Value(3, 1, "Instance data"),
+    DBH_UnitConnection::Out_Port,
+    DBH_UnitConnection::In_Port,
+    DBH_UnitConnection::Functype,
+    DBH_UnitConnection::Instance_data,
 };
 constexpr DBH_FieldRow kConnectedUnitRows[] = {
-    DBH_List(0, "No of Entries", MAX_NO_OF_DATA_ENTRIES, 1, 4, kConnectionRows,
+    DBH_List(DBH_UnitConnectedUnit::No_of_Entries, MAX_NO_OF_DATA_ENTRIES, 1, 4, kConnectionRows,
              "Too many entries for Connected unit data", "numElements <= MAX_NO_OF_DATA_ENTRIES"),
 };
 constexpr DBH_FieldRow kConnectedUnitsRows[] = {
-    DBH_List(3, "No of Entries", MAX_NO_OF_DATA_ENTRIES, 4, 25, kConnectedUnitRows,
+    DBH_List(DBH_UnitConnectedUnits::No_of_Entries, MAX_NO_OF_DATA_ENTRIES, 4, 25, kConnectedUnitRows,
              "Too many entries for Connected Units.", "numEntries <= MAX_NO_OF_DATA_ENTRIES"),
 };
-constexpr DBH_FieldRow kCpriHeadRow = DBH_Value(3, 1, "Number of Entries");
 constexpr DBH_FieldRow kCpriLinkRows[] = {
-    DBH_Value(0, 1, "LineSpeed"),
-    DBH_Value(1, 1, "InterfacePortType"),
-    DBH_Value(2, 1, "LinkMode"),
-    DBH_Value(3, 1, "Port"),
+    DBH_UnitCpriLink::LineSpeed,
+    DBH_UnitCpriLink::InterfacePortType,
+    DBH_UnitCpriLink::LinkMode,
+    DBH_UnitCpriLink::Port,
 };
 constexpr DBH_FieldRow kCpriRows[] = {
-    DBH_List(3, "Number of Entries", MAX_NO_OF_CPRI_RI_PORTS, 4, 4, kCpriLinkRows,
+    DBH_List(DBH_UnitCpri::Number_of_Entries, MAX_NO_OF_CPRI_RI_PORTS, 4, 4, kCpriLinkRows,
              "Too many CPRI LinkCongiguration elements defined.", "numElements <= MAX_NO_OF_CPRI_RI_PORTS"),
 };
 constexpr DBH_FieldRow kRingEntryRows[] = {
-    DBH_Value(0, 1, "Active path to TermRE"),
-    DBH_Value(1, 1, "Redundant path to TermRE"),
-    DBH_Value(2, 1, "Functype"),
-    DBH_Value(3, 1, "Instance"),
+    DBH_UnitRingEntry::Active_path_to_TermRE,
+    DBH_UnitRingEntry::Redundant_path_to_TermRE,
+    DBH_UnitRingEntry::Functype,
+    DBH_UnitRingEntry::Instance,
 };
 constexpr DBH_FieldRow kRingRows[] = {
-    DBH_List(3, "No of Entries", MAX_NO_OF_RING_ENTRIES, 4, 4, kRingEntryRows,
+    DBH_List(DBH_UnitRing::No_of_Entries, MAX_NO_OF_RING_ENTRIES, 4, 4, kRingEntryRows,
              "Too many entries for MF Ring.", "numEntries <= MAX_NO_OF_RING_ENTRIES"),
 };
 constexpr DBH_FieldRow kRusAntennaRows[] = {
-    DBH_Value(3, 1, "External Antenna"),
-    DBH_Value(4, 1, "Feeder Supervision"),
+    DBH_UnitRusAntenna::External_Antenna,
+    DBH_UnitRusAntenna::Feeder_Supervision,
 };
 
-constexpr DBH_TableSpec kConnectedUnits{"MF ConnectedUnits", 154, DBH_ALWAYS, kConnectedUnitsRows};
-constexpr DBH_TableSpec kCpri{"MF CPRI LinkConfiguration", 28, DBH_ALWAYS, kCpriRows};
-constexpr DBH_TableSpec kRing{"MF Ring", 16, DBH_ALWAYS, kRingRows};
-constexpr DBH_TableSpec kRusAntenna{"MF RUS Antenna Configuration", 5, DBH_ALWAYS, kRusAntennaRows};
+constexpr DBH_ElementDef kConnectedUnits{"MF ConnectedUnits", 154, DBH_ALWAYS, kConnectedUnitsRows};
+constexpr DBH_ElementDef kCpri{"MF CPRI LinkConfiguration", 28, DBH_ALWAYS, kCpriRows};
+constexpr DBH_ElementDef kRing{"MF Ring", 16, DBH_ALWAYS, kRingRows};
+constexpr DBH_ElementDef kRusAntenna{"MF RUS Antenna Configuration", 5, DBH_ALWAYS, kRusAntennaRows};
 // The fixed record sizes of the packed records are used only when binding by fixed sizes. Reading,
 // the record is staged in the work buffer: the dependent unit data within their 515 bytes, the
 // others within the room of the largest Element Length.
-constexpr DBH_TableSpec kDependentRU_Info{"MF Dependent RU Info", 515, oms_kolm_struct_rev_3_0, {}, 515};
-constexpr DBH_TableSpec kConnectionData3_0{
+constexpr DBH_ElementDef kDependentRU_Info{"MF Dependent RU Info", 515, oms_kolm_struct_rev_3_0, {}, 515};
+constexpr DBH_ElementDef kConnectionData3_0{
     "MF Connection Data 3:0", 4, DBH_ALWAYS, {}, DBH_WORK_BUFFER_LENGTH};
-constexpr DBH_TableSpec kDependencyData3_0{
+constexpr DBH_ElementDef kDependencyData3_0{
     "MF Dependency Data 3:0", 4, DBH_ALWAYS, {}, DBH_WORK_BUFFER_LENGTH};
-constexpr DBH_TableSpec kConnectionData8_0{
+constexpr DBH_ElementDef kConnectionData8_0{
     "MF Connection Data 8:0", 4, DBH_ALWAYS, {}, DBH_WORK_BUFFER_LENGTH};
 
 const char kTooMuchDepRU_Info[] = "Too much dep RU info data";
@@ -105,13 +104,13 @@ bool ComparePackedList(const CDBH_Record_Element& mine, const CDBH_Record_Elemen
 
 } // namespace
 
-DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_ConnectedUnits_Obj, kConnectedUnits)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_Ring_Obj, kRing)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_RUS_AntennaConfiguration_Obj, kRusAntenna)
-DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_MF_DependentRU_Info_Obj, kDependentRU_Info)
-DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_MF_ConnectionData3_0_Obj, kConnectionData3_0)
-DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_MF_DependencyData3_0_Obj, kDependencyData3_0)
-DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_MF_ConnectionData8_0_Obj, kConnectionData8_0)
+DBH_DEFINE_ELEMENT(CDBH_MF_ConnectedUnits_Obj, kConnectedUnits)
+DBH_DEFINE_ELEMENT(CDBH_MF_Ring_Obj, kRing)
+DBH_DEFINE_ELEMENT(CDBH_MF_RUS_AntennaConfiguration_Obj, kRusAntenna)
+DBH_DEFINE_ELEMENT(CDBH_MF_DependentRU_Info_Obj, kDependentRU_Info)
+DBH_DEFINE_ELEMENT(CDBH_MF_ConnectionData3_0_Obj, kConnectionData3_0)
+DBH_DEFINE_ELEMENT(CDBH_MF_DependencyData3_0_Obj, kDependencyData3_0)
+DBH_DEFINE_ELEMENT(CDBH_MF_ConnectionData8_0_Obj, kConnectionData8_0)
 
 bool CDBH_MF_ConnectedUnits_Obj::CompareElement(CDBH_IDB_Element* /*other*/, DBH_DiffList& /*diffs*/,
                                                 FuncType /*funcType*/)
@@ -121,7 +120,7 @@ bool CDBH_MF_ConnectedUnits_Obj::CompareElement(CDBH_IDB_Element* /*other*/, DBH
 
 // ------------------------------------------------------------------------------ CPRI link configuration
 
-DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_MF_CPRI_LinkConfiguration_Obj, kCpri)
+DBH_DEFINE_ELEMENT(CDBH_MF_CPRI_LinkConfiguration_Obj, kCpri)
 
 bool CDBH_MF_CPRI_LinkConfiguration_Obj::OpenSaveFields(FilehObj* file, int mode,
                                                         OMS_kolm_struct_rev_type structRev)
@@ -131,15 +130,14 @@ bool CDBH_MF_CPRI_LinkConfiguration_Obj::OpenSaveFields(FilehObj* file, int mode
     const bool portTypeOne = file != nullptr && strstr(file->filename, ".db") != nullptr;
     if (!portTypeOne)
     {
-        if (!DBH_FileRecordRows(file, m_bound, kCpri.recordSize, kCpri.rows, mode, structRev) ||
-            VELK_FAILED())
+        if (!FileRows(file, kCpri.rows, mode, structRev) || VELK_FAILED())
             DBH_FAILURE_RETURN(false);
         VELK_RETURN(true);
     }
     const bool reading = mode != DBH_WRITE_MODE;
-    if (!DBH_FileFieldWithin(file, m_bound, kCpriHeadRow, mode) || VELK_FAILED())
+    if (!DBH_FileFieldWithin(file, m_bound, DBH_UnitCpri::Number_of_Entries, mode) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    const DWORD count = m_bound.GetValue(3, 1);
+    const DWORD count = GetValue(DBH_UnitCpri::Number_of_Entries);
     if (count > MAX_NO_OF_CPRI_RI_PORTS)
     {
         DBH_ReportCount(file, mode, kCpriRows[0].readError, kCpriRows[0].writeCheck);

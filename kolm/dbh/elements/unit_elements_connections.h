@@ -29,6 +29,64 @@ DBH_DECLARE_PACKED_ELEMENT(CDBH_MF_ConnectionData8_0_Obj);
 
 // Answers equal without looking at the records.
 DBH_DECLARE_COMPARED_UNIT_ELEMENT(CDBH_MF_ConnectedUnits_Obj);
-DBH_DECLARE_UNIT_ELEMENT(CDBH_MF_CPRI_LinkConfiguration_Obj);
+// Filed by its rows, but for the interface port type that a ".db" text always carries as 1.
+class CDBH_MF_CPRI_LinkConfiguration_Obj : public CDBH_Record_Element
+{
+    DBH_DECLARE_UNIT_ELEMENT_BODY(CDBH_MF_CPRI_LinkConfiguration_Obj);
+
+protected:
+    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev) override;
+};
 DBH_DECLARE_UNIT_ELEMENT(CDBH_MF_Ring_Obj);
 DBH_DECLARE_UNIT_ELEMENT(CDBH_MF_RUS_AntennaConfiguration_Obj);
+
+// The fields of the records, by table: the rows the tables of unit_elements_connections.cpp list.
+namespace DBH_UnitConnection
+{
+inline constexpr DBH_FieldRow Out_Port = DBH_Value(0, 1, "Out Port");
+inline constexpr DBH_FieldRow In_Port = DBH_Value(1, 1, "In Port");
+inline constexpr DBH_FieldRow Functype = DBH_Value(2, 1, "Functype");
+inline constexpr DBH_FieldRow Instance_data = DBH_Value(3, 1, "Instance data");
+} // namespace DBH_UnitConnection
+
+namespace DBH_UnitConnectedUnit
+{
+inline constexpr DBH_FieldRow No_of_Entries = DBH_Value(0, 1, "No of Entries");
+} // namespace DBH_UnitConnectedUnit
+
+namespace DBH_UnitConnectedUnits
+{
+inline constexpr DBH_FieldRow No_of_Entries = DBH_Value(3, 1, "No of Entries");
+} // namespace DBH_UnitConnectedUnits
+
+namespace DBH_UnitCpriLink
+{
+inline constexpr DBH_FieldRow LineSpeed = DBH_Value(0, 1, "LineSpeed");
+inline constexpr DBH_FieldRow InterfacePortType = DBH_Value(1, 1, "InterfacePortType");
+inline constexpr DBH_FieldRow LinkMode = DBH_Value(2, 1, "LinkMode");
+inline constexpr DBH_FieldRow Port = DBH_Value(3, 1, "Port");
+} // namespace DBH_UnitCpriLink
+
+namespace DBH_UnitCpri
+{
+inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
+} // namespace DBH_UnitCpri
+
+namespace DBH_UnitRingEntry
+{
+inline constexpr DBH_FieldRow Active_path_to_TermRE = DBH_Value(0, 1, "Active path to TermRE");
+inline constexpr DBH_FieldRow Redundant_path_to_TermRE = DBH_Value(1, 1, "Redundant path to TermRE");
+inline constexpr DBH_FieldRow Functype = DBH_Value(2, 1, "Functype");
+inline constexpr DBH_FieldRow Instance = DBH_Value(3, 1, "Instance");
+} // namespace DBH_UnitRingEntry
+
+namespace DBH_UnitRing
+{
+inline constexpr DBH_FieldRow No_of_Entries = DBH_Value(3, 1, "No of Entries");
+} // namespace DBH_UnitRing
+
+namespace DBH_UnitRusAntenna
+{
+inline constexpr DBH_FieldRow External_Antenna = DBH_Value(3, 1, "External Antenna");
+inline constexpr DBH_FieldRow Feeder_Supervision = DBH_Value(4, 1, "Feeder Supervision");
+} // namespace DBH_UnitRusAntenna

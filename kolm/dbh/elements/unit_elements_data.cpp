@@ -6,35 +6,35 @@ namespace
 {
 
 constexpr DBH_FieldRow kThresholdEntryRows[] = {
-    DBH_Comment("FD Specific Threshold function"), DBH_ParamId(0, "Id"),
-    DBH_Signed(4, 4, "Upper Class 1 Threshold"),   DBH_Signed(8, 4, "Lower Class 1 Threshold"),
-    DBH_Signed(12, 4, "Upper Class 2 Threshold"),  DBH_Signed(16, 4, "Lower Class 2 Threshold"),
-    DBH_Signed(20, 4, "Configuration Value,"),     DBH_Signed(24, 4, "Measured Value,"),
+    DBH_Comment("FD Specific Threshold function"),   DBH_UnitThresholdEntry::Id,
+    DBH_UnitThresholdEntry::Upper_Class_1_Threshold, DBH_UnitThresholdEntry::Lower_Class_1_Threshold,
+    DBH_UnitThresholdEntry::Upper_Class_2_Threshold, DBH_UnitThresholdEntry::Lower_Class_2_Threshold,
+    DBH_UnitThresholdEntry::Configuration_Value,     DBH_UnitThresholdEntry::Measured_Value,
 };
 constexpr DBH_FieldRow kThresholdMainRows[] = {
-    DBH_List(3, "Number of Entries", MAX_THRESHOLD_MAIN_RU, 4, 28, kThresholdEntryRows,
+    DBH_List(DBH_UnitThresholdMain::Number_of_Entries, MAX_THRESHOLD_MAIN_RU, 4, 28, kThresholdEntryRows,
              "Too many Thresholds for main RU.", "no_of_entries <= MAX_THRESHOLD_MAIN_RU"),
 };
 constexpr DBH_FieldRow kThresholdSubRows[] = {
-    DBH_List(3, "Number of Entries", MAX_THRESHOLD_SUB_RU, 4, 28, kThresholdEntryRows,
+    DBH_List(DBH_UnitThresholdSub::Number_of_Entries, MAX_THRESHOLD_SUB_RU, 4, 28, kThresholdEntryRows,
              "Too many Thresholds for sub function.", "no_of_entries <= MAX_THRESHOLD_SUB_RU"),
 };
 
-constexpr DBH_TableSpec kThresholdMain{"FD Specific Thresholds", 284, oms_kolm_struct_rev_3_0,
-                                       kThresholdMainRows};
-constexpr DBH_TableSpec kThresholdSub{"FD Specific_Thresholds", 116, oms_kolm_struct_rev_3_0,
-                                      kThresholdSubRows};
+constexpr DBH_ElementDef kThresholdMain{"FD Specific Thresholds", 284, oms_kolm_struct_rev_3_0,
+                                        kThresholdMainRows};
+constexpr DBH_ElementDef kThresholdSub{"FD Specific_Thresholds", 116, oms_kolm_struct_rev_3_0,
+                                       kThresholdSubRows};
 // Header, count and at most 1199 entry bytes.
-constexpr DBH_TableSpec kDataParameters{"FD Data Parameters", 1203, oms_kolm_struct_rev_3_0, {}, 1203};
+constexpr DBH_ElementDef kDataParameters{"FD Data Parameters", 1203, oms_kolm_struct_rev_3_0, {}, 1203};
 
 constexpr DBH_ParameterListText kDataParameterText{"Data", "Too much passive data.",
                                                    "spec_info_len <= MAX_SPECIFIC_INFO_DATA"};
 
 } // namespace
 
-DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_SpecificThresholdMainObj, kThresholdMain)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_SpecificThresholdSub_Obj, kThresholdSub)
-DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_FD_DataParametersObj, kDataParameters)
+DBH_DEFINE_ELEMENT(CDBH_FD_SpecificThresholdMainObj, kThresholdMain)
+DBH_DEFINE_ELEMENT(CDBH_FD_SpecificThresholdSub_Obj, kThresholdSub)
+DBH_DEFINE_ELEMENT(CDBH_FD_DataParametersObj, kDataParameters)
 
 bool DBH_FileParameterEntries(FilehObj* file, const DBH_Extent& bytes, int mode,
                               const DBH_ParameterListText& text, DWORD* used)

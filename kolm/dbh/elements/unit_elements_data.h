@@ -32,3 +32,25 @@ struct DBH_ParameterListText
 };
 bool DBH_FileParameterEntries(FilehObj* file, const DBH_Extent& bytes, int mode,
                               const DBH_ParameterListText& text, DWORD* used);
+
+// The fields of the records, by table: the rows the tables of unit_elements_data.cpp list.
+namespace DBH_UnitThresholdEntry
+{
+inline constexpr DBH_FieldRow Id = DBH_ParamId(0, "Id");
+inline constexpr DBH_FieldRow Upper_Class_1_Threshold = DBH_Signed(4, 4, "Upper Class 1 Threshold");
+inline constexpr DBH_FieldRow Lower_Class_1_Threshold = DBH_Signed(8, 4, "Lower Class 1 Threshold");
+inline constexpr DBH_FieldRow Upper_Class_2_Threshold = DBH_Signed(12, 4, "Upper Class 2 Threshold");
+inline constexpr DBH_FieldRow Lower_Class_2_Threshold = DBH_Signed(16, 4, "Lower Class 2 Threshold");
+inline constexpr DBH_FieldRow Configuration_Value = DBH_Signed(20, 4, "Configuration Value,");
+inline constexpr DBH_FieldRow Measured_Value = DBH_Signed(24, 4, "Measured Value,");
+} // namespace DBH_UnitThresholdEntry
+
+namespace DBH_UnitThresholdMain
+{
+inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
+} // namespace DBH_UnitThresholdMain
+
+namespace DBH_UnitThresholdSub
+{
+inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
+} // namespace DBH_UnitThresholdSub

@@ -4,46 +4,46 @@ namespace
 {
 
 constexpr DBH_FieldRow kRevisionRows[] = {
-    DBH_Ascii(3, 7, "FDB Struct. Rev."),
-    DBH_Ascii(10, 7, "FDB Init. Content Rev."),
+    DBH_UnitRevision::FDB_Struct_Rev,
+    DBH_UnitRevision::FDB_Init_Content_Rev,
 };
 constexpr DBH_FieldRow kIdentityRows[] = {
-    DBH_Ascii(3, 22, "RU Product Number."),
-    DBH_Ascii(25, 7, "RU Revision Data"),
-    DBH_Ascii(32, 13, "RU Serial Number"),
-    DBH_Ascii(45, 20, "RU Information"),
+    DBH_UnitIdentity::RU_Product_Number,
+    DBH_UnitIdentity::RU_Revision_Data,
+    DBH_UnitIdentity::RU_Serial_Number,
+    DBH_UnitIdentity::RU_Information,
 };
 constexpr DBH_FieldRow kInstallationStateRows[] = {
-    DBH_Date(3, "Defined Date"),
-    DBH_Date(6, "Identified Date"),
-    DBH_Date(9, "Ready For Service Date"),
-    DBH_Date(12, "In Service Date"),
+    DBH_UnitInstallationState::Defined_Date,
+    DBH_UnitInstallationState::Identified_Date,
+    DBH_UnitInstallationState::Ready_For_Service_Date,
+    DBH_UnitInstallationState::In_Service_Date,
 };
 constexpr DBH_FieldRow kProductionRows[] = {
-    DBH_Date(3, "Date of Production"),
-    DBH_Date(6, "Date of Service"),
+    DBH_UnitProduction::Date_of_Production,
+    DBH_UnitProduction::Date_of_Service,
 };
 constexpr DBH_FieldRow kProdNameRows[] = {
-    DBH_Ascii(3, 20, "Product Name Data"),
+    DBH_UnitProdName::Product_Name_Data,
 };
 constexpr DBH_FieldRow kMarketNameRows[] = {
-    DBH_Ascii(3, 32, "Market Name Data"),
+    DBH_UnitMarketName::Market_Name_Data,
 };
 
 // Files written before 3:0 carry any Element Length for the first four.
-constexpr DBH_TableSpec kRevision{"FDB Revision", 17, oms_kolm_struct_rev_3_0, kRevisionRows};
-constexpr DBH_TableSpec kIdentity{"FD Identity", 65, oms_kolm_struct_rev_3_0, kIdentityRows};
-constexpr DBH_TableSpec kInstallationState{"FD Installation State", 15, oms_kolm_struct_rev_3_0,
-                                           kInstallationStateRows};
-constexpr DBH_TableSpec kProduction{"FD Production", 9, oms_kolm_struct_rev_3_0, kProductionRows};
-constexpr DBH_TableSpec kProdName{"FD ProdName", 23, DBH_ALWAYS, kProdNameRows};
-constexpr DBH_TableSpec kMarketName{"FD MarketName", 35, DBH_ALWAYS, kMarketNameRows};
+constexpr DBH_ElementDef kRevision{"FDB Revision", 17, oms_kolm_struct_rev_3_0, kRevisionRows};
+constexpr DBH_ElementDef kIdentity{"FD Identity", 65, oms_kolm_struct_rev_3_0, kIdentityRows};
+constexpr DBH_ElementDef kInstallationState{"FD Installation State", 15, oms_kolm_struct_rev_3_0,
+                                            kInstallationStateRows};
+constexpr DBH_ElementDef kProduction{"FD Production", 9, oms_kolm_struct_rev_3_0, kProductionRows};
+constexpr DBH_ElementDef kProdName{"FD ProdName", 23, DBH_ALWAYS, kProdNameRows};
+constexpr DBH_ElementDef kMarketName{"FD MarketName", 35, DBH_ALWAYS, kMarketNameRows};
 
 } // namespace
 
-DBH_DEFINE_UNIT_ELEMENT(CDBH_FDB_RevisionObj, kRevision)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_IdentityObj, kIdentity)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_InstallationStateObj, kInstallationState)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_ProductionObj, kProduction)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_ProdName_Obj, kProdName)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_MarketName_Obj, kMarketName)
+DBH_DEFINE_ELEMENT(CDBH_FDB_RevisionObj, kRevision)
+DBH_DEFINE_ELEMENT(CDBH_FD_IdentityObj, kIdentity)
+DBH_DEFINE_ELEMENT(CDBH_FD_InstallationStateObj, kInstallationState)
+DBH_DEFINE_ELEMENT(CDBH_FD_ProductionObj, kProduction)
+DBH_DEFINE_ELEMENT(CDBH_FD_ProdName_Obj, kProdName)
+DBH_DEFINE_ELEMENT(CDBH_FD_MarketName_Obj, kMarketName)

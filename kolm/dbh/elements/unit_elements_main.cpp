@@ -10,65 +10,67 @@ namespace
 {
 
 constexpr DBH_FieldRow kLocalRemoteRows[] = {
-    DBH_Value(3, 1, "RU Mode"),
+    DBH_UnitLocalRemote::RU_Mode,
 };
 constexpr DBH_FieldRow kSystemInfoMainRows[] = {
-    DBH_Ascii(3, 15, "BSC Identity"),
-    DBH_Ascii(18, 15, "Site Id"),
-    DBH_Ascii(33, 15, "TG Id"),
-    DBH_Value(48, 1, "TEI Value"),
+    DBH_UnitSystemInfoMain::BSC_Identity,
+    DBH_UnitSystemInfoMain::Site_Id,
+    DBH_UnitSystemInfoMain::TG_Id,
+    DBH_UnitSystemInfoMain::TEI_Value,
 };
 constexpr DBH_FieldRow kSystemInfoSubRows[] = {
-    DBH_Ascii(3, 15, "BSC Identity"),
-    DBH_Ascii(18, 15, "Site Id"),
-    DBH_Ascii(33, 15, "TG Id"),
+    DBH_UnitSystemInfoSub::BSC_Identity,
+    DBH_UnitSystemInfoSub::Site_Id,
+    DBH_UnitSystemInfoSub::TG_Id,
 };
 constexpr DBH_FieldRow kConnectedSubunitRows[] = {
-    DBH_ItemId(0, "Connected Subunit"),
+    DBH_UnitConnectedSubunit::Connected_Subunit,
 };
 constexpr DBH_FieldRow kWayItemRows[] = {
-    DBH_ItemId(0, "RU Item"),
+    DBH_UnitWayItem::RU_Item,
 };
+// The units of a dependency way follow its count.
+constexpr WORD kWayItemsFirst = 2;
 // FileDepRelData: one dependency way of "MF Type".
 constexpr DBH_FieldRow kDependencyWayRows[] = {
     DBH_Comment("Dependency Way"),
-    DBH_Value(0, 1, "Dependency Way Id"),
-    DBH_List(1, "Number of Entries", MAX_DEP_WAY_DEPTH, 2, 2, kWayItemRows, "Too many Dep. Rel. Item IDs.",
-             "no_of_entries <= MAX_DEP_WAY_DEPTH"),
+    DBH_UnitDependencyWay::Dependency_Way_Id,
+    DBH_List(DBH_UnitDependencyWay::Number_of_Entries, MAX_DEP_WAY_DEPTH, kWayItemsFirst, 2, kWayItemRows,
+             "Too many Dep. Rel. Item IDs.", "no_of_entries <= MAX_DEP_WAY_DEPTH"),
 };
+constexpr DBH_FieldRow kConnectedSubunitList =
+    DBH_List(DBH_UnitTypeMain::Number_of_Connected_Subunits, MAX_CON_SUBUNIT_DATA, 19, 2,
+             kConnectedSubunitRows, "Too many connected sub units.", "no_of_entries <= MAX_CON_SUBUNIT_DATA");
+constexpr DBH_FieldRow kDependencyWayList =
+    DBH_List(DBH_UnitTypeMain::Number_of_Dependency_Ways, MAX_NO_OF_DEP_WAY, 40, 22, kDependencyWayRows,
+             "Too many dep ways.", "no_of_entries <= MAX_NO_OF_DEP_WAY");
 constexpr DBH_FieldRow kTypeMainRows[] = {
-    DBH_Value(3, 1, "RU Type"),
-    DBH_Value(4, 1, "Functype"),
-    DBH_Ascii(5, 12, "RU Name"),
-    DBH_Value(17, 1, "Instance Data"),
-    DBH_List(18, "Number of Entries", MAX_CON_SUBUNIT_DATA, 19, 2, kConnectedSubunitRows,
-             "Too many connected sub units.", "no_of_entries <= MAX_CON_SUBUNIT_DATA"),
-    DBH_List(39, "Number of Entries", MAX_NO_OF_DEP_WAY, 40, 22, kDependencyWayRows, "Too many dep ways.",
-             "no_of_entries <= MAX_NO_OF_DEP_WAY"),
+    DBH_UnitTypeMain::RU_Type,       DBH_UnitTypeMain::Functype, DBH_UnitTypeMain::RU_Name,
+    DBH_UnitTypeMain::Instance_Data, kConnectedSubunitList,      kDependencyWayList,
 };
 constexpr DBH_FieldRow kType3_0Rows[] = {
-    DBH_Value(3, 1, "RU Type"),
-    DBH_Value(4, 1, "Functype"),
-    DBH_Ascii(5, 12, "RU Name"),
-    DBH_Value(17, 1, "Instance Data"),
+    DBH_UnitType3_0::RU_Type,
+    DBH_UnitType3_0::Functype,
+    DBH_UnitType3_0::RU_Name,
+    DBH_UnitType3_0::Instance_Data,
 };
 constexpr DBH_FieldRow kType28_0Rows[] = {
-    DBH_Value(3, 1, "RU Instance Data"),
+    DBH_UnitType28_0::RU_Instance_Data,
 };
 constexpr DBH_FieldRow kTechnicianRows[] = {
-    DBH_Value(3, 1, "TechnicianPresent"),
+    DBH_UnitTechnician::TechnicianPresent,
 };
 
-constexpr DBH_TableSpec kLocalRemote{"MF Local Remote Button", 4, oms_kolm_struct_rev_3_0, kLocalRemoteRows};
-constexpr DBH_TableSpec kSystemInfoMain{"MF System Info Main", 49, oms_kolm_struct_rev_3_0,
-                                        kSystemInfoMainRows};
-constexpr DBH_TableSpec kTypeMain{"MF Type", 260, oms_kolm_struct_rev_3_0, kTypeMainRows};
-constexpr DBH_TableSpec kType3_0{"MF Type_3:0", 18, DBH_ALWAYS, kType3_0Rows};
-constexpr DBH_TableSpec kType28_0{"MF Type_28:0", 4, DBH_ALWAYS, kType28_0Rows};
-constexpr DBH_TableSpec kTechnician{"MF TechnicianPresent", 4, DBH_ALWAYS, kTechnicianRows};
-constexpr DBH_TableSpec kSystemInfoSub{"SF System Info", 48, oms_kolm_struct_rev_3_0, kSystemInfoSubRows};
+constexpr DBH_ElementDef kLocalRemote{"MF Local Remote Button", 4, oms_kolm_struct_rev_3_0, kLocalRemoteRows};
+constexpr DBH_ElementDef kSystemInfoMain{"MF System Info Main", 49, oms_kolm_struct_rev_3_0,
+                                         kSystemInfoMainRows};
+constexpr DBH_ElementDef kTypeMain{"MF Type", 260, oms_kolm_struct_rev_3_0, kTypeMainRows};
+constexpr DBH_ElementDef kType3_0{"MF Type_3:0", 18, DBH_ALWAYS, kType3_0Rows};
+constexpr DBH_ElementDef kType28_0{"MF Type_28:0", 4, DBH_ALWAYS, kType28_0Rows};
+constexpr DBH_ElementDef kTechnician{"MF TechnicianPresent", 4, DBH_ALWAYS, kTechnicianRows};
+constexpr DBH_ElementDef kSystemInfoSub{"SF System Info", 48, oms_kolm_struct_rev_3_0, kSystemInfoSubRows};
 // Header, count and at most 511 bytes of entries; the Element Length is checked by the element itself.
-constexpr DBH_TableSpec kTest{"MF Test", 515, DBH_ALWAYS, {}, 515};
+constexpr DBH_ElementDef kTest{"MF Test", 515, DBH_ALWAYS, {}, 515};
 
 constexpr DBH_CompareDef kTypeMainHeadCompare[] = {
     {dbh_CompareDWORD, 0, 1, "Element ID"},
@@ -102,11 +104,7 @@ public:
         m_bound = DBH_Extent{m_bytes, sizeof m_bytes};
         m_elementData = m_bytes;
     }
-    const DBH_ElementDef& Def() const override
-    {
-        static const DBH_ElementDef def = DBH_MakeElementDef(kTypeMain);
-        return def;
-    }
+    const DBH_ElementDef& Def() const override { return kTypeMain; }
     BYTE* Bytes() { return m_bytes; }
     bool Compare(const CDBH_Record_Element& other, std::span<const DBH_CompareDef> rows, DBH_DiffList& diffs)
     {
@@ -119,14 +117,14 @@ private:
 
 } // namespace
 
-DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_LocalRemoteButtonObj, kLocalRemote)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_SystemInfo_MainObj, kSystemInfoMain)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_TypeMainObj, kTypeMain)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_Type3_0_Obj, kType3_0)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_Type_28_0_Obj, kType28_0)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_MF_TechnicianPresent_Obj, kTechnician)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_SF_SystemInfo_Obj, kSystemInfoSub)
-DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_MF_TestObj, kTest)
+DBH_DEFINE_ELEMENT(CDBH_MF_LocalRemoteButtonObj, kLocalRemote)
+DBH_DEFINE_ELEMENT(CDBH_MF_SystemInfo_MainObj, kSystemInfoMain)
+DBH_DEFINE_ELEMENT(CDBH_MF_TypeMainObj, kTypeMain)
+DBH_DEFINE_ELEMENT(CDBH_MF_Type3_0_Obj, kType3_0)
+DBH_DEFINE_ELEMENT(CDBH_MF_Type_28_0_Obj, kType28_0)
+DBH_DEFINE_ELEMENT(CDBH_MF_TechnicianPresent_Obj, kTechnician)
+DBH_DEFINE_ELEMENT(CDBH_SF_SystemInfo_Obj, kSystemInfoSub)
+DBH_DEFINE_ELEMENT(CDBH_MF_TestObj, kTest)
 
 bool CDBH_MF_TypeMainObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType /*funcType*/)
 {
@@ -145,33 +143,38 @@ bool CDBH_MF_TypeMainObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& 
     const DBH_Extent& a = mine.Bound();
     const DBH_Extent& b = theirs->Bound();
     // Counts from an image are not checked on binding: the lists are walked at most to their room.
-    const DWORD subunits = a.GetValue(18, 1);
-    if (subunits == b.GetValue(18, 1))
+    const DBH_FieldRow& subunitCount = DBH_UnitTypeMain::Number_of_Connected_Subunits;
+    const DWORD subunits = mine.GetValue(subunitCount);
+    if (subunits == theirs->GetValue(subunitCount))
     {
-        CompareSubunitData(CString("Connected Subunits"), a.View(19), b.View(19), 2,
+        CompareSubunitData(CString("Connected Subunits"), a.View(kConnectedSubunitList.first),
+                           b.View(kConnectedSubunitList.first), 2,
                            int(std::min<DWORD>(subunits, MAX_CON_SUBUNIT_DATA)), m_idb, theirs->GetIDB_Obj(),
                            diffs);
         if (VELK_FAILED())
             DBH_FAILURE_RETURN(false);
     }
-    CompareDWORDData(CString("No Of Dependency Way IDs"), a.View(39), b.View(39), 1, diffs);
-    const DWORD ways = a.GetValue(39, 1);
-    if (ways == b.GetValue(39, 1))
+    const DBH_FieldRow& wayCount = DBH_UnitTypeMain::Number_of_Dependency_Ways;
+    CompareDWORDData(CString("No Of Dependency Way IDs"), a.View(wayCount.offset), b.View(wayCount.offset), 1,
+                     diffs);
+    const DWORD ways = mine.GetValue(wayCount);
+    if (ways == theirs->GetValue(wayCount))
     {
         const CString label("Dependency Way");
         for (DWORD i = 0; i < std::min<DWORD>(ways, MAX_NO_OF_DEP_WAY); ++i)
         {
-            const DWORD way = 40 + 22 * i;
-            const DWORD units = a.GetValue(way + 1, 1);
-            if (a.GetValue(way, 1) != b.GetValue(way, 1) || units != b.GetValue(way + 1, 1))
+            const DWORD way = kDependencyWayList.first + kDependencyWayList.entrySize * i;
+            const DWORD id = mine.GetValue(DBH_UnitDependencyWay::Dependency_Way_Id, way);
+            const DWORD units = mine.GetValue(DBH_UnitDependencyWay::Number_of_Entries, way);
+            if (id != theirs->GetValue(DBH_UnitDependencyWay::Dependency_Way_Id, way) ||
+                units != theirs->GetValue(DBH_UnitDependencyWay::Number_of_Entries, way))
             {
                 CString line;
-                line.Format("  - %s: Mismatch in Dependency Way id %d", label.GetString(),
-                            int(a.GetValue(way, 1)));
+                line.Format("  - %s: Mismatch in Dependency Way id %d", label.GetString(), int(id));
                 diffs.Add(line);
                 break;
             }
-            CompareSubunitData(label, a.View(way + 2), b.View(way + 2), 2,
+            CompareSubunitData(label, a.View(way + kWayItemsFirst), b.View(way + kWayItemsFirst), 2,
                                int(std::min<DWORD>(units, MAX_DEP_WAY_DEPTH)), m_idb, theirs->GetIDB_Obj(),
                                diffs);
             if (VELK_FAILED())

@@ -7,7 +7,7 @@
 namespace
 {
 
-constexpr DBH_TableSpec kPassiveData{"PF Passive Data", 1203, oms_kolm_struct_rev_3_0, {}, 1203};
+constexpr DBH_ElementDef kPassiveData{"PF Passive Data", 1203, oms_kolm_struct_rev_3_0, {}, 1203};
 constexpr DBH_ParameterListText kPassiveDataText{"Passive Data", "Too much passive data.",
                                                  "specific_info_len <= MAX_SPECIFIC_INFO_DATA"};
 
@@ -16,7 +16,7 @@ constexpr int kComparedFuncTypes[] = {20, 21, 47, 104, 107, 108, 109, 118, 123, 
 
 } // namespace
 
-DBH_DEFINE_UNIT_ELEMENT_BASE(CDBH_PF_PassiveDataObj, kPassiveData)
+DBH_DEFINE_ELEMENT(CDBH_PF_PassiveDataObj, kPassiveData)
 
 bool CDBH_PF_PassiveDataObj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type /*structRev*/)
 {

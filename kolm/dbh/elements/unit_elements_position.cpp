@@ -11,29 +11,29 @@ namespace
 {
 
 constexpr DBH_FieldRow kPositionRows[] = {
-    DBH_ItemId(3, "Item Id"),          DBH_Value(5, 1, "Cabinet Position"), DBH_Ascii(6, 1, "Rack Position"),
-    DBH_Value(7, 1, "Shelf Position"), DBH_Value(8, 1, "Slot Position"),
+    DBH_UnitPosition::Item_Id,        DBH_UnitPosition::Cabinet_Position, DBH_UnitPosition::Rack_Position,
+    DBH_UnitPosition::Shelf_Position, DBH_UnitPosition::Slot_Position,
 };
 constexpr DBH_FieldRow kTypeRows[] = {
-    DBH_Value(3, 1, "RU Type"),
-    DBH_Value(4, 1, "Functype"),
-    DBH_Ascii(5, 12, "RU Name"),
-    DBH_Value(17, 1, "Instance Data"),
+    DBH_UnitType::RU_Type,
+    DBH_UnitType::Functype,
+    DBH_UnitType::RU_Name,
+    DBH_UnitType::Instance_Data,
 };
 constexpr DBH_FieldRow kDelayRows[] = {
-    DBH_Value(3, 2, "Delay 7:0"),
+    DBH_UnitDelay::Delay_7_0,
 };
 constexpr DBH_FieldRow kType8_0Rows[] = {
-    DBH_Value(3, 2, "RU Type 8:0 Data"),
-    DBH_Value(5, 1, "Func type Data"),
-    DBH_Ascii(6, 12, "RU Name 8:0 Data"),
-    DBH_Value(18, 1, "Local Instance Data"),
+    DBH_UnitType8_0::RU_Type_8_0_Data,
+    DBH_UnitType8_0::Func_type_Data,
+    DBH_UnitType8_0::RU_Name_8_0_Data,
+    DBH_UnitType8_0::Local_Instance_Data,
 };
 
-constexpr DBH_TableSpec kPosition{"FD Physical position", 9, oms_kolm_struct_rev_3_0, kPositionRows};
-constexpr DBH_TableSpec kType{"FD Type", 18, oms_kolm_struct_rev_3_0, kTypeRows};
-constexpr DBH_TableSpec kDelay{"FD DelayValue 7:0", 5, DBH_ALWAYS, kDelayRows};
-constexpr DBH_TableSpec kType8_0{"FD Type 8:0", 19, DBH_ALWAYS, kType8_0Rows};
+constexpr DBH_ElementDef kPosition{"FD Physical position", 9, oms_kolm_struct_rev_3_0, kPositionRows};
+constexpr DBH_ElementDef kType{"FD Type", 18, oms_kolm_struct_rev_3_0, kTypeRows};
+constexpr DBH_ElementDef kDelay{"FD DelayValue 7:0", 5, DBH_ALWAYS, kDelayRows};
+constexpr DBH_ElementDef kType8_0{"FD Type 8:0", 19, DBH_ALWAYS, kType8_0Rows};
 
 constexpr DBH_CompareDef kPositionCompare[] = {
     {dbh_CompareDWORD, 0, 1, "Element ID"},    {dbh_CompareDWORD, 1, 2, "Element Length"},
@@ -91,10 +91,10 @@ bool NewerCabinetSeries(CDBH_IDB_Obj* idb)
 
 } // namespace
 
-DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_PhysicalPositionObj, kPosition)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_TypeObj, kType)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_DelayValue7_0_Obj, kDelay)
-DBH_DEFINE_UNIT_ELEMENT(CDBH_FD_Type8_0_Obj, kType8_0)
+DBH_DEFINE_ELEMENT(CDBH_FD_PhysicalPositionObj, kPosition)
+DBH_DEFINE_ELEMENT(CDBH_FD_TypeObj, kType)
+DBH_DEFINE_ELEMENT(CDBH_FD_DelayValue7_0_Obj, kDelay)
+DBH_DEFINE_ELEMENT(CDBH_FD_Type8_0_Obj, kType8_0)
 
 bool CDBH_FD_PhysicalPositionObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs,
                                                  FuncType /*funcType*/)

@@ -28,7 +28,7 @@ std::vector<std::string> Lines(const DBH_DiffList& diffs)
     return lines;
 }
 
-const DBH_ElementDef g_typeDef = {"FD Type", 18, {}};
+const DBH_ElementDef g_typeDef = {"FD Type", 18, DBH_ALWAYS, {}};
 
 class CTest_Type : public CDBH_Record_Element
 {
@@ -205,7 +205,7 @@ TEST_F(Compare, PassiveDataEntriesByFuncType)
 
 // An element that compares its one field and records that it was asked.
 const DBH_CompareDef g_valueCompare[] = {{dbh_CompareDWORD, 3, 1, "Value"}};
-const DBH_ElementDef g_valueDef = {"Value", 4, {}};
+const DBH_ElementDef g_valueDef = {"Value", 4, DBH_ALWAYS, {}};
 std::vector<std::string> g_compared;
 
 class CTest_Value : public CDBH_Record_Element

@@ -1,5 +1,5 @@
 // The element framework with small test-only element classes: binding, text filing in both
-// directions, counted lists, size gates, records of variable length, blocks with their framing
+// directions, counted lists, fields by struct revision, records of variable length, blocks with their framing
 // elements and unknown data, child ownership and deletion order.
 #include "kolm/dbh/dbh_framing_obj.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
@@ -17,12 +17,12 @@ using Bytes = std::vector<BYTE>;
 
 std::vector<std::string> g_deleted; // names of deleted test elements, in order
 
-const DBH_FieldDef g_gpsFields[] = {
-    {dbh_Value, 3, 1, "GPS present"},
-    {dbh_Value, 4, 2, "GPS RX delay"},
-    {dbh_Value, 6, 2, "GPS RX DXU delay"},
+constexpr DBH_FieldRow g_gpsRows[] = {
+    DBH_Value(3, 1, "GPS present"),
+    DBH_Value(4, 2, "GPS RX delay"),
+    DBH_Value(6, 2, "GPS RX DXU delay"),
 };
-const DBH_ElementDef g_gpsDef = {"Kolm GPS Data", 8, g_gpsFields};
+constexpr DBH_ElementDef g_gpsDef = {"Kolm GPS Data", 8, DBH_ALWAYS, g_gpsRows};
 
 class CTest_Gps : public CDBH_Record_Element
 {
@@ -32,14 +32,13 @@ public:
     const DBH_ElementDef& Def() const override { return g_gpsDef; }
 };
 
-// A record that grows at 7:0 by a field of that revision.
-const DBH_FieldDef g_growFields[] = {
-    {dbh_Value, 3, 1, "Mode"},
-    {dbh_Ascii, 4, 2, "Code"},
-    {dbh_SignedValue, 6, 3, "Offset 7:0", oms_kolm_struct_rev_7_0},
+// A record with a field from 7:0 on, whose Element Length is checked from then on.
+constexpr DBH_FieldRow g_growRows[] = {
+    DBH_Value(3, 1, "Mode"),
+    DBH_Ascii(4, 2, "Code"),
+    DBH_From(oms_kolm_struct_rev_7_0, DBH_Signed(6, 3, "Offset 7:0")),
 };
-const DBH_SizeGate g_growGates[] = {{oms_kolm_struct_rev_7_0, 9}};
-const DBH_ElementDef g_growDef = {"Test Grow", 6, g_growFields, g_growGates};
+constexpr DBH_ElementDef g_growDef = {"Test Grow", 9, oms_kolm_struct_rev_7_0, g_growRows};
 
 class CTest_Grow : public CDBH_Record_Element
 {
@@ -49,11 +48,12 @@ public:
 };
 
 // A counted list of at most two entries.
-const DBH_FieldDef g_listHead[] = {{dbh_Value, 3, 1, "No of Entries"}};
-const DBH_FieldDef g_listEntry[] = {{dbh_Value, 0, 1, "Entry Id"}, {dbh_Value, 1, 2, "Entry Delay"}};
-const DBH_ListDef g_list = {
-    3, 1, 4, 3, 2, g_listEntry, "Too many Test Entries defined.", "noOfEntries <= MAX_NO_TEST_ENTRIES"};
-const DBH_ElementDef g_listDef = {"Test List", 10, g_listHead};
+constexpr DBH_FieldRow g_listEntry[] = {DBH_Value(0, 1, "Entry Id"), DBH_Value(1, 2, "Entry Delay")};
+constexpr DBH_FieldRow g_listRows[] = {
+    DBH_List(3, "No of Entries", 2, 4, 3, g_listEntry, "Too many Test Entries defined.",
+             "noOfEntries <= MAX_NO_TEST_ENTRIES"),
+};
+constexpr DBH_ElementDef g_listDef = {"Test List", 10, DBH_ALWAYS, g_listRows};
 
 class CTest_List : public CDBH_Record_Element
 {
@@ -61,32 +61,21 @@ public:
     using CDBH_Record_Element::CDBH_Record_Element;
     ~CTest_List() override { g_deleted.push_back("list"); }
     const DBH_ElementDef& Def() const override { return g_listDef; }
-
-protected:
-    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type rev) override
-    {
-        return FileFields(file, g_listHead, 0, mode, rev) && FileList(file, g_list, 0, mode, rev);
-    }
 };
 
-// A record of variable length: a count and as many 2-byte entries, staged in the work buffer.
-const DBH_FieldDef g_varHead[] = {{dbh_Value, 3, 1, "No of Values"}};
-const DBH_FieldDef g_varEntry[] = {{dbh_Value, 0, 2, "Value"}};
-const DBH_ListDef g_varList = {3, 1, 4, 2, 5, g_varEntry, "Too many values.", "noOfValues <= MAX_NO_VALUES"};
-const DBH_ElementDef g_varDef = {"Test Variable", 14, g_varHead, {}, 14};
+// A record of variable length: a count and as many 2-byte entries, staged in the work buffer. It has
+// no code of its own: the base reserves the bytes its rows filed.
+constexpr DBH_FieldRow g_varEntry[] = {DBH_Value(0, 2, "Value")};
+constexpr DBH_FieldRow g_varRows[] = {
+    DBH_List(3, "No of Values", 5, 4, 2, g_varEntry, "Too many values.", "noOfValues <= MAX_NO_VALUES"),
+};
+constexpr DBH_ElementDef g_varDef = {"Test Variable", 14, DBH_ALWAYS, g_varRows, 14};
 
 class CTest_Variable : public CDBH_Record_Element
 {
 public:
     using CDBH_Record_Element::CDBH_Record_Element;
     const DBH_ElementDef& Def() const override { return g_varDef; }
-
-protected:
-    bool OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type rev) override
-    {
-        return FileFields(file, g_varHead, 0, mode, rev) && FileList(file, g_varList, 0, mode, rev);
-    }
-    DWORD UsedLength(OMS_kolm_struct_rev_type) const override { return 4 + 2 * GetValue(3, 1); }
 };
 
 // A block: length field, GPS element, list element, unknown data.
@@ -263,16 +252,12 @@ TEST_F(ElementTest, ReadingReservesTheRecordAndChecksTheElementLength)
     Close(file);
 }
 
-TEST_F(ElementTest, FieldsAndRecordSizesFollowTheStructRevision)
+TEST_F(ElementTest, FieldsFollowTheStructRevision)
 {
     CTest_Grow grow(&m_idb);
-    EXPECT_EQ(grow.RecordSize(oms_kolm_struct_rev_6_9), 6);
-    EXPECT_EQ(grow.RecordSize(oms_kolm_struct_rev_7_0), 9);
-    EXPECT_EQ(grow.RecordSize(oms_kolm_struct_rev_unknown), 9) << "201 passes every gate";
     Bytes old = {40, 0, 3, 2, 'A', 'B'};
     Bytes newer = {40, 0, 6, 2, 'A', 'B', '-', 0, 9};
-    for (auto [image, rev, lines] :
-         {std::tuple{old, oms_kolm_struct_rev_6_9, 5}, {newer, oms_kolm_struct_rev_7_0, 6}})
+    for (auto [image, rev] : {std::pair{old, oms_kolm_struct_rev_6_9}, {newer, oms_kolm_struct_rev_7_0}})
     {
         CDBH_Cursor cursor = CursorOf(image);
         ASSERT_TRUE(grow.Assign(&cursor, rev, false));
@@ -285,7 +270,6 @@ TEST_F(ElementTest, FieldsAndRecordSizesFollowTheStructRevision)
         Close(file);
         EXPECT_EQ(Bytes(base, base + image.size()), image);
         StorageFree(base);
-        (void)lines;
     }
 }
 
@@ -400,13 +384,15 @@ TEST_F(ElementTest, BlocksBindTheirChildrenAndKeepUnknownDataOutOfTheText)
 TEST_F(ElementTest, BindingATruncatedImageFailsCleanlyAtEveryLength)
 {
     const Bytes image = {0, 20, 31, 0, 5, 1, 0, 150, 0, 0, 50, 0, 7, 1, 9, 0, 10, 0, 0, 0};
-    for (size_t n = 0; n <= image.size(); ++n)
+    for (size_t n = 0; n <= image.size() + 1; ++n)
     {
-        // A copy of exactly n bytes, so that a read past them is a read past the allocation.
-        Bytes prefix(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(n));
+        // A copy of exactly n bytes, so that a read past them is a read past the allocation; one
+        // byte more than the block is left alone.
+        Bytes prefix(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(std::min(n, image.size())));
+        prefix.resize(n, 0xEE);
         CTest_Block block(&m_idb);
         CDBH_Cursor cursor{prefix.data(), prefix.data() + prefix.size()};
-        EXPECT_EQ(n >= 1 && block.Assign(&cursor, oms_kolm_struct_rev_55_0, false), n == image.size()) << n;
+        EXPECT_EQ(n >= 1 && block.Assign(&cursor, oms_kolm_struct_rev_55_0, false), n >= image.size()) << n;
     }
 }
 

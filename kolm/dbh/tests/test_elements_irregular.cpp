@@ -532,6 +532,51 @@ TEST_F(IrregularElementTest, AlarmFamilyLimits)
     }
 }
 
+// A counted list whose entries run past the bytes its Element Length gives (a damaged image) is not
+// written with zeros for the missing entries: the save fails with its text. Exactly the entries the
+// bytes hold save, and read back.
+TEST_F(IrregularElementTest, DamagedCountedListsFailToSave)
+{
+    struct Case
+    {
+        const char* className;
+        WORD entrySize;
+    } cases[] = {
+        {"CDBH_Kolm_External_Alarms_Obj", 66},
+        {"CDBH_Kolm_External_Alarms_RE1_Obj", 66},
+        {"CDBH_Kolm_ARAE_Supervision_4_0_Obj", 5},
+        {"CDBH_Kolm_AlarmPortConfiguration_26_0_obj", 4},
+        {"CDBH_Kolm_AlarmPortConfiguration_35_0_obj", 4},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.className);
+        const DBH_StationElementInfo& info = Info(c.className);
+        // Room for two entries, a count of three.
+        Bytes record = Record(WORD(4 + 2 * c.entrySize));
+        record[3] = 3;
+        std::unique_ptr<CDBH_Record_Element> damaged(info.create(&m_idb));
+        MarkLog();
+        EXPECT_EQ(Save(*damaged, record, oms_kolm_struct_rev_55_0), "");
+        EXPECT_TRUE(LogHas(DBH_NO_ROOM_TEXT));
+        EXPECT_EQ(GetErrorStatus(), 0);
+
+        record[3] = 2;
+        std::unique_ptr<CDBH_Record_Element> whole(info.create(&m_idb));
+        const std::string text = Save(*whole, record, oms_kolm_struct_rev_55_0);
+        ASSERT_NE(text, "");
+        // Read back at the full record size, the text is that of the same two entries.
+        std::string full = text;
+        const std::string length = TextLine(unsigned(record.size() - 3), "Element Length");
+        full.replace(full.find(length), length.size(),
+                     TextLine(unsigned(whole->Def().recordSize - 3), "Element Length"));
+        const Bytes back = Open(info, full, oms_kolm_struct_rev_55_0);
+        ASSERT_EQ(back.size(), whole->Def().recordSize);
+        EXPECT_EQ(Bytes(back.begin() + 3, back.begin() + long(record.size())),
+                  Bytes(record.begin() + 3, record.end()));
+    }
+}
+
 // ---- records filed out of byte order ----
 
 TEST_F(IrregularElementTest, CandidatePortsAndSectorRelationsAreFiledOutOfByteOrder)

@@ -130,6 +130,19 @@ public:
     }
     bool FileError(int line, const std::string& message) const { return HasFileError(line, message); }
     bool Logged(const std::string& text) const { return LogHas(text); }
+    // The size of the error file, and whether it names text after that size: cheaper than MarkLog
+    // in a sweep of thousands of records, which only looks into the file when a save fails.
+    size_t LogSize() const
+    {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(m_errorFile, ec);
+        return ec ? 0 : static_cast<size_t>(size);
+    }
+    bool LoggedSince(size_t mark, const std::string& text) const
+    {
+        const std::string all = ReadFile(m_errorFile.string());
+        return mark < all.size() && all.find(text, mark) != std::string::npos;
+    }
     std::string Written() const { return ReadFile(m_written); }
 };
 
@@ -239,11 +252,11 @@ TEST_F(StationElementTest, EveryTableClassHasItsGoldenTextAndRoundTripsByteForBy
     int tested = 0;
     for (const DBH_StationElementInfo& info : DBH_StationElements())
     {
-        if (info.spec == nullptr)
+        if (info.table == nullptr)
             continue;
         SCOPED_TRACE(info.className);
-        Bytes record = Record(info.spec->recordSize);
-        RecordFiller().Fill(record.data(), info.spec->rows);
+        Bytes record = Record(info.table->recordSize);
+        RecordFiller().Fill(record.data(), info.table->rows);
         std::unique_ptr<CDBH_Record_Element> element(info.create(&m_idb));
         const std::string text = Save(*element, record, oms_kolm_struct_rev_55_0);
         ASSERT_FALSE(text.empty());
@@ -301,11 +314,11 @@ TEST_F(StationElementTest, EveryListTakesItsMaximumAndRefusesOneMore)
     int lists = 0;
     for (const DBH_StationElementInfo& info : DBH_StationElements())
     {
-        if (info.spec == nullptr)
+        if (info.table == nullptr)
             continue;
-        Bytes record = Record(info.spec->recordSize);
-        RecordFiller().Fill(record.data(), info.spec->rows);
-        for (const DBH_FieldRow& row : info.spec->rows)
+        Bytes record = Record(info.table->recordSize);
+        RecordFiller().Fill(record.data(), info.table->rows);
+        for (const DBH_FieldRow& row : info.table->rows)
         {
             if (row.op == DBH_FieldOp::List)
             {
@@ -390,8 +403,8 @@ TEST_F(StationElementTest, EveryElementLengthGateHoldsFromItsRevision)
         std::unique_ptr<CDBH_Record_Element> element(info.create(&m_idb));
         const WORD size = element->Def().recordSize;
         Bytes record = Record(size);
-        if (info.spec != nullptr)
-            RecordFiller().Fill(record.data(), info.spec->rows);
+        if (info.table != nullptr)
+            RecordFiller().Fill(record.data(), info.table->rows);
         std::string text = SaveRecord(*element, record);
         ASSERT_FALSE(text.empty());
         const std::string lengthLine = FieldLine(size - 3, "Element Length");
@@ -464,8 +477,8 @@ TEST(StationElementTables, EveryRowLiesWithinItsRecord)
 {
     for (const DBH_StationElementInfo& info : DBH_StationElements())
     {
-        if (info.spec != nullptr)
-            ExpectRowsWithin(info.spec->rows, info.spec->recordSize, info.className);
+        if (info.table != nullptr)
+            ExpectRowsWithin(info.table->rows, info.table->recordSize, info.className);
     }
 }
 
@@ -474,9 +487,21 @@ TEST(StationElementTables, EveryRowLiesWithinItsRecord)
 namespace
 {
 
-// Records cut short, with their counts at the largest byte: every class binds them and saves them
-// without reading a byte past the image (held in a buffer of exactly its size, for the sanitizers),
-// failing cleanly or writing the missing bytes as zeros.
+// The text of a record without its Element Length line.
+std::string WithoutElementLength(const std::string& text)
+{
+    const std::string::size_type at = text.find("  // Element Length\r\n");
+    if (at == std::string::npos)
+        return text;
+    const std::string::size_type start = text.rfind('\n', at) + 1;
+    return text.substr(0, start) + text.substr(at + std::string("  // Element Length\r\n").size());
+}
+
+// Records cut short, some with their counts at the largest byte: every class binds them and
+// saves them without reading a byte past the image (held in a buffer of exactly its size). A short
+// record saves as the same record padded with zeros to its full size, but for the Element Length
+// line, or fails; it may fail only where the padded record fails too or where a count names entries
+// that the short record does not hold. Records under 500 bytes are cut at every length.
 TEST_F(StationElementTest, ShortRecordsAreNeverReadPastTheirBytes)
 {
     for (const DBH_StationElementInfo& info : DBH_StationElements())
@@ -485,24 +510,59 @@ TEST_F(StationElementTest, ShortRecordsAreNeverReadPastTheirBytes)
         std::unique_ptr<CDBH_Record_Element> probe(info.create(&m_idb));
         const WORD size = probe->Def().recordSize;
         Bytes full = Record(size);
-        if (info.spec != nullptr)
-            RecordFiller().Fill(full.data(), info.spec->rows);
-        for (WORD cut : {WORD(3), WORD(4), WORD(5), WORD(size / 2), WORD(size - 1)})
+        if (info.table != nullptr)
+            RecordFiller().Fill(full.data(), info.table->rows);
+        std::vector<WORD> cuts;
+        if (size < 500)
         {
-            if (cut < 3 || cut > size)
-                continue;
+            for (WORD cut = 0; cut <= size + 1; ++cut)
+                cuts.push_back(cut);
+        }
+        else
+        {
+            cuts = {0, 1, 2, 3, 4, 5, WORD(size / 2), WORD(size - 1), size, WORD(size + 1)};
+        }
+        for (WORD cut : cuts)
+        {
+            SCOPED_TRACE(cut);
+            // Counts at their largest byte at a few lengths: those records fail at their counts.
+            const bool sample = cut <= 5 || cut == size / 2 || cut + 1 >= size;
             for (bool bigCounts : {false, true})
             {
-                Bytes image(full.begin(), full.begin() + cut);
-                image[1] = static_cast<BYTE>((cut - 3) >> 8);
-                image[2] = static_cast<BYTE>((cut - 3) & 0xFF);
+                if (bigCounts && !sample)
+                    continue;
+                Bytes whole = full;
+                whole.resize(std::max<size_t>(whole.size(), cut), 0);
                 if (bigCounts)
                 {
-                    for (std::size_t i = 3; i < image.size(); i += 7)
-                        image[i] = 0xFF;
+                    for (std::size_t i = 3; i < whole.size(); i += 7)
+                        whole[i] = 0xFF;
                 }
+                Bytes image(whole.begin(), whole.begin() + cut);
                 std::unique_ptr<CDBH_Record_Element> element(info.create(&m_idb));
-                Save(*element, image, oms_kolm_struct_rev_55_0);
+                if (cut < 3)
+                {
+                    CDBH_Cursor cursor{image.data(), image.data() + image.size()};
+                    EXPECT_FALSE(element->Assign(&cursor, oms_kolm_struct_rev_55_0, false));
+                    ClearErrorStatus();
+                    continue;
+                }
+                image[1] = static_cast<BYTE>((cut - 3) >> 8);
+                image[2] = static_cast<BYTE>((cut - 3) & 0xFF);
+                // The same bytes, then zeros up to the record size, under the Element Length of the size.
+                Bytes padded(image);
+                padded.resize(std::max<size_t>(padded.size(), size), 0);
+                padded[1] = static_cast<BYTE>((padded.size() - 3) >> 8);
+                padded[2] = static_cast<BYTE>((padded.size() - 3) & 0xFF);
+                std::unique_ptr<CDBH_Record_Element> reference(info.create(&m_idb));
+                const std::string expected = SaveRecord(*reference, padded);
+                const size_t mark = LogSize();
+                const std::string text = SaveRecord(*element, image);
+                if (!text.empty())
+                    EXPECT_EQ(WithoutElementLength(text), WithoutElementLength(expected));
+                else
+                    EXPECT_TRUE(expected.empty() || LoggedSince(mark, DBH_NO_ROOM_TEXT))
+                        << "a short record fails alone";
             }
         }
     }

@@ -301,12 +301,12 @@ TEST_F(FileBas, ZeroBytesInTextsWriteSoThatTheyReadBack)
         EXPECT_EQ(back, Text(c.back)) << written;
         Close(file);
     }
-    // The writer ends with the piece that holds the first zero byte.
+    // The writer ends with the chunk that holds the first zero byte.
     Bytes field = Text(std::string(30, 'A') + std::string(34, '\0'));
     FilehObj* file = OpenWrite();
     ASSERT_TRUE(FileAscii(file, field.data(), 64, "Long", DBH_WRITE_MODE));
     EXPECT_EQ(CloseWritten(file), "\n// Long\r\n\"" + std::string(30, 'A') + "\"-\r\n\"\"\r\n \r\n");
-    // Files of older writers carry empty pieces up to the width; they are read alike.
+    // Files of older writers carry empty chunks up to the width; they are read alike.
     file = OpenText("\n// Long\r\n\"" + std::string(30, 'A') + "\"-\r\n\"\"-\r\n\"\"\r\n \r\n");
     Bytes back(64, 0xEE);
     ASSERT_TRUE(FileAscii(file, back.data(), 64, "", DBH_READ_MODE));

@@ -147,6 +147,24 @@ TEST_F(FormatDbh, TextToFieldRefusesNumbersWiderThanTheField)
     }
 }
 
+TEST_F(FormatDbh, SignedZeroIsWrittenWithPlus)
+{
+    for (const char* text : {"0", "+0", "-0", "-", "+", "-000"})
+    {
+        for (WORD width : {WORD(2), WORD(3), WORD(4)})
+        {
+            Bytes field(width, 0xEE);
+            ASSERT_EQ(SignedValueStrToChar(text, field.data(), width), oms_kolm_bool_true) << text;
+            Bytes zero(width, 0);
+            zero[0] = '+';
+            EXPECT_EQ(field, zero) << text << " at width " << width;
+            char back[16];
+            ASSERT_TRUE(SignedValueCharToStr(field.data(), width, back));
+            EXPECT_STREQ(back, "0") << text;
+        }
+    }
+}
+
 TEST_F(FormatDbh, SignedValuesUseSignAndMagnitude)
 {
     struct Case

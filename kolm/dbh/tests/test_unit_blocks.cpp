@@ -145,7 +145,7 @@ TEST_F(UnitBlockTest, BrokenImagesAreRefusedWithTheirErrorAndNeverReadPast)
     }
     // Cut short anywhere, or an Element Length past the end: refused, never read beyond the bytes.
     const Bytes whole = UnitBlockImage(BlockKind::Main, 'M', 1, oms_kolm_struct_rev_55_0);
-    for (size_t cut : {size_t(1), size_t(3), size_t(10), whole.size() / 2, whole.size() - 1})
+    for (size_t cut = 0; cut < whole.size(); ++cut)
     {
         SCOPED_TRACE(cut);
         std::unique_ptr<BYTE[]> bytes(new BYTE[cut]);
@@ -154,6 +154,14 @@ TEST_F(UnitBlockTest, BrokenImagesAreRefusedWithTheirErrorAndNeverReadPast)
         CDBH_Cursor cursor{bytes.get(), bytes.get() + cut};
         EXPECT_FALSE(block.Assign(&cursor, oms_kolm_struct_rev_55_0, false));
         EXPECT_EQ(GetErrorStatus(), 0);
+    }
+    {
+        // The whole block, and one byte more after it, binds.
+        Bytes more = whole;
+        more.push_back(0xEE);
+        CDBH_MFDB_Obj block(&m_idb);
+        CDBH_Cursor cursor = CursorOf(more);
+        EXPECT_TRUE(block.Assign(&cursor, oms_kolm_struct_rev_55_0, false));
     }
     Bytes longer = whole;
     Put(longer, 4 + 1, 0xFFF0, 2); // the first element's Element Length
@@ -217,27 +225,31 @@ TEST_F(UnitResolutionTest, ItemIdsCompareByTheUnitsTheyNameInTheirOwnIDB)
     AddSubUnit(m_idb, m_images[0], 1, 47, 1);
     AddSubUnit(m_other, m_images[1], 2, 47, 1);
     AddSubUnit(m_idb, m_images[2], 2, 48, 0);
-    auto connections = [](BYTE number) {
+    auto connections = [](BYTE number)
+    {
         Bytes b = Record(23, 6);
         b[3] = 1;
         PutItemId(b, 4, 'S', number);
         return b;
     };
     ExpectComparison(
-        [&](DBH_DiffList& d) {
+        [&](DBH_DiffList& d)
+        {
             Bytes a = connections(1), b = connections(2);
             return Compare<CDBH_MF_ConnectionData3_0_Obj>(a, b, d);
         },
         true, {});
     ExpectComparison(
-        [&](DBH_DiffList& d) {
+        [&](DBH_DiffList& d)
+        {
             Bytes a = connections(2), b = connections(2);
             return Compare<CDBH_MF_ConnectionData3_0_Obj>(a, b, d);
         },
         false, {" MF Connection Data 3:0:", "  - Connected Subunits: Entry 0 = 48 0 <> 47 1"});
     // A unit neither IDB holds resolves to 163 and 255 on both sides.
     ExpectComparison(
-        [&](DBH_DiffList& d) {
+        [&](DBH_DiffList& d)
+        {
             Bytes a = connections(9), b = connections(9);
             return Compare<CDBH_MF_ConnectionData3_0_Obj>(a, b, d);
         },
