@@ -11,4 +11,17 @@ void register_config_names();
 // Everything the content registers before the cabinet combinations.
 void load_config_database();
 
+// The cabinet-combination catalogue, registered after load_config_database: 242 rows, then 2.
+void register_cabinet_combinations();
+void register_cabinet_combinations2();
+
+// The cabinet hardware tables by their place in the catalogue (the table of a combination's builder).
+// Tables that no basic configuration runs hold no rows.
+int cabinet_table_count();
+int cabinet_table_id(const char* name); // -1 for a name that is no table
+const char* cabinet_table_name(int table);
+int cabinet_table_rows(int table);
+// Adds the table's rows to the model under construction, in order.
+void run_cabinet_table(int table);
+
 } // namespace pomu

@@ -1,9 +1,12 @@
 # Turns a tab-separated data file of pomu into the rows of a C++ array initialiser:
 #   cmake -DIN=<tsv> -DOUT=<inc> -DCOLUMNS=<kinds> -P embed_rows.cmake
 # COLUMNS lists one kind per column, separated by ",": "int" (a decimal integer, emitted as is),
-# "text" (a non-empty text without tab, quote or backslash, emitted quoted), or a set of words
+# "text" (a non-empty text without tab, quote or backslash, emitted quoted), "any" (the same, and it
+# may be empty), or a set of words
 # joined by "|" (the column must be one of them, emitted quoted). A line that does not fit stops the
 # build, so a damaged data file never reaches the tables. Empty lines and lines from "#" are notes.
+# Empty columns are columns too.
+cmake_policy(SET CMP0007 NEW)
 if(NOT IN OR NOT OUT OR NOT COLUMNS)
   message(FATAL_ERROR "embed_rows: IN, OUT and COLUMNS are required")
 endif()
@@ -37,6 +40,8 @@ foreach(line IN LISTS lines)
         message(FATAL_ERROR "${IN}:${lineNo}: column ${index} is not an integer: '${field}'")
       endif()
       string(APPEND row "${field}, ")
+    elseif(kind STREQUAL "any")
+      string(APPEND row "\"${field}\", ")
     elseif(kind STREQUAL "text")
       if(field STREQUAL "")
         message(FATAL_ERROR "${IN}:${lineNo}: column ${index} is empty")

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <new>
 
 namespace pomu
@@ -15,18 +16,6 @@ namespace pomu
 
 namespace
 {
-
-// A copy that fits a field of `width` characters; a longer text is cut, with a line in the log.
-std::string Fitted(const char* text, std::size_t width, const char* field)
-{
-    if (!text)
-        return std::string();
-    const std::size_t length = std::strlen(text);
-    if (length <= width)
-        return std::string(text, length);
-    context().log.Write(kLogTextCut, length, width, field);
-    return std::string(text, width);
-}
 
 bool Equal(const std::string& field, const char* text)
 {
@@ -94,8 +83,8 @@ void add_port_name(const char* name, const char* code, const char* hardware)
     Append(context().port_names,
            [&]
            {
-               return PortNameRecord{Fitted(name, 39, "port name"), Fitted(code, 39, "port code"),
-                                     Fitted(hardware, 119, "port hardware text")};
+               return PortNameRecord{fitted_text(name, 39, "port name"), fitted_text(code, 39, "port code"),
+                                     fitted_text(hardware, 119, "port hardware text")};
            });
 }
 
@@ -107,9 +96,9 @@ void add_cable_definition(const char* cable_name, const char* instance, const ch
            [&]
            {
                CableDefinition cable;
-               cable.cable_name = Fitted(cable_name, 39, "cable name");
-               cable.instance = Fitted(instance, 39, "cable instance");
-               cable.config_name = Fitted(config_name, 39, "cable configuration");
+               cable.cable_name = fitted_text(cable_name, 39, "cable name");
+               cable.instance = fitted_text(instance, 39, "cable instance");
+               cable.config_name = fitted_text(config_name, 39, "cable configuration");
                const bool anyCabinet = cabinet && std::strcmp(cabinet, "*") == 0;
                cable.cabinet = anyCabinet ? -2 : LeadingDigits(cabinet);
                // "Pos1": the number after the first three characters; a shorter text has none.
@@ -117,7 +106,7 @@ void add_cable_definition(const char* cable_name, const char* instance, const ch
                const bool longEnough = position && std::strlen(position) > 3;
                cable.position = anyPosition ? -2 : longEnough ? LeadingDigits(position + 3) : 0;
                cable.length_code = LengthCodeOf(length);
-               cable.product_number = Fitted(product_number, 119, "cable product number");
+               cable.product_number = fitted_text(product_number, 119, "cable product number");
                return cable;
            });
 }
@@ -129,9 +118,9 @@ void add_antenna_connection(const char* cabinet, const char* kind, const char* u
            [&]
            {
                return AntennaConnection{
-                   Fitted(cabinet, 7, "antenna cabinet"), Fitted(kind, 3, "antenna kind"),
-                   Fitted(unit, 12, "antenna unit"),      Fitted(instance, 5, "antenna instance"),
-                   Fitted(port, 19, "antenna port"),      Fitted(position, 4, "antenna position")};
+                   fitted_text(cabinet, 7, "antenna cabinet"), fitted_text(kind, 3, "antenna kind"),
+                   fitted_text(unit, 12, "antenna unit"),      fitted_text(instance, 5, "antenna instance"),
+                   fitted_text(port, 19, "antenna port"),      fitted_text(position, 4, "antenna position")};
            });
 }
 
@@ -156,7 +145,9 @@ int revision_x10_of(const char* text)
         return 0;
     if (std::strcmp(text, "65535") == 0)
         return 65535;
-    const double value = std::strtod(text, nullptr) * 10.0;
+    // Revisions are written with a point whatever locale the program runs in.
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const double value = strtod_l(text, nullptr, c_locale) * 10.0;
     // Truncated toward zero; a number beyond an int cannot be a revision.
     if (!(value > INT_MIN && value < INT_MAX))
         return 0;

@@ -51,6 +51,7 @@ enum class ModuleKind : std::uint8_t
 struct ModuleRef
 {
     ModuleKind kind = ModuleKind::None;
+    int table = -1; // for a Combination: the cabinet hardware table in the content's catalogue
     explicit operator bool() const { return kind != ModuleKind::None; }
     bool operator==(const ModuleRef&) const = default;
 };

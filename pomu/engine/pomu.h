@@ -6,6 +6,11 @@
 
 #include "pomu/engine/config_define_codes.h"
 
+namespace pomu
+{
+struct ClimateParameterSet;
+}
+
 // Result of most exports.
 enum ReturnCode_e
 {
@@ -47,4 +52,12 @@ extern "C"
     // The RX-way map of the TRX configuration (out holds at least 1024 bytes: a map keeps at most
     // 1023 characters): 1, or 0 and an empty out when it has none.
     int pomu_GetRxWayMapInfo(int code, char* out);
+    // The climate parameter sets, newest first, linked by next: the list itself, owned by pomu until
+    // pomu_exit. Stores the head (null when there is none) through out and returns out.
+    pomu::ClimateParameterSet** pomu_GetClimateParameters(pomu::ClimateParameterSet** out);
+
+    // The basic configurations that fit the selection (at least 160 ints), oldest first: 1 and a copy
+    // of the record, changed as the selection chose, in out; 3 at the end (also before a first call).
+    int pomu_get_config_first(const std::int32_t* selection, ConfigDefineCodes* out);
+    int pomu_get_config_next(const std::int32_t* selection, ConfigDefineCodes* out);
 }

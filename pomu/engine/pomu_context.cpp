@@ -1,5 +1,7 @@
 #include "pomu/engine/pomu_context.h"
 
+#include <cstring>
+
 namespace pomu
 {
 
@@ -23,6 +25,21 @@ void reset_context()
     std::vector<CabinetCombination>().swap(ctx.cabinet_combinations);
     std::vector<CabinetRevisionLimits>().swap(ctx.revision_limits);
     ctx.alt_cursor = PomuContext::make_cursors();
+    ctx.basic = BasicConfigState{};
+    ctx.climate = ClimateData{};
+    ctx.build = BuildState{};
+    reset_model();
+}
+
+std::string fitted_text(const char* text, std::size_t width, const char* field)
+{
+    if (!text)
+        return std::string();
+    const std::size_t length = std::strlen(text);
+    if (length <= width)
+        return std::string(text, length);
+    context().log.Write(kLogTextCut, length, width, field);
+    return std::string(text, width);
 }
 
 void report_progress(int percent, int state)

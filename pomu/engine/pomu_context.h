@@ -4,9 +4,12 @@
 #pragma once
 
 #include "pomu/engine/attribute_tables.h"
+#include "pomu/engine/basic_configs.h"
 #include "pomu/engine/config_registry.h"
+#include "pomu/engine/model_building.h"
 #include "pomu/engine/pomu.h"
 #include "pomu/engine/pomu_log.h"
+#include "pomu/engine/station_model.h"
 
 #include <array>
 #include <cstddef>
@@ -29,6 +32,11 @@ struct PomuContext
     std::vector<CabinetCombination> cabinet_combinations; // newest first
     std::vector<CabinetRevisionLimits> revision_limits;   // newest first
 
+    BasicConfigState basic;
+    ClimateData climate;
+    StationModel model;
+    BuildState build;
+
     // Cursors of the alternatives walk: the index of the next entry, or -1 before the first walk.
     std::array<int, kRegistryTables> alt_cursor = make_cursors();
 
@@ -44,6 +52,9 @@ PomuContext& context();
 
 // Back to the state of a freshly loaded library: every list empty, the log closed.
 void reset_context();
+
+// A copy that fits a field of `width` characters; a longer text is cut, with a line in the log.
+std::string fitted_text(const char* text, std::size_t width, const char* field);
 
 // Reports progress to the callback that pomu_init kept; nothing when there is none.
 void report_progress(int percent, int state);

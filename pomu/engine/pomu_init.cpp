@@ -43,6 +43,8 @@ extern "C" void pomu_init(PomuProgressCallback progress)
         for (const FixedEntry& entry : kFixedEntries)
             register_config_entry(entry.table, entry.code, entry.name, ModuleRef{}, ModuleRef{});
         load_config_database();
+        register_cabinet_combinations();
+        register_cabinet_combinations2();
     }
     catch (...)
     {

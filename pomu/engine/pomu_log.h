@@ -23,6 +23,13 @@ constexpr const char* kLogTextCut = "WARNING: Text of %zu characters cut to %zu 
 constexpr const char* kLogCommentCut = "WARNING: Comment of %zu characters cut to %d (table %d code %d)\r\n";
 constexpr const char* kLogSccCommentCut =
     "WARNING: Site configuration comment of %zu characters cut to %d\r\n";
+// Lines of the bounded tables of a build and of the basic-configuration lists.
+constexpr const char* kLogTableFull = "ERROR: %s holds %d, %s not added\r\n";
+constexpr const char* kLogNoSuchBank = "ERROR: Hardware bank %d does not exist (%s)\r\n";
+constexpr const char* kLogListIndexOutOfRange = "ERROR: Connection list %d does not exist (%s_%s)\r\n";
+constexpr const char* kLogDbbWithoutConfig = "ERROR: DBB type %s without a basic configuration before it\r\n";
+constexpr const char* kLogParamWithoutSet = "ERROR: Climate parameter %s without a climate set\r\n";
+constexpr const char* kLogNoCurrentWay = "ERROR: No dependency way started for %s_%s\r\n";
 
 class PomuLog
 {

@@ -21,7 +21,123 @@ int Kind(ModuleRef module)
     return static_cast<int>(module.kind);
 }
 
+void DumpCodes(std::ostringstream& out, const ConfigDefineCodes& codes)
+{
+    Numbers(out, codes.values);
+}
+
+void DumpRecords(std::ostringstream& out, const HardwareRow& row)
+{
+    if (row.connections)
+    {
+        out << " conn";
+        for (const std::string& id : row.connections->ids)
+            out << ' ' << id;
+    }
+    if (row.connections8)
+        for (const std::vector<std::string>& list : row.connections8->lists)
+        {
+            out << " conn8";
+            for (const std::string& id : list)
+                out << ' ' << id;
+        }
+    if (row.way_list)
+        for (const DependencyWay& way : row.way_list->ways)
+        {
+            out << " way " << way.number;
+            for (const WayMember& m : way.members)
+                out << ' ' << m.row_id << '/' << m.g_flag << m.trx_flag;
+        }
+    if (row.way_ports)
+    {
+        out << " ports " << row.way_ports->count;
+        for (int i = 0; i < row.way_ports->count; ++i)
+        {
+            const WayPortEntry& e = row.way_ports->entries[static_cast<std::size_t>(i)];
+            out << ' ' << e.way << ':' << e.row_id << ':' << e.text;
+        }
+    }
+    if (row.type_data)
+        out << " type " << row.type_data->type << ' ' << row.type_data->second << ' '
+            << row.type_data->subtype;
+    if (row.passive_params)
+        for (const PassiveParameter& p : row.passive_params->params)
+            out << " param " << p.id << '=' << p.value;
+    if (row.passive_values)
+        for (const PassiveValue& v : *row.passive_values)
+            out << " value " << v.key << '=' << v.value;
+}
+
 } // namespace
+
+// The station model and the basic-configuration and climate data, after the registry.
+void dump_model(std::ostringstream& out)
+{
+    const PomuContext& ctx = context();
+    const StationModel& m = ctx.model;
+    out << "model " << m.sw_revision_letter << ' ' << m.cabinet_count << ' ' << m.instance_offset << ' '
+        << m.instance_delta << ' ' << m.mctr_counter << ' ' << m.next_mctr << ' ' << m.build_aborted << ' '
+        << m.block_start << ' ' << m.previous_end;
+    Numbers(out, m.row_counters);
+    const UnitRecordSelection& s = m.selection;
+    out << " selection " << (s.list_row != nullptr) << (s.list8_row != nullptr) << (s.way_row != nullptr)
+        << (s.current_way_row != nullptr) << ' ' << s.current_way << ' ' << s.new_way << '\n';
+    for (std::size_t i = 0; i < m.rows.size(); ++i)
+    {
+        const HardwareRow& r = m.rows[i];
+        if (!r.IsAdded() && r.row_id.empty())
+            continue;
+        out << "row " << i << ' ' << r.row_id << '|' << r.ru_name << '|' << r.instance << ' '
+            << r.assigned_level << ' ' << r.row_code << ' ' << r.cabinet << ' ' << static_cast<int>(r.rack)
+            << ' ' << r.shelf << ' ' << static_cast<int>(r.slot[0]) << ' ' << static_cast<int>(r.slot[1])
+            << ' ' << r.product_number << '|' << r.band_code << ' ' << r.band_flag << ' ' << r.multi_mark
+            << ' ' << r.linked_instance;
+        DumpRecords(out, r);
+        out << '\n';
+    }
+    for (const InstanceEntry& e : m.instances)
+        out << "instance " << e.unit << ' ' << e.number << ' ' << e.kind << ' ' << e.row->row_id << '\n';
+    const BasicConfigState& b = ctx.basic;
+    out << "basic " << b.entries.size() << ' ' << b.dbb_position << ' ' << b.has_template << ' '
+        << b.has_selected << '\n';
+    if (b.has_template)
+    {
+        out << "template " << (b.current_template.callback != nullptr);
+        DumpCodes(out, b.current_template.codes);
+        out << '\n';
+    }
+    for (const BasicConfigEntry& e : b.entries)
+    {
+        out << "config " << (e.callback != nullptr);
+        DumpCodes(out, e.codes);
+        out << '\n';
+    }
+    if (b.has_selected)
+    {
+        out << "selected";
+        DumpCodes(out, b.selected);
+        out << '\n';
+    }
+    for (const ClimateParameterSet& set : ctx.climate.sets)
+    {
+        out << "climate " << set.climate_code << ' ' << set.set_name << ' ' << set.param_count;
+        for (int i = 0; i < set.param_count; ++i)
+            out << ' ' << set.param_ids[i] << '=' << set.param_values[i];
+        out << '\n';
+    }
+    out << "profile " << ctx.climate.profile_index << '\n';
+    for (const ClimateProfileValue& v : ctx.climate.values)
+        out << "profile value " << v.index << ' ' << v.name << '=' << v.value << '\n';
+    const BuildState& build = ctx.build;
+    out << "build " << build.current_first_cabinet << ' ' << build.modules.size() << ' ' << build.saved << ' '
+        << build.enumeration.size() << ' ' << build.cursor << '\n';
+    for (const ConfigDefineCodes& codes : build.enumeration)
+    {
+        out << "enumerated";
+        DumpCodes(out, codes);
+        out << '\n';
+    }
+}
 
 std::string dump_state()
 {
@@ -67,7 +183,7 @@ std::string dump_state()
     {
         out << "combination";
         Numbers(out, c.cabinet_codes);
-        out << ' ' << Kind(c.builder) << '\n';
+        out << ' ' << Kind(c.builder) << ' ' << c.builder.table << '\n';
     }
     for (const CabinetRevisionLimits& l : ctx.revision_limits)
     {
@@ -77,6 +193,14 @@ std::string dump_state()
         Numbers(out, l.second_values);
         out << '\n';
     }
+    dump_model(out);
+    return out.str();
+}
+
+std::string dump_model_state()
+{
+    std::ostringstream out;
+    dump_model(out);
     return out.str();
 }
 

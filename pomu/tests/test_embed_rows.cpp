@@ -16,7 +16,8 @@ namespace
 const char* const kColumns = "int,int,text,-|own|empty|hw,-|common";
 
 // Runs the script on a file of the given text; the exit status of cmake.
-int Embed(const DataFolder& folder, const std::string& text, std::string* rows = nullptr)
+int Embed(const DataFolder& folder, const std::string& text, std::string* rows = nullptr,
+          const char* columns = kColumns)
 {
     const std::filesystem::path in = folder.Path() / "rows.tsv";
     const std::filesystem::path out = folder.Path() / "rows.inc";
@@ -24,7 +25,7 @@ int Embed(const DataFolder& folder, const std::string& text, std::string* rows =
     std::filesystem::remove(out);
     const std::string inArg = "-DIN=" + in.string();
     const std::string outArg = "-DOUT=" + out.string();
-    const std::string columnsArg = std::string("-DCOLUMNS=") + kColumns;
+    const std::string columnsArg = std::string("-DCOLUMNS=") + columns;
     std::vector<const char*> argv = {
         POMU_CMAKE_COMMAND, inArg.c_str(), outArg.c_str(), columnsArg.c_str(), "-P",
         POMU_EMBED_SCRIPT,  nullptr};
@@ -51,6 +52,20 @@ TEST(EmbedRows, GoodRowsBecomeInitialisers)
     EXPECT_EQ(rows, "// Generated from pomu/data/rows.tsv by embed_rows.cmake (2 rows); edit the data file.\n"
                     "    {22, 1, \"A9d_4.4\", \"own\", \"-\"},\n"
                     "    {3, -1, \"Bemi\", \"hw\", \"common\"},\n");
+}
+
+TEST(EmbedRows, AnyColumnsMayBeEmptyToTheEndOfTheLine)
+{
+    DataFolder folder;
+    std::string rows;
+    ASSERT_EQ(
+        Embed(folder, "Bemi\tCABINET\t2\t\t\t\nBemi\tPSU\t1\t-\tL\t01\n", &rows, "text,text,int,any,any,any"),
+        0);
+    EXPECT_EQ(rows, "// Generated from pomu/data/rows.tsv by embed_rows.cmake (2 rows); edit the data file.\n"
+                    "    {\"Bemi\", \"CABINET\", 2, \"\", \"\", \"\"},\n"
+                    "    {\"Bemi\", \"PSU\", 1, \"-\", \"L\", \"01\"},\n");
+    EXPECT_NE(Embed(folder, "Bemi\tCABINET\t2\t\t\n", nullptr, "text,text,int,any,any,any"), 0);
+    EXPECT_NE(Embed(folder, "Bemi\t\t2\t\t\t\n", nullptr, "text,text,int,any,any,any"), 0);
 }
 
 TEST(EmbedRows, ADamagedLineStopsTheBuild)

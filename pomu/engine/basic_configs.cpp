@@ -1,0 +1,504 @@
+// The basic-configuration lists and the climate data. The lists are kept oldest first and read newest
+// first, as the matcher and the filters walk them; a continuation row adds a DBB type to the newest
+// entry instead of making one.
+#include "pomu/engine/basic_configs.h"
+
+#include "pomu/engine/pomu.h"
+#include "pomu/engine/pomu_context.h"
+
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+namespace pomu
+{
+
+namespace
+{
+
+BasicConfigState& Basic()
+{
+    return context().basic;
+}
+
+ClimateData& Climate()
+{
+    return context().climate;
+}
+
+const char* const kDbbNames[] = {
+    "DBB_10_01", "DBB_10_02", "DBB_10_44", "DBB_10_45", "DBB_10_99", "DBB_20_01", "DBB_20_06", "DBB_20_99",
+    "DBB_10_21", "DBB_10_22", "DBB_10_23", "DBB_10_24", "DBB_10_50", "DBB_10_51", "DBB_10_52", "DBB_11_01",
+    "DBB_11_02", "DBB_11_03", "DBB_11_04", "DBB_11_21", "DBB_11_22", "DBB_11_23", "DBB_11_24", "DBB_11_25",
+    "DBB_11_26", "DBB_12_01", "DBB_12_02", "DBB_12_03", "DBB_12_04", "DBB_12_05", "DBB_12_21", "DBB_12_22",
+    "DBB_12_23", "DBB_12_24", "DBB_12_25", "DBB_12_26",
+};
+
+void SetField(ConfigDefineCodes& codes, int field, int value)
+{
+    if (field >= 0 && field < ConfigDefineCodes::kSize)
+        codes.values[field] = value;
+}
+
+int Field(int field)
+{
+    return model_codes().values[field];
+}
+
+std::string NameOf(int table, int code)
+{
+    std::string name;
+    lookup_name_by_code(table, code, name);
+    return name;
+}
+
+std::string BandNameOf(int trx_code)
+{
+    return NameOf(kTableBand, trx_property(trx_code, kFreqBand));
+}
+
+bool Holds(const std::string& text, char c)
+{
+    return text.find(c) != std::string::npos;
+}
+
+// A unit of radio type 20 or 21 among the passive rows of the model.
+bool HasType20Unit()
+{
+    char id[8];
+    for (int number = 0; number < kBankRows; ++number)
+    {
+        std::snprintf(id, sizeof id, "P%04d", number);
+        if (!row_exists(id))
+            continue;
+        const RuTypeData* data = row_type_data_of(id);
+        if (data && (data->second == 20 || data->second == 21))
+            return true;
+    }
+    return false;
+}
+
+int BandOfCode(int code, int none)
+{
+    if (code == -1)
+        return none;
+    const int band = trx_property(code, kFreqBand);
+    return band == 7 ? 8 : band;
+}
+
+} // namespace
+
+void set_basic_config_template(BasicHardwareCallback callback, const int* values)
+{
+    BasicConfigState& basic = Basic();
+    basic.current_template = BasicConfigTemplate{};
+    ResetConfigDefineCodes(basic.current_template.codes);
+    basic.current_template.callback = callback;
+    basic.has_template = true;
+    if (!values)
+        return;
+    ConfigDefineCodes& codes = basic.current_template.codes;
+    int at = 0;
+    const int p = values[at++];
+    for (int i = 0; i < p; ++i)
+        SetField(codes, kTransmission + i, values[at++]);
+    SetField(codes, kPerCabinet, values[at++]);
+    const int q = values[at++];
+    for (int i = 0; i < q; ++i)
+        SetField(codes, kPowerList + i, values[at++]);
+    const int r = values[at++];
+    for (int i = 0; i < r; ++i)
+        SetField(codes, kClimateList + i, values[at++]);
+}
+
+void add_basic_config_row(int count1, int cabinet1, int count2, int cabinet2, int field7, int field8,
+                          int field48, int antenna_sectors, int mode, const char* const trx_names[12],
+                          const char* antenna_text, char revision, const char* dbb_name)
+{
+    BasicConfigState& basic = Basic();
+    PomuLog& log = context().log;
+    if (const int dbb = dbb_index_of(trx_names[0]))
+    {
+        if (basic.entries.empty())
+        {
+            log.Write(kLogDbbWithoutConfig, trx_names[0]);
+            return;
+        }
+        if (basic.dbb_position >= kDbbFields)
+        {
+            log.Write(kLogTableFull, "DBB list of a basic configuration", kDbbFields, trx_names[0]);
+            return;
+        }
+        basic.entries.back().codes.values[kDbbTypes + basic.dbb_position] = dbb;
+        ++basic.dbb_position;
+        return;
+    }
+    basic.dbb_position = 0;
+    BasicConfigEntry entry;
+    if (basic.has_template)
+        entry.codes = basic.current_template.codes;
+    else
+        ResetConfigDefineCodes(entry.codes);
+    entry.callback = basic.current_template.callback;
+    ConfigDefineCodes& codes = entry.codes;
+    SetRevisionLetter(codes, revision);
+    codes.values[kMasterCabinetType] = field7;
+    codes.values[kPerCabinet] = field8;
+    codes.values[kCableLength] = field48;
+    codes.values[kCabinets] = count1 + count2;
+    int cabinet = 0;
+    for (int i = 0; i < count1 + count2; ++i)
+    {
+        if (cabinet >= 6)
+        {
+            log.Write(kLogTableFull, "Cabinet list of a basic configuration", 6, "cabinet");
+            break;
+        }
+        codes.values[kCabinetType + cabinet++] = i < count1 ? cabinet1 : cabinet2;
+    }
+    codes.values[kMoreThanThreeSectors] = antenna_sectors > 3 ? 1 : 0;
+    for (int i = 0; i < 12; ++i)
+        codes.values[kTrxConfig + i] = lookup_code_by_name(kTableTrx, trx_names[i]);
+    codes.values[kBuildMethod] = mode != 0 ? 2 : 0;
+    if (!SetAntennaText(codes, antenna_text))
+        log.Write(kLogTextCut, std::strlen(antenna_text), kAntennaTextBytes - 1, "antenna text");
+    codes.values[kDbbTypes] = dbb_index_of(dbb_name);
+    basic.dbb_position = 1;
+    basic.entries.push_back(entry);
+}
+
+int dbb_index_of(const char* name)
+{
+    if (!name)
+        return 0;
+    for (std::size_t i = 0; i < std::size(kDbbNames); ++i)
+        if (std::strcmp(name, kDbbNames[i]) == 0)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+int basic_config_count()
+{
+    return static_cast<int>(Basic().entries.size());
+}
+
+const BasicConfigEntry* basic_config_at(int index)
+{
+    const std::vector<BasicConfigEntry>& entries = Basic().entries;
+    if (index < 0 || index >= static_cast<int>(entries.size()))
+        return nullptr;
+    return &entries[entries.size() - 1 - static_cast<std::size_t>(index)];
+}
+
+int count_basic_configs(int first)
+{
+    const int count = basic_config_count();
+    return first < 0 || first >= count ? 0 : count - first;
+}
+
+std::vector<BasicConfigEntry> copy_basic_configs(int first)
+{
+    std::vector<BasicConfigEntry> copies;
+    for (int i = first; i >= 0 && i < basic_config_count(); ++i)
+        copies.push_back(*basic_config_at(i));
+    return copies;
+}
+
+void select_basic_config(const ConfigDefineCodes& codes)
+{
+    Basic().selected = codes;
+    Basic().has_selected = true;
+}
+
+void clear_basic_config_selection()
+{
+    Basic().has_selected = false;
+}
+
+bool has_selected_basic_config()
+{
+    return Basic().has_selected;
+}
+
+const ConfigDefineCodes& model_codes()
+{
+    return Basic().selected;
+}
+
+int model_code0()
+{
+    return Field(kMoreThanThreeSectors);
+}
+
+int model_code2()
+{
+    return Field(kTransmission);
+}
+
+int model_code5()
+{
+    return Field(kQorvEquipment);
+}
+
+int model_code7()
+{
+    return Field(kMasterCabinetType);
+}
+
+int model_cabinet_count()
+{
+    return Field(kCabinets);
+}
+
+void model_power_codes(int out[6])
+{
+    for (int i = 0; i < 6; ++i)
+        out[i] = Field(kPowerSystem + i);
+}
+
+void model_climate_codes(int out[6])
+{
+    for (int i = 0; i < 6; ++i)
+        out[i] = Field(kClimateSystem + i);
+}
+
+std::string model_antenna_text()
+{
+    return GetAntennaText(model_codes());
+}
+
+int model_trx_code(int sector, int system)
+{
+    if (sector < 0 || sector > 2 || system < 0 || system > 3)
+        return 0;
+    const int code = Field(kTrxConfig + 4 * sector + system);
+    return code == -1 ? 0 : code;
+}
+
+int model_trx_rx_diversity(int sector, int system)
+{
+    if (sector < 0 || sector > 2 || system < 0 || system > 3)
+        return -1;
+    const int code = Field(kTrxConfig + 4 * sector + system);
+    return code == -1 ? -1 : trx_property(code, kRxDiversity);
+}
+
+std::string config_name_text()
+{
+    const std::string cabinet = NameOf(kTableCabinet, Field(kCabinetType));
+    std::string text = cabinet;
+    if (sw_revision() >= 'G')
+        return text;
+    text += ' ';
+    const bool bemi = cabinet == "Bemi";
+    if (bemi)
+    {
+        const std::string climate = NameOf(kTableClimate, Field(kClimateSystem));
+        const std::size_t at = climate.find_first_of("ECF");
+        if (at != std::string::npos)
+            text += climate[at];
+    }
+    const std::string power = NameOf(kTablePower, Field(kPowerSystem));
+    if (!power.empty() && power[0] == 'A')
+    {
+        const std::size_t last_b = power.rfind('B');
+        if (bemi && last_b != std::string::npos && power.compare(last_b, 3, "Bat") == 0)
+            text += 'B';
+    }
+    else
+    {
+        const std::size_t at = power.find_first_of("24");
+        if (at != std::string::npos)
+            text += power.substr(at, 3);
+    }
+    text += BandNameOf(Field(kTrxConfig));
+    text += HasType20Unit() ? "A" : " ";
+
+    std::string mark = "  ";
+    char suffix = '0';
+    const std::string n0 = NameOf(kTableTrx, Field(kTrxConfig));
+    const std::string n1 = NameOf(kTableTrx, Field(kTrxConfig + 4));
+    if (!n0.empty() && n0[0] == 'C' && (n0.size() < 2 || n0[1] != 'p'))
+    {
+        mark = "C ";
+        if (!n1.empty())
+        {
+            const std::string antenna = model_antenna_text();
+            if (n1[0] == 'A')
+                mark = "CA";
+            else if (Holds(antenna, '+') && Holds(antenna, '1'))
+            {
+                mark = "CC";
+                if (antenna[0] == '1')
+                    suffix = 'A';
+                else if (antenna.size() > 2 && antenna[2] == '1')
+                    suffix = 'B';
+                else if (antenna.size() > 4 && antenna[4] == '1')
+                    suffix = 'C';
+            }
+        }
+    }
+    else if (!n0.empty() && n0[0] == 'A')
+    {
+        if (!n1.empty())
+        {
+            if (n1[0] == 'C')
+            {
+                mark = "AC";
+                if (Holds(n1, '+') && n1.size() > 2 && n1[2] == '1')
+                    suffix = 'B';
+            }
+            else
+                mark = "A ";
+        }
+    }
+    else if (!n0.empty() && n0[0] == 'M')
+    {
+        mark = "M ";
+        const std::size_t underscore = n0.find('_');
+        if (underscore != std::string::npos && underscore + 1 < n0.size() && n0[underscore + 1] != '1')
+            mark[1] = n0[underscore + 1];
+    }
+    text += mark;
+    if (Field(kCabinets) == 2)
+        text += '2';
+    if (suffix != '0')
+        text += suffix;
+    return text;
+}
+
+std::string cabinet_conf_text()
+{
+    if (sw_revision() > 'F')
+        return "NOT USED, R>= 3.0";
+    std::string text;
+    if (lookup_name_by_code(kTableCabinet, Field(kCabinetType), text) != 1)
+        return "ERROR NO INFO";
+    if (Field(kCabinets) == 1)
+        text += '1';
+    else if (Field(kCabinets) == 2)
+        text += '2';
+    const std::string n0 = NameOf(kTableTrx, Field(kTrxConfig));
+    if (!n0.empty() && (n0[0] == 'A' || n0[0] == 'C'))
+        text += n0[0];
+    for (int sector = 1; sector <= 2; ++sector)
+    {
+        const std::string name = NameOf(kTableTrx, Field(kTrxConfig + 4 * sector));
+        if (name.empty())
+            continue;
+        if (text.back() == 'C' && name[0] == 'A')
+        {
+            text += 'A';
+            break;
+        }
+        if (text.back() == 'A' && name[0] == 'C')
+        {
+            text += 'C';
+            break;
+        }
+    }
+    text += BandNameOf(Field(kTrxConfig));
+    return text;
+}
+
+int station_band_code()
+{
+    const int a = BandOfCode(Field(kTrxConfig + 1), 0);
+    const int s0 = BandOfCode(Field(kTrxConfig), -1);
+    const int s1 = BandOfCode(Field(kTrxConfig + 4), -1);
+    const int s2 = BandOfCode(Field(kTrxConfig + 8), -1);
+    for (int v : {8, 1, 2, 16})
+    {
+        if (s0 == v && s1 == v && s2 == v)
+            return a + v;
+        if ((s0 == v && s1 == v && s2 == -1) || (s0 == v && s1 == -1 && s2 == -1))
+            return v;
+    }
+    if (s0 == 4 || s1 == 4 || s2 == 4)
+        return 4;
+    if (s0 == -1)
+        return -1;
+    if (s2 != -1 && s2 != s0)
+        return s0 + s2;
+    return s0 + s1;
+}
+
+void add_climate_set(const char* set_name, const char* climate_system)
+{
+    ClimateData& climate = Climate();
+    ClimateParameterSet set;
+    set.climate_code = lookup_code_by_name(kTableClimate, climate_system);
+    const std::string name = fitted_text(set_name, kClimateSetNameChars, "climate set name");
+    std::memcpy(set.set_name, name.c_str(), name.size() + 1);
+    set.next = climate.sets.empty() ? nullptr : &climate.sets.front();
+    climate.sets.push_front(set);
+    climate.current_set = &climate.sets.front();
+}
+
+void add_climate_param(const char* id, const char* value)
+{
+    ClimateData& climate = Climate();
+    ClimateParameterSet* set = climate.current_set;
+    if (!set)
+    {
+        context().log.Write(kLogParamWithoutSet, id ? id : "");
+        return;
+    }
+    if (set->param_count >= kClimateParams)
+    {
+        context().log.Write(kLogTableFull, "Climate parameter set", kClimateParams, id ? id : "");
+        return;
+    }
+    const std::string fitted_id = fitted_text(id, kClimateParamChars, "climate parameter id");
+    const std::string fitted_value = fitted_text(value, kClimateParamChars, "climate parameter value");
+    std::memcpy(set->param_ids[set->param_count], fitted_id.c_str(), fitted_id.size() + 1);
+    std::memcpy(set->param_values[set->param_count], fitted_value.c_str(), fitted_value.size() + 1);
+    ++set->param_count;
+}
+
+const ClimateParameterSet* climate_set_list()
+{
+    ClimateData& climate = Climate();
+    return climate.sets.empty() ? nullptr : &climate.sets.front();
+}
+
+void set_climate_values_index(int index)
+{
+    Climate().profile_index = index;
+}
+
+int climate_profile_index()
+{
+    return Climate().profile_index;
+}
+
+void add_climate_value(int index, const char* name, const char* value)
+{
+    Climate().values.push_back(
+        ClimateProfileValue{index, fitted_text(name, kClimateValueNameChars, "climate value name"),
+                            fitted_text(value, kClimateValueTextChars, "climate value text")});
+}
+
+std::vector<ClimateProfileValue> climate_value_list()
+{
+    const std::vector<ClimateProfileValue>& values = Climate().values;
+    return std::vector<ClimateProfileValue>(values.rbegin(), values.rend());
+}
+
+void clear_climate_values()
+{
+    Climate().values.clear();
+    Climate().profile_index = 0;
+}
+
+} // namespace pomu
+
+extern "C" pomu::ClimateParameterSet** pomu_GetClimateParameters(pomu::ClimateParameterSet** out)
+{
+    if (out)
+    {
+        std::list<pomu::ClimateParameterSet>& sets = pomu::context().climate.sets;
+        *out = sets.empty() ? nullptr : &sets.front();
+    }
+    return out;
+}

@@ -1,0 +1,638 @@
+// Matching a request to a basic configuration and running its builders. The order of the builder
+// calls and their arguments are what the content's modules rely on; the selected record is a copy of
+// the stored one (or of the request in the expert method), so the stored lists never change.
+#include "pomu/engine/model_building.h"
+
+#include "pomu/engine/basic_configs.h"
+#include "pomu/engine/pomu.h"
+#include "pomu/engine/pomu_context.h"
+#include "pomu/engine/station_model.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace pomu
+{
+
+namespace
+{
+
+BuildState& Build()
+{
+    return context().build;
+}
+
+bool Allows(const RegistryEntry& entry, int cabinet_type)
+{
+    return cabinet_type >= 0 && cabinet_type < kCabinetFlags &&
+           entry.allowed_cabinets[static_cast<std::size_t>(cabinet_type)] != 0;
+}
+
+bool AllowsNone(const RegistryEntry& entry)
+{
+    for (int flag : entry.allowed_cabinets)
+        if (flag)
+            return false;
+    return true;
+}
+
+bool AllowsAny(const RegistryEntry& entry, std::initializer_list<int> types)
+{
+    for (int type : types)
+        if (Allows(entry, type))
+            return true;
+    return false;
+}
+
+bool InList(const std::int32_t* values, int first, int count, int value)
+{
+    for (int i = first; i < first + count; ++i)
+        if (values[i] == value)
+            return true;
+    return false;
+}
+
+// The request's transmission goes first in the row: a match in field 3 or 4 swaps with field 2.
+void PutFirst(ConfigDefineCodes& row, int transmission) // fields 3 and 4 are the alternatives
+{
+    for (int field : {3, 4})
+        if (row.values[field] == transmission)
+            std::swap(row.values[field], row.values[kTransmission]);
+}
+
+int Cabinets(int count)
+{
+    return count < 0 ? 0 : (count > 6 ? 6 : count);
+}
+
+bool SystemsFit(const ConfigDefineCodes& row, const ConfigDefineCodes& request, int request_field, int list)
+{
+    const int cabinets = request.values[kPerCabinet] != 0 ? Cabinets(request.values[kCabinets]) : 1;
+    for (int k = 0; k < cabinets; ++k)
+    {
+        const int q = request.values[request_field + k];
+        if (q != kCodeAny && !InList(row.values, list, 8, q))
+            return false;
+    }
+    return true;
+}
+
+std::string TrxNameInList(int table, int code)
+{
+    for (const RegistryEntry& entry : *registry_list(table))
+        if (entry.code == code)
+            return entry.name;
+    return std::string();
+}
+
+void EmptyBuilder(const char*, int, int, int, int, int, int, int, int, int, int, TrxBuildContext*)
+{
+    raise_sw_revision('Z');
+}
+
+// The value after the last -3 of an eight-value list, the second value when there is none.
+int AfterLastSeparator(const std::int32_t* values, int list)
+{
+    int at = -1;
+    for (int i = 0; i < 8; ++i)
+        if (values[list + i] == kCodeListSeparator)
+            at = i;
+    return at >= 0 && at < 7 ? values[list + at + 1] : values[list + 1];
+}
+
+bool PropertyFits(int code, int field, int wanted)
+{
+    const TrxConfigProperties* properties = code == -1 ? nullptr : trx_properties_of(code);
+    if (!properties)
+        return wanted == kCodeAny; // a missing configuration has no properties to fit
+    return selection_value_fits((*properties)[field], wanted);
+}
+
+struct Slot
+{
+    const RegistryEntry* entry = nullptr;
+    ContentModule builder = nullptr;
+    int unit_value = 0;
+};
+
+void RunTrxBuilders(ConfigDefineCodes& m, Slot (&slots)[12], char (&names)[3][40], const int band_mark[3],
+                    int count6, bool special)
+{
+    int r = -1;
+    int offset = 8;
+    const int gupa_value = cabinet_model_value("Gupa");
+    for (int j = 0; j < 12; ++j)
+    {
+        const int s = j / 4;
+        const int a = j % 4;
+        Slot& slot = slots[j];
+        if (!slot.builder)
+        {
+            m.values[kTrxConfig + j] = -1;
+            continue;
+        }
+        ++r;
+        TrxBuildContext build;
+        build.special_cabinet = special ? 1 : 0;
+        build.sector_re =
+            special && r < m.values[kSectorCount] && r < 6 ? &m.values[kSectorRe + 7 * r] : nullptr;
+        build.running_index = r;
+        const bool offset_on = count6 > 0 && slot.unit_value == gupa_value;
+        if (offset_on)
+        {
+            set_instance_offset(offset);
+            offset += 2;
+        }
+        slot.builder(&names[s][a], slot.unit_value, r, band_mark[s], m.values[kCableLength], -1, 0,
+                     m.values[kAsValue + j], m.values[kAsKindCode + j], m.values[kCabinetValue],
+                     m.values[kAsKind + j], &build);
+        if (offset_on)
+            set_instance_offset(0);
+        mark_multi_instance();
+    }
+}
+
+void BuildHardwareModel(ConfigDefineCodes& m, const int slot_band[12], const int slot_keep_t[12], int count6)
+{
+    BuildState& state = Build();
+    clear_climate_values();
+    const int first = m.values[kCabinetType];
+    const bool special = is_special_cabinet_type(first);
+    std::string cabinet_names[6];
+    int model_values[6];
+    const RegistryEntry* power[6];
+    const RegistryEntry* climate[6];
+    const RegistryEntry* dbb[6];
+    for (int k = 0; k < 6; ++k)
+    {
+        lookup_name_by_code(kTableCabinet, m.values[kCabinetType + k], cabinet_names[k]);
+        model_values[k] = cabinet_model_value(cabinet_names[k]);
+        power[k] = find_builder_entry(kTablePower, m.values[kPowerSystem + k], first);
+        climate[k] = find_builder_entry(kTableClimate, m.values[kClimateSystem + k], first);
+        dbb[k] = find_builder_entry(kTableDbb, m.values[kDbbTypes], first);
+    }
+
+    // A sector's four names share one text area, each written from its own byte on.
+    Slot slots[12];
+    char names[3][40] = {};
+    for (int j = 0; j < 12; ++j)
+    {
+        state.saved_trx[j] = m.values[kTrxConfig + j];
+        const int code = m.values[kTrxConfig + j];
+        if (code == -1)
+            continue;
+        const RegistryEntry* entry = nullptr;
+        if (special)
+        {
+            int derived = 0;
+            entry = derive_trx_config(code, slot_band[j], slot_keep_t[j], &derived);
+            m.values[kTrxConfig + j] = derived;
+        }
+        else
+            entry = find_builder_entry(kTableTrx, code, first);
+        if (!entry)
+            continue;
+        Slot& slot = slots[j];
+        slot.entry = entry;
+        slot.builder = content_module_of(*entry);
+        if (count6 <= 0)
+            slot.unit_value = model_values[0];
+        else if (Allows(*entry, 12))
+            slot.unit_value = cabinet_model_value("Hami");
+        else if (Allows(*entry, 15))
+            slot.unit_value = cabinet_model_value("Heko");
+        else
+            slot.unit_value = cabinet_model_value("Gupa");
+        const int a = j % 4;
+        std::strncpy(&names[j / 4][a], entry->name.c_str(),
+                     sizeof names[0] - 1 - static_cast<std::size_t>(a));
+    }
+    int band_mark[3];
+    for (int s = 0; s < 3; ++s)
+        band_mark[s] = trx_property(m.values[kTrxConfig + 4 * s + 3], kFreqBand) == 7 ? 2 : 0;
+
+    open_instance_block();
+    reset_mctr_counter();
+    RunTrxBuilders(m, slots, names, band_mark, count6, special);
+
+    int rx_flag = 0;
+    for (int j = 0; j < 12; ++j)
+    {
+        const int kind = m.values[kAsKind + j];
+        if (m.values[kTrxConfig + j] != -1 && (kind == 13 || kind == 14 || kind == 15))
+            rx_flag = 1;
+    }
+    const int site_value = m.values[kCabinetValue];
+    for (int k = 0; k < Cabinets(m.values[kCabinets]); ++k)
+    {
+        const char* name = cabinet_names[k].c_str();
+        if (const ContentModule builder = power[k] ? content_module_of(*power[k]) : nullptr)
+            builder(name, model_values[k], 0, 0, 0, k, 0, 0, 0, site_value, rx_flag, nullptr);
+        mark_multi_instance();
+        if (const ContentModule builder = climate[k] ? content_module_of(*climate[k]) : nullptr)
+            builder(name, model_values[k], 0, 0, 0, k, 0, 0, 0, site_value, 0, nullptr);
+        mark_multi_instance();
+        if (const ContentModule builder = dbb[k] ? content_module_of(*dbb[k]) : nullptr)
+            builder(name, model_values[k], 0, 0, 0, k, 0, 0, 0, site_value, 0, nullptr);
+    }
+
+    if (first == 21 || first == 23 || first == 25)
+    {
+        const int t = trx_property(m.values[kTrxConfig], kMaxTrx);
+        const int d = 12 - t;
+        for (int c = 0; c < t; ++c)
+        {
+            HardwareRow* to = find_row_by_name("TRX", c);
+            const HardwareRow* from = find_row_by_name("TRX", c + d);
+            if (to && from)
+            {
+                to->cabinet = from->cabinet;
+                to->rack = from->rack;
+                to->shelf = from->shelf;
+                to->slot = from->slot;
+            }
+        }
+    }
+    reset_instance_positions();
+}
+
+void RunBuilders(const BasicConfigEntry& entry, ConfigDefineCodes& m, const ConfigDefineCodes& q,
+                 const int slot_band[12], const int slot_keep_t[12])
+{
+    BuildState& state = Build();
+    m.values[kQorvEquipment] = q.values[kQorvEquipment];
+    const int cabinets = m.values[kCabinets];
+    int n = 0, count6 = 0;
+    const int first = q.values[kCabinetType];
+    if (first == 12 || first == 15 || first == 16)
+    {
+        for (int k = 0; k < 6; ++k)
+        {
+            const int type = q.values[kCabinetType + k];
+            n += (type == 12 || type == 15 || type == 16) ? 1 : 0;
+            count6 += type == 6 ? 1 : 0;
+        }
+        if (m.values[kMasterCabinetType] == 1)
+            --n;
+    }
+    const char letter = GetRevisionLetter(m);
+    if (letter != '0')
+        raise_sw_revision(letter);
+    // The record is selected before the callback runs: the RU adders read it.
+    select_basic_config(m);
+    if (entry.callback)
+        entry.callback(cabinets, n, count6, 0);
+    std::memcpy(state.saved_dbb, &m.values[kDbbTypes], sizeof state.saved_dbb);
+    state.saved = true;
+    m.values[kDbbTypes] = q.values[kDbbTypes];
+    for (int j = 0; j < 12; ++j)
+    {
+        m.values[kAsValue + j] = q.values[kAsValue + j];
+        m.values[kAsKindCode + j] = q.values[kAsKindCode + j];
+        m.values[kAsKind + j] = q.values[kAsKind + j];
+    }
+    for (int k = 0; k < 6; ++k)
+        m.values[kCabinetValue + k] = q.values[kCabinetValue + k];
+    if (is_special_cabinet_type(first))
+        for (int i = kSectorCount; i < ConfigDefineCodes::kSize; ++i)
+            m.values[i] = q.values[i];
+    select_basic_config(m);
+    BuildHardwareModel(context().basic.selected, slot_band, slot_keep_t, count6);
+}
+
+} // namespace
+
+void register_content_module(const char* name, ContentModule module)
+{
+    if (name)
+        Build().modules.emplace_back(name, module);
+}
+
+ContentModule content_module_of(const RegistryEntry& entry)
+{
+    if (entry.builder.kind == ModuleKind::Empty)
+        return EmptyBuilder;
+    if (entry.builder.kind != ModuleKind::Own)
+        return nullptr;
+    for (const auto& module : Build().modules)
+        if (module.first == entry.name)
+            return module.second;
+    return nullptr;
+}
+
+bool build_value_fits(int row_value, int request_value)
+{
+    return request_value == row_value || (request_value == kCodeAny && (row_value == -1 || row_value == 0));
+}
+
+bool selection_value_fits(int row_value, int selection_value)
+{
+    return selection_value == kCodeAny || selection_value == row_value;
+}
+
+bool is_special_cabinet_type(int cabinet_type)
+{
+    return cabinet_uses_instance_links(cabinet_type);
+}
+
+int cabinet_model_value(const std::string& cabinet_name)
+{
+    const std::size_t slash = cabinet_name.find('/');
+    const std::string model = cabinet_name.substr(0, slash);
+    int number = 0;
+    for (int code = 1; code < kCabinetFlags && number == 0; ++code)
+    {
+        const std::string name = kCabinetTypeNameTable[code];
+        if (name != "xxxx" && name.substr(0, name.find('/')) == model)
+            number = code;
+    }
+    if (number == 0 || slash == std::string::npos)
+        return number;
+    return number * 100 + std::atoi(cabinet_name.c_str() + slash + 1);
+}
+
+int generic_trx_code(int code)
+{
+    std::string n = TrxNameInList(kTableTrxFirst + 4, code);
+    if (n.empty())
+        return -1;
+    std::size_t i = 0;
+    while (i < n.size() && !std::isdigit(static_cast<unsigned char>(n[i])))
+        ++i;
+    if (i < n.size() && n[i] != '8')
+    {
+        std::size_t end = i;
+        while (end < n.size() && std::isdigit(static_cast<unsigned char>(n[end])))
+            ++end;
+        n.replace(i, end - i, "8");
+    }
+    if (n.find('t') == std::string::npos && i < n.size())
+    {
+        std::size_t at = i + 1;
+        while (at < n.size() && std::strchr("8derh", n[at]))
+            ++at;
+        n.insert(at, "t");
+    }
+    const std::size_t slash = n.find('/');
+    if (slash == std::string::npos)
+        n += "1";
+    else if (std::atoi(n.c_str() + slash + 1) < 21)
+        n = n.substr(0, slash + 1) + "1";
+    for (const RegistryEntry& entry : *registry_list(kTableTrxFirst + 4))
+        if (entry.name == n)
+            return entry.code;
+    return -1;
+}
+
+const RegistryEntry* derive_trx_config(int code, int band, int keep_t, int* derived_code)
+{
+    const RegistryEntry* source = find_trx_entry_by_code(code);
+    std::string n = source ? source->name : std::string();
+    if (band != 16 && n.size() > 2 && n[2] == '8')
+    {
+        const char* digits = band == 8 ? "9" : band == 1 ? "18" : band == 2 ? "19" : "";
+        n = n.substr(0, 2) + digits + n.substr(n.find('8') + 1);
+    }
+    if (keep_t != 1 && n.size() > 2)
+    {
+        const std::size_t t = n.find('t');
+        if (t != std::string::npos)
+            n.erase(t, 1);
+    }
+    for (int table = kTableTrxFirst; table <= kTableTrx; ++table)
+        for (const RegistryEntry& entry : *registry_list(table))
+            if (entry.name == n)
+            {
+                *derived_code = entry.code;
+                return &entry;
+            }
+    *derived_code = 0;
+    return nullptr;
+}
+
+bool row_fits_request(ConfigDefineCodes& row, const ConfigDefineCodes& request)
+{
+    const std::int32_t* q = request.values;
+    std::int32_t* r = row.values;
+    if (q[kBuildMethod] != 0 || !build_value_fits(r[kCabinets], q[kCabinets]))
+        return false;
+    if (!InList(r, kTransmission, 3, q[kTransmission]))
+        return false;
+    for (int k = 0; k < Cabinets(r[kCabinets]); ++k)
+        if (!build_value_fits(r[kCabinetType + k], q[kCabinetType + k]) ||
+            !build_value_fits(r[kCableLength], q[kCableLength]))
+            return false;
+    if (!SystemsFit(row, request, kPowerSystem, kPowerList) ||
+        !SystemsFit(row, request, kClimateSystem, kClimateList))
+        return false;
+    const bool special = is_special_cabinet_type(q[kCabinetType]);
+    for (int i = kTrxConfig; i < kTrxConfig + 12; ++i)
+    {
+        int v = q[i];
+        if (v > 0 && special)
+            v = generic_trx_code(q[i]);
+        if (!build_value_fits(r[i], v))
+            return false;
+    }
+    PutFirst(row, q[kTransmission]);
+    for (int k = 0; k < Cabinets(q[kCabinets]); ++k)
+    {
+        r[kPowerSystem + k] = q[kPowerSystem + k];
+        r[kClimateSystem + k] = q[kClimateSystem + k];
+    }
+    const std::string antenna = GetAntennaText(request);
+    if (!antenna.empty())
+        SetAntennaText(row, antenna.c_str());
+    return true;
+}
+
+bool row_fits_selection(ConfigDefineCodes& row, const std::int32_t* s)
+{
+    std::int32_t* r = row.values;
+    if (!selection_value_fits(r[kCabinets], s[7]) || !InList(r, kTransmission, 3, s[2]))
+        return false;
+    for (int k = 0; k < 6; ++k)
+        if (!selection_value_fits(r[kCabinetType + k], s[15 + k]))
+            return false;
+    const int cabinets = r[kCabinets];
+    if (cabinets < 1 || cabinets > 3)
+        return false;
+    auto any_fits = [&](int list, int wanted)
+    {
+        for (int i = 0; i < 4; ++i)
+            if (selection_value_fits(r[list + i], wanted))
+                return true;
+        return false;
+    };
+    for (int i = 0; i < cabinets; ++i)
+        if (!any_fits(kPowerList, s[27 + 4 * i]))
+            return false;
+    for (int i = 0; i < cabinets; ++i)
+        if (!any_fits(kClimateList, s[51 + 4 * i]))
+            return false;
+    if (!selection_value_fits(r[kCableLength], s[75]) || !selection_value_fits(r[kCableLength], s[76]))
+        return false;
+    for (int a = 0; a < 4; ++a)
+    {
+        const int code = r[kTrxConfig + a];
+        if (!PropertyFits(code, kCduType, s[132 + a]) || !PropertyFits(code, kFreqBand, s[96 + a]) ||
+            (s[6] != 0 && !PropertyFits(code, kMaxTrx, s[108 + a])) ||
+            !PropertyFits(code, kDuplexer, s[120 + a]) || !PropertyFits(code, kTma, s[144 + a]) ||
+            !PropertyFits(code, kTmaKind, s[156 + a]))
+            return false;
+    }
+    PutFirst(row, s[2]);
+    for (int k = 0; k < cabinets; ++k)
+    {
+        const bool main = r[kPerCabinet] == 0 || r[kCabinetType + k] == r[kCabinetType];
+        r[kPowerSystem + k] = main ? r[kPowerList] : AfterLastSeparator(r, kPowerList);
+        r[kClimateSystem + k] = main ? r[kClimateList] : AfterLastSeparator(r, kClimateList);
+    }
+    return true;
+}
+
+const RegistryEntry* find_builder_entry(int table, int code, int first)
+{
+    if (table == kTableTrx)
+    {
+        const RegistryEntry* found = nullptr;
+        for (int list = kTableTrxFirst; list <= kTableTrx; ++list)
+            for (const RegistryEntry& entry : *registry_list(list))
+                if (entry.code == code)
+                {
+                    found = &entry; // a later list wins
+                    break;
+                }
+        return found;
+    }
+    const std::vector<RegistryEntry>* list = registry_list(table);
+    if (!list)
+        return nullptr;
+    for (const RegistryEntry& entry : *list)
+    {
+        if (entry.code != code)
+            continue;
+        bool passes = true;
+        if (table == kTablePower)
+        {
+            if (first == 17 || first == 19 || first == 34 || first == 39)
+                passes = AllowsAny(entry, {34, 17, 19, 39});
+            else if (first == 35)
+                passes = Allows(entry, 35);
+            else if (first == 36 || first == 40)
+                passes = AllowsAny(entry, {36, 40});
+            else if (first == 43 || first == 45)
+                passes = Allows(entry, first);
+            else if (first == 44 || first == 46)
+                passes = code == 8 ? AllowsNone(entry) : Allows(entry, first);
+            else if (first == 47)
+                passes = Allows(entry, 47);
+            else if (first == 48 || (first >= 50 && first <= 63))
+                passes = AllowsAny(entry, {48, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63});
+            else
+                passes = AllowsNone(entry);
+        }
+        else if (table == kTableClimate)
+            passes = (first == 36 || first == 40 || first == 44 || first == 46) ? Allows(entry, first)
+                                                                                : AllowsNone(entry);
+        if (passes)
+            return &entry;
+    }
+    return nullptr;
+}
+
+int build_config_model(const ConfigDefineCodes& request, const int slot_band[12], const int slot_keep_t[12])
+{
+    BuildState& state = Build();
+    state.current_first_cabinet = request.values[kCabinetType];
+    const int method = request.values[kBuildMethod];
+    const BasicConfigEntry* chosen = nullptr;
+    ConfigDefineCodes record{};
+    if (method == 1 || method == 2)
+    {
+        for (int i = 0; i < basic_config_count() && !chosen; ++i)
+            if (basic_config_at(i)->codes.values[kCabinetType] == request.values[kCabinetType])
+                chosen = basic_config_at(i);
+        record = request;
+    }
+    else
+        for (int i = 0; i < basic_config_count() && !chosen; ++i)
+        {
+            record = basic_config_at(i)->codes;
+            if (row_fits_request(record, request))
+                chosen = basic_config_at(i);
+        }
+    if (!chosen)
+    {
+        state.current_first_cabinet = -1;
+        return 0;
+    }
+    RunBuilders(*chosen, record, request, slot_band, slot_keep_t);
+    state.current_first_cabinet = -1;
+    return 1;
+}
+
+int build_station_model(const ConfigDefineCodes& request, const int slot_band[12], const int slot_keep_t[12])
+{
+    reset_model();
+    clear_basic_config_selection();
+    Build().saved = false;
+    return build_config_model(request, slot_band, slot_keep_t) ? kPomuDone : kPomuNotFound;
+}
+
+void finish_build()
+{
+    BuildState& state = Build();
+    if (has_selected_basic_config() && state.saved &&
+        is_special_cabinet_type(model_codes().values[kCabinetType]))
+    {
+        ConfigDefineCodes& m = context().basic.selected;
+        std::memcpy(&m.values[kTrxConfig], state.saved_trx, sizeof state.saved_trx);
+        std::memcpy(&m.values[kDbbTypes], state.saved_dbb, sizeof state.saved_dbb);
+    }
+    reset_model();
+    clear_basic_config_selection();
+    state.saved = false;
+}
+
+int current_first_cabinet()
+{
+    return Build().current_first_cabinet;
+}
+
+} // namespace pomu
+
+extern "C" int pomu_get_config_first(const std::int32_t* selection, ConfigDefineCodes* out)
+{
+    using namespace pomu;
+    try
+    {
+        BuildState& state = Build();
+        state.enumeration.clear();
+        state.cursor = 0;
+        if (!selection)
+            return kPomuEndOfList;
+        // The list is walked newest first and each fit goes to the head: the oldest comes out first.
+        for (int i = basic_config_count() - 1; i >= 0; --i)
+        {
+            ConfigDefineCodes copy = basic_config_at(i)->codes;
+            if (row_fits_selection(copy, selection))
+                state.enumeration.push_back(copy);
+        }
+        return pomu_get_config_next(selection, out);
+    }
+    catch (...)
+    {
+        return kPomuEndOfList;
+    }
+}
+
+extern "C" int pomu_get_config_next(const std::int32_t*, ConfigDefineCodes* out)
+{
+    pomu::BuildState& state = pomu::context().build;
+    if (state.cursor >= state.enumeration.size() || !out)
+        return kPomuEndOfList;
+    *out = state.enumeration[state.cursor++];
+    return kPomuDone;
+}

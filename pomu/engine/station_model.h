@@ -1,0 +1,161 @@
+// The station model a build assembles before the writer turns it into a text IDB: four banks of
+// hardware rows (one row per possible unit position of the chosen cabinets), the RU instances the
+// builders claim among them in the order they were added, and the few build-state values the
+// builders share. Rows are never moved, only cleared before the next build, so a row pointer stays
+// valid for the whole build. Problems of the content are lines in "pomu.err"; the build goes on,
+// except for a full bank, which aborts it (build_aborted) and leaves the process running.
+#pragma once
+
+#include "pomu/engine/unit_records.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pomu
+{
+
+constexpr int kBanks = 4;
+constexpr int kBankRows = 4096;
+constexpr int kBankCable = 3;
+constexpr int kBankAnyCable = 4; // callers may name it; rows go to bank 3
+constexpr int kInstanceTableSize = 808;
+constexpr std::size_t kUnitNameChars = 21;     // of a hardware row
+constexpr std::size_t kInstanceNameChars = 19; // of an instance-table entry
+constexpr std::size_t kProductNumberChars = 23;
+constexpr int kNoPosition = 255;
+constexpr int kAllInstances = 24; // rows added for an instance text without a number
+
+enum InstanceKind : int
+{
+    kInstanceOfBlock = 0,
+    kInstanceAbsolute = 1,
+    kInstancePrevious = 2,
+};
+
+struct HardwareRow
+{
+    std::string row_id;  // "%c%04d" once claimed
+    std::string ru_name; // empty for a row never added
+    int instance = 0;
+    int assigned_level = 0;
+    std::string row_code; // "00000" once added
+    int cabinet = kNoPosition;
+    char rack = 0;
+    int shelf = kNoPosition;
+    std::array<char, 2> slot{}; // two characters, not terminated when both are used
+    std::string product_number;
+    std::unique_ptr<DependencyWayList> way_list;
+    std::unique_ptr<WayPortTable> way_ports;
+    std::unique_ptr<RuTypeData> type_data;
+    std::unique_ptr<PassiveParameterBlock> passive_params;
+    std::unique_ptr<ConnectionList> connections;
+    std::unique_ptr<ConnectionList8> connections8;
+    std::unique_ptr<std::vector<PassiveValue>> passive_values;
+    int band_code = kNoPosition;
+    char band_flag = 'N';
+    int multi_mark = 0;
+    int linked_instance = 0;
+
+    bool IsAdded() const { return !ru_name.empty(); }
+    void FreeRecords();
+};
+
+struct InstanceEntry
+{
+    std::string unit;
+    int number = 0;
+    int kind = kInstanceOfBlock;
+    HardwareRow* row = nullptr;
+};
+
+// Given by some builders to add_ru: array[0] mapped instances, then one instance per builder instance
+// (-1 for none).
+struct InstanceMap
+{
+    int enabled = 0;
+    const int* array = nullptr;
+};
+
+struct StationModel
+{
+    std::vector<HardwareRow> rows = std::vector<HardwareRow>(kBanks * kBankRows);
+    // Claimed rows by bank and row-id number, so that a row id finds its row at once.
+    std::vector<HardwareRow*> by_id = std::vector<HardwareRow*>(kBanks * (kBankRows + 1), nullptr);
+    std::array<int, kBanks> row_counters{1, 1, 1, 1};
+    std::vector<InstanceEntry> instances;
+    std::size_t block_start = 0;
+    std::size_t previous_end = 0;
+
+    char sw_revision_letter = 'D';
+    int cabinet_count = 0;
+    int instance_offset = 0;
+    int instance_delta = 0;
+    int mctr_counter = 0;
+    int next_mctr = 0;
+    bool build_aborted = false;
+
+    UnitRecordSelection selection;
+
+    HardwareRow* Bank(int bank) { return &rows[static_cast<std::size_t>(bank) * kBankRows]; }
+};
+
+// Before every build: every row cleared with its records, the counters at 1, the revision letter
+// "D", the instance table empty, and every build-state value back to its load-time value, so that one
+// build never changes the next.
+void reset_model();
+bool build_aborted();
+
+// Operations of the content.
+void set_cabinet_count(int n);
+void add_hardware_row(const char* unit, const char* instance, int bank, const char* cabinet, const char* rack,
+                      const char* shelf, const char* slot);
+void set_instance_offset(int n);
+void raise_sw_revision(char letter);
+void add_ru(const char* unit, const char* instance, int level, int bank, int cabinet, int check,
+            const char* band_text, const InstanceMap* map);
+void mark_multi_instance();
+
+// Steps of the build sequence.
+void reset_instance_positions();
+void open_instance_block();
+void reset_row_counters();
+void reset_mctr_counter();
+
+// Lookups and accessors.
+int parse_int(const char* text);
+int parse_int_or_none(const char* text);
+void parse_instance_text(const char* text, const char* unit, int* number, int* kind);
+HardwareRow* find_instance(const char* unit, int number, int kind);
+std::string ru_id_of(const char* unit, int number, int kind);
+HardwareRow* find_row_by_id(const char* row_id);
+HardwareRow* find_row_by_name(const char* unit, int instance);
+int bank_of_letter(char letter);
+int bank_of_row_id(const char* row_id);
+int row_exists(const char* row_id);
+int row_level_of(const char* row_id);
+HardwareRow* set_row_level(const char* row_id, int level);
+int row_instance_of(const char* row_id);
+std::string row_unit_of(const char* row_id);
+std::string row_code_of(const char* row_id);
+std::string row_product_number_of(const char* row_id);
+int row_band_code_of(const char* row_id);
+char row_band_flag_of(const char* row_id);
+int row_linked_instance_of(const char* row_id);
+const ConnectionList* row_connections_of(const char* row_id);
+const ConnectionList8* row_connections8_of(const char* row_id);
+const DependencyWayList* row_way_list_of(const char* row_id);
+const RuTypeData* row_type_data_of(const char* row_id);
+const PassiveParameterBlock* row_passive_params_of(const char* row_id);
+std::string row_label_of(const char* row_id);
+int row_cabinet_of(const char* row_id, const int cabinet_types[6], int check);
+char sw_revision();
+
+int band_code_of(const char* unit, const char* band_text);
+char band_flag_of(const char* unit, const char* band_text);
+
+// The first cabinet type of the configuration links its units to themselves.
+bool cabinet_uses_instance_links(int cabinet_type);
+
+} // namespace pomu
