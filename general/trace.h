@@ -98,7 +98,8 @@ bool RecoverInternalError() noexcept;
 
 } // namespace velk
 
-#define VELK_TRACE_FUNCTION(functionText) ::velk::TraceFrame velk_frame_(VELK_SOURCE_FILE, __LINE__, functionText)
+#define VELK_TRACE_FUNCTION(functionText)                                                                    \
+    ::velk::TraceFrame velk_frame_(VELK_SOURCE_FILE, __LINE__, functionText)
 
 #define VELK_RETURN(...)                                                                                     \
     do                                                                                                       \
@@ -130,11 +131,15 @@ bool RecoverInternalError() noexcept;
 #define VELK_FAILED() (::velk::ErrorPending())
 
 // Conditions evaluate to true when they hold; a false one is reported with its own text.
-#define VELK_REQUIRE(cond) (static_cast<bool>(cond) || ::velk::ReportError(0, VELK_SOURCE_FILE, __LINE__, #cond))
-#define VELK_CHECK(cond) (static_cast<bool>(cond) || ::velk::ReportError(1, VELK_SOURCE_FILE, __LINE__, #cond))
-#define VELK_ENSURE(cond) (static_cast<bool>(cond) || ::velk::ReportError(2, VELK_SOURCE_FILE, __LINE__, #cond))
+#define VELK_REQUIRE(cond)                                                                                   \
+    (static_cast<bool>(cond) || ::velk::ReportError(0, VELK_SOURCE_FILE, __LINE__, #cond))
+#define VELK_CHECK(cond)                                                                                     \
+    (static_cast<bool>(cond) || ::velk::ReportError(1, VELK_SOURCE_FILE, __LINE__, #cond))
+#define VELK_ENSURE(cond)                                                                                    \
+    (static_cast<bool>(cond) || ::velk::ReportError(2, VELK_SOURCE_FILE, __LINE__, #cond))
 // The same with a condition text given apart, where the written condition differs from its text.
-#define VELK_REQUIRE_TEXT(cond, text) (static_cast<bool>(cond) || ::velk::ReportError(0, VELK_SOURCE_FILE, __LINE__, text))
+#define VELK_REQUIRE_TEXT(cond, text)                                                                        \
+    (static_cast<bool>(cond) || ::velk::ReportError(0, VELK_SOURCE_FILE, __LINE__, text))
 
 #define VELK_RAISE(text) ((void)::velk::ReportError(3, VELK_SOURCE_FILE, __LINE__, (text)))
 #define VELK_INTERNAL_ERROR(index) ::velk::ReportInternalError(VELK_SOURCE_FILE, __LINE__, (index))

@@ -23,8 +23,7 @@ using POSITION = __POSITION*;
 
 #define BEFORE_START_POSITION (reinterpret_cast<POSITION>(-1))
 
-template <class TYPE, class ARG_TYPE = const TYPE&>
-class CArray
+template <class TYPE, class ARG_TYPE = const TYPE&> class CArray
 {
 public:
     CArray() = default;
@@ -145,8 +144,7 @@ using CUIntArray = CArray<UINT, UINT>;
 using CPtrArray = CArray<void*, void*>;
 
 // A doubly linked list whose POSITION is the address of its node.
-template <class TYPE, class ARG_TYPE = const TYPE&>
-class CList
+template <class TYPE, class ARG_TYPE = const TYPE&> class CList
 {
     struct Node : __POSITION
     {
@@ -303,8 +301,7 @@ using CPtrList = CList<void*, void*>;
 
 // A map from key to value. Lookups hash the key; iteration (GetStartPosition, GetNextAssoc) follows
 // the order in which keys were first added, which keeps reports and dumps stable.
-template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
-class CMap
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> class CMap
 {
     struct Assoc : __POSITION
     {

@@ -45,7 +45,8 @@ int CFileException::OsErrorToCause(int osError)
 CString CFileException::GetErrorMessage() const
 {
     CString text;
-    text.Format("%s: %s", m_strFileName.GetString(), m_lOsError ? std::strerror(m_lOsError) : "unknown error");
+    text.Format("%s: %s", m_strFileName.GetString(),
+                m_lOsError ? std::strerror(m_lOsError) : "unknown error");
     return text;
 }
 

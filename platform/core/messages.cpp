@@ -473,8 +473,8 @@ bool InputWaitingLocked(const ThreadState& ts, DWORD wakeMask)
 }
 
 // `problem` receives a line to report once the core lock is let go.
-BOOL PostToThreadLocked(ThreadState& ts, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                        HGLOBAL block, std::string& problem)
+BOOL PostToThreadLocked(ThreadState& ts, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, HGLOBAL block,
+                        std::string& problem)
 {
     const Posted posted{MakeMessage(hwnd, message, wParam, lParam, Clock().MonotonicMs()), block};
     if (message == WM_QUIT)

@@ -81,7 +81,8 @@ protected:
         // The controller stands at port 14000 of a loopback address of this process's own, so that test
         // programs running at once never meet there.
         const unsigned pid = static_cast<unsigned>(getpid());
-        m_controllerHost = "127.1." + std::to_string((pid >> 8) & 0xFF) + "." + std::to_string((pid & 0xFF) | 1);
+        m_controllerHost =
+            "127.1." + std::to_string((pid >> 8) & 0xFF) + "." + std::to_string((pid & 0xFF) | 1);
         m_record.bscAddress = m_controllerHost.c_str();
         m_record.bscPort = std::to_string(FreePort()).c_str();
         m_record.drelAddress = "127.0.0.1";
