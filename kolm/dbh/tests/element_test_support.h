@@ -99,11 +99,11 @@ protected:
         return DBH_StationElements()[0];
     }
 
-    // Compares text with testdata/elements/<name>.dbt; VELK_WRITE_GOLDEN=1 writes the file instead.
+    // Compares text with testdata/elements/<name>.dbt; VELK_UPDATE_GOLDEN=1 writes the file instead.
     static void ExpectGolden(const std::string& name, const std::string& text)
     {
         const std::string path = std::string(VELK_TEST_DATA_DIR) + "/elements/" + name + ".dbt";
-        if (std::getenv("VELK_WRITE_GOLDEN") != nullptr)
+        if (std::getenv("VELK_UPDATE_GOLDEN") != nullptr)
         {
             WriteFile(path, text);
             return;
