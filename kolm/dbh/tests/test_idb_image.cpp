@@ -277,7 +277,8 @@ TEST_F(WholeImageTest, ImagesOfEveryFieldRevisionBindSaveAndReadBackByteIdentica
             rows += rev >= row.gate ? 1 : 0;
         EXPECT_EQ(size_t(cdb.GetChildCount()), rows);
         if (getenv("VELK_UPDATE_GOLDEN") != nullptr)
-            std::ofstream(std::string(VELK_SOURCE_DIR) + "/fuzz/corpus/idb_image/rev_" + std::to_string(value),
+            std::ofstream(std::string(VELK_SOURCE_DIR) + "/fuzz/corpus/idb_image/rev_" +
+                              std::to_string(value),
                           std::ios::binary)
                 .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
         EXPECT_EQ(units.size(), 4u);
@@ -355,7 +356,8 @@ TEST_F(WholeImageTest, AnOldStationBlockReadFromTextBindsAgainByItsFixedSizes)
     {
         SCOPED_TRACE(i);
         // The walk finds each record where reading put it, and the same record there.
-        EXPECT_EQ(again.GetChild(i)->GetElementData() - read.data(), readCdb.GetChild(i)->GetElementData() - base);
+        EXPECT_EQ(again.GetChild(i)->GetElementData() - read.data(),
+                  readCdb.GetChild(i)->GetElementData() - base);
         EXPECT_EQ(again.GetChild(i)->GetElementID(), readCdb.GetChild(i)->GetElementID());
     }
     const BYTE* test = again.GetChild(12)->GetElementData();
