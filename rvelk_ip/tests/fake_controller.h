@@ -32,8 +32,8 @@ public:
         address.sin_family = AF_INET;
         ::inet_pton(AF_INET, host, &address.sin_addr);
         address.sin_port = htons(static_cast<std::uint16_t>(port));
-        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(m_listener, 1);
+        m_listening = ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                      ::listen(m_listener, 1) == 0;
         socklen_t length = sizeof address;
         ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
         m_port = ntohs(address.sin_port);
@@ -54,6 +54,7 @@ public:
     }
 
     int Port() const { return m_port; }
+    bool Listening() const { return m_listening; }
     bool Connected() const { return m_peer.load() >= 0; }
     bool PeerClosed() const { return m_peerClosed.load(); }
 
@@ -133,6 +134,7 @@ private:
     }
 
     int m_listener = -1;
+    bool m_listening = false;
     int m_port = 0;
     std::atomic<int> m_peer{-1};
     std::atomic<bool> m_stopping{false};

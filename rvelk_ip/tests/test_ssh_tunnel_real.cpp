@@ -81,8 +81,7 @@ protected:
         // The controller stands at port 14000 of a loopback address of this process's own, so that test
         // programs running at once never meet there.
         const unsigned pid = static_cast<unsigned>(getpid());
-        m_controllerHost =
-            "127.1." + std::to_string((pid >> 8) & 0xFF) + "." + std::to_string((pid & 0xFF) | 1);
+        m_controllerHost = "127.1." + std::to_string(pid / 250 % 250) + "." + std::to_string(pid % 250 + 2);
         m_record.bscAddress = m_controllerHost.c_str();
         m_record.bscPort = std::to_string(FreePort()).c_str();
         m_record.drelAddress = "127.0.0.1";
@@ -168,6 +167,7 @@ protected:
 TEST_F(SshTunnelTest, CarriesTheLinkThroughARealTunnel)
 {
     FakeController controller(m_controllerHost.c_str(), 14000);
+    ASSERT_TRUE(controller.Listening()) << m_controllerHost;
     ASSERT_EQ(Connect(), 0);
     EXPECT_TRUE(UseDrel());
     EXPECT_FALSE(m_dialogs.shownFingerprint.empty()); // the first key is shown, approved and pinned
