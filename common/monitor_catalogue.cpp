@@ -12,7 +12,7 @@ const MonitorCatalogueEntry kCatalogue[] = {
     {2, "Diversity", "R34", "RTS/RX/C/DIV", MonitorForm::Plain, 0, 0, "The chosen diversity configuration is displayed."},
     {51, "ARAE Alarm Status", "O1", "OMS/EXTAL/ARAE", MonitorForm::Plain, 0, 0, "Displays the status of the ARAE alarms."},
     {3, "Absolute Radio Fq Ch, RX", "R33", "RTS/RX/C/ARFCN", MonitorForm::Plain, 0, 0, "Displays the absolute radio frequency channel number used by the receiver."},
-    {4, "Frequency Spec Marker", "R35", "RTS/RX/C/FREQ_MRK", MonitorForm::Plain, 0, 0, "Displays the frequency specification marker of the receiver."},
+    {4, "Frequency Spec Marker", "R35", "RTS/RX/C/FREQ_MRK", MonitorForm::Plain, 0, 0, "Displays the frequency marker the receiver works to."},
     {5, "Nominal Output Power", "R6", "RTS/TX/C/PWR", MonitorForm::Plain, 0, 0, "Displays the nominal output power of the transmitter."},
     {6, "Absolute Radio Fq Ch, TX", "R3", "RTS/TX/C/ARFCN", MonitorForm::Plain, 0, 0, "Displays the absolute radio frequency channel number used by the transmitter."},
     {7, "Filler Type", "R5", "RTS/TX/C/FILL", MonitorForm::Plain, 0, 0, "Displays the filler type used by the transmitter on idle timeslots."},

@@ -12,13 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The first byte picks the route and how the rest is cut into reads.
     const bool tunnel = (data[0] & 1) != 0;
-    const std::size_t piece = 1 + (data[0] >> 1);
+    const std::size_t chunk = 1 + (data[0] >> 1);
     CFrameSplitter splitter(tunnel);
     CRVELK_IP_Message framing;
     framing.AddData("\xAB\x82\x00\x04\x01\x00\xFF\x00", 8); // a confirm, so data frames are taken
-    for (std::size_t at = 1; at < size; at += piece)
+    for (std::size_t at = 1; at < size; at += chunk)
     {
-        const std::size_t length = at + piece <= size ? piece : size - at;
+        const std::size_t length = at + chunk <= size ? chunk : size - at;
         splitter.Split(data + at, length,
                        [&](const Bytes& frame) {
                            framing.AddData(reinterpret_cast<const char*>(frame.data()),

@@ -265,16 +265,22 @@ bool CSSH_Handler::StartPlink()
 bool CSSH_Handler::ReadFromPlink(std::string& text, DWORD timeoutMs)
 {
     char buffer[4096];
-    const int got =
-        m_plink ? m_plink->Read(buffer, sizeof buffer - 1, timeoutMs) : velk::CChildProcess::kFailed;
-    if (got > 0)
+    int got = m_plink ? m_plink->Read(buffer, sizeof buffer - 1, timeoutMs) : velk::CChildProcess::kFailed;
+    if (got <= 0)
+        return got == velk::CChildProcess::kTimedOut;
+    // plink writes its messages in small pieces: what follows at once belongs to the same block.
+    size_t length = static_cast<size_t>(got);
+    while (length < sizeof buffer - 1)
     {
-        const std::string block(buffer, static_cast<size_t>(got));
-        WritePlinkMessageLog(block);
-        text += block;
-        return true;
+        got = m_plink->Read(buffer + length, sizeof buffer - 1 - length, 20);
+        if (got <= 0)
+            break;
+        length += static_cast<size_t>(got);
     }
-    return got == velk::CChildProcess::kTimedOut;
+    const std::string block(buffer, length);
+    WritePlinkMessageLog(block);
+    text += block;
+    return true;
 }
 
 void CSSH_Handler::WritToPlink(const std::string& text)
@@ -430,6 +436,12 @@ bool CSSH_Handler::ConnectSSH(bool showDialog)
         }
         if (Contains(pending, "Access granted"))
         {
+            // The tunnel is there once plink listens on the local port; its verbose output says so.
+            const auto forwardBy = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (!Contains(pending, "forwarding") && std::chrono::steady_clock::now() < forwardBy &&
+                   std::chrono::steady_clock::now() < deadline && ReadFromPlink(pending, kReadSliceMs))
+            {
+            }
             m_connected = true;
             m_listenerStop = false;
             m_listener = std::thread(

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -25,10 +26,33 @@ using namespace link_test;
 namespace
 {
 
+// A port below the system's range of ephemeral ports, which nothing else of the machine is handed while we
+// hold it free: test programs that run at once cannot take the tunnel's local port from under plink.
 int FreePort()
 {
-    FakeController probe;
-    return probe.Port();
+    static int next = 20000 + static_cast<int>(getpid() % 500) * 20;
+    for (int tries = 0; tries < 10000; ++tries)
+    {
+        const int port = next++;
+        if (next >= 32000)
+            next = 20000;
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        const bool free = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        if (free)
+            return port;
+    }
+    return 0;
+}
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool Shell(const std::string& command)
@@ -173,7 +197,9 @@ TEST_F(SshTunnelTest, CarriesTheLinkThroughARealTunnel)
     EXPECT_FALSE(m_dialogs.shownFingerprint.empty()); // the first key is shown, approved and pinned
 
     // The open exchange, then the connect request and the confirm, all through the tunnel.
-    ASSERT_TRUE(PumpUntil([&] { return controller.ReceivedCount() >= 6; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return controller.ReceivedCount() >= 6; }, 10000))
+        << "socket error " << GetSocketError() << "; plink said:\n"
+        << ReadText(m_dir / "data" / "Halvex" / "Velk" / "plinkMessageLog.txt");
     const Bytes open = controller.Take(6);
     const int bscPort = std::atoi(m_record.bscPort);
     EXPECT_EQ(open, (Bytes{0x00, 0x02, 0x0E, 0x00, static_cast<std::uint8_t>(bscPort >> 8),

@@ -1,19 +1,24 @@
 #include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/dbh/idb/idb_internal.h"
 
+#include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/dbh_misc.h"
 #include "kolm/dbh/dbh_trace.h"
+#include "kolm/dbh/format_dbh.h"
+#include "kolm/dbh/storage.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace
 {
 
-CDBH_UnitDB_Block* UnitAt(const CArray<CDBH_UnitDB_Block*, CDBH_UnitDB_Block* const&>& array, int index)
+CDBH_UnitDB_Block* UnitAt(const DBH_UnitDB_Array& array, int index)
 {
     return index >= 0 && index < array.GetSize() ? array.GetAt(index) : nullptr;
 }
 
-void DeleteAll(CArray<CDBH_UnitDB_Block*, CDBH_UnitDB_Block* const&>& array)
+void DeleteAll(DBH_UnitDB_Array& array)
 {
     while (array.GetSize() > 0)
     {
@@ -25,11 +30,136 @@ void DeleteAll(CArray<CDBH_UnitDB_Block*, CDBH_UnitDB_Block* const&>& array)
 
 } // namespace
 
-CDBH_IDB_Obj::CDBH_IDB_Obj() = default;
+bool DBH_ImageSlotFree()
+{
+    for (const DBH_ImageSlot& slot : DBH_State().slots)
+    {
+        if (!slot.base)
+            return true;
+    }
+    return false;
+}
+
+BYTE* DBH_NewImageSlot()
+{
+    VELK_TRACE_FUNCTION("DBH_NewImageSlot()");
+    if (!DBH_ImageSlotFree())
+    {
+        VELK_TRACE_MSG("No free IDB image slot");
+        VELK_RETURN(nullptr);
+    }
+    BYTE* image = StorageNew(nullptr, 0);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(nullptr);
+    VELK_RETURN(image);
+}
+
+void DBH_TraceTooLargeIDB(bool binaryFile, DWORD size)
+{
+    char text[120];
+    const unsigned kbyte = unsigned(size / 1024);
+    const unsigned limit = unsigned(DBH_MAX_IDB_SIZE / 1024);
+    if (binaryFile)
+        snprintf(text, sizeof text, "IDB-file of size %u kbyte is larger than max size %u kbyte.", kbyte,
+                 limit);
+    else
+        snprintf(text, sizeof text, "IDB of size %u kbyte is larger than max size %u kbyte.", kbyte, limit);
+    VELK_TRACE_MSG(text);
+}
+
+CDBH_IDB_Obj::CDBH_IDB_Obj()
+{
+    ClearIDB();
+}
 
 CDBH_IDB_Obj::~CDBH_IDB_Obj()
 {
+    ClearIDB();
+}
+
+void CDBH_IDB_Obj::ClearIDB()
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::ClearIDB()");
+    // The tree points into the image: it goes first.
+    delete m_cdb;
+    m_cdb = nullptr;
     ClearUnitDBs();
+    StorageFree(m_image);
+    m_image = nullptr;
+    delete[] m_compressed_idb;
+    m_compressed_idb = nullptr;
+    m_compressedLength = 0;
+    m_readCompressed = false;
+    m_writeFailure = oms_kolm_result_ok;
+    m_state.idb_State = created;
+    m_state.idb_size = 0;
+    m_state.transferSize = 0;
+    m_state.transferCount = 0;
+    VELK_RETURN();
+}
+
+DWORD CDBH_IDB_Obj::DBH_IsChanged()
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::DBH_IsChanged()");
+    if (!StateGate(dbh_gate_idle_or_reading))
+        DBH_FAILURE_RETURN(0);
+    VELK_RETURN(m_state.changed);
+}
+
+void CDBH_IDB_Obj::SetIsChanged(bool flag)
+{
+    m_state.changed = flag ? 1 : 0;
+}
+
+OMS_kolm_struct_rev_type CDBH_IDB_Obj::GetStructRev()
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetStructRev()");
+    if (!StateGate(dbh_gate_idle_or_reading) || !VELK_REQUIRE(m_cdb != NULL))
+        DBH_FAILURE_RETURN(oms_kolm_struct_rev_unknown);
+    const OMS_kolm_struct_rev_type rev = m_cdb->DBH_GetKolm_DB_structRev();
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(oms_kolm_struct_rev_unknown);
+    VELK_RETURN(rev);
+}
+
+DBH_UnitDB_Array* CDBH_IDB_Obj::UnitArray(int kind)
+{
+    switch (kind)
+    {
+    case dbh_MainFunction:
+        return &m_mfdb;
+    case dbh_SubFunction:
+        return &m_sfdb;
+    case dbh_PassiveFunction:
+        return &m_pfdb;
+    case dbh_CableFunction:
+        return &m_cfdb;
+    default:
+        return nullptr;
+    }
+}
+
+const DBH_UnitDB_Array* CDBH_IDB_Obj::GetUnitDBs(int kind) const
+{
+    return const_cast<CDBH_IDB_Obj*>(this)->UnitArray(kind);
+}
+
+CDBH_UnitDB_Block* CDBH_IDB_Obj::GetUnitDB(int kind, int number) const
+{
+    const DBH_UnitDB_Array* array = GetUnitDBs(kind);
+    return array != nullptr ? UnitAt(*array, number - 1) : nullptr;
+}
+
+bool CDBH_IDB_Obj::SetUnitDB(int kind, int number, CDBH_UnitDB_Block* block)
+{
+    DBH_UnitDB_Array* array = UnitArray(kind);
+    if (array == nullptr || number < 1 || number > LastUnitNumber(kind, oms_kolm_struct_rev_unknown))
+        return false;
+    while (array->GetSize() < number)
+        array->Add(nullptr);
+    delete array->GetAt(number - 1);
+    array->SetAt(number - 1, block);
+    return true;
 }
 
 bool CDBH_IDB_Obj::GetCabinetInfo_3_0(int cabinet, BYTE* info)
@@ -48,51 +178,6 @@ void CDBH_IDB_Obj::ClearUnitDBs()
     DeleteAll(m_sfdb);
     DeleteAll(m_pfdb);
     DeleteAll(m_cfdb);
-}
-
-bool CDBH_IDB_Obj::DBH_GetFuncTypeAndInstance(const BYTE* itemId, FuncType* funcType, BYTE* instance)
-{
-    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::DBH_GetFuncTypeAndInstance()");
-    if (!VELK_REQUIRE(funcType != NULL) || !VELK_REQUIRE(instance != NULL))
-        DBH_FAILURE_RETURN(false);
-    *funcType = DBH_NO_UNIT_FUNCTYPE;
-    *instance = DBH_NO_UNIT_INSTANCE;
-    int kind = dbh_NoFunction;
-    WORD index = 0;
-    if (!DBH_SplitRU_ItemId(itemId, &kind, &index) || VELK_FAILED())
-        DBH_FAILURE_RETURN(false);
-    // The item id comes from the image: a bad one is a fault of the data, not of the program.
-    if (index == 0)
-    {
-        VELK_DATA_ERROR("index > 0");
-        DBH_FAILURE_RETURN(false);
-    }
-    const CArray<CDBH_UnitDB_Block*, CDBH_UnitDB_Block* const&>* array = nullptr;
-    switch (kind)
-    {
-    case dbh_MainFunction:
-        array = &m_mfdb;
-        break;
-    case dbh_SubFunction:
-        array = &m_sfdb;
-        break;
-    case dbh_PassiveFunction:
-        array = &m_pfdb;
-        break;
-    case dbh_CableFunction:
-        array = &m_cfdb;
-        break;
-    default:
-        VELK_DATA_ERROR("Illegal RU type.");
-        DBH_FAILURE_RETURN(false);
-    }
-    const CDBH_UnitDB_Block* block = UnitAt(*array, index - 1);
-    const CDBH_IDB_Element* type = block != nullptr ? block->GetTypeElement() : nullptr;
-    if (type == nullptr)
-        VELK_RETURN(true);
-    *instance = type->Bound().GetByte(DBH_TYPE_INSTANCE_OFFSET);
-    *funcType = static_cast<FuncType>(type->Bound().GetByte(DBH_TYPE_FUNCTYPE_OFFSET));
-    VELK_RETURN(true);
 }
 
 bool CDBH_IDB_Obj::GetRU_Name(FuncType funcType, BYTE instance, char* name, int /*unused*/)

@@ -1,5 +1,6 @@
 // Element comparison: the eight field comparisons with their exact lines, unit item ids resolved
 // through each side's own IDB, and children matched by Element ID.
+#include "kolm/dbh/dbh_misc.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/dbh_record_element.h"
 
@@ -64,12 +65,9 @@ private:
     CTest_Type* m_type = nullptr;
 };
 
-void AddUnit(CArray<CDBH_UnitDB_Block*, CDBH_UnitDB_Block* const&>& array, CDBH_IDB_Obj* idb, int number,
-             int funcType, BYTE instance, const char* name)
+void AddUnit(CDBH_IDB_Obj* idb, int kind, int number, int funcType, BYTE instance, const char* name)
 {
-    while (array.GetSize() < number)
-        array.Add(nullptr);
-    array.GetAt(number - 1) = new CTest_UnitBlock(idb, funcType, instance, name);
+    ASSERT_TRUE(idb->SetUnitDB(kind, number, new CTest_UnitBlock(idb, funcType, instance, name)));
 }
 
 class Compare : public DbhTest
@@ -79,11 +77,11 @@ protected:
     {
         DbhTest::SetUp();
         // The same two sub units, numbered differently in the two IDBs, and one more on each side.
-        AddUnit(m_mine.m_sfdb, &m_mine, 1, 6, 1, "DRU         ");
-        AddUnit(m_mine.m_sfdb, &m_mine, 2, 6, 2, "DRU2        ");
-        AddUnit(m_theirs.m_sfdb, &m_theirs, 1, 6, 2, "DRU2        ");
-        AddUnit(m_theirs.m_sfdb, &m_theirs, 3, 6, 1, "DRU         ");
-        AddUnit(m_mine.m_pfdb, &m_mine, 1, 13, 0, "BAT");
+        AddUnit(&m_mine, dbh_SubFunction, 1, 6, 1, "DRU         ");
+        AddUnit(&m_mine, dbh_SubFunction, 2, 6, 2, "DRU2        ");
+        AddUnit(&m_theirs, dbh_SubFunction, 1, 6, 2, "DRU2        ");
+        AddUnit(&m_theirs, dbh_SubFunction, 3, 6, 1, "DRU         ");
+        AddUnit(&m_mine, dbh_PassiveFunction, 1, 13, 0, "BAT");
     }
 
     CDBH_IDB_Obj m_mine;

@@ -3,6 +3,8 @@
 // are too small, broken images, and the children comparison of two blocks.
 #include "unit_block_images.h"
 
+#include "kolm/dbh/dbh_misc.h"
+
 namespace
 {
 
@@ -211,9 +213,7 @@ protected:
         ASSERT_TRUE(block->Assign(&cursor, oms_kolm_struct_rev_55_0, false));
         block->m_data.type->SetValue(4, 1, funcType);
         block->m_data.type->SetValue(17, 1, instance);
-        while (idb.m_sfdb.GetSize() < number)
-            idb.m_sfdb.Add(nullptr);
-        idb.m_sfdb.SetAt(number - 1, block);
+        ASSERT_TRUE(idb.SetUnitDB(dbh_SubFunction, number, block));
     }
 
     Bytes m_images[3];

@@ -1,0 +1,166 @@
+// Opening and saving a full IDB of 0x40000 bytes (struct revision 55:0, built by the tests' image
+// builder) as a binary and as a text IDB file, beside a raw write and read of the same bytes in the
+// same run. The raw write takes the same safe road as a save (a new file beside the target, synced,
+// renamed over it), so that the figures compare the IDB work, not the disk's. The error handler
+// exists, so every operation opens its trace frame.
+#include "general/error_handler.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/dbh/storage.h"
+
+#include "kolm/dbh/tests/idb_builder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+constexpr size_t kImageSize = 0x40000;
+
+struct Setup
+{
+    std::string folder;
+    Bytes image;
+    Kolm_ProgressCallback progress = [](const CString&, int) -> DWORD { return 0; };
+
+    Setup()
+    {
+        char pattern[] = "/tmp/bench_idb_files_XXXXXX";
+        folder = mkdtemp(pattern);
+        ErrorHandlerCreate(0, (folder + "/velk.err").c_str());
+        idb_builder::ImageRequest request;
+        request.rev = oms_kolm_struct_rev_55_0;
+        for (int n = 1; n <= 150; ++n)
+            request.units.push_back({dbh_SubFunction, n, FuncType(6), BYTE(n)});
+        for (int n = 1; n <= 10; ++n)
+            request.units.push_back({dbh_MainFunction, n, FuncType(0), BYTE(n)});
+        request.totalSize = kImageSize;
+        image = idb_builder::Build(request).image;
+        DBH_ResetModuleState();
+    }
+
+    std::string Path(const char* name) const { return folder + "/" + name; }
+};
+
+Setup& Bench()
+{
+    static Setup setup;
+    return setup;
+}
+
+// An idle IDB of the image, as a station read leaves it.
+bool Load(CDBH_IDB_Obj& idb, const Bytes& image)
+{
+    idb.DBH_PrepareWriteIDBX(DWORD(image.size()));
+    for (size_t at = 0; at < image.size(); at += 60000)
+        idb.SetPacket(WORD(std::min<size_t>(60000, image.size() - at)), image.data() + at, false);
+    return idb.DBH_WriteIDBX_Done() == oms_kolm_result_ok;
+}
+
+void Save(benchmark::State& state, int binary, const char* name)
+{
+    Setup& s = Bench();
+    CDBH_IDB_Obj idb;
+    if (!Load(idb, s.image))
+    {
+        state.SkipWithError("the image does not assemble");
+        return;
+    }
+    const std::string path = s.Path(name);
+    for (auto _ : state)
+    {
+        if (idb.Save(path.c_str(), s.progress, binary) != oms_kolm_result_ok)
+            state.SkipWithError("saving failed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.image.size()));
+}
+
+void Open(benchmark::State& state, int binary, const char* name)
+{
+    Setup& s = Bench();
+    const std::string path = s.Path(name);
+    {
+        CDBH_IDB_Obj idb;
+        if (!Load(idb, s.image) || idb.Save(path.c_str(), s.progress, binary) != oms_kolm_result_ok)
+        {
+            state.SkipWithError("no file to open");
+            return;
+        }
+    }
+    CDBH_IDB_Obj idb;
+    for (auto _ : state)
+    {
+        idb.ClearIDB();
+        if (idb.Open(path.c_str(), s.progress, false) != oms_kolm_result_ok)
+            state.SkipWithError("opening failed");
+    }
+    idb.ClearIDB();
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.image.size()));
+}
+
+void BM_SaveBinary(benchmark::State& state)
+{
+    Save(state, 1, "image.dbb");
+}
+void BM_OpenBinary(benchmark::State& state)
+{
+    Open(state, 1, "image.dbb");
+}
+void BM_SaveText(benchmark::State& state)
+{
+    Save(state, 0, "image.dbt");
+}
+void BM_OpenText(benchmark::State& state)
+{
+    Open(state, 0, "image.dbt");
+}
+
+void BM_RawWrite(benchmark::State& state)
+{
+    Setup& s = Bench();
+    const std::string path = s.Path("image.raw");
+    const std::string temp = path + ".new";
+    for (auto _ : state)
+    {
+        FILE* out = fopen(temp.c_str(), "wb");
+        fwrite(s.image.data(), 1, s.image.size(), out);
+        fflush(out);
+        fsync(fileno(out));
+        fclose(out);
+        rename(temp.c_str(), path.c_str());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.image.size()));
+}
+
+void BM_RawRead(benchmark::State& state)
+{
+    Setup& s = Bench();
+    const std::string path = s.Path("image.raw");
+    FILE* out = fopen(path.c_str(), "wb");
+    fwrite(s.image.data(), 1, s.image.size(), out);
+    fclose(out);
+    std::vector<BYTE> back(s.image.size());
+    for (auto _ : state)
+    {
+        FILE* in = fopen(path.c_str(), "rb");
+        const size_t n = fread(back.data(), 1, back.size(), in);
+        fclose(in);
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.image.size()));
+}
+
+BENCHMARK(BM_RawWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveBinary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenBinary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenText)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,316 @@
+// The unit lookups: the kind of a function type, the marks of a unit in the expectation lists (the
+// unit gate of every per-unit accessor), the units of a type, every unit of the IDB, the array index
+// of a unit and the unit behind an item id. They read only; they allocate nothing on the gate path.
+#include "kolm/dbh/dbh_misc.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
+
+namespace
+{
+
+// The kinds of the function types, one row a range; a type in no row is looked up in the unit DBs.
+struct KindRow
+{
+    int from;
+    int to;
+    int kind;
+};
+
+// clang-format off
+const KindRow kKindRows[] = {
+    {0, 2, dbh_MainFunction},       {151, 153, dbh_MainFunction},
+    {4, 6, dbh_SubFunction},        {46, 46, dbh_SubFunction},      {48, 48, dbh_SubFunction},
+    {59, 60, dbh_SubFunction},      {64, 66, dbh_SubFunction},      {78, 80, dbh_SubFunction},
+    {82, 82, dbh_SubFunction},      {97, 100, dbh_SubFunction},     {102, 102, dbh_SubFunction},
+    {142, 144, dbh_SubFunction},    {158, 158, dbh_SubFunction},    {161, 161, dbh_SubFunction},
+    {3, 3, dbh_PassiveFunction},    {7, 21, dbh_PassiveFunction},   {29, 41, dbh_PassiveFunction},
+    {47, 47, dbh_PassiveFunction},  {49, 49, dbh_PassiveFunction},  {56, 56, dbh_PassiveFunction},
+    {70, 72, dbh_PassiveFunction},  {75, 77, dbh_PassiveFunction},  {83, 83, dbh_PassiveFunction},
+    {85, 85, dbh_PassiveFunction},  {101, 101, dbh_PassiveFunction}, {103, 104, dbh_PassiveFunction},
+    {107, 109, dbh_PassiveFunction}, {114, 114, dbh_PassiveFunction}, {117, 118, dbh_PassiveFunction},
+    {123, 123, dbh_PassiveFunction}, {136, 136, dbh_PassiveFunction}, {145, 145, dbh_PassiveFunction},
+    {5001, 5002, dbh_PassiveFunction},
+    {22, 28, dbh_CableFunction},    {42, 45, dbh_CableFunction},    {50, 55, dbh_CableFunction},
+    {57, 58, dbh_CableFunction},    {61, 63, dbh_CableFunction},    {67, 69, dbh_CableFunction},
+    {73, 74, dbh_CableFunction},    {88, 96, dbh_CableFunction},    {105, 106, dbh_CableFunction},
+    {110, 113, dbh_CableFunction},  {115, 116, dbh_CableFunction},  {119, 122, dbh_CableFunction},
+    {124, 135, dbh_CableFunction},  {149, 150, dbh_CableFunction},  {154, 157, dbh_CableFunction},
+};
+// clang-format on
+
+// The texts of a unit DB missing behind a mark, by kind.
+const char* const kMissingDB_Texts[] = {"m_mfdb[i] != NULL", "m_sfdb[i] != NULL", "m_pfdb[i] != NULL",
+                                        "m_cfdb[i] != NULL"};
+
+// A mark without its unit DB: the lookups read low numbers from the base list, the image order follows
+// the newest one, and an image whose copies disagree is the image's fault, not the program's.
+void MissingUnitDB(int kind)
+{
+    VELK_DATA_ERROR(kMissingDB_Texts[kind - 1]);
+}
+
+// The highest unit number a lookup visits, by kind (the copies below decide what a revision has).
+constexpr int kLookupLast[] = {63, 350, 254, 254};
+
+} // namespace
+
+bool CDBH_IDB_Obj::UnitIdentity(const CDBH_UnitDB_Block* block, BYTE* funcType, BYTE* instance)
+{
+    const CDBH_IDB_Element* type = block != nullptr ? block->GetTypeElement() : nullptr;
+    if (type == nullptr)
+        return false;
+    *funcType = type->Bound().GetByte(DBH_TYPE_FUNCTYPE_OFFSET);
+    *instance = type->Bound().GetByte(DBH_TYPE_INSTANCE_OFFSET);
+    return true;
+}
+
+int CDBH_IDB_Obj::DBH_GetKindOfFunction(FuncType funcType)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::DBH_GetKindOfFunction()");
+    for (const KindRow& row : kKindRows)
+    {
+        if (funcType >= row.from && funcType <= row.to)
+            VELK_RETURN(row.kind);
+    }
+    GetStructRev();
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(dbh_NoFunction);
+    for (int kind = dbh_MainFunction; kind <= dbh_CableFunction; ++kind)
+    {
+        const DBH_UnitDB_Array& array = *GetUnitDBs(kind);
+        for (INT_PTR i = 0; i < array.GetSize(); ++i)
+        {
+            BYTE type = 0;
+            BYTE instance = 0;
+            if (UnitIdentity(array.GetAt(i), &type, &instance) && FuncType(type) == funcType)
+                VELK_RETURN(kind);
+        }
+    }
+    VELK_RETURN(dbh_NoFunction);
+}
+
+DWORD CDBH_IDB_Obj::IsExpectedIsPrepared(int kind, FuncType unit, BYTE instance, char exp_prep)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::IsExpectedIsPrepared()");
+    if (!StateGate(dbh_gate_idle_or_reading) || !VELK_REQUIRE((exp_prep == 'E') || (exp_prep == 'P')))
+        DBH_FAILURE_RETURN(0);
+    if (kind == dbh_NoFunction)
+        VELK_RETURN(unit == ftPseudoUnit ? 1 : 0);
+    if (kind < dbh_MainFunction || kind > dbh_CableFunction)
+        VELK_RETURN(0);
+    const OMS_kolm_struct_rev_type rev = GetStructRev();
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(0);
+    for (int number = 1; number <= kLookupLast[kind - 1]; ++number)
+    {
+        if (LookupListEntry(kind, number, rev) != BYTE(exp_prep))
+            continue;
+        const CDBH_UnitDB_Block* block = GetUnitDB(kind, number);
+        if (block == nullptr)
+        {
+            MissingUnitDB(kind);
+            DBH_FAILURE_RETURN(0);
+        }
+        BYTE type = 0;
+        BYTE found = 0;
+        if (UnitIdentity(block, &type, &found) && found == instance && FuncType(type) == unit)
+            VELK_RETURN(1);
+    }
+    VELK_RETURN(0);
+}
+
+DWORD CDBH_IDB_Obj::IsExpected_RU(FuncType unit, BYTE instance)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::IsExpected_RU()");
+    if (!StateGate(dbh_gate_idle_or_reading))
+        DBH_FAILURE_RETURN(0);
+    const int kind = DBH_GetKindOfFunction(unit);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(0);
+    const DWORD expected = IsExpectedIsPrepared(kind, unit, instance, 'E');
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(0);
+    VELK_RETURN(expected);
+}
+
+DWORD CDBH_IDB_Obj::IsPrepared_RU(FuncType unit, BYTE instance)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::IsPrepared_RU()");
+    if (!StateGate(dbh_gate_idle_or_reading))
+        DBH_FAILURE_RETURN(0);
+    const int kind = DBH_GetKindOfFunction(unit);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(0);
+    const DWORD prepared = IsExpectedIsPrepared(kind, unit, instance, 'P');
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(0);
+    VELK_RETURN(prepared);
+}
+
+void CDBH_IDB_Obj::GetExpOrPrep(FuncType unit, char exp_prep, DBH_FuncIdList& list)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetExpOrPrep()");
+    if (!StateGate(dbh_gate_idle_or_reading))
+        DBH_FAILURE_RETURN();
+    list.RemoveAll();
+    const int kind = DBH_GetKindOfFunction(unit);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN();
+    if (kind == dbh_NoFunction)
+    {
+        if (unit == ftPseudoUnit && exp_prep == 'E')
+            list.Add(FuncId{ftPseudoUnit, 0});
+        VELK_RETURN();
+    }
+    if (kind < dbh_MainFunction || kind > dbh_CableFunction)
+    {
+        VELK_RAISE("Illegal Functype");
+        DBH_FAILURE_RETURN();
+    }
+    const OMS_kolm_struct_rev_type rev = GetStructRev();
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN();
+    for (int number = 1; number <= kLookupLast[kind - 1]; ++number)
+    {
+        if (LookupListEntry(kind, number, rev) != BYTE(exp_prep))
+            continue;
+        const CDBH_UnitDB_Block* block = GetUnitDB(kind, number);
+        if (block == nullptr)
+        {
+            MissingUnitDB(kind);
+            DBH_FAILURE_RETURN();
+        }
+        BYTE type = 0;
+        BYTE instance = 0;
+        if (UnitIdentity(block, &type, &instance) && FuncType(type) == unit)
+            list.Add(FuncId{unit, instance});
+    }
+    VELK_RETURN();
+}
+
+void CDBH_IDB_Obj::GetExpectedFuncs(FuncType unit, DBH_FuncIdList& list)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetExpectedFuncs()");
+    if (!StateGate(dbh_gate_idle_or_reading))
+        DBH_FAILURE_RETURN();
+    GetExpOrPrep(unit, 'E', list);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN();
+    VELK_RETURN();
+}
+
+void CDBH_IDB_Obj::GetPreparedFuncs(FuncType unit, DBH_FuncIdList& list)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetPreparedFuncs()");
+    if (!StateGate(dbh_gate_idle_or_reading))
+        DBH_FAILURE_RETURN();
+    GetExpOrPrep(unit, 'P', list);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN();
+    VELK_RETURN();
+}
+
+void CDBH_IDB_Obj::GetFuncs(DBH_FuncIdList& mainList, DBH_FuncIdList& subList, DBH_FuncIdList& passiveList)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetFuncs()");
+    if (!StateGate(dbh_gate_idle_or_reading))
+        DBH_FAILURE_RETURN();
+    mainList.RemoveAll();
+    subList.RemoveAll();
+    passiveList.RemoveAll();
+    BYTE itemId[2];
+    DBH_BuildRU_ItemId(dbh_MainFunction, 0, itemId);
+    for (;;)
+    {
+        int kind = dbh_NoFunction;
+        WORD number = 0;
+        DBH_GetNextRU(itemId, &kind, &number);
+        if (VELK_FAILED())
+            DBH_FAILURE_RETURN();
+        if (kind == dbh_NoFunction)
+            VELK_RETURN();
+        DBH_BuildRU_ItemId(kind, number, itemId);
+        FuncId unit{ftNoUnit, DBH_NO_UNIT_INSTANCE};
+        if (!DBH_GetFuncTypeAndInstance(itemId, &unit.funcType, &unit.instance) || VELK_FAILED())
+            DBH_FAILURE_RETURN();
+        switch (kind)
+        {
+        case dbh_MainFunction:
+            mainList.Add(unit);
+            break;
+        case dbh_SubFunction:
+            subList.Add(unit);
+            break;
+        case dbh_PassiveFunction:
+        case dbh_CableFunction:
+            passiveList.Add(unit);
+            break;
+        default:
+            VELK_RAISE("Illegal Functype");
+            DBH_FAILURE_RETURN();
+        }
+    }
+}
+
+int CDBH_IDB_Obj::DBH_GetIx(FuncType funcType, BYTE instance)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::DBH_GetIx()");
+    if (!StateGate(dbh_gate_idle_or_reading) ||
+        !UnitGate(funcType, instance, "(IsExpected(unit, instance)) || (IsPrepared( unit, instance))"))
+        DBH_FAILURE_RETURN(0);
+    const int kind = DBH_GetKindOfFunction(funcType);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(0);
+    GetStructRev();
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(0);
+    if (kind == dbh_NoFunction)
+    {
+        if (funcType == ftPseudoUnit)
+            VELK_RETURN(0);
+        VELK_RAISE("Illegal RU_type.");
+        DBH_FAILURE_RETURN(0);
+    }
+    const DBH_UnitDB_Array* array = GetUnitDBs(kind);
+    for (INT_PTR i = 0; array != nullptr && i < array->GetSize(); ++i)
+    {
+        BYTE type = 0;
+        BYTE found = 0;
+        if (UnitIdentity(array->GetAt(i), &type, &found) && FuncType(type) == funcType && found == instance)
+            VELK_RETURN(int(i));
+    }
+    VELK_RAISE("The RU is expected, but can't match instance ");
+    DBH_FAILURE_RETURN(0);
+}
+
+bool CDBH_IDB_Obj::DBH_GetFuncTypeAndInstance(const BYTE* itemId, FuncType* funcType, BYTE* instance)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::DBH_GetFuncTypeAndInstance()");
+    if (!VELK_REQUIRE(funcType != NULL) || !VELK_REQUIRE(instance != NULL))
+        DBH_FAILURE_RETURN(false);
+    *funcType = DBH_NO_UNIT_FUNCTYPE;
+    *instance = DBH_NO_UNIT_INSTANCE;
+    int kind = dbh_NoFunction;
+    WORD index = 0;
+    if (!DBH_SplitRU_ItemId(itemId, &kind, &index) || VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    // The item id comes from the image: a bad one is a fault of the data, not of the program.
+    if (index == 0)
+    {
+        VELK_DATA_ERROR("index > 0");
+        DBH_FAILURE_RETURN(false);
+    }
+    if (kind < dbh_MainFunction || kind > dbh_CableFunction)
+    {
+        VELK_DATA_ERROR("Illegal RU type.");
+        DBH_FAILURE_RETURN(false);
+    }
+    // A number past the end of the array is a unit this IDB does not hold, like a null entry.
+    BYTE type = 0;
+    BYTE found = 0;
+    if (UnitIdentity(GetUnitDB(kind, index), &type, &found))
+    {
+        *funcType = FuncType(type);
+        *instance = found;
+    }
+    VELK_RETURN(true);
+}
