@@ -1,0 +1,136 @@
+#include "kolm/protocol/kolm_session.h"
+
+#include "general/error_handler.h"
+#include "general/trace.h"
+
+#include <initializer_list>
+
+OMS_kolm_velk_state_type global_state = oms_kolm_velk_state_undefined;
+OMS_kolm_operation_type global_function = oms_kolm_operation_no;
+
+namespace kolm
+{
+namespace
+{
+
+struct TransitionRow
+{
+    StateEvent event;
+    OMS_kolm_velk_state_type from; // undefined in a row of `anyFrom` means every state
+    bool anyFrom;
+    OMS_kolm_velk_state_type to;
+};
+
+constexpr auto U = oms_kolm_velk_state_undefined;
+constexpr auto I = oms_kolm_velk_state_init;
+constexpr auto L = oms_kolm_velk_state_local;
+constexpr auto CN = oms_kolm_velk_state_connected_no_IDB;
+constexpr auto CL = oms_kolm_velk_state_connected_local_IDB;
+constexpr auto C = oms_kolm_velk_state_connected;
+
+constexpr TransitionRow kTransitions[] = {
+    {StateEvent::initSucceeded, U, false, I},    {StateEvent::exitOrInitFailed, U, true, U},
+    {StateEvent::connectEnded, I, false, CN},    {StateEvent::connectEnded, L, false, CL},
+    {StateEvent::fileOpened, I, false, L},       {StateEvent::fileOpened, CN, false, CL},
+    {StateEvent::readFromStation, CN, false, C}, {StateEvent::readFromStation, CL, false, C},
+    {StateEvent::readFromStation, C, false, C},  {StateEvent::writeTimedOut, C, false, CL},
+    {StateEvent::disconnected, CN, false, I},    {StateEvent::disconnected, CL, false, L},
+    {StateEvent::disconnected, C, false, L},
+};
+
+const TransitionRow* FindTransition(OMS_kolm_velk_state_type from, StateEvent event)
+{
+    for (const TransitionRow& row : kTransitions)
+        if (row.event == event && (row.anyFrom || row.from == from))
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+OMS_kolm_velk_state_type NextState(OMS_kolm_velk_state_type from, StateEvent event)
+{
+    const TransitionRow* row = FindTransition(from, event);
+    return row ? row->to : from;
+}
+
+bool ApplyStateEvent(StateEvent event)
+{
+    const TransitionRow* row = FindTransition(global_state, event);
+    if (row == nullptr)
+        return false;
+    global_state = row->to;
+    return true;
+}
+
+bool GuardContract(bool holds, const char* text, int line)
+{
+    if (holds)
+        return true;
+    if (ErrorHandlerExists())
+        velk::ReportError(TRACE_REQUIRE_FAILED, "tmain", line, text);
+    return false;
+}
+
+bool GuardNothingRunning(int line)
+{
+    if (global_function == oms_kolm_operation_no)
+        return true;
+    if (ErrorHandlerExists())
+    {
+        LogError(TRACE_REQUIRE_FAILED, "tmain", line, "global_function == oms_kolm_operation_no");
+        LogStoredMessages();
+    }
+    return false;
+}
+
+bool GuardRevision(OMS_kolm_struct_rev_type revision, OMS_kolm_struct_rev_type gate, const char* text,
+                   int line)
+{
+    return GuardContract(revision >= gate, text, line);
+}
+
+void ResetSession()
+{
+    global_state = oms_kolm_velk_state_undefined;
+    global_function = oms_kolm_operation_no;
+    g_Kolm_HasCapabilities.RemoveAll();
+}
+
+} // namespace kolm
+
+OMS_kolm_velk_state_type Kolm_GetVelk_State()
+{
+    return global_state;
+}
+
+bool Kolm_GetKolm_Capabilities(Kolm_CapabilitieType capability)
+{
+    bool value = false;
+    return g_Kolm_HasCapabilities.Lookup(capability, value) && value;
+}
+
+void Kolm_ClearGlobalFunction()
+{
+    global_function = oms_kolm_operation_no;
+}
+
+void SetCapabilities(const Kolm_CapabilitieType& capability, const bool& value)
+{
+    g_Kolm_HasCapabilities[capability] = value;
+}
+
+void ChangeStateAfterConnect()
+{
+    VELK_TRACE_FUNCTION("ChangeStateAfterConnect()");
+    if (!kolm::GuardContract(global_function == oms_kolm_operation_connect,
+                             "global_function == oms_kolm_operation_connect", __LINE__) ||
+        !kolm::GuardContract(global_state == oms_kolm_velk_state_init ||
+                                 global_state == oms_kolm_velk_state_local,
+                             "(global_state == oms_kolm_velk_state_init) || (global_state == "
+                             "oms_kolm_velk_state_local)",
+                             __LINE__))
+        VELK_ERROR_RETURN();
+    kolm::ApplyStateEvent(kolm::StateEvent::connectEnded);
+    VELK_RETURN();
+}

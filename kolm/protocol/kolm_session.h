@@ -1,0 +1,49 @@
+// The session state every export shares: the terminal state, the long operation running, the
+// station's capabilities, and the guards an export tests before it does anything.
+#pragma once
+
+#include "kolm/protocol/kolm_protocol_defs.h"
+
+extern OMS_kolm_velk_state_type global_state;
+extern OMS_kolm_operation_type global_function;
+
+OMS_kolm_velk_state_type Kolm_GetVelk_State();
+bool Kolm_GetKolm_Capabilities(Kolm_CapabilitieType capability);
+void Kolm_ClearGlobalFunction();
+void SetCapabilities(const Kolm_CapabilitieType& capability, const bool& value);
+void ChangeStateAfterConnect();
+
+namespace kolm
+{
+
+// What moves the terminal state; the table in kolm_session.cpp says from where to where.
+enum class StateEvent
+{
+    initSucceeded,
+    exitOrInitFailed,
+    connectEnded,
+    fileOpened,
+    readFromStation,
+    writeTimedOut,
+    disconnected,
+};
+
+// The state after `event` in `from`; `from` itself when the event does not apply there.
+OMS_kolm_velk_state_type NextState(OMS_kolm_velk_state_type from, StateEvent event);
+// Applies an event to global_state; false (and nothing changed) when it does not apply.
+bool ApplyStateEvent(StateEvent event);
+
+// A broken calling contract: the condition's text is raised and logged (source "tmain") with the
+// stored trace-back. Answers `holds`.
+bool GuardContract(bool holds, const char* text, int line);
+// The busy guard: another long operation runs (the export was called from inside a nested wait).
+// That is no broken contract, so it is logged with the trace-back and refused, never raised.
+bool GuardNothingRunning(int line);
+// The revision gate: `text` names the gate, as "global_IDB->GetStructRev() >= oms_kolm_struct_rev_13_0".
+bool GuardRevision(OMS_kolm_struct_rev_type revision, OMS_kolm_struct_rev_type gate, const char* text,
+                   int line);
+
+// Back to the start state (tests).
+void ResetSession();
+
+} // namespace kolm
