@@ -133,6 +133,21 @@ public:
     void GetPreparedFuncs(FuncType unit, DBH_FuncIdList& list);
     void GetFuncs(DBH_FuncIdList& mainList, DBH_FuncIdList& subList, DBH_FuncIdList& passiveList);
 
+    // ---- Unit names, logical ids and cabinet type; expected and prepared units; connections and ways;
+    //      cables, positions and port names; unit product data; sectors (idb_units_*.cpp) ----
+    // (end of the unit accessors)
+
+    // ---- Alarms and alarm ports; battery and power; cabinet parameters; climate; primary-node alarm
+    //      clearing (idb_station_*.cpp) ----
+    // (end of the alarm, power and climate accessors)
+
+    // ---- Transmission and synchronisation; node, identity and configuration id; RI ports, shelves and
+    //      hubs; unit parameters; antenna systems; ALDs; MCTR and the MF ring (idb_radio_*.cpp) ----
+    // (end of the transmission and radio accessors)
+
+    // ---- Comparison, data copy between IDBs, unit-state, battery and voltage copies (idb_copy_*.cpp) ----
+    // (end of the comparison and copy accessors)
+
     // ---- What the element layer calls ----
 
     // The 12 characters of the unit's name (its type element's "RU Name"), terminated; name has room
