@@ -577,9 +577,14 @@ char* BuildString(const char* format, ...) noexcept
 {
     // One buffer per thread: threads that build their texts at the same time keep them apart.
     thread_local char buffer[kBuildStringSize];
+    if (format == nullptr)
+    {
+        buffer[0] = '\0';
+        return buffer;
+    }
     va_list args;
     va_start(args, format);
-    velk::VsnprintfC(buffer, sizeof(buffer), format ? format : "", args);
+    velk::VsnprintfC(buffer, sizeof(buffer), format, args);
     va_end(args);
     return buffer;
 }
