@@ -6,6 +6,8 @@
 
 #include "pomu/engine/config_define_codes.h"
 
+struct ConfigFilter;
+
 namespace pomu
 {
 struct ClimateParameterSet;
@@ -55,6 +57,26 @@ extern "C"
     // The climate parameter sets, newest first, linked by next: the list itself, owned by pomu until
     // pomu_exit. Stores the head (null when there is none) through out and returns out.
     pomu::ClimateParameterSet** pomu_GetClimateParameters(pomu::ClimateParameterSet** out);
+
+    // Builds the configuration of the request and writes it as a text IDB at path, gated by the
+    // structure revision: 1 written, 2 the file cannot be made, 4 no configuration fits (no file is
+    // left), 0 the writing failed. slot_band and slot_keep_t hold 12 values each (null: all -1).
+    int pomu_build_idb(const ConfigDefineCodes* request, const int slot_band[12], const int slot_keep_t[12],
+                       const char* path, int struct_rev);
+
+    // The still possible values of one parameter of a partly chosen configuration (mode 0 standard,
+    // 1 and 2 expert): their number, written ascending into the array *result points at; -1 for an
+    // unknown parameter or mode.
+    int pomu_filter_config_params(int mode, int wanted, ConfigFilter* filter, int exact, void** result);
+    // Narrows the candidate list (from all rows unless keep) by the filter: the number left.
+    int pomu_filter_config_params_separate(int mode, ConfigFilter* filter, int unused, int keep);
+    // Values of the candidates the separate filter left: at most capacity written, their number; -1
+    // for a parameter without such values. The texts stay valid until the next text call.
+    int pomu_filter_config_params_int_result(int parameter, int* out, int capacity, int sector, int slot);
+    int pomu_filter_config_params_string_result(int parameter, char** out, int capacity, int sector,
+                                                int slot);
+    // 1 when a basic configuration fits the radio choices of the filter (kept for the DBB list).
+    int pomu_filter_update_basic_config(ConfigFilter* filter);
 
     // The basic configurations that fit the selection (at least 160 ints), oldest first: 1 and a copy
     // of the record, changed as the selection chose, in out; 3 at the end (also before a first call).

@@ -28,6 +28,7 @@ void reset_context()
     ctx.basic = BasicConfigState{};
     ctx.climate = ClimateData{};
     ctx.build = BuildState{};
+    ctx.filters = FilterState{};
     reset_model();
 }
 

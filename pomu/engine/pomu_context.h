@@ -5,6 +5,7 @@
 
 #include "pomu/engine/attribute_tables.h"
 #include "pomu/engine/basic_configs.h"
+#include "pomu/engine/config_filter.h"
 #include "pomu/engine/config_registry.h"
 #include "pomu/engine/model_building.h"
 #include "pomu/engine/pomu.h"
@@ -36,6 +37,7 @@ struct PomuContext
     ClimateData climate;
     StationModel model;
     BuildState build;
+    FilterState filters;
 
     // Cursors of the alternatives walk: the index of the next entry, or -1 before the first walk.
     std::array<int, kRegistryTables> alt_cursor = make_cursors();

@@ -1,0 +1,51 @@
+// pomu_build_idb: one build of the chosen configuration written as a text IDB. The model lives from
+// the reset before the build to the free after the file is closed.
+#include "pomu/engine/idb_writer.h"
+#include "pomu/engine/model_building.h"
+#include "pomu/engine/pomu.h"
+#include "pomu/engine/pomu_context.h"
+
+#include <cstdio>
+
+extern "C" int pomu_build_idb(const ConfigDefineCodes* request, const int slot_band[12],
+                              const int slot_keep_t[12], const char* path, int struct_rev)
+{
+    using namespace pomu;
+    int result = 0;
+    std::FILE* file = nullptr;
+    try
+    {
+        reset_model();
+        file = path ? std::fopen(path, "wb") : nullptr;
+        if (!file)
+        {
+            context().log.Write("No file generated, unable to open file \r\n%s\r\n", path ? path : "");
+            report_progress(100, 0);
+            return kPomuCannotOpenFile;
+        }
+        static const int kNone[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+        if (!request || build_station_model(*request, slot_band ? slot_band : kNone,
+                                            slot_keep_t ? slot_keep_t : kNone) != kPomuDone)
+        {
+            // No configuration: no file either, rather than an empty one the main program would open.
+            std::fclose(file);
+            std::remove(path);
+            finish_build();
+            report_progress(100, 0);
+            return kPomuNotFound;
+        }
+        result = write_idb_text(file, struct_rev, request->values[kCabinetType]);
+        if (std::fclose(file) != 0)
+            result = 0;
+        file = nullptr;
+        finish_build();
+    }
+    catch (...)
+    {
+        if (file)
+            std::fclose(file);
+        result = 0;
+    }
+    report_progress(100, result == 1 ? 1 : 0);
+    return result;
+}

@@ -1,0 +1,776 @@
+// The filters of the Create-IDB dialogs: which values of one parameter still fit a partly chosen
+// configuration, answered from the basic-configuration rows (the standard method) or from the
+// registry (the expert methods). Lists are gathered as flags over their value range, so they come out
+// ascending and without repetitions, in one walk over the rows.
+#include "pomu/engine/config_filter.h"
+
+#include "pomu/engine/basic_configs.h"
+#include "pomu/engine/config_registry.h"
+#include "pomu/engine/pomu_context.h"
+
+#include <cstring>
+
+namespace pomu
+{
+
+namespace
+{
+
+constexpr int kPropertyCodes = kTrxPropertyCodes;
+
+FilterState& State()
+{
+    return context().filters;
+}
+
+int RowCode(const ConfigDefineCodes& row, int sector, int slot)
+{
+    return sector >= 0 && sector < 3 && slot >= 0 && slot < 4 ? row.values[kTrxConfig + 4 * sector + slot]
+                                                              : -1;
+}
+
+bool IsClassA(int type)
+{
+    static const std::initializer_list<int> kClassA = {
+        1,  2,  3,  4,  9,  11, 13, 14, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
+        36, 37, 38, 39, 40, 42, 43, 44, 45, 46, 48, 50, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
+    for (int t : kClassA)
+        if (t == type)
+            return true;
+    return false;
+}
+
+bool IsCpriCabinet(int type)
+{
+    for (int t : {48, 51, 52, 53, 56, 57, 59, 61, 63})
+        if (t == type)
+            return true;
+    return false;
+}
+
+// Flags over 0 to the bound; written out ascending.
+class Flags
+{
+public:
+    explicit Flags(int bound) : flags_(static_cast<std::size_t>(bound) + 1, false) {}
+    void Add(int value)
+    {
+        if (value >= 0 && static_cast<std::size_t>(value) < flags_.size())
+            flags_[static_cast<std::size_t>(value)] = true;
+    }
+    int Write(int* out) const
+    {
+        int n = 0;
+        for (std::size_t v = 0; v < flags_.size(); ++v)
+            if (flags_[v])
+            {
+                if (out)
+                    out[n] = static_cast<int>(v);
+                ++n;
+            }
+        return n;
+    }
+
+private:
+    std::vector<bool> flags_;
+};
+
+// The parts of an eight-entry power or climate list.
+std::vector<int> ListPart(const ConfigDefineCodes& row, int first, bool second)
+{
+    int separator = -1;
+    for (int i = 0; i < 8; ++i)
+        if (row.values[first + i] == kCodeListSeparator)
+        {
+            separator = i;
+            break;
+        }
+    std::vector<int> part;
+    const int from = second ? separator + 1 : 0;
+    const int to = second ? (separator < 0 ? 0 : 8) : (separator < 0 ? 7 : separator);
+    if (second && separator < 0)
+        return part;
+    for (int i = from; i < to; ++i)
+        if (row.values[first + i] != -1 && row.values[first + i] != kCodeListSeparator)
+            part.push_back(row.values[first + i]);
+    return part;
+}
+
+bool TransmissionAccepted(const ConfigFilter& filter, const ConfigDefineCodes& row, bool any_three)
+{
+    const int t = filter_value(filter, kFilterTransmission);
+    return row.values[2] == t || row.values[3] == t || row.values[4] == t ||
+           (any_three && row.values[2] == 3);
+}
+
+// The filter's field of a parameter in a sector block; -1 for a parameter without one.
+int SectorFieldOf(int param)
+{
+    static const int kFields[][2] = {{kWantBand, kSectorBand},
+                                     {kWantCduType, kSectorCduType},
+                                     {kWantDuplexer, kSectorDuplexer},
+                                     {kWantTma, kSectorTma},
+                                     {kWantMaxTrx, kSectorMaxTrx},
+                                     {kWantTmaKind, kSectorTmaKind},
+                                     {kWantBasicConfig, kSectorBasicConfig},
+                                     {kWantTxCombining, kSectorTxCombining},
+                                     {kWantRxSharing, kSectorRxSharing},
+                                     {kWantRxDiversity, kSectorRxDiversity},
+                                     {kWantSplitter, kSectorSplitter},
+                                     {kWantYesFlag2, kSectorYesFlag2},
+                                     {kWantHasSlash31, kSectorHasSlash31},
+                                     {kWantMgGroup, kSectorMgGroup}};
+    for (const auto& row : kFields)
+        if (row[0] == param)
+            return row[1];
+    return -1;
+}
+
+bool SlotTest(const ConfigFilter& filter, const ConfigDefineCodes& row, int sector, int param, bool exact,
+              int n)
+{
+    const int field = SectorFieldOf(param);
+    if (field < 0)
+        return true;
+    int w[4];
+    int c[4];
+    for (int a = 0; a < 4; ++a)
+        w[a] = filter_sector_value(filter, sector, field, a);
+    // Nothing chosen passes without a look at the row.
+    if (!exact && w[0] == -1 && w[1] == -1 && w[2] == -1 && w[3] == -1)
+        return true;
+    for (int a = 0; a < 4; ++a)
+        c[a] = RowCode(row, sector, a);
+    return match_slot_attributes(exact, n, param, w, c);
+}
+
+constexpr int kEightProperties[] = {kWantBand,        kWantCduType,   kWantDuplexer,    kWantTma,
+                                    kWantTxCombining, kWantRxSharing, kWantRxDiversity, kWantSplitter};
+
+int Mode0Cabinets(const ConfigFilter& filter, int index, int* out)
+{
+    Flags flags(63);
+    const int master = filter_value(filter, kFilterMasterCabinetType);
+    for (int i = 0; i < basic_config_count(); ++i)
+    {
+        const ConfigDefineCodes& row = basic_config_at(i)->codes;
+        if (row.values[kBuildMethod] != 0)
+            continue;
+        if (index == 0)
+        {
+            if (TransmissionAccepted(filter, row, true))
+                flags.Add(row.values[kCabinetType]);
+        }
+        else if (index == 1)
+        {
+            if (row.values[kMasterCabinetType] == master && TransmissionAccepted(filter, row, true) &&
+                row.values[kCabinetType] == filter_cabinet_type(filter, 0) &&
+                allowed_by_list(filter_power_system(filter, 0), row, kPowerList) &&
+                allowed_by_list(filter_climate_system(filter, 0), row, kClimateList))
+                flags.Add(row.values[kCabinetType + 1]);
+        }
+        else if (index >= 2 && index <= 4)
+        {
+            bool same = row.values[kMasterCabinetType] == master && TransmissionAccepted(filter, row, false);
+            for (int k = 0; k < index && same; ++k)
+                same = row.values[kCabinetType + k] == filter_cabinet_type(filter, k);
+            if (same)
+                flags.Add(row.values[kCabinetType + index]);
+        }
+    }
+    return flags.Write(out);
+}
+
+int CabinetTypes(int mode, const ConfigFilter& filter, int* out)
+{
+    if (mode < 0 || mode > 2)
+        return -1;
+    if (mode == 0)
+        return Mode0Cabinets(filter, filter_value(filter, kFilterIndex), out);
+    Flags flags(63);
+    const int first = filter_cabinet_type(filter, 0);
+    for (int i = 0; i < basic_config_count(); ++i)
+    {
+        const ConfigDefineCodes& row = basic_config_at(i)->codes;
+        if (first == -1)
+            flags.Add(row.values[kCabinetType]);
+        else
+            for (int k = 0; k < (IsClassA(first) ? 2 : 1); ++k)
+                if (IsClassA(row.values[kCabinetType + k]) == IsClassA(first))
+                    flags.Add(row.values[kCabinetType + k]);
+    }
+    return flags.Write(out);
+}
+
+// Power systems (parameter 1) and climate systems (2) of the cabinet asked.
+int Systems(int mode, const ConfigFilter& filter, bool climate, int* out)
+{
+    if (mode < 0 || mode > 2)
+        return -1;
+    Flags flags(climate ? 36 : 44);
+    const int list = climate ? kClimateList : kPowerList;
+    const int k = filter_value(filter, kFilterIndex);
+    if (mode != 0)
+    {
+        if (k < 0 || k > 5)
+            return 0;
+        const int type = filter_cabinet_type(filter, k);
+        for (int i = 0; i < basic_config_count(); ++i)
+        {
+            const ConfigDefineCodes& row = basic_config_at(i)->codes;
+            for (int l = 0; l < 6; ++l)
+                if (row.values[kCabinetType + l] == type)
+                    for (int e = 0; e < 8; ++e)
+                        flags.Add(row.values[list + e]);
+        }
+        if (mode == 2)
+            flags.Add(0);
+        return flags.Write(out);
+    }
+    if (k < 0 || k > 4)
+        return 0;
+    const int master = filter_value(filter, kFilterMasterCabinetType);
+    for (int i = 0; i < basic_config_count(); ++i)
+    {
+        const ConfigDefineCodes& row = basic_config_at(i)->codes;
+        if (row.values[kBuildMethod] != 0 || row.values[kMasterCabinetType] != master ||
+            !TransmissionAccepted(filter, row, k <= 1))
+            continue;
+        bool takes_part = true;
+        for (int c = 0; c <= k && takes_part; ++c)
+            takes_part = row.values[kCabinetType + c] == filter_cabinet_type(filter, c);
+        // The choices made so far must be allowed by the row's lists.
+        const int powers = climate ? k + 1 : k;
+        for (int c = 0; c < powers && takes_part; ++c)
+            takes_part = allowed_by_list(filter_power_system(filter, c), row, kPowerList);
+        for (int c = 0; c < k && takes_part; ++c)
+            takes_part = allowed_by_list(filter_climate_system(filter, c), row, kClimateList);
+        if (!takes_part)
+            continue;
+        const int chosen0 = climate ? filter_climate_system(filter, 0) : filter_power_system(filter, 0);
+        const int type = filter_cabinet_type(filter, climate && k == 0 ? 1 : k);
+        std::vector<int> values;
+        if (!climate && k == 0)
+            values = ListPart(row, list, false);
+        else if (climate && k == 0 && filter_cabinet_type(filter, 1) == -1)
+            values = master == 1 ? std::vector<int>{7} : ListPart(row, list, false);
+        else if (type == -1)
+            values = ListPart(row, list, false);
+        else if (row.values[kPerCabinet] == 0)
+            values = {chosen0};
+        else if (row.values[kPerCabinet] == 1)
+            values = ListPart(row, list, type != filter_cabinet_type(filter, 0));
+        else
+            values = ListPart(row, list, true);
+        for (int v : values)
+            flags.Add(v);
+    }
+    return flags.Write(out);
+}
+
+int CableLengths(int mode, const ConfigFilter& filter, int* out)
+{
+    if (mode < 0 || mode > 2)
+        return -1;
+    Flags flags(3);
+    const int k = filter_value(filter, kFilterIndex);
+    for (int i = 0; i < basic_config_count(); ++i)
+    {
+        const ConfigDefineCodes& row = basic_config_at(i)->codes;
+        if (mode == 0)
+        {
+            if (row_fits_sectors(filter, row, kWantCableLength, k, 0))
+                flags.Add(row.values[kCableLength]);
+            continue;
+        }
+        if (k < 0 || k > 5)
+            continue;
+        for (int l = 0; l < 6; ++l)
+            if (row.values[kCabinetType + l] == filter_cabinet_type(filter, k) &&
+                row.values[kPowerList + l] == filter_power_system(filter, k) &&
+                row.values[kClimateList + l] == filter_climate_system(filter, k))
+            {
+                flags.Add(row.values[kCableLength]);
+                break;
+            }
+    }
+    if (mode == 2)
+        flags.Add(0);
+    return flags.Write(out);
+}
+
+int Transmissions(const ConfigFilter& filter, int* out)
+{
+    Flags flags(3);
+    for (int i = 0; i < basic_config_count(); ++i)
+    {
+        const ConfigDefineCodes& row = basic_config_at(i)->codes;
+        if (row.values[kCabinetType] == filter_cabinet_type(filter, 0))
+            for (int f : {2, 3, 4})
+                flags.Add(row.values[f]);
+    }
+    return flags.Write(out);
+}
+
+int DbbTypes(int mode, ConfigFilter& filter, int* out)
+{
+    set_filter_value(filter, kFilterDbbType, 0);
+    Flags flags(37);
+    if (mode != 0)
+    {
+        if (IsCpriCabinet(filter_cabinet_type(filter, 0)))
+            for (int v = 0; v <= 37; ++v)
+                flags.Add(v);
+        else
+            flags.Add(0);
+        return flags.Write(out);
+    }
+    if (filter_separate(0, filter, 0) == 0)
+        flags.Add(0);
+    for (const ConfigDefineCodes* row : State().candidates)
+        flags.Add(row->values[kDbbTypes]);
+    return flags.Write(out);
+}
+
+int NuboCount()
+{
+    int n = 0;
+    if (const std::vector<RegistryEntry>* list = registry_list(21))
+        for (const RegistryEntry& entry : *list)
+            n += (entry.rbb_kind_bits & kRbbNubo) ? 1 : 0;
+    return n;
+}
+
+// ---- Separate filter ----
+
+int SectorsOf(const ConfigDefineCodes& row)
+{
+    static const int kSectorCodes[] = {60, 59, 58, 57, 53, 49}; // sectors 5 down to 0
+    for (int i = 0; i < 6; ++i)
+        if (row.values[kSectorCodes[i]] != -1)
+            return 6 - i;
+    return 0;
+}
+
+// Slot r of 0 to 5: sectors 0 to 2 at slot 0, then sector 2 at slots 1 to 3.
+void SlotOf(int r, int& sector, int& slot)
+{
+    sector = r < 3 ? r : 2;
+    slot = r < 3 ? 0 : r - 2;
+}
+
+void BuildRegistryRows()
+{
+    FilterState& state = State();
+    if (state.registry_rows_built)
+        return;
+    state.registry_rows_built = true;
+    for (int table = kTableTrxFirst; table <= kTableTrx; ++table)
+        if (const std::vector<RegistryEntry>* list = registry_list(table))
+            for (const RegistryEntry& entry : *list)
+            {
+                if (entry.code < 0)
+                    continue;
+                for (int k = 0; k < kCabinetFlags; ++k)
+                    if (entry.allowed_cabinets[static_cast<std::size_t>(k)])
+                    {
+                        ConfigDefineCodes row;
+                        ResetConfigDefineCodes(row);
+                        row.values[kTrxConfig] = entry.code;
+                        row.values[kCabinetType] = k;
+                        row.values[kCabinets] = 1;
+                        state.registry_rows.push_back(row);
+                    }
+            }
+}
+
+template <class Passes> void Narrow(Passes passes)
+{
+    std::vector<const ConfigDefineCodes*>& list = State().candidates;
+    std::size_t kept = 0;
+    for (const ConfigDefineCodes* row : list)
+        if (passes(*row))
+            list[kept++] = row;
+    list.resize(kept);
+}
+
+// A row's value against a filter value, directly: -1 in the row accepts.
+bool ValuePasses(int filter_value_, int row_value)
+{
+    return row_value == -1 || row_value == filter_value_;
+}
+
+bool PropertyPasses(int filter_value_, int code, int field)
+{
+    if (code == -1)
+        return true;
+    const int p = trx_property(code, field);
+    return p != -1 && (p == -2 || p == filter_value_);
+}
+
+} // namespace
+
+int filter_value(const ConfigFilter& filter, int index)
+{
+    return index >= 0 && index < ConfigFilter::kHeader ? filter.values[index] : -1;
+}
+
+void set_filter_value(ConfigFilter& filter, int index, int value)
+{
+    if (index >= 0 && index < ConfigFilter::kSize)
+        filter.values[index] = value;
+}
+
+int filter_cabinet_type(const ConfigFilter& filter, int cabinet)
+{
+    return cabinet >= 0 && cabinet < 6 ? filter.values[kFilterCabinetType + 4 * cabinet] : -1;
+}
+
+int filter_power_system(const ConfigFilter& filter, int cabinet)
+{
+    return cabinet >= 0 && cabinet < 6 ? filter.values[kFilterCabinetType + 1 + 4 * cabinet] : -1;
+}
+
+int filter_climate_system(const ConfigFilter& filter, int cabinet)
+{
+    return cabinet >= 0 && cabinet < 6 ? filter.values[kFilterCabinetType + 2 + 4 * cabinet] : -1;
+}
+
+int filter_antenna_system_count(const ConfigFilter& filter, int sector)
+{
+    return sector >= 0 && sector < 3 ? filter.values[kFilterAntennaSystemCount + sector] : -1;
+}
+
+std::string filter_antenna_text(const ConfigFilter& filter)
+{
+    char bytes[16];
+    std::memcpy(bytes, &filter.values[kFilterAntennaText], sizeof bytes);
+    return std::string(bytes, strnlen(bytes, sizeof bytes));
+}
+
+int filter_sector_value(const ConfigFilter& filter, int sector, int field, int slot)
+{
+    if (sector < 0 || sector > 2 || slot < 0 || slot > 3 || field < 0 ||
+        field + slot >= ConfigFilter::kSectorInts)
+        return -1;
+    return filter.values[ConfigFilter::kHeader + ConfigFilter::kSectorInts * sector + field + slot];
+}
+
+int filter_radio_equipment(const ConfigFilter& filter, int sector, int slot, int array, int entry)
+{
+    if (slot < 0 || slot > 3 || entry < 0 || entry > 5 || array < 0 || array > 30)
+        return -1;
+    return filter_sector_value(filter, sector, kSectorRadioEquipment + 36 * slot + array + entry, 0);
+}
+
+bool allowed_by_list(int value, const ConfigDefineCodes& row, int first)
+{
+    if (value == kCodeAny)
+        return true;
+    for (int i = 0; i < 8; ++i)
+        if (row.values[first + i] == value)
+            return true;
+    return false;
+}
+
+bool row_fits_site(const ConfigFilter& filter, const ConfigDefineCodes& row, int mode)
+{
+    if (row.values[kBuildMethod] != mode ||
+        filter_value(filter, kFilterMasterCabinetType) != row.values[kMasterCabinetType])
+        return false;
+    const int dbb = filter_value(filter, kFilterDbbType);
+    if (dbb != 0)
+    {
+        bool listed = false;
+        for (int i = 0; i < kDbbFields && !listed; ++i)
+            listed = row.values[kDbbTypes + i] == dbb;
+        if (!listed)
+            return false;
+    }
+    if (!TransmissionAccepted(filter, row, false))
+        return false;
+    int cabinets = 0;
+    for (int k = 0; k < 6; ++k)
+        cabinets += filter_cabinet_type(filter, k) != -1 ? 1 : 0;
+    if (cabinets != row.values[kCabinets])
+        return false;
+    for (int k = 0; k < cabinets; ++k)
+        if (filter_cabinet_type(filter, k) != row.values[kCabinetType + k] ||
+            !allowed_by_list(filter_power_system(filter, k), row, kPowerList) ||
+            !allowed_by_list(filter_climate_system(filter, k), row, kClimateList))
+            return false;
+    return true;
+}
+
+int used_slots(const ConfigDefineCodes& row, int sector)
+{
+    int n = 0;
+    while (n < 4 && RowCode(row, sector, n) != -1)
+        ++n;
+    return n;
+}
+
+int property_of(int code, int param)
+{
+    // The property field of each parameter, by parameter code; -1 for none. Called for every slot of
+    // every row, so it is a plain index.
+    static constexpr int kFieldOfParam[31] = {
+        -1,        -1,        -1,       -1,          kFreqBand,    kCduType,   kDuplexer,    kTma,
+        kMaxTrx,   kTrxGroup, kTmaKind, -1,          kTxCombining, kRxSharing, kRxDiversity, -1,
+        kSplitter, -1,        -1,       -1,          -1,           -1,         -1,           -1,
+        -1,        kNuboFlag, -1,       kHasSlash31, kYesFlag2,    kMgGroup,   kSlash5x};
+    if (code < 0 || code >= kPropertyCodes)
+        return -1;
+    if (param == kWantBasicConfig)
+        return code;
+    if (param < 0 || param >= static_cast<int>(std::size(kFieldOfParam)) || kFieldOfParam[param] < 0)
+        return -1;
+    return context().trx_properties[static_cast<std::size_t>(code)][kFieldOfParam[param]];
+}
+
+bool match_slot_attributes(bool exact, int n, int param, const int w[4], const int c[4])
+{
+    // A property is looked up only where a choice is compared with it: a dialog asks with most slots
+    // open, and every row passes through here.
+    const int p0 = param == kWantSlash5x ? property_of(c[0], param) : 0;
+    for (int i = 0; i < n && i < 4; ++i)
+    {
+        if (!exact && w[i] == -1)
+        {
+            if (param == kWantSlash5x && w[0] != p0)
+                return false;
+            continue;
+        }
+        const int p = property_of(c[i], param);
+        if (exact)
+        {
+            if (w[i] != p)
+                return false;
+            continue;
+        }
+        if (p == kCodeAny)
+            return true;
+        if (w[i] != p)
+            return false;
+        if (param == kWantSlash5x && w[0] != p0)
+            return false;
+    }
+    return true;
+}
+
+bool row_fits_sectors(const ConfigFilter& filter, const ConfigDefineCodes& row, int param, int last,
+                      int count)
+{
+    if (!row_fits_site(filter, row, 0))
+        return false;
+    for (int s = 0; s < count && s < 2; ++s)
+        if (used_slots(row, s) != filter_antenna_system_count(filter, s))
+            return false;
+    for (int i = 0; i <= last && i < 3; ++i)
+        for (int property : kEightProperties)
+        {
+            if (property == param)
+                continue;
+            if (i == last && ((param == kWantCduType && property != kWantBand) ||
+                              (param == kWantDuplexer && property != kWantBand && property != kWantCduType) ||
+                              (param == kWantTma && property != kWantBand && property != kWantCduType &&
+                               property != kWantDuplexer)))
+                continue;
+            if (!SlotTest(filter, row, i, property, false, 4))
+                return false;
+        }
+    for (int i = 0; i < count && i < 3; ++i)
+        if (!SlotTest(filter, row, i, param, false, 4))
+            return false;
+    return true;
+}
+
+int filter_separate(int mode, ConfigFilter& filter, int keep)
+{
+    FilterState& state = State();
+    const bool registry = mode != 0;
+    if (!keep)
+    {
+        state.candidates.clear();
+        state.candidates_from_registry = registry;
+        if (registry)
+        {
+            BuildRegistryRows();
+            for (const ConfigDefineCodes& row : state.registry_rows)
+                state.candidates.push_back(&row);
+        }
+        else
+            for (int i = 0; i < basic_config_count(); ++i)
+                state.candidates.push_back(&basic_config_at(i)->codes);
+    }
+    const int cabinet = filter_cabinet_type(filter, 0);
+    if (cabinet != -1)
+        Narrow([&](const ConfigDefineCodes& row) { return ValuePasses(cabinet, row.values[kCabinetType]); });
+    for (int list : {kPowerList, kClimateList})
+    {
+        const int value =
+            list == kPowerList ? filter_power_system(filter, 0) : filter_climate_system(filter, 0);
+        if (value == -1)
+            continue;
+        Narrow(
+            [&](const ConfigDefineCodes& row)
+            {
+                for (int i = 0; i < 8; ++i)
+                    if (ValuePasses(value, row.values[list + i]))
+                        return true;
+                return false;
+            });
+    }
+    if (!registry)
+    {
+        int sum = 0;
+        for (int s = 0; s < 3; ++s)
+            sum += filter_antenna_system_count(filter, s);
+        if (sum >= 1)
+            Narrow([&](const ConfigDefineCodes& row) { return SectorsOf(row) == sum; });
+    }
+    for (int r = 0; r < 6; ++r)
+    {
+        int sector;
+        int slot;
+        SlotOf(r, sector, slot);
+        const int rbb_at = ConfigFilter::kHeader + ConfigFilter::kSectorInts * sector + kSectorRbb + 4 * slot;
+        if (registry && filter_sector_value(filter, sector, kSectorBand, slot) != -1)
+        {
+            char text[32];
+            std::snprintf(text, sizeof text, "RBB %d%d %d%c", filter.values[rbb_at],
+                          filter.values[rbb_at + 1], filter.values[rbb_at + 2],
+                          static_cast<char>(filter.values[rbb_at + 3] & 0xFF));
+            const int yes2 = filter_sector_value(filter, sector, kSectorYesFlag2, slot);
+            const int re6 = filter_radio_equipment(filter, sector, slot, 6, 0);
+            int replacement[4] = {0, 0, 0, 0};
+            bool replace = false;
+            if (std::strcmp(text, "RBB 22 1b") == 0 && yes2 == 0)
+                replace = true, replacement[0] = 2, replacement[1] = 2, replacement[2] = 2,
+                replacement[3] = 'c';
+            else if (std::strcmp(text, "RBB 12 2a") == 0 && yes2 == 1 && re6 == 0)
+                replace = true, replacement[0] = 1, replacement[1] = 2, replacement[2] = 1,
+                replacement[3] = 'a';
+            if (replace)
+            {
+                for (int i = 0; i < 3; ++i)
+                    filter.values[rbb_at + i] = replacement[i];
+                filter.values[rbb_at + 3] = (filter.values[rbb_at + 3] & ~0xFF) | replacement[3];
+            }
+        }
+        auto code_of = [&](const ConfigDefineCodes& row)
+        { return state.candidates_from_registry ? row.values[kTrxConfig] : RowCode(row, sector, slot); };
+        const struct
+        {
+            int field;    // of the sector block
+            int property; // of the code
+            bool registry_only;
+        } kCriteria[] = {{kSectorBand, kFreqBand, true},
+                         {kSectorTma, kTma, true},
+                         {kSectorMaxTrx, kMaxTrx, false},
+                         {kSectorRxDiversity, kRxDiversity, false},
+                         {kSectorRxSharing, kRxSharing, false},
+                         {kSectorHasSlash31, kHasSlash31, false},
+                         {kSectorRbb, -1, true},
+                         {kSectorMgGroup, kMgGroup, false},
+                         {kSectorSlash5x, kSlash5x, false}};
+        for (const auto& criterion : kCriteria)
+        {
+            if (criterion.registry_only && !registry)
+                continue;
+            if (criterion.field == kSectorRbb)
+            {
+                const int rbb[4] = {filter.values[rbb_at], filter.values[rbb_at + 1],
+                                    filter.values[rbb_at + 2], filter.values[rbb_at + 3] & 0xFF};
+                if (!rbb[0] && !rbb[1] && !rbb[2] && !rbb[3])
+                    continue;
+                Narrow(
+                    [&](const ConfigDefineCodes& row)
+                    {
+                        const int code = code_of(row);
+                        if (code == -1)
+                            return true;
+                        const int p[4] = {trx_property(code, kRbbFirst), trx_property(code, kRbbSecond),
+                                          trx_property(code, kRbbThird),
+                                          trx_property(code, kRbbLetter) & 0xFF};
+                        if (p[0] <= 0 && p[1] <= 0 && p[2] <= 0 && p[3] <= 0)
+                            return false;
+                        return p[0] == rbb[0] && p[1] == rbb[1] && p[2] == rbb[2] && p[3] == rbb[3];
+                    });
+                continue;
+            }
+            const int value = filter_sector_value(filter, sector, criterion.field, slot);
+            if (value == -1)
+                continue;
+            Narrow([&](const ConfigDefineCodes& row)
+                   { return PropertyPasses(value, code_of(row), criterion.property); });
+        }
+    }
+    return static_cast<int>(state.candidates.size());
+}
+
+int filter_config_params(int mode, int wanted, ConfigFilter& filter, int exact, int* out)
+{
+    switch (wanted)
+    {
+    case kWantCabinetType:
+        return CabinetTypes(mode, filter, out);
+    case kWantPowerSystem:
+        return Systems(mode, filter, false, out);
+    case kWantClimateSystem:
+        return Systems(mode, filter, true, out);
+    case kWantCableLength:
+        return CableLengths(mode, filter, out);
+    case kWantTransmission:
+        return Transmissions(filter, out);
+    case kWantDbbType:
+        return DbbTypes(mode, filter, out);
+    case kWantNuboCount:
+        return NuboCount();
+    case kWantBand:
+    case kWantCduType:
+    case kWantDuplexer:
+    case kWantTma:
+    case kWantMaxTrx:
+    case kWantTmaKind:
+    case kWantBasicConfig:
+    case kWantTxCombining:
+    case kWantRxSharing:
+    case kWantRxDiversity:
+    case kWantSplitter:
+        return filter_radio_params(mode, wanted, filter, exact, out);
+    default:
+        return -1;
+    }
+}
+
+} // namespace pomu
+
+extern "C" int pomu_filter_config_params(int mode, int wanted, ConfigFilter* filter, int exact, void** result)
+{
+    try
+    {
+        if (!filter)
+            return -1;
+        if (wanted == pomu::kWantSiteConfigurations)
+            return pomu::filter_site_configurations(mode, *filter, reinterpret_cast<SccRecord**>(result));
+        int* out = result ? static_cast<int*>(*result) : nullptr;
+        return pomu::filter_config_params(mode, wanted, *filter, exact, out);
+    }
+    catch (...)
+    {
+        return -1;
+    }
+}
+
+extern "C" int pomu_filter_config_params_separate(int mode, ConfigFilter* filter, int, int keep)
+{
+    try
+    {
+        return filter ? pomu::filter_separate(mode, *filter, keep) : 0;
+    }
+    catch (...)
+    {
+        return 0;
+    }
+}
