@@ -37,6 +37,7 @@ UINT_PTR g_reply_timer_id = 0;
 kolm::TcomMessages g_messages;
 kolm::LinkSeam g_seam = kolm::DefaultLinkSeam();
 DWORD g_reply_limit_ms = kolm::kDefaultReplyTimeLimitMs;
+DWORD g_disconnect_wait_ms = kolm::kDefaultDisconnectWaitMs;
 int g_expected_request = -1;
 int g_expected_reply = -1;
 
@@ -185,6 +186,12 @@ LinkSeam DefaultLinkSeam()
     seam.plsSendUdata = pls_ylda_send_udata;
     seam.plsStopLink = pls_ylda_stop_link;
     seam.plsIsLinkStarted = pls_ylda_is_link_started;
+    seam.ipConnect = [](HWND owner, int link, UINT establishMsg, UINT releaseMsg, UINT infoMsg, UINT dataMsg,
+                        RVELKIP_Connection* connection, int reusePassword)
+    {
+        return Connect_Velk_to_BSC(owner, static_cast<Link>(link), establishMsg, releaseMsg, infoMsg, dataMsg,
+                                   connection, reusePassword);
+    };
     seam.ipSendDataPacket = [](int link, unsigned short length, char* data)
     { return SendDataPacket(static_cast<Link>(link), length, data); };
     seam.ipStopLink = [](unsigned char reason, int link)
@@ -241,6 +248,12 @@ int ExpectedRequest()
     return g_expected_request;
 }
 
+void StopRunningReplyTimer()
+{
+    if (g_tcom_kolm_timer_started)
+        KillReplyTimer(kReleaseTimerStopped);
+}
+
 void DumpPdu(const unsigned char* data, int length)
 {
     std::string line = "[ ";
@@ -276,6 +289,7 @@ void ResetMessageLayer()
     g_reply_timer_id = 0;
     g_seam = DefaultLinkSeam();
     g_reply_limit_ms = kDefaultReplyTimeLimitMs;
+    g_disconnect_wait_ms = kDefaultDisconnectWaitMs;
     EndWait();
     ResetReplyStore();
 }
@@ -311,6 +325,9 @@ void TCOM_Init(TCOM_DisconnectHandler discFunc, TCOM_MonitorCallback monitorFunc
     const DWORD limitSeconds =
         GetRegDword(kReplyLimitKey, "Reply Time Limit", kolm::kDefaultReplyTimeLimitMs / 1000, 0);
     g_reply_limit_ms = std::min<DWORD>(limitSeconds, USER_TIMER_MAXIMUM / 1000) * 1000;
+    g_disconnect_wait_ms = std::clamp<DWORD>(
+        GetRegDword(kReplyLimitKey, "Disconnect Wait Time", kolm::kDefaultDisconnectWaitMs, 0), 1,
+        USER_TIMER_MAXIMUM);
     VELK_RETURN();
 }
 
@@ -483,10 +500,16 @@ OMS_kolm_result_type TCOM_WaitDisconnect()
 {
     g_tcom_result = oms_kolm_result_undefined;
     VELK_TRACE_MSG("Start the tcom_kolm_tmo");
-    SetTimer(g_tcom_hwnd, disconnect_tmo, 6000000, TimeoutReceived);
+    SetTimer(g_tcom_hwnd, disconnect_tmo, g_disconnect_wait_ms, TimeoutReceived);
     g_discon_kolm_timer_started = 1;
     while (g_tcom_result == oms_kolm_result_undefined)
     {
+        // The user may give up on a station that takes its time to drop the link.
+        if (g_cancel_status != 0)
+        {
+            g_tcom_result = oms_kolm_result_cancel;
+            break;
+        }
         PumpStep();
         if (SocketCheck())
             break;

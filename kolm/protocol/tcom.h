@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+struct RVELKIP_Connection;
+
 // States of the message layer.
 enum : int
 {
@@ -62,6 +64,8 @@ struct LinkSeam
     int (*plsSendUdata)(HWND window, int link, unsigned short length, char* data) = nullptr;
     int (*plsStopLink)(HWND window, int link) = nullptr;
     int (*plsIsLinkStarted)() = nullptr;
+    int (*ipConnect)(HWND owner, int link, UINT establishMsg, UINT releaseMsg, UINT infoMsg, UINT dataMsg,
+                     RVELKIP_Connection* connection, int reusePassword) = nullptr;
     int (*ipSendDataPacket)(int link, unsigned short length, char* data) = nullptr;
     int (*ipStopLink)(unsigned char reason, int link) = nullptr;
     bool (*ipSocketError)() = nullptr;
@@ -91,6 +95,11 @@ const TcomMessages& Messages();
 // "Reply Time Limit" (seconds) under "SOFTWARE\Halvex AB\Velk Windows\Kolm".
 constexpr DWORD kDefaultReplyTimeLimitMs = 120000;
 void SetReplyTimeLimit(DWORD milliseconds);
+
+// How long the wait for the station to drop the link after an install may take (ms); the setting
+// "Disconnect Wait Time" under the same key. The long default is the one the terminal always had,
+// though a tenth of it may have been meant.
+constexpr DWORD kDefaultDisconnectWaitMs = 6000000;
 DWORD ReplyTimeLimit();
 
 // The request whose reply the next wait takes: only reply request + 1, or a rejection naming the request,
@@ -99,6 +108,9 @@ void ExpectReply(int request, int reply = -1);
 void ForgetExpectedReply();
 int ExpectedReply();
 int ExpectedRequest();
+
+// Kills the reply timer when one runs, with the diagnostic of a release.
+void StopRunningReplyTimer();
 
 // Trace dump of one PDU as the message layer writes it (for the send and the receive).
 void DumpPdu(const unsigned char* data, int length);

@@ -47,3 +47,14 @@ namespace DBH_CabinetParameters
 {
 inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
 } // namespace DBH_CabinetParameters
+
+namespace DBH_CabinetParametersProfiles
+{
+inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
+} // namespace DBH_CabinetParametersProfiles
+
+namespace DBH_ProfileValue
+{
+// Value k of a profile, 3 bytes a value, 50 values a profile.
+inline constexpr DBH_FieldRow Value = DBH_Signed(0, 3, "Profile Value");
+} // namespace DBH_ProfileValue

@@ -60,3 +60,21 @@ namespace DBH_ClimateRegulationSystem
 {
 inline constexpr DBH_FieldRow Climate_Regulation_System = DBH_Value(3, 1, "Climate Regulation System");
 } // namespace DBH_ClimateRegulationSystem
+
+namespace DBH_ClimateControl
+{
+inline constexpr DBH_FieldRow No_of_Entries = DBH_Value(3, 1, "No of Entries");
+} // namespace DBH_ClimateControl
+
+namespace DBH_ClimateEntry
+{
+inline constexpr DBH_FieldRow Climate_Name = DBH_Ascii(0, 16, "Climate Name");
+inline constexpr DBH_FieldRow No_of_entries = DBH_Value(16, 1, "No of entries");
+} // namespace DBH_ClimateEntry
+
+namespace DBH_ClimateParameter
+{
+inline constexpr DBH_FieldRow Parameter_Id = DBH_ParamId(0, "Parameter Id");
+inline constexpr DBH_FieldRow Length = DBH_Value(4, 2, "Length");
+// "Parameter Data" follows at 6, Length bytes of it.
+} // namespace DBH_ClimateParameter

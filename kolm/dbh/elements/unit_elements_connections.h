@@ -49,6 +49,41 @@ inline constexpr DBH_FieldRow Functype = DBH_Value(2, 1, "Functype");
 inline constexpr DBH_FieldRow Instance_data = DBH_Value(3, 1, "Instance data");
 } // namespace DBH_UnitConnection
 
+namespace DBH_UnitConnectionData3_0
+{
+inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
+inline constexpr DBH_FieldRow Connected_Subunit = DBH_ItemId(4, "Connected Subunit");
+} // namespace DBH_UnitConnectionData3_0
+
+// The first list of "MF Connection Data 8:0"; each list is its count, then its item ids.
+namespace DBH_UnitConnectionData8_0
+{
+inline constexpr DBH_FieldRow No_of_lists = DBH_Value(3, 1, "No of lists");
+inline constexpr DBH_FieldRow No_of_entries = DBH_Value(4, 1, "No of entries");
+inline constexpr DBH_FieldRow Connected_Subunit_data_8_0 = DBH_ItemId(5, "Connected Subunit data 8:0");
+} // namespace DBH_UnitConnectionData8_0
+
+namespace DBH_UnitDependentRU_Entry
+{
+inline constexpr DBH_FieldRow Dep_Way_Id = DBH_Value(0, 1, "Dep Way Id");
+inline constexpr DBH_FieldRow Item_Id = DBH_ItemId(1, "Item Id");
+inline constexpr DBH_FieldRow Length = DBH_Value(3, 2, "Length");
+inline constexpr DBH_FieldRow Dep_RU_Data = DBH_Field(DBH_FieldOp::Parameter, 5, 0, "Dep RU Data");
+} // namespace DBH_UnitDependentRU_Entry
+
+namespace DBH_UnitDependentRU_Info
+{
+inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
+} // namespace DBH_UnitDependentRU_Info
+
+// The ways of "MF Dependency Data 3:0" follow one another from the first, laid out as the rows of
+// DBH_UnitDependencyWay and DBH_UnitWayItem say.
+namespace DBH_UnitDependencyData3_0
+{
+inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
+inline constexpr DBH_FieldRow Dependency_Way_Id = DBH_Value(4, 1, "Dependency Way Id");
+} // namespace DBH_UnitDependencyData3_0
+
 namespace DBH_UnitConnectedUnit
 {
 inline constexpr DBH_FieldRow No_of_Entries = DBH_Value(0, 1, "No of Entries");

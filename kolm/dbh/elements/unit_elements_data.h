@@ -54,3 +54,15 @@ namespace DBH_UnitThresholdSub
 {
 inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
 } // namespace DBH_UnitThresholdSub
+
+namespace DBH_UnitParameterEntry
+{
+inline constexpr DBH_FieldRow Id = DBH_ParamId(0, "Id");
+inline constexpr DBH_FieldRow Length = DBH_Value(4, 2, "Length");
+inline constexpr DBH_FieldRow Data = DBH_Field(DBH_FieldOp::Parameter, 6, 0, "Data");
+} // namespace DBH_UnitParameterEntry
+
+namespace DBH_UnitDataParameters
+{
+inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
+} // namespace DBH_UnitDataParameters

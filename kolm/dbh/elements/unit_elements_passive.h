@@ -12,3 +12,9 @@ public:
     bool CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType funcType) override;
     DBH_DECLARE_VARIABLE_ELEMENT_MEMBERS();
 };
+
+// The fields of the record; its entries are those of DBH_UnitParameterEntry ("Passive Data" for "Data").
+namespace DBH_UnitPassiveData
+{
+inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
+} // namespace DBH_UnitPassiveData

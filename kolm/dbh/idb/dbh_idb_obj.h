@@ -17,9 +17,14 @@
 #pragma once
 
 #include "kolm/dbh/dbh_unitdb_block.h"
+#include "kolm/dbh/idb/idb_radio_records.h"
+#include "kolm/dbh/idb/idb_station_records.h"
+#include "kolm/dbh/idb/idb_units_records.h"
 #include "kolm/protocol/kolm_protocol_types.h"
 
+#include <array>
 #include <functional>
+#include <vector>
 
 class CDBH_CDB_Obj;
 class CDBH_IDB_Element;
@@ -135,14 +140,411 @@ public:
 
     // ---- Unit names, logical ids and cabinet type; expected and prepared units; connections and ways;
     //      cables, positions and port names; unit product data; sectors (idb_units_*.cpp) ----
+    // Unit names, logical ids and cabinet type (idb_units_names.cpp). The name has room for 13; a radio
+    // unit of a sector (sectorIx, 0xFF for none) is looked up through the sector-RE relation first.
+    void GetRU_Name(FuncType unit, BYTE instance, char* name, BYTE sectorIx);
+    void GetRU_Type(FuncType unit, BYTE instance, BYTE* ru_Type);
+    void GetCorrectRU_Name(FuncType unit, char* name);
+    // text has room for 25.
+    void GetLogicalId(FuncType unit, BYTE instance, BYTE port, char* text);
+    void GetCabinetInfo_3_0(BYTE cabinet_no, OMS_kolm_cabinet_info_3_0_type* cabinet_info);
+    void SetCabinetInfo_3_0(BYTE cabinet_no, const OMS_kolm_cabinet_info_3_0_type* cabinet_info);
+    CabinetType GetCabinetType(BYTE instance);
+    bool IsKolm_4_PCM_Capable();
+
+    // Sectors (idb_units_sectors.cpp): the RE instance the relation gives a sector; 12 when none.
+    OMS_kolm_result_type GetReInstanceFromSectorReRelation(BYTE sectorIx, BYTE* reInstance);
+    // sectors has room for three ids.
+    void GetSectorConfigs_3_0(WORD* sectors);
+    void GetSectorConfigs15_0(OMS_kolm_sector_configs_type* sectors);
+    // The first 12 characters of text as sector positions (room for 12); false for an empty text or
+    // one with a character that is neither a blank nor '0' to '5'.
+    bool SetAntennaSystemPositionList(const char* text, WORD* positions);
+    OMS_kolm_result_type GetSectorReRelation(Kolm_Sector_ReRelation* relation);
+    OMS_kolm_result_type SetSectorReRelation(const Kolm_Sector_ReRelation* relation);
+    OMS_kolm_result_type GetKolm_REG_Configuration(REG_ConfigurationType* reg);
+    OMS_kolm_result_type SetKolm_REG_Configuration(const REG_ConfigurationType* reg);
+
+    // Expected and prepared units (idb_units_expected.cpp): the unit's entries in every copy of the
+    // unit lists that covers it; a TRX or MCTR takes its connected sub units and its ways' units along.
+    void SetExpected(FuncType unit, BYTE instance);
+    void SetPrepared(FuncType unit, BYTE instance);
+    void SetExpOrPrepMain(FuncType unit, BYTE instance, char exp_or_prep);
+    void SetExpOrPrepSub(FuncType unit, BYTE instance, char exp_or_prep);
+    void SetExpOrPrepPassive(FuncType unit, BYTE instance, char exp_or_prep);
+    void SetExpOrPrepCable(FuncType unit, BYTE instance, char exp_or_prep);
+
+    // Unit product data (idb_units_product.cpp). Text outputs have room for the field and a terminator.
+    void GetRU_Name8_0(FuncType unit, BYTE instance, char* name);
+    void GetRU_Type8_0(FuncType unit, BYTE instance, BYTE* ru_Type);
+    void GetRU_Group(FuncType unit, BYTE instance, CString& group);
+    void GetProdNo(FuncType unit, BYTE instance, char* text);
+    void GetHW_Rev(FuncType unit, BYTE instance, char* text);
+    void GetSerialNo(FuncType unit, BYTE instance, char* text);
+    void GetHW_FreeText(FuncType unit, BYTE instance, char* text);
+    void GetProduction(FuncType unit, BYTE instance, OMS_kolm_production_type* productionData);
+    void GetRU_ProdName(FuncType unit, BYTE instance, char* text);
+    void GetFD_MarketName(FuncType unit, BYTE instance, char* text);
+    void GetInitContRev(char* text);
+    // name: 12 characters, blank-padded by the caller.
+    void SetRU_Name(FuncType unit, BYTE instance, const char* name);
+    void SetFD_Type8_0(FuncType unit, BYTE instance, const char* name, DWORD type);
+    OMS_kolm_result_type DBH_SetProdNo(FuncType unit, BYTE instance, const char* text);
+    OMS_kolm_result_type DBH_SetHW_Rev(FuncType unit, BYTE instance, const char* text);
+    OMS_kolm_result_type SetSerialNo(FuncType unit, BYTE instance, const char* text);
+    OMS_kolm_result_type DBH_SetHW_FreeText(FuncType unit, BYTE instance, const char* text);
+    void SetProduction(FuncType unit, BYTE instance, const OMS_kolm_production_type* productionData);
+
+    // Cables, positions and port names (idb_units_cables.cpp); 11 for a cable of no cable set.
+    OMS_kolm_result_type GetCableSet(FuncType unit, BYTE instance, BYTE* cable_set_inst);
+    void GetCables(BYTE cableSet, struct OMS_kolm_cable_list_type* cable_list);
+    void GetPosition(FuncType unit, BYTE instance, OMS_kolm_position_type* pos);
+    void SetPosition(FuncType unit, BYTE instance, const OMS_kolm_position_type* pos);
+    void DBH_GetPortNames(FuncType mainUnit, BYTE mainInstance, BYTE dep_way_id, FuncType unit,
+                          BYTE unitInstance, CStringArray& names, CStringArray& numbers, CStringArray& others);
+
+    // Connections and dependency ways (idb_units_ways.cpp). The way and list records come from the C
+    // heap, packed (2 + 8n and 1 + 8n bytes), and the caller frees them; 11 when there is no such way.
+    void GetConnectedSubFuncs(FuncType unit, BYTE instance, DBH_FuncIdList& list);
+    void GetConnectedMainFuncs(FuncType unit, BYTE instance, DBH_FuncIdList& list);
+    OMS_kolm_result_type GetConnectedUnits(FuncType unit, BYTE instance, ConnectedUnits* units);
+    OMS_kolm_result_type SetConnectedUnits(FuncType unit, BYTE instance, const ConnectedUnits* units);
+    OMS_kolm_result_type GetDependencyWayId(FuncType unit, BYTE instance, BYTE dep_way_id,
+                                            OMS_kolm_dep_way_type** dep_way);
+    OMS_kolm_result_type GetDependentRUs(FuncType unit, BYTE instance, BYTE position,
+                                         OMS_kolm_dep_way_type** dep_way);
+    // Records of "MF Dependency Data 3:0" from the first; end is the end of the element, and a record
+    // that would run past it gives null.
+    const BYTE* DBH_GetDepWay3_0(const BYTE* dep_rel_data_3_0, int n, const BYTE* end);
+    void DBH_GetNextDepWay3_0(const BYTE** dep_rel_data_3_0, const BYTE* end);
+    OMS_kolm_dep_way_state_type DBH_GetDepWayState(FuncType unit, BYTE instance, BYTE dep_way_id);
+    void SetDepWayState(FuncType unit, BYTE instance, BYTE dep_way_id, OMS_kolm_dep_way_state_type new_state);
+    void GetNoOfDependentMainRUs(FuncType unit, BYTE instance, BYTE* no_of_dep_main_RUs);
+    void GetDependentMainRUs(FuncType unit, BYTE instance, OMS_kolm_dep_RU_list_type** dep_RU_list);
+
+protected:
+    using DBH_ItemIdList = std::vector<std::array<BYTE, 2>>;
+    void SetExpOrPrep(FuncType unit, BYTE instance, char letter);
+    // The gates of a marking worker, then the unit's item number.
+    bool WorkerGates(FuncType unit, BYTE instance, int kind, char letter, WORD* number);
+    // Sets the entry of unit number of a kind in every copy that covers it; with checkOld an entry
+    // that is neither 'E' nor 'P' fails (level 1), the copies before it written.
+    bool WriteUnitMark(int kind, WORD number, char letter, bool checkOld);
+    // The item ids of the connected sub units and of every unit of every dependency way of main unit
+    // number; false, with nothing to write, when the elements are damaged.
+    bool MainUnitDependants(WORD number, DBH_ItemIdList& subs, DBH_ItemIdList& wayUnits);
+    struct DBH_DepWay
+    {
+        BYTE id = 0;
+        DBH_ItemIdList units;
+    };
+    // The records of main unit number (idb_units_ways.cpp), read whole and checked against their
+    // elements: its connected sub units (every list, or the first one only), its dependency ways.
+    const class CDBH_MFDB_Obj* MainUnitDB(WORD number);
+    bool ConnectedSubItems(WORD number, bool firstListOnly, DBH_ItemIdList& subs);
+    bool DependencyWays(WORD number, std::vector<DBH_DepWay>& ways);
+    bool AppendFuncIds(const DBH_ItemIdList& ids, DBH_FuncIdList& list);
+    const CDBH_IDB_Element* ConnectedUnitsElement(FuncType unit, BYTE instance);
+    OMS_kolm_result_type FetchDepWay(FuncType unit, BYTE instance, BYTE key, bool byPosition,
+                                     OMS_kolm_dep_way_type** dep_way);
+    // Calls visit once for every candidate main unit one of whose ways holds the unit.
+    bool ForEachDependentMainRU(FuncType unit, BYTE instance, const std::function<void(FuncId)>& visit);
+    // The sector-RE relation (null below 32:0 and where the IDB lacks it) with its list row; the REG
+    // configuration after its revision gate.
+    const CDBH_IDB_Element* SectorReRelation(const DBH_FieldRow** list);
+    const CDBH_IDB_Element* REG_Element(const char* gateText);
+    // A product element of a unit (identity, production, type 8:0, product or market name); null when
+    // the unit DB has none, with a level-7 note when missingIsDamage.
+    // The "FD Physical position" of a marked unit.
+    CDBH_IDB_Element* PositionElement(FuncType unit, BYTE instance);
+    CDBH_IDB_Element* ProductElementOf(FuncType unit, BYTE instance, int which, bool missingIsDamage);
+    void GetIdentityText(FuncType unit, BYTE instance, const DBH_FieldRow& field, bool unitGate, char* text);
+    void GetNameText(FuncType unit, BYTE instance, int which, char* text);
+    OMS_kolm_result_type SetIdentityText(FuncType unit, BYTE instance, const void* setterRow,
+                                         const char* text);
+    // The type element of a marked unit ("MF Type" or "MF Type_3:0" by revision, else "FD Type").
+    bool UnitTypeElement(FuncType unit, BYTE instance, CDBH_IDB_Element** type);
+    // The configuration identity of 3:0 and the offset of cabinet entry cabinet_no in it, after the
+    // gates and the check that the entry exists; null on failure.
+    CDBH_IDB_Element* CabinetEntry(BYTE cabinet_no, DWORD* first);
+
+public:
     // (end of the unit accessors)
 
     // ---- Alarms and alarm ports; battery and power; cabinet parameters; climate; primary-node alarm
     //      clearing (idb_station_*.cpp) ----
+    // Primary-node alarm clearing (idb_station_alarms.cpp): empties the eight alarm lists of the
+    // primary node and detaches the SCU ports.
+    OMS_kolm_result_type ClearPrimaryNodeAlarmsInIDB();
+
+    // External alarms and alarm ports (idb_station_alarms.cpp). The getters empty the caller's list
+    // (deleting its records) and append records the caller owns.
+    void GetExtal(ExternalAlarmList& extalList);
+    // 10 and nothing written when a text is refused.
+    OMS_kolm_result_type DBH_SetExtal(const ExternalAlarmList& extalList);
+    void GetARAE_Faults(ARAE_FaultList& araeList);
+    void SetARAE_Faults(const ARAE_FaultList& araeList);
+    OMS_kolm_result_type GetAlarmPortConfiguration(AlarmPortConfiguration& config);
+    OMS_kolm_result_type GetAlarmPortConfiguration_35_0(AlarmPortConfiguration& config);
+    OMS_kolm_result_type SetAlarmPortConfiguration(AlarmPortConfiguration& config);
+    OMS_kolm_result_type SetAlarmPortConfiguration_35_0(AlarmPortConfiguration& config, bool updateCount);
+    OMS_kolm_result_type DBH_SetLocalRemoteButton(FuncType unit, BYTE instance, DWORD value);
+    OMS_kolm_result_type SetMF_TechnicianPresent(BYTE value);
+
+    // Battery and power (idb_station_power.cpp). Voltages in volts, tenths in the image.
+    OMS_kolm_result_type GetBatteryParameters_26_0(Kolm_BatteryParameters* data);
+    OMS_kolm_result_type SetBatteryParameters_26_0(Kolm_BatteryParameters* data);
+    OMS_kolm_result_type GetBatteryParameters_34_0(Kolm_BatteryParameter2* data);
+    OMS_kolm_result_type SetBatteryParameters_34_0(Kolm_BatteryParameter2* data);
+    OMS_kolm_result_type GetKolm_Battery_Parameters_52(Kolm_BatteryParameters52& data);
+    OMS_kolm_result_type SetKolm_Battery_Parameters_52(Kolm_BatteryParameters52& data);
+    OMS_kolm_result_type GetKolm_BatteryTestParameters(BatteryTestParameters& data);
+    OMS_kolm_result_type SetKolm_BatteryTestParameters(BatteryTestParameters& data);
+    OMS_kolm_result_type GetBatteryBackupTimeTestParameters(BatteryBackupTimeTestParameters& data);
+    OMS_kolm_result_type SetBatteryBackupTimeTestParameters(BatteryBackupTimeTestParameters& data);
+    OMS_kolm_result_type GetKolm_SharedBattery(int& sharedBattery);
+    OMS_kolm_result_type SetKolm_SharedBattery(int sharedBattery);
+    OMS_kolm_result_type GetPowerSupply(Kolm_PowerSupply* data);
+    OMS_kolm_result_type SetPowerSupply(Kolm_PowerSupply* data);
+    OMS_kolm_result_type GetPowerDistribution(Kolm_PowerDistribution* data);
+    OMS_kolm_result_type SetPowerDistribution(Kolm_PowerDistribution* data);
+    OMS_kolm_result_type GetKolm_PowerSystemSetup(Kolm_PowerSystemSetup* data);
+    OMS_kolm_result_type SetKolm_PowerSystemSetup(Kolm_PowerSystemSetup* data);
+    // Volts out; tenths of a volt in. Cabinet indexes of 6 and more are refused.
+    OMS_kolm_result_type GetSystemVoltage(float& volts, BYTE cabinet);
+    OMS_kolm_result_type SetSystemVoltage(float tenths, BYTE cabinet);
+    OMS_kolm_result_type GetAntennaSystemVoltageConfig(Kolm_RUS_AntennaSysVoltageConfig* ant_sysvoltage_conf);
+    OMS_kolm_result_type SetAntennaSystemVoltageConfig(Kolm_RUS_AntennaSysVoltageConfig* ant_sysvoltage_conf);
+
+    // Cabinet parameters, system type and support units (idb_station_cabinet.cpp). Texts are read at
+    // their full width, blanks kept.
+    SystemType GetSystemType();
+    OMS_kolm_result_type GetCabinetParameters_26_0(BYTE& entry, BYTE& climateProfile, CString& identifier);
+    OMS_kolm_result_type GetKolm_SharedCabinetParameters(Kolm_SharedCabinetParameters& data);
+    OMS_kolm_result_type SetKolm_SharedCabinetParameters(const CString& identifier);
+    OMS_kolm_result_type GetKolm_SU_Attributes(SU_Attributes* data);
+
+    // Climate (idb_station_climate.cpp).
+    void SetClimateKolmConfigId_15_0(BYTE cabinet, BYTE value);
+    OMS_kolm_result_type SetClimateCabinetParameters_26_0(BYTE cabinet, ClimateSystemType climateSystem,
+                                                          BYTE climate, const DBH_FuncIdList& expectedFans,
+                                                          const DBH_FuncIdList& preparedFans);
+    OMS_kolm_result_type GetCabinetParameterInProfile(const CString& name, LONG& value);
+    OMS_kolm_result_type GetClimateName(CString& name, int index);
+    // Replaces climate index in place (index == the count adds one); 10 when the new content does not
+    // fit the element.
+    OMS_kolm_result_type DBH_SetClimateControlValues(const Kolm_ClimateControlData& data, int index);
+    OMS_kolm_result_type GetKolm_ClimateControlMode(BYTE& value);
+    OMS_kolm_result_type SetKolm_ClimateControlMode(BYTE value);
+    OMS_kolm_result_type GetKolm_ClimateRegulationSystem(BYTE& value);
+    OMS_kolm_result_type SetKolm_ClimateRegulationSystem(BYTE value);
+    OMS_kolm_result_type SetKolm_Environment(bool& environment, CabinetType& cabinetType);
     // (end of the alarm, power and climate accessors)
 
     // ---- Transmission and synchronisation; node, identity and configuration id; RI ports, shelves and
     //      hubs; unit parameters; antenna systems; ALDs; MCTR and the MF ring (idb_radio_*.cpp) ----
+    // Transmission interface: the layout follows the interface type (E1 for 0 and 3, T1 for 1, the
+    // 10-byte parameter otherwise); the setter refuses (10) a new DXU TEI that a marked transceiver has.
+    void GetTransmissionInterfConf(OMS_kolm_transmission_interf_conf_type* trans_interf_conf);
+    OMS_kolm_result_type SetTransmissionInterfConf(OMS_kolm_transmission_interf_conf_type* trans_interf_conf);
+    // Before 10:0 the getter gives the defaults and the setter answers 11, neither reporting.
+    void GetPCM_C_D_Element(PCM_C_D_Parameters* transm_params);
+    OMS_kolm_result_type SetPCM_C_D_Element(PCM_C_D_Parameters* transm_params);
+    void DBH_GetTEI(FuncType unit, BYTE instance, BYTE* tei);
+    void GetFDL_Use(BYTE* fdl_use);
+    void SetFDL_Use(BYTE fdl_use);
+    OMS_kolm_result_type GetTNOM_Element(OMS_kolm_TNOM_element_type* tnom_element);
+    OMS_kolm_result_type DBH_SetTNOM_Element(OMS_kolm_TNOM_element_type* tnom_element);
+    OMS_kolm_result_type GetTF_CompensationElement(OMS_kolm_TF_Compensation_element_type& element);
+    OMS_kolm_result_type SetTF_CompensationElement(OMS_kolm_TF_Compensation_element_type& element);
+    OMS_kolm_result_type GetESB_Delay(WORD* delay);
+    OMS_kolm_result_type SetESB_Delay(WORD delay);
+    OMS_kolm_result_type GetGPS_Data(GPS_Data& gps);
+    OMS_kolm_result_type SetGPS_Data(GPS_Data& gps);
+    OMS_kolm_result_type GetKolm_TF_HoldoverMode(BYTE* mode);
+    void SetKolm_TF_HoldoverMode(BYTE mode);
+    // At most 15 entries; a stored count above 15 reads as 15.
+    OMS_kolm_result_type GetESB_DelayList(ESB_DelayArray& list);
+    OMS_kolm_result_type SetESB_DelayList(const ESB_DelayArray& esbDelayList);
+    // 16 with the delay 0 for a unit that is neither a main nor a sub unit.
+    OMS_kolm_result_type GetRU_Delay(FuncType unit, BYTE instance, WORD* delay);
+    OMS_kolm_result_type GetKolm_Sync_Node_Priority(BYTE* priority);
+    OMS_kolm_result_type SetKolm_Sync_Node_Priority(BYTE priority);
+    // Node control: the station protocol interface assembles one record from the 26:0 getter, then the
+    // 28:0 one, then the node information, each adding to the record's external nodes as it says.
+    OMS_kolm_result_type GetKolm_NodeControl_26_0(Kolm_NodeControl& nodeControl);
+    OMS_kolm_result_type GetKolm_NodeControl_26_0(Kolm_NodeControl_26_0& nodeControl);
+    OMS_kolm_result_type GetKolm_NodeControl_28_0(Kolm_NodeControl& nodeControl);
+    OMS_kolm_result_type GetKolm_NodeInformation(Kolm_NodeControl& nodeControl);
+    // More than 2 secondary nodes are stored as none.
+    OMS_kolm_result_type SetKolm_NodeControl_26_0(Kolm_NodeControl& nodeControl);
+    OMS_kolm_result_type SetKolm_NodeControl_26_0(Kolm_NodeControl_26_0& nodeControl);
+    OMS_kolm_result_type SetKolm_NodeControl_28_0(Kolm_NodeControl& nodeControl);
+    OMS_kolm_result_type SetKolm_NodeInformation(Kolm_NodeControl& nodeControl);
+    OMS_kolm_result_type GetKolm_NGS_Configuration(NGS_ConfigurationType* config);
+    OMS_kolm_result_type SetKolm_NGS_Configuration(NGS_ConfigurationType config);
+    OMS_kolm_result_type GetKolm_Identity(Kolm_Identity* identity);
+    OMS_kolm_result_type SetKolm_Identity(Kolm_Identity& identity);
+    void GetConfigIdElement(OMS_kolm_IDB_config_type* kolm_Config_Id);
+    // scc has room for 9.
+    void GetSCC(char* scc);
+    OMS_kolm_result_type GetKolm_ConfigId_28_0(ConfigId_28_0_type& configId);
+    // Leaves the changed flag as it was.
+    OMS_kolm_result_type SetConfig_id_28_0(ConfigId_28_0_type& configId);
+    // "Unknown" for an IDB older than 28:0 and for a kind not in the table.
+    void GetDBB(CString& dbb);
+    void GetQorv_Equipment(Qorv_EquipmentType& qorv);
+    // Leaves the changed flag as it was.
+    OMS_kolm_result_type SetQorv_Equipment(Qorv_EquipmentType qorv);
+    // The CPRI links of the main unit 152/0 (12 for an IDB without them); the setter stores at most 6.
+    OMS_kolm_result_type DBH_GetCPRILinkConfiguration(CPRI_LinkArray& links);
+    OMS_kolm_result_type DBH_SetCPRILinkConfiguration(CPRI_LinkArray& links);
+    // The list getters append to the caller's array unless said otherwise; the list setters of this
+    // group but the CPRI one leave the changed flag as it was.
+    OMS_kolm_result_type GetKolm_ShelfInfo(ShelfInfoArray& shelves);
+    // Only the entries of marked units (and no SCU in a cabinet of type 51); the count is of those.
+    OMS_kolm_result_type GetSSHWU_HubPosition(SSHWU_HubPosition& hubPositions);
+    OMS_kolm_result_type SetSSHWU_HubPosition(SSHWU_HubPosition& hubPositions);
+    OMS_kolm_result_type GetKolm_DU_IDL2_Data(Kolm_DU_IDL2_Data& data);
+    OMS_kolm_result_type SetKolm_DU_IDL2_Data(Kolm_DU_IDL2_Data& data);
+    // The getter replaces the array's contents; the setter sizes the array to its count.
+    OMS_kolm_result_type GetKolm_EC_CascadingOrder_Data(Kolm_EC_CascadingOrder& order);
+    OMS_kolm_result_type SetKolm_EC_CascadingOrder_Data(Kolm_EC_CascadingOrder& order);
+    OMS_kolm_result_type GetKolm_Cadidate_RI_Port_List_Data(Cadidate_RI_Port_List_Data& ports);
+    OMS_kolm_result_type SetKolm_Cadidate_RI_Port_List_Data(Cadidate_RI_Port_List_Data& ports);
+    // Unit parameters, by their 4-byte id in the unit's lists; results 0 done, 11 not there or not
+    // applicable, 10 a value of the wrong size (or a stored one above 2048 bytes), 12 failure. The
+    // lookups answer the offset of the entry's id in its element; the threshold one takes the last match.
+    OMS_kolm_result_type FindRU_DataParameter(FuncType unit, BYTE instance, const BYTE* id, DWORD* position);
+    OMS_kolm_result_type FindRU_PassiveData(FuncType unit, BYTE instance, const BYTE* id, DWORD* position);
+    OMS_kolm_result_type DBH_FindRU_SpecificThreshold(FuncType unit, BYTE instance, const BYTE* id,
+                                                      DWORD* position);
+    OMS_kolm_result_type GetRU_DataParameter(FuncType unit, BYTE instance, const BYTE* id, CByteArray& value);
+    OMS_kolm_result_type GetRU_PassiveData(FuncType unit, BYTE instance, const BYTE* id, CByteArray& value);
+    OMS_kolm_result_type GetRU_SpecificThreshold(FuncType unit, BYTE instance, const BYTE* id,
+                                                 CByteArray& value);
+    OMS_kolm_result_type SetRU_DataParameter(FuncType unit, BYTE instance, const BYTE* id,
+                                             const CByteArray& value);
+    OMS_kolm_result_type DBH_SetRU_PassiveData(FuncType unit, BYTE instance, const BYTE* id,
+                                               const CByteArray& value);
+    OMS_kolm_result_type SetRU_SpecificThreshold(FuncType unit, BYTE instance, const BYTE* id,
+                                                 const CByteArray& value);
+    // Passive data for passive and cable units, specific thresholds for main and sub units.
+    OMS_kolm_result_type GetParameter(FuncType unit, BYTE instance, const BYTE* id, CByteArray& value);
+    OMS_kolm_result_type DBH_SetParameter(FuncType unit, BYTE instance, const BYTE* id,
+                                          const CByteArray& value);
+    // Data parameters of main and sub units, from 20:0 (11 before it).
+    OMS_kolm_result_type GetFD_DataParameter(FuncType unit, BYTE instance, const BYTE* id, CByteArray& value);
+    OMS_kolm_result_type DBH_SetFD_DataParameter(FuncType unit, BYTE instance, const BYTE* id,
+                                                 const CByteArray& value);
+    // A value of 1 to 4 bytes as one number; 0 for anything else.
+    DWORD DBH_GetPassiveData(FuncType unit, BYTE instance, const char* id);
+
+protected:
+    // The three parameter lists of a unit, and none.
+    enum DBH_ParameterList
+    {
+        dbh_list_none,
+        dbh_list_data,
+        dbh_list_passive,
+        dbh_list_thresholds,
+    };
+    CDBH_IDB_Element* ParameterElement(FuncType unit, BYTE instance, int list);
+    OMS_kolm_result_type FindParameterEntry(FuncType unit, BYTE instance, const BYTE* id, int kindWanted,
+                                            CDBH_IDB_Element** element, DWORD* position);
+    OMS_kolm_result_type FindThresholdEntry(FuncType unit, BYTE instance, const BYTE* id,
+                                            CDBH_IDB_Element** element, DWORD* position);
+    OMS_kolm_result_type GetParameterValue(FuncType unit, BYTE instance, const BYTE* id, int list,
+                                           CByteArray& value);
+    OMS_kolm_result_type SetParameterValue(FuncType unit, BYTE instance, const BYTE* id, int list,
+                                           const CByteArray& value);
+    // The list a parameter id goes to for the unit (-1 on a failed gate).
+    int ParameterRoute(FuncType unit, BYTE instance, const BYTE* id, const char* unitGateText);
+    int DataParameterRoute(FuncType unit, BYTE instance, const BYTE* id, const char* unitGateText);
+
+public:
+    // Antenna systems and supervision. No changed flag unless said.
+    OMS_kolm_result_type Get4WRD(TRX_4WRD& flags);
+    OMS_kolm_result_type Set4WRD(const TRX_4WRD& flags);
+    OMS_kolm_result_type GetAntennaSystemType17_0(AntennaSystemType17_0Data& data);
+    OMS_kolm_result_type SetAntennaSystemType17_0(const AntennaSystemType17_0Data& data);
+    // The 79 bytes of the supervision element, as the station takes them.
+    void GetAntennaSupervisionElement(BYTE* AntennaSupervisionElement);
+    // A sector of 3 or more names entry (sector - 2) of the last block. 1 when the entry was there.
+    int GetAntennaSupervisionInfo(BYTE sector, BYTE entry, AntennaSupervisionEntry* ant_supervision_info);
+    // Writes an existing entry only; marks the IDB changed either way.
+    void SetAntennaSupervisionInfo(BYTE sector, BYTE entry, AntennaSupervisionEntry* ant_supervision_info);
+    OMS_kolm_result_type GetRX_AntennaWayMappings(RX_AntennaWayMappings& mappings);
+    OMS_kolm_result_type SetRX_AntennaWayMappings(const RX_AntennaWayMappings& mappings);
+    // Before 6:0: 3 and 3; the setter answers 11. The setter marks the IDB changed.
+    void GetReceiver_Sensitivity(BYTE* aUse, BYTE* bUse);
+    OMS_kolm_result_type SetReceiver_Sensitivity(OMS_kolm_Receiver_Sensitivity_element_type* rec_sens);
+    // The RIU and ATMA devices of the RUS units: 2 ports a unit from 31:0, 8 in the element of 45:0.
+    OMS_kolm_result_type GetRUS_AntennaSystemDevice(BYTE ru_instance, RUS_AntennaDevice& device);
+    OMS_kolm_result_type GetRUS_AntennaSystemDevice_45_0(BYTE ru_instance, RUS_AntennaDevice& device);
+    OMS_kolm_result_type GetRUS_AntennaSystemDevices(RUS_AntennaDeviceArray& devices);
+    OMS_kolm_result_type GetRUS_AntennaSystemDevices_45_0(RUS_AntennaDeviceArray& devices);
+    OMS_kolm_result_type SetRUS_AntennaSystemDevice(BYTE ru_instance, const RUS_AntennaDevice& device);
+    OMS_kolm_result_type SetRUS_AntennaSystemDevice_45_0(BYTE ru_instance, const RUS_AntennaDevice& device);
+    // At most 6 units; each device's number of ports is set to its layout's.
+    OMS_kolm_result_type SetRUS_AntennaSystemDevices(RUS_AntennaDeviceArray& devices);
+    OMS_kolm_result_type SetRUS_AntennaSystemDevices_45_0(RUS_AntennaDeviceArray& devices);
+    OMS_kolm_result_type GetMF_RUS_AntennaConfiguration(FuncType unit, BYTE instance,
+                                                        MF_RUS_AntennaConfiguration& configuration);
+    OMS_kolm_result_type SetMF_RUS_AntennaConfiguration(FuncType unit, BYTE instance,
+                                                        const MF_RUS_AntennaConfiguration& configuration);
+    // The port name and the flag of the TMA unit in the main unit's dependent-unit data; left as they
+    // were when no entry names it.
+    void GetTMAPortInfo(FuncType unit, BYTE instance, FuncType tmaUnit, BYTE tmaInstance, CString& portName,
+                        DWORD& flag);
+
+protected:
+    // The addressed supervision entry; true when it lies inside the counts.
+    bool SupervisionEntry(BYTE sector, BYTE entry, CDBH_IDB_Element** element, DWORD* block, DWORD* slot);
+    // The RUS device accessors by layout row (0 the 31:0 layout, 1 the 45:0 one).
+    OMS_kolm_result_type GetRusDevice(int layoutRow, BYTE ru_instance, RUS_AntennaDevice& device);
+    OMS_kolm_result_type GetRusDevices(int layoutRow, RUS_AntennaDeviceArray& devices);
+    OMS_kolm_result_type SetRusDevice(int layoutRow, BYTE ru_instance, const RUS_AntennaDevice& device);
+    OMS_kolm_result_type SetRusDevices(int layoutRow, RUS_AntennaDeviceArray& devices);
+
+public:
+    // Antenna line devices, from 39:0 and in idle only; the setters mark the IDB changed.
+    OMS_kolm_result_type GetKolm_ALD_Entries(DWORD* count);
+    OMS_kolm_result_type DBH_GetKolm_ALD_DependencyWay(Kolm_ALD_DependencyWay& way);
+    OMS_kolm_result_type DBH_SetKolm_ALD_DependencyWay(const Kolm_ALD_DependencyWay& way);
+    OMS_kolm_result_type SetKolm_ALD_UniqueId(BYTE index, CString uniqueId);
+    OMS_kolm_result_type GetKolm_ALD_AntennaData(Kolm_ALD_AntennaData& data);
+    OMS_kolm_result_type SetKolm_ALD_AntennaData(const Kolm_ALD_AntennaData& data);
+
+protected:
+    // The two gates of every ALD accessor: idle, then 39:0.
+    bool ALD_Gates();
+
+public:
+    // MCTR elements and the MF ring; only the configuration setters mark the IDB changed.
+    OMS_kolm_result_type GetMCTR_Capability(Kolm_MCTR_Capabilities& capabilities);
+    OMS_kolm_result_type SetMCTR_Capability(const Kolm_MCTR_Capabilities& capabilities);
+    OMS_kolm_result_type GetMCTR_Configuration(Kolm_MCTR_Configuration& configuration);
+    OMS_kolm_result_type GetMCTR_Configuration31_0(Kolm_MCTR_Configuration& configuration);
+    OMS_kolm_result_type SetMCTR_Configuration(const Kolm_MCTR_Configuration& configuration);
+    OMS_kolm_result_type SetMCTR_Configuration31_0(const Kolm_MCTR_Configuration& configuration);
+    OMS_kolm_result_type GetMCTRReMCPARelation(Kolm_MCTR_ReMCPARelation& relation);
+    // Also the RE instance of entry j into the j-th expected or prepared MCTR unit.
+    OMS_kolm_result_type SetMCTRReMCPARelation(const Kolm_MCTR_ReMCPARelation& relation);
+    // One entry for each expected or prepared MCTR unit.
+    OMS_kolm_result_type GetMCTRInfor(Kolm_MCTR_Infor& info);
+    // The ring of the main unit 152/0.
+    OMS_kolm_result_type GetMFRing(MFRing& ring);
+    OMS_kolm_result_type SetMFRing(const MFRing& ring);
+
+protected:
+    // The configuration accessors by element row (0 the 28:0 element, 1 the 31:0 one).
+    OMS_kolm_result_type GetConfiguration(int row, Kolm_MCTR_Configuration& configuration);
+    OMS_kolm_result_type SetConfiguration(int row, const Kolm_MCTR_Configuration& configuration);
+    // The expected, then the prepared MCTR units.
+    bool ListMCTR_Units(DBH_FuncIdList& units);
+
+public:
     // (end of the transmission and radio accessors)
 
     // ---- Comparison, data copy between IDBs, unit-state, battery and voltage copies (idb_copy_*.cpp) ----

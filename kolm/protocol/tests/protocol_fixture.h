@@ -83,6 +83,32 @@ protected:
         kolm::ResetSession();
         g_fake = &link;
         g_disconnects.clear();
+        kolm::SetLinkSeam(FakeSeam());
+        if (!StartsMessageLayer())
+        {
+            blocksAtStart = velk::GlobalBlockCount();
+            return;
+        }
+        TCOM_Init([](int reason) { g_disconnects.push_back(reason); },
+                  [](unsigned short, OMS_kolm_result_type, unsigned char, char*) {},
+                  reinterpret_cast<HINSTANCE>(1));
+        ASSERT_NE(g_tcom_hwnd, nullptr);
+        blocksAtStart = velk::GlobalBlockCount();
+    }
+
+    void TearDown() override
+    {
+        kolm::ResetMessageLayer();
+        velk::ResetMessageCore();
+        kolm::ResetSession();
+        g_fake = nullptr;
+        velk::ResetSettingsStore();
+        std::filesystem::remove_all(settingsDir);
+    }
+
+    // The link libraries replaced by the fake link.
+    static kolm::LinkSeam FakeSeam()
+    {
         kolm::LinkSeam seam;
         seam.plsSendUdata = [](HWND, int, unsigned short length, char* data)
         { return FakeSend(Bytes(data, data + length)); };
@@ -100,23 +126,11 @@ protected:
         };
         seam.ipSocketError = [] { return g_fake->socketError; };
         seam.checkVelkType = [] { return g_fake->velkType; };
-        kolm::SetLinkSeam(seam);
-        TCOM_Init([](int reason) { g_disconnects.push_back(reason); },
-                  [](unsigned short, OMS_kolm_result_type, unsigned char, char*) {},
-                  reinterpret_cast<HINSTANCE>(1));
-        ASSERT_NE(g_tcom_hwnd, nullptr);
-        blocksAtStart = velk::GlobalBlockCount();
+        return seam;
     }
 
-    void TearDown() override
-    {
-        kolm::ResetMessageLayer();
-        velk::ResetMessageCore();
-        kolm::ResetSession();
-        g_fake = nullptr;
-        velk::ResetSettingsStore();
-        std::filesystem::remove_all(settingsDir);
-    }
+    // False for tests that start the message layer through the library's own start.
+    virtual bool StartsMessageLayer() const { return true; }
 
     // Brings the link up the way the link does: an establish indication.
     void Connect()

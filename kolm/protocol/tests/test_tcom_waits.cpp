@@ -85,7 +85,7 @@ const Row kRows[] = {
     {Wait::disconnect, Event::release, 24, 100},
     {Wait::disconnect, Event::lineFailure, 15, 6000000},
     {Wait::disconnect, Event::socketError, 12, 100},
-    {Wait::disconnect, Event::cancelDuring, 15, 6000000}, // the drop wait does not read the cancel
+    {Wait::disconnect, Event::cancelDuring, 2, 100},
     {Wait::disconnect, Event::nothing, 15, 6000000},
 };
 
@@ -283,7 +283,7 @@ TEST_F(ProtocolTest, TheHiddenWindowLivesFromStartToStop)
     EXPECT_FALSE(IsWindow(window));
 }
 
-TEST_F(WaitTest, TheReplyLimitIsASetting)
+TEST_F(WaitTest, TheReplyLimitAndTheDropWaitAreSettings)
 {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB\\Velk Windows\\Kolm", 0, nullptr, 0,
@@ -291,6 +291,7 @@ TEST_F(WaitTest, TheReplyLimitIsASetting)
               ERROR_SUCCESS);
     RegCloseKey(key);
     SetRegValue("SOFTWARE\\Halvex AB\\Velk Windows\\Kolm", "Reply Time Limit", DWORD{5}, 0);
+    SetRegValue("SOFTWARE\\Halvex AB\\Velk Windows\\Kolm", "Disconnect Wait Time", DWORD{600000}, 0);
     TCOM_Exit();
     kolm::ResetMessageLayer();
     TCOM_Init([](int) {}, [](unsigned short, OMS_kolm_result_type, unsigned char, char*) {},
@@ -300,6 +301,9 @@ TEST_F(WaitTest, TheReplyLimitIsASetting)
     const std::uint64_t start = GetTickCount64();
     EXPECT_EQ(StartTCOM_WaitLoop(), 15);
     EXPECT_EQ(GetTickCount64() - start, 5000u);
+    const std::uint64_t dropStart = GetTickCount64();
+    EXPECT_EQ(TCOM_WaitDisconnect(), 15);
+    EXPECT_EQ(GetTickCount64() - dropStart, 600000u);
     // 0 switches it off: only the reply ends the wait, here after an hour.
     kolm::SetReplyTimeLimit(0);
     During(3600000, [] { PostReply({48, 0, 0, 0, 0}); });

@@ -1,0 +1,471 @@
+// What a unit is called and what cabinet the station is: unit names and type codes from the unit's type
+// element, the correction of the generic radio-unit name, the logical id of a port of a unit, the cabinet
+// entries of the configuration identity, the cabinet type worked out from them, and the four-PCM check.
+#include "general/conv_tables.h"
+#include "kolm/dbh/dbh_cdb_obj.h"
+#include "kolm/dbh/dbh_misc.h"
+#include "kolm/dbh/dbh_trace.h"
+#include "kolm/dbh/elements/elements_identity.h"
+#include "kolm/dbh/elements/unit_elements_position.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/dbh/idb/idb_units_internal.h"
+#include "kolm/dbh/idb/idb_units_records.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+
+constexpr FuncType kFuncTypeRUS = static_cast<FuncType>(151);
+constexpr FuncType kFuncTypeCabinet = static_cast<FuncType>(7);
+// Stands for a unit without a DB of its own.
+constexpr const char* kPseudoUnitName = "IFB";
+constexpr WORD kNameWidth = DBH_TYPE_RU_NAME_LENGTH;
+// The logical id: 24 characters and the terminator.
+constexpr int kLogicalIdRoom = 25;
+constexpr BYTE kNoSector = 0xFF;
+
+// Logical-id prefixes that the function type alone decides.
+struct PrefixRow
+{
+    FuncType funcType;
+    const char* prefix;
+};
+// clang-format off
+const PrefixRow kPrefixRows[] = {
+    {FuncType(121), "CDU_SPLITTER_RXA"},
+    {FuncType(122), "CDU_SPLITTER_RXB"},
+    {FuncType(119), "SPLITTER_TRU_RXA"},
+    {FuncType(120), "SPLITTER_TRU_RXB"},
+    {FuncType(128), "SPLITTER_CXU_RXA"},
+    {FuncType(129), "SPLITTER_CXU_RXB"},
+};
+// clang-format on
+
+// Unit names that a cabinet with its own climate system turns into another model.
+constexpr BYTE kOwnClimateSystem = 15;
+struct ClimatePrefixRow
+{
+    const char* name;
+    const char* prefix;
+};
+const ClimatePrefixRow kClimatePrefixRows[] = {
+    {"KOLM_Gexo", "KOLM_Fazo"},
+    {"KOLM_Jabo", "KOLM_Hupe"},
+};
+
+// Model numbers searched for in the cabinet configuration of IDBs older than 3:0, first found decides.
+struct ModelRow
+{
+    const char* model;
+    CabinetType cabinetType;
+};
+const ModelRow kOldModelRows[] = {
+    {"Bemi", CabinetType(1)}, {"Bira", CabinetType(2)}, {"Bolu", CabinetType(3)},
+    {"Feso", CabinetType(4)}, {"Goba", CabinetType(5)},
+};
+
+// Cabinet types whose variant the main unit's RU type decides.
+struct VariantRow
+{
+    CabinetType found;
+    CabinetType withRU_Type;
+    CabinetType withoutRU_Type; // RU type 0
+};
+// clang-format off
+const VariantRow kVariantRows[] = {
+    {CabinetType(48), CabinetType(48), CabinetType(55)},
+    {CabinetType(49), CabinetType(53), CabinetType(50)},
+    {CabinetType(52), CabinetType(52), CabinetType(54)},
+    {CabinetType(56), CabinetType(56), CabinetType(58)},
+    {CabinetType(59), CabinetType(59), CabinetType(60)},
+    {CabinetType(61), CabinetType(61), CabinetType(62)},
+};
+// clang-format on
+
+// Logical-id texts that send the cabinet type to the cabinet information instead.
+const char* const kGenericCabinetTexts[] = {"CABINET", "MBU"};
+
+// The radio-equipment model that replaces the generic name, by cabinet type; every other type id 0.
+struct ReModelRow
+{
+    CabinetType cabinetType;
+    int reTypeId;
+};
+const ReModelRow kReModelRows[] = {
+    {CabinetType(51), 1},
+    {CabinetType(57), 1},
+    {CabinetType(63), 1},
+};
+
+// Names that mark the cabinets which take four PCM lines apart, by the cabinet type they refine.
+struct PCM_NameRow
+{
+    CabinetType cabinetType;
+    FuncType unit;
+    const char* name;
+    CabinetType refined;
+};
+const PCM_NameRow kPCM_NameRows[] = {
+    {CabinetType(2), kFuncTypeCabinet, "Kolm_Dezu", CabinetType(34)},
+    {CabinetType(2), kFuncTypeCabinet, "Kolm_Doka", CabinetType(35)},
+    {CabinetType(9), ftCABINET_SUB, "Kolm_Dezu", CabinetType(34)},
+    {CabinetType(9), ftCABINET_SUB, "Kolm_Doka", CabinetType(35)},
+};
+const CabinetType kNo4_PCM_Types[] = {CabinetType(5),  CabinetType(6),  CabinetType(34),
+                                      CabinetType(35), CabinetType(41), CabinetType(47)};
+
+CString Trimmed(const char* text)
+{
+    CString s(text);
+    s.TrimLeft(' ');
+    s.TrimRight(' ');
+    return s;
+}
+
+} // namespace
+
+bool CDBH_IDB_Obj::UnitTypeElement(FuncType unit, BYTE instance, CDBH_IDB_Element** type)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::UnitTypeElement()");
+    const int kind = DBH_GetKindOfFunction(unit);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    const int ix = DBH_GetIx(unit, instance);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    const DBH_UnitDB_Array* array = GetUnitDBs(kind);
+    const CDBH_UnitDB_Block* block =
+        array != nullptr && ix >= 0 && ix < array->GetSize() ? array->GetAt(ix) : nullptr;
+    *type = block != nullptr ? block->GetTypeElement() : nullptr;
+    if (*type == nullptr)
+    {
+        // A unit DB bound without its type element: the image is short, the caller did nothing wrong.
+        VELK_TRACE_MSG("Too little data in IDB");
+        DBH_FAILURE_RETURN(false);
+    }
+    VELK_RETURN(true);
+}
+
+void CDBH_IDB_Obj::GetRU_Name(FuncType unit, BYTE instance, char* name, BYTE sectorIx)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetRU_Name()");
+    if (!VELK_REQUIRE(name != NULL) || !StateGate(dbh_gate_idle_or_reading))
+        DBH_FAILURE_RETURN();
+    const int kind = DBH_GetKindOfFunction(unit);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN();
+    if (kind == dbh_NoFunction)
+    {
+        if (unit != ftPseudoUnit)
+        {
+            VELK_RAISE("Illegal Functype");
+            DBH_FAILURE_RETURN();
+        }
+        strcpy(name, kPseudoUnitName);
+        VELK_RETURN();
+    }
+    const OMS_kolm_struct_rev_type rev = GetStructRev();
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN();
+    if (unit == kFuncTypeRUS && rev >= oms_kolm_struct_rev_55_0)
+    {
+        // No entry for the sector leaves the instance as given; that is no failure.
+        GetReInstanceFromSectorReRelation(sectorIx, &instance);
+        if (VELK_FAILED())
+            DBH_FAILURE_RETURN();
+    }
+    CDBH_IDB_Element* type = nullptr;
+    if (!UnitTypeElement(unit, instance, &type))
+        DBH_FAILURE_RETURN();
+    type->Bound().Read(DBH_UnitType::RU_Name.offset, kNameWidth, reinterpret_cast<BYTE*>(name));
+    name[kNameWidth] = '\0';
+    if (kind == dbh_MainFunction && rev >= oms_kolm_struct_rev_3_0)
+    {
+        GetCorrectRU_Name(unit, name);
+        if (VELK_FAILED())
+            DBH_FAILURE_RETURN();
+    }
+    VELK_RETURN();
+}
+
+void CDBH_IDB_Obj::GetRU_Type(FuncType unit, BYTE instance, BYTE* ru_Type)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetRU_Type()");
+    if (!StateGate(dbh_gate_idle_or_reading) || !VELK_REQUIRE(ru_Type != NULL) || !UnitGate(unit, instance))
+        DBH_FAILURE_RETURN();
+    const int kind = DBH_GetKindOfFunction(unit);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN();
+    if (kind == dbh_NoFunction)
+    {
+        VELK_RAISE("Illegal Functype");
+        DBH_FAILURE_RETURN();
+    }
+    CDBH_IDB_Element* type = nullptr;
+    DWORD value = 0;
+    if (!UnitTypeElement(unit, instance, &type) || !GetValue(type, DBH_UnitType::RU_Type, &value))
+        DBH_FAILURE_RETURN();
+    *ru_Type = BYTE(value);
+    VELK_RETURN();
+}
+
+void CDBH_IDB_Obj::GetCorrectRU_Name(FuncType unit, char* name)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetCorrectRU_Name()");
+    if (!VELK_REQUIRE(name != NULL))
+        DBH_FAILURE_RETURN();
+    if (unit != kFuncTypeRUS || Trimmed(name) != "RUS")
+        VELK_RETURN();
+    const CabinetType cabinet = GetCabinetType(0);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN();
+    int reTypeId = 0;
+    for (const ReModelRow& row : kReModelRows)
+        if (row.cabinetType == cabinet)
+            reTypeId = row.reTypeId;
+    CString model = g_reTypeConvTableObj.ID_ToText(reTypeId, CT_PLAIN_LOOKUP);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN();
+    model.Replace(' ', '_');
+    const size_t length = std::min<size_t>(model.GetLength(), kNameWidth);
+    memcpy(name, model.GetString(), length);
+    name[length] = '\0';
+    DBH_PadWithSpace(name, kNameWidth);
+    VELK_RETURN();
+}
+
+void CDBH_IDB_Obj::GetLogicalId(FuncType unit, BYTE instance, BYTE port, char* text)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetLogicalId()");
+    if (!VELK_REQUIRE(text != NULL) || !StateGate(dbh_gate_idle_or_reading) || !UnitGate(unit, instance))
+        DBH_FAILURE_RETURN();
+    char name[kNameWidth + 1] = {};
+    GetRU_Name(unit, instance, name, kNoSector);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN();
+    // Trailing blanks go, but a name of blanks keeps its first character.
+    size_t length = strlen(name);
+    while (length > 1 && name[length - 1] == ' ')
+        --length;
+    name[length] = '\0';
+
+    CString prefix = name;
+    bool decided = false;
+    for (const PrefixRow& row : kPrefixRows)
+    {
+        if (row.funcType == unit)
+        {
+            prefix = row.prefix;
+            decided = true;
+        }
+    }
+    for (const ClimatePrefixRow& row : kClimatePrefixRows)
+    {
+        if (decided || strcmp(name, row.name) != 0)
+            continue;
+        OMS_kolm_cabinet_info_3_0_type info;
+        GetCabinetInfo_3_0(instance, &info);
+        if (VELK_FAILED())
+            DBH_FAILURE_RETURN();
+        if (info.climateSystem == kOwnClimateSystem)
+            prefix = row.prefix;
+        decided = true;
+    }
+    if (!decided && unit == kFuncTypeRUS)
+        prefix = "RUS";
+    snprintf(text, kLogicalIdRoom, "%s %u", prefix.GetString(), unsigned(port));
+    VELK_RETURN();
+}
+
+CDBH_IDB_Element* CDBH_IDB_Obj::CabinetEntry(BYTE cabinet_no, DWORD* first)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::CabinetEntry()");
+    if (!StateGate(dbh_gate_idle_or_reading) ||
+        !RevisionGate(oms_kolm_struct_rev_3_0, "GetStructRev() >= oms_kolm_struct_rev_3_0"))
+        DBH_FAILURE_RETURN(nullptr);
+    CDBH_IDB_Element* element = m_cdb->m_data.kolm_Config_Id_3_0;
+    const DBH_FieldRow* list = DBH_ListRowOf(CDBH_Kolm_Config_Id_3_0_Obj::Definition());
+    if (element == nullptr || list == nullptr)
+    {
+        VELK_TRACE_MSG("Too little data in IDB");
+        DBH_FAILURE_RETURN(nullptr);
+    }
+    DWORD entries = 0;
+    if (!GetValue(element, DBH_ConfigId_3_0::Number_of_Entries, &entries))
+        DBH_FAILURE_RETURN(nullptr);
+    // Only numbers below the count name an entry, and never one past the room of the element: the
+    // position after the last entry holds other fields.
+    if (!DBH_CHECK_TEXT(cabinet_no < entries && cabinet_no < list->max, "cabinet_no <= tmp"))
+        DBH_FAILURE_RETURN(nullptr);
+    *first = list->first + DWORD(list->entrySize) * cabinet_no;
+    VELK_RETURN(element);
+}
+
+namespace
+{
+// The four bytes of a cabinet entry, in record order.
+struct CabinetFieldRow
+{
+    const DBH_FieldRow& field;
+    BYTE OMS_kolm_cabinet_info_3_0_type::*member;
+};
+const CabinetFieldRow kCabinetFields[] = {
+    {DBH_CabinetInfo::Kolm_Cabinet_Type, &OMS_kolm_cabinet_info_3_0_type::cabinetType},
+    {DBH_CabinetInfo::Kolm_Cabinet_Variant, &OMS_kolm_cabinet_info_3_0_type::cabinetVariant},
+    {DBH_CabinetInfo::Kolm_Climate_System, &OMS_kolm_cabinet_info_3_0_type::climateSystem},
+    {DBH_CabinetInfo::Kolm_Power_System, &OMS_kolm_cabinet_info_3_0_type::powerSystem},
+};
+} // namespace
+
+void CDBH_IDB_Obj::GetCabinetInfo_3_0(BYTE cabinet_no, OMS_kolm_cabinet_info_3_0_type* cabinet_info)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetCabinetInfo_3_0()");
+    if (!VELK_REQUIRE(cabinet_info != NULL))
+        DBH_FAILURE_RETURN();
+    DWORD first = 0;
+    const CDBH_IDB_Element* element = CabinetEntry(cabinet_no, &first);
+    if (element == nullptr)
+        DBH_FAILURE_RETURN();
+    OMS_kolm_cabinet_info_3_0_type read;
+    for (const CabinetFieldRow& row : kCabinetFields)
+    {
+        DWORD value = 0;
+        if (!GetValue(element, first + row.field.offset, row.field.width, &value))
+            DBH_FAILURE_RETURN();
+        read.*row.member = BYTE(value);
+    }
+    *cabinet_info = read;
+    VELK_RETURN();
+}
+
+void CDBH_IDB_Obj::SetCabinetInfo_3_0(BYTE cabinet_no, const OMS_kolm_cabinet_info_3_0_type* cabinet_info)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::SetCabinetInfo_3_0()");
+    if (!VELK_REQUIRE(cabinet_info != NULL))
+        DBH_FAILURE_RETURN();
+    DWORD first = 0;
+    CDBH_IDB_Element* element = CabinetEntry(cabinet_no, &first);
+    if (!DBH_CHECK_TEXT(element != nullptr, "kolm_config_cabinet != NULL"))
+        DBH_FAILURE_RETURN();
+    // Only a byte that differs is written, so an unchanged entry leaves the changed flag alone.
+    for (const CabinetFieldRow& row : kCabinetFields)
+    {
+        DWORD stored = 0;
+        if (!GetValue(element, first + row.field.offset, row.field.width, &stored))
+            DBH_FAILURE_RETURN();
+        const BYTE wanted = cabinet_info->*row.member;
+        if (stored == wanted)
+            continue;
+        if (!SetValue(element, first + row.field.offset, row.field.width, wanted))
+            DBH_FAILURE_RETURN();
+        MarkChanged();
+    }
+    VELK_RETURN();
+}
+
+CabinetType CDBH_IDB_Obj::GetCabinetType(BYTE instance)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetCabinetType()");
+    const OMS_kolm_struct_rev_type rev = GetStructRev();
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(ctUnknown);
+    if (rev < oms_kolm_struct_rev_3_0)
+    {
+        const CDBH_IDB_Element* configId = m_cdb->m_data.kolm_Config_Id;
+        char conf[DBH_ConfigId::Kolm_Cabinet_Conf.width + 1] = {};
+        if (configId == nullptr || !GetText(configId, DBH_ConfigId::Kolm_Cabinet_Conf, conf))
+            DBH_FAILURE_RETURN(ctUnknown);
+        for (const ModelRow& row : kOldModelRows)
+            if (strstr(conf, row.model) != nullptr)
+                VELK_RETURN(row.cabinetType);
+        CString complaint;
+        complaint.Format("Unknown Cabinet Type: '%s'", conf);
+        VELK_TRACE_MSG(complaint.GetString());
+        VELK_RETURN(ctUnknown);
+    }
+
+    CString cut;
+    bool fromCabinetInfo = false;
+    FuncType unit = ftCABINET_SUB;
+    const bool sub = IsExpected_RU(unit, instance) != 0 || IsPrepared_RU(unit, instance) != 0;
+    if (!sub)
+    {
+        unit = kFuncTypeCabinet;
+        if (IsExpected_RU(unit, instance) == 0 && IsPrepared_RU(unit, instance) == 0)
+            VELK_RETURN(ctUnknown);
+    }
+    char logicalId[kLogicalIdRoom] = {};
+    GetLogicalId(unit, instance, instance, logicalId);
+    cut = logicalId;
+    const int blank = cut.ReverseFind(' ');
+    cut = blank < 0 ? CString() : cut.Left(blank);
+    if (!sub)
+        for (const char* generic : kGenericCabinetTexts)
+            fromCabinetInfo = fromCabinetInfo || cut == generic;
+
+    CabinetType found = ctUnknown;
+    if (fromCabinetInfo)
+    {
+        OMS_kolm_cabinet_info_3_0_type info;
+        GetCabinetInfo_3_0(instance, &info);
+        // An unknown code becomes the table's fallback row.
+        found = CabinetType(
+            g_cabinetTypeConvTableObj.IndexToID(g_cabinetTypeConvTableObj.ID_ToIndex(info.cabinetType)));
+    }
+    else
+    {
+        found = CabinetType(g_cabinetTypeConvTableObj.GI_TextToID(cut));
+        if (found == ctUnknown)
+        {
+            if (cut == "SUP")
+                cut = "Kolm Lafe";
+            const int firstBlank = cut.Find(' ');
+            const CString model = firstBlank < 0 ? CString() : cut.Mid(firstBlank + 1, 4);
+            found = CabinetType(g_cabinetTypeConvTableObj.GI_TextToID("Kolm " + model));
+        }
+    }
+    for (const VariantRow& row : kVariantRows)
+    {
+        if (row.found != found)
+            continue;
+        BYTE ru_Type = 0;
+        GetRU_Type(ftDX, 0, &ru_Type);
+        if (VELK_FAILED())
+            DBH_FAILURE_RETURN(found);
+        VELK_RETURN(ru_Type == 0 ? row.withoutRU_Type : row.withRU_Type);
+    }
+    VELK_RETURN(found);
+}
+
+bool CDBH_IDB_Obj::IsKolm_4_PCM_Capable()
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::IsKolm_4_PCM_Capable()");
+    CabinetType cabinet = GetCabinetType(0);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    for (const PCM_NameRow& row : kPCM_NameRows)
+    {
+        if (row.cabinetType != cabinet)
+            continue;
+        char name[kNameWidth + 1] = {};
+        GetRU_Name(row.unit, 0, name, kNoSector);
+        if (VELK_FAILED())
+            DBH_FAILURE_RETURN(false);
+        if (Trimmed(name) == row.name)
+        {
+            cabinet = row.refined;
+            break;
+        }
+    }
+    const OMS_kolm_struct_rev_type rev = GetStructRev();
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    if (rev < oms_kolm_struct_rev_10_0)
+        VELK_RETURN(false);
+    for (CabinetType no4 : kNo4_PCM_Types)
+        if (cabinet == no4)
+            VELK_RETURN(false);
+    VELK_RETURN(true);
+}

@@ -1,0 +1,343 @@
+// Unit names, type codes, logical ids, cabinet entries, the cabinet type and the four-PCM check, on
+// whole images with the units' type elements and the cabinet entries written as each case needs.
+#include "general/conv_tables.h"
+#include "kolm/dbh/dbh_cdb_obj.h"
+#include "kolm/dbh/elements/elements_identity.h"
+#include "kolm/dbh/elements/elements_relations.h"
+#include "kolm/dbh/elements/unit_elements_position.h"
+#include "kolm/dbh/idb/idb_units_records.h"
+
+#include "idb_builder.h"
+
+#include <cstring>
+
+namespace
+{
+
+using namespace idb_builder;
+
+constexpr FuncType kDX = FuncType(0);
+constexpr FuncType kRUS = FuncType(151);
+constexpr FuncType kCabinet = FuncType(7);
+
+const char kIdleOrReading[] =
+    "Require failed : (m_state.idb_State == idle) || (m_state.idb_State == read_Kolm)";
+
+class IdbUnitsNamesTest : public IdbTest
+{
+protected:
+    void SetUp() override
+    {
+        IdbTest::SetUp();
+        static bool filled = false;
+        if (!filled)
+            InitGeneral();
+        filled = true;
+    }
+
+    CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev, const std::vector<Unit>& units)
+    {
+        ImageRequest request;
+        request.rev = rev;
+        request.units = units;
+        CDBH_IDB_Obj& idb = NewIdb();
+        EXPECT_EQ(Load(idb, Build(request).image), oms_kolm_result_ok);
+        return idb;
+    }
+
+    // Writes the name (blank-padded to 12) and the RU type of a unit's type element.
+    static void SetType(CDBH_IDB_Obj& idb, int kind, int number, const char* name, BYTE ruType = 1)
+    {
+        CDBH_UnitDB_Block* block = idb.GetUnitDB(kind, number);
+        ASSERT_NE(block, nullptr);
+        DBH_Extent& type = block->GetTypeElement()->Bound();
+        char padded[13];
+        snprintf(padded, sizeof padded, "%-12s", name);
+        ASSERT_TRUE(type.Write(DBH_UnitType::RU_Name.offset, 12, reinterpret_cast<const BYTE*>(padded)));
+        ASSERT_TRUE(type.SetValue(DBH_UnitType::RU_Type.offset, 1, ruType));
+    }
+
+    // Sets the number of cabinet entries and the four bytes of one of them.
+    static void SetCabinet(CDBH_IDB_Obj& idb, BYTE entries, BYTE n, const BYTE info[4])
+    {
+        DBH_Extent& e = idb.GetCDB()->m_data.kolm_Config_Id_3_0->Bound();
+        ASSERT_TRUE(e.SetValue(DBH_ConfigId_3_0::Number_of_Entries.offset, 1, entries));
+        ASSERT_TRUE(e.Write(4 + 4 * n, 4, info));
+    }
+
+    static std::string Name(CDBH_IDB_Obj& idb, FuncType unit, BYTE instance, BYTE sector = 0xFF)
+    {
+        char name[13] = {};
+        idb.GetRU_Name(unit, instance, name, sector);
+        return name;
+    }
+
+    static std::string LogicalId(CDBH_IDB_Obj& idb, FuncType unit, BYTE instance, BYTE port)
+    {
+        char text[25] = {};
+        idb.GetLogicalId(unit, instance, port, text);
+        return text;
+    }
+};
+
+// A station of a cabinet sub unit (its name makes the cabinet type), the central main unit and a radio
+// unit named "RUS".
+TEST_F(IdbUnitsNamesTest, TheGenericRadioNameTakesTheModelOfTheCabinet)
+{
+    struct Case
+    {
+        const char* cabinetName;
+        BYTE dxRU_Type;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Kolm Koru", 1, "Tesk_01     "}, // 57
+        {"Kolm Lafe", 1, "Tesk_01     "}, // 51
+        {"Kolm Kusi", 1, "Tesk_01     "}, // 63
+        {"Kolm Kevo", 0, "RUS_ka      "}, // 49 turns 50
+        {"Kolm Kevo", 1, "RUS_ka      "}, // 49 turns 53
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.cabinetName);
+        CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_55_0, {{dbh_MainFunction, 1, kDX, 0},
+                                                            {dbh_MainFunction, 2, kRUS, 0},
+                                                            {dbh_SubFunction, 1, ftCABINET_SUB, 0}});
+        SetType(idb, dbh_MainFunction, 1, "DXU", c.dxRU_Type);
+        SetType(idb, dbh_MainFunction, 2, "RUS");
+        SetType(idb, dbh_SubFunction, 1, c.cabinetName);
+        MarkLog();
+        EXPECT_EQ(Name(idb, kRUS, 0), c.expected);
+        EXPECT_EQ(ErrorLog(), "");
+        idb.ClearIDB(); // the storage holds two images
+    }
+}
+
+TEST_F(IdbUnitsNamesTest, NamesAreCopiedWithTheirBlanksAndOnlyMainUnitsFrom3_0AreCorrected)
+{
+    CDBH_IDB_Obj& old = Idle(oms_kolm_struct_rev_2_1, {{dbh_MainFunction, 2, kRUS, 0}});
+    SetType(old, dbh_MainFunction, 2, "RUS");
+    EXPECT_EQ(Name(old, kRUS, 0), "RUS         ");
+
+    CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_55_0,
+                             {{dbh_SubFunction, 1, ftCABINET_SUB, 0}, {dbh_PassiveFunction, 1, kCabinet, 3}});
+    SetType(idb, dbh_SubFunction, 1, "Kolm Koru");
+    SetType(idb, dbh_PassiveFunction, 1, "CAB");
+    MarkLog();
+    EXPECT_EQ(Name(idb, ftCABINET_SUB, 0), "Kolm Koru   ");
+    EXPECT_EQ(Name(idb, kCabinet, 3), "CAB         ");
+    EXPECT_EQ(Name(idb, ftPseudoUnit, 0), "IFB");
+    BYTE type = 0;
+    idb.GetRU_Type(ftCABINET_SUB, 0, &type);
+    EXPECT_EQ(type, 1);
+    EXPECT_EQ(ErrorLog(), "");
+
+    // A type no row names and no unit DB holds.
+    MarkLog();
+    EXPECT_EQ(Name(idb, FuncType(84), 0), "");
+    EXPECT_TRUE(LogHas("Illegal Functype"));
+}
+
+TEST_F(IdbUnitsNamesTest, ARadioUnitOfASectorIsNamedAfterTheInstanceTheRelationGives)
+{
+    CDBH_IDB_Obj& idb =
+        Idle(oms_kolm_struct_rev_55_0, {{dbh_MainFunction, 2, kRUS, 0}, {dbh_MainFunction, 3, kRUS, 4}});
+    SetType(idb, dbh_MainFunction, 2, "RU_ZERO");
+    SetType(idb, dbh_MainFunction, 3, "RU_FOUR");
+    DBH_Extent& relation = idb.GetCDB()->m_data.kolm_SECTOR_RE_Relation->Bound();
+    const BYTE entries[] = {2, 1, 9, 2, 4}; // count 2: sector 1 -> 9, sector 2 -> 4
+    ASSERT_TRUE(relation.Write(DBH_SectorRE_Relation::Number_of_Entries.offset, 5, entries));
+    MarkLog();
+    EXPECT_EQ(Name(idb, kRUS, 0, 2), "RU_FOUR     ");
+    // No entry for the sector: the instance given.
+    EXPECT_EQ(Name(idb, kRUS, 0, 0xFF), "RU_ZERO     ");
+    BYTE instance = 33;
+    EXPECT_EQ(idb.GetReInstanceFromSectorReRelation(0xFF, &instance), oms_kolm_result_not_ok);
+    EXPECT_EQ(instance, 33);
+    EXPECT_EQ(ErrorLog(), "");
+    // A count past the 24 entries of the element reads only what fits.
+    relation.SetValue(DBH_SectorRE_Relation::Number_of_Entries.offset, 1, 200);
+    MarkLog();
+    EXPECT_EQ(idb.GetReInstanceFromSectorReRelation(77, &instance), oms_kolm_result_not_ok);
+    EXPECT_TRUE(LogHas("Too much SECTOR RE Relation Info."));
+}
+
+TEST_F(IdbUnitsNamesTest, LogicalIdsTakeThePrefixOfTheirRow)
+{
+    CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_55_0, {{dbh_MainFunction, 2, kRUS, 0},
+                                                        {dbh_PassiveFunction, 1, kCabinet, 0},
+                                                        {dbh_PassiveFunction, 2, kCabinet, 1},
+                                                        {dbh_PassiveFunction, 3, kCabinet, 2},
+                                                        {dbh_CableFunction, 1, FuncType(121), 0},
+                                                        {dbh_CableFunction, 2, FuncType(129), 0}});
+    SetType(idb, dbh_MainFunction, 2, "TESK");
+    SetType(idb, dbh_PassiveFunction, 1, "KOLM_Gexo");
+    SetType(idb, dbh_PassiveFunction, 2, "KOLM_Jabo");
+    SetType(idb, dbh_PassiveFunction, 3, "ABCDEFGHIJKL");
+    SetType(idb, dbh_CableFunction, 1, "CABLE");
+    SetType(idb, dbh_CableFunction, 2, "");
+    const BYTE ownClimate[4] = {33, 0, 15, 0};
+    const BYTE otherClimate[4] = {38, 0, 3, 0};
+    SetCabinet(idb, 2, 0, ownClimate);
+    SetCabinet(idb, 2, 1, otherClimate);
+    MarkLog();
+    EXPECT_EQ(LogicalId(idb, FuncType(121), 0, 2), "CDU_SPLITTER_RXA 2");
+    EXPECT_EQ(LogicalId(idb, FuncType(129), 0, 0), "SPLITTER_CXU_RXB 0");
+    EXPECT_EQ(LogicalId(idb, kCabinet, 0, 1), "KOLM_Fazo 1");
+    EXPECT_EQ(LogicalId(idb, kCabinet, 1, 1), "KOLM_Jabo 1");
+    EXPECT_EQ(LogicalId(idb, kRUS, 0, 7), "RUS 7");
+    EXPECT_EQ(LogicalId(idb, kCabinet, 2, 255), "ABCDEFGHIJKL 255");
+    EXPECT_EQ(ErrorLog(), "");
+    // A unit that is not marked.
+    MarkLog();
+    EXPECT_EQ(LogicalId(idb, kCabinet, 9, 1), "");
+    EXPECT_TRUE(LogHas("Require failed : (IsExpected( unit, instance)) || (IsPrepared( unit, instance))"));
+}
+
+TEST_F(IdbUnitsNamesTest, TheCabinetTypeFollowsTheCabinetUnitsAndTheVariantTable)
+{
+    struct Case
+    {
+        const char* label;
+        FuncType unit; // the cabinet sub unit or the cabinet
+        const char* name;
+        BYTE infoType; // "Kolm Cabinet Type" of entry 0
+        BYTE dxRU_Type;
+        CabinetType expected;
+    };
+    const Case cases[] = {
+        {"GI text", ftCABINET_SUB, "Kolm Lafe", 0, 1, CabinetType(51)},
+        {"SUP", ftCABINET_SUB, "SUP", 0, 1, CabinetType(51)},
+        {"model after the blank", ftCABINET_SUB, "Kolm Kusi X", 0, 1, CabinetType(63)},
+        {"unknown", ftCABINET_SUB, "Kolm Xyzw", 0, 1, ctUnknown},
+        {"no blank", ftCABINET_SUB, "", 0, 1, ctUnknown},
+        {"CABINET", kCabinet, "CABINET", 57, 1, CabinetType(57)},
+        {"MBU", kCabinet, "MBU", 61, 0, CabinetType(62)},
+        {"unknown code", kCabinet, "CABINET", 200, 1, ctUnknown},
+        {"cabinet by GI text", kCabinet, "Kolm Koru", 0, 1, CabinetType(57)},
+        {"48 without RU type", ftCABINET_SUB, "Kolm Joka", 0, 0, CabinetType(55)},
+        {"48 with RU type", ftCABINET_SUB, "Kolm Joka", 0, 1, CabinetType(48)},
+        {"49 without RU type", ftCABINET_SUB, "Kolm Kevo", 0, 0, CabinetType(50)},
+        {"49 with RU type", ftCABINET_SUB, "Kolm Kevo", 0, 1, CabinetType(53)},
+        {"61 without RU type", ftCABINET_SUB, "Kolm Jufe", 0, 0, CabinetType(62)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const int kind = c.unit == kCabinet ? dbh_PassiveFunction : dbh_SubFunction;
+        CDBH_IDB_Obj& idb =
+            Idle(oms_kolm_struct_rev_30_0, {{dbh_MainFunction, 1, kDX, 0}, {kind, 1, c.unit, 0}});
+        SetType(idb, dbh_MainFunction, 1, "DXU", c.dxRU_Type);
+        SetType(idb, kind, 1, c.name);
+        const BYTE info[4] = {c.infoType, 0, 0, 0};
+        SetCabinet(idb, 1, 0, info);
+        MarkLog();
+        EXPECT_EQ(idb.GetCabinetType(0), c.expected);
+        EXPECT_EQ(ErrorLog(), "");
+        idb.ClearIDB();
+    }
+    CDBH_IDB_Obj& none = Idle(oms_kolm_struct_rev_30_0, {{dbh_PassiveFunction, 1, kCabinet, 1}});
+    EXPECT_EQ(none.GetCabinetType(0), ctUnknown);
+}
+
+TEST_F(IdbUnitsNamesTest, BeforeRevision3_0TheCabinetConfigurationNamesTheModel)
+{
+    CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_2_1, {});
+    DBH_Extent& conf = idb.GetCDB()->m_data.kolm_Config_Id->Bound();
+    const char text[] = "XX-Goba-Bolu            "; // Bolu is searched before Goba
+    ASSERT_TRUE(conf.Write(DBH_ConfigId::Kolm_Cabinet_Conf.offset, 24, reinterpret_cast<const BYTE*>(text)));
+    MarkLog();
+    EXPECT_EQ(idb.GetCabinetType(0), CabinetType(3));
+    EXPECT_EQ(ErrorLog(), "");
+    const char none[] = "NOTHING KNOWN           ";
+    ASSERT_TRUE(conf.Write(DBH_ConfigId::Kolm_Cabinet_Conf.offset, 24, reinterpret_cast<const BYTE*>(none)));
+    MarkLog();
+    EXPECT_EQ(idb.GetCabinetType(0), ctUnknown);
+    EXPECT_TRUE(LogHas("Trace message : Unknown Cabinet Type: 'NOTHING KNOWN'"));
+}
+
+TEST_F(IdbUnitsNamesTest, CabinetEntriesAreReadAndWrittenOnlyInsideTheirCount)
+{
+    CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_55_0, {});
+    const BYTE entry1[4] = {57, 2, 3, 4};
+    SetCabinet(idb, 2, 1, entry1);
+    MarkLog();
+    OMS_kolm_cabinet_info_3_0_type info;
+    idb.GetCabinetInfo_3_0(1, &info);
+    EXPECT_EQ(info.cabinetType, 57);
+    EXPECT_EQ(info.cabinetVariant, 2);
+    EXPECT_EQ(info.climateSystem, 3);
+    EXPECT_EQ(info.powerSystem, 4);
+    EXPECT_EQ(ErrorLog(), "");
+
+    // The same bytes: nothing changes, not even the flag; one byte more: written and flagged.
+    idb.SetIsChanged(false);
+    idb.SetCabinetInfo_3_0(1, &info);
+    EXPECT_EQ(idb.DBH_IsChanged(), 0u);
+    info.powerSystem = 9;
+    idb.SetCabinetInfo_3_0(1, &info);
+    EXPECT_EQ(idb.DBH_IsChanged(), 1u);
+    const BYTE* bytes = idb.GetCDB()->m_data.kolm_Config_Id_3_0->Bound().data;
+    EXPECT_EQ(bytes[4 + 4 + 3], 9);
+
+    // The number equal to the count names no entry; neither does one past the six of the element
+    // whatever the stored count says.
+    const Bytes before = ImageOf(idb);
+    for (const auto& [entries, n] : {std::pair<BYTE, BYTE>{2, 2}, {2, 3}, {9, 6}})
+    {
+        SCOPED_TRACE(int(n));
+        idb.GetCDB()->m_data.kolm_Config_Id_3_0->Bound().SetValue(3, 1, entries);
+        OMS_kolm_cabinet_info_3_0_type untouched{1, 1, 1, 1};
+        MarkLog();
+        idb.GetCabinetInfo_3_0(n, &untouched);
+        EXPECT_TRUE(LogHas("Check failed : cabinet_no <= tmp"));
+        EXPECT_EQ(untouched.cabinetType, 1);
+        ClearErrorStatus();
+        idb.SetIsChanged(false);
+        idb.SetCabinetInfo_3_0(n, &info);
+        EXPECT_EQ(idb.DBH_IsChanged(), 0u);
+        ClearErrorStatus();
+    }
+    idb.GetCDB()->m_data.kolm_Config_Id_3_0->Bound().SetValue(3, 1, 2);
+    EXPECT_EQ(ImageOf(idb), before);
+
+    CDBH_IDB_Obj& old = Idle(oms_kolm_struct_rev_2_1, {});
+    MarkLog();
+    old.GetCabinetInfo_3_0(0, &info);
+    EXPECT_TRUE(LogHas("Require failed : GetStructRev() >= oms_kolm_struct_rev_3_0"));
+    ClearErrorStatus();
+    CDBH_IDB_Obj& none = NewIdb();
+    MarkLog();
+    none.GetCabinetInfo_3_0(0, &info);
+    EXPECT_TRUE(LogHas(kIdleOrReading));
+}
+
+TEST_F(IdbUnitsNamesTest, FourPCM_LinesNeedRevision10_0AndACabinetThatTakesThem)
+{
+    struct Case
+    {
+        OMS_kolm_struct_rev_type rev;
+        const char* cabinetName;
+        bool expected;
+    };
+    const Case cases[] = {
+        {oms_kolm_struct_rev_55_0, "Kolm Koru", true},
+        {oms_kolm_struct_rev_9_9, "Kolm Koru", false},
+        {oms_kolm_struct_rev_55_0, "Kolm_Hodu", false},
+        {oms_kolm_struct_rev_55_0, "Kolm_Doka", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.cabinetName);
+        CDBH_IDB_Obj& idb =
+            Idle(c.rev, {{dbh_MainFunction, 1, kDX, 0}, {dbh_SubFunction, 1, ftCABINET_SUB, 0}});
+        SetType(idb, dbh_MainFunction, 1, "DXU");
+        SetType(idb, dbh_SubFunction, 1, c.cabinetName);
+        MarkLog();
+        EXPECT_EQ(idb.IsKolm_4_PCM_Capable(), c.expected);
+        EXPECT_EQ(ErrorLog(), "");
+        idb.ClearIDB();
+    }
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+// The IDB between the station and the terminal: the read into a new in-memory IDB, the install of the
+// terminal's IDB (with the read-back, or the station's reset and the reconnect), one element's read,
+// and the message-layer requests they are made of.
+#pragma once
+
+#include "kolm/protocol/kolm_protocol_defs.h"
+#include "platform/core/containers.h"
+#include "platform/core/cstring.h"
+
+#include <string>
+#include <vector>
+
+// An IDB element id; the request carries its low byte.
+enum ElementId : int
+{
+};
+
+using Kolm_InstallNotification = void (*)(int tcpIp);
+
+OMS_kolm_result_type Kolm_ReadIDB();
+OMS_kolm_result_type Kolm_InstallIDB(Kolm_InstallNotification notify, bool callerReconnects);
+OMS_kolm_result_type Kolm_ReadIDB_Element(ElementId id, IDB_Element& element);
+// The station's software revision from the revisions of the last connect.
+OMS_kolm_struct_rev_type Kolm_GetKolm_SW_Revision();
+
+OMS_kolm_result_type TCOM_ReadIDBX_Init(DWORD& size);
+OMS_kolm_result_type TCOM_XferPacketFromKolm(WORD& length, BYTE*& data);
+OMS_kolm_result_type TCOM_ReadIDBX_End();
+OMS_kolm_result_type TCOM_WriteIDBX_Init(DWORD size);
+OMS_kolm_result_type TCOM_XferPacketToKolm(WORD length, const BYTE* packet);
+OMS_kolm_result_type TCOM_WriteIDBX_End(BYTE flag);
+OMS_kolm_result_type TCOM_ReadIDB_Element(ElementId id, IDB_Element& element);
+
+namespace kolm
+{
+
+constexpr int XFER_PACKET_DATA_POS = 3;
+constexpr WORD kInstallSegmentLength = 1000;
+
+// The radio-unit type names a read IDB may hold; any other name refuses the read. They are a data
+// file of their own, one name a line ('#' starts a comment): the file named by the setting
+// "Radio Unit Names File" under the library's key, else "radio_unit_names.txt" beside the program.
+void SetAcceptedRadioUnitNames(const std::vector<std::string>& names);
+const std::vector<std::string>& AcceptedRadioUnitNames();
+// Reads the names from a file; false (and no names) when it cannot be read.
+bool LoadAcceptedRadioUnitNames(const char* path);
+
+// The pauses the install keeps (ms), apart from the waits for the station.
+constexpr unsigned kIpSegmentPauseMs = 300;
+constexpr unsigned kIpResetPauseMs = 2000;
+
+} // namespace kolm

@@ -1,0 +1,109 @@
+// station_sim: a station peer for trying the terminal without a station.
+//   --pty[=DEVICE]   a new pty (its path is printed), or the serial port DEVICE
+//   --tcp PORT       a controller endpoint on 127.0.0.1:PORT
+//   --idb FILE       the station's IDB, a binary or text IDB file
+//   --fault FAULT    no-reply, late:MS, release, reject, wrong, corrupt or line-failure, each with an
+//                    optional @CODE for one request code only; may be given more than once
+#include "tools/station_sim/station_model.h"
+#include "tools/station_sim/station_pty.h"
+#include "tools/station_sim/station_tcp.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+
+volatile std::sig_atomic_t g_stop = 0;
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: station_sim [--pty[=DEVICE]] [--tcp PORT] [--idb FILE] [--fault FAULT]...\n"
+                         "faults: no-reply, late:MS, release, reject, wrong, corrupt, line-failure; "
+                         "FAULT@CODE for one request code\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    station_sim::StationModel model;
+    bool pty = false;
+    std::string device;
+    int port = -1;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        if (arg == "--pty")
+            pty = true;
+        else if (arg.rfind("--pty=", 0) == 0)
+        {
+            pty = true;
+            device = arg.substr(6);
+        }
+        else if (arg == "--tcp" && i + 1 < argc)
+        {
+            char* end = nullptr;
+            const long value = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || value < 1 || value > 65535)
+                return Usage();
+            port = static_cast<int>(value);
+        }
+        else if (arg == "--idb" && i + 1 < argc)
+        {
+            if (!model.LoadImageFile(argv[++i]))
+            {
+                std::fprintf(stderr, "station_sim: cannot read the IDB file %s\n", argv[i]);
+                return 1;
+            }
+        }
+        else if (arg == "--fault" && i + 1 < argc)
+        {
+            const auto fault = station_sim::ParseFault(argv[++i]);
+            if (!fault)
+                return Usage();
+            model.AddFault(*fault);
+        }
+        else
+            return Usage();
+    }
+    if (!pty && port < 0)
+        return Usage();
+    // Before the line is announced, so that whoever starts the program may stop it at once.
+    std::signal(SIGINT, [](int) { g_stop = 1; });
+    std::signal(SIGTERM, [](int) { g_stop = 1; });
+
+    std::unique_ptr<station_sim::PtyStation> line;
+    std::unique_ptr<station_sim::TcpStation> endpoint;
+    if (pty)
+    {
+        line = std::make_unique<station_sim::PtyStation>(model, device);
+        if (!line->Open())
+        {
+            std::fprintf(stderr, "station_sim: cannot open the line %s\n",
+                         device.empty() ? "(pty)" : device.c_str());
+            return 1;
+        }
+        std::printf("pty: %s\n", line->SlavePath().c_str());
+    }
+    if (port >= 0)
+    {
+        endpoint = std::make_unique<station_sim::TcpStation>(model, "127.0.0.1", port);
+        if (!endpoint->Listening())
+        {
+            std::fprintf(stderr, "station_sim: cannot listen on port %d\n", port);
+            return 1;
+        }
+        std::printf("tcp: %d\n", endpoint->Port());
+    }
+    std::fflush(stdout);
+    while (!g_stop)
+        ::usleep(100000);
+    return 0;
+}

@@ -1,0 +1,208 @@
+#include "tools/station_sim/station_tcp.h"
+
+#include "rvelk_ip/rvelk_ip_message.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace station_sim
+{
+namespace
+{
+
+// The controller's reading of the same framing: the terminal's connect request is a frame it takes
+// too; everything else the link's own parser reads.
+class ControllerFraming : public CRVELK_IP_Message
+{
+public:
+    ControllerFraming() { m_largestBody = TcpStation::kSegmentData + 5 + 2; }
+
+    Bytes Confirm(std::uint8_t reference, std::uint8_t segmentSize, std::uint8_t result) const
+    {
+        Bytes frame(8);
+        PutHeader(frame.data(), 4);
+        frame[4] = CONNECT_DEFINITION_CONFIRM;
+        frame[5] = reference;
+        frame[6] = segmentSize;
+        frame[7] = result;
+        return frame;
+    }
+    Bytes RemovalRequest(std::uint8_t reason) const
+    {
+        Bytes frame(6);
+        GetDisconnectMsg(frame.data(), reason);
+        return frame;
+    }
+    // The PDU as the station link's data segments.
+    Bytes Segments(const Bytes& pdu) const
+    {
+        const std::size_t step = TcpStation::kSegmentData;
+        const std::size_t count = pdu.empty() ? 1 : (pdu.size() + step - 1) / step;
+        Bytes out;
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            const std::size_t at = i * step;
+            const std::size_t length = std::min(step, pdu.size() - at);
+            std::uint8_t header[5];
+            GetTransferDataMsg(header, static_cast<int>(length) + 6);
+            out.insert(out.end(), header, header + 5);
+            out.push_back(kLinkByteStation);
+            out.push_back(static_cast<std::uint8_t>((length + 2) >> 8));
+            out.push_back(static_cast<std::uint8_t>(length + 2));
+            out.push_back(static_cast<std::uint8_t>(i));
+            out.push_back(static_cast<std::uint8_t>(count));
+            out.insert(out.end(), pdu.begin() + static_cast<long>(at),
+                       pdu.begin() + static_cast<long>(at + length));
+        }
+        return out;
+    }
+
+protected:
+    bool TakeFrame(const std::uint8_t* frame, size_t total) override
+    {
+        if (frame[4] != CONNECT_DEFINITION_REQUEST)
+            return CRVELK_IP_Message::TakeFrame(frame, total);
+        if (total < 6)
+            return false;
+        Received_Msg record;
+        record.type = CONNECT_DEFINITION_REQUEST;
+        record.reference = frame[5];
+        m_received.push_back(std::move(record));
+        return true;
+    }
+};
+
+bool SendAll(int fd, const Bytes& bytes)
+{
+    for (std::size_t sent = 0; sent < bytes.size();)
+    {
+        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        sent += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+TcpStation::TcpStation(StationModel& model, const char* host, int port) : m_model(model)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (fd < 0 || ::inet_pton(AF_INET, host, &address.sin_addr) != 1 ||
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 1) != 0)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    m_port = ntohs(address.sin_port);
+    m_listener = fd;
+    m_thread = std::thread([this] { Run(); });
+}
+
+TcpStation::~TcpStation()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_listener >= 0)
+        ::close(m_listener);
+}
+
+void TcpStation::Run()
+{
+    while (!m_stop)
+    {
+        pollfd p{m_listener, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0)
+            continue;
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0)
+            continue;
+        const int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        Serve(fd);
+    }
+}
+
+void TcpStation::Serve(int fd)
+{
+    ControllerFraming framing;
+    bool open = true;
+    bool reset = false;
+    while (open && !m_stop)
+    {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            break;
+        framing.AddData(buffer, static_cast<int>(n));
+        while (open && framing.MessageExist())
+        {
+            const Received_Msg message = framing.GetNextMessage();
+            switch (message.type)
+            {
+            case CONNECT_DEFINITION_REQUEST:
+                ++m_connects;
+                open = SendAll(fd, framing.Confirm(message.reference, kSegmentData + 5, 0));
+                break;
+            case HEARTBEAT:
+                open = SendAll(fd, framing.GetHeartbeatAckMsg());
+                break;
+            case CONNECT_REMOVAL_REQUEST:
+                SendAll(fd, framing.GetRemovalConfirmMsg());
+                open = false;
+                break;
+            case CONNECT_REMOVAL_CONFIRM:
+                open = false;
+                break;
+            case TRANSFER_DATA:
+            {
+                if (message.linkByte != kLinkByteStation)
+                    break;
+                const Outcome outcome = m_model.Answer(message.data);
+                if (outcome.delayMs)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(outcome.delayMs));
+                for (const Bytes& reply : outcome.replies)
+                    open = open && SendAll(fd, framing.Segments(reply));
+                if (outcome.release)
+                    open = open && SendAll(fd, framing.RemovalRequest(0));
+                if (outcome.lineFailure)
+                {
+                    reset = true;
+                    open = false;
+                }
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    }
+    if (reset)
+    {
+        linger abort{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    }
+    ::shutdown(fd, SHUT_RDWR);
+    ::close(fd);
+}
+
+} // namespace station_sim

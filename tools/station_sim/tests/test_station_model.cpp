@@ -1,0 +1,205 @@
+// The simulated station's answers, as the terminal's decoder will read them: the catalogue's reply
+// codes, the IDB read and install, element writes, the faults, and an image read from an IDB file.
+#include "tools/station_sim/station_model.h"
+
+#include "idb_builder.h"
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using station_sim::Bytes;
+using station_sim::FaultKind;
+using station_sim::StationModel;
+
+Bytes Only(const station_sim::Outcome& outcome)
+{
+    return outcome.replies.size() == 1 ? outcome.replies[0] : Bytes{0xEE};
+}
+
+TEST(StationModel, AnswersEachRequestWithItsCataloguedReply)
+{
+    StationModel model;
+    model.SetResult(35, 4);
+    struct Case
+    {
+        Bytes request;
+        Bytes reply;
+    };
+    const Case cases[] = {
+        {{14}, {15, 0, 7, 0, 3}},
+        {{47}, {48, 0, 0, 0, 0}},
+        {{35}, {36, 4}},
+        {{16, 3, 0, 1, 9}, {17, 0}},
+        {{16, 3, 0, 2, 9}, {17, 10}}, // the length field names more than the PDU
+                                      // holds
+        {{17, 0}, {18, 17}},          // a reply is no request
+        {{250}, {18, 250}},           // nor is a code the protocol does not have
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Only(model.Answer(c.request)), c.reply) << int(c.request[0]);
+    EXPECT_EQ(model.Elements().at(3), Bytes{9});
+    EXPECT_TRUE(model.Answer({13, 0, 1, 2}).replies.empty()); // stop monitor has no answer
+    EXPECT_EQ(model.Requests().size(), std::size(cases) + 1);
+}
+
+TEST(StationModel, TheImageIsReadInSegmentsAndAnInstallReplacesIt)
+{
+    StationModel model;
+    Bytes image(10000);
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<std::uint8_t>(i * 7);
+    model.SetImage(image);
+    EXPECT_EQ(Only(model.Answer({29})), (Bytes{30, 0, 0, 0, 0x27, 0x10}));
+    const Bytes first = Only(model.Answer({33}));
+    const Bytes second = Only(model.Answer({33}));
+    ASSERT_EQ(first.size(), 4u + 7996);
+    ASSERT_EQ(second.size(), 4u + 2004);
+    EXPECT_EQ(first[2] * 256 + first[3], 7996);
+    Bytes read(first.begin() + 4, first.end());
+    read.insert(read.end(), second.begin() + 4, second.end());
+    EXPECT_EQ(read, image);
+
+    // An install of 3 bytes in two segments; a short one leaves the image as it was.
+    EXPECT_EQ(Only(model.Answer({23, 0, 0, 0, 3})), (Bytes{24, 0}));
+    EXPECT_EQ(Only(model.Answer({27, 0, 2, 'a', 'b'})), (Bytes{28, 0}));
+    EXPECT_EQ(Only(model.Answer({25, 1})), (Bytes{26, 12}));
+    EXPECT_EQ(model.Image(), image);
+    EXPECT_EQ(Only(model.Answer({27, 0, 1, 'c'})), (Bytes{28, 0}));
+    EXPECT_EQ(Only(model.Answer({25, 1})), (Bytes{26, 0}));
+    EXPECT_EQ(model.Image(), (Bytes{'a', 'b', 'c'}));
+}
+
+TEST(StationModel, FaultsHitTheirRequestsOnly)
+{
+    struct Case
+    {
+        const char* text;
+        station_sim::Outcome outcome;
+    };
+    const Case cases[] = {
+        {"no-reply@35", {}},
+        {"late:250@35", {{{36, 0}}, 250, false, false}},
+        {"release@35", {{}, 0, true, false}},
+        {"reject@35", {{{18, 35}}, 0, false, false}},
+        {"wrong@35", {{{17, 0}}, 0, false, false}},
+        {"corrupt@35", {{{36}}, 0, false, false}},
+        {"line-failure", {{}, 0, false, true}},
+    };
+    for (const Case& c : cases)
+    {
+        StationModel model;
+        const auto fault = station_sim::ParseFault(c.text);
+        ASSERT_TRUE(fault) << c.text;
+        model.AddFault(*fault);
+        const station_sim::Outcome got = model.Answer({35});
+        EXPECT_EQ(got.replies, c.outcome.replies) << c.text;
+        EXPECT_EQ(got.delayMs, c.outcome.delayMs) << c.text;
+        EXPECT_EQ(got.release, c.outcome.release) << c.text;
+        EXPECT_EQ(got.lineFailure, c.outcome.lineFailure) << c.text;
+        if (fault->request >= 0)
+        {
+            EXPECT_EQ(Only(model.Answer({37, 0, 1})), (Bytes{38, 0})) << c.text;
+        }
+    }
+    for (const char* bad : {"", "late:", "late:x", "reject@", "reject@256", "reject@1x", "slow"})
+        EXPECT_FALSE(station_sim::ParseFault(bad)) << bad;
+}
+
+class StationImageFile : public IdbTest
+{
+};
+
+TEST_F(StationImageFile, AnIdbFileGivesTheStationItsImage)
+{
+    idb_builder::ImageRequest request;
+    request.bareRecords = true;
+    const idb_builder::Built built = idb_builder::Build(request);
+    CDBH_IDB_Obj& idb = NewIdb();
+    ASSERT_EQ(Load(idb, built.image), oms_kolm_result_ok);
+    char dir[] = "/tmp/velk-station-sim-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/station.dbb";
+    ASSERT_EQ(idb.SaveBinary(path.c_str(), nullptr), oms_kolm_result_ok);
+    StationModel model;
+    EXPECT_TRUE(model.LoadImageFile(path));
+    EXPECT_EQ(model.Image(), built.image);
+    EXPECT_FALSE(model.LoadImageFile(std::string(dir) + "/none.dbb"));
+    std::filesystem::remove_all(dir);
+}
+
+// The program: it opens its pty, says where, and stops on a signal.
+TEST(StationSimProgram, OpensItsLineAndStopsOnASignal)
+{
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0)
+    {
+        dup2(out[1], 1);
+        execl(STATION_SIM_PROGRAM, STATION_SIM_PROGRAM, "--pty", "--fault", "reject@35", nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    char line[256] = {};
+    FILE* in = fdopen(out[0], "r");
+    ASSERT_NE(std::fgets(line, sizeof line, in), nullptr);
+    EXPECT_EQ(std::string(line).rfind("pty: /dev/pts/", 0), 0u) << line;
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::fclose(in);
+
+    // Behind a controller endpoint on a port of its own.
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string port = std::to_string(ntohs(address.sin_port));
+    close(probe);
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t tcp = fork();
+    ASSERT_GE(tcp, 0);
+    if (tcp == 0)
+    {
+        dup2(out[1], 1);
+        execl(STATION_SIM_PROGRAM, STATION_SIM_PROGRAM, "--tcp", port.c_str(), nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    in = fdopen(out[0], "r");
+    ASSERT_NE(std::fgets(line, sizeof line, in), nullptr);
+    EXPECT_EQ(std::string(line), "tcp: " + port + "\n");
+    kill(tcp, SIGTERM);
+    waitpid(tcp, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::fclose(in);
+
+    // A fault it does not know is refused before anything opens.
+    const pid_t bad = fork();
+    ASSERT_GE(bad, 0);
+    if (bad == 0)
+    {
+        execl(STATION_SIM_PROGRAM, STATION_SIM_PROGRAM, "--pty", "--fault", "slow", nullptr);
+        _exit(127);
+    }
+    waitpid(bad, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+}
+
+} // namespace
