@@ -201,7 +201,8 @@ public:
     void GetPosition(FuncType unit, BYTE instance, OMS_kolm_position_type* pos);
     void SetPosition(FuncType unit, BYTE instance, const OMS_kolm_position_type* pos);
     void DBH_GetPortNames(FuncType mainUnit, BYTE mainInstance, BYTE dep_way_id, FuncType unit,
-                          BYTE unitInstance, CStringArray& names, CStringArray& numbers, CStringArray& others);
+                          BYTE unitInstance, CStringArray& names, CStringArray& numbers,
+                          CStringArray& others);
 
     // Connections and dependency ways (idb_units_ways.cpp). The way and list records come from the C
     // heap, packed (2 + 8n and 1 + 8n bytes), and the caller frees them; 11 when there is no such way.

@@ -300,7 +300,8 @@ OMS_kolm_result_type CDBH_IDB_Obj::SetMFRing(const MFRing& ring)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::SetMFRing()");
     if (!RevisionGate(oms_kolm_struct_rev_36_0, kRingGate) ||
-        !VELK_REQUIRE_TEXT(ring.number <= DWORD(MAX_NO_OF_RING_ENTRIES), "ring.number <= MAX_NO_OF_RING_ENTRIES"))
+        !VELK_REQUIRE_TEXT(ring.number <= DWORD(MAX_NO_OF_RING_ENTRIES),
+                           "ring.number <= MAX_NO_OF_RING_ENTRIES"))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     CDBH_MFDB_Obj* db = DBH_MainUnitDB(*this, FuncType(152), 0);
     CDBH_IDB_Element* e = db != nullptr ? db->m_data.ring : nullptr;
