@@ -617,6 +617,10 @@ public:
         "(IsExpected( unit, instance)) || (IsPrepared( unit, instance))";
 
 private:
+    // One entry of an alarm-port configuration element (both forms): false when a field cannot be read.
+    bool ReadAlarmPortEntry(CDBH_IDB_Element* ports, DWORD entry, DWORD& funcType, DWORD& instance,
+                            DWORD& portInstance, DWORD& portId);
+
     // The unit DBs by kind, owned; reach them through GetUnitDBs, GetUnitDB and SetUnitDB.
     DBH_UnitDB_Array m_mfdb;
     DBH_UnitDB_Array m_sfdb;

@@ -449,6 +449,21 @@ void AppendCapabilities(AlarmPortConfiguration& config)
 
 } // namespace
 
+bool CDBH_IDB_Obj::ReadAlarmPortEntry(CDBH_IDB_Element* ports, DWORD entry, DWORD& funcType, DWORD& instance,
+                                      DWORD& portInstance, DWORD& portId)
+{
+    // Both forms of the element share one 4-byte entry layout.
+    const DWORD at = kFirstEntry + kPortEntrySize * entry;
+    return GetValue(ports, at + DBH_AlarmPortEntry::Func_type_data.offset,
+                    DBH_AlarmPortEntry::Func_type_data.width, &funcType) &&
+           GetValue(ports, at + DBH_AlarmPortEntry::Instance_data.offset,
+                    DBH_AlarmPortEntry::Instance_data.width, &instance) &&
+           GetValue(ports, at + DBH_AlarmPortEntry::Port_instance.offset,
+                    DBH_AlarmPortEntry::Port_instance.width, &portInstance) &&
+           GetValue(ports, at + DBH_AlarmPortEntry::Port_Id.offset, DBH_AlarmPortEntry::Port_Id.width,
+                    &portId);
+}
+
 OMS_kolm_result_type CDBH_IDB_Obj::GetAlarmPortConfiguration(AlarmPortConfiguration& config)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetAlarmPortConfiguration()");
@@ -462,16 +477,8 @@ OMS_kolm_result_type CDBH_IDB_Obj::GetAlarmPortConfiguration(AlarmPortConfigurat
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     for (DWORD e = 0; e < count && e < DWORD(MAX_NO_OF_ALARMPORTS); ++e)
     {
-        const DWORD at = kFirstEntry + kPortEntrySize * e;
         DWORD funcType = 0, instance = 0, portInstance = 0, portId = 0;
-        if (!GetValue(ports, at + DBH_AlarmPortEntry::Func_type_data.offset,
-                      DBH_AlarmPortEntry::Func_type_data.width, &funcType) ||
-            !GetValue(ports, at + DBH_AlarmPortEntry::Instance_data.offset,
-                      DBH_AlarmPortEntry::Instance_data.width, &instance) ||
-            !GetValue(ports, at + DBH_AlarmPortEntry::Port_instance.offset,
-                      DBH_AlarmPortEntry::Port_instance.width, &portInstance) ||
-            !GetValue(ports, at + DBH_AlarmPortEntry::Port_Id.offset, DBH_AlarmPortEntry::Port_Id.width,
-                      &portId))
+        if (!ReadAlarmPortEntry(ports, e, funcType, instance, portInstance, portId))
             DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
         config.funcList.Add(FuncId{FuncType(funcType), BYTE(instance)});
         config.portInstanceList.Add(BYTE(portInstance));
@@ -494,16 +501,8 @@ OMS_kolm_result_type CDBH_IDB_Obj::GetAlarmPortConfiguration_35_0(AlarmPortConfi
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     for (DWORD e = 0; e < count && e < DWORD(MAX_NO_OF_ALARMPORTS_35_0); ++e)
     {
-        const DWORD at = kFirstEntry + kPortEntrySize * e;
         DWORD funcType = 0, instance = 0, portInstance = 0, portId = 0;
-        if (!GetValue(ports, at + DBH_AlarmPortEntry::Func_type_data.offset,
-                      DBH_AlarmPortEntry::Func_type_data.width, &funcType) ||
-            !GetValue(ports, at + DBH_AlarmPortEntry::Instance_data.offset,
-                      DBH_AlarmPortEntry::Instance_data.width, &instance) ||
-            !GetValue(ports, at + DBH_AlarmPortEntry::Port_instance.offset,
-                      DBH_AlarmPortEntry::Port_instance.width, &portInstance) ||
-            !GetValue(ports, at + DBH_AlarmPortEntry::Port_Id.offset, DBH_AlarmPortEntry::Port_Id.width,
-                      &portId))
+        if (!ReadAlarmPortEntry(ports, e, funcType, instance, portInstance, portId))
             DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
         const int kind = DBH_GetKindOfFunction(FuncType(funcType));
         if (VELK_FAILED())
