@@ -909,7 +909,8 @@ TEST_F(MessageCore, SendToAThreadThatTakesNothingFailsAtItsLimitAndNeverRuns)
         const auto start = Clock::now();
         EXPECT_EQ(SendMessageTimeout(stuck.Window(), WM_USER + 4, 0, 0, SMTO_NORMAL, 50, &result), FALSE);
         EXPECT_EQ(result, 0u);
-        EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(50));
+        // The core counts whole milliseconds, so its 50 ms may end up to one of ours early.
+        EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(49));
 
         // SendMessage has the same road, with the default limit.
         velk::SetSendMessageTimeLimit(30);
