@@ -5,6 +5,7 @@
 #include "general/general_log.h"
 #include "general/trace.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/protocol/export_shapes.h"
 #include "kolm/protocol/kolm_connection.h"
 #include "kolm/protocol/kolm_session.h"
 
@@ -46,15 +47,6 @@ Kolm_ProgressCallback Progress()
         return static_cast<DWORD>(progress(copy, static_cast<unsigned char>(percent)));
     };
 }
-
-// Clears the running operation on every way out.
-struct RunningOperation
-{
-    explicit RunningOperation(OMS_kolm_operation_type operation) { global_function = operation; }
-    ~RunningOperation() { global_function = oms_kolm_operation_no; }
-    RunningOperation(const RunningOperation&) = delete;
-    RunningOperation& operator=(const RunningOperation&) = delete;
-};
 
 // The file read into a new IDB; null (and the reader's result) when it cannot be read.
 std::unique_ptr<CDBH_IDB_Obj> ReadFile(const char* fileName, const Kolm_ProgressCallback& progress,

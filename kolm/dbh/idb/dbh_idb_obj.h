@@ -551,6 +551,18 @@ public:
     // ---- Comparison, data copy between IDBs, unit-state, battery and voltage copies (idb_copy_*.cpp) ----
     // (end of the comparison and copy accessors)
 
+    // ---- The site-specific data report (idb_report_*.cpp) ----
+    // (end of the site report accessors)
+
+    // ---- Accessors the station exports of units, hardware and cabinets need (idb_exports_units_*.cpp) ----
+    // (end of the unit export accessors)
+
+    // ---- Accessors the station exports of power, antennas and alarms need (idb_exports_power_*.cpp) ----
+    // (end of the power export accessors)
+
+    // ---- Accessors the station exports of transmission, node and radio need (idb_exports_radio_*.cpp) ----
+    // (end of the radio export accessors)
+
     // ---- What the element layer calls ----
 
     // The 12 characters of the unit's name (its type element's "RU Name"), terminated; name has room
