@@ -3,7 +3,7 @@
 #include "general/error_handler.h"
 #include "general/trace.h"
 
-#include <initializer_list>
+#include <cctype>
 
 OMS_kolm_velk_state_type global_state = oms_kolm_velk_state_undefined;
 OMS_kolm_operation_type global_function = oms_kolm_operation_no;
@@ -82,6 +82,67 @@ bool GuardNothingRunning(int line)
         LogStoredMessages();
     }
     return false;
+}
+
+namespace
+{
+
+constexpr char kStatePrefix[] = "oms_kolm_velk_state_";
+
+struct StateName
+{
+    OMS_kolm_velk_state_type state;
+    const char* name;
+};
+constexpr StateName kStateNames[] = {
+    {oms_kolm_velk_state_init, "init"},
+    {oms_kolm_velk_state_local, "local"},
+    {oms_kolm_velk_state_connected_no_IDB, "connected_no_IDB"},
+    {oms_kolm_velk_state_connected_local_IDB, "connected_local_IDB"},
+    {oms_kolm_velk_state_connected, "connected"},
+};
+
+const char* StateName(OMS_kolm_velk_state_type state)
+{
+    for (const auto& row : kStateNames)
+        if (row.state == state)
+            return row.name;
+    return "undefined";
+}
+
+// Whether the guard text names the state as a whole word after the prefix.
+bool TextNamesState(const std::string& text, OMS_kolm_velk_state_type state)
+{
+    const std::string word = std::string(kStatePrefix) + StateName(state);
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+    {
+        const std::size_t end = at + word.size();
+        const bool wordEnds =
+            end == text.size() || !(std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_');
+        if (wordEnds)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool GuardStates(const char* text, int line)
+{
+    return GuardContract(TextNamesState(text, global_state), text, line);
+}
+
+std::string StateGuardText(std::initializer_list<OMS_kolm_velk_state_type> states, bool parenthesized)
+{
+    std::string text;
+    for (OMS_kolm_velk_state_type state : states)
+    {
+        if (!text.empty())
+            text += " || ";
+        const std::string term = std::string("global_state == ") + kStatePrefix + StateName(state);
+        text += parenthesized ? "(" + term + ")" : term;
+    }
+    return text;
 }
 
 bool GuardRevision(OMS_kolm_struct_rev_type revision, OMS_kolm_struct_rev_type gate, const char* text,

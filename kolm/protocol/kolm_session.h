@@ -4,6 +4,9 @@
 
 #include "kolm/protocol/kolm_protocol_defs.h"
 
+#include <initializer_list>
+#include <string>
+
 extern OMS_kolm_velk_state_type global_state;
 extern OMS_kolm_operation_type global_function;
 
@@ -39,6 +42,12 @@ bool GuardContract(bool holds, const char* text, int line);
 // The busy guard: another long operation runs (the export was called from inside a nested wait).
 // That is no broken contract, so it is logged with the trace-back and refused, never raised.
 bool GuardNothingRunning(int line);
+// The state guard whose text names the states it allows ("global_state == oms_kolm_velk_state_local ||
+// ..."): passes when global_state is one of them, else raises the text as GuardContract does.
+bool GuardStates(const char* text, int line);
+// The text of a state guard composed from its states in order: each term "global_state ==
+// oms_kolm_velk_state_<name>", joined by " || ", each in parentheses when `parenthesized`.
+std::string StateGuardText(std::initializer_list<OMS_kolm_velk_state_type> states, bool parenthesized);
 // The revision gate: `text` names the gate, as "global_IDB->GetStructRev() >= oms_kolm_struct_rev_13_0".
 bool GuardRevision(OMS_kolm_struct_rev_type revision, OMS_kolm_struct_rev_type gate, const char* text,
                    int line);

@@ -2,6 +2,7 @@
 #include "protocol_fixture.h"
 
 #include "general/trace.h"
+#include "kolm/protocol/exports_unit_guards.h"
 
 #include <filesystem>
 #include <fstream>
@@ -111,6 +112,33 @@ TEST_F(GuardTest, TheBusyGuardRefusesWithoutEndingTheProgram)
     EXPECT_NE(ErrorFile().find("global_function == oms_kolm_operation_no"), std::string::npos);
     Kolm_ClearGlobalFunction();
     EXPECT_TRUE(kolm::GuardNothingRunning(__LINE__));
+}
+
+TEST_F(GuardTest, AStateGuardAllowsExactlyTheStatesItsTextNames)
+{
+    // "connected" must not match inside "connected_local_IDB", nor the other way round.
+    const char* text = kolm::unit_guards::G4;
+    const std::pair<OMS_kolm_velk_state_type, bool> cases[] = {
+        {I, false}, {L, false}, {CN, false}, {CL, true}, {C, true}};
+    for (const auto& [state, allowed] : cases)
+    {
+        global_state = state;
+        VELK_TRACE_FUNCTION("guarded");
+        EXPECT_EQ(kolm::GuardStates(text, __LINE__), allowed) << state;
+        ClearErrorStatus();
+    }
+    global_state = C;
+    EXPECT_FALSE(kolm::GuardStates(kolm::unit_guards::G10, __LINE__));
+    EXPECT_NE(ErrorFile().find(kolm::unit_guards::G10), std::string::npos);
+    ClearErrorStatus();
+}
+
+TEST(StateGuardText, ComposedInTheOrderGiven)
+{
+    EXPECT_EQ(
+        kolm::StateGuardText({L, C}, true),
+        "(global_state == oms_kolm_velk_state_local) || (global_state == oms_kolm_velk_state_connected)");
+    EXPECT_EQ(kolm::StateGuardText({CL}, false), "global_state == oms_kolm_velk_state_connected_local_IDB");
 }
 
 TEST_F(GuardTest, RevisionGateAdmitsTheUnknownRevision)
