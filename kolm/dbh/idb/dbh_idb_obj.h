@@ -556,9 +556,11 @@ public:
 
     // ---- Accessors the station exports of units, hardware and cabinets need (idb_exports_units_*.cpp) ----
     // (end of the unit export accessors)
+    // (end of the expected unit and cabinet export accessors)
 
     // ---- Accessors the station exports of power, antennas and alarms need (idb_exports_power_*.cpp) ----
     // (end of the power export accessors)
+    // (end of the antenna, climate and alarm export accessors)
 
     // ---- Accessors the station exports of transmission, node and radio need (idb_exports_radio_*.cpp) ----
     // (end of the radio export accessors)
