@@ -16,6 +16,8 @@
 #include "platform/core/child_process.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <fstream>
 #include <memory>
 
@@ -213,7 +215,8 @@ OMS_kolm_result_type ReadIntoNewIdb()
         }
         checked = true;
     }
-    if (checked)
+    // An image that did not parse leaves no IDB to look into: its failure stands.
+    if (checked && fresh->GetIDB_State() == CDBH_IDB_Obj::idle && fresh->GetImage() != nullptr)
         result = CheckRadioUnits(*fresh, result);
     if (result == R0)
     {
@@ -338,12 +341,61 @@ OMS_kolm_result_type Reconnect()
     return result;
 }
 
+// The cabinet models whose transceivers carry a local/remote button of their own (Goba, Gupa, Hiva).
+bool TransceiversHaveButtons()
+{
+    constexpr BYTE kButtonCabinets[] = {5, 6, 7};
+    if (global_IDB->GetStructRev() >= oms_kolm_struct_rev_3_0)
+    {
+        OMS_kolm_cabinet_info_3_0_type info;
+        global_IDB->GetCabinetInfo_3_0(0, &info);
+        if (VELK_FAILED())
+            velk::RecoverInternalError();
+        return std::find(std::begin(kButtonCabinets), std::end(kButtonCabinets), info.cabinetType) !=
+               std::end(kButtonCabinets);
+    }
+    // Older IDBs name the cabinet model only in the configuration name.
+    OMS_kolm_IDB_config_type config;
+    global_IDB->GetConfigIdElement(&config);
+    if (VELK_FAILED())
+        velk::RecoverInternalError();
+    return std::strncmp(config.block, "Goba", 4) == 0;
+}
+
+// Every expected, then prepared transceiver in the first position of its cabinet gets its button set to
+// local; the result is that of the last button written.
+OMS_kolm_result_type SetTransceiverButtons()
+{
+    DBH_FuncIdList transceivers;
+    DBH_FuncIdList prepared;
+    global_IDB->GetExpectedFuncs(static_cast<FuncType>(1), transceivers);
+    global_IDB->GetPreparedFuncs(static_cast<FuncType>(1), prepared);
+    transceivers.Append(prepared);
+    OMS_kolm_result_type result = R0;
+    for (int i = 0; i < transceivers.GetSize(); ++i)
+    {
+        OMS_kolm_position_type position;
+        global_IDB->GetPosition(transceivers[i].funcType, transceivers[i].instance, &position);
+        if (!VELK_FAILED() && position.cabinetPosition == 0)
+            result =
+                global_IDB->DBH_SetLocalRemoteButton(transceivers[i].funcType, transceivers[i].instance, 0);
+        if (VELK_FAILED())
+        {
+            velk::RecoverInternalError();
+            return R12;
+        }
+    }
+    return result;
+}
+
 OMS_kolm_result_type InstallWithReset(Kolm_InstallNotification notify, bool callerReconnects, bool& written)
 {
     ConnectionState& c = Connection();
     OMS_kolm_result_type result = global_IDB->DBH_SetLocalRemoteButton(static_cast<FuncType>(0), 0, 0);
     if (VELK_FAILED())
         velk::RecoverInternalError();
+    if (result == R0 && TransceiversHaveButtons())
+        result = SetTransceiverButtons();
     bool startFailed = false;
     unsigned percent = 0;
     OMS_kolm_result_type answer = R0;

@@ -116,6 +116,15 @@ TEST_F(FilesTest, SavingWritesBinaryAndConvertingGivesBinary)
     EXPECT_EQ(Kolm_SaveIDB(binary.data(), oms_kolm_bool_true), 0);
     EXPECT_EQ(Head(binary, 7), "R1B    ");
     EXPECT_EQ(global_function, oms_kolm_operation_no);
+    // The text form goes to the text writer, which refuses the builder's zero-filled unit records (a
+    // signed field without its sign): the refusal comes back and the file already there stays whole.
+    std::string text = settingsDir + "/saved.dbt";
+    {
+        std::ofstream(text) << "kept";
+    }
+    EXPECT_EQ(Kolm_SaveIDB(text.data(), oms_kolm_bool_false), oms_kolm_result_not_ok);
+    EXPECT_EQ(Head(text, 10), "kept");
+    EXPECT_EQ(global_function, oms_kolm_operation_no);
 
     std::string converted = settingsDir + "/converted.dbb";
     EXPECT_EQ(Kolm_CopyIDB_FileToBinaryFile(binary.data(), converted.data()), 0);

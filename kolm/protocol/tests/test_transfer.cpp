@@ -6,10 +6,13 @@
 #include "kolm/dbh/tests/idb_builder.cpp"
 
 #include "general/zlib_manager.h"
+#include "kolm/dbh/dbh_cdb_obj.h"
+#include "kolm/dbh/elements/elements_identity.h"
 #include "kolm/protocol/kolm_connection.h"
 #include "kolm/protocol/kolm_transfer.h"
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -313,6 +316,19 @@ TEST_F(TransferTest, FailedReadsKeepTheOldIdb)
     }
 }
 
+TEST_F(TransferTest, AnImageThatDoesNotParseFailsTheReadAndEndsNothing)
+{
+    ErrorHandlerCreate(0, (settingsDir + "/velk.err").c_str());
+    ConnectWith({}, true);
+    std::fill(station.image.begin(), station.image.begin() + 64, 0xEE);
+    const CDBH_IDB_Obj* old = global_IDB;
+    EXPECT_NE(Kolm_ReadIDB(), 0);
+    EXPECT_EQ(global_IDB, old);
+    EXPECT_FALSE(velk::IsQuitRequested());
+    ClearErrorStatus();
+    velk::ResetErrorHandler();
+}
+
 TEST_F(TransferTest, RefusedReadClosesTheLinkSoTheNextConnectWorks)
 {
     ConnectWith({}, false);
@@ -475,6 +491,68 @@ TEST_F(TransferTest, InstallWithTheCallerReconnecting)
     EXPECT_EQ(global_function, operationConnectAfterReset);
     EXPECT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_local);
     EXPECT_EQ(g_reports.back(), (Report{"Resetting & reconnecting...", 50}));
+}
+
+// A binary IDB file's bytes.
+Bytes SavedBytes(CDBH_IDB_Obj& idb, const std::string& path)
+{
+    EXPECT_EQ(idb.Save(path.c_str(), nullptr, 1), 0);
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(TransferTest, InstallWithResetPutsTheFirstCabinetsTransceiversToLocal)
+{
+    const auto trx = static_cast<FuncType>(1);
+    idb_builder::ImageRequest request;
+    request.units = {{dbh_MainFunction, 1, static_cast<FuncType>(0), 0},
+                     {dbh_MainFunction, 2, trx, 0},
+                     {dbh_MainFunction, 3, trx, 1, 'P'}};
+    request.rev = oms_kolm_struct_rev_28_0;
+    for (const BYTE cabinetType : {BYTE{5}, BYTE{2}})
+    {
+        SCOPED_TRACE(static_cast<int>(cabinetType));
+        station.image = idb_builder::Build(request).image;
+        station.releaseAfterEnd = true;
+        ConnectWith({0}, true);
+        // Every button remote; transceiver 0 stands in cabinet 0, transceiver 1 in cabinet 1.
+        const auto prepare = [&](CDBH_IDB_Obj& idb)
+        {
+            // The builder's configuration holds no cabinet entries yet: one.
+            ASSERT_TRUE(idb.GetCDB()->m_data.kolm_Config_Id_3_0->Bound().SetValue(
+                DBH_ConfigId_3_0::Number_of_Entries.offset, 1, 1));
+            OMS_kolm_cabinet_info_3_0_type cabinet;
+            cabinet.cabinetType = cabinetType;
+            idb.SetCabinetInfo_3_0(0, &cabinet);
+            for (BYTE i = 0; i < 2; ++i)
+            {
+                OMS_kolm_position_type position;
+                position.cabinetPosition = i;
+                idb.SetPosition(trx, i, &position);
+                ASSERT_EQ(idb.DBH_SetLocalRemoteButton(trx, i, 1), 0);
+            }
+            ASSERT_EQ(idb.DBH_SetLocalRemoteButton(static_cast<FuncType>(0), 0, 1), 0);
+        };
+        prepare(*global_IDB);
+        ASSERT_EQ(GetErrorStatus(), 0);
+        // The IDB the station should get; the store has room for two images, so it goes before the install.
+        Bytes expected;
+        {
+            CDBH_IDB_Obj idb;
+            ASSERT_EQ(idb.Open(LocalFile().c_str(), nullptr, false), 0);
+            prepare(idb);
+            ASSERT_EQ(idb.DBH_SetLocalRemoteButton(static_cast<FuncType>(0), 0, 0), 0);
+            if (cabinetType == 5)
+            {
+                ASSERT_EQ(idb.DBH_SetLocalRemoteButton(trx, 0, 0), 0);
+            }
+            expected = SavedBytes(idb, settingsDir + "/expected.dbb");
+        }
+        EXPECT_EQ(Kolm_InstallIDB(nullptr, false), 0);
+        // The IDB read back after the reset is the one the station took.
+        EXPECT_EQ(SavedBytes(*global_IDB, settingsDir + "/installed.dbb"), expected);
+        Kolm_Disconnect(1, 0);
+    }
 }
 
 TEST_F(TransferTest, ReleaseInMidInstallStopsBeforeTheNextSegment)
