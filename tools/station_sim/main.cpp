@@ -4,6 +4,10 @@
 //   --idb FILE       the station's IDB, a binary or text IDB file
 //   --fault FAULT    no-reply, late:MS, release, reject, wrong, corrupt or line-failure, each with an
 //                    optional @CODE for one request code only; may be given more than once
+//   --capabilities N,N,...   the capability numbers the station reports (none unless given)
+//   --password-file FILE     the station password: the first line of FILE (a password on the command
+//                            line would be readable by every user of the machine)
+//   --reset-delay MS         how long the station is away after the reset that follows an install
 #include "tools/station_sim/station_model.h"
 #include "tools/station_sim/station_pty.h"
 #include "tools/station_sim/station_tcp.h"
@@ -12,9 +16,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -23,10 +29,36 @@ volatile std::sig_atomic_t g_stop = 0;
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: station_sim [--pty[=DEVICE]] [--tcp PORT] [--idb FILE] [--fault FAULT]...\n"
-                         "faults: no-reply, late:MS, release, reject, wrong, corrupt, line-failure; "
-                         "FAULT@CODE for one request code\n");
+    std::fprintf(stderr,
+                 "usage: station_sim [--pty[=DEVICE]] [--tcp PORT] [--idb FILE] [--fault FAULT]...\n"
+                 "                   [--capabilities N,N,...] [--password-file FILE] [--reset-delay MS]\n"
+                 "faults: no-reply, late:MS, release, reject, wrong, corrupt, line-failure; "
+                 "FAULT@CODE for one request code\n");
     return 2;
+}
+
+// A whole decimal number from 0 to max.
+bool Number(const char* text, long max, long& value)
+{
+    char* end = nullptr;
+    value = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && value >= 0 && value <= max;
+}
+
+// "N,N,...": each a capability number from 0 to 255.
+bool Capabilities(const std::string& text, std::vector<std::uint8_t>& out)
+{
+    std::size_t at = 0;
+    while (at <= text.size())
+    {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        long value = 0;
+        if (!Number(text.substr(at, comma - at).c_str(), 255, value))
+            return false;
+        out.push_back(static_cast<std::uint8_t>(value));
+        at = comma + 1;
+    }
+    return true;
 }
 
 } // namespace
@@ -62,6 +94,33 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "station_sim: cannot read the IDB file %s\n", argv[i]);
                 return 1;
             }
+        }
+        else if (arg == "--capabilities" && i + 1 < argc)
+        {
+            std::vector<std::uint8_t> capabilities;
+            if (!Capabilities(argv[++i], capabilities))
+                return Usage();
+            model.SetCapabilities(capabilities);
+        }
+        else if (arg == "--password-file" && i + 1 < argc)
+        {
+            std::ifstream file(argv[++i]);
+            std::string password;
+            if (!file || !std::getline(file, password))
+            {
+                std::fprintf(stderr, "station_sim: cannot read the password file %s\n", argv[i]);
+                return 1;
+            }
+            if (!password.empty() && password.back() == '\r')
+                password.pop_back();
+            model.SetPassword(password);
+        }
+        else if (arg == "--reset-delay" && i + 1 < argc)
+        {
+            long ms = 0;
+            if (!Number(argv[++i], 3600000, ms))
+                return Usage();
+            model.SetResetDelay(std::chrono::milliseconds(ms));
         }
         else if (arg == "--fault" && i + 1 < argc)
         {

@@ -1,5 +1,6 @@
 #include "tools/station_sim/station_model.h"
 
+#include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/protocol/element_writes.h"
 
@@ -19,6 +20,27 @@ std::uint32_t Big(const Bytes& pdu, std::size_t at, int width)
     for (int i = 0; i < width; ++i)
         value = (value << 8) | (at + i < pdu.size() ? pdu[at + i] : 0);
     return value;
+}
+
+// The password field as it travels: the characters, then blanks to its width.
+void Put16To(Bytes& out, std::uint32_t value)
+{
+    out.push_back(static_cast<std::uint8_t>(value >> 8));
+    out.push_back(static_cast<std::uint8_t>(value));
+}
+
+Bytes PasswordField(const std::string& password)
+{
+    Bytes field(kPasswordField, ' ');
+    std::copy_n(password.begin(), std::min(password.size(), kPasswordField), field.begin());
+    return field;
+}
+
+// An empty reply is none: the station said nothing.
+void Keep(Outcome& outcome, Bytes reply)
+{
+    if (!reply.empty())
+        outcome.replies.push_back(std::move(reply));
 }
 
 } // namespace
@@ -61,6 +83,35 @@ std::optional<Fault> ParseFault(const std::string& text)
     return std::nullopt;
 }
 
+StationData::StationData()
+{
+    timeslotsA = {1, 1, 2, 2};
+    timeslotsB = {3, 3, 4, 4};
+    timeslotsC = {1, 2};
+    timeslotsD = {3, 4};
+    faultNames = {"Power fault", "Fan fault", "Temperature high"};
+    unitNames = {"DXU", "TRU", "PSU"};
+    software = {1, "RAM package R1A", "Flash package R1A", "Flash backup package R1A"};
+    hardware = {
+        {1, 0, 0, 1, "DXU", "PN 100 0001/1", "R1A", "T01A000001", "", 0, 'A', 1, 1},
+        {1, 1, 0, 2, "TRU", "PN 100 0002/1", "R2B", "T01A000002", "", 0, 'A', 1, 2},
+        {1, 1, 1, 2, "TRU", "PN 100 0002/1", "R2B", "T01A000003", "", 0, 'A', 1, 3},
+    };
+    parameters = {{20, 0, {0, 0, 0, 1}, {0x12, 0x34}}};
+    cabinetCapabilities = {{1, {1}}};
+    imbalance.value = 1;
+    frequencies = {{1, 0, 1}, {1, 1, 1}};
+    switchInformation = {{0, 1}};
+    alarmPorts = {{0, 0, 1, 1, 0x00FF}};
+    rusHardware = {{1, {{1, 400, 2}}}};
+    rusSoftware = {"RUS R1A", "RUS boot R1A"};
+    extRusSoftware = {1, 0, "RUS R1A", "RUS boot R1A"};
+    configurationAnswer = "OK";
+    productNames = {{1, 0, 0, "DXU-21"}, {1, 1, 0, "DRU-900"}};
+    marketNames = {{1, 0, 0, "Main unit 21"}, {1, 1, 0, "Radio unit 900"}};
+    monitorData = {0};
+}
+
 StationModel::StationModel() = default;
 
 void StationModel::SetImage(Bytes image)
@@ -68,6 +119,7 @@ void StationModel::SetImage(Bytes image)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_image = std::move(image);
     m_readAt = 0;
+    m_imageElements.reset();
 }
 
 bool StationModel::LoadImageFile(const std::string& path)
@@ -117,6 +169,70 @@ void StationModel::ClearFaults()
     m_faults.clear();
 }
 
+StationData StationModel::Data() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_data;
+}
+
+void StationModel::SetData(StationData data)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_data = std::move(data);
+    m_hardwareAt = 0;
+}
+
+void StationModel::SetPassword(const std::string& password)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_password = password.substr(0, kPasswordField);
+}
+
+std::string StationModel::Password() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_password;
+}
+
+void StationModel::SetResetDelay(std::chrono::milliseconds delay)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_resetDelay = delay;
+}
+
+bool StationModel::UpLocked() const
+{
+    return std::chrono::steady_clock::now() >= m_upAt;
+}
+
+bool StationModel::Up() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return UpLocked();
+}
+
+int StationModel::Resets() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_resets;
+}
+
+std::vector<Bytes> StationModel::TakeDue()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<Bytes> due;
+    const auto now = std::chrono::steady_clock::now();
+    for (auto it = m_later.begin(); it != m_later.end();)
+        if (it->first <= now)
+        {
+            due.push_back(std::move(it->second));
+            it = m_later.erase(it);
+        }
+        else
+            ++it;
+    return due;
+}
+
 std::vector<Bytes> StationModel::Requests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -135,12 +251,57 @@ std::uint8_t StationModel::ResultFor(int request) const
     return it == m_results.end() ? 0 : it->second;
 }
 
+// The element's record from its Element ID on. Written data wins over the image; the image's records
+// are read through the in-memory IDB once per image (the IDB is single-threaded: this runs while the
+// terminal waits for the answer, with no IDB work of its own going on).
+Bytes StationModel::ElementRecord(std::uint8_t id)
+{
+    auto written = m_elements.find(id);
+    if (written != m_elements.end())
+    {
+        Bytes record = {id};
+        Put16To(record, static_cast<std::uint32_t>(written->second.size()));
+        record.insert(record.end(), written->second.begin(), written->second.end());
+        return record;
+    }
+    if (!m_imageElements)
+    {
+        m_imageElements.emplace();
+        CDBH_IDB_Obj idb;
+        if (!m_image.empty())
+        {
+            idb.DBH_PrepareWriteIDBX(static_cast<DWORD>(m_image.size()));
+            for (std::size_t at = 0; at < m_image.size(); at += 60000)
+                idb.SetPacket(static_cast<WORD>(std::min<std::size_t>(60000, m_image.size() - at)),
+                              m_image.data() + at, false);
+        }
+        if (!m_image.empty() && idb.DBH_WriteIDBX_Done() == oms_kolm_result_ok && idb.GetCDB() != nullptr)
+        {
+            const CDBH_CDB_Obj& cdb = *idb.GetCDB();
+            for (int i = 0; i < cdb.GetChildCount(); ++i)
+            {
+                const CDBH_IDB_Element* element = cdb.GetChild(i);
+                const int elementId = element->GetElementID();
+                if (elementId > 0 && element->GetElementData() != nullptr &&
+                    !m_imageElements->count(elementId))
+                {
+                    const DBH_Extent& bound = element->Bound();
+                    m_imageElements->emplace(elementId, Bytes(bound.data, bound.data + bound.length));
+                }
+            }
+        }
+        idb.ClearIDB();
+    }
+    auto it = m_imageElements->find(id);
+    return it == m_imageElements->end() ? Bytes() : it->second;
+}
+
 Outcome StationModel::Answer(const Bytes& request)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Outcome outcome;
-    if (request.empty())
-        return outcome;
+    if (request.empty() || !UpLocked())
+        return outcome; // a resetting station hears nothing
     m_requests.push_back(request);
     const int code = request[0];
     if (!IsRequest(code))
@@ -149,14 +310,28 @@ Outcome StationModel::Answer(const Bytes& request)
         outcome.replies.push_back(Rejection(code));
         return outcome;
     }
+    if (code == 12)
+    {
+        // A started monitor reports; its id comes back in the report.
+        if (request.size() >= 4)
+            outcome.replies.push_back(MonitorReport(static_cast<std::uint16_t>(Big(request, 2, 2)),
+                                                    m_data.monitorResult, m_data.monitorData));
+        return outcome;
+    }
+    if (code == 88)
+    {
+        // The check is abandoned: its report never comes.
+        std::erase_if(m_later, [](const auto& later) { return later.second[0] == 87; });
+        return outcome;
+    }
     if (AnswerCode(code) < 0)
-        return outcome; // sent without an answer (the monitor requests)
+        return outcome; // sent without an answer (stop monitor)
     auto fault =
         std::find_if(m_faults.begin(), m_faults.end(),
                      [code](const Fault& f) { return f.count != 0 && (f.request < 0 || f.request == code); });
     if (fault == m_faults.end())
     {
-        outcome.replies.push_back(NormalReply(request));
+        Keep(outcome, NormalReply(request, outcome));
         return outcome;
     }
     if (fault->count > 0)
@@ -167,7 +342,7 @@ Outcome StationModel::Answer(const Bytes& request)
         break;
     case FaultKind::lateReply:
         outcome.delayMs = fault->delayMs;
-        outcome.replies.push_back(NormalReply(request));
+        Keep(outcome, NormalReply(request, outcome));
         break;
     case FaultKind::release:
         outcome.release = true;
@@ -180,8 +355,12 @@ Outcome StationModel::Answer(const Bytes& request)
         outcome.replies.push_back(code == 16 ? RevisionsReply(m_component, m_function) : ResultReply(16, 0));
         break;
     case FaultKind::corruptPdu:
-        outcome.replies.push_back({NormalReply(request)[0]});
+    {
+        const Bytes whole = NormalReply(request, outcome);
+        if (!whole.empty())
+            outcome.replies.push_back({whole[0]});
         break;
+    }
     case FaultKind::lineFailure:
         outcome.lineFailure = true;
         break;
@@ -189,10 +368,11 @@ Outcome StationModel::Answer(const Bytes& request)
     return outcome;
 }
 
-Bytes StationModel::NormalReply(const Bytes& request)
+Bytes StationModel::NormalReply(const Bytes& request, Outcome& outcome)
 {
     const int code = request[0];
     const std::uint8_t result = ResultFor(code);
+    StationData& d = m_data;
     switch (code)
     {
     case 14:
@@ -231,16 +411,178 @@ Bytes StationModel::NormalReply(const Bytes& request)
         return ResultReply(code, result);
     }
     case 25:
-        // A whole install becomes the station's IDB; anything else leaves the old one.
-        if (result == 0 && m_install.size() == m_installSize)
+        // A whole install becomes the station's IDB; anything else leaves the old one. Told to, the
+        // station then resets to take it into use.
+        if (result == 0 && request.size() >= 2 && request[1] == 1 && m_install.size() == m_installSize)
         {
             m_image = m_install;
             m_readAt = 0;
+            m_imageElements.reset();
+            if (m_resetAfterInstall)
+            {
+                outcome.reset = true;
+                m_resetAfterInstall = false; // the station comes back with its settings of a fresh start
+                m_upAt = std::chrono::steady_clock::now() + m_resetDelay;
+                m_later.clear();
+                ++m_resets;
+            }
             return ResultReply(code, 0);
         }
+        if (request.size() >= 2 && request[1] == 2)
+            m_install.clear(); // abandoned
         return ResultReply(code, result != 0 ? result : 12);
+    case 49:
+        if (result == 0 && request.size() >= 3)
+            m_resetAfterInstall = request[2] != 0;
+        return ResultReply(code, result);
+    case 109:
+        if (request.size() != 1 + kPasswordField)
+            return ResultReply(code, 10);
+        if (result == 0)
+        {
+            std::string password(request.begin() + 1, request.end());
+            password.erase(password.find_last_not_of(' ') + 1);
+            m_password = password;
+        }
+        return ResultReply(code, result);
+    case 111:
+        // A wrong password is not answered: the station drops the link.
+        if (request.size() != 1 + kPasswordField ||
+            Bytes(request.begin() + 1, request.end()) != PasswordField(m_password))
+        {
+            outcome.release = true;
+            return {};
+        }
+        return ResultReply(code, result);
+    case 85:
+        if (result == 0)
+            m_later.emplace_back(std::chrono::steady_clock::now() + d.backupTimeDelay,
+                                 Bytes{87, d.backupTimeResult});
+        return ResultReply(code, result);
+    case 41:
+        return TimeslotUsageReply(code, result, d.timeslotsA, d.timeslotsB);
+    case 55:
+        return TimeslotUsageReply(code, result, d.timeslotsC, d.timeslotsD);
+    case 43:
+    case 57:
+        return NamesReply(code, result, d.faultNames);
+    case 45:
+    case 59:
+        return NamesReply(code, result, d.unitNames);
+    case 53:
+        return SoftwareInformationReply(d.software);
+    case 61:
+        return DetectedHardwareReply(code, result, d.hardware);
+    case 119:
+        m_hardwareAt = 0;
+        return DetectedHardwareCountReply(
+            result, static_cast<std::uint16_t>(std::min<std::size_t>(d.hardware.size(), 0xFFFF)));
+    case 121:
+    {
+        const std::size_t from = std::min(m_hardwareAt, d.hardware.size());
+        const std::size_t to = std::min(from + std::max<std::size_t>(d.hardwarePart, 1), d.hardware.size());
+        const std::vector<DetectedUnit> part(d.hardware.begin() + static_cast<long>(from),
+                                             d.hardware.begin() + static_cast<long>(to));
+        Bytes reply = DetectedHardwareReply(code, result, part);
+        if (result == 0)
+            m_hardwareAt = from + reply[2]; // what fitted; the next part goes on from there
+        return reply;
+    }
+    case 63:
+    {
+        // Each asked parameter the station has, in the order asked; unknown ones are left out.
+        std::vector<DynamicParameter> found;
+        const std::size_t asked = request.size() > 1 ? request[1] : 0;
+        for (std::size_t i = 0; i < asked && 2 + 6 * (i + 1) <= request.size(); ++i)
+        {
+            const std::uint8_t* at = request.data() + 2 + 6 * i;
+            for (const DynamicParameter& p : d.parameters)
+                if (p.funcType == at[0] && p.instance == at[1] &&
+                    std::equal(p.id.begin(), p.id.end(), at + 2))
+                    found.push_back(p);
+        }
+        return SpecificDynamicReply(result, found);
+    }
+    case 65:
+    {
+        std::vector<DynamicParameter> written;
+        std::size_t at = 2;
+        for (std::size_t i = 0; i < (request.size() > 1 ? request[1] : 0u); ++i)
+        {
+            if (at + 8 > request.size())
+                return ResultReply(code, 10);
+            DynamicParameter p;
+            p.funcType = request[at];
+            p.instance = request[at + 1];
+            std::copy_n(request.begin() + static_cast<long>(at + 2), 4, p.id.begin());
+            const std::size_t length = Big(request, at + 6, 2);
+            at += 8;
+            if (at + length > request.size())
+                return ResultReply(code, 10);
+            p.data.assign(request.begin() + static_cast<long>(at),
+                          request.begin() + static_cast<long>(at + length));
+            at += length;
+            written.push_back(std::move(p));
+        }
+        if (at != request.size())
+            return ResultReply(code, 10);
+        if (result == 0)
+            for (DynamicParameter& p : written)
+            {
+                auto same = std::find_if(d.parameters.begin(), d.parameters.end(),
+                                         [&p](const DynamicParameter& q) {
+                                             return q.funcType == p.funcType && q.instance == p.instance &&
+                                                    q.id == p.id;
+                                         });
+                if (same != d.parameters.end())
+                    same->data = std::move(p.data);
+                else
+                    d.parameters.push_back(std::move(p));
+            }
+        return ResultReply(code, result);
+    }
+    case 73:
+    {
+        const std::uint8_t id = request.size() > 1 ? request[1] : 0;
+        const Bytes record = ElementRecord(id);
+        if (record.empty())
+        {
+            // A zeroed record keeps the refusal inside the element layout the terminal reads.
+            Bytes none(3 + kElementRecordData, 0);
+            none[0] = id;
+            return ElementReply(
+                result != 0 ? result : static_cast<std::uint8_t>(oms_kolm_result_read_element_failed), none);
+        }
+        return ElementReply(result, record);
+    }
+    case 75:
+        return CabinetCapabilitiesReply(result, d.cabinetCapabilities);
+    case 79:
+        return ImbalanceReply(request.size() > 1 && request[1] < 12
+                                  ? result
+                                  : static_cast<std::uint8_t>(oms_kolm_result_illegal_value),
+                              d.imbalance);
+    case 81:
+        return FrequenciesReply(result, d.frequencies);
+    case 83:
+        return SwitchInformationReply(result, d.switchInformation);
+    case 89:
+        return AlarmPortCapabilitiesReply(result, d.alarmPorts);
+    case 97:
+        return RusHardwareReply(result, d.rusHardware);
+    case 99:
+        return RusSoftwareReply(result, d.rusSoftware);
+    case 101:
+        return ExtRusSoftwareReply(result, d.extRusSoftware);
+    case 107:
+        return AlarmPortStatusReply(result, d.alarmPortStatus);
+    case 115:
+        return ConfigurationAnswerReply(result, d.configurationAnswer);
+    case 117:
+    case 123:
+        return UnitNamesReply(code, result, code == 117 ? d.productNames : d.marketNames);
     default:
-        // A reply with data this station does not model would mislead more than a refusal.
+        // Every other request of the catalogue is answered with its result alone.
         return AnswerIsResultOnly(code) ? ResultReply(code, result) : Rejection(code);
     }
 }

@@ -1,10 +1,13 @@
 // What the simulated station knows and how it answers one request: its IDB image, its revisions and
-// capabilities, the elements written to it, an install in progress; and the faults a test asks for.
-// Thread-safe: the line's thread answers while a test changes the faults.
+// capabilities, what it reports (StationData), the elements written to it, an install in progress,
+// its password and its reset after an install; and the faults a test asks for.
+// Thread-safe: the line's thread answers while a test changes the faults and the data.
 #pragma once
 
 #include "tools/station_sim/station_replies.h"
 
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -45,6 +48,40 @@ struct Outcome
     unsigned delayMs = 0;
     bool release = false;
     bool lineFailure = false;
+    // After the replies: the station resets, drops the link and is deaf until StationModel::Up().
+    bool reset = false;
+};
+
+// Everything the station reports, as it reports it. The defaults describe a small station, so that
+// the program answers every request out of the box.
+struct StationData
+{
+    std::vector<std::uint8_t> timeslotsA, timeslotsB;                       // request 41, timeslots 1 to n
+    std::vector<std::uint8_t> timeslotsC, timeslotsD;                       // request 55
+    std::vector<std::string> faultNames;                                    // requests 43 and 57, by index
+    std::vector<std::string> unitNames;                                     // requests 45 and 59
+    SoftwareInformation software;                                           // 53
+    std::vector<DetectedUnit> hardware;                                     // 61, and the loop 119/121
+    std::size_t hardwarePart = kDefaultHardwarePart;                        // entries per reply 122
+    std::vector<DynamicParameter> parameters;                               // 63 reads them, 65 writes them
+    std::vector<CabinetCapability> cabinetCapabilities;                     // 75
+    ImbalanceHistogram imbalance;                                           // 79, every TRX alike
+    std::vector<Frequency> frequencies;                                     // 81
+    std::vector<SwitchEntry> switchInformation;                             // 83
+    std::vector<AlarmPort> alarmPorts;                                      // 89
+    std::vector<RusHardware> rusHardware;                                   // 97
+    RusSoftware rusSoftware;                                                // 99
+    ExtRusSoftware extRusSoftware;                                          // 101, every unit alike
+    std::array<std::uint8_t, kolm::kAlarmPortStatusSize> alarmPortStatus{}; // 107
+    std::string configurationAnswer;                                        // 115
+    std::vector<UnitName> productNames;                                     // 117
+    std::vector<UnitName> marketNames;                                      // 123
+    std::uint8_t monitorResult = 0; // reports 6 after a start monitor 12
+    Bytes monitorData;
+    std::uint8_t backupTimeResult = 0; // report 87, this long after a check started with 85
+    std::chrono::milliseconds backupTimeDelay{1000};
+
+    StationData();
 };
 
 class StationModel
@@ -63,15 +100,33 @@ public:
     void AddFault(const Fault& fault);
     void ClearFaults();
 
+    StationData Data() const;
+    void SetData(StationData data);
+
+    // The station password: 111 with another one makes the station drop the link; 109 sets it.
+    // Empty unless set, and then only an all-blank password matches.
+    void SetPassword(const std::string& password);
+    std::string Password() const;
+    // How long the station is away after the reset that follows an accepted install, once 49 asked
+    // for it. While away it answers nothing, neither requests nor link opens or connects.
+    void SetResetDelay(std::chrono::milliseconds delay);
+    // Whether the station is back from its last reset (true when it never reset).
+    bool Up() const;
+    int Resets() const;
+
     Outcome Answer(const Bytes& request);
+    // What the station sends on its own and is due by now (the battery backup time report), in order.
+    std::vector<Bytes> TakeDue();
 
     // Every request taken, in order, and the last data written to each element.
     std::vector<Bytes> Requests() const;
     std::map<int, Bytes> Elements() const;
 
 private:
-    Bytes NormalReply(const Bytes& request);
+    Bytes NormalReply(const Bytes& request, Outcome& outcome);
     std::uint8_t ResultFor(int request) const;
+    Bytes ElementRecord(std::uint8_t id);
+    bool UpLocked() const;
 
     mutable std::mutex m_mutex;
     Bytes m_image;
@@ -85,6 +140,16 @@ private:
     std::size_t m_readAt = 0;
     Bytes m_install;
     std::uint32_t m_installSize = 0;
+    StationData m_data;
+    std::size_t m_hardwareAt = 0;
+    // The element records of m_image, read through the in-memory IDB when first asked for.
+    std::optional<std::map<int, Bytes>> m_imageElements;
+    std::string m_password;
+    bool m_resetAfterInstall = false;
+    std::chrono::milliseconds m_resetDelay{2000};
+    std::chrono::steady_clock::time_point m_upAt{};
+    int m_resets = 0;
+    std::vector<std::pair<std::chrono::steady_clock::time_point, Bytes>> m_later;
 };
 
 } // namespace station_sim

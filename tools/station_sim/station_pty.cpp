@@ -77,6 +77,8 @@ void PtyStation::Run()
     frame::CFrameDecoder decoder;
     while (!m_stop)
     {
+        for (const Bytes& report : m_model.TakeDue())
+            Write(frame::EncodeFrame(0, frame::kData, report.data(), report.size()));
         pollfd p{m_fd, POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0)
             continue;
@@ -96,11 +98,15 @@ void PtyStation::Run()
             switch (f.type)
             {
             case frame::kOpen:
+                // A resetting station does not answer; the link layer repeats its open until it does.
+                if (!m_model.Up())
+                    break;
                 ++m_opens;
                 Write(frame::EncodeFrame(f.link, frame::kOpenAck, nullptr, 0));
                 break;
             case frame::kClose:
-                Write(frame::EncodeFrame(f.link, frame::kCloseAck, nullptr, 0));
+                if (m_model.Up())
+                    Write(frame::EncodeFrame(f.link, frame::kCloseAck, nullptr, 0));
                 break;
             case frame::kData:
             {
@@ -111,7 +117,7 @@ void PtyStation::Run()
                     std::this_thread::sleep_for(std::chrono::milliseconds(outcome.delayMs));
                 for (const Bytes& reply : outcome.replies)
                     Write(frame::EncodeFrame(0, frame::kData, reply.data(), reply.size()));
-                if (outcome.release)
+                if (outcome.release || outcome.reset)
                     Write(frame::EncodeFrame(0, frame::kClose, nullptr, 0));
                 if (outcome.lineFailure)
                 {

@@ -144,8 +144,23 @@ void TcpStation::Serve(int fd)
     ControllerFraming framing;
     bool open = true;
     bool reset = false;
+    // A connect that came while the station was away is confirmed once it is back, as the controller
+    // confirms when the station's own answer comes.
+    int heldReference = -1;
+    bool defined = false; // the connect definition confirmed: the station link is up
     while (open && !m_stop)
     {
+        if (heldReference >= 0 && m_model.Up())
+        {
+            ++m_connects;
+            open =
+                SendAll(fd, framing.Confirm(static_cast<std::uint8_t>(heldReference), kSegmentData + 5, 0));
+            heldReference = -1;
+            defined = true;
+        }
+        if (defined)
+            for (const Bytes& report : m_model.TakeDue())
+                open = open && SendAll(fd, framing.Segments(report));
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0)
             continue;
@@ -160,8 +175,14 @@ void TcpStation::Serve(int fd)
             switch (message.type)
             {
             case CONNECT_DEFINITION_REQUEST:
+                if (!m_model.Up())
+                {
+                    heldReference = message.reference;
+                    break;
+                }
                 ++m_connects;
                 open = SendAll(fd, framing.Confirm(message.reference, kSegmentData + 5, 0));
+                defined = true;
                 break;
             case HEARTBEAT:
                 open = SendAll(fd, framing.GetHeartbeatAckMsg());
@@ -182,7 +203,9 @@ void TcpStation::Serve(int fd)
                     std::this_thread::sleep_for(std::chrono::milliseconds(outcome.delayMs));
                 for (const Bytes& reply : outcome.replies)
                     open = open && SendAll(fd, framing.Segments(reply));
-                if (outcome.release)
+                // A reset takes the station away: the controller asks the terminal to remove the
+                // connection.
+                if (outcome.release || outcome.reset)
                     open = open && SendAll(fd, framing.RemovalRequest(0));
                 if (outcome.lineFailure)
                 {

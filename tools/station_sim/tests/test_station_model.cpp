@@ -3,6 +3,7 @@
 #include "tools/station_sim/station_model.h"
 
 #include "idb_builder.h"
+#include "kolm/protocol/signal_catalogue.h"
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -51,6 +52,87 @@ TEST(StationModel, AnswersEachRequestWithItsCataloguedReply)
     EXPECT_EQ(model.Elements().at(3), Bytes{9});
     EXPECT_TRUE(model.Answer({13, 0, 1, 2}).replies.empty()); // stop monitor has no answer
     EXPECT_EQ(model.Requests().size(), std::size(cases) + 1);
+}
+
+// The shortest well-formed request of each code that carries fields.
+Bytes RequestOf(int code)
+{
+    const auto c = static_cast<std::uint8_t>(code);
+    switch (code)
+    {
+    case 12:
+        return {c, 0, 0, 1, 0, 0};
+    case 13:
+        return {c, 0, 0, 1};
+    case 16:
+        return {c, 90, 0, 1, 0};
+    case 23:
+        return {c, 0, 0, 0, 0};
+    case 25:
+        return {c, 2};
+    case 27:
+        return {c, 0, 0};
+    case 37:
+        return {c, 0xFF, 0xFF};
+    case 39:
+    case 45:
+    case 59:
+    case 73:
+    case 79:
+    case 101:
+    case 103:
+        return {c, 1};
+    case 43:
+    case 57:
+        return {c, 1, 2};
+    case 49:
+        return {c, 1, 1};
+    case 63:
+        return {c, 1, 20, 0, 0, 0, 0, 1};
+    case 65:
+        return {c, 0};
+    case 85:
+    case 93:
+        return {c, 1, 0};
+    case 109:
+    case 111:
+    {
+        Bytes pdu(51, ' ');
+        pdu[0] = c;
+        return pdu;
+    }
+    case 115:
+        return {c, 1, 2, 0};
+    default:
+        return {c};
+    }
+}
+
+TEST(StationModel, EveryRequestOfTheCatalogueIsAnsweredWithItsOwnReply)
+{
+    StationModel model;
+    for (const kolm::SignalRow* row = kolm::SignalRowsBegin(); row != kolm::SignalRowsEnd(); ++row)
+    {
+        if (row->dir == kolm::SignalDir::toTerminal)
+            continue;
+        const station_sim::Outcome outcome = model.Answer(RequestOf(row->code));
+        EXPECT_FALSE(outcome.release || outcome.lineFailure || outcome.reset) << int(row->code);
+        if (row->answer >= 0)
+        {
+            ASSERT_EQ(outcome.replies.size(), 1u) << int(row->code);
+            EXPECT_EQ(outcome.replies[0][0], row->answer) << int(row->code);
+        }
+        else if (row->code == 12)
+        {
+            // A started monitor reports.
+            ASSERT_EQ(outcome.replies.size(), 1u);
+            EXPECT_EQ(outcome.replies[0], (Bytes{6, 0, 1, 0, 1, 0}));
+        }
+        else
+        {
+            EXPECT_TRUE(outcome.replies.empty()) << int(row->code); // 13 and 88 go unanswered
+        }
+    }
 }
 
 TEST(StationModel, TheImageIsReadInSegmentsAndAnInstallReplacesIt)
@@ -141,6 +223,13 @@ TEST_F(StationImageFile, AnIdbFileGivesTheStationItsImage)
 // The program: it opens its pty, says where, and stops on a signal.
 TEST(StationSimProgram, OpensItsLineAndStopsOnASignal)
 {
+    char dir[] = "/tmp/velk-station-sim-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string passwordFile = std::string(dir) + "/password";
+    std::FILE* file = std::fopen(passwordFile.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("right\n", file);
+    std::fclose(file);
     int out[2];
     ASSERT_EQ(pipe(out), 0);
     const pid_t pid = fork();
@@ -148,7 +237,8 @@ TEST(StationSimProgram, OpensItsLineAndStopsOnASignal)
     if (pid == 0)
     {
         dup2(out[1], 1);
-        execl(STATION_SIM_PROGRAM, STATION_SIM_PROGRAM, "--pty", "--fault", "reject@35", nullptr);
+        execl(STATION_SIM_PROGRAM, STATION_SIM_PROGRAM, "--pty", "--fault", "reject@35", "--capabilities",
+              "0,66", "--password-file", passwordFile.c_str(), "--reset-delay", "100", nullptr);
         _exit(127);
     }
     close(out[1]);
@@ -161,6 +251,7 @@ TEST(StationSimProgram, OpensItsLineAndStopsOnASignal)
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::fclose(in);
+    std::filesystem::remove_all(dir);
 
     // Behind a controller endpoint on a port of its own.
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
@@ -190,16 +281,27 @@ TEST(StationSimProgram, OpensItsLineAndStopsOnASignal)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::fclose(in);
 
-    // A fault it does not know is refused before anything opens.
-    const pid_t bad = fork();
-    ASSERT_GE(bad, 0);
-    if (bad == 0)
+    // Settings it cannot take are refused before anything opens.
+    struct Bad
     {
-        execl(STATION_SIM_PROGRAM, STATION_SIM_PROGRAM, "--pty", "--fault", "slow", nullptr);
-        _exit(127);
+        const char* option;
+        const char* value;
+        int exit;
+    };
+    for (const Bad& b :
+         {Bad{"--fault", "slow", 2}, Bad{"--capabilities", "0,x", 2}, Bad{"--capabilities", "256", 2},
+          Bad{"--reset-delay", "-5", 2}, Bad{"--password-file", "/nonexistent/password", 1}})
+    {
+        const pid_t bad = fork();
+        ASSERT_GE(bad, 0);
+        if (bad == 0)
+        {
+            execl(STATION_SIM_PROGRAM, STATION_SIM_PROGRAM, "--pty", b.option, b.value, nullptr);
+            _exit(127);
+        }
+        waitpid(bad, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == b.exit) << b.option << " " << b.value;
     }
-    waitpid(bad, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
 }
 
 } // namespace
