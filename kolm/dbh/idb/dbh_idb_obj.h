@@ -24,6 +24,7 @@
 
 #include <array>
 #include <functional>
+#include <iosfwd>
 #include <vector>
 
 class CDBH_CDB_Obj;
@@ -549,9 +550,126 @@ public:
     // (end of the transmission and radio accessors)
 
     // ---- Comparison, data copy between IDBs, unit-state, battery and voltage copies (idb_copy_*.cpp) ----
+    // The unit DBs that differ from the other IDB's, appended to texts as a head text per unit and the
+    // element comparison's lines: 26 differences found, 27 none, 12 failure.
+    OMS_kolm_result_type Compare(const CDBH_IDB_Obj& other, CStringArray& texts);
+    // One kind of unit DB against the other IDB's of the same kind; 26 or 27.
+    OMS_kolm_result_type CompareElement(const char* name, const DBH_UnitDB_Array& mine,
+                                        const DBH_UnitDB_Array& theirs, CStringArray& texts);
+    // Counts the units that only one of the two IDBs holds into the compare counters. The verdict: 1
+    // when this IDB holds a unit the other lacks, else -1 when the other holds one this IDB lacks, else 0.
+    LONG CompareDB_FuncTypes(CDBH_IDB_Obj* otherIDB);
+    // One question about the counters of the last CompareDB_FuncTypes, by selector 0 to 7 (the
+    // station protocol interface's DB_Compare_t); false for any other selector.
+    bool GetCompareDB_Result(int selector) const;
+
+    // Copies the data groups that mask selects from source into this IDB, in their fixed order. 0 when
+    // done; otherwise 12 (10 when this IDB refused a text) and this IDB holds exactly what it held before
+    // the call, changed flag and expected-BFU flag included. A destination that lacks what a group needs
+    // has that part skipped with a trace note, so IDBs of any two revisions from 3:0 on can be copied.
+    OMS_kolm_result_type CopyIDB_Data(CDBH_IDB_Obj* source, DWORD mask);
+    // The parameter id (4 bytes) of every unit of funcType that both IDBs mark; 0, or the failure result.
+    OMS_kolm_result_type CopyParameterData(CDBH_IDB_Obj* source, FuncType funcType, const BYTE* id);
+    // These three stop at the first stored error, leaving what they wrote; true when they ran to the end.
+    // The expected and prepared marks of the support units (with nodeUnits also the node units) and the
+    // ECU's ways 10 to 15, for units this IDB holds; clears the expected-BFU flag.
+    bool CopyRU_ExpectedState(CDBH_IDB_Obj* source, bool nodeUnits);
+    // The data parameters of the batteries both IDBs mark, unless this IDB's system voltages do not suit
+    // the source's batteries.
+    bool CopyBatteryParameters(CDBH_IDB_Obj* source);
+    // The system voltages both IDBs have, unchecked or within the window this IDB's batteries allow.
+    bool CopySystemVoltage(CDBH_IDB_Obj* source, BYTE powerSystem, BYTE sourcePowerSystem, DWORD mask);
+
+protected:
+    // The compare counters, in their declared order.
+    enum DBH_CompareCounter
+    {
+        dbh_compare_verdict,
+        dbh_compare_main_only_other,
+        dbh_compare_sub_only_other,
+        dbh_compare_passive_only_other,
+        dbh_compare_main_only_this,
+        dbh_compare_sub_only_this,
+        dbh_compare_passive_only_this,
+    };
+    // Whether this IDB marks the unit expected or prepared; false when the lookup failed.
+    bool MarkedHere(FuncType unit, BYTE instance, bool* marked);
+    // The units of funcType this IDB marks expected, then those it marks prepared (appended to units).
+    bool MarkedUnits(FuncType funcType, DBH_FuncIdList& units);
+    // The "PF Passive Data" element of a passive or cable unit this IDB marks; null when it has none.
+    CDBH_IDB_Element* PassiveDataElement(FuncType unit, BYTE instance);
+    // One run of CopyIDB_Data: the facts of both IDBs and the groups in their order (idb_copy_data.cpp).
+    struct DBH_CopyRun;
+
+public:
     // (end of the comparison and copy accessors)
 
     // ---- The site-specific data report (idb_report_*.cpp) ----
+    // Appends the report to out (the caller has written its head lines); the IDB is only read. A section
+    // tied to a "Define" operation is written only when its text is in defineOperations; extraTexts[0]
+    // follows the CPRI section; alnaSystemTypes gives the ALNA units their radio system type in the
+    // order the passive section meets them. 0, or 12 after a failed read or a cancel (what was written
+    // stays). Line ends are "\n": the file the caller opens maps them (DBH_ReportFile).
+    OMS_kolm_result_type
+    SaveSiteSpecificData(std::ostream& out, const CList<CString, CString>& defineOperations,
+                         const CArray<CString, CString>& extraTexts, CUIntArray& alnaSystemTypes,
+                         const Kolm_ProgressCallback& progress, int includePowerData, int includeBatteryTest);
+    // The section writers; a failure is left in the error status.
+    void SaveTransmissionInterface(std::ostream& out);
+    void DBH_SaveTNOM_Information(std::ostream& out);
+    void DBH_SaveExternalAlarms(std::ostream& out);
+    void DBH_SaveARAE_Faults(std::ostream& out);
+    void SaveRU_Info(std::ostream& out);
+    void SaveRU_Position(std::ostream& out);
+    void DBH_SavePassiveRU_HW_Information(CUIntArray& alnaSystemTypes, std::ostream& out);
+    // The site parameter lines of one passive unit.
+    void SaveCableParameters(FuncType unit, BYTE instance, std::ostream& out);
+    void SaveLossAndDelayParameters(FuncType unit, BYTE instance, std::ostream& out);
+    void SaveVSWR_Parameters(FuncType unit, BYTE instance, bool onPath, std::ostream& out);
+    void SaveALNA_Parameters(FuncType unit, BYTE instance, UINT systemType, std::ostream& out);
+    void DBH_SaveBatteryParameters(FuncType unit, BYTE instance, std::ostream& out);
+    // The texts of the power block; lines end with "\r\n".
+    static CString PowerSupplyReportText(const Kolm_PowerSupply& data, bool withNominalVoltage);
+    static CString PowerDistributionReportText(const Kolm_PowerDistribution& data);
+    static CString PowerSystemSetupReportText(const Kolm_PowerSystemSetup& data);
+    static CString BatteryParametersReportText(const Kolm_BatteryParameters& data);
+    static CString ChargingParameterSetReportText(const Kolm_BatteryType& set);
+    static CString ChargeMaxCurrentReportText(const Kolm_BatteryParameter2& data);
+    static CString ReplaceChargeMaxCurrent(const Kolm_BatteryParameter2& data, CString text);
+
+protected:
+    // What the report works out once and its own sections share.
+    struct DBH_ReportContext
+    {
+        OMS_kolm_struct_rev_type rev;
+        CabinetType cabinetType;
+        int family;
+        int cabinetCount;
+        int cabinetSubCount;
+        int voltageListCount; // the count the system voltage list used; -1 when it was not written
+    };
+    void SaveTF_Compensation(const DBH_ReportContext& report, std::ostream& out);
+    void SaveESB_DelayList(std::ostream& out);
+    void SaveGPS_Data(const DBH_ReportContext& report, std::ostream& out);
+    void SaveTF_HoldoverMode(std::ostream& out);
+    void SaveKolm_Identity(std::ostream& out);
+    void SaveMCBS_Configuration(std::ostream& out);
+    void SaveNGS_Configuration(std::ostream& out);
+    void SaveNewerFamilyPower(const DBH_ReportContext& report, std::ostream& out);
+    // False when the power system or cabinet type has no list.
+    bool SaveSystemVoltageList(DBH_ReportContext& report, std::ostream& out);
+    void SaveBatteryBackupTimeTest(const DBH_ReportContext& report, std::ostream& out);
+    void SaveBatteryTestParameters(std::ostream& out);
+    void SaveNodeParameters(const DBH_ReportContext& report, std::ostream& out);
+    void SaveCPRI_Characteristics(const CArray<CString, CString>& extraTexts, std::ostream& out);
+    void SaveAntennaSupervision(std::ostream& out);
+    void SaveALD_Data(std::ostream& out);
+    // Expected and prepared units of a FuncType together; -1 after a failed list.
+    int ExpectedAndPreparedCount(FuncType unit);
+    // The mixed-cabinet flag of the alarm sections.
+    bool MixedCabinets(CabinetType cabinetType);
+
+public:
     // (end of the site report accessors)
 
     // ---- Accessors the station exports of units, hardware and cabinets need (idb_exports_units_*.cpp) ----
@@ -559,6 +677,9 @@ public:
     // (end of the expected unit and cabinet export accessors)
 
     // ---- Accessors the station exports of power, antennas and alarms need (idb_exports_power_*.cpp) ----
+    // The "System Voltage" element as stored: one 16-bit value a cabinet, in millivolts, as many as its
+    // entry count says (idb_exports_power_voltage.cpp).
+    OMS_kolm_result_type GetSystemVoltageEntries(std::vector<WORD>& millivolts);
     // (end of the power export accessors)
     // (end of the antenna, climate and alarm export accessors)
 
