@@ -1,0 +1,102 @@
+// The CR LF rule of the report file; see idb_report_file.h.
+#include "kolm/dbh/idb/idb_report_file.h"
+
+#include <cstring>
+
+bool DBH_CrLfStreambuf::Put(const char* s, std::streamsize n)
+{
+    if (!m_failed && n > 0 && m_target->sputn(s, n) != n)
+        m_failed = true;
+    return !m_failed;
+}
+
+bool DBH_CrLfStreambuf::Flush()
+{
+    if (m_pendingCR)
+    {
+        m_pendingCR = false;
+        Put("\r", 1);
+    }
+    if (!m_failed && m_target->pubsync() != 0)
+        m_failed = true;
+    return !m_failed;
+}
+
+DBH_CrLfStreambuf::int_type DBH_CrLfStreambuf::overflow(int_type ch)
+{
+    if (traits_type::eq_int_type(ch, traits_type::eof()))
+        return traits_type::not_eof(ch);
+    const char c = traits_type::to_char_type(ch);
+    return xsputn(&c, 1) == 1 ? ch : traits_type::eof();
+}
+
+std::streamsize DBH_CrLfStreambuf::xsputn(const char* s, std::streamsize n)
+{
+    // Runs without a line end go out in one piece; only CR and LF are looked at.
+    std::streamsize done = 0;
+    while (done < n)
+    {
+        if (m_pendingCR)
+        {
+            m_pendingCR = false;
+            if (s[done] == '\n')
+            {
+                if (!Put("\r\n", 2))
+                    return done;
+                ++done;
+                continue;
+            }
+            if (!Put("\r", 1))
+                return done;
+        }
+        const char* from = s + done;
+        const std::streamsize left = n - done;
+        std::streamsize run = 0;
+        while (run < left && from[run] != '\n' && from[run] != '\r')
+            ++run;
+        if (!Put(from, run))
+            return done;
+        done += run;
+        if (done == n)
+            break;
+        if (s[done] == '\r')
+            m_pendingCR = true;
+        else if (!Put("\r\n", 2))
+            return done;
+        ++done;
+    }
+    return done;
+}
+
+DBH_ReportFile::DBH_ReportFile() : std::ostream(nullptr), m_lines(&m_file)
+{
+    rdbuf(&m_lines);
+    setstate(std::ios::badbit);
+}
+
+DBH_ReportFile::~DBH_ReportFile()
+{
+    Close();
+}
+
+bool DBH_ReportFile::Open(const std::string& path, std::ios::openmode mode)
+{
+    Close();
+    if (m_file.open(path, mode | std::ios::out | std::ios::binary) == nullptr)
+    {
+        setstate(std::ios::failbit);
+        return false;
+    }
+    clear();
+    return true;
+}
+
+bool DBH_ReportFile::Close()
+{
+    if (!m_file.is_open())
+        return false;
+    const bool written = m_lines.Flush() && !bad();
+    const bool closed = m_file.close() != nullptr;
+    setstate(std::ios::badbit);
+    return written && closed;
+}
