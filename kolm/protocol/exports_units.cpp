@@ -1,0 +1,628 @@
+// The unit exports read and write the IDB in memory (or a file's, through a temporary IDB); the
+// hardware-information and parameter setters write through to the station first while the terminal
+// holds the station's IDB, and check beforehand that the IDB will take what the station is sent.
+#include "kolm/protocol/exports_units.h"
+
+#include "general/trace.h"
+#include "kolm/dbh/dbh_misc.h"
+#include "kolm/dbh/format_dbh.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/protocol/element_writes.h"
+#include "kolm/protocol/export_shapes.h"
+#include "kolm/protocol/exports_unit_guards.h"
+#include "kolm/protocol/kolm_connection.h"
+#include "kolm/protocol/kolm_session.h"
+#include "kolm/protocol/request_builders.h"
+
+#include <cstring>
+
+namespace kolm
+{
+namespace
+{
+
+using namespace unit_guards;
+
+constexpr OMS_kolm_result_type R0 = oms_kolm_result_ok;
+constexpr OMS_kolm_result_type R10 = oms_kolm_result_illegal_value;
+constexpr OMS_kolm_result_type R12 = oms_kolm_result_not_ok;
+
+constexpr auto kMarketNameRevision = oms_kolm_struct_rev_53_0;
+constexpr auto kProductNameRevision = oms_kolm_struct_rev_42_0;
+constexpr auto kMarketNameCapability = static_cast<Kolm_CapabilitieType>(73);
+constexpr auto kProductNameCapability = static_cast<Kolm_CapabilitieType>(70);
+constexpr BYTE kNoSector = 0xFF;
+constexpr FuncType kCabinet = static_cast<FuncType>(7);
+constexpr FuncType kCDU = static_cast<FuncType>(4);
+
+constexpr char kHwKindText[] =
+    "(funcTypeKind == dbh_PassiveFunction) || (funcTypeKind == dbh_CableFunction) || unit == ftCABINET_SUB";
+constexpr char kHwUnitText[] = "(IsExpected(unit, instance)) || (IsPrepared(unit, instance))";
+
+// The radio units that can carry a product and a market name.
+bool IsRadioUnit(FuncType type)
+{
+    return type == 151 || type == ftMCTR || type == 158;
+}
+
+bool FitsHwTexts(const CString& productNumber, const CString& revision, const CString& serialNumber,
+                 const CString& information)
+{
+    return productNumber.GetLength() <= kHwProductNumberMax && revision.GetLength() <= kHwRevisionMax &&
+           serialNumber.GetLength() <= kHwSerialNumberMax && information.GetLength() <= kHwInformationMax;
+}
+
+bool LegalText(const CString& text)
+{
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (!IsLegalAsciiChar(static_cast<BYTE>(text[i])))
+            return false;
+    return true;
+}
+
+// What the IDB's hardware-text setters refuse, checked before the station is told so that the station
+// never takes texts the IDB then drops: 12 with the IDB's own condition raised, 10 for a character the
+// IDB does not store, 0 when all four will be taken.
+OMS_kolm_result_type IdbTakesHwTexts(FuncType type, BYTE instance, const CString* texts, int count, int line)
+{
+    const bool marked =
+        global_IDB->IsExpected_RU(type, instance) != 0 || global_IDB->IsPrepared_RU(type, instance) != 0;
+    if (VELK_FAILED() || !GuardContract(marked, kHwUnitText, line))
+        return R12;
+    const int kind = global_IDB->DBH_GetKindOfFunction(type);
+    if (VELK_FAILED() ||
+        !GuardContract(kind == dbh_PassiveFunction || kind == dbh_CableFunction || type == ftCABINET_SUB,
+                       kHwKindText, line))
+        return R12;
+    for (int i = 0; i < count; ++i)
+        if (!LegalText(texts[i]))
+            return R10;
+    return R0;
+}
+
+// The four identity setters in their order; the first refusal ends them.
+OMS_kolm_result_type WriteHwTexts(FuncType type, BYTE instance, const CString& productNumber,
+                                  const CString& revision, const CString& serialNumber,
+                                  const CString& information)
+{
+    OMS_kolm_result_type result = global_IDB->DBH_SetProdNo(type, instance, productNumber.GetString());
+    if (result == R0 && !VELK_FAILED())
+        result = global_IDB->SetSerialNo(type, instance, serialNumber.GetString());
+    if (result == R0 && !VELK_FAILED())
+        result = global_IDB->DBH_SetHW_Rev(type, instance, revision.GetString());
+    if (result == R0 && !VELK_FAILED())
+        result = global_IDB->DBH_SetHW_FreeText(type, instance, information.GetString());
+    return VELK_FAILED() ? R12 : result;
+}
+
+} // namespace
+} // namespace kolm
+
+using namespace kolm::unit_guards;
+
+// The state guard raises its broken contract; the idle guard refuses without ending the program, since
+// being called from inside another operation's wait is no fault of the caller's.
+#define UNIT_STATE_GUARD(states, ...)                                                                        \
+    do                                                                                                       \
+    {                                                                                                        \
+        if (!kolm::GuardStates(states, __LINE__))                                                            \
+            VELK_ERROR_RETURN(__VA_ARGS__);                                                                  \
+    } while (0)
+#define UNIT_IDLE_GUARD(...)                                                                                 \
+    do                                                                                                       \
+    {                                                                                                        \
+        if (!kolm::GuardNothingRunning(__LINE__))                                                            \
+            VELK_RETURN(__VA_ARGS__);                                                                        \
+    } while (0)
+#define UNIT_GUARDS(states, ...)                                                                             \
+    UNIT_STATE_GUARD(states, __VA_ARGS__);                                                                   \
+    UNIT_IDLE_GUARD(__VA_ARGS__)
+#define UNIT_CONTRACT(holds, text, ...)                                                                      \
+    do                                                                                                       \
+    {                                                                                                        \
+        if (!kolm::GuardContract(holds, text, __LINE__))                                                     \
+            VELK_ERROR_RETURN(__VA_ARGS__);                                                                  \
+    } while (0)
+
+void Kolm_GetPosition(FuncType type, BYTE instance, OMS_kolm_position_type* pos)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetPosition()");
+    UNIT_GUARDS(G1);
+    UNIT_CONTRACT(pos != nullptr, "pos != NULL");
+    global_IDB->GetPosition(type, instance, pos);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN();
+    VELK_RETURN();
+}
+
+void Kolm_SetPosition(FuncType type, BYTE instance, OMS_kolm_position_type* pos)
+{
+    VELK_TRACE_FUNCTION("Kolm_SetPosition()");
+    UNIT_GUARDS(G1);
+    UNIT_CONTRACT(pos != nullptr, "pos != NULL");
+    global_IDB->SetPosition(type, instance, pos);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN();
+    VELK_RETURN();
+}
+
+void Kolm_GetProduction(FuncType type, BYTE instance, OMS_kolm_production_type* productionData)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetProduction()");
+    UNIT_GUARDS(G1);
+    UNIT_CONTRACT(productionData != nullptr, "productionData != NULL");
+    global_IDB->GetProduction(type, instance, productionData);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN();
+    VELK_RETURN();
+}
+
+void Kolm_SetProduction(FuncType type, BYTE instance, OMS_kolm_production_type* productionData)
+{
+    VELK_TRACE_FUNCTION("Kolm_SetProduction()");
+    UNIT_GUARDS(G1);
+    UNIT_CONTRACT(productionData != nullptr, "productionData != NULL");
+    global_IDB->SetProduction(type, instance, productionData);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN();
+    VELK_RETURN();
+}
+
+void Kolm_GetRU_Name(FuncType type, BYTE instance, char (&name)[kRuNameWidth + 1], BYTE selector,
+                     const CString& fileName)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetRU_Name()");
+    // A file read is a long operation of its own, so the idle guard comes first, for a file too.
+    UNIT_IDLE_GUARD();
+    if (fileName.IsEmpty())
+    {
+        UNIT_STATE_GUARD(G1);
+        global_IDB->GetRU_Name(type, instance, name, selector);
+    }
+    else
+    {
+        kolm::WithFileIdb(fileName.GetString(),
+                          [&](CDBH_IDB_Obj& idb) { idb.GetRU_Name(type, instance, name, selector); });
+    }
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN();
+    VELK_RETURN();
+}
+
+OMS_kolm_result_type Kolm_SetRU_name(FuncType type, BYTE instance, const CString& name)
+{
+    VELK_TRACE_FUNCTION("Kolm_SetRU_name()");
+    UNIT_GUARDS(G15, kolm::R12);
+    // The name field holds 12 characters; a longer name would be stored cut.
+    if (name.GetLength() > kRuNameWidth)
+        VELK_RETURN(kolm::R10);
+    char field[kRuNameWidth + 1] = {};
+    memcpy(field, name.GetString(), static_cast<size_t>(name.GetLength()));
+    DBH_PadWithSpace(field, kRuNameWidth);
+    global_IDB->SetRU_Name(type, instance, field);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(kolm::R12);
+    VELK_RETURN(kolm::R0);
+}
+
+void Kolm_GetRU_Type(FuncType type, BYTE instance, BYTE* ruType, const CString& fileName)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetRU_Type()");
+    if (fileName.IsEmpty())
+    {
+        UNIT_GUARDS(G1);
+        UNIT_CONTRACT(ruType != nullptr, "type != NULL");
+        global_IDB->GetRU_Type(type, instance, ruType);
+    }
+    else
+    {
+        kolm::WithFileIdb(fileName.GetString(),
+                          [&](CDBH_IDB_Obj& idb) { idb.GetRU_Type(type, instance, ruType); });
+    }
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN();
+    VELK_RETURN();
+}
+
+void Kolm_GetRU_Type8_0(FuncType type, BYTE instance, BYTE* ruType)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetRU_Type8_0()");
+    UNIT_GUARDS(G1);
+    UNIT_CONTRACT(ruType != nullptr, "type != NULL");
+    global_IDB->GetRU_Type8_0(type, instance, ruType);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN();
+    VELK_RETURN();
+}
+
+void Kolm_GetRU_Group(FuncType type, BYTE instance, CString& group)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetRU_Group()");
+    UNIT_GUARDS(G1);
+    global_IDB->GetRU_Group(type, instance, group);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN();
+    VELK_RETURN();
+}
+
+OMS_kolm_result_type Kolm_GetRU_Delay(FuncType type, BYTE instance, WORD& delay)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetRU_Delay()");
+    UNIT_STATE_GUARD(G7, kolm::R12);
+    const OMS_kolm_result_type result = global_IDB->GetRU_Delay(type, instance, &delay);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(kolm::R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_GetParameter(FuncType type, BYTE instance, const BYTE* parameterId,
+                                       CByteArray& value)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetParameter()");
+    UNIT_GUARDS(G1, kolm::R12);
+    const OMS_kolm_result_type result = global_IDB->GetParameter(type, instance, parameterId, value);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(kolm::R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_SetParameter(FuncType type, BYTE instance, const BYTE* parameterId,
+                                       const CByteArray& value)
+{
+    VELK_TRACE_FUNCTION("Kolm_SetParameter()");
+    UNIT_GUARDS(G11, kolm::R12);
+    const OMS_kolm_result_type result = global_IDB->DBH_SetParameter(type, instance, parameterId, value);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(kolm::R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_GetDataParameter(FuncType type, BYTE instance, const BYTE* parameterId,
+                                           CByteArray& value)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetDataParameter()");
+    UNIT_GUARDS(G1, kolm::R12);
+    const OMS_kolm_result_type result = global_IDB->GetFD_DataParameter(type, instance, parameterId, value);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(kolm::R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_SetDataParameter(FuncType type, BYTE instance, const BYTE* parameterId,
+                                           const CByteArray& value, const int& force)
+{
+    VELK_TRACE_FUNCTION("Kolm_SetDataParameter()");
+    if (force == 0)
+        UNIT_STATE_GUARD(G11, kolm::R12);
+    UNIT_IDLE_GUARD(kolm::R12);
+    const OMS_kolm_result_type result =
+        global_IDB->DBH_SetFD_DataParameter(type, instance, parameterId, value);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(kolm::R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_SetParameters(const CArray<RU_PassiveData, const RU_PassiveData&>& entries)
+{
+    VELK_TRACE_FUNCTION("Kolm_SetParameters()");
+    using namespace kolm;
+    UNIT_GUARDS(G14, R12);
+    // Each entry must fit the value the IDB holds before the station is sent the whole array, so the
+    // station never takes values the IDB then refuses.
+    if (HoldsStationIdb())
+    {
+        for (INT_PTR i = 0; i < entries.GetSize(); ++i)
+        {
+            const RU_PassiveData& entry = entries[i];
+            CByteArray stored;
+            const OMS_kolm_result_type found =
+                global_IDB->GetParameter(entry.funcType, entry.instance, entry.parameterId, stored);
+            if (VELK_FAILED())
+                VELK_ERROR_RETURN(R12);
+            if (found != R0)
+                VELK_RETURN(found);
+            if (stored.GetSize() != entry.data.GetSize())
+                VELK_RETURN(R10);
+        }
+    }
+    const OMS_kolm_result_type result =
+        WriteThrough([&] { return TCOM_WritePassiveDataParameters(entries); },
+                     [&]
+                     {
+                         OMS_kolm_result_type written = R0;
+                         for (INT_PTR i = 0; i < entries.GetSize() && written == R0 && !VELK_FAILED(); ++i)
+                         {
+                             const RU_PassiveData& entry = entries[i];
+                             written = global_IDB->DBH_SetParameter(entry.funcType, entry.instance,
+                                                                    entry.parameterId, entry.data);
+                         }
+                         return written;
+                     },
+                     OnTimeout::dropToLocalIdb);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(R12);
+    VELK_RETURN(result);
+}
+
+void Kolm_GetPortNames(FuncType mainType, BYTE mainInstance, BYTE selector, FuncType type, BYTE instance,
+                       CStringArray& names, CStringArray& numbers, CStringArray& others)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetPortNames()");
+    UNIT_GUARDS(G1);
+    global_IDB->DBH_GetPortNames(mainType, mainInstance, selector, type, instance, names, numbers, others);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN();
+    VELK_RETURN();
+}
+
+void Kolm_GetConnectedMainFuncs(FuncType type, BYTE instance, CArray<FuncId, FuncId>& units)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetConnectedMainFuncs()");
+    UNIT_GUARDS(G1);
+    global_IDB->GetConnectedMainFuncs(type, instance, units);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN();
+    VELK_RETURN();
+}
+
+void Kolm_GetConnectedSubFuncs(FuncType type, BYTE instance, CArray<FuncId, FuncId>& units)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetConnectedSubFuncs()");
+    UNIT_GUARDS(G1);
+    global_IDB->GetConnectedSubFuncs(type, instance, units);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN();
+    VELK_RETURN();
+}
+
+OMS_kolm_result_type Kolm_GetConnectedUnits(FuncType type, BYTE instance, ConnectedUnits& units)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetConnectedUnits()");
+    UNIT_GUARDS(G1, kolm::R12);
+    const OMS_kolm_result_type result = global_IDB->GetConnectedUnits(type, instance, &units);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(kolm::R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_SetConnectedUnits(FuncType type, BYTE instance, ConnectedUnits& units)
+{
+    VELK_TRACE_FUNCTION("Kolm_SetConnectedUnits()");
+    UNIT_GUARDS(G1, kolm::R12);
+    const OMS_kolm_result_type result = global_IDB->SetConnectedUnits(type, instance, &units);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(kolm::R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_GetCableSet(FuncType type, BYTE instance, BYTE* cableSetInstance)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetCableSet()");
+    UNIT_GUARDS(G1, kolm::R12);
+    UNIT_CONTRACT(cableSetInstance != nullptr, "cable_set_inst != NULL", kolm::R12);
+    const OMS_kolm_result_type result = global_IDB->GetCableSet(type, instance, cableSetInstance);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(kolm::R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_Get4WRD(TRX_4WRD& flags)
+{
+    VELK_TRACE_FUNCTION("Kolm_Get4WRD()");
+    UNIT_GUARDS(G1, kolm::R12);
+    const OMS_kolm_result_type result = global_IDB->Get4WRD(flags);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(kolm::R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_Set4WRD(const TRX_4WRD& flags)
+{
+    VELK_TRACE_FUNCTION("Kolm_Set4WRD()");
+    UNIT_GUARDS(G10, kolm::R12);
+    const OMS_kolm_result_type result = global_IDB->Set4WRD(flags);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(kolm::R12);
+    VELK_RETURN(result);
+}
+
+void Kolm_GetLogicalId(FuncType type, BYTE instance, BYTE port, char* text, const CString& fileName)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetLogicalId()");
+    UNIT_IDLE_GUARD();
+    if (fileName.IsEmpty())
+    {
+        UNIT_STATE_GUARD(G1);
+        global_IDB->GetLogicalId(type, instance, port, text);
+    }
+    else
+    {
+        kolm::WithFileIdb(fileName.GetString(),
+                          [&](CDBH_IDB_Obj& idb) { idb.GetLogicalId(type, instance, port, text); });
+    }
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN();
+    VELK_RETURN();
+}
+
+OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& productNumber, CString& revision,
+                                     CString& serialNumber, CString& information, CString& name)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetHW_Info()");
+    using namespace kolm;
+    UNIT_GUARDS(G1, R12);
+    char product[kHwProductNumberMax + 1] = {};
+    char hwRevision[kHwRevisionMax + 1] = {};
+    char serial[kHwSerialNumberMax + 1] = {};
+    char freeText[kHwInformationMax + 1] = {};
+    global_IDB->GetProdNo(type, instance, product);
+    if (!VELK_FAILED())
+        global_IDB->GetHW_Rev(type, instance, hwRevision);
+    if (!VELK_FAILED())
+        global_IDB->GetSerialNo(type, instance, serial);
+    if (!VELK_FAILED())
+        global_IDB->GetHW_FreeText(type, instance, freeText);
+    const OMS_kolm_struct_rev_type structRev =
+        VELK_FAILED() ? oms_kolm_struct_rev_unknown : global_IDB->GetStructRev();
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(R12);
+
+    // The market name wins, then the product name, then the 8:0 unit name; a name the caller gave
+    // stays unless the market name replaces it.
+    if (structRev >= kMarketNameRevision && Kolm_GetKolm_Capabilities(kMarketNameCapability) &&
+        IsRadioUnit(type))
+    {
+        char market[33] = {};
+        global_IDB->GetFD_MarketName(type, instance, market);
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN(R12);
+        name = market;
+    }
+    name.Trim();
+    if (name.IsEmpty() && structRev >= kProductNameRevision &&
+        Kolm_GetKolm_Capabilities(kProductNameCapability) && IsRadioUnit(type))
+    {
+        char prodName[21] = {};
+        global_IDB->GetRU_ProdName(type, instance, prodName);
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN(R12);
+        name = prodName;
+    }
+    name.Trim();
+    if (name.IsEmpty())
+    {
+        char name8_0[kRuNameWidth + 1] = {};
+        global_IDB->GetRU_Name8_0(type, instance, name8_0);
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN(R12);
+        name = name8_0;
+    }
+    productNumber = product;
+    revision = hwRevision;
+    serialNumber = serial;
+    information = freeText;
+
+    // The cabinet: the sub unit of the cabinet when there is one, else the cabinet unit.
+    CString cabinetName;
+    CArray<FuncId, FuncId> cabinets;
+    FuncType cabinetType = ftCABINET_SUB;
+    global_IDB->GetExpectedFuncs(cabinetType, cabinets);
+    if (!VELK_FAILED() && cabinets.GetSize() == 0)
+    {
+        cabinetType = kCabinet;
+        global_IDB->GetExpectedFuncs(cabinetType, cabinets);
+    }
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(R12);
+    if (cabinets.GetSize() > 0)
+    {
+        char cabinet[kRuNameWidth + 1] = {};
+        global_IDB->GetRU_Name(cabinetType, 0, cabinet, kNoSector);
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN(R12);
+        cabinetName = cabinet;
+    }
+
+    // Names of DXUs and CDUs that the unit's own name or the cabinet corrects.
+    if (type == ftDX || type == kCDU)
+    {
+        char own[kRuNameWidth + 1] = {};
+        global_IDB->GetRU_Name(type, instance, own, kNoSector);
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN(R12);
+        const CString unitName(own);
+        if (name.Find("CDU") >= 0 && unitName.Find("CDU_J") >= 0)
+            name = unitName;
+        if (name.Find("DXU_ziq") >= 0 && unitName.Find("MU") >= 0 && unitName.Find(' ') >= 0)
+            name = unitName.Left(unitName.Find(' '));
+        if (name.Find("DXU_ziq") >= 0 && cabinetName.Find("Fuvo_V2") >= 0)
+            name = "DXU_zoq";
+    }
+    VELK_RETURN(R0);
+}
+
+OMS_kolm_result_type Kolm_SetHW_Info(FuncType type, BYTE instance, const CString& productNumber,
+                                     const CString& revision, const CString& serialNumber,
+                                     const CString& information)
+{
+    VELK_TRACE_FUNCTION("Kolm_SetHW_Info()");
+    using namespace kolm;
+    UNIT_GUARDS(G13, R12);
+    if (!FitsHwTexts(productNumber, revision, serialNumber, information))
+        VELK_RETURN(R12);
+    if (HoldsStationIdb())
+    {
+        const CString texts[] = {productNumber, revision, serialNumber, information};
+        const OMS_kolm_result_type takes = IdbTakesHwTexts(type, instance, texts, 4, __LINE__);
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN(R12);
+        if (takes != R0)
+            VELK_RETURN(takes);
+    }
+    const OMS_kolm_result_type result = WriteThrough(
+        [&] { return TCOM_SetHW_Info(type, instance, productNumber, revision, serialNumber, information); },
+        [&] { return WriteHwTexts(type, instance, productNumber, revision, serialNumber, information); },
+        OnTimeout::dropToLocalIdb);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_SetHW_Info(FuncType type, BYTE instance, BYTE unitType8_0,
+                                     const CString& productNumber, const CString& revision,
+                                     const CString& serialNumber, const CString& information,
+                                     const CString& unitName, const CString& productionDate)
+{
+    VELK_TRACE_FUNCTION("Kolm_SetHW_Info(8:0)");
+    using namespace kolm;
+    UNIT_GUARDS(G13, R12);
+    UNIT_CONTRACT(unitType8_0 < rt8_0_End, "ru_type_8_0 < rt8_0_End", R12);
+    if (!FitsHwTexts(productNumber, revision, serialNumber, information) ||
+        unitName.GetLength() > kRuNameWidth || productionDate.GetLength() > kProductionDateMax)
+        VELK_RETURN(R12);
+    OMS_kolm_production_type production;
+    Kolm_GetProduction(type, instance, &production);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(R12);
+    memset(production.dateOfProduction, 0, sizeof production.dateOfProduction);
+    memcpy(production.dateOfProduction, productionDate.GetString(),
+           static_cast<size_t>(productionDate.GetLength()));
+    HW_ProductionData dates;
+    DateStrToChar(production.dateOfProduction, dates.firstDate);
+    DateStrToChar(production.dateOfService, dates.secondDate);
+    char name[kRuNameWidth + 1] = {};
+    memcpy(name, unitName.GetString(), static_cast<size_t>(unitName.GetLength()));
+    DBH_PadWithSpace(name, kRuNameWidth);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(R12);
+    if (HoldsStationIdb())
+    {
+        const CString texts[] = {productNumber, revision, serialNumber, information};
+        const OMS_kolm_result_type takes = IdbTakesHwTexts(type, instance, texts, 4, __LINE__);
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN(R12);
+        if (takes != R0)
+            VELK_RETURN(takes);
+    }
+    const OMS_kolm_result_type result = WriteThrough(
+        [&]
+        {
+            return TCOM_SetHW_Info(type, instance, productNumber, revision, serialNumber, information, dates,
+                                   CString(name), unitType8_0);
+        },
+        [&]
+        {
+            const OMS_kolm_result_type written =
+                WriteHwTexts(type, instance, productNumber, revision, serialNumber, information);
+            if (written != R0 || VELK_FAILED())
+                return written;
+            global_IDB->SetProduction(type, instance, &production);
+            if (!VELK_FAILED())
+                global_IDB->SetFD_Type8_0(type, instance, name, unitType8_0);
+            return VELK_FAILED() ? R12 : R0;
+        },
+        OnTimeout::dropToLocalIdb);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(R12);
+    VELK_RETURN(result);
+}
