@@ -1,0 +1,273 @@
+// The alarm-inlet and alarm-port exports. Which inlets the station is sent depends on what it can
+// take (element 7 or 28, with or without the upper inlets); the IDB always keeps every inlet.
+#include "kolm/protocol/exports_antenna.h"
+
+#include "general/error_handler.h"
+#include "general/trace.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/protocol/element_writes.h"
+#include "kolm/protocol/export_shapes.h"
+#include "kolm/protocol/exports_power_guard.h"
+#include "kolm/protocol/kolm_connection.h"
+#include "kolm/protocol/kolm_session.h"
+#include "kolm/protocol/request_builders.h"
+
+namespace kolm
+{
+namespace
+{
+
+constexpr OMS_kolm_result_type R10 = oms_kolm_result_illegal_value;
+constexpr OMS_kolm_result_type R12 = oms_kolm_result_not_ok;
+
+constexpr auto L = oms_kolm_velk_state_local;
+constexpr auto CN = oms_kolm_velk_state_connected_no_IDB;
+constexpr auto CL = oms_kolm_velk_state_connected_local_IDB;
+constexpr auto C = oms_kolm_velk_state_connected;
+
+// Inlets 96 to 191 are the upper inlets, which the older form of the inlet element cannot carry.
+constexpr int kFirstUpperInlet = 96;
+constexpr int kLastUpperInlet = 191;
+
+constexpr BYTE kAlarmPortElement = 26;
+constexpr BYTE kAlarmPortElement35_0 = 37;
+constexpr auto kAlarmPortCapability = static_cast<Kolm_CapabilitieType>(52);
+constexpr auto kAlarmInletCapability = static_cast<Kolm_CapabilitieType>(53);
+constexpr auto kExtendedAlarmCapability = static_cast<Kolm_CapabilitieType>(64);
+
+const ExportGuard kInletsRead{.states = {CL, C, L}};
+const ExportGuard kAraeRead{.revision = oms_kolm_struct_rev_4_0,
+                            .form = RevisionForm::global,
+                            .states = {CL, C, L},
+                            .order = GuardOrder::stateIdleRevision};
+const ExportGuard kInletsWrite{.states = {L, C}};
+// With the IDB-only flag any state would do, but only the states that hold an IDB have one to write.
+const ExportGuard kInletsWriteIdbOnly{.states = {L, CL, C}};
+const ExportGuard kStationPorts{.states = {CN, CL, C}, .parenthesized = false};
+const ExportGuard kPortsRead{.states = {L, CL, C}, .parenthesized = false};
+const ExportGuard kPortsWrite{.states = {L, C}, .parenthesized = false};
+
+bool SameLengths(const AlarmPortConfiguration& config)
+{
+    return config.funcList.GetSize() == config.portInstanceList.GetSize() &&
+           config.funcList.GetSize() == config.portIdList.GetSize();
+}
+
+} // namespace
+
+ExternalAlarmList MainInlets(const ExternalAlarmList& alarms)
+{
+    ExternalAlarmList main;
+    for (ExternalAlarm* alarm : alarms)
+        if (alarm->inletNo < kFirstUpperInlet || alarm->inletNo > kLastUpperInlet)
+            main.Add(alarm);
+    return main;
+}
+
+std::vector<BYTE> AlarmPortElement(const AlarmPortConfiguration& config)
+{
+    ElementData data;
+    data.Byte(static_cast<long>(config.funcList.GetSize()));
+    for (INT_PTR i = 0; i < config.funcList.GetSize(); ++i)
+        data.Byte(config.funcList[i].funcType)
+            .Byte(config.funcList[i].instance)
+            .Byte(config.portInstanceList[i])
+            .Byte(config.portIdList[i]);
+    return data.Data();
+}
+
+} // namespace kolm
+
+void Kolm_GetExtal(ExternalAlarmList& extalList)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetExtal()");
+    using namespace kolm;
+    if (!PassGuard(kInletsRead, __LINE__))
+    {
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN();
+        VELK_RETURN();
+    }
+    global_IDB->GetExtal(extalList);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN();
+    VELK_RETURN();
+}
+
+void Kolm_GetARAE_Faults(ARAE_FaultList& araeList)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetARAE_Faults()");
+    using namespace kolm;
+    if (!PassGuard(kAraeRead, __LINE__))
+    {
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN();
+        VELK_RETURN();
+    }
+    global_IDB->GetARAE_Faults(araeList);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN();
+    VELK_RETURN();
+}
+
+OMS_kolm_result_type Kolm_SetAlarmInlets(const ExternalAlarmList& extalList, const ARAE_FaultList& araeList,
+                                         const int& idbOnly)
+{
+    VELK_TRACE_FUNCTION("Kolm_SetAlarmInlets()");
+    using namespace kolm;
+    if (!PassGuard(idbOnly != 0 ? kInletsWriteIdbOnly : kInletsWrite, __LINE__) ||
+        !GuardCondition(extalList.GetSize() <= MAX_NO_OF_EXTAL, "extalList.GetSize() <= MAX_NO_OF_EXTAL",
+                        TRACE_REQUIRE_FAILED, __LINE__) ||
+        !GuardCondition(araeList.GetSize() <= MAX_NO_OF_EXTAL, "araeList.GetSize() <= MAX_NO_OF_EXTAL",
+                        TRACE_REQUIRE_FAILED, __LINE__))
+    {
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN(R12);
+        VELK_RETURN(R12);
+    }
+    std::function<OMS_kolm_result_type()> toStation;
+    if (idbOnly == 0)
+        toStation = [&]
+        {
+            const ExternalAlarmList main = MainInlets(extalList);
+            if (!Kolm_GetKolm_Capabilities(kAlarmInletCapability))
+                return TCOM_SetAlarmInlets_Element7(main, araeList);
+            return TCOM_SetAlarmInlets(Kolm_GetKolm_Capabilities(kExtendedAlarmCapability) ? extalList : main,
+                                       araeList);
+        };
+    // The IDB keeps the upper inlets too, whatever the station was sent.
+    const OMS_kolm_result_type result = WriteThrough(
+        toStation,
+        [&]
+        {
+            const OMS_kolm_result_type stored = global_IDB->DBH_SetExtal(extalList);
+            if (VELK_FAILED())
+                return R12;
+            const OMS_kolm_struct_rev_type revision = global_IDB->GetStructRev();
+            if (!VELK_FAILED() && revision >= oms_kolm_struct_rev_4_0)
+                global_IDB->SetARAE_Faults(araeList);
+            return stored;
+        },
+        OnTimeout::dropToLocalIdb);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_GetAlarmPortCapabilities(AlarmPortConfiguration& config)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetAlarmPortCapabilities()");
+    using namespace kolm;
+    if (!PassGuard(kStationPorts, __LINE__))
+    {
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN(R12);
+        VELK_RETURN(R12);
+    }
+    const OMS_kolm_result_type result = TCOM_GetAlarmPortCapabilities(config);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_GetAlarmportPortConfigStatus(CByteArray& status)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetAlarmportPortConfigStatus()");
+    using namespace kolm;
+    if (!PassGuard(kStationPorts, __LINE__))
+    {
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN(R12);
+        VELK_RETURN(R12);
+    }
+    const OMS_kolm_result_type result = TCOM_GetAlarmportPortConfigStatus(status);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_GetAlarmPortConfiguration(AlarmPortConfiguration& config)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetAlarmPortConfiguration()");
+    using namespace kolm;
+    if (!PassGuard(kPortsRead, __LINE__))
+    {
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN(R12);
+        VELK_RETURN(R12);
+    }
+    const OMS_kolm_result_type result = global_IDB->GetAlarmPortConfiguration(config);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_GetAlarmPortConfiguration_35_0(AlarmPortConfiguration& config)
+{
+    VELK_TRACE_FUNCTION("Kolm_GetAlarmPortConfiguration_35_0()");
+    using namespace kolm;
+    if (!PassGuard(kPortsRead, __LINE__))
+    {
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN(R12);
+        VELK_RETURN(R12);
+    }
+    const OMS_kolm_result_type result = global_IDB->GetAlarmPortConfiguration_35_0(config);
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_SetAlarmPortConfiguration(AlarmPortConfiguration& config)
+{
+    VELK_TRACE_FUNCTION("Kolm_SetAlarmPortConfiguration()");
+    using namespace kolm;
+    if (!PassGuard(kPortsWrite, __LINE__))
+    {
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN(R12);
+        VELK_RETURN(R12);
+    }
+    // The element is built by index from the three lists; lists out of step would read past one.
+    if (!SameLengths(config))
+        VELK_RETURN(R10);
+    std::function<OMS_kolm_result_type()> toStation;
+    if (Kolm_GetKolm_Capabilities(kAlarmPortCapability))
+        toStation = [&]
+        {
+            const std::vector<BYTE> data = AlarmPortElement(config);
+            return TCOM_WriteElement(kAlarmPortElement, static_cast<int>(data.size()), data.data());
+        };
+    const OMS_kolm_result_type result =
+        WriteThrough(toStation, [&] { return global_IDB->SetAlarmPortConfiguration(config); });
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(R12);
+    VELK_RETURN(result);
+}
+
+OMS_kolm_result_type Kolm_SetAlarmPortConfiguration_35_0(AlarmPortConfiguration& config, bool updateCount)
+{
+    VELK_TRACE_FUNCTION("Kolm_SetAlarmPortConfiguration_35_0()");
+    using namespace kolm;
+    if (!PassGuard(kPortsRead, __LINE__))
+    {
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN(R12);
+        VELK_RETURN(R12);
+    }
+    if (!SameLengths(config))
+        VELK_RETURN(R10);
+    std::function<OMS_kolm_result_type()> toStation;
+    if (Kolm_GetKolm_Capabilities(kAlarmPortCapability) &&
+        Kolm_GetKolm_Capabilities(kExtendedAlarmCapability))
+        toStation = [&]
+        {
+            const std::vector<BYTE> data = AlarmPortElement(config);
+            return TCOM_WriteElement(kAlarmPortElement35_0, static_cast<int>(data.size()), data.data());
+        };
+    const OMS_kolm_result_type result = WriteThrough(
+        toStation, [&] { return global_IDB->SetAlarmPortConfiguration_35_0(config, updateCount); });
+    if (VELK_FAILED())
+        VELK_ERROR_RETURN(R12);
+    VELK_RETURN(result);
+}
