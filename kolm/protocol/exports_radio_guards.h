@@ -1,0 +1,47 @@
+// The guard texts of the exports of transmission, synchronisation, node control and radio relations, by
+// label. Each state text names exactly the states it allows (kolm::GuardStates reads them from it); the
+// spelling of each is kept as callers and logs know it. The revision texts are prefixes that the gate's
+// revision completes ("13_0").
+#pragma once
+
+namespace kolm::radio_guards
+{
+
+inline constexpr char F[] = "global_function == oms_kolm_operation_no";
+inline constexpr char S1[] =
+    "(global_state == oms_kolm_velk_state_local) || (global_state == "
+    "oms_kolm_velk_state_connected_local_IDB) || (global_state == oms_kolm_velk_state_connected)";
+inline constexpr char S2[] = "(global_state == oms_kolm_velk_state_connected_local_IDB) || (global_state == "
+                             "oms_kolm_velk_state_local) || (global_state == oms_kolm_velk_state_connected)";
+inline constexpr char S3[] = "(global_state == oms_kolm_velk_state_connected_local_IDB) || (global_state == "
+                             "oms_kolm_velk_state_connected) || (global_state == oms_kolm_velk_state_local)";
+inline constexpr char S4[] =
+    "(global_state == oms_kolm_velk_state_connected) || (global_state == "
+    "oms_kolm_velk_state_local) || (global_state == oms_kolm_velk_state_connected_local_IDB)";
+inline constexpr char S5[] =
+    "global_state == oms_kolm_velk_state_local || global_state == "
+    "oms_kolm_velk_state_connected_local_IDB || global_state == oms_kolm_velk_state_connected";
+inline constexpr char S6[] =
+    "(global_state == oms_kolm_velk_state_local) || (global_state == "
+    "oms_kolm_velk_state_connected_local_IDB)|| (global_state == oms_kolm_velk_state_connected)";
+inline constexpr char S7[] =
+    "(global_state == oms_kolm_velk_state_local) || (global_state == oms_kolm_velk_state_connected)";
+inline constexpr char S8[] = "global_state == oms_kolm_velk_state_local";
+inline constexpr char S9[] = "global_state == oms_kolm_velk_state_connected";
+inline constexpr char S10[] = "(global_state == oms_kolm_velk_state_local) || (global_state == "
+                              "oms_kolm_velk_state_connected_local_IDB)";
+inline constexpr char S11[] =
+    "global_state == oms_kolm_velk_state_local || global_state == oms_kolm_velk_state_connected_local_IDB";
+inline constexpr char S12[] =
+    "(global_state == oms_kolm_velk_state_connected_no_IDB) || (global_state == "
+    "oms_kolm_velk_state_connected_local_IDB) || (global_state == oms_kolm_velk_state_connected)";
+inline constexpr char S13[] =
+    "(global_state == oms_kolm_velk_state_connected_local_IDB) || (global_state == "
+    "oms_kolm_velk_state_connected_no_IDB) || (global_state == oms_kolm_velk_state_connected)";
+inline constexpr char Rd[] = "db_revision >= oms_kolm_struct_rev_";
+inline constexpr char Ri[] = "global_IDB->GetStructRev() >= oms_kolm_struct_rev_";
+inline constexpr char Rs[] = "struct_rev >= oms_kolm_struct_rev_";
+// Logged as a failed check (kind 1), where every other guard is a failed requirement.
+inline constexpr char T1[] = "transm_interface_type.trans_interf_type == titT1";
+
+} // namespace kolm::radio_guards
