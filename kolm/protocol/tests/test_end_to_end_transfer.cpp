@@ -3,6 +3,7 @@
 #include "protocol_fixture.h"
 
 #include "general/zlib_manager.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/tests/idb_builder.h"
 #include "kolm/protocol/kolm_connection.h"
 #include "kolm/protocol/kolm_transfer.h"
@@ -12,6 +13,7 @@
 #include "tools/station_sim/station_pty.h"
 #include "tools/station_sim/station_tcp.h"
 
+#include <chrono>
 #include <memory>
 
 namespace kolmtest
@@ -21,6 +23,7 @@ namespace
 
 std::vector<std::pair<std::string, int>> g_progress;
 int g_cancelAt = -1;
+std::vector<int>* g_notified = nullptr;
 
 OMS_kolm_result_type Progress(CString& text, unsigned char percent)
 {
@@ -47,8 +50,14 @@ protected:
     bool StartsMessageLayer() const override { return false; }
     bool OverIp() const { return GetParam(); }
 
+    // The installs with a reset wait in the library's fixed pauses (30 s before each reconnect): they run
+    // on the virtual clock, whose time jumps while every thread of the terminal waits.
+    virtual bool VirtualTime() const { return false; }
+
     void SetUp() override
     {
+        if (VirtualTime())
+            scopedClock = std::make_unique<velk::CScopedClock>(clock);
         ProtocolTest::SetUp();
         g_progress.clear();
         g_cancelAt = -1;
@@ -79,6 +88,16 @@ protected:
             RegCloseKey(h);
         }
         kolm::SetLinkSeam(seam);
+        // The wait for a station to come back after its reset ends on this limit when nothing brings the
+        // link up again (the TCP/IP link is not re-established by itself).
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB\\Velk Windows\\Kolm", 0, nullptr, 0,
+                                 KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        const DWORD waitMs = 2000;
+        RegSetValueEx(key, "Disconnect Wait Time", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&waitMs),
+                      sizeof waitMs);
+        RegCloseKey(key);
         DllMain(reinterpret_cast<HINSTANCE>(1), DLL_PROCESS_ATTACH, nullptr);
         Kolm_Init(Progress, Disconnected, Monitor);
         ASSERT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_init);
@@ -101,6 +120,7 @@ protected:
         ProtocolTest::TearDown();
         tcp.reset();
         pty.reset();
+        scopedClock.reset();
     }
 
     OMS_kolm_result_type ConnectToStation()
@@ -116,6 +136,20 @@ protected:
         return Kolm_Connect(&record, result, 0, 0);
     }
 
+    // The image as a binary IDB file, for the terminal's own IDB.
+    std::string LocalFile(const Bytes& image)
+    {
+        CDBH_IDB_Obj idb;
+        idb.DBH_PrepareWriteIDBX(static_cast<DWORD>(image.size()));
+        idb.SetPacket(static_cast<WORD>(image.size()), image.data(), false);
+        EXPECT_EQ(idb.DBH_WriteIDBX_Done(), 0);
+        const std::string path = settingsDir + "/local.dbb";
+        EXPECT_EQ(idb.Save(path.c_str(), nullptr, 1), 0);
+        return path;
+    }
+
+    velk::CVirtualClock clock;
+    std::unique_ptr<velk::CScopedClock> scopedClock;
     station_sim::StationModel model;
     std::unique_ptr<station_sim::TcpStation> tcp;
     std::unique_ptr<station_sim::PtyStation> pty;
@@ -164,9 +198,137 @@ TEST_P(EndToEndTransferTest, CancelInMidReadStillEndsTheRead)
     EXPECT_EQ(global_IDB->GetImage(), nullptr);
 }
 
+// A smaller image for the installs, whose segments over TCP/IP each take a fixed pause.
+Bytes InstallImage()
+{
+    idb_builder::ImageRequest request;
+    request.units = {{dbh_MainFunction, 1, static_cast<FuncType>(0), 0}};
+    request.rev = oms_kolm_struct_rev_28_0;
+    request.bareRecords = true;
+    request.totalSize = 3000;
+    return idb_builder::Build(request).image;
+}
+
+// The progress an install reports while it sends `size` bytes in segments of 1000.
+std::vector<std::pair<std::string, int>> Sending(std::size_t size)
+{
+    std::vector<std::pair<std::string, int>> reports = {{"Installing IDB...", 0}};
+    for (std::size_t sent = std::min<std::size_t>(1000, size);; sent = std::min(sent + 1000, size))
+    {
+        reports.emplace_back("Sending IDB Data...", static_cast<int>(sent * 50 / size));
+        if (sent == size)
+            break;
+    }
+    return reports;
+}
+
+class EndToEndResetTest : public EndToEndTransferTest
+{
+protected:
+    bool VirtualTime() const override { return true; }
+};
+
+TEST_P(EndToEndResetTest, InstallWithTheResetReconnectsItselfAndReadsTheNewIdb)
+{
+    const Bytes installed = InstallImage();
+    model.SetCapabilities({0});
+    model.SetResetDelay(std::chrono::milliseconds(300));
+    model.SetImage(Image());
+    ASSERT_EQ(ConnectToStation(), 0);
+    ASSERT_EQ(Kolm_ReadIDB(), 0);
+    Kolm_Disconnect(1, 0);
+    ASSERT_EQ(global_IDB->Open(LocalFile(installed).c_str(), nullptr, false), 0);
+    ASSERT_EQ(ConnectToStation(), 0);
+    ASSERT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_connected_local_IDB);
+    g_progress.clear();
+    std::vector<int> notified;
+    g_notified = &notified;
+    EXPECT_EQ(Kolm_InstallIDB([](int tcpIp) { g_notified->push_back(tcpIp); }, false), 0);
+    g_notified = nullptr;
+    EXPECT_EQ(notified, std::vector<int>{OverIp() ? 1 : 0});
+    EXPECT_EQ(model.Resets(), 1);
+    EXPECT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_connected);
+    EXPECT_EQ(global_function, oms_kolm_operation_no);
+    EXPECT_EQ(model.Image().size(), installed.size());
+    EXPECT_EQ(Bytes(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size()),
+              model.Image());
+    auto expected = Sending(installed.size());
+    expected.emplace_back("Resetting & reconnecting...", 50);
+    expected.emplace_back("Resetting & reconnecting...", 60);
+    expected.emplace_back("Receiving IDB Data...", 100);
+    expected.emplace_back("Reading IDB...", 100);
+    EXPECT_EQ(g_progress, expected);
+}
+
+TEST_P(EndToEndResetTest, InstallWithTheCallerReconnectingLeavesTheReconnectToIt)
+{
+    const Bytes installed = InstallImage();
+    model.SetCapabilities({0});
+    model.SetResetDelay(std::chrono::milliseconds(300));
+    ASSERT_EQ(global_IDB->Open(LocalFile(installed).c_str(), nullptr, false), 0);
+    global_state = oms_kolm_velk_state_local;
+    ASSERT_EQ(ConnectToStation(), 0);
+    g_progress.clear();
+    EXPECT_EQ(Kolm_InstallIDB(nullptr, true), 0);
+    EXPECT_EQ(global_function, operationConnectAfterReset);
+    EXPECT_EQ(model.Resets(), 1);
+    auto expected = Sending(installed.size());
+    expected.emplace_back("Resetting & reconnecting...", 50);
+    EXPECT_EQ(g_progress, expected);
+    // The caller's own connect and read after the reset.
+    EXPECT_EQ(ConnectToStation(), 0);
+    EXPECT_EQ(global_function, oms_kolm_operation_no);
+    EXPECT_EQ(Kolm_ReadIDB(), 0);
+    EXPECT_EQ(model.Image().size(), installed.size());
+    EXPECT_EQ(Bytes(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size()),
+              model.Image());
+}
+
+TEST_P(EndToEndTransferTest, AReleaseInMidInstallLeavesTheStationsIdbAndOurs)
+{
+    const Bytes before = Image();
+    model.SetImage(before);
+    model.AddFault({station_sim::FaultKind::release, 27, 0, 1});
+    const Bytes installed = InstallImage();
+    ASSERT_EQ(global_IDB->Open(LocalFile(installed).c_str(), nullptr, false), 0);
+    global_state = oms_kolm_velk_state_local;
+    ASSERT_EQ(ConnectToStation(), 0);
+    EXPECT_EQ(Kolm_InstallIDB(nullptr, false), 24);
+    EXPECT_EQ(model.Image(), before);
+    EXPECT_EQ(Bytes(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size()), installed);
+    EXPECT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_local);
+    EXPECT_EQ(global_function, oms_kolm_operation_no);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lines, EndToEndTransferTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info)
                          { return info.param ? "Ip" : "Pty"; });
+
+INSTANTIATE_TEST_SUITE_P(Lines, EndToEndResetTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Ip" : "Pty"; });
+
+// The station password is a step of the serial connect only (the TCP/IP link logs in by itself).
+using EndToEndPasswordTest = EndToEndTransferTest;
+
+TEST_P(EndToEndPasswordTest, AWrongPasswordIsRefusedAndTheRightOneStored)
+{
+    model.SetCapabilities({66});
+    model.SetPassword("secret");
+    EXPECT_EQ(Kolm_Connect(63, 0, 0, 0, CString("guess"), 0), oms_kolm_result_authentication_failed);
+    EXPECT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_init);
+    EXPECT_EQ(g_tcom_state, state_disconnected);
+    EXPECT_EQ(Kolm_Connect(63, 0, 0, 0, CString("secret"), 0), 0);
+    EXPECT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_connected_no_IDB);
+    // The next connect verifies the stored password, whatever is given, until it is forgotten.
+    Kolm_Disconnect(1, 0);
+    EXPECT_EQ(Kolm_Connect(63, 0, 0, 0, CString("guess"), 0), 0);
+    Kolm_Disconnect(1, 1);
+    EXPECT_EQ(Kolm_Connect(63, 0, 0, 0, CString("guess"), 0), oms_kolm_result_authentication_failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Serial, EndToEndPasswordTest, ::testing::Values(false),
+                         [](const ::testing::TestParamInfo<bool>&) { return "Pty"; });
 
 } // namespace
 } // namespace kolmtest
