@@ -21,6 +21,13 @@ ExportGuards& ExportGuards::Idle()
     return *this;
 }
 
+ExportGuards& ExportGuards::Idle(bool idle, const char* text)
+{
+    if (Passed() && !GuardNotBusy(idle, text, m_line))
+        m_outcome = busy;
+    return *this;
+}
+
 ExportGuards& ExportGuards::Revision(OMS_kolm_struct_rev_type gate, const std::string& text, int kind)
 {
     if (!Passed())

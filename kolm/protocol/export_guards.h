@@ -26,6 +26,9 @@ public:
     ExportGuards& StateUnless(bool skip, const char* text) { return skip ? *this : State(text); }
     // "global_function == oms_kolm_operation_no".
     ExportGuards& Idle();
+    // An export that also runs inside some long operations: `idle` says whether it may start now,
+    // `text` names what it admits ("(global_function == oms_kolm_operation_no) || ...").
+    ExportGuards& Idle(bool idle, const char* text);
     // The revision of global_IDB at least `gate`; `text` is the gate's condition as it is raised
     // ("global_IDB->GetStructRev() >= oms_kolm_struct_rev_13_0"). Without an IDB it fails on
     // "global_IDB != NULL". `kind` is the error kind the text is raised with.

@@ -2,6 +2,8 @@
 // a refused address or a refused password leave the terminal state where it was.
 #include "kolm/protocol/kolm_connection.h"
 
+#include "kolm/protocol/export_guards.h"
+
 #include "general/error_handler.h"
 #include "general/general_log.h"
 #include "general/trace.h"
@@ -87,18 +89,16 @@ bool HasCapability(Kolm_CapabilitieType capability)
     return Kolm_GetKolm_Capabilities(capability);
 }
 
-bool ConnectGuards()
+// The connects' guards; the connect after an install's reset runs inside that operation.
+ExportGuards ConnectGuards(int line)
 {
-    return GuardContract(global_state == oms_kolm_velk_state_init ||
-                             global_state == oms_kolm_velk_state_local,
-                         "(global_state == oms_kolm_velk_state_init) || (global_state == "
-                         "oms_kolm_velk_state_local)",
-                         __LINE__) &&
-           GuardContract(global_function == oms_kolm_operation_no ||
-                             global_function == operationConnectAfterReset,
-                         "(global_function == oms_kolm_operation_no) || (global_function == "
-                         "operationConnectAfterReset)",
-                         __LINE__);
+    return std::move(
+        ExportGuards(line)
+            .State("(global_state == oms_kolm_velk_state_init) || (global_state == "
+                   "oms_kolm_velk_state_local)")
+            .Idle(global_function == oms_kolm_operation_no || global_function == operationConnectAfterReset,
+                  "(global_function == oms_kolm_operation_no) || (global_function == "
+                  "operationConnectAfterReset)"));
 }
 
 // Revisions, asked once more when the first answer is the timer's.
@@ -258,13 +258,10 @@ void Kolm_Exit()
 void Kolm_SetCommunicationMode(int tcpIpMode)
 {
     VELK_TRACE_FUNCTION("Kolm_SetCommunicationMode()");
-    if (!kolm::GuardContract(global_state == oms_kolm_velk_state_init ||
-                                 global_state == oms_kolm_velk_state_local,
-                             "(global_state == oms_kolm_velk_state_init) || (global_state == "
-                             "oms_kolm_velk_state_local)",
-                             __LINE__) ||
-        !kolm::GuardNothingRunning(__LINE__))
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__)
+                           .State("(global_state == oms_kolm_velk_state_init) || (global_state == "
+                                  "oms_kolm_velk_state_local)")
+                           .Idle(), );
     TCOM_SetCommunicationMode(tcpIpMode);
     if (VELK_FAILED())
         VELK_ERROR_RETURN();
@@ -278,8 +275,7 @@ OMS_kolm_result_type Kolm_Connect(unsigned int linkParam1, unsigned int linkPara
     VELK_TRACE_FUNCTION("Kolm_Connect()");
     const kolm::LinkSeam& seam = kolm::GetLinkSeam();
     const int velkType = seam.checkVelkType ? seam.checkVelkType() : 0;
-    if (!kolm::ConnectGuards())
-        VELK_ERROR_RETURN(kolm::R11);
+    KOLM_UNLESS_GUARDS(kolm::ConnectGuards(__LINE__), kolm::R11);
     global_function = oms_kolm_operation_connect;
     const OMS_kolm_result_type result = kolm::SerialConnectSequence(linkParam1, linkParam2, linkParam3,
                                                                     password, installInProgress, velkType);
@@ -292,8 +288,7 @@ OMS_kolm_result_type Kolm_Connect(RVELKIP_Connection* connection, ConnectResultT
                                   int installInProgress, int)
 {
     VELK_TRACE_FUNCTION("Kolm_Connect()");
-    if (!kolm::ConnectGuards())
-        VELK_ERROR_RETURN(kolm::R11);
+    KOLM_UNLESS_GUARDS(kolm::ConnectGuards(__LINE__), kolm::R11);
     global_function = oms_kolm_operation_connect;
     const OMS_kolm_result_type result = kolm::IpConnectSequence(connection, connectResult, installInProgress);
     global_function = oms_kolm_operation_no;

@@ -2,6 +2,8 @@
 // Every table lookup that does not know a value shows the table's last row.
 #include "kolm/protocol/kolm_info_text.h"
 
+#include "kolm/protocol/export_guards.h"
+
 #include "general/basic_config_info.h"
 #include "general/conv_tables.h"
 #include "general/general.h"
@@ -335,8 +337,7 @@ OMS_kolm_result_type Kolm_GetIDB_Information(CString& text, char* fileName)
 {
     VELK_TRACE_FUNCTION("Kolm_GetIDB_Information()");
     using namespace kolm;
-    if (!GuardNothingRunning(__LINE__))
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_GUARDS(ExportGuards(__LINE__).Idle(), R12);
 
     auto idb = std::make_unique<CDBH_IDB_Obj>();
     OMS_kolm_result_type result = idb->Open(fileName, Kolm_ProgressCallback(), false);

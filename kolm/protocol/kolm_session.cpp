@@ -74,11 +74,17 @@ bool GuardContract(bool holds, const char* text, int line)
 
 bool GuardNothingRunning(int line)
 {
-    if (global_function == oms_kolm_operation_no)
+    return GuardNotBusy(global_function == oms_kolm_operation_no, "global_function == oms_kolm_operation_no",
+                        line);
+}
+
+bool GuardNotBusy(bool idle, const char* text, int line)
+{
+    if (idle)
         return true;
     if (ErrorHandlerExists())
     {
-        LogError(TRACE_REQUIRE_FAILED, "tmain", line, "global_function == oms_kolm_operation_no");
+        LogError(TRACE_REQUIRE_FAILED, "tmain", line, text);
         LogStoredMessages();
     }
     return false;

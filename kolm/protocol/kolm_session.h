@@ -42,6 +42,9 @@ bool GuardContract(bool holds, const char* text, int line);
 // The busy guard: another long operation runs (the export was called from inside a nested wait).
 // That is no broken contract, so it is logged with the trace-back and refused, never raised.
 bool GuardNothingRunning(int line);
+// The same for an export that also runs inside some long operations of its own: `idle` says whether
+// this one may start now, `text` names the operations it admits.
+bool GuardNotBusy(bool idle, const char* text, int line);
 // The state guard whose text names the states it allows ("global_state == oms_kolm_velk_state_local ||
 // ..."): passes when global_state is one of them, else raises the text as GuardContract does.
 bool GuardStates(const char* text, int line);

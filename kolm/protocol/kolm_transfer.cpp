@@ -9,6 +9,7 @@
 #include "kolm/dbh/dbh_misc.h"
 #include "kolm/dbh/dbh_state.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/protocol/export_guards.h"
 #include "kolm/protocol/kolm_connection.h"
 #include "kolm/protocol/kolm_session.h"
 #include "kolm/protocol/reply_decoder.h"
@@ -549,18 +550,16 @@ OMS_kolm_struct_rev_type Kolm_GetKolm_SW_Revision()
 OMS_kolm_result_type Kolm_ReadIDB()
 {
     VELK_TRACE_FUNCTION("Kolm_ReadIDB()");
-    if (!kolm::GuardContract(global_state == oms_kolm_velk_state_connected_no_IDB ||
-                                 global_state == oms_kolm_velk_state_connected_local_IDB,
-                             "(global_state == oms_kolm_velk_state_connected_no_IDB) || (global_state == "
-                             "oms_kolm_velk_state_connected_local_IDB)",
-                             __LINE__) ||
-        !kolm::GuardContract(global_function == oms_kolm_operation_no ||
-                                 global_function == oms_kolm_operation_sub_read ||
-                                 global_function == operationReadAfterReset,
-                             "(global_function == oms_kolm_operation_no) || (global_function == "
-                             "oms_kolm_operation_sub_read) || (global_function == operationReadAfterReset)",
-                             __LINE__))
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_GUARDS(
+        kolm::ExportGuards(__LINE__)
+            .State("(global_state == oms_kolm_velk_state_connected_no_IDB) || (global_state == "
+                   "oms_kolm_velk_state_connected_local_IDB)")
+            .Idle(global_function == oms_kolm_operation_no ||
+                      global_function == oms_kolm_operation_sub_read ||
+                      global_function == operationReadAfterReset,
+                  "(global_function == oms_kolm_operation_no) || (global_function == "
+                  "oms_kolm_operation_sub_read) || (global_function == operationReadAfterReset)"),
+        R12);
     if (global_function != operationReadAfterReset)
         kolm::Report(kolm::kReading, 0);
     if (global_function == oms_kolm_operation_no)
@@ -576,11 +575,9 @@ OMS_kolm_result_type Kolm_ReadIDB()
 OMS_kolm_result_type Kolm_InstallIDB(Kolm_InstallNotification notify, bool callerReconnects)
 {
     VELK_TRACE_FUNCTION("Kolm_InstallIDB()");
-    if (!kolm::GuardContract(global_state == oms_kolm_velk_state_connected_local_IDB,
-                             "global_state == oms_kolm_velk_state_connected_local_IDB", __LINE__) ||
-        !kolm::GuardContract(global_function == oms_kolm_operation_no,
-                             "global_function == oms_kolm_operation_no", __LINE__))
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_GUARDS(
+        kolm::ExportGuards(__LINE__).State("global_state == oms_kolm_velk_state_connected_local_IDB").Idle(),
+        R12);
     kolm::Report(kolm::kInstalling, 0);
     global_function = oms_kolm_operation_install;
     kolm::g_transferResult = oms_kolm_result_undefined;
@@ -604,11 +601,9 @@ OMS_kolm_result_type Kolm_InstallIDB(Kolm_InstallNotification notify, bool calle
 OMS_kolm_result_type Kolm_ReadIDB_Element(ElementId id, IDB_Element& element)
 {
     VELK_TRACE_FUNCTION("Kolm_ReadIDB_Element()");
-    if (!kolm::GuardContract(global_state == oms_kolm_velk_state_connected_local_IDB,
-                             "global_state == oms_kolm_velk_state_connected_local_IDB", __LINE__) ||
-        !kolm::GuardContract(global_function == oms_kolm_operation_no,
-                             "global_function == oms_kolm_operation_no", __LINE__))
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_GUARDS(
+        kolm::ExportGuards(__LINE__).State("global_state == oms_kolm_velk_state_connected_local_IDB").Idle(),
+        R12);
     VELK_RETURN(TCOM_ReadIDB_Element(id, element));
 }
 

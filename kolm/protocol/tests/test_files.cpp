@@ -2,6 +2,7 @@
 #include "protocol_fixture.h"
 
 #include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/dbh/idb/idb_report_file.h"
 #include "kolm/dbh/tests/idb_builder.h"
 #include "kolm/protocol/kolm_connection.h"
 #include "kolm/protocol/kolm_files.h"
@@ -34,11 +35,13 @@ protected:
     }
 
     // A binary IDB file of the revision.
-    std::string File(OMS_kolm_struct_rev_type rev, const char* name = "idb.dbb")
+    std::string File(OMS_kolm_struct_rev_type rev, const char* name = "idb.dbb", bool withTransceiver = false)
     {
         idb_builder::ImageRequest request;
         request.rev = rev;
         request.units = {{dbh_MainFunction, 1, static_cast<FuncType>(0), 0}};
+        if (withTransceiver)
+            request.units.push_back({dbh_MainFunction, 2, static_cast<FuncType>(1), 0});
         const idb_builder::Bytes image = idb_builder::Build(request).image;
         CDBH_IDB_Obj idb;
         idb.DBH_PrepareWriteIDBX(static_cast<DWORD>(image.size()));
@@ -98,14 +101,24 @@ TEST_F(FilesTest, GuardsRefuseAndChangeNothing)
     EXPECT_EQ(Kolm_GetSystemType(), static_cast<SystemType>(-1));
     EXPECT_EQ(Kolm_SetKolm_Environment(true, static_cast<CabinetType>(0)), oms_kolm_result_not_ok);
 
-    // Another long operation running.
+    // Another long operation running: refused, logged, and the program goes on.
+    ErrorHandlerCreate(0, (settingsDir + "/velk.err").c_str());
     global_function = oms_kolm_operation_save_file;
     EXPECT_EQ(Kolm_OpenIDB_File(good.data(), 0, false), oms_kolm_result_not_ok);
     EXPECT_EQ(global_state, oms_kolm_velk_state_init);
+    global_state = oms_kolm_velk_state_local;
+    CStringArray texts;
+    EXPECT_EQ(Kolm_CheckIDB(good.data(), texts), oms_kolm_result_not_ok);
+    EXPECT_EQ(Kolm_ImportSiteSpecificData(CString(good.c_str()), 1), oms_kolm_result_not_ok);
+    EXPECT_EQ(Kolm_SaveIDB(target.data(), oms_kolm_bool_true), oms_kolm_result_not_ok);
+    EXPECT_FALSE(velk::IsQuitRequested());
+    global_state = oms_kolm_velk_state_init;
     CString name(good.c_str());
     EXPECT_EQ(Kolm_GetStructRev(name), oms_kolm_struct_rev_unknown);
     EXPECT_EQ(global_function, oms_kolm_operation_save_file);
+    EXPECT_FALSE(velk::IsQuitRequested());
     global_function = oms_kolm_operation_no;
+    velk::ResetErrorHandler();
 }
 
 TEST_F(FilesTest, SavingWritesBinaryAndConvertingGivesBinary)
@@ -183,6 +196,136 @@ TEST_F(FilesTest, TheChangedFlagAndTheIdentityOfTheLibrarysIdb)
     CString dbb;
     Kolm_GetDBB(dbb);
     EXPECT_FALSE(dbb.IsEmpty());
+}
+
+} // namespace
+} // namespace kolmtest
+
+namespace kolmtest
+{
+namespace
+{
+
+constexpr unsigned long kTransmissionGroup = 0x1; // the transmission group, with the Qorv equipment
+
+Qorv_EquipmentType Qorv()
+{
+    Qorv_EquipmentType qorv{};
+    global_IDB->GetQorv_Equipment(qorv);
+    return qorv;
+}
+
+TEST_F(FilesTest, CheckingAgainstAFileListsTheDifferences)
+{
+    std::string good = File(oms_kolm_struct_rev_28_0);
+    ASSERT_EQ(Kolm_OpenIDB_File(good.data(), 0, false), 0);
+    CStringArray texts;
+    EXPECT_EQ(Kolm_CheckIDB(good.data(), texts), oms_kolm_result_no_upgrade_reason);
+    EXPECT_EQ(texts.GetSize(), 0);
+    OMS_kolm_position_type position;
+    position.cabinetPosition = 1;
+    position.rackPosition = 'B';
+    global_IDB->SetPosition(static_cast<FuncType>(0), 0, &position);
+    EXPECT_EQ(Kolm_CheckIDB(good.data(), texts), oms_kolm_result_idb_not_conform);
+    EXPECT_GT(texts.GetSize(), 0);
+    EXPECT_EQ(global_function, oms_kolm_operation_no);
+
+    CStringArray none;
+    std::string missing = Missing();
+    const OMS_kolm_result_type result = Kolm_CheckIDB(missing.data(), none);
+    EXPECT_NE(result, oms_kolm_result_ok);
+    EXPECT_NE(result, oms_kolm_result_idb_not_conform);
+    EXPECT_EQ(none.GetSize(), 0);
+    EXPECT_EQ(global_function, oms_kolm_operation_no);
+}
+
+TEST_F(FilesTest, OpeningWithACopyMaskCarriesTheGroupsOverAndComparesTheUnits)
+{
+    std::string older = File(oms_kolm_struct_rev_28_0, "old.dbb");
+    std::string newer = File(oms_kolm_struct_rev_28_0, "new.dbb", true);
+    ASSERT_EQ(Kolm_OpenIDB_File(older.data(), 0, false), 0);
+    ASSERT_EQ(global_IDB->SetQorv_Equipment(static_cast<Qorv_EquipmentType>(1)), 0);
+    // Before any comparison every question is answered no.
+    EXPECT_FALSE(Kolm_GetCompareDB_Result(dbCompareNewHasUnitsOldLacks));
+
+    // A file that cannot be read changes nothing.
+    const CDBH_IDB_Obj* before = global_IDB;
+    std::string missing = Missing();
+    EXPECT_NE(Kolm_OpenIDB_File(missing.data(), kTransmissionGroup, false), 0);
+    EXPECT_EQ(global_IDB, before);
+    EXPECT_EQ(Qorv(), static_cast<Qorv_EquipmentType>(1));
+    EXPECT_EQ(global_state, oms_kolm_velk_state_local);
+    EXPECT_EQ(global_function, oms_kolm_operation_no);
+
+    EXPECT_EQ(Kolm_OpenIDB_File(newer.data(), kTransmissionGroup, false), 0);
+    EXPECT_NE(global_IDB, before);
+    EXPECT_EQ(Qorv(), static_cast<Qorv_EquipmentType>(1));
+    EXPECT_EQ(global_state, oms_kolm_velk_state_local);
+    EXPECT_EQ(global_function, oms_kolm_operation_no);
+    const std::pair<DB_Compare_t, bool> answers[] = {
+        {dbCompareNewHasUnitsOldLacks, true}, {dbCompareOnlyOldHasUnitsNewLacks, false},
+        {dbCompareNewHasMainUnits, true},     {dbCompareOldHasMainUnits, false},
+        {dbCompareNewHasSubUnits, false},     {static_cast<DB_Compare_t>(8), false},
+    };
+    for (const auto& [selector, answer] : answers)
+        EXPECT_EQ(Kolm_GetCompareDB_Result(selector), answer) << selector;
+}
+
+TEST_F(FilesTest, ImportingSiteDataCopiesTheChosenGroupsInTheLocalStateOnly)
+{
+    std::string good = File(oms_kolm_struct_rev_28_0);
+    ASSERT_EQ(Kolm_OpenIDB_File(good.data(), 0, false), 0);
+    ASSERT_EQ(global_IDB->SetQorv_Equipment(static_cast<Qorv_EquipmentType>(1)), 0);
+    const CString site((settingsDir + "/site.ssb").c_str());
+    ASSERT_EQ(Kolm_ExportSiteSpecificData(site), 0);
+    ASSERT_EQ(global_IDB->SetQorv_Equipment(static_cast<Qorv_EquipmentType>(0)), 0);
+
+    EXPECT_EQ(Kolm_ImportSiteSpecificData(site, 0), 0);
+    EXPECT_EQ(Qorv(), static_cast<Qorv_EquipmentType>(0));
+    EXPECT_EQ(Kolm_ImportSiteSpecificData(site, kTransmissionGroup), 0);
+    EXPECT_EQ(Qorv(), static_cast<Qorv_EquipmentType>(1));
+    EXPECT_EQ(global_function, oms_kolm_operation_no);
+
+    EXPECT_NE(Kolm_ImportSiteSpecificData(CString(Missing().c_str()), kTransmissionGroup), 0);
+    global_state = oms_kolm_velk_state_connected_local_IDB;
+    EXPECT_EQ(Kolm_ImportSiteSpecificData(site, kTransmissionGroup), oms_kolm_result_not_ok);
+}
+
+TEST_F(FilesTest, TheSiteReportGoesToTheCallersStreamWithCrLfLineEnds)
+{
+    std::string good = File(oms_kolm_struct_rev_28_0);
+    ASSERT_EQ(Kolm_OpenIDB_File(good.data(), 0, false), 0);
+    CUIntArray alna;
+    CList<CString, CString> operations;
+    operations.AddTail(CString("Node Parameters..."));
+    CArray<CString, CString> extra;
+
+    // What the IDB writes itself, through the one line-end rule.
+    std::ostringstream direct;
+    {
+        DBH_CrLfStreambuf lines(direct.rdbuf());
+        std::ostream out(&lines);
+        global_IDB->SaveSiteSpecificData(out, operations, extra, alna, Kolm_ProgressCallback(), 1, 1);
+    }
+    const std::string expected = direct.str();
+    ASSERT_FALSE(expected.empty());
+    for (std::size_t at = expected.find('\n'); at != std::string::npos; at = expected.find('\n', at + 1))
+        ASSERT_TRUE(at > 0 && expected[at - 1] == '\r') << at;
+
+    std::ostringstream fromLibrary;
+    const OMS_kolm_result_type result =
+        Kolm_SaveSiteSpecificData(fromLibrary, alna, operations, extra, CString(), 1, 1);
+    EXPECT_EQ(fromLibrary.str(), expected);
+    EXPECT_EQ(global_function, oms_kolm_operation_no);
+
+    // The report of a named file: the file's IDB, the library's untouched.
+    std::ostringstream fromFile;
+    EXPECT_EQ(Kolm_SaveSiteSpecificData(fromFile, alna, operations, extra, CString(good.c_str()), 1, 1),
+              result);
+    EXPECT_EQ(fromFile.str(), expected);
+    std::ostringstream none;
+    EXPECT_NE(Kolm_SaveSiteSpecificData(none, alna, operations, extra, CString(Missing().c_str()), 1, 1), 0);
+    EXPECT_TRUE(none.str().empty());
 }
 
 } // namespace

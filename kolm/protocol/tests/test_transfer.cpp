@@ -329,6 +329,23 @@ TEST_F(TransferTest, AnImageThatDoesNotParseFailsTheReadAndEndsNothing)
     velk::ResetErrorHandler();
 }
 
+TEST_F(TransferTest, ACallDuringAnotherLongOperationIsRefusedAndEndsNothing)
+{
+    ConnectWith({}, true);
+    ErrorHandlerCreate(0, (settingsDir + "/velk.err").c_str());
+    global_function = oms_kolm_operation_save_file;
+    IDB_Element element;
+    EXPECT_EQ(Kolm_ReadIDB(), oms_kolm_result_not_ok);
+    EXPECT_EQ(Kolm_InstallIDB(nullptr, false), oms_kolm_result_not_ok);
+    EXPECT_EQ(Kolm_ReadIDB_Element(static_cast<ElementId>(15), element), oms_kolm_result_not_ok);
+    global_state = oms_kolm_velk_state_local;
+    EXPECT_EQ(Kolm_Connect(63, 0, 0, 0, CString(), 0), oms_kolm_result_undefined);
+    EXPECT_FALSE(velk::IsQuitRequested());
+    EXPECT_TRUE(link.sent.empty());
+    global_function = oms_kolm_operation_no;
+    velk::ResetErrorHandler();
+}
+
 TEST_F(TransferTest, RefusedReadClosesTheLinkSoTheNextConnectWorks)
 {
     ConnectWith({}, false);
