@@ -1,6 +1,7 @@
 // Reading a 256 KiB IDB from the station simulator through the library's read, over the TCP/IP link on
-// loopback and over the serial link on a pty. Each run is set against its line's own rate: the serial
-// line's 115200 baud (10 bits a byte) and, for TCP/IP, the fixed pauses of the procedure. A read has
+// loopback and over the serial link on a pty that the station paces to 115200 baud (10 bits a byte).
+// Each run is set against its line's own rate: the serial line's, and, for TCP/IP, the fixed pauses of
+// the procedure. A read has
 // no fixed pause; the install's are reported apart (300 ms a segment over TCP/IP, 2000 ms before the
 // reconnect), from the segment count of the same image.
 #include "kolm/dbh/idb/dbh_idb_obj.h"
@@ -83,7 +84,7 @@ public:
         else
         {
             m_pty = std::make_unique<station_sim::PtyStation>(m_model);
-            m_pty->Open();
+            m_pty->SetLineRate(115200);
             velk::pls_ylda::ResetModule();
             HKEY key = nullptr;
             RegCreateKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB\\Ylda\\Communication\\Serial", 0, nullptr,

@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace station_sim
@@ -59,8 +60,19 @@ PtyStation::~PtyStation()
         ::close(m_slave);
 }
 
+void PtyStation::Pace(std::size_t bytes, std::chrono::steady_clock::time_point& freeAt)
+{
+    const unsigned baud = m_baud;
+    if (baud == 0)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    freeAt = std::max(now, freeAt) + std::chrono::microseconds(bytes * 10 * 1000000 / baud);
+    std::this_thread::sleep_until(freeAt);
+}
+
 void PtyStation::Write(const Bytes& bytes)
 {
+    Pace(bytes.size(), m_sendFreeAt);
     std::size_t at = 0;
     while (at < bytes.size() && !m_stop)
     {
@@ -90,6 +102,7 @@ void PtyStation::Run()
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
         }
+        Pace(static_cast<std::size_t>(n), m_takeFreeAt);
         std::vector<frame::Frame> frames;
         decoder.Feed(buffer, static_cast<std::size_t>(n), frames);
         m_dropped = decoder.Counts().Dropped();

@@ -6,6 +6,7 @@
 #include "tools/station_sim/station_model.h"
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -27,10 +28,15 @@ public:
     int Opens() const { return m_opens.load(); }
     // Sound frames the station could not take: bad check, oversize or aborted.
     std::uint64_t FramesDropped() const { return m_dropped.load(); }
+    // The line's rate in baud (ten bits a byte, both ways), which a pty does not have of itself: the
+    // station takes and sends no byte sooner than such a line would carry it. 0 (the default): at once.
+    void SetLineRate(unsigned baud) { m_baud = baud; }
 
 private:
     void Run();
     void Write(const Bytes& bytes);
+    // Waits until `bytes` more would have crossed the line in the direction whose line is free at `freeAt`.
+    void Pace(std::size_t bytes, std::chrono::steady_clock::time_point& freeAt);
 
     StationModel& m_model;
     int m_fd = -1;
@@ -39,6 +45,9 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_opens{0};
     std::atomic<std::uint64_t> m_dropped{0};
+    std::atomic<unsigned> m_baud{0};
+    std::chrono::steady_clock::time_point m_sendFreeAt;
+    std::chrono::steady_clock::time_point m_takeFreeAt;
     std::thread m_thread;
 };
 

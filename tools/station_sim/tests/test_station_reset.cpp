@@ -147,6 +147,21 @@ TEST_F(StationOnPty, AnInstallWithTheResetAskedForDropsTheLinkUntilTheDelayHasPa
     EXPECT_EQ(TCOM_StartOscAdjust(), 0);
 }
 
+TEST_F(StationOnPty, AtALineRateTheStationTakesAsLongAsTheLineWould)
+{
+    model.SetImage(Bytes(1900, 0x55));
+    station.SetLineRate(19200);
+    const auto start = Clock::now();
+    DWORD size = 0;
+    ASSERT_EQ(TCOM_ReadIDBX_Init(size), 0);
+    WORD length = 0;
+    BYTE* data = nullptr;
+    ASSERT_EQ(TCOM_XferPacketFromKolm(length, data), 0);
+    EXPECT_EQ(length, 1900);
+    // 1900 bytes of image and the frames around them, ten bits a byte: about a second at 19200 baud.
+    EXPECT_GE(Clock::now() - start, 990ms);
+}
+
 TEST_F(StationOnPty, AWrongPasswordIsAnsweredWithADrop)
 {
     model.SetPassword("right");
