@@ -8,6 +8,7 @@
 #include "kolm/dbh/format_dbh.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/protocol/element_writes.h"
+#include "kolm/protocol/export_guards.h"
 #include "kolm/protocol/export_shapes.h"
 #include "kolm/protocol/exports_unit_guards.h"
 #include "kolm/protocol/kolm_connection.h"
@@ -15,13 +16,12 @@
 #include "kolm/protocol/request_builders.h"
 
 #include <cstring>
+#include <functional>
 
 namespace kolm
 {
 namespace
 {
-
-using namespace unit_guards;
 
 constexpr OMS_kolm_result_type R0 = oms_kolm_result_ok;
 constexpr OMS_kolm_result_type R10 = oms_kolm_result_illegal_value;
@@ -60,26 +60,6 @@ bool LegalText(const CString& text)
     return true;
 }
 
-// What the IDB's hardware-text setters refuse, checked before the station is told so that the station
-// never takes texts the IDB then drops: 12 with the IDB's own condition raised, 10 for a character the
-// IDB does not store, 0 when all four will be taken.
-OMS_kolm_result_type IdbTakesHwTexts(FuncType type, BYTE instance, const CString* texts, int count, int line)
-{
-    const bool marked =
-        global_IDB->IsExpected_RU(type, instance) != 0 || global_IDB->IsPrepared_RU(type, instance) != 0;
-    if (VELK_FAILED() || !GuardContract(marked, kHwUnitText, line))
-        return R12;
-    const int kind = global_IDB->DBH_GetKindOfFunction(type);
-    if (VELK_FAILED() ||
-        !GuardContract(kind == dbh_PassiveFunction || kind == dbh_CableFunction || type == ftCABINET_SUB,
-                       kHwKindText, line))
-        return R12;
-    for (int i = 0; i < count; ++i)
-        if (!LegalText(texts[i]))
-            return R10;
-    return R0;
-}
-
 // The four identity setters in their order; the first refusal ends them.
 OMS_kolm_result_type WriteHwTexts(FuncType type, BYTE instance, const CString& productNumber,
                                   const CString& revision, const CString& serialNumber,
@@ -95,76 +75,77 @@ OMS_kolm_result_type WriteHwTexts(FuncType type, BYTE instance, const CString& p
     return VELK_FAILED() ? R12 : result;
 }
 
+// The hardware texts through to the station first, then into the IDB. What the IDB's setters refuse is
+// checked before the station is told, so that the station never takes texts the IDB then drops: the
+// unit's marking and kind continue the export's guards (12, raised with the IDB's own condition), and a
+// character the IDB does not store is 10.
+OMS_kolm_result_type WriteHwInfoThrough(ExportGuards& guards, FuncType type, BYTE instance,
+                                        const CString& productNumber, const CString& revision,
+                                        const CString& serialNumber, const CString& information,
+                                        const std::function<OMS_kolm_result_type()>& toStation,
+                                        const std::function<OMS_kolm_result_type()>& toIdb)
+{
+    if (HoldsStationIdb())
+    {
+        const bool marked =
+            global_IDB->IsExpected_RU(type, instance) != 0 || global_IDB->IsPrepared_RU(type, instance) != 0;
+        if (VELK_FAILED() || !guards.Require(marked, kHwUnitText).Passed())
+            return R12;
+        const int kind = global_IDB->DBH_GetKindOfFunction(type);
+        const bool hasTexts =
+            kind == dbh_PassiveFunction || kind == dbh_CableFunction || type == ftCABINET_SUB;
+        if (VELK_FAILED() || !guards.Require(hasTexts, kHwKindText).Passed())
+            return R12;
+        for (const CString* text : {&productNumber, &revision, &serialNumber, &information})
+            if (!LegalText(*text))
+                return R10;
+    }
+    return WriteThrough(toStation, toIdb, OnTimeout::dropToLocalIdb);
+}
+
 } // namespace
 } // namespace kolm
 
+using namespace kolm;
 using namespace kolm::unit_guards;
-
-// The state guard raises its broken contract; the idle guard refuses without ending the program, since
-// being called from inside another operation's wait is no fault of the caller's.
-#define UNIT_STATE_GUARD(states, ...)                                                                        \
-    do                                                                                                       \
-    {                                                                                                        \
-        if (!kolm::GuardStates(states, __LINE__))                                                            \
-            VELK_ERROR_RETURN(__VA_ARGS__);                                                                  \
-    } while (0)
-#define UNIT_IDLE_GUARD(...)                                                                                 \
-    do                                                                                                       \
-    {                                                                                                        \
-        if (!kolm::GuardNothingRunning(__LINE__))                                                            \
-            VELK_RETURN(__VA_ARGS__);                                                                        \
-    } while (0)
-#define UNIT_GUARDS(states, ...)                                                                             \
-    UNIT_STATE_GUARD(states, __VA_ARGS__);                                                                   \
-    UNIT_IDLE_GUARD(__VA_ARGS__)
-#define UNIT_CONTRACT(holds, text, ...)                                                                      \
-    do                                                                                                       \
-    {                                                                                                        \
-        if (!kolm::GuardContract(holds, text, __LINE__))                                                     \
-            VELK_ERROR_RETURN(__VA_ARGS__);                                                                  \
-    } while (0)
 
 void Kolm_GetPosition(FuncType type, BYTE instance, OMS_kolm_position_type* pos)
 {
     VELK_TRACE_FUNCTION("Kolm_GetPosition()");
-    UNIT_GUARDS(G1);
-    UNIT_CONTRACT(pos != nullptr, "pos != NULL");
+    KOLM_UNLESS_GUARDS(
+        kolm::ExportGuards(__LINE__).State(G1).Idle().Require(pos != nullptr, "pos != NULL"), );
     global_IDB->GetPosition(type, instance, pos);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 void Kolm_SetPosition(FuncType type, BYTE instance, OMS_kolm_position_type* pos)
 {
     VELK_TRACE_FUNCTION("Kolm_SetPosition()");
-    UNIT_GUARDS(G1);
-    UNIT_CONTRACT(pos != nullptr, "pos != NULL");
+    KOLM_UNLESS_GUARDS(
+        kolm::ExportGuards(__LINE__).State(G1).Idle().Require(pos != nullptr, "pos != NULL"), );
     global_IDB->SetPosition(type, instance, pos);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 void Kolm_GetProduction(FuncType type, BYTE instance, OMS_kolm_production_type* productionData)
 {
     VELK_TRACE_FUNCTION("Kolm_GetProduction()");
-    UNIT_GUARDS(G1);
-    UNIT_CONTRACT(productionData != nullptr, "productionData != NULL");
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1).Idle().Require(productionData != nullptr,
+                                                                             "productionData != NULL"), );
     global_IDB->GetProduction(type, instance, productionData);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 void Kolm_SetProduction(FuncType type, BYTE instance, OMS_kolm_production_type* productionData)
 {
     VELK_TRACE_FUNCTION("Kolm_SetProduction()");
-    UNIT_GUARDS(G1);
-    UNIT_CONTRACT(productionData != nullptr, "productionData != NULL");
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1).Idle().Require(productionData != nullptr,
+                                                                             "productionData != NULL"), );
     global_IDB->SetProduction(type, instance, productionData);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
@@ -173,36 +154,29 @@ void Kolm_GetRU_Name(FuncType type, BYTE instance, char (&name)[kRuNameWidth + 1
 {
     VELK_TRACE_FUNCTION("Kolm_GetRU_Name()");
     // A file read is a long operation of its own, so the idle guard comes first, for a file too.
-    UNIT_IDLE_GUARD();
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).Idle().StateUnless(!fileName.IsEmpty(), G1), );
     if (fileName.IsEmpty())
-    {
-        UNIT_STATE_GUARD(G1);
         global_IDB->GetRU_Name(type, instance, name, selector);
-    }
     else
-    {
-        kolm::WithFileIdb(fileName.GetString(),
-                          [&](CDBH_IDB_Obj& idb) { idb.GetRU_Name(type, instance, name, selector); });
-    }
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+        WithFileIdb(fileName.GetString(),
+                    [&](CDBH_IDB_Obj& idb) { idb.GetRU_Name(type, instance, name, selector); });
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 OMS_kolm_result_type Kolm_SetRU_name(FuncType type, BYTE instance, const CString& name)
 {
     VELK_TRACE_FUNCTION("Kolm_SetRU_name()");
-    UNIT_GUARDS(G15, kolm::R12);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G15).Idle(), R12);
     // The name field holds 12 characters; a longer name would be stored cut.
     if (name.GetLength() > kRuNameWidth)
-        VELK_RETURN(kolm::R10);
+        VELK_RETURN(R10);
     char field[kRuNameWidth + 1] = {};
     memcpy(field, name.GetString(), static_cast<size_t>(name.GetLength()));
     DBH_PadWithSpace(field, kRuNameWidth);
     global_IDB->SetRU_Name(type, instance, field);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(kolm::R12);
-    VELK_RETURN(kolm::R0);
+    KOLM_UNLESS_SOUND(R12);
+    VELK_RETURN(R0);
 }
 
 void Kolm_GetRU_Type(FuncType type, BYTE instance, BYTE* ruType, const CString& fileName)
@@ -210,103 +184,80 @@ void Kolm_GetRU_Type(FuncType type, BYTE instance, BYTE* ruType, const CString& 
     VELK_TRACE_FUNCTION("Kolm_GetRU_Type()");
     if (fileName.IsEmpty())
     {
-        UNIT_GUARDS(G1);
-        UNIT_CONTRACT(ruType != nullptr, "type != NULL");
+        KOLM_UNLESS_GUARDS(
+            kolm::ExportGuards(__LINE__).State(G1).Idle().Require(ruType != nullptr, "type != NULL"), );
         global_IDB->GetRU_Type(type, instance, ruType);
     }
     else
     {
-        kolm::WithFileIdb(fileName.GetString(),
-                          [&](CDBH_IDB_Obj& idb) { idb.GetRU_Type(type, instance, ruType); });
+        WithFileIdb(fileName.GetString(), [&](CDBH_IDB_Obj& idb) { idb.GetRU_Type(type, instance, ruType); });
     }
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 void Kolm_GetRU_Type8_0(FuncType type, BYTE instance, BYTE* ruType)
 {
     VELK_TRACE_FUNCTION("Kolm_GetRU_Type8_0()");
-    UNIT_GUARDS(G1);
-    UNIT_CONTRACT(ruType != nullptr, "type != NULL");
+    KOLM_UNLESS_GUARDS(
+        kolm::ExportGuards(__LINE__).State(G1).Idle().Require(ruType != nullptr, "type != NULL"), );
     global_IDB->GetRU_Type8_0(type, instance, ruType);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 void Kolm_GetRU_Group(FuncType type, BYTE instance, CString& group)
 {
     VELK_TRACE_FUNCTION("Kolm_GetRU_Group()");
-    UNIT_GUARDS(G1);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1).Idle(), );
     global_IDB->GetRU_Group(type, instance, group);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 OMS_kolm_result_type Kolm_GetRU_Delay(FuncType type, BYTE instance, WORD& delay)
 {
     VELK_TRACE_FUNCTION("Kolm_GetRU_Delay()");
-    UNIT_STATE_GUARD(G7, kolm::R12);
-    const OMS_kolm_result_type result = global_IDB->GetRU_Delay(type, instance, &delay);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(kolm::R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G7), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetRU_Delay(type, instance, &delay));
 }
 
 OMS_kolm_result_type Kolm_GetParameter(FuncType type, BYTE instance, const BYTE* parameterId,
                                        CByteArray& value)
 {
     VELK_TRACE_FUNCTION("Kolm_GetParameter()");
-    UNIT_GUARDS(G1, kolm::R12);
-    const OMS_kolm_result_type result = global_IDB->GetParameter(type, instance, parameterId, value);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(kolm::R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1).Idle(), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetParameter(type, instance, parameterId, value));
 }
 
 OMS_kolm_result_type Kolm_SetParameter(FuncType type, BYTE instance, const BYTE* parameterId,
                                        const CByteArray& value)
 {
     VELK_TRACE_FUNCTION("Kolm_SetParameter()");
-    UNIT_GUARDS(G11, kolm::R12);
-    const OMS_kolm_result_type result = global_IDB->DBH_SetParameter(type, instance, parameterId, value);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(kolm::R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G11).Idle(), R12);
+    KOLM_RETURN_RESULT(global_IDB->DBH_SetParameter(type, instance, parameterId, value));
 }
 
 OMS_kolm_result_type Kolm_GetDataParameter(FuncType type, BYTE instance, const BYTE* parameterId,
                                            CByteArray& value)
 {
     VELK_TRACE_FUNCTION("Kolm_GetDataParameter()");
-    UNIT_GUARDS(G1, kolm::R12);
-    const OMS_kolm_result_type result = global_IDB->GetFD_DataParameter(type, instance, parameterId, value);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(kolm::R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1).Idle(), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetFD_DataParameter(type, instance, parameterId, value));
 }
 
 OMS_kolm_result_type Kolm_SetDataParameter(FuncType type, BYTE instance, const BYTE* parameterId,
                                            const CByteArray& value, const int& force)
 {
     VELK_TRACE_FUNCTION("Kolm_SetDataParameter()");
-    if (force == 0)
-        UNIT_STATE_GUARD(G11, kolm::R12);
-    UNIT_IDLE_GUARD(kolm::R12);
-    const OMS_kolm_result_type result =
-        global_IDB->DBH_SetFD_DataParameter(type, instance, parameterId, value);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(kolm::R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).StateUnless(force != 0, G11).Idle(), R12);
+    KOLM_RETURN_RESULT(global_IDB->DBH_SetFD_DataParameter(type, instance, parameterId, value));
 }
 
 OMS_kolm_result_type Kolm_SetParameters(const CArray<RU_PassiveData, const RU_PassiveData&>& entries)
 {
     VELK_TRACE_FUNCTION("Kolm_SetParameters()");
-    using namespace kolm;
-    UNIT_GUARDS(G14, R12);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G14).Idle(), R12);
     // Each entry must fit the value the IDB holds before the station is sent the whole array, so the
     // station never takes values the IDB then refuses.
     if (HoldsStationIdb())
@@ -317,15 +268,14 @@ OMS_kolm_result_type Kolm_SetParameters(const CArray<RU_PassiveData, const RU_Pa
             CByteArray stored;
             const OMS_kolm_result_type found =
                 global_IDB->GetParameter(entry.funcType, entry.instance, entry.parameterId, stored);
-            if (VELK_FAILED())
-                VELK_ERROR_RETURN(R12);
+            KOLM_UNLESS_SOUND(R12);
             if (found != R0)
                 VELK_RETURN(found);
             if (stored.GetSize() != entry.data.GetSize())
                 VELK_RETURN(R10);
         }
     }
-    const OMS_kolm_result_type result =
+    KOLM_RETURN_RESULT(
         WriteThrough([&] { return TCOM_WritePassiveDataParameters(entries); },
                      [&]
                      {
@@ -338,110 +288,84 @@ OMS_kolm_result_type Kolm_SetParameters(const CArray<RU_PassiveData, const RU_Pa
                          }
                          return written;
                      },
-                     OnTimeout::dropToLocalIdb);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+                     OnTimeout::dropToLocalIdb));
 }
 
 void Kolm_GetPortNames(FuncType mainType, BYTE mainInstance, BYTE selector, FuncType type, BYTE instance,
                        CStringArray& names, CStringArray& numbers, CStringArray& others)
 {
     VELK_TRACE_FUNCTION("Kolm_GetPortNames()");
-    UNIT_GUARDS(G1);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1).Idle(), );
     global_IDB->DBH_GetPortNames(mainType, mainInstance, selector, type, instance, names, numbers, others);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 void Kolm_GetConnectedMainFuncs(FuncType type, BYTE instance, CArray<FuncId, FuncId>& units)
 {
     VELK_TRACE_FUNCTION("Kolm_GetConnectedMainFuncs()");
-    UNIT_GUARDS(G1);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1).Idle(), );
     global_IDB->GetConnectedMainFuncs(type, instance, units);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 void Kolm_GetConnectedSubFuncs(FuncType type, BYTE instance, CArray<FuncId, FuncId>& units)
 {
     VELK_TRACE_FUNCTION("Kolm_GetConnectedSubFuncs()");
-    UNIT_GUARDS(G1);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1).Idle(), );
     global_IDB->GetConnectedSubFuncs(type, instance, units);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 OMS_kolm_result_type Kolm_GetConnectedUnits(FuncType type, BYTE instance, ConnectedUnits& units)
 {
     VELK_TRACE_FUNCTION("Kolm_GetConnectedUnits()");
-    UNIT_GUARDS(G1, kolm::R12);
-    const OMS_kolm_result_type result = global_IDB->GetConnectedUnits(type, instance, &units);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(kolm::R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1).Idle(), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetConnectedUnits(type, instance, &units));
 }
 
 OMS_kolm_result_type Kolm_SetConnectedUnits(FuncType type, BYTE instance, ConnectedUnits& units)
 {
     VELK_TRACE_FUNCTION("Kolm_SetConnectedUnits()");
-    UNIT_GUARDS(G1, kolm::R12);
-    const OMS_kolm_result_type result = global_IDB->SetConnectedUnits(type, instance, &units);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(kolm::R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1).Idle(), R12);
+    KOLM_RETURN_RESULT(global_IDB->SetConnectedUnits(type, instance, &units));
 }
 
 OMS_kolm_result_type Kolm_GetCableSet(FuncType type, BYTE instance, BYTE* cableSetInstance)
 {
     VELK_TRACE_FUNCTION("Kolm_GetCableSet()");
-    UNIT_GUARDS(G1, kolm::R12);
-    UNIT_CONTRACT(cableSetInstance != nullptr, "cable_set_inst != NULL", kolm::R12);
-    const OMS_kolm_result_type result = global_IDB->GetCableSet(type, instance, cableSetInstance);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(kolm::R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1).Idle().Require(cableSetInstance != nullptr,
+                                                                             "cable_set_inst != NULL"),
+                       R12);
+    KOLM_RETURN_RESULT(global_IDB->GetCableSet(type, instance, cableSetInstance));
 }
 
 OMS_kolm_result_type Kolm_Get4WRD(TRX_4WRD& flags)
 {
     VELK_TRACE_FUNCTION("Kolm_Get4WRD()");
-    UNIT_GUARDS(G1, kolm::R12);
-    const OMS_kolm_result_type result = global_IDB->Get4WRD(flags);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(kolm::R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1).Idle(), R12);
+    KOLM_RETURN_RESULT(global_IDB->Get4WRD(flags));
 }
 
 OMS_kolm_result_type Kolm_Set4WRD(const TRX_4WRD& flags)
 {
     VELK_TRACE_FUNCTION("Kolm_Set4WRD()");
-    UNIT_GUARDS(G10, kolm::R12);
-    const OMS_kolm_result_type result = global_IDB->Set4WRD(flags);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(kolm::R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G10).Idle(), R12);
+    KOLM_RETURN_RESULT(global_IDB->Set4WRD(flags));
 }
 
 void Kolm_GetLogicalId(FuncType type, BYTE instance, BYTE port, char* text, const CString& fileName)
 {
     VELK_TRACE_FUNCTION("Kolm_GetLogicalId()");
-    UNIT_IDLE_GUARD();
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).Idle().StateUnless(!fileName.IsEmpty(), G1), );
     if (fileName.IsEmpty())
-    {
-        UNIT_STATE_GUARD(G1);
         global_IDB->GetLogicalId(type, instance, port, text);
-    }
     else
-    {
-        kolm::WithFileIdb(fileName.GetString(),
-                          [&](CDBH_IDB_Obj& idb) { idb.GetLogicalId(type, instance, port, text); });
-    }
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+        WithFileIdb(fileName.GetString(),
+                    [&](CDBH_IDB_Obj& idb) { idb.GetLogicalId(type, instance, port, text); });
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
@@ -449,8 +373,7 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
                                      CString& serialNumber, CString& information, CString& name)
 {
     VELK_TRACE_FUNCTION("Kolm_GetHW_Info()");
-    using namespace kolm;
-    UNIT_GUARDS(G1, R12);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1).Idle(), R12);
     char product[kHwProductNumberMax + 1] = {};
     char hwRevision[kHwRevisionMax + 1] = {};
     char serial[kHwSerialNumberMax + 1] = {};
@@ -464,8 +387,7 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
         global_IDB->GetHW_FreeText(type, instance, freeText);
     const OMS_kolm_struct_rev_type structRev =
         VELK_FAILED() ? oms_kolm_struct_rev_unknown : global_IDB->GetStructRev();
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_SOUND(R12);
 
     // The market name wins, then the product name, then the 8:0 unit name; a name the caller gave
     // stays unless the market name replaces it.
@@ -474,8 +396,7 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
     {
         char market[33] = {};
         global_IDB->GetFD_MarketName(type, instance, market);
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
+        KOLM_UNLESS_SOUND(R12);
         name = market;
     }
     name.Trim();
@@ -484,8 +405,7 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
     {
         char prodName[21] = {};
         global_IDB->GetRU_ProdName(type, instance, prodName);
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
+        KOLM_UNLESS_SOUND(R12);
         name = prodName;
     }
     name.Trim();
@@ -493,8 +413,7 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
     {
         char name8_0[kRuNameWidth + 1] = {};
         global_IDB->GetRU_Name8_0(type, instance, name8_0);
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
+        KOLM_UNLESS_SOUND(R12);
         name = name8_0;
     }
     productNumber = product;
@@ -512,14 +431,12 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
         cabinetType = kCabinet;
         global_IDB->GetExpectedFuncs(cabinetType, cabinets);
     }
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_SOUND(R12);
     if (cabinets.GetSize() > 0)
     {
         char cabinet[kRuNameWidth + 1] = {};
         global_IDB->GetRU_Name(cabinetType, 0, cabinet, kNoSector);
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
+        KOLM_UNLESS_SOUND(R12);
         cabinetName = cabinet;
     }
 
@@ -528,8 +445,7 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
     {
         char own[kRuNameWidth + 1] = {};
         global_IDB->GetRU_Name(type, instance, own, kNoSector);
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
+        KOLM_UNLESS_SOUND(R12);
         const CString unitName(own);
         if (name.Find("CDU") >= 0 && unitName.Find("CDU_J") >= 0)
             name = unitName;
@@ -546,26 +462,14 @@ OMS_kolm_result_type Kolm_SetHW_Info(FuncType type, BYTE instance, const CString
                                      const CString& information)
 {
     VELK_TRACE_FUNCTION("Kolm_SetHW_Info()");
-    using namespace kolm;
-    UNIT_GUARDS(G13, R12);
+    kolm::ExportGuards guards(__LINE__);
+    KOLM_UNLESS_GUARDS(guards.State(G13).Idle(), R12);
     if (!FitsHwTexts(productNumber, revision, serialNumber, information))
         VELK_RETURN(R12);
-    if (HoldsStationIdb())
-    {
-        const CString texts[] = {productNumber, revision, serialNumber, information};
-        const OMS_kolm_result_type takes = IdbTakesHwTexts(type, instance, texts, 4, __LINE__);
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        if (takes != R0)
-            VELK_RETURN(takes);
-    }
-    const OMS_kolm_result_type result = WriteThrough(
+    KOLM_RETURN_RESULT(WriteHwInfoThrough(
+        guards, type, instance, productNumber, revision, serialNumber, information,
         [&] { return TCOM_SetHW_Info(type, instance, productNumber, revision, serialNumber, information); },
-        [&] { return WriteHwTexts(type, instance, productNumber, revision, serialNumber, information); },
-        OnTimeout::dropToLocalIdb);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+        [&] { return WriteHwTexts(type, instance, productNumber, revision, serialNumber, information); }));
 }
 
 OMS_kolm_result_type Kolm_SetHW_Info(FuncType type, BYTE instance, BYTE unitType8_0,
@@ -574,16 +478,15 @@ OMS_kolm_result_type Kolm_SetHW_Info(FuncType type, BYTE instance, BYTE unitType
                                      const CString& unitName, const CString& productionDate)
 {
     VELK_TRACE_FUNCTION("Kolm_SetHW_Info(8:0)");
-    using namespace kolm;
-    UNIT_GUARDS(G13, R12);
-    UNIT_CONTRACT(unitType8_0 < rt8_0_End, "ru_type_8_0 < rt8_0_End", R12);
+    kolm::ExportGuards guards(__LINE__);
+    KOLM_UNLESS_GUARDS(guards.State(G13).Idle().Require(unitType8_0 < rt8_0_End, "ru_type_8_0 < rt8_0_End"),
+                       R12);
     if (!FitsHwTexts(productNumber, revision, serialNumber, information) ||
         unitName.GetLength() > kRuNameWidth || productionDate.GetLength() > kProductionDateMax)
         VELK_RETURN(R12);
     OMS_kolm_production_type production;
     Kolm_GetProduction(type, instance, &production);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_SOUND(R12);
     memset(production.dateOfProduction, 0, sizeof production.dateOfProduction);
     memcpy(production.dateOfProduction, productionDate.GetString(),
            static_cast<size_t>(productionDate.GetLength()));
@@ -593,18 +496,9 @@ OMS_kolm_result_type Kolm_SetHW_Info(FuncType type, BYTE instance, BYTE unitType
     char name[kRuNameWidth + 1] = {};
     memcpy(name, unitName.GetString(), static_cast<size_t>(unitName.GetLength()));
     DBH_PadWithSpace(name, kRuNameWidth);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    if (HoldsStationIdb())
-    {
-        const CString texts[] = {productNumber, revision, serialNumber, information};
-        const OMS_kolm_result_type takes = IdbTakesHwTexts(type, instance, texts, 4, __LINE__);
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        if (takes != R0)
-            VELK_RETURN(takes);
-    }
-    const OMS_kolm_result_type result = WriteThrough(
+    KOLM_UNLESS_SOUND(R12);
+    KOLM_RETURN_RESULT(WriteHwInfoThrough(
+        guards, type, instance, productNumber, revision, serialNumber, information,
         [&]
         {
             return TCOM_SetHW_Info(type, instance, productNumber, revision, serialNumber, information, dates,
@@ -620,9 +514,5 @@ OMS_kolm_result_type Kolm_SetHW_Info(FuncType type, BYTE instance, BYTE unitType
             if (!VELK_FAILED())
                 global_IDB->SetFD_Type8_0(type, instance, name, unitType8_0);
             return VELK_FAILED() ? R12 : R0;
-        },
-        OnTimeout::dropToLocalIdb);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+        }));
 }

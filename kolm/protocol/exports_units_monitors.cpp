@@ -1,6 +1,8 @@
 #include "kolm/protocol/exports_units_monitors.h"
 
 #include "general/trace.h"
+#include "kolm/protocol/export_guards.h"
+#include "kolm/protocol/exports_unit_guards.h"
 #include "kolm/protocol/kolm_session.h"
 #include "kolm/protocol/request_builders.h"
 
@@ -9,81 +11,61 @@ namespace
 
 constexpr OMS_kolm_result_type R12 = oms_kolm_result_not_ok;
 
-constexpr char kConnected[] = "global_state == oms_kolm_velk_state_connected";
 constexpr char kAnyConnected[] =
     "(global_state == oms_kolm_velk_state_connected_local_IDB) || (global_state == "
     "oms_kolm_velk_state_connected_no_IDB) || (global_state == oms_kolm_velk_state_connected)";
 
 } // namespace
 
-// A broken calling contract is raised; the busy guard refuses without ending the program.
-#define MONITOR_GUARD(holds, ...)                                                                            \
-    do                                                                                                       \
-    {                                                                                                        \
-        if (!(holds))                                                                                        \
-            VELK_ERROR_RETURN(__VA_ARGS__);                                                                  \
-    } while (0)
-#define MONITOR_IDLE_GUARD(...)                                                                              \
-    do                                                                                                       \
-    {                                                                                                        \
-        if (!kolm::GuardNothingRunning(__LINE__))                                                            \
-            VELK_RETURN(__VA_ARGS__);                                                                        \
-    } while (0)
+using namespace kolm::unit_guards;
 
 void Kolm_StartMonitor(char* const name, OMS_kolm_node_type node, unsigned short id,
                        OMS_kolm_mon_datatype_type dataType)
 {
     VELK_TRACE_FUNCTION("Kolm_StartMonitor()");
-    MONITOR_GUARD(kolm::GuardStates(kConnected, __LINE__));
-    MONITOR_IDLE_GUARD();
-    MONITOR_GUARD(kolm::GuardContract(name != nullptr, "name != NULL", __LINE__));
+    KOLM_UNLESS_GUARDS(
+        kolm::ExportGuards(__LINE__).State(G8).Idle().Require(name != nullptr, "name != NULL"), );
     TCOM_StartMonitor(CString(name), static_cast<BYTE>(node), id, static_cast<BYTE>(dataType));
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 void Kolm_StopMonitor(unsigned short id, OMS_kolm_node_type node)
 {
     VELK_TRACE_FUNCTION("Kolm_StopMonitor()");
-    MONITOR_IDLE_GUARD();
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).Idle(), );
     if (global_state != oms_kolm_velk_state_connected)
         VELK_RETURN();
     TCOM_StopMonitor(id, static_cast<BYTE>(node));
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
+
+// The calibration requests hand out their own result also when they raised.
 
 OMS_kolm_result_type Kolm_StartCalibrate()
 {
     VELK_TRACE_FUNCTION("Kolm_StartCalibrate()");
-    MONITOR_GUARD(kolm::GuardStates(kAnyConnected, __LINE__), R12);
-    MONITOR_IDLE_GUARD(R12);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(kAnyConnected).Idle(), R12);
     const OMS_kolm_result_type result = TCOM_StartOscAdjust();
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(result);
+    KOLM_UNLESS_SOUND(result);
     VELK_RETURN(result);
 }
 
 OMS_kolm_result_type Kolm_StepCalibrate(short step)
 {
     VELK_TRACE_FUNCTION("Kolm_StepCalibrate()");
-    MONITOR_GUARD(kolm::GuardStates(kAnyConnected, __LINE__), R12);
-    MONITOR_IDLE_GUARD(R12);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(kAnyConnected).Idle(), R12);
     const OMS_kolm_result_type result = TCOM_StepOscAdjust(step);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(result);
+    KOLM_UNLESS_SOUND(result);
     VELK_RETURN(result);
 }
 
 OMS_kolm_result_type Kolm_StopCalibrate(bool save)
 {
     VELK_TRACE_FUNCTION("Kolm_StopCalibrate()");
-    MONITOR_GUARD(kolm::GuardStates(kAnyConnected, __LINE__), R12);
-    MONITOR_IDLE_GUARD(R12);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(kAnyConnected).Idle(), R12);
     const OMS_kolm_result_type result = send_comp_rev_req(save ? 1 : 0);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(result);
+    KOLM_UNLESS_SOUND(result);
     VELK_RETURN(result);
 }
