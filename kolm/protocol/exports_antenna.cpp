@@ -63,9 +63,8 @@ const ExportGuard kStateILC{.states = {CL, L, C}};
 const ExportGuard kStateICL{.states = {CL, C, L}};
 const ExportGuard kVoltageSetter{.revision = oms_kolm_struct_rev_36_0, .states = {L, CL}};
 const ExportGuard kRusConfig{.revision = oms_kolm_struct_rev_37_0, .states = {}, .idle = false};
-// The RUS device gates answer 11, setters as getters: a 0 would tell the caller the devices were stored.
-const ExportGuard kRusDevices{
-    .revision = oms_kolm_struct_rev_31_0, .states = {}, .idle = false, .failure = R11};
+// Its refusal answers 11, setters as getters: a 0 would tell the caller the devices were stored.
+const ExportGuard kRusDevices{.revision = oms_kolm_struct_rev_31_0, .states = {}, .idle = false};
 const ExportGuard kAld{
     .revision = oms_kolm_struct_rev_39_0, .form = RevisionForm::global, .states = {}, .idle = false};
 const ExportGuard kAldUniqueId{.revision = oms_kolm_struct_rev_39_0,
@@ -74,16 +73,6 @@ const ExportGuard kAldUniqueId{.revision = oms_kolm_struct_rev_39_0,
                                .parenthesized = false,
                                .idle = false,
                                .order = GuardOrder::stateIdleRevision};
-
-// The revision gate that answers without a text: false below gate. Without an IDB the contract
-// breaks, and the error status tells the two apart.
-bool Reaches(OMS_kolm_struct_rev_type gate)
-{
-    if (!GuardContract(global_IDB != nullptr, "global_IDB != NULL", __LINE__))
-        return false;
-    const OMS_kolm_struct_rev_type revision = global_IDB->GetStructRev();
-    return !VELK_FAILED() && revision >= gate;
-}
 
 // The IDB record keeps the two 16-bit values as their image bytes (most significant first).
 unsigned int FromImage(WORD raw)
@@ -100,36 +89,17 @@ WORD ToImage(unsigned int value)
     return raw;
 }
 
-// The IDB accessor shape: the guard, then the IDB call whose result is returned. A refusal of the
-// idle check raises nothing, so the export leaves by its normal exit then and the program goes on.
-template <class Call> OMS_kolm_result_type Accessor(const ExportGuard& guard, int line, Call call)
-{
-    if (!PassGuard(guard, line))
-        return guard.failure;
-    const OMS_kolm_result_type result = call();
-    return VELK_FAILED() ? R12 : result;
-}
-
 // The RUS device accessors: the 31:0 form, then the 45:0 form over it when the IDB has it; the last
-// result counts.
-template <class Narrow, class Wide>
-OMS_kolm_result_type RusDevices(int line, const Narrow& narrow, const Wide& wide)
+// result counts, 12 when a callee raised.
+template <class Narrow, class Wide> OMS_kolm_result_type RusDevices(const Narrow& narrow, const Wide& wide)
 {
-    if (!PassGuard(kRusDevices, line))
-        return kRusDevices.failure;
     OMS_kolm_result_type result = narrow();
-    if (VELK_FAILED())
-        return R12;
-    const OMS_kolm_struct_rev_type revision = global_IDB->GetStructRev();
-    if (VELK_FAILED())
+    OMS_kolm_struct_rev_type revision = oms_kolm_struct_rev_unknown;
+    if (VELK_FAILED() || !ReadRevision(revision))
         return R12;
     if (revision >= oms_kolm_struct_rev_45_0)
-    {
         result = wide();
-        if (VELK_FAILED())
-            return R12;
-    }
-    return result;
+    return VELK_FAILED() ? R12 : result;
 }
 
 } // namespace
@@ -171,24 +141,26 @@ std::vector<BYTE> AntennaSupervisionElement(const BYTE* stored, BYTE sector, BYT
 
 } // namespace kolm
 
+using namespace kolm;
+
 OMS_kolm_result_type Kolm_GetAntennaSupervisionInfo(unsigned char sector, unsigned char entry,
                                                     Kolm_AntennaSupervisionEntry* ant_supervision_info)
 {
     VELK_TRACE_FUNCTION("Kolm_GetAntennaSupervisionInfo()");
-    using namespace kolm;
-    if (!GuardContract(ant_supervision_info != nullptr, "ant_supervision_info != NULL", __LINE__))
+    KOLM_UNLESS_GUARDS(ExportGuards(__LINE__)
+                           .Require(ant_supervision_info != nullptr, "ant_supervision_info != NULL")
+                           .Require(global_IDB != nullptr, "global_IDB != NULL"),
+                       R11);
+    OMS_kolm_struct_rev_type revision = oms_kolm_struct_rev_unknown;
+    if (!ReadRevision(revision))
         VELK_ERROR_RETURN(R11);
-    if (!Reaches(oms_kolm_struct_rev_24_0))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R11);
+    // Older IDBs have no such element: refused without a text.
+    if (revision < oms_kolm_struct_rev_24_0)
         VELK_RETURN(R11);
-    }
     // An entry the element does not hold reads as zeros.
     AntennaSupervisionEntry stored;
     global_IDB->GetAntennaSupervisionInfo(sector, entry, &stored);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_SOUND(R12);
     *ant_supervision_info = Kolm_AntennaSupervisionEntry{};
     ant_supervision_info->pathImbalanceClass1 = stored.pathImbalance1;
     ant_supervision_info->pathImbalanceClass2 = stored.pathImbalance2;
@@ -201,16 +173,17 @@ OMS_kolm_result_type Kolm_SetAntennaSupervisionInfo(unsigned char sector, unsign
                                                     Kolm_AntennaSupervisionEntry* ant_supervision_info)
 {
     VELK_TRACE_FUNCTION("Kolm_SetAntennaSupervisionInfo()");
-    using namespace kolm;
     // Below 24:0 and without a record nothing is changed, and the caller hears so (11, as the getter).
-    if (!GuardContract(ant_supervision_info != nullptr, "ant_supervision_info != NULL", __LINE__))
+    KOLM_UNLESS_GUARDS(ExportGuards(__LINE__)
+                           .Require(ant_supervision_info != nullptr, "ant_supervision_info != NULL")
+                           .Require(global_IDB != nullptr, "global_IDB != NULL"),
+                       R11);
+    OMS_kolm_struct_rev_type revision = oms_kolm_struct_rev_unknown;
+    if (!ReadRevision(revision))
         VELK_ERROR_RETURN(R11);
-    if (!Reaches(oms_kolm_struct_rev_24_0))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R11);
+    // Older IDBs have no such element: refused without a text.
+    if (revision < oms_kolm_struct_rev_24_0)
         VELK_RETURN(R11);
-    }
     // The IDB would take a higher sector for another sector's entry while the station got its old
     // entries back: refused.
     if (sector >= kSupervisionSectors)
@@ -227,7 +200,7 @@ OMS_kolm_result_type Kolm_SetAntennaSupervisionInfo(unsigned char sector, unsign
     stored.pathImbalance2 = BYTE(values.pathImbalanceClass2);
     stored.supervisionWindowSize = ToImage(values.supervisionWindowSize);
     stored.minimumNumberOfMeasurements = ToImage(values.minimumNumberOfMeasurements);
-    const OMS_kolm_result_type result = WriteThrough(
+    KOLM_RETURN_RESULT(WriteThrough(
         [&]
         {
             BYTE element[kSupervisionElementSize] = {};
@@ -242,125 +215,88 @@ OMS_kolm_result_type Kolm_SetAntennaSupervisionInfo(unsigned char sector, unsign
         {
             global_IDB->SetAntennaSupervisionInfo(sector, entry, &stored);
             return R0;
-        });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+        }));
 }
 
 OMS_kolm_result_type Kolm_GetAntennaSystemType17_0(AntennaSystemType17_0Data& data)
 {
     VELK_TRACE_FUNCTION("Kolm_GetAntennaSystemType17_0()");
-    using namespace kolm;
-    const OMS_kolm_result_type result =
-        Accessor(kStateIL, __LINE__, [&] { return global_IDB->GetAntennaSystemType17_0(data); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kStateIL, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetAntennaSystemType17_0(data));
 }
 
 OMS_kolm_result_type Kolm_SetAntennaSystemType17_0(const AntennaSystemType17_0Data& data)
 {
     VELK_TRACE_FUNCTION("Kolm_SetAntennaSystemType17_0()");
-    using namespace kolm;
-    const OMS_kolm_result_type result =
-        Accessor(kStateIL, __LINE__, [&] { return global_IDB->SetAntennaSystemType17_0(data); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kStateIL, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->SetAntennaSystemType17_0(data));
 }
 
 OMS_kolm_result_type Kolm_GetAntennaSystemVoltageConfig(Kolm_RUS_AntennaSysVoltageConfig* ant_sysvoltage_conf)
 {
     VELK_TRACE_FUNCTION("Kolm_GetAntennaSystemVoltageConfig()");
-    using namespace kolm;
-    if (!GuardContract(ant_sysvoltage_conf != nullptr, "ant_sysvoltage_conf != NULL", __LINE__))
+    KOLM_UNLESS_GUARDS(ExportGuards(__LINE__)
+                           .Require(ant_sysvoltage_conf != nullptr, "ant_sysvoltage_conf != NULL")
+                           .Require(global_IDB != nullptr, "global_IDB != NULL"),
+                       R11);
+    OMS_kolm_struct_rev_type revision = oms_kolm_struct_rev_unknown;
+    if (!ReadRevision(revision))
         VELK_ERROR_RETURN(R11);
-    if (!Reaches(oms_kolm_struct_rev_36_0))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R11);
+    // Older IDBs have no such element: refused without a text.
+    if (revision < oms_kolm_struct_rev_36_0)
         VELK_RETURN(R11);
-    }
-    const OMS_kolm_result_type result = global_IDB->GetAntennaSystemVoltageConfig(ant_sysvoltage_conf);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_RETURN_RESULT(global_IDB->GetAntennaSystemVoltageConfig(ant_sysvoltage_conf));
 }
 
 OMS_kolm_result_type Kolm_SetAntennaSystemVoltageConfig(Kolm_RUS_AntennaSysVoltageConfig* ant_sysvoltage_conf)
 {
     VELK_TRACE_FUNCTION("Kolm_SetAntennaSystemVoltageConfig()");
-    using namespace kolm;
-    const OMS_kolm_result_type result =
-        Accessor(kVoltageSetter, __LINE__,
-                 [&] { return global_IDB->SetAntennaSystemVoltageConfig(ant_sysvoltage_conf); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kVoltageSetter, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->SetAntennaSystemVoltageConfig(ant_sysvoltage_conf));
 }
 
 OMS_kolm_result_type Kolm_GetRUS_AntennaConfiguration(FuncId mainUnit,
                                                       MF_RUS_AntennaConfiguration& configuration)
 {
     VELK_TRACE_FUNCTION("Kolm_GetRUS_AntennaConfiguration()");
-    using namespace kolm;
-    const OMS_kolm_result_type result = Accessor(kRusConfig, __LINE__,
-                                                 [&] {
-                                                     return global_IDB->GetMF_RUS_AntennaConfiguration(
-                                                         mainUnit.funcType, mainUnit.instance, configuration);
-                                                 });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kRusConfig, __LINE__), R12);
+    KOLM_RETURN_RESULT(
+        global_IDB->GetMF_RUS_AntennaConfiguration(mainUnit.funcType, mainUnit.instance, configuration));
 }
 
 OMS_kolm_result_type Kolm_SetRUS_AntennaConfiguration(FuncId mainUnit,
                                                       MF_RUS_AntennaConfiguration& configuration)
 {
     VELK_TRACE_FUNCTION("Kolm_SetRUS_AntennaConfiguration()");
-    using namespace kolm;
-    const OMS_kolm_result_type result = Accessor(kRusConfig, __LINE__,
-                                                 [&] {
-                                                     return global_IDB->SetMF_RUS_AntennaConfiguration(
-                                                         mainUnit.funcType, mainUnit.instance, configuration);
-                                                 });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kRusConfig, __LINE__), R12);
+    KOLM_RETURN_RESULT(
+        global_IDB->SetMF_RUS_AntennaConfiguration(mainUnit.funcType, mainUnit.instance, configuration));
 }
 
 OMS_kolm_result_type Kolm_GetRUS_AntennaSystemDeviceInfo(unsigned char ruInstance, RUS_AntennaDevice& device)
 {
     VELK_TRACE_FUNCTION("Kolm_GetRUS_AntennaSystemDeviceInfo()");
-    using namespace kolm;
-    const OMS_kolm_result_type result = RusDevices(
-        __LINE__, [&] { return global_IDB->GetRUS_AntennaSystemDevice(ruInstance, device); },
-        [&] { return global_IDB->GetRUS_AntennaSystemDevice_45_0(ruInstance, device); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(result);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kRusDevices, __LINE__), R11);
+    KOLM_RETURN_RESULT(
+        RusDevices([&] { return global_IDB->GetRUS_AntennaSystemDevice(ruInstance, device); },
+                   [&] { return global_IDB->GetRUS_AntennaSystemDevice_45_0(ruInstance, device); }));
 }
 
 OMS_kolm_result_type Kolm_SetRUS_AntennaSystemDeviceInfo(unsigned char ruInstance, RUS_AntennaDevice& device)
 {
     VELK_TRACE_FUNCTION("Kolm_SetRUS_AntennaSystemDeviceInfo()");
-    using namespace kolm;
-    const OMS_kolm_result_type result = RusDevices(
-        __LINE__, [&] { return global_IDB->SetRUS_AntennaSystemDevice(ruInstance, device); },
-        [&] { return global_IDB->SetRUS_AntennaSystemDevice_45_0(ruInstance, device); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(result);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kRusDevices, __LINE__), R11);
+    KOLM_RETURN_RESULT(
+        RusDevices([&] { return global_IDB->SetRUS_AntennaSystemDevice(ruInstance, device); },
+                   [&] { return global_IDB->SetRUS_AntennaSystemDevice_45_0(ruInstance, device); }));
 }
 
 OMS_kolm_result_type Kolm_GetRUS_AntennaSystemDevices(RUS_AntennaDeviceArray& devices)
 {
     VELK_TRACE_FUNCTION("Kolm_GetRUS_AntennaSystemDevices()");
-    using namespace kolm;
+    KOLM_UNLESS_GUARDS(RowGuards(kRusDevices, __LINE__), R11);
     // Each form replaces the caller's list: the IDB's getters append.
-    const OMS_kolm_result_type result = RusDevices(
-        __LINE__,
+    KOLM_RETURN_RESULT(RusDevices(
         [&]
         {
             devices.RemoveAll();
@@ -370,62 +306,40 @@ OMS_kolm_result_type Kolm_GetRUS_AntennaSystemDevices(RUS_AntennaDeviceArray& de
         {
             devices.RemoveAll();
             return global_IDB->GetRUS_AntennaSystemDevices_45_0(devices);
-        });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(result);
-    VELK_RETURN(result);
+        }));
 }
 
 OMS_kolm_result_type Kolm_SetRUS_AntennaSystemDevices(RUS_AntennaDeviceArray& devices)
 {
     VELK_TRACE_FUNCTION("Kolm_SetRUS_AntennaSystemDevices()");
-    using namespace kolm;
-    const OMS_kolm_result_type result = RusDevices(
-        __LINE__, [&] { return global_IDB->SetRUS_AntennaSystemDevices(devices); },
-        [&] { return global_IDB->SetRUS_AntennaSystemDevices_45_0(devices); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(result);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kRusDevices, __LINE__), R11);
+    KOLM_RETURN_RESULT(RusDevices([&] { return global_IDB->SetRUS_AntennaSystemDevices(devices); },
+                                  [&] { return global_IDB->SetRUS_AntennaSystemDevices_45_0(devices); }));
 }
 
 OMS_kolm_result_type Kolm_GetRX_AntennaWayMappings(RX_AntennaWayMappings& mappings)
 {
     VELK_TRACE_FUNCTION("Kolm_GetRX_AntennaWayMappings()");
-    using namespace kolm;
-    const OMS_kolm_result_type result =
-        Accessor(kStateILC, __LINE__, [&] { return global_IDB->GetRX_AntennaWayMappings(mappings); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kStateILC, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetRX_AntennaWayMappings(mappings));
 }
 
 OMS_kolm_result_type Kolm_SetRX_AntennaWayMappings(RX_AntennaWayMappings& mappings)
 {
     VELK_TRACE_FUNCTION("Kolm_SetRX_AntennaWayMappings()");
-    using namespace kolm;
-    const OMS_kolm_result_type result =
-        Accessor(kStateIL, __LINE__, [&] { return global_IDB->SetRX_AntennaWayMappings(mappings); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kStateIL, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->SetRX_AntennaWayMappings(mappings));
 }
 
 void Kolm_GetTMAPortInfo(FuncType unit, unsigned char instance, FuncType tmaUnit, unsigned char tmaInstance,
                          CString& portName, int& flag)
 {
     VELK_TRACE_FUNCTION("Kolm_GetTMAPortInfo()");
-    using namespace kolm;
-    if (!PassGuard(kStateICL, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN();
-        VELK_RETURN();
-    }
+    KOLM_UNLESS_GUARDS(RowGuards(kStateICL, __LINE__));
     // Left as it was when no port names the TMA.
     DWORD found = static_cast<DWORD>(flag);
     global_IDB->GetTMAPortInfo(unit, instance, tmaUnit, tmaInstance, portName, found);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     flag = static_cast<int>(found);
     VELK_RETURN();
 }
@@ -433,12 +347,10 @@ void Kolm_GetTMAPortInfo(FuncType unit, unsigned char instance, FuncType tmaUnit
 OMS_kolm_result_type Kolm_GetALDEntries(int& noOfDevices)
 {
     VELK_TRACE_FUNCTION("Kolm_GetALDEntries()");
-    using namespace kolm;
+    KOLM_UNLESS_GUARDS(RowGuards(kAld, __LINE__), R12);
     DWORD count = 0;
-    const OMS_kolm_result_type result =
-        Accessor(kAld, __LINE__, [&] { return global_IDB->GetKolm_ALD_Entries(&count); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
+    const OMS_kolm_result_type result = global_IDB->GetKolm_ALD_Entries(&count);
+    KOLM_UNLESS_SOUND(R12);
     if (result == R0)
         noOfDevices = static_cast<int>(count);
     VELK_RETURN(result);
@@ -447,64 +359,38 @@ OMS_kolm_result_type Kolm_GetALDEntries(int& noOfDevices)
 OMS_kolm_result_type Kolm_GetKolm_ALD_AntennaData(Kolm_ALD_AntennaData& data)
 {
     VELK_TRACE_FUNCTION("Kolm_GetKolm_ALD_AntennaData()");
-    using namespace kolm;
-    const OMS_kolm_result_type result =
-        Accessor(kAld, __LINE__, [&] { return global_IDB->GetKolm_ALD_AntennaData(data); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kAld, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetKolm_ALD_AntennaData(data));
 }
 
 OMS_kolm_result_type Kolm_SetKolm_ALD_AntennaData(Kolm_ALD_AntennaData& data)
 {
     VELK_TRACE_FUNCTION("Kolm_SetKolm_ALD_AntennaData()");
-    using namespace kolm;
-    const OMS_kolm_result_type result =
-        Accessor(kAld, __LINE__, [&] { return global_IDB->SetKolm_ALD_AntennaData(data); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kAld, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->SetKolm_ALD_AntennaData(data));
 }
 
 OMS_kolm_result_type Kolm_GetKolm_ALD_DependencyWay(Kolm_ALD_DependencyWay& way)
 {
     VELK_TRACE_FUNCTION("Kolm_GetKolm_ALD_DependencyWay()");
-    using namespace kolm;
-    const OMS_kolm_result_type result =
-        Accessor(kAld, __LINE__, [&] { return global_IDB->DBH_GetKolm_ALD_DependencyWay(way); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kAld, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->DBH_GetKolm_ALD_DependencyWay(way));
 }
 
 OMS_kolm_result_type Kolm_SetKolm_ALD_DependencyWay(Kolm_ALD_DependencyWay& way)
 {
     VELK_TRACE_FUNCTION("Kolm_SetKolm_ALD_DependencyWay()");
-    using namespace kolm;
-    const OMS_kolm_result_type result =
-        Accessor(kAld, __LINE__, [&] { return global_IDB->DBH_SetKolm_ALD_DependencyWay(way); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kAld, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->DBH_SetKolm_ALD_DependencyWay(way));
 }
 
 OMS_kolm_result_type Kolm_SetKolm_ALD_UniqueId(unsigned char aldNumber, CString& uniqueId)
 {
     VELK_TRACE_FUNCTION("Kolm_SetKolm_ALD_UniqueId()");
-    using namespace kolm;
-    if (!PassGuard(kAldUniqueId, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        VELK_RETURN(R12);
-    }
+    KOLM_UNLESS_GUARDS(RowGuards(kAldUniqueId, __LINE__), R12);
     // A longer id does not fit element 38: refused as it stands, no contract broken.
     if (uniqueId.GetLength() > kMaxAldUniqueId)
         VELK_RETURN(R12);
-    const OMS_kolm_result_type result =
-        WriteThrough([&] { return TCOM_Set_ALD_UniqueId(aldNumber, uniqueId); },
-                     [&] { return global_IDB->SetKolm_ALD_UniqueId(aldNumber, uniqueId); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_RETURN_RESULT(WriteThrough([&] { return TCOM_Set_ALD_UniqueId(aldNumber, uniqueId); },
+                                    [&] { return global_IDB->SetKolm_ALD_UniqueId(aldNumber, uniqueId); }));
 }

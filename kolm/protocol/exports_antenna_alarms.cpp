@@ -78,35 +78,23 @@ std::vector<BYTE> AlarmPortElement(const AlarmPortConfiguration& config)
 
 } // namespace kolm
 
+using namespace kolm;
+
 void Kolm_GetExtal(ExternalAlarmList& extalList)
 {
     VELK_TRACE_FUNCTION("Kolm_GetExtal()");
-    using namespace kolm;
-    if (!PassGuard(kInletsRead, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN();
-        VELK_RETURN();
-    }
+    KOLM_UNLESS_GUARDS(RowGuards(kInletsRead, __LINE__));
     global_IDB->GetExtal(extalList);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 void Kolm_GetARAE_Faults(ARAE_FaultList& araeList)
 {
     VELK_TRACE_FUNCTION("Kolm_GetARAE_Faults()");
-    using namespace kolm;
-    if (!PassGuard(kAraeRead, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN();
-        VELK_RETURN();
-    }
+    KOLM_UNLESS_GUARDS(RowGuards(kAraeRead, __LINE__));
     global_IDB->GetARAE_Faults(araeList);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
@@ -114,17 +102,11 @@ OMS_kolm_result_type Kolm_SetAlarmInlets(const ExternalAlarmList& extalList, con
                                          const int& idbOnly)
 {
     VELK_TRACE_FUNCTION("Kolm_SetAlarmInlets()");
-    using namespace kolm;
-    if (!PassGuard(idbOnly != 0 ? kInletsWriteIdbOnly : kInletsWrite, __LINE__) ||
-        !GuardCondition(extalList.GetSize() <= MAX_NO_OF_EXTAL, "extalList.GetSize() <= MAX_NO_OF_EXTAL",
-                        TRACE_REQUIRE_FAILED, __LINE__) ||
-        !GuardCondition(araeList.GetSize() <= MAX_NO_OF_EXTAL, "araeList.GetSize() <= MAX_NO_OF_EXTAL",
-                        TRACE_REQUIRE_FAILED, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        VELK_RETURN(R12);
-    }
+    KOLM_UNLESS_GUARDS(
+        RowGuards(idbOnly != 0 ? kInletsWriteIdbOnly : kInletsWrite, __LINE__)
+            .Require(extalList.GetSize() <= MAX_NO_OF_EXTAL, "extalList.GetSize() <= MAX_NO_OF_EXTAL")
+            .Require(araeList.GetSize() <= MAX_NO_OF_EXTAL, "araeList.GetSize() <= MAX_NO_OF_EXTAL"),
+        R12);
     std::function<OMS_kolm_result_type()> toStation;
     if (idbOnly == 0)
         toStation = [&]
@@ -136,7 +118,7 @@ OMS_kolm_result_type Kolm_SetAlarmInlets(const ExternalAlarmList& extalList, con
                                        araeList);
         };
     // The IDB keeps the upper inlets too, whatever the station was sent.
-    const OMS_kolm_result_type result = WriteThrough(
+    KOLM_RETURN_RESULT(WriteThrough(
         toStation,
         [&]
         {
@@ -148,86 +130,41 @@ OMS_kolm_result_type Kolm_SetAlarmInlets(const ExternalAlarmList& extalList, con
                 global_IDB->SetARAE_Faults(araeList);
             return stored;
         },
-        OnTimeout::dropToLocalIdb);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+        OnTimeout::dropToLocalIdb));
 }
 
 OMS_kolm_result_type Kolm_GetAlarmPortCapabilities(AlarmPortConfiguration& config)
 {
     VELK_TRACE_FUNCTION("Kolm_GetAlarmPortCapabilities()");
-    using namespace kolm;
-    if (!PassGuard(kStationPorts, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        VELK_RETURN(R12);
-    }
-    const OMS_kolm_result_type result = TCOM_GetAlarmPortCapabilities(config);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kStationPorts, __LINE__), R12);
+    KOLM_RETURN_RESULT(TCOM_GetAlarmPortCapabilities(config));
 }
 
 OMS_kolm_result_type Kolm_GetAlarmportPortConfigStatus(CByteArray& status)
 {
     VELK_TRACE_FUNCTION("Kolm_GetAlarmportPortConfigStatus()");
-    using namespace kolm;
-    if (!PassGuard(kStationPorts, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        VELK_RETURN(R12);
-    }
-    const OMS_kolm_result_type result = TCOM_GetAlarmportPortConfigStatus(status);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kStationPorts, __LINE__), R12);
+    KOLM_RETURN_RESULT(TCOM_GetAlarmportPortConfigStatus(status));
 }
 
 OMS_kolm_result_type Kolm_GetAlarmPortConfiguration(AlarmPortConfiguration& config)
 {
     VELK_TRACE_FUNCTION("Kolm_GetAlarmPortConfiguration()");
-    using namespace kolm;
-    if (!PassGuard(kPortsRead, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        VELK_RETURN(R12);
-    }
-    const OMS_kolm_result_type result = global_IDB->GetAlarmPortConfiguration(config);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kPortsRead, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetAlarmPortConfiguration(config));
 }
 
 OMS_kolm_result_type Kolm_GetAlarmPortConfiguration_35_0(AlarmPortConfiguration& config)
 {
     VELK_TRACE_FUNCTION("Kolm_GetAlarmPortConfiguration_35_0()");
-    using namespace kolm;
-    if (!PassGuard(kPortsRead, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        VELK_RETURN(R12);
-    }
-    const OMS_kolm_result_type result = global_IDB->GetAlarmPortConfiguration_35_0(config);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kPortsRead, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetAlarmPortConfiguration_35_0(config));
 }
 
 OMS_kolm_result_type Kolm_SetAlarmPortConfiguration(AlarmPortConfiguration& config)
 {
     VELK_TRACE_FUNCTION("Kolm_SetAlarmPortConfiguration()");
-    using namespace kolm;
-    if (!PassGuard(kPortsWrite, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        VELK_RETURN(R12);
-    }
+    KOLM_UNLESS_GUARDS(RowGuards(kPortsWrite, __LINE__), R12);
     // The element is built by index from the three lists; lists out of step would read past one.
     if (!SameLengths(config))
         VELK_RETURN(R10);
@@ -238,23 +175,14 @@ OMS_kolm_result_type Kolm_SetAlarmPortConfiguration(AlarmPortConfiguration& conf
             const std::vector<BYTE> data = AlarmPortElement(config);
             return TCOM_WriteElement(kAlarmPortElement, static_cast<int>(data.size()), data.data());
         };
-    const OMS_kolm_result_type result =
-        WriteThrough(toStation, [&] { return global_IDB->SetAlarmPortConfiguration(config); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_RETURN_RESULT(
+        WriteThrough(toStation, [&] { return global_IDB->SetAlarmPortConfiguration(config); }));
 }
 
 OMS_kolm_result_type Kolm_SetAlarmPortConfiguration_35_0(AlarmPortConfiguration& config, bool updateCount)
 {
     VELK_TRACE_FUNCTION("Kolm_SetAlarmPortConfiguration_35_0()");
-    using namespace kolm;
-    if (!PassGuard(kPortsRead, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        VELK_RETURN(R12);
-    }
+    KOLM_UNLESS_GUARDS(RowGuards(kPortsRead, __LINE__), R12);
     if (!SameLengths(config))
         VELK_RETURN(R10);
     std::function<OMS_kolm_result_type()> toStation;
@@ -265,9 +193,6 @@ OMS_kolm_result_type Kolm_SetAlarmPortConfiguration_35_0(AlarmPortConfiguration&
             const std::vector<BYTE> data = AlarmPortElement(config);
             return TCOM_WriteElement(kAlarmPortElement35_0, static_cast<int>(data.size()), data.data());
         };
-    const OMS_kolm_result_type result = WriteThrough(
-        toStation, [&] { return global_IDB->SetAlarmPortConfiguration_35_0(config, updateCount); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_RETURN_RESULT(WriteThrough(
+        toStation, [&] { return global_IDB->SetAlarmPortConfiguration_35_0(config, updateCount); }));
 }

@@ -47,7 +47,7 @@ const ExportGuard kCabinetRevision{.revision = oms_kolm_struct_rev_26_0,
                                    .form = RevisionForm::structRev,
                                    .states = {},
                                    .idle = false,
-                                   .revisionLevel = TRACE_CHECK_FAILED};
+                                   .revisionKind = TRACE_CHECK_FAILED};
 
 // A text slot of the record, terminated.
 void SlotText(const BYTE (&slot)[DBH_CLIMATE_SLOT], char (&text)[DBH_CLIMATE_SLOT + 1])
@@ -101,109 +101,61 @@ void ClimateFanLists(const FuncStateType (&fanGroupList)[8], DWORD supportSystem
 
 } // namespace kolm
 
+using namespace kolm;
+
 OMS_kolm_result_type Kolm_GetClimateName(CString& name, int block)
 {
     VELK_TRACE_FUNCTION("Kolm_GetClimateName()");
-    using namespace kolm;
-    if (!PassGuard(kClimateName, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetClimateName(name, block);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kClimateName, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetClimateName(name, block));
 }
 
 OMS_kolm_result_type Kolm_GetKolm_ClimateControlMode(unsigned char* mode)
 {
     VELK_TRACE_FUNCTION("Kolm_GetKolm_ClimateControlMode()");
-    using namespace kolm;
-    if (!PassGuard(kClimateMode, __LINE__) || !GuardContract(mode != nullptr, "mode != NULL", __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        VELK_RETURN(R12);
-    }
-    const OMS_kolm_result_type result = global_IDB->GetKolm_ClimateControlMode(*mode);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kClimateMode, __LINE__).Require(mode != nullptr, "mode != NULL"), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetKolm_ClimateControlMode(*mode));
 }
 
 OMS_kolm_result_type Kolm_SetKolm_ClimateControlMode(unsigned char mode)
 {
     VELK_TRACE_FUNCTION("Kolm_SetKolm_ClimateControlMode()");
-    using namespace kolm;
-    if (!PassGuard(kClimateMode, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        VELK_RETURN(R12);
-    }
+    KOLM_UNLESS_GUARDS(RowGuards(kClimateMode, __LINE__), R12);
     // A station without the capability keeps its mode itself: the IDB alone is written.
     std::function<OMS_kolm_result_type()> toStation;
     if (Kolm_GetKolm_Capabilities(kClimateModeCapability))
         toStation = [mode] { return TCOM_WriteElement(kClimateModeElement, 1, &mode); };
-    const OMS_kolm_result_type result =
-        WriteThrough(toStation, [mode] { return global_IDB->SetKolm_ClimateControlMode(mode); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_RETURN_RESULT(
+        WriteThrough(toStation, [mode] { return global_IDB->SetKolm_ClimateControlMode(mode); }));
 }
 
 OMS_kolm_result_type Kolm_GetKolm_ClimateRegulationSystem(unsigned char& system)
 {
     VELK_TRACE_FUNCTION("Kolm_GetKolm_ClimateRegulationSystem()");
-    using namespace kolm;
-    if (!PassGuard(kRegulationSystem, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        VELK_RETURN(R12);
-    }
-    const OMS_kolm_result_type result = global_IDB->GetKolm_ClimateRegulationSystem(system);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kRegulationSystem, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetKolm_ClimateRegulationSystem(system));
 }
 
 OMS_kolm_result_type Kolm_SetKolm_ClimateRegulationSystem(unsigned char system)
 {
     VELK_TRACE_FUNCTION("Kolm_SetKolm_ClimateRegulationSystem()");
-    using namespace kolm;
-    if (!PassGuard(kRegulationSystem, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        VELK_RETURN(R12);
-    }
-    const OMS_kolm_result_type result =
-        WriteElementThrough(kRegulationSystemElement, ElementData().Byte(system).Data(),
-                            [system] { return global_IDB->SetKolm_ClimateRegulationSystem(system); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kRegulationSystem, __LINE__), R12);
+    KOLM_RETURN_RESULT(WriteElementThrough(kRegulationSystemElement, ElementData().Byte(system).Data(),
+                                           [system]
+                                           { return global_IDB->SetKolm_ClimateRegulationSystem(system); }));
 }
 
 OMS_kolm_result_type Kolm_SetClimateControlValues(Kolm_ClimateControlData& data, int block)
 {
     VELK_TRACE_FUNCTION("Kolm_SetClimateControlValues()");
-    using namespace kolm;
-    if (!PassGuard(kClimateValues, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        VELK_RETURN(R12);
-    }
+    KOLM_UNLESS_GUARDS(RowGuards(kClimateValues, __LINE__), R12);
     // The caller's entry, refused as it stands: no contract is broken.
     if (strnlen(data.climateName, sizeof data.climateName) > kMaxClimateName)
         VELK_RETURN(oms_kolm_result_illegal_value);
     Kolm_ClimateControlData packed;
     if (PackClimateControlData(data, packed) != R0)
         VELK_RETURN(oms_kolm_result_illegal_value);
-    const OMS_kolm_result_type result = global_IDB->DBH_SetClimateControlValues(packed, block);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_RETURN_RESULT(global_IDB->DBH_SetClimateControlValues(packed, block));
 }
 
 OMS_kolm_result_type Kolm_SetClimateCabinetParameters_26_0(unsigned char cabinet,
@@ -212,27 +164,20 @@ OMS_kolm_result_type Kolm_SetClimateCabinetParameters_26_0(unsigned char cabinet
                                                            Kolm_ClimateRegulationSystem regulationSystem)
 {
     VELK_TRACE_FUNCTION("Kolm_SetClimateCabinetParameters_26_0()");
-    using namespace kolm;
-    if (!PassGuard(kClimateStates, __LINE__) ||
-        !GuardCondition(climate == 0 || climate == 1, "climate == 0 || climate == 1", TRACE_REQUIRE_FAILED,
-                        __LINE__) ||
-        !PassGuard(kCabinetRevision, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
-        VELK_RETURN(R12);
-    }
+    KOLM_UNLESS_GUARDS(AddRow(RowGuards(kClimateStates, __LINE__)
+                                  .Require(climate == 0 || climate == 1, "climate == 0 || climate == 1"),
+                              kCabinetRevision),
+                       R12);
     FuncStateType fanGroupList[kFanGroups] = {};
     GetFanGroupList(fanGroupList, cabinetType, static_cast<ClimateProfile>(climate), regulationSystem);
     Kolm_NodeControl_26_0 nodeControl;
     global_IDB->GetKolm_NodeControl_26_0(nodeControl);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_SOUND(R12);
     CArray<FuncId, FuncId> expected;
     CArray<FuncId, FuncId> prepared;
     ClimateFanLists(fanGroupList, nodeControl.supportSystemControl, expected, prepared);
     // After a time-out the station may hold the new settings while the IDB does not.
-    const OMS_kolm_result_type result = WriteThrough(
+    KOLM_RETURN_RESULT(WriteThrough(
         [&]
         {
             return TCOM_SetClimateCabinetParameters_26_0(cabinet, static_cast<BYTE>(climateSystem), climate,
@@ -242,24 +187,14 @@ OMS_kolm_result_type Kolm_SetClimateCabinetParameters_26_0(unsigned char cabinet
             return global_IDB->SetClimateCabinetParameters_26_0(cabinet, climateSystem, climate, expected,
                                                                 prepared);
         },
-        OnTimeout::dropToLocalIdb);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+        OnTimeout::dropToLocalIdb));
 }
 
 void Kolm_SetClimateKolmCabinetId_15_0(unsigned char cabinet, unsigned char id)
 {
     VELK_TRACE_FUNCTION("Kolm_SetClimateKolmCabinetId_15_0()");
-    using namespace kolm;
-    if (!PassGuard(kClimateStates, __LINE__))
-    {
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN();
-        VELK_RETURN();
-    }
+    KOLM_UNLESS_GUARDS(RowGuards(kClimateStates, __LINE__));
     global_IDB->SetClimateKolmConfigId_15_0(cabinet, id);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }

@@ -51,7 +51,8 @@ const ExportGuard kGetSetup{.revision = oms_kolm_struct_rev_51_0, .form = D, .st
 const ExportGuard kSetSetup{.revision = oms_kolm_struct_rev_51_0, .form = D, .states = {L, C}};
 const ExportGuard kGetBattery34{.revision = oms_kolm_struct_rev_34_0, .form = D, .states = {L, CL, C}};
 const ExportGuard kSetBattery34{.revision = oms_kolm_struct_rev_34_0, .form = D, .states = {L, C}};
-const ExportGuard kGetBattery52{.revision = oms_kolm_struct_rev_52_0, .form = G, .idle = false};
+// The getter and the element write alone.
+const ExportGuard kBattery52{.revision = oms_kolm_struct_rev_52_0, .form = G, .idle = false};
 const ExportGuard kSetBattery52{.revision = oms_kolm_struct_rev_52_0,
                                 .form = G,
                                 .states = {L, CL, C},
@@ -88,16 +89,6 @@ OMS_kolm_result_type SetThrough(BYTE id, const std::vector<BYTE>& data,
 {
     return WriteThrough([&] { return SendElement(id, data); }, [&] { return Checked(toIdb()); },
                         OnTimeout::dropToLocalIdb);
-}
-
-bool HasIdb(int line)
-{
-    return GuardContract(global_IDB != nullptr, "global_IDB != NULL", line);
-}
-
-bool HasData(const void* data, int line)
-{
-    return GuardContract(data != nullptr, "data != NULL", line);
 }
 
 ElementData& Tenths(ElementData& out, double value)
@@ -164,82 +155,53 @@ using namespace kolm;
 OMS_kolm_result_type Kolm_GetPowerSupply(Kolm_PowerSupply* data)
 {
     VELK_TRACE_FUNCTION("Kolm_GetPowerSupply()");
-    if (!PassGuard(kGetPower, __LINE__) || !HasData(data, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetPowerSupply(data);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kGetPower, __LINE__).Require(data != nullptr, "data != NULL"), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetPowerSupply(data));
 }
 
 OMS_kolm_result_type Kolm_SetPowerSupply(Kolm_PowerSupply* data)
 {
     VELK_TRACE_FUNCTION("Kolm_SetPowerSupply()");
-    if (!PassGuard(kSetPower, __LINE__) || !HasData(data, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = SetThrough(elementPowerSupply, PowerSupplyElement(*data),
-                                                   [&] { return global_IDB->SetPowerSupply(data); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kSetPower, __LINE__).Require(data != nullptr, "data != NULL"), R12);
+    KOLM_RETURN_RESULT(SetThrough(elementPowerSupply, PowerSupplyElement(*data),
+                                  [&] { return global_IDB->SetPowerSupply(data); }));
 }
 
 OMS_kolm_result_type Kolm_GetPowerDistribution(Kolm_PowerDistribution* data)
 {
     VELK_TRACE_FUNCTION("Kolm_GetPowerDistribution()");
-    if (!PassGuard(kGetPower, __LINE__) || !HasData(data, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetPowerDistribution(data);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kGetPower, __LINE__).Require(data != nullptr, "data != NULL"), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetPowerDistribution(data));
 }
 
 OMS_kolm_result_type Kolm_SetPowerDistribution(Kolm_PowerDistribution* data)
 {
     VELK_TRACE_FUNCTION("Kolm_SetPowerDistribution()");
-    if (!PassGuard(kSetPower, __LINE__) || !HasData(data, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = SetThrough(elementPowerDistribution, PowerDistributionElement(*data),
-                                                   [&] { return global_IDB->SetPowerDistribution(data); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kSetPower, __LINE__).Require(data != nullptr, "data != NULL"), R12);
+    KOLM_RETURN_RESULT(SetThrough(elementPowerDistribution, PowerDistributionElement(*data),
+                                  [&] { return global_IDB->SetPowerDistribution(data); }));
 }
 
 OMS_kolm_result_type Kolm_GetKolm_PowerSystemSetup(Kolm_PowerSystemSetup* data)
 {
     VELK_TRACE_FUNCTION("Kolm_GetKolm_PowerSystemSetup()");
-    if (!PassGuard(kGetSetup, __LINE__) || !HasData(data, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetKolm_PowerSystemSetup(data);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kGetSetup, __LINE__).Require(data != nullptr, "data != NULL"), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetKolm_PowerSystemSetup(data));
 }
 
 OMS_kolm_result_type Kolm_SetKolm_PowerSystemSetup(Kolm_PowerSystemSetup* data)
 {
     VELK_TRACE_FUNCTION("Kolm_SetKolm_PowerSystemSetup()");
-    if (!PassGuard(kSetSetup, __LINE__) || !HasData(data, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result =
-        SetThrough(elementPowerSystemSetup, ElementData().Byte(data->setupValue).Data(),
-                   [&] { return global_IDB->SetKolm_PowerSystemSetup(data); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kSetSetup, __LINE__).Require(data != nullptr, "data != NULL"), R12);
+    KOLM_RETURN_RESULT(SetThrough(elementPowerSystemSetup, ElementData().Byte(data->setupValue).Data(),
+                                  [&] { return global_IDB->SetKolm_PowerSystemSetup(data); }));
 }
 
 OMS_kolm_result_type Kolm_GetBatteryParameters_26_0(Kolm_BatteryParameters* data)
 {
     VELK_TRACE_FUNCTION("Kolm_GetBatteryParameters_26_0()");
-    if (!PassGuard(kGetPower, __LINE__) || !HasData(data, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetBatteryParameters_26_0(data);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kGetPower, __LINE__).Require(data != nullptr, "data != NULL"), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetBatteryParameters_26_0(data));
 }
 
 OMS_kolm_result_type Kolm_SetBatteryParameters_26_0(Kolm_BatteryParameters* data)
@@ -247,133 +209,96 @@ OMS_kolm_result_type Kolm_SetBatteryParameters_26_0(Kolm_BatteryParameters* data
     VELK_TRACE_FUNCTION("Kolm_SetBatteryParameters_26_0()");
     // The IDB holds one set of three types, and the element has room for no more: a record of other
     // counts goes neither to the station nor to the IDB.
-    if (!PassGuard(kSetPower, __LINE__) || !HasData(data, __LINE__) ||
-        !GuardContract(data->noOfParameterSets == 1, "1 == noOfBatteryParameters", __LINE__) ||
-        !GuardContract(data->noOfBatteryTypes == MAX_NO_BATTERY_DATA, "3 == noOfBatteryTypes", __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result =
-        SetThrough(elementBatteryParameters, BatteryParametersElement(*data),
-                   [&] { return global_IDB->SetBatteryParameters_26_0(data); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(
+        RowGuards(kSetPower, __LINE__)
+            .Require(data != nullptr, "data != NULL")
+            // Each condition is evaluated, though only tested after those before it passed.
+            .Require(data != nullptr && data->noOfParameterSets == 1, "1 == noOfBatteryParameters")
+            .Require(data != nullptr && data->noOfBatteryTypes == MAX_NO_BATTERY_DATA,
+                     "3 == noOfBatteryTypes"),
+        R12);
+    KOLM_RETURN_RESULT(SetThrough(elementBatteryParameters, BatteryParametersElement(*data),
+                                  [&] { return global_IDB->SetBatteryParameters_26_0(data); }));
 }
 
 OMS_kolm_result_type Kolm_GetBatteryParameters_34_0(Kolm_BatteryParameter2* data)
 {
     VELK_TRACE_FUNCTION("Kolm_GetBatteryParameters_34_0()");
-    if (!PassGuard(kGetBattery34, __LINE__) || !HasData(data, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetBatteryParameters_34_0(data);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kGetBattery34, __LINE__).Require(data != nullptr, "data != NULL"), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetBatteryParameters_34_0(data));
 }
 
 OMS_kolm_result_type Kolm_SetBatteryParameters_34_0(Kolm_BatteryParameter2* data)
 {
     VELK_TRACE_FUNCTION("Kolm_SetBatteryParameters_34_0()");
-    if (!PassGuard(kSetBattery34, __LINE__) || !HasData(data, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result =
-        SetThrough(elementBatteryParameters34, ElementData().Word(data->chargeMaxCurrent2).Data(),
-                   [&] { return global_IDB->SetBatteryParameters_34_0(data); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kSetBattery34, __LINE__).Require(data != nullptr, "data != NULL"), R12);
+    KOLM_RETURN_RESULT(SetThrough(elementBatteryParameters34,
+                                  ElementData().Word(data->chargeMaxCurrent2).Data(),
+                                  [&] { return global_IDB->SetBatteryParameters_34_0(data); }));
 }
 
 OMS_kolm_result_type Kolm_GetKolm_Battery_Parameters_52(Kolm_BatteryParameters52& data)
 {
     VELK_TRACE_FUNCTION("Kolm_GetKolm_Battery_Parameters_52()");
-    if (!PassGuard(kGetBattery52, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetKolm_Battery_Parameters_52(data);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kBattery52, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetKolm_Battery_Parameters_52(data));
 }
 
 OMS_kolm_result_type Kolm_SetKolm_Battery_Parameters_52(Kolm_BatteryParameters52& data)
 {
     VELK_TRACE_FUNCTION("Kolm_SetKolm_Battery_Parameters_52()");
-    if (!PassGuard(kSetBattery52, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = WriteThrough(
-        [&] { return Checked(WriteElement_BattertParameters52(data)); },
-        [&] { return Checked(global_IDB->SetKolm_Battery_Parameters_52(data)); }, OnTimeout::dropToLocalIdb);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kSetBattery52, __LINE__), R12);
+    KOLM_RETURN_RESULT(WriteThrough([&] { return Checked(WriteElement_BattertParameters52(data)); },
+                                    [&] { return Checked(global_IDB->SetKolm_Battery_Parameters_52(data)); },
+                                    OnTimeout::dropToLocalIdb));
 }
 
 OMS_kolm_result_type WriteElement_BattertParameters52(Kolm_BatteryParameters52& data)
 {
     VELK_TRACE_FUNCTION("WriteElement_BattertParameters52()");
-    if (!PassGuard(ExportGuard{.revision = oms_kolm_struct_rev_52_0, .form = G, .idle = false}, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result =
-        SendElement(elementBatteryParameters52, BatteryParameters52Element(data));
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kBattery52, __LINE__), R12);
+    KOLM_RETURN_RESULT(SendElement(elementBatteryParameters52, BatteryParameters52Element(data)));
 }
 
 OMS_kolm_result_type Kolm_GetKolm_SharedBattery(int& sharedBattery)
 {
     VELK_TRACE_FUNCTION("Kolm_GetKolm_SharedBattery()");
-    if (!PassGuard(kGetSharedBattery, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetKolm_SharedBattery(sharedBattery);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kGetSharedBattery, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetKolm_SharedBattery(sharedBattery));
 }
 
 OMS_kolm_result_type Kolm_SetKolm_SharedBattery(int sharedBattery)
 {
     VELK_TRACE_FUNCTION("Kolm_SetKolm_SharedBattery()");
-    if (!PassGuard(kSetSharedBattery, __LINE__))
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_GUARDS(RowGuards(kSetSharedBattery, __LINE__), R12);
     // A station without the shared-battery capability does not know the element: the IDB alone.
     std::function<OMS_kolm_result_type()> toStation;
     if (Kolm_GetKolm_Capabilities(kSharedBatteryCapability))
         toStation = [&]
         { return SendElement(elementSharedBattery, ElementData().Byte(sharedBattery).Data()); };
-    const OMS_kolm_result_type result = WriteThrough(
+    KOLM_RETURN_RESULT(WriteThrough(
         toStation, [&] { return Checked(global_IDB->SetKolm_SharedBattery(sharedBattery)); },
-        OnTimeout::dropToLocalIdb);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+        OnTimeout::dropToLocalIdb));
 }
 
 OMS_kolm_result_type Kolm_GetSharedCabinetParameters(Kolm_SharedCabinetParameters& data)
 {
     VELK_TRACE_FUNCTION("Kolm_GetSharedCabinetParameters()");
-    if (!PassGuard(kGetSharedCabinet, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetKolm_SharedCabinetParameters(data);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kGetSharedCabinet, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetKolm_SharedCabinetParameters(data));
 }
 
 OMS_kolm_result_type Kolm_SetSharedCabinetParameters(Kolm_SharedCabinetParameters& data)
 {
     VELK_TRACE_FUNCTION("Kolm_SetSharedCabinetParameters()");
-    if (!PassGuard(kSetSharedCabinet, __LINE__))
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_GUARDS(RowGuards(kSetSharedCabinet, __LINE__), R12);
     // In the states other than these two the identifier is neither sent nor stored.
-    OMS_kolm_result_type result = R0;
-    if (global_state == L || global_state == C)
-        result = WriteThrough(
-            [&] { return Checked(WriteElement_SharedCabinetParameters(data)); },
-            [&] { return Checked(global_IDB->SetKolm_SharedCabinetParameters(data.identifier)); },
-            OnTimeout::dropToLocalIdb);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    if (global_state != L && global_state != C)
+        VELK_RETURN(R0);
+    KOLM_RETURN_RESULT(
+        WriteThrough([&] { return Checked(WriteElement_SharedCabinetParameters(data)); },
+                     [&] { return Checked(global_IDB->SetKolm_SharedCabinetParameters(data.identifier)); },
+                     OnTimeout::dropToLocalIdb));
 }
 
 OMS_kolm_result_type WriteElement_SharedCabinetParameters(Kolm_SharedCabinetParameters& data)
@@ -381,38 +306,32 @@ OMS_kolm_result_type WriteElement_SharedCabinetParameters(Kolm_SharedCabinetPara
     VELK_TRACE_FUNCTION("WriteElement_SharedCabinetParameters()");
     std::vector<BYTE> element(kSharedCabinetWidth);
     AsciiStrToChar(data.identifier.GetString(), element.data(), kSharedCabinetWidth);
-    const OMS_kolm_result_type result = SendElement(elementSharedCabinet, element);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_RETURN_RESULT(SendElement(elementSharedCabinet, element));
 }
 
 OMS_kolm_result_type Kolm_GetSystemVoltage(float& volts, unsigned char cabinet)
 {
     VELK_TRACE_FUNCTION("Kolm_GetSystemVoltage()");
-    if (!PassGuard(kGetSystemVoltage, __LINE__) || !HasIdb(__LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetSystemVoltage(volts, cabinet);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(
+        RowGuards(kGetSystemVoltage, __LINE__).Require(global_IDB != nullptr, "global_IDB != NULL"), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetSystemVoltage(volts, cabinet));
 }
 
 OMS_kolm_result_type Kolm_SetSystemVoltage(float tenths, unsigned char cabinet)
 {
     VELK_TRACE_FUNCTION("Kolm_SetSystemVoltage()");
-    if (!PassGuard(kSetSystemVoltage, __LINE__) ||
-        !GuardContract(cabinet < MAX_NO_OF_CABINETS, "cabinetNo < MAX_NO_OF_CABINETS", __LINE__))
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_GUARDS(RowGuards(kSetSystemVoltage, __LINE__)
+                           .Require(cabinet < MAX_NO_OF_CABINETS, "cabinetNo < MAX_NO_OF_CABINETS"),
+                       R12);
     const auto millivolts = static_cast<WORD>(static_cast<long>(std::trunc(double(tenths))) * 100);
     std::vector<WORD> entries;
     if (HoldsStationIdb())
     {
         // The element carries every cabinet: the others go back as the IDB holds them.
         global_IDB->GetSystemVoltageEntries(entries);
-        if (VELK_FAILED() || !GuardCondition(entries.size() > cabinet, "no_Of_Entries > cabinetNo",
-                                             TRACE_CHECK_FAILED, __LINE__))
-            VELK_ERROR_RETURN(R12);
+        KOLM_UNLESS_SOUND(R12);
+        KOLM_UNLESS_GUARDS(
+            ExportGuards(__LINE__).Check(entries.size() > cabinet, "no_Of_Entries > cabinetNo"), R12);
         entries[cabinet] = millivolts;
     }
     const auto toStation = [&]
@@ -423,10 +342,7 @@ OMS_kolm_result_type Kolm_SetSystemVoltage(float tenths, unsigned char cabinet)
             element.Word(entry);
         return SendElement(elementSystemVoltage, element.Data());
     };
-    const OMS_kolm_result_type result = WriteThrough(
+    KOLM_RETURN_RESULT(WriteThrough(
         toStation, [&] { return Checked(global_IDB->SetSystemVoltage(tenths, cabinet)); },
-        OnTimeout::dropToLocalIdb);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+        OnTimeout::dropToLocalIdb));
 }

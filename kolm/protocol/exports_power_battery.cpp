@@ -82,91 +82,64 @@ using namespace kolm;
 OMS_kolm_result_type Kolm_GetBatteryBackupTimeTestParameters(BatteryBackupTimeTestParameters& data)
 {
     VELK_TRACE_FUNCTION("Kolm_GetBatteryBackupTimeTestParameters()");
-    if (!PassGuard(kGetBackupTest, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetBatteryBackupTimeTestParameters(data);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kGetBackupTest, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetBatteryBackupTimeTestParameters(data));
 }
 
 OMS_kolm_result_type Kolm_SetBatteryBackupTimeTestParameters(BatteryBackupTimeTestParameters& data)
 {
     VELK_TRACE_FUNCTION("Kolm_SetBatteryBackupTimeTestParameters()");
-    if (!PassGuard(kSetBackupTest, __LINE__))
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_GUARDS(RowGuards(kSetBackupTest, __LINE__), R12);
     const std::vector<BYTE> element = BatteryBackupTimeTestElement(data);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = WriteThrough(
+    KOLM_UNLESS_SOUND(R12);
+    KOLM_RETURN_RESULT(WriteThrough(
         [&]
         { return Checked(TCOM_WriteElement(kBackupTimeTestElement, int(element.size()), element.data())); },
         [&] { return Checked(global_IDB->SetBatteryBackupTimeTestParameters(data)); },
-        OnTimeout::dropToLocalIdb);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+        OnTimeout::dropToLocalIdb));
 }
 
 OMS_kolm_result_type Kolm_SetBatteryBackupTime_Data(CheckBatteryBackupTimeParameters& data)
 {
     VELK_TRACE_FUNCTION("Kolm_SetBatteryBackupTime_Data()");
-    if (!PassGuard(kBackupCheck, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = TCOM_SetBatteryBackupTime_Data(data);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kBackupCheck, __LINE__), R12);
+    KOLM_RETURN_RESULT(TCOM_SetBatteryBackupTime_Data(data));
 }
 
 OMS_kolm_result_type Kolm_GetBatteryBackupTime_Data()
 {
     VELK_TRACE_FUNCTION("Kolm_GetBatteryBackupTime_Data()");
-    if (!PassGuard(kBackupCheck, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = TCOM_GetBatteryBackupTime();
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kBackupCheck, __LINE__), R12);
+    KOLM_RETURN_RESULT(TCOM_GetBatteryBackupTime());
 }
 
 void Kolm_CheckBatteryBackupTimeAbort()
 {
     VELK_TRACE_FUNCTION("Kolm_CheckBatteryBackupTimeAbort()");
-    if (!PassGuard(kBackupCheck, __LINE__))
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_GUARDS(RowGuards(kBackupCheck, __LINE__));
     TCOM_CheckBatteryBackupTimeAbort();
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 OMS_kolm_result_type Kolm_GetKolm_BatteryTestParameters(BatteryTestParameters& data)
 {
     VELK_TRACE_FUNCTION("Kolm_GetKolm_BatteryTestParameters()");
-    if (!PassGuard(kGetBatteryTest, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetKolm_BatteryTestParameters(data);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kGetBatteryTest, __LINE__), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetKolm_BatteryTestParameters(data));
 }
 
 OMS_kolm_result_type Kolm_SetKolm_BatteryTestParameters(BatteryTestParameters& data)
 {
     VELK_TRACE_FUNCTION("Kolm_SetKolm_BatteryTestParameters()");
-    if (!PassGuard(kSetBatteryTest, __LINE__))
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_GUARDS(RowGuards(kSetBatteryTest, __LINE__), R12);
     // A station without the battery-test capability does not know the element: the IDB alone.
     std::function<OMS_kolm_result_type()> toStation;
     if (Kolm_GetKolm_Capabilities(kBatteryTestCapability))
         toStation = [&] { return Checked(WirteElement_BatteryTestParameters(data)); };
-    const OMS_kolm_result_type result = WriteThrough(
+    KOLM_RETURN_RESULT(WriteThrough(
         toStation, [&] { return Checked(global_IDB->SetKolm_BatteryTestParameters(data)); },
-        OnTimeout::dropToLocalIdb);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+        OnTimeout::dropToLocalIdb));
 }
 
 OMS_kolm_result_type WirteElement_BatteryTestParameters(BatteryTestParameters& data)
@@ -176,67 +149,44 @@ OMS_kolm_result_type WirteElement_BatteryTestParameters(BatteryTestParameters& d
     if (data.noOfMonths < 0 || data.noOfMonths > MAX_NO_OF_TEST_START_MONTHS_DATA)
         VELK_RETURN(oms_kolm_result_illegal_value);
     const std::vector<BYTE> element = BatteryTestParametersElement(data);
-    const OMS_kolm_result_type result =
-        TCOM_WriteElement(kBatteryTestElement, static_cast<int>(element.size()), element.data());
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_RETURN_RESULT(
+        TCOM_WriteElement(kBatteryTestElement, static_cast<int>(element.size()), element.data()));
 }
 
 OMS_kolm_result_type Kolm_StartBatteryTestOnDemand(int forced)
 {
     VELK_TRACE_FUNCTION("Kolm_StartBatteryTestOnDemand()");
-    if (!PassGuard(kTestOnDemand, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = TCOM_StartBatteryTestOnDemand(forced);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kTestOnDemand, __LINE__), R12);
+    KOLM_RETURN_RESULT(TCOM_StartBatteryTestOnDemand(forced));
 }
 
 OMS_kolm_result_type Kolm_StopBatteryTestOnDemand()
 {
     VELK_TRACE_FUNCTION("Kolm_StopBatteryTestOnDemand()");
-    if (!PassGuard(kTestOnDemand, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = TCOM_StopBatteryTestOnDemand();
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kTestOnDemand, __LINE__), R12);
+    KOLM_RETURN_RESULT(TCOM_StopBatteryTestOnDemand());
 }
 
 OMS_kolm_result_type Kolm_DisconnectBattery()
 {
     VELK_TRACE_FUNCTION("Kolm_DisconnectBattery()");
-    if (!PassGuard(kBatteryCommand, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = TCOM_DisconnectBattery();
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kBatteryCommand, __LINE__), R12);
+    KOLM_RETURN_RESULT(TCOM_DisconnectBattery());
 }
 
 OMS_kolm_result_type Kolm_ReconnectBattery()
 {
     VELK_TRACE_FUNCTION("Kolm_ReconnectBattery()");
-    if (!PassGuard(kBatteryCommand, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = TCOM_ReconnectBattery();
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(RowGuards(kBatteryCommand, __LINE__), R12);
+    KOLM_RETURN_RESULT(TCOM_ReconnectBattery());
 }
 
 OMS_kolm_result_type Kolm_SetCDU_PowerSupervisionControl(OMS_kolm_bool_type onOff,
                                                          OMS_kolm_cable_list_type* cable_list)
 {
     VELK_TRACE_FUNCTION("Kolm_SetCDU_PowerSupervisionControl()");
-    if (!PassGuard(kPowerSupervision, __LINE__) ||
-        !GuardContract(cable_list != nullptr, "cable_list != NULL", __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result =
-        TCOM_CDU_PowerSupervisionControl(static_cast<BYTE>(onOff != oms_kolm_bool_false), cable_list);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(
+        RowGuards(kPowerSupervision, __LINE__).Require(cable_list != nullptr, "cable_list != NULL"), R12);
+    KOLM_RETURN_RESULT(
+        TCOM_CDU_PowerSupervisionControl(static_cast<BYTE>(onOff != oms_kolm_bool_false), cable_list));
 }

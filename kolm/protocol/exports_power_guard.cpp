@@ -1,7 +1,5 @@
 #include "kolm/protocol/exports_power_guard.h"
 
-#include "general/error_handler.h"
-#include "general/trace.h"
 #include "kolm/dbh/dbh_misc.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/protocol/kolm_connection.h"
@@ -23,29 +21,20 @@ constexpr FormRow kForms[] = {
     {RevisionForm::structRev, "struct_rev >= oms_kolm_struct_rev_"},
 };
 
-bool PassRevision(const ExportGuard& guard, int line)
+void AddRevision(ExportGuards& guards, const ExportGuard& row)
 {
-    if (guard.revision == kNoRevisionGate)
-        return true;
-    if (!GuardContract(global_IDB != nullptr, "global_IDB != NULL", line))
-        return false;
-    const OMS_kolm_struct_rev_type revision = global_IDB->GetStructRev();
-    if (VELK_FAILED())
-        return false;
-    const std::string text = RevisionGateText(guard.revision, guard.form);
-    return GuardCondition(revision >= guard.revision, text.c_str(), guard.revisionLevel, line);
+    if (row.revision == kNoRevisionGate)
+        return;
+    // The missing IDB is raised from the export's line, as its other guards are.
+    guards.Require(global_IDB != nullptr, "global_IDB != NULL")
+        .Revision(row.revision, RevisionGateText(row.revision, row.form), row.revisionKind);
 }
 
-bool PassStates(const ExportGuard& guard, int line)
+void AddStatesAndIdle(ExportGuards& guards, const ExportGuard& row)
 {
-    if (guard.states.empty())
-        return true;
-    return GuardStates(StatesText(guard).c_str(), line);
-}
-
-bool PassIdle(const ExportGuard& guard, int line)
-{
-    return !guard.idle || GuardNothingRunning(line);
+    guards.StateUnless(row.states.empty(), StatesText(row).c_str());
+    if (row.idle)
+        guards.Idle();
 }
 
 } // namespace
@@ -62,34 +51,38 @@ std::string RevisionGateText(OMS_kolm_struct_rev_type revision, RevisionForm for
     return name;
 }
 
-std::string StatesText(const ExportGuard& guard)
+std::string StatesText(const ExportGuard& row)
 {
     std::string text;
-    for (OMS_kolm_velk_state_type state : guard.states)
+    for (OMS_kolm_velk_state_type state : row.states)
     {
         if (!text.empty())
             text += " || ";
-        text += StateGuardText({state}, guard.parenthesized);
+        text += StateGuardText({state}, row.parenthesized);
     }
     return text;
 }
 
-bool PassGuard(const ExportGuard& guard, int line)
+ExportGuards& AddRow(ExportGuards& guards, const ExportGuard& row)
 {
-    if (guard.order == GuardOrder::stateIdleRevision)
-        return PassStates(guard, line) && PassIdle(guard, line) && PassRevision(guard, line);
-    return PassRevision(guard, line) && PassStates(guard, line) && PassIdle(guard, line);
+    if (row.order == GuardOrder::stateIdleRevision)
+    {
+        AddStatesAndIdle(guards, row);
+        AddRevision(guards, row);
+    }
+    else
+    {
+        AddRevision(guards, row);
+        AddStatesAndIdle(guards, row);
+    }
+    return guards;
 }
 
-bool GuardCondition(bool holds, const char* text, int level, int line)
+ExportGuards RowGuards(const ExportGuard& row, int line)
 {
-    if (level == TRACE_REQUIRE_FAILED)
-        return GuardContract(holds, text, line);
-    if (holds)
-        return true;
-    if (ErrorHandlerExists())
-        velk::ReportError(level, "tmain", line, text);
-    return false;
+    ExportGuards guards(line);
+    AddRow(guards, row);
+    return guards;
 }
 
 } // namespace kolm

@@ -1,9 +1,9 @@
-// The guard of the power, battery, antenna, climate and alarm exports: a revision gate, the allowed
-// terminal states and the idle check, tested in the export's own order; the first one that fails is
-// raised (or, for the idle check, logged) with the condition's text, and the export returns its failure
-// value without touching the IDB or the station.
+// The guard rows of the power, battery, antenna, climate and alarm exports: per export a revision gate,
+// the allowed terminal states and the idle check, in the export's own order, as data. The export guard
+// chain runs a row; the export adds its further conditions to the chain and ends through its macros.
 #pragma once
 
+#include "kolm/protocol/export_guards.h"
 #include "kolm/protocol/kolm_protocol_defs.h"
 
 #include <string>
@@ -38,20 +38,18 @@ struct ExportGuard
     bool parenthesized = true;
     bool idle = true; // refuses while a long operation runs
     GuardOrder order = GuardOrder::revisionStateIdle;
-    int revisionLevel = 0; // the error kind the revision text is raised with: 0 Require, 1 Check
-    OMS_kolm_result_type failure = oms_kolm_result_not_ok;
+    int revisionKind = TRACE_REQUIRE_FAILED; // the error kind the revision text is raised with
 };
 
 // "db_revision >= oms_kolm_struct_rev_26_0" and its other forms.
 std::string RevisionGateText(OMS_kolm_struct_rev_type revision, RevisionForm form);
-// The state text of a guard: kolm::StateGuardText of its states.
-std::string StatesText(const ExportGuard& guard);
+// The state text of a row: kolm::StateGuardText of its states.
+std::string StatesText(const ExportGuard& row);
 
-// True when every check of the guard passes. The revision is read from global_IDB first; without an
-// IDB a guard with a revision gate fails on "global_IDB != NULL".
-bool PassGuard(const ExportGuard& guard, int line);
-
-// One further condition of an export (a null pointer, a range), raised at `level` when it fails.
-bool GuardCondition(bool holds, const char* text, int level, int line);
+// The row's checks added to the chain in the row's order. A revision gate without an IDB fails on
+// "global_IDB != NULL".
+ExportGuards& AddRow(ExportGuards& guards, const ExportGuard& row);
+// A chain of the row's checks alone, raised from `line`.
+ExportGuards RowGuards(const ExportGuard& row, int line);
 
 } // namespace kolm

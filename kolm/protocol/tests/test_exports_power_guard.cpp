@@ -1,8 +1,11 @@
-// The guard of the power exports: the texts it raises, the order of its checks, and the idle check
-// that refuses without ending the program.
+// The guard rows of the power exports: the texts they raise, the order of their checks, and the idle
+// check that refuses without ending the program.
 #include "test_exports_power_fixture.h"
 
+#include "kolm/protocol/exports_power.h"
 #include "kolm/protocol/exports_power_guard.h"
+
+#include <functional>
 
 namespace kolmtest
 {
@@ -36,18 +39,22 @@ class PowerGuardTest : public PowerExportTest
 protected:
     bool StartsMessageLayer() const override { return false; }
 
-    // The guard's verdict, and the text it left in the error file.
-    bool Pass(const kolm::ExportGuard& guard, std::string& raised)
+    // The chain's verdict on the row and what it left in the error file; `more` adds to the chain.
+    kolm::ExportGuards Run(const kolm::ExportGuard& row, std::string& raised,
+                           const std::function<void(kolm::ExportGuards&)>& more = {})
     {
-        bool passed = false;
+        kolm::ExportGuards guards(__LINE__);
         {
             VELK_TRACE_FUNCTION("guarded");
-            passed = kolm::PassGuard(guard, __LINE__);
+            kolm::AddRow(guards, row);
+            if (more)
+                more(guards);
         }
         raised = NewErrors();
         ClearErrorStatus();
-        return passed;
+        return guards;
     }
+    bool Pass(const kolm::ExportGuard& row, std::string& raised) { return Run(row, raised).Passed(); }
 };
 
 TEST_F(PowerGuardTest, ChecksInTheirOrderAndRaisesTheFirstThatFails)
@@ -79,9 +86,18 @@ TEST_F(PowerGuardTest, IdleCheckRefusesWithoutRaisingAndStatesMayBeAny)
     global_state = C;
     global_function = oms_kolm_operation_read;
     const kolm::ExportGuard guard{.revision = oms_kolm_struct_rev_26_0, .states = {L, C}};
-    EXPECT_FALSE(Pass(guard, raised));
+    EXPECT_TRUE(Run(guard, raised).Busy());
     EXPECT_NE(raised.find("global_function == oms_kolm_operation_no"), std::string::npos);
     EXPECT_FALSE(velk::IsQuitRequested());
+
+    // An export refused by it answers 12 and the program goes on: no error exit is taken.
+    Kolm_PowerSupply supply;
+    EXPECT_EQ(Kolm_GetPowerSupply(&supply), oms_kolm_result_not_ok);
+    raised = NewErrors();
+    EXPECT_NE(raised.find("global_function == oms_kolm_operation_no"), std::string::npos);
+    EXPECT_EQ(raised.find("Fall through error"), std::string::npos) << raised;
+    EXPECT_FALSE(VELK_FAILED());
+    EXPECT_FALSE(velk::IsQuitRequested()) << raised;
 
     // Without the idle check and with every state allowed, only the revision counts.
     kolm::ExportGuard any{.revision = oms_kolm_struct_rev_52_0, .form = kolm::RevisionForm::global};
@@ -97,23 +113,29 @@ TEST_F(PowerGuardTest, IdleCheckRefusesWithoutRaisingAndStatesMayBeAny)
     global_function = oms_kolm_operation_no;
 }
 
-TEST_F(PowerGuardTest, WithoutAnIdbTheRevisionGateFailsAndConditionsTakeTheirLevel)
+TEST_F(PowerGuardTest, WithoutAnIdbTheRevisionGateFailsAndConditionsTakeTheirKind)
 {
-    kolm::ResetConnection();
     std::string raised;
     global_state = L;
-    EXPECT_FALSE(Pass({.revision = oms_kolm_struct_rev_11_0, .states = {L}}, raised));
-    EXPECT_NE(raised.find("global_IDB != NULL"), std::string::npos);
-    EXPECT_TRUE(Pass({.states = {L}}, raised));
-
-    {
-        VELK_TRACE_FUNCTION("guarded");
-        EXPECT_FALSE(kolm::GuardCondition(false, "no_Of_Entries > cabinetNo", TRACE_CHECK_FAILED, __LINE__));
-        EXPECT_TRUE(kolm::GuardCondition(true, "never", TRACE_CHECK_FAILED, __LINE__));
-    }
-    raised = NewErrors();
-    EXPECT_NE(raised.find("no_Of_Entries > cabinetNo"), std::string::npos);
+    // A revision text raised as a failed check, and a further condition only tested after the row.
+    LoadIdb(oms_kolm_struct_rev_25_0);
+    const kolm::ExportGuard check{.revision = oms_kolm_struct_rev_26_0,
+                                  .form = kolm::RevisionForm::structRev,
+                                  .idle = false,
+                                  .revisionKind = TRACE_CHECK_FAILED};
+    EXPECT_FALSE(Run(check, raised, [](kolm::ExportGuards& g) { g.Check(false, "never"); }).Passed());
+    EXPECT_NE(raised.find("Check failed : struct_rev >= oms_kolm_struct_rev_26_0"), std::string::npos);
     EXPECT_EQ(raised.find("never"), std::string::npos);
+    LoadIdb(oms_kolm_struct_rev_26_0);
+    EXPECT_FALSE(
+        Run(check, raised, [](kolm::ExportGuards& g) { g.Check(false, "no_Of_Entries > cabinetNo"); })
+            .Passed());
+    EXPECT_NE(raised.find("Check failed : no_Of_Entries > cabinetNo"), std::string::npos);
+
+    kolm::ResetConnection();
+    EXPECT_FALSE(Pass({.revision = oms_kolm_struct_rev_11_0, .states = {L}}, raised));
+    EXPECT_NE(raised.find("Require failed : global_IDB != NULL"), std::string::npos);
+    EXPECT_TRUE(Pass({.states = {L}}, raised));
 }
 
 } // namespace
