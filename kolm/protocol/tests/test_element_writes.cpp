@@ -1,6 +1,6 @@
 // The write-element requests against the station: their PDUs against a golden file, the size limits,
 // how element 28 is cut into PDUs, and what each does with the link down.
-#include "protocol_fixture.h"
+#include "export_fixture.h"
 
 #include "kolm/protocol/element_writes.h"
 
@@ -28,43 +28,26 @@ std::string Hex(const Bytes& bytes)
     return out;
 }
 
-// Owns the records of the lists it hands out, as the IDB's holder of a filled list does.
-struct Inlets
+// Alarm and fault inlets numbered from 1.
+struct Inlets : AlarmLists
 {
     Inlets(int alarms, int faults, const std::string& text = "T")
     {
         for (int i = 0; i < alarms; ++i)
         {
-            auto* alarm = new ExternalAlarm();
-            alarm->inletNo = static_cast<BYTE>(i + 1);
-            alarm->alarmId = 100 + i;
-            alarm->severity = 2;
-            alarm->text = new CString(text.c_str());
-            alarm->type = 1;
-            alarmList.Add(alarm);
+            ExternalAlarm& alarm = AddAlarm(i + 1, text.c_str());
+            alarm.alarmId = 100 + i;
+            alarm.severity = 2;
+            alarm.type = 1;
         }
         for (int i = 0; i < faults; ++i)
         {
-            auto* fault = new ARAE_Fault();
-            fault->inletNo = static_cast<BYTE>(i + 1);
-            fault->functionality = 3;
-            fault->faultClass = 4;
-            fault->antennaInstance = 5;
-            faultList.Add(fault);
+            ARAE_Fault& fault = AddFault(i + 1);
+            fault.functionality = 3;
+            fault.faultClass = 4;
+            fault.antennaInstance = 5;
         }
     }
-    ~Inlets()
-    {
-        for (ExternalAlarm* alarm : alarmList)
-        {
-            delete alarm->text;
-            delete alarm;
-        }
-        for (ARAE_Fault* fault : faultList)
-            delete fault;
-    }
-    ExternalAlarmList alarmList;
-    ARAE_FaultList faultList;
 };
 
 class ElementWriteTest : public ProtocolTest
@@ -118,19 +101,19 @@ std::vector<GoldenCase> GoldenCases()
          []
          {
              Inlets inlets(1, 1, "ABC");
-             return TCOM_SetAlarmInlets_Element7(inlets.alarmList, inlets.faultList);
+             return TCOM_SetAlarmInlets_Element7(inlets.list, inlets.faults);
          }},
         {"SetAlarmInlets",
          []
          {
              Inlets inlets(1, 0, "");
-             return TCOM_SetAlarmInlets(inlets.alarmList, inlets.faultList);
+             return TCOM_SetAlarmInlets(inlets.list, inlets.faults);
          }},
         {"SetAlarmInletsNone",
          []
          {
              Inlets inlets(0, 0);
-             return TCOM_SetAlarmInlets(inlets.alarmList, inlets.faultList);
+             return TCOM_SetAlarmInlets(inlets.list, inlets.faults);
          }},
         {"SetHW_Info element 8",
          [] { return TCOM_SetHW_Info(static_cast<FuncType>(142), 2, "KDU 137 01", "R2A", "A1234", "free"); }},
@@ -194,11 +177,11 @@ TEST_F(ElementWriteTest, ElementDataIsAtMost1200Bytes)
 TEST_F(ElementWriteTest, Element7GoesInOnePduOrNotAtAll)
 {
     Inlets fits(18, 1);
-    EXPECT_EQ(TCOM_SetAlarmInlets_Element7(fits.alarmList, fits.faultList), 0);
+    EXPECT_EQ(TCOM_SetAlarmInlets_Element7(fits.list, fits.faults), 0);
     ASSERT_EQ(link.sent.size(), 1u);
     EXPECT_EQ(link.sent[0].size(), 4u + 1195);
     Inlets tooMany(19, 0);
-    EXPECT_EQ(TCOM_SetAlarmInlets_Element7(tooMany.alarmList, tooMany.faultList), 10);
+    EXPECT_EQ(TCOM_SetAlarmInlets_Element7(tooMany.list, tooMany.faults), 10);
     EXPECT_EQ(link.sent.size(), 1u);
 }
 
@@ -224,7 +207,7 @@ TEST_F(ElementWriteTest, Element28IsCutIntoPdusOfAtMost1200Bytes)
     {
         link.sent.clear();
         Inlets inlets(c.alarms, c.faults);
-        EXPECT_EQ(TCOM_SetAlarmInlets(inlets.alarmList, inlets.faultList), 0);
+        EXPECT_EQ(TCOM_SetAlarmInlets(inlets.list, inlets.faults), 0);
         ASSERT_EQ(link.sent.size(), c.pieces.size()) << c.alarms << "+" << c.faults;
         int nextFault = 1;
         for (std::size_t i = 0; i < c.pieces.size(); ++i)
@@ -253,7 +236,7 @@ TEST_F(ElementWriteTest, Element28GoesOnAfterARefusalAndReturnsTheFirstFailure)
 {
     Inlets inlets(40, 10);
     ReplyWith({5, 0, 7});
-    EXPECT_EQ(TCOM_SetAlarmInlets(inlets.alarmList, inlets.faultList), 5);
+    EXPECT_EQ(TCOM_SetAlarmInlets(inlets.list, inlets.faults), 5);
     EXPECT_EQ(link.sent.size(), 3u);
 
     // A link lost after the first piece was taken leaves the element incomplete: not a success.
@@ -263,7 +246,7 @@ TEST_F(ElementWriteTest, Element28GoesOnAfterARefusalAndReturnsTheFirstFailure)
         PostReply({static_cast<unsigned char>(pdu[0] + 1), 0});
         g_tcom_state = state_disconnected;
     };
-    EXPECT_EQ(TCOM_SetAlarmInlets(inlets.alarmList, inlets.faultList), 11);
+    EXPECT_EQ(TCOM_SetAlarmInlets(inlets.list, inlets.faults), 11);
     EXPECT_EQ(link.sent.size(), 1u);
 }
 
@@ -320,8 +303,8 @@ TEST_F(ElementWriteTest, NothingIsSentWhileTheLinkIsDown)
     const std::pair<int, int> results[] = {
         {TCOM_WriteElement(1, 1, data), 12},
         {TCOM_WriteKolmElement(17, 120, identity), 12},
-        {TCOM_SetAlarmInlets(inlets.alarmList, inlets.faultList), 11},
-        {TCOM_SetAlarmInlets_Element7(inlets.alarmList, inlets.faultList), 11},
+        {TCOM_SetAlarmInlets(inlets.list, inlets.faults), 11},
+        {TCOM_SetAlarmInlets_Element7(inlets.list, inlets.faults), 11},
         {TCOM_SetHW_Info(static_cast<FuncType>(1), 0, "", "", "", ""), 11},
         {TCOM_SetHW_Info(static_cast<FuncType>(1), 0, "", "", "", "", production, "", 0), 11},
         {TCOM_Set_ALD_UniqueId(1, "x"), 11},

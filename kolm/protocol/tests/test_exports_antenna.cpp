@@ -1,5 +1,6 @@
 // The antenna, climate and alarm exports: one row per export with its guards, then per export shape
 // the bytes the station is sent and the bytes the IDB keeps.
+#include "export_fixture.h"
 #include "test_exports_power_fixture.h"
 
 #include "kolm/dbh/dbh_cdb_obj.h"
@@ -15,14 +16,8 @@ namespace kolmtest
 namespace
 {
 
-constexpr auto I = oms_kolm_velk_state_init;
-constexpr auto L = oms_kolm_velk_state_local;
-constexpr auto CN = oms_kolm_velk_state_connected_no_IDB;
-constexpr auto CL = oms_kolm_velk_state_connected_local_IDB;
-constexpr auto C = oms_kolm_velk_state_connected;
 constexpr OMS_kolm_velk_state_type kStates[] = {I, L, CN, CL, C};
 constexpr auto kNoGate = oms_kolm_struct_rev_base;
-constexpr int kVoid = -1; // what a row answers for an export without result
 
 const char* StateName(OMS_kolm_velk_state_type state)
 {
@@ -98,10 +93,6 @@ protected:
     {
         const BYTE* at = e->Bound().data + offset;
         return Bytes(at, at + n);
-    }
-    static Bytes Image()
-    {
-        return Bytes(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size());
     }
 };
 
@@ -281,9 +272,9 @@ TEST_F(AntennaExportTest, SupervisionClampsStoresAndRebuildsElement19WithTheOthe
     global_state = C;
     link.answers[16] = {{17, 12}, {17, 0}};
     Kolm_AntennaSupervisionEntry next{10, 20, 30, 40};
-    const Bytes before = Image();
+    const Bytes before = IdbImage();
     EXPECT_EQ(Kolm_SetAntennaSupervisionInfo(0, 1, &next), oms_kolm_result_not_ok);
-    EXPECT_EQ(Image(), before);
+    EXPECT_EQ(IdbImage(), before);
     EXPECT_EQ(Kolm_SetAntennaSupervisionInfo(0, 1, &next), 0);
     ASSERT_EQ(link.sent.size(), 2u);
     EXPECT_EQ(link.sent[1], (Bytes{16, 19, 0,  21, 2,  2, 1,   2, 0,    3,    0,    4,   10,
@@ -381,7 +372,7 @@ TEST_F(AntennaExportTest, ClimateBlocksArePackedAndRefusedWholeBeyondTheirRecord
     LoadIdb(oms_kolm_struct_rev_55_0);
     NewErrors();
     global_state = L;
-    const Bytes before = Image();
+    const Bytes before = IdbImage();
     Kolm_ClimateControlData tooMany = block;
     tooMany.noOfParameters = 16;
     Kolm_ClimateControlData tooWide = block;
@@ -390,7 +381,7 @@ TEST_F(AntennaExportTest, ClimateBlocksArePackedAndRefusedWholeBeyondTheirRecord
     std::strcpy(longName.climateName, "ABCDEFGHIJKLMNOPQ");
     for (Kolm_ClimateControlData* refused : {&tooMany, &tooWide, &longName})
         EXPECT_EQ(Kolm_SetClimateControlValues(*refused, 0), oms_kolm_result_illegal_value);
-    EXPECT_EQ(Image(), before);
+    EXPECT_EQ(IdbImage(), before);
     EXPECT_TRUE(NewErrors().empty());
 
     EXPECT_EQ(Kolm_SetClimateControlValues(block, 0), 0) << "a name of 16 characters fits";
@@ -454,35 +445,15 @@ TEST_F(AntennaExportTest, ClimateCabinetRequestAndTheTimeOutThatDropsTheStations
     EXPECT_EQ(link.sent.size(), 2u);
 }
 
-// Alarms of the given inlets (texts owned by the records), deleted with the list.
-struct Alarms
+// Alarms of the given inlets and a fault of inlet 3.
+struct Alarms : AlarmLists
 {
     explicit Alarms(std::initializer_list<int> inlets)
     {
         for (int inlet : inlets)
-        {
-            auto* alarm = new ExternalAlarm;
-            alarm->inletNo = static_cast<BYTE>(inlet);
-            alarm->alarmId = 7;
-            alarm->text = new CString("DOOR OPEN");
-            list.Add(alarm);
-        }
-        auto* fault = new ARAE_Fault;
-        fault->inletNo = 3;
-        faults.Add(fault);
+            AddAlarm(inlet, "DOOR OPEN").alarmId = 7;
+        AddFault(3);
     }
-    ~Alarms()
-    {
-        for (ExternalAlarm* alarm : list)
-        {
-            delete alarm->text;
-            delete alarm;
-        }
-        for (ARAE_Fault* fault : faults)
-            delete fault;
-    }
-    ExternalAlarmList list;
-    ARAE_FaultList faults;
 };
 
 int DataLength(const Bytes& pdu)

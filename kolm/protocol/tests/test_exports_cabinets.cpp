@@ -1,24 +1,18 @@
 // The exports of expected units and dependency ways, of the station's hardware and software
 // information and of the cabinet and site elements: every export's guards from one table, then what
 // each kind of export reads, sends and writes, against the real in-memory IDB and a scripted link.
-#include "protocol_fixture.h"
+#include "export_fixture.h"
 
-#include "general/conv_tables.h"
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/elements/elements_identity.h"
 #include "kolm/dbh/elements/unit_elements_connections.h"
 #include "kolm/dbh/elements/unit_elements_main.h"
 #include "kolm/dbh/elements/unit_elements_position.h"
-#include "kolm/dbh/idb/dbh_idb_obj.h"
-#include "kolm/dbh/tests/idb_builder.h"
 #include "kolm/protocol/exports_cabinets.h"
 #include "kolm/protocol/exports_unit_guards.h"
-#include "kolm/protocol/kolm_connection.h"
 
 #include <cstring>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace kolmtest
 {
@@ -27,12 +21,6 @@ namespace
 
 namespace G = kolm::unit_guards;
 
-constexpr auto I = oms_kolm_velk_state_init;
-constexpr auto L = oms_kolm_velk_state_local;
-constexpr auto N = oms_kolm_velk_state_connected_no_IDB;
-constexpr auto CL = oms_kolm_velk_state_connected_local_IDB;
-constexpr auto C = oms_kolm_velk_state_connected;
-constexpr int kVoid = -1;
 constexpr char kIdle[] = "global_function == oms_kolm_operation_no";
 
 constexpr FuncType kTRX = FuncType(1);
@@ -43,8 +31,9 @@ constexpr FuncType kBattery = FuncType(13);
 std::set<OMS_kolm_velk_state_type> Admits(const char* text)
 {
     const std::pair<const char*, std::set<OMS_kolm_velk_state_type>> rows[] = {
-        {G::G1, {L, CL, C}}, {G::G2, {L, CL, C}}, {G::G3, {N, CL, C}}, {G::G4, {CL, C}}, {G::G5, {L, CL, C}},
-        {G::G6, {N, CL, C}}, {G::G8, {C}},        {G::G9, {L, CL, C}}, {G::G12, {L, C}}, {G::G13, {L, C}},
+        {G::G1, {L, CL, C}}, {G::G2, {L, CL, C}},  {G::G3, {CN, CL, C}}, {G::G4, {CL, C}},
+        {G::G5, {L, CL, C}}, {G::G6, {CN, CL, C}}, {G::G8, {C}},         {G::G9, {L, CL, C}},
+        {G::G12, {L, C}},    {G::G13, {L, C}},
     };
     for (const auto& [guard, states] : rows)
         if (guard == text)
@@ -53,42 +42,13 @@ std::set<OMS_kolm_velk_state_type> Admits(const char* text)
     return {};
 }
 
-// An IDB of the revision holding the units, as the station's read puts it there.
-CDBH_IDB_Obj* NewIdb(OMS_kolm_struct_rev_type rev, const std::vector<idb_builder::Unit>& units = {})
-{
-    idb_builder::ImageRequest request;
-    request.rev = rev;
-    request.units = units;
-    const idb_builder::Bytes image = idb_builder::Build(request).image;
-    auto* idb = new CDBH_IDB_Obj();
-    idb->DBH_PrepareWriteIDBX(static_cast<DWORD>(image.size()));
-    for (size_t at = 0; at < image.size(); at += 60000)
-        idb->SetPacket(static_cast<WORD>(std::min<size_t>(60000, image.size() - at)), image.data() + at,
-                       false);
-    EXPECT_EQ(idb->DBH_WriteIDBX_Done(), 0);
-    return idb;
-}
-
-class CabinetExportsTest : public ProtocolTest
+class CabinetExportsTest : public ExportTest
 {
 protected:
     void SetUp() override
     {
-        ProtocolTest::SetUp();
-        static bool filled = false;
-        if (!filled)
-            InitGeneral();
-        filled = true;
-        velk::ResetErrorHandler();
-        errPath = settingsDir + "/velk.err";
-        ErrorHandlerCreate(0, errPath.c_str());
-    }
-    void TearDown() override
-    {
-        ClearErrorStatus();
-        velk::ResetErrorHandler();
-        kolm::ResetConnection();
-        ProtocolTest::TearDown();
+        FillGeneralTablesOnce();
+        ExportTest::SetUp();
     }
 
     // The IDB's assembly notes of the load are left out of what a test looks at.
@@ -102,12 +62,7 @@ protected:
     // What the error file gained since the last call, the error status cleared again.
     std::string NewErrors()
     {
-        std::ifstream in(errPath, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        const std::string all = s.str();
-        const std::string added = all.substr(std::min(seen, all.size()));
-        seen = all.size();
+        const std::string added = ExportTest::NewErrors();
         ClearErrorStatus();
         return added;
     }
@@ -122,9 +77,6 @@ protected:
         info.cabinetType = cabinetType;
         global_IDB->SetCabinetInfo_3_0(0, &info);
     }
-
-    std::string errPath;
-    size_t seen = 0;
 };
 
 struct Row
@@ -305,11 +257,11 @@ TEST_F(CabinetExportsTest, EveryExportGuardsInItsOwnOrder)
             EXPECT_TRUE(link.sent.empty());
             continue;
         }
-        std::set<OMS_kolm_velk_state_type> admitted = {I, L, N, CL, C};
+        std::set<OMS_kolm_velk_state_type> admitted = {I, L, CN, CL, C};
         if (row.stateText != nullptr)
         {
             admitted = Admits(row.stateText);
-            for (OMS_kolm_velk_state_type state : {I, L, N, CL, C})
+            for (OMS_kolm_velk_state_type state : {I, L, CN, CL, C})
             {
                 if (admitted.count(state) != 0)
                     continue;
@@ -580,7 +532,7 @@ Bytes DetectedPart(int first, int count)
 TEST_F(CabinetExportsTest, DetectedHardwareInParts)
 {
     Connect();
-    global_state = N;
+    global_state = CN;
     SetCapabilities(Kolm_CapabilitieType(71), true);
     using Detected = CArray<DetectedHW_Info, const DetectedHW_Info&>;
     struct Case
@@ -629,7 +581,7 @@ TEST_F(CabinetExportsTest, DetectedHardwareInParts)
 TEST_F(CabinetExportsTest, NamesByTheLongRequestWhenTheStationHasIt)
 {
     Connect();
-    global_state = N;
+    global_state = CN;
     CStringArray names;
     for (const bool xfr : {false, true})
     {
@@ -742,7 +694,7 @@ TEST_F(CabinetExportsTest, ElementWritesOfHubPositionsAndTheCascadingOrder)
     EXPECT_TRUE(link.sent.empty());
     EXPECT_EQ(Kolm_GetKolm_EC_CascadingOrder(read), 0);
     EXPECT_EQ(read.entries[0], 7u);
-    global_state = N;
+    global_state = CN;
     EXPECT_EQ(Kolm_SetKolm_EC_CascadingOrder(order), 0);
     EXPECT_EQ(Kolm_SetSSHWU_HubPosition(hubs, true), 0);
     EXPECT_TRUE(link.sent.empty());

@@ -1,19 +1,10 @@
 // The writes of expected units, cabinets and station commands against the station simulator over the
 // real TCP/IP link: what the station takes, and that a refusal leaves the IDB as it was.
-#include "protocol_fixture.h"
+#include "station_export_fixture.h"
 
-#include "general/conv_tables.h"
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/elements/elements_identity.h"
-#include "kolm/dbh/tests/idb_builder.h"
 #include "kolm/protocol/exports_cabinets.h"
-#include "kolm/protocol/kolm_connection.h"
-#include "kolm/protocol/kolm_transfer.h"
-#include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/rvelk_ip_internal.h"
-#include "tools/station_sim/station_tcp.h"
-
-#include <memory>
 
 namespace kolmtest
 {
@@ -22,37 +13,18 @@ namespace
 
 constexpr FuncType kTRX = FuncType(1);
 
-OMS_kolm_result_type NoProgress(CString&, unsigned char)
-{
-    return oms_kolm_result_ok;
-}
-void Disconnected(int) {}
-void Monitor(unsigned short, OMS_kolm_result_type, unsigned char, char*) {}
-
-class CabinetExportsSimTest : public ProtocolTest
+class CabinetExportsSimTest : public StationExportTest
 {
 protected:
-    bool StartsMessageLayer() const override { return false; }
-
     void SetUp() override
     {
-        ProtocolTest::SetUp();
-        static bool filled = false;
-        if (!filled)
-            InitGeneral();
-        filled = true;
-        tcp = std::make_unique<station_sim::TcpStation>(model);
-        ASSERT_TRUE(tcp->Listening());
-        velk::rvelk_ip::ResetModuleForTest();
-        ASSERT_TRUE(RVELK_IP_ModuleStart());
-        kolm::LinkSeam seam = kolm::DefaultLinkSeam();
-        seam.checkVelkType = [] { return 2; };
-        kolm::SetLinkSeam(seam);
-        DllMain(reinterpret_cast<HINSTANCE>(1), DLL_PROCESS_ATTACH, nullptr);
-        Kolm_Init(NoProgress, Disconnected, Monitor);
-        kolm::SetAcceptedRadioUnitNames({});
+        FillGeneralTablesOnce();
+        StationExportTest::SetUp();
+    }
 
-        // The station's IDB: two TRXs sharing sub units, read so that the terminal holds it.
+    // Two TRXs sharing sub units.
+    idb_builder::ImageRequest StationIdb() const override
+    {
         idb_builder::ImageRequest request;
         request.rev = oms_kolm_struct_rev_55_0;
         request.units = {{dbh_MainFunction, 1, kTRX, 0},
@@ -60,33 +32,8 @@ protected:
                          {dbh_SubFunction, 3, FuncType(4), 3},
                          {dbh_SubFunction, 4, FuncType(5), 4},
                          {dbh_PassiveFunction, 1, FuncType(8), 0}};
-        model.SetImage(idb_builder::Build(request).image);
-        Kolm_SetCommunicationMode(1);
-        record.bscAddress = "127.0.0.1";
-        record.bscPort.Format("%d", tcp->Port());
-        record.bscPassword = "secret";
-        record.bscMOIndex = "2A000800";
-        ConnectResultType result = crProtocolError;
-        ASSERT_EQ(Kolm_Connect(&record, result, 0, 0), 0);
-        ASSERT_EQ(Kolm_ReadIDB(), 0);
-        ASSERT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_connected);
+        return request;
     }
-
-    void TearDown() override
-    {
-        Kolm_Disconnect(1, 1);
-        kolm::ResetConnection();
-        RVELK_IP_ModuleStop();
-        velk::rvelk_ip::ResetModuleForTest();
-        ProtocolTest::TearDown();
-        tcp.reset();
-    }
-
-    Bytes LastRequest() const { return model.Requests().back(); }
-
-    station_sim::StationModel model;
-    std::unique_ptr<station_sim::TcpStation> tcp;
-    RVELKIP_Connection record;
 };
 
 TEST_F(CabinetExportsSimTest, TheStationTakesOrRefusesEachKindOfWrite)

@@ -1,20 +1,15 @@
 // The exports of transmission, synchronisation, node control and radio relations: every export's
 // guards from one table, the element data the setters send, when a refused write leaves the terminal
 // without the station's IDB, and the node elements with the station's delay on the virtual clock.
-#include "protocol_fixture.h"
+#include "export_fixture.h"
 
-#include "kolm/dbh/idb/dbh_idb_obj.h"
-#include "kolm/dbh/tests/idb_builder.h"
+#include "general/user_info.h"
 #include "kolm/protocol/exports_radio.h"
 #include "kolm/protocol/exports_radio_guards.h"
-#include "general/user_info.h"
-#include "kolm/protocol/kolm_connection.h"
 #include "kolm/protocol/request_builders.h"
 
 #include <deque>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace kolmtest
 {
@@ -23,22 +18,13 @@ namespace
 
 namespace G = kolm::radio_guards;
 
-constexpr auto I = oms_kolm_velk_state_init;
-constexpr auto L = oms_kolm_velk_state_local;
-constexpr auto CN = oms_kolm_velk_state_connected_no_IDB;
-constexpr auto CL = oms_kolm_velk_state_connected_local_IDB;
-constexpr auto C = oms_kolm_velk_state_connected;
-constexpr int kVoid = -1;
-
-class RadioTest : public ProtocolTest
+class RadioTest : public ExportTest
 {
 protected:
     void SetUp() override
     {
         scoped = std::make_unique<velk::CScopedClock>(clock);
-        ProtocolTest::SetUp();
-        errPath = settingsDir + "/velk.err";
-        ErrorHandlerCreate(0, errPath.c_str());
+        ExportTest::SetUp();
         // A raised guard shows the error box; a refusal does not.
         previousPresenter = velk::SetMessageBoxPresenter(
             [this](const char*, const char*, unsigned int, unsigned int)
@@ -64,11 +50,8 @@ protected:
     }
     void TearDown() override
     {
-        ClearErrorStatus();
         velk::SetMessageBoxPresenter(previousPresenter);
-        velk::ResetErrorHandler();
-        kolm::ResetConnection();
-        ProtocolTest::TearDown();
+        ExportTest::TearDown();
         scoped.reset();
     }
 
@@ -81,16 +64,7 @@ protected:
     static CDBH_IDB_Obj* MakeIdb(OMS_kolm_struct_rev_type rev, std::vector<idb_builder::Unit> units = {},
                                  bool t1 = true)
     {
-        auto* idb = new CDBH_IDB_Obj();
-        idb_builder::ImageRequest request;
-        request.rev = rev;
-        request.units = std::move(units);
-        const idb_builder::Bytes image = idb_builder::Build(request).image;
-        idb->DBH_PrepareWriteIDBX(static_cast<DWORD>(image.size()));
-        for (size_t at = 0; at < image.size(); at += 60000)
-            idb->SetPacket(static_cast<WORD>(std::min<size_t>(60000, image.size() - at)), image.data() + at,
-                           false);
-        EXPECT_EQ(idb->DBH_WriteIDBX_Done(), 0);
+        auto* idb = NewIdb(rev, std::move(units));
         if (t1 && rev >= oms_kolm_struct_rev_2_1)
         {
             OMS_kolm_transmission_interf_conf_type conf;
@@ -100,29 +74,9 @@ protected:
         }
         return idb;
     }
-    static Bytes Image()
-    {
-        return Bytes(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size());
-    }
-
-    std::string ErrorFile() const
-    {
-        std::ifstream in(errPath, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    // What the error file gained while `call` ran.
-    std::string Logged(const std::function<void()>& call) const
-    {
-        const std::size_t before = ErrorFile().size();
-        call();
-        return ErrorFile().substr(before);
-    }
 
     velk::CVirtualClock clock;
     std::unique_ptr<velk::CScopedClock> scoped;
-    std::string errPath;
     std::deque<BYTE> writeResults;
     std::vector<std::uint64_t> sentAt;
     int boxes = 0;
@@ -508,35 +462,35 @@ TEST_F(RadioTest, SettersSendTheirElementAndStoreOnlyWhatTheStationTook)
         SCOPED_TRACE(row.name);
         // Local: the IDB only.
         UseIdb(oms_kolm_struct_rev_55_0);
-        Bytes before = Image();
+        Bytes before = IdbImage();
         global_state = L;
         link.sent.clear();
         EXPECT_EQ(row.call(), 0);
         EXPECT_TRUE(link.sent.empty());
-        EXPECT_NE(Image(), before);
+        EXPECT_NE(IdbImage(), before);
 
         // Connected: the station first; what it refused is not stored.
         for (const BYTE refusal : {15, 23, 16})
         {
             SCOPED_TRACE(int(refusal));
             UseIdb(oms_kolm_struct_rev_55_0);
-            before = Image();
+            before = IdbImage();
             global_state = C;
             writeResults = {refusal};
             EXPECT_EQ(row.call(), refusal);
-            EXPECT_EQ(Image(), before);
+            EXPECT_EQ(IdbImage(), before);
             const bool drops = (refusal == 15 && row.drop != Drop::none) ||
                                (refusal == 23 && row.drop == Drop::alsoOnChange);
             EXPECT_EQ(global_state, drops ? CL : C);
         }
         UseIdb(oms_kolm_struct_rev_55_0);
-        before = Image();
+        before = IdbImage();
         global_state = C;
         link.sent.clear();
         EXPECT_EQ(row.call(), 0);
         ASSERT_EQ(link.sent.size(), 1u);
         EXPECT_EQ(link.sent[0], row.pdu);
-        EXPECT_NE(Image(), before);
+        EXPECT_NE(IdbImage(), before);
         EXPECT_EQ(global_state, C);
     }
     EXPECT_EQ(GetErrorStatus(), 0);
@@ -825,12 +779,12 @@ TEST_F(RadioTest, ARefusedFirstNodeElementStopsTheStoringNotTheWrites)
     global_state = C;
     SetCapability(50, true);
     SetCapability(56, true);
-    const Bytes before = Image();
+    const Bytes before = IdbImage();
     writeResults = {15};
     Kolm_NodeControl node = Nodes(1);
     EXPECT_EQ(Kolm_SetKolm_NodeControl(node), 15);
     EXPECT_EQ(link.sent.size(), 4u);
-    EXPECT_EQ(Image(), before);
+    EXPECT_EQ(IdbImage(), before);
     EXPECT_EQ(global_state, C);
 }
 
@@ -862,14 +816,14 @@ TEST_F(RadioTest, CountsBeyondTheElementsAreRefusedUntouched)
         {"reg", [&] { return Kolm_SetKolm_REG_Configuration(r.reg); }},
         {"sector-re", [&] { return Kolm_SetSector_ReRelation(r.sectorRelation); }},
     };
-    const Bytes before = Image();
+    const Bytes before = IdbImage();
     const int boxesBefore = boxes;
     for (const auto& [name, call] : calls)
     {
         SCOPED_TRACE(name);
         EXPECT_EQ(call(), 10);
     }
-    EXPECT_EQ(Image(), before);
+    EXPECT_EQ(IdbImage(), before);
     EXPECT_EQ(boxes, boxesBefore);
     // More MCTR units than the record has entries for.
     std::vector<idb_builder::Unit> units;

@@ -1,28 +1,18 @@
 // The unit, monitor and calibration exports: every one's guards from one table, then what each kind
 // of export reads, writes and sends.
-#include "protocol_fixture.h"
+#include "station_export_fixture.h"
 
 #include "general/user_info.h"
 #include "kolm/dbh/elements/unit_elements_identity.h"
-#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/unit_blocks.h"
-#include "kolm/dbh/tests/idb_builder.h"
 #include "kolm/protocol/element_writes.h"
 #include "kolm/protocol/exports_unit_guards.h"
 #include "kolm/protocol/exports_units.h"
 #include "kolm/protocol/exports_units_monitors.h"
-#include "kolm/protocol/kolm_connection.h"
-#include "kolm/protocol/kolm_transfer.h"
 #include "kolm/protocol/signal_catalogue.h"
-#include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/rvelk_ip_internal.h"
-#include "tools/station_sim/station_tcp.h"
 
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <memory>
-#include <sstream>
 
 namespace kolmtest
 {
@@ -30,12 +20,6 @@ namespace
 {
 
 using namespace kolm::unit_guards;
-
-constexpr auto I = oms_kolm_velk_state_init;
-constexpr auto L = oms_kolm_velk_state_local;
-constexpr auto CN = oms_kolm_velk_state_connected_no_IDB;
-constexpr auto CL = oms_kolm_velk_state_connected_local_IDB;
-constexpr auto C = oms_kolm_velk_state_connected;
 
 constexpr FuncType kDX = FuncType(0);
 constexpr FuncType kTRX = FuncType(1);
@@ -48,7 +32,7 @@ constexpr char kS13[] =
     "(global_state == oms_kolm_velk_state_connected_local_IDB) || (global_state == "
     "oms_kolm_velk_state_connected_no_IDB) || (global_state == oms_kolm_velk_state_connected)";
 
-idb_builder::Bytes StationImage()
+idb_builder::ImageRequest UnitsIdb()
 {
     idb_builder::ImageRequest request;
     request.rev = oms_kolm_struct_rev_55_0;
@@ -58,31 +42,20 @@ idb_builder::Bytes StationImage()
         {dbh_SubFunction, 3, ftCABINET_SUB, 0},  {dbh_PassiveFunction, 1, kPassive, 0},
         {dbh_CableFunction, 1, FuncType(22), 0},
     };
-    return idb_builder::Build(request).image;
-}
-
-void LoadInto(CDBH_IDB_Obj& idb, const idb_builder::Bytes& image)
-{
-    idb.DBH_PrepareWriteIDBX(static_cast<DWORD>(image.size()));
-    for (size_t at = 0; at < image.size(); at += 60000)
-        idb.SetPacket(static_cast<WORD>(std::min<size_t>(60000, image.size() - at)), image.data() + at,
-                      false);
-    ASSERT_EQ(idb.DBH_WriteIDBX_Done(), oms_kolm_result_ok);
+    return request;
 }
 
 // A connected fake link whose station accepts every awaited request with `stationResult`, the IDB of
-// StationImage in memory and an error file that shows what the exports raise.
-class UnitExportsTest : public ProtocolTest
+// UnitsIdb in memory and an error file that shows what the exports raise.
+class UnitExportsTest : public ExportTest
 {
 protected:
+    UnitExportsTest() : ExportTest(1) {}
+
     void SetUp() override
     {
-        ProtocolTest::SetUp();
+        ExportTest::SetUp();
         Connect();
-        velk::ResetErrorHandler();
-        errPath = settingsDir + "/velk.err";
-        // Type 1: the box of a raised error shows its text.
-        ErrorHandlerCreate(1, errPath.c_str());
         // A raised error shows its box: what the test sees of it once the export's frame has closed.
         previousPresenter = velk::SetMessageBoxPresenter(
             [this](const char* text, const char*, unsigned int, unsigned int)
@@ -91,7 +64,7 @@ protected:
                 return IDOK;
             });
         global_IDB = new CDBH_IDB_Obj();
-        LoadInto(*global_IDB, StationImage());
+        LoadImage(*global_IDB, idb_builder::Build(UnitsIdb()).image);
         // What loading the test image reports is not the exports' doing.
         boxes.clear();
         global_state = L;
@@ -104,24 +77,10 @@ protected:
     }
     void TearDown() override
     {
-        ClearErrorStatus();
         velk::SetMessageBoxPresenter(previousPresenter);
-        velk::ResetErrorHandler();
-        kolm::ResetConnection();
-        ProtocolTest::TearDown();
+        ExportTest::TearDown();
     }
 
-    // What the error file gained since the last call.
-    std::string Raised()
-    {
-        std::ifstream in(errPath, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        const std::string all = s.str();
-        const std::string gained = all.substr(std::min(seen, all.size()));
-        seen = all.size();
-        return gained;
-    }
     // A call with what it logged and the boxes of what it raised.
     struct Outcome
     {
@@ -131,29 +90,20 @@ protected:
     };
     Outcome Run(const std::function<int()>& call)
     {
-        Raised();
+        NewErrors();
         boxes.clear();
         Outcome outcome;
         outcome.result = call();
         ClearErrorStatus();
-        outcome.logged = Raised();
+        outcome.logged = NewErrors();
         outcome.raised = boxes;
         boxes.clear();
         return outcome;
     }
-    idb_builder::Bytes Image() const
-    {
-        return idb_builder::Bytes(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size());
-    }
-
-    std::string errPath;
     velk::MessageBoxPresenter previousPresenter;
     std::string boxes;
-    size_t seen = 0;
     unsigned char stationResult = 0;
 };
-
-constexpr int kVoid = -1;
 
 struct ExportRow
 {
@@ -251,7 +201,7 @@ TEST_F(UnitExportsTest, EveryExportGuardsItsStatesAndTheRunningOperation)
             const bool allowed = row.stateText == nullptr || std::find(row.allowed.begin(), row.allowed.end(),
                                                                        state) != row.allowed.end();
             global_state = state;
-            const idb_builder::Bytes before = Image();
+            const idb_builder::Bytes before = IdbImage();
             const size_t sent = link.sent.size();
             const Outcome outcome = Run(row.call);
             if (allowed)
@@ -268,7 +218,7 @@ TEST_F(UnitExportsTest, EveryExportGuardsItsStatesAndTheRunningOperation)
                 EXPECT_NE(outcome.raised.find(row.stateText), std::string::npos);
                 EXPECT_NE(outcome.logged.find(row.stateText), std::string::npos);
                 EXPECT_EQ(link.sent.size(), sent);
-                EXPECT_EQ(Image(), before);
+                EXPECT_EQ(IdbImage(), before);
                 EXPECT_EQ(global_state, state);
             }
         }
@@ -278,13 +228,13 @@ TEST_F(UnitExportsTest, EveryExportGuardsItsStatesAndTheRunningOperation)
         global_state = row.allowed.empty() ? C : row.allowed.front();
         global_function = oms_kolm_operation_read;
         const size_t sent = link.sent.size();
-        const idb_builder::Bytes before = Image();
+        const idb_builder::Bytes before = IdbImage();
         const Outcome outcome = Run(row.call);
         EXPECT_EQ(outcome.result, row.failure);
         EXPECT_NE(outcome.logged.find(kIdle), std::string::npos);
         EXPECT_EQ(outcome.raised, "");
         EXPECT_EQ(link.sent.size(), sent);
-        EXPECT_EQ(Image(), before);
+        EXPECT_EQ(IdbImage(), before);
         global_function = oms_kolm_operation_no;
     }
 }
@@ -298,7 +248,7 @@ TEST_F(UnitExportsTest, OlderIdbsRefuseTheElementsTheyLack)
     idb_builder::ImageRequest request;
     request.rev = oms_kolm_struct_rev_6_0;
     request.units = {{dbh_MainFunction, 1, kDX, 0}, {dbh_MainFunction, 2, kTRX, 0}};
-    LoadInto(*global_IDB, idb_builder::Build(request).image);
+    LoadImage(*global_IDB, idb_builder::Build(request).image);
     EXPECT_EQ(Run([&] { return int(Kolm_Get4WRD(flags)); }).result, oms_kolm_result_not_ok);
     EXPECT_EQ(Run([&] { return int(Kolm_Set4WRD(flags)); }).result, oms_kolm_result_not_ok);
     EXPECT_EQ(Run([&] { return int(Kolm_GetRU_Delay(kTRX, 0, delay)); }).result, oms_kolm_result_not_ok);
@@ -309,7 +259,7 @@ TEST_F(UnitExportsTest, TheDelayQueryRunsBesideALongOperation)
     global_function = oms_kolm_operation_read;
     WORD delay = 0;
     Kolm_GetRU_Delay(kTRX, 0, delay);
-    EXPECT_EQ(Raised().find(kIdle), std::string::npos);
+    EXPECT_EQ(NewErrors().find(kIdle), std::string::npos);
     global_function = oms_kolm_operation_no;
 }
 
@@ -322,9 +272,9 @@ TEST_F(UnitExportsTest, UnitNamesAreBlankFilledAndBoundedToTheirField)
     EXPECT_EQ(Kolm_SetRU_name(kPassive, 0, "ABCDEFGHIJKL"), 0);
     Kolm_GetRU_Name(kPassive, 0, name, 255, CString());
     EXPECT_STREQ(name, "ABCDEFGHIJKL");
-    const idb_builder::Bytes before = Image();
+    const idb_builder::Bytes before = IdbImage();
     EXPECT_EQ(Kolm_SetRU_name(kPassive, 0, "ABCDEFGHIJKLM"), oms_kolm_result_illegal_value);
-    EXPECT_EQ(Image(), before);
+    EXPECT_EQ(IdbImage(), before);
     EXPECT_EQ(boxes, "");
 }
 
@@ -356,7 +306,7 @@ TEST_F(UnitExportsTest, FileQueriesWorkInEveryStateButNotBesideALongOperation)
     char busy[13] = "y";
     Kolm_GetRU_Name(kPassive, 0, busy, 255, CString(path.c_str()));
     EXPECT_STREQ(busy, "y");
-    EXPECT_NE(Raised().find(kIdle), std::string::npos);
+    EXPECT_NE(NewErrors().find(kIdle), std::string::npos);
     global_function = oms_kolm_operation_no;
 }
 
@@ -479,14 +429,14 @@ TEST_F(UnitExportsTest, HardwareInformationWritesThroughTheStationFirst)
 
     // A refusal or a time-out of the station leaves the IDB as it was; the time-out also gives up
     // holding the station's IDB.
-    const idb_builder::Bytes before = Image();
+    const idb_builder::Bytes before = IdbImage();
     stationResult = 12;
     EXPECT_EQ(Kolm_SetHW_Info(kPassive, 0, "KRC 3", "R3", "S3", "X"), oms_kolm_result_not_ok);
     EXPECT_EQ(global_state, C);
     stationResult = 15;
     EXPECT_EQ(Kolm_SetHW_Info(kPassive, 0, "KRC 3", "R3", "S3", "X"), oms_kolm_result_timeout);
     EXPECT_EQ(global_state, CL);
-    EXPECT_EQ(Image(), before);
+    EXPECT_EQ(IdbImage(), before);
     EXPECT_EQ(boxes, "");
 
     // What the IDB would not store is never sent: a unit kind without hardware texts, a character the
@@ -499,7 +449,7 @@ TEST_F(UnitExportsTest, HardwareInformationWritesThroughTheStationFirst)
     EXPECT_NE(kind.raised.find("funcTypeKind == dbh_PassiveFunction"), std::string::npos);
     EXPECT_EQ(Kolm_SetHW_Info(kPassive, 0, "krc 4", "R4", "S4", "X"), oms_kolm_result_illegal_value);
     EXPECT_EQ(link.sent.size(), sent);
-    EXPECT_EQ(Image(), before);
+    EXPECT_EQ(IdbImage(), before);
     // Outside the connected state the IDB's refusal is the result, not a success.
     global_state = L;
     EXPECT_EQ(Kolm_SetHW_Info(kPassive, 0, "krc 4", "R4", "S4", "X"), oms_kolm_result_illegal_value);
@@ -594,58 +544,12 @@ TEST_F(UnitExportsTest, MonitorAndCalibrationRequests)
     EXPECT_EQ(link.sent.size(), expected.size() + 1);
 }
 
-} // namespace
-} // namespace kolmtest
-
-namespace kolmtest
-{
-namespace
-{
-
 // The station simulator behind the real TCP/IP link: one write the station takes and one it refuses,
 // for the hardware-information setter and for a calibration request.
-class UnitExportsStationTest : public ProtocolTest
+class UnitExportsStationTest : public StationExportTest
 {
 protected:
-    bool StartsMessageLayer() const override { return false; }
-
-    void SetUp() override
-    {
-        ProtocolTest::SetUp();
-        tcp = std::make_unique<station_sim::TcpStation>(model);
-        ASSERT_TRUE(tcp->Listening());
-        velk::rvelk_ip::ResetModuleForTest();
-        ASSERT_TRUE(RVELK_IP_ModuleStart());
-        kolm::LinkSeam seam = kolm::DefaultLinkSeam();
-        seam.checkVelkType = [] { return 2; };
-        kolm::SetLinkSeam(seam);
-        DllMain(reinterpret_cast<HINSTANCE>(1), DLL_PROCESS_ATTACH, nullptr);
-        Kolm_Init([](CString&, unsigned char) { return oms_kolm_result_ok; }, [](int) {},
-                  [](unsigned short, OMS_kolm_result_type, unsigned char, char*) {});
-        model.SetImage(StationImage());
-        Kolm_SetCommunicationMode(1);
-        record.bscAddress = "127.0.0.1";
-        record.bscPort.Format("%d", tcp->Port());
-        record.bscPassword = "secret";
-        record.bscMOIndex = "2A000800";
-        ConnectResultType connectResult = crProtocolError;
-        ASSERT_EQ(Kolm_Connect(&record, connectResult, 0, 0), 0);
-        ASSERT_EQ(Kolm_ReadIDB(), 0);
-        ASSERT_EQ(Kolm_GetVelk_State(), C);
-    }
-    void TearDown() override
-    {
-        Kolm_Disconnect(1, 1);
-        kolm::ResetConnection();
-        RVELK_IP_ModuleStop();
-        velk::rvelk_ip::ResetModuleForTest();
-        ProtocolTest::TearDown();
-        tcp.reset();
-    }
-
-    station_sim::StationModel model;
-    std::unique_ptr<station_sim::TcpStation> tcp;
-    RVELKIP_Connection record;
+    idb_builder::ImageRequest StationIdb() const override { return UnitsIdb(); }
 };
 
 TEST_F(UnitExportsStationTest, TheStationTakesOrRefusesTheWrite)
@@ -663,7 +567,7 @@ TEST_F(UnitExportsStationTest, TheStationTakesOrRefusesTheWrite)
     EXPECT_EQ(Kolm_GetVelk_State(), C);
 
     EXPECT_EQ(Kolm_StepCalibrate(-2), 0);
-    EXPECT_EQ(model.Requests().back(), (station_sim::Bytes{37, 0xFF, 0xFE}));
+    EXPECT_EQ(LastRequest(), (station_sim::Bytes{37, 0xFF, 0xFE}));
     model.SetResult(37, 19);
     EXPECT_EQ(Kolm_StepCalibrate(1), 19);
 }
