@@ -77,16 +77,17 @@ private:
     std::vector<BYTE> m_bytes;
 };
 
-// Only an IDB of struct revision 3:0 or later holds cabinet information; an older one, or one whose
-// information cannot be had, is never taken for the newer series on a cabinet type never read.
+// An IDB that holds no information of cabinet 0 (below 3:0, or no cabinet listed) compares its
+// positions: it is never taken for the newer series on a cabinet type never read.
 bool NewerCabinetSeries(CDBH_IDB_Obj* idb)
 {
-    if (idb->m_structRev < oms_kolm_struct_rev_3_0 || idb->m_structRev == oms_kolm_struct_rev_unknown)
+    if (!idb->HoldsCabinetInfo_3_0(0) || VELK_FAILED())
         return false;
-    BYTE info[4] = {};
-    if (!idb->GetCabinetInfo_3_0(0, info))
+    OMS_kolm_cabinet_info_3_0_type info{};
+    idb->GetCabinetInfo_3_0(0, &info);
+    if (VELK_FAILED())
         return false;
-    return GetKolm_Family(static_cast<CabinetType>(info[0])) == kfNewerSeries;
+    return GetKolm_Family(static_cast<CabinetType>(info.cabinetType)) == kfNewerSeries;
 }
 
 } // namespace

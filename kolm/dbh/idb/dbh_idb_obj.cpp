@@ -1,9 +1,11 @@
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/idb/idb_internal.h"
+#include "kolm/dbh/idb/idb_units_internal.h"
 
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/dbh_misc.h"
 #include "kolm/dbh/dbh_trace.h"
+#include "kolm/dbh/elements/elements_identity.h"
 #include "kolm/dbh/format_dbh.h"
 #include "kolm/dbh/storage.h"
 
@@ -162,14 +164,25 @@ bool CDBH_IDB_Obj::SetUnitDB(int kind, int number, CDBH_UnitDB_Block* block)
     return true;
 }
 
-bool CDBH_IDB_Obj::GetCabinetInfo_3_0(int cabinet, BYTE* info)
+bool CDBH_IDB_Obj::HoldsCabinetInfo_3_0(BYTE cabinet_no)
 {
-    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetCabinetInfo_3_0()");
-    if (!VELK_REQUIRE(info != NULL))
-        DBH_FAILURE_RETURN(false);
-    if (!m_cabinetInfo_3_0)
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::HoldsCabinetInfo_3_0()");
+    if (m_cdb == nullptr)
         VELK_RETURN(false);
-    VELK_RETURN(m_cabinetInfo_3_0(cabinet, info));
+    const OMS_kolm_struct_rev_type rev = GetStructRev();
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    if (rev == oms_kolm_struct_rev_unknown || rev < oms_kolm_struct_rev_3_0)
+        VELK_RETURN(false);
+    // The entries CabinetEntry admits: below the stored count and inside the element's room.
+    const CDBH_IDB_Element* element = m_cdb->m_data.kolm_Config_Id_3_0;
+    const DBH_FieldRow* list = DBH_ListRowOf(CDBH_Kolm_Config_Id_3_0_Obj::Definition());
+    if (element == nullptr || list == nullptr)
+        VELK_RETURN(false);
+    DWORD entries = 0;
+    if (!GetValue(element, DBH_ConfigId_3_0::Number_of_Entries, &entries))
+        DBH_FAILURE_RETURN(false);
+    VELK_RETURN(cabinet_no < entries && cabinet_no < list->max);
 }
 
 void CDBH_IDB_Obj::ClearUnitDBs()

@@ -695,16 +695,14 @@ public:
     bool CutSpace(char* data);
     // Up to four bytes as one big-endian number.
     DWORD DBH_CountElementChecksum(DWORD length, const BYTE* element);
-    // The 4 bytes of cabinet information of a cabinet (type first, then variant, climate and power
-    // system), as the provider answers them; false when no provider is set or it has none.
-    bool GetCabinetInfo_3_0(int cabinet, BYTE* info);
+    // Whether GetCabinetInfo_3_0 answers for the cabinet, asked without a report: an IDB without an
+    // image, below 3:0, or whose configuration identity does not list the cabinet holds no cabinet
+    // information. A state that reads nothing is still the accessor's to report.
+    bool HoldsCabinetInfo_3_0(BYTE cabinet_no);
 
     // The IDB's structure revision as the element layer last bound or read it (the elements' own
     // gates); the object's gates ask the image itself (GetStructRev).
     OMS_kolm_struct_rev_type m_structRev = oms_kolm_struct_rev_unknown;
-    // Where the cabinet information of struct revision 3:0 and later comes from (the station-level
-    // configuration); empty until the owner of that data sets it.
-    std::function<bool(int cabinet, BYTE* info)> m_cabinetInfo_3_0;
 
 protected:
     // ---- The accessor convention (idb_accessor.cpp) ----

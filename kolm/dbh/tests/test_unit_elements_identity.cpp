@@ -1,11 +1,14 @@
 // The identity, installation, production, name, position, type and delay elements of the unit
 // function DBs: their Element-Length rules by struct revision, fixed-size binding and the three
 // comparisons with their exact lines.
+#include "kolm/dbh/dbh_cdb_obj.h"
+#include "kolm/dbh/elements/elements_identity.h"
 #include "kolm/dbh/elements/unit_elements_identity.h"
 #include "kolm/dbh/elements/unit_elements_position.h"
 
 #include "general/general_log.h"
 
+#include "idb_builder.h"
 #include "unit_element_support.h"
 
 #include <cstring>
@@ -185,55 +188,82 @@ TEST_F(UnitCompareTest, PositionTypeAndDelayPrintAHeadingAndOneLinePerDifferingF
     }
 }
 
-// Positions are skipped only when this IDB (3:0 or later) really holds cabinet 0's information and
-// its type is of the newer series (48 and above); an older IDB is never asked.
-TEST_F(UnitCompareTest, PositionsAreSkippedOnlyForANewerCabinetReadFrom3_0On)
+// Positions are skipped only when this IDB (3:0 or later) lists cabinet 0 and its type is of the
+// newer series (48 and above); an IDB without cabinet information compares them, and asking it for
+// that information reports nothing.
+class UnitPositionSeriesTest : public IdbTest
+{
+protected:
+    // An idle IDB of the revision; from 3:0 on it lists cabinet 0 of the type, or no cabinet for -1.
+    CDBH_IDB_Obj& WithCabinet(OMS_kolm_struct_rev_type rev, int cabinetType)
+    {
+        idb_builder::ImageRequest request;
+        request.rev = rev;
+        CDBH_IDB_Obj& idb = NewIdb();
+        EXPECT_EQ(Load(idb, idb_builder::Build(request).image), oms_kolm_result_ok);
+        CDBH_IDB_Element* configuration = idb.GetCDB()->m_data.kolm_Config_Id_3_0;
+        if (configuration != nullptr)
+        {
+            const DBH_FieldRow& count = DBH_ConfigId_3_0::Number_of_Entries;
+            EXPECT_TRUE(configuration->Bound().SetValue(count.offset, count.width, cabinetType < 0 ? 0 : 1));
+        }
+        if (cabinetType >= 0)
+        {
+            const OMS_kolm_cabinet_info_3_0_type info{BYTE(cabinetType), 1, 2, 3};
+            idb.SetCabinetInfo_3_0(0, &info);
+            EXPECT_EQ(GetErrorStatus(), 0);
+        }
+        return idb;
+    }
+
+    // Slots 5 and 9, this side's element owned by idb.
+    bool ComparePositions(CDBH_IDB_Obj& idb, DBH_DiffList& diffs)
+    {
+        Bytes a = UnitCompareTest::Position(5), b = UnitCompareTest::Position(9);
+        CDBH_FD_PhysicalPositionObj mine(&idb), theirs(&m_other);
+        CDBH_Cursor ca = CursorOf(a), cb = CursorOf(b);
+        EXPECT_TRUE(mine.Assign(&ca, oms_kolm_struct_rev_55_0, false));
+        EXPECT_TRUE(theirs.Assign(&cb, oms_kolm_struct_rev_55_0, false));
+        return mine.CompareElement(&theirs, diffs, FuncType(0));
+    }
+};
+
+TEST_F(UnitPositionSeriesTest, SkippedOnlyForANewerCabinetTheIDBHolds)
 {
     struct Case
     {
         const char* what;
         OMS_kolm_struct_rev_type rev;
-        int cabinetType; // -1: the provider has no information
-        bool asked;
+        int cabinetType; // -1: no cabinet listed
         bool skipped;
     };
     const Case cases[] = {
-        {"3:0, type 48", oms_kolm_struct_rev_3_0, 48, true, true},
-        {"55:0, type 64", oms_kolm_struct_rev_55_0, 64, true, true},
-        {"3:0, type 47", oms_kolm_struct_rev_3_0, 47, true, false},
-        {"3:0, no information", oms_kolm_struct_rev_3_0, -1, true, false},
-        {"2:1, type 48", oms_kolm_struct_rev_2_1, 48, false, false},
-        {"unknown revision", oms_kolm_struct_rev_unknown, 48, false, false},
+        {"3:0, type 48", oms_kolm_struct_rev_3_0, 48, true},
+        {"55:0, type 64", oms_kolm_struct_rev_55_0, 64, true},
+        {"3:0, type 47", oms_kolm_struct_rev_3_0, 47, false},
+        {"55:0, no cabinet listed", oms_kolm_struct_rev_55_0, -1, false},
+        {"2:1", oms_kolm_struct_rev_2_1, -1, false},
     };
+    const std::vector<std::string> compared = {" FD Physical position:", "  - Slot Position: 5 <> 9"};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        m_idb.m_structRev = c.rev;
-        int asked = 0;
-        m_idb.m_cabinetInfo_3_0 = [&](int cabinet, BYTE* info)
-        {
-            ++asked;
-            EXPECT_EQ(cabinet, 0);
-            if (c.cabinetType < 0)
-                return false;
-            const BYTE bytes[4] = {BYTE(c.cabinetType), 1, 2, 3};
-            memcpy(info, bytes, sizeof bytes);
-            return true;
-        };
+        CDBH_IDB_Obj& idb = WithCabinet(c.rev, c.cabinetType);
+        MarkLog();
         DBH_DiffList diffs;
-        Bytes a = Position(5), b = Position(9);
-        EXPECT_EQ(Compare<CDBH_FD_PhysicalPositionObj>(a, b, diffs), c.skipped);
-        EXPECT_EQ(asked, c.asked ? 1 : 0);
-        const std::vector<std::string> compared = {" FD Physical position:", "  - Slot Position: 5 <> 9"};
+        EXPECT_EQ(ComparePositions(idb, diffs), c.skipped);
         EXPECT_EQ(Lines(diffs), c.skipped ? std::vector<std::string>{} : compared);
         EXPECT_EQ(GetErrorStatus(), 0);
+        EXPECT_EQ(ErrorLog(), "");
+        // Two image slots only.
+        m_idbs.clear();
     }
-    // With no provider set the information cannot be had, and positions are compared.
-    m_idb.m_cabinetInfo_3_0 = nullptr;
-    m_idb.m_structRev = oms_kolm_struct_rev_55_0;
+    // An IDB that holds no image at all.
+    MarkLog();
     DBH_DiffList diffs;
-    Bytes a = Position(5), b = Position(9);
-    EXPECT_FALSE(Compare<CDBH_FD_PhysicalPositionObj>(a, b, diffs));
+    EXPECT_FALSE(ComparePositions(m_idb, diffs));
+    EXPECT_EQ(Lines(diffs), compared);
+    EXPECT_EQ(ErrorLog(), "");
 }
 
 TEST_F(UnitCompareTest, EqualRecordsAndOtherClassesAddNothing)

@@ -1,0 +1,51 @@
+// External alarms read back from an IDB whose lists are full store again unchanged: each list takes
+// exactly its own inlets, so only an image whose lists hold other inlets can overfill one on the way
+// back.
+#include "idb_builder.h"
+
+namespace
+{
+
+using namespace idb_builder;
+
+class IdbExtalRoundTripTest : public IdbTest
+{
+protected:
+    static void Delete(ExternalAlarmList& alarms)
+    {
+        for (ExternalAlarm* a : alarms)
+        {
+            delete a->text;
+            delete a;
+        }
+        alarms.RemoveAll();
+    }
+};
+
+TEST_F(IdbExtalRoundTripTest, FullListsReadBackStoreAgainUnchanged)
+{
+    ImageRequest request;
+    request.rev = oms_kolm_struct_rev_35_0;
+    CDBH_IDB_Obj& idb = NewIdb();
+    ASSERT_EQ(Load(idb, Build(request).image), oms_kolm_result_ok);
+
+    // Sixteen inlets in each primary list, thirty-two in each RE list.
+    ExternalAlarmList full;
+    for (int inlet = 0; inlet < 192; ++inlet)
+        if (inlet < 64 || inlet >= 96)
+            full.Add(new ExternalAlarm{BYTE(inlet), DWORD(inlet % 7), 2, new CString("DOOR OPEN"), 1});
+    ASSERT_EQ(idb.DBH_SetExtal(full), oms_kolm_result_ok);
+    Delete(full);
+    const Bytes before = ImageOf(idb);
+
+    MarkLog();
+    ExternalAlarmList read;
+    idb.GetExtal(read);
+    ASSERT_EQ(read.GetSize(), 160);
+    EXPECT_EQ(idb.DBH_SetExtal(read), oms_kolm_result_ok);
+    Delete(read);
+    EXPECT_EQ(ErrorLog(), "");
+    EXPECT_EQ(ImageOf(idb), before);
+}
+
+} // namespace
