@@ -5,6 +5,7 @@
 
 #include "kolm/dbh/file_bas.h"
 #include "kolm/dbh/storage.h"
+#include "general/error_handler.h"
 
 #include <cxxabi.h>
 
@@ -64,42 +65,60 @@ Bytes GoldenRecord(CDBH_IDB_Element& row, OMS_kolm_struct_rev_type rev)
 }
 
 // The CDB of a revision. Its rows are found by binding, so that the builder follows the schema
-// without a list of its own: each pass binds one row further and runs short on the next, whose zeroed
-// record (by its class's record size) the next pass appends.
+// without a list of its own: each pass binds the rows written so far followed by zeroed room, where
+// the rows still to write bind as empty records; the first of them gets its record (by its class's
+// golden text or record size) next. Binding never runs short, so building raises no data error.
 Bytes StationBlock(OMS_kolm_struct_rev_type rev, bool bare)
 {
+    // The room a pass leaves over is unknown data, which the block tells of up to 3:0: a trace of the
+    // builder's own probing, kept out of the error file.
+    struct QuietTraces
+    {
+        unsigned char was = IsVelkTracesEnabled();
+        QuietTraces() { EnableVelkTraces(0); }
+        ~QuietTraces() { EnableVelkTraces(was); }
+    } quiet;
     CDBH_IDB_Obj owner;
     Bytes image = {0, 2};
-    for (int pass = 0; pass < 200; ++pass)
+    for (int pass = 0; pass < 200 && image.size() < 0xFFFF; ++pass)
     {
-        Put(image, 0, DWORD(image.size()), 2);
+        Bytes room = image;
+        room.resize(0xFFFF, 0);
+        Put(room, 0, DWORD(room.size()), 2);
         CDBH_CDB_Obj cdb(&owner);
-        CDBH_Cursor cursor{image.data(), image.data() + image.size()};
-        const bool bound = cdb.Assign(&cursor, oms_kolm_struct_rev_unknown, false);
-        if (bound && cdb.m_data.unknownData == nullptr)
-            return image;
-        const int rows = cdb.GetChildCount();
-        auto* shortRow = dynamic_cast<CDBH_Record_Element*>(cdb.GetChild(rows - 1));
-        if (shortRow == nullptr)
+        CDBH_Cursor cursor{room.data(), room.data() + room.size()};
+        if (!cdb.Assign(&cursor, oms_kolm_struct_rev_unknown, false))
             break;
-        const bool keep = shortRow == cdb.m_data.kolm_DB_Id || shortRow == cdb.m_data.kolm_RU_Expected ||
-                          shortRow == cdb.m_data.kolm_RU_Expected_28_0 ||
-                          shortRow == cdb.m_data.kolm_RU_Expected_47_0 ||
-                          shortRow == cdb.m_data.kolm_RU_Expected_55_0;
+        int next = 0;
+        while (next < cdb.GetChildCount() && cdb.GetChild(next)->Bound().data < room.data() + image.size())
+            ++next;
+        // The room past the last row is the block's unknown data.
+        if (next == cdb.GetChildCount() || cdb.GetChild(next) == cdb.m_data.unknownData)
+        {
+            Put(image, 0, DWORD(image.size()), 2);
+            return image;
+        }
+        auto* nextRow = dynamic_cast<CDBH_Record_Element*>(cdb.GetChild(next));
+        if (nextRow == nullptr)
+            break;
+        const bool keep = nextRow == cdb.m_data.kolm_DB_Id || nextRow == cdb.m_data.kolm_RU_Expected ||
+                          nextRow == cdb.m_data.kolm_RU_Expected_28_0 ||
+                          nextRow == cdb.m_data.kolm_RU_Expected_47_0 ||
+                          nextRow == cdb.m_data.kolm_RU_Expected_55_0;
         Bytes record;
-        if (bare && !keep && rows > 3)
-            record = Record(BYTE(rows - 1), 3);
+        if (bare && !keep && next > 2)
+            record = Record(BYTE(next), 3);
         else
         {
-            record = GoldenRecord(*shortRow, rev);
+            record = GoldenRecord(*nextRow, rev);
             if (record.size() < 3)
-                record = Record(BYTE(rows - 1), shortRow->RecordSize(rev));
+                record = Record(BYTE(next), nextRow->RecordSize(rev));
             // Below 3:0 the station lays out the first rows at their fixed record sizes.
-            if (rev < oms_kolm_struct_rev_3_0 && record.size() < shortRow->RecordSize(rev))
-                record.resize(shortRow->RecordSize(rev), 0);
-            record[0] = BYTE(rows - 1);
+            if (rev < oms_kolm_struct_rev_3_0 && record.size() < nextRow->RecordSize(rev))
+                record.resize(nextRow->RecordSize(rev), 0);
+            record[0] = BYTE(next);
         }
-        if (shortRow == cdb.m_data.kolm_DB_Id)
+        if (nextRow == cdb.m_data.kolm_DB_Id)
             PutText(record, 3, RevisionText(rev).c_str(), 7);
         image.insert(image.end(), record.begin(), record.end());
     }

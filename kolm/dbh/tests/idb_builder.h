@@ -4,14 +4,19 @@
 // Shared by the tests of the in-memory IDB and its accessors.
 #pragma once
 
+#include "general/conv_tables.h"
+#include "general/user_info.h"
+#include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/dbh_misc.h"
+#include "kolm/dbh/elements/unit_elements_position.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "platform/core/messages.h"
 
 #include "unit_block_images.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
-
 #include <string>
 #include <vector>
 
@@ -72,14 +77,33 @@ Built Build(ImageRequest request);
 
 } // namespace idb_builder
 
-// The fixture of the in-memory IDB tests: IDB objects that are cleared before the module state is
-// reset, and an image put into an object the way a station read puts it there.
+// The fixture of the in-memory IDB tests: the conversion tables filled, the texts of the message boxes
+// shown collected, IDB objects that are cleared before the module state is reset, and an image put
+// into an object the way a station read puts it there.
 class IdbTest : public UnitElementTest
 {
 protected:
+    void SetUp() override
+    {
+        UnitElementTest::SetUp();
+        // Once a program, as at start-up: filling appends to the tables.
+        static const bool filled = (InitGeneral(), true);
+        (void)filled;
+        m_boxes.clear();
+        velk::SetMessageBoxPresenter(
+            [this](const char* text, const char*, unsigned int, unsigned int)
+            {
+                m_boxes.push_back(text);
+                return IDOK;
+            });
+    }
+
     void TearDown() override
     {
+        velk::SetMessageBoxPresenter(nullptr);
         m_idbs.clear();
+        // A contract a test breaks on purpose asks the program to quit; later tests start without it.
+        velk::ResetMessageCore();
         UnitElementTest::TearDown();
     }
 
@@ -98,6 +122,30 @@ protected:
         return idb.DBH_WriteIDBX_Done();
     }
 
+    // A new object holding image, idle.
+    CDBH_IDB_Obj& Loaded(const idb_builder::Bytes& image)
+    {
+        CDBH_IDB_Obj& idb = NewIdb();
+        EXPECT_EQ(Load(idb, image), oms_kolm_result_ok);
+        return idb;
+    }
+
+    // A new object holding the image of request, idle; m_built is that image.
+    CDBH_IDB_Obj& Idle(const idb_builder::ImageRequest& request)
+    {
+        m_built = idb_builder::Build(request);
+        return Loaded(m_built.image);
+    }
+
+    CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0,
+                       const std::vector<idb_builder::Unit>& units = {})
+    {
+        idb_builder::ImageRequest request;
+        request.rev = rev;
+        request.units = units;
+        return Idle(request);
+    }
+
     static idb_builder::Bytes ImageOf(const CDBH_IDB_Obj& idb)
     {
         return idb.GetImage() == nullptr
@@ -105,5 +153,29 @@ protected:
                    : idb_builder::Bytes(idb.GetImage(), idb.GetImage() + idb.GetIDB_Size());
     }
 
+    // The mark a list entry of m_built's image holds in idb; '-' where the generation does not cover it.
+    char EntryMark(const CDBH_IDB_Obj& idb, idb_builder::Generation g, int kind, int number) const
+    {
+        const size_t at = m_built.EntryOffset(g, kind, number);
+        return at == 0 ? '-' : char(idb.GetImage()[at]);
+    }
+
+    // Writes the name (blank-padded to 12) and the RU type of a unit's type element.
+    static void SetType(CDBH_IDB_Obj& idb, int kind, int number, const char* name, BYTE ruType = 1)
+    {
+        CDBH_UnitDB_Block* block = idb.GetUnitDB(kind, number);
+        ASSERT_NE(block, nullptr);
+        DBH_Extent& type = block->GetTypeElement()->Bound();
+        char padded[13];
+        snprintf(padded, sizeof padded, "%-12s", name);
+        ASSERT_TRUE(type.Write(DBH_UnitType::RU_Name.offset, 12, reinterpret_cast<const BYTE*>(padded)));
+        ASSERT_TRUE(type.SetValue(DBH_UnitType::RU_Type.offset, 1, ruType));
+    }
+
+    static BYTE* Raw(CDBH_IDB_Element* element) { return element->Bound().data; }
+    static CDBH_CDB_Obj::Data& Cdb(CDBH_IDB_Obj& idb) { return idb.GetCDB()->m_data; }
+
     std::vector<std::unique_ptr<CDBH_IDB_Obj>> m_idbs;
+    idb_builder::Built m_built;
+    std::vector<std::string> m_boxes;
 };

@@ -117,5 +117,4 @@ protected:
     }
 
     CDBH_IDB_Obj* m_idb = nullptr;
-    idb_builder::Built m_built;
 };

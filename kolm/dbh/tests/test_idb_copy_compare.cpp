@@ -22,19 +22,9 @@ const Unit kCable = {dbh_CableFunction, 1, FuncType(22), 0};
 class IdbCompareTest : public IdbTest
 {
 protected:
-    void TearDown() override
-    {
-        // A contract a test breaks on purpose asks the program to quit; later tests start without it.
-        velk::ResetMessageCore();
-        IdbTest::TearDown();
-    }
     CDBH_IDB_Obj& Idle(const std::vector<Unit>& units)
     {
-        ImageRequest request;
-        request.units = units;
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, Build(request).image), oms_kolm_result_ok);
-        return idb;
+        return IdbTest::Idle(oms_kolm_struct_rev_55_0, units);
     }
     static CDBH_IDB_Element* Position(CDBH_IDB_Obj& idb, int number)
     {

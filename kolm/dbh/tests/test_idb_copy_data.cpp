@@ -19,7 +19,6 @@ namespace
 {
 
 using namespace idb_builder;
-using Cdb = CDBH_CDB_Obj::Data;
 
 // Main units 1 to 3, a sub unit and passive units whose data the parameter groups reach.
 const std::vector<Unit> kUnits = {
@@ -33,28 +32,6 @@ constexpr DWORD kEveryGroup = 0x1FFFFFFF;
 class IdbCopyTest : public IdbTest
 {
 protected:
-    void SetUp() override
-    {
-        IdbTest::SetUp();
-        static bool filled = false;
-        if (!filled)
-            InitGeneral();
-        filled = true;
-        velk::SetMessageBoxPresenter(
-            [this](const char* text, const char*, unsigned, unsigned)
-            {
-                m_boxes.push_back(text);
-                return 1;
-            });
-    }
-    void TearDown() override
-    {
-        velk::SetMessageBoxPresenter(nullptr);
-        // A contract a test breaks on purpose asks the program to quit; later tests start without it.
-        velk::ResetMessageCore();
-        IdbTest::TearDown();
-    }
-
     // The images of kUnits are built once a revision: building is what the tests spend their time on.
     CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev, const std::vector<Unit>& units = kUnits)
     {
@@ -72,18 +49,10 @@ protected:
         }
         return Loaded(built[rev]);
     }
-    CDBH_IDB_Obj& Loaded(const Bytes& image)
-    {
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, image), oms_kolm_result_ok);
-        return idb;
-    }
-    static Cdb& C(CDBH_IDB_Obj& idb) { return idb.GetCDB()->m_data; }
-    static BYTE* Raw(CDBH_IDB_Element* element) { return element->Bound().data; }
     // The cabinet information of cabinet 0: type, variant, climate system, power system.
     static void SetCabinet(CDBH_IDB_Obj& idb, int field, BYTE value)
     {
-        Raw(C(idb).kolm_Config_Id_3_0)[4 + field] = value;
+        Raw(Cdb(idb).kolm_Config_Id_3_0)[4 + field] = value;
     }
     // Every byte of an element after its header set to a pattern of its own.
     static void Fill(CDBH_IDB_Element* element, DWORD size, BYTE seed = 0x41)
@@ -131,8 +100,6 @@ protected:
     {
         return LogHas("Require failed") || LogHas("Check failed") || LogHas("Error raised");
     }
-
-    std::vector<std::string> m_boxes;
 };
 
 // What a mask bit's row sets up in the source and which elements of the destination it may change.
@@ -151,8 +118,8 @@ TEST_F(IdbCopyTest, EachMaskBitChangesExactlyItsGroup)
 {
     const std::vector<BitRow> rows = {
         {0x1, [](CDBH_IDB_Obj& s) { s.SetQorv_Equipment(Qorv_EquipmentType(1)); },
-         ALLOWED(C(d).kolm_Transm_Interf_Conf, C(d).kolm_Tr_If_Conf_Add_3_0, C(d).kolm_Tr_If_Conf_Add_6_0,
-                 C(d).kolm_Tr_If_Conf_Add_10_0, C(d).kolm_Qorv)},
+         ALLOWED(Cdb(d).kolm_Transm_Interf_Conf, Cdb(d).kolm_Tr_If_Conf_Add_3_0,
+                 Cdb(d).kolm_Tr_If_Conf_Add_6_0, Cdb(d).kolm_Tr_If_Conf_Add_10_0, Cdb(d).kolm_Qorv)},
         {0x2,
          [](CDBH_IDB_Obj& s)
          {
@@ -163,14 +130,15 @@ TEST_F(IdbCopyTest, EachMaskBitChangesExactlyItsGroup)
              delete alarms[0]->text;
              delete alarms[0];
          },
-         ALLOWED(C(d).kolm_External_Alarms, C(d).kolm_External_Alarms_5_0, C(d).kolm_External_Alarms_26_0,
-                 C(d).kolm_External_Alarms_30_0, C(d).kolm_External_Alarms_RE1, C(d).kolm_External_Alarms_RE2,
-                 C(d).kolm_External_Alarms_RE3, C(d).kolm_AlarmPortConfiguration_26_0,
-                 C(d).kolm_AlarmPortConfiguration_35_0)},
+         ALLOWED(Cdb(d).kolm_External_Alarms, Cdb(d).kolm_External_Alarms_5_0,
+                 Cdb(d).kolm_External_Alarms_26_0, Cdb(d).kolm_External_Alarms_30_0,
+                 Cdb(d).kolm_External_Alarms_RE1, Cdb(d).kolm_External_Alarms_RE2,
+                 Cdb(d).kolm_External_Alarms_RE3, Cdb(d).kolm_AlarmPortConfiguration_26_0,
+                 Cdb(d).kolm_AlarmPortConfiguration_35_0)},
         {0x4,
          {},
-         ALLOWED(C(d).kolm_RU_Expected, C(d).kolm_RU_Expected_28_0, C(d).kolm_RU_Expected_47_0,
-                 C(d).kolm_RU_Expected_55_0)},
+         ALLOWED(Cdb(d).kolm_RU_Expected, Cdb(d).kolm_RU_Expected_28_0, Cdb(d).kolm_RU_Expected_47_0,
+                 Cdb(d).kolm_RU_Expected_55_0)},
         {0x8, {}, NOTHING_ELSE},
         {0x10,
          [](CDBH_IDB_Obj& s) {
@@ -182,15 +150,15 @@ TEST_F(IdbCopyTest, EachMaskBitChangesExactlyItsGroup)
                  Passive(d, 3)->m_data.identity, Cable(d, 1)->m_data.identity)},
         {0x40,
          {},
-         ALLOWED(C(d).kolm_ARAE_Supervision_4_0, C(d).kolm_ARAE_Supervision_5_0,
-                 C(d).kolm_ARAE_Supervision_26_0, C(d).kolm_ARAE_Supervision_30_0)},
+         ALLOWED(Cdb(d).kolm_ARAE_Supervision_4_0, Cdb(d).kolm_ARAE_Supervision_5_0,
+                 Cdb(d).kolm_ARAE_Supervision_26_0, Cdb(d).kolm_ARAE_Supervision_30_0)},
         {0x80,
          [](CDBH_IDB_Obj& s)
          {
              OMS_kolm_TNOM_element_type tnom{1, 5, 0x1234};
              s.DBH_SetTNOM_Element(&tnom);
          },
-         ALLOWED(C(d).kolm_TNOM_Information_4_0)},
+         ALLOWED(Cdb(d).kolm_TNOM_Information_4_0)},
         {0x100,
          [](CDBH_IDB_Obj& s) {
              s.DBH_SetParameter(FuncType(20), 0, Id("RX0001"), Value({0x56, 0x78}));
@@ -203,7 +171,7 @@ TEST_F(IdbCopyTest, EachMaskBitChangesExactlyItsGroup)
              s.SetTF_CompensationElement(tf);
              s.SetESB_Delay(77);
          },
-         ALLOWED(C(d).kolm_TF_Compensation_7_0, C(d).kolm_ESB_Delay_7_0)},
+         ALLOWED(Cdb(d).kolm_TF_Compensation_7_0, Cdb(d).kolm_ESB_Delay_7_0)},
         {0x400,
          [](CDBH_IDB_Obj& s) {
              s.DBH_SetParameter(FuncType(18), 0, Id("RX0001"), Value({0x0A, 0x0B}));
@@ -214,59 +182,59 @@ TEST_F(IdbCopyTest, EachMaskBitChangesExactlyItsGroup)
          {
              // Without a cabinet unit the cabinet type is unknown, of the newer series: the climate bytes
              // of the cabinet entries.
-             Raw(C(s).kolm_Config_Id_15_0)[6] ^= 0x5A;
-             Raw(C(s).kolm_CabinetParameters_26_0)[4] ^= 0x5A;
+             Raw(Cdb(s).kolm_Config_Id_15_0)[6] ^= 0x5A;
+             Raw(Cdb(s).kolm_CabinetParameters_26_0)[4] ^= 0x5A;
          },
-         ALLOWED(C(d).kolm_Config_Id_3_0, C(d).kolm_Config_Id_15_0, C(d).kolm_CabinetParameters_26_0)},
-        {0x1000, [](CDBH_IDB_Obj& s) { s.SetSystemVoltage(272.5f, 0); }, ALLOWED(C(d).kolm_SystemVoltage)},
-        {0x2000, [](CDBH_IDB_Obj& s) { Fill(C(s).kolm_BatteryTimeTest, 27); },
-         ALLOWED(C(d).kolm_BatteryTimeTest, Passive(d, 1)->m_data.passiveData)},
-        {0x4000, [](CDBH_IDB_Obj& s) { Fill(C(s).kolm_GPS_Data, 8); }, ALLOWED(C(d).kolm_GPS_Data)},
-        {0x8000, [](CDBH_IDB_Obj& s) { Fill(C(s).kolm_TF_HoldoverMode, 4); },
-         ALLOWED(C(d).kolm_TF_HoldoverMode)},
+         ALLOWED(Cdb(d).kolm_Config_Id_3_0, Cdb(d).kolm_Config_Id_15_0, Cdb(d).kolm_CabinetParameters_26_0)},
+        {0x1000, [](CDBH_IDB_Obj& s) { s.SetSystemVoltage(272.5f, 0); }, ALLOWED(Cdb(d).kolm_SystemVoltage)},
+        {0x2000, [](CDBH_IDB_Obj& s) { Fill(Cdb(s).kolm_BatteryTimeTest, 27); },
+         ALLOWED(Cdb(d).kolm_BatteryTimeTest, Passive(d, 1)->m_data.passiveData)},
+        {0x4000, [](CDBH_IDB_Obj& s) { Fill(Cdb(s).kolm_GPS_Data, 8); }, ALLOWED(Cdb(d).kolm_GPS_Data)},
+        {0x8000, [](CDBH_IDB_Obj& s) { Fill(Cdb(s).kolm_TF_HoldoverMode, 4); },
+         ALLOWED(Cdb(d).kolm_TF_HoldoverMode)},
         {0x10000,
          [](CDBH_IDB_Obj& s)
          {
-             Fill(C(s).kolm_Identity, 123);
-             Fill(C(s).kolm_NodeControl_26_0, 260);
+             Fill(Cdb(s).kolm_Identity, 123);
+             Fill(Cdb(s).kolm_NodeControl_26_0, 260);
          },
-         ALLOWED(C(d).kolm_Identity, C(d).kolm_NodeControl_26_0)},
-        {0x20000, {}, ALLOWED(C(d).kolm_AntennaSupervision)},
+         ALLOWED(Cdb(d).kolm_Identity, Cdb(d).kolm_NodeControl_26_0)},
+        {0x20000, {}, ALLOWED(Cdb(d).kolm_AntennaSupervision)},
         {0x40000,
          [](CDBH_IDB_Obj& s)
          {
-             Fill(C(s).kolm_BatteryParameters_26_0, 101);
-             Fill(C(s).kolm_PowerDistribution_26_0, 10);
-             Fill(C(s).kolm_PowerSupply_26_0, 14);
-             Fill(C(s).kolm_BatteryParameters_33_0, 4);
+             Fill(Cdb(s).kolm_BatteryParameters_26_0, 101);
+             Fill(Cdb(s).kolm_PowerDistribution_26_0, 10);
+             Fill(Cdb(s).kolm_PowerSupply_26_0, 14);
+             Fill(Cdb(s).kolm_BatteryParameters_33_0, 4);
          },
-         ALLOWED(C(d).kolm_BatteryParameters_26_0, C(d).kolm_PowerDistribution_26_0,
-                 C(d).kolm_PowerSupply_26_0, C(d).kolm_BatteryParameters_33_0)},
-        {0x80000, [](CDBH_IDB_Obj& s) { Fill(C(s).kolm_ESB_DelayList_19_0, 64); },
-         ALLOWED(C(d).kolm_ESB_DelayList_19_0)},
+         ALLOWED(Cdb(d).kolm_BatteryParameters_26_0, Cdb(d).kolm_PowerDistribution_26_0,
+                 Cdb(d).kolm_PowerSupply_26_0, Cdb(d).kolm_BatteryParameters_33_0)},
+        {0x80000, [](CDBH_IDB_Obj& s) { Fill(Cdb(s).kolm_ESB_DelayList_19_0, 64); },
+         ALLOWED(Cdb(d).kolm_ESB_DelayList_19_0)},
         {0x100000, [](CDBH_IDB_Obj& s) { Fill(Main(s, 2)->m_data.cpriLinkConfiguration, 28); },
          ALLOWED(Main(d, 2)->m_data.cpriLinkConfiguration)},
         {0x200000,
          [](CDBH_IDB_Obj& s)
          {
-             Fill(C(s).kolm_MCTR_Configuration, 65);
-             Fill(C(s).kolm_MCTR_Configuration_31_0, 65);
+             Fill(Cdb(s).kolm_MCTR_Configuration, 65);
+             Fill(Cdb(s).kolm_MCTR_Configuration_31_0, 65);
          },
-         ALLOWED(C(d).kolm_MCTR_Configuration, C(d).kolm_MCTR_Configuration_31_0)},
+         ALLOWED(Cdb(d).kolm_MCTR_Configuration, Cdb(d).kolm_MCTR_Configuration_31_0)},
         {0x400000,
          [](CDBH_IDB_Obj& s)
          {
-             Fill(C(s).kolm_NodeControl_26_0, 773);
-             Fill(C(s).kolm_NodeControl_28_0, 2068);
-             Fill(C(s).kolm_Node_Information_30_0, 258);
-             Fill(C(s).kolm_ExternalNode_Information_30_0, 1796);
-             Fill(C(s).kolm_SSHWU_HubPosition, 112);
-             Fill(C(s).kolm_EC_CascadingOrder, 12);
+             Fill(Cdb(s).kolm_NodeControl_26_0, 773);
+             Fill(Cdb(s).kolm_NodeControl_28_0, 2068);
+             Fill(Cdb(s).kolm_Node_Information_30_0, 258);
+             Fill(Cdb(s).kolm_ExternalNode_Information_30_0, 1796);
+             Fill(Cdb(s).kolm_SSHWU_HubPosition, 112);
+             Fill(Cdb(s).kolm_EC_CascadingOrder, 12);
          },
-         ALLOWED(C(d).kolm_NodeControl_26_0, C(d).kolm_NodeControl_28_0, C(d).kolm_Node_Information_30_0,
-                 C(d).kolm_ExternalNode_Information_30_0, C(d).kolm_SSHWU_HubPosition,
-                 C(d).kolm_EC_CascadingOrder, C(d).kolm_RU_Expected, C(d).kolm_RU_Expected_28_0,
-                 C(d).kolm_RU_Expected_47_0, C(d).kolm_RU_Expected_55_0)},
+         ALLOWED(Cdb(d).kolm_NodeControl_26_0, Cdb(d).kolm_NodeControl_28_0,
+                 Cdb(d).kolm_Node_Information_30_0, Cdb(d).kolm_ExternalNode_Information_30_0,
+                 Cdb(d).kolm_SSHWU_HubPosition, Cdb(d).kolm_EC_CascadingOrder, Cdb(d).kolm_RU_Expected,
+                 Cdb(d).kolm_RU_Expected_28_0, Cdb(d).kolm_RU_Expected_47_0, Cdb(d).kolm_RU_Expected_55_0)},
         {0x800000,
          [](CDBH_IDB_Obj& s)
          {
@@ -277,24 +245,25 @@ TEST_F(IdbCopyTest, EachMaskBitChangesExactlyItsGroup)
          ALLOWED(Main(d, 1)->m_data.physicalPosition, Main(d, 2)->m_data.physicalPosition,
                  Main(d, 3)->m_data.physicalPosition,
                  static_cast<CDBH_SFDB_Obj*>(d.GetUnitDB(dbh_SubFunction, 1))->m_data.physicalPosition)},
-        {0x1000000, [](CDBH_IDB_Obj& s) { Fill(C(s).kolm_ClimateControlMode, 4); },
-         ALLOWED(C(d).kolm_ClimateControlMode)},
-        {0x2000000, [](CDBH_IDB_Obj& s) { Fill(C(s).kolm_BatteryTestParameters, 23); },
-         ALLOWED(C(d).kolm_BatteryTestParameters)},
+        {0x1000000, [](CDBH_IDB_Obj& s) { Fill(Cdb(s).kolm_ClimateControlMode, 4); },
+         ALLOWED(Cdb(d).kolm_ClimateControlMode)},
+        {0x2000000, [](CDBH_IDB_Obj& s) { Fill(Cdb(s).kolm_BatteryTestParameters, 23); },
+         ALLOWED(Cdb(d).kolm_BatteryTestParameters)},
         {0x4000000,
          [](CDBH_IDB_Obj& s) {
              s.SetMF_RUS_AntennaConfiguration(FuncType(153), 0, MF_RUS_AntennaConfiguration{7, 9});
          },
          ALLOWED(Main(d, 3)->m_data.rusAntennaConfiguration)},
-        {0x8000000, {}, ALLOWED(C(d).kolm_ALD_DependencyWay, C(d).kolm_ALD_AntennaData)},
+        {0x8000000, {}, ALLOWED(Cdb(d).kolm_ALD_DependencyWay, Cdb(d).kolm_ALD_AntennaData)},
         {0x10000000,
          [](CDBH_IDB_Obj& s)
          {
-             Fill(C(s).kolm_Sync_Node_Priority, 4);
-             Fill(C(s).kolm_Cadidate_RI_Port_List, 22);
-             Fill(C(s).kolm_NGS_Configuration, 4);
+             Fill(Cdb(s).kolm_Sync_Node_Priority, 4);
+             Fill(Cdb(s).kolm_Cadidate_RI_Port_List, 22);
+             Fill(Cdb(s).kolm_NGS_Configuration, 4);
          },
-         ALLOWED(C(d).kolm_Sync_Node_Priority, C(d).kolm_Cadidate_RI_Port_List, C(d).kolm_NGS_Configuration)},
+         ALLOWED(Cdb(d).kolm_Sync_Node_Priority, Cdb(d).kolm_Cadidate_RI_Port_List,
+                 Cdb(d).kolm_NGS_Configuration)},
     };
     for (const BitRow& row : rows)
     {
@@ -437,7 +406,7 @@ TEST_F(IdbCopyTest, GroupGatesOfCabinetTypeAndClimateElement)
         SetCabinet(*idb, 0, 22);
     }
     ASSERT_EQ(GetKolm_Family(source.GetCabinetType(0)), kfOlderSeries);
-    Fill(C(source).kolm_GPS_Data, 8);
+    Fill(Cdb(source).kolm_GPS_Data, 8);
     // A GPS copy is refused for a cabinet of type 5 on either side.
     SetCabinet(source, 0, 5);
     ASSERT_EQ(source.GetCabinetType(0), CabinetType(5));
@@ -446,7 +415,7 @@ TEST_F(IdbCopyTest, GroupGatesOfCabinetTypeAndClimateElement)
     EXPECT_EQ(ImageOf(destination), before);
     SetCabinet(source, 0, 22);
     // A source climate element longer than this IDB's: the warning, no climate bytes, the GPS group after it.
-    CDBH_IDB_Element* climate = C(source).kolm_ClimateControl_9_0;
+    CDBH_IDB_Element* climate = Cdb(source).kolm_ClimateControl_9_0;
     Raw(climate)[2] = BYTE(Raw(climate)[2] + 10);
     before = ImageOf(destination);
     m_boxes.clear();
@@ -454,7 +423,7 @@ TEST_F(IdbCopyTest, GroupGatesOfCabinetTypeAndClimateElement)
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0], "Could not import climate control.\r\nThe new element is to small.");
     const Bytes after = ImageOf(destination);
-    const size_t gps = size_t(Raw(C(destination).kolm_GPS_Data) - destination.GetImage());
+    const size_t gps = size_t(Raw(Cdb(destination).kolm_GPS_Data) - destination.GetImage());
     for (size_t i = 0; i < after.size(); ++i)
     {
         if (i < gps || i >= gps + 8)
@@ -463,7 +432,7 @@ TEST_F(IdbCopyTest, GroupGatesOfCabinetTypeAndClimateElement)
         }
     }
     EXPECT_EQ(Bytes(after.begin() + long(gps), after.begin() + long(gps) + 8),
-              Bytes(Raw(C(source).kolm_GPS_Data), Raw(C(source).kolm_GPS_Data) + 8));
+              Bytes(Raw(Cdb(source).kolm_GPS_Data), Raw(Cdb(source).kolm_GPS_Data) + 8));
 }
 
 TEST_F(IdbCopyTest, CpriLinksFollowTheUnitNotItsNumberAndAMissingUnitStopsWithoutARaise)
@@ -481,7 +450,7 @@ TEST_F(IdbCopyTest, CpriLinksFollowTheUnitNotItsNumberAndAMissingUnitStopsWithou
     m_idbs.erase(m_idbs.begin());
     CDBH_IDB_Obj& lacking = Idle(oms_kolm_struct_rev_55_0, {{dbh_MainFunction, 1, FuncType(0), 0}});
     MarkLog();
-    Fill(C(destination).kolm_GPS_Data, 8, 0x30);
+    Fill(Cdb(destination).kolm_GPS_Data, 8, 0x30);
     const Bytes held = ImageOf(lacking);
     EXPECT_EQ(lacking.CopyIDB_Data(&destination, 0x4000 | 0x100000), oms_kolm_result_not_ok);
     EXPECT_EQ(ImageOf(lacking), held);
@@ -493,7 +462,7 @@ TEST_F(IdbCopyTest, AnOlderSourceGivesANewerIdbAnEmptyCascadingOrder)
     CDBH_IDB_Obj& source = Idle(oms_kolm_struct_rev_40_0);
     CDBH_IDB_Obj& destination = Idle(oms_kolm_struct_rev_44_0);
     EXPECT_EQ(destination.CopyIDB_Data(&source, 0x400000), oms_kolm_result_ok);
-    DWORD nodes = Raw(C(destination).kolm_NodeControl_26_0)[DBH_NodeControl_26_0::Number_of_Entries.offset];
+    DWORD nodes = Raw(Cdb(destination).kolm_NodeControl_26_0)[DBH_NodeControl_26_0::Number_of_Entries.offset];
     Kolm_EC_CascadingOrder order;
     ASSERT_EQ(destination.GetKolm_EC_CascadingOrder_Data(order), oms_kolm_result_ok);
     EXPECT_EQ(order.nodeCascadingOrder, 0u);
@@ -503,7 +472,7 @@ TEST_F(IdbCopyTest, AnOlderSourceGivesANewerIdbAnEmptyCascadingOrder)
 
     // More secondary nodes (the node control is copied first) than the cascading order holds: refused
     // as bad data, nothing written.
-    Raw(C(source).kolm_NodeControl_26_0)[DBH_NodeControl_26_0::Number_of_Entries.offset] = 8;
+    Raw(Cdb(source).kolm_NodeControl_26_0)[DBH_NodeControl_26_0::Number_of_Entries.offset] = 8;
     const Bytes before = ImageOf(destination);
     MarkLog();
     EXPECT_EQ(destination.CopyIDB_Data(&source, 0x400000), oms_kolm_result_not_ok);
@@ -533,8 +502,8 @@ TEST_F(IdbCopyTest, ClimateControlOfAnAllowedNameWithinBothElementLengths)
         SetCabinet(*idb, 0, 22);
         SetCabinet(*idb, 2, 36);
     }
-    BYTE* theirs = Raw(C(source).kolm_ClimateControl_9_0);
-    BYTE* mine = Raw(C(destination).kolm_ClimateControl_9_0);
+    BYTE* theirs = Raw(Cdb(source).kolm_ClimateControl_9_0);
+    BYTE* mine = Raw(Cdb(destination).kolm_ClimateControl_9_0);
     // "COOL" with one parameter of 2 bytes, "HEAT" with none: 17 + 8 + 17 bytes from offset 4.
     const Bytes climates = {'C', 'O', 'O', 'L', ' ', ' ',  ' ',  ' ',  ' ',  ' ',  ' ',  ' ', ' ', ' ',
                             ' ', ' ', 1,   'E', 'B', 0x12, 0x34, 0x00, 0x02, 0x11, 0x22, 'H', 'E', 'A',

@@ -22,21 +22,10 @@ constexpr FuncType kCabinetSub = FuncType(102);
 class IdbCopyUnitsTest : public IdbTest
 {
 protected:
-    void TearDown() override
-    {
-        // A contract a test breaks on purpose asks the program to quit; later tests start without it.
-        velk::ResetMessageCore();
-        IdbTest::TearDown();
-    }
     CDBH_IDB_Obj& Idle(const std::vector<Unit>& units)
     {
-        ImageRequest request;
-        request.units = units;
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, Build(request).image), oms_kolm_result_ok);
-        return idb;
+        return IdbTest::Idle(oms_kolm_struct_rev_55_0, units);
     }
-    static BYTE* Raw(CDBH_IDB_Element* element) { return element->Bound().data; }
     static CDBH_PFDB_Obj* Passive(CDBH_IDB_Obj& idb, int number)
     {
         return static_cast<CDBH_PFDB_Obj*>(idb.GetUnitDB(dbh_PassiveFunction, number));

@@ -11,15 +11,6 @@ using namespace idb_builder;
 
 class IdbPowerExportsTest : public IdbTest
 {
-protected:
-    CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev)
-    {
-        ImageRequest request;
-        request.rev = rev;
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, Build(request).image), oms_kolm_result_ok);
-        return idb;
-    }
 };
 
 TEST_F(IdbPowerExportsTest, SystemVoltageEntriesByTheElementsCount)

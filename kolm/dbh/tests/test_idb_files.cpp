@@ -37,10 +37,7 @@ protected:
         request.units = units;
         request.totalSize = totalSize;
         request.bareRecords = bare;
-        m_built = Build(request);
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, m_built.image), oms_kolm_result_ok);
-        return idb;
+        return IdbTest::Idle(request);
     }
 
     // A binary file of image with its checksum as the format has it.
@@ -67,8 +64,6 @@ protected:
             return percents->size() >= cancelAt ? 1 : 0;
         };
     }
-
-    Built m_built;
     Kolm_ProgressCallback m_none;
     Kolm_ProgressCallback m_quiet = [](const CString&, int) -> DWORD { return 0; };
 };

@@ -10,16 +10,6 @@ using namespace idb_builder;
 class IdbLookupTest : public IdbTest
 {
 protected:
-    CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev, const std::vector<Unit>& units)
-    {
-        ImageRequest request;
-        request.rev = rev;
-        request.units = units;
-        m_built = Build(request);
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, m_built.image), oms_kolm_result_ok);
-        return idb;
-    }
     // Writes one list entry in the image the object holds.
     void Mark(CDBH_IDB_Obj& idb, Generation generation, int kind, int number, char mark)
     {
@@ -27,8 +17,6 @@ protected:
         ASSERT_NE(at, 0u);
         const_cast<BYTE*>(idb.GetImage())[at] = BYTE(mark);
     }
-
-    Built m_built;
 };
 
 TEST_F(IdbLookupTest, EveryFunctionTypeHasTheKindOfItsRow)

@@ -31,25 +31,6 @@ using ParameterList = std::vector<std::pair<std::string, Bytes>>;
 class IdbReportTest : public IdbTest
 {
 protected:
-    void SetUp() override
-    {
-        IdbTest::SetUp();
-        static bool filled = false;
-        if (!filled)
-            InitGeneral();
-        filled = true;
-    }
-
-    CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev, const std::vector<Unit>& units)
-    {
-        ImageRequest request;
-        request.rev = rev;
-        request.units = units;
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, Build(request).image), oms_kolm_result_ok);
-        return idb;
-    }
-
     // An IDB object that shows where a unit's passive data lie, so that a test can give a unit the
     // parameter list it needs.
     class ReportIdb : public CDBH_IDB_Obj
@@ -123,22 +104,7 @@ protected:
     CDBH_IDB_Obj& IdleWith(OMS_kolm_struct_rev_type rev, const std::vector<Unit>& units,
                            const std::map<std::pair<int, int>, ParameterList>& lists)
     {
-        Bytes image = WithPassiveData(rev, units, lists);
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, image), oms_kolm_result_ok);
-        return idb;
-    }
-
-    // Writes the name (blank-padded to 12) and the RU type of a unit's type element.
-    static void SetType(CDBH_IDB_Obj& idb, int kind, int number, const char* name, BYTE ruType = 1)
-    {
-        CDBH_UnitDB_Block* block = idb.GetUnitDB(kind, number);
-        ASSERT_NE(block, nullptr);
-        DBH_Extent& type = block->GetTypeElement()->Bound();
-        char padded[13];
-        snprintf(padded, sizeof padded, "%-12s", name);
-        ASSERT_TRUE(type.Write(DBH_UnitType::RU_Name.offset, 12, reinterpret_cast<const BYTE*>(padded)));
-        ASSERT_TRUE(type.SetValue(DBH_UnitType::RU_Type.offset, 1, ruType));
+        return Loaded(WithPassiveData(rev, units, lists));
     }
 
     CDBH_IDB_Obj& NewerFamily();

@@ -18,18 +18,6 @@ constexpr size_t kARAE_Entry = 5;
 class IdbAlarmsTest : public IdbTest
 {
 protected:
-    CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev, const std::vector<Unit>& units = {})
-    {
-        ImageRequest request;
-        request.rev = rev;
-        request.units = units;
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, Build(request).image), oms_kolm_result_ok);
-        return idb;
-    }
-    static BYTE* Raw(CDBH_IDB_Element* element) { return element->Bound().data; }
-    static CDBH_CDB_Obj::Data& Cdb(CDBH_IDB_Obj& idb) { return idb.GetCDB()->m_data; }
-
     static ExternalAlarm* Alarm(BYTE inlet, const char* text = "", DWORD id = 7, DWORD severity = 2,
                                 DWORD type = 1)
     {

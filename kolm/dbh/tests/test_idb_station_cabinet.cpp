@@ -13,17 +13,6 @@ using namespace idb_builder;
 
 class IdbCabinetTest : public IdbTest
 {
-protected:
-    CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev)
-    {
-        ImageRequest request;
-        request.rev = rev;
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, Build(request).image), oms_kolm_result_ok);
-        return idb;
-    }
-    static BYTE* Raw(CDBH_IDB_Element* element) { return element->Bound().data; }
-    static CDBH_CDB_Obj::Data& Cdb(CDBH_IDB_Obj& idb) { return idb.GetCDB()->m_data; }
 };
 
 TEST_F(IdbCabinetTest, SystemTypeOr32)

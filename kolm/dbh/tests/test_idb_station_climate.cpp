@@ -69,20 +69,6 @@ const char* const kProfileNames[] = {
 class IdbClimateTest : public IdbTest
 {
 protected:
-    void TearDown() override
-    {
-        velk::SetMessageBoxPresenter(nullptr);
-        IdbTest::TearDown();
-    }
-    CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev, const std::vector<Unit>& units = {})
-    {
-        ImageRequest request;
-        request.rev = rev;
-        request.units = units;
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, Build(request).image), oms_kolm_result_ok);
-        return idb;
-    }
     // An IDB whose climate element has extra room: its sample content (COOL with one parameter, HEAT
     // with none: 47 bytes) and then extra zero bytes inside its Element Length.
     CDBH_IDB_Obj& WithClimateRoom(WORD extra)
@@ -99,12 +85,9 @@ protected:
         const WORD cdb = WORD((image[0] << 8) | image[1]);
         image[0] = BYTE((cdb + extra) >> 8);
         image[1] = BYTE(cdb + extra);
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, image), oms_kolm_result_ok);
+        CDBH_IDB_Obj& idb = Loaded(image);
         return idb;
     }
-    static BYTE* Raw(CDBH_IDB_Element* element) { return element->Bound().data; }
-    static CDBH_CDB_Obj::Data& Cdb(CDBH_IDB_Obj& idb) { return idb.GetCDB()->m_data; }
     static std::vector<BYTE> At(const BYTE* p, size_t n) { return std::vector<BYTE>(p, p + n); }
 
     static Kolm_ClimateControlData Climate(const char* name, std::vector<std::vector<BYTE>> parameters)

@@ -15,24 +15,6 @@ using namespace idb_builder;
 class IdbPowerTest : public IdbTest
 {
 protected:
-    void SetUp() override
-    {
-        IdbTest::SetUp();
-        static bool filled = false;
-        if (!filled)
-            InitGeneral();
-        filled = true;
-    }
-    CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev)
-    {
-        ImageRequest request;
-        request.rev = rev;
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, Build(request).image), oms_kolm_result_ok);
-        return idb;
-    }
-    static BYTE* Raw(CDBH_IDB_Element* element) { return element->Bound().data; }
-    static CDBH_CDB_Obj::Data& Cdb(CDBH_IDB_Obj& idb) { return idb.GetCDB()->m_data; }
     static std::vector<BYTE> At(const BYTE* p, size_t n) { return std::vector<BYTE>(p, p + n); }
 
     static Kolm_BatteryParameters Battery()

@@ -83,23 +83,6 @@ struct Records
 
 class IdbStationTableTest : public IdbTest
 {
-protected:
-    void SetUp() override
-    {
-        IdbTest::SetUp();
-        static bool filled = false;
-        if (!filled)
-            InitGeneral();
-        filled = true;
-    }
-    CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev)
-    {
-        ImageRequest request;
-        request.rev = rev;
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, Build(request).image), oms_kolm_result_ok);
-        return idb;
-    }
 };
 
 TEST_F(IdbStationTableTest, EveryAccessorWithItsGateAndChangedFlag)

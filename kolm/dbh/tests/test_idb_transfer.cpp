@@ -20,10 +20,7 @@ protected:
         ImageRequest request;
         request.units = units;
         request.totalSize = totalSize;
-        m_built = Build(request);
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, m_built.image), oms_kolm_result_ok);
-        return idb;
+        return IdbTest::Idle(request);
     }
 
     // Every segment of an install of at most max bytes, until one of length 0.
@@ -67,8 +64,6 @@ protected:
             idb.SetPacket(WORD(std::min<size_t>(segment, bytes.size() - at)), bytes.data() + at, compress);
         return idb.DBH_WriteIDBX_Done();
     }
-
-    Built m_built;
 };
 
 TEST_F(IdbTransferTest, TwoThousandFiveHundredBytesGoAs1000_1000_500_0)

@@ -29,23 +29,9 @@ const std::vector<Unit> kStation = {
 class IdbUnitsCablesTest : public IdbTest
 {
 protected:
-    void SetUp() override
-    {
-        IdbTest::SetUp();
-        static bool filled = false;
-        if (!filled)
-            InitGeneral();
-        filled = true;
-    }
-
     CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0)
     {
-        ImageRequest request;
-        request.rev = rev;
-        request.units = kStation;
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, Build(request).image), oms_kolm_result_ok);
-        return idb;
+        return IdbTest::Idle(rev, kStation);
     }
 
     // The cable set a cable's position names.

@@ -24,30 +24,14 @@ struct Item
 class IdbUnitsExpectedTest : public IdbTest
 {
 protected:
-    CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev, const std::vector<Unit>& units)
-    {
-        ImageRequest request;
-        request.rev = rev;
-        request.units = units;
-        m_built = Build(request);
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, m_built.image), oms_kolm_result_ok);
-        return idb;
-    }
-
     // The marks of an item in every generation that covers it, as a text ("EEPP"; '-' not covered).
     std::string Marks(const CDBH_IDB_Obj& idb, Item item) const
     {
         std::string marks;
         for (Generation g : {genBase, gen28_0, gen47_0, gen55_0})
-        {
-            const size_t at = m_built.EntryOffset(g, item.kind, item.number);
-            marks += at == 0 ? '-' : char(idb.GetImage()[at]);
-        }
+            marks += EntryMark(idb, g, item.kind, item.number);
         return marks;
     }
-
-    Built m_built;
 };
 
 // TRX M1, DXU M2, sub units S1 (not connected), S3 and S4, passive P1.

@@ -29,12 +29,7 @@ class IdbUnitsProductTest : public IdbTest
 protected:
     CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev, const std::vector<Unit>& units = kStation)
     {
-        ImageRequest request;
-        request.rev = rev;
-        request.units = units;
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, Build(request).image), oms_kolm_result_ok);
-        return idb;
+        return IdbTest::Idle(rev, units);
     }
 };
 

@@ -16,15 +16,6 @@ using namespace idb_builder;
 class IdbUnitsSectorsTest : public IdbTest
 {
 protected:
-    CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev)
-    {
-        ImageRequest request;
-        request.rev = rev;
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, Build(request).image), oms_kolm_result_ok);
-        return idb;
-    }
-
     // The position list of antenna systems 1 to 12 and the four ids of each of the three blocks.
     static void SetSectors(CDBH_IDB_Obj& idb, const char* positions, const WORD ids[3][4])
     {

@@ -51,38 +51,10 @@ Ids ToIds(const DBH_FuncIdList& list)
 class IdbUnitsWaysTest : public IdbTest
 {
 protected:
-    void SetUp() override
-    {
-        IdbTest::SetUp();
-        static bool filled = false;
-        if (!filled)
-            InitGeneral();
-        filled = true;
-    }
-
-    CDBH_IDB_Obj& Idle(OMS_kolm_struct_rev_type rev, const std::vector<Unit>& units)
-    {
-        ImageRequest request;
-        request.rev = rev;
-        request.units = units;
-        m_built = Build(request);
-        CDBH_IDB_Obj& idb = NewIdb();
-        EXPECT_EQ(Load(idb, m_built.image), oms_kolm_result_ok);
-        return idb;
-    }
-
-    char Mark(const CDBH_IDB_Obj& idb, Generation g, int kind, int number) const
-    {
-        const size_t at = m_built.EntryOffset(g, kind, number);
-        return at == 0 ? '-' : char(idb.GetImage()[at]);
-    }
-
     static const CDBH_MFDB_Obj* Main(CDBH_IDB_Obj& idb, int number)
     {
         return dynamic_cast<const CDBH_MFDB_Obj*>(idb.GetUnitDB(dbh_MainFunction, number));
     }
-
-    Built m_built;
 };
 
 const std::vector<Unit> kStation = {
@@ -190,8 +162,8 @@ TEST_F(IdbUnitsWaysTest, TheStateOfAWayIsTheMarkOfItsFirstUnit)
     EXPECT_EQ(ErrorLog(), "");
     EXPECT_EQ(idb.DBH_IsChanged(), 1u);
     for (Generation g : {genBase, gen28_0, gen47_0, gen55_0})
-        EXPECT_EQ(Mark(idb, g, dbh_PassiveFunction, 1), 'P');
-    EXPECT_EQ(Mark(idb, genBase, dbh_MainFunction, 1), 'E');
+        EXPECT_EQ(EntryMark(idb, g, dbh_PassiveFunction, 1), 'P');
+    EXPECT_EQ(EntryMark(idb, genBase, dbh_MainFunction, 1), 'E');
     EXPECT_EQ(idb.DBH_GetDepWayState(kTRX, 0, 1), oms_kolm_dep_way_state_prepared);
     idb.SetDepWayState(kTRX, 0, 1, oms_kolm_dep_way_state_expected);
     EXPECT_EQ(ImageOf(idb), m_built.image);
@@ -224,10 +196,10 @@ TEST_F(IdbUnitsWaysTest, AMainUnitOnAWayIsMarkedLikeTheOthers)
     MarkLog();
     idb.SetDepWayState(kTRX, 0, 7, oms_kolm_dep_way_state_prepared);
     EXPECT_EQ(ErrorLog(), "");
-    EXPECT_EQ(Mark(idb, genBase, dbh_MainFunction, 2), 'P');
-    EXPECT_EQ(Mark(idb, genBase, dbh_PassiveFunction, 1), 'P');
-    EXPECT_EQ(Mark(idb, genBase, dbh_CableFunction, 3), 'P');
-    EXPECT_EQ(Mark(idb, genBase, dbh_MainFunction, 1), 'E');
+    EXPECT_EQ(EntryMark(idb, genBase, dbh_MainFunction, 2), 'P');
+    EXPECT_EQ(EntryMark(idb, genBase, dbh_PassiveFunction, 1), 'P');
+    EXPECT_EQ(EntryMark(idb, genBase, dbh_CableFunction, 3), 'P');
+    EXPECT_EQ(EntryMark(idb, genBase, dbh_MainFunction, 1), 'E');
     // A way unit that is not marked refuses the whole way before a mark is written.
     idb.SetDepWayState(kTRX, 0, 7, oms_kolm_dep_way_state_expected);
     const_cast<BYTE*>(idb.GetImage())[m_built.EntryOffset(genBase, dbh_CableFunction, 3)] = 'N';
@@ -269,8 +241,8 @@ TEST_F(IdbUnitsWaysTest, TheExpectedBFU_KeepsItsDependantExpectedInTheNewerFamil
         idb.SetDepWayState(kTRX, 0, 1, oms_kolm_dep_way_state_expected);
         idb.SetDepWayState(kTRX, 0, 1, oms_kolm_dep_way_state_prepared);
         EXPECT_EQ(ErrorLog(), "");
-        EXPECT_EQ(Mark(idb, gen55_0, dbh_SubFunction, 1), 'P');
-        EXPECT_EQ(Mark(idb, gen55_0, dbh_PassiveFunction, 1), c.dependant);
+        EXPECT_EQ(EntryMark(idb, gen55_0, dbh_SubFunction, 1), 'P');
+        EXPECT_EQ(EntryMark(idb, gen55_0, dbh_PassiveFunction, 1), c.dependant);
         idb.ClearIDB();
     }
 }
