@@ -174,15 +174,13 @@ bool CDBH_IDB_Obj::HoldsCabinetInfo_3_0(BYTE cabinet_no)
         DBH_FAILURE_RETURN(false);
     if (rev == oms_kolm_struct_rev_unknown || rev < oms_kolm_struct_rev_3_0)
         VELK_RETURN(false);
-    // The entries CabinetEntry admits: below the stored count and inside the element's room.
-    const CDBH_IDB_Element* element = m_cdb->m_data.kolm_Config_Id_3_0;
-    const DBH_FieldRow* list = DBH_ListRowOf(CDBH_Kolm_Config_Id_3_0_Obj::Definition());
-    if (element == nullptr || list == nullptr)
-        VELK_RETURN(false);
-    DWORD entries = 0;
-    if (!GetValue(element, DBH_ConfigId_3_0::Number_of_Entries, &entries))
+    CDBH_IDB_Element* element = nullptr;
+    const DBH_FieldRow* list = nullptr;
+    DWORD usable = 0;
+    const bool held = CabinetEntries(&element, &list, &usable);
+    if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    VELK_RETURN(cabinet_no < entries && cabinet_no < list->max);
+    VELK_RETURN(held && cabinet_no < usable);
 }
 
 void CDBH_IDB_Obj::ClearUnitDBs()

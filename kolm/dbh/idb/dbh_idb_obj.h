@@ -269,6 +269,10 @@ protected:
     // The configuration identity of 3:0 and the offset of cabinet entry cabinet_no in it, after the
     // gates and the check that the entry exists; null on failure.
     CDBH_IDB_Element* CabinetEntry(BYTE cabinet_no, DWORD* first);
+    // The configuration identity of 3:0 and its list row; false (nothing reported) when the IDB holds
+    // none. Only cabinet numbers below `usable` name an entry: below the stored count, and never one
+    // past the room of the element, whose position after the last entry holds other fields.
+    bool CabinetEntries(CDBH_IDB_Element** element, const DBH_FieldRow** list, DWORD* usable);
 
 public:
     // (end of the unit accessors)

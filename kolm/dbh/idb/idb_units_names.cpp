@@ -12,6 +12,7 @@
 #include "kolm/dbh/idb/idb_units_records.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -279,25 +280,36 @@ void CDBH_IDB_Obj::GetLogicalId(FuncType unit, BYTE instance, BYTE port, char* t
     VELK_RETURN();
 }
 
+bool CDBH_IDB_Obj::CabinetEntries(CDBH_IDB_Element** element, const DBH_FieldRow** list, DWORD* usable)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::CabinetEntries()");
+    *element = m_cdb != nullptr ? m_cdb->m_data.kolm_Config_Id_3_0 : nullptr;
+    *list = DBH_ListRowOf(CDBH_Kolm_Config_Id_3_0_Obj::Definition());
+    if (*element == nullptr || *list == nullptr)
+        VELK_RETURN(false);
+    DWORD entries = 0;
+    if (!GetValue(*element, DBH_ConfigId_3_0::Number_of_Entries, &entries))
+        DBH_FAILURE_RETURN(false);
+    *usable = std::min<DWORD>(entries, (*list)->max);
+    VELK_RETURN(true);
+}
+
 CDBH_IDB_Element* CDBH_IDB_Obj::CabinetEntry(BYTE cabinet_no, DWORD* first)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::CabinetEntry()");
     if (!StateGate(dbh_gate_idle_or_reading) ||
         !RevisionGate(oms_kolm_struct_rev_3_0, "GetStructRev() >= oms_kolm_struct_rev_3_0"))
         DBH_FAILURE_RETURN(nullptr);
-    CDBH_IDB_Element* element = m_cdb->m_data.kolm_Config_Id_3_0;
-    const DBH_FieldRow* list = DBH_ListRowOf(CDBH_Kolm_Config_Id_3_0_Obj::Definition());
-    if (element == nullptr || list == nullptr)
+    CDBH_IDB_Element* element = nullptr;
+    const DBH_FieldRow* list = nullptr;
+    DWORD usable = 0;
+    if (!CabinetEntries(&element, &list, &usable))
     {
-        VELK_TRACE_MSG("Too little data in IDB");
+        if (!VELK_FAILED())
+            VELK_TRACE_MSG("Too little data in IDB");
         DBH_FAILURE_RETURN(nullptr);
     }
-    DWORD entries = 0;
-    if (!GetValue(element, DBH_ConfigId_3_0::Number_of_Entries, &entries))
-        DBH_FAILURE_RETURN(nullptr);
-    // Only numbers below the count name an entry, and never one past the room of the element: the
-    // position after the last entry holds other fields.
-    if (!DBH_CHECK_TEXT(cabinet_no < entries && cabinet_no < list->max, "cabinet_no <= tmp"))
+    if (!DBH_CHECK_TEXT(cabinet_no < usable, "cabinet_no <= tmp"))
         DBH_FAILURE_RETURN(nullptr);
     *first = list->first + DWORD(list->entrySize) * cabinet_no;
     VELK_RETURN(element);
