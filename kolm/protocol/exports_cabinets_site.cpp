@@ -5,6 +5,7 @@
 #include "general/trace.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/protocol/element_writes.h"
+#include "kolm/protocol/export_guards.h"
 #include "kolm/protocol/export_shapes.h"
 #include "kolm/protocol/exports_cabinets_checks.h"
 #include "kolm/protocol/exports_unit_guards.h"
@@ -22,27 +23,12 @@ namespace
 constexpr BYTE kHubPositionElement = 32;
 constexpr BYTE kEC_CascadingOrderElement = 40;
 constexpr Kolm_CapabilitieType kHubPositionToStation = static_cast<Kolm_CapabilitieType>(59);
-constexpr char kRev26Text[] = "global_IDB->GetStructRev() >= oms_kolm_struct_rev_26_0";
-constexpr char kRev32Text[] = "global_IDB->GetStructRev() >= oms_kolm_struct_rev_32_0";
-constexpr char kRev41Text[] = "global_IDB->GetStructRev() >= oms_kolm_struct_rev_41_0";
-constexpr char kRev44Text[] = "global_IDB->GetStructRev() >= oms_kolm_struct_rev_44_0";
-constexpr char kRev55Text[] = "global_IDB->GetStructRev() >= oms_kolm_struct_rev_55_0";
-
-// The revision gate on the library's IDB, which exists from the library's start on.
-bool RevisionAtLeast(OMS_kolm_struct_rev_type gate, const char* text, int line)
-{
-    if (!kolm::GuardContract(global_IDB != nullptr, "global_IDB != NULL", line))
-        return false;
-    const OMS_kolm_struct_rev_type revision = global_IDB->GetStructRev();
-    return !VELK_FAILED() && kolm::GuardRevision(revision, gate, text, line);
-}
-
-// The same gate tested as a check, on any IDB.
-bool RevisionChecked(CDBH_IDB_Obj& idb, OMS_kolm_struct_rev_type gate, const char* text, int line)
-{
-    const OMS_kolm_struct_rev_type struct_rev = idb.GetStructRev();
-    return !VELK_FAILED() && CheckContract(struct_rev >= gate, text, line);
-}
+// The revision gates on the library's IDB, which exists from the library's start on.
+constexpr char kIdbRevision[] = "global_IDB->GetStructRev() >= oms_kolm_struct_rev_";
+// The gates of the cabinet information and parameters are logged as failed checks, not as failed
+// requirements.
+constexpr char kRev3Checked[] = "struct_rev >= oms_kolm_struct_rev_3_0";
+constexpr char kRev26Checked[] = "struct_rev >= oms_kolm_struct_rev_26_0";
 
 bool LinkedOrLocal()
 {
@@ -56,41 +42,37 @@ bool LinkedOrLocal()
 void Kolm_GetCabinetInfo_3_0(BYTE cabinet, OMS_kolm_cabinet_info_3_0_type* cabinet_info)
 {
     VELK_TRACE_FUNCTION("Kolm_GetCabinetInfo_3_0()");
-    if (!kolm::GuardStates(guards::G2, __LINE__) || !kolm::GuardNothingRunning(__LINE__) ||
-        !kolm::GuardContract(cabinet_info != nullptr, "cabinet_info != NULL", __LINE__) ||
-        !RevisionChecked(*global_IDB, oms_kolm_struct_rev_3_0, "struct_rev >= oms_kolm_struct_rev_3_0",
-                         __LINE__))
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__)
+                           .State(guards::G2)
+                           .Idle()
+                           .Require(cabinet_info != nullptr, "cabinet_info != NULL")
+                           .Revision(oms_kolm_struct_rev_3_0, kRev3Checked, TRACE_CHECK_FAILED), );
     global_IDB->GetCabinetInfo_3_0(cabinet, cabinet_info);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 void Kolm_GetCabinetInfo_3_0(BYTE cabinet, OMS_kolm_cabinet_info_3_0_type* cabinet_info, CString& fileName)
 {
     VELK_TRACE_FUNCTION("Kolm_GetCabinetInfo_3_0(file)");
-    if (!kolm::GuardNothingRunning(__LINE__) ||
-        !kolm::GuardContract(cabinet_info != nullptr, "cabinet_info != NULL", __LINE__))
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_GUARDS(
+        kolm::ExportGuards(__LINE__).Idle().Require(cabinet_info != nullptr, "cabinet_info != NULL"), );
     kolm::WithFileIdb(fileName.GetString(),
                       [&](CDBH_IDB_Obj& idb) { idb.GetCabinetInfo_3_0(cabinet, cabinet_info); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 void Kolm_SetCabinetInfo_3_0(BYTE cabinet, OMS_kolm_cabinet_info_3_0_type* cabinet_info)
 {
     VELK_TRACE_FUNCTION("Kolm_SetCabinetInfo_3_0()");
-    if (!kolm::GuardStates(guards::G2, __LINE__) || !kolm::GuardNothingRunning(__LINE__) ||
-        !kolm::GuardContract(cabinet_info != nullptr, "cabinet_info != NULL", __LINE__) ||
-        !RevisionChecked(*global_IDB, oms_kolm_struct_rev_3_0, "struct_rev >= oms_kolm_struct_rev_3_0",
-                         __LINE__))
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__)
+                           .State(guards::G2)
+                           .Idle()
+                           .Require(cabinet_info != nullptr, "cabinet_info != NULL")
+                           .Revision(oms_kolm_struct_rev_3_0, kRev3Checked, TRACE_CHECK_FAILED), );
     global_IDB->SetCabinetInfo_3_0(cabinet, cabinet_info);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
@@ -98,12 +80,15 @@ OMS_kolm_result_type Kolm_GetCabinetParameters_26_0(const BYTE& cabinet, BYTE& c
                                                     CString& cabinetIdentifier, CString& fileName)
 {
     VELK_TRACE_FUNCTION("Kolm_GetCabinetParameters_26_0()");
-    constexpr char kCheckText[] = "struct_rev >= oms_kolm_struct_rev_26_0";
     // A failure is told as 12, never as a success that read nothing.
     OMS_kolm_result_type result = R12;
+    // A file's IDB has a revision of its own, so the gate reads it from the IDB at hand.
     const auto query = [&](CDBH_IDB_Obj& idb)
     {
-        if (!RevisionChecked(idb, oms_kolm_struct_rev_26_0, kCheckText, __LINE__))
+        const OMS_kolm_struct_rev_type struct_rev = idb.GetStructRev();
+        if (VELK_FAILED() || !kolm::ExportGuards(__LINE__)
+                                  .Check(struct_rev >= oms_kolm_struct_rev_26_0, kRev26Checked)
+                                  .Passed())
             return;
         BYTE entry = cabinet;
         result = idb.GetCabinetParameters_26_0(entry, climateProfile, cabinetIdentifier);
@@ -112,60 +97,48 @@ OMS_kolm_result_type Kolm_GetCabinetParameters_26_0(const BYTE& cabinet, BYTE& c
         kolm::WithFileIdb(fileName.GetString(), query);
     else
     {
-        if (!kolm::GuardStates(guards::G2, __LINE__) || !kolm::GuardNothingRunning(__LINE__))
-            VELK_ERROR_RETURN(R12);
+        KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(guards::G2).Idle(), R12);
         query(*global_IDB);
     }
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_SOUND(R12);
     VELK_RETURN(result);
 }
 
 OMS_kolm_result_type Kolm_GetCabinetparameterInProfile(CString& parameterName, LONG* value)
 {
     VELK_TRACE_FUNCTION("Kolm_GetCabinetparameterInProfile()");
-    if (!RevisionAtLeast(oms_kolm_struct_rev_26_0, kRev26Text, __LINE__) ||
-        !kolm::GuardContract(value != nullptr, "value != NULL", __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetCabinetParameterInProfile(parameterName, *value);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__)
+                           .Revision(kIdbRevision, KOLM_REV(26_0))
+                           .Require(value != nullptr, "value != NULL"),
+                       R12);
+    KOLM_RETURN_RESULT(global_IDB->GetCabinetParameterInProfile(parameterName, *value));
 }
 
 void Kolm_GetCables(BYTE cableSet, OMS_kolm_cable_list_type* cable_list)
 {
     VELK_TRACE_FUNCTION("Kolm_GetCables()");
-    if (!kolm::GuardStates(guards::G1, __LINE__) || !kolm::GuardNothingRunning(__LINE__) ||
-        !kolm::GuardContract(cable_list != nullptr, "cable_list != NULL", __LINE__))
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__)
+                           .State(guards::G1)
+                           .Idle()
+                           .Require(cable_list != nullptr, "cable_list != NULL"), );
     global_IDB->GetCables(cableSet, cable_list);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
 OMS_kolm_result_type Kolm_GetShelfInfo(ShelfInfoArray& shelves)
 {
     VELK_TRACE_FUNCTION("Kolm_GetShelfInfo()");
-    if (!kolm::GuardStates(guards::G9, __LINE__) || !kolm::GuardNothingRunning(__LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetKolm_ShelfInfo(shelves);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(guards::G9).Idle(), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetKolm_ShelfInfo(shelves));
 }
 
 OMS_kolm_result_type Kolm_GetSSHWU_HubPosition(SSHWU_HubPosition& hubPositions)
 {
     VELK_TRACE_FUNCTION("Kolm_GetSSHWU_HubPosition()");
     // A failed gate is told as 12, never as a success that read nothing.
-    if (!RevisionAtLeast(oms_kolm_struct_rev_32_0, kRev32Text, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetSSHWU_HubPosition(hubPositions);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).Revision(kIdbRevision, KOLM_REV(32_0)), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetSSHWU_HubPosition(hubPositions));
 }
 
 OMS_kolm_result_type WirteElement_SSHWU_HubPosition(SSHWU_HubPosition& hubPositions)
@@ -184,44 +157,31 @@ OMS_kolm_result_type WirteElement_SSHWU_HubPosition(SSHWU_HubPosition& hubPositi
             .Byte(static_cast<long>(entry.funcType))
             .Byte(static_cast<long>(entry.instance));
     }
-    const OMS_kolm_result_type result =
-        TCOM_WriteElement(kHubPositionElement, data.Size(), data.Data().data());
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_RETURN_RESULT(TCOM_WriteElement(kHubPositionElement, data.Size(), data.Data().data()));
 }
 
 OMS_kolm_result_type Kolm_SetSSHWU_HubPosition(SSHWU_HubPosition& hubPositions, bool sendToStation)
 {
     VELK_TRACE_FUNCTION("Kolm_SetSSHWU_HubPosition()");
-    if (!RevisionAtLeast(oms_kolm_struct_rev_32_0, kRev32Text, __LINE__))
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).Revision(kIdbRevision, KOLM_REV(32_0)), R12);
     if (kolm::HoldsStationIdb() && sendToStation && Kolm_GetKolm_Capabilities(kHubPositionToStation))
     {
         const OMS_kolm_result_type sent = WirteElement_SSHWU_HubPosition(hubPositions);
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN(R12);
+        KOLM_UNLESS_SOUND(R12);
         if (sent != R0)
             VELK_RETURN(sent);
     }
     // Without an IDB there is nothing to write.
     if (!LinkedOrLocal())
         VELK_RETURN(R0);
-    const OMS_kolm_result_type result = global_IDB->SetSSHWU_HubPosition(hubPositions);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_RETURN_RESULT(global_IDB->SetSSHWU_HubPosition(hubPositions));
 }
 
 OMS_kolm_result_type Kolm_GetKolm_EC_CascadingOrder(Kolm_EC_CascadingOrder& order)
 {
     VELK_TRACE_FUNCTION("Kolm_GetKolm_EC_CascadingOrder()");
-    if (!RevisionAtLeast(oms_kolm_struct_rev_44_0, kRev44Text, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetKolm_EC_CascadingOrder_Data(order);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).Revision(kIdbRevision, KOLM_REV(44_0)), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetKolm_EC_CascadingOrder_Data(order));
 }
 
 OMS_kolm_result_type WriteElement_EC_CascadingOder(Kolm_EC_CascadingOrder& order)
@@ -234,62 +194,41 @@ OMS_kolm_result_type WriteElement_EC_CascadingOder(Kolm_EC_CascadingOrder& order
     data.Byte(static_cast<long>(order.nodeCascadingOrder)).Byte(static_cast<long>(n));
     for (DWORD i = 0; i < n; ++i)
         data.Byte(static_cast<long>(order.entries[static_cast<INT_PTR>(i)]));
-    const OMS_kolm_result_type result =
-        TCOM_WriteElement(kEC_CascadingOrderElement, data.Size(), data.Data().data());
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_RETURN_RESULT(TCOM_WriteElement(kEC_CascadingOrderElement, data.Size(), data.Data().data()));
 }
 
 OMS_kolm_result_type Kolm_SetKolm_EC_CascadingOrder(Kolm_EC_CascadingOrder& order)
 {
     VELK_TRACE_FUNCTION("Kolm_SetKolm_EC_CascadingOrder()");
-    if (!RevisionAtLeast(oms_kolm_struct_rev_44_0, kRev44Text, __LINE__))
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).Revision(kIdbRevision, KOLM_REV(44_0)), R12);
     // Without an IDB there is nothing to write; with a local one only the IDB is written.
     if (!LinkedOrLocal())
         VELK_RETURN(R0);
-    const OMS_kolm_result_type result =
-        kolm::WriteThrough([&] { return WriteElement_EC_CascadingOder(order); },
-                           [&] { return global_IDB->SetKolm_EC_CascadingOrder_Data(order); });
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_RETURN_RESULT(kolm::WriteThrough([&] { return WriteElement_EC_CascadingOder(order); },
+                                          [&] { return global_IDB->SetKolm_EC_CascadingOrder_Data(order); }));
 }
 
 OMS_kolm_result_type Kolm_GetKolm_DU_IDL2_Data(Kolm_DU_IDL2_Data& data)
 {
     VELK_TRACE_FUNCTION("Kolm_GetKolm_DU_IDL2_Data()");
-    if (!RevisionAtLeast(oms_kolm_struct_rev_41_0, kRev41Text, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetKolm_DU_IDL2_Data(data);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).Revision(kIdbRevision, KOLM_REV(41_0)), R12);
+    KOLM_RETURN_RESULT(global_IDB->GetKolm_DU_IDL2_Data(data));
 }
 
 OMS_kolm_result_type Kolm_SetKolm_DU_IDL2_Data(Kolm_DU_IDL2_Data& data)
 {
     VELK_TRACE_FUNCTION("Kolm_SetKolm_DU_IDL2_Data()");
-    if (!RevisionAtLeast(oms_kolm_struct_rev_41_0, kRev41Text, __LINE__))
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).Revision(kIdbRevision, KOLM_REV(41_0)), R12);
     // More ports than the record holds would be read from past its end.
     if (data.numberOfEntries > std::size(data.port))
         VELK_RETURN(R10);
-    const OMS_kolm_result_type result = global_IDB->SetKolm_DU_IDL2_Data(data);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_RETURN_RESULT(global_IDB->SetKolm_DU_IDL2_Data(data));
 }
 
 OMS_kolm_result_type Kolm_GetKolm_SU_Attributes(SU_Attributes* data)
 {
     VELK_TRACE_FUNCTION("Kolm_GetKolm_SU_Attributes()");
-    if (!RevisionAtLeast(oms_kolm_struct_rev_55_0, kRev55Text, __LINE__) ||
-        !kolm::GuardStates(guards::G5, __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = global_IDB->GetKolm_SU_Attributes(data);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).Revision(kIdbRevision, KOLM_REV(55_0)).State(guards::G5),
+                       R12);
+    KOLM_RETURN_RESULT(global_IDB->GetKolm_SU_Attributes(data));
 }

@@ -6,11 +6,11 @@
 #include "general/general.h"
 #include "general/trace.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/protocol/export_guards.h"
 #include "kolm/protocol/export_shapes.h"
 #include "kolm/protocol/exports_cabinets_checks.h"
 #include "kolm/protocol/exports_unit_guards.h"
 #include "kolm/protocol/kolm_connection.h"
-#include "kolm/protocol/kolm_session.h"
 #include "kolm/protocol/request_builders.h"
 
 #include <cstdlib>
@@ -60,7 +60,8 @@ bool WayUnits(const DepListEntry& entry, BYTE wayId, std::vector<FuncId>& units,
     OMS_kolm_dep_way_type* way = nullptr;
     const OMS_kolm_result_type result =
         global_IDB->GetDependencyWayId(entry.funcType, entry.instance, wayId, &way);
-    if (VELK_FAILED() || !CheckContract(result == R0, "result == oms_kolm_result_ok", line))
+    if (VELK_FAILED() ||
+        !kolm::ExportGuards(line).Check(result == R0, "result == oms_kolm_result_ok").Passed())
     {
         free(way);
         return false;
@@ -85,7 +86,9 @@ bool UnitMarked(const FuncId& unit, int line)
     if (VELK_FAILED())
         return false;
     const OMS_kolm_bool_type prep_or_exp = marked ? oms_kolm_bool_true : oms_kolm_bool_false;
-    return CheckContract(prep_or_exp == oms_kolm_bool_true, "prep_or_exp == oms_kolm_bool_true", line);
+    return kolm::ExportGuards(line)
+        .Check(prep_or_exp == oms_kolm_bool_true, "prep_or_exp == oms_kolm_bool_true")
+        .Passed();
 }
 
 // Counts the units the ways of both lists name, checking each way and unit as the station write
@@ -95,8 +98,7 @@ bool TMAIN_GetNoOfDependencies(const std::vector<DepListEntry>& expectedList,
                                int& preparedCount)
 {
     VELK_TRACE_FUNCTION("TMAIN_GetNoOfDependencies()");
-    if (!kolm::GuardStates(guards::G12, __LINE__))
-        VELK_ERROR_RETURN(false);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(guards::G12), false);
     for (const auto* list : {&expectedList, &preparedList})
     {
         int& count = list == &expectedList ? expectedCount : preparedCount;
@@ -139,8 +141,7 @@ OMS_kolm_result_type SendDepWayLists(const std::vector<DepListEntry>& expectedLi
     if (!TMAIN_GetNoOfDependencies(expectedList, preparedList, expectedCount, preparedCount))
         VELK_ERROR_RETURN(R12);
     const bool newer = NewerSeries();
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_SOUND(R12);
     CArray<FuncId, FuncId> expectedUnits;
     CArray<FuncId, FuncId> preparedUnits;
     for (const auto* list : {&expectedList, &preparedList})
@@ -171,8 +172,7 @@ OMS_kolm_result_type SendDepWayLists(const std::vector<DepListEntry>& expectedLi
     }
     const OMS_kolm_result_type result = TCOM_SetIDB_ExpectedList(expectedUnits, preparedUnits);
     global_IDB->ClearExpBFUstate();
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_SOUND(R12);
     VELK_RETURN(result);
 }
 
@@ -191,18 +191,14 @@ void Kolm_GetFuncs(FuncType funcType, CArray<FuncId, FuncId>& expected, CArray<F
                               if (!VELK_FAILED())
                                   idb.GetPreparedFuncs(funcType, prepared);
                           });
-        if (VELK_FAILED())
-            VELK_ERROR_RETURN();
+        KOLM_UNLESS_SOUND();
         VELK_RETURN();
     }
-    if (!kolm::GuardStates(guards::G1, __LINE__) || !kolm::GuardNothingRunning(__LINE__))
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(guards::G1).Idle(), );
     global_IDB->GetExpectedFuncs(funcType, expected);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     global_IDB->GetPreparedFuncs(funcType, prepared);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
@@ -210,9 +206,8 @@ OMS_kolm_result_type Kolm_SetFuncs(CArray<FuncId, FuncId>& expected, CArray<Func
                                    int force)
 {
     VELK_TRACE_FUNCTION("Kolm_SetFuncs()");
-    if ((force == 0 && !kolm::GuardStates(guards::G13, __LINE__)) || !kolm::GuardNothingRunning(__LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result = kolm::WriteThrough(
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).StateUnless(force != 0, guards::G13).Idle(), R12);
+    KOLM_RETURN_RESULT(kolm::WriteThrough(
         [&]
         {
             const OMS_kolm_result_type sent = TCOM_SetIDB_ExpectedList(expected, prepared);
@@ -249,10 +244,7 @@ OMS_kolm_result_type Kolm_SetFuncs(CArray<FuncId, FuncId>& expected, CArray<Func
             }
             return R0;
         },
-        kolm::OnTimeout::dropToLocalIdb);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+        kolm::OnTimeout::dropToLocalIdb));
 }
 
 namespace
@@ -280,35 +272,31 @@ OMS_kolm_bool_type QueryMark(FuncType funcType, BYTE instance, const CString& fi
 OMS_kolm_bool_type Kolm_IsExpected(FuncType funcType, BYTE instance, const CString& fileName)
 {
     VELK_TRACE_FUNCTION("Kolm_IsExpected()");
-    if (!kolm::GuardNothingRunning(__LINE__) ||
-        (fileName.IsEmpty() && !kolm::GuardStates(guards::G1, __LINE__)))
-        VELK_ERROR_RETURN(oms_kolm_bool_false);
+    // The state matters only for the library's own IDB.
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).Idle().StateUnless(!fileName.IsEmpty(), guards::G1),
+                       oms_kolm_bool_false);
     const OMS_kolm_bool_type marked = QueryMark(funcType, instance, fileName, true);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(oms_kolm_bool_false);
+    KOLM_UNLESS_SOUND(oms_kolm_bool_false);
     VELK_RETURN(marked);
 }
 
 OMS_kolm_bool_type Kolm_IsPrepared(FuncType funcType, BYTE instance, const CString& fileName)
 {
     VELK_TRACE_FUNCTION("Kolm_IsPrepared()");
-    if (!kolm::GuardNothingRunning(__LINE__) ||
-        (fileName.IsEmpty() && !kolm::GuardStates(guards::G1, __LINE__)))
-        VELK_ERROR_RETURN(oms_kolm_bool_false);
+    // The state matters only for the library's own IDB.
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).Idle().StateUnless(!fileName.IsEmpty(), guards::G1),
+                       oms_kolm_bool_false);
     const OMS_kolm_bool_type marked = QueryMark(funcType, instance, fileName, false);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(oms_kolm_bool_false);
+    KOLM_UNLESS_SOUND(oms_kolm_bool_false);
     VELK_RETURN(marked);
 }
 
 OMS_kolm_dep_way_state_type Kolm_GetDepWayState(FuncType funcType, BYTE instance, BYTE depWayId)
 {
     VELK_TRACE_FUNCTION("Kolm_GetDepWayState()");
-    if (!kolm::GuardStates(guards::G2, __LINE__) || !kolm::GuardNothingRunning(__LINE__))
-        VELK_ERROR_RETURN(oms_kolm_dep_way_state_none);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(guards::G2).Idle(), oms_kolm_dep_way_state_none);
     const OMS_kolm_dep_way_state_type state = global_IDB->DBH_GetDepWayState(funcType, instance, depWayId);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(oms_kolm_dep_way_state_none);
+    KOLM_UNLESS_SOUND(oms_kolm_dep_way_state_none);
     VELK_RETURN(state);
 }
 
@@ -317,26 +305,24 @@ OMS_kolm_result_type Kolm_GetDependencyWay(FuncType funcType, BYTE instance, BYT
 {
     VELK_TRACE_FUNCTION("Kolm_GetDependencyWay()");
     // A record of an earlier call is never overwritten.
-    if (!kolm::GuardStates(guards::G1, __LINE__) || !kolm::GuardNothingRunning(__LINE__) ||
-        !kolm::GuardContract(dep_way_info != nullptr && *dep_way_info == nullptr, "*dep_way_info == NULL",
-                             __LINE__))
-        VELK_ERROR_RETURN(R12);
-    const OMS_kolm_result_type result =
-        global_IDB->GetDependencyWayId(funcType, instance, depWayId, dep_way_info);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+    KOLM_UNLESS_GUARDS(
+        kolm::ExportGuards(__LINE__)
+            .State(guards::G1)
+            .Idle()
+            .Require(dep_way_info != nullptr && *dep_way_info == nullptr, "*dep_way_info == NULL"),
+        R12);
+    KOLM_RETURN_RESULT(global_IDB->GetDependencyWayId(funcType, instance, depWayId, dep_way_info));
 }
 
 void Kolm_GetDependentMainRUs(FuncType funcType, BYTE instance, OMS_kolm_dep_RU_list_type** dep_list)
 {
     VELK_TRACE_FUNCTION("Kolm_GetDependentMainRUs()");
-    if (!kolm::GuardStates(guards::G1, __LINE__) || !kolm::GuardNothingRunning(__LINE__) ||
-        !kolm::GuardContract(dep_list != nullptr && *dep_list == nullptr, "*dep_list == NULL", __LINE__))
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__)
+                           .State(guards::G1)
+                           .Idle()
+                           .Require(dep_list != nullptr && *dep_list == nullptr, "*dep_list == NULL"), );
     global_IDB->GetDependentMainRUs(funcType, instance, dep_list);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN();
+    KOLM_UNLESS_SOUND();
     VELK_RETURN();
 }
 
@@ -344,13 +330,14 @@ OMS_kolm_result_type Kolm_SetDepWayState(OMS_kolm_exp_RU_dep_list_type* expected
                                          OMS_kolm_prep_RU_dep_list_type* prepared_list)
 {
     VELK_TRACE_FUNCTION("Kolm_SetDepWayState()");
-    if (!kolm::GuardStates(guards::G12, __LINE__) ||
-        !kolm::GuardContract(expected_list != nullptr, "expected_list != NULL", __LINE__) ||
-        !kolm::GuardContract(prepared_list != nullptr, "prepared_list != NULL", __LINE__))
-        VELK_ERROR_RETURN(R12);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__)
+                           .State(guards::G12)
+                           .Require(expected_list != nullptr, "expected_list != NULL")
+                           .Require(prepared_list != nullptr, "prepared_list != NULL"),
+                       R12);
     const std::vector<DepListEntry> expectedWays = ReadDepList(expected_list);
     const std::vector<DepListEntry> preparedWays = ReadDepList(prepared_list);
-    const OMS_kolm_result_type result = kolm::WriteThrough(
+    KOLM_RETURN_RESULT(kolm::WriteThrough(
         [&] { return SendDepWayLists(expectedWays, preparedWays); },
         [&]
         {
@@ -372,8 +359,5 @@ OMS_kolm_result_type Kolm_SetDepWayState(OMS_kolm_exp_RU_dep_list_type* expected
             global_IDB->ClearExpBFUstate();
             return R0;
         },
-        kolm::OnTimeout::dropToLocalIdb);
-    if (VELK_FAILED())
-        VELK_ERROR_RETURN(R12);
-    VELK_RETURN(result);
+        kolm::OnTimeout::dropToLocalIdb));
 }
