@@ -272,8 +272,9 @@ TEST_F(CabinetExportsTest, EveryExportGuardsInItsOwnOrder)
                         row.idleFirst ? row.stateText : kIdle);
             }
         }
+        // Another long operation running is logged and refused, not raised: no error ends the program.
         if (row.idle)
-            run(row, *admitted.begin(), oms_kolm_operation_read, newer, kIdle, nullptr);
+            run(row, *admitted.begin(), oms_kolm_operation_read, newer, kIdle, "Fall through");
         if (row.revisionText != nullptr)
         {
             // A revision gate tested before the state guard fails first in a state the guard refuses.
