@@ -104,12 +104,15 @@ private:
                 decoder.Feed(buffer, static_cast<std::size_t>(n), frames);
                 for (const Frame& frame : frames)
                 {
+                    // Kept before it is answered: a test that sees the answer sees the frame too.
+                    {
+                        std::lock_guard<std::mutex> lock(m_mutex);
+                        m_frames.push_back(frame);
+                    }
                     if (frame.type == velk::pls_ylda::kOpen && answerOpen)
                         Write(velk::pls_ylda::EncodeFrame(frame.link, velk::pls_ylda::kOpenAck, nullptr, 0));
                     if (frame.type == velk::pls_ylda::kClose && answerClose)
                         Write(velk::pls_ylda::EncodeFrame(frame.link, velk::pls_ylda::kCloseAck, nullptr, 0));
-                    std::lock_guard<std::mutex> lock(m_mutex);
-                    m_frames.push_back(frame);
                 }
             }
             Out out;
