@@ -170,6 +170,12 @@ void AddLine(DBH_DiffList& diffs, const CString& line)
     diffs.Add(line);
 }
 
+// Whether the IDB marks the unit: only such a unit can be named.
+bool HoldsUnit(CDBH_IDB_Obj& idb, FuncType type, BYTE instance)
+{
+    return idb.IsExpected_RU(type, instance) != 0 || idb.IsPrepared_RU(type, instance) != 0;
+}
+
 } // namespace
 
 bool CDBH_IDB_Element::CompareDepRU_Data(const CString& label, DBH_View thisSide, DBH_View otherSide,
@@ -380,9 +386,21 @@ bool CDBH_IDB_Element::CompareDependentRU_Data(const CString& label, DBH_View th
             DBH_FAILURE_RETURN(false);
         if (mineType != theirsType || mineInstance != theirsInstance)
         {
+            // An item id naming a unit its IDB does not hold is a fault of the image: it must not take
+            // the accessor's road for a program fault.
+            if (!HoldsUnit(*thisIdb, mineType, mineInstance) ||
+                !HoldsUnit(*otherIdb, theirsType, theirsInstance))
+            {
+                if (!VELK_FAILED())
+                    VELK_DATA_ERROR("Illegal Functype");
+                DBH_FAILURE_RETURN(false);
+            }
             char mineName[16] = {}, theirsName[16] = {};
-            if (!thisIdb->GetRU_Name(mineType, mineInstance, mineName, -1) || VELK_FAILED() ||
-                !otherIdb->GetRU_Name(theirsType, theirsInstance, theirsName, -1) || VELK_FAILED())
+            thisIdb->GetRU_Name(mineType, mineInstance, mineName, 0xFF);
+            if (VELK_FAILED())
+                DBH_FAILURE_RETURN(false);
+            otherIdb->GetRU_Name(theirsType, theirsInstance, theirsName, 0xFF);
+            if (VELK_FAILED())
                 DBH_FAILURE_RETURN(false);
             CString line;
             line.Format("  - %s Item, %s: %s %d <> %s %d", label.GetString(), entryLabel.GetString(),

@@ -191,34 +191,6 @@ void CDBH_IDB_Obj::ClearUnitDBs()
     DeleteAll(m_cfdb);
 }
 
-bool CDBH_IDB_Obj::GetRU_Name(FuncType funcType, BYTE instance, char* name, int /*unused*/)
-{
-    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetRU_Name()");
-    if (!VELK_REQUIRE(name != NULL))
-        DBH_FAILURE_RETURN(false);
-    for (const auto* array : {&m_mfdb, &m_sfdb, &m_pfdb, &m_cfdb})
-    {
-        for (INT_PTR i = 0; i < array->GetSize(); ++i)
-        {
-            const CDBH_UnitDB_Block* block = array->GetAt(i);
-            const CDBH_IDB_Element* type = block != nullptr ? block->GetTypeElement() : nullptr;
-            if (type == nullptr)
-                continue;
-            const DBH_Extent& t = type->Bound();
-            if (static_cast<FuncType>(t.GetByte(DBH_TYPE_FUNCTYPE_OFFSET)) != funcType ||
-                t.GetByte(DBH_TYPE_INSTANCE_OFFSET) != instance)
-                continue;
-            BYTE raw[DBH_TYPE_RU_NAME_LENGTH];
-            t.Read(DBH_TYPE_RU_NAME_OFFSET, DBH_TYPE_RU_NAME_LENGTH, raw);
-            memcpy(name, raw, DBH_TYPE_RU_NAME_LENGTH);
-            name[DBH_TYPE_RU_NAME_LENGTH] = '\0';
-            VELK_RETURN(true);
-        }
-    }
-    VELK_DATA_ERROR("Illegal Functype");
-    DBH_FAILURE_RETURN(false);
-}
-
 bool CDBH_IDB_Obj::CutSpace(char* data)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::CutSpace()");

@@ -692,9 +692,6 @@ public:
 
     // ---- What the element layer calls ----
 
-    // The 12 characters of the unit's name (its type element's "RU Name"), terminated; name has room
-    // for 13. False for a unit this IDB does not hold ("Illegal Functype").
-    bool GetRU_Name(FuncType funcType, BYTE instance, char* name, int unused);
     // Removes the trailing blanks of a text.
     bool CutSpace(char* data);
     // Up to four bytes as one big-endian number.

@@ -1,91 +1,47 @@
 // Element comparison: the eight field comparisons with their exact lines, unit item ids resolved
 // through each side's own IDB, and children matched by Element ID.
 #include "kolm/dbh/dbh_misc.h"
-#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/dbh_record_element.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
 
-#include "dbh_test_support.h"
+#include "idb_builder.h"
 
-#include <cstring>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
 {
-
-using Bytes = std::vector<BYTE>;
 
 DBH_View ViewOf(const Bytes& b)
 {
     return DBH_View{b.data(), static_cast<DWORD>(b.size())};
 }
 
-std::vector<std::string> Lines(const DBH_DiffList& diffs)
-{
-    std::vector<std::string> lines;
-    for (INT_PTR i = 0; i < diffs.GetSize(); ++i)
-        lines.push_back(diffs.GetAt(i).GetString());
-    return lines;
-}
+constexpr FuncType kDRU = FuncType(6);
+constexpr FuncType kBattery = FuncType(13);
 
-const DBH_ElementDef g_typeDef = {"FD Type", 18, DBH_ALWAYS, {}};
-
-class CTest_Type : public CDBH_Record_Element
-{
-public:
-    using CDBH_Record_Element::CDBH_Record_Element;
-    const DBH_ElementDef& Def() const override { return g_typeDef; }
-};
-
-// A unit block that holds only its type element, bound to bytes of its own.
-class CTest_UnitBlock : public CDBH_UnitDB_Block
-{
-public:
-    CTest_UnitBlock(CDBH_IDB_Obj* idb, int funcType, BYTE instance, const char* name) : CDBH_UnitDB_Block(idb)
-    {
-        m_bytes.assign(18, ' ');
-        m_bytes[0] = 40;
-        m_bytes[1] = 0;
-        m_bytes[2] = 15;
-        m_bytes[3] = 1;
-        m_bytes[4] = static_cast<BYTE>(funcType);
-        memcpy(m_bytes.data() + 5, name, std::min<size_t>(strlen(name), 12));
-        m_bytes[17] = instance;
-        CDBH_Cursor cursor{m_bytes.data(), m_bytes.data() + m_bytes.size()};
-        AssignChild(&m_type, &cursor, oms_kolm_struct_rev_55_0, false);
-    }
-    bool Assign(CDBH_Cursor*, OMS_kolm_struct_rev_type, bool) override { return true; }
-    bool OpenSave(FilehObj*, BYTE**, int, OMS_kolm_struct_rev_type) override { return true; }
-    bool CompareElement(CDBH_IDB_Element*, DBH_DiffList&, FuncType) override { return true; }
-    CDBH_IDB_Element* GetTypeElement() const override { return m_type; }
-
-private:
-    Bytes m_bytes;
-    CTest_Type* m_type = nullptr;
-};
-
-void AddUnit(CDBH_IDB_Obj* idb, int kind, int number, int funcType, BYTE instance, const char* name)
-{
-    ASSERT_TRUE(idb->SetUnitDB(kind, number, new CTest_UnitBlock(idb, funcType, instance, name)));
-}
-
-class Compare : public DbhTest
+class Compare : public IdbTest
 {
 protected:
     void SetUp() override
     {
-        DbhTest::SetUp();
-        // The same two sub units, numbered differently in the two IDBs, and one more on each side.
-        AddUnit(&m_mine, dbh_SubFunction, 1, 6, 1, "DRU         ");
-        AddUnit(&m_mine, dbh_SubFunction, 2, 6, 2, "DRU2        ");
-        AddUnit(&m_theirs, dbh_SubFunction, 1, 6, 2, "DRU2        ");
-        AddUnit(&m_theirs, dbh_SubFunction, 3, 6, 1, "DRU         ");
-        AddUnit(&m_mine, dbh_PassiveFunction, 1, 13, 0, "BAT");
+        IdbTest::SetUp();
+        // The same two sub units, numbered differently in the two IDBs, and a passive unit in mine.
+        m_mine = &Idle(oms_kolm_struct_rev_55_0, {{dbh_SubFunction, 1, kDRU, 1},
+                                                  {dbh_SubFunction, 2, kDRU, 2},
+                                                  {dbh_PassiveFunction, 1, kBattery, 0}});
+        SetType(*m_mine, dbh_SubFunction, 1, "DRU");
+        SetType(*m_mine, dbh_SubFunction, 2, "DRU2");
+        SetType(*m_mine, dbh_PassiveFunction, 1, "BAT");
+        m_theirs =
+            &Idle(oms_kolm_struct_rev_55_0, {{dbh_SubFunction, 1, kDRU, 2}, {dbh_SubFunction, 3, kDRU, 1}});
+        SetType(*m_theirs, dbh_SubFunction, 1, "DRU2");
+        SetType(*m_theirs, dbh_SubFunction, 3, "DRU");
     }
 
-    CDBH_IDB_Obj m_mine;
-    CDBH_IDB_Obj m_theirs;
+    CDBH_IDB_Obj* m_mine = nullptr;
+    CDBH_IDB_Obj* m_theirs = nullptr;
     DBH_DiffList m_diffs;
 };
 
@@ -113,25 +69,25 @@ TEST_F(Compare, UnitItemIdsAreComparedByTheUnitsTheyStandFor)
 {
     const Bytes mine = {'S', 1, 'S', 2, 'S', 2};
     const Bytes theirs = {'S', 3, 'S', 1, 'S', 9};
-    EXPECT_FALSE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(mine), ViewOf(theirs), 2, 3, &m_mine,
-                                                      &m_theirs, m_diffs));
+    EXPECT_FALSE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(mine), ViewOf(theirs), 2, 3, m_mine,
+                                                      m_theirs, m_diffs));
     EXPECT_EQ(Lines(m_diffs), (std::vector<std::string>{"  - Sub: Entry 2 = 6 2 <> 163 255"}));
     m_diffs.RemoveAll();
-    EXPECT_TRUE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(mine), ViewOf(theirs), 2, 0, &m_mine,
-                                                     &m_theirs, m_diffs));
+    EXPECT_TRUE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(mine), ViewOf(theirs), 2, 0, m_mine,
+                                                     m_theirs, m_diffs));
     const Bytes differing = {'S', 1, 'S', 3};
-    EXPECT_FALSE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(mine), ViewOf(differing), 2, 2, &m_mine,
-                                                      &m_theirs, m_diffs));
+    EXPECT_FALSE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(mine), ViewOf(differing), 2, 2, m_mine,
+                                                      m_theirs, m_diffs));
     EXPECT_EQ(m_diffs.GetSize(), 2) << "every entry is compared";
     m_diffs.RemoveAll();
     const Bytes bad = {'X', 1};
-    EXPECT_FALSE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(bad), ViewOf(bad), 2, 1, &m_mine,
-                                                      &m_theirs, m_diffs));
+    EXPECT_FALSE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(bad), ViewOf(bad), 2, 1, m_mine, m_theirs,
+                                                      m_diffs));
     EXPECT_TRUE(LogHas("Illegal RU type."));
     EXPECT_EQ(GetErrorStatus(), 0);
     const Bytes zero = {'S', 0};
-    EXPECT_FALSE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(zero), ViewOf(zero), 2, 1, &m_mine,
-                                                      &m_theirs, m_diffs));
+    EXPECT_FALSE(CDBH_IDB_Element::CompareSubunitData("Sub", ViewOf(zero), ViewOf(zero), 2, 1, m_mine,
+                                                      m_theirs, m_diffs));
     EXPECT_TRUE(LogHas("index > 0"));
 }
 
@@ -140,14 +96,14 @@ TEST_F(Compare, DependencyWays)
     // Way 3 with two units, then way 4 with one.
     const Bytes mine = {3, 2, 'S', 1, 'S', 2, 4, 1, 'S', 1};
     const Bytes same = {3, 2, 'S', 3, 'S', 1, 4, 1, 'S', 3};
-    EXPECT_TRUE(CDBH_IDB_Element::CompareDependencyWayData("Way", ViewOf(mine), ViewOf(same), 2, 2, &m_mine,
-                                                           &m_theirs, m_diffs));
+    EXPECT_TRUE(CDBH_IDB_Element::CompareDependencyWayData("Way", ViewOf(mine), ViewOf(same), 2, 2, m_mine,
+                                                           m_theirs, m_diffs));
     const Bytes otherUnit = {3, 2, 'S', 3, 'S', 1, 4, 1, 'S', 1};
     EXPECT_FALSE(CDBH_IDB_Element::CompareDependencyWayData("Way", ViewOf(mine), ViewOf(otherUnit), 2, 2,
-                                                            &m_mine, &m_theirs, m_diffs));
+                                                            m_mine, m_theirs, m_diffs));
     const Bytes otherWay = {3, 1, 'S', 3, 4, 1, 'S', 3};
     EXPECT_FALSE(CDBH_IDB_Element::CompareDependencyWayData("Way", ViewOf(mine), ViewOf(otherWay), 2, 2,
-                                                            &m_mine, &m_theirs, m_diffs));
+                                                            m_mine, m_theirs, m_diffs));
     EXPECT_EQ(Lines(m_diffs), (std::vector<std::string>{"  - Way: Entry 0 = 6 1 <> 6 2",
                                                         "  - Way: Mismatch in Dependency Way id 3"}));
 }
@@ -158,23 +114,31 @@ TEST_F(Compare, DependentUnits)
     const Bytes mine = {1, 'S', 1, 0, 1, 0x0A, 2, 'S', 2, 0, 0};
     EXPECT_TRUE(CDBH_IDB_Element::CompareDependentRU_Data("Dep", ViewOf(mine),
                                                           ViewOf({1, 'S', 3, 0, 1, 0x0A, 2, 'S', 1, 0, 0}),
-                                                          260, 2, &m_mine, &m_theirs, m_diffs));
+                                                          260, 2, m_mine, m_theirs, m_diffs));
     EXPECT_FALSE(CDBH_IDB_Element::CompareDependentRU_Data(
-        "Dep", ViewOf(mine), ViewOf({1, 'S', 3, 0, 2, 0x0A, 0x0B, 2, 'S', 1, 0, 0}), 260, 2, &m_mine,
-        &m_theirs, m_diffs));
+        "Dep", ViewOf(mine), ViewOf({1, 'S', 3, 0, 2, 0x0A, 0x0B, 2, 'S', 1, 0, 0}), 260, 2, m_mine, m_theirs,
+        m_diffs));
     EXPECT_EQ(Lines(m_diffs),
               (std::vector<std::string>{"  - Dep Length, Entry 0 : 1 <> 2",
                                         "      Dep RU Data for this entry will not be checked."}));
     m_diffs.RemoveAll();
     EXPECT_FALSE(CDBH_IDB_Element::CompareDependentRU_Data(
-        "Dep", ViewOf(mine), ViewOf({1, 'S', 1, 0, 1, 0x0B}), 260, 1, &m_mine, &m_theirs, m_diffs));
+        "Dep", ViewOf(mine), ViewOf({1, 'S', 1, 0, 1, 0x0B}), 260, 1, m_mine, m_theirs, m_diffs));
     EXPECT_EQ(Lines(m_diffs),
               (std::vector<std::string>{"  - Dep Item, Entry 0 : DRU          1 <> DRU2         2",
                                         "  - Dep Data, Entry 0 : 0a <> 0b"}));
     m_diffs.RemoveAll();
     EXPECT_FALSE(CDBH_IDB_Element::CompareDependentRU_Data(
-        "Dep", ViewOf(mine), ViewOf({2, 'S', 1, 0, 1, 0x0A}), 260, 2, &m_mine, &m_theirs, m_diffs));
+        "Dep", ViewOf(mine), ViewOf({2, 'S', 1, 0, 1, 0x0A}), 260, 2, m_mine, m_theirs, m_diffs));
     EXPECT_EQ(Lines(m_diffs), (std::vector<std::string>{"  - Dep: Mismatch in Dependent RU Info 1"}));
+    // A unit their IDB does not hold cannot be named: a fault of the image, and the program goes on.
+    m_diffs.RemoveAll();
+    MarkLog();
+    EXPECT_FALSE(CDBH_IDB_Element::CompareDependentRU_Data(
+        "Dep", ViewOf(mine), ViewOf({1, 'S', 9, 0, 1, 0x0A}), 260, 1, m_mine, m_theirs, m_diffs));
+    EXPECT_TRUE(LogHas("Illegal Functype"));
+    EXPECT_EQ(GetErrorStatus(), 0);
+    EXPECT_TRUE(m_diffs.IsEmpty());
 }
 
 TEST_F(Compare, PassiveDataEntriesByFuncType)
@@ -249,8 +213,8 @@ public:
 TEST_F(Compare, ChildrenAreMatchedByElementId)
 {
     // IDs 31, 32, 31 and 33 against 32, 31, 31.
-    CTest_Group mine(&m_mine, {31, 0, 1, 1, 32, 0, 1, 2, 31, 0, 1, 3, 33, 0, 1, 4});
-    CTest_Group theirs(&m_theirs, {32, 0, 1, 2, 31, 0, 1, 1, 31, 0, 1, 9});
+    CTest_Group mine(m_mine, {31, 0, 1, 1, 32, 0, 1, 2, 31, 0, 1, 3, 33, 0, 1, 4});
+    CTest_Group theirs(m_theirs, {32, 0, 1, 2, 31, 0, 1, 1, 31, 0, 1, 9});
     ASSERT_TRUE(mine.Bind());
     ASSERT_TRUE(theirs.Bind());
     g_compared.clear();
@@ -269,25 +233,31 @@ TEST_F(Compare, TheOwnerResolvesUnitsAndNames)
     FuncType type;
     BYTE instance = 0;
     const BYTE sub2[] = {'S', 2};
-    ASSERT_TRUE(m_mine.DBH_GetFuncTypeAndInstance(sub2, &type, &instance));
+    ASSERT_TRUE(m_mine->DBH_GetFuncTypeAndInstance(sub2, &type, &instance));
     EXPECT_EQ(type, 6);
     EXPECT_EQ(instance, 2);
     const BYTE main1[] = {'M', 1};
-    ASSERT_TRUE(m_mine.DBH_GetFuncTypeAndInstance(main1, &type, &instance));
+    ASSERT_TRUE(m_mine->DBH_GetFuncTypeAndInstance(main1, &type, &instance));
     EXPECT_EQ(type, 163);
     EXPECT_EQ(instance, 255);
-    char name[13];
-    ASSERT_TRUE(m_mine.GetRU_Name(static_cast<FuncType>(13), 0, name, -1));
+    char name[13] = {};
+    m_mine->GetRU_Name(kBattery, 0, name, 0xFF);
+    EXPECT_EQ(GetErrorStatus(), 0);
     EXPECT_STREQ(name, "BAT         ");
-    EXPECT_FALSE(m_mine.GetRU_Name(static_cast<FuncType>(13), 1, name, -1));
+    MarkLog();
+    m_mine->GetRU_Name(kBattery, 1, name, 0xFF);
+    EXPECT_TRUE(LogHas("Require failed : (IsExpected(unit, instance))")) << "a unit this IDB does not hold";
+    ClearErrorStatus();
+    m_mine->GetRU_Name(FuncType(84), 0, name, 0xFF);
     EXPECT_TRUE(LogHas("Illegal Functype"));
+    ClearErrorStatus();
     char text[] = "ABC   ";
-    EXPECT_TRUE(m_mine.CutSpace(text));
+    EXPECT_TRUE(m_mine->CutSpace(text));
     EXPECT_STREQ(text, "ABC");
     const BYTE four[] = {1, 2, 3, 4, 5};
-    EXPECT_EQ(m_mine.DBH_CountElementChecksum(4, four), 0x01020304u);
-    EXPECT_EQ(m_mine.DBH_CountElementChecksum(1, four), 1u);
-    EXPECT_EQ(m_mine.DBH_CountElementChecksum(5, four), 0u);
+    EXPECT_EQ(m_mine->DBH_CountElementChecksum(4, four), 0x01020304u);
+    EXPECT_EQ(m_mine->DBH_CountElementChecksum(1, four), 1u);
+    EXPECT_EQ(m_mine->DBH_CountElementChecksum(5, four), 0u);
     EXPECT_TRUE(LogHas("length <= 4"));
 }
 
