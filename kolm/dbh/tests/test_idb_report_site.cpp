@@ -361,7 +361,7 @@ TEST_F(IdbReportTest, NewerFamilyGolden)
     EXPECT_EQ(run.result, oms_kolm_result_ok);
     EXPECT_EQ(run.progress, (std::vector<int>{10, 20, 30, 40, 60, 70, 80}));
     g_Kolm_HasCapabilities.RemoveKey(Kolm_CapabilitieType(63));
-    CheckGolden(run, "site_specific_data_family1.txt");
+    CheckGolden(run, "report_newer_family.txt");
     EXPECT_EQ(GetErrorStatus(), 0);
 }
 
@@ -435,7 +435,7 @@ TEST_F(IdbReportTest, OlderFamilyGolden)
     const ReportRun run = Report(idb, kAllOperations);
     EXPECT_EQ(run.result, oms_kolm_result_ok);
     EXPECT_EQ(run.progress, (std::vector<int>{10, 20, 30, 40, 70, 80}));
-    CheckGolden(run, "site_specific_data_family0.txt");
+    CheckGolden(run, "report_older_family.txt");
     EXPECT_EQ(GetErrorStatus(), 0);
 }
 
