@@ -24,6 +24,20 @@ bool HasTechnicianFlag(FuncType unit)
     return unit == ftDX || unit == ftTRX || unit == static_cast<FuncType>(151);
 }
 
+// The interface configuration the LBO exports read; `t1` tells whether it is a T1 line of an IDB of 2:1 or
+// later, the only one with LBO values. False when a read raised.
+bool ReadLboConf(OMS_kolm_transmission_interf_conf_type& conf, bool& t1)
+{
+    OMS_kolm_struct_rev_type revision = oms_kolm_struct_rev_unknown;
+    if (!ReadRevision(revision))
+        return false;
+    global_IDB->GetTransmissionInterfConf(&conf);
+    if (VELK_FAILED())
+        return false;
+    t1 = revision >= oms_kolm_struct_rev_2_1 && conf.interfaceType == DBH_TRANSM_T1;
+    return true;
+}
+
 } // namespace
 } // namespace kolm::radio
 
@@ -76,13 +90,11 @@ OMS_kolm_result_type Kolm_GetLBO_T1_Element(OMS_kolm_LBO_element_type* lboElemen
     KOLM_UNLESS_GUARDS(
         kolm::ExportGuards(__LINE__).State(S3).Idle().Require(lboElement != nullptr, "lbo_element != NULL"),
         R12);
-    OMS_kolm_struct_rev_type revision = oms_kolm_struct_rev_unknown;
-    if (!kolm::ReadRevision(revision))
-        VELK_ERROR_RETURN(R12);
     OMS_kolm_transmission_interf_conf_type conf;
-    global_IDB->GetTransmissionInterfConf(&conf);
-    KOLM_UNLESS_SOUND(R12);
-    if (revision < oms_kolm_struct_rev_2_1 || conf.interfaceType != DBH_TRANSM_T1)
+    bool t1 = false;
+    if (!ReadLboConf(conf, t1))
+        VELK_ERROR_RETURN(R12);
+    if (!t1)
         VELK_RETURN(R11);
     lboElement->lboA = conf.lboA;
     lboElement->lboB = conf.lboB;
@@ -382,14 +394,12 @@ OMS_kolm_result_type Kolm_SetLBO_T1_Element(OMS_kolm_LBO_element_type* lboElemen
     KOLM_UNLESS_GUARDS(
         kolm::ExportGuards(__LINE__).State(S7).Idle().Require(lboElement != nullptr, "lbo_element != NULL"),
         R12);
-    OMS_kolm_struct_rev_type revision = oms_kolm_struct_rev_unknown;
-    if (!kolm::ReadRevision(revision))
-        VELK_ERROR_RETURN(R12);
     OMS_kolm_transmission_interf_conf_type conf;
-    global_IDB->GetTransmissionInterfConf(&conf);
-    KOLM_UNLESS_SOUND(R12);
+    bool t1 = false;
+    if (!ReadLboConf(conf, t1))
+        VELK_ERROR_RETURN(R12);
     // LBO means nothing on an E1 line: refused, not a broken contract.
-    if (revision < oms_kolm_struct_rev_2_1 || conf.interfaceType != DBH_TRANSM_T1)
+    if (!t1)
         VELK_RETURN(R12);
     const OMS_kolm_result_type result = kolm::WriteElementThrough(
         2, ElementData().Byte(lboElement->lboA).Byte(lboElement->lboB).Data(),

@@ -291,6 +291,20 @@ OMS_kolm_result_type CDBH_IDB_Obj::SetKolm_NodeControl_26_0(Kolm_NodeControl_26_
     VELK_RETURN(oms_kolm_result_ok);
 }
 
+namespace
+{
+
+// Refused before a byte is written: the external-node elements have seven slots, the record its array.
+bool ExternalNodesFit(const Kolm_NodeControl& nodeControl)
+{
+    const DWORD n = nodeControl.m_noOfExternalNodes;
+    return VELK_REQUIRE_TEXT(n <= MAX_NO_EXTERNAL_NODE_DATA, kExternalNodesText) &&
+           VELK_REQUIRE_TEXT(INT_PTR(n) <= nodeControl.m_externalNodes.GetSize(),
+                             "nodeControl.m_noOfExternalNodes <= nodeControl.m_externalNodes.GetSize()");
+}
+
+} // namespace
+
 OMS_kolm_result_type CDBH_IDB_Obj::SetKolm_NodeControl_28_0(Kolm_NodeControl& nodeControl)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::SetKolm_NodeControl_28_0()");
@@ -298,10 +312,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::SetKolm_NodeControl_28_0(Kolm_NodeControl& no
         !RevisionGate(oms_kolm_struct_rev_28_0, "GetStructRev() >= oms_kolm_struct_rev_28_0"))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     const DWORD n = nodeControl.m_noOfExternalNodes;
-    // Refused before a byte is written: the element has seven slots, the record its array.
-    if (!VELK_REQUIRE_TEXT(n <= MAX_NO_EXTERNAL_NODE_DATA, kExternalNodesText) ||
-        !VELK_REQUIRE_TEXT(INT_PTR(n) <= nodeControl.m_externalNodes.GetSize(),
-                           "nodeControl.m_noOfExternalNodes <= nodeControl.m_externalNodes.GetSize()"))
+    if (!ExternalNodesFit(nodeControl))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     CDBH_IDB_Element* e = GetCDB()->m_data.kolm_NodeControl_28_0;
     if (!SetValue(e, DBH_NodeControl_28_0::Support_System_Control, nodeControl.m_supportSystemControl) ||
@@ -331,9 +342,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::SetKolm_NodeInformation(Kolm_NodeControl& nod
         !RevisionGate(oms_kolm_struct_rev_31_0, "GetStructRev() >= oms_kolm_struct_rev_31_0"))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     const DWORD n = nodeControl.m_noOfExternalNodes;
-    if (!VELK_REQUIRE_TEXT(n <= MAX_NO_EXTERNAL_NODE_DATA, kExternalNodesText) ||
-        !VELK_REQUIRE_TEXT(INT_PTR(n) <= nodeControl.m_externalNodes.GetSize(),
-                           "nodeControl.m_noOfExternalNodes <= nodeControl.m_externalNodes.GetSize()"))
+    if (!ExternalNodesFit(nodeControl))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     CDBH_IDB_Element* info = GetCDB()->m_data.kolm_Node_Information_30_0;
     CDBH_IDB_Element* ext = GetCDB()->m_data.kolm_ExternalNode_Information_30_0;

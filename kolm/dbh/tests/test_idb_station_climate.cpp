@@ -2,69 +2,17 @@
 // parameter name, the environment values, the cabinet climate settings and the two one-byte settings.
 #include "general/user_info.h"
 #include "kolm/dbh/dbh_cdb_obj.h"
+#include "kolm/dbh/elements/elements_cabinet.h"
 
 #include "idb_builder.h"
 
 #include <cstring>
+#include <vector>
 
 namespace
 {
 
 using namespace idb_builder;
-
-// The profile parameter names in the order of the values they name.
-const char* const kProfileNames[] = {
-    "VersionNumber",
-    "NumberOfFanGroups",
-    "FlowFactor",
-    "NominalFanSpeed",
-    "BasicFanSpeed",
-    "MinimumExternalFanSpeed",
-    "Hysteresis",
-    "StartingPoint",
-    "ExternalFanStartTemp",
-    "ExternalFanStopTemp",
-    "Spare",
-    "PlacementFactorForCBU",
-    "PlacementFactorForPSU",
-    "PlacementFactorForRAX",
-    "PlacementFactorForRU",
-    "PlacementFactorForTX",
-    "PlacementFactorForDU",
-    "Spare",
-    "Spare",
-    "Spare",
-    "FanGroup1Control",
-    "FanGroup2Control",
-    "FanGroup3Control",
-    "FanGroup4Control",
-    "InternalFanGroupsAutonomusOperation",
-    "ExternalFanGroupsAutonomusOperation",
-    "DoorSwitch",
-    "Heater1OnTemp",
-    "Heater1OffTemp",
-    "Heater2OnTemp",
-    "Heater2OffTemp",
-    "IntFanLowTemp",
-    "IntFanHiTemp",
-    "ExtFanLowUpTemp",
-    "ExtFanHiUpTemp",
-    "ExtFanLowDownTemp",
-    "ExtFanHiDownTemp",
-    "ExtFanSpeedFault",
-    "IntFanLoTempSpeed",
-    "ConcurrentFanControl",
-    "MissingNodeBasicFanSpeed",
-    "ColdOperationOnTemp",
-    "ColdOperationOffTemp",
-    "ColdOperationInitialFanGroup1Speed",
-    "ColdOperationInitialFanGroup3Speed",
-    "Heater2FanGroup1Fan1Speed",
-    "Heater2FanGroup1Fan2Speed",
-    "ExternalFanRampUpTemp",
-    "ExternalFanMaxTemp",
-    "InternalFanGroup1TurnOff",
-};
 
 class IdbClimateTest : public IdbTest
 {
@@ -238,15 +186,21 @@ TEST_F(IdbClimateTest, ProfileValueByEveryName)
         value[1] = 0x01;
         value[2] = BYTE(k);
     }
+    // The names by which the IDB looks the values up, in the order of the values they name.
+    const auto* element = dynamic_cast<const CDBH_Kolm_CabinetParametersProfiles_26_0_Obj*>(
+        Cdb(idb).kolm_CabinetParametersProfiles_26_0);
+    ASSERT_NE(element, nullptr);
+    std::vector<const char*> names;
+    for (const auto& name : element->m_parameterNames)
+        names.push_back(name);
     for (int k = 0; k < 50; ++k)
     {
-        const int first = int(std::find_if(std::begin(kProfileNames), std::end(kProfileNames),
-                                           [&](const char* n) { return strcmp(n, kProfileNames[k]) == 0; }) -
-                              std::begin(kProfileNames));
+        const int first = int(std::find_if(names.begin(), names.end(),
+                                           [&](const char* n) { return strcmp(n, names[k]) == 0; }) -
+                              names.begin());
         LONG value = 0;
-        ASSERT_EQ(idb.GetCabinetParameterInProfile(kProfileNames[k], value), oms_kolm_result_ok)
-            << kProfileNames[k];
-        EXPECT_EQ(value, (first % 2 == 0 ? 1 : -1) * (256 + first)) << kProfileNames[k];
+        ASSERT_EQ(idb.GetCabinetParameterInProfile(names[k], value), oms_kolm_result_ok) << names[k];
+        EXPECT_EQ(value, (first % 2 == 0 ? 1 : -1) * (256 + first)) << names[k];
     }
     EXPECT_EQ(At(profiles + 172, 3), (std::vector<BYTE>{'+', 0x01, 6})) << "Hysteresis of profile 1";
 
