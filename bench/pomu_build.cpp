@@ -1,7 +1,7 @@
 // The station model's share of a build: the model reset that starts every build, and the largest
 // cabinet hardware tables run into it (each row searched for from the first row of its bank).
 #include "pomu/data/config_content.h"
-#include "pomu/engine/pomu.h"
+#include "pomu/pomu.h"
 #include "pomu/engine/station_model.h"
 
 #include <benchmark/benchmark.h>

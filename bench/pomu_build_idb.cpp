@@ -5,7 +5,7 @@
 #include "pomu/engine/basic_configs.h"
 #include "pomu/engine/config_registry.h"
 #include "pomu/engine/model_building.h"
-#include "pomu/engine/pomu.h"
+#include "pomu/pomu.h"
 #include "pomu/engine/station_model.h"
 
 #include <benchmark/benchmark.h>

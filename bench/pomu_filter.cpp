@@ -5,7 +5,7 @@
 #include "pomu/engine/basic_configs.h"
 #include "pomu/engine/config_filter.h"
 #include "pomu/engine/config_registry.h"
-#include "pomu/engine/pomu.h"
+#include "pomu/pomu.h"
 #include "pomu/engine/pomu_context.h"
 
 #include <benchmark/benchmark.h>

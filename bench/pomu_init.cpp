@@ -3,7 +3,7 @@
 // that the cost of the engine's own work stands apart from the cost of the data. Each reports the
 // heap its tables hold and the process's resident memory with them loaded. The goal once the whole content is
 // in: under 1 s and 200 MB.
-#include "pomu/engine/pomu.h"
+#include "pomu/pomu.h"
 
 #include <benchmark/benchmark.h>
 

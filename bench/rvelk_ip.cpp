@@ -2,7 +2,7 @@
 // blocking socket copy of the same bytes.
 #include "platform/core/messages.h"
 #include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/rvelk_ip_internal.h"
+#include "rvelk_ip/internal/rvelk_ip_internal.h"
 #include "rvelk_ip/tests/fake_controller.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Byte streams from a serial line, cut into reads at the fuzzer's choice, through the link's frame
 // decoder. However the stream is cut, the decoder must find the same frames and drop the same ones,
 // and every frame it gives must encode and decode back to itself.
-#include "outside/pls_ylda/pls_ylda_frame.h"
+#include "outside/pls_ylda/internal/pls_ylda_frame.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Byte streams from a controller, cut at the fuzzer's choice, through the link socket's splitter and the
 // framing's reassembly, on both routes.
-#include "rvelk_ip/rvelk_ip_message.h"
-#include "rvelk_ip/rvelk_socket.h"
+#include "rvelk_ip/internal/rvelk_ip_message.h"
+#include "rvelk_ip/internal/rvelk_socket.h"
 
 #include <cstddef>
 #include <cstdint>

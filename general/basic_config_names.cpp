@@ -1,6 +1,6 @@
 // The rows of g_basicConfigTypeConvTableObj. They are kept as data (data/basic_configs.tsv, one row a
 // line) and compiled in, so the table cannot differ from one installation to the next.
-#include "general/basic_config_names.h"
+#include "general/internal/basic_config_names.h"
 
 #include "general/conv_tables.h"
 

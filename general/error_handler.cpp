@@ -9,7 +9,7 @@
 // Everything that formats or writes is off that path and happens only when an error is reported.
 #include "general/error_handler.h"
 
-#include "general/log_text.h"
+#include "general/internal/log_text.h"
 #include "general/trace.h"
 #include "general/user_info.h"
 #include "platform/core/clock.h"

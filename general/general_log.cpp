@@ -2,7 +2,7 @@
 // survives InitLogFile but not CloseLogFile.
 #include "general/general_log.h"
 
-#include "general/log_text.h"
+#include "general/internal/log_text.h"
 
 #include <atomic>
 #include <cstdio>

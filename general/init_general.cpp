@@ -1,8 +1,8 @@
 // InitGeneral: appends the rows of the 92 tables that the library fills itself, table after table,
 // the basic-configuration names among them. Only the order of the rows within a table matters to the
 // lookups (first match, last row as fallback).
-#include "general/basic_config_names.h"
-#include "general/conv_rows.h"
+#include "general/internal/basic_config_names.h"
+#include "general/internal/conv_rows.h"
 #include "general/conv_tables.h"
 #include "general/trace.h"
 

@@ -1,6 +1,6 @@
 // The rows of the tables of power, battery and climate texts.
 // Each table lists its rows in the order they are added; its last row is the fallback.
-#include "general/conv_rows.h"
+#include "general/internal/conv_rows.h"
 
 // Texts are data: one row a line, however long, every blank and spelling as the station and
 // the outside formats have them.

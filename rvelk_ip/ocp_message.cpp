@@ -1,4 +1,4 @@
-#include "rvelk_ip/ocp_message.h"
+#include "rvelk_ip/internal/ocp_message.h"
 
 #include "general/trace.h"
 

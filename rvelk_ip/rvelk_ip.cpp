@@ -9,11 +9,11 @@
 #include "general/user_info.h"
 #include "platform/core/async_socket.h"
 #include "platform/core/clock.h"
-#include "rvelk_ip/rvelk_ip_internal.h"
-#include "rvelk_ip/ocp_message.h"
-#include "rvelk_ip/rvelk_ip_message.h"
-#include "rvelk_ip/rvelk_socket.h"
-#include "rvelk_ip/ssh_handler.h"
+#include "rvelk_ip/internal/rvelk_ip_internal.h"
+#include "rvelk_ip/internal/ocp_message.h"
+#include "rvelk_ip/internal/rvelk_ip_message.h"
+#include "rvelk_ip/internal/rvelk_socket.h"
+#include "rvelk_ip/internal/ssh_handler.h"
 
 #include <cstdio>
 #include <cstdlib>

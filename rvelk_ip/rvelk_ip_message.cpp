@@ -1,4 +1,4 @@
-#include "rvelk_ip/rvelk_ip_message.h"
+#include "rvelk_ip/internal/rvelk_ip_message.h"
 
 #include <algorithm>
 #include <cstdlib>

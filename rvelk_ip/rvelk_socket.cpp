@@ -1,9 +1,9 @@
-#include "rvelk_ip/rvelk_socket.h"
+#include "rvelk_ip/internal/rvelk_socket.h"
 
 #include "general/trace.h"
 #include "general/user_info.h"
 #include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/rvelk_ip_internal.h"
+#include "rvelk_ip/internal/rvelk_ip_internal.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "rvelk_ip/ssh_handler.h"
+#include "rvelk_ip/internal/ssh_handler.h"
 
 #include "common/registry_helpers.h"
 #include "general/trace.h"

@@ -1,7 +1,7 @@
 // CConversionTable on small tables of its own: every lookup with its fallback, the masking of
 // negative ids, the cabinet overrides, the port-code split, the climate enumeration and the raised
 // error of GetSize.
-#include "general/conv_rows.h"
+#include "general/internal/conv_rows.h"
 #include "general/conv_table.h"
 #include "general/conv_tables.h"
 #include "general/error_handler.h"

@@ -1,5 +1,5 @@
 // What other modules and tools find in general's symbol table.
-#include "general/basic_config_names.h"
+#include "general/internal/basic_config_names.h"
 #include "general/error_handler.h"
 
 #include <gtest/gtest.h>

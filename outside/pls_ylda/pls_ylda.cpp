@@ -6,7 +6,7 @@
 #include "general/general_log.h"
 #include "general/link_ind_blocks.h"
 #include "general/trace.h"
-#include "outside/pls_ylda/pls_ylda_frame.h"
+#include "outside/pls_ylda/internal/pls_ylda_frame.h"
 #include "platform/core/clock.h"
 #include "platform/core/serial_line.h"
 

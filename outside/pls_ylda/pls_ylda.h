@@ -1,6 +1,6 @@
 // The serial/PCM link layer that the station protocol (link 0) and the Quil link (link 1) start,
 // stop and send through. Over a serial line both links share one tty, carried as the frames of
-// pls_ylda_frame.h; each link's client window gets the link indication blocks of
+// internal/pls_ylda_frame.h; each link's client window gets the link indication blocks of
 // general/link_ind_blocks.h, as the TCP/IP link posts them.
 //
 // A start opens the line (when no link holds it yet) and sends a link-open frame; the establish

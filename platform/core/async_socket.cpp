@@ -1,6 +1,6 @@
 #include "platform/core/async_socket.h"
 
-#include "platform/core/descriptor_wait.h"
+#include "platform/core/internal/descriptor_wait.h"
 #include "platform/core/messages.h"
 
 #include <algorithm>

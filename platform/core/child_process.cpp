@@ -1,7 +1,7 @@
 #include "platform/core/child_process.h"
 
 #include "platform/core/clock.h"
-#include "platform/core/descriptor_wait.h"
+#include "platform/core/internal/descriptor_wait.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "platform/core/descriptor_wait.h"
+#include "platform/core/internal/descriptor_wait.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/sync.h"

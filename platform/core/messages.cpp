@@ -1,6 +1,6 @@
 #include "platform/core/messages.h"
 
-#include "platform/core/remote_windows.h"
+#include "platform/core/internal/remote_windows.h"
 
 #include "platform/core/global_memory.h"
 

@@ -143,7 +143,7 @@ BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 // By class and/or title (either may be null; compared without regard to case); the most recently
 // created match of the process, else a titled top-level window of another process of the user
-// (remote_windows.h).
+// (internal/remote_windows.h).
 HWND FindWindow(LPCSTR className, LPCSTR windowName);
 // WM_CLOSE destroys the window; every other message answers 0.
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -156,7 +156,7 @@ DWORD GetCurrentThreadId();
 
 // Any thread. A null window posts to the calling thread. WM_QUIT posted either way is the thread's
 // quit request with the exit code in wParam. A window of another process is posted to through
-// remote_windows.h.
+// internal/remote_windows.h.
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam);
 // On the window's thread a direct call of its procedure; from another thread the message is handed

@@ -1,4 +1,4 @@
-#include "platform/core/remote_windows.h"
+#include "platform/core/internal/remote_windows.h"
 
 #include "platform/core/messages.h"
 

@@ -3,7 +3,7 @@
 // entry instead of making one.
 #include "pomu/engine/basic_configs.h"
 
-#include "pomu/engine/pomu.h"
+#include "pomu/pomu.h"
 #include "pomu/engine/pomu_context.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 // the reset before the build to the free after the file is closed.
 #include "pomu/engine/idb_writer.h"
 #include "pomu/engine/model_building.h"
-#include "pomu/engine/pomu.h"
+#include "pomu/pomu.h"
 #include "pomu/engine/pomu_context.h"
 
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include "pomu/engine/basic_configs.h"
 #include "pomu/engine/config_registry.h"
-#include "pomu/engine/pomu.h"
+#include "pomu/pomu.h"
 #include "pomu/engine/pomu_context.h"
 
 #include <algorithm>

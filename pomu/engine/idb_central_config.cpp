@@ -8,7 +8,7 @@
 #include "pomu/engine/attribute_tables.h"
 #include "pomu/engine/basic_configs.h"
 #include "pomu/engine/config_registry.h"
-#include "pomu/engine/pomu.h"
+#include "pomu/pomu.h"
 #include "pomu/engine/pomu_context.h"
 #include "pomu/engine/station_model.h"
 

@@ -8,7 +8,7 @@
 #include "pomu/engine/config_filter.h"
 #include "pomu/engine/config_registry.h"
 #include "pomu/engine/model_building.h"
-#include "pomu/engine/pomu.h"
+#include "pomu/pomu.h"
 #include "pomu/engine/pomu_log.h"
 #include "pomu/engine/station_model.h"
 

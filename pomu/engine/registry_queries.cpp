@@ -2,7 +2,7 @@
 // texts are built in growable strings and copied into the caller's buffer at the buffer's size, so
 // a description with long allowed-TRX and minimum-CDU texts is cut (and logged) instead of running
 // past the 2048 bytes the main program gives.
-#include "pomu/engine/pomu.h"
+#include "pomu/pomu.h"
 #include "pomu/engine/pomu_context.h"
 
 #include <cstdio>

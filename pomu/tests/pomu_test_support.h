@@ -2,7 +2,7 @@
 // test never meets another's.
 #pragma once
 
-#include "pomu/engine/pomu.h"
+#include "pomu/pomu.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "general/user_info.h"
 #include "platform/core/global_memory.h"
 #include "platform/core/messages.h"
-#include "rvelk_ip/ssh_handler.h"
+#include "rvelk_ip/internal/ssh_handler.h"
 
 #include <chrono>
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "platform/core/messages.h"
 #include "platform/core/settings_store.h"
 #include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/rvelk_ip_internal.h"
+#include "rvelk_ip/internal/rvelk_ip_internal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "rvelk_ip/rvelk_ip_internal.h"
-#include "rvelk_ip/rvelk_ip_message.h"
-#include "rvelk_ip/rvelk_socket.h"
+#include "rvelk_ip/internal/rvelk_ip_internal.h"
+#include "rvelk_ip/internal/rvelk_ip_message.h"
+#include "rvelk_ip/internal/rvelk_socket.h"
 
 #include <gtest/gtest.h>
 

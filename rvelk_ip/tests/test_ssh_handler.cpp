@@ -3,8 +3,8 @@
 #include "general/user_info.h"
 #include "platform/core/settings_store.h"
 #include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/rvelk_ip_internal.h"
-#include "rvelk_ip/ssh_handler.h"
+#include "rvelk_ip/internal/rvelk_ip_internal.h"
+#include "rvelk_ip/internal/ssh_handler.h"
 
 #include <gtest/gtest.h>
 

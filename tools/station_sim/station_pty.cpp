@@ -1,6 +1,6 @@
 #include "tools/station_sim/station_pty.h"
 
-#include "outside/pls_ylda/pls_ylda_frame.h"
+#include "outside/pls_ylda/internal/pls_ylda_frame.h"
 
 #include <fcntl.h>
 #include <poll.h>

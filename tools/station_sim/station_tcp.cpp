@@ -1,6 +1,6 @@
 #include "tools/station_sim/station_tcp.h"
 
-#include "rvelk_ip/rvelk_ip_message.h"
+#include "rvelk_ip/internal/rvelk_ip_message.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -6,7 +6,7 @@
 
 #include "kolm/protocol/kolm_transfer.h"
 #include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/rvelk_ip_internal.h"
+#include "rvelk_ip/internal/rvelk_ip_internal.h"
 #include "tools/station_sim/station_tcp.h"
 
 #include <memory>

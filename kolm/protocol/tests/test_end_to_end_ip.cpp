@@ -6,7 +6,7 @@
 #include "kolm/protocol/element_writes.h"
 #include "kolm/protocol/request_builders.h"
 #include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/rvelk_ip_internal.h"
+#include "rvelk_ip/internal/rvelk_ip_internal.h"
 #include "tools/station_sim/station_tcp.h"
 
 namespace kolmtest

@@ -4,7 +4,7 @@
 
 #include "kolm/protocol/request_builders.h"
 #include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/rvelk_ip_internal.h"
+#include "rvelk_ip/internal/rvelk_ip_internal.h"
 #include "rvelk_ip/tests/fake_controller.h"
 
 #include <chrono>

@@ -3,7 +3,7 @@
 // test hands it in pieces of a chosen size.
 #pragma once
 
-#include "outside/pls_ylda/pls_ylda_frame.h"
+#include "outside/pls_ylda/internal/pls_ylda_frame.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "outside/pls_ylda/pls_ylda_frame.h"
+#include "outside/pls_ylda/internal/pls_ylda_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "kolm/protocol/request_builders.h"
 #include "outside/pls_ylda/pls_ylda.h"
 #include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/rvelk_ip_internal.h"
+#include "rvelk_ip/internal/rvelk_ip_internal.h"
 #include "tools/station_sim/station_pty.h"
 #include "tools/station_sim/station_tcp.h"
 

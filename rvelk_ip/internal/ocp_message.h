@@ -2,7 +2,7 @@
 // (16-bit length, primitive, 0), with an open exchange before the connect request.
 #pragma once
 
-#include "rvelk_ip/rvelk_ip_message.h"
+#include "rvelk_ip/internal/rvelk_ip_message.h"
 
 // The primitives of the tunnel frame.
 constexpr std::uint8_t OCP_DATA_IND = 6;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/core/async_socket.h"
-#include "rvelk_ip/rvelk_ip_message.h"
+#include "rvelk_ip/internal/rvelk_ip_message.h"
 
 #include <cstdint>
 #include <functional>

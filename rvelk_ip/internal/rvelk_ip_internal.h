@@ -1,7 +1,7 @@
 // What the link socket and the tests reach of the link interface.
 #pragma once
 
-#include "rvelk_ip/rvelk_ip_message.h"
+#include "rvelk_ip/internal/rvelk_ip_message.h"
 
 #include <cstdint>
 #include <vector>
