@@ -118,16 +118,20 @@ struct Fixture
         const int cabinet = pomu::lookup_code_by_name(pomu::kTableCabinet, "Bemi");
         pomu::add_basic_config_row(1, cabinet, 0, -1, 0, 0, 0, 3, 0, names, "2+2+2", '0', "DBB_10_01");
         ResetConfigDefineCodes(request);
-        request.values[kBuildMethod] = 0;
-        request.values[kTransmission] = 2;
-        request.values[kCabinets] = 1;
-        request.values[kQorvEquipment] = 0;
-        request.values[kCabinetType] = cabinet;
-        request.values[kPowerSystem] = pomu::lookup_code_by_name(pomu::kTablePower, "AC230V_None/1");
-        request.values[kClimateSystem] = pomu::lookup_code_by_name(pomu::kTableClimate, "Clim_Fan/2");
-        request.values[kCableLength] = 0;
-        request.values[kTrxConfig] = pomu::lookup_code_by_name(pomu::kTableTrx, "G9d_2.2/1");
-        request.values[kDbbTypes] = pomu::lookup_code_by_name(pomu::kTableDbb, "DBB_10_01");
+        request.values[ConfigDefineCodes::build_method] = 0;
+        request.values[ConfigDefineCodes::transmission] = 2;
+        request.values[ConfigDefineCodes::cabinets] = 1;
+        request.values[ConfigDefineCodes::qorv_equipment] = 0;
+        request.values[ConfigDefineCodes::cabinet_type] = cabinet;
+        request.values[ConfigDefineCodes::power_system] =
+            pomu::lookup_code_by_name(pomu::kTablePower, "AC230V_None/1");
+        request.values[ConfigDefineCodes::climate_system] =
+            pomu::lookup_code_by_name(pomu::kTableClimate, "Clim_Fan/2");
+        request.values[ConfigDefineCodes::cable_length] = 0;
+        request.values[ConfigDefineCodes::trx_config] =
+            pomu::lookup_code_by_name(pomu::kTableTrx, "G9d_2.2/1");
+        request.values[ConfigDefineCodes::dbb_types] =
+            pomu::lookup_code_by_name(pomu::kTableDbb, "DBB_10_01");
         SetAntennaText(request, "");
         std::fill(std::begin(band), std::end(band), 8);
         std::fill(std::begin(keep_t), std::end(keep_t), 1);

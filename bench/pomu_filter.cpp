@@ -38,31 +38,31 @@ struct Content
             {
                 pomu::BasicConfigEntry row;
                 ResetConfigDefineCodes(row.codes);
-                row.codes.values[kBuildMethod] = 0;
-                row.codes.values[kTransmission] = 2;
-                row.codes.values[kMasterCabinetType] = 0;
-                row.codes.values[kCabinets] = 1;
-                row.codes.values[kCabinetType] = cabinet;
-                row.codes.values[kPowerList] = 3;
-                row.codes.values[kClimateList] = 6;
-                row.codes.values[kTrxConfig] = entry.code;
-                row.codes.values[kDbbTypes] = 5;
+                row.codes.values[ConfigDefineCodes::build_method] = 0;
+                row.codes.values[ConfigDefineCodes::transmission] = 2;
+                row.codes.values[ConfigDefineCodes::master_cabinet_type] = 0;
+                row.codes.values[ConfigDefineCodes::cabinets] = 1;
+                row.codes.values[ConfigDefineCodes::cabinet_type] = cabinet;
+                row.codes.values[ConfigDefineCodes::power_list] = 3;
+                row.codes.values[ConfigDefineCodes::climate_list] = 6;
+                row.codes.values[ConfigDefineCodes::trx_config] = entry.code;
+                row.codes.values[ConfigDefineCodes::dbb_types] = 5;
                 SetAntennaText(row.codes, "2");
                 pomu::context().basic.entries.push_back(row);
             }
         std::fill(std::begin(filter.values), std::end(filter.values), -1);
-        filter.values[pomu::kFilterTransmission] = 2;
-        filter.values[pomu::kFilterIndex] = 0;
-        filter.values[pomu::kFilterMasterCabinetType] = 0;
-        filter.values[pomu::kFilterDbbType] = 0;
-        std::memset(&filter.values[pomu::kFilterAntennaText], 0, 16);
-        filter.values[pomu::kFilterCabinetType] = cabinet;
-        filter.values[pomu::kFilterCabinetType + 1] = 3;
-        filter.values[pomu::kFilterCabinetType + 2] = 6;
-        filter.values[pomu::kFilterAntennaSystemCount] = 1;
-        filter.values[pomu::kFilterAntennaSystemCount + 1] = 0;
-        filter.values[pomu::kFilterAntennaSystemCount + 2] = 0;
-        filter.values[pomu::kFilterCableLength] = 0;
+        filter.values[ConfigFilter::transmission] = 2;
+        filter.values[ConfigFilter::index] = 0;
+        filter.values[ConfigFilter::master_cabinet_type] = 0;
+        filter.values[ConfigFilter::dbb_type] = 0;
+        std::memset(&filter.values[ConfigFilter::antenna_text], 0, 16);
+        filter.values[ConfigFilter::cabinet_type] = cabinet;
+        filter.values[ConfigFilter::power_system] = 3;
+        filter.values[ConfigFilter::climate_system] = 6;
+        filter.values[ConfigFilter::antenna_system_count] = 1;
+        filter.values[ConfigFilter::antenna_system_count + 1] = 0;
+        filter.values[ConfigFilter::antenna_system_count + 2] = 0;
+        filter.values[ConfigFilter::cable_length] = 0;
     }
     ~Content()
     {

@@ -67,7 +67,7 @@ extern "C"
     // The still possible values of one parameter of a partly chosen configuration (mode 0 standard,
     // 1 and 2 expert): their number, written ascending into the array *result points at; -1 for an
     // unknown parameter or mode.
-    int pomu_filter_config_params(int mode, int wanted, ConfigFilter* filter, int exact, void** result);
+    int pomu_filter_config_params(int mode, int wantedParam, ConfigFilter* filter, int exact, void** result);
     // Narrows the candidate list (from all rows unless keep) by the filter: the number left.
     int pomu_filter_config_params_separate(int mode, ConfigFilter* filter, int unused, int keep);
     // Values of the candidates the separate filter left: at most capacity written, their number; -1
@@ -80,6 +80,6 @@ extern "C"
 
     // The basic configurations that fit the selection (at least 160 ints), oldest first: 1 and a copy
     // of the record, changed as the selection chose, in out; 3 at the end (also before a first call).
-    int pomu_get_config_first(const std::int32_t* selection, ConfigDefineCodes* out);
-    int pomu_get_config_next(const std::int32_t* selection, ConfigDefineCodes* out);
+    int pomu_get_config_first(const ConfigSelection* selection, ConfigDefineCodes* out);
+    int pomu_get_config_next(const ConfigSelection* selection, ConfigDefineCodes* out);
 }

@@ -54,7 +54,7 @@ std::string NameOf(int table, int code)
 
 std::string BandNameOf(int trx_code)
 {
-    return NameOf(kTableBand, trx_property(trx_code, kFreqBand));
+    return NameOf(kTableBand, trx_property(trx_code, TrxConfigProperties::freq_band));
 }
 
 bool Holds(const std::string& text, char c)
@@ -63,7 +63,7 @@ bool Holds(const std::string& text, char c)
 }
 
 // A unit of radio type 20 or 21 among the passive rows of the model.
-bool HasType20Unit()
+bool has_type20_unit()
 {
     char id[8];
     for (int number = 0; number < kBankRows; ++number)
@@ -82,7 +82,7 @@ int BandOfCode(int code, int none)
 {
     if (code == -1)
         return none;
-    const int band = trx_property(code, kFreqBand);
+    const int band = trx_property(code, TrxConfigProperties::freq_band);
     return band == 7 ? 8 : band;
 }
 
@@ -101,14 +101,14 @@ void set_basic_config_template(BasicHardwareCallback callback, const int* values
     int at = 0;
     const int p = values[at++];
     for (int i = 0; i < p; ++i)
-        SetField(codes, kTransmission + i, values[at++]);
-    SetField(codes, kPerCabinet, values[at++]);
+        SetField(codes, ConfigDefineCodes::transmission + i, values[at++]);
+    SetField(codes, ConfigDefineCodes::per_cabinet, values[at++]);
     const int q = values[at++];
     for (int i = 0; i < q; ++i)
-        SetField(codes, kPowerList + i, values[at++]);
+        SetField(codes, ConfigDefineCodes::power_list + i, values[at++]);
     const int r = values[at++];
     for (int i = 0; i < r; ++i)
-        SetField(codes, kClimateList + i, values[at++]);
+        SetField(codes, ConfigDefineCodes::climate_list + i, values[at++]);
 }
 
 void add_basic_config_row(int count1, int cabinet1, int count2, int cabinet2, int field7, int field8,
@@ -129,7 +129,7 @@ void add_basic_config_row(int count1, int cabinet1, int count2, int cabinet2, in
             log.Write(kLogTableFull, "DBB list of a basic configuration", kDbbFields, trx_names[0]);
             return;
         }
-        basic.entries.back().codes.values[kDbbTypes + basic.dbb_position] = dbb;
+        basic.entries.back().codes.values[ConfigDefineCodes::dbb_types + basic.dbb_position] = dbb;
         ++basic.dbb_position;
         return;
     }
@@ -142,10 +142,10 @@ void add_basic_config_row(int count1, int cabinet1, int count2, int cabinet2, in
     entry.callback = basic.current_template.callback;
     ConfigDefineCodes& codes = entry.codes;
     SetRevisionLetter(codes, revision);
-    codes.values[kMasterCabinetType] = field7;
-    codes.values[kPerCabinet] = field8;
-    codes.values[kCableLength] = field48;
-    codes.values[kCabinets] = count1 + count2;
+    codes.values[ConfigDefineCodes::master_cabinet_type] = field7;
+    codes.values[ConfigDefineCodes::per_cabinet] = field8;
+    codes.values[ConfigDefineCodes::cable_length] = field48;
+    codes.values[ConfigDefineCodes::cabinets] = count1 + count2;
     int cabinet = 0;
     for (int i = 0; i < count1 + count2; ++i)
     {
@@ -154,15 +154,15 @@ void add_basic_config_row(int count1, int cabinet1, int count2, int cabinet2, in
             log.Write(kLogTableFull, "Cabinet list of a basic configuration", 6, "cabinet");
             break;
         }
-        codes.values[kCabinetType + cabinet++] = i < count1 ? cabinet1 : cabinet2;
+        codes.values[ConfigDefineCodes::cabinet_type + cabinet++] = i < count1 ? cabinet1 : cabinet2;
     }
-    codes.values[kMoreThanThreeSectors] = antenna_sectors > 3 ? 1 : 0;
+    codes.values[ConfigDefineCodes::more_than_three_sectors] = antenna_sectors > 3 ? 1 : 0;
     for (int i = 0; i < 12; ++i)
-        codes.values[kTrxConfig + i] = lookup_code_by_name(kTableTrx, trx_names[i]);
-    codes.values[kBuildMethod] = mode != 0 ? 2 : 0;
+        codes.values[ConfigDefineCodes::trx_config + i] = lookup_code_by_name(kTableTrx, trx_names[i]);
+    codes.values[ConfigDefineCodes::build_method] = mode != 0 ? 2 : 0;
     if (!SetAntennaText(codes, antenna_text))
         log.Write(kLogTextCut, std::strlen(antenna_text), kAntennaTextBytes - 1, "antenna text");
-    codes.values[kDbbTypes] = dbb_index_of(dbb_name);
+    codes.values[ConfigDefineCodes::dbb_types] = dbb_index_of(dbb_name);
     basic.dbb_position = 1;
     basic.entries.push_back(entry);
 }
@@ -227,39 +227,39 @@ const ConfigDefineCodes& model_codes()
 
 int model_code0()
 {
-    return Field(kMoreThanThreeSectors);
+    return Field(ConfigDefineCodes::more_than_three_sectors);
 }
 
 int model_code2()
 {
-    return Field(kTransmission);
+    return Field(ConfigDefineCodes::transmission);
 }
 
 int model_code5()
 {
-    return Field(kQorvEquipment);
+    return Field(ConfigDefineCodes::qorv_equipment);
 }
 
 int model_code7()
 {
-    return Field(kMasterCabinetType);
+    return Field(ConfigDefineCodes::master_cabinet_type);
 }
 
 int model_cabinet_count()
 {
-    return Field(kCabinets);
+    return Field(ConfigDefineCodes::cabinets);
 }
 
 void model_power_codes(int out[6])
 {
     for (int i = 0; i < 6; ++i)
-        out[i] = Field(kPowerSystem + i);
+        out[i] = Field(ConfigDefineCodes::power_system + i);
 }
 
 void model_climate_codes(int out[6])
 {
     for (int i = 0; i < 6; ++i)
-        out[i] = Field(kClimateSystem + i);
+        out[i] = Field(ConfigDefineCodes::climate_system + i);
 }
 
 std::string model_antenna_text()
@@ -271,7 +271,7 @@ int model_trx_code(int sector, int system)
 {
     if (sector < 0 || sector > 2 || system < 0 || system > 3)
         return 0;
-    const int code = Field(kTrxConfig + 4 * sector + system);
+    const int code = Field(ConfigDefineCodes::trx_config + 4 * sector + system);
     return code == -1 ? 0 : code;
 }
 
@@ -279,13 +279,13 @@ int model_trx_rx_diversity(int sector, int system)
 {
     if (sector < 0 || sector > 2 || system < 0 || system > 3)
         return -1;
-    const int code = Field(kTrxConfig + 4 * sector + system);
-    return code == -1 ? -1 : trx_property(code, kRxDiversity);
+    const int code = Field(ConfigDefineCodes::trx_config + 4 * sector + system);
+    return code == -1 ? -1 : trx_property(code, TrxConfigProperties::rx_diversity);
 }
 
 std::string config_name_text()
 {
-    const std::string cabinet = NameOf(kTableCabinet, Field(kCabinetType));
+    const std::string cabinet = NameOf(kTableCabinet, Field(ConfigDefineCodes::cabinet_type));
     std::string text = cabinet;
     if (sw_revision() >= 'G')
         return text;
@@ -293,12 +293,12 @@ std::string config_name_text()
     const bool bemi = cabinet == "Bemi";
     if (bemi)
     {
-        const std::string climate = NameOf(kTableClimate, Field(kClimateSystem));
+        const std::string climate = NameOf(kTableClimate, Field(ConfigDefineCodes::climate_system));
         const std::size_t at = climate.find_first_of("ECF");
         if (at != std::string::npos)
             text += climate[at];
     }
-    const std::string power = NameOf(kTablePower, Field(kPowerSystem));
+    const std::string power = NameOf(kTablePower, Field(ConfigDefineCodes::power_system));
     if (!power.empty() && power[0] == 'A')
     {
         const std::size_t last_b = power.rfind('B');
@@ -311,13 +311,13 @@ std::string config_name_text()
         if (at != std::string::npos)
             text += power.substr(at, 3);
     }
-    text += BandNameOf(Field(kTrxConfig));
-    text += HasType20Unit() ? "A" : " ";
+    text += BandNameOf(Field(ConfigDefineCodes::trx_config));
+    text += has_type20_unit() ? "A" : " ";
 
     std::string mark = "  ";
     char suffix = '0';
-    const std::string n0 = NameOf(kTableTrx, Field(kTrxConfig));
-    const std::string n1 = NameOf(kTableTrx, Field(kTrxConfig + 4));
+    const std::string n0 = NameOf(kTableTrx, Field(ConfigDefineCodes::trx_config));
+    const std::string n1 = NameOf(kTableTrx, Field(ConfigDefineCodes::trx_config + 4));
     if (!n0.empty() && n0[0] == 'C' && (n0.size() < 2 || n0[1] != 'p'))
     {
         mark = "C ";
@@ -360,7 +360,7 @@ std::string config_name_text()
             mark[1] = n0[underscore + 1];
     }
     text += mark;
-    if (Field(kCabinets) == 2)
+    if (Field(ConfigDefineCodes::cabinets) == 2)
         text += '2';
     if (suffix != '0')
         text += suffix;
@@ -372,18 +372,18 @@ std::string cabinet_conf_text()
     if (sw_revision() > 'F')
         return "NOT USED, R>= 3.0";
     std::string text;
-    if (lookup_name_by_code(kTableCabinet, Field(kCabinetType), text) != 1)
+    if (lookup_name_by_code(kTableCabinet, Field(ConfigDefineCodes::cabinet_type), text) != 1)
         return "ERROR NO INFO";
-    if (Field(kCabinets) == 1)
+    if (Field(ConfigDefineCodes::cabinets) == 1)
         text += '1';
-    else if (Field(kCabinets) == 2)
+    else if (Field(ConfigDefineCodes::cabinets) == 2)
         text += '2';
-    const std::string n0 = NameOf(kTableTrx, Field(kTrxConfig));
+    const std::string n0 = NameOf(kTableTrx, Field(ConfigDefineCodes::trx_config));
     if (!n0.empty() && (n0[0] == 'A' || n0[0] == 'C'))
         text += n0[0];
     for (int sector = 1; sector <= 2; ++sector)
     {
-        const std::string name = NameOf(kTableTrx, Field(kTrxConfig + 4 * sector));
+        const std::string name = NameOf(kTableTrx, Field(ConfigDefineCodes::trx_config + 4 * sector));
         if (name.empty())
             continue;
         if (text.back() == 'C' && name[0] == 'A')
@@ -397,16 +397,16 @@ std::string cabinet_conf_text()
             break;
         }
     }
-    text += BandNameOf(Field(kTrxConfig));
+    text += BandNameOf(Field(ConfigDefineCodes::trx_config));
     return text;
 }
 
 int station_band_code()
 {
-    const int a = BandOfCode(Field(kTrxConfig + 1), 0);
-    const int s0 = BandOfCode(Field(kTrxConfig), -1);
-    const int s1 = BandOfCode(Field(kTrxConfig + 4), -1);
-    const int s2 = BandOfCode(Field(kTrxConfig + 8), -1);
+    const int a = BandOfCode(Field(ConfigDefineCodes::trx_config + 1), 0);
+    const int s0 = BandOfCode(Field(ConfigDefineCodes::trx_config), -1);
+    const int s1 = BandOfCode(Field(ConfigDefineCodes::trx_config + 4), -1);
+    const int s2 = BandOfCode(Field(ConfigDefineCodes::trx_config + 8), -1);
     for (int v : {8, 1, 2, 16})
     {
         if (s0 == v && s1 == v && s2 == v)

@@ -34,7 +34,7 @@ extern "C" int pomu_build_idb(const ConfigDefineCodes* request, const int slot_b
             report_progress(100, 0);
             return kPomuNotFound;
         }
-        result = write_idb_text(file, struct_rev, request->values[kCabinetType]);
+        result = write_idb_text(file, struct_rev, request->values[ConfigDefineCodes::cabinet_type]);
         if (std::fclose(file) != 0)
             result = 0;
         file = nullptr;

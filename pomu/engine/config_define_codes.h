@@ -15,49 +15,55 @@ static_assert(std::endian::native == std::endian::little, "the record's byte lay
 struct ConfigDefineCodes
 {
     static constexpr int kSize = 207;
+
+    // Field indexes.
+    enum ConfigDefineField : int
+    {
+        more_than_three_sectors = 0,
+        revision_letter = 1,
+        transmission = 2,
+        transmission_alt = 3, // two values
+        qorv_equipment = 5,
+        build_method = 6,
+        master_cabinet_type = 7,
+        per_cabinet = 8,
+        cabinets = 9,
+        cabinet_type = 10, // six values
+        antenna_text = 16, // four values overlaid by the text
+        power_list = 20,   // eight values
+        climate_list = 28, // eight values
+        power_system = 36, // six values
+        climate_system = 42,
+        cable_length = 48,
+        trx_config = 49, // twelve values, 4 x sector + antenna system
+        dbb_types = 61,  // 37 values
+        as_value = 98,
+        re_value = 110,
+        as_kind_code = 122,
+        cabinet_value = 146,
+        as_kind = 152,
+        sector_count = 164,
+        sector_re = 165, // 6 x 7 values
+    };
+
     std::int32_t values[kSize];
 };
 static_assert(sizeof(ConfigDefineCodes) == 828,
               "ConfigDefineCodes crosses the library boundary as 828 bytes");
+
+// What the enumeration of the basic configurations is asked with: a record of the main program that
+// pomu reads as signed 32-bit values by index (at least 160 of them), so the exports take a pointer
+// to its first value.
+using ConfigSelection = std::int32_t;
 
 // Value conventions of every field.
 constexpr std::int32_t kCodeUndefined = -1;
 constexpr std::int32_t kCodeAny = -2;
 constexpr std::int32_t kCodeListSeparator = -3;
 
-// Field indexes.
-enum ConfigDefineField : int
-{
-    kMoreThanThreeSectors = 0,
-    kRevisionLetter = 1,
-    kTransmission = 2,
-    kTransmissionAlt = 3, // two values
-    kQorvEquipment = 5,
-    kBuildMethod = 6,
-    kMasterCabinetType = 7,
-    kPerCabinet = 8,
-    kCabinets = 9,
-    kCabinetType = 10, // six values
-    kAntennaText = 16, // four values overlaid by the text
-    kPowerList = 20,   // eight values
-    kClimateList = 28, // eight values
-    kPowerSystem = 36, // six values
-    kClimateSystem = 42,
-    kCableLength = 48,
-    kTrxConfig = 49, // twelve values, 4 x sector + antenna system
-    kDbbTypes = 61,  // 37 values
-    kAsValue = 98,
-    kReValue = 110,
-    kAsKindCode = 122,
-    kCabinetValue = 146,
-    kAsKind = 152,
-    kSectorCount = 164,
-    kSectorRe = 165, // 6 x 7 values
-};
-
-constexpr std::size_t kAntennaTextOffset = kAntennaText * sizeof(std::int32_t); // byte 64
-constexpr std::size_t kAntennaTextBytes = 16;                                   // 15 characters and NUL
-constexpr std::size_t kRevisionLetterOffset = kRevisionLetter * sizeof(std::int32_t);
+constexpr std::size_t kAntennaTextOffset = ConfigDefineCodes::antenna_text * sizeof(std::int32_t); // byte 64
+constexpr std::size_t kAntennaTextBytes = 16; // 15 characters and NUL
+constexpr std::size_t kRevisionLetterOffset = ConfigDefineCodes::revision_letter * sizeof(std::int32_t);
 
 // Every value -1, as the main program starts a request.
 inline void ResetConfigDefineCodes(ConfigDefineCodes& codes)

@@ -25,8 +25,9 @@ FilterState& State()
 
 int RowCode(const ConfigDefineCodes& row, int sector, int slot)
 {
-    return sector >= 0 && sector < 3 && slot >= 0 && slot < 4 ? row.values[kTrxConfig + 4 * sector + slot]
-                                                              : -1;
+    return sector >= 0 && sector < 3 && slot >= 0 && slot < 4
+               ? row.values[ConfigDefineCodes::trx_config + 4 * sector + slot]
+               : -1;
 }
 
 bool IsClassA(int type)
@@ -98,7 +99,7 @@ std::vector<int> ListPart(const ConfigDefineCodes& row, int first, bool second)
 
 bool TransmissionAccepted(const ConfigFilter& filter, const ConfigDefineCodes& row, bool any_three)
 {
-    const int t = filter_value(filter, kFilterTransmission);
+    const int t = filter_value(filter, ConfigFilter::transmission);
     return row.values[2] == t || row.values[3] == t || row.values[4] == t ||
            (any_three && row.values[2] == 3);
 }
@@ -106,20 +107,14 @@ bool TransmissionAccepted(const ConfigFilter& filter, const ConfigDefineCodes& r
 // The filter's field of a parameter in a sector block; -1 for a parameter without one.
 int SectorFieldOf(int param)
 {
-    static const int kFields[][2] = {{kWantBand, kSectorBand},
-                                     {kWantCduType, kSectorCduType},
-                                     {kWantDuplexer, kSectorDuplexer},
-                                     {kWantTma, kSectorTma},
-                                     {kWantMaxTrx, kSectorMaxTrx},
-                                     {kWantTmaKind, kSectorTmaKind},
-                                     {kWantBasicConfig, kSectorBasicConfig},
-                                     {kWantTxCombining, kSectorTxCombining},
-                                     {kWantRxSharing, kSectorRxSharing},
-                                     {kWantRxDiversity, kSectorRxDiversity},
-                                     {kWantSplitter, kSectorSplitter},
-                                     {kWantYesFlag2, kSectorYesFlag2},
-                                     {kWantHasSlash31, kSectorHasSlash31},
-                                     {kWantMgGroup, kSectorMgGroup}};
+    static const int kFields[][2] = {
+        {kWantBand, ConfigFilter::freq_band},           {kWantCduType, ConfigFilter::cdu_type},
+        {kWantDuplexer, ConfigFilter::duplexer},        {kWantTma, ConfigFilter::tma},
+        {kWantMaxTrx, ConfigFilter::max_trx},           {kWantTmaKind, ConfigFilter::tma_kind},
+        {kWantBasicConfig, ConfigFilter::basic_config}, {kWantTxCombining, ConfigFilter::tx_combining},
+        {kWantRxSharing, ConfigFilter::rx_sharing},     {kWantRxDiversity, ConfigFilter::rx_diversity},
+        {kWantSplitter, ConfigFilter::splitter},        {kWantYesFlag2, ConfigFilter::yes_flag2},
+        {kWantHasSlash31, ConfigFilter::has_slash31},   {kWantMgGroup, ConfigFilter::mg_group}};
     for (const auto& row : kFields)
         if (row[0] == param)
             return row[1];
@@ -150,32 +145,34 @@ constexpr int kEightProperties[] = {kWantBand,        kWantCduType,   kWantDuple
 int Mode0Cabinets(const ConfigFilter& filter, int index, int* out)
 {
     Flags flags(63);
-    const int master = filter_value(filter, kFilterMasterCabinetType);
+    const int master = filter_value(filter, ConfigFilter::master_cabinet_type);
     for (int i = 0; i < basic_config_count(); ++i)
     {
         const ConfigDefineCodes& row = basic_config_at(i)->codes;
-        if (row.values[kBuildMethod] != 0)
+        if (row.values[ConfigDefineCodes::build_method] != 0)
             continue;
         if (index == 0)
         {
             if (TransmissionAccepted(filter, row, true))
-                flags.Add(row.values[kCabinetType]);
+                flags.Add(row.values[ConfigDefineCodes::cabinet_type]);
         }
         else if (index == 1)
         {
-            if (row.values[kMasterCabinetType] == master && TransmissionAccepted(filter, row, true) &&
-                row.values[kCabinetType] == filter_cabinet_type(filter, 0) &&
-                allowed_by_list(filter_power_system(filter, 0), row, kPowerList) &&
-                allowed_by_list(filter_climate_system(filter, 0), row, kClimateList))
-                flags.Add(row.values[kCabinetType + 1]);
+            if (row.values[ConfigDefineCodes::master_cabinet_type] == master &&
+                TransmissionAccepted(filter, row, true) &&
+                row.values[ConfigDefineCodes::cabinet_type] == filter_cabinet_type(filter, 0) &&
+                allowed_by_list(filter_power_system(filter, 0), row, ConfigDefineCodes::power_list) &&
+                allowed_by_list(filter_climate_system(filter, 0), row, ConfigDefineCodes::climate_list))
+                flags.Add(row.values[ConfigDefineCodes::cabinet_type + 1]);
         }
         else if (index >= 2 && index <= 4)
         {
-            bool same = row.values[kMasterCabinetType] == master && TransmissionAccepted(filter, row, false);
+            bool same = row.values[ConfigDefineCodes::master_cabinet_type] == master &&
+                        TransmissionAccepted(filter, row, false);
             for (int k = 0; k < index && same; ++k)
-                same = row.values[kCabinetType + k] == filter_cabinet_type(filter, k);
+                same = row.values[ConfigDefineCodes::cabinet_type + k] == filter_cabinet_type(filter, k);
             if (same)
-                flags.Add(row.values[kCabinetType + index]);
+                flags.Add(row.values[ConfigDefineCodes::cabinet_type + index]);
         }
     }
     return flags.Write(out);
@@ -186,18 +183,18 @@ int CabinetTypes(int mode, const ConfigFilter& filter, int* out)
     if (mode < 0 || mode > 2)
         return -1;
     if (mode == 0)
-        return Mode0Cabinets(filter, filter_value(filter, kFilterIndex), out);
+        return Mode0Cabinets(filter, filter_value(filter, ConfigFilter::index), out);
     Flags flags(63);
     const int first = filter_cabinet_type(filter, 0);
     for (int i = 0; i < basic_config_count(); ++i)
     {
         const ConfigDefineCodes& row = basic_config_at(i)->codes;
         if (first == -1)
-            flags.Add(row.values[kCabinetType]);
+            flags.Add(row.values[ConfigDefineCodes::cabinet_type]);
         else
             for (int k = 0; k < (IsClassA(first) ? 2 : 1); ++k)
-                if (IsClassA(row.values[kCabinetType + k]) == IsClassA(first))
-                    flags.Add(row.values[kCabinetType + k]);
+                if (IsClassA(row.values[ConfigDefineCodes::cabinet_type + k]) == IsClassA(first))
+                    flags.Add(row.values[ConfigDefineCodes::cabinet_type + k]);
     }
     return flags.Write(out);
 }
@@ -208,8 +205,8 @@ int Systems(int mode, const ConfigFilter& filter, bool climate, int* out)
     if (mode < 0 || mode > 2)
         return -1;
     Flags flags(climate ? 36 : 44);
-    const int list = climate ? kClimateList : kPowerList;
-    const int k = filter_value(filter, kFilterIndex);
+    const int list = climate ? ConfigDefineCodes::climate_list : ConfigDefineCodes::power_list;
+    const int k = filter_value(filter, ConfigFilter::index);
     if (mode != 0)
     {
         if (k < 0 || k > 5)
@@ -219,7 +216,7 @@ int Systems(int mode, const ConfigFilter& filter, bool climate, int* out)
         {
             const ConfigDefineCodes& row = basic_config_at(i)->codes;
             for (int l = 0; l < 6; ++l)
-                if (row.values[kCabinetType + l] == type)
+                if (row.values[ConfigDefineCodes::cabinet_type + l] == type)
                     for (int e = 0; e < 8; ++e)
                         flags.Add(row.values[list + e]);
         }
@@ -229,22 +226,24 @@ int Systems(int mode, const ConfigFilter& filter, bool climate, int* out)
     }
     if (k < 0 || k > 4)
         return 0;
-    const int master = filter_value(filter, kFilterMasterCabinetType);
+    const int master = filter_value(filter, ConfigFilter::master_cabinet_type);
     for (int i = 0; i < basic_config_count(); ++i)
     {
         const ConfigDefineCodes& row = basic_config_at(i)->codes;
-        if (row.values[kBuildMethod] != 0 || row.values[kMasterCabinetType] != master ||
+        if (row.values[ConfigDefineCodes::build_method] != 0 ||
+            row.values[ConfigDefineCodes::master_cabinet_type] != master ||
             !TransmissionAccepted(filter, row, k <= 1))
             continue;
         bool takes_part = true;
         for (int c = 0; c <= k && takes_part; ++c)
-            takes_part = row.values[kCabinetType + c] == filter_cabinet_type(filter, c);
+            takes_part = row.values[ConfigDefineCodes::cabinet_type + c] == filter_cabinet_type(filter, c);
         // The choices made so far must be allowed by the row's lists.
         const int powers = climate ? k + 1 : k;
         for (int c = 0; c < powers && takes_part; ++c)
-            takes_part = allowed_by_list(filter_power_system(filter, c), row, kPowerList);
+            takes_part = allowed_by_list(filter_power_system(filter, c), row, ConfigDefineCodes::power_list);
         for (int c = 0; c < k && takes_part; ++c)
-            takes_part = allowed_by_list(filter_climate_system(filter, c), row, kClimateList);
+            takes_part =
+                allowed_by_list(filter_climate_system(filter, c), row, ConfigDefineCodes::climate_list);
         if (!takes_part)
             continue;
         const int chosen0 = climate ? filter_climate_system(filter, 0) : filter_power_system(filter, 0);
@@ -256,9 +255,9 @@ int Systems(int mode, const ConfigFilter& filter, bool climate, int* out)
             values = master == 1 ? std::vector<int>{7} : ListPart(row, list, false);
         else if (type == -1)
             values = ListPart(row, list, false);
-        else if (row.values[kPerCabinet] == 0)
+        else if (row.values[ConfigDefineCodes::per_cabinet] == 0)
             values = {chosen0};
-        else if (row.values[kPerCabinet] == 1)
+        else if (row.values[ConfigDefineCodes::per_cabinet] == 1)
             values = ListPart(row, list, type != filter_cabinet_type(filter, 0));
         else
             values = ListPart(row, list, true);
@@ -273,24 +272,24 @@ int CableLengths(int mode, const ConfigFilter& filter, int* out)
     if (mode < 0 || mode > 2)
         return -1;
     Flags flags(3);
-    const int k = filter_value(filter, kFilterIndex);
+    const int k = filter_value(filter, ConfigFilter::index);
     for (int i = 0; i < basic_config_count(); ++i)
     {
         const ConfigDefineCodes& row = basic_config_at(i)->codes;
         if (mode == 0)
         {
             if (row_fits_sectors(filter, row, kWantCableLength, k, 0))
-                flags.Add(row.values[kCableLength]);
+                flags.Add(row.values[ConfigDefineCodes::cable_length]);
             continue;
         }
         if (k < 0 || k > 5)
             continue;
         for (int l = 0; l < 6; ++l)
-            if (row.values[kCabinetType + l] == filter_cabinet_type(filter, k) &&
-                row.values[kPowerList + l] == filter_power_system(filter, k) &&
-                row.values[kClimateList + l] == filter_climate_system(filter, k))
+            if (row.values[ConfigDefineCodes::cabinet_type + l] == filter_cabinet_type(filter, k) &&
+                row.values[ConfigDefineCodes::power_list + l] == filter_power_system(filter, k) &&
+                row.values[ConfigDefineCodes::climate_list + l] == filter_climate_system(filter, k))
             {
-                flags.Add(row.values[kCableLength]);
+                flags.Add(row.values[ConfigDefineCodes::cable_length]);
                 break;
             }
     }
@@ -305,7 +304,7 @@ int Transmissions(const ConfigFilter& filter, int* out)
     for (int i = 0; i < basic_config_count(); ++i)
     {
         const ConfigDefineCodes& row = basic_config_at(i)->codes;
-        if (row.values[kCabinetType] == filter_cabinet_type(filter, 0))
+        if (row.values[ConfigDefineCodes::cabinet_type] == filter_cabinet_type(filter, 0))
             for (int f : {2, 3, 4})
                 flags.Add(row.values[f]);
     }
@@ -314,7 +313,7 @@ int Transmissions(const ConfigFilter& filter, int* out)
 
 int DbbTypes(int mode, ConfigFilter& filter, int* out)
 {
-    set_filter_value(filter, kFilterDbbType, 0);
+    set_filter_value(filter, ConfigFilter::dbb_type, 0);
     Flags flags(37);
     if (mode != 0)
     {
@@ -328,7 +327,7 @@ int DbbTypes(int mode, ConfigFilter& filter, int* out)
     if (filter_separate(0, filter, 0) == 0)
         flags.Add(0);
     for (const ConfigDefineCodes* row : State().candidates)
-        flags.Add(row->values[kDbbTypes]);
+        flags.Add(row->values[ConfigDefineCodes::dbb_types]);
     return flags.Write(out);
 }
 
@@ -376,9 +375,9 @@ void BuildRegistryRows()
                     {
                         ConfigDefineCodes row;
                         ResetConfigDefineCodes(row);
-                        row.values[kTrxConfig] = entry.code;
-                        row.values[kCabinetType] = k;
-                        row.values[kCabinets] = 1;
+                        row.values[ConfigDefineCodes::trx_config] = entry.code;
+                        row.values[ConfigDefineCodes::cabinet_type] = k;
+                        row.values[ConfigDefineCodes::cabinets] = 1;
                         state.registry_rows.push_back(row);
                     }
             }
@@ -395,16 +394,27 @@ template <class Passes> void Narrow(Passes passes)
 }
 
 // A row's value against a filter value, directly: -1 in the row accepts.
-bool ValuePasses(int filter_value_, int row_value)
-{
-    return row_value == -1 || row_value == filter_value_;
-}
+constexpr int kNoProperty = -1;
 
-bool PropertyPasses(int filter_value_, int code, int field)
+// A criterion of the separate filter: the sector-block field it reads, the property of the candidate's
+// code it compares that with, and whether it applies to registry candidates only.
+struct FilterCriterion
 {
-    if (code == -1)
+    int field;
+    int property;
+    bool registry_only;
+};
+
+// One criterion of the separate filter on one candidate. Without a property field the row value itself
+// is compared, and -1 in the row accepts; with one, the row value is a TRX-configuration code (-1
+// accepts) whose property must be the filter's value, or -2; a property of -1 rejects.
+bool candidate_passes(int filter_value_, int row_value, int property)
+{
+    if (property == kNoProperty)
+        return row_value == -1 || row_value == filter_value_;
+    if (row_value == -1)
         return true;
-    const int p = trx_property(code, field);
+    const int p = trx_property(row_value, property);
     return p != -1 && (p == -2 || p == filter_value_);
 }
 
@@ -423,28 +433,28 @@ void set_filter_value(ConfigFilter& filter, int index, int value)
 
 int filter_cabinet_type(const ConfigFilter& filter, int cabinet)
 {
-    return cabinet >= 0 && cabinet < 6 ? filter.values[kFilterCabinetType + 4 * cabinet] : -1;
+    return cabinet >= 0 && cabinet < 6 ? filter.values[ConfigFilter::cabinet_type + 4 * cabinet] : -1;
 }
 
 int filter_power_system(const ConfigFilter& filter, int cabinet)
 {
-    return cabinet >= 0 && cabinet < 6 ? filter.values[kFilterCabinetType + 1 + 4 * cabinet] : -1;
+    return cabinet >= 0 && cabinet < 6 ? filter.values[ConfigFilter::power_system + 4 * cabinet] : -1;
 }
 
 int filter_climate_system(const ConfigFilter& filter, int cabinet)
 {
-    return cabinet >= 0 && cabinet < 6 ? filter.values[kFilterCabinetType + 2 + 4 * cabinet] : -1;
+    return cabinet >= 0 && cabinet < 6 ? filter.values[ConfigFilter::climate_system + 4 * cabinet] : -1;
 }
 
 int filter_antenna_system_count(const ConfigFilter& filter, int sector)
 {
-    return sector >= 0 && sector < 3 ? filter.values[kFilterAntennaSystemCount + sector] : -1;
+    return sector >= 0 && sector < 3 ? filter.values[ConfigFilter::antenna_system_count + sector] : -1;
 }
 
 std::string filter_antenna_text(const ConfigFilter& filter)
 {
     char bytes[16];
-    std::memcpy(bytes, &filter.values[kFilterAntennaText], sizeof bytes);
+    std::memcpy(bytes, &filter.values[ConfigFilter::antenna_text], sizeof bytes);
     return std::string(bytes, strnlen(bytes, sizeof bytes));
 }
 
@@ -460,7 +470,7 @@ int filter_radio_equipment(const ConfigFilter& filter, int sector, int slot, int
 {
     if (slot < 0 || slot > 3 || entry < 0 || entry > 5 || array < 0 || array > 30)
         return -1;
-    return filter_sector_value(filter, sector, kSectorRadioEquipment + 36 * slot + array + entry, 0);
+    return filter_sector_value(filter, sector, ConfigFilter::radio_equipment + 36 * slot + array + entry, 0);
 }
 
 bool allowed_by_list(int value, const ConfigDefineCodes& row, int first)
@@ -475,15 +485,16 @@ bool allowed_by_list(int value, const ConfigDefineCodes& row, int first)
 
 bool row_fits_site(const ConfigFilter& filter, const ConfigDefineCodes& row, int mode)
 {
-    if (row.values[kBuildMethod] != mode ||
-        filter_value(filter, kFilterMasterCabinetType) != row.values[kMasterCabinetType])
+    if (row.values[ConfigDefineCodes::build_method] != mode ||
+        filter_value(filter, ConfigFilter::master_cabinet_type) !=
+            row.values[ConfigDefineCodes::master_cabinet_type])
         return false;
-    const int dbb = filter_value(filter, kFilterDbbType);
+    const int dbb = filter_value(filter, ConfigFilter::dbb_type);
     if (dbb != 0)
     {
         bool listed = false;
         for (int i = 0; i < kDbbFields && !listed; ++i)
-            listed = row.values[kDbbTypes + i] == dbb;
+            listed = row.values[ConfigDefineCodes::dbb_types + i] == dbb;
         if (!listed)
             return false;
     }
@@ -492,12 +503,12 @@ bool row_fits_site(const ConfigFilter& filter, const ConfigDefineCodes& row, int
     int cabinets = 0;
     for (int k = 0; k < 6; ++k)
         cabinets += filter_cabinet_type(filter, k) != -1 ? 1 : 0;
-    if (cabinets != row.values[kCabinets])
+    if (cabinets != row.values[ConfigDefineCodes::cabinets])
         return false;
     for (int k = 0; k < cabinets; ++k)
-        if (filter_cabinet_type(filter, k) != row.values[kCabinetType + k] ||
-            !allowed_by_list(filter_power_system(filter, k), row, kPowerList) ||
-            !allowed_by_list(filter_climate_system(filter, k), row, kClimateList))
+        if (filter_cabinet_type(filter, k) != row.values[ConfigDefineCodes::cabinet_type + k] ||
+            !allowed_by_list(filter_power_system(filter, k), row, ConfigDefineCodes::power_list) ||
+            !allowed_by_list(filter_climate_system(filter, k), row, ConfigDefineCodes::climate_list))
             return false;
     return true;
 }
@@ -514,11 +525,37 @@ int property_of(int code, int param)
 {
     // The property field of each parameter, by parameter code; -1 for none. Called for every slot of
     // every row, so it is a plain index.
-    static constexpr int kFieldOfParam[31] = {
-        -1,        -1,        -1,       -1,          kFreqBand,    kCduType,   kDuplexer,    kTma,
-        kMaxTrx,   kTrxGroup, kTmaKind, -1,          kTxCombining, kRxSharing, kRxDiversity, -1,
-        kSplitter, -1,        -1,       -1,          -1,           -1,         -1,           -1,
-        -1,        kNuboFlag, -1,       kHasSlash31, kYesFlag2,    kMgGroup,   kSlash5x};
+    static constexpr int kFieldOfParam[31] = {-1,
+                                              -1,
+                                              -1,
+                                              -1,
+                                              TrxConfigProperties::freq_band,
+                                              TrxConfigProperties::cdu_type,
+                                              TrxConfigProperties::duplexer,
+                                              TrxConfigProperties::tma,
+                                              TrxConfigProperties::max_trx,
+                                              TrxConfigProperties::trx_group,
+                                              TrxConfigProperties::tma_kind,
+                                              -1,
+                                              TrxConfigProperties::tx_combining,
+                                              TrxConfigProperties::rx_sharing,
+                                              TrxConfigProperties::rx_diversity,
+                                              -1,
+                                              TrxConfigProperties::splitter,
+                                              -1,
+                                              -1,
+                                              -1,
+                                              -1,
+                                              -1,
+                                              -1,
+                                              -1,
+                                              -1,
+                                              TrxConfigProperties::nubo_flag,
+                                              -1,
+                                              TrxConfigProperties::has_slash31,
+                                              TrxConfigProperties::yes_flag2,
+                                              TrxConfigProperties::mg_group,
+                                              TrxConfigProperties::slash5x};
     if (code < 0 || code >= kPropertyCodes)
         return -1;
     if (param == kWantBasicConfig)
@@ -605,18 +642,20 @@ int filter_separate(int mode, ConfigFilter& filter, int keep)
     }
     const int cabinet = filter_cabinet_type(filter, 0);
     if (cabinet != -1)
-        Narrow([&](const ConfigDefineCodes& row) { return ValuePasses(cabinet, row.values[kCabinetType]); });
-    for (int list : {kPowerList, kClimateList})
+        Narrow(
+            [&](const ConfigDefineCodes& row)
+            { return candidate_passes(cabinet, row.values[ConfigDefineCodes::cabinet_type], kNoProperty); });
+    for (int list : {ConfigDefineCodes::power_list, ConfigDefineCodes::climate_list})
     {
-        const int value =
-            list == kPowerList ? filter_power_system(filter, 0) : filter_climate_system(filter, 0);
+        const int value = list == ConfigDefineCodes::power_list ? filter_power_system(filter, 0)
+                                                                : filter_climate_system(filter, 0);
         if (value == -1)
             continue;
         Narrow(
             [&](const ConfigDefineCodes& row)
             {
                 for (int i = 0; i < 8; ++i)
-                    if (ValuePasses(value, row.values[list + i]))
+                    if (candidate_passes(value, row.values[list + i], kNoProperty))
                         return true;
                 return false;
             });
@@ -634,14 +673,15 @@ int filter_separate(int mode, ConfigFilter& filter, int keep)
         int sector;
         int slot;
         SlotOf(r, sector, slot);
-        const int rbb_at = ConfigFilter::kHeader + ConfigFilter::kSectorInts * sector + kSectorRbb + 4 * slot;
-        if (registry && filter_sector_value(filter, sector, kSectorBand, slot) != -1)
+        const int rbb_at =
+            ConfigFilter::kHeader + ConfigFilter::kSectorInts * sector + ConfigFilter::rbb + 4 * slot;
+        if (registry && filter_sector_value(filter, sector, ConfigFilter::freq_band, slot) != -1)
         {
             char text[32];
             std::snprintf(text, sizeof text, "RBB %d%d %d%c", filter.values[rbb_at],
                           filter.values[rbb_at + 1], filter.values[rbb_at + 2],
                           static_cast<char>(filter.values[rbb_at + 3] & 0xFF));
-            const int yes2 = filter_sector_value(filter, sector, kSectorYesFlag2, slot);
+            const int yes2 = filter_sector_value(filter, sector, ConfigFilter::yes_flag2, slot);
             const int re6 = filter_radio_equipment(filter, sector, slot, 6, 0);
             int replacement[4] = {0, 0, 0, 0};
             bool replace = false;
@@ -659,26 +699,25 @@ int filter_separate(int mode, ConfigFilter& filter, int keep)
             }
         }
         auto code_of = [&](const ConfigDefineCodes& row)
-        { return state.candidates_from_registry ? row.values[kTrxConfig] : RowCode(row, sector, slot); };
-        const struct
         {
-            int field;    // of the sector block
-            int property; // of the code
-            bool registry_only;
-        } kCriteria[] = {{kSectorBand, kFreqBand, true},
-                         {kSectorTma, kTma, true},
-                         {kSectorMaxTrx, kMaxTrx, false},
-                         {kSectorRxDiversity, kRxDiversity, false},
-                         {kSectorRxSharing, kRxSharing, false},
-                         {kSectorHasSlash31, kHasSlash31, false},
-                         {kSectorRbb, -1, true},
-                         {kSectorMgGroup, kMgGroup, false},
-                         {kSectorSlash5x, kSlash5x, false}};
+            return state.candidates_from_registry ? row.values[ConfigDefineCodes::trx_config]
+                                                  : RowCode(row, sector, slot);
+        };
+        const FilterCriterion kCriteria[] = {
+            {ConfigFilter::freq_band, TrxConfigProperties::freq_band, true},
+            {ConfigFilter::tma, TrxConfigProperties::tma, true},
+            {ConfigFilter::max_trx, TrxConfigProperties::max_trx, false},
+            {ConfigFilter::rx_diversity, TrxConfigProperties::rx_diversity, false},
+            {ConfigFilter::rx_sharing, TrxConfigProperties::rx_sharing, false},
+            {ConfigFilter::has_slash31, TrxConfigProperties::has_slash31, false},
+            {ConfigFilter::rbb, -1, true},
+            {ConfigFilter::mg_group, TrxConfigProperties::mg_group, false},
+            {ConfigFilter::slash5x, TrxConfigProperties::slash5x, false}};
         for (const auto& criterion : kCriteria)
         {
             if (criterion.registry_only && !registry)
                 continue;
-            if (criterion.field == kSectorRbb)
+            if (criterion.field == ConfigFilter::rbb)
             {
                 const int rbb[4] = {filter.values[rbb_at], filter.values[rbb_at + 1],
                                     filter.values[rbb_at + 2], filter.values[rbb_at + 3] & 0xFF};
@@ -690,9 +729,10 @@ int filter_separate(int mode, ConfigFilter& filter, int keep)
                         const int code = code_of(row);
                         if (code == -1)
                             return true;
-                        const int p[4] = {trx_property(code, kRbbFirst), trx_property(code, kRbbSecond),
-                                          trx_property(code, kRbbThird),
-                                          trx_property(code, kRbbLetter) & 0xFF};
+                        const int p[4] = {trx_property(code, TrxConfigProperties::rbb_first),
+                                          trx_property(code, TrxConfigProperties::rbb_second),
+                                          trx_property(code, TrxConfigProperties::rbb_third),
+                                          trx_property(code, TrxConfigProperties::rbb_letter) & 0xFF};
                         if (p[0] <= 0 && p[1] <= 0 && p[2] <= 0 && p[3] <= 0)
                             return false;
                         return p[0] == rbb[0] && p[1] == rbb[1] && p[2] == rbb[2] && p[3] == rbb[3];
@@ -703,15 +743,15 @@ int filter_separate(int mode, ConfigFilter& filter, int keep)
             if (value == -1)
                 continue;
             Narrow([&](const ConfigDefineCodes& row)
-                   { return PropertyPasses(value, code_of(row), criterion.property); });
+                   { return candidate_passes(value, code_of(row), criterion.property); });
         }
     }
     return static_cast<int>(state.candidates.size());
 }
 
-int filter_config_params(int mode, int wanted, ConfigFilter& filter, int exact, int* out)
+int filter_config_params(int mode, int wantedParam, ConfigFilter& filter, int exact, int* out)
 {
-    switch (wanted)
+    switch (wantedParam)
     {
     case kWantCabinetType:
         return CabinetTypes(mode, filter, out);
@@ -738,7 +778,7 @@ int filter_config_params(int mode, int wanted, ConfigFilter& filter, int exact, 
     case kWantRxSharing:
     case kWantRxDiversity:
     case kWantSplitter:
-        return filter_radio_params(mode, wanted, filter, exact, out);
+        return filter_radio_params(mode, wantedParam, filter, exact, out);
     default:
         return -1;
     }
@@ -746,16 +786,17 @@ int filter_config_params(int mode, int wanted, ConfigFilter& filter, int exact, 
 
 } // namespace pomu
 
-extern "C" int pomu_filter_config_params(int mode, int wanted, ConfigFilter* filter, int exact, void** result)
+extern "C" int pomu_filter_config_params(int mode, int wantedParam, ConfigFilter* filter, int exact,
+                                         void** result)
 {
     try
     {
         if (!filter)
             return -1;
-        if (wanted == pomu::kWantSiteConfigurations)
+        if (wantedParam == pomu::kWantSiteConfigurations)
             return pomu::filter_site_configurations(mode, *filter, reinterpret_cast<SccRecord**>(result));
         int* out = result ? static_cast<int*>(*result) : nullptr;
-        return pomu::filter_config_params(mode, wanted, *filter, exact, out);
+        return pomu::filter_config_params(mode, wantedParam, *filter, exact, out);
     }
     catch (...)
     {

@@ -16,6 +16,45 @@ struct ConfigFilter
     static constexpr int kSize = 696;
     static constexpr int kHeader = 36;
     static constexpr int kSectorInts = 220;
+
+    // Header fields.
+    enum ConfigFilterField : int
+    {
+        more_than_three_sectors = 0,
+        transmission = 1,
+        index = 2,
+        master_cabinet_type = 3,
+        dbb_type = 4,
+        antenna_text = 5, // four values overlaid by the text
+        cabinet_type = 9, // these three for cabinet k at + 4k
+        power_system = 10,
+        climate_system = 11,
+        cable_length = 12,
+        antenna_system_count = 33, // three values
+    };
+
+    // Fields of a sector block, each one value per antenna system (slot) 0 to 3.
+    enum ConfigFilterSectorField : int
+    {
+        freq_band = 0,
+        cdu_type = 4,
+        duplexer = 8,
+        tma = 12,
+        max_trx = 16,
+        tma_kind = 20,
+        basic_config = 24,
+        tx_combining = 28,
+        rx_sharing = 32,
+        rx_diversity = 36,
+        splitter = 40,
+        yes_flag2 = 44,
+        has_slash31 = 48,
+        rbb = 52, // four values per slot
+        mg_group = 68,
+        radio_equipment = 72, // 36 values per slot: six arrays of six
+        slash5x = 216,
+    };
+
     std::int32_t values[kSize];
 };
 static_assert(sizeof(ConfigFilter) == 2784, "ConfigFilter crosses the library boundary as 2784 bytes");
@@ -37,42 +76,6 @@ static_assert(offsetof(SccRecord, ids) == 16 && offsetof(SccRecord, text) == 112
 
 namespace pomu
 {
-
-// Header fields.
-enum ConfigFilterField : int
-{
-    kFilterMoreThanThreeSectors = 0,
-    kFilterTransmission = 1,
-    kFilterIndex = 2,
-    kFilterMasterCabinetType = 3,
-    kFilterDbbType = 4,
-    kFilterAntennaText = 5, // four values overlaid by the text
-    kFilterCabinetType = 9, // then power 10, climate 11, every 4 values per cabinet
-    kFilterCableLength = 12,
-    kFilterAntennaSystemCount = 33, // three values
-};
-
-// Fields of a sector block, each one value per antenna system (slot) 0 to 3.
-enum ConfigFilterSectorField : int
-{
-    kSectorBand = 0,
-    kSectorCduType = 4,
-    kSectorDuplexer = 8,
-    kSectorTma = 12,
-    kSectorMaxTrx = 16,
-    kSectorTmaKind = 20,
-    kSectorBasicConfig = 24,
-    kSectorTxCombining = 28,
-    kSectorRxSharing = 32,
-    kSectorRxDiversity = 36,
-    kSectorSplitter = 40,
-    kSectorYesFlag2 = 44,
-    kSectorHasSlash31 = 48,
-    kSectorRbb = 52, // four values per slot
-    kSectorMgGroup = 68,
-    kSectorRadioEquipment = 72, // 36 values per slot: six arrays of six
-    kSectorSlash5x = 216,
-};
 
 // Radio-equipment arrays of a slot.
 constexpr int kReNuboFlag = 12;
@@ -145,7 +148,7 @@ bool row_fits_sectors(const ConfigFilter& filter, const ConfigDefineCodes& row, 
 // basic configurations included, which is cut there.
 constexpr int kFilterResultCapacity = 12680;
 
-int filter_config_params(int mode, int wanted, ConfigFilter& filter, int exact, int* out);
+int filter_config_params(int mode, int wantedParam, ConfigFilter& filter, int exact, int* out);
 // Parameters 4 to 8, 10 to 14 and 16.
 int filter_radio_params(int mode, int wanted, ConfigFilter& filter, int exact, int* out);
 int filter_separate(int mode, ConfigFilter& filter, int keep);

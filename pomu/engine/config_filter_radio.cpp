@@ -19,8 +19,9 @@ constexpr int kNegativeFamilies[] = {-4, -9, -3, -6, -7, -8, -10, -11, -12, -5};
 
 int RowCode(const ConfigDefineCodes& row, int sector, int slot)
 {
-    return sector >= 0 && sector < 3 && slot >= 0 && slot < 4 ? row.values[kTrxConfig + 4 * sector + slot]
-                                                              : -1;
+    return sector >= 0 && sector < 3 && slot >= 0 && slot < 4
+               ? row.values[ConfigDefineCodes::trx_config + 4 * sector + slot]
+               : -1;
 }
 
 int FieldOf(int param)
@@ -28,33 +29,33 @@ int FieldOf(int param)
     switch (param)
     {
     case kWantBand:
-        return kSectorBand;
+        return ConfigFilter::freq_band;
     case kWantCduType:
-        return kSectorCduType;
+        return ConfigFilter::cdu_type;
     case kWantDuplexer:
-        return kSectorDuplexer;
+        return ConfigFilter::duplexer;
     case kWantTma:
-        return kSectorTma;
+        return ConfigFilter::tma;
     case kWantMaxTrx:
-        return kSectorMaxTrx;
+        return ConfigFilter::max_trx;
     case kWantTmaKind:
-        return kSectorTmaKind;
+        return ConfigFilter::tma_kind;
     case kWantBasicConfig:
-        return kSectorBasicConfig;
+        return ConfigFilter::basic_config;
     case kWantTxCombining:
-        return kSectorTxCombining;
+        return ConfigFilter::tx_combining;
     case kWantRxSharing:
-        return kSectorRxSharing;
+        return ConfigFilter::rx_sharing;
     case kWantRxDiversity:
-        return kSectorRxDiversity;
+        return ConfigFilter::rx_diversity;
     case kWantSplitter:
-        return kSectorSplitter;
+        return ConfigFilter::splitter;
     case kWantYesFlag2:
-        return kSectorYesFlag2;
+        return ConfigFilter::yes_flag2;
     case kWantHasSlash31:
-        return kSectorHasSlash31;
+        return ConfigFilter::has_slash31;
     case kWantMgGroup:
-        return kSectorMgGroup;
+        return ConfigFilter::mg_group;
     default:
         return -1;
     }
@@ -132,7 +133,7 @@ void Sector(const ConfigFilter& filter, const ConfigDefineCodes& row, int sector
     for (int a = 0; a < 4; ++a)
     {
         w[a] = inside ? values[field + a] : -1;
-        c[a] = inside ? row.values[kTrxConfig + 4 * sector + a] : -1;
+        c[a] = inside ? row.values[ConfigDefineCodes::trx_config + 4 * sector + a] : -1;
     }
 }
 
@@ -188,14 +189,14 @@ bool CountsEqual(const ConfigFilter& filter, const ConfigDefineCodes& row)
 
 int Mode0Plain(int param, ConfigFilter& filter, int* out)
 {
-    int index = filter_value(filter, kFilterIndex);
+    int index = filter_value(filter, ConfigFilter::index);
     if (param == kWantTxCombining && index > 2)
     {
         index = 2;
-        set_filter_value(filter, kFilterIndex, 2);
+        set_filter_value(filter, ConfigFilter::index, 2);
     }
     const int count = param == kWantMaxTrx ? 0 : index;
-    const bool folded = filter_value(filter, kFilterMoreThanThreeSectors) == 1;
+    const bool folded = filter_value(filter, ConfigFilter::more_than_three_sectors) == 1;
     Values values(Bound(param));
     for (int i = 0; i < basic_config_count(); ++i)
     {
@@ -204,12 +205,12 @@ int Mode0Plain(int param, ConfigFilter& filter, int* out)
             continue;
         if (param == kWantTxCombining && folded)
         {
-            if (row.values[kMoreThanThreeSectors] != 1)
+            if (row.values[ConfigDefineCodes::more_than_three_sectors] != 1)
                 continue;
             if (index == 2)
             {
-                const int w1 = filter_sector_value(filter, 2, kSectorTxCombining, 1);
-                const int w0 = filter_sector_value(filter, 2, kSectorTxCombining, 0);
+                const int w1 = filter_sector_value(filter, 2, ConfigFilter::tx_combining, 1);
+                const int w0 = filter_sector_value(filter, 2, ConfigFilter::tx_combining, 0);
                 const int t57 = property_of(row.values[57], kWantTxCombining);
                 const int t58 = property_of(row.values[58], kWantTxCombining);
                 if (w1 != -1 && w1 == t58)
@@ -226,7 +227,7 @@ int Mode0Plain(int param, ConfigFilter& filter, int* out)
 
 int Mode0TmaKind(const ConfigFilter& filter, int* out)
 {
-    const int index = filter_value(filter, kFilterIndex);
+    const int index = filter_value(filter, ConfigFilter::index);
     const bool excluded_site = filter_cabinet_type(filter, 0) == 6 &&
                                (filter_power_system(filter, 0) == 6 || filter_power_system(filter, 0) == 17);
     auto excluded = [](int code)
@@ -253,15 +254,15 @@ int Mode0TmaKind(const ConfigFilter& filter, int* out)
 int Mode0Bands(const ConfigFilter& filter, int exact_flag, int* out)
 {
     const bool exact = exact_flag == 1;
-    const int index = filter_value(filter, kFilterIndex);
-    const int folded = filter_value(filter, kFilterMoreThanThreeSectors);
+    const int index = filter_value(filter, ConfigFilter::index);
+    const int folded = filter_value(filter, ConfigFilter::more_than_three_sectors);
     Values values(24);
     for (int i = 0; i < basic_config_count(); ++i)
     {
         const ConfigDefineCodes& row = basic_config_at(i)->codes;
         if (!row_fits_site(filter, row, 0))
             continue;
-        const int row_folded = row.values[kMoreThanThreeSectors];
+        const int row_folded = row.values[ConfigDefineCodes::more_than_three_sectors];
         switch (index)
         {
         case 0:
@@ -270,7 +271,7 @@ int Mode0Bands(const ConfigFilter& filter, int exact_flag, int* out)
                 break;
             int n = 3;
             for (int a = 0; a < 3; ++a)
-                if (filter_sector_value(filter, 0, kSectorBand, a) == -1)
+                if (filter_sector_value(filter, 0, ConfigFilter::freq_band, a) == -1)
                 {
                     n = a;
                     break;
@@ -290,7 +291,8 @@ int Mode0Bands(const ConfigFilter& filter, int exact_flag, int* out)
                 break;
             if (index == 2 && row_folded == 0)
                 values.Add(NextValue(filter, row, kWantBand, 2));
-            else if (index == 2 && row_folded == 1 && filter_sector_value(filter, 2, kSectorBand, 0) == -1)
+            else if (index == 2 && row_folded == 1 &&
+                     filter_sector_value(filter, 2, ConfigFilter::freq_band, 0) == -1)
                 values.Add(property_of(row.values[57], kWantBand));
             else if (index == 3 && row_folded == 1)
             {
@@ -359,9 +361,10 @@ constexpr int kBasicConfigProperties[] = {kWantBand,     kWantCduType,     kWant
 
 int Mode0BasicConfigs(const ConfigFilter& filter, int* out)
 {
-    const int index = filter_value(filter, kFilterIndex) == 0 || filter_value(filter, kFilterIndex) == 1
-                          ? filter_value(filter, kFilterIndex)
-                          : 2;
+    const int index =
+        filter_value(filter, ConfigFilter::index) == 0 || filter_value(filter, ConfigFilter::index) == 1
+            ? filter_value(filter, ConfigFilter::index)
+            : 2;
     const std::string antenna = filter_antenna_text(filter);
     std::vector<int> codes;
     for (int i = 0; i < basic_config_count(); ++i)
@@ -384,7 +387,7 @@ int Mode0BasicConfigs(const ConfigFilter& filter, int* out)
             continue;
         int chosen[3];
         for (int a = 0; a < 3; ++a)
-            chosen[a] = filter_sector_value(filter, index, kSectorBasicConfig, a);
+            chosen[a] = filter_sector_value(filter, index, ConfigFilter::basic_config, a);
         int first = 0;
         while (first < 3 && chosen[first] != -1)
         {
@@ -403,7 +406,7 @@ int Mode0BasicConfigs(const ConfigFilter& filter, int* out)
     }
     int bands = 0;
     for (int a = 0; a < 4; ++a)
-        bands += filter_sector_value(filter, index, kSectorBand, a) != -1 ? 1 : 0;
+        bands += filter_sector_value(filter, index, ConfigFilter::freq_band, a) != -1 ? 1 : 0;
     if (bands == 1)
     {
         Values values(kTrxPropertyCodes - 1);
@@ -498,7 +501,7 @@ int EntryProperty(const RegistryEntry& entry, int param, int q_band)
 
 bool ChainEqual(const ConfigFilter& filter, const RegistryEntry& entry, int sector, int slot, int until)
 {
-    const int q_band = filter_sector_value(filter, sector, kSectorBand, slot);
+    const int q_band = filter_sector_value(filter, sector, ConfigFilter::freq_band, slot);
     for (int link : kChain)
     {
         if (link == until)
@@ -522,7 +525,7 @@ int RegistryBasicConfigs(int mode, const ConfigFilter& filter, int* out)
 {
     int sector = 0;
     int slot = 0;
-    const int index = filter_value(filter, kFilterIndex);
+    const int index = filter_value(filter, ConfigFilter::index);
     if (index >= 1 && index <= 3)
         slot = index;
     else if (index >= 4 && index <= 7)
@@ -540,7 +543,8 @@ int RegistryBasicConfigs(int mode, const ConfigFilter& filter, int* out)
         [&](const RegistryEntry& entry)
         {
             if (!ChainEqual(filter, entry, sector, slot, kWantTmaKind) ||
-                filter_sector_value(filter, 0, kSectorTmaKind, 0) != property_of(entry.code, kWantTmaKind))
+                filter_sector_value(filter, 0, ConfigFilter::tma_kind, 0) !=
+                    property_of(entry.code, kWantTmaKind))
                 return;
             if (property_of(entry.code, kWantCduType) == -12 &&
                 filter_radio_equipment(filter, sector, 0, kReTrxGroup, 0) !=
@@ -575,7 +579,7 @@ int RegistryBasicConfigs(int mode, const ConfigFilter& filter, int* out)
 
 int RegistryList(int param, const ConfigFilter& filter, int* out)
 {
-    const int index = filter_value(filter, kFilterIndex);
+    const int index = filter_value(filter, ConfigFilter::index);
     Values values(Bound(param));
     std::vector<int> families;
     if (param == kWantCduType)
@@ -592,7 +596,8 @@ int RegistryList(int param, const ConfigFilter& filter, int* out)
         {
             if (!ChainEqual(filter, entry, index, 0, param))
                 return;
-            const int value = EntryProperty(entry, param, filter_sector_value(filter, index, kSectorBand, 0));
+            const int value =
+                EntryProperty(entry, param, filter_sector_value(filter, index, ConfigFilter::freq_band, 0));
             if (param == kWantCduType && std::find(families.begin(), families.end(), value) == families.end())
                 return;
             values.Add(value);

@@ -25,15 +25,16 @@ FilterState& State()
 
 int RowCode(const ConfigDefineCodes& row, int sector, int slot)
 {
-    return sector >= 0 && sector < 3 && slot >= 0 && slot < 4 ? row.values[kTrxConfig + 4 * sector + slot]
-                                                              : -1;
+    return sector >= 0 && sector < 3 && slot >= 0 && slot < 4
+               ? row.values[ConfigDefineCodes::trx_config + 4 * sector + slot]
+               : -1;
 }
 
 // The code a result call reads of a candidate; sectors 3 to 5 are slots 1 to 3 of sector 2.
 int CandidateCode(const ConfigDefineCodes& row, int sector, int slot)
 {
     if (State().candidates_from_registry)
-        return row.values[kTrxConfig];
+        return row.values[ConfigDefineCodes::trx_config];
     if (sector >= 3 && sector <= 5)
         return RowCode(row, 2, sector - 2);
     return RowCode(row, sector, slot);
@@ -61,31 +62,31 @@ int FieldOf(int param)
     switch (param)
     {
     case kWantBand:
-        return kSectorBand;
+        return ConfigFilter::freq_band;
     case kWantCduType:
-        return kSectorCduType;
+        return ConfigFilter::cdu_type;
     case kWantDuplexer:
-        return kSectorDuplexer;
+        return ConfigFilter::duplexer;
     case kWantTma:
-        return kSectorTma;
+        return ConfigFilter::tma;
     case kWantMaxTrx:
-        return kSectorMaxTrx;
+        return ConfigFilter::max_trx;
     case kWantTmaKind:
-        return kSectorTmaKind;
+        return ConfigFilter::tma_kind;
     case kWantBasicConfig:
-        return kSectorBasicConfig;
+        return ConfigFilter::basic_config;
     case kWantTxCombining:
-        return kSectorTxCombining;
+        return ConfigFilter::tx_combining;
     case kWantRxSharing:
-        return kSectorRxSharing;
+        return ConfigFilter::rx_sharing;
     case kWantRxDiversity:
-        return kSectorRxDiversity;
+        return ConfigFilter::rx_diversity;
     case kWantSplitter:
-        return kSectorSplitter;
+        return ConfigFilter::splitter;
     case kWantHasSlash31:
-        return kSectorHasSlash31;
+        return ConfigFilter::has_slash31;
     case kWantMgGroup:
-        return kSectorMgGroup;
+        return ConfigFilter::mg_group;
     default:
         return -1;
     }
@@ -150,8 +151,8 @@ bool RbbSecondFits(const ConfigFilter& filter, const ConfigDefineCodes& row)
         // A slot without a code has no RBB to compare.
         if (code == -1)
             continue;
-        const int wanted = filter_sector_value(filter, at[0], kSectorRbb + 4 * at[1] + 1, 0);
-        if (trx_property(code, kRbbSecond) != wanted)
+        const int wanted = filter_sector_value(filter, at[0], ConfigFilter::rbb + 4 * at[1] + 1, 0);
+        if (trx_property(code, TrxConfigProperties::rbb_second) != wanted)
             return false;
     }
     return true;
@@ -203,12 +204,14 @@ bool RadioFits(const ConfigFilter& filter, const ConfigDefineCodes& row, const R
 
 std::string RbbText(int code)
 {
-    const int first = trx_property(code, kRbbFirst);
+    const int first = trx_property(code, TrxConfigProperties::rbb_first);
     if (first <= 0)
         return "undefined";
     char text[32];
-    std::snprintf(text, sizeof text, "RBB %d%d %d%c", first % 10, trx_property(code, kRbbSecond) % 10,
-                  trx_property(code, kRbbThird) % 10, static_cast<char>(trx_property(code, kRbbLetter)));
+    std::snprintf(text, sizeof text, "RBB %d%d %d%c", first % 10,
+                  trx_property(code, TrxConfigProperties::rbb_second) % 10,
+                  trx_property(code, TrxConfigProperties::rbb_third) % 10,
+                  static_cast<char>(trx_property(code, TrxConfigProperties::rbb_letter)));
     return text;
 }
 
@@ -251,11 +254,12 @@ int filter_int_result(int parameter, int* out, int capacity, int sector, int slo
         for (const ConfigDefineCodes* row : state.candidates)
         {
             if (updated && !std::equal(std::begin(state.updated_trx_codes), std::end(state.updated_trx_codes),
-                                       row->values + kTrxConfig))
+                                       row->values + ConfigDefineCodes::trx_config))
                 continue;
             for (int i = 0; i < kDbbFields; ++i)
-                if (row->values[kDbbTypes + i] >= 0 && row->values[kDbbTypes + i] <= 37)
-                    flags[static_cast<std::size_t>(row->values[kDbbTypes + i])] = true;
+                if (row->values[ConfigDefineCodes::dbb_types + i] >= 0 &&
+                    row->values[ConfigDefineCodes::dbb_types + i] <= 37)
+                    flags[static_cast<std::size_t>(row->values[ConfigDefineCodes::dbb_types + i])] = true;
         }
         int n = 0;
         for (int v = 0; v <= 37 && n < room; ++v)
@@ -291,9 +295,12 @@ int filter_int_result(int parameter, int* out, int capacity, int sector, int slo
         }
         return count;
     }
-    static const int kFields[][2] = {{4, kFreqBand},  {7, kTma},        {8, kMaxTrx},       {9, kTrxGroup},
-                                     {10, kTmaKind},  {13, kRxSharing}, {14, kRxDiversity}, {27, kHasSlash31},
-                                     {28, kYesFlag2}, {29, kMgGroup}};
+    static const int kFields[][2] = {
+        {4, TrxConfigProperties::freq_band},     {7, TrxConfigProperties::tma},
+        {8, TrxConfigProperties::max_trx},       {9, TrxConfigProperties::trx_group},
+        {10, TrxConfigProperties::tma_kind},     {13, TrxConfigProperties::rx_sharing},
+        {14, TrxConfigProperties::rx_diversity}, {27, TrxConfigProperties::has_slash31},
+        {28, TrxConfigProperties::yes_flag2},    {29, TrxConfigProperties::mg_group}};
     int field = -1;
     for (const auto& row : kFields)
         if (row[0] == parameter)
@@ -364,7 +371,8 @@ int filter_update_basic_config(const ConfigFilter& filter)
         const ConfigDefineCodes& row = basic_config_at(i)->codes;
         if (RadioFits(filter, row, RadioFitOptions{}))
         {
-            std::copy(row.values + kTrxConfig, row.values + kTrxConfig + 12, state.updated_trx_codes);
+            std::copy(row.values + ConfigDefineCodes::trx_config,
+                      row.values + ConfigDefineCodes::trx_config + 12, state.updated_trx_codes);
             return 1;
         }
     }
@@ -381,7 +389,7 @@ int filter_site_configurations(int mode, ConfigFilter& filter, SccRecord** head)
         return 0;
     if (mode != 0)
         return -1;
-    const int index = filter_value(filter, kFilterIndex);
+    const int index = filter_value(filter, ConfigFilter::index);
     for (int i = 0; i < basic_config_count(); ++i)
     {
         const ConfigDefineCodes& row = basic_config_at(i)->codes;
@@ -391,10 +399,11 @@ int filter_site_configurations(int mode, ConfigFilter& filter, SccRecord** head)
         bool used;
         if (index == 0)
         {
-            if (row.values[kCableLength] != filter_value(filter, kFilterCableLength))
+            if (row.values[ConfigDefineCodes::cable_length] !=
+                filter_value(filter, ConfigFilter::cable_length))
                 continue;
-            const int cdu_at = ConfigFilter::kHeader + 2 * ConfigFilter::kSectorInts + kSectorCduType;
-            const int dup_at = ConfigFilter::kHeader + 2 * ConfigFilter::kSectorInts + kSectorDuplexer;
+            const int cdu_at = ConfigFilter::kHeader + 2 * ConfigFilter::kSectorInts + ConfigFilter::cdu_type;
+            const int dup_at = ConfigFilter::kHeader + 2 * ConfigFilter::kSectorInts + ConfigFilter::duplexer;
             const int cdu = filter.values[cdu_at];
             const int dup = filter.values[dup_at];
             if (row.values[53] == 6007)
@@ -414,7 +423,7 @@ int filter_site_configurations(int mode, ConfigFilter& filter, SccRecord** head)
         for (int s = 0; s < 3; ++s)
             for (int a = 0; a < 4; ++a)
                 record.ids[s][a] = RowCode(row, s, a);
-        if (row.values[kMoreThanThreeSectors] == 1)
+        if (row.values[ConfigDefineCodes::more_than_three_sectors] == 1)
             for (int a = 1; a < 4; ++a)
             {
                 record.ids[2 + a][0] = record.ids[2][a];

@@ -13,7 +13,7 @@
 namespace pomu
 {
 
-const char* const kCabinetTypeNameTable[kCabinetFlags] = {
+const char* const CabinetTypeNameTable[kCabinetFlags] = {
     "xxxx",   "Bemi",   "Bira",   "Bolu",   "Feso",   "Goba",    "Gupa",    "Hiva",    // 0-7
     "xxxx",   "Fuvo",   "xxxx",   "Buxe",   "Hami",   "Gavi",    "Dafo",    "Heko",    // 8-15
     "Diro",   "Duvi",   "Fipo",   "Buxe/1", "Gilu/1", "Gilu/2",  "Gilu/3",  "Gilu/4",  // 16-23
@@ -110,27 +110,12 @@ int NotFound(std::string& out)
     return 4;
 }
 
-} // namespace
-
-void register_config_entry(int table, int code, const char* name, ModuleRef builder, ModuleRef extra)
+// The new entry of a checked registration: filed by its first letter when it names a TRX
+// configuration, whose properties it then writes at its code.
+void create_registry_entry(int table, int code, const char* name, ModuleRef builder, ModuleRef extra)
 {
     PomuContext& ctx = context();
-    if (!name)
-        name = "";
-    const std::size_t length = std::strlen(name);
-    if (table < 0 || table >= kRegistryTables)
-    {
-        ctx.log.Write(kLogTableOutOfRange, table, name);
-        return;
-    }
-    // The registered names fill 40-byte fields of the records the main program and the IDB read.
-    if (length >= kNameSize)
-    {
-        ctx.log.Write(kLogNameTooLong, length, table, name);
-        return;
-    }
-    const bool trx = table == kTableTrx;
-    if (trx)
+    if (table == kTableTrx)
         table = trx_table_of(name[0]);
     try
     {
@@ -157,6 +142,28 @@ void register_config_entry(int table, int code, const char* name, ModuleRef buil
     }
 }
 
+} // namespace
+
+void register_config_entry(int table, int code, const char* name, ModuleRef builder, ModuleRef extra)
+{
+    PomuContext& ctx = context();
+    if (!name)
+        name = "";
+    const std::size_t length = std::strlen(name);
+    if (table < 0 || table >= kRegistryTables)
+    {
+        ctx.log.Write(kLogTableOutOfRange, table, name);
+        return;
+    }
+    // The registered names fill 40-byte fields of the records the main program and the IDB read.
+    if (length >= kNameSize)
+    {
+        ctx.log.Write(kLogNameTooLong, length, table, name);
+        return;
+    }
+    create_registry_entry(table, code, name, builder, extra);
+}
+
 void set_entry_text(int mode, const char* name, const char* text)
 {
     if (RegistryEntry* entry = FindEntryByMode(mode, name))
@@ -176,7 +183,7 @@ void set_allowed_cabinet(int mode, const char* name, const char* cabinet_name)
     if (std::strcmp(cabinet_name, "Gilu") == 0)
         code = kGiluCode;
     for (int i = 1; code < 0 && i < kCabinetFlags; ++i)
-        if (std::strcmp(kCabinetTypeNameTable[i], cabinet_name) == 0)
+        if (std::strcmp(CabinetTypeNameTable[i], cabinet_name) == 0)
             code = i;
     // A cabinet name outside the table allows nothing.
     if (code < 0)
@@ -223,7 +230,7 @@ void set_entry_yes_flag2(const char* name, const char* text)
         return;
     entry->yes_flag2 = text && std::strcmp(text, "YES") == 0 ? 1 : 0;
     if (TrxConfigProperties* properties = MutableProperties(entry->code))
-        (*properties)[kYesFlag2] = entry->yes_flag2;
+        (*properties)[TrxConfigProperties::yes_flag2] = entry->yes_flag2;
 }
 
 void set_entry_tma(const char* name, const char* text)
@@ -246,7 +253,7 @@ void set_entry_tma(const char* name, const char* text)
         {
             entry->tma_kind = kind.kind;
             if (TrxConfigProperties* properties = MutableProperties(entry->code))
-                (*properties)[kTmaKind] = kind.kind;
+                (*properties)[TrxConfigProperties::tma_kind] = kind.kind;
             return;
         }
     if (std::strcmp(text, "SPLITTED") == 0)
@@ -277,17 +284,17 @@ void set_entry_rbb_name(const char* name, const char* rbb_name)
     entry->rbb[entry->rbb_text == "Mixed" ? 1 : 0] = id;
     if (TrxConfigProperties* properties = MutableProperties(entry->code))
     {
-        (*properties)[kRbbFirst] = id.first_digit;
-        (*properties)[kRbbSecond] = id.second_digit;
-        (*properties)[kRbbThird] = id.third_digit;
-        (*properties)[kRbbLetter] = id.letter;
+        (*properties)[TrxConfigProperties::rbb_first] = id.first_digit;
+        (*properties)[TrxConfigProperties::rbb_second] = id.second_digit;
+        (*properties)[TrxConfigProperties::rbb_third] = id.third_digit;
+        (*properties)[TrxConfigProperties::rbb_letter] = id.letter;
     }
 }
 
 void set_entry_ce_text(const char* name, const char* text)
 {
     if (RegistryEntry* entry = FindTrxEntry(name))
-        entry->ce_cf_texts[entry->rbb_text == "Mixed" ? 1 : 0] = text ? text : "";
+        (entry->rbb_text == "Mixed" ? entry->mixed_ce_text : entry->ce_text) = text ? text : "";
 }
 
 const std::vector<RegistryEntry>* registry_list(int table)
@@ -377,8 +384,8 @@ int ce_text_of(int code, std::string& out)
 {
     for (int table = kTableTrxFirst; table <= kTableTrx; ++table)
         for (const RegistryEntry& entry : context().registry[static_cast<std::size_t>(table)])
-            if (entry.code == code && !entry.ce_cf_texts[0].empty())
-                return CopyOut(entry.ce_cf_texts[0], out);
+            if (entry.code == code && !entry.ce_text.empty())
+                return CopyOut(entry.ce_text, out);
     return NotFound(out);
 }
 

@@ -64,33 +64,33 @@ struct RBB_Id
     char letter = 0;
 };
 
-// Field order of the record; the names say which filter parameter each answers.
-enum TrxPropertyField : int
-{
-    kFreqBand = 0,
-    kCduType,
-    kDuplexer,
-    kTma,
-    kTxCombining,
-    kRxSharing,
-    kRxDiversity,
-    kSplitter,
-    kMaxTrx,
-    kTrxGroup,
-    kTmaKind,
-    kHasSlash31,
-    kYesFlag2,
-    kNuboFlag,
-    kMgGroup,
-    kRbbFirst,
-    kRbbSecond,
-    kRbbThird,
-    kRbbLetter,
-    kSlash5x,
-};
-
 struct TrxConfigProperties
 {
+    // Field order of the record; the names say which filter parameter each answers.
+    enum TrxPropertyField : int
+    {
+        freq_band = 0,
+        cdu_type,
+        duplexer,
+        tma,
+        tx_combining,
+        rx_sharing,
+        rx_diversity,
+        splitter,
+        max_trx,
+        trx_group,
+        tma_kind,
+        has_slash31,
+        yes_flag2,
+        nubo_flag,
+        mg_group,
+        rbb_first,
+        rbb_second,
+        rbb_third,
+        rbb_letter,
+        slash5x,
+    };
+
     std::array<int, kTrxPropertyFields> fields{};
     int& operator[](int index) { return fields[static_cast<std::size_t>(index)]; }
     int operator[](int index) const { return fields[static_cast<std::size_t>(index)]; }
@@ -118,13 +118,19 @@ struct RegistryEntry
     std::array<RBB_Id, 2> rbb{};
     int rbb_kind_bits = 0;
     std::string rbb_text;
-    // Slot 0 is the CE text of the entry; a "Mixed" entry keeps the text it is given in slot 1.
-    std::array<std::string, 2> ce_cf_texts;
+    std::string ce_text;
+    // A "Mixed" entry has no CE text; the text it is given is kept here.
+    std::string mixed_ce_text;
     int yes_flag = 0;
     int yes_flag2 = 0;
     ModuleRef builder;
     ModuleRef extra;
 };
+
+// One list of entries per table id, each in registration order.
+using ConfigRegistry = std::array<std::vector<RegistryEntry>, kRegistryTables>;
+// The properties record of every TRX-configuration code, indexed by the code (kTrxPropertyCodes).
+using TrxPropertyTable = std::vector<TrxConfigProperties>;
 
 // Table id of a TRX configuration by the first letter of its name.
 int trx_table_of(char first_letter);
@@ -166,6 +172,6 @@ int trx_property(int code, int field);
 const TrxConfigProperties* trx_properties_of(int code);
 
 // The fixed cabinet-type names by cabinet-type code, read only by set_allowed_cabinet.
-extern const char* const kCabinetTypeNameTable[kCabinetFlags];
+extern const char* const CabinetTypeNameTable[kCabinetFlags];
 
 } // namespace pomu

@@ -13,6 +13,7 @@
 #include "pomu/engine/station_model.h"
 
 #include <cstring>
+#include <span>
 
 namespace pomu
 {
@@ -40,7 +41,7 @@ int Code(int index)
 
 int Cabinets()
 {
-    const int n = Code(kCabinets);
+    const int n = Code(ConfigDefineCodes::cabinets);
     return n < 0 ? 0 : (n > kMaxCabinets ? kMaxCabinets : n);
 }
 
@@ -177,10 +178,11 @@ std::string CabinetList()
     std::string text;
     for (int k = 0; k < Cabinets(); ++k)
         append_format(text, "%s(Cab %d)\r\n  %d%s\r\n  %d%s\r\n  %d%s\r\n  %d%s\r\n",
-                      "\t\t\t// Cabinet Info 3:0 ", k + 1, MappedCabinetType(Code(kCabinetType + k)),
+                      "\t\t\t// Cabinet Info 3:0 ", k + 1,
+                      MappedCabinetType(Code(ConfigDefineCodes::cabinet_type + k)),
                       "\t\t\t\t// Kolm Cabinet Type (1)", 0, "\t\t\t\t// Kolm Cabinet Variant (1)",
-                      Code(kClimateSystem + k), "\t\t\t\t// Kolm Climate System (1)", Code(kPowerSystem + k),
-                      "\t\t\t\t// Kolm Power System (1)");
+                      Code(ConfigDefineCodes::climate_system + k), "\t\t\t\t// Kolm Climate System (1)",
+                      Code(ConfigDefineCodes::power_system + k), "\t\t\t\t// Kolm Power System (1)");
     return text;
 }
 
@@ -191,14 +193,14 @@ std::string SccText(bool upper)
     return upper ? upper_case_text(scc) : scc;
 }
 
-std::string& WriteIdbId(Central& c)
+std::string& write_idb_id(Central& c)
 {
     Head(c, 21, 7);
     append_format(c.work, "\"%s\"\t\t// Kolm DB struct revision (7)\r\n", c.rev_text);
     return c.work;
 }
 
-std::string& WriteConfigurationId(Central& c)
+std::string& write_configuration_id(Central& c)
 {
     std::string texts[7];
     // Wider texts than the reader's fields would make it refuse the file.
@@ -209,7 +211,7 @@ std::string& WriteConfigurationId(Central& c)
     const std::string cabinets = cabinet_conf_text();
     texts[3] = fitted_text(cabinets.c_str(), kCabinetConfChars, "cabinet configuration");
     const char* comments[3] = {"Kolm Basic Conf", "Kolm Basic Conf", "Kolm Basic Conf"};
-    if (Code(kMoreThanThreeSectors) > 0)
+    if (Code(ConfigDefineCodes::more_than_three_sectors) > 0)
     {
         int next = 0;
         for (int s = 0; s < 3; ++s)
@@ -238,14 +240,14 @@ std::string& WriteConfigurationId(Central& c)
     return c.work;
 }
 
-std::string& WriteCdbUpdate(Central& c)
+std::string& write_cdb_update(Central& c)
 {
     Head(c, 23, 6);
     append_format(c.work, "%s\t\t// Modification date\r\n%s\t\t// Read date\r\n", "000000", "000000");
     return c.work;
 }
 
-std::string& WriteConfigurationId30(Central& c)
+std::string& write_configuration_id_3_0(Central& c)
 {
     const std::string scc = SccText(true);
     int sectors[3] = {0, 0, 0};
@@ -263,7 +265,7 @@ std::string& WriteConfigurationId30(Central& c)
     return c.work;
 }
 
-std::string& WriteConfigurationId150(Central& c)
+std::string& write_configuration_id_15_0(Central& c)
 {
     const std::string scc = SccText(true);
     int counts[3];
@@ -286,14 +288,14 @@ std::string& WriteConfigurationId150(Central& c)
     return c.work;
 }
 
-std::string& WriteStationIdentity(Central& c)
+std::string& write_station_identity(Central& c)
 {
     Head(c, 78, 120);
     c.work += " \"\"\t\t// Kolm Name\r\n \"\"\t\t// Kolm Identity Description\r\n";
     return c.work;
 }
 
-std::string& WriteConfigId280(Central& c)
+std::string& write_config_id_28_0(Central& c)
 {
     bool has_152 = false;
     for (int n = 1; n <= 62 && !has_152; ++n)
@@ -316,11 +318,11 @@ std::string& WriteConfigId280(Central& c)
                 append_format(c.work, "\"%s\"\t\t// Kolm_RBB (9)\r\n", upper_case_text(rbb).c_str());
             }
     }
-    append_format(c.work, "%d\t\t// Kolm_DBB (1)\r\n", Code(kDbbTypes));
+    append_format(c.work, "%d\t\t// Kolm_DBB (1)\r\n", Code(ConfigDefineCodes::dbb_types));
     return c.work;
 }
 
-std::string& WriteFdbExpected(Central& c, int main_count, int sub_count)
+std::string& write_fdb_expected(Central& c, int main_count, int sub_count)
 {
     int code = 29;
     int length = 606;
@@ -357,13 +359,14 @@ std::string& WriteFdbExpected(Central& c, int main_count, int sub_count)
 
 // ---- Battery and climate ----
 
-std::string& WriteClimateControl(Central& c)
+std::string& write_climate_control(Central& c)
 {
     const ClimateParameterSet* sets = climate_set_list();
     auto find = [&](int k) -> const ClimateParameterSet*
     {
         for (const ClimateParameterSet* set = sets; set; set = set->next)
-            if (std::strstr(set->set_name, "NORM") && set->climate_code == Code(kClimateSystem + k))
+            if (std::strstr(set->set_name, "NORM") &&
+                set->climate_code == Code(ConfigDefineCodes::climate_system + k))
                 return set;
         return nullptr;
     };
@@ -403,7 +406,7 @@ std::string& WriteClimateControl(Central& c)
     return c.work;
 }
 
-std::string& WriteBatteryTimeTest(Central& c)
+std::string& write_battery_time_test(Central& c)
 {
     Head(c, 70, 24);
     append_format(c.work, "%d%s\r\n%s%s\r\n\"%s\"%s\r\n%d%s\r\n", 0, "\t\t// Test enabled (1)", "000000",
@@ -416,12 +419,12 @@ std::string& WriteBatteryTimeTest(Central& c)
     return c.work;
 }
 
-std::string& WriteEnvironment(Central& c)
+std::string& write_environment(Central& c)
 {
     return Single(c, 85, 145, "No of Entries (1)\r\n", 0);
 }
 
-std::string& WriteCabinetParameters(Central& c)
+std::string& write_cabinet_parameters_26_0(Central& c)
 {
     Head(c, 93, 329);
     append_format(c.work, "%d \t\t// No of entries (1)\r\n", Cabinets());
@@ -455,7 +458,7 @@ std::string& WriteCabinetProfiles(Central& c, int code, int first_half)
     return c.work;
 }
 
-std::string& WriteBatteryParameters26(Central& c)
+std::string& write_battery_parameters_26_0(Central& c)
 {
     Head(c, 97, 98);
     append_format(c.work, "%d\t\t// %s\r\n", 1, "No of Entries (1)");
@@ -494,7 +497,7 @@ std::string& WriteBatteryParameters26(Central& c)
     return c.work;
 }
 
-std::string& WriteBatteryTestParameters(Central& c)
+std::string& write_battery_test_parameters(Central& c)
 {
     Head(c, 124, 20);
     append_format(c.work, "%d\t\t// %s\r\n%d\t\t// %s\r\n%d\t\t// %s\r\n%d\t\t// %s\r\n", 60,
@@ -506,7 +509,7 @@ std::string& WriteBatteryTestParameters(Central& c)
     return c.work;
 }
 
-std::string& WriteBatteryParameters52(Central& c)
+std::string& write_battery_parameters_52_0(Central& c)
 {
     Head(c, 147, 7);
     append_format(c.work, "%d\t\t// %s\r\n%s\t\t// %s\r\n%s\t\t// %s\r\n", 60,
@@ -517,16 +520,17 @@ std::string& WriteBatteryParameters52(Central& c)
 
 // ---- Identity, power and radio capacity ----
 
-std::string& WriteSystemType(Central& c)
+std::string& write_kolm_system_type(Central& c)
 {
     int value = c.band;
-    if (!InSet(Code(kCabinetType), {9,  11, 12, 13, 17, 18, 19, 20, 21, 22, 23, 24, 25, 32, 33, 36,
-                                    37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 50, 54, 55, 58, 60, 62}))
+    if (!InSet(Code(ConfigDefineCodes::cabinet_type),
+               {9,  11, 12, 13, 17, 18, 19, 20, 21, 22, 23, 24, 25, 32, 33, 36,
+                37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 50, 54, 55, 58, 60, 62}))
         value = value == 8 ? 0 : (value == 9 ? 3 : value);
     return Single(c, 24, 1, "System Type\r\n", value);
 }
 
-std::string& WriteInstallationState(Central& c)
+std::string& write_kolm_installation_state(Central& c)
 {
     Head(c, 27, 12);
     append_format(c.work, "%s%s\r\n%s%s\r\n%s%s\r\n%s%s\r\n", "000000", "\t\t// Defined Date", "000000",
@@ -586,7 +590,7 @@ void TestHead(std::string& out, const char* id, const char* name, const char* co
     TestLine(out, entries, "No. of Entries (1)");
 }
 
-std::string& WriteKolmTest(Central& c)
+std::string& write_kolm_test(Central& c)
 {
     static const char* const kParameters[][3] = {
         {"RD3001", "1", "03"},   {"RD3002", "1", "23"}, {"RD3003", "2", "0000"}, {"RD3004", "1", "01"},
@@ -640,14 +644,14 @@ std::string& WriteKolmTest(Central& c)
     return c.work;
 }
 
-std::string& WriteLoadFileId(Central& c)
+std::string& write_kolm_load_file_id(Central& c)
 {
     Head(c, 34, 1);
     append_format(c.work, "\"%c\"\t\t// First Allowed BTS SW Revision (1)\r\n", sw_revision());
     return c.work;
 }
 
-std::string& WriteSystemVoltage(Central& c)
+std::string& write_kolm_system_voltage(Central& c)
 {
     Head(c, 61, 13);
     append_format(c.work, "%d\t\t%s\r\n", Cabinets(), "// No of Entries (1)");
@@ -656,7 +660,7 @@ std::string& WriteSystemVoltage(Central& c)
     return c.work;
 }
 
-std::string& Write4wrd(Central& c)
+std::string& write_kolm_4wrd(Central& c)
 {
     std::string flags(kTrxInstances, 'N');
     for (int n = 0; n <= 30; ++n)
@@ -678,16 +682,16 @@ std::string& Write4wrd(Central& c)
     return c.work;
 }
 
-std::string& WriteNewCabHandling(Central& c)
+std::string& write_kolm_new_cab_handling(Central& c)
 {
     int flag = 0;
     for (int k = 0; k < Cabinets(); ++k)
-        if (const CabinetRevisionLimits* limits = LimitsOf(Code(kCabinetType + k)))
+        if (const CabinetRevisionLimits* limits = LimitsOf(Code(ConfigDefineCodes::cabinet_type + k)))
             flag |= limits->new_cab_handling == 1 ? 1 : 0;
     return Labelled(c, 88, 1, flag, "Flag");
 }
 
-std::string& WriteRxAntennaWayMappings(Central& c)
+std::string& write_kolm_rx_antenna_way_mappings(Central& c)
 {
     std::array<std::string, 12> slots;
     slots.fill("--");
@@ -719,7 +723,7 @@ std::string& WriteRxAntennaWayMappings(Central& c)
     return c.work;
 }
 
-std::string& WritePowerSupply(Central& c)
+std::string& write_kolm_power_supply(Central& c)
 {
     Head(c, 95, 11);
     append_format(c.work, "%s\t\t// %s\r\n%d\t\t// %s\r\n%s\t\t// %s\r\n%d\t\t// %s\r\n%s\t\t// %s\r\n",
@@ -729,7 +733,7 @@ std::string& WritePowerSupply(Central& c)
     return c.work;
 }
 
-std::string& WritePowerDistribution(Central& c)
+std::string& write_kolm_power_distribution(Central& c)
 {
     Head(c, 96, 7);
     append_format(c.work, "%s\t\t// %s\r\n%s\t\t// %s\r\n%d\t\t// %s\r\n", "-460",
@@ -750,7 +754,7 @@ int MctrCount()
     return n;
 }
 
-std::string& WriteMctrConfiguration(Central& c)
+std::string& write_kolm_mctr_configuration(Central& c)
 {
     const int n = MctrCount();
     Head(c, 105, 62);
@@ -766,7 +770,7 @@ std::string& WriteMctrConfiguration(Central& c)
     return c.work;
 }
 
-std::string& WriteMctrCapabilities(Central& c)
+std::string& write_kolm_mctr_capabilities(Central& c)
 {
     const int count = MctrCount() >= 1 ? 12 : 0;
     Head(c, 116, 25);
@@ -776,7 +780,7 @@ std::string& WriteMctrCapabilities(Central& c)
     return c.work;
 }
 
-std::string& WriteMctrConfiguration31(Central& c)
+std::string& write_kolm_mctr_configuration_31_0(Central& c)
 {
     Head(c, 118, 62);
     append_format(c.work, "%d\t\t// No of MCTR Entries (1)\r\n", 12);
@@ -799,10 +803,10 @@ std::string& WriteRelation(Central& c, int code, int length, const char* count_l
 
 // ---- Transmission and synchronisation ----
 
-std::string& WriteTransmissionInterface(Central& c)
+std::string& write_kolm_transmission_interface(Central& c)
 {
-    const int transmission = Code(kTransmission);
-    const int cabinet0 = Code(kCabinetType);
+    const int transmission = Code(ConfigDefineCodes::transmission);
+    const int cabinet0 = Code(ConfigDefineCodes::cabinet_type);
     const int topology = cabinet0 == RegistryCode(kTableCabinet, "Goba") ||
                                  cabinet0 == RegistryCode(kTableCabinet, "Gupa") ||
                                  cabinet0 == RegistryCode(kTableCabinet, "Hiva")
@@ -830,16 +834,17 @@ std::string& WriteTransmissionInterface(Central& c)
     return c.work;
 }
 
-std::string& WriteTnomInformation(Central& c)
+std::string& write_kolm_tnom_information(Central& c)
 {
-    const int timeslot = Code(kTransmission) == lookup_code_by_name(kTableTransmission, "DS1") ? 24 : 31;
+    const int timeslot =
+        Code(ConfigDefineCodes::transmission) == lookup_code_by_name(kTableTransmission, "DS1") ? 24 : 31;
     Head(c, 36, 4);
     append_format(c.work, "%d\t\t// %s\r\n%d\t\t// %s\r\n%d\t\t// %s\r\n", 0, "TNOM usage", timeslot,
                   "TNOM timeslot", 1, "TNOM node id");
     return c.work;
 }
 
-std::string& WriteTransmissionAdd6(Central& c)
+std::string& write_kolm_transmission_add_6_0(Central& c)
 {
     Head(c, 39, 2);
     append_format(c.work, "%d\t\t// %s\r\n%d\t\t// %s\r\n", 1,
@@ -848,7 +853,7 @@ std::string& WriteTransmissionAdd6(Central& c)
     return c.work;
 }
 
-std::string& WriteTransmissionAdd10(Central& c)
+std::string& write_kolm_transmission_add_10_0(Central& c)
 {
     Head(c, 60, 6);
     append_format(c.work, "%d\t\t%s\r\n%d\t\t%s\r\n", 0, "// PCM-C", 0, "// PCM-D");
@@ -859,7 +864,7 @@ std::string& WriteTransmissionAdd10(Central& c)
     return c.work;
 }
 
-std::string& WriteTfCompensation(Central& c)
+std::string& write_kolm_tf_compensation_value(Central& c)
 {
     Head(c, 41, 4);
     append_format(c.work, "%d\t\t// TF Compensation Value (0)\r\n%d\t\t// %s\r\n", 0, 2,
@@ -881,10 +886,10 @@ std::string& WriteRunningMode(Central& c, int code, const char* const revisions[
 
 bool HubEc()
 {
-    return InSet(Code(kCabinetType), {51, 56, 58});
+    return InSet(Code(ConfigDefineCodes::cabinet_type), {51, 56, 58});
 }
 
-std::string& WriteNodeControl26(Central& c)
+std::string& write_kolm_node_control_26_0(Central& c)
 {
     Head(c, 101, 770);
     append_format(c.work, "%d\t\t// %s\r\n%d\t\t// %s\r\n%s\t\t// %s\r\n%d\t\t// %s\r\n", 1,
@@ -893,7 +898,7 @@ std::string& WriteNodeControl26(Central& c)
     return c.work;
 }
 
-std::string& WriteNodeControl28(Central& c)
+std::string& write_kolm_node_control_28_0(Central& c)
 {
     Head(c, 109, 2065);
     append_format(c.work, "%d\t\t// %s\r\n%d\t\t// %s\r\n%d\t\t// %s\r\n%s\t\t// %s\r\n%d\t\t// %s\r\n", 1,
@@ -912,57 +917,74 @@ struct Shelf
     int shelf;
 };
 
-std::string& WriteShelfInfo(Central& c)
+// The fixed shelf layouts of element 102; the first cabinet's type and power system choose one.
+const Shelf kShelvesA[] = {{0, "", 14, 1, 0, 0},      {1, "POWER", 1, 11, 0, 1},  {0, "DU-RU", 14, 21, 0, 2},
+                           {1, "POWER", 1, 31, 0, 3}, {0, "DU-RU", 14, 41, 0, 4}, {1, "POWER", 1, 51, 0, 5}};
+const Shelf kShelvesB[] = {{0, "DU-RU", 14, 1, 0, 0}, {1, "POWER", 1, 11, 0, 1}, {0, "DU-RU", 14, 21, 0, 2},
+                           {1, "POWER", 1, 31, 0, 3}, {0, "POWER", 9, 41, 0, 4}, {1, "", 1, 51, 0, 5}};
+const Shelf kShelvesC[] = {
+    {0, "DU", 3, 1, 0, 0}, {1, "", 2, 2, 0, 1}, {1, "DU-RU", 14, 12, 0, 2}, {0, "POWER", 9, 22, 0, 3}};
+const Shelf kShelvesD[] = {{0, "DU-RU", 14, 1, 0, 0},  {1, "POWER", 9, 2, 0, 2}, {0, "DU-RU", 14, 3, 0, 3},
+                           {0, "DU-RU", 14, 11, 0, 4}, {1, "DU", 2, 13, 0, 5},   {0, "DU-RU", 14, 23, 0, 6}};
+const Shelf kShelvesE[] = {{1, "DU", 2, 1, 0, 0}, {0, "DU-RU", 14, 11, 0, 1}, {1, "POWER", 1, 21, 0, 2}};
+const Shelf kShelvesF[] = {{1, "DU", 2, 1, 0, 0}};
+const Shelf kShelvesG[] = {{0, "DU", 4, 2, 0, 1}, {1, "POWER", 9, 1, 0, 0}};
+const Shelf kShelvesH[] = {{0, "DU-POWER", 6, 2, 0, 2}};
+const Shelf kShelvesI[] = {{0, "DU-RU", 16, 1, 0, 0},
+                           {1, "POWER", 1, 11, 0, 0},
+                           {0, "DU-RU", 16, 21, 0, 0},
+                           {1, "POWER", 1, 31, 0, 0},
+                           {0, "POWER", 16, 41, 0, 0}};
+const Shelf kShelvesJ[] = {{0, "DU", 14, 1, 0, 0}, {1, "POWER", 1, 11, 0, 0}};
+
+enum ShelfLayout
 {
-    static const Shelf kA[] = {{0, "", 14, 1, 0, 0},       {1, "POWER", 1, 11, 0, 1},
-                               {0, "DU-RU", 14, 21, 0, 2}, {1, "POWER", 1, 31, 0, 3},
-                               {0, "DU-RU", 14, 41, 0, 4}, {1, "POWER", 1, 51, 0, 5}};
-    static const Shelf kB[] = {{0, "DU-RU", 14, 1, 0, 0},  {1, "POWER", 1, 11, 0, 1},
-                               {0, "DU-RU", 14, 21, 0, 2}, {1, "POWER", 1, 31, 0, 3},
-                               {0, "POWER", 9, 41, 0, 4},  {1, "", 1, 51, 0, 5}};
-    static const Shelf kC[] = {
-        {0, "DU", 3, 1, 0, 0}, {1, "", 2, 2, 0, 1}, {1, "DU-RU", 14, 12, 0, 2}, {0, "POWER", 9, 22, 0, 3}};
-    static const Shelf kD[] = {{0, "DU-RU", 14, 1, 0, 0}, {1, "POWER", 9, 2, 0, 2},
-                               {0, "DU-RU", 14, 3, 0, 3}, {0, "DU-RU", 14, 11, 0, 4},
-                               {1, "DU", 2, 13, 0, 5},    {0, "DU-RU", 14, 23, 0, 6}};
-    static const Shelf kE[] = {{1, "DU", 2, 1, 0, 0}, {0, "DU-RU", 14, 11, 0, 1}, {1, "POWER", 1, 21, 0, 2}};
-    static const Shelf kF[] = {{1, "DU", 2, 1, 0, 0}};
-    static const Shelf kG[] = {{0, "DU", 4, 2, 0, 1}, {1, "POWER", 9, 1, 0, 0}};
-    static const Shelf kH[] = {{0, "DU-POWER", 6, 2, 0, 2}};
-    static const Shelf kI[] = {{0, "DU-RU", 16, 1, 0, 0},
-                               {1, "POWER", 1, 11, 0, 0},
-                               {0, "DU-RU", 16, 21, 0, 0},
-                               {1, "POWER", 1, 31, 0, 0},
-                               {0, "POWER", 16, 41, 0, 0}};
-    static const Shelf kJ[] = {{0, "DU", 14, 1, 0, 0}, {1, "POWER", 1, 11, 0, 0}};
-    const int type = Code(kCabinetType);
-    const int power = Code(kPowerSystem);
+    kLayoutA,
+    kLayoutB,
+    kLayoutC,
+    kLayoutD,
+    kLayoutE,
+    kLayoutF,
+    kLayoutG,
+    kLayoutH,
+    kLayoutI,
+    kLayoutJ,
+};
+
+const std::span<const Shelf> shelf_layout_table[] = {kShelvesA, kShelvesB, kShelvesC, kShelvesD, kShelvesE,
+                                                     kShelvesF, kShelvesG, kShelvesH, kShelvesI, kShelvesJ};
+
+std::string& write_kolm_shelf_info(Central& c)
+{
+    const int type = Code(ConfigDefineCodes::cabinet_type);
+    const int power = Code(ConfigDefineCodes::power_system);
     std::vector<Shelf> shelves;
-    auto use = [&](const auto& layout) { shelves.assign(std::begin(layout), std::end(layout)); };
+    auto use = [&](ShelfLayout layout)
+    { shelves.assign(shelf_layout_table[layout].begin(), shelf_layout_table[layout].end()); };
     if (type == 52 || type == 54)
-        use(kC);
+        use(kLayoutC);
     else if (type == 48 || type == 55)
     {
-        use(kD);
+        use(kLayoutD);
         if (power == 38)
             shelves[0].content = "POWER", shelves[0].positions = 9;
     }
     else if ((type == 50 || type == 53) && power == 33)
-        use(kA);
+        use(kLayoutA);
     else if (type == 50 || type == 53)
-        use(kB);
+        use(kLayoutB);
     else if (type == 56 || type == 58)
-        use(kE);
+        use(kLayoutE);
     else if (type == 51)
-        use(kF);
+        use(kLayoutF);
     else if (type == 57 && power != 33)
-        use(kG);
+        use(kLayoutG);
     else if (type == 57)
-        use(kH);
+        use(kLayoutH);
     else if (type >= 59 && type <= 62)
-        use(kI);
+        use(kLayoutI);
     else if (type == 63)
-        use(kJ);
+        use(kLayoutJ);
     Head(c, 102, 2051);
     append_format(c.work, "%d\t\t// No of Entries (1)\r\n", static_cast<int>(shelves.size()));
     for (const Shelf& s : shelves)
@@ -975,21 +997,21 @@ std::string& WriteShelfInfo(Central& c)
     return c.work;
 }
 
-std::string& WriteNodeInformation(Central& c)
+std::string& write_kolm_node_information(Central& c)
 {
     Head(c, 110, 255);
     append_format(c.work, "\"%s\"\t// Full Distinguished Name (255)\r\n", "NOT AVAILABLE");
     return c.work;
 }
 
-std::string& WriteSharedCabinetParameters(Central& c)
+std::string& write_kolm_shared_cabinet_parameters(Central& c)
 {
     Head(c, 145, 38);
     c.work += "\"\"\t\t// Shared Cabinet Identifier (38)\r\n";
     return c.work;
 }
 
-std::string& WriteSuAttributes(Central& c)
+std::string& write_kolm_su_attributes(Central& c)
 {
     Head(c, 151, 4080);
     c.work += "\r\n";
@@ -1002,7 +1024,7 @@ std::string& WriteSuAttributes(Central& c)
 
 // ---- Alarms, antennas and fixed lists ----
 
-std::string& WriteAlarmPortConfiguration(Central& c)
+std::string& write_alarm_port_configuration(Central& c)
 {
     struct Port
     {
@@ -1040,11 +1062,11 @@ std::string& WriteAlarmPortConfiguration(Central& c)
     return c.work;
 }
 
-std::string& WriteAntennaSystemType(Central& c)
+std::string& write_antenna_system_type(Central& c)
 {
     std::array<int, kTrxInstances> types;
     types.fill(255);
-    const bool func1 = !cabinet_uses_instance_links(Code(kCabinetType));
+    const bool func1 = !cabinet_uses_instance_links(Code(ConfigDefineCodes::cabinet_type));
     for (int n = 0; n <= 62; ++n)
     {
         const std::string id = RowId('M', n);
@@ -1069,35 +1091,36 @@ std::string& WriteAntennaSystemType(Central& c)
     return c.work;
 }
 
-std::string& WriteExternalInlets(Central& c)
+std::string& write_external_inlets(Central& c)
 {
-    const bool first = Cabinets() > 0 && LimitsOf(Code(kCabinetType)) != nullptr;
+    const bool first = Cabinets() > 0 && LimitsOf(Code(ConfigDefineCodes::cabinet_type)) != nullptr;
     const int entries = first ? Cabinets() : 0;
     Head(c, 86, 7);
     append_format(c.work, "%d\t\t// No of Entries (1)\r\n", entries);
     for (int k = 0; k < entries; ++k)
     {
-        const CabinetRevisionLimits* limits = LimitsOf(Code(kCabinetType + k));
+        const CabinetRevisionLimits* limits = LimitsOf(Code(ConfigDefineCodes::cabinet_type + k));
         int inlets = limits ? limits->inlet_count : 255;
-        if (k > 0 && Code(kCabinetType + k) == 12)
+        if (k > 0 && Code(ConfigDefineCodes::cabinet_type + k) == 12)
             inlets = 0;
         append_format(c.work, "%d\t\t// No of Inlets (1)\r\n", inlets);
     }
     return c.work;
 }
 
-std::string& WriteExtendedRfCableSupervision(Central& c)
+std::string& write_extended_rf_cable_supervision(Central& c)
 {
     int flag = 255;
     if (Cabinets() > 0)
     {
-        const CabinetRevisionLimits* limits = LimitsOf(Code(kCabinetType + Cabinets() - 1));
+        const CabinetRevisionLimits* limits =
+            LimitsOf(Code(ConfigDefineCodes::cabinet_type + Cabinets() - 1));
         flag = limits ? limits->extended_rf_cable_supervision : 0;
     }
     return Labelled(c, 89, 1, flag, "Flag");
 }
 
-std::string& WriteAntennaSupervision(Central& c)
+std::string& write_antenna_supervision(Central& c)
 {
     int counts[3];
     const int sectors = SectorCounts(counts);
@@ -1123,6 +1146,252 @@ std::string& WriteAntennaSupervision(Central& c)
     return c.work;
 }
 
+// ---- Elements of one line or a fixed form ----
+
+const char* const kRunning7[] = {"G12R03", "G01R06", "000000", "G01R03"};
+const char* const kRunning12[] = {"G12R07", "G01R10", "G01R02", "G01R05"};
+
+std::string& write_external_alarm(Central& c)
+{
+    return Single(c, 25, 1057, kNoOfEntries, 0);
+}
+
+std::string& write_antenna_system_configuration(Central& c)
+{
+    return Single(c, 26, 1159, kNoOfEntries, 0);
+}
+
+std::string& write_kolm_remote_connection(Central& c)
+{
+    return Single(c, 28, 2, "Starting ICP\r\n", 4);
+}
+
+std::string& write_kolm_sync_source(Central& c)
+{
+    return Single(c, 30, 1, "Sync Source\r\n", 0);
+}
+
+std::string& write_kolm_transmission_add_3_0(Central& c)
+{
+    return Labelled(c, 33, 1, 1, "Info about FDL-link usage (Only for DS1 Transm) (1)");
+}
+
+std::string& write_arae_supervision_4_0(Central& c)
+{
+    return Single(c, 35, 81, kNoOfEntries, 0);
+}
+
+std::string& write_external_alarm_5_0(Central& c)
+{
+    return Single(c, 37, 1057, kNoOfEntries, 0);
+}
+
+std::string& write_arae_supervision_5_0(Central& c)
+{
+    return Single(c, 38, 81, kNoOfEntries, 0);
+}
+
+std::string& write_kolm_running_mode_7_0(Central& c)
+{
+    return WriteRunningMode(c, 40, kRunning7);
+}
+
+std::string& write_esb_delay_value(Central& c)
+{
+    return Single(c, 43, 2, "ESB Delay Value (0)\r\n", 0);
+}
+
+std::string& write_antenna_hopping_state(Central& c)
+{
+    return Labelled(c, 62, 1, 0, "State");
+}
+
+std::string& write_kolm_running_mode_12_0(Central& c)
+{
+    return WriteRunningMode(c, 71, kRunning12);
+}
+
+std::string& write_gps_data(Central& c)
+{
+    Head(c, 72, 5);
+    append_format(c.work, "%d%s\r\n%d%s\r\n%d%s\r\n", 0, "\t\t// GPS Present (1)", 0,
+                  "\t\t// GPS RX delay (2)", 0, "\t\t// GPS RX DXU delay (2)");
+    return c.work;
+}
+
+std::string& write_kolm_tf_holdover_mode(Central& c)
+{
+    return Labelled(c, 75, 1, 0, "Kolm TF Holdover Mode Value");
+}
+
+std::string& write_esb_delay_list(Central& c)
+{
+    return Single(c, 83, 61, kNoOfEntries, 0);
+}
+
+std::string& write_kolm_qorv(Central& c)
+{
+    return Labelled(c, 90, 1, Code(ConfigDefineCodes::qorv_equipment), "Flag");
+}
+
+std::string& write_cabinet_profiles_26_0(Central& c)
+{
+    return WriteCabinetProfiles(c, 94, 1);
+}
+
+std::string& write_arae_supervision_26_0(Central& c)
+{
+    return Single(c, 99, 81, kNoOfEntries, 0);
+}
+
+std::string& write_external_alarm_26_0(Central& c)
+{
+    return Single(c, 100, 1057, kNoOfEntries, 0);
+}
+
+std::string& write_external_node_information(Central& c)
+{
+    return Single(c, 111, 1793, kNoOfEntries, 0);
+}
+
+std::string& write_arae_supervision_30_0(Central& c)
+{
+    return Single(c, 112, 81, kNoOfEntries, 0);
+}
+
+std::string& write_external_alarm_30_0(Central& c)
+{
+    return Single(c, 113, 1057, kNoOfEntries, 0);
+}
+
+std::string& write_climate_control_mode(Central& c)
+{
+    return Labelled(c, 114, 1, 0, "Kolm Climate Control Mode Value");
+}
+
+std::string& write_cabinet_profiles_2(Central& c)
+{
+    return WriteCabinetProfiles(c, 115, 51);
+}
+
+std::string& write_kolm_rus_antenna_system_devices(Central& c)
+{
+    return Single(c, 117, 31, "No of RUS Entries (1)\r\n", 0);
+}
+
+std::string& write_kolm_mctr_re_mcpa_relation(Central& c)
+{
+    return WriteRelation(c, 119, 25, "No of MCTR RE MCPA Relation (1)", "MCPA index (1)");
+}
+
+std::string& write_alarm_suppressed(Central& c)
+{
+    return Labelled(c, 120, 1, 0, "Alarm Suppressed (1)");
+}
+
+std::string& write_kolm_sshwu_hub_position(Central& c)
+{
+    return Single(c, 122, 109, "No of Hub Position Entries (1)\r\n", 0);
+}
+
+std::string& write_battery_parameters_33_0(Central& c)
+{
+    return Labelled(c, 123, 1, 0, "SharedBattery (1)");
+}
+
+std::string& write_battery_parameters_34_0(Central& c)
+{
+    return Labelled(c, 125, 2, 80, "ChargeMaxCurrent2 (2)");
+}
+
+std::string& write_kolm_reg_configuration(Central& c)
+{
+    return Single(c, 126, 199, "Number of Entries (1)\r\n", 0);
+}
+
+std::string& write_alarm_port_configuration_35_0(Central& c)
+{
+    return Labelled(c, 127, 49, 0, "No of Entries (1)");
+}
+
+std::string& write_external_alarm_re1(Central& c)
+{
+    return Single(c, 128, 2113, kNoOfEntries, 0);
+}
+
+std::string& write_external_alarm_re2(Central& c)
+{
+    return Single(c, 129, 2113, kNoOfEntries, 0);
+}
+
+std::string& write_external_alarm_re3(Central& c)
+{
+    return Single(c, 130, 2113, kNoOfEntries, 0);
+}
+
+std::string& write_kolm_rus_antenna_system_voltage(Central& c)
+{
+    return Labelled(c, 131, 19, 0, "No of Entries (1)");
+}
+
+std::string& write_ald_chains(Central& c)
+{
+    return Labelled(c, 134, 1851, 0, "No of ALD device chains (1)");
+}
+
+std::string& write_spare_135(Central& c)
+{
+    return Labelled(c, 135, 601, 0, "Number of Entries (1)");
+}
+
+std::string& write_spare_136(Central& c)
+{
+    return Labelled(c, 136, 3, 0, "Number of Entries (1)");
+}
+
+std::string& write_ec_cascading_order(Central& c)
+{
+    Head(c, 138, 9);
+    append_format(c.work, "%d\t\t// %s\r\n%d\t\t// %s\r\n", 0, "Node Cascadig Order(1)", 0,
+                  "Number of Entries (1)");
+    return c.work;
+}
+
+std::string& write_kolm_rus_antenna_system_devices_45_0(Central& c)
+{
+    return Single(c, 139, 103, "No of RUS Entries (1)\r\n", 0);
+}
+
+std::string& write_climate_regulation_system(Central& c)
+{
+    return Labelled(c, 141, 1, 0, "Climate Regulation System");
+}
+
+std::string& write_kolm_node_priority(Central& c)
+{
+    return Single(c, 143, 1, "node priority(1) \r\n", 0);
+}
+
+std::string& write_candidate_ri_ports(Central& c)
+{
+    return Single(c, 144, 19, "No of Cadidate RI Port List Entries (1)\r\n", 0);
+}
+
+std::string& write_kolm_power_system_setup(Central& c)
+{
+    return Labelled(c, 146, 1, 1, "Power System Setup");
+}
+
+std::string& write_kolm_ngs_configuration(Central& c)
+{
+    return Single(c, 149, 1, "NGS configuration(1) \r\n", 0);
+}
+
+std::string& write_kolm_sector_re_relation(Central& c)
+{
+    return WriteRelation(c, 152, 49, "No of SECTOR RE Relation (1)", "Sector index (1)");
+}
+
 // ---- The order ----
 
 using Writer = std::string& (*)(Central&);
@@ -1134,133 +1403,101 @@ struct CentralRow
     Writer write;
 };
 
-const char* const kRunning7[] = {"G12R03", "G01R06", "000000", "G01R03"};
-const char* const kRunning12[] = {"G12R07", "G01R10", "G01R02", "G01R05"};
-
 const CentralRow kCentralOrder[] = {
-    {31, 0, WriteTransmissionInterface},
-    {21, 0, WriteIdbId},
-    {22, 0, WriteConfigurationId},
-    {23, 0, WriteCdbUpdate},
-    {24, 0, WriteSystemType},
-    {25, 0, [](Central& c) -> std::string& { return Single(c, 25, 1057, kNoOfEntries, 0); }},
-    {26, 0, [](Central& c) -> std::string& { return Single(c, 26, 1159, kNoOfEntries, 0); }},
-    {27, 0, WriteInstallationState},
-    {28, 0, [](Central& c) -> std::string& { return Single(c, 28, 2, "Starting ICP\r\n", 4); }},
-    {29, 0, [](Central& c) -> std::string& { return WriteFdbExpected(c, 31, 63); }},
-    {30, 0, [](Central& c) -> std::string& { return Single(c, 30, 1, "Sync Source\r\n", 0); }},
-    {32, 0, WriteKolmTest},
-    {11, 0, WriteConfigurationId30},
-    {33, 0,
-     [](Central& c) -> std::string&
-     { return Labelled(c, 33, 1, 1, "Info about FDL-link usage (Only for DS1 Transm) (1)"); }},
-    {34, 0, WriteLoadFileId},
-    {35, 0, [](Central& c) -> std::string& { return Single(c, 35, 81, kNoOfEntries, 0); }},
-    {36, 0, WriteTnomInformation},
-    {37, 0, [](Central& c) -> std::string& { return Single(c, 37, 1057, kNoOfEntries, 0); }},
-    {38, 0, [](Central& c) -> std::string& { return Single(c, 38, 81, kNoOfEntries, 0); }},
-    {39, 0, WriteTransmissionAdd6},
-    {40, 0, [](Central& c) -> std::string& { return WriteRunningMode(c, 40, kRunning7); }},
-    {41, 0, WriteTfCompensation},
-    {43, 0, [](Central& c) -> std::string& { return Single(c, 43, 2, "ESB Delay Value (0)\r\n", 0); }},
-    {49, 0, WriteClimateControl},
-    {60, 0, WriteTransmissionAdd10},
-    {61, 0, WriteSystemVoltage},
-    {62, 0, [](Central& c) -> std::string& { return Labelled(c, 62, 1, 0, "State"); }},
-    {70, 94, WriteBatteryTimeTest},
-    {71, 94, [](Central& c) -> std::string& { return WriteRunningMode(c, 71, kRunning12); }},
-    {72, 104,
-     [](Central& c) -> std::string&
-     {
-         Head(c, 72, 5);
-         append_format(c.work, "%d%s\r\n%d%s\r\n%d%s\r\n", 0, "\t\t// GPS Present (1)", 0,
-                       "\t\t// GPS RX delay (2)", 0, "\t\t// GPS RX DXU delay (2)");
-         return c.work;
-     }},
-    {75, 114,
-     [](Central& c) -> std::string& { return Labelled(c, 75, 1, 0, "Kolm TF Holdover Mode Value"); }},
-    {77, 124, WriteConfigurationId150},
-    {78, 134, WriteStationIdentity},
-    {79, 144, WriteAntennaSystemType},
-    {80, 145, Write4wrd},
-    {83, 155, [](Central& c) -> std::string& { return Single(c, 83, 61, kNoOfEntries, 0); }},
-    {85, 166, WriteEnvironment},
-    {86, 166, WriteExternalInlets},
-    {88, 166, WriteNewCabHandling},
-    {89, 167, WriteExtendedRfCableSupervision},
-    {90, 168, [](Central& c) -> std::string& { return Labelled(c, 90, 1, Code(kQorvEquipment), "Flag"); }},
-    {91, 169, WriteAntennaSupervision},
-    {92, 170, WriteRxAntennaWayMappings},
-    {93, 171, WriteCabinetParameters},
-    {94, 171, [](Central& c) -> std::string& { return WriteCabinetProfiles(c, 94, 1); }},
-    {95, 171, WritePowerSupply},
-    {96, 171, WritePowerDistribution},
-    {97, 171, WriteBatteryParameters26},
-    {98, 171, WriteAlarmPortConfiguration},
-    {99, 171, [](Central& c) -> std::string& { return Single(c, 99, 81, kNoOfEntries, 0); }},
-    {100, 171, [](Central& c) -> std::string& { return Single(c, 100, 1057, kNoOfEntries, 0); }},
-    {101, 171, WriteNodeControl26},
-    {102, 172, WriteShelfInfo},
-    {107, 173, WriteConfigId280},
-    {105, 173, WriteMctrConfiguration},
-    {108, 173, [](Central& c) -> std::string& { return WriteFdbExpected(c, 63, 63); }},
-    {109, 173, WriteNodeControl28},
-    {112, 175, [](Central& c) -> std::string& { return Single(c, 112, 81, kNoOfEntries, 0); }},
-    {113, 175, [](Central& c) -> std::string& { return Single(c, 113, 1057, kNoOfEntries, 0); }},
-    {114, 175,
-     [](Central& c) -> std::string& { return Labelled(c, 114, 1, 0, "Kolm Climate Control Mode Value"); }},
-    {115, 175, [](Central& c) -> std::string& { return WriteCabinetProfiles(c, 115, 51); }},
-    {110, 176, WriteNodeInformation},
-    {111, 176, [](Central& c) -> std::string& { return Single(c, 111, 1793, kNoOfEntries, 0); }},
-    {116, 176, WriteMctrCapabilities},
-    {117, 176, [](Central& c) -> std::string& { return Single(c, 117, 31, "No of RUS Entries (1)\r\n", 0); }},
-    {118, 176, WriteMctrConfiguration31},
-    {119, 177,
-     [](Central& c) -> std::string&
-     { return WriteRelation(c, 119, 25, "No of MCTR RE MCPA Relation (1)", "MCPA index (1)"); }},
-    {120, 177, [](Central& c) -> std::string& { return Labelled(c, 120, 1, 0, "Alarm Suppressed (1)"); }},
-    {122, 177,
-     [](Central& c) -> std::string& { return Single(c, 122, 109, "No of Hub Position Entries (1)\r\n", 0); }},
-    {123, 178, [](Central& c) -> std::string& { return Labelled(c, 123, 1, 0, "SharedBattery (1)"); }},
-    {124, 178, WriteBatteryTestParameters},
-    {125, 179, [](Central& c) -> std::string& { return Labelled(c, 125, 2, 80, "ChargeMaxCurrent2 (2)"); }},
-    {126, 180,
-     [](Central& c) -> std::string& { return Single(c, 126, 199, "Number of Entries (1)\r\n", 0); }},
-    {127, 180, [](Central& c) -> std::string& { return Labelled(c, 127, 49, 0, "No of Entries (1)"); }},
-    {128, 180, [](Central& c) -> std::string& { return Single(c, 128, 2113, kNoOfEntries, 0); }},
-    {129, 180, [](Central& c) -> std::string& { return Single(c, 129, 2113, kNoOfEntries, 0); }},
-    {130, 180, [](Central& c) -> std::string& { return Single(c, 130, 2113, kNoOfEntries, 0); }},
-    {131, 181, [](Central& c) -> std::string& { return Labelled(c, 131, 19, 0, "No of Entries (1)"); }},
-    {134, 184,
-     [](Central& c) -> std::string& { return Labelled(c, 134, 1851, 0, "No of ALD device chains (1)"); }},
-    {135, 184, [](Central& c) -> std::string& { return Labelled(c, 135, 601, 0, "Number of Entries (1)"); }},
-    {136, 186, [](Central& c) -> std::string& { return Labelled(c, 136, 3, 0, "Number of Entries (1)"); }},
-    {138, 189,
-     [](Central& c) -> std::string&
-     {
-         Head(c, 138, 9);
-         append_format(c.work, "%d\t\t// %s\r\n%d\t\t// %s\r\n", 0, "Node Cascadig Order(1)", 0,
-                       "Number of Entries (1)");
-         return c.work;
-     }},
-    {139, 190,
-     [](Central& c) -> std::string& { return Single(c, 139, 103, "No of RUS Entries (1)\r\n", 0); }},
-    {141, 191,
-     [](Central& c) -> std::string& { return Labelled(c, 141, 1, 0, "Climate Regulation System"); }},
-    {142, 192, [](Central& c) -> std::string& { return WriteFdbExpected(c, 63, 320); }},
-    {143, 193, [](Central& c) -> std::string& { return Single(c, 143, 1, "node priority(1) \r\n", 0); }},
-    {144, 193,
-     [](Central& c) -> std::string&
-     { return Single(c, 144, 19, "No of Cadidate RI Port List Entries (1)\r\n", 0); }},
-    {145, 195, WriteSharedCabinetParameters},
-    {146, 196, [](Central& c) -> std::string& { return Labelled(c, 146, 1, 1, "Power System Setup"); }},
-    {147, 197, WriteBatteryParameters52},
-    {149, 199, [](Central& c) -> std::string& { return Single(c, 149, 1, "NGS configuration(1) \r\n", 0); }},
-    {150, 200, [](Central& c) -> std::string& { return WriteFdbExpected(c, 63, 350); }},
-    {151, 200, WriteSuAttributes},
-    {152, 200,
-     [](Central& c) -> std::string&
-     { return WriteRelation(c, 152, 49, "No of SECTOR RE Relation (1)", "Sector index (1)"); }},
+    {31, 0, write_kolm_transmission_interface},
+    {21, 0, write_idb_id},
+    {22, 0, write_configuration_id},
+    {23, 0, write_cdb_update},
+    {24, 0, write_kolm_system_type},
+    {25, 0, write_external_alarm},
+    {26, 0, write_antenna_system_configuration},
+    {27, 0, write_kolm_installation_state},
+    {28, 0, write_kolm_remote_connection},
+    {29, 0, [](Central& c) -> std::string& { return write_fdb_expected(c, 31, 63); }},
+    {30, 0, write_kolm_sync_source},
+    {32, 0, write_kolm_test},
+    {11, 0, write_configuration_id_3_0},
+    {33, 0, write_kolm_transmission_add_3_0},
+    {34, 0, write_kolm_load_file_id},
+    {35, 0, write_arae_supervision_4_0},
+    {36, 0, write_kolm_tnom_information},
+    {37, 0, write_external_alarm_5_0},
+    {38, 0, write_arae_supervision_5_0},
+    {39, 0, write_kolm_transmission_add_6_0},
+    {40, 0, write_kolm_running_mode_7_0},
+    {41, 0, write_kolm_tf_compensation_value},
+    {43, 0, write_esb_delay_value},
+    {49, 0, write_climate_control},
+    {60, 0, write_kolm_transmission_add_10_0},
+    {61, 0, write_kolm_system_voltage},
+    {62, 0, write_antenna_hopping_state},
+    {70, 94, write_battery_time_test},
+    {71, 94, write_kolm_running_mode_12_0},
+    {72, 104, write_gps_data},
+    {75, 114, write_kolm_tf_holdover_mode},
+    {77, 124, write_configuration_id_15_0},
+    {78, 134, write_station_identity},
+    {79, 144, write_antenna_system_type},
+    {80, 145, write_kolm_4wrd},
+    {83, 155, write_esb_delay_list},
+    {85, 166, write_environment},
+    {86, 166, write_external_inlets},
+    {88, 166, write_kolm_new_cab_handling},
+    {89, 167, write_extended_rf_cable_supervision},
+    {90, 168, write_kolm_qorv},
+    {91, 169, write_antenna_supervision},
+    {92, 170, write_kolm_rx_antenna_way_mappings},
+    {93, 171, write_cabinet_parameters_26_0},
+    {94, 171, write_cabinet_profiles_26_0},
+    {95, 171, write_kolm_power_supply},
+    {96, 171, write_kolm_power_distribution},
+    {97, 171, write_battery_parameters_26_0},
+    {98, 171, write_alarm_port_configuration},
+    {99, 171, write_arae_supervision_26_0},
+    {100, 171, write_external_alarm_26_0},
+    {101, 171, write_kolm_node_control_26_0},
+    {102, 172, write_kolm_shelf_info},
+    {107, 173, write_config_id_28_0},
+    {105, 173, write_kolm_mctr_configuration},
+    {108, 173, [](Central& c) -> std::string& { return write_fdb_expected(c, 63, 63); }},
+    {109, 173, write_kolm_node_control_28_0},
+    {112, 175, write_arae_supervision_30_0},
+    {113, 175, write_external_alarm_30_0},
+    {114, 175, write_climate_control_mode},
+    {115, 175, write_cabinet_profiles_2},
+    {110, 176, write_kolm_node_information},
+    {111, 176, write_external_node_information},
+    {116, 176, write_kolm_mctr_capabilities},
+    {117, 176, write_kolm_rus_antenna_system_devices},
+    {118, 176, write_kolm_mctr_configuration_31_0},
+    {119, 177, write_kolm_mctr_re_mcpa_relation},
+    {120, 177, write_alarm_suppressed},
+    {122, 177, write_kolm_sshwu_hub_position},
+    {123, 178, write_battery_parameters_33_0},
+    {124, 178, write_battery_test_parameters},
+    {125, 179, write_battery_parameters_34_0},
+    {126, 180, write_kolm_reg_configuration},
+    {127, 180, write_alarm_port_configuration_35_0},
+    {128, 180, write_external_alarm_re1},
+    {129, 180, write_external_alarm_re2},
+    {130, 180, write_external_alarm_re3},
+    {131, 181, write_kolm_rus_antenna_system_voltage},
+    {134, 184, write_ald_chains},
+    {135, 184, write_spare_135},
+    {136, 186, write_spare_136},
+    {138, 189, write_ec_cascading_order},
+    {139, 190, write_kolm_rus_antenna_system_devices_45_0},
+    {141, 191, write_climate_regulation_system},
+    {142, 192, [](Central& c) -> std::string& { return write_fdb_expected(c, 63, 320); }},
+    {143, 193, write_kolm_node_priority},
+    {144, 193, write_candidate_ri_ports},
+    {145, 195, write_kolm_shared_cabinet_parameters},
+    {146, 196, write_kolm_power_system_setup},
+    {147, 197, write_battery_parameters_52_0},
+    {149, 199, write_kolm_ngs_configuration},
+    {150, 200, [](Central& c) -> std::string& { return write_fdb_expected(c, 63, 350); }},
+    {151, 200, write_kolm_su_attributes},
+    {152, 200, write_kolm_sector_re_relation},
 };
 
 } // namespace
@@ -1331,15 +1568,16 @@ int write_central_config(std::string& out, int struct_rev)
         work.reserve(20000);
         int counter = 0;
         int variable_counter = 0;
-        const int transmission = Code(kTransmission);
-        Central c{work,
-                  counter,
-                  variable_counter,
-                  struct_rev,
-                  station_band_code(),
-                  Code(kQorvEquipment) == 1 && (transmission == 0 || transmission == 3) ? 1 : 0,
-                  {},
-                  std::string()};
+        const int transmission = Code(ConfigDefineCodes::transmission);
+        Central c{
+            work,
+            counter,
+            variable_counter,
+            struct_rev,
+            station_band_code(),
+            Code(ConfigDefineCodes::qorv_equipment) == 1 && (transmission == 0 || transmission == 3) ? 1 : 0,
+            {},
+            std::string()};
         struct_rev_text(struct_rev, c.rev_text);
         const int specific = central_specific_length(struct_rev);
         out.clear();

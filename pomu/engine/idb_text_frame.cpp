@@ -369,7 +369,7 @@ int write_main_unit(std::string& block, const char* row_id, int struct_rev, int 
     return 1;
 }
 
-int write_sub_unit(std::string& block, const char* row_id, int struct_rev, const CduKNumbers& cdu)
+int write_sub_unit(std::string& block, const char* row_id, int struct_rev, const CduKNumbers& cdu_k_numbers)
 {
     HardwareRow* row = find_row_by_id(row_id);
     if (!row)
@@ -384,7 +384,7 @@ int write_sub_unit(std::string& block, const char* row_id, int struct_rev, const
     b.Add(write_installation_state(b.work));
     b.Add(write_production(b.work));
     b.Add(write_specific_threshold(b.work, true));
-    b.Add(write_unit_type(b.work, *row, false, cdu));
+    b.Add(write_unit_type(b.work, *row, false, cdu_k_numbers));
     b.Add(write_sf_system_info(b.work));
     b.Add(write_delay_value(b.work, static_cast<unsigned>(tx_delay_of(row_id))));
     b.Add(write_fd_type_8_0(b.work));
@@ -400,7 +400,8 @@ int write_sub_unit(std::string& block, const char* row_id, int struct_rev, const
 namespace
 {
 
-void WritePassiveBlock(std::string& block, HardwareRow& row, const CduKNumbers& cdu, std::size_t work_size)
+void WritePassiveBlock(std::string& block, HardwareRow& row, const CduKNumbers& cdu_k_numbers,
+                       std::size_t work_size)
 {
     Block b{block, {}};
     b.work.reserve(work_size);
@@ -409,20 +410,20 @@ void WritePassiveBlock(std::string& block, HardwareRow& row, const CduKNumbers& 
     b.Add(write_physical_position(b.work, row));
     b.Add(write_identity(b.work, row.product_number));
     b.Add(write_production(b.work));
-    b.Add(write_unit_type(b.work, row, false, cdu));
+    b.Add(write_unit_type(b.work, row, false, cdu_k_numbers));
     b.Add(write_passive_data(b.work, row.passive_params.get()));
 }
 
 } // namespace
 
-int write_passive_unit(std::string& block, const char* row_id, const CduKNumbers& cdu)
+int write_passive_unit(std::string& block, const char* row_id, const CduKNumbers& cdu_k_numbers)
 {
     if (HardwareRow* row = find_row_by_id(row_id))
-        WritePassiveBlock(block, *row, cdu, 5000);
+        WritePassiveBlock(block, *row, cdu_k_numbers, 5000);
     return 1;
 }
 
-int write_cable_unit(std::string& block, const char* row_id, const CduKNumbers& cdu)
+int write_cable_unit(std::string& block, const char* row_id, const CduKNumbers& cdu_k_numbers)
 {
     HardwareRow* row = find_row_by_id(row_id);
     if (!row)
@@ -430,7 +431,7 @@ int write_cable_unit(std::string& block, const char* row_id, const CduKNumbers& 
     const std::size_t slash = row->product_number.rfind('/');
     if (slash != std::string::npos)
         row->product_number.erase(slash);
-    WritePassiveBlock(block, *row, cdu, 1500);
+    WritePassiveBlock(block, *row, cdu_k_numbers, 1500);
     return 1;
 }
 
@@ -464,7 +465,7 @@ int write_idb_text(std::FILE* file, int struct_rev, int cabinet_type0)
             }
         }
         report_progress(50, 2);
-        const CduKNumbers cdu = number_k_cdus();
+        const CduKNumbers cdu_k_numbers = number_k_cdus();
         struct Pass
         {
             char letter;
@@ -479,9 +480,10 @@ int write_idb_text(std::FILE* file, int struct_rev, int cabinet_type0)
                 const std::string id = RowId(pass.letter, n);
                 if (!row_exists(id.c_str()))
                     continue;
-                const int done = pass.letter == 'S'   ? write_sub_unit(block, id.c_str(), struct_rev, cdu)
-                                 : pass.letter == 'P' ? write_passive_unit(block, id.c_str(), cdu)
-                                                      : write_cable_unit(block, id.c_str(), cdu);
+                const int done = pass.letter == 'S'
+                                     ? write_sub_unit(block, id.c_str(), struct_rev, cdu_k_numbers)
+                                 : pass.letter == 'P' ? write_passive_unit(block, id.c_str(), cdu_k_numbers)
+                                                      : write_cable_unit(block, id.c_str(), cdu_k_numbers);
                 if (!done || !flush())
                 {
                     log.Write("%s", kMemoryMessage);

@@ -69,7 +69,7 @@ void PlaceByCabinetCodes(HardwareRow& row, int func)
     {
         int count = 0;
         for (int k = 0; k < 6; ++k)
-            if (Code(kClimateSystem + k) == 10 && ++count == n + 1)
+            if (Code(ConfigDefineCodes::climate_system + k) == 10 && ++count == n + 1)
             {
                 row.cabinet = k;
                 return;
@@ -79,7 +79,7 @@ void PlaceByCabinetCodes(HardwareRow& row, int func)
     int count = 0;
     for (int k = 0; k < 6; ++k)
     {
-        const int value = Code(kPowerSystem + k);
+        const int value = Code(ConfigDefineCodes::power_system + k);
         if (func == 13)
             count += value == 21 || value == 6 ? 1 : 0;
         else if (func == 36)
@@ -89,10 +89,12 @@ void PlaceByCabinetCodes(HardwareRow& row, int func)
         const bool reached = func == 36 ? count >= n + 1 : count == n + 1;
         if (reached)
         {
-            if (Code(kCabinetType + k) == Code(kCabinetType))
+            if (Code(ConfigDefineCodes::cabinet_type + k) == Code(ConfigDefineCodes::cabinet_type))
                 row.cabinet = k;
             else
-                row.cabinet = Code(kCabinets + k) == Code(kCabinetType + k) ? 4 : 3;
+                row.cabinet =
+                    Code(ConfigDefineCodes::cabinets + k) == Code(ConfigDefineCodes::cabinet_type + k) ? 4
+                                                                                                       : 3;
             return;
         }
     }
@@ -139,7 +141,7 @@ std::string& write_physical_position(std::string& out, HardwareRow& row)
     const int f = type ? type->second : -1;
     int offset = 0;
     if (type && ((f == 1 && (t == 4 || t == 5)) || (f == 2 && (t == 3 || t == 4))))
-        offset = Code(kMasterCabinetType);
+        offset = Code(ConfigDefineCodes::master_cabinet_type);
     if (type && f == 2)
     {
         const int n = row.instance;
@@ -148,7 +150,7 @@ std::string& write_physical_position(std::string& out, HardwareRow& row)
         else if (t == 4 && (n == 1 || n == 3 || n == 5))
             row.cabinet = (n - 1) / 2;
     }
-    const bool family = InSet(Code(kCabinetType), {12, 15, 16});
+    const bool family = InSet(Code(ConfigDefineCodes::cabinet_type), {12, 15, 16});
     if (type && family && f == 12)
         PlaceByCabinetCodes(row, 12);
     if (type && family && (f == 13 || f == 36 || f == 77))
@@ -171,7 +173,8 @@ std::string& write_physical_position(std::string& out, HardwareRow& row)
     return out;
 }
 
-std::string& write_unit_type(std::string& out, HardwareRow& row, bool second_element, const CduKNumbers& cdu)
+std::string& write_unit_type(std::string& out, HardwareRow& row, bool second_element,
+                             const CduKNumbers& cdu_k_numbers)
 {
     const bool main_unit = !row.row_id.empty() && row.row_id[0] == 'M';
     RuTypeData temporary{0, -1, std::string()};
@@ -212,9 +215,9 @@ std::string& write_unit_type(std::string& out, HardwareRow& row, bool second_ele
         name.resize(kRuNameChars);
     }
     int instance = row.instance;
-    if (type->second == 4 && cdu.has && instance >= 0 && instance < kCduInstances &&
-        cdu.numbers[static_cast<std::size_t>(instance)] != -1)
-        instance = cdu.numbers[static_cast<std::size_t>(instance)];
+    if (type->second == 4 && cdu_k_numbers.has && instance >= 0 && instance < kCduInstances &&
+        cdu_k_numbers.numbers[static_cast<std::size_t>(instance)] != -1)
+        instance = cdu_k_numbers.numbers[static_cast<std::size_t>(instance)];
     if (second_element)
         format_element_head(out, 8, 15);
     else if (main_unit)
@@ -355,7 +358,8 @@ std::string& write_market_name(std::string& out)
 void place_cdu_g(HardwareRow& row)
 {
     const RuTypeData* type = row.type_data.get();
-    if (!type || type->subtype.compare(0, 5, "CDU_G") != 0 || !InSet(Code(kCabinetType), {9, 11, 19, 36, 39}))
+    if (!type || type->subtype.compare(0, 5, "CDU_G") != 0 ||
+        !InSet(Code(ConfigDefineCodes::cabinet_type), {9, 11, 19, 36, 39}))
         return;
     static const char* const kSlots[] = {"00", "28", "56"};
     if (row.instance < 3 || row.instance > 5)
@@ -477,7 +481,7 @@ std::string& write_connection_data_8_0(std::string& out, const ConnectionList* l
                                                               44, 45, 46, 50, 54, 55, 58, 60, 62};
     static const std::vector<std::string> kEmpty;
     std::vector<const std::vector<std::string>*> lists;
-    if (InSet(Code(kCabinetType), kCableFamilies) && list8)
+    if (InSet(Code(ConfigDefineCodes::cabinet_type), kCableFamilies) && list8)
     {
         int last = -1;
         for (int i = 0; i < 3; ++i)
@@ -587,7 +591,7 @@ std::string& write_connected_units(std::string& out, const RuTypeData* type)
         for (int s = 0; s < 3; ++s)
             for (int a = 0; a < 4; ++a)
             {
-                const int code = Code(kTrxConfig + 4 * s + a);
+                const int code = Code(ConfigDefineCodes::trx_config + 4 * s + a);
                 std::string ce;
                 if (code > 0 && ce_text_of(code, ce) == 1 && !ce.empty())
                 {

@@ -55,16 +55,17 @@ CduKNumbers number_k_cdus();
 // 1 written; 0 failed (the memory message is in the log). Reports 40, 50, 65, 80 and 98.
 int write_idb_text(std::FILE* file, int struct_rev, int cabinet_type0);
 int write_main_unit(std::string& block, const char* row_id, int struct_rev, int cabinet_type0);
-int write_sub_unit(std::string& block, const char* row_id, int struct_rev, const CduKNumbers& cdu);
-int write_passive_unit(std::string& block, const char* row_id, const CduKNumbers& cdu);
-int write_cable_unit(std::string& block, const char* row_id, const CduKNumbers& cdu);
+int write_sub_unit(std::string& block, const char* row_id, int struct_rev, const CduKNumbers& cdu_k_numbers);
+int write_passive_unit(std::string& block, const char* row_id, const CduKNumbers& cdu_k_numbers);
+int write_cable_unit(std::string& block, const char* row_id, const CduKNumbers& cdu_k_numbers);
 
 // ---- Unit elements ----
 std::string& write_fdb_revision(std::string& out);
 std::string& write_local_remote_button(std::string& out, bool cabinet0_is_41);
 std::string& write_system_info_main(std::string& out, const char* row_id);
 std::string& write_physical_position(std::string& out, HardwareRow& row);
-std::string& write_unit_type(std::string& out, HardwareRow& row, bool second_element, const CduKNumbers& cdu);
+std::string& write_unit_type(std::string& out, HardwareRow& row, bool second_element,
+                             const CduKNumbers& cdu_k_numbers);
 std::string& write_mf_test(std::string& out);
 std::string& write_identity(std::string& out, const std::string& product_number);
 std::string& write_installation_state(std::string& out);

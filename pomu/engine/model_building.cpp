@@ -54,11 +54,11 @@ bool InList(const std::int32_t* values, int first, int count, int value)
 }
 
 // The request's transmission goes first in the row: a match in field 3 or 4 swaps with field 2.
-void PutFirst(ConfigDefineCodes& row, int transmission) // fields 3 and 4 are the alternatives
+void put_first(ConfigDefineCodes& row, int transmission) // fields 3 and 4 are the alternatives
 {
     for (int field : {3, 4})
         if (row.values[field] == transmission)
-            std::swap(row.values[field], row.values[kTransmission]);
+            std::swap(row.values[field], row.values[ConfigDefineCodes::transmission]);
 }
 
 int Cabinets(int count)
@@ -68,13 +68,67 @@ int Cabinets(int count)
 
 bool SystemsFit(const ConfigDefineCodes& row, const ConfigDefineCodes& request, int request_field, int list)
 {
-    const int cabinets = request.values[kPerCabinet] != 0 ? Cabinets(request.values[kCabinets]) : 1;
+    const int cabinets = request.values[ConfigDefineCodes::per_cabinet] != 0
+                             ? Cabinets(request.values[ConfigDefineCodes::cabinets])
+                             : 1;
     for (int k = 0; k < cabinets; ++k)
     {
         const int q = request.values[request_field + k];
         if (q != kCodeAny && !InList(row.values, list, 8, q))
             return false;
     }
+    return true;
+}
+
+bool power_fits_row(const ConfigDefineCodes& row, const ConfigDefineCodes& request)
+{
+    return SystemsFit(row, request, ConfigDefineCodes::power_system, ConfigDefineCodes::power_list);
+}
+
+bool climate_fits_row(const ConfigDefineCodes& row, const ConfigDefineCodes& request)
+{
+    return SystemsFit(row, request, ConfigDefineCodes::climate_system, ConfigDefineCodes::climate_list);
+}
+
+// The request's power and climate systems of its cabinets go into the accepted row.
+void copy_cabinet_choices(ConfigDefineCodes& row, const ConfigDefineCodes& request)
+{
+    for (int k = 0; k < Cabinets(request.values[ConfigDefineCodes::cabinets]); ++k)
+    {
+        row.values[ConfigDefineCodes::power_system + k] = request.values[ConfigDefineCodes::power_system + k];
+        row.values[ConfigDefineCodes::climate_system + k] =
+            request.values[ConfigDefineCodes::climate_system + k];
+    }
+}
+
+// A request's antenna text replaces the row's; an empty one leaves it.
+void copy_antenna_text(ConfigDefineCodes& row, const ConfigDefineCodes& request)
+{
+    const std::string antenna = GetAntennaText(request);
+    if (!antenna.empty())
+        SetAntennaText(row, antenna.c_str());
+}
+
+// Rows of one to three cabinets only: each cabinet's power and climate choice of the selection must
+// fit one of the first four entries of the row's lists.
+bool cabinet_sets_fit_selection(const std::int32_t* r, const ConfigSelection* s)
+{
+    const int cabinets = r[ConfigDefineCodes::cabinets];
+    if (cabinets < 1 || cabinets > 3)
+        return false;
+    auto any_fits = [&](int list, int wanted)
+    {
+        for (int i = 0; i < 4; ++i)
+            if (selection_value_fits(r[list + i], wanted))
+                return true;
+        return false;
+    };
+    for (int i = 0; i < cabinets; ++i)
+        if (!any_fits(ConfigDefineCodes::power_list, s[27 + 4 * i]))
+            return false;
+    for (int i = 0; i < cabinets; ++i)
+        if (!any_fits(ConfigDefineCodes::climate_list, s[51 + 4 * i]))
+            return false;
     return true;
 }
 
@@ -116,8 +170,8 @@ struct Slot
     int unit_value = 0;
 };
 
-void RunTrxBuilders(ConfigDefineCodes& m, Slot (&slots)[12], char (&names)[3][40], const int band_mark[3],
-                    int count6, bool special)
+void run_trx_builders(ConfigDefineCodes& m, Slot (&slots)[12], char (&names)[3][40], const int band_mark[3],
+                      int count6, bool special)
 {
     int r = -1;
     int offset = 8;
@@ -129,14 +183,15 @@ void RunTrxBuilders(ConfigDefineCodes& m, Slot (&slots)[12], char (&names)[3][40
         Slot& slot = slots[j];
         if (!slot.builder)
         {
-            m.values[kTrxConfig + j] = -1;
+            m.values[ConfigDefineCodes::trx_config + j] = -1;
             continue;
         }
         ++r;
         TrxBuildContext build;
         build.special_cabinet = special ? 1 : 0;
-        build.sector_re =
-            special && r < m.values[kSectorCount] && r < 6 ? &m.values[kSectorRe + 7 * r] : nullptr;
+        build.sector_re = special && r < m.values[ConfigDefineCodes::sector_count] && r < 6
+                              ? &m.values[ConfigDefineCodes::sector_re + 7 * r]
+                              : nullptr;
         build.running_index = r;
         const bool offset_on = count6 > 0 && slot.unit_value == gupa_value;
         if (offset_on)
@@ -144,20 +199,22 @@ void RunTrxBuilders(ConfigDefineCodes& m, Slot (&slots)[12], char (&names)[3][40
             set_instance_offset(offset);
             offset += 2;
         }
-        slot.builder(&names[s][a], slot.unit_value, r, band_mark[s], m.values[kCableLength], -1, 0,
-                     m.values[kAsValue + j], m.values[kAsKindCode + j], m.values[kCabinetValue],
-                     m.values[kAsKind + j], &build);
+        slot.builder(
+            &names[s][a], slot.unit_value, r, band_mark[s], m.values[ConfigDefineCodes::cable_length], -1, 0,
+            m.values[ConfigDefineCodes::as_value + j], m.values[ConfigDefineCodes::as_kind_code + j],
+            m.values[ConfigDefineCodes::cabinet_value], m.values[ConfigDefineCodes::as_kind + j], &build);
         if (offset_on)
             set_instance_offset(0);
         mark_multi_instance();
     }
 }
 
-void BuildHardwareModel(ConfigDefineCodes& m, const int slot_band[12], const int slot_keep_t[12], int count6)
+void build_hardware_model(ConfigDefineCodes& m, const int slot_band[12], const int slot_keep_t[12],
+                          int count6)
 {
     BuildState& state = Build();
     clear_climate_values();
-    const int first = m.values[kCabinetType];
+    const int first = m.values[ConfigDefineCodes::cabinet_type];
     const bool special = is_special_cabinet_type(first);
     std::string cabinet_names[6];
     int model_values[6];
@@ -166,11 +223,12 @@ void BuildHardwareModel(ConfigDefineCodes& m, const int slot_band[12], const int
     const RegistryEntry* dbb[6];
     for (int k = 0; k < 6; ++k)
     {
-        lookup_name_by_code(kTableCabinet, m.values[kCabinetType + k], cabinet_names[k]);
+        lookup_name_by_code(kTableCabinet, m.values[ConfigDefineCodes::cabinet_type + k], cabinet_names[k]);
         model_values[k] = cabinet_model_value(cabinet_names[k]);
-        power[k] = find_builder_entry(kTablePower, m.values[kPowerSystem + k], first);
-        climate[k] = find_builder_entry(kTableClimate, m.values[kClimateSystem + k], first);
-        dbb[k] = find_builder_entry(kTableDbb, m.values[kDbbTypes], first);
+        power[k] = find_builder_entry(kTablePower, m.values[ConfigDefineCodes::power_system + k], first);
+        climate[k] =
+            find_builder_entry(kTableClimate, m.values[ConfigDefineCodes::climate_system + k], first);
+        dbb[k] = find_builder_entry(kTableDbb, m.values[ConfigDefineCodes::dbb_types], first);
     }
 
     // A sector's four names share one text area, each written from its own byte on.
@@ -178,8 +236,8 @@ void BuildHardwareModel(ConfigDefineCodes& m, const int slot_band[12], const int
     char names[3][40] = {};
     for (int j = 0; j < 12; ++j)
     {
-        state.saved_trx[j] = m.values[kTrxConfig + j];
-        const int code = m.values[kTrxConfig + j];
+        state.saved_trx[j] = m.values[ConfigDefineCodes::trx_config + j];
+        const int code = m.values[ConfigDefineCodes::trx_config + j];
         if (code == -1)
             continue;
         const RegistryEntry* entry = nullptr;
@@ -187,7 +245,7 @@ void BuildHardwareModel(ConfigDefineCodes& m, const int slot_band[12], const int
         {
             int derived = 0;
             entry = derive_trx_config(code, slot_band[j], slot_keep_t[j], &derived);
-            m.values[kTrxConfig + j] = derived;
+            m.values[ConfigDefineCodes::trx_config + j] = derived;
         }
         else
             entry = find_builder_entry(kTableTrx, code, first);
@@ -210,21 +268,24 @@ void BuildHardwareModel(ConfigDefineCodes& m, const int slot_band[12], const int
     }
     int band_mark[3];
     for (int s = 0; s < 3; ++s)
-        band_mark[s] = trx_property(m.values[kTrxConfig + 4 * s + 3], kFreqBand) == 7 ? 2 : 0;
+        band_mark[s] = trx_property(m.values[ConfigDefineCodes::trx_config + 4 * s + 3],
+                                    TrxConfigProperties::freq_band) == 7
+                           ? 2
+                           : 0;
 
     open_instance_block();
     reset_mctr_counter();
-    RunTrxBuilders(m, slots, names, band_mark, count6, special);
+    run_trx_builders(m, slots, names, band_mark, count6, special);
 
     int rx_flag = 0;
     for (int j = 0; j < 12; ++j)
     {
-        const int kind = m.values[kAsKind + j];
-        if (m.values[kTrxConfig + j] != -1 && (kind == 13 || kind == 14 || kind == 15))
+        const int kind = m.values[ConfigDefineCodes::as_kind + j];
+        if (m.values[ConfigDefineCodes::trx_config + j] != -1 && (kind == 13 || kind == 14 || kind == 15))
             rx_flag = 1;
     }
-    const int site_value = m.values[kCabinetValue];
-    for (int k = 0; k < Cabinets(m.values[kCabinets]); ++k)
+    const int site_value = m.values[ConfigDefineCodes::cabinet_value];
+    for (int k = 0; k < Cabinets(m.values[ConfigDefineCodes::cabinets]); ++k)
     {
         const char* name = cabinet_names[k].c_str();
         if (const ContentModule builder = power[k] ? content_module_of(*power[k]) : nullptr)
@@ -239,7 +300,7 @@ void BuildHardwareModel(ConfigDefineCodes& m, const int slot_band[12], const int
 
     if (first == 21 || first == 23 || first == 25)
     {
-        const int t = trx_property(m.values[kTrxConfig], kMaxTrx);
+        const int t = trx_property(m.values[ConfigDefineCodes::trx_config], TrxConfigProperties::max_trx);
         const int d = 12 - t;
         for (int c = 0; c < t; ++c)
         {
@@ -257,23 +318,23 @@ void BuildHardwareModel(ConfigDefineCodes& m, const int slot_band[12], const int
     reset_instance_positions();
 }
 
-void RunBuilders(const BasicConfigEntry& entry, ConfigDefineCodes& m, const ConfigDefineCodes& q,
-                 const int slot_band[12], const int slot_keep_t[12])
+void run_builders(const BasicConfigEntry& entry, ConfigDefineCodes& m, const ConfigDefineCodes& q,
+                  const int slot_band[12], const int slot_keep_t[12])
 {
     BuildState& state = Build();
-    m.values[kQorvEquipment] = q.values[kQorvEquipment];
-    const int cabinets = m.values[kCabinets];
+    m.values[ConfigDefineCodes::qorv_equipment] = q.values[ConfigDefineCodes::qorv_equipment];
+    const int cabinets = m.values[ConfigDefineCodes::cabinets];
     int n = 0, count6 = 0;
-    const int first = q.values[kCabinetType];
+    const int first = q.values[ConfigDefineCodes::cabinet_type];
     if (first == 12 || first == 15 || first == 16)
     {
         for (int k = 0; k < 6; ++k)
         {
-            const int type = q.values[kCabinetType + k];
+            const int type = q.values[ConfigDefineCodes::cabinet_type + k];
             n += (type == 12 || type == 15 || type == 16) ? 1 : 0;
             count6 += type == 6 ? 1 : 0;
         }
-        if (m.values[kMasterCabinetType] == 1)
+        if (m.values[ConfigDefineCodes::master_cabinet_type] == 1)
             --n;
     }
     const char letter = GetRevisionLetter(m);
@@ -283,22 +344,22 @@ void RunBuilders(const BasicConfigEntry& entry, ConfigDefineCodes& m, const Conf
     select_basic_config(m);
     if (entry.callback)
         entry.callback(cabinets, n, count6, 0);
-    std::memcpy(state.saved_dbb, &m.values[kDbbTypes], sizeof state.saved_dbb);
+    std::memcpy(state.saved_dbb, &m.values[ConfigDefineCodes::dbb_types], sizeof state.saved_dbb);
     state.saved = true;
-    m.values[kDbbTypes] = q.values[kDbbTypes];
+    m.values[ConfigDefineCodes::dbb_types] = q.values[ConfigDefineCodes::dbb_types];
     for (int j = 0; j < 12; ++j)
     {
-        m.values[kAsValue + j] = q.values[kAsValue + j];
-        m.values[kAsKindCode + j] = q.values[kAsKindCode + j];
-        m.values[kAsKind + j] = q.values[kAsKind + j];
+        m.values[ConfigDefineCodes::as_value + j] = q.values[ConfigDefineCodes::as_value + j];
+        m.values[ConfigDefineCodes::as_kind_code + j] = q.values[ConfigDefineCodes::as_kind_code + j];
+        m.values[ConfigDefineCodes::as_kind + j] = q.values[ConfigDefineCodes::as_kind + j];
     }
     for (int k = 0; k < 6; ++k)
-        m.values[kCabinetValue + k] = q.values[kCabinetValue + k];
+        m.values[ConfigDefineCodes::cabinet_value + k] = q.values[ConfigDefineCodes::cabinet_value + k];
     if (is_special_cabinet_type(first))
-        for (int i = kSectorCount; i < ConfigDefineCodes::kSize; ++i)
+        for (int i = ConfigDefineCodes::sector_count; i < ConfigDefineCodes::kSize; ++i)
             m.values[i] = q.values[i];
     select_basic_config(m);
-    BuildHardwareModel(context().basic.selected, slot_band, slot_keep_t, count6);
+    build_hardware_model(context().basic.selected, slot_band, slot_keep_t, count6);
 }
 
 } // namespace
@@ -343,7 +404,7 @@ int cabinet_model_value(const std::string& cabinet_name)
     int number = 0;
     for (int code = 1; code < kCabinetFlags && number == 0; ++code)
     {
-        const std::string name = kCabinetTypeNameTable[code];
+        const std::string name = CabinetTypeNameTable[code];
         if (name != "xxxx" && name.substr(0, name.find('/')) == model)
             number = code;
     }
@@ -415,19 +476,20 @@ bool row_fits_request(ConfigDefineCodes& row, const ConfigDefineCodes& request)
 {
     const std::int32_t* q = request.values;
     std::int32_t* r = row.values;
-    if (q[kBuildMethod] != 0 || !build_value_fits(r[kCabinets], q[kCabinets]))
+    if (q[ConfigDefineCodes::build_method] != 0 ||
+        !build_value_fits(r[ConfigDefineCodes::cabinets], q[ConfigDefineCodes::cabinets]))
         return false;
-    if (!InList(r, kTransmission, 3, q[kTransmission]))
+    if (!InList(r, ConfigDefineCodes::transmission, 3, q[ConfigDefineCodes::transmission]))
         return false;
-    for (int k = 0; k < Cabinets(r[kCabinets]); ++k)
-        if (!build_value_fits(r[kCabinetType + k], q[kCabinetType + k]) ||
-            !build_value_fits(r[kCableLength], q[kCableLength]))
+    for (int k = 0; k < Cabinets(r[ConfigDefineCodes::cabinets]); ++k)
+        if (!build_value_fits(r[ConfigDefineCodes::cabinet_type + k],
+                              q[ConfigDefineCodes::cabinet_type + k]) ||
+            !build_value_fits(r[ConfigDefineCodes::cable_length], q[ConfigDefineCodes::cable_length]))
             return false;
-    if (!SystemsFit(row, request, kPowerSystem, kPowerList) ||
-        !SystemsFit(row, request, kClimateSystem, kClimateList))
+    if (!power_fits_row(row, request) || !climate_fits_row(row, request))
         return false;
-    const bool special = is_special_cabinet_type(q[kCabinetType]);
-    for (int i = kTrxConfig; i < kTrxConfig + 12; ++i)
+    const bool special = is_special_cabinet_type(q[ConfigDefineCodes::cabinet_type]);
+    for (int i = ConfigDefineCodes::trx_config; i < ConfigDefineCodes::trx_config + 12; ++i)
     {
         int v = q[i];
         if (v > 0 && special)
@@ -435,59 +497,48 @@ bool row_fits_request(ConfigDefineCodes& row, const ConfigDefineCodes& request)
         if (!build_value_fits(r[i], v))
             return false;
     }
-    PutFirst(row, q[kTransmission]);
-    for (int k = 0; k < Cabinets(q[kCabinets]); ++k)
-    {
-        r[kPowerSystem + k] = q[kPowerSystem + k];
-        r[kClimateSystem + k] = q[kClimateSystem + k];
-    }
-    const std::string antenna = GetAntennaText(request);
-    if (!antenna.empty())
-        SetAntennaText(row, antenna.c_str());
+    put_first(row, q[ConfigDefineCodes::transmission]);
+    copy_cabinet_choices(row, request);
+    copy_antenna_text(row, request);
     return true;
 }
 
-bool row_fits_selection(ConfigDefineCodes& row, const std::int32_t* s)
+bool row_fits_selection(ConfigDefineCodes& row, const ConfigSelection* s)
 {
     std::int32_t* r = row.values;
-    if (!selection_value_fits(r[kCabinets], s[7]) || !InList(r, kTransmission, 3, s[2]))
+    if (!selection_value_fits(r[ConfigDefineCodes::cabinets], s[7]) ||
+        !InList(r, ConfigDefineCodes::transmission, 3, s[2]))
         return false;
     for (int k = 0; k < 6; ++k)
-        if (!selection_value_fits(r[kCabinetType + k], s[15 + k]))
+        if (!selection_value_fits(r[ConfigDefineCodes::cabinet_type + k], s[15 + k]))
             return false;
-    const int cabinets = r[kCabinets];
-    if (cabinets < 1 || cabinets > 3)
+    if (!cabinet_sets_fit_selection(r, s))
         return false;
-    auto any_fits = [&](int list, int wanted)
-    {
-        for (int i = 0; i < 4; ++i)
-            if (selection_value_fits(r[list + i], wanted))
-                return true;
-        return false;
-    };
-    for (int i = 0; i < cabinets; ++i)
-        if (!any_fits(kPowerList, s[27 + 4 * i]))
-            return false;
-    for (int i = 0; i < cabinets; ++i)
-        if (!any_fits(kClimateList, s[51 + 4 * i]))
-            return false;
-    if (!selection_value_fits(r[kCableLength], s[75]) || !selection_value_fits(r[kCableLength], s[76]))
+    const int cabinets = r[ConfigDefineCodes::cabinets];
+    if (!selection_value_fits(r[ConfigDefineCodes::cable_length], s[75]) ||
+        !selection_value_fits(r[ConfigDefineCodes::cable_length], s[76]))
         return false;
     for (int a = 0; a < 4; ++a)
     {
-        const int code = r[kTrxConfig + a];
-        if (!PropertyFits(code, kCduType, s[132 + a]) || !PropertyFits(code, kFreqBand, s[96 + a]) ||
-            (s[6] != 0 && !PropertyFits(code, kMaxTrx, s[108 + a])) ||
-            !PropertyFits(code, kDuplexer, s[120 + a]) || !PropertyFits(code, kTma, s[144 + a]) ||
-            !PropertyFits(code, kTmaKind, s[156 + a]))
+        const int code = r[ConfigDefineCodes::trx_config + a];
+        if (!PropertyFits(code, TrxConfigProperties::cdu_type, s[132 + a]) ||
+            !PropertyFits(code, TrxConfigProperties::freq_band, s[96 + a]) ||
+            (s[6] != 0 && !PropertyFits(code, TrxConfigProperties::max_trx, s[108 + a])) ||
+            !PropertyFits(code, TrxConfigProperties::duplexer, s[120 + a]) ||
+            !PropertyFits(code, TrxConfigProperties::tma, s[144 + a]) ||
+            !PropertyFits(code, TrxConfigProperties::tma_kind, s[156 + a]))
             return false;
     }
-    PutFirst(row, s[2]);
+    put_first(row, s[2]);
     for (int k = 0; k < cabinets; ++k)
     {
-        const bool main = r[kPerCabinet] == 0 || r[kCabinetType + k] == r[kCabinetType];
-        r[kPowerSystem + k] = main ? r[kPowerList] : AfterLastSeparator(r, kPowerList);
-        r[kClimateSystem + k] = main ? r[kClimateList] : AfterLastSeparator(r, kClimateList);
+        const bool main = r[ConfigDefineCodes::per_cabinet] == 0 ||
+                          r[ConfigDefineCodes::cabinet_type + k] == r[ConfigDefineCodes::cabinet_type];
+        r[ConfigDefineCodes::power_system + k] =
+            main ? r[ConfigDefineCodes::power_list] : AfterLastSeparator(r, ConfigDefineCodes::power_list);
+        r[ConfigDefineCodes::climate_system + k] =
+            main ? r[ConfigDefineCodes::climate_list]
+                 : AfterLastSeparator(r, ConfigDefineCodes::climate_list);
     }
     return true;
 }
@@ -545,14 +596,15 @@ const RegistryEntry* find_builder_entry(int table, int code, int first)
 int build_config_model(const ConfigDefineCodes& request, const int slot_band[12], const int slot_keep_t[12])
 {
     BuildState& state = Build();
-    state.current_first_cabinet = request.values[kCabinetType];
-    const int method = request.values[kBuildMethod];
+    state.current_first_cabinet = request.values[ConfigDefineCodes::cabinet_type];
+    const int method = request.values[ConfigDefineCodes::build_method];
     const BasicConfigEntry* chosen = nullptr;
     ConfigDefineCodes record{};
     if (method == 1 || method == 2)
     {
         for (int i = 0; i < basic_config_count() && !chosen; ++i)
-            if (basic_config_at(i)->codes.values[kCabinetType] == request.values[kCabinetType])
+            if (basic_config_at(i)->codes.values[ConfigDefineCodes::cabinet_type] ==
+                request.values[ConfigDefineCodes::cabinet_type])
                 chosen = basic_config_at(i);
         record = request;
     }
@@ -568,7 +620,7 @@ int build_config_model(const ConfigDefineCodes& request, const int slot_band[12]
         state.current_first_cabinet = -1;
         return 0;
     }
-    RunBuilders(*chosen, record, request, slot_band, slot_keep_t);
+    run_builders(*chosen, record, request, slot_band, slot_keep_t);
     state.current_first_cabinet = -1;
     return 1;
 }
@@ -585,11 +637,11 @@ void finish_build()
 {
     BuildState& state = Build();
     if (has_selected_basic_config() && state.saved &&
-        is_special_cabinet_type(model_codes().values[kCabinetType]))
+        is_special_cabinet_type(model_codes().values[ConfigDefineCodes::cabinet_type]))
     {
         ConfigDefineCodes& m = context().basic.selected;
-        std::memcpy(&m.values[kTrxConfig], state.saved_trx, sizeof state.saved_trx);
-        std::memcpy(&m.values[kDbbTypes], state.saved_dbb, sizeof state.saved_dbb);
+        std::memcpy(&m.values[ConfigDefineCodes::trx_config], state.saved_trx, sizeof state.saved_trx);
+        std::memcpy(&m.values[ConfigDefineCodes::dbb_types], state.saved_dbb, sizeof state.saved_dbb);
     }
     reset_model();
     clear_basic_config_selection();
@@ -603,7 +655,7 @@ int current_first_cabinet()
 
 } // namespace pomu
 
-extern "C" int pomu_get_config_first(const std::int32_t* selection, ConfigDefineCodes* out)
+extern "C" int pomu_get_config_first(const ConfigSelection* selection, ConfigDefineCodes* out)
 {
     using namespace pomu;
     try
@@ -628,7 +680,7 @@ extern "C" int pomu_get_config_first(const std::int32_t* selection, ConfigDefine
     }
 }
 
-extern "C" int pomu_get_config_next(const std::int32_t*, ConfigDefineCodes* out)
+extern "C" int pomu_get_config_next(const ConfigSelection*, ConfigDefineCodes* out)
 {
     pomu::BuildState& state = pomu::context().build;
     if (state.cursor >= state.enumeration.size() || !out)

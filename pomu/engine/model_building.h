@@ -48,7 +48,7 @@ const RegistryEntry* derive_trx_config(int code, int band, int keep_t, int* deri
 // The standard method's test; on success the row (a copy) takes the request's choices.
 bool row_fits_request(ConfigDefineCodes& row, const ConfigDefineCodes& request);
 // The enumeration's test; on success the row (a copy) takes the selection's choices.
-bool row_fits_selection(ConfigDefineCodes& row, const std::int32_t* selection);
+bool row_fits_selection(ConfigDefineCodes& row, const ConfigSelection* selection);
 const RegistryEntry* find_builder_entry(int table, int code, int first_cabinet);
 
 // Reset, then choose and build: kPomuDone, or kPomuNotFound when no basic configuration fits. The

@@ -24,8 +24,8 @@ struct PomuContext
     PomuProgressCallback progress = nullptr;
     PomuLog log;
 
-    std::array<std::vector<RegistryEntry>, kRegistryTables> registry;
-    std::vector<TrxConfigProperties> trx_properties = std::vector<TrxConfigProperties>(kTrxPropertyCodes);
+    ConfigRegistry registry;
+    TrxPropertyTable trx_properties = TrxPropertyTable(kTrxPropertyCodes);
 
     std::vector<PortNameRecord> port_names;
     std::vector<CableDefinition> cable_definitions;

@@ -39,7 +39,7 @@ std::string NameOfTrxCode(int code)
 }
 
 // The minimum units of a TRX configuration for the site-configuration comment.
-std::string MinUnitsTextOf(int code)
+std::string min_units_text_of(int code)
 {
     if (code == 6007)
         return std::string(); // the placeholder configuration has none
@@ -96,7 +96,7 @@ std::string SccComment(const ConfigDefineCodes& q)
     for (int s = 0; s < 3; ++s)
         for (int a = 0; a < 4; ++a)
         {
-            const int code = q.values[kTrxConfig + 4 * s + a];
+            const int code = q.values[ConfigDefineCodes::trx_config + 4 * s + a];
             if (code == -1)
                 continue;
             const std::string n = NameOfTrxCode(code);
@@ -156,7 +156,7 @@ std::string SccComment(const ConfigDefineCodes& q)
                  "TRU 4 are uncombined.";
         else if (marked[0] && marked[1])
         {
-            if (q.values[kTrxConfig + 8] == -1)
+            if (q.values[ConfigDefineCodes::trx_config + 8] == -1)
                 t += "The selected configuration uses TRU internal hybrid combiner on TRU 2 and TRU 3. TRU 0 "
                      "is "
                      "uncombined.";
@@ -194,17 +194,17 @@ std::string SccComment(const ConfigDefineCodes& q)
             char letter = 'A';
             for (int s = 0; s < 3; ++s)
             {
-                if (q.values[kTrxConfig + 4 * s] == -1)
+                if (q.values[ConfigDefineCodes::trx_config + 4 * s] == -1)
                     continue;
                 t += "In Antenna Sector " + std::to_string(s) + ": \r\n";
                 for (int a = 0; a < 4; ++a)
                 {
-                    const int code = q.values[kTrxConfig + 4 * s + a];
+                    const int code = q.values[ConfigDefineCodes::trx_config + 4 * s + a];
                     if (code == -1)
                         continue;
                     t += "  Antenna System ";
                     t += letter;
-                    t += ": " + MinUnitsTextOf(code) + "\r\n";
+                    t += ": " + min_units_text_of(code) + "\r\n";
                     ++letter;
                 }
             }

@@ -89,10 +89,9 @@ int RowBank(int bank, const char* unit)
 
 HardwareRow* FirstEmptyRow(int bank)
 {
-    HardwareRow* rows = Model().Bank(bank);
-    for (int i = 0; i < kBankRows; ++i)
-        if (!rows[i].IsAdded())
-            return &rows[i];
+    for (HardwareRow& row : Model().Bank(bank))
+        if (!row.IsAdded())
+            return &row;
     return nullptr;
 }
 
@@ -101,14 +100,14 @@ bool CabinetFits(const HardwareRow& row, int cabinet, int check)
     return row.cabinet == cabinet || row.cabinet == kNoPosition || cabinet == -1 || check == 0;
 }
 
-HardwareRow* FindFreeRow(const char* unit, int bank, int cabinet, int check, const int* instance)
+HardwareRow* FreeRowOf(const char* unit, int bank, int cabinet, int check, const int* instance)
 {
     if (bank < 0 || bank >= kBanks)
         return nullptr;
-    HardwareRow* rows = Model().Bank(bank);
+    HardwareBank rows = Model().Bank(bank);
     for (int i = 0; i < kBankRows; ++i)
     {
-        HardwareRow& row = rows[i];
+        HardwareRow& row = rows[static_cast<std::size_t>(i)];
         if (row.ru_name == Safe(unit) && row.assigned_level == 0 && CabinetFits(row, cabinet, check) &&
             (!instance || row.instance == *instance))
             return &row;
@@ -116,12 +115,17 @@ HardwareRow* FindFreeRow(const char* unit, int bank, int cabinet, int check, con
     return nullptr;
 }
 
-HardwareRow* FindFreeRowAt(const char* unit, int bank, int cabinet, int check, int instance)
+HardwareRow* find_free_row(const char* unit, int bank, int cabinet, int check)
 {
-    return FindFreeRow(unit, bank, cabinet, check, &instance);
+    return FreeRowOf(unit, bank, cabinet, check, nullptr);
 }
 
-void AssignRow(int bank, HardwareRow& row, int level)
+HardwareRow* find_free_row_at(const char* unit, int bank, int cabinet, int check, int instance)
+{
+    return FreeRowOf(unit, bank, cabinet, check, &instance);
+}
+
+void assign_row(int bank, HardwareRow& row, int level)
 {
     StationModel& model = Model();
     int& counter = model.row_counters[static_cast<std::size_t>(bank)];
@@ -145,7 +149,7 @@ void SetBand(HardwareRow& row, const char* unit, const char* band_text)
     row.band_flag = band_flag_of(unit, band_text);
 }
 
-void RegisterInstance(const char* unit, int number, HardwareRow& row, int kind)
+void register_instance(const char* unit, int number, HardwareRow& row, int kind)
 {
     StationModel& model = Model();
     row.multi_mark = 0;
@@ -191,10 +195,10 @@ HardwareRow* MappedRow(const char* unit, int number, int level, int bank, int ca
         return old;
     if (bank < 0 || bank >= kBanks)
         return nullptr;
-    HardwareRow* row = FindFreeRowAt(unit, bank, cabinet, check, v);
+    HardwareRow* row = find_free_row_at(unit, bank, cabinet, check, v);
     if (row)
     {
-        AssignRow(bank, *row, level);
+        assign_row(bank, *row, level);
         *fresh = true;
     }
     return row;
@@ -239,7 +243,7 @@ void AddRe(const char* unit, const char* instance, int level, int bank, int cabi
     }
     else
         re->linked_instance = re->instance;
-    RegisterInstance(unit, n, *re, k);
+    register_instance(unit, n, *re, k);
     SetBand(*re, unit, band_text);
 }
 
@@ -252,16 +256,16 @@ void AddMapped(const char* unit, const char* instance, int level, int bank, int 
     HardwareRow* row = MappedRow(unit, n, level, bank, cabinet, check, map, &fresh);
     if (!row)
         return;
-    RegisterInstance(unit, n, *row, k);
+    register_instance(unit, n, *row, k);
     SetBand(*row, unit, band_text);
 }
 
 // A unit whose rows may carry either of two names.
 HardwareRow* FreeRowOfEither(const char* first, const char* second, int bank, int cabinet, int check)
 {
-    if (HardwareRow* row = FindFreeRow(first, bank, cabinet, check, nullptr))
+    if (HardwareRow* row = find_free_row(first, bank, cabinet, check))
         return row;
-    return FindFreeRow(second, bank, cabinet, check, nullptr);
+    return find_free_row(second, bank, cabinet, check);
 }
 
 void AddPlain(const char* unit, const char* instance, int level, int bank, int cabinet, int check,
@@ -310,8 +314,8 @@ void AddPlain(const char* unit, const char* instance, int level, int bank, int c
 
     HardwareRow* row = nullptr;
     if (Is(unit, "TRU"))
-        row = k == kInstanceAbsolute ? FindFreeRowAt("TRX", bank, cabinet, check, n)
-                                     : FindFreeRow("TRX", bank, cabinet, check, nullptr);
+        row = k == kInstanceAbsolute ? find_free_row_at("TRX", bank, cabinet, check, n)
+                                     : find_free_row("TRX", bank, cabinet, check);
     else if (Is(unit, "BFU"))
         row = FreeRowOfEither("BFU", "BF", bank, cabinet, check);
     else if (Is(unit, "BF"))
@@ -321,10 +325,10 @@ void AddPlain(const char* unit, const char* instance, int level, int bank, int c
     else if (Is(unit, "PS"))
         row = FreeRowOfEither("PS", "PSU", bank, cabinet, check);
     else if (k == kInstanceAbsolute)
-        row = FindFreeRowAt(unit, bank, cabinet, check, n);
+        row = find_free_row_at(unit, bank, cabinet, check, n);
     else
     {
-        row = FindFreeRow(unit, bank, cabinet, check, nullptr);
+        row = find_free_row(unit, bank, cabinet, check);
         if (!row)
         {
             log.Write("ERROR: Failed to allocate Instance, not enought defined...\r\n");
@@ -347,22 +351,47 @@ void AddPlain(const char* unit, const char* instance, int level, int bank, int c
     }
     if (!Is(unit, "MCTR") && !Is(unit, "RXD") && cabinet_uses_instance_links(current_first_cabinet()))
         row->linked_instance = row->instance;
-    AssignRow(bank, *row, level);
-    RegisterInstance(unit, n, *row, k);
+    assign_row(bank, *row, level);
+    register_instance(unit, n, *row, k);
     SetBand(*row, unit, band_text);
+}
+
+void free_way_list(HardwareRow& row)
+{
+    row.way_list.reset();
+}
+
+void free_passive_block(HardwareRow& row)
+{
+    row.passive_params.reset();
+}
+
+void free_connection_list(HardwareRow& row)
+{
+    row.connections.reset();
+}
+
+void free_connection_list8(HardwareRow& row)
+{
+    row.connections8.reset();
+}
+
+void free_passive_values(HardwareRow& row)
+{
+    row.passive_values.reset();
 }
 
 } // namespace
 
 void HardwareRow::FreeRecords()
 {
-    way_list.reset();
+    free_way_list(*this);
     way_ports.reset();
     type_data.reset();
-    passive_params.reset();
-    connections.reset();
-    connections8.reset();
-    passive_values.reset();
+    free_passive_block(*this);
+    free_connection_list(*this);
+    free_connection_list8(*this);
+    free_passive_values(*this);
 }
 
 void reset_model()
@@ -777,8 +806,7 @@ char band_flag_of(const char* unit, const char* band_text)
 
 bool cabinet_uses_instance_links(int cabinet_type)
 {
-    static const int kLinked[] = {48, 51, 52, 53, 56, 57, 59, 61, 63};
-    for (int code : kLinked)
+    for (int code : special_cabinet_types)
         if (code == cabinet_type)
             return true;
     return false;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -78,13 +79,18 @@ struct InstanceMap
     const int* array = nullptr;
 };
 
+// One bank of hardware rows; the four banks lie one after the other in the model's rows.
+using HardwareBank = std::span<HardwareRow, kBankRows>;
+// The RU instances of a build in the order they were added.
+using InstanceTable = std::vector<InstanceEntry>;
+
 struct StationModel
 {
     std::vector<HardwareRow> rows = std::vector<HardwareRow>(kBanks * kBankRows);
     // Claimed rows by bank and row-id number, so that a row id finds its row at once.
     std::vector<HardwareRow*> by_id = std::vector<HardwareRow*>(kBanks * (kBankRows + 1), nullptr);
     std::array<int, kBanks> row_counters{1, 1, 1, 1};
-    std::vector<InstanceEntry> instances;
+    InstanceTable instances;
     std::size_t block_start = 0;
     std::size_t previous_end = 0;
 
@@ -98,7 +104,10 @@ struct StationModel
 
     UnitRecordSelection selection;
 
-    HardwareRow* Bank(int bank) { return &rows[static_cast<std::size_t>(bank) * kBankRows]; }
+    HardwareBank Bank(int bank)
+    {
+        return HardwareBank(&rows[static_cast<std::size_t>(bank) * kBankRows], kBankRows);
+    }
 };
 
 // Before every build: every row cleared with its records, the counters at 1, the revision letter
@@ -154,6 +163,10 @@ char sw_revision();
 
 int band_code_of(const char* unit, const char* band_text);
 char band_flag_of(const char* unit, const char* band_text);
+
+// The cabinet types whose TRX configurations are matched in a generic form and built in a real one;
+// the units of a configuration whose first cabinet is one of them link to themselves.
+inline constexpr int special_cabinet_types[] = {48, 51, 52, 53, 56, 57, 59, 61, 63};
 
 // The first cabinet type of the configuration links its units to themselves.
 bool cabinet_uses_instance_links(int cabinet_type);

@@ -139,17 +139,17 @@ int BandAt(const std::string& name, std::size_t pos)
 
 void SetCombining(TrxConfigProperties& p, const std::string& name, int code)
 {
-    const int cdu = p[kCduType];
-    int& tx = p[kTxCombining];
+    const int cdu = p[TrxConfigProperties::cdu_type];
+    int& tx = p[TrxConfigProperties::tx_combining];
     if (IsOneOf(cdu, {8, -4, -9, 10}))
     {
         tx = Holds(name, "_2.3") ? 9 : Holds(name, 'H') ? 5 : Holds(name, 'h') ? 4 : 3;
-        p[kRxSharing] = Holds(name, 'a') ? 1 : 0;
+        p[TrxConfigProperties::rx_sharing] = Holds(name, 'a') ? 1 : 0;
     }
     else if (cdu == 9)
     {
         tx = 2;
-        p[kRxSharing] = Holds(name, 'a') ? 1 : 0;
+        p[TrxConfigProperties::rx_sharing] = Holds(name, 'a') ? 1 : 0;
     }
     else if (IsOneOf(cdu, {2, 4, -3}))
         tx = 8;
@@ -166,7 +166,7 @@ void SetCombining(TrxConfigProperties& p, const std::string& name, int code)
     }
     else if (IsOneOf(cdu, {-6, -8, -11, -12}))
     {
-        p[kRxSharing] = Holds(name, 'a') ? 1 : 0;
+        p[TrxConfigProperties::rx_sharing] = Holds(name, 'a') ? 1 : 0;
         if (Holds(name, "_2.3"))
             tx = 10;
         else if (Holds(name, 'h'))
@@ -175,7 +175,7 @@ void SetCombining(TrxConfigProperties& p, const std::string& name, int code)
             tx = cdu == -8 ? 11 : 5;
         else
             tx = 3;
-        p[kSplitter] = Holds(name, 's') ? 1 : 0;
+        p[TrxConfigProperties::splitter] = Holds(name, 's') ? 1 : 0;
     }
     else if (cdu == 6)
         tx = 0;
@@ -226,73 +226,75 @@ TrxConfigProperties derive_trx_properties(const std::string& name, int code, int
     TrxConfigProperties p;
     std::size_t pos = !name.empty() && name[0] == 'P' ? 1 : 0;
     std::size_t letters = 0;
-    p[kCduType] = CduTypeAt(name, pos, &letters);
-    p[kFreqBand] = BandAt(name, pos + letters);
-    const int cdu = p[kCduType];
-    p[kDuplexer] = Holds(name, 'd') ? 1 : 0;
+    p[TrxConfigProperties::cdu_type] = CduTypeAt(name, pos, &letters);
+    p[TrxConfigProperties::freq_band] = BandAt(name, pos + letters);
+    const int cdu = p[TrxConfigProperties::cdu_type];
+    p[TrxConfigProperties::duplexer] = Holds(name, 'd') ? 1 : 0;
     if (IsOneOf(cdu, {1, 2, 3, 4, 7}))
     {
         const bool without = Holds(name, 'd') || IsOneOf(code, {3, 9, 1002, 1004, 1007, 1009, 1028, 1035,
                                                                 1036, 1037, 1038, 1039, 3011});
-        p[kTma] = without ? 0 : 1;
+        p[TrxConfigProperties::tma] = without ? 0 : 1;
     }
     else
-        p[kTma] = Holds(name, 't') ? 1 : 0;
+        p[TrxConfigProperties::tma] = Holds(name, 't') ? 1 : 0;
     SetCombining(p, name, code);
-    p[kRxDiversity] = RxDiversity(name, code);
+    p[TrxConfigProperties::rx_diversity] = RxDiversity(name, code);
 
     if (code == 6007)
     {
         // The placeholder configuration: no band and no radio properties at all.
-        p[kFreqBand] = -1;
-        p[kCduType] = 6;
-        p[kDuplexer] = 0;
-        for (int field : {kTma, kTxCombining, kRxSharing, kRxDiversity, kSplitter})
+        p[TrxConfigProperties::freq_band] = -1;
+        p[TrxConfigProperties::cdu_type] = 6;
+        p[TrxConfigProperties::duplexer] = 0;
+        for (int field :
+             {TrxConfigProperties::tma, TrxConfigProperties::tx_combining, TrxConfigProperties::rx_sharing,
+              TrxConfigProperties::rx_diversity, TrxConfigProperties::splitter})
             p[field] = -1;
     }
 
-    p[kHasSlash31] = InRanges(code, {{11436, 11459}}) && Holds(name, "/31") ? 1 : 0;
+    p[TrxConfigProperties::has_slash31] = InRanges(code, {{11436, 11459}}) && Holds(name, "/31") ? 1 : 0;
     const std::size_t slash = name.find('/');
     const int variant = slash == std::string::npos ? -1 : NumberAt(name, slash + 1);
-    p[kSlash5x] = variant == 51 ? 0 : variant == 52 ? 1 : -1;
-    p[kMaxTrx] = NumberAfter(name, '.');
+    p[TrxConfigProperties::slash5x] = variant == 51 ? 0 : variant == 52 ? 1 : -1;
+    p[TrxConfigProperties::max_trx] = NumberAfter(name, '.');
 
     if (InRanges(code, {{11444, 11451}, {11468, 11491}}))
-        p[kTrxGroup] = 2;
+        p[TrxConfigProperties::trx_group] = 2;
     else if (InRanges(code, {{11388, 11395}, {11420, 11427}}))
     {
-        p[kTrxGroup] = 2;
-        p[kRxDiversity] = -2;
+        p[TrxConfigProperties::trx_group] = 2;
+        p[TrxConfigProperties::rx_diversity] = -2;
     }
     else if (InRanges(code, {{11396, 11411}}))
     {
-        p[kTrxGroup] = 2;
-        p[kRxDiversity] = 1;
+        p[TrxConfigProperties::trx_group] = 2;
+        p[TrxConfigProperties::rx_diversity] = 1;
     }
     else if (InRanges(code, {{11412, 11419}}))
     {
-        p[kTrxGroup] = 4;
-        p[kRxDiversity] = -2;
+        p[TrxConfigProperties::trx_group] = 4;
+        p[TrxConfigProperties::rx_diversity] = -2;
     }
     else
-        p[kTrxGroup] = 1;
+        p[TrxConfigProperties::trx_group] = 1;
 
     if (InRanges(code, {{11436, 11443}, {11460, 11467}}))
     {
-        p[kNuboFlag] = 1;
-        p[kRxDiversity] = -2;
+        p[TrxConfigProperties::nubo_flag] = 1;
+        p[TrxConfigProperties::rx_diversity] = -2;
         if (rbb_kind_bits)
             *rbb_kind_bits = kRbbNubo;
     }
 
     if (cdu != -12)
-        p[kMgGroup] = -1;
+        p[TrxConfigProperties::mg_group] = -1;
     else if (InRanges(code, {{11444, 11459}, {11476, 11483}, {11908, 11939}, {12240, 12391}}))
-        p[kMgGroup] = 2;
+        p[TrxConfigProperties::mg_group] = 2;
     else if (InRanges(code, {{11420, 11427}, {11436, 11443}, {11460, 11467}, {11484, 11491}, {12392, 12439}}))
-        p[kMgGroup] = 1;
+        p[TrxConfigProperties::mg_group] = 1;
     else
-        p[kMgGroup] = 0;
+        p[TrxConfigProperties::mg_group] = 0;
     return p;
 }
 

@@ -81,7 +81,7 @@ HardwareRow* PassiveRow(const char* unit, const char* instance, bool log_block_i
 std::string BandName(int code)
 {
     std::string name;
-    lookup_name_by_code(kTableBand, trx_property(code, kFreqBand), name);
+    lookup_name_by_code(kTableBand, trx_property(code, TrxConfigProperties::freq_band), name);
     return name;
 }
 
@@ -109,19 +109,22 @@ bool CabinetTypeRule(const int types[6])
 void CabinetTypes(int out[6])
 {
     for (int i = 0; i < 6; ++i)
-        out[i] = has_selected_basic_config() ? model_codes().values[kCabinetType + i] : -1;
+        out[i] = has_selected_basic_config() ? model_codes().values[ConfigDefineCodes::cabinet_type + i] : -1;
 }
 
 int TrxCodeAt(int sector, int system)
 {
-    return has_selected_basic_config() ? model_codes().values[kTrxConfig + 4 * sector + system] : -1;
+    return has_selected_basic_config()
+               ? model_codes().values[ConfigDefineCodes::trx_config + 4 * sector + system]
+               : -1;
 }
 
 std::string CabinetTypeName(int index)
 {
     std::string name;
     if (index >= 0 && index < 6 && has_selected_basic_config())
-        lookup_name_by_code(kTableCabinet, model_codes().values[kCabinetType + index], name);
+        lookup_name_by_code(kTableCabinet, model_codes().values[ConfigDefineCodes::cabinet_type + index],
+                            name);
     return name;
 }
 
@@ -478,7 +481,7 @@ int tx_delay_of(const char* row_id)
         if (cabinet >= 0 && cabinet < 6 && types[cabinet] == 6)
         {
             for (int j = 0; j < 12; ++j)
-                if (trx_property(TrxCodeAt(j / 4, j % 4), kCduType) == 7)
+                if (trx_property(TrxCodeAt(j / 4, j % 4), TrxConfigProperties::cdu_type) == 7)
                 {
                     band = BandName(TrxCodeAt(j / 4, j % 4));
                     break;
@@ -491,7 +494,7 @@ int tx_delay_of(const char* row_id)
     {
         if (row->cabinet >= 0 && row->cabinet <= 2)
             band = BandName(TrxCodeAt(row->cabinet, 0));
-        const int cdu = trx_property(TrxCodeAt(0, 0), kCduType);
+        const int cdu = trx_property(TrxCodeAt(0, 0), TrxConfigProperties::cdu_type);
         if (band.empty() && (cdu == -3 || cdu == -6 || cdu == -5 || cdu == 10))
             band = BandName(TrxCodeAt(0, 0));
     }

@@ -22,14 +22,17 @@ constexpr std::size_t kSubtypeChars = 15;
 constexpr int kPassiveParameters = 20;
 constexpr std::size_t kPassiveIdChars = 7;
 
+// One unit id of a connection list.
+using ConnectionNode = std::string;
+
 struct ConnectionList
 {
-    std::vector<std::string> ids; // insertion order, duplicates kept
+    std::vector<ConnectionNode> ids; // insertion order, duplicates kept
 };
 
 struct ConnectionList8
 {
-    std::array<std::vector<std::string>, 3> lists; // no duplicate within one list
+    std::array<std::vector<ConnectionNode>, 3> lists; // no duplicate within one list
 };
 
 struct WayMember

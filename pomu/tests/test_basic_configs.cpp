@@ -51,22 +51,22 @@ TEST_F(BasicConfigs, TemplateAndRowFillTheRecord)
     const ConfigDefineCodes& r = basic_config_at(0)->codes;
     EXPECT_EQ(basic_config_at(0)->callback, &Callback);
     EXPECT_THAT(std::vector<int>(r.values + 2, r.values + 6), ::testing::ElementsAre(11, 12, 13, -1));
-    EXPECT_EQ(r.values[kPerCabinet], 2); // the row's field 8 replaces the template's 7
-    EXPECT_EQ(r.values[kPowerList], 20);
-    EXPECT_EQ(r.values[kPowerList + 1], 21);
-    EXPECT_EQ(r.values[kPowerList + 2], -1);
-    EXPECT_EQ(r.values[kClimateList], 30);
-    EXPECT_EQ(r.values[kCabinets], 2);
-    EXPECT_EQ(r.values[kCabinetType], 1);
-    EXPECT_EQ(r.values[kCabinetType + 1], 1);
-    EXPECT_EQ(r.values[kCabinetType + 2], -1);
-    EXPECT_EQ(r.values[kMasterCabinetType], 1);
-    EXPECT_EQ(r.values[kMoreThanThreeSectors], 0);
-    EXPECT_EQ(r.values[kBuildMethod], 2);
-    EXPECT_EQ(r.values[kTrxConfig], 5600);
-    EXPECT_EQ(r.values[kTrxConfig + 1], -1);
-    EXPECT_EQ(r.values[kTrxConfig + 4], 5616);
-    EXPECT_EQ(r.values[kDbbTypes], 1);
+    EXPECT_EQ(r.values[ConfigDefineCodes::per_cabinet], 2); // the row's field 8 replaces the template's 7
+    EXPECT_EQ(r.values[ConfigDefineCodes::power_list], 20);
+    EXPECT_EQ(r.values[ConfigDefineCodes::power_list + 1], 21);
+    EXPECT_EQ(r.values[ConfigDefineCodes::power_list + 2], -1);
+    EXPECT_EQ(r.values[ConfigDefineCodes::climate_list], 30);
+    EXPECT_EQ(r.values[ConfigDefineCodes::cabinets], 2);
+    EXPECT_EQ(r.values[ConfigDefineCodes::cabinet_type], 1);
+    EXPECT_EQ(r.values[ConfigDefineCodes::cabinet_type + 1], 1);
+    EXPECT_EQ(r.values[ConfigDefineCodes::cabinet_type + 2], -1);
+    EXPECT_EQ(r.values[ConfigDefineCodes::master_cabinet_type], 1);
+    EXPECT_EQ(r.values[ConfigDefineCodes::more_than_three_sectors], 0);
+    EXPECT_EQ(r.values[ConfigDefineCodes::build_method], 2);
+    EXPECT_EQ(r.values[ConfigDefineCodes::trx_config], 5600);
+    EXPECT_EQ(r.values[ConfigDefineCodes::trx_config + 1], -1);
+    EXPECT_EQ(r.values[ConfigDefineCodes::trx_config + 4], 5616);
+    EXPECT_EQ(r.values[ConfigDefineCodes::dbb_types], 1);
     EXPECT_EQ(GetRevisionLetter(r), 'C');
     EXPECT_EQ(GetAntennaText(r), "1+1+1");
 }
@@ -79,22 +79,23 @@ TEST_F(BasicConfigs, DbbRowsContinueTheNewestEntry)
     AddRow("Bira", 1, "DBB_12_26");
     ASSERT_EQ(basic_config_count(), 2);
     const ConfigDefineCodes& newest = basic_config_at(0)->codes;
-    EXPECT_EQ(newest.values[kCabinetType], lookup_code_by_name(kTableCabinet, "Bira"));
-    EXPECT_THAT(std::vector<int>(newest.values + kDbbTypes, newest.values + kDbbTypes + 4),
+    EXPECT_EQ(newest.values[ConfigDefineCodes::cabinet_type], lookup_code_by_name(kTableCabinet, "Bira"));
+    EXPECT_THAT(std::vector<int>(newest.values + ConfigDefineCodes::dbb_types,
+                                 newest.values + ConfigDefineCodes::dbb_types + 4),
                 ::testing::ElementsAre(1, 20, 36, -1));
-    EXPECT_EQ(basic_config_at(1)->codes.values[kDbbTypes + 1], -1);
+    EXPECT_EQ(basic_config_at(1)->codes.values[ConfigDefineCodes::dbb_types + 1], -1);
     EXPECT_EQ(count_basic_configs(0), 2);
     EXPECT_EQ(count_basic_configs(1), 1);
     const std::vector<BasicConfigEntry> copies = copy_basic_configs(0);
     ASSERT_EQ(copies.size(), 2u);
-    EXPECT_EQ(copies[0].codes.values[kDbbTypes + 1], 20);
+    EXPECT_EQ(copies[0].codes.values[ConfigDefineCodes::dbb_types + 1], 20);
 
     // The record holds 37 DBB types; more are dropped with a line.
     for (int i = 3; i < kDbbFields; ++i)
         AddRow("Bira", 1, "DBB_10_02");
     EXPECT_EQ(Lines(), "");
     AddRow("Bira", 1, "DBB_10_44");
-    EXPECT_EQ(basic_config_at(0)->codes.values[kDbbTypes + kDbbFields - 1], 2);
+    EXPECT_EQ(basic_config_at(0)->codes.values[ConfigDefineCodes::dbb_types + kDbbFields - 1], 2);
     EXPECT_EQ(Lines(), "ERROR: DBB list of a basic configuration holds 37, DBB_10_44 not added\r\n");
     EXPECT_EQ(dbb_index_of("DBB_99_99"), 0);
 }

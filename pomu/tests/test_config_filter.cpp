@@ -52,28 +52,28 @@ protected:
             {0, 2, 0, 0, {1, 1}, {4, -3, 11}, {2, -3, 3}, 0, {5}, {}},      // G
             {0, 2, 1, 0, {9}, {3}, {6, 8}, 0, {5}, {}},                     // H: master 1
         };
-        for (const RowSpec& spec : kRows)
-            Add(spec);
+        for (const RowSpec& row : kRows)
+            Add(row);
         ResetFilter();
     }
 
-    static void Add(const RowSpec& spec)
+    static void Add(const RowSpec& row)
     {
         BasicConfigEntry entry;
         ResetConfigDefineCodes(entry.codes);
         int* v = entry.codes.values;
-        v[kMoreThanThreeSectors] = 0;
-        v[kBuildMethod] = spec.method;
-        v[kTransmission] = spec.transmission;
-        v[kMasterCabinetType] = spec.master;
-        v[kPerCabinet] = spec.per_cabinet;
-        v[kCabinets] = static_cast<int>(spec.cabinets.size());
-        std::copy(spec.cabinets.begin(), spec.cabinets.end(), v + kCabinetType);
-        std::copy(spec.power.begin(), spec.power.end(), v + kPowerList);
-        std::copy(spec.climate.begin(), spec.climate.end(), v + kClimateList);
-        v[kCableLength] = spec.cable;
-        std::copy(spec.dbb.begin(), spec.dbb.end(), v + kDbbTypes);
-        std::copy(spec.trx.begin(), spec.trx.end(), v + kTrxConfig);
+        v[ConfigDefineCodes::more_than_three_sectors] = 0;
+        v[ConfigDefineCodes::build_method] = row.method;
+        v[ConfigDefineCodes::transmission] = row.transmission;
+        v[ConfigDefineCodes::master_cabinet_type] = row.master;
+        v[ConfigDefineCodes::per_cabinet] = row.per_cabinet;
+        v[ConfigDefineCodes::cabinets] = static_cast<int>(row.cabinets.size());
+        std::copy(row.cabinets.begin(), row.cabinets.end(), v + ConfigDefineCodes::cabinet_type);
+        std::copy(row.power.begin(), row.power.end(), v + ConfigDefineCodes::power_list);
+        std::copy(row.climate.begin(), row.climate.end(), v + ConfigDefineCodes::climate_list);
+        v[ConfigDefineCodes::cable_length] = row.cable;
+        std::copy(row.dbb.begin(), row.dbb.end(), v + ConfigDefineCodes::dbb_types);
+        std::copy(row.trx.begin(), row.trx.end(), v + ConfigDefineCodes::trx_config);
         SetAntennaText(entry.codes, "2");
         context().basic.entries.push_back(entry);
     }
@@ -81,31 +81,33 @@ protected:
     void ResetFilter()
     {
         std::fill(std::begin(filter_.values), std::end(filter_.values), -1);
-        filter_.values[kFilterMoreThanThreeSectors] = 0;
-        filter_.values[kFilterTransmission] = 2;
-        filter_.values[kFilterIndex] = 0;
-        filter_.values[kFilterMasterCabinetType] = 0;
-        filter_.values[kFilterDbbType] = 0;
-        std::memset(&filter_.values[kFilterAntennaText], 0, 16);
+        filter_.values[ConfigFilter::more_than_three_sectors] = 0;
+        filter_.values[ConfigFilter::transmission] = 2;
+        filter_.values[ConfigFilter::index] = 0;
+        filter_.values[ConfigFilter::master_cabinet_type] = 0;
+        filter_.values[ConfigFilter::dbb_type] = 0;
+        std::memset(&filter_.values[ConfigFilter::antenna_text], 0, 16);
         for (int s = 0; s < 3; ++s)
         {
-            filter_.values[kFilterAntennaSystemCount + s] = 0;
+            filter_.values[ConfigFilter::antenna_system_count + s] = 0;
             // An RBB not chosen is all zero.
             for (int i = 0; i < 16; ++i)
-                filter_.values[ConfigFilter::kHeader + ConfigFilter::kSectorInts * s + kSectorRbb + i] = 0;
+                filter_
+                    .values[ConfigFilter::kHeader + ConfigFilter::kSectorInts * s + ConfigFilter::rbb + i] =
+                    0;
         }
     }
 
     void Cabinet(int k, int type, int power = -2, int climate = -2)
     {
-        filter_.values[kFilterCabinetType + 4 * k] = type;
-        filter_.values[kFilterCabinetType + 4 * k + 1] = power;
-        filter_.values[kFilterCabinetType + 4 * k + 2] = climate;
+        filter_.values[ConfigFilter::cabinet_type + 4 * k] = type;
+        filter_.values[ConfigFilter::cabinet_type + 4 * k + 1] = power;
+        filter_.values[ConfigFilter::cabinet_type + 4 * k + 2] = climate;
     }
 
     std::vector<int> List(int mode, int wanted, int index)
     {
-        filter_.values[kFilterIndex] = index;
+        filter_.values[ConfigFilter::index] = index;
         std::vector<int> out(12680, -7);
         void* result = out.data();
         const int n = pomu_filter_config_params(mode, wanted, &filter_, 0, &result);
@@ -134,7 +136,7 @@ TEST_F(ConfigFilters, CabinetTypesByTheCabinetAskedAndTheClassOfTheFirst)
     EXPECT_THAT(List(1, kWantCabinetType, 0), ElementsAre(1, 9, 48));
     Cabinet(0, 5);
     EXPECT_THAT(List(2, kWantCabinetType, 0), ElementsAre(5));
-    filter_.values[kFilterIndex] = 0;
+    filter_.values[ConfigFilter::index] = 0;
     void* none = nullptr;
     EXPECT_EQ(pomu_filter_config_params(3, kWantCabinetType, &filter_, 0, &none), -1);
 }
@@ -144,10 +146,10 @@ TEST_F(ConfigFilters, PowerAndClimateSystemsFollowTheSharingRule)
     Cabinet(0, 9);
     EXPECT_THAT(List(0, kWantPowerSystem, 0), ElementsAre(3)); // first parts of A, C and D
     Cabinet(0, 1);
-    filter_.values[kFilterTransmission] = 3;
+    filter_.values[ConfigFilter::transmission] = 3;
     // B's list has no separator: its first seven entries.
     EXPECT_THAT(List(0, kWantPowerSystem, 0), ElementsAre(1, 2, 3, 4, 5, 6, 7));
-    filter_.values[kFilterTransmission] = 2;
+    filter_.values[ConfigFilter::transmission] = 2;
     Cabinet(0, 1, 4, 2);
     Cabinet(1, 1);
     EXPECT_THAT(List(0, kWantPowerSystem, 1), ElementsAre(4)); // rule 0: cabinet 0's choice
@@ -160,9 +162,9 @@ TEST_F(ConfigFilters, PowerAndClimateSystemsFollowTheSharingRule)
     // A single cabinet of a master-1 station: climate system 7 alone.
     Cabinet(1, -1);
     Cabinet(0, 9, 3);
-    filter_.values[kFilterMasterCabinetType] = 1;
+    filter_.values[ConfigFilter::master_cabinet_type] = 1;
     EXPECT_THAT(List(0, kWantClimateSystem, 0), ElementsAre(7));
-    filter_.values[kFilterMasterCabinetType] = 0;
+    filter_.values[ConfigFilter::master_cabinet_type] = 0;
     EXPECT_THAT(List(0, kWantClimateSystem, 0), ElementsAre(6));
     // The expert methods list every entry of the rows with the type; mode 2 adds 0.
     Cabinet(0, 9);
@@ -179,14 +181,14 @@ TEST_F(ConfigFilters, CableLengthsTransmissionsAndDbbTypes)
     // The expert methods: rows with a position of that type, power and climate system; mode 2 adds 0.
     EXPECT_THAT(List(2, kWantCableLength, 1), ElementsAre(0, 2, 3));
     Cabinet(1, -1);
-    filter_.values[kFilterTransmission] = 0;
+    filter_.values[ConfigFilter::transmission] = 0;
     EXPECT_THAT(List(0, kWantTransmission, 0), ElementsAre(2)); // rows whose first cabinet is 9
 
     // The DBB list clears the caller's choice first.
-    filter_.values[kFilterDbbType] = 6;
+    filter_.values[ConfigFilter::dbb_type] = 6;
     Cabinet(0, 48, 3, 6);
     EXPECT_EQ(List(1, kWantDbbType, 0).size(), 38u);
-    EXPECT_EQ(filter_.values[kFilterDbbType], 0);
+    EXPECT_EQ(filter_.values[ConfigFilter::dbb_type], 0);
     Cabinet(0, 9, 3, 6);
     EXPECT_THAT(List(1, kWantDbbType, 0), ElementsAre(0));
     EXPECT_THAT(List(0, kWantDbbType, 0), ElementsAre(5, 6)); // the first DBB codes of A, C, D, H
@@ -207,11 +209,11 @@ TEST_F(ConfigFilters, SiteFitChecksEveryChoiceOfTheSite)
     const ConfigDefineCodes& a = context().basic.entries[0].codes;
     EXPECT_TRUE(row_fits_site(filter_, a, 0));
     EXPECT_FALSE(row_fits_site(filter_, a, 2)); // the row's method
-    filter_.values[kFilterDbbType] = 5;
+    filter_.values[ConfigFilter::dbb_type] = 5;
     EXPECT_TRUE(row_fits_site(filter_, a, 0));
-    filter_.values[kFilterDbbType] = 6;
+    filter_.values[ConfigFilter::dbb_type] = 6;
     EXPECT_FALSE(row_fits_site(filter_, a, 0));
-    filter_.values[kFilterDbbType] = 0;
+    filter_.values[ConfigFilter::dbb_type] = 0;
     Cabinet(0, 9, -2, -2); // any power and climate system
     EXPECT_TRUE(row_fits_site(filter_, a, 0));
     Cabinet(0, 9, 4, 6);
@@ -259,7 +261,7 @@ TEST_F(ConfigFilters, TheSeparateFilterNarrowsItsCandidates)
     EXPECT_EQ(pomu_filter_config_params_separate(0, &filter_, 0, 0), 1); // G's lists have room, B's power not
     Cabinet(0, 9, 3, 6);
     EXPECT_EQ(pomu_filter_config_params_separate(0, &filter_, 0, 0), 4);
-    filter_.values[kFilterAntennaSystemCount] = 1; // one sector: rows with one sector code
+    filter_.values[ConfigFilter::antenna_system_count] = 1; // one sector: rows with one sector code
     EXPECT_EQ(pomu_filter_config_params_separate(0, &filter_, 0, 0), 0);
     // The registry candidates: one row per TRX configuration and cabinet type it allows.
     const int code = lookup_code_by_name(kTableTrx, "G9d_2.2/1");
@@ -272,7 +274,7 @@ TEST_F(ConfigFilters, TheSeparateFilterNarrowsItsCandidates)
     Cabinet(0, 9, -1, -1);
     EXPECT_EQ(pomu_filter_config_params_separate(2, &filter_, 0, 0), 1);
     ASSERT_EQ(context().filters.candidates.size(), 1u);
-    EXPECT_EQ(context().filters.candidates[0]->values[kTrxConfig], code);
+    EXPECT_EQ(context().filters.candidates[0]->values[ConfigDefineCodes::trx_config], code);
 }
 
 } // namespace
@@ -291,7 +293,7 @@ protected:
         for (const char* name : {"A9d_4.4", "C18_5.6", "J8d_2.2/71", "G9dh_4.8/1", "A9d_4.4"})
             Add({0, 2, 0, 0, {9}, {3}, {6}, 0, {5}, {Trx(name)}});
         Cabinet(0, 9, 3, 6);
-        filter_.values[kFilterAntennaSystemCount] = 1;
+        filter_.values[ConfigFilter::antenna_system_count] = 1;
     }
 
     static int Trx(const char* name) { return lookup_code_by_name(kTableTrx, name); }
@@ -308,13 +310,13 @@ TEST_F(RadioFilters, EachRowOffersTheValueOfItsNextSlot)
     EXPECT_THAT(List(0, kWantBand, 0), ElementsAre(1, 8, 16));
     // The CDU types: the positive families ascending, then the negative ones.
     EXPECT_THAT(List(0, kWantCduType, 0), ElementsAre(1, 2, 8, -4));
-    Choose(kSectorBand, 0, 8);
+    Choose(ConfigFilter::freq_band, 0, 8);
     EXPECT_THAT(List(0, kWantCduType, 0), ElementsAre(1, 8));
-    Choose(kSectorCduType, 0, 1);
+    Choose(ConfigFilter::cdu_type, 0, 1);
     EXPECT_THAT(List(0, kWantDuplexer, 0), ElementsAre(1));
     EXPECT_THAT(List(0, kWantMaxTrx, 0), ElementsAre(4));
     // A row whose chosen slot differs offers nothing, even where its next slot would fit.
-    Choose(kSectorCduType, 0, 9);
+    Choose(ConfigFilter::cdu_type, 0, 9);
     EXPECT_THAT(List(0, kWantDuplexer, 0), ElementsAre());
 }
 
@@ -323,19 +325,19 @@ TEST_F(RadioFilters, BasicConfigurationsRepeatUnlessOneBandIsChosen)
     // Newest first, repeated as the rows hold them.
     EXPECT_THAT(List(0, kWantBasicConfig, 0),
                 ElementsAre(1, Trx("G9dh_4.8/1"), Trx("J8d_2.2/71"), Trx("C18_5.6"), 1));
-    Choose(kSectorBand, 0, 8);
+    Choose(ConfigFilter::freq_band, 0, 8);
     EXPECT_THAT(List(0, kWantBasicConfig, 0), ElementsAre(1, Trx("G9dh_4.8/1")));
-    filter_.values[kFilterAntennaSystemCount] = 2; // no row has two antenna systems in sector 0
+    filter_.values[ConfigFilter::antenna_system_count] = 2; // no row has two antenna systems in sector 0
     EXPECT_THAT(List(0, kWantBasicConfig, 0), ElementsAre());
 }
 
 TEST_F(RadioFilters, TxCombiningAboveTheThirdSectorIsAskedAsTheThird)
 {
-    filter_.values[kFilterIndex] = 4;
+    filter_.values[ConfigFilter::index] = 4;
     std::vector<int> out(16, -7);
     void* result = out.data();
     EXPECT_EQ(pomu_filter_config_params(0, kWantTxCombining, &filter_, 0, &result), 0);
-    EXPECT_EQ(filter_.values[kFilterIndex], 2);
+    EXPECT_EQ(filter_.values[ConfigFilter::index], 2);
 }
 
 TEST_F(RadioFilters, TheExpertMethodsAnswerFromTheRegistry)
@@ -345,11 +347,11 @@ TEST_F(RadioFilters, TheExpertMethodsAnswerFromTheRegistry)
     EXPECT_THAT(List(1, kWantBand, 0), ElementsAre(1, 2, 7, 8, 16));
     // CDU families that a Bemi-class cabinet offers, among the configurations of band 8.
     Cabinet(0, 9);
-    Choose(kSectorBand, 0, 8);
+    Choose(ConfigFilter::freq_band, 0, 8);
     const std::vector<int> cdus = List(1, kWantCduType, 0);
     for (int family : cdus)
         EXPECT_THAT((std::vector<int>{9, 8, 5, 6, -9}), ::testing::Contains(family));
-    filter_.values[kFilterIndex] = 0;
+    filter_.values[ConfigFilter::index] = 0;
     void* none = nullptr;
     EXPECT_EQ(pomu_filter_config_params(5, kWantCduType, &filter_, 0, &none), -1);
 }
@@ -402,13 +404,13 @@ TEST_F(RadioFilters, TheUpdateFindsTheFirstRowThatFitsTheRadioChoices)
 {
     // Every RBB second digit the rows' codes have must be chosen.
     for (int s = 0; s < 3; ++s)
-        filter_.values[ConfigFilter::kHeader + ConfigFilter::kSectorInts * s + kSectorRbb + 1] =
-            trx_property(Trx("A9d_4.4"), kRbbSecond);
-    Choose(kSectorBand, 0, 8);
-    Choose(kSectorCduType, 0, 8);
+        filter_.values[ConfigFilter::kHeader + ConfigFilter::kSectorInts * s + ConfigFilter::rbb + 1] =
+            trx_property(Trx("A9d_4.4"), TrxConfigProperties::rbb_second);
+    Choose(ConfigFilter::freq_band, 0, 8);
+    Choose(ConfigFilter::cdu_type, 0, 8);
     EXPECT_EQ(pomu_filter_update_basic_config(&filter_), 1);
     EXPECT_EQ(context().filters.updated_trx_codes[0], Trx("G9dh_4.8/1"));
-    Choose(kSectorCduType, 0, 7);
+    Choose(ConfigFilter::cdu_type, 0, 7);
     EXPECT_EQ(pomu_filter_update_basic_config(&filter_), 0);
     EXPECT_EQ(context().filters.updated_trx_codes[0], 0);
 }
@@ -416,11 +418,11 @@ TEST_F(RadioFilters, TheUpdateFindsTheFirstRowThatFitsTheRadioChoices)
 TEST_F(RadioFilters, SiteConfigurationsAreRecordsOfTheFittingRows)
 {
     for (int s = 0; s < 3; ++s)
-        filter_.values[ConfigFilter::kHeader + ConfigFilter::kSectorInts * s + kSectorRbb + 1] =
-            trx_property(Trx("A9d_4.4"), kRbbSecond);
-    filter_.values[kFilterCableLength] = 0;
-    Choose(kSectorBand, 0, 8);
-    filter_.values[kFilterIndex] = 0;
+        filter_.values[ConfigFilter::kHeader + ConfigFilter::kSectorInts * s + ConfigFilter::rbb + 1] =
+            trx_property(Trx("A9d_4.4"), TrxConfigProperties::rbb_second);
+    filter_.values[ConfigFilter::cable_length] = 0;
+    Choose(ConfigFilter::freq_band, 0, 8);
+    filter_.values[ConfigFilter::index] = 0;
     SccRecord* head = nullptr;
     const int n =
         pomu_filter_config_params(0, kWantSiteConfigurations, &filter_, 0, reinterpret_cast<void**>(&head));
@@ -447,15 +449,15 @@ TEST_F(RadioFilters, MoreThanThreeSectorsUnfoldIntoTheirOwnSectors)
     context().basic.entries.clear();
     RowSpec six{0, 2, 0, 0, {9}, {3}, {6}, 0, {5}, {1, -1, -1, -1, 1, -1, -1, -1, 1, 1, 1, 1}};
     Add(six);
-    context().basic.entries.back().codes.values[kMoreThanThreeSectors] = 1;
+    context().basic.entries.back().codes.values[ConfigDefineCodes::more_than_three_sectors] = 1;
     for (int s = 0; s < 3; ++s)
     {
-        filter_.values[ConfigFilter::kHeader + ConfigFilter::kSectorInts * s + kSectorRbb + 1] =
-            trx_property(1, kRbbSecond);
-        filter_.values[kFilterAntennaSystemCount + s] = s == 2 ? 4 : 1;
+        filter_.values[ConfigFilter::kHeader + ConfigFilter::kSectorInts * s + ConfigFilter::rbb + 1] =
+            trx_property(1, TrxConfigProperties::rbb_second);
+        filter_.values[ConfigFilter::antenna_system_count + s] = s == 2 ? 4 : 1;
     }
-    filter_.values[kFilterCableLength] = 0;
-    filter_.values[kFilterIndex] = 0;
+    filter_.values[ConfigFilter::cable_length] = 0;
+    filter_.values[ConfigFilter::index] = 0;
     SccRecord* head = nullptr;
     ASSERT_EQ(
         pomu_filter_config_params(0, kWantSiteConfigurations, &filter_, 0, reinterpret_cast<void**>(&head)),
@@ -480,15 +482,15 @@ TEST_F(RadioFilters, ARowOf6007FitsWithItsSectorsSwapped)
     auto block = [&](int s, int field) -> std::int32_t&
     { return filter_.values[ConfigFilter::kHeader + ConfigFilter::kSectorInts * s + field]; };
     // RBB second digits as the row's codes have them, in their own places.
-    block(0, kSectorRbb + 1) = trx_property(1, kRbbSecond);
-    block(1, kSectorRbb + 1) = trx_property(6007, kRbbSecond);
-    block(2, kSectorRbb + 1) = trx_property(other, kRbbSecond);
+    block(0, ConfigFilter::rbb + 1) = trx_property(1, TrxConfigProperties::rbb_second);
+    block(1, ConfigFilter::rbb + 1) = trx_property(6007, TrxConfigProperties::rbb_second);
+    block(2, ConfigFilter::rbb + 1) = trx_property(other, TrxConfigProperties::rbb_second);
     for (int s = 0; s < 3; ++s)
-        filter_.values[kFilterAntennaSystemCount + s] = s < 2 ? 1 : 0;
-    block(1, kSectorBand) = property_of(other, kWantBand); // the row's sector 2
-    block(2, kSectorBand) = property_of(6007, kWantBand);  // the row's sector 1
+        filter_.values[ConfigFilter::antenna_system_count + s] = s < 2 ? 1 : 0;
+    block(1, ConfigFilter::freq_band) = property_of(other, kWantBand); // the row's sector 2
+    block(2, ConfigFilter::freq_band) = property_of(6007, kWantBand);  // the row's sector 1
     EXPECT_EQ(pomu_filter_update_basic_config(&filter_), 1);
-    std::swap(block(1, kSectorBand), block(2, kSectorBand));
+    std::swap(block(1, ConfigFilter::freq_band), block(2, ConfigFilter::freq_band));
     EXPECT_EQ(pomu_filter_update_basic_config(&filter_), 0);
 }
 
@@ -497,7 +499,7 @@ TEST_F(RadioFilters, RbbTextsOfCandidatesWithoutDigitsAreUndefined)
     context().basic.entries.clear();
     int plain = -1;
     for (int code = 11388; code <= 11395 && plain < 0; ++code)
-        if (trx_property(code, kRbbFirst) == 0)
+        if (trx_property(code, TrxConfigProperties::rbb_first) == 0)
             plain = code;
     if (plain < 0)
         GTEST_SKIP() << "every code of the group has RBB digits";
@@ -550,7 +552,7 @@ TEST_F(RadioFilters, FlagListsAreAscendingWithoutRepetitions)
                     continue; // row order, repeated
                 ResetFilter();
                 Cabinet(0, 9, 3, 6);
-                filter_.values[kFilterAntennaSystemCount] = 1;
+                filter_.values[ConfigFilter::antenna_system_count] = 1;
                 std::vector<int> values = List(mode, wanted, index);
                 std::vector<int> positives;
                 for (int v : values)
@@ -567,23 +569,19 @@ TEST_F(RadioFilters, FlagListsAreAscendingWithoutRepetitions)
     // mode 1 only those the cabinet allows.
     ResetFilter();
     Cabinet(0, 9, 3, 6);
-    const std::pair<int, int> kChain[] = {{kWantBand, kSectorBand},
-                                          {kWantCduType, kSectorCduType},
-                                          {kWantDuplexer, kSectorDuplexer},
-                                          {kWantTma, kSectorTma},
-                                          {kWantTxCombining, kSectorTxCombining},
-                                          {kWantRxSharing, kSectorRxSharing},
-                                          {kWantRxDiversity, kSectorRxDiversity},
-                                          {kWantSplitter, kSectorSplitter},
-                                          {kWantMaxTrx, kSectorMaxTrx},
-                                          {kWantTmaKind, kSectorTmaKind}};
+    const std::pair<int, int> kChain[] = {
+        {kWantBand, ConfigFilter::freq_band},           {kWantCduType, ConfigFilter::cdu_type},
+        {kWantDuplexer, ConfigFilter::duplexer},        {kWantTma, ConfigFilter::tma},
+        {kWantTxCombining, ConfigFilter::tx_combining}, {kWantRxSharing, ConfigFilter::rx_sharing},
+        {kWantRxDiversity, ConfigFilter::rx_diversity}, {kWantSplitter, ConfigFilter::splitter},
+        {kWantMaxTrx, ConfigFilter::max_trx},           {kWantTmaKind, ConfigFilter::tma_kind}};
     for (const auto& [param, field] : kChain)
         Choose(field, 0, property_of(code, param));
     EXPECT_THAT(List(2, kWantBasicConfig, 0), ::testing::Contains(code));
     EXPECT_THAT(List(1, kWantBasicConfig, 0), ::testing::Contains(code));
     Cabinet(0, 1, 3, 6); // a cabinet the configuration is not allowed in
     EXPECT_THAT(List(1, kWantBasicConfig, 0), ::testing::Not(::testing::Contains(code)));
-    Choose(kSectorMaxTrx, 0, 99);
+    Choose(ConfigFilter::max_trx, 0, 99);
     EXPECT_THAT(List(2, kWantBasicConfig, 0), ::testing::Not(::testing::Contains(code)));
 }
 

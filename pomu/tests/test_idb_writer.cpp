@@ -163,20 +163,20 @@ protected:
     {
         ConfigDefineCodes q;
         ResetConfigDefineCodes(q);
-        q.values[kBuildMethod] = 0;
-        q.values[kTransmission] = 2;
-        q.values[kCabinets] = 1;
-        q.values[kQorvEquipment] = 0;
-        q.values[kDbbTypes] = Code(kTableDbb, "DBB_10_01");
-        q.values[kCabinetType] = Code(kTableCabinet, "Bemi");
-        q.values[kPowerSystem] = Code(kTablePower, "AC230V_None/1");
-        q.values[kClimateSystem] = Code(kTableClimate, "Clim_Fan/2");
-        q.values[kCableLength] = 0;
-        q.values[kTrxConfig] = Code(kTableTrx, "G9d_2.2/1");
-        q.values[kCabinetValue] = 77;
-        q.values[kAsValue] = 5;
-        q.values[kAsKindCode] = 2;
-        q.values[kAsKind] = 13;
+        q.values[ConfigDefineCodes::build_method] = 0;
+        q.values[ConfigDefineCodes::transmission] = 2;
+        q.values[ConfigDefineCodes::cabinets] = 1;
+        q.values[ConfigDefineCodes::qorv_equipment] = 0;
+        q.values[ConfigDefineCodes::dbb_types] = Code(kTableDbb, "DBB_10_01");
+        q.values[ConfigDefineCodes::cabinet_type] = Code(kTableCabinet, "Bemi");
+        q.values[ConfigDefineCodes::power_system] = Code(kTablePower, "AC230V_None/1");
+        q.values[ConfigDefineCodes::climate_system] = Code(kTableClimate, "Clim_Fan/2");
+        q.values[ConfigDefineCodes::cable_length] = 0;
+        q.values[ConfigDefineCodes::trx_config] = Code(kTableTrx, "G9d_2.2/1");
+        q.values[ConfigDefineCodes::cabinet_value] = 77;
+        q.values[ConfigDefineCodes::as_value] = 5;
+        q.values[ConfigDefineCodes::as_kind_code] = 2;
+        q.values[ConfigDefineCodes::as_kind] = 13;
         SetAntennaText(q, "");
         return q;
     }
@@ -184,23 +184,23 @@ protected:
     static ConfigDefineCodes GiluRequest()
     {
         ConfigDefineCodes q = BemiRequest();
-        q.values[kCabinetType] = Code(kTableCabinet, "Gilu/2");
+        q.values[ConfigDefineCodes::cabinet_type] = Code(kTableCabinet, "Gilu/2");
         return q;
     }
 
     static ConfigDefineCodes HamiRequest()
     {
         ConfigDefineCodes q = BemiRequest();
-        q.values[kCabinets] = 3;
-        q.values[kTransmission] = 0;
-        q.values[kCabinetType] = Code(kTableCabinet, "Hami");
-        q.values[kCabinetType + 1] = Code(kTableCabinet, "Hami");
-        q.values[kCabinetType + 2] = Code(kTableCabinet, "Gupa");
-        q.values[kPerCabinet] = 0;
+        q.values[ConfigDefineCodes::cabinets] = 3;
+        q.values[ConfigDefineCodes::transmission] = 0;
+        q.values[ConfigDefineCodes::cabinet_type] = Code(kTableCabinet, "Hami");
+        q.values[ConfigDefineCodes::cabinet_type + 1] = Code(kTableCabinet, "Hami");
+        q.values[ConfigDefineCodes::cabinet_type + 2] = Code(kTableCabinet, "Gupa");
+        q.values[ConfigDefineCodes::per_cabinet] = 0;
         for (int k = 0; k < 3; ++k)
         {
-            q.values[kPowerSystem + k] = 3;
-            q.values[kClimateSystem + k] = 6;
+            q.values[ConfigDefineCodes::power_system + k] = 3;
+            q.values[ConfigDefineCodes::climate_system + k] = 6;
         }
         return q;
     }
@@ -325,7 +325,7 @@ TEST_F(IdbWriter, ABuildReportsItsProgressAndFailuresLeaveNoEmptyFile)
 
     g_progress.clear();
     ConfigDefineCodes none = BemiRequest();
-    none.values[kCabinetType] = Code(kTableCabinet, "Kusi");
+    none.values[ConfigDefineCodes::cabinet_type] = Code(kTableCabinet, "Kusi");
     EXPECT_EQ(BuildTo(none, "none.cfg"), kPomuNotFound);
     EXPECT_FALSE(std::filesystem::exists(Path("none.cfg")));
     EXPECT_EQ(g_progress, (std::vector<std::pair<int, int>>{{100, 0}}));
@@ -453,7 +453,7 @@ protected:
         reset_model();
         set_cabinet_count(2);
         ConfigDefineCodes codes = BemiRequest();
-        codes.values[kMasterCabinetType] = 3;
+        codes.values[ConfigDefineCodes::master_cabinet_type] = 3;
         select_basic_config(codes);
     }
 
@@ -594,7 +594,7 @@ TEST_F(IdbWriterRows, ClimateControlCountsTheBytesWritten)
     EXPECT_NE(central.find("123456\t\t// Parameter Data (3) \r\n"),
               std::string::npos); // the odd digit left out
     ConfigDefineCodes codes = model_codes();
-    codes.values[kClimateSystem] = 99; // no NORM set for it
+    codes.values[ConfigDefineCodes::climate_system] = 99; // no NORM set for it
     select_basic_config(codes);
     central = Central();
     EXPECT_NE(
@@ -606,7 +606,7 @@ TEST_F(IdbWriterRows, TextsWiderThanTheirFieldsAreCut)
 {
     register_config_entry(kTableCabinet, 70, "Averyverylongcabinetname", ModuleRef{}, ModuleRef{});
     ConfigDefineCodes codes = model_codes();
-    codes.values[kCabinetType] = 70;
+    codes.values[ConfigDefineCodes::cabinet_type] = 70;
     select_basic_config(codes);
     const std::string central = Central();
     EXPECT_NE(central.find("\"AVERYVERYLONGCAB\"\t\t// Kolm config name\r\n"), std::string::npos);

@@ -138,18 +138,18 @@ protected:
     {
         ConfigDefineCodes q;
         ResetConfigDefineCodes(q);
-        q.values[kBuildMethod] = 0;
-        q.values[kTransmission] = 2;
-        q.values[kCabinets] = 1;
-        q.values[kCabinetType] = Code(kTableCabinet, "Bemi");
-        q.values[kPowerSystem] = Code(kTablePower, "AC230V_None/1");
-        q.values[kClimateSystem] = Code(kTableClimate, "Clim_Fan/2");
-        q.values[kCableLength] = 0;
-        q.values[kTrxConfig] = Code(kTableTrx, "G9d_2.2/1");
-        q.values[kCabinetValue] = 77;
-        q.values[kAsValue] = 5;
-        q.values[kAsKindCode] = 2;
-        q.values[kAsKind] = 13;
+        q.values[ConfigDefineCodes::build_method] = 0;
+        q.values[ConfigDefineCodes::transmission] = 2;
+        q.values[ConfigDefineCodes::cabinets] = 1;
+        q.values[ConfigDefineCodes::cabinet_type] = Code(kTableCabinet, "Bemi");
+        q.values[ConfigDefineCodes::power_system] = Code(kTablePower, "AC230V_None/1");
+        q.values[ConfigDefineCodes::climate_system] = Code(kTableClimate, "Clim_Fan/2");
+        q.values[ConfigDefineCodes::cable_length] = 0;
+        q.values[ConfigDefineCodes::trx_config] = Code(kTableTrx, "G9d_2.2/1");
+        q.values[ConfigDefineCodes::cabinet_value] = 77;
+        q.values[ConfigDefineCodes::as_value] = 5;
+        q.values[ConfigDefineCodes::as_kind_code] = 2;
+        q.values[ConfigDefineCodes::as_kind] = 13;
         SetAntennaText(q, "");
         return q;
     }
@@ -166,8 +166,9 @@ TEST_F(ModelBuilding, TheLaterRowWinsAndBuildersRunInTheirOrder)
     ASSERT_EQ(Build(BemiRequest()), kPomuDone);
     EXPECT_EQ(model_antenna_text(), "2");
     EXPECT_EQ(model_code2(), 2); // the request's transmission moved first
-    EXPECT_EQ(model_codes().values[kTransmissionAlt], 0);
-    EXPECT_EQ(model_codes().values[kDbbTypes], -1); // the request's DBB type replaces the row's
+    EXPECT_EQ(model_codes().values[ConfigDefineCodes::transmission_alt], 0);
+    EXPECT_EQ(model_codes().values[ConfigDefineCodes::dbb_types],
+              -1); // the request's DBB type replaces the row's
     const int bemi = cabinet_model_value("Bemi");
     EXPECT_THAT(g_calls, ElementsAre("site bemi 1 0 0 0", "trx G9d_2.2/1 1 0 0 0 -1 0 5 2 77 13 0 -9",
                                      "power Bemi 1 0 0 0 0 0 0 0 77 1 0", "climate Bemi 1 0"));
@@ -187,25 +188,25 @@ TEST_F(ModelBuilding, TheLaterRowWinsAndBuildersRunInTheirOrder)
 TEST_F(ModelBuilding, RequestFieldsDecideTheMatch)
 {
     ConfigDefineCodes q = BemiRequest();
-    q.values[kCableLength] = -2; // open: only rows with -1 or 0
+    q.values[ConfigDefineCodes::cable_length] = -2; // open: only rows with -1 or 0
     ASSERT_EQ(Build(q), kPomuDone);
     EXPECT_EQ(model_antenna_text(), "2");
-    q.values[kCableLength] = 1;
+    q.values[ConfigDefineCodes::cable_length] = 1;
     ASSERT_EQ(Build(q), kPomuDone);
     EXPECT_EQ(model_antenna_text(), "3");
-    q.values[kCableLength] = 2;
+    q.values[ConfigDefineCodes::cable_length] = 2;
     EXPECT_EQ(Build(q), kPomuNotFound);
 
     q = BemiRequest();
-    q.values[kPowerSystem] = -2;
+    q.values[ConfigDefineCodes::power_system] = -2;
     EXPECT_EQ(Build(q), kPomuDone);
-    q.values[kPowerSystem] = 2; // not in the rows' lists
+    q.values[ConfigDefineCodes::power_system] = 2; // not in the rows' lists
     EXPECT_EQ(Build(q), kPomuNotFound);
     q = BemiRequest();
-    q.values[kTransmission] = 1;
+    q.values[ConfigDefineCodes::transmission] = 1;
     EXPECT_EQ(Build(q), kPomuNotFound);
     q = BemiRequest();
-    q.values[kBuildMethod] = 3;
+    q.values[ConfigDefineCodes::build_method] = 3;
     EXPECT_EQ(Build(q), kPomuNotFound);
 
     EXPECT_TRUE(build_value_fits(-1, -2));
@@ -219,30 +220,30 @@ TEST_F(ModelBuilding, RequestFieldsDecideTheMatch)
 TEST_F(ModelBuilding, ExpertMethodBuildsTheRequestWithTheCabinetsCallback)
 {
     ConfigDefineCodes q = BemiRequest();
-    q.values[kBuildMethod] = 1;
-    q.values[kCabinetType] = Code(kTableCabinet, "Kusi");
+    q.values[ConfigDefineCodes::build_method] = 1;
+    q.values[ConfigDefineCodes::cabinet_type] = Code(kTableCabinet, "Kusi");
     EXPECT_EQ(Build(q), kPomuNotFound);
     EXPECT_TRUE(g_calls.empty());
 
-    q.values[kCabinetType] = Code(kTableCabinet, "Bemi");
+    q.values[ConfigDefineCodes::cabinet_type] = Code(kTableCabinet, "Bemi");
     SetAntennaText(q, "9+9");
     ASSERT_EQ(Build(q), kPomuDone);
     EXPECT_EQ(model_antenna_text(), "9+9");
-    EXPECT_EQ(model_codes().values[kBuildMethod], 1);
+    EXPECT_EQ(model_codes().values[ConfigDefineCodes::build_method], 1);
     EXPECT_EQ(g_calls.front(), "site bemi 1 0 0 0");
 }
 
 TEST_F(ModelBuilding, GupaCabinetsCountAndOffsetTheirTrxInstances)
 {
     ConfigDefineCodes q = BemiRequest();
-    q.values[kCabinets] = 3;
-    q.values[kTransmission] = 0;
-    q.values[kCabinetType] = Code(kTableCabinet, "Hami");
-    q.values[kCabinetType + 1] = Code(kTableCabinet, "Hami");
-    q.values[kCabinetType + 2] = Code(kTableCabinet, "Gupa");
-    q.values[kPowerSystem] = 3;
-    q.values[kPerCabinet] = 0;
-    q.values[kClimateSystem] = 6;
+    q.values[ConfigDefineCodes::cabinets] = 3;
+    q.values[ConfigDefineCodes::transmission] = 0;
+    q.values[ConfigDefineCodes::cabinet_type] = Code(kTableCabinet, "Hami");
+    q.values[ConfigDefineCodes::cabinet_type + 1] = Code(kTableCabinet, "Hami");
+    q.values[ConfigDefineCodes::cabinet_type + 2] = Code(kTableCabinet, "Gupa");
+    q.values[ConfigDefineCodes::power_system] = 3;
+    q.values[ConfigDefineCodes::per_cabinet] = 0;
+    q.values[ConfigDefineCodes::climate_system] = 6;
     ASSERT_EQ(Build(q), kPomuDone);
     ASSERT_FALSE(g_calls.empty());
     // Two Hami cabinets counted (none less: field 7 is 0), one Gupa cabinet.
@@ -277,15 +278,15 @@ TEST_F(ModelBuilding, GenericAndDerivedTrxNames)
             .data(),
         "1", '0', "DBB_10_01");
     ConfigDefineCodes q = BemiRequest();
-    q.values[kCabinetType] = Code(kTableCabinet, "Kusi");
-    q.values[kTransmission] = 0;
-    q.values[kPowerSystem] = -2;
-    q.values[kTrxConfig] = Code(kTableTrx, "MA9d_4.4/6");
-    q.values[kSectorCount] = 1;
-    q.values[kSectorRe] = 41;
+    q.values[ConfigDefineCodes::cabinet_type] = Code(kTableCabinet, "Kusi");
+    q.values[ConfigDefineCodes::transmission] = 0;
+    q.values[ConfigDefineCodes::power_system] = -2;
+    q.values[ConfigDefineCodes::trx_config] = Code(kTableTrx, "MA9d_4.4/6");
+    q.values[ConfigDefineCodes::sector_count] = 1;
+    q.values[ConfigDefineCodes::sector_re] = 41;
     keep_t_[0] = 0;
     ASSERT_EQ(Build(q), kPomuDone);
-    EXPECT_EQ(model_codes().values[kTrxConfig], Code(kTableTrx, "MA9d_4.4/1"));
+    EXPECT_EQ(model_codes().values[ConfigDefineCodes::trx_config], Code(kTableTrx, "MA9d_4.4/1"));
     EXPECT_EQ(g_calls[1].substr(0, 14), "trx MA9d_4.4/1");
     EXPECT_EQ(g_calls[1].substr(g_calls[1].size() - 5), " 1 41"); // special flag and the sector's record
     finish_build();
@@ -298,7 +299,7 @@ TEST_F(ModelBuilding, TheSameBuildGivesTheSameModel)
     const std::string first = dump_model_state();
     finish_build();
     ConfigDefineCodes other = BemiRequest();
-    other.values[kCableLength] = 1;
+    other.values[ConfigDefineCodes::cable_length] = 1;
     ASSERT_EQ(Build(other), kPomuDone);
     finish_build();
     ASSERT_EQ(Build(BemiRequest()), kPomuDone);
@@ -313,11 +314,11 @@ TEST_F(ModelBuilding, GiluTrxsTakeThePlacesOfTheLastOnes)
     set_basic_config_template(GiluSite, gilu);
     AddRow(1, "Gilu/2", 0, "-", 0, 0, {"G9d_2.2/1"}, "5", "DBB_10_01");
     ConfigDefineCodes q = BemiRequest();
-    q.values[kCabinetType] = Code(kTableCabinet, "Gilu/2");
+    q.values[ConfigDefineCodes::cabinet_type] = Code(kTableCabinet, "Gilu/2");
     ASSERT_EQ(Build(q), kPomuDone);
     EXPECT_EQ(model_antenna_text(), "5");
     EXPECT_EQ(g_calls[1].substr(0, 18), "trx G9d_2.2/1 2002"); // Gilu's model number, variant 2
-    ASSERT_EQ(trx_property(Code(kTableTrx, "G9d_2.2/1"), kMaxTrx), 2);
+    ASSERT_EQ(trx_property(Code(kTableTrx, "G9d_2.2/1"), TrxConfigProperties::max_trx), 2);
     for (int c = 0; c < 2; ++c)
     {
         const HardwareRow* moved = find_row_by_name("TRX", c);
@@ -348,8 +349,8 @@ TEST_F(ModelBuilding, EnumerationYieldsTheOldestFirstAndHandsOutChangedCopies)
     EXPECT_EQ(GetAntennaText(out), "1");
     ASSERT_EQ(pomu_get_config_next(s.data(), &out), kPomuDone);
     EXPECT_EQ(GetAntennaText(out), "2");
-    EXPECT_EQ(out.values[kPowerSystem], 1);
-    EXPECT_EQ(out.values[kClimateSystem], 6);
+    EXPECT_EQ(out.values[ConfigDefineCodes::power_system], 1);
+    EXPECT_EQ(out.values[ConfigDefineCodes::climate_system], 6);
     EXPECT_EQ(pomu_get_config_next(s.data(), &out), kPomuEndOfList);
     // The stored records are as they were loaded.
     auto records = [](const std::string& dump)
@@ -361,7 +362,8 @@ TEST_F(ModelBuilding, EnumerationYieldsTheOldestFirstAndHandsOutChangedCopies)
     s[7] = 3;
     ASSERT_EQ(pomu_get_config_first(s.data(), &out), kPomuDone);
     EXPECT_EQ(GetAntennaText(out), "4");
-    EXPECT_THAT(std::vector<int>(out.values + kPowerSystem, out.values + kPowerSystem + 3),
+    EXPECT_THAT(std::vector<int>(out.values + ConfigDefineCodes::power_system,
+                                 out.values + ConfigDefineCodes::power_system + 3),
                 ElementsAre(3, 3, 5));
     EXPECT_EQ(pomu_get_config_next(s.data(), &out), kPomuEndOfList);
 

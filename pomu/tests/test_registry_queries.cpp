@@ -79,7 +79,7 @@ ConfigDefineCodes Request(const char* antennas, std::initializer_list<std::pair<
     ResetConfigDefineCodes(q);
     SetAntennaText(q, antennas);
     for (const auto& [slot, name] : slots)
-        pomu_get_config_code(kTableTrx, &q.values[kTrxConfig + slot], name);
+        pomu_get_config_code(kTableTrx, &q.values[ConfigDefineCodes::trx_config + slot], name);
     return q;
 }
 

@@ -75,11 +75,11 @@ TEST_F(Setters, NumbersFlagsAndTma)
     EXPECT_EQ(g.tma_flag, 1);
     EXPECT_EQ(g.tma_kind, 2);
     EXPECT_EQ(g.splitted_flag, 1);
-    EXPECT_EQ(trx_property(5500, kTmaKind), 2);
+    EXPECT_EQ(trx_property(5500, TrxConfigProperties::tma_kind), 2);
     EXPECT_EQ(Entry(21, "MG8d_2.1/1").yes_flag, 1);
-    EXPECT_EQ(trx_property(11764, kYesFlag2), 1);
+    EXPECT_EQ(trx_property(11764, TrxConfigProperties::yes_flag2), 1);
     EXPECT_EQ(Entry(21, "MG8d_2.1/2").yes_flag2, 0);
-    EXPECT_EQ(trx_property(11765, kYesFlag2), 0);
+    EXPECT_EQ(trx_property(11765, TrxConfigProperties::yes_flag2), 0);
 }
 
 TEST_F(Setters, RbbNamesOfTheRightFormOnly)
@@ -94,13 +94,13 @@ TEST_F(Setters, RbbNamesOfTheRightFormOnly)
     {
         context().trx_properties[11764] = TrxConfigProperties{};
         set_entry_rbb_name("MG8d_2.1/1", row.text);
-        EXPECT_EQ(trx_property(11764, kRbbFirst) != 0, row.taken) << row.text;
+        EXPECT_EQ(trx_property(11764, TrxConfigProperties::rbb_first) != 0, row.taken) << row.text;
     }
     set_entry_rbb_name("MG8d_2.1/1", "RBB 12 1a");
     std::string out;
     EXPECT_EQ(rbb_name_of(11764, 0, out), 1);
     EXPECT_EQ(out, "RBB 12 1a");
-    EXPECT_EQ(trx_property(11764, kRbbLetter), 'a');
+    EXPECT_EQ(trx_property(11764, TrxConfigProperties::rbb_letter), 'a');
 
     // A "Mixed" entry keeps its next RBB name and CE text in the second slots.
     set_entry_rbb_text("MG8d_2.1/1", "Mixed");
@@ -110,7 +110,7 @@ TEST_F(Setters, RbbNamesOfTheRightFormOnly)
     EXPECT_EQ(out, "RBB 12 1a");
     EXPECT_EQ(rbb_name_of(11764, 1, out), 1);
     EXPECT_EQ(out, "RBB 22 2c");
-    EXPECT_EQ(trx_property(11764, kRbbFirst), 2); // the table holds the latest name
+    EXPECT_EQ(trx_property(11764, TrxConfigProperties::rbb_first), 2); // the table holds the latest name
     EXPECT_EQ(ce_text_of(11764, out), 4);
     EXPECT_EQ(out, "");
     EXPECT_EQ(rbb_name_of(11765, 0, out), 4); // no RBB name at all
@@ -147,7 +147,7 @@ TEST_F(Setters, PRegisteredInTable22ReadsItsCduFromTheLetterAfter)
     reset_context();
     register_config_entry(kTableTrx, 1046, "PC18_2.4", ModuleRef{ModuleKind::Own}, ModuleRef{});
     ASSERT_EQ(registry_list(22)->size(), 1u);
-    EXPECT_EQ(trx_property(1046, kCduType), 2);
+    EXPECT_EQ(trx_property(1046, TrxConfigProperties::cdu_type), 2);
     EXPECT_EQ(lookup_code_by_name(22, "PC18_2.4"), 1046);
     EXPECT_EQ(lookup_code_by_name(22, nullptr), -1);
     std::string out = "stale";
@@ -230,7 +230,7 @@ TEST_F(Setters, GuardsCutOrDropWithALogLine)
     register_config_entry(kTableTrx, kTrxPropertyCodes, "G9d_2.2/99", ModuleRef{ModuleKind::Own},
                           ModuleRef{});
     EXPECT_EQ(lookup_code_by_name(18, "G9d_2.2/99"), kTrxPropertyCodes); // registered, without properties
-    EXPECT_EQ(trx_property(kTrxPropertyCodes, kMaxTrx), -1);
+    EXPECT_EQ(trx_property(kTrxPropertyCodes, TrxConfigProperties::max_trx), -1);
 
     const std::string long_text(1500, 'x');
     set_entry_text(1, "F9d_2.12", long_text.c_str());

@@ -116,11 +116,11 @@ TEST_F(TrxProperties, NuboCodesMarkTheirEntry)
 
 TEST_F(TrxProperties, ReadsOutsideTheTableAnswerMinusOne)
 {
-    EXPECT_EQ(trx_property(-1, kCduType), -1);
-    EXPECT_EQ(trx_property(kTrxPropertyCodes, kCduType), -1);
+    EXPECT_EQ(trx_property(-1, TrxConfigProperties::cdu_type), -1);
+    EXPECT_EQ(trx_property(kTrxPropertyCodes, TrxConfigProperties::cdu_type), -1);
     EXPECT_EQ(trx_property(1, -1), -1);
     EXPECT_EQ(trx_property(1, kTrxPropertyFields), -1);
-    EXPECT_EQ(trx_property(1, kCduType), 1);
+    EXPECT_EQ(trx_property(1, TrxConfigProperties::cdu_type), 1);
     EXPECT_EQ(trx_properties_of(-1), nullptr);
 }
 

@@ -225,8 +225,8 @@ TEST_F(UnitRecords, TxDelayByTheBandOfTheUnit)
 {
     ConfigDefineCodes codes;
     ResetConfigDefineCodes(codes);
-    codes.values[kCabinetType] = lookup_code_by_name(kTableCabinet, "Bemi");
-    codes.values[kTrxConfig] = lookup_code_by_name(kTableTrx, "G18d_2.2/1");
+    codes.values[ConfigDefineCodes::cabinet_type] = lookup_code_by_name(kTableCabinet, "Bemi");
+    codes.values[ConfigDefineCodes::trx_config] = lookup_code_by_name(kTableTrx, "G18d_2.2/1");
     select_basic_config(codes);
     EXPECT_EQ(tx_delay_of("M0001"), 0); // no passive values
 
@@ -238,7 +238,7 @@ TEST_F(UnitRecords, TxDelayByTheBandOfTheUnit)
     EXPECT_EQ(tx_delay_of("M0002"), 4); // a first key of none answers whatever the band
 
     // Without a band from the configuration the connected filter unit's subtype gives it.
-    codes.values[kTrxConfig] = -1;
+    codes.values[ConfigDefineCodes::trx_config] = -1;
     select_basic_config(codes);
     EXPECT_EQ(tx_delay_of("M0001"), 0);
     set_ru_type_data("CDU", "0", "CDU9", "", "");
@@ -252,7 +252,7 @@ TEST_F(UnitRecords, ConnectionFieldsResolveToTheAntennaHubPosition)
 {
     ConfigDefineCodes codes;
     ResetConfigDefineCodes(codes);
-    codes.values[kCabinetType] = lookup_code_by_name(kTableCabinet, "Bemi");
+    codes.values[ConfigDefineCodes::cabinet_type] = lookup_code_by_name(kTableCabinet, "Bemi");
     select_basic_config(codes);
     add_port_name("TX1", "01", "TX 1");
     add_port_name("H1", "0A", "Hub 1");
