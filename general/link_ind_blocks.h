@@ -7,17 +7,52 @@
 #include "platform/core/global_memory.h"
 #include "platform/core/messages.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace velk
 {
 
-constexpr SIZE_T kEstablishIndBlockSize = 8; // message id, link
-constexpr SIZE_T kReleaseIndBlockSize = 8;   // message id, link
-constexpr SIZE_T kInfoIndBlockSize = 16;     // message id, link, kind, code
-constexpr SIZE_T kDataIndBlockSize = 8012;   // message id, link, 16-bit length, the data
-constexpr SIZE_T kDataIndMaxLength = kDataIndBlockSize - 10;
+// The layouts of the four blocks. A block is written and read byte by byte, little-endian whatever
+// the host, so these say where each field lies and how large a block is; no block is cast to them.
+struct EstablishIndBlock
+{
+    std::uint32_t messageId;
+    std::uint32_t link;
+};
+
+struct ReleaseIndBlock
+{
+    std::uint32_t messageId;
+    std::uint32_t link;
+};
+
+struct InfoIndBlock
+{
+    std::uint32_t messageId;
+    std::uint32_t link;
+    std::uint32_t kind;
+    std::uint32_t code;
+};
+
+struct DataIndBlock
+{
+    std::uint32_t messageId;
+    std::uint32_t link;
+    std::uint16_t length;
+    unsigned char data[8002];
+};
+
+static_assert(sizeof(EstablishIndBlock) == 8 && sizeof(ReleaseIndBlock) == 8 && sizeof(InfoIndBlock) == 16 &&
+                  sizeof(DataIndBlock) == 8012 && offsetof(DataIndBlock, data) == 10,
+              "the blocks keep the sizes their receivers read");
+
+constexpr SIZE_T kEstablishIndBlockSize = sizeof(EstablishIndBlock);
+constexpr SIZE_T kReleaseIndBlockSize = sizeof(ReleaseIndBlock);
+constexpr SIZE_T kInfoIndBlockSize = sizeof(InfoIndBlock);
+constexpr SIZE_T kDataIndBlockSize = sizeof(DataIndBlock);
+constexpr SIZE_T kDataIndMaxLength = sizeof(DataIndBlock::data);
 
 // The kinds of an information block.
 constexpr std::uint32_t kInfoRemovalRequested = 0;
@@ -48,7 +83,7 @@ struct LinkIndication
 
 // Posts one block to the client window; a block that cannot be posted is freed here, so the caller
 // never touches it again. A client that has not registered (no window) gets nothing.
-inline bool PostLinkIndication(HWND client, UINT messageId, HGLOBAL block)
+inline bool SendMsgToClient(HWND client, UINT messageId, HGLOBAL block)
 {
     if (client == nullptr || messageId == 0)
     {
@@ -76,14 +111,14 @@ inline HGLOBAL MakeLinkBlock(UINT flags, SIZE_T size, std::uint32_t messageId, s
 
 inline bool PostEstablishInd(HWND client, UINT messageId, std::uint32_t link)
 {
-    return PostLinkIndication(
+    return SendMsgToClient(
         client, messageId,
         MakeLinkBlock(GMEM_FIXED | GMEM_DDESHARE, kEstablishIndBlockSize, messageId, link, nullptr, 0));
 }
 
 inline bool PostReleaseInd(HWND client, UINT messageId, std::uint32_t link)
 {
-    return PostLinkIndication(
+    return SendMsgToClient(
         client, messageId,
         MakeLinkBlock(GMEM_FIXED | GMEM_DDESHARE, kReleaseIndBlockSize, messageId, link, nullptr, 0));
 }
@@ -94,7 +129,7 @@ inline bool PostInfoInd(HWND client, UINT messageId, std::uint32_t link, std::ui
     unsigned char tail[8];
     PutLittle32(tail, kind);
     PutLittle32(tail + 4, code);
-    return PostLinkIndication(
+    return SendMsgToClient(
         client, messageId,
         MakeLinkBlock(GMEM_FIXED | GMEM_DDESHARE, kInfoIndBlockSize, messageId, link, tail, 8));
 }
@@ -110,7 +145,7 @@ inline bool PostDataInd(HWND client, UINT messageId, std::uint32_t link, const u
     tail[1] = static_cast<unsigned char>(length >> 8);
     if (length > 0)
         std::memcpy(tail + 2, data, length);
-    return PostLinkIndication(
+    return SendMsgToClient(
         client, messageId,
         MakeLinkBlock(GMEM_MOVEABLE | GMEM_DDESHARE, kDataIndBlockSize, messageId, link, tail, length + 2));
 }

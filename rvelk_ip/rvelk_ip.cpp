@@ -137,6 +137,22 @@ void Reset(bool finalUnload)
     VELK_RETURN();
 }
 
+// The indication blocks to a user's window, each with the message id the user registered for it.
+void EstablishInd(const Client& client, std::uint32_t link)
+{
+    velk::PostEstablishInd(client.window, client.established, link);
+}
+
+void ReleaseInd(const Client& client, std::uint32_t link)
+{
+    velk::PostReleaseInd(client.window, client.released, link);
+}
+
+void InfoInd(const Client& client, std::uint32_t link, std::uint32_t kind, std::uint32_t code)
+{
+    velk::PostInfoInd(client.window, client.info, link, kind, code);
+}
+
 void DataInd(const Client& client, std::uint32_t link, const Bytes& data)
 {
     velk::PostDataInd(client.window, client.data, link, data.data(), data.size());
@@ -211,20 +227,42 @@ void HandleConnectionDefinitionConfirm(std::uint8_t reference, std::uint8_t segm
     if (result != 0)
     {
         s.connectError = -1;
-        velk::PostInfoInd(s.link0.window, s.link0.info, 0, velk::kInfoConnectRejected, result);
+        InfoInd(s.link0, 0, velk::kInfoConnectRejected, result);
         return;
     }
     s.reference = reference;
     s.maxSegment = segmentSize;
-    velk::PostEstablishInd(s.link0.window, s.link0.established, 0);
+    EstablishInd(s.link0, 0);
 }
 
 void HandleConnectionRemovalRequest(std::uint8_t reason)
 {
     ModuleState& s = State();
     QueueFrame(s.framing->GetRemovalConfirmMsg());
-    velk::PostInfoInd(s.link0.window, s.link0.info, 0, velk::kInfoRemovalRequested, reason);
-    velk::PostInfoInd(s.link1.window, s.link1.info, 1, velk::kInfoRemovalRequested, reason);
+    InfoInd(s.link0, 0, velk::kInfoRemovalRequested, reason);
+    InfoInd(s.link1, 1, velk::kInfoRemovalRequested, reason);
+}
+
+// The hidden window that owns the link's timers.
+void WindowCreate()
+{
+    WNDCLASS windowClass{};
+    windowClass.lpfnWndProc = DefWindowProc;
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<intptr_t>(6));
+    windowClass.lpszClassName = kClassName;
+    RegisterClass(&windowClass);
+    State().window = CreateWindow(kClassName, kWindowName, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+}
+
+void HandleHeartBeat()
+{
+    QueueFrame(State().framing->GetHeartbeatAckMsg());
+}
+
+// The period of the traffic log in seconds; 0 keeps the log off.
+DWORD GetTrafficCountTime()
+{
+    return GetRegDword(kTrafficKey, "Traffic Count", 0, 0);
 }
 
 void HandleConnectionRemovalConfirm()
@@ -284,8 +322,8 @@ void HandleClose(int error)
     CString text;
     text.Format("HandleClose() called as ErrorCode = %d", error);
     VELK_TRACE_MSG(text);
-    velk::PostReleaseInd(s.link0.window, s.link0.released, 0);
-    velk::PostReleaseInd(s.link1.window, s.link1.released, 1);
+    ReleaseInd(s.link0, 0);
+    ReleaseInd(s.link1, 1);
     HandleDisconnectSSH();
     Reset(false);
     VELK_RETURN();
@@ -324,7 +362,7 @@ void HandleRxData(int length, const char* bytes)
                 DataInd(s.link0, 2, message.data);
             break;
         case HEARTBEAT:
-            QueueFrame(s.framing->GetHeartbeatAckMsg());
+            HandleHeartBeat();
             break;
         case TUNNEL_OPEN_RESULT:
             HandleConnect(message.status);
@@ -380,7 +418,7 @@ int Connect_Velk_to_BSC(HWND owner, Link link, UINT establishedId, UINT released
         VELK_RETURN(-1);
     }
 
-    const DWORD trafficSeconds = GetRegDword(kTrafficKey, "Traffic Count", 0, 0);
+    const DWORD trafficSeconds = GetTrafficCountTime();
     if (trafficSeconds != 0 && !s.trafficOn)
     {
         s.trafficPeriod = trafficSeconds * 1000;
@@ -648,14 +686,8 @@ bool RVELK_IP_ModuleStart()
 {
     VELK_TRACE_FUNCTION("RVELK_IP_ModuleStart()");
     ModuleState& s = State();
-    if (s.window != nullptr)
-        VELK_RETURN(true);
-    WNDCLASS windowClass{};
-    windowClass.lpfnWndProc = DefWindowProc;
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<intptr_t>(6));
-    windowClass.lpszClassName = kClassName;
-    RegisterClass(&windowClass);
-    s.window = CreateWindow(kClassName, kWindowName, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    if (s.window == nullptr)
+        WindowCreate();
     VELK_RETURN(s.window != nullptr);
 }
 

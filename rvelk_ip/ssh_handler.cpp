@@ -348,12 +348,12 @@ bool CSSH_Handler::ConnectSSH(bool showDialog)
         VELK_RETURN(false);
     const bool dialog = showDialog && g_dialogs != nullptr;
     if (dialog)
-        g_dialogs->OpenConnecting(m_connection.drelAddress,
-                                  [this]
-                                  {
-                                      m_stop = true;
-                                      CancelTriger();
-                                  });
+        g_dialogs->ShowConnectingDialog(m_connection.drelAddress,
+                                        [this]
+                                        {
+                                            m_stop = true;
+                                            CancelTriger();
+                                        });
     bool started = StartPlink();
     const DWORD limitSeconds = GetRegDword(CString(kProductKey) + "\\" + kTunnelKey, "Connect Time Limit",
                                            kDefaultConnectSeconds, 0);
@@ -444,22 +444,7 @@ bool CSSH_Handler::ConnectSSH(bool showDialog)
             }
             m_connected = true;
             m_listenerStop = false;
-            m_listener = std::thread(
-                [this]
-                {
-                    std::string text;
-                    while (!m_listenerStop)
-                    {
-                        if (!ReadFromPlink(text, 200))
-                            break; // plink has ended
-                        if (Contains(text, "host key is not cached"))
-                            WritToPlink("n\n");
-                        if (Contains(text, "closing channel"))
-                            break;
-                        if (text.size() > 8192)
-                            text.erase(0, text.size() - 64);
-                    }
-                });
+            m_listener = std::thread(&CSSH_Handler::PlinkListener, this);
             break;
         }
         if (IsPasswordPrompt(pending))
@@ -491,6 +476,22 @@ bool CSSH_Handler::ConnectSSH(bool showDialog)
     if (dialog)
         g_dialogs->CloseConnecting();
     VELK_RETURN(m_connected);
+}
+
+void CSSH_Handler::PlinkListener()
+{
+    std::string text;
+    while (!m_listenerStop)
+    {
+        if (!ReadFromPlink(text, 200))
+            break; // plink has ended
+        if (Contains(text, "host key is not cached"))
+            WritToPlink("n\n");
+        if (Contains(text, "closing channel"))
+            break;
+        if (text.size() > 8192)
+            text.erase(0, text.size() - 64);
+    }
 }
 
 void CSSH_Handler::StopListener()

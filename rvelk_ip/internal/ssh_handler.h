@@ -26,7 +26,7 @@ class ITunnelDialogs
 public:
     virtual ~ITunnelDialogs() = default;
     // The "Connecting to Host" dialog, modeless, until CloseConnecting; Cancel calls `onCancel`.
-    virtual void OpenConnecting(const CString& address, std::function<void()> onCancel) = 0;
+    virtual void ShowConnectingDialog(const CString& address, std::function<void()> onCancel) = 0;
     virtual void CloseConnecting() = 0;
     // The "Using Secure Shell Client" dialog: IDOK with the typed password, IDCANCEL, or -1 when it
     // cannot be shown.
@@ -70,6 +70,9 @@ public:
 private:
     bool StartPlink();
     void ClosePlink();
+    // The open tunnel's watch, on a thread of its own: answers a late host-key question and ends at
+    // "closing channel" or when plink ends.
+    void PlinkListener();
     void StopListener();
     // Reads what plink wrote within `timeoutMs`; false when it has ended and everything is read.
     bool ReadFromPlink(std::string& text, DWORD timeoutMs);

@@ -118,7 +118,7 @@ inline Bytes Segment(std::uint8_t link, std::uint8_t index, std::uint8_t count, 
 class ScriptedDialogs : public ITunnelDialogs
 {
 public:
-    void OpenConnecting(const CString& address, std::function<void()> onCancel) override
+    void ShowConnectingDialog(const CString& address, std::function<void()> onCancel) override
     {
         opened = address.GetString();
         if (cancelAfterMs >= 0)

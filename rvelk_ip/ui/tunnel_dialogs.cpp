@@ -44,10 +44,18 @@ const DialogTemplate kDialogs[] = {
 
 CTunnelDialogs* g_installed = nullptr;
 
-class CConnectingDialog : public CDialog
+// Both dialogs have no owner: centred on the screen, the password dialog above every other window.
+void SetDialogBoxPosition(CDialog& dialog, bool topmost)
+{
+    dialog.CenterWindow();
+    if (topmost)
+        dialog.SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+class ConnectingDialogBox : public CDialog
 {
 public:
-    CConnectingDialog(HINSTANCE module, CString address, std::function<void()> onCancel)
+    ConnectingDialogBox(HINSTANCE module, CString address, std::function<void()> onCancel)
         : CDialog(IDD_CONNECTING, nullptr, module), m_module(module), m_address(std::move(address)),
           m_onCancel(std::move(onCancel))
     {
@@ -59,7 +67,7 @@ protected:
         CString text;
         text.Format("Trying to connect to %s using SECURE SHELL", m_address.GetString());
         SetDlgItemText(IDC_CONNECTING_TEXT, text);
-        CenterWindow();
+        SetDialogBoxPosition(*this, false);
         // The clip plays when the installation carries one; the control stays empty otherwise.
         if (auto* clip = dynamic_cast<velk::ui::CAnimateCtrl*>(GetDlgItem(IDC_CONNECTING_CLIP)))
             if (clip->Open(m_module, IDR_CONNECTING_CLIP))
@@ -79,10 +87,10 @@ private:
     std::function<void()> m_onCancel;
 };
 
-class CPasswordDialog : public CDialog
+class PassworDialogBox : public CDialog
 {
 public:
-    CPasswordDialog(HINSTANCE module, const CString& user, const CString& host)
+    PassworDialogBox(HINSTANCE module, const CString& user, const CString& host)
         : CDialog(IDD_PASSWORD, nullptr, module), m_module(module)
     {
         m_prompt.Format("Enter password for %s@%s:", user.GetString(), host.GetString());
@@ -96,8 +104,7 @@ protected:
         if (const velk::ui::BinaryResource* icon =
                 velk::ui::FindBinaryResource(m_module, velk::ui::ResourceType::kIcon, IDI_TUNNEL))
             SetIcon(QImage::fromData(icon->data.data(), static_cast<int>(icon->data.size())));
-        CenterWindow();
-        SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetDialogBoxPosition(*this, true);
         if (CWnd* edit = GetDlgItem(IDC_PASSWORD))
             edit->SetFocus();
         return FALSE;
@@ -116,7 +123,7 @@ protected:
     const velk::ui::CommandMap* GetCommandMap() const override
     {
         static const velk::ui::CommandMap map{CDialog::DialogCommandMap(),
-                                              {velk::ui::OnClicked(IDHELP, &CPasswordDialog::OnHelp)}};
+                                              {velk::ui::OnClicked(IDHELP, &PassworDialogBox::OnHelp)}};
         return &map;
     }
 
@@ -145,11 +152,11 @@ CTunnelDialogs::~CTunnelDialogs()
         InstallTunnelDialogs(nullptr);
 }
 
-void CTunnelDialogs::OpenConnecting(const CString& address, std::function<void()> onCancel)
+void CTunnelDialogs::ShowConnectingDialog(const CString& address, std::function<void()> onCancel)
 {
     CloseConnecting();
     auto dialog =
-        std::make_unique<CConnectingDialog>(RegisterTunnelResources(), address, std::move(onCancel));
+        std::make_unique<ConnectingDialogBox>(RegisterTunnelResources(), address, std::move(onCancel));
     if (dialog->Create())
         m_connecting = std::move(dialog);
 }
@@ -170,7 +177,7 @@ CDialog* CTunnelDialogs::Connecting() const
 
 int CTunnelDialogs::AskPassword(const CString& user, const CString& host, CString& password)
 {
-    CPasswordDialog dialog(RegisterTunnelResources(), user, host);
+    PassworDialogBox dialog(RegisterTunnelResources(), user, host);
     const INT_PTR result = dialog.DoModal();
     if (result == IDOK)
         password = dialog.m_password;

@@ -30,7 +30,7 @@ public:
     CTunnelDialogs();
     ~CTunnelDialogs() override;
 
-    void OpenConnecting(const CString& address, std::function<void()> onCancel) override;
+    void ShowConnectingDialog(const CString& address, std::function<void()> onCancel) override;
     void CloseConnecting() override;
     int AskPassword(const CString& user, const CString& host, CString& password) override;
     bool ApproveHostKey(const CString& host, const CString& fingerprint) override;

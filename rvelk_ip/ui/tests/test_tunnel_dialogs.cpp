@@ -49,7 +49,7 @@ protected:
 TEST_F(TunnelDialogsTest, ConnectingDialogShowsTheAddressAndCancels)
 {
     bool cancelled = false;
-    m_dialogs.OpenConnecting("10.1.2.3", [&] { cancelled = true; });
+    m_dialogs.ShowConnectingDialog("10.1.2.3", [&] { cancelled = true; });
     CDialog* dialog = m_dialogs.Connecting();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetWindowText(), "Connecting to Host");
