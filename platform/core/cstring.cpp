@@ -1,7 +1,6 @@
 #include "platform/core/cstring.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <locale.h>
@@ -17,43 +16,6 @@ int Clamp(int value, int low, int high)
     return std::min(std::max(value, low), high);
 }
 
-// The (upper, lower) letter pairs of code page 1252 that lie outside the two alphabet ranges.
-constexpr std::array<std::pair<unsigned char, unsigned char>, 4> kScatteredPairs = {{
-    {0x8A, 0x9A}, // S caron
-    {0x8C, 0x9C}, // OE
-    {0x8E, 0x9E}, // Z caron
-    {0x9F, 0xFF}, // Y diaeresis
-}};
-
-// Both directions come from the one set of pairs, so they cannot disagree.
-struct CaseTables
-{
-    unsigned char upper[256];
-    unsigned char lower[256];
-};
-
-constexpr CaseTables MakeCaseTables()
-{
-    CaseTables t{};
-    for (int c = 0; c < 256; ++c)
-        t.upper[c] = t.lower[c] = static_cast<unsigned char>(c);
-    auto pair = [&t](int upper, int lower)
-    {
-        t.upper[lower] = static_cast<unsigned char>(upper);
-        t.lower[upper] = static_cast<unsigned char>(lower);
-    };
-    for (int c = 'A'; c <= 'Z'; ++c)
-        pair(c, c + 0x20);
-    for (int c = 0xC0; c <= 0xDE; ++c)
-        if (c != 0xD7) // the multiplication sign; 0xF7 is the division sign
-            pair(c, c + 0x20);
-    for (const auto& p : kScatteredPairs)
-        pair(p.first, p.second);
-    return t;
-}
-
-constexpr CaseTables kCase = MakeCaseTables();
-
 // The "C" locale, made once for the process; uselocale makes it the calling thread's only.
 locale_t CLocale() noexcept
 {
@@ -66,24 +28,14 @@ locale_t CLocale() noexcept
 namespace velk
 {
 
-char ToUpper1252(char c) noexcept
-{
-    return static_cast<char>(kCase.upper[static_cast<unsigned char>(c)]);
-}
-
-char ToLower1252(char c) noexcept
-{
-    return static_cast<char>(kCase.lower[static_cast<unsigned char>(c)]);
-}
-
 int CompareNoCase1252(const char* a, const char* b) noexcept
 {
     const auto* x = reinterpret_cast<const unsigned char*>(a ? a : "");
     const auto* y = reinterpret_cast<const unsigned char*>(b ? b : "");
     for (;; ++x, ++y)
     {
-        const int l = kCase.lower[*x];
-        const int r = kCase.lower[*y];
+        const int l = case_1252::kCase.lower[*x];
+        const int r = case_1252::kCase.lower[*y];
         if (l != r || l == 0)
             return l - r;
     }

@@ -4,6 +4,7 @@
 // -1 when there is no match, and the text may hold NUL bytes when built with an explicit length.
 #pragma once
 
+#include "platform/core/case_1252.h"
 #include "platform/core/win_types.h"
 
 #include <cstdarg>
@@ -148,13 +149,6 @@ private:
 
 namespace velk
 {
-
-// The case of code page 1252 text, the same whatever locale the process runs in (a program that sets
-// the user's locale must not change how names match): the ASCII letters, the letters \xC0-\xDE and
-// \xE0-\xFE except the multiplication and division signs, and the pairs \x8A/\x9A, \x8C/\x9C,
-// \x8E/\x9E and \x9F/\xFF. Every other byte stays as it is.
-char ToUpper1252(char c) noexcept;
-char ToLower1252(char c) noexcept;
 
 // Compares two terminated texts byte by byte on their lower-case forms, as strcasecmp does in the
 // "C" locale, with the letters of 1252 folded too.

@@ -3,10 +3,10 @@
 // elements in exactly this order.
 #include "pomu/engine/idb_writer.h"
 
+#include "platform/core/case_1252.h"
 #include "pomu/engine/pomu_context.h"
 #include "pomu/engine/station_model.h"
 
-#include <cctype>
 #include <cstdarg>
 #include <cstring>
 
@@ -267,10 +267,11 @@ std::string& format_expected_functions(int main_count, int sub_count, std::strin
     return out;
 }
 
+// The code page's own folding: the user's locale must not change the names a created IDB holds.
 std::string& upper_case_text(std::string& text)
 {
     for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = velk::ToUpper1252(c);
     return text;
 }
 

@@ -16,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -696,5 +697,47 @@ TEST_F(IdbWriterRows, PassiveDataIsWrittenInWholeBytes)
         "\t// FD Data Parameters\r\n84\t\t// Element Code (1)\r\n1\t\t// Element Length (2)\r\n0\t\t// No of "
         "Entries (1)\r\n");
 }
+
+// A Qt program takes the user's locale at start: the names a created IDB holds must not follow it
+// (under tr_TR the C library upper-cases "i" to "i" or to the byte 0xDD).
+class IdbWriterUnderLocale : public IdbWriterRows, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        m_saved = std::setlocale(LC_ALL, nullptr);
+        if (std::setlocale(LC_ALL, GetParam()) == nullptr)
+            GTEST_SKIP() << GetParam() << " is not installed";
+        IdbWriterRows::SetUp();
+    }
+    void TearDown() override
+    {
+        IdbWriterRows::TearDown();
+        std::setlocale(LC_ALL, m_saved.c_str());
+    }
+
+private:
+    std::string m_saved;
+};
+
+TEST_P(IdbWriterUnderLocale, NamesAreUpperCasedByTheCodePage)
+{
+    std::string name = "cdu_split_rxi \xE9\xFF\xD7";
+    EXPECT_EQ(upper_case_text(name), "CDU_SPLIT_RXI \xC9\x9F\xD7");
+    std::string out;
+    HardwareRow& unit = Row("CDU", "3", 1, "01", "cdu_rxi", "121");
+    write_unit_type(out, unit, false, CduKNumbers{});
+    EXPECT_NE(out.find("\"CDU_RXI\"\t// RU Name (12)"), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, IdbWriterUnderLocale,
+                         ::testing::Values("C", "tr_TR.UTF-8", "tr_TR.ISO-8859-9"),
+                         [](const auto& info)
+                         {
+                             std::string name;
+                             for (const char* p = info.param; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
 
 } // namespace
