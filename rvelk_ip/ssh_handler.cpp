@@ -42,8 +42,9 @@ bool Contains(const std::string& text, const char* what)
     return text.find(what) != std::string::npos;
 }
 
-// A host name or address as plink takes it: letters, digits, dots, dashes and underscores, not
-// beginning with a dash (which plink would read as an option).
+// A host name or address as plink takes it: ASCII letters, digits, dots, dashes and underscores, not
+// beginning with a dash (which plink would read as an option). The letters are tested by hand: the
+// C library's classes follow the user's locale, in which a byte such as 0xE9 may be a letter.
 bool IsHost(const CString& host)
 {
     if (host.IsEmpty() || host[0] == '-')
@@ -51,7 +52,8 @@ bool IsHost(const CString& host)
     for (int i = 0; i < host.GetLength(); ++i)
     {
         const unsigned char c = static_cast<unsigned char>(host[i]);
-        if (!(std::isalnum(c) || c == '.' || c == '-' || c == '_'))
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!(letter || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_'))
             return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -137,6 +138,16 @@ TEST_F(SshHandlerTest, CommandLineFromTheRecord)
         CSSH_Handler refusing(&record);
         EXPECT_FALSE(refusing.BuildCommandLine(argv)) << b.value;
         EXPECT_STRNE(refusing.GetLastError(), "") << b.value;
+    }
+    // Under a single-byte locale the C library counts 0xE9 as a letter; a host name is ASCII all the same.
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "de_DE.ISO-8859-1") != nullptr)
+    {
+        RVELKIP_Connection record = m_record;
+        record.drelAddress = "h\xE9te";
+        CSSH_Handler refusing(&record);
+        EXPECT_FALSE(refusing.BuildCommandLine(argv));
+        std::setlocale(LC_ALL, saved.c_str());
     }
 
     // No plink anywhere.
