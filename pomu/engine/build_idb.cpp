@@ -23,16 +23,31 @@ extern "C" int pomu_build_idb(const ConfigDefineCodes* request, const int slot_b
             report_progress(100, 0);
             return kPomuCannotOpenFile;
         }
-        static const int kNone[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-        if (!request || build_station_model(*request, slot_band ? slot_band : kNone,
-                                            slot_keep_t ? slot_keep_t : kNone) != kPomuDone)
+        // No file either, rather than an empty or a short one the main program would open.
+        auto without_file = [&](int code)
         {
-            // No configuration: no file either, rather than an empty one the main program would open.
             std::fclose(file);
+            file = nullptr;
             std::remove(path);
             finish_build();
             report_progress(100, 0);
-            return kPomuNotFound;
+            return code;
+        };
+        static const int kNone[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+        if (!request || build_station_model(*request, slot_band ? slot_band : kNone,
+                                            slot_keep_t ? slot_keep_t : kNone) != kPomuDone)
+            return without_file(kPomuNotFound);
+        // A model short of its hardware (a full bank, logged where it filled) is a failed build, and so
+        // is one that our own reader would refuse.
+        if (build_aborted())
+            return without_file(0);
+        const int system_type = system_type_of(station_band_code());
+        if (system_type < 0 || system_type > 255)
+        {
+            context().log.Write("No file generated, the configuration has no system type the IDB can hold "
+                                "(%d)\r\n",
+                                system_type);
+            return without_file(0);
         }
         result = write_idb_text(file, struct_rev, request->values[ConfigDefineCodes::cabinet_type]);
         if (std::fclose(file) != 0)

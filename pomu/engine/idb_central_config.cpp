@@ -522,12 +522,7 @@ std::string& write_battery_parameters_52_0(Central& c)
 
 std::string& write_kolm_system_type(Central& c)
 {
-    int value = c.band;
-    if (!InSet(Code(ConfigDefineCodes::cabinet_type),
-               {9,  11, 12, 13, 17, 18, 19, 20, 21, 22, 23, 24, 25, 32, 33, 36,
-                37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 50, 54, 55, 58, 60, 62}))
-        value = value == 8 ? 0 : (value == 9 ? 3 : value);
-    return Single(c, 24, 1, "System Type\r\n", value);
+    return Single(c, 24, 1, "System Type\r\n", system_type_of(c.band));
 }
 
 std::string& write_kolm_installation_state(Central& c)
@@ -1501,6 +1496,15 @@ const CentralRow kCentralOrder[] = {
 };
 
 } // namespace
+
+int system_type_of(int station_band)
+{
+    if (InSet(Code(ConfigDefineCodes::cabinet_type),
+              {9,  11, 12, 13, 17, 18, 19, 20, 21, 22, 23, 24, 25, 32, 33, 36,
+               37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 50, 54, 55, 58, 60, 62}))
+        return station_band;
+    return station_band == 8 ? 0 : (station_band == 9 ? 3 : station_band);
+}
 
 void struct_rev_text(int struct_rev, char out[8])
 {

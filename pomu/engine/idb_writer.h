@@ -95,6 +95,9 @@ std::string& write_connected_units(std::string& out, const RuTypeData* type);
 
 // ---- Central configuration ----
 int write_central_config(std::string& out, int struct_rev);
+// The System Type of the selected configuration for its station band code. The IDB holds it in one
+// byte: a configuration without a band (no TRX configuration built in its first slot) has none.
+int system_type_of(int station_band);
 void struct_rev_text(int struct_rev, char out[8]);
 int central_specific_length(int struct_rev);
 // The version text of the installation's revision text: at most 7 characters after "Ver ".

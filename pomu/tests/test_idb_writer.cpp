@@ -340,6 +340,58 @@ TEST_F(IdbWriter, ABuildReportsItsProgressAndFailuresLeaveNoEmptyFile)
     EXPECT_FALSE(has_selected_basic_config()); // the model is freed after every build
 }
 
+// The basic hardware of a site whose cabinet has more rows than a bank holds.
+void OverfullSite(int cabinets, int, int, int)
+{
+    set_cabinet_count(cabinets);
+    for (int i = 0; i <= kBankRows; ++i)
+        add_hardware_row("ECM", "0", 1, "0", "", "", "");
+    add_ru("DX", "0", 1, 0, 0, 1, "", nullptr);
+}
+
+TEST_F(IdbWriter, AModelShortOfItsHardwareOrWithoutSystemTypeIsAFailedBuild)
+{
+    const int overfull[] = {2, 0, 2, 0, 1, 1, 1, 6};
+    set_basic_config_template(OverfullSite, overfull);
+    AddRow(1, "Jabo", 0, "-", 0, 0, "1x2");
+    // A TRX configuration that no module builds: its slot is emptied, and the station has no band.
+    const char* names[12];
+    std::fill(std::begin(names), std::end(names), "-");
+    names[0] = "A9d_4.4";
+    set_basic_config_template(BemiSite, overfull);
+    add_basic_config_row(1, Code(kTableCabinet, "Hodu"), 0, -1, 0, 0, 0, 3, 0, names, "1x2", '0',
+                         "DBB_10_01");
+
+    ConfigDefineCodes full = BemiRequest();
+    full.values[ConfigDefineCodes::cabinet_type] = Code(kTableCabinet, "Jabo");
+    ConfigDefineCodes unbuilt = BemiRequest();
+    unbuilt.values[ConfigDefineCodes::cabinet_type] = Code(kTableCabinet, "Hodu");
+    unbuilt.values[ConfigDefineCodes::trx_config] = Code(kTableTrx, "A9d_4.4");
+    const struct
+    {
+        const ConfigDefineCodes& request;
+        const char* file;
+        const char* line;
+    } kCases[] = {
+        {full, "full.cfg", "ERROR: hardcoded database (db) too small\r\n"},
+        {unbuilt, "unbuilt.cfg",
+         "No file generated, the configuration has no system type the IDB can hold (-1)\r\n"},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.file);
+        g_progress.clear();
+        const std::string before = Log();
+        EXPECT_EQ(BuildTo(c.request, c.file), 0);
+        EXPECT_FALSE(std::filesystem::exists(Path(c.file)));
+        EXPECT_NE(Log().find(c.line, before.size()), std::string::npos) << Log().substr(before.size());
+        EXPECT_EQ(g_progress, (std::vector<std::pair<int, int>>{{100, 0}}));
+        EXPECT_FALSE(has_selected_basic_config());
+    }
+    // The next build is whole again.
+    EXPECT_EQ(BuildTo(BemiRequest(), "ok.cfg"), kPomuDone);
+}
+
 TEST(IdbWriterFrame, ElementHeadsAndItemHeaders)
 {
     std::string out;
