@@ -8,6 +8,7 @@
 #include "pomu/engine/config_registry.h"
 #include "pomu/engine/pomu_context.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace pomu
@@ -662,9 +663,11 @@ int filter_separate(int mode, ConfigFilter& filter, int keep)
     }
     if (!registry)
     {
+        // A sector holds at most four antenna systems, and -1 is a count not chosen: a value beyond
+        // those is bounded before it is added, so that no record can make the sum overflow.
         int sum = 0;
         for (int s = 0; s < 3; ++s)
-            sum += filter_antenna_system_count(filter, s);
+            sum += std::clamp(filter_antenna_system_count(filter, s), -1, 4);
         if (sum >= 1)
             Narrow([&](const ConfigDefineCodes& row) { return SectorsOf(row) == sum; });
     }

@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <cstring>
 
 using namespace pomu;
@@ -263,6 +264,24 @@ TEST_F(ConfigFilters, TheSeparateFilterNarrowsItsCandidates)
     EXPECT_EQ(pomu_filter_config_params_separate(0, &filter_, 0, 0), 4);
     filter_.values[ConfigFilter::antenna_system_count] = 1; // one sector: rows with one sector code
     EXPECT_EQ(pomu_filter_config_params_separate(0, &filter_, 0, 0), 0);
+    // Counts no sector can hold are no count to add up: summed as they stand, the first two cases wrap
+    // round to -1 and to 1.
+    const struct
+    {
+        int counts[3];
+        int left;
+    } kCounts[] = {
+        {{INT_MAX, INT_MAX, 1}, 0},
+        {{INT_MIN, INT_MIN, 1}, 4},
+    };
+    for (const auto& c : kCounts)
+    {
+        for (int s = 0; s < 3; ++s)
+            filter_.values[ConfigFilter::antenna_system_count + s] = c.counts[s];
+        EXPECT_EQ(pomu_filter_config_params_separate(0, &filter_, 0, 0), c.left) << c.counts[0];
+    }
+    for (int s = 0; s < 3; ++s)
+        filter_.values[ConfigFilter::antenna_system_count + s] = 0;
     // The registry candidates: one row per TRX configuration and cabinet type it allows.
     const int code = lookup_code_by_name(kTableTrx, "G9d_2.2/1");
     for (auto& list : context().registry)
