@@ -9,6 +9,7 @@
 #include "pomu/engine/pomu_context.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace pomu
@@ -18,6 +19,55 @@ namespace
 {
 
 constexpr int kPropertyCodes = kTrxPropertyCodes;
+
+// What each wanted parameter is compared with: the filter's field in a sector block and the property
+// of a TRX configuration; -1 where it has none. The one table of both: every list, the site
+// configurations and the basic-configuration update read it.
+struct WantedParamFields
+{
+    int param;
+    int sector_field;
+    int property;
+};
+
+constexpr WantedParamFields kWantedParamFields[] = {
+    {kWantBand, ConfigFilter::freq_band, TrxConfigProperties::freq_band},
+    {kWantCduType, ConfigFilter::cdu_type, TrxConfigProperties::cdu_type},
+    {kWantDuplexer, ConfigFilter::duplexer, TrxConfigProperties::duplexer},
+    {kWantTma, ConfigFilter::tma, TrxConfigProperties::tma},
+    {kWantMaxTrx, ConfigFilter::max_trx, TrxConfigProperties::max_trx},
+    // Chosen in the radio-equipment arrays, not in a field of its own.
+    {kWantTrxGroup, -1, TrxConfigProperties::trx_group},
+    {kWantTmaKind, ConfigFilter::tma_kind, TrxConfigProperties::tma_kind},
+    // The TRX-configuration code itself.
+    {kWantBasicConfig, ConfigFilter::basic_config, -1},
+    {kWantTxCombining, ConfigFilter::tx_combining, TrxConfigProperties::tx_combining},
+    {kWantRxSharing, ConfigFilter::rx_sharing, TrxConfigProperties::rx_sharing},
+    {kWantRxDiversity, ConfigFilter::rx_diversity, TrxConfigProperties::rx_diversity},
+    {kWantSplitter, ConfigFilter::splitter, TrxConfigProperties::splitter},
+    {kWantNuboCount, -1, TrxConfigProperties::nubo_flag},
+    {kWantHasSlash31, ConfigFilter::has_slash31, TrxConfigProperties::has_slash31},
+    {kWantYesFlag2, ConfigFilter::yes_flag2, TrxConfigProperties::yes_flag2},
+    {kWantMgGroup, ConfigFilter::mg_group, TrxConfigProperties::mg_group},
+    // The lists compare it through the radio-equipment arrays; the per-slot values at the end of a
+    // sector block are the separate filter's.
+    {kWantSlash5x, -1, TrxConfigProperties::slash5x},
+};
+
+constexpr int kParamCodes = kWantSlash5x + 1;
+
+// The table by parameter code, for the tests that run for every slot of every row.
+constexpr std::array<int, kParamCodes> IndexOf(int WantedParamFields::*field)
+{
+    std::array<int, kParamCodes> index{};
+    index.fill(-1);
+    for (const WantedParamFields& row : kWantedParamFields)
+        index[static_cast<std::size_t>(row.param)] = row.*field;
+    return index;
+}
+
+constexpr std::array<int, kParamCodes> kSectorFieldOfParam = IndexOf(&WantedParamFields::sector_field);
+constexpr std::array<int, kParamCodes> kPropertyOfParam = IndexOf(&WantedParamFields::property);
 
 FilterState& State()
 {
@@ -105,27 +155,10 @@ bool TransmissionAccepted(const ConfigFilter& filter, const ConfigDefineCodes& r
            (any_three && row.values[2] == 3);
 }
 
-// The filter's field of a parameter in a sector block; -1 for a parameter without one.
-int SectorFieldOf(int param)
-{
-    static const int kFields[][2] = {
-        {kWantBand, ConfigFilter::freq_band},           {kWantCduType, ConfigFilter::cdu_type},
-        {kWantDuplexer, ConfigFilter::duplexer},        {kWantTma, ConfigFilter::tma},
-        {kWantMaxTrx, ConfigFilter::max_trx},           {kWantTmaKind, ConfigFilter::tma_kind},
-        {kWantBasicConfig, ConfigFilter::basic_config}, {kWantTxCombining, ConfigFilter::tx_combining},
-        {kWantRxSharing, ConfigFilter::rx_sharing},     {kWantRxDiversity, ConfigFilter::rx_diversity},
-        {kWantSplitter, ConfigFilter::splitter},        {kWantYesFlag2, ConfigFilter::yes_flag2},
-        {kWantHasSlash31, ConfigFilter::has_slash31},   {kWantMgGroup, ConfigFilter::mg_group}};
-    for (const auto& row : kFields)
-        if (row[0] == param)
-            return row[1];
-    return -1;
-}
-
 bool SlotTest(const ConfigFilter& filter, const ConfigDefineCodes& row, int sector, int param, bool exact,
               int n)
 {
-    const int field = SectorFieldOf(param);
+    const int field = sector_field_of(param);
     if (field < 0)
         return true;
     int w[4];
@@ -421,6 +454,11 @@ bool candidate_passes(int filter_value_, int row_value, int property)
 
 } // namespace
 
+int sector_field_of(int param)
+{
+    return param >= 0 && param < kParamCodes ? kSectorFieldOfParam[static_cast<std::size_t>(param)] : -1;
+}
+
 int filter_value(const ConfigFilter& filter, int index)
 {
     return index >= 0 && index < ConfigFilter::kHeader ? filter.values[index] : -1;
@@ -524,46 +562,15 @@ int used_slots(const ConfigDefineCodes& row, int sector)
 
 int property_of(int code, int param)
 {
-    // The property field of each parameter, by parameter code; -1 for none. Called for every slot of
-    // every row, so it is a plain index.
-    static constexpr int kFieldOfParam[31] = {-1,
-                                              -1,
-                                              -1,
-                                              -1,
-                                              TrxConfigProperties::freq_band,
-                                              TrxConfigProperties::cdu_type,
-                                              TrxConfigProperties::duplexer,
-                                              TrxConfigProperties::tma,
-                                              TrxConfigProperties::max_trx,
-                                              TrxConfigProperties::trx_group,
-                                              TrxConfigProperties::tma_kind,
-                                              -1,
-                                              TrxConfigProperties::tx_combining,
-                                              TrxConfigProperties::rx_sharing,
-                                              TrxConfigProperties::rx_diversity,
-                                              -1,
-                                              TrxConfigProperties::splitter,
-                                              -1,
-                                              -1,
-                                              -1,
-                                              -1,
-                                              -1,
-                                              -1,
-                                              -1,
-                                              -1,
-                                              TrxConfigProperties::nubo_flag,
-                                              -1,
-                                              TrxConfigProperties::has_slash31,
-                                              TrxConfigProperties::yes_flag2,
-                                              TrxConfigProperties::mg_group,
-                                              TrxConfigProperties::slash5x};
     if (code < 0 || code >= kPropertyCodes)
         return -1;
     if (param == kWantBasicConfig)
         return code;
-    if (param < 0 || param >= static_cast<int>(std::size(kFieldOfParam)) || kFieldOfParam[param] < 0)
+    const int field =
+        param >= 0 && param < kParamCodes ? kPropertyOfParam[static_cast<std::size_t>(param)] : -1;
+    if (field < 0)
         return -1;
-    return context().trx_properties[static_cast<std::size_t>(code)][kFieldOfParam[param]];
+    return context().trx_properties[static_cast<std::size_t>(code)][field];
 }
 
 bool match_slot_attributes(bool exact, int n, int param, const int w[4], const int c[4])

@@ -140,6 +140,8 @@ bool allowed_by_list(int value, const ConfigDefineCodes& row, int first);
 bool row_fits_site(const ConfigFilter& filter, const ConfigDefineCodes& row, int mode);
 int used_slots(const ConfigDefineCodes& row, int sector);
 int property_of(int code, int param);
+// The field of a sector block that holds the choices of a wanted parameter; -1 for one without.
+int sector_field_of(int param);
 bool match_slot_attributes(bool exact, int n, int param, const int w[4], const int c[4]);
 bool row_fits_sectors(const ConfigFilter& filter, const ConfigDefineCodes& row, int param, int last,
                       int count);

@@ -24,43 +24,6 @@ int RowCode(const ConfigDefineCodes& row, int sector, int slot)
                : -1;
 }
 
-int FieldOf(int param)
-{
-    switch (param)
-    {
-    case kWantBand:
-        return ConfigFilter::freq_band;
-    case kWantCduType:
-        return ConfigFilter::cdu_type;
-    case kWantDuplexer:
-        return ConfigFilter::duplexer;
-    case kWantTma:
-        return ConfigFilter::tma;
-    case kWantMaxTrx:
-        return ConfigFilter::max_trx;
-    case kWantTmaKind:
-        return ConfigFilter::tma_kind;
-    case kWantBasicConfig:
-        return ConfigFilter::basic_config;
-    case kWantTxCombining:
-        return ConfigFilter::tx_combining;
-    case kWantRxSharing:
-        return ConfigFilter::rx_sharing;
-    case kWantRxDiversity:
-        return ConfigFilter::rx_diversity;
-    case kWantSplitter:
-        return ConfigFilter::splitter;
-    case kWantYesFlag2:
-        return ConfigFilter::yes_flag2;
-    case kWantHasSlash31:
-        return ConfigFilter::has_slash31;
-    case kWantMgGroup:
-        return ConfigFilter::mg_group;
-    default:
-        return -1;
-    }
-}
-
 int Bound(int param)
 {
     switch (param)
@@ -126,7 +89,7 @@ private:
 void Sector(const ConfigFilter& filter, const ConfigDefineCodes& row, int sector, int param, int w[4],
             int c[4])
 {
-    const int field = FieldOf(param);
+    const int field = sector_field_of(param);
     const bool inside = field >= 0 && sector >= 0 && sector < 3;
     const std::int32_t* values =
         filter.values + ConfigFilter::kHeader + ConfigFilter::kSectorInts * (inside ? sector : 0);
@@ -299,7 +262,7 @@ int Mode0Bands(const ConfigFilter& filter, int exact_flag, int* out)
                 bool same = true;
                 for (int param : {kWantCduType, kWantDuplexer, kWantTma, kWantTxCombining, kWantRxSharing,
                                   kWantRxDiversity, kWantSplitter, kWantBand})
-                    same = same && filter_sector_value(filter, 2, FieldOf(param), 0) ==
+                    same = same && filter_sector_value(filter, 2, sector_field_of(param), 0) ==
                                        property_of(row.values[57], param);
                 if (same)
                     values.Add(property_of(row.values[58], kWantBand));
@@ -506,7 +469,8 @@ bool ChainEqual(const ConfigFilter& filter, const RegistryEntry& entry, int sect
     {
         if (link == until)
             return true;
-        if (EntryProperty(entry, link, q_band) != filter_sector_value(filter, sector, FieldOf(link), slot))
+        if (EntryProperty(entry, link, q_band) !=
+            filter_sector_value(filter, sector, sector_field_of(link), slot))
             return false;
     }
     return true;

@@ -57,47 +57,12 @@ bool IsCpri(int type)
     return false;
 }
 
-int FieldOf(int param)
-{
-    switch (param)
-    {
-    case kWantBand:
-        return ConfigFilter::freq_band;
-    case kWantCduType:
-        return ConfigFilter::cdu_type;
-    case kWantDuplexer:
-        return ConfigFilter::duplexer;
-    case kWantTma:
-        return ConfigFilter::tma;
-    case kWantMaxTrx:
-        return ConfigFilter::max_trx;
-    case kWantTmaKind:
-        return ConfigFilter::tma_kind;
-    case kWantBasicConfig:
-        return ConfigFilter::basic_config;
-    case kWantTxCombining:
-        return ConfigFilter::tx_combining;
-    case kWantRxSharing:
-        return ConfigFilter::rx_sharing;
-    case kWantRxDiversity:
-        return ConfigFilter::rx_diversity;
-    case kWantSplitter:
-        return ConfigFilter::splitter;
-    case kWantHasSlash31:
-        return ConfigFilter::has_slash31;
-    case kWantMgGroup:
-        return ConfigFilter::mg_group;
-    default:
-        return -1;
-    }
-}
-
 // Filter sector fs against the row's sector rs.
 bool Slots(const ConfigFilter& filter, const ConfigDefineCodes& row, int fs, int rs, int param, int n)
 {
     int w[4];
     int c[4];
-    const int field = FieldOf(param);
+    const int field = sector_field_of(param);
     for (int a = 0; a < 4; ++a)
         w[a] = filter_sector_value(filter, fs, field, a);
     // Nothing chosen passes without a look at the row.
