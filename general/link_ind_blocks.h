@@ -54,6 +54,17 @@ constexpr SIZE_T kInfoIndBlockSize = sizeof(InfoIndBlock);
 constexpr SIZE_T kDataIndBlockSize = sizeof(DataIndBlock);
 constexpr SIZE_T kDataIndMaxLength = sizeof(DataIndBlock::data);
 
+// The station-protocol PDUs that carry the station password: 109 sets it, 111 verifies it. Neither
+// the message layer nor either link writes their bytes into a dump, a log or any other file, and the
+// links wipe their copies once the bytes are out.
+inline bool IsPasswordPdu(const void* data, std::size_t length)
+{
+    if (data == nullptr || length == 0)
+        return false;
+    const unsigned char code = *static_cast<const unsigned char*>(data);
+    return code == 109 || code == 111;
+}
+
 // The kinds of an information block.
 constexpr std::uint32_t kInfoRemovalRequested = 0;
 constexpr std::uint32_t kInfoConnectRejected = 1;

@@ -87,6 +87,13 @@ void WipeText(CString& text)
     text.Empty();
 }
 
+void WipeBytes(Bytes& bytes)
+{
+    volatile std::uint8_t* p = bytes.data();
+    for (size_t i = 0; i < bytes.size(); ++i)
+        p[i] = 0;
+}
+
 void Register(Client& client, HWND window, UINT established, UINT released, UINT info, UINT data)
 {
     client = Client{window, established, released, info, data};
@@ -171,11 +178,11 @@ void HandleDisconnectTimerEX()
     DataInd(State().link1, 1, ok);
 }
 
-void QueueFrame(const Bytes& frame, int secretFrom = -1, int secretLength = 0)
+void QueueFrame(const Bytes& frame, const CRVELK_Socket::SecretRanges& secret = {})
 {
     ModuleState& s = State();
     if (s.socket)
-        s.socket->SendData(static_cast<int>(frame.size()), frame.data(), secretFrom, secretLength);
+        s.socket->SendData(static_cast<int>(frame.size()), frame.data(), secret);
 }
 
 void StartTimer(UINT_PTR id, UINT period);
@@ -304,11 +311,10 @@ void HandleConnect(int error)
     {
         // Only the connect request carries the password; the tunnel's open request is 6 bytes.
         const bool connectRequest = request.size() == 27;
-        QueueFrame(request, connectRequest ? kPasswordFieldAt : -1,
-                   connectRequest ? kPasswordFieldLength : 0);
-        volatile std::uint8_t* p = request.data();
-        for (size_t i = 0; i < request.size(); ++i)
-            p[i] = 0;
+        QueueFrame(request, connectRequest
+                                ? CRVELK_Socket::SecretRanges{{kPasswordFieldAt, kPasswordFieldLength}}
+                                : CRVELK_Socket::SecretRanges{});
+        WipeBytes(request);
     }
     if (request.size() == 27)
         WipeText(s.bscPassword);
@@ -595,7 +601,10 @@ int SendDataPacket(Link link, unsigned short length, char* data)
     if (count > 255)
         VELK_RETURN(0);
 
-    // One area for all frames of this call, as large as they need.
+    // One area for all frames of this call, as large as they need. A station password request is
+    // secret in every segment: its bytes reach no dump, and every copy is wiped once it is out.
+    const bool secret = link == LINK_STATION && velk::IsPasswordPdu(data, length);
+    CRVELK_Socket::SecretRanges secretRanges;
     Bytes area;
     area.reserve(static_cast<size_t>(length) + 10u * static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
@@ -611,9 +620,13 @@ int SendDataPacket(Link link, unsigned short length, char* data)
         area.push_back(static_cast<std::uint8_t>(i));
         area.push_back(static_cast<std::uint8_t>(count));
         const char* from = data + static_cast<size_t>(i) * static_cast<size_t>(segment);
+        if (secret)
+            secretRanges.emplace_back(area.size(), static_cast<size_t>(segmentLength));
         area.insert(area.end(), from, from + segmentLength);
     }
-    int result = s.socket->SendData(static_cast<int>(area.size()), area.data()) == 0 ? 1 : 0;
+    int result = s.socket->SendData(static_cast<int>(area.size()), area.data(), secretRanges) == 0 ? 1 : 0;
+    if (secret)
+        WipeBytes(area);
 
     // Only the socket's own notifications run while the bytes go out.
     while (s.socket && s.socket->GetBytesToSend() > 0)

@@ -25,7 +25,7 @@ void Wipe(std::uint8_t* bytes, size_t length)
 }
 
 void DumpToErrorFile(const char* head, const std::uint8_t* bytes, size_t length,
-                     const std::vector<std::pair<size_t, size_t>>& secret)
+                     const CRVELK_Socket::SecretRanges& secret)
 {
     if (!TracesEnabled())
         return;
@@ -98,7 +98,7 @@ CRVELK_Socket::~CRVELK_Socket()
 }
 
 std::vector<CString> CRVELK_Socket::DumpLines(const std::uint8_t* bytes, size_t length,
-                                              const std::vector<std::pair<size_t, size_t>>& secret)
+                                              const SecretRanges& secret)
 {
     std::vector<CString> lines;
     for (size_t first = 0; first < length; first += 20)
@@ -119,15 +119,17 @@ std::vector<CString> CRVELK_Socket::DumpLines(const std::uint8_t* bytes, size_t 
     return lines;
 }
 
-int CRVELK_Socket::SendData(int length, const void* bytes, int secretFrom, int secretLength)
+int CRVELK_Socket::SendData(int length, const void* bytes, const SecretRanges& secret)
 {
     if (length < 0 || m_pending.size() + static_cast<size_t>(length) > kSendLimit)
         return WSAENOBUFS;
     const size_t base = m_pending.size();
     const auto* from = static_cast<const std::uint8_t*>(bytes);
     m_pending.insert(m_pending.end(), from, from + length);
-    if (secretFrom >= 0 && secretLength > 0)
-        m_secret.emplace_back(base + static_cast<size_t>(secretFrom), static_cast<size_t>(secretLength));
+    for (const auto& range : secret)
+        if (range.second > 0 && range.first < static_cast<size_t>(length))
+            m_secret.emplace_back(base + range.first,
+                                  std::min(range.second, static_cast<size_t>(length) - range.first));
     // What the network takes at once goes now; the writable notification drains the rest.
     if (base == 0 && m_lastSendError == 0)
         Drain();
@@ -140,7 +142,7 @@ void CRVELK_Socket::Drain()
 {
     while (m_sent < m_pending.size())
     {
-        std::vector<std::pair<size_t, size_t>> secret;
+        SecretRanges secret;
         for (const auto& range : m_secret)
             if (range.first + range.second > m_sent)
                 secret.emplace_back(range.first > m_sent ? range.first - m_sent : 0,
@@ -155,7 +157,8 @@ void CRVELK_Socket::Drain()
         }
         m_sent += static_cast<size_t>(sent);
     }
-    // Only the secret bytes (the password of a connect request) are wiped; data frames are not secret.
+    // Only the secret bytes (the passwords of the connect request and of the station's password
+    // requests) are wiped; other frames are not secret.
     for (const auto& range : m_secret)
         if (range.first < m_pending.size())
             Wipe(m_pending.data() + range.first, std::min(range.second, m_pending.size() - range.first));

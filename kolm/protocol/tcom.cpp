@@ -395,9 +395,8 @@ void SendUdata(int linkId, unsigned short length, char* data)
     if (!VELK_REQUIRE(g_tcom_state == state_connected) || !VELK_REQUIRE(length <= PLS_YLDA_MAX_DATA_LEN) ||
         !VELK_REQUIRE(data != NULL))
         VELK_ERROR_RETURN();
-    const auto code = static_cast<unsigned char>(data[0]);
     // The password requests are never written anywhere, neither their header nor their bytes.
-    if (TracesEnabled() && code != 109 && code != 111)
+    if (TracesEnabled() && !velk::IsPasswordPdu(data, length))
     {
         LogErrorWithOnlyMsg(BuildString("SEND PLS_YLDA DATA (LINK_ID = %d, LENGTH = %d):", 0, length));
         kolm::DumpPdu(reinterpret_cast<const unsigned char*>(data), length);

@@ -412,9 +412,17 @@ int pls_ylda_send_udata(HWND window, int link, unsigned short length, char* data
     if (entry.state != LinkState::Up || entry.window != window || length > kMaxDataLength ||
         (data == nullptr && length > 0) || !m.line.IsOpen())
         return 0;
-    const Bytes frame = EncodeFrame(static_cast<std::uint8_t>(link), kData,
-                                    reinterpret_cast<const std::uint8_t*>(data), length);
-    return m.line.Write(frame.data(), frame.size()) >= 0 ? 1 : 0;
+    Bytes frame = EncodeFrame(static_cast<std::uint8_t>(link), kData,
+                              reinterpret_cast<const std::uint8_t*>(data), length);
+    const int result = m.line.Write(frame.data(), frame.size()) >= 0 ? 1 : 0;
+    // The frame of a station password request is wiped as soon as the line has it.
+    if (link == 0 && velk::IsPasswordPdu(data, length))
+    {
+        volatile std::uint8_t* p = frame.data();
+        for (std::size_t i = 0; i < frame.size(); ++i)
+            p[i] = 0;
+    }
+    return result;
 }
 
 int pls_ylda_stop_link(HWND window, int link)

@@ -45,10 +45,13 @@ public:
     CRVELK_Socket();
     ~CRVELK_Socket() override;
 
-    // Queues bytes behind those waiting and asks for the writable notification; the bytes from
-    // `secretFrom` (`secretLength` of them) are shown as 0 in the dumps and wiped once sent. Answers the
-    // last send error (0 = none); WSAENOBUFS when the buffer would pass its limit (nothing queued).
-    int SendData(int length, const void* bytes, int secretFrom = -1, int secretLength = 0);
+    // Byte ranges (first, count) of what is queued that no dump may show.
+    using SecretRanges = std::vector<std::pair<size_t, size_t>>;
+
+    // Queues bytes behind those waiting and asks for the writable notification; the `secret` ranges
+    // of these bytes are shown as 0 in the dumps and wiped once sent. Answers the last send error
+    // (0 = none); WSAENOBUFS when the buffer would pass its limit (nothing queued).
+    int SendData(int length, const void* bytes, const SecretRanges& secret = {});
     int GetBytesToSend() const { return static_cast<int>(m_pending.size() - m_sent); }
     int LastSendError() const { return m_lastSendError; }
     CFrameSplitter& Splitter() { return m_splitter; }
@@ -61,7 +64,7 @@ public:
     // The dump lines of the error file for these bytes ("[ " ... "]", 20 bytes a line, the last one
     // followed by ";"), with the secret ranges as 0.
     static std::vector<CString> DumpLines(const std::uint8_t* bytes, size_t length,
-                                          const std::vector<std::pair<size_t, size_t>>& secret = {});
+                                          const SecretRanges& secret = {});
 
 private:
     // Sends what waits, as far as the network takes it; stops at would-block or an error.
@@ -70,6 +73,6 @@ private:
     Bytes m_pending;
     size_t m_sent = 0;
     int m_lastSendError = 0;
-    std::vector<std::pair<size_t, size_t>> m_secret; // ranges of m_pending
+    SecretRanges m_secret; // ranges of m_pending
     CFrameSplitter m_splitter;
 };

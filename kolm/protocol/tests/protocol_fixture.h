@@ -3,6 +3,7 @@
 #pragma once
 
 #include "general/error_handler.h"
+#include "general/general_log.h"
 #include "general/link_ind_blocks.h"
 #include "kolm/protocol/kolm_session.h"
 #include "kolm/protocol/reply_decoder.h"
@@ -14,6 +15,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +51,55 @@ inline std::vector<int> g_disconnects;
 inline void PostReply(const Bytes& pdu, int link = 0)
 {
     velk::PostDataInd(g_tcom_hwnd, kolm::Messages().udataInd, link, pdu.data(), pdu.size());
+}
+
+// Every trace switch and the general log on, the error file and the log in the folder.
+inline void TraceEverythingInto(const std::string& dir)
+{
+    velk::ResetErrorHandler();
+    velk::ResetGeneralLog();
+    ErrorHandlerCreate(0, (dir + "/velk.err").c_str());
+    EnableVelkTraces(1);
+    EnableTraces(1);
+    InitLogFile((dir + "/velk.log").c_str());
+    SetTraceLevel(TRACED);
+}
+
+inline void StopTracing()
+{
+    velk::ResetGeneralLog();
+    velk::ResetErrorHandler();
+}
+
+// The files under the folder that hold the bytes: as text, or in the byte dumps of the error file
+// (lines "... [ 80 119 ... ]" after their time stamp, the numbers read in order, one dump running on
+// across its lines).
+inline std::vector<std::string> FilesHolding(const std::string& dir, const std::string& bytes)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        const std::string text = all.str();
+        std::string dumped;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+        {
+            const std::size_t dump = line.find("[ ");
+            if (dump == std::string::npos)
+                continue;
+            std::istringstream numbers(line.substr(dump + 2));
+            for (int value; numbers >> value;)
+                dumped += static_cast<char>(value);
+        }
+        if (text.find(bytes) != std::string::npos || dumped.find(bytes) != std::string::npos)
+            found.push_back(entry.path().string());
+    }
+    return found;
 }
 
 inline int FakeSend(const Bytes& pdu)

@@ -4,6 +4,7 @@
 #include "protocol_fixture.h"
 
 #include "kolm/protocol/element_writes.h"
+#include "kolm/protocol/kolm_connection.h"
 #include "kolm/protocol/request_builders.h"
 #include "rvelk_ip/rvelk_ip.h"
 #include "rvelk_ip/internal/rvelk_ip_internal.h"
@@ -109,6 +110,17 @@ TEST_F(EndToEndIpTest, ElementsReachTheStationWholeAcrossSegments)
     EXPECT_EQ(last[3 + 4 * 66], 8);
     EXPECT_EQ(last[4 + 4 * 66], 202);
     EXPECT_EQ(model.Requests().size(), 5u);
+}
+
+TEST_F(EndToEndIpTest, WithTracesOnNoFileHoldsTheStationPassword)
+{
+    TraceEverythingInto(settingsDir);
+    EXPECT_EQ(TCOM_SetKolm_Password("Qx7#pass"), 0);
+    EXPECT_EQ(TCOM_VerifyPassword("Qx7#pass"), 0);
+    // The dumps are on, so the other frames were written down; the password is in none of the files.
+    EXPECT_NE(FilesHolding(settingsDir, "SEND SOCKET DATA"), std::vector<std::string>{});
+    EXPECT_EQ(FilesHolding(settingsDir, "Qx7#pass"), std::vector<std::string>{});
+    StopTracing();
 }
 
 TEST_F(EndToEndIpTest, TheStationsFaultsReachTheWaitingRequest)

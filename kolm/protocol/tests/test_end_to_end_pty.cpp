@@ -3,6 +3,7 @@
 #include "protocol_fixture.h"
 
 #include "kolm/protocol/element_writes.h"
+#include "kolm/protocol/kolm_connection.h"
 #include "kolm/protocol/request_builders.h"
 #include "outside/pls_ylda/pls_ylda.h"
 #include "tools/station_sim/station_pty.h"
@@ -67,6 +68,15 @@ TEST_F(EndToEndPtyTest, ARequestAndItsReplyCrossTheSerialLink)
     EXPECT_EQ(TCOM_WriteElement(44, 1200, data.data()), 0);
     EXPECT_EQ(model.Elements().at(44), station_sim::Bytes(1200, 0x7E));
     EXPECT_EQ(station.FramesDropped(), 0u);
+}
+
+TEST_F(EndToEndPtyTest, WithTracesOnNoFileHoldsTheStationPassword)
+{
+    TraceEverythingInto(settingsDir);
+    EXPECT_EQ(TCOM_SetKolm_Password("Qx7#pass"), 0);
+    EXPECT_EQ(TCOM_VerifyPassword("Qx7#pass"), 0);
+    EXPECT_EQ(FilesHolding(settingsDir, "Qx7#pass"), std::vector<std::string>{});
+    StopTracing();
 }
 
 TEST_F(EndToEndPtyTest, TheStationsFaultsReachTheWaitingRequest)
