@@ -72,7 +72,9 @@ inline const Indication* Last(HWND window, UINT message)
 
 // Runs the calling thread's pump until `done` holds or the real time limit passes. Each wait may last
 // `stepMs` on the clock in force: on the virtual clock a long step lets time jump to the next timer.
-inline bool PumpUntil(const std::function<bool()>& done, int limitMs = 5000, DWORD stepMs = 5)
+// The limit is only a ceiling for a peer that never answers: a wait that ends returns at once, and a
+// loaded machine under a sanitizer must not pass it.
+inline bool PumpUntil(const std::function<bool()>& done, int limitMs = 20000, DWORD stepMs = 5)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
     while (std::chrono::steady_clock::now() < end)

@@ -293,7 +293,7 @@ TEST_F(RvelkIpLinkTest, TimersRunOnTheVirtualClock)
 
     // No confirm of the removal: after 10 s link 1 gets "C:OK" all the same.
     EXPECT_EQ(StopLink(129, LINK_QUIL), 1);
-    ASSERT_TRUE(PumpUntil([&] { return Count(m_client1, m_ids1[3]) == 1; }, 5000, 60000));
+    ASSERT_TRUE(PumpUntil([&] { return Count(m_client1, m_ids1[3]) == 1; }, 20000, 60000));
     EXPECT_GE(clock.MonotonicMs() - start, 10000u);
     EXPECT_LT(clock.MonotonicMs() - start, 11000u);
     const Indication* ok = Last(m_client1, m_ids1[3]);

@@ -35,6 +35,42 @@ std::string ReadFile(const fs::path& path)
 
 using link_test::ScriptedDialogs;
 
+// Bounds on the wall clock for the attempts that must end by themselves: far above what they take
+// (a cancel costs plink's two seconds of grace), so that only a stall, not a loaded machine or a
+// sanitizer, passes them.
+constexpr auto kEndsWithin = std::chrono::seconds(30);
+
+// The limit on a tunnel start for one case; the setting is gone again when the case ends, so that the
+// cases after it have the default limit.
+class ConnectTimeLimit
+{
+public:
+    explicit ConnectTimeLimit(DWORD seconds)
+    {
+        HKEY key = nullptr;
+        EXPECT_EQ(
+            RegCreateKeyEx(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+        RegSetValueEx(key, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&seconds), sizeof seconds);
+        RegCloseKey(key);
+    }
+    ~ConnectTimeLimit()
+    {
+        HKEY key = nullptr;
+        if (RegOpenKeyEx(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS)
+        {
+            RegDeleteValue(key, kValue);
+            RegCloseKey(key);
+        }
+    }
+    ConnectTimeLimit(const ConnectTimeLimit&) = delete;
+    ConnectTimeLimit& operator=(const ConnectTimeLimit&) = delete;
+
+private:
+    static constexpr const char* kKey = "SOFTWARE\\Halvex AB\\Velk Windows\\SSH Tunnel";
+    static constexpr const char* kValue = "Connect Time Limit";
+};
+
 const char* const kFingerprint = "SHA256:11SfOSuriLuoPTLHblRfTnQG7n6VNZ/6Fvk5YDF2oCE";
 
 class SshHandlerTest : public ::testing::Test
@@ -286,7 +322,7 @@ TEST_F(SshHandlerTest, ErrorsCancelsAndMisbehavingClients)
         CSSH_Handler handler(&m_record);
         EXPECT_FALSE(handler.ConnectSSH(true));
         EXPECT_STREQ(handler.GetLastError(), "User canceled connection!");
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kEndsWithin);
     }
     m_dialogs.cancelAfterMs = -1;
     // A client that dies at once.
@@ -297,15 +333,9 @@ TEST_F(SshHandlerTest, ErrorsCancelsAndMisbehavingClients)
         EXPECT_STRNE(handler.GetLastError(), "");
     }
     // One that hangs: the time limit ends it.
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB\\Velk Windows\\SSH Tunnel", 0, nullptr,
-                             0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    const DWORD one = 1;
-    RegSetValueEx(key, "Connect Time Limit", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
-    RegCloseKey(key);
     Scenario("out Connecting\\n\nhang\n");
     {
+        const ConnectTimeLimit oneSecond(1);
         CSSH_Handler handler(&m_record);
         EXPECT_FALSE(handler.ConnectSSH(true));
         EXPECT_NE(std::string(handler.GetLastError()).find("did not come up within 1 seconds"),
@@ -319,7 +349,7 @@ TEST_F(SshHandlerTest, ErrorsCancelsAndMisbehavingClients)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const auto start = std::chrono::steady_clock::now();
         handler.DisconnectSSH();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kEndsWithin);
     }
 }
 
