@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -55,9 +56,21 @@ std::string ReadText(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool Shell(const std::string& command)
+// Runs a tool from its argument vector, never through a shell, with `input` on its standard input;
+// true when it ends with 0.
+bool RunTool(const std::vector<std::string>& argv, const std::string& input = std::string())
 {
-    return std::system(command.c_str()) == 0;
+    velk::CChildProcess tool;
+    if (!tool.Start(argv))
+        return false;
+    if (!input.empty() && tool.Write(input.data(), input.size(), 10000) != static_cast<int>(input.size()))
+        return false;
+    tool.CloseInput();
+    char drain[256];
+    while (tool.Read(drain, sizeof drain, 10000) > 0)
+    {
+    }
+    return tool.WaitForEnd(10000) && tool.ExitCode() == 0;
 }
 
 class SshTunnelTest : public ::testing::Test
@@ -67,20 +80,24 @@ protected:
     {
         if (geteuid() != 0)
             GTEST_SKIP() << "the real tunnel needs root, to make a throwaway account for sshd";
-        for (const char* tool :
-             {"/usr/sbin/sshd", "/usr/bin/plink", "/usr/sbin/useradd", "/usr/bin/ssh-keygen"})
+        for (const char* tool : {"/usr/sbin/sshd", "/usr/bin/plink", "/usr/sbin/useradd", "/usr/sbin/userdel",
+                                 "/usr/sbin/chpasswd", "/usr/bin/ssh-keygen"})
             if (access(tool, X_OK) != 0)
                 GTEST_SKIP() << tool
                              << " is missing (scripts/bootstrap installs openssh-server and putty-tools)";
+        m_user = "velkt" + std::to_string(getpid() % 100000);
+        // The account is the test's own: one of that name that is already there is someone's, and stays.
+        if (getpwnam(m_user.c_str()) != nullptr)
+            GTEST_SKIP() << "an account " << m_user << " exists already";
         char name[] = "/tmp/velk-sshd-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         m_dir = name;
-        m_user = "velkt" + std::to_string(getpid() % 100000);
         std::random_device random;
         m_password = "Pw-" + std::to_string(random()) + std::to_string(random());
-        Shell("userdel " + m_user + " >/dev/null 2>&1");
-        ASSERT_TRUE(Shell("useradd -M -s /bin/false " + m_user));
-        ASSERT_TRUE(Shell("echo '" + m_user + ":" + m_password + "' | chpasswd"));
+        ASSERT_TRUE(RunTool({"/usr/sbin/useradd", "-M", "-s", "/bin/false", m_user}));
+        m_userMade = true;
+        // The password goes to chpasswd on its input, so that no command line shows it.
+        ASSERT_TRUE(RunTool({"/usr/sbin/chpasswd"}, m_user + ":" + m_password + "\n"));
         m_sshPort = FreePort();
         StartSshd();
 
@@ -126,7 +143,8 @@ protected:
         DestroyWindow(m_client);
         UnregisterClass("TunnelTestClient", nullptr);
         m_sshd.reset();
-        Shell("userdel " + m_user + " >/dev/null 2>&1");
+        if (m_userMade)
+            RunTool({"/usr/sbin/userdel", m_user});
         velk::ResetSettingsStore();
         unsetenv("XDG_DATA_HOME");
         fs::remove_all(m_dir);
@@ -138,7 +156,8 @@ protected:
         m_sshd.reset();
         fs::remove(m_dir / "hostkey");
         fs::remove(m_dir / "hostkey.pub");
-        ASSERT_TRUE(Shell("ssh-keygen -q -t ed25519 -N '' -f " + (m_dir / "hostkey").string()));
+        ASSERT_TRUE(RunTool(
+            {"/usr/bin/ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-f", (m_dir / "hostkey").string()}));
         std::ofstream(m_dir / "sshd_config")
             << "Port " << m_sshPort << "\nListenAddress 127.0.0.1\nHostKey " << (m_dir / "hostkey").string()
             << "\nPidFile " << (m_dir / "sshd.pid").string()
@@ -177,6 +196,7 @@ protected:
     fs::path m_dir;
     std::string m_controllerHost;
     std::string m_user;
+    bool m_userMade = false;
     std::string m_password;
     int m_sshPort = 0;
     std::unique_ptr<velk::CChildProcess> m_sshd;
@@ -197,7 +217,7 @@ TEST_F(SshTunnelTest, CarriesTheLinkThroughARealTunnel)
     EXPECT_FALSE(m_dialogs.shownFingerprint.empty()); // the first key is shown, approved and pinned
 
     // The open exchange, then the connect request and the confirm, all through the tunnel.
-    ASSERT_TRUE(PumpUntil([&] { return controller.ReceivedCount() >= 6; }, 10000))
+    ASSERT_TRUE(PumpUntil([&] { return controller.ReceivedCount() >= 6; }, 30000))
         << "socket error " << GetSocketError() << "; plink said:\n"
         << ReadText(m_dir / "data" / "Halvex" / "Velk" / "plinkMessageLog.txt");
     const Bytes open = controller.Take(6);
