@@ -217,6 +217,12 @@ int StationModel::Resets() const
     return m_resets;
 }
 
+void StationModel::SendMonitorReport(std::uint16_t monitorId, std::uint8_t result, const Bytes& data)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_later.emplace_back(std::chrono::steady_clock::now(), MonitorReport(monitorId, result, data));
+}
+
 std::vector<Bytes> StationModel::TakeDue()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

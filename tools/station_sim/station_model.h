@@ -117,6 +117,9 @@ public:
     Outcome Answer(const Bytes& request);
     // What the station sends on its own and is due by now (the battery backup time report), in order.
     std::vector<Bytes> TakeDue();
+    // A monitor report the station sends on its own as soon as the link serves it, after the ones
+    // queued before: any id, result and data, beside the report that answers each start.
+    void SendMonitorReport(std::uint16_t monitorId, std::uint8_t result, const Bytes& data);
 
     // Every request taken, in order, and the last data written to each element.
     std::vector<Bytes> Requests() const;

@@ -135,6 +135,15 @@ TEST(StationModel, EveryRequestOfTheCatalogueIsAnsweredWithItsOwnReply)
     }
 }
 
+TEST(StationModel, MonitorReportsOfItsOwnGoOutInTheOrderGiven)
+{
+    StationModel model;
+    model.SendMonitorReport(0x1234, 10, {});
+    model.SendMonitorReport(7, 0, {1, 2, 3});
+    EXPECT_EQ(model.TakeDue(), (std::vector<Bytes>{{6, 0x12, 0x34, 10, 0}, {6, 0, 7, 0, 3, 1, 2, 3}}));
+    EXPECT_TRUE(model.TakeDue().empty());
+}
+
 TEST(StationModel, TheImageIsReadInSegmentsAndAnInstallReplacesIt)
 {
     StationModel model;
