@@ -1,0 +1,20 @@
+# Turns a data file into the bytes of a C array initialiser, so that the library carries the file it
+# installs: cmake -DIN=<file> -DOUT=<inc> -P embed_bytes.cmake
+if(NOT IN OR NOT OUT)
+  message(FATAL_ERROR "embed_bytes: IN and OUT are required")
+endif()
+file(READ "${IN}" hex HEX)
+if(hex STREQUAL "")
+  message(FATAL_ERROR "${IN}: empty")
+endif()
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+# Sixteen bytes a line keep the generated file readable in a diff.
+string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){16})" "\\1\n" bytes "${bytes}")
+set(text "// Generated from ${IN} by embed_bytes.cmake; edit the data file.\n${bytes}\n")
+if(EXISTS "${OUT}")
+  file(READ "${OUT}" old)
+  if(old STREQUAL text)
+    return()
+  endif()
+endif()
+file(WRITE "${OUT}" "${text}")

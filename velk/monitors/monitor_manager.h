@@ -1,0 +1,76 @@
+// The station monitor manager: the one gateway through which the terminal starts and stops monitors
+// on the station and through which their reports reach the objects. A parameter of the monitor
+// definition file, a monitor object kind with its instance and a monitor type become a station
+// address (station monitor name, node, data type); every user of one address shares one station
+// monitor, and each report goes to every user through one of the two report callbacks.
+#pragma once
+
+#include "velk/monitors/monitor_object_type.h"
+
+#include "general/conv_tables.h"
+#include "general/kolm_types.h"
+#include "kolm/protocol/exports_units_monitors.h"
+#include "platform/core/containers.h"
+#include "platform/core/cstring.h"
+#include "platform/core/win_types.h"
+
+class CCurrentMonitors;
+class CFaultMap;
+class CMonitorDefinitionFile;
+
+// A report as a text: the user's monitor object kind, instance, monitor type (1 event, 0 value) and
+// parameter name, the text and its status (0 a report, 2 an error text). A fault map in the same way.
+// The strings and the map are the manager's, valid only during the call.
+using MonitorValueRptFunc = void (*)(int kind, int instance, int monitorType, const CString& name,
+                                     const CString& value, int status);
+using FaultMapRptFunc = void (*)(int kind, int instance, int monitorType, const CString& name,
+                                 CFaultMap* faultMap);
+
+// The longest station monitor name with its terminator.
+constexpr int MAX_MON_NAME_LEN = 31;
+
+// The station node of an active unit kind (1 DXU, 2 TRU, 3 ECU) and an instance: the DXU is node 0,
+// TRU 0 to 11 nodes 1 to 12, ECU 0 and 1 nodes 13 and 14. False, with the error raised and node 0,
+// for anything else.
+bool GetNodeID(int activeRU, int instance, OMS_kolm_node_type& node);
+
+class CMonitorManager
+{
+public:
+    // Makes the one manager and reads the definition file; no manager when one exists or the file
+    // cannot be read (the error raised stands).
+    static CMonitorManager* Create(MonitorValueRptFunc valueReport, FaultMapRptFunc faultMapReport);
+    // Sends no stop to the station: what ran there ends with the link.
+    ~CMonitorManager();
+    CMonitorManager(const CMonitorManager&) = delete;
+    CMonitorManager& operator=(const CMonitorManager&) = delete;
+
+    ServiceResult StartMonitor(const CString& name, int monitorType, int kind, BYTE instance);
+    // Note the argument order, unlike StartMonitor's.
+    ServiceResult StopMonitor(const CString& name, int kind, BYTE instance, int monitorType);
+    ServiceResult GetParameterInfo(const CString& name, CString& info);
+    // The parameters offered in the monitor lists for the kind and monitor type; names starts empty,
+    // and the caller owns what is added.
+    ServiceResult GetParameterNames(int kind, int monitorType, CArray<CString*>& names);
+
+    // Every station monitor report enters here (the station library's monitor callback); without a
+    // manager it is dropped.
+    static void ReportMonitorValue(unsigned short monitorId, OMS_kolm_result_type result,
+                                   unsigned char length, char* data);
+
+    // The running monitors (for the tests and diagnostics).
+    const CCurrentMonitors& GetCurrentMonitors() const { return *m_currentMonitors; }
+
+    static MonitorValueRptFunc m_monRepFunc;
+    static FaultMapRptFunc m_faultmRepFunc;
+
+private:
+    CMonitorManager();
+    // The station address of the parameter for the kind, instance and monitor type.
+    ServiceResult GetAddress(const CString& name, int kind, BYTE instance, int monitorType, CString& monName,
+                             OMS_kolm_node_type& node, OMS_kolm_mon_datatype_type& dataType);
+
+    static CMonitorManager* m_mySelf;
+    CCurrentMonitors* m_currentMonitors = nullptr;
+    CMonitorDefinitionFile* m_definitionFile = nullptr;
+};
