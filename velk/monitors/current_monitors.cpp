@@ -27,28 +27,24 @@ void CCurrentMonitors::FreeFinished()
     std::erase_if(m_finished, [](const std::unique_ptr<CMonitorItem>& item) { return !item->InDelivery(); });
 }
 
-void CCurrentMonitors::FindUserMonitor(const CString& monitorName, OMS_kolm_node_type node,
-                                       OMS_kolm_mon_datatype_type dataType, const UserInfo& user,
-                                       bool& itemFound, bool& userFound, CMonitorItem*& item,
-                                       int& position) const
+CCurrentMonitors::Found CCurrentMonitors::FindUserMonitor(const CString& monitorName, OMS_kolm_node_type node,
+                                                          OMS_kolm_mon_datatype_type dataType,
+                                                          const UserInfo& user) const
 {
-    itemFound = false;
-    userFound = false;
-    item = nullptr;
-    position = -1;
+    Found found;
     for (int i = 0; i < static_cast<int>(m_items.size()); ++i)
     {
         bool match = false;
         m_items[i]->IsMonitorItemFor(monitorName, node, dataType, match);
         if (match)
         {
-            itemFound = true;
-            item = m_items[i].get();
-            position = i;
-            item->IsUser(user, userFound);
-            return;
+            found.item = m_items[i].get();
+            found.position = i;
+            found.item->IsUser(user, found.userFound);
+            break;
         }
     }
+    return found;
 }
 
 ServiceResult CCurrentMonitors::AddMonitor(const CString& monitorName, OMS_kolm_node_type node,
@@ -58,17 +54,14 @@ ServiceResult CCurrentMonitors::AddMonitor(const CString& monitorName, OMS_kolm_
 {
     VELK_TRACE_FUNCTION("CCurrentMonitors::AddMonitor()");
     const UserInfo user{objectType, instance, monitorType, parameterName};
-    bool itemFound = false;
-    bool userFound = false;
-    CMonitorItem* item = nullptr;
-    int position = -1;
-    FindUserMonitor(monitorName, node, dataType, user, itemFound, userFound, item, position);
-    if (userFound)
+    const Found found = FindUserMonitor(monitorName, node, dataType, user);
+    CMonitorItem* item = found.item;
+    if (found.userFound)
     {
         VELK_RAISE("Monitor for monitor object already started.");
         VELK_ERROR_RETURN(srError);
     }
-    if (itemFound)
+    if (item != nullptr)
     {
         monitorId = item->GetMonitorID();
         VELK_RETURN(Deliver(item, [&] { return item->AddUser(user); }));
@@ -94,22 +87,18 @@ ServiceResult CCurrentMonitors::DeleteMonitor(const CString& monitorName, OMS_ko
 {
     VELK_TRACE_FUNCTION("CCurrentMonitors::DeleteMonitor()");
     const UserInfo user{objectType, instance, monitorType, parameterName};
-    bool itemFound = false;
-    bool userFound = false;
-    CMonitorItem* item = nullptr;
-    int position = -1;
-    FindUserMonitor(monitorName, node, dataType, user, itemFound, userFound, item, position);
-    if (!itemFound || !userFound)
+    const Found found = FindUserMonitor(monitorName, node, dataType, user);
+    if (found.item == nullptr || !found.userFound)
     {
         VELK_RAISE("Monitor for monitor object not started.");
         VELK_ERROR_RETURN(srError);
     }
-    if (item->DeleteUser(user) != srOK)
+    if (found.item->DeleteUser(user) != srOK)
         VELK_RETURN(srError);
     WORD users = 0;
-    item->getNoOfUsers(users);
+    found.item->getNoOfUsers(users);
     if (users == 0)
-        Remove(position);
+        Remove(found.position);
     VELK_RETURN(srOK);
 }
 
@@ -154,11 +143,13 @@ ServiceResult CCurrentMonitors::HandleReport(WORD monitorId, OMS_kolm_result_typ
     // The station has ended the monitor. It leaves the running list before its users hear, so that a
     // user who starts it again from its callback gets a monitor of its own.
     const CString monitorName = item->GetMonName();
-    item->BeginDelivery();
-    Remove(static_cast<int>(found - m_items.begin()));
-    const ServiceResult delivered = item->HandleReport(length, data, result);
-    item->EndDelivery();
-    FreeFinished();
+    const int position = static_cast<int>(found - m_items.begin());
+    const ServiceResult delivered = Deliver(item,
+                                            [&]
+                                            {
+                                                Remove(position);
+                                                return item->HandleReport(length, data, result);
+                                            });
     VELK_TRACE_MSG(
         BuildString("Monitor %s was not started or was stopped in the Kolm.", monitorName.GetString()));
     VELK_RETURN(delivered);

@@ -26,9 +26,15 @@ public:
     ServiceResult DeleteMonitor(const CString& monitorName, OMS_kolm_node_type node,
                                 MonitorObjectType objectType, BYTE instance, int monitorType,
                                 OMS_kolm_mon_datatype_type dataType, const CString& parameterName);
-    void FindUserMonitor(const CString& monitorName, OMS_kolm_node_type node,
-                         OMS_kolm_mon_datatype_type dataType, const UserInfo& user, bool& itemFound,
-                         bool& userFound, CMonitorItem*& item, int& position) const;
+    // The item of the triple (first in list order) and whether the user is among its users.
+    struct Found
+    {
+        CMonitorItem* item = nullptr;
+        int position = -1;
+        bool userFound = false;
+    };
+    Found FindUserMonitor(const CString& monitorName, OMS_kolm_node_type node,
+                          OMS_kolm_mon_datatype_type dataType, const UserInfo& user) const;
     // srUndefined when no such monitor runs.
     ServiceResult GetMonitorID(const CString& monitorName, OMS_kolm_node_type node,
                                OMS_kolm_mon_datatype_type dataType, WORD& monitorId) const;

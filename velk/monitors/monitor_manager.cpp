@@ -88,20 +88,25 @@ CMonitorManager* CMonitorManager::Create(MonitorValueRptFunc valueReport, FaultM
 }
 
 ServiceResult CMonitorManager::GetAddress(const CString& name, int kind, BYTE instance, int monitorType,
-                                          CString& monName, OMS_kolm_node_type& node,
-                                          OMS_kolm_mon_datatype_type& dataType)
+                                          StationAddress& address)
 {
     VELK_TRACE_FUNCTION("CMonitorManager::GetAddress()");
+    // The station as a whole is listed with its parameters but runs none itself.
+    const MonitorObjectType mot = static_cast<MonitorObjectType>(kind);
+    if (!VELK_REQUIRE(mot != motKolm))
+        VELK_ERROR_RETURN(srError);
     int activeRU = 0;
-    if (m_definitionFile->GetMonitorAddress(name, kind, monitorType, dataType, activeRU, monName) != srOK)
+    if (m_definitionFile->GetMonitorAddress(name, kind, monitorType, address.dataType, activeRU,
+                                            address.monName) != srOK)
         VELK_RETURN(srError);
     // The name is the file's: one too long for the station is a fault of the file.
+    const CString& monName = address.monName;
     if (!(monName.GetLength() + 1 <= MAX_MON_NAME_LEN))
     {
         VELK_DATA_ERROR("monName.GetLength() + 1 <= MAX_MON_NAME_LEN");
         VELK_ERROR_RETURN(srError);
     }
-    if (!GetNodeID(activeRU, instance, node))
+    if (!GetNodeID(activeRU, instance, address.node))
         VELK_RETURN(srError);
     VELK_RETURN(srOK);
 }
@@ -109,19 +114,15 @@ ServiceResult CMonitorManager::GetAddress(const CString& name, int kind, BYTE in
 ServiceResult CMonitorManager::StartMonitor(const CString& name, int monitorType, int kind, BYTE instance)
 {
     VELK_TRACE_FUNCTION("CMonitorManager::StartMonitor()");
-    const MonitorObjectType mot = static_cast<MonitorObjectType>(kind);
-    if (!VELK_REQUIRE(mot != motKolm))
-        VELK_ERROR_RETURN(srError);
-    CString monName;
-    OMS_kolm_node_type node = OMS_kolm_node_type(0);
-    OMS_kolm_mon_datatype_type dataType = OMS_kolm_mon_datatype_type(0);
-    if (GetAddress(name, kind, instance, monitorType, monName, node, dataType) != srOK)
+    StationAddress a;
+    if (GetAddress(name, kind, instance, monitorType, a) != srOK)
         VELK_RETURN(srError);
+    const MonitorObjectType mot = static_cast<MonitorObjectType>(kind);
     bool running = false;
-    m_currentMonitors->IsCurrentMonitor(monName, node, dataType, running);
+    m_currentMonitors->IsCurrentMonitor(a.monName, a.node, a.dataType, running);
     WORD monitorId = 0;
-    if (m_currentMonitors->AddMonitor(monName, node, mot, instance, monitorType, dataType, name, monitorId) !=
-        srOK)
+    if (m_currentMonitors->AddMonitor(a.monName, a.node, mot, instance, monitorType, a.dataType, name,
+                                      monitorId) != srOK)
         VELK_RETURN(srError);
     if (running)
         VELK_RETURN(srOK);
@@ -129,11 +130,11 @@ ServiceResult CMonitorManager::StartMonitor(const CString& name, int monitorType
     // and the new item go again, so that a later start is a start and not "already started".
     const bool connected = Kolm_GetVelk_State() == oms_kolm_velk_state_connected;
     char station[MAX_MON_NAME_LEN] = {};
-    std::memcpy(station, monName.GetString(), static_cast<std::size_t>(monName.GetLength()));
-    Kolm_StartMonitor(station, node, monitorId, dataType);
+    std::memcpy(station, a.monName.GetString(), static_cast<std::size_t>(a.monName.GetLength()));
+    Kolm_StartMonitor(station, a.node, monitorId, a.dataType);
     if (!connected)
     {
-        m_currentMonitors->DeleteMonitor(monName, node, mot, instance, monitorType, dataType, name);
+        m_currentMonitors->DeleteMonitor(a.monName, a.node, mot, instance, monitorType, a.dataType, name);
         VELK_RETURN(srError);
     }
     VELK_RETURN(srOK);
@@ -142,26 +143,22 @@ ServiceResult CMonitorManager::StartMonitor(const CString& name, int monitorType
 ServiceResult CMonitorManager::StopMonitor(const CString& name, int kind, BYTE instance, int monitorType)
 {
     VELK_TRACE_FUNCTION("CMonitorManager::StopMonitor()");
-    const MonitorObjectType mot = static_cast<MonitorObjectType>(kind);
-    if (!VELK_REQUIRE(mot != motKolm))
-        VELK_ERROR_RETURN(srError);
-    CString monName;
-    OMS_kolm_node_type node = OMS_kolm_node_type(0);
-    OMS_kolm_mon_datatype_type dataType = OMS_kolm_mon_datatype_type(0);
-    if (GetAddress(name, kind, instance, monitorType, monName, node, dataType) != srOK)
+    StationAddress a;
+    if (GetAddress(name, kind, instance, monitorType, a) != srOK)
         VELK_RETURN(srError);
     WORD monitorId = 0;
-    if (m_currentMonitors->GetMonitorID(monName, node, dataType, monitorId) != srOK)
+    if (m_currentMonitors->GetMonitorID(a.monName, a.node, a.dataType, monitorId) != srOK)
     {
-        VELK_TRACE_MSG(BuildString("Tried to stop not started monitor %s.", monName.GetString()));
+        VELK_TRACE_MSG(BuildString("Tried to stop not started monitor %s.", a.monName.GetString()));
         VELK_RETURN(srOK);
     }
-    if (m_currentMonitors->DeleteMonitor(monName, node, mot, instance, monitorType, dataType, name) != srOK)
+    if (m_currentMonitors->DeleteMonitor(a.monName, a.node, static_cast<MonitorObjectType>(kind), instance,
+                                         monitorType, a.dataType, name) != srOK)
         VELK_RETURN(srError);
     bool running = false;
-    m_currentMonitors->IsCurrentMonitor(monName, node, dataType, running);
+    m_currentMonitors->IsCurrentMonitor(a.monName, a.node, a.dataType, running);
     if (!running)
-        Kolm_StopMonitor(monitorId, node);
+        Kolm_StopMonitor(monitorId, a.node);
     VELK_RETURN(srOK);
 }
 

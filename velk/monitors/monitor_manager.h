@@ -66,9 +66,15 @@ public:
 
 private:
     CMonitorManager();
-    // The station address of the parameter for the kind, instance and monitor type.
-    ServiceResult GetAddress(const CString& name, int kind, BYTE instance, int monitorType, CString& monName,
-                             OMS_kolm_node_type& node, OMS_kolm_mon_datatype_type& dataType);
+    // Where the station runs a parameter for one object: the running monitor's triple.
+    struct StationAddress
+    {
+        CString monName;
+        OMS_kolm_node_type node = OMS_kolm_node_type(0);
+        OMS_kolm_mon_datatype_type dataType = OMS_kolm_mon_datatype_type(0);
+    };
+    ServiceResult GetAddress(const CString& name, int kind, BYTE instance, int monitorType,
+                             StationAddress& address);
 
     static CMonitorManager* m_mySelf;
     CCurrentMonitors* m_currentMonitors = nullptr;
