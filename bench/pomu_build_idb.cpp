@@ -5,8 +5,9 @@
 #include "pomu/engine/basic_configs.h"
 #include "pomu/engine/config_registry.h"
 #include "pomu/engine/model_building.h"
-#include "pomu/pomu.h"
+#include "pomu/engine/pomu_context.h"
 #include "pomu/engine/station_model.h"
+#include "pomu/pomu.h"
 
 #include <benchmark/benchmark.h>
 
@@ -107,7 +108,8 @@ struct Fixture
         folder = mkdtemp(pattern);
         setenv("VELK_DATA_DIR", folder.c_str(), 1);
         path = folder + "/config.cfg";
-        pomu_init(nullptr);
+        // The registry alone: the site and its builders are the benchmark's own.
+        pomu::start_pomu(nullptr, pomu::register_config_names);
         for (const char* name : {"G9d_2.2/1", "AC230V_None/1", "Clim_Fan/2"})
             pomu::register_content_module(name, NoModule);
         const int bemi[] = {2, 0, 2, 0, 1, 1, 1, 6};

@@ -5,11 +5,16 @@
 namespace pomu
 {
 
+// Everything the content registers before the cabinet combinations, in its fixed order: the registry
+// of configuration names, then the attribute table (whose rows find their entries by name).
+void load_config_database();
+
 // The 4,204 registrations of the configuration-name registry, in their order.
 void register_config_names();
 
-// Everything the content registers before the cabinet combinations.
-void load_config_database();
+// The attribute table: descriptions, allowed cabinets, cable definitions, port names, antenna
+// connections, cabinet limits and climate parameter sets, in the order the engine is given them.
+void set_config_attributes();
 
 // The cabinet-combination catalogue, registered after load_config_database: 242 rows, then 2.
 void register_cabinet_combinations();

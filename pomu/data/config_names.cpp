@@ -50,9 +50,4 @@ void register_config_names()
         register_config_entry(row.table, row.code, row.name, ModuleOf(row.builder), ModuleOf(row.extra));
 }
 
-void load_config_database()
-{
-    register_config_names();
-}
-
 } // namespace pomu

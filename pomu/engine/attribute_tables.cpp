@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
-#include <new>
 
 namespace pomu
 {
@@ -53,90 +52,75 @@ int LengthCodeOf(const char* text)
     return 0;
 }
 
-template <typename Record, typename Add> void Append(std::vector<Record>& list, Add make)
-{
-    try
-    {
-        list.push_back(make());
-    }
-    catch (const std::bad_alloc&)
-    {
-        // That one record is dropped; the content goes on.
-    }
-}
-
-template <typename Record, typename Add> void Prepend(std::vector<Record>& list, Add make)
-{
-    try
-    {
-        list.insert(list.begin(), make());
-    }
-    catch (const std::bad_alloc&)
-    {
-    }
-}
-
 } // namespace
 
 void add_port_name(const char* name, const char* code, const char* hardware)
 {
-    Append(context().port_names,
-           [&]
-           {
-               return PortNameRecord{fitted_text(name, 39, "port name"), fitted_text(code, 39, "port code"),
-                                     fitted_text(hardware, 119, "port hardware text")};
-           });
+    store_record(
+        context().port_names,
+        [&]
+        {
+            return PortNameRecord{fitted_text(name, 39, "port name"), fitted_text(code, 39, "port code"),
+                                  fitted_text(hardware, 119, "port hardware text")};
+        },
+        "port name", name);
 }
 
 void add_cable_definition(const char* cable_name, const char* instance, const char* config_name,
                           const char* cabinet, const char* position, const char* length,
                           const char* product_number)
 {
-    Append(context().cable_definitions,
-           [&]
-           {
-               CableDefinition cable;
-               cable.cable_name = fitted_text(cable_name, 39, "cable name");
-               cable.instance = fitted_text(instance, 39, "cable instance");
-               cable.config_name = fitted_text(config_name, 39, "cable configuration");
-               const bool anyCabinet = cabinet && std::strcmp(cabinet, "*") == 0;
-               cable.cabinet = anyCabinet ? -2 : LeadingDigits(cabinet);
-               // "Pos1": the number after the first three characters; a shorter text has none.
-               const bool anyPosition = position && std::strcmp(position, "*") == 0;
-               const bool longEnough = position && std::strlen(position) > 3;
-               cable.position = anyPosition ? -2 : longEnough ? LeadingDigits(position + 3) : 0;
-               cable.length_code = LengthCodeOf(length);
-               cable.product_number = fitted_text(product_number, 119, "cable product number");
-               return cable;
-           });
+    store_record(
+        context().cable_definitions,
+        [&]
+        {
+            CableDefinition cable;
+            cable.cable_name = fitted_text(cable_name, 39, "cable name");
+            cable.instance = fitted_text(instance, 39, "cable instance");
+            cable.config_name = fitted_text(config_name, 39, "cable configuration");
+            const bool anyCabinet = cabinet && std::strcmp(cabinet, "*") == 0;
+            cable.cabinet = anyCabinet ? -2 : LeadingDigits(cabinet);
+            // "Pos1": the number after the first three characters; a shorter text has none.
+            const bool anyPosition = position && std::strcmp(position, "*") == 0;
+            const bool longEnough = position && std::strlen(position) > 3;
+            cable.position = anyPosition ? -2 : longEnough ? LeadingDigits(position + 3) : 0;
+            cable.length_code = LengthCodeOf(length);
+            cable.product_number = fitted_text(product_number, 119, "cable product number");
+            return cable;
+        },
+        "cable definition", config_name);
 }
 
 void add_antenna_connection(const char* cabinet, const char* kind, const char* unit, const char* instance,
                             const char* port, const char* position)
 {
-    Append(context().antenna_connections,
-           [&]
-           {
-               return AntennaConnection{
-                   fitted_text(cabinet, 7, "antenna cabinet"), fitted_text(kind, 3, "antenna kind"),
-                   fitted_text(unit, 12, "antenna unit"),      fitted_text(instance, 5, "antenna instance"),
-                   fitted_text(port, 19, "antenna port"),      fitted_text(position, 4, "antenna position")};
-           });
+    store_record(
+        context().antenna_connections,
+        [&]
+        {
+            return AntennaConnection{
+                fitted_text(cabinet, 7, "antenna cabinet"), fitted_text(kind, 3, "antenna kind"),
+                fitted_text(unit, 12, "antenna unit"),      fitted_text(instance, 5, "antenna instance"),
+                fitted_text(port, 19, "antenna port"),      fitted_text(position, 4, "antenna position")};
+        },
+        "antenna connection", port);
 }
 
 void add_cabinet_combination(ModuleRef builder, const char* cabinet1, const char* cabinet2,
                              const char* cabinet3, const char* cabinet4)
 {
-    Prepend(context().cabinet_combinations,
-            [&]
-            {
-                CabinetCombination combination;
-                const char* names[4] = {cabinet1, cabinet2, cabinet3, cabinet4};
-                for (std::size_t i = 0; i < 4; ++i)
-                    combination.cabinet_codes[i] = lookup_code_by_name(kTableCabinet, names[i]);
-                combination.builder = builder;
-                return combination;
-            });
+    store_record(
+        context().cabinet_combinations,
+        [&]
+        {
+            CabinetCombination combination;
+            const char* names[4] = {cabinet1, cabinet2, cabinet3, cabinet4};
+            for (std::size_t i = 0; i < 4; ++i)
+                combination.cabinet_codes[i] = lookup_code_by_name(kTableCabinet, names[i]);
+            combination.builder = builder;
+            return combination;
+        },
+        "cabinet combination", cabinet1, true);
 }
 
 int revision_x10_of(const char* text)
@@ -158,23 +142,25 @@ void set_cabinet_revision_limits(const char* cabinet_name, const char* const num
 {
     if (!numbers)
         return;
-    Prepend(context().revision_limits,
-            [&]
+    store_record(
+        context().revision_limits,
+        [&]
+        {
+            CabinetRevisionLimits limits;
+            limits.cabinet_code = lookup_code_by_name(kTableCabinet, cabinet_name);
+            limits.extended_rf_cable_supervision = DecimalOf(numbers[0]);
+            limits.new_cab_handling = DecimalOf(numbers[1]);
+            limits.revision_a_x10 = revision_x10_of(numbers[2]);
+            limits.revision_b_x10 = revision_x10_of(numbers[3]);
+            limits.inlet_count = DecimalOf(numbers[4]);
+            for (std::size_t pair = 0; pair < kRevisionLimitPairs; ++pair)
             {
-                CabinetRevisionLimits limits;
-                limits.cabinet_code = lookup_code_by_name(kTableCabinet, cabinet_name);
-                limits.extended_rf_cable_supervision = DecimalOf(numbers[0]);
-                limits.new_cab_handling = DecimalOf(numbers[1]);
-                limits.revision_a_x10 = revision_x10_of(numbers[2]);
-                limits.revision_b_x10 = revision_x10_of(numbers[3]);
-                limits.inlet_count = DecimalOf(numbers[4]);
-                for (std::size_t pair = 0; pair < kRevisionLimitPairs; ++pair)
-                {
-                    limits.first_values[pair] = DecimalOf(numbers[5 + 2 * pair]);
-                    limits.second_values[pair] = DecimalOf(numbers[6 + 2 * pair]);
-                }
-                return limits;
-            });
+                limits.first_values[pair] = DecimalOf(numbers[5 + 2 * pair]);
+                limits.second_values[pair] = DecimalOf(numbers[6 + 2 * pair]);
+            }
+            return limits;
+        },
+        "cabinet limit", cabinet_name, true);
 }
 
 const char* port_code_of(const char* name)

@@ -139,6 +139,7 @@ void create_registry_entry(int table, int code, const char* name, ModuleRef buil
     catch (const std::bad_alloc&)
     {
         // That one registration is dropped; the content goes on.
+        context().log.Write(kLogRowNotStored, "registration", name ? name : "");
     }
 }
 

@@ -66,6 +66,22 @@ int Cabinets(int count)
     return count < 0 ? 0 : (count > 6 ? 6 : count);
 }
 
+// A system that the registry holds but whose entries all refuse the first cabinet builds nothing for
+// the cabinet; say so, since the configuration itself offers the system.
+void WarnWithoutSystem(const RegistryEntry* chosen, int table, int code, const std::string& first_cabinet,
+                       int cabinet)
+{
+    if (chosen)
+        return;
+    for (const RegistryEntry& entry : *registry_list(table))
+        if (entry.code == code)
+        {
+            context().log.Write(kLogNoSystemEntry, table == kTablePower ? "power" : "climate", code,
+                                first_cabinet.c_str(), cabinet);
+            return;
+        }
+}
+
 bool SystemsFit(const ConfigDefineCodes& row, const ConfigDefineCodes& request, int request_field, int list)
 {
     const int cabinets = request.values[ConfigDefineCodes::per_cabinet] != 0
@@ -288,6 +304,8 @@ void build_hardware_model(ConfigDefineCodes& m, const int slot_band[12], const i
     for (int k = 0; k < Cabinets(m.values[ConfigDefineCodes::cabinets]); ++k)
     {
         const char* name = cabinet_names[k].c_str();
+        WarnWithoutSystem(power[k], kTablePower, m.values[kPowerSystem + k], cabinet_names[0], k);
+        WarnWithoutSystem(climate[k], kTableClimate, m.values[kClimateSystem + k], cabinet_names[0], k);
         if (const ContentModule builder = power[k] ? content_module_of(*power[k]) : nullptr)
             builder(name, model_values[k], 0, 0, 0, k, 0, 0, 0, site_value, rx_flag, nullptr);
         mark_multi_instance();

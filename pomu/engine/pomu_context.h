@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <new>
 #include <vector>
 
 namespace pomu
@@ -52,11 +53,35 @@ struct PomuContext
 
 PomuContext& context();
 
+// What pomu_init does, with the content loaded by `load_content` in place of the whole of it: the start
+// state, the log, the fixed tables, the content, the cabinet combinations. Tests and benchmarks that
+// bring their own small content pass the registry alone.
+void start_pomu(PomuProgressCallback progress, void (*load_content)());
+
 // Back to the state of a freshly loaded library: every list empty, the log closed.
 void reset_context();
 
 // A copy that fits a field of `width` characters; a longer text is cut, with a line in the log.
 std::string fitted_text(const char* text, std::size_t width, const char* field);
+
+// Adds the record that `make` builds to the tail of the list, or to its head for the lists read newest
+// first. A record for which no memory is left is dropped with a line naming it; the content goes on.
+template <typename Record, typename Make>
+void store_record(std::vector<Record>& list, Make make, const char* table, const char* name,
+                  bool newest_first = false)
+{
+    try
+    {
+        if (newest_first)
+            list.insert(list.begin(), make());
+        else
+            list.push_back(make());
+    }
+    catch (const std::bad_alloc&)
+    {
+        context().log.Write(kLogRowNotStored, table, name ? name : "");
+    }
+}
 
 // Reports progress to the callback that pomu_init kept; nothing when there is none.
 void report_progress(int percent, int state);

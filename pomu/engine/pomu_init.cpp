@@ -28,11 +28,8 @@ const struct FixedEntry
 
 } // namespace
 
-} // namespace pomu
-
-extern "C" void pomu_init(PomuProgressCallback progress)
+void start_pomu(PomuProgressCallback progress, void (*load_content)())
 {
-    using namespace pomu;
     try
     {
         reset_context();
@@ -42,7 +39,8 @@ extern "C" void pomu_init(PomuProgressCallback progress)
             ctx.log.Open(folder); // without the log pomu works all the same
         for (const FixedEntry& entry : kFixedEntries)
             register_config_entry(entry.table, entry.code, entry.name, ModuleRef{}, ModuleRef{});
-        load_config_database();
+        if (load_content)
+            load_content();
         register_cabinet_combinations();
         register_cabinet_combinations2();
     }
@@ -50,6 +48,13 @@ extern "C" void pomu_init(PomuProgressCallback progress)
     {
         // Nothing crosses the library boundary; what was loaded stays usable.
     }
+}
+
+} // namespace pomu
+
+extern "C" void pomu_init(PomuProgressCallback progress)
+{
+    pomu::start_pomu(progress, pomu::load_config_database);
 }
 
 extern "C" void pomu_exit()

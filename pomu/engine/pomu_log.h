@@ -30,6 +30,11 @@ constexpr const char* kLogListIndexOutOfRange = "ERROR: Connection list %d does 
 constexpr const char* kLogDbbWithoutConfig = "ERROR: DBB type %s without a basic configuration before it\r\n";
 constexpr const char* kLogParamWithoutSet = "ERROR: Climate parameter %s without a climate set\r\n";
 constexpr const char* kLogNoCurrentWay = "ERROR: No dependency way started for %s_%s\r\n";
+// A row of the content for which no memory is left: dropped, and loading goes on.
+constexpr const char* kLogRowNotStored = "ERROR: Out of memory, %s %s not stored\r\n";
+// A power or climate system of a cabinet for which no entry of its code passes the first cabinet.
+constexpr const char* kLogNoSystemEntry =
+    "WARNING: No %s system %d for cabinet type %s, cabinet %d built without it\r\n";
 
 class PomuLog
 {

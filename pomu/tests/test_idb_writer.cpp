@@ -118,7 +118,7 @@ protected:
     {
         LoadedPomu::SetUp();
         pomu_exit();
-        pomu_init(Progress);
+        StartWithoutContent(Progress);
         g_progress.clear();
         register_content_module("G9d_2.2/1", TrxModule);
         register_content_module("AC230V_None/1", PowerModule);

@@ -375,7 +375,7 @@ TEST_F(ModelBuilding, EnumerationYieldsTheOldestFirstAndHandsOutChangedCopies)
 TEST(ModelBuildingExports, NextBeforeFirstEndsAndClimateSetsAreTheList)
 {
     DataFolder folder;
-    pomu_init(nullptr);
+    StartWithoutContent();
     ConfigDefineCodes out;
     EXPECT_EQ(pomu_get_config_next(nullptr, &out), kPomuEndOfList);
     ClimateParameterSet* head = reinterpret_cast<ClimateParameterSet*>(1);

@@ -7,7 +7,9 @@
 #include "pomu/engine/pomu_context.h"
 
 #include <cstring>
+#include <new>
 #include <string>
+#include <vector>
 
 using namespace pomu;
 using namespace pomu_test;
@@ -255,6 +257,32 @@ TEST_F(Setters, GuardsCutOrDropWithALogLine)
     pomu_get_block_comment(30, 0, out);
     EXPECT_STREQ(out, "");
     EXPECT_EQ(Log(), Golden("guards.err"));
+}
+
+// A row for which no memory is left is dropped with a line that names it; the next row is stored.
+TEST_F(Setters, ARowWithoutMemoryIsDroppedWithALine)
+{
+    std::vector<PortNameRecord> list;
+    const std::size_t before = Log().size();
+    store_record(
+        list, []() -> PortNameRecord { throw std::bad_alloc(); }, "port name", "TXin1");
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(Log().substr(before), "ERROR: Out of memory, port name TXin1 not stored\r\n");
+    store_record(
+        list,
+        [] {
+            return PortNameRecord{"TXin2", "02", "TXin2"};
+        },
+        "port name", "TXin2");
+    store_record(
+        list,
+        [] {
+            return PortNameRecord{"TXin1", "01", "TXin1"};
+        },
+        "port name", "TXin1", true);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].name, "TXin1"); // the lists read newest first take it at the head
+    EXPECT_EQ(Log().substr(before).find("TXin2"), std::string::npos);
 }
 
 } // namespace

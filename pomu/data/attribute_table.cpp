@@ -1,0 +1,192 @@
+// The attribute table: the rows that describe the registered entries and fill the engine's lists of
+// cables, ports, antenna connections, cabinet limits and climate sets. The rows are data files (one
+// row a line, see pomu/CMakeLists.txt), compiled in and run in the order below; where a table comes
+// more than once (the port names), the same rows run again.
+#include "pomu/data/config_content.h"
+
+#include "pomu/engine/attribute_tables.h"
+#include "pomu/engine/basic_configs.h"
+#include "pomu/engine/config_registry.h"
+#include "pomu/engine/model_building.h"
+
+#include <cstring>
+#include <string>
+
+namespace pomu
+{
+
+namespace
+{
+
+// One call with the lookup over every registry table (mode 0).
+struct EntryRow
+{
+    const char* operation;
+    const char* name;
+    const char* text;
+};
+
+const EntryRow kCabinetDescriptions[] = {
+#include "cabinet_descriptions.inc"
+};
+
+const EntryRow kSystemAttributes[] = {
+#include "system_attributes.inc"
+};
+
+struct CableRow
+{
+    const char* kind;
+    const char* instance;
+    const char* module;
+    const char* cabinet; // a cabinet type name, or "*"
+    const char* position;
+    const char* length;
+    int product; // the label of cable_product_numbers.tsv
+};
+
+const CableRow kCableDefinitions[] = {
+#include "cable_definitions.inc"
+};
+
+struct ProductNumberRow
+{
+    int label;
+    const char* product_number;
+};
+
+const ProductNumberRow kCableProductNumbers[] = {
+#include "cable_product_numbers.inc"
+};
+
+struct PortRow
+{
+    const char* kind; // "unit" or "connector"
+    const char* name;
+    const char* code;
+    const char* hardware;
+};
+
+const PortRow kPortNames[] = {
+#include "port_names.inc"
+};
+
+struct AntennaRow
+{
+    const char* cabinet;
+    const char* cdu_kind;
+    const char* unit;
+    const char* instance;
+    const char* port;
+    const char* connector;
+};
+
+const AntennaRow kAntennaConnections[] = {
+#include "antenna_connections.inc"
+};
+
+struct LimitsRow
+{
+    const char* cabinet;
+    const char* numbers[kRevisionLimitNumbers];
+};
+
+const LimitsRow kCabinetLimits[] = {
+#include "cabinet_limits.inc"
+};
+
+void SetText(const char* name, const char* text)
+{
+    set_entry_text(0, name, text);
+}
+
+void AllowCabinet(const char* name, const char* cabinet)
+{
+    set_allowed_cabinet(0, name, cabinet);
+}
+
+// The row holds the climate system before the set kind, like every other entry row.
+void AddClimateSet(const char* climate_system, const char* kind)
+{
+    add_climate_set(kind, climate_system);
+}
+
+const struct
+{
+    const char* word;
+    void (*run)(const char*, const char*);
+} kEntryOperations[] = {
+    {"set_entry_text", SetText},
+    {"set_allowed_cabinet", AllowCabinet},
+    {"add_climate_set", AddClimateSet},
+    {"add_climate_param", add_climate_param},
+};
+
+template <std::size_t N> void RunEntryRows(const EntryRow (&rows)[N])
+{
+    for (const EntryRow& row : rows)
+        for (const auto& operation : kEntryOperations)
+            if (std::strcmp(row.operation, operation.word) == 0)
+            {
+                operation.run(row.name, row.text);
+                break;
+            }
+}
+
+const char* ProductNumberOf(int label)
+{
+    for (const ProductNumberRow& row : kCableProductNumbers)
+        if (row.label == label)
+            return row.product_number;
+    return nullptr;
+}
+
+// The engine reads a definition's cabinet as the cabinet model number in the text.
+void RunCableDefinitions()
+{
+    for (const CableRow& row : kCableDefinitions)
+    {
+        const bool any = std::strcmp(row.cabinet, "*") == 0;
+        const std::string cabinet = any ? row.cabinet : std::to_string(cabinet_model_value(row.cabinet));
+        add_cable_definition(row.kind, row.instance, row.module, cabinet.c_str(), row.position, row.length,
+                             ProductNumberOf(row.product));
+    }
+}
+
+void RunPortNames(const char* kind)
+{
+    for (const PortRow& row : kPortNames)
+        if (std::strcmp(row.kind, kind) == 0)
+            add_port_name(row.name, row.code, row.hardware);
+}
+
+void RunAntennaConnections()
+{
+    for (const AntennaRow& row : kAntennaConnections)
+        add_antenna_connection(row.cabinet, row.cdu_kind, row.unit, row.instance, row.port, row.connector);
+}
+
+void RunCabinetLimits()
+{
+    for (const LimitsRow& row : kCabinetLimits)
+        set_cabinet_revision_limits(row.cabinet, row.numbers);
+}
+
+} // namespace
+
+void set_config_attributes()
+{
+    RunEntryRows(kCabinetDescriptions);
+    RunCableDefinitions();
+    RunPortNames("unit");
+    RunAntennaConnections();
+    RunCabinetLimits();
+    for (int copy = 0; copy < 2; ++copy)
+    {
+        RunPortNames("unit");
+        RunPortNames("connector");
+    }
+    RunEntryRows(kSystemAttributes);
+}
+
+} // namespace pomu

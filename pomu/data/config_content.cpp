@@ -1,0 +1,15 @@
+// The order in which the content fills the engine at start-up. Each step finds what it names in the
+// steps before it, so the order is fixed: the registry first, then the tables that set attributes of
+// its entries.
+#include "pomu/data/config_content.h"
+
+namespace pomu
+{
+
+void load_config_database()
+{
+    register_config_names();
+    set_config_attributes();
+}
+
+} // namespace pomu
