@@ -1,6 +1,7 @@
 // Starting the configuration database: pomu_init with the tables it holds today (the 4,204
-// registrations with their TRX properties), beside reading the same rows raw from the data file, so
-// that the cost of the engine's own work stands apart from the cost of the data. Each reports the
+// registrations with their TRX properties, and the 2,300 rows of the head of the attribute table),
+// beside reading the registrations raw from their data file, so that the cost of the engine's own
+// work stands apart from the cost of the data. Each reports the
 // heap its tables hold and the process's resident memory with them loaded. The goal once the whole content is
 // in: under 1 s and 200 MB.
 #include "pomu/pomu.h"

@@ -5,6 +5,8 @@
 
 #include "outside/configure/configure.h"
 
+#include <new>
+
 namespace pomu
 {
 
@@ -43,6 +45,11 @@ void start_pomu(PomuProgressCallback progress, void (*load_content)())
             load_content();
         register_cabinet_combinations();
         register_cabinet_combinations2();
+    }
+    catch (const std::bad_alloc&)
+    {
+        // A row outside the lists that drop a row of their own: what was loaded stays usable.
+        context().log.Write(kLogLoadStopped);
     }
     catch (...)
     {

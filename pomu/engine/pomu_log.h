@@ -32,6 +32,8 @@ constexpr const char* kLogParamWithoutSet = "ERROR: Climate parameter %s without
 constexpr const char* kLogNoCurrentWay = "ERROR: No dependency way started for %s_%s\r\n";
 // A row of the content for which no memory is left: dropped, and loading goes on.
 constexpr const char* kLogRowNotStored = "ERROR: Out of memory, %s %s not stored\r\n";
+// The same for any other row of the content: loading ends there.
+constexpr const char* kLogLoadStopped = "ERROR: Out of memory, loading of the content stopped\r\n";
 // A power or climate system of a cabinet for which no entry of its code passes the first cabinet.
 constexpr const char* kLogNoSystemEntry =
     "WARNING: No %s system %d for cabinet type %s, cabinet %d built without it\r\n";

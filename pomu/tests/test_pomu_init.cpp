@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <new>
 #include <vector>
 
 using namespace pomu;
@@ -231,6 +232,21 @@ TEST(PomuLifecycle, WithoutAWritableFolderEverythingWorksAndNothingIsLogged)
     EXPECT_STREQ(out, "");
     pomu_exit();
     EXPECT_EQ(ReadFile(blocked), "a file where the data folder should be");
+}
+
+TEST(PomuLifecycle, ContentWithoutMemoryStopsLoadingWithALineAndKeepsWhatWasLoaded)
+{
+    DataFolder folder;
+    start_pomu(nullptr,
+               []
+               {
+                   register_config_names();
+                   throw std::bad_alloc();
+               });
+    EXPECT_EQ(RowsOf(kTableCabinet), 88u);
+    EXPECT_TRUE(context().cabinet_combinations.empty()); // nothing after the failing row ran
+    EXPECT_EQ(folder.Log(), Golden("init.err") + "ERROR: Out of memory, loading of the content stopped\r\n");
+    pomu_exit();
 }
 
 int g_reports = 0;
