@@ -304,8 +304,10 @@ void build_hardware_model(ConfigDefineCodes& m, const int slot_band[12], const i
     for (int k = 0; k < Cabinets(m.values[ConfigDefineCodes::cabinets]); ++k)
     {
         const char* name = cabinet_names[k].c_str();
-        WarnWithoutSystem(power[k], kTablePower, m.values[kPowerSystem + k], cabinet_names[0], k);
-        WarnWithoutSystem(climate[k], kTableClimate, m.values[kClimateSystem + k], cabinet_names[0], k);
+        WarnWithoutSystem(power[k], kTablePower, m.values[ConfigDefineCodes::power_system + k],
+                          cabinet_names[0], k);
+        WarnWithoutSystem(climate[k], kTableClimate, m.values[ConfigDefineCodes::climate_system + k],
+                          cabinet_names[0], k);
         if (const ContentModule builder = power[k] ? content_module_of(*power[k]) : nullptr)
             builder(name, model_values[k], 0, 0, 0, k, 0, 0, 0, site_value, rx_flag, nullptr);
         mark_multi_instance();

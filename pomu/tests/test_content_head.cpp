@@ -512,16 +512,16 @@ protected:
                              extension, 0, 0, 0, 1, 0, names, "", '0', "");
         ConfigDefineCodes q;
         ResetConfigDefineCodes(q);
-        q.values[kBuildMethod] = 0;
-        q.values[kTransmission] = 2;
-        q.values[kCabinets] = static_cast<int>(cabinets.size());
-        q.values[kPerCabinet] = 0;
-        q.values[kCableLength] = 0;
+        q.values[ConfigDefineCodes::build_method] = 0;
+        q.values[ConfigDefineCodes::transmission] = 2;
+        q.values[ConfigDefineCodes::cabinets] = static_cast<int>(cabinets.size());
+        q.values[ConfigDefineCodes::per_cabinet] = 0;
+        q.values[ConfigDefineCodes::cable_length] = 0;
         for (std::size_t k = 0; k < cabinets.size(); ++k)
         {
-            q.values[kCabinetType + k] = Code(kTableCabinet, cabinets[k]);
-            q.values[kPowerSystem + k] = power_code;
-            q.values[kClimateSystem + k] = climate_code;
+            q.values[ConfigDefineCodes::cabinet_type + k] = Code(kTableCabinet, cabinets[k]);
+            q.values[ConfigDefineCodes::power_system + k] = power_code;
+            q.values[ConfigDefineCodes::climate_system + k] = climate_code;
         }
         SetAntennaText(q, "");
         return q;
