@@ -474,12 +474,26 @@ TEST_F(ContentHead, ClimateSetsAndTheMainProgramsClimateTables)
 }
 
 // Builds over the whole content with basic configurations of the test's own: one cabinet-level site
-// whose callback runs a real cabinet hardware table, and then whatever the test adds to it.
+// whose callback runs a real cabinet hardware table, and then whatever the test adds to it. The site's
+// transceivers are one registered TRX configuration whose module adds nothing: the head's elements do
+// not depend on them, but the station's band (the IDB's System Type) does, and a station without one is
+// no IDB. A first cabinet that links instances finds its row by the generic configuration and builds
+// the one derived for the slot's band; any other finds and builds the row's own.
 class ContentBuild : public LoadedContent
 {
 protected:
+    static constexpr const char* kTrx = "MA9dt_4.4/1";
+    static constexpr const char* kGenericTrx = "MA8dt_4.4/1";
     static inline const char* table_ = nullptr;
     static inline std::function<void()> extra_;
+
+    static void TrxModule(const char*, int, int, int, int, int, int, int, int, int, int, TrxBuildContext*) {}
+
+    void SetUp() override
+    {
+        LoadedContent::SetUp();
+        register_content_module(kTrx, TrxModule);
+    }
 
     static void SiteCallback(int cabinets, int, int, int)
     {
@@ -507,6 +521,7 @@ protected:
         set_basic_config_template(SiteCallback, templ);
         const char* names[12];
         std::fill(std::begin(names), std::end(names), "");
+        names[0] = is_special_cabinet_type(Code(kTableCabinet, cabinets[0])) ? kGenericTrx : kTrx;
         const int extension = cabinets.size() > 1 ? Code(kTableCabinet, cabinets[1]) : -1;
         add_basic_config_row(1, Code(kTableCabinet, cabinets[0]), static_cast<int>(cabinets.size()) - 1,
                              extension, 0, 0, 0, 1, 0, names, "", '0', "");
@@ -517,6 +532,7 @@ protected:
         q.values[ConfigDefineCodes::cabinets] = static_cast<int>(cabinets.size());
         q.values[ConfigDefineCodes::per_cabinet] = 0;
         q.values[ConfigDefineCodes::cable_length] = 0;
+        q.values[ConfigDefineCodes::trx_config] = Code(kTableTrx, kTrx);
         for (std::size_t k = 0; k < cabinets.size(); ++k)
         {
             q.values[ConfigDefineCodes::cabinet_type + k] = Code(kTableCabinet, cabinets[k]);
