@@ -10,7 +10,7 @@
 #include "kolm/protocol/kolm_session.h"
 #include "kolm/protocol/kolm_transfer.h"
 #include "kolm/protocol/tcom.h"
-#include "outside/pls_ylda/pls_ylda.h"
+#include "outside/pls_ylda/internal/pls_ylda_internal.h"
 #include "platform/core/messages.h"
 #include "platform/core/settings_store.h"
 #include "rvelk_ip/rvelk_ip.h"

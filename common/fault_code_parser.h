@@ -2,6 +2,7 @@
 // fault, the action to take and the related fault codes, read from the description XML file.
 #pragma once
 
+#include "common/export.h"
 #include "general/conv_tables.h"
 #include "platform/core/containers.h"
 #include "platform/core/cstring.h"
@@ -14,7 +15,7 @@ class xml_document;
 class xml_node;
 } // namespace pugi
 
-class CFaultCodeDescription
+class VELK_COMMON_API CFaultCodeDescription
 {
 public:
     CFaultCodeDescription() = default;
@@ -25,7 +26,7 @@ public:
     CArray<CString> m_relatedFaults; // one code string each, as SO TRXC I1A:5
 };
 
-class CFaultCodeParser
+class VELK_COMMON_API CFaultCodeParser
 {
 public:
     CFaultCodeParser();

@@ -3,6 +3,7 @@
 // that were raised and the ones that ceased, and renders them as text lines.
 #pragma once
 
+#include "common/export.h"
 #include "general/conv_tables.h"
 #include "general/kolm_types.h"
 #include "platform/core/containers.h"
@@ -27,7 +28,7 @@ struct FaultMapItem
     CString faultName;
 };
 
-class CFaultMap
+class VELK_COMMON_API CFaultMap
 {
 public:
     static constexpr int kMaps = 6;

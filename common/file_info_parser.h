@@ -3,6 +3,7 @@
 // list fits a kind of switching unit.
 #pragma once
 
+#include "common/export.h"
 #include "general/conv_tables.h"
 #include "platform/core/containers.h"
 #include "platform/core/cstring.h"
@@ -32,9 +33,9 @@ struct LoadFileStruct
 };
 
 // Deletes the arrays GetLoadFiles made for the load files, last to first, and empties the array.
-void FreeLoadFiles(CArray<LoadFileStruct>& files);
+VELK_COMMON_API void FreeLoadFiles(CArray<LoadFileStruct>& files);
 
-class CFileInfoParser
+class VELK_COMMON_API CFileInfoParser
 {
 public:
     CFileInfoParser() = default;

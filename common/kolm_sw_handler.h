@@ -3,6 +3,7 @@
 // each copy checked against a twin; and tells what software a card holds.
 #pragma once
 
+#include "common/export.h"
 #include "common/file_info_parser.h"
 
 #include <cstdint>
@@ -10,12 +11,12 @@
 #include <vector>
 
 // How a sub-file of `size` bytes is moved: chunks of at most 2048 bytes, in order.
-std::vector<size_t> CardCopyChunks(int size);
+VELK_COMMON_API std::vector<size_t> CardCopyChunks(int size);
 
 // The main program's progress captions of the IDB operations; they live with this library.
-extern const char* const g_IDB_OperationCaptions[10];
+extern VELK_COMMON_API const char* const g_IDB_OperationCaptions[10];
 
-class CKolm_SW_Handler
+class VELK_COMMON_API CKolm_SW_Handler
 {
 public:
     using ProgressCallback = void (*)(int percent);

@@ -3,6 +3,7 @@
 // instance, and the binding of monitors to the main program's objects.
 #pragma once
 
+#include "common/export.h"
 #include "general/conv_tables.h"
 #include "general/kolm_types.h"
 #include "platform/core/containers.h"
@@ -21,14 +22,14 @@ enum Velk_ObjectType : int
 {
 };
 
-struct TextStruct
+struct VELK_COMMON_API TextStruct
 {
     MonitorNameType nameType = MonitorNameType(0);
     CString name;        // may hold "#1" and "#2", filled in from the name row
     CString description; // the help text
 };
 
-struct InternalNameStruct
+struct VELK_COMMON_API InternalNameStruct
 {
     int internalId = 0;
     MonitorNameType nameType = MonitorNameType(0);
@@ -38,7 +39,7 @@ struct InternalNameStruct
     int index2 = 0;
 };
 
-struct CMonitorObjectTableStruct
+struct VELK_COMMON_API CMonitorObjectTableStruct
 {
     int internalId = 0;
     Velk_ObjectType objectType = Velk_ObjectType(0);
@@ -47,13 +48,13 @@ struct CMonitorObjectTableStruct
     int ruInstance = -1;
 };
 
-struct Velk_ObjectId
+struct VELK_COMMON_API Velk_ObjectId
 {
     Velk_ObjectType objectType = Velk_ObjectType(0);
     int instance = 0;
 };
 
-class CMonitorObjectTable
+class VELK_COMMON_API CMonitorObjectTable
 {
 public:
     CMonitorObjectTable();
@@ -119,7 +120,7 @@ private:
     bool m_tmaCM_Names = false;
 };
 
-extern CMonitorObjectTable g_monitorObjectTable;
+extern VELK_COMMON_API CMonitorObjectTable g_monitorObjectTable;
 
 // The built-in catalogue that Reset adds, one entry per monitor kind in order of addition.
 enum class MonitorForm
@@ -147,7 +148,7 @@ struct MonitorCatalogue
     int count;
 };
 
-MonitorCatalogue GetMonitorCatalogue();
+VELK_COMMON_API MonitorCatalogue GetMonitorCatalogue();
 
 // The internal names (cut before their first "-") of the monitors not offered for cabinet type 34.
 struct MonitorExclusions
@@ -156,4 +157,4 @@ struct MonitorExclusions
     int count;
 };
 
-MonitorExclusions GetCabinet34Exclusions();
+VELK_COMMON_API MonitorExclusions GetCabinet34Exclusions();

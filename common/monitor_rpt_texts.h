@@ -2,13 +2,14 @@
 // number, the name the station reported for that fault bit.
 #pragma once
 
+#include "common/export.h"
 #include "general/conv_tables.h"
 #include "platform/core/containers.h"
 #include "platform/core/cstring.h"
 
 #include <memory>
 
-class CTableOfMonitorRptInTxt
+class VELK_COMMON_API CTableOfMonitorRptInTxt
 {
 public:
     static constexpr int kMoTypes = 10;

@@ -8,33 +8,37 @@
 // the value is missing, a writer does nothing when the key is missing in both trees.
 #pragma once
 
+#include "common/export.h"
 #include "platform/core/cstring.h"
 #include "platform/core/win_types.h"
 
 // Stores the base path for relative keys and copies the machine's tree below it to the user's, if the
 // user has none yet. The main program calls it once at start-up, before any relative access.
-void SetRegPath(const CString& basePath);
+VELK_COMMON_API void SetRegPath(const CString& basePath);
 
 // The stored number (all 32 bits; a shorter value reads as a little-endian number), or the default
 // when there is no value of at most 4 bytes.
-DWORD GetRegDword(const CString& key, const CString& valueName, DWORD defaultValue, int relative);
+VELK_COMMON_API DWORD GetRegDword(const CString& key, const CString& valueName, DWORD defaultValue,
+                                  int relative);
 
 // The stored text up to its first NUL, or the default when there is none or it is empty.
-CString GetRegString(const CString& key, const CString& valueName, const CString& defaultValue, int relative);
+VELK_COMMON_API CString GetRegString(const CString& key, const CString& valueName,
+                                     const CString& defaultValue, int relative);
 
 // Writes a REG_SZ value of the text's characters, without a terminator.
-void SetRegValue(const CString& key, const CString& valueName, const CString& value, int relative);
+VELK_COMMON_API void SetRegValue(const CString& key, const CString& valueName, const CString& value,
+                                 int relative);
 
 // Writes a REG_DWORD value of 4 bytes.
-void SetRegValue(const CString& key, const CString& valueName, DWORD value, int relative);
+VELK_COMMON_API void SetRegValue(const CString& key, const CString& valueName, DWORD value, int relative);
 
 // Removes the value; a missing one is no fault.
-void DeleteRegValue(const CString& key, const CString& valueName, int relative);
+VELK_COMMON_API void DeleteRegValue(const CString& key, const CString& valueName, int relative);
 
 namespace velk
 {
 
 // Back to the state of a freshly loaded library: the base path empty.
-void ResetRegistryHelpers();
+VELK_COMMON_API void ResetRegistryHelpers();
 
 } // namespace velk

@@ -6,8 +6,9 @@
 #include "general/conv_tables.h"
 #include "platform/core/containers.h"
 #include "platform/core/cstring.h"
+#include "platform/core/export.h"
 
-class CBasicConfig_Info
+class VELK_GENERAL_API CBasicConfig_Info
 {
 public:
     CBasicConfig_Info();

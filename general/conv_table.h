@@ -5,6 +5,7 @@
 
 #include "platform/core/containers.h"
 #include "platform/core/cstring.h"
+#include "platform/core/export.h"
 
 #include <memory>
 
@@ -39,7 +40,7 @@ enum GetSizeType : int
     allRows = 1,
 };
 
-class CConversionTable
+class VELK_GENERAL_API CConversionTable
 {
 public:
     CConversionTable();

@@ -5,6 +5,7 @@
 
 #include "general/conv_table.h"
 #include "general/kolm_types.h"
+#include "platform/core/export.h"
 
 // ---- Result and link texts -----------------------------------------------------------------------------
 
@@ -139,16 +140,16 @@ enum ConfigurationSourceType : int
     csUnknown = 3,
 };
 
-extern CConversionTable g_serviceResultTypeConvTableObj;
-extern CConversionTable g_ConnectResultTypeConvTableObj;
-extern CConversionTable g_ConnectResultTypeLogConvTableObj;
-extern CConversionTable g_DisconnectReasonTypeConvTableObj;
-extern CConversionTable g_DisconnectReasonTypeLogConvTableObj;
-extern CConversionTable g_Kolm_SW_DownloadStatusConvTableObj;
-extern CConversionTable g_Kolm_SW_DownloadResultConvTableObj;
-extern CConversionTable g_Kolm_SW_FunctionalityTypeConvTableObj;
-extern CConversionTable g_LoadableDXU_TypeConvTableObj;
-extern CConversionTable g_ConfigurationSourceTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_serviceResultTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_ConnectResultTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_ConnectResultTypeLogConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_DisconnectReasonTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_DisconnectReasonTypeLogConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_Kolm_SW_DownloadStatusConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_Kolm_SW_DownloadResultConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_Kolm_SW_FunctionalityTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_LoadableDXU_TypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_ConfigurationSourceTypeConvTableObj;
 
 // ---- IDB element and field texts -----------------------------------------------------------------------
 
@@ -330,10 +331,10 @@ enum DepWayID : int
     dwFANFUNC1WAY = 22,
 };
 
-extern CConversionTable g_DBB_TypeConvTableObj;
-extern CConversionTable g_connectionFieldTypeConvTableObj;
-extern CConversionTable g_KeyAttributeTypeConvTableObj;
-extern CConversionTable g_depWayIDConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_DBB_TypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_connectionFieldTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_KeyAttributeTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_depWayIDConvTableObj;
 
 // ---- Managed object, alarm and fault texts -------------------------------------------------------------
 
@@ -423,15 +424,15 @@ enum AraeFaultClassType : int
     afcUnknown = 3,
 };
 
-extern CConversionTable g_MO_TypeConvTableObj;
-extern CConversionTable g_mo_StateTypeConvTableObj;
-extern CConversionTable g_faultMapTypeConvTableObj;
-extern CConversionTable g_alarmTypeConvTableObj;
-extern CConversionTable g_actionTypeConvTableObj;
-extern CConversionTable g_severityLevTypeConvTableObj;
-extern CConversionTable g_alarmID_ConvTableObj;
-extern CConversionTable g_araeFunctionalityTypeConvTableObj;
-extern CConversionTable g_araeFaultClassTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_MO_TypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_mo_StateTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_faultMapTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_alarmTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_actionTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_severityLevTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_alarmID_ConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_araeFunctionalityTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_araeFaultClassTypeConvTableObj;
 
 // ---- Monitor names and mode texts ----------------------------------------------------------------------
 
@@ -486,13 +487,13 @@ enum ModeType : int
     mdtUndefined = 2,
 };
 
-extern CConversionTable g_logicalMonitorNamesConvTableObj;
-extern CConversionTable g_MaintenanceModeTypeConvTableObj;
-extern CConversionTable g_RU_ModeTypeConvTableObj;
-extern CConversionTable g_testModeConvTableObj;
-extern CConversionTable g_duModeTypeConvTableObj;
-extern CConversionTable g_ngsModeTypeConvTableObj;
-extern CConversionTable g_modeTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_logicalMonitorNamesConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_MaintenanceModeTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_RU_ModeTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_testModeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_duModeTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_ngsModeTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_modeTypeConvTableObj;
 
 // ---- Cabinet, band and CDU texts -----------------------------------------------------------------------
 
@@ -614,12 +615,12 @@ enum Kolm_Type : int
     ktUnknown = 3,
 };
 
-extern CConversionTable g_cabinetTypeConvTableObj;
-extern CConversionTable g_systemTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_cabinetTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_systemTypeConvTableObj;
 // Short band labels of the hardware views; its ids are SystemType values, plus 0 and 3.
-extern CConversionTable g_frequencyConvTableObj;
-extern CConversionTable g_CDU_TypeConvTableObj;
-extern CConversionTable g_Kolm_TypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_frequencyConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_CDU_TypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_Kolm_TypeConvTableObj;
 
 // ---- Transmission texts --------------------------------------------------------------------------------
 
@@ -728,17 +729,17 @@ enum InterfaceTypeType : int
     ittUndefined = 2,
 };
 
-extern CConversionTable g_networkTopologyTypeConvTableObj;
-extern CConversionTable g_LBO_T1_TypeConvTableObj;
-extern CConversionTable g_Receiver_Sensitivity_TypeConvTableObj;
-extern CConversionTable g_transmissionInterfTypeConvTableObj;
-extern CConversionTable g_CRC_4_TypeConvTableObj;
-extern CConversionTable g_fdlUseTypeConvTableObj;
-extern CConversionTable g_timeslotUsageTypeConvTableObj;
-extern CConversionTable g_TNOM_TypeConvTableObj;
-extern CConversionTable g_Kolm_TF_HoldoverModeTypeConvTableObj;
-extern CConversionTable g_lineSpeedTypeConvTableObj;
-extern CConversionTable g_interfaceTypeTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_networkTopologyTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_LBO_T1_TypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_Receiver_Sensitivity_TypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_transmissionInterfTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_CRC_4_TypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_fdlUseTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_timeslotUsageTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_TNOM_TypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_Kolm_TF_HoldoverModeTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_lineSpeedTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_interfaceTypeTypeConvTableObj;
 
 // ---- Power, battery and climate texts ------------------------------------------------------------------
 
@@ -903,16 +904,16 @@ enum SupportSystemControllerType : int
     sscUnknown = 2,
 };
 
-extern CConversionTable g_powerSystemTypeConvTableObj;
-extern CConversionTable g_batteryBackupTypeConvTableObj;
-extern CConversionTable g_climateSystemTypeConvTableObj;
-extern CConversionTable g_climateProfileTypeConvTableObj;
-extern CConversionTable g_Kolm_ClimateControlModeConvTableObj;
-extern CConversionTable g_ChargingModeConvTableObj;
-extern CConversionTable g_batteryTestInitiationConvTableObj;
-extern CConversionTable g_batteryTestOutcomeConvTableObj;
-extern CConversionTable g_pduWithECMTypeConvTableObj;
-extern CConversionTable g_supportSystemControllerTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_powerSystemTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_batteryBackupTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_climateSystemTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_climateProfileTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_Kolm_ClimateControlModeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_ChargingModeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_batteryTestInitiationConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_batteryTestOutcomeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_pduWithECMTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_supportSystemControllerTypeConvTableObj;
 
 // ---- Antenna, TMA and ALD texts ------------------------------------------------------------------------
 
@@ -1084,22 +1085,22 @@ enum ConnStatusALD : int
     csaDISABLED = 2,
 };
 
-extern CConversionTable g_antennaSystemConvTableObj;
-extern CConversionTable g_duplexerTypeConvTableObj;
-extern CConversionTable g_TMA_TypeConvTableObj;
-extern CConversionTable g_antennaSystemDeviceTypeTableObj;
-extern CConversionTable g_activeAntennaTypeConvTableObj;
-extern CConversionTable g_TMA_ParameterTypeConvTableObj;
-extern CConversionTable g_vswrTypeConvTableObj;
-extern CConversionTable g_vswrClTypeConvTableObj;
-extern CConversionTable g_rusAntennaSystemVoltageConvTableObj;
-extern CConversionTable g_externalAntennaTypeConvTableObj;
-extern CConversionTable g_feederSupervisionTypeConvTableObj;
-extern CConversionTable g_crossCableTypeConvTableObj;
-extern CConversionTable g_cableLengthTypeConvTableObj;
-extern CConversionTable g_rePortALDConvTableObj;
-extern CConversionTable g_deviceTypeALDConvTableObj;
-extern CConversionTable g_connStatusALDConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_antennaSystemConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_duplexerTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_TMA_TypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_antennaSystemDeviceTypeTableObj;
+extern VELK_GENERAL_API CConversionTable g_activeAntennaTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_TMA_ParameterTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_vswrTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_vswrClTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_rusAntennaSystemVoltageConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_externalAntennaTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_feederSupervisionTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_crossCableTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_cableLengthTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_rePortALDConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_deviceTypeALDConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_connStatusALDConvTableObj;
 
 // ---- Radio equipment and configuration texts -----------------------------------------------------------
 
@@ -1257,21 +1258,21 @@ enum MCPA_RedundancySwitchType : int
     mrsUnknown = 3,
 };
 
-extern CConversionTable g_reTypeConvTableObj;
-extern CConversionTable g_radioUnitTypeConvTableObj;
-extern CConversionTable g_fakeRUNamesConvTableObj;
-extern CConversionTable g_tx_combiningTypeConvTableObj;
-extern CConversionTable g_rx_antSharingTypeConvTableObj;
-extern CConversionTable g_rx_diversityTypeConvTableObj;
-extern CConversionTable g_cascadingTypeConvTableObj;
-extern CConversionTable g_ringTypeConvTableObj;
-extern CConversionTable g_termREConvTableObj;
-extern CConversionTable g_splitterTypeConvTableObj;
-extern CConversionTable g_CombinerTypeConvTableObj;
-extern CConversionTable g_mixedTypeConvTableObj;
-extern CConversionTable g_rePortConvTableObj;
-extern CConversionTable g_radioAccessTechnologyTypeConvTableObj;
-extern CConversionTable g_MCPA_RedundancySwitchTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_reTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_radioUnitTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_fakeRUNamesConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_tx_combiningTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_rx_antSharingTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_rx_diversityTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_cascadingTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_ringTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_termREConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_splitterTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_CombinerTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_mixedTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_rePortConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_radioAccessTechnologyTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_MCPA_RedundancySwitchTypeConvTableObj;
 
 // ---- Node, site and position texts ---------------------------------------------------------------------
 
@@ -1344,10 +1345,10 @@ enum InletUsageType : int
     iuMCPAFault = 5,
 };
 
-extern CConversionTable g_hubPositionConvTableObj;
-extern CConversionTable g_rackPosTypeConvTableObj;
-extern CConversionTable g_qorvEquipment_ConvTableObj;
-extern CConversionTable g_inletUsageTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_hubPositionConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_rackPosTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_qorvEquipment_ConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_inletUsageTypeConvTableObj;
 
 // ---- Basic-configuration names -------------------------------------------------------------------------
 
@@ -1358,18 +1359,18 @@ enum BasicConfigType : int
     bcUnknown = 12680,
 };
 
-extern CConversionTable g_basicConfigTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_basicConfigTypeConvTableObj;
 
 // ---- Filled by the configuration-database facade -------------------------------------------------------
 
 // Port code (1 to 213) to the hardware names of the port, ending with {214, "Unknown"}.
-extern CConversionTable g_portCodeTypeConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_portCodeTypeConvTableObj;
 // Climate system to the names of its climate-control sets.
-extern CConversionTable g_climateControlNameConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_climateControlNameConvTableObj;
 // Climate rows: climate system and set name to parameter ids, and to parameter values.
-extern CConversionTable g_climateControlParamIdConvTableObj;
-extern CConversionTable g_climateControlParamDataConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_climateControlParamIdConvTableObj;
+extern VELK_GENERAL_API CConversionTable g_climateControlParamDataConvTableObj;
 
 // Fills the 92 tables of general, in their fixed order. The main program calls it once per run; a
 // second call appends every row again.
-void InitGeneral();
+VELK_GENERAL_API void InitGeneral();

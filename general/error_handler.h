@@ -3,6 +3,8 @@
 // the plain operations are for the main program's start-up and exit, and for tests.
 #pragma once
 
+#include "platform/core/export.h"
+
 class CString;
 
 // Kinds of trace entries; the labels are written to the error file.
@@ -32,35 +34,36 @@ enum InternalErrorIndex : int
 extern "C"
 {
 
-    void ErrorHandlerCreate(int type, const char* path) noexcept;
-    void ErrorHandlerDelete() noexcept;
-    bool ErrorHandlerExists() noexcept;
-    int GetErrorHandlerType() noexcept;
+    VELK_GENERAL_API void ErrorHandlerCreate(int type, const char* path) noexcept;
+    VELK_GENERAL_API void ErrorHandlerDelete() noexcept;
+    VELK_GENERAL_API bool ErrorHandlerExists() noexcept;
+    VELK_GENERAL_API int GetErrorHandlerType() noexcept;
 
-    void StoreEnter(const char* sourceFile, int line, const char* functionName) noexcept;
-    void StoreReturn(const char* sourceFile, int line) noexcept;
-    void StoreError(int kind, const char* sourceFile, int line, const char* text) noexcept;
-    void IncreaseLevel() noexcept;
-    void DecreaseLevel() noexcept;
-    int GetErrorStatus() noexcept;
-    void ClearErrorStatus() noexcept;
+    VELK_GENERAL_API void StoreEnter(const char* sourceFile, int line, const char* functionName) noexcept;
+    VELK_GENERAL_API void StoreReturn(const char* sourceFile, int line) noexcept;
+    VELK_GENERAL_API void StoreError(int kind, const char* sourceFile, int line, const char* text) noexcept;
+    VELK_GENERAL_API void IncreaseLevel() noexcept;
+    VELK_GENERAL_API void DecreaseLevel() noexcept;
+    VELK_GENERAL_API int GetErrorStatus() noexcept;
+    VELK_GENERAL_API void ClearErrorStatus() noexcept;
 
-    void RaiseError(const char* text) noexcept;
-    void RaiseInternalError(int index) noexcept;
-    void LogError(int kind, const char* sourceFile, int line, const char* text) noexcept;
-    void LogInternalError(int kind, const char* sourceFile, int line, int index) noexcept;
-    void LogStoredMessages() noexcept;
-    void LogErrorWithOnlyMsg(const char* text) noexcept;
-    void LogResultAndReason(int kind, int code, const CString& text) noexcept;
+    VELK_GENERAL_API void RaiseError(const char* text) noexcept;
+    VELK_GENERAL_API void RaiseInternalError(int index) noexcept;
+    VELK_GENERAL_API void LogError(int kind, const char* sourceFile, int line, const char* text) noexcept;
+    VELK_GENERAL_API void LogInternalError(int kind, const char* sourceFile, int line, int index) noexcept;
+    VELK_GENERAL_API void LogStoredMessages() noexcept;
+    VELK_GENERAL_API void LogErrorWithOnlyMsg(const char* text) noexcept;
+    VELK_GENERAL_API void LogResultAndReason(int kind, int code, const CString& text) noexcept;
 
-    void EnableVelkTraces(unsigned char on) noexcept;
-    unsigned char IsVelkTracesEnabled() noexcept;
-    void EnableTraces(unsigned char on) noexcept;
-    unsigned char TracesEnabled() noexcept;
+    VELK_GENERAL_API void EnableVelkTraces(unsigned char on) noexcept;
+    VELK_GENERAL_API unsigned char IsVelkTracesEnabled() noexcept;
+    VELK_GENERAL_API void EnableTraces(unsigned char on) noexcept;
+    VELK_GENERAL_API unsigned char TracesEnabled() noexcept;
 
     // Formats into this thread's shared buffer (999 characters at most) and returns it; the result is
     // used before the next call on the same thread.
-    char* BuildString(const char* format, ...) noexcept __attribute__((format(printf, 1, 2)));
+    VELK_GENERAL_API char* BuildString(const char* format, ...) noexcept
+        __attribute__((format(printf, 1, 2)));
 
 } // extern "C"
 
@@ -68,10 +71,10 @@ namespace velk
 {
 
 // The nesting level as it stands (for tests and diagnostics).
-int GetNestingLevel();
+VELK_GENERAL_API int GetNestingLevel();
 
 // Back to the start state of a freshly loaded library: no handler, type 0, level and status 0, the
 // ring empty, both switches off. The error file is closed.
-void ResetErrorHandler();
+VELK_GENERAL_API void ResetErrorHandler();
 
 } // namespace velk

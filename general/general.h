@@ -1,13 +1,49 @@
-// The small shared rules of general: cabinet, unit and radio classification; the ring and sector
-// questions of a configuration being created; text, number and position conversions; stable sorts.
-// None of them fails: an input a rule does not know gives its fixed fallback.
+// The face of the bottom library general, and with it of the class library (platform/core) that lives
+// once inside it: every module above includes this header and nothing else of the two. It holds the
+// small shared rules of general (below: cabinet, unit and radio classification; the ring and sector
+// questions of a configuration being created; text, number and position conversions; stable sorts;
+// none of them fails: an input a rule does not know gives its fixed fallback) and brings in the public
+// headers of general and of the class library, each declaring only what the library exports, marked
+// VELK_GENERAL_API. Internal headers are those of general/internal/ and platform/core/internal/.
+//
+// No exception crosses a library boundary, save those the class library throws on purpose: CArray and
+// CString throw std::invalid_argument for an index out of range, which callers may catch, and CFile
+// throws CFileException (their type information is visible to every module, so they are caught
+// anywhere).
 #pragma once
 
-#include "general/config_params.h"
-#include "general/conv_tables.h"
-#include "general/kolm_types.h"
+// The class library.
+#include "platform/core/async_socket.h"
+#include "platform/core/case_1252.h"
+#include "platform/core/child_process.h"
+#include "platform/core/clock.h"
 #include "platform/core/containers.h"
 #include "platform/core/cstring.h"
+#include "platform/core/export.h"
+#include "platform/core/file.h"
+#include "platform/core/global_memory.h"
+#include "platform/core/messages.h"
+#include "platform/core/serial_line.h"
+#include "platform/core/settings_store.h"
+#include "platform/core/sync.h"
+#include "platform/core/thread_waiter.h"
+#include "platform/core/win_handles.h"
+#include "platform/core/win_types.h"
+
+// general: trace and error handler, logs and user messages, conversion tables, station and
+// configuration types, link indications, the zip wrapper.
+#include "general/basic_config_info.h"
+#include "general/config_params.h"
+#include "general/conv_table.h"
+#include "general/conv_tables.h"
+#include "general/error_handler.h"
+#include "general/general_log.h"
+#include "general/kolm_types.h"
+#include "general/link_ind_blocks.h"
+#include "general/scc_data.h"
+#include "general/trace.h"
+#include "general/user_info.h"
+#include "general/zlib_manager.h"
 
 #include <cstdint>
 
@@ -57,45 +93,46 @@ enum Kolm_SW_Revision : int
 using StructRev = int;
 inline constexpr StructRev NO_STRUCT_REV = 201;
 
-Kolm_Family GetKolm_Family(CabinetType cabinetType);
-bool IsDUGwithRUG(CabinetType cabinetType);
-bool IsDUGwithCPRI_Kolm(CabinetType cabinetType);
-SHU_Type GetSHU_Type(CabinetType cabinetType);
+VELK_GENERAL_API Kolm_Family GetKolm_Family(CabinetType cabinetType);
+VELK_GENERAL_API bool IsDUGwithRUG(CabinetType cabinetType);
+VELK_GENERAL_API bool IsDUGwithCPRI_Kolm(CabinetType cabinetType);
+VELK_GENERAL_API SHU_Type GetSHU_Type(CabinetType cabinetType);
 
 // The band of a radio unit from its product text; -1 (every bit) when it cannot be told.
-SystemType ConvertFrequencyToSystemType(const CString& productText);
-CString Convert_marketName_to_ruName(const CString& name);
-CString Convert_ruName_to_marketName(const CString& name);
+VELK_GENERAL_API SystemType ConvertFrequencyToSystemType(const CString& productText);
+VELK_GENERAL_API CString Convert_marketName_to_ruName(const CString& name);
+VELK_GENERAL_API CString Convert_ruName_to_marketName(const CString& name);
 
-Kolm_SW_Revision ConvertStructRevToKolm_SW_Revision(StructRev structRev);
-TMAvoltage_type GetAntennaSysVol(AntennaSystemDeviceType deviceType);
+VELK_GENERAL_API Kolm_SW_Revision ConvertStructRevToKolm_SW_Revision(StructRev structRev);
+VELK_GENERAL_API TMAvoltage_type GetAntennaSysVol(AntennaSystemDeviceType deviceType);
 
 // Overwrites the leading entries of the caller's list (one per fan group, FAN instances 0 to 7) with
 // the default states of the cabinet; the other entries keep the caller's values.
-void GetFanGroupList(FuncStateType (&fanGroupList)[8], CabinetType cabinetType, ClimateProfile profile,
-                     Kolm_ClimateRegulationSystem regulationSystem);
+VELK_GENERAL_API void GetFanGroupList(FuncStateType (&fanGroupList)[8], CabinetType cabinetType,
+                                      ClimateProfile profile, Kolm_ClimateRegulationSystem regulationSystem);
 // The standard (profile 0) or extended twin of a climate system; others come back unchanged.
-ClimateSystemType RemapClimateSystem(ClimateSystemType climateSystem, ClimateProfile profile);
+VELK_GENERAL_API ClimateSystemType RemapClimateSystem(ClimateSystemType climateSystem,
+                                                      ClimateProfile profile);
 
 // The text of a unit that carries external alarm inlets; empty for other units.
-CString FormatHW_UnitString(const FuncId& funcId, CabinetType cabinetType);
+VELK_GENERAL_API CString FormatHW_UnitString(const FuncId& funcId, CabinetType cabinetType);
 // The unit that carries an alarm inlet and the inlet's port number on it. Needs the conversion tables.
-CString GetHW_Unit(AlarmPortConfiguration& config, CabinetType cabinetType, bool mixedMicro, int alarmInlet,
-                   int& port);
+VELK_GENERAL_API CString GetHW_Unit(AlarmPortConfiguration& config, CabinetType cabinetType, bool mixedMicro,
+                                    int alarmInlet, int& port);
 
 // ---- Radio-equipment ring and sector helpers -------------------------------------------------------------
 // They read only antenna system 0 of each sector, except GetREInstance, which walks them all. Counts
 // beyond the record's arrays are taken as the largest the record holds. params is never null.
 
 // The instance (low byte) of one RE, or, when there is no such RE, the number of REs in use (low byte).
-BYTE GetREInstance(const ConfigParams* params, int sector, int antennaSystem, int re);
+VELK_GENERAL_API BYTE GetREInstance(const ConfigParams* params, int sector, int antennaSystem, int re);
 // The sector that holds an RE instance, or -1.
-int GetSector(const ConfigParams* params, int instance);
+VELK_GENERAL_API int GetSector(const ConfigParams* params, int instance);
 // Numbers the CPRI rings and gives the ring of each of the first six REs (255: on no ring). Answers
 // the number of rings, 0 when no sector is a ring sector.
-int GetRE_RingMapping(const ConfigParams* params, BYTE (&mapping)[6]);
+VELK_GENERAL_API int GetRE_RingMapping(const ConfigParams* params, BYTE (&mapping)[6]);
 // The number of sectors on one ring.
-int GetNumSectorsForRing(const ConfigParams* params, int ring);
+VELK_GENERAL_API int GetNumSectorsForRing(const ConfigParams* params, int ring);
 
 // ---- Text, number and position conversions ---------------------------------------------------------------
 
@@ -108,28 +145,28 @@ struct Position
     BYTE slot = 255;
 };
 
-void ConvertPosition(const Position& position, CString& text);
-CString ShelfPositionIdToString(int shelfId);
-CString SlotPositionIdToString(int slotId);
+VELK_GENERAL_API void ConvertPosition(const Position& position, CString& text);
+VELK_GENERAL_API CString ShelfPositionIdToString(int shelfId);
+VELK_GENERAL_API CString SlotPositionIdToString(int slotId);
 
-double ConvertDBMToWatt(double power_dBm);
-double ConvertWattToDBM(double power_W);
+VELK_GENERAL_API double ConvertDBMToWatt(double power_dBm);
+VELK_GENERAL_API double ConvertWattToDBM(double power_W);
 
 // The MO index of an eight-character TCP/IP MO id: the number in its third to sixth characters.
-CString Convert_RVELKIP_MOID_to_MO_index(const CString& moId);
+VELK_GENERAL_API CString Convert_RVELKIP_MOID_to_MO_index(const CString& moId);
 
 // The total size in bytes of the volume that holds the folder, 0 when the system cannot tell.
-std::uint64_t GetDiskSize(const CString& folder);
+VELK_GENERAL_API std::uint64_t GetDiskSize(const CString& folder);
 
 // Stable ascending sorts in place. Function ids sort by instance alone.
-void SortIntList(CArray<int, int>& list);
-void SortStringList(CArray<CString, CString>* list);
-void SortFuncIdList(CArray<FuncId, FuncId>& list);
+VELK_GENERAL_API void SortIntList(CArray<int, int>& list);
+VELK_GENERAL_API void SortStringList(CArray<CString, CString>* list);
+VELK_GENERAL_API void SortFuncIdList(CArray<FuncId, FuncId>& list);
 
 // The two-level hexadecimal form: each character as hexadecimal digits, each digit as its own
 // two-digit code, the codes separated by single blanks ("AB" gives "34 31 34 32").
-CString Ch2AsciiAscii(const CString& text);
-CString Ch2AsciiAscii(int number);
+VELK_GENERAL_API CString Ch2AsciiAscii(const CString& text);
+VELK_GENERAL_API CString Ch2AsciiAscii(int number);
 // The reverse. The argument is used as the work text of each pass and holds the result at the end;
 // a character beyond 'F' gives an empty result.
-CString AsciiAscii2Ch(CString& text);
+VELK_GENERAL_API CString AsciiAscii2Ch(CString& text);

@@ -2,6 +2,8 @@
 // threshold of its own. It has no link to the trace ring or the trace switches.
 #pragma once
 
+#include "platform/core/export.h"
+
 // The level of one line; 0, 4 and other values are written too, without a tag.
 enum Tracelevel : int
 {
@@ -11,20 +13,20 @@ enum Tracelevel : int
     TRACED = 5,
 };
 
-void InitLogFile(const char* path);
-void SetTraceLevel(unsigned char level);
-void WriteLog(Tracelevel level, const char* sourceFile, unsigned int line, const char* text);
+VELK_GENERAL_API void InitLogFile(const char* path);
+VELK_GENERAL_API void SetTraceLevel(unsigned char level);
+VELK_GENERAL_API void WriteLog(Tracelevel level, const char* sourceFile, unsigned int line, const char* text);
 // For callers that hold the level as a plain number.
 inline void WriteLog(int level, const char* sourceFile, unsigned int line, const char* text)
 {
     WriteLog(static_cast<Tracelevel>(level), sourceFile, line, text);
 }
-void CloseLogFile();
+VELK_GENERAL_API void CloseLogFile();
 
 namespace velk
 {
 
 // Back to the start state: the file closed without its footer, the log gone.
-void ResetGeneralLog();
+VELK_GENERAL_API void ResetGeneralLog();
 
 } // namespace velk

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/containers.h"
+#include "platform/core/export.h"
 #include "platform/core/win_types.h"
 
 // The kind of a station function or unit. The station reports many more codes than are named here;
@@ -94,7 +95,7 @@ enum Kolm_CapabilitieType : int
 
 // The capabilities of the station connected last. Only the station protocol library writes it, at
 // every connect; a code without an entry counts as not offered.
-extern CMap<Kolm_CapabilitieType, Kolm_CapabilitieType, bool, bool> g_Kolm_HasCapabilities;
+extern VELK_GENERAL_API CMap<Kolm_CapabilitieType, Kolm_CapabilitieType, bool, bool> g_Kolm_HasCapabilities;
 
 // The kind of value a station monitor reports (0 fault map, 1 software revision text, 3 managed-object
 // state; 2, 4, 5 and 7 are fault-map variants). The protocol passes it through uninterpreted.

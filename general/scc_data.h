@@ -4,8 +4,9 @@
 #pragma once
 
 #include "platform/core/cstring.h"
+#include "platform/core/export.h"
 
-class SCC_Data
+class VELK_GENERAL_API SCC_Data
 {
 public:
     static constexpr int NO_OF_SECTORS = 6;

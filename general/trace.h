@@ -26,6 +26,7 @@
 #pragma once
 
 #include "general/error_handler.h"
+#include "platform/core/export.h"
 
 #ifndef __FILE_NAME__
 #error "the trace frame needs __FILE_NAME__ (gcc 12 or clang 9 and later)"
@@ -46,7 +47,7 @@ struct TraceMarker
     char name[100];
 };
 
-class TraceFrame
+class VELK_GENERAL_API TraceFrame
 {
 public:
     TraceFrame(const char* sourceFile, int line, const char* functionName) noexcept;
@@ -72,29 +73,29 @@ private:
 };
 
 // True when the handler exists and an error status is pending: the test after each call that can fail.
-bool ErrorPending() noexcept;
+VELK_GENERAL_API bool ErrorPending() noexcept;
 
 // Reports a failed Require (0), Check (1) or Ensure (2) condition, or an explicit error (3):
 // RaiseError, LogError, LogStoredMessages. Always returns false so it can close a condition expression.
-bool ReportError(int kind, const char* sourceFile, int line, const char* text) noexcept;
+VELK_GENERAL_API bool ReportError(int kind, const char* sourceFile, int line, const char* text) noexcept;
 
 // Reports an internal error by its text index: RaiseInternalError, LogInternalError, LogStoredMessages.
-void ReportInternalError(const char* sourceFile, int line, int index) noexcept;
+VELK_GENERAL_API void ReportInternalError(const char* sourceFile, int line, int index) noexcept;
 
 // Reports a fault in outside data with its own text on the internal-error road: the box shows the
 // text under the caption "Internal Error", the error file gets an "Error raised" block with the text,
 // the status becomes 2. Returns false.
-bool ReportDataError(const char* sourceFile, int line, const char* text) noexcept;
+VELK_GENERAL_API bool ReportDataError(const char* sourceFile, int line, const char* text) noexcept;
 
 // A trace message: stored in the ring, and written at once when the Velk-traces switch is on.
-void TraceMessage(const char* sourceFile, int line, const char* text) noexcept;
+VELK_GENERAL_API void TraceMessage(const char* sourceFile, int line, const char* text) noexcept;
 
 // A data-dump line, written only when the traces switch is on.
-void DumpData(const char* text) noexcept;
+VELK_GENERAL_API void DumpData(const char* text) noexcept;
 
 // Clears an internal error (status 2) so that it becomes the caller's failure result; a raised
 // error (status 1) stays. Returns true when there was an internal error.
-bool RecoverInternalError() noexcept;
+VELK_GENERAL_API bool RecoverInternalError() noexcept;
 
 } // namespace velk
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/containers.h"
 #include "platform/core/cstring.h"
+#include "platform/core/export.h"
 
 #include <cstdint>
 #include <functional>
@@ -69,15 +70,17 @@
 #endif
 
 // 1 interactive; 0 no user present (automation): boxes are answered with IDYES at once.
-extern std::uint32_t g_visualMode;
-extern bool g_canShowCancelDlg;
-extern bool g_modalLoopRunning;
+extern VELK_GENERAL_API std::uint32_t g_visualMode;
+extern VELK_GENERAL_API bool g_canShowCancelDlg;
+extern VELK_GENERAL_API bool g_modalLoopRunning;
 
-int DisplayUserInfo(unsigned int promptId, unsigned int type, unsigned int helpId = 0, bool logIt = false);
-int DisplayUserInfo(const char* text, unsigned int type, unsigned int helpId = 0, bool logIt = false);
+VELK_GENERAL_API int DisplayUserInfo(unsigned int promptId, unsigned int type, unsigned int helpId = 0,
+                                     bool logIt = false);
+VELK_GENERAL_API int DisplayUserInfo(const char* text, unsigned int type, unsigned int helpId = 0,
+                                     bool logIt = false);
 
-void StoreLogReadStatus(const CString& name);
-void GetLogReadStatus(CArray<CString>& out);
+VELK_GENERAL_API void StoreLogReadStatus(const CString& name);
+VELK_GENERAL_API void GetLogReadStatus(CArray<CString>& out);
 
 namespace velk
 {
@@ -90,20 +93,20 @@ using MessageBoxPresenter =
 using StringResolver = std::function<CString(unsigned int id)>;
 
 // Each answers the one it replaces; an empty function removes it.
-MessageBoxPresenter SetMessageBoxPresenter(MessageBoxPresenter presenter);
-StringResolver SetStringResolver(StringResolver resolver);
+VELK_GENERAL_API MessageBoxPresenter SetMessageBoxPresenter(MessageBoxPresenter presenter);
+VELK_GENERAL_API StringResolver SetStringResolver(StringResolver resolver);
 
 // The box the error handler and DisplayUserInfo show. `noBoxAnswer` is the result when there is no
 // presenter.
-int ShowMessageBox(const char* text, const char* caption, unsigned int type, unsigned int helpId,
-                   int noBoxAnswer) noexcept;
+VELK_GENERAL_API int ShowMessageBox(const char* text, const char* caption, unsigned int type,
+                                    unsigned int helpId, int noBoxAnswer) noexcept;
 
 // The flags and the log-read list back to their start state, presenter and resolver removed.
-void ResetUserInfo();
+VELK_GENERAL_API void ResetUserInfo();
 
 // Everything of error reporting back to its start state: the error handler (deleted, type 0, level,
 // status, ring and switches cleared), the general log (closed and gone), the flags, the log-read
 // list, the presenter and the resolver. For tests, so that they do not depend on their order.
-void ResetErrorReporting();
+VELK_GENERAL_API void ResetErrorReporting();
 
 } // namespace velk

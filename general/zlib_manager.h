@@ -11,13 +11,14 @@
 #pragma once
 
 #include "platform/core/cstring.h"
+#include "platform/core/export.h"
 #include "platform/core/win_types.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class CZlib_Manager
+class VELK_GENERAL_API CZlib_Manager
 {
 public:
     CZlib_Manager();

@@ -2,7 +2,7 @@
 // file layer, the element classes and the in-memory IDB.
 #pragma once
 
-#include "kolm/dbh/oms_kolm_types.h"
+#include "kolm/kolm.h"
 #include "platform/core/cstring.h"
 
 // Unit kinds of a unit item id.

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "kolm/dbh/dbh_state.h"
-#include "kolm/dbh/oms_kolm_types.h"
+#include "kolm/kolm.h"
 
 #include <cstdio>
 #include <string>

@@ -6,7 +6,7 @@
 // RU_ItemId 5, Parameter 32 per 16 bytes, each plus the terminator).
 #pragma once
 
-#include "kolm/dbh/oms_kolm_types.h"
+#include "kolm/kolm.h"
 
 // Value: an unsigned number of 1 to 4 bytes.
 bool ValueCharToDWORD(const BYTE* field, WORD value_len, DWORD* value);

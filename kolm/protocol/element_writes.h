@@ -3,9 +3,7 @@
 // ALD unique id); and the newer hardware-information request 95.
 #pragma once
 
-#include "kolm/dbh/idb/idb_radio_records.h"
-#include "kolm/dbh/idb/idb_station_records.h"
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 
 #include <vector>
 

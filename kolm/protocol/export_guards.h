@@ -7,7 +7,7 @@
 
 #include "general/error_handler.h"
 #include "general/trace.h"
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // data encodings of the values a setter sends.
 #pragma once
 
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 #include "platform/core/cstring.h"
 
 #include <functional>

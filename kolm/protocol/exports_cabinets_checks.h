@@ -1,7 +1,7 @@
 // The results the exports of expected units and cabinets answer with.
 #pragma once
 
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 
 namespace kolm::cabinets
 {

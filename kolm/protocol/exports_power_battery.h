@@ -1,32 +1,13 @@
-// The battery test exports: the parameters of the backup-time test and of the test on demand, the
-// start, wait and abort of a backup-time check, the battery disconnect and reconnect commands and the
-// CDU power supervision switch.
+// What the battery test exports (kolm/kolm.h) are made of: the station write of the test
+// parameters alone, and the element data the setters send.
 #pragma once
 
-#include "kolm/dbh/idb/idb_station_records.h"
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 
 #include <vector>
 
-OMS_kolm_result_type Kolm_GetBatteryBackupTimeTestParameters(BatteryBackupTimeTestParameters& data);
-OMS_kolm_result_type Kolm_SetBatteryBackupTimeTestParameters(BatteryBackupTimeTestParameters& data);
-// Starts the station's check with the expected backup time.
-OMS_kolm_result_type Kolm_SetBatteryBackupTime_Data(CheckBatteryBackupTimeParameters& data);
-// Sends nothing: waits for the station's backup-time report (or the user's cancel, or the abort).
-OMS_kolm_result_type Kolm_GetBatteryBackupTime_Data();
-// Called from inside the wait above: tells the station and ends that wait with 2; does not wait.
-void Kolm_CheckBatteryBackupTimeAbort();
-OMS_kolm_result_type Kolm_GetKolm_BatteryTestParameters(BatteryTestParameters& data);
-OMS_kolm_result_type Kolm_SetKolm_BatteryTestParameters(BatteryTestParameters& data);
-// The station write of the setter above alone (element 35); 10 for more than twelve months.
+// The station write of Kolm_SetKolm_BatteryTestParameters alone (element 35); 10 for more than twelve months.
 OMS_kolm_result_type WirteElement_BatteryTestParameters(BatteryTestParameters& data);
-// forced: 1 forced, 0 not forced.
-OMS_kolm_result_type Kolm_StartBatteryTestOnDemand(int forced);
-OMS_kolm_result_type Kolm_StopBatteryTestOnDemand();
-OMS_kolm_result_type Kolm_DisconnectBattery();
-OMS_kolm_result_type Kolm_ReconnectBattery();
-OMS_kolm_result_type Kolm_SetCDU_PowerSupervisionControl(OMS_kolm_bool_type onOff,
-                                                         OMS_kolm_cable_list_type* cable_list);
 
 namespace kolm
 {

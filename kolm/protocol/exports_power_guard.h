@@ -4,7 +4,7 @@
 #pragma once
 
 #include "kolm/protocol/export_guards.h"
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 
 #include <string>
 #include <vector>

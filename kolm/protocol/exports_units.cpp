@@ -1,7 +1,7 @@
 // The unit exports read and write the IDB in memory (or a file's, through a temporary IDB); the
 // hardware-information and parameter setters write through to the station first while the terminal
 // holds the station's IDB, and check beforehand that the IDB will take what the station is sent.
-#include "kolm/protocol/exports_units.h"
+#include "kolm/kolm.h"
 
 #include "general/trace.h"
 #include "kolm/dbh/dbh_misc.h"

@@ -1,4 +1,4 @@
-#include "kolm/protocol/exports_units_monitors.h"
+#include "kolm/kolm.h"
 
 #include "general/trace.h"
 #include "kolm/protocol/export_guards.h"

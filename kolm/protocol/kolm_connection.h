@@ -1,9 +1,9 @@
-// Start and end of the library, and the link to the station: the serial/PCM and the TCP/IP connects
-// with their station sequence (revisions, capabilities, password, compression, reset after install),
-// the disconnect, the station's release, the station password and the wait for the link to drop.
+// What the library's start and the connection exports (kolm/kolm.h) are made of: the module's load
+// and unload, the message layer's side of the connects, the disconnect, the password and the wait for
+// the link to drop, and what the connects keep for the transfers and the reconnect after an install.
 #pragma once
 
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 #include "kolm/protocol/tcom.h"
 #include "general/conv_tables.h"
 #include "platform/core/cstring.h"
@@ -11,26 +11,7 @@
 
 class CDBH_IDB_Obj;
 
-using Kolm_ProgressRpt = OMS_kolm_result_type (*)(CString& text, unsigned char percent);
-using Kolm_DisconnectedRpt = void (*)(int reason);
-using Kolm_MonitorRpt = TCOM_MonitorCallback;
-
 extern CDBH_IDB_Obj* global_IDB;
-
-void Kolm_Init(Kolm_ProgressRpt progress, Kolm_DisconnectedRpt disconnected, Kolm_MonitorRpt monitor);
-void Kolm_Exit();
-void Kolm_SetCommunicationMode(int tcpIpMode);
-// Serial or PCM link.
-OMS_kolm_result_type Kolm_Connect(unsigned int linkParam1, unsigned int linkParam2, int linkParam3,
-                                  int notUsed, CString password, int installInProgress);
-// TCP/IP.
-OMS_kolm_result_type Kolm_Connect(RVELKIP_Connection* connection, ConnectResultType& connectResult,
-                                  int installInProgress, int notUsed);
-void Kolm_Disconnect(int immediate, int forgetPassword);
-OMS_kolm_result_type Kolm_WaitDisconnect();
-OMS_kolm_result_type Kolm_SetKolm_Password(const CString& password);
-OMS_kolm_result_type Kolm_ClearKolm_Password();
-int Kolm_GetSocketError();
 
 // The module's load and unload.
 enum : DWORD

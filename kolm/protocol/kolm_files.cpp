@@ -1,6 +1,6 @@
 // A temporary IDB made for a file is deleted on every way out, and every export that marks a running
 // operation clears it again, on the failure paths too.
-#include "kolm/protocol/kolm_files.h"
+#include "kolm/kolm.h"
 
 #include "general/general_log.h"
 #include "general/trace.h"

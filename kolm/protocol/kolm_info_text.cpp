@@ -1,6 +1,6 @@
 // The layout changed with structure revision 3:0: older IDBs only carry their configuration identity.
 // Every table lookup that does not know a value shows the table's last row.
-#include "kolm/protocol/kolm_info_text.h"
+#include "kolm/kolm.h"
 
 #include "kolm/protocol/export_guards.h"
 

@@ -2,7 +2,7 @@
 // station's capabilities, and the guards an export tests before it does anything.
 #pragma once
 
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 
 #include <initializer_list>
 #include <string>
@@ -10,9 +10,6 @@
 extern OMS_kolm_velk_state_type global_state;
 extern OMS_kolm_operation_type global_function;
 
-OMS_kolm_velk_state_type Kolm_GetVelk_State();
-bool Kolm_GetKolm_Capabilities(Kolm_CapabilitieType capability);
-void Kolm_ClearGlobalFunction();
 void SetCapabilities(const Kolm_CapabilitieType& capability, const bool& value);
 void ChangeStateAfterConnect();
 

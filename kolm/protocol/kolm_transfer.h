@@ -1,27 +1,13 @@
-// The IDB between the station and the terminal: the read into a new in-memory IDB, the install of the
-// terminal's IDB (with the read-back, or the station's reset and the reconnect), one element's read,
-// and the message-layer requests they are made of.
+// The message-layer requests that the IDB transfer exports (kolm/kolm.h) are made of, and the
+// radio-unit type names a read IDB may hold.
 #pragma once
 
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 #include "platform/core/containers.h"
 #include "platform/core/cstring.h"
 
 #include <string>
 #include <vector>
-
-// An IDB element id; the request carries its low byte.
-enum ElementId : int
-{
-};
-
-using Kolm_InstallNotification = void (*)(int tcpIp);
-
-OMS_kolm_result_type Kolm_ReadIDB();
-OMS_kolm_result_type Kolm_InstallIDB(Kolm_InstallNotification notify, bool callerReconnects);
-OMS_kolm_result_type Kolm_ReadIDB_Element(ElementId id, IDB_Element& element);
-// The station's software revision from the revisions of the last connect.
-OMS_kolm_struct_rev_type Kolm_GetKolm_SW_Revision();
 
 OMS_kolm_result_type TCOM_ReadIDBX_Init(DWORD& size);
 OMS_kolm_result_type TCOM_XferPacketFromKolm(WORD& length, BYTE*& data);

@@ -2,7 +2,7 @@
 // kind of reply, read by the request builders once their wait has ended.
 #pragma once
 
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 #include "platform/core/messages.h"
 
 namespace kolm

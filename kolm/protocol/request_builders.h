@@ -2,7 +2,7 @@
 // its reply and copies the reply's data to the caller. They keep nothing between calls.
 #pragma once
 
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 
 using KolmCapabilityMap = CMap<Kolm_CapabilitieType, Kolm_CapabilitieType, bool, bool>;
 

@@ -3,7 +3,7 @@
 // user's cancel and the byte dumps. Everything runs on the caller's user-interface thread.
 #pragma once
 
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 #include "platform/core/messages.h"
 
 #include <cstdint>
@@ -38,8 +38,7 @@ enum : UINT_PTR
 };
 
 using TCOM_DisconnectHandler = void (*)(int reason);
-using TCOM_MonitorCallback = void (*)(unsigned short monitorId, OMS_kolm_result_type result,
-                                      unsigned char length, char* data);
+using TCOM_MonitorCallback = Kolm_MonitorRpt;
 
 extern int g_tcom_state;
 extern OMS_kolm_result_type g_tcom_result;
@@ -123,7 +122,6 @@ void ResetMessageLayer();
 void TCOM_Init(TCOM_DisconnectHandler discFunc, TCOM_MonitorCallback monitorFunc, HINSTANCE instance);
 void TCOM_Exit();
 void TCOM_SetCancelStatus(int cancel);
-void Kolm_SetCancelStatus(int cancel);
 void WindowCreate(HINSTANCE instance);
 // Destroys the window of class "Kolm" and unregisters the class (the module's detach).
 void WindowDestroy();

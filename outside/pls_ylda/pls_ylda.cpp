@@ -1,6 +1,6 @@
 // The serial link: the links' states, the line they share, the handshake timer, and the frames
 // received, turned into the clients' indications.
-#include "outside/pls_ylda/pls_ylda.h"
+#include "outside/pls_ylda/internal/pls_ylda_internal.h"
 
 #include "common/registry_helpers.h"
 #include "general/general_log.h"

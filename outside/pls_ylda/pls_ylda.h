@@ -1,5 +1,5 @@
-// The serial/PCM link layer that the station protocol (link 0) and the Quil link (link 1) start,
-// stop and send through. Over a serial line both links share one tty, carried as the frames of
+// The face of pls_ylda, the serial/PCM link layer that the station protocol (link 0) and the Quil link (link
+// 1) start, stop and send through. Over a serial line both links share one tty, carried as the frames of
 // internal/pls_ylda_frame.h; each link's client window gets the link indication blocks of
 // general/link_ind_blocks.h, as the TCP/IP link posts them.
 //
@@ -17,42 +17,22 @@
 // layer-1 server does not carry that link yet.
 //
 // Every call, the line's reads and the timers run on the thread that started the first link, inside
-// its pump; calls from another thread are refused. Non-zero results mean OK.
+// its pump; calls from another thread are refused. Non-zero results mean OK. No exception leaves these
+// functions, save those the class library's containers throw on purpose: CArray and CString throw
+// std::invalid_argument for an index out of range (caught in any module: its type information is the
+// C++ runtime's).
 #pragma once
 
-#include "platform/core/messages.h"
+#include "general/general.h"
 
-#include <cstdint>
+#define VELK_PLS_YLDA_API __attribute__((visibility("default")))
 
-int pls_ylda_start_link(HWND window, int link, UINT establishMsg, UINT releaseMsg, UINT dataMsg,
-                        unsigned int param1, unsigned int param2, int param3);
+VELK_PLS_YLDA_API int pls_ylda_start_link(HWND window, int link, UINT establishMsg, UINT releaseMsg,
+                                          UINT dataMsg, unsigned int param1, unsigned int param2, int param3);
 // One PDU of at most 8000 bytes on a link that is up, for the window that started it.
-int pls_ylda_send_udata(HWND window, int link, unsigned short length, char* data);
+VELK_PLS_YLDA_API int pls_ylda_send_udata(HWND window, int link, unsigned short length, char* data);
 // Also for a link that is not started (there is nothing to stop); 0 for another client's link.
-int pls_ylda_stop_link(HWND window, int link);
+VELK_PLS_YLDA_API int pls_ylda_stop_link(HWND window, int link);
 // Non-zero once the station has dropped the link layer: no link is up and no stop still waits for
 // the station's answer. The terminal waits on it before it opens the line again at another speed.
-int pls_ylda_is_link_started();
-
-namespace velk::pls_ylda
-{
-
-constexpr unsigned kOpenRetryMs = 1000;
-constexpr unsigned kCloseWaitMs = 3000;
-constexpr unsigned long kNormalRate = 19200;
-constexpr unsigned long kIncreasedRate = 115200;
-
-struct LinkCounts
-{
-    std::uint64_t framesDropped = 0;  // bad check, oversize, aborted
-    std::uint64_t framesIgnored = 0;  // sound, but of no link that could take it
-    std::uint64_t framesReceived = 0; // sound frames
-};
-LinkCounts Counts();
-// The tty the line runs on now; empty while it is closed.
-const char* LinePath();
-
-// Back to the start state for tests: the line closed, every link forgotten, nothing posted.
-void ResetModule();
-
-} // namespace velk::pls_ylda
+VELK_PLS_YLDA_API int pls_ylda_is_link_started();

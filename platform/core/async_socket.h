@@ -11,6 +11,7 @@
 // A socket is closed and deleted on the thread that created it, as its notifications belong there.
 #pragma once
 
+#include "platform/core/export.h"
 #include "platform/core/win_handles.h"
 
 #include <memory>
@@ -71,28 +72,28 @@ using SOCKADDR = sockaddr;
 #define WSANO_DATA 11004
 
 // Sockets need no start-up here; true, as the class library answers when it succeeds.
-BOOL AfxSocketInit(void* data = nullptr);
+VELK_GENERAL_API BOOL AfxSocketInit(void* data = nullptr);
 
-int WSAGetLastError();
-void WSASetLastError(int error);
+VELK_GENERAL_API int WSAGetLastError();
+VELK_GENERAL_API void WSASetLastError(int error);
 
 namespace velk
 {
 
 // The Windows Sockets code for an errno value (WSASYSCALLFAILURE for one the table does not know),
 // and for a getaddrinfo result.
-int WsaErrorFromErrno(int error);
-int WsaErrorFromAddrInfo(int result);
+VELK_GENERAL_API int WsaErrorFromErrno(int error);
+VELK_GENERAL_API int WsaErrorFromAddrInfo(int result);
 
 // Serves only the socket notifications of the calling thread for up to `milliseconds` on the clock in
 // force, polling the sockets' own descriptors: no posted message, timer or other descriptor runs. It
 // stands for a loop that takes only the class library's socket messages out of the queue. True when
 // at least one notification ran.
-bool WaitForSocketNotifications(DWORD milliseconds);
+VELK_GENERAL_API bool WaitForSocketNotifications(DWORD milliseconds);
 
 } // namespace velk
 
-class CAsyncSocket
+class VELK_GENERAL_API CAsyncSocket
 {
 public:
     CAsyncSocket();

@@ -4,6 +4,7 @@
 // ends (PR_SET_PDEATHSIG), so no child outlives the program. Time limits run on the clock in force.
 #pragma once
 
+#include "platform/core/export.h"
 #include "platform/core/win_handles.h"
 
 #include <string>
@@ -13,12 +14,12 @@
 // The running program's path (from /proc/self/exe), so that a helper program is found beside it.
 // Answers the length copied, without the terminator; the size itself when the path was cut short
 // (the buffer then holds as much as fits, terminated). Only the null module is known.
-DWORD GetModuleFileName(HMODULE module, LPSTR fileName, DWORD size);
+VELK_GENERAL_API DWORD GetModuleFileName(HMODULE module, LPSTR fileName, DWORD size);
 
 namespace velk
 {
 
-class CChildProcess
+class VELK_GENERAL_API CChildProcess
 {
 public:
     // What Read answers besides a count of bytes.

@@ -2,6 +2,7 @@
 // force by default; tests install a virtual one, on which a wait of ten minutes runs in a moment.
 #pragma once
 
+#include "platform/core/export.h"
 #include "platform/core/win_types.h"
 
 #include <atomic>
@@ -27,17 +28,17 @@ using ULONGLONG = std::uint64_t;
 #define INFINITE 0xFFFFFFFFu
 
 // The current time as UTC and as local time, with milliseconds.
-void GetSystemTime(SYSTEMTIME* utc);
-void GetLocalTime(SYSTEMTIME* local);
+VELK_GENERAL_API void GetSystemTime(SYSTEMTIME* utc);
+VELK_GENERAL_API void GetLocalTime(SYSTEMTIME* local);
 // Milliseconds of the monotonic clock; the 32-bit form wraps after 49.7 days as the system's does.
-DWORD GetTickCount();
-ULONGLONG GetTickCount64();
+VELK_GENERAL_API DWORD GetTickCount();
+VELK_GENERAL_API ULONGLONG GetTickCount64();
 // Suspends the calling thread without pumping its messages. 0 gives up the rest of the time slice.
-void Sleep(DWORD milliseconds);
+VELK_GENERAL_API void Sleep(DWORD milliseconds);
 
 // The DOS date (high word of a zip entry's time) and time (two-second steps) of a local time.
 // False, with both left alone, for a year outside 1980..2107 or fields out of range.
-BOOL SystemTimeToDosDateTime(const SYSTEMTIME* local, WORD* dosDate, WORD* dosTime);
+VELK_GENERAL_API BOOL SystemTimeToDosDateTime(const SYSTEMTIME* local, WORD* dosDate, WORD* dosTime);
 
 namespace velk
 {
@@ -47,15 +48,15 @@ class IWakeTarget; // sync.h
 // One thread's standing with the clock: whether it is idle, until when, and what wakes it. Each thread
 // has one from its first use; it stops counting for any clock when the thread ends.
 struct ClockThread;
-std::shared_ptr<ClockThread> CurrentClockThread();
+VELK_GENERAL_API std::shared_ptr<ClockThread> CurrentClockThread();
 // Wakes `target`, on which the thread may be idle, and counts the thread busy if it is idle on that
 // target: something was handed to it. Any thread; every wake of a thread that waits on the clock goes
 // through here, so that time never jumps past work that is waiting for it.
-void WakeClockThread(ClockThread& thread, IWakeTarget& target);
+VELK_GENERAL_API void WakeClockThread(ClockThread& thread, IWakeTarget& target);
 // Changes with every WakeClockThread of the thread (see IClock::IdleUntil).
-std::uint64_t ClockThreadWakeSerial(ClockThread& thread);
+VELK_GENERAL_API std::uint64_t ClockThreadWakeSerial(ClockThread& thread);
 
-class IClock
+class VELK_GENERAL_API IClock
 {
 public:
     virtual ~IClock() = default;
@@ -84,12 +85,12 @@ public:
 };
 
 // The clock in force.
-IClock& Clock();
+VELK_GENERAL_API IClock& Clock();
 // Installs a clock (nullptr restores the real one); answers the one it replaces. The caller keeps
 // ownership and keeps it alive while it is installed.
-IClock* InstallClock(IClock* clock);
+VELK_GENERAL_API IClock* InstallClock(IClock* clock);
 
-class CRealClock : public IClock
+class VELK_GENERAL_API CRealClock : public IClock
 {
 public:
     std::uint64_t MonotonicMs() override;
@@ -104,7 +105,7 @@ public:
 // blocks some other way (a join, a blocking read) or keeps busy holds time still, so that a reply
 // being worked on for real never meets a time-out that the virtual clock fired meanwhile. Local time
 // is UTC plus a fixed offset (0 unless set), so time stamps are the same on every machine.
-class CVirtualClock : public IClock
+class VELK_GENERAL_API CVirtualClock : public IClock
 {
 public:
     // Starts at 2000-01-01 00:00:00.000 UTC with the monotonic clock at `startTick`.
@@ -149,7 +150,7 @@ private:
 };
 
 // Installs a clock for the life of a scope and puts the previous one back.
-class CScopedClock
+class VELK_GENERAL_API CScopedClock
 {
 public:
     explicit CScopedClock(IClock& clock) : m_previous(InstallClock(&clock)) {}
@@ -162,9 +163,9 @@ private:
 };
 
 // Calendar conversions of the wall time (milliseconds since 1970 UTC).
-SYSTEMTIME SystemTimeFromUnixMs(std::int64_t unixMs);
-std::int64_t UnixMsFromSystemTime(const SYSTEMTIME& time);
+VELK_GENERAL_API SYSTEMTIME SystemTimeFromUnixMs(std::int64_t unixMs);
+VELK_GENERAL_API std::int64_t UnixMsFromSystemTime(const SYSTEMTIME& time);
 // The local time of a wall time by the clock in force (e.g. a file's modification time).
-SYSTEMTIME LocalTimeFromUnixMs(std::int64_t unixMs);
+VELK_GENERAL_API SYSTEMTIME LocalTimeFromUnixMs(std::int64_t unixMs);
 
 } // namespace velk

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/cstring.h"
+#include "platform/core/export.h"
 #include "platform/core/win_types.h"
 
 #include <cstddef>
@@ -131,7 +132,7 @@ private:
     std::vector<TYPE> m_data;
 };
 
-class CStringArray : public CArray<CString, const char*>
+class VELK_GENERAL_API CStringArray : public CArray<CString, const char*>
 {
 public:
     using CArray<CString, const char*>::Add;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/case_1252.h"
+#include "platform/core/export.h"
 #include "platform/core/win_types.h"
 
 #include <cstdarg>
@@ -12,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-class CString
+class VELK_GENERAL_API CString
 {
 public:
     CString() = default;
@@ -152,11 +153,11 @@ namespace velk
 
 // Compares two terminated texts byte by byte on their lower-case forms, as strcasecmp does in the
 // "C" locale, with the letters of 1252 folded too.
-int CompareNoCase1252(const char* a, const char* b) noexcept;
+VELK_GENERAL_API int CompareNoCase1252(const char* a, const char* b) noexcept;
 
 // vsnprintf in the "C" locale: numbers are written with a decimal point whatever locale the program
 // has set, because the texts go into files and messages that others read.
-int VsnprintfC(char* buffer, size_t size, const char* format, va_list args) noexcept
+VELK_GENERAL_API int VsnprintfC(char* buffer, size_t size, const char* format, va_list args) noexcept
     __attribute__((format(printf, 3, 0)));
 
 } // namespace velk

@@ -7,12 +7,13 @@
 #pragma once
 
 #include "platform/core/cstring.h"
+#include "platform/core/export.h"
 #include "platform/core/win_types.h"
 
 #include <cstdio>
 #include <string>
 
-class CFileException
+class VELK_GENERAL_API CFileException
 {
 public:
     enum Cause
@@ -49,7 +50,7 @@ public:
     CString m_strFileName;
 };
 
-class CFile
+class VELK_GENERAL_API CFile
 {
 public:
     enum OpenFlags : UINT
@@ -111,7 +112,7 @@ protected:
     CString m_path;
 };
 
-class CStdioFile : public CFile
+class VELK_GENERAL_API CStdioFile : public CFile
 {
 public:
     CStdioFile() = default;

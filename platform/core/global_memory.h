@@ -5,6 +5,7 @@
 // so a second free or a late lock is caught instead of touching freed memory.
 #pragma once
 
+#include "platform/core/export.h"
 #include "platform/core/win_handles.h"
 
 #include <cstddef>
@@ -20,20 +21,20 @@ using SIZE_T = std::size_t;
 #define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
 
 // Null when the memory cannot be had. Every block starts zeroed, whether or not GMEM_ZEROINIT is given.
-HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
+VELK_GENERAL_API HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
 // The block's memory, and one more lock on it; null for a bad handle.
-LPVOID GlobalLock(HGLOBAL block);
+VELK_GENERAL_API LPVOID GlobalLock(HGLOBAL block);
 // One lock less; nonzero while the block is still locked, FALSE once unlocked or for a bad handle.
-BOOL GlobalUnlock(HGLOBAL block);
+VELK_GENERAL_API BOOL GlobalUnlock(HGLOBAL block);
 // Null when freed; the handle itself when it was not a live block (freed already, or never allocated).
-HGLOBAL GlobalFree(HGLOBAL block);
+VELK_GENERAL_API HGLOBAL GlobalFree(HGLOBAL block);
 // The size asked for at allocation; 0 for a bad handle.
-SIZE_T GlobalSize(HGLOBAL block);
+VELK_GENERAL_API SIZE_T GlobalSize(HGLOBAL block);
 
 namespace velk
 {
 
 // Live blocks of the process, so that tests can see that every posted block was freed.
-std::size_t GlobalBlockCount();
+VELK_GENERAL_API std::size_t GlobalBlockCount();
 
 } // namespace velk

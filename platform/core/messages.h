@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/core/clock.h"
+#include "platform/core/export.h"
 #include "platform/core/sync.h"
 #include "platform/core/thread_waiter.h"
 #include "platform/core/win_handles.h"
@@ -119,18 +120,19 @@ struct CREATESTRUCT
 // One number per name for the whole process, 0xC000..0xFFFF; names are compared without regard to
 // case. The number follows from the name, so processes that register a name agree on it (unless two
 // names of one process meet on one number). 0 for an empty name or when the range is used up.
-UINT RegisterWindowMessage(LPCSTR name);
+VELK_GENERAL_API UINT RegisterWindowMessage(LPCSTR name);
 
 // Class names are compared without regard to case. 0 when the name is taken, empty, or has no procedure.
-ATOM RegisterClass(const WNDCLASS* windowClass);
+VELK_GENERAL_API ATOM RegisterClass(const WNDCLASS* windowClass);
 // Fails while a window of the class exists.
-BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
+VELK_GENERAL_API BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
 
 // Sends WM_CREATE (lParam: CREATESTRUCT*) before it returns; a procedure that answers -1 to it
 // ends the creation, and the result is null. Windows are never shown: they exist to own messages
 // and timers.
-HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
-                    int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+VELK_GENERAL_API HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
+                                     int y, int width, int height, HWND parent, HMENU menu,
+                                     HINSTANCE instance, LPVOID param);
 inline HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                          int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param)
 {
@@ -139,60 +141,60 @@ inline HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
 }
 // Sends WM_DESTROY and WM_NCDESTROY, then drops the window's timers and the messages still queued for
 // it. Only the window's own thread may destroy it.
-BOOL DestroyWindow(HWND hwnd);
-BOOL IsWindow(HWND hwnd);
+VELK_GENERAL_API BOOL DestroyWindow(HWND hwnd);
+VELK_GENERAL_API BOOL IsWindow(HWND hwnd);
 // By class and/or title (either may be null; compared without regard to case); the most recently
 // created match of the process, else a titled top-level window of another process of the user
 // (internal/remote_windows.h).
-HWND FindWindow(LPCSTR className, LPCSTR windowName);
+VELK_GENERAL_API HWND FindWindow(LPCSTR className, LPCSTR windowName);
 // WM_CLOSE destroys the window; every other message answers 0.
-LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId);
-LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value);
-LONG_PTR GetWindowLongPtr(HWND hwnd, int index);
+VELK_GENERAL_API LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+VELK_GENERAL_API DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId);
+VELK_GENERAL_API LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value);
+VELK_GENERAL_API LONG_PTR GetWindowLongPtr(HWND hwnd, int index);
 
 // The calling thread's id; its message queue exists from this call on, so other threads can post to it.
-DWORD GetCurrentThreadId();
+VELK_GENERAL_API DWORD GetCurrentThreadId();
 
 // Any thread. A null window posts to the calling thread. WM_QUIT posted either way is the thread's
 // quit request with the exit code in wParam. A window of another process is posted to through
 // internal/remote_windows.h.
-BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam);
+VELK_GENERAL_API BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+VELK_GENERAL_API BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam);
 // On the window's thread a direct call of its procedure; from another thread the message is handed
 // to the window's thread, which runs it in its next pump call, while the sender waits (and meanwhile
 // runs messages sent to itself). 0 when the window is gone or goes before it answers, and when the
 // send fails as SendMessageTimeout's does within the limit of velk::SetSendMessageTimeLimit.
-LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+VELK_GENERAL_API LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // As SendMessage, with a limit (ms on the clock in force; INFINITE: none) for the window's thread to
 // take the message; a message it has begun to run is waited for to the end, since its procedure may
 // read what lParam points to. FALSE (and *result 0) when the window is gone, when the window's thread
 // did not take the message in time (it is taken back, never runs, and a line is reported), or when
 // the caller is a link thread (velk::SetLinkThread) sending to another thread (reported). The flags
 // are accepted and have no effect: every send behaves as SMTO_NORMAL. result may be null.
-LRESULT SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags, UINT timeoutMs,
-                           PDWORD_PTR result);
+VELK_GENERAL_API LRESULT SendMessageTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags,
+                                            UINT timeoutMs, PDWORD_PTR result);
 
 // hwnd null: every message of the thread; (HWND)-1: only messages posted to the thread itself.
 // Message range 0..0: all. Order: messages sent from other threads are run first, then the oldest
 // matching posted message, then the quit request (whatever the filter), then a due timer.
-BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
+VELK_GENERAL_API BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
 // Waits for a message; 0 for WM_QUIT, -1 for a bad window. Once a quit is requested on the thread
 // every GetMessage answers 0 (after the posted messages are taken), so nested loops and the outer
 // loop all end.
-BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
+VELK_GENERAL_API BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
 // No keyboard input reaches these windows: nothing to translate, always FALSE.
-BOOL TranslateMessage(const MSG* msg);
+VELK_GENERAL_API BOOL TranslateMessage(const MSG* msg);
 // Calls the window procedure, or the timer procedure of a WM_TIMER whose timer is still set.
-LRESULT DispatchMessage(const MSG* msg);
+VELK_GENERAL_API LRESULT DispatchMessage(const MSG* msg);
 
 // WAIT_OBJECT_0 + i for the first signalled event handle, WAIT_OBJECT_0 + count when input of the mask
 // is waiting (a posted message, the quit request, a due timer, a message sent from another thread, or
 // a registered descriptor that became ready), WAIT_TIMEOUT when the limit passes on the clock,
 // WAIT_FAILED for bad arguments. Input already in the queue counts whether or not MWMO_INPUTAVAILABLE is
 // given; MWMO_WAITALL is not supported (WAIT_FAILED).
-DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD milliseconds, DWORD wakeMask,
-                                  DWORD flags);
+VELK_GENERAL_API DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD milliseconds,
+                                                   DWORD wakeMask, DWORD flags);
 inline DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds,
                                        DWORD wakeMask)
 {
@@ -204,34 +206,34 @@ inline DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL 
 // it, and the timer runs on the window's thread. Without a window: a thread timer of the calling
 // thread; a new id is chosen unless `id` names one of the thread's timers, which is then restarted.
 // With a procedure, dispatching the WM_TIMER calls it instead of the window procedure.
-UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC timerProc);
-BOOL KillTimer(HWND hwnd, UINT_PTR id);
+VELK_GENERAL_API UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC timerProc);
+VELK_GENERAL_API BOOL KillTimer(HWND hwnd, UINT_PTR id);
 
 // The quit request of the calling thread, with its exit code.
-void PostQuitMessage(int exitCode);
+VELK_GENERAL_API void PostQuitMessage(int exitCode);
 
 namespace velk
 {
 
 // For a nested loop that takes WM_QUIT out of the queue: puts the request back so that the loops
 // outside it see it too.
-void RepostQuitMessage(const MSG& quit);
+VELK_GENERAL_API void RepostQuitMessage(const MSG& quit);
 
 // Takes, translates and dispatches every waiting message of the calling thread. False when it met the
 // quit request, which it has put back for the outer loops.
-bool PumpWaitingMessages();
+VELK_GENERAL_API bool PumpWaitingMessages();
 
 // Whether a quit was requested on the calling thread (it stays requested), and its exit code.
-bool IsQuitRequested();
-int GetQuitExitCode();
+VELK_GENERAL_API bool IsQuitRequested();
+VELK_GENERAL_API int GetQuitExitCode();
 
 // Descriptors the calling thread's pump watches while it waits (and looks at in PeekMessage); the
 // callback runs on this thread, inside its pump. Registering an fd again replaces the registration.
-bool RegisterWaitDescriptor(int fd, short events, WaitDescriptorCallback callback);
-bool UnregisterWaitDescriptor(int fd);
+VELK_GENERAL_API bool RegisterWaitDescriptor(int fd, short events, WaitDescriptorCallback callback);
+VELK_GENERAL_API bool UnregisterWaitDescriptor(int fd);
 
 // Replaces how the calling thread blocks (null: the default poll waiter); its descriptors move along.
-void SetCurrentThreadWaiter(std::unique_ptr<IThreadWaiter> waiter);
+VELK_GENERAL_API void SetCurrentThreadWaiter(std::unique_ptr<IThreadWaiter> waiter);
 
 // How many posted messages a thread's queue holds; past it a post fails (FALSE) and the first refusal
 // each time the queue fills is reported.
@@ -242,39 +244,39 @@ constexpr std::size_t kPostedMessageLimit = 10000;
 // or thread, a full queue) or is dropped unread (its window is destroyed, its thread ends, the core
 // is reset), the block is freed; once the receiver has taken the message, the block is its own.
 // A null window posts to the calling thread.
-BOOL PostBlockMessage(HWND hwnd, UINT message, WPARAM wParam, HGLOBAL block);
-BOOL PostThreadBlockMessage(DWORD threadId, UINT message, WPARAM wParam, HGLOBAL block);
+VELK_GENERAL_API BOOL PostBlockMessage(HWND hwnd, UINT message, WPARAM wParam, HGLOBAL block);
+VELK_GENERAL_API BOOL PostThreadBlockMessage(DWORD threadId, UINT message, WPARAM wParam, HGLOBAL block);
 // The link indications' form: the block's handle in wParam, lParam 0, the same ownership. A null window
 // is refused (the block is freed): an indication always has a client.
-BOOL PostIndicationBlock(HWND hwnd, UINT message, HGLOBAL block);
+VELK_GENERAL_API BOOL PostIndicationBlock(HWND hwnd, UINT message, HGLOBAL block);
 
 // Receives the message core's problems (a full queue, a send that failed its limit or was refused)
 // as one line of text, on the thread that met them. By default the lines go to standard error; the
 // main program sends them to its log. Installs a reporter (nullptr restores the default) and answers
 // the one it replaces.
 using MessageProblemReporter = void (*)(const char* text);
-MessageProblemReporter SetMessageProblemReporter(MessageProblemReporter reporter);
+VELK_GENERAL_API MessageProblemReporter SetMessageProblemReporter(MessageProblemReporter reporter);
 
 // The limit SendMessage puts on a send to another thread's window (ms; INFINITE: none). Answers the
 // previous one.
 constexpr DWORD kDefaultSendMessageLimitMs = 10000;
-DWORD SetSendMessageTimeLimit(DWORD milliseconds);
+VELK_GENERAL_API DWORD SetSendMessageTimeLimit(DWORD milliseconds);
 
 // Marks the calling thread as a link thread, or no longer one: a thread that serves a line (a socket,
 // a serial port) and must never wait for another thread, so SendMessage and SendMessageTimeout from
 // it to a window of another thread are refused at once (0, reported); it posts instead. A reset of
 // the core clears the mark.
-void SetLinkThread(bool linkThread);
-bool IsLinkThread();
+VELK_GENERAL_API void SetLinkThread(bool linkThread);
+VELK_GENERAL_API bool IsLinkThread();
 
 // When the calling thread's next timer is due (monotonic ms); false when it has none. A toolkit loop
 // that runs outside the pump uses it to wake the pump in time for the thread's timers.
-bool NextTimerDue(std::uint64_t* due);
+VELK_GENERAL_API bool NextTimerDue(std::uint64_t* due);
 
 // Back to the start state for tests: every window, window class, timer, queued and sent message,
 // quit request and descriptor registration of every thread is dropped, without calling any window
 // procedure. Messages sent from other threads answer 0. Registered message numbers are kept, as
 // modules hold them for the life of the process.
-void ResetMessageCore();
+VELK_GENERAL_API void ResetMessageCore();
 
 } // namespace velk

@@ -4,6 +4,7 @@
 // it. A line that hangs up or fails is reported once, as a close with its errno (0 for a hang-up).
 #pragma once
 
+#include "platform/core/export.h"
 #include "platform/core/win_types.h"
 
 #include <functional>
@@ -12,7 +13,7 @@
 namespace velk
 {
 
-class CSerialLine
+class VELK_GENERAL_API CSerialLine
 {
 public:
     // Called on the thread that opened the line, inside its pump.
@@ -56,6 +57,6 @@ private:
 };
 
 // The termios speed for a rate in bits per second; false for a rate not in the table.
-bool SerialSpeedFromRate(DWORD baudRate, unsigned* speed);
+VELK_GENERAL_API bool SerialSpeedFromRate(DWORD baudRate, unsigned* speed);
 
 } // namespace velk

@@ -26,6 +26,7 @@
 // one opened for KEY_SET_VALUE cannot read them.
 #pragma once
 
+#include "platform/core/export.h"
 #include "platform/core/win_types.h"
 
 #include <string>
@@ -102,32 +103,34 @@ using REGSAM = DWORD;
 // An empty or null subkey opens a new handle to `key` itself. A path element may not be empty, so a
 // path that starts with a backslash or holds two in a row is refused (ERROR_BAD_PATHNAME); one
 // trailing backslash is allowed. `options` is accepted and ignored.
-LONG RegOpenKeyEx(HKEY key, LPCSTR subKey, DWORD options, REGSAM access, PHKEY result);
+VELK_GENERAL_API LONG RegOpenKeyEx(HKEY key, LPCSTR subKey, DWORD options, REGSAM access, PHKEY result);
 // Creates every missing key on the path; a key created here takes `keyClass` (null for none), an
 // existing key keeps its own. `disposition` (optional) answers REG_CREATED_NEW_KEY or
 // REG_OPENED_EXISTING_KEY. `options` and `security` are accepted and ignored.
-LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD reserved, LPCSTR keyClass, DWORD options, REGSAM access,
-                    const SECURITY_ATTRIBUTES* security, PHKEY result, LPDWORD disposition);
+VELK_GENERAL_API LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD reserved, LPCSTR keyClass, DWORD options,
+                                     REGSAM access, const SECURITY_ATTRIBUTES* security, PHKEY result,
+                                     LPDWORD disposition);
 // A null or empty value name is the key's default value. With `data` null and `dataSize` given, only
 // the size is answered; a buffer too small gives ERROR_MORE_DATA with the size needed in `dataSize`.
-LONG RegQueryValueEx(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
-                     LPDWORD dataSize);
-LONG RegSetValueEx(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD dataSize);
-LONG RegDeleteValue(HKEY key, LPCSTR valueName);
+VELK_GENERAL_API LONG RegQueryValueEx(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                                      LPDWORD dataSize);
+VELK_GENERAL_API LONG RegSetValueEx(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, const BYTE* data,
+                                    DWORD dataSize);
+VELK_GENERAL_API LONG RegDeleteValue(HKEY key, LPCSTR valueName);
 // Deletes a key that has no subkeys. Handles still open on it answer ERROR_KEY_DELETED from then on.
-LONG RegDeleteKey(HKEY key, LPCSTR subKey);
+VELK_GENERAL_API LONG RegDeleteKey(HKEY key, LPCSTR subKey);
 // Sizes are in characters: on entry the buffer's size with room for the terminator, on success the
 // length written without it. A name or class that does not fit gives ERROR_MORE_DATA and nothing is
 // written. Past the last subkey: ERROR_NO_MORE_ITEMS.
-LONG RegEnumKeyEx(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD reserved, LPSTR keyClass,
-                  LPDWORD classSize, PFILETIME lastWriteTime);
+VELK_GENERAL_API LONG RegEnumKeyEx(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD reserved,
+                                   LPSTR keyClass, LPDWORD classSize, PFILETIME lastWriteTime);
 // The name as in RegEnumKeyEx; the data as in RegQueryValueEx. When only the data do not fit,
 // ERROR_MORE_DATA comes with the size needed in `dataSize`; when the name does not fit, `dataSize` is
 // left as it was.
-LONG RegEnumValue(HKEY key, DWORD index, LPSTR valueName, LPDWORD valueNameSize, LPDWORD reserved,
-                  LPDWORD type, LPBYTE data, LPDWORD dataSize);
+VELK_GENERAL_API LONG RegEnumValue(HKEY key, DWORD index, LPSTR valueName, LPDWORD valueNameSize,
+                                   LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD dataSize);
 // Closing HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE succeeds and changes nothing.
-LONG RegCloseKey(HKEY key);
+VELK_GENERAL_API LONG RegCloseKey(HKEY key);
 
 namespace velk
 {
@@ -136,15 +139,15 @@ namespace velk
 // line of text. By default the lines go to standard error; the main program sends them to its log.
 using SettingsProblemReporter = void (*)(const char* text);
 // Installs a reporter (nullptr restores the default) and answers the one it replaces.
-SettingsProblemReporter SetSettingsProblemReporter(SettingsProblemReporter reporter);
+VELK_GENERAL_API SettingsProblemReporter SetSettingsProblemReporter(SettingsProblemReporter reporter);
 
 // The file that holds the tree of HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE as the environment names it
 // now; empty for any other key.
-std::string SettingsFilePath(HKEY root);
+VELK_GENERAL_API std::string SettingsFilePath(HKEY root);
 
 // Back to the start state: every handle closed, both trees unread, so that the next call reads the
 // files again from the folders the environment names then. The reporter and write hook stay.
-void ResetSettingsStore();
+VELK_GENERAL_API void ResetSettingsStore();
 
 // Steps of a file write at which a test can stop it: the temporary file has just been created; half
 // of its bytes are written; all are written and synced and the rename is next.
@@ -157,7 +160,7 @@ enum class SettingsWriteStep
 // For tests: called at each step of every write, inside the store (it must not call the store);
 // answering false fails the write at that step.
 using SettingsWriteHook = bool (*)(SettingsWriteStep step);
-void SetSettingsWriteHook(SettingsWriteHook hook);
+VELK_GENERAL_API void SetSettingsWriteHook(SettingsWriteHook hook);
 
 // Many changes written as one. While a batch is open, changes are made in memory (this process reads
 // them at once) and the end of the outermost batch writes each changed tree once; the file is locked
@@ -166,7 +169,7 @@ void SetSettingsWriteHook(SettingsWriteHook hook);
 // its thread: calls from other threads wait until it ends, so it must not wait for another thread
 // that uses the store, and it ends on the thread that opened it. A write that fails at the end is
 // reported and the batch is taken back whole: the tree holds what its file holds.
-class SettingsBatch
+class VELK_GENERAL_API SettingsBatch
 {
 public:
     SettingsBatch();

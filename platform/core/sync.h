@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/clock.h"
+#include "platform/core/export.h"
 #include "platform/core/win_handles.h"
 
 #include <condition_variable>
@@ -13,7 +14,7 @@
 #define WAIT_TIMEOUT 0x00000102u
 #define WAIT_FAILED 0xFFFFFFFFu
 
-class CSyncObject
+class VELK_GENERAL_API CSyncObject
 {
 public:
     virtual ~CSyncObject() = default;
@@ -23,7 +24,7 @@ public:
 
 // Re-entrant on the owning thread, as the system's critical sections are: a thread that holds it
 // may lock it again and must unlock it as often.
-class CCriticalSection : public CSyncObject
+class VELK_GENERAL_API CCriticalSection : public CSyncObject
 {
 public:
     CCriticalSection() = default;
@@ -48,7 +49,7 @@ private:
 };
 
 // Holds one sync object for the life of a scope (or between explicit Lock and Unlock).
-class CSingleLock
+class VELK_GENERAL_API CSingleLock
 {
 public:
     explicit CSingleLock(CSyncObject* object, BOOL initialLock = FALSE) : m_object(object)
@@ -83,19 +84,20 @@ private:
 
 // Event handles of this process. Named events are not supported (the name must be null); a closed
 // or unknown handle fails every call instead of being used.
-HANDLE CreateEvent(void* securityAttributes, BOOL manualReset, BOOL initialState, LPCSTR name);
-BOOL SetEvent(HANDLE event);
-BOOL ResetEvent(HANDLE event);
-BOOL CloseHandle(HANDLE handle);
+VELK_GENERAL_API HANDLE CreateEvent(void* securityAttributes, BOOL manualReset, BOOL initialState,
+                                    LPCSTR name);
+VELK_GENERAL_API BOOL SetEvent(HANDLE event);
+VELK_GENERAL_API BOOL ResetEvent(HANDLE event);
+VELK_GENERAL_API BOOL CloseHandle(HANDLE handle);
 // WAIT_OBJECT_0 when signalled (an auto-reset event is reset by the wait that takes it),
 // WAIT_TIMEOUT when the limit passes on the clock in force, WAIT_FAILED for a bad handle.
-DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
+VELK_GENERAL_API DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 
 namespace velk
 {
 
 // Something a signal can wake: a waiting thread's pump. Wake is called from any thread.
-class IWakeTarget
+class VELK_GENERAL_API IWakeTarget
 {
 public:
     virtual void Wake() = 0;
@@ -106,7 +108,7 @@ protected:
 
 // A wake target that a thread blocks on alone (a wait for one event, a sleep, a send waiting for its
 // answer). A wake that comes before the wait ends the next wait at once.
-class CWakeFlag : public IWakeTarget
+class VELK_GENERAL_API CWakeFlag : public IWakeTarget
 {
 public:
     void Wake() override;
@@ -120,7 +122,7 @@ private:
 };
 
 // Hands a wake on to `inner` through WakeClockThread, so that a signal counts the waiting thread busy.
-class CClockWake : public IWakeTarget
+class VELK_GENERAL_API CClockWake : public IWakeTarget
 {
 public:
     CClockWake(ClockThread& thread, IWakeTarget& inner) : m_thread(thread), m_inner(inner) {}
@@ -140,9 +142,9 @@ enum class EventState
 };
 
 // Takes the event when it is signalled (resetting an auto-reset one) and tells what it found.
-EventState TakeEvent(HANDLE event);
+VELK_GENERAL_API EventState TakeEvent(HANDLE event);
 // Adds or removes a target that SetEvent wakes while the target waits for the event.
-bool AddEventWakeTarget(HANDLE event, IWakeTarget* target);
-void RemoveEventWakeTarget(HANDLE event, IWakeTarget* target);
+VELK_GENERAL_API bool AddEventWakeTarget(HANDLE event, IWakeTarget* target);
+VELK_GENERAL_API void RemoveEventWakeTarget(HANDLE event, IWakeTarget* target);
 
 } // namespace velk

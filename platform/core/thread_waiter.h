@@ -4,6 +4,7 @@
 // that runs its toolkit's event loop instead, so its windows stay alive during every nested wait.
 #pragma once
 
+#include "platform/core/export.h"
 #include "platform/core/sync.h"
 
 #include <functional>
@@ -26,7 +27,7 @@ enum class WaitOutcome
     kDescriptor, // at least one descriptor callback ran
 };
 
-class IThreadWaiter : public IWakeTarget
+class VELK_GENERAL_API IThreadWaiter : public IWakeTarget
 {
 public:
     virtual ~IThreadWaiter() = default;
@@ -45,7 +46,7 @@ public:
 // poll(2) on an eventfd and the registered descriptors. A descriptor that hung up, failed or was found
 // closed (POLLHUP, POLLERR, POLLNVAL) gets its callback once and is dropped, so it cannot make the pump
 // spin.
-class CPollWaiter : public IThreadWaiter
+class VELK_GENERAL_API CPollWaiter : public IThreadWaiter
 {
 public:
     CPollWaiter();

@@ -3,6 +3,7 @@
 // and refused, instead of being followed into freed memory.
 #pragma once
 
+#include "platform/core/export.h"
 #include "platform/core/win_types.h"
 
 struct HANDLE__;
@@ -30,7 +31,7 @@ namespace velk
 {
 
 // A fresh handle value, unique for the life of the process (never 0, never reused).
-std::uintptr_t NewHandleValue() noexcept;
+VELK_GENERAL_API std::uintptr_t NewHandleValue() noexcept;
 
 template <typename H> H HandleFromValue(std::uintptr_t value) noexcept
 {

@@ -4,7 +4,7 @@
 // the record selected for the current build.
 #pragma once
 
-#include "pomu/engine/config_define_codes.h"
+#include "pomu/pomu.h"
 
 #include <list>
 #include <string>
@@ -17,7 +17,6 @@ namespace pomu
 using BasicHardwareCallback = void (*)(int cabinets, int n, int count6, int zero);
 
 constexpr int kDbbFields = 37;
-constexpr int kClimateParams = 15;
 constexpr std::size_t kClimateSetNameChars = 19;
 constexpr std::size_t kClimateParamChars = 9;
 constexpr std::size_t kClimateValueNameChars = 59;
@@ -33,22 +32,6 @@ struct BasicConfigEntry
 {
     ConfigDefineCodes codes{};
     BasicHardwareCallback callback = nullptr;
-};
-
-// The record handed to the main program, laid out as it reads it.
-struct ClimateParameterSet
-{
-    int climate_code = -1;
-    char set_name[20] = {};
-    int param_count = 0;
-    char param_ids[kClimateParams][10] = {};
-    char param_values[kClimateParams][10] = {};
-    int limit_a = 255;
-    int limit_b = 255;
-    int limit_c = 65535;
-    int limit_d = 65535;
-    int new_cab_handling = 0;
-    ClimateParameterSet* next = nullptr;
 };
 
 struct ClimateProfileValue

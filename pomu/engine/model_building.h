@@ -4,7 +4,7 @@
 // build never changes the next.
 #pragma once
 
-#include "pomu/engine/config_define_codes.h"
+#include "pomu/pomu.h"
 #include "pomu/engine/config_registry.h"
 
 #include <cstdint>

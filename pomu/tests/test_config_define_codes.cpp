@@ -1,6 +1,6 @@
 // The configuration record's overlaid fields: the antenna text over values 16 to 19 and the revision
 // letter in the lowest byte of value 1, read and written without touching their neighbours.
-#include "pomu/engine/config_define_codes.h"
+#include "pomu/pomu.h"
 
 #include <gtest/gtest.h>
 

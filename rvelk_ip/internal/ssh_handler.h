@@ -19,28 +19,6 @@
 #include <thread>
 #include <vector>
 
-// What the tunnel shows the user. The library has no windows of its own: the program installs these
-// (built from the library's dialog templates 106 and 107); without them nothing is shown.
-class ITunnelDialogs
-{
-public:
-    virtual ~ITunnelDialogs() = default;
-    // The "Connecting to Host" dialog, modeless, until CloseConnecting; Cancel calls `onCancel`.
-    virtual void ShowConnectingDialog(const CString& address, std::function<void()> onCancel) = 0;
-    virtual void CloseConnecting() = 0;
-    // The "Using Secure Shell Client" dialog: IDOK with the typed password, IDCANCEL, or -1 when it
-    // cannot be shown.
-    virtual int AskPassword(const CString& user, const CString& host, CString& password) = 0;
-    // An unknown host key: true when the user trusts it.
-    virtual bool ApproveHostKey(const CString& host, const CString& fingerprint) = 0;
-    // Brings the owner window of a connection to the foreground after a tunnel attempt.
-    virtual void BringToForeground(HWND /*window*/) {}
-};
-
-// Installs the dialogs (null: none); answers the ones replaced. The caller keeps them alive.
-ITunnelDialogs* SetTunnelDialogs(ITunnelDialogs* dialogs);
-void TunnelBringToForeground(HWND window);
-
 class CSSH_Handler
 {
 public:

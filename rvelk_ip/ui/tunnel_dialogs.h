@@ -3,7 +3,7 @@
 // installs them for the tunnel with InstallTunnelDialogs; everything runs on the user-interface thread.
 #pragma once
 
-#include "rvelk_ip/internal/ssh_handler.h"
+#include "rvelk_ip/rvelk_ip.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 // entries that fit and leaves the rest out rather than send a count that lies.
 #pragma once
 
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 #include "kolm/protocol/reply_decoder.h"
 
 #include <array>

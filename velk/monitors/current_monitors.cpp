@@ -1,7 +1,6 @@
 #include "velk/monitors/current_monitors.h"
 
-#include "general/error_handler.h"
-#include "general/trace.h"
+#include "general/general.h"
 
 #include <algorithm>
 

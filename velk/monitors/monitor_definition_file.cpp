@@ -2,11 +2,9 @@
 
 #include "velk/monitors/monitor_object_type.h"
 
-#include "general/error_handler.h"
-#include "general/trace.h"
-#include "kolm/protocol/kolm_session.h"
+#include "general/general.h"
+#include "kolm/kolm.h"
 #include "outside/configure/configure.h"
-#include "platform/core/file.h"
 
 #include <cstring>
 #include <filesystem>

@@ -9,10 +9,7 @@
 
 #include "velk/monitors/parameter_definition.h"
 
-#include "general/conv_tables.h"
-#include "general/kolm_types.h"
-#include "platform/core/containers.h"
-#include "platform/core/cstring.h"
+#include "general/general.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "velk/monitors/monitor_id_manager.h"
 
-#include "general/trace.h"
+#include "general/general.h"
 
 ServiceResult CMonitorID_Manager::GetID(WORD& id, const std::function<bool(WORD)>& inUse)
 {

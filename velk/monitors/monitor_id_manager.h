@@ -3,8 +3,7 @@
 // one monitor's reports to another.
 #pragma once
 
-#include "general/conv_tables.h"
-#include "platform/core/win_types.h"
+#include "general/general.h"
 
 #include <functional>
 

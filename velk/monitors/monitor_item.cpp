@@ -2,8 +2,7 @@
 
 #include "velk/monitors/monitor_manager.h"
 
-#include "general/error_handler.h"
-#include "general/trace.h"
+#include "general/general.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,12 +6,9 @@
 
 #include "velk/monitors/monitor_object_type.h"
 
-#include "common/fault_map.h"
-#include "general/conv_tables.h"
-#include "general/kolm_types.h"
-#include "kolm/protocol/exports_units_monitors.h"
-#include "platform/core/cstring.h"
-#include "platform/core/win_types.h"
+#include "common/common.h"
+#include "general/general.h"
+#include "kolm/kolm.h"
 
 #include <map>
 #include <memory>

@@ -3,9 +3,8 @@
 #include "velk/monitors/current_monitors.h"
 #include "velk/monitors/monitor_definition_file.h"
 
-#include "general/error_handler.h"
-#include "general/trace.h"
-#include "kolm/protocol/kolm_session.h"
+#include "general/general.h"
+#include "kolm/kolm.h"
 
 #include <cstring>
 

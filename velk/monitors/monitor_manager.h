@@ -7,12 +7,8 @@
 
 #include "velk/monitors/monitor_object_type.h"
 
-#include "general/conv_tables.h"
-#include "general/kolm_types.h"
-#include "kolm/protocol/exports_units_monitors.h"
-#include "platform/core/containers.h"
-#include "platform/core/cstring.h"
-#include "platform/core/win_types.h"
+#include "general/general.h"
+#include "kolm/kolm.h"
 
 class CCurrentMonitors;
 class CFaultMap;

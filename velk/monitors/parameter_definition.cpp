@@ -1,7 +1,6 @@
 #include "velk/monitors/parameter_definition.h"
 
-#include "general/error_handler.h"
-#include "general/trace.h"
+#include "general/general.h"
 
 void CParameterDefinition::SetDataType(OMS_kolm_mon_datatype_type dataType)
 {

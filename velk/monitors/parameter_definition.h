@@ -3,8 +3,7 @@
 // the station addresses per kind of monitor object, and its description.
 #pragma once
 
-#include "general/kolm_types.h"
-#include "platform/core/cstring.h"
+#include "general/general.h"
 
 #include <vector>
 

@@ -4,25 +4,6 @@
 
 #include "kolm/dbh/elements/elements_common.h"
 
-constexpr int DBH_NO_OF_TRX = 12;
-
-// The station interface's records of the accessors.
-struct AntennaSystemType17_0Data
-{
-    DWORD numberOfEntries = 0;
-    CArray<DWORD, DWORD> systemType; // one per TRX, in TRX order
-};
-
-struct TRX_4WRD
-{
-    bool trx[2][6] = {}; // TRX 0 to 11 in order: true where the TRX has 4-way receiver diversity
-};
-
-struct RX_AntennaWayMappings
-{
-    char mapping[DBH_NO_OF_TRX][2] = {}; // two characters per TRX, "--" for none; no terminators
-};
-
 class CDBH_Kolm_Antenna_System_Config_Obj : public CDBH_Record_Element
 {
 public:

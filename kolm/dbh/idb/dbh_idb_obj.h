@@ -17,10 +17,7 @@
 #pragma once
 
 #include "kolm/dbh/dbh_unitdb_block.h"
-#include "kolm/dbh/idb/idb_radio_records.h"
-#include "kolm/dbh/idb/idb_station_records.h"
-#include "kolm/dbh/idb/idb_units_records.h"
-#include "kolm/protocol/kolm_protocol_types.h"
+#include "kolm/kolm.h"
 
 #include <array>
 #include <functional>

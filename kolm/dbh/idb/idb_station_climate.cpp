@@ -11,7 +11,7 @@
 #include "kolm/dbh/element_fields.h"
 #include "kolm/dbh/format_dbh.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
-#include "kolm/dbh/idb/idb_units_records.h"
+#include "kolm/kolm.h"
 #include "kolm/dbh/storage.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "kolm/dbh/elements/unit_elements_position.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/unit_blocks.h"
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 
 #include <cstring>
 

@@ -9,7 +9,7 @@
 #include "kolm/dbh/elements/unit_elements_position.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/idb/idb_units_internal.h"
-#include "kolm/dbh/idb/idb_units_records.h"
+#include "kolm/kolm.h"
 
 #include <cstdio>
 #include <algorithm>

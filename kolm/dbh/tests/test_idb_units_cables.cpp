@@ -5,7 +5,7 @@
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/elements/elements_identity.h"
 #include "kolm/dbh/elements/unit_elements_position.h"
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 
 #include "idb_builder.h"
 

@@ -1,7 +1,7 @@
 // The gates of the unit accessors, one row an accessor and gate: the state gates on an object that
 // holds no IDB, the revision gates on an IDB of 2:1 (which lacks every element they guard), and the
 // unit and kind gates on a unit that is not marked or of the wrong kind.
-#include "kolm/protocol/kolm_protocol_defs.h"
+#include "kolm/kolm.h"
 
 #include "idb_builder.h"
 

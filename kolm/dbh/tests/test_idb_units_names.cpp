@@ -5,7 +5,7 @@
 #include "kolm/dbh/elements/elements_identity.h"
 #include "kolm/dbh/elements/elements_relations.h"
 #include "kolm/dbh/elements/unit_elements_position.h"
-#include "kolm/dbh/idb/idb_units_records.h"
+#include "kolm/kolm.h"
 
 #include "idb_builder.h"
 

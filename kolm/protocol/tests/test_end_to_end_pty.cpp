@@ -5,7 +5,7 @@
 #include "kolm/protocol/element_writes.h"
 #include "kolm/protocol/kolm_connection.h"
 #include "kolm/protocol/request_builders.h"
-#include "outside/pls_ylda/pls_ylda.h"
+#include "outside/pls_ylda/internal/pls_ylda_internal.h"
 #include "tools/station_sim/station_pty.h"
 
 namespace kolmtest

@@ -7,7 +7,7 @@
 #include "kolm/dbh/tests/idb_builder.h"
 #include "kolm/protocol/kolm_connection.h"
 #include "kolm/protocol/kolm_transfer.h"
-#include "outside/pls_ylda/pls_ylda.h"
+#include "outside/pls_ylda/internal/pls_ylda_internal.h"
 #include "rvelk_ip/rvelk_ip.h"
 #include "rvelk_ip/internal/rvelk_ip_internal.h"
 #include "tools/station_sim/station_pty.h"

@@ -7,8 +7,7 @@
 #include "kolm/dbh/unit_blocks.h"
 #include "kolm/protocol/element_writes.h"
 #include "kolm/protocol/exports_unit_guards.h"
-#include "kolm/protocol/exports_units.h"
-#include "kolm/protocol/exports_units_monitors.h"
+#include "kolm/kolm.h"
 #include "kolm/protocol/signal_catalogue.h"
 
 #include <cstring>

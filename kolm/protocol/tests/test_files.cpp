@@ -5,7 +5,7 @@
 #include "kolm/dbh/idb/idb_report_file.h"
 #include "kolm/dbh/tests/idb_builder.h"
 #include "kolm/protocol/kolm_connection.h"
-#include "kolm/protocol/kolm_files.h"
+#include "kolm/kolm.h"
 #include "kolm/protocol/kolm_session.h"
 
 #include <cstring>

@@ -6,7 +6,7 @@
 #include "kolm/dbh/elements/elements_identity.h"
 #include "kolm/dbh/format_dbh.h"
 #include "kolm/dbh/tests/idb_builder.h"
-#include "kolm/protocol/kolm_info_text.h"
+#include "kolm/kolm.h"
 #include "kolm/protocol/kolm_transfer.h"
 
 #include <cstdio>

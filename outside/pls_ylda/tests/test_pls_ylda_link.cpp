@@ -3,7 +3,7 @@
 #include "general/general_log.h"
 #include "general/link_ind_blocks.h"
 #include "general/user_info.h"
-#include "outside/pls_ylda/pls_ylda.h"
+#include "outside/pls_ylda/internal/pls_ylda_internal.h"
 #include "platform/core/clock.h"
 #include "platform/core/global_memory.h"
 #include "platform/core/messages.h"
