@@ -1,0 +1,4 @@
+int CoreValue()
+{
+    return 1;
+}

@@ -1,0 +1,5 @@
+int CoreValue();
+int GeneralValue()
+{
+    return CoreValue();
+}
