@@ -106,6 +106,27 @@ function(velk_direct_links target out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# Whether a target's whole link reaches `wanted`.
+function(velk_links_to target wanted out)
+  set(seen "")
+  set(todo ${target})
+  set(result FALSE)
+  while(todo)
+    list(POP_FRONT todo current)
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current IN_LIST wanted)
+      set(result TRUE)
+      break()
+    endif()
+    velk_direct_links(${current} next)
+    list(APPEND todo ${next})
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
 # The class library's message core, timers and settings are process-wide state: they live once, inside
 # general. A target that linked platform_core beside general would hold a second copy (two message
 # cores in one process, working only by symbol interposition), so only general itself and the core's
@@ -122,5 +143,28 @@ function(velk_check_platform_core_links)
       message(FATAL_ERROR "${target} links platform_core directly: the class library lives once, inside "
                           "general; link velk::general instead")
     endif()
+  endforeach()
+endfunction()
+
+# The programs that read IDBs (every program whose link reaches the kolm library) find the accepted
+# radio-unit names beside them: the file is copied next to each at configure time (again whenever it
+# changes), and installed beside the programs.
+function(velk_place_beside_idb_programs file)
+  velk_targets_below(${PROJECT_SOURCE_DIR} targets)
+  get_filename_component(name ${file} NAME)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "EXECUTABLE")
+      continue()
+    endif()
+    velk_links_to(${target} "kolm;kolm_shared;kolm_internal" reads_idbs)
+    if(NOT reads_idbs)
+      continue()
+    endif()
+    get_target_property(dir ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(NOT dir)
+      get_target_property(dir ${target} BINARY_DIR)
+    endif()
+    configure_file(${file} ${dir}/${name} COPYONLY)
   endforeach()
 endfunction()

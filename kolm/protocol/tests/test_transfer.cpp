@@ -393,6 +393,25 @@ TEST_F(TransferTest, TheAcceptedNamesComeFromTheirFile)
     EXPECT_FALSE(kolm::LoadAcceptedRadioUnitNames((settingsDir + "/missing.txt").c_str()));
 }
 
+// With no setting the names are read beside the program, so the build puts the repository's list
+// there: filling it in the repository changes what every program of the build accepts.
+TEST_F(TransferTest, TheRepositorysNamesLieBesideTheProgram)
+{
+    char program[4096] = {};
+    const DWORD length = GetModuleFileName(nullptr, program, sizeof program);
+    ASSERT_GT(length, 0u);
+    const std::string folder =
+        std::string(program, length).substr(0, std::string(program).find_last_of('/') + 1);
+    const auto read = [](const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string shipped = read(VELK_SOURCE_DIR "/kolm/protocol/data/radio_unit_names.txt");
+    ASSERT_FALSE(shipped.empty());
+    EXPECT_EQ(read(folder + "radio_unit_names.txt"), shipped);
+}
+
 TEST_F(TransferTest, ElementReadIsForALocalIdbOnly)
 {
     ConnectWith({}, true);
