@@ -46,11 +46,14 @@ std::vector<RegistryEntry>* MutableList(int table)
     return &context().registry[static_cast<std::size_t>(table)];
 }
 
+// The name is measured once: the walk compares lengths first, so most entries cost one comparison.
 RegistryEntry* FindInList(std::vector<RegistryEntry>& list, const char* name)
 {
-    for (RegistryEntry& entry : list)
-        if (entry.name == name)
-            return &entry;
+    const std::size_t length = std::strlen(name);
+    RegistryEntry* const end = list.data() + list.size();
+    for (RegistryEntry* entry = list.data(); entry != end; ++entry)
+        if (entry->name.size() == length && std::memcmp(entry->name.data(), name, length) == 0)
+            return entry;
     return nullptr;
 }
 
