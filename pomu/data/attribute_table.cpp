@@ -187,6 +187,7 @@ void set_config_attributes()
         RunPortNames("connector");
     }
     RunEntryRows(kSystemAttributes);
+    set_trx_attribute_records();
 }
 
 } // namespace pomu

@@ -2,6 +2,8 @@
 // pomu_init runs through the engine's setters.
 #pragma once
 
+#include <span>
+
 namespace pomu
 {
 
@@ -13,8 +15,22 @@ void load_config_database();
 void register_config_names();
 
 // The attribute table: descriptions, allowed cabinets, cable definitions, port names, antenna
-// connections, cabinet limits and climate parameter sets, in the order the engine is given them.
+// connections, cabinet limits and climate parameter sets, in the order the engine is given them, and
+// at its end the TRX attribute records.
 void set_config_attributes();
+
+// One row of the TRX attribute records: the setter's name, the configuration name and the text.
+struct TrxRecordRow
+{
+    const char* operation;
+    const char* name;
+    const char* text;
+};
+
+// The 23,962 rows of the 3,404 TRX attribute records, in the order they run.
+std::span<const TrxRecordRow> trx_record_rows();
+// Runs them, each row one setter call.
+void set_trx_attribute_records();
 
 // The cabinet-combination catalogue, registered after load_config_database: 242 rows, then 2.
 void register_cabinet_combinations();

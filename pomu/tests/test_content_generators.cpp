@@ -24,6 +24,7 @@ TEST(ContentGenerators, RerunGivesTheCheckedInFiles)
         {"make_cable_definitions.py", nullptr, "cable_definitions.tsv"},
         {"make_port_names.py", nullptr, "port_names.tsv"},
         {"make_antenna_connections.py", nullptr, "antenna_connections.tsv"},
+        {"make_trx_records.py", nullptr, "trx_records.tsv"},
     };
     DataFolder folder;
     const std::filesystem::path data = POMU_DATA_DIR;
