@@ -18,19 +18,12 @@ namespace pomu
 namespace
 {
 
-// One call with the lookup over every registry table (mode 0).
-struct EntryRow
-{
-    const char* operation;
-    const char* name;
-    const char* text;
-};
-
-const EntryRow kCabinetDescriptions[] = {
+// Calls with the lookup over every registry table (mode 0).
+const CallRow kCabinetDescriptions[] = {
 #include "cabinet_descriptions.inc"
 };
 
-const EntryRow kSystemAttributes[] = {
+const CallRow kSystemAttributes[] = {
 #include "system_attributes.inc"
 };
 
@@ -111,27 +104,12 @@ void AddClimateSet(const char* climate_system, const char* kind)
     add_climate_set(kind, climate_system);
 }
 
-const struct
-{
-    const char* word;
-    void (*run)(const char*, const char*);
-} kEntryOperations[] = {
+const CallOperation kEntryOperations[] = {
     {"set_entry_text", SetText},
     {"set_allowed_cabinet", AllowCabinet},
     {"add_climate_set", AddClimateSet},
     {"add_climate_param", add_climate_param},
 };
-
-template <std::size_t N> void RunEntryRows(const EntryRow (&rows)[N])
-{
-    for (const EntryRow& row : rows)
-        for (const auto& operation : kEntryOperations)
-            if (std::strcmp(row.operation, operation.word) == 0)
-            {
-                operation.run(row.name, row.text);
-                break;
-            }
-}
 
 const char* ProductNumberOf(int label)
 {
@@ -174,9 +152,20 @@ void RunCabinetLimits()
 
 } // namespace
 
+void run_call_rows(std::span<const CallRow> rows, std::span<const CallOperation> operations)
+{
+    for (const CallRow& row : rows)
+        for (const CallOperation& operation : operations)
+            if (std::strcmp(row.operation, operation.word) == 0)
+            {
+                operation.run(row.name, row.text);
+                break;
+            }
+}
+
 void set_config_attributes()
 {
-    RunEntryRows(kCabinetDescriptions);
+    run_call_rows(kCabinetDescriptions, kEntryOperations);
     RunCableDefinitions();
     RunPortNames("unit");
     RunAntennaConnections();
@@ -186,7 +175,7 @@ void set_config_attributes()
         RunPortNames("unit");
         RunPortNames("connector");
     }
-    RunEntryRows(kSystemAttributes);
+    run_call_rows(kSystemAttributes, kEntryOperations);
     set_trx_attribute_records();
 }
 

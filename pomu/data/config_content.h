@@ -19,16 +19,26 @@ void register_config_names();
 // at its end the TRX attribute records.
 void set_config_attributes();
 
-// One row of the TRX attribute records: the setter's name, the configuration name and the text.
-struct TrxRecordRow
+// A row of a table whose rows call several operations, the order being data: the operation's word,
+// the entry's name and the text. The word is the name of the engine operation the row calls.
+struct CallRow
 {
     const char* operation;
     const char* name;
     const char* text;
 };
 
+struct CallOperation
+{
+    const char* word;
+    void (*run)(const char* name, const char* text);
+};
+
+// Runs the rows in order, each with the operation of its word.
+void run_call_rows(std::span<const CallRow> rows, std::span<const CallOperation> operations);
+
 // The 23,962 rows of the 3,404 TRX attribute records, in the order they run.
-std::span<const TrxRecordRow> trx_record_rows();
+std::span<const CallRow> trx_record_rows();
 // Runs them, each row one setter call.
 void set_trx_attribute_records();
 

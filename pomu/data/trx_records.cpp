@@ -14,7 +14,7 @@ namespace pomu
 namespace
 {
 
-const TrxRecordRow kTrxRecordRows[] = {
+const CallRow kTrxRecordRows[] = {
 #include "trx_records.inc"
 #include "trx_first_generation.inc"
 };
@@ -50,11 +50,7 @@ void SetEntryNumbers(const char* name, const char* text)
         set_entry_numbers(name, numbers[0], numbers[1], numbers[2]);
 }
 
-const struct
-{
-    const char* word;
-    void (*run)(const char*, const char*);
-} kTrxOperations[] = {
+const CallOperation kTrxOperations[] = {
     {"set_entry_text", SetDescription},
     {"set_entry_tma", set_entry_tma},
     {"set_allowed_trx_text", set_allowed_trx_text},
@@ -71,20 +67,14 @@ const struct
 
 } // namespace
 
-std::span<const TrxRecordRow> trx_record_rows()
+std::span<const CallRow> trx_record_rows()
 {
     return kTrxRecordRows;
 }
 
 void set_trx_attribute_records()
 {
-    for (const TrxRecordRow& row : kTrxRecordRows)
-        for (const auto& operation : kTrxOperations)
-            if (std::strcmp(row.operation, operation.word) == 0)
-            {
-                operation.run(row.name, row.text);
-                break;
-            }
+    run_call_rows(kTrxRecordRows, kTrxOperations);
 }
 
 } // namespace pomu

@@ -170,13 +170,13 @@ std::string BlockComment(const std::string& description, const std::string& trx,
 struct Record
 {
     std::string name;
-    std::vector<const TrxRecordRow*> rows;
+    std::vector<const CallRow*> rows;
 };
 
 std::vector<Record> Records()
 {
     std::vector<Record> records;
-    for (const TrxRecordRow& row : trx_record_rows())
+    for (const CallRow& row : trx_record_rows())
     {
         if (std::strcmp(row.operation, "set_entry_text") == 0)
             records.push_back({row.name, {}});
@@ -225,7 +225,7 @@ template <typename Key> std::map<Key, int> Tally(const std::vector<Key>& keys)
 
 // --- The rows, as the table holds them ------------------------------------------------------------
 
-TEST(TrxRecordRows, RecordsFollowTheRecordFormInTheFamilyOrder)
+TEST(CallRows, RecordsFollowTheRecordFormInTheFamilyOrder)
 {
     const std::vector<Record> records = Records();
     ASSERT_EQ(trx_record_rows().size(), 23962u);
@@ -238,7 +238,7 @@ TEST(TrxRecordRows, RecordsFollowTheRecordFormInTheFamilyOrder)
     {
         EXPECT_TRUE(names.insert(record.name).second) << record.name << " has two records";
         int rank = 0;
-        for (const TrxRecordRow* row : record.rows)
+        for (const CallRow* row : record.rows)
         {
             EXPECT_EQ(row->name, record.name);
             const int next = FormRank(row->operation);
@@ -542,58 +542,70 @@ std::vector<std::string> SubGroupNames(const std::string& family, const std::str
     return names;
 }
 
+// A sub-group of a family whose every value follows from the name: all four bands, minimum CDUs "0",
+// the same cabinets throughout; the maps by suffix where the kind has them.
+struct NameRuleSubGroup
+{
+    const char* kind;
+    const char* flags;
+    const char* suffixes;
+    std::size_t records;
+    const char* trx;
+    const char* maps;
+};
+
+void ExpectNameRuleFamily(const char* family, const std::vector<NameRuleSubGroup>& groups,
+                          const char* cabinets, int run)
+{
+    std::vector<std::string> order;
+    for (const NameRuleSubGroup& group : groups)
+    {
+        const std::vector<std::string> names =
+            SubGroupNames(family, group.flags, group.kind, std::string("18 19 8 9:") + group.suffixes);
+        EXPECT_EQ(names.size(), group.records) << family << " " << group.kind << " " << group.flags;
+        for (const std::string& name : names)
+            ExpectEntry(name, name, group.trx, "0", cabinets, BySuffix(group.maps, SuffixOf(name)),
+                        FlagsOf(name).find('t') != std::string::npos);
+        order.insert(order.end(), names.begin(), names.end());
+    }
+    EXPECT_EQ(order, RunNames(run));
+}
+
 // The MA sub-groups as the MA table has them.
 TEST_F(TrxRecords, MaRecordsFollowTheirSubGroups)
 {
-    const struct
-    {
-        const char* kind;
-        const char* flags;
-        const char* suffixes;
-        std::size_t records;
-        const char* trx;
-        const char* maps;
-    } kSubGroups[] = {
-        {"2.1", "d dt", "1 2 3 4 5 6", 48, "[0,1]", ""},
-        {"2.2", "d dt", "1 10 11 2 21 22 23 24 25 26 27 28 29 3 30 31 4 5 6 7 8 9", 176, "[0,2]", ""},
-        {"3.3", "d dt", "1 2 3 4", 32, "[0,3]", ""},
-        {"3.3", "ds dts", "11 12 13 14", 32, "[0,3]", ""},
-        {"4.4", "d dt", "1 102 2 305 4 5 506 6 609", 72, "[0,2,4]", ""},
-        {"4.4", "ds dts", "11 12 13 14 15", 40, "[0,2,4]", ""},
-        {"6.6", "d dt", "1 10203 2 50609", 32, "[0,2,4,6]", ""},
-        {"6.6", "ds dts", "11 12", 16, "[0,2,4,6]", ""},
-        {"8.8", "ds dts", "11 12", 16, "[0,2,4,6,8]", ""},
-        {"10.10", "ds dts", "11 12", 16, "[0,2,4,6,8,10]", ""},
-        {"2.2", "dh dht", "1 10 11 2 21 22 23 24 25 26 27 28 29 3 30 31 4 5 6 7 8 9", 176, "[0,2]", ""},
-        {"2.2", "dha dhta", "31 32 33", 24, "[0,2]", ""},
-        {"2.3", "dh dht", "1 2 3 4", 32, "[0,3]", ""},
-        {"2.3", "dhs dhts", "11 12 13 14", 32, "[0,3]", ""},
-        {"2.4", "dh dht", "1 2 3 4 5 6", 48, "[0,2,4]", ""},
-        {"2.4", "dhs dhts", "11 12 13 14 15", 40, "[0,2,4]", ""},
-        {"4.4", "dhtas", "21 22", 8, "[0,2,4]", ""},
-        {"3.6", "dh dht", "1 2", 16, "[0,2,4,6]", ""},
-        {"3.6", "dhs dhts", "11 12", 16, "[0,2,4,6]", ""},
-        {"4.8", "dhs dhts", "11 12", 16, "[0,2,4,6,8]", ""},
-        {"4.8", "dh dht", "102 205", 16, "[0,2,4,6,8]", ""},
-        {"5.10", "dhs dhts", "11 12", 16, "[0,2,4,6,8,10]", ""},
-        {"5.10", "dh dht", "103", 8, "[0,2,4,6,8,10]", ""},
-        {"6.12", "dh dht", "10205", 8, "[0,2,4,6,8,10,12]", ""},
-        {"6.12", "dhs dhts", "1104", 8, "[0,2,4,6,8,10,12]", ""},
-        {"4.2", "dht4", "1 2 3", 12, "[0,2]", "; 1=0AB1CD; 2=4AB5CD; 3=8AB9CD"},
-        {"4.4", "dht4", "1 2 3", 12, "[0,2,4]", "; 1=0AD1CB2CB3AD; 2=4AD5CB6CB7AD; 3=8AD9CB10CB11AD"},
-    };
-    std::vector<std::string> order;
-    for (const auto& group : kSubGroups)
-    {
-        const std::vector<std::string> names =
-            SubGroupNames("MA", group.flags, group.kind, std::string("18 19 8 9:") + group.suffixes);
-        EXPECT_EQ(names.size(), group.records) << group.kind << " " << group.flags;
-        for (const std::string& name : names)
-            ExpectEntry(name, name, group.trx, "0", "Fazo Gexo Hupe Jabo",
-                        BySuffix(group.maps, SuffixOf(name)), FlagsOf(name).find('t') != std::string::npos);
-        order.insert(order.end(), names.begin(), names.end());
-    }
-    EXPECT_EQ(order, RunNames(3));
+    ExpectNameRuleFamily(
+        "MA",
+        {
+            {"2.1", "d dt", "1 2 3 4 5 6", 48, "[0,1]", ""},
+            {"2.2", "d dt", "1 10 11 2 21 22 23 24 25 26 27 28 29 3 30 31 4 5 6 7 8 9", 176, "[0,2]", ""},
+            {"3.3", "d dt", "1 2 3 4", 32, "[0,3]", ""},
+            {"3.3", "ds dts", "11 12 13 14", 32, "[0,3]", ""},
+            {"4.4", "d dt", "1 102 2 305 4 5 506 6 609", 72, "[0,2,4]", ""},
+            {"4.4", "ds dts", "11 12 13 14 15", 40, "[0,2,4]", ""},
+            {"6.6", "d dt", "1 10203 2 50609", 32, "[0,2,4,6]", ""},
+            {"6.6", "ds dts", "11 12", 16, "[0,2,4,6]", ""},
+            {"8.8", "ds dts", "11 12", 16, "[0,2,4,6,8]", ""},
+            {"10.10", "ds dts", "11 12", 16, "[0,2,4,6,8,10]", ""},
+            {"2.2", "dh dht", "1 10 11 2 21 22 23 24 25 26 27 28 29 3 30 31 4 5 6 7 8 9", 176, "[0,2]", ""},
+            {"2.2", "dha dhta", "31 32 33", 24, "[0,2]", ""},
+            {"2.3", "dh dht", "1 2 3 4", 32, "[0,3]", ""},
+            {"2.3", "dhs dhts", "11 12 13 14", 32, "[0,3]", ""},
+            {"2.4", "dh dht", "1 2 3 4 5 6", 48, "[0,2,4]", ""},
+            {"2.4", "dhs dhts", "11 12 13 14 15", 40, "[0,2,4]", ""},
+            {"4.4", "dhtas", "21 22", 8, "[0,2,4]", ""},
+            {"3.6", "dh dht", "1 2", 16, "[0,2,4,6]", ""},
+            {"3.6", "dhs dhts", "11 12", 16, "[0,2,4,6]", ""},
+            {"4.8", "dhs dhts", "11 12", 16, "[0,2,4,6,8]", ""},
+            {"4.8", "dh dht", "102 205", 16, "[0,2,4,6,8]", ""},
+            {"5.10", "dhs dhts", "11 12", 16, "[0,2,4,6,8,10]", ""},
+            {"5.10", "dh dht", "103", 8, "[0,2,4,6,8,10]", ""},
+            {"6.12", "dh dht", "10205", 8, "[0,2,4,6,8,10,12]", ""},
+            {"6.12", "dhs dhts", "1104", 8, "[0,2,4,6,8,10,12]", ""},
+            {"4.2", "dht4", "1 2 3", 12, "[0,2]", "; 1=0AB1CD; 2=4AB5CD; 3=8AB9CD"},
+            {"4.4", "dht4", "1 2 3", 12, "[0,2,4]", "; 1=0AD1CB2CB3AD; 2=4AD5CB6CB7AD; 3=8AD9CB10CB11AD"},
+        },
+        "Fazo Gexo Hupe Jabo", 3);
     const std::set<int> kFazoGexoHupeJabo = {32, 33, 38, 42};
     EXPECT_EQ(FlagsSet(*Entry("MA9dht4_4.4/3")), kFazoGexoHupeJabo);
 }
@@ -703,47 +715,29 @@ TEST_F(TrxRecords, JgkRecordsFollowTheirSubGroups)
         EXPECT_EQ(names, RunNames(run)) << "run " << run;
 }
 
-// The MF sub-groups: four-RX-way maps by the TRX positions of the suffix.
+// The MF sub-groups: the four-RX-way maps by the TRX positions of the suffix.
 TEST_F(TrxRecords, MfRecordsFollowTheirSubGroups)
 {
-    const struct
-    {
-        const char* kind;
-        const char* flags;
-        const char* suffixes;
-        std::size_t records;
-        const char* trx;
-    } kSubGroups[] = {
-        {"2.2", "d dt", "1 10 2 3 4 5 6 7 8 9", 80, "[0,2]"},
-        {"3.2", "da dta", "1 2 3 4 5 6", 48, "[0,2]"},
-        {"3.3", "d dt", "1 2 3 4", 32, "[0,3]"},
-        {"4.4", "d dt", "1 2 3 4 5 6", 48, "[0,2,4]"},
-        {"6.6", "d dt", "1 2", 16, "[0,2,4,6]"},
-        {"8.8", "d dt", "102 203", 16, "[0,2,4,6,8]"},
-        {"12.12", "d dt", "1", 8, "[0,2,4,6,8,10,12]"},
-        {"2.2", "dh dht", "1 10 2 3 4 5 6 7 8 9", 80, "[0,2]"},
-        {"2.2", "dha dhta", "1 2 3 4 5 6", 48, "[0,2]"},
-        {"2.3", "dh dht", "1 2 3 4", 32, "[0,3]"},
-        {"2.4", "dh dht", "1 2 3 4 5 6", 48, "[0,2,4]"},
-        {"3.6", "dh dht", "1 2", 16, "[0,2,4,6]"},
-        {"4.8", "dh dht", "102 203", 16, "[0,2,4,6,8]"},
-        {"6.12", "dh dht", "1", 8, "[0,2,4,6,8,10,12]"},
-        {"4.4", "dht4", "1 2 3 4", 16, "[0,2,4]"},
-    };
-    const char* const kMaps = "; 1=0AD1CB2CB3AD; 2=4AD5CB6CB7AD; 3=8AD9CB10CB11AD; 4=6AD7CB8CB9AD";
-    std::vector<std::string> order;
-    for (const auto& group : kSubGroups)
-    {
-        const std::vector<std::string> names =
-            SubGroupNames("MF", group.flags, group.kind, std::string("18 19 8 9:") + group.suffixes);
-        EXPECT_EQ(names.size(), group.records) << group.kind << " " << group.flags;
-        for (const std::string& name : names)
-            ExpectEntry(name, name, group.trx, "0", "Jiru Joka Kalu Kevo Kixa",
-                        FlagsOf(name) == "dht4" ? BySuffix(kMaps, SuffixOf(name)) : "",
-                        FlagsOf(name).find('t') != std::string::npos);
-        order.insert(order.end(), names.begin(), names.end());
-    }
-    EXPECT_EQ(order, RunNames(10));
+    ExpectNameRuleFamily("MF",
+                         {
+                             {"2.2", "d dt", "1 10 2 3 4 5 6 7 8 9", 80, "[0,2]", ""},
+                             {"3.2", "da dta", "1 2 3 4 5 6", 48, "[0,2]", ""},
+                             {"3.3", "d dt", "1 2 3 4", 32, "[0,3]", ""},
+                             {"4.4", "d dt", "1 2 3 4 5 6", 48, "[0,2,4]", ""},
+                             {"6.6", "d dt", "1 2", 16, "[0,2,4,6]", ""},
+                             {"8.8", "d dt", "102 203", 16, "[0,2,4,6,8]", ""},
+                             {"12.12", "d dt", "1", 8, "[0,2,4,6,8,10,12]", ""},
+                             {"2.2", "dh dht", "1 10 2 3 4 5 6 7 8 9", 80, "[0,2]", ""},
+                             {"2.2", "dha dhta", "1 2 3 4 5 6", 48, "[0,2]", ""},
+                             {"2.3", "dh dht", "1 2 3 4", 32, "[0,3]", ""},
+                             {"2.4", "dh dht", "1 2 3 4 5 6", 48, "[0,2,4]", ""},
+                             {"3.6", "dh dht", "1 2", 16, "[0,2,4,6]", ""},
+                             {"4.8", "dh dht", "102 203", 16, "[0,2,4,6,8]", ""},
+                             {"6.12", "dh dht", "1", 8, "[0,2,4,6,8,10,12]", ""},
+                             {"4.4", "dht4", "1 2 3 4", 16, "[0,2,4]",
+                              "; 1=0AD1CB2CB3AD; 2=4AD5CB6CB7AD; 3=8AD9CB10CB11AD; 4=6AD7CB8CB9AD"},
+                         },
+                         "Jiru Joka Kalu Kevo Kixa", 10);
     const std::set<int> kSixFlags = {48, 49, 52, 53, 56, 59};
     EXPECT_EQ(FlagsSet(*Entry("MF9dht4_4.4/4")), kSixFlags);
 }
@@ -1111,14 +1105,9 @@ bool Offered(const char* name, std::vector<int> cabinets)
     for (int k = 0; k < static_cast<int>(cabinets.size()); ++k)
         filter.values[ConfigFilter::cabinet_type + 4 * k] = cabinets[static_cast<std::size_t>(k)];
     const int code = lookup_code_by_name(kTableTrx, name);
-    const std::pair<int, int> kChain[] = {
-        {kWantBand, ConfigFilter::freq_band},           {kWantCduType, ConfigFilter::cdu_type},
-        {kWantDuplexer, ConfigFilter::duplexer},        {kWantTma, ConfigFilter::tma},
-        {kWantTxCombining, ConfigFilter::tx_combining}, {kWantRxSharing, ConfigFilter::rx_sharing},
-        {kWantRxDiversity, ConfigFilter::rx_diversity}, {kWantSplitter, ConfigFilter::splitter},
-        {kWantMaxTrx, ConfigFilter::max_trx},           {kWantTmaKind, ConfigFilter::tma_kind}};
-    for (const auto& [param, field] : kChain)
-        filter.values[ConfigFilter::kHeader + field] = property_of(code, param);
+    for (int param : {kWantBand, kWantCduType, kWantDuplexer, kWantTma, kWantTxCombining, kWantRxSharing,
+                      kWantRxDiversity, kWantSplitter, kWantMaxTrx, kWantTmaKind})
+        filter.values[ConfigFilter::kHeader + sector_field_of(param)] = property_of(code, param);
     std::vector<int> out(kTrxPropertyCodes, -1);
     void* result = out.data();
     const int n = pomu_filter_config_params(1, kWantBasicConfig, &filter, 0, &result);
@@ -1356,7 +1345,7 @@ TEST(MgRecordRows, RecordsAndTheirGroupsInOrder)
     auto rows_of = [](const std::string& name)
     {
         std::string rows;
-        for (const TrxRecordRow& row : trx_record_rows())
+        for (const CallRow& row : trx_record_rows())
             if (row.name == name && FormRank(row.operation) == 4)
                 rows += std::string(row.operation).substr(10) + " " + row.text + "\n";
         return rows;
