@@ -225,7 +225,7 @@ template <typename Key> std::map<Key, int> Tally(const std::vector<Key>& keys)
 
 // --- The rows, as the table holds them ------------------------------------------------------------
 
-TEST(CallRows, RecordsFollowTheRecordFormInTheFamilyOrder)
+TEST(TrxRecordRows, RecordsFollowTheRecordFormInTheFamilyOrder)
 {
     const std::vector<Record> records = Records();
     ASSERT_EQ(trx_record_rows().size(), 23962u);
