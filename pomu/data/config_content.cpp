@@ -9,6 +9,7 @@ namespace pomu
 void load_config_database()
 {
     register_config_names();
+    register_system_modules();
     set_config_attributes();
 }
 

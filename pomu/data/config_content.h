@@ -55,4 +55,12 @@ int cabinet_table_rows(int table);
 // Adds the table's rows to the model under construction, in order.
 void run_cabinet_table(int table);
 
+// The common hardware kind table (the extra of every cabinet type): its 2,184 rows without a position,
+// added to the model under construction after the cabinet's own.
+void run_common_kind_table();
+
+// Registers the modules of the power and climate systems with the engine (the nine that add no unit
+// are the engine's empty builder). It belongs to the load: the engine forgets its modules at every start.
+void register_system_modules();
+
 } // namespace pomu

@@ -430,7 +430,7 @@ void add_passive_value(const char* unit, const char* instance, const char* value
     row->passive_values->push_back(entry);
 }
 
-void ru_type_nop(const char*, const char*, const char*, const char*, const char*, const char*) {}
+void ru_type_nop(const char*, const char*, const char*, int, int, int) {}
 
 void add_cable(const char* unit, const char* instance, const char* config_name, int cabinet, int position,
                int length_code, const char* product_number)

@@ -117,7 +117,9 @@ void set_ru_type_data(const char* unit, const char* instance, const char* subtyp
 void add_passive_parameter(const char* unit, const char* instance, const char* name, const char* id,
                            const char* value, int antenna_system);
 void add_passive_value(const char* unit, const char* instance, const char* value, const char* key);
-void ru_type_nop(const char* unit, const char* instance, const char*, const char*, const char*, const char*);
+// Every cable definition ends with it; it does nothing.
+void ru_type_nop(const char* unit, const char* instance, const char* config_name, int cabinet, int position,
+                 int length_code);
 void add_cable(const char* unit, const char* instance, const char* config_name, int cabinet, int position,
                int length_code, const char* product_number);
 

@@ -3,6 +3,9 @@
 // small content, or loaded whole for the tests of the content.
 #pragma once
 
+#include "general/error_handler.h"
+#include "kolm/dbh/dbh_state.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "pomu/data/config_content.h"
 #include "pomu/engine/pomu_context.h"
 #include "pomu/pomu.h"
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,6 +79,53 @@ public:
 
 private:
     std::filesystem::path folder_;
+};
+
+// kolm's own text reader over the IDBs a test writes, with its error file in the test's folder: a file
+// reads back when the reader opens it, binds it as an IDB image and saves it again without a complaint.
+class KolmTextReader
+{
+public:
+    explicit KolmTextReader(const std::filesystem::path& folder) : errors_(folder / "velk.err")
+    {
+        velk::ResetErrorHandler();
+        DBH_ResetModuleState();
+        ErrorHandlerCreate(0, errors_.c_str());
+    }
+    ~KolmTextReader()
+    {
+        DBH_ResetModuleState();
+        velk::ResetErrorHandler();
+    }
+    KolmTextReader(const KolmTextReader&) = delete;
+    KolmTextReader& operator=(const KolmTextReader&) = delete;
+
+    void ExpectReadsBack(const std::filesystem::path& path) const
+    {
+        SCOPED_TRACE(path.filename().string());
+        const std::string before = ReadFile(errors_);
+        CDBH_IDB_Obj idb;
+        const Kolm_ProgressCallback quiet = [](const CString&, int) -> DWORD { return 0; };
+        EXPECT_EQ(idb.Open(path.c_str(), quiet, false), oms_kolm_result_ok);
+        EXPECT_EQ(idb.GetIDB_State(), CDBH_IDB_Obj::idle);
+        const std::filesystem::path saved = path.parent_path() / "saved.dbt";
+        EXPECT_EQ(idb.Save(saved.c_str(), quiet, 0), oms_kolm_result_ok);
+        EXPECT_FALSE(ReadFile(saved).empty());
+        // The reader's complaints, one line each, without the trace around them.
+        const std::string log = ReadFile(errors_).substr(before.size());
+        std::string errors;
+        std::istringstream lines(log);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("Trace message") != std::string::npos)
+                errors += line.substr(line.find("Trace message")) + "\n";
+        for (const char* refusal : {"Wrong Element length", "Error in value", "Longer ascii element"})
+            EXPECT_EQ(errors.find(refusal), std::string::npos) << refusal;
+        EXPECT_EQ(errors, "");
+        EXPECT_EQ(log, "");
+    }
+
+private:
+    std::filesystem::path errors_;
 };
 
 // pomu_init with the registry of configuration names in place of the whole content: no descriptions,

@@ -15,8 +15,8 @@ TEST(ContentGenerators, RerunGivesTheCheckedInFiles)
     const struct
     {
         const char* script;
-        const char* table; // the argument of a generator that writes more than one table
-        const char* output;
+        const char* table;  // the argument of a generator that writes more than one table
+        const char* output; // from the content's folder
     } kGenerated[] = {
         {"make_cabinet_hardware.py", nullptr, "cabinet_hardware.tsv"},
         {"make_system_attributes.py", "cabinets", "cabinet_descriptions.tsv"},
@@ -25,6 +25,10 @@ TEST(ContentGenerators, RerunGivesTheCheckedInFiles)
         {"make_port_names.py", nullptr, "port_names.tsv"},
         {"make_antenna_connections.py", nullptr, "antenna_connections.tsv"},
         {"make_trx_records.py", nullptr, "trx_records.tsv"},
+        {"make_ru_type_standins.py", nullptr, "ru_type_standins.tsv"},
+        {"make_ru_types.py", "definitions", "ru_types.tsv"},
+        {"make_system_modules.py", "modules", "system_modules.tsv"},
+        {"make_system_modules.py", "steps", "system_module_steps.tsv"},
     };
     DataFolder folder;
     const std::filesystem::path data = POMU_DATA_DIR;
@@ -34,7 +38,7 @@ TEST(ContentGenerators, RerunGivesTheCheckedInFiles)
         std::vector<std::string> command = {POMU_PYTHON, (data / generated.script).string()};
         if (generated.table)
             command.push_back(generated.table);
-        const std::filesystem::path out = folder.Path() / generated.output;
+        const std::filesystem::path out = folder.Path() / std::filesystem::path(generated.output).filename();
         ASSERT_EQ(RunProgram(command, out), 0);
         const std::string written = ReadFile(out);
         EXPECT_FALSE(written.empty());

@@ -137,16 +137,12 @@ protected:
         add_climate_param("EC0002", "1234567");
         std::fill(std::begin(band_), std::end(band_), 8);
         std::fill(std::begin(keep_t_), std::end(keep_t_), 1);
-
-        velk::ResetErrorHandler();
-        DBH_ResetModuleState();
-        ErrorHandlerCreate(0, (folder_.Path() / "velk.err").c_str());
+        reader_ = std::make_unique<KolmTextReader>(folder_.Path());
     }
 
     void TearDown() override
     {
-        DBH_ResetModuleState();
-        velk::ResetErrorHandler();
+        reader_.reset();
         LoadedPomu::TearDown();
     }
 
@@ -220,32 +216,11 @@ protected:
     }
 
     // Opens the file with kolm's text reader, binds it and saves it back as text.
-    void ReadBack(const char* name)
-    {
-        SCOPED_TRACE(name);
-        const std::string before = ReadFile(folder_.Path() / "velk.err");
-        CDBH_IDB_Obj idb;
-        const Kolm_ProgressCallback quiet = [](const CString&, int) -> DWORD { return 0; };
-        EXPECT_EQ(idb.Open(Path(name).c_str(), quiet, false), oms_kolm_result_ok);
-        EXPECT_EQ(idb.GetIDB_State(), CDBH_IDB_Obj::idle);
-        const std::string saved = Path("saved.dbt");
-        EXPECT_EQ(idb.Save(saved.c_str(), quiet, 0), oms_kolm_result_ok);
-        EXPECT_FALSE(ReadFile(saved).empty());
-        // The reader's complaints, one line each, without the trace around them.
-        const std::string log = ReadFile(folder_.Path() / "velk.err").substr(before.size());
-        std::string errors;
-        std::istringstream lines(log);
-        for (std::string line; std::getline(lines, line);)
-            if (line.find("Trace message") != std::string::npos)
-                errors += line.substr(line.find("Trace message")) + "\n";
-        for (const char* refusal : {"Wrong Element length", "Error in value", "Longer ascii element"})
-            EXPECT_EQ(errors.find(refusal), std::string::npos) << refusal;
-        EXPECT_EQ(errors, "");
-        EXPECT_EQ(log, "");
-    }
+    void ReadBack(const char* name) { reader_->ExpectReadsBack(Path(name)); }
 
     int band_[12];
     int keep_t_[12];
+    std::unique_ptr<KolmTextReader> reader_;
 };
 
 std::size_t Count(const std::string& text, const std::string& piece)
