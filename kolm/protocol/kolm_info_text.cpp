@@ -56,7 +56,8 @@ std::string Trimmed(const char* text)
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// 10 when a radio unit of the IDB has a type name the terminal does not accept.
+// 10 when a radio unit of the IDB has a type name the terminal does not accept; with no name listed the
+// names are not checked.
 OMS_kolm_result_type CheckRadioUnitNames(CDBH_IDB_Obj& idb, OMS_kolm_result_type result)
 {
     const std::vector<std::string>& accepted = AcceptedRadioUnitNames();
@@ -70,6 +71,13 @@ OMS_kolm_result_type CheckRadioUnitNames(CDBH_IDB_Obj& idb, OMS_kolm_result_type
         idb.GetRU_Name(kRadioUnit, instance, name, 0xFF);
         if (VELK_FAILED())
             break;
+        if (accepted.empty())
+        {
+            WriteLog(1, VELK_SOURCE_FILE, __LINE__,
+                     "IDB information: no radio-unit names are listed, so the type names of the radio units "
+                     "are not checked");
+            break;
+        }
         const std::string found = Trimmed(name);
         if (std::find(accepted.begin(), accepted.end(), found) == accepted.end())
         {

@@ -105,7 +105,8 @@ void LoadDefaultNames()
     LoadAcceptedRadioUnitNames(path);
 }
 
-// The radio units of the new IDB must all be of a known type.
+// The radio units of the new IDB must all be of a known type. With no name listed there is nothing to
+// compare with: the read says so and goes on, rather than refusing every IDB with a radio unit.
 OMS_kolm_result_type CheckRadioUnits(CDBH_IDB_Obj& idb, OMS_kolm_result_type result)
 {
     LoadDefaultNames();
@@ -113,6 +114,13 @@ OMS_kolm_result_type CheckRadioUnits(CDBH_IDB_Obj& idb, OMS_kolm_result_type res
     {
         if (!idb.IsExpected_RU(kRadioUnitType, instance) && !idb.IsPrepared_RU(kRadioUnitType, instance))
             break;
+        if (g_names.empty())
+        {
+            WriteLog(1, VELK_SOURCE_FILE, __LINE__,
+                     "IDB read: no radio-unit names are listed, so the type names of its radio units are not "
+                     "checked");
+            return result;
+        }
         char name[32] = {};
         idb.GetRU_Name(kRadioUnitType, instance, name, 0xFF);
         const std::string found = Trimmed(name);
@@ -520,7 +528,7 @@ bool LoadAcceptedRadioUnitNames(const char* path)
     {
         WriteLog(
             1, VELK_SOURCE_FILE, __LINE__,
-            BuildString("The radio-unit names file \"%s\" cannot be read: no radio-unit name is accepted",
+            BuildString("The radio-unit names file \"%s\" cannot be read: radio-unit names are not checked",
                         path));
         return false;
     }

@@ -25,7 +25,8 @@ constexpr WORD kInstallSegmentLength = 1000;
 
 // The radio-unit type names a read IDB may hold; any other name refuses the read. They are a data
 // file of their own, one name a line ('#' starts a comment): the file named by the setting
-// "Radio Unit Names File" under the library's key, else "radio_unit_names.txt" beside the program.
+// "Radio Unit Names File" under the library's key, else "radio_unit_names.txt" beside the program. An
+// empty list (or a file that cannot be read) is no list: the names are then not checked.
 void SetAcceptedRadioUnitNames(const std::vector<std::string>& names);
 const std::vector<std::string>& AcceptedRadioUnitNames();
 // Reads the names from a file; false (and no names) when it cannot be read.

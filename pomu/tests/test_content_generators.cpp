@@ -27,6 +27,7 @@ TEST(ContentGenerators, RerunGivesTheCheckedInFiles)
         {"make_trx_records.py", nullptr, "trx_records.tsv"},
         {"make_ru_type_standins.py", nullptr, "ru_type_standins.tsv"},
         {"make_ru_types.py", "definitions", "ru_types.tsv"},
+        {"make_ru_types.py", "radio_units", "../../kolm/protocol/data/radio_unit_names.txt"},
         {"make_system_modules.py", "modules", "system_modules.tsv"},
         {"make_system_modules.py", "steps", "system_module_steps.tsv"},
     };

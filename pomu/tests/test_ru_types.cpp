@@ -663,6 +663,29 @@ TEST(RuTypes, ProductNumberCensus)
     EXPECT_EQ(maker - forms["4-5"] - forms["3-5"] - forms["2-5"], 27); // the shorter ones
 }
 
+// The names an IDB read accepts for its radio units are those the definitions give the radio units
+// (FuncType 151), as the writer writes them: every IDB the configuration database creates reads back.
+TEST(RuTypes, TheAcceptedRadioUnitNamesAreThoseOfTheRadioUnitDefinitions)
+{
+    std::vector<std::string> given;
+    for (const Summary& s : All())
+        if (s.func_type == "151" && !s.name_text.empty())
+        {
+            std::string name = s.name_text;
+            for (char& c : name)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (std::find(given.begin(), given.end(), name) == given.end())
+                given.push_back(name);
+        }
+    std::vector<std::string> listed;
+    std::istringstream lines(ReadFile(VELK_SOURCE_DIR "/kolm/protocol/data/radio_unit_names.txt"));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != '#')
+            listed.push_back(line);
+    EXPECT_EQ(listed, given);
+    EXPECT_EQ(given, std::vector<std::string>{"RRU"});
+}
+
 TEST(RuTypes, KeysNameTheirDefinitions)
 {
     EXPECT_EQ(ru_type_count(), 796);

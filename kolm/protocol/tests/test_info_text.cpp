@@ -157,6 +157,8 @@ TEST_F(InfoTextTest, TheLayoutFollowsTheRevision)
         {oms_kolm_struct_rev_14_9, "info_text_14_9.ok", {}, oms_kolm_result_ok},
         // A "SUP" cabinet sub-unit is shown as its model; the radio unit's name is refused.
         {oms_kolm_struct_rev_55_0, "info_text_55_0.ok", {"RUS01"}, oms_kolm_result_illegal_value},
+        // With no name listed the names are not checked; the text is the same.
+        {oms_kolm_struct_rev_55_0, "info_text_55_0.ok", {}, oms_kolm_result_ok},
     };
     for (const Case& c : cases)
     {

@@ -362,6 +362,7 @@ TEST_F(TransferTest, RadioUnitsOfAnUnknownTypeRefuseTheRead)
     idb_builder::ImageRequest request;
     request.units = {{dbh_MainFunction, 1, static_cast<FuncType>(151), 0}};
     station.image = idb_builder::Build(request).image;
+    kolm::SetAcceptedRadioUnitNames({"RRU"});
     ConnectWith({}, false);
     EXPECT_EQ(Kolm_ReadIDB(), 12);
     EXPECT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_init);
@@ -381,15 +382,36 @@ TEST_F(TransferTest, RadioUnitsOfAnUnknownTypeRefuseTheRead)
     EXPECT_EQ(Kolm_ReadIDB(), 0);
 }
 
+// Without a list there is nothing to compare the names with: the read goes on and says so.
+TEST_F(TransferTest, WithNoRadioUnitNameListedTheNamesAreNotChecked)
+{
+    idb_builder::ImageRequest request;
+    request.units = {{dbh_MainFunction, 1, static_cast<FuncType>(151), 0}};
+    station.image = idb_builder::Build(request).image;
+    velk::ResetGeneralLog();
+    InitLogFile((settingsDir + "/velk.log").c_str());
+    SetTraceLevel(TRACED);
+    ConnectWith({}, false);
+    EXPECT_EQ(Kolm_ReadIDB(), 0);
+    velk::ResetGeneralLog();
+    std::ifstream log(settingsDir + "/velk.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(
+        text.find("IDB read: no radio-unit names are listed, so the type names of its radio units are not "
+                  "checked"),
+        std::string::npos)
+        << text;
+}
+
 TEST_F(TransferTest, TheAcceptedNamesComeFromTheirFile)
 {
     const std::string path = settingsDir + "/names.txt";
     std::ofstream(path) << "# comment\r\n  RUA_12  \r\n\nRUB\n";
     EXPECT_TRUE(kolm::LoadAcceptedRadioUnitNames(path.c_str()));
     EXPECT_EQ(kolm::AcceptedRadioUnitNames(), (std::vector<std::string>{"RUA_12", "RUB"}));
-    // The file shipped with the terminal holds no name yet.
+    // The file shipped with the terminal holds the names the configuration database gives its radio units.
     EXPECT_TRUE(kolm::LoadAcceptedRadioUnitNames(VELK_SOURCE_DIR "/kolm/protocol/data/radio_unit_names.txt"));
-    EXPECT_TRUE(kolm::AcceptedRadioUnitNames().empty());
+    EXPECT_EQ(kolm::AcceptedRadioUnitNames(), (std::vector<std::string>{"RRU"}));
     EXPECT_FALSE(kolm::LoadAcceptedRadioUnitNames((settingsDir + "/missing.txt").c_str()));
 }
 
