@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -129,6 +130,11 @@ std::string RegistryName(const char* line)
     const std::string text = line;
     const std::size_t first = text.find('"') + 1;
     return text.substr(first, text.find('"', first) - first);
+}
+
+void PrintTo(const System& system, std::ostream* out)
+{
+    *out << RegistryName(system.line) << " in " << system.first_cabinet;
 }
 
 int CodeOf(const char* line)
