@@ -6,7 +6,9 @@
 
 system_modules.tsv names the 76 modules the loader registers, one a line: the registry name and the
 module name (the registry name with every "/" written "_"), which the module passes to add_ru and to
-the RU type definitions. The nine systems that add no unit (POWER and CLIMATE lines with "no RU") are
+the RU type definitions. (Of the builders that registry entries reference without an entry, five write
+their own name and the others pass on the cabinet type's name they are given; no power or climate unit
+and none of their definitions reads that name, so every module here passes its own.) The nine systems that add no unit (POWER and CLIMATE lines with "no RU") are
 left to the engine's empty builder, which asks for revision "Z" and adds nothing.
 
 system_module_steps.tsv holds every call of every module, one a line, in the order the module makes

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pomu
@@ -130,15 +132,20 @@ const Index& Modules()
             }
             built.steps.push_back(step);
         }
+        // The rows of one module stand together: one pass finds each module's run.
+        std::unordered_map<std::string_view, std::span<const StepRow>> runs;
+        for (std::size_t first = 0; first < rows.size();)
+        {
+            std::size_t last = first + 1;
+            while (last < rows.size() && std::strcmp(rows[last].module, rows[first].module) == 0)
+                ++last;
+            runs.emplace(rows[first].module, rows.subspan(first, last - first));
+            first = last;
+        }
         for (const SystemModuleRow& module : kModules)
         {
-            std::size_t first = 0;
-            while (first < rows.size() && std::strcmp(rows[first].module, module.name) != 0)
-                ++first;
-            std::size_t last = first;
-            while (last < rows.size() && std::strcmp(rows[last].module, module.name) == 0)
-                ++last;
-            built.modules.push_back(rows.subspan(first, last - first));
+            const auto run = runs.find(module.name);
+            built.modules.push_back(run == runs.end() ? std::span<const StepRow>() : run->second);
         }
         return built;
     }();
@@ -177,6 +184,7 @@ void RunSystemModule(int index, const ModuleArguments& arguments)
             add_climate_value(step.first, row.b, row.c);
             break;
         case Operation::AddRu:
+            // No power or climate unit is placed through a radio-equipment record: no instance map.
             add_ru(row.a, row.b, step.first, step.second, arguments.row_match_value, arguments.row_match_flag,
                    name, nullptr);
             break;
