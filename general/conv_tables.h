@@ -49,6 +49,8 @@ enum ServiceResult : int
     srLocalVelkConnected = 35,
     srRemoteVelkConnected = 36,
     srRemoteVelkOverIP_Connected = 37,
+    // A segment of a compressed log could not be unpacked and was left out.
+    srLogSegmentOmitted = 38,
     srOtherVelkConnected = 39,
     srAuthenticationFailed = 41,
     srTooManyLoginAttempts = 42,

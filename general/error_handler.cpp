@@ -714,6 +714,34 @@ void DumpData(const char* text) noexcept
         LogErrorWithOnlyMsg(text);
 }
 
+void DumpBytes(const unsigned char* data, int length) noexcept
+{
+    if (!HandlerExists() || TracesEnabled() != 1)
+        return;
+    // "[ " + 20 bytes of at most four characters + "];"
+    char line[4 + 20 * 4 + 1];
+    int at = 0;
+    for (int i = 0; i < length; ++i)
+    {
+        if (at == 0)
+        {
+            line[at++] = '[';
+            line[at++] = ' ';
+        }
+        at += std::snprintf(line + at, sizeof line - at, "%u ", static_cast<unsigned>(data[i]));
+        const bool last = i + 1 == length;
+        if (last || (i + 1) % 20 == 0)
+        {
+            line[at++] = ']';
+            if (last)
+                line[at++] = ';';
+            line[at] = '\0';
+            LogErrorWithOnlyMsg(line);
+            at = 0;
+        }
+    }
+}
+
 bool RecoverInternalError() noexcept
 {
     int internal = 2;

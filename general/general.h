@@ -40,6 +40,8 @@
 #include "general/general_log.h"
 #include "general/kolm_types.h"
 #include "general/link_ind_blocks.h"
+#include "general/link_seam.h"
+#include "general/quil_types.h"
 #include "general/scc_data.h"
 #include "general/trace.h"
 #include "general/user_info.h"

@@ -12,6 +12,9 @@
 // every 32-bit value is a valid FuncType.
 enum FuncType : int
 {
+    ftDXU = 0, // the main unit
+    ftTRU = 1, // a transceiver unit
+    ftECU = 2, // an energy control unit
     ftFAN = 12,
     ftCXU = 79,
     ftASU = 108,
@@ -19,7 +22,7 @@ enum FuncType : int
     ftMCPA = 123,
     ftSCU = 142,
     ftSAU = 143,
-    ftTesk = 151,
+    ftTesk = 151, // a radio unit
 
     // The logical units that the main program's object manager creates; they have no unit in the
     // station of their own.
@@ -68,6 +71,35 @@ struct AlarmPortConfiguration
     CByteArray portInstanceList;
     CByteArray portIdList;
     CWordArray capabilityList;
+};
+
+// The antenna line devices of a station as its IDB holds them and as the Quil link reports them
+// (the Quil link fills neither the function type nor the sub units). The device type, the RE port
+// and the connection status are identifiers of the ALD conversion tables.
+struct Kolm_ALD_SubUnit
+{
+    DWORD instanceData = 0;
+    DWORD subUnitInstance = 0;
+    DWORD antennaDataRef = 0;
+};
+
+struct Kolm_ALD_Device
+{
+    CString uniqueId;
+    DWORD deviceType = 0;
+    DWORD aldInstance = 0;
+    DWORD funcType = 0;
+    DWORD reInstance = 0;
+    DWORD rePort = 0;
+    DWORD noOfSubUnits = 0;
+    Kolm_ALD_SubUnit subUnit[4];
+    DWORD connectionStatus = 0;
+};
+
+struct Kolm_ALD_DependencyWay
+{
+    DWORD noOfDevices = 0;
+    Kolm_ALD_Device device[50];
 };
 
 // The climate regulation system stored in the IDB; its values select the fan-group tables.

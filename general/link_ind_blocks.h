@@ -183,4 +183,30 @@ inline bool ReadLinkIndication(const unsigned char* bytes, SIZE_T size, LinkIndi
     return true;
 }
 
+// A received block for the life of a scope: locked and read when made, unlocked and freed when it
+// goes, however the window procedure leaves. `bytes` is null when the handle could not be locked;
+// `valid` is false when the block is not one of these kinds (too short, or a data length beyond it).
+struct LockedLinkIndication
+{
+    explicit LockedLinkIndication(WPARAM wParam)
+        : handle(reinterpret_cast<HGLOBAL>(wParam)),
+          bytes(static_cast<const unsigned char*>(GlobalLock(handle)))
+    {
+        valid = bytes != nullptr && ReadLinkIndication(bytes, GlobalSize(handle), ind);
+    }
+    ~LockedLinkIndication()
+    {
+        if (bytes)
+            GlobalUnlock(handle);
+        GlobalFree(handle);
+    }
+    LockedLinkIndication(const LockedLinkIndication&) = delete;
+    LockedLinkIndication& operator=(const LockedLinkIndication&) = delete;
+
+    HGLOBAL handle;
+    const unsigned char* bytes;
+    LinkIndication ind;
+    bool valid = false;
+};
+
 } // namespace velk

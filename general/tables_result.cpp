@@ -47,6 +47,7 @@ static const ConvRow serviceResultTypeRows[] = {
     {35, "A Local Velk is already connected to the Kolm."},
     {36, "A Remote Velk is already connected to the Kolm."},
     {37, "A Remote Velk over IP is already connected to the Kolm."},
+    {38, "Transmission error, log segment omitted"},
     {39, "Another Velk or Remote Velk is already connected to the Kolm."},
     {41, "Failed to authenticate Local Velk access to Kolm."},
     {42, "To many failed login attempts!"},

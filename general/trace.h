@@ -92,6 +92,9 @@ VELK_GENERAL_API void TraceMessage(const char* sourceFile, int line, const char*
 
 // A data-dump line, written only when the traces switch is on.
 VELK_GENERAL_API void DumpData(const char* text) noexcept;
+// The bytes of one link data unit as dump lines: each byte in decimal and a blank, 20 bytes a line,
+// each line in "[ " and "]", the last closed by "];". Written only when the traces switch is on.
+VELK_GENERAL_API void DumpBytes(const unsigned char* data, int length) noexcept;
 
 // Clears an internal error (status 2) so that it becomes the caller's failure result; a raised
 // error (status 1) stays. Returns true when there was an internal error.

@@ -978,30 +978,8 @@ struct MF_RUS_AntennaConfiguration
 
 // ---- Antenna line devices ----
 
-struct Kolm_ALD_SubUnit
-{
-    DWORD instanceData = 0;
-    DWORD subUnitInstance = 0;
-    DWORD antennaDataRef = 0;
-};
-
-struct Kolm_ALD_Device
-{
-    CString uniqueId;
-    DWORD deviceType = 0;
-    DWORD aldInstance = 0;
-    DWORD funcType = 0;
-    DWORD reInstance = 0;
-    DWORD rePort = 0;
-    DWORD noOfSubUnits = 0;
-    Kolm_ALD_SubUnit subUnit[4];
-};
-
-struct Kolm_ALD_DependencyWay
-{
-    DWORD noOfDevices = 0;
-    Kolm_ALD_Device device[50];
-};
+// The dependency way of the antenna line devices (Kolm_ALD_DependencyWay) is shared with the Quil
+// link and stands in general/kolm_types.h.
 
 struct Kolm_ALD_AntennaEntry
 {

@@ -52,6 +52,23 @@ VELK_RVELK_IP_API bool SocketError();
 VELK_RVELK_IP_API int GetSocketError();
 VELK_RVELK_IP_API bool UseDrel();
 
+// The TCP/IP entries of a module's link seam: this library's functions, their link argument a number.
+inline void SetIpLinkSeam(velk::LinkSeam& seam)
+{
+    seam.ipConnect = [](HWND owner, int link, UINT establishMsg, UINT releaseMsg, UINT infoMsg, UINT dataMsg,
+                        RVELKIP_Connection* connection, int reusePassword)
+    {
+        return Connect_Velk_to_BSC(owner, static_cast<Link>(link), establishMsg, releaseMsg, infoMsg, dataMsg,
+                                   connection, reusePassword);
+    };
+    seam.ipSendDataPacket = [](int link, unsigned short length, char* data)
+    { return SendDataPacket(static_cast<Link>(link), length, data); };
+    seam.ipStopLink = [](unsigned char reason, int link)
+    { return StopLink(reason, static_cast<Link>(link)); };
+    seam.ipSocketError = SocketError;
+    seam.ipGetSocketError = GetSocketError;
+}
+
 // In place of the library's load and unload: start makes the hidden window "RVELK IP Window";
 // stop resets the link, closes everything and destroys the window.
 VELK_RVELK_IP_API bool RVELK_IP_ModuleStart();

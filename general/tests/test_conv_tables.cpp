@@ -30,7 +30,7 @@ struct TableRow
 // In the order InitGeneral fills them, with the row counts it appends.
 // clang-format off
 const TableRow kFilledTables[] = {
-    {TABLE(g_serviceResultTypeConvTableObj), 40, 0, "OK", 42, "To many failed login attempts!"},
+    {TABLE(g_serviceResultTypeConvTableObj), 41, 0, "OK", 42, "To many failed login attempts!"},
     {TABLE(g_systemTypeConvTableObj), 10, 1, "GSM 1800", 32, "Unknown"},
     {TABLE(g_frequencyConvTableObj), 11, 16, "8", 18, "8/19"},
     {TABLE(g_cabinetTypeConvTableObj), 63, 1, "Bemi", 64, "Unknown"},
@@ -284,7 +284,7 @@ TEST(ConversionTables, LookupsTheReadersRelyOn)
     static const LookupCase cases[] = {
         // Result and link texts
         {"g_serviceResultTypeConvTableObj", Op::IndexToID, 32, "33"},
-        {"g_serviceResultTypeConvTableObj", Op::ID_ToIndex, 39, "37"},
+        {"g_serviceResultTypeConvTableObj", Op::ID_ToIndex, 39, "38"},
         {"g_serviceResultTypeConvTableObj", Op::TextToID, "Error", "25"},
         {"g_serviceResultTypeConvTableObj", Op::ID_ToText, 32, "To many failed login attempts!"},
         {"g_ConnectResultTypeConvTableObj", Op::ID_ToText, -3, "Could not find the SSH client, is PLINK.EXE in Velk directory?"},
@@ -520,3 +520,64 @@ TEST(ConversionTables, LookupsTheReadersRelyOn)
 }
 
 } // namespace
+
+// Every result a service can give has its user text, word for word as the user reads it.
+TEST(ConversionTables, EveryServiceResultReadsAsTheUserSeesIt)
+{
+    struct Row
+    {
+        ServiceResult value;
+        const char* text;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {ServiceResult(0), "OK"},
+        {ServiceResult(1), "Finished"},
+        {ServiceResult(2), "Cancel"},
+        {ServiceResult(3), "Connect timeout"},
+        {ServiceResult(4), "No IDB in Kolm"},
+        {ServiceResult(5), "Wrong Kolm operational state"},
+        {ServiceResult(6), "Insufficient file permission"},
+        {ServiceResult(7), "Illegal filename"},
+        {ServiceResult(8), "File is missing"},
+        {ServiceResult(9), "Transfer fault"},
+        {ServiceResult(10), "Illegal value"},
+        {ServiceResult(11), "Undefined"},
+        {ServiceResult(12), "Incompatible Kolm"},
+        {ServiceResult(13), "Illegal IDB file"},
+        {ServiceResult(14), "Timeout"},
+        {ServiceResult(15), "The function is not implemented in the Kolm"},
+        {ServiceResult(16), "Base application"},
+        {ServiceResult(17), "Unit(s) not pulled out from cabinet"},
+        {ServiceResult(18), "The Kolm has not been synchronized and stabilized after the previous Calibration.\r\n\r\nPlease wait a moment and try again."},
+        {ServiceResult(19), "Cancelled by Kolm"},
+        {ServiceResult(20), "Timeslot is not OK"},
+        {ServiceResult(21), "Timeslot is not available"},
+        {ServiceResult(22), "The IDB in the Kolm is changed"},
+        {ServiceResult(23), "The Velk has been disconnected"},
+        {ServiceResult(24), "The Quil link is not established"},
+        {ServiceResult(25), "Error"},
+        {ServiceResult(26), "Unable to open file"},
+        {ServiceResult(27), "No more configurations"},
+        {ServiceResult(28), "No match"},
+        {ServiceResult(29), "The IDB does not conform with the Velk"},
+        {ServiceResult(30), "No reason for upgrade has been detected"},
+        {ServiceResult(31), "Unable to find the SSH client, is PLINK.EXE in Velk directory?"},
+        {ServiceResult(33), "Configuration failure, physical layer (L1) is down."},
+        {ServiceResult(34), "Could not read element."},
+        {ServiceResult(35), "A Local Velk is already connected to the Kolm."},
+        {ServiceResult(36), "A Remote Velk is already connected to the Kolm."},
+        {ServiceResult(37), "A Remote Velk over IP is already connected to the Kolm."},
+        {srLogSegmentOmitted, "Transmission error, log segment omitted"},
+        {ServiceResult(39), "Another Velk or Remote Velk is already connected to the Kolm."},
+        {ServiceResult(41), "Failed to authenticate Local Velk access to Kolm."},
+        {ServiceResult(42), "To many failed login attempts!"},
+    };
+    // clang-format on
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ(g_serviceResultTypeConvTableObj.ID_ToText(row.value, CT_PLAIN_LOOKUP), row.text)
+            << row.value;
+        EXPECT_EQ(g_serviceResultTypeConvTableObj.TextToID(row.text), row.value);
+    }
+}

@@ -13,14 +13,7 @@ class CDBH_IDB_Obj;
 
 extern CDBH_IDB_Obj* global_IDB;
 
-// The module's load and unload.
-enum : DWORD
-{
-    DLL_PROCESS_DETACH = 0,
-    DLL_PROCESS_ATTACH = 1,
-    DLL_THREAD_ATTACH = 2,
-    DLL_THREAD_DETACH = 3,
-};
+// The module's load and unload (the reasons stand in platform/core/win_types.h).
 BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
 
 // The message layer's side of the connection.

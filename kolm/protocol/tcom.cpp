@@ -97,21 +97,9 @@ void KillDisconnectTimer()
 
 void PumpStep()
 {
-    MSG msg;
-    if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        if (msg.message == WM_QUIT)
-        {
-            // The program is ending: leave the request for the outer loops to see the quit.
-            velk::RepostQuitMessage(msg);
-            g_tcom_result = oms_kolm_result_not_ok;
-            return;
-        }
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-        return;
-    }
-    MsgWaitForMultipleObjectsEx(0, nullptr, 10000, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    // The program is ending: leave the request for the outer loops to see the quit.
+    if (velk::PumpOneMessage(10000) == velk::PumpTurn::quit)
+        g_tcom_result = oms_kolm_result_not_ok;
 }
 
 // True when the TCP/IP link has a socket error pending (the wait then ends with 12, reason 202).
@@ -151,29 +139,6 @@ void Release(int reason)
     }
 }
 
-struct LockedBlock
-{
-    explicit LockedBlock(WPARAM wParam)
-        : handle(reinterpret_cast<HGLOBAL>(wParam)),
-          bytes(static_cast<const unsigned char*>(GlobalLock(handle)))
-    {
-        if (bytes == nullptr || !velk::ReadLinkIndication(bytes, GlobalSize(handle), ind))
-            valid = false;
-    }
-    ~LockedBlock()
-    {
-        if (bytes)
-            GlobalUnlock(handle);
-        GlobalFree(handle);
-    }
-    LockedBlock(const LockedBlock&) = delete;
-    LockedBlock& operator=(const LockedBlock&) = delete;
-    HGLOBAL handle;
-    const unsigned char* bytes;
-    velk::LinkIndication ind;
-    bool valid = true;
-};
-
 } // namespace
 
 namespace kolm
@@ -186,19 +151,8 @@ LinkSeam DefaultLinkSeam()
     seam.plsSendUdata = pls_ylda_send_udata;
     seam.plsStopLink = pls_ylda_stop_link;
     seam.plsIsLinkStarted = pls_ylda_is_link_started;
-    seam.ipConnect = [](HWND owner, int link, UINT establishMsg, UINT releaseMsg, UINT infoMsg, UINT dataMsg,
-                        RVELKIP_Connection* connection, int reusePassword)
-    {
-        return Connect_Velk_to_BSC(owner, static_cast<Link>(link), establishMsg, releaseMsg, infoMsg, dataMsg,
-                                   connection, reusePassword);
-    };
-    seam.ipSendDataPacket = [](int link, unsigned short length, char* data)
-    { return SendDataPacket(static_cast<Link>(link), length, data); };
-    seam.ipStopLink = [](unsigned char reason, int link)
-    { return StopLink(reason, static_cast<Link>(link)); };
-    seam.ipSocketError = [] { return SocketError(); };
-    seam.ipGetSocketError = [] { return GetSocketError(); };
-    seam.checkVelkType = [] { return CheckVelk_Type(); };
+    SetIpLinkSeam(seam);
+    seam.checkVelkType = CheckVelk_Type;
     return seam;
 }
 
@@ -252,23 +206,6 @@ void StopRunningReplyTimer()
 {
     if (g_tcom_kolm_timer_started)
         KillReplyTimer(kReleaseTimerStopped);
-}
-
-void DumpPdu(const unsigned char* data, int length)
-{
-    std::string line = "[ ";
-    for (int i = 0; i < length; ++i)
-    {
-        line += std::to_string(data[i]);
-        line += ' ';
-        const bool last = i + 1 == length;
-        if (last || (i + 1) % 20 == 0)
-        {
-            line += last ? "];" : "]";
-            LogErrorWithOnlyMsg(line.c_str());
-            line = "[ ";
-        }
-    }
 }
 
 void ResetMessageLayer()
@@ -399,7 +336,7 @@ void SendUdata(int linkId, unsigned short length, char* data)
     if (TracesEnabled() && !velk::IsPasswordPdu(data, length))
     {
         LogErrorWithOnlyMsg(BuildString("SEND PLS_YLDA DATA (LINK_ID = %d, LENGTH = %d):", 0, length));
-        kolm::DumpPdu(reinterpret_cast<const unsigned char*>(data), length);
+        velk::DumpBytes(reinterpret_cast<const unsigned char*>(data), length);
     }
     if (g_tcp_ip_mode)
     {
@@ -564,7 +501,7 @@ LRESULT EventReceivedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == g_messages.udataInd)
     {
-        LockedBlock block(wParam);
+        velk::LockedLinkIndication block(wParam);
         if (block.bytes == nullptr)
         {
             VELK_TRACE_MSG("TCom:EventRecievedProc GlobalLock failed.");
@@ -577,7 +514,7 @@ LRESULT EventReceivedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         {
             LogErrorWithOnlyMsg(BuildString("RECEIVE PLS_YLDA DATA (LINK_ID = %d, LENGTH = %d):",
                                             static_cast<int>(block.ind.link), block.ind.length));
-            kolm::DumpPdu(block.ind.data, block.ind.length);
+            velk::DumpBytes(block.ind.data, block.ind.length);
         }
         HandleUdataInd(hwnd, block.ind.data, block.ind.length);
         if (GetErrorStatus() == 2)
@@ -586,7 +523,7 @@ LRESULT EventReceivedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == g_messages.estInd)
     {
-        LockedBlock block(wParam);
+        velk::LockedLinkIndication block(wParam);
         if (block.bytes == nullptr)
             return 0;
         if (block.ind.link != 0)
@@ -608,7 +545,7 @@ LRESULT EventReceivedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == g_messages.relInd)
     {
-        LockedBlock block(wParam);
+        velk::LockedLinkIndication block(wParam);
         if (block.bytes != nullptr && block.ind.link == 0)
             Release(-1);
         return 0;
@@ -629,7 +566,7 @@ LRESULT EventReceivedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == g_messages.infoInd)
     {
-        LockedBlock block(wParam);
+        velk::LockedLinkIndication block(wParam);
         if (block.bytes == nullptr || block.ind.link != 0)
             return 0;
         if (block.ind.kind == velk::kInfoRemovalRequested)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kolm/kolm.h"
+#include "outside/pls_ylda/pls_ylda.h"
 #include "platform/core/messages.h"
 
 #include <cstdint>
@@ -18,7 +19,6 @@ enum : int
     state_connected = 2,
 };
 
-constexpr int PLS_YLDA_MAX_DATA_LEN = 8000;
 constexpr int TCOM_MAX_SEGMENT_LEN = 8000;
 
 // The answers of the layer-1 server to its availability question.
@@ -56,21 +56,7 @@ namespace kolm
 
 // The link libraries as the message layer calls them. The serial/PCM entries are null until that
 // library is linked in (a null call counts as refused); tests stand fakes in their place.
-struct LinkSeam
-{
-    int (*plsStartLink)(HWND window, int link, UINT establishMsg, UINT releaseMsg, UINT dataMsg,
-                        unsigned int param1, unsigned int param2, int param3) = nullptr;
-    int (*plsSendUdata)(HWND window, int link, unsigned short length, char* data) = nullptr;
-    int (*plsStopLink)(HWND window, int link) = nullptr;
-    int (*plsIsLinkStarted)() = nullptr;
-    int (*ipConnect)(HWND owner, int link, UINT establishMsg, UINT releaseMsg, UINT infoMsg, UINT dataMsg,
-                     RVELKIP_Connection* connection, int reusePassword) = nullptr;
-    int (*ipSendDataPacket)(int link, unsigned short length, char* data) = nullptr;
-    int (*ipStopLink)(unsigned char reason, int link) = nullptr;
-    bool (*ipSocketError)() = nullptr;
-    int (*ipGetSocketError)() = nullptr;
-    int (*checkVelkType)() = nullptr;
-};
+using LinkSeam = velk::LinkSeam;
 
 // The seam in force; by default the TCP/IP entries are the real link's and the terminal type is read
 // from the installation library.
@@ -110,9 +96,6 @@ int ExpectedRequest();
 
 // Kills the reply timer when one runs, with the diagnostic of a release.
 void StopRunningReplyTimer();
-
-// Trace dump of one PDU as the message layer writes it (for the send and the receive).
-void DumpPdu(const unsigned char* data, int length);
 
 // Back to the start state: the window destroyed, its class unregistered, every variable reset.
 void ResetMessageLayer();

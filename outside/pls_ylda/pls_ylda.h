@@ -29,7 +29,10 @@
 
 VELK_PLS_YLDA_API int pls_ylda_start_link(HWND window, int link, UINT establishMsg, UINT releaseMsg,
                                           UINT dataMsg, unsigned int param1, unsigned int param2, int param3);
-// One PDU of at most 8000 bytes on a link that is up, for the window that started it.
+// The most one PDU may hold.
+constexpr int PLS_YLDA_MAX_DATA_LEN = 8000;
+
+// One PDU of at most PLS_YLDA_MAX_DATA_LEN bytes on a link that is up, for the window that started it.
 VELK_PLS_YLDA_API int pls_ylda_send_udata(HWND window, int link, unsigned short length, char* data);
 // Also for a link that is not started (there is nothing to stop); 0 for another client's link.
 VELK_PLS_YLDA_API int pls_ylda_stop_link(HWND window, int link);

@@ -560,6 +560,24 @@ bool PumpWaitingMessages()
     return true;
 }
 
+PumpTurn PumpOneMessage(DWORD idleLimitMs)
+{
+    MSG msg;
+    if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        if (msg.message == WM_QUIT)
+        {
+            RepostQuitMessage(msg);
+            return PumpTurn::quit;
+        }
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+        return PumpTurn::dispatched;
+    }
+    MsgWaitForMultipleObjectsEx(0, nullptr, idleLimitMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    return PumpTurn::idle;
+}
+
 bool IsQuitRequested()
 {
     auto ts = Current();

@@ -223,6 +223,17 @@ VELK_GENERAL_API void RepostQuitMessage(const MSG& quit);
 // quit request, which it has put back for the outer loops.
 VELK_GENERAL_API bool PumpWaitingMessages();
 
+// One turn of a nested wait loop: takes, translates and dispatches the oldest waiting message of the
+// calling thread; when none waits, blocks until input arrives or `idleLimitMs` pass on the clock.
+// A turn that met the quit request puts it back for the outer loops and says so.
+enum class PumpTurn
+{
+    dispatched,
+    idle,
+    quit,
+};
+VELK_GENERAL_API PumpTurn PumpOneMessage(DWORD idleLimitMs);
+
 // Whether a quit was requested on the calling thread (it stays requested), and its exit code.
 VELK_GENERAL_API bool IsQuitRequested();
 VELK_GENERAL_API int GetQuitExitCode();

@@ -66,3 +66,12 @@ using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
     (static_cast<WORD>(static_cast<BYTE>(a) | (static_cast<WORD>(static_cast<BYTE>(b)) << 8)))
 #define MAKELONG(a, b)                                                                                       \
     (static_cast<LONG>(static_cast<WORD>(a) | (static_cast<DWORD>(static_cast<WORD>(b)) << 16)))
+
+// Why a library's load hook is called: the process attaches or detaches it, or a thread starts or ends.
+enum : DWORD
+{
+    DLL_PROCESS_DETACH = 0,
+    DLL_PROCESS_ATTACH = 1,
+    DLL_THREAD_ATTACH = 2,
+    DLL_THREAD_DETACH = 3,
+};
