@@ -8,6 +8,9 @@
 //   --password-file FILE     the station password: the first line of FILE (a password on the command
 //                            line would be readable by every user of the machine)
 //   --reset-delay MS         how long the station is away after the reset that follows an install
+//   --quil new|old           the dialect of the Quil servers on link 1 (new unless given)
+//   --quil-addressing short|long|none   how the servers answer the handshake's INIT: "OK" (short unit
+//                            addresses, the default), "D:" (long) or "C:Ok" (neither)
 #include "tools/station_sim/station_model.h"
 #include "tools/station_sim/station_pty.h"
 #include "tools/station_sim/station_tcp.h"
@@ -32,6 +35,7 @@ int Usage()
     std::fprintf(stderr,
                  "usage: station_sim [--pty[=DEVICE]] [--tcp PORT] [--idb FILE] [--fault FAULT]...\n"
                  "                   [--capabilities N,N,...] [--password-file FILE] [--reset-delay MS]\n"
+                 "                   [--quil new|old] [--quil-addressing short|long|none]\n"
                  "faults: no-reply, late:MS, release, reject, wrong, corrupt, line-failure; "
                  "FAULT@CODE for one request code\n");
     return 2;
@@ -121,6 +125,20 @@ int main(int argc, char** argv)
             if (!Number(argv[++i], 3600000, ms))
                 return Usage();
             model.SetResetDelay(std::chrono::milliseconds(ms));
+        }
+        else if (arg == "--quil" && i + 1 < argc)
+        {
+            const auto dialect = station_sim::ParseQuilDialect(argv[++i]);
+            if (!dialect)
+                return Usage();
+            model.Quil().SetDialect(*dialect);
+        }
+        else if (arg == "--quil-addressing" && i + 1 < argc)
+        {
+            const auto addressing = station_sim::ParseQuilAddressing(argv[++i]);
+            if (!addressing)
+                return Usage();
+            model.Quil().SetAddressing(*addressing);
         }
         else if (arg == "--fault" && i + 1 < argc)
         {

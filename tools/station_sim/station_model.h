@@ -1,9 +1,11 @@
 // What the simulated station knows and how it answers one request: its IDB image, its revisions and
 // capabilities, what it reports (StationData), the elements written to it, an install in progress,
-// its password and its reset after an install; and the faults a test asks for.
+// its password and its reset after an install; and the faults a test asks for. Its Quil servers
+// answer link 1.
 // Thread-safe: the line's thread answers while a test changes the faults and the data.
 #pragma once
 
+#include "tools/station_sim/quil_server.h"
 #include "tools/station_sim/station_replies.h"
 
 #include <array>
@@ -125,6 +127,9 @@ public:
     std::vector<Bytes> Requests() const;
     std::map<int, Bytes> Elements() const;
 
+    // The Quil servers on link 1 of the same connection.
+    QuilServer& Quil() { return m_quil; }
+
 private:
     Bytes NormalReply(const Bytes& request, Outcome& outcome);
     std::uint8_t ResultFor(int request) const;
@@ -153,6 +158,7 @@ private:
     std::chrono::steady_clock::time_point m_upAt{};
     int m_resets = 0;
     std::vector<std::pair<std::chrono::steady_clock::time_point, Bytes>> m_later;
+    QuilServer m_quil;
 };
 
 } // namespace station_sim

@@ -16,6 +16,8 @@ namespace station_sim
 
 namespace frame = velk::pls_ylda;
 
+constexpr std::uint8_t kQuilLink = 1;
+
 PtyStation::PtyStation(StationModel& model, const std::string& device) : m_model(model)
 {
     if (device.empty())
@@ -123,6 +125,19 @@ void PtyStation::Run()
                 break;
             case frame::kData:
             {
+                if (f.link == kQuilLink)
+                {
+                    const QuilReply reply = m_model.Quil().Answer(f.data);
+                    if (reply.delayMs)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+                    for (const std::string& line : reply.lines)
+                        Write(frame::EncodeFrame(kQuilLink, frame::kData,
+                                                 reinterpret_cast<const std::uint8_t*>(line.data()),
+                                                 line.size()));
+                    if (reply.release)
+                        Write(frame::EncodeFrame(kQuilLink, frame::kClose, nullptr, 0));
+                    break;
+                }
                 if (f.link != 0)
                     break;
                 const Outcome outcome = m_model.Answer(f.data);

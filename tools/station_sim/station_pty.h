@@ -1,6 +1,6 @@
 // The station on a serial line: the master side of a pty it makes, or a tty it opens (a real serial
-// port). The line carries the link's frames; the station answers opens and closes of any link and
-// takes the PDUs of link 0.
+// port). The line carries the link's frames; the station answers opens and closes of any link, takes
+// the PDUs of link 0 and hands the commands of link 1 to its Quil servers.
 #pragma once
 
 #include "tools/station_sim/station_model.h"

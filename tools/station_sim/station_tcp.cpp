@@ -39,8 +39,8 @@ public:
         GetDisconnectMsg(frame.data(), reason);
         return frame;
     }
-    // The PDU as the station link's data segments.
-    Bytes Segments(const Bytes& pdu) const
+    // The PDU as the data segments of one link (the station link unless told).
+    Bytes Segments(const Bytes& pdu, std::uint8_t linkByte = kLinkByteStation) const
     {
         const std::size_t step = TcpStation::kSegmentData;
         const std::size_t count = pdu.empty() ? 1 : (pdu.size() + step - 1) / step;
@@ -52,7 +52,7 @@ public:
             std::uint8_t header[5];
             GetTransferDataMsg(header, static_cast<int>(length) + 6);
             out.insert(out.end(), header, header + 5);
-            out.push_back(kLinkByteStation);
+            out.push_back(linkByte);
             out.push_back(static_cast<std::uint8_t>((length + 2) >> 8));
             out.push_back(static_cast<std::uint8_t>(length + 2));
             out.push_back(static_cast<std::uint8_t>(i));
@@ -77,6 +77,9 @@ protected:
         return true;
     }
 };
+
+// The reason the controller gives when the station's Quil servers drop the link.
+constexpr std::uint8_t kQuilRemovalReason = 73;
 
 bool SendAll(int fd, const Bytes& bytes)
 {
@@ -196,6 +199,19 @@ void TcpStation::Serve(int fd)
                 break;
             case TRANSFER_DATA:
             {
+                if (message.linkByte == kLinkByteQuil)
+                {
+                    const QuilReply reply = m_model.Quil().Answer(message.data);
+                    if (reply.delayMs)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+                    for (const std::string& line : reply.lines)
+                        open = open &&
+                               SendAll(fd, framing.Segments(Bytes(line.begin(), line.end()), kLinkByteQuil));
+                    // The controller drops the whole connection: the terminal hears it on both links.
+                    if (reply.release)
+                        open = open && SendAll(fd, framing.RemovalRequest(kQuilRemovalReason));
+                    break;
+                }
                 if (message.linkByte != kLinkByteStation)
                     break;
                 const Outcome outcome = m_model.Answer(message.data);

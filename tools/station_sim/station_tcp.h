@@ -1,6 +1,7 @@
 // The station behind a controller endpoint on TCP/IP: it takes the terminal's connection, confirms its
-// connect definition, answers heartbeats and removals, and carries the station link's PDUs as the
-// direct framing's data segments, in and out. One terminal at a time; a new one may come after it.
+// connect definition, answers heartbeats and removals, and carries the station link's PDUs and the
+// Quil link's commands and replies (link byte 0xA1) as the direct framing's data segments, in and out. One
+// terminal at a time; a new one may come after it.
 #pragma once
 
 #include "tools/station_sim/station_model.h"
