@@ -56,16 +56,11 @@ constexpr char kGuardKey[] = "SOFTWARE\\Halvex AB\\Velk Windows\\Quil";
 constexpr char kGuardValue[] = "Reply Time Limit";
 
 velk::LinkSeam g_seam = quil::DefaultLinkSeam();
-DWORD g_idleGuardMs = quil::kDefaultIdleGuardMs;
+std::atomic<DWORD> g_idleGuardMs{quil::kDefaultIdleGuardMs};
 // When an indication of the link last came (monotonic ms): a wait's idle guard counts from it.
 std::atomic<std::uint64_t> g_lastActivity{0};
 HINSTANCE g_moduleInstance = nullptr;
 std::array<CQuil_Com::DialectMaker, 2> g_makers{};
-
-void Dump(const char* text)
-{
-    VELK_DUMP(text);
-}
 
 // The setting in seconds, 0 switching the guard off; absent, the default.
 DWORD ReadIdleGuard()
@@ -297,7 +292,7 @@ ServiceResult CQuil_Com::Connect(unsigned int linkParam1, int, int, unsigned int
     ServiceResult result = srUndefined;
     if (!VELK_REQUIRE_TEXT(m_state == dstDisconnected, "m_state == dstDisconnected"))
         VELK_ERROR_RETURN(result);
-    Dump(BuildString("CONNECT (LINK_ID = %d)", kLinkId));
+    VELK_DUMP(BuildString("CONNECT (LINK_ID = %d)", kLinkId));
     const int started = g_seam.plsStartLink
                             ? g_seam.plsStartLink(m_hWnd, kLinkId, m_estIndMsg, m_relIndMsg, m_udataIndMsg,
                                                   linkParam1, linkParam2, linkParam3)
@@ -339,7 +334,7 @@ ServiceResult CQuil_Com::Connect(RVELKIP_Connection* connection, int* dialect)
     ServiceResult result = srUndefined;
     if (!VELK_REQUIRE_TEXT(m_state == dstDisconnected, "m_state == dstDisconnected"))
         VELK_ERROR_RETURN(result);
-    Dump(BuildString("CONNECT (LINK_ID = %d)", kLinkId));
+    VELK_DUMP(BuildString("CONNECT (LINK_ID = %d)", kLinkId));
     const int connected = g_seam.ipConnect ? g_seam.ipConnect(m_hWnd, kLinkId, m_estIndMsg, m_relIndMsg,
                                                               m_infoIndMsg, m_udataIndMsg, connection, 0)
                                            : -1;
@@ -373,7 +368,7 @@ void CQuil_Com::Disconnect(int force)
     VELK_TRACE_FUNCTION("CQuil_Com::Disconnect()");
     if (m_state == dstConnected)
     {
-        Dump(BuildString("DISCONNECT (LINK_ID = %d)", kLinkId));
+        VELK_DUMP(BuildString("DISCONNECT (LINK_ID = %d)", kLinkId));
         if (m_ipMode == 0 || force != 0)
         {
             if (!g_seam.plsStopLink || g_seam.plsStopLink(m_hWnd, kLinkId) == 0)
@@ -436,8 +431,29 @@ ServiceResult CQuil_Com::SendUdata(const CString& text)
     return SendText(text, false);
 }
 
+namespace
+{
+
+// A send from another thread (the old dialect's worker), run on the hidden window's thread: the link
+// libraries take calls only on the thread that started them.
+constexpr UINT kSendOnWindowThread = WM_USER + 1;
+struct SendRequest
+{
+    const CString* text;
+    bool secret;
+    ServiceResult result;
+};
+
+} // namespace
+
 ServiceResult CQuil_Com::SendText(const CString& text, bool secret)
 {
+    if (m_hWnd != nullptr && GetWindowThreadProcessId(m_hWnd, nullptr) != GetCurrentThreadId())
+    {
+        SendRequest request{&text, secret, srError};
+        SendMessage(m_hWnd, kSendOnWindowThread, reinterpret_cast<WPARAM>(&request), 0);
+        return request.result;
+    }
     VELK_TRACE_FUNCTION("CQuil_Com::SendUdata()");
     // The terminating NUL goes with the text: a text that ends in a NUL of its own ends in two.
     const int dataLen = text.GetLength() + 1;
@@ -451,7 +467,7 @@ ServiceResult CQuil_Com::SendText(const CString& text, bool secret)
     char* bytes = const_cast<char*>(text.GetString());
     if (!secret)
     {
-        Dump(BuildString("SEND PLS_YLDA DATA (LINK_ID = %d, LENGTH = %d):", kLinkId, dataLen));
+        VELK_DUMP(BuildString("SEND PLS_YLDA DATA (LINK_ID = %d, LENGTH = %d):", kLinkId, dataLen));
         velk::DumpBytes(reinterpret_cast<const unsigned char*>(bytes), dataLen);
     }
     const auto length = static_cast<unsigned short>(dataLen);
@@ -618,6 +634,12 @@ void CQuil_Com::TimeoutReceived(HWND, UINT, UINT_PTR timerId, DWORD)
 
 LRESULT CQuil_Com::MessageReceived(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == kSendOnWindowThread && wParam != 0)
+    {
+        auto* request = reinterpret_cast<SendRequest*>(wParam);
+        request->result = SendText(*request->text, request->secret);
+        return 1;
+    }
     if (m_state == dstUndefined || message == 0 ||
         (message != m_udataIndMsg && message != m_estIndMsg && message != m_relIndMsg &&
          message != m_infoIndMsg))
@@ -632,8 +654,8 @@ LRESULT CQuil_Com::MessageReceived(HWND hwnd, UINT message, WPARAM wParam, LPARA
     {
         if (ind.link != kLinkId || ind.data == nullptr)
             VELK_RETURN(1);
-        Dump(BuildString("RECEIVE PLS_YLDA DATA (LINK_ID = %d, LENGTH = %d):", static_cast<int>(ind.link),
-                         static_cast<int>(ind.length)));
+        VELK_DUMP(BuildString("RECEIVE PLS_YLDA DATA (LINK_ID = %d, LENGTH = %d):",
+                              static_cast<int>(ind.link), static_cast<int>(ind.length)));
         velk::DumpBytes(ind.data, ind.length);
         if (m_state != dstConnected)
             VELK_RETURN(1);

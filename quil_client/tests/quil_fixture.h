@@ -61,6 +61,7 @@ struct FakeLink
     int plsStops = 0;
     std::vector<int> ipStops; // reasons
     int ipConnects = 0;
+    DWORD lastSendThread = 0;
 };
 
 inline FakeLink* g_link = nullptr;
@@ -109,6 +110,7 @@ inline void During(UINT ms, std::function<void()> action)
 inline int FakeSend(bool ip, int link, unsigned short length, const char* data)
 {
     g_link->sent.push_back({ip, link, std::string(data, length)});
+    g_link->lastSendThread = GetCurrentThreadId();
     if (g_link->sendResult == 0)
         return 0;
     const std::string command(data, length > 0 ? length - 1 : 0);

@@ -6,6 +6,7 @@
 #include "test_support/golden.h"
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quiltest
@@ -165,6 +166,22 @@ TEST_F(SessionTest, SendUdataCarriesTheTextAndItsNulUpTo8000Bytes)
     link.sendResult = 1;
     g_Quil_Client.Disconnect(0);
     EXPECT_EQ(CQuil_Com::SendUdata("X"), srQuilLinkNotEstablished);
+}
+
+TEST_F(SessionTest, ASendFromAnotherThreadGoesOutOnTheWindowsThread)
+{
+    ASSERT_EQ(ConnectSerial(), srOK);
+    link.answers = {{"O4", {"C:Ok\r\n"}}};
+    ServiceResult sent = srUndefined;
+    std::thread worker([&] { sent = CQuil_Com::SendUdata("DX:PLS>MONITOR ENABLE O4 ONCE"); });
+    // The worker waits for its send before the wait here takes it.
+    while (clock.ThreadCount() < 2)
+        std::this_thread::yield();
+    EXPECT_EQ(CQuil_Com::StartWaitLoop(false), srOK);
+    worker.join();
+    EXPECT_EQ(sent, srOK);
+    EXPECT_EQ(link.lastSendThread, GetCurrentThreadId());
+    EXPECT_EQ(SentBytes(), std::vector<std::string>{"DX:PLS>MONITOR ENABLE O4 ONCE\0"s});
 }
 
 TEST_F(SessionTest, ATextThatWouldNotFitIsNotSentAndTheCheckIsRaised)
