@@ -4,7 +4,7 @@
 // NUL would cut this one short.
 #include "quil_client/quil_client.h"
 
-#include "general/trace.h"
+#include "general/general.h"
 #include "quil_client/internal/quil_com.h"
 #include "quil_client/internal/quil_commands.h"
 

@@ -7,13 +7,7 @@
 // library's own (CArray and CString throw std::invalid_argument for an index out of range).
 #pragma once
 
-#include "general/conv_tables.h"
-#include "general/kolm_types.h"
-#include "general/quil_types.h"
-#include "platform/core/containers.h"
-#include "platform/core/cstring.h"
-#include "platform/core/win_handles.h"
-#include "platform/core/win_types.h"
+#include "general/general.h"
 
 #define VELK_QUIL_CLIENT_API __attribute__((visibility("default")))
 

@@ -4,12 +4,9 @@
 // nothing is queued.
 #include "quil_client/internal/quil_com.h"
 
-#include "general/link_ind_blocks.h"
-#include "general/trace.h"
+#include "general/general.h"
 #include "outside/configure/configure.h"
 #include "outside/pls_ylda/pls_ylda.h"
-#include "platform/core/clock.h"
-#include "platform/core/settings_store.h"
 #include "quil_client/internal/quil_commands.h"
 #include "rvelk_ip/rvelk_ip.h"
 

@@ -8,6 +8,7 @@
 #include "outside/configure/configure.h"
 #include "outside/pls_ylda/pls_ylda.h"
 #include "pomu/pomu.h"
+#include "quil_client/quil_client.h"
 #include "rvelk_ip/rvelk_ip.h"
 
 #include "built_files.h"
@@ -86,6 +87,10 @@ TEST(Faces, EachLibraryExportsItsFunctionsAndNothingElse)
         {"pls_ylda", R"(pls_ylda_\w+\(.*)"},
         {"configure",
          R"((InitInstall|ExitInstall|GetVelkDataFilesPath|CheckVelk_Type|GetFromFunc|IsWin2000OrLater)\(.*)"},
+        // The client's class, its one instance and the load hook; and the class library's critical
+        // section, whose inline virtual members come with the module lock the client holds.
+        {"quil_client",
+         R"((CQuil_Client::~?\w+\(.*|g_Quil_Client|QuilClientMain\(.*|(typeinfo |typeinfo name |vtable )for (CCriticalSection|CSyncObject)))"},
         {"rvelk_ip",
          R"((Connect_Velk_to_BSC|Connect_Velk_to_Drel|SendDataPacket|StopLink|SocketError|GetSocketError|UseDrel|RVELK_IP_ModuleStart|RVELK_IP_ModuleStop|SetTunnelDialogs|TunnelBringToForeground)\(.*|(typeinfo |typeinfo name |vtable )for ITunnelDialogs)"},
     };

@@ -10,10 +10,8 @@
 // with the user-interface thread is atomic and the reply buffers are locked.
 #pragma once
 
-#include "general/link_seam.h"
+#include "general/general.h"
 #include "quil_client/quil_client.h"
-#include "platform/core/messages.h"
-#include "platform/core/sync.h"
 
 #include <atomic>
 #include <cstdint>
