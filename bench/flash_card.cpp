@@ -1,14 +1,19 @@
-// Copying a 64 MiB software package to a flash card (here a folder), beside `cp` of the same bytes.
+// Copying a software package of 72 MiB to a flash card (here a folder), beside a plain copy of the same
+// files that syncs each of them and nothing else. The handler also reads every file back from the card
+// to check it, which is the price of a check that can fail.
+#include "bench_ratios.h"
 #include "common/kolm_sw_handler.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -79,25 +84,44 @@ void BM_CopyFilesToFlashCard(benchmark::State& state)
 }
 BENCHMARK(BM_CopyFilesToFlashCard)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The card's files as cp copies them, synced as the handler syncs its copies.
-void BM_CpSameFiles(benchmark::State& state)
+// The card's files copied as they are, in large pieces, each synced as the handler syncs its copies.
+bool CopySynced(const fs::path& from, const fs::path& to, std::vector<char>& buffer)
+{
+    const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = in >= 0 && out >= 0;
+    for (ssize_t got; ok && (got = read(in, buffer.data(), buffer.size())) != 0;)
+        ok = got > 0 && write(out, buffer.data(), size_t(got)) == got;
+    ok = ok && fsync(out) == 0;
+    if (in >= 0)
+        close(in);
+    if (out >= 0)
+        ok = close(out) == 0 && ok;
+    return ok;
+}
+
+void BM_CopySameFilesSynced(benchmark::State& state)
 {
     Package& package = ThePackage();
-    const std::string command = "cp -r '" + (package.dir / "reference").string() + "' '" +
-                                (package.dir / "cpcard").string() + "' && sync -f '" +
-                                (package.dir / "cpcard").string() + "'";
+    const fs::path reference = package.dir / "reference";
+    const fs::path copy = package.dir / "plaincard";
+    std::vector<char> buffer(1 << 20);
     for (auto _ : state)
     {
         state.PauseTiming();
-        fs::remove_all(package.dir / "cpcard");
+        fs::remove_all(copy);
         state.ResumeTiming();
-        if (std::system(command.c_str()) != 0)
-            state.SkipWithError("cp failed");
+        bool ok = fs::create_directories(copy / "GLOBAL");
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(reference))
+            if (entry.is_regular_file())
+                ok = ok && CopySynced(entry.path(), copy / fs::relative(entry.path(), reference), buffer);
+        if (!ok)
+            state.SkipWithError("copy failed");
     }
     state.SetBytesProcessed(state.iterations() * int64_t(kSubFiles + 2) * kSubFileSize);
 }
-BENCHMARK(BM_CpSameFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopySameFilesSynced)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+VELK_BENCH_MAIN_WITH_RATIOS({"BM_CopyFilesToFlashCard/real_time", "BM_CopySameFilesSynced/real_time", 1.5})

@@ -5,6 +5,8 @@
 #include "general/user_info.h"
 #include "platform/core/messages.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,7 +37,6 @@ namespace
 
 namespace fs = std::filesystem;
 
-constexpr size_t kChunk = 2048;
 constexpr int kLoadFileHeader = 12;
 
 CKolm_SW_Handler::SpaceQuery& SpaceQueryInForce()
@@ -69,12 +70,6 @@ void MakeWritable(const fs::path& path)
         fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, error);
 }
 
-// Flushes a file to the medium: a card pulled out right after the copy still holds what we wrote.
-bool FlushToDisk(FILE* file)
-{
-    return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-}
-
 struct FileCloser
 {
     void operator()(FILE* file) const
@@ -85,10 +80,170 @@ struct FileCloser
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-File OpenWrite(const fs::path& path)
+// A descriptor that closes itself.
+class Descriptor
 {
-    MakeWritable(path);
-    return File(std::fopen(path.c_str(), "wb"));
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor() { Reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+    void Adopt(int fd)
+    {
+        Reset();
+        m_fd = fd;
+    }
+    bool Reset()
+    {
+        const bool closed = m_fd < 0 || close(m_fd) == 0;
+        m_fd = -1;
+        return closed;
+    }
+
+private:
+    int m_fd;
+};
+
+// Reads up to `count` bytes at `offset`, fewer only at the end of the file.
+ssize_t ReadAt(int fd, char* into, size_t count, off_t offset)
+{
+    size_t done = 0;
+    while (done < count)
+    {
+        const ssize_t got = pread(fd, into + done, count - done, offset + off_t(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+// The card and the package are read and written in pieces of this size: a card takes large writes
+// far faster than the small pieces of a stream's own buffer.
+constexpr size_t kCardBuffer = 1 << 20;
+
+// A load file of the package, read from a position of its own in pieces of any size.
+class LoadFile
+{
+public:
+    explicit LoadFile(const std::string& path) : m_fd(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    explicit operator bool() const { return static_cast<bool>(m_fd); }
+
+    void Skip(std::uint64_t count) { m_position += off_t(count); }
+    off_t Position() const { return m_position; }
+    bool Read(char* into, size_t count)
+    {
+        const bool whole = ReadAt(m_fd.Get(), into, count, m_position) == ssize_t(count);
+        m_position += off_t(count);
+        return whole;
+    }
+
+private:
+    Descriptor m_fd;
+    off_t m_position = 0;
+};
+
+// A file being written on the card. It is opened without following a link: a link on the card that
+// carries a sub-file's name must not make the copy overwrite the file it points at.
+class CardFile
+{
+public:
+    enum class Opened
+    {
+        yes,
+        failed,
+        isLink,
+    };
+
+    Opened Open(const std::string& path)
+    {
+        MakeWritable(path);
+        m_path = path;
+        m_used = 0;
+        m_fd.Adopt(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (m_fd)
+        {
+            m_buffer.reset(new char[kCardBuffer]);
+            return Opened::yes;
+        }
+        return errno == ELOOP ? Opened::isLink : Opened::failed;
+    }
+
+    // Small pieces are gathered in the buffer; a piece of the buffer's size goes to the card at once.
+    bool Write(const char* bytes, size_t count)
+    {
+        if (m_used + count > kCardBuffer && !Flush())
+            return false;
+        if (count >= kCardBuffer)
+            return WriteOut(bytes, count);
+        std::memcpy(m_buffer.get() + m_used, bytes, count);
+        m_used += count;
+        return true;
+    }
+
+    // Hands what is buffered to the system.
+    bool Flush()
+    {
+        const bool ok = WriteOut(m_buffer.get(), m_used);
+        m_used = 0;
+        return ok;
+    }
+
+    // Hands what is buffered to the system and has the medium start on it, without waiting for it.
+    bool StartWriteback()
+    {
+        if (!Flush())
+            return false;
+        sync_file_range(m_fd.Get(), 0, 0, SYNC_FILE_RANGE_WRITE); // only a start: the sync waits for it
+        return true;
+    }
+
+    // Puts the file on the medium, so that a card pulled out right after the copy holds what was
+    // written, then drops its cached pages: the check that follows reads what the card holds, not what
+    // the system still remembers of the writes.
+    bool SyncAndClose()
+    {
+        bool ok = Flush() && fsync(m_fd.Get()) == 0;
+        if (ok)
+            posix_fadvise(m_fd.Get(), 0, 0, POSIX_FADV_DONTNEED);
+        ok = m_fd.Reset() && ok;
+        m_buffer.reset();
+        return ok;
+    }
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    bool WriteOut(const char* bytes, size_t count)
+    {
+        for (size_t done = 0; done < count;)
+        {
+            const ssize_t written = write(m_fd.Get(), bytes + done, count - done);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            done += static_cast<size_t>(written);
+        }
+        return true;
+    }
+
+    Descriptor m_fd;
+    std::string m_path;
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_used = 0;
+};
+
+CKolm_SW_Handler::CardFileHook& CardFileHookInForce()
+{
+    static CKolm_SW_Handler::CardFileHook hook;
+    return hook;
 }
 
 // Lets the progress window repaint: one pending message of this thread is handled.
@@ -106,30 +261,18 @@ void HandleOneMessage()
     DispatchMessage(&msg);
 }
 
-} // namespace
-
-std::vector<size_t> CardCopyChunks(int size)
+// Copies `size` bytes from the load file to every target, through `piece` (kCardBuffer bytes).
+ServiceResult CopyBytes(LoadFile& from, int size, char* piece, const std::vector<CardFile*>& targets)
 {
-    std::vector<size_t> chunks;
-    for (int left = size; left > 0; left -= static_cast<int>(chunks.back()))
-        chunks.push_back(std::min(kChunk, static_cast<size_t>(left)));
-    return chunks;
-}
-
-namespace
-{
-
-// Copies `size` bytes from `from` to every target.
-ServiceResult CopyBytes(FILE* from, int size, const std::vector<FILE*>& targets)
-{
-    for (const size_t count : CardCopyChunks(size))
+    for (size_t left = static_cast<size_t>(size); left > 0;)
     {
-        std::vector<char> chunk(count);
-        if (std::fread(chunk.data(), 1, count, from) != count)
+        const size_t count = std::min(left, kCardBuffer);
+        if (!from.Read(piece, count))
             return ServiceResult(25);
-        for (FILE* target : targets)
-            if (std::fwrite(chunk.data(), 1, count, target) != count)
+        for (CardFile* target : targets)
+            if (!target->Write(piece, count))
                 return ServiceResult(25);
+        left -= count;
     }
     return ServiceResult(0);
 }
@@ -244,31 +387,33 @@ ServiceResult CKolm_SW_Handler::CopyFilesToFlashCard(const CString& cardRoot, co
     if (m_bytesToCopy > room)
         VELK_RETURN(ServiceResult(40));
 
-    // The twins live in a folder of their own, so no other user's file can stand in for one.
-    std::string twinTemplate = (fs::temp_directory_path(error) / "velk-card-XXXXXX").string();
-    if (mkdtemp(twinTemplate.data()) == nullptr)
-        VELK_RETURN(ServiceResult(26));
-    m_twinFolder = CString((twinTemplate + "/").c_str());
-
     m_bytesCopied = 0;
+    m_pending.reset();
     const CString globalFolder = CString((global.string() + "/").c_str());
     for (INT_PTR f = 0; f < m_loadFiles.GetSize() && result == 0; ++f)
         result = CopySubfiles(m_loadFiles[f], globalFolder, unit, progress);
     if (result == 0)
         result = CopyDXL_DXB_Files(cardRoot, unit, progress);
-    fs::remove_all(twinTemplate, error);
     VELK_RETURN(result);
+}
+
+CKolm_SW_Handler::CardFileHook CKolm_SW_Handler::SetCardFileHook(CardFileHook hook)
+{
+    CardFileHook previous = CardFileHookInForce();
+    CardFileHookInForce() = std::move(hook);
+    return previous;
 }
 
 ServiceResult CKolm_SW_Handler::CopySubfiles(const LoadFileStruct& file, const CString& globalFolder,
                                              const LoadableDXU_Type& unit, ProgressCallback progress)
 {
     VELK_TRACE_FUNCTION("CKolm_SW_Handler::CopySubfiles()");
-    File load(std::fopen((std::string(m_folder.GetString()) + file.name.GetString()).c_str(), "rb"));
+    const std::string loadPath = std::string(m_folder.GetString()) + file.name.GetString();
+    LoadFile load(loadPath);
     if (!load)
         VELK_RETURN(ServiceResult(26));
-    if (std::fseek(load.get(), kLoadFileHeader, SEEK_SET) != 0)
-        VELK_RETURN(ServiceResult(25));
+    load.Skip(kLoadFileHeader);
+    std::unique_ptr<char[]> piece;
     ServiceResult result = ServiceResult(0);
     for (INT_PTR s = 0; file.subFiles != nullptr && s < file.subFiles->GetSize() && result == 0; ++s)
     {
@@ -276,26 +421,36 @@ ServiceResult CKolm_SW_Handler::CopySubfiles(const LoadFileStruct& file, const C
         const int size = sub.size > 0 ? sub.size : 0;
         if (!GoesToGlobal(sub, unit))
         {
-            if (std::fseek(load.get(), size, SEEK_CUR) != 0)
-                result = ServiceResult(25);
+            load.Skip(static_cast<std::uint64_t>(size));
             continue;
         }
-        const std::string cardPath = std::string(globalFolder.GetString()) + sub.name.GetString();
-        const std::string twinPath = std::string(m_twinFolder.GetString()) + sub.name.GetString();
-        File card = OpenWrite(cardPath);
-        File twin = OpenWrite(twinPath);
-        if (!card || !twin)
+        CardFile card;
+        const CardFile::Opened opened =
+            card.Open(std::string(globalFolder.GetString()) + sub.name.GetString());
+        if (opened == CardFile::Opened::isLink)
+        {
+            char text[200];
+            std::snprintf(text, sizeof text,
+                          "The GLOBAL folder of the flash card holds a link named %.100s; nothing is "
+                          "written through it.",
+                          sub.name.GetString());
+            VELK_DATA_ERROR(text);
+            VELK_ERROR_RETURN_RECOVER(ServiceResult(25));
+        }
+        if (opened != CardFile::Opened::yes)
             VELK_RETURN(ServiceResult(26));
-        result = CopyBytes(load.get(), size, {card.get(), twin.get()});
-        if (result == 0 && (!FlushToDisk(card.get()) || !FlushToDisk(twin.get())))
+        if (!piece)
+            piece.reset(new char[kCardBuffer]);
+        const CardSource source{loadPath, load.Position(), size};
+        result = CopyBytes(load, size, piece.get(), {&card});
+        if (result == 0 && !card.StartWriteback())
             result = ServiceResult(25);
-        card.reset();
-        twin.reset();
-        if (result == 0 && !FilesIdentical(twinPath.c_str(), cardPath.c_str()))
-            result = ServiceResult(25);
-        std::remove(twinPath.c_str());
         if (result == 0)
-            Report(progress, static_cast<std::uint64_t>(size));
+            result = CheckPending(progress);
+        if (result == 0 && !card.SyncAndClose())
+            result = ServiceResult(25);
+        if (result == 0)
+            m_pending = PendingCheck{card.Path().c_str(), {source}, static_cast<std::uint64_t>(size)};
     }
     VELK_RETURN(result);
 }
@@ -304,84 +459,106 @@ ServiceResult CKolm_SW_Handler::CopyDXL_DXB_Files(const CString& cardRoot, const
                                                   ProgressCallback progress)
 {
     VELK_TRACE_FUNCTION("CKolm_SW_Handler::CopyDXL_DXB_Files()");
+    if (CheckPending(progress) != 0)
+        VELK_RETURN(ServiceResult(25));
     const std::string root = cardRoot.GetString();
-    const std::string twins = m_twinFolder.GetString();
-    const std::string paths[4] = {root + "DXL", twins + "DXL", root + "DXB", twins + "DXB"};
-    File files[4];
-    for (int i = 0; i < 4; ++i)
+    CardFile images[2];
+    const char* const names[2] = {"DXL", "DXB"};
+    for (int i = 0; i < 2; ++i)
     {
-        files[i] = OpenWrite(paths[i]);
-        if (!files[i])
+        const CardFile::Opened opened = images[i].Open(root + names[i]);
+        if (opened == CardFile::Opened::isLink)
+        {
+            VELK_DATA_ERROR(
+                i == 0 ? "The image DXL on the flash card is a link; nothing is written through it."
+                       : "The image DXB on the flash card is a link; nothing is written through it.");
+            VELK_ERROR_RETURN_RECOVER(ServiceResult(25));
+        }
+        if (opened != CardFile::Opened::yes)
             VELK_RETURN(ServiceResult(25));
     }
+    // Both images hold these slices of the load files, in this order.
+    std::vector<CardSource> sources;
+    const std::unique_ptr<char[]> piece(new char[kCardBuffer]);
     ServiceResult result = ServiceResult(0);
     for (INT_PTR f = 0; f < m_loadFiles.GetSize() && result == 0; ++f)
     {
         const LoadFileStruct& file = m_loadFiles[f];
-        File load(std::fopen((std::string(m_folder.GetString()) + file.name.GetString()).c_str(), "rb"));
+        const std::string loadPath = std::string(m_folder.GetString()) + file.name.GetString();
+        LoadFile load(loadPath);
         if (!load)
             continue;
-        if (std::fseek(load.get(), kLoadFileHeader, SEEK_SET) != 0)
-            result = ServiceResult(25);
+        load.Skip(kLoadFileHeader);
         for (INT_PTR s = 0; file.subFiles != nullptr && s < file.subFiles->GetSize() && result == 0; ++s)
         {
             const SubFileStruct& sub = (*file.subFiles)[s];
             const int size = sub.size > 0 ? sub.size : 0;
             if (!GoesToImages(sub, unit))
             {
-                if (std::fseek(load.get(), size, SEEK_CUR) != 0)
-                    result = ServiceResult(25);
+                load.Skip(static_cast<std::uint64_t>(size));
                 continue;
             }
-            result =
-                CopyBytes(load.get(), size, {files[0].get(), files[2].get(), files[1].get(), files[3].get()});
+            if (size > 0)
+                sources.push_back({loadPath, load.Position(), size});
+            result = CopyBytes(load, size, piece.get(), {&images[0], &images[1]});
             if (result == 0)
                 Report(progress, 2 * static_cast<std::uint64_t>(size));
         }
-        if (result == 0 && (!FlushToDisk(files[0].get()) || !FlushToDisk(files[2].get())))
+        if (result == 0 && (!images[0].Flush() || !images[1].Flush()))
             result = ServiceResult(25);
     }
-    for (int i = 0; i < 4; ++i)
-    {
-        if (result == 0 && std::fflush(files[i].get()) != 0)
+    for (CardFile& image : images)
+        if (result == 0 && !image.SyncAndClose())
             result = ServiceResult(25);
-        files[i].reset();
-    }
-    if (result == 0 && !FilesIdentical(paths[3].c_str(), paths[2].c_str()))
+    // DXB first, then DXL; the first difference ends the check.
+    if (result == 0 && !FilesIdentical(images[1].Path().c_str(), sources))
         result = ServiceResult(25);
-    else if (result == 0 && !FilesIdentical(paths[1].c_str(), paths[0].c_str()))
+    else if (result == 0 && !FilesIdentical(images[0].Path().c_str(), sources))
         result = ServiceResult(25);
-    MakeWritable(paths[1]);
-    MakeWritable(paths[3]);
-    std::remove(paths[1].c_str());
-    std::remove(paths[3].c_str());
     VELK_RETURN(result);
 }
 
-bool CKolm_SW_Handler::FilesIdentical(CString first, CString second)
+ServiceResult CKolm_SW_Handler::CheckPending(ProgressCallback progress)
 {
-    // Byte for byte: nothing tells two files apart more reliably.
-    bool same = false;
-    File a(std::fopen(first, "rb"));
-    File b(std::fopen(second, "rb"));
-    if (a && b)
+    if (!m_pending)
+        return ServiceResult(0);
+    const PendingCheck check = std::move(*m_pending);
+    m_pending.reset();
+    if (!FilesIdentical(check.cardFile, check.sources))
+        return ServiceResult(25);
+    Report(progress, check.bytes);
+    return ServiceResult(0);
+}
+
+bool CKolm_SW_Handler::FilesIdentical(const CString& cardFile, const std::vector<CardSource>& sources)
+{
+    // The card's file as the medium holds it (its cached pages were dropped after its sync), byte for
+    // byte against the package it was copied from: nothing tells a bad copy more reliably.
+    if (CardFileHookInForce())
+        CardFileHookInForce()(cardFile);
+    Descriptor card(open(cardFile, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    bool same = static_cast<bool>(card);
+    const std::unique_ptr<char[]> fromCard(new char[kCardBuffer]);
+    const std::unique_ptr<char[]> fromPackage(new char[kCardBuffer]);
+    off_t onCard = 0;
+    for (size_t i = 0; same && i < sources.size(); ++i)
     {
-        same = true;
-        char bufferA[kChunk];
-        char bufferB[kChunk];
-        for (;;)
+        const CardSource& source = sources[i];
+        Descriptor load(open(source.loadFile.c_str(), O_RDONLY | O_CLOEXEC));
+        off_t at = source.offset;
+        for (size_t left = static_cast<size_t>(source.size); same && left > 0;)
         {
-            const size_t gotA = std::fread(bufferA, 1, sizeof bufferA, a.get());
-            const size_t gotB = std::fread(bufferB, 1, sizeof bufferB, b.get());
-            if (gotA != gotB || std::memcmp(bufferA, bufferB, gotA) != 0)
-            {
-                same = false;
-                break;
-            }
-            if (gotA == 0)
-                break;
+            const size_t count = std::min(left, kCardBuffer);
+            same = load && ReadAt(load.Get(), fromPackage.get(), count, at) == ssize_t(count) &&
+                   ReadAt(card.Get(), fromCard.get(), count, onCard) == ssize_t(count) &&
+                   std::memcmp(fromCard.get(), fromPackage.get(), count) == 0;
+            at += off_t(count);
+            onCard += off_t(count);
+            left -= count;
         }
     }
+    // Nothing may follow on the card.
+    same = same && ReadAt(card.Get(), fromCard.get(), 1, onCard) == 0;
     if (!same)
     {
         CString text = "An error occurred while writing files to the Flash Card!   \r\n";

@@ -1,6 +1,7 @@
 // Puts a station software package on the flash card from which the station's main switching unit
 // loads: the boot images DXL and DXB in the card's root and the other sub-files in its GLOBAL folder,
-// each copy checked against a twin; and tells what software a card holds.
+// each copy read back from the card and checked against the package; and tells what software a card
+// holds.
 #pragma once
 
 #include "common/export.h"
@@ -8,10 +9,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
-
-// How a sub-file of `size` bytes is moved: chunks of at most 2048 bytes, in order.
-VELK_COMMON_API std::vector<size_t> CardCopyChunks(int size);
 
 // The main program's progress captions of the IDB operations; they live with this library.
 extern VELK_COMMON_API const char* const g_IDB_OperationCaptions[10];
@@ -39,16 +39,40 @@ public:
     using SpaceQuery = std::function<std::uint64_t(const CString& cardRoot)>;
     static SpaceQuery SetSpaceQuery(SpaceQuery query);
 
+    // For tests: called with each file written on the card once it is on the medium, just before it
+    // is read back for the check; a test changes the file there, as a card that lost data would.
+    using CardFileHook = std::function<void(const CString& cardFile)>;
+    static CardFileHook SetCardFileHook(CardFileHook hook);
+
     // The settings under which the two product-number prefixes of the software names are kept.
     static constexpr const char* kPrefixKey = "Flash Card";
     static constexpr const char* kPrefixValues[2] = {"Software Name Prefix 1", "Software Name Prefix 2"};
 
 private:
+    // A slice of a load file that a card file holds.
+    struct CardSource
+    {
+        std::string loadFile;
+        long long offset;
+        int size;
+    };
+
     ServiceResult CopySubfiles(const LoadFileStruct& file, const CString& globalFolder,
                                const LoadableDXU_Type& unit, ProgressCallback progress);
     ServiceResult CopyDXL_DXB_Files(const CString& cardRoot, const LoadableDXU_Type& unit,
                                     ProgressCallback progress);
-    bool FilesIdentical(CString first, CString second);
+    // The file of GLOBAL written last: its check waits until the next file is on its way to the card,
+    // so that the card reads back the one while it writes the other. Its bytes count as copied once
+    // it passed.
+    struct PendingCheck
+    {
+        CString cardFile;
+        std::vector<CardSource> sources;
+        std::uint64_t bytes = 0;
+    };
+    // 0, or 25 when the pending file differs on the card.
+    ServiceResult CheckPending(ProgressCallback progress);
+    bool FilesIdentical(const CString& cardFile, const std::vector<CardSource>& sources);
     std::uint64_t GetSizeToCopy(const LoadableDXU_Type& unit);
     bool GoesToImages(const SubFileStruct& sub, const LoadableDXU_Type& unit);
     bool GoesToGlobal(const SubFileStruct& sub, const LoadableDXU_Type& unit);
@@ -60,5 +84,5 @@ private:
     bool m_ready = false;
     std::uint64_t m_bytesCopied = 0;
     std::uint64_t m_bytesToCopy = 0;
-    CString m_twinFolder; // a private folder for the twins of one copy
+    std::optional<PendingCheck> m_pending;
 };

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -252,9 +255,6 @@ TEST_F(SwFilesTest, CopiesPackageToCard)
     EXPECT_EQ(card.VerifyKolm_SW_OnFlashCard(), 0);
     CString cardFolder = Folder("card");
     EXPECT_NE(card.IsFlashCardPresent(cardFolder), 0);
-
-    EXPECT_EQ(CardCopyChunks(5000), (std::vector<size_t>{2048, 2048, 904}));
-    EXPECT_TRUE(CardCopyChunks(0).empty());
 }
 
 TEST_F(SwFilesTest, ProgressOfTwoImageSubFiles)
@@ -331,4 +331,221 @@ TEST_F(SwFilesTest, NameAndRevisionOnTheCard)
     EXPECT_STREQ(card.GetKolm_SW_Name_OnFlashCard(), "QRS1234567_ABCDE");
     WriteFile(m_dir / "card" / "DXL", "FP=QRS1234567-ABCDE;");
     EXPECT_STREQ(card.GetKolm_SW_Name_OnFlashCard(), "Not Defined");
+}
+
+namespace
+{
+
+// The boxes shown while a test runs.
+std::vector<std::string>& Boxes()
+{
+    static std::vector<std::string> boxes;
+    return boxes;
+}
+
+void RecordBoxes()
+{
+    Boxes().clear();
+    velk::SetMessageBoxPresenter(
+        [](const char* text, const char* caption, unsigned int, unsigned int) -> int
+        {
+            Boxes().push_back(std::string(caption ? caption : "(null)") + ": " + text);
+            return IDOK;
+        });
+}
+
+// How many pages of the file the system holds in memory.
+size_t ResidentPages(const fs::path& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY);
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0 || st.st_size == 0)
+    {
+        if (fd >= 0)
+            close(fd);
+        return 0;
+    }
+    const size_t size = static_cast<size_t>(st.st_size);
+    void* map = mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
+    close(fd);
+    if (map == MAP_FAILED)
+        return 0;
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> resident((size + page - 1) / page);
+    size_t count = 0;
+    if (mincore(map, size, resident.data()) == 0)
+        for (unsigned char r : resident)
+            count += r & 1;
+    munmap(map, size);
+    return count;
+}
+
+// Whether the file system under `folder` gives up the pages of a synced file when told to; a file
+// system in memory keeps them, and there the check's read has no other place to read from.
+bool DropsCachedPages(const fs::path& folder)
+{
+    const fs::path probe = folder / "probe";
+    WriteFile(probe, Pattern(3 * 4096, 9));
+    const int fd = open(probe.c_str(), O_RDONLY);
+    const bool dropped = fd >= 0 && fsync(fd) == 0 && posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0 &&
+                         ResidentPages(probe) == 0;
+    if (fd >= 0)
+        close(fd);
+    fs::remove(probe);
+    return dropped;
+}
+
+} // namespace
+
+// A package of two image sub-files and two GLOBAL sub-files in two load files; the first of each kind
+// is larger than the pieces the copy moves (1 MiB), so that it crosses them.
+constexpr size_t kBootSize = (1 << 20) + 9000;
+constexpr size_t kGlobalSize = (5 << 19) + 20000;
+
+class CardCopyTest : public SwFilesTest
+{
+protected:
+    void SetUp() override
+    {
+        SwFilesTest::SetUp();
+        m_boot = Pattern(kBootSize, 11);
+        m_global = Pattern(kGlobalSize, 12);
+        WriteInfo("{FP=PKG;REV=R3A;{LF=FILE1;{F=BOOT1;SIZE=" + std::to_string(kBootSize) +
+                  ";DEST=XA1;BOOT=XA1;}{F=GLOB1;SIZE=" + std::to_string(kGlobalSize) +
+                  ";DEST=XA1;BOOT=NONE;}}{LF=FILE2;{F=GLOB2;SIZE=10;DEST=XA1;BOOT=NONE;}"
+                  "{F=BOOT2;SIZE=300;DEST=XA1;BOOT=XA1;}}}");
+        WriteLoadFile("FILE1", {m_boot, m_global});
+        WriteLoadFile("FILE2", {Pattern(10, 13), Pattern(300, 14)});
+        ErrorHandlerCreate(0, (m_dir / "velk.err").c_str());
+        RecordBoxes();
+    }
+    void TearDown() override
+    {
+        CKolm_SW_Handler::SetCardFileHook(nullptr);
+        SwFilesTest::TearDown();
+    }
+
+    ServiceResult Copy()
+    {
+        CKolm_SW_Handler handler;
+        EXPECT_EQ(handler.Init(Folder("package"), false), 0);
+        return handler.CopyFilesToFlashCard(Folder("card"), Unit(0), nullptr);
+    }
+
+    std::string m_boot;
+    std::string m_global;
+};
+
+TEST_F(CardCopyTest, TheCheckReadsEachFileBackFromTheCard)
+{
+    // Each file the copy wrote is on the medium, and none of it is left in memory when it is read back.
+    static std::vector<std::pair<std::string, size_t>> checked;
+    checked.clear();
+    CKolm_SW_Handler::SetCardFileHook(
+        [](const CString& file) {
+            checked.emplace_back(fs::path(file.GetString()).filename().string(),
+                                 ResidentPages(file.GetString()));
+        });
+    ASSERT_EQ(Copy(), 0);
+    EXPECT_TRUE(Boxes().empty());
+    ASSERT_EQ(checked.size(), 4u);
+    EXPECT_EQ(checked[0].first, "GLOB1");
+    EXPECT_EQ(checked[1].first, "GLOB2");
+    EXPECT_EQ(checked[2].first, "DXB");
+    EXPECT_EQ(checked[3].first, "DXL");
+    if (DropsCachedPages(m_dir))
+    {
+        for (const auto& [name, pages] : checked)
+            EXPECT_EQ(pages, 0u) << name << " was read back from memory";
+    }
+    EXPECT_EQ(ReadFile(m_dir / "card" / "GLOBAL" / "GLOB1"), m_global);
+    EXPECT_EQ(ReadFile(m_dir / "card" / "GLOBAL" / "GLOB2"), Pattern(10, 13));
+    EXPECT_EQ(ReadFile(m_dir / "card" / "DXB"), m_boot + Pattern(300, 14));
+    EXPECT_EQ(ReadFile(m_dir / "card" / "DXL"), m_boot + Pattern(300, 14));
+
+    // A card that lost or changed what it was given after the sync fails the check: the user is told
+    // once and the copy answers 25.
+    struct Damage
+    {
+        const char* file;
+        const char* what;
+        void (*apply)(const fs::path&);
+    };
+    const Damage damages[] = {
+        {"GLOBAL/GLOB1", "one byte changed",
+         [](const fs::path& p)
+         {
+             const int fd = open(p.c_str(), O_WRONLY);
+             ASSERT_EQ(pwrite(fd, "\xFF", 1, (1 << 20) + 12345), 1);
+             close(fd);
+         }},
+        {"GLOBAL/GLOB2", "cut short", [](const fs::path& p) { fs::resize_file(p, 9); }},
+        {"DXB", "one byte more",
+         [](const fs::path& p) { std::ofstream(p, std::ios::app | std::ios::binary) << 'x'; }},
+        {"DXL", "last byte changed",
+         [](const fs::path& p)
+         {
+             const int fd = open(p.c_str(), O_WRONLY);
+             ASSERT_EQ(pwrite(fd, "\x00", 1, kBootSize + 299), 1);
+             close(fd);
+         }},
+    };
+    static const Damage* now = nullptr;
+    static fs::path card;
+    card = m_dir / "card";
+    for (const Damage& damage : damages)
+    {
+        SCOPED_TRACE(std::string(damage.file) + ": " + damage.what);
+        now = &damage;
+        RecordBoxes();
+        CKolm_SW_Handler::SetCardFileHook(
+            [](const CString& file)
+            {
+                if (fs::path(file.GetString()) == card / now->file)
+                    now->apply(card / now->file);
+            });
+        EXPECT_EQ(Copy(), 25);
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0], "(null): An error occurred while writing files to the Flash Card!   \r\n"
+                              "Please try again.\r\n\r\nIf the problem reoccurs, replace the Flash Card.");
+    }
+}
+
+TEST_F(CardCopyTest, ALoadFileShorterThanItsSubFilesGives25)
+{
+    WriteLoadFile("FILE1", {m_boot, m_global.substr(0, kGlobalSize - 1)});
+    EXPECT_EQ(Copy(), 25);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(CardCopyTest, LinksOnTheCardAreNeverWrittenThrough)
+{
+    // A link on the card where the copy writes a file: it stays, and so does the file it points at.
+    struct Case
+    {
+        const char* link;
+        const char* boxText; // the start of the data error's text
+    };
+    const Case cases[] = {
+        {"GLOBAL/GLOB1", "The GLOBAL folder of the flash card holds a link named GLOB1"},
+        {"DXL", "The image DXL on the flash card is a link"},
+        {"DXB", "The image DXB on the flash card is a link"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.link);
+        fs::remove_all(m_dir / "card");
+        fs::create_directories(m_dir / "card" / "GLOBAL");
+        WriteFile(m_dir / "outside", "must stay");
+        fs::create_symlink(m_dir / "outside", m_dir / "card" / c.link);
+        RecordBoxes();
+
+        EXPECT_EQ(Copy(), 25);
+        EXPECT_EQ(GetErrorStatus(), 0);
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].rfind(std::string("Internal Error: Error message : \n") + c.boxText, 0), 0u)
+            << Boxes()[0];
+        EXPECT_EQ(ReadFile(m_dir / "outside"), "must stay");
+        EXPECT_TRUE(fs::is_symlink(m_dir / "card" / c.link));
+    }
 }

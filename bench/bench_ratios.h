@@ -1,0 +1,89 @@
+// The main of a benchmark program that measures its subjects beside anchors in the same run: after the
+// usual table it prints each subject's time as a multiple of its anchor's, beside the goal, so that a
+// loaded machine, which slows both, does not hide or invent a regression.
+//
+//     VELK_BENCH_MAIN_WITH_RATIOS({"BM_OpenBinary", "BM_RawRead", 10.0}, {"BM_OpenText", "BM_RawLines", 2.5})
+//
+// Names are the benchmarks' full names as the table prints them ("BM_Traced/threads:8"). With
+// repetitions the ratio is taken of the medians.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velk_bench
+{
+
+struct Ratio
+{
+    const char* subject;
+    const char* anchor;
+    double goal; // the subject may take at most this many times the anchor's time
+};
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_seconds[run.benchmark_name()].push_back(run.GetAdjustedRealTime() /
+                                                          benchmark::GetTimeUnitMultiplier(run.time_unit));
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // The median time per iteration of a benchmark in seconds; 0 when it did not run.
+    double Median(const std::string& name) const
+    {
+        const auto found = m_seconds.find(name);
+        if (found == m_seconds.end() || found->second.empty())
+            return 0;
+        std::vector<double> times = found->second;
+        std::sort(times.begin(), times.end());
+        const size_t n = times.size();
+        return n % 2 == 1 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    }
+
+private:
+    std::map<std::string, std::vector<double>> m_seconds;
+};
+
+inline int RunWithRatios(int argc, char** argv, std::initializer_list<Ratio> ratios)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const Ratio& ratio : ratios)
+    {
+        const double subject = reporter.Median(ratio.subject);
+        const double anchor = reporter.Median(ratio.anchor);
+        char line[300];
+        if (subject == 0 || anchor == 0)
+            std::snprintf(line, sizeof line, "ratio %s / %s: not measured\n", ratio.subject, ratio.anchor);
+        else
+            std::snprintf(line, sizeof line, "ratio %s / %s = %.2fx (goal %.2fx: %s)\n", ratio.subject,
+                          ratio.anchor, subject / anchor, ratio.goal,
+                          subject / anchor <= ratio.goal ? "met" : "NOT MET");
+        std::fputs(line, stdout);
+    }
+    std::fflush(stdout);
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace velk_bench
+
+#define VELK_BENCH_MAIN_WITH_RATIOS(...)                                                                     \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        return ::velk_bench::RunWithRatios(argc, argv, {__VA_ARGS__});                                       \
+    }
