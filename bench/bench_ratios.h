@@ -24,7 +24,7 @@ struct Ratio
 {
     const char* subject;
     const char* anchor;
-    double goal; // the subject may take at most this many times the anchor's time
+    double goal; // the subject may take at most this many times the anchor's time; 0 for none
 };
 
 class RatioReporter : public benchmark::ConsoleReporter
@@ -69,6 +69,9 @@ inline int RunWithRatios(int argc, char** argv, std::initializer_list<Ratio> rat
         char line[300];
         if (subject == 0 || anchor == 0)
             std::snprintf(line, sizeof line, "ratio %s / %s: not measured\n", ratio.subject, ratio.anchor);
+        else if (ratio.goal <= 0)
+            std::snprintf(line, sizeof line, "ratio %s / %s = %.2fx\n", ratio.subject, ratio.anchor,
+                          subject / anchor);
         else
             std::snprintf(line, sizeof line, "ratio %s / %s = %.2fx (goal %.2fx: %s)\n", ratio.subject,
                           ratio.anchor, subject / anchor, ratio.goal,

@@ -1,5 +1,7 @@
-// The cost of a trace frame: the same call traced and untraced, and a check that opening and closing
-// a frame never allocates (every operator new of the program is counted).
+// The cost of a trace frame: the same call traced and untraced, beside the floor of the frame's design
+// (below), and a check that opening and closing a frame never allocates (every operator new of the
+// program is counted).
+#include "bench_ratios.h"
 #include "general/error_handler.h"
 #include "general/trace.h"
 
@@ -7,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -55,6 +59,63 @@ __attribute__((noinline)) int Traced(int x)
     VELK_RETURN(x + 1);
 }
 
+// The floor of the design: the least a frame must do, written out in line here with nothing else. The
+// level goes up and down in one atomic step each; an Entering and a Leaving entry each take a slot of
+// a ring laid out as the handler's, in one atomic step, and fill it with relaxed stores.
+namespace design_floor
+{
+
+struct alignas(64) Slot
+{
+    std::atomic<int> kind{0};
+    std::atomic<const char*> sourceFile{nullptr};
+    std::atomic<int> line{0};
+    std::atomic<std::uint64_t> text[26] = {};
+    std::atomic<const char*> functionName{nullptr};
+    std::atomic<int> level{0};
+};
+
+Slot g_ring[100];
+alignas(64) std::atomic<int> g_level{0};
+alignas(64) std::atomic<std::uint64_t> g_position{0};
+
+class Frame
+{
+public:
+    Frame(const char* sourceFile, int line, const char* functionName) : m_sourceFile(sourceFile), m_line(line)
+    {
+        const int level = g_level.fetch_add(1, std::memory_order_relaxed);
+        Slot& slot = g_ring[g_position.fetch_add(1, std::memory_order_relaxed) % 100];
+        slot.kind.store(5, std::memory_order_relaxed);
+        slot.sourceFile.store(sourceFile, std::memory_order_relaxed);
+        slot.line.store(line, std::memory_order_relaxed);
+        slot.functionName.store(functionName, std::memory_order_relaxed);
+        slot.level.store(level, std::memory_order_relaxed);
+    }
+    ~Frame()
+    {
+        const int level = g_level.fetch_sub(1, std::memory_order_relaxed);
+        Slot& slot = g_ring[g_position.fetch_add(1, std::memory_order_relaxed) % 100];
+        slot.kind.store(6, std::memory_order_relaxed);
+        slot.sourceFile.store(m_sourceFile, std::memory_order_relaxed);
+        slot.line.store(m_line, std::memory_order_relaxed);
+        slot.level.store(level, std::memory_order_relaxed);
+    }
+
+private:
+    const char* m_sourceFile;
+    int m_line;
+};
+
+} // namespace design_floor
+
+__attribute__((noinline)) int AtTheFloor(int x)
+{
+    design_floor::Frame frame(VELK_SOURCE_FILE, __LINE__, "CBench::Traced()");
+    benchmark::DoNotOptimize(x);
+    return x + 1;
+}
+
 class Handler
 {
 public:
@@ -99,6 +160,11 @@ void BM_Traced(benchmark::State& state)
     Run<Traced>(state);
 }
 
+void BM_FrameFloor(benchmark::State& state)
+{
+    Run<AtTheFloor>(state);
+}
+
 void BM_TracedWithoutHandler(benchmark::State& state)
 {
     ErrorHandlerDelete();
@@ -107,9 +173,11 @@ void BM_TracedWithoutHandler(benchmark::State& state)
 }
 
 BENCHMARK(BM_Untraced);
+BENCHMARK(BM_FrameFloor);
 BENCHMARK(BM_Traced);
 BENCHMARK(BM_TracedWithoutHandler);
 // All threads share one level and one ring, as the process's threads do.
+BENCHMARK(BM_FrameFloor)->Threads(8)->UseRealTime();
 BENCHMARK(BM_Traced)->Threads(8)->UseRealTime();
 
 } // namespace
@@ -117,10 +185,9 @@ BENCHMARK(BM_Traced)->Threads(8)->UseRealTime();
 int main(int argc, char** argv)
 {
     Handler handler;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velk_bench::RunWithRatios(
+        argc, argv,
+        {{"BM_Traced", "BM_FrameFloor", 1.2},
+         {"BM_Traced/real_time/threads:8", "BM_FrameFloor/real_time/threads:8", 2.0},
+         {"BM_TracedWithoutHandler", "BM_Untraced", 0}});
 }

@@ -2,11 +2,13 @@
 // trace frame behind general/trace.h.
 //
 // A frame runs on every call of thousands of functions, from several threads, so its path is kept to
-// a handful of relaxed atomic stores: the ring lives in static storage (no allocation, and a thread
-// still inside a frame when the handler is deleted never touches freed memory), the write position is
-// loaded and stored without a read-modify-write (concurrent appends may lose an entry, but the
-// position is always a slot of the ring), and only the level change takes a lock, a short spin lock.
-// Everything that formats or writes is off that path and happens only when an error is reported.
+// a few atomic operations and no lock: the ring lives in static storage (no allocation, and a thread
+// still inside a frame when the handler is deleted never touches freed memory), each append takes its
+// slot with one atomic step on the write position (two threads never share a slot), and the level
+// changes with one read-modify-write (a compare-and-swap where the clamp at 0 and the outermost exit
+// need it). The fields every frame writes sit on cache lines of their own, apart from those every
+// frame reads. Everything that formats or writes is off that path and happens only when an error is
+// reported.
 #include "general/error_handler.h"
 
 #include "general/internal/log_text.h"
@@ -25,7 +27,9 @@
 #include <mutex>
 #include <new>
 #include <string>
-#include <thread>
+
+// On a cache line of its own: every frame reads it, and no frame write may evict it.
+alignas(64) std::atomic<bool> g_errorHandlerExists{false};
 
 namespace
 {
@@ -70,8 +74,9 @@ struct TraceEntry
 
 // One ring slot. Every field is a relaxed atomic so that threads appending and a traceback reading
 // never race; an entry read while another thread overwrites it may mix the two, which a traceback of
-// concurrent calls can live with.
-struct RingSlot
+// concurrent calls can live with. Slots start on cache lines of their own, so that threads filling
+// neighbouring slots do not slow each other.
+struct alignas(64) RingSlot
 {
     std::atomic<int> kind{0};
     std::atomic<const char*> sourceFile{nullptr};
@@ -81,43 +86,18 @@ struct RingSlot
     std::atomic<int> level{0};
 };
 
-// The lock of the nesting level. Held for a few instructions only, so a spin that yields after a
-// while serves better than a sleeping mutex.
-class LevelLock
-{
-public:
-    void lock() noexcept
-    {
-        while (m_locked.exchange(true, std::memory_order_acquire))
-        {
-            int spins = 0;
-            while (m_locked.load(std::memory_order_relaxed))
-            {
-                if (++spins > 64)
-                {
-                    std::this_thread::yield();
-                    spins = 0;
-                }
-            }
-        }
-    }
-    void unlock() noexcept { m_locked.store(false, std::memory_order_release); }
-
-private:
-    std::atomic<bool> m_locked{false};
-};
-
 struct HandlerState
 {
-    std::atomic<bool> exists{false};
+    // Read by every frame and every status test, written seldom.
     std::atomic<int> type{0};
     std::atomic<int> status{0};
-    std::atomic<int> level{0};
-    std::atomic<int> writePosition{0};
     std::atomic<DWORD> creatorThread{0};
     std::atomic<unsigned char> velkTraces{0};
     std::atomic<unsigned char> traces{0};
-    LevelLock levelLock;
+    // Written by every frame, each on its own cache line. The position counts appends since the ring
+    // was cleared; it is 64 bits wide, so it never wraps and the oldest slot is always position % size.
+    alignas(64) std::atomic<int> level{0};
+    alignas(64) std::atomic<std::uint64_t> writePosition{0};
 
     // The error file; its lock keeps a write from meeting the close of a delete on another thread.
     std::mutex fileLock;
@@ -131,7 +111,7 @@ HandlerState g_handler;
 
 bool HandlerExists() noexcept
 {
-    return g_handler.exists.load(std::memory_order_acquire);
+    return g_errorHandlerExists.load(std::memory_order_acquire);
 }
 
 void ClearRing() noexcept
@@ -149,14 +129,11 @@ void ClearRing() noexcept
     g_handler.writePosition.store(0, std::memory_order_relaxed);
 }
 
-// Claims the slot the next append fills and moves the position on.
+// Claims the slot the next append fills and moves the position on, in one step: two threads
+// appending at once get two slots.
 RingSlot& NextSlot() noexcept
 {
-    int position = g_handler.writePosition.load(std::memory_order_relaxed);
-    if (position < 0 || position >= kRingSize)
-        position = 0;
-    g_handler.writePosition.store(position + 1 == kRingSize ? 0 : position + 1, std::memory_order_relaxed);
-    return g_handler.ring[position];
+    return g_handler.ring[g_handler.writePosition.fetch_add(1, std::memory_order_relaxed) % kRingSize];
 }
 
 int CurrentLevel() noexcept
@@ -221,26 +198,22 @@ TraceEntry ReadSlot(const RingSlot& slot) noexcept
 // Both answer the level as it was before the change.
 inline int RaiseLevel() noexcept
 {
-    g_handler.levelLock.lock();
-    const int level = g_handler.level.load(std::memory_order_relaxed);
-    g_handler.level.store(level + 1, std::memory_order_relaxed);
-    g_handler.levelLock.unlock();
-    return level;
+    return g_handler.level.fetch_add(1, std::memory_order_relaxed);
 }
 
 inline int LowerLevel() noexcept
 {
-    g_handler.levelLock.lock();
-    const int level = g_handler.level.load(std::memory_order_relaxed);
-    if (level >= 2)
+    int level = g_handler.level.load(std::memory_order_relaxed);
+    while (
+        !g_handler.level.compare_exchange_weak(level, level >= 2 ? level - 1 : 0, std::memory_order_relaxed))
     {
-        g_handler.level.store(level - 1, std::memory_order_relaxed);
-        g_handler.levelLock.unlock();
-        return level;
     }
-    g_handler.level.store(0, std::memory_order_relaxed);
-    // The outermost exit: a raised error ends the application here.
-    if (g_handler.status.load(std::memory_order_acquire) == 1)
+    if (level >= 2)
+        return level;
+    // The outermost exit: a raised error ends the application here. The status is taken and cleared
+    // in one step, so that two threads leaving their outermost frames at once end it only once.
+    if (g_handler.status.load(std::memory_order_acquire) != 0 &&
+        g_handler.status.exchange(0, std::memory_order_acq_rel) == 1)
     {
         if (g_handler.type.load(std::memory_order_relaxed) == 2)
             std::_Exit(1); // the error file is flushed after every write, so nothing is lost
@@ -248,8 +221,6 @@ inline int LowerLevel() noexcept
         // thread raised the error; its nested loops end on it too. A fatal error ends with exit code 1.
         PostThreadMessage(g_handler.creatorThread.load(std::memory_order_relaxed), WM_QUIT, 1, 0);
     }
-    g_handler.status.store(0, std::memory_order_release);
-    g_handler.levelLock.unlock();
     return level;
 }
 
@@ -365,7 +336,7 @@ void CopyCut(char* buffer, size_t size, const char* text, size_t limit)
 
 void ErrorHandlerCreate(int type, const char* path) noexcept
 {
-    g_handler.exists.store(false, std::memory_order_release);
+    g_errorHandlerExists.store(false, std::memory_order_release);
     g_handler.type.store(type, std::memory_order_relaxed);
     g_handler.level.store(0, std::memory_order_relaxed);
     g_handler.status.store(0, std::memory_order_relaxed);
@@ -387,12 +358,12 @@ void ErrorHandlerCreate(int type, const char* path) noexcept
         g_handler.file = g_handler.path.empty() ? nullptr : std::fopen(g_handler.path.c_str(), "w");
     }
     ClearRing();
-    g_handler.exists.store(true, std::memory_order_release);
+    g_errorHandlerExists.store(true, std::memory_order_release);
 }
 
 void ErrorHandlerDelete() noexcept
 {
-    g_handler.exists.store(false, std::memory_order_release);
+    g_errorHandlerExists.store(false, std::memory_order_release);
     std::lock_guard<std::mutex> guard(g_handler.fileLock);
     if (g_handler.file)
     {
@@ -508,7 +479,7 @@ void LogStoredMessages() noexcept
         [](std::string& out)
         {
             out = "*** TRACEBACK FOR THE ERROR ABOVE ***";
-            const int position = g_handler.writePosition.load(std::memory_order_relaxed);
+            const std::uint64_t position = g_handler.writePosition.load(std::memory_order_relaxed);
             for (int i = 0; i < kRingSize; ++i)
             {
                 const TraceEntry entry = ReadSlot(g_handler.ring[(position + i) % kRingSize]);
@@ -615,14 +586,11 @@ void ResetErrorHandler()
     ClearRing();
 }
 
-TraceFrame::TraceFrame(const char* sourceFile, int line, const char* functionName) noexcept
-    : m_sourceFile(sourceFile), m_exitLine(line), m_traced(HandlerExists()), m_hasMarker(false)
+void TraceFrame::Enter(const char* functionName) noexcept
 {
-    if (!m_traced)
-        return;
     // The level changes first, so that its lock does not wait for the ring stores to drain; the
     // entry carries the level from before the change, as a StoreEnter before IncreaseLevel would.
-    AppendEnter(sourceFile, line, functionName, RaiseLevel());
+    AppendEnter(m_sourceFile, m_exitLine, functionName, RaiseLevel());
     if (g_handler.type.load(std::memory_order_relaxed) == 1)
     {
         m_hasMarker = true;
@@ -631,9 +599,9 @@ TraceFrame::TraceFrame(const char* sourceFile, int line, const char* functionNam
     }
 }
 
-TraceFrame::~TraceFrame()
+void TraceFrame::Leave() noexcept
 {
-    if (!m_traced || !HandlerExists())
+    if (!HandlerExists())
         return;
     AppendReturn(m_sourceFile, m_exitLine, LowerLevel());
     if (!m_hasMarker)

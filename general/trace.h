@@ -28,12 +28,18 @@
 #include "general/error_handler.h"
 #include "platform/core/export.h"
 
+#include <atomic>
+
 #ifndef __FILE_NAME__
 #error "the trace frame needs __FILE_NAME__ (gcc 12 or clang 9 and later)"
 #endif
 
 // The base name of the source file, a literal that lives for the whole run.
 #define VELK_SOURCE_FILE __FILE_NAME__
+
+// True while the error handler exists. Every frame tests it in line, so that a function traced while
+// there is no handler costs no more than a load; only a frame that records anything calls the handler.
+extern VELK_GENERAL_API std::atomic<bool> g_errorHandlerExists;
 
 namespace velk
 {
@@ -50,8 +56,18 @@ struct TraceMarker
 class VELK_GENERAL_API TraceFrame
 {
 public:
-    TraceFrame(const char* sourceFile, int line, const char* functionName) noexcept;
-    ~TraceFrame();
+    TraceFrame(const char* sourceFile, int line, const char* functionName) noexcept
+        : m_sourceFile(sourceFile), m_exitLine(line),
+          m_traced(g_errorHandlerExists.load(std::memory_order_acquire)), m_hasMarker(false)
+    {
+        if (m_traced)
+            Enter(functionName);
+    }
+    ~TraceFrame()
+    {
+        if (m_traced)
+            Leave();
+    }
 
     TraceFrame(const TraceFrame&) = delete;
     TraceFrame& operator=(const TraceFrame&) = delete;
@@ -65,6 +81,9 @@ public:
     const char* SourceFile() const noexcept { return m_sourceFile; }
 
 private:
+    void Enter(const char* functionName) noexcept;
+    void Leave() noexcept;
+
     const char* m_sourceFile;
     int m_exitLine;
     bool m_traced;
