@@ -2,7 +2,9 @@
 // builder) as a binary and as a text IDB file, beside a raw write and read of the same bytes in the
 // same run. The raw write takes the same safe road as a save (a new file beside the target, synced,
 // renamed over it), so that the figures compare the IDB work, not the disk's. The error handler
-// exists, so every operation opens its trace frame.
+// exists, so every operation opens its trace frame. The opens are also measured beside fgets over
+// the same text.
+#include "bench_ratios.h"
 #include "general/error_handler.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/storage.h"
@@ -12,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -41,6 +44,13 @@ struct Setup
         request.totalSize = kImageSize;
         image = idb_builder::Build(request).image;
         DBH_ResetModuleState();
+    }
+
+    ~Setup()
+    {
+        ErrorHandlerDelete();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
     }
 
     std::string Path(const char* name) const { return folder + "/" + name; }
@@ -154,13 +164,39 @@ void BM_RawRead(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.image.size()));
 }
 
+// The text IDB file line by line through the C runtime, nothing parsed: the floor of a text open.
+void BM_FgetsText(benchmark::State& state)
+{
+    Setup& s = Bench();
+    const std::string path = s.Path("image.dbt");
+    {
+        CDBH_IDB_Obj idb;
+        if (!Load(idb, s.image) || idb.Save(path.c_str(), s.progress, 0) != oms_kolm_result_ok)
+        {
+            state.SkipWithError("no file to read");
+            return;
+        }
+    }
+    char line[2500];
+    for (auto _ : state)
+    {
+        FILE* in = fopen(path.c_str(), "rb");
+        while (fgets(line, sizeof line, in) != nullptr)
+            benchmark::DoNotOptimize(line);
+        fclose(in);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.image.size()));
+}
+
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveBinary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenBinary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FgetsText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenText)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+VELK_BENCH_MAIN_WITH_RATIOS({"BM_SaveBinary", "BM_RawWrite", 0}, {"BM_SaveText", "BM_RawWrite", 0},
+                            {"BM_OpenBinary", "BM_RawRead", 10.0}, {"BM_OpenText", "BM_FgetsText", 2.5})

@@ -1,6 +1,7 @@
 // A 256 KiB IDB image of unit function DBs (main units of struct revision 55:0, every element
 // present): binding it, saving it as text and reading the text back, beside a raw write and read of
 // the same bytes, in one run. The error handler exists, so every operation opens its trace frame.
+#include "bench_ratios.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/storage.h"
 #include "kolm/dbh/unit_blocks.h"
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -69,6 +71,13 @@ struct Setup
             ++blocks;
         }
         image.resize(kImageSize, 0);
+    }
+
+    ~Setup()
+    {
+        ErrorHandlerDelete();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
     }
 };
 
@@ -192,4 +201,4 @@ BENCHMARK(BM_RawWriteAndRead)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+VELK_BENCH_MAIN_WITH_RATIOS({"BM_BindImage", "BM_RawWriteAndRead", 2.0})

@@ -1,5 +1,6 @@
 // Reading and writing 100,000 text IDB field lines, beside reading the same file's bytes raw, in one
 // run. The error handler exists, so every operation opens its trace frame as in the terminal.
+#include "bench_ratios.h"
 #include "kolm/dbh/file_com.h"
 #include "general/error_handler.h"
 
@@ -127,4 +128,4 @@ BENCHMARK(BM_ReadRawLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFieldLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFieldLines)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+VELK_BENCH_MAIN_WITH_RATIOS({"BM_ReadFieldLines", "BM_ReadRawLines", 3.0})

@@ -2,6 +2,7 @@
 // image builder: every kind of unit the report lists, many of each, and 50 ALDs), written through the
 // report file's line-end rule into memory, beside writing a buffer of the same size through the same
 // rule. The error handler exists, so every accessor opens its trace frame.
+#include "bench_ratios.h"
 #include "general/conv_tables.h"
 #include "general/error_handler.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -92,6 +94,13 @@ struct Setup
         reportSize = out.str().size();
     }
 
+    ~Setup()
+    {
+        ErrorHandlerDelete();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
     bool Write(std::ostream& out)
     {
         return idb.SaveSiteSpecificData(out, operations, extraTexts, alnaSystemTypes, progress, 1, 1) ==
@@ -152,4 +161,4 @@ BENCHMARK(BM_SameSizeWrite)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+VELK_BENCH_MAIN_WITH_RATIOS({"BM_SiteSpecificDataReport", "BM_SameSizeWrite", 0})
