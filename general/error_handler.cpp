@@ -28,8 +28,9 @@
 #include <new>
 #include <string>
 
-// On a cache line of its own: every frame reads it, and no frame write may evict it.
+// On a cache line that frames only read: every frame and every status test reads them.
 alignas(64) std::atomic<bool> g_errorHandlerExists{false};
+std::atomic<int> g_errorStatus{0};
 
 namespace
 {
@@ -88,9 +89,8 @@ struct alignas(64) RingSlot
 
 struct HandlerState
 {
-    // Read by every frame and every status test, written seldom.
+    // Read by every frame, written seldom.
     std::atomic<int> type{0};
-    std::atomic<int> status{0};
     std::atomic<DWORD> creatorThread{0};
     std::atomic<unsigned char> velkTraces{0};
     std::atomic<unsigned char> traces{0};
@@ -212,8 +212,8 @@ inline int LowerLevel() noexcept
         return level;
     // The outermost exit: a raised error ends the application here. The status is taken and cleared
     // in one step, so that two threads leaving their outermost frames at once end it only once.
-    if (g_handler.status.load(std::memory_order_acquire) != 0 &&
-        g_handler.status.exchange(0, std::memory_order_acq_rel) == 1)
+    if (g_errorStatus.load(std::memory_order_acquire) != 0 &&
+        g_errorStatus.exchange(0, std::memory_order_acq_rel) == 1)
     {
         if (g_handler.type.load(std::memory_order_relaxed) == 2)
             std::_Exit(1); // the error file is flushed after every write, so nothing is lost
@@ -339,7 +339,7 @@ void ErrorHandlerCreate(int type, const char* path) noexcept
     g_errorHandlerExists.store(false, std::memory_order_release);
     g_handler.type.store(type, std::memory_order_relaxed);
     g_handler.level.store(0, std::memory_order_relaxed);
-    g_handler.status.store(0, std::memory_order_relaxed);
+    g_errorStatus.store(0, std::memory_order_relaxed);
     g_handler.creatorThread.store(GetCurrentThreadId(), std::memory_order_relaxed);
     {
         std::lock_guard<std::mutex> guard(g_handler.fileLock);
@@ -414,12 +414,12 @@ void DecreaseLevel() noexcept
 
 int GetErrorStatus() noexcept
 {
-    return g_handler.status.load(std::memory_order_acquire);
+    return g_errorStatus.load(std::memory_order_acquire);
 }
 
 void ClearErrorStatus() noexcept
 {
-    g_handler.status.store(0, std::memory_order_release);
+    g_errorStatus.store(0, std::memory_order_release);
 }
 
 void RaiseError(const char* text) noexcept
@@ -443,7 +443,7 @@ void RaiseError(const char* text) noexcept
         velk::ShowMessageBox(box, "Error", MB_OK, 0, IDOK); // the system box's own caption
     }
     g_handler.level.store(0, std::memory_order_relaxed);
-    g_handler.status.store(1, std::memory_order_release);
+    g_errorStatus.store(1, std::memory_order_release);
 }
 
 void RaiseInternalError(int index) noexcept
@@ -454,7 +454,7 @@ void RaiseInternalError(int index) noexcept
         std::snprintf(box, sizeof(box), "Error message : \n%s\n", InternalErrorText(index));
         velk::ShowMessageBox(box, "Internal Error", MB_OK, 0, IDOK);
     }
-    g_handler.status.store(2, std::memory_order_release);
+    g_errorStatus.store(2, std::memory_order_release);
     g_handler.level.store(0, std::memory_order_relaxed);
 }
 
@@ -579,7 +579,7 @@ void ResetErrorHandler()
     }
     g_handler.type.store(0, std::memory_order_relaxed);
     g_handler.level.store(0, std::memory_order_relaxed);
-    g_handler.status.store(0, std::memory_order_relaxed);
+    g_errorStatus.store(0, std::memory_order_relaxed);
     g_handler.creatorThread.store(0, std::memory_order_relaxed);
     g_handler.velkTraces.store(0, std::memory_order_relaxed);
     g_handler.traces.store(0, std::memory_order_relaxed);
@@ -624,11 +624,6 @@ void TraceFrame::ErrorSection(int line) noexcept
     }
 }
 
-bool ErrorPending() noexcept
-{
-    return HandlerExists() && g_handler.status.load(std::memory_order_acquire) != 0;
-}
-
 bool ReportError(int kind, const char* sourceFile, int line, const char* text) noexcept
 {
     if (!HandlerExists())
@@ -660,7 +655,7 @@ bool ReportDataError(const char* sourceFile, int line, const char* text) noexcep
         std::snprintf(box, sizeof(box), "Error message : \n%s\n", cut);
         ShowMessageBox(box, "Internal Error", MB_OK, 0, IDOK);
     }
-    g_handler.status.store(2, std::memory_order_release);
+    g_errorStatus.store(2, std::memory_order_release);
     g_handler.level.store(0, std::memory_order_relaxed);
     LogError(TRACE_ERROR_RAISED, sourceFile, line, text);
     LogStoredMessages();
@@ -713,7 +708,7 @@ void DumpBytes(const unsigned char* data, int length) noexcept
 bool RecoverInternalError() noexcept
 {
     int internal = 2;
-    return g_handler.status.compare_exchange_strong(internal, 0, std::memory_order_acq_rel);
+    return g_errorStatus.compare_exchange_strong(internal, 0, std::memory_order_acq_rel);
 }
 
 } // namespace velk

@@ -40,6 +40,8 @@
 // True while the error handler exists. Every frame tests it in line, so that a function traced while
 // there is no handler costs no more than a load; only a frame that records anything calls the handler.
 extern VELK_GENERAL_API std::atomic<bool> g_errorHandlerExists;
+// The error status (GetErrorStatus), read in line by every status test.
+extern VELK_GENERAL_API std::atomic<int> g_errorStatus;
 
 namespace velk
 {
@@ -92,7 +94,11 @@ private:
 };
 
 // True when the handler exists and an error status is pending: the test after each call that can fail.
-VELK_GENERAL_API bool ErrorPending() noexcept;
+inline bool ErrorPending() noexcept
+{
+    return g_errorHandlerExists.load(std::memory_order_acquire) &&
+           g_errorStatus.load(std::memory_order_acquire) != 0;
+}
 
 // Reports a failed Require (0), Check (1) or Ensure (2) condition, or an explicit error (3):
 // RaiseError, LogError, LogStoredMessages. Always returns false so it can close a condition expression.

@@ -114,7 +114,7 @@ TEST(Faces, GeneralAndCommonExportTheirClassesFunctionsAndDataOnly)
         for (const Symbol& s : Exports(LibraryPath(library)))
             EXPECT_FALSE(std::regex_search(s.name, foreign)) << library << " exports " << s.name;
 
-    // The 96 conversion tables, the capability map, the three shared flags and the one that every trace
+    // The 96 conversion tables, the capability map, the three shared flags and the two that every trace
     // frame reads in line; the list of log names already read is general's own.
     std::vector<std::string> generalData;
     bool initGeneral = false;
@@ -126,7 +126,7 @@ TEST(Faces, GeneralAndCommonExportTheirClassesFunctionsAndDataOnly)
         EXPECT_NE(s.name, "InitBasicConfigTable()") << "the basic-configuration filler is InitGeneral's";
     }
     EXPECT_TRUE(initGeneral);
-    EXPECT_EQ(generalData.size(), 101u);
+    EXPECT_EQ(generalData.size(), 102u);
     for (const std::string& name : generalData)
         EXPECT_EQ(name.rfind("g_", 0), 0u) << name;
 
