@@ -1,6 +1,7 @@
 // The main of a benchmark program that measures its subjects beside anchors in the same run: after the
 // usual table it prints each subject's time as a multiple of its anchor's, beside the goal, so that a
-// loaded machine, which slows both, does not hide or invent a regression.
+// loaded machine, which slows both, does not hide or invent a regression. Run with
+// --benchmark_repetitions and --benchmark_enable_random_interleaving to interleave the two.
 //
 //     VELK_BENCH_MAIN_WITH_RATIOS({"BM_OpenBinary", "BM_RawRead", 10.0}, {"BM_OpenText", "BM_RawLines", 2.5})
 //
@@ -32,10 +33,17 @@ class RatioReporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // A benchmark timed by the wall clock (".../real_time") is compared by it; the others by the
+        // time their own thread ran, which a machine busy with other work disturbs less.
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_seconds[run.benchmark_name()].push_back(run.GetAdjustedRealTime() /
-                                                          benchmark::GetTimeUnitMultiplier(run.time_unit));
+        {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const bool wall = run.benchmark_name().find("/real_time") != std::string::npos;
+            m_seconds[run.benchmark_name()].push_back(
+                (wall ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) /
+                benchmark::GetTimeUnitMultiplier(run.time_unit));
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 

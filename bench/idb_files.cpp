@@ -188,9 +188,10 @@ void BM_FgetsText(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.image.size()));
 }
 
-BENCHMARK(BM_RawWrite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveBinary)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveText)->Unit(benchmark::kMicrosecond);
+// The saves wait for the disk: they are timed by the wall clock.
+BENCHMARK(BM_RawWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveBinary)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveText)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenBinary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FgetsText)->Unit(benchmark::kMicrosecond);
@@ -198,5 +199,6 @@ BENCHMARK(BM_OpenText)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-VELK_BENCH_MAIN_WITH_RATIOS({"BM_SaveBinary", "BM_RawWrite", 0}, {"BM_SaveText", "BM_RawWrite", 0},
+VELK_BENCH_MAIN_WITH_RATIOS({"BM_SaveBinary/real_time", "BM_RawWrite/real_time", 0},
+                            {"BM_SaveText/real_time", "BM_RawWrite/real_time", 0},
                             {"BM_OpenBinary", "BM_RawRead", 10.0}, {"BM_OpenText", "BM_FgetsText", 2.5})

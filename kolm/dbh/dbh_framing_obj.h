@@ -16,10 +16,10 @@ public:
     bool OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev) override;
     bool CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType funcType) override;
 
-    const CString& GetName() const { return m_name; }
+    CString GetName() const { return m_name; }
 
 protected:
-    CString m_name;
+    const char* m_name = ""; // a literal: a block's framing elements take no allocation for their names
 };
 
 class CDBH_MainItemID_Obj : public CDBH_ItemID_Obj
@@ -50,11 +50,11 @@ public:
     bool OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev) override;
     bool CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diffs, FuncType funcType) override;
 
-    const CString& GetName() const { return m_name; }
+    CString GetName() const { return m_name; }
     DWORD GetBodyLength() const { return m_bound.GetValue(0, 2); }
 
 protected:
-    CString m_name;
+    const char* m_name = ""; // a literal, as above
 };
 
 class CDBH_MFDB_Length_Obj : public CDBH_Length_Obj

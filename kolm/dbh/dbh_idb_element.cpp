@@ -3,24 +3,86 @@
 #include "kolm/dbh/dbh_framing_obj.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/file_bas.h"
+#include "kolm/dbh/format_core.h"
 #include "kolm/dbh/format_dbh.h"
 #include "kolm/dbh/storage.h"
 
 #include <algorithm>
 #include <string>
+#include <vector>
+
+// The memory of an element's children: room handed out front to back, freed together with the
+// element. A child is never freed on its own (only its parent deletes it), so nothing is reused. The
+// room of a unit's block comes with the storage itself; a larger block takes a few more chunks.
+class DBH_ChildStorage
+{
+public:
+    DBH_ChildStorage() {} // leaves the room as it is: a child is made in it before it is read
+
+    void* Allocate(size_t size, size_t alignment)
+    {
+        std::byte* const start = m_chunks.empty() ? m_first : m_chunks.back().bytes.get();
+        const size_t capacity = m_chunks.empty() ? sizeof m_first : m_chunks.back().size;
+        size_t at = (m_used + alignment - 1) / alignment * alignment;
+        if (at + size <= capacity)
+        {
+            m_used = at + size;
+            return start + at;
+        }
+        const size_t grown = std::max(size, std::min(2 * capacity, kLargestChunk));
+        m_chunks.push_back({std::unique_ptr<std::byte[]>(new std::byte[grown]), grown});
+        m_used = size;
+        return m_chunks.back().bytes.get();
+    }
+
+    bool Holds(const void* p) const
+    {
+        const auto* byte = static_cast<const std::byte*>(p);
+        if (byte >= m_first && byte < m_first + sizeof m_first)
+            return true;
+        for (const Chunk& chunk : m_chunks)
+            if (byte >= chunk.bytes.get() && byte < chunk.bytes.get() + chunk.size)
+                return true;
+        return false;
+    }
+
+private:
+    static constexpr size_t kLargestChunk = 16384;
+
+    struct Chunk
+    {
+        std::unique_ptr<std::byte[]> bytes;
+        size_t size;
+    };
+    alignas(std::max_align_t) std::byte m_first[2048];
+    std::vector<Chunk> m_chunks;
+    size_t m_used = 0;
+};
 
 CDBH_IDB_Element::CDBH_IDB_Element(CDBH_IDB_Obj* idb) : m_idb(idb) {}
 
 CDBH_IDB_Element::~CDBH_IDB_Element()
 {
-    // Children go in the order of their creation, each exactly once.
-    while (m_children.GetSize() > 0)
+    // Children go in the order of their creation, each exactly once. Those made in the child storage
+    // end there; the storage goes last.
+    for (INT_PTR i = 0; i < m_children.GetSize(); ++i)
     {
-        CDBH_IDB_Element* child = m_children.GetAt(0);
-        m_children.RemoveAt(0);
-        delete child;
+        CDBH_IDB_Element* child = m_children.GetAt(i);
+        if (m_childStorage && m_childStorage->Holds(child))
+            child->~CDBH_IDB_Element();
+        else
+            delete child;
     }
+    m_children.RemoveAll();
+    m_childStorage.reset();
     m_elementData = nullptr;
+}
+
+void* CDBH_IDB_Element::AllocateChild(size_t size, size_t alignment)
+{
+    if (!m_childStorage)
+        m_childStorage = std::make_unique<DBH_ChildStorage>();
+    return m_childStorage->Allocate(size, alignment);
 }
 
 bool CDBH_IDB_Element::Open(FilehObj* file, BYTE** base, OMS_kolm_struct_rev_type structRev)
@@ -43,23 +105,23 @@ CDBH_IDB_Obj* CDBH_IDB_Element::GetIDB_Obj() const
     return m_idb;
 }
 
+// A step of every element's OpenSave, which holds the frame.
 BYTE* CDBH_IDB_Element::Reserve(BYTE** base, DWORD size)
 {
-    VELK_TRACE_FUNCTION("CDBH_IDB_Element::Reserve()");
     BYTE* reserved = StorageNew(*base, size);
     if (reserved == nullptr || VELK_FAILED())
-        DBH_FAILURE_RETURN(nullptr);
+        return nullptr;
     // The first reservation of a new slot is the slot's base.
     if (*base == nullptr)
         *base = reserved;
-    VELK_RETURN(reserved);
+    return reserved;
 }
 
 bool CDBH_IDB_Element::AssignData(CDBH_Cursor* cursor, DWORD recordSize, bool fixedSize)
 {
-    VELK_TRACE_FUNCTION("CDBH_IDB_Element::AssignData()");
+    // A step of every element's Assign, which holds the frame.
     if (!VELK_REQUIRE(cursor != NULL) || !VELK_REQUIRE(cursor->pos != NULL))
-        DBH_FAILURE_RETURN(false);
+        return false;
     m_bound.data = cursor->pos;
     m_bound.length = 0;
     const DWORD room = cursor->pos <= cursor->end ? static_cast<DWORD>(cursor->end - cursor->pos) : 0;
@@ -69,22 +131,19 @@ bool CDBH_IDB_Element::AssignData(CDBH_Cursor* cursor, DWORD recordSize, bool fi
         if (room < 3)
         {
             VELK_DATA_ERROR("Too little data in IDB");
-            DBH_FAILURE_RETURN(false);
+            return false;
         }
-        DWORD elementLength = 0;
-        if (!ValueCharToDWORD(cursor->pos + 1, 2, &elementLength) || VELK_FAILED())
-            DBH_FAILURE_RETURN(false);
-        size = elementLength + 3;
+        size = dbh_core::BytesToDWORD(cursor->pos + 1, 2) + 3; // the Element Length
     }
     // Binding never passes the end of the image, whatever lengths the image holds.
     if (size > room)
     {
         VELK_DATA_ERROR("Too little data in IDB");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     m_bound.length = size;
     cursor->pos += size;
-    VELK_RETURN(true);
+    return true;
 }
 
 bool CDBH_IDB_Element::VerifyBodyLength(CDBH_IDB_Element* lengthElement, const CDBH_Cursor& cursor,

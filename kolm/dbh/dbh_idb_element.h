@@ -36,6 +36,7 @@
 //   ends with VerifyBodyLength, and files them in OpenSave with FileDB_Start, CreateChild per row and
 //   FileVerifyBodyLength (read mode only: in write mode the image need not live in a storage slot, so
 //   StorageGetNextFreePos is asked only when reading). m_children owns; the pointers of m_data are aliases.
+//   Children are made with NewChild, in the block's own child storage.
 //   Unit blocks derive from CDBH_UnitDB_Block (dbh_unitdb_block.h), through which the owner resolves item
 //   ids.
 // * Failures: a fault in outside data (a file, an image) is reported on the recoverable road
@@ -53,8 +54,13 @@
 #include "platform/core/containers.h"
 #include "platform/core/cstring.h"
 
+#include <cstddef>
+#include <memory>
+#include <new>
+
 class CDBH_IDB_Obj;
 class CDBH_UnknownData_Obj;
+class DBH_ChildStorage;
 
 // The difference list of a comparison: the lines it appends, in order.
 using DBH_DiffList = CStringArray;
@@ -114,6 +120,9 @@ public:
     CDBH_IDB_Element* GetChild(int i) const { return m_children.GetAt(i); }
 
 protected:
+    // Room for one child in the storage of this element.
+    void* AllocateChild(size_t size, size_t alignment);
+
     // Points m_bound at the record at the cursor and moves the cursor past it: by recordSize when
     // fixedSize is set, else by the Element Length in the image plus 3. A record that would pass the
     // end of the image is refused ("Too little data in IDB").
@@ -123,15 +132,10 @@ protected:
     template <class T>
     bool AssignChild(T** member, CDBH_Cursor* cursor, OMS_kolm_struct_rev_type structRev, bool fixedSize)
     {
-        VELK_TRACE_FUNCTION("CDBH_IDB_Element::AssignChild()");
+        // No frame of its own: the child's Assign holds one.
         if (*member == nullptr)
-        {
-            *member = new T(m_idb);
-            m_children.Add(*member);
-        }
-        if (!(*member)->Assign(cursor, structRev, fixedSize) || VELK_FAILED())
-            DBH_FAILURE_RETURN(false);
-        VELK_RETURN(true);
+            *member = NewChild<T>();
+        return (*member)->Assign(cursor, structRev, fixedSize) && !VELK_FAILED();
     }
 
     // Read mode: a new child is created, opened and appended (also when Open fails). Write mode: an
@@ -139,23 +143,32 @@ protected:
     template <class T>
     bool CreateChild(T** member, FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev)
     {
-        VELK_TRACE_FUNCTION("CDBH_IDB_Element::CreateChild()");
+        // No frame of its own: the child's OpenSave holds one.
         bool ok = false;
         if (mode == 1)
         {
-            *member = new T(m_idb);
+            *member = NewChild<T>();
             ok = (*member)->Open(file, base, structRev);
-            m_children.Add(*member);
         }
         else
         {
             if (*member == nullptr)
-                VELK_RETURN(false);
+                return false;
             ok = (*member)->Save(file, base, structRev);
         }
-        if (!ok || VELK_FAILED())
-            DBH_FAILURE_RETURN(false);
-        VELK_RETURN(true);
+        return ok && !VELK_FAILED();
+    }
+
+    // Makes a child of class T and appends it to m_children. Its memory comes from the storage of this
+    // element: the children of a block are many and small and go together, so they share a few large
+    // allocations instead of taking one each.
+    template <class T> T* NewChild()
+    {
+        T* child = new (AllocateChild(sizeof(T), alignof(T))) T(m_idb);
+        if (m_children.IsEmpty())
+            m_children.vector().reserve(16); // the rows of a unit's block, in one allocation
+        m_children.Add(child);
+        return child;
     }
 
     // After a block's last child: compares the bytes bound since the length field with the body
@@ -169,6 +182,8 @@ protected:
 
     CArray<CDBH_IDB_Element*, CDBH_IDB_Element* const&> m_children;
     CDBH_IDB_Obj* m_idb;
+    // Where NewChild makes the children: the storage itself, made at the first child.
+    std::unique_ptr<DBH_ChildStorage> m_childStorage;
     BYTE* m_elementData = nullptr;
     DBH_Extent m_bound;
 };

@@ -94,12 +94,12 @@ bool CDBH_Record_Element::CompareElement(CDBH_IDB_Element* /*other*/, DBH_DiffLi
     return true;
 }
 
+// OpenSaveFields and FileRows are steps of OpenSave, which holds the element's frame.
 bool CDBH_Record_Element::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_rev_type structRev)
 {
-    VELK_TRACE_FUNCTION("CDBH_Record_Element::OpenSaveFields()");
     if (!FileRows(file, Def().rows, mode, structRev) || VELK_FAILED())
-        DBH_FAILURE_RETURN(false);
-    VELK_RETURN(true);
+        return false;
+    return true;
 }
 
 DWORD CDBH_Record_Element::UsedLength(OMS_kolm_struct_rev_type /*structRev*/) const
@@ -110,7 +110,6 @@ DWORD CDBH_Record_Element::UsedLength(OMS_kolm_struct_rev_type /*structRev*/) co
 bool CDBH_Record_Element::FileRows(FilehObj* file, std::span<const DBH_FieldRow> rows, int mode,
                                    OMS_kolm_struct_rev_type structRev)
 {
-    VELK_TRACE_FUNCTION("CDBH_Record_Element::FileRows()");
     BYTE* data = m_bound.data;
     DWORD length = m_bound.length;
     const WORD recordSize = Def().recordSize;
@@ -125,10 +124,10 @@ bool CDBH_Record_Element::FileRows(FilehObj* file, std::span<const DBH_FieldRow>
     const BYTE* reached = data;
     const DBH_RowBytes bytes{data, data + length, data + m_bound.length, &reached};
     if (!DBH_FileRows(file, bytes, rows.data(), rows.size(), mode, structRev) || VELK_FAILED())
-        DBH_FAILURE_RETURN(false);
+        return false;
     if (mode != DBH_WRITE_MODE)
         m_filedEnd = std::max(m_filedEnd, static_cast<DWORD>(reached - data));
-    VELK_RETURN(true);
+    return true;
 }
 
 void CDBH_Record_Element::GetText(const DBH_FieldRow& field, char* text, DWORD entry) const

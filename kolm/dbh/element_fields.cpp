@@ -38,13 +38,14 @@ void DBH_ReportCount(FilehObj* file, int mode, const char* readError, const char
     VELK_ERROR_RETURN();
 }
 
+// Runs for every field: no trace frame of its own (the field operation it calls holds one, and
+// DBH_FileRows, at the element's level, another).
 bool DBH_FileField(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldRow& row, int mode)
 {
-    VELK_TRACE_FUNCTION("DBH_FileField()");
     if (!HasRoom(base, row.offset, end, row.width))
     {
         DBH_ReportNoRoom(file, mode);
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     BYTE* data = base + row.offset;
     bool ok = false;
@@ -82,8 +83,8 @@ bool DBH_FileField(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldR
         break;
     }
     if (!ok || VELK_FAILED())
-        DBH_FAILURE_RETURN(false);
-    VELK_RETURN(true);
+        return false;
+    return true;
 }
 
 bool DBH_FileRows(FilehObj* file, const DBH_RowBytes& bytes, const DBH_FieldRow* rows, std::size_t n,

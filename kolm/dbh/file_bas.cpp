@@ -7,7 +7,12 @@
 #include "kolm/dbh/format_dbh.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -140,28 +145,14 @@ OMS_kolm_result_type PrepareFileRead(FilehObj** file, const char* filename)
     VELK_TRACE_FUNCTION("PrepareFileRead()");
     if (!FilehObjCreate(file, filename) || VELK_FAILED())
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-    const OMS_kolm_result_type exists = FilehFileExists(*file);
-    if (VELK_FAILED() || exists != oms_kolm_result_ok)
-    {
-        FilehObjDestroy(file);
-        if (exists == oms_kolm_result_file_is_missing)
-            VELK_RETURN(oms_kolm_result_file_is_missing);
-        DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-    }
-    const OMS_kolm_bool_type readable = FilehFileIsReadable(*file);
-    if (VELK_FAILED())
-    {
-        FilehObjDestroy(file);
-        DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-    }
-    if (!readable)
-    {
-        FilehObjDestroy(file);
-        VELK_RETURN(oms_kolm_result_insufficient_file_permission);
-    }
+    // The one open is the test: a file that cannot be opened for reading is missing, as the existence
+    // probe has it.
     if (!FilehFileOpenRead(*file) || VELK_FAILED())
     {
+        const bool failed = VELK_FAILED();
         FilehObjDestroy(file);
+        if (!failed)
+            VELK_RETURN(oms_kolm_result_file_is_missing);
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     }
     VELK_RETURN(oms_kolm_result_ok);
@@ -245,6 +236,10 @@ OMS_kolm_bool_type IsEmptyFile(FilehObj* file)
 }
 
 // --------------------------------------------------------------------------------------------- Fields
+//
+// A field operation keeps its trace frame, one for each field line of a text IDB; the readers and the
+// line helpers below it keep none of their own (its frame records their calls, and a fault they
+// report ends at its exit). The writers keep theirs.
 
 bool FileValue(FilehObj* file, BYTE* data, WORD data_len, const char* label, int mode)
 {
@@ -327,58 +322,55 @@ bool FileRU_ItemId(FilehObj* file, BYTE* data, const char* label, int mode)
 
 bool ReadValue(FilehObj* file, BYTE* data, WORD data_len)
 {
-    VELK_TRACE_FUNCTION("ReadValue()");
     char* value = DBH_State().valueBuffer;
     bool continued = false;
     if (!NextToken(file, value, &continued))
-        DBH_FAILURE_RETURN(false);
+        return false;
     if (continued)
     {
         DBH_FILE_ERROR(file, "Value must not continue on next line.");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     DWORD number = 0;
     // Exact overflow and width checks: a number that does not fit is refused, never cut.
     if (!dbh_core::ParseUnsigned(value, &number) || !dbh_core::FitsWidth(number, data_len))
     {
         DBH_FILE_ERROR(file, "Error in value");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     dbh_core::DWORDToBytes(number, data, data_len);
-    VELK_RETURN(true);
+    return true;
 }
 
 bool ReadSignedValue(FilehObj* file, BYTE* data, WORD data_len)
 {
-    VELK_TRACE_FUNCTION("ReadSignedValue()");
     char* value = DBH_State().valueBuffer;
     bool continued = false;
     if (!NextToken(file, value, &continued))
-        DBH_FAILURE_RETURN(false);
+        return false;
     if (continued)
     {
         DBH_FILE_ERROR(file, "Signed value must not continue on next line.");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     BYTE field[4] = {};
     // A width outside 2 to 4 is refused by the conversion before it writes a byte.
     const bool converted = SignedValueStrToChar(value, field, data_len);
     if (VELK_FAILED())
-        DBH_FAILURE_RETURN(false);
+        return false;
     if (!converted || !CheckSignedValue(field, data_len))
     {
         DBH_FILE_ERROR(file, "Error in signed value");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     memcpy(data, field, data_len);
-    VELK_RETURN(true);
+    return true;
 }
 
 bool ReadAscii(FilehObj* file, BYTE* data, WORD data_len)
 {
-    VELK_TRACE_FUNCTION("ReadAscii()");
     if (!VELK_REQUIRE(data_len > 0))
-        DBH_FAILURE_RETURN(false);
+        return false;
     char* value = DBH_State().valueBuffer;
     DWORD read_data = 0;
     bool continued = true;
@@ -386,16 +378,16 @@ bool ReadAscii(FilehObj* file, BYTE* data, WORD data_len)
     {
         const char* line = GetNonEmptyLine(file);
         if (line == nullptr)
-            DBH_FAILURE_RETURN(false);
+            return false;
         if (!GetAsciiElement(file, line, value, &continued))
-            DBH_FAILURE_RETURN(false);
+            return false;
         const size_t n = strlen(value);
         if (n > 0)
         {
             if (read_data + n > data_len)
             {
                 DBH_FILE_ERROR(file, "Longer ascii element than expected.");
-                DBH_FAILURE_RETURN(false);
+                return false;
             }
             memcpy(data + read_data, value, n);
             read_data += static_cast<DWORD>(n);
@@ -408,41 +400,40 @@ bool ReadAscii(FilehObj* file, BYTE* data, WORD data_len)
         if (continued)
         {
             DBH_FILE_ERROR(file, "Undef. ascii element may not continue.");
-            DBH_FAILURE_RETURN(false);
+            return false;
         }
         memset(data, 0, data_len);
-        VELK_RETURN(true);
+        return true;
     }
     if (read_data < data_len)
         AddSpace(data + read_data, static_cast<WORD>(data_len - read_data));
     CheckAscii(data, data_len);
-    VELK_RETURN(true);
+    return true;
 }
 
 bool ReadParameter(FilehObj* file, BYTE* data, WORD data_len)
 {
-    VELK_TRACE_FUNCTION("ReadParameter()");
     // A parameter of width 0 is written without a data line, so none is read.
     if (data_len == 0)
-        VELK_RETURN(true);
+        return true;
     char* value = DBH_State().valueBuffer;
     DWORD read_data = 0;
     bool continued = true;
     while (continued)
     {
         if (!NextToken(file, value, &continued))
-            DBH_FAILURE_RETURN(false);
+            return false;
         const size_t length = strlen(value);
         if (length % 2 != 0 || !AllHexDigits(value))
         {
             DBH_FILE_ERROR(file, "Every byte must be indicated in the file using two digits.");
-            DBH_FAILURE_RETURN(false);
+            return false;
         }
         const size_t bytes = length / 2;
         if (read_data + bytes > data_len)
         {
             DBH_FILE_ERROR(file, "Shorter parameter than expected.");
-            DBH_FAILURE_RETURN(false);
+            return false;
         }
         for (size_t i = 0; i < bytes; ++i)
             data[read_data + i] = static_cast<BYTE>(dbh_core::HexDigit(value[2 * i]) * 16 +
@@ -452,27 +443,26 @@ bool ReadParameter(FilehObj* file, BYTE* data, WORD data_len)
     if (read_data != data_len)
     {
         DBH_FILE_ERROR(file, "Shorter parameter than expected.");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
-    VELK_RETURN(true);
+    return true;
 }
 
 bool ReadDate(FilehObj* file, BYTE* data)
 {
-    VELK_TRACE_FUNCTION("ReadDate()");
     char* value = DBH_State().valueBuffer;
     bool continued = false;
     if (!NextToken(file, value, &continued))
-        DBH_FAILURE_RETURN(false);
+        return false;
     if (strlen(value) != 6)
     {
         DBH_FILE_ERROR(file, "Wrong length of date.");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     if (continued)
     {
         DBH_FILE_ERROR(file, "Date must not continue on next line.");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     BYTE date[3] = {};
     if (AllDigits(value, 0, 6))
@@ -480,28 +470,27 @@ bool ReadDate(FilehObj* file, BYTE* data)
     if (!AllDigits(value, 0, 6) || !CheckDate(date))
     {
         DBH_FILE_ERROR(file, "Illegal date.");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     memcpy(data, date, 3);
-    VELK_RETURN(true);
+    return true;
 }
 
 bool ReadTime(FilehObj* file, BYTE* data)
 {
-    VELK_TRACE_FUNCTION("ReadTime()");
     char* value = DBH_State().valueBuffer;
     bool continued = false;
     if (!NextToken(file, value, &continued))
-        DBH_FAILURE_RETURN(false);
+        return false;
     if (strlen(value) != 4)
     {
         DBH_FILE_ERROR(file, "Wrong length of time.");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     if (continued)
     {
         DBH_FILE_ERROR(file, "Time must not continue on next line.");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     BYTE time[2] = {};
     if (AllDigits(value, 0, 4))
@@ -509,65 +498,63 @@ bool ReadTime(FilehObj* file, BYTE* data)
     if (!AllDigits(value, 0, 4) || !CheckTime(time))
     {
         DBH_FILE_ERROR(file, "Illegal time.");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     memcpy(data, time, 2);
-    VELK_RETURN(true);
+    return true;
 }
 
 bool ReadParameterId(FilehObj* file, BYTE* data)
 {
-    VELK_TRACE_FUNCTION("ReadParameterId()");
     char* value = DBH_State().valueBuffer;
     bool continued = false;
     if (!NextToken(file, value, &continued))
-        DBH_FAILURE_RETURN(false);
+        return false;
     if (strlen(value) != 6)
     {
         DBH_FILE_ERROR(file, "Wrong length of parameter Id");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     if (continued)
     {
         DBH_FILE_ERROR(file, "Param. Id must not continue on next line.");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     BYTE id[4] = {};
     ParameterIdStrToChar(value, id);
     if (!AllDigits(value, 2, 6) || !CheckParameterId(id))
     {
         DBH_FILE_ERROR(file, "Illegal parameter Id");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     memcpy(data, id, 4);
-    VELK_RETURN(true);
+    return true;
 }
 
 bool ReadRU_ItemId(FilehObj* file, BYTE* data)
 {
-    VELK_TRACE_FUNCTION("ReadRU_ItemId()");
     char* value = DBH_State().valueBuffer;
     bool continued = false;
     if (!NextToken(file, value, &continued))
-        DBH_FAILURE_RETURN(false);
+        return false;
     if (strlen(value) != 5)
     {
         DBH_FILE_ERROR(file, "Wrong length of RU item Id.");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     if (continued)
     {
         DBH_FILE_ERROR(file, "RU item Id must not continue on next line.");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     BYTE id[2] = {};
     if (!RuItemIdStrToChar(value, id) || !CheckRU_ItemId(id))
     {
         DBH_FILE_ERROR(file, "Error in RU item Id");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     memcpy(data, id, 2);
-    VELK_RETURN(true);
+    return true;
 }
 
 // ------------------------------------------------------------------------------------------- Writing
@@ -757,69 +744,61 @@ bool WriteComment(FilehObj* file, const char* text)
 
 char* GetNonEmptyLine(FilehObj* file)
 {
-    VELK_TRACE_FUNCTION("GetNonEmptyLine()");
     for (;;)
     {
         char* line = nullptr;
         const int result = FilehFileReadLine(file, &line);
         if (VELK_FAILED())
-            DBH_FAILURE_RETURN(nullptr);
+            return nullptr;
         if (result != FILEH_LINE_READ)
         {
             DBH_FILE_ERROR(file, "Could not read line from file.");
-            DBH_FAILURE_RETURN(nullptr);
+            return nullptr;
         }
         if (!IsCommentCore(line) && !IsEmptyCore(line))
-            VELK_RETURN(line);
+            return line;
     }
 }
 
 void GetVarElement(const char* line, char* value, bool* continued)
 {
-    VELK_TRACE_FUNCTION("GetVarElement()");
     VarElementCore(line, value, continued);
-    VELK_RETURN();
 }
 
 bool GetAsciiElement(FilehObj* file, const char* line, char* value, bool* continued)
 {
-    VELK_TRACE_FUNCTION("GetAsciiElement()");
     const char* open = strchr(line, '"');
     if (open == nullptr || open[1] == '\0')
     {
         DBH_FILE_ERROR(file, "Expected ascii element.");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     const char* close = strchr(open + 1, '"');
     if (close == nullptr)
     {
         DBH_FILE_ERROR(file, "Error in ascii element.");
-        DBH_FAILURE_RETURN(false);
+        return false;
     }
     const size_t n = static_cast<size_t>(close - open - 1);
     memcpy(value, open + 1, n);
     value[n] = '\0';
     *continued = (close[1] == '-');
-    VELK_RETURN(true);
+    return true;
 }
 
 bool IsCommentLine(const char* line)
 {
-    VELK_TRACE_FUNCTION("IsCommentLine()");
-    VELK_RETURN(IsCommentCore(line));
+    return IsCommentCore(line);
 }
 
 bool IsEmptyLine(const char* line)
 {
-    VELK_TRACE_FUNCTION("IsEmptyLine()");
-    VELK_RETURN(IsEmptyCore(line));
+    return IsEmptyCore(line);
 }
 
 void AddSpace(BYTE* buffer, WORD length)
 {
-    VELK_TRACE_FUNCTION("AddSpace()");
     memset(buffer, ' ', length);
-    VELK_RETURN();
 }
 
 // ------------------------------------------------------------------------------------------ Checksum
@@ -829,10 +808,22 @@ DWORD CountChecksum(DWORD buffer_length, const BYTE* buffer)
     VELK_TRACE_FUNCTION("CountChecksum()");
     if (!VELK_REQUIRE(buffer_length > 0) || !VELK_REQUIRE(buffer != NULL))
         DBH_FAILURE_RETURN(0);
-    DWORD sum = 0;
-    for (DWORD i = 0; i < buffer_length; ++i)
+    // The byte sum (modulo 2^32) of a whole image: sixteen bytes at a time where the processor sums
+    // them in one step.
+    std::uint64_t sum = 0;
+    DWORD i = 0;
+#if defined(__SSE2__)
+    __m128i lanes = _mm_setzero_si128();
+    for (; buffer_length - i >= 16; i += 16)
+        lanes =
+            _mm_add_epi64(lanes, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(buffer + i)),
+                                              _mm_setzero_si128()));
+    sum = static_cast<std::uint64_t>(_mm_cvtsi128_si64(lanes)) +
+          static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(lanes, lanes)));
+#endif
+    for (; i < buffer_length; ++i)
         sum += buffer[i];
-    VELK_RETURN(sum);
+    VELK_RETURN(static_cast<DWORD>(sum));
 }
 
 bool VerifyChecksum(FilehObj* file, DWORD expected)

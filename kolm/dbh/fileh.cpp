@@ -2,6 +2,7 @@
 
 #include "kolm/dbh/dbh_trace.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -60,7 +61,35 @@ void FreeBuffers()
     s.fileBuffer.reset();
     s.lineBuffer.reset();
     s.fileBufferLength = 0;
+    s.readWindow = DBH_ReadWindow{};
     s.openFile = nullptr;
+}
+
+// Reads more of the file behind the bytes of the window not yet taken, which move to its front; false
+// when nothing more came.
+bool Refill(FilehObj* file)
+{
+    DBH_ReadWindow& w = DBH_State().readWindow;
+    if (w.end || w.failed)
+        return false;
+    const size_t kept = w.length - w.at;
+    memmove(w.data.get(), w.data.get() + w.at, kept);
+    w.base += w.at;
+    w.at = 0;
+    w.length = kept;
+    for (;;)
+    {
+        const ssize_t got = read(fileno(file->cfg_file), w.data.get() + kept, FILEH_READ_WINDOW - kept);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            w.failed = true;
+        else if (got == 0)
+            w.end = true;
+        else
+            w.length += static_cast<size_t>(got);
+        return got > 0;
+    }
 }
 
 // Writes the pending lines to the stream; false on a short write.
@@ -120,12 +149,12 @@ void FilehObjDestroy(FilehObj** file)
     VELK_RETURN();
 }
 
+// An accessor for the conditions of the other operations: no frame of its own.
 fileh_state_type FilehGetFileState(const FilehObj* file)
 {
-    VELK_TRACE_FUNCTION("FilehGetFileState()");
     if (!VELK_REQUIRE(file != NULL))
-        DBH_FAILURE_RETURN(fileh_state_closed);
-    VELK_RETURN(file->state);
+        return fileh_state_closed;
+    return file->state;
 }
 
 OMS_kolm_result_type FilehFileExists(FilehObj* file)
@@ -201,24 +230,50 @@ bool FilehFileOpenRead(FilehObj* file)
     VELK_TRACE_FUNCTION("FilehFileOpenRead()");
     DBH_ModuleState& s = DBH_State();
     if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE_TEXT(s.lineBuffer == nullptr, "g_line_buffer == NULL") ||
-        !VELK_REQUIRE(FilehGetFileState(file) == fileh_state_closed) ||
-        !VELK_REQUIRE(FilehFileIsReadable(file)))
+        !VELK_REQUIRE(FilehGetFileState(file) == fileh_state_closed))
         DBH_FAILURE_RETURN(false);
+    // The open is the test for the file and for the right to read it: a file that cannot be opened is
+    // answered with false and no error, and the file is opened only once.
     file->cfg_file = fopen(file->filename, "rb");
     if (file->cfg_file == nullptr)
-    {
-        VELK_DATA_ERROR("file->cfg_file != NULL");
-        DBH_FAILURE_RETURN(false);
-    }
+        VELK_RETURN(false);
     file->state = fileh_state_open_read;
     file->line_count = 0;
     s.lineBuffer.reset(new (std::nothrow) char[MAX_LINE_BUFFER_LENGTH]);
-    if (!DBH_ENSURE_TEXT(s.lineBuffer != nullptr, "g_line_buffer != NULL"))
+    s.readWindow = DBH_ReadWindow{};
+    s.readWindow.data.reset(new (std::nothrow) char[FILEH_READ_WINDOW]);
+    if (!DBH_ENSURE_TEXT(s.lineBuffer != nullptr, "g_line_buffer != NULL") ||
+        !DBH_ENSURE_TEXT(s.readWindow.data != nullptr, "g_read_window != NULL"))
     {
         CloseFailed(file);
         DBH_FAILURE_RETURN(false);
     }
     s.openFile = file;
+    VELK_RETURN(true);
+}
+
+bool FilehFileRewind(FilehObj* file)
+{
+    VELK_TRACE_FUNCTION("FilehFileRewind()");
+    if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE_TEXT(file->state == fileh_state_open_read,
+                                                          "FilehGetFileState(file) == fileh_state_open_read"))
+        DBH_FAILURE_RETURN(false);
+    DBH_ReadWindow& w = DBH_State().readWindow;
+    file->line_count = 0;
+    // A file that the window holds from its start is read again from memory.
+    if (w.base == 0)
+    {
+        w.at = 0;
+        VELK_RETURN(true);
+    }
+    if (lseek(fileno(file->cfg_file), 0, SEEK_SET) != 0)
+    {
+        VELK_DATA_ERROR("lseek(file->cfg_file, 0) == 0");
+        DBH_FAILURE_RETURN(false);
+    }
+    w.length = w.at = 0;
+    w.base = 0;
+    w.end = w.failed = false;
     VELK_RETURN(true);
 }
 
@@ -335,30 +390,57 @@ void FilehAbandon(FilehObj* file)
     CloseFailed(file);
 }
 
+// Runs for every line of a text IDB: no trace frame of its own (the frame of the element being read
+// records the call), so a fault reported here ends at that frame's exit.
 int FilehFileReadLine(FilehObj* file, char** line)
 {
-    VELK_TRACE_FUNCTION("FilehFileReadLine()");
-    char* buffer = DBH_State().lineBuffer.get();
+    DBH_ModuleState& s = DBH_State();
+    char* buffer = s.lineBuffer.get();
     if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(*line == NULL) ||
         !VELK_REQUIRE_TEXT(buffer != nullptr, "g_line_buffer != NULL") ||
         !VELK_REQUIRE_TEXT(file->state == fileh_state_open_read,
                            "FilehGetFileState(file) == fileh_state_open_read"))
-        DBH_FAILURE_RETURN(FILEH_READ_ERROR);
-    if (fgets(buffer, MAX_LINE_BUFFER_LENGTH, file->cfg_file) == nullptr)
+        return FILEH_READ_ERROR;
+    // As the C runtime reads a line: up to 2499 characters, through the line feed if one comes first.
+    // The line ends at its first NUL byte, as a string read that way does; it is looked for in the
+    // window, not in the bytes just copied.
+    DBH_ReadWindow& w = s.readWindow;
+    const size_t limit = MAX_LINE_BUFFER_LENGTH - 1;
+    size_t length = 0;
+    size_t textLength = limit + 1; // none found yet
+    while (length < limit)
     {
-        if (feof(file->cfg_file))
+        if (w.at == w.length && !Refill(file))
+            break;
+        const char* from = w.data.get() + w.at;
+        const size_t room = std::min(w.length - w.at, limit - length);
+        const char* end = static_cast<const char*>(memchr(from, '\n', room));
+        const size_t taken = end != nullptr ? static_cast<size_t>(end - from) + 1 : room;
+        if (textLength > limit)
         {
-            ++file->line_count;
-            VELK_RETURN(FILEH_END_OF_FILE);
+            if (const char* nul = static_cast<const char*>(memchr(from, '\0', taken)))
+                textLength = length + static_cast<size_t>(nul - from);
         }
-        VELK_RETURN(FILEH_READ_ERROR);
+        memcpy(buffer + length, from, taken);
+        length += taken;
+        w.at += taken;
+        if (end != nullptr)
+            break;
     }
-    const size_t length = strlen(buffer);
-    if (length > 1 && buffer[length - 2] == '\r')
-        buffer[length - 2] = '\0';
+    if (length == 0)
+    {
+        if (w.failed)
+            return FILEH_READ_ERROR;
+        ++file->line_count;
+        return FILEH_END_OF_FILE;
+    }
+    buffer[length] = '\0';
+    textLength = std::min(textLength, length);
+    if (textLength > 1 && buffer[textLength - 2] == '\r')
+        buffer[textLength - 2] = '\0';
     *line = buffer;
     ++file->line_count;
-    VELK_RETURN(FILEH_LINE_READ);
+    return FILEH_LINE_READ;
 }
 
 bool FilehFileWriteLine(FilehObj* file, const char* line)
@@ -394,7 +476,16 @@ bool FilehFileReadBinary(FilehObj* file, DWORD* buffer_length, BYTE* buffer)
         !VELK_REQUIRE_TEXT(file->state == fileh_state_open_read,
                            "FilehGetFileState(file) == fileh_state_open_read"))
         DBH_FAILURE_RETURN(false);
-    *buffer_length = static_cast<DWORD>(fread(buffer, 1, *buffer_length, file->cfg_file));
+    DBH_ReadWindow& w = DBH_State().readWindow;
+    DWORD done = 0;
+    while (done < *buffer_length && (w.at < w.length || Refill(file)))
+    {
+        const size_t taken = std::min<size_t>(w.length - w.at, *buffer_length - done);
+        memcpy(buffer + done, w.data.get() + w.at, taken);
+        w.at += taken;
+        done += static_cast<DWORD>(taken);
+    }
+    *buffer_length = done;
     VELK_RETURN(true);
 }
 
@@ -420,6 +511,11 @@ DWORD FilehFilePos(FilehObj* file)
     VELK_TRACE_FUNCTION("FilehFilePos()");
     if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(file->cfg_file != NULL))
         DBH_FAILURE_RETURN(0);
+    if (file->state == fileh_state_open_read)
+    {
+        const DBH_ReadWindow& w = DBH_State().readWindow;
+        VELK_RETURN(static_cast<DWORD>((w.base + w.at) & 0xFFFFFFFFu));
+    }
     const off_t pos = ftello(file->cfg_file);
     if (pos < 0)
     {

@@ -1,5 +1,6 @@
 // The file object through which every IDB file is read and written: text IDB files line by line,
-// binary IDB files in blocks. One file can be open at a time (the buffers belong to the module).
+// binary IDB files in blocks. One file can be open at a time (the buffers belong to the module). A
+// file is read in large windows and its lines and blocks are taken from memory.
 //
 // A file opened for writing is written to a new file beside it and renamed over the old one only when
 // the close succeeds, so a failed save leaves the old file whole. A target that is no regular file (a
@@ -48,9 +49,13 @@ OMS_kolm_bool_type FilehFileIsReadable(FilehObj* file);
 OMS_kolm_bool_type FilehFileIsWriteable(FilehObj* file);
 bool FilehFileCreate(FilehObj* file);
 
+// Opens the file for reading; false without an error when it cannot be opened. Lines and blocks are
+// then read from memory (the file is read in windows of FILEH_READ_WINDOW bytes).
 bool FilehFileOpenRead(FilehObj* file);
 bool FilehFileOpenWrite(FilehObj* file);
 bool FilehFileClose(FilehObj* file);
+// Back to the start of a file open for reading, its line count at 0.
+bool FilehFileRewind(FilehObj* file);
 
 // Answers FILEH_LINE_READ with *line pointing into the module line buffer, FILEH_END_OF_FILE or
 // FILEH_READ_ERROR.

@@ -1,3 +1,7 @@
+// The field encodings. The conversions and checks that reading a text IDB makes for every field
+// (ValueCharToDWORD, the signed value, ASCII, date, time, parameter id and RU item id checks) keep no
+// trace frame of their own: the element's frame records the call, and a fault raised in them ends at
+// that frame's exit.
 #include "kolm/dbh/format_dbh.h"
 
 #include "kolm/dbh/format_core.h"
@@ -26,11 +30,10 @@ char* PutTwoDigits(BYTE b, char* out)
 
 bool ValueCharToDWORD(const BYTE* field, WORD value_len, DWORD* value)
 {
-    VELK_TRACE_FUNCTION("ValueCharToDWORD()");
     if (!VELK_REQUIRE(value_len <= 4))
-        DBH_FAILURE_RETURN(false);
+        return false;
     *value = BytesToDWORD(field, value_len);
-    VELK_RETURN(true);
+    return true;
 }
 
 void ValueDWORD_ToChar(DWORD value, BYTE* field, WORD width)
@@ -155,28 +158,26 @@ bool SignedValueCharToStr(const BYTE* field, WORD width, char* text)
 
 OMS_kolm_bool_type SignedValueStrToChar(const char* text, BYTE* field, WORD width)
 {
-    VELK_TRACE_FUNCTION("SignedValueStrToChar()");
     if (!VELK_REQUIRE_TEXT(width <= 4, "signed_value_len <= 4") ||
         !VELK_REQUIRE_TEXT(width > 1, "signed_value_len > 1"))
-        DBH_FAILURE_RETURN(oms_kolm_bool_false);
+        return oms_kolm_bool_false;
     DWORD magnitude = 0;
     bool negative = false;
     if (!ParseSigned(text, static_cast<DWORD>(INT32_MAX), &magnitude, &negative))
-        VELK_RETURN(oms_kolm_bool_false);
+        return oms_kolm_bool_false;
     // The magnitude has width-1 bytes; a larger one is refused rather than cut.
     if (!FitsWidth(magnitude, static_cast<WORD>(width - 1)))
-        VELK_RETURN(oms_kolm_bool_false);
+        return oms_kolm_bool_false;
     // Zero has one form, also when its text was "-0" or a lone "-".
     field[0] = negative && magnitude != 0 ? '-' : '+';
     DWORDToBytes(magnitude, field + 1, static_cast<WORD>(width - 1));
-    VELK_RETURN(oms_kolm_bool_true);
+    return oms_kolm_bool_true;
 }
 
 OMS_kolm_bool_type CheckSignedValue(const BYTE* field, WORD width)
 {
-    VELK_TRACE_FUNCTION("CheckSignedValue()");
     const bool ok = width >= 2 && width <= 4 && (field[0] == '+' || field[0] == '-');
-    VELK_RETURN(ok ? oms_kolm_bool_true : oms_kolm_bool_false);
+    return ok ? oms_kolm_bool_true : oms_kolm_bool_false;
 }
 
 // ---------------------------------------------------------------------------------------------- Ascii
@@ -222,7 +223,6 @@ bool IsLegalAsciiChar(BYTE ch)
 
 OMS_kolm_bool_type CheckAscii(const BYTE* field, WORD width)
 {
-    VELK_TRACE_FUNCTION("CheckAscii()");
     if (ErrorHandlerExists() && TracesEnabled())
     {
         for (WORD i = 0; i < width; ++i)
@@ -237,7 +237,7 @@ OMS_kolm_bool_type CheckAscii(const BYTE* field, WORD width)
                 LogErrorWithOnlyMsg(BuildString("Illegal ASCII char in CheckAscii: 0x%02X", ch));
         }
     }
-    VELK_RETURN(oms_kolm_bool_true);
+    return oms_kolm_bool_true;
 }
 
 // -------------------------------------------------------------------------------------- Date and Time
@@ -285,26 +285,23 @@ bool InRangeSigned(BYTE b, int low, int high)
 
 void DateStrToChar(const char* text, BYTE* date)
 {
-    VELK_TRACE_FUNCTION("DateStrToChar()");
     if (strcmp(text, "000000") == 0)
     {
         date[0] = date[1] = date[2] = 0;
-        VELK_RETURN();
+        return;
     }
     const size_t length = strlen(text);
     for (int i = 0; i < 3; ++i)
         date[i] = TwoCharGroup(text, length, i);
-    VELK_RETURN();
 }
 
 OMS_kolm_bool_type CheckDate(const BYTE* date)
 {
-    VELK_TRACE_FUNCTION("CheckDate()");
     if (date[0] == 0 && date[1] == 0 && date[2] == 0)
-        VELK_RETURN(oms_kolm_bool_true);
+        return oms_kolm_bool_true;
     const bool ok =
         InRangeSigned(date[0], 0, 99) && InRangeSigned(date[1], 1, 12) && InRangeSigned(date[2], 1, 31);
-    VELK_RETURN(ok ? oms_kolm_bool_true : oms_kolm_bool_false);
+    return ok ? oms_kolm_bool_true : oms_kolm_bool_false;
 }
 
 void TimeCharToStr(const BYTE* time, char* text)
@@ -323,23 +320,20 @@ void TimeCharToStr(const BYTE* time, char* text)
 
 void TimeStrToChar(const char* text, BYTE* time)
 {
-    VELK_TRACE_FUNCTION("TimeStrToChar()");
     if (strcmp(text, "0000") == 0)
     {
         time[0] = time[1] = 0;
-        VELK_RETURN();
+        return;
     }
     const size_t length = strlen(text);
     for (int i = 0; i < 2; ++i)
         time[i] = TwoCharGroup(text, length, i);
-    VELK_RETURN();
 }
 
 OMS_kolm_bool_type CheckTime(const BYTE* time)
 {
-    VELK_TRACE_FUNCTION("CheckTime()");
     const bool ok = InRangeSigned(time[0], 0, 23) && InRangeSigned(time[1], 0, 59);
-    VELK_RETURN(ok ? oms_kolm_bool_true : oms_kolm_bool_false);
+    return ok ? oms_kolm_bool_true : oms_kolm_bool_false;
 }
 
 // ---------------------------------------------------------------------------------------- ParameterId
@@ -365,11 +359,10 @@ void ParameterIdCharToStr(const BYTE* id, char* text)
 
 void ParameterIdStrToChar(const char* text, BYTE* id)
 {
-    VELK_TRACE_FUNCTION("ParameterIdStrToChar()");
     if (text[0] == '0')
     {
         memset(id, 0, 4);
-        VELK_RETURN();
+        return;
     }
     const size_t length = strlen(text);
     int digit[4] = {};
@@ -386,18 +379,16 @@ void ParameterIdStrToChar(const char* text, BYTE* id)
     id[1] = static_cast<BYTE>(length > 1 ? text[1] : 0);
     id[2] = static_cast<BYTE>(16 * digit[0] + digit[1]);
     id[3] = static_cast<BYTE>(16 * digit[2] + digit[3]);
-    VELK_RETURN();
 }
 
 OMS_kolm_bool_type CheckParameterId(const BYTE* id)
 {
-    VELK_TRACE_FUNCTION("CheckParameterId()");
     if (id[0] == 0 && id[1] == 0 && id[2] == 0 && id[3] == 0)
-        VELK_RETURN(oms_kolm_bool_false);
+        return oms_kolm_bool_false;
     const bool first = id[0] != 0 && strchr("EOPRT", id[0]) != nullptr;
     const bool second = id[1] != 0 && strchr("BCDEMPTX", id[1]) != nullptr;
     const bool digits = (id[2] >> 4) <= 9 && (id[2] & 0x0F) <= 9 && (id[3] >> 4) <= 9 && (id[3] & 0x0F) <= 9;
-    VELK_RETURN(first && second && digits ? oms_kolm_bool_true : oms_kolm_bool_false);
+    return first && second && digits ? oms_kolm_bool_true : oms_kolm_bool_false;
 }
 
 // ---------------------------------------------------------------------------------------- RU_ItemId
@@ -422,11 +413,10 @@ void RuItemIdCharToStr(const BYTE* id, char* text)
 
 OMS_kolm_bool_type RuItemIdStrToChar(const char* text, BYTE* id)
 {
-    VELK_TRACE_FUNCTION("RuItemIdStrToChar()");
     if (text[0] == '0')
     {
         id[0] = id[1] = 0;
-        VELK_RETURN(oms_kolm_bool_true);
+        return oms_kolm_bool_true;
     }
     id[0] = static_cast<BYTE>(text[0]);
     char digits[5] = {};
@@ -440,17 +430,16 @@ OMS_kolm_bool_type RuItemIdStrToChar(const char* text, BYTE* id)
         number -= 256;
     }
     if (number > 255)
-        VELK_RETURN(oms_kolm_bool_false);
+        return oms_kolm_bool_false;
     id[1] = static_cast<BYTE>(number);
-    VELK_RETURN(ok ? oms_kolm_bool_true : oms_kolm_bool_false);
+    return ok ? oms_kolm_bool_true : oms_kolm_bool_false;
 }
 
 OMS_kolm_bool_type CheckRU_ItemId(const BYTE* id)
 {
-    VELK_TRACE_FUNCTION("CheckRU_ItemId()");
     const bool ok =
         id[0] == 0 || id[0] == 'C' || id[0] == 'M' || id[0] == 'P' || id[0] == 'S' || id[0] == 'T';
-    VELK_RETURN(ok ? oms_kolm_bool_true : oms_kolm_bool_false);
+    return ok ? oms_kolm_bool_true : oms_kolm_bool_false;
 }
 
 // ------------------------------------------------------------------------------------------ Parameter

@@ -23,14 +23,16 @@ void DBH_ResetModuleState()
     s.lineBuffer.reset();
     s.fileBuffer.reset();
     s.fileBufferLength = 0;
+    s.readWindow = DBH_ReadWindow{};
     s.openFile = nullptr;
     memset(s.valueBuffer, 0, sizeof s.valueBuffer);
     s.workBuffer.reset();
 }
 
+// GetIDB_No and StorageGetNextFreePos are lookups made for every element filed: no frames of their
+// own; a fault reported in them ends at the caller's exit.
 int GetIDB_No(const BYTE* base_address)
 {
-    VELK_TRACE_FUNCTION("GetIDB_No()");
     DBH_ModuleState& s = DBH_State();
     int i = 0;
     for (; i < g_maxNoOfIDB; ++i)
@@ -40,8 +42,8 @@ int GetIDB_No(const BYTE* base_address)
             break;
     }
     if (!VELK_ENSURE(i < g_maxNoOfIDB))
-        DBH_FAILURE_RETURN(g_maxNoOfIDB);
-    VELK_RETURN(i);
+        return g_maxNoOfIDB;
+    return i;
 }
 
 BYTE* StorageNew(BYTE* base_address, DWORD length)
@@ -75,13 +77,12 @@ BYTE* StorageNew(BYTE* base_address, DWORD length)
 
 BYTE* StorageGetNextFreePos(const BYTE* base_address)
 {
-    VELK_TRACE_FUNCTION("StorageGetNextFreePos()");
     if (!VELK_REQUIRE(base_address != NULL))
-        DBH_FAILURE_RETURN(nullptr);
+        return nullptr;
     const int idb_no = GetIDB_No(base_address);
     if (VELK_FAILED() || idb_no >= g_maxNoOfIDB)
-        DBH_FAILURE_RETURN(nullptr);
-    VELK_RETURN(DBH_State().slots[idb_no].nextFree);
+        return nullptr;
+    return DBH_State().slots[idb_no].nextFree;
 }
 
 void StorageFree(BYTE* base_address)

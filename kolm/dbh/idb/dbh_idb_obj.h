@@ -786,9 +786,14 @@ private:
     // Takes over the IDB of other (an object just read from a file): its image is copied into a new
     // slot of this object and assembled here; other is cleared. False leaves this object created.
     bool TakeOver(CDBH_IDB_Obj& other);
-    // The file readers on an object that holds nothing yet.
-    OMS_kolm_result_type ReadBinary(const char* path, const Kolm_ProgressCallback& progress);
-    OMS_kolm_result_type ReadAscii(const char* path, const Kolm_ProgressCallback& progress, bool changed);
+    // Reads a file open for reading, which it takes over and closes, with the binary or the text reader:
+    // on this object when it holds nothing, else on a fresh one that takes its place only when it
+    // assembled.
+    OMS_kolm_result_type ReadFile(FilehObj** file, const Kolm_ProgressCallback& progress, bool changed,
+                                  bool binary);
+    // The file readers on an object that holds nothing yet; each reads the open file from its start.
+    OMS_kolm_result_type ReadBinary(FilehObj** file, const Kolm_ProgressCallback& progress);
+    OMS_kolm_result_type ReadAscii(FilehObj** file, const Kolm_ProgressCallback& progress, bool changed);
 
     DBH_IDB_State m_state;
     // The zlib-compressed image of an install, or the segments of a compressed read; array new.

@@ -103,20 +103,20 @@ OMS_kolm_result_type CDBH_IDB_Obj::Open(const char* path, const Kolm_ProgressCal
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::Open()");
     if (!VELK_REQUIRE(path != NULL) || !StateGate(dbh_gate_created_or_idle))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
+    // The file is opened once: its head tells the format, and the reader goes on with it.
     FilehObj* file = nullptr;
     const OMS_kolm_result_type opened = PrepareFileRead(&file, path);
     if (opened != oms_kolm_result_ok)
         VELK_RETURN(opened);
     BYTE head[kHeadLength] = {};
     DWORD length = kHeadLength;
-    const bool read = FilehFileReadBinary(file, &length, head);
-    ExitFile(&file);
-    if (!read || VELK_FAILED())
+    if (!FilehFileReadBinary(file, &length, head) || VELK_FAILED())
+    {
+        ExitFile(&file);
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
+    }
     const bool binary = length == kHeadLength && memcmp(head, kBinaryHead, kHeadLength) == 0;
-    const OMS_kolm_result_type result =
-        binary ? OpenBinary(path, progress) : DBH_OpenAscii(path, progress, changed);
-    VELK_RETURN(result);
+    VELK_RETURN(ReadFile(&file, progress, changed, binary));
 }
 
 OMS_kolm_result_type CDBH_IDB_Obj::OpenBinary(const char* path, const Kolm_ProgressCallback& progress)
@@ -124,10 +124,27 @@ OMS_kolm_result_type CDBH_IDB_Obj::OpenBinary(const char* path, const Kolm_Progr
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::OpenBinary()");
     if (!VELK_REQUIRE(path != NULL) || !StateGate(dbh_gate_created_or_idle))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
+    FilehObj* file = nullptr;
+    if (PrepareFileRead(&file, path) != oms_kolm_result_ok)
+    {
+        // The file was there a moment ago; now it is not, which is the disk's doing, not a fault here.
+        if (!VELK_FAILED())
+            VELK_DATA_ERROR("result == oms_kolm_result_ok");
+        ::velk::RecoverInternalError();
+        DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
+    }
+    VELK_RETURN(ReadFile(&file, progress, false, true));
+}
+
+OMS_kolm_result_type CDBH_IDB_Obj::ReadFile(FilehObj** file, const Kolm_ProgressCallback& progress,
+                                            bool changed, bool binary)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::ReadFile()");
     if (m_state.idb_State == created)
-        VELK_RETURN(ReadBinary(path, progress));
+        VELK_RETURN(binary ? ReadBinary(file, progress) : ReadAscii(file, progress, changed));
     CDBH_IDB_Obj fresh;
-    const OMS_kolm_result_type result = fresh.ReadBinary(path, progress);
+    const OMS_kolm_result_type result =
+        binary ? fresh.ReadBinary(file, progress) : fresh.ReadAscii(file, progress, changed);
     if (result != oms_kolm_result_ok)
         VELK_RETURN(result);
     VELK_RETURN(TakeOver(fresh) ? oms_kolm_result_ok : oms_kolm_result_not_ok);
@@ -162,10 +179,11 @@ bool CDBH_IDB_Obj::TakeOver(CDBH_IDB_Obj& other)
     VELK_RETURN(true);
 }
 
-OMS_kolm_result_type CDBH_IDB_Obj::ReadBinary(const char* path, const Kolm_ProgressCallback& progress)
+OMS_kolm_result_type CDBH_IDB_Obj::ReadBinary(FilehObj** opened, const Kolm_ProgressCallback& progress)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::ReadBinary()");
-    FilehObj* file = nullptr;
+    FilehObj* file = *opened;
+    *opened = nullptr;
     // Every failure closes the file and clears the IDB; an internal error box already shown is
     // cleared, so that the caller goes on with result 12.
     auto fail = [&]()
@@ -175,11 +193,8 @@ OMS_kolm_result_type CDBH_IDB_Obj::ReadBinary(const char* path, const Kolm_Progr
         ClearIDB();
         ::velk::RecoverInternalError();
     };
-    if (PrepareFileRead(&file, path) != oms_kolm_result_ok)
+    if (!FilehFileRewind(file) || VELK_FAILED())
     {
-        // The file was there a moment ago; now it is not, which is the disk's doing, not a fault here.
-        if (!VELK_FAILED())
-            VELK_DATA_ERROR("result == oms_kolm_result_ok");
         fail();
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     }

@@ -120,31 +120,30 @@ OMS_kolm_result_type CDBH_IDB_Obj::DBH_OpenAscii(const char* path, const Kolm_Pr
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::DBH_OpenAscii()");
     if (!VELK_REQUIRE(path != NULL) || !StateGate(dbh_gate_created_or_idle))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-    if (m_state.idb_State == created)
-        VELK_RETURN(ReadAscii(path, progress, changed));
-    CDBH_IDB_Obj fresh;
-    const OMS_kolm_result_type result = fresh.ReadAscii(path, progress, changed);
-    if (result != oms_kolm_result_ok)
-        VELK_RETURN(result);
-    VELK_RETURN(TakeOver(fresh) ? oms_kolm_result_ok : oms_kolm_result_not_ok);
-}
-
-OMS_kolm_result_type CDBH_IDB_Obj::ReadAscii(const char* path, const Kolm_ProgressCallback& progress,
-                                             bool changed)
-{
-    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::ReadAscii()");
     FilehObj* file = nullptr;
     const OMS_kolm_result_type opened = PrepareFileRead(&file, path);
     if (opened != oms_kolm_result_ok)
         VELK_RETURN(opened);
-    const bool empty = IsEmptyFile(file) == oms_kolm_bool_true;
+    VELK_RETURN(ReadFile(&file, progress, changed, false));
+}
+
+OMS_kolm_result_type CDBH_IDB_Obj::ReadAscii(FilehObj** opened, const Kolm_ProgressCallback& progress,
+                                             bool changed)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::ReadAscii()");
+    FilehObj* file = *opened;
+    *opened = nullptr;
+    // A first pass finds the struct revision; the file is then read again from its start.
+    const bool empty = !FilehFileRewind(file) || IsEmptyFile(file) == oms_kolm_bool_true;
     const OMS_kolm_struct_rev_type rev =
         empty || VELK_FAILED() ? oms_kolm_struct_rev_unknown : FileGetKolm_DB_StructRev(file);
-    ExitFile(&file);
-    if (VELK_FAILED())
-        DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-    if (empty || rev < oms_kolm_struct_rev_2_0 || rev == oms_kolm_struct_rev_unknown)
+    if (VELK_FAILED() || empty || rev < oms_kolm_struct_rev_2_0 || rev == oms_kolm_struct_rev_unknown)
+    {
+        ExitFile(&file);
+        if (VELK_FAILED())
+            DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
         VELK_RETURN(oms_kolm_result_illegal_idb_file);
+    }
 
     // From here on a failure closes the file, clears what was built and clears an internal error box
     // already shown, so that the caller goes on with result 12.
@@ -168,11 +167,8 @@ OMS_kolm_result_type CDBH_IDB_Obj::ReadAscii(const char* path, const Kolm_Progre
         DBH_LogCancel(__LINE__);
         return true;
     };
-    if (PrepareFileRead(&file, path) != oms_kolm_result_ok)
+    if (!FilehFileRewind(file) || VELK_FAILED())
     {
-        // The file was read a moment ago; that it is gone now is the disk's doing.
-        if (!VELK_FAILED())
-            VELK_DATA_ERROR("result == oms_kolm_result_ok");
         fail();
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     }

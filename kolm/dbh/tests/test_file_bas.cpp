@@ -390,6 +390,24 @@ TEST_F(FileBas, CommentsAndChecksums)
     Close(file);
 }
 
+// The checksum of every length and start an image can have is the plain byte sum.
+TEST_F(FileBas, ChecksumsOfEveryLengthAndAlignment)
+{
+    std::vector<BYTE> bytes(0x40000 + 64);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = BYTE(i * 131 + (i >> 7));
+    for (size_t start = 0; start < 16; ++start)
+    {
+        for (DWORD length : {1u, 15u, 16u, 17u, 31u, 33u, 1000u, 0x40000u})
+        {
+            DWORD expected = 0;
+            for (DWORD i = 0; i < length; ++i)
+                expected += bytes[start + i];
+            EXPECT_EQ(CountChecksum(length, bytes.data() + start), expected) << start << " " << length;
+        }
+    }
+}
+
 TEST_F(FileBas, PreparingFiles)
 {
     FilehObj* file = nullptr;

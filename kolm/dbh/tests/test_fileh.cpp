@@ -206,4 +206,107 @@ TEST_F(Fileh, AFailedSaveKeepsTheOldFile)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), {}), 2);
 }
 
+// A file larger than the read window, with lines of every kind (CR LF, LF alone, empty, over 2499
+// characters, a NUL byte), comes back line by line as the C runtime's fgets gives it, with the same
+// positions; read again after a rewind, and in blocks, it gives the same bytes.
+TEST_F(Fileh, AFileLargerThanTheReadWindowReadsAsTheCRuntimeReadsIt)
+{
+    std::string content;
+    for (int i = 0; content.size() < FILEH_READ_WINDOW * 5 / 2; ++i)
+    {
+        switch (i % 7)
+        {
+        case 0:
+            content += "value " + std::to_string(i) + "\r\n";
+            break;
+        case 1:
+            content += std::string(2499 + i % 5, char('a' + i % 26)) + "\r\n";
+            break;
+        case 2:
+            content += "\r\n";
+            break;
+        case 3:
+            content += "lf only " + std::to_string(i) + "\n";
+            break;
+        case 4:
+            content += std::string("with a ") + '\0' + " inside\r\n";
+            break;
+        case 5:
+            content += std::string(i % 3000, 'x') + "\n";
+            break;
+        default:
+            content += "x\r\n";
+            break;
+        }
+    }
+    content += "last line without its end";
+    const std::string path = Path("big.dbt");
+    WriteFile(path, content);
+
+    // The oracle: fgets over the same file, as the lines were read before.
+    std::vector<std::pair<std::string, long>> expected;
+    FILE* in = fopen(path.c_str(), "rb");
+    char buffer[MAX_LINE_BUFFER_LENGTH];
+    while (fgets(buffer, sizeof buffer, in) != nullptr)
+    {
+        std::string line = buffer;
+        if (line.size() > 1 && line[line.size() - 2] == '\r')
+            line.resize(line.size() - 2);
+        expected.emplace_back(line, ftell(in));
+    }
+    fclose(in);
+    ASSERT_GT(expected.size(), 1000u);
+
+    FilehObj* file = Create(path);
+    ASSERT_TRUE(FilehFileOpenRead(file));
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        SCOPED_TRACE(pass == 0 ? "first pass" : "after the rewind");
+        size_t n = 0;
+        for (;; ++n)
+        {
+            char* line = nullptr;
+            const int result = FilehFileReadLine(file, &line);
+            if (result != FILEH_LINE_READ)
+            {
+                EXPECT_EQ(result, FILEH_END_OF_FILE);
+                break;
+            }
+            ASSERT_LT(n, expected.size());
+            ASSERT_EQ(line, expected[n].first) << "line " << n;
+            ASSERT_EQ(FilehFilePos(file), DWORD(expected[n].second)) << "line " << n;
+        }
+        EXPECT_EQ(n, expected.size());
+        EXPECT_EQ(file->line_count, LONG(expected.size() + 1));
+        ASSERT_TRUE(FilehFileRewind(file));
+        EXPECT_EQ(file->line_count, 0);
+    }
+    std::string blocks;
+    BYTE block[5000];
+    for (DWORD length = sizeof block; length == sizeof block;)
+    {
+        ASSERT_TRUE(FilehFileReadBinary(file, &length, block));
+        blocks.append(reinterpret_cast<const char*>(block), length);
+        EXPECT_EQ(FilehFilePos(file), DWORD(blocks.size()));
+    }
+    EXPECT_TRUE(blocks == content);
+    EXPECT_EQ(FilehFileSize(file), DWORD(content.size()));
+    FilehObjDestroy(&file);
+}
+
+// The open is the test for the file: a missing file is refused without an error.
+TEST_F(Fileh, OpeningAMissingFileForReadingRaisesNothing)
+{
+    FilehObj* file = Create(Path("missing.dbt"));
+    EXPECT_FALSE(FilehFileOpenRead(file));
+    EXPECT_EQ(FilehGetFileState(file), fileh_state_closed);
+    EXPECT_EQ(file->cfg_file, nullptr);
+    EXPECT_EQ(GetErrorStatus(), 0);
+    FilehObjDestroy(&file);
+    WriteFile(Path("present.dbt"), "a\r\n");
+    file = Create(Path("present.dbt"));
+    EXPECT_TRUE(FilehFileOpenRead(file));
+    FilehObjDestroy(&file);
+}
+
 } // namespace
