@@ -1,9 +1,8 @@
 #include "common/monitor_object_table.h"
+#include "test_support/golden.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace
@@ -33,14 +32,6 @@ int FirstIdOfType(CMonitorObjectTable& table, int type)
         if (rows[i].nameType == type)
             return rows[i].internalId;
     return -1;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 } // namespace
@@ -78,10 +69,7 @@ TEST(MonitorObjectTableTest, CatalogueGivesEveryRowInOrder)
              << row.internalName.GetString() << '\t' << row.index1 << '\t' << row.index2 << '\t'
              << NameOf(table, row.internalId).GetString() << "|\n";
     }
-    const std::string golden = std::string(VELK_TEST_DATA_DIR) + "/monitor_rows.txt";
-    if (std::getenv("VELK_UPDATE_GOLDEN") != nullptr)
-        std::ofstream(golden, std::ios::binary) << dump.str();
-    EXPECT_EQ(dump.str(), ReadFile(golden));
+    EXPECT_GOLDEN(dump.str(), "monitor_rows.txt");
 }
 
 TEST(MonitorObjectTableTest, IdsOfKindsAndExpansions)

@@ -7,6 +7,7 @@
 #include "general/user_info.h"
 #include "platform/core/clock.h"
 #include "platform/core/messages.h"
+#include "test_support/golden.h"
 
 #include <gtest/gtest.h>
 
@@ -28,31 +29,6 @@ struct ShownBox
     unsigned int type;
     unsigned int helpId;
 };
-
-inline std::string ReadWholeFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline std::string Golden(const char* name)
-{
-    return ReadWholeFile(std::filesystem::path(VELK_TEST_DATA_DIR) / name);
-}
-
-// Compares a written file with its golden file byte for byte; on a difference the actual bytes are
-// kept in the temporary folder for a diff.
-inline void ExpectGolden(const std::string& actual, const char* name)
-{
-    const std::string expected = Golden(name);
-    if (actual == expected)
-        return;
-    const auto kept = std::filesystem::temp_directory_path() / (std::string(name) + ".actual");
-    std::ofstream(kept, std::ios::binary) << actual;
-    ADD_FAILURE() << "differs from testdata/" << name << "; written: " << kept.string();
-}
 
 class ErrorReportingTest : public ::testing::Test
 {
@@ -89,8 +65,8 @@ protected:
             });
     }
 
-    std::string ErrFile() const { return ReadWholeFile(m_errPath); }
-    std::string LogFile() const { return ReadWholeFile(m_logPath); }
+    std::string ErrFile() const { return ReadBytes(m_errPath); }
+    std::string LogFile() const { return ReadBytes(m_logPath); }
 
     velk::CVirtualClock m_clock;
     velk::CScopedClock m_scopedClock{m_clock};

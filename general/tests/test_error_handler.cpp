@@ -48,7 +48,7 @@ TEST_F(ErrorHandlerTest, RequireFailureAtLevelThreeWritesBlockAndTraceback)
     EXPECT_FALSE(TracedRaise("m_pObjectManager != NULL"));
     EXPECT_EQ(GetErrorStatus(), 0);
 
-    ExpectGolden(ErrFile(), "require_failure.err");
+    EXPECT_GOLDEN(ErrFile(), "require_failure.err");
 }
 
 TEST_F(ErrorHandlerTest, EntryWriterRingAndRecordsByteForByte)
@@ -98,7 +98,7 @@ TEST_F(ErrorHandlerTest, EntryWriterRingAndRecordsByteForByte)
     LogStoredMessages();
     LogStoredMessages(); // the ring is neither cleared nor moved: the same traceback again
 
-    ExpectGolden(ErrFile(), "entry_writer.err");
+    EXPECT_GOLDEN(ErrFile(), "entry_writer.err");
 }
 
 TEST_F(ErrorHandlerTest, TracebackOfAnUnwrappedRing)

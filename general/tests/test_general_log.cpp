@@ -32,7 +32,7 @@ TEST_F(GeneralLogTest, LinesAgainstThresholdByteForByte)
     WriteLog(TRACEM, longFile.c_str(), 20, std::string(300, 'U').c_str()); // cut to 299 with its line end
     CloseLogFile();
 
-    ExpectGolden(LogFile(), "general.log");
+    EXPECT_GOLDEN(LogFile(), "general.log");
 }
 
 TEST_F(GeneralLogTest, FilterFollowsTheThreshold)
@@ -86,13 +86,13 @@ TEST_F(GeneralLogTest, Lifecycle)
     // A second open replaces the first file; a log that cannot open writes nothing anywhere.
     const std::string second = (m_dir / "second.log").string();
     InitLogFile(second.c_str());
-    EXPECT_EQ(ReadWholeFile(second), header);
+    EXPECT_EQ(ReadBytes(second), header);
     const std::string missing = (m_dir / "missing" / "velk.log").string();
     InitLogFile(missing.c_str());
     WriteLog(0, "a.cpp", 4, "nowhere");
     CloseLogFile();
     EXPECT_FALSE(std::filesystem::exists(missing));
-    EXPECT_EQ(ReadWholeFile(second), header);
+    EXPECT_EQ(ReadBytes(second), header);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "pomu/data/config_content.h"
 #include "pomu/engine/pomu_context.h"
 #include "pomu/pomu.h"
+#include "test_support/golden.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +27,11 @@
 namespace pomu_test
 {
 
+using velk_test::ReadGolden;
+
 inline std::string ReadFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline std::string Golden(const char* name)
-{
-    return ReadFile(std::filesystem::path(VELK_TEST_DATA_DIR) / name);
+    return velk_test::ReadBytes(path);
 }
 
 // Runs a program of the build (the embedder, a generator) with its standard output into `out` and its

@@ -85,14 +85,14 @@ TEST_F(CabinetTables, TheCatalogueHoldsEveryRowNewestFirst)
     EXPECT_EQ(rowsPerTable[cabinet_table_id("Jiru")], 4);
     EXPECT_EQ(rowsPerTable[cabinet_table_id("Gexo")], 3);
     EXPECT_EQ(rowsPerTable[cabinet_table_id("Lafe")], 2);
-    EXPECT_EQ(Log(), Golden("init.err")); // every name of the catalogue is registered
+    EXPECT_GOLDEN(Log(), "init.err"); // every name of the catalogue is registered
 }
 
 // Each table that a basic configuration runs adds, with room for all its cabinets, the rows of the
 // known totals: per bank, per kind, and the kinds of a bank in the order of their first rows.
 TEST_F(CabinetTables, EveryRunTableAddsItsKnownRows)
 {
-    const std::vector<std::string> lines = Split(Golden("cabinet_tables.txt"), '\n');
+    const std::vector<std::string> lines = Split(ReadGolden("cabinet_tables.txt"), '\n');
     ASSERT_EQ(lines.size(), 44u);
     std::set<int> run;
     for (const std::string& line : lines)
@@ -191,7 +191,7 @@ TEST_F(CabinetTables, BemiCabinetZeroRowByRow)
             rows += row.ru_name + " " + std::to_string(row.instance) + " " + kBankLetters[bank] + " \"" +
                     rack + "\" \"" + shelf + "\" \"" + slot + "\"\n";
         }
-    EXPECT_EQ(rows, Golden("bemi_cabinet0.txt"));
+    EXPECT_GOLDEN(rows, "bemi_cabinet0.txt");
 }
 
 TEST_F(CabinetTables, SplittersAndUnplacedCablesWhateverTheCount)

@@ -242,12 +242,7 @@ TEST_F(IdbWriter, ThreeModelsMatchTheirGoldenFilesAndReadBack)
     {
         SCOPED_TRACE(model.name);
         const std::string text = Written(model.request, model.name);
-        if (std::getenv("VELK_UPDATE_GOLDEN"))
-        {
-            std::ofstream(std::filesystem::path(VELK_TEST_DATA_DIR) / model.name, std::ios::binary) << text;
-            continue;
-        }
-        EXPECT_EQ(text, Golden(model.name));
+        EXPECT_GOLDEN(text, model.name);
         ReadBack(model.name);
     }
 }

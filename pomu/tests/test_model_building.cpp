@@ -304,7 +304,7 @@ TEST_F(ModelBuilding, TheSameBuildGivesTheSameModel)
     finish_build();
     ASSERT_EQ(Build(BemiRequest()), kPomuDone);
     EXPECT_EQ(dump_model_state(), first);
-    EXPECT_EQ(first, Golden("bemi_model.txt")); // as a fresh process builds it
+    EXPECT_GOLDEN(first, "bemi_model.txt"); // as a fresh process builds it
 }
 
 // In these Gilu cabinets a configuration's TRXs stand in the places of the last TRXs of the table.

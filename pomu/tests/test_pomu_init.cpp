@@ -190,7 +190,7 @@ TEST_F(PomuInit, ListOrderNotCodeOrderDecidesTheWalk)
 
 TEST_F(PomuInit, LogHoldsItsHeaderOnly)
 {
-    EXPECT_EQ(Log(), Golden("init.err"));
+    EXPECT_GOLDEN(Log(), "init.err");
 }
 
 // A start after an end fills exactly what the first start did, and an end leaves nothing behind.
@@ -214,7 +214,7 @@ TEST(PomuLifecycle, InitAfterExitGivesTheSameState)
     pomu_exit();
     EXPECT_EQ(first, second);
     EXPECT_NE(first, empty);
-    EXPECT_EQ(folder.Log(), Golden("init.err"));
+    EXPECT_GOLDEN(folder.Log(), "init.err");
 }
 
 TEST(PomuLifecycle, WithoutAWritableFolderEverythingWorksAndNothingIsLogged)

@@ -148,7 +148,7 @@ TEST_F(RegistryQueries, SiteCommentLongerThanTheBufferIsCut)
     pomu_get_scc_comment(&q, out);
     EXPECT_EQ(std::strlen(out), static_cast<std::size_t>(kPomuCommentBufferSize - 1));
     EXPECT_EQ(out[kPomuCommentBufferSize], '#');
-    EXPECT_EQ(Log(), std::string(Golden("init.err")) +
+    EXPECT_EQ(Log(), std::string(ReadGolden("init.err")) +
                          "WARNING: Site configuration comment of 3392 characters cut to 2047\r\n");
 }
 

@@ -45,7 +45,7 @@ TEST_F(Setters, DescriptionEmptiesTheTextsGivenBeforeIt)
     EXPECT_EQ(Entry(3, "Kevo").description, "Kevo cabinet");
     EXPECT_EQ(registry_list(3)->at(27).description, ""); // the first row of the name takes it
     set_entry_text(0, "Unknown name", "nothing");        // changes nothing, logs nothing
-    EXPECT_EQ(Log(), Golden("init.err"));
+    EXPECT_GOLDEN(Log(), "init.err");
 }
 
 TEST_F(Setters, AllowedCabinets)
@@ -256,7 +256,7 @@ TEST_F(Setters, GuardsCutOrDropWithALogLine)
     EXPECT_EQ(pomu_get_alt_first(24, &code), 3);
     pomu_get_block_comment(30, 0, out);
     EXPECT_STREQ(out, "");
-    EXPECT_EQ(Log(), Golden("guards.err"));
+    EXPECT_GOLDEN(Log(), "guards.err");
 }
 
 // A row for which no memory is left is dropped with a line that names it; the next row is stored.

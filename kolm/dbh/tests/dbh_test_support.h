@@ -5,12 +5,11 @@
 #include "kolm/dbh/dbh_state.h"
 #include "kolm/dbh/file_com.h"
 #include "general/error_handler.h"
+#include "test_support/golden.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 class DbhTest : public ::testing::Test
@@ -41,17 +40,10 @@ protected:
 
     static void WriteFile(const std::string& path, const std::string& content)
     {
-        std::ofstream out(path, std::ios::binary);
-        out << content;
+        velk_test::WriteBytes(path, content);
     }
 
-    static std::string ReadFile(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    static std::string ReadFile(const std::string& path) { return velk_test::ReadBytes(path); }
 
     // The error file from the last MarkLog on.
     std::string ErrorLog() const

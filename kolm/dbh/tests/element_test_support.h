@@ -99,16 +99,10 @@ protected:
         return DBH_StationElements()[0];
     }
 
-    // Compares text with testdata/elements/<name>.dbt; VELK_UPDATE_GOLDEN=1 writes the file instead.
+    // Compares text with testdata/elements/<name>.dbt.
     static void ExpectGolden(const std::string& name, const std::string& text)
     {
-        const std::string path = std::string(VELK_TEST_DATA_DIR) + "/elements/" + name + ".dbt";
-        if (std::getenv("VELK_UPDATE_GOLDEN") != nullptr)
-        {
-            WriteFile(path, text);
-            return;
-        }
-        EXPECT_EQ(ReadFile(path), text) << "golden " << path;
+        EXPECT_GOLDEN(text, "elements/" + name + ".dbt");
     }
 
     CDBH_IDB_Obj m_idb;

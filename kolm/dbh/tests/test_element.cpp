@@ -172,7 +172,7 @@ TEST_F(ElementTest, AnElementIsWrittenAsItsGoldenLines)
     EXPECT_EQ(gps.GetElementID(), 31);
     EXPECT_EQ(gps.GetIDB_Obj(), &m_idb);
     EXPECT_EQ(cursor.pos, image.data() + 8);
-    EXPECT_EQ(SaveText(gps), ReadFile(std::string(VELK_TEST_DATA_DIR) + "/gps_element.dbt"));
+    EXPECT_GOLDEN(SaveText(gps), "gps_element.dbt");
     EXPECT_EQ(SaveText(gps), GpsText(31, 5, 1, 150, 0));
 }
 

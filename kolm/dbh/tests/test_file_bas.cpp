@@ -90,7 +90,7 @@ std::vector<Field> GoldenFields()
 class FileBas : public DbhTest
 {
 protected:
-    std::string Golden() { return ReadFile(std::string(VELK_TEST_DATA_DIR) + "/fields.dbt"); }
+    std::string Golden() { return velk_test::ReadGolden("fields.dbt"); }
 };
 
 TEST_F(FileBas, EveryFieldKindIsWrittenAsTheGoldenLines)
@@ -100,7 +100,7 @@ TEST_F(FileBas, EveryFieldKindIsWrittenAsTheGoldenLines)
         ASSERT_TRUE(
             File(f.kind, file, f.bytes.data(), static_cast<WORD>(f.bytes.size()), f.label, DBH_WRITE_MODE))
             << f.label;
-    EXPECT_EQ(CloseWritten(file), Golden());
+    EXPECT_GOLDEN(CloseWritten(file), "fields.dbt");
 }
 
 TEST_F(FileBas, EveryFieldKindReadsBackByteForByte)

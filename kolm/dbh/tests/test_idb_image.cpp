@@ -2,6 +2,7 @@
 // builder at the struct revisions of the field; each binds as the in-memory IDB binds it (block after
 // block by body length), saves as text and reads back byte-identical. Broken images are refused.
 #include "kolm/dbh/dbh_cdb_obj.h"
+#include "test_support/golden.h"
 
 #include "unit_block_images.h"
 
@@ -161,7 +162,8 @@ protected:
         Bytes bytes;
         for (const char* variant : {"", ".E1", ".BasicConf"})
         {
-            const std::string golden = Golden("elements/" + std::string(row.className) + variant + ".dbt");
+            const std::string golden =
+                ReadFile(velk_test::GoldenPath("elements/" + std::string(row.className) + variant + ".dbt"));
             if (golden.empty())
                 continue;
             std::unique_ptr<CDBH_Record_Element> back(row.create(&m_idb));
@@ -276,7 +278,7 @@ TEST_F(WholeImageTest, ImagesOfEveryFieldRevisionBindSaveAndReadBackByteIdentica
         for (const StationRow& row : kStationRows)
             rows += rev >= row.gate ? 1 : 0;
         EXPECT_EQ(size_t(cdb.GetChildCount()), rows);
-        if (getenv("VELK_UPDATE_GOLDEN") != nullptr)
+        if (velk_test::UpdatingGoldens())
             std::ofstream(std::string(VELK_SOURCE_DIR) + "/fuzz/corpus/idb_image/rev_" +
                               std::to_string(value),
                           std::ios::binary)

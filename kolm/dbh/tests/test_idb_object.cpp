@@ -2,6 +2,7 @@
 // images across the list generations, with the refusals of images that do not fit their lists.
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/dbh_misc.h"
+#include "test_support/golden.h"
 
 #include "idb_builder.h"
 
@@ -256,7 +257,7 @@ TEST_F(IdbObjectTest, ImagesAssembleAcrossTheListBoundariesOfEveryGeneration)
         EXPECT_EQ(idb.GetStructRev(), c.rev);
         // The seeds of the assembly fuzz target: this image on each of its three roads (a plain and a
         // compressed station read, a binary file).
-        if (getenv("VELK_UPDATE_GOLDEN") != nullptr)
+        if (velk_test::UpdatingGoldens())
         {
             const std::string folder = std::string(VELK_SOURCE_DIR) + "/fuzz/corpus/idb_assemble/";
             std::filesystem::create_directories(folder);

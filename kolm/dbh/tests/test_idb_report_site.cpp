@@ -11,6 +11,7 @@
 #include "kolm/dbh/elements/unit_elements_connections.h"
 #include "kolm/dbh/format_dbh.h"
 #include "kolm/dbh/unit_blocks.h"
+#include "test_support/golden.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -152,10 +153,8 @@ protected:
             file << run.text;
             ASSERT_TRUE(file.Close());
         }
-        const std::string goldenPath = std::string(VELK_TEST_DATA_DIR) + "/" + golden;
-        if (getenv("VELK_UPDATE_GOLDEN") != nullptr)
-            WriteFile(goldenPath, ReadFile(path));
-        EXPECT_EQ(std::system(("cmp -s '" + path + "' '" + goldenPath + "'").c_str()), 0) << golden;
+        EXPECT_GOLDEN_FILE(path, golden);
+        const std::string goldenPath = velk_test::GoldenPath(golden).string();
         // Single-byte text: the degree sign is the one byte 0xB0 of code page 1252.
         std::string utf8;
         if (FILE* pipe = popen(("iconv -f CP1252 -t UTF-8 '" + goldenPath + "'").c_str(), "r"))

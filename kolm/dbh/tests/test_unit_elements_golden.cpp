@@ -19,7 +19,6 @@ class UnitGoldenTest : public UnitElementTest
 TEST_F(UnitGoldenTest, EveryUnitElementSavesItsGoldenTextAndReadsItBackByteIdentical)
 {
     // The text file's name must not hold ".db": the CPRI links keep their interface port types.
-    const bool update = getenv("VELK_UPDATE_GOLDEN") != nullptr;
     const std::vector<GoldenCase> cases = Cases();
     EXPECT_EQ(cases.size(), 30u);
     for (const GoldenCase& c : cases)
@@ -29,11 +28,7 @@ TEST_F(UnitGoldenTest, EveryUnitElementSavesItsGoldenTextAndReadsItBackByteIdent
         std::unique_ptr<CDBH_IDB_Element> element(c.make(&m_idb));
         const std::string text = SaveBound(*element, image, oms_kolm_struct_rev_55_0, "out.txt");
         ASSERT_FALSE(text.empty());
-        if (update)
-            std::ofstream(std::string(VELK_SOURCE_DIR) + "/kolm/dbh/tests/testdata/" + c.golden,
-                          std::ios::binary)
-                << text;
-        EXPECT_EQ(text, Golden(c.golden));
+        EXPECT_GOLDEN(text, c.golden);
         std::unique_ptr<CDBH_IDB_Element> back(c.make(&m_idb));
         bool ok = false;
         EXPECT_EQ(ReadText(*back, Golden(c.golden), oms_kolm_struct_rev_55_0, &ok, "in.txt"), image);

@@ -126,10 +126,7 @@ public:
     }
 
 protected:
-    static std::string Golden(const std::string& name)
-    {
-        return ReadFile(std::string(VELK_TEST_DATA_DIR) + "/" + name);
-    }
+    static std::string Golden(const std::string& name) { return velk_test::ReadGolden(name); }
 
     static CDBH_Cursor CursorOf(Bytes& image)
     {

@@ -3,12 +3,10 @@
 #include "export_fixture.h"
 
 #include "kolm/protocol/element_writes.h"
+#include "test_support/golden.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace kolmtest
@@ -134,11 +132,6 @@ std::vector<GoldenCase> GoldenCases()
     };
 }
 
-std::string GoldenPath()
-{
-    return std::string(VELK_SOURCE_DIR) + "/kolm/protocol/tests/testdata/element_pdus.ok";
-}
-
 TEST_F(ElementWriteTest, EveryWriterSendsItsGoldenPdu)
 {
     std::string out;
@@ -151,12 +144,7 @@ TEST_F(ElementWriteTest, EveryWriterSendsItsGoldenPdu)
             out += " [" + Hex(pdu) + "]";
         out += " -> " + std::to_string(result) + "\n";
     }
-    if (std::getenv("VELK_UPDATE_GOLDEN"))
-        std::ofstream(GoldenPath(), std::ios::binary) << out;
-    std::ifstream in(GoldenPath(), std::ios::binary);
-    std::stringstream golden;
-    golden << in.rdbuf();
-    EXPECT_EQ(out, golden.str());
+    EXPECT_GOLDEN(out, "element_pdus.ok");
     EXPECT_EQ(velk::GlobalBlockCount(), blocksAtStart);
 }
 

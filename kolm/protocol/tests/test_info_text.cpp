@@ -8,10 +8,9 @@
 #include "kolm/dbh/tests/idb_builder.h"
 #include "kolm/kolm.h"
 #include "kolm/protocol/kolm_transfer.h"
+#include "test_support/golden.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace kolmtest
 {
@@ -23,15 +22,6 @@ using idb_builder::Unit;
 constexpr auto kCabinet = static_cast<FuncType>(7);
 constexpr auto kCabinetSub = static_cast<FuncType>(102);
 constexpr auto kRadioUnit = static_cast<FuncType>(151);
-
-std::string Golden(const char* name)
-{
-    std::ifstream in(std::string(VELK_SOURCE_DIR) + "/kolm/protocol/tests/testdata/" + name,
-                     std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class InfoTextTest : public ProtocolTest
 {
@@ -135,7 +125,7 @@ TEST_F(InfoTextTest, OldIdbsShowTheirConfigurationIdentity)
                          reinterpret_cast<const BYTE*>(basic.data())));
     const auto [result, text] = Describe();
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(text, Golden("info_text_2_1.ok"));
+    EXPECT_GOLDEN(text, "info_text_2_1.ok");
 }
 
 // One cabinet, three sectors (the second with a basic configuration of no antennas) and the antenna of
@@ -204,7 +194,7 @@ TEST_F(InfoTextTest, TheLayoutFollowsTheRevision)
         }
         const auto [result, text] = Describe();
         EXPECT_EQ(result, c.result);
-        EXPECT_EQ(text, Golden(c.golden));
+        EXPECT_GOLDEN(text, c.golden);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "general/conv_tables.h"
 #include "general/trace.h"
+#include "test_support/golden.h"
 
 #include <filesystem>
 #include <fstream>
@@ -307,15 +308,6 @@ TEST_F(DecoderTest, ACutReplyFailsItsRequestNotTheProgram)
 
 // ---- dumps ----
 
-std::string Golden(const char* name)
-{
-    std::ifstream in(std::string(VELK_SOURCE_DIR) + "/kolm/protocol/tests/testdata/" + name,
-                     std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST_F(DecoderTest, SentAndReceivedPdusAreDumpedButPasswordsNever)
 {
     EnableVelkTraces(0);
@@ -333,8 +325,7 @@ TEST_F(DecoderTest, SentAndReceivedPdusAreDumpedButPasswordsNever)
     SendUdata(0, 51, reinterpret_cast<char*>(password.data()));
     PostReply({112, 0});
     velk::PumpWaitingMessages();
-    const std::string golden = Golden("dumps.ok");
-    EXPECT_EQ(ErrorFile(), golden);
+    EXPECT_GOLDEN(ErrorFile(), "dumps.ok");
     EXPECT_EQ(link.sent.size(), 4u); // the password requests are sent, only never written down
 }
 

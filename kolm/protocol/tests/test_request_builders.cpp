@@ -3,11 +3,9 @@
 #include "protocol_fixture.h"
 
 #include "kolm/protocol/request_builders.h"
+#include "test_support/golden.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace kolmtest
@@ -524,15 +522,6 @@ std::vector<Case> Cases()
     return c;
 }
 
-std::string Golden(const char* name)
-{
-    std::ifstream in(std::string(VELK_SOURCE_DIR) + "/kolm/protocol/tests/testdata/" + name,
-                     std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class BuilderTest : public ProtocolTest
 {
 protected:
@@ -574,13 +563,7 @@ TEST_F(BuilderTest, EveryBuilderSendsItsGoldenPdu)
     std::string out;
     for (const Case& c : Cases())
         out += Run(c);
-    const std::string golden = Golden("request_pdus.ok");
-    if (out != golden)
-    {
-        const auto actual = std::filesystem::temp_directory_path() / "request_pdus.actual";
-        std::ofstream(actual, std::ios::binary) << out;
-        ADD_FAILURE() << "differs from the golden file; the actual output is in " << actual;
-    }
+    EXPECT_GOLDEN(out, "request_pdus.ok");
     EXPECT_EQ(velk::GlobalBlockCount(), blocksAtStart);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/icons.h"
 #include "platform/ui/ui_app.h"
 #include "platform/ui/ui_script.h"
+#include "test_support/golden_image.h"
 #include "ui_test_environment.h"
 
 #include <QBuffer>
@@ -205,28 +206,15 @@ TEST_F(Dialogs, RendersLikeItsGoldenImage)
     ASSERT_TRUE(dialog.Create());
     const std::filesystem::path written = m_dir / "password_dialog.png";
     ASSERT_TRUE(dialog.SaveImage(written.string().c_str()));
-    const std::filesystem::path golden = std::filesystem::path(VELK_TEST_DATA_DIR) / "password_dialog.png";
-    if (std::getenv("VELK_UPDATE_GOLDEN"))
-        std::filesystem::copy_file(written, golden, std::filesystem::copy_options::overwrite_existing);
-    const QImage expected(QString::fromStdString(golden.string()));
     const QImage actual(QString::fromStdString(written.string()));
-    ASSERT_FALSE(expected.isNull()) << golden;
-    EXPECT_EQ(actual.size(), expected.size());
-    const QPoint samples[] = {
-        {2, 2},                         // the dialog's face
-        {260, 130},                     // its far corner
-        {Px(8, 6, 4), Px(27, 13, 8)},   // inside the password edit
-        {Px(160, 6, 4), Px(10, 13, 8)}, // inside the icon
-    };
-    for (const QPoint& at : samples)
-    {
-        SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
-        const QColor a = actual.pixelColor(at);
-        const QColor e = expected.pixelColor(at);
-        EXPECT_LE(std::abs(a.red() - e.red()) + std::abs(a.green() - e.green()) +
-                      std::abs(a.blue() - e.blue()),
-                  48);
-    }
+    ASSERT_FALSE(actual.isNull()) << written;
+    EXPECT_IMAGE_GOLDEN(actual, "password_dialog.png",
+                        {
+                            {2, 2},                         // the dialog's face
+                            {260, 130},                     // its far corner
+                            {Px(8, 6, 4), Px(27, 13, 8)},   // inside the password edit
+                            {Px(160, 6, 4), Px(10, 13, 8)}, // inside the icon
+                        });
     EXPECT_EQ(actual.pixelColor(Px(160, 6, 4), Px(10, 13, 8)), QColor(0, 160, 0)) << "the icon resource";
 }
 

@@ -3,33 +3,34 @@
 #include "platform/ui/ui_script.h"
 #include "platform/ui/wnd.h"
 #include "rvelk_ip/ui/tunnel_dialogs.h"
+#include "test_support/golden_image.h"
 
 #include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace
 {
 
 using velk::ui::CDialog;
 
-const std::string kData = VELK_TEST_DATA_DIR;
-
-// A kept picture of each dialog: compared loosely (size and a few pixels), refreshed on purpose.
-void CompareWithKept(const QImage& image, const char* name)
+// Sample points of a kept picture: the dialog's face, and the left, top and bottom edges of the
+// frame of each control given by its template rectangle in dialog units, where a control that moved,
+// changed its size or lost its frame shows. Texts are left out: their glyphs differ between fonts.
+std::vector<QPoint> Samples(std::initializer_list<QRect> controls)
 {
-    const std::string path = kData + "/" + name;
-    if (std::getenv("VELK_UPDATE_GOLDEN") != nullptr)
-        image.save(QString::fromStdString(path));
-    const QImage kept(QString::fromStdString(path));
-    ASSERT_FALSE(kept.isNull()) << path;
-    EXPECT_EQ(image.size(), kept.size());
-    for (const QPoint point : {QPoint(1, 1), QPoint(image.width() / 2, image.height() - 2)})
-        EXPECT_EQ(image.pixel(point), kept.pixel(point)) << point.x() << "," << point.y();
+    std::vector<QPoint> points = {QPoint(1, 1)};
+    for (const QRect& units : controls)
+    {
+        const QRect r = velk::ui::DialogUnitsToPixels(units.x(), units.y(), units.width(), units.height());
+        points.insert(points.end(), {QPoint(r.left(), r.center().y()), QPoint(r.center().x(), r.top()),
+                                     QPoint(r.center().x(), r.bottom())});
+    }
+    return points;
 }
 
 class TunnelDialogsTest : public ::testing::Test
@@ -58,7 +59,8 @@ TEST_F(TunnelDialogsTest, ConnectingDialogShowsTheAddressAndCancels)
     EXPECT_EQ(dialog->GetWidget()->size(),
               QSize(velk::ui::DialogUnitsToPixelsX(181), velk::ui::DialogUnitsToPixelsY(58)));
     ASSERT_NE(dialog->GetDlgItem(IDC_CONNECTING_CLIP), nullptr);
-    CompareWithKept(dialog->Grab(), "connecting_dialog.png");
+    // The Cancel button.
+    EXPECT_IMAGE_GOLDEN(dialog->Grab(), "connecting_dialog.png", Samples({{72, 37, 37, 12}}));
     EXPECT_TRUE(dialog->ClickDlgButton(IDCANCEL));
     EXPECT_TRUE(cancelled);
     m_dialogs.CloseConnecting();
@@ -75,7 +77,10 @@ TEST_F(TunnelDialogsTest, PasswordDialogDrivenById)
             auto* edit = dynamic_cast<velk::ui::CEdit*>(d.GetDlgItem(IDC_PASSWORD));
             ASSERT_NE(edit, nullptr);
             EXPECT_TRUE(edit->IsPassword());
-            CompareWithKept(d.Grab(), "password_dialog.png");
+            // The password's edit, OK, Cancel and Help.
+            EXPECT_IMAGE_GOLDEN(
+                d.Grab(), "password_dialog.png",
+                Samples({{7, 24, 103, 14}, {7, 45, 50, 14}, {62, 45, 50, 14}, {116, 45, 50, 14}}));
             d.ClickDlgButton(IDHELP);
             d.SetDlgItemText(IDC_PASSWORD, std::string(60, 'p').c_str());
             d.ClickDlgButton(IDOK);
