@@ -400,9 +400,25 @@ OMS_kolm_result_type SetTransceiverButtons()
 OMS_kolm_result_type InstallWithReset(Kolm_InstallNotification notify, bool callerReconnects, bool& written)
 {
     ConnectionState& c = Connection();
-    OMS_kolm_result_type result = global_IDB->DBH_SetLocalRemoteButton(static_cast<FuncType>(0), 0, 0);
+    // The IDB is outside data: one without its central unit has no button to set, and is refused on the
+    // data-error road before a byte is sent, the link and the IDB as they were.
+    constexpr auto kCentralUnit = static_cast<FuncType>(0);
+    const bool central =
+        global_IDB->IsExpected_RU(kCentralUnit, 0) != 0 || global_IDB->IsPrepared_RU(kCentralUnit, 0) != 0;
     if (VELK_FAILED())
         velk::RecoverInternalError();
+    OMS_kolm_result_type result = R12;
+    if (!central)
+    {
+        VELK_DATA_ERROR(CDBH_IDB_Obj::DBH_UNIT_GATE_TEXT);
+        velk::RecoverInternalError();
+    }
+    else
+    {
+        result = global_IDB->DBH_SetLocalRemoteButton(kCentralUnit, 0, 0);
+        if (VELK_FAILED())
+            velk::RecoverInternalError();
+    }
     if (result == R0 && TransceiversHaveButtons())
         result = SetTransceiverButtons();
     bool startFailed = false;

@@ -613,6 +613,33 @@ TEST_F(TransferTest, InstallWithResetPutsTheFirstCabinetsTransceiversToLocal)
     }
 }
 
+// The central unit's button is the first thing an install with the reset writes; an IDB without that
+// unit is bad outside data, refused before a byte is sent.
+TEST_F(TransferTest, InstallWithResetOfAnIdbWithoutItsCentralUnitFailsAndChangesNothing)
+{
+    const std::string errors = settingsDir + "/velk.err";
+    ErrorHandlerCreate(0, errors.c_str());
+    idb_builder::ImageRequest request;
+    request.units = {{dbh_MainFunction, 1, static_cast<FuncType>(1), 0}};
+    request.rev = oms_kolm_struct_rev_28_0;
+    station.image = idb_builder::Build(request).image;
+    ConnectWith({0}, true);
+    const Bytes before = SavedBytes(*global_IDB, settingsDir + "/before.dbb");
+    const CDBH_IDB_Obj* old = global_IDB;
+    EXPECT_EQ(Kolm_InstallIDB(nullptr, false), oms_kolm_result_not_ok);
+    EXPECT_FALSE(velk::IsQuitRequested());
+    EXPECT_EQ(GetErrorStatus(), 0);
+    std::ifstream in(errors, std::ios::binary);
+    const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find(CDBH_IDB_Obj::DBH_UNIT_GATE_TEXT), std::string::npos) << logged;
+    EXPECT_TRUE(link.sent.empty());
+    EXPECT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_connected_local_IDB);
+    EXPECT_EQ(global_function, oms_kolm_operation_no);
+    EXPECT_EQ(global_IDB, old);
+    EXPECT_EQ(SavedBytes(*global_IDB, settingsDir + "/after.dbb"), before);
+    velk::ResetErrorHandler();
+}
+
 TEST_F(TransferTest, ReleaseInMidInstallStopsBeforeTheNextSegment)
 {
     station.releaseAtSegment = 3;
