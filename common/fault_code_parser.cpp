@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -80,6 +81,27 @@ CString NodeText(const pugi::xml_node& node)
     return CString(Utf8To1252(text));
 }
 
+// Lists nest a few levels deep in a description; laying a text out walks them by recursion, so a file
+// that nests its elements deeper than this is refused when it is loaded.
+constexpr int kMaxNesting = 256;
+
+// The deepest element of the document, found without recursion.
+int NestingDepth(pugi::xml_document& document)
+{
+    struct Walker : pugi::xml_tree_walker
+    {
+        int deepest = 0;
+        bool for_each(pugi::xml_node& node) override
+        {
+            if (node.type() == pugi::node_element)
+                deepest = std::max(deepest, depth() + 1);
+            return deepest <= kMaxNesting;
+        }
+    } walker;
+    document.traverse(walker);
+    return walker.deepest;
+}
+
 CString ChildText(const pugi::xml_node& node, const char* name, bool& present)
 {
     const pugi::xml_node child = node.child(name);
@@ -103,6 +125,13 @@ int CFaultCodeParser::Init(const char* path)
     auto document = std::make_unique<pugi::xml_document>();
     if (!document->load_file(path, pugi::parse_default, pugi::encoding_auto))
         VELK_RETURN(0);
+    if (NestingDepth(*document) > kMaxNesting)
+    {
+        const std::string text = "The fault code description file nests its elements deeper than " +
+                                 std::to_string(kMaxNesting) + " levels; it is not loaded.";
+        VELK_DATA_ERROR(text.c_str());
+        VELK_RETURN(0);
+    }
     m_document = std::move(document);
     m_loaded = 1;
     VELK_RETURN(1);

@@ -1,8 +1,14 @@
 #include "common/fault_code_parser.h"
+#include "general/error_handler.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -108,4 +114,70 @@ TEST(FaultCodeParserTest, FamiliesByCabinetType)
             EXPECT_STREQ(d->m_description, "") << c;
         }
     }
+}
+
+// A description nested lists deep, its innermost paragraph the deepest element: depth elements from the
+// document's root down (four and two a list), plus extra elements inside the paragraph.
+std::string NestedFile(int depth, int extra = 0)
+{
+    const int lists = (depth - 4) / 2;
+    std::string text = "<faultcodedescription><fault><code><category>SO</category><function>TRXC</function>"
+                       "<map>I1A</map><id>5</id></code><description><type>Macro</type>";
+    for (int i = 0; i < lists; ++i)
+        text += "<list><li>";
+    text += "<p>";
+    for (int i = 0; i < extra; ++i)
+        text += "<b>";
+    text += "deep.";
+    for (int i = 0; i < extra; ++i)
+        text += "</b>";
+    text += "</p>";
+    for (int i = 0; i < lists; ++i)
+        text += "</li></list>";
+    return text + "</description></fault></faultcodedescription>";
+}
+
+// Laying a description out walks its lists; a file nested past the bound (here, at most, 20,000 lists
+// deep) is refused when it is loaded, with its error, and never walked.
+TEST(FaultCodeParserTest, AFileNestedDeeperThanTheBoundIsRefusedWithItsError)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("velk_fault_codes_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string errors = (dir / "velk.err").string();
+    ErrorHandlerCreate(2, errors.c_str());
+    const struct
+    {
+        int depth;
+        int extra;
+        bool loads;
+    } cases[] = {{256, 0, true}, {256, 1, false}, {40004, 0, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.depth + c.extra);
+        const std::string path = (dir / "nested.xml").string();
+        std::ofstream(path, std::ios::binary) << NestedFile(c.depth, c.extra);
+        CFaultCodeParser parser;
+        EXPECT_EQ(parser.Init(path.c_str()), c.loads ? 1 : 0);
+        std::unique_ptr<CFaultCodeDescription> d(
+            parser.GetDescription("SO", "", "SO TRXC I1A:5", Cabinet(1)));
+        EXPECT_EQ(d != nullptr, c.loads);
+        std::ifstream in(errors, std::ios::binary);
+        const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const bool refused =
+            logged.find("The fault code description file nests its elements deeper than 256 levels; it is "
+                        "not loaded.") != std::string::npos;
+        EXPECT_EQ(refused, !c.loads);
+        if (d)
+        {
+            const std::string text = d->m_description.GetString();
+            EXPECT_EQ(text.substr(text.size() - 11), "  - deep.\r\n");
+        }
+        ClearErrorStatus();
+        velk::ResetErrorHandler();
+        std::filesystem::remove(errors);
+        ErrorHandlerCreate(2, errors.c_str());
+    }
+    velk::ResetErrorHandler();
+    std::filesystem::remove_all(dir);
 }
