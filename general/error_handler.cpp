@@ -17,6 +17,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/cstring.h"
 #include "platform/core/messages.h"
+#include "platform/core/safe_save.h"
 
 #include <atomic>
 #include <cstdarg>
@@ -355,7 +356,7 @@ void ErrorHandlerCreate(int type, const char* path) noexcept
         {
             g_handler.path.clear();
         }
-        g_handler.file = g_handler.path.empty() ? nullptr : std::fopen(g_handler.path.c_str(), "w");
+        g_handler.file = g_handler.path.empty() ? nullptr : velk::StartLogFile(g_handler.path);
     }
     ClearRing();
     g_errorHandlerExists.store(true, std::memory_order_release);

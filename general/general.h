@@ -23,6 +23,7 @@
 #include "platform/core/file.h"
 #include "platform/core/global_memory.h"
 #include "platform/core/messages.h"
+#include "platform/core/safe_save.h"
 #include "platform/core/serial_line.h"
 #include "platform/core/settings_store.h"
 #include "platform/core/sync.h"

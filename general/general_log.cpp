@@ -3,6 +3,7 @@
 #include "general/general_log.h"
 
 #include "general/internal/log_text.h"
+#include "platform/core/safe_save.h"
 
 #include <atomic>
 #include <cstdio>
@@ -68,9 +69,10 @@ void InitLogFile(const char* path)
     // A second open replaces the first file; the first one is closed without its footer.
     if (g_log.file)
         std::fclose(g_log.file);
-    g_log.file = path && *path ? std::fopen(path, "w") : nullptr;
-    if (g_log.file)
-        WriteAndFlush("************************Velk general log************************\n");
+    g_log.file =
+        path && *path
+            ? velk::StartLogFile(path, "************************Velk general log************************\n")
+            : nullptr;
 }
 
 void SetTraceLevel(unsigned char level)

@@ -9,6 +9,7 @@
 #include "general/user_info.h"
 #include "platform/core/async_socket.h"
 #include "platform/core/clock.h"
+#include "platform/core/safe_save.h"
 #include "rvelk_ip/internal/rvelk_ip_internal.h"
 #include "rvelk_ip/internal/ocp_message.h"
 #include "rvelk_ip/internal/rvelk_ip_message.h"
@@ -428,7 +429,7 @@ int Connect_Velk_to_BSC(HWND owner, Link link, UINT establishedId, UINT released
     if (trafficSeconds != 0 && !s.trafficOn)
     {
         s.trafficPeriod = trafficSeconds * 1000;
-        s.trafficLog = std::fopen("rvelk_ip_log.txt", "w+");
+        s.trafficLog = velk::StartLogFile("rvelk_ip_log.txt");
         if (s.trafficLog != nullptr)
         {
             s.trafficOn = true;

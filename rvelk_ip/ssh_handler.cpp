@@ -4,6 +4,7 @@
 #include "general/trace.h"
 #include "general/user_info.h"
 #include "platform/core/messages.h"
+#include "platform/core/safe_save.h"
 #include "platform/core/settings_store.h"
 
 #include <chrono>
@@ -191,9 +192,7 @@ CSSH_Handler::CSSH_Handler(const RVELKIP_Connection* connection)
     fs::create_directories(folder, error);
     m_transcript = (folder / "plinkMessageLog.txt").string();
     // The transcript starts empty with each handler, readable by the user alone.
-    const int fd = open(m_transcript.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd >= 0)
-        close(fd);
+    velk::SaveWholeFile(m_transcript, {}, 0600);
     m_program = FindPlink();
     if (m_program.empty())
         m_lastError = "plink.exe does not exist in the same folder as velk.exe!";

@@ -169,23 +169,10 @@ OMS_kolm_result_type PrepareFileWrite(FilehObj** file, const char* filename)
         FilehObjDestroy(file);
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     }
-    if (result == oms_kolm_result_file_is_missing)
-    {
-        if (!FilehFileCreate(*file) || VELK_FAILED())
-        {
-            FilehObjDestroy(file);
-            DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-        }
-        result = FilehFileExists(*file);
-        if (VELK_FAILED() || result != oms_kolm_result_ok)
-        {
-            if (!VELK_FAILED())
-                VELK_DATA_ERROR("result == oms_kolm_result_ok");
-            FilehObjDestroy(file);
-            DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-        }
-    }
-    const OMS_kolm_bool_type writeable = FilehFileIsWriteable(*file);
+    // A missing file is made by the save itself when it closes, so that a save that fails or is cut
+    // off leaves no file of that name behind.
+    const OMS_kolm_bool_type writeable =
+        result == oms_kolm_result_file_is_missing ? oms_kolm_bool_true : FilehFileIsWriteable(*file);
     if (VELK_FAILED())
     {
         FilehObjDestroy(file);

@@ -15,20 +15,18 @@
 namespace
 {
 
-bool IsRegularOrMissing(const char* path)
-{
-    struct stat st;
-    if (stat(path, &st) != 0)
-        return true;
-    return S_ISREG(st.st_mode);
-}
-
-// The folder that will hold the new file written beside the old one.
+// The folder that will hold the new file written beside the old one: the folder of the file that
+// the name's links end at.
 std::string FolderOf(const char* path)
 {
-    std::filesystem::path p(path);
-    std::filesystem::path folder = p.parent_path();
+    const std::filesystem::path folder = velk::ResolveLinks(path).parent_path();
     return folder.empty() ? std::string(".") : folder.string();
+}
+
+bool IsRegular(const char* path)
+{
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 enum class Probe
@@ -110,11 +108,10 @@ void CloseFailed(FilehObj* file)
     FreeBuffers();
     if (file == nullptr)
         return;
-    if (file->cfg_file != nullptr)
+    if (file->save)
+        file->save.reset(); // drops the new file with its stream
+    else if (file->cfg_file != nullptr)
         fclose(file->cfg_file);
-    if (!file->write_path.empty())
-        unlink(file->write_path.c_str());
-    file->write_path.clear();
     file->cfg_file = nullptr;
     file->state = fileh_state_closed;
     file->line_count = 0;
@@ -197,7 +194,7 @@ OMS_kolm_bool_type FilehFileIsWriteable(FilehObj* file)
     if (probe == Probe::closeFailed)
         DBH_FAILURE_RETURN(oms_kolm_bool_false);
     // A regular file is replaced by a new one written beside it, so its folder must take new files.
-    if (IsRegularOrMissing(file->filename) && access(FolderOf(file->filename).c_str(), W_OK | X_OK) != 0)
+    if (IsRegular(file->filename) && access(FolderOf(file->filename).c_str(), W_OK | X_OK) != 0)
         VELK_RETURN(oms_kolm_bool_false);
     VELK_RETURN(oms_kolm_bool_true);
 }
@@ -285,33 +282,15 @@ bool FilehFileOpenWrite(FilehObj* file)
         !VELK_REQUIRE_TEXT(s.fileBufferLength == 0, "g_file_buffer_length == 0") ||
         !VELK_REQUIRE_TEXT(s.lineBuffer == nullptr, "g_line_buffer == NULL") ||
         !VELK_REQUIRE(FilehGetFileState(file) == fileh_state_closed) ||
-        !VELK_REQUIRE(FilehFileIsWriteable(file)))
+        !VELK_REQUIRE_TEXT(FilehFileExists(file) == oms_kolm_result_file_is_missing ||
+                               FilehFileIsWriteable(file),
+                           "FilehFileIsWriteable(file)"))
         DBH_FAILURE_RETURN(false);
-    struct stat st;
-    if (stat(file->filename, &st) == 0 && S_ISREG(st.st_mode))
-    {
-        // The new content goes to a file beside the old one; the close renames it over the old file.
-        std::string temp = std::string(file->filename) + ".XXXXXX";
-        const int fd = mkstemp(temp.data());
-        if (fd >= 0)
-        {
-            fchmod(fd, st.st_mode & 07777);
-            file->cfg_file = fdopen(fd, "wb");
-            if (file->cfg_file == nullptr)
-            {
-                close(fd);
-                unlink(temp.c_str());
-            }
-            else
-            {
-                file->write_path = temp;
-            }
-        }
-    }
-    else
-    {
-        file->cfg_file = fopen(file->filename, "wb");
-    }
+    file->save = std::make_unique<velk::CSafeSave>();
+    if (file->save->Begin(file->filename))
+        file->cfg_file = file->save->Stream();
+    if (file->cfg_file == nullptr)
+        file->save.reset();
     if (file->cfg_file == nullptr)
     {
         // A folder or disk that takes no new file is the user's to mend: "Could not write to file".
@@ -353,21 +332,15 @@ bool FilehFileClose(FilehObj* file)
     {
         // Everything must be on the disk before the new file takes the old one's name; a write that
         // failed earlier leaves its mark on the stream and fails the close as well.
-        bool ok = fflush(file->cfg_file) == 0 && ferror(file->cfg_file) == 0;
-        if (ok && !file->write_path.empty())
-            ok = fsync(fileno(file->cfg_file)) == 0;
-        const int closed = fclose(file->cfg_file);
+        const bool ok = file->save->Commit();
         file->cfg_file = nullptr;
-        ok = ok && closed == 0;
-        if (ok && !file->write_path.empty())
-            ok = rename(file->write_path.c_str(), file->filename) == 0;
+        file->save.reset();
         if (!ok)
         {
             VELK_INTERNAL_ERROR(INTERNAL_ERROR_WRITE_FILE);
             CloseFailed(file);
             DBH_FAILURE_RETURN(false);
         }
-        file->write_path.clear();
     }
     else
     {

@@ -2,15 +2,19 @@
 // binary IDB files in blocks. One file can be open at a time (the buffers belong to the module). A
 // file is read in large windows and its lines and blocks are taken from memory.
 //
-// A file opened for writing is written to a new file beside it and renamed over the old one only when
-// the close succeeds, so a failed save leaves the old file whole. A target that is no regular file (a
-// device such as /dev/full) is written in place.
+// A file opened for writing goes through the system's safe save (platform/core/safe_save.h): a new
+// file beside it, renamed over the old one only when the close succeeds, so a failed or killed save
+// leaves the old file whole and no file where there was none. A device such as /dev/full is written
+// in place.
 #pragma once
 
 #include "kolm/dbh/dbh_state.h"
 #include "kolm/kolm.h"
 
+#include "platform/core/safe_save.h"
+
 #include <cstdio>
+#include <memory>
 #include <string>
 
 constexpr int MAX_FILENAME_LEN = 255;
@@ -35,8 +39,8 @@ struct FilehObj
     char filename[MAX_FILENAME_LEN] = {};
     fileh_state_type state = fileh_state_closed;
     LONG line_count = 0;
-    FILE* cfg_file = nullptr;
-    std::string write_path; // the new file being written; empty when writing in place
+    FILE* cfg_file = nullptr;              // while writing, the save's stream
+    std::unique_ptr<velk::CSafeSave> save; // while writing
 };
 
 bool FilehObjCreate(FilehObj** file, const char* filename);

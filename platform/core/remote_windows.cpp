@@ -1,6 +1,7 @@
 #include "platform/core/internal/remote_windows.h"
 
 #include "platform/core/messages.h"
+#include "platform/core/safe_save.h"
 
 #include <atomic>
 #include <cerrno>
@@ -301,21 +302,14 @@ void PublishWindow(HWND hwnd, const char* className, const char* title)
         return;
     const std::string folder = RemoteWindowFolder();
     const std::string name = EntryName(getpid(), HandleValue(hwnd));
-    const std::string temporary = folder + "/." + name + ".tmp";
     const std::string entry = folder + "/" + name;
     std::string text = className ? className : "";
     text.push_back('\0');
     text += title ? title : "";
     text.push_back('\0');
-    // Written aside and renamed, so that a reader never sees half an entry.
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return;
-    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    close(fd);
-    if (!written || rename(temporary.c_str(), entry.c_str()) != 0)
+    // Saved whole, so that a reader never sees half an entry.
+    if (!velk::SaveWholeFile(entry, text, 0600))
     {
-        unlink(temporary.c_str());
         Report("window entry " + entry + " cannot be written");
         return;
     }

@@ -1,6 +1,7 @@
 #include "platform/core/settings_store.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/safe_save.h"
 #include "platform/core/cstring.h"
 #include "platform/core/win_handles.h"
 
@@ -603,12 +604,16 @@ void SetAside(Store& store, Tree& tree, const std::string& reason)
     tree.writable = false;
 }
 
+// A settings file is a few kilobytes; one larger than this is not one, and is not read into memory.
+constexpr size_t kMaxSettingsFile = 16 * 1024 * 1024;
+
+// Reads the file to its end, or one byte past the bound (then it is too large).
 bool ReadWholeFile(int fd, std::string& text)
 {
     char buffer[65536];
-    for (;;)
+    while (text.size() <= kMaxSettingsFile)
     {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+        const ssize_t n = read(fd, buffer, std::min(sizeof buffer, kMaxSettingsFile + 1 - text.size()));
         if (n == 0)
             return true;
         if (n < 0)
@@ -619,6 +624,7 @@ bool ReadWholeFile(int fd, std::string& text)
         }
         text.append(buffer, static_cast<size_t>(n));
     }
+    return true;
 }
 
 void CloseFile(int& fd)
@@ -651,41 +657,11 @@ bool FileChanged(const Tree& tree)
            now.st_mtim.tv_sec != was.st_mtim.tv_sec || now.st_mtim.tv_nsec != was.st_mtim.tv_nsec;
 }
 
-// The file a path names in the end, through any links to links; a missing end is named as it is.
-fs::path ResolveLinks(fs::path path)
+// The lock of a settings file lies hidden beside it under its name (".<name>.lock"), as its
+// temporaries do, so that no other file's is taken for it.
+std::string LockName(const std::string& name)
 {
-    for (int hops = 0; hops < 40; ++hops) // the system's own limit
-    {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(path, ec)))
-            return path;
-        const fs::path next = fs::read_symlink(path, ec);
-        if (ec)
-            return path;
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    return path;
-}
-
-// The files that go with a settings file, its lock and its temporaries, lie hidden beside it under
-// its name (".<name>.lock", ".<name>.tmp-XXXXXX"), so that no other file's are taken for them. A name
-// too long to leave room is cut, and a hash of the whole name added, so that every name stays within
-// the 255 bytes of a file name and still belongs to one file.
-constexpr size_t kMaxFileName = 255;
-constexpr const char* kTemporaryTail = ".tmp-";
-constexpr size_t kTemporaryRandom = 6; // the XXXXXX of mkostemp
-constexpr size_t kMaxStem = kMaxFileName - 5 - kTemporaryRandom;
-
-std::string SiblingStem(const std::string& name)
-{
-    if (1 + name.size() <= kMaxStem)
-        return "." + name;
-    std::uint32_t hash = 2166136261u; // FNV-1a
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    char hex[9];
-    std::snprintf(hex, sizeof hex, "%08x", hash);
-    return "." + name.substr(0, kMaxStem - 1 - 1 - 8) + "~" + hex;
+    return velk::SiblingStem(name, velk::kSafeSaveTailLength) + ".lock";
 }
 
 void UnlockFile(Tree& tree)
@@ -698,7 +674,7 @@ void UnlockFile(Tree& tree)
 // process's write to end. Reports a failure when `report` is true.
 bool LockFile(Store& store, Tree& tree, bool report)
 {
-    const fs::path target = ResolveLinks(tree.path);
+    const fs::path target = velk::ResolveLinks(tree.path);
     auto fail = [&](const std::string& what, int error)
     {
         if (report)
@@ -710,7 +686,7 @@ bool LockFile(Store& store, Tree& tree, bool report)
     fs::create_directories(target.parent_path(), ec);
     if (ec)
         return fail("creating its folder", ec.value());
-    const fs::path lockPath = target.parent_path() / (SiblingStem(target.filename().string()) + ".lock");
+    const fs::path lockPath = target.parent_path() / LockName(target.filename().string());
     const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return fail("opening its lock file", errno);
@@ -741,7 +717,8 @@ enum class FileState
 // wrong with a damaged or unreadable one.
 FileState ReadTreeFile(const Tree& tree, Key& root, int& fd, std::string& error)
 {
-    fd = open(tree.path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a FIFO in the file's place would hold the program at its start.
+    fd = open(tree.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
     {
         if (errno == ENOENT)
@@ -749,9 +726,33 @@ FileState ReadTreeFile(const Tree& tree, Key& root, int& fd, std::string& error)
         error = ErrnoText(errno);
         return FileState::Unreadable;
     }
+    // Only a regular file of a sound size is read: a device (a link to /dev/zero, say) or a FIFO is
+    // set aside as damaged, like a file that does not parse.
+    // A folder in its place is not a file to set aside: the tree takes no changes instead.
+    struct stat st = {};
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
+    {
+        error = ErrnoText(S_ISDIR(st.st_mode) ? EISDIR : errno);
+        CloseFile(fd);
+        return FileState::Unreadable;
+    }
+    if (!S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > kMaxSettingsFile)
+    {
+        error = !S_ISREG(st.st_mode) ? "not a regular file"
+                                     : "larger than " + std::to_string(kMaxSettingsFile) + " bytes";
+        CloseFile(fd);
+        return FileState::Damaged;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::string text;
     const bool read = ReadWholeFile(fd, text);
     const int readError = errno;
+    if (read && text.size() > kMaxSettingsFile)
+    {
+        error = "larger than " + std::to_string(kMaxSettingsFile) + " bytes";
+        CloseFile(fd);
+        return FileState::Damaged;
+    }
     if (!read || !Parse(text, root, error))
     {
         CloseFile(fd);
@@ -871,49 +872,12 @@ void Refresh(Store& store, Tree& tree, bool always)
         Merge(*tree.root, *fresh);
 }
 
-bool WriteAll(int fd, const char* data, size_t size)
-{
-    while (size > 0)
-    {
-        const ssize_t n = write(fd, data, size);
-        if (n < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 bool PassStep(Store& store, velk::SettingsWriteStep step)
 {
     if (!store.hook || store.hook(step))
         return true;
     errno = EIO;
     return false;
-}
-
-// A write killed before its rename leaves its temporary file behind. The next write of the same file
-// removes it: it holds the file's lock, so no other write of that file is under way.
-void RemoveStaleTemporaries(const fs::path& folder, const std::string& stem)
-{
-    const std::string prefix = stem + kTemporaryTail;
-    std::vector<std::string> stale;
-    if (DIR* dir = opendir(folder.c_str()))
-    {
-        while (const dirent* entry = readdir(dir))
-        {
-            const std::string_view name(entry->d_name);
-            if (name.size() == prefix.size() + kTemporaryRandom && name.substr(0, prefix.size()) == prefix)
-                stale.emplace_back(name);
-        }
-        closedir(dir);
-    }
-    for (const std::string& name : stale)
-        unlink((folder / name).c_str());
 }
 
 // Settings may hold passwords, so a file is its owner's alone, whatever the umask. Only a machine file
@@ -926,68 +890,43 @@ mode_t FileMode(const Tree& tree, const fs::path& target)
     return 0600;
 }
 
-// Writes the whole tree beside its file and renames it over the file, so that the file is always
-// either the old tree or the new one. Through a link, the file the link names is written and the
-// link stays. Called with the file's lock held.
+// Writes the whole tree through the safe save, so that the file is always either the old tree or the
+// new one, a link stays a link, and what a killed write left is cleared. Called with the file's lock
+// held, so no other write of the file is under way.
 LONG Save(Store& store, Tree& tree)
 {
     if (!tree.writable)
         return ERROR_REGISTRY_CORRUPT;
 
     const std::string text = Serialize(*tree.root);
-    const fs::path target = ResolveLinks(tree.path);
-    const fs::path folder = target.parent_path();
-    const std::string stem = SiblingStem(target.filename().string());
+    velk::CSafeSave save;
     auto fail = [&](const std::string& what, int error)
     {
         Problem(store, "The settings file \"" + tree.path.string() + "\" could not be written (" + what +
                            ": " + ErrnoText(error) + "); the change is not kept.");
         return ERROR_REGISTRY_IO_FAILED;
     };
-
-    RemoveStaleTemporaries(folder, stem);
-    std::string temporary = (folder / (stem + kTemporaryTail + std::string(kTemporaryRandom, 'X'))).string();
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return fail("creating a temporary file", errno);
-    auto failAndRemove = [&](const std::string& what)
+    if (!save.Begin(tree.path, FileMode(tree, velk::ResolveLinks(tree.path))))
+        return fail(save.FailedStep(), save.Error());
+    auto failAndAbandon = [&](const std::string& what)
     {
-        const int error = errno;
-        close(fd);
-        unlink(temporary.c_str());
+        const int error = save.IsOpen() ? errno : save.Error();
+        save.Abandon();
         return fail(what, error);
     };
-
-    if (fchmod(fd, FileMode(tree, target)) != 0)
-        return failAndRemove("setting its mode");
     const size_t half = text.size() / 2;
-    if (!PassStep(store, velk::SettingsWriteStep::TemporaryCreated) || !WriteAll(fd, text.data(), half) ||
+    if (!PassStep(store, velk::SettingsWriteStep::TemporaryCreated) || !save.Write(text.data(), half) ||
         !PassStep(store, velk::SettingsWriteStep::HalfWritten) ||
-        !WriteAll(fd, text.data() + half, text.size() - half))
-        return failAndRemove("writing");
-    if (fsync(fd) != 0)
-        return failAndRemove("syncing");
+        !save.Write(text.data() + half, text.size() - half))
+        return failAndAbandon("writing");
+    if (!save.Sync())
+        return fail(save.FailedStep(), save.Error());
     if (!PassStep(store, velk::SettingsWriteStep::BeforeRename))
-        return failAndRemove("renaming");
-    // The new file stays open through a second descriptor (see Tree::fileFd); closing the first one
-    // still reports a late write error.
-    const int held = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (held < 0)
-        return failAndRemove("keeping it open");
-    if (close(fd) != 0)
-    {
-        const int error = errno;
-        close(held);
-        unlink(temporary.c_str());
-        return fail("closing", error);
-    }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0)
-    {
-        const int error = errno;
-        close(held);
-        unlink(temporary.c_str());
-        return fail("renaming", error);
-    }
+        return failAndAbandon("renaming");
+    // The new file stays open (see Tree::fileFd).
+    int held = -1;
+    if (!save.Commit(&held))
+        return fail(save.FailedStep(), save.Error());
     HoldFile(tree, held);
     return ERROR_SUCCESS;
 }

@@ -4,6 +4,7 @@
 #include "pomu/engine/model_building.h"
 #include "pomu/pomu.h"
 #include "pomu/engine/pomu_context.h"
+#include "platform/core/safe_save.h"
 
 #include <cstdio>
 
@@ -12,11 +13,13 @@ extern "C" int pomu_build_idb(const ConfigDefineCodes* request, const int slot_b
 {
     using namespace pomu;
     int result = 0;
-    std::FILE* file = nullptr;
     try
     {
         reset_model();
-        file = path ? std::fopen(path, "wb") : nullptr;
+        // Written through the safe save: the file appears whole or not at all, and a build that fails
+        // leaves whatever was at the path before as it was.
+        velk::CSafeSave save;
+        std::FILE* file = path && save.Begin(path) ? save.Stream() : nullptr;
         if (!file)
         {
             context().log.Write("No file generated, unable to open file \r\n%s\r\n", path ? path : "");
@@ -26,9 +29,7 @@ extern "C" int pomu_build_idb(const ConfigDefineCodes* request, const int slot_b
         // No file either, rather than an empty or a short one the main program would open.
         auto without_file = [&](int code)
         {
-            std::fclose(file);
-            file = nullptr;
-            std::remove(path);
+            save.Abandon();
             finish_build();
             report_progress(100, 0);
             return code;
@@ -50,15 +51,12 @@ extern "C" int pomu_build_idb(const ConfigDefineCodes* request, const int slot_b
             return without_file(0);
         }
         result = write_idb_text(file, struct_rev, request->values[ConfigDefineCodes::cabinet_type]);
-        if (std::fclose(file) != 0)
+        if (result == 1 && !save.Commit())
             result = 0;
-        file = nullptr;
         finish_build();
     }
     catch (...)
     {
-        if (file)
-            std::fclose(file);
         result = 0;
     }
     report_progress(100, result == 1 ? 1 : 0);

@@ -1,5 +1,7 @@
 #include "pomu/engine/pomu_log.h"
 
+#include "platform/core/safe_save.h"
+
 #include <cstdarg>
 #include <vector>
 
@@ -10,13 +12,9 @@ bool PomuLog::Open(const std::string& folder)
 {
     Close();
     const std::string path = folder + kLogFileName;
-    // Binary mode: the lines carry their own CR LF, nothing may translate them.
-    file_ = std::fopen(path.c_str(), "w+b");
-    if (!file_)
-        return false;
-    std::fputs(kLogHeader, file_);
-    std::fflush(file_);
-    return true;
+    // The lines carry their own CR LF; nothing translates them.
+    file_ = velk::StartLogFile(path, kLogHeader);
+    return file_ != nullptr;
 }
 
 void PomuLog::Close()

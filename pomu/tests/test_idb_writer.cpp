@@ -362,6 +362,23 @@ TEST_F(IdbWriter, AModelShortOfItsHardwareOrWithoutSystemTypeIsAFailedBuild)
     EXPECT_EQ(BuildTo(BemiRequest(), "ok.cfg"), kPomuDone);
 }
 
+// The created IDB goes through the system's safe save: a link keeps its place and its target takes the
+// file; a build that finds nothing leaves the file that was there and nothing beside it.
+TEST_F(IdbWriter, ABuildWritesThroughALinkAndOneThatFindsNothingLeavesTheOldFile)
+{
+    std::filesystem::create_directories(Path("site"));
+    std::ofstream(Path("site/old.cfg"), std::ios::binary) << "the technician's last IDB";
+    std::filesystem::create_symlink("site/old.cfg", Path("link.cfg"));
+    ConfigDefineCodes none = BemiRequest();
+    none.values[ConfigDefineCodes::cabinet_type] = Code(kTableCabinet, "Kusi");
+    EXPECT_EQ(BuildTo(none, "link.cfg"), kPomuNotFound);
+    EXPECT_EQ(ReadFile(Path("site/old.cfg")), "the technician's last IDB");
+    EXPECT_EQ(BuildTo(BemiRequest(), "link.cfg"), kPomuDone);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.cfg")));
+    EXPECT_EQ(ReadFile(Path("site/old.cfg")), Written(BemiRequest(), "plain.cfg"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("site")), {}), 1);
+}
+
 TEST(IdbWriterFrame, ElementHeadsAndItemHeaders)
 {
     std::string out;

@@ -53,19 +53,13 @@ void Warn(const char* text)
     velk::ShowMessageBox(text, "Save IDB Warning", MB_OK | MB_ICONWARNING | MB_SYSTEMMODAL, 0, IDOK);
 }
 
-// Drops a file being written: the new file beside the target goes, and a target the save created
-// itself goes too, so that no partial file is left.
-void AbandonWrite(FilehObj** file, const char* path, bool existed)
+// Drops a file being written: the new file beside the target goes, the target stays as it was.
+void AbandonWrite(FilehObj** file)
 {
     if (*file != nullptr)
     {
         FilehAbandon(*file);
         FilehObjDestroy(file);
-    }
-    if (!existed)
-    {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
     }
 }
 
@@ -308,13 +302,11 @@ OMS_kolm_result_type CDBH_IDB_Obj::SaveBinary(const char* path, const Kolm_Progr
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     if (rev < oms_kolm_struct_rev_2_0)
         VELK_RETURN(oms_kolm_result_not_ok);
-    std::error_code ec;
-    const bool existed = std::filesystem::exists(path, ec);
     FilehObj* file = nullptr;
     const OMS_kolm_result_type created = PrepareFileWrite(&file, path);
     if (created != oms_kolm_result_ok)
     {
-        AbandonWrite(&file, path, existed);
+        AbandonWrite(&file);
         VELK_RETURN(created);
     }
     const DWORD size = m_state.idb_size;
@@ -335,7 +327,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::SaveBinary(const char* path, const Kolm_Progr
         if (progress && progress(CString(DBH_SAVING_IDB_TEXT), int(std::uint64_t(written) * 100 / size)) != 0)
         {
             DBH_LogCancel(__LINE__);
-            AbandonWrite(&file, path, existed);
+            AbandonWrite(&file);
             VELK_RETURN(oms_kolm_result_not_ok);
         }
     }
@@ -344,13 +336,13 @@ OMS_kolm_result_type CDBH_IDB_Obj::SaveBinary(const char* path, const Kolm_Progr
     ok = ok && !VELK_FAILED() && FilehFileWriteBinary(file, kChecksumLength, sum) != 0 && !VELK_FAILED();
     if (!ok)
     {
-        AbandonWrite(&file, path, existed);
+        AbandonWrite(&file);
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     }
     // The close renames the new file over the old one; a close that fails leaves the old file.
     if (!ExitFile(&file) || VELK_FAILED())
     {
-        AbandonWrite(&file, path, existed);
+        AbandonWrite(&file);
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     }
     m_state.changed = 0;

@@ -273,10 +273,8 @@ OMS_kolm_result_type CDBH_IDB_Obj::DBH_SaveAscii(const char* path, const Kolm_Pr
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     if (rev < oms_kolm_struct_rev_2_0 || rev == oms_kolm_struct_rev_unknown)
         VELK_RETURN(oms_kolm_result_not_ok);
-    std::error_code ec;
-    const bool existed = std::filesystem::exists(path, ec);
     FilehObj* file = nullptr;
-    // A failed save drops the new file; a target that the save created itself goes too.
+    // A failed save drops the new file; the target stays as it was.
     auto abandon = [&]()
     {
         if (file != nullptr)
@@ -284,8 +282,6 @@ OMS_kolm_result_type CDBH_IDB_Obj::DBH_SaveAscii(const char* path, const Kolm_Pr
             FilehAbandon(file);
             FilehObjDestroy(&file);
         }
-        if (!existed)
-            std::filesystem::remove(path, ec);
     };
     const OMS_kolm_result_type created = PrepareFileWrite(&file, path);
     if (created != oms_kolm_result_ok)

@@ -6,7 +6,10 @@
 #include "idb_builder.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -401,6 +404,94 @@ TEST_F(IdbFileTest, ASaveThatCannotBeMadeLeavesTheOldFileWhole)
     }
     velk::SetMessageBoxPresenter(previous);
     EXPECT_EQ(ReadFile(path), old);
+}
+
+// The files of m_dir, but the error file.
+std::vector<std::string> FilesIn(const std::filesystem::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename() != "velk.err")
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(IdbFileTest, ASaveThroughALinkWritesTheLinkedFileAndKeepsTheLink)
+{
+    CDBH_IDB_Obj& idb = Idle();
+    std::filesystem::create_directories(m_dir / "site");
+    for (int binary : {1, 0})
+    {
+        SCOPED_TRACE(binary);
+        const std::string target = binary ? "site/idb.dbb" : "site/idb.dbt";
+        const std::string link = Path(binary ? "link.dbb" : "link.dbt");
+        WriteFile(Path(target), "an old file");
+        std::filesystem::create_symlink(target, link);
+        ASSERT_EQ(idb.Save(link.c_str(), m_quiet, binary), oms_kolm_result_ok);
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        const std::string plain = Path(binary ? "plain.dbb" : "plain.dbt");
+        ASSERT_EQ(idb.Save(plain.c_str(), m_quiet, binary), oms_kolm_result_ok);
+        EXPECT_EQ(ReadFile(Path(target)), ReadFile(plain));
+    }
+    EXPECT_EQ(FilesIn(m_dir / "site"), (std::vector<std::string>{"idb.dbb", "idb.dbt"}));
+}
+
+// The file layer takes names of up to 254 bytes; with the folder the save runs in, a whole name of
+// that length saves, new and over an old file, and leaves nothing beside it.
+TEST_F(IdbFileTest, NamesOf249To254BytesSaveNewAndOverAnOldFile)
+{
+    CDBH_IDB_Obj& idb = Idle();
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(m_dir);
+    for (size_t length = 249; length <= 254; ++length)
+        for (int binary : {1, 0})
+        {
+            SCOPED_TRACE(testing::Message() << length << (binary ? " binary" : " text"));
+            const std::string name(length, binary ? 'b' : 't');
+            ASSERT_EQ(idb.Save(name.c_str(), m_quiet, binary), oms_kolm_result_ok);
+            const std::string first = ReadFile(name);
+            ASSERT_EQ(idb.Save(name.c_str(), m_quiet, binary), oms_kolm_result_ok);
+            EXPECT_EQ(ReadFile(name), first);
+            EXPECT_EQ(FilesIn(m_dir), std::vector<std::string>{name});
+            std::filesystem::remove(name);
+        }
+    std::filesystem::current_path(was);
+    EXPECT_EQ(GetErrorStatus(), 0);
+}
+
+// A save killed part-way (here by its progress callback, between two chunks of the file) leaves the old
+// file whole; the next save of that file clears what the killed one left.
+TEST_F(IdbFileTest, ASaveKilledPartWayLeavesTheOldFileAndTheNextSaveClearsIt)
+{
+    CDBH_IDB_Obj& idb = Idle();
+    for (int binary : {1, 0})
+    {
+        SCOPED_TRACE(binary);
+        const std::string path = Path(binary ? "killed.dbb" : "killed.dbt");
+        ASSERT_EQ(idb.Save(path.c_str(), m_quiet, binary), oms_kolm_result_ok);
+        const std::string old = ReadFile(path);
+        const std::vector<std::string> before = FilesIn(m_dir);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            idb.Save(
+                path.c_str(),
+                [](const CString&, int percent) -> DWORD { return percent >= 50 ? (_exit(3), 1) : 0; },
+                binary);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 3);
+        EXPECT_EQ(ReadFile(path), old);
+        EXPECT_EQ(FilesIn(m_dir).size(), before.size() + 1) << "the killed save's new file is left";
+        ASSERT_EQ(idb.Save(path.c_str(), m_quiet, binary), oms_kolm_result_ok);
+        EXPECT_EQ(FilesIn(m_dir), before);
+        EXPECT_EQ(ReadFile(path), old);
+    }
 }
 
 TEST_F(IdbFileTest, SavesOfAnIDBBefore2_0AreRefusedWithoutAFile)

@@ -4,6 +4,10 @@
 
 #include "dbh_test_support.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 
 namespace
@@ -66,6 +70,41 @@ TEST_F(ReportFileTest, AppendsToTheHeadTheCallerWrote)
     DBH_ReportFile none;
     EXPECT_FALSE(none.Open(Path("no/such/folder/report.txt")));
     EXPECT_FALSE(none.good());
+}
+
+// A report goes in place of the old one whole: one cut off part-way (the process killed) leaves the
+// old report, through a link too, and the next report clears what the cut-off one left.
+TEST_F(ReportFileTest, AReportCutOffPartWayLeavesTheOldOneAndTheLinkToIt)
+{
+    std::filesystem::create_directories(m_dir / "reports");
+    const std::string target = Path("reports/site.txt");
+    const std::string link = Path("site.txt");
+    WriteFile(target, "Old report\r\n");
+    std::filesystem::create_symlink("reports/site.txt", link);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        DBH_ReportFile file;
+        file.Open(link);
+        file << std::string(200000, 'x') << std::endl;
+        file.flush();
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+    EXPECT_EQ(ReadFile(target), "Old report\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir / "reports"), {}), 2);
+    {
+        DBH_ReportFile file;
+        ASSERT_TRUE(file.Open(link));
+        file << "New report" << std::endl;
+        EXPECT_TRUE(file.Close());
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFile(target), "New report\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir / "reports"), {}), 1);
 }
 
 } // namespace

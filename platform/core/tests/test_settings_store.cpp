@@ -552,6 +552,47 @@ TEST_F(SettingsStoreTest, DamagedFileIsReportedSetAsideAndReplacedByAFreshOne)
     EXPECT_EQ(ReadFile(UserFile().string() + ".damaged-2"), "second");
 }
 
+// Only a regular file of a sound size is read: a FIFO would hold the start, a link to /dev/zero would
+// be read until memory runs out. Each is set aside as damaged, as a file that does not parse.
+TEST_F(SettingsStoreTest, AFileThatIsNoRegularFileOrTooLargeIsSetAsideUnread)
+{
+    alarm(60); // a read that hangs ends the test program instead of the test run
+    const struct
+    {
+        const char* what;
+        void (*make)(const fs::path& file);
+        const char* reason;
+    } cases[] = {
+        {"FIFO", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         "not a regular file"},
+        {"one byte too large",
+         [](const fs::path& file) { fs::resize_file((WriteFile(file, "<"), file), 16777217); },
+         "larger than 16777216 bytes"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_dir / "user");
+        fs::create_directories(m_dir / "user");
+        c.make(UserFile());
+        const fs::file_type type = fs::symlink_status(UserFile()).type();
+        Reported().clear();
+        velk::ResetSettingsStore();
+        EXPECT_EQ(SubkeyNames(HKEY_CURRENT_USER, ""), std::vector<std::string>{});
+        ASSERT_EQ(Reported().size(), 1u);
+        EXPECT_NE(Reported()[0].find(std::string("is damaged (") + c.reason + "); it is kept as \"" +
+                                     UserFile().string() + ".damaged\""),
+                  std::string::npos)
+            << Reported()[0];
+        EXPECT_EQ(fs::symlink_status(UserFile().string() + ".damaged").type(), type);
+        ASSERT_EQ(Set(HKEY_CURRENT_USER, "Fresh", "V", REG_DWORD, Dword(1)), ERROR_SUCCESS);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(UserFile())));
+    }
+    alarm(0);
+}
+
 TEST_F(SettingsStoreTest, UnreadableFileIsReportedAndNeverOverwritten)
 {
     fs::create_directories(UserFile()); // a folder where the file should be
