@@ -66,7 +66,11 @@ struct ThreadState
 {
     DWORD id = 0;
     std::deque<Posted> posted;
-    bool queueFullReported = false; // once per time the queue fills, not once per refused message
+    // A full queue's refusals are reported at the first and then at most once a second, however often
+    // the receiver makes room for one message and the queue fills again.
+    bool queueFullReported = false;
+    std::uint64_t queueFullReportMs = 0;
+    std::size_t refusedSinceReport = 0;
     bool linkThread = false;
     std::deque<std::shared_ptr<SentMessage>> incoming;
     std::vector<Timer> timers;
@@ -257,8 +261,6 @@ void DropWindowLocked(Core& core, std::uintptr_t value)
                           DropPosted(p);
                           return true;
                       });
-        if (ts.posted.size() < kPostedMessageLimit)
-            ts.queueFullReported = false;
         for (auto sent = ts.incoming.begin(); sent != ts.incoming.end();)
         {
             if ((*sent)->hwnd == hwnd)
@@ -281,6 +283,7 @@ void ClearThreadLocked(ThreadState& ts)
         DropPosted(p);
     ts.posted.clear();
     ts.queueFullReported = false;
+    ts.refusedSinceReport = 0;
     ts.linkThread = false;
     for (auto& sent : ts.incoming)
         FinishSent(*sent, 0);
@@ -366,8 +369,6 @@ bool TakeLocked(ThreadState& ts, MSG* out, HWND hwnd, UINT filterMin, UINT filte
             if (remove)
             {
                 ts.posted.erase(it);
-                if (ts.posted.size() < kPostedMessageLimit)
-                    ts.queueFullReported = false;
             }
             return true;
         }
@@ -476,7 +477,8 @@ bool InputWaitingLocked(const ThreadState& ts, DWORD wakeMask)
 BOOL PostToThreadLocked(ThreadState& ts, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, HGLOBAL block,
                         std::string& problem)
 {
-    const Posted posted{MakeMessage(hwnd, message, wParam, lParam, Clock().MonotonicMs()), block};
+    const std::uint64_t now = Clock().MonotonicMs();
+    const Posted posted{MakeMessage(hwnd, message, wParam, lParam, now), block};
     if (message == WM_QUIT)
     {
         DropPosted(posted);
@@ -487,15 +489,23 @@ BOOL PostToThreadLocked(ThreadState& ts, HWND hwnd, UINT message, WPARAM wParam,
     {
         // A receiver that has stopped reading must not make the process grow without bound.
         DropPosted(posted);
-        if (!ts.queueFullReported)
+        if (ts.queueFullReported && now - ts.queueFullReportMs < 1000)
         {
-            ts.queueFullReported = true;
-            char text[160];
+            ++ts.refusedSinceReport;
+            return FALSE;
+        }
+        char text[200];
+        int length =
             std::snprintf(text, sizeof text,
                           "the message queue of thread %lu is full (%zu messages): message 0x%04X refused",
                           static_cast<unsigned long>(ts.id), kPostedMessageLimit, message);
-            problem = text;
-        }
+        if (ts.refusedSinceReport > 0 && length > 0 && static_cast<size_t>(length) < sizeof text)
+            std::snprintf(text + length, sizeof text - static_cast<size_t>(length),
+                          " (%zu more refused since the last report)", ts.refusedSinceReport);
+        problem = text;
+        ts.queueFullReported = true;
+        ts.queueFullReportMs = now;
+        ts.refusedSinceReport = 0;
         return FALSE;
     }
     ts.posted.push_back(posted);

@@ -1041,8 +1041,10 @@ TEST_F(MessageCore, BlocksOfMessagesDroppedUnreadAreFreed)
     EXPECT_EQ(velk::GlobalBlockCount(), before);
 }
 
-TEST_F(MessageCore, FullQueueRefusesPostsAndReportsOncePerFilling)
+TEST_F(MessageCore, FullQueueRefusesPostsAndReportsTheFirstRefusalThenAtMostOnceASecond)
 {
+    velk::CVirtualClock clock;
+    velk::CScopedClock installed(clock);
     const DWORD self = GetCurrentThreadId();
     Recorder r;
     HWND hwnd = Make(r);
@@ -1059,17 +1061,39 @@ TEST_F(MessageCore, FullQueueRefusesPostsAndReportsOncePerFilling)
     EXPECT_NE(reports[0].find("is full (10000 messages): message 0x0400 refused"), std::string::npos)
         << reports[0];
 
-    // Room again once the receiver reads; filled again, it is reported again.
+    // A receiver that takes one message at a time keeps the queue full: room for one post, then a
+    // refusal again, round after round, within the second of the first report: no new report.
     MSG msg;
-    ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
-    EXPECT_EQ(msg.wParam, 0u);
-    EXPECT_TRUE(PostMessage(hwnd, WM_USER, 0, 0));
-    EXPECT_FALSE(PostMessage(hwnd, WM_USER, 0, 0));
-    EXPECT_EQ(Reports().size(), 2u);
+    for (int round = 0; round < 500; ++round)
+    {
+        ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+        EXPECT_TRUE(PostMessage(hwnd, WM_USER, 0, 0));
+        EXPECT_FALSE(PostMessage(hwnd, WM_USER, 1, 0));
+        if (round == 250)
+            clock.Advance(999);
+    }
+    EXPECT_EQ(Reports().size(), 1u);
+    // A second after the first report, the next refusal is reported, with those refused in between.
+    clock.Advance(1);
+    EXPECT_FALSE(PostMessage(hwnd, WM_USER, 2, 0));
+    reports = Reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[1].find("refused (502 more refused since the last report)"), std::string::npos)
+        << reports[1];
     std::size_t taken = 0;
     while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message != WM_QUIT)
         ++taken;
     EXPECT_EQ(taken, velk::kPostedMessageLimit);
+
+    // Filled again later: its first refusal is reported at once.
+    clock.Advance(5000);
+    for (std::size_t i = 0; i < velk::kPostedMessageLimit; ++i)
+        ASSERT_TRUE(PostThreadMessage(self, WM_APP, i, 0)) << i;
+    EXPECT_FALSE(PostMessage(hwnd, WM_USER, 0, 0));
+    EXPECT_EQ(Reports().size(), 3u);
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message != WM_QUIT)
+    {
+    }
 }
 
 } // namespace
