@@ -2,15 +2,55 @@
 // from the station and that a binary IDB file stores) lives in an image slot of the IDB storage; the
 // element tree over it points into the image, so getters and setters work on the image in place.
 //
-// The object grows one file per group in this folder:
-//   dbh_idb_obj.cpp        life cycle, states, the two flags, the struct revision
-//   idb_accessor.cpp       the accessor convention every accessor follows (gates, fields, results)
-//   idb_unit_lists.cpp     the expectation lists of the four generations
-//   idb_assembly.cpp       the element tree built from an image, the unit DBs in image order
-//   idb_transfer.cpp       the image cut into segments for the station and rebuilt from them
-//   idb_binary_file.cpp    ".dbb" files, the choice of format, the disk-space check
-//   idb_text_file.cpp      ".dbt" files
-//   idb_unit_lookup.cpp    the kind of a function type and the unit lookups
+// The object is written one file per group, all in this folder:
+//   dbh_idb_obj.h/.cpp            the class; life cycle, states, the two flags, the struct revision
+//   idb_internal.h                what the files of the in-memory IDB share
+//   idb_accessor.cpp              the accessor convention every accessor follows (gates, fields, results)
+//   idb_unit_lists.cpp            the expectation lists of the four generations
+//   idb_unit_lookup.cpp           the kind of a function type and the unit lookups
+//   idb_assembly.cpp              the element tree built from an image, the unit DBs in image order
+//   idb_transfer.cpp              the image cut into segments for the station and rebuilt from them
+//   idb_binary_file.cpp           ".dbb" files, the choice of format, the disk-space check
+//   idb_text_file.cpp             ".dbt" files
+//   idb_units_records.h           the records of the unit-name, cabinet and sector accessors
+//   idb_units_internal.h          helpers the unit accessors share
+//   idb_units_names.cpp           unit names and type codes, the cabinet the station is
+//   idb_units_product.cpp         a unit as a product: group, name, type code, product data
+//   idb_units_expected.cpp        marking units expected or prepared
+//   idb_units_cables.cpp          cables and cable sets, unit positions, port names
+//   idb_units_ways.cpp            what a main unit records about other units
+//   idb_units_sectors.cpp         the station's sectors and their basic configurations
+//   idb_station_records.h         the records of the station accessors
+//   idb_station_alarms.cpp        alarm inlets, alarm ports, the local/remote button
+//   idb_station_cabinet.cpp       the frequency-band system type, node climate profiles and identifiers
+//   idb_station_climate.cpp       the climate settings of the station
+//   idb_station_power.cpp         the power system: batteries, battery test, system voltages
+//   idb_exports_power_voltage.cpp the system voltages as the station takes them back
+//   idb_radio_records.h           the records of the transmission, synchronisation, node and identity
+//                                 accessors
+//   idb_radio_internal.h          what the transmission and radio accessors share
+//   idb_radio_common.cpp          their helpers: plain texts, the function DBs of one unit
+//   idb_radio_transmission.cpp    transmission and synchronisation
+//   idb_radio_node.cpp            node, identity and configuration id
+//   idb_radio_mctr.cpp            MCTR elements and the MF ring
+//   idb_radio_antennas.cpp        antenna systems and supervision
+//   idb_radio_ald.cpp             antenna line devices
+//   idb_radio_ports.cpp           RI ports, shelves and hub positions
+//   idb_radio_parameters.cpp      unit parameters found by their ids
+//   idb_copy_compare.cpp          two IDBs compared unit DB by unit DB
+//   idb_copy_data.cpp             the site's data carried over from another IDB
+//   idb_copy_units.cpp            the copies from another IDB with rules of their own
+//   idb_report.cpp                the site-specific data report and its order of sections
+//   idb_report_units.cpp          its unit presence and position sections
+//   idb_report_passive.cpp        its passive units and cables
+//   idb_report_parameters.cpp     its site parameter lines of the passive units
+//   idb_report_alarms.cpp         its alarm sections
+//   idb_report_power.cpp          its power, battery and climate sections
+//   idb_report_transmission.cpp   its transmission interface and TNOM sections
+//   idb_report_sync.cpp           its synchronisation, identity, MCBS and NGS sections
+//   idb_report_node.cpp           its node and CPRI sections
+//   idb_report_antennas.cpp       its antenna supervision and ALD sections
+//   idb_report_file.h/.cpp        the report file and its CR LF rule
 //
 // Everything runs on the user-interface thread; the state gates keep the exports that a progress
 // callback lets in from seeing a half-built IDB.
@@ -272,8 +312,6 @@ protected:
     bool CabinetEntries(CDBH_IDB_Element** element, const DBH_FieldRow** list, DWORD* usable);
 
 public:
-    // (end of the unit accessors)
-
     // ---- Alarms and alarm ports; battery and power; cabinet parameters; climate; primary-node alarm
     //      clearing (idb_station_*.cpp) ----
     // Primary-node alarm clearing (idb_station_alarms.cpp): empties the eight alarm lists of the
@@ -342,7 +380,6 @@ public:
     OMS_kolm_result_type GetKolm_ClimateRegulationSystem(BYTE& value);
     OMS_kolm_result_type SetKolm_ClimateRegulationSystem(BYTE value);
     OMS_kolm_result_type SetKolm_Environment(bool& environment, CabinetType& cabinetType);
-    // (end of the alarm, power and climate accessors)
 
     // ---- Transmission and synchronisation; node, identity and configuration id; RI ports, shelves and
     //      hubs; unit parameters; antenna systems; ALDs; MCTR and the MF ring (idb_radio_*.cpp) ----
@@ -548,8 +585,6 @@ protected:
     bool ListMCTR_Units(DBH_FuncIdList& units);
 
 public:
-    // (end of the transmission and radio accessors)
-
     // ---- Comparison, data copy between IDBs, unit-state, battery and voltage copies (idb_copy_*.cpp) ----
     // The unit DBs that differ from the other IDB's, appended to texts as a head text per unit and the
     // element comparison's lines: 26 differences found, 27 none, 12 failure.
@@ -603,8 +638,6 @@ protected:
     struct DBH_CopyRun;
 
 public:
-    // (end of the comparison and copy accessors)
-
     // ---- The site-specific data report (idb_report_*.cpp) ----
     // Appends the report to out (the caller has written its head lines); the IDB is only read. A section
     // tied to a "Define" operation is written only when its text is in defineOperations; extraTexts[0]
@@ -671,21 +704,14 @@ protected:
     bool MixedCabinets(CabinetType cabinetType);
 
 public:
-    // (end of the site report accessors)
-
     // ---- Accessors the station exports of units, hardware and cabinets need (idb_exports_units_*.cpp) ----
-    // (end of the unit export accessors)
-    // (end of the expected unit and cabinet export accessors)
 
     // ---- Accessors the station exports of power, antennas and alarms need (idb_exports_power_*.cpp) ----
     // The "System Voltage" element as stored: one 16-bit value a cabinet, in millivolts, as many as its
     // entry count says (idb_exports_power_voltage.cpp).
     OMS_kolm_result_type GetSystemVoltageEntries(std::vector<WORD>& millivolts);
-    // (end of the power export accessors)
-    // (end of the antenna, climate and alarm export accessors)
 
     // ---- Accessors the station exports of transmission, node and radio need (idb_exports_radio_*.cpp) ----
-    // (end of the radio export accessors)
 
     // ---- What the element layer calls ----
 

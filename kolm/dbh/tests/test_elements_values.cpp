@@ -1,4 +1,4 @@
-// Field values of station-level elements as their Parts fix them in the bytes: signed values as a
+// Field values of station-level elements as the station lays them out in the bytes: signed values as a
 // sign character and a 16-bit magnitude, plain counts that bound nothing, volts stored as volts.
 #include "element_test_support.h"
 
