@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -18,15 +19,26 @@
 namespace
 {
 
+std::string g_scratch;
+
+void RemoveScratch()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(g_scratch, ignored);
+}
+
+// The files of a run lie in one scratch folder of this process in the temporary folder, removed at exit.
 std::string Scratch(const char* name)
 {
-    static const std::string folder = []
+    if (g_scratch.empty())
     {
-        char pattern[] = "/tmp/fuzz_idb_assemble_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        return std::string(made != nullptr ? made : "/tmp");
-    }();
-    return folder + "/" + name;
+        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz_idb_assemble_XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            abort(); // no scratch folder: nothing to run on
+        g_scratch = pattern;
+        atexit(RemoveScratch);
+    }
+    return g_scratch + "/" + name;
 }
 
 void Receive(CDBH_IDB_Obj& idb, const uint8_t* data, size_t size, bool compress, DWORD announced)

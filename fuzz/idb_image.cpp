@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -36,17 +37,26 @@ std::unique_ptr<CDBH_UnitFunctionDB> MakeBlock(BYTE letter, CDBH_IDB_Obj* idb)
     }
 }
 
-std::string TextPath()
+std::string g_textPath;
+
+void RemoveText()
 {
-    static std::string path = []
+    unlink(g_textPath.c_str());
+}
+
+// The blocks are saved to one scratch file of this process in the temporary folder, removed at exit.
+const std::string& TextPath()
+{
+    if (g_textPath.empty())
     {
-        char pattern[] = "/tmp/fuzz_idb_image_XXXXXX";
-        const int fd = mkstemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz_idb_image_XXXXXX").string();
+        const int fd = mkstemp(pattern.data());
         if (fd >= 0)
             close(fd);
-        return std::string(pattern);
-    }();
-    return path;
+        g_textPath = pattern;
+        atexit(RemoveText);
+    }
+    return g_textPath;
 }
 
 // Saves block as text to the scratch file; false when saving failed.

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -92,8 +93,8 @@ const std::string& InputPath()
 {
     if (g_inputPath.empty())
     {
-        char pattern[] = "/tmp/fuzz_idb_text_XXXXXX";
-        const int fd = mkstemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz_idb_text_XXXXXX").string();
+        const int fd = mkstemp(pattern.data());
         if (fd >= 0)
             close(fd);
         g_inputPath = pattern;
