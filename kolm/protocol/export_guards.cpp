@@ -7,6 +7,12 @@
 namespace kolm
 {
 
+ExportGuards::ExportGuards(int line) : m_line(line)
+{
+    if (!GuardThread(line))
+        m_outcome = raised;
+}
+
 ExportGuards& ExportGuards::State(const char* text)
 {
     if (Passed() && !GuardStates(text, m_line))

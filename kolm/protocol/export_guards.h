@@ -1,7 +1,7 @@
-// The guards of every station export, tested in the export's own order: the allowed terminal states,
-// the idle check, the structure-revision gate and the export's further conditions. Each check runs
-// only while every earlier one passed, so the first that fails decides the text. A busy session (another
-// long operation running) is logged and refused without ending the program; every other failed check
+// The guards of every station export, tested in the export's own order: the calling thread, the allowed
+// terminal states, the idle check, the structure-revision gate and the export's further conditions. Each
+// check runs only while every earlier one passed, so the first that fails decides the text. A busy session
+// (another long operation running) is logged and refused without ending the program; every other failed check
 // is a broken calling contract and is raised with its text.
 #pragma once
 
@@ -17,7 +17,9 @@ namespace kolm
 class ExportGuards
 {
 public:
-    explicit ExportGuards(int line) : m_line(line) {}
+    // The thread guard comes first: an export called off the thread that called Kolm_Init is a broken
+    // contract whatever its other guards say.
+    explicit ExportGuards(int line);
 
     // The states the text names ("(global_state == oms_kolm_velk_state_local) || ...").
     ExportGuards& State(const char* text);

@@ -228,6 +228,7 @@ void Kolm_Init(Kolm_ProgressRpt progress, Kolm_DisconnectedRpt disconnected, Kol
             g_connection.progress = progress;
             g_connection.disconnected = disconnected;
             kolm::ApplyStateEvent(kolm::StateEvent::initSucceeded);
+            kolm::SetInitThread(GetCurrentThreadId());
             VELK_RETURN();
         }
         delete global_IDB;
@@ -251,6 +252,7 @@ void Kolm_Exit()
     g_connection.disconnected = nullptr;
     global_state = oms_kolm_velk_state_undefined;
     global_function = oms_kolm_operation_no;
+    kolm::SetInitThread(0);
     TCOM_Exit();
     VELK_RETURN();
 }

@@ -2,7 +2,9 @@
 
 #include "general/error_handler.h"
 #include "general/trace.h"
+#include "platform/core/messages.h"
 
+#include <atomic>
 #include <cctype>
 
 OMS_kolm_velk_state_type global_state = oms_kolm_velk_state_undefined;
@@ -70,6 +72,22 @@ bool GuardContract(bool holds, const char* text, int line)
     if (ErrorHandlerExists())
         velk::ReportError(TRACE_REQUIRE_FAILED, "tmain", line, text);
     return false;
+}
+
+namespace
+{
+std::atomic<DWORD> g_initThread{0};
+} // namespace
+
+void SetInitThread(DWORD thread)
+{
+    g_initThread.store(thread, std::memory_order_relaxed);
+}
+
+bool GuardThread(int line)
+{
+    const DWORD init = g_initThread.load(std::memory_order_relaxed);
+    return GuardContract(init == 0 || init == GetCurrentThreadId(), kThreadGuardText, line);
 }
 
 bool GuardNothingRunning(int line)
@@ -162,6 +180,7 @@ void ResetSession()
     global_state = oms_kolm_velk_state_undefined;
     global_function = oms_kolm_operation_no;
     g_Kolm_HasCapabilities.RemoveAll();
+    SetInitThread(0);
 }
 
 } // namespace kolm

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kolm/kolm.h"
+#include "platform/core/win_types.h"
 
 #include <initializer_list>
 #include <string>
@@ -36,6 +37,14 @@ bool ApplyStateEvent(StateEvent event);
 // A broken calling contract: the condition's text is raised and logged (source "tmain") with the
 // stored trace-back. Answers `holds`.
 bool GuardContract(bool holds, const char* text, int line);
+// The thread guard: the exports run on the thread that called Kolm_Init, where the terminal's window
+// messages and the error handler's state are; another thread is a broken calling contract, raised as
+// GuardContract does. Passes before Kolm_Init and after Kolm_Exit.
+bool GuardThread(int line);
+// The thread that called Kolm_Init last with success; 0 when none.
+void SetInitThread(DWORD thread);
+// The text the thread guard raises.
+constexpr const char* kThreadGuardText = "GetCurrentThreadId() == kolm_init_thread";
 // The busy guard: another long operation runs (the export was called from inside a nested wait).
 // That is no broken contract, so it is logged with the trace-back and refused, never raised.
 bool GuardNothingRunning(int line);

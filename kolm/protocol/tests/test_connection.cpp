@@ -6,8 +6,11 @@
 #include "kolm/protocol/kolm_connection.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace kolmtest
 {
@@ -463,6 +466,28 @@ TEST_F(ConnectionTest, WaitForTheLinkToDropEndsWhenItDropsOrAfter15Seconds)
     before = GetTickCount64();
     EXPECT_EQ(Kolm_WaitDisconnect(), 0);
     EXPECT_LE(GetTickCount64() - before, 100u);
+}
+
+// The exports run on the thread that called Kolm_Init: one called from another thread is a broken
+// contract, raised with its text, and does nothing; its own thread passes the guard.
+TEST_F(ConnectionTest, AnExportCalledOffTheInitThreadIsABrokenContract)
+{
+    const std::string errors = settingsDir + "/velk.err";
+    ErrorHandlerCreate(0, errors.c_str());
+    Station({});
+    OMS_kolm_result_type offThread = oms_kolm_result_ok;
+    std::thread other([&] { offThread = SerialConnect(); });
+    other.join();
+    EXPECT_EQ(offThread, oms_kolm_result_undefined);
+    EXPECT_TRUE(velk::IsQuitRequested()) << "raised, as every broken contract";
+    std::ifstream in(errors, std::ios::binary);
+    const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find(std::string("Require failed : ") + kolm::kThreadGuardText), std::string::npos)
+        << logged;
+    EXPECT_TRUE(link.sent.empty());
+    EXPECT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_init);
+    EXPECT_TRUE(kolm::GuardThread(__LINE__));
+    velk::ResetErrorHandler();
 }
 
 TEST_F(ConnectionTest, InitTwiceAndExit)
