@@ -5,8 +5,7 @@
 #include "export_fixture.h"
 
 #include "kolm/protocol/kolm_transfer.h"
-#include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/internal/rvelk_ip_internal.h"
+#include "test_support/ip_route.h"
 #include "tools/station_sim/station_tcp.h"
 
 #include <memory>
@@ -36,21 +35,13 @@ protected:
         model.SetImage(idb_builder::Build(StationIdb()).image);
         tcp = std::make_unique<station_sim::TcpStation>(model);
         ASSERT_TRUE(tcp->Listening());
-        velk::rvelk_ip::ResetModuleForTest();
-        ASSERT_TRUE(RVELK_IP_ModuleStart());
-        kolm::LinkSeam seam = kolm::DefaultLinkSeam();
-        seam.checkVelkType = [] { return 2; };
-        kolm::SetLinkSeam(seam);
+        record = velk_test::UseIpRoute(tcp->Port());
         DllMain(reinterpret_cast<HINSTANCE>(1), DLL_PROCESS_ATTACH, nullptr);
         Kolm_Init([](CString&, unsigned char) { return oms_kolm_result_ok; }, [](int) {},
                   [](unsigned short, OMS_kolm_result_type, unsigned char, char*) {});
         // No names file beside the test program decides what the IDB read accepts.
         kolm::SetAcceptedRadioUnitNames({});
         Kolm_SetCommunicationMode(1);
-        record.bscAddress = "127.0.0.1";
-        record.bscPort.Format("%d", tcp->Port());
-        record.bscPassword = "secret";
-        record.bscMOIndex = "2A000800";
         ConnectResultType result = crProtocolError;
         ASSERT_EQ(Kolm_Connect(&record, result, 0, 0), oms_kolm_result_ok);
         ASSERT_EQ(Kolm_ReadIDB(), oms_kolm_result_ok);
@@ -61,8 +52,7 @@ protected:
     {
         Kolm_Disconnect(1, 1);
         kolm::ResetConnection();
-        RVELK_IP_ModuleStop();
-        velk::rvelk_ip::ResetModuleForTest();
+        velk_test::LeaveIpRoute();
         ProtocolTest::TearDown();
         tcp.reset();
     }

@@ -6,8 +6,7 @@
 #include "kolm/protocol/element_writes.h"
 #include "kolm/protocol/kolm_connection.h"
 #include "kolm/protocol/request_builders.h"
-#include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/internal/rvelk_ip_internal.h"
+#include "test_support/ip_route.h"
 #include "tools/station_sim/station_tcp.h"
 
 namespace kolmtest
@@ -22,17 +21,7 @@ protected:
     {
         ProtocolTest::SetUp();
         ASSERT_TRUE(station.Listening());
-        velk::rvelk_ip::ResetModuleForTest();
-        ASSERT_TRUE(RVELK_IP_ModuleStart());
-        kolm::LinkSeam seam = kolm::DefaultLinkSeam();
-        seam.checkVelkType = [] { return 2; };
-        kolm::SetLinkSeam(seam);
-        g_velk_type = 2;
-        g_tcp_ip_mode = 1;
-        record.bscAddress = "127.0.0.1";
-        record.bscPort.Format("%d", station.Port());
-        record.bscPassword = "secret";
-        record.bscMOIndex = "2A000800";
+        record = velk_test::UseIpRoute(station.Port());
         const kolm::TcomMessages& m = kolm::Messages();
         ASSERT_EQ(Connect_Velk_to_BSC(g_tcom_hwnd, LINK_STATION, m.estInd, m.relInd, m.infoInd, m.udataInd,
                                       &record, 0),
@@ -42,8 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        RVELK_IP_ModuleStop();
-        velk::rvelk_ip::ResetModuleForTest();
+        velk_test::LeaveIpRoute();
         ProtocolTest::TearDown();
     }
 

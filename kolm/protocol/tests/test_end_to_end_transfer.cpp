@@ -8,8 +8,7 @@
 #include "kolm/protocol/kolm_connection.h"
 #include "kolm/protocol/kolm_transfer.h"
 #include "outside/pls_ylda/internal/pls_ylda_internal.h"
-#include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/internal/rvelk_ip_internal.h"
+#include "test_support/ip_route.h"
 #include "tools/station_sim/station_pty.h"
 #include "tools/station_sim/station_tcp.h"
 
@@ -61,18 +60,17 @@ protected:
         ProtocolTest::SetUp();
         g_progress.clear();
         g_cancelAt = -1;
-        kolm::LinkSeam seam = kolm::DefaultLinkSeam();
-        seam.checkVelkType = [] { return 0; };
         if (OverIp())
         {
             tcp = std::make_unique<station_sim::TcpStation>(model);
             ASSERT_TRUE(tcp->Listening());
-            velk::rvelk_ip::ResetModuleForTest();
-            ASSERT_TRUE(RVELK_IP_ModuleStart());
-            seam.checkVelkType = [] { return 2; };
+            record = velk_test::UseIpRoute(tcp->Port());
         }
         else
         {
+            kolm::LinkSeam seam = kolm::DefaultLinkSeam();
+            seam.checkVelkType = [] { return 0; };
+            kolm::SetLinkSeam(seam);
             pty = std::make_unique<station_sim::PtyStation>(model);
             ASSERT_TRUE(pty->Open());
             velk::pls_ylda::ResetModule();
@@ -87,7 +85,6 @@ protected:
                           static_cast<DWORD>(device.size()));
             RegCloseKey(h);
         }
-        kolm::SetLinkSeam(seam);
         // The wait for a station to come back after its reset ends on this limit when nothing brings the
         // link up again (the TCP/IP link is not re-established by itself).
         HKEY key = nullptr;
@@ -109,14 +106,9 @@ protected:
         Kolm_Disconnect(1, 1);
         kolm::ResetConnection();
         if (OverIp())
-        {
-            RVELK_IP_ModuleStop();
-            velk::rvelk_ip::ResetModuleForTest();
-        }
+            velk_test::LeaveIpRoute();
         else
-        {
             velk::pls_ylda::ResetModule();
-        }
         ProtocolTest::TearDown();
         tcp.reset();
         pty.reset();
@@ -128,10 +120,6 @@ protected:
         if (!OverIp())
             return Kolm_Connect(63, 0, 0, 0, CString(), 0);
         Kolm_SetCommunicationMode(1);
-        record.bscAddress = "127.0.0.1";
-        record.bscPort.Format("%d", tcp->Port());
-        record.bscPassword = "secret";
-        record.bscMOIndex = "2A000800";
         ConnectResultType result = crProtocolError;
         return Kolm_Connect(&record, result, 0, 0);
     }

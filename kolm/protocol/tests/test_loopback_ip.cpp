@@ -3,9 +3,8 @@
 #include "protocol_fixture.h"
 
 #include "kolm/protocol/request_builders.h"
-#include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/internal/rvelk_ip_internal.h"
 #include "rvelk_ip/tests/fake_controller.h"
+#include "test_support/ip_route.h"
 
 #include <chrono>
 #include <string>
@@ -53,22 +52,11 @@ protected:
     void SetUp() override
     {
         ProtocolTest::SetUp();
-        velk::rvelk_ip::ResetModuleForTest();
-        ASSERT_TRUE(RVELK_IP_ModuleStart());
-        kolm::LinkSeam seam = kolm::DefaultLinkSeam();
-        seam.checkVelkType = [] { return 2; };
-        kolm::SetLinkSeam(seam);
-        g_velk_type = 2;
-        g_tcp_ip_mode = 1;
-        record.bscAddress = "127.0.0.1";
-        record.bscPort.Format("%d", controller.Port());
-        record.bscPassword = "secret";
-        record.bscMOIndex = "2A000800";
+        record = velk_test::UseIpRoute(controller.Port());
     }
     void TearDown() override
     {
-        RVELK_IP_ModuleStop();
-        velk::rvelk_ip::ResetModuleForTest();
+        velk_test::LeaveIpRoute();
         ProtocolTest::TearDown();
     }
 

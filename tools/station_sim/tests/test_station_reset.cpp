@@ -8,8 +8,7 @@
 #include "kolm/protocol/kolm_transfer.h"
 #include "kolm/protocol/request_builders.h"
 #include "outside/pls_ylda/internal/pls_ylda_internal.h"
-#include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/internal/rvelk_ip_internal.h"
+#include "test_support/ip_route.h"
 #include "tools/station_sim/station_pty.h"
 #include "tools/station_sim/station_tcp.h"
 
@@ -196,24 +195,13 @@ protected:
     {
         ProtocolTest::SetUp();
         ASSERT_TRUE(station.Listening());
-        velk::rvelk_ip::ResetModuleForTest();
-        ASSERT_TRUE(RVELK_IP_ModuleStart());
-        kolm::LinkSeam seam = kolm::DefaultLinkSeam();
-        seam.checkVelkType = [] { return 2; };
-        kolm::SetLinkSeam(seam);
-        g_velk_type = 2;
-        g_tcp_ip_mode = 1;
-        record.bscAddress = "127.0.0.1";
-        record.bscPort.Format("%d", station.Port());
-        record.bscPassword = "secret";
-        record.bscMOIndex = "2A000800";
+        record = velk_test::UseIpRoute(station.Port());
         model.SetResetDelay(400ms);
         ASSERT_EQ(Connect(), 0);
     }
     void TearDown() override
     {
-        RVELK_IP_ModuleStop();
-        velk::rvelk_ip::ResetModuleForTest();
+        velk_test::LeaveIpRoute();
         ProtocolTest::TearDown();
     }
     OMS_kolm_result_type Connect()
