@@ -2,6 +2,7 @@
 // unique id also reach the station. The supervision entry travels as plain numbers to the caller and as
 // its 6 image bytes to the IDB, so the conversion between the two lives here.
 #include "kolm/protocol/exports_antenna.h"
+#include "kolm/dbh/elements/element_numbers.h"
 
 #include "general/trace.h"
 #include "kolm/dbh/elements/elements_supervision.h"
@@ -39,7 +40,6 @@ constexpr int kFirstSectorAt = kSectorsAt + DBH_AntennaSupervision::Kolm_No_of_S
 constexpr int kSectorSize =
     DBH_AntennaSupervisionSector::No_of_entries.width + kSupervisionEntries * kSupervisionEntrySize;
 constexpr int kSupervisionElementSize = kFirstSectorAt + kSupervisionSectors * kSectorSize;
-constexpr BYTE kSupervisionElementId = 19;
 
 constexpr int kMaxAldUniqueId = kAldUniqueIdElement - 1;
 
@@ -209,7 +209,8 @@ OMS_kolm_result_type Kolm_SetAntennaSupervisionInfo(unsigned char sector, unsign
                 return R12;
             const std::vector<BYTE> data =
                 AntennaSupervisionElement(element, sector, entry, encoded.Data().data());
-            return TCOM_WriteElement(kSupervisionElementId, static_cast<int>(data.size()), data.data());
+            return TCOM_WriteElement(dbh_element::AntennaSupervision.Station(), static_cast<int>(data.size()),
+                                     data.data());
         },
         [&]
         {

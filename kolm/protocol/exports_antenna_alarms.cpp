@@ -1,6 +1,7 @@
 // The alarm-inlet and alarm-port exports. Which inlets the station is sent depends on what it can
 // take (element 7 or 28, with or without the upper inlets); the IDB always keeps every inlet.
 #include "kolm/protocol/exports_antenna.h"
+#include "kolm/dbh/elements/element_numbers.h"
 
 #include "general/error_handler.h"
 #include "general/trace.h"
@@ -29,8 +30,6 @@ constexpr auto C = oms_kolm_velk_state_connected;
 constexpr int kFirstUpperInlet = 96;
 constexpr int kLastUpperInlet = 191;
 
-constexpr BYTE kAlarmPortElement = 26;
-constexpr BYTE kAlarmPortElement35_0 = 37;
 constexpr auto kAlarmPortCapability = static_cast<Kolm_CapabilitieType>(52);
 constexpr auto kAlarmInletCapability = static_cast<Kolm_CapabilitieType>(53);
 constexpr auto kExtendedAlarmCapability = static_cast<Kolm_CapabilitieType>(64);
@@ -173,7 +172,8 @@ OMS_kolm_result_type Kolm_SetAlarmPortConfiguration(AlarmPortConfiguration& conf
         toStation = [&]
         {
             const std::vector<BYTE> data = AlarmPortElement(config);
-            return TCOM_WriteElement(kAlarmPortElement, static_cast<int>(data.size()), data.data());
+            return TCOM_WriteElement(dbh_element::AlarmPorts26.Station(), static_cast<int>(data.size()),
+                                     data.data());
         };
     KOLM_RETURN_RESULT(
         WriteThrough(toStation, [&] { return global_IDB->SetAlarmPortConfiguration(config); }));
@@ -191,7 +191,8 @@ OMS_kolm_result_type Kolm_SetAlarmPortConfiguration_35_0(AlarmPortConfiguration&
         toStation = [&]
         {
             const std::vector<BYTE> data = AlarmPortElement(config);
-            return TCOM_WriteElement(kAlarmPortElement35_0, static_cast<int>(data.size()), data.data());
+            return TCOM_WriteElement(dbh_element::AlarmPorts35.Station(), static_cast<int>(data.size()),
+                                     data.data());
         };
     KOLM_RETURN_RESULT(WriteThrough(
         toStation, [&] { return global_IDB->SetAlarmPortConfiguration_35_0(config, updateCount); }));

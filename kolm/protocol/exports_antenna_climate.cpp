@@ -2,6 +2,7 @@
 // the block is converted here and refused whole when it breaks the limits of its record, before the
 // IDB sees any of it.
 #include "kolm/protocol/exports_antenna.h"
+#include "kolm/dbh/elements/element_numbers.h"
 
 #include "general/error_handler.h"
 #include "general/general.h"
@@ -34,8 +35,6 @@ constexpr int kMaxClimateName = 16;
 // A value text has room for ten hexadecimal digits: five bytes.
 constexpr int kMaxClimateValueBytes = DBH_CLIMATE_SLOT / 2;
 constexpr int kFanGroups = 8;
-constexpr BYTE kClimateModeElement = 29;
-constexpr BYTE kRegulationSystemElement = 41;
 constexpr auto kClimateModeCapability = static_cast<Kolm_CapabilitieType>(54);
 
 const ExportGuard kClimateName{.states = {CL, L, C}, .idle = false};
@@ -124,7 +123,7 @@ OMS_kolm_result_type Kolm_SetKolm_ClimateControlMode(unsigned char mode)
     // A station without the capability keeps its mode itself: the IDB alone is written.
     std::function<OMS_kolm_result_type()> toStation;
     if (Kolm_GetKolm_Capabilities(kClimateModeCapability))
-        toStation = [mode] { return TCOM_WriteElement(kClimateModeElement, 1, &mode); };
+        toStation = [mode] { return TCOM_WriteElement(dbh_element::ClimateControlMode.Station(), 1, &mode); };
     KOLM_RETURN_RESULT(
         WriteThrough(toStation, [mode] { return global_IDB->SetKolm_ClimateControlMode(mode); }));
 }
@@ -140,9 +139,9 @@ OMS_kolm_result_type Kolm_SetKolm_ClimateRegulationSystem(unsigned char system)
 {
     VELK_TRACE_FUNCTION("Kolm_SetKolm_ClimateRegulationSystem()");
     KOLM_UNLESS_GUARDS(RowGuards(kRegulationSystem, __LINE__), R12);
-    KOLM_RETURN_RESULT(WriteElementThrough(kRegulationSystemElement, ElementData().Byte(system).Data(),
-                                           [system]
-                                           { return global_IDB->SetKolm_ClimateRegulationSystem(system); }));
+    KOLM_RETURN_RESULT(
+        WriteElementThrough(dbh_element::ClimateRegulationSystem.Station(), ElementData().Byte(system).Data(),
+                            [system] { return global_IDB->SetKolm_ClimateRegulationSystem(system); }));
 }
 
 OMS_kolm_result_type Kolm_SetClimateControlValues(Kolm_ClimateControlData& data, int block)

@@ -1,6 +1,7 @@
 // Cabinet information and the site elements: cabinet parameters and profiles, cables, shelves, hub
 // positions, the EC cascading order, the DU IDL2 ports and the support-unit attributes.
 #include "kolm/protocol/exports_cabinets.h"
+#include "kolm/dbh/elements/element_numbers.h"
 
 #include "general/trace.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
@@ -20,8 +21,6 @@ namespace guards = kolm::unit_guards;
 namespace
 {
 
-constexpr BYTE kHubPositionElement = 32;
-constexpr BYTE kEC_CascadingOrderElement = 40;
 constexpr Kolm_CapabilitieType kHubPositionToStation = static_cast<Kolm_CapabilitieType>(59);
 // The revision gates on the library's IDB, which exists from the library's start on.
 constexpr char kIdbRevision[] = "global_IDB->GetStructRev() >= oms_kolm_struct_rev_";
@@ -157,7 +156,8 @@ OMS_kolm_result_type WirteElement_SSHWU_HubPosition(SSHWU_HubPosition& hubPositi
             .Byte(static_cast<long>(entry.funcType))
             .Byte(static_cast<long>(entry.instance));
     }
-    KOLM_RETURN_RESULT(TCOM_WriteElement(kHubPositionElement, data.Size(), data.Data().data()));
+    KOLM_RETURN_RESULT(
+        TCOM_WriteElement(dbh_element::HubPosition.Station(), data.Size(), data.Data().data()));
 }
 
 OMS_kolm_result_type Kolm_SetSSHWU_HubPosition(SSHWU_HubPosition& hubPositions, bool sendToStation)
@@ -194,7 +194,8 @@ OMS_kolm_result_type WriteElement_EC_CascadingOder(Kolm_EC_CascadingOrder& order
     data.Byte(static_cast<long>(order.nodeCascadingOrder)).Byte(static_cast<long>(n));
     for (DWORD i = 0; i < n; ++i)
         data.Byte(static_cast<long>(order.entries[static_cast<INT_PTR>(i)]));
-    KOLM_RETURN_RESULT(TCOM_WriteElement(kEC_CascadingOrderElement, data.Size(), data.Data().data()));
+    KOLM_RETURN_RESULT(
+        TCOM_WriteElement(dbh_element::EcCascadingOrder.Station(), data.Size(), data.Data().data()));
 }
 
 OMS_kolm_result_type Kolm_SetKolm_EC_CascadingOrder(Kolm_EC_CascadingOrder& order)

@@ -2,6 +2,7 @@
 // caller's values, and only an accepted write reaches the IDB. A time-out of the station write leaves
 // the two IDBs possibly different, so the terminal then treats its IDB as a local one.
 #include "kolm/protocol/exports_power.h"
+#include "kolm/dbh/elements/element_numbers.h"
 
 #include "general/error_handler.h"
 #include "general/trace.h"
@@ -30,19 +31,6 @@ constexpr auto D = RevisionForm::db;
 constexpr auto G = RevisionForm::global;
 constexpr auto kSharedBatteryCapability = static_cast<Kolm_CapabilitieType>(62);
 constexpr int kSharedCabinetWidth = 38;
-
-enum Element : BYTE
-{
-    elementSystemVoltage = 12,
-    elementPowerSupply = 22,
-    elementPowerDistribution = 23,
-    elementBatteryParameters = 24,
-    elementSharedBattery = 34,
-    elementBatteryParameters34 = 36,
-    elementSharedCabinet = 42,
-    elementPowerSystemSetup = 43,
-    elementBatteryParameters52 = 44,
-};
 
 // The guard of each export, as its row gives it.
 const ExportGuard kGetPower{.revision = oms_kolm_struct_rev_26_0, .form = D, .states = {L, CL, C}};
@@ -163,7 +151,7 @@ OMS_kolm_result_type Kolm_SetPowerSupply(Kolm_PowerSupply* data)
 {
     VELK_TRACE_FUNCTION("Kolm_SetPowerSupply()");
     KOLM_UNLESS_GUARDS(RowGuards(kSetPower, __LINE__).Require(data != nullptr, "data != NULL"), R12);
-    KOLM_RETURN_RESULT(SetThrough(elementPowerSupply, PowerSupplyElement(*data),
+    KOLM_RETURN_RESULT(SetThrough(dbh_element::PowerSupply.Station(), PowerSupplyElement(*data),
                                   [&] { return global_IDB->SetPowerSupply(data); }));
 }
 
@@ -178,7 +166,7 @@ OMS_kolm_result_type Kolm_SetPowerDistribution(Kolm_PowerDistribution* data)
 {
     VELK_TRACE_FUNCTION("Kolm_SetPowerDistribution()");
     KOLM_UNLESS_GUARDS(RowGuards(kSetPower, __LINE__).Require(data != nullptr, "data != NULL"), R12);
-    KOLM_RETURN_RESULT(SetThrough(elementPowerDistribution, PowerDistributionElement(*data),
+    KOLM_RETURN_RESULT(SetThrough(dbh_element::PowerDistribution.Station(), PowerDistributionElement(*data),
                                   [&] { return global_IDB->SetPowerDistribution(data); }));
 }
 
@@ -193,7 +181,8 @@ OMS_kolm_result_type Kolm_SetKolm_PowerSystemSetup(Kolm_PowerSystemSetup* data)
 {
     VELK_TRACE_FUNCTION("Kolm_SetKolm_PowerSystemSetup()");
     KOLM_UNLESS_GUARDS(RowGuards(kSetSetup, __LINE__).Require(data != nullptr, "data != NULL"), R12);
-    KOLM_RETURN_RESULT(SetThrough(elementPowerSystemSetup, ElementData().Byte(data->setupValue).Data(),
+    KOLM_RETURN_RESULT(SetThrough(dbh_element::PowerSystemSetup.Station(),
+                                  ElementData().Byte(data->setupValue).Data(),
                                   [&] { return global_IDB->SetKolm_PowerSystemSetup(data); }));
 }
 
@@ -217,7 +206,7 @@ OMS_kolm_result_type Kolm_SetBatteryParameters_26_0(Kolm_BatteryParameters* data
             .Require(data != nullptr && data->noOfBatteryTypes == MAX_NO_BATTERY_DATA,
                      "3 == noOfBatteryTypes"),
         R12);
-    KOLM_RETURN_RESULT(SetThrough(elementBatteryParameters, BatteryParametersElement(*data),
+    KOLM_RETURN_RESULT(SetThrough(dbh_element::BatteryParameters26.Station(), BatteryParametersElement(*data),
                                   [&] { return global_IDB->SetBatteryParameters_26_0(data); }));
 }
 
@@ -232,7 +221,7 @@ OMS_kolm_result_type Kolm_SetBatteryParameters_34_0(Kolm_BatteryParameter2* data
 {
     VELK_TRACE_FUNCTION("Kolm_SetBatteryParameters_34_0()");
     KOLM_UNLESS_GUARDS(RowGuards(kSetBattery34, __LINE__).Require(data != nullptr, "data != NULL"), R12);
-    KOLM_RETURN_RESULT(SetThrough(elementBatteryParameters34,
+    KOLM_RETURN_RESULT(SetThrough(dbh_element::BatteryParameters34.Station(),
                                   ElementData().Word(data->chargeMaxCurrent2).Data(),
                                   [&] { return global_IDB->SetBatteryParameters_34_0(data); }));
 }
@@ -257,7 +246,8 @@ OMS_kolm_result_type WriteElement_BattertParameters52(Kolm_BatteryParameters52& 
 {
     VELK_TRACE_FUNCTION("WriteElement_BattertParameters52()");
     KOLM_UNLESS_GUARDS(RowGuards(kBattery52, __LINE__), R12);
-    KOLM_RETURN_RESULT(SendElement(elementBatteryParameters52, BatteryParameters52Element(data)));
+    KOLM_RETURN_RESULT(
+        SendElement(dbh_element::BatteryParameters52.Station(), BatteryParameters52Element(data)));
 }
 
 OMS_kolm_result_type Kolm_GetKolm_SharedBattery(int& sharedBattery)
@@ -274,8 +264,10 @@ OMS_kolm_result_type Kolm_SetKolm_SharedBattery(int sharedBattery)
     // A station without the shared-battery capability does not know the element: the IDB alone.
     std::function<OMS_kolm_result_type()> toStation;
     if (Kolm_GetKolm_Capabilities(kSharedBatteryCapability))
-        toStation = [&]
-        { return SendElement(elementSharedBattery, ElementData().Byte(sharedBattery).Data()); };
+        toStation = [&] {
+            return SendElement(dbh_element::BatteryParameters33.Station(),
+                               ElementData().Byte(sharedBattery).Data());
+        };
     KOLM_RETURN_RESULT(WriteThrough(
         toStation, [&] { return Checked(global_IDB->SetKolm_SharedBattery(sharedBattery)); },
         OnTimeout::dropToLocalIdb));
@@ -306,7 +298,7 @@ OMS_kolm_result_type WriteElement_SharedCabinetParameters(Kolm_SharedCabinetPara
     VELK_TRACE_FUNCTION("WriteElement_SharedCabinetParameters()");
     std::vector<BYTE> element(kSharedCabinetWidth);
     AsciiStrToChar(data.identifier.GetString(), element.data(), kSharedCabinetWidth);
-    KOLM_RETURN_RESULT(SendElement(elementSharedCabinet, element));
+    KOLM_RETURN_RESULT(SendElement(dbh_element::SharedCabinet.Station(), element));
 }
 
 OMS_kolm_result_type Kolm_GetSystemVoltage(float& volts, unsigned char cabinet)
@@ -340,7 +332,7 @@ OMS_kolm_result_type Kolm_SetSystemVoltage(float tenths, unsigned char cabinet)
         element.Byte(static_cast<long>(entries.size()));
         for (WORD entry : entries)
             element.Word(entry);
-        return SendElement(elementSystemVoltage, element.Data());
+        return SendElement(dbh_element::SystemVoltage.Station(), element.Data());
     };
     KOLM_RETURN_RESULT(WriteThrough(
         toStation, [&] { return Checked(global_IDB->SetSystemVoltage(tenths, cabinet)); },

@@ -2,6 +2,7 @@
 // abort that wait from a message handled inside it. None of these exports marks a running operation,
 // so the abort passes the idle check while the wait runs.
 #include "kolm/protocol/exports_power_battery.h"
+#include "kolm/dbh/elements/element_numbers.h"
 
 #include "general/trace.h"
 #include "kolm/dbh/format_dbh.h"
@@ -26,8 +27,6 @@ constexpr auto CL = oms_kolm_velk_state_connected_local_IDB;
 constexpr auto C = oms_kolm_velk_state_connected;
 constexpr auto D = RevisionForm::db;
 constexpr auto kBatteryTestCapability = static_cast<Kolm_CapabilitieType>(62);
-constexpr BYTE kBackupTimeTestElement = 14;
-constexpr BYTE kBatteryTestElement = 35;
 constexpr int kDateWidth = 3;
 constexpr int kTimeWidth = 4;
 
@@ -94,7 +93,10 @@ OMS_kolm_result_type Kolm_SetBatteryBackupTimeTestParameters(BatteryBackupTimeTe
     KOLM_UNLESS_SOUND(R12);
     KOLM_RETURN_RESULT(WriteThrough(
         [&]
-        { return Checked(TCOM_WriteElement(kBackupTimeTestElement, int(element.size()), element.data())); },
+        {
+            return Checked(TCOM_WriteElement(dbh_element::BatteryTimeTest.Station(), int(element.size()),
+                                             element.data()));
+        },
         [&] { return Checked(global_IDB->SetBatteryBackupTimeTestParameters(data)); },
         OnTimeout::dropToLocalIdb));
 }
@@ -149,8 +151,8 @@ OMS_kolm_result_type WirteElement_BatteryTestParameters(BatteryTestParameters& d
     if (data.noOfMonths < 0 || data.noOfMonths > MAX_NO_OF_TEST_START_MONTHS_DATA)
         VELK_RETURN(oms_kolm_result_illegal_value);
     const std::vector<BYTE> element = BatteryTestParametersElement(data);
-    KOLM_RETURN_RESULT(
-        TCOM_WriteElement(kBatteryTestElement, static_cast<int>(element.size()), element.data()));
+    KOLM_RETURN_RESULT(TCOM_WriteElement(dbh_element::BatteryTestParameters.Station(),
+                                         static_cast<int>(element.size()), element.data()));
 }
 
 OMS_kolm_result_type Kolm_StartBatteryTestOnDemand(int forced)

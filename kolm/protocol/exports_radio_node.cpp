@@ -2,6 +2,7 @@
 // written element by element while the terminal holds the station's IDB. The station needs up to a
 // minute after the last node element it is sent, so that write waits out the delay.
 #include "kolm/protocol/exports_radio.h"
+#include "kolm/dbh/elements/element_numbers.h"
 
 #include "kolm/protocol/element_writes.h"
 #include "kolm/protocol/export_shapes.h"
@@ -17,10 +18,6 @@ namespace
 constexpr int kNodeTextWidth = 255;
 constexpr DWORD kMaxExternalNodes = 7;
 constexpr DWORD kMaxSecondaryNodes = 2;
-constexpr BYTE kNodeControl26Element = 25;
-constexpr BYTE kNodeControl28Element = 27;
-constexpr BYTE kNodeInformationElement = 30;
-constexpr BYTE kExternalNodeInformationElement = 31;
 // The radio access technology of the empty external-node element.
 constexpr BYTE kNoRadioAccessTechnology = 255;
 constexpr auto kNodeControlCapability = static_cast<Kolm_CapabilitieType>(50);
@@ -80,7 +77,7 @@ OMS_kolm_result_type WriteElement_NodeControl_26_0(Kolm_NodeControl& nodeControl
         data.Byte(nodeControl.m_externalNodes[k].hubPosition);
         NodeText(data, nodeControl.m_externalNodes[k].logicalName);
     }
-    VELK_RETURN(WriteNodeElement(kNodeControl26Element, data, delay));
+    VELK_RETURN(WriteNodeElement(dbh_element::NodeControl26.Station(), data, delay));
 }
 
 OMS_kolm_result_type WriteElement_NodeControl_28_0(Kolm_NodeControl& nodeControl, bool delay)
@@ -99,7 +96,7 @@ OMS_kolm_result_type WriteElement_NodeControl_28_0(Kolm_NodeControl& nodeControl
         const ExternalNodeDataType& node = nodeControl.m_externalNodes[k];
         data.Byte(node.externalSupportSystemControl).Byte(node.hubPosition).Byte(node.hdlcAddress);
     }
-    VELK_RETURN(WriteNodeElement(kNodeControl28Element, data, delay));
+    VELK_RETURN(WriteNodeElement(dbh_element::NodeControl28.Station(), data, delay));
 }
 
 OMS_kolm_result_type WriteElement_NodeInformation(Kolm_NodeControl& nodeControl)
@@ -107,7 +104,7 @@ OMS_kolm_result_type WriteElement_NodeInformation(Kolm_NodeControl& nodeControl)
     VELK_TRACE_FUNCTION("WriteElement_NodeInformation()");
     ElementData data;
     NodeText(data, nodeControl.m_fullDistinguishedName);
-    VELK_RETURN(WriteNodeElement(kNodeInformationElement, data, false));
+    VELK_RETURN(WriteNodeElement(dbh_element::NodeInformation.Station(), data, false));
 }
 
 OMS_kolm_result_type WriteElement_ExternalNodeInformation(Kolm_NodeControl& nodeControl)
@@ -122,7 +119,7 @@ OMS_kolm_result_type WriteElement_ExternalNodeInformation(Kolm_NodeControl& node
         empty.Byte(0).Byte(0);
         NodeText(empty, CString());
         empty.Byte(kNoRadioAccessTechnology);
-        VELK_RETURN(WriteNodeElement(kExternalNodeInformationElement, empty, true));
+        VELK_RETURN(WriteNodeElement(dbh_element::ExternalNodeInformation.Station(), empty, true));
     }
     OMS_kolm_result_type result = R0;
     for (DWORD k = 0; k < n && result == R0; ++k)
@@ -132,7 +129,7 @@ OMS_kolm_result_type WriteElement_ExternalNodeInformation(Kolm_NodeControl& node
         data.Byte(n).Byte(k);
         NodeText(data, node.externalFullDistinguishedName);
         data.Byte(node.radioAccessTechnology);
-        result = WriteNodeElement(kExternalNodeInformationElement, data, k + 1 == n);
+        result = WriteNodeElement(dbh_element::ExternalNodeInformation.Station(), data, k + 1 == n);
     }
     VELK_RETURN(result);
 }

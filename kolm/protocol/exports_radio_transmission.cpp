@@ -2,6 +2,7 @@
 // reach the station change the in-memory IDB only after the station took the element; where a time-out
 // leaves the two IDBs possibly different, the terminal no longer claims to hold the station's IDB.
 #include "kolm/protocol/exports_radio.h"
+#include "kolm/dbh/elements/element_numbers.h"
 
 #include "kolm/dbh/elements/elements_transmission.h"
 #include "kolm/protocol/element_writes.h"
@@ -17,7 +18,6 @@ namespace
 using namespace radio_guards;
 
 constexpr int kMaxEsbDelays = 15;
-constexpr BYTE kTechnicianPresentElement = 33;
 
 bool HasTechnicianFlag(FuncType unit)
 {
@@ -327,7 +327,8 @@ OMS_kolm_result_type Kolm_ClearTechnicianPresent()
         if (!expected || !HasTechnicianFlag(unit.funcType))
             continue;
         const BYTE data[] = {static_cast<BYTE>(unit.funcType & 0xFF), unit.instance, 0};
-        const OMS_kolm_result_type result = TCOM_WriteElement(kTechnicianPresentElement, 3, data);
+        const OMS_kolm_result_type result =
+            TCOM_WriteElement(dbh_element::TechnicianPresent.Station(), 3, data);
         KOLM_UNLESS_SOUND(R12);
         // The flags stay set in the IDB until every unit's flag is cleared in the station.
         if (result != R0)
@@ -349,8 +350,8 @@ OMS_kolm_result_type Kolm_SetESB_DelayList(const ESB_DelayArray& list)
     data.Byte(static_cast<long>(list.GetSize()));
     for (INT_PTR i = 0; i < list.GetSize(); ++i)
         data.Word(static_cast<long>(list[i].masterTG_Instance)).Word(static_cast<long>(list[i].esbDelay));
-    const OMS_kolm_result_type result =
-        kolm::WriteElementThrough(18, data.Data(), [&] { return global_IDB->SetESB_DelayList(list); });
+    const OMS_kolm_result_type result = kolm::WriteElementThrough(
+        dbh_element::EsbDelayList.Station(), data.Data(), [&] { return global_IDB->SetESB_DelayList(list); });
     KOLM_UNLESS_SOUND(R12);
     VELK_RETURN(result);
 }
@@ -365,7 +366,7 @@ OMS_kolm_result_type Kolm_SetFDL_Use(unsigned char fdlUse)
     KOLM_UNLESS_SOUND(R12);
     KOLM_UNLESS_GUARDS(guards.Check(conf.interfaceType == DBH_TRANSM_T1, kolm::radio_guards::T1), R12);
     const OMS_kolm_result_type result = kolm::WriteElementThrough(
-        4, ElementData().Byte(fdlUse).Data(),
+        dbh_element::FdlUse.Station(), ElementData().Byte(fdlUse).Data(),
         [&]
         {
             global_IDB->SetFDL_Use(fdlUse);
@@ -382,8 +383,8 @@ OMS_kolm_result_type Kolm_SetGPS_Data(GPS_Data& gps)
     KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(S7).Idle().Revision(Rs, KOLM_REV(13_0)), R12);
     ElementData data;
     data.Byte(gps.gpsPresent).Word(gps.gpsRxDelay).Word(gps.gpsRxDxuDelay);
-    const OMS_kolm_result_type result =
-        kolm::WriteElementThrough(15, data.Data(), [&] { return global_IDB->SetGPS_Data(gps); });
+    const OMS_kolm_result_type result = kolm::WriteElementThrough(
+        dbh_element::GpsData.Station(), data.Data(), [&] { return global_IDB->SetGPS_Data(gps); });
     KOLM_UNLESS_SOUND(R12);
     VELK_RETURN(result);
 }
@@ -402,7 +403,8 @@ OMS_kolm_result_type Kolm_SetLBO_T1_Element(OMS_kolm_LBO_element_type* lboElemen
     if (!t1)
         VELK_RETURN(R12);
     const OMS_kolm_result_type result = kolm::WriteElementThrough(
-        2, ElementData().Byte(lboElement->lboA).Byte(lboElement->lboB).Data(),
+        dbh_element::LboT1Element.Station(),
+        ElementData().Byte(lboElement->lboA).Byte(lboElement->lboB).Data(),
         [&]
         {
             conf.lboA = lboElement->lboA;
@@ -427,7 +429,7 @@ OMS_kolm_result_type Kolm_SetNetworkTopElement(unsigned char topology, const int
     global_IDB->GetTransmissionInterfConf(&conf);
     KOLM_UNLESS_SOUND(R12);
     const OMS_kolm_result_type result = kolm::WriteElementThrough(
-        3, ElementData().Byte(topology).Data(),
+        dbh_element::NetworkTopology.Station(), ElementData().Byte(topology).Data(),
         [&]
         {
             conf.networkTopology = topology;
@@ -452,7 +454,8 @@ OMS_kolm_result_type Kolm_SetPCM_C_D_Element(const PCM_C_D_Parameters& parameter
     data.Byte(parameters.rxSensitivityC).Byte(parameters.rxSensitivityD);
     PCM_C_D_Parameters stored = parameters;
     const OMS_kolm_result_type result = kolm::WriteElementThrough(
-        11, data.Data(), [&] { return global_IDB->SetPCM_C_D_Element(&stored); }, OnTimeout::dropToLocalIdb);
+        dbh_element::PcmCD.Station(), data.Data(), [&] { return global_IDB->SetPCM_C_D_Element(&stored); },
+        OnTimeout::dropToLocalIdb);
     KOLM_UNLESS_SOUND(R12);
     VELK_RETURN(result);
 }
@@ -469,7 +472,7 @@ OMS_kolm_result_type Kolm_SetPCM_Element(OMS_kolm_PCM_element_type* pcmElement, 
     global_IDB->GetTransmissionInterfConf(&conf);
     KOLM_UNLESS_SOUND(R12);
     const OMS_kolm_result_type result = kolm::WriteElementThrough(
-        1, ElementData().Byte(pcmElement->pcmA).Byte(pcmElement->pcmB).Data(),
+        dbh_element::PcmElement.Station(), ElementData().Byte(pcmElement->pcmA).Byte(pcmElement->pcmB).Data(),
         [&]
         {
             conf.pcmA = pcmElement->pcmA;
@@ -487,14 +490,16 @@ OMS_kolm_result_type Kolm_SetKolm_Identity(Kolm_Identity& identity)
     KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(S7).Idle().Revision(Rs, KOLM_REV(16_0)), R12);
     // The station's result is the answer; a text the IDB refuses is not reported as success.
     OMS_kolm_result_type stored = R0;
-    const OMS_kolm_result_type result =
-        kolm::WriteThrough([&] { return TCOM_WriteKolmElement(17, kKolmIdentityElement, identity); },
-                           [&]
-                           {
-                               stored = global_IDB->SetKolm_Identity(identity);
-                               return R0;
-                           },
-                           OnTimeout::dropToLocalIdb);
+    const OMS_kolm_result_type result = kolm::WriteThrough(
+        [&] {
+            return TCOM_WriteKolmElement(dbh_element::KolmIdentity.Station(), kKolmIdentityElement, identity);
+        },
+        [&]
+        {
+            stored = global_IDB->SetKolm_Identity(identity);
+            return R0;
+        },
+        OnTimeout::dropToLocalIdb);
     KOLM_UNLESS_SOUND(R12);
     VELK_RETURN(result != R0 ? result : stored);
 }
@@ -504,7 +509,7 @@ OMS_kolm_result_type Kolm_SetKolm_TF_HoldoverMode(unsigned char mode)
     VELK_TRACE_FUNCTION("Kolm_SetKolm_TF_HoldoverMode()");
     KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(S7).Idle().Revision(Rs, KOLM_REV(14_0)), R12);
     const OMS_kolm_result_type result = kolm::WriteElementThrough(
-        16, ElementData().Byte(mode).Data(),
+        dbh_element::TfHoldoverMode.Station(), ElementData().Byte(mode).Data(),
         [&]
         {
             global_IDB->SetKolm_TF_HoldoverMode(mode);
@@ -530,7 +535,8 @@ OMS_kolm_result_type Kolm_SetReceiver_Sensitivity_Element(OMS_kolm_Receiver_Sens
     if (revision < oms_kolm_struct_rev_6_0)
         VELK_RETURN(R11);
     const OMS_kolm_result_type result = kolm::WriteElementThrough(
-        9, ElementData().Byte(recSens->aUse).Byte(recSens->bUse).Data(),
+        dbh_element::ReceiverSensitivity.Station(),
+        ElementData().Byte(recSens->aUse).Byte(recSens->bUse).Data(),
         [&] { return global_IDB->SetReceiver_Sensitivity(recSens); }, OnTimeout::dropToLocalIdb);
     KOLM_UNLESS_SOUND(R12);
     VELK_RETURN(result);
@@ -548,7 +554,11 @@ OMS_kolm_result_type Kolm_SetTF_CompensationElement(const OMS_kolm_TF_Compensati
     {
         const std::vector<BYTE> data =
             ElementData().Signed(element.value).Byte(element.configurationSource).Data();
-        toStation = [data] { return TCOM_WriteElement(10, static_cast<int>(data.size()), data.data()); };
+        toStation = [data]
+        {
+            return TCOM_WriteElement(dbh_element::TfCompensation.Station(), static_cast<int>(data.size()),
+                                     data.data());
+        };
     }
     const OMS_kolm_result_type result = kolm::WriteThrough(toStation, toIdb, OnTimeout::dropToLocalIdb);
     KOLM_UNLESS_SOUND(R12);
@@ -579,7 +589,7 @@ OMS_kolm_result_type Kolm_SetTNOM_Element(OMS_kolm_TNOM_element_type* tnomElemen
             ElementData data;
             data.Byte(tnomElement->tnomUse).Byte(tnomElement->tnomTimeslot).Word(tnomElement->tnomNodeId);
             data.Word(static_cast<long>(oldValue >> 16)).Word(static_cast<long>(oldValue & 0xFFFF));
-            return TCOM_WriteElement(6, data.Size(), data.Data().data());
+            return TCOM_WriteElement(dbh_element::TnomInformation.Station(), data.Size(), data.Data().data());
         },
         [&]
         {

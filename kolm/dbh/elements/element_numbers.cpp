@@ -4,30 +4,55 @@
 
 namespace
 {
-// clang-format off
 const DBH_ElementNumber kElementNumbers[] = {
     // power and battery
-    {"CDBH_Kolm_SystemVoltage_Obj",                   61, 12, "Kolm_SetSystemVoltage"},
-    {"CDBH_Kolm_BatteryTimeTest_Obj",                 70, 14, "Kolm_SetBatteryBackupTimeTestParameters"},
-    {"CDBH_Kolm_PowerSupply_26_0_Obj",                95, 22, "Kolm_SetPowerSupply"},
-    {"CDBH_Kolm_PowerDistribution_26_0_Obj",          96, 23, "Kolm_SetPowerDistribution"},
-    {"CDBH_Kolm_BatteryParameters_26_0_Obj",          97, 24, "Kolm_SetBatteryParameters_26_0"},
-    {"CDBH_Kolm_BatteryParameters_33_0_Obj",         123, 34, "Kolm_SetKolm_SharedBattery"},
-    {"CDBH_Kolm_BatteryTestParameters_Obj",          124, 35, "WirteElement_BatteryTestParameters"},
-    {"CDBH_Kolm_BatteryParameters_34_0_Obj",         125, 36, "Kolm_SetBatteryParameters_34_0"},
-    {"CDBH_Kolm_PowerSystemSetup_Obj",               146, 43, "Kolm_SetKolm_PowerSystemSetup"},
-    {"CDBH_Kolm_BatteryParameters_52_0_Obj",         147, 44, "WriteElement_BattertParameters52"},
+    dbh_element::SystemVoltage,
+    dbh_element::BatteryTimeTest,
+    dbh_element::PowerSupply,
+    dbh_element::PowerDistribution,
+    dbh_element::BatteryParameters26,
+    dbh_element::BatteryParameters33,
+    dbh_element::BatteryTestParameters,
+    dbh_element::BatteryParameters34,
+    dbh_element::SharedCabinet,
+    dbh_element::PowerSystemSetup,
+    dbh_element::BatteryParameters52,
     // climate
-    {"CDBH_Kolm_ClimateControl_9_0_Obj",              49, DBH_NO_STATION_ELEMENT_NUMBER, nullptr},
-    {"CDBH_Kolm_EnvironmentObj",                      85, DBH_NO_STATION_ELEMENT_NUMBER, nullptr},
-    {"CDBH_Kolm_ClimateControlMode_Obj",             114, 29, "Kolm_SetKolm_ClimateControlMode"},
-    {"CDBH_Kolm_ClimateRegulationSystem_Obj",        141, 41, "Kolm_SetKolm_ClimateRegulationSystem"},
+    dbh_element::ClimateControl9,
+    dbh_element::Environment,
+    dbh_element::ClimateControlMode,
+    dbh_element::ClimateRegulationSystem,
     // cabinet parameters and profiles
-    {"CDBH_Kolm_CabinetParameters_26_0_Obj",          93, DBH_NO_STATION_ELEMENT_NUMBER, nullptr},
-    {"CDBH_Kolm_CabinetParametersProfiles_26_0_Obj",  94, DBH_NO_STATION_ELEMENT_NUMBER, nullptr},
-    {"CDBH_Kolm_CabinetParametersProfiles2_Obj",     115, DBH_NO_STATION_ELEMENT_NUMBER, nullptr},
+    dbh_element::CabinetParameters26,
+    dbh_element::CabinetParametersProfiles26,
+    dbh_element::CabinetParametersProfiles2,
+    // transmission and synchronisation
+    dbh_element::PcmElement,
+    dbh_element::LboT1Element,
+    dbh_element::NetworkTopology,
+    dbh_element::FdlUse,
+    dbh_element::TnomInformation,
+    dbh_element::ReceiverSensitivity,
+    dbh_element::TfCompensation,
+    dbh_element::PcmCD,
+    dbh_element::GpsData,
+    dbh_element::TfHoldoverMode,
+    dbh_element::KolmIdentity,
+    dbh_element::EsbDelayList,
+    dbh_element::TechnicianPresent,
+    // nodes
+    dbh_element::NodeControl26,
+    dbh_element::NodeControl28,
+    dbh_element::NodeInformation,
+    dbh_element::ExternalNodeInformation,
+    // antennas and alarm ports
+    dbh_element::AntennaSupervision,
+    dbh_element::AlarmPorts26,
+    dbh_element::AlarmPorts35,
+    // cabinets and site
+    dbh_element::HubPosition,
+    dbh_element::EcCascadingOrder,
 };
-// clang-format on
 } // namespace
 
 std::span<const DBH_ElementNumber> DBH_ElementNumbers()
@@ -40,7 +65,7 @@ const DBH_ElementNumber* DBH_FindElementNumber(const char* className)
     if (!className)
         return nullptr;
     for (const DBH_ElementNumber& row : kElementNumbers)
-        if (std::strcmp(row.className, className) == 0)
+        if (row.className != nullptr && std::strcmp(row.className, className) == 0)
             return &row;
     return nullptr;
 }

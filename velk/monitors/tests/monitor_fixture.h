@@ -20,9 +20,8 @@
 #include "kolm/protocol/tcom.h"
 #include "platform/core/messages.h"
 #include "platform/core/settings_store.h"
-#include "rvelk_ip/rvelk_ip.h"
-#include "rvelk_ip/internal/rvelk_ip_internal.h"
 #include "rvelk_ip/tests/link_test_support.h"
+#include "test_support/ip_route.h"
 #include "tools/station_sim/station_tcp.h"
 
 #include <gtest/gtest.h>
@@ -200,20 +199,12 @@ protected:
         model.SetData(data);
         tcp = std::make_unique<station_sim::TcpStation>(model);
         ASSERT_TRUE(tcp->Listening());
-        velk::rvelk_ip::ResetModuleForTest();
-        ASSERT_TRUE(RVELK_IP_ModuleStart());
-        kolm::LinkSeam seam = kolm::DefaultLinkSeam();
-        seam.checkVelkType = [] { return 2; };
-        kolm::SetLinkSeam(seam);
+        record = velk_test::UseIpRoute(tcp->Port());
         DllMain(reinterpret_cast<HINSTANCE>(1), DLL_PROCESS_ATTACH, nullptr);
         Kolm_Init([](CString&, unsigned char) { return oms_kolm_result_ok; }, [](int) {},
                   CMonitorManager::ReportMonitorValue);
         kolm::SetAcceptedRadioUnitNames({});
         Kolm_SetCommunicationMode(1);
-        record.bscAddress = "127.0.0.1";
-        record.bscPort.Format("%d", tcp->Port());
-        record.bscPassword = "secret";
-        record.bscMOIndex = "2A000800";
         ConnectResultType result = crProtocolError;
         ASSERT_EQ(Kolm_Connect(&record, result, 0, 0), oms_kolm_result_ok);
         ASSERT_EQ(Kolm_ReadIDB(), oms_kolm_result_ok);
@@ -230,8 +221,7 @@ protected:
         manager = nullptr;
         Kolm_Disconnect(1, 1);
         kolm::ResetConnection();
-        RVELK_IP_ModuleStop();
-        velk::rvelk_ip::ResetModuleForTest();
+        velk_test::LeaveIpRoute();
         kolm::ResetMessageLayer();
         kolm::ResetSession();
         tcp.reset();
