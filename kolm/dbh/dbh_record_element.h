@@ -39,6 +39,13 @@ struct DBH_CompareDef
     const char* label;
 };
 
+// The comparison of a named field: its offset and width from the field's row, the label the user reads
+// in the list of differences.
+constexpr DBH_CompareDef DBH_Compare(DBH_CompareKind kind, const DBH_FieldRow& row, const char* label)
+{
+    return {kind, row.offset, row.width, label};
+}
+
 class CDBH_Record_Element : public CDBH_IDB_Element
 {
 public:

@@ -3,19 +3,24 @@
 #pragma once
 
 #include "kolm/dbh/dbh_idb_element.h"
+#include "kolm/dbh/element_fields.h"
 
 class CDBH_UnitDB_Block : public CDBH_IDB_Element
 {
 public:
     using CDBH_IDB_Element::CDBH_IDB_Element;
 
-    // The unit's type element ("MF Type", "MF Type_3:0" or "FD Type"): "RU Type" at offset 3,
-    // "Functype" at 4, "RU Name" at 5 to 16 and "Instance Data" at 17; nullptr while it is not bound.
+    // The unit's type element ("MF Type", "MF Type_3:0" or "FD Type"), whose fields DBH_TypeElement
+    // names; nullptr while it is not bound.
     virtual CDBH_IDB_Element* GetTypeElement() const = 0;
 };
 
-// Offsets of the type element that identify a unit.
-constexpr DWORD DBH_TYPE_FUNCTYPE_OFFSET = 4;
-constexpr DWORD DBH_TYPE_RU_NAME_OFFSET = 5;
-constexpr DWORD DBH_TYPE_RU_NAME_LENGTH = 12;
-constexpr DWORD DBH_TYPE_INSTANCE_OFFSET = 17;
+// The fields by which a unit's type element identifies the unit: the three type elements share them,
+// and their own rows are these.
+namespace DBH_TypeElement
+{
+inline constexpr DBH_FieldRow RU_Type = DBH_Value(3, 1, "RU Type");
+inline constexpr DBH_FieldRow Functype = DBH_Value(4, 1, "Functype");
+inline constexpr DBH_FieldRow RU_Name = DBH_Ascii(5, 12, "RU Name");
+inline constexpr DBH_FieldRow Instance_Data = DBH_Value(17, 1, "Instance Data");
+} // namespace DBH_TypeElement

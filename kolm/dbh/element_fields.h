@@ -85,6 +85,13 @@ constexpr DBH_FieldRow DBH_ItemId(WORD offset, const char* label)
 {
     return DBH_Field(DBH_FieldOp::RU_ItemId, offset, 2, label);
 }
+
+// The head every element record starts with.
+namespace DBH_ElementHead
+{
+inline constexpr DBH_FieldRow Element_ID = DBH_Value(0, 1, "Element ID");
+inline constexpr DBH_FieldRow Element_Length = DBH_Value(1, 2, "Element Length");
+} // namespace DBH_ElementHead
 constexpr DBH_FieldRow DBH_Param(WORD offset, WORD width, const char* label)
 {
     return DBH_Field(DBH_FieldOp::Parameter, offset, width, label);

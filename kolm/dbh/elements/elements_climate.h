@@ -63,7 +63,7 @@ inline constexpr DBH_FieldRow Climate_Regulation_System = DBH_Value(3, 1, "Clima
 
 namespace DBH_ClimateControl
 {
-inline constexpr DBH_FieldRow Element_Length = DBH_Value(1, 2, "Element Length");
+inline constexpr DBH_FieldRow Element_Length = DBH_ElementHead::Element_Length;
 inline constexpr DBH_FieldRow No_of_Entries = DBH_Value(3, 1, "No of Entries");
 } // namespace DBH_ClimateControl
 

@@ -26,11 +26,11 @@ bool DBH_TakeRRU_AsRUS(BYTE* name)
 {
     if (memcmp(name, "RRU", 3) != 0)
         return false;
-    char text[DBH_TYPE_RU_NAME_LENGTH + 1];
-    memcpy(text, name, DBH_TYPE_RU_NAME_LENGTH);
-    text[DBH_TYPE_RU_NAME_LENGTH] = '\0';
+    char text[DBH_TypeElement::RU_Name.width + 1];
+    memcpy(text, name, DBH_TypeElement::RU_Name.width);
+    text[DBH_TypeElement::RU_Name.width] = '\0';
     WriteLog(TRACEM, VELK_SOURCE_FILE, __LINE__, BuildString("Take RRU : %s as RUS ", text));
-    memcpy(name, "RUS         ", DBH_TYPE_RU_NAME_LENGTH);
+    memcpy(name, "RUS         ", DBH_TypeElement::RU_Name.width);
     return true;
 }
 

@@ -73,24 +73,24 @@ constexpr DBH_ElementDef kSystemInfoSub{"SF System Info", 48, oms_kolm_struct_re
 constexpr DBH_ElementDef kTest{"MF Test", 515, DBH_ALWAYS, {}, 515};
 
 constexpr DBH_CompareDef kTypeMainHeadCompare[] = {
-    {dbh_CompareDWORD, 0, 1, "Element ID"},
-    {dbh_CompareDWORD, 1, 2, "Element Length"},
-    {dbh_CompareDWORD, 3, 1, "RU Type"},
-    {dbh_CompareDWORD, 4, 1, "FuncType"},
-    {dbh_CompareASCII, 5, 12, "RU Name"},
-    {dbh_CompareDWORD, 17, 1, "Instance Data"},
-    {dbh_CompareDWORD, 18, 1, "No Of Connected Subunits"},
+    DBH_Compare(dbh_CompareDWORD, DBH_ElementHead::Element_ID, "Element ID"),
+    DBH_Compare(dbh_CompareDWORD, DBH_ElementHead::Element_Length, "Element Length"),
+    DBH_Compare(dbh_CompareDWORD, DBH_UnitTypeMain::RU_Type, "RU Type"),
+    DBH_Compare(dbh_CompareDWORD, DBH_UnitTypeMain::Functype, "FuncType"),
+    DBH_Compare(dbh_CompareASCII, DBH_UnitTypeMain::RU_Name, "RU Name"),
+    DBH_Compare(dbh_CompareDWORD, DBH_UnitTypeMain::Instance_Data, "Instance Data"),
+    DBH_Compare(dbh_CompareDWORD, DBH_UnitTypeMain::Number_of_Connected_Subunits, "No Of Connected Subunits"),
 };
 constexpr DBH_CompareDef kType3_0HeadCompare[] = {
-    {dbh_CompareDWORD, 0, 1, "Element ID"},
-    {dbh_CompareDWORD, 1, 2, "Element Length"},
-    {dbh_CompareDWORD, 3, 1, "RU Type"},
-    {dbh_CompareDWORD, 4, 1, "FuncType"},
+    DBH_Compare(dbh_CompareDWORD, DBH_ElementHead::Element_ID, "Element ID"),
+    DBH_Compare(dbh_CompareDWORD, DBH_ElementHead::Element_Length, "Element Length"),
+    DBH_Compare(dbh_CompareDWORD, DBH_UnitType3_0::RU_Type, "RU Type"),
+    DBH_Compare(dbh_CompareDWORD, DBH_UnitType3_0::Functype, "FuncType"),
 };
 constexpr DBH_CompareDef kType28_0Compare[] = {
-    {dbh_CompareDWORD, 0, 1, "Element ID"},
-    {dbh_CompareDWORD, 1, 2, "Element Length"},
-    {dbh_CompareDWORD, 3, 1, "Instance Data"},
+    DBH_Compare(dbh_CompareDWORD, DBH_ElementHead::Element_ID, "Element ID"),
+    DBH_Compare(dbh_CompareDWORD, DBH_ElementHead::Element_Length, "Element Length"),
+    DBH_Compare(dbh_CompareDWORD, DBH_UnitType28_0::RU_Instance_Data, "Instance Data"),
 };
 
 // A record-sized copy of "MF Type" on which the name rule is applied: the comparison does not
@@ -133,7 +133,7 @@ bool CDBH_MF_TypeMainObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& 
     if (theirs == nullptr)
         VELK_RETURN(true);
     CDBH_TypeMainCopy mine(*this);
-    DBH_TakeRRU_AsRUS(mine.Bytes() + DBH_TYPE_RU_NAME_OFFSET);
+    DBH_TakeRRU_AsRUS(mine.Bytes() + DBH_TypeElement::RU_Name.offset);
     if (DBH_SameRecordBytes(mine, *theirs, kTypeMain.recordSize))
         VELK_RETURN(true);
     diffs.Add(CString(" MF Type:"));
@@ -197,17 +197,17 @@ bool CDBH_MF_Type3_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& 
     bool result = CompareFields(*theirs, kType3_0HeadCompare, diffs);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    BYTE raw[DBH_TYPE_RU_NAME_LENGTH];
-    m_bound.Read(DBH_TYPE_RU_NAME_OFFSET, DBH_TYPE_RU_NAME_LENGTH, raw);
-    char name[DBH_TYPE_RU_NAME_LENGTH + 1];
-    AsciiCharToStr(raw, DBH_TYPE_RU_NAME_LENGTH, name);
+    BYTE raw[DBH_TypeElement::RU_Name.width];
+    m_bound.Read(DBH_TypeElement::RU_Name.offset, DBH_TypeElement::RU_Name.width, raw);
+    char name[DBH_TypeElement::RU_Name.width + 1];
+    AsciiCharToStr(raw, DBH_TypeElement::RU_Name.width, name);
     const CString label("RU Name");
-    const DBH_View theirName = theirs->Bound().View(DBH_TYPE_RU_NAME_OFFSET);
+    const DBH_View theirName = theirs->Bound().View(DBH_TypeElement::RU_Name.offset);
     bool namesEqual = true;
     if (const char* rus = strstr(name, "RUS_"); rus != nullptr)
     {
         // Only the three characters from "RUS" on are compared with the start of the other name.
-        const DBH_View mine = DBH_View{raw, DBH_TYPE_RU_NAME_LENGTH}.From(DWORD(rus - name));
+        const DBH_View mine = DBH_View{raw, DBH_TypeElement::RU_Name.width}.From(DWORD(rus - name));
         namesEqual = CompareASCIIData(label, mine, theirName, 3, diffs);
     }
     else if (strstr(name, "QIV_") != nullptr || strstr(name, "RRU") != nullptr)
@@ -216,8 +216,8 @@ bool CDBH_MF_Type3_0_Obj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& 
     }
     else
     {
-        namesEqual = CompareASCIIData(label, DBH_View{raw, DBH_TYPE_RU_NAME_LENGTH}, theirName,
-                                      DBH_TYPE_RU_NAME_LENGTH, diffs);
+        namesEqual = CompareASCIIData(label, DBH_View{raw, DBH_TypeElement::RU_Name.width}, theirName,
+                                      DBH_TypeElement::RU_Name.width, diffs);
     }
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);

@@ -66,10 +66,10 @@ inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(1, 1, "Number of Ent
 
 namespace DBH_UnitTypeMain
 {
-inline constexpr DBH_FieldRow RU_Type = DBH_Value(3, 1, "RU Type");
-inline constexpr DBH_FieldRow Functype = DBH_Value(4, 1, "Functype");
-inline constexpr DBH_FieldRow RU_Name = DBH_Ascii(5, 12, "RU Name");
-inline constexpr DBH_FieldRow Instance_Data = DBH_Value(17, 1, "Instance Data");
+inline constexpr DBH_FieldRow RU_Type = DBH_TypeElement::RU_Type;
+inline constexpr DBH_FieldRow Functype = DBH_TypeElement::Functype;
+inline constexpr DBH_FieldRow RU_Name = DBH_TypeElement::RU_Name;
+inline constexpr DBH_FieldRow Instance_Data = DBH_TypeElement::Instance_Data;
 // The two "Number of Entries": connected sub units, dependency ways.
 inline constexpr DBH_FieldRow Number_of_Connected_Subunits = DBH_Value(18, 1, "Number of Entries");
 inline constexpr DBH_FieldRow Number_of_Dependency_Ways = DBH_Value(39, 1, "Number of Entries");
@@ -77,10 +77,10 @@ inline constexpr DBH_FieldRow Number_of_Dependency_Ways = DBH_Value(39, 1, "Numb
 
 namespace DBH_UnitType3_0
 {
-inline constexpr DBH_FieldRow RU_Type = DBH_Value(3, 1, "RU Type");
-inline constexpr DBH_FieldRow Functype = DBH_Value(4, 1, "Functype");
-inline constexpr DBH_FieldRow RU_Name = DBH_Ascii(5, 12, "RU Name");
-inline constexpr DBH_FieldRow Instance_Data = DBH_Value(17, 1, "Instance Data");
+inline constexpr DBH_FieldRow RU_Type = DBH_TypeElement::RU_Type;
+inline constexpr DBH_FieldRow Functype = DBH_TypeElement::Functype;
+inline constexpr DBH_FieldRow RU_Name = DBH_TypeElement::RU_Name;
+inline constexpr DBH_FieldRow Instance_Data = DBH_TypeElement::Instance_Data;
 } // namespace DBH_UnitType3_0
 
 namespace DBH_UnitType28_0

@@ -16,6 +16,6 @@ public:
 // The fields of the record; its entries are those of DBH_UnitParameterEntry ("Passive Data" for "Data").
 namespace DBH_UnitPassiveData
 {
-inline constexpr DBH_FieldRow Element_Length = DBH_Value(1, 2, "Element Length");
+inline constexpr DBH_FieldRow Element_Length = DBH_ElementHead::Element_Length;
 inline constexpr DBH_FieldRow Number_of_Entries = DBH_Value(3, 1, "Number of Entries");
 } // namespace DBH_UnitPassiveData

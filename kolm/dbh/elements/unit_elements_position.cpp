@@ -36,20 +36,26 @@ constexpr DBH_ElementDef kDelay{"FD DelayValue 7:0", 5, DBH_ALWAYS, kDelayRows};
 constexpr DBH_ElementDef kType8_0{"FD Type 8:0", 19, DBH_ALWAYS, kType8_0Rows};
 
 constexpr DBH_CompareDef kPositionCompare[] = {
-    {dbh_CompareDWORD, 0, 1, "Element ID"},    {dbh_CompareDWORD, 1, 2, "Element Length"},
-    {dbh_CompareDWORD, 3, 2, "Item ID"},       {dbh_CompareDWORD, 5, 1, "Cabinet Position"},
-    {dbh_CompareCHAR, 6, 1, "Rack Position"},  {dbh_CompareDWORD, 7, 1, "Shelf Position"},
-    {dbh_CompareDWORD, 8, 1, "Slot Position"},
+    DBH_Compare(dbh_CompareDWORD, DBH_ElementHead::Element_ID, "Element ID"),
+    DBH_Compare(dbh_CompareDWORD, DBH_ElementHead::Element_Length, "Element Length"),
+    DBH_Compare(dbh_CompareDWORD, DBH_UnitPosition::Item_Id, "Item ID"),
+    DBH_Compare(dbh_CompareDWORD, DBH_UnitPosition::Cabinet_Position, "Cabinet Position"),
+    DBH_Compare(dbh_CompareCHAR, DBH_UnitPosition::Rack_Position, "Rack Position"),
+    DBH_Compare(dbh_CompareDWORD, DBH_UnitPosition::Shelf_Position, "Shelf Position"),
+    DBH_Compare(dbh_CompareDWORD, DBH_UnitPosition::Slot_Position, "Slot Position"),
 };
 constexpr DBH_CompareDef kTypeCompare[] = {
-    {dbh_CompareDWORD, 0, 1, "Element ID"}, {dbh_CompareDWORD, 1, 2, "Element Length"},
-    {dbh_CompareDWORD, 3, 1, "RU Type"},    {dbh_CompareDWORD, 4, 1, "FuncType"},
-    {dbh_CompareASCII, 5, 12, "RU Name"},   {dbh_CompareDWORD, 17, 1, "Instance Data"},
+    DBH_Compare(dbh_CompareDWORD, DBH_ElementHead::Element_ID, "Element ID"),
+    DBH_Compare(dbh_CompareDWORD, DBH_ElementHead::Element_Length, "Element Length"),
+    DBH_Compare(dbh_CompareDWORD, DBH_UnitType::RU_Type, "RU Type"),
+    DBH_Compare(dbh_CompareDWORD, DBH_UnitType::Functype, "FuncType"),
+    DBH_Compare(dbh_CompareASCII, DBH_UnitType::RU_Name, "RU Name"),
+    DBH_Compare(dbh_CompareDWORD, DBH_UnitType::Instance_Data, "Instance Data"),
 };
 constexpr DBH_CompareDef kDelayCompare[] = {
-    {dbh_CompareDWORD, 0, 1, "Element ID"},
-    {dbh_CompareDWORD, 1, 2, "Element Length"},
-    {dbh_CompareDWORD, 3, 2, "Delay 7:0"},
+    DBH_Compare(dbh_CompareDWORD, DBH_ElementHead::Element_ID, "Element ID"),
+    DBH_Compare(dbh_CompareDWORD, DBH_ElementHead::Element_Length, "Element Length"),
+    DBH_Compare(dbh_CompareDWORD, DBH_UnitDelay::Delay_7_0, "Delay 7:0"),
 };
 
 // A record-sized copy of an element's bytes (zeros for what the element was not bound with), on
@@ -127,7 +133,7 @@ bool CDBH_FD_TypeObj::CompareElement(CDBH_IDB_Element* other, DBH_DiffList& diff
     // A unit named RRU here is taken as an RUS unit; the comparison never changes this IDB, so the
     // name is taken so in a copy of the record.
     CDBH_RecordCopy mine(*this, kType.recordSize);
-    DBH_TakeRRU_AsRUS(mine.Bytes() + DBH_TYPE_RU_NAME_OFFSET);
+    DBH_TakeRRU_AsRUS(mine.Bytes() + DBH_TypeElement::RU_Name.offset);
     if (DBH_SameRecordBytes(mine, *theirs, kType.recordSize))
         VELK_RETURN(true);
     diffs.Add(CString(" FD Type:"));

@@ -22,10 +22,10 @@ inline constexpr DBH_FieldRow Slot_Position = DBH_Value(8, 1, "Slot Position");
 
 namespace DBH_UnitType
 {
-inline constexpr DBH_FieldRow RU_Type = DBH_Value(3, 1, "RU Type");
-inline constexpr DBH_FieldRow Functype = DBH_Value(4, 1, "Functype");
-inline constexpr DBH_FieldRow RU_Name = DBH_Ascii(5, 12, "RU Name");
-inline constexpr DBH_FieldRow Instance_Data = DBH_Value(17, 1, "Instance Data");
+inline constexpr DBH_FieldRow RU_Type = DBH_TypeElement::RU_Type;
+inline constexpr DBH_FieldRow Functype = DBH_TypeElement::Functype;
+inline constexpr DBH_FieldRow RU_Name = DBH_TypeElement::RU_Name;
+inline constexpr DBH_FieldRow Instance_Data = DBH_TypeElement::Instance_Data;
 } // namespace DBH_UnitType
 
 namespace DBH_UnitDelay

@@ -116,7 +116,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::CompareElement(const char* name, const DBH_Un
             DBH_FAILURE_RETURN(result);
         if (equal)
             continue;
-        char unitName[DBH_TYPE_RU_NAME_LENGTH + 1] = {};
+        char unitName[DBH_TypeElement::RU_Name.width + 1] = {};
         GetRU_Name(unit.funcType, unit.instance, unitName, kNoSector);
         if (VELK_FAILED() || !CutSpace(unitName))
             DBH_FAILURE_RETURN(result);

@@ -58,8 +58,8 @@ bool CDBH_IDB_Obj::UnitIdentity(const CDBH_UnitDB_Block* block, BYTE* funcType, 
     const CDBH_IDB_Element* type = block != nullptr ? block->GetTypeElement() : nullptr;
     if (type == nullptr)
         return false;
-    *funcType = type->Bound().GetByte(DBH_TYPE_FUNCTYPE_OFFSET);
-    *instance = type->Bound().GetByte(DBH_TYPE_INSTANCE_OFFSET);
+    *funcType = type->Bound().GetByte(DBH_TypeElement::Functype.offset);
+    *instance = type->Bound().GetByte(DBH_TypeElement::Instance_Data.offset);
     return true;
 }
 

@@ -22,7 +22,7 @@ constexpr FuncType kFuncTypeRUS = static_cast<FuncType>(151);
 constexpr FuncType kFuncTypeCabinet = static_cast<FuncType>(7);
 // Stands for a unit without a DB of its own.
 constexpr const char* kPseudoUnitName = "IFB";
-constexpr WORD kNameWidth = DBH_TYPE_RU_NAME_LENGTH;
+constexpr WORD kNameWidth = DBH_TypeElement::RU_Name.width;
 // The logical id: 24 characters and the terminator.
 constexpr int kLogicalIdRoom = 25;
 constexpr BYTE kNoSector = 0xFF;

@@ -304,9 +304,9 @@ void CDBH_IDB_Obj::SetRU_Name(FuncType unit, BYTE instance, const char* name)
     CDBH_IDB_Element* type = nullptr;
     if (!UnitTypeElement(unit, instance, &type))
         DBH_FAILURE_RETURN();
-    BYTE field[DBH_TYPE_RU_NAME_LENGTH];
-    AsciiStrToChar(name, field, DBH_TYPE_RU_NAME_LENGTH);
-    if (!type->Bound().Write(DBH_UnitType::RU_Name.offset, DBH_TYPE_RU_NAME_LENGTH, field))
+    BYTE field[DBH_TypeElement::RU_Name.width];
+    AsciiStrToChar(name, field, DBH_TypeElement::RU_Name.width);
+    if (!type->Bound().Write(DBH_UnitType::RU_Name.offset, DBH_TypeElement::RU_Name.width, field))
     {
         VELK_TRACE_MSG("Too little data in IDB");
         DBH_FAILURE_RETURN();
@@ -328,9 +328,10 @@ void CDBH_IDB_Obj::SetFD_Type8_0(FuncType unit, BYTE instance, const char* name,
     CDBH_IDB_Element* element = ProductElementOf(unit, instance, peType8_0, true);
     if (element == nullptr)
         DBH_FAILURE_RETURN();
-    BYTE field[DBH_TYPE_RU_NAME_LENGTH];
-    AsciiStrToChar(name, field, DBH_TYPE_RU_NAME_LENGTH);
-    if (!element->Bound().Write(DBH_UnitType8_0::RU_Name_8_0_Data.offset, DBH_TYPE_RU_NAME_LENGTH, field))
+    BYTE field[DBH_TypeElement::RU_Name.width];
+    AsciiStrToChar(name, field, DBH_TypeElement::RU_Name.width);
+    if (!element->Bound().Write(DBH_UnitType8_0::RU_Name_8_0_Data.offset, DBH_TypeElement::RU_Name.width,
+                                field))
     {
         VELK_TRACE_MSG("Too little data in IDB");
         DBH_FAILURE_RETURN();

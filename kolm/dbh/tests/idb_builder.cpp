@@ -150,8 +150,8 @@ Bytes UnitBlock(const Unit& unit, OMS_kolm_struct_rev_type rev, const Bytes& tra
         return block;
     }
     const size_t type = size_t(bound->GetTypeElement()->Bound().data - block.data());
-    block[type + DBH_TYPE_FUNCTYPE_OFFSET] = BYTE(unit.funcType);
-    block[type + DBH_TYPE_INSTANCE_OFFSET] = unit.instance;
+    block[type + DBH_TypeElement::Functype.offset] = BYTE(unit.funcType);
+    block[type + DBH_TypeElement::Instance_Data.offset] = unit.instance;
     return block;
 }
 

@@ -86,8 +86,8 @@ protected:
     static void PutName(CDBH_IDB_Obj& idb, const char* name)
     {
         BYTE* type = Raw(Passive(idb, 5)->GetTypeElement());
-        memset(type + DBH_TYPE_RU_NAME_OFFSET, ' ', DBH_TYPE_RU_NAME_LENGTH);
-        memcpy(type + DBH_TYPE_RU_NAME_OFFSET, name, strlen(name));
+        memset(type + DBH_TypeElement::RU_Name.offset, ' ', DBH_TypeElement::RU_Name.width);
+        memcpy(type + DBH_TypeElement::RU_Name.offset, name, strlen(name));
     }
     static CByteArray Value(std::initializer_list<BYTE> bytes)
     {
