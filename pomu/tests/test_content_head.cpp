@@ -116,7 +116,7 @@ TEST_F(ContentLoad, EveryTableOfTheHeadIsLoadedWhole)
     for (const ClimateParameterSet* set = climate_set_list(); set; set = set->next)
         EXPECT_NE(set->climate_code, -1);
 
-    EXPECT_EQ(Log(), Golden("init.err"));
+    EXPECT_GOLDEN(Log(), "init.err");
 }
 
 TEST(ContentLoadWithoutLog, AnUnwritableDataFolderLoadsEverythingAndWritesNothing)
