@@ -4,6 +4,7 @@
 // by unit, installed in segments, saved as a binary and a text file and opened again.
 #include "general/error_handler.h"
 #include "general/zlib_manager.h"
+#include "fuzz/fuzz_scratch.h"
 #include "kolm/dbh/dbh_misc.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/storage.h"
@@ -11,35 +12,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace
 {
-
-std::string g_scratch;
-
-void RemoveScratch()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(g_scratch, ignored);
-}
-
-// The files of a run lie in one scratch folder of this process in the temporary folder, removed at exit.
-std::string Scratch(const char* name)
-{
-    if (g_scratch.empty())
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz_idb_assemble_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            abort(); // no scratch folder: nothing to run on
-        g_scratch = pattern;
-        atexit(RemoveScratch);
-    }
-    return g_scratch + "/" + name;
-}
 
 void Receive(CDBH_IDB_Obj& idb, const uint8_t* data, size_t size, bool compress, DWORD announced)
 {
@@ -83,8 +61,8 @@ void Exercise(CDBH_IDB_Obj& idb)
         idb.DBH_ReadIDBX_Done();
     }
     const Kolm_ProgressCallback progress = [](const CString&, int) -> DWORD { return 0; };
-    const std::string binary = Scratch("image.dbb");
-    const std::string text = Scratch("image.dbt");
+    const std::string binary = fuzz::ScratchFile("image.dbb");
+    const std::string text = fuzz::ScratchFile("image.dbt");
     if (idb.SaveBinary(binary.c_str(), progress) == oms_kolm_result_ok)
         idb.Open(binary.c_str(), progress, false);
     if (idb.GetIDB_State() == CDBH_IDB_Obj::idle &&
@@ -118,7 +96,7 @@ void RunOne(const uint8_t* data, size_t size)
     }
     default:
     {
-        const std::string path = Scratch("input.dbb");
+        const std::string path = fuzz::ScratchFile("input.dbb");
         FILE* file = fopen(path.c_str(), "wb");
         if (file == nullptr)
             return;

@@ -8,10 +8,10 @@
 #include "kolm/dbh/storage.h"
 #include "kolm/dbh/unit_blocks.h"
 #include "general/error_handler.h"
+#include "fuzz/fuzz_scratch.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -37,26 +37,11 @@ std::unique_ptr<CDBH_UnitFunctionDB> MakeBlock(BYTE letter, CDBH_IDB_Obj* idb)
     }
 }
 
-std::string g_textPath;
-
-void RemoveText()
-{
-    unlink(g_textPath.c_str());
-}
-
-// The blocks are saved to one scratch file of this process in the temporary folder, removed at exit.
+// The blocks are saved to one scratch file.
 const std::string& TextPath()
 {
-    if (g_textPath.empty())
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz_idb_image_XXXXXX").string();
-        const int fd = mkstemp(pattern.data());
-        if (fd >= 0)
-            close(fd);
-        g_textPath = pattern;
-        atexit(RemoveText);
-    }
-    return g_textPath;
+    static const std::string path = fuzz::ScratchFile("block.dbt");
+    return path;
 }
 
 // Saves block as text to the scratch file; false when saving failed.

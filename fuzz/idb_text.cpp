@@ -14,11 +14,11 @@
 #include "kolm/dbh/storage.h"
 #include "kolm/dbh/unit_blocks.h"
 #include "general/error_handler.h"
+#include "fuzz/fuzz_scratch.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -81,26 +81,11 @@ CDBH_IDB_Element* CreateClass(unsigned pick, CDBH_IDB_Obj* idb)
     return kUnitClasses[pick - station.size()](idb);
 }
 
-std::string g_inputPath;
-
-void RemoveInput()
-{
-    unlink(g_inputPath.c_str());
-}
-
-// The reader takes a file, so each input is written to one file of this process, removed at exit.
+// The reader takes a file, so each input is written to one scratch file.
 const std::string& InputPath()
 {
-    if (g_inputPath.empty())
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz_idb_text_XXXXXX").string();
-        const int fd = mkstemp(pattern.data());
-        if (fd >= 0)
-            close(fd);
-        g_inputPath = pattern;
-        atexit(RemoveInput);
-    }
-    return g_inputPath;
+    static const std::string path = fuzz::ScratchFile("input.dbt");
+    return path;
 }
 
 void RunOne(const std::string& path, unsigned pick, unsigned revision)

@@ -245,7 +245,8 @@ TEST(PomuLifecycle, ContentWithoutMemoryStopsLoadingWithALineAndKeepsWhatWasLoad
                });
     EXPECT_EQ(RowsOf(kTableCabinet), 88u);
     EXPECT_TRUE(context().cabinet_combinations.empty()); // nothing after the failing row ran
-    EXPECT_EQ(folder.Log(), ReadGolden("init.err") + "ERROR: Out of memory, loading of the content stopped\r\n");
+    EXPECT_EQ(folder.Log(),
+              ReadGolden("init.err") + "ERROR: Out of memory, loading of the content stopped\r\n");
     pomu_exit();
 }
 

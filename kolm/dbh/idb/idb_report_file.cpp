@@ -70,34 +70,7 @@ std::streamsize DBH_CrLfStreambuf::xsputn(const char* s, std::streamsize n)
     return done;
 }
 
-bool DBH_SaveStreambuf::Flush()
-{
-    if (!m_failed && !m_held.empty() && !m_save.Write(m_held))
-        m_failed = true;
-    m_held.clear();
-    return !m_failed;
-}
-
-DBH_SaveStreambuf::int_type DBH_SaveStreambuf::overflow(int_type ch)
-{
-    if (traits_type::eq_int_type(ch, traits_type::eof()))
-        return traits_type::not_eof(ch);
-    const char c = traits_type::to_char_type(ch);
-    return xsputn(&c, 1) == 1 ? ch : traits_type::eof();
-}
-
-std::streamsize DBH_SaveStreambuf::xsputn(const char* s, std::streamsize n)
-{
-    constexpr size_t kBlock = 65536;
-    if (m_failed)
-        return 0;
-    m_held.append(s, static_cast<size_t>(n));
-    if (m_held.size() >= kBlock && !Flush())
-        return 0;
-    return n;
-}
-
-DBH_ReportFile::DBH_ReportFile() : std::ostream(nullptr), m_bytes(m_save), m_lines(&m_bytes)
+DBH_ReportFile::DBH_ReportFile() : std::ostream(nullptr), m_lines(&m_bytes)
 {
     rdbuf(&m_lines);
     setstate(std::ios::badbit);
@@ -110,16 +83,16 @@ DBH_ReportFile::~DBH_ReportFile()
 
 bool DBH_ReportFile::Open(const std::string& path, std::ios::openmode mode)
 {
-    m_lines.Flush();
-    m_bytes.Flush();
     m_save.Abandon();
-    std::string begun;
+    m_lines.Flush();
+    m_bytes.str(std::string());
     if ((mode & std::ios::app) != 0)
     {
         std::ifstream old(path, std::ios::binary);
-        begun.assign(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>());
+        m_bytes.str(std::string(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()));
+        m_bytes.pubseekoff(0, std::ios::end, std::ios::out);
     }
-    if (!m_save.Begin(path) || !m_save.Write(begun))
+    if (!m_save.Begin(path))
     {
         setstate(std::ios::failbit);
         return false;
@@ -132,8 +105,9 @@ bool DBH_ReportFile::Close()
 {
     if (!m_save.IsOpen())
         return false;
-    const bool written = m_lines.Flush() && m_bytes.Flush() && !bad();
+    const bool written = m_lines.Flush() && !bad() && m_save.Write(m_bytes.view());
     const bool committed = written ? m_save.Commit() : (m_save.Abandon(), false);
+    m_bytes.str(std::string());
     setstate(std::ios::badbit);
     return written && committed;
 }

@@ -9,6 +9,7 @@
 #include "platform/core/safe_save.h"
 
 #include <ostream>
+#include <sstream>
 #include <streambuf>
 #include <string>
 
@@ -35,29 +36,10 @@ private:
     bool m_failed = false;
 };
 
-// The bytes of a report on their way into a safe save, in blocks.
-class DBH_SaveStreambuf : public std::streambuf
-{
-public:
-    explicit DBH_SaveStreambuf(velk::CSafeSave& save) : m_save(save) {}
-    // Writes what is held back; false when the save refused a byte.
-    bool Flush();
-
-protected:
-    int_type overflow(int_type ch) override;
-    std::streamsize xsputn(const char* s, std::streamsize n) override;
-    int sync() override { return Flush() ? 0 : -1; }
-
-private:
-    velk::CSafeSave& m_save;
-    std::string m_held;
-    bool m_failed = false;
-};
-
 // The report file: written as bytes (no translation underneath) through the system's safe save, every
 // line end written as CR LF. The export opens it, writes the caller's head lines and hands it to
-// SaveSiteSpecificData as the stream; closing (or destroying) it puts the whole report in place of the
-// old file at once, and a report that fails leaves the old file as it was.
+// SaveSiteSpecificData as the stream; the report is held until it is closed (or destroyed), which puts
+// the whole of it in place of the old file at once; a report that fails leaves the old file as it was.
 class DBH_ReportFile : public std::ostream
 {
 public:
@@ -68,12 +50,12 @@ public:
     // with a file begun elsewhere: its bytes start the new one). False, with the stream failed, when the
     // file cannot be opened.
     bool Open(const std::string& path, std::ios::openmode mode = std::ios::trunc);
-    // Writes the rest and puts the report in place; false when any byte could not be written.
+    // Writes the report and puts it in place; false when any byte could not be written.
     bool Close();
     bool IsOpen() const { return m_save.IsOpen(); }
 
 private:
     velk::CSafeSave m_save;
-    DBH_SaveStreambuf m_bytes;
+    std::stringbuf m_bytes;
     DBH_CrLfStreambuf m_lines;
 };
