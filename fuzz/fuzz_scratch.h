@@ -23,8 +23,8 @@ inline void RemoveScratchFolder()
     std::filesystem::remove_all(ScratchFolderPath(), ignored);
 }
 
-// The path of a file called name in the scratch folder, made on first use.
-inline std::string ScratchFile(const char* name)
+// The scratch folder, made on first use.
+inline const std::string& ScratchFolder()
 {
     std::string& folder = ScratchFolderPath();
     if (folder.empty())
@@ -35,7 +35,13 @@ inline std::string ScratchFile(const char* name)
         folder = pattern;
         atexit(RemoveScratchFolder);
     }
-    return folder + "/" + name;
+    return folder;
+}
+
+// The path of a file called name in the scratch folder.
+inline std::string ScratchFile(const char* name)
+{
+    return ScratchFolder() + "/" + name;
 }
 
 } // namespace fuzz

@@ -6,6 +6,7 @@
 #include "velk/monitors/monitor_manager.h"
 
 #include "common/fault_map.h"
+#include "fuzz/fuzz_scratch.h"
 #include "general/conv_tables.h"
 #include "kolm/protocol/kolm_session.h"
 
@@ -68,9 +69,8 @@ struct Setup
 {
     Setup()
     {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("velk-fuzz-monitors-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
+        // The data-files folder is the scratch folder, removed at exit.
+        const std::filesystem::path folder = fuzz::ScratchFolder();
         std::ofstream(folder / "mon_def.mod", std::ios::binary) << kDefinitions;
         setenv("VELK_DATA_DIR", folder.c_str(), 1);
         InitGeneral();
