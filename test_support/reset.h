@@ -11,7 +11,6 @@
 #include "kolm/protocol/reply_decoder.h"
 #include "kolm/protocol/tcom.h"
 #include "outside/pls_ylda/internal/pls_ylda_internal.h"
-#include "platform/core/internal/remote_windows.h"
 #include "platform/core/messages.h"
 #include "platform/core/settings_store.h"
 #include "pomu/pomu.h"
@@ -36,7 +35,6 @@ inline void ResetAllModules()
     velk::rvelk_ip::ResetModuleForTest();
     velk::ResetRegistryHelpers();
     velk::ResetErrorReporting();
-    velk::ResetRemoteWindows();
     velk::ResetMessageCore();
     velk::ResetSettingsStore();
 }

@@ -97,12 +97,12 @@ private:
 
 // Saves the whole of bytes as path.
 VELK_SAFE_SAVE_API bool SaveWholeFile(const std::filesystem::path& path, std::string_view bytes,
-                   std::optional<mode_t> mode = std::nullopt);
+                                      std::optional<mode_t> mode = std::nullopt);
 
 // A new log in place of the old one at path, begun with head, open for writing on ("w" or "wb"
 // semantics: the stream never translates). Null when it cannot be made.
 VELK_SAFE_SAVE_API FILE* StartLogFile(const std::filesystem::path& path, std::string_view head = {},
-                   std::optional<mode_t> mode = std::nullopt);
+                                      std::optional<mode_t> mode = std::nullopt);
 
 // The file a path names in the end, through any links to links; a missing end is named as it is.
 VELK_SAFE_SAVE_API std::filesystem::path ResolveLinks(std::filesystem::path path);
