@@ -2,7 +2,8 @@
 // from the station and that a binary IDB file stores) lives in an image slot of the IDB storage; the
 // element tree over it points into the image, so getters and setters work on the image in place.
 //
-// The object is written one file per group, all in this folder:
+// The object is written one file per group, all in this folder (the records its accessors fill are
+// the station protocol's, in kolm/kolm.h):
 //   dbh_idb_obj.h/.cpp            the class; life cycle, states, the two flags, the struct revision
 //   idb_internal.h                what the files of the in-memory IDB share
 //   idb_accessor.cpp              the accessor convention every accessor follows (gates, fields, results)
@@ -12,7 +13,6 @@
 //   idb_transfer.cpp              the image cut into segments for the station and rebuilt from them
 //   idb_binary_file.cpp           ".dbb" files, the choice of format, the disk-space check
 //   idb_text_file.cpp             ".dbt" files
-//   idb_units_records.h           the records of the unit-name, cabinet and sector accessors
 //   idb_units_internal.h          helpers the unit accessors share
 //   idb_units_names.cpp           unit names and type codes, the cabinet the station is
 //   idb_units_product.cpp         a unit as a product: group, name, type code, product data
@@ -20,14 +20,11 @@
 //   idb_units_cables.cpp          cables and cable sets, unit positions, port names
 //   idb_units_ways.cpp            what a main unit records about other units
 //   idb_units_sectors.cpp         the station's sectors and their basic configurations
-//   idb_station_records.h         the records of the station accessors
 //   idb_station_alarms.cpp        alarm inlets, alarm ports, the local/remote button
 //   idb_station_cabinet.cpp       the frequency-band system type, node climate profiles and identifiers
 //   idb_station_climate.cpp       the climate settings of the station
 //   idb_station_power.cpp         the power system: batteries, battery test, system voltages
 //   idb_exports_power_voltage.cpp the system voltages as the station takes them back
-//   idb_radio_records.h           the records of the transmission, synchronisation, node and identity
-//                                 accessors
 //   idb_radio_internal.h          what the transmission and radio accessors share
 //   idb_radio_common.cpp          their helpers: plain texts, the function DBs of one unit
 //   idb_radio_transmission.cpp    transmission and synchronisation
