@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -382,3 +383,19 @@ TEST_F(IdbObjectTest, TheNextUnitInImageOrderCrossesTheKinds)
 }
 
 } // namespace
+
+// The class's header names every file of its folder in its top comment, so that a reader finds each
+// group of accessors from there.
+TEST(IdbObjectFolder, TheHeaderListsEveryFileOfItsFolder)
+{
+    const std::filesystem::path folder = std::filesystem::path(VELK_SOURCE_DIR) / "kolm/dbh/idb";
+    std::ifstream in(folder / "dbh_idb_obj.h", std::ios::binary);
+    std::string head;
+    for (std::string line; std::getline(in, line) && line.rfind("//", 0) == 0;)
+        head += line + "\n";
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        const std::string stem = entry.path().stem().string();
+        EXPECT_NE(head.find("   " + stem + "."), std::string::npos) << entry.path().filename();
+    }
+}
