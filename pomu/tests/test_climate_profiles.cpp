@@ -46,12 +46,7 @@ protected:
 TEST_F(ClimateProfiles, TheRepresentativeWritesItsTwoProfilesHalfByHalf)
 {
     const std::string profiles = Profiles({Climate("Clim_Fan/12")}, "fan12.cfg");
-    if (std::getenv("VELK_UPDATE_GOLDEN"))
-        std::ofstream(std::filesystem::path(VELK_TEST_DATA_DIR) / "clim_fan_12_profiles.txt",
-                      std::ios::binary)
-            << profiles;
-    else
-        EXPECT_EQ(profiles, Golden("clim_fan_12_profiles.txt"));
+    EXPECT_GOLDEN(profiles, "clim_fan_12_profiles.txt");
 }
 
 // The pairs give the same two profiles; the lower code chooses profile 0, the higher profile 1.

@@ -53,7 +53,7 @@ TEST_F(CommonKinds, TwoThousandRowsByBankWhateverTheCabinetCount)
         ASSERT_NE(alna_d, nullptr);
         EXPECT_GE(alna_d, &context().model.Bank(kBankCable)[0]);
     }
-    EXPECT_EQ(Log(), Golden("init.err")); // no warning, no error
+    EXPECT_GOLDEN(Log(), "init.err"); // no warning, no error
 }
 
 // An ANTENNA takes its cabinet's own row first; the table's rows serve instances 0 to 23 in any

@@ -412,7 +412,7 @@ TEST_F(TrxRecords, CensusOfTheLoadedRecords)
     for (const char* name :
          {"G19dhta_3.4/1", "G19dhta_3.4/3", "G19dhta4_4.4/81", "G19dhta4_4.4/82", "MD18d_1.1"})
         EXPECT_EQ(lookup_code_by_name(kTableTrx, name), -1) << name;
-    EXPECT_EQ(Log(), Golden("init.err"));
+    EXPECT_GOLDEN(Log(), "init.err");
 }
 
 // The examples of the configuration tables, byte for byte as the main program gets them.
