@@ -51,7 +51,12 @@ protected:
         const std::string all = ReadFile(m_errorFile.string());
         return m_logMark < all.size() ? all.substr(m_logMark) : std::string();
     }
-    void MarkLog() { m_logMark = ReadFile(m_errorFile.string()).size(); }
+    void MarkLog()
+    {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(m_errorFile, ec);
+        m_logMark = ec ? 0 : static_cast<std::size_t>(size);
+    }
 
     // Opens content as a text IDB for reading.
     FilehObj* OpenText(const std::string& content, const std::string& name = "in.dbt")
