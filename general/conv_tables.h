@@ -44,6 +44,8 @@ enum ServiceResult : int
     srIDB_NotConforming = 29,
     srNoReasonForUpgrade = 30,
     srSSH_ClientMissing = 31,
+    // An install failed after the whole IDB was sent; the terminal is on its local IDB again.
+    srInstallFailedLocalIDB = 32,
     srL1Down = 33,
     srCouldNotReadElement = 34,
     srLocalVelkConnected = 35,
@@ -52,8 +54,12 @@ enum ServiceResult : int
     // A segment of a compressed log could not be unpacked and was left out.
     srLogSegmentOmitted = 38,
     srOtherVelkConnected = 39,
+    // In the value set, but nothing gives it.
+    srUnused40 = 40,
     srAuthenticationFailed = 41,
     srTooManyLoginAttempts = 42,
+    // The station or the IDB does not offer the function at this structure revision.
+    srNotForStructRev = 43,
 };
 
 // Result of a connect over TCP/IP.

@@ -42,6 +42,7 @@ static const ConvRow serviceResultTypeRows[] = {
     {29, "The IDB does not conform with the Velk"},
     {30, "No reason for upgrade has been detected"},
     {31, "Unable to find the SSH client, is PLINK.EXE in Velk directory?"},
+    {32, "The installation failed after the whole IDB was sent.\r\nThe Velk is working on its local IDB again."},
     {33, "Configuration failure, physical layer (L1) is down."},
     {34, "Could not read element."},
     {35, "A Local Velk is already connected to the Kolm."},
@@ -50,6 +51,7 @@ static const ConvRow serviceResultTypeRows[] = {
     {38, "Transmission error, log segment omitted"},
     {39, "Another Velk or Remote Velk is already connected to the Kolm."},
     {41, "Failed to authenticate Local Velk access to Kolm."},
+    {43, "The function is not available for this IDB structure revision."},
     {42, "To many failed login attempts!"},
 };
 const ConvRowSpan serviceResultType = serviceResultTypeRows;

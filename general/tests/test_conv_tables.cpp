@@ -30,7 +30,7 @@ struct TableRow
 // In the order InitGeneral fills them, with the row counts it appends.
 // clang-format off
 const TableRow kFilledTables[] = {
-    {TABLE(g_serviceResultTypeConvTableObj), 41, 0, "OK", 42, "To many failed login attempts!"},
+    {TABLE(g_serviceResultTypeConvTableObj), 43, 0, "OK", 42, "To many failed login attempts!"},
     {TABLE(g_systemTypeConvTableObj), 10, 1, "GSM 1800", 32, "Unknown"},
     {TABLE(g_frequencyConvTableObj), 11, 16, "8", 18, "8/19"},
     {TABLE(g_cabinetTypeConvTableObj), 63, 1, "Bemi", 64, "Unknown"},
@@ -283,10 +283,12 @@ TEST(ConversionTables, LookupsTheReadersRelyOn)
     // clang-format off
     static const LookupCase cases[] = {
         // Result and link texts
-        {"g_serviceResultTypeConvTableObj", Op::IndexToID, 32, "33"},
-        {"g_serviceResultTypeConvTableObj", Op::ID_ToIndex, 39, "38"},
+        {"g_serviceResultTypeConvTableObj", Op::IndexToID, 33, "33"},
+        {"g_serviceResultTypeConvTableObj", Op::ID_ToIndex, 39, "39"},
+        {"g_serviceResultTypeConvTableObj", Op::ID_ToIndex, 43, "41"},
         {"g_serviceResultTypeConvTableObj", Op::TextToID, "Error", "25"},
-        {"g_serviceResultTypeConvTableObj", Op::ID_ToText, 32, "To many failed login attempts!"},
+        {"g_serviceResultTypeConvTableObj", Op::ID_ToText, 40, "To many failed login attempts!"},
+        {"g_serviceResultTypeConvTableObj", Op::ID_ToText, 43, "The function is not available for this IDB structure revision."},
         {"g_ConnectResultTypeConvTableObj", Op::ID_ToText, -3, "Could not find the SSH client, is PLINK.EXE in Velk directory?"},
         {"g_ConnectResultTypeLogConvTableObj", Op::ID_ToText, -3, "Soket Error: %ld"},
         {"g_ConnectResultTypeLogConvTableObj", Op::ID_ToText, -2, "Return code for RVELK/IP: -2, NACK, Protocol error."},
@@ -563,6 +565,7 @@ TEST(ConversionTables, EveryServiceResultReadsAsTheUserSeesIt)
         {ServiceResult(29), "The IDB does not conform with the Velk"},
         {ServiceResult(30), "No reason for upgrade has been detected"},
         {ServiceResult(31), "Unable to find the SSH client, is PLINK.EXE in Velk directory?"},
+        {srInstallFailedLocalIDB, "The installation failed after the whole IDB was sent.\r\nThe Velk is working on its local IDB again."},
         {ServiceResult(33), "Configuration failure, physical layer (L1) is down."},
         {ServiceResult(34), "Could not read element."},
         {ServiceResult(35), "A Local Velk is already connected to the Kolm."},
@@ -572,6 +575,7 @@ TEST(ConversionTables, EveryServiceResultReadsAsTheUserSeesIt)
         {ServiceResult(39), "Another Velk or Remote Velk is already connected to the Kolm."},
         {ServiceResult(41), "Failed to authenticate Local Velk access to Kolm."},
         {ServiceResult(42), "To many failed login attempts!"},
+        {srNotForStructRev, "The function is not available for this IDB structure revision."},
     };
     // clang-format on
     for (const Row& row : rows)
@@ -580,4 +584,6 @@ TEST(ConversionTables, EveryServiceResultReadsAsTheUserSeesIt)
             << row.value;
         EXPECT_EQ(g_serviceResultTypeConvTableObj.TextToID(row.text), row.value);
     }
+    // Nothing gives 40: it reads as the last row.
+    EXPECT_EQ(g_serviceResultTypeConvTableObj.ID_ToText(srUnused40, CT_PLAIN_LOOKUP), "To many failed login attempts!");
 }
