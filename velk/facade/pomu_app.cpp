@@ -1,0 +1,119 @@
+#include "pomu_app.h"
+
+#include "pomu/pomu.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+CPomu_App* CPomu_App::m_pMySelf = nullptr;
+
+namespace
+{
+
+constexpr int kFirstPortCode = 1;
+constexpr int kLastPortCode = 213;
+constexpr int kUnknownPortCode = 214;
+
+// The tables are general's, filled once for the whole run: a second facade adds nothing.
+bool g_tablesFilled = false;
+
+// A text of a fixed-width field: up to its first NUL, or the whole field.
+template <std::size_t N> CString FieldText(const char (&field)[N])
+{
+    return CString(field, static_cast<int>(strnlen(field, N)));
+}
+
+} // namespace
+
+namespace facade
+{
+
+void FillPortCodeTable(CConversionTable& table, const char* (*portName)(const char* code))
+{
+    for (int code = kFirstPortCode; code <= kLastPortCode; ++code)
+    {
+        char text[3];
+        std::snprintf(text, sizeof text, "%02X", code);
+        const char* name = portName(text);
+        if (name == nullptr || name[0] == '\0')
+            continue;
+        ElementType row;
+        row.id = code;
+        row.text = name;
+        table.AddElement(row);
+    }
+    ElementType unknown;
+    unknown.id = kUnknownPortCode;
+    unknown.text = "Unknown";
+    table.AddElement(unknown);
+}
+
+void FillClimateTables(const pomu::ClimateParameterSet* first, CConversionTable& names, CConversionTable& ids,
+                       CConversionTable& data)
+{
+    for (const pomu::ClimateParameterSet* set = first; set != nullptr; set = set->next)
+    {
+        const CString name = FieldText(set->set_name);
+        ElementType row;
+        row.id = set->climate_code;
+        row.text = name;
+        names.AddElement(row);
+        const int count = std::clamp(set->param_count, 0, pomu::kClimateParams);
+        for (int i = 0; i < count; ++i)
+        {
+            ids.AddElement(ClimateElementType{set->climate_code, name, FieldText(set->param_ids[i])});
+            data.AddElement(ClimateElementType{set->climate_code, name, FieldText(set->param_values[i])});
+        }
+    }
+}
+
+} // namespace facade
+
+CPomu_App* CPomu_App::Create(ProgressRptFunc progress)
+{
+    VELK_TRACE_FUNCTION("CPomu_App::Create()");
+    if (m_pMySelf != nullptr)
+    {
+        VELK_RAISE("An object of class CPomu_App is already created");
+        VELK_ERROR_RETURN(m_pMySelf);
+    }
+    m_pMySelf = new CPomu_App(progress);
+    if (!g_tablesFilled)
+    {
+        g_tablesFilled = true;
+        facade::FillPortCodeTable(g_portCodeTypeConvTableObj, pomu_getPortHwName);
+        pomu::ClimateParameterSet* first = nullptr;
+        pomu_GetClimateParameters(&first);
+        facade::FillClimateTables(first, g_climateControlNameConvTableObj,
+                                  g_climateControlParamIdConvTableObj, g_climateControlParamDataConvTableObj);
+    }
+    VELK_RETURN(m_pMySelf);
+}
+
+CPomu_App::CPomu_App(ProgressRptFunc progress) : m_progress(progress)
+{
+    VELK_TRACE_FUNCTION("CPomu_App::CPomu_App()");
+    pomu_init(CPomu_App::progressReport);
+    VELK_RETURN();
+}
+
+CPomu_App::~CPomu_App()
+{
+    VELK_TRACE_FUNCTION("CPomu_App::~CPomu_App()");
+    m_progress = nullptr;
+    if (m_pMySelf == this)
+        m_pMySelf = nullptr;
+    pomu_exit();
+    VELK_RETURN();
+}
+
+void CPomu_App::progressReport(int percent, int /*state*/)
+{
+    VELK_TRACE_FUNCTION("CPomu_App::progressReport()");
+    if (m_pMySelf == nullptr || m_pMySelf->m_progress == nullptr)
+        VELK_RETURN();
+    CString text("Creating IDB");
+    m_pMySelf->m_progress(static_cast<BYTE>(percent), text);
+    VELK_RETURN();
+}
