@@ -57,11 +57,12 @@ TEST_F(AppLifecycleTest, DeletionEndsKolmAndPomuOnceAfterTheMonitorManager)
     EXPECT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_undefined);
     EXPECT_FALSE(PomuRuns());
     EXPECT_EQ(CTableOfMonitorRptInTxt::Get(), nullptr);
-    // The trace ring holds the deletion: kolm was ended once.
+    // The trace ring holds the deletion: each library was ended once.
     LogStoredMessages();
     const std::string trace = NewErrors();
     EXPECT_EQ(Count(trace, "Entering CApp::~CApp()"), 1) << trace;
     EXPECT_EQ(Count(trace, "Entering Kolm_Exit()"), 1) << trace;
+    EXPECT_EQ(Count(trace, "Entering CPomu_App::~CPomu_App()"), 1) << trace;
     EXPECT_LT(trace.find("Entering CKolm_App::~CKolm_App()"), trace.find("Entering CPomu_App::~CPomu_App()"));
 }
 
