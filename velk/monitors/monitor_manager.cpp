@@ -182,3 +182,12 @@ void CMonitorManager::ReportMonitorValue(unsigned short monitorId, OMS_kolm_resu
     m_mySelf->m_currentMonitors->HandleReport(monitorId, result, length, data);
     VELK_RETURN();
 }
+
+MonitorManagerBinding StationMonitorManagerBinding()
+{
+    MonitorManagerBinding binding;
+    binding.Create = [](MonitorValueRptFunc valueReport, FaultMapRptFunc faultMapReport) -> IMonitorManager*
+    { return CMonitorManager::Create(valueReport, faultMapReport); };
+    binding.ReportMonitorValue = CMonitorManager::ReportMonitorValue;
+    return binding;
+}

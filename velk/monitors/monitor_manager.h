@@ -5,6 +5,7 @@
 // monitor, and each report goes to every user through one of the two report callbacks.
 #pragma once
 
+#include "velk/facade/monitor_manager_if.h"
 #include "velk/monitors/monitor_object_type.h"
 
 #include "general/general.h"
@@ -14,14 +15,6 @@ class CCurrentMonitors;
 class CFaultMap;
 class CMonitorDefinitionFile;
 
-// A report as a text: the user's monitor object kind, instance, monitor type (1 event, 0 value) and
-// parameter name, the text and its status (0 a report, 2 an error text). A fault map in the same way.
-// The strings and the map are the manager's, valid only during the call.
-using MonitorValueRptFunc = void (*)(int kind, int instance, int monitorType, const CString& name,
-                                     const CString& value, int status);
-using FaultMapRptFunc = void (*)(int kind, int instance, int monitorType, const CString& name,
-                                 CFaultMap* faultMap);
-
 // The longest station monitor name with its terminator.
 constexpr int MAX_MON_NAME_LEN = 31;
 
@@ -30,24 +23,26 @@ constexpr int MAX_MON_NAME_LEN = 31;
 // for anything else.
 bool GetNodeID(int activeRU, int instance, OMS_kolm_node_type& node);
 
-class CMonitorManager
+// The report callbacks are the facade's (MonitorValueRptFunc, FaultMapRptFunc): a report as a text
+// with its status, or a fault map; the strings and the map are the manager's, valid only during the call.
+class CMonitorManager : public IMonitorManager
 {
 public:
     // Makes the one manager and reads the definition file; no manager when one exists or the file
     // cannot be read (the error raised stands).
     static CMonitorManager* Create(MonitorValueRptFunc valueReport, FaultMapRptFunc faultMapReport);
     // Sends no stop to the station: what ran there ends with the link.
-    ~CMonitorManager();
+    ~CMonitorManager() override;
     CMonitorManager(const CMonitorManager&) = delete;
     CMonitorManager& operator=(const CMonitorManager&) = delete;
 
-    ServiceResult StartMonitor(const CString& name, int monitorType, int kind, BYTE instance);
+    ServiceResult StartMonitor(const CString& name, int monitorType, int kind, BYTE instance) override;
     // Note the argument order, unlike StartMonitor's.
-    ServiceResult StopMonitor(const CString& name, int kind, BYTE instance, int monitorType);
-    ServiceResult GetParameterInfo(const CString& name, CString& info);
+    ServiceResult StopMonitor(const CString& name, int kind, BYTE instance, int monitorType) override;
+    ServiceResult GetParameterInfo(const CString& name, CString& info) override;
     // The parameters offered in the monitor lists for the kind and monitor type; names starts empty,
     // and the caller owns what is added.
-    ServiceResult GetParameterNames(int kind, int monitorType, CArray<CString*>& names);
+    ServiceResult GetParameterNames(int kind, int monitorType, CArray<CString*>& names) override;
 
     // Every station monitor report enters here (the station library's monitor callback); without a
     // manager it is dropped.
@@ -76,3 +71,7 @@ private:
     CCurrentMonitors* m_currentMonitors = nullptr;
     CMonitorDefinitionFile* m_definitionFile = nullptr;
 };
+
+// The manager as the facade makes and feeds it, installed at start-up with SetMonitorManagerBinding
+// before CApp::Create.
+MonitorManagerBinding StationMonitorManagerBinding();

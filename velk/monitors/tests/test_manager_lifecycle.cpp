@@ -1,5 +1,7 @@
 #include "monitor_fixture.h"
 
+#include "velk/facade/app.h"
+
 namespace monitor_test
 {
 namespace
@@ -32,6 +34,26 @@ TEST_F(ManagerLifeTest, AFailedReadLeavesNoManagerAndTheNextCreateMakesOne)
     EXPECT_EQ(NewErrors(), (std::vector<ErrorEntry>{{"Require failed", "m_mySelf == NULL"}}));
     delete manager;
     EXPECT_EQ(CMonitorManager::m_monRepFunc, nullptr);
+}
+
+// The facade makes the manager through the installed binding, with the object model's report
+// functions, and deletes it first, while kolm still runs.
+TEST_F(ManagerLifeTest, TheFacadeMakesTheManagerWithTheObjectModelsReportsAndDeletesIt)
+{
+    ASSERT_TRUE(CMonitorDefinitionFile::InstallShippedFile());
+    DllMain(reinterpret_cast<HINSTANCE>(1), DLL_PROCESS_ATTACH, nullptr);
+    SetMonitorManagerBinding(StationMonitorManagerBinding());
+    CApp* app = CApp::Create([](BYTE, CString&) { return prrGoOn; }, [](int) {}, NoValue, NoFaultMap);
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(NewErrors(), std::vector<ErrorEntry>{});
+    EXPECT_EQ(CMonitorManager::m_monRepFunc, &NoValue);
+    EXPECT_EQ(CMonitorManager::m_faultmRepFunc, &NoFaultMap);
+    delete app;
+    EXPECT_EQ(CMonitorManager::m_monRepFunc, nullptr);
+    EXPECT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_undefined);
+    SetMonitorManagerBinding(MonitorManagerBinding{});
+    kolm::ResetMessageLayer();
+    kolm::ResetConnection();
 }
 
 TEST_F(ManagerLifeTest, TheShippedFileIsInstalledOnlyWhereNoneIs)
