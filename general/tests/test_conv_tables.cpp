@@ -585,5 +585,6 @@ TEST(ConversionTables, EveryServiceResultReadsAsTheUserSeesIt)
         EXPECT_EQ(g_serviceResultTypeConvTableObj.TextToID(row.text), row.value);
     }
     // Nothing gives 40: it reads as the last row.
-    EXPECT_EQ(g_serviceResultTypeConvTableObj.ID_ToText(srUnused40, CT_PLAIN_LOOKUP), "To many failed login attempts!");
+    EXPECT_EQ(g_serviceResultTypeConvTableObj.ID_ToText(srUnused40, CT_PLAIN_LOOKUP),
+              "To many failed login attempts!");
 }

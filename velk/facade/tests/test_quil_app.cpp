@@ -3,11 +3,14 @@
 // callbacks given to Init come back from inside a call; without a client every member refuses.
 #include "facade_fixture.h"
 
+#include "velk/facade/quil/quil_client_adapter.h"
 #include "velk/facade/quil_app.h"
 
 #include "kolm/kolm.h"
+#include "quil_client/internal/quil_com.h"
 
 #include <functional>
+#include <map>
 #include <set>
 
 namespace facade_test
@@ -586,6 +589,34 @@ TEST_F(QuilAppTest, WithoutAClientEveryMemberRaisesItsCheckAndRefuses)
             ClearErrorStatus();
         }
     EXPECT_TRUE(client.calls.empty());
+}
+
+// The real client through its adapter, with no link: every service says the link is not there, and
+// the rest answers as the client does before its first connect.
+TEST_F(QuilAppTest, TheRealClientWithoutALinkAnswersEveryServiceAsNotEstablished)
+{
+    InstallQuilClient();
+    CQuil_App* app = Make();
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(NewErrors(), "");
+    // The services the server offers only in its short addressing refuse before they ask for a link.
+    const std::map<std::string, ServiceResult> refused = {{"ClearActiveAlarms", srUndefined},
+                                                          {"GetAlarmStatus", srUndefined},
+                                                          {"GetConnectedALDs", srNotImplemented},
+                                                          {"ReadDXL", srNotImplemented}};
+    for (const Row& row : kServiceRows)
+    {
+        const auto it = refused.find(row.member);
+        EXPECT_EQ(row.call(*app, args), it != refused.end() ? it->second : srQuilLinkNotEstablished)
+            << row.member;
+    }
+    EXPECT_EQ(app->GetQuil_State(), dstDisconnected);
+    EXPECT_EQ(app->StopAllMonitors(), srOK);
+    EXPECT_FALSE(app->StartQuilWizardSession(Text, End));
+    EXPECT_EQ(app->Disconnect(0), srOK);
+    EXPECT_EQ(GetQuil_Client()->GetMainFunction(kMain, 0), "");
+    delete app;
+    ResetQuilClientModule();
 }
 
 } // namespace
