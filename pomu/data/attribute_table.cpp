@@ -78,13 +78,8 @@ const AntennaRow kAntennaConnections[] = {
 #include "antenna_connections.inc"
 };
 
-struct LimitsRow
-{
-    const char* cabinet;
-    const char* numbers[kRevisionLimitNumbers];
-};
-
-const LimitsRow kCabinetLimits[] = {
+// A row is the cabinet's name followed by its numbers, as one flat array of texts.
+const char* const kCabinetLimits[][1 + kRevisionLimitNumbers] = {
 #include "cabinet_limits.inc"
 };
 
@@ -146,8 +141,8 @@ void RunAntennaConnections()
 
 void RunCabinetLimits()
 {
-    for (const LimitsRow& row : kCabinetLimits)
-        set_cabinet_revision_limits(row.cabinet, row.numbers);
+    for (const auto& row : kCabinetLimits)
+        set_cabinet_revision_limits(row[0], row + 1);
 }
 
 } // namespace
