@@ -202,9 +202,10 @@ OMS_kolm_result_type Kolm_SetKolm_EC_CascadingOrder(Kolm_EC_CascadingOrder& orde
 {
     VELK_TRACE_FUNCTION("Kolm_SetKolm_EC_CascadingOrder()");
     KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).Revision(kIdbRevision, KOLM_REV(44_0)), R12);
-    // Without an IDB there is nothing to write; with a local one only the IDB is written.
+    // Without an IDB there is nothing to write, which the caller must hear of; with a local one only
+    // the IDB is written.
     if (!LinkedOrLocal())
-        VELK_RETURN(R0);
+        VELK_RETURN(oms_kolm_result_wrong_kolm_state);
     KOLM_RETURN_RESULT(kolm::WriteThrough([&] { return WriteElement_EC_CascadingOder(order); },
                                           [&] { return global_IDB->SetKolm_EC_CascadingOrder_Data(order); }));
 }

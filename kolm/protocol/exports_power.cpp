@@ -22,7 +22,6 @@ namespace kolm
 namespace
 {
 
-constexpr OMS_kolm_result_type R0 = oms_kolm_result_ok;
 constexpr OMS_kolm_result_type R12 = oms_kolm_result_not_ok;
 constexpr auto L = oms_kolm_velk_state_local;
 constexpr auto CL = oms_kolm_velk_state_connected_local_IDB;
@@ -284,9 +283,10 @@ OMS_kolm_result_type Kolm_SetSharedCabinetParameters(Kolm_SharedCabinetParameter
 {
     VELK_TRACE_FUNCTION("Kolm_SetSharedCabinetParameters()");
     KOLM_UNLESS_GUARDS(RowGuards(kSetSharedCabinet, __LINE__), R12);
-    // In the states other than these two the identifier is neither sent nor stored.
+    // In the states other than these two the identifier is neither sent nor stored, which the caller
+    // must hear of.
     if (global_state != L && global_state != C)
-        VELK_RETURN(R0);
+        VELK_RETURN(oms_kolm_result_wrong_kolm_state);
     KOLM_RETURN_RESULT(
         WriteThrough([&] { return Checked(WriteElement_SharedCabinetParameters(data)); },
                      [&] { return Checked(global_IDB->SetKolm_SharedCabinetParameters(data.identifier)); },

@@ -687,7 +687,7 @@ TEST_F(CabinetExportsTest, ElementWritesOfHubPositionsAndTheCascadingOrder)
     ASSERT_EQ(read.entries.GetSize(), 3);
     EXPECT_EQ(read.entries[0], 3u);
 
-    // In CL the IDB only; without an IDB nothing and 0.
+    // In CL the IDB only; without an IDB nothing, and the wrong state answered.
     link.sent.clear();
     global_state = CL;
     order.entries[0] = 7;
@@ -695,10 +695,18 @@ TEST_F(CabinetExportsTest, ElementWritesOfHubPositionsAndTheCascadingOrder)
     EXPECT_TRUE(link.sent.empty());
     EXPECT_EQ(Kolm_GetKolm_EC_CascadingOrder(read), 0);
     EXPECT_EQ(read.entries[0], 7u);
-    global_state = CN;
-    EXPECT_EQ(Kolm_SetKolm_EC_CascadingOrder(order), 0);
+    order.entries[0] = 9;
+    for (OMS_kolm_velk_state_type state : {I, CN})
+    {
+        global_state = state;
+        EXPECT_EQ(Kolm_SetKolm_EC_CascadingOrder(order), oms_kolm_result_wrong_kolm_state) << state;
+    }
     EXPECT_EQ(Kolm_SetSSHWU_HubPosition(hubs, true), 0);
     EXPECT_TRUE(link.sent.empty());
+    global_state = CL;
+    EXPECT_EQ(Kolm_GetKolm_EC_CascadingOrder(read), 0);
+    EXPECT_EQ(read.entries[0], 7u);
+    global_state = CN;
 
     // A count past the entries given is refused before anything is sent.
     global_state = C;

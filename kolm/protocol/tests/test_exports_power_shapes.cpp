@@ -239,14 +239,21 @@ TEST_F(PowerShapeTest, SharedBatteryAndCabinetFollowCapabilityAndState)
     ASSERT_EQ(Kolm_GetSharedCabinetParameters(read), oms_kolm_result_ok);
     EXPECT_STREQ(read.identifier.GetString(), "CAB-7");
 
-    // Connected to a local IDB: neither sent nor stored, and no failure.
-    global_state = CL;
+    // Connected to a local IDB, and without an IDB: neither sent nor stored, and the wrong state
+    // answered, so the caller does not take it for stored.
     global_IDB->SetIsChanged(false);
     const size_t sent = link.sent.size();
     Kolm_SharedCabinetParameters other{CString("OTHER")};
-    EXPECT_EQ(Kolm_SetSharedCabinetParameters(other), oms_kolm_result_ok);
+    for (OMS_kolm_velk_state_type state : {CL, CN, I})
+    {
+        global_state = state;
+        EXPECT_EQ(Kolm_SetSharedCabinetParameters(other), oms_kolm_result_wrong_kolm_state) << state;
+    }
     EXPECT_EQ(link.sent.size(), sent);
     EXPECT_FALSE(Changed());
+    global_state = L;
+    ASSERT_EQ(Kolm_GetSharedCabinetParameters(read), oms_kolm_result_ok);
+    EXPECT_STREQ(read.identifier.GetString(), "CAB-7");
 }
 
 TEST_F(PowerShapeTest, BackupTimeTestElementPutsTheStopVoltageLast)
