@@ -29,6 +29,35 @@ StructRev ConvertStructRev(OMS_kolm_struct_rev_type revision);
 MO_Type ConvertMO_Type(OMS_kolm_mo_class_type moClass);
 FaultMapType ConvertFaultMap(OMS_kolm_fault_class_type faultMap);
 
+// ---- Records of the station queries and settings (the caller's side) ----
+
+// The configuration identity of an IDB, field for field as the station library's record holds it:
+// each text zero-terminated in its own width.
+struct IDB_ConfigIdentity
+{
+    char configName[17] = {};
+    char initContRev[8] = {};
+    char scc[9] = {};
+    char cabinetConfig[25] = {};
+    char basicConfigs[37] = {};
+};
+
+// TNOM use, the TNOM timeslot and the TNOM node id, as the terminal's dialogs hold them.
+struct TNOM_Information
+{
+    int tnomUse = 0;
+    BYTE tnomTimeslot = 0;
+    WORD tnomNodeId = 0;
+};
+
+// The G.703 settings of an E1 line: the five spare-bit characters, then the CRC-4 setting (an id of
+// the CRC-4 table).
+struct G703_Settings
+{
+    char spareBits[5] = {};
+    int crc4 = 0;
+};
+
 class CApp
 {
 public:
@@ -82,6 +111,282 @@ public:
     ServiceResult GetRX_AntennaWayMappings(RX_AntennaWayMappings& mappings);
     ServiceResult SetRX_AntennaWayMappings(RX_AntennaWayMappings& mappings);
     bool GetCompareDB_Result(DB_Compare_t selector);
+
+    // ==== Station queries (app_queries_*.cpp) ====
+    // One export each under the call pattern: SR is the export's result converted, OK/25 srOK or srError
+    // by the pending status, "none" returns nothing and leaves the judgement to the caller's own test.
+
+    // ---- IDB, files and structure ----
+    ServiceResult CheckIDB(CString fileName, CStringArray& differences);
+    ServiceResult CopyIDB_FileToBinaryFile(CString sourceFileName, CString targetFileName);
+    ServiceResult ExportSiteSpecificData(const CString& fileName);
+    ServiceResult GetTemp_IDB_Information(CString& description, CString fileName);
+    ServiceResult GetDBB(CString& dbb);
+    ServiceResult GetInitContRev(CString& initContRev);
+    // srError with an error pending, the caller's record as it was.
+    ServiceResult GetCurrentConfig(IDB_ConfigIdentity& identity);
+    // 201 (unknown) with an error pending.
+    StructRev GetStructRev();
+    StructRev GetStructRev(CString& fileName);
+    // The revision of the connected station's software.
+    StructRev GetBasRev();
+    // Selector 3: the expected units of the type, 2: the prepared ones, any other: none. The list is
+    // emptied first, so a failed read (srError) leaves it empty.
+    ServiceResult GetFuncs(FuncType funcType, int selector, CArray<FuncId, FuncId>& units, CString fileName);
+    void ClearGlobalFunction();
+    ServiceResult ClearPrimaryNodeAlarmsInIDB();
+    ServiceResult ClearTechnicianPresent();
+    // Mode 1: 2 in production mode, else 1; any other mode 0.
+    int GetConfMode(int mode);
+
+    // ---- Units, positions, connections and cabinet ----
+    ServiceResult GetHW_Info(FuncType funcType, int instance, CString& productNumber, CString& revision,
+                             CString& serialNumber, CString& freeText, CString& name);
+    ServiceResult GetHW_ProdName(CArray<HW_ProdName, const HW_ProdName&>& names);
+    ServiceResult GetHW_MarketName(CArray<HW_MarketName, const HW_MarketName&>& names);
+    ServiceResult GetDetectedHW_Info(CArray<DetectedHW_Info, const DetectedHW_Info&>& units);
+    void GetRU_Type(FuncType funcType, int instance, BYTE& type, const CString& fileName);
+    void GetRU_Type8_0(FuncType funcType, int instance, BYTE& type);
+    ServiceResult GetRU_Group(FuncType funcType, int instance, CString& group);
+    ServiceResult GetLogicalId(FuncType funcType, int instance, CString& logicalId, const CString& fileName);
+    // The side is the rack-position table's id of the letter (9 for a letter it lacks).
+    void GetPosition(FuncType funcType, int instance, Position& position);
+    void GetProduction(FuncType funcType, int instance, CString& dateOfProduction, CString& dateOfService);
+    ServiceResult GetCableSet(FuncType funcType, int instance, BYTE& cableSet);
+    ServiceResult GetConnectedMainFuncs(FuncType funcType, int instance, CArray<FuncId, FuncId>& units);
+    ServiceResult GetConnectedSubFuncs(FuncType funcType, int instance, CArray<FuncId, FuncId>& units);
+    ServiceResult Kolm_GetConnectedUnits(FuncType funcType, BYTE instance, ConnectedUnits& units);
+    ServiceResult GetPortNames(FuncType mainType, int mainInstance, BYTE port, FuncType funcType,
+                               int instance, CStringArray& names, CStringArray& numbers,
+                               CStringArray& others);
+    ServiceResult GetTMAPortInfo(FuncType funcType, int instance, FuncType tmaType, int tmaInstance,
+                                 CString& portName, int& portNumber);
+    // The TMA parameter set ("RX0007"); 5 (unknown) when the unit has none.
+    ServiceResult GetTMA_Type(FuncType funcType, BYTE instance, int& tmaType);
+    ServiceResult GetCDU_TRU_Delay(FuncType funcType, BYTE instance, WORD& delay);
+    void GetKolm_ShelfInfo(ShelfInfoArray& shelves);
+    ServiceResult GetKolm_SSHWUHubPosition(SSHWU_HubPosition& hubPositions);
+    ServiceResult GetKolm_Cadidate_RI_Port_List(Cadidate_RI_Port_List_Data& ports);
+    ServiceResult Get_Kolm_SU_Attributes(SU_Attributes* attributes);
+    ServiceResult GetKolm_DU_IDL2_Data(Kolm_DU_IDL2_Data& data);
+    ServiceResult GetKolm_EC_CascadingOrder(Kolm_EC_CascadingOrder& order);
+    // Index -1: the node's own order; an entry's index: that entry; any other index -1.
+    int GetCascadingOrder(int index);
+    ServiceResult getKolm_REG_Configuration(REG_ConfigurationType& reg);
+    ServiceResult GetExtendedCabinetCapabilities(
+        CArray<ExtendedCabinetCapability, const ExtendedCabinetCapability&>& capabilities);
+    // Capability 0 with the one byte `flag` points to, sent to the station.
+    ServiceResult EnableEdTRU(BYTE* flag);
+    ServiceResult GetKolm_CabinetParameterInProfile(CString& parameterName, LONG* value);
+    ServiceResult GetKolm_SharedCabinetParameters(Kolm_SharedCabinetParameters& parameters);
+    bool GetKolm_Capabilities(Kolm_CapabilitieType capability);
+    SystemType GetSystemType();
+
+    // ---- Radio units, RUS, antennas and MCTR ----
+    ServiceResult GetFrequencies(CArray<RU_Frequency, const RU_Frequency&>& frequencies);
+    ServiceResult GetRUS_HW_Information(CArray<RUS_HW_Info, const RUS_HW_Info&>& information);
+    ServiceResult GetRUS_SW_Information(RUS_SW_Info& information);
+    ServiceResult GetExtRUS_SW_Information(BYTE unit, ExtRUS_SW_Info& information);
+    ServiceResult GetKolm_SW_Information(Kolm_SW_Information& information);
+    ServiceResult GetUCHC_SwitchInformation(
+        CArray<TRX_UCHC_SwitchInformation, const TRX_UCHC_SwitchInformation&>& information);
+    ServiceResult GetRXPathImbalanceHistogram(BYTE trx, RXPathImbalanceHistogram& histogram);
+    ServiceResult GetRUS_AntennaConfiguration(FuncId mainUnit, MF_RUS_AntennaConfiguration& configuration);
+    ServiceResult GetRUS_AntennaSystemDevices(RUS_AntennaDeviceArray& devices);
+    ServiceResult GetAntennaSystemDeviceInfo(BYTE index, RUS_AntennaDevice& device);
+    // The voltage setting of the antenna system; -1 when it has none or the element cannot be read.
+    int GetRUS_AntennaSystemVoltageConfig(int antennaSystem);
+    ServiceResult GetAntennaSupervisionInfo(BYTE sector, BYTE entry,
+                                            Kolm_AntennaSupervisionEntry* supervision);
+    ServiceResult GetKolm_ALD_AntennaData(Kolm_ALD_AntennaData& data);
+    ServiceResult GetKolm_ALD_DependencyWay(Kolm_ALD_DependencyWay& way);
+    ServiceResult GetKolm_ALD_Entries(int& entries);
+    ServiceResult GetKolm_MCTR_Capabilities(Kolm_MCTR_Capabilities& capabilities);
+    // Below "28:0" srOK and the record as the caller set it.
+    ServiceResult GetKolm_MCTR_Configuration(Kolm_MCTR_Configuration& configuration);
+    ServiceResult GetMCTR_Infor(Kolm_MCTR_Infor& information);
+    ServiceResult GetMCTR_ReMCPARelation(Kolm_MCTR_ReMCPARelation& relation);
+    ServiceResult GetMFRing(MFRing& ring);
+    ServiceResult GetSector_ReRelation(Kolm_Sector_ReRelation& relation);
+    // The radio equipment's number in the configuration (entries counted from the first sector on),
+    // from "55:0" on its stored instance.
+    int GetREInstance(ConfigParams* config, int sector, int antennaSystem, int entry);
+    ServiceResult GetKolm_NGS_Configuration(NGS_ConfigurationType* configuration);
+    ServiceResult GetKolm_ConfigId_28_0(ConfigId_28_0_type& configId);
+    ServiceResult GetKolm_Identity(Kolm_Identity* identity);
+
+    // ---- Transmission, synchronisation and node ----
+    // Elements 0 to 31 PCM A, 32 to 63 PCM B, by timeslot; those beyond the station's count keep theirs.
+    ServiceResult CheckTimeslot(int (&usage)[2 * kTimeslots]);
+    ServiceResult CheckTimeslot_PCM_C_D(TimeslotUsagePCM_C_D_List& usage);
+    ServiceResult GetPCM_C_D_Parameters(PCM_C_D_Parameters& parameters);
+    // PCM A, PCM B: 1 when that line is a synchronisation source, else 0.
+    ServiceResult GetSynchSource(int (&sources)[2]);
+    ServiceResult GetTransmInterfType(int& interfaceType);
+    ServiceResult GetNetworkTopology(int& topology);
+    ServiceResult GetFDL_Use(int& fdlUse);
+    ServiceResult GetTEI(FuncType funcType, int instance, BYTE* tei);
+    void GetTNOM_Info(TNOM_Information& tnom);
+    ServiceResult GetTF_Compensation(int& value, int& source);
+    ServiceResult GetKolm_TF_HoldoverMode(int& mode);
+    ServiceResult GetKolm_Sync_Node_Priority(BYTE* priority);
+    ServiceResult GetESB_Delay(WORD& delay);
+    ServiceResult GetESB_DelayList(ESB_DelayArray& delays);
+    ServiceResult GetCPRILinkConfiguration(CPRI_LinkArray& links);
+    ServiceResult GetGPS_Data(GPS_Data& gps);
+    ServiceResult GetKolm_NodeControl(Kolm_NodeControl& nodeControl);
+    ServiceResult GetKolm_NodeControl_26_0(Kolm_NodeControl_26_0& nodeControl);
+    ServiceResult GetQorv_Equipment(Qorv_EquipmentType& qorv);
+
+    // ---- Power, battery, climate and alarms ----
+    ServiceResult GetPowerSupply(Kolm_PowerSupply* supply);
+    ServiceResult GetPowerDistribution(Kolm_PowerDistribution* distribution);
+    ServiceResult GetKolm_PowerSystemSetup(Kolm_PowerSystemSetup* setup);
+    ServiceResult GetSystemVoltage(float& volts, BYTE cabinet);
+    ServiceResult GetBatteryParameters_26_0(Kolm_BatteryParameters* parameters);
+    ServiceResult GetBatteryParameters_34_0(Kolm_BatteryParameter2* parameters);
+    ServiceResult GetKolm_Battery_Parameters_52(Kolm_BatteryParameters52& parameters);
+    ServiceResult GetKolm_BatteryTestParameters(BatteryTestParameters& parameters);
+    ServiceResult GetBatteryBackupTimeTestParameters(BatteryBackupTimeTestParameters& parameters);
+    // Waits for the report of the backup-time check running on the station.
+    ServiceResult GetBatteryBackupTime();
+    void StopBatteryBackupTime();
+    ServiceResult GetKolm_SharedBattery(int& sharedBattery);
+    ServiceResult GetClimateName(CString& name, int cabinet);
+    ServiceResult GetKolm_ClimateControlMode(int& mode);
+    ServiceResult GetKolm_ClimateRegulationSystem(int& system);
+    ServiceResult GetAlarmPortCapabilities(AlarmPortConfiguration& capabilities);
+    ServiceResult GetAlarmPortConfigStatus(CByteArray& status);
+    ServiceResult GetAlarmPortConfiguration(AlarmPortConfiguration& configuration);
+    ServiceResult GetAlarmPortConfiguration_35_0(AlarmPortConfiguration& configuration);
+    // The records are new ones the caller owns (the array's old ones are freed first).
+    ServiceResult GetExtal(ExternalAlarmList& alarms);
+    ServiceResult GetARAE_Faults(ARAE_FaultList& faults);
+
+    // ==== Station settings, commands and IDB operations (app_settings_*.cpp) ====
+    // SR, 25: srError when an error is pending after the call, else the export's result converted.
+    // A "through" setter writes the station first while connected and the IDB only once the station
+    // accepted; kolm decides where a value lands.
+
+    // ---- IDB operations and the changed flag ----
+    ServiceResult ReadIDB();
+    // `notify` hears once, after the station took the first segment, whether the link is TCP/IP (1);
+    // never when the caller reconnects itself.
+    ServiceResult InstallIDB(Kolm_InstallNotification notify, bool callerReconnects);
+    ServiceResult OpenIDB(CString& fileName, unsigned long copyMask, bool markChanged);
+    ServiceResult SaveIDB(CString& fileName, OMS_kolm_bool_type binary);
+    ServiceResult ReadIDB_Element(ElementId id, IDB_Element& element);
+    ServiceResult ImportSiteSpecificData(const CString& fileName, unsigned long copyMask);
+    // Appends the report of the IDB in memory (empty file name) or of the named file to `out`.
+    ServiceResult SaveSiteSpecificData(std::ostream& out, CUIntArray& alnaFrequencies,
+                                       const CList<CString, CString>& defineOperations,
+                                       const CArray<CString, CString>& extraSections, const CString& fileName,
+                                       int withSystemVoltage, int withBatteryParameters);
+    // True also with an error pending, so that a caller about to drop the IDB asks the user.
+    bool IsIDB_Changed();
+    void Set_IsChanged(bool changed);
+    bool IsExpected(FuncType funcType, BYTE instance, const CString& fileName);
+    ServiceResult SetFuncs(CArray<FuncId, FuncId>& expected, CArray<FuncId, FuncId>& prepared, int anyState);
+
+    // ---- Station commands ----
+    ServiceResult StartCalibrate();
+    ServiceResult StepCalibrate(short step);
+    ServiceResult StopCalibrate(bool save);
+    ServiceResult StartBatteryTestOnDemand(int forced);
+    ServiceResult StopBatteryTestOnDemand();
+    ServiceResult SetBatteryBackupTime(CheckBatteryBackupTimeParameters& parameters);
+    ServiceResult ReconnectBattery();
+    ServiceResult ResetSupportSystemUnit(const FuncId& unit);
+    ServiceResult SendKolm_ConfigurationData(BYTE unit, BYTE kind, const BYTE* data, int length,
+                                             CString& reply);
+    ServiceResult SetExtendedCabinetCapabilities(
+        const CArray<ExtendedCabinetCapability, const ExtendedCabinetCapability&>& capabilities);
+    // The password reaches the station alone: no trace, log or dump holds it.
+    ServiceResult SetKolm_Password(const CString& password);
+
+    // ---- Transmission interface ----
+    // The main control unit's TEI (FuncType 0 only), into the IDB of a local terminal.
+    ServiceResult SetTEI(FuncType funcType, int tei);
+    // Interface type, CRC-4 and spare bits; every other byte of the configuration keeps its value.
+    ServiceResult SetTransmissionInterfG703(const G703_Settings& settings, const BYTE& interfaceType,
+                                            const int& anyState);
+    ServiceResult SetSynchSource(const int (&sources)[2], const int& anyState);
+    // Ids of the line build-out table for PCM A and B; one the table lacks is srIllegalValue.
+    ServiceResult SetLBO_T1(const int (&lbo)[2]);
+    ServiceResult SetNetworkTopology(BYTE topology, const int& anyState);
+    ServiceResult SetFDL_Use(BYTE fdlUse);
+    ServiceResult SetReceiver_Sensitivity(const int (&sensitivity)[2], const int& anyState);
+    ServiceResult SetPCM_C_D_Parameters(const PCM_C_D_Parameters& parameters, const int& anyState);
+    ServiceResult SetTNOM_Info(const TNOM_Information& tnom, const int& anyState);
+    ServiceResult SetQorv_Equipment(const Qorv_EquipmentType& qorv);
+
+    // ---- Units, hardware data and alarms ----
+    ServiceResult SetHW_Info(FuncType funcType, int instance, const CString& productNumber,
+                             const CString& revision, const CString& serialNumber, const CString& freeText);
+    ServiceResult SetHW_Info(FuncType funcType, int instance, const CString& productNumber,
+                             const CString& revision, const CString& serialNumber, const CString& freeText,
+                             const CString& unitTypeName, BYTE unitType, const CString& productionDate);
+    ServiceResult SetRU_Name(FuncType funcType, int instance, CString name);
+    ServiceResult Kolm_SetConnectedUnits(FuncType funcType, BYTE instance, ConnectedUnits& units);
+    ServiceResult SetKolm_Parameters(CArray<RU_PassiveData, const RU_PassiveData&>& parameters);
+    ServiceResult SetAlarmInlets(const ExternalAlarmList& alarms, const ARAE_FaultList& faults,
+                                 const int& anyState);
+    ServiceResult SetAlarmPortConfiguration(AlarmPortConfiguration& configuration);
+    ServiceResult SetAlarmPortConfiguration_35_0(AlarmPortConfiguration& configuration, bool updateCount);
+    ServiceResult SetKolm_SSHWUHubPosition(SSHWU_HubPosition& hubPositions, bool sendToStation);
+    ServiceResult SetKolm_EC_CascadingOrder(Kolm_EC_CascadingOrder& order);
+    ServiceResult SetKolm_Shared_Cabinet_Parameters(Kolm_SharedCabinetParameters& parameters);
+    ServiceResult SetKolm_Environment(const bool& environment, const CabinetType& cabinetType);
+    ServiceResult SetKolm_Config_id_28_0(ConfigId_28_0_type& configId);
+
+    // ---- Antennas, radio units and radio configuration ----
+    ServiceResult SetAntennaSupervisionInfo(BYTE sector, BYTE entry,
+                                            Kolm_AntennaSupervisionEntry* supervision);
+    ServiceResult SetAntennaSystemDeviceInfo(BYTE index, RUS_AntennaDevice& device);
+    ServiceResult SetAntennaSystemDevices(RUS_AntennaDeviceArray& devices);
+    ServiceResult SetAntennaSystemVoltageConfig(Kolm_RUS_AntennaSysVoltageConfig* configuration);
+    ServiceResult SetRUS_AntennaConfiguration(FuncId mainUnit, MF_RUS_AntennaConfiguration& configuration);
+    ServiceResult SetKolm_ALD_AntennaData(Kolm_ALD_AntennaData& data);
+    ServiceResult SetKolm_ALD_DependencyWay(Kolm_ALD_DependencyWay& way);
+    ServiceResult SetKolm_ALD_UniqueId(BYTE aldNumber, CString& uniqueId);
+    ServiceResult SetCPRILinkConfiguration(CPRI_LinkArray& links);
+    ServiceResult SetKolm_Cadidate_RI_Port_List(Cadidate_RI_Port_List_Data& ports);
+    ServiceResult SetMCTR_Capabilities(Kolm_MCTR_Capabilities& capabilities);
+    ServiceResult SetKolm_MCTR_Configuration(Kolm_MCTR_Configuration& current,
+                                             Kolm_MCTR_Configuration& previous);
+    ServiceResult SetMCTR_ReMCPARelation(Kolm_MCTR_ReMCPARelation& relation);
+    ServiceResult SetSector_ReRelation(Kolm_Sector_ReRelation& relation);
+    ServiceResult SetMFRing(MFRing& ring);
+    ServiceResult SetKolm_REG_Configuration(REG_ConfigurationType& reg);
+    ServiceResult SetKolm_DU_IDL2_Data(Kolm_DU_IDL2_Data& data);
+    ServiceResult SetKolm_NGS_Configuration(NGS_ConfigurationType configuration);
+
+    // ---- Power, battery, climate, node and timing ----
+    ServiceResult SetPowerSupply(Kolm_PowerSupply* supply);
+    ServiceResult SetPowerDistribution(Kolm_PowerDistribution* distribution);
+    ServiceResult SetKolm_PowerSystemSetup(Kolm_PowerSystemSetup* setup);
+    ServiceResult SetSystemVoltage(float volts, BYTE cabinet);
+    ServiceResult SetBatteryParameters_26_0(Kolm_BatteryParameters* parameters);
+    ServiceResult SetBatteryParameters_34_0(Kolm_BatteryParameter2* parameters);
+    ServiceResult SetKolm_Battery_Parameters_52(Kolm_BatteryParameters52& parameters);
+    ServiceResult SetKolm_BatteryTestParameters(BatteryTestParameters& parameters);
+    ServiceResult SetBatteryBackupTimeTestParameters(BatteryBackupTimeTestParameters& parameters);
+    ServiceResult SetKolm_SharedBattery(int sharedBattery);
+    ServiceResult SetClimateCabinetParameter_26_0(BYTE cabinet, ClimateSystemType climateSystem, BYTE climate,
+                                                  CabinetType cabinetType,
+                                                  Kolm_ClimateRegulationSystem regulationSystem);
+    ServiceResult SetClimateControlValues(Kolm_ClimateControlData& data, int block);
+    ServiceResult SetKolm_ClimateControlMode(BYTE mode);
+    ServiceResult SetKolm_ClimateRegulationSystem(BYTE system);
+    ServiceResult SetKolm_NodeControl(Kolm_NodeControl& nodeControl);
+    ServiceResult SetKolm_Sync_Node_Priority(BYTE priority);
+    ServiceResult SetKolm_TF_HoldoverMode(BYTE mode);
+    // The value is marked as set by the terminal (source 1).
+    ServiceResult SetTF_Compensation(int value, int idbOnly);
+    ServiceResult SetGPS_Data(GPS_Data& gps);
+    ServiceResult SetKolm_Identity(Kolm_Identity& identity);
+    ServiceResult SetESB_Delay(WORD delay, int anyState);
+    ServiceResult SetESB_DelayList(const ESB_DelayArray& delays);
 
 private:
     CApp(ProgressRptFunc progress, DisconnectedRptFunc disconnected, MonitorValueRptFunc monitorValueReport,

@@ -25,10 +25,15 @@ namespace facade
 {
 
 // The test after the export: true when it left no error pending, so that its out-values may reach
-// the caller. Tested once, right after the call.
+// the caller. Tested once, right after the call, inside the wrapper's open frame.
+//
+// An error raised inside a framed callee (every kolm export) no longer stands when the callee has
+// returned: the raise leaves the outermost level, so the callee's own exit ends the error (and posts
+// the quit). What stays is the nesting level at 0, below the wrapper's frame, which is still open; so
+// a level of 0 here means an error was raised inside the call.
 inline bool NoErrorPending()
 {
-    return !VELK_FAILED();
+    return !VELK_FAILED() && !(ErrorHandlerExists() && velk::GetNestingLevel() == 0);
 }
 
 // The result of an export without one: srOK, or srError when an error is pending.
