@@ -1,18 +1,17 @@
 #include "platform/ui/dialog.h"
 
 #include "platform/ui/dialog_units.h"
+#include "platform/ui/help.h"
+#include "platform/ui/internal/control_factory.h"
+#include "platform/ui/internal/wnd_bridge.h"
 #include "platform/ui/text_1252.h"
 #include "platform/ui/ui_app.h"
 #include "platform/ui/ui_script.h"
 
 #include <QCloseEvent>
 #include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
-#include <QValidator>
 #include <QTimer>
 
 #include <cstdlib>
@@ -46,113 +45,7 @@ private:
     CDialog* m_owner;
 };
 
-namespace
-{
-
-// An edit without ES_AUTOHSCROLL takes no more typing than its width shows, as the system's does.
-class CFitWidthValidator : public QValidator
-{
-public:
-    explicit CFitWidthValidator(QLineEdit* edit) : QValidator(edit), m_edit(edit) {}
-
-    State validate(QString& input, int&) const override
-    {
-        QString shown = input;
-        if (m_edit->echoMode() == QLineEdit::Password)
-            shown.fill(
-                QChar(m_edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, m_edit)));
-        QStyleOptionFrame option;
-        option.initFrom(m_edit);
-        const QRect room = m_edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_edit);
-        // Two pixels of margin on each side inside the contents, as the edit draws its text.
-        return m_edit->fontMetrics().horizontalAdvance(shown) <= room.width() - 4 ? Acceptable : Invalid;
-    }
-
-private:
-    QLineEdit* m_edit;
-};
-
-struct MadeControl
-{
-    std::unique_ptr<CWnd> wnd;
-    QWidget* widget = nullptr;
-};
-
-MadeControl MakeControl(const DialogControl& row, QWidget* parent, HINSTANCE instance)
-{
-    std::unique_ptr<CWnd> wnd;
-    QWidget* widget = nullptr;
-    switch (row.kind)
-    {
-    case ControlKind::kStatic:
-    {
-        auto* label = new QLabel(parent);
-        label->setWordWrap(true);
-        const DWORD align = row.style & 0x3u;
-        label->setAlignment(Qt::AlignTop | (align == SS_CENTER ? Qt::AlignHCenter
-                                            : align == 2       ? Qt::AlignRight
-                                                               : Qt::AlignLeft));
-        widget = label;
-        wnd = std::make_unique<CStatic>();
-        break;
-    }
-    case ControlKind::kButton:
-    {
-        auto* button = new QPushButton(parent);
-        button->setAutoDefault(false);
-        button->setDefault((row.style & 0xFu) == BS_DEFPUSHBUTTON);
-        widget = button;
-        wnd = std::make_unique<CButton>();
-        break;
-    }
-    case ControlKind::kEdit:
-    {
-        auto* edit = new QLineEdit(parent);
-        if (row.style & ES_PASSWORD)
-            edit->setEchoMode(QLineEdit::Password);
-        edit->setReadOnly((row.style & ES_READONLY) != 0);
-        edit->setFrame((row.style & WS_BORDER) != 0);
-        if (!(row.style & ES_AUTOHSCROLL))
-            edit->setValidator(new CFitWidthValidator(edit));
-        widget = edit;
-        wnd = std::make_unique<CEdit>();
-        break;
-    }
-    case ControlKind::kIcon:
-    {
-        auto* label = new QLabel(parent);
-        const UINT iconId = static_cast<UINT>(std::strtoul(row.text ? row.text : "", nullptr, 10));
-        if (const BinaryResource* icon = FindBinaryResource(instance, ResourceType::kIcon, iconId))
-        {
-            QPixmap pixmap;
-            pixmap.loadFromData(icon->data.data(), static_cast<uint>(icon->data.size()));
-            label->setPixmap(pixmap);
-        }
-        widget = label;
-        wnd = std::make_unique<CStatic>();
-        break;
-    }
-    case ControlKind::kAnimation:
-    {
-        auto* label = new QLabel(parent);
-        label->setAlignment((row.style & ACS_CENTER) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
-        widget = label;
-        wnd = std::make_unique<CAnimateCtrl>();
-        break;
-    }
-    }
-    widget->setGeometry(DialogUnitsToPixels(row.x, row.y, row.cx, row.cy));
-    if (!(row.style & WS_VISIBLE))
-        widget->hide();
-    if (row.style & WS_DISABLED)
-        widget->setEnabled(false);
-    if (row.kind == ControlKind::kButton || row.kind == ControlKind::kEdit)
-        widget->setFocusPolicy((row.style & WS_TABSTOP) || row.kind == ControlKind::kButton ? Qt::StrongFocus
-                                                                                            : Qt::ClickFocus);
-    return MadeControl{std::move(wnd), widget};
-}
-
-} // namespace
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 CDialog::CDialog(UINT templateId, CWnd* parent, HINSTANCE instance)
     : m_template(FindDialogTemplate(instance, templateId)), m_instance(instance), m_parentWnd(parent)
@@ -169,13 +62,10 @@ CDialog::~CDialog()
     DestroyWindow();
 }
 
-bool CDialog::Build(CWnd* parent)
+QWidget* CDialog::MakeDialogWidget(QWidget* parentWidget)
 {
-    if (!m_template || !HasGuiThread())
-        return false;
-    DestroyWindow();
-    m_signals = std::make_unique<QObject>();
-    QWidget* parentWidget = parent ? parent->GetWidget() : nullptr;
+    if (m_template->style & WS_CHILD)
+        return new QWidget(parentWidget);
     auto* dialog = new CDialogWidget(this, parentWidget);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
     if ((m_template->style & WS_CAPTION) == WS_CAPTION)
@@ -185,43 +75,49 @@ bool CDialog::Build(CWnd* parent)
     if (m_template->style & DS_SYSMODAL)
         flags |= Qt::WindowStaysOnTopHint;
     dialog->setWindowFlags(flags);
-    dialog->setFont(ChooseDialogFont(m_template->font, m_template->pointSize));
+    return dialog;
+}
+
+bool CDialog::BuildControls()
+{
+    return ControlFactory::BuildControls(*this, *m_template, m_instance, m_owned);
+}
+
+bool CDialog::Build(CWnd* parent)
+{
+    if (!m_template || !HasGuiThread())
+        return false;
+    DestroyWindow();
+    const bool child = (m_template->style & WS_CHILD) != 0;
+    QWidget* parentWidget = parent ? (child ? parent->ClientWidget() : parent->GetWidget()) : nullptr;
+    if (child && !parentWidget)
+        return false;
+    QWidget* widget = MakeDialogWidget(parentWidget);
+    widget->setFont(ChooseDialogFont(m_template->font, m_template->pointSize));
     const QSize client = DialogUnitsToPixels(0, 0, m_template->cx, m_template->cy).size();
-    if (m_template->style & WS_THICKFRAME)
-        dialog->resize(client);
+    if (child || (m_template->style & WS_THICKFRAME))
+        widget->resize(client);
     else
-        dialog->setFixedSize(client);
-    if (!Attach(dialog, 0, parent))
+        widget->setFixedSize(client);
+    if (child)
     {
-        delete dialog;
+        widget->move(parent && parentWidget == parent->GetWidget() ? ClientOffset(parent) : QPoint());
+        widget->setAutoFillBackground(true);
+    }
+    if (!Attach(widget, child ? static_cast<int>(m_template->id) : 0, child ? parent : nullptr,
+                m_template->style, 0))
+    {
+        delete widget;
         return false;
     }
+    // A modeless dialog with an owner keeps it as its owner, not as its parent.
+    if (!child)
+        m_owner = parent;
     SetWindowText(m_template->caption);
-    for (const DialogControl& row : m_template->controls)
+    if (!BuildControls())
     {
-        MadeControl made = MakeControl(row, dialog, m_instance);
-        CWnd* control = made.wnd.get();
-        if (!control->Attach(made.widget, row.id, this))
-        {
-            m_controls.push_back(std::move(made.wnd));
-            DestroyWindow();
-            return false;
-        }
-        control->SetWindowText(row.kind == ControlKind::kIcon ? "" : row.text);
-        m_controls.push_back(std::move(made.wnd));
-        const int id = row.id;
-        if (auto* button = qobject_cast<QPushButton*>(made.widget))
-            QObject::connect(button, &QPushButton::clicked, m_signals.get(),
-                             [this, id, control] {
-                                 SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                                             reinterpret_cast<LPARAM>(control->GetSafeHwnd()));
-                             });
-        else if (auto* edit = qobject_cast<QLineEdit*>(made.widget))
-            QObject::connect(edit, &QLineEdit::textChanged, m_signals.get(),
-                             [this, id, control] {
-                                 SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_CHANGE),
-                                             reinterpret_cast<LPARAM>(control->GetSafeHwnd()));
-                             });
+        DestroyWindow();
+        return false;
     }
     return true;
 }
@@ -270,6 +166,8 @@ INT_PTR CDialog::RunModal()
             m_widget->show();
             if (m_template->style & DS_SETFOREGROUND)
                 SetForegroundWindow();
+            if (!m_signals)
+                m_signals = std::make_unique<QObject>();
             if (script)
                 QTimer::singleShot(0, m_signals.get(), [this, run = std::move(*script)] { run(*this); });
             m_inModalLoop = true;
@@ -307,9 +205,15 @@ BOOL CDialog::Create(CWnd* parent)
     if (!Build(parent ? parent : m_parentWnd))
         return FALSE;
     SendMessage(WM_INITDIALOG, 0, m_initParam);
-    if (m_widget)
+    if (m_widget && (!(m_template->style & WS_CHILD) || (m_template->style & WS_VISIBLE)))
         m_widget->show();
     return TRUE;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent)
+{
+    m_template = FindDialogTemplate(m_instance, templateId);
+    return Create(parent);
 }
 
 void CDialog::EndDialog(int result)
@@ -323,21 +227,30 @@ void CDialog::EndDialog(int result)
         ::PostMessage(m_hWnd, WM_NULL, 0, 0);
 }
 
-void CDialog::DestroyWindow()
+BOOL CDialog::DestroyWindow()
 {
     if (!m_widget && !m_hWnd)
-        return;
-    for (const std::unique_ptr<CWnd>& control : m_controls)
-        if (auto* edit = dynamic_cast<CEdit*>(control.get()); edit && edit->IsPassword())
+        return FALSE;
+    for (CWnd* control : Children())
+        if (auto* edit = dynamic_cast<CEdit*>(control); edit && edit->IsPassword())
             edit->Wipe();
     // WM_DESTROY (OnDestroy) while the controls are still there.
     if (m_hWnd)
         ::DestroyWindow(m_hWnd);
-    m_signals.reset();
-    m_controls.clear();
-    QPointer<QWidget> widget = m_widget;
-    if (auto* dialog = dynamic_cast<CDialogWidget*>(widget.data()))
+    if (auto* dialog = dynamic_cast<CDialogWidget*>(m_widget.data()))
         dialog->Forget();
+    // Controls a member object took over let go of their windows; the template's own go with m_owned.
+    const std::vector<CWnd*> children = Children();
+    for (CWnd* child : children)
+        if (std::none_of(m_owned.begin(), m_owned.end(), [child](const auto& o) { return o.get() == child; }))
+            child->DestroyWindow();
+    m_owned.clear();
+    QPointer<QWidget> widget = m_widget;
+    if (widget)
+    {
+        CWndBridge::Instance().Unwatch(widget);
+        widget->setProperty("velkWnd", QVariant());
+    }
     // The widget goes below, later; Detach only lets go of the handle.
     m_widget = nullptr;
     Detach();
@@ -347,14 +260,7 @@ void CDialog::DestroyWindow()
         // Not at once: this may run inside one of the widget's own signals.
         widget->deleteLater();
     }
-}
-
-CWnd* CDialog::GetDlgItem(int id) const
-{
-    for (const std::unique_ptr<CWnd>& control : m_controls)
-        if (control->GetDlgCtrlID() == id)
-            return control.get();
-    return nullptr;
+    return TRUE;
 }
 
 BOOL CDialog::SetDlgItemText(int id, LPCSTR text)
@@ -380,10 +286,59 @@ CString CDialog::GetDlgItemText(int id) const
     return text;
 }
 
+UINT CDialog::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const
+{
+    const CString text = GetDlgItemText(id);
+    char* end = nullptr;
+    const char* begin = text;
+    while (*begin == ' ')
+        ++begin;
+    const long long value = std::strtoll(begin, &end, 10);
+    const bool ok = end != begin && *end == '\0' && (isSigned || value >= 0);
+    if (translated)
+        *translated = ok ? TRUE : FALSE;
+    return ok ? static_cast<UINT>(value) : 0;
+}
+
+void CDialog::SetDlgItemInt(int id, UINT value, BOOL isSigned)
+{
+    CString text;
+    if (isSigned)
+        text.Format("%d", static_cast<int>(value));
+    else
+        text.Format("%u", value);
+    SetDlgItemText(id, text);
+}
+
+void CDialog::CheckDlgButton(int id, UINT check)
+{
+    if (auto* button = dynamic_cast<CButton*>(GetDlgItem(id)))
+        button->SetCheck(static_cast<int>(check));
+}
+
+UINT CDialog::IsDlgButtonChecked(int id) const
+{
+    auto* button = dynamic_cast<CButton*>(GetDlgItem(id));
+    return button ? static_cast<UINT>(button->GetCheck()) : 0;
+}
+
 BOOL CDialog::ClickDlgButton(int id)
 {
     auto* button = dynamic_cast<CButton*>(GetDlgItem(id));
     return button ? button->Click() : FALSE;
+}
+
+void CDialog::NextDlgCtrl() const
+{
+    if (m_widget)
+        if (QWidget* focus = m_widget->focusWidget())
+            focus->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+}
+
+void CDialog::GotoDlgCtrl(CWnd* control)
+{
+    if (control)
+        control->SetFocus();
 }
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -392,27 +347,89 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     {
     case WM_INITDIALOG:
         return OnInitDialog();
-    case WM_COMMAND:
-        OnCommand(LOWORD(wParam), HIWORD(wParam));
-        return 0;
-    case WM_CLOSE:
-        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        return 0;
-    case WM_DESTROY:
-        OnDestroy();
-        return 0;
     default:
         return CWnd::WindowProc(message, wParam, lParam);
     }
 }
 
+BOOL CDialog::IsDialogMessage(MSG* msg)
+{
+    if (!msg || msg->message != WM_KEYDOWN || !m_widget)
+        return FALSE;
+    CWnd* focus = CWnd::FromHandle(msg->hwnd);
+    switch (msg->wParam)
+    {
+    case VK_F1:
+    {
+        CWnd* asked = focus ? focus : this;
+        HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, asked->GetDlgCtrlID(), asked->GetSafeHwnd(), 0, {}};
+        asked->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        return TRUE;
+    }
+    case VK_ESCAPE:
+        // A child dialog (a property page) leaves Escape and Enter to the dialog around it.
+        if (m_style & WS_CHILD)
+            return FALSE;
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return TRUE;
+    case VK_RETURN:
+    {
+        if (m_style & WS_CHILD)
+            return FALSE;
+        if (auto* edit = dynamic_cast<CEdit*>(focus);
+            edit && edit->IsMultiLine() && (edit->GetStyle() & ES_WANTRETURN))
+            return FALSE;
+        if (auto* button = dynamic_cast<CButton*>(focus))
+        {
+            const UINT kind = button->GetButtonStyle();
+            if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON || kind == BS_OWNERDRAW)
+            {
+                button->Click();
+                return TRUE;
+            }
+        }
+        for (CWnd* child : Children())
+            if (auto* button = dynamic_cast<CButton*>(child);
+                button && button->GetButtonStyle() == BS_DEFPUSHBUTTON)
+            {
+                if (button->IsWindowEnabled())
+                    button->Click();
+                return TRUE;
+            }
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return TRUE;
+    }
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* msg)
+{
+    return IsDialogMessage(msg);
+}
+
+BOOL CDialog::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (CWnd::OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
+    // Commands and their enable queries that the dialog does not take go on to its owner.
+    if ((code != CN_COMMAND && code != CN_UPDATE_COMMAND_UI) || id >= 0xF000)
+        return FALSE;
+    CWnd* owner = GetOwner();
+    return owner && owner != this ? owner->OnCmdMsg(id, code, extra, handlerInfo) : FALSE;
+}
+
 BOOL CDialog::OnInitDialog()
 {
+    UpdateData(FALSE);
     return TRUE;
 }
 
 void CDialog::OnOK()
 {
+    if (!UpdateData(TRUE))
+        return;
     EndDialog(IDOK);
 }
 
@@ -423,25 +440,21 @@ void CDialog::OnCancel()
 
 void CDialog::OnDestroy() {}
 
-BOOL CDialog::OnCommand(int id, UINT code)
+void CDialog::OnClose()
 {
-    for (const CommandMap* map = GetCommandMap(); map; map = map->base)
-    {
-        for (const CommandEntry& entry : map->entries)
-        {
-            if (entry.id == id && entry.code == code)
-            {
-                entry.handler(*this);
-                return TRUE;
-            }
-        }
-    }
-    return FALSE;
+    SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
+
+BOOL CDialog::OnCommandHelp(WPARAM, LPARAM lParam)
+{
+    const DWORD context = lParam ? static_cast<DWORD>(lParam) : HID_BASE_RESOURCE + GetTemplateId();
+    ShowApplicationHelp(context);
+    return TRUE;
 }
 
 const CommandMap* CDialog::DialogCommandMap()
 {
-    static const CommandMap map{nullptr,
+    static const CommandMap map{WndCommandMap(),
                                 {
                                     OnClicked<CDialog>(IDOK, &CDialog::OnOK),
                                     OnClicked<CDialog>(IDCANCEL, &CDialog::OnCancel),
@@ -479,6 +492,7 @@ public:
         {
         case WM_COMMAND:
         case WM_DESTROY:
+        case WM_NOTIFY:
             return 0;
         case WM_CLOSE:
             SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -593,6 +607,15 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect)
     return TRUE;
 }
 
+BOOL GetClientRect(HWND hwnd, RECT* rect)
+{
+    CWnd* wnd = CWnd::FromHandle(hwnd);
+    if (!wnd || !rect)
+        return FALSE;
+    wnd->GetClientRect(rect);
+    return TRUE;
+}
+
 BOOL SetForegroundWindow(HWND hwnd)
 {
     CWnd* wnd = CWnd::FromHandle(hwnd);
@@ -607,7 +630,44 @@ HWND GetParent(HWND hwnd)
 
 HWND SetFocus(HWND hwnd)
 {
+    CWnd* old = CWnd::GetFocus();
     if (CWnd* wnd = CWnd::FromHandle(hwnd))
         wnd->SetFocus();
-    return nullptr;
+    return old ? old->GetSafeHwnd() : nullptr;
+}
+
+HWND GetFocus()
+{
+    CWnd* focus = CWnd::GetFocus();
+    return focus ? focus->GetSafeHwnd() : nullptr;
+}
+
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
+{
+    CWnd* wnd = CWnd::FromHandle(hwnd);
+    if (!wnd)
+        return FALSE;
+    wnd->InvalidateRect(rect, erase);
+    return TRUE;
+}
+
+BOOL UpdateWindow(HWND hwnd)
+{
+    CWnd* wnd = CWnd::FromHandle(hwnd);
+    if (!wnd)
+        return FALSE;
+    wnd->UpdateWindow();
+    return TRUE;
+}
+
+BOOL IsWindowVisible(HWND hwnd)
+{
+    CWnd* wnd = CWnd::FromHandle(hwnd);
+    return wnd ? wnd->IsWindowVisible() : FALSE;
+}
+
+BOOL IsWindowEnabled(HWND hwnd)
+{
+    CWnd* wnd = CWnd::FromHandle(hwnd);
+    return wnd ? wnd->IsWindowEnabled() : FALSE;
 }

@@ -8,11 +8,16 @@
 // and waits for its result. In a test or an unattended run a modal dialog takes the script queued
 // for it (ui_script.h); without one it is cancelled at once, as by its Escape key, and its caption is
 // logged (never the texts of its controls).
+//
+// As the system's dialog manager: Escape is IDCANCEL, Enter presses the button with the focus or the
+// default button, F1 asks the window with the focus for help (WM_HELP), which travels up to the
+// dialog; unanswered there, the main window's help opens the dialog's topic (HID_BASE_RESOURCE plus
+// the template id). A template with WS_CHILD makes a child dialog inside its parent (a property page,
+// a form view, a dialog bar).
 #pragma once
 
 #include "platform/ui/wnd.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,34 +27,9 @@ class QObject;
 namespace velk::ui
 {
 
-class CDialog;
-
-// One handler: a control id, its notification (BN_CLICKED, EN_CHANGE, ...) and a member of the class.
-struct CommandEntry
-{
-    int id;
-    UINT code;
-    std::function<void(CDialog&)> handler;
-};
-
-// The handlers of one class, chained to those of its base class; the class's own come first.
-struct CommandMap
-{
-    const CommandMap* base;
-    std::vector<CommandEntry> entries;
-};
-
-template <class T> CommandEntry OnCommandOf(int id, UINT code, void (T::*member)())
-{
-    return CommandEntry{id, code, [member](CDialog& dialog) { (static_cast<T&>(dialog).*member)(); }};
-}
-template <class T> CommandEntry OnClicked(int id, void (T::*member)())
-{
-    return OnCommandOf<T>(id, BN_CLICKED, member);
-}
-
 class CDialog : public CWnd
 {
+    DECLARE_DYNAMIC(CDialog)
 public:
     // From the template `templateId` of a module (null: the main program).
     explicit CDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE instance = nullptr);
@@ -59,51 +39,66 @@ public:
     // IDOK, IDCANCEL or what EndDialog was given; -1 when the template is missing or a quit request
     // ended the loop (the request stays for the loops outside).
     virtual INT_PTR DoModal();
-    // Modeless: built, initialised and shown; DestroyWindow ends it.
+    // Modeless: built, initialised and shown (a child dialog shows as its template says); DestroyWindow ends
+    // it.
     BOOL Create(CWnd* parent = nullptr);
+    BOOL Create(UINT templateId, CWnd* parent);
     void EndDialog(int result);
     bool IsModalLoopRunning() const { return m_inModalLoop; }
     const DialogTemplate* GetTemplate() const { return m_template; }
+    UINT GetTemplateId() const { return m_template ? m_template->id : 0; }
 
-    CWnd* GetDlgItem(int id) const override;
     BOOL SetDlgItemText(int id, LPCSTR text);
     int GetDlgItemText(int id, CString& text) const;
     CString GetDlgItemText(int id) const;
+    UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
+    void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
+    void CheckDlgButton(int id, UINT check);
+    UINT IsDlgButtonChecked(int id) const;
     // Presses a push button by id as a user would (tests drive dialogs this way).
     BOOL ClickDlgButton(int id);
-    // The controls in resource order.
-    const std::vector<std::unique_ptr<CWnd>>& Controls() const { return m_controls; }
+    // The controls in resource order (and those made at run time after them).
+    const std::vector<CWnd*>& Controls() const { return Children(); }
+    void NextDlgCtrl() const;
+    void GotoDlgCtrl(CWnd* control);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void DestroyWindow() override;
+    BOOL DestroyWindow() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
 protected:
     virtual BOOL OnInitDialog();
+    // UpdateData(TRUE), then EndDialog(IDOK) when it held.
     virtual void OnOK();
     virtual void OnCancel();
     // Before the widgets go; password edits are already wiped.
-    virtual void OnDestroy();
-    // Answers whether a handler took the command.
-    virtual BOOL OnCommand(int id, UINT code);
-    virtual const CommandMap* GetCommandMap() const;
+    void OnDestroy() override;
+    void OnClose() override;
+    BOOL OnCommandHelp(WPARAM wParam, LPARAM lParam) override;
+    const CommandMap* GetCommandMap() const override;
     static const CommandMap* DialogCommandMap();
+    // The dialog's widget: a modal or modeless window, or a child inside `parentWidget` for a template
+    // with WS_CHILD. A dialog of its own kind (the file dialog) makes its own.
+    virtual QWidget* MakeDialogWidget(QWidget* parentWidget);
+    // The controls: the template's, by default.
+    virtual bool BuildControls();
+    // The dialog manager's answer to a key (Escape, Enter, F1).
+    BOOL IsDialogMessage(MSG* msg);
 
     LPARAM m_initParam = 0;
+    const DialogTemplate* m_template = nullptr;
+    HINSTANCE m_instance = nullptr;
+    CWnd* m_parentWnd = nullptr;
+    bool m_modeless = false;
 
 private:
     friend class CDialogWidget;
     bool Build(CWnd* parent);
     INT_PTR RunModal();
 
-    const DialogTemplate* m_template = nullptr;
-    HINSTANCE m_instance = nullptr;
-    CWnd* m_parentWnd = nullptr;
-    // The connections of the widgets to this object; they go with it when the widgets are let go.
-    std::unique_ptr<QObject> m_signals;
-    std::vector<std::unique_ptr<CWnd>> m_controls;
     bool m_ended = false;
     bool m_inModalLoop = false;
-    bool m_modeless = false;
     INT_PTR m_result = 0;
 };
 
@@ -124,6 +119,12 @@ BOOL ShowWindow(HWND hwnd, int command);
 BOOL EnableWindow(HWND hwnd, BOOL enable);
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 BOOL GetWindowRect(HWND hwnd, RECT* rect);
+BOOL GetClientRect(HWND hwnd, RECT* rect);
 BOOL SetForegroundWindow(HWND hwnd);
 HWND GetParent(HWND hwnd);
 HWND SetFocus(HWND hwnd);
+HWND GetFocus();
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+BOOL UpdateWindow(HWND hwnd);
+BOOL IsWindowVisible(HWND hwnd);
+BOOL IsWindowEnabled(HWND hwnd);

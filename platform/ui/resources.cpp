@@ -117,7 +117,72 @@ bool LoadResourceString(HINSTANCE instance, UINT id, CString& text)
     return true;
 }
 
+namespace
+{
+
+template <class Row> const Row* FindIn(std::span<const Row> rows, UINT id)
+{
+    auto it = std::find_if(rows.begin(), rows.end(), [id](const Row& r) { return r.id == id; });
+    return it == rows.end() ? nullptr : &*it;
+}
+
+HINSTANCE g_resourceHandle = nullptr;
+
+} // namespace
+
+const MenuResource* FindMenuResource(HINSTANCE instance, UINT id)
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    const ResourceModule* module = ModuleLocked(registry, instance);
+    return module ? FindIn(module->menus, id) : nullptr;
+}
+
+const AcceleratorResource* FindAcceleratorResource(HINSTANCE instance, UINT id)
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    const ResourceModule* module = ModuleLocked(registry, instance);
+    return module ? FindIn(module->accelerators, id) : nullptr;
+}
+
+const ToolbarResource* FindToolbarResource(HINSTANCE instance, UINT id)
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    const ResourceModule* module = ModuleLocked(registry, instance);
+    return module ? FindIn(module->toolbars, id) : nullptr;
+}
+
+HINSTANCE FindMenuModule(UINT id)
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    auto main = registry.modules.find(std::string());
+    if (main != registry.modules.end() && FindIn(main->second.tables.menus, id))
+        return main->second.handle;
+    for (const auto& [key, entry] : registry.modules)
+        if (FindIn(entry.tables.menus, id))
+            return entry.handle;
+    return nullptr;
+}
+
 } // namespace velk::ui
+
+HINSTANCE AfxGetResourceHandle()
+{
+    return velk::ui::g_resourceHandle;
+}
+
+void AfxSetResourceHandle(HINSTANCE instance)
+{
+    velk::ui::g_resourceHandle = instance;
+}
+
+HINSTANCE AfxGetInstanceHandle()
+{
+    return velk::ui::FindResourceModule(nullptr);
+}
 
 HINSTANCE GetModuleHandle(LPCSTR name)
 {

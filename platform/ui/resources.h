@@ -16,13 +16,21 @@
 namespace velk::ui
 {
 
+// The window class of a template's control; its style says the rest, as the resource compiler writes
+// it (a group box is a button with BS_GROUPBOX, a frame a static with SS_BLACKFRAME, ...).
 enum class ControlKind
 {
-    kStatic,
-    kButton, // push button; BS_DEFPUSHBUTTON in the style makes it the default one
-    kEdit,
+    kStatic,    // SS_LEFT / SS_CENTER / SS_RIGHT text, or a rectangle, frame or etched line by SS_ type
+    kButton,    // push button (BS_DEFPUSHBUTTON: the default one), check box, radio button, group box,
+                // owner-drawn
+    kEdit,      // single-line, or multi-line with ES_MULTILINE
     kIcon,      // text: the icon's resource id in decimal
     kAnimation, // an animation control; the clip is opened at run time
+    kBitmap,    // a static picture; text: the bitmap's resource id in decimal
+    kListBox,
+    kComboBox, // CBS_DROPDOWNLIST or CBS_DROPDOWN; the template's height includes the dropped list
+    kProgress,
+    kScrollBar, // SBS_HORZ / SBS_VERT
 };
 
 // One control of a template, as the resource holds it: position and size in dialog units, the full
@@ -72,12 +80,57 @@ struct BinaryResource
     std::span<const unsigned char> data;
 };
 
+// One row of a menu: level 0 is the menu bar (or the top of a popup menu resource); a row with MF_POPUP
+// opens a popup whose items are the rows after it one level deeper. A separator is a row with
+// MF_SEPARATOR; MF_GRAYED and MF_CHECKED give an item's first state.
+struct MenuRow
+{
+    int level;
+    UINT id;
+    const char* text;
+    UINT flags = 0;
+};
+
+struct MenuResource
+{
+    UINT id;
+    std::span<const MenuRow> rows;
+};
+
+// One accelerator: FVIRTKEY with FCONTROL / FSHIFT / FALT, a virtual key (VK_F1, 'C') and the command.
+struct AcceleratorRow
+{
+    BYTE fVirt;
+    WORD key;
+    WORD cmd;
+};
+
+struct AcceleratorResource
+{
+    UINT id;
+    std::span<const AcceleratorRow> rows;
+};
+
+// A toolbar: the size of its buttons' pictures and its items, 0 for a separator. The pictures are the
+// bitmap resource of the same id, side by side in item order, separators left out; pixels of the
+// light grey (192, 192, 192) are transparent.
+struct ToolbarResource
+{
+    UINT id;
+    int width;
+    int height;
+    std::span<const UINT> items;
+};
+
 struct ResourceModule
 {
     const char* name; // "" for the main program
     std::span<const DialogTemplate> dialogs;
     std::span<const StringResource> strings;
     std::span<const BinaryResource> binaries;
+    std::span<const MenuResource> menus = {};
+    std::span<const AcceleratorResource> accelerators = {};
+    std::span<const ToolbarResource> toolbars = {};
 };
 
 // The tables are the caller's and must outlive the registration. Registering a name again replaces
@@ -92,8 +145,34 @@ HINSTANCE FindResourceModule(const char* name);
 const DialogTemplate* FindDialogTemplate(HINSTANCE instance, UINT id);
 const BinaryResource* FindBinaryResource(HINSTANCE instance, ResourceType type, UINT id);
 bool LoadResourceString(HINSTANCE instance, UINT id, CString& text);
+const MenuResource* FindMenuResource(HINSTANCE instance, UINT id);
+const AcceleratorResource* FindAcceleratorResource(HINSTANCE instance, UINT id);
+const ToolbarResource* FindToolbarResource(HINSTANCE instance, UINT id);
+// The module that holds a menu of that id: the main program's first, then the libraries'.
+HINSTANCE FindMenuModule(UINT id);
 
 } // namespace velk::ui
+
+#define MF_STRING 0x00000000u
+#define MF_BYCOMMAND 0x00000000u
+#define MF_ENABLED 0x00000000u
+#define MF_UNCHECKED 0x00000000u
+#define MF_GRAYED 0x00000001u
+#define MF_DISABLED 0x00000002u
+#define MF_CHECKED 0x00000008u
+#define MF_POPUP 0x00000010u
+#define MF_HILITE 0x00000080u
+#define MF_BYPOSITION 0x00000400u
+#define MF_SEPARATOR 0x00000800u
+#define FVIRTKEY 0x01
+#define FSHIFT 0x04
+#define FCONTROL 0x08
+#define FALT 0x10
+
+// The module resources are taken from: the main program unless set otherwise.
+HINSTANCE AfxGetResourceHandle();
+void AfxSetResourceHandle(HINSTANCE instance);
+HINSTANCE AfxGetInstanceHandle();
 
 // The Win32 form: the main program's module and string loading (buffer always terminated).
 HINSTANCE GetModuleHandle(LPCSTR name);

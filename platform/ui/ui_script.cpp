@@ -13,6 +13,7 @@ namespace
 std::mutex g_scriptLock;
 std::deque<BoxScript> g_boxes;
 std::deque<DialogScript> g_dialogs;
+std::deque<MenuScript> g_menus;
 
 } // namespace
 
@@ -31,6 +32,22 @@ void ScriptDialog(DialogScript script)
 {
     std::lock_guard<std::mutex> lock(g_scriptLock);
     g_dialogs.push_back(std::move(script));
+}
+
+void ScriptPopupMenu(MenuScript script)
+{
+    std::lock_guard<std::mutex> lock(g_scriptLock);
+    g_menus.push_back(std::move(script));
+}
+
+std::optional<MenuScript> TakeMenuScript()
+{
+    std::lock_guard<std::mutex> lock(g_scriptLock);
+    if (g_menus.empty())
+        return std::nullopt;
+    MenuScript script = std::move(g_menus.front());
+    g_menus.pop_front();
+    return script;
 }
 
 std::optional<BoxScript> TakeBoxScript()
@@ -56,7 +73,7 @@ std::optional<DialogScript> TakeDialogScript()
 int PendingScripts()
 {
     std::lock_guard<std::mutex> lock(g_scriptLock);
-    return static_cast<int>(g_boxes.size() + g_dialogs.size());
+    return static_cast<int>(g_boxes.size() + g_dialogs.size() + g_menus.size());
 }
 
 void ClearScripts()
@@ -64,6 +81,7 @@ void ClearScripts()
     std::lock_guard<std::mutex> lock(g_scriptLock);
     g_boxes.clear();
     g_dialogs.clear();
+    g_menus.clear();
 }
 
 } // namespace velk::ui

@@ -5,12 +5,15 @@
 #include <functional>
 #include <optional>
 
+#include "platform/ui/ui_defs.h"
+
 class QMessageBox;
 
 namespace velk::ui
 {
 
 class CDialog;
+class CMenu;
 
 // Called when the box is shown and then every 10 ms while it stays open; the first answer (a button
 // id: IDOK, IDYES, ...) presses that button. The box is real and modal: Qt's loop runs meanwhile.
@@ -23,8 +26,14 @@ void ScriptMessageBoxAnswer(int buttonId);
 using DialogScript = std::function<void(CDialog& dialog)>;
 void ScriptDialog(DialogScript script);
 
+// Runs when a popup menu is tracked (TrackPopupMenu), after its owner prepared it; the answer is the
+// command chosen, 0 for none.
+using MenuScript = std::function<UINT(CMenu& menu)>;
+void ScriptPopupMenu(MenuScript script);
+
 std::optional<BoxScript> TakeBoxScript();
 std::optional<DialogScript> TakeDialogScript();
+std::optional<MenuScript> TakeMenuScript();
 int PendingScripts();
 void ClearScripts();
 

@@ -140,7 +140,7 @@ TEST_F(Dialogs, TemplateControlsStandAtTheirBaseUnitRectanglesInResourceOrder)
         const DialogControl& row = kTestControls[i];
         SCOPED_TRACE(row.id);
         EXPECT_EQ(controls[i]->GetDlgCtrlID(), row.id);
-        EXPECT_EQ(dialog.GetDlgItem(row.id), controls[i].get());
+        EXPECT_EQ(dialog.GetDlgItem(row.id), controls[i]);
         EXPECT_EQ(controls[i]->GetWidget()->geometry(),
                   QRect(Px(row.x, 6, 4), Px(row.y, 13, 8), Px(row.cx, 6, 4), Px(row.cy, 13, 8)));
         EXPECT_EQ(controls[i]->GetWidget()->isVisibleTo(window), (row.style & WS_VISIBLE) != 0);

@@ -1,0 +1,426 @@
+#include "platform/ui/controls.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/input.h"
+#include "platform/ui/text_1252.h"
+#include "ui_fixture.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <vector>
+
+namespace
+{
+
+using namespace velk::ui;
+using velk::ui::test::UiTest;
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+constexpr UINT kDialogId = 400;
+constexpr UINT kBitmapId = 401;
+constexpr UINT kOtherBitmapId = 402;
+enum : int
+{
+    kOwnerDraw = 410,
+    kGroup,
+    kCheck,
+    kList,
+    kSortedList,
+    kDropList,
+    kDropDown,
+    kProgress,
+    kNotes,
+    kNumber,
+    kPicture,
+    kFrame,
+    kLine,
+    kTgInstance,
+};
+
+const DialogControl kControls[] = {
+    {kOwnerDraw, ControlKind::kButton, "", kChild | BS_OWNERDRAW, 4, 4, 40, 20},
+    {kGroup, ControlKind::kButton, "Serial Communication", kChild | BS_GROUPBOX, 50, 4, 100, 40},
+    {kCheck, ControlKind::kButton, "Enable trace", kChild | BS_AUTOCHECKBOX | WS_TABSTOP, 56, 16, 80, 10},
+    {kList, ControlKind::kListBox, "", kChild | LBS_NOTIFY | WS_VSCROLL | WS_BORDER, 4, 50, 60, 40},
+    {kSortedList, ControlKind::kListBox, "", kChild | LBS_SORT | WS_BORDER, 70, 50, 60, 40},
+    {kDropList, ControlKind::kComboBox, "", kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 140, 50, 60, 63},
+    {kDropDown, ControlKind::kComboBox, "", kChild | CBS_DROPDOWN, 140, 70, 60, 37},
+    {kProgress, ControlKind::kProgress, "", kChild, 4, 96, 134, 11},
+    {kNotes, ControlKind::kEdit, "", kChild | ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_BORDER, 4, 112,
+     120, 40},
+    {kNumber, ControlKind::kEdit, "", kChild | ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER, 130, 112, 40, 12},
+    {kPicture, ControlKind::kBitmap, "401", kChild | SS_BITMAP, 176, 112, 10, 10},
+    {kFrame, ControlKind::kStatic, "", kChild | SS_BLACKFRAME, 200, 4, 20, 20},
+    {kLine, ControlKind::kStatic, "", kChild | SS_ETCHEDHORZ, 200, 30, 20, 2},
+    {kTgInstance, ControlKind::kEdit, "", kChild | ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL | WS_BORDER, 130,
+     130, 47, 14},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON, 180, 140, 40, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild, 180, 156, 40, 14},
+};
+const DialogTemplate kDialogs[] = {
+    {kDialogId, "Controls", "MS Shell Dlg", 8, WS_POPUP | WS_CAPTION, 230, 175, kControls},
+};
+
+std::vector<unsigned char> Png(QColor color, int size = 4)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
+
+// An owner-drawn button: green when drawn whole, red when pressed; a focus change draws nothing.
+class CPaintedButton : public CButton
+{
+public:
+    std::vector<UINT> actions;
+    std::vector<UINT> states;
+
+    void DrawItem(LPDRAWITEMSTRUCT item) override
+    {
+        actions.push_back(item->itemAction);
+        states.push_back(item->itemState);
+        if (item->itemAction & ODA_FOCUS)
+            return;
+        CDC* dc = CDC::FromHandle(item->hDC);
+        dc->FillSolidRect(&item->rcItem, (item->itemState & ODS_SELECTED) ? RGB(255, 0, 0) : RGB(0, 200, 0));
+    }
+};
+
+class CControlsDialog : public CDialog
+{
+public:
+    CControlsDialog() : CDialog(kDialogId) {}
+    CPaintedButton painted;
+    std::vector<std::pair<int, UINT>> commands;
+    UINT tgInstance = 0;
+    bool exchange = false;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        painted.SubclassDlgItem(kOwnerDraw, this);
+        return CDialog::OnInitDialog();
+    }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (lParam)
+            commands.emplace_back(LOWORD(wParam), HIWORD(wParam));
+        return CDialog::OnCommand(wParam, lParam);
+    }
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        if (!exchange)
+            return;
+        DDX_Text(dx, kTgInstance, tgInstance);
+        DDV_MinMaxUInt(dx, tgInstance, 0, 511);
+    }
+};
+
+class Controls : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        m_bitmaps = {Png(QColor(0, 0, 255)), Png(QColor(255, 0, 255))};
+        m_binaries = {{ResourceType::kBitmap, kBitmapId, m_bitmaps[0]},
+                      {ResourceType::kBitmap, kOtherBitmapId, m_bitmaps[1]}};
+        Register({"", kDialogs, {}, m_binaries});
+    }
+    std::vector<std::vector<unsigned char>> m_bitmaps;
+    std::vector<BinaryResource> m_binaries;
+};
+
+TEST_F(Controls, OwnerDrawnButtonIsAskedPerItemActionAndKeepsItsLookOnAFocusOnlyPaint)
+{
+    CControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    QWidget* button = dialog.painted.GetWidget();
+    dialog.GetWidget()->activateWindow();
+    QCoreApplication::processEvents();
+    const QPoint inside(5, 5);
+    QImage image = button->grab().toImage();
+    ASSERT_FALSE(dialog.painted.actions.empty());
+    EXPECT_EQ(dialog.painted.actions.back(), static_cast<UINT>(ODA_DRAWENTIRE));
+    EXPECT_EQ(image.pixelColor(inside), QColor(0, 200, 0));
+
+    button->setFocus();
+    image = button->grab().toImage();
+    EXPECT_EQ(dialog.painted.actions.back(), static_cast<UINT>(ODA_FOCUS));
+    EXPECT_TRUE(dialog.painted.states.back() & ODS_FOCUS);
+    EXPECT_EQ(image.pixelColor(inside), QColor(0, 200, 0)) << "the look of the last paint stays";
+
+    qobject_cast<QPushButton*>(button)->setDown(true);
+    image = button->grab().toImage();
+    EXPECT_EQ(dialog.painted.actions.back(), static_cast<UINT>(ODA_SELECT));
+    EXPECT_TRUE(dialog.painted.states.back() & ODS_SELECTED);
+    EXPECT_EQ(image.pixelColor(inside), QColor(255, 0, 0));
+    qobject_cast<QPushButton*>(button)->setDown(false);
+
+    dialog.commands.clear();
+    SimulateClick(dialog.painted, CPoint(3, 3));
+    SimulateMouse(dialog.painted, WM_LBUTTONDBLCLK, CPoint(3, 3));
+    SimulateMouse(dialog.painted, WM_LBUTTONUP, CPoint(3, 3));
+    EXPECT_EQ(dialog.commands,
+              (std::vector<std::pair<int, UINT>>{{kOwnerDraw, BN_CLICKED}, {kOwnerDraw, BN_DOUBLECLICKED}}));
+}
+
+TEST_F(Controls, TemplateKindsGiveTheirControlsAndRunTimeControlsJoinThem)
+{
+    CControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    EXPECT_TRUE(qobject_cast<QGroupBox*>(dialog.GetDlgItem(kGroup)->GetWidget()));
+    EXPECT_EQ(dialog.GetDlgItemText(kGroup), "Serial Communication");
+    auto* check = dynamic_cast<CButton*>(dialog.GetDlgItem(kCheck));
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->GetCheck(), BST_UNCHECKED);
+    check->Click();
+    EXPECT_EQ(dialog.IsDlgButtonChecked(kCheck), static_cast<UINT>(BST_CHECKED));
+    dialog.CheckDlgButton(kCheck, BST_UNCHECKED);
+    EXPECT_EQ(check->GetCheck(), BST_UNCHECKED);
+
+    // A check box made at run time inside a multi-line edit sits in the edit's client area.
+    auto* notes = dynamic_cast<CEdit*>(dialog.GetDlgItem(kNotes));
+    CButton box;
+    ASSERT_TRUE(box.Create("Step", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, RECT{4, 20, 100, 36},
+                           notes, 7));
+    EXPECT_EQ(notes->GetDlgItem(7), &box);
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(box.GetWidget()));
+    RECT placed;
+    box.GetWindowRect(&placed);
+    notes->ScreenToClient(&placed);
+    EXPECT_EQ(placed.left, 4);
+    EXPECT_EQ(placed.top, 20);
+    box.Click();
+    EXPECT_EQ(box.GetCheck(), BST_CHECKED);
+}
+
+TEST_F(Controls, ListBoxKeepsItemDataInsertsAtAnIndexAndSorts)
+{
+    CControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    auto* list = dynamic_cast<CListBox*>(dialog.GetDlgItem(kList));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->AddString("09:00 b"), 0);
+    EXPECT_EQ(list->AddString("11:00 d"), 1);
+    EXPECT_EQ(list->InsertString(1, "10:00 c"), 1);
+    EXPECT_EQ(list->InsertString(0, "08:00 a"), 0);
+    EXPECT_EQ(list->InsertString(9, "past the end"), LB_ERR);
+    EXPECT_EQ(list->InsertString(-1, "Monitor stopped"), 4);
+    int marker = 0;
+    list->SetItemDataPtr(2, &marker);
+    CString text;
+    list->GetText(2, text);
+    EXPECT_EQ(text, "10:00 c");
+    EXPECT_EQ(list->GetItemDataPtr(2), &marker);
+    EXPECT_EQ(list->GetItemData(4), 0u);
+    EXPECT_EQ(list->GetCurSel(), LB_ERR);
+    dialog.commands.clear();
+    EXPECT_EQ(list->SetCurSel(4), 4);
+    EXPECT_TRUE(dialog.commands.empty()) << "the program's selection is not told";
+    auto* widget = qobject_cast<QListWidget*>(list->GetWidget());
+    widget->setCurrentRow(1);
+    EXPECT_EQ(dialog.commands, (std::vector<std::pair<int, UINT>>{{kList, LBN_SELCHANGE}}));
+    EXPECT_EQ(list->DeleteString(0), 4);
+
+    auto* sorted = dynamic_cast<CListBox*>(dialog.GetDlgItem(kSortedList));
+    for (const char* name : {"beta", "Alpha", "gamma", "alpha"})
+        sorted->AddString(name);
+    std::vector<CString> order;
+    for (int i = 0; i < sorted->GetCount(); ++i)
+    {
+        sorted->GetText(i, text);
+        order.push_back(text);
+    }
+    EXPECT_EQ(order, (std::vector<CString>{"Alpha", "alpha", "beta", "gamma"})) << "without regard to case";
+}
+
+TEST_F(Controls, ComboBoxesDropDownListAndDropDown)
+{
+    CControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    auto* ports = dynamic_cast<CComboBox*>(dialog.GetDlgItem(kDropList));
+    auto* speed = dynamic_cast<CComboBox*>(dialog.GetDlgItem(kDropDown));
+    ASSERT_NE(ports, nullptr);
+    ASSERT_NE(speed, nullptr);
+    EXPECT_FALSE(qobject_cast<QComboBox*>(ports->GetWidget())->isEditable());
+    EXPECT_TRUE(qobject_cast<QComboBox*>(speed->GetWidget())->isEditable());
+    EXPECT_LT(ports->GetWidget()->height(), 63 * 13 / 8) << "the dropped list is not the box's height";
+    ports->AddString("Scanning COM1 & COM2");
+    for (int n = 1; n <= 3; ++n)
+    {
+        CString name;
+        name.Format("COM%d", n);
+        ports->AddString(name);
+    }
+    EXPECT_EQ(ports->GetCurSel(), CB_ERR) << "nothing chosen at first";
+    EXPECT_EQ(ports->SetCurSel(2), 2);
+    EXPECT_EQ(ports->GetWindowText(), "COM2");
+    ports->SetItemData(3, 33);
+    EXPECT_EQ(ports->GetItemData(3), 33u);
+    EXPECT_EQ(ports->SelectString(-1, "com3"), 3);
+    dialog.commands.clear();
+    qobject_cast<QComboBox*>(ports->GetWidget())->activated(1);
+    EXPECT_EQ(dialog.commands, (std::vector<std::pair<int, UINT>>{{kDropList, CBN_SELCHANGE}}));
+
+    speed->AddString("Disabled");
+    speed->AddString("Enabled");
+    speed->SetCurSel(1);
+    EXPECT_EQ(speed->GetCurSel(), 1);
+    speed->SetWindowText("Other");
+    EXPECT_EQ(speed->GetCurSel(), CB_ERR) << "typed text that is no item is no selection";
+    EXPECT_EQ(speed->GetWindowText(), "Other");
+}
+
+TEST_F(Controls, ProgressBarRangeAndPosition)
+{
+    CControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    auto* bar = dynamic_cast<CProgressCtrl*>(dialog.GetDlgItem(kProgress));
+    ASSERT_NE(bar, nullptr);
+    int low = -1;
+    int high = -1;
+    bar->GetRange(low, high);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 100);
+    bar->SetRange(1, 100);
+    EXPECT_EQ(bar->SetPos(0), 1) << "clamped into the range";
+    EXPECT_EQ(bar->GetPos(), 1);
+    bar->SetPos(250);
+    EXPECT_EQ(bar->GetPos(), 100);
+
+    CProgressCtrl made;
+    ASSERT_TRUE(made.Create(WS_CHILD, RECT{10, 10, 140, 30}, &dialog, 4008));
+    EXPECT_EQ(dialog.GetDlgItem(4008), &made);
+    EXPECT_FALSE(made.IsWindowVisible());
+    made.SetPos(42);
+    EXPECT_EQ(made.GetPos(), 42);
+}
+
+TEST_F(Controls, MultiLineEditSelectionCountsLineEndsAsTwoAndCopiesToTheClipboard)
+{
+    CControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    auto* notes = dynamic_cast<CEdit*>(dialog.GetDlgItem(kNotes));
+    ASSERT_NE(notes, nullptr);
+    notes->SetWindowText("first\r\nsecond\r\nthird");
+    EXPECT_EQ(notes->GetWindowText(), "first\r\nsecond\r\nthird");
+    EXPECT_EQ(notes->GetWindowTextLength(), 20);
+    EXPECT_EQ(notes->GetLineCount(), 3);
+    int start = -1;
+    int end = -1;
+    notes->SetSel(0, -1);
+    notes->GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 20);
+    notes->SetSel(7, 13);
+    notes->GetSel(start, end);
+    EXPECT_EQ(start, 7);
+    EXPECT_EQ(end, 13);
+    notes->Copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("second"));
+    notes->SetSel(2, 9);
+    notes->SendMessage(WM_COPY);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("rst\r\nse"));
+    notes->SetSel(-1, -1);
+    notes->GetSel(start, end);
+    EXPECT_EQ(start, end) << "no selection left";
+    EXPECT_EQ(notes->LineIndex(2), 15);
+    EXPECT_EQ(notes->GetFirstVisibleLine(), 0);
+}
+
+TEST_F(Controls, NumbersOnlyAndLimitedEditsTakeTypingTheSystemsWay)
+{
+    CControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    auto* number = dynamic_cast<CEdit*>(dialog.GetDlgItem(kNumber));
+    auto* line = qobject_cast<QLineEdit*>(number->GetWidget());
+    line->setFocus();
+    line->insert("12a3");
+    EXPECT_EQ(number->GetWindowText(), "") << "a typed non-digit is refused whole";
+    line->insert("123");
+    number->SetLimitText(3);
+    line->insert("4");
+    EXPECT_EQ(number->GetWindowText(), "123");
+    EXPECT_EQ(number->GetLimitText(), 3u);
+    number->SetWindowText("123456");
+    EXPECT_EQ(number->GetWindowText(), "123456") << "the program's text is not cut to the limit";
+}
+
+TEST_F(Controls, PicturesFramesAndLinesFromTheTemplate)
+{
+    CControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    auto* picture = dynamic_cast<CStatic*>(dialog.GetDlgItem(kPicture));
+    ASSERT_NE(picture, nullptr);
+    const HBITMAP first = picture->GetBitmap();
+    ASSERT_NE(first, nullptr) << "bitmap 401 of the template";
+    QImage shown = picture->Grab();
+    EXPECT_EQ(shown.pixelColor(1, 1), QColor(0, 0, 255));
+    const HBITMAP second = ::LoadBitmap(nullptr, MAKEINTRESOURCE(kOtherBitmapId));
+    EXPECT_EQ(picture->SetBitmap(second), first) << "the one it held comes back to be deleted";
+    EXPECT_TRUE(DeleteObject(first));
+    EXPECT_EQ(picture->Grab().pixelColor(1, 1), QColor(255, 0, 255));
+    picture->SetBitmap(nullptr);
+    DeleteObject(second);
+
+    const QImage frame = dialog.GetDlgItem(kFrame)->Grab();
+    EXPECT_EQ(frame.pixelColor(0, 5), QColor(0, 0, 0)) << "black frame";
+    EXPECT_NE(frame.pixelColor(5, 5), QColor(0, 0, 0)) << "hollow";
+    const QImage etched = dialog.GetDlgItem(kLine)->Grab();
+    EXPECT_EQ(etched.pixelColor(5, 0), QColor(128, 128, 128));
+    EXPECT_EQ(etched.pixelColor(5, 1), QColor(255, 255, 255));
+}
+
+TEST_F(Controls, DataExchangeRefusesAValueOutOfRangeWithTheClassLibrarysMessage)
+{
+    CControlsDialog dialog;
+    dialog.exchange = true;
+    std::vector<std::string> shown;
+    ScriptMessageBox(
+        [&](QMessageBox& box)
+        {
+            shown.push_back(box.text().toStdString());
+            return std::optional<int>(IDOK);
+        });
+    ScriptDialog(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(d.GetDlgItemText(kTgInstance), "0") << "filled from the member";
+            d.SetDlgItemText(kTgInstance, "512");
+            d.ClickDlgButton(IDOK);
+            EXPECT_TRUE(d.IsWindowVisible()) << "still open";
+            int start = -1;
+            int end = -1;
+            static_cast<CEdit*>(d.GetDlgItem(kTgInstance))->GetSel(start, end);
+            EXPECT_EQ(end - start, 3) << "the field's text selected again";
+            d.SetDlgItemText(kTgInstance, "511");
+            d.ClickDlgButton(IDOK);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.tgInstance, 511u);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Please enter an integer between 0 and 511."}));
+
+    CDataExchange dx(nullptr, TRUE);
+    ScriptMessageBoxAnswer(IDOK);
+    DDV_MaxChars(&dx, CString('x', 51), 50);
+    EXPECT_TRUE(dx.Failed());
+    EXPECT_EQ(FormatPrompt(AFX_IDP_PARSE_STRING_SIZE, "50"), "Please enter no more than 50 characters.");
+}
+
+} // namespace

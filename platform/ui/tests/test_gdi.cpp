@@ -1,0 +1,302 @@
+#include "platform/ui/gdi.h"
+#include "platform/ui/internal/widgets.h"
+#include "ui_test_environment.h"
+
+#include <QApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+using namespace velk::ui;
+
+constexpr QRgb kGround = 0xFF102030u;
+
+// Paints with a DC over a picture, as an owner-drawn item is painted.
+QImage Paint(int width, int height, const std::function<void(CDC&)>& draw)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(kGround);
+    PaintOwnerDrawn(image, QApplication::font(), [&](HDC hdc) { draw(*CDC::FromHandle(hdc)); });
+    return image;
+}
+
+QRgb Rgb(COLORREF c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c)).rgb();
+}
+
+TEST(Gdi, RectangleOutlinesItsEdgePixelsAndFillsInsideWithTheRightAndBottomEdgeOutside)
+{
+    CPen pen(PS_SOLID, 1, RGB(255, 255, 0));
+    CBrush brush(RGB(0, 0, 255));
+    const QImage image = Paint(16, 14,
+                               [&](CDC& dc)
+                               {
+                                   CPen* oldPen = dc.SelectObject(&pen);
+                                   CBrush* oldBrush = dc.SelectObject(&brush);
+                                   dc.Rectangle(2, 2, 12, 10);
+                                   dc.SelectObject(oldPen);
+                                   dc.SelectObject(oldBrush);
+                               });
+    for (int x = 2; x <= 11; ++x)
+    {
+        EXPECT_EQ(image.pixel(x, 2), Rgb(RGB(255, 255, 0))) << x;
+        EXPECT_EQ(image.pixel(x, 9), Rgb(RGB(255, 255, 0))) << x;
+    }
+    for (int y = 2; y <= 9; ++y)
+    {
+        EXPECT_EQ(image.pixel(2, y), Rgb(RGB(255, 255, 0))) << y;
+        EXPECT_EQ(image.pixel(11, y), Rgb(RGB(255, 255, 0))) << y;
+    }
+    EXPECT_EQ(image.pixel(3, 3), Rgb(RGB(0, 0, 255)));
+    EXPECT_EQ(image.pixel(10, 8), Rgb(RGB(0, 0, 255)));
+    EXPECT_EQ(image.pixel(12, 5), kGround) << "the right edge lies outside";
+    EXPECT_EQ(image.pixel(5, 10), kGround) << "the bottom edge lies outside";
+
+    // With the null pen the filled figure is one pixel smaller each way.
+    const QImage bare = Paint(16, 14,
+                              [&](CDC& dc)
+                              {
+                                  dc.SelectStockObject(NULL_PEN);
+                                  dc.SelectObject(&brush);
+                                  dc.Rectangle(2, 2, 12, 10);
+                              });
+    EXPECT_EQ(bare.pixel(2, 2), Rgb(RGB(0, 0, 255)));
+    EXPECT_EQ(bare.pixel(10, 8), Rgb(RGB(0, 0, 255)));
+    EXPECT_EQ(bare.pixel(11, 5), kGround);
+    EXPECT_EQ(bare.pixel(5, 9), kGround);
+}
+
+TEST(Gdi, StyledPensCarryTheirDashPatternAroundTheFigure)
+{
+    struct Row
+    {
+        const char* name;
+        int style;
+        std::vector<int> pattern; // on/off runs from the top left corner
+    };
+    const Row rows[] = {
+        {"cosmetic dot", PS_DOT, {3, 3}},
+        {"geometric dot, flat ends", PS_GEOMETRIC | PS_DOT | PS_ENDCAP_FLAT, {1, 1}},
+        {"cosmetic dash", PS_DASH, {18, 6}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const LOGBRUSH black{BS_SOLID, RGB(0, 0, 0), 0};
+        CPen pen;
+        if (row.style & PS_GEOMETRIC)
+            pen.CreatePen(row.style, 1, &black);
+        else
+            pen.CreatePen(row.style, 1, RGB(0, 0, 0));
+        const QImage image = Paint(40, 10,
+                                   [&](CDC& dc)
+                                   {
+                                       dc.SelectObject(&pen);
+                                       dc.SelectStockObject(NULL_BRUSH);
+                                       dc.Rectangle(0, 0, 40, 10);
+                                   });
+        // The outline's pixels in drawing order: the top edge left to right, then the right side down.
+        std::vector<QPoint> path;
+        for (int x = 0; x < 39; ++x)
+            path.emplace_back(x, 0);
+        for (int y = 0; y < 9; ++y)
+            path.emplace_back(39, y);
+        int period = 0;
+        for (int p : row.pattern)
+            period += p;
+        for (std::size_t i = 0; i < path.size(); ++i)
+        {
+            int at = static_cast<int>(i) % period;
+            std::size_t run = 0;
+            while (at >= row.pattern[run])
+                at -= row.pattern[run++];
+            const bool on = run % 2 == 0;
+            EXPECT_EQ(image.pixel(path[i]) == 0xFF000000u, on) << path[i].x() << "," << path[i].y();
+        }
+        EXPECT_EQ(image.pixel(5, 5), kGround) << "the null brush fills nothing";
+    }
+}
+
+TEST(Gdi, LinesStopBeforeTheirEndAndWidePensCoverTheirPath)
+{
+    CPen thin(PS_SOLID, 1, RGB(255, 0, 0));
+    CPen wide(PS_SOLID, 2, RGB(0, 0, 0));
+    const QImage image = Paint(20, 20,
+                               [&](CDC& dc)
+                               {
+                                   dc.SelectObject(&thin);
+                                   dc.MoveTo(2, 3);
+                                   dc.LineTo(12, 3);
+                                   dc.SelectObject(&wide);
+                                   dc.MoveTo(0, 10);
+                                   dc.LineTo(10, 20);
+                               });
+    EXPECT_EQ(image.pixel(2, 3), 0xFFFF0000u);
+    EXPECT_EQ(image.pixel(11, 3), 0xFFFF0000u);
+    EXPECT_EQ(image.pixel(12, 3), kGround) << "the end point is not drawn";
+    EXPECT_EQ(image.pixel(5, 15), 0xFF000000u);
+}
+
+TEST(Gdi, PatternBrushTilesItsEightByEightBitmapFromTheDcOrigin)
+{
+    QImage stripes(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            stripes.setPixel(x, y, ((x + y) % 8) < 4 ? 0xFF999999u : 0xFFCFDCF0u);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateFromImage(stripes));
+    CBrush brush(&bitmap);
+    const QImage image = Paint(24, 24,
+                               [&](CDC& dc)
+                               {
+                                   RECT area{3, 5, 21, 20};
+                                   dc.FillRect(&area, &brush);
+                               });
+    for (int y = 5; y < 20; ++y)
+        for (int x = 3; x < 21; ++x)
+            ASSERT_EQ(image.pixel(x, y), stripes.pixel(x % 8, y % 8)) << x << "," << y;
+    EXPECT_EQ(image.pixel(21, 10), kGround);
+}
+
+TEST(Gdi, ObjectsMadeAreCountedAndStockOnesAreNot)
+{
+    ResetGdiCounts();
+    const GdiCounts aliveBefore = GdiObjectsAlive();
+    {
+        CPen pen(PS_SOLID, 1, RGB(1, 2, 3));
+        CBrush brush(RGB(4, 5, 6));
+        CBrush stock;
+        stock.CreateStockObject(LTGRAY_BRUSH);
+        EXPECT_EQ(GdiObjectsMade().pens, 1);
+        EXPECT_EQ(GdiObjectsMade().brushes, 1);
+        EXPECT_EQ(GdiObjectsAlive().Total(), aliveBefore.Total() + 2);
+        const QImage image = Paint(4, 4,
+                                   [&](CDC& dc)
+                                   {
+                                       RECT all{0, 0, 4, 4};
+                                       dc.FillRect(&all, &stock);
+                                   });
+        EXPECT_EQ(image.pixel(1, 1), 0xFFC0C0C0u) << "the light grey stock brush";
+        EXPECT_EQ(GetSysColorBrush(COLOR_WINDOW), GetSysColorBrush(COLOR_WINDOW));
+    }
+    EXPECT_EQ(GdiObjectsAlive().Total(), aliveBefore.Total()) << "deleted with their objects";
+    EXPECT_EQ(GdiObjectsMade().Total(), 2);
+}
+
+// The columns and rows that hold something other than the background.
+QRect Ink(const QImage& image, const QRect& within)
+{
+    QRect ink;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (image.pixel(x, y) != kGround)
+                ink = ink.united(QRect(x, y, 1, 1));
+    return ink;
+}
+
+TEST(Gdi, TextIsTransparentOrOpaqueAndCentresLineByLine)
+{
+    CSize extent;
+    int lineHeight = 0;
+    const QImage image = Paint(120, 60,
+                               [&](CDC& dc)
+                               {
+                                   dc.SetBkMode(TRANSPARENT);
+                                   dc.SetTextColor(RGB(255, 255, 255));
+                                   extent = dc.GetTextExtent("WW");
+                                   lineHeight = extent.cy;
+                                   RECT area{0, 0, 120, 60};
+                                   dc.DrawText("WW\nW", &area, DT_CENTER | DT_NOPREFIX);
+                               });
+    const QRect first = Ink(image, QRect(0, 0, 120, lineHeight));
+    const QRect second = Ink(image, QRect(0, lineHeight, 120, lineHeight));
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_GE(first.left(), (120 - extent.cx) / 2 - 1);
+    EXPECT_LE(first.right(), (120 + extent.cx) / 2 + 1);
+    EXPECT_LT(second.width(), first.width()) << "each line centred on its own";
+    EXPECT_NEAR(second.center().x(), first.center().x(), 2);
+    EXPECT_EQ(image.pixel(1, 1), kGround) << "transparent: the ground shows around the letters";
+
+    const QImage opaque = Paint(60, 20,
+                                [&](CDC& dc)
+                                {
+                                    dc.SetBkColor(RGB(0, 255, 0));
+                                    dc.TextOut(2, 2, "W");
+                                });
+    EXPECT_EQ(opaque.pixel(2, 2), 0xFF00FF00u) << "opaque: the text box is filled first";
+
+    const QImage measured = Paint(10, 10,
+                                  [&](CDC& dc)
+                                  {
+                                      RECT area{5, 5, 6, 6};
+                                      EXPECT_EQ(dc.DrawText("a\nbb\nc", &area, DT_CALCRECT), 3 * lineHeight);
+                                      EXPECT_EQ(area.bottom - area.top, 3 * lineHeight);
+                                      EXPECT_EQ(area.right - area.left, dc.GetTextExtent("bb").cx);
+                                  });
+    EXPECT_EQ(Ink(measured, measured.rect()), QRect()) << "measuring draws nothing";
+}
+
+TEST(Gdi, MonochromeMaskMakesABitmapsWhiteTransparent)
+{
+    // The logo's road: a mask of the white pixels, the white blacked out, then AND and OR onto the target.
+    QImage logo(6, 4, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    logo.setPixel(1, 1, 0xFFFF0000u);
+    logo.setPixel(4, 2, 0xFF0000FFu);
+    CBitmap picture;
+    picture.CreateFromImage(logo);
+    const QImage image = Paint(8, 6,
+                               [&](CDC& dc)
+                               {
+                                   CDC bitmapDc;
+                                   bitmapDc.CreateCompatibleDC(&dc);
+                                   CBitmap* oldBitmap = bitmapDc.SelectObject(&picture);
+                                   CDC maskDc;
+                                   maskDc.CreateCompatibleDC(&dc);
+                                   CBitmap mask;
+                                   mask.CreateBitmap(6, 4, 1, 1, nullptr);
+                                   CBitmap* oldMask = maskDc.SelectObject(&mask);
+                                   bitmapDc.SetBkColor(RGB(255, 255, 255));
+                                   maskDc.BitBlt(0, 0, 6, 4, &bitmapDc, 0, 0, SRCCOPY);
+                                   bitmapDc.SetBkColor(RGB(0, 0, 0));
+                                   bitmapDc.SetTextColor(RGB(255, 255, 255));
+                                   bitmapDc.BitBlt(0, 0, 6, 4, &maskDc, 0, 0, SRCAND);
+                                   dc.BitBlt(1, 1, 6, 4, &maskDc, 0, 0, SRCAND);
+                                   dc.BitBlt(1, 1, 6, 4, &bitmapDc, 0, 0, SRCPAINT);
+                                   bitmapDc.SelectObject(oldBitmap);
+                                   maskDc.SelectObject(oldMask);
+                               });
+    EXPECT_EQ(image.pixel(2, 2), 0xFFFF0000u);
+    EXPECT_EQ(image.pixel(5, 3), 0xFF0000FFu);
+    EXPECT_EQ(image.pixel(1, 1), kGround) << "the logo's white shows the ground";
+    EXPECT_EQ(image.pixel(6, 4), kGround);
+}
+
+TEST(Gdi, FocusRectangleDrawnTwiceIsGoneAndSystemColoursCanBeSet)
+{
+    const QImage image = Paint(10, 10,
+                               [&](CDC& dc)
+                               {
+                                   RECT area{1, 1, 9, 9};
+                                   dc.DrawFocusRect(&area);
+                                   EXPECT_NE(dc.GetPixel(1, 1), RGB(0x10, 0x20, 0x30));
+                                   EXPECT_EQ(dc.GetPixel(2, 1), RGB(0x10, 0x20, 0x30)) << "every other pixel";
+                                   dc.DrawFocusRect(&area);
+                               });
+    EXPECT_EQ(Ink(image, image.rect()), QRect());
+
+    const int caption = COLOR_ACTIVECAPTION;
+    const COLORREF navy = RGB(0, 0, 128);
+    SetSysColors(1, &caption, &navy);
+    EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION), navy);
+    ResetSysColors();
+    EXPECT_NE(GetSysColor(COLOR_ACTIVECAPTION), 0u);
+}
+
+} // namespace

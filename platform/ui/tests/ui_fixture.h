@@ -1,0 +1,46 @@
+// The fixture of the window-layer tests: a fresh message core, no scripts left, and a resource module
+// of the test's own tables registered as the main program's (and gone afterwards).
+#pragma once
+
+#include "platform/core/messages.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/ui_script.h"
+#include "ui_test_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace velk::ui::test
+{
+
+class UiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        velk::ResetMessageCore();
+        ClearScripts();
+        m_dir = std::filesystem::temp_directory_path() /
+                ("velk_ui_" + std::to_string(getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(PendingScripts(), 0) << "a script never ran";
+        ClearScripts();
+        UnregisterResources("");
+        velk::ResetMessageCore();
+        std::filesystem::remove_all(m_dir);
+    }
+    // The tables stand for the main program's resources (the caller keeps them alive).
+    void Register(const ResourceModule& module) { RegisterResources(module); }
+
+    std::filesystem::path m_dir;
+};
+
+} // namespace velk::ui::test

@@ -1,0 +1,194 @@
+#include "platform/ui/internal/widgets.h"
+
+#include "platform/ui/gdi.h"
+#include "platform/ui/text_1252.h"
+#include "platform/ui/wnd.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace velk::ui
+{
+
+QValidator::State CEditValidator::validate(QString& input, int&) const
+{
+    if (input.size() > limit)
+        return Invalid;
+    if (numbersOnly)
+        for (QChar c : input)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return Invalid;
+    if (!fitWidth)
+        return Acceptable;
+    QString shown = input;
+    if (m_edit->echoMode() == QLineEdit::Password)
+        shown.fill(QChar(m_edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, m_edit)));
+    QStyleOptionFrame option;
+    option.initFrom(m_edit);
+    const QRect room = m_edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_edit);
+    // Two pixels of margin on each side inside the contents, as the edit draws its text.
+    return m_edit->fontMetrics().horizontalAdvance(shown) <= room.width() - 4 ? Acceptable : Invalid;
+}
+
+void COwnerDrawButton::paintEvent(QPaintEvent*)
+{
+    CWnd* wnd = CWnd::FromWidget(this);
+    CWnd* parent = wnd ? wnd->GetParent() : nullptr;
+    const bool down = isDown();
+    const bool focus = hasFocus();
+    UINT action = ODA_DRAWENTIRE;
+    if (m_painted && m_last.size() == size())
+    {
+        if (down != m_lastDown)
+            action = ODA_SELECT;
+        else if (focus != m_lastFocus)
+            action = ODA_FOCUS;
+    }
+    // Whatever the owner leaves out stays as the last paint left it, as on the system's screen.
+    QImage picture = action == ODA_DRAWENTIRE || m_last.size() != size()
+                         ? QImage(size(), QImage::Format_RGB32)
+                         : m_last.copy();
+    if (action == ODA_DRAWENTIRE)
+        picture.fill(palette().color(QPalette::Button));
+    if (wnd && parent)
+    {
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_BUTTON;
+        item.CtlID = static_cast<UINT>(wnd->GetDlgCtrlID());
+        item.itemAction = action;
+        item.itemState =
+            (down ? ODS_SELECTED : 0u) | (focus ? ODS_FOCUS : 0u) | (isEnabled() ? 0u : ODS_DISABLED);
+        item.hwndItem = wnd->GetSafeHwnd();
+        item.rcItem = RECT{0, 0, width(), height()};
+        PaintOwnerDrawn(picture, font(),
+                        [&](HDC dc)
+                        {
+                            item.hDC = dc;
+                            parent->SendMessage(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+                        });
+    }
+    m_last = picture;
+    m_painted = true;
+    m_lastDown = down;
+    m_lastFocus = focus;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), picture);
+}
+
+void COwnerDrawButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+    {
+        QPushButton::mouseDoubleClickEvent(event);
+        return;
+    }
+    // The second click of a double click is a double click, not a second press.
+    m_swallowRelease = true;
+    event->accept();
+    if (onDoubleClick)
+        onDoubleClick();
+}
+
+void COwnerDrawButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_swallowRelease)
+    {
+        m_swallowRelease = false;
+        event->accept();
+        return;
+    }
+    QPushButton::mouseReleaseEvent(event);
+}
+
+void CStaticFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect r = rect();
+    auto color = [](int index)
+    {
+        const COLORREF c = GetSysColor(index);
+        return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    };
+    switch (m_kind)
+    {
+    case SS_BLACKRECT:
+        painter.fillRect(r, color(COLOR_WINDOWFRAME));
+        break;
+    case SS_GRAYRECT:
+        painter.fillRect(r, color(COLOR_BTNSHADOW));
+        break;
+    case SS_WHITERECT:
+        painter.fillRect(r, color(COLOR_WINDOW));
+        break;
+    case SS_BLACKFRAME:
+    case SS_GRAYFRAME:
+    case SS_WHITEFRAME:
+    {
+        const QColor c = color(m_kind == SS_BLACKFRAME  ? COLOR_WINDOWFRAME
+                               : m_kind == SS_GRAYFRAME ? COLOR_BTNSHADOW
+                                                        : COLOR_WINDOW);
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
+        break;
+    }
+    case SS_ETCHEDHORZ:
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), color(COLOR_BTNSHADOW));
+        painter.fillRect(QRect(r.left(), r.top() + 1, r.width(), 1), color(COLOR_BTNHIGHLIGHT));
+        break;
+    case SS_ETCHEDVERT:
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), color(COLOR_BTNSHADOW));
+        painter.fillRect(QRect(r.left() + 1, r.top(), 1, r.height()), color(COLOR_BTNHIGHLIGHT));
+        break;
+    case SS_ETCHEDFRAME:
+    default:
+    {
+        // An etched frame: a shadow rectangle with a highlight one a pixel inside and below it.
+        const QColor shadow = color(COLOR_BTNSHADOW);
+        const QColor light = color(COLOR_BTNHIGHLIGHT);
+        const QRect outer(r.left(), r.top(), r.width() - 1, r.height() - 1);
+        painter.setPen(light);
+        painter.drawRect(outer.translated(1, 1));
+        painter.setPen(shadow);
+        painter.drawRect(outer.adjusted(0, 0, -1, -1));
+        break;
+    }
+    }
+}
+
+QString EditTextIn(const char* text)
+{
+    QString value = FromCp1252(text ? text : "");
+    value.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return value;
+}
+
+CString EditTextOut(const QString& text)
+{
+    QString value = text;
+    value.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return ToCp1252(value);
+}
+
+int WindowsPosition(const QString& text, int qtPosition)
+{
+    int breaks = 0;
+    for (int i = 0; i < qtPosition && i < text.size(); ++i)
+        if (text[i] == QLatin1Char('\n'))
+            ++breaks;
+    return qtPosition + breaks;
+}
+
+int QtPosition(const QString& text, int windowsPosition)
+{
+    int win = 0;
+    int i = 0;
+    for (; i < text.size() && win < windowsPosition; ++i)
+        win += text[i] == QLatin1Char('\n') ? 2 : 1;
+    return i;
+}
+
+} // namespace velk::ui
