@@ -5,6 +5,9 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/internal/widgets.h"
 #include "platform/ui/internal/wnd_bridge.h"
+#include "platform/ui/list_ctrl.h"
+#include "platform/ui/tab_ctrl.h"
+#include "platform/ui/tree_ctrl.h"
 #include "platform/ui/wnd.h"
 
 #include <QCheckBox>
@@ -156,6 +159,12 @@ std::unique_ptr<CWnd> ControlFactory::MakeObject(ControlKind kind, DWORD)
         return std::make_unique<CProgressCtrl>();
     case ControlKind::kScrollBar:
         return std::make_unique<CScrollBar>();
+    case ControlKind::kListView:
+        return std::make_unique<CListCtrl>();
+    case ControlKind::kTreeView:
+        return std::make_unique<CTreeCtrl>();
+    case ControlKind::kTabControl:
+        return std::make_unique<CTabCtrl>();
     case ControlKind::kStatic:
     case ControlKind::kIcon:
     case ControlKind::kBitmap:
@@ -236,6 +245,12 @@ QWidget* ControlFactory::MakeWidget(ControlKind kind, DWORD style, LPCSTR text, 
     }
     case ControlKind::kScrollBar:
         return new QScrollBar((style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
+    case ControlKind::kListView:
+        return CListCtrl::MakeWidget(style, parent);
+    case ControlKind::kTreeView:
+        return CTreeCtrl::MakeWidget(style, parent);
+    case ControlKind::kTabControl:
+        return CTabCtrl::MakeWidget(style, parent);
     }
     return new QWidget(parent);
 }

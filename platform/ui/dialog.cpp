@@ -64,7 +64,7 @@ CDialog::~CDialog()
 
 QWidget* CDialog::MakeDialogWidget(QWidget* parentWidget)
 {
-    if (m_template->style & WS_CHILD)
+    if (IsChildDialog())
         return new QWidget(parentWidget);
     auto* dialog = new CDialogWidget(this, parentWidget);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
@@ -88,14 +88,16 @@ bool CDialog::Build(CWnd* parent)
     if (!m_template || !HasGuiThread())
         return false;
     DestroyWindow();
-    const bool child = (m_template->style & WS_CHILD) != 0;
+    const bool child = IsChildDialog();
     QWidget* parentWidget = parent ? (child ? parent->ClientWidget() : parent->GetWidget()) : nullptr;
     if (child && !parentWidget)
         return false;
     QWidget* widget = MakeDialogWidget(parentWidget);
     widget->setFont(ChooseDialogFont(m_template->font, m_template->pointSize));
     const QSize client = DialogUnitsToPixels(0, 0, m_template->cx, m_template->cy).size();
-    if (child || (m_template->style & WS_THICKFRAME))
+    if (client.isEmpty())
+        widget->resize(widget->sizeHint()); // a dialog of its own kind, no size in its template
+    else if (child || (m_template->style & WS_THICKFRAME))
         widget->resize(client);
     else
         widget->setFixedSize(client);
@@ -105,7 +107,7 @@ bool CDialog::Build(CWnd* parent)
         widget->setAutoFillBackground(true);
     }
     if (!Attach(widget, child ? static_cast<int>(m_template->id) : 0, child ? parent : nullptr,
-                m_template->style, 0))
+                child ? (m_template->style | WS_CHILD) : m_template->style, 0))
     {
         delete widget;
         return false;
@@ -205,7 +207,7 @@ BOOL CDialog::Create(CWnd* parent)
     if (!Build(parent ? parent : m_parentWnd))
         return FALSE;
     SendMessage(WM_INITDIALOG, 0, m_initParam);
-    if (m_widget && (!(m_template->style & WS_CHILD) || (m_template->style & WS_VISIBLE)))
+    if (m_widget && (!IsChildDialog() || (m_template->style & WS_VISIBLE)))
         m_widget->show();
     return TRUE;
 }

@@ -83,6 +83,8 @@ protected:
     virtual QWidget* MakeDialogWidget(QWidget* parentWidget);
     // The controls: the template's, by default.
     virtual bool BuildControls();
+    // A child dialog lives inside its parent (a template with WS_CHILD, a property page).
+    virtual bool IsChildDialog() const { return m_template && (m_template->style & WS_CHILD); }
     // The dialog manager's answer to a key (Escape, Enter, F1).
     BOOL IsDialogMessage(MSG* msg);
 

@@ -31,6 +31,9 @@ enum class ControlKind
     kComboBox, // CBS_DROPDOWNLIST or CBS_DROPDOWN; the template's height includes the dropped list
     kProgress,
     kScrollBar, // SBS_HORZ / SBS_VERT
+    kListView,  // LVS_REPORT lists
+    kTreeView,
+    kTabControl,
 };
 
 // One control of a template, as the resource holds it: position and size in dialog units, the full

@@ -113,7 +113,7 @@ LRESULT CWndBridge::RunDefault(CWnd* wnd)
     if (frame.wnd != wnd || frame.done || !frame.receiver || !frame.event)
         return 0;
     frame.done = true;
-    return frame.receiver->event(frame.event) ? 1 : 0;
+    return Deliver(frame.receiver, frame.event) ? 1 : 0;
 }
 
 PaintTarget CWndBridge::PaintTargetOf(CWnd* wnd) const
@@ -150,8 +150,21 @@ LRESULT CWndBridge::WithEvent(CWnd* wnd, QObject* receiver, QEvent* event, UINT 
     return result;
 }
 
+bool CWndBridge::Deliver(QObject* receiver, QEvent* event)
+{
+    // Once more through the event system, past this filter only: the widget's other filters (a scroll
+    // area's for its viewport) and its own handling take it as they would have.
+    QEvent* outer = m_bypass;
+    m_bypass = event;
+    const bool handled = QCoreApplication::sendEvent(receiver, event);
+    m_bypass = outer;
+    return handled;
+}
+
 bool CWndBridge::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event == m_bypass)
+        return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
         return false;
@@ -318,7 +331,7 @@ bool CWndBridge::After(CWnd* wnd, QWidget* receiver, QEvent* event)
     if (receiver != wnd->GetWidget())
         return false;
     // The widget handles these first; its window hears of them afterwards.
-    static_cast<QObject*>(receiver)->event(event);
+    Deliver(receiver, event);
     if (!wnd->GetSafeHwnd())
         return true;
     switch (event->type())

@@ -52,7 +52,10 @@ private:
     // The window's own scroll bars over its edges, after a size change (wnd.cpp).
     static void LayoutOwnBars(CWnd* wnd);
 
+    bool Deliver(QObject* receiver, QEvent* event);
+
     std::vector<Frame> m_frames;
+    QEvent* m_bypass = nullptr;
     bool m_eatRelease = false;
 };
 
