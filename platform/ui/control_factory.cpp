@@ -306,6 +306,14 @@ bool ControlFactory::Create(CWnd& wnd, ControlKind kind, LPCSTR text, DWORD styl
     return true;
 }
 
+bool ControlFactory::Adopt(CWnd& wnd, QWidget* widget, CWnd* parent, UINT id, DWORD style)
+{
+    if (!widget || wnd.GetSafeHwnd() || !wnd.Attach(widget, static_cast<int>(id), parent, style, 0))
+        return false;
+    wnd.ConnectNotifications();
+    return true;
+}
+
 bool ControlFactory::BuildControls(CWnd& owner, const DialogTemplate& dialogTemplate, HINSTANCE instance,
                                    std::vector<std::unique_ptr<CWnd>>& owned)
 {

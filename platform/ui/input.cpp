@@ -101,7 +101,10 @@ int QtKey(int vk)
 
 } // namespace
 
-bool SimulateMouse(CWnd& wnd, UINT message, CPoint at, UINT keys)
+namespace
+{
+
+bool MakeMouse(CWnd& wnd, UINT message, CPoint at, UINT keys, bool queued)
 {
     if (!wnd.GetWidget())
         return false;
@@ -143,9 +146,27 @@ bool SimulateMouse(CWnd& wnd, UINT message, CPoint at, UINT keys)
         return false;
     }
     const QPointF global = target->mapToGlobal(QPointF(local));
+    if (queued)
+    {
+        QCoreApplication::postEvent(target, new QMouseEvent(type, QPointF(local), QPointF(local), global,
+                                                            button, held, Modifiers(keys)));
+        return true;
+    }
     QMouseEvent event(type, QPointF(local), QPointF(local), global, button, held, Modifiers(keys));
     QCoreApplication::sendEvent(target, &event);
     return true;
+}
+
+} // namespace
+
+bool SimulateMouse(CWnd& wnd, UINT message, CPoint at, UINT keys)
+{
+    return MakeMouse(wnd, message, at, keys, false);
+}
+
+bool QueueMouse(CWnd& wnd, UINT message, CPoint at, UINT keys)
+{
+    return MakeMouse(wnd, message, at, keys, true);
 }
 
 bool SimulateClick(CWnd& wnd, CPoint at, UINT keys)

@@ -15,6 +15,9 @@ class CWnd;
 // WM_MOUSEMOVE; `at` in the window's client coordinates; `keys` MK_SHIFT / MK_CONTROL and the
 // buttons held (for a move).
 bool SimulateMouse(CWnd& wnd, UINT message, CPoint at, UINT keys = 0);
+// The same, queued: delivered when the thread next takes its events (a loop that runs on the mouse,
+// such as CRectTracker::Track, takes them).
+bool QueueMouse(CWnd& wnd, UINT message, CPoint at, UINT keys = 0);
 // A press and a release at one point.
 bool SimulateClick(CWnd& wnd, CPoint at, UINT keys = 0);
 bool SimulateWheel(CWnd& wnd, CPoint at, int delta, UINT keys = 0);

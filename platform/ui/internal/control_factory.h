@@ -26,6 +26,8 @@ struct ControlFactory
     // attached with its id and styles, its text set and its notifications connected.
     static bool Create(CWnd& wnd, ControlKind kind, LPCSTR text, DWORD style, DWORD exStyle,
                        const QRect& geometry, CWnd* parent, UINT id, HINSTANCE instance = nullptr);
+    // An existing widget (a control inside one of Qt's own dialogs) made the window of `wnd`.
+    static bool Adopt(CWnd& wnd, QWidget* widget, CWnd* parent, UINT id, DWORD style);
     // The controls of a template into `owner`'s client area, in resource order; `owned` keeps them.
     static bool BuildControls(CWnd& owner, const DialogTemplate& dialogTemplate, HINSTANCE instance,
                               std::vector<std::unique_ptr<CWnd>>& owned);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/messages.h"
+#include "platform/ui/geometry.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/ui_script.h"
 #include "ui_test_environment.h"
@@ -12,6 +13,25 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+
+namespace velk::ui
+{
+
+// Readable rectangles, points and sizes in failure messages.
+inline void PrintTo(const CRect& r, std::ostream* out)
+{
+    *out << "(" << r.left << "," << r.top << " - " << r.right << "," << r.bottom << ")";
+}
+inline void PrintTo(const CPoint& p, std::ostream* out)
+{
+    *out << "(" << p.x << "," << p.y << ")";
+}
+inline void PrintTo(const CSize& s, std::ostream* out)
+{
+    *out << s.cx << "x" << s.cy;
+}
+
+} // namespace velk::ui
 
 namespace velk::ui::test
 {
