@@ -262,6 +262,7 @@ BOOL CDialog::DestroyWindow()
         // Not at once: this may run inside one of the widget's own signals.
         widget->deleteLater();
     }
+    PostNcDestroy();
     return TRUE;
 }
 

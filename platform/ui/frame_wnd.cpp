@@ -564,14 +564,14 @@ BOOL CFrameWnd::DestroyWindow()
         AfxForgetMainWnd(this);
         ::PostQuitMessage(0);
     }
-    if (m_bAutoDelete)
-        PostNcDestroy();
+    PostNcDestroy();
     return TRUE;
 }
 
 void CFrameWnd::PostNcDestroy()
 {
-    delete this;
+    if (m_bAutoDelete)
+        delete this;
 }
 
 void CFrameWnd::OnClose()

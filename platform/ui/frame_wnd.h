@@ -177,7 +177,7 @@ public:
 
 protected:
     virtual BOOL OnCreateClient(CREATESTRUCT* create, CCreateContext* context);
-    virtual void PostNcDestroy();
+    void PostNcDestroy() override;
     // The window itself: a QMainWindow for a top-level frame, a sub-window for an MDI child.
     virtual QWidget* MakeFrameWidget(CWnd* parent);
     int OnCreate(CREATESTRUCT* create) override;

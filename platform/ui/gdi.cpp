@@ -412,6 +412,17 @@ BOOL CBrush::CreateSysColorBrush(int index)
     return Attach(reinterpret_cast<HGDIOBJ>(::GetSysColorBrush(index)));
 }
 
+int CBrush::GetLogBrush(LOGBRUSH* logBrush) const
+{
+    const std::shared_ptr<GdiData> data = Find(m_hObject);
+    if (!data || data->kind != GdiData::kBrush || !logBrush)
+        return 0;
+    *logBrush = LOGBRUSH{};
+    logBrush->lbStyle = static_cast<UINT>(data->brushStyle);
+    logBrush->lbColor = data->color;
+    return static_cast<int>(sizeof(LOGBRUSH));
+}
+
 CBrush* CBrush::FromHandle(HBRUSH brush)
 {
     // Temporary wrappers of the class library live until the next idle; these live for the process,

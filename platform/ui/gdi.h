@@ -260,6 +260,8 @@ public:
     // A stock brush or a system-colour brush: not owned, not counted.
     BOOL CreateStockObject(int object);
     BOOL CreateSysColorBrush(int index);
+    // Style (BS_SOLID, BS_NULL, BS_PATTERN) and colour; 0 for a handle that is no brush.
+    int GetLogBrush(LOGBRUSH* logBrush) const;
     operator HBRUSH() const { return reinterpret_cast<HBRUSH>(m_hObject); }
     static CBrush* FromHandle(HBRUSH brush);
 };

@@ -5,7 +5,7 @@
 // the virtual DrawTrackerRect, which a derived tracker can change (CSizeTracker spans the window's
 // height); the base shows it as a rubber band over the window.
 //
-// Tests drive the loop with input delivered before Track is called (SimulateMouse on the window):
+// Tests drive the loop with input queued before Track is called (QueueMouse on the window, input.h):
 // when nobody can answer (unattended), Track takes the input that is waiting and, without a release
 // among it, ends as cancelled.
 #pragma once

@@ -54,15 +54,14 @@ BOOL CView::DestroyWindow()
         return FALSE;
     if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this)
         frame->SetActiveView(nullptr, FALSE);
-    CWnd::DestroyWindow();
-    if (m_bAutoDelete)
-        PostNcDestroy();
-    return TRUE;
+    // Ends in PostNcDestroy, which deletes the view.
+    return CWnd::DestroyWindow();
 }
 
 void CView::PostNcDestroy()
 {
-    delete this;
+    if (m_bAutoDelete)
+        delete this;
 }
 
 BOOL CView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)

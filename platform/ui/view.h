@@ -33,7 +33,7 @@ protected:
     virtual void OnActivateView(BOOL activate, CView* activated, CView* deactivated);
     virtual void OnActivateFrame(UINT state, CFrameWnd* frame);
     virtual void OnDraw(CDC* dc);
-    virtual void PostNcDestroy();
+    void PostNcDestroy() override;
     void OnPaint() override;
     int OnMouseActivate(CWnd* topParent, UINT hitTest, UINT message) override;
 };

@@ -315,6 +315,7 @@ BOOL CWnd::DestroyWindow()
     if (widget)
         // Not at once: this may run inside one of the widget's own signals.
         widget->deleteLater();
+    PostNcDestroy();
     return TRUE;
 }
 

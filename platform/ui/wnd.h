@@ -171,6 +171,10 @@ public:
 
     // Every message of the window's core handle comes here.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Every class's DestroyWindow ends in PostNcDestroy, once the window is gone: the place where a
+    // window object that lives on the heap deletes itself (`delete this`), as frames and views do.
+    // Nothing of the object may be touched after it. A destructor that destroys the window calls the
+    // PostNcDestroy of its own class, not a derived one's.
     virtual BOOL DestroyWindow();
 
     // Command routing. OnCommand takes WM_COMMAND (a menu or accelerator command is first checked
@@ -200,6 +204,7 @@ public:
     bool DeliverEvent(QEvent* event);
 
 protected:
+    virtual void PostNcDestroy() {}
     friend class CDialog;
     friend class CWndBridge;
     friend struct ControlFactory;

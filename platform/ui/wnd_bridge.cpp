@@ -1,6 +1,9 @@
 #include "platform/ui/internal/wnd_bridge.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/cursors.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/gdi.h"
 #include "platform/ui/internal/widgets.h"
 #include "platform/ui/wnd.h"
 
@@ -13,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QWheelEvent>
 
 #include <array>
@@ -105,6 +109,123 @@ void CWndBridge::Unwatch(QWidget* widget)
         widget->removeEventFilter(this);
 }
 
+namespace
+{
+
+// The control-colour message a window's default painting sends, as the system's controls send it:
+// a dialog asks itself (WM_CTLCOLORDLG), a control asks its parent. Pushed buttons, frames, lines,
+// combo boxes and the rest paint as they are. `fill`: the brush paints the widget's background
+// before the widget draws (statics, check boxes, group boxes, dialogs); otherwise it becomes the
+// widget's base colour (edits, list boxes).
+struct ColourQuery
+{
+    UINT message = 0;
+    bool fill = false;
+};
+
+ColourQuery ColourQueryOf(CWnd* wnd)
+{
+    const DWORD style = wnd->GetStyle();
+    if (dynamic_cast<CDialog*>(wnd))
+        return {WM_CTLCOLORDLG, true};
+    if (dynamic_cast<CStatic*>(wnd))
+    {
+        switch (style & SS_TYPEMASK)
+        {
+        case SS_LEFT:
+        case SS_CENTER:
+        case SS_RIGHT:
+        case SS_ICON:
+        case SS_SIMPLE:
+        case SS_LEFTNOWORDWRAP:
+        case SS_BITMAP:
+            return {WM_CTLCOLORSTATIC, true};
+        default:
+            return {};
+        }
+    }
+    if (dynamic_cast<CButton*>(wnd))
+    {
+        switch (style & BS_TYPEMASK)
+        {
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_RADIOBUTTON:
+        case BS_3STATE:
+        case BS_AUTO3STATE:
+        case BS_GROUPBOX:
+        case BS_AUTORADIOBUTTON:
+            return {WM_CTLCOLORSTATIC, true};
+        default:
+            return {};
+        }
+    }
+    if (dynamic_cast<CEdit*>(wnd))
+        return {(style & ES_READONLY) || !wnd->IsWindowEnabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                false};
+    if (dynamic_cast<CListBox*>(wnd))
+        return {WM_CTLCOLORLISTBOX, false};
+    return {};
+}
+
+void SetRole(QPalette& palette, QPalette::ColorRole role, const QColor& colour)
+{
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, colour);
+}
+
+// The system's controls take their colours from the answer to the control-colour message at every
+// paint: the brush for the background and the DC's text colour for the text.
+void PaintControlColours(CWnd* wnd, QWidget* receiver)
+{
+    const ColourQuery query = ColourQueryOf(wnd);
+    CWnd* asked = query.message == WM_CTLCOLORDLG ? wnd : wnd->GetParent();
+    if (!query.message || !asked || receiver != wnd->GetWidget())
+        return;
+    QPainter painter(receiver);
+    CDC dc;
+    dc.AttachPainter(&painter, receiver->font(), nullptr);
+    const auto brush =
+        reinterpret_cast<HBRUSH>(asked->SendMessage(query.message, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                                                    reinterpret_cast<LPARAM>(wnd->GetSafeHwnd())));
+    LOGBRUSH logBrush{};
+    if (!brush || !CBrush::FromHandle(brush)->GetLogBrush(&logBrush))
+    {
+        dc.DetachPainter();
+        return;
+    }
+    if (query.fill)
+    {
+        const CRect all(0, 0, receiver->width(), receiver->height());
+        dc.FillRect(&all, CBrush::FromHandle(brush));
+    }
+    const QColor text(GetRValue(dc.GetTextColor()), GetGValue(dc.GetTextColor()),
+                      GetBValue(dc.GetTextColor()));
+    dc.DetachPainter();
+    painter.end();
+    if (query.message == WM_CTLCOLORDLG)
+        return;
+    QPalette palette = receiver->palette();
+    if (query.fill)
+    {
+        SetRole(palette, QPalette::WindowText, text);
+        SetRole(palette, QPalette::ButtonText, text);
+    }
+    else
+    {
+        SetRole(palette, QPalette::Text, text);
+        if (logBrush.lbStyle == BS_SOLID)
+            SetRole(palette, QPalette::Base,
+                    QColor(GetRValue(logBrush.lbColor), GetGValue(logBrush.lbColor),
+                           GetBValue(logBrush.lbColor)));
+    }
+    // A change paints once more, with the same answer, and then stays.
+    if (palette != receiver->palette())
+        receiver->setPalette(palette);
+}
+
+} // namespace
+
 LRESULT CWndBridge::RunDefault(CWnd* wnd)
 {
     if (m_frames.empty())
@@ -113,6 +234,9 @@ LRESULT CWndBridge::RunDefault(CWnd* wnd)
     if (frame.wnd != wnd || frame.done || !frame.receiver || !frame.event)
         return 0;
     frame.done = true;
+    if (frame.event->type() == QEvent::Paint)
+        if (auto* widget = qobject_cast<QWidget*>(frame.receiver))
+            PaintControlColours(wnd, widget);
     return Deliver(frame.receiver, frame.event) ? 1 : 0;
 }
 

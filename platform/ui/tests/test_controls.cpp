@@ -17,7 +17,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
+#include <set>
 #include <vector>
 
 namespace
@@ -46,6 +48,7 @@ enum : int
     kFrame,
     kLine,
     kTgInstance,
+    kRevision,
 };
 
 const DialogControl kControls[] = {
@@ -65,6 +68,7 @@ const DialogControl kControls[] = {
     {kLine, ControlKind::kStatic, "", kChild | SS_ETCHEDHORZ, 200, 30, 20, 2},
     {kTgInstance, ControlKind::kEdit, "", kChild | ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL | WS_BORDER, 130,
      130, 47, 14},
+    {kRevision, ControlKind::kStatic, "Velk Revision R1", kChild | SS_LEFT, 4, 158, 120, 9},
     {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON, 180, 140, 40, 14},
     {IDCANCEL, ControlKind::kButton, "Cancel", kChild, 180, 156, 40, 14},
 };
@@ -128,6 +132,46 @@ protected:
             return;
         DDX_Text(dx, kTgInstance, tgInstance);
         DDV_MinMaxUInt(dx, tgInstance, 0, 511);
+    }
+};
+
+// Paints itself and its controls on yellow with red text, as a dialog that answers the control-colour
+// messages does.
+class CYellowDialog : public CControlsDialog
+{
+public:
+    CBrush brush{RGB(255, 255, 0)};
+    std::vector<std::pair<int, UINT>> asked;
+
+protected:
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind) override
+    {
+        CControlsDialog::OnCtlColor(dc, wnd, kind);
+        asked.emplace_back(wnd == this ? 0 : wnd->GetDlgCtrlID(), kind);
+        dc->SetTextColor(RGB(255, 0, 0));
+        dc->SetBkColor(RGB(255, 255, 0));
+        return brush;
+    }
+};
+
+// A multi-line edit that follows its own scrolling, as one that keeps check boxes on its lines does.
+class CFollowingEdit : public CEdit
+{
+public:
+    std::vector<std::pair<UINT, int>> scrolls; // the code and the first visible line after it
+    std::vector<int> wheels;
+
+protected:
+    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override
+    {
+        CEdit::OnVScroll(code, pos, bar);
+        scrolls.emplace_back(code, GetFirstVisibleLine());
+    }
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override
+    {
+        const BOOL done = CEdit::OnMouseWheel(flags, delta, point);
+        wheels.push_back(GetFirstVisibleLine());
+        return done;
     }
 };
 
@@ -421,6 +465,66 @@ TEST_F(Controls, DataExchangeRefusesAValueOutOfRangeWithTheClassLibrarysMessage)
     DDV_MaxChars(&dx, CString('x', 51), 50);
     EXPECT_TRUE(dx.Failed());
     EXPECT_EQ(FormatPrompt(AFX_IDP_PARSE_STRING_SIZE, "50"), "Please enter no more than 50 characters.");
+}
+
+TEST_F(Controls, ControlColourAnswersPaintTheDialogAndItsControls)
+{
+    const QColor yellow(255, 255, 0);
+    CYellowDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    EXPECT_EQ(dialog.Grab().pixelColor(1, 1), yellow) << "the dialog's background";
+    const QImage label = dialog.GetDlgItem(kRevision)->Grab();
+    EXPECT_EQ(label.pixelColor(label.width() - 1, label.height() - 1), yellow);
+    bool red = false;
+    for (int y = 0; y < label.height() && !red; ++y)
+        for (int x = 0; x < label.width() && !red; ++x)
+            red = label.pixelColor(x, y).red() > 200 && label.pixelColor(x, y).green() < 120;
+    EXPECT_TRUE(red) << "the text in the DC's text colour";
+    const QImage check = dialog.GetDlgItem(kCheck)->Grab();
+    EXPECT_EQ(check.pixelColor(check.width() - 1, check.height() / 2), yellow);
+    const QImage number = dialog.GetDlgItem(kNumber)->Grab();
+    EXPECT_EQ(number.pixelColor(number.width() / 2, number.height() / 2), yellow) << "an edit's field";
+
+    std::set<std::pair<int, UINT>> asked(dialog.asked.begin(), dialog.asked.end());
+    EXPECT_EQ(asked, (std::set<std::pair<int, UINT>>{{0, CTLCOLOR_DLG},
+                                                     {kRevision, CTLCOLOR_STATIC},
+                                                     {kCheck, CTLCOLOR_STATIC},
+                                                     {kGroup, CTLCOLOR_STATIC},
+                                                     {kPicture, CTLCOLOR_STATIC},
+                                                     {kNotes, CTLCOLOR_STATIC},
+                                                     {kNumber, CTLCOLOR_EDIT},
+                                                     {kTgInstance, CTLCOLOR_EDIT},
+                                                     {kList, CTLCOLOR_LISTBOX},
+                                                     {kSortedList, CTLCOLOR_LISTBOX}}))
+        << "the dialog's picture paints them all: a read-only edit asks as a static; frames, lines, combo "
+           "boxes and push buttons do not ask";
+
+    CControlsDialog plain;
+    ASSERT_TRUE(plain.Create());
+    EXPECT_NE(plain.Grab().pixelColor(1, 1), yellow) << "no answer, the usual look";
+}
+
+TEST_F(Controls, AMultiLineEditHearsOfItsOwnScrollingAfterItScrolled)
+{
+    CControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    CFollowingEdit notes;
+    ASSERT_TRUE(notes.SubclassDlgItem(kNotes, &dialog));
+    CString text;
+    for (int line = 0; line < 40; ++line)
+        text += "step\r\n";
+    notes.SetWindowText(text);
+    auto* bar = qobject_cast<QPlainTextEdit*>(notes.GetWidget())->verticalScrollBar();
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_FALSE(notes.scrolls.empty());
+    EXPECT_EQ(notes.scrolls.front(), (std::pair<UINT, int>{SB_LINEDOWN, 1}));
+
+    notes.scrolls.clear();
+    SimulateWheel(notes, CPoint(20, 20), -120);
+    ASSERT_EQ(notes.wheels.size(), 1u);
+    EXPECT_GT(notes.wheels.back(), 1) << "read after the edit's own wheel handling";
+    notes.LineScroll(-notes.GetFirstVisibleLine());
+    EXPECT_EQ(notes.GetFirstVisibleLine(), 0);
 }
 
 } // namespace

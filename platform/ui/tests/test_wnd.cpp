@@ -457,4 +457,44 @@ TEST(RuntimeClasses, KindAndCreationByClassRecord)
     EXPECT_EQ(RUNTIME_CLASS(CButton)->CreateObject(), nullptr) << "no DECLARE_DYNCREATE";
 }
 
+// A modeless window on the heap that ends itself at its first timer message and deletes itself once
+// its window is gone, as a splash window does.
+class CSelfEndingDialog : public CDialog
+{
+public:
+    explicit CSelfEndingDialog(bool* deleted) : CDialog(kDialogId), m_deleted(deleted) {}
+    ~CSelfEndingDialog() override { *m_deleted = true; }
+
+protected:
+    void OnTimer(UINT_PTR) override
+    {
+        ASSERT_TRUE(::IsWindow(m_hWnd));
+        DestroyWindow();
+    }
+    void PostNcDestroy() override
+    {
+        EXPECT_EQ(GetSafeHwnd(), nullptr) << "the window is gone first";
+        delete this;
+    }
+
+private:
+    bool* m_deleted;
+};
+
+TEST_F(Messages, AWindowDestroyedFromItsOwnHandlerDeletesItselfAfterItsWindowIsGone)
+{
+    bool deleted = false;
+    auto* splash = new CSelfEndingDialog(&deleted);
+    ASSERT_TRUE(splash->Create());
+    const HWND hwnd = splash->GetSafeHwnd();
+    ::SendMessage(hwnd, WM_TIMER, 1, 0);
+    EXPECT_TRUE(deleted);
+    EXPECT_FALSE(::IsWindow(hwnd));
+
+    CRecordingDialog onStack;
+    ASSERT_TRUE(onStack.Create());
+    EXPECT_TRUE(onStack.DestroyWindow());
+    EXPECT_EQ(onStack.GetSafeHwnd(), nullptr) << "the base's PostNcDestroy leaves the object alone";
+}
+
 } // namespace
