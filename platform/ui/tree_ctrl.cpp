@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -119,10 +120,25 @@ BOOL CImageList::DeleteImageList()
     return TRUE;
 }
 
+COLORREF CImageList::SetBkColor(COLORREF color)
+{
+    const COLORREF old = m_bkColor;
+    m_bkColor = color;
+    return old;
+}
+
 QImage CImageList::GetImage(int index) const
 {
-    return index >= 0 && index < static_cast<int>(m_images.size()) ? m_images[static_cast<std::size_t>(index)]
-                                                                   : QImage();
+    if (index < 0 || index >= static_cast<int>(m_images.size()))
+        return QImage();
+    const QImage& image = m_images[static_cast<std::size_t>(index)];
+    if (m_bkColor == CLR_NONE)
+        return image;
+    QImage drawn(image.size(), QImage::Format_ARGB32);
+    drawn.fill(QColor(GetRValue(m_bkColor), GetGValue(m_bkColor), GetBValue(m_bkColor)));
+    QPainter painter(&drawn);
+    painter.drawImage(0, 0, image);
+    return drawn;
 }
 
 // ---- CTreeCtrl ----

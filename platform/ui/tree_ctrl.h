@@ -81,6 +81,9 @@ namespace velk::ui
 
 class CBitmap;
 
+#define CLR_NONE 0xFFFFFFFFu
+#define CLR_DEFAULT 0xFF000000u
+
 class CImageList
 {
 public:
@@ -94,11 +97,17 @@ public:
     int GetImageCount() const { return static_cast<int>(m_images.size()); }
     CSize GetSize() const { return m_size; }
     BOOL DeleteImageList();
-    // The picture of an image (a null picture for a bad index).
+    // The colour under the images' transparent pixels; CLR_NONE (at first) keeps them transparent.
+    // Answers the colour of before.
+    COLORREF SetBkColor(COLORREF color);
+    COLORREF GetBkColor() const { return m_bkColor; }
+    // The picture of an image as it is drawn, over the background colour (a null picture for a bad
+    // index).
     QImage GetImage(int index) const;
 
 private:
     CSize m_size;
+    COLORREF m_bkColor = CLR_NONE;
     std::vector<QImage> m_images;
 };
 

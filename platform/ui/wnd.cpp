@@ -771,6 +771,19 @@ BOOL CWnd::SetForegroundWindow()
     return TRUE;
 }
 
+CWnd* CWnd::SetActiveWindow()
+{
+    CWnd* old = GetActiveWindow();
+    if (m_widget)
+        m_widget->window()->activateWindow();
+    return old;
+}
+
+CWnd* CWnd::GetActiveWindow()
+{
+    return FromWidget(QApplication::activeWindow());
+}
+
 CWnd* CWnd::SetFocus()
 {
     CWnd* old = GetFocus();

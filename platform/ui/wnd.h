@@ -116,6 +116,9 @@ public:
     // Over the parent window, or over the screen when there is none.
     void CenterWindow(CWnd* alternateOwner = nullptr);
     BOOL SetForegroundWindow();
+    // Activates the window's top-level window; answers the active window of before (may be null).
+    CWnd* SetActiveWindow();
+    static CWnd* GetActiveWindow();
     CWnd* SetFocus();
     static CWnd* GetFocus();
     void SetIcon(const QImage& icon);

@@ -237,6 +237,19 @@ TEST_F(Lists, TreeKeepsHandlesDataImagesAndSortedSiblings)
     EXPECT_EQ(images.Add(first), 0);
     EXPECT_EQ(images.Add(second), 1);
     EXPECT_EQ(tree->SetImageList(&images, TVSIL_NORMAL), nullptr);
+    // A bitmap's pixels of the mask colour are transparent until the list has a background colour.
+    QImage masked(16, 16, QImage::Format_RGB32);
+    masked.fill(QColor(255, 0, 255));
+    masked.setPixel(3, 3, qRgb(0, 0, 128));
+    CBitmap strip;
+    ASSERT_TRUE(strip.CreateFromImage(masked));
+    CImageList pictures;
+    ASSERT_TRUE(pictures.Create(16, 16, ILC_COLOR24 | ILC_MASK, 2, 2));
+    ASSERT_EQ(pictures.Add(&strip, RGB(255, 0, 255)), 0);
+    EXPECT_EQ(pictures.GetImage(0).pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(pictures.SetBkColor(GetSysColor(COLOR_WINDOW)), CLR_NONE);
+    EXPECT_EQ(pictures.GetImage(0).pixelColor(0, 0), QColor(255, 255, 255));
+    EXPECT_EQ(pictures.GetImage(0).pixelColor(3, 3), QColor(0, 0, 128));
 
     const HTREEITEM root = tree->InsertItem("Objects", 0, 1);
     const HTREEITEM misc = tree->InsertItem("Misc", 0, 1, root, TVI_SORT);

@@ -249,6 +249,14 @@ TEST_F(Messages, CaptureTakesEveryMouseMessageAndAnEatenActivationTakesTheClick)
     SimulateClick(dialog, CPoint(10, 70));
     EXPECT_EQ(dialog.activations, 1);
     EXPECT_TRUE(dialog.clicks.empty()) << "the press and its release are eaten";
+
+    dialog.ShowWindow(SW_SHOW);
+    other.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CWnd::GetActiveWindow(), nullptr) << "a widget of no window";
+    EXPECT_EQ(go->SetActiveWindow(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CWnd::GetActiveWindow(), &dialog) << "a control activates its top-level window";
 }
 
 TEST_F(Messages, TheCursorIsWhatTheWindowsSetCursorChose)
