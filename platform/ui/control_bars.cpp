@@ -770,7 +770,7 @@ BOOL CDialogBar::Create(CWnd* parent, UINT templateId, UINT style, UINT id)
     struct FloatWatch : QObject
     {
         CDialogBar* bar;
-        explicit FloatWatch(CDialogBar* b) : bar(b) {}
+        FloatWatch(CDialogBar* b, QObject* dockWidget) : QObject(dockWidget), bar(b) {}
         bool eventFilter(QObject* watched, QEvent* event) override
         {
             auto* dock = qobject_cast<QDockWidget*>(watched);
@@ -789,7 +789,7 @@ BOOL CDialogBar::Create(CWnd* parent, UINT templateId, UINT style, UINT id)
             return false;
         }
     };
-    dock->installEventFilter(new FloatWatch(this));
+    dock->installEventFilter(new FloatWatch(this, dock)); // goes with the dock widget
     QObject::connect(dock, &QDockWidget::topLevelChanged, dock,
                      [this](bool floating)
                      {

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 namespace velk::ui
 {
@@ -240,17 +241,30 @@ void DDX_Text(CDataExchange* dx, int id, BYTE& value)
     control->SetWindowText(text);
 }
 
-void DDX_Check(CDataExchange* dx, int id, int& value)
+namespace
+{
+
+// A control's state to a member and back: `get` reads the control, `set` writes it.
+template <class Control, class Get, class Set>
+void ExchangeState(CDataExchange* dx, int id, int& value, Get get, Set set)
 {
     if (!dx || dx->Failed())
         return;
-    auto* button = dynamic_cast<CButton*>(dx->PrepareCtrl(id));
-    if (!button)
+    auto* control = dynamic_cast<Control*>(dx->PrepareCtrl(id));
+    if (!control)
         return;
     if (dx->m_bSaveAndValidate)
-        value = button->GetCheck();
+        value = get(*control);
     else
-        button->SetCheck(value);
+        set(*control, value);
+}
+
+} // namespace
+
+void DDX_Check(CDataExchange* dx, int id, int& value)
+{
+    ExchangeState<CButton>(
+        dx, id, value, [](CButton& b) { return b.GetCheck(); }, [](CButton& b, int v) { b.SetCheck(v); });
 }
 
 void DDX_Radio(CDataExchange* dx, int id, int& value)
@@ -284,15 +298,9 @@ void DDX_Radio(CDataExchange* dx, int id, int& value)
 
 void DDX_CBIndex(CDataExchange* dx, int id, int& index)
 {
-    if (!dx || dx->Failed())
-        return;
-    auto* combo = dynamic_cast<CComboBox*>(dx->PrepareCtrl(id));
-    if (!combo)
-        return;
-    if (dx->m_bSaveAndValidate)
-        index = combo->GetCurSel();
-    else
-        combo->SetCurSel(index);
+    ExchangeState<CComboBox>(
+        dx, id, index, [](CComboBox& c) { return c.GetCurSel(); },
+        [](CComboBox& c, int v) { c.SetCurSel(v); });
 }
 
 void DDX_CBString(CDataExchange* dx, int id, CString& value)
@@ -310,15 +318,8 @@ void DDX_CBString(CDataExchange* dx, int id, CString& value)
 
 void DDX_LBIndex(CDataExchange* dx, int id, int& index)
 {
-    if (!dx || dx->Failed())
-        return;
-    auto* list = dynamic_cast<CListBox*>(dx->PrepareCtrl(id));
-    if (!list)
-        return;
-    if (dx->m_bSaveAndValidate)
-        index = list->GetCurSel();
-    else
-        list->SetCurSel(index);
+    ExchangeState<CListBox>(
+        dx, id, index, [](CListBox& l) { return l.GetCurSel(); }, [](CListBox& l, int v) { l.SetCurSel(v); });
 }
 
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int count)
@@ -339,34 +340,40 @@ void DDV_MaxChars(CDataExchange* dx, const CString& value, int count)
             edit->SetLimitText(static_cast<UINT>(count));
 }
 
-void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue)
+namespace
+{
+
+template <class T> void CheckRange(CDataExchange* dx, T value, T minValue, T maxValue)
 {
     if (dx && !dx->Failed() && (value < minValue || value > maxValue))
-        FailRange(dx, minValue, maxValue, true);
+        FailRange(dx, minValue, maxValue, std::is_signed_v<T>);
+}
+
+} // namespace
+
+void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue)
+{
+    CheckRange(dx, value, minValue, maxValue);
 }
 
 void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minValue, UINT maxValue)
 {
-    if (dx && !dx->Failed() && (value < minValue || value > maxValue))
-        FailRange(dx, minValue, maxValue, false);
+    CheckRange(dx, value, minValue, maxValue);
 }
 
 void DDV_MinMaxLong(CDataExchange* dx, long value, long minValue, long maxValue)
 {
-    if (dx && !dx->Failed() && (value < minValue || value > maxValue))
-        FailRange(dx, minValue, maxValue, true);
+    CheckRange(dx, value, minValue, maxValue);
 }
 
 void DDV_MinMaxDWord(CDataExchange* dx, DWORD value, DWORD minValue, DWORD maxValue)
 {
-    if (dx && !dx->Failed() && (value < minValue || value > maxValue))
-        FailRange(dx, minValue, maxValue, false);
+    CheckRange(dx, value, minValue, maxValue);
 }
 
 void DDV_MinMaxByte(CDataExchange* dx, BYTE value, BYTE minValue, BYTE maxValue)
 {
-    if (dx && !dx->Failed() && (value < minValue || value > maxValue))
-        FailRange(dx, minValue, maxValue, false);
+    CheckRange(dx, value, minValue, maxValue);
 }
 
 } // namespace velk::ui

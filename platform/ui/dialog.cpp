@@ -247,21 +247,7 @@ BOOL CDialog::DestroyWindow()
         if (std::none_of(m_owned.begin(), m_owned.end(), [child](const auto& o) { return o.get() == child; }))
             child->DestroyWindow();
     m_owned.clear();
-    QPointer<QWidget> widget = m_widget;
-    if (widget)
-    {
-        CWndBridge::Instance().Unwatch(widget);
-        widget->setProperty("velkWnd", QVariant());
-    }
-    // The widget goes below, later; Detach only lets go of the handle.
-    m_widget = nullptr;
-    Detach();
-    if (widget)
-    {
-        widget->hide();
-        // Not at once: this may run inside one of the widget's own signals.
-        widget->deleteLater();
-    }
+    DetachWidgetLater();
     PostNcDestroy();
     return TRUE;
 }

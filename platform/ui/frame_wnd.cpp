@@ -545,19 +545,7 @@ BOOL CFrameWnd::DestroyWindow()
     m_shownMenu = nullptr;
     m_menu = nullptr;
     m_defaultMenu.reset();
-    QPointer<QWidget> widget = m_widget;
-    if (widget)
-    {
-        CWndBridge::Instance().Unwatch(widget);
-        widget->setProperty("velkWnd", QVariant());
-    }
-    m_widget = nullptr;
-    Detach();
-    if (widget)
-    {
-        widget->hide();
-        widget->deleteLater();
-    }
+    DetachWidgetLater();
     if (main)
     {
         // The end of the main window is the end of the program's message loop.

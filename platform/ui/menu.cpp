@@ -473,26 +473,25 @@ BOOL CMenu::ModifyMenu(UINT position, UINT flags, UINT_PTR idOrPopup, LPCSTR tex
     return TRUE;
 }
 
-BOOL CMenu::RemoveMenu(UINT position, UINT flags)
+BOOL CMenu::TakeOutItem(UINT position, UINT flags, bool destroyPopup)
 {
     HMENU holder = m_hMenu;
     QAction* action = FindItem(m_hMenu, position, flags, &holder);
     if (!action)
         return FALSE;
-    DropItem(holder, action, false);
+    DropItem(holder, action, destroyPopup);
     Changed(holder);
     return TRUE;
 }
 
+BOOL CMenu::RemoveMenu(UINT position, UINT flags)
+{
+    return TakeOutItem(position, flags, false);
+}
+
 BOOL CMenu::DeleteMenu(UINT position, UINT flags)
 {
-    HMENU holder = m_hMenu;
-    QAction* action = FindItem(m_hMenu, position, flags, &holder);
-    if (!action)
-        return FALSE;
-    DropItem(holder, action, true);
-    Changed(holder);
-    return TRUE;
+    return TakeOutItem(position, flags, true);
 }
 
 UINT CMenu::CheckMenuItem(UINT item, UINT check)

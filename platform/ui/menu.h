@@ -98,6 +98,7 @@ public:
     HMENU m_hMenu = nullptr;
 
 private:
+    BOOL TakeOutItem(UINT position, UINT flags, bool destroyPopup);
     bool m_owned = false;
 };
 

@@ -277,13 +277,7 @@ void CWnd::Detach()
     m_signals.reset();
     if (m_widget)
     {
-        CWndBridge::Instance().Unwatch(m_widget);
-        m_widget->setProperty(kWndProperty, QVariant());
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(m_widget.data()))
-        {
-            CWndBridge::Instance().Unwatch(area->viewport());
-            area->viewport()->setProperty(kWndProperty, QVariant());
-        }
+        ForgetWidget(m_widget);
         if (!m_widget->parentWidget())
             delete m_widget.data();
     }
@@ -298,23 +292,41 @@ void CWnd::Detach()
     AfxForgetMainWnd(this);
 }
 
-BOOL CWnd::DestroyWindow()
+void CWnd::ForgetWidget(QWidget* widget)
 {
-    if (!m_hWnd && !m_widget)
-        return FALSE;
+    CWndBridge::Instance().Unwatch(widget);
+    widget->setProperty(kWndProperty, QVariant());
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+    {
+        CWndBridge::Instance().Unwatch(area->viewport());
+        area->viewport()->setProperty(kWndProperty, QVariant());
+    }
+}
+
+void CWnd::DetachWidgetLater()
+{
     QPointer<QWidget> widget = m_widget;
-    // The widget goes below; Detach lets go of the handle and the children.
-    if (widget && widget->parentWidget())
+    if (widget)
     {
         widget->hide();
-        m_widget = nullptr;
-        CWndBridge::Instance().Unwatch(widget);
-        widget->setProperty(kWndProperty, QVariant());
+        ForgetWidget(widget);
     }
+    m_widget = nullptr;
     Detach();
     if (widget)
         // Not at once: this may run inside one of the widget's own signals.
         widget->deleteLater();
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    if (!m_hWnd && !m_widget)
+        return FALSE;
+    // A top-level widget goes at once with the handle; a child's later.
+    if (m_widget && m_widget->parentWidget())
+        DetachWidgetLater();
+    else
+        Detach();
     PostNcDestroy();
     return TRUE;
 }

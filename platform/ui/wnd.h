@@ -258,6 +258,11 @@ protected:
     // Attaches a widget (owned by its Qt parent, or by this CWnd when it has none) and makes the handle.
     bool Attach(QWidget* widget, int id, CWnd* parent, DWORD style = 0, DWORD exStyle = 0);
     void Detach();
+    // Detach for a window whose widget goes later (hidden and unwatched now): the window is being
+    // destroyed from inside one of its widget's signals or events.
+    void DetachWidgetLater();
+    // The window layer no longer hears of the widget (nor of a scroll area's viewport).
+    static void ForgetWidget(QWidget* widget);
     // After Attach: the control's signals become the notifications its parent receives.
     virtual void ConnectNotifications() {}
     // A control tells its parent: WM_COMMAND with this code, or WM_NOTIFY with this header.

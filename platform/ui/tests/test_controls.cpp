@@ -527,4 +527,61 @@ TEST_F(Controls, AMultiLineEditHearsOfItsOwnScrollingAfterItScrolled)
     EXPECT_EQ(notes.GetFirstVisibleLine(), 0);
 }
 
+// Exchanges a check box, a list box's and a drop-down list's selection and a drop-down's text.
+class CStateDialog : public CControlsDialog
+{
+public:
+    int checked = BST_CHECKED;
+    int listIndex = 1;
+    int dropIndex = 2;
+    CString dropText = "OMC";
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        DDX_Check(dx, kCheck, checked);
+        DDX_LBIndex(dx, kList, listIndex);
+        DDX_CBIndex(dx, kDropList, dropIndex);
+        DDX_CBString(dx, kDropDown, dropText);
+    }
+    BOOL OnInitDialog() override
+    {
+        for (const char* text : {"a", "b", "c"})
+        {
+            static_cast<CListBox*>(GetDlgItem(kList))->AddString(text);
+            static_cast<CComboBox*>(GetDlgItem(kDropList))->AddString(text);
+        }
+        static_cast<CComboBox*>(GetDlgItem(kDropDown))->AddString("BSC");
+        return CControlsDialog::OnInitDialog();
+    }
+};
+
+TEST_F(Controls, DataExchangeCarriesChecksSelectionsAndComboTextBothWays)
+{
+    CStateDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    auto* list = static_cast<CListBox*>(dialog.GetDlgItem(kList));
+    auto* dropList = static_cast<CComboBox*>(dialog.GetDlgItem(kDropList));
+    auto* dropDown = static_cast<CComboBox*>(dialog.GetDlgItem(kDropDown));
+    EXPECT_EQ(dialog.IsDlgButtonChecked(kCheck), static_cast<UINT>(BST_CHECKED))
+        << "filled at initialisation";
+    EXPECT_EQ(list->GetCurSel(), 1);
+    EXPECT_EQ(dropList->GetCurSel(), 2);
+    EXPECT_EQ(dropDown->GetWindowText(), "OMC") << "a text that is no item stands in the edit";
+    EXPECT_EQ(dropDown->GetCurSel(), CB_ERR);
+
+    dialog.CheckDlgButton(kCheck, BST_UNCHECKED);
+    list->SetCurSel(-1);
+    dropList->SetCurSel(0);
+    dropDown->SetWindowText("BSC");
+    ASSERT_TRUE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(dialog.checked, BST_UNCHECKED);
+    EXPECT_EQ(dialog.listIndex, LB_ERR);
+    EXPECT_EQ(dialog.dropIndex, 0);
+    EXPECT_EQ(dialog.dropText, "BSC");
+    dialog.dropText = "bsc";
+    ASSERT_TRUE(dialog.UpdateData(FALSE));
+    EXPECT_EQ(dropDown->GetCurSel(), 0) << "an item that begins with the text, in any case, is chosen";
+}
+
 } // namespace
