@@ -4,6 +4,7 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/input.h"
 #include "platform/ui/text_1252.h"
+#include "test_support/golden_image.h"
 #include "ui_fixture.h"
 
 #include <QBuffer>
@@ -26,6 +27,7 @@ namespace
 {
 
 using namespace velk::ui;
+using velk::ui::test::SamplesOf;
 using velk::ui::test::UiTest;
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
@@ -472,16 +474,23 @@ TEST_F(Controls, ControlColourAnswersPaintTheDialogAndItsControls)
     const QColor yellow(255, 255, 0);
     CYellowDialog dialog;
     ASSERT_TRUE(dialog.Create());
-    EXPECT_EQ(dialog.Grab().pixelColor(1, 1), yellow) << "the dialog's background";
+    const QImage picture = dialog.Grab();
+    EXPECT_IMAGE_GOLDEN(picture, "control_colours.png",
+                        SamplesOf({
+                            {100, 158, 20, 9},  // the revision text's empty end
+                            {124, 16, 12, 10},  // the check box's empty end
+                            {60, 30, 80, 8},    // inside the group box, below the check box
+                            {130, 112, 40, 12}, // the number edit's field
+                            {176, 112, 1, 1},   // the bitmap (4 x 4 pixels at the corner)
+                            {200, 4, 1, 20},    // the black frame's left edge
+                        }));
+    EXPECT_EQ(picture.pixelColor(1, 1), yellow) << "the dialog's background";
     const QImage label = dialog.GetDlgItem(kRevision)->Grab();
-    EXPECT_EQ(label.pixelColor(label.width() - 1, label.height() - 1), yellow);
     bool red = false;
     for (int y = 0; y < label.height() && !red; ++y)
         for (int x = 0; x < label.width() && !red; ++x)
             red = label.pixelColor(x, y).red() > 200 && label.pixelColor(x, y).green() < 120;
     EXPECT_TRUE(red) << "the text in the DC's text colour";
-    const QImage check = dialog.GetDlgItem(kCheck)->Grab();
-    EXPECT_EQ(check.pixelColor(check.width() - 1, check.height() / 2), yellow);
     const QImage number = dialog.GetDlgItem(kNumber)->Grab();
     EXPECT_EQ(number.pixelColor(number.width() / 2, number.height() / 2), yellow) << "an edit's field";
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/messages.h"
+#include "platform/ui/dialog_units.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/ui_script.h"
@@ -10,9 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <QRect>
+
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace velk::ui
 {
@@ -35,6 +41,17 @@ inline void PrintTo(const CSize& s, std::ostream* out)
 
 namespace velk::ui::test
 {
+
+// Sample points of a window's picture for EXPECT_IMAGE_GOLDEN: its face at (1, 1) and the centre of
+// each place given in dialog units. Give places whose look does not rest on the font: a control's
+// empty part, a picture, a frame, an owner's drawing.
+inline std::vector<QPoint> SamplesOf(std::initializer_list<QRect> placesInUnits)
+{
+    std::vector<QPoint> points = {QPoint(1, 1)};
+    for (const QRect& units : placesInUnits)
+        points.push_back(DialogUnitsToPixels(units.x(), units.y(), units.width(), units.height()).center());
+    return points;
+}
 
 class UiTest : public ::testing::Test
 {
