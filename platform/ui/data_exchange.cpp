@@ -217,28 +217,8 @@ void DDX_Text(CDataExchange* dx, int id, short& value)
 
 void DDX_Text(CDataExchange* dx, int id, BYTE& value)
 {
-    if (!dx || dx->Failed())
-        return;
-    UINT wide = value;
     // A byte is scanned as an unsigned number and told as the byte range when it does not fit.
-    CWnd* control = dx->PrepareEditCtrl(id);
-    if (!control)
-        return;
-    if (dx->m_bSaveAndValidate)
-    {
-        long long parsed = 0;
-        if (!ScanNumber(control->GetWindowText(), false, parsed) || parsed > 255)
-        {
-            ShowPrompt(AFX_IDP_PARSE_BYTE, FormatPrompt(AFX_IDP_PARSE_BYTE, nullptr));
-            dx->Fail();
-            return;
-        }
-        value = static_cast<BYTE>(parsed);
-        return;
-    }
-    CString text;
-    text.Format("%u", wide);
-    control->SetWindowText(text);
+    ExchangeNumber(dx, id, value, false, AFX_IDP_PARSE_BYTE, 0, 255);
 }
 
 namespace

@@ -7,7 +7,6 @@
 #include "test_support/golden_image.h"
 #include "ui_fixture.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -28,6 +27,7 @@ namespace
 
 using namespace velk::ui;
 using velk::ui::test::SamplesOf;
+using velk::ui::test::SolidPng;
 using velk::ui::test::UiTest;
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
@@ -77,17 +77,6 @@ const DialogControl kControls[] = {
 const DialogTemplate kDialogs[] = {
     {kDialogId, "Controls", "MS Shell Dlg", 8, WS_POPUP | WS_CAPTION, 230, 175, kControls},
 };
-
-std::vector<unsigned char> Png(QColor color, int size = 4)
-{
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return std::vector<unsigned char>(bytes.begin(), bytes.end());
-}
 
 // An owner-drawn button: green when drawn whole, red when pressed; a focus change draws nothing.
 class CPaintedButton : public CButton
@@ -183,7 +172,7 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        m_bitmaps = {Png(QColor(0, 0, 255)), Png(QColor(255, 0, 255))};
+        m_bitmaps = {SolidPng(QColor(0, 0, 255), 4), SolidPng(QColor(255, 0, 255), 4)};
         m_binaries = {{ResourceType::kBitmap, kBitmapId, m_bitmaps[0]},
                       {ResourceType::kBitmap, kOtherBitmapId, m_bitmaps[1]}};
         Register({"", kDialogs, {}, m_binaries});

@@ -7,7 +7,6 @@
 #include "platform/ui/tree_ctrl.h"
 #include "ui_fixture.h"
 
-#include <QBuffer>
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -17,6 +16,7 @@ namespace
 {
 
 using namespace velk::ui;
+using velk::ui::test::SolidPng;
 using velk::ui::test::UiTest;
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
@@ -54,17 +54,6 @@ const DialogTemplate kDialogs[] = {
     {kPageB, "Cabinet 0", "MS Sans Serif", 8, WS_CHILD, 140, 90, kPageControls},
     {kPageC, "Object", "MS Sans Serif", 8, WS_CHILD, 100, 110, kPageControls},
 };
-
-std::vector<unsigned char> Png(QColor color)
-{
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return std::vector<unsigned char>(bytes.begin(), bytes.end());
-}
 
 // The list's owner draws each row in a colour by its state, and records what it was asked.
 class CRowList : public CListCtrl
@@ -122,7 +111,7 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        m_pngs = {Png(QColor(0, 160, 0)), Png(QColor(200, 0, 0))};
+        m_pngs = {SolidPng(QColor(0, 160, 0), 16), SolidPng(QColor(200, 0, 0), 16)};
         m_binaries = {{ResourceType::kIcon, kIconA, m_pngs[0]}, {ResourceType::kIcon, kIconB, m_pngs[1]}};
         Register({"", kDialogs, {}, m_binaries});
     }

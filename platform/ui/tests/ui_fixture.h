@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 
@@ -51,6 +54,18 @@ inline std::vector<QPoint> SamplesOf(std::initializer_list<QRect> placesInUnits)
     for (const QRect& units : placesInUnits)
         points.push_back(DialogUnitsToPixels(units.x(), units.y(), units.width(), units.height()).center());
     return points;
+}
+
+// The PNG bytes of a square picture of one colour, for bitmap and icon resources of a test.
+inline std::vector<unsigned char> SolidPng(const QColor& color, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
 class UiTest : public ::testing::Test
