@@ -82,7 +82,13 @@ QWidget* MakeButton(DWORD style, QWidget* parent)
     }
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON:
-        return new QRadioButton(parent);
+    {
+        // Qt would make every radio button of a parent one group; the groups are the system's, from
+        // one WS_GROUP control to the next (CButton checks them at the user's click).
+        auto* radio = new QRadioButton(parent);
+        radio->setAutoExclusive(false);
+        return radio;
+    }
     case BS_GROUPBOX:
     {
         auto* group = new QGroupBox(parent);

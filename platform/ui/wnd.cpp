@@ -1752,13 +1752,42 @@ void CButton::SetCheck(int check)
     }
 }
 
+void CButton::CheckInGroup()
+{
+    SetCheck(BST_CHECKED);
+    CWnd* parent = GetParent();
+    if (!parent)
+        return;
+    // The group: from the nearest WS_GROUP control at or before this button to the next one after it.
+    const std::vector<CWnd*>& siblings = parent->Children();
+    const auto at = std::find(siblings.begin(), siblings.end(), this);
+    if (at == siblings.end())
+        return;
+    auto first = at;
+    while (first != siblings.begin() && !((*first)->GetStyle() & WS_GROUP))
+        --first;
+    for (auto it = first; it != siblings.end(); ++it)
+    {
+        if (it != first && ((*it)->GetStyle() & WS_GROUP))
+            break;
+        auto* other = dynamic_cast<CButton*>(*it);
+        if (other && other != this && other->GetButtonStyle() == BS_AUTORADIOBUTTON)
+            other->SetCheck(BST_UNCHECKED);
+    }
+}
+
 void CButton::ConnectNotifications()
 {
     if (!m_signals)
         m_signals = std::make_unique<QObject>();
     if (auto* button = qobject_cast<QAbstractButton*>(m_widget))
         QObject::connect(button, &QAbstractButton::clicked, m_signals.get(),
-                         [this] { NotifyParent(BN_CLICKED); });
+                         [this]
+                         {
+                             if (GetButtonStyle() == BS_AUTORADIOBUTTON)
+                                 CheckInGroup();
+                             NotifyParent(BN_CLICKED);
+                         });
     if (auto* owner = dynamic_cast<COwnerDrawButton*>(m_widget.data()))
         owner->onDoubleClick = [this] { NotifyParent(BN_DOUBLECLICKED); };
 }

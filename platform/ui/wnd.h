@@ -325,6 +325,10 @@ public:
 protected:
     void ConnectNotifications() override;
     bool AcceptsWidget(QWidget* widget) const override;
+
+private:
+    // An auto radio button the user chose: checked, the other auto radio buttons of its group cleared.
+    void CheckInGroup();
 };
 
 class CEdit : public CWnd

@@ -74,8 +74,28 @@ const DialogControl kControls[] = {
     {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON, 180, 140, 40, 14},
     {IDCANCEL, ControlKind::kButton, "Cancel", kChild, 180, 156, 40, 14},
 };
+constexpr UINT kRadioDialogId = 403;
+enum : int
+{
+    kSerial = 430,
+    kPcm,
+    kTcpIp,
+    kPreviousIdb,
+    kCurrentIdb,
+};
+constexpr DWORD kRadio = kChild | BS_AUTORADIOBUTTON;
+const DialogControl kRadioControls[] = {
+    {kSerial, ControlKind::kButton, "Serial", kRadio | WS_GROUP | WS_TABSTOP, 4, 4, 60, 10},
+    {kPcm, ControlKind::kButton, "PCM", kRadio, 4, 16, 60, 10},
+    {kTcpIp, ControlKind::kButton, "TCP/IP", kRadio, 4, 28, 60, 10},
+    {kPreviousIdb, ControlKind::kButton, "Previously Created IDB", kRadio | WS_GROUP | WS_TABSTOP, 70, 4, 90,
+     10},
+    {kCurrentIdb, ControlKind::kButton, "Current IDB", kRadio, 70, 16, 90, 10},
+    {IDOK, ControlKind::kButton, "OK", kChild | WS_GROUP | BS_DEFPUSHBUTTON, 120, 40, 40, 14},
+};
 const DialogTemplate kDialogs[] = {
     {kDialogId, "Controls", "MS Shell Dlg", 8, WS_POPUP | WS_CAPTION, 230, 175, kControls},
+    {kRadioDialogId, "Link", "MS Shell Dlg", 8, WS_POPUP | WS_CAPTION, 170, 60, kRadioControls},
 };
 
 // An owner-drawn button: green when drawn whole, red when pressed; a focus change draws nothing.
@@ -580,6 +600,59 @@ TEST_F(Controls, DataExchangeCarriesChecksSelectionsAndComboTextBothWays)
     dialog.dropText = "bsc";
     ASSERT_TRUE(dialog.UpdateData(FALSE));
     EXPECT_EQ(dropDown->GetCurSel(), 0) << "an item that begins with the text, in any case, is chosen";
+}
+
+// Two groups of auto radio buttons, each exchanged as the index of its checked button.
+class CRadioDialog : public CDialog
+{
+public:
+    CRadioDialog() : CDialog(kRadioDialogId) {}
+    int link = 1;
+    int idb = -1;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        DDX_Radio(dx, kSerial, link);
+        DDX_Radio(dx, kPreviousIdb, idb);
+    }
+};
+
+TEST_F(Controls, RadioGroupsRunFromOneGroupControlToTheNextAndExchangeTheCheckedIndex)
+{
+    CRadioDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    const auto checks = [&]
+    {
+        std::vector<UINT> out;
+        for (int id = kSerial; id <= kCurrentIdb; ++id)
+            out.push_back(dialog.IsDlgButtonChecked(id));
+        return out;
+    };
+    EXPECT_EQ(checks(), (std::vector<UINT>{0, 1, 0, 0, 0})) << "filled at initialisation; -1 checks none";
+
+    const auto click = [&](int id)
+    {
+        CWnd* radio = dialog.GetDlgItem(id);
+        RECT r;
+        radio->GetClientRect(&r);
+        return SimulateClick(*radio, CPoint(r.right / 2, r.bottom / 2));
+    };
+    ASSERT_TRUE(click(kTcpIp));
+    EXPECT_EQ(checks(), (std::vector<UINT>{0, 0, 1, 0, 0}));
+    ASSERT_TRUE(click(kCurrentIdb));
+    ASSERT_TRUE(click(kCurrentIdb));
+    EXPECT_EQ(checks(), (std::vector<UINT>{0, 0, 1, 0, 1})) << "the other group keeps its choice";
+    ASSERT_TRUE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(dialog.link, 2);
+    EXPECT_EQ(dialog.idb, 1);
+
+    dialog.link = 0;
+    dialog.idb = -1;
+    ASSERT_TRUE(dialog.UpdateData(FALSE));
+    EXPECT_EQ(checks(), (std::vector<UINT>{1, 0, 0, 0, 0}));
+    ASSERT_TRUE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(dialog.idb, -1) << "no button checked";
 }
 
 } // namespace
