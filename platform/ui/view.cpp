@@ -133,7 +133,7 @@ void CFormView::OnInitialUpdate()
 {
     UpdateData(FALSE);
     if (m_template)
-        SetScrollSizes(0, m_total);
+        SetScrollSizes(MM_TEXT, m_total);
 }
 
 BOOL CFormView::PreTranslateMessage(MSG* msg)

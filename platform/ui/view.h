@@ -8,6 +8,9 @@
 
 #include "platform/ui/frame_wnd.h"
 
+// The mapping mode of a scroll view's sizes: device pixels, the only one the views use.
+#define MM_TEXT 1
+
 namespace velk::ui
 {
 
@@ -50,8 +53,8 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
     const DialogTemplate* GetTemplate() const { return m_template; }
 
-    // The class library's scroll view: the picture's total size and the page and line steps (0: a
-    // tenth of the total, a tenth of the page).
+    // The class library's scroll view: the picture's total size in pixels (MM_TEXT) and the page and
+    // line steps (0: a tenth of the total, a tenth of the page).
     void SetScrollSizes(int mapMode, SIZE total, SIZE page = {0, 0}, SIZE line = {0, 0});
     // No scroll bars: the picture fits the window.
     void SetScaleToFitSize(SIZE total);

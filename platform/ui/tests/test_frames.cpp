@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QToolBar>
 
 #include <csignal>
@@ -227,6 +228,57 @@ TEST_F(Frames, FrameFromResourceDataRoutesCommandsThroughViewFrameAndApplication
     CloseOnSignals(nullptr);
     frame.DestroyWindow();
     EXPECT_EQ(frame.GetSafeHwnd(), nullptr);
+}
+
+TEST_F(Frames, FormViewScrollsAPictureLargerThanItsWindowAndComesBackWhenItFits)
+{
+    CTestFrame frame;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CTextView);
+    ASSERT_TRUE(frame.LoadFrame(kFrameId, WS_OVERLAPPEDWINDOW, nullptr, &context));
+    frame.InitialUpdateFrame(nullptr, TRUE);
+    auto* view = dynamic_cast<CTextView*>(frame.GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->IsScrollBarShown(SB_HORZ) || view->IsScrollBarShown(SB_VERT)) << "the template fits";
+    QWidget* edit = view->GetDlgItem(kFormEdit)->GetWidget();
+    const QPoint home = edit->pos();
+    RECT whole;
+    view->GetClientRect(&whole);
+    const CSize total(whole.right * 3, whole.bottom * 3);
+    view->SetScrollSizes(MM_TEXT, total);
+    ASSERT_TRUE(view->IsScrollBarShown(SB_HORZ) && view->IsScrollBarShown(SB_VERT));
+    RECT client;
+    view->GetClientRect(&client);
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(view->GetScrollInfo(SB_VERT, &info));
+    EXPECT_EQ(info.nMax, total.cy - 1);
+    EXPECT_EQ(info.nPage, static_cast<UINT>(client.bottom)) << "the page is what the window shows";
+
+    view->ScrollToPosition(POINT{1 << 20, 1 << 20});
+    const CPoint end(total.cx - client.right, total.cy - client.bottom);
+    EXPECT_EQ(view->GetScrollPosition(), end) << "held where the picture's corner meets the window's";
+    EXPECT_EQ(view->GetScrollPos(SB_VERT), end.y);
+    EXPECT_EQ(edit->pos(), home - QPoint(end.x, end.y)) << "the controls move with the picture";
+
+    // The user's steps on the bar: a line is a hundredth of the picture, a page a tenth.
+    view->ScrollToPosition(POINT{0, 0});
+    QScrollBar* vertical = nullptr;
+    for (QScrollBar* bar :
+         view->GetWidget()->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly))
+        if (bar->orientation() == Qt::Vertical)
+            vertical = bar;
+    ASSERT_NE(vertical, nullptr);
+    vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, total.cy / 100));
+    vertical->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, total.cy / 100 + total.cy / 10));
+    EXPECT_EQ(edit->pos(), home - QPoint(0, total.cy / 100 + total.cy / 10));
+
+    view->SetScrollSizes(MM_TEXT, CSize(10, 10));
+    EXPECT_FALSE(view->IsScrollBarShown(SB_HORZ) || view->IsScrollBarShown(SB_VERT));
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 0));
+    EXPECT_EQ(edit->pos(), home) << "a picture that fits comes back into place";
+    frame.DestroyWindow();
 }
 
 TEST_F(Frames, DestroyingTheMainWindowEndsTheMessageLoop)

@@ -283,8 +283,10 @@ public:
     explicit CPage(UINT id) : CPropertyPage(id) {}
     int inits = 0;
     int activations = 0;
+    bool keep = false; // as a page whose data is refused
 
 protected:
+    BOOL OnKillActive() override { return keep ? FALSE : CPropertyPage::OnKillActive(); }
     BOOL OnInitDialog() override
     {
         ++inits;
@@ -356,6 +358,18 @@ TEST_F(Lists, SheetMakesPagesWhenFirstShownAndFollowsItsTabs)
     EXPECT_EQ(tabs->GetItemCount(), 2);
     EXPECT_EQ(sheet.GetActiveIndex(), 0) << "the page before the removed active one";
     EXPECT_EQ(cabinet.GetSafeHwnd(), nullptr);
+
+    // A page that refuses to be left keeps the sheet on it, whether the user or the program asks.
+    system.keep = true;
+    tabs->GetItemRect(1, &tab);
+    SimulateClick(*tabs, CPoint((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2));
+    EXPECT_EQ(sheet.GetActivePage(), &system);
+    EXPECT_EQ(tabs->GetCurSel(), 0);
+    EXPECT_EQ(sheet.activeAtChange.size(), 1u) << "no change told";
+    EXPECT_FALSE(sheet.SetActivePage(1));
+    EXPECT_EQ(tabs->GetCurSel(), 0);
+    EXPECT_TRUE(system.IsWindowVisible());
+    EXPECT_FALSE(object.IsWindowVisible());
 }
 
 TEST_F(Lists, TabsWrapIntoRowsWithTheSelectedRowNextToThePages)

@@ -280,6 +280,21 @@ TEST_F(Messages, TheCursorIsWhatTheWindowsSetCursorChose)
     ReleaseCapture();
     ::SetCursor(previous);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // A busy stretch shows the wait cursor and gives back the one before it, however often asked.
+    const HCURSOR before = ::SetCursor(::LoadCursor(nullptr, IDC_CROSS));
+    {
+        CWaitCursor busy;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+        busy.Restore();
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    ::SetCursor(before);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // Commands through the map: by id and code, ranges, enable queries, notifications.
