@@ -1,6 +1,7 @@
 #include "platform/ui/cursors.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/file_find.h"
 #include "platform/ui/input.h"
 #include "platform/ui/rect_tracker.h"
 #include "platform/ui/wnd.h"
@@ -161,6 +162,80 @@ TEST_F(Tracking, FileDialogHandsTheNameToItsCheckTheSystemsWay)
         });
     EXPECT_EQ(open.DoModal(), IDCANCEL);
     EXPECT_EQ(CNameCheckDialog(TRUE).DoModal(), IDCANCEL) << "nobody to answer";
+}
+
+TEST(FileFind, NamesFitPatternsByTheSystemsWildcards)
+{
+    struct Case
+    {
+        const char* pattern;
+        const char* name;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"*.*", "Favorite List", true}, // a trailing ".*" fits a name without a dot
+        {"*.*", ".profile", true},
+        {"*.idb", "site.idb", true},
+        {"*.idb", "site.idb.old", false},
+        {"*.idb", "site.IDB", false}, // names compare as they are
+        {"site?.dbt", "site1.dbt", true},
+        {"site?.dbt", "site.dbt", false},
+        {"a*b*c", "aXbYbZc", true},
+        {"a*b*c", "aXbYbZ", false},
+        {"[ab].txt", "a.txt", false}, // brackets are no set
+        {"[ab].txt", "[ab].txt", true},
+        {"*", "", true},
+        {"x.*", "x", true},
+        {"x.*", "xy", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileNameFits(c.pattern, c.name), c.fits) << c.pattern << " / " << c.name;
+}
+
+TEST_F(Tracking, FileSearchFindsTheFittingEntriesInNameOrderAndAnEntryByItsName)
+{
+    std::filesystem::create_directories(m_dir / "field");
+    std::ofstream(m_dir / "b.idb") << "12345";
+    std::ofstream(m_dir / "a.idb") << "1";
+    std::ofstream(m_dir / "notes.txt") << "";
+    const std::string root = m_dir.string() + "/";
+
+    CFileFind find;
+    std::vector<std::string> names;
+    BOOL more = find.FindFile((root + "*.idb").c_str());
+    EXPECT_EQ(find.GetFileName(), "") << "nothing stepped onto yet";
+    while (more)
+    {
+        more = find.FindNextFile();
+        names.push_back(find.GetFileName().GetString());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a.idb", "b.idb"})) << "the last one is seen too";
+    EXPECT_EQ(find.GetFilePath(), (root + "b.idb").c_str());
+    EXPECT_EQ(find.GetRoot(), root.c_str());
+    EXPECT_EQ(find.GetLength(), 5u);
+    EXPECT_FALSE(find.IsDirectory());
+
+    names.clear();
+    for (more = find.FindFile((root + "*.*").c_str()); more;)
+    {
+        more = find.FindNextFile();
+        names.push_back(std::string(find.GetFileName().GetString()) + (find.IsDots() ? "=dots" : ""));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{".=dots", "..=dots", "a.idb", "b.idb", "field", "notes.txt"}));
+
+    ASSERT_TRUE(find.FindFile((root + "field").c_str())) << "no wildcard: the entry itself";
+    EXPECT_FALSE(find.FindNextFile()) << "and nothing after it";
+    EXPECT_TRUE(find.IsDirectory());
+    EXPECT_FALSE(find.IsDots());
+    EXPECT_FALSE(find.FindFile((root + "missing").c_str()));
+    EXPECT_FALSE(find.FindFile((root + "*.dbt").c_str()));
+    EXPECT_FALSE(find.FindFile(root.c_str())) << "a folder's path with its slash names no entry";
+    EXPECT_FALSE(find.FindFile((root + "gone/*.*").c_str()));
+    ASSERT_TRUE(find.FindFile("/*"));
+    find.FindNextFile();
+    EXPECT_FALSE(find.IsDots()) << "the root folder has no dots, as a drive's root";
+    find.Close();
+    EXPECT_EQ(find.GetFileName(), "");
 }
 
 } // namespace
