@@ -349,12 +349,8 @@ BOOL CDialog::IsDialogMessage(MSG* msg)
     switch (msg->wParam)
     {
     case VK_F1:
-    {
-        CWnd* asked = focus ? focus : this;
-        HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, asked->GetDlgCtrlID(), asked->GetSafeHwnd(), 0, {}};
-        asked->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        AskForHelp(focus ? focus : this);
         return TRUE;
-    }
     case VK_ESCAPE:
         // A child dialog (a property page) leaves Escape and Enter to the dialog around it.
         if (m_style & WS_CHILD)

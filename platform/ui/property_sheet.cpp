@@ -211,6 +211,12 @@ BOOL CPropertySheet::SetActivePage(int index)
     if (!page->BuildPage(this))
         return FALSE;
     m_tabs.SetCurSel(index);
+    ShowActive(index, page, old);
+    return TRUE;
+}
+
+void CPropertySheet::ShowActive(int index, CPropertyPage* page, CPropertyPage* old)
+{
     m_active = index;
     const CRect area = PageRect();
     page->MoveWindow(&area);
@@ -218,7 +224,6 @@ BOOL CPropertySheet::SetActivePage(int index)
     if (old && old != page)
         old->ShowWindow(SW_HIDE);
     page->OnSetActive();
-    return TRUE;
 }
 
 BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -245,15 +250,7 @@ BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
             CPropertyPage* old = GetPage(before);
             CPropertyPage* page = GetPage(wanted);
             if (page && page->BuildPage(this))
-            {
-                m_active = wanted;
-                const CRect area = PageRect();
-                page->MoveWindow(&area);
-                page->ShowWindow(SW_SHOW);
-                if (old && old != page)
-                    old->ShowWindow(SW_HIDE);
-                page->OnSetActive();
-            }
+                ShowActive(wanted, page, old);
             else
                 m_active = before;
         }
@@ -268,9 +265,7 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* msg)
     if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_F1)
     {
         CWnd* focus = CWnd::FromHandle(msg->hwnd);
-        CWnd* asked = focus ? focus : this;
-        HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, asked->GetDlgCtrlID(), asked->GetSafeHwnd(), 0, {}};
-        asked->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        AskForHelp(focus ? focus : this);
         return TRUE;
     }
     return FALSE;

@@ -69,6 +69,8 @@ public:
 protected:
     // Where a page goes: the tab control's display area, in the sheet's client coordinates.
     CRect PageRect() const;
+    // The page at `index` (already built) shown in the page area in place of `old`, and told so.
+    void ShowActive(int index, CPropertyPage* page, CPropertyPage* old);
 
     std::vector<CPropertyPage*> m_pages;
     CTabCtrl m_tabs;

@@ -149,9 +149,7 @@ BOOL CFormView::PreTranslateMessage(MSG* msg)
     if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_F1)
     {
         CWnd* focus = CWnd::FromHandle(msg->hwnd);
-        CWnd* asked = focus ? focus : this;
-        HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, asked->GetDlgCtrlID(), asked->GetSafeHwnd(), 0, {}};
-        asked->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        AskForHelp(focus ? focus : this);
         return TRUE;
     }
     return FALSE;

@@ -1564,9 +1564,14 @@ void CWnd::OnKeyDown(UINT key, UINT, UINT)
     if (key == VK_F1)
     {
         // F1 that nobody took asks for help on the window with the focus.
-        HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, m_id, m_hWnd, 0, {}};
-        SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        AskForHelp(this);
     }
+}
+
+void AskForHelp(CWnd* asked)
+{
+    HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, asked->GetDlgCtrlID(), asked->GetSafeHwnd(), 0, {}};
+    asked->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 void CWnd::OnKeyUp(UINT, UINT, UINT)

@@ -66,5 +66,7 @@ void ApplyDefaultCursor();
 // Notes a key going down or up, and the modifiers of an input event, for GetKeyState.
 void NoteKey(int virtualKey, bool down);
 void NoteModifiers(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+// F1: WM_HELP to `asked` (the window with the focus), telling its id and handle.
+void AskForHelp(CWnd* asked);
 
 } // namespace velk::ui
