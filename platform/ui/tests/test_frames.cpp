@@ -3,6 +3,7 @@
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/help.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/input.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/view.h"
@@ -27,12 +28,14 @@ namespace
 
 using namespace velk::ui;
 using velk::ui::test::PumpUntil;
+using velk::ui::test::SolidPng;
 using velk::ui::test::UiTest;
 
 constexpr UINT kFrameId = 600;
 constexpr UINT kFormId = 601;
 constexpr UINT kBarId = 602;
 constexpr UINT kToolbarId = 603;
+constexpr UINT kIconId = 604;
 constexpr int kFormEdit = 610;
 constexpr UINT kCmdFrame = 620;
 constexpr UINT kCmdView = 621;
@@ -166,7 +169,8 @@ protected:
     {
         UiTest::SetUp();
         m_strip = Strip(3);
-        m_binaries = {{ResourceType::kBitmap, kToolbarId, m_strip}};
+        m_icon = SolidPng(QColor(200, 0, 0), 16);
+        m_binaries = {{ResourceType::kBitmap, kToolbarId, m_strip}, {ResourceType::kIcon, kIconId, m_icon}};
         Register({"", kDialogs, kStrings, m_binaries, kMenus, kAccelerators, kToolbars});
     }
     void TearDown() override
@@ -175,6 +179,7 @@ protected:
         UiTest::TearDown();
     }
     std::vector<unsigned char> m_strip;
+    std::vector<unsigned char> m_icon;
     std::vector<BinaryResource> m_binaries;
 };
 
@@ -215,6 +220,13 @@ TEST_F(Frames, FrameFromResourceDataRoutesCommandsThroughViewFrameAndApplication
     popup->GetQMenu()->popup(QPoint(0, 0));
     popup->GetQMenu()->hide();
     EXPECT_EQ(popup->GetMenuState(kCmdChecked, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    frame.m_bAutoMenuEnable = FALSE;
+    popup->EnableMenuItem(kCmdNobody, MF_BYCOMMAND | MF_ENABLED);
+    popup->GetQMenu()->popup(QPoint(0, 0));
+    popup->GetQMenu()->hide();
+    EXPECT_EQ(popup->GetMenuState(kCmdNobody, MF_BYCOMMAND) & MF_GRAYED, 0u)
+        << "without automatic enabling an item nobody handles stays as the program set it";
+    frame.m_bAutoMenuEnable = TRUE;
 
     // The frame's accelerators come before the form view's keys.
     CWnd* edit = view->GetDlgItem(kFormEdit);
@@ -413,9 +425,19 @@ TEST_F(Frames, StatusBarPanesFollowTheClassLibrarysLayoutAndOwnerDrawnPanesAreAs
     EXPECT_EQ(bar.GetPaneText(0), "Runs the frame's command") << "the prompt before the line break";
     bar.GetStatusBarCtrl().SetTipText(2, "IDB inconsistencies were found");
     EXPECT_EQ(bar.GetStatusBarCtrl().GetTipText(2), "IDB inconsistencies were found");
-    bar.Grab();
+    const HICON light = LoadImage(nullptr, MAKEINTRESOURCE(kIconId), IMAGE_ICON, 16, 16, 0);
+    ASSERT_NE(light, nullptr);
+    ASSERT_TRUE(bar.GetStatusBarCtrl().SetIcon(2, light));
+    EXPECT_EQ(bar.GetStatusBarCtrl().GetIcon(2), light);
+    const QImage picture = bar.Grab();
+    EXPECT_EQ(picture.pixel(expected[2].left + 2, height / 2), qRgb(200, 0, 0))
+        << "the icon at the pane's left";
+    EXPECT_EQ(picture.pixel(expected[2].left + 2 + 15, height / 2), qRgb(200, 0, 0));
+    EXPECT_NE(picture.pixel(expected[2].left + 2 + 17, height / 2), qRgb(200, 0, 0));
     ASSERT_FALSE(bar.drawn.empty()) << "the owner-drawn pane, through the frame's WM_DRAWITEM";
     EXPECT_EQ(bar.drawn.back(), CRect(0, 0, 101, height - 4));
+    bar.GetStatusBarCtrl().SetIcon(2, nullptr);
+    DestroyIcon(light);
     frame.DestroyWindow();
 }
 
