@@ -18,6 +18,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <set>
 #include <vector>
@@ -543,6 +546,19 @@ TEST_F(Controls, AMultiLineEditHearsOfItsOwnScrollingAfterItScrolled)
     EXPECT_GT(notes.wheels.back(), 1) << "read after the edit's own wheel handling";
     notes.LineScroll(-notes.GetFirstVisibleLine());
     EXPECT_EQ(notes.GetFirstVisibleLine(), 0);
+
+    // The formatting rectangle starts where the first line's text does, in the client area.
+    RECT format;
+    notes.GetRect(&format);
+    auto* plain = qobject_cast<QPlainTextEdit*>(notes.GetWidget());
+    const QRect first = plain->cursorRect(QTextCursor(plain->document()));
+    const QRect third = plain->cursorRect(QTextCursor(plain->document()->findBlockByNumber(2)));
+    EXPECT_EQ(first.top(), format.top);
+    EXPECT_EQ(first.left(), format.left);
+    EXPECT_EQ(third.left(), format.left);
+    RECT client;
+    notes.GetClientRect(&client);
+    EXPECT_EQ(client.right - format.right, format.left) << "the same margin on both sides";
 }
 
 // Exchanges a check box, a list box's and a drop-down list's selection and a drop-down's text.
