@@ -74,6 +74,11 @@ unsigned long QuilServer::BaudRate() const
     return m_baudRate;
 }
 
+std::vector<std::string> QuilServer::TakePushed()
+{
+    return m_new.TakePushed();
+}
+
 QuilReply QuilServer::Answer(const Bytes& data)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -98,6 +103,7 @@ QuilReply QuilServer::DefaultAnswer(const std::string& command)
     QuilReply reply;
     if (command == "SELF:PLS>INIT")
     {
+        m_new.NewSession();
         reply.lines = {m_addressing == QuilAddressing::shortForm  ? "OK\r\n"
                        : m_addressing == QuilAddressing::longForm ? "D:\r\n"
                                                                   : "C:Ok\r\n"};
@@ -110,6 +116,10 @@ QuilReply QuilServer::DefaultAnswer(const std::string& command)
     {
         m_baudRate = 115200;
         reply.lines = {"Ok! Baudrate\r\n"};
+    }
+    else if (auto answer = m_dialect == QuilDialect::newDialect ? m_new.Answer(command) : std::nullopt)
+    {
+        reply = std::move(*answer);
     }
     else if (command.find("PLS>HARDWARE RESET") == std::string::npos)
     {

@@ -5,6 +5,8 @@
 // Thread-safe: the line's thread answers while a test changes the scripts.
 #pragma once
 
+#include "tools/station_sim/quil_new_dialect.h"
+
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -59,6 +61,11 @@ public:
     // The line speed the handshake switched to; 0 until it asked.
     unsigned long BaudRate() const;
 
+    // The newer dialect's own answers (monitors, logs, devices), which the scripts come before.
+    QuilNewServer& NewDialect() { return m_new; }
+    // Lines sent unasked on link 1 (reports, stray lines), for the carriers to send.
+    std::vector<std::string> TakePushed();
+
 private:
     struct ScriptRow
     {
@@ -74,6 +81,7 @@ private:
     std::vector<ScriptRow> m_scripts;
     std::vector<Bytes> m_commands;
     unsigned long m_baudRate = 0;
+    QuilNewServer m_new;
 };
 
 } // namespace station_sim

@@ -89,10 +89,15 @@ void PtyStation::Write(const Bytes& bytes)
 void PtyStation::Run()
 {
     frame::CFrameDecoder decoder;
+    bool quilOpen = false;
     while (!m_stop)
     {
         for (const Bytes& report : m_model.TakeDue())
             Write(frame::EncodeFrame(0, frame::kData, report.data(), report.size()));
+        // Lines sent unasked go to a terminal whose Quil link is open on this line.
+        for (const std::string& line : quilOpen ? m_model.Quil().TakePushed() : std::vector<std::string>{})
+            Write(frame::EncodeFrame(kQuilLink, frame::kData,
+                                     reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
         pollfd p{m_fd, POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0)
             continue;
@@ -117,9 +122,11 @@ void PtyStation::Run()
                 if (!m_model.Up())
                     break;
                 ++m_opens;
+                quilOpen = quilOpen || f.link == kQuilLink;
                 Write(frame::EncodeFrame(f.link, frame::kOpenAck, nullptr, 0));
                 break;
             case frame::kClose:
+                quilOpen = quilOpen && f.link != kQuilLink;
                 if (m_model.Up())
                     Write(frame::EncodeFrame(f.link, frame::kCloseAck, nullptr, 0));
                 break;

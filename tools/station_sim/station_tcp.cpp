@@ -162,8 +162,12 @@ void TcpStation::Serve(int fd)
             defined = true;
         }
         if (defined)
+        {
             for (const Bytes& report : m_model.TakeDue())
                 open = open && SendAll(fd, framing.Segments(report));
+            for (const std::string& line : m_model.Quil().TakePushed())
+                open = open && SendAll(fd, framing.Segments(Bytes(line.begin(), line.end()), kLinkByteQuil));
+        }
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0)
             continue;
