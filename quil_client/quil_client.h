@@ -83,6 +83,7 @@ public:
                                       QuilProgressFunction progress);
     ServiceResult GetKolm_LogAreas(FuncType funcType, int instance, int& areas,
                                    QuilProgressFunction progress);
+    // The bytes come as hexadecimal text: the buffer must hold 5 * size + 1 characters.
     ServiceResult ReadKeyAttribute(int first, int last, unsigned char* buffer, int size);
 
     ServiceResult GetConnectedALDs(Kolm_ALD_DependencyWay& devices, CString& errorText);

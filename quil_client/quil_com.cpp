@@ -105,6 +105,15 @@ void CQuil_ReplyText::Append(const CString& text)
     m_text += text;
 }
 
+int CQuil_ReplyText::AppendLine(const char* data, int length)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (length > 0)
+        m_text.Append(data, length);
+    m_text += "\r\n";
+    return m_text.GetLength();
+}
+
 void CQuil_ReplyText::Empty()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

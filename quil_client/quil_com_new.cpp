@@ -68,9 +68,11 @@ bool Is(const CString& text, const char* whole)
     return text.str() == whole;
 }
 
-bool Begins(const CString& text, const char* head)
+// Every line meets a dozen of these: the head's length is known where it is written.
+template <std::size_t N> bool Begins(const CString& text, const char (&head)[N])
 {
-    return text.str().compare(0, std::char_traits<char>::length(head), head) == 0;
+    const std::string& bytes = text.str();
+    return bytes.size() >= N - 1 && std::char_traits<char>::compare(bytes.data(), head, N - 1) == 0;
 }
 
 // The count a received length leaves after its tag and line end: never below 0.
@@ -217,11 +219,12 @@ ServiceResult CQuil_ComNew::SendAndWait(const CString& command, bool cancelCheck
 void CQuil_ComNew::HandleUdataMessage(unsigned short length, const CString& received)
 {
     VELK_TRACE_FUNCTION("CQuil_ComNew::HandleUdataMessage()");
-    const CString line = received.Left(length);
+    // The text is the received bytes; a length that says less cuts it.
+    CString cut;
+    const CString& line = length >= received.GetLength() ? received : (cut = received.Left(length));
     const int L = line.GetLength();
-    const CString head4 = line.Left(4);
 
-    if (Is(head4, kAckOk) || Is(head4, kAckOK) || Is(head4, kAckok))
+    if (Begins(line, kAckOk) || Begins(line, kAckOK) || Begins(line, kAckok))
     {
         // The TCP/IP link's own confirmation of a removal ("C:OK" and nothing more) is owed to no
         // disable.
@@ -239,7 +242,7 @@ void CQuil_ComNew::HandleUdataMessage(unsigned short length, const CString& rece
                 break;
             case prMonitorValue:
             case prNone:
-                if (Is(head4, kAckOK))
+                if (Begins(line, kAckOK))
                     m_currentResult = srOK;
                 break;
             default:
@@ -268,8 +271,8 @@ void CQuil_ComNew::HandleUdataMessage(unsigned short length, const CString& rece
     }
     else if (Begins(line, "L:F:"))
     {
-        m_logText.Append(line.Mid(4, Remaining(L, 6)) + "\r\n");
-        Progress(Percent(m_logText.GetLength(), kFileLogSize));
+        const int length = m_logText.AppendLine(line.GetString() + 4, Remaining(L, 6));
+        Progress(Percent(length, kFileLogSize));
     }
     else if (Begins(line, "L:"))
     {
@@ -283,10 +286,13 @@ void CQuil_ComNew::HandleUdataMessage(unsigned short length, const CString& rece
         }
         else if (m_pendingRequest != prLogFreeze && m_pendingRequest != prLogResume)
         {
-            CString text = line.Mid(2, Remaining(L, 2));
-            text.TrimRight("\r\n");
-            m_logText.Append(text + "\r\n");
-            Progress(Percent(m_logText.GetLength(), kPlainLogSize));
+            // The text without the line ends it came with.
+            const char* text = line.GetString();
+            int end = L;
+            while (end > 2 && (text[end - 1] == '\r' || text[end - 1] == '\n'))
+                --end;
+            const int length = m_logText.AppendLine(text + 2, end - 2);
+            Progress(Percent(length, kPlainLogSize));
         }
     }
     else if (Begins(line, "K:"))
@@ -439,14 +445,14 @@ void CQuil_ComNew::HandleLogSegment(const CString& line)
     // Six characters are the header of a piece; a line of no more carries nothing.
     if (L <= 6)
         return;
-    m_compressedSegment += line.Mid(6, L - 6);
+    m_compressedSegment.Append(line.GetString() + 6, L - 6);
     if (line[2] != '1')
         return;
-    CZlib_Manager zlib;
+    const CZlib_Manager zlib;
     CString inflated;
     if (zlib.Uncompress(m_compressedSegment, inflated))
     {
-        m_logText.Append(inflated + "\r\n");
+        m_logText.AppendLine(inflated.GetString(), inflated.GetLength());
     }
     else
     {

@@ -37,6 +37,8 @@ public:
     CString Get() const;
     void Set(const CString& text);
     void Append(const CString& text);
+    // Appends the bytes and a CR LF, and answers the new length: one line of a log as it comes.
+    int AppendLine(const char* data, int length);
     void Empty();
     bool IsEmpty() const;
     int GetLength() const;

@@ -248,6 +248,29 @@ TEST_F(NewDialectStationTest, AReadOnceTakesItsOwnMonitorsValue)
     }
 }
 
+TEST_F(NewDialectStationTest, TheUnitsMonitorTreeIsWalked)
+{
+    for (const char* path : {"O4", "G/mon1", "G/sub/m2", "G/sub/m3"})
+        Station().SetMonitor("DX:", path, "1");
+    ConnectTo(false);
+    CArray<CString> list;
+    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDXU, 0, "G", list), srOK);
+    ASSERT_EQ(list.GetSize(), 3);
+    EXPECT_EQ(list[0], "G/mon1");
+    EXPECT_EQ(list[2], "G/sub/m3");
+    EXPECT_EQ(TakeCommands(),
+              (std::vector<std::string>{"DX:PLS>MONITOR LIST G\0\0"s, "DX:PLS>MONITOR LIST G/sub\0\0"s}));
+    list.RemoveAll();
+    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDXU, 0, "", list), srOK);
+    ASSERT_EQ(list.GetSize(), 2);
+    EXPECT_EQ(list[0], "G/");
+    EXPECT_EQ(list[1], "O4");
+    // A directory the unit lacks, and a unit that does not answer.
+    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDXU, 0, "X", list), srError);
+    Station().SetUnreachable("TRX1:", true);
+    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftTRU, 1, "", list), srError);
+}
+
 // ---- Faulty units ----
 
 FaultMonitorStruct FaultEntry(FuncType type, int instance, const char* name)
