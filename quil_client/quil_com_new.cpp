@@ -75,6 +75,17 @@ template <std::size_t N> bool Begins(const CString& text, const char (&head)[N])
     return bytes.size() >= N - 1 && std::char_traits<char>::compare(bytes.data(), head, N - 1) == 0;
 }
 
+// A line that completes a command: what a monitor's disable is answered with. The TCP/IP link's own
+// confirmation of a removal ("C:OK" and nothing more) and a start's "not found" answer no disable.
+bool AnswersADisable(const CString& line)
+{
+    if (Is(line, kAckOK) || line.Find(kStartNotFound) >= 0)
+        return false;
+    return Begins(line, kAckOk) || Begins(line, kAckOK) || Begins(line, kAckok) ||
+           Begins(line, kDestinationError) || Begins(line, kStateError) || Begins(line, kOperationFailed) ||
+           Begins(line, "E:");
+}
+
 // The count a received length leaves after its tag and line end: never below 0.
 int Remaining(int length, int taken)
 {
@@ -224,31 +235,28 @@ void CQuil_ComNew::HandleUdataMessage(unsigned short length, const CString& rece
     const CString& line = length >= received.GetLength() ? received : (cut = received.Left(length));
     const int L = line.GetLength();
 
-    if (Begins(line, kAckOk) || Begins(line, kAckOK) || Begins(line, kAckok))
+    if (m_unawaitedReplies > 0 && AnswersADisable(line))
     {
-        // The TCP/IP link's own confirmation of a removal ("C:OK" and nothing more) is owed to no
-        // disable.
-        if (m_unawaitedReplies > 0 && !Is(line, kAckOK))
+        // The server answers in order: this is the answer of a disable sent before the request
+        // that waits now, and ends nothing.
+        --m_unawaitedReplies;
+    }
+    else if (Begins(line, kAckOk) || Begins(line, kAckOK) || Begins(line, kAckok))
+    {
+        switch (m_pendingRequest)
         {
-            --m_unawaitedReplies;
-        }
-        else
-        {
-            switch (m_pendingRequest)
-            {
-            case prCompressedLog:
-                m_compressedSegment.Empty();
-                m_currentResult = m_transmissionError ? srLogSegmentOmitted : srOK;
-                break;
-            case prMonitorValue:
-            case prNone:
-                if (Begins(line, kAckOK))
-                    m_currentResult = srOK;
-                break;
-            default:
+        case prCompressedLog:
+            m_compressedSegment.Empty();
+            m_currentResult = m_transmissionError ? srLogSegmentOmitted : srOK;
+            break;
+        case prMonitorValue:
+        case prNone:
+            if (Begins(line, kAckOK))
                 m_currentResult = srOK;
-                break;
-            }
+            break;
+        default:
+            m_currentResult = srOK;
+            break;
         }
     }
     else if (Begins(line, kDestinationError) &&
@@ -321,15 +329,8 @@ void CQuil_ComNew::HandleUdataMessage(unsigned short length, const CString& rece
     }
     else if (Begins(line, kDisableNotFound))
     {
-        if (m_unawaitedReplies > 0)
-        {
-            --m_unawaitedReplies;
-        }
-        else
-        {
-            m_currentResult = srOK;
-            m_replyText = line.Mid(2);
-        }
+        m_currentResult = srOK;
+        m_replyText = line.Mid(2);
     }
     else if (Begins(line, "E:"))
     {
@@ -1189,8 +1190,7 @@ ServiceResult CQuil_ComNew::GetAISGDevData(const CString& command, ALD_DevData& 
     const ServiceResult result = CommonRequest(prDevData, command, &m_devDataText, errorText);
     if (result == srQuilLinkNotEstablished)
         VELK_RETURN(result);
-    const CString& text = m_devDataText;
-    auto value = [&text](const char* key) { return GetKeyValue(text, key, "\n"); };
+    auto value = [](const char* key) { return GetKeyValue(m_devDataText, key, "\n"); };
     // Fewer than four values repeat the last in the places left.
     auto four = [&value](const char* key, int(&into)[4])
     {

@@ -199,9 +199,14 @@ TEST_F(NewDialectTest, EveryLineUnderItsPendingRequest)
 
 TEST_F(NewDialectTest, TheRepliesOfUnawaitedDisablesEndNoRequest)
 {
-    CQuil_ComNew::m_unawaitedReplies = 2;
+    CQuil_ComNew::m_unawaitedReplies = 4;
     EXPECT_EQ(Feed(2, "C:Ok\r\n"), srUndefined);
     EXPECT_EQ(Feed(2, "E:Could not disable monitor, not found\r\n"), srUndefined);
+    EXPECT_EQ(Feed(3, "Destination error\r\n"), srUndefined);
+    // A report is no answer, and a start's "not found" is the start's.
+    EXPECT_EQ(Feed(2, "M:dx: [10:00]  O1: 5\r\n"), srUndefined);
+    EXPECT_EQ(Feed(3, "E:Could not start monitor, not found\r\n"), srError);
+    EXPECT_EQ(Feed(2, "E:unit busy\r\n"), srUndefined);
     EXPECT_EQ(CQuil_ComNew::m_unawaitedReplies, 0);
     EXPECT_EQ(Feed(2, "C:Ok\r\n"), srOK);
     // The TCP/IP link's own confirmation is owed to no disable.
