@@ -2,6 +2,8 @@
 // the same bytes, in one run: "L:" lines beside appending their text to one CString, and "K:" pieces
 // of zlib segments beside joining each segment's pieces and inflating it with CZlib_Manager. Each at
 // 1 MiB and 2 MiB of log text: the parser within 3x of its baseline, 2 MiB within 2.2x of 1 MiB.
+// Run with --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true.
+#include "bench/bench_ratios.h"
 #include "quil_client/internal/quil_com_new.h"
 
 #include "general/general.h"
@@ -148,4 +150,9 @@ BENCHMARK(BM_CompressedLogInflated)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecon
 
 } // namespace
 
-BENCHMARK_MAIN();
+VELK_BENCH_MAIN_WITH_RATIOS({"BM_PlainLogParsed/1", "BM_PlainLogAppended/1", 3.0},
+                            {"BM_PlainLogParsed/2", "BM_PlainLogAppended/2", 3.0},
+                            {"BM_CompressedLogParsed/1", "BM_CompressedLogInflated/1", 3.0},
+                            {"BM_CompressedLogParsed/2", "BM_CompressedLogInflated/2", 3.0},
+                            {"BM_PlainLogParsed/2", "BM_PlainLogParsed/1", 2.2},
+                            {"BM_CompressedLogParsed/2", "BM_CompressedLogParsed/1", 2.2});
