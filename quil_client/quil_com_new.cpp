@@ -752,23 +752,25 @@ ServiceResult CQuil_ComNew::PlainRequest(int pending, const CString& command)
     return result;
 }
 
-ServiceResult CQuil_ComNew::DisableMeasurementReports(const CString& command)
+ServiceResult CQuil_ComNew::SwitchReports(const CString& command)
 {
-    VELK_TRACE_FUNCTION("CQuil_ComNew::DisableMeasurementReports()");
     // Another request's pending value stays: this switch may be made from inside its wait.
     const int before = m_pendingRequest;
     const ServiceResult result = PlainRequest(before == prNone ? prReportSwitch : before, command);
     m_pendingRequest = before;
-    VELK_RETURN(result);
+    return result;
+}
+
+ServiceResult CQuil_ComNew::DisableMeasurementReports(const CString& command)
+{
+    VELK_TRACE_FUNCTION("CQuil_ComNew::DisableMeasurementReports()");
+    VELK_RETURN(SwitchReports(command));
 }
 
 ServiceResult CQuil_ComNew::EnableMeasurementReports(const CString& command)
 {
     VELK_TRACE_FUNCTION("CQuil_ComNew::EnableMeasurementReports()");
-    const int before = m_pendingRequest;
-    const ServiceResult result = PlainRequest(before == prNone ? prReportSwitch : before, command);
-    m_pendingRequest = before;
-    VELK_RETURN(result);
+    VELK_RETURN(SwitchReports(command));
 }
 
 ServiceResult CQuil_ComNew::DisableSSQIU(const CString& command)
@@ -898,21 +900,36 @@ ServiceResult CQuil_ComNew::GetFaultyRUs(FaultMonitorArray& entries, CArray<CStr
 
 // ---- Logs ----
 
+// The first step of a unit's log read, the caller's progress installed: the log emptied, 0 %, and
+// the step that readies the unit, whose result (a cancel above all) the transfer heeds.
+ServiceResult CQuil_ComNew::StartLogRead(int pending, const CString& command, const char* step)
+{
+    m_logText.Empty();
+    Progress(0);
+    m_pendingRequest = pending;
+    return SendAndWait(StepCommand(command, step), true);
+}
+
+// The transfer after the steps before it: not sent when they were cancelled, and not cancelled
+// itself, since it runs to its end (a cancel meanwhile is the read's result, with the whole log).
+ServiceResult CQuil_ComNew::TransferLog(int pending, const CString& command, ServiceResult result,
+                                        CString& log)
+{
+    m_pendingRequest = pending;
+    if (result != srCancel)
+        result = SendAndWait(command, false);
+    log = m_logText.Get();
+    return result;
+}
+
 ServiceResult CQuil_ComNew::ReadKolm_Log(const CString& command, CString& log, QuilProgressFunction progress)
 {
     VELK_TRACE_FUNCTION("CQuil_ComNew::ReadKolm_Log()");
     if (!Connected())
         VELK_RETURN(srQuilLinkNotEstablished);
     const InstalledProgress installed(progress);
-    m_logText.Empty();
-    Progress(0);
-    m_pendingRequest = prLogDestOff;
-    ServiceResult result = SendAndWait(StepCommand(command, kLogDestOff), true);
-    m_pendingRequest = prPlainLog;
-    // The transfer runs to its end: a cancel meanwhile is the read's result, with the whole log.
-    if (result != srCancel)
-        result = SendAndWait(command, false);
-    log = m_logText.Get();
+    ServiceResult result = StartLogRead(prLogDestOff, command, kLogDestOff);
+    result = TransferLog(prPlainLog, command, result, log);
     if (result == srOK)
         Progress(100);
     m_pendingRequest = prNone;
@@ -927,21 +944,15 @@ ServiceResult CQuil_ComNew::ReadCompressedKolm_Log(const CString& command, const
     if (!Connected())
         VELK_RETURN(srQuilLinkNotEstablished);
     const InstalledProgress installed(progress);
-    m_logText.Empty();
     m_compressedSegment.Empty();
-    Progress(0);
-    m_pendingRequest = prLogDestOff;
-    ServiceResult result = SendAndWait(StepCommand(command, kLogDestOff), true);
+    ServiceResult result = StartLogRead(prLogDestOff, command, kLogDestOff);
     if (!extraCommand.IsEmpty())
     {
         m_pendingRequest = prExtraCommand;
         if (result != srCancel)
             result = SendAndWait(extraCommand, true);
     }
-    m_pendingRequest = prCompressedLog;
-    if (result != srCancel)
-        result = SendAndWait(command, false);
-    log = m_logText.Get();
+    result = TransferLog(prCompressedLog, command, result, log);
     if (result == srOK)
         Progress(100);
     m_pendingRequest = prNone;
@@ -954,14 +965,8 @@ ServiceResult CQuil_ComNew::ReadRE_Log(const CString& command, CString& log, Qui
     if (!Connected())
         VELK_RETURN(srQuilLinkNotEstablished);
     const InstalledProgress installed(progress);
-    m_logText.Empty();
-    Progress(0);
-    m_pendingRequest = prLogFreeze;
-    ServiceResult result = SendAndWait(StepCommand(command, kRadioLogFreeze), true);
-    m_pendingRequest = prRadioLog;
-    if (result != srCancel)
-        result = SendAndWait(command, false);
-    log = m_logText.Get();
+    ServiceResult result = StartLogRead(prLogFreeze, command, kRadioLogFreeze);
+    result = TransferLog(prRadioLog, command, result, log);
     // The unit's log runs again whatever became of the read; a read that failed or was cancelled
     // says so, whatever the resume answers.
     m_pendingRequest = prLogResume;

@@ -197,7 +197,11 @@ public:
 private:
     ServiceResult SendAndWait(const CString& command, bool cancelCheck);
     ServiceResult PlainRequest(int pending, const CString& command);
+    // A measurement-report switch: the pending request, if any, is kept.
+    ServiceResult SwitchReports(const CString& command);
     ServiceResult CommonRequest(int pending, const CString& command, CString* replyText, CString& errorText);
+    ServiceResult StartLogRead(int pending, const CString& command, const char* step);
+    ServiceResult TransferLog(int pending, const CString& command, ServiceResult result, CString& log);
     ServiceResult ReadSimpleLog(int pending, const CString& command, CString& log,
                                 QuilProgressFunction progress, bool framed);
     void HandleReport(const CString& line);

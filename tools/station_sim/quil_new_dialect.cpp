@@ -74,6 +74,23 @@ void Place(std::string& row, std::size_t at, std::size_t width, const std::strin
     row.replace(at + (right ? pad : 0), cut.size(), cut);
 }
 
+// A log text's lines, each without its line end (LF or CR LF); a last line without one counts.
+std::vector<std::string> TextLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size())
+    {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 // ---- Set-up ----
@@ -279,16 +296,8 @@ std::vector<std::string> QuilNewServer::ListDirectory(const Unit& unit, const st
 std::vector<std::string> QuilNewServer::LogLines(const std::string& text) const
 {
     std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < text.size())
-    {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        std::string line = text.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    for (const std::string& line : TextLines(text))
         lines.push_back(m_logTag + line + "\r\n");
-        at = end + 1;
-    }
     return lines;
 }
 
@@ -296,17 +305,7 @@ std::vector<std::string> QuilNewServer::LogLines(const std::string& text) const
 // segment's last piece ("0" before), three digits counting the pieces, then the bytes.
 std::vector<std::string> QuilNewServer::CompressedLines(const std::string& text) const
 {
-    std::vector<std::string> plain;
-    std::size_t at = 0;
-    while (at < text.size())
-    {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        std::string line = text.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        plain.push_back(line);
-        at = end + 1;
-    }
+    const std::vector<std::string> plain = TextLines(text);
     std::vector<std::string> out;
     int segment = 0;
     int piece = 0;
