@@ -130,14 +130,16 @@ fs::path ResolveLinks(fs::path path)
 std::string SiblingStem(const std::string& name, size_t tailRoom)
 {
     const size_t maxStem = kMaxFileName - tailRoom;
+    // Built by appending: gcc's optimiser takes "." + name for an overlapping copy (-Wrestrict).
+    std::string stem(".");
     if (1 + name.size() <= maxStem)
-        return "." + name;
+        return stem.append(name);
     std::uint32_t hash = 2166136261u; // FNV-1a
     for (const char c : name)
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     char hex[9];
     std::snprintf(hex, sizeof hex, "%08x", hash);
-    return "." + name.substr(0, maxStem - 1 - 1 - 8) + "~" + hex;
+    return stem.append(name, 0, maxStem - 1 - 1 - 8).append("~").append(hex);
 }
 
 bool CSafeSave::Fail(const char* step, int error)
