@@ -1,0 +1,405 @@
+// The base object: its construction and naming, the simple slots, the link release, the report of a
+// dropped link, progress, and the root operation table with the enabling rule.
+#include "base_object.h"
+
+#include "main_frame_if.h"
+#include "object_call.h"
+#include "object_manager.h"
+#include "station/station_objects.h"
+
+#include "outside/configure/configure.h"
+
+UINT CBaseObject::m_doubleClickFooterID = 0;
+ObjectProgressFunc CBaseObject::m_pProgressFunc = nullptr;
+CBaseObject* CBaseObject::m_pLastObject = nullptr;
+int CBaseObject::m_nStartedMonitors = 0;
+int CBaseObject::m_nStartedStatusMonitors = 0;
+CMonitorCache* CBaseObject::m_pShortMonCache = nullptr;
+CMonitorCache* CBaseObject::m_pLongMonCache = nullptr;
+
+namespace
+{
+
+IMainFrame* g_mainFrame = nullptr;
+
+template <class Record> void FreeRecords(CArray<Record*>& records)
+{
+    for (INT_PTR i = 0; i < records.GetSize(); ++i)
+        delete records[i];
+    records.RemoveAll();
+}
+
+// Monitor records own the parameter names they were started with.
+template <class Record> void FreeMonitorRecords(CArray<Record*>& records)
+{
+    for (INT_PTR i = 0; i < records.GetSize(); ++i)
+    {
+        FreeRecords(records[i]->names);
+        delete records[i];
+    }
+    records.RemoveAll();
+}
+
+void DeleteCache(CMonitorCache*& cache)
+{
+    if (cache == nullptr)
+        return;
+    POSITION pos = cache->GetStartPosition();
+    while (pos != nullptr)
+    {
+        CString key;
+        CStringArray* list = nullptr;
+        cache->GetNextAssoc(pos, key, list);
+        delete list;
+    }
+    delete cache;
+    cache = nullptr;
+}
+
+} // namespace
+
+IMainFrame* SetMainFrame(IMainFrame* frame)
+{
+    IMainFrame* const previous = g_mainFrame;
+    g_mainFrame = frame;
+    return previous;
+}
+
+IMainFrame* GetMainFrame()
+{
+    return g_mainFrame;
+}
+
+// ---- Construction ----
+
+CBaseObject::CBaseObject(const CString& typeText, int index, int monObjectKind,
+                         Velk_ObjectType velkObjectType)
+    : m_monObjectKind(monObjectKind), m_velkObjectType(velkObjectType), m_index(index), m_bExpected(true),
+      m_objectGroup("Misc"), m_pApp(nullptr), m_faultText("NO FAULT"), m_pQuilApp(nullptr),
+      m_bStoppingAll(false), m_bFaulty(false)
+{
+    VELK_TRACE_FUNCTION("CBaseObject::CBaseObject()");
+    m_pLastObject = this;
+    m_pApp = CApp::GetAppObj();
+    m_pQuilApp = CQuil_App::GetQuil_Obj();
+    if (typeText == "Kolm Hodu")
+        m_objectGroup = index == 0 ? "CMRU" : "DMRU";
+    if (index < 0)
+        m_name = typeText;
+    else if (typeText.Find("ANTENNA SYSTEM") >= 0)
+        m_name.Format("%s-%s", typeText.GetString(),
+                      g_antennaSystemConvTableObj.IndexToText(index).GetString());
+    else
+        m_name.Format("%s-%d", typeText.GetString(), typeText == "External Node" ? index + 1 : index);
+    VELK_RETURN();
+}
+
+CBaseObject::~CBaseObject()
+{
+    VELK_TRACE_FUNCTION("CBaseObject::~CBaseObject()");
+    CObjectManager* const manager = CObjectManager::Get();
+    if (manager == nullptr || !manager->IsUpdatingMoObject())
+    {
+        StopAllMonitors(false, m_bStoppingAll, false);
+        StopAllMonitors(true, m_bStoppingAll, false);
+    }
+    FreeRecords(m_statusParamDefs);
+    FreeMonitorRecords(m_eventMonitors);
+    FreeMonitorRecords(m_quilMonitors);
+    FreeRecords(m_statusParams);
+    FreeRecords(m_statusMonitors);
+    // The caches are shared: deleting any object drops them for all.
+    DeleteCache(m_pShortMonCache);
+    DeleteCache(m_pLongMonCache);
+    VELK_TRACE_MSG(BuildString("Number of started Monitors = %d", m_nStartedMonitors));
+    VELK_TRACE_MSG(BuildString("Number of started Status Monitors = %d", m_nStartedStatusMonitors));
+    m_pApp = nullptr;
+    m_pQuilApp = nullptr;
+    if (m_pLastObject == this)
+        m_pLastObject = nullptr;
+    VELK_RETURN();
+}
+
+// ---- Simple slots ----
+
+void CBaseObject::GetName(CString& name)
+{
+    name = m_name;
+}
+
+bool CBaseObject::IsExpected()
+{
+    return m_bExpected;
+}
+
+void CBaseObject::SetExpected(bool expected)
+{
+    m_bExpected = expected;
+}
+
+void CBaseObject::GetInfo(CString& /*info*/) {}
+
+void CBaseObject::GetMacroInfo(CMapStringToString& info)
+{
+    info.SetAt("Object Name", m_name);
+}
+
+CTableOfMonitorRptInTxt* CBaseObject::GetMonitorRptTranslationTable()
+{
+    return nullptr;
+}
+
+void CBaseObject::GetParamNames(int /*selector*/, CStringArray& /*names*/) {}
+
+CString CBaseObject::GetObjectGroup()
+{
+    return m_objectGroup;
+}
+
+void CBaseObject::Update() {}
+
+void CBaseObject::AddStatusParam(const CString& monitorName, const CString& shortName,
+                                 const CString& displayName, int kind, FuncType funcType, int ruInstance)
+{
+    m_statusParamDefs.Add(
+        new StatusParamStruct{monitorName, shortName, displayName, kind, funcType, ruInstance, ""});
+}
+
+ServiceResult CBaseObject::GetSfpInfo(FuncId unit, BYTE port, CString& information, CString& error)
+{
+    VELK_TRACE_FUNCTION("CBaseObject::GetSfpInfo()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const int state = m_pApp->GetVelk_State();
+    if (!facade::NoErrorPending())
+        VELK_OBJECT_FAIL_RETURN(srError);
+    if (state != 5)
+        VELK_RETURN(srUndefined);
+    if (!VELK_CHECK(m_pQuilApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    VELK_RETURN(m_pQuilApp->GetSfpInfo(unit, port, information, error));
+}
+
+bool CBaseObject::IsFaulty()
+{
+    VELK_TRACE_FUNCTION("CBaseObject::IsFaulty()");
+    if (!VELK_CHECK(m_pQuilApp != NULL))
+        VELK_ERROR_RETURN(false);
+    for (INT_PTR i = 0; i < m_statusParamDefs.GetSize(); ++i)
+    {
+        const StatusParamStruct& param = *m_statusParamDefs[i];
+        bool faulty = false;
+        if (param.kind == 2 && param.displayName.Find("Fault Status for") < 0)
+        {
+            CString value;
+            m_pQuilApp->GetMonitorValue(param.funcType, param.ruInstance, param.monitorName, value);
+            faulty = value == "FAULTY";
+        }
+        m_pQuilApp->NoMore();
+        if (faulty)
+            VELK_RETURN(true);
+    }
+    VELK_RETURN(false);
+}
+
+// ---- The links ----
+
+ServiceResult CBaseObject::Disconnect(bool secondLink, int quilArgument, bool forgetPassword)
+{
+    VELK_TRACE_FUNCTION("CBaseObject::Disconnect()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const int state = m_pApp->GetVelk_State();
+    if (!facade::NoErrorPending())
+        VELK_OBJECT_FAIL_RETURN(srError);
+    CObjectManager* const manager = CObjectManager::Get();
+    if (secondLink)
+    {
+        if (!VELK_CHECK(m_pQuilApp != NULL))
+            VELK_ERROR_RETURN(srError);
+        if (m_pQuilApp->GetQuil_State() != dstConnected)
+            VELK_RETURN(srError);
+        if (manager != nullptr)
+        {
+            manager->StopAllMonitors(1);
+            manager->TurnOnSSQIU_AndMeasReport();
+        }
+        if (!facade::NoErrorPending())
+            VELK_OBJECT_FAIL_RETURN(srError);
+        const ServiceResult result = m_pQuilApp->Disconnect(quilArgument);
+        if (!facade::NoErrorPending())
+            VELK_OBJECT_FAIL_RETURN(srError);
+        VELK_RETURN(result);
+    }
+    if (state >= 3 && state <= 5 && manager != nullptr)
+    {
+        manager->StopAllMonitors(0);
+        if (!facade::NoErrorPending())
+            VELK_OBJECT_FAIL_RETURN(srError);
+    }
+    if (forgetPassword && manager != nullptr && manager->GetVelkObj() != nullptr)
+        manager->GetVelkObj()->SetKolm_Password("");
+    const ServiceResult result = m_pApp->DisconnectKolm(forgetPassword ? 1 : 0);
+    if (!facade::NoErrorPending())
+        VELK_OBJECT_FAIL_RETURN(srError);
+    VELK_RETURN(result);
+}
+
+bool CBaseObject::m_bDropTold = false;
+
+void CBaseObject::DisconnectedReport(int reason)
+{
+    VELK_TRACE_FUNCTION("CBaseObject::DisconnectedReport()");
+    CString text = g_serviceResultTypeConvTableObj.ID_ToText(srDisconnected, CT_PLAIN_LOOKUP);
+    const CString reasonText =
+        reason == -1 ? CString() : g_DisconnectReasonTypeConvTableObj.ID_ToText(reason, CT_PLAIN_LOOKUP);
+    bool shown = false;
+    if (CheckVelk_Type() != 2 && GetRegDword("File", "Production Mode", 0, 1) != 0)
+    {
+        // A running operation reports the failure itself.
+        if (m_pProgressFunc != nullptr)
+            VELK_RETURN();
+        if (reason != -1)
+            text += "\r\n" + reasonText;
+        DisplayUserInfo(text.GetString(), MB_OK | MB_ICONEXCLAMATION);
+        shown = true;
+    }
+    else
+    {
+        CObjectManager* const manager = CObjectManager::Get();
+        CVelk_Obj* const terminal = manager != nullptr ? manager->GetVelkObj() : nullptr;
+        if (!VELK_CHECK(terminal != NULL))
+            VELK_ERROR_RETURN();
+        const bool stationUp = terminal->IsConnected(false);
+        const bool secondUp = terminal->IsConnected(true);
+        if (!facade::NoErrorPending())
+            VELK_OBJECT_FAIL_RETURN();
+        // One link still up: this report is the drop. Both down: the drop, unless it was told already
+        // (the second release of a physical link both links shared).
+        const bool tell = stationUp != secondUp || (!stationUp && !m_bDropTold);
+        if (tell)
+        {
+            if (reason != -1)
+                LogResultAndReason(2, reason, text + "\r\n" + reasonText);
+            DisplayUserInfo(text.GetString(), MB_OK | MB_ICONEXCLAMATION);
+            shown = true;
+        }
+    }
+    if (shown)
+    {
+        m_bDropTold = true;
+        if (IMainFrame* const frame = GetMainFrame())
+            frame->SetVelk_TitleText("");
+    }
+    VELK_RETURN();
+}
+
+int CBaseObject::ProgressReport(int percent, const CString& text)
+{
+    return m_pProgressFunc != nullptr ? m_pProgressFunc(percent, text) : 0;
+}
+
+// ---- The root operation table ----
+
+COperationTable& CBaseObject::OperTable()
+{
+    static COperationTable table("CBaseObject", nullptr);
+    return table;
+}
+
+void CBaseObject::AddOperFunc(UINT nameID, UINT footerID, OperFunc fn, UINT enabledMask, UINT expectedMask,
+                              BOOL hasItemType, int itemType, int popupType)
+{
+    OperTable().Add(
+        {nameID, footerID, fn, enabledMask, expectedMask, hasItemType ? itemType : oitHidden, popupType});
+}
+
+void CBaseObject::AddPopupFunc(UINT nameID, UINT footerID, OperFunc fn, UINT enabledMask, int popupType)
+{
+    OperTable().Add({nameID, footerID, fn, enabledMask, 0, oitPopupEntry, popupType});
+}
+
+void CBaseObject::AddPopupHeader(UINT nameID, UINT footerID, int popupType)
+{
+    OperTable().Add({nameID, footerID, nullptr, 255, 0, oitPopupHeader, popupType});
+}
+
+int CBaseObject::GetNoOfOperations()
+{
+    return OperTable().OwnCount();
+}
+
+UINT CBaseObject::GetOperationNameID(int i)
+{
+    return OperTable().Own(i).nameID;
+}
+
+OperFunc CBaseObject::GetOperationID(int i)
+{
+    const OperFunc fn = OperTable().Own(i).fn;
+    return IsOperationEnabled(i) ? fn : nullptr;
+}
+
+UINT CBaseObject::GetOperationFooterText(int i)
+{
+    return OperTable().Own(i).footerID;
+}
+
+int CBaseObject::GetItemType(int i)
+{
+    return OperTable().Own(i).itemType;
+}
+
+int CBaseObject::GetPopupType(int i)
+{
+    return OperTable().Own(i).popupType;
+}
+
+bool CBaseObject::IsOperationEnabled(int i)
+{
+    return EnabledBy(OperTable().Own(i), m_bExpected);
+}
+
+void CBaseObject::Operate(int i)
+{
+    if (const OperFunc fn = OperTable().Own(i).fn)
+        fn(this);
+}
+
+void CBaseObject::DoubleClick()
+{
+    COperationTable& table = OperTable();
+    for (int i = 0; i < table.OwnCount(); ++i)
+    {
+        const OperStruct& entry = table.Own(i);
+        if (entry.footerID == m_doubleClickFooterID)
+        {
+            if (entry.fn != nullptr)
+                entry.fn(this);
+            return;
+        }
+    }
+}
+
+bool CBaseObject::EnabledBy(const OperStruct& entry, bool expected)
+{
+    if ((GetCurrentState() & entry.enabledMask) == 0)
+        return false;
+    return (GetCurrentState() & entry.expectedMask) == 0 || expected;
+}
+
+int CBaseObject::GetCurrentState()
+{
+    VELK_TRACE_FUNCTION("CBaseObject::GetCurrentState()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(1);
+    const int state = m_pApp->GetVelk_State();
+    if (!facade::NoErrorPending())
+        VELK_OBJECT_FAIL_RETURN(1);
+    if (state < 1 || state > 5)
+    {
+        VELK_RAISE("Invalid Velk State !");
+        VELK_ERROR_RETURN(1);
+    }
+    VELK_RETURN(1 << (state - 1));
+}

@@ -1,0 +1,270 @@
+// CBaseObject: the root of every station object of the main program (the terminal, the IDB, the
+// station, every unit, cable and antenna, the managed objects ...). It carries the object's name,
+// index, kinds, group and flags, the facades, its status parameters and monitors, and the class-wide
+// operation table with its enabling rule. Its 31 virtual operations stand in slot order.
+#pragma once
+
+#include "oper_table.h"
+
+#include "common/common.h"
+#include "velk/facade/app.h"
+#include "velk/facade/quil_app.h"
+
+#include <stdexcept>
+
+// A status parameter an object defines or shows live: kind 2 is read over the second link.
+struct StatusParamStruct
+{
+    CString monitorName;
+    CString shortName;
+    CString displayName;
+    int kind = 0;
+    FuncType funcType = FuncType(0);
+    int ruInstance = -1;
+    CString value;
+};
+
+// A second-link monitor as the object offers it for selection.
+struct Quil_Monitor
+{
+    CString name;
+    CString shortName;
+    FuncType funcType = FuncType(0);
+    int ruInstance = -1;
+};
+
+using MonitorStopFunc = void (*)(void* handle);
+using MonitorUpdateFunc = void (*)(void* handle);
+using MonitorReportFunc = void (*)(void* handle, const CString& name, const CString& value);
+
+// A started second-link monitor.
+struct Quil_MonitorStruct
+{
+    void* handle = nullptr;
+    CArray<CString*> names;
+    MonitorStopFunc stopFunc = nullptr;
+    MonitorReportFunc reportFunc = nullptr;
+};
+
+// The second-link monitors available on a unit, shared by all objects: a list of names per key.
+using CMonitorCache = CMap<CString, const char*, CStringArray*, CStringArray*>;
+
+// The progress function of the running operation: 0 go on, 1 cancel.
+using ObjectProgressFunc = int (*)(int percent, const CString& text);
+
+class CBaseObject
+{
+public:
+    // A started station event monitor.
+    struct EventMonitorStruct
+    {
+        void* handle = nullptr;
+        CArray<CString*> names;
+        MonitorStopFunc stopFunc = nullptr;
+        MonitorReportFunc reportFunc = nullptr;
+    };
+    // A started status monitor.
+    struct StatusMonitorStruct
+    {
+        void* handle = nullptr;
+        MonitorUpdateFunc updateFunc = nullptr;
+        MonitorStopFunc stopFunc = nullptr;
+    };
+    using CBaseObjectOperStruct = OperStruct;
+
+    // Objects of which only one exists pass index -1.
+    CBaseObject(const CString& typeText, int index, int monObjectKind, Velk_ObjectType velkObjectType);
+    CBaseObject(const CBaseObject&) = delete;
+    CBaseObject& operator=(const CBaseObject&) = delete;
+
+    // ---- The virtual operations, in slot order ----
+    virtual ~CBaseObject();                                                                             // 0
+    virtual void GetName(CString& name);                                                                // 1
+    virtual void DoubleClick();                                                                         // 2
+    virtual int GetNoOfOperations();                                                                    // 3
+    virtual UINT GetOperationNameID(int i);                                                             // 4
+    virtual OperFunc GetOperationID(int i);                                                             // 5
+    virtual UINT GetOperationFooterText(int i);                                                         // 6
+    virtual int GetItemType(int i);                                                                     // 7
+    virtual int GetPopupType(int i);                                                                    // 8
+    virtual bool IsOperationEnabled(int i);                                                             // 9
+    virtual void Operate(int i);                                                                        // 10
+    virtual bool IsExpected();                                                                          // 11
+    virtual void SetExpected(bool expected);                                                            // 12
+    virtual void GetInfo(CString& info);                                                                // 13
+    virtual void GetMacroInfo(CMapStringToString& info);                                                // 14
+    virtual CTableOfMonitorRptInTxt* GetMonitorRptTranslationTable();                                   // 15
+    virtual void GetParamNames(int selector, CStringArray& names);                                      // 16
+    virtual ServiceResult GetQuil_ParamNames(CArray<Quil_Monitor>& monitors, ProgressRptFunc progress); // 17
+    virtual void GetParamInfo(const CString& displayName, CString& description);                        // 18
+    virtual void StartEventMon(void* handle, CArray<CString*>& names, MonitorStopFunc stop,
+                               MonitorReportFunc report); // 19
+    virtual ServiceResult StartQuil_Mon(void* handle, CArray<CString*>& names, MonitorStopFunc stop,
+                                        MonitorReportFunc report); // 20
+    virtual ServiceResult StartStatusMon(void* handle, MonitorUpdateFunc update, MonitorStopFunc stop,
+                                         CString& notStarted);                                         // 21
+    virtual ServiceResult GetSfpInfo(FuncId unit, BYTE port, CString& information, CString& error);    // 22
+    virtual void StopMonitor(void* handle);                                                            // 23
+    virtual void StopStatusMon(void* handle);                                                          // 24
+    virtual void StopAllMonitors(bool secondLink, bool linkMonitorsStopped, bool direct);              // 25
+    virtual void MonitorReport(int monitorType, const CString& name, const CString& value, bool flag); // 26
+    virtual void Quil_MonitorReport(void* handle, const CString& name, const CString& value);          // 27
+    virtual CString GetObjectGroup();                                                                  // 28
+    virtual void Update();                                                                             // 29
+    virtual ServiceResult Disconnect(bool secondLink, int quilArgument, bool forgetPassword);          // 30
+
+    // ---- Plain operations ----
+    int GetIndex() const { return m_index; }
+    int GetMonObjectKind() const { return m_monObjectKind; }
+    Velk_ObjectType GetVelk_ObjectType() const { return m_velkObjectType; }
+    bool GetFaulty() const { return m_bFaulty; }
+    void SetFaulty(bool faulty) { m_bFaulty = faulty; }
+    const CString& GetFaultText() const { return m_faultText; }
+    // Reads the second-link status parameters: true when one of them says "FAULTY".
+    bool IsFaulty();
+    // The terminal state as its bit: 1 init, 2 local IDB, 4 connected without IDB, 8 connected with a
+    // local IDB, 16 connected.
+    int GetCurrentState();
+    CArray<StatusParamStruct*>& GetStatusParams() { return m_statusParams; }
+    CArray<Quil_MonitorStruct*>& GetQuil_MonitorList() { return m_quilMonitors; }
+    // Appends a status parameter the object defines; the object owns it.
+    void AddStatusParam(const CString& monitorName, const CString& shortName, const CString& displayName,
+                        int kind, FuncType funcType, int ruInstance);
+
+    // ---- Class-wide ----
+    static int ProgressReport(int percent, const CString& text);
+    static void DisconnectedReport(int reason);
+    static void SetProgressFunc(ObjectProgressFunc progress) { m_pProgressFunc = progress; }
+    static ObjectProgressFunc GetProgressFunc() { return m_pProgressFunc; }
+    // A link is up again: the next drop is told to the user.
+    static void ForgetToldDrop() { m_bDropTold = false; }
+    static int NoOfMonitors() { return m_nStartedMonitors; }
+    static int NoOfStatusMonitors() { return m_nStartedStatusMonitors; }
+
+    // The root table: its entries come first on every object.
+    static COperationTable& OperTable();
+    static void AddOperFunc(UINT nameID, UINT footerID, OperFunc fn, UINT enabledMask, UINT expectedMask,
+                            BOOL hasItemType, int itemType, int popupType);
+    static void AddPopupFunc(UINT nameID, UINT footerID, OperFunc fn, UINT enabledMask, int popupType);
+    static void AddPopupHeader(UINT nameID, UINT footerID, int popupType);
+    static void AddDoubleClickFunc(UINT footerID) { m_doubleClickFooterID = footerID; }
+    static bool FindPopupHeader(UINT nameID) { return OperTable().FindPopupHeader(nameID); }
+    static void DeleteAllOper() { OperTable().DeleteAllOper(); }
+
+protected:
+    // The enabling rule of one entry, with the expected flag the caller reads.
+    bool EnabledBy(const OperStruct& entry, bool expected);
+
+    int m_monObjectKind;
+    Velk_ObjectType m_velkObjectType;
+    int m_index;
+    bool m_bExpected;
+    CString m_objectGroup;
+    CApp* m_pApp;
+    CString m_faultText;
+    CQuil_App* m_pQuilApp;
+    CArray<StatusParamStruct*> m_statusParams;
+    CArray<StatusParamStruct*> m_statusParamDefs;
+    CArray<StatusMonitorStruct*> m_statusMonitors;
+    CArray<Quil_MonitorStruct*> m_quilMonitors;
+    CString m_name;
+    CArray<EventMonitorStruct*> m_eventMonitors;
+    bool m_bStoppingAll;
+    bool m_bFaulty;
+
+    static UINT m_doubleClickFooterID;
+    static ObjectProgressFunc m_pProgressFunc;
+    static CBaseObject* m_pLastObject;
+    static int m_nStartedMonitors;
+    static int m_nStartedStatusMonitors;
+    static CMonitorCache* m_pShortMonCache;
+    static CMonitorCache* m_pLongMonCache;
+
+private:
+    static bool m_bDropTold;
+};
+
+// The table of a class of its own: `Self` the class, `Base` its base class, `TableParent` the class
+// whose lookups come first (the base, unless the class names another). An object's operations are the
+// root's entries first, then each class's own down its chain.
+template <class Self, class Base, class TableParent = Base> class TOperTable : public Base
+{
+public:
+    using Base::Base;
+
+    static COperationTable& OperTable()
+    {
+        static COperationTable table(Self::kClassName, &TableParent::OperTable());
+        return table;
+    }
+    static void AddOperFunc(UINT nameID, UINT footerID, OperFunc fn, UINT enabledMask, UINT expectedMask,
+                            int itemType, int popupType)
+    {
+        OperTable().Add({nameID, footerID, fn, enabledMask, expectedMask, itemType, popupType});
+    }
+    static void AddOperFunc(UINT nameID, UINT footerID, OperFunc fn, UINT enabledMask, UINT expectedMask,
+                            BOOL hasItemType, int itemType, int popupType)
+    {
+        AddOperFunc(nameID, footerID, fn, enabledMask, expectedMask, hasItemType ? itemType : oitHidden,
+                    popupType);
+    }
+    static void AddPopupFunc(UINT nameID, UINT footerID, OperFunc fn, UINT enabledMask, int popupType)
+    {
+        OperTable().Add({nameID, footerID, fn, enabledMask, 0, oitPopupEntry, popupType});
+    }
+    static void AddPopupHeader(UINT nameID, UINT footerID, int popupType)
+    {
+        OperTable().Add({nameID, footerID, nullptr, 255, 0, oitPopupHeader, popupType});
+    }
+    static void DeleteOperFunc(UINT nameID, UINT footerID, OperFunc fn)
+    {
+        OperTable().Delete(nameID, footerID, fn);
+    }
+    static bool FindPopupHeader(UINT nameID) { return OperTable().FindPopupHeader(nameID); }
+    static void DeleteAllOper() { OperTable().DeleteAllOper(); }
+
+    int GetNoOfOperations() override { return ParentCount() + OperTable().OwnCount(); }
+    UINT GetOperationNameID(int i) override
+    {
+        return i < ParentCount() ? TableParent::GetOperationNameID(i) : OwnEntry(i).nameID;
+    }
+    OperFunc GetOperationID(int i) override
+    {
+        if (i < ParentCount())
+            return TableParent::GetOperationID(i);
+        const OperStruct& entry = OwnEntry(i);
+        return this->IsOperationEnabled(i) ? entry.fn : nullptr;
+    }
+    UINT GetOperationFooterText(int i) override
+    {
+        return i < ParentCount() ? TableParent::GetOperationFooterText(i) : OwnEntry(i).footerID;
+    }
+    int GetItemType(int i) override
+    {
+        return i < ParentCount() ? TableParent::GetItemType(i) : OwnEntry(i).itemType;
+    }
+    int GetPopupType(int i) override
+    {
+        return i < ParentCount() ? TableParent::GetPopupType(i) : OwnEntry(i).popupType;
+    }
+    bool IsOperationEnabled(int i) override
+    {
+        if (i < ParentCount())
+            return TableParent::IsOperationEnabled(i);
+        return this->EnabledBy(OwnEntry(i), this->IsExpected());
+    }
+    void Operate(int i) override
+    {
+        if (i < ParentCount())
+        {
+            TableParent::Operate(i);
+            return;
+        }
+        if (const OperFunc fn = OwnEntry(i).fn)
+            fn(this);
+    }
+
+private:
+    int ParentCount() { return TableParent::GetNoOfOperations(); }
+    const OperStruct& OwnEntry(int i) { return OperTable().Own(i - ParentCount()); }
+};

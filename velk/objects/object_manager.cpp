@@ -1,0 +1,358 @@
+// The object manager's life: the facades and the fixed objects, the reports of the facades, the
+// release of a link, the terminal's texts, and freeing the objects of an IDB.
+#include "object_manager.h"
+
+#include "idb/idb_obj.h"
+#include "object_call.h"
+#include "station/station_objects.h"
+#include "units/unit_classes.h"
+
+#include "outside/configure/configure.h"
+
+CObjectManager* CObjectManager::m_pMySelf = nullptr;
+
+CObjectManager* CObjectManager::Create(IDB_IsRemovedFunc idbIsRemoved, UpdateViewsFunc updateViews,
+                                       DeleteToolbarButtonFunc deleteToolbarButton)
+{
+    VELK_TRACE_FUNCTION("CObjectManager::Create()");
+    if (m_pMySelf == nullptr)
+    {
+        new CObjectManager(idbIsRemoved, updateViews, deleteToolbarButton);
+        if (!facade::NoErrorPending())
+            VELK_OBJECT_FAIL_RETURN(m_pMySelf);
+    }
+    // A manager whose construction stopped early has no terminal or IDB object to refresh.
+    if (m_pMySelf->m_pVelkObj != nullptr)
+    {
+        m_pMySelf->m_pVelkObj->Update();
+        if (!facade::NoErrorPending())
+            VELK_OBJECT_FAIL_RETURN(m_pMySelf);
+    }
+    if (m_pMySelf->m_pIDB_Obj != nullptr)
+    {
+        m_pMySelf->m_pIDB_Obj->Update();
+        if (!facade::NoErrorPending())
+            VELK_OBJECT_FAIL_RETURN(m_pMySelf);
+    }
+    VELK_RETURN(m_pMySelf);
+}
+
+CObjectManager::CObjectManager(IDB_IsRemovedFunc idbIsRemoved, UpdateViewsFunc updateViews,
+                               DeleteToolbarButtonFunc deleteToolbarButton)
+    : m_pUpdateViewsFunc(updateViews), m_pDeleteToolbarButtonFunc(deleteToolbarButton),
+      m_pIDB_IsRemovedFunc(idbIsRemoved)
+{
+    VELK_TRACE_FUNCTION("CObjectManager::CObjectManager()");
+    m_pMySelf = this;
+    m_pMonitorObjects = new CArray<MonitorObjStruct*>();
+    const int terminalType = CheckVelk_Type();
+    m_pApp = CApp::Create(&CObjectManager::ProgressReport, &CObjectManager::DisconnectedReport,
+                          &CObjectManager::MonitorReport, &CObjectManager::FaultMapReport);
+    if (m_pApp == nullptr || !facade::NoErrorPending())
+        VELK_OBJECT_FAIL_RETURN();
+    m_pQuilApp = CQuil_App::Create(&CObjectManager::ProgressReport, &CObjectManager::DisconnectedReport,
+                                   &CObjectManager::Quil_MonitorReport);
+    if (m_pQuilApp == nullptr || !facade::NoErrorPending())
+        VELK_OBJECT_FAIL_RETURN();
+    SetCommunicationMode(terminalType == 2);
+    m_pMiscOperationsObj = new CMisc_OperationsObj();
+    m_pVelkObj = new CVelk_Obj();
+    m_pIDB_Obj = new CIDB_Obj();
+    m_pKolmObj = new CKolm_Obj();
+    m_pFlashCardObj = new CDXU_FlashCardObj();
+    VELK_RETURN();
+}
+
+CObjectManager::~CObjectManager()
+{
+    VELK_TRACE_FUNCTION("CObjectManager::~CObjectManager()");
+    delete m_pMiscOperationsObj;
+    delete m_pVelkObj;
+    delete m_pIDB_Obj;
+    delete m_pKolmObj;
+    delete m_pFlashCardObj;
+    m_pMiscOperationsObj = nullptr;
+    m_pVelkObj = nullptr;
+    m_pIDB_Obj = nullptr;
+    m_pKolmObj = nullptr;
+    m_pFlashCardObj = nullptr;
+    DeleteObjects();
+    delete m_pApp;
+    m_pApp = nullptr;
+    delete m_pQuilApp;
+    m_pQuilApp = nullptr;
+    // Every class's table, the root's among them, through the one registry.
+    COperationTable::DeleteAllRegistered();
+    // Last: the objects' destructors report their stopped monitors to this list.
+    DeleteObjectList(m_pMonitorObjects);
+    m_pUpdateViewsFunc = nullptr;
+    m_pDeleteToolbarButtonFunc = nullptr;
+    m_pIDB_IsRemovedFunc = nullptr;
+    m_pResetFunc = nullptr;
+    m_pMySelf = nullptr;
+    VELK_RETURN();
+}
+
+// ---- The facades' reports ----
+
+ProgressRptResponse CObjectManager::ProgressReport(BYTE percent, CString& text)
+{
+    return CBaseObject::ProgressReport(percent, text) == 1 ? prrCancel : prrGoOn;
+}
+
+void CObjectManager::DisconnectedReport(int reason)
+{
+    VELK_TRACE_FUNCTION("CObjectManager::DisconnectedReport()");
+    if (!VELK_ENSURE(m_pMySelf != NULL))
+        VELK_ERROR_RETURN();
+    CObjectManager& self = *m_pMySelf;
+    if (self.m_pIDB_Obj == nullptr || !self.m_pIDB_Obj->ReadingOrInstalling())
+    {
+        CBaseObject::DisconnectedReport(reason);
+        if (!facade::NoErrorPending())
+            VELK_OBJECT_FAIL_RETURN();
+    }
+    self.StopAllMonitors(0);
+    if (self.m_pVelkObj != nullptr)
+    {
+        self.m_pVelkObj->Disconnect(false, 0, true);
+        if (!facade::NoErrorPending())
+            VELK_OBJECT_FAIL_RETURN();
+    }
+    self.StopAllMonitors(1);
+    if (self.m_pVelkObj != nullptr && self.m_pVelkObj->IsConnected(true))
+    {
+        self.m_pVelkObj->Disconnect(true, 0, true);
+        if (!facade::NoErrorPending())
+            VELK_OBJECT_FAIL_RETURN();
+    }
+    const int state = self.GetVelk_State();
+    switch (state)
+    {
+    case 1:
+        self.DeleteObjects();
+        break;
+    case 2:
+        break;
+    case 3:
+    case 4:
+    case 5:
+        VELK_TRACE_MSG(BuildString("Unexpected Velk State: %d", state));
+        break;
+    default:
+        VELK_RAISE("Illegal Velk State !");
+        VELK_ERROR_RETURN();
+    }
+    self.Update();
+    if (!facade::NoErrorPending())
+        VELK_OBJECT_FAIL_RETURN();
+    if (self.m_pUpdateViewsFunc != nullptr)
+        self.m_pUpdateViewsFunc();
+    if (self.m_pResetFunc != nullptr)
+        self.m_pResetFunc(reason);
+    VELK_RETURN();
+}
+
+void CObjectManager::MonitorReport(int /*kind*/, int /*instance*/, int /*monitorType*/,
+                                   const CString& /*name*/, const CString& /*value*/, int /*status*/)
+{
+}
+
+void CObjectManager::FaultMapReport(int /*kind*/, int /*instance*/, int /*monitorType*/,
+                                    const CString& /*name*/, CFaultMap* /*faultMap*/)
+{
+}
+
+void CObjectManager::Quil_MonitorReport(CBaseObject* object, void* handle, const CString& name,
+                                        const CString& value)
+{
+    if (object != nullptr)
+        object->Quil_MonitorReport(handle, name, value);
+}
+
+// ---- Terminal ----
+
+void CObjectManager::SetCommunicationMode(bool overIP)
+{
+    VELK_TRACE_FUNCTION("CObjectManager::SetCommunicationMode()");
+    if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pQuilApp != NULL))
+        VELK_ERROR_RETURN();
+    m_pApp->SetCommunicationMode(overIP ? 1 : 0);
+    if (!facade::NoErrorPending())
+        VELK_OBJECT_FAIL_RETURN();
+    m_pQuilApp->SetCommunicationMode(overIP ? 1 : 0);
+    VELK_RETURN();
+}
+
+void CObjectManager::Update()
+{
+    VELK_TRACE_FUNCTION("CObjectManager::Update()");
+    if (m_pVelkObj != nullptr)
+    {
+        m_pVelkObj->Update();
+        if (!facade::NoErrorPending())
+            VELK_OBJECT_FAIL_RETURN();
+    }
+    if (m_pIDB_Obj != nullptr)
+    {
+        m_pIDB_Obj->Update();
+        if (!facade::NoErrorPending())
+            VELK_OBJECT_FAIL_RETURN();
+    }
+    // A link up again: its next drop is told.
+    if (m_pVelkObj != nullptr && (m_pVelkObj->IsConnected(false) || m_pVelkObj->IsConnected(true)))
+        CBaseObject::ForgetToldDrop();
+    const int state = GetVelk_State();
+    if (state == 1 || state == 2)
+    {
+        // Without a link the units' CDU power supervision is on again.
+        for (int n = 0; n < GetNoOfRU(FuncType(65)); ++n)
+            if (auto* const fu = dynamic_cast<CFU_Obj*>(GetRU_Obj(FuncType(65), n));
+                fu != nullptr && fu->IsExpected())
+                fu->ResetCDU_PowerSupervision();
+        for (int n = 0; n < GetNoOfRU(FuncType(4)); ++n)
+            if (auto* const cdu = dynamic_cast<CCDU_Obj*>(GetRU_Obj(FuncType(4), n));
+                cdu != nullptr && cdu->IsExpected())
+                cdu->ResetCDU_PowerSupervision();
+    }
+    VELK_RETURN();
+}
+
+int CObjectManager::GetVelk_State()
+{
+    VELK_TRACE_FUNCTION("CObjectManager::GetVelk_State()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(0);
+    const int state = m_pApp->GetVelk_State();
+    VELK_RETURN(state);
+}
+
+void CObjectManager::GetVelk_StateFooterText(CString& text)
+{
+    VELK_TRACE_FUNCTION("CObjectManager::GetVelk_StateFooterText()");
+    static const char* const kTexts[] = {
+        "Undefined", "Init", "Local IDB", "Connected (No IDB)", "Connected (Local IDB)", "Connected"};
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    const int state = m_pApp->GetVelk_State();
+    if (!facade::NoErrorPending())
+        VELK_OBJECT_FAIL_RETURN();
+    if (state < 0 || state > 5)
+    {
+        VELK_RAISE("Undefined Velk State");
+        VELK_ERROR_RETURN();
+    }
+    text = kTexts[state];
+    VELK_RETURN();
+}
+
+// ---- The objects of an IDB ----
+
+void CObjectManager::DeleteObjects()
+{
+    VELK_TRACE_FUNCTION("CObjectManager::DeleteObjects()");
+    if (m_pIDB_IsRemovedFunc != nullptr)
+        m_pIDB_IsRemovedFunc();
+    if (m_pFuncTypeMap != nullptr)
+    {
+        POSITION pos = m_pFuncTypeMap->GetStartPosition();
+        while (pos != nullptr)
+        {
+            FuncType funcType = FuncType(0);
+            ObjectArray* list = nullptr;
+            m_pFuncTypeMap->GetNextAssoc(pos, funcType, list);
+            DeleteObjectList(list);
+        }
+        delete m_pFuncTypeMap;
+        m_pFuncTypeMap = nullptr;
+    }
+    m_activeList.RemoveAll();
+    m_passiveList.RemoveAll();
+    m_cableList.RemoveAll();
+    VELK_RETURN();
+}
+
+ObjectArray* CObjectManager::GetObjectArray(FuncType funcType) const
+{
+    ObjectArray* list = nullptr;
+    if (m_pFuncTypeMap != nullptr)
+        m_pFuncTypeMap->Lookup(funcType, list);
+    return list;
+}
+
+int CObjectManager::GetNoOfRU(FuncType funcType) const
+{
+    const ObjectArray* const list = GetObjectArray(funcType);
+    return list != nullptr ? static_cast<int>(list->GetSize()) : 0;
+}
+
+CRU_Obj* CObjectManager::GetRU_Obj(FuncType funcType, int instance) const
+{
+    const ObjectArray* const list = GetObjectArray(funcType);
+    if (list == nullptr || instance < 0 || instance >= list->GetSize())
+        return nullptr;
+    return list->GetAt(instance);
+}
+
+int CObjectManager::GetMaxInstNo(const CArray<FuncId, FuncId>& list)
+{
+    int highest = 0;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i)
+        highest = std::max(highest, static_cast<int>(list[i].instance));
+    return highest;
+}
+
+bool CObjectManager::CreateObjectList3(ObjectArray*& list, FuncType funcType)
+{
+    return BuildObjectList(
+        list, funcType, true,
+        [funcType](int instance) -> CRU_Obj*
+        { return new CRU_PassiveObj("Dummy", instance, funcType, -1, Velk_ObjectType(-1)); });
+}
+
+void CObjectManager::PlaceObject(ObjectArray& list, int instance, CRU_Obj* object, FuncType funcType,
+                                 bool expected)
+{
+    // The IDB names each unit once; should it name one twice, the object built last keeps the slot and
+    // the one it pushes out goes.
+    delete list.GetAt(instance);
+    list.SetAt(instance, object);
+    object->SetExpected(expected);
+    object->AddFuncId(funcType, static_cast<unsigned char>(instance));
+}
+
+void CObjectManager::RegisterFuncType(FuncType funcType, int kind, ObjectArray* list)
+{
+    // The creation pass makes the map first; a FuncType built on its own finds one too.
+    if (m_pFuncTypeMap == nullptr)
+        m_pFuncTypeMap = new FuncTypeMap();
+    // Built twice in one pass: the earlier array goes rather than being lost.
+    ObjectArray* earlier = nullptr;
+    if (m_pFuncTypeMap->Lookup(funcType, earlier) && earlier != list)
+        DeleteObjectList(earlier);
+    (*m_pFuncTypeMap)[funcType] = list;
+    if (kind == 0)
+        m_activeList.Add(funcType);
+    else if (kind == 1)
+        m_passiveList.Add(funcType);
+    else if (kind == 2)
+        m_cableList.Add(funcType);
+}
+
+// ---- Started monitors ----
+
+void CObjectManager::StopAllMonitors(int pass)
+{
+    VELK_TRACE_FUNCTION("CObjectManager::StopAllMonitors()");
+    m_bStopInProgress = 1;
+    for (INT_PTR i = 0; m_pMonitorObjects != nullptr && i < m_pMonitorObjects->GetSize(); ++i)
+        if (CBaseObject* const object = (*m_pMonitorObjects)[i]->object)
+            object->StopAllMonitors(pass == 1, true, false);
+    m_bStopInProgress = 0;
+    VELK_RETURN();
+}
+
+void CObjectManager::TurnOnSSQIU_AndMeasReport()
+{
+    // The managed objects of the TRXs are made per IDB; until then there is nothing to switch on.
+}

@@ -1,0 +1,176 @@
+// The unit classes the object manager builds from the unit lists of an IDB, each with its fixed type
+// text, FuncType and kinds (the unit-class table says which class serves which FuncType). Each keeps a
+// table of its own, save the cable set, the MCPA and the generic cable, which use the passive units'.
+// Their own issues give them their operations.
+#pragma once
+
+#include "unit_objects.h"
+
+// A unit class of one FuncType, built from the instance alone.
+#define VELK_UNIT_CLASS(Class, Base, typeText, funcType, monObjectKind, velkObjectType)                      \
+    class Class : public TOperTable<Class, Base>                                                             \
+    {                                                                                                        \
+    public:                                                                                                  \
+        static constexpr const char* kClassName = #Class;                                                    \
+        explicit Class(int instance)                                                                         \
+            : TOperTable(typeText, instance, FuncType(funcType), monObjectKind,                              \
+                         Velk_ObjectType(velkObjectType))                                                    \
+        {                                                                                                    \
+        }                                                                                                    \
+    }
+
+// A cable class: the FuncType comes from the creator.
+#define VELK_CABLE_CLASS(Class)                                                                              \
+    class Class : public TOperTable<Class, CCableObj>                                                        \
+    {                                                                                                        \
+    public:                                                                                                  \
+        static constexpr const char* kClassName = #Class;                                                    \
+        using TOperTable::TOperTable;                                                                        \
+    }
+
+// ---- Active units ----
+VELK_UNIT_CLASS(CECU_Obj, CRU_MainObj, "ECU", 2, 3, 16);
+VELK_UNIT_CLASS(CCU_Obj, CRU_ActiveObj, "CU", 66, -1, 17);
+VELK_UNIT_CLASS(CDU_Obj, CRU_ActiveObj, "DU", 64, -1, -1);
+VELK_UNIT_CLASS(CTXU_Obj, CRU_ActiveObj, "TXU", 59, -1, 20);
+VELK_UNIT_CLASS(CRXU_Obj, CRU_ActiveObj, "RXU", 60, -1, 19);
+VELK_UNIT_CLASS(CPSU_Obj, CRU_ActiveObj, "PSU", 5, -1, 6);
+VELK_UNIT_CLASS(CBFU_Obj, CRU_ActiveObj, "BFU", 6, -1, 7);
+VELK_UNIT_CLASS(CBDM_Obj, CRU_ActiveObj, "BDM", 46, -1, 27);
+VELK_UNIT_CLASS(CCXU_Obj, CRU_ActiveObj, "CXU", 79, -1, -1);
+VELK_UNIT_CLASS(CFCU_Obj, CRU_ActiveObj, "FCU", 80, -1, -1);
+VELK_UNIT_CLASS(CCCU_01_Obj, CRU_ActiveObj, "CCU_01", 82, -1, -1);
+VELK_UNIT_CLASS(CACCU_02_DU_Obj, CRU_ActiveObj, "ACCU_02_DU", 97, -1, -1);
+VELK_UNIT_CLASS(CTMA_CM_Obj, CRU_ActiveObj, "TMA_CM", 99, -1, 28);
+VELK_UNIT_CLASS(CCabinetSub_Obj, CRU_ActiveObj, "CabinetSub", 102, -1, -1);
+VELK_UNIT_CLASS(CSCU_Obj, CRU_ActiveObj, "SCU", 142, -1, -1);
+VELK_UNIT_CLASS(CSAU_Obj, CRU_ActiveObj, "SAU", 143, -1, -1);
+VELK_UNIT_CLASS(CPDU_Obj, CRU_ActiveObj, "PDU", 144, -1, 30);
+VELK_UNIT_CLASS(CIFB_Obj, CRU_ActiveObj, "IFB", 5004, -1, -1);
+VELK_UNIT_CLASS(CSU_Obj, CRU_ActiveObj, "SU", 162, -1, 34);
+
+// The FU and the CDU keep the unit's CDU power-supervision flag, set back to on without a link.
+class CFU_Obj : public TOperTable<CFU_Obj, CRU_ActiveObj>
+{
+public:
+    static constexpr const char* kClassName = "CFU_Obj";
+    explicit CFU_Obj(int instance) : TOperTable("FU", instance, FuncType(65), -1, Velk_ObjectType(-1)) {}
+    void ResetCDU_PowerSupervision() { m_cduPowerSupervision = 1; }
+    int GetCDU_PowerSupervision() const { return m_cduPowerSupervision; }
+    void SetCDU_PowerSupervision(int on) { m_cduPowerSupervision = on; }
+
+private:
+    int m_cduPowerSupervision = 1;
+};
+
+class CCDU_Obj : public TOperTable<CCDU_Obj, CRU_ActiveObj>
+{
+public:
+    static constexpr const char* kClassName = "CCDU_Obj";
+    explicit CCDU_Obj(int instance) : TOperTable("CDU", instance, FuncType(4), -1, Velk_ObjectType(8)) {}
+    void ResetCDU_PowerSupervision() { m_cduPowerSupervision = 1; }
+    int GetCDU_PowerSupervision() const { return m_cduPowerSupervision; }
+    void SetCDU_PowerSupervision(int on) { m_cduPowerSupervision = on; }
+
+private:
+    int m_cduPowerSupervision = 1;
+};
+
+// ---- Passive units ----
+VELK_UNIT_CLASS(CASU_Obj, CRU_PassiveObj, "ASU", 108, -1, -1);
+class CCablesetObj : public CRU_PassiveObj
+{
+public:
+    explicit CCablesetObj(int instance)
+        : CRU_PassiveObj("CABLESET", instance, FuncType(17), -1, Velk_ObjectType(-1))
+    {
+    }
+};
+VELK_UNIT_CLASS(CALNA_A_Obj, CRU_PassiveObj, "ALNA-A", 20, -1, 9);
+VELK_UNIT_CLASS(CALNA_B_Obj, CRU_PassiveObj, "ALNA-B", 21, -1, 10);
+VELK_UNIT_CLASS(CFAN_Obj, CRU_PassiveObj, "FAN", 12, -1, -1);
+VELK_UNIT_CLASS(CBatteryObj, CRU_PassiveObj, "Battery", 13, -1, -1);
+VELK_UNIT_CLASS(CSplitterObj, CRU_PassiveObj, "Splitter", 118, -1, -1);
+VELK_UNIT_CLASS(CACCU_Obj, CRU_PassiveObj, "ACCU", 10, -1, 24);
+VELK_UNIT_CLASS(CActiveCoolerObj, CRU_PassiveObj, "ACTIVE COOLER", 9, -1, -1);
+VELK_UNIT_CLASS(CHeatExtFanObj, CRU_PassiveObj, "Heat ext. fan", 34, -1, -1);
+VELK_UNIT_CLASS(CHumSensorObj, CRU_PassiveObj, "HUM Sensor", 15, -1, -1);
+VELK_UNIT_CLASS(CIntTempSensorObj, CRU_PassiveObj, "Int. Temp Sensor", 14, -1, -1);
+VELK_UNIT_CLASS(CHeatingUnitObj, CRU_PassiveObj, "Heating unit", 8, -1, -1);
+VELK_UNIT_CLASS(CHeatIntFanObj, CRU_PassiveObj, "H/E Int Fan", 35, -1, -1);
+VELK_UNIT_CLASS(CPSA_Obj, CRU_PassiveObj, "PSA", 77, -1, 22);
+VELK_UNIT_CLASS(CPBC_Obj, CRU_PassiveObj, "PBC", 36, -1, 21);
+VELK_UNIT_CLASS(CPSU_MicroObj, CRU_PassiveObj, "PSU-Micro", 56, -1, 23);
+VELK_UNIT_CLASS(CACCU_CON_BOX_Obj, CRU_PassiveObj, "ACCU_02_CU", 83, -1, -1);
+VELK_UNIT_CLASS(CACT_COOL_FAN_Obj, CRU_PassiveObj, "ACT_COOL_FAN", 85, -1, -1);
+VELK_UNIT_CLASS(CCabinetObj, CRU_PassiveObj, "CABINET", 7, -1, -1);
+VELK_UNIT_CLASS(CTIM_Obj, CRU_PassiveObj, "TIM", 103, -1, -1);
+class CMCPA_Obj : public CRU_PassiveObj
+{
+public:
+    explicit CMCPA_Obj(int instance)
+        : CRU_PassiveObj("MCPA", instance, FuncType(123), -1, Velk_ObjectType(-1))
+    {
+    }
+};
+VELK_UNIT_CLASS(CPSU_A_Obj, CRU_PassiveObj, "PSU_A", 136, -1, -1);
+VELK_UNIT_CLASS(CSHU_Obj, CRU_PassiveObj, "SHU", 145, -1, -1);
+VELK_UNIT_CLASS(CSXU_Obj, CRU_PassiveObj, "SXU", 159, -1, -1);
+
+// Passive classes that serve several FuncTypes.
+class CFeederObj : public TOperTable<CFeederObj, CRU_PassiveObj>
+{
+public:
+    static constexpr const char* kClassName = "CFeederObj";
+    CFeederObj(FuncType funcType, int instance)
+        : TOperTable("FEEDER", instance, funcType, -1, Velk_ObjectType(-1))
+    {
+    }
+};
+
+class CASU_CDU_RX_Obj : public TOperTable<CASU_CDU_RX_Obj, CRU_PassiveObj>
+{
+public:
+    static constexpr const char* kClassName = "CASU_CDU_RX_Obj";
+    CASU_CDU_RX_Obj(FuncType funcType, int instance)
+        : TOperTable("ASU_CDU_RX", instance, funcType, -1, Velk_ObjectType(-1))
+    {
+    }
+};
+
+// ---- Cables ----
+VELK_CABLE_CLASS(CCDU_TRU_RXA_CableObj);
+VELK_CABLE_CLASS(CCDU_TRU_RXB_CableObj);
+VELK_CABLE_CLASS(CCDU_TRU_TX_CableObj);
+VELK_CABLE_CLASS(CCDU_TRU_PFWD_CableObj);
+VELK_CABLE_CLASS(CCDU_TRU_PREF_CableObj);
+VELK_CABLE_CLASS(CFeederCableObj);
+VELK_CABLE_CLASS(CDPX_RXIN_CableObj);
+VELK_CABLE_CLASS(CHLOUT_HLIN_CableObj);
+VELK_CABLE_CLASS(CFU_CU_PREFL_CableObj);
+VELK_CABLE_CLASS(CCAB_HLIN_CableObj);
+VELK_CABLE_CLASS(CCAB_HLOUT_CableObj);
+VELK_CABLE_CLASS(CCAB_CAB_HLIO_CableObj);
+VELK_CABLE_CLASS(CCXU_TRU_RXA_CableObj);
+VELK_CABLE_CLASS(CCXU_TRU_RXB_CableObj);
+VELK_CABLE_CLASS(CCDU_CDU_PFWD_CableObj);
+VELK_CABLE_CLASS(CCDU_CDU_PREF_CableObj);
+VELK_CABLE_CLASS(CCDU_CXU_RXA_CableObj);
+VELK_CABLE_CLASS(CCDU_CXU_RXB_CableObj);
+VELK_CABLE_CLASS(CRRU_RXBP_CableObj);
+VELK_CABLE_CLASS(CSPLITTER_TRU_RXA_CableObj);
+VELK_CABLE_CLASS(CSPLITTER_TRU_RXB_CableObj);
+VELK_CABLE_CLASS(CSPLITTER_CXU_RXA_CableObj);
+VELK_CABLE_CLASS(CSPLITTER_CXU_RXB_CableObj);
+VELK_CABLE_CLASS(CDRU_DRU_RXA_CableObj);
+VELK_CABLE_CLASS(CDRU_DRU_RXB_CableObj);
+VELK_CABLE_CLASS(CDRU_SPLITTER_RXA_CableObj);
+VELK_CABLE_CLASS(CDRU_SPLITTER_RXB_CableObj);
+VELK_CABLE_CLASS(CSPLITTER_DRU_RXA_CableObj);
+VELK_CABLE_CLASS(CSPLITTER_DRU_RXB_CableObj);
+VELK_CABLE_CLASS(CRUG_RUG_RXA_CableObj);
+VELK_CABLE_CLASS(CRUG_RUG_RXB_CableObj);
+VELK_CABLE_CLASS(CRUS_RUS_RXA_CableObj);
+VELK_CABLE_CLASS(CRUS_RUS_RXB_CableObj);
+VELK_CABLE_CLASS(CDUG_RUS_CableObj);
+VELK_CABLE_CLASS(CRUS_RUS_CPRI_CableObj);
