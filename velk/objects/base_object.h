@@ -126,6 +126,7 @@ public:
     // local IDB, 16 connected.
     int GetCurrentState();
     CArray<StatusParamStruct*>& GetStatusParams() { return m_statusParams; }
+    const CArray<StatusParamStruct*>& GetStatusParamDefs() const { return m_statusParamDefs; }
     CArray<Quil_MonitorStruct*>& GetQuil_MonitorList() { return m_quilMonitors; }
     // Appends a status parameter the object defines; the object owns it.
     void AddStatusParam(const CString& monitorName, const CString& shortName, const CString& displayName,

@@ -1,17 +1,28 @@
 // What the object model's tests share: the facade's fixture (own folder, libraries reset, monitor
-// manager double), the real Quil client adapter, the terminal state as kolm holds it, the boxes the
-// user would see and the main frame's title, as doubles.
+// manager double), the Quil link client with the link state the test sets, the terminal state as kolm
+// holds it, the real message box (offscreen, answered by script) and the main frame's title as a
+// double.
 #pragma once
 
-#include "velk/facade/quil/quil_client_adapter.h"
+#include "quil_client_double.h"
+
 #include "velk/facade/tests/facade_fixture.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/main_frame_if.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/station/station_objects.h"
 
+#include "idb_builder.h"
+
+#include "common/common.h"
+#include "kolm/dbh/dbh_misc.h"
+#include "kolm/protocol/kolm_connection.h"
 #include "general/user_info.h"
 #include "kolm/protocol/kolm_session.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/ui_script.h"
+
+#include <QMessageBox>
 
 #include <string>
 #include <vector>
@@ -31,14 +42,17 @@ protected:
     void SetUp() override
     {
         FacadeTest::SetUp();
-        InstallQuilClient();
+        // The conversion tables, as the program fills them at start-up.
+        static const bool filled = []
+        {
+            InitGeneral();
+            return true;
+        }();
+        (void)filled;
+        SetQuil_Client(&quil);
         SetMainFrame(&frame);
-        velk::SetMessageBoxPresenter(
-            [this](const char* text, const char*, unsigned int, unsigned int)
-            {
-                boxes.emplace_back(text);
-                return IDOK;
-            });
+        velk::SetMessageBoxPresenter(velk::ui::PresentMessageBox);
+        velk::ui::ClearScripts();
         CBaseObject::SetProgressFunc(nullptr);
         CBaseObject::ForgetToldDrop();
     }
@@ -46,9 +60,12 @@ protected:
     void TearDown() override
     {
         delete CObjectManager::Get();
+        DropIdb();
+        SetQuil_Client(nullptr);
         SetMainFrame(nullptr);
-        velk::SetMessageBoxPresenter(nullptr);
+        velk::ui::ClearScripts();
         CBaseObject::SetProgressFunc(nullptr);
+        velk::ResetRegistryHelpers();
         ClearErrorStatus();
         FacadeTest::TearDown();
     }
@@ -66,6 +83,60 @@ protected:
     // The terminal state as the station library holds it.
     static void SetState(int state) { global_state = static_cast<OMS_kolm_velk_state_type>(state); }
 
+    // The next `n` boxes are answered OK and their texts noted in `boxes`; a box beyond them is
+    // answered without being noted (offscreen nobody answers).
+    void WatchBoxes(int n = 2)
+    {
+        for (int i = 0; i < n; ++i)
+            velk::ui::ScriptMessageBox(
+                [this](QMessageBox& box) -> std::optional<int>
+                {
+                    boxes.push_back(box.text().toStdString());
+                    return IDOK;
+                });
+    }
+
+    // Production mode as the settings say it.
+    void SetProductionMode(DWORD on)
+    {
+        SetRegPath("Software\\Velk Objects Test");
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Velk Objects Test\\File", 0, nullptr, 0,
+                                 KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+        SetRegValue("File", "Production Mode", on, 1);
+        ASSERT_EQ(GetRegDword("File", "Production Mode", 7, 1), on);
+    }
+
+    // The IDB in memory, in the state local, holding the units.
+    void Hold(const std::vector<idb_builder::Unit>& units)
+    {
+        struct IdbLoader : IdbTest
+        {
+            using IdbTest::Load;
+        };
+        idb_builder::ImageRequest request;
+        request.units = units;
+        request.bareRecords = true;
+        DropIdb();
+        global_IDB = new CDBH_IDB_Obj();
+        ASSERT_EQ(IdbLoader::Load(*global_IDB, idb_builder::Build(request).image), oms_kolm_result_ok);
+        SetState(2);
+    }
+    // The unit list of the IDB that holds units of the FuncType.
+    static int KindOf(FuncType funcType)
+    {
+        CDBH_IDB_Obj idb;
+        return idb.DBH_GetKindOfFunction(funcType);
+    }
+    static void DropIdb()
+    {
+        delete global_IDB;
+        global_IDB = nullptr;
+    }
+
+    QuilClientDouble quil;
     MainFrameDouble frame;
     std::vector<std::string> boxes;
     static inline int removedCalls = 0;

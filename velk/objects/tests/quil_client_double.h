@@ -1,0 +1,220 @@
+// The Quil link client as the object model's tests see it: the real client underneath, with the
+// link state, the release, the monitor values and the SFP answer the test sets.
+#pragma once
+
+#include "velk/facade/quil/quil_client_adapter.h"
+#include "velk/facade/quil_client_if.h"
+#include "velk/objects/object_manager.h"
+
+#include "kolm/kolm.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace objects_test
+{
+
+struct QuilClientDouble : IQuil_Client
+{
+    IQuil_Client& inner = QuilClientAdapter();
+    Quil_StateType quilState = dstDisconnected;
+    // What the test sees of the calls that matter here, in order.
+    std::vector<std::string> calls;
+    // Monitor values by monitor name.
+    std::map<std::string, std::string> values;
+    // Each communication mode set, and whether the manager had made its fixed objects by then.
+    std::vector<std::string> modes;
+
+    void Disconnect(int force) override
+    {
+        calls.push_back("Disconnect(" + std::to_string(force) + ")");
+        quilState = dstDisconnected;
+    }
+    void SetCommunicationMode(int tcpIp) override
+    {
+        calls.push_back("SetCommunicationMode(" + std::to_string(tcpIp) + ")");
+        CObjectManager* const manager = CObjectManager::Get();
+        const bool objectsMade = manager != nullptr && manager->GetMiscOperationsObj() != nullptr;
+        modes.push_back(std::to_string(tcpIp) + (objectsMade ? " after objects" : " before objects"));
+        inner.SetCommunicationMode(tcpIp);
+    }
+    void NoMore() override { calls.push_back("NoMore"); }
+    ServiceResult GetMonitorValue(FuncType unit, int instance, const CString& name, CString& value) override
+    {
+        calls.push_back("GetMonitorValue(" + std::to_string(unit) + "," + std::to_string(instance) + "," +
+                        name.GetString() + ")");
+        value = values[name.GetString()].c_str();
+        return srOK;
+    }
+    ServiceResult GetSfpInfo(FuncId unit, BYTE port, CString& information, CString& error) override
+    {
+        calls.push_back("GetSfpInfo(" + std::to_string(unit.funcType) + "," + std::to_string(unit.instance) +
+                        "," + std::to_string(port) + ")");
+        information = "SFP";
+        error = "";
+        return srOK;
+    }
+    CString GetMainFunction(FuncType unit, int instance) override
+    {
+        return inner.GetMainFunction(unit, instance);
+    }
+    ServiceResult Init(ProgressRptFunc progress, DisconnectedRptFunc release,
+                       QuilClientMonitorRptFunc monitorReport) override
+    {
+        return inner.Init(progress, release, monitorReport);
+    }
+    ServiceResult Connect(unsigned int linkParam1, int ignored, unsigned int linkParam2, int linkParam3,
+                          int baudRateRequest) override
+    {
+        return inner.Connect(linkParam1, ignored, linkParam2, linkParam3, baudRateRequest);
+    }
+    ServiceResult Connect(RVELKIP_Connection* connection) override { return inner.Connect(connection); }
+    Quil_StateType GetQuil_State() override { return quilState; }
+    void SetCancel(int cancel) override { inner.SetCancel(cancel); }
+    ServiceResult StartMonitor(FuncType unit, int instance, void* owner, void* handle, const CString& name,
+                               const bool& fast) override
+    {
+        return inner.StartMonitor(unit, instance, owner, handle, name, fast);
+    }
+    ServiceResult StopMonitor(void* handle) override { return inner.StopMonitor(handle); }
+    ServiceResult StopAllMonitors() override { return inner.StopAllMonitors(); }
+    bool StartQuilWizardSession(QuilWizardTextFunc text, QuilWizardEndFunc end) override
+    {
+        return inner.StartQuilWizardSession(text, end);
+    }
+    void EndQuilWizardSession() override { inner.EndQuilWizardSession(); }
+    ServiceResult ALD_Calibrate(BYTE device, CString& error) override
+    {
+        return inner.ALD_Calibrate(device, error);
+    }
+    ServiceResult AisgResetSoftware(int device, CString& error) override
+    {
+        return inner.AisgResetSoftware(device, error);
+    }
+    ServiceResult AisgSelfTest(int device, CString& error) override
+    {
+        return inner.AisgSelfTest(device, error);
+    }
+    ServiceResult ClearActiveAlarms(int device, CString& error) override
+    {
+        return inner.ClearActiveAlarms(device, error);
+    }
+    ServiceResult EnableAllMeasurementReports(FuncType unit, int instance) override
+    {
+        return inner.EnableAllMeasurementReports(unit, instance);
+    }
+    ServiceResult EnableAllSSQIU(FuncType unit, int instance) override
+    {
+        return inner.EnableAllSSQIU(unit, instance);
+    }
+    ServiceResult GetAISGDevData(ALD_DevData& data, int device, CString& error) override
+    {
+        return inner.GetAISGDevData(data, device, error);
+    }
+    ServiceResult GetAISGDevInfo(ALD_DevInfo& info, int device, CString& error) override
+    {
+        return inner.GetAISGDevInfo(info, device, error);
+    }
+    ServiceResult GetAlarmStatus(CString& status, int device, CString& error) override
+    {
+        return inner.GetAlarmStatus(status, device, error);
+    }
+    ServiceResult GetMonitorList(FuncType unit, int instance, const CString& group,
+                                 CArray<CString>& list) override
+    {
+        return inner.GetMonitorList(unit, instance, group, list);
+    }
+    ServiceResult ReadKolm_Log(FuncType unit, int instance, CString& log, ProgressRptFunc progress,
+                               LogAreaType area, bool extraCommand) override
+    {
+        return inner.ReadKolm_Log(unit, instance, log, progress, area, extraCommand);
+    }
+    ServiceResult GetConnectedALDs(Kolm_ALD_DependencyWay& devices, CString& error) override
+    {
+        return inner.GetConnectedALDs(devices, error);
+    }
+    ServiceResult GetEfuse(CArray<int>& fuses, CString& fuseText, CString& error) override
+    {
+        return inner.GetEfuse(fuses, fuseText, error);
+    }
+    ServiceResult GetEfuseSettings(int fuse, EfuseStatus_data& settings, CString& error) override
+    {
+        return inner.GetEfuseSettings(fuse, settings, error);
+    }
+    ServiceResult GetFaultyRUs(CArray<FaultMonitorStruct>& entries, CArray<CString>& rejected) override
+    {
+        return inner.GetFaultyRUs(entries, rejected);
+    }
+    ServiceResult ReadListLoadModuleContainersLog(FuncType unit, int instance, CString& log,
+                                                  ProgressRptFunc progress) override
+    {
+        return inner.ReadListLoadModuleContainersLog(unit, instance, log, progress);
+    }
+    ServiceResult ReadPostMortemLog(FuncType unit, int instance, CString& log,
+                                    ProgressRptFunc progress) override
+    {
+        return inner.ReadPostMortemLog(unit, instance, log, progress);
+    }
+    ServiceResult GetKolm_LogAreas(FuncType unit, int instance, int& areas, ProgressRptFunc progress) override
+    {
+        return inner.GetKolm_LogAreas(unit, instance, areas, progress);
+    }
+    ServiceResult ReadREAdditionalLog(FuncType unit, int instance, CString& log,
+                                      ProgressRptFunc progress) override
+    {
+        return inner.ReadREAdditionalLog(unit, instance, log, progress);
+    }
+    ServiceResult GetSUAdminState(int supportUnit, CString& state, CString& error) override
+    {
+        return inner.GetSUAdminState(supportUnit, state, error);
+    }
+    ServiceResult GetTilt(BYTE device, int& tilt, CString& error) override
+    {
+        return inner.GetTilt(device, tilt, error);
+    }
+    ServiceResult ReadKeyAttribute(int first, int last, unsigned char* buffer, int size) override
+    {
+        return inner.ReadKeyAttribute(first, last, buffer, size);
+    }
+    ServiceResult Reset(FuncType unit, int instance) override { return inner.Reset(unit, instance); }
+    ServiceResult SendMsg(const CString& command, long timeoutMs) override
+    {
+        return inner.SendMsg(command, timeoutMs);
+    }
+    ServiceResult SetAISGDevData(CString& data, int device, CString& error) override
+    {
+        return inner.SetAISGDevData(data, device, error);
+    }
+    ServiceResult SetEfuseSettings(int fuse, Efuse_SettingType setting, int value, CString& error) override
+    {
+        return inner.SetEfuseSettings(fuse, setting, value, error);
+    }
+    ServiceResult SetLocalRemoteMode(FuncType unit, int instance) override
+    {
+        return inner.SetLocalRemoteMode(unit, instance);
+    }
+    ServiceResult SetMaintenanceMode(Velk_Type terminal, MaintenanceModeType mode, FuncType unit,
+                                     int instance) override
+    {
+        return inner.SetMaintenanceMode(terminal, mode, unit, instance);
+    }
+    ServiceResult SetMeasurementReports(FuncType unit, int instance, BYTE timeslot, int on) override
+    {
+        return inner.SetMeasurementReports(unit, instance, timeslot, on);
+    }
+    ServiceResult SetSSQIU(FuncType unit, int instance, BYTE timeslot, int on) override
+    {
+        return inner.SetSSQIU(unit, instance, timeslot, on);
+    }
+    ServiceResult SetSUAdminState(int supportUnit, CString& state, CString& error) override
+    {
+        return inner.SetSUAdminState(supportUnit, state, error);
+    }
+    ServiceResult SetTilt(BYTE device, int tilt, CString& error) override
+    {
+        return inner.SetTilt(device, tilt, error);
+    }
+};
+
+} // namespace objects_test
