@@ -154,6 +154,18 @@ VELK_GENERAL_API bool RecoverInternalError() noexcept;
         return __VA_ARGS__;                                                                                  \
     } while (0)
 
+// The exit of a failed operation. While an error status is pending the error section records it;
+// once the frame of the operation that reported the fault has cleared it (as every frame at the
+// outermost level does), the failure travels on as the plain failure result, so that a recoverable
+// fault never turns into a "Fall through error" on its way up.
+#define VELK_FAILURE_RETURN(...)                                                                             \
+    do                                                                                                       \
+    {                                                                                                        \
+        if (VELK_FAILED())                                                                                   \
+            VELK_ERROR_RETURN(__VA_ARGS__);                                                                  \
+        VELK_RETURN(__VA_ARGS__);                                                                            \
+    } while (0)
+
 // The error section for functions that clean up before they return.
 #define VELK_ERROR_SECTION() velk_frame_.ErrorSection(__LINE__)
 

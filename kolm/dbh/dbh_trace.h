@@ -19,14 +19,5 @@
         VELK_INTERNAL_ERROR(INTERNAL_ERROR_IDB_FILE);                                                        \
     } while (0)
 
-// The exit of a failed operation. While an error status is pending the error section records it;
-// once the frame of the operation that reported the fault has cleared it (as every frame at the
-// outermost level does), the failure travels on as the plain failure result, so that a recoverable
-// fault never turns into a "Fall through error" on its way up.
-#define DBH_FAILURE_RETURN(...)                                                                              \
-    do                                                                                                       \
-    {                                                                                                        \
-        if (VELK_FAILED())                                                                                   \
-            VELK_ERROR_RETURN(__VA_ARGS__);                                                                  \
-        VELK_RETURN(__VA_ARGS__);                                                                            \
-    } while (0)
+// The exit of a failed operation (general/trace.h's VELK_FAILURE_RETURN).
+#define DBH_FAILURE_RETURN(...) VELK_FAILURE_RETURN(__VA_ARGS__)

@@ -172,7 +172,7 @@ ServiceResult CBaseObject::GetSfpInfo(FuncId unit, BYTE port, CString& informati
         VELK_ERROR_RETURN(srError);
     const int state = m_pApp->GetVelk_State();
     if (!facade::NoErrorPending())
-        VELK_OBJECT_FAIL_RETURN(srError);
+        VELK_FAILURE_RETURN(srError);
     if (state != 5)
         VELK_RETURN(srUndefined);
     if (!VELK_CHECK(m_pQuilApp != NULL))
@@ -211,7 +211,7 @@ ServiceResult CBaseObject::Disconnect(bool secondLink, int quilArgument, bool fo
         VELK_ERROR_RETURN(srError);
     const int state = m_pApp->GetVelk_State();
     if (!facade::NoErrorPending())
-        VELK_OBJECT_FAIL_RETURN(srError);
+        VELK_FAILURE_RETURN(srError);
     CObjectManager* const manager = CObjectManager::Get();
     if (secondLink)
     {
@@ -225,23 +225,23 @@ ServiceResult CBaseObject::Disconnect(bool secondLink, int quilArgument, bool fo
             manager->TurnOnSSQIU_AndMeasReport();
         }
         if (!facade::NoErrorPending())
-            VELK_OBJECT_FAIL_RETURN(srError);
+            VELK_FAILURE_RETURN(srError);
         const ServiceResult result = m_pQuilApp->Disconnect(quilArgument);
         if (!facade::NoErrorPending())
-            VELK_OBJECT_FAIL_RETURN(srError);
+            VELK_FAILURE_RETURN(srError);
         VELK_RETURN(result);
     }
     if (state >= 3 && state <= 5 && manager != nullptr)
     {
         manager->StopAllMonitors(0);
         if (!facade::NoErrorPending())
-            VELK_OBJECT_FAIL_RETURN(srError);
+            VELK_FAILURE_RETURN(srError);
     }
     if (forgetPassword && manager != nullptr && manager->GetVelkObj() != nullptr)
         manager->GetVelkObj()->SetKolm_Password("");
     const ServiceResult result = m_pApp->DisconnectKolm(forgetPassword ? 1 : 0);
     if (!facade::NoErrorPending())
-        VELK_OBJECT_FAIL_RETURN(srError);
+        VELK_FAILURE_RETURN(srError);
     VELK_RETURN(result);
 }
 
@@ -273,7 +273,7 @@ void CBaseObject::DisconnectedReport(int reason)
         const bool stationUp = terminal->IsConnected(false);
         const bool secondUp = terminal->IsConnected(true);
         if (!facade::NoErrorPending())
-            VELK_OBJECT_FAIL_RETURN();
+            VELK_FAILURE_RETURN();
         // One link still up: this report is the drop. Both down: the drop, unless it was told already
         // (the second release of a physical link both links shared).
         const bool tell = stationUp != secondUp || (!stationUp && !m_bDropTold);
@@ -395,7 +395,7 @@ int CBaseObject::GetCurrentState()
         VELK_ERROR_RETURN(1);
     const int state = m_pApp->GetVelk_State();
     if (!facade::NoErrorPending())
-        VELK_OBJECT_FAIL_RETURN(1);
+        VELK_FAILURE_RETURN(1);
     if (state < 1 || state > 5)
     {
         VELK_RAISE("Invalid Velk State !");

@@ -36,38 +36,50 @@ void CBaseObject::MonitorReport(int /*monitorType*/, const CString& /*name*/, co
 
 void CBaseObject::Quil_MonitorReport(void* /*handle*/, const CString& /*name*/, const CString& /*value*/) {}
 
+namespace
+{
+
+// The index of the record started with the handle, -1 for none.
+template <class Record> INT_PTR FindRecord(const CArray<Record*>& records, void* handle)
+{
+    for (INT_PTR i = 0; i < records.GetSize(); ++i)
+        if (records[i]->handle == handle)
+            return i;
+    return -1;
+}
+
+// Frees a monitor record with the parameter names it owns.
+template <class Record> void RemoveRecord(CArray<Record*>& records, INT_PTR i)
+{
+    Record* const record = records[i];
+    for (INT_PTR n = 0; n < record->names.GetSize(); ++n)
+        delete record->names[n];
+    delete record;
+    records.RemoveAt(i);
+}
+
+} // namespace
+
 void CBaseObject::StopMonitor(void* handle)
 {
     VELK_TRACE_FUNCTION("CBaseObject::StopMonitor()");
-    for (INT_PTR i = 0; i < m_eventMonitors.GetSize(); ++i)
+    if (const INT_PTR i = FindRecord(m_eventMonitors, handle); i >= 0)
     {
-        if (m_eventMonitors[i]->handle != handle)
-            continue;
-        EventMonitorStruct* const record = m_eventMonitors[i];
-        for (INT_PTR n = 0; n < record->names.GetSize(); ++n)
-            delete record->names[n];
-        delete record;
-        m_eventMonitors.RemoveAt(i);
+        RemoveRecord(m_eventMonitors, i);
         --m_nStartedMonitors;
         VELK_RETURN();
     }
-    for (INT_PTR i = 0; i < m_quilMonitors.GetSize(); ++i)
+    if (const INT_PTR i = FindRecord(m_quilMonitors, handle); i >= 0)
     {
-        if (m_quilMonitors[i]->handle != handle)
-            continue;
+        // During a stop-all of the second link the link's monitors are already gone.
         if (!m_bStoppingAll && m_pQuilApp != nullptr)
         {
             const ServiceResult sr = m_pQuilApp->StopMonitor(handle);
             if (!VELK_CHECK(sr == srOK))
                 VELK_ERROR_RETURN();
         }
-        Quil_MonitorStruct* const record = m_quilMonitors[i];
-        for (INT_PTR n = 0; n < record->names.GetSize(); ++n)
-            delete record->names[n];
-        delete record;
-        m_quilMonitors.RemoveAt(i);
+        RemoveRecord(m_quilMonitors, i);
         --m_nStartedMonitors;
-        VELK_RETURN();
     }
     VELK_RETURN();
 }
@@ -75,14 +87,11 @@ void CBaseObject::StopMonitor(void* handle)
 void CBaseObject::StopStatusMon(void* handle)
 {
     VELK_TRACE_FUNCTION("CBaseObject::StopStatusMon()");
-    for (INT_PTR i = 0; i < m_statusMonitors.GetSize(); ++i)
+    if (const INT_PTR i = FindRecord(m_statusMonitors, handle); i >= 0)
     {
-        if (m_statusMonitors[i]->handle != handle)
-            continue;
         delete m_statusMonitors[i];
         m_statusMonitors.RemoveAt(i);
         --m_nStartedStatusMonitors;
-        break;
     }
     VELK_RETURN();
 }

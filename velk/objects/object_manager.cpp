@@ -19,20 +19,20 @@ CObjectManager* CObjectManager::Create(IDB_IsRemovedFunc idbIsRemoved, UpdateVie
     {
         new CObjectManager(idbIsRemoved, updateViews, deleteToolbarButton);
         if (!facade::NoErrorPending())
-            VELK_OBJECT_FAIL_RETURN(m_pMySelf);
+            VELK_FAILURE_RETURN(m_pMySelf);
     }
     // A manager whose construction stopped early has no terminal or IDB object to refresh.
     if (m_pMySelf->m_pVelkObj != nullptr)
     {
         m_pMySelf->m_pVelkObj->Update();
         if (!facade::NoErrorPending())
-            VELK_OBJECT_FAIL_RETURN(m_pMySelf);
+            VELK_FAILURE_RETURN(m_pMySelf);
     }
     if (m_pMySelf->m_pIDB_Obj != nullptr)
     {
         m_pMySelf->m_pIDB_Obj->Update();
         if (!facade::NoErrorPending())
-            VELK_OBJECT_FAIL_RETURN(m_pMySelf);
+            VELK_FAILURE_RETURN(m_pMySelf);
     }
     VELK_RETURN(m_pMySelf);
 }
@@ -49,11 +49,11 @@ CObjectManager::CObjectManager(IDB_IsRemovedFunc idbIsRemoved, UpdateViewsFunc u
     m_pApp = CApp::Create(&CObjectManager::ProgressReport, &CObjectManager::DisconnectedReport,
                           &CObjectManager::MonitorReport, &CObjectManager::FaultMapReport);
     if (m_pApp == nullptr || !facade::NoErrorPending())
-        VELK_OBJECT_FAIL_RETURN();
+        VELK_FAILURE_RETURN();
     m_pQuilApp = CQuil_App::Create(&CObjectManager::ProgressReport, &CObjectManager::DisconnectedReport,
                                    &CObjectManager::Quil_MonitorReport);
     if (m_pQuilApp == nullptr || !facade::NoErrorPending())
-        VELK_OBJECT_FAIL_RETURN();
+        VELK_FAILURE_RETURN();
     SetCommunicationMode(terminalType == 2);
     m_pMiscOperationsObj = new CMisc_OperationsObj();
     m_pVelkObj = new CVelk_Obj();
@@ -110,21 +110,21 @@ void CObjectManager::DisconnectedReport(int reason)
     {
         CBaseObject::DisconnectedReport(reason);
         if (!facade::NoErrorPending())
-            VELK_OBJECT_FAIL_RETURN();
+            VELK_FAILURE_RETURN();
     }
     self.StopAllMonitors(0);
     if (self.m_pVelkObj != nullptr)
     {
         self.m_pVelkObj->Disconnect(false, 0, true);
         if (!facade::NoErrorPending())
-            VELK_OBJECT_FAIL_RETURN();
+            VELK_FAILURE_RETURN();
     }
     self.StopAllMonitors(1);
     if (self.m_pVelkObj != nullptr && self.m_pVelkObj->IsConnected(true))
     {
         self.m_pVelkObj->Disconnect(true, 0, true);
         if (!facade::NoErrorPending())
-            VELK_OBJECT_FAIL_RETURN();
+            VELK_FAILURE_RETURN();
     }
     const int state = self.GetVelk_State();
     switch (state)
@@ -145,7 +145,7 @@ void CObjectManager::DisconnectedReport(int reason)
     }
     self.Update();
     if (!facade::NoErrorPending())
-        VELK_OBJECT_FAIL_RETURN();
+        VELK_FAILURE_RETURN();
     if (self.m_pUpdateViewsFunc != nullptr)
         self.m_pUpdateViewsFunc();
     if (self.m_pResetFunc != nullptr)
@@ -179,7 +179,7 @@ void CObjectManager::SetCommunicationMode(bool overIP)
         VELK_ERROR_RETURN();
     m_pApp->SetCommunicationMode(overIP ? 1 : 0);
     if (!facade::NoErrorPending())
-        VELK_OBJECT_FAIL_RETURN();
+        VELK_FAILURE_RETURN();
     m_pQuilApp->SetCommunicationMode(overIP ? 1 : 0);
     VELK_RETURN();
 }
@@ -191,13 +191,13 @@ void CObjectManager::Update()
     {
         m_pVelkObj->Update();
         if (!facade::NoErrorPending())
-            VELK_OBJECT_FAIL_RETURN();
+            VELK_FAILURE_RETURN();
     }
     if (m_pIDB_Obj != nullptr)
     {
         m_pIDB_Obj->Update();
         if (!facade::NoErrorPending())
-            VELK_OBJECT_FAIL_RETURN();
+            VELK_FAILURE_RETURN();
     }
     // A link up again: its next drop is told.
     if (m_pVelkObj != nullptr && (m_pVelkObj->IsConnected(false) || m_pVelkObj->IsConnected(true)))
@@ -236,7 +236,7 @@ void CObjectManager::GetVelk_StateFooterText(CString& text)
         VELK_ERROR_RETURN();
     const int state = m_pApp->GetVelk_State();
     if (!facade::NoErrorPending())
-        VELK_OBJECT_FAIL_RETURN();
+        VELK_FAILURE_RETURN();
     if (state < 0 || state > 5)
     {
         VELK_RAISE("Undefined Velk State");

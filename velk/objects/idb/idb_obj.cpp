@@ -11,6 +11,6 @@ void CIDB_Obj::Update()
         VELK_ERROR_RETURN();
     m_pApp->GetVelk_State();
     if (!facade::NoErrorPending())
-        VELK_OBJECT_FAIL_RETURN();
+        VELK_FAILURE_RETURN();
     VELK_RETURN();
 }

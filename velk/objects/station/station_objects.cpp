@@ -33,7 +33,7 @@ void CVelk_Obj::Update()
     CString text;
     manager->GetVelk_StateFooterText(text);
     if (!facade::NoErrorPending())
-        VELK_OBJECT_FAIL_RETURN();
+        VELK_FAILURE_RETURN();
     for (INT_PTR i = 0; i < m_statusParamDefs.GetSize(); ++i)
         if (m_statusParamDefs[i]->displayName == "Velk State")
             m_statusParamDefs[i]->value = text;

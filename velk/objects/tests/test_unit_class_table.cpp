@@ -348,6 +348,33 @@ TEST_F(UnitClassTableTest, AFailedUnitQueryGivesNoArrayButTheKindListEntry)
     }
 }
 
+TEST_F(UnitClassTableTest, AUnitKeepsItsFunctionsInOrderAndAnswersTheCabinetOfTheFirst)
+{
+    Hold({{KindOf(FuncType(12)), 1, FuncType(12), 4}});
+    CFAN_Obj fan(4);
+    // Without functions there is no cabinet to ask for.
+    EXPECT_EQ(fan.GetCabinetNo(), 0);
+    EXPECT_NE(NewErrors().find("m_funcIdList.GetSize() > 0"), std::string::npos);
+    ClearErrorStatus();
+    fan.AddFuncId(FuncType(12), 4);
+    fan.AddFuncId(FuncType(1), 7);
+    fan.AddFuncId(FuncType(12), 4);
+    CArray<FuncId, FuncId> ids;
+    ids.Add(FuncId{FuncType(99), 9});
+    fan.GetFuncIdList(ids, FuncType(12));
+    ASSERT_EQ(ids.GetSize(), 3);
+    EXPECT_EQ(ids[1], (FuncId{FuncType(12), 4}));
+    EXPECT_EQ(ids[2], (FuncId{FuncType(12), 4}));
+    fan.GetFuncIdList(ids, FuncType(163));
+    ASSERT_EQ(ids.GetSize(), 3);
+    EXPECT_EQ(ids[1], (FuncId{FuncType(1), 7}));
+    Position position{};
+    position.cabinet = 77;
+    manager->GetApp()->GetPosition(FuncType(12), 4, position);
+    EXPECT_EQ(fan.GetCabinetNo(), position.cabinet);
+    EXPECT_EQ(NewErrors(), "");
+}
+
 // Counts the objects destroyed.
 int g_destroyed = 0;
 struct Counted : CFAN_Obj

@@ -49,12 +49,10 @@ VELK_UNIT_CLASS(CPDU_Obj, CRU_ActiveObj, "PDU", 144, -1, 30);
 VELK_UNIT_CLASS(CIFB_Obj, CRU_ActiveObj, "IFB", 5004, -1, -1);
 VELK_UNIT_CLASS(CSU_Obj, CRU_ActiveObj, "SU", 162, -1, 34);
 
-// The FU and the CDU keep the unit's CDU power-supervision flag, set back to on without a link.
-class CFU_Obj : public TOperTable<CFU_Obj, CRU_ActiveObj>
+// The unit's CDU power-supervision flag, which the FU and the CDU keep; set back to on (1) without a link.
+class CDU_PowerSupervision
 {
 public:
-    static constexpr const char* kClassName = "CFU_Obj";
-    explicit CFU_Obj(int instance) : TOperTable("FU", instance, FuncType(65), -1, Velk_ObjectType(-1)) {}
     void ResetCDU_PowerSupervision() { m_cduPowerSupervision = 1; }
     int GetCDU_PowerSupervision() const { return m_cduPowerSupervision; }
     void SetCDU_PowerSupervision(int on) { m_cduPowerSupervision = on; }
@@ -63,17 +61,18 @@ private:
     int m_cduPowerSupervision = 1;
 };
 
-class CCDU_Obj : public TOperTable<CCDU_Obj, CRU_ActiveObj>
+class CFU_Obj : public TOperTable<CFU_Obj, CRU_ActiveObj>, public CDU_PowerSupervision
+{
+public:
+    static constexpr const char* kClassName = "CFU_Obj";
+    explicit CFU_Obj(int instance) : TOperTable("FU", instance, FuncType(65), -1, Velk_ObjectType(-1)) {}
+};
+
+class CCDU_Obj : public TOperTable<CCDU_Obj, CRU_ActiveObj>, public CDU_PowerSupervision
 {
 public:
     static constexpr const char* kClassName = "CCDU_Obj";
     explicit CCDU_Obj(int instance) : TOperTable("CDU", instance, FuncType(4), -1, Velk_ObjectType(8)) {}
-    void ResetCDU_PowerSupervision() { m_cduPowerSupervision = 1; }
-    int GetCDU_PowerSupervision() const { return m_cduPowerSupervision; }
-    void SetCDU_PowerSupervision(int on) { m_cduPowerSupervision = on; }
-
-private:
-    int m_cduPowerSupervision = 1;
 };
 
 // ---- Passive units ----
