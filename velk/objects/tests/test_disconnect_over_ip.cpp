@@ -4,8 +4,7 @@
 
 #include "idb_builder.h"
 #include "kolm/protocol/kolm_transfer.h"
-#include "rvelk_ip/internal/rvelk_ip_internal.h"
-#include "rvelk_ip/rvelk_ip.h"
+#include "test_support/ip_route.h"
 #include "tools/station_sim/station_tcp.h"
 
 #include <memory>
@@ -35,13 +34,8 @@ protected:
         model.SetImage(idb_builder::Build(request).image);
         tcp = std::make_unique<station_sim::TcpStation>(model);
         ASSERT_TRUE(tcp->Listening());
-        velk::rvelk_ip::ResetModuleForTest();
-        ASSERT_TRUE(RVELK_IP_ModuleStart());
+        record = velk_test::UseIpRoute(tcp->Port());
         kolm::SetAcceptedRadioUnitNames({});
-        record.bscAddress = "127.0.0.1";
-        record.bscPort.Format("%d", tcp->Port());
-        record.bscPassword = "Bsc-Pw-42";
-        record.bscMOIndex = "2A000800";
         manager = MakeManager();
         ASSERT_NE(manager, nullptr);
         ASSERT_NE(manager->GetVelkObj(), nullptr);
@@ -60,8 +54,8 @@ protected:
         if (CApp* app = CObjectManager::GetApp(); app != nullptr && app->GetVelk_State() >= 3)
             app->DisconnectKolm(1);
         ObjectsTest::TearDown();
-        RVELK_IP_ModuleStop();
-        velk::rvelk_ip::ResetModuleForTest();
+        velk_test::LeaveIpRoute();
+        kolm::SetLinkSeam(kolm::DefaultLinkSeam());
         tcp.reset();
     }
 
