@@ -193,9 +193,13 @@ bool CBaseObject::IsFaulty()
         {
             CString value;
             m_pQuilApp->GetMonitorValue(param.funcType, param.ruInstance, param.monitorName, value);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(false);
             faulty = value == "FAULTY";
         }
         m_pQuilApp->NoMore();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(false);
         if (faulty)
             VELK_RETURN(true);
     }
@@ -217,7 +221,10 @@ ServiceResult CBaseObject::Disconnect(bool secondLink, int quilArgument, bool fo
     {
         if (!VELK_CHECK(m_pQuilApp != NULL))
             VELK_ERROR_RETURN(srError);
-        if (m_pQuilApp->GetQuil_State() != dstConnected)
+        const Quil_StateType quilState = m_pQuilApp->GetQuil_State();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(srError);
+        if (quilState != dstConnected)
             VELK_RETURN(srError);
         if (manager != nullptr)
         {

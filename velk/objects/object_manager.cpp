@@ -120,7 +120,10 @@ void CObjectManager::DisconnectedReport(int reason)
             VELK_FAILURE_RETURN();
     }
     self.StopAllMonitors(1);
-    if (self.m_pVelkObj != nullptr && self.m_pVelkObj->IsConnected(true))
+    const bool secondUp = self.m_pVelkObj != nullptr && self.m_pVelkObj->IsConnected(true);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (secondUp)
     {
         self.m_pVelkObj->Disconnect(true, 0, true);
         if (!facade::NoErrorPending())
@@ -200,7 +203,11 @@ void CObjectManager::Update()
             VELK_FAILURE_RETURN();
     }
     // A link up again: its next drop is told.
-    if (m_pVelkObj != nullptr && (m_pVelkObj->IsConnected(false) || m_pVelkObj->IsConnected(true)))
+    const bool linkUp =
+        m_pVelkObj != nullptr && (m_pVelkObj->IsConnected(false) || m_pVelkObj->IsConnected(true));
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (linkUp)
         CBaseObject::ForgetToldDrop();
     const int state = GetVelk_State();
     if (state == 1 || state == 2)

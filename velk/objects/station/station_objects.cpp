@@ -16,11 +16,16 @@ bool CVelk_Obj::IsConnected(bool secondLink)
     {
         if (!VELK_CHECK(m_pQuilApp != NULL))
             VELK_ERROR_RETURN(false);
-        VELK_RETURN(m_pQuilApp->GetQuil_State() == dstConnected);
+        const Quil_StateType quilState = m_pQuilApp->GetQuil_State();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(false);
+        VELK_RETURN(quilState == dstConnected);
     }
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
     const int state = m_pApp->GetVelk_State();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
     VELK_RETURN(state >= 3 && state <= 5);
 }
 

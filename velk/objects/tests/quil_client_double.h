@@ -23,6 +23,8 @@ struct QuilClientDouble : IQuil_Client
     std::vector<std::string> calls;
     // Monitor values by monitor name.
     std::map<std::string, std::string> values;
+    // GetMonitorValue fails as the client does without a link.
+    bool raiseInValue = false;
     // Each communication mode set, and whether the manager had made its fixed objects by then.
     std::vector<std::string> modes;
 
@@ -45,6 +47,11 @@ struct QuilClientDouble : IQuil_Client
         calls.push_back("GetMonitorValue(" + std::to_string(unit) + "," + std::to_string(instance) + "," +
                         name.GetString() + ")");
         value = values[name.GetString()].c_str();
+        if (raiseInValue)
+        {
+            VELK_RAISE("m_state == dstConnected");
+            return srError;
+        }
         return srOK;
     }
     ServiceResult GetSfpInfo(FuncId unit, BYTE port, CString& information, CString& error) override

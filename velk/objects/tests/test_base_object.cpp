@@ -147,6 +147,13 @@ TEST_F(BaseObjectTest, AnObjectIsFaultyWhenASecondLinkParameterReadsFaulty)
     EXPECT_TRUE(probe.IsFaulty());
     EXPECT_EQ(quil.calls.back(), "NoMore");
     EXPECT_EQ(quil.calls.size(), 4u);
+    // A read that fails ends the walk: not faulty, nothing more asked.
+    quil.raiseInValue = true;
+    quil.calls.clear();
+    EXPECT_FALSE(probe.IsFaulty());
+    EXPECT_EQ(quil.calls, (std::vector<std::string>{"NoMore", "NoMore", "GetMonitorValue(151,1,OMS/RU/C)"}));
+    EXPECT_NE(NewErrors().find("m_state == dstConnected"), std::string::npos);
+    ClearErrorStatus();
 }
 
 int g_lastPercent = -1;

@@ -56,6 +56,8 @@ int CRU_Obj::GetCabinetNo()
         VELK_ERROR_RETURN(0);
     Position position{};
     m_pApp->GetPosition(m_funcIdList[0].funcType, m_funcIdList[0].instance, position);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(0);
     VELK_RETURN(position.cabinet);
 }
 
