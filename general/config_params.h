@@ -9,6 +9,8 @@
 #include "platform/core/cstring.h"
 #include "platform/core/win_types.h"
 
+#include <iterator>
+
 inline constexpr int MAX_NO_OF_CABINETS = 6;
 inline constexpr int MAX_NO_OF_ANTENNA_SECTORS = 6;
 inline constexpr int MAX_NO_OF_ANTENNA_SYSTEMS = 4;
@@ -190,3 +192,79 @@ struct ConfigParams
     // Field by field, the configuration text included.
     bool operator==(const ConfigParams&) const = default;
 };
+
+// The words of the records by position, as the configuration database's define-codes and filter
+// records count them: word n of a record is the field at index n here. Positions that are no int of
+// their own (an antenna system's letter at 17, the MCTR arrays of an RE entry) hold nullptr.
+namespace config_words
+{
+
+inline constexpr int CabinetParams::*const kCabinet[] = {
+    &CabinetParams::cabinetType, &CabinetParams::powerSystem,     &CabinetParams::climateSystem,
+    &CabinetParams::cableLength, &CabinetParams::radioUnitTypeID, &CabinetParams::pduWithEcm,
+};
+static_assert(std::size(kCabinet) == 6, "a cabinet is six words");
+
+// Words 0 to 19 of an antenna system; its MCTR block, RE entries and last three words follow.
+inline constexpr int AntennaSystemParams::*const kAntennaSystem[] = {
+    &AntennaSystemParams::antennaSystemID,
+    &AntennaSystemParams::frequency,
+    &AntennaSystemParams::cduType,
+    &AntennaSystemParams::duplexer,
+    &AntennaSystemParams::tma,
+    &AntennaSystemParams::antennaSystemDevice,
+    &AntennaSystemParams::noOfTRX,
+    &AntennaSystemParams::activeAntennaType,
+    &AntennaSystemParams::basicConfig,
+    &AntennaSystemParams::txCombining,
+    &AntennaSystemParams::rxAntennaSharing,
+    &AntennaSystemParams::rxDiversity,
+    &AntennaSystemParams::splitter,
+    &AntennaSystemParams::cascading,
+    &AntennaSystemParams::rbbTX,
+    &AntennaSystemParams::rbbRX,
+    &AntennaSystemParams::rbbCPRI,
+    nullptr, // the letter rbbVariation, one byte
+    &AntennaSystemParams::maxNoOfRE,
+    &AntennaSystemParams::mctrTRX,
+};
+static_assert(std::size(kAntennaSystem) == 20, "an antenna system's leading words are 0 to 19");
+
+// The eighteen words of an RE entry.
+inline constexpr int REParams::*const kRE[] = {
+    &REParams::reType,
+    &REParams::instanceID,
+    &REParams::parentID,
+    &REParams::noOfTXInRE,
+    &REParams::noOfTRXInRE,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr, // words 5 to 8: noOfTRXInMCTR
+    &REParams::mixedMode,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr, // words 10 to 13: mixedModeInMCTR
+    &REParams::rePort,
+    &REParams::termRE,
+    &REParams::rusAntennaSystemVoltage,
+    &REParams::sharedRusType,
+};
+static_assert(std::size(kRE) == 18, "an RE entry is eighteen words");
+
+} // namespace config_words
+
+// Word n of a record, for the positions the tables above name.
+inline int ConfigWord(const CabinetParams& cabinet, int word)
+{
+    return cabinet.*config_words::kCabinet[word];
+}
+inline int ConfigWord(const AntennaSystemParams& system, int word)
+{
+    return system.*config_words::kAntennaSystem[word];
+}
+inline int ConfigWord(const REParams& entry, int word)
+{
+    return entry.*config_words::kRE[word];
+}

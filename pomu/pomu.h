@@ -95,9 +95,9 @@ inline std::string GetAntennaText(const ConfigDefineCodes& codes)
     return std::string(bytes, length);
 }
 
-// Writes the text NUL-terminated over values 16 to 19; a longer text keeps its first 15 characters.
-// Returns false when it had to cut.
-inline bool SetAntennaText(ConfigDefineCodes& codes, const char* text)
+// Writes the text NUL-terminated over the 16 bytes from the record's byte offset; a longer text keeps
+// its first 15 characters. Returns false when it had to cut.
+inline bool WriteAntennaTextBytes(std::int32_t* values, std::size_t offset, const char* text)
 {
     char bytes[kAntennaTextBytes] = {};
     std::size_t length = text ? std::strlen(text) : 0;
@@ -106,8 +106,15 @@ inline bool SetAntennaText(ConfigDefineCodes& codes, const char* text)
         length = kAntennaTextBytes - 1;
     if (length)
         std::memcpy(bytes, text, length);
-    std::memcpy(reinterpret_cast<unsigned char*>(codes.values) + kAntennaTextOffset, bytes, sizeof bytes);
+    std::memcpy(reinterpret_cast<unsigned char*>(values) + offset, bytes, sizeof bytes);
     return fits;
+}
+
+// Writes the text NUL-terminated over values 16 to 19; a longer text keeps its first 15 characters.
+// Returns false when it had to cut.
+inline bool SetAntennaText(ConfigDefineCodes& codes, const char* text)
+{
+    return WriteAntennaTextBytes(codes.values, kAntennaTextOffset, text);
 }
 
 // The revision letter is the record's byte 4; the other bytes of value 1 carry nothing.
@@ -173,6 +180,14 @@ struct ConfigFilter
     std::int32_t values[kSize];
 };
 static_assert(sizeof(ConfigFilter) == 2784, "ConfigFilter crosses the library boundary as 2784 bytes");
+
+// The filter's antenna text lies over values 5 to 8, in the same 16 bytes as the configuration
+// record's: written NUL-terminated, a longer text keeps its first 15 characters; false when it had to
+// cut.
+inline bool SetFilterAntennaText(ConfigFilter& filter, const char* text)
+{
+    return WriteAntennaTextBytes(filter.values, ConfigFilter::antenna_text * sizeof(std::int32_t), text);
+}
 
 // One complete site configuration of the list of wanted parameter 15, laid out as the main program
 // copies it.

@@ -15,6 +15,14 @@ class CPomu_App;
 class CTableOfMonitorRptInTxt;
 class IMonitorManager;
 
+// The REs of each sector, as the sector-RE relation of an IDB lists them.
+struct SectorReList
+{
+    int noOfSectors = 0;
+    int noOfRE[MAX_NO_OF_ANTENNA_SECTORS] = {};
+    int re[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_RE] = {};
+};
+
 // The conversions open no frame, so that what they raise is still pending at their caller's next test.
 
 // The station library's results, as the object model sees them; a value the station library does not
@@ -102,6 +110,58 @@ public:
     // "RX0001" as the four bytes of a station parameter identifier: the two letters, then the digits
     // packed two to a byte. A non-digit raises and leaves the bytes not yet written as they were.
     static void GetParameterID(const CString& text, BYTE id[4]);
+
+    // ==== Configuration building and restore (app_config_build.cpp, app_config_restore.cpp) ====
+    // Between the Create-IDB dialogs' ConfigParams and the configuration database; a member that
+    // reaches pomu answers srError (0, -1 or false) when the facade has no pomu binding.
+
+    // ---- Building and filtering ----
+    // Writes the IDB of the configuration as a text file: srOK, srUnableToOpenFile, srNoMatch or
+    // srError.
+    ServiceResult BuildConfiguration(const ConfigParams& config, const CString& fileName, int mode);
+    // Fills a record that holds -1 in every word; `mode` goes into word 6 as it is.
+    static void ConfigParamsToConfigDefineCodes(const ConfigParams& config, ConfigDefineCodes& codes,
+                                                int mode);
+    // -1 becomes -2 (any) in the compared words.
+    static void ConfigDefineCodesConvertUndefinedToAll(ConfigDefineCodes& codes);
+    // Fills the filter words of the configuration; the others keep what the caller put there. With more
+    // than three sectors a DBB code of 6 or 7 becomes 2 in `config` itself.
+    static void ConfigParamsToFilterConfigParams(ConfigParams& config, ConfigFilter& filter, int index);
+    // The site configurations (wanted parameter 16 only) appended to `found`: their number.
+    int FilterConfigParams(int mode, int wantedParam, ConfigParams& config, int index, int count,
+                           CArray<SCC_Data, SCC_Data&>& found);
+    // The still possible values of one parameter, in pomu's own list: their number.
+    int FilterConfigParams(int mode, int wantedParam, ConfigParams& config, int index, int count,
+                           void** result);
+    bool FilterUpdateBasicConfig(ConfigParams& config);
+    // The results of the last separate filter; -1 without a call for a parameter without a mapping.
+    int FiltrateRestore(int wantedParam, int* values, int capacity, int sector, int slot);
+    int FiltrateRestore(int wantedParam, char** texts, int capacity, int sector, int slot);
+    int FiltrateStore(int mode, ConfigParams& config, int count, int index, BYTE keep);
+    // The description of a code of one configuration parameter's table.
+    ServiceResult GetBlockComment(int configParam, int code, CString& comment);
+    // The explanation of the configuration.
+    ServiceResult GetSCC_Comment(const ConfigParams& config, CString& comment);
+
+    // ---- The configuration of the IDB in memory ----
+    // The site configuration as display text; empty when it cannot be read.
+    CString GetSCCString();
+    // The basic-configuration codes of the six sectors' four antenna systems; srError and the array
+    // untouched when they cannot be read.
+    ServiceResult GetSectorConfigs(int (&configs)[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS]);
+    // Antenna systems per sector (its nonzero codes) and the number of sectors that have any.
+    static ServiceResult
+    getAntennaSectors(int (&systems)[MAX_NO_OF_ANTENNA_SECTORS], int& sectors,
+                      const int (&grid)[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS]);
+    // The sector of an RE; -1 when none, -2 without a record.
+    int GetSector(ConfigParams* config, int reNumber, int shared);
+    // Brings the configuration in line with the IDB in memory; `hasRelation` becomes 1 when the IDB
+    // has a sector-RE relation. 43 for IDBs before "55:0".
+    ServiceResult restoreREInstanceIDtoConfigParams(ConfigParams* config, char* hasRelation);
+    static ServiceResult restoreReInstanceFromReRelation(ConfigParams& config,
+                                                         const Kolm_Sector_ReRelation& relation);
+    static ServiceResult restoreSectorConfig(const Kolm_Sector_ReRelation& relation, SectorReList& list);
+    static ServiceResult restoreReInstance(ConfigParams& config, const SectorReList& list);
 
     // ---- Element records passed straight through ----
     ServiceResult GetAntennaSystemType17_0(AntennaSystemType17_0Data& data);

@@ -1,5 +1,7 @@
 #include "pomu_app.h"
 
+#include "field_text.h"
+
 #include "pomu/pomu.h"
 
 #include <algorithm>
@@ -17,12 +19,6 @@ constexpr int kUnknownPortCode = 214;
 
 // The tables are general's, filled once for the whole run: a second facade adds nothing.
 bool g_tablesFilled = false;
-
-// A text of a fixed-width field: up to its first NUL, or the whole field.
-template <std::size_t N> CString FieldText(const char (&field)[N])
-{
-    return CString(field, static_cast<int>(strnlen(field, N)));
-}
 
 } // namespace
 
@@ -54,7 +50,7 @@ void FillClimateTables(const pomu::ClimateParameterSet* first, CConversionTable&
 {
     for (const pomu::ClimateParameterSet* set = first; set != nullptr; set = set->next)
     {
-        const CString name = FieldText(set->set_name);
+        const CString name = facade::FieldText(set->set_name);
         ElementType row;
         row.id = set->climate_code;
         row.text = name;
@@ -62,8 +58,9 @@ void FillClimateTables(const pomu::ClimateParameterSet* first, CConversionTable&
         const int count = std::clamp(set->param_count, 0, pomu::kClimateParams);
         for (int i = 0; i < count; ++i)
         {
-            ids.AddElement(ClimateElementType{set->climate_code, name, FieldText(set->param_ids[i])});
-            data.AddElement(ClimateElementType{set->climate_code, name, FieldText(set->param_values[i])});
+            ids.AddElement(ClimateElementType{set->climate_code, name, facade::FieldText(set->param_ids[i])});
+            data.AddElement(
+                ClimateElementType{set->climate_code, name, facade::FieldText(set->param_values[i])});
         }
     }
 }

@@ -1,0 +1,283 @@
+// The configuration of the IDB in memory in the create-IDB form: its site configuration text, the
+// basic configurations of its sectors, the sector of an RE, and the RE numbering brought back into a
+// ConfigParams after an IDB has been read or opened.
+#include "app_call.h"
+#include "app_config.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace
+{
+
+constexpr int kMarkedSector = 6007; // a sector entry without a radio configuration of its own
+constexpr int kDugMainUnit = 4;
+
+// The two-sector forms of the SCC text and how they are shown.
+constexpr struct
+{
+    const char* stored;
+    const char* shown;
+} kSccForms[] = {
+    {"32 32", "3x2|3x2"},       {"24 22", "2x4|2x2"},    {"22 22", "2x2|2x2"},
+    {"112 112", "1+1+2|1+1+2"}, {"32 112", "3x2|1+1+2"},
+};
+
+// The revision of the IDB in memory; unknown (201) when it cannot be read.
+StructRev RevisionInMemory()
+{
+    const OMS_kolm_struct_rev_type revision = Kolm_GetStructRev();
+    return facade::NoErrorPending() ? ConvertStructRev(revision) : NO_STRUCT_REV;
+}
+
+// The RE number the facade gives an RE entry of antenna system 0: before "55:0" its place in the count
+// of all entries of the site, from then on the low byte of its stored instance.
+int ReNumberOf(const ConfigParams& config, int sector, int entry, StructRev revision)
+{
+    if (revision >= oms_kolm_struct_rev_55_0)
+        return config.antennaSector[sector].antennaSystem[0].re[entry].instanceID & 0xFF;
+    int count = 0;
+    for (int s = 0; s < sector; ++s)
+    {
+        const AntennaSectorParams& earlier = config.antennaSector[s];
+        const int systems = std::clamp(earlier.noOfAntennaSystems, 0, MAX_NO_OF_ANTENNA_SYSTEMS);
+        for (int a = 0; a < systems; ++a)
+            count += std::clamp(earlier.antennaSystem[a].maxNoOfRE, 0, MAX_NO_OF_RE);
+    }
+    return static_cast<BYTE>(count + entry);
+}
+
+} // namespace
+
+namespace facade
+{
+
+CString SccDisplayText(const char* scc)
+{
+    CString text(scc);
+    text.TrimRight(" ");
+    if (text.GetLength() >= 2 && text[1] == 'X')
+        text.SetAt(1, 'x');
+    for (const auto& form : kSccForms)
+        if (text == form.stored)
+            return CString(form.shown);
+    return text;
+}
+
+void MoveMarkedSector(int (&grid)[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS])
+{
+    if (grid[1][0] != kMarkedSector)
+        return;
+    grid[1][0] = grid[2][0];
+    grid[2][0] = 0;
+}
+
+void NumberReEntries(ConfigParams& config,
+                     const int (&grid)[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS],
+                     const int (&systems)[MAX_NO_OF_ANTENNA_SECTORS], BYTE mainUnitType, bool withRelation)
+{
+    const CBasicConfig_Info info;
+    int number = 0;
+    for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
+    {
+        AntennaSectorParams& sector = config.antennaSector[s];
+        sector.noOfAntennaSystems = systems[s];
+        for (int a = 0; a < MAX_NO_OF_ANTENNA_SYSTEMS; ++a)
+        {
+            AntennaSystemParams& system = sector.antennaSystem[a];
+            if (grid[s][a] == 0 || mainUnitType != kDugMainUnit ||
+                info.GetMaxNrAntennas(static_cast<BasicConfigType>(grid[s][a])) < 1)
+                continue;
+            const int entries = std::min(system.maxNoOfRE, MAX_NO_OF_RE);
+            for (int e = 0; e < entries; ++e, ++number)
+                if (!withRelation)
+                    system.re[e].instanceID = number;
+        }
+    }
+}
+
+} // namespace facade
+
+CString CApp::GetSCCString()
+{
+    VELK_TRACE_FUNCTION("CApp::GetSCCString()");
+    char scc[16] = {};
+    Kolm_GetSCC(scc);
+    if (!facade::NoErrorPending())
+        VELK_RETURN(CString());
+    scc[sizeof scc - 1] = '\0';
+    VELK_RETURN(facade::SccDisplayText(scc));
+}
+
+ServiceResult CApp::GetSectorConfigs(int (&configs)[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS])
+{
+    VELK_TRACE_FUNCTION("CApp::GetSectorConfigs()");
+    OMS_kolm_sector_configs_type sectors;
+    Kolm_GetSectorConfigs(&sectors);
+    if (!facade::NoErrorPending())
+        VELK_RETURN(srError);
+    for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
+        for (int a = 0; a < MAX_NO_OF_ANTENNA_SYSTEMS; ++a)
+            configs[s][a] = facade::Normalised(g_basicConfigTypeConvTableObj, sectors.sector[s][a]);
+    VELK_RETURN(srOK);
+}
+
+ServiceResult CApp::getAntennaSectors(int (&systems)[MAX_NO_OF_ANTENNA_SECTORS], int& sectors,
+                                      const int (&grid)[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS])
+{
+    VELK_TRACE_FUNCTION("CApp::getAntennaSectors()");
+    sectors = 0;
+    for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
+    {
+        systems[s] = static_cast<int>(
+            std::count_if(std::begin(grid[s]), std::end(grid[s]), [](int code) { return code != 0; }));
+        if (systems[s] > 0)
+            ++sectors;
+    }
+    VELK_RETURN(srOK);
+}
+
+int CApp::GetSector(ConfigParams* config, int reNumber, int shared)
+{
+    VELK_TRACE_FUNCTION("CApp::GetSector()");
+    if (!VELK_REQUIRE(config != NULL))
+        VELK_ERROR_RETURN(-2);
+    const StructRev revision = RevisionInMemory();
+    if (revision >= oms_kolm_struct_rev_55_0)
+    {
+        Kolm_Sector_ReRelation relation;
+        const OMS_kolm_result_type result = Kolm_GetSector_ReRelation(relation);
+        if (facade::NoErrorPending() && result == oms_kolm_result_ok)
+        {
+            const int pairs =
+                std::min<int>(relation.noOfEntries, static_cast<int>(std::size(relation.entries)));
+            for (int i = 0; i < pairs; ++i)
+            {
+                const Kolm_Sector_ReRelationEntry& pair = relation.entries[i];
+                if (static_cast<int>(pair.reInstance) != reNumber ||
+                    pair.sectorIndex >= MAX_NO_OF_ANTENNA_SECTORS)
+                    continue;
+                const int sector = static_cast<int>(pair.sectorIndex);
+                // The second sector of a shared radio counts one further.
+                const int mark = config->antennaSector[sector].antennaSystem[0].re[0].sharedRusType;
+                const bool second = mark != -1 && (mark != 0 || shared != -1);
+                VELK_RETURN(second ? sector + 1 : sector);
+            }
+        }
+    }
+    const int sectors = std::clamp(config->noOfAntennaSectors, 0, MAX_NO_OF_ANTENNA_SECTORS);
+    for (int s = 0; s < sectors; ++s)
+    {
+        const int entries = std::clamp(config->antennaSector[s].antennaSystem[0].maxNoOfRE, 0, MAX_NO_OF_RE);
+        for (int e = 0; e < entries; ++e)
+            if (ReNumberOf(*config, s, e, revision) == reNumber)
+                VELK_RETURN(s);
+    }
+    VELK_RETURN(-1);
+}
+
+ServiceResult CApp::restoreREInstanceIDtoConfigParams(ConfigParams* config, char* hasRelation)
+{
+    VELK_TRACE_FUNCTION("CApp::restoreREInstanceIDtoConfigParams()");
+    if (!VELK_REQUIRE(config != NULL) || !VELK_REQUIRE(hasRelation != NULL))
+        VELK_ERROR_RETURN(srError);
+    BYTE mainUnitType = 0;
+    int grid[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS];
+    std::fill(&grid[0][0], &grid[0][0] + MAX_NO_OF_ANTENNA_SECTORS * MAX_NO_OF_ANTENNA_SYSTEMS, -1);
+    bool read = false;
+    Kolm_GetRU_Type(ftDX, 0, &mainUnitType, CString());
+    if (facade::NoErrorPending() && GetSectorConfigs(grid) == srOK)
+        read = true;
+    if (read)
+    {
+        int systems[MAX_NO_OF_ANTENNA_SECTORS] = {};
+        getAntennaSectors(systems, config->noOfAntennaSectors, grid);
+        facade::MoveMarkedSector(grid);
+        const StructRev revision = RevisionInMemory();
+        if (!facade::NoErrorPending())
+            read = false;
+        else if (revision < oms_kolm_struct_rev_55_0)
+            VELK_RETURN(srNotForStructRev);
+        else
+        {
+            Kolm_Sector_ReRelation relation;
+            const OMS_kolm_result_type result = Kolm_GetSector_ReRelation(relation);
+            if (!facade::NoErrorPending())
+                read = false;
+            else
+            {
+                if (result == oms_kolm_result_ok)
+                {
+                    restoreReInstanceFromReRelation(*config, relation);
+                    if (relation.noOfEntries >= 1)
+                        *hasRelation = 1;
+                }
+                facade::NumberReEntries(*config, grid, systems, mainUnitType, *hasRelation != 0);
+            }
+        }
+    }
+    if (!read)
+    {
+        WriteLog(TRACED, VELK_SOURCE_FILE, __LINE__,
+                 "CApp::restoreREInstanceIDtoConfigParams() return with error");
+        VELK_RETURN(srError);
+    }
+    VELK_RETURN(srOK);
+}
+
+ServiceResult CApp::restoreReInstanceFromReRelation(ConfigParams& config,
+                                                    const Kolm_Sector_ReRelation& relation)
+{
+    VELK_TRACE_FUNCTION("CApp::restoreReInstanceFromReRelation()");
+    SectorReList list;
+    restoreSectorConfig(relation, list);
+    restoreReInstance(config, list);
+    VELK_RETURN(srOK);
+}
+
+ServiceResult CApp::restoreSectorConfig(const Kolm_Sector_ReRelation& relation, SectorReList& list)
+{
+    VELK_TRACE_FUNCTION("CApp::restoreSectorConfig()");
+    const int pairs = std::min<int>(relation.noOfEntries, static_cast<int>(std::size(relation.entries)));
+    for (int i = 0; i < pairs; ++i)
+    {
+        const Kolm_Sector_ReRelationEntry& pair = relation.entries[i];
+        if (pair.sectorIndex >= MAX_NO_OF_ANTENNA_SECTORS)
+        {
+            VELK_TRACE_MSG("A sector-RE pair names a sector beyond the sixth: skipped");
+            continue;
+        }
+        const int sector = static_cast<int>(pair.sectorIndex);
+        if (list.noOfRE[sector] >= MAX_NO_OF_RE)
+        {
+            VELK_TRACE_MSG("A sector-RE pair names a seventh RE of its sector: skipped");
+            continue;
+        }
+        list.re[sector][list.noOfRE[sector]++] = static_cast<int>(pair.reInstance);
+        // The pairs need not come in sector order: the highest sector counts.
+        list.noOfSectors = std::max(list.noOfSectors, sector + 1);
+    }
+    VELK_RETURN(srOK);
+}
+
+ServiceResult CApp::restoreReInstance(ConfigParams& config, const SectorReList& list)
+{
+    VELK_TRACE_FUNCTION("CApp::restoreReInstance()");
+    std::vector<int> seen;
+    const int sectors = std::clamp(list.noOfSectors, 0, MAX_NO_OF_ANTENNA_SECTORS);
+    for (int s = 0; s < sectors; ++s)
+    {
+        AntennaSystemParams& system = config.antennaSector[s].antennaSystem[0];
+        const int entries = std::clamp(list.noOfRE[s], 0, MAX_NO_OF_RE);
+        for (int j = 0; j < entries; ++j)
+        {
+            const int re = list.re[s][j];
+            const bool shared = std::find(seen.begin(), seen.end(), re) != seen.end();
+            system.re[j].instanceID = re;
+            system.re[j].parentID = shared ? re : -1;
+            seen.push_back(re);
+        }
+    }
+    VELK_RETURN(srOK);
+}
