@@ -1,0 +1,294 @@
+// The configuration members of CApp against the real pomu and its content, with a basic configuration
+// of the test's own, and the real kolm that opens what was built.
+#include "facade_fixture.h"
+
+#include "velk/facade/app_config.h"
+
+#include "pomu/data/config_content.h"
+#include "pomu/engine/basic_configs.h"
+#include "pomu/engine/config_registry.h"
+#include "pomu/engine/model_building.h"
+#include "pomu/engine/station_model.h"
+#include "pomu/engine/unit_records.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace facade_test
+{
+namespace
+{
+
+using ::testing::HasSubstr;
+
+constexpr const char* kTrx = "MA8dt_4.4/1";
+constexpr int kNoSystem = 99; // a power and climate code without a module: the IDB carries it as it is
+
+int Code(int table, const char* name)
+{
+    return pomu::lookup_code_by_name(table, name);
+}
+
+std::vector<std::string> g_progress;
+
+class ConfigCallsTest : public FacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        FacadeTest::SetUp();
+        g_progress.clear();
+        app = MakeApp(
+            [](BYTE percent, CString& text)
+            {
+                g_progress.push_back(std::to_string(percent) + " " + text.str());
+                return prrGoOn;
+            });
+        ASSERT_NE(app, nullptr);
+        pomu::register_content_module(kTrx, TrxModule);
+    }
+
+    void TearDown() override
+    {
+        CloseLogFile();
+        FacadeTest::TearDown();
+    }
+
+    static void TrxModule(const char*, int, int, int, int, int, int, int, int, int, int,
+                          pomu::TrxBuildContext*)
+    {
+    }
+
+    // The site of the basic configuration: the cabinet's hardware table and the main unit.
+    static void SiteCallback(int cabinets, int, int, int)
+    {
+        pomu::set_cabinet_count(cabinets);
+        pomu::run_cabinet_table(pomu::cabinet_table_id("Bemi"));
+        pomu::run_common_kind_table();
+        pomu::add_ru("DX", "0", 2, 0, 0, 0, "", nullptr);
+        // The main unit as FuncType 0 of RU type 4.
+        pomu::set_ru_type_data("DX", "0", "", "4", "0");
+        if (pomu::find_row_by_name("EC", 0))
+            pomu::add_ru("EC", "A0", 2, 0, 0, 1, "", nullptr);
+    }
+
+    // One basic configuration of one cabinet with the TRX configuration in sector 0, and the
+    // ConfigParams that chooses it.
+    ConfigParams AddSite()
+    {
+        const int power = kNoSystem;
+        const int climate = kNoSystem;
+        const int templ[] = {1, 2, 0, 1, power, 1, climate};
+        pomu::set_basic_config_template(SiteCallback, templ);
+        const char* names[12];
+        std::fill(std::begin(names), std::end(names), "");
+        names[0] = kTrx;
+        pomu::add_basic_config_row(1, Code(pomu::kTableCabinet, "Bemi"), 0, -1, 0, 0, 0, 1, 0, names, "1x4",
+                                   '0', "");
+
+        ConfigParams config;
+        config.transmissionType = 2;
+        config.qorvType = 0;
+        config.masterCabinetType = 0;
+        config.extraCode = 0;
+        config.noOfCabinets = 1;
+        config.cabinet[0].cabinetType = Code(pomu::kTableCabinet, "Bemi");
+        config.cabinet[0].powerSystem = power;
+        config.cabinet[0].climateSystem = climate;
+        config.cabinet[0].cableLength = 0;
+        config.noOfAntennaSectors = 1;
+        config.antennaSector[0].noOfAntennaSystems = 1;
+        config.antennaSector[0].antennaSystem[0].basicConfig = Code(pomu::kTableTrx, kTrx);
+        config.dbb = 0;
+        return config;
+    }
+
+    std::string Log()
+    {
+        CloseLogFile();
+        const std::string text = ReadFile(folder / "velk.log");
+        InitLogFile((folder / "velk.log").c_str());
+        return text;
+    }
+
+    void StartLog()
+    {
+        SetTraceLevel(5);
+        InitLogFile((folder / "velk.log").c_str());
+    }
+
+    CApp* app = nullptr;
+};
+
+TEST_F(ConfigCallsTest, BuiltIdbOpensInKolmWithItsUnits)
+{
+    const ConfigParams config = AddSite();
+    const std::string path = (folder / "site.dbt").string();
+    ASSERT_EQ(app->BuildConfiguration(config, path.c_str(), 0), srOK);
+    ASSERT_FALSE(g_progress.empty());
+    EXPECT_EQ(g_progress.back(), "100 Creating IDB");
+
+    std::string name = path;
+    ASSERT_EQ(Kolm_OpenIDB_File(name.data(), 0, false), oms_kolm_result_ok)
+        << NewErrors() << ReadFile(path).substr(0, 600);
+    std::string units;
+    for (int type = 0; type <= 162; ++type)
+    {
+        CArray<FuncId, FuncId> expected;
+        CArray<FuncId, FuncId> prepared;
+        Kolm_GetFuncs(static_cast<FuncType>(type), expected, prepared, CString());
+        for (int i = 0; i < expected.GetSize(); ++i)
+            units += std::to_string(type) + ":" + std::to_string(expected[i].instance) + " ";
+        for (int i = 0; i < prepared.GetSize(); ++i)
+            units += "p" + std::to_string(type) + ":" + std::to_string(prepared[i].instance) + " ";
+    }
+    EXPECT_EQ(units, "0:0 ") << "the main unit";
+}
+
+TEST_F(ConfigCallsTest, AFailedBuildLeavesNoFile)
+{
+    ConfigParams config = AddSite();
+    const std::string unwritable = (folder / "no" / "such.dbt").string();
+    EXPECT_EQ(app->BuildConfiguration(config, unwritable.c_str(), 0), srUnableToOpenFile);
+    EXPECT_FALSE(std::filesystem::exists(unwritable));
+
+    config.transmissionType = 1; // no basic configuration has it
+    const std::string path = (folder / "site.dbt").string();
+    EXPECT_EQ(app->BuildConfiguration(config, path.c_str(), 0), srNoMatch);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(ConfigCallsTest, SiteConfigurationsBecomeSccDataAndAreLogged)
+{
+    StartLog();
+    ConfigParams config = AddSite();
+    config.sccString = "1x4";
+    CArray<SCC_Data, SCC_Data&> found;
+    const int n = app->FilterConfigParams(0, 16, config, 0, 0, found);
+    ASSERT_GE(n, 1);
+    EXPECT_EQ(found[0].m_name.str(), "1x4");
+    EXPECT_EQ(found[0].m_basicConfig[0][0], Code(pomu::kTableTrx, kTrx));
+    const std::string log = Log();
+    EXPECT_THAT(log,
+                HasSubstr("FilterConfigParams(wantedParam: 16, noOfFiltered: " + std::to_string(n) + ")\n"));
+    ASSERT_EQ(found.GetSize(), n);
+    for (int i = 0; i < n; ++i)
+    {
+        EXPECT_THAT(log, HasSubstr("SCC: " + found[i].m_name.str() + "\n"));
+        CString line;
+        line.Format("BasicConfig(%d, %d, %d, %d, %d, %d)\n", found[i].m_basicConfig[0][0],
+                    found[i].m_basicConfig[1][0], found[i].m_basicConfig[2][0], found[i].m_basicConfig[3][0],
+                    found[i].m_basicConfig[4][0], found[i].m_basicConfig[5][0]);
+        EXPECT_THAT(log, HasSubstr(line.str()));
+    }
+}
+
+TEST_F(ConfigCallsTest, AnUnknownWantedParameterRaisesOrAnswersMinusOne)
+{
+    ConfigParams config = AddSite();
+    CArray<SCC_Data, SCC_Data&> found;
+    EXPECT_EQ(app->FilterConfigParams(0, 15, config, 0, 0, found), 0);
+    EXPECT_THAT(NewErrors(), HasSubstr("Invalid enum in FilterConfigParams()"));
+    ClearErrorStatus();
+    void* list = nullptr;
+    EXPECT_EQ(app->FilterConfigParams(0, 32, config, 0, 0, &list), 0);
+    EXPECT_THAT(NewErrors(), HasSubstr("Invalid enum in FilterConfigParams()"));
+    ClearErrorStatus();
+
+    int values[4] = {7, 7, 7, 7};
+    char* texts[4] = {};
+    EXPECT_EQ(app->FiltrateRestore(32, values, 4, 0, 0), -1);
+    EXPECT_EQ(app->FiltrateRestore(-1, texts, 4, 0, 0), -1);
+    EXPECT_EQ(values[0], 7);
+    EXPECT_EQ(NewErrors(), "");
+    EXPECT_FALSE(VELK_FAILED());
+}
+
+TEST_F(ConfigCallsTest, ValuesOfOneParameterAndTheSeparateFilterPassPomusAnswers)
+{
+    StartLog();
+    ConfigParams config = AddSite();
+    int list[256] = {};
+    void* into = list;
+    // The cabinet types still possible: the facade's 1 is pomu's 0.
+    const int n = app->FilterConfigParams(0, 1, config, 0, 0, &into);
+    ASSERT_GE(n, 1);
+    EXPECT_NE(std::find(list, list + n, config.cabinet[0].cabinetType), list + n);
+
+    EXPECT_EQ(app->FiltrateStore(0, config, 0, 0, 0), 1);
+    int values[8] = {};
+    const int m = app->FiltrateRestore(12, values, 8, 0, 0); // pomu's 11, the basic configurations
+    ASSERT_EQ(m, 1);
+    EXPECT_EQ(values[0], Code(pomu::kTableTrx, kTrx));
+
+    const bool updated = app->FilterUpdateBasicConfig(config);
+    EXPECT_THAT(Log(), HasSubstr(std::string("update basic config: ") + (updated ? "1" : "0") + "\n"));
+}
+
+TEST_F(ConfigCallsTest, BlockCommentsComeFromTheirTables)
+{
+    const int kTables[][2] = {{0, 1},  {1, 3},   {2, 5},   {3, 6},   {5, 8},   {6, 9},   {7, 10}, {8, 11},
+                              {9, 12}, {10, 13}, {11, 15}, {12, 22}, {18, 23}, {25, 14}, {29, 16}};
+    int described = 0;
+    for (const auto& row : kTables)
+    {
+        int code = -1;
+        if (pomu_get_alt_first(row[1], &code) != kPomuDone)
+            continue;
+        char expected[kPomuCommentBufferSize] = {};
+        pomu_get_block_comment(row[1], code, expected);
+        CString comment = "before";
+        EXPECT_EQ(app->GetBlockComment(row[0], code, comment), srOK);
+        EXPECT_EQ(comment.str(), expected) << row[0] << " " << row[1];
+        described += expected[0] != '\0';
+    }
+    EXPECT_GE(described, 2);
+    for (int configParam : {4, 13, 30, -1})
+    {
+        CString comment;
+        app->GetBlockComment(configParam, 1, comment);
+        EXPECT_EQ(comment.str(), "Debug info : Invalid enum value") << configParam;
+    }
+}
+
+TEST_F(ConfigCallsTest, TheSccCommentExplainsTheChosenConfiguration)
+{
+    ConfigParams config = AddSite();
+    config.sccString = "1x4";
+    CString comment;
+    EXPECT_EQ(app->GetSCC_Comment(config, comment), srOK);
+    EXPECT_EQ(comment.str(),
+              "The selected configuration data are valid for maximum Site Cell Configuration: 1x4\r\n\r\n"
+              "\r\nThe antenna systems are mapped on cabinet positions from left to right with "
+              "increasing antenna system numbers.");
+}
+
+TEST_F(ConfigCallsTest, WithoutPomuEveryCallAnswersAnError)
+{
+    delete CApp::GetAppObj();
+    // The monitor manager fails, so the facade never starts pomu.
+    monitors.raiseOnCreate = true;
+    app = MakeApp();
+    ClearErrorStatus();
+    NewErrors();
+    ConfigParams config;
+    CString text = "kept";
+    int values[2] = {};
+    EXPECT_EQ(app->BuildConfiguration(config, (folder / "x.dbt").string().c_str(), 0), srError);
+    EXPECT_EQ(app->GetSCC_Comment(config, text), srError);
+    EXPECT_EQ(app->GetBlockComment(0, 1, text), srError);
+    EXPECT_FALSE(app->FilterUpdateBasicConfig(config));
+    EXPECT_EQ(app->FiltrateStore(0, config, 0, 0, 0), 0);
+    EXPECT_EQ(app->FiltrateRestore(1, values, 2, 0, 0), -1);
+    EXPECT_EQ(text.str(), "kept");
+    EXPECT_EQ(Count(NewErrors(), "m_pPomuApp != NULL"), 6);
+    EXPECT_FALSE(std::filesystem::exists(folder / "x.dbt"));
+}
+
+} // namespace
+} // namespace facade_test
