@@ -24,30 +24,6 @@ constexpr struct
     {"112 112", "1+1+2|1+1+2"}, {"32 112", "3x2|1+1+2"},
 };
 
-// The revision of the IDB in memory; unknown (201) when it cannot be read.
-StructRev RevisionInMemory()
-{
-    const OMS_kolm_struct_rev_type revision = Kolm_GetStructRev();
-    return facade::NoErrorPending() ? ConvertStructRev(revision) : NO_STRUCT_REV;
-}
-
-// The RE number the facade gives an RE entry of antenna system 0: before "55:0" its place in the count
-// of all entries of the site, from then on the low byte of its stored instance.
-int ReNumberOf(const ConfigParams& config, int sector, int entry, StructRev revision)
-{
-    if (revision >= oms_kolm_struct_rev_55_0)
-        return config.antennaSector[sector].antennaSystem[0].re[entry].instanceID & 0xFF;
-    int count = 0;
-    for (int s = 0; s < sector; ++s)
-    {
-        const AntennaSectorParams& earlier = config.antennaSector[s];
-        const int systems = std::clamp(earlier.noOfAntennaSystems, 0, MAX_NO_OF_ANTENNA_SYSTEMS);
-        for (int a = 0; a < systems; ++a)
-            count += std::clamp(earlier.antennaSystem[a].maxNoOfRE, 0, MAX_NO_OF_RE);
-    }
-    return static_cast<BYTE>(count + entry);
-}
-
 } // namespace
 
 namespace facade
@@ -143,18 +119,17 @@ int CApp::GetSector(ConfigParams* config, int reNumber, int shared)
     VELK_TRACE_FUNCTION("CApp::GetSector()");
     if (!VELK_REQUIRE(config != NULL))
         VELK_ERROR_RETURN(-2);
-    const StructRev revision = RevisionInMemory();
-    if (revision >= oms_kolm_struct_rev_55_0)
+    if (GetStructRev() >= oms_kolm_struct_rev_55_0)
     {
         Kolm_Sector_ReRelation relation;
-        const OMS_kolm_result_type result = Kolm_GetSector_ReRelation(relation);
-        if (facade::NoErrorPending() && result == oms_kolm_result_ok)
+        if (GetSector_ReRelation(relation) == srOK)
         {
             const int pairs =
                 std::min<int>(relation.noOfEntries, static_cast<int>(std::size(relation.entries)));
             for (int i = 0; i < pairs; ++i)
             {
                 const Kolm_Sector_ReRelationEntry& pair = relation.entries[i];
+                // A pair beyond the sixth sector names no sector of the record.
                 if (static_cast<int>(pair.reInstance) != reNumber ||
                     pair.sectorIndex >= MAX_NO_OF_ANTENNA_SECTORS)
                     continue;
@@ -169,9 +144,12 @@ int CApp::GetSector(ConfigParams* config, int reNumber, int shared)
     const int sectors = std::clamp(config->noOfAntennaSectors, 0, MAX_NO_OF_ANTENNA_SECTORS);
     for (int s = 0; s < sectors; ++s)
     {
+        // A sector without antenna systems has no RE entries in use.
+        if (config->antennaSector[s].noOfAntennaSystems < 1)
+            continue;
         const int entries = std::clamp(config->antennaSector[s].antennaSystem[0].maxNoOfRE, 0, MAX_NO_OF_RE);
         for (int e = 0; e < entries; ++e)
-            if (ReNumberOf(*config, s, e, revision) == reNumber)
+            if (GetREInstance(config, s, 0, e) == reNumber)
                 VELK_RETURN(s);
     }
     VELK_RETURN(-1);
@@ -186,7 +164,7 @@ ServiceResult CApp::restoreREInstanceIDtoConfigParams(ConfigParams* config, char
     int grid[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS];
     std::fill(&grid[0][0], &grid[0][0] + MAX_NO_OF_ANTENNA_SECTORS * MAX_NO_OF_ANTENNA_SYSTEMS, -1);
     bool read = false;
-    Kolm_GetRU_Type(ftDX, 0, &mainUnitType, CString());
+    GetRU_Type(ftDX, 0, mainUnitType, CString());
     if (facade::NoErrorPending() && GetSectorConfigs(grid) == srOK)
         read = true;
     if (read)
@@ -194,7 +172,7 @@ ServiceResult CApp::restoreREInstanceIDtoConfigParams(ConfigParams* config, char
         int systems[MAX_NO_OF_ANTENNA_SECTORS] = {};
         getAntennaSectors(systems, config->noOfAntennaSectors, grid);
         facade::MoveMarkedSector(grid);
-        const StructRev revision = RevisionInMemory();
+        const StructRev revision = GetStructRev();
         if (!facade::NoErrorPending())
             read = false;
         else if (revision < oms_kolm_struct_rev_55_0)
@@ -202,12 +180,12 @@ ServiceResult CApp::restoreREInstanceIDtoConfigParams(ConfigParams* config, char
         else
         {
             Kolm_Sector_ReRelation relation;
-            const OMS_kolm_result_type result = Kolm_GetSector_ReRelation(relation);
+            const ServiceResult result = GetSector_ReRelation(relation);
             if (!facade::NoErrorPending())
                 read = false;
             else
             {
-                if (result == oms_kolm_result_ok)
+                if (result == srOK)
                 {
                     restoreReInstanceFromReRelation(*config, relation);
                     if (relation.noOfEntries >= 1)

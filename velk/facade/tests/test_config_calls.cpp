@@ -42,6 +42,9 @@ protected:
     void SetUp() override
     {
         FacadeTest::SetUp();
+        // The conversion tables, which the program fills once at start-up.
+        static const bool filled = (InitGeneral(), true);
+        ASSERT_TRUE(filled);
         g_progress.clear();
         app = MakeApp(
             [](BYTE percent, CString& text)
@@ -288,6 +291,129 @@ TEST_F(ConfigCallsTest, WithoutPomuEveryCallAnswersAnError)
     EXPECT_EQ(text.str(), "kept");
     EXPECT_EQ(Count(NewErrors(), "m_pPomuApp != NULL"), 6);
     EXPECT_FALSE(std::filesystem::exists(folder / "x.dbt"));
+}
+
+// ---- The IDB in memory back into the configuration ----
+
+class ConfigRestoreFromIdbTest : public ConfigCallsTest
+{
+protected:
+    // The site built at the revision and opened as the IDB in memory; the configuration as the dialogs
+    // hold it, with two RE entries in sector 0.
+    ConfigParams Opened(int revision = oms_kolm_struct_rev_55_0)
+    {
+        ConfigParams config = AddSite();
+        config.sccString = "1x4";
+        ConfigDefineCodes codes;
+        ResetConfigDefineCodes(codes);
+        CApp::ConfigParamsToConfigDefineCodes(config, codes, 0);
+        CApp::ConfigDefineCodesConvertUndefinedToAll(codes);
+        const std::string path = (folder / "site.dbt").string();
+        EXPECT_EQ(pomu_build_idb(&codes, nullptr, nullptr, path.c_str(), revision), kPomuDone);
+        std::string name = path;
+        EXPECT_EQ(Kolm_OpenIDB_File(name.data(), 0, false), oms_kolm_result_ok);
+        config.noOfAntennaSectors = 0;
+        AntennaSystemParams& system = config.antennaSector[0].antennaSystem[0];
+        system.maxNoOfRE = 2;
+        system.re[0].instanceID = system.re[1].instanceID = 99;
+        return config;
+    }
+
+    static int Re(const ConfigParams& config, int sector, int entry)
+    {
+        return config.antennaSector[sector].antennaSystem[0].re[entry].instanceID;
+    }
+};
+
+TEST_F(ConfigRestoreFromIdbTest, WithoutRelationTheRunningNumberIsWritten)
+{
+    ConfigParams config = Opened();
+    int grid[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS];
+    ASSERT_EQ(app->GetSectorConfigs(grid), srOK);
+    EXPECT_EQ(grid[0][0], Code(pomu::kTableTrx, kTrx));
+    EXPECT_EQ(grid[1][0], 0);
+
+    // The test content's build gives every IDB a relation (of zero pairs); this site has none.
+    Kolm_Sector_ReRelation none;
+    ASSERT_EQ(Kolm_SetSector_ReRelation(none), oms_kolm_result_ok);
+    char hasRelation = 0;
+    EXPECT_EQ(app->restoreREInstanceIDtoConfigParams(&config, &hasRelation), srOK);
+    EXPECT_EQ(hasRelation, 0);
+    EXPECT_EQ(config.noOfAntennaSectors, 1);
+    EXPECT_EQ(config.antennaSector[0].noOfAntennaSystems, 1);
+    EXPECT_EQ(Re(config, 0, 0), 0);
+    EXPECT_EQ(Re(config, 0, 1), 1);
+    // From "55:0" on, the RE number of an entry is its stored instance.
+    EXPECT_EQ(app->GetSector(&config, 1, -1), 0);
+    EXPECT_EQ(app->GetSector(&config, 2, -1), -1);
+}
+
+TEST_F(ConfigRestoreFromIdbTest, TheRelationGivesTheNumbersAndTheSectors)
+{
+    ConfigParams config = Opened();
+    Kolm_Sector_ReRelation relation;
+    relation.noOfEntries = 3;
+    relation.entries[0] = {0, 5};
+    relation.entries[1] = {0, 7};
+    relation.entries[2] = {1, 5};
+    ASSERT_EQ(Kolm_SetSector_ReRelation(relation), oms_kolm_result_ok);
+
+    char hasRelation = 0;
+    EXPECT_EQ(app->restoreREInstanceIDtoConfigParams(&config, &hasRelation), srOK);
+    EXPECT_EQ(hasRelation, 1);
+    EXPECT_EQ(Re(config, 0, 0), 5);
+    EXPECT_EQ(Re(config, 0, 1), 7);
+    EXPECT_EQ(Re(config, 1, 0), 5);
+    EXPECT_EQ(config.antennaSector[1].antennaSystem[0].re[0].parentID, 5);
+
+    // The sector of an RE is the first pair's, one further for the second sector of a shared radio.
+    struct Case
+    {
+        int mark;
+        int shared;
+        int expected;
+    };
+    for (const Case& c : {Case{-1, 0, 0}, Case{0, -1, 0}, Case{0, 0, 1}, Case{1, -1, 1}, Case{2, 5, 1}})
+    {
+        config.antennaSector[0].antennaSystem[0].re[0].sharedRusType = c.mark;
+        EXPECT_EQ(app->GetSector(&config, 7, c.shared), c.expected) << c.mark << " " << c.shared;
+    }
+    EXPECT_EQ(app->GetSector(&config, 5, -1), 1) << "the first pair with RE 5, marked";
+    config.antennaSector[0].antennaSystem[0].re[0].sharedRusType = -1;
+    EXPECT_EQ(app->GetSector(&config, 9, 0), -1);
+}
+
+TEST_F(ConfigRestoreFromIdbTest, AnOlderIdbKeepsItsReEntries)
+{
+    ConfigParams config = Opened(199);
+    char hasRelation = 0;
+    EXPECT_EQ(app->restoreREInstanceIDtoConfigParams(&config, &hasRelation), srNotForStructRev);
+    EXPECT_EQ(config.noOfAntennaSectors, 1) << "steps 1 to 3 ran";
+    EXPECT_EQ(Re(config, 0, 0), 99);
+    // Before "55:0" the RE number of an entry is its place in the count of all entries.
+    EXPECT_EQ(app->GetSector(&config, 1, -1), 0);
+    EXPECT_EQ(app->GetSector(&config, 99, -1), -1);
+}
+
+TEST_F(ConfigRestoreFromIdbTest, TheSccTextOfTheIdb)
+{
+    Opened();
+    EXPECT_EQ(app->GetSCCString().str(), "1x4");
+}
+
+TEST_F(ConfigRestoreFromIdbTest, WithoutAnIdbNothingIsRead)
+{
+    StartLog();
+    ConfigParams config;
+    config.noOfAntennaSectors = 4;
+    char hasRelation = 0;
+    EXPECT_EQ(app->restoreREInstanceIDtoConfigParams(&config, &hasRelation), srError);
+    EXPECT_EQ(config.noOfAntennaSectors, 4);
+    EXPECT_THAT(Log(), HasSubstr("CApp::restoreREInstanceIDtoConfigParams() return with error\n"));
+    int grid[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS] = {{42}};
+    EXPECT_EQ(app->GetSectorConfigs(grid), srError);
+    EXPECT_EQ(grid[0][0], 42);
+    EXPECT_EQ(app->GetSCCString().str(), "");
 }
 
 } // namespace
