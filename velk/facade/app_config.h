@@ -14,6 +14,10 @@ inline void ResetConfigFilter(ConfigFilter& filter)
         value = kCodeUndefined;
 }
 
+// The mode pomu is given: the caller's 1 is expert mode, production expert mode when the setting
+// "Production Mode" under "File" is nonzero; everything else the standard mode.
+int PomuMode(int mode);
+
 // The configuration database's parameter of the dialogs' configuration parameter 0 to 31: 0 is the
 // transmission (17), 1 to 17 are 0 to 16, 18 to 31 keep their number; -1 for any other.
 int DatabaseParameter(int configParam);

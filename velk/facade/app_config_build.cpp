@@ -32,15 +32,6 @@ constexpr int kCommentBuffer = kPomuCommentBufferSize;
 // A sector's RE numbering in the define-codes record: its count, then six RE numbers.
 constexpr int kSectorReWords = 7;
 
-// The mode pomu is given: the caller's 1 is expert mode, production expert mode when the settings ask
-// for it; everything else the standard mode.
-int PomuMode(int mode)
-{
-    if (mode != 1)
-        return 0;
-    return GetRegDword("File", "Production Mode", 0, 1) != 0 ? 2 : 1;
-}
-
 // A head or cabinet code is an enumeration of which the define-codes record takes the low byte. It is
 // taken signed, so that undefined (-1) stays undefined and can be widened to any.
 int LowByte(int value)
@@ -242,6 +233,13 @@ bool IsDefined(const AntennaSystemParams& system)
 namespace facade
 {
 
+int PomuMode(int mode)
+{
+    if (mode != 1)
+        return 0;
+    return GetRegDword("File", "Production Mode", 0, 1) != 0 ? 2 : 1;
+}
+
 int DatabaseParameter(int configParam)
 {
     if (configParam == 0)
@@ -403,7 +401,7 @@ ServiceResult CApp::BuildConfiguration(const ConfigParams& config, const CString
     ResetConfigDefineCodes(codes);
     int bands[12];
     int keep[12];
-    ConfigParamsToConfigDefineCodes(config, codes, PomuMode(mode));
+    ConfigParamsToConfigDefineCodes(config, codes, facade::PomuMode(mode));
     ConfigDefineCodesConvertUndefinedToAll(codes);
     facade::FillRePositions(config, bands, keep);
     const int result = pomu_build_idb(&codes, bands, keep, fileName.GetString(), oms_kolm_struct_rev_55_0);
@@ -425,8 +423,8 @@ int CApp::FilterConfigParams(int mode, int wantedParam, ConfigParams& config, in
     facade::ResetConfigFilter(filter);
     ConfigParamsToFilterConfigParams(config, filter, index);
     void* list = nullptr;
-    const int n =
-        pomu_filter_config_params(PomuMode(mode), pomu::kWantSiteConfigurations, &filter, count, &list);
+    const int n = pomu_filter_config_params(facade::PomuMode(mode), pomu::kWantSiteConfigurations, &filter,
+                                            count, &list);
     CString line;
     line.Format("FilterConfigParams(wantedParam: %d, noOfFiltered: %d)", wantedParam, n);
     WriteLog(TRACEM, VELK_SOURCE_FILE, __LINE__, line.GetString());
@@ -464,7 +462,7 @@ int CApp::FilterConfigParams(int mode, int wantedParam, ConfigParams& config, in
     ConfigParamsToFilterConfigParams(config, filter, index);
     filter.values[ConfigFilter::index] =
         facade::FilterIndex(parameter, mode, filter.values[ConfigFilter::index]);
-    const int n = pomu_filter_config_params(PomuMode(mode), parameter, &filter, count, result);
+    const int n = pomu_filter_config_params(facade::PomuMode(mode), parameter, &filter, count, result);
     VELK_RETURN(n);
 }
 
@@ -510,7 +508,7 @@ int CApp::FiltrateStore(int mode, ConfigParams& config, int count, int index, BY
     VELK_TRACE_FUNCTION("CApp::FiltrateStore()");
     if (!VELK_CHECK(m_pPomuApp != NULL))
         VELK_ERROR_RETURN(0);
-    const int pomuMode = PomuMode(mode);
+    const int pomuMode = facade::PomuMode(mode);
     ConfigFilter filter;
     facade::ResetConfigFilter(filter);
     ConfigParamsToFilterConfigParams(config, filter, index);

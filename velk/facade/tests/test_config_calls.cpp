@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -300,7 +302,8 @@ class ConfigRestoreFromIdbTest : public ConfigCallsTest
 protected:
     // The site built at the revision and opened as the IDB in memory; the configuration as the dialogs
     // hold it, with two RE entries in sector 0.
-    ConfigParams Opened(int revision = oms_kolm_struct_rev_55_0)
+    ConfigParams Opened(int revision = oms_kolm_struct_rev_55_0,
+                        const std::function<void(std::string&)>& edit = nullptr)
     {
         ConfigParams config = AddSite();
         config.sccString = "1x4";
@@ -310,6 +313,12 @@ protected:
         CApp::ConfigDefineCodesConvertUndefinedToAll(codes);
         const std::string path = (folder / "site.dbt").string();
         EXPECT_EQ(pomu_build_idb(&codes, nullptr, nullptr, path.c_str(), revision), kPomuDone);
+        if (edit)
+        {
+            std::string text = ReadFile(path);
+            edit(text);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        }
         std::string name = path;
         EXPECT_EQ(Kolm_OpenIDB_File(name.data(), 0, false), oms_kolm_result_ok);
         config.noOfAntennaSectors = 0;
@@ -393,6 +402,24 @@ TEST_F(ConfigRestoreFromIdbTest, AnOlderIdbKeepsItsReEntries)
     // Before "55:0" the RE number of an entry is its place in the count of all entries.
     EXPECT_EQ(app->GetSector(&config, 1, -1), 0);
     EXPECT_EQ(app->GetSector(&config, 99, -1), -1);
+}
+
+TEST_F(ConfigRestoreFromIdbTest, ACodeTheTableLacksBecomesItsLastId)
+{
+    const std::string known =
+        std::to_string(Code(pomu::kTableTrx, kTrx)) + "\t\t\t// Kolm basic conf. Sect. 1 (2)";
+    Opened(oms_kolm_struct_rev_55_0,
+           [&](std::string& text)
+           {
+               const std::size_t at = text.find(known);
+               ASSERT_NE(at, std::string::npos);
+               text.replace(at, known.find('\t'), "12999");
+           });
+    int grid[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS];
+    ASSERT_EQ(app->GetSectorConfigs(grid), srOK);
+    // "Unknown", the table's last row.
+    EXPECT_EQ(grid[0][0], g_basicConfigTypeConvTableObj.TextToID("Unknown"));
+    EXPECT_EQ(grid[0][0], 12680);
 }
 
 TEST_F(ConfigRestoreFromIdbTest, TheSccTextOfTheIdb)

@@ -4,6 +4,9 @@
 #include "facade_fixture.h"
 
 #include "velk/facade/app_config.h"
+#include "velk/facade/field_text.h"
+
+#include "common/common.h"
 
 #include "test_support/golden.h"
 
@@ -379,6 +382,35 @@ TEST_F(ConfigRecordsTest, ParameterMapsAndTheIndexForALongList)
     for (const Case& c : kCases)
         EXPECT_EQ(facade::FilterIndex(c.parameter, c.mode, c.index), c.expected)
             << c.parameter << " " << c.mode << " " << c.index;
+}
+
+TEST_F(ConfigRecordsTest, ExpertModeIsProductionModeWhenTheSettingSaysSo)
+{
+    for (int mode : {0, 2, 5, -1})
+        EXPECT_EQ(facade::PomuMode(mode), 0) << mode;
+    const std::string base = "Software\\Velk\\Facade Test";
+    SetRegPath(base.c_str());
+    EXPECT_EQ(facade::PomuMode(1), 1) << "no setting";
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, (base + "\\File").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    for (DWORD production : {0u, 1u, 7u})
+    {
+        SetRegValue("File", "Production Mode", production, 1);
+        EXPECT_EQ(facade::PomuMode(1), production != 0 ? 2 : 1) << production;
+    }
+    velk::ResetRegistryHelpers();
+}
+
+// pomu's texts fill their fields: a field of 16 characters without NUL is a text of 16.
+TEST_F(ConfigRecordsTest, FieldTextsAreCutByWidth)
+{
+    const char full[16] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P'};
+    EXPECT_EQ(facade::FieldText(full).str(), "ABCDEFGHIJKLMNOP");
+    const char shorter[16] = "1x4";
+    EXPECT_EQ(facade::FieldText(shorter).str(), "1x4");
 }
 
 } // namespace
