@@ -228,6 +228,15 @@ bool IsDefined(const AntennaSystemParams& system)
     return system.re[0].noOfTXInRE != -1;
 }
 
+// A filter record of the configuration: the filter words filled, every other word undefined.
+ConfigFilter FilterOf(ConfigParams& config, int index)
+{
+    ConfigFilter filter;
+    facade::ResetConfigFilter(filter);
+    CApp::ConfigParamsToFilterConfigParams(config, filter, index);
+    return filter;
+}
+
 } // namespace
 
 namespace facade
@@ -419,9 +428,7 @@ int CApp::FilterConfigParams(int mode, int wantedParam, ConfigParams& config, in
     }
     if (!VELK_CHECK(m_pPomuApp != NULL))
         VELK_ERROR_RETURN(0);
-    ConfigFilter filter;
-    facade::ResetConfigFilter(filter);
-    ConfigParamsToFilterConfigParams(config, filter, index);
+    ConfigFilter filter = FilterOf(config, index);
     void* list = nullptr;
     const int n = pomu_filter_config_params(facade::PomuMode(mode), pomu::kWantSiteConfigurations, &filter,
                                             count, &list);
@@ -457,9 +464,7 @@ int CApp::FilterConfigParams(int mode, int wantedParam, ConfigParams& config, in
     }
     if (!VELK_CHECK(m_pPomuApp != NULL))
         VELK_ERROR_RETURN(0);
-    ConfigFilter filter;
-    facade::ResetConfigFilter(filter);
-    ConfigParamsToFilterConfigParams(config, filter, index);
+    ConfigFilter filter = FilterOf(config, index);
     filter.values[ConfigFilter::index] =
         facade::FilterIndex(parameter, mode, filter.values[ConfigFilter::index]);
     const int n = pomu_filter_config_params(facade::PomuMode(mode), parameter, &filter, count, result);
@@ -471,9 +476,7 @@ bool CApp::FilterUpdateBasicConfig(ConfigParams& config)
     VELK_TRACE_FUNCTION("CApp::FilterUpdateBasicConfig()");
     if (!VELK_CHECK(m_pPomuApp != NULL))
         VELK_ERROR_RETURN(false);
-    ConfigFilter filter;
-    facade::ResetConfigFilter(filter);
-    ConfigParamsToFilterConfigParams(config, filter, 0);
+    ConfigFilter filter = FilterOf(config, 0);
     const bool updated = pomu_filter_update_basic_config(&filter) != 0;
     CString line;
     line.Format("update basic config: %d", updated ? 1 : 0);
@@ -509,9 +512,7 @@ int CApp::FiltrateStore(int mode, ConfigParams& config, int count, int index, BY
     if (!VELK_CHECK(m_pPomuApp != NULL))
         VELK_ERROR_RETURN(0);
     const int pomuMode = facade::PomuMode(mode);
-    ConfigFilter filter;
-    facade::ResetConfigFilter(filter);
-    ConfigParamsToFilterConfigParams(config, filter, index);
+    ConfigFilter filter = FilterOf(config, index);
     VELK_RETURN(pomu_filter_config_params_separate(pomuMode, &filter, count, keep));
 }
 
