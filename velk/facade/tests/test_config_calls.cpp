@@ -8,6 +8,7 @@
 #include "pomu/engine/basic_configs.h"
 #include "pomu/engine/config_registry.h"
 #include "pomu/engine/model_building.h"
+#include "pomu/engine/pomu_context.h"
 #include "pomu/engine/station_model.h"
 #include "pomu/engine/unit_records.h"
 
@@ -239,20 +240,38 @@ TEST_F(ConfigCallsTest, BlockCommentsComeFromTheirTables)
 {
     const int kTables[][2] = {{0, 1},  {1, 3},   {2, 5},   {3, 6},   {5, 8},   {6, 9},   {7, 10}, {8, 11},
                               {9, 12}, {10, 13}, {11, 15}, {12, 22}, {18, 23}, {25, 14}, {29, 16}};
-    int described = 0;
+    // Every entry of a table described by its table's number, so that a wrong table shows; the TRX
+    // comment of table 22 looks through lists 17 to 22.
+    auto describe = [](int table, const std::string& text)
+    {
+        for (pomu::RegistryEntry& entry : pomu::context().registry[static_cast<std::size_t>(table)])
+        {
+            entry.description = text;
+            entry.allowed_trx_text.clear();
+            entry.min_cdu_text.clear();
+        }
+    };
     for (const auto& row : kTables)
     {
-        int code = -1;
-        if (pomu_get_alt_first(row[1], &code) != kPomuDone)
-            continue;
-        char expected[kPomuCommentBufferSize] = {};
-        pomu_get_block_comment(row[1], code, expected);
+        std::vector<pomu::RegistryEntry>& list = pomu::context().registry[static_cast<std::size_t>(row[1])];
+        if (list.empty())
+        {
+            list.emplace_back();
+            list.back().code = 900 + row[1];
+            list.back().name = "T" + std::to_string(row[1]);
+        }
+        describe(row[1], "table " + std::to_string(row[1]));
+    }
+    for (int table = 17; table < 22; ++table)
+        describe(table, "table 22");
+    for (const auto& row : kTables)
+    {
+        const int code = pomu::context().registry[static_cast<std::size_t>(row[1])].front().code;
         CString comment = "before";
         EXPECT_EQ(app->GetBlockComment(row[0], code, comment), srOK);
-        EXPECT_EQ(comment.str(), expected) << row[0] << " " << row[1];
-        described += expected[0] != '\0';
+        const std::string expected = "table " + std::to_string(row[1]) + (row[1] == 22 ? "\r\n" : "");
+        EXPECT_EQ(comment.str(), expected) << "configuration parameter " << row[0];
     }
-    EXPECT_GE(described, 2);
     for (int configParam : {4, 13, 30, -1})
     {
         CString comment;
