@@ -89,10 +89,9 @@ int RowBank(int bank, const char* unit)
 
 HardwareRow* FirstEmptyRow(int bank)
 {
-    for (HardwareRow& row : Model().Bank(bank))
-        if (!row.IsAdded())
-            return &row;
-    return nullptr;
+    StationModel& model = Model();
+    const int added = model.added[static_cast<std::size_t>(bank)];
+    return added < kBankRows ? &model.Bank(bank)[static_cast<std::size_t>(added)] : nullptr;
 }
 
 bool CabinetFits(const HardwareRow& row, int cabinet, int check)
@@ -105,7 +104,9 @@ HardwareRow* FreeRowOf(const char* unit, int bank, int cabinet, int check, const
     if (bank < 0 || bank >= kBanks)
         return nullptr;
     HardwareBank rows = Model().Bank(bank);
-    for (int i = 0; i < kBankRows; ++i)
+    // Past the added rows there are only empty ones, which no unit name but the empty one matches.
+    const int last = *Safe(unit) ? Model().added[static_cast<std::size_t>(bank)] : kBankRows;
+    for (int i = 0; i < last; ++i)
     {
         HardwareRow& row = rows[static_cast<std::size_t>(i)];
         if (row.ru_name == Safe(unit) && row.assigned_level == 0 && CabinetFits(row, cabinet, check) &&
@@ -397,8 +398,13 @@ void HardwareRow::FreeRecords()
 void reset_model()
 {
     StationModel& model = Model();
-    for (HardwareRow& row : model.rows)
-        row = HardwareRow{};
+    for (int bank = 0; bank < kBanks; ++bank)
+    {
+        HardwareBank rows = model.Bank(bank);
+        for (int i = 0; i < model.added[static_cast<std::size_t>(bank)]; ++i)
+            rows[static_cast<std::size_t>(i)] = HardwareRow{};
+    }
+    model.added = {};
     std::fill(model.by_id.begin(), model.by_id.end(), nullptr);
     model.row_counters = {1, 1, 1, 1};
     model.instances.clear();
@@ -458,6 +464,7 @@ void add_hardware_row(const char* unit, const char* instance, int bank, const ch
             return;
         }
         row->ru_name = name;
+        ++model.added[static_cast<std::size_t>(target)];
         row->instance = first + i;
         row->assigned_level = 0;
         row->cabinet = cab;
@@ -648,9 +655,17 @@ HardwareRow* find_row_by_id(const char* row_id)
 
 HardwareRow* find_row_by_name(const char* unit, int instance)
 {
-    for (HardwareRow& row : Model().rows)
-        if (row.IsAdded() && row.ru_name == Safe(unit) && row.instance == instance)
-            return &row;
+    StationModel& model = Model();
+    for (int bank = 0; bank < kBanks; ++bank)
+    {
+        HardwareBank rows = model.Bank(bank);
+        for (int i = 0; i < model.added[static_cast<std::size_t>(bank)]; ++i)
+        {
+            HardwareRow& row = rows[static_cast<std::size_t>(i)];
+            if (row.ru_name == Safe(unit) && row.instance == instance)
+                return &row;
+        }
+    }
     return nullptr;
 }
 

@@ -90,6 +90,9 @@ struct StationModel
     // Claimed rows by bank and row-id number, so that a row id finds its row at once.
     std::vector<HardwareRow*> by_id = std::vector<HardwareRow*>(kBanks * (kBankRows + 1), nullptr);
     std::array<int, kBanks> row_counters{1, 1, 1, 1};
+    // The rows added to each bank: they stand first in it, in the order added, since rows are never
+    // moved, so the first empty row follows them and a reset need clear no other.
+    std::array<int, kBanks> added{};
     InstanceTable instances;
     std::size_t block_start = 0;
     std::size_t previous_end = 0;
