@@ -10,6 +10,7 @@ void load_config_database()
 {
     register_config_names();
     register_system_modules();
+    register_trx_modules();
     set_config_attributes();
 }
 

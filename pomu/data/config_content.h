@@ -63,4 +63,7 @@ void run_common_kind_table();
 // are the engine's empty builder). It belongs to the load: the engine forgets its modules at every start.
 void register_system_modules();
 
+// Registers the modules of the 3,399 TRX configurations that have one, in registry order.
+void register_trx_modules();
+
 } // namespace pomu

@@ -16,7 +16,9 @@ script is the one place that turns those into rows, by these rules:
 - a placed row carries its rack, shelf and slot where given and "" for the parts not given; an
   unplaced row carries "-" for all three;
 - the two Hami/Heko+Gupa sites are the cabinets of their own sites put together (two of Hami or Heko,
-  two of Gupa), and the fifth cabinet holds what is left: one cabinet and one battery.
+  two of Gupa), and the fifth cabinet holds what is left: one cabinet and one battery. The TX and RX
+  units of a Gupa cabinet there take the numbers of its TRXs (8 on): while a module builds for a Gupa
+  cabinet behind Hami or Heko, the engine offsets the plain instances of TRU, TXU and RXU alike.
 Every table is checked against its totals before anything is written.
 
     python3 make_cabinet_hardware.py > cabinet_hardware.tsv
@@ -298,6 +300,8 @@ def generate(name, cabinets, kinds, placed_lists, per_cabinet=None):
         for kind in order:
             share = counts[kind][c]
             base = sum(counts[kind][:c])
+            if per_cabinet and kind in ("TXU", "RXU"):
+                base = sum(counts["TRX"][:c])
             if repeat and c > 0:
                 mine = [(k, i + base, r, s, t) for k, i, r, s, t in placed[0] if k == kind][:share]
             else:

@@ -30,6 +30,8 @@ TEST(ContentGenerators, RerunGivesTheCheckedInFiles)
         {"make_ru_types.py", "radio_units", "../../kolm/protocol/data/radio_unit_names.txt"},
         {"make_system_modules.py", "modules", "system_modules.tsv"},
         {"make_system_modules.py", "steps", "system_module_steps.tsv"},
+        {"make_trx_modules.py", "modules", "trx_modules.tsv"},
+        {"make_trx_modules.py", "blocks", "trx_module_blocks.tsv"},
     };
     DataFolder folder;
     const std::filesystem::path data = POMU_DATA_DIR;
