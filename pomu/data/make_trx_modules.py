@@ -109,7 +109,7 @@ them from the name; n = TRXs, a = antennas, the numbers of the name):
   F, G, J, K and L name their CDUs by position ("A0" to "A5": left A0 and A3, centre A1 and A4, right
   A2 and A5 in cabinets of six CDUs; A0 to A2 for the suffixes 41-43 and 71-73 of Fipo, Dafo and Gavi,
   and for F), TMA_CM "A0" and CX "A0" and "A1"; MF its TRXs by the suffix's positions (MF_POSITIONS,
-  "A0" to "A11").
+  "A0" to "A11"; the table of make_trx_records.py, which the MF records follow too).
 - A: two TRUs a CDU, each on an antenna side of its own (A, B): duplex "TX/RX_ANT_A/B" with
   FEED_TXA_RXA/FEED_TXB_RXB and CAB_TXA_RXA/CAB_TXB_RXB; the 18 and 19 CDUs of two antennas TX and
   receive feeders on one antenna over an ALNA; of four antennas TX and receive antennas apart. Per
@@ -180,6 +180,8 @@ port-name table, every definition key known; and the representative "N19h_2.2/1"
 import os
 import re
 import sys
+
+from make_trx_records import MF_POSITIONS  # the first TRX position a suffix stands for, by TRX count
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -1769,14 +1771,6 @@ def build_l(m):
 # --- MA, MF, MC: radio units of two TRXs without a CDU, each with its hybrid combiner and RX
 # diversity unit, on the antennas of the configuration ---------------------------------------------
 
-MF_POSITIONS = {
-    2: {"1": 0, "2": 2, "3": 4, "4": 6, "5": 8, "6": 10, "7": 4, "8": 10, "9": 6, "10": 6},
-    3: {"1": 0, "2": 3, "3": 4, "4": 7},
-    4: {"1": 0, "2": 4, "3": 8, "4": 6, "5": 6, "6": 2},
-    6: {"1": 0, "2": 6},
-    8: {"102": 0, "203": 4},
-    12: {"1": 0},
-}
 
 
 def build_radio_units(m):
@@ -2054,34 +2048,8 @@ def blocks_and_rows(mods):
 
 # --- checks ------------------------------------------------------------------------------------------
 
-# The family table: prefix, modules (multi-instance among them), letters, way functions a module,
-# way numbers, way unit, RUs a module, the plain lists (owner: members), CONNECTIONLIST_8.
-FAMILY_TABLE = """
-A | 12 (2) | E G N | 2 4 | 1-5 | TRU | 19-50 | TRU: CDU | no
-X | 4 | J | 0 | - | - | 3-6 | - | no
-XY | 1 | Z | 0 | - | - | 9 | - | no
-C | 26 | E | 1 4 6 | 1-5 | TRU | 20-56 | TRU: CDU | no
-PC | 20 | J | 2 | 1-5 | TRU | 18-36 | TRU: CDU | no
-D | 11 | G | 6 12 | 1-5 | TRU | 50-102 | TRU: CU DU FU | no
-PD | 10 | J | 6 | 1-5 | TRU | 49-97 | TRU: CU DU FU | no
-Cp | 30 | G N | 2 4 6 | 1-5 | TRU | 21-56 | TRU: CDU | no
-PCp | 20 | J N | 2 | 1-5 | TRU | 20-40 | TRU: CDU | no
-M | 30 (14) | J F P | 2 4 6 | 1-3 | TRU | 10-39 | TRU: CDU RXU TXU | no
-F | 68 | Z | 4 6 8 12 | 1-5 | TRX | 27-69 | TRX: CDU | yes
-G | 858 | Z | 1-12 | 1-5 | TRX | 12-98 | TRX: CDU | yes
-PV | 34 | Z J | 1 2 | 1-5 | TRX TRU | 1-14 | - | 30
-N | 38 (12) | Z | 2-12 | 1-3 | TRX | 5-48 | TRX: RXD | yes
-J | 204 | Z | 1-6 | 1-5 | TRX | 12-43 | TRX: CDU | yes
-T | 32 | Z | 1 2 | 1-3 | TRX | 4-12 | TRX: RXD | yes
-MB | 1 | Z | 1 | 1-5 | TRU | 6 | - | no
-MD | 2 | Z | 2 | 1-5 | TRX | 6 | - | no
-K | 248 | Z | 1-12 | 1-5 | TRX | 16-90 | TRX: CDU | yes
-L | 72 | Z | 4 8 12 | 1-5 | TRX | 37-67 | TRX: CDU | yes
-MA | 968 | Z | 1-12 | 1-3 | TRX | 7-52 | - | yes
-MC | 38 | Z | 2 4 6 | 1-5 | TRX | 8-28 | - | no
-MF | 512 | Z | 2-12 | 1-3 | TRX | 7-56 | - | yes
-MG | 160 | Z | 1-4 | 1-3 | MCTR | 14-44 | - | yes
-"""
+# The family table, as the docstring states it.
+FAMILY_TABLE = "\n".join(line.strip() for line in __doc__.splitlines() if re.match(r"  [A-Za-z]+ \| ", line))
 
 
 def numbers(text):
