@@ -75,6 +75,12 @@ struct Family
     TrxSite site;
 };
 
+// A family shows as its prefix in the test list.
+void PrintTo(const Family& family, std::ostream* out)
+{
+    *out << family.prefix;
+}
+
 std::set<int> Range(int first, int last)
 {
     std::set<int> out;
