@@ -674,6 +674,33 @@ TEST_F(TrxArguments, EachArgumentTestOfTheFamilies)
     }
 }
 
+// An MF module puts its TRXs at the positions its suffix stands for, running on from the first.
+TEST_F(TrxModules, MfTransceiversStandAtTheirSuffixsPositions)
+{
+    const struct
+    {
+        const char* name;
+        int first;
+        int count;
+    } kCases[] = {{"MF9d_2.2/1", 0, 2},   {"MF9d_2.2/7", 4, 2}, {"MF9d_3.3/4", 7, 3},
+                  {"MF9dh_2.4/6", 2, 4},  {"MF9d_6.6/2", 6, 6}, {"MF9dh_4.8/203", 4, 8},
+                  {"MF9d_12.12/1", 0, 12}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        TrxSite site{"Jiru/1", {"Jiru/1"}};
+        site.systems = {{0, c.name}};
+        ASSERT_EQ(Build(site), 1);
+        EXPECT_EQ(FaultLines(BuiltLog()), "");
+        std::vector<int> instances, expected;
+        for (const HardwareRow* row : Claimed("TRX"))
+            instances.push_back(row->instance);
+        for (int i = 0; i < c.count; ++i)
+            expected.push_back(c.first + i);
+        EXPECT_EQ(instances, expected);
+    }
+}
+
 // Behind a first cabinet of Hami, the module a configuration builds for a Gupa cabinet takes its TRUs
 // (and TX and RX units) from instance 8 on.
 TEST_F(TrxModules, ModuleBuiltForGupaBehindHamiTakesItsTrusFromEight)
