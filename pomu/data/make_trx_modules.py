@@ -362,8 +362,17 @@ class Way(Block):
     def start(self, number):
         self.step(["w", str(number)])
 
-    def through(self, name, inst, cond=None, mark=False):
-        self.step(["g" if mark else "a", name, str(inst)], cond)
+    def through(self, name, inst, cond=None):
+        self.step(["a", name, str(inst)], cond)
+
+    def to_antenna(self, entry, inst):
+        """The units from a group's cabinet cable out to its antenna: cable, feeder, TMA, antenna."""
+        a, feeder, cable, tma = entry
+        self.through(cable, inst)
+        self.through(feeder, inst)
+        if tma:
+            self.through(tma, inst)
+        self.through("ANTENNA", a)
 
     def ports(self, name, inst, first, second="", cond=None):
         """The ports of a unit on the way: codes of port names, or "CONNECTION_FIELD"."""
@@ -1038,17 +1047,13 @@ def build_d(m):
         if duplex:
             w.ports(cable, g, "CONNECTION_FIELD")
         w.start(2)
-        a, feeder, cable, tma = ant[(g, "rxa")]
+        cable = ant[(g, "rxa")][2]
         w.through("CDU_TRU_RXA", t)
         w.through("DU", g)
         if duplex:
             w.through("DPX_RXIN", g)
             w.through("FU", g)
-        for unit in (cable, g), (feeder, g):
-            w.through(*unit)
-        if tma:
-            w.through(tma, g)
-        w.through("ANTENNA", a)
+        w.to_antenna(ant[(g, "rxa")], g)
         if duplex:
             w.ports("DU", g, "DPX_RXA", "RXAout%d" % (t % 6 + 1))
             w.ports("FU", g, "TX/RX_ANT", "DPXrx")
@@ -1059,27 +1064,19 @@ def build_d(m):
         w.through("CDU_TRU_RXB", t)
         w.through("DU", g)
         if (g, "rxb") in ant:
-            a, feeder, cable, tma = ant[(g, "rxb")]
-            for unit in (cable, g), (feeder, g):
-                w.through(*unit)
-            if tma:
-                w.through(tma, g)
-            w.through("ANTENNA", a)
+            cable = ant[(g, "rxb")][2]
+            w.to_antenna(ant[(g, "rxb")], g)
             w.ports("DU", g, "RX_ANT_B", "RXBout%d" % (t % 6 + 1))
             w.ports(cable, g, "CONNECTION_FIELD")
         elif groups == 2:
             o = 1 - g
-            a, feeder, cable, tma = ant[(o, "rxa")]
+            cable = ant[(o, "rxa")][2]
             w.through("HLOUT_HLIN", g)
             w.through("DU", o)
             if duplex:
                 w.through("DPX_RXIN", o)
                 w.through("FU", o)
-            for unit in (cable, o), (feeder, o):
-                w.through(*unit)
-            if tma:
-                w.through(tma, o)
-            w.through("ANTENNA", a)
+            w.to_antenna(ant[(o, "rxa")], o)
             w.ports("DU", g, "HLin_B", "RXBout%d" % (t % 6 + 1))
             if duplex:
                 w.ports("DU", o, "DPX_RXB", "HLoutB2")
