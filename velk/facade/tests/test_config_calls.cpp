@@ -3,6 +3,7 @@
 #include "facade_fixture.h"
 
 #include "velk/facade/app_config.h"
+#include "velk/facade/pomu_app.h"
 
 #include "pomu/data/config_content.h"
 #include "pomu/engine/basic_configs.h"
@@ -56,7 +57,14 @@ protected:
                 return prrGoOn;
             });
         ASSERT_NE(app, nullptr);
-        pomu::register_content_module(kTrx, TrxModule);
+        // The content has a module of its own for kTrx, and the first registration of a name wins:
+        // pomu starts again, as the program started it, with the test's module registered first.
+        pomu::start_pomu(CPomu_App::progressReport,
+                         []
+                         {
+                             pomu::register_content_module(kTrx, TrxModule);
+                             pomu::load_config_database();
+                         });
     }
 
     void TearDown() override
