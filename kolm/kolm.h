@@ -1245,6 +1245,18 @@ struct OMS_kolm_exp_RU_dep_list_type;
 struct OMS_kolm_prep_RU_dep_list_type;
 constexpr int kDepListEntryHead = 12;
 
+// One entry of such a list: a main unit and its way ids.
+struct Kolm_DepListEntry
+{
+    FuncType funcType = static_cast<FuncType>(0);
+    BYTE instance = 0;
+    std::vector<BYTE> wayIds;
+};
+// The entries packed in that layout, in one allocation from malloc that the caller frees; null when
+// the allocation fails or the entries do not fit the layout's byte counts (more than 255 entries, or
+// more than 255 ways in one).
+VELK_KOLM_API void* Kolm_PackDepList(const std::vector<Kolm_DepListEntry>& entries);
+
 // Passed on to the station as one byte each.
 enum OMS_kolm_mo_class_type : int
 {

@@ -28,14 +28,9 @@ constexpr FuncType kFuncTypeMCTR = ftMCTR;
 constexpr FuncType kFuncTypeBFU = static_cast<FuncType>(6);
 constexpr FuncType kFuncTypeBattery = static_cast<FuncType>(13);
 
-// One entry of the caller's packed list of dependency ways.
-struct DepListEntry
-{
-    FuncType funcType;
-    BYTE instance;
-    std::vector<BYTE> wayIds;
-};
+using DepListEntry = Kolm_DepListEntry;
 
+// The caller's packed list of dependency ways (Kolm_PackDepList writes it).
 std::vector<DepListEntry> ReadDepList(const void* list)
 {
     const auto* bytes = static_cast<const BYTE*>(list);
@@ -177,6 +172,36 @@ OMS_kolm_result_type SendDepWayLists(const std::vector<DepListEntry>& expectedLi
 }
 
 } // namespace
+
+void* Kolm_PackDepList(const std::vector<Kolm_DepListEntry>& entries)
+{
+    if (entries.size() > 255)
+        return nullptr;
+    std::size_t size = 1;
+    for (const Kolm_DepListEntry& entry : entries)
+    {
+        if (entry.wayIds.size() > 255)
+            return nullptr;
+        size += kDepListEntryHead + entry.wayIds.size();
+    }
+    auto* bytes = static_cast<BYTE*>(malloc(size));
+    if (bytes == nullptr)
+        return nullptr;
+    memset(bytes, 0, size);
+    bytes[0] = static_cast<BYTE>(entries.size());
+    std::size_t at = 1;
+    for (const Kolm_DepListEntry& entry : entries)
+    {
+        const int32_t funcType = entry.funcType;
+        memcpy(bytes + at, &funcType, sizeof funcType);
+        bytes[at + 4] = entry.instance;
+        bytes[at + 8] = static_cast<BYTE>(entry.wayIds.size());
+        if (!entry.wayIds.empty())
+            memcpy(bytes + at + kDepListEntryHead, entry.wayIds.data(), entry.wayIds.size());
+        at += kDepListEntryHead + entry.wayIds.size();
+    }
+    return bytes;
+}
 
 void Kolm_GetFuncs(FuncType funcType, CArray<FuncId, FuncId>& expected, CArray<FuncId, FuncId>& prepared,
                    CString fileName)

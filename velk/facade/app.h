@@ -66,6 +66,31 @@ struct G703_Settings
     int crc4 = 0;
 };
 
+// The battery parameters "EX0001" to "EX0012" of one battery, field for field: each the low bits of
+// its parameter's value read as a big-endian unsigned number.
+struct BatteryParameterRecord
+{
+    WORD field1 = 0;
+    WORD field2 = 0;
+    WORD field3 = 0;
+    WORD field4 = 0;
+    WORD field5 = 0;
+    BYTE field6 = 0;
+    BYTE field7 = 0;
+    WORD field8 = 0;
+    WORD field9 = 0;
+    BYTE field10 = 0;
+    BYTE field11 = 0;
+    DWORD field12 = 0;
+};
+
+// The ways of one unit instance to set expected or prepared: the low byte of each entry is a way id.
+struct DepWay
+{
+    BYTE instance = 0;
+    CWordArray wayIds;
+};
+
 class CApp
 {
 public:
@@ -447,6 +472,134 @@ public:
     ServiceResult SetKolm_Identity(Kolm_Identity& identity);
     ServiceResult SetESB_Delay(WORD delay, int anyState);
     ServiceResult SetESB_DelayList(const ESB_DelayArray& delays);
+
+    // ==== Station parameters by identifier (app_parameters.cpp) ====
+    // Losses and gains in decibels (3/256 dB a unit), delays in nanoseconds (375/104 ns a unit).
+
+    // 'A' to 'L' as 0 to 11, any other letter 12.
+    ServiceResult GetAntennaSystem(int instance, int& system);
+    // A value of neither one nor two bytes, or beyond +-384 dB, reads as 0 with srUndefined.
+    ServiceResult GetCableLoss(FuncType funcType, BYTE instance, double& loss);
+    ServiceResult GetFeederLoss(FuncType funcType, BYTE instance, double& loss);
+    // Rounded half away from zero and kept to the signed 16-bit range.
+    ServiceResult SetCableLoss(FuncType funcType, unsigned int instance, double loss);
+    ServiceResult SetFeederLoss(FuncType funcType, BYTE instance, double loss);
+    // A value shorter than two bytes is srUndefined, the caller's delay as it was.
+    ServiceResult GetDelay(FuncType funcType, BYTE instance, WORD& delay);
+    ServiceResult SetDelay(FuncType funcType, BYTE instance, WORD delay);
+    ServiceResult GetALNA_ARFCN_Info(FuncType funcType, BYTE instance, short& first, short& second);
+    // The table becomes the value's bytes but its last two, which are the gain.
+    ServiceResult GetALNA_Gain(FuncType funcType, BYTE instance, CByteArray& table, float& gain);
+    ServiceResult GetALNA_SUP_Limits(FuncType funcType, BYTE instance, short& limit1, short& limit2,
+                                     short& limit3, short& limit4);
+    ServiceResult GetALNA_TX_Delay(FuncType funcType, BYTE instance, WORD& delay);
+    // Ids of the VSWR class table (8 unknown); a value shorter than four bytes is srUndefined.
+    ServiceResult GetVSWR_Class1(int instance, int& vswrClass);
+    ServiceResult GetVSWR_Class2(int instance, int& vswrClass);
+    // Ids of the VSWR supervision table (2 unknown).
+    ServiceResult GetVSWR_Supervision(int instance, int& supervision);
+    // The three values in one write.
+    ServiceResult SetVSWR_Limits(FuncType funcType, BYTE instance, int class1, int class2, int supervision);
+    // The IP switch of the first expected main control unit; srError without one.
+    ServiceResult EnableIP(const BYTE& enabled);
+    ServiceResult IsIPEnabled(int& enabled);
+    // Twelve parameters from "12:0" on, six before (the later fields then keep their values).
+    ServiceResult GetBatteryParameters(BYTE instance, BatteryParameterRecord* record);
+
+    // ==== Cabinet model of a cabinet (app_cabinet_model.cpp) ====
+    // The cabinet model of a cabinet of the IDB in memory (empty file name) or of the named file; 64
+    // (unknown) when the IDB does not tell it.
+    CabinetType GetCabinetType(const BYTE& cabinet, CString fileName);
+    // Through the configuration object of the model with sub-types: the general type of a sub-type,
+    // and the sub-type of a general type for the main unit at the two position bytes.
+    CabinetType TranslateCabinetType(const CabinetType& cabinetType);
+    CabinetType TranslateCabinetType(const CabinetType& cabinetType, const BYTE& first, const BYTE& second);
+
+    // ==== Composite equipment (app_equipment.cpp) ====
+    // On cabinet types 12 and 15 the cabinet number is first taken as an expected cabinet's instance
+    // and becomes that cabinet's place in the list. 45 (unknown) when the information cannot be read.
+    PowerSystemType GetPowerSystem(BYTE cabinet);
+    PowerSystemType GetPowerSystem(BYTE cabinet, CString& fileName);
+    // 36 (unknown) when the information cannot be read; from "26:0" on the variant of the first
+    // cabinet's climate profile.
+    ClimateSystemType GetClimateSystem(BYTE cabinet);
+    ServiceResult GetCabinetParameters_26_0(const BYTE& cabinet, BYTE& climateProfile, CString& identifier,
+                                            CString fileName);
+    // Line A, line B, as ids of their tables.
+    ServiceResult GetReceiver_Sensitivity(int (&sensitivity)[2]);
+    ServiceResult GetLBO_T1(int (&lbo)[2]);
+    // The record is left as it was on a T1 line.
+    ServiceResult GetTransmissionInterfG703(G703_Settings* settings);
+    // The interface to T1 (DS1), with the line build-out "Long h.,  0 dB" coming from E1.
+    ServiceResult SetTransmissionInterfDS1();
+    ServiceResult SetRUS_AntennaSystemVoltageConfig(int antennaSystem, int voltage);
+    // srUndefined when the capability carries no value.
+    ServiceResult IsEdTRUEnabled(int& enabled);
+
+    // ==== Node control and external nodes (app_nodes.cpp) ====
+    // Only stations of the newer series have node control; the others answer empty texts, hub position
+    // 99 ("NA") and support-system control 0. Index -1 is the station itself, 0 to 6 an external node.
+    void GetExternalNodes(CArray<ExternalNodeDataType, const ExternalNodeDataType&>& nodes);
+    // Beyond the external nodes: numbers 0, hub position 99, empty texts.
+    ExternalNodeDataType GetExternalNodes(int index);
+    CString GetLogicalName(int index);
+    CString GetFullDistinguishedName(int index);
+    int GetHubPosition(int index);
+    // The station's own only from "28:0" on.
+    int GetSupportSystemControl(int index);
+    // True unless the terminal holds an IDB of the newer series whose node does not control the
+    // support system.
+    bool IsSupportSystemController();
+    int GetRadioAccessTechnology(int index);
+
+    // ==== Unit topology (app_topology.cpp) ====
+    // Appends the units of the way in path order; srCancel, the list as it was, when the unit has no
+    // such way.
+    ServiceResult GetDependencyWay(FuncType funcType, unsigned int instance, BYTE wayId,
+                                   CArray<FuncId, FuncId>& units);
+    // The same, only the CDUs, antennas, DUs, FUs and CUs of the way.
+    ServiceResult GetDependentRUs(FuncType funcType, int instance, BYTE wayId, CArray<FuncId, FuncId>& units);
+    // The main units that depend on the unit, in the station library's order.
+    ServiceResult GetDependentMainRU(FuncType funcType, unsigned int instance, CArray<FuncId, FuncId>& units);
+    // Parallel lists: a main unit and one of its ways 1 to 7 that passes through the unit.
+    bool GetDependencyWaysForRU(FuncType funcType, BYTE instance, CArray<FuncId, const FuncId&>& mainUnits,
+                                CArray<DepWayID, const DepWayID&>& wayIds);
+    // 0 no such way, 1 the first unit neither expected nor prepared, 2 prepared, 3 expected.
+    int GetDepwayState(FuncType funcType, int instance, BYTE wayId);
+    ServiceResult SetDepwayState(FuncType funcType, CArray<DepWay*, DepWay*>& expected,
+                                 CArray<DepWay*, DepWay*>& prepared);
+    // Appends the antennas of the type once per transmit way through them.
+    ServiceResult GetTX_Funcs(FuncType funcType, CArray<FuncId, FuncId>& antennas);
+    // The energy control unit whose battery way holds the battery; srError when none does.
+    ServiceResult GetEC_Instance(BYTE battery, BYTE& energyControlUnit);
+    // The index of the last REG that holds the unit, -1 when none does.
+    bool GetContainingREG_Instance(FuncType funcType, BYTE instance, int& index);
+    // The number of the radio unit at the position of the expected, then prepared list: the members
+    // of one REG share one; -1 past the list.
+    int GetRESequenceNumber(int position);
+    ServiceResult GetCablesRUs(int cabinet, CArray<FuncId, FuncId>& units);
+    // Every CDU and CDU cable on a power way of a transceiver that the unit is on.
+    ServiceResult SetCDU_PowerSupervision(FuncType funcType, BYTE instance, int on);
+    // Underscores as blanks unless the first is the second character; "KAVU" names cut to seven.
+    ServiceResult GetRU_Name(FuncType funcType, int instance, CString& name, BYTE selector,
+                             const CString& fileName);
+    ServiceResult SetPosition(FuncType funcType, int instance, Position* position);
+
+    // ==== Battery data from the station (app_battery_data.cpp) ====
+    // The station's answers go to the caller's record, item by item, for the caller to read.
+    ServiceResult GetBatteryBackupTimeTestResult(BYTE energyControlUnit,
+                                                 SpecificDynamic_EC_Parameters& parameters);
+    ServiceResult GetBatteryTestResult(const CString& parameterId, BYTE energyControlUnit,
+                                       SpecificDynamic_EC_Parameters& parameters);
+    // srUndefined, the station not asked, when no energy control unit serves the battery.
+    ServiceResult GetBatteryLog(BYTE battery, SpecificDynamic_EC_Parameters& parameters);
+    // Year since 2000, month, day; srUndefined, the outputs as they were, when the station's answer
+    // holds no date of three bytes.
+    ServiceResult GetInServiceDate(BYTE battery, BYTE& year, BYTE& month, BYTE& day);
+    // Only while connected.
+    ServiceResult GetInServiceDateKolmMevu(BYTE& year, BYTE& month, BYTE& day);
+    ServiceResult SetInServiceDate(BYTE battery, BYTE year, BYTE month, BYTE day);
+    ServiceResult SetInServiceDateKolmMevu(BYTE year, BYTE month, BYTE day);
 
 private:
     CApp(ProgressRptFunc progress, DisconnectedRptFunc disconnected, MonitorValueRptFunc monitorValueReport,

@@ -9,6 +9,7 @@
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/dbh_misc.h"
 #include "kolm/dbh/elements/unit_elements_position.h"
+#include "kolm/dbh/format_dbh.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "platform/core/messages.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +77,9 @@ std::string RevisionText(OMS_kolm_struct_rev_type rev);
 
 Built Build(ImageRequest request);
 
+// A unit's parameters: id text and value.
+using ParameterValues = std::vector<std::pair<std::string, Bytes>>;
+
 } // namespace idb_builder
 
 // The fixture of the in-memory IDB tests: the conversion tables filled, the texts of the message boxes
@@ -120,6 +125,73 @@ protected:
         for (size_t at = 0; at < image.size(); at += 60000)
             idb.SetPacket(WORD(std::min<size_t>(60000, image.size() - at)), image.data() + at, false);
         return idb.DBH_WriteIDBX_Done();
+    }
+
+    // The image of request with the parameter lists of some units, keyed by FuncType and instance,
+    // replaced: the passive data of passive and cable units, the data parameters of main and sub units.
+    static idb_builder::Bytes
+    WithParameters(const idb_builder::ImageRequest& request,
+                   const std::map<std::pair<int, int>, idb_builder::ParameterValues>& lists)
+    {
+        // An IDB object that shows where a unit's parameter list lies.
+        class Probe : public CDBH_IDB_Obj
+        {
+        public:
+            using CDBH_IDB_Obj::ParameterElement;
+        };
+        idb_builder::Built built = idb_builder::Build(request);
+        struct Edit
+        {
+            size_t element;
+            size_t length;
+            size_t block;
+            idb_builder::Bytes bytes;
+        };
+        std::vector<Edit> edits;
+        {
+            Probe probe;
+            EXPECT_EQ(Load(probe, built.image), oms_kolm_result_ok);
+            for (const auto& [unit, entries] : lists)
+            {
+                CDBH_IDB_Element* e = probe.ParameterElement(FuncType(unit.first), BYTE(unit.second), 2);
+                EXPECT_NE(e, nullptr);
+                if (e == nullptr)
+                    continue;
+                Edit edit;
+                edit.element = size_t(e->Bound().data - probe.GetImage());
+                edit.length = e->Bound().length;
+                edit.block = 0;
+                for (size_t start : built.unitStart)
+                    if (start <= edit.element)
+                        edit.block = std::max(edit.block, start);
+                edit.bytes = {e->Bound().data[0], 0, 0, BYTE(entries.size())};
+                for (const auto& [id, value] : entries)
+                {
+                    BYTE raw[4] = {};
+                    ParameterIdStrToChar(id.c_str(), raw);
+                    edit.bytes.insert(edit.bytes.end(), raw, raw + 4);
+                    edit.bytes.push_back(BYTE(value.size() >> 8));
+                    edit.bytes.push_back(BYTE(value.size()));
+                    edit.bytes.insert(edit.bytes.end(), value.begin(), value.end());
+                }
+                edit.bytes[1] = BYTE((edit.bytes.size() - 3) >> 8);
+                edit.bytes[2] = BYTE(edit.bytes.size() - 3);
+                edits.push_back(edit);
+            }
+        }
+        std::sort(edits.begin(), edits.end(),
+                  [](const Edit& a, const Edit& b) { return a.element > b.element; });
+        idb_builder::Bytes& image = built.image;
+        for (const Edit& edit : edits)
+        {
+            image.erase(image.begin() + long(edit.element), image.begin() + long(edit.element + edit.length));
+            image.insert(image.begin() + long(edit.element), edit.bytes.begin(), edit.bytes.end());
+            const size_t blockLength = (size_t(image[edit.block + 2]) << 8 | image[edit.block + 3]) +
+                                       edit.bytes.size() - edit.length;
+            image[edit.block + 2] = BYTE(blockLength >> 8);
+            image[edit.block + 3] = BYTE(blockLength);
+        }
+        return image;
     }
 
     // A new object holding image, idle.

@@ -27,19 +27,11 @@ namespace
 using namespace idb_builder;
 
 // A unit's passive parameters: id text and value.
-using ParameterList = std::vector<std::pair<std::string, Bytes>>;
+using ParameterList = ParameterValues;
 
 class IdbReportTest : public IdbTest
 {
 protected:
-    // An IDB object that shows where a unit's passive data lie, so that a test can give a unit the
-    // parameter list it needs.
-    class ReportIdb : public CDBH_IDB_Obj
-    {
-    public:
-        using CDBH_IDB_Obj::ParameterElement;
-    };
-
     // The image of units with the passive data lists of some of them replaced.
     Bytes WithPassiveData(OMS_kolm_struct_rev_type rev, const std::vector<Unit>& units,
                           const std::map<std::pair<int, int>, ParameterList>& lists)
@@ -47,59 +39,7 @@ protected:
         ImageRequest request;
         request.rev = rev;
         request.units = units;
-        Built built = Build(request);
-        struct Edit
-        {
-            size_t element;
-            size_t length;
-            size_t block;
-            Bytes bytes;
-        };
-        std::vector<Edit> edits;
-        {
-            ReportIdb probe;
-            EXPECT_EQ(Load(probe, built.image), oms_kolm_result_ok);
-            for (const auto& [unit, entries] : lists)
-            {
-                CDBH_IDB_Element* e = probe.ParameterElement(FuncType(unit.first), BYTE(unit.second), 2);
-                EXPECT_NE(e, nullptr);
-                if (e == nullptr)
-                    continue;
-                Edit edit;
-                edit.element = size_t(e->Bound().data - probe.GetImage());
-                edit.length = e->Bound().length;
-                edit.block = 0;
-                for (size_t start : built.unitStart)
-                    if (start <= edit.element)
-                        edit.block = std::max(edit.block, start);
-                edit.bytes = {e->Bound().data[0], 0, 0, BYTE(entries.size())};
-                for (const auto& [id, value] : entries)
-                {
-                    BYTE raw[4] = {};
-                    ParameterIdStrToChar(id.c_str(), raw);
-                    edit.bytes.insert(edit.bytes.end(), raw, raw + 4);
-                    edit.bytes.push_back(BYTE(value.size() >> 8));
-                    edit.bytes.push_back(BYTE(value.size()));
-                    edit.bytes.insert(edit.bytes.end(), value.begin(), value.end());
-                }
-                edit.bytes[1] = BYTE((edit.bytes.size() - 3) >> 8);
-                edit.bytes[2] = BYTE(edit.bytes.size() - 3);
-                edits.push_back(edit);
-            }
-        }
-        std::sort(edits.begin(), edits.end(),
-                  [](const Edit& a, const Edit& b) { return a.element > b.element; });
-        Bytes& image = built.image;
-        for (const Edit& edit : edits)
-        {
-            image.erase(image.begin() + long(edit.element), image.begin() + long(edit.element + edit.length));
-            image.insert(image.begin() + long(edit.element), edit.bytes.begin(), edit.bytes.end());
-            const size_t blockLength = (size_t(image[edit.block + 2]) << 8 | image[edit.block + 3]) +
-                                       edit.bytes.size() - edit.length;
-            image[edit.block + 2] = BYTE(blockLength >> 8);
-            image[edit.block + 3] = BYTE(blockLength);
-        }
-        return image;
+        return WithParameters(request, lists);
     }
 
     CDBH_IDB_Obj& IdleWith(OMS_kolm_struct_rev_type rev, const std::vector<Unit>& units,

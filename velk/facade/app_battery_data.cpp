@@ -1,0 +1,185 @@
+// Battery data of CApp: the battery test results, the battery log and the in-service dates that the
+// connected station keeps as specific dynamic data of its energy control units.
+#include "app_call.h"
+
+#include <vector>
+
+namespace
+{
+
+// The in-service date of a battery, and of a station of the newer series.
+const char* const kInServiceDateId = "EE0039";
+const char* const kInServiceDateNewerId = "EE0041";
+constexpr int kDateLength = 3;
+
+// Appends the identifiers "EE00nn" for nn from first to last (two decimal digits each).
+void AddRange(CByteArray& list, int first, int last)
+{
+    for (int number = first; number <= last; ++number)
+    {
+        CString id;
+        id.Format("EE%04d", number);
+        BYTE packed[4] = {};
+        CApp::GetParameterID(id, packed);
+        for (BYTE b : packed)
+            list.Add(b);
+    }
+}
+
+// The text of an identifier in its packed form: the two letters, then the four decimal digits.
+CString IdText(const CByteArray& ids, INT_PTR at)
+{
+    CString text;
+    text.Format("%c%c%d%d%d%d", ids[at], ids[at + 1], ids[at + 2] >> 4, ids[at + 2] & 0x0F, ids[at + 3] >> 4,
+                ids[at + 3] & 0x0F);
+    return text;
+}
+
+OMS_kolm_result_type AskStation(BYTE energyControlUnit, CByteArray& list,
+                                SpecificDynamic_EC_Parameters& answer)
+{
+    return Kolm_GetSpecificDynamicData(ftECU, energyControlUnit, list, answer);
+}
+
+// The date the station's answer holds for the identifier. srUndefined, the outputs untouched, when an
+// item has no room for its value or the date has fewer than three bytes.
+ServiceResult ReadDate(BYTE energyControlUnit, const char* id, BYTE& year, BYTE& month, BYTE& day)
+{
+    CByteArray list;
+    BYTE packed[4] = {};
+    CApp::GetParameterID(id, packed);
+    for (BYTE b : packed)
+        list.Add(b);
+    SpecificDynamic_EC_Parameters answer;
+    const OMS_kolm_result_type result = AskStation(energyControlUnit, list, answer);
+    if (result != oms_kolm_result_ok)
+        return ConvertServiceResult(result);
+    INT_PTR at = 0;
+    for (INT_PTR item = 0; item < answer.count; ++item)
+    {
+        if (4 * item + 3 >= answer.parameterIds.GetSize() || item >= answer.dataLengths.GetSize())
+            return srUndefined;
+        const INT_PTR length = answer.dataLengths[item];
+        if (at + length > answer.data.GetSize())
+            return srUndefined;
+        if (IdText(answer.parameterIds, 4 * item) == id)
+        {
+            if (length < kDateLength)
+                return srUndefined;
+            year = answer.data[at];
+            month = answer.data[at + 1];
+            day = answer.data[at + 2];
+            break;
+        }
+        at += length;
+    }
+    return ConvertServiceResult(result);
+}
+
+OMS_kolm_result_type WriteDate(BYTE energyControlUnit, const char* id, BYTE year, BYTE month, BYTE day)
+{
+    SpecificDynamic_EC_Parameters parameters;
+    parameters.unitTypes.Add(static_cast<BYTE>(ftECU));
+    parameters.instances.Add(energyControlUnit);
+    BYTE packed[4] = {};
+    CApp::GetParameterID(id, packed);
+    for (BYTE b : packed)
+        parameters.parameterIds.Add(b);
+    parameters.dataLengths.Add(kDateLength);
+    parameters.data.Add(year);
+    parameters.data.Add(month);
+    parameters.data.Add(day);
+    parameters.count = 1;
+    return Kolm_WriteSpecificDynamicParameters(parameters);
+}
+
+} // namespace
+
+ServiceResult CApp::GetBatteryBackupTimeTestResult(BYTE energyControlUnit,
+                                                   SpecificDynamic_EC_Parameters& parameters)
+{
+    VELK_TRACE_FUNCTION("CApp::GetBatteryBackupTimeTestResult()");
+    CByteArray list;
+    AddRange(list, 26, 28);
+    const OMS_kolm_result_type result = AskStation(energyControlUnit, list, parameters);
+    VELK_RETURN(ConvertServiceResult(result));
+}
+
+ServiceResult CApp::GetBatteryTestResult(const CString& parameterId, BYTE energyControlUnit,
+                                         SpecificDynamic_EC_Parameters& parameters)
+{
+    VELK_TRACE_FUNCTION("CApp::GetBatteryTestResult()");
+    CByteArray list;
+    BYTE packed[4] = {};
+    GetParameterID(parameterId, packed);
+    for (BYTE b : packed)
+        list.Add(b);
+    const OMS_kolm_result_type result = AskStation(energyControlUnit, list, parameters);
+    VELK_RETURN(ConvertServiceResult(result));
+}
+
+ServiceResult CApp::GetBatteryLog(BYTE battery, SpecificDynamic_EC_Parameters& parameters)
+{
+    VELK_TRACE_FUNCTION("CApp::GetBatteryLog()");
+    const bool groupA = GetKolm_Capabilities(static_cast<Kolm_CapabilitieType>(62));
+    const bool groupB = GetKolm_Capabilities(static_cast<Kolm_CapabilitieType>(65));
+    const bool groupC = GetKolm_Capabilities(static_cast<Kolm_CapabilitieType>(72));
+    const Kolm_Family family = GetKolm_Family(GetCabinetType(0, CString()));
+    CByteArray list;
+    if (family == kfNewerSeries)
+    {
+        AddRange(list, 26, 41);
+        if (groupA)
+            AddRange(list, 43, 52);
+        if (groupB)
+            AddRange(list, 56, 65);
+        if (groupC)
+            AddRange(list, 66, 67);
+    }
+    else
+        AddRange(list, 29, 39);
+    BYTE energyControlUnit = 0;
+    if (GetEC_Instance(battery, energyControlUnit) != srOK)
+        VELK_RETURN(srUndefined);
+    const OMS_kolm_result_type result = AskStation(energyControlUnit, list, parameters);
+    VELK_RETURN(ConvertServiceResult(result));
+}
+
+ServiceResult CApp::GetInServiceDate(BYTE battery, BYTE& year, BYTE& month, BYTE& day)
+{
+    VELK_TRACE_FUNCTION("CApp::GetInServiceDate()");
+    BYTE energyControlUnit = 0;
+    if (GetEC_Instance(battery, energyControlUnit) != srOK || !facade::NoErrorPending())
+        VELK_RETURN(srUndefined);
+    const ServiceResult sr = ReadDate(energyControlUnit, kInServiceDateId, year, month, day);
+    VELK_RETURN(sr);
+}
+
+ServiceResult CApp::GetInServiceDateKolmMevu(BYTE& year, BYTE& month, BYTE& day)
+{
+    VELK_TRACE_FUNCTION("CApp::GetInServiceDateKolmMevu()");
+    if (GetVelk_State() != oms_kolm_velk_state_connected)
+        VELK_RETURN(srUndefined);
+    const ServiceResult sr = ReadDate(0, kInServiceDateNewerId, year, month, day);
+    VELK_RETURN(sr);
+}
+
+ServiceResult CApp::SetInServiceDate(BYTE battery, BYTE year, BYTE month, BYTE day)
+{
+    VELK_TRACE_FUNCTION("CApp::SetInServiceDate()");
+    BYTE energyControlUnit = 0;
+    const ServiceResult found = GetEC_Instance(battery, energyControlUnit);
+    if (!facade::NoErrorPending())
+        VELK_RETURN(srUndefined);
+    if (found != srOK)
+        VELK_RETURN(found);
+    const OMS_kolm_result_type result = WriteDate(energyControlUnit, kInServiceDateId, year, month, day);
+    VELK_RETURN(ConvertServiceResult(result));
+}
+
+ServiceResult CApp::SetInServiceDateKolmMevu(BYTE year, BYTE month, BYTE day)
+{
+    VELK_TRACE_FUNCTION("CApp::SetInServiceDateKolmMevu()");
+    const OMS_kolm_result_type result = WriteDate(0, kInServiceDateNewerId, year, month, day);
+    VELK_RETURN(ConvertServiceResult(result));
+}

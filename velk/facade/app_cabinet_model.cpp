@@ -1,0 +1,210 @@
+// The cabinet model of a cabinet, worked out from what the IDB holds: the configuration name of an
+// old IDB, the logical ids of the cabinet sub-unit or the cabinet, or the cabinet information; then
+// refined where one model text covers several cabinet types.
+#include "app_call.h"
+#include "cabinet_config_if.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+constexpr FuncType kCabinet = static_cast<FuncType>(7);
+
+CabinetSubTypeConfigFactory g_cabinetSubTypeConfigFactory = nullptr;
+
+// The model texts of old IDBs, in the order they are looked for in the configuration name.
+struct ModelWord
+{
+    const char* word;
+    CabinetType type;
+};
+constexpr ModelWord kModelWords[] = {
+    {"Bemi", ctBemi},
+    {"Bira", ctBira},
+    {"Bolu", static_cast<CabinetType>(3)},
+    {"Feso", static_cast<CabinetType>(4)},
+    {"Goba", static_cast<CabinetType>(5)},
+};
+
+// The newer-series models of two types: the first for a main unit of any type but 0, the second for 0.
+struct TypePair
+{
+    CabinetType candidate;
+    CabinetType first;
+    CabinetType second;
+};
+constexpr TypePair kTypePairs[] = {
+    {ctJokaRUS, ctJokaRUS, ctJokaRUG}, {ctKevo, ctKevoRUS, ctKevoRUG},    {ctJiruRUS, ctJiruRUS, ctJiruRUG},
+    {ctKixaRUS, ctKixaRUS, ctKixaRUG}, {ctKaluRUS, ctKaluRUS, ctKaluRUG}, {ctJufeRUS, ctJufeRUS, ctJufeRUG},
+};
+
+// The text before its last blank (the whole text without one).
+CString BeforeLastBlank(const CString& text)
+{
+    const int blank = text.ReverseFind(' ');
+    return blank < 0 ? text : text.Left(blank);
+}
+
+// The cabinet information of revision 3:0 of the IDB in memory or of the file.
+void ReadCabinetInfo(BYTE cabinet, CString& fileName, OMS_kolm_cabinet_info_3_0_type& info)
+{
+    if (fileName.IsEmpty())
+        Kolm_GetCabinetInfo_3_0(cabinet, &info);
+    else
+        Kolm_GetCabinetInfo_3_0(cabinet, &info, fileName);
+}
+
+} // namespace
+
+CabinetSubTypeConfigFactory SetCabinetSubTypeConfigFactory(CabinetSubTypeConfigFactory factory)
+{
+    const CabinetSubTypeConfigFactory replaced = g_cabinetSubTypeConfigFactory;
+    g_cabinetSubTypeConfigFactory = factory;
+    return replaced;
+}
+
+CabinetSubTypeConfigFactory GetCabinetSubTypeConfigFactory()
+{
+    return g_cabinetSubTypeConfigFactory;
+}
+
+CabinetType CApp::GetCabinetType(const BYTE& cabinet, CString fileName)
+{
+    VELK_TRACE_FUNCTION("CApp::GetCabinetType()");
+    const bool inMemory = fileName.IsEmpty();
+    const StructRev revision = inMemory ? GetStructRev() : GetStructRev(fileName);
+    if (revision < 4)
+    {
+        // Old IDBs carry the model only in the configuration name.
+        IDB_ConfigIdentity identity;
+        if (inMemory)
+        {
+            const ServiceResult result = GetCurrentConfig(identity);
+            if (!VELK_CHECK(result == srOK))
+                VELK_ERROR_RETURN(ctUnknown);
+        }
+        else
+        {
+            static_assert(sizeof(IDB_ConfigIdentity) == sizeof(OMS_kolm_IDB_config_type::block));
+            OMS_kolm_IDB_config_type block;
+            std::vector<char> name(fileName.GetString(), fileName.GetString() + fileName.GetLength() + 1);
+            Kolm_GetIDB_ConfigElement(&block, name.data());
+            if (!facade::NoErrorPending())
+                VELK_RETURN(ctUnknown);
+            std::memcpy(&identity, block.block, sizeof identity);
+            identity.configName[sizeof identity.configName - 1] = '\0';
+            identity.cabinetConfig[sizeof identity.cabinetConfig - 1] = '\0';
+        }
+        for (const ModelWord& model : kModelWords)
+            if (std::strstr(identity.configName, model.word) != nullptr)
+                VELK_RETURN(model.type);
+        // The text is an argument of the message, never its format.
+        CString message;
+        message.Format("Unknown Cabinet Type: '%s'", identity.cabinetConfig);
+        VELK_TRACE_MSG(message.GetString());
+        VELK_RETURN(ctUnknown);
+    }
+
+    CabinetType candidate = ctUnknown;
+    bool fromText = false;
+    CString logicalId;
+    if (IsExpected(ftCABINET_SUB, cabinet, fileName) || IsPrepared(ftCABINET_SUB, cabinet, fileName))
+    {
+        if (GetLogicalId(ftCABINET_SUB, cabinet, logicalId, fileName) == srOK)
+        {
+            CString text = BeforeLastBlank(logicalId);
+            candidate = static_cast<CabinetType>(g_cabinetTypeConvTableObj.GI_TextToID(text));
+            if (candidate == ctUnknown)
+            {
+                if (text == "SUP")
+                    text = "Kolm Lafe";
+                const int blank = text.Find(' ');
+                text = "Kolm " + text.Mid(blank + 1, 4);
+                candidate = static_cast<CabinetType>(g_cabinetTypeConvTableObj.GI_TextToID(text));
+            }
+            fromText = true;
+        }
+    }
+    else
+    {
+        if (!IsExpected(kCabinet, cabinet, fileName) && !IsPrepared(kCabinet, cabinet, fileName))
+            VELK_RETURN(ctUnknown);
+        if (GetLogicalId(kCabinet, cabinet, logicalId, fileName) == srOK)
+        {
+            const CString text = BeforeLastBlank(logicalId);
+            if (text != "CABINET" && text != "MBU")
+            {
+                candidate = static_cast<CabinetType>(g_cabinetTypeConvTableObj.GI_TextToID(text));
+                fromText = true;
+            }
+        }
+    }
+    if (!fromText)
+    {
+        OMS_kolm_cabinet_info_3_0_type info;
+        ReadCabinetInfo(cabinet, fileName, info);
+        if (!facade::NoErrorPending())
+            VELK_RETURN(ctUnknown);
+        candidate = static_cast<CabinetType>(facade::Normalised(g_cabinetTypeConvTableObj, info.cabinetType));
+    }
+
+    for (const TypePair& pair : kTypePairs)
+    {
+        if (candidate != pair.candidate)
+            continue;
+        BYTE unitType = 0;
+        GetRU_Type(ftDXU, 0, unitType, fileName);
+        if (!facade::NoErrorPending())
+            VELK_RETURN(candidate);
+        VELK_RETURN(unitType == 0 ? pair.second : pair.first);
+    }
+    if (candidate == ctGexo || candidate == ctJabo)
+    {
+        OMS_kolm_cabinet_info_3_0_type info;
+        ReadCabinetInfo(cabinet, fileName, info);
+        if (!facade::NoErrorPending())
+            VELK_RETURN(candidate);
+        if (facade::Normalised(g_climateSystemTypeConvTableObj, info.climateSystem) == 15)
+            VELK_RETURN(candidate == ctGexo ? ctFazo : ctHupe);
+    }
+    VELK_RETURN(candidate);
+}
+
+// A new configuration object of the model for the type; null, with the check raised, without a
+// factory or when the factory made none.
+static std::unique_ptr<ICabinetSubTypeConfig> MakeSubTypeConfig(const CabinetType& cabinetType)
+{
+    const CabinetSubTypeConfigFactory factory = GetCabinetSubTypeConfigFactory();
+    if (!VELK_CHECK(factory != NULL))
+        return nullptr;
+    std::unique_ptr<ICabinetSubTypeConfig> config(factory(cabinetType));
+    VELK_CHECK(config != NULL);
+    return config;
+}
+
+CabinetType CApp::TranslateCabinetType(const CabinetType& cabinetType)
+{
+    VELK_TRACE_FUNCTION("CApp::TranslateCabinetType()");
+    const std::unique_ptr<ICabinetSubTypeConfig> config = MakeSubTypeConfig(cabinetType);
+    if (config == nullptr)
+        VELK_ERROR_RETURN(cabinetType);
+    VELK_RETURN(config->TranslateCabinetType(cabinetType));
+}
+
+CabinetType CApp::TranslateCabinetType(const CabinetType& cabinetType, const BYTE& first, const BYTE& second)
+{
+    VELK_TRACE_FUNCTION("CApp::TranslateCabinetType()");
+    const std::unique_ptr<ICabinetSubTypeConfig> config = MakeSubTypeConfig(cabinetType);
+    if (config == nullptr)
+        VELK_ERROR_RETURN(cabinetType);
+    // The main unit's position in the first cabinet.
+    Position position;
+    position.cabinet = 0;
+    position.rackPosition = 6;
+    position.shelf = first;
+    position.slot = second;
+    VELK_RETURN(config->TranslateCabinetType(cabinetType, position));
+}
