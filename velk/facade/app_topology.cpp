@@ -415,7 +415,9 @@ ServiceResult CApp::GetRU_Name(FuncType funcType, int instance, CString& name, B
     Kolm_GetRU_Name(funcType, unit, text, selector, fileName);
     if (!facade::NoErrorPending())
         VELK_RETURN(srError);
+    // The IDB keeps the name blank-filled to its width.
     CString found(text);
+    found.TrimRight(' ');
     if (found.Find('_') != 1)
         found.Replace('_', ' ');
     if (found.Left(4) == "KAVU")

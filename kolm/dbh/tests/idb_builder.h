@@ -16,7 +16,9 @@
 #include "unit_block_images.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -127,18 +129,25 @@ protected:
         return idb.DBH_WriteIDBX_Done();
     }
 
-    // The image of request with the parameter lists of some units, keyed by FuncType and instance,
-    // replaced: the passive data of passive and cable units, the data parameters of main and sub units.
-    static idb_builder::Bytes
-    WithParameters(const idb_builder::ImageRequest& request,
-                   const std::map<std::pair<int, int>, idb_builder::ParameterValues>& lists)
+    // An IDB object that shows where a unit's parameter list lies.
+    class ProbeIdb : public CDBH_IDB_Obj
     {
-        // An IDB object that shows where a unit's parameter list lies.
-        class Probe : public CDBH_IDB_Obj
-        {
-        public:
-            using CDBH_IDB_Obj::ParameterElement;
-        };
+    public:
+        using CDBH_IDB_Obj::ParameterElement;
+    };
+
+    // A unit element's new data (everything after its three head bytes), and where the element is:
+    // found in an object holding the built image.
+    struct ElementData
+    {
+        std::function<CDBH_IDB_Element*(ProbeIdb& idb)> element;
+        idb_builder::Bytes data;
+    };
+
+    // The image of request with unit elements replaced; the unit DBs that hold them grow or shrink.
+    static idb_builder::Bytes WithUnitElements(const idb_builder::ImageRequest& request,
+                                               const std::vector<ElementData>& replaced)
+    {
         idb_builder::Built built = idb_builder::Build(request);
         struct Edit
         {
@@ -149,11 +158,11 @@ protected:
         };
         std::vector<Edit> edits;
         {
-            Probe probe;
+            ProbeIdb probe;
             EXPECT_EQ(Load(probe, built.image), oms_kolm_result_ok);
-            for (const auto& [unit, entries] : lists)
+            for (const ElementData& one : replaced)
             {
-                CDBH_IDB_Element* e = probe.ParameterElement(FuncType(unit.first), BYTE(unit.second), 2);
+                CDBH_IDB_Element* e = one.element(probe);
                 EXPECT_NE(e, nullptr);
                 if (e == nullptr)
                     continue;
@@ -164,18 +173,8 @@ protected:
                 for (size_t start : built.unitStart)
                     if (start <= edit.element)
                         edit.block = std::max(edit.block, start);
-                edit.bytes = {e->Bound().data[0], 0, 0, BYTE(entries.size())};
-                for (const auto& [id, value] : entries)
-                {
-                    BYTE raw[4] = {};
-                    ParameterIdStrToChar(id.c_str(), raw);
-                    edit.bytes.insert(edit.bytes.end(), raw, raw + 4);
-                    edit.bytes.push_back(BYTE(value.size() >> 8));
-                    edit.bytes.push_back(BYTE(value.size()));
-                    edit.bytes.insert(edit.bytes.end(), value.begin(), value.end());
-                }
-                edit.bytes[1] = BYTE((edit.bytes.size() - 3) >> 8);
-                edit.bytes[2] = BYTE(edit.bytes.size() - 3);
+                edit.bytes = {e->Bound().data[0], BYTE(one.data.size() >> 8), BYTE(one.data.size())};
+                edit.bytes.insert(edit.bytes.end(), one.data.begin(), one.data.end());
                 edits.push_back(edit);
             }
         }
@@ -192,6 +191,55 @@ protected:
             image[edit.block + 3] = BYTE(blockLength);
         }
         return image;
+    }
+
+    // The dependency ways of main unit number (3:0 on): each way's id and the item ids of its units
+    // ({'P', 1} for passive unit 1) in path order.
+    using WayItems = std::vector<std::pair<BYTE, std::vector<std::array<BYTE, 2>>>>;
+    static ElementData DependencyWays(int number, const WayItems& ways)
+    {
+        ElementData one;
+        one.element = [number](ProbeIdb& idb) -> CDBH_IDB_Element*
+        {
+            const auto* block = dynamic_cast<const CDBH_MFDB_Obj*>(idb.GetUnitDB(dbh_MainFunction, number));
+            return block == nullptr ? nullptr : block->m_data.dependencyData3_0;
+        };
+        one.data = {BYTE(ways.size())};
+        for (const auto& [id, items] : ways)
+        {
+            one.data.push_back(id);
+            one.data.push_back(BYTE(items.size()));
+            for (const std::array<BYTE, 2>& item : items)
+                one.data.insert(one.data.end(), item.begin(), item.end());
+        }
+        return one;
+    }
+
+    // The image of request with the parameter lists of some units, keyed by FuncType and instance,
+    // replaced: the passive data of passive and cable units, the data parameters of main and sub units.
+    static idb_builder::Bytes
+    WithParameters(const idb_builder::ImageRequest& request,
+                   const std::map<std::pair<int, int>, idb_builder::ParameterValues>& lists)
+    {
+        std::vector<ElementData> replaced;
+        for (const auto& [unit, entries] : lists)
+        {
+            ElementData one;
+            one.element = [unit = unit](ProbeIdb& idb)
+            { return idb.ParameterElement(FuncType(unit.first), BYTE(unit.second), 2); };
+            one.data = {BYTE(entries.size())};
+            for (const auto& [id, value] : entries)
+            {
+                BYTE raw[4] = {};
+                ParameterIdStrToChar(id.c_str(), raw);
+                one.data.insert(one.data.end(), raw, raw + 4);
+                one.data.push_back(BYTE(value.size() >> 8));
+                one.data.push_back(BYTE(value.size()));
+                one.data.insert(one.data.end(), value.begin(), value.end());
+            }
+            replaced.push_back(std::move(one));
+        }
+        return WithUnitElements(request, replaced);
     }
 
     // A new object holding image, idle.
