@@ -131,9 +131,26 @@ TEST_F(CabinetModelTest, NewerIDBsByTheLogicalIdsOrTheCabinetInformation)
         {"Gexo, own climate", dbh_PassiveFunction, "Kolm_Gexo", 1, 0, 15, ctFazo},
         {"Gexo", dbh_PassiveFunction, "Kolm_Gexo", 1, 0, 14, ctGexo},
         {"Jabo, own climate", dbh_PassiveFunction, "CABINET", 1, ctJabo, 15, ctHupe},
-        {"Kevo, unit type 1", dbh_PassiveFunction, "CABINET", 1, ctKevo, 0, ctKevoRUS},
-        {"Kevo, unit type 0", dbh_PassiveFunction, "CABINET", 0, ctKevo, 0, ctKevoRUG},
     };
+    // Each model of two types, by the main unit's type.
+    struct Pair
+    {
+        CabinetType candidate;
+        CabinetType first;
+        CabinetType second;
+    } const pairs[] = {
+        {ctJokaRUS, ctJokaRUS, ctJokaRUG}, {ctKevo, ctKevoRUS, ctKevoRUG},
+        {ctJiruRUS, ctJiruRUS, ctJiruRUG}, {ctKixaRUS, ctKixaRUS, ctKixaRUG},
+        {ctKaluRUS, ctKaluRUS, ctKaluRUG}, {ctJufeRUS, ctJufeRUS, ctJufeRUG},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const Pair& pair : pairs)
+    {
+        all.push_back(
+            {"pair, unit type 1", dbh_PassiveFunction, "CABINET", 1, BYTE(pair.candidate), 0, pair.first});
+        all.push_back(
+            {"pair, unit type 0", dbh_PassiveFunction, "CABINET", 0, BYTE(pair.candidate), 0, pair.second});
+    }
     for (const Case& c : cases)
     {
         const Bytes image =

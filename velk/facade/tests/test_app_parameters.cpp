@@ -194,6 +194,21 @@ TEST_F(ParametersTest, VSWR_LimitsAreWrittenInOneCall)
     EXPECT_EQ(Stored(kAntenna, 0, "RX0003"), (Bytes{1}));
 }
 
+TEST_F(ParametersTest, VSWR_LimitsReachTheStationInOneRequest)
+{
+    idb_builder::ImageRequest request;
+    request.units = kPassiveUnits;
+    NewApp();
+    model.SetImage(ParameterImages::WithParameters(request, kPassiveLists));
+    ConnectResultType outcome = crProtocolError;
+    ASSERT_EQ(app->ConnectKolm(&record, outcome, 0), srOK);
+    ASSERT_EQ(app->ReadIDB(), srOK);
+    const std::size_t before = model.Requests().size();
+    EXPECT_EQ(app->SetVSWR_Limits(kAntenna, 0, 3, 6, 1), srOK);
+    EXPECT_EQ(model.Requests().size(), before + 1);
+    EXPECT_EQ(Stored(kAntenna, 0, "RX0005"), (Bytes{0, 0, 0, 6}));
+}
+
 TEST_F(ParametersTest, IP_SwitchOfTheFirstExpectedMainUnit)
 {
     const std::vector<idb_builder::Unit> units = {{dbh_MainFunction, 1, ftDXU, 0}};

@@ -111,6 +111,13 @@ TEST_F(TopologyTest, WaysInPathOrderAndTheUnitsTheyPassThrough)
 
     EXPECT_EQ(app->GetDepwayState(ftTRU, 0, dwTX), 3);
     EXPECT_EQ(app->GetDepwayState(ftTRU, 0, dwRXB), 0);
+
+    // Without an IDB the antennas cannot be listed: an error, not an empty success.
+    NewApp();
+    antennas.RemoveAll();
+    EXPECT_EQ(app->GetTX_Funcs(kAntenna, antennas), srError);
+    EXPECT_EQ(antennas.GetSize(), 0);
+    TakeQuit();
 }
 
 TEST_F(TopologyTest, BatteryOnTheSecondEnergyControlUnitsWay11)
