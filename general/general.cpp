@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -86,6 +87,57 @@ Kolm_Family GetKolm_Family(CabinetType cabinetType)
 {
     VELK_TRACE_FUNCTION("GetKolm_Family()");
     VELK_RETURN(static_cast<int>(cabinetType) >= 48 ? kfNewerSeries : kfOlderSeries);
+}
+
+namespace
+{
+
+struct OldModelWord
+{
+    const char* word;
+    int model;
+};
+constexpr OldModelWord kOldModelWords[] = {{"Bemi", 1}, {"Bira", 2}, {"Bolu", 3}, {"Feso", 4}, {"Goba", 5}};
+
+struct TwoTypeModel
+{
+    int model;
+    int first;  // any main unit type but 0
+    int second; // main unit type 0
+};
+constexpr TwoTypeModel kTwoTypeModels[] = {{48, 48, 55}, {49, 53, 50}, {52, 52, 54},
+                                           {56, 56, 58}, {59, 59, 60}, {61, 61, 62}};
+
+const TwoTypeModel* FindTwoTypeModel(CabinetType model)
+{
+    for (const TwoTypeModel& row : kTwoTypeModels)
+        if (row.model == static_cast<int>(model))
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+CabinetType OldCabinetModel(const char* text)
+{
+    if (text != nullptr)
+        for (const OldModelWord& row : kOldModelWords)
+            if (std::strstr(text, row.word) != nullptr)
+                return static_cast<CabinetType>(row.model);
+    return ctUnknown;
+}
+
+bool HasTwoCabinetTypes(CabinetType model)
+{
+    return FindTwoTypeModel(model) != nullptr;
+}
+
+CabinetType CabinetTypeForMainUnit(CabinetType model, BYTE mainUnitType)
+{
+    const TwoTypeModel* row = FindTwoTypeModel(model);
+    if (row == nullptr)
+        return model;
+    return static_cast<CabinetType>(mainUnitType == 0 ? row->second : row->first);
 }
 
 bool IsDUGwithRUG(CabinetType cabinetType)

@@ -98,6 +98,13 @@ inline constexpr StructRev NO_STRUCT_REV = 201;
 
 VELK_GENERAL_API Kolm_Family GetKolm_Family(CabinetType cabinetType);
 VELK_GENERAL_API bool IsDUGwithRUG(CabinetType cabinetType);
+// The cabinet model an IDB older than 3:0 names in its text: the first of the model words "Bemi",
+// "Bira", "Bolu", "Feso" and "Goba" found anywhere in it; 64 (unknown) when none is.
+VELK_GENERAL_API CabinetType OldCabinetModel(const char* text);
+// The newer-series models that come in two cabinet types, which the main unit's unit type decides.
+VELK_GENERAL_API bool HasTwoCabinetTypes(CabinetType model);
+// The second type for a main unit of unit type 0, the first for any other; other models unchanged.
+VELK_GENERAL_API CabinetType CabinetTypeForMainUnit(CabinetType model, BYTE mainUnitType);
 VELK_GENERAL_API bool IsDUGwithCPRI_Kolm(CabinetType cabinetType);
 VELK_GENERAL_API SHU_Type GetSHU_Type(CabinetType cabinetType);
 

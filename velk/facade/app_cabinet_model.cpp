@@ -15,32 +15,6 @@ constexpr FuncType kCabinet = static_cast<FuncType>(7);
 
 CabinetSubTypeConfigFactory g_cabinetSubTypeConfigFactory = nullptr;
 
-// The model texts of old IDBs, in the order they are looked for in the configuration name.
-struct ModelWord
-{
-    const char* word;
-    CabinetType type;
-};
-constexpr ModelWord kModelWords[] = {
-    {"Bemi", ctBemi},
-    {"Bira", ctBira},
-    {"Bolu", static_cast<CabinetType>(3)},
-    {"Feso", static_cast<CabinetType>(4)},
-    {"Goba", static_cast<CabinetType>(5)},
-};
-
-// The newer-series models of two types: the first for a main unit of any type but 0, the second for 0.
-struct TypePair
-{
-    CabinetType candidate;
-    CabinetType first;
-    CabinetType second;
-};
-constexpr TypePair kTypePairs[] = {
-    {ctJokaRUS, ctJokaRUS, ctJokaRUG}, {ctKevo, ctKevoRUS, ctKevoRUG},    {ctJiruRUS, ctJiruRUS, ctJiruRUG},
-    {ctKixaRUS, ctKixaRUS, ctKixaRUG}, {ctKaluRUS, ctKaluRUS, ctKaluRUG}, {ctJufeRUS, ctJufeRUS, ctJufeRUG},
-};
-
 // The text before its last blank (the whole text without one).
 CString BeforeLastBlank(const CString& text)
 {
@@ -98,9 +72,9 @@ CabinetType CApp::GetCabinetType(const BYTE& cabinet, CString fileName)
             identity.configName[sizeof identity.configName - 1] = '\0';
             identity.cabinetConfig[sizeof identity.cabinetConfig - 1] = '\0';
         }
-        for (const ModelWord& model : kModelWords)
-            if (std::strstr(identity.configName, model.word) != nullptr)
-                VELK_RETURN(model.type);
+        const CabinetType model = OldCabinetModel(identity.configName);
+        if (model != ctUnknown)
+            VELK_RETURN(model);
         // The text is an argument of the message, never its format.
         CString message;
         message.Format("Unknown Cabinet Type: '%s'", identity.cabinetConfig);
@@ -151,15 +125,13 @@ CabinetType CApp::GetCabinetType(const BYTE& cabinet, CString fileName)
         candidate = static_cast<CabinetType>(facade::Normalised(g_cabinetTypeConvTableObj, info.cabinetType));
     }
 
-    for (const TypePair& pair : kTypePairs)
+    if (HasTwoCabinetTypes(candidate))
     {
-        if (candidate != pair.candidate)
-            continue;
         BYTE unitType = 0;
         GetRU_Type(ftDXU, 0, unitType, fileName);
         if (!facade::NoErrorPending())
             VELK_RETURN(candidate);
-        VELK_RETURN(unitType == 0 ? pair.second : pair.first);
+        VELK_RETURN(CabinetTypeForMainUnit(candidate, unitType));
     }
     if (candidate == ctGexo || candidate == ctJabo)
     {

@@ -71,22 +71,30 @@ OMS_kolm_result_type WriteParameter(FuncType funcType, BYTE instance, const CStr
 
 } // namespace
 
-ServiceResult CApp::GetAntennaSystem(int instance, int& system)
+// The one byte of an antenna parameter: srError with an error pending or without a byte, else the
+// station's result converted; the byte only with srOK.
+static ServiceResult ReadAntennaByte(BYTE instance, const CString& id, BYTE& byte)
 {
-    VELK_TRACE_FUNCTION("CApp::GetAntennaSystem()");
-    const BYTE unit = IntToBYTE(instance);
     CByteArray value = Preset(1);
-    const OMS_kolm_result_type result = ReadParameter(kAntenna, unit, g_antennaSystemParameterId, value);
+    const OMS_kolm_result_type result = ReadParameter(kAntenna, instance, id, value);
     if (!facade::NoErrorPending())
-        VELK_RETURN(srError);
+        return srError;
     ServiceResult sr = ConvertServiceResult(result);
     if (value.GetSize() < 1)
         sr = srError;
     if (sr == srOK)
-    {
-        const BYTE letter = value[0];
+        byte = value[0];
+    return sr;
+}
+
+ServiceResult CApp::GetAntennaSystem(int instance, int& system)
+{
+    VELK_TRACE_FUNCTION("CApp::GetAntennaSystem()");
+    const BYTE unit = IntToBYTE(instance);
+    BYTE letter = 0;
+    const ServiceResult sr = ReadAntennaByte(unit, g_antennaSystemParameterId, letter);
+    if (sr == srOK)
         system = letter >= 'A' && letter <= 'L' ? letter - 'A' : 12;
-    }
     VELK_RETURN(sr);
 }
 
@@ -287,15 +295,10 @@ ServiceResult CApp::GetVSWR_Supervision(int instance, int& supervision)
 {
     VELK_TRACE_FUNCTION("CApp::GetVSWR_Supervision()");
     const BYTE unit = IntToBYTE(instance);
-    CByteArray value = Preset(1);
-    const OMS_kolm_result_type result = ReadParameter(kAntenna, unit, g_vswrSupervisionParameterId, value);
-    if (!facade::NoErrorPending())
-        VELK_RETURN(srError);
-    ServiceResult sr = ConvertServiceResult(result);
-    if (value.GetSize() < 1)
-        sr = srError;
+    BYTE mode = 0;
+    const ServiceResult sr = ReadAntennaByte(unit, g_vswrSupervisionParameterId, mode);
     if (sr == srOK)
-        supervision = value[0] <= 1 ? value[0] : 2;
+        supervision = mode <= 1 ? mode : 2;
     VELK_RETURN(sr);
 }
 

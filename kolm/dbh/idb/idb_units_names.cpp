@@ -56,35 +56,6 @@ const ClimatePrefixRow kClimatePrefixRows[] = {
     {"KOLM_Jabo", "KOLM_Hupe"},
 };
 
-// Model numbers searched for in the cabinet configuration of IDBs older than 3:0, first found decides.
-struct ModelRow
-{
-    const char* model;
-    CabinetType cabinetType;
-};
-const ModelRow kOldModelRows[] = {
-    {"Bemi", CabinetType(1)}, {"Bira", CabinetType(2)}, {"Bolu", CabinetType(3)},
-    {"Feso", CabinetType(4)}, {"Goba", CabinetType(5)},
-};
-
-// Cabinet types whose variant the main unit's RU type decides.
-struct VariantRow
-{
-    CabinetType found;
-    CabinetType withRU_Type;
-    CabinetType withoutRU_Type; // RU type 0
-};
-// clang-format off
-const VariantRow kVariantRows[] = {
-    {CabinetType(48), CabinetType(48), CabinetType(55)},
-    {CabinetType(49), CabinetType(53), CabinetType(50)},
-    {CabinetType(52), CabinetType(52), CabinetType(54)},
-    {CabinetType(56), CabinetType(56), CabinetType(58)},
-    {CabinetType(59), CabinetType(59), CabinetType(60)},
-    {CabinetType(61), CabinetType(61), CabinetType(62)},
-};
-// clang-format on
-
 // Logical-id texts that send the cabinet type to the cabinet information instead.
 const char* const kGenericCabinetTexts[] = {"CABINET", "MBU"};
 
@@ -389,9 +360,9 @@ CabinetType CDBH_IDB_Obj::GetCabinetType(BYTE instance)
         char conf[DBH_ConfigId::Kolm_Cabinet_Conf.width + 1] = {};
         if (configId == nullptr || !GetText(configId, DBH_ConfigId::Kolm_Cabinet_Conf, conf))
             DBH_FAILURE_RETURN(ctUnknown);
-        for (const ModelRow& row : kOldModelRows)
-            if (strstr(conf, row.model) != nullptr)
-                VELK_RETURN(row.cabinetType);
+        const CabinetType model = OldCabinetModel(conf);
+        if (model != ctUnknown)
+            VELK_RETURN(model);
         CString complaint;
         complaint.Format("Unknown Cabinet Type: '%s'", conf);
         VELK_TRACE_MSG(complaint.GetString());
@@ -438,15 +409,13 @@ CabinetType CDBH_IDB_Obj::GetCabinetType(BYTE instance)
             found = CabinetType(g_cabinetTypeConvTableObj.GI_TextToID("Kolm " + model));
         }
     }
-    for (const VariantRow& row : kVariantRows)
+    if (HasTwoCabinetTypes(found))
     {
-        if (row.found != found)
-            continue;
         BYTE ru_Type = 0;
         GetRU_Type(ftDX, 0, &ru_Type);
         if (VELK_FAILED())
             DBH_FAILURE_RETURN(found);
-        VELK_RETURN(ru_Type == 0 ? row.withoutRU_Type : row.withRU_Type);
+        VELK_RETURN(CabinetTypeForMainUnit(found, ru_Type));
     }
     VELK_RETURN(found);
 }
