@@ -7,6 +7,7 @@
 #include "general/general.h"
 #include "quil_client/internal/quil_com.h"
 #include "quil_client/internal/quil_com_new.h"
+#include "quil_client/internal/quil_com_old.h"
 #include "quil_client/internal/quil_commands.h"
 
 #include <dlfcn.h>
@@ -128,6 +129,7 @@ void ResetQuilClientModule()
     delete g_Quil_Client.m_CQuil_Com;
     g_Quil_Client.m_CQuil_Com = nullptr;
     quil::ResetNewDialect();
+    quil::ResetOldDialect();
     quil::ResetSession();
 }
 

@@ -57,6 +57,8 @@ std::atomic<DWORD> g_idleGuardMs{quil::kDefaultIdleGuardMs};
 // When an indication of the link last came (monotonic ms): a wait's idle guard counts from it.
 std::atomic<std::uint64_t> g_lastActivity{0};
 HINSTANCE g_moduleInstance = nullptr;
+// The thread other than the window's whose wait runs now (0: none): told when the result changes.
+std::atomic<DWORD> g_otherThreadWait{0};
 std::array<CQuil_Com::DialectMaker, 2> g_makers{};
 
 // The setting in seconds, 0 switching the guard off; absent, the default.
@@ -443,6 +445,8 @@ namespace
 // A send from another thread (the old dialect's worker), run on the hidden window's thread: the link
 // libraries take calls only on the thread that started them.
 constexpr UINT kSendOnWindowThread = WM_USER + 1;
+// A task posted from another thread (quil::PostWindowTask): wParam is the function.
+constexpr UINT kWindowTask = WM_USER + 2;
 struct SendRequest
 {
     const CString* text;
@@ -485,6 +489,32 @@ ServiceResult CQuil_Com::SendText(const CString& text, bool secret)
     VELK_RETURN(sent == 0 ? srError : srOK);
 }
 
+BYTE quil::Percent(int length, int size)
+{
+    const std::int64_t percent = static_cast<std::int64_t>(std::max(0, length)) * 100 / size;
+    return static_cast<BYTE>(std::min<std::int64_t>(percent, 100));
+}
+
+CString quil::LineFeedsToCrLf(const CString& text)
+{
+    CString converted;
+    converted.Preallocate(text.GetLength() + 8);
+    for (char c : text.str())
+    {
+        if (c == '\n')
+            converted += "\r\n";
+        else
+            converted += c;
+    }
+    return converted;
+}
+
+bool quil::PostWindowTask(WindowTask task)
+{
+    return task != nullptr && CQuil_Com::m_hWnd != nullptr &&
+           PostMessage(CQuil_Com::m_hWnd, kWindowTask, reinterpret_cast<WPARAM>(task), 0) != FALSE;
+}
+
 ServiceResult CQuil_Com::Reset(const CString& command)
 {
     VELK_TRACE_FUNCTION("CQuil_Com::Reset()");
@@ -519,9 +549,49 @@ void CQuil_Com::NoMore() {}
 
 // ---- Waits ----
 
-ServiceResult CQuil_Com::StartWaitLoop(bool ignoreCancel)
+namespace
 {
-    m_currentResult = srUndefined;
+
+// Marks the calling thread as the one whose wait the window's thread wakes, while it is not the
+// window's own thread.
+class OtherThreadWait
+{
+public:
+    OtherThreadWait()
+    {
+        const DWORD self = GetCurrentThreadId();
+        if (CQuil_Com::m_hWnd != nullptr && GetWindowThreadProcessId(CQuil_Com::m_hWnd, nullptr) != self)
+        {
+            g_otherThreadWait = self;
+            m_marked = true;
+        }
+    }
+    ~OtherThreadWait()
+    {
+        if (m_marked)
+            g_otherThreadWait = 0;
+    }
+    OtherThreadWait(const OtherThreadWait&) = delete;
+    OtherThreadWait& operator=(const OtherThreadWait&) = delete;
+
+private:
+    bool m_marked = false;
+};
+
+} // namespace
+
+void CQuil_Com::WakeOtherThreadWait()
+{
+    const DWORD waiting = g_otherThreadWait;
+    if (waiting != 0)
+        PostThreadMessage(waiting, WM_NULL, 0, 0);
+}
+
+ServiceResult CQuil_Com::StartWaitLoop(bool ignoreCancel, bool keepResult)
+{
+    const OtherThreadWait marked;
+    if (!keepResult)
+        m_currentResult = srUndefined;
     VELK_TRACE_MSG("Starting Quil wait loop");
     const std::uint64_t started = GetTickCount64();
     const DWORD guard = g_idleGuardMs;
@@ -561,9 +631,11 @@ ServiceResult CQuil_Com::StartWaitLoop(bool ignoreCancel)
                : static_cast<ServiceResult>(result);
 }
 
-ServiceResult CQuil_Com::StartTimer(int timerId, int periodMs, int withProgress)
+ServiceResult CQuil_Com::StartTimer(int timerId, int periodMs, int withProgress, bool keepResult)
 {
-    m_currentResult = srUndefined;
+    const OtherThreadWait marked;
+    if (!keepResult)
+        m_currentResult = srUndefined;
     VELK_TRACE_MSG(BuildString("Starting timer, id = %d, time (ms) = %d", timerId, periodMs));
     if (m_hWnd == nullptr ||
         SetTimer(m_hWnd, static_cast<UINT_PTR>(timerId), static_cast<UINT>(periodMs), TimeoutReceived) == 0)
@@ -633,6 +705,7 @@ void CQuil_Com::TimeoutReceived(HWND, UINT, UINT_PTR timerId, DWORD)
     m_currentResult = srTimeout;
     m_collecting = false;
     m_timerRunning = false;
+    WakeOtherThreadWait();
     VELK_RETURN();
 }
 
@@ -644,6 +717,11 @@ LRESULT CQuil_Com::MessageReceived(HWND hwnd, UINT message, WPARAM wParam, LPARA
     {
         auto* request = reinterpret_cast<SendRequest*>(wParam);
         request->result = SendText(*request->text, request->secret);
+        return 1;
+    }
+    if (message == kWindowTask && wParam != 0)
+    {
+        reinterpret_cast<quil::WindowTask>(wParam)();
         return 1;
     }
     if (m_state == dstUndefined || message == 0 ||
@@ -715,6 +793,8 @@ LRESULT CQuil_Com::MessageReceived(HWND hwnd, UINT message, WPARAM wParam, LPARA
             VELK_TRACE_MSG("Release indication received in disconnected state");
         }
     }
+    // A worker's wait sees the result at once.
+    WakeOtherThreadWait();
     VELK_RETURN(1);
 }
 
@@ -928,6 +1008,7 @@ struct CQuil_ComAccess
         g_seam = quil::DefaultLinkSeam();
         g_idleGuardMs = quil::kDefaultIdleGuardMs;
         g_lastActivity = 0;
+        g_otherThreadWait = 0;
     }
 };
 

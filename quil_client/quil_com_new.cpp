@@ -68,12 +68,10 @@ bool Is(const CString& text, const char* whole)
     return text.str() == whole;
 }
 
-// Every line meets a dozen of these: the head's length is known where it is written.
-template <std::size_t N> bool Begins(const CString& text, const char (&head)[N])
-{
-    const std::string& bytes = text.str();
-    return bytes.size() >= N - 1 && std::char_traits<char>::compare(bytes.data(), head, N - 1) == 0;
-}
+using quil::Begins;
+using quil::InstalledProgress;
+using quil::Percent;
+using quil::Remaining;
 
 // A line that completes a command: what a monitor's disable is answered with. The TCP/IP link's own
 // confirmation of a removal ("C:OK" and nothing more) and a start's "not found" answer no disable.
@@ -84,20 +82,6 @@ bool AnswersADisable(const CString& line)
     return Begins(line, kAckOk) || Begins(line, kAckOK) || Begins(line, kAckok) ||
            Begins(line, kDestinationError) || Begins(line, kStateError) || Begins(line, kOperationFailed) ||
            Begins(line, "E:");
-}
-
-// The count a received length leaves after its tag and line end: never below 0.
-int Remaining(int length, int taken)
-{
-    return std::max(0, length - taken);
-}
-
-// A percentage of a fixed size, as the parser reports it during a transfer; a log longer than the
-// size is at 100, not at what a byte would wrap to.
-BYTE Percent(int length, int size)
-{
-    const std::int64_t percent = static_cast<std::int64_t>(std::max(0, length)) * 100 / size;
-    return static_cast<BYTE>(std::min<std::int64_t>(percent, 100));
 }
 
 void Progress(BYTE percent)
@@ -145,22 +129,6 @@ void ReportValue(void* owner, void* handle, const CString& name, const CString& 
     if (report)
         report(owner, handle, name, value, srOK);
 }
-
-// The progress function of a log read is the caller's for the read's duration.
-class InstalledProgress
-{
-public:
-    explicit InstalledProgress(QuilProgressFunction progress) : m_saved(CQuil_Com::m_progressFunction)
-    {
-        CQuil_Com::m_progressFunction = progress;
-    }
-    ~InstalledProgress() { CQuil_Com::m_progressFunction = m_saved; }
-    InstalledProgress(const InstalledProgress&) = delete;
-    InstalledProgress& operator=(const InstalledProgress&) = delete;
-
-private:
-    QuilProgressFunction m_saved;
-};
 
 bool Connected()
 {
@@ -557,15 +525,7 @@ void CQuil_ComNew::HandleFaultMonitorReport()
 
 CString CQuil_ComNew::FormatQuil_ServerString(const CString& text)
 {
-    CString converted;
-    converted.Preallocate(text.GetLength() + 8);
-    for (char c : text.str())
-    {
-        if (c == '\n')
-            converted += "\r\n";
-        else
-            converted += c;
-    }
+    const CString converted = quil::LineFeedsToCrLf(text);
     const int open = converted.Find('[');
     const int close = converted.Find(']');
     if (open < 0 || close < 0)

@@ -14,6 +14,8 @@
 #include "quil_client/quil_client.h"
 
 #include <atomic>
+#include <cstddef>
+#include <string>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -28,6 +30,9 @@ struct MonitorStruct
     CString unit;           // the unit prefix of the command
     int kind = 0;           // what the entry is; 3 = a started monitor
     CString lastValue;      // the last value reported for the monitor
+    // Tells the entries of one list apart while others are inserted and removed around them (the
+    // old dialect's command list); 0 where nothing needs it.
+    std::uint64_t serial = 0;
 };
 
 // A reply buffer of the module, which the parsers fill and the services read, on either thread.
@@ -112,8 +117,13 @@ public:
     // ---- For the dialects ----
     // Sends the text and its terminating NUL as one data unit of link 1.
     static ServiceResult SendUdata(const CString& text);
-    static ServiceResult StartWaitLoop(bool ignoreCancel);
-    static ServiceResult StartTimer(int timerId, int periodMs, int withProgress);
+    // keepResult: the caller reset the result before its send, so that a reply which comes before
+    // the wait begins (the old dialect's worker sends through the window's thread) still ends it.
+    static ServiceResult StartWaitLoop(bool ignoreCancel, bool keepResult = false);
+    static ServiceResult StartTimer(int timerId, int periodMs, int withProgress, bool keepResult = false);
+    // Ends a wait that runs on a thread other than the window's at once when the result has changed:
+    // the window's thread calls it after every indication and expiry; any thread may.
+    static void WakeOtherThreadWait();
 
     // ---- Members ----
     Quil_StateType GetQuil_State() const;
@@ -213,6 +223,48 @@ DWORD IdleGuard();
 velk::LinkSeam DefaultLinkSeam();
 void SetLinkSeam(const velk::LinkSeam& seam);
 const velk::LinkSeam& GetLinkSeam();
+
+// Runs `task` on the hidden window's thread, in its pump; any thread. False when it cannot be posted.
+using WindowTask = void (*)();
+bool PostWindowTask(WindowTask task);
+
+// ---- Shared by the two dialects' parsers and services ----
+
+// Whether the text begins with the head; its length is known where it is written.
+template <std::size_t N> bool Begins(const CString& text, const char (&head)[N])
+{
+    const std::string& bytes = text.str();
+    return bytes.size() >= N - 1 && std::char_traits<char>::compare(bytes.data(), head, N - 1) == 0;
+}
+
+// The count a received length leaves after its tag and line end: never below 0.
+inline int Remaining(int length, int taken)
+{
+    return length > taken ? length - taken : 0;
+}
+
+// A percentage of a fixed size, as a parser reports it during a transfer; a log longer than the
+// size is at 100, not at what a byte would wrap to.
+BYTE Percent(int length, int size);
+
+// Each line feed becomes a carriage return and a line feed, as the terminal shows a server's text.
+CString LineFeedsToCrLf(const CString& text);
+
+// The progress function of a log read is the caller's for the read's duration.
+class InstalledProgress
+{
+public:
+    explicit InstalledProgress(QuilProgressFunction progress) : m_saved(CQuil_Com::m_progressFunction)
+    {
+        CQuil_Com::m_progressFunction = progress;
+    }
+    ~InstalledProgress() { CQuil_Com::m_progressFunction = m_saved; }
+    InstalledProgress(const InstalledProgress&) = delete;
+    InstalledProgress& operator=(const InstalledProgress&) = delete;
+
+private:
+    QuilProgressFunction m_saved;
+};
 
 // The module instance the load hook recorded.
 HINSTANCE ModuleInstance();
