@@ -117,7 +117,8 @@ QuilReply QuilServer::DefaultAnswer(const std::string& command)
         m_baudRate = 115200;
         reply.lines = {"Ok! Baudrate\r\n"};
     }
-    else if (auto answer = m_dialect == QuilDialect::newDialect ? m_new.Answer(command) : std::nullopt)
+    else if (auto answer =
+                 m_dialect == QuilDialect::newDialect ? m_new.Answer(command) : m_old.Answer(command))
     {
         reply = std::move(*answer);
     }

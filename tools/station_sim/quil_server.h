@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tools/station_sim/quil_new_dialect.h"
+#include "tools/station_sim/quil_old_dialect.h"
 
 #include <cstdint>
 #include <mutex>
@@ -63,6 +64,8 @@ public:
 
     // The newer dialect's own answers (monitors, logs, devices), which the scripts come before.
     QuilNewServer& NewDialect() { return m_new; }
+    // The older dialect's own answers (read-once monitors, their stops, the list, the log).
+    QuilOldServer& OldDialect() { return m_old; }
     // Lines sent unasked on link 1 (reports, stray lines), for the carriers to send.
     std::vector<std::string> TakePushed();
 
@@ -82,6 +85,7 @@ private:
     std::vector<Bytes> m_commands;
     unsigned long m_baudRate = 0;
     QuilNewServer m_new;
+    QuilOldServer m_old;
 };
 
 } // namespace station_sim
