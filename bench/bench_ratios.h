@@ -33,13 +33,15 @@ class RatioReporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        // A benchmark timed by the wall clock (".../real_time") is compared by it; the others by the
-        // time their own thread ran, which a machine busy with other work disturbs less.
+        // A benchmark timed by the wall clock (".../real_time") or by its own measure of it
+        // (".../manual_time") is compared by it; the others by the time their own thread ran, which a
+        // machine busy with other work disturbs less.
         for (const Run& run : runs)
         {
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
-            const bool wall = run.benchmark_name().find("/real_time") != std::string::npos;
+            const bool wall = run.benchmark_name().find("/real_time") != std::string::npos ||
+                              run.benchmark_name().find("/manual_time") != std::string::npos;
             m_seconds[run.benchmark_name()].push_back(
                 (wall ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) /
                 benchmark::GetTimeUnitMultiplier(run.time_unit));

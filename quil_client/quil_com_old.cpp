@@ -264,6 +264,9 @@ CQuil_ComOld::~CQuil_ComOld()
 
 void CQuil_ComOld::CommandThread()
 {
+    // Counted by the clock from its start, so that time never runs past a worker still on its way to
+    // its first wait (a test's virtual clock jumps when every thread it counts is idle).
+    velk::Clock().RegisterCallingThread();
     g_workerId = GetCurrentThreadId();
     LowerPriority();
     VELK_TRACE_FUNCTION("CQuil_ComOld::CommandThread()");
