@@ -2,6 +2,7 @@
 // wait for its reply, beside an idle thread woken by PostThreadMessage in the same run (goal: within
 // 2x, under 1 ms), and how much CPU an idle worker costs (goal: under 1 % of a core).
 #include "bench/bench_ratios.h"
+#include "bench/quil_session.h"
 #include "bench/reply_wait_support.h"
 #include "general/link_ind_blocks.h"
 #include "quil_client/internal/quil_com_old.h"
@@ -20,17 +21,7 @@ std::int64_t Now()
     return std::chrono::steady_clock::now().time_since_epoch().count();
 }
 
-void StartSession()
-{
-    velk::ResetMessageCore();
-    ResetQuilClientModule();
-    velk::LinkSeam seam;
-    seam.plsSendUdata = [](HWND, int, unsigned short, char*) { return 1; };
-    quil::SetLinkSeam(seam);
-    CQuil_Com::Init(nullptr, nullptr, nullptr, reinterpret_cast<HINSTANCE>(1));
-    velk::PostEstablishInd(CQuil_Com::m_hWnd, CQuil_Com::m_estIndMsg, 1);
-    velk::PumpWaitingMessages();
-}
+using bench_quil::StartSession;
 
 // The worker's wait for a monitor's value, as ExecuteOneCommand runs it after its send; the
 // user-interface thread sets the result, as its parser does.

@@ -1,6 +1,7 @@
 // The Quil link's wait beside the station link's, in one run: how soon a reply that the link's thread
 // posts ends StartWaitLoop, and how much CPU an idle wait of 10 s costs.
 #include "bench/kolm_reply_wait.h"
+#include "bench/quil_session.h"
 #include "bench/reply_wait_support.h"
 #include "general/link_ind_blocks.h"
 #include "quil_client/internal/quil_com.h"
@@ -14,17 +15,7 @@ namespace
 
 const char kCompletion[] = "C:Ok\r\n";
 
-void StartSession()
-{
-    velk::ResetMessageCore();
-    ResetQuilClientModule();
-    velk::LinkSeam seam;
-    seam.plsSendUdata = [](HWND, int, unsigned short, char*) { return 1; };
-    quil::SetLinkSeam(seam);
-    CQuil_Com::Init(nullptr, nullptr, nullptr, reinterpret_cast<HINSTANCE>(1));
-    velk::PostEstablishInd(CQuil_Com::m_hWnd, CQuil_Com::m_estIndMsg, 1);
-    velk::PumpWaitingMessages();
-}
+using bench_quil::StartSession;
 
 // Any thread: a completion on link 1, as the link posts it.
 void PostCompletion()

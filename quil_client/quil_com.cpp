@@ -489,6 +489,19 @@ ServiceResult CQuil_Com::SendText(const CString& text, bool secret)
     VELK_RETURN(sent == 0 ? srError : srOK);
 }
 
+MonitorStruct quil::StartedMonitor(void* owner, void* handle, const CString& name, const CString& command,
+                                   const CString& unit)
+{
+    MonitorStruct entry;
+    entry.owner = owner;
+    entry.handle = handle;
+    entry.name = name;
+    entry.command = command + CString('\0');
+    entry.unit = unit;
+    entry.kind = 3;
+    return entry;
+}
+
 BYTE quil::Percent(int length, int size)
 {
     const std::int64_t percent = static_cast<std::int64_t>(std::max(0, length)) * 100 / size;

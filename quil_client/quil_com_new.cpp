@@ -40,14 +40,9 @@ using namespace quil;
 namespace
 {
 
-constexpr char kAckOk[] = "C:Ok";
-constexpr char kAckOK[] = "C:OK";
 constexpr char kAckok[] = "C:ok";
 constexpr char kDestinationError[] = "Destination error";
 constexpr char kBaudRateAnswer[] = "Ok! Baudrate";
-constexpr char kDirectory[] = "Directory:";
-constexpr char kStateError[] = "C:state error";
-constexpr char kOperationFailed[] = "C:operation failed";
 constexpr char kStartNotFound[] = "E:Could not start monitor, not found";
 constexpr char kDisableNotFound[] = "E:Could not disable monitor, not found";
 constexpr char kMapping[] = "TRX to MCTR Mapping";
@@ -631,13 +626,7 @@ ServiceResult CQuil_ComNew::AddMonitor(void* owner, void* handle, const CString&
                                        const CString& unit)
 {
     VELK_TRACE_FUNCTION("CQuil_ComNew::AddMonitor()");
-    MonitorStruct entry;
-    entry.owner = owner;
-    entry.handle = handle;
-    entry.name = name;
-    entry.command = command + CString('\0');
-    entry.unit = unit;
-    entry.kind = 3;
+    MonitorStruct entry = quil::StartedMonitor(owner, handle, name, command, unit);
     const CString existing = ExistingValue(unit + name);
     if (!existing.IsEmpty())
     {

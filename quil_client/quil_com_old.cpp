@@ -27,15 +27,15 @@ namespace
 {
 
 using quil::Begins;
+using quil::kAckOk;
+using quil::kAckOK;
+using quil::kDirectory;
+using quil::kOperationFailed;
+using quil::kStateError;
 using quil::Remaining;
 
-constexpr char kAckOk[] = "C:Ok";
-constexpr char kAckOK[] = "C:OK";
 constexpr char kValueTag[] = "M:";
-constexpr char kDirectory[] = "Directory:";
 constexpr char kFileLogLine[] = "L:F:";
-constexpr char kStateError[] = "C:state error";
-constexpr char kOperationFailed[] = "C:operation failed";
 constexpr char kErrorTag[] = "E:";
 constexpr char kCompletionTag[] = "C:";
 constexpr char kEnable[] = "ENABLE";
@@ -462,13 +462,7 @@ ServiceResult CQuil_ComOld::AddMonitor(void* owner, void* handle, const CString&
                                        const CString& unit)
 {
     VELK_TRACE_FUNCTION("CQuil_ComOld::AddMonitor()");
-    MonitorStruct entry;
-    entry.owner = owner;
-    entry.handle = handle;
-    entry.name = name;
-    entry.command = command + quil::kOnce + CString('\0');
-    entry.unit = unit;
-    entry.kind = quil::ckStartedMonitor;
+    MonitorStruct entry = quil::StartedMonitor(owner, handle, name, command + quil::kOnce, unit);
     // Added while disconnected, it waits in the list for the link.
     VELK_RETURN(static_cast<ServiceResult>(AddElement(entry)));
 }

@@ -230,6 +230,10 @@ bool PostWindowTask(WindowTask task);
 
 // ---- Shared by the two dialects' parsers and services ----
 
+// A started monitor's entry (kind 3): the command stored with its NUL.
+MonitorStruct StartedMonitor(void* owner, void* handle, const CString& name, const CString& command,
+                             const CString& unit);
+
 // Whether the text begins with the head; its length is known where it is written.
 template <std::size_t N> bool Begins(const CString& text, const char (&head)[N])
 {

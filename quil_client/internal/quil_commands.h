@@ -95,6 +95,13 @@ inline constexpr char kSetEfuseSettings[] = "EPS>SetEfuseSettings";
 inline constexpr char kGetSUAdminState[] = "SUCS>GetSUAdminState";
 inline constexpr char kSetSUAdminState[] = "SUCS>SetSUAdminState";
 
+// Reply tags both dialects' parsers read.
+inline constexpr char kAckOk[] = "C:Ok";
+inline constexpr char kAckOK[] = "C:OK";
+inline constexpr char kDirectory[] = "Directory:";
+inline constexpr char kStateError[] = "C:state error";
+inline constexpr char kOperationFailed[] = "C:operation failed";
+
 // The window messages of the link indications, in the order the session registers them.
 inline constexpr char kUdataIndEvent[] = "wm_udata_ind_event";
 inline constexpr char kEstIndEvent[] = "wm_est_ind_event";
