@@ -1,6 +1,7 @@
 // The older dialect against the station simulator's old server, over the pty (the real serial link)
 // and over loopback (the real TCP/IP link): the worker's sends go through the window's thread to the
 // link libraries, replies come back through them.
+#include "client_rows.h"
 #include "sim_fixture.h"
 
 #include "quil_client/internal/quil_com_old.h"
@@ -174,6 +175,35 @@ TEST_F(OldDialectStationTest, AnAwaitedReadOfARemovedMonitorIsStoppedAndAService
         // The value read paused polling, as every one-shot read does, until the caller's NoMore.
         g_Quil_Client.NoMore();
         g_Quil_Client.StopAllMonitors();
+    }
+}
+
+TEST_F(OldDialectStationTest, TheClientsTableAgainstAnOldStation)
+{
+    Station().SetMonitor("EC1:", "BATT", "12");
+    Station().SetMonitor("DX:", "O4", "");
+    Station().SetMonitor("RE3:", "RU_FAULT_STATUS", "OK");
+    ConnectTo(false);
+    for (const MethodRow& row : ClientMethodRows())
+    {
+        SCOPED_TRACE(row.method);
+        const bool raw = std::string(row.method) == "SendMsg";
+        if (raw)
+            g_Quil_Client.StartQuilWizardSession([](CString) {}, [](int) {});
+        const int result = row.call();
+        if (raw)
+            g_Quil_Client.EndQuilWizardSession();
+        EXPECT_EQ(result, row.oldDialect ? srOK : srError);
+        // A reset is not waited for: a later request's answer shows that its bytes are there.
+        const bool reset = std::string(row.method) == "Reset";
+        if (reset)
+        {
+            ASSERT_EQ(g_Quil_Client.SendMsg("SELF:PLS>HELP", 5000), srOK);
+        }
+        std::vector<std::string> sent = TakeCommands();
+        if (reset && !sent.empty())
+            sent.pop_back();
+        EXPECT_EQ(sent, row.oldDialect.value_or(std::vector<std::string>{}));
     }
 }
 
