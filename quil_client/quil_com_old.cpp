@@ -314,7 +314,8 @@ void CQuil_ComOld::CommandThread()
 
 int CQuil_ComOld::AddElement(MonitorStruct& entry)
 {
-    entry.serial = ++g_lastSerial;
+    if (entry.serial == 0)
+        entry.serial = ++g_lastSerial;
     CSingleLock lock(&m_commandLock, TRUE);
     if (m_commandIndex + 1 < m_commandList.GetSize())
         m_commandList.InsertAt(m_commandIndex + 1, entry);
@@ -323,13 +324,15 @@ int CQuil_ComOld::AddElement(MonitorStruct& entry)
     return 0;
 }
 
-ServiceResult CQuil_ComOld::AddCommand(const CString& command, int kind, const CString& name)
+ServiceResult CQuil_ComOld::AddCommand(const CString& command, int kind, const CString& name,
+                                       std::uint64_t serial)
 {
     VELK_TRACE_FUNCTION("CQuil_ComOld::AddCommand()");
     MonitorStruct entry;
     entry.name = name;
     entry.command = command;
     entry.kind = kind;
+    entry.serial = serial;
     AddElement(entry);
     INT_PTR size = 0;
     {
@@ -533,12 +536,13 @@ ServiceResult CQuil_ComOld::RunService(const CString& command, int kind, const C
                                        bool pausePolling)
 {
     // Pending before the entry is in the list: the worker may take it at once.
+    const std::uint64_t serial = ++g_lastSerial;
     g_serviceResult = srUndefined;
-    g_pendingSerial = g_lastSerial + 1;
+    g_pendingSerial = serial;
     m_servicePending = true;
     if (pausePolling)
         m_pollingPaused = true;
-    const ServiceResult added = AddCommand(command, kind, name);
+    const ServiceResult added = AddCommand(command, kind, name, serial);
     (void)added; // a preempted read's stop that failed leaves the new entry to run all the same
     while (m_servicePending)
     {

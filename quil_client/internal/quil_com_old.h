@@ -15,6 +15,7 @@
 #include "quil_client/internal/quil_com.h"
 
 #include <atomic>
+#include <cstdint>
 
 namespace quil
 {
@@ -91,7 +92,9 @@ public:
     static std::atomic<bool> m_disableSent;
 
 private:
-    ServiceResult AddCommand(const CString& command, int kind, const CString& name);
+    // `serial`: the entry's, chosen by the caller (0: a new one).
+    ServiceResult AddCommand(const CString& command, int kind, const CString& name, std::uint64_t serial = 0);
+    // Inserts the entry after the current one; gives it a serial unless it has one.
     static int AddElement(MonitorStruct& entry);
     static void ExecuteOneCommand(int index);
     static void CommandThread();
