@@ -64,9 +64,9 @@ std::vector<std::string> ValueLines(const std::string& name, const std::string& 
     return valueFirst ? std::vector<std::string>{m, "C:Ok\r\n"} : std::vector<std::string>{"C:Ok\r\n", m};
 }
 
-bool Has(const std::string& text, const std::string& part)
+bool Has(const std::string& text, const std::string& fragment)
 {
-    return text.find(part) != std::string::npos;
+    return text.find(fragment) != std::string::npos;
 }
 
 class OldDialectTest : public QuilTest
