@@ -115,6 +115,12 @@ public:
 
     // ---- Plain operations ----
     int GetIndex() const { return m_index; }
+    // Any station, second-link or status monitor of this object is running.
+    bool IsAnyMonitorStarted() const
+    {
+        return m_eventMonitors.GetSize() > 0 || m_quilMonitors.GetSize() > 0 ||
+               m_statusMonitors.GetSize() > 0;
+    }
     int GetMonObjectKind() const { return m_monObjectKind; }
     Velk_ObjectType GetVelk_ObjectType() const { return m_velkObjectType; }
     bool GetFaulty() const { return m_bFaulty; }

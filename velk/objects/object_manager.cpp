@@ -2,6 +2,7 @@
 // release of a link, the terminal's texts, and freeing the objects of an IDB.
 #include "object_manager.h"
 
+#include "idb/config_obj.h"
 #include "idb/idb_obj.h"
 #include "object_call.h"
 #include "station/station_objects.h"
@@ -71,6 +72,8 @@ CObjectManager::~CObjectManager()
     delete m_pIDB_Obj;
     delete m_pKolmObj;
     delete m_pFlashCardObj;
+    delete m_pConfigObj;
+    m_pConfigObj = nullptr;
     m_pMiscOperationsObj = nullptr;
     m_pVelkObj = nullptr;
     m_pIDB_Obj = nullptr;
@@ -254,52 +257,6 @@ void CObjectManager::GetVelk_StateFooterText(CString& text)
 }
 
 // ---- The objects of an IDB ----
-
-void CObjectManager::DeleteObjects()
-{
-    VELK_TRACE_FUNCTION("CObjectManager::DeleteObjects()");
-    if (m_pIDB_IsRemovedFunc != nullptr)
-        m_pIDB_IsRemovedFunc();
-    if (m_pFuncTypeMap != nullptr)
-    {
-        POSITION pos = m_pFuncTypeMap->GetStartPosition();
-        while (pos != nullptr)
-        {
-            FuncType funcType = FuncType(0);
-            ObjectArray* list = nullptr;
-            m_pFuncTypeMap->GetNextAssoc(pos, funcType, list);
-            DeleteObjectList(list);
-        }
-        delete m_pFuncTypeMap;
-        m_pFuncTypeMap = nullptr;
-    }
-    m_activeList.RemoveAll();
-    m_passiveList.RemoveAll();
-    m_cableList.RemoveAll();
-    VELK_RETURN();
-}
-
-ObjectArray* CObjectManager::GetObjectArray(FuncType funcType) const
-{
-    ObjectArray* list = nullptr;
-    if (m_pFuncTypeMap != nullptr)
-        m_pFuncTypeMap->Lookup(funcType, list);
-    return list;
-}
-
-int CObjectManager::GetNoOfRU(FuncType funcType) const
-{
-    const ObjectArray* const list = GetObjectArray(funcType);
-    return list != nullptr ? static_cast<int>(list->GetSize()) : 0;
-}
-
-CRU_Obj* CObjectManager::GetRU_Obj(FuncType funcType, int instance) const
-{
-    const ObjectArray* const list = GetObjectArray(funcType);
-    if (list == nullptr || instance < 0 || instance >= list->GetSize())
-        return nullptr;
-    return list->GetAt(instance);
-}
 
 int CObjectManager::GetMaxInstNo(const CArray<FuncId, FuncId>& list)
 {

@@ -32,6 +32,33 @@ class CAODP_Obj;
 class CAOMCTR_Obj;
 class CAOCON_Obj;
 class CExternalNodeObj;
+class CDXU_Obj;
+class CTRU_Obj;
+class CECU_Obj;
+class CCDU_Obj;
+class CPSU_Obj;
+class CBFU_Obj;
+class CCabinetObj;
+class CFAN_Obj;
+class CBatteryObj;
+class CALNA_A_Obj;
+class CALNA_B_Obj;
+class CBDM_Obj;
+class CAntennaObj;
+class CDU_Obj;
+class CFU_Obj;
+class CCU_Obj;
+class CCXU_Obj;
+class CFCU_Obj;
+class CTMA_CM_Obj;
+class CCabinetSub_Obj;
+class CSplitterObj;
+class CSCU_Obj;
+class CSAU_Obj;
+class CPDU_Obj;
+class CRUS_Obj;
+class CREG_Obj;
+class CSU_Obj;
 
 // The main frame's functions (the frame removes its views; updates its views; deletes toolbar buttons).
 using IDB_IsRemovedFunc = void (*)();
@@ -49,6 +76,25 @@ struct MonitorObjStruct
 // The FuncType map: the object array of each FuncType's units, slot i the unit of instance i.
 using ObjectArray = CArray<CRU_Obj*>;
 using FuncTypeMap = CMap<FuncType, FuncType, ObjectArray*, ObjectArray*>;
+
+// A TRXC hardware-allocation report as the station object stores it: the number of allocated TRXs
+// and, for TRX i, its entry (255: not allocated).
+struct TRXC_Allocation
+{
+    DWORD noOfAllocatedTRX = 0;
+    DWORD trxAllocation[12] = {};
+};
+
+// One entry of the slot list that groups the TRX functions of one slot into one TRU object.
+struct SlotEntry
+{
+    int slotIndex = 0;
+    DWORD positionKey = 0; // cabinet * 65536 + shelf * 256 + slot (the instance for slot 255)
+    BYTE expected = 0;
+    CabinetType cabinetType = ctUnknown;
+    CArray<BYTE> instances;
+};
+using SlotList = CArray<SlotEntry*>;
 
 class CObjectManager
 {
@@ -88,8 +134,26 @@ public:
     CQuil_App* GetQuilApp() const { return m_pQuilApp; }
 
     // ---- The objects of an IDB ----
+    // Builds the objects of the units, cables, antennas and site items of the IDB in memory, and the
+    // managed objects when connected. A step that fails ends it; what was made stays.
+    void CreateObjects();
     // Frees the objects of the IDB, after the main frame has removed its views.
     void DeleteObjects();
+    void DeleteMO_Objects();
+    // Rebuilds the managed objects of the TRXs after a change of their hardware allocation.
+    void UpdateMO_Objects(const TRXC_Allocation& allocation);
+    // A new configuration object for the main cabinet's model; the old one stays when counting fails.
+    void CreateConfigObject();
+    void HandleNodeRoleDependantObjects(bool supportSystemController);
+    // The RU type a main unit of unknown type (255) has in a cabinet type; 255 when it cannot tell.
+    static int DerivedRU_Type(int cabinetType);
+    // The slot index of TRX `instance` at `slot` of cabinet `cabinet` of type `cabinetType`, after
+    // one of slot index `previous`.
+    static int SlotIndex(int cabinetType, int slot, int instance, int cabinet, int previous);
+    // Adds TRX functions to the slot list; the highest slot index computed (0 for none).
+    int ArrangeSlotList(const CArray<FuncId, FuncId>& functions, SlotList& slots, BYTE expected);
+    void ArrangeSlotListForUnknownCabinets(const CArray<FuncId, FuncId>& functions, SlotList& slots,
+                                           BYTE expected);
     bool IsUpdatingMoObject() const { return m_bUpdatingMO; }
     const CArray<FuncType>& GetActiveList() const { return m_activeList; }
     const CArray<FuncType>& GetPassiveList() const { return m_passiveList; }
@@ -98,7 +162,86 @@ public:
     ObjectArray* GetObjectArray(FuncType funcType) const;
     // The number of slots of a FuncType's array; the object of an instance, null for a gap.
     int GetNoOfRU(FuncType funcType) const;
-    CRU_Obj* GetRU_Obj(FuncType funcType, int instance) const;
+    int GetNoOfTRUs() const;
+    // The object of a FuncType's instance; some FuncTypes without objects of their own fall back to
+    // the unit that carries them.
+    CRU_Obj* GetRU_Obj(FuncType funcType, int instance);
+    // Appends the existing objects: filter 0 all, 2 the prepared ones, 3 the expected ones.
+    void GetRU_Objs(FuncType funcType, CArray<CBaseObject*>& out, int filter);
+
+    // ---- Lookups: typed getters ----
+    CDXU_Obj* GetDXU_Obj();
+    CTRU_Obj* GetTRU_Obj(int n);
+    CECU_Obj* GetECU_Obj(int n);
+    CCDU_Obj* GetCDU_Obj(int n);
+    CPSU_Obj* GetPSU_Obj(int n);
+    CBFU_Obj* GetBFU_Obj(int n);
+    CCabinetObj* GetCabinetObj(int n);
+    CFAN_Obj* GetFAN_Obj(int n);
+    CBatteryObj* GetBatteryObj(int n);
+    CALNA_A_Obj* GetALNA_A_Obj(int n);
+    CALNA_B_Obj* GetALNA_B_Obj(int n);
+    CBDM_Obj* GetBDM_Obj(int n);
+    CAntennaObj* GetAntennaObj(int n);
+    CDU_Obj* GetDU_Obj(int n);
+    CFU_Obj* GetFU_Obj(int n);
+    CCU_Obj* GetCU_Obj(int n);
+    CCXU_Obj* GetCXU_Obj(int n);
+    CFCU_Obj* GetFCU_Obj(int n);
+    CTMA_CM_Obj* GetTMA_CM_Obj(int n);
+    CCabinetSub_Obj* GetCabinetSub_Obj(int n);
+    CSplitterObj* GetSplitterObj(int n);
+    CSCU_Obj* GetSCU_Obj(int n);
+    CSAU_Obj* GetSAU_Obj(int n);
+    CPDU_Obj* GetPDU_Obj(int n);
+    CRUS_Obj* GetRUS_Obj(int n);
+    CREG_Obj* GetREG_Obj(int n);
+    CSU_Obj* GetSU_Obj(int n);
+
+    // ---- Lookups: single objects and objects by index ----
+    CVelk_Obj* GetVelk_Obj() const { return m_pVelkObj; }
+    CKolm_Obj* GetKolm_Obj() const { return m_pKolmObj; }
+    CMisc_OperationsObj* GetMisc_OperationsObject() const { return m_pMiscOperationsObj; }
+    CDXU_FlashCardObj* GetDXU_FlashCardObj() const { return m_pFlashCardObj; }
+    CPCM_Obj* GetPCM_Obj() const { return m_pPCM_Obj; }
+    CESB_Obj* GetESB_Obj() const { return m_pESB_Obj; }
+    CExternalAlarmsObj* GetExternalAlarmsObj() const { return m_pExternalAlarmsObj; }
+    CSOCF_Obj* GetSOCF_Obj() const { return m_pSOCF_Obj; }
+    CAOTF_Obj* GetAOTF_Obj() const { return m_pAOTF_Obj; }
+    CAOIS_Obj* GetAOIS_Obj() const { return m_pAOIS_Obj; }
+    CAOCON_Obj* GetAOCON_Obj() const { return m_pAOCON_Obj; }
+    CArray<MonitorObjStruct*>* GetMonitorObjects() const { return m_pMonitorObjects; }
+    // Made first when none exists.
+    CConfigObj* GetConfigObj();
+    CAntennaSystemObj* GetAntennaSystemObj(int n);
+    CExternalNodeObj* GetExternalNodeObj(int n);
+    CKolm_MicroObj* GetKolm_MicroObj(int n);
+    CSOTRXC_Obj* GetSOTRXC_Obj(int n);
+    CAOTX_Obj* GetAOTX_Obj(int n);
+    CAORX_Obj* GetAORX_Obj(int n);
+    CAODP_Obj* GetAODP_Obj(int n);
+    CAOMCTR_Obj* GetAOMCTR_Obj(int n);
+    CAOTS_Obj* GetAOTS_Obj(int trx, int timeslot);
+
+    // ---- Lookups: collectors (append to `out`) and searches ----
+    void GetAllObjects(CArray<CBaseObject*>& out, bool skipUnits);
+    void GetAllMisc_Objects(CArray<CBaseObject*>& out, bool skipMicro);
+    // Types 0 antenna systems, 1 station, 2 terminal, 3 alarm inlets, 4 transmission, 5 IDB, 6 micro
+    // stations, 7 ESB, 8 flash card, 9 external nodes.
+    void GetMiscObjs(int type, CArray<CBaseObject*>& out);
+    CBaseObject* GetMiscObj(int type, int index);
+    void GetAllSO_Objects(CArray<CBaseObject*>& out);
+    void GetAllMOs_OnSO(CBaseObject* so, CArray<CBaseObject*>& out);
+    // Whole object arrays, null entries included.
+    void GetActiveRU_Objects(CArray<CBaseObject*>& out);
+    void GetPassiveRU_Objects(CArray<CBaseObject*>& out);
+    void GetCableObjects(CArray<CBaseObject*>& out);
+    void GetFeederObjects(CArray<CBaseObject*>& out);
+    // The objects with an operation of that footer text, each once.
+    void GetObjects(int footerTextId, CArray<CBaseObject*>& out);
+    CBaseObject* GetObject(const Velk_ObjectId& id);
+    // The TRU (or, on stations whose radios are RUS, the RUS) whose functions hold the function.
+    CTRU_Obj* GetContainingTRU_Obj(const FuncId& function);
     // The highest instance of a function list, 0 for an empty one.
     static int GetMaxInstNo(const CArray<FuncId, FuncId>& list);
 
@@ -117,6 +260,9 @@ public:
     // Stops the monitors of the station link (pass 0) or the second link (pass 1) of every object
     // in the started-monitor list.
     void StopAllMonitors(int pass);
+    // Records an object that started a monitor; drops its record when it has no monitor left.
+    void AddStartedMonitor(CBaseObject* object);
+    void MonitorStopped(CBaseObject* object);
     // The idle-mode and measurement reports of every TRX back on over the second link.
     void TurnOnSSQIU_AndMeasReport();
 
@@ -132,6 +278,30 @@ private:
     static void PlaceObject(ObjectArray& list, int instance, CRU_Obj* object, FuncType funcType,
                             bool expected);
     void RegisterFuncType(FuncType funcType, int kind, ObjectArray* list);
+
+    // The creation steps of CreateObjects.
+    bool ReadFuncs(FuncType funcType, CArray<FuncId, FuncId>& expected, CArray<FuncId, FuncId>& prepared);
+    void CreateActiveRU_Objects(int cabinetType);
+    void CreateECM_Objects();
+    void CreatePassiveRU_Objects();
+    void CreatePassiveRU_Cable_Objects();
+    void AddAntennaObjects();
+    void AddAntennaSystemObjects();
+    void CreateTRU_Objects();
+    void CreateTRU_ObjectsForUnknownCabinets();
+    void AddWayUnits(CTRU_Obj& tru);
+    void CreateRUS_Objects();
+    void CreateREG_Objects();
+    void CreateMO_Objects();
+    void CreateTS_Objects();
+    void CreateMicroObjects();
+    void CreateLogicalRU_Objects();
+    void CreateMiscObjects();
+    // Stops an object's monitors on both links, drops its started-monitor records and deletes it.
+    void RetireObject(CBaseObject* object);
+    // The MCTR-to-RE relation when the IDB is above revision 176, else one of count 0.
+    Kolm_MCTR_ReMCPARelation ReadMCTR_Relation(bool read);
+    template <class T> T* Typed(FuncType funcType, int n) { return dynamic_cast<T*>(GetRU_Obj(funcType, n)); }
 
     UpdateViewsFunc m_pUpdateViewsFunc;
     DeleteToolbarButtonFunc m_pDeleteToolbarButtonFunc;

@@ -14,3 +14,48 @@ void CIDB_Obj::Update()
         VELK_FAILURE_RETURN();
     VELK_RETURN();
 }
+
+CabinetType CIDB_Obj::GetCurrentCabinetType(int cabinet)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::GetCurrentCabinetType()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(ctUnknown);
+    const int state = m_pApp->GetVelk_State();
+    if (state != 2 && state != 4 && state != 5)
+        VELK_RETURN(ctUnknown);
+    const BYTE number = CApp::IntToBYTE(cabinet);
+    VELK_RETURN(m_pApp->GetCabinetType(number, CString()));
+}
+
+bool CIDB_Obj::ExistsFuncId(const FuncId& function)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::ExistsFuncId()");
+    for (const int selector : {3, 2})
+    {
+        CArray<FuncId, FuncId> functions;
+        GetFuncs(function.funcType, selector, functions);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(false);
+        for (INT_PTR i = 0; i < functions.GetSize(); ++i)
+            if (functions[i].instance == function.instance)
+                VELK_RETURN(true);
+    }
+    VELK_RETURN(false);
+}
+
+void CIDB_Obj::GetFuncs(FuncType funcType, int selector, CArray<FuncId, FuncId>& functions)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::GetFuncs()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    m_pApp->GetFuncs(funcType, selector, functions, "");
+    VELK_RETURN();
+}
+
+StructRev CIDB_Obj::GetStructRev()
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::GetStructRev()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(StructRev(0));
+    VELK_RETURN(m_pApp->GetStructRev());
+}

@@ -16,6 +16,14 @@ public:
     bool ReadingOrInstalling() const { return m_bReadingOrInstalling; }
     void SetReadingOrInstalling(bool running) { m_bReadingOrInstalling = running; }
 
+    // The type of a cabinet of the IDB in the states that hold one (2, 4 and 5), else 64 (unknown).
+    CabinetType GetCurrentCabinetType(int cabinet);
+    // The function is in the expected or the prepared list of its FuncType.
+    bool ExistsFuncId(const FuncId& function);
+    // The facade's function list of the IDB in memory: selector 3 expected, 2 prepared.
+    void GetFuncs(FuncType funcType, int selector, CArray<FuncId, FuncId>& functions);
+    StructRev GetStructRev();
+
 private:
     bool m_bReadingOrInstalling = false;
 };

@@ -1,0 +1,31 @@
+#include "config_obj.h"
+
+#include "velk/objects/object_call.h"
+
+#include <algorithm>
+#include <iterator>
+
+CConfigObj::CConfigObj(const CabinetType& cabinetType)
+    : TOperTable("Configuration", -1, -1, Velk_ObjectType(-1)), m_cabinetType(cabinetType)
+{
+}
+
+int CConfigObj::GetREGIndex(BYTE reInstance)
+{
+    VELK_TRACE_FUNCTION("CConfigObj::GetREGIndex()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(-1);
+    REG_ConfigurationType reg;
+    if (m_pApp->getKolm_REG_Configuration(reg) != srOK)
+        VELK_RETURN(-1);
+    const DWORD groups = std::min<DWORD>(reg.noOfGroups, DWORD(std::size(reg.groups)));
+    for (DWORD g = 0; g < groups; ++g)
+    {
+        const REG_ConfigurationGroup& group = reg.groups[g];
+        const DWORD units = std::min<DWORD>(group.noOfUnits, DWORD(std::size(group.units)));
+        for (DWORD u = 0; u < units; ++u)
+            if (group.units[u].funcType == FuncType(151) && group.units[u].instance == reInstance)
+                VELK_RETURN(int(g));
+    }
+    VELK_RETURN(-1);
+}

@@ -1,0 +1,33 @@
+// The configuration object of the current cabinet model: what the views, dialogs and unit objects ask
+// of it differs by model. Its own issue gives it the post-creation step and its naming questions;
+// here it answers the radio group of a radio unit, which building the radio groups needs.
+#pragma once
+
+#include "velk/objects/base_object.h"
+
+class CConfigObj : public TOperTable<CConfigObj, CBaseObject>
+{
+public:
+    static constexpr const char* kClassName = "CConfigObj";
+    explicit CConfigObj(const CabinetType& cabinetType);
+    CabinetType GetCabinetType() const { return m_cabinetType; }
+    // The index of the first radio group of the REG configuration that lists (151, reInstance); -1
+    // when none does or the configuration cannot be read.
+    virtual int GetREGIndex(BYTE reInstance);
+
+protected:
+    CabinetType m_cabinetType;
+};
+
+class CKolm_Doka_ConfigObj : public CConfigObj
+{
+public:
+    using CConfigObj::CConfigObj;
+};
+
+// The model with twelve sub-types.
+class CKolm_Gilu_ConfigObj : public CConfigObj
+{
+public:
+    using CConfigObj::CConfigObj;
+};

@@ -1,0 +1,86 @@
+#include "site_objects.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/units/radio_objects.h"
+
+CPCM_Obj::CPCM_Obj() : TOperTable("Transmission", -1, -1, Velk_ObjectType(15)) {}
+
+bool CPCM_Obj::IsKolm_4_PCM_Capable()
+{
+    VELK_TRACE_FUNCTION("CPCM_Obj::IsKolm_4_PCM_Capable()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    const int state = m_pApp->GetVelk_State();
+    if (state != 2 && state != 4 && state != 5)
+        VELK_RETURN(false);
+    int cabinetType = m_pApp->GetCabinetType(0, CString());
+    if (!facade::NoErrorPending())
+        VELK_RETURN(false);
+    // Two models share a cabinet type and differ by the cabinet unit's name.
+    if (cabinetType == 2 || cabinetType == 9)
+    {
+        CString name;
+        m_pApp->GetRU_Name(FuncType(cabinetType == 2 ? 7 : 102), 0, name, 0, CString());
+        name.Trim();
+        if (name == "Kolm_Dezu")
+            cabinetType = 34;
+        else if (name == "Kolm_Doka")
+            cabinetType = 35;
+    }
+    if (m_pApp->GetStructRev() < 74)
+        VELK_RETURN(false);
+    switch (cabinetType)
+    {
+    case 5:
+    case 6:
+    case 34:
+    case 35:
+    case 41:
+    case 47:
+        VELK_RETURN(false);
+    default:
+        VELK_RETURN(true);
+    }
+}
+
+CESB_Obj::CESB_Obj() : TOperTable("ESB", -1, -1, Velk_ObjectType(-1)) {}
+
+CExternalAlarmsObj::CExternalAlarmsObj() : TOperTable("Alarm Inlets", -1, -1, Velk_ObjectType(5)) {}
+
+CExternalNodeObj::CExternalNodeObj(int index) : TOperTable("External Node", index, -1, Velk_ObjectType(-1)) {}
+
+CAntennaSystemObj::CAntennaSystemObj(int index) : TOperTable("ANTENNA SYSTEM", index, -1, Velk_ObjectType(-1))
+{
+    VELK_TRACE_FUNCTION("CAntennaSystemObj::CAntennaSystemObj()");
+    CObjectManager* const manager = CObjectManager::Get();
+    if (manager == nullptr)
+        VELK_RETURN();
+    for (int n = 0; n < manager->GetNoOfRU(FuncType(47)); ++n)
+    {
+        CAntennaObj* const antenna = manager->GetAntennaObj(n);
+        if (antenna == nullptr)
+            continue;
+        const int system = antenna->GetAntennaSystemType();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (system == index)
+            m_antennas.Add(antenna);
+    }
+    VELK_RETURN();
+}
+
+CAntennaSystemObj* CAntennaSystemObj::Create(int index)
+{
+    auto* const system = new CAntennaSystemObj(index);
+    if (system->m_antennas.GetSize() > 0)
+        return system;
+    delete system;
+    return nullptr;
+}
+
+CKolm_MicroObj::CKolm_MicroObj(int index, const CString& typeText)
+    : TOperTable(typeText, index, -1, Velk_ObjectType(-1))
+{
+}

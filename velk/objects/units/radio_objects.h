@@ -1,0 +1,108 @@
+// The unit classes the object manager makes by hand rather than through the unit-class table: the
+// main unit, the transceiver units of a slot (TRU, TCB), the radio units of the newer series (RUS),
+// their radio groups (REG), the ECMs, the antennas and the logical units of the logical monitors.
+// Their own issues give them their operations; here they have what building and finding them needs.
+#pragma once
+
+#include "unit_objects.h"
+
+// The main unit ("DXU", instance 0, FuncType 0).
+class CDXU_Obj : public TOperTable<CDXU_Obj, CRU_MainObj>
+{
+public:
+    static constexpr const char* kClassName = "CDXU_Obj";
+    CDXU_Obj() : TOperTable("DXU", 0, FuncType(0), 1, Velk_ObjectType(0)) {}
+
+protected:
+    explicit CDXU_Obj(const CString& typeText) : TOperTable(typeText, 0, FuncType(0), 1, Velk_ObjectType(0))
+    {
+    }
+};
+
+// The main unit of a station whose main unit has RU type 4; found as a main unit too.
+class CDUG_Obj : public CDXU_Obj
+{
+public:
+    CDUG_Obj() : CDXU_Obj("DUG") {}
+};
+
+// One transceiver slot: every TRX function (FuncType 1) of the slot, and the units on its ways.
+class CTRU_Obj : public TOperTable<CTRU_Obj, CRU_ActiveObj>
+{
+public:
+    static constexpr const char* kClassName = "CTRU_Obj";
+    explicit CTRU_Obj(int index) : TOperTable("TRU", index, FuncType(1), 2, Velk_ObjectType(1)) {}
+    // Sets the frequency band of the CDUs and FUs on the unit's ways; the unit objects' own issue
+    // gives it its work.
+    virtual void SetFreqForRUs() {}
+
+protected:
+    CTRU_Obj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
+             Velk_ObjectType velkObjectType)
+        : TOperTable(typeText, instance, funcType, monObjectKind, velkObjectType)
+    {
+    }
+};
+
+// A transceiver slot of a cabinet of type 6.
+class CTCB_Obj : public TOperTable<CTCB_Obj, CTRU_Obj>
+{
+public:
+    static constexpr const char* kClassName = "CTCB_Obj";
+    explicit CTCB_Obj(int index) : TOperTable(index) {}
+};
+
+// A radio unit of the newer series with the MCTR functions (FuncType 153) it carries; it stands where
+// a TRU stands on the older series.
+class CRUS_Obj : public TOperTable<CRUS_Obj, CTRU_Obj>
+{
+public:
+    static constexpr const char* kClassName = "CRUS_Obj";
+    explicit CRUS_Obj(BYTE instance) : TOperTable("RUS", instance, FuncType(151), 2, Velk_ObjectType(31)) {}
+};
+
+// A radio group (FuncType 158) with its radio units, their MCTRs and receive antennas.
+class CREG_Obj : public TOperTable<CREG_Obj, CRU_ActiveObj>
+{
+public:
+    static constexpr const char* kClassName = "CREG_Obj";
+    explicit CREG_Obj(BYTE instance) : TOperTable("REG", instance, FuncType(158), -1, Velk_ObjectType(-1)) {}
+};
+
+class CECM_Obj : public TOperTable<CECM_Obj, CRU_ActiveObj>
+{
+public:
+    static constexpr const char* kClassName = "CECM_Obj";
+    explicit CECM_Obj(BYTE instance) : TOperTable("ECM", instance, FuncType(161), -1, Velk_ObjectType(-1)) {}
+};
+
+class CAntennaObj : public TOperTable<CAntennaObj, CRU_PassiveObj>
+{
+public:
+    static constexpr const char* kClassName = "CAntennaObj";
+    explicit CAntennaObj(BYTE instance)
+        : TOperTable("ANTENNA", instance, FuncType(47), -1, Velk_ObjectType(-1))
+    {
+    }
+    // The antenna system the antenna belongs to (0 to 11); 0 when the station data does not tell.
+    int GetAntennaSystemType();
+};
+
+// An antenna on the TX way of a radio.
+class CTX_AntennaObj : public TOperTable<CTX_AntennaObj, CAntennaObj>
+{
+public:
+    static constexpr const char* kClassName = "CTX_AntennaObj";
+    explicit CTX_AntennaObj(BYTE instance) : TOperTable(instance) {}
+};
+
+// A unit as one logical monitor shows it; its key is the logical-monitor id, its index the position.
+class CRU_LogicalObj : public TOperTable<CRU_LogicalObj, CRU_Obj>
+{
+public:
+    static constexpr const char* kClassName = "CRU_LogicalObj";
+    CRU_LogicalObj(FuncType key, int instance, const CString& typeText, int monObjectKind, int objectType)
+        : TOperTable(typeText, instance, key, monObjectKind, Velk_ObjectType(objectType))
+    {
+    }
+};
