@@ -101,6 +101,8 @@ template <class T> T* TakeByIndex(CArray<T*>* list, int index)
     return nullptr;
 }
 
+// The relation's count says how many of its twelve entries are filled; the ones beyond it name no
+// MCTR of the IDB.
 bool RelationCountInRange(const Kolm_MCTR_ReMCPARelation& relation)
 {
     return relation.number >= 1 && relation.number <= 12;
@@ -202,11 +204,16 @@ void CObjectManager::CreateObjects()
     // 7. The ECUs: objects of their own, or functions of the main unit.
     if (!OneOf(cabinetType, {5, 6, 7, 34}))
     {
+        // Without an ECU there is no type to read: the ECUs are taken as units of their own (none).
         BYTE ecuType = 0;
-        m_pApp->GetRU_Type8_0(Ft(2), 0, ecuType);
+        const bool ecuExists = m_pIDB_Obj->ExistsFuncId(FuncId{Ft(2), 0});
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
-        if (ecuType == 255)
+        if (ecuExists)
+            m_pApp->GetRU_Type8_0(Ft(2), 0, ecuType);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (ecuExists && ecuType == 255)
         {
             m_pApp->GetRU_Type(Ft(2), 0, ecuType, "");
             if (!facade::NoErrorPending())
@@ -872,7 +879,7 @@ void CObjectManager::CreateRUS_Objects()
                 rus->AddFuncId(mctrs[p].funcType, mctrs[p].instance);
         }
         else if (RelationCountInRange(relation))
-            for (int i = 0; i < 12; ++i)
+            for (int i = 0; i < int(relation.number); ++i)
                 if (relation.entry[i].reInstance == r)
                     rus->AddFuncId(ftMCTR, static_cast<unsigned char>(i));
         if (!PlaceAtIndex<CRU_Obj>(*array, rus))
@@ -970,7 +977,7 @@ void CObjectManager::CreateREG_Objects()
             group->SetExpected(HoldsInstance(rusExpected, r));
             if (!withMctrs)
                 continue;
-            for (int i = 0; i < 12; ++i)
+            for (int i = 0; i < int(relation.number); ++i)
             {
                 if (relation.entry[i].reInstance != r)
                     continue;

@@ -93,7 +93,9 @@ CRU_Obj* CObjectManager::GetRU_Obj(FuncType funcType, int instance)
     if (revision > 176 && funcType == ftMCTR && ruType == 4 && instance >= 0 && instance < 12)
     {
         Kolm_MCTR_ReMCPARelation relation;
-        if (m_pApp->GetMCTR_ReMCPARelation(relation) == srOK && relation.number >= 1 && relation.number <= 12)
+        // Only the entries the count covers are filled.
+        if (m_pApp->GetMCTR_ReMCPARelation(relation) == srOK && relation.number >= 1 &&
+            relation.number <= 12 && instance < static_cast<int>(relation.number))
             instance = static_cast<int>(relation.entry[instance].reInstance);
     }
     VELK_RETURN(FindByIndex<CRU_Obj>(list, instance));

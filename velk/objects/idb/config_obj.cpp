@@ -15,6 +15,9 @@ int CConfigObj::GetREGIndex(BYTE reInstance)
     VELK_TRACE_FUNCTION("CConfigObj::GetREGIndex()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(-1);
+    // IDBs before 35:0 have no REG configuration.
+    if (m_pApp->GetStructRev() < oms_kolm_struct_rev_35_0)
+        VELK_RETURN(-1);
     REG_ConfigurationType reg;
     if (m_pApp->getKolm_REG_Configuration(reg) != srOK)
         VELK_RETURN(-1);
