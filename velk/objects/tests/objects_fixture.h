@@ -109,8 +109,10 @@ protected:
         ASSERT_EQ(GetRegDword("File", "Production Mode", 7, 1), on);
     }
 
-    // The IDB in memory, in the state local, holding the units.
-    void Hold(const std::vector<idb_builder::Unit>& units)
+    // The IDB in memory, in the state local, holding the units. With `bareRecords` false every
+    // station-level record has its full length, so that cabinets and relations can be set on it.
+    void Hold(const std::vector<idb_builder::Unit>& units, bool bareRecords = true,
+              OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0)
     {
         struct IdbLoader : IdbTest
         {
@@ -118,7 +120,8 @@ protected:
         };
         idb_builder::ImageRequest request;
         request.units = units;
-        request.bareRecords = true;
+        request.bareRecords = bareRecords;
+        request.rev = rev;
         DropIdb();
         global_IDB = new CDBH_IDB_Obj();
         ASSERT_EQ(IdbLoader::Load(*global_IDB, idb_builder::Build(request).image), oms_kolm_result_ok);

@@ -209,18 +209,7 @@ public:
             m_items[{funcType, instance}] = {list, number[list]};
             units.push_back({list, number[list]++, Ft(funcType), BYTE(instance), mark});
         }
-        // Every station-level record at its full length, so that cabinets and relations can be set.
-        struct IdbLoader : IdbTest
-        {
-            using IdbTest::Load;
-        };
-        idb_builder::ImageRequest request;
-        request.units = units;
-        request.rev = rev;
-        DropIdb();
-        global_IDB = new CDBH_IDB_Obj();
-        ASSERT_EQ(IdbLoader::Load(*global_IDB, idb_builder::Build(request).image), oms_kolm_result_ok);
-        SetState(2);
+        Hold(units, false, rev);
     }
 
     // The unit's name and RU type in its type element.
@@ -294,6 +283,11 @@ void HoldConfiguration(ObjectBuildTest& test, const Configuration& configuration
     if (configuration.prepare != nullptr)
         configuration.prepare(test);
 }
+
+// A station of the newer series: two radio units, three MCTRs, a radio group, two ECMs.
+const std::vector<std::tuple<int, int, char>> kRadioStation = {
+    {0, 0, 'E'},   {7, 0, 'E'},   {151, 0, 'E'}, {151, 1, 'P'}, {153, 0, 'E'}, {153, 1, 'E'},
+    {153, 2, 'E'}, {158, 0, 'E'}, {161, 2, 'E'}, {161, 0, 'P'}, {1, 0, 'E'}};
 
 const std::vector<Configuration>& Configurations()
 {
@@ -384,18 +378,7 @@ const std::vector<Configuration>& Configurations()
              t.Place(1, 3, 0, 0, 2);
          }},
         // The newer series with integrated radios: the p-th RUS carries the p-th MCTR.
-        {"ru_type_4_revision_176",
-         {{0, 0, 'E'},
-          {7, 0, 'E'},
-          {151, 0, 'E'},
-          {151, 1, 'P'},
-          {153, 0, 'E'},
-          {153, 1, 'E'},
-          {153, 2, 'E'},
-          {158, 0, 'E'},
-          {161, 2, 'E'},
-          {161, 0, 'P'},
-          {1, 0, 'E'}},
+        {"ru_type_4_revision_176", kRadioStation,
          [](ObjectBuildTest& t)
          {
              t.CabinetOfType(0, 48);
@@ -404,18 +387,7 @@ const std::vector<Configuration>& Configurations()
          oms_kolm_struct_rev_31_0},
         // From 177 on the MCTR-to-RE relation says which RUS carries which MCTR (the radio group
         // finds no configuration of its units before 35:0).
-        {"ru_type_4_revision_177",
-         {{0, 0, 'E'},
-          {7, 0, 'E'},
-          {151, 0, 'E'},
-          {151, 1, 'P'},
-          {153, 0, 'E'},
-          {153, 1, 'E'},
-          {153, 2, 'E'},
-          {158, 0, 'E'},
-          {161, 2, 'E'},
-          {161, 0, 'P'},
-          {1, 0, 'E'}},
+        {"ru_type_4_revision_177", kRadioStation,
          [](ObjectBuildTest& t)
          {
              t.CabinetOfType(0, 48);
