@@ -275,6 +275,8 @@ struct Configuration
     std::vector<std::tuple<int, int, char>> units;
     void (*prepare)(ObjectBuildTest& test);
     OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0;
+    // The configuration whose tree this one must give, when not its own.
+    const char* sameTreeAs = nullptr;
 };
 
 void HoldConfiguration(ObjectBuildTest& test, const Configuration& configuration)
@@ -359,10 +361,25 @@ const std::vector<Configuration>& Configurations()
              t.Place(1, 0, 0, 0, 0);
              t.Place(1, 1, 0, 0, 14);
          }},
-        // IFB units, no cabinet objects, no FCU objects.
+        // IFB units, no cabinet objects, no FCU objects; the same on the three types after it.
         {"cabinet_43",
          {{0, 0, 'E'}, {7, 0, 'E'}, {80, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}, {1, 2, 'E'}},
          [](ObjectBuildTest& t) { t.CabinetOfType(0, 43); }},
+        {"cabinet_44",
+         {{0, 0, 'E'}, {7, 0, 'E'}, {80, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}, {1, 2, 'E'}},
+         [](ObjectBuildTest& t) { t.CabinetOfType(0, 44); },
+         oms_kolm_struct_rev_55_0,
+         "cabinet_43"},
+        {"cabinet_45",
+         {{0, 0, 'E'}, {7, 0, 'E'}, {80, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}, {1, 2, 'E'}},
+         [](ObjectBuildTest& t) { t.CabinetOfType(0, 45); },
+         oms_kolm_struct_rev_55_0,
+         "cabinet_43"},
+        {"cabinet_46",
+         {{0, 0, 'E'}, {7, 0, 'E'}, {80, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}, {1, 2, 'E'}},
+         [](ObjectBuildTest& t) { t.CabinetOfType(0, 46); },
+         oms_kolm_struct_rev_55_0,
+         "cabinet_43"},
         // One sub-cabinet holds the sub-cabinet and the SCU function.
         {"cabinet_51",
          {{0, 0, 'E'}, {102, 0, 'E'}, {142, 0, 'E'}, {1, 0, 'E'}},
@@ -425,13 +442,17 @@ TEST_F(ObjectBuildTest, EachConfigurationGivesItsObjectTreeAndTheSameAgainAfterD
         for (const int state : {2, 5})
         {
             const std::string name = std::string(configuration.name) + "_state_" + std::to_string(state);
+            const std::string golden =
+                std::string(configuration.sameTreeAs != nullptr ? configuration.sameTreeAs
+                                                                : configuration.name) +
+                "_state_" + std::to_string(state);
             SCOPED_TRACE(name);
             manager->DeleteObjects();
             HoldConfiguration(*this, configuration);
             SetState(state);
             manager->CreateObjects();
             const std::string tree = Dump(*manager);
-            EXPECT_GOLDEN(tree, "object_tree_" + name + ".txt");
+            EXPECT_GOLDEN(tree, "object_tree_" + golden + ".txt");
             const std::string errors = NewErrors();
             EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors.substr(0, 400);
             manager->DeleteObjects();
