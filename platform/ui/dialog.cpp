@@ -207,7 +207,7 @@ BOOL CDialog::Create(CWnd* parent)
     if (!Build(parent ? parent : m_parentWnd))
         return FALSE;
     SendMessage(WM_INITDIALOG, 0, m_initParam);
-    if (m_widget && (!IsChildDialog() || (m_template->style & WS_VISIBLE)))
+    if (m_widget && m_showOnCreate && (!IsChildDialog() || (m_template->style & WS_VISIBLE)))
         m_widget->show();
     return TRUE;
 }

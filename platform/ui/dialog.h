@@ -93,6 +93,9 @@ protected:
     HINSTANCE m_instance = nullptr;
     CWnd* m_parentWnd = nullptr;
     bool m_modeless = false;
+    // A modeless dialog that decides in OnInitDialog whether and when it shows (the progress window
+    // with its delayed show) clears this before Create, so that it never flashes up.
+    bool m_showOnCreate = true;
 
 private:
     friend class CDialogWidget;

@@ -1096,7 +1096,9 @@ BOOL CMDIChildWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreate
         return FALSE;
     if (m_sharedMenu)
         SetMenuOwner(m_hMenuShared, m_mdiFrame->GetSafeHwnd());
-    if (QWidget* sub = GetWidget())
+    // A child made while another is maximised comes up maximised too: its restored rectangle is the
+    // one it was placed at (OnCreateClient may have set it), never the maximised geometry.
+    if (QWidget* sub = GetWidget(); sub && !IsIconic() && !IsZoomed())
         m_restored = CRect(sub->x(), sub->y(), sub->x() + sub->width(), sub->y() + sub->height());
     return TRUE;
 }

@@ -2,6 +2,8 @@
 
 #include "velk/objects/object_call.h"
 
+#include <sys/stat.h>
+
 CIDB_Obj::CIDB_Obj() : TOperTable("IDB", -1, -1, Velk_ObjectType(-1)) {}
 
 void CIDB_Obj::Update()
@@ -15,13 +17,23 @@ void CIDB_Obj::Update()
     VELK_RETURN();
 }
 
+namespace
+{
+
+bool HoldsIdb(int state)
+{
+    return state == 2 || state == 4 || state == 5;
+}
+
+} // namespace
+
 CabinetType CIDB_Obj::GetCurrentCabinetType(int cabinet)
 {
     VELK_TRACE_FUNCTION("CIDB_Obj::GetCurrentCabinetType()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(ctUnknown);
     const int state = m_pApp->GetVelk_State();
-    if (state != 2 && state != 4 && state != 5)
+    if (!HoldsIdb(state))
         VELK_RETURN(ctUnknown);
     const BYTE number = CApp::IntToBYTE(cabinet);
     VELK_RETURN(m_pApp->GetCabinetType(number, CString()));
@@ -55,7 +67,24 @@ void CIDB_Obj::GetFuncs(FuncType funcType, int selector, CArray<FuncId, FuncId>&
 StructRev CIDB_Obj::GetStructRev()
 {
     VELK_TRACE_FUNCTION("CIDB_Obj::GetStructRev()");
+    constexpr StructRev kWithoutIdb = 201;
     if (!VELK_CHECK(m_pApp != NULL))
-        VELK_ERROR_RETURN(StructRev(0));
-    VELK_RETURN(m_pApp->GetStructRev());
+        VELK_ERROR_RETURN(kWithoutIdb);
+    if (!HoldsIdb(m_pApp->GetVelk_State()))
+        VELK_RETURN(kWithoutIdb);
+    const StructRev revision = m_pApp->GetStructRev();
+    if (!facade::NoErrorPending())
+        VELK_RETURN(kWithoutIdb);
+    VELK_RETURN(revision);
+}
+
+bool CIDB_Obj::IsFieldTechDirValid()
+{
+    const CString folder = GetRegString("File", "Field Tech Directory", CString(), 1);
+    if (folder.IsEmpty())
+        return false;
+    struct stat info
+    {
+    };
+    return ::stat(folder.GetString(), &info) == 0 && S_ISDIR(info.st_mode);
 }

@@ -22,7 +22,11 @@ public:
     bool ExistsFuncId(const FuncId& function);
     // The facade's function list of the IDB in memory: selector 3 expected, 2 prepared.
     void GetFuncs(FuncType funcType, int selector, CArray<FuncId, FuncId>& functions);
+    // The IDB's structure revision in the states that hold one, else (and on a failed read) 201.
     StructRev GetStructRev();
+    // Whether the folder of the field configurations ("Field Tech Directory" of "File") is an existing
+    // folder; no folder is set by default.
+    bool IsFieldTechDirValid();
 
 private:
     bool m_bReadingOrInstalling = false;

@@ -32,9 +32,14 @@ public:
     CKolm_Obj();
     ~CKolm_Obj() override;
     static CKolm_Obj* Get() { return m_pMySelf; }
+    // 1 when the station answered the maintenance-mode query at the last connect, else 0 (also before
+    // any connect); the connect operation records it.
+    int GetInitialCabinetType() const { return m_initialCabinetType; }
+    void SetInitialCabinetType(int answered) { m_initialCabinetType = answered != 0 ? 1 : 0; }
 
 private:
     static CKolm_Obj* m_pMySelf;
+    int m_initialCabinetType = 0;
 };
 
 class CDXU_FlashCardObj : public TOperTable<CDXU_FlashCardObj, CBaseObject>

@@ -1,0 +1,517 @@
+#include "velk/operation/operation_manager.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/operation/display/base_display_view.h"
+#include "velk/operation/display/display_frame_window.h"
+#include "velk/operation/registrations.h"
+#include "velk/resources/menu_rows.h"
+
+#include "common/common.h"
+#include "outside/configure/configure.h"
+
+using velk::resources::MenuRowData;
+using velk::resources::MenuRowWhen;
+
+COperationManager* COperationManager::m_pMySelf = nullptr;
+CArray<CBaseDisplayView*> COperationManager::m_viewList;
+CArray<COperStruct*>* COperationManager::m_maintenanceList = nullptr;
+CArray<COperStruct*>* COperationManager::m_configurationList = nullptr;
+CArray<COperStruct*>* COperationManager::m_defineList = nullptr;
+
+namespace
+{
+
+// The wizard steps of the automation table, in its order: the rows whose wizard flag is set.
+struct WizardRow
+{
+    int nameID;
+    const char* name;
+};
+const WizardRow kWizardRows[] = {
+    {46034, "Create IDB"},
+    {46093, "Define Alarm Inlets"},
+    {46066, "Define ALNA/TMA"},
+    {46078, "Define Delay"},
+    {46091, "Define Hardware Info"},
+    {46074, "Define Loss"},
+    {46097, "Define Transmission"},
+    {46116, "Define TEI"},
+    {46118, "Define TF Compensation"},
+    {46382, "Define Power and Battery parameters"},
+    {46386, "Define CPRI parameters"},
+    {46392, "Define MCTR configuration"},
+    {46395, "Define Node parameters"},
+    {46400, "Define RU Position"},
+    {47003, "Define Battery Test Parameters"},
+};
+
+int TerminalState()
+{
+    CObjectManager* const manager = CObjectManager::Get();
+    return manager != nullptr ? manager->GetVelk_State() : 0;
+}
+
+[[maybe_unused]] bool IdbLoaded(int state)
+{
+    return state == 2 || state == 4 || state == 5;
+}
+
+operation::RegistrationFacts ReadFacts()
+{
+    operation::RegistrationFacts facts;
+    facts.production = COperationManager::IsProductionMode();
+    facts.terminalType = CheckVelk_Type();
+    CObjectManager* const manager = CObjectManager::Get();
+    CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
+    facts.fieldTechDirValid = idb != nullptr && idb->IsFieldTechDirValid();
+    return facts;
+}
+
+void Register(std::span<const operation::Registrant> table)
+{
+    operation::WalkRegistrants(table, ReadFacts(),
+                               [](const operation::Registrant& row, int argument)
+                               {
+                                   if (row.init != nullptr)
+                                       row.init(argument);
+                               });
+}
+
+// Whether entry 2 of the maintenance menu speaks of maintenance modes: while connected without a
+// read IDB the station's answer at connect decides, otherwise the family of the IDB's first cabinet.
+bool SpeaksOfMaintenanceMode()
+{
+    CObjectManager* const manager = CObjectManager::Get();
+    const int state = TerminalState();
+    if (state == 3 || state == 4)
+    {
+        CKolm_Obj* const kolm = manager != nullptr ? manager->GetKolmObj() : nullptr;
+        return kolm != nullptr && kolm->GetInitialCabinetType() != 0;
+    }
+    CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
+    const CabinetType cabinetType = idb != nullptr ? idb->GetCurrentCabinetType(0) : ctUnknown;
+    return GetKolm_Family(cabinetType) != kfOlderSeries;
+}
+
+int StructRevision()
+{
+    CObjectManager* const manager = CObjectManager::Get();
+    CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
+    return idb != nullptr ? idb->GetStructRev() : 201;
+}
+
+bool RowHolds(const MenuRowData& row, bool production)
+{
+    switch (row.when)
+    {
+    case MenuRowWhen::kAlways:
+        return true;
+    case MenuRowWhen::kProduction:
+        return production;
+    case MenuRowWhen::kNotProduction:
+        return !production;
+    case MenuRowWhen::kMaintenanceMode:
+        return SpeaksOfMaintenanceMode();
+    case MenuRowWhen::kLocalRemote:
+        return !SpeaksOfMaintenanceMode();
+    case MenuRowWhen::kStructRevAbove168:
+        return StructRevision() > 168;
+    }
+    return false;
+}
+
+} // namespace
+
+COperationManager* COperationManager::Create(BusyFunc busy, ProgValFunc progVal, ProgBarFunc progBar,
+                                             FooterTextFunc footerText, ViewsFunc updateViews,
+                                             ViewsFunc rebuildViews, UINT menuId)
+{
+    VELK_TRACE_FUNCTION("COperationManager::Create()");
+    if (m_pMySelf != nullptr)
+    {
+        // A second start-up is a fault of the caller, never a reason to end the running one.
+        LogError(TRACE_CHECK_FAILED, VELK_SOURCE_FILE, __LINE__, "m_pMySelf == NULL");
+        VELK_RETURN(m_pMySelf);
+    }
+    new COperationManager(busy, progVal, progBar, footerText, updateViews, rebuildViews, menuId);
+    VELK_RETURN(m_pMySelf);
+}
+
+COperationManager::COperationManager(BusyFunc busy, ProgValFunc progVal, ProgBarFunc progBar,
+                                     FooterTextFunc footerText, ViewsFunc updateViews, ViewsFunc rebuildViews,
+                                     UINT menuId)
+    : m_pProgValFunc(progVal), m_pProgBarFunc(progBar), m_pFooterTextFunc(footerText),
+      m_pUpdateViewsFunc(updateViews), m_pRebuildViewsFunc(rebuildViews), m_pBusyFunc(busy)
+{
+    m_pMySelf = this;
+    for (const WizardRow& row : kWizardRows)
+    {
+        auto* const step = new WizardSteps;
+        step->nameID = row.nameID;
+        step->name = row.name;
+        m_wizardSteps.Add(step);
+    }
+    m_maintenanceList = new CArray<COperStruct*>;
+    m_configurationList = new CArray<COperStruct*>;
+    CDisplayFrameWindow::SetMainWindowMenu(menuId);
+    const char* const path = GetVelkDataFilesPath();
+    m_dataPath = path != nullptr ? path : "";
+    Register(operation::ConstructionRegistrants());
+    Update();
+    CreateConfigurationMenu();
+}
+
+COperationManager::~COperationManager()
+{
+    // The views go with their frames; each leaves the list as it goes.
+    while (m_viewList.GetSize() > 0)
+        CloseView(m_viewList[0]);
+    DeleteEntries(m_configurationList);
+    delete m_defineList;
+    m_defineList = nullptr;
+    DeleteEntries(m_maintenanceList);
+    for (int i = 0; i < m_wizardSteps.GetSize(); ++i)
+    {
+        delete m_wizardSteps[i]->attached;
+        delete m_wizardSteps[i];
+    }
+    m_wizardSteps.RemoveAll();
+    if (m_pMySelf == this)
+        m_pMySelf = nullptr;
+    m_pProgValFunc = nullptr;
+    m_pProgBarFunc = nullptr;
+    m_pFooterTextFunc = nullptr;
+    m_pUpdateViewsFunc = nullptr;
+    m_pRebuildViewsFunc = nullptr;
+    m_pBusyFunc = nullptr;
+}
+
+void COperationManager::Update()
+{
+    VELK_TRACE_FUNCTION("COperationManager::Update()");
+    // A view's refill may pump messages and so close views: each view of the list as it stood is
+    // refilled once, if it is still open.
+    const CArray<CBaseDisplayView*> views = m_viewList;
+    for (INT_PTR i = 0; i < views.GetSize(); ++i)
+        if (InViewList(views[i]))
+            views[i]->Update();
+    Register(operation::UpdateRegistrants());
+    CreateMaintenanceMenu();
+    VELK_RETURN();
+}
+
+bool COperationManager::IsProductionMode()
+{
+    return GetRegDword("File", "Production Mode", 0, 1) == 1;
+}
+
+// ---- Relays ----
+
+void COperationManager::SetBusy(int busy)
+{
+    if (m_pMySelf != nullptr && m_pMySelf->m_pBusyFunc != nullptr)
+        m_pMySelf->m_pBusyFunc(busy);
+}
+
+void COperationManager::SetProgVal(int value)
+{
+    if (m_pMySelf != nullptr && m_pMySelf->m_pProgValFunc != nullptr)
+        m_pMySelf->m_pProgValFunc(value);
+}
+
+void COperationManager::ShowProgBar(int show)
+{
+    if (m_pMySelf != nullptr && m_pMySelf->m_pProgBarFunc != nullptr)
+        m_pMySelf->m_pProgBarFunc(show);
+}
+
+void COperationManager::ShowFooterText(CString* text)
+{
+    if (m_pMySelf != nullptr && m_pMySelf->m_pFooterTextFunc != nullptr)
+        m_pMySelf->m_pFooterTextFunc(text);
+}
+
+void COperationManager::UpdateViews()
+{
+    if (m_pMySelf != nullptr && m_pMySelf->m_pUpdateViewsFunc != nullptr)
+        m_pMySelf->m_pUpdateViewsFunc();
+}
+
+void COperationManager::RebuildViews()
+{
+    if (m_pMySelf != nullptr && m_pMySelf->m_pRebuildViewsFunc != nullptr)
+        m_pMySelf->m_pRebuildViewsFunc();
+}
+
+// ---- Flags and paths ----
+
+void COperationManager::WizardRunning(bool running)
+{
+    m_wizardRunning = running ? 1 : 0;
+    if (!running)
+        m_wizardFromCreate = 0;
+}
+
+bool COperationManager::GetVelk_Path(CString& path) const
+{
+    path = m_dataPath;
+    return !path.IsEmpty();
+}
+
+// ---- Main-menu lists ----
+
+COperStruct* COperationManager::NewEntry(int nameID, int footerID, int popupType, int itemType, BYTE single)
+{
+    return new COperStruct{nameID, footerID, itemType, popupType, single};
+}
+
+void COperationManager::DeleteEntries(CArray<COperStruct*>*& list)
+{
+    if (list == nullptr)
+        return;
+    for (int i = 0; i < list->GetSize(); ++i)
+        delete (*list)[i];
+    delete list;
+    list = nullptr;
+}
+
+void COperationManager::AddMaintenanceFunc(int nameID, int footerID, int popupType, int itemType, BYTE single)
+{
+    if (m_maintenanceList == nullptr)
+        m_maintenanceList = new CArray<COperStruct*>;
+    m_maintenanceList->Add(NewEntry(nameID, footerID, popupType, itemType, single));
+}
+
+void COperationManager::AddConfigurationFunc(int nameID, int footerID, int popupType, int itemType,
+                                             BYTE single)
+{
+    if (m_configurationList == nullptr)
+        m_configurationList = new CArray<COperStruct*>;
+    m_configurationList->Add(NewEntry(nameID, footerID, popupType, itemType, single));
+}
+
+void COperationManager::AddDefineFunc(int nameID, int footerID, int popupType, int itemType, BYTE single)
+{
+    // A define entry is a configuration entry too, owned by the configuration list.
+    AddConfigurationFunc(nameID, footerID, popupType, itemType, single);
+    if (m_defineList == nullptr)
+        m_defineList = new CArray<COperStruct*>;
+    m_defineList->Add((*m_configurationList)[m_configurationList->GetSize() - 1]);
+}
+
+void COperationManager::CreateMaintenanceMenu()
+{
+    DeleteEntries(m_maintenanceList);
+    m_maintenanceList = new CArray<COperStruct*>;
+    const bool production = IsProductionMode();
+    for (const MenuRowData& row : velk::resources::MaintenanceRows())
+        if (RowHolds(row, production))
+            AddMaintenanceFunc(row.nameID, row.footerID, row.popupType, row.itemType, row.single);
+}
+
+void COperationManager::CreateConfigurationMenu()
+{
+    const bool production = IsProductionMode();
+    for (const MenuRowData& row : velk::resources::ConfigurationRowsBefore())
+        if (RowHolds(row, production))
+            AddConfigurationFunc(row.nameID, row.footerID, row.popupType, row.itemType, row.single);
+    for (const MenuRowData& row : velk::resources::DefineRows())
+        if (RowHolds(row, production))
+            AddDefineFunc(row.nameID, row.footerID, row.popupType, row.itemType, row.single);
+    for (const MenuRowData& row : velk::resources::ConfigurationRowsAfter())
+        if (RowHolds(row, production))
+            AddConfigurationFunc(row.nameID, row.footerID, row.popupType, row.itemType, row.single);
+}
+
+const COperStruct* COperationManager::Entry(const CArray<COperStruct*>* list, int i)
+{
+    // An index outside the list is the array's invalid-argument error.
+    return list != nullptr ? (*list)[i] : nullptr;
+}
+
+int COperationManager::GetNoOfMaintenanceOperations() const
+{
+    return m_maintenanceList != nullptr ? m_maintenanceList->GetSize() : 0;
+}
+
+int COperationManager::GetNoOfConfigurationOperations() const
+{
+    return m_configurationList != nullptr ? m_configurationList->GetSize() : 0;
+}
+
+#define VELK_LIST_FIELD(name, list, field, type, missing)                                                    \
+    type COperationManager::name(int i) const                                                                \
+    {                                                                                                        \
+        const COperStruct* const entry = Entry(list, i);                                                     \
+        return entry != nullptr ? static_cast<type>(entry->field) : (missing);                               \
+    }
+
+VELK_LIST_FIELD(GetMaintenanceOperationNameID, m_maintenanceList, nameID, int, 0)
+VELK_LIST_FIELD(GetMaintenanceOperationFooterText, m_maintenanceList, footerID, int, 0)
+VELK_LIST_FIELD(GetMaintenanceItemType, m_maintenanceList, itemType, int, 4)
+VELK_LIST_FIELD(GetMaintenancePopupType, m_maintenanceList, popupType, int, 0)
+VELK_LIST_FIELD(GetMaintenanceSingleObjectOperation, m_maintenanceList, singleObjectOperation, BYTE, 0)
+VELK_LIST_FIELD(GetConfigurationOperationNameID, m_configurationList, nameID, int, 0)
+VELK_LIST_FIELD(GetConfigurationOperationFooterText, m_configurationList, footerID, int, 0)
+VELK_LIST_FIELD(GetConfigurationItemType, m_configurationList, itemType, int, 4)
+VELK_LIST_FIELD(GetConfigurationPopupType, m_configurationList, popupType, int, 0)
+VELK_LIST_FIELD(GetConfigurationSingleObjectOperation, m_configurationList, singleObjectOperation, BYTE, 0)
+
+#undef VELK_LIST_FIELD
+
+void COperationManager::GetAllDefineOperations(CArray<UINT>& ids) const
+{
+    if (m_defineList == nullptr)
+        return;
+    // The header is not a command of its own.
+    for (int i = 1; i < m_defineList->GetSize(); ++i)
+        ids.Add(static_cast<UINT>((*m_defineList)[i]->nameID));
+}
+
+// ---- Display views ----
+
+bool COperationManager::InViewList(const CBaseDisplayView* view)
+{
+    for (INT_PTR i = 0; i < m_viewList.GetSize(); ++i)
+        if (m_viewList[i] == view)
+            return true;
+    return false;
+}
+
+void COperationManager::AddView(CBaseDisplayView* view)
+{
+    m_viewList.Add(view);
+}
+
+void COperationManager::RemoveView(CBaseDisplayView* view)
+{
+    INT_PTR found = -1;
+    for (INT_PTR i = 0; i < m_viewList.GetSize() && found < 0; ++i)
+        if (m_viewList[i] == view)
+            found = i;
+    if (found < 0)
+    {
+        LogError(TRACE_ERROR_RAISED, VELK_SOURCE_FILE, __LINE__, "Could not find the operation");
+        return;
+    }
+    m_viewList.RemoveAt(found);
+    if (m_viewList.GetSize() == 0)
+    {
+        CDisplayFrameWindow::SetVerticalPlacement(0);
+        return;
+    }
+    if (m_pMySelf != nullptr && m_pMySelf->IsShuttingDown())
+        return;
+    CBaseDisplayView* const last = m_viewList[m_viewList.GetSize() - 1];
+    velk::ui::CFrameWnd* const frame = last->GetParentFrame();
+    if (frame == nullptr || frame->GetSafeHwnd() == nullptr)
+        return;
+    if (frame->IsIconic())
+        frame->ShowWindow(SW_RESTORE);
+    else if (auto* const child = dynamic_cast<velk::ui::CMDIChildWnd*>(frame))
+        child->MDIActivate();
+    else
+        frame->ActivateFrame();
+}
+
+bool COperationManager::RemoveView(const CString& objectName, int& index, int kind)
+{
+    if (IsInViewList(objectName, index, kind))
+        CloseView(m_viewList[index]);
+    return true;
+}
+
+void COperationManager::MoveViewToLast(CBaseDisplayView* view)
+{
+    for (INT_PTR i = 0; i < m_viewList.GetSize(); ++i)
+        if (m_viewList[i] == view)
+        {
+            m_viewList.RemoveAt(i);
+            m_viewList.Add(view);
+            return;
+        }
+    LogError(TRACE_ERROR_RAISED, VELK_SOURCE_FILE, __LINE__, "Couldn't find the view to move last...");
+}
+
+bool COperationManager::IsInViewList(const CString& objectName, int& index, int kind)
+{
+    for (INT_PTR i = 0; i < m_viewList.GetSize(); ++i)
+    {
+        CBaseDisplayView* const view = m_viewList[i];
+        if (!view->IsSingleType() || view->GetObject() == nullptr)
+            continue;
+        CString name;
+        view->GetObject()->GetName(name);
+        if (name == objectName && view->GetViewKind() == kind)
+        {
+            index = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+CBaseDisplayView* COperationManager::GetView(int index)
+{
+    return index >= 0 && index < m_viewList.GetSize() ? m_viewList[index] : nullptr;
+}
+
+void COperationManager::CloseView(CBaseDisplayView* view)
+{
+    velk::ui::CFrameWnd* const frame = view->GetParentFrame();
+    if (frame != nullptr && frame->GetSafeHwnd() != nullptr)
+        frame->DestroyWindow();
+    // A view whose frame is gone (or that never had one) leaves the list here, so that no walk meets
+    // it twice.
+    if (InViewList(view))
+        RemoveView(view);
+}
+
+void COperationManager::RemoveActiveView()
+{
+    if (m_viewList.GetSize() > 0)
+        CloseView(m_viewList[m_viewList.GetSize() - 1]);
+}
+
+void COperationManager::RemoveAllViews()
+{
+    while (m_viewList.GetSize() > 0)
+        CloseView(m_viewList[0]);
+    CDisplayFrameWindow::SetVerticalPlacement(0);
+}
+
+void COperationManager::MinimizeAllViews()
+{
+    // Minimising the active frame activates another, whose view moves last: the walk takes the list
+    // as it stood, so that every frame is minimised once.
+    const CArray<CBaseDisplayView*> views = m_viewList;
+    for (INT_PTR i = views.GetSize() - 1; i >= 0; --i)
+    {
+        if (!InViewList(views[i]))
+            continue;
+        velk::ui::CFrameWnd* const frame = views[i]->GetParentFrame();
+        if (frame == nullptr || frame->GetSafeHwnd() == nullptr)
+            continue;
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        frame->GetWindowPlacement(&placement);
+        placement.showCmd = SW_MINIMIZE;
+        frame->SetWindowPlacement(&placement);
+    }
+}
+
+bool COperationManager::SelectAllTextInView()
+{
+    if (m_viewList.GetSize() == 0)
+        return false;
+    return m_viewList[m_viewList.GetSize() - 1]->IsSelectAllTextAvailable();
+}
+
+bool COperationManager::IsTextInViewSelected()
+{
+    if (m_viewList.GetSize() == 0)
+        return false;
+    return m_viewList[m_viewList.GetSize() - 1]->IsTextSelected();
+}

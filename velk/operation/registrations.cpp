@@ -1,0 +1,188 @@
+#include "velk/operation/registrations.h"
+
+namespace operation
+{
+namespace
+{
+
+using A = Argument;
+using W = When;
+
+const Registrant kConstruction[] = {
+    {"CCompareHW_AndIDB_Operation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayDetectedHW_InfoOperation", W::kAlways, A::kNone, nullptr},
+    {"CLoadFlashCardDialog", W::kAlways, A::kNone, nullptr},
+    {"CDisplayInfoOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayFaultyRU_Operation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayStatusOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplaySfpInfoOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayPQ_StatusOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayCableListOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayInventoryListOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayRX_TX_AntennaMappingOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayTEI_Operation", W::kAlways, A::kNone, nullptr},
+    {"CDisplaySW_InformationOperation", W::kAlways, A::kNone, nullptr},
+    {"CMonitorSelectionDialog", W::kAlways, A::kNone, nullptr},
+    {"CMonitorSetupDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineHW_Dialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineAlarmInletsDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineTMA_Dialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineTEI_Dialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineLossDialog", W::kAlways, A::kNone, nullptr},
+    {"CGetInfo", W::kAlways, A::kNone, nullptr},
+    // The link operations.
+    {"CConnectKolm_Operation", W::kAlways, A::kZero, nullptr},
+    {"CDisconnectKolm_Operation", W::kAlways, A::kZero, nullptr},
+    {"CConnectVelk_Link", W::kProductionNotIp, A::kOne, nullptr},
+    {"CDisconnectVelk_Link", W::kProductionNotIp, A::kOne, nullptr},
+    {"CResetOperation", W::kAlways, A::kNone, nullptr},
+    {"CChangeMaintenanceModeDialog", W::kAlways, A::kNone, nullptr},
+    {"CDisplayKolm_LogOperation", W::kAlways, A::kNone, nullptr},
+    {"CReadIDB_Operation", W::kAlways, A::kNone, nullptr},
+    {"CInstallIDB_Operation", W::kAlways, A::kNone, nullptr},
+    {"COpenIDB_Operation", W::kAlways, A::kNone, nullptr},
+    {"CSaveIDB_Operation", W::kAlways, A::kNone, nullptr},
+    {"CSetSSQIU_Dialog", W::kAlways, A::kNone, nullptr},
+    {"CSetMeasReportDialog", W::kAlways, A::kNone, nullptr},
+    {"CCalibrateOscillatorDialog", W::kAlways, A::kNone, nullptr},
+    {"CChangeBatteryDialog", W::kAlways, A::kNone, nullptr},
+    {"CCheckBatteryBackupTimeDialog", W::kAlways, A::kNone, nullptr},
+    {"CZip_Operation", W::kAlways, A::kNone, nullptr},
+    {"CUnzip_Operation", W::kAlways, A::kNone, nullptr},
+    {"CQuil_wizard_operation", W::kAlways, A::kNone, nullptr},
+    // Create IDB: an entry of the "Create IDB" popup in Production Mode, else a plain entry.
+    {"CCreateIDB_StandardOperation", W::kAlways, A::kProductionFlag, nullptr},
+    {"CCreateIDB_ExpertOperation", W::kProduction, A::kOne, nullptr},
+    {"CSetPhysPos", W::kProduction, A::kNone, nullptr},
+    {"COpenFieldConfigOperation", W::kAlways, A::kNone, nullptr},
+    {"CSaveFieldConfigOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayAttachedDocumentOperation", W::kFieldTechDir, A::kNone, nullptr},
+    {"CAttachDocumentOperation", W::kFieldTechDir, A::kNone, nullptr},
+    {"CDisplaySiteSpecificDataOperation", W::kAlways, A::kNone, nullptr},
+    {"CExportSiteSpecificDataOperation", W::kAlways, A::kNone, nullptr},
+    {"CImportSiteSpecificDataDialog", W::kAlways, A::kNone, nullptr},
+};
+
+const Registrant kUpdate[] = {
+    {"CDefinePresentRUs_Dialog", W::kAlways, A::kNone, nullptr},
+    {"CDefinePCM_Dialog", W::kAlways, A::kNone, nullptr},
+    {"CCompareHW_AndIDB_Operation", W::kAlways, A::kNone, nullptr},
+    {"CChangeMaintenanceModeDialog", W::kAlways, A::kNone, nullptr},
+    {"CClearTechnicianPresentOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayBatteryLogOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayKolm_LogOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayDetectedHW_InfoOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayKolm_SW_DownloadOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplaySW_InformationOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayStatusOperation::InitTRU_Operations", W::kAlways, A::kNone, nullptr},
+    {"CDefineVSWR_LimitsDialog", W::kAlways, A::kNone, nullptr},
+    {"CSetCDU_PowerSupervisionDialog", W::kAlways, A::kNone, nullptr},
+    {"CDisplayAttachedDocumentOperation", W::kAlways, A::kNone, nullptr},
+    {"CAttachDocumentOperation", W::kAlways, A::kNone, nullptr},
+    {"CResetOperation", W::kAlways, A::kNone, nullptr},
+    {"CDefineTNOM_Dialog", W::kAlways, A::kNone, nullptr},
+    {"CDisplayTNOM_Operation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayALDData_Dialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineALDDataOperations", W::kAlways, A::kNone, nullptr},
+    {"CDefineTF_CompensationDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineTF_HoldoverModeDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineDelayDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineESBDelayDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineClimateDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineALDSystemSetup_Dialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineKolm_IdentityDialog", W::kAlways, A::kNone, nullptr},
+    {"CMonitorSetupDialog::InitDXU_Operations", W::kAlways, A::kNone, nullptr},
+    {"CMonitorSetupDialog::InitTRU_Operations", W::kAlways, A::kNone, nullptr},
+    {"CMonitorSetupDialog::InitALNA_Operations", W::kAlways, A::kNone, nullptr},
+    {"CDefineLossDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineBatteryParametersDialog", W::kAlways, A::kNone, nullptr},
+    {"CChangeBatteryDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineExtendedCabinetCapabilities", W::kAlways, A::kNone, nullptr},
+    {"CDefineBatteryBackupTimeTestDialog", W::kAlways, A::kNone, nullptr},
+    {"CDisplayBatteryBackupTimeTestParametersOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayBatteryBackupTimeTestResultOperation", W::kAlways, A::kNone, nullptr},
+    {"CDefineBatteryTestParameters", W::kAlways, A::kNone, nullptr},
+    {"CDisplayBatteryTestResultOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayBatteryTestParametersOperation", W::kAlways, A::kNone, nullptr},
+    {"CCheckBatteryBackupTimeDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineGPS_Dialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineAntennaSupervisionDialog", W::kAlways, A::kNone, nullptr},
+    {"CDisplayTRXC_HW_AllocationOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayMCTR_ConfigurationOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayCC_ConfigurationOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayRXPathImbalanceOperation", W::kAlways, A::kNone, nullptr},
+    // The link operations again: Production Mode is read anew, so a change takes effect here.
+    {"CConnectKolm_Operation", W::kAlways, A::kZero, nullptr},
+    {"CDisconnectKolm_Operation", W::kAlways, A::kZero, nullptr},
+    {"CConnectVelk_Link", W::kProductionNotIp, A::kOne, nullptr},
+    {"CDisconnectVelk_Link", W::kProductionNotIp, A::kOne, nullptr},
+    {"CDefineHW_Dialog::InitOperations2", W::kAlways, A::kNone, nullptr},
+    {"CDefinePowerAndBatteryDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineCPRIDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineMCTRDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineNodeParametersDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineCabinetLayoutDialog", W::kAlways, A::kNone, nullptr},
+    {"CDisplayHubPostion_Operation", W::kAlways, A::kNone, nullptr},
+    {"CStartBatteryTestOnDemandDialog", W::kAlways, A::kNone, nullptr},
+    {"CStopBatteryTestOnDemandOperation", W::kAlways, A::kNone, nullptr},
+    {"CSetKolm_PasswordWizardDialog", W::kTerminalIp, A::kNone, nullptr},
+    {"CDisplayALD_StatusOperation", W::kAlways, A::kNone, nullptr},
+    {"CDefineECMandEfuseDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineMSMMCPRIBaseSynch_Dialog", W::kAlways, A::kNone, nullptr},
+    {"CSet_SU_Admin_State_Dialog", W::kAlways, A::kNone, nullptr},
+};
+
+bool Holds(When when, const RegistrationFacts& facts)
+{
+    switch (when)
+    {
+    case When::kAlways:
+        return true;
+    case When::kProductionNotIp:
+        return facts.production && facts.terminalType != 2;
+    case When::kProduction:
+        return facts.production;
+    case When::kFieldTechDir:
+        return facts.fieldTechDirValid;
+    case When::kTerminalIp:
+        return facts.terminalType == 2;
+    }
+    return false;
+}
+
+int ArgumentOf(Argument argument, const RegistrationFacts& facts)
+{
+    switch (argument)
+    {
+    case Argument::kOne:
+        return 1;
+    case Argument::kProductionFlag:
+        return facts.production ? 1 : 0;
+    case Argument::kNone:
+    case Argument::kZero:
+        return 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::span<const Registrant> ConstructionRegistrants()
+{
+    return kConstruction;
+}
+
+std::span<const Registrant> UpdateRegistrants()
+{
+    return kUpdate;
+}
+
+void WalkRegistrants(std::span<const Registrant> table, const RegistrationFacts& facts,
+                     const std::function<void(const Registrant&, int argument)>& visit)
+{
+    for (const Registrant& row : table)
+        if (Holds(row.when, facts))
+            visit(row, ArgumentOf(row.argument, facts));
+}
+
+} // namespace operation

@@ -1,0 +1,117 @@
+// What the operations framework's tests share: the object model's fixture (facades over the real
+// kolm, the Quil client double, the real box offscreen), the virtual clock, the visual mode and the
+// show switch at their start values, and an operation manager whose frame callbacks write a journal.
+#pragma once
+
+#include "objects_fixture.h"
+
+#include "velk/operation/operation_manager.h"
+#include "velk/operation/progress_dialog.h"
+
+#include "general/user_info.h"
+#include "platform/core/clock.h"
+#include "platform/ui/gdi.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace operation_test
+{
+
+// What the main frame was told, in order: "busy 1", "bar 0", "pos 40", "footer text", "update",
+// "rebuild".
+struct FrameJournal
+{
+    std::vector<std::string> calls;
+    int busy = 0;
+    void Note(std::string call) { calls.push_back(std::move(call)); }
+    int Count(const std::string& call) const
+    {
+        int n = 0;
+        for (const std::string& c : calls)
+            n += c == call ? 1 : 0;
+        return n;
+    }
+    std::string Last(const std::string& prefix) const
+    {
+        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+            if (it->rfind(prefix, 0) == 0)
+                return *it;
+        return "";
+    }
+};
+
+class OperationTest : public objects_test::ObjectsTest
+{
+protected:
+    void SetUp() override
+    {
+        ObjectsTest::SetUp();
+        clock.emplace();
+        scopedClock.emplace(*clock);
+        g_visualMode = 1;
+        g_canShowCancelDlg = true;
+        journal = FrameJournal{};
+    }
+
+    void TearDown() override
+    {
+        delete CProgressDialog::GetProgressDialog();
+        delete COperationManager::Get();
+        Pump();
+        g_visualMode = 1;
+        g_canShowCancelDlg = true;
+        velk::ui::ResetSysColors();
+        scopedClock.reset();
+        clock.reset();
+        ObjectsTest::TearDown();
+    }
+
+    static void Busy(int busy)
+    {
+        journal.busy = busy;
+        journal.Note("busy " + std::to_string(busy));
+    }
+    static void Pos(int value) { journal.Note("pos " + std::to_string(value)); }
+    static void Bar(int show) { journal.Note("bar " + std::to_string(show)); }
+    static void Footer(CString* text) { journal.Note("footer " + std::string(text->GetString())); }
+    static void Views() { journal.Note("update"); }
+    static void Rebuild() { journal.Note("rebuild"); }
+
+    // The object manager, then the operation manager over it, as the main frame makes them.
+    COperationManager* MakeManagers()
+    {
+        if (CObjectManager::Get() == nullptr)
+            MakeManager();
+        return COperationManager::Create(Busy, Pos, Bar, Footer, Views, Rebuild, 4001);
+    }
+
+    // Takes every message due now, as the user-interface thread's loop would.
+    static void Pump()
+    {
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+    // Moves the virtual clock on in steps of `step` ms, taking what falls due at each.
+    void Advance(std::uint64_t ms, std::uint64_t step = 10)
+    {
+        for (std::uint64_t done = 0; done < ms;)
+        {
+            const std::uint64_t now = std::min(step, ms - done);
+            clock->Advance(now);
+            done += now;
+            Pump();
+        }
+    }
+
+    std::optional<velk::CVirtualClock> clock;
+    std::optional<velk::CScopedClock> scopedClock;
+    static inline FrameJournal journal;
+};
+
+} // namespace operation_test

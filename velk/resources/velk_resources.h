@@ -1,0 +1,41 @@
+// The main program's resources: the dialog templates, bitmaps, menus and strings of the operations
+// framework, registered once as the program's own module (the empty name).
+#pragma once
+
+#include "platform/ui/resources.h"
+#include "platform/ui/ui_defs.h"
+
+namespace velk::resources
+{
+
+// Resource ids the operations framework uses.
+enum : UINT
+{
+    IDD_PROGRESS = 6004,
+    IDD_PASSWORD = 6117,
+    IDC_PROGRESS_TEXT = 6666,
+    IDC_PROGRESS_BAR = 6597,
+    IDC_PROGRESS_SLIDE = 6879,
+    IDC_PASSWORD_EDIT = 6588,
+    IDC_PASSWORD_USER = 7221,
+    IDB_SLIDE_FIRST = 6075,
+    IDB_SLIDE_LAST = 6079,
+    IDR_DISPLAY_FRAME = 4001, // the menu and accelerators of every display frame
+    IDD_DISPLAY_FORM = 6039,  // the text form of most display views
+    IDC_DISPLAY_TEXT = 6546,
+    ID_WINDOW_CLOSE = 44031,
+    ID_WINDOW_CLOSE_ALL = 44032,
+    ID_WINDOW_MINIMIZE_ALL = 44033,
+};
+
+// Width and height of the slide images in pixels.
+constexpr int kSlideWidth = 42;
+constexpr int kSlideHeight = 14;
+
+// Registers the tables (idempotent); answers the program's module.
+HINSTANCE RegisterVelkResources();
+
+// The slide bitmap that goes with an active-caption colour.
+UINT SlideBitmapFor(COLORREF activeCaption);
+
+} // namespace velk::resources
