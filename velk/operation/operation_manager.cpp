@@ -7,6 +7,7 @@
 #include "velk/operation/display/display_frame_window.h"
 #include "velk/operation/registrations.h"
 #include "velk/resources/menu_rows.h"
+#include "velk/resources/velk_resources.h"
 
 #include "common/common.h"
 #include "outside/configure/configure.h"
@@ -58,7 +59,9 @@ int TerminalState()
     return state == 2 || state == 4 || state == 5;
 }
 
-operation::RegistrationFacts ReadFacts()
+} // namespace
+
+operation::RegistrationFacts operation::CurrentFacts()
 {
     operation::RegistrationFacts facts;
     facts.production = COperationManager::IsProductionMode();
@@ -69,9 +72,12 @@ operation::RegistrationFacts ReadFacts()
     return facts;
 }
 
+namespace
+{
+
 void Register(std::span<const operation::Registrant> table)
 {
-    operation::WalkRegistrants(table, ReadFacts(),
+    operation::WalkRegistrants(table, operation::CurrentFacts(),
                                [](const operation::Registrant& row, int argument)
                                {
                                    if (row.init != nullptr)
@@ -146,6 +152,8 @@ COperationManager::COperationManager(BusyFunc busy, ProgValFunc progVal, ProgBar
       m_pUpdateViewsFunc(updateViews), m_pRebuildViewsFunc(rebuildViews), m_pBusyFunc(busy)
 {
     m_pMySelf = this;
+    // The menu texts and prompts the main frame shows, the display frames' menu.
+    velk::resources::RegisterVelkResources();
     for (const WizardRow& row : kWizardRows)
     {
         auto* const step = new WizardSteps;

@@ -48,6 +48,9 @@ struct RegistrationFacts
     bool fieldTechDirValid = false;
 };
 
+// The facts as the settings, the terminal type and the IDB object give them now.
+RegistrationFacts CurrentFacts();
+
 // Walks a table in order: every row whose condition holds is handed to `visit` with its argument.
 void WalkRegistrants(std::span<const Registrant> table, const RegistrationFacts& facts,
                      const std::function<void(const Registrant&, int argument)>& visit);

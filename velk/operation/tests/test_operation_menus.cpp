@@ -1,0 +1,187 @@
+// The main-menu lists: every row of the maintenance, configuration and define lists in both modes with
+// its text and prompt, entry 2 by terminal state and station, the define row of the newer structure
+// revisions, the define commands, and the registration orders by Production Mode and terminal type.
+#include "operation_fixture.h"
+
+#include "velk/operation/registrations.h"
+
+#include "platform/ui/resources.h"
+#include "test_support/golden.h"
+
+#include <stdexcept>
+
+namespace
+{
+
+using operation_test::OperationTest;
+
+class OperationMenusTest : public OperationTest
+{
+protected:
+    static std::string Text(UINT id)
+    {
+        CString text;
+        if (!velk::ui::LoadResourceString(nullptr, id, text))
+            return "(no text)";
+        std::string out = text.GetString();
+        for (std::size_t at = out.find('\n'); at != std::string::npos; at = out.find('\n'))
+            out.replace(at, 1, "\\n");
+        return out;
+    }
+
+    // Every list of the manager as lines: id, text, command id, prompt, item type, popup, single.
+    static std::string Lists(COperationManager& manager)
+    {
+        std::string out = "Maintenance\n";
+        for (int i = 0; i < manager.GetNoOfMaintenanceOperations(); ++i)
+            out += Line(i, manager.GetMaintenanceOperationNameID(i),
+                        manager.GetMaintenanceOperationFooterText(i), manager.GetMaintenanceItemType(i),
+                        manager.GetMaintenancePopupType(i), manager.GetMaintenanceSingleObjectOperation(i));
+        out += "Configuration\n";
+        for (int i = 0; i < manager.GetNoOfConfigurationOperations(); ++i)
+            out +=
+                Line(i, manager.GetConfigurationOperationNameID(i),
+                     manager.GetConfigurationOperationFooterText(i), manager.GetConfigurationItemType(i),
+                     manager.GetConfigurationPopupType(i), manager.GetConfigurationSingleObjectOperation(i));
+        out += "Define commands\n";
+        CArray<UINT> ids;
+        manager.GetAllDefineOperations(ids);
+        for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+            out += std::to_string(ids[i]) + " " + Text(ids[i]) + "\n";
+        return out;
+    }
+    static std::string Line(int i, int nameID, int footerID, int itemType, int popupType, BYTE single)
+    {
+        return std::to_string(i + 1) + " | " + std::to_string(nameID) + " " + Text(nameID) + " | " +
+               std::to_string(footerID) + " " + Text(footerID) + " | " + std::to_string(itemType) + " " +
+               std::to_string(popupType) + " " + std::to_string(single) + "\n";
+    }
+};
+
+TEST_F(OperationMenusTest, EveryRowOfTheThreeListsInBothModes)
+{
+    for (const DWORD production : {0u, 1u})
+    {
+        SetProductionMode(production);
+        COperationManager* const manager = MakeManagers();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_GOLDEN(Lists(*manager), production ? "menus_production.txt" : "menus_standard.txt");
+        // The configuration and define lists stay as they were made; only the maintenance list follows.
+        SetProductionMode(production ? 0 : 1);
+        const int configuration = manager->GetNoOfConfigurationOperations();
+        manager->Update();
+        EXPECT_EQ(manager->GetNoOfConfigurationOperations(), configuration);
+        EXPECT_THROW(manager->GetConfigurationOperationNameID(configuration), std::invalid_argument);
+        EXPECT_THROW(manager->GetMaintenanceItemType(-1), std::invalid_argument);
+        delete manager;
+    }
+}
+
+TEST_F(OperationMenusTest, EntryTwoFollowsTheStationWhileConnectedWithoutAReadIdb)
+{
+    COperationManager* const manager = MakeManagers();
+    CKolm_Obj* const kolm = CObjectManager::Get()->GetKolmObj();
+    struct Row
+    {
+        int state;
+        int answered;
+        int nameID;
+        int footerID;
+    };
+    // Without an IDB the IDB object's cabinet is the unknown one, of the newer family.
+    const Row rows[] = {
+        {1, 0, 46397, 46398}, {1, 1, 46397, 46398}, {3, 0, 46022, 46021},
+        {3, 1, 46397, 46398}, {4, 0, 46022, 46021}, {4, 1, 46397, 46398},
+    };
+    for (const Row& row : rows)
+    {
+        SetState(row.state);
+        kolm->SetInitialCabinetType(row.answered);
+        manager->Update();
+        EXPECT_EQ(manager->GetMaintenanceOperationNameID(1), row.nameID) << row.state << "/" << row.answered;
+        EXPECT_EQ(manager->GetMaintenanceOperationFooterText(1), row.footerID)
+            << row.state << "/" << row.answered;
+        EXPECT_EQ(manager->GetNoOfMaintenanceOperations(), 31);
+    }
+}
+
+TEST_F(OperationMenusTest, DefineRowTwoWithoutAnIdbAndByTheIdbsRevision)
+{
+    struct Row
+    {
+        bool idb;
+        bool present;
+    };
+    for (const Row& row : {Row{false, true}, Row{true, true}})
+    {
+        MakeManager();
+        if (row.idb)
+            Hold({});
+        COperationManager* const manager = MakeManagers();
+        ASSERT_NE(CObjectManager::Get(), nullptr);
+        const StructRev revision = CObjectManager::Get()->GetIDB_Obj()->GetStructRev();
+        EXPECT_EQ(revision == 201, !row.idb) << revision;
+        CArray<UINT> ids;
+        manager->GetAllDefineOperations(ids);
+        ASSERT_GT(ids.GetSize(), 1);
+        EXPECT_EQ(ids[0] == 46334, row.present) << revision;
+        EXPECT_EQ(ids.GetSize(), row.present ? 30 : 29);
+        for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+            EXPECT_NE(ids[i], 46127u) << "the header is no command";
+        delete manager;
+        delete CObjectManager::Get();
+    }
+}
+
+TEST_F(OperationMenusTest, LinkOperationsByProductionModeAndTerminalTypeFromTheNextUpdate)
+{
+    struct Row
+    {
+        DWORD production;
+        const char* terminalType;
+        bool linkOnly;
+        bool passwordWizard;
+    };
+    const Row rows[] = {
+        {0, "0", false, false}, {0, "2", false, true}, {1, "0", true, false},
+        {1, "1", true, false},  {1, "2", false, true},
+    };
+    for (const Row& row : rows)
+    {
+        SetProductionMode(row.production);
+        setenv("VELK_TERMINAL_TYPE", row.terminalType, 1);
+        const operation::RegistrationFacts facts = operation::CurrentFacts();
+        for (const auto table : {operation::ConstructionRegistrants(), operation::UpdateRegistrants()})
+        {
+            std::vector<std::string> seen;
+            std::vector<int> arguments;
+            operation::WalkRegistrants(table, facts,
+                                       [&](const operation::Registrant& registrant, int argument)
+                                       {
+                                           seen.emplace_back(registrant.className);
+                                           arguments.push_back(argument);
+                                       });
+            auto has = [&seen](const char* name)
+            { return std::find(seen.begin(), seen.end(), name) != seen.end(); };
+            EXPECT_TRUE(has("CConnectKolm_Operation"));
+            EXPECT_TRUE(has("CDisconnectKolm_Operation"));
+            EXPECT_EQ(has("CConnectVelk_Link"), row.linkOnly) << row.production << row.terminalType;
+            EXPECT_EQ(has("CDisconnectVelk_Link"), row.linkOnly) << row.production << row.terminalType;
+            if (table.data() == operation::UpdateRegistrants().data())
+            {
+                EXPECT_EQ(has("CSetKolm_PasswordWizardDialog"), row.passwordWizard) << row.terminalType;
+            }
+            else
+            {
+                EXPECT_EQ(has("CCreateIDB_ExpertOperation"), row.production != 0);
+                EXPECT_EQ(has("CSetPhysPos"), row.production != 0);
+                const auto at = std::find(seen.begin(), seen.end(), "CCreateIDB_StandardOperation");
+                ASSERT_NE(at, seen.end());
+                EXPECT_EQ(arguments[at - seen.begin()], static_cast<int>(row.production)) << "its popup flag";
+            }
+        }
+    }
+    setenv("VELK_TERMINAL_TYPE", "0", 1);
+}
+
+} // namespace
