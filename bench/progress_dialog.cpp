@@ -28,7 +28,18 @@ CProgressDialog* Dialog()
     return dialog;
 }
 
+// A report as the station library repeats it while it waits: the same value and text each time.
 void BM_SetValue(benchmark::State& state)
+{
+    CProgressDialog* const dialog = Dialog();
+    const CString text("Reading IDB");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dialog->SetValue(50, text));
+}
+BENCHMARK(BM_SetValue)->Unit(benchmark::kMicrosecond);
+
+// Each report moves the bar on: the bar's repaint comes in.
+void BM_SetValueMovingBar(benchmark::State& state)
 {
     CProgressDialog* const dialog = Dialog();
     const CString text("Reading IDB");
@@ -39,7 +50,7 @@ void BM_SetValue(benchmark::State& state)
         benchmark::DoNotOptimize(dialog->SetValue(value, text));
     }
 }
-BENCHMARK(BM_SetValue)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetValueMovingBar)->Unit(benchmark::kMicrosecond);
 
 void BM_DrainAndLabel(benchmark::State& state)
 {

@@ -101,6 +101,7 @@ BOOL CProgressDialog::OnInitDialog()
     CDialog::OnInitDialog();
     SetWindowText(m_title);
 
+    m_pMessageLine = GetDlgItem(IDC_PROGRESS_TEXT);
     if (m_progress.SubclassDlgItem(IDC_PROGRESS_BAR, this))
         m_pProgress = &m_progress;
     if (m_pProgress != nullptr)
@@ -238,15 +239,11 @@ int CProgressDialog::SetValue(BYTE value, const CString& text)
     }
     if (!m_cancel && reports)
     {
+        // The message line took the text just above.
         if (g_visualMode != 0)
-        {
             SetPos(value);
-            SetValue(text);
-        }
         else
-        {
             COperationManager::SetProgVal(value);
-        }
     }
     MSG msg;
     while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
@@ -259,8 +256,8 @@ int CProgressDialog::SetValue(BYTE value, const CString& text)
 
 void CProgressDialog::SetValue(const CString& text)
 {
-    if (GetSafeHwnd() != nullptr)
-        SetDlgItemText(IDC_PROGRESS_TEXT, text);
+    if (m_pMessageLine != nullptr && GetSafeHwnd() != nullptr)
+        m_pMessageLine->SetWindowText(text);
 }
 
 void CProgressDialog::SetPos(int pos)

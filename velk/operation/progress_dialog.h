@@ -70,6 +70,7 @@ private:
     velk::ui::CStatic m_slideImage;
     velk::ui::CProgressCtrl* m_pProgress = nullptr;
     velk::ui::CStatic* m_pSlideImage = nullptr;
+    velk::ui::CWnd* m_pMessageLine = nullptr;
     BYTE m_simulate = 1;
     BYTE m_shown = 0;
     bool m_showCalled = false;
