@@ -31,12 +31,20 @@ public:
     static inline int nextKind = 0;
     static inline int nextSingle = 1;
     int updates = 0;
+    // A view whose refill closes another, as a refill that pumps may.
+    CBaseDisplayView* closesOnUpdate = nullptr;
     CTestDisplayView() : CBaseDisplayView(velk::resources::IDD_DISPLAY_FORM)
     {
         m_viewKind = nextKind;
         m_singleObject = nextSingle;
     }
-    void Update() override { ++updates; }
+    void Update() override
+    {
+        ++updates;
+        if (closesOnUpdate != nullptr)
+            closesOnUpdate->GetParentFrame()->DestroyWindow();
+        closesOnUpdate = nullptr;
+    }
     void SetObject(CBaseObject* object, const char* text)
     {
         SetObj(object);
@@ -347,6 +355,32 @@ TEST_F(DisplayViewTest, FindsAnOpenViewByObjectNameAndKindAndClosesIt)
     COperationManager::Get()->Update();
     for (int i = 0; i < COperationManager::GetNoOfViews(); ++i)
         EXPECT_EQ(static_cast<CTestDisplayView*>(COperationManager::GetView(i))->updates, 1) << i;
+}
+
+TEST_F(DisplayViewTest, WalksThatCloseViewsNeitherSkipNorRepeatOneAndTheManagerClosesTheRest)
+{
+    CTestDisplayView* const a = Open(Velk());
+    CTestDisplayView* const b = Open(Kolm());
+    CTestDisplayView* const c = Open(Idb());
+    CTestDisplayView* const d = Open(Velk(), 0);
+    ASSERT_TRUE(a && b && c && d);
+    // a's refill closes b, c's refill closes a (already refilled).
+    a->closesOnUpdate = b;
+    c->closesOnUpdate = a;
+    COperationManager::Get()->Update();
+    Pump();
+    ASSERT_EQ(COperationManager::GetNoOfViews(), 2);
+    EXPECT_EQ(c->updates, 1);
+    EXPECT_EQ(d->updates, 1);
+    COperationManager::MinimizeAllViews();
+    Pump();
+    EXPECT_TRUE(c->GetParentFrame()->IsIconic());
+    EXPECT_TRUE(d->GetParentFrame()->IsIconic());
+    // The manager going closes the views still open.
+    delete COperationManager::Get();
+    Pump();
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 0);
+    EXPECT_EQ(mainFrame->MDIGetActive(), nullptr);
 }
 
 } // namespace
