@@ -65,7 +65,11 @@ TEST_F(OperationMenusTest, EveryRowOfTheThreeListsInBothModes)
         SetProductionMode(production);
         COperationManager* const manager = MakeManagers();
         ASSERT_NE(manager, nullptr);
-        EXPECT_GOLDEN(Lists(*manager), production ? "menus_production.txt" : "menus_standard.txt");
+        const std::string lists = Lists(*manager);
+        EXPECT_GOLDEN(lists, production ? "menus_production.txt" : "menus_standard.txt");
+        manager->Update();
+        manager->Update();
+        EXPECT_EQ(Lists(*manager), lists) << "updates rebuild the same lists";
         // The configuration and define lists stay as they were made; only the maintenance list follows.
         SetProductionMode(production ? 0 : 1);
         const int configuration = manager->GetNoOfConfigurationOperations();

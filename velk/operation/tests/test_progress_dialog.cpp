@@ -157,7 +157,12 @@ TEST_F(ProgressDialogTest, SlidingImageMovesTwoPixelsATickAndWrapsAtTheBarsEnd)
 TEST_F(ProgressDialogTest, CancelTellsBothLibrariesFreezesTheBarAndTheNextDialogClearsThem)
 {
     CProgressDialog* const dialog = CProgressDialog::Create(0, 30, 1);
+    NewErrors();
     EXPECT_EQ(dialog->SetValue(0, CString()), 1) << "before Show the cancel flag of the construction";
+#ifndef NDEBUG
+    EXPECT_NE(NewErrors().find("Show() before SetValue()"), std::string::npos)
+        << "the caller's fault is noted";
+#endif
     ASSERT_TRUE(dialog->Show(nullptr, 1, 0));
     EXPECT_EQ(dialog->SetValue(30, CString("Reading IDB")), 0);
     const std::uint64_t before = clock->MonotonicMs();
