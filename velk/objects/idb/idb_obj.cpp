@@ -36,7 +36,10 @@ CabinetType CIDB_Obj::GetCurrentCabinetType(int cabinet)
     if (!HoldsIdb(state))
         VELK_RETURN(ctUnknown);
     const BYTE number = CApp::IntToBYTE(cabinet);
-    VELK_RETURN(m_pApp->GetCabinetType(number, CString()));
+    const CabinetType type = m_pApp->GetCabinetType(number, CString());
+    if (!facade::NoErrorPending())
+        VELK_RETURN(ctUnknown);
+    VELK_RETURN(type);
 }
 
 bool CIDB_Obj::ExistsFuncId(const FuncId& function)

@@ -189,3 +189,61 @@ TEST_F(OperationMenusTest, LinkOperationsByProductionModeAndTerminalTypeFromTheN
 }
 
 } // namespace
+
+namespace
+{
+
+class EntryTwoWithIdbTest : public operation_test::OperationTest
+{
+protected:
+    // The IDB in memory, in the state local: a main unit, and a cabinet 0 of that model name if given.
+    void HoldCabinet(const char* cabinetName)
+    {
+        struct IdbLoader : IdbTest
+        {
+            using IdbTest::Load;
+            using IdbTest::SetType;
+        };
+        idb_builder::ImageRequest request;
+        request.units = {{dbh_MainFunction, 1, FuncType(0), 0}};
+        if (cabinetName != nullptr)
+            request.units.push_back({dbh_PassiveFunction, 1, FuncType(7), 0});
+        DropIdb();
+        global_IDB = new CDBH_IDB_Obj();
+        ASSERT_EQ(IdbLoader::Load(*global_IDB, idb_builder::Build(request).image), oms_kolm_result_ok);
+        if (cabinetName != nullptr)
+            IdbLoader::SetType(*global_IDB, dbh_PassiveFunction, 1, cabinetName);
+        SetState(2);
+    }
+};
+
+TEST_F(EntryTwoWithIdbTest, EntryTwoFollowsTheFamilyOfTheIdbsFirstCabinetOtherwise)
+{
+    COperationManager* const manager = MakeManagers();
+    CKolm_Obj* const kolm = CObjectManager::Get()->GetKolmObj();
+    struct Row
+    {
+        const char* cabinet;
+        int state;
+        int answered;
+        int nameID;
+    };
+    // An older model (by name) and no cabinet at all (unknown: the newer family); the station's
+    // answer at connect counts only while no IDB was read.
+    const Row rows[] = {
+        {"Kolm_Bira", 2, 1, 46022}, {"Kolm_Bira", 5, 1, 46022}, {"Kolm_Bira", 4, 1, 46397},
+        {"Kolm_Bira", 4, 0, 46022}, {nullptr, 2, 0, 46397},     {nullptr, 5, 0, 46397},
+    };
+    for (const Row& row : rows)
+    {
+        HoldCabinet(row.cabinet);
+        SetState(row.state);
+        kolm->SetInitialCabinetType(row.answered);
+        manager->Update();
+        EXPECT_EQ(manager->GetMaintenanceOperationNameID(1), row.nameID)
+            << (row.cabinet ? row.cabinet : "none") << " state " << row.state;
+    }
+    SetState(1);
+}
+
+} // namespace
