@@ -1,7 +1,8 @@
-// Registration, attribute setters and lookups of the registry. Every list is walked in registration
-// order and the first match wins: codes may repeat within a table (the model building tells such
-// rows apart by their allowed cabinets), and the lists are short enough for linear walks once the
-// TRX configurations are split by their first letter.
+// Registration, attribute setters and lookups of the registry. Every list keeps registration order
+// and the first match wins: codes may repeat within a table (the model building tells such rows apart
+// by their allowed cabinets), and so may names. Lookups by code walk the lists; lookups by name go
+// through the index of first places that the registration keeps, since the content's rows look names
+// up hundreds of thousands of times.
 #include "pomu/engine/config_registry.h"
 
 #include "pomu/engine/pomu_context.h"
@@ -46,15 +47,14 @@ std::vector<RegistryEntry>* MutableList(int table)
     return &context().registry[static_cast<std::size_t>(table)];
 }
 
-// The name is measured once: the walk compares lengths first, so most entries cost one comparison.
-RegistryEntry* FindInList(std::vector<RegistryEntry>& list, const char* name)
+// The first entry of that name in the table's list.
+RegistryEntry* FindInList(int table, const char* name)
 {
-    const std::size_t length = std::strlen(name);
-    RegistryEntry* const end = list.data() + list.size();
-    for (RegistryEntry* entry = list.data(); entry != end; ++entry)
-        if (entry->name.size() == length && std::memcmp(entry->name.data(), name, length) == 0)
-            return entry;
-    return nullptr;
+    auto& names = context().registry_names[static_cast<std::size_t>(table)];
+    const auto found = names.find(std::string_view(name));
+    if (found == names.end())
+        return nullptr;
+    return &context().registry[static_cast<std::size_t>(table)][found->second];
 }
 
 // The TRX configuration of that name, in the list of its first letter.
@@ -62,7 +62,7 @@ RegistryEntry* FindTrxEntry(const char* name)
 {
     if (!name || !*name)
         return nullptr;
-    return FindInList(*MutableList(trx_table_of(name[0])), name);
+    return FindInList(trx_table_of(name[0]), name);
 }
 
 // Mode 1: the TRX configuration of that name; any other mode: the first entry of that name in the
@@ -73,8 +73,8 @@ RegistryEntry* FindEntryByMode(int mode, const char* name)
         return FindTrxEntry(name);
     if (!name)
         return nullptr;
-    for (std::vector<RegistryEntry>& list : context().registry)
-        if (RegistryEntry* entry = FindInList(list, name))
+    for (int table = 0; table < kRegistryTables; ++table)
+        if (RegistryEntry* entry = FindInList(table, name))
             return entry;
     return nullptr;
 }
@@ -137,7 +137,10 @@ void create_registry_entry(int table, int code, const char* name, ModuleRef buil
             else
                 ctx.log.Write(kLogTrxCodeOutOfRange, code, name);
         }
-        ctx.registry[static_cast<std::size_t>(table)].push_back(std::move(entry));
+        std::vector<RegistryEntry>& list = ctx.registry[static_cast<std::size_t>(table)];
+        list.push_back(std::move(entry));
+        // A name registered again keeps the place of its first entry.
+        ctx.registry_names[static_cast<std::size_t>(table)].emplace(list.back().name, list.size() - 1);
     }
     catch (const std::bad_alloc&)
     {
@@ -321,7 +324,7 @@ int lookup_code_by_name(int table, const char* name)
         context().log.Write(kLogTableOutOfRange, table, name);
         return -1;
     }
-    const RegistryEntry* entry = FindInList(*list, name);
+    const RegistryEntry* entry = FindInList(table, name);
     return entry ? entry->code : -1;
 }
 

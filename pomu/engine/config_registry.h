@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pomu
@@ -129,6 +132,18 @@ struct RegistryEntry
 
 // One list of entries per table id, each in registration order.
 using ConfigRegistry = std::array<std::vector<RegistryEntry>, kRegistryTables>;
+
+// Where each name stands first in its list, per table: the lookups by name answer the first equal
+// entry, as a walk of the list would, without walking lists of thousands of entries for each of the
+// content's hundreds of thousands of rows. Kept by the registration, the one place entries are added.
+struct RegistryNameHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using RegistryNameIndex =
+    std::array<std::unordered_map<std::string, std::size_t, RegistryNameHash, std::equal_to<>>,
+               kRegistryTables>;
 // The properties record of every TRX-configuration code, indexed by the code (kTrxPropertyCodes).
 using TrxPropertyTable = std::vector<TrxConfigProperties>;
 

@@ -18,6 +18,8 @@ void reset_context()
     ctx.progress = nullptr;
     for (std::vector<RegistryEntry>& list : ctx.registry)
         std::vector<RegistryEntry>().swap(list);
+    for (auto& names : ctx.registry_names)
+        std::remove_reference_t<decltype(names)>().swap(names);
     ctx.trx_properties.assign(kTrxPropertyCodes, TrxConfigProperties{});
     std::vector<PortNameRecord>().swap(ctx.port_names);
     std::vector<CableDefinition>().swap(ctx.cable_definitions);

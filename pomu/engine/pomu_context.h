@@ -26,6 +26,7 @@ struct PomuContext
     PomuLog log;
 
     ConfigRegistry registry;
+    RegistryNameIndex registry_names;
     TrxPropertyTable trx_properties = TrxPropertyTable(kTrxPropertyCodes);
 
     std::vector<PortNameRecord> port_names;
