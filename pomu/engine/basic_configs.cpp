@@ -6,6 +6,7 @@
 #include "pomu/pomu.h"
 #include "pomu/engine/pomu_context.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -88,27 +89,108 @@ int BandOfCode(int code, int none)
 
 } // namespace
 
+namespace
+{
+
+constexpr std::size_t kMostTemplates = 65535; // StoredBasicConfig::template_index
+
+// Adds a template, or a record kept whole; its index, -1 when there is no room for it.
+int AddTemplate(const ConfigDefineCodes& codes, BasicHardwareCallback callback, const char* what)
+{
+    BasicConfigState& basic = Basic();
+    if (basic.templates.size() >= kMostTemplates)
+    {
+        context().log.Write(kLogTableFull, "Basic configuration templates", static_cast<int>(kMostTemplates),
+                            what);
+        return -1;
+    }
+    const std::size_t before = basic.templates.size();
+    store_record(
+        basic.templates,
+        [&] {
+            return BasicConfigTemplate{codes, callback};
+        },
+        "basic configuration", what);
+    return basic.templates.size() > before ? static_cast<int>(before) : -1;
+}
+
+// The stored form of a record over a template, when its values fit it.
+bool Compress(const ConfigDefineCodes& codes, int template_index, StoredBasicConfig& stored,
+              StoredDbbTypes& dbb)
+{
+    stored.template_index = static_cast<std::uint16_t>(template_index);
+    stored.whole = 0;
+    for (int i = 0; i < StoredBasicConfig::kFieldCount; ++i)
+    {
+        const std::int32_t value = codes.values[StoredBasicConfig::kFields[i]];
+        if (value < INT16_MIN || value > INT16_MAX)
+            return false;
+        stored.fields[i] = static_cast<std::int16_t>(value);
+    }
+    for (int i = 0; i < kDbbFields; ++i)
+    {
+        const std::int32_t value = codes.values[ConfigDefineCodes::dbb_types + i];
+        if (value < INT8_MIN || value > INT8_MAX)
+            return false;
+        dbb.codes[i] = static_cast<std::int8_t>(value);
+    }
+    stored.revision = GetRevisionLetter(codes);
+    std::memcpy(stored.antenna, reinterpret_cast<const unsigned char*>(codes.values) + kAntennaTextOffset,
+                sizeof stored.antenna);
+    return true;
+}
+
+// Adds the newest configuration: stored small over the current template, or whole.
+void StoreConfig(const ConfigDefineCodes& codes, int template_index, BasicHardwareCallback callback,
+                 const char* what)
+{
+    BasicConfigState& basic = Basic();
+    StoredBasicConfig stored;
+    StoredDbbTypes dbb;
+    if (template_index < 0 || !Compress(codes, template_index, stored, dbb))
+    {
+        const int whole = AddTemplate(codes, callback, what);
+        if (whole < 0)
+            return;
+        stored = StoredBasicConfig{};
+        stored.template_index = static_cast<std::uint16_t>(whole);
+        stored.whole = 1;
+        dbb = StoredDbbTypes{};
+    }
+    const std::size_t before = basic.configs.size();
+    store_record(
+        basic.configs, [&] { return stored; }, "basic configuration", what);
+    if (basic.configs.size() == before)
+        return;
+    store_record(
+        basic.dbb, [&] { return dbb; }, "basic configuration", what);
+    if (basic.dbb.size() != basic.configs.size())
+        basic.configs.pop_back();
+}
+
+} // namespace
+
 void set_basic_config_template(BasicHardwareCallback callback, const int* values)
 {
     BasicConfigState& basic = Basic();
-    basic.current_template = BasicConfigTemplate{};
-    ResetConfigDefineCodes(basic.current_template.codes);
-    basic.current_template.callback = callback;
-    basic.has_template = true;
-    if (!values)
-        return;
-    ConfigDefineCodes& codes = basic.current_template.codes;
-    int at = 0;
-    const int p = values[at++];
-    for (int i = 0; i < p; ++i)
-        SetField(codes, ConfigDefineCodes::transmission + i, values[at++]);
-    SetField(codes, ConfigDefineCodes::per_cabinet, values[at++]);
-    const int q = values[at++];
-    for (int i = 0; i < q; ++i)
-        SetField(codes, ConfigDefineCodes::power_list + i, values[at++]);
-    const int r = values[at++];
-    for (int i = 0; i < r; ++i)
-        SetField(codes, ConfigDefineCodes::climate_list + i, values[at++]);
+    ConfigDefineCodes codes;
+    ResetConfigDefineCodes(codes);
+    basic.list_has_config = false;
+    if (values)
+    {
+        int at = 0;
+        const int p = values[at++];
+        for (int i = 0; i < p; ++i)
+            SetField(codes, ConfigDefineCodes::transmission + i, values[at++]);
+        SetField(codes, ConfigDefineCodes::per_cabinet, values[at++]);
+        const int q = values[at++];
+        for (int i = 0; i < q; ++i)
+            SetField(codes, ConfigDefineCodes::power_list + i, values[at++]);
+        const int r = values[at++];
+        for (int i = 0; i < r; ++i)
+            SetField(codes, ConfigDefineCodes::climate_list + i, values[at++]);
+    }
+    basic.current_template = AddTemplate(codes, callback, "template");
 }
 
 void add_basic_config_row(int count1, int cabinet1, int count2, int cabinet2, int field7, int field8,
@@ -119,7 +201,9 @@ void add_basic_config_row(int count1, int cabinet1, int count2, int cabinet2, in
     PomuLog& log = context().log;
     if (const int dbb = dbb_index_of(trx_names[0]))
     {
-        if (basic.entries.empty())
+        // An append row belongs to the configuration before it in its own list; the first row of a
+        // list would give its DBB type to the last configuration of the list before.
+        if (basic.configs.empty() || !basic.list_has_config)
         {
             log.Write(kLogDbbWithoutConfig, trx_names[0]);
             return;
@@ -129,18 +213,27 @@ void add_basic_config_row(int count1, int cabinet1, int count2, int cabinet2, in
             log.Write(kLogTableFull, "DBB list of a basic configuration", kDbbFields, trx_names[0]);
             return;
         }
-        basic.entries.back().codes.values[ConfigDefineCodes::dbb_types + basic.dbb_position] = dbb;
+        const StoredBasicConfig& newest = basic.configs.back();
+        if (newest.whole)
+            basic.templates[newest.template_index]
+                .codes.values[ConfigDefineCodes::dbb_types + basic.dbb_position] = dbb;
+        else
+            basic.dbb.back().codes[basic.dbb_position] = static_cast<std::int8_t>(dbb);
         ++basic.dbb_position;
         return;
     }
     basic.dbb_position = 0;
-    BasicConfigEntry entry;
-    if (basic.has_template)
-        entry.codes = basic.current_template.codes;
+    ConfigDefineCodes codes;
+    BasicHardwareCallback callback = nullptr;
+    if (basic.current_template >= 0)
+    {
+        const BasicConfigTemplate& current =
+            basic.templates[static_cast<std::size_t>(basic.current_template)];
+        codes = current.codes;
+        callback = current.callback;
+    }
     else
-        ResetConfigDefineCodes(entry.codes);
-    entry.callback = basic.current_template.callback;
-    ConfigDefineCodes& codes = entry.codes;
+        ResetConfigDefineCodes(codes);
     SetRevisionLetter(codes, revision);
     codes.values[ConfigDefineCodes::master_cabinet_type] = field7;
     codes.values[ConfigDefineCodes::per_cabinet] = field8;
@@ -163,13 +256,39 @@ void add_basic_config_row(int count1, int cabinet1, int count2, int cabinet2, in
     if (!SetAntennaText(codes, antenna_text))
         log.Write(kLogTextCut, std::strlen(antenna_text), kAntennaTextBytes - 1, "antenna text");
     codes.values[ConfigDefineCodes::dbb_types] = dbb_index_of(dbb_name);
+    // A list row changes only the stored fields of its template; the template is its base, unless
+    // there is none or a value does not fit.
+    const std::size_t before = basic.configs.size();
+    StoreConfig(codes, basic.current_template, callback, trx_names[0]);
+    if (basic.configs.size() == before)
+        return;
     basic.dbb_position = 1;
-    basic.entries.push_back(entry);
+    basic.list_has_config = true;
+}
+
+void add_basic_config_record(const ConfigDefineCodes& codes, BasicHardwareCallback callback)
+{
+    StoreConfig(codes, -1, callback, "record");
+    Basic().dbb_position = 0;
+    Basic().list_has_config = false;
+}
+
+void clear_basic_configs()
+{
+    BasicConfigState& basic = Basic();
+    std::vector<BasicConfigTemplate>().swap(basic.templates);
+    std::vector<StoredBasicConfig>().swap(basic.configs);
+    std::vector<StoredDbbTypes>().swap(basic.dbb);
+    basic.current_template = -1;
+    basic.list_has_config = false;
+    basic.dbb_position = 0;
+    basic.places_made_for = SIZE_MAX;
 }
 
 int dbb_index_of(const char* name)
 {
-    if (!name)
+    // Nearly every row names a TRX configuration here; only a DBB name passes the first test.
+    if (!name || std::strncmp(name, "DBB_", 4) != 0)
         return 0;
     for (std::size_t i = 0; i < std::size(kDbbNames); ++i)
         if (std::strcmp(name, kDbbNames[i]) == 0)
@@ -179,15 +298,49 @@ int dbb_index_of(const char* name)
 
 int basic_config_count()
 {
-    return static_cast<int>(Basic().entries.size());
+    return static_cast<int>(Basic().configs.size());
 }
 
-const BasicConfigEntry* basic_config_at(int index)
+StoredBasicConfigs::StoredBasicConfigs()
+    : templates_(Basic().templates.data()), configs_(Basic().configs.data()), dbb_(Basic().dbb.data()),
+      size_(static_cast<int>(Basic().configs.size()))
 {
-    const std::vector<BasicConfigEntry>& entries = Basic().entries;
-    if (index < 0 || index >= static_cast<int>(entries.size()))
+}
+
+ConfigRecordView basic_config_at(int index)
+{
+    return StoredBasicConfigs()[index];
+}
+
+const std::vector<int>& basic_configs_with_first_cabinet(int type)
+{
+    BasicConfigState& basic = Basic();
+    if (basic.places_made_for != basic.configs.size())
+    {
+        basic.by_first_cabinet.clear();
+        basic.all_places.clear();
+        const StoredBasicConfigs rows;
+        for (int i = 0; i < rows.size(); ++i)
+        {
+            basic.by_first_cabinet[rows[i].values[ConfigDefineCodes::cabinet_type]].push_back(i);
+            basic.all_places.push_back(i);
+        }
+        basic.places_made_for = basic.configs.size();
+    }
+    if (type == kCodeAny)
+        return basic.all_places;
+    static const std::vector<int> kNone;
+    const auto found = basic.by_first_cabinet.find(type);
+    return found == basic.by_first_cabinet.end() ? kNone : found->second;
+}
+
+BasicHardwareCallback basic_config_callback(int index)
+{
+    const BasicConfigState& basic = Basic();
+    if (index < 0 || index >= basic_config_count())
         return nullptr;
-    return &entries[entries.size() - 1 - static_cast<std::size_t>(index)];
+    const std::size_t at = basic.configs.size() - 1 - static_cast<std::size_t>(index);
+    return basic.templates[basic.configs[at].template_index].callback;
 }
 
 int count_basic_configs(int first)
@@ -200,7 +353,7 @@ std::vector<BasicConfigEntry> copy_basic_configs(int first)
 {
     std::vector<BasicConfigEntry> copies;
     for (int i = first; i >= 0 && i < basic_config_count(); ++i)
-        copies.push_back(*basic_config_at(i));
+        copies.push_back(BasicConfigEntry{basic_config_at(i).Expand(), basic_config_callback(i)});
     return copies;
 }
 

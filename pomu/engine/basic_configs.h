@@ -6,7 +6,12 @@
 
 #include "pomu/pomu.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,10 +33,146 @@ struct BasicConfigTemplate
     BasicHardwareCallback callback = nullptr;
 };
 
+// A basic configuration copied whole: the record and its callback.
 struct BasicConfigEntry
 {
     ConfigDefineCodes codes{};
     BasicHardwareCallback callback = nullptr;
+};
+
+// How the engine keeps a basic configuration: the values its row sets, stored small, over the template
+// of its list, which holds all the others. The content's 191,499 configurations kept whole would take
+// 160 MB, and the filters walk them all at every choice of the Create-IDB dialogs. A record whose
+// values do not fit these fields is kept whole, as a template of its own.
+struct StoredBasicConfig
+{
+    // The fields held in 16 bits each: [0], [6] to [15], [48], and the TRX configurations [49] to [60].
+    static constexpr int kFields[] = {0,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 48,
+                                      49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60};
+    static constexpr int kFieldCount = static_cast<int>(std::size(kFields));
+
+    std::uint16_t template_index = 0;
+    std::uint8_t whole = 0; // 1: every value is the template's
+    char revision = '0';    // the record's byte 4, the low byte of [1]
+    std::int16_t fields[kFieldCount] = {};
+    char antenna[kAntennaTextBytes] = {};
+};
+
+// The DBB types [61] to [97], apart: few walks read them.
+struct StoredDbbTypes
+{
+    std::int8_t codes[kDbbFields] = {};
+};
+
+namespace detail
+{
+
+enum class FieldPlace : std::uint8_t
+{
+    Template,
+    Stored,
+    Revision,
+    Antenna,
+    Dbb
+};
+
+struct FieldMap
+{
+    FieldPlace place = FieldPlace::Template;
+    std::uint8_t index = 0;
+};
+
+constexpr std::array<FieldMap, ConfigDefineCodes::kSize> MakeFieldMap()
+{
+    std::array<FieldMap, ConfigDefineCodes::kSize> map{};
+    for (int i = 0; i < StoredBasicConfig::kFieldCount; ++i)
+        map[static_cast<std::size_t>(StoredBasicConfig::kFields[i])] = {FieldPlace::Stored,
+                                                                        static_cast<std::uint8_t>(i)};
+    map[ConfigDefineCodes::revision_letter] = {FieldPlace::Revision, 0};
+    for (int i = 0; i < 4; ++i)
+        map[static_cast<std::size_t>(ConfigDefineCodes::antenna_text + i)] = {FieldPlace::Antenna,
+                                                                              static_cast<std::uint8_t>(i)};
+    for (int i = 0; i < kDbbFields; ++i)
+        map[static_cast<std::size_t>(ConfigDefineCodes::dbb_types + i)] = {FieldPlace::Dbb,
+                                                                           static_cast<std::uint8_t>(i)};
+    return map;
+}
+
+inline constexpr std::array<FieldMap, ConfigDefineCodes::kSize> kFieldMap = MakeFieldMap();
+
+} // namespace detail
+
+// A record read value by value, as `values[field]` reads a ConfigDefineCodes: a stored basic
+// configuration, or a record kept whole (a request, a row of the registry's candidates).
+class ConfigRecordView
+{
+public:
+    ConfigRecordView(const ConfigDefineCodes& codes) : values{&codes, nullptr, nullptr} {}
+    ConfigRecordView(const ConfigDefineCodes& base, const StoredBasicConfig& stored,
+                     const StoredDbbTypes& dbb)
+        : values{&base, stored.whole ? nullptr : &stored, &dbb}
+    {
+    }
+
+    struct Values
+    {
+        const ConfigDefineCodes* base;
+        const StoredBasicConfig* stored;
+        const StoredDbbTypes* dbb;
+
+        std::int32_t operator[](int field) const
+        {
+            if (!stored)
+                return base->values[field];
+            // The filters read the stored fields and the template's in every row; the others seldom.
+            const detail::FieldMap place = detail::kFieldMap[static_cast<std::size_t>(field)];
+            if (place.place == detail::FieldPlace::Stored)
+                return stored->fields[place.index];
+            if (place.place == detail::FieldPlace::Template)
+                return base->values[field];
+            return Seldom(field, place);
+        }
+
+        std::int32_t Seldom(int field, detail::FieldMap place) const
+        {
+            if (place.place == detail::FieldPlace::Dbb)
+                return dbb->codes[place.index];
+            if (place.place == detail::FieldPlace::Revision)
+                return static_cast<std::int32_t>((static_cast<std::uint32_t>(base->values[field]) & ~0xFFu) |
+                                                 static_cast<unsigned char>(stored->revision));
+            std::int32_t value;
+            std::memcpy(&value, stored->antenna + 4 * place.index, sizeof value);
+            return value;
+        }
+    } values;
+
+    ConfigDefineCodes Expand() const
+    {
+        ConfigDefineCodes codes = *values.base;
+        if (const StoredBasicConfig* stored = values.stored)
+        {
+            for (int i = 0; i < StoredBasicConfig::kFieldCount; ++i)
+                codes.values[StoredBasicConfig::kFields[i]] = stored->fields[i];
+            for (int i = 0; i < kDbbFields; ++i)
+                codes.values[ConfigDefineCodes::dbb_types + i] = values.dbb->codes[i];
+            SetRevisionLetter(codes, stored->revision);
+            std::memcpy(reinterpret_cast<unsigned char*>(codes.values) + kAntennaTextOffset, stored->antenna,
+                        sizeof stored->antenna);
+        }
+        return codes;
+    }
+
+    // The antenna text, up to its NUL or the end of its 16 bytes.
+    std::string AntennaText() const
+    {
+        if (!values.stored)
+            return GetAntennaText(*values.base);
+        const char* text = values.stored->antenna;
+        std::size_t length = 0;
+        while (length < sizeof values.stored->antenna && text[length] != '\0')
+            ++length;
+        return std::string(text, length);
+    }
 };
 
 struct ClimateProfileValue
@@ -43,10 +184,17 @@ struct ClimateProfileValue
 
 struct BasicConfigState
 {
-    BasicConfigTemplate current_template;
-    bool has_template = false;
-    std::vector<BasicConfigEntry> entries; // oldest first; the list is read newest first
+    std::vector<BasicConfigTemplate> templates; // the lists' templates, and the records kept whole
+    int current_template = -1;
+    bool list_has_config = false;           // a configuration since the current template
+    std::vector<StoredBasicConfig> configs; // oldest first; the list is read newest first
+    std::vector<StoredDbbTypes> dbb;        // beside configs
     int dbb_position = 0;
+    // The places of the configurations by their first cabinet type, newest first, for the filters;
+    // made when first asked for and again after the list changed.
+    std::map<int, std::vector<int>> by_first_cabinet;
+    std::vector<int> all_places;
+    std::size_t places_made_for = SIZE_MAX;
     ConfigDefineCodes selected{};
     bool has_selected = false;
 };
@@ -65,9 +213,41 @@ void add_basic_config_row(int count1, int cabinet1, int count2, int cabinet2, in
                           const char* antenna_text, char revision, const char* dbb_name);
 int dbb_index_of(const char* name);
 
-// The list newest first: entry 0 is the last one added.
+// Keeps a record whole as the newest basic configuration, with its callback: configurations that no
+// list row makes (the tests', the benchmarks').
+void add_basic_config_record(const ConfigDefineCodes& codes, BasicHardwareCallback callback);
+// Every basic configuration forgotten, the templates too.
+void clear_basic_configs();
+
+// The stored configurations for a walk over all of them, newest first (entry 0 is the last one
+// added); valid, like the views it gives, until the next configuration or template is added.
+class StoredBasicConfigs
+{
+public:
+    StoredBasicConfigs();
+    int size() const { return size_; }
+    ConfigRecordView operator[](int index) const
+    {
+        const std::size_t at = static_cast<std::size_t>(size_ - 1 - index);
+        const StoredBasicConfig& stored = configs_[at];
+        return ConfigRecordView(templates_[stored.template_index].codes, stored, dbb_[at]);
+    }
+
+private:
+    const BasicConfigTemplate* templates_;
+    const StoredBasicConfig* configs_;
+    const StoredDbbTypes* dbb_;
+    int size_;
+};
+
+// The list newest first: entry 0 is the last one added. A view lives until the next configuration
+// or template is added.
 int basic_config_count();
-const BasicConfigEntry* basic_config_at(int index);
+ConfigRecordView basic_config_at(int index); // index within the list
+// The places (as basic_config_at counts them) of the configurations whose first cabinet type is
+// `type`, newest first; every place for kCodeAny.
+const std::vector<int>& basic_configs_with_first_cabinet(int type);
+BasicHardwareCallback basic_config_callback(int index);
 int count_basic_configs(int first);
 std::vector<BasicConfigEntry> copy_basic_configs(int first);
 

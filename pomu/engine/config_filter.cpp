@@ -74,30 +74,39 @@ FilterState& State()
     return context().filters;
 }
 
-int RowCode(const ConfigDefineCodes& row, int sector, int slot)
+int RowCode(ConfigRecordView row, int sector, int slot)
 {
     return sector >= 0 && sector < 3 && slot >= 0 && slot < 4
                ? row.values[ConfigDefineCodes::trx_config + 4 * sector + slot]
                : -1;
 }
 
+// A set of cabinet type codes as bits: the filters test every row's cabinets against them.
+constexpr std::uint64_t CabinetSet(std::initializer_list<int> types)
+{
+    std::uint64_t set = 0;
+    for (int type : types)
+        set |= std::uint64_t{1} << type;
+    return set;
+}
+
+bool InCabinetSet(std::uint64_t set, int type)
+{
+    return type >= 0 && type < 64 && ((set >> type) & 1u) != 0;
+}
+
 bool IsClassA(int type)
 {
-    static const std::initializer_list<int> kClassA = {
-        1,  2,  3,  4,  9,  11, 13, 14, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
-        36, 37, 38, 39, 40, 42, 43, 44, 45, 46, 48, 50, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
-    for (int t : kClassA)
-        if (t == type)
-            return true;
-    return false;
+    constexpr std::uint64_t kClassA = CabinetSet(
+        {1,  2,  3,  4,  9,  11, 13, 14, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
+         36, 37, 38, 39, 40, 42, 43, 44, 45, 46, 48, 50, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63});
+    return InCabinetSet(kClassA, type);
 }
 
 bool IsCpriCabinet(int type)
 {
-    for (int t : {48, 51, 52, 53, 56, 57, 59, 61, 63})
-        if (t == type)
-            return true;
-    return false;
+    constexpr std::uint64_t kCpri = CabinetSet({48, 51, 52, 53, 56, 57, 59, 61, 63});
+    return InCabinetSet(kCpri, type);
 }
 
 // Flags over 0 to the bound; written out ascending.
@@ -128,7 +137,7 @@ private:
 };
 
 // The parts of an eight-entry power or climate list.
-std::vector<int> ListPart(const ConfigDefineCodes& row, int first, bool second)
+std::vector<int> ListPart(ConfigRecordView row, int first, bool second)
 {
     int separator = -1;
     for (int i = 0; i < 8; ++i)
@@ -148,29 +157,11 @@ std::vector<int> ListPart(const ConfigDefineCodes& row, int first, bool second)
     return part;
 }
 
-bool TransmissionAccepted(const ConfigFilter& filter, const ConfigDefineCodes& row, bool any_three)
+bool TransmissionAccepted(const ConfigFilter& filter, ConfigRecordView row, bool any_three)
 {
     const int t = filter_value(filter, ConfigFilter::transmission);
     return row.values[2] == t || row.values[3] == t || row.values[4] == t ||
            (any_three && row.values[2] == 3);
-}
-
-bool SlotTest(const ConfigFilter& filter, const ConfigDefineCodes& row, int sector, int param, bool exact,
-              int n)
-{
-    const int field = sector_field_of(param);
-    if (field < 0)
-        return true;
-    int w[4];
-    int c[4];
-    for (int a = 0; a < 4; ++a)
-        w[a] = filter_sector_value(filter, sector, field, a);
-    // Nothing chosen passes without a look at the row.
-    if (!exact && w[0] == -1 && w[1] == -1 && w[2] == -1 && w[3] == -1)
-        return true;
-    for (int a = 0; a < 4; ++a)
-        c[a] = RowCode(row, sector, a);
-    return match_slot_attributes(exact, n, param, w, c);
 }
 
 constexpr int kEightProperties[] = {kWantBand,        kWantCduType,   kWantDuplexer,    kWantTma,
@@ -180,9 +171,11 @@ int Mode0Cabinets(const ConfigFilter& filter, int index, int* out)
 {
     Flags flags(63);
     const int master = filter_value(filter, ConfigFilter::master_cabinet_type);
-    for (int i = 0; i < basic_config_count(); ++i)
+    const StoredBasicConfigs rows;
+    // Past the first cabinet only rows of the chosen first cabinet take part.
+    for (int i : basic_configs_with_first_cabinet(index == 0 ? kCodeAny : filter_cabinet_type(filter, 0)))
     {
-        const ConfigDefineCodes& row = basic_config_at(i)->codes;
+        const ConfigRecordView row = rows[i];
         if (row.values[ConfigDefineCodes::build_method] != 0)
             continue;
         if (index == 0)
@@ -220,9 +213,10 @@ int CabinetTypes(int mode, const ConfigFilter& filter, int* out)
         return Mode0Cabinets(filter, filter_value(filter, ConfigFilter::index), out);
     Flags flags(63);
     const int first = filter_cabinet_type(filter, 0);
-    for (int i = 0; i < basic_config_count(); ++i)
+    const StoredBasicConfigs rows;
+    for (int i = 0; i < rows.size(); ++i)
     {
-        const ConfigDefineCodes& row = basic_config_at(i)->codes;
+        const ConfigRecordView row = rows[i];
         if (first == -1)
             flags.Add(row.values[ConfigDefineCodes::cabinet_type]);
         else
@@ -246,13 +240,23 @@ int Systems(int mode, const ConfigFilter& filter, bool climate, int* out)
         if (k < 0 || k > 5)
             return 0;
         const int type = filter_cabinet_type(filter, k);
-        for (int i = 0; i < basic_config_count(); ++i)
+        const StoredBasicConfigs rows;
+        // The list is the template's: once a row of a template has given it, the next rows of that
+        // template add nothing.
+        const ConfigDefineCodes* given = nullptr;
+        for (int i = 0; i < rows.size(); ++i)
         {
-            const ConfigDefineCodes& row = basic_config_at(i)->codes;
+            const ConfigRecordView row = rows[i];
+            if (row.values.base == given)
+                continue;
             for (int l = 0; l < 6; ++l)
                 if (row.values[ConfigDefineCodes::cabinet_type + l] == type)
+                {
                     for (int e = 0; e < 8; ++e)
                         flags.Add(row.values[list + e]);
+                    given = row.values.base;
+                    break;
+                }
         }
         if (mode == 2)
             flags.Add(0);
@@ -261,9 +265,11 @@ int Systems(int mode, const ConfigFilter& filter, bool climate, int* out)
     if (k < 0 || k > 4)
         return 0;
     const int master = filter_value(filter, ConfigFilter::master_cabinet_type);
-    for (int i = 0; i < basic_config_count(); ++i)
+    const StoredBasicConfigs rows;
+    // A row takes part only with the chosen first cabinet.
+    for (int i : basic_configs_with_first_cabinet(filter_cabinet_type(filter, 0)))
     {
-        const ConfigDefineCodes& row = basic_config_at(i)->codes;
+        const ConfigRecordView row = rows[i];
         if (row.values[ConfigDefineCodes::build_method] != 0 ||
             row.values[ConfigDefineCodes::master_cabinet_type] != master ||
             !TransmissionAccepted(filter, row, k <= 1))
@@ -307,21 +313,36 @@ int CableLengths(int mode, const ConfigFilter& filter, int* out)
         return -1;
     Flags flags(3);
     const int k = filter_value(filter, ConfigFilter::index);
-    for (int i = 0; i < basic_config_count(); ++i)
+    const SectorsFit fits(filter, kWantCableLength, k, 0);
+    const ConfigDefineCodes* lists_of = nullptr;
+    unsigned fitting_places = 0;
+    const StoredBasicConfigs rows;
+    // In the standard method only rows of the filter's first cabinet fit.
+    for (int i : basic_configs_with_first_cabinet(mode == 0 ? fits.first_cabinet() : kCodeAny))
     {
-        const ConfigDefineCodes& row = basic_config_at(i)->codes;
+        const ConfigRecordView row = rows[i];
         if (mode == 0)
         {
-            if (row_fits_sectors(filter, row, kWantCableLength, k, 0))
+            if (fits(row))
                 flags.Add(row.values[ConfigDefineCodes::cable_length]);
             continue;
         }
         if (k < 0 || k > 5)
             continue;
+        // The places whose power and climate entries fit come from the template: found once for the
+        // rows of a template in a row.
+        if (row.values.base != lists_of)
+        {
+            lists_of = row.values.base;
+            fitting_places = 0;
+            for (int l = 0; l < 6; ++l)
+                if (row.values[ConfigDefineCodes::power_list + l] == filter_power_system(filter, k) &&
+                    row.values[ConfigDefineCodes::climate_list + l] == filter_climate_system(filter, k))
+                    fitting_places |= 1u << l;
+        }
         for (int l = 0; l < 6; ++l)
-            if (row.values[ConfigDefineCodes::cabinet_type + l] == filter_cabinet_type(filter, k) &&
-                row.values[ConfigDefineCodes::power_list + l] == filter_power_system(filter, k) &&
-                row.values[ConfigDefineCodes::climate_list + l] == filter_climate_system(filter, k))
+            if ((fitting_places & (1u << l)) &&
+                row.values[ConfigDefineCodes::cabinet_type + l] == filter_cabinet_type(filter, k))
             {
                 flags.Add(row.values[ConfigDefineCodes::cable_length]);
                 break;
@@ -335,9 +356,10 @@ int CableLengths(int mode, const ConfigFilter& filter, int* out)
 int Transmissions(const ConfigFilter& filter, int* out)
 {
     Flags flags(3);
-    for (int i = 0; i < basic_config_count(); ++i)
+    const StoredBasicConfigs rows;
+    for (int i : basic_configs_with_first_cabinet(filter_cabinet_type(filter, 0)))
     {
-        const ConfigDefineCodes& row = basic_config_at(i)->codes;
+        const ConfigRecordView row = rows[i];
         if (row.values[ConfigDefineCodes::cabinet_type] == filter_cabinet_type(filter, 0))
             for (int f : {2, 3, 4})
                 flags.Add(row.values[f]);
@@ -360,8 +382,8 @@ int DbbTypes(int mode, ConfigFilter& filter, int* out)
     }
     if (filter_separate(0, filter, 0) == 0)
         flags.Add(0);
-    for (const ConfigDefineCodes* row : State().candidates)
-        flags.Add(row->values[ConfigDefineCodes::dbb_types]);
+    for (const ConfigRecordView& row : State().candidates)
+        flags.Add(row.values[ConfigDefineCodes::dbb_types]);
     return flags.Write(out);
 }
 
@@ -376,7 +398,7 @@ int NuboCount()
 
 // ---- Separate filter ----
 
-int SectorsOf(const ConfigDefineCodes& row)
+int SectorsOf(ConfigRecordView row)
 {
     static const int kSectorCodes[] = {60, 59, 58, 57, 53, 49}; // sectors 5 down to 0
     for (int i = 0; i < 6; ++i)
@@ -419,12 +441,12 @@ void BuildRegistryRows()
 
 template <class Passes> void Narrow(Passes passes)
 {
-    std::vector<const ConfigDefineCodes*>& list = State().candidates;
+    std::vector<ConfigRecordView>& list = State().candidates;
     std::size_t kept = 0;
-    for (const ConfigDefineCodes* row : list)
-        if (passes(*row))
-            list[kept++] = row;
-    list.resize(kept);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (passes(list[i]))
+            list[kept++] = list[i];
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
 
 // A row's value against a filter value, directly: -1 in the row accepts.
@@ -512,7 +534,7 @@ int filter_radio_equipment(const ConfigFilter& filter, int sector, int slot, int
     return filter_sector_value(filter, sector, ConfigFilter::radio_equipment + 36 * slot + array + entry, 0);
 }
 
-bool allowed_by_list(int value, const ConfigDefineCodes& row, int first)
+bool allowed_by_list(int value, ConfigRecordView row, int first)
 {
     if (value == kCodeAny)
         return true;
@@ -522,42 +544,61 @@ bool allowed_by_list(int value, const ConfigDefineCodes& row, int first)
     return false;
 }
 
-bool row_fits_site(const ConfigFilter& filter, const ConfigDefineCodes& row, int mode)
+SiteFit::SiteFit(const ConfigFilter& filter, int mode)
+    : mode_(mode), master_(filter_value(filter, ConfigFilter::master_cabinet_type)),
+      dbb_(filter_value(filter, ConfigFilter::dbb_type)),
+      transmission_(filter_value(filter, ConfigFilter::transmission))
 {
-    if (row.values[ConfigDefineCodes::build_method] != mode ||
-        filter_value(filter, ConfigFilter::master_cabinet_type) !=
-            row.values[ConfigDefineCodes::master_cabinet_type])
-        return false;
-    const int dbb = filter_value(filter, ConfigFilter::dbb_type);
-    if (dbb != 0)
-    {
-        bool listed = false;
-        for (int i = 0; i < kDbbFields && !listed; ++i)
-            listed = row.values[ConfigDefineCodes::dbb_types + i] == dbb;
-        if (!listed)
-            return false;
-    }
-    if (!TransmissionAccepted(filter, row, false))
-        return false;
-    int cabinets = 0;
     for (int k = 0; k < 6; ++k)
-        cabinets += filter_cabinet_type(filter, k) != -1 ? 1 : 0;
-    if (cabinets != row.values[ConfigDefineCodes::cabinets])
+        cabinets_ += filter_cabinet_type(filter, k) != -1 ? 1 : 0;
+    for (int k = 0; k < 6; ++k)
+    {
+        cabinet_[k] = filter_cabinet_type(filter, k);
+        power_[k] = filter_power_system(filter, k);
+        climate_[k] = filter_climate_system(filter, k);
+    }
+}
+
+bool SiteFit::TemplateFits(ConfigRecordView row) const
+{
+    if (row.values[2] != transmission_ && row.values[3] != transmission_ && row.values[4] != transmission_)
         return false;
-    for (int k = 0; k < cabinets; ++k)
-        if (filter_cabinet_type(filter, k) != row.values[ConfigDefineCodes::cabinet_type + k] ||
-            !allowed_by_list(filter_power_system(filter, k), row, ConfigDefineCodes::power_list) ||
-            !allowed_by_list(filter_climate_system(filter, k), row, ConfigDefineCodes::climate_list))
+    for (int k = 0; k < cabinets_; ++k)
+        if (!allowed_by_list(power_[k], row, ConfigDefineCodes::power_list) ||
+            !allowed_by_list(climate_[k], row, ConfigDefineCodes::climate_list))
             return false;
     return true;
 }
 
-int used_slots(const ConfigDefineCodes& row, int sector)
+bool SiteFit::operator()(ConfigRecordView row) const
 {
-    int n = 0;
-    while (n < 4 && RowCode(row, sector, n) != -1)
-        ++n;
-    return n;
+    if (row.values[ConfigDefineCodes::build_method] != mode_ ||
+        row.values[ConfigDefineCodes::master_cabinet_type] != master_ ||
+        row.values[ConfigDefineCodes::cabinets] != cabinets_)
+        return false;
+    for (int k = 0; k < cabinets_; ++k)
+        if (row.values[ConfigDefineCodes::cabinet_type + k] != cabinet_[k])
+            return false;
+    if (dbb_ != 0)
+    {
+        bool listed = false;
+        for (int i = 0; i < kDbbFields && !listed; ++i)
+            listed = row.values[ConfigDefineCodes::dbb_types + i] == dbb_;
+        if (!listed)
+            return false;
+    }
+    // Every value TemplateFits reads is the template's (the whole record's, for a record kept whole).
+    if (row.values.base != last_base_)
+    {
+        last_base_ = row.values.base;
+        last_fits_ = TemplateFits(row);
+    }
+    return last_fits_;
+}
+
+bool row_fits_site(const ConfigFilter& filter, ConfigRecordView row, int mode)
+{
+    return SiteFit(filter, mode)(row);
 }
 
 int property_of(int code, int param)
@@ -603,14 +644,27 @@ bool match_slot_attributes(bool exact, int n, int param, const int w[4], const i
     return true;
 }
 
-bool row_fits_sectors(const ConfigFilter& filter, const ConfigDefineCodes& row, int param, int last,
-                      int count)
+SectorsFit::SectorsFit(const ConfigFilter& filter, int param, int last, int count) : site_(filter, 0)
 {
-    if (!row_fits_site(filter, row, 0))
-        return false;
     for (int s = 0; s < count && s < 2; ++s)
-        if (used_slots(row, s) != filter_antenna_system_count(filter, s))
-            return false;
+        antenna_systems_[counted_++] = filter_antenna_system_count(filter, s);
+    // A slot test passes every row where the filter holds no choice of its field: only the others
+    // are kept.
+    auto choose = [&](int sector, int property)
+    {
+        const int field = sector_field_of(property);
+        if (field < 0)
+            return;
+        Choice choice{sector, property, {}};
+        bool chosen = false;
+        for (int a = 0; a < 4; ++a)
+        {
+            choice.w[a] = filter_sector_value(filter, sector, field, a);
+            chosen = chosen || choice.w[a] != -1;
+        }
+        if (chosen)
+            choices_[choice_count_++] = choice;
+    };
     for (int i = 0; i <= last && i < 3; ++i)
         for (int property : kEightProperties)
         {
@@ -621,13 +675,34 @@ bool row_fits_sectors(const ConfigFilter& filter, const ConfigDefineCodes& row, 
                               (param == kWantTma && property != kWantBand && property != kWantCduType &&
                                property != kWantDuplexer)))
                 continue;
-            if (!SlotTest(filter, row, i, property, false, 4))
-                return false;
+            choose(i, property);
         }
     for (int i = 0; i < count && i < 3; ++i)
-        if (!SlotTest(filter, row, i, param, false, 4))
+        choose(i, param);
+}
+
+bool SectorsFit::operator()(ConfigRecordView row) const
+{
+    if (!site_(row))
+        return false;
+    for (int s = 0; s < counted_; ++s)
+        if (used_slots(row, s) != antenna_systems_[s])
             return false;
+    for (int i = 0; i < choice_count_; ++i)
+    {
+        const Choice& choice = choices_[i];
+        int c[4];
+        for (int a = 0; a < 4; ++a)
+            c[a] = RowCode(row, choice.sector, a);
+        if (!match_slot_attributes(false, 4, choice.param, choice.w, c))
+            return false;
+    }
     return true;
+}
+
+bool row_fits_sectors(const ConfigFilter& filter, ConfigRecordView row, int param, int last, int count)
+{
+    return SectorsFit(filter, param, last, count)(row);
 }
 
 int filter_separate(int mode, ConfigFilter& filter, int keep)
@@ -642,16 +717,20 @@ int filter_separate(int mode, ConfigFilter& filter, int keep)
         {
             BuildRegistryRows();
             for (const ConfigDefineCodes& row : state.registry_rows)
-                state.candidates.push_back(&row);
+                state.candidates.push_back(ConfigRecordView(row));
         }
         else
-            for (int i = 0; i < basic_config_count(); ++i)
-                state.candidates.push_back(&basic_config_at(i)->codes);
+        {
+            const StoredBasicConfigs rows;
+            state.candidates.reserve(static_cast<std::size_t>(rows.size()));
+            for (int i = 0; i < rows.size(); ++i)
+                state.candidates.push_back(rows[i]);
+        }
     }
     const int cabinet = filter_cabinet_type(filter, 0);
     if (cabinet != -1)
         Narrow(
-            [&](const ConfigDefineCodes& row)
+            [&](ConfigRecordView row)
             { return candidate_passes(cabinet, row.values[ConfigDefineCodes::cabinet_type], kNoProperty); });
     for (int list : {ConfigDefineCodes::power_list, ConfigDefineCodes::climate_list})
     {
@@ -660,7 +739,7 @@ int filter_separate(int mode, ConfigFilter& filter, int keep)
         if (value == -1)
             continue;
         Narrow(
-            [&](const ConfigDefineCodes& row)
+            [&](ConfigRecordView row)
             {
                 for (int i = 0; i < 8; ++i)
                     if (candidate_passes(value, row.values[list + i], kNoProperty))
@@ -676,7 +755,7 @@ int filter_separate(int mode, ConfigFilter& filter, int keep)
         for (int s = 0; s < 3; ++s)
             sum += std::clamp(filter_antenna_system_count(filter, s), -1, 4);
         if (sum >= 1)
-            Narrow([&](const ConfigDefineCodes& row) { return SectorsOf(row) == sum; });
+            Narrow([&](ConfigRecordView row) { return SectorsOf(row) == sum; });
     }
     for (int r = 0; r < 6; ++r)
     {
@@ -708,7 +787,7 @@ int filter_separate(int mode, ConfigFilter& filter, int keep)
                 filter.values[rbb_at + 3] = (filter.values[rbb_at + 3] & ~0xFF) | replacement[3];
             }
         }
-        auto code_of = [&](const ConfigDefineCodes& row)
+        auto code_of = [&](ConfigRecordView row)
         {
             return state.candidates_from_registry ? row.values[ConfigDefineCodes::trx_config]
                                                   : RowCode(row, sector, slot);
@@ -734,7 +813,7 @@ int filter_separate(int mode, ConfigFilter& filter, int keep)
                 if (!rbb[0] && !rbb[1] && !rbb[2] && !rbb[3])
                     continue;
                 Narrow(
-                    [&](const ConfigDefineCodes& row)
+                    [&](ConfigRecordView row)
                     {
                         const int code = code_of(row);
                         if (code == -1)
@@ -752,7 +831,7 @@ int filter_separate(int mode, ConfigFilter& filter, int keep)
             const int value = filter_sector_value(filter, sector, criterion.field, slot);
             if (value == -1)
                 continue;
-            Narrow([&](const ConfigDefineCodes& row)
+            Narrow([&](ConfigRecordView row)
                    { return candidate_passes(value, code_of(row), criterion.property); });
         }
     }

@@ -17,7 +17,7 @@ namespace
 
 constexpr int kNegativeFamilies[] = {-4, -9, -3, -6, -7, -8, -10, -11, -12, -5};
 
-int RowCode(const ConfigDefineCodes& row, int sector, int slot)
+int RowCode(ConfigRecordView row, int sector, int slot)
 {
     return sector >= 0 && sector < 3 && slot >= 0 && slot < 4
                ? row.values[ConfigDefineCodes::trx_config + 4 * sector + slot]
@@ -86,8 +86,7 @@ private:
 };
 
 // The filter's four values of a field and the row's four codes of a sector (sectors 0 to 2 only).
-void Sector(const ConfigFilter& filter, const ConfigDefineCodes& row, int sector, int param, int w[4],
-            int c[4])
+void Sector(const ConfigFilter& filter, ConfigRecordView row, int sector, int param, int w[4], int c[4])
 {
     const int field = sector_field_of(param);
     const bool inside = field >= 0 && sector >= 0 && sector < 3;
@@ -100,7 +99,7 @@ void Sector(const ConfigFilter& filter, const ConfigDefineCodes& row, int sector
     }
 }
 
-bool Slots(const ConfigFilter& filter, const ConfigDefineCodes& row, int sector, int param, bool exact, int n)
+bool Slots(const ConfigFilter& filter, ConfigRecordView row, int sector, int param, bool exact, int n)
 {
     int w[4];
     int c[4];
@@ -113,7 +112,7 @@ bool Slots(const ConfigFilter& filter, const ConfigDefineCodes& row, int sector,
 
 // The row's offer for the parameter in the sector: the property at the first slot not yet chosen,
 // when the chosen ones before it are the row's.
-int NextValue(const ConfigFilter& filter, const ConfigDefineCodes& row, int param, int sector)
+int NextValue(const ConfigFilter& filter, ConfigRecordView row, int param, int sector)
 {
     int w[4];
     int c[4];
@@ -134,7 +133,7 @@ int NextValue(const ConfigFilter& filter, const ConfigDefineCodes& row, int para
 constexpr int kEight[] = {kWantBand,        kWantCduType,   kWantDuplexer,    kWantTma,
                           kWantTxCombining, kWantRxSharing, kWantRxDiversity, kWantSplitter};
 
-bool EightPass(const ConfigFilter& filter, const ConfigDefineCodes& row, int sector, bool exact, int n)
+bool EightPass(const ConfigFilter& filter, ConfigRecordView row, int sector, bool exact, int n)
 {
     for (int param : kEight)
         if (!Slots(filter, row, sector, param, exact, n))
@@ -142,7 +141,7 @@ bool EightPass(const ConfigFilter& filter, const ConfigDefineCodes& row, int sec
     return true;
 }
 
-bool CountsEqual(const ConfigFilter& filter, const ConfigDefineCodes& row)
+bool CountsEqual(const ConfigFilter& filter, ConfigRecordView row)
 {
     for (int s = 0; s < 3; ++s)
         if (used_slots(row, s) != filter_antenna_system_count(filter, s))
@@ -161,10 +160,12 @@ int Mode0Plain(int param, ConfigFilter& filter, int* out)
     const int count = param == kWantMaxTrx ? 0 : index;
     const bool folded = filter_value(filter, ConfigFilter::more_than_three_sectors) == 1;
     Values values(Bound(param));
-    for (int i = 0; i < basic_config_count(); ++i)
+    const SectorsFit fits(filter, param, index, count);
+    const StoredBasicConfigs rows;
+    for (int i : basic_configs_with_first_cabinet(fits.first_cabinet()))
     {
-        const ConfigDefineCodes& row = basic_config_at(i)->codes;
-        if (!row_fits_sectors(filter, row, param, index, count))
+        const ConfigRecordView row = rows[i];
+        if (!fits(row))
             continue;
         if (param == kWantTxCombining && folded)
         {
@@ -199,10 +200,12 @@ int Mode0TmaKind(const ConfigFilter& filter, int* out)
                (code >= 5021 && code <= 5026);
     };
     Values values(3);
-    for (int i = 0; i < basic_config_count(); ++i)
+    const SectorsFit fits(filter, kWantTmaKind, 2, index);
+    const StoredBasicConfigs rows;
+    for (int i : basic_configs_with_first_cabinet(fits.first_cabinet()))
     {
-        const ConfigDefineCodes& row = basic_config_at(i)->codes;
-        if (!row_fits_sectors(filter, row, kWantTmaKind, 2, index) || !CountsEqual(filter, row))
+        const ConfigRecordView row = rows[i];
+        if (!fits(row) || !CountsEqual(filter, row))
             continue;
         for (int a = 0; a < 4; ++a)
         {
@@ -220,10 +223,12 @@ int Mode0Bands(const ConfigFilter& filter, int exact_flag, int* out)
     const int index = filter_value(filter, ConfigFilter::index);
     const int folded = filter_value(filter, ConfigFilter::more_than_three_sectors);
     Values values(24);
-    for (int i = 0; i < basic_config_count(); ++i)
+    const SiteFit site(filter, 0);
+    const StoredBasicConfigs rows;
+    for (int i : basic_configs_with_first_cabinet(site.first_cabinet()))
     {
-        const ConfigDefineCodes& row = basic_config_at(i)->codes;
-        if (!row_fits_site(filter, row, 0))
+        const ConfigRecordView row = rows[i];
+        if (!site(row))
             continue;
         const int row_folded = row.values[ConfigDefineCodes::more_than_three_sectors];
         switch (index)
@@ -284,7 +289,7 @@ int Mode0Bands(const ConfigFilter& filter, int exact_flag, int* out)
 
 // The radio-equipment values of a sector against the row's codes: for sectors 0 and 1 the four
 // entries of slot 0's arrays, for sector 2 entry 0 of each slot's own array.
-bool RadioEquipmentPass(const ConfigFilter& filter, const ConfigDefineCodes& row, int sector,
+bool RadioEquipmentPass(const ConfigFilter& filter, ConfigRecordView row, int sector,
                         bool skip_slash5x = false, bool sector2_as_others = false)
 {
     const int params[][2] = {
@@ -330,12 +335,14 @@ int Mode0BasicConfigs(const ConfigFilter& filter, int* out)
             : 2;
     const std::string antenna = filter_antenna_text(filter);
     std::vector<int> codes;
-    for (int i = 0; i < basic_config_count(); ++i)
+    const SiteFit site(filter, 0);
+    const StoredBasicConfigs rows;
+    for (int i : basic_configs_with_first_cabinet(site.first_cabinet()))
     {
-        const ConfigDefineCodes& row = basic_config_at(i)->codes;
-        if (!row_fits_site(filter, row, 0) || !CountsEqual(filter, row))
+        const ConfigRecordView row = rows[i];
+        if (!site(row) || !CountsEqual(filter, row))
             continue;
-        if (!antenna.empty() && antenna != GetAntennaText(row))
+        if (!antenna.empty() && antenna != row.AntennaText())
             continue;
         bool fits = true;
         for (int s = 0; s < 3 && fits; ++s)

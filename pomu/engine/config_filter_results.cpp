@@ -23,7 +23,7 @@ FilterState& State()
     return context().filters;
 }
 
-int RowCode(const ConfigDefineCodes& row, int sector, int slot)
+int RowCode(ConfigRecordView row, int sector, int slot)
 {
     return sector >= 0 && sector < 3 && slot >= 0 && slot < 4
                ? row.values[ConfigDefineCodes::trx_config + 4 * sector + slot]
@@ -31,7 +31,7 @@ int RowCode(const ConfigDefineCodes& row, int sector, int slot)
 }
 
 // The code a result call reads of a candidate; sectors 3 to 5 are slots 1 to 3 of sector 2.
-int CandidateCode(const ConfigDefineCodes& row, int sector, int slot)
+int CandidateCode(ConfigRecordView row, int sector, int slot)
 {
     if (State().candidates_from_registry)
         return row.values[ConfigDefineCodes::trx_config];
@@ -40,7 +40,7 @@ int CandidateCode(const ConfigDefineCodes& row, int sector, int slot)
     return RowCode(row, sector, slot);
 }
 
-int SectorsOf(const ConfigDefineCodes& row)
+int SectorsOf(ConfigRecordView row)
 {
     static const int kSectorCodes[] = {60, 59, 58, 57, 53, 49};
     for (int i = 0; i < 6; ++i)
@@ -58,7 +58,7 @@ bool IsCpri(int type)
 }
 
 // Filter sector fs against the row's sector rs.
-bool Slots(const ConfigFilter& filter, const ConfigDefineCodes& row, int fs, int rs, int param, int n)
+bool Slots(const ConfigFilter& filter, ConfigRecordView row, int fs, int rs, int param, int n)
 {
     int w[4];
     int c[4];
@@ -74,7 +74,7 @@ bool Slots(const ConfigFilter& filter, const ConfigDefineCodes& row, int fs, int
 }
 
 // trx_group, nubo_flag and slash5x: four entries of slot 0's arrays, or entry 0 of each slot's own.
-bool RadioEquipment(const ConfigFilter& filter, const ConfigDefineCodes& row, int fs, int rs, bool per_slot,
+bool RadioEquipment(const ConfigFilter& filter, ConfigRecordView row, int fs, int rs, bool per_slot,
                     bool with_slash5x)
 {
     const int params[][2] = {
@@ -107,7 +107,7 @@ bool RadioEquipment(const ConfigFilter& filter, const ConfigDefineCodes& row, in
     return true;
 }
 
-bool RbbSecondFits(const ConfigFilter& filter, const ConfigDefineCodes& row)
+bool RbbSecondFits(const ConfigFilter& filter, ConfigRecordView row)
 {
     static const int kSlots[][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {2, 3}};
     for (const auto& at : kSlots)
@@ -130,7 +130,7 @@ struct RadioFitOptions
     int chosen_sectors = 0; // basic configurations chosen in sectors below it must pass
 };
 
-bool RadioFits(const ConfigFilter& filter, const ConfigDefineCodes& row, const RadioFitOptions& options)
+bool RadioFits(const ConfigFilter& filter, ConfigRecordView row, const RadioFitOptions& options)
 {
     const bool special = row.values[53] == 6007;
     const bool swapped = options.swap && special;
@@ -216,15 +216,17 @@ int filter_int_result(int parameter, int* out, int capacity, int sector, int slo
         for (int code : state.updated_trx_codes)
             updated = updated || code != 0;
         std::vector<bool> flags(38, false);
-        for (const ConfigDefineCodes* row : state.candidates)
+        for (const ConfigRecordView& row : state.candidates)
         {
-            if (updated && !std::equal(std::begin(state.updated_trx_codes), std::end(state.updated_trx_codes),
-                                       row->values + ConfigDefineCodes::trx_config))
+            bool same = true;
+            for (int i = 0; i < 12 && updated && same; ++i)
+                same = state.updated_trx_codes[i] == row.values[ConfigDefineCodes::trx_config + i];
+            if (!same)
                 continue;
             for (int i = 0; i < kDbbFields; ++i)
-                if (row->values[ConfigDefineCodes::dbb_types + i] >= 0 &&
-                    row->values[ConfigDefineCodes::dbb_types + i] <= 37)
-                    flags[static_cast<std::size_t>(row->values[ConfigDefineCodes::dbb_types + i])] = true;
+                if (row.values[ConfigDefineCodes::dbb_types + i] >= 0 &&
+                    row.values[ConfigDefineCodes::dbb_types + i] <= 37)
+                    flags[static_cast<std::size_t>(row.values[ConfigDefineCodes::dbb_types + i])] = true;
         }
         int n = 0;
         for (int v = 0; v <= 37 && n < room; ++v)
@@ -242,7 +244,7 @@ int filter_int_result(int parameter, int* out, int capacity, int sector, int slo
         std::size_t t = 0;
         while (c < state.candidates.size() && t < table->size())
         {
-            const ConfigDefineCodes& row = *state.candidates[c];
+            const ConfigRecordView row = state.candidates[c];
             const int code =
                 sector >= 3 && sector <= 5 ? RowCode(row, 2, sector - 2) : RowCode(row, sector, 0);
             if (code > 11763 || (code >= 11436 && code <= 11459))
@@ -274,12 +276,12 @@ int filter_int_result(int parameter, int* out, int capacity, int sector, int slo
         return -1;
     std::vector<bool> flags(256, false);
     std::vector<int> others;
-    for (const ConfigDefineCodes* row : state.candidates)
+    for (const ConfigRecordView& row : state.candidates)
     {
-        const int code = CandidateCode(*row, sector, slot);
+        const int code = CandidateCode(row, sector, slot);
         int value;
         if (parameter == 24)
-            value = SectorsOf(*row);
+            value = SectorsOf(row);
         else if (parameter == 11)
             value = code;
         else
@@ -309,9 +311,9 @@ int filter_string_result(int parameter, char** out, int capacity, int sector, in
     state.kept_texts.clear();
     state.kept_texts.reserve(kKeptTexts); // the texts handed out never move
     int n = 0;
-    for (const ConfigDefineCodes* row : state.candidates)
+    for (const ConfigRecordView& row : state.candidates)
     {
-        const int code = CandidateCode(*row, sector, slot);
+        const int code = CandidateCode(row, sector, slot);
         bool ignored;
         if (!InGroup(parameter, code, &ignored))
             continue;
@@ -331,13 +333,21 @@ int filter_update_basic_config(const ConfigFilter& filter)
 {
     FilterState& state = State();
     std::fill(std::begin(state.updated_trx_codes), std::end(state.updated_trx_codes), 0);
-    for (int i = 0; i < basic_config_count(); ++i)
+    int counts[3];
+    for (int s = 0; s < 3; ++s)
+        counts[s] = filter_antenna_system_count(filter, s);
+    const StoredBasicConfigs rows;
+    for (int i = 0; i < rows.size(); ++i)
     {
-        const ConfigDefineCodes& row = basic_config_at(i)->codes;
+        const ConfigRecordView row = rows[i];
+        // RadioFits's first test, on the rows the swap leaves as they are: most rows fail it.
+        if (row.values[53] != 6007 && (used_slots(row, 0) != counts[0] || used_slots(row, 1) != counts[1] ||
+                                       used_slots(row, 2) != counts[2]))
+            continue;
         if (RadioFits(filter, row, RadioFitOptions{}))
         {
-            std::copy(row.values + ConfigDefineCodes::trx_config,
-                      row.values + ConfigDefineCodes::trx_config + 12, state.updated_trx_codes);
+            for (int j = 0; j < 12; ++j)
+                state.updated_trx_codes[j] = row.values[ConfigDefineCodes::trx_config + j];
             return 1;
         }
     }
@@ -355,11 +365,15 @@ int filter_site_configurations(int mode, ConfigFilter& filter, SccRecord** head)
     if (mode != 0)
         return -1;
     const int index = filter_value(filter, ConfigFilter::index);
-    for (int i = 0; i < basic_config_count(); ++i)
+    const SiteFit site(filter, 0);
+    const StoredBasicConfigs rows;
+    for (int i : basic_configs_with_first_cabinet(site.first_cabinet()))
     {
-        const ConfigDefineCodes& row = basic_config_at(i)->codes;
-        const std::string antenna = GetAntennaText(row);
-        if (antenna.empty() || !row_fits_site(filter, row, 0))
+        const ConfigRecordView row = rows[i];
+        if (!site(row))
+            continue;
+        const std::string antenna = row.AntennaText();
+        if (antenna.empty())
             continue;
         bool used;
         if (index == 0)

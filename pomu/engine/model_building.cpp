@@ -45,10 +45,10 @@ bool AllowsAny(const RegistryEntry& entry, std::initializer_list<int> types)
     return false;
 }
 
-bool InList(const std::int32_t* values, int first, int count, int value)
+bool InList(ConfigRecordView row, int first, int count, int value)
 {
     for (int i = first; i < first + count; ++i)
-        if (values[i] == value)
+        if (row.values[i] == value)
             return true;
     return false;
 }
@@ -82,7 +82,7 @@ void WarnWithoutSystem(const RegistryEntry* chosen, int table, int code, const s
         }
 }
 
-bool SystemsFit(const ConfigDefineCodes& row, const ConfigDefineCodes& request, int request_field, int list)
+bool SystemsFit(ConfigRecordView row, const ConfigDefineCodes& request, int request_field, int list)
 {
     const int cabinets = request.values[ConfigDefineCodes::per_cabinet] != 0
                              ? Cabinets(request.values[ConfigDefineCodes::cabinets])
@@ -90,18 +90,18 @@ bool SystemsFit(const ConfigDefineCodes& row, const ConfigDefineCodes& request, 
     for (int k = 0; k < cabinets; ++k)
     {
         const int q = request.values[request_field + k];
-        if (q != kCodeAny && !InList(row.values, list, 8, q))
+        if (q != kCodeAny && !InList(row, list, 8, q))
             return false;
     }
     return true;
 }
 
-bool power_fits_row(const ConfigDefineCodes& row, const ConfigDefineCodes& request)
+bool power_fits_row(ConfigRecordView row, const ConfigDefineCodes& request)
 {
     return SystemsFit(row, request, ConfigDefineCodes::power_system, ConfigDefineCodes::power_list);
 }
 
-bool climate_fits_row(const ConfigDefineCodes& row, const ConfigDefineCodes& request)
+bool climate_fits_row(ConfigRecordView row, const ConfigDefineCodes& request)
 {
     return SystemsFit(row, request, ConfigDefineCodes::climate_system, ConfigDefineCodes::climate_list);
 }
@@ -127,8 +127,9 @@ void copy_antenna_text(ConfigDefineCodes& row, const ConfigDefineCodes& request)
 
 // Rows of one to three cabinets only: each cabinet's power and climate choice of the selection must
 // fit one of the first four entries of the row's lists.
-bool cabinet_sets_fit_selection(const std::int32_t* r, const ConfigSelection* s)
+bool cabinet_sets_fit_selection(ConfigRecordView row, const ConfigSelection* s)
 {
+    const ConfigRecordView::Values& r = row.values;
     const int cabinets = r[ConfigDefineCodes::cabinets];
     if (cabinets < 1 || cabinets > 3)
         return false;
@@ -338,7 +339,7 @@ void build_hardware_model(ConfigDefineCodes& m, const int slot_band[12], const i
     reset_instance_positions();
 }
 
-void run_builders(const BasicConfigEntry& entry, ConfigDefineCodes& m, const ConfigDefineCodes& q,
+void run_builders(BasicHardwareCallback callback, ConfigDefineCodes& m, const ConfigDefineCodes& q,
                   const int slot_band[12], const int slot_keep_t[12])
 {
     BuildState& state = Build();
@@ -362,8 +363,8 @@ void run_builders(const BasicConfigEntry& entry, ConfigDefineCodes& m, const Con
         raise_sw_revision(letter);
     // The record is selected before the callback runs: the RU adders read it.
     select_basic_config(m);
-    if (entry.callback)
-        entry.callback(cabinets, n, count6, 0);
+    if (callback)
+        callback(cabinets, n, count6, 0);
     std::memcpy(state.saved_dbb, &m.values[ConfigDefineCodes::dbb_types], sizeof state.saved_dbb);
     state.saved = true;
     m.values[ConfigDefineCodes::dbb_types] = q.values[ConfigDefineCodes::dbb_types];
@@ -492,14 +493,14 @@ const RegistryEntry* derive_trx_config(int code, int band, int keep_t, int* deri
     return nullptr;
 }
 
-bool row_fits_request(ConfigDefineCodes& row, const ConfigDefineCodes& request)
+bool row_matches_request(ConfigRecordView row, const ConfigDefineCodes& request)
 {
     const std::int32_t* q = request.values;
-    std::int32_t* r = row.values;
+    const ConfigRecordView::Values& r = row.values;
     if (q[ConfigDefineCodes::build_method] != 0 ||
         !build_value_fits(r[ConfigDefineCodes::cabinets], q[ConfigDefineCodes::cabinets]))
         return false;
-    if (!InList(r, ConfigDefineCodes::transmission, 3, q[ConfigDefineCodes::transmission]))
+    if (!InList(row, ConfigDefineCodes::transmission, 3, q[ConfigDefineCodes::transmission]))
         return false;
     for (int k = 0; k < Cabinets(r[ConfigDefineCodes::cabinets]); ++k)
         if (!build_value_fits(r[ConfigDefineCodes::cabinet_type + k],
@@ -517,24 +518,35 @@ bool row_fits_request(ConfigDefineCodes& row, const ConfigDefineCodes& request)
         if (!build_value_fits(r[i], v))
             return false;
     }
-    put_first(row, q[ConfigDefineCodes::transmission]);
-    copy_cabinet_choices(row, request);
-    copy_antenna_text(row, request);
     return true;
 }
 
-bool row_fits_selection(ConfigDefineCodes& row, const ConfigSelection* s)
+void take_request(ConfigDefineCodes& row, const ConfigDefineCodes& request)
 {
-    std::int32_t* r = row.values;
+    put_first(row, request.values[ConfigDefineCodes::transmission]);
+    copy_cabinet_choices(row, request);
+    copy_antenna_text(row, request);
+}
+
+bool row_fits_request(ConfigDefineCodes& row, const ConfigDefineCodes& request)
+{
+    if (!row_matches_request(row, request))
+        return false;
+    take_request(row, request);
+    return true;
+}
+
+bool row_matches_selection(ConfigRecordView row, const ConfigSelection* s)
+{
+    const ConfigRecordView::Values& r = row.values;
     if (!selection_value_fits(r[ConfigDefineCodes::cabinets], s[7]) ||
-        !InList(r, ConfigDefineCodes::transmission, 3, s[2]))
+        !InList(row, ConfigDefineCodes::transmission, 3, s[2]))
         return false;
     for (int k = 0; k < 6; ++k)
         if (!selection_value_fits(r[ConfigDefineCodes::cabinet_type + k], s[15 + k]))
             return false;
-    if (!cabinet_sets_fit_selection(r, s))
+    if (!cabinet_sets_fit_selection(row, s))
         return false;
-    const int cabinets = r[ConfigDefineCodes::cabinets];
     if (!selection_value_fits(r[ConfigDefineCodes::cable_length], s[75]) ||
         !selection_value_fits(r[ConfigDefineCodes::cable_length], s[76]))
         return false;
@@ -549,8 +561,14 @@ bool row_fits_selection(ConfigDefineCodes& row, const ConfigSelection* s)
             !PropertyFits(code, TrxConfigProperties::tma_kind, s[156 + a]))
             return false;
     }
-    put_first(row, s[2]);
-    for (int k = 0; k < cabinets; ++k)
+    return true;
+}
+
+void take_selection(ConfigDefineCodes& row, int transmission)
+{
+    std::int32_t* r = row.values;
+    put_first(row, transmission);
+    for (int k = 0; k < r[ConfigDefineCodes::cabinets]; ++k)
     {
         const bool main = r[ConfigDefineCodes::per_cabinet] == 0 ||
                           r[ConfigDefineCodes::cabinet_type + k] == r[ConfigDefineCodes::cabinet_type];
@@ -560,6 +578,13 @@ bool row_fits_selection(ConfigDefineCodes& row, const ConfigSelection* s)
             main ? r[ConfigDefineCodes::climate_list]
                  : AfterLastSeparator(r, ConfigDefineCodes::climate_list);
     }
+}
+
+bool row_fits_selection(ConfigDefineCodes& row, const ConfigSelection* s)
+{
+    if (!row_matches_selection(row, s))
+        return false;
+    take_selection(row, s[2]);
     return true;
 }
 
@@ -618,29 +643,34 @@ int build_config_model(const ConfigDefineCodes& request, const int slot_band[12]
     BuildState& state = Build();
     state.current_first_cabinet = request.values[ConfigDefineCodes::cabinet_type];
     const int method = request.values[ConfigDefineCodes::build_method];
-    const BasicConfigEntry* chosen = nullptr;
+    int chosen = -1;
     ConfigDefineCodes record{};
     if (method == 1 || method == 2)
     {
-        for (int i = 0; i < basic_config_count() && !chosen; ++i)
-            if (basic_config_at(i)->codes.values[ConfigDefineCodes::cabinet_type] ==
+        const StoredBasicConfigs rows;
+        for (int i = 0; i < rows.size() && chosen < 0; ++i)
+            if (rows[i].values[ConfigDefineCodes::cabinet_type] ==
                 request.values[ConfigDefineCodes::cabinet_type])
-                chosen = basic_config_at(i);
+                chosen = i;
         record = request;
     }
     else
-        for (int i = 0; i < basic_config_count() && !chosen; ++i)
-        {
-            record = basic_config_at(i)->codes;
-            if (row_fits_request(record, request))
-                chosen = basic_config_at(i);
-        }
-    if (!chosen)
+    {
+        const StoredBasicConfigs rows;
+        for (int i = 0; i < rows.size() && chosen < 0; ++i)
+            if (row_matches_request(rows[i], request))
+            {
+                chosen = i;
+                record = rows[i].Expand();
+                take_request(record, request);
+            }
+    }
+    if (chosen < 0)
     {
         state.current_first_cabinet = -1;
         return 0;
     }
-    run_builders(*chosen, record, request, slot_band, slot_keep_t);
+    run_builders(basic_config_callback(chosen), record, request, slot_band, slot_keep_t);
     state.current_first_cabinet = -1;
     return 1;
 }
@@ -686,12 +716,12 @@ extern "C" int pomu_get_config_first(const ConfigSelection* selection, ConfigDef
         if (!selection)
             return kPomuEndOfList;
         // The list is walked newest first and each fit goes to the head: the oldest comes out first.
-        for (int i = basic_config_count() - 1; i >= 0; --i)
-        {
-            ConfigDefineCodes copy = basic_config_at(i)->codes;
-            if (row_fits_selection(copy, selection))
-                state.enumeration.push_back(copy);
-        }
+        // Only the places are kept; each record is copied when it is handed out.
+        state.enumeration_transmission = selection[2];
+        const StoredBasicConfigs rows;
+        for (int i = rows.size() - 1; i >= 0; --i)
+            if (row_matches_selection(rows[i], selection))
+                state.enumeration.push_back(i);
         return pomu_get_config_next(selection, out);
     }
     catch (...)
@@ -705,6 +735,11 @@ extern "C" int pomu_get_config_next(const ConfigSelection*, ConfigDefineCodes* o
     pomu::BuildState& state = pomu::context().build;
     if (state.cursor >= state.enumeration.size() || !out)
         return kPomuEndOfList;
-    *out = state.enumeration[state.cursor++];
+    const int index = state.enumeration[state.cursor++];
+    if (index >= pomu::basic_config_count())
+        return kPomuEndOfList; // the lists were started afresh since
+    ConfigDefineCodes record = pomu::basic_config_at(index).Expand();
+    pomu::take_selection(record, state.enumeration_transmission);
+    *out = record;
     return kPomuDone;
 }

@@ -4,8 +4,9 @@
 // build never changes the next.
 #pragma once
 
-#include "pomu/pomu.h"
+#include "pomu/engine/basic_configs.h"
 #include "pomu/engine/config_registry.h"
+#include "pomu/pomu.h"
 
 #include <cstdint>
 #include <string>
@@ -46,8 +47,13 @@ int generic_trx_code(int code);
 const RegistryEntry* derive_trx_config(int code, int band, int keep_t, int* derived_code);
 
 // The standard method's test; on success the row (a copy) takes the request's choices.
+bool row_matches_request(ConfigRecordView row, const ConfigDefineCodes& request);
+void take_request(ConfigDefineCodes& row, const ConfigDefineCodes& request);
 bool row_fits_request(ConfigDefineCodes& row, const ConfigDefineCodes& request);
-// The enumeration's test; on success the row (a copy) takes the selection's choices.
+// The enumeration's test; on success the row (a copy) takes the selection's choices (only its
+// transmission).
+bool row_matches_selection(ConfigRecordView row, const ConfigSelection* selection);
+void take_selection(ConfigDefineCodes& row, int transmission);
 bool row_fits_selection(ConfigDefineCodes& row, const ConfigSelection* selection);
 const RegistryEntry* find_builder_entry(int table, int code, int first_cabinet);
 
@@ -66,7 +72,8 @@ struct BuildState
     std::int32_t saved_trx[12] = {};
     std::int32_t saved_dbb[37] = {};
     bool saved = false;
-    std::vector<ConfigDefineCodes> enumeration; // the fitting records, changed as they were accepted
+    std::vector<int> enumeration; // the places of the fitting records, oldest first
+    int enumeration_transmission = -1;
     std::size_t cursor = 0;
 };
 

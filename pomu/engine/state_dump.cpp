@@ -98,18 +98,25 @@ void dump_model(std::ostringstream& out)
     for (const InstanceEntry& e : m.instances)
         out << "instance " << e.unit << ' ' << e.number << ' ' << e.kind << ' ' << e.row->row_id << '\n';
     const BasicConfigState& b = ctx.basic;
-    out << "basic " << b.entries.size() << ' ' << b.dbb_position << ' ' << b.has_template << ' '
-        << b.has_selected << '\n';
-    if (b.has_template)
+    out << "basic " << b.configs.size() << ' ' << b.dbb_position << ' ' << b.current_template << ' '
+        << b.list_has_config << ' ' << b.has_selected << '\n';
+    for (const BasicConfigTemplate& t : b.templates)
     {
-        out << "template " << (b.current_template.callback != nullptr);
-        DumpCodes(out, b.current_template.codes);
+        out << "template " << (t.callback != nullptr);
+        DumpCodes(out, t.codes);
         out << '\n';
     }
-    for (const BasicConfigEntry& e : b.entries)
+    // The stored form itself: what a configuration adds to its template.
+    for (std::size_t i = 0; i < b.configs.size(); ++i)
     {
-        out << "config " << (e.callback != nullptr);
-        DumpCodes(out, e.codes);
+        const StoredBasicConfig& c = b.configs[i];
+        out << "config " << c.template_index << ' ' << int(c.whole) << ' ' << int(c.revision);
+        for (std::int16_t v : c.fields)
+            out << ' ' << v;
+        for (char v : c.antenna)
+            out << ' ' << int(v);
+        for (std::int8_t v : b.dbb[i].codes)
+            out << ' ' << int(v);
         out << '\n';
     }
     if (b.has_selected)
@@ -131,12 +138,10 @@ void dump_model(std::ostringstream& out)
     const BuildState& build = ctx.build;
     out << "build " << build.current_first_cabinet << ' ' << build.modules.size() << ' ' << build.saved << ' '
         << build.enumeration.size() << ' ' << build.cursor << '\n';
-    for (const ConfigDefineCodes& codes : build.enumeration)
-    {
-        out << "enumerated";
-        DumpCodes(out, codes);
-        out << '\n';
-    }
+    out << "enumerated " << build.enumeration_transmission;
+    for (int index : build.enumeration)
+        out << ' ' << index;
+    out << '\n';
 }
 
 std::string dump_state()

@@ -37,7 +37,7 @@ protected:
                              names, antenna, 'C', dbb);
     }
 
-    static void SelectNewest() { select_basic_config(basic_config_at(0)->codes); }
+    static void SelectNewest() { select_basic_config(basic_config_at(0).Expand()); }
 
     std::size_t header_ = 0;
 };
@@ -48,8 +48,8 @@ TEST_F(BasicConfigs, TemplateAndRowFillTheRecord)
     set_basic_config_template(Callback, values);
     AddRow("Bemi", 2, "G9d_2.2/1", "G18d_2.2/1");
     ASSERT_EQ(basic_config_count(), 1);
-    const ConfigDefineCodes& r = basic_config_at(0)->codes;
-    EXPECT_EQ(basic_config_at(0)->callback, &Callback);
+    const ConfigDefineCodes r = basic_config_at(0).Expand();
+    EXPECT_EQ(basic_config_callback(0), &Callback);
     EXPECT_THAT(std::vector<int>(r.values + 2, r.values + 6), ::testing::ElementsAre(11, 12, 13, -1));
     EXPECT_EQ(r.values[ConfigDefineCodes::per_cabinet], 2); // the row's field 8 replaces the template's 7
     EXPECT_EQ(r.values[ConfigDefineCodes::power_list], 20);
@@ -78,12 +78,12 @@ TEST_F(BasicConfigs, DbbRowsContinueTheNewestEntry)
     AddRow("Bira", 1, "DBB_11_21");
     AddRow("Bira", 1, "DBB_12_26");
     ASSERT_EQ(basic_config_count(), 2);
-    const ConfigDefineCodes& newest = basic_config_at(0)->codes;
+    const ConfigDefineCodes newest = basic_config_at(0).Expand();
     EXPECT_EQ(newest.values[ConfigDefineCodes::cabinet_type], lookup_code_by_name(kTableCabinet, "Bira"));
     EXPECT_THAT(std::vector<int>(newest.values + ConfigDefineCodes::dbb_types,
                                  newest.values + ConfigDefineCodes::dbb_types + 4),
                 ::testing::ElementsAre(1, 20, 36, -1));
-    EXPECT_EQ(basic_config_at(1)->codes.values[ConfigDefineCodes::dbb_types + 1], -1);
+    EXPECT_EQ(basic_config_at(1).values[ConfigDefineCodes::dbb_types + 1], -1);
     EXPECT_EQ(count_basic_configs(0), 2);
     EXPECT_EQ(count_basic_configs(1), 1);
     const std::vector<BasicConfigEntry> copies = copy_basic_configs(0);
@@ -95,16 +95,77 @@ TEST_F(BasicConfigs, DbbRowsContinueTheNewestEntry)
         AddRow("Bira", 1, "DBB_10_02");
     EXPECT_EQ(Lines(), "");
     AddRow("Bira", 1, "DBB_10_44");
-    EXPECT_EQ(basic_config_at(0)->codes.values[ConfigDefineCodes::dbb_types + kDbbFields - 1], 2);
+    EXPECT_EQ(basic_config_at(0).values[ConfigDefineCodes::dbb_types + kDbbFields - 1], 2);
     EXPECT_EQ(Lines(), "ERROR: DBB list of a basic configuration holds 37, DBB_10_44 not added\r\n");
     EXPECT_EQ(dbb_index_of("DBB_99_99"), 0);
 }
 
-TEST_F(BasicConfigs, ADbbRowBeforeAnyConfigurationIsDropped)
+TEST_F(BasicConfigs, ADbbRowBeforeAnyConfigurationOfItsListIsDropped)
 {
     AddRow("Bira", 1, "DBB_11_21");
     EXPECT_EQ(basic_config_count(), 0);
-    EXPECT_EQ(Lines(), "ERROR: DBB type DBB_11_21 without a basic configuration before it\r\n");
+    // The first row of a list never continues the last configuration of the list before.
+    const int values[] = {1, 0, 0, 0, 0};
+    set_basic_config_template(Callback, values);
+    AddRow("Bira", 1, "G9d_2.2/1");
+    set_basic_config_template(Callback, values);
+    AddRow("Bira", 1, "DBB_12_26");
+    EXPECT_EQ(basic_config_at(0).values[ConfigDefineCodes::dbb_types + 1], -1);
+    EXPECT_EQ(Lines(), "ERROR: DBB type DBB_11_21 without a basic configuration before it\r\n"
+                       "ERROR: DBB type DBB_12_26 without a basic configuration before it\r\n");
+    AddRow("Bira", 1, "G9d_2.2/1");
+    AddRow("Bira", 1, "DBB_12_26");
+    EXPECT_EQ(basic_config_at(0).values[ConfigDefineCodes::dbb_types + 1], 36);
+}
+
+// A configuration is kept small over its list's template, or whole where a value does not fit; read
+// value by value or copied, it is the record its row made.
+TEST_F(BasicConfigs, StoredConfigurationsReadBackAsTheirRowsMadeThem)
+{
+    const int values[] = {2, 0, 1, 1, 2, 3, -3, 5, 1, 7};
+    set_basic_config_template(Callback, values);
+    const char* names[12] = {"G9d_2.2/1", "", "", "", "G18d_2.2/1", "", "", "", "", "", "", ""};
+    add_basic_config_row(2, 11, 1, 40000, 1, 0, 3, 4, 0, names, "4+2|2", 'N', "DBB_10_44");
+    add_basic_config_row(1, 11, 0, -1, 0, 1, 2, 2, 0, names, "2x2", 'H', "");
+    AddRow("Bira", 1, "DBB_11_21");
+    ConfigDefineCodes whole;
+    ResetConfigDefineCodes(whole);
+    for (int i = 0; i < ConfigDefineCodes::kSize; ++i)
+        whole.values[i] = 1000 * i - 70000;
+    add_basic_config_record(whole, nullptr);
+    ASSERT_EQ(basic_config_count(), 3);
+    EXPECT_EQ(basic_config_callback(2), &Callback);
+    EXPECT_EQ(basic_config_callback(0), nullptr);
+
+    const ConfigDefineCodes wide = basic_config_at(2).Expand(); // an extension code beyond 16 bits
+    EXPECT_EQ(wide.values[ConfigDefineCodes::cabinet_type + 2], 40000);
+    EXPECT_EQ(wide.values[ConfigDefineCodes::cabinets], 3);
+    EXPECT_EQ(wide.values[ConfigDefineCodes::more_than_three_sectors], 1);
+    EXPECT_EQ(wide.values[ConfigDefineCodes::dbb_types], 3);
+    EXPECT_EQ(GetAntennaText(wide), "4+2|2");
+    EXPECT_EQ(GetRevisionLetter(wide), 'N');
+    const ConfigDefineCodes small = basic_config_at(1).Expand();
+    EXPECT_EQ(small.values[ConfigDefineCodes::per_cabinet], 1);
+    EXPECT_EQ(small.values[ConfigDefineCodes::cable_length], 2);
+    EXPECT_EQ(small.values[ConfigDefineCodes::power_list + 1], -3);
+    EXPECT_EQ(small.values[ConfigDefineCodes::trx_config + 4], lookup_code_by_name(kTableTrx, "G18d_2.2/1"));
+    EXPECT_THAT(std::vector<int>(small.values + ConfigDefineCodes::dbb_types,
+                                 small.values + ConfigDefineCodes::dbb_types + 3),
+                ::testing::ElementsAre(0, 20, -1));
+    EXPECT_EQ(GetRevisionLetter(small), 'H');
+    EXPECT_EQ(basic_config_at(1).AntennaText(), "2x2");
+    const ConfigDefineCodes kept = basic_config_at(0).Expand();
+    EXPECT_EQ(std::memcmp(&kept, &whole, sizeof whole), 0);
+    // Value by value as copied, every field of every kind of record.
+    for (int index = 0; index < 3; ++index)
+    {
+        const ConfigRecordView view = basic_config_at(index);
+        const ConfigDefineCodes copy = view.Expand();
+        for (int i = 0; i < ConfigDefineCodes::kSize; ++i)
+            ASSERT_EQ(view.values[i], copy.values[i]) << index << " " << i;
+    }
+    clear_basic_configs();
+    EXPECT_EQ(basic_config_count(), 0);
 }
 
 TEST_F(BasicConfigs, CabinetConfigurationText)

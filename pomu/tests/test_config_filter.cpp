@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         LoadedPomu::SetUp();
-        context().basic.entries.clear();
+        clear_basic_configs();
         // Oldest first; the list is read newest first.
         const RowSpec kRows[] = {
             {0, 2, 0, 0, {9}, {3, -3, 5}, {6}, 0, {5}, {}},                 // A
@@ -58,12 +58,12 @@ protected:
         ResetFilter();
     }
 
-    static void Add(const RowSpec& row)
+    static void Add(const RowSpec& row, int more_than_three_sectors = 0)
     {
         BasicConfigEntry entry;
         ResetConfigDefineCodes(entry.codes);
         int* v = entry.codes.values;
-        v[ConfigDefineCodes::more_than_three_sectors] = 0;
+        v[ConfigDefineCodes::more_than_three_sectors] = more_than_three_sectors;
         v[ConfigDefineCodes::build_method] = row.method;
         v[ConfigDefineCodes::transmission] = row.transmission;
         v[ConfigDefineCodes::master_cabinet_type] = row.master;
@@ -76,7 +76,7 @@ protected:
         std::copy(row.dbb.begin(), row.dbb.end(), v + ConfigDefineCodes::dbb_types);
         std::copy(row.trx.begin(), row.trx.end(), v + ConfigDefineCodes::trx_config);
         SetAntennaText(entry.codes, "2");
-        context().basic.entries.push_back(entry);
+        add_basic_config_record(entry.codes, nullptr);
     }
 
     void ResetFilter()
@@ -207,7 +207,7 @@ TEST_F(ConfigFilters, CableLengthsTransmissionsAndDbbTypes)
 TEST_F(ConfigFilters, SiteFitChecksEveryChoiceOfTheSite)
 {
     Cabinet(0, 9, 3, 6);
-    const ConfigDefineCodes& a = context().basic.entries[0].codes;
+    const ConfigDefineCodes a = basic_config_at(basic_config_count() - 1).Expand(); // the oldest
     EXPECT_TRUE(row_fits_site(filter_, a, 0));
     EXPECT_FALSE(row_fits_site(filter_, a, 2)); // the row's method
     filter_.values[ConfigFilter::dbb_type] = 5;
@@ -293,7 +293,7 @@ TEST_F(ConfigFilters, TheSeparateFilterNarrowsItsCandidates)
     Cabinet(0, 9, -1, -1);
     EXPECT_EQ(pomu_filter_config_params_separate(2, &filter_, 0, 0), 1);
     ASSERT_EQ(context().filters.candidates.size(), 1u);
-    EXPECT_EQ(context().filters.candidates[0]->values[ConfigDefineCodes::trx_config], code);
+    EXPECT_EQ(context().filters.candidates[0].values[ConfigDefineCodes::trx_config], code);
 }
 
 } // namespace
@@ -308,7 +308,7 @@ protected:
     void SetUp() override
     {
         ConfigFilters::SetUp();
-        context().basic.entries.clear();
+        clear_basic_configs();
         for (const char* name : {"A9d_4.4", "C18_5.6", "J8d_2.2/71", "G9dh_4.8/1", "A9d_4.4"})
             Add({0, 2, 0, 0, {9}, {3}, {6}, 0, {5}, {Trx(name)}});
         Cabinet(0, 9, 3, 6);
@@ -403,7 +403,7 @@ TEST_F(RadioFilters, IntegerResultsListSmallValuesFirst)
 
 TEST_F(RadioFilters, TextResultsAreDeduplicated)
 {
-    context().basic.entries.clear();
+    clear_basic_configs();
     Add({0, 2, 0, 0, {9}, {3}, {6}, 0, {5}, {11390}});
     Add({0, 2, 0, 0, {9}, {3}, {6}, 0, {5}, {11391}});
     Add({0, 2, 0, 0, {9}, {3}, {6}, 0, {5}, {11390}});
@@ -465,10 +465,9 @@ TEST_F(RadioFilters, SiteConfigurationsAreRecordsOfTheFittingRows)
 
 TEST_F(RadioFilters, MoreThanThreeSectorsUnfoldIntoTheirOwnSectors)
 {
-    context().basic.entries.clear();
+    clear_basic_configs();
     RowSpec six{0, 2, 0, 0, {9}, {3}, {6}, 0, {5}, {1, -1, -1, -1, 1, -1, -1, -1, 1, 1, 1, 1}};
-    Add(six);
-    context().basic.entries.back().codes.values[ConfigDefineCodes::more_than_three_sectors] = 1;
+    Add(six, 1);
     for (int s = 0; s < 3; ++s)
     {
         filter_.values[ConfigFilter::kHeader + ConfigFilter::kSectorInts * s + ConfigFilter::rbb + 1] =
@@ -494,7 +493,7 @@ namespace
 
 TEST_F(RadioFilters, ARowOf6007FitsWithItsSectorsSwapped)
 {
-    context().basic.entries.clear();
+    clear_basic_configs();
     const int other = Trx("C18_5.6");
     Add({0, 2, 0, 0, {9}, {3}, {6}, 0, {5}, {1, -1, -1, -1, 6007, -1, -1, -1, other}});
     ASSERT_NE(property_of(6007, kWantBand), property_of(other, kWantBand));
@@ -515,7 +514,7 @@ TEST_F(RadioFilters, ARowOf6007FitsWithItsSectorsSwapped)
 
 TEST_F(RadioFilters, RbbTextsOfCandidatesWithoutDigitsAreUndefined)
 {
-    context().basic.entries.clear();
+    clear_basic_configs();
     int plain = -1;
     for (int code = 11388; code <= 11395 && plain < 0; ++code)
         if (trx_property(code, TrxConfigProperties::rbb_first) == 0)
