@@ -648,6 +648,12 @@ void clear_climate_values()
 
 extern "C" pomu::ClimateParameterSet** pomu_GetClimateParameters(pomu::ClimateParameterSet** out)
 {
+    if (pomu::refused_during_build("pomu_GetClimateParameters"))
+    {
+        if (out)
+            *out = nullptr;
+        return out;
+    }
     if (out)
     {
         std::list<pomu::ClimateParameterSet>& sets = pomu::context().climate.sets;

@@ -12,6 +12,9 @@ extern "C" int pomu_build_idb(const ConfigDefineCodes* request, const int slot_b
                               const int slot_keep_t[12], const char* path, int struct_rev)
 {
     using namespace pomu;
+    if (refused_during_build("pomu_build_idb"))
+        return 0;
+    const BuildRunning running;
     int result = 0;
     try
     {

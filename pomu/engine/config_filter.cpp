@@ -878,6 +878,8 @@ int filter_config_params(int mode, int wantedParam, ConfigFilter& filter, int ex
 extern "C" int pomu_filter_config_params(int mode, int wantedParam, ConfigFilter* filter, int exact,
                                          void** result)
 {
+    if (pomu::refused_during_build("pomu_filter_config_params"))
+        return -1;
     try
     {
         if (!filter)
@@ -895,6 +897,8 @@ extern "C" int pomu_filter_config_params(int mode, int wantedParam, ConfigFilter
 
 extern "C" int pomu_filter_config_params_separate(int mode, ConfigFilter* filter, int, int keep)
 {
+    if (pomu::refused_during_build("pomu_filter_config_params_separate"))
+        return 0;
     try
     {
         return filter ? pomu::filter_separate(mode, *filter, keep) : 0;

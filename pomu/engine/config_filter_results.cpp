@@ -443,6 +443,8 @@ int filter_site_configurations(int mode, ConfigFilter& filter, SccRecord** head)
 extern "C" int pomu_filter_config_params_int_result(int parameter, int* out, int capacity, int sector,
                                                     int slot)
 {
+    if (pomu::refused_during_build("pomu_filter_config_params_int_result"))
+        return 0;
     try
     {
         return pomu::filter_int_result(parameter, out, capacity, sector, slot);
@@ -456,6 +458,8 @@ extern "C" int pomu_filter_config_params_int_result(int parameter, int* out, int
 extern "C" int pomu_filter_config_params_string_result(int parameter, char** out, int capacity, int sector,
                                                        int slot)
 {
+    if (pomu::refused_during_build("pomu_filter_config_params_string_result"))
+        return 0;
     try
     {
         return pomu::filter_string_result(parameter, out, capacity, sector, slot);
@@ -468,6 +472,8 @@ extern "C" int pomu_filter_config_params_string_result(int parameter, char** out
 
 extern "C" int pomu_filter_update_basic_config(ConfigFilter* filter)
 {
+    if (pomu::refused_during_build("pomu_filter_update_basic_config"))
+        return 0;
     try
     {
         return filter ? pomu::filter_update_basic_config(*filter) : 0;

@@ -96,18 +96,17 @@ bool OnlyFirstAntennaSystems()
     return true;
 }
 
+// The writer runs inside a build, where the exports refuse to run: it asks the registry itself.
 std::string RegistryName(int table, int code)
 {
-    char name[kNameSize + 8] = {};
-    pomu_get_config_str(table, code, name);
+    std::string name;
+    lookup_name_by_code(table, code, name);
     return name;
 }
 
 int RegistryCode(int table, const char* name)
 {
-    int code = -1;
-    pomu_get_config_code(table, &code, name);
-    return code;
+    return lookup_code_by_name(table, name);
 }
 
 const CabinetRevisionLimits* LimitsOf(int cabinet_type)

@@ -708,6 +708,8 @@ int current_first_cabinet()
 extern "C" int pomu_get_config_first(const ConfigSelection* selection, ConfigDefineCodes* out)
 {
     using namespace pomu;
+    if (refused_during_build("pomu_get_config_first"))
+        return kPomuEndOfList;
     try
     {
         BuildState& state = Build();
@@ -732,6 +734,8 @@ extern "C" int pomu_get_config_first(const ConfigSelection* selection, ConfigDef
 
 extern "C" int pomu_get_config_next(const ConfigSelection*, ConfigDefineCodes* out)
 {
+    if (pomu::refused_during_build("pomu_get_config_next"))
+        return kPomuEndOfList;
     pomu::BuildState& state = pomu::context().build;
     if (state.cursor >= state.enumeration.size() || !out)
         return kPomuEndOfList;

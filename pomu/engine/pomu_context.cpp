@@ -45,6 +45,14 @@ std::string fitted_text(const char* text, std::size_t width, const char* field)
     return std::string(text, width);
 }
 
+bool refused_during_build(const char* export_name)
+{
+    if (!context().building)
+        return false;
+    context().log.Write(kLogRefusedDuringBuild, export_name);
+    return true;
+}
+
 void report_progress(int percent, int state)
 {
     if (PomuProgressCallback progress = context().progress)

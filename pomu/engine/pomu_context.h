@@ -24,6 +24,7 @@ struct PomuContext
 {
     PomuProgressCallback progress = nullptr;
     PomuLog log;
+    bool building = false; // pomu_build_idb is running
 
     ConfigRegistry registry;
     RegistryNameIndex registry_names;
@@ -86,5 +87,22 @@ void store_record(std::vector<Record>& list, Make make, const char* table, const
 
 // Reports progress to the callback that pomu_init kept; nothing when there is none.
 void report_progress(int percent, int state);
+
+// pomu_build_idb reports its progress to the main program, whose callback pumps the main program's
+// messages: from there any export of pomu can be entered while the model is being built, and an init,
+// an exit or another build would free or reset it under the build. Every export therefore refuses to
+// run during a build: this answers true, with a line in the log, and the export returns its failure
+// value.
+bool refused_during_build(const char* export_name);
+
+// Marks a build as running for as long as it lives.
+class BuildRunning
+{
+public:
+    BuildRunning() { context().building = true; }
+    ~BuildRunning() { context().building = false; }
+    BuildRunning(const BuildRunning&) = delete;
+    BuildRunning& operator=(const BuildRunning&) = delete;
+};
 
 } // namespace pomu

@@ -61,11 +61,15 @@ void start_pomu(PomuProgressCallback progress, void (*load_content)())
 
 extern "C" void pomu_init(PomuProgressCallback progress)
 {
+    if (pomu::refused_during_build("pomu_init"))
+        return;
     pomu::start_pomu(progress, pomu::load_config_database);
 }
 
 extern "C" void pomu_exit()
 {
+    if (pomu::refused_during_build("pomu_exit"))
+        return;
     try
     {
         pomu::reset_context();

@@ -34,6 +34,8 @@ constexpr const char* kLogNoCurrentWay = "ERROR: No dependency way started for %
 constexpr const char* kLogRowNotStored = "ERROR: Out of memory, %s %s not stored\r\n";
 // The same for any other row of the content: loading ends there.
 constexpr const char* kLogLoadStopped = "ERROR: Out of memory, loading of the content stopped\r\n";
+// An export entered from the progress callback of a build.
+constexpr const char* kLogRefusedDuringBuild = "ERROR: %s called while an IDB is being built, refused\r\n";
 // A power or climate system of a cabinet for which no entry of its code passes the first cabinet.
 constexpr const char* kLogNoSystemEntry =
     "WARNING: No %s system %d for cabinet type %s, cabinet %d built without it\r\n";

@@ -224,6 +224,12 @@ using namespace pomu;
 
 extern "C" int pomu_get_config_str(int table, int code, char* out)
 {
+    if (refused_during_build("pomu_get_config_str"))
+    {
+        if (out)
+            out[0] = '\0';
+        return kPomuNotFound;
+    }
     try
     {
         std::string name;
@@ -242,6 +248,12 @@ extern "C" int pomu_get_config_str(int table, int code, char* out)
 
 extern "C" int pomu_get_config_code(int table, int* code, const char* name)
 {
+    if (refused_during_build("pomu_get_config_code"))
+    {
+        if (code)
+            *code = -1;
+        return kPomuNotFound;
+    }
     try
     {
         const int found = lookup_code_by_name(table, name);
@@ -259,6 +271,8 @@ extern "C" int pomu_get_config_code(int table, int* code, const char* name)
 
 extern "C" int pomu_get_alt_next(int table, int* code)
 {
+    if (refused_during_build("pomu_get_alt_next"))
+        return kPomuEndOfList;
     const std::vector<RegistryEntry>* list = registry_list(table);
     if (!list)
     {
@@ -276,6 +290,8 @@ extern "C" int pomu_get_alt_next(int table, int* code)
 
 extern "C" int pomu_get_alt_first(int table, int* code)
 {
+    if (refused_during_build("pomu_get_alt_first"))
+        return kPomuEndOfList;
     if (table >= 0 && table < kRegistryTables)
         context().alt_cursor[static_cast<std::size_t>(table)] = 0;
     return pomu_get_alt_next(table, code);
@@ -285,6 +301,11 @@ extern "C" char* pomu_get_block_comment(int table, int code, char* out)
 {
     if (!out)
         return out;
+    if (refused_during_build("pomu_get_block_comment"))
+    {
+        out[0] = '\0';
+        return out;
+    }
     try
     {
         const std::string text = BlockComment(table, code);
@@ -303,6 +324,8 @@ extern "C" char* pomu_get_scc_comment(const ConfigDefineCodes* request, char* ou
     if (!out)
         return out;
     out[0] = '\0';
+    if (refused_during_build("pomu_get_scc_comment"))
+        return out;
     if (!request)
         return out;
     try
@@ -320,11 +343,19 @@ extern "C" char* pomu_get_scc_comment(const ConfigDefineCodes* request, char* ou
 
 extern "C" const char* pomu_getPortHwName(const char* port_code)
 {
+    if (refused_during_build("pomu_getPortHwName"))
+        return nullptr;
     return port_hw_text_of(port_code);
 }
 
 extern "C" int pomu_GetRxWayMapInfo(int code, char* out)
 {
+    if (refused_during_build("pomu_GetRxWayMapInfo"))
+    {
+        if (out)
+            out[0] = '\0';
+        return 0;
+    }
     try
     {
         std::string text;

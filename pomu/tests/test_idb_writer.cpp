@@ -310,6 +310,73 @@ TEST_F(IdbWriter, ABuildReportsItsProgressAndFailuresLeaveNoEmptyFile)
     EXPECT_FALSE(has_selected_basic_config()); // the model is freed after every build
 }
 
+// The main program's progress callback pumps its messages, so any export may be entered during a
+// build: each refuses with its failure value and a line, and the build goes on undisturbed.
+std::vector<int> g_reentered;
+
+void ReenteringProgress(int percent, int state)
+{
+    g_progress.emplace_back(percent, state);
+    if (percent != 40)
+        return;
+    ConfigDefineCodes request;
+    ResetConfigDefineCodes(request);
+    int band[12] = {}, keep[12] = {};
+    char text[kPomuCommentBufferSize] = "x";
+    int code = 7;
+    ConfigFilter filter{};
+    ConfigSelection selection[160] = {};
+    pomu::ClimateParameterSet* sets = reinterpret_cast<pomu::ClimateParameterSet*>(&code);
+    void* result = nullptr;
+    char* texts[1];
+    pomu_init(Progress);
+    pomu_exit();
+    g_reentered = {pomu_build_idb(&request, band, keep, "/dev/null", kStructRevCurrent),
+                   pomu_get_config_str(kTableCabinet, 1, text),
+                   text[0],
+                   pomu_get_config_code(kTableCabinet, &code, "Bemi"),
+                   code,
+                   pomu_get_alt_first(kTableCabinet, &code),
+                   pomu_get_alt_next(kTableCabinet, &code),
+                   pomu_get_block_comment(kTableCabinet, 1, text)[0],
+                   pomu_get_scc_comment(&request, text)[0],
+                   pomu_getPortHwName("01") == nullptr,
+                   pomu_GetRxWayMapInfo(1, text),
+                   *pomu_GetClimateParameters(&sets) == nullptr,
+                   pomu_filter_config_params(0, kWantCabinetType, &filter, 0, &result),
+                   pomu_filter_config_params_separate(0, &filter, 0, 0),
+                   pomu_filter_config_params_int_result(8, &code, 1, 0, 0),
+                   pomu_filter_config_params_string_result(19, texts, 1, 0, 0),
+                   pomu_filter_update_basic_config(&filter),
+                   pomu_get_config_first(selection, &request),
+                   pomu_get_config_next(selection, &request)};
+}
+
+TEST_F(IdbWriter, ExportsEnteredFromTheProgressOfABuildAreRefused)
+{
+    context().progress = ReenteringProgress;
+    EXPECT_EQ(BuildTo(BemiRequest(), "ok.cfg"), kPomuDone);
+    EXPECT_EQ(g_progress.back(), std::make_pair(100, 1));
+    EXPECT_EQ(g_reentered,
+              (std::vector<int>{0, kPomuNotFound, 0, kPomuNotFound, -1, kPomuEndOfList, kPomuEndOfList, 0, 0,
+                                1, 0, 1, -1, 0, 0, 0, 0, kPomuEndOfList, kPomuEndOfList}));
+    for (const char* name :
+         {"pomu_init", "pomu_exit", "pomu_build_idb", "pomu_get_config_str", "pomu_get_config_code",
+          "pomu_get_alt_first", "pomu_get_alt_next", "pomu_get_block_comment", "pomu_get_scc_comment",
+          "pomu_getPortHwName", "pomu_GetRxWayMapInfo", "pomu_GetClimateParameters",
+          "pomu_filter_config_params", "pomu_filter_config_params_separate",
+          "pomu_filter_config_params_int_result", "pomu_filter_config_params_string_result",
+          "pomu_filter_update_basic_config", "pomu_get_config_first", "pomu_get_config_next"})
+        EXPECT_NE(
+            Log().find(std::string("ERROR: ") + name + " called while an IDB is being built, refused\r\n"),
+            std::string::npos)
+            << name;
+    // After the build every export works again.
+    int code = -1;
+    EXPECT_EQ(pomu_get_config_code(kTableCabinet, &code, "Bemi"), kPomuDone);
+    EXPECT_EQ(code, 1);
+}
+
 // The basic hardware of a site whose cabinet has more rows than a bank holds.
 void OverfullSite(int cabinets, int, int, int)
 {
