@@ -208,6 +208,17 @@ int cabinet_table_id(const char* name)
     return -1;
 }
 
+int cabinet_site_table(const char* first, const char* second, const char* third)
+{
+    auto same = [](const std::string& a, const char* b) { return b && a == b; };
+    for (const std::vector<CatalogueRow>& rows : {FirstCatalogue(), SecondCatalogue()})
+        for (const CatalogueRow& row : rows)
+            if (same(row.cabinets[0], first) && same(row.cabinets[1], second) &&
+                same(row.cabinets[2], third ? third : kNone))
+                return cabinet_table_id(row.table.c_str());
+    return -1;
+}
+
 const char* cabinet_table_name(int table)
 {
     if (table < 0 || table >= cabinet_table_count())

@@ -1,7 +1,9 @@
 // The order in which the content fills the engine at start-up. Each step finds what it names in the
 // steps before it, so the order is fixed: the registry first, then the tables that set attributes of
-// its entries.
+// its entries, then the basic configuration lists, whose rows name the entries by name.
 #include "pomu/data/config_content.h"
+
+#include "pomu/data/basic_config_lists.h"
 
 namespace pomu
 {
@@ -12,6 +14,7 @@ void load_config_database()
     register_system_modules();
     register_trx_modules();
     set_config_attributes();
+    add_basic_config_lists();
 }
 
 } // namespace pomu

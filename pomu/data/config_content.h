@@ -8,7 +8,8 @@ namespace pomu
 {
 
 // Everything the content registers before the cabinet combinations, in its fixed order: the registry
-// of configuration names, then the attribute table (whose rows find their entries by name).
+// of configuration names, then the attribute table and the basic configuration lists (whose rows
+// find their entries by name).
 void load_config_database();
 
 // The 4,204 registrations of the configuration-name registry, in their order.
@@ -50,6 +51,9 @@ void register_cabinet_combinations2();
 // Tables that no basic configuration runs hold no rows.
 int cabinet_table_count();
 int cabinet_table_id(const char* name); // -1 for a name that is no table
+// The table of the catalogue's first site whose first three cabinets are these (a null third: none);
+// -1 for a site the catalogue does not hold.
+int cabinet_site_table(const char* first, const char* second, const char* third);
 const char* cabinet_table_name(int table);
 int cabinet_table_rows(int table);
 // Adds the table's rows to the model under construction, in order.

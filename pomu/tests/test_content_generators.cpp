@@ -32,6 +32,7 @@ TEST(ContentGenerators, RerunGivesTheCheckedInFiles)
         {"make_system_modules.py", "steps", "system_module_steps.tsv"},
         {"make_trx_modules.py", "modules", "trx_modules.tsv"},
         {"make_trx_modules.py", "blocks", "trx_module_blocks.tsv"},
+        {"make_basic_configs.py", "lists", "basic_config_lists.txt"},
     };
     DataFolder folder;
     const std::filesystem::path data = POMU_DATA_DIR;
