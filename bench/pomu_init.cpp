@@ -1,9 +1,9 @@
-// Starting the configuration database: pomu_init with the tables it holds today (the 4,204
-// registrations with their TRX properties, and the 2,300 rows of the head of the attribute table),
-// beside reading the registrations raw from their data file, so that the cost of the engine's own
-// work stands apart from the cost of the data. Each reports the
-// heap its tables hold and the process's resident memory with them loaded. The goal once the whole content is
-// in: under 1 s and 200 MB.
+// Starting the configuration database: pomu_init with the whole content (the 4,204 registrations with
+// their TRX properties, the attribute table with the TRX records, the modules, and the 55 basic
+// configuration lists: 913,992 rows making 191,499 configurations), beside reading the same data raw
+// from their data files (the registrations, and the lists' compact text split into its numbers), so
+// that the cost of the engine's own work stands apart from the cost of the data. Each reports the heap
+// its tables hold and the process's resident memory with them loaded. The goal: under 1 s and 200 MB.
 #include "pomu/pomu.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ void BM_PomuInit(benchmark::State& state)
     }
     state.counters["held_MB"] = held / 1e6;
     state.counters["resident_MB"] = resident / 1e6;
-    state.counters["rows"] = 4204;
+    state.counters["configurations"] = 191499;
 }
 
 struct RawRow
@@ -111,8 +112,55 @@ void BM_ReadRawFile(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+const std::filesystem::path kListsFile = kDataFile.parent_path() / "basic_config_lists.txt";
+
+// The lists' text read whole and every line split into its words, the numbers parsed: what any reader
+// of the same data must do at the least.
+void BM_ReadRawLists(benchmark::State& state)
+{
+    double held = 0, resident = 0;
+    std::size_t lines = 0;
+    for (auto _ : state)
+    {
+        const double before = HeapBytes();
+        std::ifstream in(kListsFile, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::vector<int>> rows;
+        std::size_t at = 0;
+        while (at < text.size())
+        {
+            std::size_t end = text.find('\n', at);
+            if (end == std::string::npos)
+                end = text.size();
+            std::vector<int> numbers;
+            for (std::size_t word = at; word < end;)
+            {
+                std::size_t stop = text.find_first_of(" :", word);
+                if (stop == std::string::npos || stop > end)
+                    stop = end;
+                numbers.push_back(std::atoi(text.c_str() + word));
+                word = stop + 1;
+            }
+            rows.push_back(std::move(numbers));
+            at = end + 1;
+        }
+        state.PauseTiming();
+        held = HeapBytes() - before;
+        resident = ResidentBytes();
+        lines = rows.size();
+        benchmark::DoNotOptimize(rows.data());
+        state.ResumeTiming();
+    }
+    if (lines == 0)
+        state.SkipWithError("the data file was not found");
+    state.counters["held_MB"] = held / 1e6;
+    state.counters["resident_MB"] = resident / 1e6;
+    state.counters["lines"] = static_cast<double>(lines);
+}
+
 BENCHMARK(BM_PomuInit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRawFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRawLists)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -588,19 +588,20 @@ TEST_F(BasicConfigLists, EachCallbackAddsItsUnits)
         const char* units;
     } kCases[] = {
         {1, 2, 0, 0, 2,
-         "DX 0 DXU, EC 0 DXU, EC 1 DXU, CABINET 0 Kolm_Bemi, CABINET 1 Kolm_Bemi, SUBRACK 0, SUBRACK 1, "
-         "DC/DC_CONVERTER 0 DC/DC CONV, EACU 0"},
+         "DX 0 DXU, EC 0 DXU, EC 1 DXU, CABINET 0 Kolm_Bemi, CABINET 1 Kolm_Bemi, SUBRACK 0, "
+         "SUBRACK 1, DC/DC_CONVERTER 0 DC/DC CONV, EACU 0"},
         {2, 1, 0, 0, 1,
          "DX 0 DXU, EC 0 DXU, CABINET 0 Kolm_Bira, SUBRACK 0, DC/DC_CONVERTER 0 DC/DC CONV, EACU 0"},
         {4, 2, 0, 0, 2,
-         "DX 0 DXU, EC 0 DXU, EC 1 DXU, CABINET 0 Kolm_Bolu, CABINET 1 Kolm_Bolu, DC/DC_CONVERTER 0 DC/DC "
-         "CONV"},
+         "DX 0 DXU, EC 0 DXU, EC 1 DXU, CABINET 0 Kolm_Bolu, CABINET 1 Kolm_Bolu, "
+         "DC/DC_CONVERTER 0 DC/DC CONV"},
         {5, 1, 0, 0, 1, "DX 0 DXU, EC 0 DXU, CABINET 0 Kolm_Feso"},
         {3, 1, 0, 0, 1, "DX 0 DXU, CABINET 0 Kolm_Goba"},
         {6, 3, 0, 0, 3, "DX 0 DXU, CABINET 0 Kolm_Gupa, CABINET 1 Kolm_Gupa, CABINET 2 Kolm_Gupa"},
         {15, 2, 0, 0, 2, "DX 0 DXU, EC 0 DXU, CABINET 0 Kolm_Hodu, CABINET 1 Kolm_Hodu"},
         {8, 2, 2, 0, 2,
-         "DX 0 DXB, EC A0 ECU, EC A1? ECU, EC A3? ECU, CABINET A0 Kolm_Heko, CABINET A1 Kolm_Heko, TIM 0"},
+         "DX 0 DXB, EC A0 ECU, EC A1? ECU, EC A3? ECU, CABINET A0 Kolm_Heko, CABINET A1 Kolm_Heko, "
+         "TIM 0"},
         {8, 4, 2, 2, 5,
          "DX 0 DXB, EC A0 ECU, EC A1? ECU, EC A3? ECU, CABINET A0 Kolm_Heko, CABINET A1 Kolm_Heko, "
          "CABINET A3 Kolm_Gupa, CABINET A4 Kolm_Gupa, TIM 0"},
@@ -609,12 +610,11 @@ TEST_F(BasicConfigLists, EachCallbackAddsItsUnits)
          "CABINET A0 Kolm_Hami, CABINET A1 Kolm_Hami, CABINET A2 Kolm_Hami, CABINET A3 Kolm_Gupa, "
          "CABINET A4 Kolm_Gupa, TIM 0"},
         {14, 3, 2, 0, 3,
-         "DX 0 DXB, EC A0 ECU, EC A1? ECU, EC A2? ECU, EC A3? ECU, EC A4? ECU, CABINET A0 Kolm_Hami, "
-         "CABINET A1 Kolm_Hami, CABINET A2 Kolm_Hami, TIM 0"},
+         "DX 0 DXB, EC A0 ECU, EC A1? ECU, EC A2? ECU, EC A3? ECU, EC A4? ECU, "
+         "CABINET A0 Kolm_Hami, CABINET A1 Kolm_Hami, CABINET A2 Kolm_Hami, TIM 0"},
         {9, 4, 3, 0, 4,
-         "DX 0 DXB, EC A0 ECU, EC A1? ECU, EC A3? ECU, EC A5? ECU, CABINET A0 Kolm_Diro, CABINET A1 "
-         "Kolm_Diro, "
-         "CABINET A2 Kolm_Diro, CABINET A3 Kolm_Diro, TIM 0"},
+         "DX 0 DXB, EC A0 ECU, EC A1? ECU, EC A3? ECU, EC A5? ECU, CABINET A0 Kolm_Diro, "
+         "CABINET A1 Kolm_Diro, CABINET A2 Kolm_Diro, CABINET A3 Kolm_Diro, TIM 0"},
         {11, 1, 0, 0, 1, "DX 0 IXU, EC 0 IXU, CABINET_SUB 0 Kolm_Doka"},
         {16, 1, 0, 0, 1, "DX 0 IXU, EC 0 IXU, CABINET_SUB 0 Kolm_Buxe, CABINET 0? Kolm_Jemi"},
         {27, 2, 0, 0, 2, "DX 0 MU, EC 0 MU, CABINET_SUB 0 Kolm_GiluTRX, CABINET 1 Kolm_GiluMCPA"},
@@ -623,19 +623,18 @@ TEST_F(BasicConfigLists, EachCallbackAddsItsUnits)
         {43, 1, 0, 0, 1,
          "DX 0 BSU, EC 0 BSU, CABINET_SUB 0 Kolm Jufe, SC 0 SCU, SA 0? SAU, SH 0 SHU, SX 0 SXU"},
         {50, 1, 0, 0, 1,
-         "DX 0 DUG, EC 0 DUG, TRX 0 DUG, TRX 1 DUG, TRX 2 DUG, TRX 3 DUG, TRX 4 DUG, TRX 5 DUG, TRX 6 DUG, "
-         "TRX 7 DUG, TRX 8 DUG, TRX 9 DUG, TRX 10 DUG, TRX 11 DUG, REC 0 DUG, CABINET_SUB 0 Kolm Kalu, SC 0 "
-         "SCU, "
-         "SA 0? SAU, SH 0 SHU, SX 0 SXU, DUG_RUS 0?, DUG_RUS 1?, DUG_RUS 2?, DUG_RUS 3?, DUG_RUS 4?, DUG_RUS "
-         "5?, "
-         "RUS_RUS_CPRI 0?, RUS_RUS_CPRI 1?, RUS_RUS_CPRI 2?, RUS_RUS_CPRI 3?, RUS_RUS_CPRI 4?"},
-        {55, 1, 0, 0, 1,
-         "DX 0 DUG, EC 0 DUG, TRX 0 DUG, TRX 1 DUG, TRX 2 DUG, TRX 3 DUG, TRX 4 DUG, TRX 5 DUG, TRX 6 DUG, "
-         "TRX 7 DUG, TRX 8 DUG, TRX 9 DUG, TRX 10 DUG, TRX 11 DUG, REC 0 DUG, CABINET_SUB 0 Kolm Lafe, SC 0 "
-         "SCU, "
-         "SA 0? SAU, SH 0 SHU, SC 1? SUP, SC 2? SUP, SC 3? SUP, SC 4? SUP, SC 5? SUP, SC 6? SUP, DUG_RUS 0?, "
-         "DUG_RUS 1?, DUG_RUS 2?, DUG_RUS 3?, DUG_RUS 4?, DUG_RUS 5?, RUS_RUS_CPRI 0?, RUS_RUS_CPRI 1?, "
+         "DX 0 DUG, EC 0 DUG, TRX 0 DUG, TRX 1 DUG, TRX 2 DUG, TRX 3 DUG, TRX 4 DUG, TRX 5 DUG, "
+         "TRX 6 DUG, TRX 7 DUG, TRX 8 DUG, TRX 9 DUG, TRX 10 DUG, TRX 11 DUG, REC 0 DUG, "
+         "CABINET_SUB 0 Kolm Kalu, SC 0 SCU, SA 0? SAU, SH 0 SHU, SX 0 SXU, DUG_RUS 0?, DUG_RUS 1?, "
+         "DUG_RUS 2?, DUG_RUS 3?, DUG_RUS 4?, DUG_RUS 5?, RUS_RUS_CPRI 0?, RUS_RUS_CPRI 1?, "
          "RUS_RUS_CPRI 2?, RUS_RUS_CPRI 3?, RUS_RUS_CPRI 4?"},
+        {55, 1, 0, 0, 1,
+         "DX 0 DUG, EC 0 DUG, TRX 0 DUG, TRX 1 DUG, TRX 2 DUG, TRX 3 DUG, TRX 4 DUG, TRX 5 DUG, "
+         "TRX 6 DUG, TRX 7 DUG, TRX 8 DUG, TRX 9 DUG, TRX 10 DUG, TRX 11 DUG, REC 0 DUG, "
+         "CABINET_SUB 0 Kolm Lafe, SC 0 SCU, SA 0? SAU, SH 0 SHU, SC 1? SUP, SC 2? SUP, SC 3? SUP, "
+         "SC 4? SUP, SC 5? SUP, SC 6? SUP, DUG_RUS 0?, DUG_RUS 1?, DUG_RUS 2?, DUG_RUS 3?, "
+         "DUG_RUS 4?, DUG_RUS 5?, RUS_RUS_CPRI 0?, RUS_RUS_CPRI 1?, RUS_RUS_CPRI 2?, "
+         "RUS_RUS_CPRI 3?, RUS_RUS_CPRI 4?"},
     };
     for (const auto& c : kCases)
     {
@@ -786,5 +785,67 @@ TEST_P(BasicConfigBuilds, ASpreadOfTheListBuildsIntoIdbs)
 INSTANTIATE_TEST_SUITE_P(EveryList, BasicConfigBuilds, ::testing::Range(1, 56),
                          [](const ::testing::TestParamInfo<int>& info)
                          { return "List" + std::to_string(info.param); });
+
+} // namespace
+
+namespace
+{
+
+// The reader over small texts of its own: a list that repeats another's rows reads them again, and a
+// damaged line ends the walk there with a line in the log.
+class BasicConfigText : public LoadedPomu
+{
+protected:
+    struct Seen : BasicConfigListVisitor
+    {
+        std::string text;
+        void List(const BasicConfigListHead& head) override
+        {
+            text += "list " + std::to_string(head.number) + " " + head.cabinet + " same " +
+                    std::to_string(head.same_as) + ";";
+        }
+        void Configuration(const BasicConfigRow& row) override
+        {
+            text += std::string(" ") + row.names[0] + " " + row.layout + " " + row.revision +
+                    (row.dbb ? " " + std::to_string(row.dbb->size()) + " DBB" : "") + ";";
+        }
+    };
+
+    static constexpr const char* kHead = "# a note\nnames 2\nA9d_2.2\nMG8dt_2.1/1\nlayouts 1\n1x2\n"
+                                         "dbb 1\nDBB_10_01 DBB_11_02\n";
+};
+
+TEST_F(BasicConfigText, RepeatedListsAndDamagedLines)
+{
+    Seen seen;
+    EXPECT_TRUE(walk_basic_config_lists(std::string(kHead) +
+                                            "list 1 Bemi - 1 0 0 0 0\nrows 2\n1 0 0 0 0 1 0 0 0 - 0:0\n"
+                                            "1 0 0 0 0 1 0 H 0 0 0:1\nlist 2 Bira - 1 0 0 0 0\nsame 1\nend\n",
+                                        seen));
+    EXPECT_EQ(seen.text, "list 1 Bemi same 0; A9d_2.2 1x2 0; MG8dt_2.1/1 1x2 H 2 DBB;list 2 Bira same 1; "
+                         "A9d_2.2 1x2 0; MG8dt_2.1/1 1x2 H 2 DBB;");
+    EXPECT_EQ(Log().find("ERROR"), std::string::npos);
+
+    const struct
+    {
+        const char* lists;
+        const char* logged;
+    } kDamaged[] = {
+        {"list 1 Bemi - 1 0 0 0 0\nrows 1\n1 0 0 0 0 1 0 0 0 - 12:0\nend\n", "line 11 (configuration)"},
+        {"list 1 Bemi - 1 0 0 0 0\nrows 1\n1 0 0 0 0 1 0 0 5 - 0:0\nend\n", "line 11 (configuration)"},
+        {"list 1 Bemi - 1 0 0 0 0\nsame 7\nend\n", "line 10 (same)"},
+        {"list 1 Bemi - 4 0 0 0 0 0 0 0 0\nrows 0\nend\n", "line 9 (list)"},
+        {"list 1 Bemi - 1 0 0 0 0\nrows 2\n1 0 0 0 0 1 0 0 0 - 0:0\n", "line 11 (configuration)"},
+    };
+    for (const auto& damaged : kDamaged)
+    {
+        SCOPED_TRACE(damaged.lists);
+        const std::size_t logged = Log().size();
+        Seen partial;
+        EXPECT_FALSE(walk_basic_config_lists(std::string(kHead) + damaged.lists, partial));
+        EXPECT_EQ(Log().substr(logged), std::string("ERROR: Basic configuration lists damaged at ") +
+                                            damaged.logged + ", the lists from there not loaded\r\n");
+    }
+}
 
 } // namespace

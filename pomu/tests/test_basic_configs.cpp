@@ -122,7 +122,7 @@ TEST_F(BasicConfigs, ADbbRowBeforeAnyConfigurationOfItsListIsDropped)
 // value by value or copied, it is the record its row made.
 TEST_F(BasicConfigs, StoredConfigurationsReadBackAsTheirRowsMadeThem)
 {
-    const int values[] = {2, 0, 1, 1, 2, 3, -3, 5, 1, 7};
+    const int values[] = {2, 0, 1, 1, 2, 3, -3, 2, 5, 7};
     set_basic_config_template(Callback, values);
     const char* names[12] = {"G9d_2.2/1", "", "", "", "G18d_2.2/1", "", "", "", "", "", "", ""};
     add_basic_config_row(2, 11, 1, 40000, 1, 0, 3, 4, 0, names, "4+2|2", 'N', "DBB_10_44");
