@@ -234,11 +234,15 @@ TEST_F(ConfigCallsTest, ValuesOfOneParameterAndTheSeparateFilterPassPomusAnswers
     ASSERT_GE(n, 1);
     EXPECT_NE(std::find(list, list + n, config.cabinet[0].cabinetType), list + n);
 
-    EXPECT_EQ(app->FiltrateStore(0, config, 0, 0, 0), 1);
-    int values[8] = {};
-    const int m = app->FiltrateRestore(12, values, 8, 0, 0); // pomu's 11, the basic configurations
-    ASSERT_EQ(m, 1);
-    EXPECT_EQ(values[0], Code(pomu::kTableTrx, kTrx));
+    // Every configuration of the site's cabinet type fits so far: the content's and the test's.
+    const int bemi =
+        static_cast<int>(pomu::basic_configs_with_first_cabinet(Code(pomu::kTableCabinet, "Bemi")).size());
+    ASSERT_GE(bemi, 2);
+    EXPECT_EQ(app->FiltrateStore(0, config, 0, 0, 0), bemi);
+    int values[64] = {};
+    const int m = app->FiltrateRestore(12, values, 64, 0, 0); // pomu's 11, the basic configurations
+    ASSERT_GE(m, 1);
+    EXPECT_NE(std::find(values, values + m, Code(pomu::kTableTrx, kTrx)), values + m);
 
     const bool updated = app->FilterUpdateBasicConfig(config);
     EXPECT_THAT(Log(), HasSubstr(std::string("update basic config: ") + (updated ? "1" : "0") + "\n"));
