@@ -601,6 +601,14 @@ public:
     ServiceResult SetInServiceDate(BYTE battery, BYTE year, BYTE month, BYTE day);
     ServiceResult SetInServiceDateKolmMevu(BYTE year, BYTE month, BYTE day);
 
+    // ==== Station monitors of the objects (app_monitors.cpp) ====
+    // Through the monitor manager, its answer unchanged. Note the argument order of StopMon.
+    ServiceResult StartMon(const CString& monitorName, int monitorType, int kind, int instance);
+    ServiceResult StopMon(const CString& monitorName, int kind, int instance, int monitorType);
+    // The manager's answer; one other than srOK is reported (ensure) and passed on.
+    ServiceResult GetParamNames(int kind, int monitorType, CArray<CString*>& names);
+    ServiceResult GetParamInfo(const CString& monitorName, CString& info);
+
 private:
     CApp(ProgressRptFunc progress, DisconnectedRptFunc disconnected, MonitorValueRptFunc monitorValueReport,
          FaultMapRptFunc faultMapReport);

@@ -34,7 +34,7 @@ struct Quil_Monitor
 };
 
 using MonitorStopFunc = void (*)(void* handle);
-using MonitorUpdateFunc = void (*)(void* handle);
+using MonitorUpdateFunc = void (*)(void* handle, const CString& text);
 using MonitorReportFunc = void (*)(void* handle, const CString& name, const CString& value);
 
 // A started second-link monitor.
@@ -48,6 +48,15 @@ struct Quil_MonitorStruct
 
 // The second-link monitors available on a unit, shared by all objects: a list of names per key.
 using CMonitorCache = CMap<CString, const char*, CStringArray*, CStringArray*>;
+
+// One unit whose second-link monitors are listed: the path is the monitor group under the unit.
+struct MonitorMainRU
+{
+    FuncType funcType = FuncType(0);
+    int ruInstance = -1;
+    CString path;
+    CString shortName;
+};
 
 // The progress function of the running operation: 0 go on, 1 cancel.
 using ObjectProgressFunc = int (*)(int percent, const CString& text);
@@ -137,6 +146,17 @@ public:
     // Appends a status parameter the object defines; the object owns it.
     void AddStatusParam(const CString& monitorName, const CString& shortName, const CString& displayName,
                         int kind, FuncType funcType, int ruInstance);
+    // Deletes every second-link definition (they are added again from the monitor object table).
+    void ClearQuil_StatusParam();
+    // Sets the first live parameter reported under the name (monitor or short name) and shows the new
+    // text in every status view of the object; nothing happens for a name no live parameter has.
+    void UpdateStatusParam(const CString& name, const CString& value);
+    // Builds the status text and hands it to status view `index`, when there is one.
+    void UpdateStatusMon(int index, const CString& extraText);
+    // Whether the unit offers the short monitor: with it the list holds exactly that name and the
+    // answer is 0; 11 for an empty short name; otherwise the query's answer or 1.
+    ServiceResult CheckShortMon(FuncType funcType, int ruInstance, const CString& shortName,
+                                CStringArray& list, bool refresh);
 
     // ---- Class-wide ----
     static int ProgressReport(int percent, const CString& text);
@@ -145,8 +165,9 @@ public:
     static ObjectProgressFunc GetProgressFunc() { return m_pProgressFunc; }
     // A link is up again: the next drop is told to the user.
     static void ForgetToldDrop() { m_bDropTold = false; }
-    static int NoOfMonitors() { return m_nStartedMonitors; }
-    static int NoOfStatusMonitors() { return m_nStartedStatusMonitors; }
+    static int NoOfMonitors() { return m_nStartedMonitors + m_nStartedStatusMonitors; }
+    // The started status views: the newest object's own records when it holds more than the count.
+    static int NoOfStatusMonitors();
 
     // The root table: its entries come first on every object.
     static COperationTable& OperTable();
@@ -161,6 +182,13 @@ public:
 protected:
     // The enabling rule of one entry, with the expected flag the caller reads.
     bool EnabledBy(const OperStruct& entry, bool expected);
+    // Whether an event (station) or second-link monitor of the object carries the parameter name.
+    bool EventMonitorCarries(const CString& name) const;
+    bool Quil_MonitorCarries(const CString& name) const;
+    // Removes the status views of the handle and update callback (a start that did not complete).
+    void DropStatusMonitor(void* handle, MonitorUpdateFunc update);
+    // The instance the station monitors of the object are started under: a single object's -1 is 0.
+    int MonitorInstance() const { return m_index == -1 ? 0 : m_index; }
 
     int m_monObjectKind;
     Velk_ObjectType m_velkObjectType;

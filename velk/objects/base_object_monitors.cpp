@@ -1,8 +1,9 @@
-// The base object's monitor slots as far as the object model core needs them: stopping what an object
-// has started. Starting monitors and their reports come with the status and event monitors.
+// The base object's monitors: the status parameters and the status views that show them, and
+// stopping what an object has started.
 #include "base_object.h"
 
 #include "object_call.h"
+#include "object_manager.h"
 
 ServiceResult CBaseObject::GetQuil_ParamNames(CArray<Quil_Monitor>& /*monitors*/,
                                               ProgressRptFunc /*progress*/)
@@ -22,19 +23,6 @@ ServiceResult CBaseObject::StartQuil_Mon(void* /*handle*/, CArray<CString*>& /*n
 {
     return srError;
 }
-
-ServiceResult CBaseObject::StartStatusMon(void* /*handle*/, MonitorUpdateFunc /*update*/,
-                                          MonitorStopFunc /*stop*/, CString& /*notStarted*/)
-{
-    return srError;
-}
-
-void CBaseObject::MonitorReport(int /*monitorType*/, const CString& /*name*/, const CString& /*value*/,
-                                bool /*flag*/)
-{
-}
-
-void CBaseObject::Quil_MonitorReport(void* /*handle*/, const CString& /*name*/, const CString& /*value*/) {}
 
 namespace
 {
@@ -80,18 +68,6 @@ void CBaseObject::StopMonitor(void* handle)
         }
         RemoveRecord(m_quilMonitors, i);
         --m_nStartedMonitors;
-    }
-    VELK_RETURN();
-}
-
-void CBaseObject::StopStatusMon(void* handle)
-{
-    VELK_TRACE_FUNCTION("CBaseObject::StopStatusMon()");
-    if (const INT_PTR i = FindRecord(m_statusMonitors, handle); i >= 0)
-    {
-        delete m_statusMonitors[i];
-        m_statusMonitors.RemoveAt(i);
-        --m_nStartedStatusMonitors;
     }
     VELK_RETURN();
 }

@@ -257,6 +257,8 @@ public:
     template <class T> static bool DeleteObjectList(CArray<T*>*& list);
 
     // ---- Started monitors ----
+    // Whether a listed object's second-link monitor carries the name; station monitors are not asked.
+    bool IsMonitorStarted(CBaseObject* object, const CString& name);
     // Stops the monitors of the station link (pass 0) or the second link (pass 1) of every object
     // in the started-monitor list.
     void StopAllMonitors(int pass);

@@ -72,6 +72,13 @@ struct MonitorManagerDouble : IMonitorManager
             std::vector<unsigned char> data;
         };
         std::vector<Report> reports;
+        // The answer of the next station monitor starts and stops.
+        ServiceResult startResult = srOK;
+        ServiceResult stopResult = srOK;
+        // The answer of the parameter name and description queries.
+        ServiceResult parameterResult = srOK;
+        // A monitor whose start fails with srError whatever startResult says.
+        std::string failingStart;
     };
     static inline Journal* journal = nullptr;
 
@@ -96,10 +103,29 @@ struct MonitorManagerDouble : IMonitorManager
         journal->pomuRanAtDelete = PomuRuns();
     }
 
-    ServiceResult StartMonitor(const CString&, int, int, BYTE) override { return srOK; }
-    ServiceResult StopMonitor(const CString&, int, BYTE, int) override { return srOK; }
-    ServiceResult GetParameterNames(int, int, CArray<CString*>&) override { return srOK; }
-    ServiceResult GetParameterInfo(const CString&, CString&) override { return srOK; }
+    ServiceResult StartMonitor(const CString& name, int monitorType, int kind, BYTE instance) override
+    {
+        journal->events.push_back("start " + std::string(name.GetString()) + "," +
+                                  std::to_string(monitorType) + "," + std::to_string(kind) + "," +
+                                  std::to_string(instance));
+        return name == journal->failingStart.c_str() ? srError : journal->startResult;
+    }
+    ServiceResult StopMonitor(const CString& name, int kind, BYTE instance, int monitorType) override
+    {
+        journal->events.push_back("stop " + std::string(name.GetString()) + "," + std::to_string(kind) + "," +
+                                  std::to_string(instance) + "," + std::to_string(monitorType));
+        return journal->stopResult;
+    }
+    ServiceResult GetParameterNames(int kind, int monitorType, CArray<CString*>&) override
+    {
+        journal->events.push_back("names " + std::to_string(kind) + "," + std::to_string(monitorType));
+        return journal->parameterResult;
+    }
+    ServiceResult GetParameterInfo(const CString& name, CString&) override
+    {
+        journal->events.push_back("info " + std::string(name.GetString()));
+        return journal->parameterResult;
+    }
 };
 
 // A fresh folder for the settings, the data files (pomu.err) and the error file, the libraries in

@@ -25,6 +25,12 @@ struct QuilClientDouble : IQuil_Client
     std::map<std::string, std::string> values;
     // GetMonitorValue fails as the client does without a link.
     bool raiseInValue = false;
+    // With scripted monitors the lists, starts and stops are answered here: the names offered under
+    // each group path, the answer of the list queries and of the starts.
+    bool scriptMonitors = false;
+    std::map<std::string, std::vector<std::string>> offered;
+    ServiceResult listResult = srOK;
+    ServiceResult startResult = srOK;
     // Each communication mode set, and whether the manager had made its fixed objects by then.
     std::vector<std::string> modes;
 
@@ -82,9 +88,19 @@ struct QuilClientDouble : IQuil_Client
     ServiceResult StartMonitor(FuncType unit, int instance, void* owner, void* handle, const CString& name,
                                const bool& fast) override
     {
-        return inner.StartMonitor(unit, instance, owner, handle, name, fast);
+        if (!scriptMonitors)
+            return inner.StartMonitor(unit, instance, owner, handle, name, fast);
+        calls.push_back("StartMonitor(" + std::to_string(unit) + "," + std::to_string(instance) + "," +
+                        name.GetString() + ")");
+        return startResult;
     }
-    ServiceResult StopMonitor(void* handle) override { return inner.StopMonitor(handle); }
+    ServiceResult StopMonitor(void* handle) override
+    {
+        if (!scriptMonitors)
+            return inner.StopMonitor(handle);
+        calls.push_back("StopMonitor");
+        return srOK;
+    }
     ServiceResult StopAllMonitors() override { return inner.StopAllMonitors(); }
     bool StartQuilWizardSession(QuilWizardTextFunc text, QuilWizardEndFunc end) override
     {
@@ -130,7 +146,13 @@ struct QuilClientDouble : IQuil_Client
     ServiceResult GetMonitorList(FuncType unit, int instance, const CString& group,
                                  CArray<CString>& list) override
     {
-        return inner.GetMonitorList(unit, instance, group, list);
+        if (!scriptMonitors)
+            return inner.GetMonitorList(unit, instance, group, list);
+        calls.push_back("GetMonitorList(" + std::to_string(unit) + "," + std::to_string(instance) + "," +
+                        group.GetString() + ")");
+        for (const std::string& name : offered[group.GetString()])
+            list.Add(name.c_str());
+        return listResult;
     }
     ServiceResult ReadKolm_Log(FuncType unit, int instance, CString& log, ProgressRptFunc progress,
                                LogAreaType area, bool extraCommand) override
