@@ -185,6 +185,10 @@ protected:
     // Whether an event (station) or second-link monitor of the object carries the parameter name.
     bool EventMonitorCarries(const CString& name) const;
     bool Quil_MonitorCarries(const CString& name) const;
+    // Whether a station monitor of the name runs for the object's status views.
+    bool StatusViewCarries(const CString& name) const;
+    // Whether the station monitor of the name is still needed, the event record `except` aside.
+    bool StationMonitorNeeded(const CString& name, const EventMonitorStruct* except) const;
     // Removes the status views of the handle and update callback (a start that did not complete).
     void DropStatusMonitor(void* handle, MonitorUpdateFunc update);
     // The instance the station monitors of the object are started under: a single object's -1 is 0.

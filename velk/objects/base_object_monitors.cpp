@@ -13,9 +13,67 @@ ServiceResult CBaseObject::GetQuil_ParamNames(CArray<Quil_Monitor>& /*monitors*/
 
 void CBaseObject::GetParamInfo(const CString& /*displayName*/, CString& /*description*/) {}
 
-void CBaseObject::StartEventMon(void* /*handle*/, CArray<CString*>& /*names*/, MonitorStopFunc /*stop*/,
-                                MonitorReportFunc /*report*/)
+bool CBaseObject::StatusViewCarries(const CString& name) const
 {
+    if (m_statusMonitors.GetSize() == 0)
+        return false;
+    for (INT_PTR i = 0; i < m_statusParams.GetSize(); ++i)
+        if (m_statusParams[i]->kind == 1 && m_statusParams[i]->monitorName == name)
+            return true;
+    return false;
+}
+
+bool CBaseObject::StationMonitorNeeded(const CString& name, const EventMonitorStruct* except) const
+{
+    for (INT_PTR i = 0; i < m_eventMonitors.GetSize(); ++i)
+        if (m_eventMonitors[i] != except)
+            for (INT_PTR n = 0; n < m_eventMonitors[i]->names.GetSize(); ++n)
+                if (*m_eventMonitors[i]->names[n] == name)
+                    return true;
+    return StatusViewCarries(name);
+}
+
+void CBaseObject::StartEventMon(void* handle, CArray<CString*>& names, MonitorStopFunc stop,
+                                MonitorReportFunc report)
+{
+    VELK_TRACE_FUNCTION("CBaseObject::StartEventMon()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    auto* record = new EventMonitorStruct{handle, {}, stop, report};
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        record->names.Add(new CString(*names[i]));
+    // The names other requests already run are shared; the record is kept even when all are, so that
+    // this requester gets the reports too.
+    CArray<CString> started;
+    for (INT_PTR i = 0; i < record->names.GetSize(); ++i)
+    {
+        const CString& name = *record->names[i];
+        if (StationMonitorNeeded(name, nullptr))
+            continue;
+        bool again = false;
+        for (INT_PTR n = 0; n < started.GetSize(); ++n)
+            again = again || started[n] == name;
+        if (again)
+            continue;
+        const ServiceResult sr = m_pApp->StartMon(name, 1, m_monObjectKind, MonitorInstance());
+        if (sr != srOK)
+        {
+            // What this request started would run for nobody.
+            for (INT_PTR n = 0; n < started.GetSize(); ++n)
+                m_pApp->StopMon(started[n], m_monObjectKind, MonitorInstance(), 1);
+            for (INT_PTR n = 0; n < record->names.GetSize(); ++n)
+                delete record->names[n];
+            delete record;
+            VELK_CHECK(sr == srOK);
+            VELK_ERROR_RETURN();
+        }
+        started.Add(name);
+    }
+    m_eventMonitors.Add(record);
+    ++m_nStartedMonitors;
+    if (CObjectManager* const manager = CObjectManager::Get())
+        manager->AddStartedMonitor(this);
+    VELK_RETURN();
 }
 
 ServiceResult CBaseObject::StartQuil_Mon(void* /*handle*/, CArray<CString*>& /*names*/,
@@ -51,24 +109,50 @@ template <class Record> void RemoveRecord(CArray<Record*>& records, INT_PTR i)
 void CBaseObject::StopMonitor(void* handle)
 {
     VELK_TRACE_FUNCTION("CBaseObject::StopMonitor()");
+    // A stop that fails is logged, and the record goes all the same: the requester is gone, and a
+    // record left behind would keep a stop-all sweep from ever ending.
+    bool found = false;
+    bool failed = false;
     if (const INT_PTR i = FindRecord(m_eventMonitors, handle); i >= 0)
     {
-        RemoveRecord(m_eventMonitors, i);
-        --m_nStartedMonitors;
-        VELK_RETURN();
+        found = true;
+        // The names are taken first: a report during a stop may change the list.
+        const EventMonitorStruct* const record = m_eventMonitors[i];
+        CArray<CString> names;
+        for (INT_PTR n = 0; n < record->names.GetSize(); ++n)
+            if (!StationMonitorNeeded(*record->names[n], record))
+                names.Add(*record->names[n]);
+        for (INT_PTR n = 0; n < names.GetSize() && m_pApp != nullptr; ++n)
+        {
+            const CString& name = names[n];
+            const ServiceResult sr = m_pApp->StopMon(name, m_monObjectKind, MonitorInstance(), 1);
+            failed = failed || !VELK_CHECK(sr == srOK);
+        }
+        // A callback during the stop may have taken the record already.
+        if (const INT_PTR left = FindRecord(m_eventMonitors, handle); left >= 0)
+            RemoveRecord(m_eventMonitors, left);
+        if (m_nStartedMonitors > 0)
+            --m_nStartedMonitors;
     }
-    if (const INT_PTR i = FindRecord(m_quilMonitors, handle); i >= 0)
+    if (FindRecord(m_quilMonitors, handle) >= 0)
     {
-        // During a stop-all of the second link the link's monitors are already gone.
+        found = true;
         if (!m_bStoppingAll && m_pQuilApp != nullptr)
         {
             const ServiceResult sr = m_pQuilApp->StopMonitor(handle);
-            if (!VELK_CHECK(sr == srOK))
-                VELK_ERROR_RETURN();
+            failed = failed || !VELK_CHECK(sr == srOK);
         }
-        RemoveRecord(m_quilMonitors, i);
-        --m_nStartedMonitors;
+        // A callback during the stop may have taken the record already.
+        if (const INT_PTR left = FindRecord(m_quilMonitors, handle); left >= 0)
+            RemoveRecord(m_quilMonitors, left);
+        if (m_nStartedMonitors > 0)
+            --m_nStartedMonitors;
     }
+    if (found)
+        if (CObjectManager* const manager = CObjectManager::Get())
+            manager->MonitorStopped(this);
+    if (failed)
+        VELK_ERROR_RETURN();
     VELK_RETURN();
 }
 
