@@ -159,11 +159,6 @@ void CObjectManager::DisconnectedReport(int reason)
     VELK_RETURN();
 }
 
-void CObjectManager::MonitorReport(int /*kind*/, int /*instance*/, int /*monitorType*/,
-                                   const CString& /*name*/, const CString& /*value*/, int /*status*/)
-{
-}
-
 void CObjectManager::FaultMapReport(int /*kind*/, int /*instance*/, int /*monitorType*/,
                                     const CString& /*name*/, CFaultMap* /*faultMap*/)
 {

@@ -4,7 +4,70 @@
 
 #include "idb/idb_obj.h"
 #include "object_call.h"
+#include "station/managed_objects.h"
 #include "station/station_objects.h"
+#include "units/radio_objects.h"
+#include "units/unit_classes.h"
+
+namespace
+{
+
+// The object a station monitor report of kind 0 to 34 is for; null when it does not exist.
+CBaseObject* ReportedObject(CObjectManager& manager, int kind, int instance)
+{
+    if (kind == 0)
+        return manager.GetKolm_Obj();
+    if (kind == 1)
+        return manager.GetDXU_Obj();
+    if (kind == 2)
+        return manager.GetTRU_Obj(instance);
+    if (kind == 3)
+        return manager.GetECU_Obj(instance);
+    if (kind == 4)
+        return manager.GetSOCF_Obj();
+    if (kind == 5)
+        return manager.GetSOTRXC_Obj(instance);
+    if (kind == 6)
+        return manager.GetAOTX_Obj(instance);
+    if (kind == 7)
+        return manager.GetAORX_Obj(instance);
+    if (kind <= 15)
+        return manager.GetAOTS_Obj(instance, kind - 8);
+    if (kind == 16)
+        return manager.GetAOTF_Obj();
+    if (kind == 17)
+        return manager.GetAOIS_Obj();
+    if (kind <= 21)
+        return manager.GetAODP_Obj(kind - 18);
+    if (kind == 22)
+        return manager.GetAOCON_Obj();
+    return manager.GetAOMCTR_Obj(kind - 23);
+}
+
+} // namespace
+
+void CObjectManager::MonitorReport(int kind, int instance, int monitorType, const CString& name,
+                                   const CString& value, int status)
+{
+    VELK_TRACE_FUNCTION("CObjectManager::MonitorReport()");
+    if (!VELK_CHECK(m_pMySelf != NULL))
+        VELK_ERROR_RETURN();
+    if (kind < 0 || kind > 34)
+    {
+        VELK_RAISE("Illegal monObj");
+        VELK_ERROR_RETURN();
+    }
+    VELK_TRACE_MSG(BuildString("monObj = %d", kind));
+    VELK_TRACE_MSG(BuildString("Instance = %d", instance));
+    VELK_TRACE_MSG(BuildString("MonType = %d", monitorType));
+    CBaseObject* const pObj = ReportedObject(*m_pMySelf, kind, instance);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (!VELK_CHECK(pObj != NULL))
+        VELK_ERROR_RETURN();
+    pObj->MonitorReport(monitorType, name, value, status != 0);
+    VELK_RETURN();
+}
 
 bool CObjectManager::IsMonitorStarted(CBaseObject* object, const CString& name)
 {

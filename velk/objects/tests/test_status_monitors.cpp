@@ -238,3 +238,23 @@ TEST_F(StatusMonitorTest, TheStatusTextShowsTheStatesAndFaults)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(StatusMonitorTest, StationReportsReachTheObjectOfTheirKind)
+{
+    // The station object takes the report: it refuses a type other than a status value.
+    CObjectManager::MonitorReport(0, 0, 2, "MO State", "x", 0);
+    EXPECT_NE(NewErrors().find("Illegal Monitor Type!"), std::string::npos);
+    ClearErrorStatus();
+    CObjectManager::MonitorReport(35, 0, 1, "MO State", "x", 0);
+    EXPECT_NE(NewErrors().find("Illegal monObj"), std::string::npos);
+    ClearErrorStatus();
+    // Without an IDB there is no transceiver to report to.
+    CObjectManager::MonitorReport(2, 3, 1, "MO State", "x", 0);
+    EXPECT_NE(NewErrors().find("pObj != NULL"), std::string::npos);
+    ClearErrorStatus();
+}
+
+} // namespace
