@@ -71,6 +71,48 @@ struct AlarmPortConfiguration
     CByteArray portInstanceList;
     CByteArray portIdList;
     CWordArray capabilityList;
+
+    // One flag byte per alarm inlet, 1 where the unit's inlet mask has the bit set. With radio units
+    // among the units, flags run by inlet position (16 inlets per port id 0 to 5, 8 per port id from 6
+    // on, a radio unit having 8) and there are at least enough for the highest radio unit's port id;
+    // otherwise each unit adds its 16 flags in turn.
+    void GetInletFlags(CByteArray& flags) const
+    {
+        const INT_PTR units = funcList.GetSize();
+        auto ported = [this](INT_PTR i) { return i < portIdList.GetSize() && i < capabilityList.GetSize(); };
+        int highestRadio = -1;
+        for (INT_PTR i = 0; i < units; ++i)
+            if (funcList[i].funcType == ftTesk && ported(i) && portIdList[i] > highestRadio)
+                highestRadio = portIdList[i];
+        if (highestRadio < 0)
+        {
+            for (INT_PTR i = 0; i < units; ++i)
+                for (int bit = 0; bit < 16; ++bit)
+                    flags.Add(BYTE(ported(i) && (capabilityList[i] >> bit) & 1));
+            return;
+        }
+        const INT_PTR base = flags.GetSize();
+        flags.SetSize(base + highestRadio * 8 + 56);
+        for (INT_PTR i = base; i < flags.GetSize(); ++i)
+            flags[i] = 0;
+        for (INT_PTR i = 0; i < units; ++i)
+        {
+            if (!ported(i))
+                continue;
+            const int index = portIdList[i];
+            const int first = index <= 5 ? index * 16 : index * 8 + 48;
+            const int inlets = funcList[i].funcType == ftTesk ? 8 : 16;
+            for (int bit = 0; bit < inlets; ++bit)
+                if ((capabilityList[i] >> bit) & 1)
+                {
+                    // A unit whose inlets lie beyond the radio units' range widens the flags to them.
+                    const INT_PTR position = base + first + bit;
+                    while (flags.GetSize() <= position)
+                        flags.Add(0);
+                    flags[position] = 1;
+                }
+        }
+    }
 };
 
 // The antenna line devices of a station as its IDB holds them and as the Quil link reports them

@@ -4,23 +4,79 @@
 #pragma once
 
 #include "velk/objects/base_object.h"
+#include "velk/objects/object_manager.h"
+#include "velk/facade/app.h"
+#include "velk/facade/quil_app.h"
 
-// The terminal itself ("Velk").
+#include "rvelk_ip/rvelk_ip.h"
+
+// The terminal itself ("Velk"): the one way the terminal connects to a station, the parameters of
+// the last connect, the station password (in memory only) and the terminal menu.
 class CVelk_Obj : public TOperTable<CVelk_Obj, CBaseObject>
 {
 public:
     static constexpr const char* kClassName = "CVelk_Obj";
     CVelk_Obj();
+    ~CVelk_Obj() override;
 
-    // secondLink: the Quil link is connected; otherwise the station link (terminal state 3 to 5).
+    // ---- Connection ----
+    // Serial or PCM. With `secondLink` the Quil link connects (it must be disconnected), else the
+    // station link (it must not be connected); 25 otherwise. The TEI, timeslot, speed and COM port
+    // text are kept whether or not the link came up.
+    ServiceResult Connect(unsigned int tei, BOOL secondLink, int unused, unsigned int timeslot,
+                          int increasedSpeed, int quilFlag, int kolmFlag);
+    // TCP/IP. A record given is kept whole; a null one (the second link joining the main link's
+    // connection) keeps the stored copy.
+    ServiceResult Connect(BOOL secondLink, RVELKIP_Connection* connection, ConnectResultType* outcome,
+                          int unused, int installInProgress);
+    // The station link: terminal state 3 to 5.
+    bool IsConnected();
+    // secondLink: the Quil link is connected; otherwise the station link.
     bool IsConnected(bool secondLink);
-    // The station password of the last connect, kept in memory only.
-    void SetKolm_Password(const CString& password) { m_kolmPassword = password; }
-    const CString& GetKolm_Password() const { return m_kolmPassword; }
-    // "Velk State" from the manager's footer text.
+    // An IDB is loaded: terminal state 2, 4 or 5.
+    bool HasIDB();
+    int GetTEI() const { return m_tei; }
+    int GetTimeslot() const { return m_timeslot; }
+    int GetSocketError();
+    ServiceResult WaitLAPDDisconnect();
+
+    // ---- Station password: memory only, overwritten when replaced and when the object goes ----
+    void SetKolm_Password(const CString& password);
+    CString GetKolm_Password() const { return m_kolmPassword; }
+
+    // ---- Terminal menu: the table entries whose fifth word (the menu flag) is set ----
+    using TOperTable::AddOperFunc;
+    // A terminal-menu entry.
+    static void AddOperFunc(UINT nameID, UINT footerID, OperFunc fn, UINT enabledMask)
+    {
+        OperTable().Add({nameID, footerID, fn, enabledMask, 1, 0, 0});
+    }
+    static int GetNoOfVelk_Operations();
+    UINT GetVelk_OperationNameID(int i);
+    UINT GetVelk_OperationFooterText(int i);
+    bool IsVelk_OperationEnabled(int i);
+    void Velk_Operate(int i);
+
+    // The terminal's own entries have no expected mask; an own entry's run updates the views.
+    bool IsOperationEnabled(int i) override;
+    void Operate(int i) override;
+    // The installation's revision text.
+    void GetInfo(CString& info) override;
+    // "Velk State" and "Connect parameters".
     void Update() override;
 
 private:
+    // The i-th terminal-menu entry; null, with the error raised, when there is none.
+    const OperStruct* FindVelk_Operation(int i);
+    // Nonzero in production mode, read once a run.
+    static DWORD ProductionMode();
+
+    int m_timeslot = 0;
+    CObjectManager* m_pObjectManager = nullptr;
+    int m_tei = 63;
+    int m_increasedSpeed = 1;
+    RVELKIP_Connection m_connection;
+    CString m_comPort = "Unknown";
     CString m_kolmPassword;
 };
 
@@ -37,8 +93,93 @@ public:
     int GetInitialCabinetType() const { return m_initialCabinetType; }
     void SetInitialCabinetType(int answered) { m_initialCabinetType = answered != 0 ? 1 : 0; }
 
+    // ---- Station-wide operations (kolm_operations.cpp) ----
+    // Thin gates in front of the facade; each passes the facade's result on. The antenna line device
+    // operations marked "connected" answer 11 without touching the link unless the terminal is
+    // connected with the station's IDB (state 5).
+    ServiceResult ALD_Calibrate(int unit, CString& reply);                     // connected
+    ServiceResult ClearActiveAlarms(int unit, CString& reply);                 // connected
+    ServiceResult AisgResetSoftware(int unit, CString& reply);                 // connected
+    ServiceResult AisgSelfTest(int unit, CString& reply);                      // connected
+    ServiceResult GetAISGDevData(ALD_DevData& data, int unit, CString& reply); // connected
+    ServiceResult GetAISGDevInfo(ALD_DevInfo& info, int unit, CString& reply); // connected
+    ServiceResult SetAISGDevData(CString& data, int unit, CString& reply);     // connected
+    ServiceResult GetAlarmStatus(CString& status, int unit, CString& reply);   // connected
+    ServiceResult GetTilt(int unit, int& tilt, CString& reply);                // connected
+    ServiceResult SetTilt(int unit, int tilt, CString& reply);                 // connected
+    ServiceResult GetConnectedALDs(Kolm_ALD_DependencyWay& ways, CString& reply);
+    // The buttons of main unit `instance`.
+    ServiceResult ChangeLocalRemoteState(int instance);
+    ServiceResult ChangeMaintenanceMode(Velk_Type terminal, MaintenanceModeType mode, int instance);
+    // A reset of main unit `instance`; the object manager keeps `reset` for the next disconnection.
+    ServiceResult Reset(ResetFunc reset, int instance);
+
+    void CheckBatteryBackupTimeAbort();
+    ServiceResult checkTimeslot(int (&usage)[2 * kTimeslots]);
+    ServiceResult CheckTimeslotPCM_C_D(TimeslotUsagePCM_C_D_List& usage);
+    ServiceResult ClearTechnicianPresent();
+    ServiceResult EnableEdTRU(const char* flag);
+    ServiceResult GetAlarmPortCapabilities(AlarmPortConfiguration& capabilities);
+    ServiceResult GetBatteryBackupTime();
+    ServiceResult SetBatteryBackupTime(CheckBatteryBackupTimeParameters& parameters);
+    ServiceResult GetBatteryBackupTimeTestParameters(BatteryBackupTimeTestParameters& parameters);
+    ServiceResult SetBatteryBackupTimeTestParameters(BatteryBackupTimeTestParameters& parameters);
+    ServiceResult GetKolm_BatteryTestParameters(BatteryTestParameters& parameters);
+    ServiceResult SetKolm_BatteryTestParameters(BatteryTestParameters& parameters);
+    ServiceResult StartBatteryTestOnDemand(int value);
+    ServiceResult StopBatteryTestOnDemand();
+    ServiceResult GetGPS_Data(GPS_Data& gps);
+    ServiceResult SetGPS_Data(GPS_Data& gps);
+    // Nonzero when the connected station has the capability.
+    int GetKolm_Capabilities(Kolm_CapabilitieType capability);
+    ServiceResult GetKolm_ECCascadingOrder(Kolm_EC_CascadingOrder& order);
+    ServiceResult SetKolm_ECCascadingOrder(Kolm_EC_CascadingOrder& order);
+    ServiceResult GetKolm_Identity(Kolm_Identity& identity);
+    ServiceResult SetKolm_Identity(Kolm_Identity& identity);
+    // The password reaches the station alone.
+    ServiceResult SetKolm_Password(const CString& password);
+    // Below IDB structure revision 171 the station has no node control: 0, the record untouched.
+    ServiceResult GetKolm_NodeControl(Kolm_NodeControl& nodeControl);
+    ServiceResult SetKolm_NodeControl(Kolm_NodeControl& nodeControl);
+    // From revision 177 on; 29 below it.
+    ServiceResult GetKolm_SSHWUHubPosition(SSHWU_HubPosition& hubPositions);
+    ServiceResult SetKolm_SSHWUHubPosition(SSHWU_HubPosition& hubPositions, int sendToStation);
+    // Below revision 195 the station has no shared cabinet: 0, the record untouched.
+    ServiceResult GetKolm_SharedCabinetParameters(Kolm_SharedCabinetParameters& parameters);
+    ServiceResult SetKolm_SharedCabinetParameters(Kolm_SharedCabinetParameters parameters);
+    ServiceResult GetKolm_TF_HoldoverMode(int& mode);
+    ServiceResult SetKolm_TF_HoldoverMode(int mode);
+    ServiceResult GetTF_Compensation(int& value, int& source);
+    ServiceResult SetTF_Compensation(int value);
+    void GetTNOM_Info(TNOM_Information& tnom);
+    ServiceResult SetTNOM_Info(TNOM_Information& tnom);
+    ServiceResult StartCalibrate();
+    ServiceResult StepCalibrate(int step);
+    ServiceResult StopCalibrate(int value);
+    ServiceResult ReadIDB_Element(ElementId id, IDB_Element& element);
+
+    // ---- Texts and values of their own ----
+    // The TNOM lines; nothing when the element cannot be read.
+    void GetTNOM_InfoStr(CString& text);
+    // Technician present ("O17" of the main unit reads "ACTIVE"); false when it cannot be read.
+    bool IsTechnicianPresent();
+    // 0 off, 1 flashing, 2 on, 3 not determined; the monitor read's result.
+    ServiceResult GetLocalRemoteStatus(int& status);
+    // 0 off, 1 fast flash, 2 on, 3 flash, 4 not determined; the monitor read's result.
+    ServiceResult GetMaintenanceMode(int& mode);
+    // At connect: 1 when the station answers the maintenance-mode query on the second link, else 0.
+    void ReadInitialCabinetType();
+
 private:
+    // Terminal state 5, read through the facade (false with an error pending).
+    bool IsConnectedWithStationIdb();
+    ServiceResult ReadMonitorValue(const char* name, CString& value);
+
     static CKolm_Obj* m_pMySelf;
+    CObjectManager* m_pObjectManager = nullptr;
+    // Set when the MCTR configuration report arrives, cleared before a wait for a new one.
+    BYTE m_mctrReportReceived = 0;
+    int m_keyAttributesAvailable = 0;
     int m_initialCabinetType = 0;
 };
 

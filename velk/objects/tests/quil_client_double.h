@@ -109,18 +109,22 @@ struct QuilClientDouble : IQuil_Client
     void EndQuilWizardSession() override { inner.EndQuilWizardSession(); }
     ServiceResult ALD_Calibrate(BYTE device, CString& error) override
     {
+        calls.push_back("ALD_Calibrate");
         return inner.ALD_Calibrate(device, error);
     }
     ServiceResult AisgResetSoftware(int device, CString& error) override
     {
+        calls.push_back("AisgResetSoftware");
         return inner.AisgResetSoftware(device, error);
     }
     ServiceResult AisgSelfTest(int device, CString& error) override
     {
+        calls.push_back("AisgSelfTest");
         return inner.AisgSelfTest(device, error);
     }
     ServiceResult ClearActiveAlarms(int device, CString& error) override
     {
+        calls.push_back("ClearActiveAlarms");
         return inner.ClearActiveAlarms(device, error);
     }
     ServiceResult EnableAllMeasurementReports(FuncType unit, int instance) override
@@ -133,14 +137,17 @@ struct QuilClientDouble : IQuil_Client
     }
     ServiceResult GetAISGDevData(ALD_DevData& data, int device, CString& error) override
     {
+        calls.push_back("GetAISGDevData");
         return inner.GetAISGDevData(data, device, error);
     }
     ServiceResult GetAISGDevInfo(ALD_DevInfo& info, int device, CString& error) override
     {
+        calls.push_back("GetAISGDevInfo");
         return inner.GetAISGDevInfo(info, device, error);
     }
     ServiceResult GetAlarmStatus(CString& status, int device, CString& error) override
     {
+        calls.push_back("GetAlarmStatus");
         return inner.GetAlarmStatus(status, device, error);
     }
     ServiceResult GetMonitorList(FuncType unit, int instance, const CString& group,
@@ -200,6 +207,7 @@ struct QuilClientDouble : IQuil_Client
     }
     ServiceResult GetTilt(BYTE device, int& tilt, CString& error) override
     {
+        calls.push_back("GetTilt");
         return inner.GetTilt(device, tilt, error);
     }
     ServiceResult ReadKeyAttribute(int first, int last, unsigned char* buffer, int size) override
@@ -213,6 +221,7 @@ struct QuilClientDouble : IQuil_Client
     }
     ServiceResult SetAISGDevData(CString& data, int device, CString& error) override
     {
+        calls.push_back("SetAISGDevData");
         return inner.SetAISGDevData(data, device, error);
     }
     ServiceResult SetEfuseSettings(int fuse, Efuse_SettingType setting, int value, CString& error) override
@@ -242,6 +251,7 @@ struct QuilClientDouble : IQuil_Client
     }
     ServiceResult SetTilt(BYTE device, int tilt, CString& error) override
     {
+        calls.push_back("SetTilt");
         return inner.SetTilt(device, tilt, error);
     }
 };

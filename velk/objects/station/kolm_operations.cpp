@@ -1,0 +1,471 @@
+// The station-wide operations of the station object: thin gates in front of the facade, and the few
+// that build a text or read a value of the Quil link's monitors.
+#include "station_objects.h"
+
+#include "velk/facade/quil_app.h"
+#include "velk/objects/object_call.h"
+
+#include <cstring>
+
+namespace
+{
+
+// "Undefined": the operation needs the station's IDB on a connected terminal.
+constexpr ServiceResult kNotConnected = ServiceResult(11);
+// The station's IDB is of a revision without the element.
+constexpr ServiceResult kNotInRevision = ServiceResult(29);
+
+// The value with its leading blanks removed.
+CString LeftTrimmed(const CString& value)
+{
+    CString trimmed = value;
+    trimmed.TrimLeft();
+    return trimmed;
+}
+
+bool StartsWith(const CString& value, const char* prefix)
+{
+    return std::strncmp(value.GetString(), prefix, std::strlen(prefix)) == 0;
+}
+
+} // namespace
+
+// One facade call and its result; a pending error leaves through the error section.
+#define KOLM_THIN_CALL(name, gateway, call)                                                                  \
+    VELK_TRACE_FUNCTION("CKolm_Obj::" name "()");                                                            \
+    if (!VELK_CHECK(gateway != NULL))                                                                        \
+        VELK_ERROR_RETURN(srError);                                                                          \
+    const ServiceResult result = gateway->call;                                                              \
+    if (!facade::NoErrorPending())                                                                           \
+        VELK_FAILURE_RETURN(result);                                                                         \
+    VELK_RETURN(result)
+
+// The same behind the connected-terminal gate.
+#define KOLM_CONNECTED_CALL(name, call)                                                                      \
+    VELK_TRACE_FUNCTION("CKolm_Obj::" name "()");                                                            \
+    if (!IsConnectedWithStationIdb())                                                                        \
+    {                                                                                                        \
+        if (!facade::NoErrorPending())                                                                       \
+            VELK_FAILURE_RETURN(srError);                                                                    \
+        VELK_RETURN(kNotConnected);                                                                          \
+    }                                                                                                        \
+    if (!VELK_CHECK(m_pQuilApp != NULL))                                                                     \
+        VELK_ERROR_RETURN(srError);                                                                          \
+    const ServiceResult result = m_pQuilApp->call;                                                           \
+    if (!facade::NoErrorPending())                                                                           \
+        VELK_FAILURE_RETURN(result);                                                                         \
+    VELK_RETURN(result)
+
+bool CKolm_Obj::IsConnectedWithStationIdb()
+{
+    if (m_pApp == NULL)
+        return false;
+    const int state = m_pApp->GetVelk_State();
+    return facade::NoErrorPending() && state == 5;
+}
+
+ServiceResult CKolm_Obj::ALD_Calibrate(int unit, CString& reply)
+{
+    KOLM_CONNECTED_CALL("ALD_Calibrate", ALD_Calibrate(CApp::IntToBYTE(unit), reply));
+}
+ServiceResult CKolm_Obj::ClearActiveAlarms(int unit, CString& reply)
+{
+    KOLM_CONNECTED_CALL("ClearActiveAlarms", ClearActiveAlarms(unit, reply));
+}
+ServiceResult CKolm_Obj::AisgResetSoftware(int unit, CString& reply)
+{
+    KOLM_CONNECTED_CALL("AisgResetSoftware", AisgResetSoftware(unit, reply));
+}
+ServiceResult CKolm_Obj::AisgSelfTest(int unit, CString& reply)
+{
+    KOLM_CONNECTED_CALL("AisgSelfTest", AisgSelfTest(unit, reply));
+}
+ServiceResult CKolm_Obj::GetAISGDevData(ALD_DevData& data, int unit, CString& reply)
+{
+    KOLM_CONNECTED_CALL("GetAISGDevData", GetAISGDevData(data, unit, reply));
+}
+ServiceResult CKolm_Obj::GetAISGDevInfo(ALD_DevInfo& info, int unit, CString& reply)
+{
+    KOLM_CONNECTED_CALL("GetAISGDevInfo", GetAISGDevInfo(info, unit, reply));
+}
+ServiceResult CKolm_Obj::SetAISGDevData(CString& data, int unit, CString& reply)
+{
+    // A new device setting makes the MCTR configuration of the last report stale.
+    if (IsConnectedWithStationIdb())
+        m_mctrReportReceived = 0;
+    KOLM_CONNECTED_CALL("SetAISGDevData", SetAISGDevData(data, unit, reply));
+}
+ServiceResult CKolm_Obj::GetAlarmStatus(CString& status, int unit, CString& reply)
+{
+    KOLM_CONNECTED_CALL("GetAlarmStatus", GetAlarmStatus(status, unit, reply));
+}
+ServiceResult CKolm_Obj::GetTilt(int unit, int& tilt, CString& reply)
+{
+    KOLM_CONNECTED_CALL("GetTilt", GetTilt(CApp::IntToBYTE(unit), tilt, reply));
+}
+ServiceResult CKolm_Obj::SetTilt(int unit, int tilt, CString& reply)
+{
+    KOLM_CONNECTED_CALL("SetTilt", SetTilt(CApp::IntToBYTE(unit), tilt, reply));
+}
+ServiceResult CKolm_Obj::GetConnectedALDs(Kolm_ALD_DependencyWay& ways, CString& reply)
+{
+    KOLM_THIN_CALL("GetConnectedALDs", m_pQuilApp, GetConnectedALDs(ways, reply));
+}
+ServiceResult CKolm_Obj::ChangeLocalRemoteState(int instance)
+{
+    KOLM_THIN_CALL("ChangeLocalRemoteState", m_pQuilApp, SetLocalRemoteMode(ftDXU, instance));
+}
+ServiceResult CKolm_Obj::ChangeMaintenanceMode(Velk_Type terminal, MaintenanceModeType mode, int instance)
+{
+    KOLM_THIN_CALL("ChangeMaintenanceMode", m_pQuilApp, SetMaintenanceMode(terminal, mode, ftDXU, instance));
+}
+
+ServiceResult CKolm_Obj::Reset(ResetFunc reset, int instance)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::Reset()");
+    if (!VELK_CHECK(m_pQuilApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const ServiceResult result = m_pQuilApp->Reset(ftDXU, instance);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    if (m_pObjectManager != NULL)
+        m_pObjectManager->ResetStarted(reset);
+    VELK_RETURN(result);
+}
+
+void CKolm_Obj::CheckBatteryBackupTimeAbort()
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::CheckBatteryBackupTimeAbort()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    m_pApp->StopBatteryBackupTime();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    VELK_RETURN();
+}
+
+ServiceResult CKolm_Obj::checkTimeslot(int (&usage)[2 * kTimeslots])
+{
+    KOLM_THIN_CALL("checkTimeslot", m_pApp, CheckTimeslot(usage));
+}
+ServiceResult CKolm_Obj::CheckTimeslotPCM_C_D(TimeslotUsagePCM_C_D_List& usage)
+{
+    KOLM_THIN_CALL("CheckTimeslotPCM_C_D", m_pApp, CheckTimeslot_PCM_C_D(usage));
+}
+ServiceResult CKolm_Obj::ClearTechnicianPresent()
+{
+    KOLM_THIN_CALL("ClearTechnicianPresent", m_pApp, ClearTechnicianPresent());
+}
+ServiceResult CKolm_Obj::EnableEdTRU(const char* flag)
+{
+    BYTE value = flag != NULL ? BYTE(*flag) : BYTE(0);
+    KOLM_THIN_CALL("EnableEdTRU", m_pApp, EnableEdTRU(&value));
+}
+ServiceResult CKolm_Obj::GetAlarmPortCapabilities(AlarmPortConfiguration& capabilities)
+{
+    KOLM_THIN_CALL("GetAlarmPortCapabilities", m_pApp, GetAlarmPortCapabilities(capabilities));
+}
+ServiceResult CKolm_Obj::GetBatteryBackupTime()
+{
+    KOLM_THIN_CALL("GetBatteryBackupTime", m_pApp, GetBatteryBackupTime());
+}
+ServiceResult CKolm_Obj::SetBatteryBackupTime(CheckBatteryBackupTimeParameters& parameters)
+{
+    KOLM_THIN_CALL("SetBatteryBackupTime", m_pApp, SetBatteryBackupTime(parameters));
+}
+ServiceResult CKolm_Obj::GetBatteryBackupTimeTestParameters(BatteryBackupTimeTestParameters& parameters)
+{
+    KOLM_THIN_CALL("GetBatteryBackupTimeTestParameters", m_pApp,
+                   GetBatteryBackupTimeTestParameters(parameters));
+}
+ServiceResult CKolm_Obj::SetBatteryBackupTimeTestParameters(BatteryBackupTimeTestParameters& parameters)
+{
+    KOLM_THIN_CALL("SetBatteryBackupTimeTestParameters", m_pApp,
+                   SetBatteryBackupTimeTestParameters(parameters));
+}
+ServiceResult CKolm_Obj::GetKolm_BatteryTestParameters(BatteryTestParameters& parameters)
+{
+    KOLM_THIN_CALL("GetKolm_BatteryTestParameters", m_pApp, GetKolm_BatteryTestParameters(parameters));
+}
+ServiceResult CKolm_Obj::SetKolm_BatteryTestParameters(BatteryTestParameters& parameters)
+{
+    KOLM_THIN_CALL("SetKolm_BatteryTestParameters", m_pApp, SetKolm_BatteryTestParameters(parameters));
+}
+ServiceResult CKolm_Obj::StartBatteryTestOnDemand(int value)
+{
+    KOLM_THIN_CALL("StartBatteryTestOnDemand", m_pApp, StartBatteryTestOnDemand(value));
+}
+ServiceResult CKolm_Obj::StopBatteryTestOnDemand()
+{
+    KOLM_THIN_CALL("StopBatteryTestOnDemand", m_pApp, StopBatteryTestOnDemand());
+}
+ServiceResult CKolm_Obj::GetGPS_Data(GPS_Data& gps)
+{
+    KOLM_THIN_CALL("GetGPS_Data", m_pApp, GetGPS_Data(gps));
+}
+ServiceResult CKolm_Obj::SetGPS_Data(GPS_Data& gps)
+{
+    KOLM_THIN_CALL("SetGPS_Data", m_pApp, SetGPS_Data(gps));
+}
+
+int CKolm_Obj::GetKolm_Capabilities(Kolm_CapabilitieType capability)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetKolm_Capabilities()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(0);
+    const bool has = m_pApp->GetKolm_Capabilities(capability);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(0);
+    VELK_RETURN(has ? 1 : 0);
+}
+
+ServiceResult CKolm_Obj::GetKolm_ECCascadingOrder(Kolm_EC_CascadingOrder& order)
+{
+    KOLM_THIN_CALL("GetKolm_ECCascadingOrder", m_pApp, GetKolm_EC_CascadingOrder(order));
+}
+ServiceResult CKolm_Obj::SetKolm_ECCascadingOrder(Kolm_EC_CascadingOrder& order)
+{
+    KOLM_THIN_CALL("SetKolm_ECCascadingOrder", m_pApp, SetKolm_EC_CascadingOrder(order));
+}
+ServiceResult CKolm_Obj::GetKolm_Identity(Kolm_Identity& identity)
+{
+    KOLM_THIN_CALL("GetKolm_Identity", m_pApp, GetKolm_Identity(&identity));
+}
+ServiceResult CKolm_Obj::SetKolm_Identity(Kolm_Identity& identity)
+{
+    KOLM_THIN_CALL("SetKolm_Identity", m_pApp, SetKolm_Identity(identity));
+}
+ServiceResult CKolm_Obj::SetKolm_Password(const CString& password)
+{
+    // The frame names the operation only: the password is in no trace.
+    KOLM_THIN_CALL("SetKolm_Password", m_pApp, SetKolm_Password(password));
+}
+
+ServiceResult CKolm_Obj::GetKolm_NodeControl(Kolm_NodeControl& nodeControl)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetKolm_NodeControl()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const StructRev revision = m_pApp->GetStructRev();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+    if (revision < 171)
+        VELK_RETURN(srOK);
+    const ServiceResult result = m_pApp->GetKolm_NodeControl(nodeControl);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    VELK_RETURN(result);
+}
+ServiceResult CKolm_Obj::SetKolm_NodeControl(Kolm_NodeControl& nodeControl)
+{
+    KOLM_THIN_CALL("SetKolm_NodeControl", m_pApp, SetKolm_NodeControl(nodeControl));
+}
+
+ServiceResult CKolm_Obj::GetKolm_SSHWUHubPosition(SSHWU_HubPosition& hubPositions)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetKolm_SSHWUHubPosition()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const StructRev revision = m_pApp->GetStructRev();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+    if (revision < 177)
+        VELK_RETURN(kNotInRevision);
+    const ServiceResult result = m_pApp->GetKolm_SSHWUHubPosition(hubPositions);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    VELK_RETURN(result);
+}
+ServiceResult CKolm_Obj::SetKolm_SSHWUHubPosition(SSHWU_HubPosition& hubPositions, int sendToStation)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::SetKolm_SSHWUHubPosition()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const StructRev revision = m_pApp->GetStructRev();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+    if (revision < 177)
+        VELK_RETURN(kNotInRevision);
+    const ServiceResult result = m_pApp->SetKolm_SSHWUHubPosition(hubPositions, sendToStation != 0);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    VELK_RETURN(result);
+}
+
+ServiceResult CKolm_Obj::GetKolm_SharedCabinetParameters(Kolm_SharedCabinetParameters& parameters)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetKolm_SharedCabinetParameters()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const StructRev revision = m_pApp->GetStructRev();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+    if (revision < 195)
+        VELK_RETURN(srOK);
+    const ServiceResult result = m_pApp->GetKolm_SharedCabinetParameters(parameters);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    VELK_RETURN(result);
+}
+ServiceResult CKolm_Obj::SetKolm_SharedCabinetParameters(Kolm_SharedCabinetParameters parameters)
+{
+    KOLM_THIN_CALL("SetKolm_SharedCabinetParameters", m_pApp, SetKolm_Shared_Cabinet_Parameters(parameters));
+}
+
+ServiceResult CKolm_Obj::GetKolm_TF_HoldoverMode(int& mode)
+{
+    KOLM_THIN_CALL("GetKolm_TF_HoldoverMode", m_pApp, GetKolm_TF_HoldoverMode(mode));
+}
+ServiceResult CKolm_Obj::SetKolm_TF_HoldoverMode(int mode)
+{
+    KOLM_THIN_CALL("SetKolm_TF_HoldoverMode", m_pApp, SetKolm_TF_HoldoverMode(CApp::IntToBYTE(mode)));
+}
+ServiceResult CKolm_Obj::GetTF_Compensation(int& value, int& source)
+{
+    KOLM_THIN_CALL("GetTF_Compensation", m_pApp, GetTF_Compensation(value, source));
+}
+ServiceResult CKolm_Obj::SetTF_Compensation(int value)
+{
+    KOLM_THIN_CALL("SetTF_Compensation", m_pApp, SetTF_Compensation(value, 0));
+}
+
+void CKolm_Obj::GetTNOM_Info(TNOM_Information& tnom)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetTNOM_Info()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    m_pApp->GetTNOM_Info(tnom);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    VELK_RETURN();
+}
+ServiceResult CKolm_Obj::SetTNOM_Info(TNOM_Information& tnom)
+{
+    KOLM_THIN_CALL("SetTNOM_Info", m_pApp, SetTNOM_Info(tnom, 0));
+}
+ServiceResult CKolm_Obj::StartCalibrate()
+{
+    KOLM_THIN_CALL("StartCalibrate", m_pApp, StartCalibrate());
+}
+ServiceResult CKolm_Obj::StepCalibrate(int step)
+{
+    KOLM_THIN_CALL("StepCalibrate", m_pApp, StepCalibrate(short(step)));
+}
+ServiceResult CKolm_Obj::StopCalibrate(int value)
+{
+    KOLM_THIN_CALL("StopCalibrate", m_pApp, StopCalibrate(value != 0));
+}
+ServiceResult CKolm_Obj::ReadIDB_Element(ElementId id, IDB_Element& element)
+{
+    KOLM_THIN_CALL("ReadIDB_Element", m_pApp, ReadIDB_Element(id, element));
+}
+
+void CKolm_Obj::GetTNOM_InfoStr(CString& text)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetTNOM_InfoStr()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    // A failed read leaves no stale values behind: the element starts value-initialised.
+    TNOM_Information tnom{};
+    m_pApp->GetTNOM_Info(tnom);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (tnom.tnomUse == 0)
+        text += "TNOM Use: OFF\r\n";
+    else if (tnom.tnomUse == 1)
+        text += "TNOM Use: ON\r\n";
+    else
+        text += "TNOM Use: Unknown\r\n";
+    CString line;
+    line.Format("TNOM Timeslot: %d\r\n", int(tnom.tnomTimeslot));
+    text += line;
+    line.Format("TNOM Nodeid: %d", int(tnom.tnomNodeId));
+    text += line;
+    VELK_RETURN();
+}
+
+ServiceResult CKolm_Obj::ReadMonitorValue(const char* name, CString& value)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::ReadMonitorValue()");
+    if (!VELK_CHECK(m_pQuilApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const ServiceResult result = m_pQuilApp->GetMonitorValue(ftDXU, 0, name, value);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+    VELK_RETURN(result);
+}
+
+bool CKolm_Obj::IsTechnicianPresent()
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::IsTechnicianPresent()");
+    CString value;
+    const ServiceResult result = ReadMonitorValue("O17", value);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    VELK_RETURN(result == srOK && value.CompareNoCase("ACTIVE") == 0);
+}
+
+ServiceResult CKolm_Obj::GetLocalRemoteStatus(int& status)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetLocalRemoteStatus()");
+    status = 3;
+    CString value;
+    const ServiceResult result = ReadMonitorValue("P16", value);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    if (result == srOK)
+    {
+        static const struct
+        {
+            const char* prefix;
+            int status;
+        } kLeds[] = {{"LED=0(0=OFF,1=FLASHING,2=ON)", 0},
+                     {"LED=2(0=OFF,1=FLASHING,2=ON)", 2},
+                     {"LED=1(0=OFF,1=FLASHING,2=ON)", 1}};
+        const CString trimmed = LeftTrimmed(value);
+        for (const auto& led : kLeds)
+            if (StartsWith(trimmed, led.prefix))
+            {
+                status = led.status;
+                break;
+            }
+    }
+    VELK_RETURN(result);
+}
+
+ServiceResult CKolm_Obj::GetMaintenanceMode(int& mode)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetMaintenanceMode()");
+    mode = 4;
+    CString value;
+    const ServiceResult result = ReadMonitorValue("P19", value);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    if (result == srOK)
+    {
+        static const struct
+        {
+            const char* text;
+            int mode;
+        } kModes[] = {{"ON", 2}, {"OFF", 0}, {"FAST FLASH", 1}, {"FLASH", 3}};
+        const CString trimmed = LeftTrimmed(value);
+        for (const auto& entry : kModes)
+            if (trimmed.CompareNoCase(entry.text) == 0)
+            {
+                mode = entry.mode;
+                break;
+            }
+    }
+    VELK_RETURN(result);
+}
+
+void CKolm_Obj::ReadInitialCabinetType()
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::ReadInitialCabinetType()");
+    int mode = 0;
+    const ServiceResult result = GetMaintenanceMode(mode);
+    m_initialCabinetType = result == srOK && facade::NoErrorPending() ? 1 : 0;
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    VELK_RETURN();
+}
