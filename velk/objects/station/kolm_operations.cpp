@@ -4,8 +4,10 @@
 
 #include "velk/facade/quil_app.h"
 #include "velk/objects/object_call.h"
+#include "velk/objects/units/unit_objects.h"
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -468,4 +470,57 @@ void CKolm_Obj::ReadInitialCabinetType()
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     VELK_RETURN();
+}
+
+int CKolm_Obj::FindPairValue(int key, const CArray<IntPair>& pairs)
+{
+    for (INT_PTR i = 0; i < pairs.GetSize(); ++i)
+        if (pairs[i].first == key)
+            return pairs[i].second;
+    return 2;
+}
+
+void CKolm_Obj::GetRU_FunctionCounts(CArray<int>& counts)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetRU_FunctionCounts()");
+    if (!VELK_CHECK(m_pObjectManager != NULL))
+        VELK_ERROR_RETURN();
+    const int units = m_pObjectManager->GetNoOfRU(ftTesk);
+    for (int instance = 0; instance < units; ++instance)
+    {
+        CArray<FuncId, FuncId> functions;
+        if (CRU_Obj* const unit = m_pObjectManager->GetRU_Obj(ftTesk, instance))
+            unit->GetFuncIdList(functions, FuncType(153));
+        counts.Add(int(functions.GetSize()));
+    }
+    VELK_RETURN();
+}
+
+namespace
+{
+
+// The group reached by walking the counts with `flatIndex`, and what is left of the index in it;
+// the group is -1 when the index lies beyond it.
+std::pair<int, int> WalkGroups(const CArray<int>& counts, int flatIndex)
+{
+    if (counts.IsEmpty())
+        return {-1, -1};
+    INT_PTR group = 0;
+    while (flatIndex >= counts[group] && group + 1 < counts.GetSize())
+        flatIndex -= counts[group++];
+    if (flatIndex < counts[group])
+        return {int(group), flatIndex};
+    return {-1, -1};
+}
+
+} // namespace
+
+int CKolm_Obj::GetGroupIndex(const CArray<int>& counts, int flatIndex)
+{
+    return WalkGroups(counts, flatIndex).first;
+}
+
+int CKolm_Obj::GetIndexInGroup(const CArray<int>& counts, int flatIndex)
+{
+    return WalkGroups(counts, flatIndex).second;
 }

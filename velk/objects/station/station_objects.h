@@ -170,6 +170,21 @@ public:
     // At connect: 1 when the station answers the maintenance-mode query on the second link, else 0.
     void ReadInitialCabinetType();
 
+    // ---- Small lookups of the detected hardware ----
+    struct IntPair
+    {
+        int first;
+        int second;
+    };
+    // The second value of the first pair whose first value is the key; 2 when none is.
+    static int FindPairValue(int key, const CArray<IntPair>& pairs);
+    // One entry per radio unit (instance order): the number of its radio functions (FuncType 153).
+    void GetRU_FunctionCounts(CArray<int>& counts);
+    // The group a flat index falls in over such counts, and the index within that group; -1 when
+    // the index lies beyond the last group or there are no groups.
+    static int GetGroupIndex(const CArray<int>& counts, int flatIndex);
+    static int GetIndexInGroup(const CArray<int>& counts, int flatIndex);
+
 private:
     // Terminal state 5, read through the facade (false with an error pending).
     bool IsConnectedWithStationIdb();

@@ -235,3 +235,35 @@ TEST(AlarmPortInletFlags, FlagsFollowThePortIdsAndReachTheHighestInlet)
 }
 
 } // namespace
+
+namespace
+{
+
+// A flat radio-function index over the radio units' function counts: its unit and its place there.
+TEST(KolmLookups, FlatIndexFindsItsGroupAndPlace)
+{
+    CArray<int> counts;
+    EXPECT_EQ(CKolm_Obj::GetGroupIndex(counts, 0), -1);
+    EXPECT_EQ(CKolm_Obj::GetIndexInGroup(counts, 0), -1);
+    for (int count : {2, 0, 3})
+        counts.Add(count);
+    const struct
+    {
+        int flat, group, place;
+    } rows[] = {{0, 0, 0}, {1, 0, 1}, {2, 2, 0}, {4, 2, 2}, {5, -1, -1}};
+    for (const auto& row : rows)
+    {
+        EXPECT_EQ(CKolm_Obj::GetGroupIndex(counts, row.flat), row.group) << row.flat;
+        EXPECT_EQ(CKolm_Obj::GetIndexInGroup(counts, row.flat), row.place) << row.flat;
+    }
+
+    CArray<CKolm_Obj::IntPair> pairs;
+    pairs.Add({5, 1});
+    pairs.Add({7, 0});
+    pairs.Add({5, 9});
+    EXPECT_EQ(CKolm_Obj::FindPairValue(5, pairs), 1);
+    EXPECT_EQ(CKolm_Obj::FindPairValue(7, pairs), 0);
+    EXPECT_EQ(CKolm_Obj::FindPairValue(6, pairs), 2);
+}
+
+} // namespace
