@@ -6,6 +6,7 @@
 #include "velk/objects/object_call.h"
 #include "velk/objects/units/unit_objects.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -523,4 +524,181 @@ int CKolm_Obj::GetGroupIndex(const CArray<int>& counts, int flatIndex)
 int CKolm_Obj::GetIndexInGroup(const CArray<int>& counts, int flatIndex)
 {
     return WalkGroups(counts, flatIndex).second;
+}
+
+ServiceResult CKolm_Obj::IsEdTRUEnabled(int& enabled)
+{
+    KOLM_THIN_CALL("IsEdTRUEnabled", m_pApp, IsEdTRUEnabled(enabled));
+}
+
+ServiceResult CKolm_Obj::GetBatteryLog(int ecNumber, SpecificDynamic_EC_Parameters& log)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetBatteryLog()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const bool logged = m_pApp->GetKolm_Capabilities(Kolm_CapabilitieType(22));
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+    if (!logged)
+        VELK_RETURN(ServiceResult(15));
+    const ServiceResult result = m_pApp->GetBatteryLog(CApp::IntToBYTE(ecNumber), log);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    VELK_RETURN(result);
+}
+
+namespace
+{
+
+// The hub code's name; empty, and false, for a code the hub-position table lacks.
+bool HubName(DWORD code, CString& name)
+{
+    const int index = g_hubPositionConvTableObj.ID_ToIndex(int(code));
+    if (index < 0 || g_hubPositionConvTableObj.IndexToID(index) != int(code))
+    {
+        name.Empty();
+        return false;
+    }
+    name = g_hubPositionConvTableObj.IndexToText(index);
+    return true;
+}
+
+CString Trimmed(const CString& text)
+{
+    CString trimmed = text;
+    trimmed.Trim();
+    return trimmed;
+}
+
+// The hub codes of the extended cabinets that cascade.
+bool Cascades(DWORD hub)
+{
+    return hub == 23 || hub == 24;
+}
+
+} // namespace
+
+void CKolm_Obj::AppendExternalNodeUnits(CStringArray& lines, SSHWU_HubPosition& hubs, int supportControl)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::AppendExternalNodeUnits()");
+    if (supportControl == 0)
+    {
+        lines.Add(" Undefined");
+        VELK_RETURN();
+    }
+    if (!VELK_CHECK(m_pObjectManager != NULL))
+        VELK_ERROR_RETURN();
+    // Bounded by the entries the record holds as well as by its count.
+    const INT_PTR count = std::min<INT_PTR>(INT_PTR(hubs.numberOfEntries), hubs.entries.GetSize());
+    for (INT_PTR i = 0; i < count; ++i)
+    {
+        const ECUHubPosition& entry = hubs.entries[i];
+        CRU_Obj* const unit = m_pObjectManager->GetRU_Obj(entry.funcType, int(entry.instance));
+        if (unit == NULL)
+            continue;
+        CString name;
+        unit->GetName(name);
+        CString hub;
+        HubName(entry.hubPosition, hub);
+        lines.Add("  " + name + ": " + hub);
+    }
+    VELK_RETURN();
+}
+
+void CKolm_Obj::GetHubPositionInfo(CString& text)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetHubPositionInfo()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    Kolm_NodeControl node;
+    DWORD supportControl = 0;
+    const ServiceResult nodeRead = GetKolm_NodeControl(node);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (nodeRead == srOK)
+    {
+        supportControl = node.m_supportSystemControl;
+        const StructRev revision = m_pApp->GetStructRev();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        Kolm_EC_CascadingOrder order;
+        bool orderRead = false;
+        if (revision >= 189)
+        {
+            (void)m_pApp->GetKolm_EC_CascadingOrder(order);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            orderRead = true;
+        }
+        Kolm_SharedCabinetParameters shared;
+        if (revision >= 195)
+        {
+            (void)m_pApp->GetKolm_SharedCabinetParameters(shared);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+        }
+        CString hub;
+        text += "GSM Node:\r\n";
+        text += CString(" Support system control: ") +
+                g_supportSystemControllerTypeConvTableObj.ID_ToText(int(node.m_supportSystemControl),
+                                                                    CT_PLAIN_LOOKUP) +
+                "\r\n";
+        text += " Logical Name: " + Trimmed(node.m_logicalName) + "\r\n";
+        text += " Hub Position: ";
+        if (HubName(node.m_hubPosition, hub))
+            text += hub + "\r\n";
+        if (revision >= 189 && Cascades(node.m_hubPosition))
+            text += CString(BuildString(" Cascading Order: %d\r\n", int(order.nodeCascadingOrder)));
+        text += " Shared Cabinet Identifier: " + Trimmed(shared.identifier) + "\r\n";
+        text += " Full Distinguished Name: " + Trimmed(node.m_fullDistinguishedName) + "\r\n";
+        text += "\r\n";
+        text += "External Nodes:";
+        const INT_PTR nodes =
+            std::min<INT_PTR>(INT_PTR(node.m_noOfExternalNodes), node.m_externalNodes.GetSize());
+        if (nodes == 0)
+            text += " Undefined\r\n";
+        const bool controller = nodes > 0 && m_pApp->IsSupportSystemController();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        for (INT_PTR i = 0; i < nodes; ++i)
+        {
+            const ExternalNodeDataType& external = node.m_externalNodes[i];
+            text += "\r\n";
+            text += CString(BuildString(" External Node %d:\r\n", int(i + 1)));
+            text += CString("  Support system control: ") +
+                    g_supportSystemControllerTypeConvTableObj.ID_ToText(
+                        int(external.externalSupportSystemControl), CT_PLAIN_LOOKUP) +
+                    "\r\n";
+            text += "  Logical Name: " + Trimmed(external.logicalName) + "\r\n";
+            if (!HubName(external.hubPosition, hub))
+                text += "\r\n";
+            else if (controller)
+                text += "  Hub Position: " + hub + "\r\n";
+            const INT_PTR orders = std::min<INT_PTR>(INT_PTR(order.numberOfEntries), order.entries.GetSize());
+            if (orderRead && i < orders && Cascades(external.hubPosition))
+                text += CString(BuildString("  Cascading Order: %d\r\n", int(order.entries[i])));
+            text += "  Full Distinguished Name: " + Trimmed(external.externalFullDistinguishedName) + "\r\n";
+            text += CString("  Radio Access Technology: ") +
+                    g_radioAccessTechnologyTypeConvTableObj.ID_ToText(int(external.radioAccessTechnology),
+                                                                      CT_PLAIN_LOOKUP) +
+                    "\r\n";
+        }
+    }
+    SSHWU_HubPosition hubs;
+    const ServiceResult hubRead = GetKolm_SSHWUHubPosition(hubs);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (hubRead == srOK)
+    {
+        text += "\r\n";
+        text += "Support System Hub Position:";
+        text += "\r\n";
+        CStringArray lines;
+        AppendExternalNodeUnits(lines, hubs, int(supportControl));
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+            text += lines[i] + "\r\n";
+    }
+    VELK_RETURN();
 }

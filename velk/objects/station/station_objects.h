@@ -119,6 +119,9 @@ public:
     ServiceResult CheckTimeslotPCM_C_D(TimeslotUsagePCM_C_D_List& usage);
     ServiceResult ClearTechnicianPresent();
     ServiceResult EnableEdTRU(const char* flag);
+    ServiceResult IsEdTRUEnabled(int& enabled);
+    // Only for a station with capability 22; 15 (not in the station) otherwise.
+    ServiceResult GetBatteryLog(int ecNumber, SpecificDynamic_EC_Parameters& log);
     ServiceResult GetAlarmPortCapabilities(AlarmPortConfiguration& capabilities);
     ServiceResult GetBatteryBackupTime();
     ServiceResult SetBatteryBackupTime(CheckBatteryBackupTimeParameters& parameters);
@@ -159,6 +162,10 @@ public:
     ServiceResult ReadIDB_Element(ElementId id, IDB_Element& element);
 
     // ---- Texts and values of their own ----
+    // The GSM node, its external nodes and the support-system units' hub positions.
+    void GetHubPositionInfo(CString& text);
+    // One line per hub-position entry whose unit exists; " Undefined" without support-system control.
+    void AppendExternalNodeUnits(CStringArray& lines, SSHWU_HubPosition& hubs, int supportControl);
     // The TNOM lines; nothing when the element cannot be read.
     void GetTNOM_InfoStr(CString& text);
     // Technician present ("O17" of the main unit reads "ACTIVE"); false when it cannot be read.

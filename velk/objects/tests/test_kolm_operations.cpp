@@ -95,6 +95,42 @@ TEST_F(KolmOperationsTest, RevisionGatesAnswerTheirValueAndLeaveTheRecord)
     EXPECT_TRUE(facade::NoErrorPending());
 }
 
+// Below revision 171 the node control is not read: the hub text shows the record as made, hub code 0
+// being "A1"; below 177 it has no support-system part. A station without capability 22 has no battery
+// log (15).
+TEST_F(KolmOperationsTest, HubTextAndBatteryLogFollowTheirGates)
+{
+    Hold({}, OMS_kolm_struct_rev_type(170));
+    CString text;
+    kolm->GetHubPositionInfo(text);
+    EXPECT_TRUE(facade::NoErrorPending());
+    const std::string control =
+        g_supportSystemControllerTypeConvTableObj.ID_ToText(0, CT_PLAIN_LOOKUP).GetString();
+    EXPECT_EQ(std::string(text.GetString()),
+              "GSM Node:\r\n Support system control: " + control +
+                  "\r\n Logical Name: \r\n Hub Position: A1\r\n Shared Cabinet Identifier: \r\n"
+                  " Full Distinguished Name: \r\n\r\nExternal Nodes: Undefined\r\n");
+
+    SpecificDynamic_EC_Parameters log{};
+    EXPECT_EQ(kolm->GetBatteryLog(0, log), ServiceResult(15));
+}
+
+// One line per hub entry whose unit exists; without support-system control only " Undefined".
+TEST_F(KolmOperationsTest, SupportSystemUnitsListOnlyUnitsThatExist)
+{
+    SSHWU_HubPosition hubs;
+    hubs.numberOfEntries = 3; // more than the record holds
+    hubs.entries.Add({23, FuncType(77), 0});
+    CStringArray lines;
+    kolm->AppendExternalNodeUnits(lines, hubs, 0);
+    ASSERT_EQ(lines.GetSize(), 1);
+    EXPECT_STREQ(lines[0].GetString(), " Undefined");
+    lines.RemoveAll();
+    kolm->AppendExternalNodeUnits(lines, hubs, 1);
+    EXPECT_EQ(lines.GetSize(), 0);
+    EXPECT_TRUE(facade::NoErrorPending());
+}
+
 // What "P19", "P16" and "O17" read, as the maintenance mode, the local/remote state and the
 // technician-present flag; leading blanks and case do not matter, an unread value is undetermined.
 TEST_F(KolmOperationsTest, MonitorValuesBecomeModesAndStates)
