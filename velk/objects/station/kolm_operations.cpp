@@ -702,3 +702,189 @@ void CKolm_Obj::GetHubPositionInfo(CString& text)
     }
     VELK_RETURN();
 }
+
+namespace
+{
+
+const char kNoChain[] = "    No TX Chain\r\n";
+
+// Each unit read with a zero delay is named once.
+void NoteZeroDelay(CString& note, CBaseObject* unit)
+{
+    if (unit == NULL)
+        return;
+    CString name;
+    unit->GetName(name);
+    const CString line = "    Delay for " + name + ": 0 ns\r\n";
+    if (note.Find(line) < 0)
+        note += line;
+}
+
+bool IsCable(FuncType type)
+{
+    switch (int(type))
+    {
+    case 18:
+    case 19:
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 49:
+    case 71:
+    case 72:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+WORD CKolm_Obj::GetTransmissionChainDelay(CString& note)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetTransmissionChainDelay()");
+    note.Empty();
+    if (!VELK_CHECK(m_pApp != NULL && m_pObjectManager != NULL))
+        VELK_ERROR_RETURN(WORD(0));
+    DWORD total = 0;
+    DWORD chains = 0;
+    // A read that fails counts as 0.
+    auto read = [](ServiceResult result, WORD& delay)
+    {
+        if (result != srOK)
+            delay = 0;
+        return delay;
+    };
+    const int transceivers = m_pObjectManager->GetNoOfRU(ftTRU);
+    for (int t = 0; t < transceivers; ++t)
+    {
+        CRU_Obj* const tru = m_pObjectManager->GetRU_Obj(ftTRU, t);
+        if (tru == NULL)
+            continue;
+        CArray<FuncId, FuncId> functions;
+        tru->GetFuncIdList(functions, ftTRU);
+        for (INT_PTR f = 0; f < functions.GetSize(); ++f)
+        {
+            const BYTE instance = BYTE(functions[f].instance);
+            WORD delay = 0;
+            read(m_pApp->GetCDU_TRU_Delay(ftTRU, instance, delay), delay);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(WORD(0));
+            total += delay;
+            if (delay == 0)
+                NoteZeroDelay(note, tru);
+            CArray<FuncId, FuncId> way;
+            (void)m_pApp->GetDependencyWay(ftTRU, instance, 1, way);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(WORD(0));
+            bool combinerMet = false;
+            bool type9Met = false;
+            for (INT_PTR u = 0; u < way.GetSize(); ++u)
+            {
+                const FuncType type = way[u].funcType;
+                const BYTE unitInstance = BYTE(way[u].instance);
+                CRU_Obj* const unit = m_pObjectManager->GetRU_Obj(type, unitInstance);
+                WORD unitDelay = 0;
+                bool noted = true;
+                if (type == 4 || type == 64 || type == 65 || type == 66)
+                {
+                    read(m_pApp->GetCDU_TRU_Delay(type, unitInstance, unitDelay), unitDelay);
+                    if (!facade::NoErrorPending())
+                        VELK_FAILURE_RETURN(WORD(0));
+                    if (type == 66)
+                    {
+                        if (!combinerMet)
+                            total += unitDelay;
+                        combinerMet = true;
+                    }
+                    else
+                    {
+                        BYTE cduType = 0;
+                        m_pApp->GetRU_Type(type, unitInstance, cduType, "");
+                        if (!facade::NoErrorPending())
+                            VELK_FAILURE_RETURN(WORD(0));
+                        if (!type9Met)
+                            total += unitDelay;
+                        if (cduType == 9)
+                            type9Met = true;
+                    }
+                }
+                else if (IsCable(type) || type == ftMCPA)
+                {
+                    read(m_pApp->GetDelay(type, unitInstance, unitDelay), unitDelay);
+                    if (!facade::NoErrorPending())
+                        VELK_FAILURE_RETURN(WORD(0));
+                    total += unitDelay;
+                    if (unitDelay == 0 && IsCable(type) && unit != NULL)
+                    {
+                        CString name;
+                        unit->GetName(name);
+                        if (name.Find("CDU_SPL_LOSS") >= 0)
+                            noted = false;
+                    }
+                }
+                else if (type == 20 || type == 21)
+                {
+                    read(m_pApp->GetALNA_TX_Delay(type, unitInstance, unitDelay), unitDelay);
+                    if (!facade::NoErrorPending())
+                        VELK_FAILURE_RETURN(WORD(0));
+                    total += unitDelay;
+                }
+                else
+                    noted = false;
+                if (noted && unitDelay == 0)
+                    NoteZeroDelay(note, unit);
+            }
+            ++chains;
+        }
+    }
+    if (chains == 0)
+    {
+        note += kNoChain;
+        VELK_RETURN(WORD(0));
+    }
+    VELK_RETURN(WORD(total / chains));
+}
+
+WORD CKolm_Obj::GetRUSTransmissionChainDelay(CString& note)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetRUSTransmissionChainDelay()");
+    if (!VELK_CHECK(m_pApp != NULL && m_pObjectManager != NULL))
+        VELK_ERROR_RETURN(WORD(0));
+    DWORD total = 0;
+    DWORD chains = 0;
+    if (CRU_Obj* const main = m_pObjectManager->GetRU_Obj(ftDXU, 0))
+    {
+        CArray<FuncId, FuncId> functions;
+        main->GetFuncIdList(functions, FuncType(163));
+        for (INT_PTR f = 0; f < functions.GetSize(); ++f)
+        {
+            if (functions[f].funcType != ftTRU)
+                continue;
+            const BYTE instance = BYTE(functions[f].instance);
+            const bool expected = m_pApp->IsExpected(ftTRU, instance, "");
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(WORD(0));
+            const bool prepared = !expected && m_pApp->IsPrepared(ftTRU, instance, "");
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(WORD(0));
+            if (!expected && !prepared)
+                continue;
+            ++chains;
+            // Each read starts from 0: a failed one adds nothing rather than the delay before it.
+            WORD delay = 0;
+            if (m_pApp->GetCDU_TRU_Delay(ftTRU, instance, delay) != srOK)
+                delay = 0;
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(WORD(0));
+            total += delay;
+        }
+    }
+    if (chains == 0)
+    {
+        note += kNoChain;
+        VELK_RETURN(WORD(0));
+    }
+    VELK_RETURN(WORD(total / chains));
+}

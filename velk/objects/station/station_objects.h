@@ -162,6 +162,11 @@ public:
     ServiceResult ReadIDB_Element(ElementId id, IDB_Element& element);
 
     // ---- Texts and values of their own ----
+    // The average transmit chain delay of the transceivers in ns; the note names each unit read as 0
+    // once, or says "No TX Chain".
+    WORD GetTransmissionChainDelay(CString& note);
+    // The same for a radio-unit station, over the main unit's expected or prepared transceivers.
+    WORD GetRUSTransmissionChainDelay(CString& note);
     // The GSM node, its external nodes and the support-system units' hub positions.
     void GetHubPositionInfo(CString& text);
     // One line per hub-position entry whose unit exists; " Undefined" without support-system control.

@@ -131,6 +131,19 @@ TEST_F(KolmOperationsTest, SupportSystemUnitsListOnlyUnitsThatExist)
     EXPECT_TRUE(facade::NoErrorPending());
 }
 
+// A station without transceivers has no chain: delay 0 and the note says so (the first empties it).
+TEST_F(KolmOperationsTest, NoTransceiverMeansNoTransmitChain)
+{
+    Hold({});
+    CString note = "old\r\n";
+    EXPECT_EQ(kolm->GetTransmissionChainDelay(note), 0);
+    EXPECT_STREQ(note.GetString(), "    No TX Chain\r\n");
+    note = "old\r\n";
+    EXPECT_EQ(kolm->GetRUSTransmissionChainDelay(note), 0);
+    EXPECT_STREQ(note.GetString(), "old\r\n    No TX Chain\r\n");
+    EXPECT_TRUE(facade::NoErrorPending());
+}
+
 // What "P19", "P16" and "O17" read, as the maintenance mode, the local/remote state and the
 // technician-present flag; leading blanks and case do not matter, an unread value is undetermined.
 TEST_F(KolmOperationsTest, MonitorValuesBecomeModesAndStates)
