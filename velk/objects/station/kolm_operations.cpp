@@ -59,6 +59,21 @@ bool StartsWith(const CString& value, const char* prefix)
         VELK_FAILURE_RETURN(result);                                                                         \
     VELK_RETURN(result)
 
+// The same from an IDB structure revision on; below it `below`, without calling the station library.
+#define KOLM_REVISION_CALL(name, minimum, below, call)                                                       \
+    VELK_TRACE_FUNCTION("CKolm_Obj::" name "()");                                                            \
+    if (!VELK_CHECK(m_pApp != NULL))                                                                         \
+        VELK_ERROR_RETURN(srError);                                                                          \
+    const StructRev revision = m_pApp->GetStructRev();                                                       \
+    if (!facade::NoErrorPending())                                                                           \
+        VELK_FAILURE_RETURN(srError);                                                                        \
+    if (revision < (minimum))                                                                                \
+        VELK_RETURN(below);                                                                                  \
+    const ServiceResult result = m_pApp->call;                                                               \
+    if (!facade::NoErrorPending())                                                                           \
+        VELK_FAILURE_RETURN(result);                                                                         \
+    VELK_RETURN(result)
+
 bool CKolm_Obj::IsConnectedWithStationIdb()
 {
     if (m_pApp == NULL)
@@ -246,18 +261,7 @@ ServiceResult CKolm_Obj::SetKolm_Password(const CString& password)
 
 ServiceResult CKolm_Obj::GetKolm_NodeControl(Kolm_NodeControl& nodeControl)
 {
-    VELK_TRACE_FUNCTION("CKolm_Obj::GetKolm_NodeControl()");
-    if (!VELK_CHECK(m_pApp != NULL))
-        VELK_ERROR_RETURN(srError);
-    const StructRev revision = m_pApp->GetStructRev();
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN(srError);
-    if (revision < 171)
-        VELK_RETURN(srOK);
-    const ServiceResult result = m_pApp->GetKolm_NodeControl(nodeControl);
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN(result);
-    VELK_RETURN(result);
+    KOLM_REVISION_CALL("GetKolm_NodeControl", 171, srOK, GetKolm_NodeControl(nodeControl));
 }
 ServiceResult CKolm_Obj::SetKolm_NodeControl(Kolm_NodeControl& nodeControl)
 {
@@ -266,49 +270,19 @@ ServiceResult CKolm_Obj::SetKolm_NodeControl(Kolm_NodeControl& nodeControl)
 
 ServiceResult CKolm_Obj::GetKolm_SSHWUHubPosition(SSHWU_HubPosition& hubPositions)
 {
-    VELK_TRACE_FUNCTION("CKolm_Obj::GetKolm_SSHWUHubPosition()");
-    if (!VELK_CHECK(m_pApp != NULL))
-        VELK_ERROR_RETURN(srError);
-    const StructRev revision = m_pApp->GetStructRev();
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN(srError);
-    if (revision < 177)
-        VELK_RETURN(kNotInRevision);
-    const ServiceResult result = m_pApp->GetKolm_SSHWUHubPosition(hubPositions);
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN(result);
-    VELK_RETURN(result);
+    KOLM_REVISION_CALL("GetKolm_SSHWUHubPosition", 177, kNotInRevision,
+                       GetKolm_SSHWUHubPosition(hubPositions));
 }
 ServiceResult CKolm_Obj::SetKolm_SSHWUHubPosition(SSHWU_HubPosition& hubPositions, int sendToStation)
 {
-    VELK_TRACE_FUNCTION("CKolm_Obj::SetKolm_SSHWUHubPosition()");
-    if (!VELK_CHECK(m_pApp != NULL))
-        VELK_ERROR_RETURN(srError);
-    const StructRev revision = m_pApp->GetStructRev();
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN(srError);
-    if (revision < 177)
-        VELK_RETURN(kNotInRevision);
-    const ServiceResult result = m_pApp->SetKolm_SSHWUHubPosition(hubPositions, sendToStation != 0);
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN(result);
-    VELK_RETURN(result);
+    KOLM_REVISION_CALL("SetKolm_SSHWUHubPosition", 177, kNotInRevision,
+                       SetKolm_SSHWUHubPosition(hubPositions, sendToStation != 0));
 }
 
 ServiceResult CKolm_Obj::GetKolm_SharedCabinetParameters(Kolm_SharedCabinetParameters& parameters)
 {
-    VELK_TRACE_FUNCTION("CKolm_Obj::GetKolm_SharedCabinetParameters()");
-    if (!VELK_CHECK(m_pApp != NULL))
-        VELK_ERROR_RETURN(srError);
-    const StructRev revision = m_pApp->GetStructRev();
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN(srError);
-    if (revision < 195)
-        VELK_RETURN(srOK);
-    const ServiceResult result = m_pApp->GetKolm_SharedCabinetParameters(parameters);
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN(result);
-    VELK_RETURN(result);
+    KOLM_REVISION_CALL("GetKolm_SharedCabinetParameters", 195, srOK,
+                       GetKolm_SharedCabinetParameters(parameters));
 }
 ServiceResult CKolm_Obj::SetKolm_SharedCabinetParameters(Kolm_SharedCabinetParameters parameters)
 {

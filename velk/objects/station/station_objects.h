@@ -66,6 +66,11 @@ public:
     void Update() override;
 
 private:
+    // Whether the link may connect now (the second link disconnected, the station link not
+    // connected); the monitors of that link are stopped first.
+    bool MayConnect(bool secondLink);
+    // The terminal state, read through the facade, is one of the three (false with an error).
+    bool TerminalStateIs(int a, int b, int c);
     // The i-th terminal-menu entry; null, with the error raised, when there is none.
     const OperStruct* FindVelk_Operation(int i);
     // Nonzero in production mode, read once a run.

@@ -66,32 +66,13 @@ ServiceResult CVelk_Obj::Connect(unsigned int tei, BOOL secondLink, int unused, 
     if (!VELK_CHECK(m_pApp != NULL && m_pQuilApp != NULL && m_pObjectManager != NULL))
         VELK_ERROR_RETURN(kRefused);
     ServiceResult result = kRefused;
-    if (secondLink)
-    {
-        const Quil_StateType quilState = m_pQuilApp->GetQuil_State();
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(kRefused);
-        if (quilState == dstDisconnected)
-        {
-            m_pObjectManager->StopAllMonitors(1);
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN(kRefused);
-            result = m_pQuilApp->ConnectKolm(tei, 0, timeslot, increasedSpeed, quilFlag);
-        }
-    }
-    else
-    {
-        const bool connected = IsConnected();
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(kRefused);
-        if (!connected)
-        {
-            m_pObjectManager->StopAllMonitors(0);
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN(kRefused);
-            result = m_pApp->ConnectKolm(tei, timeslot, increasedSpeed, kolmFlag, m_kolmPassword);
-        }
-    }
+    const bool ready = MayConnect(secondLink != FALSE);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(kRefused);
+    if (ready && secondLink)
+        result = m_pQuilApp->ConnectKolm(tei, 0, timeslot, increasedSpeed, quilFlag);
+    else if (ready)
+        result = m_pApp->ConnectKolm(tei, timeslot, increasedSpeed, kolmFlag, m_kolmPassword);
     m_tei = int(tei);
     m_timeslot = int(timeslot);
     m_increasedSpeed = increasedSpeed;
@@ -110,35 +91,16 @@ ServiceResult CVelk_Obj::Connect(BOOL secondLink, RVELKIP_Connection* connection
     (void)unused;
     if (!VELK_CHECK(m_pApp != NULL && m_pQuilApp != NULL && m_pObjectManager != NULL))
         VELK_ERROR_RETURN(kRefused);
+    if (!secondLink && !VELK_CHECK(connection != NULL && outcome != NULL))
+        VELK_ERROR_RETURN(kRefused);
     ServiceResult result = kRefused;
-    if (secondLink)
-    {
-        const Quil_StateType quilState = m_pQuilApp->GetQuil_State();
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(kRefused);
-        if (quilState == dstDisconnected)
-        {
-            m_pObjectManager->StopAllMonitors(1);
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN(kRefused);
-            result = m_pQuilApp->ConnectKolm(connection);
-        }
-    }
-    else
-    {
-        const bool connected = IsConnected();
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(kRefused);
-        if (!connected)
-        {
-            if (!VELK_CHECK(connection != NULL && outcome != NULL))
-                VELK_ERROR_RETURN(kRefused);
-            m_pObjectManager->StopAllMonitors(0);
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN(kRefused);
-            result = m_pApp->ConnectKolm(connection, *outcome, installInProgress);
-        }
-    }
+    const bool ready = MayConnect(secondLink != FALSE);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(kRefused);
+    if (ready && secondLink)
+        result = m_pQuilApp->ConnectKolm(connection);
+    else if (ready)
+        result = m_pApp->ConnectKolm(connection, *outcome, installInProgress);
     if (connection != NULL)
     {
         Wipe(m_connection);
@@ -147,6 +109,31 @@ ServiceResult CVelk_Obj::Connect(BOOL secondLink, RVELKIP_Connection* connection
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(result);
     VELK_RETURN(result);
+}
+
+bool CVelk_Obj::MayConnect(bool secondLink)
+{
+    VELK_TRACE_FUNCTION("CVelk_Obj::MayConnect()");
+    bool ready = false;
+    if (secondLink)
+    {
+        const Quil_StateType quilState = m_pQuilApp->GetQuil_State();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(false);
+        ready = quilState == dstDisconnected;
+    }
+    else
+    {
+        const bool connected = IsConnected();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(false);
+        ready = !connected;
+    }
+    if (ready)
+        m_pObjectManager->StopAllMonitors(secondLink ? 1 : 0);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    VELK_RETURN(ready);
 }
 
 bool CVelk_Obj::IsConnected()
@@ -166,23 +153,23 @@ bool CVelk_Obj::IsConnected(bool secondLink)
             VELK_FAILURE_RETURN(false);
         VELK_RETURN(quilState == dstConnected);
     }
-    if (!VELK_CHECK(m_pApp != NULL))
-        VELK_ERROR_RETURN(false);
-    const int state = m_pApp->GetVelk_State();
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN(false);
-    VELK_RETURN(state >= 3 && state <= 5);
+    VELK_RETURN(TerminalStateIs(3, 4, 5));
 }
 
 bool CVelk_Obj::HasIDB()
 {
-    VELK_TRACE_FUNCTION("CVelk_Obj::HasIDB()");
+    return TerminalStateIs(2, 4, 5);
+}
+
+bool CVelk_Obj::TerminalStateIs(int a, int b, int c)
+{
+    VELK_TRACE_FUNCTION("CVelk_Obj::TerminalStateIs()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
     const int state = m_pApp->GetVelk_State();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
-    VELK_RETURN(state == 2 || state == 4 || state == 5);
+    VELK_RETURN(state == a || state == b || state == c);
 }
 
 int CVelk_Obj::GetSocketError()
