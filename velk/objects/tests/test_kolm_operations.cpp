@@ -100,7 +100,7 @@ TEST_F(KolmOperationsTest, RevisionGatesAnswerTheirValueAndLeaveTheRecord)
 // log (15).
 TEST_F(KolmOperationsTest, HubTextAndBatteryLogFollowTheirGates)
 {
-    Hold({}, OMS_kolm_struct_rev_type(170));
+    Hold({}, true, OMS_kolm_struct_rev_type(170));
     CString text;
     kolm->GetHubPositionInfo(text);
     EXPECT_TRUE(facade::NoErrorPending());
