@@ -11,6 +11,8 @@
 #include "kolm/protocol/kolm_session.h"
 #include "kolm/protocol/request_builders.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -388,6 +390,25 @@ BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID)
         return FALSE;
     }
 }
+
+namespace
+{
+
+// The loader's attach, as the system calls a library's entry point when it is loaded: the module
+// handle is the library's load address. A program that links the library finds it attached. An
+// object of this file, so that it runs after the connection state above is initialised.
+struct AttachAtLoad
+{
+    AttachAtLoad()
+    {
+        Dl_info info{};
+        if (dladdr(&g_connection, &info) != 0 && info.dli_fbase != nullptr)
+            DllMain(static_cast<HINSTANCE>(info.dli_fbase), DLL_PROCESS_ATTACH, nullptr);
+    }
+};
+const AttachAtLoad g_attachAtLoad;
+
+} // namespace
 
 // ---- The message layer's side ----
 

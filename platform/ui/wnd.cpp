@@ -593,6 +593,14 @@ void CWnd::GetClientRect(RECT* rect) const
     *rect = RECT{0, 0, std::max(0, size.width()), std::max(0, size.height())};
 }
 
+// The widget size that gives a top-level window the outer size cx x cy, as far as its frame is known
+// (once it is shown; before, the frame counts as none).
+static QSize ClientSizeOfOuter(const QWidget* window, int cx, int cy)
+{
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    return QSize(std::max(0, cx - frame.width()), std::max(0, cy - frame.height()));
+}
+
 QPoint ClientOffset(const CWnd* wnd)
 {
     QWidget* widget = wnd ? wnd->GetWidget() : nullptr;
@@ -643,8 +651,17 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
 {
     if (!m_widget)
         return;
+    if (m_widget->isWindow())
+    {
+        // A top-level window's rectangle is its outer one, as GetWindowRect answers it.
+        m_widget->move(x, y);
+        m_widget->resize(ClientSizeOfOuter(m_widget, width, height));
+        if (repaint)
+            m_widget->update();
+        return;
+    }
     QPoint at(x, y);
-    if (m_parent && !m_widget->isWindow() && m_widget->parentWidget() == m_parent->m_widget)
+    if (m_parent && m_widget->parentWidget() == m_parent->m_widget)
         at += ClientOffset(m_parent);
     m_widget->setGeometry(QRect(at, QSize(std::max(0, width), std::max(0, height))));
     if (repaint)
@@ -701,7 +718,7 @@ BOOL CWnd::SetWindowPos(HWND insertAfter, int x, int y, int cx, int cy, UINT fla
             if (!(flags & SWP_NOMOVE))
                 m_widget->move(x, y);
             if (!(flags & SWP_NOSIZE))
-                m_widget->resize(cx, cy);
+                m_widget->resize(ClientSizeOfOuter(m_widget, cx, cy));
         }
         else
         {

@@ -3,6 +3,8 @@
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/station/station_objects.h"
+#include "velk/facade/app.h"
+#include "velk/facade/quil_app.h"
 #include "velk/operation/display/base_display_view.h"
 #include "velk/operation/display/display_frame_window.h"
 #include "velk/operation/registrations.h"
@@ -260,6 +262,19 @@ void COperationManager::WizardRunning(bool running)
     m_wizardRunning = running ? 1 : 0;
     if (!running)
         m_wizardFromCreate = 0;
+}
+
+void COperationManager::DisconnectOnVelk_Exit()
+{
+    VELK_TRACE_FUNCTION("COperationManager::DisconnectOnVelk_Exit()");
+    CObjectManager* objects = CObjectManager::Get();
+    if (objects == nullptr || objects->GetVelkObj() == nullptr)
+        VELK_RETURN();
+    if (objects->GetVelkObj()->IsConnected(false) && CObjectManager::GetApp() != nullptr)
+        CObjectManager::GetApp()->DisconnectKolm(0);
+    if (objects->GetVelkObj()->IsConnected(true) && objects->GetQuilApp() != nullptr)
+        objects->GetQuilApp()->Disconnect(0);
+    VELK_RETURN();
 }
 
 bool COperationManager::GetVelk_Path(CString& path) const

@@ -74,6 +74,10 @@ public:
     bool IsWizardFromCreate() const { return m_wizardFromCreate != 0; }
     void SetWizardFromCreate() { m_wizardFromCreate = 1; }
 
+    // ---- Exit ----
+    // Takes the terminal link and the Quil link down when they are connected.
+    void DisconnectOnVelk_Exit();
+
     // ---- Paths ----
     bool GetVelk_Path(CString& path) const;
 

@@ -1,0 +1,116 @@
+// The program's main window: an MDI frame with the menu bar, the toolbar, the status bar with its
+// progress control and the display frames of the operations. A singleton. It creates the three
+// managers in a fixed order, hands each plain callback functions of its own instead of a pointer to
+// itself, deletes them at the end, keeps the window size and a few switches in the settings, and
+// closes the terminal in an orderly way.
+#pragma once
+
+#include "platform/ui/control_bars.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/menu.h"
+#include "velk/objects/main_frame_if.h"
+#include "velk/shell/logo_status_bar.h"
+
+class CObjectManager;
+class COperationManager;
+class CViewManager;
+
+class CMainFrame : public velk::ui::CMDIFrameWnd, public IMainFrame
+{
+    DECLARE_DYNAMIC(CMainFrame)
+public:
+    // Resource ids of the frame.
+    static constexpr UINT kFrameResource = 4001; // menu, accelerators, icon, title "Velk"
+    static constexpr UINT kProgressId = 4008;
+    static constexpr UINT kIconNotConsistent = 4043;
+    static constexpr UINT kIconState3 = 4044;
+    static constexpr UINT kIconState1 = 4045;
+    static constexpr UINT kInconsistentText = 46330;
+
+    // The frame, made and loaded when there is none yet; null when loading fails.
+    static CMainFrame* Create(int cmdShow);
+    static CMainFrame* Get() { return m_pMySelf; }
+    ~CMainFrame() override;
+
+    // The second start-up stage: settings base path, toolbar, progress control, the three managers.
+    // False when a manager stored an error.
+    bool Init();
+    // Runs a single-object operation of the command.
+    void OpenDialog(UINT commandId);
+    void Velk_Operate(int index);
+
+    // ---- Status bar, title ----
+    static void SetMessageFooterText(CString* text);
+    static void SetSelectedObjectFooterText(CString* text);
+    static void SetCommandStateInformation(int type, const CString& tip);
+    static void SetPos(int position);
+    static void ShowProgressBar(int show);
+    static void SetBusy(int busy);
+    void SetVelk_StateFooterText();
+    void SetVelk_TitleText(const CString& text) override;
+    void RefreshVelk_TitleText();
+
+    // ---- The managers' callbacks ----
+    static void IDB_IsRemovedFunc();
+    static void UpdateViewsFunc();
+    static void DeleteToolbarButtonFunc(CArray<UINT>& commandIds);
+    static void RebuildViewsFunc();
+    static velk::ui::CMenu* GetContextMenu();
+
+    // For the tests and the view manager.
+    CLogoStatusBar& StatusBar() { return m_wndStatusBar; }
+    velk::ui::CToolBar& ToolBar() { return m_wndToolBar; }
+    velk::ui::CProgressCtrl& Progress() { return m_wndProgress; }
+    CObjectManager* GetObjectManager() const { return m_pObjectManager; }
+    COperationManager* GetOperationManager() const { return m_pOperationManager; }
+    CViewManager* GetViewManager() const { return m_pViewManager; }
+    int GetStoredWidth() const { return m_nWidth; }
+    int GetStoredHeight() const { return m_nHeight; }
+    bool IsBusy() const { return m_bBusy != 0; }
+    const CString& GetTitleText() const { return m_strTitle; }
+
+protected:
+    CMainFrame();
+    int OnCreate(CREATESTRUCT* create) override;
+    void OnClose() override;
+    void OnSize(UINT type, int cx, int cy) override;
+    int OnMouseActivate(velk::ui::CWnd* topParent, UINT hitTest, UINT message) override;
+    const velk::ui::CommandMap* GetCommandMap() const override;
+
+    void OnAbout();
+    void OnWindowClose();
+    void OnWindowCloseAll();
+    void OnWindowMinimizeAll();
+    void OnHelpContents();
+    void OnHelpSearch();
+
+private:
+    // The pane widths of the start-up (w = (width - 165) / 4) and of a resize (w = (width - 70) / 4).
+    void LayoutPanesAtStart();
+    void LayoutPanesOnResize();
+    void PlaceProgressAtPane0();
+    void KeepOuterSize();
+    bool LoadToolbarButtons();
+
+    CLogoStatusBar m_wndStatusBar;
+    velk::ui::CToolBar m_wndToolBar;
+    velk::ui::CProgressCtrl m_wndProgress;
+    CString m_strTitle;
+    CObjectManager* m_pObjectManager = nullptr;
+    COperationManager* m_pOperationManager = nullptr;
+    CViewManager* m_pViewManager = nullptr;
+    int m_nActiveView = 0;
+    int m_nPreviousView = -1;
+    BYTE m_bBusy = 0;
+    velk::ui::CMenu* m_pContextMenu = nullptr;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    HICON m_hStateIcon = nullptr;
+    int m_bPcmActive = 0;
+    // The size read at start, which the window keeps once its frame is known.
+    int m_startWidth = 0;
+    int m_startHeight = 0;
+
+    static CMainFrame* m_pMySelf;
+};

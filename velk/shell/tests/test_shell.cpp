@@ -1,0 +1,278 @@
+#include "objects_fixture.h"
+#include "platform/ui/win_app.h"
+#include "ui_test_environment.h"
+#include "velk/operation/operation_manager.h"
+#include "velk/shell/command_line.h"
+#include "velk/shell/main_frame_window.h"
+#include "velk/shell/shell_resources.h"
+#include "velk/shell/view_manager.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
+
+#include <csignal>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+using namespace velk::shell;
+using velk::ui::CRect;
+
+TEST(CommandLine, SwitchesAfterSlashOrDashInAnyCaseAndEverythingElseIsAnOrdinaryStart)
+{
+    struct Case
+    {
+        std::vector<const char*> args;
+        StartKind kind;
+    };
+    const Case cases[] = {
+        {{}, StartKind::kOrdinary},
+        {{"/RegServer"}, StartKind::kRegisterServer},
+        {{"-regserver"}, StartKind::kRegisterServer},
+        {{"/UNREGSERVER"}, StartKind::kUnregisterServer},
+        {{"-Unregister"}, StartKind::kUnregisterServer},
+        {{"-Embedding"}, StartKind::kEmbedding},
+        {{"/automation"}, StartKind::kAutomation},
+        {{"/Help"}, StartKind::kOrdinary},
+        {{"RegServer"}, StartKind::kOrdinary},
+        {{"site.idb"}, StartKind::kOrdinary},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<const char*> argv{"velk"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(ClassifyCommandLine(static_cast<int>(argv.size()), argv.data()), c.kind)
+            << (c.args.empty() ? "(none)" : c.args[0]);
+    }
+}
+
+class Shell : public objects_test::ObjectsTest
+{
+protected:
+    void SetUp() override
+    {
+        objects_test::ObjectsTest::SetUp();
+        RegisterShellResources();
+    }
+    void TearDown() override
+    {
+        if (CMainFrame::Get() != nullptr)
+            CMainFrame::Get()->DestroyWindow();
+        velk::ui::UnregisterResources("");
+        objects_test::ObjectsTest::TearDown();
+    }
+    CMainFrame* Start()
+    {
+        CMainFrame* frame = CMainFrame::Create(SW_SHOWNORMAL);
+        EXPECT_NE(frame, nullptr);
+        if (frame != nullptr)
+        {
+            EXPECT_TRUE(frame->Init());
+        }
+        return frame;
+    }
+    static CRect Outer(CMainFrame* frame)
+    {
+        CRect r;
+        frame->GetWindowRect(&r);
+        return r;
+    }
+    static std::vector<int> Widths(CMainFrame* frame)
+    {
+        std::vector<int> widths;
+        for (int i = 0; i < 6; ++i)
+        {
+            UINT id = 0;
+            UINT style = 0;
+            int width = 0;
+            frame->StatusBar().GetPaneInfo(i, id, style, width);
+            widths.push_back(width);
+        }
+        return widths;
+    }
+    velk::ui::CWinApp app;
+};
+
+TEST_F(Shell, WithoutSettingsTheFrameOpens640By480CentredAndStoresItsLastNormalSizeAtClose)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(Outer(frame).Width(), 640);
+    EXPECT_EQ(Outer(frame).Height(), 480);
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    EXPECT_NEAR(Outer(frame).CenterPoint().x, screen.center().x(), 2);
+    EXPECT_EQ(frame->GetTitleText(), "Velk");
+    EXPECT_EQ(frame->StatusBar().GetCount(), 6);
+    EXPECT_EQ(frame->StatusBar().GetItemID(5), 4002u);
+    EXPECT_NE(frame->GetOperationManager(), nullptr);
+    EXPECT_NE(frame->GetViewManager(), nullptr);
+
+    frame->MoveWindow(10, 10, 700, 500);
+    frame->ShowWindow(SW_MINIMIZE);
+    EXPECT_EQ(frame->GetStoredWidth(), 700) << "minimising keeps the last normal size";
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(CMainFrame::Get(), nullptr);
+    EXPECT_EQ(GetRegString("SOFTWARE\\Halvex AB\\Velk Windows", "Velk Width", "", 0), "700");
+    EXPECT_EQ(GetRegString("SOFTWARE\\Halvex AB\\Velk Windows", "Velk Height", "", 0), "500");
+    EXPECT_EQ(GetRegDword("SOFTWARE\\Halvex AB\\Velk Windows", "Velk Maximized", 7, 0), 0u);
+}
+
+TEST_F(Shell, StoredSizesAndAnEmptyWidthTextOpenTheFrameAsTheSettingsSay)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB\\Velk Windows", 0, nullptr, 0,
+                             KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    SetRegValue("SOFTWARE\\Halvex AB\\Velk Windows", "Velk Width", "", 0);
+    SetRegValue("SOFTWARE\\Halvex AB\\Velk Windows", "Velk Height", "300", 0);
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(Outer(frame).Width(), 640) << "an empty text counts as 640";
+    EXPECT_EQ(Outer(frame).Height(), 300);
+}
+
+TEST_F(Shell, ProductionModeDecidesTheExpertCreateButton)
+{
+    for (DWORD mode : {0u, 1u})
+    {
+        // Below the base path the installation names.
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Halvex AB\\Velk Windows\\File", 0, nullptr, 0,
+                                 KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+        SetRegValue("SOFTWARE\\Halvex AB\\Velk Windows\\File", "Production Mode", mode, 0);
+        CMainFrame* frame = Start();
+        ASSERT_NE(frame, nullptr);
+        std::vector<UINT> ids;
+        for (int i = 0; i < frame->ToolBar().GetCount(); ++i)
+            ids.push_back(frame->ToolBar().GetItemID(i));
+        std::vector<UINT> expected{46042, 46141, 0, 46304, 46177, 0, 46273, 46204, 0, 46129};
+        if (mode == 0)
+            expected.erase(expected.begin() + 4);
+        EXPECT_EQ(ids, expected) << "Production Mode " << mode;
+        frame->DestroyWindow();
+        ClearErrorStatus();
+    }
+}
+
+TEST_F(Shell, PaneWidthsFollowTheStartAndTheResizeFormulasAndTheProgressDisplayRestoresTheMessageLine)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    RECT bar;
+    frame->StatusBar().GetClientRect(&bar);
+    const int width = bar.right - bar.left;
+    const int w = (width - 165) / 4;
+    EXPECT_EQ(Widths(frame), (std::vector<int>{2 * w, 0, w, w, 10, 95})) << "at start-up";
+    for (int cx : {800, 500})
+    {
+        frame->MoveWindow(0, 0, cx, 400);
+        frame->StatusBar().GetClientRect(&bar);
+        const int r = (bar.right - bar.left - 70) / 4;
+        EXPECT_EQ(Widths(frame), (std::vector<int>{r, 0, r, r, 10, 95})) << cx;
+    }
+    CString before = "Ready to connect";
+    CMainFrame::SetMessageFooterText(&before);
+    CMainFrame::ShowProgressBar(TRUE);
+    EXPECT_TRUE(frame->Progress().IsWindowVisible());
+    EXPECT_FALSE(frame->IsWindowEnabled());
+    CString during = "Reading IDB";
+    CMainFrame::SetMessageFooterText(&during);
+    CMainFrame::ShowProgressBar(FALSE);
+    EXPECT_FALSE(frame->Progress().IsWindowVisible());
+    EXPECT_TRUE(frame->IsWindowEnabled());
+    EXPECT_EQ(frame->StatusBar().GetPaneText(0), "Ready to connect");
+    frame->StatusBar().GetClientRect(&bar);
+    EXPECT_EQ(Widths(frame)[0], (bar.right - bar.left - 165) / 2);
+    EXPECT_EQ(Widths(frame)[1], 0);
+}
+
+TEST_F(Shell, TitleAndStateIcons)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    const std::pair<const char*, const char*> titles[] = {
+        {"", "Velk"}, {"   ", "Velk"}, {"x", "Velk - x"}, {"  site 12  ", "Velk - site 12"}};
+    for (const auto& [text, title] : titles)
+    {
+        frame->SetVelk_TitleText(text);
+        EXPECT_EQ(frame->GetTitleText(), title) << "'" << text << "'";
+    }
+    for (int type : {1, 2, 3, 0})
+    {
+        CMainFrame::SetCommandStateInformation(type, "tip");
+        EXPECT_EQ(frame->StatusBar().GetStatusBarCtrl().GetIcon(4) != nullptr, type != 0) << type;
+        EXPECT_EQ(frame->StatusBar().GetStatusBarCtrl().GetTipText(4), "tip");
+    }
+}
+
+TEST_F(Shell, CallbacksReachTheFrameAndAClickWhileBusyIsEaten)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    CViewManager* views = frame->GetViewManager();
+    COperationManager::UpdateViews();
+    COperationManager::RebuildViews();
+    EXPECT_EQ(views->GetNoOfUpdates(), 1);
+    EXPECT_EQ(views->GetNoOfRebuilds(), 1);
+    CString text = "Disconnecting";
+    COperationManager::ShowFooterText(&text);
+    EXPECT_EQ(frame->StatusBar().GetPaneText(0), "Disconnecting");
+    views->SelectedObjectFooter()(&text);
+    EXPECT_EQ(frame->StatusBar().GetPaneText(3), "Disconnecting");
+    EXPECT_EQ(views->ContextMenu()(), CMainFrame::GetContextMenu());
+    COperationManager::SetBusy(TRUE);
+    EXPECT_TRUE(frame->IsBusy());
+    EXPECT_EQ(frame->SendMessage(WM_MOUSEACTIVATE, 0, 0), MA_ACTIVATEANDEAT);
+    views->Busy()(FALSE);
+    EXPECT_FALSE(frame->IsBusy());
+}
+
+// The built program, offscreen, in settings and data folders of its own, ended by SIGTERM.
+TEST(Program, SigtermGoesThroughTheClosePathAndTheSizesAreStored)
+{
+    char name[] = "/tmp/velk-shell-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::filesystem::path folder = name;
+    std::filesystem::create_directories(folder / "runtime");
+    std::filesystem::permissions(folder / "runtime", std::filesystem::perms::owner_all);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        setenv("VELK_CONFIG_DIR", (folder / "user").c_str(), 1);
+        setenv("VELK_MACHINE_CONFIG_DIR", (folder / "machine").c_str(), 1);
+        setenv("VELK_DATA_DIR", (folder / "data").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl(VELK_PROGRAM, VELK_PROGRAM, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The program holds the stop signals back until its close path takes them.
+    const auto log = folder / "data" / "velk.log";
+    for (int i = 0; i < 2000 && !std::filesystem::exists(log); ++i)
+        usleep(10000);
+    ASSERT_TRUE(std::filesystem::exists(log));
+    kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by its own close path, not by the signal";
+    std::string settings;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "user"))
+        if (entry.is_regular_file())
+        {
+            std::ifstream in(entry.path());
+            settings += std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    EXPECT_NE(settings.find("Velk Width"), std::string::npos);
+    EXPECT_NE(settings.find("640"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace

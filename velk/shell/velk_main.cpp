@@ -1,0 +1,60 @@
+#include "velk/shell/velk_main.h"
+
+#include "general/general.h"
+#include "outside/configure/configure.h"
+#include "platform/ui/help.h"
+#include "velk/facade/monitor_manager_if.h"
+#include "velk/facade/quil/quil_client_adapter.h"
+#include "velk/monitors/monitor_manager.h"
+#include "velk/shell/main_frame_window.h"
+
+#include <cstdio>
+
+using namespace velk::shell;
+
+CVelkApp::CVelkApp() : CWinApp("Velk") {}
+
+void CVelkApp::SetArguments(int argc, const char* const* argv)
+{
+    m_argc = argc;
+    m_argv = argv;
+}
+
+BOOL CVelkApp::InitInstance()
+{
+    // The command line first: a register or automation start must not empty the error file and the
+    // general log of a terminal that is running.
+    m_kind = ClassifyCommandLine(m_argc, m_argv);
+    if (!IsOrdinaryStart(m_kind))
+        return FALSE;
+
+    const char* folder = GetVelkDataFilesPath();
+    char path[260];
+    std::snprintf(path, sizeof path, "%s%s", folder, "velk.err");
+    ErrorHandlerCreate(0, path);
+    std::snprintf(path, sizeof path, "%s%s", folder, "velk.log");
+    InitLogFile(path);
+    m_filesOpened = true;
+
+    // The station's monitor manager and the Quil client, which the facades behind the object
+    // manager use.
+    SetMonitorManagerBinding(StationMonitorManagerBinding());
+    InstallQuilClient();
+
+    CMainFrame* frame = CMainFrame::Create(m_nCmdShow);
+    if (frame == nullptr)
+        return FALSE;
+    m_pMainWnd = frame;
+    return frame->Init() ? TRUE : FALSE;
+}
+
+int CVelkApp::ExitInstance()
+{
+    if (m_filesOpened)
+    {
+        ErrorHandlerDelete();
+        CloseLogFile();
+        m_filesOpened = false;
+    }
+    return CWinApp::ExitInstance();
+}
