@@ -12,7 +12,9 @@
 #include "velk/objects/object_manager.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/operation_manager.h"
+#include "velk/shell/about_dialog.h"
 #include "velk/shell/shell_constants.h"
+#include "velk/shell/splash.h"
 #include "velk/shell/view_manager.h"
 
 #include <chrono>
@@ -125,6 +127,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* create)
     m_wndStatusBar.SetPaneInfo(5, CLogoStatusBar::kLogoPane, SBPS_OWNERDRAW | SBPS_NOBORDERS, 95);
     CenterWindow();
     ShowWindow(SW_SHOW);
+    CSplashWnd::ShowSplashScreen(this);
     EnableTraces(static_cast<unsigned char>(GetRegDword(kTracesKey, kTracesEnabled, 0, 0)));
     EnableVelkTraces(static_cast<unsigned char>(GetRegDword(kTracesKey, kVelkTracesEnabled, 0, 0)));
     SetTraceLevel(static_cast<unsigned char>(GetRegDword(kTracesKey, kTracesType, 0, 0)));
@@ -228,7 +231,11 @@ const CommandMap* CMainFrame::GetCommandMap() const
     return &map;
 }
 
-void CMainFrame::OnAbout() {}
+void CMainFrame::OnAbout()
+{
+    CAboutDlg about;
+    about.DoModal();
+}
 
 void CMainFrame::OnWindowClose()
 {

@@ -66,6 +66,31 @@ const StringResource kStrings[] = {
     {AFX_IDS_IDLEMESSAGE, "Ready"},
 };
 
+// The splash window (4021) and the about box (4000); the pictures are chosen at run time by the
+// terminal type, the revision text comes from the installation.
+const DialogControl kSplashControls[] = {
+    {4012, ControlKind::kStatic, "Velk Revision R1", WS_CHILD | WS_VISIBLE | SS_LEFT, 148, 87, 208, 9},
+    {4015, ControlKind::kBitmap, "4002", WS_CHILD | WS_VISIBLE, 7, 7, 133, 182},
+    {4014, ControlKind::kBitmap, "4022", WS_CHILD | WS_VISIBLE, 146, 67, 177, 15},
+    {-1, ControlKind::kBitmap, "4019", WS_CHILD | WS_VISIBLE, 211, 7, 67, 54},
+};
+const DialogControl kAboutControls[] = {
+    {IDOK, ControlKind::kButton, "Close", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 133, 210, 45,
+     14},
+    {4016, ControlKind::kBitmap, "4018", WS_CHILD | WS_VISIBLE, 5, 64, 175, 34},
+    {4012, ControlKind::kStatic, "Velk Revision R1", WS_CHILD | WS_VISIBLE | SS_LEFT, 7, 128, 175, 18},
+    {-1, ControlKind::kBitmap, "4019", WS_CHILD | WS_VISIBLE, 59, 4, 67, 54},
+    {-1, ControlKind::kStatic, "For Halvex support, contact your local Halvex office",
+     WS_CHILD | WS_VISIBLE | SS_LEFT, 7, 189, 178, 14},
+    {-1, ControlKind::kBitmap, "4022", WS_CHILD | WS_VISIBLE, 5, 109, 177, 15},
+    {4031, ControlKind::kStatic, "Build: ", WS_CHILD | WS_VISIBLE | SS_LEFT, 7, 156, 153, 8},
+};
+const DialogTemplate kDialogs[] = {
+    {4021, "", "MS Sans Serif", 8, WS_POPUP | WS_VISIBLE, 363, 205, kSplashControls},
+    {4000, "About Velk", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 185, 234,
+     kAboutControls},
+};
+
 // Connect, Disconnect | Create IDB (standard, expert) | Read IDB, Install | Define Present RUs.
 const UINT kToolbarItems[] = {46042,        46141, ID_SEPARATOR, 46304,        46177,
                               ID_SEPARATOR, 46273, 46204,        ID_SEPARATOR, 46129};
@@ -112,6 +137,18 @@ QImage Logo()
     return logo;
 }
 
+// A picture of the dialogs: a frame in the colour of its kind on white, the same for every font.
+QImage Picture(int width, int height, const QColor& colour)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setPen(colour);
+    p.setBrush(colour);
+    p.drawRect(2, 2, width - 5, height - 5);
+    return picture;
+}
+
 QImage SolidIcon(const QColor& colour)
 {
     QImage icon(16, 16, QImage::Format_ARGB32);
@@ -131,7 +168,17 @@ struct Pictures
     std::vector<unsigned char> state1 = Png(SolidIcon(QColor(0, 160, 0)));
     std::vector<unsigned char> inconsistent = Png(SolidIcon(QColor(224, 160, 0)));
     std::vector<unsigned char> state3 = Png(SolidIcon(QColor(200, 0, 0)));
+    // Splash (local, remote), about box (local, remote), the mark and the band of both.
+    std::vector<unsigned char> splashLocal = Png(Picture(200, 296, QColor(0, 64, 128)));
+    std::vector<unsigned char> splashRemote = Png(Picture(200, 296, QColor(0, 128, 64)));
+    std::vector<unsigned char> aboutLocal = Png(Picture(262, 55, QColor(0, 64, 128)));
+    std::vector<unsigned char> aboutRemote = Png(Picture(262, 55, QColor(0, 128, 64)));
+    std::vector<unsigned char> mark = Png(Picture(100, 88, QColor(0, 0, 96)));
+    std::vector<unsigned char> band = Png(Picture(265, 24, QColor(96, 96, 96)));
     std::vector<BinaryResource> binaries{
+        {ResourceType::kBitmap, 4002, splashLocal}, {ResourceType::kBitmap, 4023, splashRemote},
+        {ResourceType::kBitmap, 4018, aboutLocal},  {ResourceType::kBitmap, 4024, aboutRemote},
+        {ResourceType::kBitmap, 4019, mark},        {ResourceType::kBitmap, 4022, band},
         {ResourceType::kBitmap, kToolbar, toolbar}, {ResourceType::kBitmap, 4056, logo},
         {ResourceType::kIcon, kFrame, frameIcon},   {ResourceType::kIcon, 4045, state1},
         {ResourceType::kIcon, 4043, inconsistent},  {ResourceType::kIcon, 4044, state3},
@@ -143,7 +190,7 @@ struct Pictures
 HINSTANCE RegisterShellResources()
 {
     static const Pictures pictures;
-    return RegisterResources({"", {}, kStrings, pictures.binaries, kMenus, kAccelerators, kToolbars});
+    return RegisterResources({"", kDialogs, kStrings, pictures.binaries, kMenus, kAccelerators, kToolbars});
 }
 
 } // namespace velk::shell

@@ -1,7 +1,12 @@
 #include "objects_fixture.h"
 #include "platform/ui/win_app.h"
 #include "ui_test_environment.h"
+#include "outside/configure/configure.h"
+#include "platform/core/clock.h"
+#include "platform/ui/ui_script.h"
 #include "velk/operation/operation_manager.h"
+#include "velk/shell/about_dialog.h"
+#include "velk/shell/splash.h"
 #include "velk/shell/command_line.h"
 #include "velk/shell/main_frame_window.h"
 #include "velk/shell/shell_resources.h"
@@ -232,6 +237,102 @@ TEST_F(Shell, CallbacksReachTheFrameAndAClickWhileBusyIsEaten)
     EXPECT_EQ(frame->SendMessage(WM_MOUSEACTIVATE, 0, 0), MA_ACTIVATEANDEAT);
     views->Busy()(FALSE);
     EXPECT_FALSE(frame->IsBusy());
+}
+
+TEST_F(Shell, ClosingWithAChangedIdbAsksAndNoKeepsTheTerminalRunningWhileYesClosesAfterTheLinksWait)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    Hold({{KindOf(FuncType(3)), 1, FuncType(3), 0}});
+    ASSERT_NE(CObjectManager::GetApp(), nullptr);
+    CObjectManager::GetApp()->Set_IsChanged(true);
+    std::vector<std::string> asked;
+    velk::ui::ScriptMessageBox(
+        [&](QMessageBox& box) -> std::optional<int>
+        {
+            asked.push_back(box.text().toStdString());
+            return IDNO;
+        });
+    frame->SendMessage(WM_CLOSE);
+    ASSERT_EQ(asked, std::vector<std::string>{"Do you want to exit without saving or installing the IDB ?"});
+    EXPECT_EQ(CMainFrame::Get(), frame) << "No keeps the terminal running";
+    EXPECT_FALSE(frame->IsBusy());
+    EXPECT_EQ(GetRegString("SOFTWARE\\Halvex AB\\Velk Windows", "Velk Width", "none", 0), "none");
+
+    velk::CVirtualClock clock;
+    velk::IClock* real = velk::InstallClock(&clock);
+    const auto start = clock.MonotonicMs();
+    velk::ui::ScriptMessageBoxAnswer(IDYES);
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(CMainFrame::Get(), nullptr);
+    EXPECT_GE(clock.MonotonicMs() - start, 3000u) << "the links get their time to go down";
+    EXPECT_EQ(GetRegString("SOFTWARE\\Halvex AB\\Velk Windows", "Velk Width", "none", 0), "640");
+    velk::InstallClock(real);
+}
+
+// The colour in the middle of a picture control: the local pictures are blue, the remote ones green.
+QRgb MiddleOf(velk::ui::CWnd* picture)
+{
+    const QImage image = picture->Grab();
+    return image.pixel(image.width() / 2, image.height() / 2);
+}
+
+std::string Revision()
+{
+    char revision[260] = {};
+    GetFromFunc(VELK_INSTALL_REVISION_TEXT, revision, sizeof revision);
+    return revision;
+}
+
+TEST_F(Shell, SplashAndAboutShowThePictureOfTheTerminalTypeAndTheInstallationsRevision)
+{
+    struct Case
+    {
+        const char* type;
+        QRgb picture;
+    };
+    const Case cases[] = {{"0", qRgb(0, 64, 128)}, {"1", qRgb(0, 128, 64)}, {"2", qRgb(0, 128, 64)}};
+    for (const Case& c : cases)
+    {
+        setenv("VELK_TERMINAL_TYPE", c.type, 1);
+        CSplashWnd::ShowSplashScreen(nullptr);
+        CSplashWnd* splash = CSplashWnd::Current();
+        ASSERT_NE(splash, nullptr);
+        EXPECT_EQ(MiddleOf(splash->GetDlgItem(CSplashWnd::kPicture)), c.picture) << "type " << c.type;
+        EXPECT_EQ(splash->GetDlgItemText(CSplashWnd::kRevision).GetString(), Revision());
+        splash->HideSplashScreen();
+        EXPECT_EQ(CSplashWnd::Current(), nullptr);
+
+        bool scripted = false;
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& about)
+            {
+                scripted = true;
+                EXPECT_EQ(about.GetTemplateId(), 4000u);
+                EXPECT_EQ(MiddleOf(about.GetDlgItem(CAboutDlg::kPicture)), c.picture);
+                EXPECT_EQ(about.GetDlgItemText(CAboutDlg::kRevision).GetString(), Revision());
+                EXPECT_FALSE(about.GetDlgItem(CAboutDlg::kBuild)->IsWindowVisible())
+                    << "\"Build: \" never shows";
+                about.ClickDlgButton(IDOK);
+            });
+        CAboutDlg about;
+        EXPECT_EQ(about.DoModal(), IDOK);
+        EXPECT_TRUE(scripted);
+    }
+    setenv("VELK_TERMINAL_TYPE", "0", 1);
+}
+
+TEST_F(Shell, TheSplashGoesAtItsTimerAfter2000Ms)
+{
+    velk::CVirtualClock clock;
+    velk::IClock* real = velk::InstallClock(&clock);
+    const auto start = clock.MonotonicMs();
+    CSplashWnd::ShowSplashScreen(nullptr);
+    ASSERT_NE(CSplashWnd::Current(), nullptr);
+    EXPECT_TRUE(velk::ui::test::PumpUntil([] { return CSplashWnd::Current() == nullptr; }, 5000));
+    EXPECT_GE(clock.MonotonicMs() - start, 2000u);
+    EXPECT_LT(clock.MonotonicMs() - start, 2100u);
+    velk::InstallClock(real);
 }
 
 // The built program, offscreen, in settings and data folders of its own, ended by SIGTERM.
