@@ -6,6 +6,7 @@
 #include "velk/facade/monitor_manager_if.h"
 #include "velk/facade/quil/quil_client_adapter.h"
 #include "velk/monitors/monitor_manager.h"
+#include "velk/shell/automation_server.h"
 #include "velk/shell/main_frame_window.h"
 
 #include <cstdio>
@@ -25,16 +26,29 @@ BOOL CVelkApp::InitInstance()
     // The command line first: a register or automation start must not empty the error file and the
     // general log of a terminal that is running.
     m_kind = ClassifyCommandLine(m_argc, m_argv);
-    if (!IsOrdinaryStart(m_kind))
-        return FALSE;
+    if (IsOrdinaryStart(m_kind))
+        OpenFiles();
 
-    const char* folder = GetVelkDataFilesPath();
-    char path[260];
-    std::snprintf(path, sizeof path, "%s%s", folder, "velk.err");
-    ErrorHandlerCreate(0, path);
-    std::snprintf(path, sizeof path, "%s%s", folder, "velk.log");
-    InitLogFile(path);
-    m_filesOpened = true;
+    if (RegisterAutomationClassObjects() < 0)
+        return FALSE;
+    m_classObjectsRegistered = true;
+    // A start that COM makes for a client ends at once: clients are served by the terminal the user
+    // started.
+    if (m_kind == StartKind::kEmbedding || m_kind == StartKind::kAutomation)
+        return FALSE;
+    if (m_kind == StartKind::kUnregisterServer)
+    {
+        RemoveAppIdScript();
+        UnregisterAutomationServer();
+        return FALSE;
+    }
+    if (m_kind == StartKind::kRegisterServer)
+    {
+        ApplyAppIdScript();
+        RegisterAutomationServer();
+        CMFCAppModule::OpenServerKeys();
+        return FALSE;
+    }
 
     // The station's monitor manager and the Quil client, which the facades behind the object
     // manager use.
@@ -48,6 +62,17 @@ BOOL CVelkApp::InitInstance()
     return frame->Init() ? TRUE : FALSE;
 }
 
+void CVelkApp::OpenFiles()
+{
+    const char* folder = GetVelkDataFilesPath();
+    char path[260];
+    std::snprintf(path, sizeof path, "%s%s", folder, "velk.err");
+    ErrorHandlerCreate(0, path);
+    std::snprintf(path, sizeof path, "%s%s", folder, "velk.log");
+    InitLogFile(path);
+    m_filesOpened = true;
+}
+
 int CVelkApp::ExitInstance()
 {
     if (m_filesOpened)
@@ -55,6 +80,11 @@ int CVelkApp::ExitInstance()
         ErrorHandlerDelete();
         CloseLogFile();
         m_filesOpened = false;
+    }
+    if (m_classObjectsRegistered)
+    {
+        RevokeAutomationClassObjects();
+        m_classObjectsRegistered = false;
     }
     return CWinApp::ExitInstance();
 }

@@ -18,8 +18,12 @@ public:
     velk::shell::StartKind GetStartKind() const { return m_kind; }
 
 private:
+    // The error file and the general log of the data-files folder, made anew.
+    void OpenFiles();
+
     int m_argc = 0;
     const char* const* m_argv = nullptr;
     velk::shell::StartKind m_kind = velk::shell::StartKind::kOrdinary;
     bool m_filesOpened = false;
+    bool m_classObjectsRegistered = false;
 };

@@ -6,6 +6,8 @@
 #include "platform/ui/ui_script.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/shell/about_dialog.h"
+#include "velk/shell/automation_server.h"
+#include "velk/shell/velk_main.h"
 #include "velk/shell/splash.h"
 #include "velk/shell/command_line.h"
 #include "velk/shell/main_frame_window.h"
@@ -17,6 +19,10 @@
 #include <QScreen>
 
 #include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -268,6 +274,126 @@ TEST_F(Shell, ClosingWithAChangedIdbAsksAndNoKeepsTheTerminalRunningWhileYesClos
     EXPECT_GE(clock.MonotonicMs() - start, 3000u) << "the links get their time to go down";
     EXPECT_EQ(GetRegString("SOFTWARE\\Halvex AB\\Velk Windows", "Velk Width", "none", 0), "640");
     velk::InstallClock(real);
+}
+
+bool KeyExists(const std::string& path)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
+std::string ReadText(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(Shell, EachStartKindOpensAWindowOrTheRecordsAndOnlyAnOrdinaryStartMakesTheFilesAnew)
+{
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directories(data);
+    const std::string appId = kAppIdKey;
+    const std::string server = ServerKeyOf("Quil_Wizard");
+    struct Case
+    {
+        const char* argument; // null: none
+        bool window;
+        bool recordsAfter;
+    };
+    // In this order: the register start leaves the records, the unregister start takes them away.
+    const Case cases[] = {
+        {"/RegServer", false, true},    {"-embedding", false, true}, {"/Automation", false, true},
+        {"-UnregServer", false, false}, {nullptr, true, false},      {"/unknown", true, false},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string label = c.argument ? c.argument : "(none)";
+        for (const char* file : {"velk.err", "velk.log"})
+            std::ofstream(data / file) << "a running terminal's lines\n";
+        std::vector<const char*> argv{"velk"};
+        if (c.argument)
+            argv.push_back(c.argument);
+        {
+            CVelkApp velk;
+            velk.SetArguments(static_cast<int>(argv.size()), argv.data());
+            const BOOL run = velk.InitInstance();
+            EXPECT_EQ(run != FALSE, c.window) << label;
+            EXPECT_EQ(CMainFrame::Get() != nullptr, c.window) << label;
+            EXPECT_EQ(!AutomationEndpointPath().empty(), true)
+                << label << ": the class objects while it runs";
+            if (CMainFrame::Get() != nullptr)
+                CMainFrame::Get()->DestroyWindow();
+            velk.ExitInstance();
+            EXPECT_TRUE(AutomationEndpointPath().empty()) << label << ": revoked at exit";
+        }
+        EXPECT_EQ(KeyExists(appId), c.recordsAfter) << label;
+        EXPECT_EQ(KeyExists(server), c.recordsAfter) << label;
+        for (const char* file : {"velk.err", "velk.log"})
+            EXPECT_EQ(ReadText(data / file).find("a running terminal's lines") == std::string::npos, c.window)
+                << label << " " << file;
+        ErrorHandlerCreate(0, ErrPath().c_str());
+        ClearErrorStatus();
+    }
+}
+
+TEST_F(Shell, TheServerPathsReportARecordNotWritten)
+{
+    EXPECT_FALSE(CMFCAppModule::WriteServerPaths("/opt/velk/velk")) << "no records yet";
+    ASSERT_TRUE(ApplyAppIdScript());
+    ASSERT_TRUE(RegisterAutomationServer());
+    ASSERT_TRUE(CMFCAppModule::OpenServerKeys());
+    EXPECT_TRUE(CMFCAppModule::WriteServerPaths("/opt/velk/velk"));
+    for (const std::string& c : AutomationClasses())
+        EXPECT_EQ(GetRegString(ServerKeyOf(c).c_str(), "", "", 0), "\"/opt/velk/velk\"") << c;
+    EXPECT_EQ(GetRegString(kTypeLibKey, "", "", 0), "/opt/velk/velk");
+    UnregisterAutomationServer();
+    RemoveAppIdScript();
+    EXPECT_FALSE(KeyExists(ServerKeyOf("VelkZipOperation")));
+}
+
+TEST_F(Shell, TheEndpointIsTheUsersOnlyAndASecondTerminalLeavesItToTheFirst)
+{
+    ASSERT_EQ(RegisterAutomationClassObjects(), 0);
+    const std::string path = AutomationEndpointPath();
+    ASSERT_FALSE(path.empty());
+    struct stat info
+    {
+    };
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path.c_str());
+    const int client = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_TRUE(velk::ui::test::PumpUntil([] { return AdmittedAutomationClients() == 1; }, 5000));
+    close(client);
+    if (getuid() == 0)
+    {
+        // Another user meets the mode of the endpoint.
+        const pid_t other = fork();
+        ASSERT_GE(other, 0);
+        if (other == 0)
+        {
+            if (setuid(65534) != 0)
+                _exit(2);
+            const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+            _exit(connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(other, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another user could connect";
+    }
+    RevokeAutomationClassObjects();
+    EXPECT_NE(stat(path.c_str(), &info), 0) << "removed at exit";
+    // A stale endpoint file is taken over.
+    std::ofstream(path) << "";
+    ASSERT_EQ(RegisterAutomationClassObjects(), 0);
+    EXPECT_EQ(AutomationEndpointPath(), path);
+    RevokeAutomationClassObjects();
 }
 
 // The colour in the middle of a picture control: the local pictures are blue, the remote ones green.
