@@ -8,6 +8,7 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/win_app.h"
 #include "velk/facade/app.h"
+#include "velk/objects/base_object.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/station/station_objects.h"
@@ -28,6 +29,9 @@ namespace
 {
 
 bool g_bStartMaximized = false;
+// Whether the command being enabled or run came from the menu bar (set) or from the selected
+// object's context menu (clear).
+bool g_bMainMenuMode = true;
 // The cursor before the wait cursor, the window's enable state before the progress display, and the
 // message line that the progress display hides.
 HCURSOR g_previousCursor = nullptr;
@@ -269,8 +273,68 @@ void CMainFrame::OpenDialog(UINT commandId)
     VELK_TRACE_FUNCTION("CMainFrame::OpenDialog()");
     if (!VELK_REQUIRE(m_pObjectManager != NULL))
         VELK_ERROR_RETURN();
-    (void)commandId;
+    CArray<CBaseObject*> objectList;
+    m_pObjectManager->GetObjects(static_cast<int>(commandId), objectList);
+    CBaseObject* selected = m_pViewManager != nullptr ? m_pViewManager->GetSelectedObject() : nullptr;
+    RunSingleObjectOperation(objectList, commandId, selected, g_bMainMenuMode);
     VELK_RETURN();
+}
+
+namespace
+{
+
+constexpr int kPduKind = 30;
+constexpr int kSuKind = 34;
+
+bool IsPduOrSu(const CBaseObject* object)
+{
+    return object->GetVelk_ObjectType() == kPduKind || object->GetVelk_ObjectType() == kSuKind;
+}
+
+} // namespace
+
+void CMainFrame::RunSingleObjectOperation(CArray<CBaseObject*>& objectList, UINT commandId,
+                                          CBaseObject* selected, bool mainMenuMode)
+{
+    VELK_TRACE_FUNCTION("CMainFrame::RunSingleObjectOperation()");
+    if (!VELK_REQUIRE(objectList.GetSize() >= 1))
+        VELK_ERROR_RETURN();
+    CBaseObject* object = objectList[0];
+    // From the context menu a PDU or SU command runs on the selected unit of the same kind.
+    if (!mainMenuMode && selected != nullptr && object != nullptr &&
+        ((object->GetVelk_ObjectType() == kPduKind && selected->GetVelk_ObjectType() == kPduKind) ||
+         (object->GetVelk_ObjectType() == kSuKind && selected->GetVelk_ObjectType() == kSuKind)))
+        object = selected;
+    if (!VELK_REQUIRE(object != NULL))
+        VELK_ERROR_RETURN();
+    bool found = false;
+    int index = 0;
+    for (; index < object->GetNoOfOperations(); ++index)
+        if (object->GetOperationFooterText(index) == commandId)
+        {
+            found = true;
+            break;
+        }
+    if (!VELK_REQUIRE(found == true))
+        VELK_ERROR_RETURN();
+    if (mainMenuMode && IsPduOrSu(object))
+    {
+        // From the menu bar: the first unit of the list on which the operation is enabled.
+        for (INT_PTR i = 0; i < objectList.GetSize(); ++i)
+            if (objectList[i] != nullptr && objectList[i]->IsOperationEnabled(index))
+            {
+                objectList[i]->Operate(index);
+                break;
+            }
+    }
+    else if (object->IsOperationEnabled(index))
+        object->Operate(index);
+    VELK_RETURN();
+}
+
+void CMainFrame::SetMainMenuMode(bool mainMenu)
+{
+    g_bMainMenuMode = mainMenu;
 }
 
 void CMainFrame::Velk_Operate(int index)
@@ -412,6 +476,7 @@ void CMainFrame::DeleteToolbarButtonFunc(CArray<UINT>& commandIds)
 
 CMenu* CMainFrame::GetContextMenu()
 {
+    g_bMainMenuMode = false;
     return m_pMySelf != nullptr ? m_pMySelf->m_pContextMenu : nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "velk/objects/main_frame_if.h"
 #include "velk/shell/logo_status_bar.h"
 
+class CBaseObject;
 class CObjectManager;
 class COperationManager;
 class CViewManager;
@@ -38,6 +39,11 @@ public:
     bool Init();
     // Runs a single-object operation of the command.
     void OpenDialog(UINT commandId);
+    // The single-object rule of OpenDialog over the objects whose tables hold the command.
+    static void RunSingleObjectOperation(CArray<CBaseObject*>& objectList, UINT commandId,
+                                         CBaseObject* selected, bool mainMenuMode);
+    // The menu bar's popups set it when they are built; the context menu clears it.
+    static void SetMainMenuMode(bool mainMenu);
     void Velk_Operate(int index);
 
     // ---- Status bar, title ----

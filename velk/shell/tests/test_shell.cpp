@@ -4,6 +4,8 @@
 #include "outside/configure/configure.h"
 #include "platform/core/clock.h"
 #include "platform/ui/ui_script.h"
+#include "velk/objects/oper_table.h"
+#include "velk/objects/units/unit_classes.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/shell/about_dialog.h"
 #include "velk/shell/automation_server.h"
@@ -11,6 +13,7 @@
 #include "velk/shell/splash.h"
 #include "velk/shell/command_line.h"
 #include "velk/shell/main_frame_window.h"
+#include "velk/shell/shell_constants.h"
 #include "velk/shell/shell_resources.h"
 #include "velk/shell/view_manager.h"
 
@@ -68,12 +71,15 @@ protected:
     {
         objects_test::ObjectsTest::SetUp();
         RegisterShellResources();
+        // The close path's wait for the links passes on the virtual clock.
+        m_realClock = velk::InstallClock(&m_clock);
     }
     void TearDown() override
     {
         if (CMainFrame::Get() != nullptr)
             CMainFrame::Get()->DestroyWindow();
         velk::ui::UnregisterResources("");
+        velk::InstallClock(m_realClock);
         objects_test::ObjectsTest::TearDown();
     }
     CMainFrame* Start()
@@ -106,6 +112,8 @@ protected:
         return widths;
     }
     velk::ui::CWinApp app;
+    velk::CVirtualClock m_clock;
+    velk::IClock* m_realClock = nullptr;
 };
 
 TEST_F(Shell, WithoutSettingsTheFrameOpens640By480CentredAndStoresItsLastNormalSizeAtClose)
@@ -265,15 +273,13 @@ TEST_F(Shell, ClosingWithAChangedIdbAsksAndNoKeepsTheTerminalRunningWhileYesClos
     EXPECT_FALSE(frame->IsBusy());
     EXPECT_EQ(GetRegString("SOFTWARE\\Halvex AB\\Velk Windows", "Velk Width", "none", 0), "none");
 
-    velk::CVirtualClock clock;
-    velk::IClock* real = velk::InstallClock(&clock);
+    velk::CVirtualClock& clock = m_clock;
     const auto start = clock.MonotonicMs();
     velk::ui::ScriptMessageBoxAnswer(IDYES);
     frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(CMainFrame::Get(), nullptr);
     EXPECT_GE(clock.MonotonicMs() - start, 3000u) << "the links get their time to go down";
     EXPECT_EQ(GetRegString("SOFTWARE\\Halvex AB\\Velk Windows", "Velk Width", "none", 0), "640");
-    velk::InstallClock(real);
 }
 
 bool KeyExists(const std::string& path)
@@ -354,8 +360,10 @@ TEST_F(Shell, TheServerPathsReportARecordNotWritten)
     EXPECT_FALSE(KeyExists(ServerKeyOf("VelkZipOperation")));
 }
 
-TEST_F(Shell, TheEndpointIsTheUsersOnlyAndASecondTerminalLeavesItToTheFirst)
+TEST_F(Shell, TheEndpointIsTheUsersOnlyAndAStaleOneIsTakenOver)
 {
+    // A client's connection is real input: the real clock waits for it.
+    velk::InstallClock(m_realClock);
     ASSERT_EQ(RegisterAutomationClassObjects(), 0);
     const std::string path = AutomationEndpointPath();
     ASSERT_FALSE(path.empty());
@@ -394,6 +402,111 @@ TEST_F(Shell, TheEndpointIsTheUsersOnlyAndASecondTerminalLeavesItToTheFirst)
     ASSERT_EQ(RegisterAutomationClassObjects(), 0);
     EXPECT_EQ(AutomationEndpointPath(), path);
     RevokeAutomationClassObjects();
+    velk::InstallClock(&m_clock);
+}
+
+std::vector<const CBaseObject*>* g_ranOn = nullptr;
+void RecordRun(CBaseObject* object)
+{
+    g_ranOn->push_back(object);
+}
+
+// A unit whose operations are on or off as the case says.
+template <class Unit> struct Switched : Unit
+{
+    explicit Switched(int instance, bool enabled) : Unit(instance), on(enabled) {}
+    bool IsOperationEnabled(int) override { return on; }
+    bool on;
+};
+
+TEST_F(Shell, ASingleObjectOperationRunsOnTheObjectThatItsMenuAndTheSelectionSay)
+{
+    constexpr UINT kCommand = 46777;
+    CPDU_Obj::AddOperFunc(1, kCommand, RecordRun, 255, 0, oitPlain, 0);
+    CSU_Obj::AddOperFunc(1, kCommand, RecordRun, 255, 0, oitPlain, 0);
+    CFAN_Obj::AddOperFunc(1, kCommand, RecordRun, 255, 0, oitPlain, 0);
+    Switched<CPDU_Obj> pduOff(0, false), pduOn(1, true), pduOn2(2, true);
+    Switched<CSU_Obj> su(0, true);
+    Switched<CFAN_Obj> fan(0, true), fan2(1, true), fanOff(2, false);
+    struct Case
+    {
+        const char* name;
+        std::vector<CBaseObject*> list;
+        CBaseObject* selected;
+        bool mainMenu;
+        std::vector<const CBaseObject*> ran;
+    };
+    const Case cases[] = {
+        {"menu: the first PDU it is enabled on", {&pduOff, &pduOn, &pduOn2}, nullptr, true, {&pduOn}},
+        {"menu: no PDU enabled", {&pduOff}, nullptr, true, {}},
+        {"menu: the selection does not count", {&pduOn, &pduOn2}, &pduOn2, true, {&pduOn}},
+        {"context: the selected PDU", {&pduOn, &pduOn2}, &pduOn2, false, {&pduOn2}},
+        {"context: the selected SU", {&su}, &su, false, {&su}},
+        {"context: a selection of another kind", {&pduOn}, &su, false, {&pduOn}},
+        {"context: the selected PDU switched off", {&pduOn}, &pduOff, false, {}},
+        {"other kinds: the first object", {&fan, &fan2}, &fan2, false, {&fan}},
+        {"other kinds: the first object switched off", {&fanOff, &fan}, nullptr, true, {}},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<const CBaseObject*> ran;
+        g_ranOn = &ran;
+        CArray<CBaseObject*> list;
+        for (CBaseObject* object : c.list)
+            list.Add(object);
+        CMainFrame::RunSingleObjectOperation(list, kCommand, c.selected, c.mainMenu);
+        EXPECT_EQ(ran, c.ran) << c.name;
+        EXPECT_EQ(GetErrorStatus(), 0) << c.name;
+    }
+    CArray<CBaseObject*> none;
+    CMainFrame::RunSingleObjectOperation(none, kCommand, nullptr, true);
+    EXPECT_NE(NewErrors().find("objectList.GetSize() >= 1"), std::string::npos);
+    ClearErrorStatus();
+    CArray<CBaseObject*> unknown;
+    unknown.Add(&fan);
+    CMainFrame::RunSingleObjectOperation(unknown, kCommand + 1, nullptr, true);
+    EXPECT_NE(NewErrors().find("found == true"), std::string::npos);
+    ClearErrorStatus();
+    g_ranOn = nullptr;
+    COperationTable::DeleteAllRegistered();
+}
+
+TEST_F(Shell, OpenDialogFindsTheObjectWhoseTableHoldsTheCommand)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    std::vector<const CBaseObject*> ran;
+    g_ranOn = &ran;
+    CIDB_Obj::AddOperFunc(1, 46555, RecordRun, 255, 0, oitPlain, 0);
+    frame->OpenDialog(46555);
+    EXPECT_EQ(ran, std::vector<const CBaseObject*>{frame->GetObjectManager()->GetIDB_Obj()});
+    frame->OpenDialog(46556);
+    EXPECT_NE(NewErrors().find("objectList.GetSize() >= 1"), std::string::npos);
+    ClearErrorStatus();
+    g_ranOn = nullptr;
+}
+
+TEST_F(Shell, ThePcmActiveValueIsKeptExceptOnARemoteOverIpTerminal)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(
+        RegCreateKeyEx(HKEY_CURRENT_USER, kPcmKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
+    RegCloseKey(key);
+    for (const char* type : {"0", "1", "2"})
+    {
+        setenv("VELK_TERMINAL_TYPE", type, 1);
+        SetRegValue(kPcmKey, kPcmActive, DWORD{1}, 0);
+        CMainFrame* frame = Start();
+        ASSERT_NE(frame, nullptr);
+        // Something else switches the PCM link off meanwhile; the frame writes back what it read.
+        SetRegValue(kPcmKey, kPcmActive, DWORD{0}, 0);
+        frame->SendMessage(WM_CLOSE);
+        ASSERT_EQ(CMainFrame::Get(), nullptr);
+        EXPECT_EQ(GetRegDword(kPcmKey, kPcmActive, 7, 0), std::string(type) == "2" ? 0u : 1u)
+            << "type " << type;
+    }
+    setenv("VELK_TERMINAL_TYPE", "0", 1);
 }
 
 // The colour in the middle of a picture control: the local pictures are blue, the remote ones green.
@@ -450,15 +563,13 @@ TEST_F(Shell, SplashAndAboutShowThePictureOfTheTerminalTypeAndTheInstallationsRe
 
 TEST_F(Shell, TheSplashGoesAtItsTimerAfter2000Ms)
 {
-    velk::CVirtualClock clock;
-    velk::IClock* real = velk::InstallClock(&clock);
+    velk::CVirtualClock& clock = m_clock;
     const auto start = clock.MonotonicMs();
     CSplashWnd::ShowSplashScreen(nullptr);
     ASSERT_NE(CSplashWnd::Current(), nullptr);
     EXPECT_TRUE(velk::ui::test::PumpUntil([] { return CSplashWnd::Current() == nullptr; }, 5000));
     EXPECT_GE(clock.MonotonicMs() - start, 2000u);
     EXPECT_LT(clock.MonotonicMs() - start, 2100u);
-    velk::InstallClock(real);
 }
 
 // The built program, offscreen, in settings and data folders of its own, ended by SIGTERM.
