@@ -2,6 +2,8 @@
 
 #include "platform/ui/gdi.h"
 
+#include <algorithm>
+
 using namespace velk::ui;
 
 void CLogoStatusBar::DrawItem(LPDRAWITEMSTRUCT drawItem)
@@ -33,8 +35,9 @@ void CLogoStatusBar::DrawItem(LPDRAWITEMSTRUCT drawItem)
     picture.SetBkColor(RGB(0, 0, 0));
     picture.SetTextColor(RGB(255, 255, 255));
     picture.BitBlt(0, 0, info.bmWidth, info.bmHeight, &maskDc, 0, 0, SRCAND);
-    const int width = pane.Width();
-    const int height = pane.Height();
+    // The pane's size, but no more than the logo has: outside the picture the mask would paint black.
+    const int width = std::min(pane.Width(), static_cast<int>(info.bmWidth));
+    const int height = std::min(pane.Height(), static_cast<int>(info.bmHeight));
     target->BitBlt(pane.left, pane.top, width, height, &maskDc, 0, 0, SRCAND);
     target->BitBlt(pane.left, pane.top, width, height, &picture, 0, 0, SRCPAINT);
     maskDc.SelectObject(oldMask);

@@ -1,5 +1,7 @@
 #include "objects_fixture.h"
 #include "platform/ui/win_app.h"
+#include "test_support/golden.h"
+#include "test_support/golden_image.h"
 #include "ui_test_environment.h"
 #include "outside/configure/configure.h"
 #include "platform/core/clock.h"
@@ -507,6 +509,80 @@ TEST_F(Shell, ThePcmActiveValueIsKeptExceptOnARemoteOverIpTerminal)
             << "type " << type;
     }
     setenv("VELK_TERMINAL_TYPE", "0", 1);
+}
+
+TEST_F(Shell, TheLogoKeepsItsWhiteTransparentOnAnyPaneBackground)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    for (const QColor background : {QColor(212, 208, 200), QColor(40, 90, 160)})
+    {
+        QImage pane(95, 18, QImage::Format_RGB32);
+        pane.fill(background);
+        velk::ui::CBitmap picture;
+        ASSERT_TRUE(picture.CreateFromImage(pane));
+        velk::ui::CDC dc;
+        ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+        velk::ui::CBitmap* old = dc.SelectObject(&picture);
+        DRAWITEMSTRUCT item{};
+        item.itemID = 5;
+        item.hDC = dc;
+        item.rcItem = RECT{0, 0, 95, 18};
+        frame->StatusBar().DrawItem(&item);
+        dc.SelectObject(old);
+        const QImage drawn = picture.GetImage();
+        EXPECT_EQ(drawn.pixel(8, 8), qRgb(0, 0, 96)) << "the logo's mark";
+        EXPECT_EQ(drawn.pixel(60, 2), background.rgb()) << "its white shows the pane";
+        EXPECT_EQ(drawn.pixel(40, 12), qRgb(0, 0, 96)) << "the logo's bar";
+    }
+}
+
+// The main window as a technician first sees it: the picture at places that do not rest on the font
+// (toolbar pictures, the logo, the state panes, the empty client area) and the bars' geometry.
+TEST_F(Shell, TheMainWindowsPictureAndGeometry)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    velk::ui::test::PumpUntil([] { return false; }, 100);
+    QWidget* window = frame->GetWidget();
+    std::string geometry;
+    const auto line = [&](const std::string& name, const QRect& r)
+    {
+        geometry += name + " " + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
+                    std::to_string(r.width()) + "x" + std::to_string(r.height()) + "\n";
+    };
+    line("window", window->rect());
+    std::vector<QPoint> samples;
+    QWidget* toolbar = frame->ToolBar().GetWidget();
+    for (int i = 0; i < frame->ToolBar().GetCount(); ++i)
+    {
+        RECT r;
+        frame->ToolBar().GetItemRect(i, &r);
+        const QRect item(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+        const QRect placed(toolbar->mapTo(window, item.topLeft()), item.size());
+        line("button " + std::to_string(frame->ToolBar().GetItemID(i)), placed);
+        if (frame->ToolBar().GetItemID(i) != 0)
+            samples.push_back(placed.center());
+    }
+    QWidget* bar = frame->StatusBar().GetWidget();
+    for (int i = 0; i < frame->StatusBar().GetCount(); ++i)
+    {
+        RECT r;
+        frame->StatusBar().GetItemRect(i, &r);
+        const QRect pane(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+        const QRect placed(bar->mapTo(window, pane.topLeft()), pane.size());
+        line("pane " + std::to_string(i), placed);
+        if (i == 5)
+        {
+            samples.push_back(placed.topLeft() + QPoint(8, 8));  // the logo's mark
+            samples.push_back(placed.topLeft() + QPoint(60, 2)); // its white, transparent
+        }
+        if (i == 4)
+            samples.push_back(placed.center());
+    }
+    samples.push_back(window->rect().center());
+    EXPECT_GOLDEN(geometry, "main_window_geometry.txt");
+    EXPECT_IMAGE_GOLDEN(frame->Grab(), "main_window.png", samples);
 }
 
 // The colour in the middle of a picture control: the local pictures are blue, the remote ones green.
