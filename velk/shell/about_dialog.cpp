@@ -1,6 +1,6 @@
 #include "velk/shell/about_dialog.h"
 
-#include "outside/configure/configure.h"
+#include "velk/shell/dialog_pictures.h"
 
 using namespace velk::ui;
 
@@ -24,23 +24,14 @@ BOOL CAboutDlg::OnInitDialog()
 
 void CAboutDlg::SelectSplashBitmap()
 {
-    const UINT id = CheckVelk_Type() == 0 ? kLocalBitmap : kRemoteBitmap;
-    HBITMAP bitmap = ::LoadBitmap(nullptr, MAKEINTRESOURCE(id));
-    HBITMAP previous = m_picture.SetBitmap(bitmap);
-    if (previous != nullptr && previous != m_bitmap)
-        ::DeleteObject(previous);
-    if (m_bitmap != nullptr)
-        ::DeleteObject(m_bitmap);
-    m_bitmap = bitmap;
+    velk::shell::SelectTerminalBitmap(m_picture, m_bitmap, kLocalBitmap, kRemoteBitmap);
 }
 
 void CAboutDlg::OnShowWindow(BOOL show, UINT status)
 {
     CDialog::OnShowWindow(show, status);
     SelectSplashBitmap();
-    char revision[260] = {};
-    if (GetFromFunc(VELK_INSTALL_REVISION_TEXT, revision, sizeof revision))
-        SetDlgItemText(kRevision, revision);
+    velk::shell::SetRevisionText(*this, kRevision);
     if (CWnd* build = GetDlgItem(kBuild))
         build->ShowWindow(SW_HIDE);
 }
@@ -48,7 +39,5 @@ void CAboutDlg::OnShowWindow(BOOL show, UINT status)
 HBRUSH CAboutDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
     CDialog::OnCtlColor(dc, wnd, ctlColor);
-    dc->SetBkColor(RGB(255, 255, 255));
-    dc->SetBkMode(OPAQUE);
-    return m_brush;
+    return velk::shell::PaintOnWhite(dc, m_brush);
 }

@@ -1,24 +1,11 @@
 #include "velk/shell/splash.h"
 
-#include "outside/configure/configure.h"
+#include "velk/shell/dialog_pictures.h"
 #include "platform/ui/win_app.h"
 
 using namespace velk::ui;
 
 CSplashWnd* CSplashWnd::m_pCurrent = nullptr;
-
-namespace
-{
-
-// The installation's revision text, or the template's caption when it has none.
-void SetRevisionText(CDialog& dialog, int control)
-{
-    char revision[260] = {};
-    if (GetFromFunc(VELK_INSTALL_REVISION_TEXT, revision, sizeof revision))
-        dialog.SetDlgItemText(control, revision);
-}
-
-} // namespace
 
 CSplashWnd::CSplashWnd() : CDialog(kTemplate, nullptr)
 {
@@ -44,7 +31,7 @@ void CSplashWnd::ShowSplashScreen(CWnd*)
     }
     splash->ShowWindow(SW_SHOW);
     splash->SelectSplashBitmap();
-    SetRevisionText(*splash, kRevision);
+    velk::shell::SetRevisionText(*splash, kRevision);
     splash->UpdateWindow();
 }
 
@@ -59,14 +46,7 @@ BOOL CSplashWnd::OnInitDialog()
 
 void CSplashWnd::SelectSplashBitmap()
 {
-    const UINT id = CheckVelk_Type() == 0 ? kLocalBitmap : kRemoteBitmap;
-    HBITMAP bitmap = ::LoadBitmap(nullptr, MAKEINTRESOURCE(id));
-    HBITMAP previous = m_picture.SetBitmap(bitmap);
-    if (previous != nullptr && previous != m_bitmap)
-        ::DeleteObject(previous);
-    if (m_bitmap != nullptr)
-        ::DeleteObject(m_bitmap);
-    m_bitmap = bitmap;
+    velk::shell::SelectTerminalBitmap(m_picture, m_bitmap, kLocalBitmap, kRemoteBitmap);
 }
 
 void CSplashWnd::OnTimer(UINT_PTR)
@@ -85,7 +65,5 @@ void CSplashWnd::HideSplashScreen()
 HBRUSH CSplashWnd::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
 {
     CDialog::OnCtlColor(dc, wnd, ctlColor);
-    dc->SetBkColor(RGB(255, 255, 255));
-    dc->SetBkMode(OPAQUE);
-    return m_brush;
+    return velk::shell::PaintOnWhite(dc, m_brush);
 }
