@@ -1,5 +1,6 @@
 #include "velk/resources/velk_resources.h"
 
+#include "velk/resources/frame_resources.h"
 #include "velk/resources/menu_rows.h"
 
 #include "platform/ui/ui_defs.h"
@@ -100,60 +101,22 @@ const SlideRow kSlides[] = {
     {0xFFFFFFFFu, 6077, RGB(0, 84, 227)},
 };
 
-using velk::ui::MenuRow;
-// The main menu's shape with an edit menu; the four middle popups hold only a separator here.
-const MenuRow kDisplayMenuRows[] = {
-    {0, 0, "&Kolm GSM", MF_POPUP},
-    {1, 0, nullptr, MF_SEPARATOR},
-    {1, ID_APP_EXIT, "E&xit"},
-    {0, 0, "&Edit", MF_POPUP},
-    {1, ID_EDIT_COPY, "&Copy"},
-    {1, ID_EDIT_SELECT_ALL, "Select &All"},
-    {0, 0, "&View", MF_POPUP},
-    {1, 0, nullptr, MF_SEPARATOR},
-    {0, 0, "&Configuration", MF_POPUP},
-    {1, 0, nullptr, MF_SEPARATOR},
-    {0, 0, "&Maintenance", MF_POPUP},
-    {1, 0, nullptr, MF_SEPARATOR},
-    {0, 0, "&Tools", MF_POPUP},
-    {1, 0, nullptr, MF_SEPARATOR},
-    {0, 0, "&Window", MF_POPUP},
-    {1, ID_WINDOW_CASCADE, "&Cascade"},
-    {1, ID_WINDOW_TILE_HORZ, "&Tile"},
-    {1, ID_WINDOW_ARRANGE, "&Arrange Icons"},
-    {1, ID_WINDOW_CLOSE, "Cl&ose"},
-    {1, ID_WINDOW_CLOSE_ALL, "Close &All"},
-    {1, ID_WINDOW_MINIMIZE_ALL, "&Minimize All"},
-    {0, 0, "&Help", MF_POPUP},
-    {1, ID_HELP_FINDER, "&Contents..."},
-    {1, ID_CONTEXT_HELP, "Context &help..."},
-    {1, 0, nullptr, MF_SEPARATOR},
-    {1, ID_APP_ABOUT, "&About Velk..."},
-};
-const velk::ui::MenuResource kMenus[] = {{IDR_DISPLAY_FRAME, kDisplayMenuRows}};
-
-// The class library's standard keys.
-const velk::ui::AcceleratorRow kDisplayKeys[] = {
-    {FVIRTKEY | FCONTROL, 'C', ID_EDIT_COPY},
-    {FVIRTKEY | FCONTROL, VK_INSERT, ID_EDIT_COPY},
-    {FVIRTKEY | FCONTROL, 'X', ID_EDIT_CUT},
-    {FVIRTKEY | FSHIFT, VK_DELETE, ID_EDIT_CUT},
-    {FVIRTKEY | FCONTROL, 'V', ID_EDIT_PASTE},
-    {FVIRTKEY | FSHIFT, VK_INSERT, ID_EDIT_PASTE},
-    {FVIRTKEY | FCONTROL, 'Z', ID_EDIT_UNDO},
-    {FVIRTKEY | FALT, VK_BACK, ID_EDIT_UNDO},
-    {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},
-    {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
-    {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},
-    {FVIRTKEY | FCONTROL, 'P', ID_FILE_PRINT},
-    {FVIRTKEY, VK_F1, ID_HELP},
-    {FVIRTKEY | FSHIFT, VK_F1, ID_CONTEXT_HELP},
-    {FVIRTKEY, VK_F6, ID_NEXT_PANE},
+// The keys of the main window and every display frame (the menu 4001 is the frame's menu bar): the
+// class library's standard keys and Select All.
+const velk::ui::AcceleratorRow kFrameKeys[] = {
+    {FVIRTKEY | FCONTROL, 'C', ID_EDIT_COPY},       {FVIRTKEY | FCONTROL, 'A', ID_EDIT_SELECT_ALL},
+    {FVIRTKEY | FCONTROL, VK_INSERT, ID_EDIT_COPY}, {FVIRTKEY | FCONTROL, 'X', ID_EDIT_CUT},
+    {FVIRTKEY | FSHIFT, VK_DELETE, ID_EDIT_CUT},    {FVIRTKEY | FCONTROL, 'V', ID_EDIT_PASTE},
+    {FVIRTKEY | FSHIFT, VK_INSERT, ID_EDIT_PASTE},  {FVIRTKEY | FCONTROL, 'Z', ID_EDIT_UNDO},
+    {FVIRTKEY | FALT, VK_BACK, ID_EDIT_UNDO},       {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},
+    {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},       {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},
+    {FVIRTKEY | FCONTROL, 'P', ID_FILE_PRINT},      {FVIRTKEY, VK_F1, ID_HELP},
+    {FVIRTKEY | FSHIFT, VK_F1, ID_CONTEXT_HELP},    {FVIRTKEY, VK_F6, ID_NEXT_PANE},
     {FVIRTKEY | FSHIFT, VK_F6, ID_PREV_PANE},
 };
-const velk::ui::AcceleratorResource kAccelerators[] = {{IDR_DISPLAY_FRAME, kDisplayKeys}};
+const velk::ui::AcceleratorResource kAccelerators[] = {{IDR_DISPLAY_FRAME, kFrameKeys}};
 
-// The menu texts and prompts of the main-menu rows, each id once.
+// The main window's strings, then the menu texts and prompts of the main-menu rows, each id once.
 std::span<const velk::ui::StringResource> MenuStrings()
 {
     static const std::vector<velk::ui::StringResource> strings = []
@@ -166,6 +129,8 @@ std::span<const velk::ui::StringResource> MenuStrings()
                     return;
             all.push_back({static_cast<UINT>(id), text});
         };
+        for (const velk::ui::StringResource& frame : FrameTables().strings)
+            add(static_cast<int>(frame.id), frame.text);
         for (auto rows :
              {MaintenanceRows(), ConfigurationRowsBefore(), DefineRows(), ConfigurationRowsAfter()})
             for (const MenuRowData& row : rows)
@@ -190,7 +155,8 @@ UINT SlideBitmapFor(COLORREF activeCaption)
 
 HINSTANCE RegisterVelkResources()
 {
-    static const HINSTANCE module = []
+    // The tables are made once; registering them again (after a test took them down) gives the same.
+    static const velk::ui::ResourceModule tables = []
     {
         static std::vector<std::vector<unsigned char>> images;
         static std::vector<velk::ui::BinaryResource> binaries;
@@ -198,9 +164,14 @@ HINSTANCE RegisterVelkResources()
             images.push_back(SlideImage(row.picture));
         for (std::size_t i = 0; i < std::size(kSlides); ++i)
             binaries.push_back({velk::ui::ResourceType::kBitmap, kSlides[i].bitmap, images[i]});
-        return velk::ui::RegisterResources({"", kDialogs, MenuStrings(), binaries, kMenus, kAccelerators});
+        const velk::ui::ResourceModule frame = FrameTables();
+        binaries.insert(binaries.end(), frame.binaries.begin(), frame.binaries.end());
+        static std::vector<velk::ui::DialogTemplate> dialogs(std::begin(kDialogs), std::end(kDialogs));
+        dialogs.insert(dialogs.end(), frame.dialogs.begin(), frame.dialogs.end());
+        return velk::ui::ResourceModule{"",          dialogs,       MenuStrings(), binaries,
+                                        frame.menus, kAccelerators, frame.toolbars};
     }();
-    return module;
+    return velk::ui::RegisterResources(tables);
 }
 
 } // namespace velk::resources

@@ -1,5 +1,5 @@
 // The main program's resources: the dialog templates, bitmaps, menus and strings of the operations
-// framework, registered once as the program's own module (the empty name).
+// framework and the main window, registered once as the program's own module (the empty name).
 #pragma once
 
 #include "platform/ui/resources.h"
@@ -20,7 +20,7 @@ enum : UINT
     IDC_PASSWORD_USER = 7221,
     IDB_SLIDE_FIRST = 6075,
     IDB_SLIDE_LAST = 6079,
-    IDR_DISPLAY_FRAME = 4001, // the menu and accelerators of every display frame
+    IDR_DISPLAY_FRAME = 4001, // the main window's menu bar and keys, which every display frame shows
     IDD_DISPLAY_FORM = 6039,  // the text form of most display views
     IDC_DISPLAY_TEXT = 6546,
     ID_WINDOW_CLOSE = 44031,
@@ -32,7 +32,7 @@ enum : UINT
 constexpr int kSlideWidth = 42;
 constexpr int kSlideHeight = 14;
 
-// Registers the tables (idempotent); answers the program's module.
+// Registers the tables (again: the same tables); answers the program's module.
 HINSTANCE RegisterVelkResources();
 
 // The slide bitmap that goes with an active-caption colour.

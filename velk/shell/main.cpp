@@ -2,7 +2,7 @@
 // start, its message loop and its end.
 #include "platform/ui/ui_app.h"
 #include "platform/ui/wnd.h"
-#include "velk/shell/shell_resources.h"
+#include "velk/resources/velk_resources.h"
 #include "velk/shell/velk_main.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     sigprocmask(SIG_BLOCK, &stops, nullptr);
     QApplication qt(argc, argv);
     velk::ui::InstallUi();
-    velk::shell::RegisterShellResources();
+    velk::resources::RegisterVelkResources();
     int code = 0;
     {
         CVelkApp app;

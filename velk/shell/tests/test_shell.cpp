@@ -16,7 +16,7 @@
 #include "velk/shell/command_line.h"
 #include "velk/shell/main_frame_window.h"
 #include "velk/shell/shell_constants.h"
-#include "velk/shell/shell_resources.h"
+#include "velk/resources/velk_resources.h"
 #include "velk/shell/view_manager.h"
 
 #include <QApplication>
@@ -72,7 +72,7 @@ protected:
     void SetUp() override
     {
         objects_test::ObjectsTest::SetUp();
-        RegisterShellResources();
+        velk::resources::RegisterVelkResources();
         // The close path's wait for the links passes on the virtual clock.
         m_realClock = velk::InstallClock(&m_clock);
     }

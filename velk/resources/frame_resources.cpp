@@ -1,4 +1,4 @@
-#include "velk/shell/shell_resources.h"
+#include "velk/resources/frame_resources.h"
 
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/menu.h"
@@ -11,7 +11,7 @@
 
 using namespace velk::ui;
 
-namespace velk::shell
+namespace velk::resources
 {
 namespace
 {
@@ -19,8 +19,8 @@ namespace
 constexpr UINT kFrame = 4001;
 constexpr UINT kToolbar = 6800;
 
-// The menu bar; the built popups (Kolm GSM, View, Configuration, Maintenance) are filled at run time,
-// the others stand as the terminal shows them.
+// The menu bar of the main window and every display frame; the built popups (Kolm GSM, View, Configuration,
+// Maintenance) are filled at run time, the others stand as the terminal shows them.
 const MenuRow kMenuBar[] = {
     {0, 0, "&Kolm GSM", MF_POPUP},
     {1, ID_APP_EXIT, "E&xit"},
@@ -49,14 +49,6 @@ const MenuRow kMenuBar[] = {
     {1, ID_APP_ABOUT, "&About Velk..."},
 };
 const MenuResource kMenus[] = {{kFrame, kMenuBar}};
-
-const AcceleratorRow kAcceleratorRows[] = {
-    {FVIRTKEY | FCONTROL, 'C', ID_EDIT_COPY},
-    {FVIRTKEY | FCONTROL, 'A', ID_EDIT_SELECT_ALL},
-    {FVIRTKEY, VK_F1, ID_HELP},
-    {FVIRTKEY | FSHIFT, VK_F1, ID_CONTEXT_HELP},
-};
-const AcceleratorResource kAccelerators[] = {{kFrame, kAcceleratorRows}};
 
 const StringResource kStrings[] = {
     {kFrame, "Velk"},
@@ -187,10 +179,10 @@ struct Pictures
 
 } // namespace
 
-HINSTANCE RegisterShellResources()
+ResourceModule FrameTables()
 {
     static const Pictures pictures;
-    return RegisterResources({"", kDialogs, kStrings, pictures.binaries, kMenus, kAccelerators, kToolbars});
+    return {"", kDialogs, kStrings, pictures.binaries, kMenus, {}, kToolbars};
 }
 
-} // namespace velk::shell
+} // namespace velk::resources
