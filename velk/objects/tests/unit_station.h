@@ -1,0 +1,95 @@
+// The unit objects' tests: an IDB in memory (state local) built of the builder's unit images, with
+// the cabinet entries' model and power system set, the cabinets named so that the model is read from
+// their entries, and the user's locale pinned for the dates.
+#pragma once
+
+#include "objects_fixture.h"
+
+#include "kolm/dbh/elements/elements_cabinet.h"
+
+#include <QLocale>
+
+#include <vector>
+
+namespace objects_test
+{
+
+// The cabinets 0 to 2, a fan and two generic passive units of FuncType 32 (instances 0 and 2).
+inline std::vector<idb_builder::Unit> StationUnits()
+{
+    return {{dbh_PassiveFunction, 1, FuncType(7), 0},  {dbh_PassiveFunction, 2, FuncType(7), 1},
+            {dbh_PassiveFunction, 3, FuncType(7), 2},  {dbh_PassiveFunction, 4, FuncType(12), 0},
+            {dbh_PassiveFunction, 5, FuncType(32), 0}, {dbh_PassiveFunction, 6, FuncType(32), 2}};
+}
+
+class UnitStationTest : public ObjectsTest
+{
+protected:
+    void SetUp() override
+    {
+        ObjectsTest::SetUp();
+        // Dates as a user in Britain reads them: day/month/year.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        manager = MakeManager();
+        ASSERT_NE(manager, nullptr);
+        app = manager->GetApp();
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        ObjectsTest::TearDown();
+    }
+
+    // The IDB in memory in the state local: the units, and three cabinet entries of the model and
+    // power system given. The cabinets' names make the model come from their entries.
+    void HoldStation(int cabinetType, int powerSystem,
+                     OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0,
+                     std::vector<idb_builder::Unit> units = StationUnits())
+    {
+        struct Loader : IdbTest
+        {
+            using IdbTest::Load;
+            using IdbTest::SetType;
+        };
+        idb_builder::ImageRequest request;
+        request.rev = rev;
+        request.units = units;
+        DropIdb();
+        global_IDB = new CDBH_IDB_Obj();
+        ASSERT_EQ(Loader::Load(*global_IDB, idb_builder::Build(request).image), oms_kolm_result_ok);
+        if (CDBH_IDB_Element* config = global_IDB->GetCDB()->m_data.kolm_Config_Id_3_0)
+        {
+            EXPECT_TRUE(config->Bound().SetValue(DBH_ConfigId_3_0::Number_of_Entries.offset,
+                                                 DBH_ConfigId_3_0::Number_of_Entries.width, 3));
+        }
+        for (const idb_builder::Unit& unit : units)
+            if (unit.funcType == FuncType(7))
+                Loader::SetType(*global_IDB, unit.kind, unit.number, "CABINET", 0);
+        SetState(2);
+        for (BYTE n = 0; n < 3; ++n)
+        {
+            OMS_kolm_cabinet_info_3_0_type info;
+            Kolm_GetCabinetInfo_3_0(n, &info);
+            info.cabinetType = BYTE(cabinetType);
+            info.powerSystem = BYTE(powerSystem);
+            Kolm_SetCabinetInfo_3_0(n, &info);
+        }
+        ASSERT_EQ(int(app->GetCabinetType(0, CString())), cabinetType);
+    }
+
+    // Writes the position of a function.
+    void Place(FuncType funcType, int instance, BYTE cabinet, int rack, BYTE shelf, BYTE slot)
+    {
+        Position position;
+        position.cabinet = cabinet;
+        position.rackPosition = rack;
+        position.shelf = shelf;
+        position.slot = slot;
+        ASSERT_EQ(app->SetPosition(funcType, instance, &position), srOK);
+    }
+
+    CObjectManager* manager = nullptr;
+    CApp* app = nullptr;
+};
+
+} // namespace objects_test

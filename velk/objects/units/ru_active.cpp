@@ -1,0 +1,232 @@
+// The active unit base: names from the unit type and cabinet model, the inventory text, and the
+// reset of a support-system unit.
+#include "ru_active.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+
+namespace
+{
+
+constexpr FuncType kTRU = FuncType(1);
+constexpr FuncType kECU = FuncType(2);
+constexpr FuncType kRUS = FuncType(151);
+constexpr FuncType kREG = FuncType(158);
+constexpr Velk_ObjectType kECM = Velk_ObjectType(33);
+
+bool IsOneOf(int value, std::initializer_list<int> values)
+{
+    for (const int v : values)
+        if (v == value)
+            return true;
+    return false;
+}
+
+} // namespace
+
+CRU_ActiveObj::CRU_ActiveObj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
+                             Velk_ObjectType velkObjectType)
+    : TOperTable(typeText, instance, funcType, monObjectKind, velkObjectType)
+{
+    VELK_TRACE_FUNCTION("CRU_ActiveObj::CRU_ActiveObj()");
+    if (m_pApp == nullptr)
+        VELK_RETURN();
+    if (funcType == kTRU || funcType == kRUS)
+        NameRadioUnit(funcType, instance);
+    else if (funcType == kREG)
+        NameREG(instance);
+    else
+        NameFromLogicalId(funcType, instance);
+    VELK_RETURN();
+}
+
+void CRU_ActiveObj::NameRadioUnit(FuncType funcType, int instance)
+{
+    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
+    if (IsOneOf(cabinetType, {12, 15, 16, 34, 35, 47}) && instance < 3)
+        m_displayName.Format("RRU %d", instance);
+    else if (IsOneOf(cabinetType, {32, 33, 38, 42, 43, 44, 45, 46}))
+        m_displayName.Format("DRU %d", instance);
+    else if (cabinetType == 41)
+        m_displayName.Format("Kolm Hodu %d", instance);
+    else if (GetKolm_Family(cabinetType) == kfNewerSeries)
+    {
+        if (IsDUGwithRUG(cabinetType))
+            m_displayName.Format("RUG %d", instance);
+        else
+        {
+            CString name;
+            m_pApp->GetRU_Name(funcType, instance, name, BYTE(-1), CString());
+            name.Trim();
+            name = Convert_ruName_to_marketName(name);
+            CObjectManager* const manager = CObjectManager::Get();
+            CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
+            const bool numbered = idb != nullptr && idb->GetStructRev() >= 180;
+            const int number = numbered ? m_pApp->GetRESequenceNumber(instance) : instance;
+            m_displayName.Format("%s  %d", name.GetString(), number);
+        }
+    }
+    else
+        m_displayName.Format("TRU %d", instance);
+    m_objectGroup = "DMRU";
+}
+
+void CRU_ActiveObj::NameREG(int instance)
+{
+    m_objectGroup = "DMRU";
+    REG_ConfigurationType reg;
+    if (m_pApp->getKolm_REG_Configuration(reg) != srOK || !facade::NoErrorPending())
+        return;
+    // The record holds six groups; one past them, or past those the station filled, names no unit.
+    if (instance < 0 || instance >= static_cast<int>(std::size(reg.groups)) ||
+        static_cast<DWORD>(instance) >= reg.noOfGroups)
+        return;
+    const REG_ConfigurationGroup& group = reg.groups[instance];
+    const DWORD members = std::min<DWORD>(group.noOfUnits, std::size(group.units));
+    for (DWORD m = 0; m < members; ++m)
+    {
+        if (group.units[m].funcType != kRUS)
+            continue;
+        const int unit = group.units[m].instance;
+        CString name;
+        m_pApp->GetRU_Name(kRUS, unit, name, BYTE(-1), CString());
+        name.Trim();
+        m_displayName.Format("%s  %d", name.GetString(), m_pApp->GetRESequenceNumber(unit));
+        return;
+    }
+}
+
+void CRU_ActiveObj::NameFromLogicalId(FuncType funcType, int instance)
+{
+    CString logicalId;
+    if (m_pApp->GetLogicalId(funcType, instance, logicalId, CString()) == srOK && facade::NoErrorPending())
+    {
+        if (logicalId.Find("CAB") >= 0)
+            m_displayName = "Kolm " + logicalId.Mid(4, 4) + " 0";
+        else if (logicalId.Find("SUP") >= 0)
+            m_displayName = "Kolm Lafe 0";
+        else
+            m_displayName = logicalId;
+    }
+    CString group;
+    if (m_pApp->GetRU_Group(funcType, instance, group) == srOK && facade::NoErrorPending())
+        m_objectGroup = group;
+}
+
+void CRU_ActiveObj::GetName(CString& name)
+{
+    name = m_displayName;
+    if (name.Left(3) == "TRU")
+    {
+        CArray<FuncId, FuncId> transceivers;
+        GetFuncIdList(transceivers, kTRU);
+        if (transceivers.GetSize() == 2)
+            name = "d" + name;
+    }
+    else if (name.Left(3) == "SUP")
+    {
+        const int blank = name.Find(' ');
+        name = "Kolm Lafe" + (blank >= 0 ? name.Mid(blank) : CString());
+    }
+}
+
+void CRU_ActiveObj::GetInfo(CString& info)
+{
+    CRU_Obj::GetInfo(info);
+    GetInventoryInfo(info);
+}
+
+void CRU_ActiveObj::GetInventoryInfo(CString& info)
+{
+    VELK_TRACE_FUNCTION("CRU_ActiveObj::GetInventoryInfo()");
+    if (!VELK_CHECK(m_funcIdList.GetSize() > 0))
+        VELK_ERROR_RETURN();
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
+    const FuncId first = m_funcIdList[0];
+    CString productNo, revision, serialNo, comment, type;
+    m_pApp->GetHW_Info(first.funcType, first.instance, productNo, revision, serialNo, comment, type);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (IsOneOf(cabinetType, {36, 39, 40, 43, 44, 45, 46}) && type.Find("BFU") >= 0)
+        type = "BFU_pu      ";
+    if ((cabinetType == 35 || cabinetType == 47) && first.funcType == FuncType(102))
+    {
+        productNo.Empty();
+        revision.Empty();
+        serialNo.Empty();
+        comment.Empty();
+        type.Empty();
+    }
+    info += "HW Info:\r\n";
+    info += "  Type: " + type;
+    info += "\r\n  Product No: " + productNo;
+    info += "\r\n  Serial No: " + serialNo;
+    info += "\r\n  HW Rev: " + revision;
+    info += "\r\n  Comment: " + comment;
+    info += "\r\n";
+    CString production, service;
+    ReadProduction(production, service);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    info += "  Production Date: " + production + "\r\n";
+    info += "  Service Date: " + service + "\r\n";
+    if (GetVelk_ObjectType() != kECM)
+        GetPositionInfo(info);
+    VELK_RETURN();
+}
+
+bool CRU_ActiveObj::ServedBy(CBaseObject& object)
+{
+    CArray<StatusParamStruct*>& params = object.GetStatusParams();
+    for (INT_PTR i = 0; i < params.GetSize(); ++i)
+        if (params[i]->kind == 2 && params[i]->funcType == kECU && params[i]->ruInstance == m_index)
+            return true;
+    CArray<Quil_MonitorStruct*>& monitors = object.GetQuil_MonitorList();
+    for (INT_PTR i = 0; i < monitors.GetSize(); ++i)
+    {
+        for (INT_PTR n = 0; n < monitors[i]->names.GetSize(); ++n)
+        {
+            FuncType unitType = FuncType(-1);
+            int unitInstance = -1;
+            g_monitorObjectTable.GetRUs(*monitors[i]->names[n], object.GetVelk_ObjectType(),
+                                        object.GetIndex(), unitType, unitInstance);
+            if (unitType == kECU && unitInstance == m_index)
+                return true;
+        }
+    }
+    return false;
+}
+
+ServiceResult CRU_ActiveObj::ResetSupportSystemUnit()
+{
+    VELK_TRACE_FUNCTION("CRU_ActiveObj::ResetSupportSystemUnit()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    // A copy: stopping an object's monitors takes it off the manager's list.
+    CArray<CBaseObject*> started;
+    CObjectManager* const manager = CObjectManager::Get();
+    if (manager != nullptr && manager->GetMonitorObjects() != nullptr)
+    {
+        const CArray<MonitorObjStruct*>& list = *manager->GetMonitorObjects();
+        for (INT_PTR i = 0; i < list.GetSize(); ++i)
+            started.Add(list[i]->object);
+    }
+    for (INT_PTR i = 0; i < started.GetSize(); ++i)
+        if (started[i] != this && started[i] != nullptr && ServedBy(*started[i]))
+            started[i]->StopAllMonitors(true, false, false);
+    StopAllMonitors(true, false, false);
+    const FuncType funcType = GetFuncType();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+    const ServiceResult result = m_pApp->ResetSupportSystemUnit(FuncId{funcType, static_cast<BYTE>(m_index)});
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    VELK_RETURN(result);
+}

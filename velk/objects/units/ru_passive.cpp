@@ -1,0 +1,120 @@
+// The passive unit base: the name and group the IDB gives the unit, its hardware information and
+// its inventory text.
+#include "ru_passive.h"
+
+#include "velk/objects/object_call.h"
+
+namespace
+{
+
+constexpr FuncType kCabinet = FuncType(7);
+
+// The report of a read or write that the facade refused, into the trace.
+void TraceUnexpected(ServiceResult result)
+{
+    CString message;
+    message.Format("Unexpected ServiceResult = %d", static_cast<int>(result));
+    VELK_TRACE_MSG(message.GetString());
+}
+
+} // namespace
+
+CRU_PassiveObj::CRU_PassiveObj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
+                               Velk_ObjectType velkObjectType)
+    : TOperTable(typeText, instance, funcType, monObjectKind, velkObjectType)
+{
+    VELK_TRACE_FUNCTION("CRU_PassiveObj::CRU_PassiveObj()");
+    if (m_pApp == nullptr)
+        VELK_RETURN();
+    CString logicalId;
+    if (m_pApp->GetLogicalId(funcType, instance, logicalId, CString()) == srOK && facade::NoErrorPending())
+        m_displayName = logicalId;
+    CString group;
+    if (m_pApp->GetRU_Group(funcType, instance, group) == srOK && facade::NoErrorPending())
+        m_objectGroup = group;
+    VELK_RETURN();
+}
+
+void CRU_PassiveObj::GetInfo(CString& info)
+{
+    CRU_Obj::GetInfo(info);
+    GetInventoryInfo(info);
+}
+
+void CRU_PassiveObj::GetInventoryInfo(CString& info)
+{
+    VELK_TRACE_FUNCTION("CRU_PassiveObj::GetInventoryInfo()");
+    if (!VELK_CHECK(m_funcIdList.GetSize() > 0))
+        VELK_ERROR_RETURN();
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    const FuncId first = m_funcIdList[0];
+    CString productNo, revision, serialNo, comment, type;
+    m_pApp->GetHW_Info(first.funcType, first.instance, productNo, revision, serialNo, comment, type);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (first.funcType == kCabinet)
+    {
+        BYTE ruType = 0;
+        m_pApp->GetRU_Type(first.funcType, first.instance, ruType, CString());
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (ruType == 1)
+            comment = "GSM external RU";
+    }
+    info += "HW Info:";
+    info += "\r\n  Product No: " + productNo;
+    info += "\r\n  Serial No: " + serialNo;
+    info += "\r\n  HW Rev: " + revision;
+    info += "\r\n  Comment: " + comment;
+    info += "\r\n";
+    CString production, service;
+    ReadProduction(production, service);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    info += "  Production Date: " + production + "\r\n";
+    info += "  Service Date: " + service + "\r\n";
+    GetPositionInfo(info);
+    VELK_RETURN();
+}
+
+ServiceResult CRU_PassiveObj::GetHW_Info(CString& productNo, CString& revision, CString& serialNo,
+                                         CString& comment)
+{
+    VELK_TRACE_FUNCTION("CRU_PassiveObj::GetHW_Info()");
+    if (!VELK_CHECK(m_funcIdList.GetSize() > 0))
+        VELK_ERROR_RETURN(srError);
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    CString type;
+    const ServiceResult result = m_pApp->GetHW_Info(m_funcIdList[0].funcType, m_funcIdList[0].instance,
+                                                    productNo, revision, serialNo, comment, type);
+    if (!facade::NoErrorPending())
+    {
+        TraceUnexpected(result);
+        VELK_FAILURE_RETURN(result);
+    }
+    VELK_RETURN(result);
+}
+
+ServiceResult CRU_PassiveObj::SetHW_Info(const CString& productNo, const CString& revision,
+                                         const CString& serialNo, const CString& comment)
+{
+    VELK_TRACE_FUNCTION("CRU_PassiveObj::SetHW_Info()");
+    if (!VELK_CHECK(m_funcIdList.GetSize() > 0))
+        VELK_ERROR_RETURN(srError);
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    ServiceResult result = srOK;
+    for (INT_PTR i = 0; i < m_funcIdList.GetSize(); ++i)
+    {
+        result = m_pApp->SetHW_Info(m_funcIdList[i].funcType, m_funcIdList[i].instance, productNo, revision,
+                                    serialNo, comment);
+        if (!facade::NoErrorPending())
+        {
+            TraceUnexpected(result);
+            VELK_FAILURE_RETURN(result);
+        }
+    }
+    VELK_RETURN(result);
+}
