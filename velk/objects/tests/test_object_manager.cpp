@@ -5,6 +5,8 @@
 #include "velk/objects/unit_class_table.h"
 #include "velk/objects/units/unit_classes.h"
 
+#include "cdu_power_probe.h"
+
 #include "kolm/protocol/tcom.h"
 
 namespace
@@ -207,24 +209,24 @@ TEST_F(ObjectManagerTest, WithoutALinkTheUpdateSetsTheCduPowerSupervisionOnAgain
     ASSERT_TRUE(fu != nullptr && prepared != nullptr && cdu != nullptr);
     const auto switchOff = [&]
     {
-        fu->SetCDU_PowerSupervision(0);
-        prepared->SetCDU_PowerSupervision(0);
-        cdu->SetCDU_PowerSupervision(0);
+        CDU_PowerSupervisionProbe::Set(*fu, 0);
+        CDU_PowerSupervisionProbe::Set(*prepared, 0);
+        CDU_PowerSupervisionProbe::Set(*cdu, 0);
     };
     switchOff();
     SetState(5);
     manager->Update();
-    EXPECT_EQ(fu->GetCDU_PowerSupervision() + prepared->GetCDU_PowerSupervision() +
-                  cdu->GetCDU_PowerSupervision(),
+    EXPECT_EQ(fu->IsCDU_PowerSupervisionOn() + prepared->IsCDU_PowerSupervisionOn() +
+                  cdu->IsCDU_PowerSupervisionOn(),
               0);
     for (const int state : {1, 2})
     {
         switchOff();
         SetState(state);
         manager->Update();
-        EXPECT_EQ(fu->GetCDU_PowerSupervision(), 1);
-        EXPECT_EQ(prepared->GetCDU_PowerSupervision(), 0);
-        EXPECT_EQ(cdu->GetCDU_PowerSupervision(), 1);
+        EXPECT_EQ(fu->IsCDU_PowerSupervisionOn(), 1);
+        EXPECT_EQ(prepared->IsCDU_PowerSupervisionOn(), 0);
+        EXPECT_EQ(cdu->IsCDU_PowerSupervisionOn(), 1);
     }
     manager->DeleteObjects();
     DropIdb();

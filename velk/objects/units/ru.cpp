@@ -98,6 +98,14 @@ FuncType CRU_Obj::GetFuncType()
     VELK_RETURN(m_funcIdList[0].funcType);
 }
 
+bool CRU_Obj::FirstFuncId(FuncId& first)
+{
+    if (!VELK_CHECK(m_funcIdList.GetSize() > 0))
+        return false;
+    first = m_funcIdList[0];
+    return true;
+}
+
 bool CRU_Obj::HoldsFuncType(FuncType funcType) const
 {
     for (INT_PTR i = 0; i < m_funcIdList.GetSize(); ++i)

@@ -37,6 +37,9 @@ public:
     void GetFuncIdList(CArray<FuncId, FuncId>& list, FuncType funcType);
     // The FuncType of the first function; -1, with the check raised, when the unit has none.
     FuncType GetFuncType();
+    // The first function; false, with "m_funcIdList.GetSize() > 0" raised and left pending for the
+    // caller's error exit, when the unit has none.
+    bool FirstFuncId(FuncId& first);
     int GetFrequency() const { return m_frequency; }
     void SetFrequency(int frequency) { m_frequency = frequency; }
 

@@ -6,6 +6,16 @@
 
 #include "unit_objects.h"
 
+#include "bfu.h"
+#include "ecm.h"
+#include "fu.h"
+#include "ifb.h"
+#include "pdu.h"
+#include "psu.h"
+#include "sau.h"
+#include "scu.h"
+#include "su.h"
+
 // A unit class of one FuncType, built from the instance alone.
 #define VELK_UNIT_CLASS(Class, Base, typeText, funcType, monObjectKind, velkObjectType)                      \
     class Class : public TOperTable<Class, Base>                                                             \
@@ -34,8 +44,6 @@ VELK_UNIT_CLASS(CCU_Obj, CRU_ActiveObj, "CU", 66, -1, 17);
 VELK_UNIT_CLASS(CDU_Obj, CRU_ActiveObj, "DU", 64, -1, -1);
 VELK_UNIT_CLASS(CTXU_Obj, CRU_ActiveObj, "TXU", 59, -1, 20);
 VELK_UNIT_CLASS(CRXU_Obj, CRU_ActiveObj, "RXU", 60, -1, 19);
-VELK_UNIT_CLASS(CPSU_Obj, CRU_ActiveObj, "PSU", 5, -1, 6);
-VELK_UNIT_CLASS(CBFU_Obj, CRU_ActiveObj, "BFU", 6, -1, 7);
 VELK_UNIT_CLASS(CBDM_Obj, CRU_ActiveObj, "BDM", 46, -1, 27);
 VELK_UNIT_CLASS(CCXU_Obj, CRU_ActiveObj, "CXU", 79, -1, -1);
 VELK_UNIT_CLASS(CFCU_Obj, CRU_ActiveObj, "FCU", 80, -1, -1);
@@ -43,36 +51,15 @@ VELK_UNIT_CLASS(CCCU_01_Obj, CRU_ActiveObj, "CCU_01", 82, -1, -1);
 VELK_UNIT_CLASS(CACCU_02_DU_Obj, CRU_ActiveObj, "ACCU_02_DU", 97, -1, -1);
 VELK_UNIT_CLASS(CTMA_CM_Obj, CRU_ActiveObj, "TMA_CM", 99, -1, 28);
 VELK_UNIT_CLASS(CCabinetSub_Obj, CRU_ActiveObj, "CabinetSub", 102, -1, -1);
-VELK_UNIT_CLASS(CSCU_Obj, CRU_ActiveObj, "SCU", 142, -1, -1);
-VELK_UNIT_CLASS(CSAU_Obj, CRU_ActiveObj, "SAU", 143, -1, -1);
-VELK_UNIT_CLASS(CPDU_Obj, CRU_ActiveObj, "PDU", 144, -1, 30);
-VELK_UNIT_CLASS(CIFB_Obj, CRU_ActiveObj, "IFB", 5004, -1, -1);
-VELK_UNIT_CLASS(CSU_Obj, CRU_ActiveObj, "SU", 162, -1, 34);
-
-// The unit's CDU power-supervision flag, which the FU and the CDU keep; set back to on (1) without a link.
-class CDU_PowerSupervision
-{
-public:
-    void ResetCDU_PowerSupervision() { m_cduPowerSupervision = 1; }
-    int GetCDU_PowerSupervision() const { return m_cduPowerSupervision; }
-    void SetCDU_PowerSupervision(int on) { m_cduPowerSupervision = on; }
-
-private:
-    int m_cduPowerSupervision = 1;
-};
-
-class CFU_Obj : public TOperTable<CFU_Obj, CRU_ActiveObj>, public CDU_PowerSupervision
-{
-public:
-    static constexpr const char* kClassName = "CFU_Obj";
-    explicit CFU_Obj(int instance) : TOperTable("FU", instance, FuncType(65), -1, Velk_ObjectType(-1)) {}
-};
 
 class CCDU_Obj : public TOperTable<CCDU_Obj, CRU_ActiveObj>, public CDU_PowerSupervision
 {
 public:
     static constexpr const char* kClassName = "CCDU_Obj";
-    explicit CCDU_Obj(int instance) : TOperTable("CDU", instance, FuncType(4), -1, Velk_ObjectType(8)) {}
+    explicit CCDU_Obj(int instance)
+        : TOperTable("CDU", instance, FuncType(4), -1, Velk_ObjectType(8)), CDU_PowerSupervision(this)
+    {
+    }
 };
 
 // ---- Passive units ----

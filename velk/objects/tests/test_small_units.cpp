@@ -1,0 +1,334 @@
+// The small active-unit classes on the real kolm: the identity and reset rule of all twenty, the FU's
+// CDU power supervision, the IFB's fixed text, the PDU with its ECMs and its enabled rule, the SU's
+// information block, item type and enabled rule.
+#include "unit_station.h"
+
+#include "cdu_power_probe.h"
+
+#include "velk/objects/object_lists.h"
+#include "velk/objects/unit_class_table.h"
+#include "velk/objects/units/unit_classes.h"
+
+#include "kolm/dbh/elements/elements_units.h"
+#include "test_support/golden.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using objects_test::UnitStationTest;
+
+class SmallUnitsTest : public UnitStationTest
+{
+protected:
+    static void Noop(CBaseObject*) {}
+
+    // The own table of the class, emptied after the test.
+    template <class T>
+    void Register(UINT nameID, UINT footerID, UINT enabledMask, UINT expectedMask, int itemType)
+    {
+        T::AddOperFunc(nameID, footerID, &Noop, enabledMask, expectedMask, itemType, 0);
+    }
+    void TearDown() override
+    {
+        COperationTable::DeleteAllRegistered();
+        UnitStationTest::TearDown();
+    }
+};
+
+TEST_F(SmallUnitsTest, TheTwentyMembersIdentityAndResetRule)
+{
+    struct Member
+    {
+        const char* className;
+        const char* typeName;
+        int funcType;
+        int kind;
+        std::function<CRU_ActiveObj*(int)> make;
+        COperationTable& (*table)();
+        bool resetOnOlder; // on a cabinet of the older family
+        bool resetOnNewer;
+    };
+    const auto make = [](auto tag)
+    {
+        return [](int n) -> CRU_ActiveObj* { return new decltype(tag)(n); };
+    };
+#define MEMBER(Class, type, ft, kind, older, newer)                                                          \
+    Member{#Class, type, ft, kind, make(Class(0)), &Class::OperTable, older, newer}
+    HoldStation(12, 34);
+    const Member members[] = {
+        MEMBER(CCU_Obj, "CU", 66, 17, false, false),
+        MEMBER(CDU_Obj, "DU", 64, -1, false, false),
+        MEMBER(CFU_Obj, "FU", 65, -1, false, false),
+        MEMBER(CPSU_Obj, "PSU", 5, 6, false, true),
+        MEMBER(CTXU_Obj, "TXU", 59, 20, false, false),
+        MEMBER(CRXU_Obj, "RXU", 60, 19, false, false),
+        MEMBER(CBFU_Obj, "BFU", 6, 7, false, true),
+        MEMBER(CBDM_Obj, "BDM", 46, 27, false, false),
+        MEMBER(CACCU_02_DU_Obj, "ACCU_02_DU", 97, -1, false, false),
+        MEMBER(CCCU_01_Obj, "CCU_01", 82, -1, false, false),
+        MEMBER(CCXU_Obj, "CXU", 79, -1, false, false),
+        MEMBER(CFCU_Obj, "FCU", 80, -1, false, false),
+        MEMBER(CTMA_CM_Obj, "TMA_CM", 99, 28, false, false),
+        MEMBER(CCabinetSub_Obj, "CabinetSub", 102, -1, false, false),
+        MEMBER(CIFB_Obj, "IFB", 5004, -1, false, false),
+        MEMBER(CSCU_Obj, "SCU", 142, -1, true, true),
+        MEMBER(CSAU_Obj, "SAU", 143, -1, true, true),
+        MEMBER(CPDU_Obj, "PDU", 144, 30, true, true),
+        MEMBER(CECM_Obj, "ECM", 161, 33, true, true),
+        MEMBER(CSU_Obj, "SU", 162, 34, false, false),
+    };
+#undef MEMBER
+    for (const int cabinetType : {12, 53})
+    {
+        HoldStation(cabinetType, 34);
+        for (const Member& m : members)
+        {
+            const std::unique_ptr<CRU_ActiveObj> unit(m.make(1));
+            CMapStringToString macro;
+            unit->CBaseObject::GetMacroInfo(macro);
+            CString name;
+            macro.Lookup("Object Name", name);
+            EXPECT_EQ(name, CString(m.typeName) + "-1") << m.className;
+            EXPECT_EQ(int(unit->GetVelk_ObjectType()), m.kind) << m.className;
+            EXPECT_EQ(unit->GetMonObjectKind(), -1) << m.className;
+            EXPECT_EQ(m.table().Parent(), &CRU_ActiveObj::OperTable()) << m.className;
+            EXPECT_STREQ(m.table().ClassName(), m.className);
+            EXPECT_EQ(unit->ResetSupported(), cabinetType == 12 ? m.resetOnOlder : m.resetOnNewer)
+                << m.className << " on " << cabinetType;
+            // The object manager builds the FuncType into this class.
+            if (const UnitClassBinding* row = FindUnitClassBinding(FuncType(m.funcType)))
+                EXPECT_STREQ(row->className, m.className);
+            else
+                EXPECT_EQ(m.funcType, 161) << m.className; // the ECMs are made on their own
+        }
+    }
+    ClearErrorStatus();
+}
+
+TEST_F(SmallUnitsTest, TheFuKeepsItsFlagOnARefusedSetAndTurnsItOnAgain)
+{
+    HoldStation(12, 34);
+    CFU_Obj fu(0);
+    EXPECT_EQ(fu.IsCDU_PowerSupervisionOn(), 1);
+    EXPECT_EQ(fu.SetCDU_PowerSupervision(0), srUndefined);
+    EXPECT_NE(NewErrors().find("m_funcIdList.GetSize() > 0"), std::string::npos);
+    ClearErrorStatus();
+    fu.AddFuncId(FuncType(65), 0);
+    // Without a link the station cannot take it.
+    EXPECT_NE(fu.SetCDU_PowerSupervision(0), srOK);
+    EXPECT_EQ(fu.IsCDU_PowerSupervisionOn(), 1);
+    CDU_PowerSupervisionProbe::Set(fu, 0);
+    EXPECT_EQ(fu.IsCDU_PowerSupervisionOn(), 0);
+    fu.ResetCDU_PowerSupervision();
+    EXPECT_EQ(fu.IsCDU_PowerSupervisionOn(), 1);
+    ClearErrorStatus();
+    MSG message;
+    PeekMessage(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+
+TEST_F(SmallUnitsTest, TheIfbShowsItsFixedTextWhateverTheIdbHolds)
+{
+    HoldStation(43, 34);
+    CIFB_Obj ifb(0);
+    ifb.AddFuncId(FuncType(12), 0);
+    CString text("before\r\n");
+    ifb.GetInfo(text);
+    EXPECT_GOLDEN(std::string(text.GetString()), "ifb_info.txt");
+    ClearErrorStatus();
+}
+
+constexpr FuncType kPDU = FuncType(144);
+constexpr FuncType kECM = FuncType(161);
+constexpr FuncType kSU = FuncType(162);
+constexpr FuncType kPSU = FuncType(5);
+
+class PduTest : public SmallUnitsTest
+{
+protected:
+    // PDUs 0 and 1 (expected; RU type 95 unless told) and 2 (prepared, RU type 95); ECMs 37 and 31
+    // expected, 40 prepared, as given.
+    void HoldPdus(std::vector<std::pair<int, char>> ecms, BYTE ruType = 95)
+    {
+        std::vector<idb_builder::Unit> units = objects_test::StationUnits();
+        units.push_back({KindOf(kPDU), 1, kPDU, 0});
+        units.push_back({KindOf(kPDU), 2, kPDU, 1});
+        units.push_back({KindOf(kPDU), 3, kPDU, 2, 'P'});
+        int number = 1;
+        for (const auto& [instance, mark] : ecms)
+            units.push_back({KindOf(kECM), 10 + number++, kECM, BYTE(instance), mark});
+        HoldStation(53, 34, oms_kolm_struct_rev_55_0, units);
+        for (int n = 0; n < 3; ++n)
+            global_IDB->SetFD_Type8_0(kPDU, BYTE(n), "PDU", n == 2 ? 95 : ruType);
+        manager->CreateFuncType<CPDU_Obj, 1>(kPDU, 0);
+        manager->CreateFuncType<CECM_Obj, 1>(kECM, 0);
+        for (const auto& [instance, mark] : ecms)
+            manager->GetRU_Obj(kECM, instance)->AddFuncId(FuncType(12), 0);
+        for (int n = 0; n < 3; ++n)
+            manager->GetRU_Obj(kPDU, n)->AddFuncId(FuncType(12), 0);
+        Register<CPDU_Obj>(46000, 46001, 255, 0, 0);
+        Register<CPDU_Obj>(47036, 47037, 2, 2, 2);
+    }
+    CPDU_Obj& Pdu(int n) { return *dynamic_cast<CPDU_Obj*>(manager->GetRU_Obj(kPDU, n)); }
+    // The index of the ECM entry, the last of the PDU's.
+    static int DefineEcm(CPDU_Obj& pdu) { return pdu.GetNoOfOperations() - 1; }
+};
+
+TEST_F(PduTest, AnExpectedPduOfType95ShowsItsExpectedEcmsInListOrder)
+{
+    HoldPdus({{37, 'E'}, {31, 'E'}, {40, 'P'}, {33, 'E'}});
+    std::string texts;
+    for (int n = 0; n < 3; ++n)
+    {
+        CString text;
+        Pdu(n).GetInfo(text);
+        texts += "== PDU " + std::to_string(n) + "\r\n" + text.GetString() + "\r\n";
+    }
+    EXPECT_EQ(NewErrors(), "");
+    EXPECT_GOLDEN(texts, "pdu_info.txt");
+}
+
+TEST_F(PduTest, DefineEcmAndEfusesNeedsAnExpectedPduOfType95AndEcmsInTheIdb)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<int, char>> ecms;
+        BYTE ruType;
+        int pdu;
+        int state;
+        bool enabled;
+    } const cases[] = {
+        {"expected ECM", {{37, 'E'}}, 95, 1, 2, true},
+        {"only a prepared ECM", {{40, 'P'}}, 95, 0, 2, true},
+        {"no ECM", {}, 95, 0, 2, false},
+        {"RU type 94", {{37, 'E'}}, 94, 1, 2, false},
+        {"prepared PDU", {{37, 'E'}}, 95, 2, 2, false},
+        {"state not in the enabled mask", {{37, 'E'}}, 95, 1, 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        COperationTable::DeleteAllRegistered();
+        manager->DeleteObjects();
+        HoldPdus(c.ecms, c.ruType);
+        SetState(c.state);
+        CPDU_Obj& pdu = Pdu(c.pdu);
+        EXPECT_EQ(pdu.IsOperationEnabled(DefineEcm(pdu)), c.enabled) << c.name;
+        // The other entry keeps the family rule.
+        EXPECT_EQ(pdu.IsOperationEnabled(DefineEcm(pdu) - 1), true) << c.name;
+    }
+    ClearErrorStatus();
+}
+
+class SuTest : public SmallUnitsTest
+{
+protected:
+    // SUs 0 to 2 and PSUs 0 and 1 in the IDB and the object tree; the SU entries as given.
+    struct Entry
+    {
+        int su;
+        int services;
+        std::vector<std::pair<int, int>> reservedBy;
+        int count = -1; // the stored count, when not the list's
+    };
+    void HoldSus(const std::vector<Entry>& entries, OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0)
+    {
+        std::vector<idb_builder::Unit> units = objects_test::StationUnits();
+        for (int n = 0; n < 3; ++n)
+            units.push_back({dbh_SubFunction, 1 + n, kSU, BYTE(n)});
+        for (int n = 0; n < 2; ++n)
+            units.push_back({KindOf(kPSU), 4 + n, kPSU, BYTE(n)});
+        HoldStation(53, 34, rev, units);
+        manager->CreateFuncType<CSU_Obj, 1>(kSU, 0);
+        CreateBoundFuncType(*manager, kPSU);
+        for (int n = 0; n < 3; ++n)
+            manager->GetRU_Obj(kSU, n)->AddFuncId(FuncType(12), 0);
+        CDBH_IDB_Element* element = global_IDB->GetCDB()->m_data.kolm_SU_Attributes;
+        if (element == nullptr)
+            return;
+        // Entries of 10 bytes of head and three address infos of 42, the first after the 3-byte header;
+        // every entry not given is SU 99.
+        constexpr DWORD kEntrySize = 10 + 3 * 42;
+        for (DWORD k = 0; k < 30; ++k)
+        {
+            const DWORD at = 3 + kEntrySize * k;
+            ASSERT_TRUE(element->Bound().SetValue(at + DBH_SU_Entry::SU_Instance.offset, 1, 99));
+            ASSERT_TRUE(element->Bound().SetValue(at + DBH_SU_Entry::Number_of_Reserved_by.offset, 1, 0));
+        }
+        for (std::size_t k = 0; k < entries.size(); ++k)
+        {
+            const Entry& e = entries[k];
+            const DWORD at = 3 + kEntrySize * DWORD(k + 4);
+            ASSERT_TRUE(element->Bound().SetValue(at + DBH_SU_Entry::SU_Instance.offset, 1, e.su));
+            ASSERT_TRUE(element->Bound().SetValue(at + DBH_SU_Entry::Provided_Service.offset, 1, e.services));
+            ASSERT_TRUE(element->Bound().SetValue(at + DBH_SU_Entry::Number_of_Reserved_by.offset, 1,
+                                                  e.count >= 0 ? e.count : int(e.reservedBy.size())));
+            for (std::size_t r = 0; r < e.reservedBy.size(); ++r)
+            {
+                ASSERT_TRUE(element->Bound().SetValue(at + 3 + 2 * r, 1, e.reservedBy[r].first));
+                ASSERT_TRUE(element->Bound().SetValue(at + 4 + 2 * r, 1, e.reservedBy[r].second));
+            }
+        }
+    }
+    std::string Info(int su)
+    {
+        CString text;
+        manager->GetRU_Obj(kSU, su)->GetInfo(text);
+        // From the SU block on.
+        const int at = text.Find("\r\nSU information:");
+        return at < 0 ? std::string(text.GetString()) : std::string(text.Mid(at).GetString());
+    }
+};
+
+TEST_F(SuTest, TheSuBlockListsServicesAndReservingUnits)
+{
+    // SU 0: every service, reserved by PSU 1, a unit without object and PSU 0; SU 1: no service, nobody
+    // reserves it; SU 2 has no entry. A stored count beyond the list is read as the list's.
+    HoldSus({{0, 0x1F, {{5, 1}, {66, 3}, {5, 0}}, 200}, {1, 0, {}}});
+    std::string texts;
+    for (int n = 0; n < 3; ++n)
+        texts += "== SU " + std::to_string(n) + "\r\n" + Info(n) + "\r\n";
+    EXPECT_EQ(NewErrors(), "");
+    EXPECT_GOLDEN(texts, "su_info.txt");
+}
+
+TEST_F(SuTest, AFailedReadFindsNoSu)
+{
+    // Before 55:0 the IDB has no SU attributes.
+    HoldSus({}, oms_kolm_struct_rev_50_0);
+    EXPECT_EQ(Info(0), "\r\nSU information:\r\n No information is found for SU 0");
+    EXPECT_EQ(Info(2), "\r\nSU information:\r\n No information is found for SU 2");
+    ClearErrorStatus();
+}
+
+TEST_F(SuTest, ThePhysicalPositionIsHiddenAndTheAdministrativeStateNeedsBothMasks)
+{
+    HoldSus({});
+    CRU_Obj::AddOperFunc(46296, 46295, &Noop, 255, 0, 0, 0);
+    Register<CSU_Obj>(46100, 46101, 2, 4, 0); // family rule: on in state 2 (not in the expected mask)
+    Register<CSU_Obj>(47039, 47040, 2, 4, 0); // state 2 is not in its expected mask
+    Register<CSU_Obj>(47039, 47040, 2, 2, 0); // both masks hold state 2
+    CRU_Obj& su = *manager->GetRU_Obj(kSU, 0);
+    CPSU_Obj psu(0);
+    const int n = su.GetNoOfOperations();
+    int position = -1;
+    for (int i = 0; i < n; ++i)
+        if (su.GetOperationNameID(i) == 46296)
+            position = i;
+    ASSERT_GE(position, 0);
+    EXPECT_EQ(su.GetItemType(position), 4);
+    EXPECT_EQ(psu.GetItemType(position), 0);
+    SetState(2);
+    EXPECT_TRUE(su.IsOperationEnabled(n - 3));
+    EXPECT_FALSE(su.IsOperationEnabled(n - 2));
+    EXPECT_TRUE(su.IsOperationEnabled(n - 1));
+    su.SetExpected(false);
+    EXPECT_FALSE(su.IsOperationEnabled(n - 1));
+    EXPECT_TRUE(su.IsOperationEnabled(n - 3));
+    ClearErrorStatus();
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+// The ECM (energy control module) of a PDU of RU type 95: ECM instance i sits at PDU i / 32 as its
+// module i % 32. Always resettable; nothing registers into its table.
+#pragma once
+
+#include "ru_active.h"
+
+class CECM_Obj : public TOperTable<CECM_Obj, CRU_ActiveObj>
+{
+public:
+    static constexpr const char* kClassName = "CECM_Obj";
+    explicit CECM_Obj(int instance) : TOperTable("ECM", instance, FuncType(161), -1, Velk_ObjectType(33)) {}
+    bool ResetSupported() override { return true; }
+};
