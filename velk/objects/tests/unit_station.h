@@ -6,6 +6,7 @@
 #include "objects_fixture.h"
 
 #include "kolm/dbh/elements/elements_cabinet.h"
+#include "kolm/dbh/elements/elements_power.h"
 
 #include <QLocale>
 
@@ -44,7 +45,7 @@ protected:
     // power system given. The cabinets' names make the model come from their entries.
     void HoldStation(int cabinetType, int powerSystem,
                      OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0,
-                     std::vector<idb_builder::Unit> units = StationUnits())
+                     std::vector<idb_builder::Unit> units = StationUnits(), const char* subModel = nullptr)
     {
         struct Loader : IdbTest
         {
@@ -62,9 +63,18 @@ protected:
             EXPECT_TRUE(config->Bound().SetValue(DBH_ConfigId_3_0::Number_of_Entries.offset,
                                                  DBH_ConfigId_3_0::Number_of_Entries.width, 3));
         }
+        if (CDBH_IDB_Element* voltage = global_IDB->GetCDB()->m_data.kolm_SystemVoltage)
+        {
+            EXPECT_TRUE(voltage->Bound().SetValue(DBH_SystemVoltage::No_of_Entries.offset,
+                                                  DBH_SystemVoltage::No_of_Entries.width, 3));
+        }
         for (const idb_builder::Unit& unit : units)
+        {
             if (unit.funcType == FuncType(7))
                 Loader::SetType(*global_IDB, unit.kind, unit.number, "CABINET", 0);
+            if (unit.funcType == FuncType(102) && subModel != nullptr)
+                Loader::SetType(*global_IDB, unit.kind, unit.number, subModel, 0);
+        }
         SetState(2);
         for (BYTE n = 0; n < 3; ++n)
         {

@@ -7,6 +7,7 @@
 #include "unit_objects.h"
 
 #include "bfu.h"
+#include "cabinet_sub.h"
 #include "ecm.h"
 #include "fu.h"
 #include "ifb.h"
@@ -50,7 +51,6 @@ VELK_UNIT_CLASS(CFCU_Obj, CRU_ActiveObj, "FCU", 80, -1, -1);
 VELK_UNIT_CLASS(CCCU_01_Obj, CRU_ActiveObj, "CCU_01", 82, -1, -1);
 VELK_UNIT_CLASS(CACCU_02_DU_Obj, CRU_ActiveObj, "ACCU_02_DU", 97, -1, -1);
 VELK_UNIT_CLASS(CTMA_CM_Obj, CRU_ActiveObj, "TMA_CM", 99, -1, 28);
-VELK_UNIT_CLASS(CCabinetSub_Obj, CRU_ActiveObj, "CabinetSub", 102, -1, -1);
 
 class CCDU_Obj : public TOperTable<CCDU_Obj, CRU_ActiveObj>, public CDU_PowerSupervision
 {
