@@ -332,3 +332,51 @@ TEST_F(SuTest, ThePhysicalPositionIsHiddenAndTheAdministrativeStateNeedsBothMask
 }
 
 } // namespace
+
+namespace
+{
+
+// Every unit class of this tree with the class whose entries come before its own.
+TEST_F(SmallUnitsTest, EachUnitClassShowsItsParentsEntriesAtTheirIndices)
+{
+    struct Row
+    {
+        COperationTable& (*table)();
+        COperationTable& (*parent)();
+    } const rows[] = {
+        {&CRU_Obj::OperTable, &CBaseObject::OperTable},
+        {&CRU_PassiveObj::OperTable, &CRU_Obj::OperTable},
+        {&CRU_ActiveObj::OperTable, &CRU_Obj::OperTable},
+        {&CRU_MainObj::OperTable, &CRU_ActiveObj::OperTable},
+        {&CECU_Obj::OperTable, &CRU_MainObj::OperTable},
+        {&CCDU_Obj::OperTable, &CRU_ActiveObj::OperTable},
+        {&CCabinetSub_Obj::OperTable, &CRU_ActiveObj::OperTable},
+        {&CPDU_Obj::OperTable, &CRU_ActiveObj::OperTable},
+        {&CECM_Obj::OperTable, &CRU_ActiveObj::OperTable},
+        {&CSU_Obj::OperTable, &CRU_ActiveObj::OperTable},
+        {&CFeederObj::OperTable, &CRU_PassiveObj::OperTable},
+        {&CFAN_Obj::OperTable, &CRU_PassiveObj::OperTable},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.table().Parent(), &row.parent()) << row.table().ClassName();
+
+    // An entry of each base shows on a PDU at the index it has on the base; the PDU's own come last.
+    HoldStation(12, 34);
+    CBaseObject::AddOperFunc(46001, 46001, &Noop, 255, 0, TRUE, 0, 0);
+    CRU_Obj::AddOperFunc(46002, 46002, &Noop, 255, 0, 0, 0);
+    CRU_ActiveObj::AddOperFunc(46003, 46003, &Noop, 255, 0, 0, 0);
+    CPDU_Obj::AddOperFunc(46004, 46004, &Noop, 255, 0, 0, 0);
+    CSU_Obj::AddOperFunc(46005, 46005, &Noop, 255, 0, 0, 0);
+    CPDU_Obj pdu(0);
+    CCableObj cable(FuncType(51), 0);
+    CRU_PassiveObj::AddOperFunc(46006, 46006, &Noop, 255, 0, 0, 0);
+    ASSERT_EQ(pdu.GetNoOfOperations(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pdu.GetOperationNameID(i), UINT(46001 + i));
+    // A cable offers the passive units' entries as its own.
+    ASSERT_EQ(cable.GetNoOfOperations(), 3);
+    EXPECT_EQ(cable.GetOperationNameID(2), 46006u);
+    ClearErrorStatus();
+}
+
+} // namespace
