@@ -16,21 +16,6 @@ bool IsClimateCabinet(CabinetType cabinetType)
     return cabinetType == 11 || cabinetType == 14 || cabinetType == 19 || cabinetType == 39;
 }
 
-bool IsOneOf(int value, std::initializer_list<int> values)
-{
-    for (const int v : values)
-        if (v == value)
-            return true;
-    return false;
-}
-
-void TraceUnexpected(ServiceResult result)
-{
-    CString message;
-    message.Format("Unexpected ServiceResult = %d", static_cast<int>(result));
-    VELK_TRACE_MSG(message.GetString());
-}
-
 } // namespace
 
 void CCabinetSub_Obj::GetInfo(CString& info)

@@ -55,7 +55,19 @@ CString DateText(const CString& yymmdd)
     return text.IsEmpty() ? CString("Undefined") : text;
 }
 
-bool IsOneOf(int value, std::initializer_list<int> values)
+// The position of any function through the facade; false when there is none or the read fails.
+bool ReadAnyPosition(FuncType funcType, int instance, Position& position)
+{
+    CApp* const app = CApp::GetAppObj();
+    if (!VELK_CHECK(app != NULL))
+        return false;
+    app->GetPosition(funcType, instance, position);
+    return facade::NoErrorPending();
+}
+
+} // namespace
+
+bool CRU_Obj::IsOneOf(int value, std::initializer_list<int> values)
 {
     for (const int v : values)
         if (v == value)
@@ -63,7 +75,32 @@ bool IsOneOf(int value, std::initializer_list<int> values)
     return false;
 }
 
-} // namespace
+void CRU_Obj::TraceUnexpected(ServiceResult result)
+{
+    CString message;
+    message.Format("Unexpected ServiceResult = %d", static_cast<int>(result));
+    VELK_TRACE_MSG(message.GetString());
+}
+
+bool CRU_Obj::AppendHW_Lines(CString& info, const CString* type, const CString& productNo,
+                             const CString& serialNo, const CString& revision, const CString& comment)
+{
+    info += "HW Info:";
+    if (type != nullptr)
+        info += "\r\n  Type: " + *type;
+    info += "\r\n  Product No: " + productNo;
+    info += "\r\n  Serial No: " + serialNo;
+    info += "\r\n  HW Rev: " + revision;
+    info += "\r\n  Comment: " + comment;
+    info += "\r\n";
+    CString production, service;
+    ReadProduction(production, service);
+    if (!facade::NoErrorPending())
+        return false;
+    info += "  Production Date: " + production + "\r\n";
+    info += "  Service Date: " + service + "\r\n";
+    return true;
+}
 
 CRU_Obj::CRU_Obj(const CString& typeText, int instance, FuncType /*funcType*/, int monObjectKind,
                  Velk_ObjectType velkObjectType)
@@ -192,12 +229,8 @@ int CRU_Obj::GetShelf()
 int CRU_Obj::GetCabinetNo(FuncType funcType, int instance)
 {
     VELK_TRACE_FUNCTION("CRU_Obj::GetCabinetNo()");
-    CApp* const app = CApp::GetAppObj();
-    if (!VELK_CHECK(app != NULL))
-        VELK_ERROR_RETURN(-1);
     Position position;
-    app->GetPosition(funcType, instance, position);
-    if (!facade::NoErrorPending())
+    if (!ReadAnyPosition(funcType, instance, position))
         VELK_FAILURE_RETURN(-1);
     VELK_RETURN(position.cabinet);
 }
@@ -205,12 +238,8 @@ int CRU_Obj::GetCabinetNo(FuncType funcType, int instance)
 int CRU_Obj::GetSlotNo(FuncType funcType, int instance)
 {
     VELK_TRACE_FUNCTION("CRU_Obj::GetSlotNo()");
-    CApp* const app = CApp::GetAppObj();
-    if (!VELK_CHECK(app != NULL))
-        VELK_ERROR_RETURN(-1);
     Position position;
-    app->GetPosition(funcType, instance, position);
-    if (!facade::NoErrorPending())
+    if (!ReadAnyPosition(funcType, instance, position))
         VELK_FAILURE_RETURN(-1);
     VELK_RETURN(position.slot);
 }

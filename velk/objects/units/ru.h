@@ -6,6 +6,8 @@
 
 #include "velk/objects/base_object.h"
 
+#include <initializer_list>
+
 class CRU_Obj : public TOperTable<CRU_Obj, CBaseObject>
 {
 public:
@@ -74,6 +76,13 @@ protected:
     // form, "Undefined" for "000000".
     void ReadProduction(CString& production, CString& service);
     void CollectFaultMonitors(CArray<FaultMonitorStruct>& monitors, bool logical);
+    // The "HW Info:" lines of the inventory texts (the type line only when given), then the two date
+    // lines; false, the text as far as built, when the dates cannot be read.
+    bool AppendHW_Lines(CString& info, const CString* type, const CString& productNo, const CString& serialNo,
+                        const CString& revision, const CString& comment);
+    // The trace line of a read or write that the facade refused.
+    static void TraceUnexpected(ServiceResult result);
+    static bool IsOneOf(int value, std::initializer_list<int> values);
     // Whether the unit holds a function of the FuncType.
     bool HoldsFuncType(FuncType funcType) const;
 

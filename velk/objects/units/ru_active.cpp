@@ -19,14 +19,6 @@ constexpr FuncType kRUS = FuncType(151);
 constexpr FuncType kREG = FuncType(158);
 constexpr Velk_ObjectType kECM = Velk_ObjectType(33);
 
-bool IsOneOf(int value, std::initializer_list<int> values)
-{
-    for (const int v : values)
-        if (v == value)
-            return true;
-    return false;
-}
-
 } // namespace
 
 CRU_ActiveObj::CRU_ActiveObj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
@@ -164,19 +156,8 @@ void CRU_ActiveObj::GetInventoryInfo(CString& info)
         comment.Empty();
         type.Empty();
     }
-    info += "HW Info:\r\n";
-    info += "  Type: " + type;
-    info += "\r\n  Product No: " + productNo;
-    info += "\r\n  Serial No: " + serialNo;
-    info += "\r\n  HW Rev: " + revision;
-    info += "\r\n  Comment: " + comment;
-    info += "\r\n";
-    CString production, service;
-    ReadProduction(production, service);
-    if (!facade::NoErrorPending())
+    if (!AppendHW_Lines(info, &type, productNo, serialNo, revision, comment))
         VELK_FAILURE_RETURN();
-    info += "  Production Date: " + production + "\r\n";
-    info += "  Service Date: " + service + "\r\n";
     if (GetVelk_ObjectType() != kECM)
         GetPositionInfo(info);
     VELK_RETURN();

@@ -9,14 +9,6 @@ namespace
 
 constexpr FuncType kCabinet = FuncType(7);
 
-// The report of a read or write that the facade refused, into the trace.
-void TraceUnexpected(ServiceResult result)
-{
-    CString message;
-    message.Format("Unexpected ServiceResult = %d", static_cast<int>(result));
-    VELK_TRACE_MSG(message.GetString());
-}
-
 } // namespace
 
 CRU_PassiveObj::CRU_PassiveObj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
@@ -62,18 +54,8 @@ void CRU_PassiveObj::GetInventoryInfo(CString& info)
         if (ruType == 1)
             comment = "GSM external RU";
     }
-    info += "HW Info:";
-    info += "\r\n  Product No: " + productNo;
-    info += "\r\n  Serial No: " + serialNo;
-    info += "\r\n  HW Rev: " + revision;
-    info += "\r\n  Comment: " + comment;
-    info += "\r\n";
-    CString production, service;
-    ReadProduction(production, service);
-    if (!facade::NoErrorPending())
+    if (!AppendHW_Lines(info, nullptr, productNo, serialNo, revision, comment))
         VELK_FAILURE_RETURN();
-    info += "  Production Date: " + production + "\r\n";
-    info += "  Service Date: " + service + "\r\n";
     GetPositionInfo(info);
     VELK_RETURN();
 }
