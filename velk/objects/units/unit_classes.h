@@ -9,6 +9,7 @@
 #include "bfu.h"
 #include "cabinet_sub.h"
 #include "ecm.h"
+#include "feeder.h"
 #include "fu.h"
 #include "ifb.h"
 #include "pdu.h"
@@ -104,16 +105,6 @@ VELK_UNIT_CLASS(CSHU_Obj, CRU_PassiveObj, "SHU", 145, -1, -1);
 VELK_UNIT_CLASS(CSXU_Obj, CRU_PassiveObj, "SXU", 159, -1, -1);
 
 // Passive classes that serve several FuncTypes.
-class CFeederObj : public TOperTable<CFeederObj, CRU_PassiveObj>
-{
-public:
-    static constexpr const char* kClassName = "CFeederObj";
-    CFeederObj(FuncType funcType, int instance)
-        : TOperTable("FEEDER", instance, funcType, -1, Velk_ObjectType(-1))
-    {
-    }
-};
-
 class CASU_CDU_RX_Obj : public TOperTable<CASU_CDU_RX_Obj, CRU_PassiveObj>
 {
 public:
