@@ -145,6 +145,9 @@ constexpr FuncType kPDU = FuncType(144);
 constexpr FuncType kECM = FuncType(161);
 constexpr FuncType kSU = FuncType(162);
 constexpr FuncType kPSU = FuncType(5);
+// The main unit of the station: the object manager's lookups ask its RU type, which a station
+// without one refuses with a raise.
+const idb_builder::Unit kMainUnit{dbh_MainFunction, 60, FuncType(0), 0};
 
 class PduTest : public SmallUnitsTest
 {
@@ -154,6 +157,7 @@ protected:
     void HoldPdus(std::vector<std::pair<int, char>> ecms, BYTE ruType = 95)
     {
         std::vector<idb_builder::Unit> units = objects_test::StationUnits();
+        units.push_back(kMainUnit);
         units.push_back({KindOf(kPDU), 1, kPDU, 0});
         units.push_back({KindOf(kPDU), 2, kPDU, 1});
         units.push_back({KindOf(kPDU), 3, kPDU, 2, 'P'});
@@ -237,6 +241,7 @@ protected:
     void HoldSus(const std::vector<Entry>& entries, OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0)
     {
         std::vector<idb_builder::Unit> units = objects_test::StationUnits();
+        units.push_back(kMainUnit);
         for (int n = 0; n < 3; ++n)
             units.push_back({dbh_SubFunction, 1 + n, kSU, BYTE(n)});
         for (int n = 0; n < 2; ++n)

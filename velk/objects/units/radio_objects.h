@@ -4,6 +4,7 @@
 // Their own issues give them their operations; here they have what building and finding them needs.
 #pragma once
 
+#include "ecm.h"
 #include "unit_objects.h"
 
 // The main unit ("DXU", instance 0, FuncType 0).
@@ -67,13 +68,6 @@ class CREG_Obj : public TOperTable<CREG_Obj, CRU_ActiveObj>
 public:
     static constexpr const char* kClassName = "CREG_Obj";
     explicit CREG_Obj(BYTE instance) : TOperTable("REG", instance, FuncType(158), -1, Velk_ObjectType(-1)) {}
-};
-
-class CECM_Obj : public TOperTable<CECM_Obj, CRU_ActiveObj>
-{
-public:
-    static constexpr const char* kClassName = "CECM_Obj";
-    explicit CECM_Obj(BYTE instance) : TOperTable("ECM", instance, FuncType(161), -1, Velk_ObjectType(-1)) {}
 };
 
 class CAntennaObj : public TOperTable<CAntennaObj, CRU_PassiveObj>

@@ -71,6 +71,9 @@ void CRU_ActiveObj::NameRadioUnit(FuncType funcType, int instance)
 void CRU_ActiveObj::NameREG(int instance)
 {
     m_objectGroup = "DMRU";
+    // IDBs before 35:0 hold no REG configuration: the station library refuses the read with a raise.
+    if (m_pApp->GetStructRev() < oms_kolm_struct_rev_35_0 || !facade::NoErrorPending())
+        return;
     REG_ConfigurationType reg;
     if (m_pApp->getKolm_REG_Configuration(reg) != srOK || !facade::NoErrorPending())
         return;
