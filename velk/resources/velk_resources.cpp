@@ -2,6 +2,7 @@
 
 #include "velk/resources/frame_resources.h"
 #include "velk/resources/menu_rows.h"
+#include "velk/resources/view_resources.h"
 
 #include "platform/ui/ui_defs.h"
 
@@ -129,8 +130,9 @@ std::span<const velk::ui::StringResource> MenuStrings()
                     return;
             all.push_back({static_cast<UINT>(id), text});
         };
-        for (const velk::ui::StringResource& frame : FrameTables().strings)
-            add(static_cast<int>(frame.id), frame.text);
+        for (const velk::ui::ResourceModule& part : {FrameTables(), ViewTables()})
+            for (const velk::ui::StringResource& string : part.strings)
+                add(static_cast<int>(string.id), string.text);
         for (auto rows :
              {MaintenanceRows(), ConfigurationRowsBefore(), DefineRows(), ConfigurationRowsAfter()})
             for (const MenuRowData& row : rows)
@@ -165,9 +167,12 @@ HINSTANCE RegisterVelkResources()
         for (std::size_t i = 0; i < std::size(kSlides); ++i)
             binaries.push_back({velk::ui::ResourceType::kBitmap, kSlides[i].bitmap, images[i]});
         const velk::ui::ResourceModule frame = FrameTables();
-        binaries.insert(binaries.end(), frame.binaries.begin(), frame.binaries.end());
         static std::vector<velk::ui::DialogTemplate> dialogs(std::begin(kDialogs), std::end(kDialogs));
-        dialogs.insert(dialogs.end(), frame.dialogs.begin(), frame.dialogs.end());
+        for (const velk::ui::ResourceModule& part : {frame, ViewTables()})
+        {
+            binaries.insert(binaries.end(), part.binaries.begin(), part.binaries.end());
+            dialogs.insert(dialogs.end(), part.dialogs.begin(), part.dialogs.end());
+        }
         return velk::ui::ResourceModule{"",          dialogs,       MenuStrings(), binaries,
                                         frame.menus, kAccelerators, frame.toolbars};
     }();

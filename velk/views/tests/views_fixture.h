@@ -1,0 +1,126 @@
+// What the view tests share: the unit-station fixture of the object model (an IDB in memory, the
+// object manager, the facade), the program's resources, the view module's footers and context menu
+// recorded, and a top-level dialog to hold buttons and sheets.
+#pragma once
+
+#include "unit_station.h"
+
+#include "velk/resources/velk_resources.h"
+#include "velk/views/view_module.h"
+
+#include "platform/ui/dialog.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/property_sheet.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace views_test
+{
+
+inline COLORREF PixelAt(const QImage& image, int x, int y)
+{
+    const QRgb p = image.pixel(x, y);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+// A plain top-level window for the controls and sheets of a test.
+class CHostDialog : public velk::ui::CDialog
+{
+public:
+    CHostDialog() : CDialog(HostTemplate()) {}
+    static const velk::ui::DialogTemplate& HostTemplate()
+    {
+        static const velk::ui::DialogTemplate host{
+            1, "Host", "MS Sans Serif", 8, WS_POPUP | WS_VISIBLE | WS_CAPTION, 400, 400, {}};
+        return host;
+    }
+};
+
+// A page in a sheet in a window of its own, as the view bar holds it.
+template <class Page> struct PageHost
+{
+    template <class... Args> explicit PageHost(Args&&... args) : page(std::forward<Args>(args)...) {}
+    ~PageHost()
+    {
+        sheet.DestroyWindow();
+        host.DestroyWindow();
+    }
+    bool Open()
+    {
+        if (!host.Create())
+            return false;
+        sheet.AddPage(&page);
+        return sheet.Create(&host, WS_CHILD | WS_VISIBLE) != FALSE && page.GetSafeHwnd() != nullptr;
+    }
+    Page page;
+    velk::ui::CPropertySheet sheet;
+    CHostDialog host;
+};
+
+class ViewsTest : public objects_test::UnitStationTest
+{
+protected:
+    void SetUp() override
+    {
+        UnitStationTest::SetUp();
+        velk::resources::RegisterVelkResources();
+        velk::views::ResetViewModule();
+        selectedFooters.clear();
+        messageFooters.clear();
+        menuAsked = 0;
+        velk::views::ViewModuleState& state = velk::views::ViewModule();
+        state.selectedObjectFooter = [](CString* text) { selectedFooters.emplace_back(text->GetString()); };
+        state.messageFooter = [](CString* text) { messageFooters.emplace_back(text->GetString()); };
+        state.contextMenu = []() -> velk::ui::CMenu*
+        {
+            ++menuAsked;
+            return nullptr;
+        };
+    }
+    void TearDown() override
+    {
+        velk::views::ResetViewModule();
+        velk::ui::UnregisterResources("");
+        UnitStationTest::TearDown();
+    }
+
+    // An IDB in memory in state 2 holding the functions {FuncType, instance, 'E' or 'P'}, its cabinets
+    // of the type, and the objects built from it.
+    void HoldObjects(int cabinetType, const std::vector<std::tuple<int, int, char>>& functions,
+                     const char* subModel = nullptr)
+    {
+        std::vector<idb_builder::Unit> units;
+        int number[5] = {1, 1, 1, 1, 1};
+        for (const auto& [funcType, instance, mark] : functions)
+        {
+            int list = KindOf(FuncType(funcType));
+            if (list == dbh_NoFunction)
+                list = dbh_PassiveFunction;
+            units.push_back({list, number[list]++, FuncType(funcType), BYTE(instance), mark});
+        }
+        HoldStation(cabinetType, 34, oms_kolm_struct_rev_55_0, units, subModel);
+        manager->CreateObjects();
+    }
+
+    static std::string LastSelectedFooter()
+    {
+        return selectedFooters.empty() ? "<none>" : selectedFooters.back();
+    }
+    static std::string LastMessageFooter()
+    {
+        return messageFooters.empty() ? "<none>" : messageFooters.back();
+    }
+
+    static inline std::vector<std::string> selectedFooters;
+    static inline std::vector<std::string> messageFooters;
+    static inline int menuAsked = 0;
+};
+
+} // namespace views_test

@@ -1,0 +1,241 @@
+#include "velk/views/view_object_button.h"
+
+#include "general/general.h"
+
+using namespace velk::ui;
+
+IMPLEMENT_DYNAMIC(CViewObjectButton, CButton)
+
+CBrush* CViewObjectButton::s_lightStripes = nullptr;
+CBrush* CViewObjectButton::s_darkStripes = nullptr;
+
+namespace
+{
+
+constexpr COLORREF kGrey = RGB(128, 128, 128);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kLightBlue = RGB(207, 220, 240);
+constexpr COLORREF kDarkBlue = RGB(51, 51, 153);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+CBrush* StripesBrush(UINT bitmapId)
+{
+    CBitmap pattern;
+    if (!pattern.LoadBitmap(bitmapId))
+        return nullptr;
+    // The brush keeps its own copy of the pattern.
+    auto* brush = new CBrush();
+    brush->CreatePatternBrush(&pattern);
+    return brush;
+}
+
+// A dotted outline with flat line ends, one pixel wide.
+void MakeDottedPen(CPen& pen, COLORREF colour)
+{
+    const LOGBRUSH brush{BS_SOLID, colour, 0};
+    pen.CreatePen(PS_GEOMETRIC | PS_DOT | PS_ENDCAP_FLAT, 1, &brush);
+}
+
+} // namespace
+
+CViewObjectButton::CViewObjectButton()
+{
+    if (s_lightStripes == nullptr)
+        s_lightStripes = StripesBrush(kLightStripesBitmap);
+    if (s_darkStripes == nullptr)
+        s_darkStripes = StripesBrush(kDarkStripesBitmap);
+}
+
+CViewObjectButton::~CViewObjectButton()
+{
+    m_bitmap.DeleteObject();
+    m_pObject = nullptr;
+}
+
+void CViewObjectButton::InitializeTextButton(UINT id, CWnd* parent, const CString& text, int textFlag)
+{
+    SubclassDlgItem(id, parent);
+    SetText(text, textFlag);
+}
+
+void CViewObjectButton::SetText(const CString& text, int textFlag)
+{
+    m_text = text;
+    m_textFlag = textFlag;
+}
+
+void CViewObjectButton::SetWgtType(int type, int elementKind)
+{
+    VELK_TRACE_FUNCTION("CViewObjectButton::SetWgtType()");
+    m_nType = elementKind;
+    if (!VELK_REQUIRE(m_nType != oetUnknown))
+        VELK_ERROR_RETURN();
+    if (m_nType == oetRU || m_nType == oetMiscObject)
+        m_wgtType = type;
+    VELK_RETURN();
+}
+
+int CViewObjectButton::GetWgtType() const
+{
+    return m_nType == oetRU || m_nType == oetMiscObject ? m_wgtType : -1;
+}
+
+void CViewObjectButton::SetButtonState(int state)
+{
+    m_buttonState = state;
+    Invalidate(TRUE);
+}
+
+void CViewObjectButton::SetVisible()
+{
+    ShowWindow(SW_SHOW);
+    EnableWindow(TRUE);
+    SetButtonState(kNoObject);
+}
+
+void CViewObjectButton::SetInvisible()
+{
+    ShowWindow(SW_HIDE);
+    EnableWindow(FALSE);
+    SetButtonState(kNoObject);
+}
+
+void CViewObjectButton::DrawItem(LPDRAWITEMSTRUCT drawItem)
+{
+    if (m_bitmap.GetSafeHandle() != nullptr)
+        DrawBmpItem(drawItem);
+    else
+        DrawTextItem(drawItem);
+}
+
+void CViewObjectButton::DrawBmpItem(LPDRAWITEMSTRUCT drawItem)
+{
+    CDC* dc = CDC::FromHandle(drawItem->hDC);
+    CDC memory;
+    memory.CreateCompatibleDC(dc);
+    CBitmap* previous = memory.SelectObject(&m_bitmap);
+    const RECT& r = drawItem->rcItem;
+    dc->BitBlt(r.left, r.top, r.right - r.left, r.bottom - r.top, &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(previous);
+}
+
+void CViewObjectButton::SetBackGroundColor(CDC* dc, const RECT& rect)
+{
+    // At most one brush and one pen are made here; the striped brushes are the shared ones.
+    CBrush solid;
+    CPen outline;
+    CBrush* brush = nullptr;
+    const bool selected = m_buttonState == kBoundSelected || m_buttonState == kExpectedSelected;
+    switch (m_buttonState)
+    {
+    case kNoObject:
+        brush = CBrush::FromHandle(static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+        outline.CreatePen(PS_SOLID, 1, kGrey);
+        break;
+    case kBound:
+    case kBoundSelected:
+        brush = m_buttonState == kBound ? s_lightStripes : s_darkStripes;
+        break;
+    case kExpected:
+    case kExpectedSelected:
+        solid.CreateSolidBrush(m_faulty ? kRed : (m_buttonState == kExpected ? kLightBlue : kDarkBlue));
+        brush = &solid;
+        break;
+    default:
+        break;
+    }
+    if (m_buttonState >= kBound && m_buttonState <= kExpectedSelected)
+    {
+        const COLORREF edge = selected ? kYellow : kBlack;
+        if (m_external)
+            MakeDottedPen(outline, edge);
+        else if (selected)
+            outline.CreatePen(PS_SOLID, 1, edge);
+        // Not selected and not external: the device context's own pen, black.
+    }
+    CBrush* oldBrush = brush != nullptr ? dc->SelectObject(brush) : nullptr;
+    CPen* oldPen = outline.GetSafeHandle() != nullptr ? dc->SelectObject(&outline) : nullptr;
+    dc->Rectangle(&rect);
+    if (oldPen != nullptr)
+        dc->SelectObject(oldPen);
+    if (oldBrush != nullptr)
+        dc->SelectObject(oldBrush);
+}
+
+void CViewObjectButton::DrawTextItem(LPDRAWITEMSTRUCT drawItem)
+{
+    // A change of focus alone keeps the picture: the look comes from the state alone.
+    if ((drawItem->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) == 0)
+        return;
+    CDC* dc = CDC::FromHandle(drawItem->hDC);
+    const RECT item = drawItem->rcItem;
+    SetBackGroundColor(dc, item);
+
+    if (m_termRE)
+    {
+        CPen diagonal(PS_SOLID, 2, kBlack);
+        CPen* old = dc->SelectObject(&diagonal);
+        dc->MoveTo(item.left, item.top);
+        dc->LineTo(item.right, item.bottom);
+        dc->SelectObject(old);
+    }
+
+    if (m_text.IsEmpty())
+        return;
+    CString drawn;
+    int lines = 1;
+    switch (m_textFlag)
+    {
+    case btfVertical:
+        for (int i = 0; i < m_text.GetLength(); ++i)
+        {
+            drawn += m_text[i];
+            if (i + 1 < m_text.GetLength())
+                drawn += '\n';
+        }
+        lines = m_text.GetLength();
+        break;
+    case btfLineFeeds:
+        drawn = m_text;
+        for (int i = 0; i < m_text.GetLength(); ++i)
+            if (m_text[i] == '\n')
+                ++lines;
+        break;
+    default:
+        drawn = m_text;
+        break;
+    }
+
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    switch (m_buttonState)
+    {
+    case kNoObject:
+        dc->SetTextColor(kGrey);
+        break;
+    case kBound:
+    case kExpected:
+        dc->SetTextColor(kBlack);
+        break;
+    case kBoundSelected:
+    case kExpectedSelected:
+        dc->SetTextColor(kWhite);
+        break;
+    default:
+        break;
+    }
+    CFont* oldFont = nullptr;
+    if (CFont* font = GetFont())
+        oldFont = dc->SelectObject(font);
+    const int lineHeight = dc->GetTextExtent(drawn).cy;
+    const int itemHeight = item.bottom - item.top;
+    const int margin = (itemHeight - lines * lineHeight) / 2;
+    RECT text{item.left, item.top + margin, item.right, item.bottom - margin};
+    // Lines that reach past the text rectangle (a caption whose lines were not counted) stay visible up
+    // to the button's edges.
+    dc->DrawText(drawn, &text, DT_CENTER | DT_NOCLIP);
+    if (oldFont != nullptr)
+        dc->SelectObject(oldFont);
+    dc->SetBkMode(oldMode);
+}
