@@ -8,11 +8,15 @@
 
 #include "platform/ui/dialog_units.h"
 #include "test_support/golden_image.h"
+#include "kolm/protocol/kolm_transfer.h"
+#include "test_support/ip_route.h"
+#include "tools/station_sim/station_tcp.h"
 #include "ui_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -21,6 +25,11 @@ using namespace velk::ui;
 using namespace velk::resources;
 using views_test::PageHost;
 using views_test::ViewsTest;
+
+std::string Text(CViewObjectButton& button)
+{
+    return button.GetText().GetString();
+}
 
 TEST(SystemOverviewCaption, TheRevisionIsCutToItsVersion)
 {
@@ -73,7 +82,6 @@ protected:
         manager->DeleteObjects();
         manager->CreateObjects();
     }
-    static std::string Text(CViewObjectButton& button) { return button.GetText().GetString(); }
 };
 
 // Per terminal type: the terminal button's control and the controls hidden.
@@ -245,3 +253,76 @@ TEST_F(SystemOverviewTest, TheControllersRoleShowsOnTheNewerSeriesOnly)
 }
 
 } // namespace
+
+// The page over the TCP/IP link to the station simulator: the mark on the link across a connect, and
+// the buttons bound on the IDB read from the station (state 5).
+class SystemOverviewOverIpTest : public ViewsTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewsTest::SetUp();
+        setenv("VELK_TERMINAL_TYPE", "2", 1);
+        idb_builder::ImageRequest request;
+        request.units = {{dbh_MainFunction, 1, FuncType(0), 0}, {dbh_MainFunction, 2, FuncType(1), 0, 'P'}};
+        model.SetImage(idb_builder::Build(request).image);
+        tcp = std::make_unique<station_sim::TcpStation>(model);
+        ASSERT_TRUE(tcp->Listening());
+        record = velk_test::UseIpRoute(tcp->Port());
+        kolm::SetAcceptedRadioUnitNames({});
+    }
+    void TearDown() override
+    {
+        if (CApp* a = CObjectManager::GetApp(); a != nullptr && a->GetVelk_State() >= 3)
+            a->DisconnectKolm(1);
+        ViewsTest::TearDown();
+        velk_test::LeaveIpRoute();
+        kolm::SetLinkSeam(kolm::DefaultLinkSeam());
+        tcp.reset();
+        unsetenv("VELK_TERMINAL_TYPE");
+    }
+
+    station_sim::StationModel model;
+    std::unique_ptr<station_sim::TcpStation> tcp;
+    RVELKIP_Connection record;
+};
+
+TEST_F(SystemOverviewOverIpTest, TheLinkMarkFollowsTheConnectionAndTheReadIdbIsBound)
+{
+    PageHost<CSystemOverviewView> view;
+    ASSERT_TRUE(view.Open());
+    CSystemOverviewView& page = view.page;
+    CWnd* const mark = page.GetDlgItem(IDC_SYS_REMOTE_MARK);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->IsWindowVisible()) << "not connected";
+    EXPECT_EQ(Text(page.TerminalButton()), "Remote Velk\nover IP R01_00");
+    // Without an IDB only the terminal object is there.
+    EXPECT_EQ(page.IdbButton().GetObjectPtr(), manager->GetIDB_Obj());
+
+    ConnectResultType outcome = crProtocolError;
+    ASSERT_EQ(app->ConnectKolm(&record, outcome, 0), srOK);
+    ASSERT_EQ(outcome, crNoError);
+    page.Refresh();
+    EXPECT_FALSE(mark->IsWindowVisible()) << "the next refresh after connecting hides it";
+
+    ASSERT_EQ(Kolm_ReadIDB(), oms_kolm_result_ok);
+    ASSERT_EQ(manager->GetVelk_State(), 5);
+    manager->CreateObjects();
+    PageHost<CSystemOverviewView> read;
+    ASSERT_TRUE(read.Open());
+    EXPECT_FALSE(read.page.GetDlgItem(IDC_SYS_REMOTE_MARK)->IsWindowVisible());
+    for (CViewObjectButton* button :
+         {&read.page.TerminalButton(), &read.page.IdbButton(), &read.page.StationButton()})
+    {
+        EXPECT_NE(button->GetObjectPtr(), nullptr);
+        EXPECT_NE(button->GetButtonState(), 0);
+    }
+    read.page.AnyButtonClick(&read.page.IdbButton());
+    CString name;
+    manager->GetIDB_Obj()->GetName(name);
+    EXPECT_EQ(LastSelectedFooter(), name.GetString());
+
+    app->DisconnectKolm(1);
+    read.page.Refresh();
+    EXPECT_TRUE(read.page.GetDlgItem(IDC_SYS_REMOTE_MARK)->IsWindowVisible());
+}
