@@ -62,8 +62,8 @@ struct REParams
     int parentID = -1;  // device id; -1 is not counted as a device
     int noOfTXInRE = -1;
     int noOfTRXInRE = -1;
-    // The writer fills the TRX counts of MCTRs A to D; they start at 0 so that no reader ever meets
-    // an indeterminate value.
+    // The TRX counts of MCTRs A to D start at 0 and Clear zeroes them too: a record used again never
+    // carries the TRX counts of its last configuration.
     int noOfTRXInMCTR[4] = {0, 0, 0, 0};
     int mixedMode = 0;                     // MixedType
     int mixedModeInMCTR[4] = {0, 4, 4, 4}; // capability words of MCTRs A to D
@@ -72,22 +72,7 @@ struct REParams
     int rusAntennaSystemVoltage = -1;
     int sharedRusType = -1; // half-band marker of a dual RBB: 0 or 1
 
-    // Clear leaves the MCTR TRX counts to their writer, as construction does.
-    void Clear()
-    {
-        reType = -1;
-        instanceID = 0;
-        parentID = -1;
-        noOfTXInRE = -1;
-        noOfTRXInRE = -1;
-        mixedMode = 0;
-        mixedModeInMCTR[0] = 0;
-        mixedModeInMCTR[1] = mixedModeInMCTR[2] = mixedModeInMCTR[3] = 4;
-        rePort = -1;
-        termRE = -1;
-        rusAntennaSystemVoltage = -1;
-        sharedRusType = -1;
-    }
+    void Clear() { *this = REParams(); }
 
     bool operator==(const REParams&) const = default;
 };

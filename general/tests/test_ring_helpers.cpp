@@ -91,10 +91,11 @@ TEST(ConfigParams, ConstructedAndClearedAreEqual)
     EXPECT_EQ(fresh.antennaSector[0].antennaSystem[0].re[0].rePort, -1);
     EXPECT_EQ(fresh.antennaSector[0].antennaSystem[0].re[0].mixedModeInMCTR[1], 4);
 
-    // The MCTR TRX counts are their writer's: Clear leaves them.
+    // A reused record carries no TRX counts of its last configuration.
     used.antennaSector[0].antennaSystem[0].re[0].noOfTRXInMCTR[2] = 3;
     used.Clear();
-    EXPECT_EQ(used.antennaSector[0].antennaSystem[0].re[0].noOfTRXInMCTR[2], 3);
+    EXPECT_EQ(used.antennaSector[0].antennaSystem[0].re[0].noOfTRXInMCTR[2], 0);
+    EXPECT_TRUE(used == fresh);
 }
 
 TEST(RingHelpers, RingMappingCases)

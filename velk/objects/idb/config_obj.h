@@ -5,6 +5,8 @@
 
 #include "velk/objects/base_object.h"
 
+#include "general/config_params.h"
+
 class CConfigObj : public TOperTable<CConfigObj, CBaseObject>
 {
 public:
@@ -14,6 +16,14 @@ public:
     // The index of the first radio group of the REG configuration that lists (151, reInstance); -1
     // when none does or the configuration cannot be read.
     virtual int GetREGIndex(BYTE reInstance);
+    // Finishes an IDB just read, opened or built (`existingIdb` false, built from `params` with the
+    // copy mask). The configuration object's own issue gives the model's steps.
+    virtual void PostCreateIDB(bool existingIdb, const ConfigParams* params, unsigned long copyMask)
+    {
+        (void)existingIdb;
+        (void)params;
+        (void)copyMask;
+    }
 
 protected:
     CabinetType m_cabinetType;

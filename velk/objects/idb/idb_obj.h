@@ -1,33 +1,173 @@
-// The IDB object ("IDB"), made once by the object manager. Its own issue gives it the read, open,
-// install and modify operations; the object model core asks it whether one of them is running.
+// The IDB object ("IDB"), made once by the object manager: the station's Installation Database as an
+// object. Every long IDB transaction (read, open, install, save, build, site-data import and export)
+// starts here, holds the object model's one progress slot while it runs and rebuilds the object tree
+// afterwards. It also keeps the file name and the field-configuration folder, offers its own filtered
+// operation table, and answers the IDB questions of the views, dialogs and unit objects.
 #pragma once
 
 #include "velk/objects/base_object.h"
+
+#include "general/config_params.h"
+
+class CObjectManager;
+
+// The progress dialog's answer as the operation layer reads it: -1 while no progress dialog exists,
+// else its response (1 cancel).
+using ProgressDialogResponseFunc = int (*)();
 
 class CIDB_Obj : public TOperTable<CIDB_Obj, CBaseObject>
 {
 public:
     static constexpr const char* kClassName = "CIDB_Obj";
-    CIDB_Obj();
+    // The answer of a long call refused because another one holds the progress slot.
+    static constexpr ServiceResult kRefused = ServiceResult(25);
 
-    // Reads the terminal state; nothing else changes.
-    void Update() override;
+    CIDB_Obj();
+    ~CIDB_Obj() override;
+    // The one IDB object, null before it is made and after it is gone.
+    static CIDB_Obj* Get() { return m_pMySelf; }
+
+    // ---- The operation table ----
+    // Its entries carry a placement where other tables carry the expected mask: 1, 2, 4 and 5 are
+    // offered, 3 (and any other) stays in the table unseen. The object's operations are the offered
+    // entries alone, in table order (the root's entries are not among them).
+    using TOperTable::AddOperFunc;
+    // Placement 2, a plain hidden entry (item type 0), popup 0.
+    static void AddOperFunc(UINT nameID, UINT footerID, OperFunc fn, UINT enabledMask);
+    // Item type 0 when hidden, else 4; popup 0.
+    static void AddOperFunc(UINT nameID, UINT footerID, OperFunc fn, UINT enabledMask, UINT placement,
+                            BOOL hidden);
+    // Placement 2, item type 2.
+    static void AddPopupFunc(UINT nameID, UINT footerID, OperFunc fn, UINT enabledMask, int popupType);
+    // No function, enabled in every state, item type 1.
+    static void AddPopupHeader(UINT nameID, UINT footerID, int popupType, UINT placement = 2);
+    // Removes every entry equal in all four.
+    static void DeletePopupFunc(UINT nameID, UINT footerID, OperFunc fn, int popupType);
+
+    int GetNoOfOperations() override;
+    UINT GetOperationNameID(int i) override;
+    // The offered entry's function while it is enabled, else null.
+    OperFunc GetOperationID(int i) override;
+    UINT GetOperationFooterText(int i) override;
+    int GetItemType(int i) override;
+    int GetPopupType(int i) override;
+    // The terminal state's bit in the entry's enabled mask; the expected flag plays no part.
+    bool IsOperationEnabled(int i) override;
+    void Operate(int i) override;
+
+    // ---- The long transactions ----
+    // Each holds the progress slot with `progress` for its duration. While another one holds it (a
+    // menu command reached through the message pump during a read) the call is refused: logged,
+    // answered 25, the running call untouched.
+    // Reads the IDB from the station (23 without a connection); 0 and 2 (cancelled) rebuild the
+    // objects. The file name is emptied.
+    ServiceResult Read(ObjectProgressFunc progress);
+    // Opens an IDB file. `existingIdb` false for an IDB just built; `params` the configuration it was
+    // built from, or null. A failure that leaves no IDB (state 1 or 3) leaves no objects either.
+    ServiceResult Open(ObjectProgressFunc progress, const CString& path, unsigned long copyMask,
+                       bool fieldTech, bool existingIdb, const ConfigParams* params);
+    // Installs the IDB in memory into the station; `stationProgress` is what kolm calls during the
+    // install (the Quil link's release). A cancel on the progress dialog ends the station's global
+    // function and answers 2. Without `keepObjects` a successful install rebuilds the objects and, when
+    // connected, tells which settings the installed main unit cannot use.
+    ServiceResult Install(ObjectProgressFunc progress, Kolm_InstallNotification stationProgress,
+                          bool keepObjects);
+    ServiceResult Save(ObjectProgressFunc progress, const CString& path, bool binary, bool fieldTech,
+                       bool rememberName);
+    // The configuration database writes the IDB built from `params` to `outputPath`.
+    ServiceResult BuildConfig(ObjectProgressFunc progress, const ConfigParams& params,
+                              const CString& outputPath, int mode);
+    ServiceResult ImportSiteSpecificData(ObjectProgressFunc progress, const CString& path,
+                                         unsigned long groupMask);
+    ServiceResult ExportSiteSpecificData(ObjectProgressFunc progress, const CString& path);
+
+    // The configuration object of the cabinet model finishes the IDB.
+    void PostCreateIDB(bool existingIdb, const ConfigParams* params, unsigned long copyMask);
+    // After an operation changed the IDB's unit lists: the objects anew, then the manager's update.
+    void Modify();
+    // 0 created by this program, 1 opened from a field configuration, 2 read or opened.
+    void ChangeIDB_OperState(int state) { m_idbOperState = state; }
+    int GetIDB_OperState() const { return m_idbOperState; }
+
     // True while an IDB is being read from or installed on the station.
     bool ReadingOrInstalling() const { return m_bReadingOrInstalling; }
     void SetReadingOrInstalling(bool running) { m_bReadingOrInstalling = running; }
+    // Whether a long transaction holds the progress slot.
+    static bool LongCallRunning();
+    // The hook through which Install reads the progress dialog's answer; the operation layer sets it.
+    static void SetProgressDialogResponse(ProgressDialogResponseFunc response)
+    {
+        m_pDialogResponse = response;
+    }
 
+    // ---- File name and field-configuration folder ----
+    const CString& GetFilename() const { return m_fileName; }
+    // Whether the IDB in memory belongs to the current field-configuration folder.
+    bool IsFieldTechDirValid() const { return m_bFieldTechDirValid; }
+    // Stores the folder and marks it valid.
+    void SetCurrentFieldTechPath(const CString& path);
+    static CString GetCurrentFieldTechPath();
+
+    // ---- Texts ----
+    // "IDB Filename" with its saved marker (or "<none>") and the creating release, with an IDB.
+    void GetInfo(CString& info) override;
+    // "Object Name", "File Name" (or "none") and, with an IDB, "Version".
+    void GetMacroInfo(CMapStringToString& info) override;
+    // The label of the terminal release that created the IDB; empty below revision 4 and on a failed read.
+    CString GetVelk_Rev();
+    // The first release row whose key occurs in the text gives its label; no row the text itself.
+    static CString MapVelkVersion(const CString& revision);
+    // Replaces the release rows by those of the file ("key<TAB>label" lines, "#" comments); false
+    // when it cannot be read (no rows then). Without a call the file beside the program is read.
+    static bool LoadReleaseMap(const CString& path);
+
+    // ---- State queries ----
+    // Reads the terminal state; nothing else changes.
+    void Update() override;
+    int GetVelk_State();
+    // The IDB in memory has changes not saved; false without an IDB.
+    bool IsChanged();
     // The type of a cabinet of the IDB in the states that hold one (2, 4 and 5), else 64 (unknown).
     CabinetType GetCurrentCabinetType(int cabinet);
+    CabinetType GetCurrentCabinetType(int cabinet, const CString& name);
     // The function is in the expected or the prepared list of its FuncType.
     bool ExistsFuncId(const FuncId& function);
     // The facade's function list of the IDB in memory: selector 3 expected, 2 prepared.
     void GetFuncs(FuncType funcType, int selector, CArray<FuncId, FuncId>& functions);
     // The IDB's structure revision in the states that hold one, else (and on a failed read) 201.
     StructRev GetStructRev();
-    // Whether the folder of the field configurations ("Field Tech Directory" of "File") is an existing
-    // folder; no folder is set by default.
-    bool IsFieldTechDirValid();
+    // The station software's IDB revision while connected (states 3 to 5), else 201.
+    StructRev GetBasRev();
+
+    // ---- Radio configuration (recomputed after every read, open and install) ----
+    // Per transceiver with 4-way receiver diversity its number and its letters of ways 2 and 3.
+    const CString& GetRxMapInfo() const { return m_rxMapInfo; }
+    void SetRxMapInfo();
+    bool IsRX4way();
+    int GetRadioConfigType() const { return m_radioConfigType; }
+    void SetRadioConfigType();
+    // The basic-configuration names of a sector by the IDB's revision; nothing without an IDB.
+    void GetCurrentBasicConfig(int sector, CStringArray& names);
 
 private:
+    // The offered entry of index i (std::invalid_argument outside the list).
+    const OperStruct& OfferedEntry(int i);
+    // The file name with its saved marker; empty without a name.
+    CString SavedFileName();
+    // Empties the objects and, when an IDB is in memory, builds them anew.
+    void RebuildObjects(bool postCreate);
+
+    CObjectManager* m_pObjectManager;
+    CString m_fileName;
+    bool m_bFieldTechDirValid = false;
+    CString m_rxMapInfo;
+    int m_idbOperState = 2;
     bool m_bReadingOrInstalling = false;
+    int m_radioConfigType = 0;
+
+    static CIDB_Obj* m_pMySelf;
+    static CString m_fieldTechPath;
+    static bool m_bLongCallRunning;
+    static ProgressDialogResponseFunc m_pDialogResponse;
+    friend class CLongCall;
 };

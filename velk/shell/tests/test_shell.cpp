@@ -479,7 +479,7 @@ TEST_F(Shell, OpenDialogFindsTheObjectWhoseTableHoldsTheCommand)
     ASSERT_NE(frame, nullptr);
     std::vector<const CBaseObject*> ran;
     g_ranOn = &ran;
-    CIDB_Obj::AddOperFunc(1, 46555, RecordRun, 255, 0, oitPlain, 0);
+    CIDB_Obj::AddOperFunc(1, 46555, RecordRun, 255);
     frame->OpenDialog(46555);
     EXPECT_EQ(ran, std::vector<const CBaseObject*>{frame->GetObjectManager()->GetIDB_Obj()});
     frame->OpenDialog(46556);

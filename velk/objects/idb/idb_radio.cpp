@@ -1,0 +1,194 @@
+// The IDB object's answers about the radio structure of the IDB in memory: the basic configurations
+// of the sectors, 4-way receiver diversity and the radio configuration type the radio views draw by.
+#include "idb_obj.h"
+
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+
+#include "general/basic_config_info.h"
+
+#include <iterator>
+
+namespace
+{
+
+bool HoldsIdb(int state)
+{
+    return state == 2 || state == 4 || state == 5;
+}
+
+// The basic configuration behind a name of the basic-configuration table.
+BasicConfigType BasicConfigOf(const CString& name)
+{
+    return BasicConfigType(g_basicConfigTypeConvTableObj.TextToID(name));
+}
+
+} // namespace
+
+void CIDB_Obj::GetCurrentBasicConfig(int sector, CStringArray& names)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::GetCurrentBasicConfig()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    if (!HoldsIdb(GetVelk_State()))
+        VELK_RETURN();
+    const StructRev revision = GetStructRev();
+    if (revision >= 4)
+    {
+        if (revision >= 124 && !VELK_REQUIRE_TEXT(sector >= 0 && sector < MAX_NO_OF_ANTENNA_SECTORS,
+                                                  "sector < g_maxNoOfAntennaSectors"))
+            VELK_ERROR_RETURN();
+        int grid[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS] = {};
+        const ServiceResult sr = m_pApp->GetSectorConfigs(grid);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (!VELK_CHECK(sr == srOK))
+            VELK_ERROR_RETURN();
+        if (revision >= 124)
+        {
+            for (const int code : grid[sector])
+                names.Add(g_basicConfigTypeConvTableObj.ID_ToText(code, CT_PLAIN_LOOKUP));
+        }
+        else
+        {
+            for (int s = 0; s < 3; ++s)
+                names.Add(g_basicConfigTypeConvTableObj.ID_ToText(grid[s][0], CT_PLAIN_LOOKUP));
+        }
+        VELK_RETURN();
+    }
+    IDB_ConfigIdentity identity;
+    const ServiceResult sr = m_pApp->GetCurrentConfig(identity);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (!VELK_CHECK(sr == srOK))
+        VELK_ERROR_RETURN();
+    // Three names of twelve characters each, each cut at its first NUL.
+    for (int piece = 0; piece < 3; ++piece)
+    {
+        const char* const start = identity.basicConfigs + 12 * piece;
+        int length = 0;
+        while (length < 12 && start[length] != '\0')
+            ++length;
+        names.Add(CString(start, length));
+    }
+    VELK_RETURN();
+}
+
+bool CIDB_Obj::IsRX4way()
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::IsRX4way()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    CStringArray names;
+    GetCurrentBasicConfig(0, names);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    if (names.GetSize() == 0)
+        VELK_RETURN(false);
+    const CBasicConfig_Info info;
+    const RX_DiversityType diversity = info.GetRX_Diversity(BasicConfigOf(names[0]));
+    if (diversity == rxd4Way)
+        VELK_RETURN(true);
+    if (diversity != rxd2_4Way)
+        VELK_RETURN(false);
+    // The diversity is chosen per transceiver: the first one's decides.
+    TRX_4WRD flags;
+    m_pApp->Get4WRD(flags);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    VELK_RETURN(flags.trx[0][0]);
+}
+
+void CIDB_Obj::SetRxMapInfo()
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::SetRxMapInfo()");
+    m_rxMapInfo.Empty();
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    if (!HoldsIdb(GetVelk_State()) || !IsRX4way())
+        VELK_RETURN();
+    RX_AntennaWayMappings mappings;
+    for (auto& letters : mappings.mapping)
+        letters[0] = letters[1] = '-';
+    m_pApp->GetRX_AntennaWayMappings(mappings);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    for (int i = 0; i < int(std::size(mappings.mapping)); ++i)
+    {
+        const char* const letters = mappings.mapping[i];
+        if (letters[0] != '-' || letters[1] != '-')
+            m_rxMapInfo.AppendFormat("%d%c%c", i, letters[0], letters[1]);
+    }
+    VELK_RETURN();
+}
+
+void CIDB_Obj::SetRadioConfigType()
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::SetRadioConfigType()");
+    m_radioConfigType = 0;
+    if (!VELK_CHECK(m_pObjectManager != NULL))
+        VELK_ERROR_RETURN();
+    if (!HoldsIdb(GetVelk_State()))
+        VELK_RETURN();
+    const int spl = m_pObjectManager->GetNoOfRU(FuncType(118));
+    const int cxu = m_pObjectManager->GetNoOfRU(FuncType(79));
+    const int u107 = m_pObjectManager->GetNoOfRU(FuncType(107));
+    const int asu = m_pObjectManager->GetNoOfRU(FuncType(108));
+    const int cabinetType = GetCurrentCabinetType(0);
+    CStringArray sector0;
+    GetCurrentBasicConfig(0, sector0);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    const BasicConfigType bc0 = sector0.GetSize() > 0 ? BasicConfigOf(sector0[0]) : bcNoBasicConfig;
+    const CBasicConfig_Info info;
+    int type = 10;
+    if (cabinetType == 35 || cabinetType == 47)
+    {
+        if (spl == 2)
+            type = 12;
+        else if (u107 == 1)
+            type = 13;
+        else if (u107 == 2)
+            type = 14;
+        else
+            type = 0;
+    }
+    else if (asu == 2)
+    {
+        const bool shared = info.GetRX_AntSharing(bc0) == rasYes;
+        type = u107 == 1 ? (shared ? 1 : 2) : (shared ? 3 : 4);
+    }
+    else if (u107 == 1 && spl == 1)
+        type = 5;
+    else if (u107 == 1 && cxu == 1)
+        type = 6;
+    else if (cxu == 2 && spl == 0)
+        type = 7;
+    else if ((cxu == 1 || cxu == 2) && spl == 2)
+        type = info.GetMaxNrTRX(bc0) == 4 ? 8 : 9;
+    else if (cxu == 0 && spl >= 2)
+        type = 11;
+    if (cabinetType == 35)
+    {
+        // The model's own combining: eight-way combining of four transceivers in sector 0 or 1.
+        const CString cabinetText = g_cabinetTypeConvTableObj.ID_ToText(35, CT_PLAIN_LOOKUP);
+        const auto combinesFour = [&](BasicConfigType bc)
+        { return info.GetTX_Combining(bc, cabinetText) == TX_CombiningType(8) && info.GetMaxNrTRX(bc) == 4; };
+        CStringArray sector1;
+        GetCurrentBasicConfig(1, sector1);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        const StructRev revision = GetStructRev();
+        // Below revision 124 the names are the first of sectors 0, 1 and 2.
+        const INT_PTR at = revision >= 124 ? 0 : 1;
+        const BasicConfigType bc1 = sector1.GetSize() > at ? BasicConfigOf(sector1[at]) : bcNoBasicConfig;
+        if (combinesFour(bc0))
+            type = 15;
+        else if (combinesFour(bc1))
+            type = 16;
+        else if (info.GetTX_Combining(bc0, cabinetText) == TX_CombiningType(8))
+            type = 17;
+    }
+    m_radioConfigType = type;
+    VELK_RETURN();
+}
