@@ -11,6 +11,20 @@
 
 class CObjectManager;
 
+// The id of an RBB: "RBB", a blank, two digits, a blank, a digit and a letter.
+struct RBB_Id
+{
+    int first = 0;
+    int second = 0;
+    int third = 0;
+    int letter = 0; // a character code
+
+    CString Format() const;
+    // Accepts only a text that is exactly the formatted form of its four parts; the parts stay as they
+    // were otherwise.
+    bool Parse(const CString& text);
+};
+
 // The progress dialog's answer as the operation layer reads it: -1 while no progress dialog exists,
 // else its response (1 cancel).
 using ProgressDialogResponseFunc = int (*)();
@@ -146,8 +160,49 @@ public:
     bool IsRX4way();
     int GetRadioConfigType() const { return m_radioConfigType; }
     void SetRadioConfigType();
+    // What the radio configuration type is chosen by: the object counts of FuncTypes 118 (splitters),
+    // 79 (CXU), 107 and 108 (ASU), the master cabinet's type and the first basic configurations of
+    // sectors 0 and 1.
+    struct RadioConfigInputs
+    {
+        int cabinetType = ctUnknown;
+        int splitters = 0;
+        int cxu = 0;
+        int u107 = 0;
+        int asu = 0;
+        BasicConfigType bc0 = bcNoBasicConfig;
+        BasicConfigType bc1 = bcNoBasicConfig;
+    };
+    static int RadioConfigRule(const RadioConfigInputs& in);
+    // The way of the transceiver's letter in the RX map for way 2 or 3 (its first or second letter:
+    // A 2, B 3, C 6, D 7); the way unchanged when the map does not hold the transceiver or its letter
+    // is none of these.
+    static DepWayID WayOfRxMap(const CString& map, int trx, DepWayID way);
     // The basic-configuration names of a sector by the IDB's revision; nothing without an IDB.
     void GetCurrentBasicConfig(int sector, CStringArray& names);
+    // The way a view draws for the unit under 4-way receiver diversity: ways 2 and 3 become the way
+    // of the transceiver's letter in the RX map; any failure leaves the way as it is.
+    void ReMapDepWay(const FuncId& unit, DepWayID& way);
+
+    // ---- Units and cabinets ----
+    // The antenna sector (0 to 5) of the antenna on the unit's TX way; -1 when none can be told.
+    int GetSector(FuncType funcType, int instance);
+    // The sector of the last antenna on the first way of each of the radio unit's MCTRs that holds one.
+    int GetRUS_Sector(int instance);
+    // The master cabinet is of type 5, 6 or 7.
+    bool IsAMD_Micro();
+    // The master cabinet is of type 12 or 15 and an expected cabinet is of type 6.
+    bool IsMixedMicro();
+    // The unit type of the main unit; 255 when it cannot be read.
+    BYTE GetMainUnitType();
+    // The station records zeroed; 0.
+    static int InitMCTRConfig(Kolm_MCTR_Configuration& configuration);
+    static int InitMCTRConfig(Kolm_MCTR_Infor& information);
+    static int InitKolmMctrCapability(Kolm_MCTR_Capabilities& capabilities);
+    // An RBB text of the configuration id: groups 0 to 2 their sector's RBB `index` (0 to 3), groups
+    // 3 to 5 the last three RBBs of the third sector, a higher group that sector's RBB `index`; empty
+    // for an index beyond them.
+    static CString GetConfigIdText(const ConfigId_28_0_type& configId, int group, int index);
 
 private:
     // The offered entry of index i (std::invalid_argument outside the list).

@@ -140,55 +140,72 @@ void CIDB_Obj::SetRadioConfigType()
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     const BasicConfigType bc0 = sector0.GetSize() > 0 ? BasicConfigOf(sector0[0]) : bcNoBasicConfig;
-    const CBasicConfig_Info info;
-    int type = 10;
-    if (cabinetType == 35 || cabinetType == 47)
-    {
-        if (spl == 2)
-            type = 12;
-        else if (u107 == 1)
-            type = 13;
-        else if (u107 == 2)
-            type = 14;
-        else
-            type = 0;
-    }
-    else if (asu == 2)
-    {
-        const bool shared = info.GetRX_AntSharing(bc0) == rasYes;
-        type = u107 == 1 ? (shared ? 1 : 2) : (shared ? 3 : 4);
-    }
-    else if (u107 == 1 && spl == 1)
-        type = 5;
-    else if (u107 == 1 && cxu == 1)
-        type = 6;
-    else if (cxu == 2 && spl == 0)
-        type = 7;
-    else if ((cxu == 1 || cxu == 2) && spl == 2)
-        type = info.GetMaxNrTRX(bc0) == 4 ? 8 : 9;
-    else if (cxu == 0 && spl >= 2)
-        type = 11;
+    RadioConfigInputs in;
+    in.cabinetType = cabinetType;
+    in.splitters = spl;
+    in.cxu = cxu;
+    in.u107 = u107;
+    in.asu = asu;
+    in.bc0 = bc0;
     if (cabinetType == 35)
     {
-        // The model's own combining: eight-way combining of four transceivers in sector 0 or 1.
-        const CString cabinetText = g_cabinetTypeConvTableObj.ID_ToText(35, CT_PLAIN_LOOKUP);
-        const auto combinesFour = [&](BasicConfigType bc)
-        { return info.GetTX_Combining(bc, cabinetText) == TX_CombiningType(8) && info.GetMaxNrTRX(bc) == 4; };
         CStringArray sector1;
         GetCurrentBasicConfig(1, sector1);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
-        const StructRev revision = GetStructRev();
         // Below revision 124 the names are the first of sectors 0, 1 and 2.
-        const INT_PTR at = revision >= 124 ? 0 : 1;
-        const BasicConfigType bc1 = sector1.GetSize() > at ? BasicConfigOf(sector1[at]) : bcNoBasicConfig;
-        if (combinesFour(bc0))
-            type = 15;
-        else if (combinesFour(bc1))
-            type = 16;
-        else if (info.GetTX_Combining(bc0, cabinetText) == TX_CombiningType(8))
-            type = 17;
+        const INT_PTR at = GetStructRev() >= 124 ? 0 : 1;
+        in.bc1 = sector1.GetSize() > at ? BasicConfigOf(sector1[at]) : bcNoBasicConfig;
     }
+    const int type = RadioConfigRule(in);
     m_radioConfigType = type;
     VELK_RETURN();
+}
+
+int CIDB_Obj::RadioConfigRule(const RadioConfigInputs& in)
+{
+    const CBasicConfig_Info info;
+    int type = 10;
+    if (in.cabinetType == 35 || in.cabinetType == 47)
+    {
+        if (in.splitters == 2)
+            type = 12;
+        else if (in.u107 == 1)
+            type = 13;
+        else if (in.u107 == 2)
+            type = 14;
+        else
+            type = 0;
+    }
+    else if (in.asu == 2)
+    {
+        const bool shared = info.GetRX_AntSharing(in.bc0) == rasYes;
+        type = in.u107 == 1 ? (shared ? 1 : 2) : (shared ? 3 : 4);
+    }
+    else if (in.u107 == 1 && in.splitters == 1)
+        type = 5;
+    else if (in.u107 == 1 && in.cxu == 1)
+        type = 6;
+    else if (in.cxu == 2 && in.splitters == 0)
+        type = 7;
+    else if ((in.cxu == 1 || in.cxu == 2) && in.splitters == 2)
+        type = info.GetMaxNrTRX(in.bc0) == 4 ? 8 : 9;
+    else if (in.cxu == 0 && in.splitters >= 2)
+        type = 11;
+    if (in.cabinetType == 35)
+    {
+        // The model's own combining: eight-way combining of four transceivers in sector 0 or 1.
+        const CString cabinetText = g_cabinetTypeConvTableObj.ID_ToText(35, CT_PLAIN_LOOKUP);
+        const auto eightWay = [&](BasicConfigType bc)
+        { return info.GetTX_Combining(bc, cabinetText) == TX_CombiningType(8); };
+        const auto combinesFour = [&](BasicConfigType bc)
+        { return eightWay(bc) && info.GetMaxNrTRX(bc) == 4; };
+        if (combinesFour(in.bc0))
+            type = 15;
+        else if (combinesFour(in.bc1))
+            type = 16;
+        else if (eightWay(in.bc0))
+            type = 17;
+    }
+    return type;
 }

@@ -1,0 +1,278 @@
+// The IDB object's queries over an IDB the builder makes at the revisions the rules branch on: the
+// terminal states, the basic configurations by revision, the release label and the info texts; and
+// its rules on plain values: the radio configuration type, the RX map's ways, the RBB id and the
+// texts of the configuration id.
+#include "objects_fixture.h"
+
+#include "kolm/dbh/elements/elements_identity.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+
+using objects_test::ObjectsTest;
+
+BasicConfigType IdOf(const char* name)
+{
+    return BasicConfigType(g_basicConfigTypeConvTableObj.TextToID(name));
+}
+
+class IdbQueriesTest : public ObjectsTest
+{
+protected:
+    void SetUp() override
+    {
+        ObjectsTest::SetUp();
+        manager = MakeManager();
+        ASSERT_NE(manager, nullptr);
+        idb = manager->GetIDB_Obj();
+    }
+    void TearDown() override
+    {
+        CIDB_Obj::LoadReleaseMap((folder / "none.txt").c_str());
+        ObjectsTest::TearDown();
+    }
+    // A main unit at the revision, with room in every station-level record.
+    void HoldAt(OMS_kolm_struct_rev_type rev) { Hold({{dbh_MainFunction, 1, FuncType(0), 0}}, false, rev); }
+    static CDBH_IDB_Element* ConfigId() { return global_IDB->GetCDB()->m_data.kolm_Config_Id_3_0; }
+    static void SetInitContRev(const char* text)
+    {
+        BYTE field[7] = {};
+        std::memcpy(field, text, std::min<std::size_t>(std::strlen(text), sizeof field));
+        ASSERT_NE(ConfigId(), nullptr);
+        ASSERT_TRUE(ConfigId()->Bound().Write(DBH_ConfigId_3_0::Kolm_Init_Cont_Rev.offset, 7, field));
+    }
+    void Releases(const std::string& rows)
+    {
+        const std::filesystem::path path = folder / "releases.txt";
+        std::ofstream(path, std::ios::binary) << rows;
+        ASSERT_TRUE(CIDB_Obj::LoadReleaseMap(path.c_str()));
+    }
+    CObjectManager* manager = nullptr;
+    CIDB_Obj* idb = nullptr;
+};
+
+TEST_F(IdbQueriesTest, StateQueriesAnswerNoIdbOutsideStates2_4And5)
+{
+    HoldAt(oms_kolm_struct_rev_55_0);
+    for (int state = 0; state <= 5; ++state)
+    {
+        SCOPED_TRACE(state);
+        SetState(state);
+        const bool loaded = state == 2 || state == 4 || state == 5;
+        EXPECT_EQ(idb->GetVelk_State(), state);
+        EXPECT_EQ(idb->GetStructRev(), loaded ? StructRev(oms_kolm_struct_rev_55_0) : StructRev(201));
+        if (state < 3)
+        {
+            EXPECT_EQ(idb->GetBasRev(), StructRev(201));
+        }
+        EXPECT_FALSE(idb->IsChanged());
+        if (!loaded)
+        {
+            EXPECT_EQ(idb->GetCurrentCabinetType(0), ctUnknown);
+        }
+        CStringArray names;
+        idb->GetCurrentBasicConfig(0, names);
+        EXPECT_EQ(names.GetSize(), loaded ? 4 : 0);
+        CMapStringToString macro;
+        idb->GetMacroInfo(macro);
+        CString value;
+        EXPECT_TRUE(macro.Lookup("File Name", value));
+        EXPECT_EQ(value, "none");
+        EXPECT_EQ(macro.Lookup("Version", value), loaded);
+        ClearErrorStatus();
+    }
+}
+
+TEST_F(IdbQueriesTest, BasicConfigurationsByRevision)
+{
+    // 4 to 123: the first code of sectors 0, 1 and 2, whatever sector is asked.
+    HoldAt(oms_kolm_struct_rev_4_6);
+    const DBH_FieldRow* rows[] = {&DBH_ConfigId_3_0::Kolm_basic_conf_Sect_1,
+                                  &DBH_ConfigId_3_0::Kolm_basic_conf_Sect_2,
+                                  &DBH_ConfigId_3_0::Kolm_basic_conf_Sect_3};
+    const BasicConfigType codes[] = {IdOf("A18_2.2"), IdOf("C+18_2.4/1"), bcNoBasicConfig};
+    for (int s = 0; s < 3; ++s)
+        ASSERT_TRUE(ConfigId()->Bound().SetValue(rows[s]->offset, rows[s]->width, DWORD(codes[s])));
+    CStringArray names;
+    idb->GetCurrentBasicConfig(5, names);
+    ASSERT_EQ(names.GetSize(), 3);
+    EXPECT_EQ(names[0], "A18_2.2");
+    EXPECT_EQ(names[1], "C+18_2.4/1");
+    EXPECT_EQ(names[2], g_basicConfigTypeConvTableObj.ID_ToText(0, CT_PLAIN_LOOKUP));
+
+    // 124 and on: the four codes of the sector; a sector of 6 raises and appends nothing.
+    HoldAt(oms_kolm_struct_rev_15_0);
+    names.RemoveAll();
+    idb->GetCurrentBasicConfig(1, names);
+    EXPECT_EQ(names.GetSize(), 4);
+    NewErrors();
+    names.RemoveAll();
+    idb->GetCurrentBasicConfig(6, names);
+    EXPECT_EQ(names.GetSize(), 0);
+    EXPECT_NE(NewErrors().find("sector < g_maxNoOfAntennaSectors"), std::string::npos);
+    ClearErrorStatus();
+
+    // 3 and below: three pieces of the configuration's basic-configuration field.
+    HoldAt(oms_kolm_struct_rev_2_1);
+    names.RemoveAll();
+    idb->GetCurrentBasicConfig(0, names);
+    EXPECT_EQ(names.GetSize(), 3);
+}
+
+TEST_F(IdbQueriesTest, TheReleaseLabelMapsOnlyCodesBelow20)
+{
+    Releases("# comment\nR19\tVelk 9\nR20\tnever\nR07\t\nbroken line\n");
+    struct Case
+    {
+        const char* initContRev;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"R19A", "Velk 9"},
+        {"R20A", "R20A"},                          // from 20 the text stands
+        {"R05B", "R05B"},                          // no row: the text itself
+        {"R07C", "Unknown. (IDB version = R07C)"}, // a row with an empty label
+        {"RXYZ", "RXYZ"},                          // no number
+    };
+    HoldAt(oms_kolm_struct_rev_55_0);
+    for (const Case& c : cases)
+    {
+        SetInitContRev(c.initContRev);
+        EXPECT_EQ(idb->GetVelk_Rev(), c.label) << c.initContRev;
+    }
+    HoldAt(oms_kolm_struct_rev_2_1);
+    EXPECT_EQ(idb->GetVelk_Rev(), "");
+    // Without a readable file there are no rows.
+    EXPECT_FALSE(CIDB_Obj::LoadReleaseMap((folder / "absent.txt").c_str()));
+    EXPECT_EQ(CIDB_Obj::MapVelkVersion("R19A"), "R19A");
+}
+
+TEST_F(IdbQueriesTest, TheInfoNamesTheFileWithItsSavedMarkerButNotTheDatabasesOutput)
+{
+    HoldAt(oms_kolm_struct_rev_55_0);
+    SetInitContRev("R30A");
+    const CString output = (folder / "config.cfg").c_str();
+    ASSERT_EQ(idb->Save(nullptr, output, true, false, true), srOK);
+    CString info;
+    idb->GetInfo(info);
+    EXPECT_EQ(info, "IDB Filename: <none>\r\nCreated by Velk version: R30A\r\n");
+
+    const CString own = (folder / "own.dbb").c_str();
+    ASSERT_EQ(idb->Save(nullptr, own, true, false, true), srOK);
+    CObjectManager::GetApp()->Set_IsChanged(false);
+    info.Empty();
+    idb->GetInfo(info);
+    EXPECT_EQ(info, "IDB Filename: " + own + " (Saved)\r\nCreated by Velk version: R30A\r\n");
+    CObjectManager::GetApp()->Set_IsChanged(true);
+    CMapStringToString macro;
+    idb->GetMacroInfo(macro);
+    CString value;
+    ASSERT_TRUE(macro.Lookup("File Name", value));
+    EXPECT_EQ(value, own + "* (Not Saved)");
+    ASSERT_TRUE(macro.Lookup("Version", value));
+    EXPECT_EQ(value, "R30A");
+    ASSERT_TRUE(macro.Lookup("Object Name", value));
+}
+
+TEST_F(IdbQueriesTest, RadioConfigurationRules)
+{
+    const BasicConfigType four8 = IdOf("C+18_2.4/1");      // 8-way combining of four TRX
+    const BasicConfigType shared8 = IdOf("MA9dha_2.2/31"); // 8-way combining, RX antenna sharing, two TRX
+    const BasicConfigType plain = IdOf("A18_2.2");
+    const CBasicConfig_Info info;
+    const CString text35 = g_cabinetTypeConvTableObj.ID_ToText(35, CT_PLAIN_LOOKUP);
+    ASSERT_EQ(info.GetTX_Combining(four8, text35), TX_CombiningType(8));
+    ASSERT_EQ(info.GetMaxNrTRX(four8), 4);
+    ASSERT_EQ(info.GetTX_Combining(shared8, text35), TX_CombiningType(8));
+    ASSERT_EQ(info.GetRX_AntSharing(shared8), rasYes);
+    ASSERT_NE(info.GetTX_Combining(plain, text35), TX_CombiningType(8));
+
+    struct Case
+    {
+        int cabinet, spl, cxu, u107, asu;
+        BasicConfigType bc0, bc1;
+        int type;
+    };
+    const Case cases[] = {
+        {47, 2, 0, 0, 0, plain, plain, 12},  {47, 0, 0, 1, 0, plain, plain, 13},
+        {47, 0, 0, 2, 0, plain, plain, 14},  {47, 0, 0, 0, 0, four8, four8, 0},
+        {35, 0, 0, 0, 0, plain, plain, 0},   {35, 2, 0, 0, 0, four8, plain, 15},
+        {35, 0, 0, 0, 0, plain, four8, 16},  {35, 0, 0, 1, 0, shared8, plain, 17},
+        {20, 0, 0, 1, 2, shared8, plain, 1}, {20, 0, 0, 1, 2, plain, plain, 2},
+        {20, 0, 0, 0, 2, shared8, plain, 3}, {20, 0, 0, 2, 2, plain, plain, 4},
+        {20, 1, 0, 1, 0, plain, plain, 5},   {20, 0, 1, 1, 0, plain, plain, 6},
+        {20, 0, 2, 0, 0, plain, plain, 7},   {20, 2, 1, 0, 0, four8, plain, 8},
+        {20, 2, 2, 0, 0, plain, plain, 9},   {20, 3, 0, 0, 0, plain, plain, 11},
+        {20, 0, 0, 0, 0, four8, four8, 10},  {20, 1, 0, 0, 0, plain, plain, 10},
+    };
+    for (const Case& c : cases)
+    {
+        CIDB_Obj::RadioConfigInputs in;
+        in.cabinetType = c.cabinet;
+        in.splitters = c.spl;
+        in.cxu = c.cxu;
+        in.u107 = c.u107;
+        in.asu = c.asu;
+        in.bc0 = c.bc0;
+        in.bc1 = c.bc1;
+        EXPECT_EQ(CIDB_Obj::RadioConfigRule(in), c.type)
+            << c.cabinet << " spl " << c.spl << " cxu " << c.cxu << " 107 " << c.u107 << " asu " << c.asu;
+    }
+}
+
+// The map is read as (number, letter, letter): a transceiver the map does not hold is never found
+// inside the number of another.
+TEST_F(IdbQueriesTest, RxMapWaysByTransceiver)
+{
+    struct Case
+    {
+        const char* map;
+        int trx;
+        DepWayID way;
+        DepWayID expected;
+    };
+    const Case cases[] = {
+        {"0AB1CD", 1, dwRXB, dwRXD},    {"0AB1CD", 1, dwRXA, dwRXC},    {"0AB1CD", 0, dwRXB, dwRXB},
+        {"10CD11BA", 1, dwRXA, dwRXA},  {"10CD11BA", 0, dwRXB, dwRXB},  {"10CD11BA", 10, dwRXA, dwRXC},
+        {"10CD11BA", 11, dwRXB, dwRXA}, {"10CD11BA", 11, dwRXA, dwRXB}, {"2-C", 2, dwRXA, dwRXA},
+        {"2-C", 2, dwRXB, dwRXC},       {"0A", 0, dwRXA, dwRXA},        {"", 0, dwRXB, dwRXB},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CIDB_Obj::WayOfRxMap(c.map, c.trx, c.way), c.expected) << c.map << " trx " << c.trx;
+}
+
+TEST_F(IdbQueriesTest, RbbIdsAndConfigurationIdTexts)
+{
+    RBB_Id id;
+    ASSERT_TRUE(id.Parse("RBB 12 3A"));
+    EXPECT_EQ(id.first, 1);
+    EXPECT_EQ(id.second, 2);
+    EXPECT_EQ(id.third, 3);
+    EXPECT_EQ(id.letter, 'A');
+    EXPECT_EQ(id.Format(), "RBB 12 3A");
+    for (const char* refused : {"RBB 12 3AB", "RBB 12 3", "RBB 1x 3A", "rbb 12 3A", "RBB 12 34", "RBB 12-3A"})
+    {
+        EXPECT_FALSE(id.Parse(refused)) << refused;
+        EXPECT_EQ(id.Format(), "RBB 12 3A") << refused;
+    }
+
+    ConfigId_28_0_type configId;
+    for (int s = 0; s < 3; ++s)
+        for (int r = 0; r < 4; ++r)
+            configId.sector[s].rbb[r].Format("s%dr%d", s, r);
+    struct Case
+    {
+        int group, index;
+        const char* text;
+    };
+    const Case cases[] = {{0, 0, "s0r0"}, {1, 3, "s1r3"}, {2, 2, "s2r2"}, {0, 4, ""}, {3, 0, "s2r1"},
+                          {5, 3, "s2r3"}, {6, 0, "s2r0"}, {9, 3, "s2r3"}, {6, 4, ""}, {-1, 0, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CIDB_Obj::GetConfigIdText(configId, c.group, c.index), c.text) << c.group << "," << c.index;
+}
+
+} // namespace
