@@ -1181,7 +1181,10 @@ void CObjectManager::UpdateMO_Objects(const TRXC_Allocation& allocation)
     m_pAOTX_Objs = newAOTX;
     m_pAORX_Objs = newAORX;
     m_pAOTS_Objs = newAOTS;
+    UpdateMonitorObjectTable();
     m_bUpdatingMO = false;
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
     VELK_RETURN();
 }
 
@@ -1294,6 +1297,9 @@ void CObjectManager::HandleNodeRoleDependantObjects(bool supportSystemController
         }
     }
     CreateMiscObjects();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    UpdateMonitorObjectTable();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     VELK_RETURN();

@@ -268,6 +268,12 @@ public:
     // The idle-mode and measurement reports of every TRX back on over the second link.
     void TurnOnSSQIU_AndMeasReport();
 
+    // ---- The monitor object table ----
+    // Tells the monitor object table which monitors the connected station offers for which object
+    // and gives the objects their second-link status parameters. Outside state 5 the table keeps its
+    // rows; without a main unit object the pass cannot start.
+    void UpdateMonitorObjectTable();
+
 private:
     CObjectManager(IDB_IsRemovedFunc idbIsRemoved, UpdateViewsFunc updateViews,
                    DeleteToolbarButtonFunc deleteToolbarButton);

@@ -79,6 +79,16 @@ std::string RevisionText(OMS_kolm_struct_rev_type rev);
 
 Built Build(ImageRequest request);
 
+// A dependency way of a main unit of a request, named by FuncType and instance: the way's id and the
+// units on it in path order, each a unit of the request named the same way.
+struct UnitWay
+{
+    int funcType;
+    int instance;
+    BYTE id;
+    std::vector<std::pair<int, int>> units;
+};
+
 // A unit's parameters: id text and value.
 using ParameterValues = std::vector<std::pair<std::string, Bytes>>;
 
@@ -213,6 +223,46 @@ protected:
                 one.data.insert(one.data.end(), item.begin(), item.end());
         }
         return one;
+    }
+
+    // The image of request with the dependency ways of its main units; the ways of one unit in the
+    // order given.
+    static idb_builder::Bytes WithWays(const idb_builder::ImageRequest& request,
+                                       const std::vector<idb_builder::UnitWay>& ways)
+    {
+        const auto unitOf = [&request](int funcType, int instance) -> const idb_builder::Unit*
+        {
+            for (const idb_builder::Unit& unit : request.units)
+                if (int(unit.funcType) == funcType && unit.instance == instance)
+                    return &unit;
+            ADD_FAILURE() << "no unit " << funcType << ":" << instance << " in the request";
+            return nullptr;
+        };
+        // The item id a way names a unit by: its list's letter and its number (T for sub units from 256).
+        const auto itemOf = [](const idb_builder::Unit& unit) -> std::array<BYTE, 2>
+        {
+            static constexpr char kLetters[] = {'M', 'S', 'P', 'C'};
+            if (unit.kind == dbh_SubFunction && unit.number >= 256)
+                return {BYTE('T'), BYTE(unit.number - 256)};
+            return {BYTE(kLetters[unit.kind - 1]), BYTE(unit.number)};
+        };
+        std::map<int, WayItems> byNumber;
+        for (const idb_builder::UnitWay& way : ways)
+        {
+            const idb_builder::Unit* owner = unitOf(way.funcType, way.instance);
+            if (owner == nullptr)
+                continue;
+            EXPECT_EQ(owner->kind, dbh_MainFunction) << way.funcType << ":" << way.instance;
+            std::vector<std::array<BYTE, 2>> items;
+            for (const auto& [funcType, instance] : way.units)
+                if (const idb_builder::Unit* unit = unitOf(funcType, instance))
+                    items.push_back(itemOf(*unit));
+            byNumber[owner->number].emplace_back(way.id, std::move(items));
+        }
+        std::vector<ElementData> replaced;
+        for (const auto& [number, items] : byNumber)
+            replaced.push_back(DependencyWays(number, items));
+        return WithUnitElements(request, replaced);
     }
 
     // The image of request with the parameter lists of some units, keyed by FuncType and instance,

@@ -13,6 +13,9 @@
 #include "velk/objects/station/station_objects.h"
 
 #include "idb_builder.h"
+#include "kolm/protocol/kolm_transfer.h"
+#include "test_support/ip_route.h"
+#include "tools/station_sim/station_tcp.h"
 
 #include "common/common.h"
 #include "kolm/dbh/dbh_misc.h"
@@ -24,6 +27,8 @@
 
 #include <QMessageBox>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +64,7 @@ protected:
 
     void TearDown() override
     {
+        DisconnectStation();
         delete CObjectManager::Get();
         DropIdb();
         SetQuil_Client(nullptr);
@@ -68,6 +74,47 @@ protected:
         velk::ResetRegistryHelpers();
         ClearErrorStatus();
         FacadeTest::TearDown();
+    }
+
+    // The station simulator on loopback holding image, the terminal connected to it over TCP/IP and
+    // the station's IDB read: state 5 as a technician reaches it. Needs the manager (its application).
+    void ConnectStation(const idb_builder::Bytes& image)
+    {
+        ASSERT_NE(CObjectManager::GetApp(), nullptr);
+        ASSERT_EQ(stationTcp, nullptr);
+        setenv("VELK_TERMINAL_TYPE", "2", 1);
+        station.SetImage(image);
+        stationTcp = std::make_unique<station_sim::TcpStation>(station);
+        ASSERT_TRUE(stationTcp->Listening());
+        stationRecord = velk_test::UseIpRoute(stationTcp->Port());
+        kolm::SetAcceptedRadioUnitNames({});
+        // The terminal starts without an IDB of its own: the station's is read.
+        DropIdb();
+        SetState(1);
+        ConnectResultType outcome = crProtocolError;
+        ASSERT_EQ(CObjectManager::GetApp()->ConnectKolm(&stationRecord, outcome, 0), srOK) << NewErrors();
+        ASSERT_EQ(outcome, crNoError);
+        ASSERT_EQ(Kolm_ReadIDB(), oms_kolm_result_ok);
+        ASSERT_EQ(global_state, oms_kolm_velk_state_connected);
+    }
+    // The link released and the simulator stopped; nothing without a station.
+    void DisconnectStation()
+    {
+        if (stationTcp == nullptr)
+            return;
+        if (CApp* app = CObjectManager::GetApp(); app != nullptr && app->GetVelk_State() >= 3)
+            app->DisconnectKolm(1);
+        velk_test::LeaveIpRoute();
+        kolm::SetLinkSeam(kolm::DefaultLinkSeam());
+        stationTcp.reset();
+        unsetenv("VELK_TERMINAL_TYPE");
+    }
+    // The station of the IDB held in memory (its image as an install would send it), connected.
+    void ConnectStationHoldingTheIdb()
+    {
+        ASSERT_NE(global_IDB, nullptr);
+        idb_builder::Bytes image(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size());
+        ConnectStation(image);
     }
 
     static void IDB_Removed() { ++removedCalls; }
@@ -109,22 +156,33 @@ protected:
         ASSERT_EQ(GetRegDword("File", "Production Mode", 7, 1), on);
     }
 
-    // The IDB in memory, in the state local, holding the units. With `bareRecords` false every
-    // station-level record has its full length, so that cabinets and relations can be set on it.
+    // The IDB in memory, in the state local, holding the units and the dependency ways of its main
+    // units. With `bareRecords` false every station-level record has its full length, so that cabinets
+    // and relations can be set on it.
     void Hold(const std::vector<idb_builder::Unit>& units, bool bareRecords = true,
-              OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0)
+              OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0,
+              const std::vector<idb_builder::UnitWay>& ways = {})
     {
         struct IdbLoader : IdbTest
         {
-            using IdbTest::Load;
+            using IdbTest::WithWays;
         };
         idb_builder::ImageRequest request;
         request.units = units;
         request.bareRecords = bareRecords;
         request.rev = rev;
+        HoldImage(ways.empty() ? idb_builder::Build(request).image : IdbLoader::WithWays(request, ways));
+    }
+    // The IDB in memory, in the state local, holding the image.
+    void HoldImage(const idb_builder::Bytes& image)
+    {
+        struct IdbLoader : IdbTest
+        {
+            using IdbTest::Load;
+        };
         DropIdb();
         global_IDB = new CDBH_IDB_Obj();
-        ASSERT_EQ(IdbLoader::Load(*global_IDB, idb_builder::Build(request).image), oms_kolm_result_ok);
+        ASSERT_EQ(IdbLoader::Load(*global_IDB, image), oms_kolm_result_ok);
         SetState(2);
     }
     // The unit list of the IDB that holds units of the FuncType.
@@ -141,6 +199,9 @@ protected:
 
     QuilClientDouble quil;
     MainFrameDouble frame;
+    station_sim::StationModel station;
+    std::unique_ptr<station_sim::TcpStation> stationTcp;
+    RVELKIP_Connection stationRecord{};
     std::vector<std::string> boxes;
     static inline int removedCalls = 0;
     static inline int viewUpdates = 0;

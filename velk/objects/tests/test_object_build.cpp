@@ -194,9 +194,17 @@ public:
         ObjectsTest::TearDown();
     }
 
-    // The units, expected unless marked, each in the list the station keeps its FuncType in.
+    // The units, expected unless marked, each in the list the station keeps its FuncType in, with the
+    // dependency ways of the radios.
     void HoldUnits(const std::vector<std::tuple<int, int, char>>& functions,
-                   OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0)
+                   OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0,
+                   const std::vector<idb_builder::UnitWay>& ways = {})
+    {
+        Hold(Units(functions), false, rev, ways);
+    }
+
+    // The builder's units of the functions; m_items tells where each stands.
+    std::vector<Unit> Units(const std::vector<std::tuple<int, int, char>>& functions)
     {
         std::vector<Unit> units;
         int number[5] = {1, 1, 1, 1, 1};
@@ -209,7 +217,7 @@ public:
             m_items[{funcType, instance}] = {list, number[list]};
             units.push_back({list, number[list]++, Ft(funcType), BYTE(instance), mark});
         }
-        Hold(units, false, rev);
+        return units;
     }
 
     // The unit's name and RU type in its type element.
@@ -277,11 +285,12 @@ struct Configuration
     OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0;
     // The configuration whose tree this one must give, when not its own.
     const char* sameTreeAs = nullptr;
+    std::vector<idb_builder::UnitWay> ways = {};
 };
 
 void HoldConfiguration(ObjectBuildTest& test, const Configuration& configuration)
 {
-    test.HoldUnits(configuration.units, configuration.rev);
+    test.HoldUnits(configuration.units, configuration.rev, configuration.ways);
     if (configuration.prepare != nullptr)
         configuration.prepare(test);
 }
@@ -295,6 +304,8 @@ const std::vector<Configuration>& Configurations()
 {
     static const std::vector<Configuration> all = {
         // Two TRXs at one slot byte give one TRU, smallest instance first; a micro station per cabinet.
+        // The TRU takes the units of FuncType 100 on its first TRX's TX way and the first of FuncType 98
+        // on its RXA way; an antenna on the TX way of any TRX is a TX antenna.
         {"cabinet_5",
          {{0, 0, 'E'},
           {7, 0, 'E'},
@@ -303,14 +314,25 @@ const std::vector<Configuration>& Configurations()
           {1, 2, 'P'},
           {5, 0, 'E'},
           {5, 2, 'E'},
-          {47, 0, 'E'}},
+          {47, 0, 'E'},
+          {47, 1, 'E'},
+          {47, 2, 'P'},
+          {100, 0, 'E'},
+          {100, 1, 'E'},
+          {98, 0, 'E'},
+          {98, 1, 'E'}},
          [](ObjectBuildTest& t)
          {
              t.CabinetOfType(0, 5);
              t.Place(1, 1, 0, 0, 14);
              t.Place(1, 0, 0, 0, 14);
              t.Place(1, 2, 0, 0, 28);
-         }},
+         },
+         oms_kolm_struct_rev_55_0,
+         nullptr,
+         {{1, 0, 1, {{100, 0}, {47, 0}, {100, 1}}},
+          {1, 0, 2, {{98, 1}, {98, 0}, {47, 1}}},
+          {1, 1, 1, {{47, 2}}}}},
         // A slot of a type-6 cabinet is a TCB.
         {"cabinet_6",
          {{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}},
@@ -413,7 +435,9 @@ const std::vector<Configuration>& Configurations()
          },
          oms_kolm_struct_rev_32_0},
         // Radio groups are configured from 35:0 on: the group takes its radio units, their MCTRs and
-        // the antennas on the MCTRs' receive ways.
+        // of each MCTR the first antenna on its RXA way and the last on its RXB way. The radio unit
+        // takes the first unit of FuncType 98 on the RXA way of its first MCTR; an antenna on an MCTR's
+        // TX way is a TX antenna.
         {"ru_type_4_radio_groups",
          {{0, 0, 'E'},
           {7, 0, 'E'},
@@ -424,14 +448,20 @@ const std::vector<Configuration>& Configurations()
           {153, 2, 'E'},
           {158, 0, 'E'},
           {47, 0, 'E'},
-          {47, 1, 'E'}},
+          {47, 1, 'E'},
+          {47, 2, 'E'},
+          {47, 3, 'E'},
+          {98, 0, 'E'}},
          [](ObjectBuildTest& t)
          {
              t.CabinetOfType(0, 48);
              t.Name(0, 0, "DUG", 4);
              t.GroupRadios();
              t.RelateMCTRs({1, 0, 1});
-         }},
+         },
+         oms_kolm_struct_rev_55_0,
+         nullptr,
+         {{153, 0, 1, {{47, 0}}}, {153, 0, 2, {{98, 0}, {47, 1}, {47, 0}}}, {153, 0, 3, {{47, 2}, {47, 3}}}}},
     };
     return all;
 }
@@ -449,7 +479,9 @@ TEST_F(ObjectBuildTest, EachConfigurationGivesItsObjectTreeAndTheSameAgainAfterD
             SCOPED_TRACE(name);
             manager->DeleteObjects();
             HoldConfiguration(*this, configuration);
-            SetState(state);
+            // State 5 is the station's IDB read over TCP/IP from the simulator holding this one.
+            if (state == 5)
+                ConnectStationHoldingTheIdb();
             manager->CreateObjects();
             const std::string tree = Dump(*manager);
             EXPECT_GOLDEN(tree, "object_tree_" + golden + ".txt");
@@ -458,6 +490,8 @@ TEST_F(ObjectBuildTest, EachConfigurationGivesItsObjectTreeAndTheSameAgainAfterD
             manager->DeleteObjects();
             manager->CreateObjects();
             EXPECT_EQ(Dump(*manager), tree);
+            manager->DeleteObjects();
+            DisconnectStation();
         }
 }
 
@@ -467,6 +501,76 @@ const Configuration& Named(const char* name)
         if (std::string(configuration.name) == name)
             return configuration;
     throw std::invalid_argument(name);
+}
+
+TEST_F(ObjectBuildTest, TheRadiosTakeTheUnitsOnTheirWaysAndAnAntennaOnATX_WayIsATX_Antenna)
+{
+    HoldConfiguration(*this, Named("cabinet_5"));
+    manager->CreateObjects();
+    ASSERT_NE(manager->GetTRU_Obj(1), nullptr);
+    EXPECT_EQ(Describe(*manager->GetTRU_Obj(1)), "CTRU_Obj 1 E (1:0 1:1 100:0 100:1 98:1)");
+    // Without ways (the way answers "not applicable") nothing is added.
+    ASSERT_NE(manager->GetTRU_Obj(2), nullptr);
+    EXPECT_EQ(Describe(*manager->GetTRU_Obj(2)), "CTRU_Obj 2 P (1:2)");
+    // Antenna 2 is on the TX way of the TRU's second TRX; antenna 1 only on a receive way.
+    const char* const antennas[] = {"CTX_AntennaObj 0 E (47:0)", "CAntennaObj 1 E (47:1)",
+                                    "CTX_AntennaObj 2 P (47:2)"};
+    for (int a = 0; a < 3; ++a)
+    {
+        ASSERT_NE(manager->GetAntennaObj(a), nullptr);
+        EXPECT_EQ(Describe(*manager->GetAntennaObj(a)), antennas[a]);
+    }
+
+    HoldConfiguration(*this, Named("ru_type_4_radio_groups"));
+    manager->DeleteObjects();
+    manager->CreateObjects();
+    ASSERT_NE(manager->GetRUS_Obj(1), nullptr);
+    EXPECT_EQ(Describe(*manager->GetRUS_Obj(1)), "CRUS_Obj 1 P (151:1 153:0 153:2 98:0)");
+    EXPECT_EQ(Describe(*manager->GetRUS_Obj(0)), "CRUS_Obj 0 E (151:0 153:1)");
+    // MCTR 1 has no ways; MCTR 0 gives the first antenna of its RXA way and the last of its RXB way.
+    ASSERT_NE(manager->GetREG_Obj(0), nullptr);
+    EXPECT_EQ(Describe(*manager->GetREG_Obj(0)),
+              "CREG_Obj 0 P (158:0 151:0 153:1 151:1 153:0 47:1 47:3 153:2)");
+    EXPECT_EQ(ClassOf(*manager->GetAntennaObj(0)), "CTX_AntennaObj");
+    for (int a = 1; a < 4; ++a)
+        EXPECT_EQ(ClassOf(*manager->GetAntennaObj(a)), "CAntennaObj") << a;
+}
+
+TEST_F(ObjectBuildTest, AWayWithABadItemIdEndsTheBuildInTheStepThatAsksIt)
+{
+    struct Images : IdbTest
+    {
+        using IdbTest::DependencyWays;
+        using IdbTest::WithUnitElements;
+    };
+    struct Case
+    {
+        int trx;            // the TRX whose TX way holds an item id of no unit list
+        bool truArrayStays; // the TRU step asks only its TRUs' first TRX
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}})
+    {
+        SCOPED_TRACE(c.trx);
+        manager->DeleteObjects();
+        idb_builder::ImageRequest request;
+        request.units = Units({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}, {47, 0, 'E'}});
+        request.bareRecords = false;
+        const int number = m_items.at({1, c.trx}).second;
+        HoldImage(Images::WithUnitElements(request, {Images::DependencyWays(number, {{1, {{'X', 1}}}})}));
+        CabinetOfType(0, 5);
+        Place(1, 0, 0, 0, 14);
+        Place(1, 1, 0, 0, 14);
+        NewErrors();
+        manager->CreateObjects();
+        EXPECT_NE(NewErrors().find("ERROR"), std::string::npos);
+        ClearErrorStatus();
+        EXPECT_EQ(manager->GetTRU_Obj(1) != nullptr, c.truArrayStays);
+        // No antenna array is stored and 47 joins no list.
+        EXPECT_EQ(manager->GetObjectArray(Ft(47)), nullptr);
+        const CArray<FuncType>& passive = manager->GetPassiveList();
+        for (INT_PTR i = 0; i < passive.GetSize(); ++i)
+            EXPECT_NE(int(passive[i]), 47);
+    }
 }
 
 TEST_F(ObjectBuildTest, DeleteObjectsTwiceOnlyTellsTheFrameAgain)
@@ -610,8 +714,9 @@ TEST_F(ObjectBuildTest, TheCollectorsWalkMiscUnitsAndManagedObjectsInTheirOrder)
     EXPECT_EQ(withoutUnits.GetSize(), 1 + 7 + 4 + 3 * 10 + 5);
     for (INT_PTR i = 0; i < withoutUnits.GetSize(); ++i)
         EXPECT_EQ(dynamic_cast<CRU_Obj*>(withoutUnits[i]), nullptr) << i;
-    // Units 0 to 162: main unit, 2 TRUs, 2 PSUs, the cabinet and the antenna; the logical units not.
-    EXPECT_EQ(all.GetSize(), withoutUnits.GetSize() + 7);
+    // Units 0 to 162: main unit, 2 TRUs, 2 PSUs, the cabinet and the three antennas; the logical
+    // units not.
+    EXPECT_EQ(all.GetSize(), withoutUnits.GetSize() + 9);
     const Velk_ObjectId trxc{Velk_ObjectType(18), 2};
     EXPECT_EQ(manager->GetObject(trxc), manager->GetSOTRXC_Obj(2));
     const Velk_ObjectId none{Velk_ObjectType(18), 7};
@@ -628,7 +733,7 @@ TEST_F(ObjectBuildTest, TheCollectorsWalkMiscUnitsAndManagedObjectsInTheirOrder)
     EXPECT_EQ(active.GetSize(), 1 + 3 + 3);
     CArray<CBaseObject*> passive;
     manager->GetPassiveRU_Objects(passive);
-    EXPECT_EQ(passive.GetSize(), 2);
+    EXPECT_EQ(passive.GetSize(), 4);
 }
 
 TEST_F(ObjectBuildTest, UnknownMiscTypesRaiseAndAboveTenStaySilent)
@@ -796,6 +901,27 @@ TEST_F(ObjectBuildTest, ASupportSystemControllerReplacesItsExternalNodesAfterSto
     manager->HandleNodeRoleDependantObjects(false);
     EXPECT_EQ(manager->GetMonitorObjects()->GetSize(), 0);
     EXPECT_NE(manager->GetExternalNodeObj(1), nullptr);
+}
+
+TEST_F(ObjectBuildTest, TheManagedObjectsAndTheNodeRoleRefillTheMonitorObjectTableWhenConnected)
+{
+    // Without objects the pass finds no main unit: it runs in state 5 only.
+    HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}});
+    NewErrors();
+    manager->HandleNodeRoleDependantObjects(true);
+    manager->UpdateMO_Objects(Allocation(1, {0}));
+    EXPECT_EQ(NewErrors().find("dxu != NULL"), std::string::npos);
+    SetState(5);
+    for (const bool rebuildManaged : {false, true})
+    {
+        if (rebuildManaged)
+            manager->UpdateMO_Objects(Allocation(1, {0}));
+        else
+            manager->HandleNodeRoleDependantObjects(true);
+        EXPECT_NE(NewErrors().find("dxu != NULL"), std::string::npos) << rebuildManaged;
+        EXPECT_FALSE(manager->IsUpdatingMoObject());
+        ClearErrorStatus();
+    }
 }
 
 } // namespace
