@@ -5,8 +5,6 @@
 #include "velk/objects/unit_class_table.h"
 #include "velk/objects/units/unit_classes.h"
 
-#include "cdu_power_probe.h"
-
 #include "kolm/protocol/tcom.h"
 
 namespace
@@ -200,26 +198,31 @@ TEST_F(ObjectManagerTest, WithoutALinkTheUpdateSetsTheCduPowerSupervisionOnAgain
     CObjectManager* const manager = MakeManager();
     Hold({{KindOf(FuncType(65)), 1, FuncType(65), 0, 'E'},
           {KindOf(FuncType(65)), 2, FuncType(65), 1, 'P'},
-          {KindOf(FuncType(4)), 3, FuncType(4), 0, 'E'}});
+          {KindOf(FuncType(4)), 3, FuncType(4), 0, 'E'},
+          {dbh_MainFunction, 9, FuncType(0), 0, 'E'}});
     CreateBoundFuncType(*manager, FuncType(65));
     CreateBoundFuncType(*manager, FuncType(4));
     auto* const fu = dynamic_cast<CFU_Obj*>(manager->GetRU_Obj(FuncType(65), 0));
     auto* const prepared = dynamic_cast<CFU_Obj*>(manager->GetRU_Obj(FuncType(65), 1));
     auto* const cdu = dynamic_cast<CCDU_Obj*>(manager->GetRU_Obj(FuncType(4), 0));
     ASSERT_TRUE(fu != nullptr && prepared != nullptr && cdu != nullptr);
+    // Switched off by a connected station that takes the setting.
+    ConnectStationHoldingTheIdb();
     const auto switchOff = [&]
     {
-        CDU_PowerSupervisionProbe::Set(*fu, 0);
-        CDU_PowerSupervisionProbe::Set(*prepared, 0);
-        CDU_PowerSupervisionProbe::Set(*cdu, 0);
+        SetState(5);
+        for (CDU_PowerSupervision* unit : std::initializer_list<CDU_PowerSupervision*>{fu, prepared, cdu})
+        {
+            EXPECT_EQ(unit->SetCDU_PowerSupervision(0), srOK);
+            EXPECT_EQ(unit->IsCDU_PowerSupervisionOn(), 0);
+        }
     };
     switchOff();
-    SetState(5);
     manager->Update();
     EXPECT_EQ(fu->IsCDU_PowerSupervisionOn() + prepared->IsCDU_PowerSupervisionOn() +
                   cdu->IsCDU_PowerSupervisionOn(),
               0);
-    for (const int state : {1, 2})
+    for (const int state : {2, 1})
     {
         switchOff();
         SetState(state);
@@ -227,9 +230,11 @@ TEST_F(ObjectManagerTest, WithoutALinkTheUpdateSetsTheCduPowerSupervisionOnAgain
         EXPECT_EQ(fu->IsCDU_PowerSupervisionOn(), 1);
         EXPECT_EQ(prepared->IsCDU_PowerSupervisionOn(), 0);
         EXPECT_EQ(cdu->IsCDU_PowerSupervisionOn(), 1);
+        // In state 1 the station library holds no IDB and refuses the lookups' queries.
+        ClearErrorStatus();
     }
+    SetState(5);
     manager->DeleteObjects();
-    DropIdb();
 }
 
 } // namespace

@@ -240,7 +240,9 @@ struct Watched : CRU_ActiveObj
 
 TEST_F(ActiveUnitTest, ResettingASupportSystemUnitStopsExactlyTheMonitorsItServes)
 {
-    HoldStation(53, 34);
+    std::vector<idb_builder::Unit> units = objects_test::StationUnits();
+    units.push_back({dbh_MainFunction, 1, FuncType(0), 0});
+    HoldStation(53, 34, oms_kolm_struct_rev_55_0, units);
     // A monitor of the table that the objects below start, bound to the support-system units.
     const InternalNameStruct& row = (*g_monitorObjectTable.InternalNameList())[1];
     const CString parameter = row.internalName.IsEmpty() ? row.monitorPath : row.internalName;
@@ -268,6 +270,22 @@ TEST_F(ActiveUnitTest, ResettingASupportSystemUnitStopsExactlyTheMonitorsItServe
     ClearErrorStatus();
     MSG message;
     PeekMessage(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+
+    // A connected station gets the reset of the unit (request 93) after the same monitors stopped,
+    // and its refusal is the answer.
+    NewErrors();
+    ConnectStationHoldingTheIdb();
+    const size_t before = station.Requests().size();
+    g_stopped.clear();
+    EXPECT_EQ(unit.ResetSupportSystemUnit(), srOK);
+    EXPECT_EQ(g_stopped, (std::vector<std::string>{"BYPARAM-1 100", "BYMONITOR-4 100", "SSU-1 100"}));
+    const std::vector<idb_builder::Bytes> requests = station.Requests();
+    ASSERT_EQ(requests.size(), before + 1);
+    EXPECT_EQ(requests.back(), (idb_builder::Bytes{93, 2, 1}));
+    station.SetResult(93, 16);
+    EXPECT_NE(unit.ResetSupportSystemUnit(), srOK);
+    const std::string errors = NewErrors();
+    EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors.substr(0, 600);
     g_monitorObjectTable.ClearMonitorObjectList();
     CArray<MonitorObjStruct*>& records = *manager->GetMonitorObjects();
     for (INT_PTR i = 0; i < records.GetSize(); ++i)

@@ -3,10 +3,12 @@
 // information block, item type and enabled rule.
 #include "unit_station.h"
 
-#include "cdu_power_probe.h"
-
 #include "velk/objects/object_lists.h"
+#include "velk/objects/station/managed_objects.h"
+#include "velk/objects/station/site_objects.h"
+#include "velk/objects/station/station_objects.h"
 #include "velk/objects/unit_class_table.h"
+#include "velk/objects/units/radio_objects.h"
 #include "velk/objects/units/unit_classes.h"
 
 #include "kolm/dbh/elements/elements_units.h"
@@ -109,9 +111,13 @@ TEST_F(SmallUnitsTest, TheTwentyMembersIdentityAndResetRule)
     ClearErrorStatus();
 }
 
-TEST_F(SmallUnitsTest, TheFuKeepsItsFlagOnARefusedSetAndTurnsItOnAgain)
+TEST_F(SmallUnitsTest, TheFuKeepsItsFlagUnlessTheStationTakesTheSetAndTurnsItOnAgain)
 {
-    HoldStation(12, 34);
+    std::vector<idb_builder::Unit> units = objects_test::StationUnits();
+    units.push_back({dbh_MainFunction, 60, FuncType(0), 0});
+    units.push_back(
+        {KindOf(FuncType(65)), KindOf(FuncType(65)) == dbh_PassiveFunction ? 7 : 2, FuncType(65), 0});
+    HoldStation(12, 34, oms_kolm_struct_rev_55_0, units);
     CFU_Obj fu(0);
     EXPECT_EQ(fu.IsCDU_PowerSupervisionOn(), 1);
     EXPECT_EQ(fu.SetCDU_PowerSupervision(0), srUndefined);
@@ -121,13 +127,22 @@ TEST_F(SmallUnitsTest, TheFuKeepsItsFlagOnARefusedSetAndTurnsItOnAgain)
     // Without a link the station cannot take it.
     EXPECT_NE(fu.SetCDU_PowerSupervision(0), srOK);
     EXPECT_EQ(fu.IsCDU_PowerSupervisionOn(), 1);
-    CDU_PowerSupervisionProbe::Set(fu, 0);
-    EXPECT_EQ(fu.IsCDU_PowerSupervisionOn(), 0);
-    fu.ResetCDU_PowerSupervision();
-    EXPECT_EQ(fu.IsCDU_PowerSupervisionOn(), 1);
     ClearErrorStatus();
     MSG message;
     PeekMessage(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+
+    // A connected station that refuses it, then takes it (request 21).
+    ConnectStationHoldingTheIdb();
+    station.SetResult(21, 5);
+    EXPECT_NE(fu.SetCDU_PowerSupervision(0), srOK);
+    EXPECT_EQ(fu.IsCDU_PowerSupervisionOn(), 1);
+    station.SetResult(21, 0);
+    EXPECT_EQ(fu.SetCDU_PowerSupervision(0), srOK);
+    ASSERT_FALSE(station.Requests().empty());
+    EXPECT_EQ(station.Requests().back().at(0), 21);
+    EXPECT_EQ(fu.IsCDU_PowerSupervisionOn(), 0);
+    fu.ResetCDU_PowerSupervision();
+    EXPECT_EQ(fu.IsCDU_PowerSupervisionOn(), 1);
 }
 
 TEST_F(SmallUnitsTest, TheIfbShowsItsFixedTextWhateverTheIdbHolds)
@@ -341,7 +356,7 @@ TEST_F(SuTest, ThePhysicalPositionIsHiddenAndTheAdministrativeStateNeedsBothMask
 namespace
 {
 
-// Every unit class of this tree with the class whose entries come before its own.
+// Every class of the unit and station objects with the class whose entries come before its own.
 TEST_F(SmallUnitsTest, EachUnitClassShowsItsParentsEntriesAtTheirIndices)
 {
     struct Row
@@ -353,17 +368,79 @@ TEST_F(SmallUnitsTest, EachUnitClassShowsItsParentsEntriesAtTheirIndices)
         {&CRU_PassiveObj::OperTable, &CRU_Obj::OperTable},
         {&CRU_ActiveObj::OperTable, &CRU_Obj::OperTable},
         {&CRU_MainObj::OperTable, &CRU_ActiveObj::OperTable},
+        {&CDXU_Obj::OperTable, &CRU_MainObj::OperTable},
+        {&CDUG_Obj::OperTable, &CRU_MainObj::OperTable},
+        {&CTRU_Obj::OperTable, &CRU_MainObj::OperTable},
+        {&CRUS_Obj::OperTable, &CRU_MainObj::OperTable},
+        {&CTCB_Obj::OperTable, &CRU_MainObj::OperTable},
+        {&CREG_Obj::OperTable, &CRU_ActiveObj::OperTable},
         {&CECU_Obj::OperTable, &CRU_MainObj::OperTable},
         {&CCDU_Obj::OperTable, &CRU_ActiveObj::OperTable},
+        {&CAntennaObj::OperTable, &CRU_PassiveObj::OperTable},
+        {&CTX_AntennaObj::OperTable, &CAntennaObj::OperTable},
+        {&CRU_LogicalObj::OperTable, &CRU_Obj::OperTable},
         {&CCabinetSub_Obj::OperTable, &CRU_ActiveObj::OperTable},
         {&CPDU_Obj::OperTable, &CRU_ActiveObj::OperTable},
         {&CECM_Obj::OperTable, &CRU_ActiveObj::OperTable},
         {&CSU_Obj::OperTable, &CRU_ActiveObj::OperTable},
         {&CFeederObj::OperTable, &CRU_PassiveObj::OperTable},
         {&CFAN_Obj::OperTable, &CRU_PassiveObj::OperTable},
+        {&CKolm_Obj::OperTable, &CBaseObject::OperTable},
+        {&CVelk_Obj::OperTable, &CBaseObject::OperTable},
+        {&CAntennaSystemObj::OperTable, &CBaseObject::OperTable},
+        {&CMisc_OperationsObj::OperTable, &CBaseObject::OperTable},
+        {&CDXU_FlashCardObj::OperTable, &CBaseObject::OperTable},
+        {&CExternalAlarmsObj::OperTable, &CBaseObject::OperTable},
+        {&CPCM_Obj::OperTable, &CBaseObject::OperTable},
+        {&CESB_Obj::OperTable, &CBaseObject::OperTable},
+        {&CKolm_MicroObj::OperTable, &CBaseObject::OperTable},
+        {&CExternalNodeObj::OperTable, &CBaseObject::OperTable},
+        {&CMO_Obj::OperTable, &CBaseObject::OperTable},
+        {&CSO_Obj::OperTable, &CMO_Obj::OperTable},
+        {&CSOCF_Obj::OperTable, &CSO_Obj::OperTable},
+        {&CSOTRXC_Obj::OperTable, &CSO_Obj::OperTable},
+        {&CAO_Obj::OperTable, &CMO_Obj::OperTable},
+        {&CAOTX_Obj::OperTable, &CAO_Obj::OperTable},
+        {&CAORX_Obj::OperTable, &CAO_Obj::OperTable},
+        {&CAOTS_Obj::OperTable, &CAO_Obj::OperTable},
+        {&CAOTF_Obj::OperTable, &CAO_Obj::OperTable},
+        {&CAOIS_Obj::OperTable, &CAO_Obj::OperTable},
+        {&CAODP_Obj::OperTable, &CAO_Obj::OperTable},
+        {&CAOCON_Obj::OperTable, &CAO_Obj::OperTable},
+        {&CAOMCTR_Obj::OperTable, &CAO_Obj::OperTable},
     };
     for (const Row& row : rows)
         EXPECT_EQ(row.table().Parent(), &row.parent()) << row.table().ClassName();
+    // Each class keeps a table of its own.
+    for (size_t i = 0; i < std::size(rows); ++i)
+        for (size_t j = i + 1; j < std::size(rows); ++j)
+            EXPECT_NE(&rows[i].table(), &rows[j].table()) << rows[i].table().ClassName();
+
+    // A DUG offers the main units' entries but none of the DXU's; a RUS and a TCB none of the TRU's.
+    CRU_MainObj::AddOperFunc(46010, 46010, &Noop, 255, 0, 0, 0);
+    CDXU_Obj::AddOperFunc(46011, 46011, &Noop, 255, 0, 0, 0);
+    CTRU_Obj::AddOperFunc(46012, 46012, &Noop, 255, 0, 0, 0);
+    const auto names = [](CBaseObject& object)
+    {
+        std::vector<UINT> ids;
+        for (int i = 0; i < object.GetNoOfOperations(); ++i)
+            ids.push_back(object.GetOperationNameID(i));
+        return ids;
+    };
+    CDXU_Obj dxu;
+    CDUG_Obj dug;
+    CTRU_Obj tru(0);
+    CRUS_Obj rus(0);
+    CTCB_Obj tcb(0);
+    EXPECT_EQ(names(dxu), (std::vector<UINT>{46010, 46011}));
+    EXPECT_EQ(names(dug), std::vector<UINT>{46010});
+    EXPECT_EQ(names(tru), (std::vector<UINT>{46010, 46012}));
+    EXPECT_EQ(names(rus), std::vector<UINT>{46010});
+    EXPECT_EQ(names(tcb), std::vector<UINT>{46010});
+    EXPECT_FALSE(CDUG_Obj::FindPopupHeader(46011));
+    EXPECT_TRUE(CDUG_Obj::FindPopupHeader(46010));
+    EXPECT_FALSE(CRUS_Obj::FindPopupHeader(46012));
+    COperationTable::DeleteAllRegistered();
 
     // An entry of each base shows on a PDU at the index it has on the base; the PDU's own come last.
     HoldStation(12, 34);

@@ -16,9 +16,6 @@ protected:
     explicit CDU_PowerSupervision(CRU_Obj* unit) : m_unit(*unit) {}
 
 private:
-    // Tests stand for a station that took a setting; only a test defines it.
-    friend struct CDU_PowerSupervisionProbe;
-
     CRU_Obj& m_unit;
     int m_on = 1;
 };

@@ -20,15 +20,17 @@ protected:
     }
 };
 
-// The main unit of a station whose main unit has RU type 4; found as a main unit too.
-class CDUG_Obj : public CDXU_Obj
+// The main unit of a station whose main unit has RU type 4; found as a main unit too. Its menu is the
+// main units' and its own, none of the DXU's.
+class CDUG_Obj : public TOperTable<CDUG_Obj, CDXU_Obj, CRU_MainObj>
 {
 public:
-    CDUG_Obj() : CDXU_Obj("DUG") {}
+    static constexpr const char* kClassName = "CDUG_Obj";
+    CDUG_Obj() : TOperTable("DUG") {}
 };
 
 // One transceiver slot: every TRX function (FuncType 1) of the slot, and the units on its ways.
-class CTRU_Obj : public TOperTable<CTRU_Obj, CRU_ActiveObj>
+class CTRU_Obj : public TOperTable<CTRU_Obj, CRU_MainObj>
 {
 public:
     static constexpr const char* kClassName = "CTRU_Obj";
@@ -45,8 +47,8 @@ protected:
     }
 };
 
-// A transceiver slot of a cabinet of type 6.
-class CTCB_Obj : public TOperTable<CTCB_Obj, CTRU_Obj>
+// A transceiver slot of a cabinet of type 6. Its menu is the main units' and its own, none of the TRU's.
+class CTCB_Obj : public TOperTable<CTCB_Obj, CTRU_Obj, CRU_MainObj>
 {
 public:
     static constexpr const char* kClassName = "CTCB_Obj";
@@ -54,8 +56,8 @@ public:
 };
 
 // A radio unit of the newer series with the MCTR functions (FuncType 153) it carries; it stands where
-// a TRU stands on the older series.
-class CRUS_Obj : public TOperTable<CRUS_Obj, CTRU_Obj>
+// a TRU stands on the older series, but its menu is the main units' and its own, none of the TRU's.
+class CRUS_Obj : public TOperTable<CRUS_Obj, CTRU_Obj, CRU_MainObj>
 {
 public:
     static constexpr const char* kClassName = "CRUS_Obj";
