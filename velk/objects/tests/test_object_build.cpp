@@ -598,7 +598,7 @@ TEST_F(ObjectBuildTest, AMainUnitThatIsOnlyPreparedMakesTheMainAndManagedObjects
 {
     HoldUnits({{0, 0, 'P'}, {7, 0, 'E'}, {1, 0, 'E'}});
     CabinetOfType(0, 12);
-    SetState(5);
+    ConnectStationHoldingTheIdb();
     manager->CreateObjects();
     ASSERT_NE(manager->GetDXU_Obj(), nullptr);
     EXPECT_FALSE(manager->GetDXU_Obj()->IsExpected());
@@ -702,7 +702,7 @@ TEST_F(ObjectBuildTest, TheSubCabinetOfType51HoldsTheSCUFunctionThatNoLookupFind
 TEST_F(ObjectBuildTest, TheCollectorsWalkMiscUnitsAndManagedObjectsInTheirOrder)
 {
     HoldConfiguration(*this, Named("cabinet_5"));
-    SetState(5);
+    ConnectStationHoldingTheIdb();
     manager->CreateObjects();
     CArray<CBaseObject*> all;
     CArray<CBaseObject*> withoutUnits;
@@ -785,7 +785,7 @@ TEST_F(ObjectBuildTest, AnAllocationOf255StopsAndRemovesTheTRXsManagedObjectsAnd
 {
     HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}, {1, 2, 'P'}});
     CabinetOfType(0, 12);
-    SetState(5);
+    ConnectStationHoldingTheIdb();
     manager->CreateObjects();
     CSOTRXC_Obj* const trxc1 = manager->GetSOTRXC_Obj(1);
     ASSERT_NE(trxc1, nullptr);
