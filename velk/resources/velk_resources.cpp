@@ -2,6 +2,7 @@
 
 #include "velk/resources/frame_resources.h"
 #include "velk/resources/menu_rows.h"
+#include "velk/resources/view_bar_resources.h"
 #include "velk/resources/view_resources.h"
 
 #include "platform/ui/ui_defs.h"
@@ -130,7 +131,7 @@ std::span<const velk::ui::StringResource> MenuStrings()
                     return;
             all.push_back({static_cast<UINT>(id), text});
         };
-        for (const velk::ui::ResourceModule& part : {FrameTables(), ViewTables()})
+        for (const velk::ui::ResourceModule& part : {FrameTables(), ViewTables(), ViewBarTables()})
             for (const velk::ui::StringResource& string : part.strings)
                 add(static_cast<int>(string.id), string.text);
         for (auto rows :
@@ -168,7 +169,7 @@ HINSTANCE RegisterVelkResources()
             binaries.push_back({velk::ui::ResourceType::kBitmap, kSlides[i].bitmap, images[i]});
         const velk::ui::ResourceModule frame = FrameTables();
         static std::vector<velk::ui::DialogTemplate> dialogs(std::begin(kDialogs), std::end(kDialogs));
-        for (const velk::ui::ResourceModule& part : {frame, ViewTables()})
+        for (const velk::ui::ResourceModule& part : {frame, ViewTables(), ViewBarTables()})
         {
             binaries.insert(binaries.end(), part.binaries.begin(), part.binaries.end());
             dialogs.insert(dialogs.end(), part.dialogs.begin(), part.dialogs.end());

@@ -15,6 +15,7 @@ class CToolBar;
 } // namespace velk::ui
 
 class CBaseObject;
+class CFloatingDialogBar;
 
 using ViewFooterFunc = void (*)(CString* text);
 using ContextMenuFunc = velk::ui::CMenu* (*)();
@@ -37,6 +38,14 @@ public:
     int GetNoOfUpdates() const { return m_updates; }
     int GetNoOfRebuilds() const { return m_rebuilds; }
 
+    // The page at `index` (the system overview page past the last) becomes the active one.
+    void SelectView(int index);
+    // The sheet's active page index (0 without a sheet).
+    int GetActiveView() const;
+    // The View menu's name id of a page (0 past the last).
+    UINT GetViewName(int index) const;
+    CFloatingDialogBar* GetFloatBar() const { return m_pFloatBar; }
+
     CBaseObject* GetSelectedObject() const { return m_selected; }
     void SetSelectedObject(CBaseObject* object) { m_selected = object; }
 
@@ -58,6 +67,10 @@ private:
     ContextMenuFunc m_contextMenu;
     ViewBusyFunc m_busy;
     CBaseObject* m_selected = nullptr;
+    CArray<UINT> m_viewNameIds;
+    CArray<UINT> m_viewCommandIds;
+    int m_nActiveView = -1;
+    CFloatingDialogBar* m_pFloatBar = nullptr;
     int m_updates = 0;
     int m_rebuilds = 0;
 

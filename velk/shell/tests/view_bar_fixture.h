@@ -1,0 +1,62 @@
+// The main window of the terminal, made as the program makes it, for the tests of the view bar and
+// the view manager; the settings live in the test's own folder.
+#pragma once
+
+#include "objects_fixture.h"
+#include "platform/core/clock.h"
+#include "platform/ui/win_app.h"
+#include "velk/resources/velk_resources.h"
+#include "velk/shell/main_frame_window.h"
+#include "velk/shell/shell_constants.h"
+
+namespace shell_test
+{
+
+class ViewBarTest : public objects_test::ObjectsTest
+{
+protected:
+    void SetUp() override
+    {
+        objects_test::ObjectsTest::SetUp();
+        velk::resources::RegisterVelkResources();
+        m_realClock = velk::InstallClock(&m_clock);
+    }
+    void TearDown() override
+    {
+        if (CMainFrame::Get() != nullptr)
+            CMainFrame::Get()->DestroyWindow();
+        velk::ui::UnregisterResources("");
+        velk::InstallClock(m_realClock);
+        objects_test::ObjectsTest::TearDown();
+    }
+    CMainFrame* Start()
+    {
+        CMainFrame* frame = CMainFrame::Create(SW_SHOWNORMAL);
+        EXPECT_NE(frame, nullptr);
+        if (frame != nullptr)
+        {
+            EXPECT_TRUE(frame->Init());
+        }
+        return frame;
+    }
+    // A value under the terminal's own key (made first, as the installation makes it).
+    static void StoreWindowsValue(const char* name, const char* value)
+    {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, velk::shell::kWindowsKey, 0, nullptr, 0, KEY_ALL_ACCESS,
+                                 nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+        SetRegValue(velk::shell::kWindowsKey, name, value, 0);
+    }
+    static CString WindowsValue(const char* name)
+    {
+        return GetRegString(velk::shell::kWindowsKey, name, "", 0);
+    }
+
+    velk::ui::CWinApp app;
+    velk::CVirtualClock m_clock;
+    velk::IClock* m_realClock = nullptr;
+};
+
+} // namespace shell_test
