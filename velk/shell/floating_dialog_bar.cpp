@@ -7,6 +7,7 @@
 #include "velk/shell/shell_constants.h"
 #include "velk/shell/size_tracker.h"
 #include "velk/shell/view_sheet.h"
+#include "velk/views/view_module.h"
 
 #include <QMainWindow>
 #include <QStyle>
@@ -17,9 +18,6 @@
 using namespace velk::ui;
 
 IMPLEMENT_DYNAMIC(CFloatingDialogBar, CDialogBar)
-
-CStatusBar* CFloatingDialogBar::s_statusBar = nullptr;
-CToolBar* CFloatingDialogBar::s_toolBar = nullptr;
 
 namespace
 {
@@ -81,12 +79,6 @@ CFloatingDialogBar::~CFloatingDialogBar()
     if (m_PropertySheet && m_PropertySheet->GetSafeHwnd())
         m_PropertySheet->DestroyWindow();
     delete m_PropertySheet;
-}
-
-void CFloatingDialogBar::SetFrameBars(CStatusBar* statusBar, CToolBar* toolBar)
-{
-    s_statusBar = statusBar;
-    s_toolBar = toolBar;
 }
 
 BOOL CFloatingDialogBar::Create(CWnd* parent, UINT templateId, UINT style, UINT id)
@@ -170,7 +162,8 @@ CSize CFloatingDialogBar::CalcDynamicLayout(int length, DWORD mode)
                 frame->GetClientRect(&frameClient);
             CSize size;
             size.cx = frame ? std::min<LONG>(m_viewWidth, RoomForBar(frame)) : m_viewWidth;
-            size.cy = frameClient.Height() - BarHeight(s_toolBar) - BarHeight(s_statusBar);
+            size.cy = frameClient.Height() - BarHeight(velk::views::ViewModule().toolBar) -
+                      BarHeight(velk::views::ViewModule().statusBar);
             size.cx = std::max<LONG>(size.cx, kMinDockedWidth);
             return size;
         }

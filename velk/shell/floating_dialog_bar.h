@@ -28,9 +28,6 @@ public:
     bool GetViewWidth(CString& width) const;
     velk::ui::CSize CalcDynamicLayout(int length, DWORD mode) override;
 
-    // The main window's bars, whose heights the docked bar leaves free (the view manager sets them).
-    static void SetFrameBars(velk::ui::CStatusBar* statusBar, velk::ui::CToolBar* toolBar);
-
     // For the tests.
     int GetStoredViewWidth() const { return m_viewWidth; }
     velk::ui::CRect GetSizingStrip() const { return m_sizingStrip; }
@@ -67,7 +64,4 @@ private:
     velk::ui::CRect m_sheetRect;
     velk::ui::CRect m_tabRect;
     int m_viewWidth = 0;
-
-    static velk::ui::CStatusBar* s_statusBar;
-    static velk::ui::CToolBar* s_toolBar;
 };

@@ -1,25 +1,28 @@
-// The view manager: the floating view bar with its pages, which writes the status bar, asks for the
-// context menu and switches the main window busy only through the frame's callbacks.
-//
-// What is here is what the main frame's start-up, callbacks and exit need; the view bar and its pages
-// come with the view framework.
+// The view manager: the owner of the view bar's pages. The main frame makes it once, asks it to
+// rebuild whenever the station's picture changes (it throws every page away and builds the set that
+// fits the present IDB), and forwards its questions about the selected object and its operations to
+// the active page. It keeps the bar's widths in the settings. The pages reach the frame only through
+// the callbacks it hands the view framework (velk/views/view_module.h).
 #pragma once
 
 #include "general/general.h"
+#include "velk/views/view_module.h"
 
 namespace velk::ui
 {
-class CMenu;
 class CStatusBar;
 class CToolBar;
 } // namespace velk::ui
 
 class CBaseObject;
+class CBaseView;
 class CFloatingDialogBar;
+class CObjectManager;
 
-using ViewFooterFunc = void (*)(CString* text);
-using ContextMenuFunc = velk::ui::CMenu* (*)();
-using ViewBusyFunc = void (*)(int busy);
+namespace velk::shell
+{
+struct ViewStationFacts;
+}
 
 class CViewManager
 {
@@ -32,47 +35,61 @@ public:
     CViewManager(const CViewManager&) = delete;
     CViewManager& operator=(const CViewManager&) = delete;
 
-    // Refreshes every page; throws the pages away and builds them anew for the present IDB.
-    void Update() { ++m_updates; }
-    void Rebuild() { ++m_rebuilds; }
-    int GetNoOfUpdates() const { return m_updates; }
-    int GetNoOfRebuilds() const { return m_rebuilds; }
-
+    // ---- Pages ----
+    void Rebuild();
+    // Refreshes every page of the sheet, in tab order.
+    void Update();
     // The page at `index` (the system overview page past the last) becomes the active one.
     void SelectView(int index);
+    void SelectObject(CBaseObject* object);
+    // After the station's managed objects were made anew: the object page selects nothing.
+    void ClearSelectionAfterMOUpdate();
     // The sheet's active page index (0 without a sheet).
     int GetActiveView() const;
-    // The View menu's name id of a page (0 past the last).
-    UINT GetViewName(int index) const;
     CFloatingDialogBar* GetFloatBar() const { return m_pFloatBar; }
+    int GetNoOfViews() const;
+    // The View menu's name id and command id of a page (0 past the last).
+    UINT GetViewName(int index) const;
+    UINT GetViewFooterText(int index) const;
+    bool IsViewEnable(int index) const;
+    // The page at `index`, or null.
+    CBaseView* GetView(int index) const;
+    void SaveViewSettings();
 
-    CBaseObject* GetSelectedObject() const { return m_selected; }
-    void SetSelectedObject(CBaseObject* object) { m_selected = object; }
+    // ---- Operations of the selected object, through the page ----
+    int GetNoOfOperations();
+    UINT GetOperationMenuTextID(int index);
+    UINT GetOperationFooterTextID(int index);
+    int GetItemType(int index);
+    int GetPopupType(int index);
+    bool IsOperationEnable(int index);
+    void Operate(int index);
+    CBaseObject* GetSelectedObject();
 
-    // The callbacks as the frame gave them.
-    ViewFooterFunc SelectedObjectFooter() const { return m_selectedObjectFooter; }
-    ViewFooterFunc MessageFooter() const { return m_messageFooter; }
-    ContextMenuFunc ContextMenu() const { return m_contextMenu; }
-    ViewBusyFunc Busy() const { return m_busy; }
+    // What the rebuild reads of the station, gathered once (exposed for the tests).
+    velk::shell::ViewStationFacts GatherStationFacts();
 
 private:
     CViewManager(ViewFooterFunc selectedObjectFooter, ViewFooterFunc messageFooter,
                  velk::ui::CStatusBar* statusBar, velk::ui::CToolBar* toolBar, ContextMenuFunc contextMenu,
                  ViewBusyFunc busy);
+    // The page the operation queries use: the sheet's active one (remembered) or the remembered one.
+    CBaseView* ActivePageRemembered();
+    CBaseView* RememberedPage() const;
+    // The object page wherever it stands (a rebuild that stopped early has none at the end).
+    CBaseView* ObjectPage() const;
+    void CreateViewBar();
+    void DeletePages();
+    void AddPage(CBaseView* page, UINT nameId, UINT commandId, const CString& caption);
 
-    ViewFooterFunc m_selectedObjectFooter;
-    ViewFooterFunc m_messageFooter;
-    velk::ui::CStatusBar* m_statusBar;
-    velk::ui::CToolBar* m_toolBar;
-    ContextMenuFunc m_contextMenu;
     ViewBusyFunc m_busy;
-    CBaseObject* m_selected = nullptr;
+    ContextMenuFunc m_contextMenu;
+    CArray<CBaseView*>* m_AllViews;
+    int m_nActiveView = -1;
+    CObjectManager* m_pObjectManager;
     CArray<UINT> m_viewNameIds;
     CArray<UINT> m_viewCommandIds;
-    int m_nActiveView = -1;
     CFloatingDialogBar* m_pFloatBar = nullptr;
-    int m_updates = 0;
-    int m_rebuilds = 0;
 
     static CViewManager* m_pMySelf;
 };

@@ -7,6 +7,7 @@
 #include "velk/resources/view_bar_resources.h"
 #include "velk/shell/floating_dialog_bar.h"
 #include "velk/shell/view_manager.h"
+#include "velk/views/view_module.h"
 
 using namespace velk::ui;
 using namespace velk::resources;
@@ -66,10 +67,7 @@ void CViewSheet::OnPaint()
 
 void CViewSheet::OnContextMenu(CWnd*, CPoint point)
 {
-    CViewManager* manager = CViewManager::Get();
-    if (!manager || !manager->ContextMenu())
-        return;
-    if (CMenu* menu = manager->ContextMenu()())
+    if (CMenu* menu = velk::views::GetViewContextMenu())
         menu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, AfxGetMainWnd());
 }
 

@@ -18,6 +18,9 @@
 #include "velk/shell/shell_constants.h"
 #include "velk/resources/velk_resources.h"
 #include "velk/shell/view_manager.h"
+#include "velk/shell/floating_dialog_bar.h"
+#include "velk/shell/view_sheet.h"
+#include "velk/views/base_view.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -88,6 +91,8 @@ protected:
     {
         CMainFrame* frame = CMainFrame::Create(SW_SHOWNORMAL);
         EXPECT_NE(frame, nullptr);
+        // As the program does it: the frame is the main window before its managers are made.
+        app.m_pMainWnd = frame;
         if (frame != nullptr)
         {
             EXPECT_TRUE(frame->Init());
@@ -238,20 +243,21 @@ TEST_F(Shell, CallbacksReachTheFrameAndAClickWhileBusyIsEaten)
     CMainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     CViewManager* views = frame->GetViewManager();
+    ASSERT_NE(views, nullptr);
     COperationManager::UpdateViews();
     COperationManager::RebuildViews();
-    EXPECT_EQ(views->GetNoOfUpdates(), 1);
-    EXPECT_EQ(views->GetNoOfRebuilds(), 1);
+    ASSERT_NE(views->GetFloatBar(), nullptr);
+    EXPECT_EQ(views->GetFloatBar()->GetPropertySheet()->GetPage(0), views->GetView(0));
     CString text = "Disconnecting";
     COperationManager::ShowFooterText(&text);
     EXPECT_EQ(frame->StatusBar().GetPaneText(0), "Disconnecting");
-    views->SelectedObjectFooter()(&text);
+    velk::views::SetSelectedObjectFooter(text);
     EXPECT_EQ(frame->StatusBar().GetPaneText(3), "Disconnecting");
-    EXPECT_EQ(views->ContextMenu()(), CMainFrame::GetContextMenu());
+    EXPECT_EQ(velk::views::GetViewContextMenu(), CMainFrame::GetContextMenu());
     COperationManager::SetBusy(TRUE);
     EXPECT_TRUE(frame->IsBusy());
     EXPECT_EQ(frame->SendMessage(WM_MOUSEACTIVATE, 0, 0), MA_ACTIVATEANDEAT);
-    views->Busy()(FALSE);
+    velk::views::SetViewBusy(FALSE);
     EXPECT_FALSE(frame->IsBusy());
 }
 

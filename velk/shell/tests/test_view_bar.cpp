@@ -89,7 +89,7 @@ TEST_F(ViewBar, DockedWidthComesFromTheSettingsAndIsLimitedToTheFrame)
         SCOPED_TRACE(c.stored.value_or("(missing)"));
         if (c.stored)
             StoreWindowsValue(velk::shell::kViewWindowWidth, *c.stored);
-        CMainFrame* frame = Start();
+        CMainFrame* frame = Start(false);
         ASSERT_NE(frame, nullptr);
         frame->MoveWindow(0, 0, 800, 600);
         CFloatingDialogBar* bar = MakeBar(frame);
@@ -100,7 +100,7 @@ TEST_F(ViewBar, DockedWidthComesFromTheSettingsAndIsLimitedToTheFrame)
     // A stored width past the frame: the bar takes what the frame's client window leaves, and the
     // frame keeps its size however often it is laid out.
     StoreWindowsValue(velk::shell::kViewWindowWidth, "2000");
-    CMainFrame* frame = Start();
+    CMainFrame* frame = Start(false);
     ASSERT_NE(frame, nullptr);
     frame->MoveWindow(0, 0, 800, 600);
     CFloatingDialogBar* bar = MakeBar(frame);
@@ -121,7 +121,7 @@ TEST_F(ViewBar, DockedWidthComesFromTheSettingsAndIsLimitedToTheFrame)
 TEST_F(ViewBar, DraggingTheRightEdgeWidensTheDockedBar)
 {
     StoreWindowsValue(velk::shell::kViewWindowWidth, "250");
-    CMainFrame* frame = Start();
+    CMainFrame* frame = Start(false);
     ASSERT_NE(frame, nullptr);
     frame->MoveWindow(0, 0, 800, 600);
     CFloatingDialogBar* bar = MakeBar(frame);
@@ -159,7 +159,7 @@ public:
 
 TEST_F(ViewBar, SizeTrackerLineSpansTheWindowHeight)
 {
-    CMainFrame* frame = Start();
+    CMainFrame* frame = Start(false);
     ASSERT_NE(frame, nullptr);
     CFloatingDialogBar* bar = MakeBar(frame);
     const CRect start(40, 20, 44, 30);
@@ -175,7 +175,7 @@ TEST_F(ViewBar, SizeTrackerLineSpansTheWindowHeight)
 
 TEST_F(ViewBar, FloatingBarKeepsItsMinimumSize)
 {
-    CMainFrame* frame = Start();
+    CMainFrame* frame = Start(false);
     ASSERT_NE(frame, nullptr);
     CFloatingDialogBar* bar = MakeBar(frame);
     frame->FloatControlBar(bar, CPoint(100, 100));
@@ -194,7 +194,7 @@ TEST_F(ViewBar, FloatingBarKeepsItsMinimumSize)
 
 TEST_F(ViewBar, WrappedTabsMoveThePageDownByOneTabHeight)
 {
-    CMainFrame* frame = Start();
+    CMainFrame* frame = Start(false);
     ASSERT_NE(frame, nullptr);
     frame->MoveWindow(0, 0, 800, 600);
     CFloatingDialogBar* bar = MakeBar(frame);

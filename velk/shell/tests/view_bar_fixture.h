@@ -29,10 +29,14 @@ protected:
         velk::InstallClock(m_realClock);
         objects_test::ObjectsTest::TearDown();
     }
-    CMainFrame* Start()
+    // `asMainWindow`: as the program does it, the frame is the main window before its managers are
+    // made (and the view manager docks its bar in it); a test of a bar of its own leaves it out.
+    CMainFrame* Start(bool asMainWindow = true)
     {
         CMainFrame* frame = CMainFrame::Create(SW_SHOWNORMAL);
         EXPECT_NE(frame, nullptr);
+        if (asMainWindow)
+            app.m_pMainWnd = frame;
         if (frame != nullptr)
         {
             EXPECT_TRUE(frame->Init());

@@ -1,0 +1,47 @@
+#include "velk/shell/view_page_registry.h"
+
+#include "general/general.h"
+#include "velk/views/empty_view.h"
+#include "velk/views/system_overview_view.h"
+
+#include <cstring>
+
+namespace velk::shell
+{
+namespace
+{
+
+template <class Page> CBaseView* MakeWithout(int)
+{
+    return new Page;
+}
+
+CBaseView* MakeEmpty(int kind)
+{
+    return new CEmptyView(kind);
+}
+
+const ViewPageClass kClasses[] = {
+    {"CSystemOverviewView", &MakeWithout<CSystemOverviewView>},
+    {"CEmptyView", &MakeEmpty},
+};
+
+} // namespace
+
+std::span<const ViewPageClass> ViewPageClasses()
+{
+    return kClasses;
+}
+
+CBaseView* MakeViewPage(const char* className, int argument)
+{
+    for (const ViewPageClass& known : kClasses)
+        if (std::strcmp(known.name, className) == 0)
+            return known.make(argument);
+    CString line;
+    line.Format("View page %s (%d) not available in this terminal, no page added", className, argument);
+    WriteLog(TRACEH, VELK_SOURCE_FILE, __LINE__, line);
+    return nullptr;
+}
+
+} // namespace velk::shell
