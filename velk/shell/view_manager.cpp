@@ -36,6 +36,7 @@ constexpr FuncType kSplitter = static_cast<FuncType>(118);
 constexpr FuncType kMainUnit = static_cast<FuncType>(0);
 constexpr int kExpected = 3;
 constexpr int kPrepared = 2;
+constexpr int kSectors = 6;
 
 std::vector<FuncId> Funcs(CIDB_Obj* idb, FuncType funcType, int selector)
 {
@@ -55,10 +56,17 @@ CString NameOf(CBaseObject* object)
     return name;
 }
 
-// A basic configuration of sectors 0 to 5 is of the "V" kind. The IDB object's basic-configuration
-// names come with its own issue; until then no configuration counts as one.
-bool AnyBasicConfigOfKindV(CIDB_Obj*)
+// A basic configuration of sectors 0 to 5 is of the "V" kind.
+bool AnyBasicConfigOfKindV(CIDB_Obj* idb)
 {
+    for (int sector = 0; sector < kSectors; ++sector)
+    {
+        CStringArray names;
+        idb->GetCurrentBasicConfig(sector, names);
+        for (INT_PTR i = 0; i < names.GetSize(); ++i)
+            if (names[i].Find('V') >= 0)
+                return true;
+    }
     return false;
 }
 
