@@ -194,6 +194,18 @@ std::string StationModel::Password() const
     return m_password;
 }
 
+void StationModel::SetConnectRefusal(std::uint8_t result)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_connectRefusal = result;
+}
+
+std::uint8_t StationModel::ConnectRefusal() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_connectRefusal;
+}
+
 void StationModel::SetResetDelay(std::chrono::milliseconds delay)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -109,6 +109,10 @@ public:
     // Empty unless set, and then only an all-blank password matches.
     void SetPassword(const std::string& password);
     std::string Password() const;
+    // The result the controller gives in its confirm of a connect over TCP/IP (0: connected; 194: the
+    // password refused, and so on).
+    void SetConnectRefusal(std::uint8_t result);
+    std::uint8_t ConnectRefusal() const;
     // How long the station is away after the reset that follows an accepted install, once 49 asked
     // for it. While away it answers nothing, neither requests nor link opens or connects.
     void SetResetDelay(std::chrono::milliseconds delay);
@@ -153,6 +157,7 @@ private:
     // The element records of m_image, read through the in-memory IDB when first asked for.
     std::optional<std::map<int, Bytes>> m_imageElements;
     std::string m_password;
+    std::uint8_t m_connectRefusal = 0;
     bool m_resetAfterInstall = false;
     std::chrono::milliseconds m_resetDelay{2000};
     std::chrono::steady_clock::time_point m_upAt{};

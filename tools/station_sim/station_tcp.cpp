@@ -187,6 +187,12 @@ void TcpStation::Serve(int fd)
                     heldReference = message.reference;
                     break;
                 }
+                if (const std::uint8_t refusal = m_model.ConnectRefusal(); refusal != 0)
+                {
+                    // A refused connect: the confirm carries the reason and no link comes up.
+                    open = SendAll(fd, framing.Confirm(message.reference, kSegmentData + 5, refusal));
+                    break;
+                }
                 ++m_connects;
                 open = SendAll(fd, framing.Confirm(message.reference, kSegmentData + 5, 0));
                 defined = true;

@@ -10,6 +10,8 @@ public:
     virtual ~IMainFrame() = default;
     // The product name, " - " and the trimmed text; the product name alone for an empty text.
     virtual void SetVelk_TitleText(const CString& text) = 0;
+    // The status bar's state icon (2: inconsistencies found, 0: none) and its tip text.
+    virtual void SetCommandState(int state, const CString& tip) = 0;
 };
 
 // Answers the frame it replaces; the caller keeps the frame alive.

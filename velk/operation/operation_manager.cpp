@@ -7,6 +7,7 @@
 #include "velk/facade/quil_app.h"
 #include "velk/operation/display/base_display_view.h"
 #include "velk/operation/display/display_frame_window.h"
+#include "velk/operation/link/connect_operations.h"
 #include "velk/operation/registrations.h"
 #include "velk/resources/menu_rows.h"
 #include "velk/resources/velk_resources.h"
@@ -270,10 +271,12 @@ void COperationManager::DisconnectOnVelk_Exit()
     CObjectManager* objects = CObjectManager::Get();
     if (objects == nullptr || objects->GetVelkObj() == nullptr)
         VELK_RETURN();
-    if (objects->GetVelkObj()->IsConnected(false) && CObjectManager::GetApp() != nullptr)
-        CObjectManager::GetApp()->DisconnectKolm(0);
-    if (objects->GetVelkObj()->IsConnected(true) && objects->GetQuilApp() != nullptr)
-        objects->GetQuilApp()->Disconnect(0);
+    m_quitting = 1;
+    CVelk_Obj* const terminal = objects->GetVelkObj();
+    if (terminal->IsConnected(false))
+        CDisconnectVelk_Link::Operate(terminal);
+    if (terminal->IsConnected(true))
+        CDisconnectQuil_Link::Operate(terminal);
     VELK_RETURN();
 }
 

@@ -75,7 +75,8 @@ public:
     void SetWizardFromCreate() { m_wizardFromCreate = 1; }
 
     // ---- Exit ----
-    // Takes the terminal link and the Quil link down when they are connected.
+    // Sets the quitting flag and takes the station link, then the Quil link, down through their
+    // disconnect operations when they are connected.
     void DisconnectOnVelk_Exit();
 
     // ---- Paths ----

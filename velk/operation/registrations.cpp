@@ -1,5 +1,7 @@
 #include "velk/operation/registrations.h"
 
+#include "velk/operation/link/connect_operations.h"
+
 namespace operation
 {
 namespace
@@ -31,10 +33,10 @@ const Registrant kConstruction[] = {
     {"CDefineLossDialog", W::kAlways, A::kNone, nullptr},
     {"CGetInfo", W::kAlways, A::kNone, nullptr},
     // The link operations.
-    {"CConnectKolm_Operation", W::kAlways, A::kZero, nullptr},
-    {"CDisconnectKolm_Operation", W::kAlways, A::kZero, nullptr},
-    {"CConnectVelk_Link", W::kProductionNotIp, A::kOne, nullptr},
-    {"CDisconnectVelk_Link", W::kProductionNotIp, A::kOne, nullptr},
+    {"CConnectKolm_Operation", W::kAlways, A::kZero, &CConnectKolm_Operation::InitOperations},
+    {"CDisconnectKolm_Operation", W::kAlways, A::kZero, &CDisconnectKolm_Operation::InitOperations},
+    {"CConnectVelk_Link", W::kProductionNotIp, A::kOne, &CConnectVelk_Link::InitOperations},
+    {"CDisconnectVelk_Link", W::kProductionNotIp, A::kOne, &CDisconnectVelk_Link::InitOperations},
     {"CResetOperation", W::kAlways, A::kNone, nullptr},
     {"CChangeMaintenanceModeDialog", W::kAlways, A::kNone, nullptr},
     {"CDisplayKolm_LogOperation", W::kAlways, A::kNone, nullptr},
@@ -112,10 +114,10 @@ const Registrant kUpdate[] = {
     {"CDisplayCC_ConfigurationOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayRXPathImbalanceOperation", W::kAlways, A::kNone, nullptr},
     // The link operations again: Production Mode is read anew, so a change takes effect here.
-    {"CConnectKolm_Operation", W::kAlways, A::kZero, nullptr},
-    {"CDisconnectKolm_Operation", W::kAlways, A::kZero, nullptr},
-    {"CConnectVelk_Link", W::kProductionNotIp, A::kOne, nullptr},
-    {"CDisconnectVelk_Link", W::kProductionNotIp, A::kOne, nullptr},
+    {"CConnectKolm_Operation", W::kAlways, A::kZero, &CConnectKolm_Operation::InitOperations},
+    {"CDisconnectKolm_Operation", W::kAlways, A::kZero, &CDisconnectKolm_Operation::InitOperations},
+    {"CConnectVelk_Link", W::kProductionNotIp, A::kOne, &CConnectVelk_Link::InitOperations},
+    {"CDisconnectVelk_Link", W::kProductionNotIp, A::kOne, &CDisconnectVelk_Link::InitOperations},
     {"CDefineHW_Dialog::InitOperations2", W::kAlways, A::kNone, nullptr},
     {"CDefinePowerAndBatteryDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineCPRIDialog", W::kAlways, A::kNone, nullptr},

@@ -1,6 +1,7 @@
 #include "velk/resources/velk_resources.h"
 
 #include "velk/resources/frame_resources.h"
+#include "velk/resources/operation_strings.h"
 #include "velk/resources/menu_rows.h"
 #include "velk/resources/view_bar_resources.h"
 #include "velk/resources/view_resources.h"
@@ -134,6 +135,8 @@ std::span<const velk::ui::StringResource> MenuStrings()
         for (const velk::ui::ResourceModule& part : {FrameTables(), ViewTables(), ViewBarTables()})
             for (const velk::ui::StringResource& string : part.strings)
                 add(static_cast<int>(string.id), string.text);
+        for (const velk::ui::StringResource& text : OperationStrings())
+            add(static_cast<int>(text.id), text.text);
         for (auto rows :
              {MaintenanceRows(), ConfigurationRowsBefore(), DefineRows(), ConfigurationRowsAfter()})
             for (const MenuRowData& row : rows)

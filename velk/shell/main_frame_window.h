@@ -55,6 +55,7 @@ public:
     static void SetBusy(int busy);
     void SetVelk_StateFooterText();
     void SetVelk_TitleText(const CString& text) override;
+    void SetCommandState(int state, const CString& tip) override { SetCommandStateInformation(state, tip); }
     void RefreshVelk_TitleText();
 
     // ---- The managers' callbacks ----

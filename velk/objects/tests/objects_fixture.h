@@ -39,6 +39,11 @@ struct MainFrameDouble : IMainFrame
 {
     std::vector<std::string> titles;
     void SetVelk_TitleText(const CString& text) override { titles.emplace_back(text.GetString()); }
+    std::vector<std::string> states;
+    void SetCommandState(int state, const CString& tip) override
+    {
+        states.push_back(std::to_string(state) + " " + tip.GetString());
+    }
 };
 
 class ObjectsTest : public facade_test::FacadeTest
