@@ -12,6 +12,11 @@
 
 // The terminal itself ("Velk"): the one way the terminal connects to a station, the parameters of
 // the last connect, the station password (in memory only) and the terminal menu.
+// Overwrite a secret's characters in place before the string lets them go: a password, or the two
+// passwords of a connection record.
+void WipeSecret(CString& secret);
+void WipeSecrets(RVELKIP_Connection& connection);
+
 class CVelk_Obj : public TOperTable<CVelk_Obj, CBaseObject>
 {
 public:

@@ -13,8 +13,9 @@ namespace
 constexpr ServiceResult kRefused = srError;
 const char kSerialKey[] = "SOFTWARE\\Halvex AB\\Ylda\\Communication\\Serial";
 
-// Overwrites the characters in place before the string lets them go.
-void Wipe(CString& secret)
+} // namespace
+
+void WipeSecret(CString& secret)
 {
     const int length = secret.GetLength();
     if (length > 0)
@@ -27,13 +28,11 @@ void Wipe(CString& secret)
     secret.Empty();
 }
 
-void Wipe(RVELKIP_Connection& connection)
+void WipeSecrets(RVELKIP_Connection& connection)
 {
-    Wipe(connection.bscPassword);
-    Wipe(connection.drelPassword);
+    WipeSecret(connection.bscPassword);
+    WipeSecret(connection.drelPassword);
 }
-
-} // namespace
 
 CVelk_Obj::CVelk_Obj() : TOperTable("Velk", -1, -1, Velk_ObjectType(-1))
 {
@@ -46,14 +45,14 @@ CVelk_Obj::CVelk_Obj() : TOperTable("Velk", -1, -1, Velk_ObjectType(-1))
 
 CVelk_Obj::~CVelk_Obj()
 {
-    Wipe(m_kolmPassword);
-    Wipe(m_connection);
+    WipeSecret(m_kolmPassword);
+    WipeSecrets(m_connection);
     m_pObjectManager = nullptr;
 }
 
 void CVelk_Obj::SetKolm_Password(const CString& password)
 {
-    Wipe(m_kolmPassword);
+    WipeSecret(m_kolmPassword);
     m_kolmPassword = password;
 }
 
@@ -103,7 +102,7 @@ ServiceResult CVelk_Obj::Connect(BOOL secondLink, RVELKIP_Connection* connection
         result = m_pApp->ConnectKolm(connection, *outcome, installInProgress);
     if (connection != NULL)
     {
-        Wipe(m_connection);
+        WipeSecrets(m_connection);
         m_connection = *connection;
     }
     if (!facade::NoErrorPending())

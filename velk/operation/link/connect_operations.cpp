@@ -17,6 +17,7 @@
 #include "platform/ui/cursors.h"
 #include "platform/ui/wnd.h"
 
+#include <functional>
 #include <optional>
 
 namespace
@@ -59,26 +60,6 @@ CString Text(UINT id)
     CString text;
     velk::ui::LoadResourceString(nullptr, id, text);
     return text;
-}
-
-// Overwrites the characters in place before the string lets them go.
-void Wipe(CString& secret)
-{
-    const int length = secret.GetLength();
-    if (length > 0)
-    {
-        volatile char* p = secret.GetBuffer(length);
-        for (int i = 0; i < length; ++i)
-            p[i] = 0;
-        secret.ReleaseBuffer(0);
-    }
-    secret.Empty();
-}
-
-void WipeRecord(RVELKIP_Connection& record)
-{
-    Wipe(record.bscPassword);
-    Wipe(record.drelPassword);
 }
 
 CWnd* MainWindow()
@@ -160,6 +141,45 @@ void EndProgress(CProgressDialog*& dialog)
     dialog = nullptr;
 }
 
+// Asks for the station password (the rejection note from the second attempt on) and, when the user
+// confirms, stores it and connects the station link again with `reconnect`; 2 when the user cancels,
+// the progress dialog then staying hidden.
+ServiceResult AskPasswordAndReconnect(CVelk_Obj* terminal, int attempt,
+                                      const std::function<ServiceResult()>& reconnect)
+{
+    CString password = terminal->GetKolm_Password();
+    const CString prompt = attempt > 0 ? CString("Connection failed, incorrect password.") : CString();
+    const bool wasShown = CProgressDialog::IsShown();
+    CProgressDialog::ShowDialog(false);
+    g_canShowCancelDlg = false;
+    const int answer = AskKolm_Password(password, prompt);
+    if (answer != 0)
+    {
+        WipeSecret(password);
+        return srCancel;
+    }
+    if (wasShown)
+        CProgressDialog::ShowDialog(true);
+    g_canShowCancelDlg = true;
+    terminal->SetKolm_Password(password);
+    WipeSecret(password);
+    return reconnect();
+}
+
+// The local login: while the station rejects the password, up to three entries; a fourth rejection
+// ends with 42 after a pause.
+ServiceResult LoginLoop(ServiceResult r, const std::function<ServiceResult(int attempt)>& login)
+{
+    for (int attempt = 0; r == srAuthenticationFailed && attempt < kLoginAttempts; ++attempt)
+        r = login(attempt);
+    if (r == srAuthenticationFailed)
+    {
+        ::Sleep(kLoginPauseMs);
+        r = srTooManyLoginAttempts;
+    }
+    return r;
+}
+
 } // namespace
 
 // ---- The connection dialogs' place ----
@@ -197,7 +217,7 @@ CConnectKolm_Operation::CConnectKolm_Operation(CVelk_Obj* terminal) : m_pVelkObj
 
 CConnectKolm_Operation::~CConnectKolm_Operation()
 {
-    WipeRecord(m_connection);
+    WipeSecrets(m_connection);
     if (m_pMySelf == this)
         m_pMySelf = nullptr;
 }
@@ -379,7 +399,7 @@ bool CConnectKolm_Operation::GetRVELKIP()
     std::unique_ptr<IConnectRVELKIP_Dialog> dialog = dialogs.makeIpDialog();
     if (dialog == nullptr || dialog->DoModal() != IDOK)
         VELK_RETURN(false);
-    WipeRecord(m_connection);
+    WipeSecrets(m_connection);
     dialog->GetRVELKIP_Data(m_connection);
     VELK_RETURN(true);
 }
@@ -435,10 +455,10 @@ bool CConnectKolm_Operation::GetRVELKIPMacro(VelkConnectRun& block)
     }
     else if (g_visualMode != 0)
         accepted = dialog->DoModal() == IDOK;
-    WipeRecord(copy);
+    WipeSecrets(copy);
     if (accepted)
     {
-        WipeRecord(m_connection);
+        WipeSecrets(m_connection);
         dialog->GetRVELKIP_Data(m_connection);
     }
     VELK_RETURN(accepted);
@@ -468,14 +488,8 @@ ServiceResult CConnectKolm_Operation::Connect(int passFlag)
         r = m_pVelkObj->Connect(m_tei, FALSE, 0, m_timeslot, passFlag, 0, 0);
         break;
     default:
-        r = m_pVelkObj->Connect(kLocalTei, FALSE, 0, 0, 0, 0, passFlag);
-        for (int attempt = 0; r == srAuthenticationFailed && attempt < kLoginAttempts; ++attempt)
-            r = HandleLoginConnect(passFlag, attempt);
-        if (r == srAuthenticationFailed)
-        {
-            ::Sleep(kLoginPauseMs);
-            r = srTooManyLoginAttempts;
-        }
+        r = LoginLoop(m_pVelkObj->Connect(kLocalTei, FALSE, 0, 0, 0, 0, passFlag),
+                      [this, passFlag](int attempt) { return HandleLoginConnect(passFlag, attempt); });
         break;
     }
     if (r != srOK)
@@ -548,23 +562,9 @@ ServiceResult CConnectKolm_Operation::ConnectQuilLocal(int passFlag)
 ServiceResult CConnectKolm_Operation::HandleLoginConnect(int passFlag, int attempt)
 {
     VELK_TRACE_FUNCTION("CConnectKolm_Operation::HandleLoginConnect()");
-    CString password = m_pVelkObj->GetKolm_Password();
-    const CString prompt = attempt > 0 ? CString("Connection failed, incorrect password.") : CString();
-    const bool wasShown = CProgressDialog::IsShown();
-    CProgressDialog::ShowDialog(false);
-    g_canShowCancelDlg = false;
-    const int answer = AskKolm_Password(password, prompt);
-    if (answer != 0)
-    {
-        Wipe(password);
-        VELK_RETURN(srCancel);
-    }
-    if (wasShown)
-        CProgressDialog::ShowDialog(true);
-    g_canShowCancelDlg = true;
-    m_pVelkObj->SetKolm_Password(password);
-    Wipe(password);
-    VELK_RETURN(m_pVelkObj->Connect(m_tei, FALSE, 0, 0, 0, 0, passFlag));
+    VELK_RETURN(AskPasswordAndReconnect(m_pVelkObj, attempt,
+                                        [this, passFlag]
+                                        { return m_pVelkObj->Connect(m_tei, FALSE, 0, 0, 0, 0, passFlag); }));
 }
 
 void CConnectKolm_Operation::ShowFailure(ServiceResult result)
@@ -792,14 +792,8 @@ ServiceResult CConnectVelk_Link::Connect()
         else
         {
             SetRegValue(kPcmKey, "Active", DWORD(0), 0);
-            r = m_pVelkObj->Connect(m_tei, FALSE, 0, 0, 0, 0, 0);
-            for (int attempt = 0; r == srAuthenticationFailed && attempt < kLoginAttempts; ++attempt)
-                r = HandleLoginConnect(attempt);
-            if (r == srAuthenticationFailed)
-            {
-                ::Sleep(kLoginPauseMs);
-                r = srTooManyLoginAttempts;
-            }
+            r = LoginLoop(m_pVelkObj->Connect(m_tei, FALSE, 0, 0, 0, 0, 0),
+                          [this](int attempt) { return HandleLoginConnect(attempt); });
         }
         ::ReleaseCapture();
     }
@@ -831,23 +825,8 @@ ServiceResult CConnectVelk_Link::Connect()
 ServiceResult CConnectVelk_Link::HandleLoginConnect(int attempt)
 {
     VELK_TRACE_FUNCTION("CConnectVelk_Link::HandleLoginConnect()");
-    CString password = m_pVelkObj->GetKolm_Password();
-    const CString prompt = attempt > 0 ? CString("Connection failed, incorrect password.") : CString();
-    const bool wasShown = CProgressDialog::IsShown();
-    CProgressDialog::ShowDialog(false);
-    g_canShowCancelDlg = false;
-    const int answer = AskKolm_Password(password, prompt);
-    if (answer != 0)
-    {
-        Wipe(password);
-        VELK_RETURN(srCancel);
-    }
-    if (wasShown)
-        CProgressDialog::ShowDialog(true);
-    g_canShowCancelDlg = true;
-    m_pVelkObj->SetKolm_Password(password);
-    Wipe(password);
-    VELK_RETURN(m_pVelkObj->Connect(m_tei, FALSE, 0, 0, 0, 0, 0));
+    VELK_RETURN(AskPasswordAndReconnect(m_pVelkObj, attempt,
+                                        [this] { return m_pVelkObj->Connect(m_tei, FALSE, 0, 0, 0, 0, 0); }));
 }
 
 // ---- Disconnect Velk Link, the Quil link at exit ----
