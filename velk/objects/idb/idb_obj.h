@@ -184,6 +184,14 @@ public:
     // of the transceiver's letter in the RX map; any failure leaves the way as it is.
     void ReMapDepWay(const FuncId& unit, DepWayID& way);
 
+    // ---- Checks ----
+    // Every transmission setting of the IDB is a known value; else the user is told which are not
+    // (they must be corrected before an install) and the answer is false.
+    bool CheckPCM_Parameters();
+    // Whether the IDB's setting of a kind (0 receiver sensitivity, 1 FDL use, 2 LBO, 3 TF holdover
+    // mode) is the neutral value every main unit supports; one that cannot be read counts as neutral.
+    bool CheckTF_HoldoverMode(int kind);
+
     // ---- Units and cabinets ----
     // The antenna sector (0 to 5) of the antenna on the unit's TX way; -1 when none can be told.
     int GetSector(FuncType funcType, int instance);

@@ -275,4 +275,95 @@ TEST_F(IdbQueriesTest, RbbIdsAndConfigurationIdTexts)
         EXPECT_EQ(CIDB_Obj::GetConfigIdText(configId, c.group, c.index), c.text) << c.group << "," << c.index;
 }
 
+// The builder's zeroed transmission records hold unknown values; which of them are checked follows
+// the interface type and the revision.
+TEST_F(IdbQueriesTest, PcmCheckByInterfaceAndRevision)
+{
+    const char* const spare = "Spare bits value. Only zeros and ones are valid.\r\n";
+    const char* const sensAB =
+        "Unknown value for Receiver Sensitivity A.\r\nUnknown value for Receiver Sensitivity B.\r\n";
+    const char* const sensCD =
+        "Unknown value for Receiver Sensitivity C.\r\nUnknown value for Receiver Sensitivity D.\r\n";
+    const char* const lboAB = "Unknown value for LBO A.\r\nUnknown value for LBO B.\r\n";
+    const char* const lboD = "Unknown value for LBO D.\r\n";
+    const char* const fdl = "Unknown value for FDL Use.\r\n";
+    struct Case
+    {
+        OMS_kolm_struct_rev_type rev;
+        int type;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {oms_kolm_struct_rev_2_1, 0, spare},
+        {oms_kolm_struct_rev_3_0, 0, spare},
+        {oms_kolm_struct_rev_6_0, 0, std::string(spare) + sensAB},
+        {oms_kolm_struct_rev_10_0, 0, std::string(spare) + sensAB + sensCD},
+        {oms_kolm_struct_rev_2_1, 1, lboAB},
+        {oms_kolm_struct_rev_3_0, 1, std::string(lboAB) + fdl},
+        {oms_kolm_struct_rev_6_0, 1, std::string(lboAB) + fdl},
+        {oms_kolm_struct_rev_10_0, 1, std::string(lboAB) + lboD + fdl},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "revision " << int(c.rev) << " type " << c.type);
+        HoldAt(c.rev);
+        OMS_kolm_transmission_interf_conf_type configuration;
+        global_IDB->GetTransmissionInterfConf(&configuration);
+        configuration.interfaceType = BYTE(c.type);
+        ASSERT_EQ(global_IDB->SetTransmissionInterfConf(&configuration), oms_kolm_result_ok);
+        boxes.clear();
+        WatchBoxes(1);
+        EXPECT_FALSE(idb->CheckPCM_Parameters());
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], "The following PCM parameters are not correct:\r\n\r\n" + c.lines +
+                                "\r\nThis must be corrected before the IDB is installed.\r\n");
+    }
+
+    // Four spare bits are too few, whatever they hold; five zeros and ones pass.
+    HoldAt(oms_kolm_struct_rev_3_0);
+    OMS_kolm_transmission_interf_conf_type configuration;
+    global_IDB->GetTransmissionInterfConf(&configuration);
+    std::memcpy(configuration.spareBits, "0101\0", 5);
+    ASSERT_EQ(global_IDB->SetTransmissionInterfConf(&configuration), oms_kolm_result_ok);
+    boxes.clear();
+    WatchBoxes(1);
+    EXPECT_FALSE(idb->CheckPCM_Parameters());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Spare bits must be five (5) digits.\r\n"), std::string::npos);
+    EXPECT_EQ(boxes[0].find("Only zeros and ones"), std::string::npos);
+    std::memcpy(configuration.spareBits, "01101", 5);
+    ASSERT_EQ(global_IDB->SetTransmissionInterfConf(&configuration), oms_kolm_result_ok);
+    boxes.clear();
+    WatchBoxes(1);
+    EXPECT_TRUE(idb->CheckPCM_Parameters());
+    EXPECT_TRUE(boxes.empty());
+}
+
+// A setting is neutral when it is the value every main unit supports; without the PCM object every
+// setting counts as neutral.
+TEST_F(IdbQueriesTest, NeutralSettingsByKind)
+{
+    HoldAt(oms_kolm_struct_rev_10_0);
+    for (int kind = 0; kind <= 4; ++kind)
+        EXPECT_TRUE(idb->CheckTF_HoldoverMode(kind)) << kind;
+    manager->CreateObjects();
+    ASSERT_NE(manager->GetPCM_Obj(), nullptr);
+    EXPECT_FALSE(idb->CheckTF_HoldoverMode(0));
+    EXPECT_FALSE(idb->CheckTF_HoldoverMode(2));
+    EXPECT_TRUE(idb->CheckTF_HoldoverMode(4));
+    OMS_kolm_Receiver_Sensitivity_element_type sensitivity;
+    sensitivity.aUse = 1;
+    sensitivity.bUse = 1;
+    ASSERT_EQ(Kolm_SetReceiver_Sensitivity_Element(&sensitivity, 1), oms_kolm_result_ok);
+    PCM_C_D_Parameters cd;
+    ASSERT_EQ(Kolm_GetPCM_C_D_Element(cd), oms_kolm_result_ok);
+    cd.rxSensitivityC = cd.rxSensitivityD = 1;
+    ASSERT_EQ(Kolm_SetPCM_C_D_Element(cd, 1), oms_kolm_result_ok);
+    EXPECT_TRUE(idb->CheckTF_HoldoverMode(0));
+    // From 74 on the lines C and D count too.
+    cd.rxSensitivityD = 0;
+    ASSERT_EQ(Kolm_SetPCM_C_D_Element(cd, 1), oms_kolm_result_ok);
+    EXPECT_FALSE(idb->CheckTF_HoldoverMode(0));
+}
+
 } // namespace
