@@ -184,6 +184,40 @@ public:
     // of the transceiver's letter in the RX map; any failure leaves the way as it is.
     void ReMapDepWay(const FuncId& unit, DepWayID& way);
 
+    // ---- Plain questions of the facade ----
+    ServiceResult GetDependencyWay(FuncType funcType, int instance, BYTE wayId,
+                                   CArray<FuncId, FuncId>& units);
+    int GetDepwayState(FuncType funcType, int instance, BYTE wayId);
+    ServiceResult GetAntennaSystem(int instance, int& system);
+    ServiceResult GetBlockComment(int configParam, int code, CString& comment);
+    ServiceResult GetSCC_Comment(const ConfigParams& config, CString& comment);
+    ServiceResult GetKolm_ALD_DependencyWay(Kolm_ALD_DependencyWay& way);
+    ServiceResult GetKolm_ALD_Entries(int& entries);
+    // The expected and prepared unit lists written back.
+    ServiceResult SetRUs(CArray<FuncId, FuncId>& expected, CArray<FuncId, FuncId>& prepared);
+    ServiceResult SetKolm_Environment(bool environment, CabinetType cabinetType);
+    int FilterConfigParams(int mode, int wantedParam, ConfigParams& config, int index, int count,
+                           CArray<SCC_Data, SCC_Data&>& found);
+    int FilterConfigParams(int mode, int wantedParam, ConfigParams& config, int index, int count,
+                           void** result);
+    int FiltrateRestore(int wantedParam, int* values, int capacity, int sector, int slot);
+    // The IDB in memory against a file: the differences; 25 when the call raised.
+    ServiceResult CheckIDB(const CString& path, CStringArray& differences);
+    // True when the CPRI link configuration reads with 0 or 1.
+    bool GetCPRILinkConfiguration(CPRI_LinkArray& links);
+    // The revision of a file's IDB, in the states that hold one; else 201.
+    StructRev GetStructRev(const CString& fileName);
+    // With an IDB, a cabinet's power system; else 45.
+    PowerSystemType GetPowerSystem(int cabinet);
+    // Named: only for the terminal's own IDB (state 2); else 45.
+    PowerSystemType GetPowerSystem(int cabinet, CString& name);
+    // With an IDB, a cabinet's climate system; else 36.
+    ClimateSystemType GetClimateSystem(int cabinet);
+    // With an IDB, its standard site configuration; else empty.
+    CString GetCurrentSCC_String();
+    // The band of the first basic configuration of sector 0.
+    virtual int GetFrequency(SystemType& frequency); // 31
+
     // ---- Checks ----
     // Every transmission setting of the IDB is a known value; else the user is told which are not
     // (they must be corrected before an install) and the answer is false.

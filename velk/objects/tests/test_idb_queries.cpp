@@ -73,6 +73,16 @@ TEST_F(IdbQueriesTest, StateQueriesAnswerNoIdbOutsideStates2_4And5)
         if (!loaded)
         {
             EXPECT_EQ(idb->GetCurrentCabinetType(0), ctUnknown);
+            EXPECT_EQ(idb->GetPowerSystem(0), PowerSystemType(45));
+            EXPECT_EQ(idb->GetClimateSystem(0), ClimateSystemType(36));
+            EXPECT_EQ(idb->GetCurrentSCC_String(), "");
+            EXPECT_EQ(idb->GetStructRev(CString("any.dbb")), StructRev(201));
+        }
+        // The named power system only for the terminal's own IDB.
+        CString name;
+        if (state != 2)
+        {
+            EXPECT_EQ(idb->GetPowerSystem(0, name), PowerSystemType(45));
         }
         CStringArray names;
         idb->GetCurrentBasicConfig(0, names);

@@ -1,0 +1,195 @@
+// The IDB object's plain questions of the facade: each one call with its trace frame, the ones that
+// depend on an IDB in memory answering their no-IDB value without one.
+#include "idb_obj.h"
+
+#include "velk/objects/object_call.h"
+
+#include "general/basic_config_info.h"
+#include "general/general_log.h"
+
+namespace
+{
+
+bool HoldsIdb(int state)
+{
+    return state == 2 || state == 4 || state == 5;
+}
+
+} // namespace
+
+// One facade call: its answer, or `failed` when the app is missing or the call raised.
+#define IDB_THIN_CALL(name, failed, call)                                                                    \
+    VELK_TRACE_FUNCTION("CIDB_Obj::" name "()");                                                             \
+    if (!VELK_CHECK(m_pApp != NULL))                                                                         \
+        VELK_ERROR_RETURN(failed);                                                                           \
+    const auto answer = m_pApp->call;                                                                        \
+    if (!facade::NoErrorPending())                                                                           \
+        VELK_FAILURE_RETURN(failed);                                                                         \
+    VELK_RETURN(answer)
+
+ServiceResult CIDB_Obj::GetDependencyWay(FuncType funcType, int instance, BYTE wayId,
+                                         CArray<FuncId, FuncId>& units)
+{
+    IDB_THIN_CALL("GetDependencyWay", srError, GetDependencyWay(funcType, unsigned(instance), wayId, units));
+}
+
+int CIDB_Obj::GetDepwayState(FuncType funcType, int instance, BYTE wayId)
+{
+    IDB_THIN_CALL("GetDepwayState", 0, GetDepwayState(funcType, instance, wayId));
+}
+
+ServiceResult CIDB_Obj::GetAntennaSystem(int instance, int& system)
+{
+    IDB_THIN_CALL("GetAntennaSystem", srError, GetAntennaSystem(instance, system));
+}
+
+ServiceResult CIDB_Obj::GetBlockComment(int configParam, int code, CString& comment)
+{
+    IDB_THIN_CALL("GetBlockComment", srError, GetBlockComment(configParam, code, comment));
+}
+
+ServiceResult CIDB_Obj::GetSCC_Comment(const ConfigParams& config, CString& comment)
+{
+    IDB_THIN_CALL("GetSCC_Comment", srError, GetSCC_Comment(config, comment));
+}
+
+ServiceResult CIDB_Obj::GetKolm_ALD_DependencyWay(Kolm_ALD_DependencyWay& way)
+{
+    IDB_THIN_CALL("GetKolm_ALD_DependencyWay", srError, GetKolm_ALD_DependencyWay(way));
+}
+
+ServiceResult CIDB_Obj::GetKolm_ALD_Entries(int& entries)
+{
+    IDB_THIN_CALL("GetKolm_ALD_Entries", srError, GetKolm_ALD_Entries(entries));
+}
+
+ServiceResult CIDB_Obj::SetRUs(CArray<FuncId, FuncId>& expected, CArray<FuncId, FuncId>& prepared)
+{
+    IDB_THIN_CALL("SetRUs", srError, SetFuncs(expected, prepared, 0));
+}
+
+ServiceResult CIDB_Obj::SetKolm_Environment(bool environment, CabinetType cabinetType)
+{
+    IDB_THIN_CALL("SetKolm_Environment", srError, SetKolm_Environment(environment, cabinetType));
+}
+
+int CIDB_Obj::FilterConfigParams(int mode, int wantedParam, ConfigParams& config, int index, int count,
+                                 CArray<SCC_Data, SCC_Data&>& found)
+{
+    IDB_THIN_CALL("FilterConfigParams", 0,
+                  FilterConfigParams(mode, wantedParam, config, index, count, found));
+}
+
+int CIDB_Obj::FilterConfigParams(int mode, int wantedParam, ConfigParams& config, int index, int count,
+                                 void** result)
+{
+    IDB_THIN_CALL("FilterConfigParams", 0,
+                  FilterConfigParams(mode, wantedParam, config, index, count, result));
+}
+
+int CIDB_Obj::FiltrateRestore(int wantedParam, int* values, int capacity, int sector, int slot)
+{
+    IDB_THIN_CALL("FiltrateRestore", -1, FiltrateRestore(wantedParam, values, capacity, sector, slot));
+}
+
+ServiceResult CIDB_Obj::CheckIDB(const CString& path, CStringArray& differences)
+{
+    IDB_THIN_CALL("CheckIDB", kRefused, CheckIDB(path, differences));
+}
+
+bool CIDB_Obj::GetCPRILinkConfiguration(CPRI_LinkArray& links)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::GetCPRILinkConfiguration()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    const ServiceResult sr = m_pApp->GetCPRILinkConfiguration(links);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    VELK_RETURN(sr == ServiceResult(0) || sr == ServiceResult(1));
+}
+
+StructRev CIDB_Obj::GetStructRev(const CString& fileName)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::GetStructRev()");
+    constexpr StructRev kWithoutIdb = 201;
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(kWithoutIdb);
+    if (!HoldsIdb(GetVelk_State()))
+        VELK_RETURN(kWithoutIdb);
+    CString name = fileName;
+    const StructRev revision = m_pApp->GetStructRev(name);
+    if (!facade::NoErrorPending())
+        VELK_RETURN(kWithoutIdb);
+    VELK_RETURN(revision);
+}
+
+PowerSystemType CIDB_Obj::GetPowerSystem(int cabinet)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::GetPowerSystem()");
+    constexpr PowerSystemType kNone = PowerSystemType(45);
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(kNone);
+    if (!HoldsIdb(GetVelk_State()))
+        VELK_RETURN(kNone);
+    const PowerSystemType system = m_pApp->GetPowerSystem(CApp::IntToBYTE(cabinet));
+    if (!facade::NoErrorPending())
+        VELK_RETURN(kNone);
+    VELK_RETURN(system);
+}
+
+PowerSystemType CIDB_Obj::GetPowerSystem(int cabinet, CString& name)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::GetPowerSystem()");
+    constexpr PowerSystemType kNone = PowerSystemType(45);
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(kNone);
+    // Named only for an IDB of the terminal's own.
+    if (GetVelk_State() != 2)
+        VELK_RETURN(kNone);
+    const PowerSystemType system = m_pApp->GetPowerSystem(CApp::IntToBYTE(cabinet), name);
+    if (!facade::NoErrorPending())
+        VELK_RETURN(kNone);
+    VELK_RETURN(system);
+}
+
+ClimateSystemType CIDB_Obj::GetClimateSystem(int cabinet)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::GetClimateSystem()");
+    constexpr ClimateSystemType kNone = ClimateSystemType(36);
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(kNone);
+    if (!HoldsIdb(GetVelk_State()))
+        VELK_RETURN(kNone);
+    const ClimateSystemType system = m_pApp->GetClimateSystem(CApp::IntToBYTE(cabinet));
+    if (!facade::NoErrorPending())
+        VELK_RETURN(kNone);
+    VELK_RETURN(system);
+}
+
+CString CIDB_Obj::GetCurrentSCC_String()
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::GetCurrentSCC_String()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(CString());
+    if (!HoldsIdb(GetVelk_State()))
+        VELK_RETURN(CString());
+    const CString scc = m_pApp->GetSCCString();
+    if (!facade::NoErrorPending())
+        VELK_RETURN(CString());
+    VELK_RETURN(scc);
+}
+
+int CIDB_Obj::GetFrequency(SystemType& frequency)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::GetFrequency()");
+    // The band of the station's first basic configuration.
+    CStringArray names;
+    GetCurrentBasicConfig(0, names);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(-1);
+    const BasicConfigType basicConfig =
+        names.GetSize() > 0 ? BasicConfigType(g_basicConfigTypeConvTableObj.TextToID(names[0]))
+                            : bcNoBasicConfig;
+    frequency = CBasicConfig_Info().GetFrequency(basicConfig);
+    VELK_RETURN(int(frequency));
+}
