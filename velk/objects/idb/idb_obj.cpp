@@ -543,13 +543,19 @@ void CIDB_Obj::GetFuncs(FuncType funcType, int selector, CArray<FuncId, FuncId>&
 
 StructRev CIDB_Obj::GetStructRev()
 {
+    return LoadedRevision(nullptr);
+}
+
+StructRev CIDB_Obj::LoadedRevision(const CString* fileName)
+{
     VELK_TRACE_FUNCTION("CIDB_Obj::GetStructRev()");
     constexpr StructRev kWithoutIdb = 201;
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(kWithoutIdb);
     if (!HoldsIdb(GetVelk_State()))
         VELK_RETURN(kWithoutIdb);
-    const StructRev revision = m_pApp->GetStructRev();
+    CString name = fileName != nullptr ? *fileName : CString();
+    const StructRev revision = fileName != nullptr ? m_pApp->GetStructRev(name) : m_pApp->GetStructRev();
     if (!facade::NoErrorPending())
         VELK_RETURN(kWithoutIdb);
     VELK_RETURN(revision);

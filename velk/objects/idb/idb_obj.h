@@ -249,6 +249,8 @@ public:
 private:
     // The offered entry of index i (std::invalid_argument outside the list).
     const OperStruct& OfferedEntry(int i);
+    // The revision of the IDB in memory (or of the file), 201 without an IDB or on a failed read.
+    StructRev LoadedRevision(const CString* fileName);
     // The file name with its saved marker; empty without a name.
     CString SavedFileName();
     // Empties the objects and, when an IDB is in memory, builds them anew.

@@ -110,17 +110,7 @@ bool CIDB_Obj::GetCPRILinkConfiguration(CPRI_LinkArray& links)
 
 StructRev CIDB_Obj::GetStructRev(const CString& fileName)
 {
-    VELK_TRACE_FUNCTION("CIDB_Obj::GetStructRev()");
-    constexpr StructRev kWithoutIdb = 201;
-    if (!VELK_CHECK(m_pApp != NULL))
-        VELK_ERROR_RETURN(kWithoutIdb);
-    if (!HoldsIdb(GetVelk_State()))
-        VELK_RETURN(kWithoutIdb);
-    CString name = fileName;
-    const StructRev revision = m_pApp->GetStructRev(name);
-    if (!facade::NoErrorPending())
-        VELK_RETURN(kWithoutIdb);
-    VELK_RETURN(revision);
+    return LoadedRevision(&fileName);
 }
 
 PowerSystemType CIDB_Obj::GetPowerSystem(int cabinet)
