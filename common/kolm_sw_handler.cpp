@@ -1,6 +1,7 @@
 #include "common/kolm_sw_handler.h"
 
 #include "common/registry_helpers.h"
+#include "general/shared_constants.h"
 #include "general/trace.h"
 #include "general/user_info.h"
 #include "platform/core/messages.h"
@@ -21,15 +22,15 @@
 
 const char* const g_IDB_OperationCaptions[10] = {
     "Getting Detected HW info Data...",
-    "Installing IDB...",
-    "Opening IDB...",
-    "Reading IDB...",
-    "Receiving IDB Data...",
-    "Resetting & reconnecting...",
+    velk::constants::kInstallingIdb,
+    velk::constants::kOpeningIdb,
+    velk::constants::kReadingIdb,
+    velk::constants::kReceivingIdbData,
+    velk::constants::kResettingAndReconnecting,
     "Saving cable list...",
-    "Saving IDB...",
-    "Saving site specific data...",
-    "Sending IDB Data...",
+    velk::constants::kSavingIdb,
+    velk::constants::kSavingSiteSpecificData,
+    velk::constants::kSendingIdbData,
 };
 
 namespace

@@ -44,6 +44,7 @@
 #include "general/link_seam.h"
 #include "general/quil_types.h"
 #include "general/scc_data.h"
+#include "general/shared_constants.h"
 #include "general/trace.h"
 #include "general/user_info.h"
 #include "general/zlib_manager.h"

@@ -5,6 +5,7 @@
 #include "common/registry_helpers.h"
 #include "general/general_log.h"
 #include "general/link_ind_blocks.h"
+#include "general/shared_constants.h"
 #include "general/trace.h"
 #include "general/user_info.h"
 #include "platform/core/async_socket.h"
@@ -36,7 +37,6 @@ constexpr int kPasswordFieldLength = 16;
 
 const char* const kClassName = "RVELK_IP";
 const char* const kWindowName = "RVELK IP Window";
-const char* const kTrafficKey = "SOFTWARE\\Halvex AB\\Ylda\\Communication\\TCPIP";
 
 struct Client
 {
@@ -270,7 +270,7 @@ void HandleHeartBeat()
 // The period of the traffic log in seconds; 0 keeps the log off.
 DWORD GetTrafficCountTime()
 {
-    return GetRegDword(kTrafficKey, "Traffic Count", 0, 0);
+    return GetRegDword(velk::constants::kTcpIpKey, velk::constants::kTrafficCount, 0, 0);
 }
 
 void HandleConnectionRemovalConfirm()

@@ -1,6 +1,7 @@
 #include "rvelk_ip/internal/ssh_handler.h"
 
 #include "common/registry_helpers.h"
+#include "general/shared_constants.h"
 #include "general/trace.h"
 #include "general/user_info.h"
 #include "platform/core/messages.h"
@@ -24,7 +25,7 @@ namespace
 
 namespace fs = std::filesystem;
 
-const char* const kProductKey = "SOFTWARE\\Halvex AB\\Velk Windows";
+const char* const kProductKey = velk::constants::kVelkWindowsKey;
 constexpr size_t kPasswordRoom = 50;
 constexpr DWORD kReadSliceMs = 100;
 

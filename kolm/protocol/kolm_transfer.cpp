@@ -5,6 +5,7 @@
 
 #include "common/registry_helpers.h"
 #include "general/general_log.h"
+#include "general/shared_constants.h"
 #include "general/trace.h"
 #include "kolm/dbh/dbh_misc.h"
 #include "kolm/dbh/dbh_state.h"
@@ -32,11 +33,11 @@ constexpr OMS_kolm_result_type R2 = oms_kolm_result_cancel;
 constexpr OMS_kolm_result_type R12 = oms_kolm_result_not_ok;
 constexpr OMS_kolm_result_type R24 = oms_kolm_result_disconnected;
 
-constexpr char kReading[] = "Reading IDB...";
-constexpr char kReceiving[] = "Receiving IDB Data...";
-constexpr char kInstalling[] = "Installing IDB...";
-constexpr char kSending[] = "Sending IDB Data...";
-constexpr char kResetting[] = "Resetting & reconnecting...";
+using velk::constants::kInstallingIdb;
+using velk::constants::kReadingIdb;
+using velk::constants::kReceivingIdbData;
+using velk::constants::kResettingAndReconnecting;
+using velk::constants::kSendingIdbData;
 
 constexpr auto kCapAutoReset = static_cast<Kolm_CapabilitieType>(0);
 constexpr auto kCapCompressedIdb = static_cast<Kolm_CapabilitieType>(26);
@@ -162,7 +163,7 @@ void FallBackAfterRead(OMS_kolm_result_type result, bool startFailed)
                                                                                : oms_kolm_velk_state_init;
         if (g_tcom_state == state_connected)
             TCOM_Disconnect(0);
-        Report(kReading, 0);
+        Report(kReadingIdb, 0);
     }
 }
 
@@ -198,11 +199,11 @@ OMS_kolm_result_type ReadIntoNewIdb()
                 fresh->SetPacket(length, data, compressed);
                 received += length;
                 if (global_function == oms_kolm_operation_sub_read)
-                    result = Report(kReading, static_cast<unsigned>(received * 50ull / size + 50));
+                    result = Report(kReadingIdb, static_cast<unsigned>(received * 50ull / size + 50));
                 else if (global_function == operationReadAfterReset)
-                    result = Report(kReceiving, static_cast<unsigned>(received * 40ull / size + 60));
+                    result = Report(kReceivingIdbData, static_cast<unsigned>(received * 40ull / size + 60));
                 else
-                    result = Report(kReading, static_cast<unsigned>(received * 100ull / size));
+                    result = Report(kReadingIdb, static_cast<unsigned>(received * 100ull / size));
             }
         }
     }
@@ -232,14 +233,14 @@ OMS_kolm_result_type ReadIntoNewIdb()
         delete global_IDB;
         global_IDB = fresh.release();
         global_state = oms_kolm_velk_state_connected;
-        Report(kReading, 100);
+        Report(kReadingIdb, 100);
         return R0;
     }
     if (fresh->GetIDB_State() == CDBH_IDB_Obj::write_Kolm)
         fresh->DBH_ProcedureAbort();
     fresh.reset();
     if (global_function != oms_kolm_operation_no)
-        Report(kReading, 0);
+        Report(kReadingIdb, 0);
     FallBackAfterRead(result, startFailed);
     return result;
 }
@@ -297,7 +298,7 @@ OMS_kolm_result_type InstallWithReadBack(bool& written)
     unsigned percent = 0;
     OMS_kolm_result_type answer = R0;
     if (result == R0)
-        result = SendSegments(size, kInstalling, false, nullptr, true, percent, answer);
+        result = SendSegments(size, kInstallingIdb, false, nullptr, true, percent, answer);
     if (result == R0)
     {
         const OMS_kolm_result_type end = TCOM_WriteIDBX_End(1);
@@ -316,7 +317,7 @@ OMS_kolm_result_type InstallWithReadBack(bool& written)
         TCOM_WriteIDBX_End(2);
     global_IDB->DBH_ProcedureAbort();
     if (global_function != oms_kolm_operation_no)
-        Report(kInstalling, 0);
+        Report(kInstallingIdb, 0);
     global_function = oms_kolm_operation_no;
     return result;
 }
@@ -432,7 +433,7 @@ OMS_kolm_result_type InstallWithReset(Kolm_InstallNotification notify, bool call
         if (result != R0)
             startFailed = true;
         else
-            result = SendSegments(size, kSending, true, notify, callerReconnects, percent, answer);
+            result = SendSegments(size, kSendingIdbData, true, notify, callerReconnects, percent, answer);
     }
     if (g_transferResult == R24)
         result = R24;
@@ -442,7 +443,7 @@ OMS_kolm_result_type InstallWithReset(Kolm_InstallNotification notify, bool call
             TCOM_WriteIDBX_End(2);
         global_IDB->DBH_ProcedureAbort();
         if (global_function != oms_kolm_operation_no)
-            Report(kReading, 0);
+            Report(kReadingIdb, 0);
         const bool connected = global_state == oms_kolm_velk_state_connected_no_IDB ||
                                global_state == oms_kolm_velk_state_connected_local_IDB ||
                                global_state == oms_kolm_velk_state_connected;
@@ -462,7 +463,7 @@ OMS_kolm_result_type InstallWithReset(Kolm_InstallNotification notify, bool call
             global_IDB->DBH_ReadIDBX_Done();
             written = true;
             result = TCOM_WaitDisconnect();
-            answer = Report(kResetting, percent);
+            answer = Report(kResettingAndReconnecting, percent);
             TCOM_WaitDisconnect();
             if (result == R24 && answer != R2)
             {
@@ -491,7 +492,7 @@ OMS_kolm_result_type InstallWithReset(Kolm_InstallNotification notify, bool call
         written = true;
         if (!c.communicationMode)
             waitResult = TCOM_WaitDisconnect();
-        answer = Report(kResetting, percent);
+        answer = Report(kResettingAndReconnecting, percent);
     }
     c.suppressDisconnect = 1;
     if (c.communicationMode)
@@ -514,7 +515,7 @@ OMS_kolm_result_type InstallWithReset(Kolm_InstallNotification notify, bool call
         global_function = oms_kolm_operation_no;
         return result;
     }
-    answer = Report(kResetting, 60);
+    answer = Report(kResettingAndReconnecting, 60);
     if (answer != R0)
         return CloseAfterReset(answer);
     global_function = operationReadAfterReset;
@@ -585,7 +586,7 @@ OMS_kolm_result_type Kolm_ReadIDB()
                   "oms_kolm_operation_sub_read) || (global_function == operationReadAfterReset)"),
         R12);
     if (global_function != operationReadAfterReset)
-        kolm::Report(kolm::kReading, 0);
+        kolm::Report(kolm::kReadingIdb, 0);
     if (global_function == oms_kolm_operation_no)
         global_function = oms_kolm_operation_read;
     OMS_kolm_result_type result = oms_kolm_result_incompatible_kolm;
@@ -602,7 +603,7 @@ OMS_kolm_result_type Kolm_InstallIDB(Kolm_InstallNotification notify, bool calle
     KOLM_UNLESS_GUARDS(
         kolm::ExportGuards(__LINE__).State("global_state == oms_kolm_velk_state_connected_local_IDB").Idle(),
         R12);
-    kolm::Report(kolm::kInstalling, 0);
+    kolm::Report(kolm::kInstallingIdb, 0);
     global_function = oms_kolm_operation_install;
     kolm::g_transferResult = oms_kolm_result_undefined;
     if (Kolm_GetKolm_SW_Revision() < oms_kolm_struct_rev_3_0)

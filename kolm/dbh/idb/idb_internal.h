@@ -1,6 +1,7 @@
 // What the files of the in-memory IDB share and nobody else needs.
 #pragma once
 
+#include "general/shared_constants.h"
 #include "kolm/dbh/dbh_state.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ using DBH_FreeSpaceQuery =
 DBH_FreeSpaceQuery DBH_SetFreeSpaceQuery(DBH_FreeSpaceQuery query);
 
 // The progress texts of the file operations.
-inline constexpr char DBH_OPENING_IDB_TEXT[] = "Opening IDB...";
-inline constexpr char DBH_SAVING_IDB_TEXT[] = "Saving IDB...";
+inline constexpr const char* DBH_OPENING_IDB_TEXT = velk::constants::kOpeningIdb;
+inline constexpr const char* DBH_SAVING_IDB_TEXT = velk::constants::kSavingIdb;
 // A cancel from the progress callback: logged with the condition text (kind 1), never raised.
 void DBH_LogCancel(int line);

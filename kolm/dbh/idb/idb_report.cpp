@@ -13,7 +13,7 @@
 namespace
 {
 
-const CString g_saveSiteSpecificDataText = "Saving site specific data...";
+const CString g_saveSiteSpecificDataText = velk::constants::kSavingSiteSpecificData;
 
 constexpr FuncType kCabinet = FuncType(7);
 constexpr FuncType kCabinetSub = FuncType(102);
