@@ -2,6 +2,9 @@
 // type yet, so it comes from the environment (VELK_TERMINAL_TYPE) for now.
 #include "outside/configure/configure.h"
 
+#include "general/shared_constants.h"
+#include "platform/core/settings_store.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -19,7 +22,7 @@ namespace
 
 // The release part ("R" release "_" sub-number) is what IDB checks and written files read back.
 const char* const kRevisionText = "Velk Ver R01_00 Build 1";
-const char* const kRegistryBasePath = "SOFTWARE\\Halvex AB\\Velk Windows";
+const char* const kRegistryBasePath = velk::constants::kVelkWindowsKey;
 
 struct InstallState
 {
@@ -82,6 +85,31 @@ int ReadTerminalType()
     return 0; // anything else is the local terminal, the default
 }
 
+// The settings helpers write only into keys that exist in one of the two trees, so the installation
+// puts the terminal's keys into the machine's tree; a key there already keeps what it holds.
+void InstallMachineKeys()
+{
+    namespace c = velk::constants;
+    const std::string base = kRegistryBasePath;
+    const std::string keys[] = {
+        c::kVelkWindowsKey,
+        c::kVelkTracesKey,
+        c::kPcmKey,
+        c::kSerialKey,
+        c::kTcpIpKey,
+        base + "\\" + c::kFileKey,
+        base + "\\" + c::kConfigKey,
+        base + "\\" + c::kExpertConfigKey,
+    };
+    for (const std::string& path : keys)
+    {
+        HKEY key = nullptr;
+        if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                           nullptr) == ERROR_SUCCESS)
+            RegCloseKey(key);
+    }
+}
+
 } // namespace
 
 void InitInstall()
@@ -90,6 +118,7 @@ void InitInstall()
     g_state.terminalType = ReadTerminalType();
     g_state.dataFilesPath = FindDataFilesPath();
     g_state.initialised = true;
+    InstallMachineKeys();
 }
 
 void ExitInstall()

@@ -1,8 +1,8 @@
 // The installation library: where the terminal keeps its data files, which kind of terminal this
 // installation is, and the installation's own values (revision text, settings base path).
-// It stands apart from the system's own modules and uses none of them. This header is its face: only
-// what it declares is visible outside the library. No exception leaves these functions (the library
-// does not use the class library, whose containers throw std::invalid_argument on purpose).
+// It stands apart from the system's own modules and uses only general's settings store. This header is its
+// face: only what it declares is visible outside the library. No exception leaves these functions (the
+// library does not use the class library, whose containers throw std::invalid_argument on purpose).
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,9 @@
 #define VELK_CONFIGURE_API __attribute__((visibility("default")))
 
 // Brackets the main window's life: the installation's values are read at InitInstall and held until
-// ExitInstall. Outside the bracket every query reads them afresh.
+// ExitInstall. InitInstall also puts the terminal's settings keys into the machine's tree where they
+// are missing, so that the settings written into them persist. Outside the bracket every query reads them
+// afresh.
 VELK_CONFIGURE_API void InitInstall();
 VELK_CONFIGURE_API void ExitInstall();
 

@@ -1,5 +1,8 @@
 #include "outside/configure/configure.h"
 
+#include "general/shared_constants.h"
+#include "platform/core/settings_store.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -57,10 +60,15 @@ protected:
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_root);
         fs::create_directories(m_root);
+        // The settings trees that InitInstall fills stay inside the test's folder.
+        m_env.Set("VELK_CONFIG_DIR", (m_root / "user").c_str());
+        m_env.Set("VELK_MACHINE_CONFIG_DIR", (m_root / "machine").c_str());
+        velk::ResetSettingsStore();
     }
     void TearDown() override
     {
         ExitInstall();
+        velk::ResetSettingsStore();
         fs::remove_all(m_root);
     }
 
@@ -169,3 +177,43 @@ TEST_F(ConfigureTest, InstallationValuesByNumber)
 }
 
 } // namespace
+
+TEST_F(ConfigureTest, InitInstallPutsTheSettingsKeysIntoTheMachinesTree)
+{
+    namespace c = velk::constants;
+    const std::string base = c::kVelkWindowsKey;
+    // A key that is there already keeps its values.
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, (base + "\\File").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const DWORD on = 1;
+    ASSERT_EQ(
+        RegSetValueEx(key, c::kProductionMode, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&on), sizeof on),
+        ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    InitInstall();
+    for (const std::string& path :
+         {base, std::string(c::kVelkTracesKey), std::string(c::kPcmKey), std::string(c::kSerialKey),
+          std::string(c::kTcpIpKey), base + "\\File", base + "\\Config", base + "\\Expert Config"})
+    {
+        ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS) << path;
+        RegCloseKey(key);
+        EXPECT_NE(RegOpenKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS)
+            << "the user's tree is the settings helpers' to fill: " << path;
+    }
+    ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, (base + "\\File").c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    EXPECT_EQ(
+        RegQueryValueEx(key, c::kProductionMode, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size),
+        ERROR_SUCCESS);
+    EXPECT_EQ(value, 1u);
+    RegCloseKey(key);
+    // The tree is written through: a fresh reader sees the keys.
+    velk::ResetSettingsStore();
+    ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, (base + "\\Expert Config").c_str(), 0, KEY_READ, &key),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+}
