@@ -88,15 +88,6 @@ const UINT kToolbarItems[] = {46042,        46141, ID_SEPARATOR, 46304,        4
                               ID_SEPARATOR, 46273, 46204,        ID_SEPARATOR, 46129};
 const ToolbarResource kToolbars[] = {{kToolbar, 16, 15, kToolbarItems}};
 
-std::vector<unsigned char> Png(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return std::vector<unsigned char>(bytes.begin(), bytes.end());
-}
-
 // The toolbar's seven pictures side by side on the transparent light grey.
 QImage ToolbarStrip()
 {
@@ -154,19 +145,19 @@ QImage SolidIcon(const QColor& colour)
 
 struct Pictures
 {
-    std::vector<unsigned char> toolbar = Png(ToolbarStrip());
-    std::vector<unsigned char> logo = Png(Logo());
-    std::vector<unsigned char> frameIcon = Png(SolidIcon(QColor(0, 0, 96)));
-    std::vector<unsigned char> state1 = Png(SolidIcon(QColor(0, 160, 0)));
-    std::vector<unsigned char> inconsistent = Png(SolidIcon(QColor(224, 160, 0)));
-    std::vector<unsigned char> state3 = Png(SolidIcon(QColor(200, 0, 0)));
+    std::vector<unsigned char> toolbar = PngBytes(ToolbarStrip());
+    std::vector<unsigned char> logo = PngBytes(Logo());
+    std::vector<unsigned char> frameIcon = PngBytes(SolidIcon(QColor(0, 0, 96)));
+    std::vector<unsigned char> state1 = PngBytes(SolidIcon(QColor(0, 160, 0)));
+    std::vector<unsigned char> inconsistent = PngBytes(SolidIcon(QColor(224, 160, 0)));
+    std::vector<unsigned char> state3 = PngBytes(SolidIcon(QColor(200, 0, 0)));
     // Splash (local, remote), about box (local, remote), the mark and the band of both.
-    std::vector<unsigned char> splashLocal = Png(Picture(200, 296, QColor(0, 64, 128)));
-    std::vector<unsigned char> splashRemote = Png(Picture(200, 296, QColor(0, 128, 64)));
-    std::vector<unsigned char> aboutLocal = Png(Picture(262, 55, QColor(0, 64, 128)));
-    std::vector<unsigned char> aboutRemote = Png(Picture(262, 55, QColor(0, 128, 64)));
-    std::vector<unsigned char> mark = Png(Picture(100, 88, QColor(0, 0, 96)));
-    std::vector<unsigned char> band = Png(Picture(265, 24, QColor(96, 96, 96)));
+    std::vector<unsigned char> splashLocal = PngBytes(Picture(200, 296, QColor(0, 64, 128)));
+    std::vector<unsigned char> splashRemote = PngBytes(Picture(200, 296, QColor(0, 128, 64)));
+    std::vector<unsigned char> aboutLocal = PngBytes(Picture(262, 55, QColor(0, 64, 128)));
+    std::vector<unsigned char> aboutRemote = PngBytes(Picture(262, 55, QColor(0, 128, 64)));
+    std::vector<unsigned char> mark = PngBytes(Picture(100, 88, QColor(0, 0, 96)));
+    std::vector<unsigned char> band = PngBytes(Picture(265, 24, QColor(96, 96, 96)));
     std::vector<BinaryResource> binaries{
         {ResourceType::kBitmap, 4002, splashLocal}, {ResourceType::kBitmap, 4023, splashRemote},
         {ResourceType::kBitmap, 4018, aboutLocal},  {ResourceType::kBitmap, 4024, aboutRemote},
@@ -178,6 +169,15 @@ struct Pictures
 };
 
 } // namespace
+
+std::vector<unsigned char> PngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
 
 ResourceModule FrameTables()
 {

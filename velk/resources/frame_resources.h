@@ -5,10 +5,17 @@
 
 #include "platform/ui/resources.h"
 
+#include <vector>
+
+class QImage;
+
 namespace velk::resources
 {
 
 // The frame's tables; they live as long as the program.
 velk::ui::ResourceModule FrameTables();
+
+// A picture made in code as the PNG bytes of a bitmap or icon resource.
+std::vector<unsigned char> PngBytes(const QImage& image);
 
 } // namespace velk::resources

@@ -1,8 +1,9 @@
 #include "velk/resources/view_resources.h"
 
+#include "velk/resources/frame_resources.h"
+
 #include "platform/ui/ui_defs.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -65,15 +66,6 @@ const StringResource kStrings[] = {
     {IDS_OBJECT_NOT_AVAILABLE, "Object is not available"},
 };
 
-std::vector<unsigned char> Png(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return std::vector<unsigned char>(bytes.begin(), bytes.end());
-}
-
 QImage Stripes(UINT bitmapId)
 {
     QImage image(8, 8, QImage::Format_RGB32);
@@ -100,9 +92,9 @@ QImage NotConnectedMark()
 
 struct Pictures
 {
-    std::vector<unsigned char> light = Png(Stripes(IDB_LIGHT_STRIPES));
-    std::vector<unsigned char> dark = Png(Stripes(IDB_DARK_STRIPES));
-    std::vector<unsigned char> mark = Png(NotConnectedMark());
+    std::vector<unsigned char> light = PngBytes(Stripes(IDB_LIGHT_STRIPES));
+    std::vector<unsigned char> dark = PngBytes(Stripes(IDB_DARK_STRIPES));
+    std::vector<unsigned char> mark = PngBytes(NotConnectedMark());
     std::vector<BinaryResource> binaries{
         {ResourceType::kBitmap, IDB_LIGHT_STRIPES, light},
         {ResourceType::kBitmap, IDB_DARK_STRIPES, dark},

@@ -115,16 +115,14 @@ TEST_F(BaseViewTest, OtherObjectsAreBoundByTypeAndTheMicroStationFollowsItsTrans
         manager->DeleteObjects();
         HoldSmallStation(row.cabinetType);
         CProbePage page;
-        // The station object (type 1) has instance 0 only; the caption's instance names the TRU.
+        // The station object (type 1) is one whatever the instance; the instance names the TRU.
         LooseButton button(oetMiscObject, 1, 0, row.caption);
         button.SetWgtInstance(row.instance);
         CBaseObject* const station = manager->GetMiscObj(1, row.instance);
+        ASSERT_NE(station, nullptr);
         page.SetClientPtr(&button);
         EXPECT_EQ(button.GetObjectPtr(), station);
-        if (station != nullptr)
-            EXPECT_EQ(button.GetButtonState(), row.state);
-        else
-            EXPECT_EQ(button.GetButtonState(), 0);
+        EXPECT_EQ(button.GetButtonState(), row.state);
     }
     // Another element kind binds nothing.
     CProbePage page;
