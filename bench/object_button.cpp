@@ -102,6 +102,30 @@ void BM_PainterRectangles(benchmark::State& state)
 }
 BENCHMARK(BM_PainterRectangles)->Unit(benchmark::kMillisecond);
 
+// The same rectangles with the same captions drawn by the painter: the part of the buttons' time
+// that is Qt's own text drawing.
+void BM_PainterRectanglesAndCaptions(benchmark::State& state)
+{
+    QImage canvas = Canvas();
+    const QColor fills[] = {QColor(192, 192, 192), QColor(207, 220, 240), QColor(51, 51, 153)};
+    const char* const captions[] = {"TRU", "D\nX\nU", "PSU\n0", "CDU\nA\n1", ""};
+    for (auto _ : state)
+    {
+        QPainter painter(&canvas);
+        painter.setFont(QApplication::font());
+        for (int i = 0; i < kButtons; ++i)
+        {
+            const QRect at = Place(i);
+            painter.setPen(i % 2 ? Qt::black : Qt::yellow);
+            painter.setBrush(fills[i % 3]);
+            painter.drawRect(at.adjusted(0, 0, -1, -1));
+            painter.drawText(at, Qt::AlignHCenter | Qt::AlignVCenter, QString::fromLatin1(captions[i % 5]));
+        }
+    }
+    benchmark::DoNotOptimize(canvas.bits());
+}
+BENCHMARK(BM_PainterRectanglesAndCaptions)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -109,5 +133,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     velk::resources::RegisterVelkResources();
-    return velk_bench::RunWithRatios(argc, argv, {{"BM_ObjectButtons", "BM_PainterRectangles", 2.0}});
+    return velk_bench::RunWithRatios(argc, argv,
+                                     {{"BM_ObjectButtons", "BM_PainterRectangles", 2.0},
+                                      {"BM_ObjectButtons", "BM_PainterRectanglesAndCaptions", 0}});
 }

@@ -1092,7 +1092,17 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
         return TRUE;
     const int r = right - 1;
     const int b = bottom - 1;
-    if (m_pen->penWidth <= 1)
+    if (m_pen->penWidth <= 1 && DashPattern(*m_pen).empty())
+    {
+        // A solid outline: its four sides as filled runs, the same pixels as the figure's path and far
+        // cheaper to paint than its points.
+        const QColor color = ToQColor(m_pen->color);
+        p->fillRect(QRect(left, top, r - left + 1, 1), color);
+        p->fillRect(QRect(left, b, r - left + 1, 1), color);
+        p->fillRect(QRect(left, top, 1, b - top + 1), color);
+        p->fillRect(QRect(r, top, 1, b - top + 1), color);
+    }
+    else if (m_pen->penWidth <= 1)
     {
         // One figure: top, right side, bottom, left side, clockwise from the top left corner.
         QPolygon pixels;
