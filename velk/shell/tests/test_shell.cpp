@@ -1,4 +1,5 @@
 #include "objects_fixture.h"
+#include "view_bar_fixture.h"
 #include "platform/ui/win_app.h"
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
@@ -69,36 +70,10 @@ TEST(CommandLine, SwitchesAfterSlashOrDashInAnyCaseAndEverythingElseIsAnOrdinary
     }
 }
 
-class Shell : public objects_test::ObjectsTest
+// The terminal's main window, made as the program makes it (view_bar_fixture.h).
+class Shell : public shell_test::ViewBarTest
 {
 protected:
-    void SetUp() override
-    {
-        objects_test::ObjectsTest::SetUp();
-        velk::resources::RegisterVelkResources();
-        // The close path's wait for the links passes on the virtual clock.
-        m_realClock = velk::InstallClock(&m_clock);
-    }
-    void TearDown() override
-    {
-        if (CMainFrame::Get() != nullptr)
-            CMainFrame::Get()->DestroyWindow();
-        velk::ui::UnregisterResources("");
-        velk::InstallClock(m_realClock);
-        objects_test::ObjectsTest::TearDown();
-    }
-    CMainFrame* Start()
-    {
-        CMainFrame* frame = CMainFrame::Create(SW_SHOWNORMAL);
-        EXPECT_NE(frame, nullptr);
-        // As the program does it: the frame is the main window before its managers are made.
-        app.m_pMainWnd = frame;
-        if (frame != nullptr)
-        {
-            EXPECT_TRUE(frame->Init());
-        }
-        return frame;
-    }
     static CRect Outer(CMainFrame* frame)
     {
         CRect r;
@@ -118,9 +93,6 @@ protected:
         }
         return widths;
     }
-    velk::ui::CWinApp app;
-    velk::CVirtualClock m_clock;
-    velk::IClock* m_realClock = nullptr;
 };
 
 TEST_F(Shell, WithoutSettingsTheFrameOpens640By480CentredAndStoresItsLastNormalSizeAtClose)

@@ -1,5 +1,6 @@
-// The main window of the terminal, made as the program makes it, for the tests of the view bar and
-// the view manager; the settings live in the test's own folder.
+// The main window of the terminal, made as the program makes it, for the shell's tests (the frame,
+// the view bar and the view manager); the settings live in the test's own folder. The close path's
+// wait for the links passes on the virtual clock.
 #pragma once
 
 #include "objects_fixture.h"
