@@ -17,9 +17,11 @@ is allowed in) and the cabinet hardware tables (how many TRXs a cabinet holds), 
 checks every count the lists must have before it writes anything.
 
 Row arguments and their ranges:
-  1, 2    own cabinets 1 to 4 of the list's type; as few as the TRXs of the row need (never fewer)
+  1, 2    own cabinets 1 to 4 of the list's type; as few as the TRXs of the row need (never fewer), and
+          in lists 2 to 5 and 16 to 26 as many as hold the rest of what the row's modules claim of the
+          cabinet hardware table (fits(): their CDUs, CXs, combiners by number and by count)
   3, 4    extension cabinets 0 to 2 of the list's extension type (lists 8, 13: Gupa; 27 to 32: the Gilu
-          MCPA type, one for every site whose names hold other than four TRXs)
+          MCPA type, one in every row, since it holds the CDU and the MCPAs of every L configuration)
   5       [7]: 0, or 1 in lists 8, 9, 13, 14 (list 8: every site twice, with 0 and with 1)
   6       [8]: 1 in lists 8, 9, 13, 14 and 27 to 32, else 0
   7       cable length code 0 to 3 (lists 1 to 5: 0, 1 or 3)
@@ -218,8 +220,70 @@ def read_hardware():
     return tables
 
 
+def read_claims():
+    """What each module claims of the cabinet hardware: per unit, the number of its plain instances
+    (each takes a free row of the unit) and the set of its "A" instances (the row of that number,
+    shared by the modules that name it). A multi-instance entry claims its base's plain instances once
+    per repeat. TRX and TRU rows are counted by capacity() instead."""
+    forms = {}
+    for f in read_rows("trx_modules.tsv"):
+        forms[f[0]] = (f[2], f[3].split())
+    blocks = {int(f[0]): f[1] for f in read_rows("trx_module_blocks.tsv")}
+    claims = {}
+
+    def of(name):
+        if name in claims:
+            return claims[name]
+        form, program = forms[name]
+        plain, absolute = collections.Counter(), collections.defaultdict(set)
+        if form in ("multi", "wrapped_multi"):
+            base_plain, base_absolute = of(program[1])
+            for unit, count in base_plain.items():
+                plain[unit] += count * int(program[2])
+            for unit, numbers in base_absolute.items():
+                absolute[unit] |= numbers
+        else:
+            for step in blocks[int(program[0])].split(";"):
+                parts = step.split()
+                if parts[0] != "R" or parts[1] in ("TRX", "TRU"):
+                    continue
+                if parts[2].startswith("A"):
+                    absolute[parts[1]].add(int(parts[2][1:]))
+                elif parts[2].isdigit():
+                    plain[parts[1]] += 1
+        claims[name] = (plain, absolute)
+        return claims[name]
+
+    for name in forms:
+        of(name)
+    return claims
+
+
 NAMES, BY_NAME = read_names()
 HARDWARE = read_hardware()
+CLAIMS = read_claims()
+# The units of the cabinet tables that the common kind table, whose 24 rows of a unit fit every
+# cabinet, does not hold as well.
+TABLE_UNITS = ({unit for rows in HARDWARE.values() for unit, i, bank, c in rows} -
+               {f[0] for f in read_rows("common_hardware_kinds.tsv")})
+
+
+def fits(slots, table, cabinets):
+    """Whether the cabinet hardware of `cabinets` cabinets of the table holds what the modules of the
+    slots claim: every "A" instance a row of its own, and the plain instances as many further rows."""
+    plain, absolute = collections.Counter(), collections.defaultdict(set)
+    for name in slots.values():
+        name_plain, name_absolute = CLAIMS.get(name.name, ({}, {}))
+        plain.update(name_plain)
+        for unit, numbers in name_absolute.items():
+            absolute[unit] |= numbers
+    for unit in set(plain) | set(absolute):
+        if unit not in TABLE_UNITS:
+            continue
+        have = {i for u, i, bank, c in HARDWARE[table] if u == unit and c < cabinets}
+        if not absolute[unit] <= have or plain[unit] > len(have - absolute[unit]):
+            return False
+    return True
 
 
 def trx_per_cabinet(table):
@@ -298,10 +362,12 @@ def take(candidates, count, what):
 
 
 def sites(names, *, sectors=(1,), steps=(0,), second=(), cables=(0, 1, 2, 3), cabinets=(1,), per_cabinet,
-          minimal=False, f7=(0,), f8=0, letter="0", ext=0):
+          minimal=False, f7=(0,), f8=0, letter="0", ext=0, table=None):
     """Every site of the names: each name in sector 0, the other sectors with the names `step` apart
     among its neighbours; `second` adds the sectors' second antenna systems (the neighbour `offset`
-    past the sector's first), in every sector ("all") or in all but the last ("last off")."""
+    past the sector's first), in every sector ("all") or in all but the last ("last off"). A site stands
+    in as many of the `cabinets` as hold its TRXs and, with `table`, the rest of what its modules claim
+    (fits()); `minimal` keeps only the fewest such cabinets."""
     out = []
     for name in names:
         group = neighbours(names, name)
@@ -321,11 +387,16 @@ def sites(names, *, sectors=(1,), steps=(0,), second=(), cables=(0, 1, 2, 3), ca
                         for s in lit:
                             full[4 * s + 1] = group[(s * step + offset) % len(group)]
                     need = total_trx(full)
+                    placed = False
                     for own in cabinets:
                         if need > per_cabinet * own:
                             continue
-                        if minimal and own > 1 and need <= per_cabinet * (own - 1):
+                        # The table's other hardware (CDUs, combiners) must hold the modules too.
+                        if table and not fits(full, table, own + ext):
                             continue
+                        if minimal and placed:
+                            continue
+                        placed = True
                         for cable in cables:
                             for v7 in f7:
                                 out.append(Row(own, ext, v7, f8, cable, count, letter, full))
@@ -358,14 +429,16 @@ def bemi_family(cabinet, quotas, three_letter, extra=()):
     for family, plain, three in quotas:
         names = pool(cabinet, (family,))
         rows += take(sites(names, sectors=(1, 2), cables=BEMI_CABLES, cabinets=(1, 2), per_cabinet=per,
-                           minimal=True), plain, "%s %s" % (cabinet, family))
+                           minimal=True, table=cabinet), plain, "%s %s" % (cabinet, family))
         if three:
             rows += take(sites(names, sectors=(3,), cables=BEMI_CABLES, cabinets=(1, 2), per_cabinet=per,
-                               minimal=True, letter=three_letter), three, "%s %s three" % (cabinet, family))
+                               minimal=True, letter=three_letter, table=cabinet), three,
+                         "%s %s three" % (cabinet, family))
     for family, count, letter, accept, sectors in extra:
         names = pool(cabinet, (family,), accept)
         rows += take(sites(names, sectors=sectors, cables=BEMI_CABLES, cabinets=(1, 2), per_cabinet=per,
-                           minimal=True, letter=letter), count, "%s %s %s" % (cabinet, family, letter))
+                           minimal=True, letter=letter, table=cabinet), count,
+                     "%s %s %s" % (cabinet, family, letter))
     return rows
 
 
@@ -382,7 +455,7 @@ def list_4():
     rows = []
     for family, count in (("C", 10), ("Cp", 9), ("A", 4), ("D", 3)):
         rows += take(sites(pool("Bolu", (family,)), sectors=(1, 2), cables=BEMI_CABLES, cabinets=(1, 2),
-                           per_cabinet=per, minimal=True), count, "Bolu " + family)
+                           per_cabinet=per, minimal=True, table="Bolu"), count, "Bolu " + family)
     return rows
 
 
@@ -491,12 +564,12 @@ def list_15():
 XY = None
 
 
-def xy_rows(cabinet):
+def xy_rows(cabinet, table):
     """XY_0.0/4 is a placeholder, no configuration of its own: a record of it alone is no station, and
     a sector that holds only it does not count. It stands in the second sector's slot of a one-sector
-    site of the cabinet's first G name."""
+    site of the cabinet's first G name that one cabinet holds together with it."""
     name = BY_NAME["XY_0.0/4"]
-    first = pool(cabinet, ("G",))[0]
+    first = next(n for n in pool(cabinet, ("G",)) if fits({0: n, 4: name}, table, 1))
     return [Row(1, 0, 0, 0, cable, 1, "0", {0: first, 4: name}) for cable in (0, 1, 2, 3)]
 
 
@@ -505,10 +578,10 @@ def twelve_trx_list(cabinet, table, quotas, steps):
     rows = []
     for family, count in quotas:
         if family == "XY":
-            rows += xy_rows(cabinet)[:count]
+            rows += xy_rows(cabinet, table)[:count]
             continue
-        rows += take(sites(pool(cabinet, (family,)), sectors=(1, 2, 3), steps=steps, per_cabinet=per),
-                     count, "%s %s" % (table, family))
+        rows += take(sites(pool(cabinet, (family,)), sectors=(1, 2, 3), steps=steps, per_cabinet=per,
+                           table=table), count, "%s %s" % (table, family))
     return rows
 
 
@@ -530,8 +603,9 @@ def list_21():
 
 def list_23():
     names = pool("Gavi", ("G", "J"), lambda n: n.trx <= 2)
-    g = take(sites([n for n in names if n.family == "G"], per_cabinet=capacity("Duvi")), 5, "Duvi G")
-    j = take(sites([n for n in names if n.family == "J"], per_cabinet=capacity("Duvi")), 3, "Duvi J")
+    per = capacity("Duvi")
+    g = take(sites([n for n in names if n.family == "G"], per_cabinet=per, table="Duvi"), 5, "Duvi G")
+    j = take(sites([n for n in names if n.family == "J"], per_cabinet=per, table="Duvi"), 3, "Duvi J")
     return g + j
 
 
@@ -549,8 +623,12 @@ def list_26():
 
 def gilu_list(number):
     rows = []
+    table = "Gilu/%d+Gilu/%d" % (number, number + 6)
     for name in pool("Gilu", ("L",), lambda n: n.suffix == str(number)):
-        rows.append(Row(1, 0 if name.trx == 4 else 1, 0, 1, 0, 1, "0", {0: name}))
+        # The CDU and the MCPAs of every L configuration stand in the extension cabinet.
+        if not fits({0: name}, table, 2):
+            fail("%s does not fit %s" % (name.name, table))
+        rows.append(Row(1, 1, 0, 1, 0, 1, "0", {0: name}))
     return rows
 
 

@@ -38,6 +38,12 @@ type given, 0 when none is; INT_TEMP_SENSOR 0 "TEMP INLET" and 1 "TEMP OUTLET"; 
 name text "FAN GROUP" where the line gives it, else the one with the FuncType only; every other RU
 name has one definition.
 
+SH 0 is not added by a power module: the basic-hardware callback of every cabinet type these systems
+are allowed in (the MF and MG cabinets) adds SH "0" itself, and the module's plain instance "0" would
+name that one again ("RU_Item_Id called twice"). The module adds its further shelves, SH "1" on, which
+take the rows after it; with the callback's shelf the cabinets' tables hold them all (2 a cabinet in
+Joka, 3 in Jufe and Kalu).
+
 Climate profiles. RECORD is the record of 100 values: the name of each position in the base list and,
 where it differs, in the extended list, and the two profiles of the representative "Clim_Fan/12".
 PROFILE_MODULES gives each of the sixteen modules its chosen profile, its fans, the name lists of its
@@ -486,6 +492,8 @@ def steps(all_systems, defs, profiles):
             if kind == 2 and ru not in PASSIVE_UNITS:
                 fail("no kind for %s" % ru)
             for instance, state in made:
+                if ru == "SH" and instance == 0:
+                    continue  # the cabinet's first shelf, which its basic-hardware callback adds
                 row("add_ru", ru, instance, STATES[state], kind)
                 row("run_ru_type", ru, instance, definition_key(defs, ru, text, ru_type, instance))
                 states[(ru, instance)] = state

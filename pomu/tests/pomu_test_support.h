@@ -6,6 +6,7 @@
 #include "general/error_handler.h"
 #include "kolm/dbh/dbh_state.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "pomu/data/basic_config_lists.h"
 #include "pomu/data/config_content.h"
 #include "pomu/engine/pomu_context.h"
 #include "pomu/pomu.h"
@@ -124,6 +125,54 @@ public:
 private:
     std::filesystem::path errors_;
 };
+
+// The lines of a build's log that tell a fault of the content: a unit without a row or a position, a
+// connection or way that could not be made, a port name not found. The writer's note that a name text
+// longer than the IDB's twelve-character RU name was cut ("Kolm_GiluMCPA" of the Gilu extension
+// cabinet) is how such a text is written, not a fault.
+inline std::string ContentFaultLines(const std::string& log)
+{
+    std::string faults;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        for (const char* word : {"ERROR", "Could not", "had no", "not found", "Warning", "WARNING",
+                                 "not added", "Unable", "inconsistency"})
+            if (line.find(word) != std::string::npos && line.rfind("WARNING: RU name ", 0) != 0)
+            {
+                faults += line + "\n";
+                break;
+            }
+    return faults;
+}
+
+// Where each of the 55 lists begins among the engine's basic configurations (as basic_config_at
+// counts them, newest first): element l - 1 is the place of list l's first configuration, and its
+// later ones stand at the places below it. Read from the lists' text, so it holds after pomu_init.
+inline const std::vector<int>& ListFirstPlaces()
+{
+    static const std::vector<int> places = []
+    {
+        struct Counts : pomu::BasicConfigListVisitor
+        {
+            std::vector<int> configurations;
+            void List(const pomu::BasicConfigListHead&) override { configurations.push_back(0); }
+            void Configuration(const pomu::BasicConfigRow&) override { ++configurations.back(); }
+        } walk;
+        pomu::walk_basic_config_lists(pomu::basic_config_list_text(), walk);
+        int total = 0;
+        for (int count : walk.configurations)
+            total += count;
+        std::vector<int> first;
+        int before = 0;
+        for (int count : walk.configurations)
+        {
+            first.push_back(total - 1 - before);
+            before += count;
+        }
+        return first;
+    }();
+    return places;
+}
 
 // pomu_init with the registry of configuration names in place of the whole content: no descriptions,
 // cables, ports, climate sets or modules, so that what a test adds is all there is of them.

@@ -654,45 +654,17 @@ TEST_F(BasicConfigLists, EachCallbackAddsItsUnits)
     reset_model();
 }
 
-// The TRX configuration names the lists name, each given a module of the test's that adds nothing,
-// registered before the content's: the builds show the cabinet level and the power and climate
-// hardware of the content, whatever the radio modules add.
-void RegisterQuietTrxModules()
-{
-    struct Names : BasicConfigListVisitor
-    {
-        std::set<std::string> names;
-        void List(const BasicConfigListHead&) override {}
-        void Configuration(const BasicConfigRow& row) override
-        {
-            for (const char* name : row.names)
-                if (*name)
-                    names.insert(name);
-        }
-    } walk;
-    walk_basic_config_lists(basic_config_list_text(), walk);
-    static std::vector<std::string> kept;
-    kept.assign(walk.names.begin(), walk.names.end());
-    for (const std::string& name : kept)
-        register_content_module(name.c_str(), [](const char*, int, int, int, int, int, int, int, int, int,
-                                                 int, TrxBuildContext*) {});
-}
-
-// A spread of every list's configurations built into IDBs: the first and the last, and the first of
-// each kind (cabinet counts, sectors, revision letter, the families of its names). Each build ends
-// with result 1 and no ERROR line, and kolm's reader reads the file back without a complaint.
+// A spread of every list's configurations built into IDBs with the whole content, the TRX modules
+// included: the first and the last, and the first of each kind (cabinet counts, sectors, revision
+// letter, the families of its names). Each build ends with result 1 and no line of a content fault,
+// and kolm's reader reads the file back without a complaint.
 class BasicConfigBuilds : public ::testing::TestWithParam<int>
 {
 protected:
     static void SetUpTestSuite()
     {
         folder_ = new DataFolder;
-        start_pomu(nullptr,
-                   []
-                   {
-                       RegisterQuietTrxModules();
-                       load_config_database();
-                   });
+        pomu_init(nullptr);
     }
     static void TearDownTestSuite()
     {
@@ -724,32 +696,6 @@ std::string KindOf(const ConfigDefineCodes& r)
     return kind + " " + std::to_string(sectors) + " " + std::to_string(r.values[0]);
 }
 
-// The ERROR lines of a build, each with the line after it, but those the content of the power and
-// climate systems gives today in these lists: the Fazo/1 hardware table has no CC for the climate
-// system of lists 37 and 39, and the power systems 40 to 42 add the SH 0 that the callbacks of the MF
-// and MG cabinets add too. Any other line is a fault of the lists.
-std::string UnexpectedErrors(int list, const std::string& log)
-{
-    std::vector<std::string> known;
-    if (list == 37 || list == 39)
-        known = {"CC_0", "(CC<0>)"};
-    if (list == 43 || list == 44 || list == 49 || list == 50)
-        known = {"\tSH_0"};
-    std::string unexpected;
-    std::istringstream lines(log);
-    for (std::string line, next; std::getline(lines, line);)
-    {
-        if (line.rfind("ERROR", 0) != 0)
-            continue;
-        std::getline(lines, next);
-        const std::string both = line + next;
-        if (std::none_of(known.begin(), known.end(),
-                         [&](const std::string& tag) { return both.find(tag) != std::string::npos; }))
-            unexpected += both + "\n";
-    }
-    return unexpected;
-}
-
 TEST_P(BasicConfigBuilds, ASpreadOfTheListBuildsIntoIdbs)
 {
     const int list = GetParam();
@@ -775,7 +721,7 @@ TEST_P(BasicConfigBuilds, ASpreadOfTheListBuildsIntoIdbs)
         ASSERT_EQ(pomu_build_idb(&q, band, keep_t, path.c_str(), kStructRevCurrent), kPomuDone)
             << folder_->Log().substr(before.size());
         const std::string log = folder_->Log().substr(before.size());
-        EXPECT_EQ(UnexpectedErrors(list, log), "") << log;
+        EXPECT_EQ(ContentFaultLines(log), "") << log;
         reader.ExpectReadsBack(path);
         if (HasFailure())
             break;

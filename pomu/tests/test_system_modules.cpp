@@ -332,9 +332,24 @@ TEST_P(SystemModule, BuildsItsRowOfTheTable)
 
     Site site{system.hardware, {system.first_cabinet}};
     (system.table == kTablePower ? site.power : site.climate) = code;
+    // The shelves: the cabinets these systems stand in get SH 0 from their basic-hardware callback,
+    // and the module adds the ones after it.
+    std::string expected = system.line;
+    const std::size_t shelves = expected.find("; SH 0-");
+    if (shelves != std::string::npos)
+    {
+        const auto callback_rows = extra_;
+        extra_ = [callback_rows]
+        {
+            add_ru("SH", "0", 2, 2, 0, 0, "", nullptr);
+            callback_rows();
+        };
+        const char last = expected[shelves + 7];
+        expected.replace(shelves, 10, last == '1' ? "; SH 1 P" : std::string("; SH 1-") + last + " P");
+    }
     const ConfigDefineCodes q = Request(site);
     ASSERT_EQ(BuildModel(q), 1);
-    EXPECT_EQ(Notation(system.line), system.line);
+    EXPECT_EQ(Notation(system.line), expected);
 
     // Every unit has its kind and its type data, the temperature sensors their names; within a bank the
     // units were claimed in the order of the line.

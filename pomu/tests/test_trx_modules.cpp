@@ -176,22 +176,6 @@ std::vector<std::string> ModuleNames()
     return names;
 }
 
-// The lines of a log that tell a fault of the content.
-std::string FaultLines(const std::string& log)
-{
-    std::string faults;
-    std::istringstream lines(log);
-    for (std::string line; std::getline(lines, line);)
-        for (const char* word : {"ERROR", "Could not", "had no", "not found", "Warning", "WARNING",
-                                 "not added", "Unable", "inconsistency"})
-            if (line.find(word) != std::string::npos)
-            {
-                faults += line + "\n";
-                break;
-            }
-    return faults;
-}
-
 class TrxModules : public TrxModuleSite
 {
 protected:
@@ -202,7 +186,7 @@ protected:
         TrxSite site = family.site;
         site.systems = {{0, name}};
         ASSERT_EQ(Build(site), 1);
-        EXPECT_EQ(FaultLines(BuiltLog()), "");
+        EXPECT_EQ(ContentFaultLines(BuiltLog()), "");
         EXPECT_NE(std::strchr(family.letters, sw_revision()), nullptr) << sw_revision();
 
         int rus = 0;
@@ -344,7 +328,7 @@ TEST_F(TrxModules, RepresentativeN19h_2_2_1)
     TrxSite site = kHami;
     site.systems = {{0, "N19h_2.2/1"}};
     ASSERT_EQ(Build(site), 1);
-    EXPECT_EQ(FaultLines(BuiltLog()), "");
+    EXPECT_EQ(ContentFaultLines(BuiltLog()), "");
     EXPECT_EQ(sw_revision(), 'Z');
     EXPECT_THAT(Units(), ElementsAre("ANTENNA 0 P", "ANTENNA 1 P", "FEED_RXA 0 P", "FEED_TXA 0 P",
                                      "RRU_RXBP_RXA 0 C", "RXBP 0 P", "RXD 0 S", "TRX 0 M", "TRX 1 M"));
@@ -370,7 +354,7 @@ TEST_F(TrxModules, MultiInstanceBuildsIndependentCopies)
     TrxSite site{"Gupa", {"Gupa", "Gupa", "Gupa"}};
     site.systems = {{0, "M9d_6.6"}};
     ASSERT_EQ(Build(site), 1);
-    EXPECT_EQ(FaultLines(BuiltLog()), "");
+    EXPECT_EQ(ContentFaultLines(BuiltLog()), "");
     EXPECT_EQ(sw_revision(), 'J');
     // Three copies of M9d_2.2: each copy's TRU "0" and "1" are TRUs of their own, on a CDU of their own.
     const std::vector<const HardwareRow*> trus = Claimed("TRX");
@@ -406,7 +390,7 @@ TEST_F(TrxModules, GModuleCablesItsConnectionFieldOnlyInBuxe)
         SCOPED_TRACE(c.site.table);
         c.site.systems = {{0, "G9d_2.2/1"}};
         ASSERT_EQ(Build(c.site), 1);
-        EXPECT_EQ(FaultLines(BuiltLog()), "");
+        EXPECT_EQ(ContentFaultLines(BuiltLog()), "");
         std::vector<std::string> cables;
         for (const std::string& unit : Units())
             if (unit.compare(0, 4, "CAB_") == 0)
@@ -433,7 +417,7 @@ TEST_F(TrxModules, ALetterIsNeverLowered)
         TrxSite site = kFeso;
         site.systems = {{0, c.first}, {4, c.second}};
         ASSERT_EQ(Build(site), 1);
-        EXPECT_EQ(FaultLines(BuiltLog()), "");
+        EXPECT_EQ(ContentFaultLines(BuiltLog()), "");
         EXPECT_EQ(sw_revision(), c.letter);
     }
 }
@@ -477,7 +461,7 @@ protected:
         site.systems.clear();
         ASSERT_EQ(Build(site), 1);
         in_callback_ = nullptr;
-        EXPECT_EQ(FaultLines(BuiltLog()), "");
+        EXPECT_EQ(ContentFaultLines(BuiltLog()), "");
     }
 
     // What a case looks at.
@@ -691,7 +675,7 @@ TEST_F(TrxModules, MfTransceiversStandAtTheirSuffixsPositions)
         TrxSite site{"Jiru/1", {"Jiru/1"}};
         site.systems = {{0, c.name}};
         ASSERT_EQ(Build(site), 1);
-        EXPECT_EQ(FaultLines(BuiltLog()), "");
+        EXPECT_EQ(ContentFaultLines(BuiltLog()), "");
         std::vector<int> instances, expected;
         for (const HardwareRow* row : Claimed("TRX"))
             instances.push_back(row->instance);
@@ -708,7 +692,7 @@ TEST_F(TrxModules, ModuleBuiltForGupaBehindHamiTakesItsTrusFromEight)
     TrxSite site{"Hami+Hami+Gupa+Gupa", {"Hami", "Hami", "Gupa", "Gupa"}};
     site.systems = {{0, "N19h_2.2/1"}, {4, "M9d_2.2"}};
     ASSERT_EQ(Build(site), 1);
-    EXPECT_EQ(FaultLines(BuiltLog()), "");
+    EXPECT_EQ(ContentFaultLines(BuiltLog()), "");
     std::vector<int> trx, txu;
     for (const HardwareRow* row : Claimed("TRX"))
         trx.push_back(row->instance);
@@ -725,7 +709,7 @@ TEST_F(TrxModules, EachModuleOfASectorBuildsUnderItsOwnName)
     TrxSite site = kBuxe;
     site.systems = {{0, "G9d_2.2/1"}, {1, "G18d_2.2/3"}};
     ASSERT_EQ(Build(site), 1);
-    EXPECT_EQ(FaultLines(BuiltLog()), "");
+    EXPECT_EQ(ContentFaultLines(BuiltLog()), "");
     std::vector<int> bands;
     for (const HardwareRow* row : Claimed("TRX"))
         bands.push_back(row->band_code);
@@ -773,7 +757,7 @@ TEST_F(TrxModules, CreatedIdbsOfEveryFamilyReadBackInKolmsReader)
                 continue;
             }
             ASSERT_EQ(Write(site, path), kPomuDone) << BuiltLog();
-            EXPECT_EQ(FaultLines(BuiltLog()), "");
+            EXPECT_EQ(ContentFaultLines(BuiltLog()), "");
             reader.ExpectReadsBack(path);
             ++written;
         }
