@@ -16,6 +16,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -120,6 +122,38 @@ TEST_F(CreatedIdbInstall, CreatedIdbsInstallIntoTheStationAndReadBackUnchanged)
         EXPECT_EQ(model_.Image(), created);
         EXPECT_EQ(ImageOf(*global_IDB), created);
         EXPECT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_connected);
+        Kolm_Disconnect(1, 0);
+    }
+}
+
+// The first configuration of a list of each generation, built by pomu_build_idb as the Create IDB
+// dialog asks for it: its own callback, power and climate systems and TRX modules.
+TEST_F(CreatedIdbInstall, ListConfigurationsInstallIntoTheStationAndReadBackUnchanged)
+{
+    int band[12], keep_t[12];
+    std::fill(std::begin(band), std::end(band), 16); // every name as it stands
+    std::fill(std::begin(keep_t), std::end(keep_t), 1);
+    for (const int list : {1, 16, 33, 41, 47})
+    {
+        SCOPED_TRACE("list " + std::to_string(list));
+        ConfigDefineCodes q =
+            pomu::basic_config_at(ListFirstPlaces()[static_cast<std::size_t>(list - 1)]).Expand();
+        pomu::take_selection(q, q.values[ConfigDefineCodes::transmission]);
+        q.values[ConfigDefineCodes::qorv_equipment] = 0;
+        const std::filesystem::path path = folder_.Path() / "created.dbt";
+        const std::size_t logged = Log().size();
+        ASSERT_EQ(pomu_build_idb(&q, band, keep_t, path.c_str(), pomu::kStructRevCurrent), kPomuDone);
+        EXPECT_EQ(ContentFaultLines(Log().substr(logged)), "");
+        ASSERT_EQ(global_IDB->Open(path.c_str(), nullptr, false), oms_kolm_result_ok);
+        const Bytes created = ImageOf(*global_IDB);
+        ASSERT_FALSE(created.empty());
+        global_state = oms_kolm_velk_state_local;
+        model_.SetImage(Bytes(10, 0));
+        ConnectResultType result = crProtocolError;
+        ASSERT_EQ(Kolm_Connect(&record_, result, 0, 0), oms_kolm_result_ok);
+        EXPECT_EQ(Kolm_InstallIDB(nullptr, false), oms_kolm_result_ok);
+        EXPECT_EQ(model_.Image(), created);
+        EXPECT_EQ(ImageOf(*global_IDB), created);
         Kolm_Disconnect(1, 0);
     }
 }
