@@ -78,6 +78,26 @@ protected:
         return image ? Bytes(image, image + idb.GetIDB_Size()) : Bytes();
     }
 
+    // Opens the created file as the terminal's own IDB, installs it into the station over TCP/IP and
+    // expects the station and the terminal to hold it unchanged.
+    void ExpectInstallsUnchanged(const std::filesystem::path& path)
+    {
+        ASSERT_EQ(global_IDB->Open(path.c_str(), nullptr, false), oms_kolm_result_ok);
+        const Bytes created = ImageOf(*global_IDB);
+        ASSERT_FALSE(created.empty());
+        // The terminal holds an IDB of its own, as after opening a file.
+        global_state = oms_kolm_velk_state_local;
+        model_.SetImage(Bytes(10, 0));
+        ConnectResultType result = crProtocolError;
+        ASSERT_EQ(Kolm_Connect(&record_, result, 0, 0), oms_kolm_result_ok);
+        ASSERT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_connected_local_IDB);
+        EXPECT_EQ(Kolm_InstallIDB(nullptr, false), oms_kolm_result_ok);
+        EXPECT_EQ(model_.Image(), created);
+        EXPECT_EQ(ImageOf(*global_IDB), created);
+        EXPECT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_connected);
+        Kolm_Disconnect(1, 0);
+    }
+
     velk::CVirtualClock clock_;
     std::unique_ptr<velk::CScopedClock> scopedClock_;
     station_sim::StationModel model_;
@@ -109,20 +129,9 @@ TEST_F(CreatedIdbInstall, CreatedIdbsInstallIntoTheStationAndReadBackUnchanged)
         site.systems = {{0, c.name}};
         const std::filesystem::path path = folder_.Path() / "created.dbt";
         ASSERT_EQ(Write(site, path), kPomuDone) << BuiltLog();
-        ASSERT_EQ(global_IDB->Open(path.c_str(), nullptr, false), oms_kolm_result_ok);
-        const Bytes created = ImageOf(*global_IDB);
-        ASSERT_FALSE(created.empty());
-        // The terminal holds an IDB of its own, as after opening a file.
-        global_state = oms_kolm_velk_state_local;
-        model_.SetImage(Bytes(10, 0));
-        ConnectResultType result = crProtocolError;
-        ASSERT_EQ(Kolm_Connect(&record_, result, 0, 0), oms_kolm_result_ok);
-        ASSERT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_connected_local_IDB);
-        EXPECT_EQ(Kolm_InstallIDB(nullptr, false), oms_kolm_result_ok);
-        EXPECT_EQ(model_.Image(), created);
-        EXPECT_EQ(ImageOf(*global_IDB), created);
-        EXPECT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_connected);
-        Kolm_Disconnect(1, 0);
+        ExpectInstallsUnchanged(path);
+        if (HasFatalFailure())
+            return;
     }
 }
 
@@ -144,17 +153,9 @@ TEST_F(CreatedIdbInstall, ListConfigurationsInstallIntoTheStationAndReadBackUnch
         const std::size_t logged = Log().size();
         ASSERT_EQ(pomu_build_idb(&q, band, keep_t, path.c_str(), pomu::kStructRevCurrent), kPomuDone);
         EXPECT_EQ(ContentFaultLines(Log().substr(logged)), "");
-        ASSERT_EQ(global_IDB->Open(path.c_str(), nullptr, false), oms_kolm_result_ok);
-        const Bytes created = ImageOf(*global_IDB);
-        ASSERT_FALSE(created.empty());
-        global_state = oms_kolm_velk_state_local;
-        model_.SetImage(Bytes(10, 0));
-        ConnectResultType result = crProtocolError;
-        ASSERT_EQ(Kolm_Connect(&record_, result, 0, 0), oms_kolm_result_ok);
-        EXPECT_EQ(Kolm_InstallIDB(nullptr, false), oms_kolm_result_ok);
-        EXPECT_EQ(model_.Image(), created);
-        EXPECT_EQ(ImageOf(*global_IDB), created);
-        Kolm_Disconnect(1, 0);
+        ExpectInstallsUnchanged(path);
+        if (HasFatalFailure())
+            return;
     }
 }
 
