@@ -52,7 +52,9 @@ std::string FirstFault(const std::string& log)
     while (at < log.size())
     {
         const std::size_t end = std::min(log.find('\n', at), log.size());
-        const std::string line = log.substr(at, end - at);
+        std::string line = log.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         for (const char* word : {"ERROR", "Could not", "had no", "not found", "Warning", "WARNING",
                                  "not added", "Unable", "inconsistency"})
             if (line.find(word) != std::string::npos && line.rfind("WARNING: RU name ", 0) != 0)
