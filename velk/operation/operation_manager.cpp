@@ -8,6 +8,7 @@
 #include "velk/operation/display/base_display_view.h"
 #include "velk/operation/display/display_frame_window.h"
 #include "velk/operation/link/connect_operations.h"
+#include "velk/operation/password_dialog.h"
 #include "velk/operation/registrations.h"
 #include "velk/resources/menu_rows.h"
 #include "velk/resources/velk_resources.h"
@@ -155,6 +156,8 @@ COperationManager::COperationManager(BusyFunc busy, ProgValFunc progVal, ProgBar
       m_pUpdateViewsFunc(updateViews), m_pRebuildViewsFunc(rebuildViews), m_pBusyFunc(busy)
 {
     m_pMySelf = this;
+    // The terminal object asks for the station password through the operations' dialog.
+    CVelk_Obj::SetPasswordAskFunc(AskKolm_Password);
     // The menu texts and prompts the main frame shows, the display frames' menu.
     velk::resources::RegisterVelkResources();
     for (const WizardRow& row : kWizardRows)
@@ -176,6 +179,7 @@ COperationManager::COperationManager(BusyFunc busy, ProgValFunc progVal, ProgBar
 
 COperationManager::~COperationManager()
 {
+    CVelk_Obj::SetPasswordAskFunc(nullptr);
     // The views go with their frames; each leaves the list as it goes.
     while (m_viewList.GetSize() > 0)
         CloseView(m_viewList[0]);

@@ -10,6 +10,31 @@ CConfigObj::CConfigObj(const CabinetType& cabinetType)
 {
 }
 
+CString CConfigObj::GetDX_Name(CabinetType cabinetType)
+{
+    if (GetKolm_Family(cabinetType) == 1)
+        return "DUG";
+    switch (int(cabinetType))
+    {
+    case 5:
+    case 6:
+    case 7:
+        return "DXB";
+    case 12:
+    case 15:
+    case 16:
+        return "IXU";
+    case 34:
+    case 35:
+    case 47:
+        return "MU";
+    case 41:
+        return "BSU";
+    default:
+        return "DXU";
+    }
+}
+
 int CConfigObj::GetREGIndex(BYTE reInstance)
 {
     VELK_TRACE_FUNCTION("CConfigObj::GetREGIndex()");

@@ -13,6 +13,9 @@ public:
     static constexpr const char* kClassName = "CConfigObj";
     explicit CConfigObj(const CabinetType& cabinetType);
     CabinetType GetCabinetType() const { return m_cabinetType; }
+    // The name of the main unit's kind on that cabinet type: "DUG" on the newer family, "DXB", "IXU",
+    // "MU", "BSU" or "DXU".
+    static CString GetDX_Name(CabinetType cabinetType);
     // The index of the first radio group of the REG configuration that lists (151, reInstance); -1
     // when none does or the configuration cannot be read.
     virtual int GetREGIndex(BYTE reInstance);

@@ -12,6 +12,8 @@ CKolm_Obj::CKolm_Obj() : TOperTable("Kolm", -1, 0, Velk_ObjectType(4))
     if (!VELK_CHECK(m_pMySelf == NULL))
         VELK_ERROR_RETURN();
     m_pMySelf = this;
+    InitProductDataMap();
+    InitRU_NameMap();
     VELK_RETURN();
 }
 

@@ -48,6 +48,13 @@ public:
     // ---- Station password: memory only, overwritten when replaced and when the object goes ----
     void SetKolm_Password(const CString& password);
     CString GetKolm_Password() const { return m_kolmPassword; }
+    // How the user is asked: 0 with the typed password in `password`, 2 (cancelled) leaving it as it
+    // was. The operation layer installs its password dialog.
+    using PasswordAskFunc = int (*)(CString& password, const CString& message);
+    static void SetPasswordAskFunc(PasswordAskFunc ask) { m_pPasswordAskFunc = ask; }
+    // The station password dialog with the message line (empty on a first attempt); the password is
+    // not stored here, the caller stores it with SetKolm_Password.
+    int GetKolm_PasswordFromUser(CString& password, const CString& message);
 
     // ---- Terminal menu: the table entries whose fifth word (the menu flag) is set ----
     using TOperTable::AddOperFunc;
@@ -88,6 +95,25 @@ private:
     RVELKIP_Connection m_connection;
     CString m_comPort = "Unknown";
     CString m_kolmPassword;
+    static PasswordAskFunc m_pPasswordAskFunc;
+};
+
+// One unit of the detected hardware, as the station object builds it from the detected functions.
+struct DetectedRU_Info
+{
+    int mayExist = 0;
+    CString name;      // display name
+    BYTE instance = 0; // display instance
+    WORD ruType = 0;
+    CString productNo;
+    CString serialNo; // right-trimmed
+    Position position;
+    CString positionText;
+    CArray<FuncId, FuncId> funcIds; // every detected function merged into the unit
+    int uchcSwitch = 2;             // 0 uncombined, 1 hybrid combiner, 2 no switch
+    CString ruTypeName;             // radio model name
+    CString groupId;                // only for the radio parts of one VAV unit
+    CString spare;
 };
 
 // The station ("Kolm"); one exists at most.
@@ -98,6 +124,17 @@ public:
     CKolm_Obj();
     ~CKolm_Obj() override;
     static CKolm_Obj* Get() { return m_pMySelf; }
+
+    // ---- Information text and macro map (kolm_info.cpp) ----
+    // The menu texts of the define operations that some object of the current model offers; the
+    // operation layer installs it (the objects know nothing of the operations). Without it no
+    // section gated by a define operation is shown.
+    using DefineTextsFunc = void (*)(CStringArray& texts);
+    static void SetDefineTextsFunc(DefineTextsFunc texts) { m_pDefineTextsFunc = texts; }
+    // "No IDB Present !" without an IDB; else the station's settings, section by section.
+    void GetInfo(CString& text) override;
+    // "Object Name", then the station's settings by key.
+    void GetMacroInfo(CMapStringToString& map) override;
     // 1 when the station answered the maintenance-mode query at the last connect, else 0 (also before
     // any connect); the connect operation records it.
     int GetInitialCabinetType() const { return m_initialCabinetType; }
@@ -192,6 +229,30 @@ public:
     // At connect: 1 when the station answers the maintenance-mode query on the second link, else 0.
     void ReadInitialCabinetType();
 
+    // ---- Unit names of the detected hardware (kolm_names.cpp) ----
+    // The unit-name data file the maps are read from; empty: "unit_names.txt" beside the program.
+    static void SetNamesFile(const CString& path);
+    // Both maps, read again from the data file.
+    void LoadNameMaps();
+    void InitProductDataMap();
+    void InitRU_NameMap();
+    // The exact lookup of a product number.
+    bool GetProductData(const CString& productNo, CString& name);
+    // The IDB's name for a reported unit name: the map, then "TMA_CM", "BFU" and "Kolm Hodu" by
+    // containment; false when neither knows it.
+    bool GetRU_NameMapping(const CString& name, CString& mapped);
+    // Names of station software 8.0 (type, band digits, last word) without the band digits.
+    static void ParseRU_Name8_0(CString& name);
+    // ParseRU_Name8_0, then the band text without its "GSM " lead, " Unknown" for "Unknown".
+    static void FormObjectName(const CString& bandText, CString& name);
+    // The leading letters, a blank and the following non-letters ("DRU9P" becomes "DRU 9").
+    static void CovertKolmnameToIDBformat(CString& name);
+    // 0 none, 1 DUG with RUG, 2 RUS, 3 DADI: the first unit that is one of them decides.
+    static int GetDetectedRadioUnitType(const CArray<DetectedRU_Info*>& list);
+    // The family and model part of a radio's name ("RUS ka", "DADI puA"); a name of another family,
+    // or one without a blank, stays whole (right-trimmed).
+    static void FirstPartOfRadioName(CString& displayName);
+
     // ---- Small lookups of the detected hardware ----
     struct IntPair
     {
@@ -210,9 +271,17 @@ public:
 private:
     // Terminal state 5, read through the facade (false with an error pending).
     bool IsConnectedWithStationIdb();
+    // The IDB object (raised when there is none) and the terminal state; true in states 2, 4 and 5.
+    bool HasIDB_State(CIDB_Obj*& idb, int& state);
+    static void ApplicableDefineTexts(CStringArray& texts);
+    void AppendPowerAndBattery(CString& text, int state, StructRev rev);
     ServiceResult ReadMonitorValue(const char* name, CString& value);
 
     static CKolm_Obj* m_pMySelf;
+    static DefineTextsFunc m_pDefineTextsFunc;
+    static CString m_namesFile;
+    CMapStringToString m_productDataMap;
+    CMapStringToString m_ruNameMap;
     CObjectManager* m_pObjectManager = nullptr;
     // Set when the MCTR configuration report arrives, cleared before a wait for a new one.
     BYTE m_mctrReportReceived = 0;

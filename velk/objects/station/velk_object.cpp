@@ -56,6 +56,17 @@ void CVelk_Obj::SetKolm_Password(const CString& password)
     m_kolmPassword = password;
 }
 
+CVelk_Obj::PasswordAskFunc CVelk_Obj::m_pPasswordAskFunc = nullptr;
+
+int CVelk_Obj::GetKolm_PasswordFromUser(CString& password, const CString& message)
+{
+    // The frame holds neither argument: the message may name the user, the password is a secret.
+    VELK_TRACE_FUNCTION("CVelk_Obj::GetKolm_PasswordFromUser()");
+    if (!VELK_CHECK(m_pPasswordAskFunc != NULL))
+        VELK_ERROR_RETURN(2);
+    VELK_RETURN(m_pPasswordAskFunc(password, message) == 0 ? 0 : 2);
+}
+
 ServiceResult CVelk_Obj::Connect(unsigned int tei, BOOL secondLink, int unused, unsigned int timeslot,
                                  int increasedSpeed, int quilFlag, int kolmFlag)
 {

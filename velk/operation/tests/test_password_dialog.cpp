@@ -3,6 +3,8 @@
 #include "operation_fixture.h"
 
 #include "velk/operation/password_dialog.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/station/station_objects.h"
 #include "velk/resources/velk_resources.h"
 
 #include <QMessageBox>
@@ -111,6 +113,38 @@ TEST_F(PasswordDialogTest, OkCancelAndTheLengthCheck)
         EXPECT_EQ(ErrFile().find(secret), std::string::npos);
         EXPECT_EQ(logText.str().find(secret), std::string::npos);
     }
+}
+
+// The terminal object asks through the dialog the operation layer installed: the message line shown,
+// the edit masked, OK answering 0 with the typed text, Cancel 2 with the argument unchanged; the
+// terminal object's stored password is not touched by asking.
+TEST_F(PasswordDialogTest, TerminalObjectAsksThroughTheDialog)
+{
+    CVelk_Obj* const velk = CObjectManager::Get()->GetVelkObj();
+    ASSERT_NE(velk, nullptr);
+    velk->SetKolm_Password("stored");
+    for (const bool cancel : {false, true})
+    {
+        bool masked = false;
+        std::string line;
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& dialog)
+            {
+                masked = (dialog.GetDlgItem(IDC_PASSWORD_EDIT)->GetStyle() & ES_PASSWORD) != 0;
+                line = dialog.GetDlgItem(IDC_PASSWORD_USER)->GetWindowText().GetString();
+                dialog.SetDlgItemText(IDC_PASSWORD_EDIT, "S3cr3t!");
+                dialog.ClickDlgButton(cancel ? IDCANCEL : IDOK);
+            });
+        CString password("before");
+        EXPECT_EQ(velk->GetKolm_PasswordFromUser(password, "Connection failed, incorrect password."),
+                  cancel ? 2 : 0);
+        EXPECT_STREQ(password.GetString(), cancel ? "before" : "S3cr3t!");
+        EXPECT_TRUE(masked);
+        EXPECT_EQ(line, "Connection failed, incorrect password.");
+        EXPECT_EQ(velk->GetKolm_Password(), "stored");
+        EXPECT_EQ(velk::ui::PendingScripts(), 0);
+    }
+    EXPECT_EQ(ErrFile().find("S3cr3t!"), std::string::npos);
 }
 
 } // namespace
