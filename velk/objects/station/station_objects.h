@@ -253,6 +253,25 @@ public:
     // or one without a blank, stays whole (right-trimmed).
     static void FirstPartOfRadioName(CString& displayName);
 
+    // ---- The detected hardware (kolm_detected_hw.cpp) ----
+    // The detected units, merged, named and sorted; with the RUS hardware records and the alarm-port
+    // capabilities the station offers. 15 without capability 14, 2 when the link is lost (the list
+    // as far as built). The caller owns the units (DeleteDetectedRUs).
+    ServiceResult GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
+                                     CArray<RUS_HW_Info, const RUS_HW_Info&>& rusHardware,
+                                     AlarmPortConfiguration& alarmPorts);
+    static void DeleteDetectedRUs(CArray<DetectedRU_Info*>& list);
+    // The cabinet type the detected units make (64 when none tells).
+    CabinetType GetDetectedCabinetType(const CArray<DetectedRU_Info*>& list, int mode);
+    // Renamed by the detected cabinet type, then by name and instance, the radio units last in
+    // instance order.
+    void SortDetectedRUs(CArray<DetectedRU_Info*>& list);
+    // A transceiver of RU type 54, 59 or 73 is among the functions.
+    static bool UCHC_HW_Detected(const CArray<DetectedHW_Info, const DetectedHW_Info&>& detected);
+    ServiceResult GetRUS_HW_Information(CArray<RUS_HW_Info, const RUS_HW_Info&>& information);
+    ServiceResult GetUCHC_SwitchInformation(
+        CArray<TRX_UCHC_SwitchInformation, const TRX_UCHC_SwitchInformation&>& switches);
+
     // ---- Small lookups of the detected hardware ----
     struct IntPair
     {

@@ -1,0 +1,512 @@
+// The detected hardware: the functions the station reports, merged into units with their display
+// names, radio model names and positions, and ordered as the views and the comparison read them.
+#include "station_objects.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+
+#include "general/general.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+namespace
+{
+
+bool OneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+bool Has(const CString& text, const char* part)
+{
+    return text.Find(part) >= 0;
+}
+
+CString TrimmedRight(const CString& text)
+{
+    CString trimmed = text;
+    trimmed.TrimRight();
+    return trimmed;
+}
+
+// The band's text without its "GSM " lead.
+CString BandText(int systemType)
+{
+    CString band = g_systemTypeConvTableObj.ID_ToText(systemType, CT_PLAIN_LOOKUP);
+    const int gsm = band.Find("GSM ");
+    if (gsm >= 0)
+        band = band.Mid(gsm + 4);
+    return band;
+}
+
+CString FirstPart(const CString& name)
+{
+    CString part = name;
+    CKolm_Obj::FirstPartOfRadioName(part);
+    return part;
+}
+
+// The radio model name of a detected name; the VAV radio parts keep their group.
+CString RadioTypeName(const CString& name, StructRev rev, bool& keepGroup)
+{
+    keepGroup = false;
+    if (Has(name, "DADI ka"))
+        return "DADI ka";
+    if ((Has(name, "DADI nu") || Has(name, "DADI ny")) && rev <= 179)
+        return "DADI ka";
+    for (const char* part : {"DADI nu", "DADI ny"})
+        if (Has(name, part))
+        {
+            keepGroup = true;
+            return part;
+        }
+    for (const char* part : {"VAV la", "VAV ma", "VAV pu"})
+        if (Has(name, part))
+            return part;
+    if (Has(name, "DADI puA"))
+    {
+        keepGroup = true;
+        return "DADI puA";
+    }
+    for (const char* part : {"DADI ke", "DADI le", "DADI li", "DADI lo", "DADI pu", "RUS ka", "RUS ke",
+                             "RUS ki", "RUS ko", "Radio Liba", "Radio Lodu", "Radio Mozu", "Radio Lupi"})
+        if (Has(name, part))
+            return part;
+    return name;
+}
+
+bool IsRadioName(const CString& name)
+{
+    for (const char* part : {"RUS", "DADI", "VAV", "Radio", "RRULiba", "RRUMozu", "RRULodu", "RRULupi"})
+        if (Has(name, part))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void CKolm_Obj::DeleteDetectedRUs(CArray<DetectedRU_Info*>& list)
+{
+    for (INT_PTR i = 0; i < list.GetSize(); ++i)
+        delete list[i];
+    list.RemoveAll();
+}
+
+bool CKolm_Obj::UCHC_HW_Detected(const CArray<DetectedHW_Info, const DetectedHW_Info&>& detected)
+{
+    for (INT_PTR i = 0; i < detected.GetSize(); ++i)
+        if (detected[i].funcType == ftTRU && OneOf(detected[i].variantCode, {54, 59, 73}))
+            return true;
+    return false;
+}
+
+ServiceResult CKolm_Obj::GetRUS_HW_Information(CArray<RUS_HW_Info, const RUS_HW_Info&>& information)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetRUS_HW_Information()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const ServiceResult result = m_pApp->GetRUS_HW_Information(information);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    VELK_RETURN(result);
+}
+
+ServiceResult CKolm_Obj::GetUCHC_SwitchInformation(
+    CArray<TRX_UCHC_SwitchInformation, const TRX_UCHC_SwitchInformation&>& switches)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetUCHC_SwitchInformation()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const ServiceResult result = m_pApp->GetUCHC_SwitchInformation(switches);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    VELK_RETURN(result);
+}
+
+ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
+                                            CArray<RUS_HW_Info, const RUS_HW_Info&>& rusHardware,
+                                            AlarmPortConfiguration& alarmPorts)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetDetectedRU_Info()");
+    if (!VELK_CHECK(m_pApp != NULL && m_pObjectManager != NULL))
+        VELK_ERROR_RETURN(srError);
+    auto offers = [this](int capability)
+    { return GetKolm_Capabilities(Kolm_CapabilitieType(capability)) != 0 && facade::NoErrorPending(); };
+    if (!offers(14))
+    {
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(srError);
+        VELK_RETURN(ServiceResult(15));
+    }
+    CArray<DetectedHW_Info, const DetectedHW_Info&> detected;
+    const ServiceResult result = m_pApp->GetDetectedHW_Info(detected);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    if (result != srOK)
+        VELK_RETURN(result);
+
+    // The optional reads: a lost link ends the build, any other failure only drops its part.
+    constexpr ServiceResult kLinkLost = ServiceResult(2);
+    constexpr ServiceResult kNotRead = ServiceResult(11);
+    CArray<HW_MarketName, const HW_MarketName&> marketNames;
+    CArray<HW_ProdName, const HW_ProdName&> productNames;
+    CArray<RU_Frequency, const RU_Frequency&> frequencies;
+    CArray<TRX_UCHC_SwitchInformation, const TRX_UCHC_SwitchInformation&> switches;
+    const bool market = offers(73);
+    if (market && m_pApp->GetHW_MarketName(marketNames) == kLinkLost)
+        VELK_RETURN(kLinkLost);
+    const bool product = offers(70);
+    if (product && m_pApp->GetHW_ProdName(productNames) == kLinkLost)
+        VELK_RETURN(kLinkLost);
+    const bool withFrequencies = offers(37);
+    ServiceResult frequencyResult = kNotRead;
+    if (withFrequencies)
+    {
+        frequencyResult = m_pApp->GetFrequencies(frequencies);
+        if (frequencyResult == kLinkLost)
+            VELK_RETURN(kLinkLost);
+    }
+    ServiceResult switchResult = kNotRead;
+    if (UCHC_HW_Detected(detected) && offers(39))
+    {
+        switchResult = GetUCHC_SwitchInformation(switches);
+        if (switchResult == kLinkLost)
+            VELK_RETURN(kLinkLost);
+    }
+    if (offers(42) && m_pApp->GetAlarmPortCapabilities(alarmPorts) == kLinkLost)
+        VELK_RETURN(kLinkLost);
+    if (offers(49) && GetRUS_HW_Information(rusHardware) == kLinkLost)
+        VELK_RETURN(kLinkLost);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+    CIDB_Obj* const idb = m_pObjectManager->GetIDB_Obj();
+    const StructRev rev = idb != NULL ? idb->GetStructRev() : NO_STRUCT_REV;
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+
+    for (INT_PTR e = 0; e < detected.GetSize(); ++e)
+    {
+        const DetectedHW_Info& entry = detected[e];
+        const int funcType = int(entry.funcType);
+        const int instance = entry.unitIndex;
+        const int ruType = entry.variantCode;
+        // a. The name, by the product and market names of a radio function.
+        CString name = entry.unitType;
+        if (OneOf(funcType, {151, 153, 158}) && instance != 255)
+        {
+            if (product)
+                for (INT_PTR n = 0; n < productNames.GetSize(); ++n)
+                    if (productNames[n].funcType == entry.funcType &&
+                        productNames[n].unitIndex == entry.unitIndex)
+                    {
+                        name = productNames[n].name;
+                        break;
+                    }
+            if (market)
+                for (INT_PTR n = 0; n < marketNames.GetSize(); ++n)
+                    if (marketNames[n].funcType == entry.funcType &&
+                        marketNames[n].unitIndex == entry.unitIndex)
+                    {
+                        CString trimmed = marketNames[n].name;
+                        trimmed.Trim();
+                        if (!trimmed.IsEmpty())
+                            name = trimmed;
+                        break;
+                    }
+        }
+        // b. What is not a unit of its own.
+        const CString serial = TrimmedRight(entry.serialNumber);
+        if ((funcType == 2 && OneOf(ruType, {41, 45, 46})) ||
+            (ruType == 60 && (funcType == 0 || funcType == 2)) || (funcType == 142 && ruType == 78) ||
+            Has(serial, "TMA_CM"))
+            continue;
+        const FuncId funcId{entry.funcType, entry.unitIndex};
+        // c. A unit with the same RU type and serial number takes the function.
+        DetectedRU_Info* unit = nullptr;
+        if (ruType != 0 && ruType != 65535 && !serial.IsEmpty())
+            for (INT_PTR u = 0; u < list.GetSize(); ++u)
+                if (list[u]->ruType == ruType && list[u]->serialNo == serial)
+                {
+                    unit = list[u];
+                    unit->funcIds.Add(funcId);
+                    break;
+                }
+        // d. Otherwise a new unit.
+        if (unit == nullptr)
+        {
+            unit = new DetectedRU_Info;
+            list.Add(unit);
+            CString display = name;
+            CString mapped;
+            if (GetRU_NameMapping(TrimmedRight(name), mapped))
+                display = mapped;
+            if (OneOf(funcType, {1, 4, 79, 151, 158}))
+            {
+                int systemType = 32;
+                if (withFrequencies && instance != 255)
+                    for (INT_PTR f = 0; f < frequencies.GetSize(); ++f)
+                        if (frequencies[f].funcType == funcType && frequencies[f].instance == instance)
+                        {
+                            systemType = frequencies[f].frequencySystem;
+                            break;
+                        }
+                if (withFrequencies)
+                {
+                    const CString band = BandText(systemType);
+                    if (band != "Unknown")
+                        display = FirstPart(display) + " " + band;
+                }
+                if (!withFrequencies || frequencyResult != srOK || systemType == 32)
+                {
+                    CString productName;
+                    if (GetProductData(TrimmedRight(entry.productNumber), productName))
+                        display = productName;
+                    else
+                    {
+                        const int found = int(ConvertFrequencyToSystemType(name));
+                        if (found == -1)
+                            display += " Unknown";
+                        else
+                            display = FirstPart(name) + " " + BandText(found);
+                    }
+                }
+                if (!IsRadioName(name))
+                    ParseRU_Name8_0(display);
+            }
+            else if (funcType == 13)
+                display = "BATTERY";
+            display.TrimRight();
+            if (display.IsEmpty() && funcType != 102)
+                display.Format("%s %d", "Unknown RU", funcType);
+            unit->name = display;
+            if (funcType == 1 &&
+                (OneOf(ruType, {7, 48, 54, 56, 57, 59, 73}) || Has(name, "RRU_C") || Has(name, "RRU_N")))
+                unit->instance = BYTE(instance >> 1);
+            else if (funcType == 1 && OneOf(ruType, {41, 45, 46}))
+                unit->instance = BYTE(instance >> 2);
+            else
+                unit->instance = BYTE(instance);
+            unit->mayExist = entry.firstValue;
+            unit->ruType = WORD(ruType);
+            unit->productNo = entry.productNumber;
+            unit->serialNo = serial;
+            unit->position.cabinet = entry.cabinet;
+            unit->position.rackPosition = entry.rackPosition;
+            unit->position.shelf = entry.shelf;
+            unit->position.slot = entry.slot;
+            ConvertPosition(unit->position, unit->positionText);
+            unit->funcIds.Add(funcId);
+            // The station fills its fixed-width texts with blanks; the model name and the group
+            // are compared whole, so they go without them.
+            bool keepGroup = false;
+            unit->ruTypeName = TrimmedRight(RadioTypeName(name, rev, keepGroup));
+            if (keepGroup)
+                unit->groupId = TrimmedRight(entry.lastText);
+        }
+        // e. The UC/HC switch of a transceiver or radio.
+        if (switchResult == srOK && (funcType == 1 || funcType == 151))
+        {
+            unit->uchcSwitch = 2;
+            for (INT_PTR s = 0; s < switches.GetSize(); ++s)
+                if (switches[s].value1 == instance)
+                {
+                    unit->uchcSwitch = switches[s].value2;
+                    break;
+                }
+        }
+    }
+    SortDetectedRUs(list);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+    VELK_RETURN(srOK);
+}
+
+CabinetType CKolm_Obj::GetDetectedCabinetType(const CArray<DetectedRU_Info*>& list, int mode)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetDetectedCabinetType()");
+    int result = 64;
+    const int radioKind = GetDetectedRadioUnitType(list);
+    for (INT_PTR i = 0; i < list.GetSize(); ++i)
+    {
+        const DetectedRU_Info& unit = *list[i];
+        const CString& name = unit.name;
+        if (Has(name, "Lafe"))
+            VELK_RETURN(CabinetType(51));
+        const bool dug = radioKind == 1;
+        switch (unit.ruType)
+        {
+        case 37:
+            result = name == "BuxeI"     ? 19
+                     : name == "Buxe_V3" ? 39
+                     : name == "Fazo_V2" ? 43
+                     : name == "Hupe_V2" ? 45
+                                         : 11;
+            break;
+        case 47:
+            result = 14;
+            break;
+        case 35:
+            result = (name == "Fuvo_V2" || name == "FuvoV2") ? 36
+                     : name == "Gexo_V2"                     ? 44
+                     : name == "Jabo_V2"                     ? 46
+                                                             : 9;
+            break;
+        case 44:
+            result = name == "Duvi" ? 17 : 13;
+            break;
+        case 49:
+            result = name == "Fipo_V2" ? 37 : name == "Fipo_V3" ? 40 : 18;
+            break;
+        case 50:
+            if (m_pApp != NULL)
+                for (INT_PTR u = 0; u < list.GetSize(); ++u)
+                    for (INT_PTR f = 0; f < list[u]->funcIds.GetSize(); ++f)
+                        if (list[u]->funcIds[f].funcType == ftDXU)
+                        {
+                            result =
+                                m_pApp->TranslateCabinetType(CabinetType(mode == 1 ? 26 : 20),
+                                                             list[u]->position.shelf, list[u]->position.slot);
+                            if (!facade::NoErrorPending())
+                                VELK_FAILURE_RETURN(CabinetType(result));
+                        }
+            break;
+        case 41:
+            result = 12;
+            break;
+        case 45:
+            result = 15;
+            break;
+        case 46:
+            result = 16;
+            break;
+        case 36:
+            if (Has(name, "RRU_C"))
+                result = 34;
+            break;
+        case 56:
+            result = 34;
+            break;
+        case 7:
+        case 62:
+            if (Has(name, "RRU_N"))
+                result = 35;
+            break;
+        case 57:
+            result = 35;
+            break;
+        case 60:
+            result = 41;
+            break;
+        case 71:
+            result = dug ? 55 : 48;
+            break;
+        case 72:
+        case 75:
+            result = dug ? 50 : 53;
+            break;
+        case 78:
+            result = 51;
+            break;
+        case 79:
+            result = dug ? 54 : 52;
+            break;
+        case 83:
+            result = dug ? 58 : 56;
+            break;
+        case 86:
+            result = 57;
+            break;
+        case 93:
+            result = dug ? 60 : 59;
+            break;
+        case 99:
+            result = dug ? 62 : 61;
+            break;
+        case 100:
+            result = 63;
+            break;
+        default:
+            break;
+        }
+    }
+    VELK_RETURN(CabinetType(result));
+}
+
+void CKolm_Obj::SortDetectedRUs(CArray<DetectedRU_Info*>& list)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::SortDetectedRUs()");
+    const int cabinet = int(GetDetectedCabinetType(list, 0));
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    std::vector<DetectedRU_Info*> radios; // ascending display instance, earlier units first
+    for (INT_PTR i = list.GetSize() - 1; i >= 0; --i)
+    {
+        DetectedRU_Info* const unit = list[i];
+        if (OneOf(cabinet, {36, 39, 40, 43, 44, 45, 46}) && unit->ruType == 33)
+        {
+            delete unit;
+            list.RemoveAt(i);
+            continue;
+        }
+        if (OneOf(cabinet, {34, 35, 36, 39, 40, 43, 44, 45, 46, 47}))
+            switch (unit->ruType)
+            {
+            case 6:
+                if (OneOf(cabinet, {36, 40}))
+                    unit->name = "DXU_zoq";
+                else if (OneOf(cabinet, {34, 35, 47}))
+                    unit->name = "MU";
+                else if (IsDUGwithRUG(CabinetType(cabinet)))
+                    unit->name = "DUG_zemo";
+                break;
+            case 15:
+                unit->name = "PSU_AC";
+                break;
+            case 16:
+                unit->name = "PSU_DC";
+                break;
+            case 23:
+                if (OneOf(cabinet, {36, 39, 40}))
+                    unit->name = "BFU_pu";
+                break;
+            case 35:
+                if (cabinet == 36)
+                    unit->name = "Fuvo_V2";
+                else if (cabinet == 35)
+                    unit->name = "Doka or DokaV2";
+                else if (cabinet == 47)
+                    unit->name = "Doka_V2";
+                break;
+            default:
+                break;
+            }
+        if (unit->funcIds.GetSize() > 0 && unit->funcIds[0].funcType == ftTesk)
+        {
+            list.RemoveAt(i);
+            // Walking backwards, each radio goes before the ones of its instance already taken.
+            auto at = std::find_if(radios.begin(), radios.end(),
+                                   [unit](const DetectedRU_Info* other)
+                                   { return other->instance >= unit->instance; });
+            radios.insert(at, unit);
+        }
+    }
+    auto key = [](const DetectedRU_Info* unit)
+    {
+        CString text;
+        text.Format("%s %d", unit->name.GetString(), int(unit->instance));
+        return text;
+    };
+    std::vector<DetectedRU_Info*> others(list.GetData(), list.GetData() + list.GetSize());
+    std::stable_sort(others.begin(), others.end(),
+                     [&key](const DetectedRU_Info* a, const DetectedRU_Info* b)
+                     { return std::strcmp(key(b).GetString(), key(a).GetString()) > 0; });
+    list.RemoveAll();
+    for (DetectedRU_Info* unit : others)
+        list.Add(unit);
+    for (DetectedRU_Info* unit : radios)
+        list.Add(unit);
+    VELK_RETURN();
+}
