@@ -272,6 +272,14 @@ public:
     ServiceResult GetUCHC_SwitchInformation(
         CArray<TRX_UCHC_SwitchInformation, const TRX_UCHC_SwitchInformation&>& switches);
 
+    // ---- Software (kolm_software.cpp) ----
+    // The main unit's packages and functionality, with the radio units' software when it can be read;
+    // " Kolm SW information is not present in Base Station" and the read's result when it cannot.
+    ServiceResult GetKolm_SW_Information(CString& text);
+    // The radio units' RAM and flash software lines and each radio's loaded modules.
+    ServiceResult GetRUS_SW_Information(const CArray<DetectedHW_Info, const DetectedHW_Info&>& detected,
+                                        CString& ramLines, CString& flashLines, CString& reText);
+
     // ---- Small lookups of the detected hardware ----
     struct IntPair
     {

@@ -28,6 +28,7 @@ struct QuilClientDouble : IQuil_Client
     // With scripted monitors the lists, starts and stops are answered here: the names offered under
     // each group path, the answer of the list queries and of the starts.
     bool scriptMonitors = false;
+    std::map<int, std::string> moduleLogs;
     std::map<std::string, std::vector<std::string>> offered;
     ServiceResult listResult = srOK;
     ServiceResult startResult = srOK;
@@ -185,6 +186,12 @@ struct QuilClientDouble : IQuil_Client
     ServiceResult ReadListLoadModuleContainersLog(FuncType unit, int instance, CString& log,
                                                   ProgressRptFunc progress) override
     {
+        // A radio's loaded modules by instance, when the test lists them.
+        if (const auto found = moduleLogs.find(instance); found != moduleLogs.end())
+        {
+            log = found->second.c_str();
+            return srOK;
+        }
         return inner.ReadListLoadModuleContainersLog(unit, instance, log, progress);
     }
     ServiceResult ReadPostMortemLog(FuncType unit, int instance, CString& log,

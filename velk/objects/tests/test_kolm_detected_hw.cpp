@@ -202,4 +202,53 @@ TEST_F(KolmDetectedTest, RadioModelByRevisionAndSwitches)
     }
 }
 
+// The software text: whole with the radio software (extended, RE by RE) and each radio's modules;
+// the short form when the last radio's modules cannot be read or the detected hardware cannot be
+// read; the "not present" text with the station's refusal.
+TEST_F(KolmDetectedTest, SoftwareTextByTheReadsResults)
+{
+    station_sim::StationData data;
+    data.hardware = {Unit(0, 0, 88, "DUG", "S-M"), Unit(151, 1, 80, "DADI ka 900", "S-R1"),
+                     Unit(151, 0, 80, "DADI ka 900", "S-R0")};
+    data.extRusSoftware = {1, 0, "RUS R2A", "Wrong state 7"};
+    Connect(data, {14, 58});
+    quil.moduleLogs[0] = "MOD A\r\n";
+    quil.moduleLogs[1] = "MOD B\r\n";
+    CString text;
+    EXPECT_EQ(kolm->GetKolm_SW_Information(text), srOK);
+    EXPECT_TRUE(facade::NoErrorPending());
+    const CString functionality = g_Kolm_SW_FunctionalityTypeConvTableObj.ID_ToText(1, CT_PLAIN_LOOKUP);
+    EXPECT_EQ(std::string(text.GetString()),
+              "Kolm SW functionality:\r\n  " + std::string(functionality.GetString()) +
+                  "\r\nRAM file package:\r\n  RAM package R1A\r\n  Associated RE SW:  RUS R2A"
+                  "\r\nFlash file package:\r\n  Flash package R1A\r\n  Associated RE SW:  "
+                  "Cannot present SW version while function change is ongoing"
+                  "\r\nFlash backup file package:\r\n  Flash backup package R1A"
+                  "\r\n\r\nRE1:\r\nMOD B\r\n\r\n\r\nRE0:\r\nMOD A\r\n");
+
+    // The last radio's modules cannot be read: the four parts alone.
+    const std::string shortForm =
+        "Kolm SW functionality:\r\n  " + std::string(functionality.GetString()) +
+        "\r\nRAM file package:\r\n  RAM package R1A\r\nFlash file package:\r\n  "
+        "Flash package R1A\r\nFlash backup file package:\r\n  Flash backup package R1A";
+    quil.moduleLogs.erase(0);
+    text.Empty();
+    EXPECT_EQ(kolm->GetKolm_SW_Information(text), srOK);
+    EXPECT_EQ(std::string(text.GetString()), shortForm);
+
+    // The detected hardware refused: the four parts alone.
+    model.AddFault({station_sim::FaultKind::rejection, 61, 0, -1});
+    text.Empty();
+    EXPECT_EQ(kolm->GetKolm_SW_Information(text), srOK);
+    EXPECT_EQ(std::string(text.GetString()), shortForm);
+
+    // The software read refused: the station's result and the text that says so.
+    model.ClearFaults();
+    model.AddFault({station_sim::FaultKind::rejection, 53, 0, -1});
+    text = "old";
+    EXPECT_NE(kolm->GetKolm_SW_Information(text), srOK);
+    EXPECT_STREQ(text.GetString(), " Kolm SW information is not present in Base Station");
+    ClearErrorStatus();
+}
+
 } // namespace
