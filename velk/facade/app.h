@@ -608,6 +608,10 @@ public:
     // The manager's answer; one other than srOK is reported (ensure) and passed on.
     ServiceResult GetParamNames(int kind, int monitorType, CArray<CString*>& names);
     ServiceResult GetParamInfo(const CString& monitorName, CString& info);
+    // The monitor-report text table filled with the station's fault names (classes 0 to 9 but 6 and
+    // 7, fault maps 0 to 4) and unit names (classes 0 and 1, as fault map 5); the first failing call
+    // ends it, its entries stored as "Unknown". srCancel when cancelled, srError after a failure.
+    ServiceResult GetMonitorRptTranslationTable();
 
 private:
     CApp(ProgressRptFunc progress, DisconnectedRptFunc disconnected, MonitorValueRptFunc monitorValueReport,
