@@ -167,8 +167,20 @@ void CObjectManager::FaultMapReport(int /*kind*/, int /*instance*/, int /*monito
 void CObjectManager::Quil_MonitorReport(CBaseObject* object, void* handle, const CString& name,
                                         const CString& value)
 {
-    if (object != nullptr)
-        object->Quil_MonitorReport(handle, name, value);
+    VELK_TRACE_FUNCTION("CObjectManager::Quil_MonitorReport()");
+    if (!VELK_CHECK(m_pMySelf != NULL))
+        VELK_ERROR_RETURN();
+    // A late report may name an object that a rebuild deleted. An object with a second-link monitor
+    // is in the started-monitor list, and a deleted one has left it: only a listed object gets it.
+    const CArray<MonitorObjStruct*>* const listed = m_pMySelf->m_pMonitorObjects;
+    for (INT_PTR i = 0; object != nullptr && listed != nullptr && i < listed->GetSize(); ++i)
+        if ((*listed)[i]->object == object)
+        {
+            object->Quil_MonitorReport(handle, name, value);
+            VELK_RETURN();
+        }
+    VELK_TRACE_MSG("Second-link report for an object that no longer exists: dropped");
+    VELK_RETURN();
 }
 
 // ---- Terminal ----
@@ -304,9 +316,35 @@ void CObjectManager::StopAllMonitors(int pass)
 {
     VELK_TRACE_FUNCTION("CObjectManager::StopAllMonitors()");
     m_bStopInProgress = 1;
+    const bool secondLink = pass == 1;
+    // The second link's client stops its monitors in one call. The station link's pass leaves the
+    // client alone: monitors that objects hold on the second link stay, and the second-link parts of
+    // status views are stopped by their handles as the views go.
+    if (secondLink && m_pQuilApp != nullptr)
+    {
+        (void)m_pQuilApp->StopAllMonitors();
+        if (!facade::NoErrorPending())
+        {
+            m_bStopInProgress = 0;
+            VELK_FAILURE_RETURN();
+        }
+    }
+    // A stop may pump messages; the list is walked by index and read again each time, since no
+    // record is added or removed while the pass runs.
     for (INT_PTR i = 0; m_pMonitorObjects != nullptr && i < m_pMonitorObjects->GetSize(); ++i)
         if (CBaseObject* const object = (*m_pMonitorObjects)[i]->object)
-            object->StopAllMonitors(pass == 1, true, false);
+            object->StopAllMonitors(secondLink, secondLink, false);
+    for (INT_PTR i = 0; m_pMonitorObjects != nullptr && i < m_pMonitorObjects->GetSize();)
+    {
+        CBaseObject* const object = (*m_pMonitorObjects)[i]->object;
+        if (object == nullptr || !object->IsAnyMonitorStarted())
+        {
+            delete (*m_pMonitorObjects)[i];
+            m_pMonitorObjects->RemoveAt(i);
+        }
+        else
+            ++i;
+    }
     m_bStopInProgress = 0;
     VELK_RETURN();
 }

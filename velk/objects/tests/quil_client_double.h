@@ -102,7 +102,13 @@ struct QuilClientDouble : IQuil_Client
         calls.push_back("StopMonitor");
         return srOK;
     }
-    ServiceResult StopAllMonitors() override { return inner.StopAllMonitors(); }
+    ServiceResult StopAllMonitors() override
+    {
+        if (!scriptMonitors)
+            return inner.StopAllMonitors();
+        calls.push_back("StopAllMonitors");
+        return srOK;
+    }
     bool StartQuilWizardSession(QuilWizardTextFunc text, QuilWizardEndFunc end) override
     {
         return inner.StartQuilWizardSession(text, end);

@@ -3,6 +3,7 @@
 #include "objects_fixture.h"
 
 #include <map>
+#include <memory>
 
 namespace
 {
@@ -255,6 +256,52 @@ TEST_F(StatusMonitorTest, StationReportsReachTheObjectOfTheirKind)
     CObjectManager::MonitorReport(2, 3, 1, "MO State", "x", 0);
     EXPECT_NE(NewErrors().find("pObj != NULL"), std::string::npos);
     ClearErrorStatus();
+}
+
+// The stop-all sweep of each link over the started-monitor list. The station link's pass leaves the
+// second link's client alone and stops a view's second-link monitor by its handle; the second
+// link's pass stops them all in the client and forgets the view's without asking again. Either way
+// the view goes, the list empties and the counters are 0.
+TEST_F(StatusMonitorTest, StopAllSweepsOfEachLink)
+{
+    for (const int pass : {0, 1})
+    {
+        SCOPED_TRACE(pass);
+        Probe probe;
+        probe.AddStatusParam("OMS/AO/DP-0/ALARM_COND/LOF", "O5-0", "Fault Status for LOF DP 0", 2,
+                             FuncType(0), -1);
+        quil.offered["OMS/AO/DP-0/ALARM_COND"] = {"OMS/AO/DP-0/ALARM_COND/LOF"};
+        CString notStarted;
+        ASSERT_EQ(probe.StartStatusMon(&view1, Show, nullptr, notStarted), srOK);
+        ASSERT_TRUE(Listed(&probe));
+        quil.calls.clear();
+        manager->StopAllMonitors(pass);
+        EXPECT_TRUE(facade::NoErrorPending());
+        EXPECT_EQ(quil.calls, std::vector<std::string>{pass == 0 ? "StopMonitor" : "StopAllMonitors"});
+        EXPECT_FALSE(Listed(&probe));
+        EXPECT_EQ(CBaseObject::NoOfMonitors(), 0);
+    }
+}
+
+// Second-link reports reach an object through the manager only while it is listed: a late report
+// for an object that is gone is dropped.
+TEST_F(StatusMonitorTest, LateSecondLinkReportForADeletedObjectIsDropped)
+{
+    auto probe = std::make_unique<Probe>();
+    probe->AddStatusParam("OMS/AO/DP-0/ALARM_COND/LOF", "O5-0", "Fault Status for LOF DP 0", 2, FuncType(0),
+                          -1);
+    quil.offered["OMS/AO/DP-0/ALARM_COND"] = {"OMS/AO/DP-0/ALARM_COND/LOF"};
+    CString notStarted;
+    ASSERT_EQ(probe->StartStatusMon(&view1, Show, nullptr, notStarted), srOK);
+    CObjectManager::Quil_MonitorReport(probe.get(), &view1, "OMS/AO/DP-0/ALARM_COND/LOF", "OK");
+    ASSERT_FALSE(g_shown[&view1].empty());
+    EXPECT_EQ(g_shown[&view1].back(), "Fault Status for LOF DP 0: OK\r\n");
+    CBaseObject* const gone = probe.get();
+    probe.reset();
+    g_shown.clear();
+    CObjectManager::Quil_MonitorReport(gone, &view1, "OMS/AO/DP-0/ALARM_COND/LOF", "FAULTY 1");
+    EXPECT_TRUE(g_shown.empty());
+    EXPECT_TRUE(facade::NoErrorPending());
 }
 
 } // namespace
