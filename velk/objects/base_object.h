@@ -36,6 +36,11 @@ struct Quil_Monitor
 using MonitorStopFunc = void (*)(void* handle);
 using MonitorUpdateFunc = void (*)(void* handle, const CString& text);
 using MonitorReportFunc = void (*)(void* handle, const CString& name, const CString& value);
+class CBaseObject;
+class CFaultMap;
+// An event monitor's report: the fault map belongs to the monitor manager and is read during the
+// call only.
+using EventReportFunc = void (*)(void* handle, CBaseObject* object, const CString& name, CFaultMap* faultMap);
 
 // A started second-link monitor.
 struct Quil_MonitorStruct
@@ -70,7 +75,7 @@ public:
         void* handle = nullptr;
         CArray<CString*> names;
         MonitorStopFunc stopFunc = nullptr;
-        MonitorReportFunc reportFunc = nullptr;
+        EventReportFunc reportFunc = nullptr;
     };
     // A started status monitor.
     struct StatusMonitorStruct
@@ -107,7 +112,7 @@ public:
     virtual ServiceResult GetQuil_ParamNames(CArray<Quil_Monitor>& monitors, ProgressRptFunc progress); // 17
     virtual void GetParamInfo(const CString& displayName, CString& description);                        // 18
     virtual void StartEventMon(void* handle, CArray<CString*>& names, MonitorStopFunc stop,
-                               MonitorReportFunc report); // 19
+                               EventReportFunc report); // 19
     virtual ServiceResult StartQuil_Mon(void* handle, CArray<CString*>& names, MonitorStopFunc stop,
                                         MonitorReportFunc report); // 20
     virtual ServiceResult StartStatusMon(void* handle, MonitorUpdateFunc update, MonitorStopFunc stop,
@@ -121,6 +126,8 @@ public:
     virtual CString GetObjectGroup();                                                                  // 28
     virtual void Update();                                                                             // 29
     virtual ServiceResult Disconnect(bool secondLink, int quilArgument, bool forgetPassword);          // 30
+    // A station fault map of the object's event monitors: type 1 goes to every event-monitor request.
+    virtual void FaultMapReport(int monitorType, const CString& name, CFaultMap* faultMap);
 
     // ---- Plain operations ----
     int GetIndex() const { return m_index; }

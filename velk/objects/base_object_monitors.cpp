@@ -34,7 +34,7 @@ bool CBaseObject::StationMonitorNeeded(const CString& name, const EventMonitorSt
 }
 
 void CBaseObject::StartEventMon(void* handle, CArray<CString*>& names, MonitorStopFunc stop,
-                                MonitorReportFunc report)
+                                EventReportFunc report)
 {
     VELK_TRACE_FUNCTION("CBaseObject::StartEventMon()");
     if (!VELK_CHECK(m_pApp != NULL))
@@ -73,6 +73,26 @@ void CBaseObject::StartEventMon(void* handle, CArray<CString*>& names, MonitorSt
     ++m_nStartedMonitors;
     if (CObjectManager* const manager = CObjectManager::Get())
         manager->AddStartedMonitor(this);
+    VELK_RETURN();
+}
+
+void CBaseObject::FaultMapReport(int monitorType, const CString& name, CFaultMap* faultMap)
+{
+    VELK_TRACE_FUNCTION("CBaseObject::FaultMapReport()");
+    if (monitorType != 1)
+    {
+        VELK_RAISE("Illegal Monitor Type!");
+        VELK_ERROR_RETURN();
+    }
+    // A callback may stop its request: the walk reads the list again each time and ends at an error.
+    for (INT_PTR i = 0; i < m_eventMonitors.GetSize(); ++i)
+    {
+        EventMonitorStruct* const record = m_eventMonitors[i];
+        if (record->reportFunc != nullptr)
+            record->reportFunc(record->handle, this, name, faultMap);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+    }
     VELK_RETURN();
 }
 

@@ -159,11 +159,6 @@ void CObjectManager::DisconnectedReport(int reason)
     VELK_RETURN();
 }
 
-void CObjectManager::FaultMapReport(int /*kind*/, int /*instance*/, int /*monitorType*/,
-                                    const CString& /*name*/, CFaultMap* /*faultMap*/)
-{
-}
-
 void CObjectManager::Quil_MonitorReport(CBaseObject* object, void* handle, const CString& name,
                                         const CString& value)
 {

@@ -112,6 +112,9 @@ public:
     static void DisconnectedReport(int reason);
     static void MonitorReport(int kind, int instance, int monitorType, const CString& name,
                               const CString& value, int status);
+    // The object a station report of kind 0 to 34 and the instance is for; null with the failure
+    // reported ("m_pMySelf != NULL", "Illegal monObj", "pObj != NULL").
+    static CBaseObject* ReportedObjectChecked(int kind, int instance, int monitorType);
     static void FaultMapReport(int kind, int instance, int monitorType, const CString& name,
                                CFaultMap* faultMap);
     static void Quil_MonitorReport(CBaseObject* object, void* handle, const CString& name,

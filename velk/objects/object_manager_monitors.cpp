@@ -46,26 +46,48 @@ CBaseObject* ReportedObject(CObjectManager& manager, int kind, int instance)
 
 } // namespace
 
-void CObjectManager::MonitorReport(int kind, int instance, int monitorType, const CString& name,
-                                   const CString& value, int status)
+CBaseObject* CObjectManager::ReportedObjectChecked(int kind, int instance, int monitorType)
 {
-    VELK_TRACE_FUNCTION("CObjectManager::MonitorReport()");
+    VELK_TRACE_FUNCTION("CObjectManager::ReportedObjectChecked()");
     if (!VELK_CHECK(m_pMySelf != NULL))
-        VELK_ERROR_RETURN();
+        VELK_ERROR_RETURN(nullptr);
     if (kind < 0 || kind > 34)
     {
         VELK_RAISE("Illegal monObj");
-        VELK_ERROR_RETURN();
+        VELK_ERROR_RETURN(nullptr);
     }
     VELK_TRACE_MSG(BuildString("monObj = %d", kind));
     VELK_TRACE_MSG(BuildString("Instance = %d", instance));
     VELK_TRACE_MSG(BuildString("MonType = %d", monitorType));
     CBaseObject* const pObj = ReportedObject(*m_pMySelf, kind, instance);
     if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
+        VELK_FAILURE_RETURN(nullptr);
     if (!VELK_CHECK(pObj != NULL))
-        VELK_ERROR_RETURN();
-    pObj->MonitorReport(monitorType, name, value, status != 0);
+        VELK_ERROR_RETURN(nullptr);
+    VELK_RETURN(pObj);
+}
+
+void CObjectManager::MonitorReport(int kind, int instance, int monitorType, const CString& name,
+                                   const CString& value, int status)
+{
+    VELK_TRACE_FUNCTION("CObjectManager::MonitorReport()");
+    CBaseObject* const pObj = ReportedObjectChecked(kind, instance, monitorType);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (pObj != nullptr)
+        pObj->MonitorReport(monitorType, name, value, status != 0);
+    VELK_RETURN();
+}
+
+void CObjectManager::FaultMapReport(int kind, int instance, int monitorType, const CString& name,
+                                    CFaultMap* faultMap)
+{
+    VELK_TRACE_FUNCTION("CObjectManager::FaultMapReport()");
+    CBaseObject* const pObj = ReportedObjectChecked(kind, instance, monitorType);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (pObj != nullptr)
+        pObj->FaultMapReport(monitorType, name, faultMap);
     VELK_RETURN();
 }
 

@@ -12,6 +12,7 @@
 #include "outside/pls_ylda/internal/pls_ylda_internal.h"
 #include "rvelk_ip/rvelk_ip.h"
 #include "rvelk_ip/internal/rvelk_ip_internal.h"
+#include "test_support/serial_line.h"
 #include "tools/station_sim/station_pty.h"
 #include "tools/station_sim/station_tcp.h"
 
@@ -213,16 +214,8 @@ protected:
     {
         FacadeTest::SetUp();
         ASSERT_TRUE(station.Open());
-        velk::pls_ylda::ResetModule();
         // The serial line is the pty's other end.
-        const char* const serial = "SOFTWARE\\Halvex AB\\Ylda\\Communication\\Serial";
-        HKEY key = nullptr;
-        ASSERT_EQ(
-            RegCreateKeyEx(HKEY_CURRENT_USER, serial, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-        RegCloseKey(key);
-        SetRegValue(serial, "COM Port", DWORD(1), 0);
-        SetRegValue(serial, "COM1 Device", CString(station.SlavePath()), 0);
+        velk_test::UseSerialLine(station.SlavePath());
     }
     void TearDown() override
     {

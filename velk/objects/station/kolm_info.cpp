@@ -93,6 +93,16 @@ bool CKolm_Obj::HasIDB_State(CIDB_Obj*& idb, int& state)
     return state == 2 || state == 4 || state == 5;
 }
 
+bool CKolm_Obj::ReadOfferedGPS_Data(int state, GPS_Data& gps)
+{
+    // Connected, the station must say it has GPS; the IDB alone always has the element.
+    if ((state == 4 || state == 5) && GetKolm_Capabilities(Kolm_CapabilitieType(15)) == 0)
+        return false;
+    if (!facade::NoErrorPending())
+        return false;
+    return GetGPS_Data(gps) == srOK;
+}
+
 void CKolm_Obj::GetInfo(CString& text)
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::GetInfo()");
@@ -124,28 +134,18 @@ void CKolm_Obj::GetInfo(CString& text)
     // GPS
     if (Contains(defines, "Define GPS Parameters..."))
     {
-        bool offered = true;
-        if (state == 4 || state == 5)
+        GPS_Data gps;
+        const bool read = ReadOfferedGPS_Data(state, gps);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (read)
         {
-            offered = GetKolm_Capabilities(Kolm_CapabilitieType(15)) != 0;
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN();
-        }
-        if (offered)
-        {
-            GPS_Data gps;
-            const ServiceResult result = GetGPS_Data(gps);
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN();
-            if (result == srOK)
-            {
-                text += gps.gpsPresent != 0 ? "\r\nGPS present: Yes" : "\r\nGPS present: No";
-                line.Format("\r\nGPS RX delay: %d ns", int(gps.gpsRxDelay));
-                text += line;
-                line.Format("\r\nGPS RX %s delay: %d ns", CConfigObj::GetDX_Name(cabinet).GetString(),
-                            int(gps.gpsRxDxuDelay));
-                text += line + "\r\n";
-            }
+            text += gps.gpsPresent != 0 ? "\r\nGPS present: Yes" : "\r\nGPS present: No";
+            line.Format("\r\nGPS RX delay: %d ns", int(gps.gpsRxDelay));
+            text += line;
+            line.Format("\r\nGPS RX %s delay: %d ns", CConfigObj::GetDX_Name(cabinet).GetString(),
+                        int(gps.gpsRxDxuDelay));
+            text += line + "\r\n";
         }
     }
 
@@ -462,27 +462,17 @@ void CKolm_Obj::GetMacroInfo(CMapStringToString& map)
 
     if (rev > 103 && !cabinetIs({3, 5, 6, 7}))
     {
-        bool offered = true;
-        if (state == 4 || state == 5)
+        GPS_Data gps;
+        const bool read = ReadOfferedGPS_Data(state, gps);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (read)
         {
-            offered = GetKolm_Capabilities(Kolm_CapabilitieType(15)) != 0;
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN();
-        }
-        if (offered)
-        {
-            GPS_Data gps;
-            const ServiceResult result = GetGPS_Data(gps);
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN();
-            if (result == srOK)
-            {
-                map.SetAt("GPS Present", gps.gpsPresent != 0 ? "Yes" : "No");
-                value.Format("%d", int(gps.gpsRxDelay));
-                map.SetAt("GPS RX Delay", value);
-                value.Format("%d", int(gps.gpsRxDxuDelay));
-                map.SetAt("GPS RX DXU Delay", value);
-            }
+            map.SetAt("GPS Present", gps.gpsPresent != 0 ? "Yes" : "No");
+            value.Format("%d", int(gps.gpsRxDelay));
+            map.SetAt("GPS RX Delay", value);
+            value.Format("%d", int(gps.gpsRxDxuDelay));
+            map.SetAt("GPS RX DXU Delay", value);
         }
     }
     if (rev > 43 && !cabinetIs({5, 6, 7, 12, 15, 16}))

@@ -301,6 +301,9 @@ private:
     // The IDB object (raised when there is none) and the terminal state; true in states 2, 4 and 5.
     bool HasIDB_State(CIDB_Obj*& idb, int& state);
     static void ApplicableDefineTexts(CStringArray& texts);
+    // The GPS record, read when the station offers GPS (asked only when connected); false when not
+    // offered or not read, the error left pending for the caller.
+    bool ReadOfferedGPS_Data(int state, GPS_Data& gps);
     void AppendPowerAndBattery(CString& text, int state, StructRev rev);
     ServiceResult ReadMonitorValue(const char* name, CString& value);
 

@@ -107,4 +107,73 @@ TEST_F(EventMonitorTest, StopAllEndsThoughAStopFailsAndUsesTheStopCallbackUnless
     }
 }
 
+struct FaultMapSeen
+{
+    void* handle;
+    CBaseObject* object;
+    std::string name;
+    CFaultMap* faultMap;
+};
+std::vector<FaultMapSeen> g_faultMaps;
+void NoteFaultMap(void* handle, CBaseObject* object, const CString& name, CFaultMap* faultMap)
+{
+    g_faultMaps.push_back({handle, object, name.GetString(), faultMap});
+}
+
+// A station fault map goes by kind to its object and from there to every event-monitor request with
+// the object; a kind beyond 34, an instance without an object and a monitor type other than 1 reach
+// nobody.
+TEST_F(EventMonitorTest, FaultMapsReachTheRequestsOfTheirObject)
+{
+    g_faultMaps.clear();
+    CKolm_Obj* const kolm = manager->GetKolm_Obj();
+    ASSERT_NE(kolm, nullptr);
+    void* first[] = {kolm};
+    void* second[] = {kolm};
+    for (void* handle : {static_cast<void*>(first), static_cast<void*>(second)})
+    {
+        CArray<CString*> list;
+        list.Add(new CString("BTS State"));
+        kolm->StartEventMon(handle, list, StopThroughObject, NoteFaultMap);
+        delete list[0];
+    }
+    CFaultMap map;
+    CObjectManager::FaultMapReport(0, 0, 1, "BTS State", &map);
+    EXPECT_TRUE(facade::NoErrorPending());
+    ASSERT_EQ(g_faultMaps.size(), 2u);
+    EXPECT_EQ(g_faultMaps[0].handle, static_cast<void*>(first));
+    EXPECT_EQ(g_faultMaps[1].handle, static_cast<void*>(second));
+    for (const FaultMapSeen& seen : g_faultMaps)
+    {
+        EXPECT_EQ(seen.object, kolm);
+        EXPECT_EQ(seen.name, "BTS State");
+        EXPECT_EQ(seen.faultMap, &map);
+    }
+
+    struct Refused
+    {
+        int kind;
+        int instance;
+        int monitorType;
+        const char* error;
+    } const refused[] = {
+        {35, 0, 1, "Illegal monObj"}, {2, 7, 1, "pObj != NULL"}, {0, 0, 2, "Illegal Monitor Type!"}};
+    for (const Refused& r : refused)
+    {
+        g_faultMaps.clear();
+        NewErrors();
+        CObjectManager::FaultMapReport(r.kind, r.instance, r.monitorType, "BTS State", &map);
+        ClearErrorStatus();
+        // The refusal may have ended the test's frame; the calls after it need one.
+        if (velk::GetNestingLevel() == 0)
+        {
+            caller.reset();
+            caller.emplace(VELK_SOURCE_FILE, __LINE__, "EventMonitorTest()");
+        }
+        EXPECT_TRUE(g_faultMaps.empty()) << r.error;
+        EXPECT_NE(NewErrors().find(r.error), std::string::npos) << r.error;
+    }
+    kolm->StopAllMonitors(false, false, true);
+}
+
 } // namespace

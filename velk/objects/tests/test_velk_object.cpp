@@ -5,8 +5,12 @@
 #include "idb_builder.h"
 #include "kolm/protocol/kolm_transfer.h"
 #include "test_support/ip_route.h"
+#include "outside/pls_ylda/internal/pls_ylda_internal.h"
+#include "test_support/serial_line.h"
+#include "tools/station_sim/station_pty.h"
 #include "tools/station_sim/station_tcp.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace
@@ -205,6 +209,61 @@ TEST_F(VelkObjectOverIpTest, ConnectKeepsTheRecordAndNoSecretReachesAText)
     // The disconnect that forgets the password empties it.
     EXPECT_EQ(velk->Disconnect(false, 0, true), srOK);
     EXPECT_EQ(velk->GetKolm_Password(), "");
+}
+
+// Over a serial line (a pty to the station simulator, which checks the password): the station password
+// typed as "S3cr3t!" opens the link and is found in no file the terminal wrote, with every trace and
+// dump on, nor in a text of the terminal object; a forgetting disconnect empties it.
+class VelkObjectOverSerialTest : public VelkObjectTest
+{
+protected:
+    void SetUp() override
+    {
+        VelkObjectTest::SetUp();
+        ASSERT_TRUE(station.Open());
+        velk_test::UseSerialLine(station.SlavePath());
+    }
+    void TearDown() override
+    {
+        VelkObjectTest::TearDown();
+        velk::pls_ylda::ResetModule();
+    }
+    station_sim::StationModel model;
+    station_sim::PtyStation station{model};
+};
+
+TEST_F(VelkObjectOverSerialTest, StationPasswordReachesNoFileAndIsForgotten)
+{
+    model.SetPassword("S3cr3t!");
+    model.SetCapabilities({66});
+    EnableVelkTraces(1);
+    EnableTraces(1);
+    SetTraceLevel(5);
+    InitLogFile((folder / "velk.log").c_str());
+    velk->SetKolm_Password("S3cr3t!");
+    ASSERT_EQ(velk->Connect(63, FALSE, 0, 0, 0, 0, 0), srOK);
+    EXPECT_TRUE(velk->IsConnected());
+    velk->Update();
+    std::string texts = Param("Connect_Params") + Param("Velk_State");
+    CString info;
+    velk->GetInfo(info);
+    texts += info.GetString();
+    EXPECT_EQ(velk->Disconnect(false, 0, true), srOK);
+    EXPECT_EQ(velk->GetKolm_Password(), "");
+    LogStoredMessages();
+    CloseLogFile();
+
+    std::string written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            written += facade_test::ReadFile(entry.path());
+    EXPECT_NE(written.find("SEND PLS_YLDA DATA"), std::string::npos) << "the dumps were on";
+    std::string dumped;
+    for (const unsigned char c : std::string("S3cr3t!"))
+        dumped += (dumped.empty() ? "" : " ") + std::to_string(c);
+    EXPECT_EQ(written.find("S3cr3t!"), std::string::npos);
+    EXPECT_EQ(written.find(dumped), std::string::npos);
+    EXPECT_EQ(texts.find("S3cr3t!"), std::string::npos);
 }
 
 } // namespace
