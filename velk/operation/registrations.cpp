@@ -1,5 +1,6 @@
 #include "velk/operation/registrations.h"
 
+#include "velk/operation/idb/read_idb_operation.h"
 #include "velk/operation/link/connect_operations.h"
 
 namespace operation
@@ -40,7 +41,7 @@ const Registrant kConstruction[] = {
     {"CResetOperation", W::kAlways, A::kNone, nullptr},
     {"CChangeMaintenanceModeDialog", W::kAlways, A::kNone, nullptr},
     {"CDisplayKolm_LogOperation", W::kAlways, A::kNone, nullptr},
-    {"CReadIDB_Operation", W::kAlways, A::kNone, nullptr},
+    {"CReadIDB_Operation", W::kAlways, A::kNone, &CReadIDB_Operation::InitOperations},
     {"CInstallIDB_Operation", W::kAlways, A::kNone, nullptr},
     {"COpenIDB_Operation", W::kAlways, A::kNone, nullptr},
     {"CSaveIDB_Operation", W::kAlways, A::kNone, nullptr},

@@ -1,0 +1,225 @@
+#include "velk/operation/idb/read_idb_operation.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/main_frame_if.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/operation/operation_manager.h"
+#include "velk/operation/progress_dialog.h"
+#include "velk/resources/velk_resources.h"
+
+#include "general/general_log.h"
+#include "general/user_info.h"
+#include "platform/core/clock.h"
+
+namespace
+{
+
+enum : UINT
+{
+    kReadName = 46274,
+    kReadFooter = 46273,
+    kMaskConnected = 12, // Connected (No IDB), Connected (Local IDB)
+    kOverwrite = 46247,
+    kCancelled = 46339,
+    kCouldNotRead = 46271,
+    kInconsistencies = 46330,
+};
+
+constexpr StructRev kNewestKnownRevision = static_cast<StructRev>(200);
+constexpr StructRev kIdentityRevision = static_cast<StructRev>(134);
+constexpr DWORD kCompareWaitMs = 5000;
+
+CString Text(UINT id)
+{
+    velk::resources::RegisterVelkResources();
+    CString text;
+    velk::ui::LoadResourceString(nullptr, id, text);
+    return text;
+}
+
+// The window's title text: the station's name from its identity, else "Kolm " and the cabinet type.
+CString StationTitle(CIDB_Obj* idb)
+{
+    CString name;
+    if (idb->GetStructRev() >= kIdentityRevision)
+    {
+        if (CKolm_Obj* station = CKolm_Obj::Get(); station != nullptr)
+        {
+            Kolm_Identity identity;
+            if (station->GetKolm_Identity(identity) == srOK)
+                name = identity.name;
+        }
+    }
+    name.Trim();
+    if (name.IsEmpty())
+        name.Format("Kolm %s",
+                    g_cabinetTypeConvTableObj.ID_ToText2(idb->GetCurrentCabinetType(0)).GetString());
+    return name;
+}
+
+void Refresh()
+{
+    if (CObjectManager* objects = CObjectManager::Get(); objects != nullptr)
+        objects->Update();
+    if (COperationManager* operations = COperationManager::Get(); operations != nullptr)
+        operations->Update();
+}
+
+} // namespace
+
+CReadIDB_Operation* CReadIDB_Operation::m_pMySelf = nullptr;
+CIDB_Obj* CReadIDB_Operation::m_pIDB_Obj = nullptr;
+
+CReadIDB_Operation::CReadIDB_Operation()
+{
+    m_pMySelf = this;
+}
+
+CReadIDB_Operation::~CReadIDB_Operation()
+{
+    CloseProgress();
+    if (m_pMySelf == this)
+        m_pMySelf = nullptr;
+}
+
+void CReadIDB_Operation::InitOperations(int unused)
+{
+    VELK_TRACE_FUNCTION("CReadIDB_Operation::InitOperations()");
+    (void)unused;
+    CIDB_Obj::AddOperFunc(kReadName, kReadFooter, &CReadIDB_Operation::Operate, kMaskConnected);
+    VELK_RETURN();
+}
+
+int CReadIDB_Operation::ProgressRpt(int percent, const CString& text)
+{
+    VELK_TRACE_FUNCTION("CReadIDB_Operation::ProgressRpt()");
+    CProgressDialog* dialog = m_pMySelf != nullptr ? m_pMySelf->m_pProgressDialog : nullptr;
+    if (!VELK_CHECK(dialog != NULL))
+        VELK_ERROR_RETURN(0);
+    VELK_RETURN(dialog->SetValue(static_cast<BYTE>(percent), text));
+}
+
+// Ends and deletes the dialog and forgets it, so that nothing after uses a deleted window.
+void CReadIDB_Operation::CloseProgress()
+{
+    if (m_pProgressDialog == nullptr)
+        return;
+    if (m_pProgressDialog == CProgressDialog::GetProgressDialog())
+    {
+        m_pProgressDialog->EndDialog(0);
+        delete m_pProgressDialog;
+    }
+    m_pProgressDialog = nullptr;
+}
+
+void CReadIDB_Operation::Operate(CBaseObject* object)
+{
+    VELK_TRACE_FUNCTION("CReadIDB_Operation::Operate()");
+    CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
+    if (!VELK_CHECK(idb != NULL))
+        VELK_ERROR_RETURN();
+    // A second command reaching here through the progress dialog's pump finds the read running.
+    if (m_pMySelf != nullptr && m_pMySelf->m_pProgressDialog != nullptr)
+        VELK_RETURN();
+    if (m_pMySelf == nullptr)
+        new CReadIDB_Operation();
+    m_pIDB_Obj = idb;
+    m_pMySelf->Run(idb);
+    VELK_RETURN();
+}
+
+void CReadIDB_Operation::Run(CIDB_Obj* idb)
+{
+    const int state = idb->GetVelk_State();
+    if ((state == 2 || state == 4 || state == 5) &&
+        DisplayUserInfo(Text(kOverwrite).GetString(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
+    m_pProgressDialog = CProgressDialog::Create(0, 30, 1);
+    m_pProgressDialog->Show(nullptr, 1, 0);
+    m_pProgressDialog->SetWindowText("Read IDB");
+    // The IDB object holds the one progress slot for the read itself.
+    CBaseObject::SetProgressFunc(nullptr);
+    ServiceResult r = idb->Read(&CReadIDB_Operation::ProgressRpt);
+    if (g_visualMode != 0)
+    {
+        CString line;
+        line.Format("result %s", g_serviceResultTypeConvTableObj.ID_ToText(r, CT_PLAIN_LOOKUP).GetString());
+        WriteLog(7, VELK_SOURCE_FILE, __LINE__, line.GetString());
+    }
+    // The checks' results; 29 means inconsistencies were found. The station object's checks report
+    // here once it offers them; until then they stay undecided.
+    ServiceResult hardware = srUndefined;
+    ServiceResult capabilities = srUndefined;
+    ServiceResult check = srUndefined;
+    if (r == srOK)
+    {
+        if (idb->GetStructRev() > kNewestKnownRevision)
+            DisplayUserInfo("The IDB version is newer than the Velk version therefore some parameters may be "
+                            "unknown to the Velk",
+                            0);
+        idb->ChangeIDB_OperState(2);
+        if (IMainFrame* frame = GetMainFrame(); frame != nullptr)
+            frame->SetVelk_TitleText(StationTitle(idb));
+        if (m_pProgressDialog != nullptr)
+        {
+            m_pProgressDialog->SetPos(0);
+            m_pProgressDialog->StartProgressTimer();
+            m_pProgressDialog->SetValue(CString("Comparing detected HW info with info from IDB..."));
+        }
+        ::Sleep(kCompareWaitMs);
+        if (m_pProgressDialog != nullptr && m_pProgressDialog->GetResponse() == 1)
+            r = srCancel;
+    }
+    if (r != srOK && r != srCancel)
+        CloseProgress();
+    if (r != srOK)
+    {
+        // Every failure is told and ends the connection, a time-out or a lost link as much as an error.
+        Disconnect(r);
+    }
+    else
+    {
+        if (m_pProgressDialog != nullptr)
+            m_pProgressDialog->SetValue(CString("Updating operations..."));
+        Refresh();
+        if (m_pProgressDialog != nullptr && m_pProgressDialog->GetResponse() == 1)
+        {
+            Disconnect(srCancel);
+            Refresh();
+        }
+        else
+            delete this;
+    }
+    COperationManager::RebuildViews();
+    if (IMainFrame* frame = GetMainFrame(); frame != nullptr)
+    {
+        const bool found = hardware == srIDB_NotConforming || capabilities == srIDB_NotConforming ||
+                           check == srIDB_NotConforming;
+        frame->SetCommandState(found ? 2 : 0, found ? Text(kInconsistencies) : CString());
+    }
+}
+
+ServiceResult CReadIDB_Operation::Disconnect(int result)
+{
+    VELK_TRACE_FUNCTION("CReadIDB_Operation::Disconnect()");
+    CloseProgress();
+    CString text;
+    if (result == srCancel)
+        text = Text(kCancelled);
+    else if (result == srNoIDB)
+        text = "Could not Read the Kolm IDB due to No IDB in Kolm!\r\n\r\nThe Velk and Kolm has been "
+               "disconnected!";
+    else
+        text = Text(kCouldNotRead);
+    DisplayUserInfo(text.GetString(), MB_ICONEXCLAMATION);
+    if (!VELK_CHECK(m_pIDB_Obj != NULL))
+        VELK_ERROR_RETURN(srError);
+    m_pIDB_Obj->Disconnect(false, 0, true);
+    const ServiceResult quil = m_pIDB_Obj->Disconnect(true, 0, true);
+    if (quil == srOK)
+        if (IMainFrame* frame = GetMainFrame(); frame != nullptr)
+            frame->SetVelk_TitleText("");
+    VELK_RETURN(quil);
+}

@@ -1,0 +1,39 @@
+// Read IDB: the station's Installation Database into the terminal, the object model rebuilt from it,
+// the window named after the station, and a note on the status bar when the checks found
+// inconsistencies. A read that fails, is cancelled or finds no IDB disconnects both links with a text
+// that says why.
+#pragma once
+
+#include "general/general.h"
+
+class CBaseObject;
+class CIDB_Obj;
+class CProgressDialog;
+
+class CReadIDB_Operation
+{
+public:
+    // The "Read IDB" entry of the IDB object.
+    static void InitOperations(int unused);
+    static void Operate(CBaseObject* object);
+    // The read's progress: the dialog's cancel flag; 0 (go on), with the error raised, without a dialog.
+    static int ProgressRpt(int percent, const CString& text);
+    static CReadIDB_Operation* Get() { return m_pMySelf; }
+
+    CReadIDB_Operation();
+    ~CReadIDB_Operation();
+    CReadIDB_Operation(const CReadIDB_Operation&) = delete;
+    CReadIDB_Operation& operator=(const CReadIDB_Operation&) = delete;
+
+    // Shows why the read ended and takes both links down; answers the Quil link's disconnect.
+    ServiceResult Disconnect(int result);
+
+private:
+    void CloseProgress();
+    void Run(CIDB_Obj* idb);
+
+    CProgressDialog* m_pProgressDialog = nullptr;
+
+    static CReadIDB_Operation* m_pMySelf;
+    static CIDB_Obj* m_pIDB_Obj;
+};

@@ -1,0 +1,154 @@
+// Read IDB end to end: the IDB read from the station simulator over the real TCP/IP link, with the real
+// progress dialog offscreen: the overwrite question, the window title, and every ending that
+// disconnects with its text.
+#include "link_fixture.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/operation/idb/read_idb_operation.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace
+{
+
+using link_test::LinkTest;
+
+class ReadIdbTest : public LinkTest
+{
+protected:
+    void SetUp() override
+    {
+        LinkTest::SetUp();
+        UseIp();
+    }
+    void Connect()
+    {
+        ConnectResultType outcome = crProtocolError;
+        ASSERT_EQ(CObjectManager::GetApp()->ConnectKolm(&record, outcome, 0), srOK);
+        linkQuil.quilState = dstConnected;
+    }
+    CIDB_Obj* Idb() { return CObjectManager::Get()->GetIDB_Obj(); }
+    // Every box noted and answered `answer`.
+    void Boxes(int n, int answer = IDOK)
+    {
+        for (int i = 0; i < n; ++i)
+            velk::ui::ScriptMessageBox(
+                [this, answer](QMessageBox& box) -> std::optional<int>
+                {
+                    boxes.push_back(box.text().toStdString());
+                    return answer;
+                });
+    }
+};
+
+TEST_F(ReadIdbTest, AnEmptyIdentityNamesTheWindowAfterTheCabinetType)
+{
+    // The identity's name blanked in the station's image, where the builder wrote it.
+    station_sim::Bytes image = model.Image();
+    const std::string name = "BCDE";
+    int blanked = 0;
+    for (auto at = std::search(image.begin(), image.end(), name.begin(), name.end()); at != image.end();
+         at = std::search(at, image.end(), name.begin(), name.end()), ++blanked)
+        std::fill(at, at + static_cast<std::ptrdiff_t>(name.size()), static_cast<std::uint8_t>(' '));
+    ASSERT_GT(blanked, 0);
+    model.SetImage(image);
+    Connect();
+    Boxes(1);
+    CReadIDB_Operation::Operate(Idb());
+    velk::ui::ClearScripts();
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(State(), 5);
+    const std::string cabinet =
+        g_cabinetTypeConvTableObj.ID_ToText2(Idb()->GetCurrentCabinetType(0)).GetString();
+    EXPECT_EQ(frame.titles, std::vector<std::string>{"Kolm " + cabinet});
+}
+
+TEST_F(ReadIdbTest, AReadNamesTheWindowAndAnOverwriteNeedsAYes)
+{
+    Connect();
+    Boxes(1);
+    CReadIDB_Operation::Operate(Idb());
+    velk::ui::ClearScripts();
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(State(), 5);
+    Kolm_Identity identity;
+    ASSERT_EQ(CObjectManager::GetApp()->GetKolm_Identity(&identity), srOK);
+    const std::string name = CString(identity.name).Trim().GetString();
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(frame.titles, std::vector<std::string>{name}) << "the station's identity, trimmed";
+    EXPECT_EQ(frame.states, std::vector<std::string>{"0 "});
+    EXPECT_EQ(CReadIDB_Operation::Get(), nullptr);
+    EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
+    EXPECT_EQ(Idb()->GetIDB_OperState(), 2);
+    EXPECT_EQ(journal.Count("rebuild"), 1);
+
+    // With an IDB held the question comes first; No changes nothing.
+    journal.calls.clear();
+    frame.titles.clear();
+    Boxes(1, IDNO);
+    CReadIDB_Operation::Operate(Idb());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Do you really want to overwrite the IDB data in the Velk ?");
+    EXPECT_EQ(State(), 5);
+    EXPECT_TRUE(frame.titles.empty());
+    EXPECT_EQ(journal.Count("rebuild"), 0);
+    EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
+}
+
+TEST_F(ReadIdbTest, EveryFailedReadIsToldAndDisconnects)
+{
+    struct Row
+    {
+        const char* name;
+        const char* fault; // for the station, "" none
+        bool noIdb;
+        bool cancel;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"no IDB in the station", "", true, false,
+         "Could not Read the Kolm IDB due to No IDB in Kolm!\r\n\r\nThe Velk and Kolm has been "
+         "disconnected!"},
+        {"cancelled", "", false, true, "Operation cancelled.\r\nThe Velk will be disconnected."},
+        {"time-out", "no-reply@29", false, false,
+         "Could not Read the Kolm IDB!\r\n\r\nThe Velk and Kolm has been disconnected!"},
+    };
+    for (const Row& row : rows)
+    {
+        Drop();
+        model.ClearFaults();
+        model.SetResult(29, row.noIdb ? 4 : 0);
+        Connect();
+        if (*row.fault != '\0')
+            model.AddFault(*station_sim::ParseFault(row.fault));
+        boxes.clear();
+        frame.titles.clear();
+        Boxes(1);
+        if (row.cancel)
+        {
+            // The user's press, at the first pump once the read's dialog is up.
+            model.AddFault(*station_sim::ParseFault("late:400@33"));
+            QTimer::singleShot(0,
+                               []
+                               {
+                                   if (CProgressDialog* dialog = CProgressDialog::GetProgressDialog())
+                                       PostMessage(dialog->GetSafeHwnd(), WM_COMMAND,
+                                                   MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                               });
+        }
+        CReadIDB_Operation::Operate(Idb());
+        velk::ui::ClearScripts();
+        ASSERT_EQ(boxes.size(), 1u) << row.name;
+        EXPECT_EQ(boxes[0], row.text) << row.name;
+        EXPECT_EQ(State(), 1) << row.name;
+        EXPECT_EQ(linkQuil.quilState, dstDisconnected) << row.name;
+        EXPECT_EQ(frame.titles, std::vector<std::string>{""}) << row.name << ": the title cleared";
+        EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr) << row.name;
+        EXPECT_EQ(journal.Last("rebuild"), "rebuild") << row.name;
+    }
+}
+
+} // namespace
