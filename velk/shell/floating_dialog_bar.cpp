@@ -4,7 +4,6 @@
 #include "platform/ui/cursors.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/system_metrics.h"
-#include "velk/shell/shell_constants.h"
 #include "velk/shell/size_tracker.h"
 #include "velk/shell/view_sheet.h"
 #include "velk/views/view_module.h"
@@ -28,6 +27,7 @@ constexpr int kSheetMargin = 6;
 constexpr int kTopGrab = 19;
 constexpr int kLeftGrab = 3;
 constexpr int kDefaultSmallCaption = 12;
+constexpr const char* kDefaultViewWidth = "380";
 
 // Where `inner` lies, taken relative to the top-left corner of `outer` (both windows).
 CRect RelativeTo(const CWnd& inner, const CWnd& outer)
@@ -69,8 +69,8 @@ CRect Grown(const CRect& rect, const CRect& growth)
 CFloatingDialogBar::CFloatingDialogBar()
 {
     // A width that is not a number reads as 0; the settings answer the default for an empty text.
-    m_viewWidth = std::atoi(GetRegString(velk::shell::kWindowsKey, velk::shell::kViewWindowWidth,
-                                         velk::shell::kDefaultViewWindowWidth, 0)
+    m_viewWidth = std::atoi(GetRegString(velk::constants::kVelkWindowsKey, velk::constants::kViewWindowWidth,
+                                         kDefaultViewWidth, 0)
                                 .GetString());
 }
 

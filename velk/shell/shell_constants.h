@@ -17,10 +17,6 @@ inline constexpr const char* kVelkTracesEnabled = "Velk Traces enabled";
 inline constexpr const char* kTracesType = "Traces type";
 inline constexpr const char* kPcmActive = "Active";
 inline constexpr const char* kProductionMode = "Production Mode";
-inline constexpr const char* kViewWindowWidth = "View Window Width";
-inline constexpr const char* kObjectTreeWidth = "Object Tree Width";
-inline constexpr const char* kDefaultViewWindowWidth = "380";
-inline constexpr const char* kDefaultObjectTreeWidth = "130";
 
 // The terminal type that never touches the PCM link's settings: remote over IP.
 inline constexpr int kRemoteOverIp = 2;

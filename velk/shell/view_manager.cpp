@@ -12,7 +12,6 @@
 #include "velk/objects/units/ru.h"
 #include "velk/resources/view_bar_resources.h"
 #include "velk/shell/floating_dialog_bar.h"
-#include "velk/shell/shell_constants.h"
 #include "velk/shell/view_decision.h"
 #include "velk/shell/view_page_registry.h"
 #include "velk/shell/view_sheet.h"
@@ -279,8 +278,8 @@ ViewStationFacts CViewManager::GatherStationFacts()
         power48Asked = power48Asked || cabinet.type == 50 || cabinet.type == 53;
         facts.cabinets.push_back(cabinet);
     }
-    if (power48Asked && app != nullptr)
-        facts.cabinet0Power = app->GetPowerSystem(0);
+    if (power48Asked)
+        facts.cabinet0Power = idb->GetPowerSystem(0);
 
     facts.anyCDU = !Funcs(idb, kCDU, kPrepared).empty() || !Funcs(idb, kCDU, kExpected).empty();
     facts.basicConfigV = AnyBasicConfigOfKindV(idb);
@@ -400,7 +399,7 @@ void CViewManager::SaveViewSettings()
 {
     CString width;
     if (m_pFloatBar != nullptr && m_pFloatBar->GetViewWidth(width))
-        SetRegValue(kWindowsKey, kViewWindowWidth, width, 0);
+        SetRegValue(velk::constants::kVelkWindowsKey, velk::constants::kViewWindowWidth, width, 0);
 }
 
 int CViewManager::GetNoOfOperations()

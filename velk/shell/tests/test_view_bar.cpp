@@ -88,7 +88,7 @@ TEST_F(ViewBar, DockedWidthComesFromTheSettingsAndIsLimitedToTheFrame)
     {
         SCOPED_TRACE(c.stored.value_or("(missing)"));
         if (c.stored)
-            StoreWindowsValue(velk::shell::kViewWindowWidth, *c.stored);
+            StoreWindowsValue(velk::constants::kViewWindowWidth, *c.stored);
         CMainFrame* frame = Start(false);
         ASSERT_NE(frame, nullptr);
         frame->MoveWindow(0, 0, 800, 600);
@@ -99,7 +99,7 @@ TEST_F(ViewBar, DockedWidthComesFromTheSettingsAndIsLimitedToTheFrame)
     }
     // A stored width past the frame: the bar takes what the frame's client window leaves, and the
     // frame keeps its size however often it is laid out.
-    StoreWindowsValue(velk::shell::kViewWindowWidth, "2000");
+    StoreWindowsValue(velk::constants::kViewWindowWidth, "2000");
     CMainFrame* frame = Start(false);
     ASSERT_NE(frame, nullptr);
     frame->MoveWindow(0, 0, 800, 600);
@@ -120,7 +120,7 @@ TEST_F(ViewBar, DockedWidthComesFromTheSettingsAndIsLimitedToTheFrame)
 
 TEST_F(ViewBar, DraggingTheRightEdgeWidensTheDockedBar)
 {
-    StoreWindowsValue(velk::shell::kViewWindowWidth, "250");
+    StoreWindowsValue(velk::constants::kViewWindowWidth, "250");
     CMainFrame* frame = Start(false);
     ASSERT_NE(frame, nullptr);
     frame->MoveWindow(0, 0, 800, 600);

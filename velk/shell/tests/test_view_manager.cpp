@@ -180,7 +180,7 @@ TEST_F(ViewManagerTest, F1OnTheSheetOpensTheTopicOfTheActiveViewsName)
 
 TEST_F(ViewManagerTest, TheBarsWidthIsStoredAtTheNextRebuildAndAtTheEnd)
 {
-    StoreWindowsValue(velk::shell::kViewWindowWidth, "250");
+    StoreWindowsValue(velk::constants::kViewWindowWidth, "250");
     CMainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     frame->MoveWindow(0, 0, 800, 600);
@@ -192,12 +192,12 @@ TEST_F(ViewManagerTest, TheBarsWidthIsStoredAtTheNextRebuildAndAtTheEnd)
     QueueMouse(*bar, WM_MOUSEMOVE, CPoint(press.x + 40, press.y), MK_LBUTTON);
     QueueMouse(*bar, WM_LBUTTONUP, CPoint(press.x + 40, press.y));
     bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.x, press.y));
-    EXPECT_EQ(WindowsValue(velk::shell::kViewWindowWidth), "250");
+    EXPECT_EQ(WindowsValue(velk::constants::kViewWindowWidth), "250");
     COperationManager::RebuildViews();
-    EXPECT_EQ(WindowsValue(velk::shell::kViewWindowWidth), "290");
-    StoreWindowsValue(velk::shell::kViewWindowWidth, "1");
+    EXPECT_EQ(WindowsValue(velk::constants::kViewWindowWidth), "290");
+    StoreWindowsValue(velk::constants::kViewWindowWidth, "1");
     frame->DestroyWindow();
-    EXPECT_EQ(WindowsValue(velk::shell::kViewWindowWidth), "290");
+    EXPECT_EQ(WindowsValue(velk::constants::kViewWindowWidth), "290");
 }
 
 TEST_F(ViewManagerTest, ASecondManagerIsRefusedAndTheOperationQueriesGoToTheActivePage)
