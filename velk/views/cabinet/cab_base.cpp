@@ -1,0 +1,202 @@
+#include "velk/views/cabinet/cab_base.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/units/ru.h"
+
+using namespace velk::ui;
+
+IMPLEMENT_DYNAMIC(CCabinetBaseView, CBaseView)
+
+CCabinetBaseView::CCabinetBaseView(UINT templateId) : CBaseView(templateId)
+{
+    m_pageKind = kCabinetPage;
+}
+
+CCabinetBaseView::~CCabinetBaseView() = default;
+
+void CCabinetBaseView::GetRUsInCabinet(CArray<unsigned int, unsigned int>& instances, int cabinet,
+                                       FuncType funcType)
+{
+    VELK_TRACE_FUNCTION("CCabinetBaseView::GetRUsInCabinet()");
+    CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
+    if (idb == nullptr)
+        VELK_RETURN();
+    CArray<FuncId, FuncId> units;
+    idb->GetFuncs(funcType, 3, units);
+    CArray<FuncId, FuncId> prepared;
+    idb->GetFuncs(funcType, 2, prepared);
+    for (INT_PTR i = 0; i < prepared.GetSize(); ++i)
+        units.Add(prepared[i]);
+    // A unit whose cabinet cannot be read answers -1, which matches no cabinet.
+    for (INT_PTR i = 0; i < units.GetSize(); ++i)
+        if (CRU_Obj::GetCabinetNo(funcType, units[i].instance) == cabinet)
+            instances.Add(units[i].instance);
+    VELK_RETURN();
+}
+
+void CCabinetBaseView::InsertNewLines(CString& text)
+{
+    CString vertical;
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        vertical += text[i];
+        vertical += '\n';
+    }
+    text = vertical;
+}
+
+bool CCabinetBaseView::IsViewEnable()
+{
+    const int state = m_pObjectManager != nullptr ? m_pObjectManager->GetVelk_State() : 0;
+    return state == 2 || state == 4 || state == 5;
+}
+
+// ---- cabinetRu ----
+
+cabinetRu::cabinetRu() = default;
+
+void cabinetRu::SetSlotData(UINT id, CWnd* parent, const RECT& slotRect, int span)
+{
+    m_id = id;
+    m_pParent = parent;
+    m_slotRect = slotRect;
+    m_span = span;
+}
+
+void cabinetRu::SetRU(CRU_Obj* unit)
+{
+    m_pRU = unit;
+    if (unit == nullptr)
+        return;
+    SetWgtType(unit->GetFuncType(), oetRU);
+    SetWgtInstance(unit->GetIndex());
+}
+
+void cabinetRu::CreateSlotWindow()
+{
+    VELK_TRACE_FUNCTION("cabinetRu::CreateSlotWindow()");
+    if (!VELK_CHECK(m_pParent != NULL))
+        VELK_ERROR_RETURN();
+    // The slot in the page's client coordinates (a page in the sheet has no frame, so its window and
+    // client origins are one); a run widens the first slot's button to the right.
+    RECT rect = m_slotRect;
+    m_pParent->ScreenToClient(&rect);
+    rect.right = rect.left + (m_slotRect.right - m_slotRect.left) * m_span;
+    Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, rect, m_pParent, m_id);
+    SetFont(m_pParent->GetFont(), TRUE);
+    VELK_RETURN();
+}
+
+// ---- shelf ----
+
+UINT shelf::SlotId(int shelfNumber, int slotIndex)
+{
+    const int shelfPart = ((shelfNumber % kMaxShelves) + kMaxShelves) % kMaxShelves;
+    const int slotPart = ((slotIndex % kMaxSlots) + kMaxSlots) % kMaxSlots;
+    return kFirstSlotId + static_cast<UINT>(shelfPart * kMaxSlots + slotPart);
+}
+
+shelf::shelf() = default;
+
+shelf::~shelf()
+{
+    for (INT_PTR i = 0; i < m_slots.GetSize(); ++i)
+    {
+        if (m_slots[i]->GetSafeHwnd() != nullptr)
+            m_slots[i]->DestroyWindow();
+        delete m_slots[i];
+    }
+    m_slots.RemoveAll();
+}
+
+void shelf::Initialize(UINT id, CWnd* parent, int shelfNumber, int slotCount, int orientation)
+{
+    VELK_TRACE_FUNCTION("shelf::Initialize()");
+    SubclassDlgItem(id, parent);
+    GetWindowRect(&m_shelfRect);
+    m_shelfNumber = shelfNumber;
+    m_orientation = orientation;
+    m_noOfSlots = slotCount;
+    m_pParent = parent;
+    if (slotCount <= 0)
+        VELK_RETURN();
+
+    const int extent =
+        orientation == 1 ? m_shelfRect.bottom - m_shelfRect.top : m_shelfRect.right - m_shelfRect.left;
+    const int size = extent / slotCount;
+    const int remainder = extent % slotCount;
+    int edge = orientation == 1 ? m_shelfRect.top : m_shelfRect.left;
+    for (int i = 0; i < slotCount; ++i)
+    {
+        RECT slotRect = m_shelfRect;
+        const int width = size + (i < remainder ? 1 : 0);
+        if (orientation == 0)
+        {
+            slotRect.left = edge;
+            slotRect.right = edge + width;
+        }
+        else if (orientation == 1)
+        {
+            slotRect.top = edge;
+            slotRect.bottom = edge + width;
+        }
+        edge += width;
+        auto* slot = new cabinetRu();
+        slot->SetSlotData(SlotId(shelfNumber, i), parent, slotRect, 1);
+        m_slots.Add(slot);
+    }
+    VELK_RETURN();
+}
+
+cabinetRu* shelf::GetSlot(int slot) const
+{
+    if (slot < 1 || slot > m_slots.GetSize())
+        return nullptr;
+    return m_slots[slot - 1];
+}
+
+cabinetRu* shelf::FindSlot(UINT id) const
+{
+    for (INT_PTR i = 0; i < m_slots.GetSize(); ++i)
+        if (m_slots[i]->GetId() == id)
+            return m_slots[i];
+    return nullptr;
+}
+
+bool shelf::IsSlotRangeOccupied(int firstSlot, int length) const
+{
+    if (firstSlot < 1 || length < 1 || firstSlot + length - 1 > m_slots.GetSize())
+        return true;
+    for (int slot = firstSlot; slot < firstSlot + length; ++slot)
+        if (GetSlot(slot)->IsOccupied())
+            return true;
+    return false;
+}
+
+void shelf::InsertRU(int firstSlot, int length, CRU_Obj* unit, const CString& text, int textFlag)
+{
+    VELK_TRACE_FUNCTION("shelf::InsertRU()");
+    if (IsSlotRangeOccupied(firstSlot, length))
+        VELK_RETURN();
+    for (int slot = firstSlot; slot < firstSlot + length; ++slot)
+        GetSlot(slot)->SetOccupied();
+    cabinetRu* first = GetSlot(firstSlot);
+    first->SetRU(unit);
+    first->SetSpan(length);
+    first->CreateSlotWindow();
+    first->SetText(text, textFlag);
+    VELK_RETURN();
+}
+
+void shelf::CreateEmptySlots()
+{
+    for (INT_PTR i = 0; i < m_slots.GetSize(); ++i)
+    {
+        cabinetRu* slot = m_slots[i];
+        if (slot->IsOccupied())
+            continue;
+        slot->SetSpan(1);
+        slot->CreateSlotWindow();
+    }
+}
