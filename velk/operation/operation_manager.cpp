@@ -2,6 +2,7 @@
 
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_manager.h"
+#include "velk/objects/station/site_objects.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/facade/app.h"
 #include "velk/facade/quil_app.h"
@@ -12,6 +13,8 @@
 #include "velk/operation/registrations.h"
 #include "velk/resources/menu_rows.h"
 #include "velk/resources/velk_resources.h"
+
+#include "platform/ui/resources.h"
 
 #include "common/common.h"
 #include "outside/configure/configure.h"
@@ -400,6 +403,82 @@ void COperationManager::GetAllDefineOperations(CArray<UINT>& ids) const
         ids.Add(static_cast<UINT>((*m_defineList)[i]->nameID));
 }
 
+bool COperationManager::IsMenuEnabled(int commandId) const
+{
+    CObjectManager* const objects = CObjectManager::Get();
+    if (objects == nullptr)
+        return false;
+    CArray<CBaseObject*> all;
+    objects->GetAllObjects(all, false);
+    const bool connected = objects->GetVelk_State() == 5;
+    for (INT_PTR o = 0; o < all.GetSize(); ++o)
+    {
+        CBaseObject* const object = all[o];
+        const int operations = object->GetNoOfOperations();
+        for (int i = 0; i < operations; ++i)
+        {
+            if (object->GetOperationFooterText(i) != static_cast<UINT>(commandId))
+                continue;
+            // An antenna system offers the VSWR limits of its TX antennas; without an expected one
+            // there is nothing to define on a connected station.
+            bool counts = true;
+            if (connected && commandId == 46124)
+            {
+                CString name;
+                object->GetName(name);
+                if (name.Find("ANTENNA SYSTEM") >= 0)
+                {
+                    CAntennaSystemObj* const system = objects->GetAntennaSystemObj(object->GetIndex());
+                    counts = system != nullptr && system->HasExpectedTX_Antennas();
+                }
+            }
+            if (counts && object->IsOperationEnabled(i))
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+bool COperationManager::IsOperationApplicable(UINT nameID) const
+{
+    CObjectManager* const objects = CObjectManager::Get();
+    if (objects == nullptr)
+        return false;
+    CArray<CBaseObject*> all;
+    objects->GetAllObjects(all, false);
+    for (INT_PTR o = 0; o < all.GetSize(); ++o)
+    {
+        CBaseObject* const object = all[o];
+        const int operations = object->GetNoOfOperations();
+        for (int i = 0; i < operations; ++i)
+            if (object->GetOperationNameID(i) == nameID)
+                return true;
+    }
+    return false;
+}
+
+void COperationManager::GetApplicableDefineOperations(CList<UINT, UINT>& ids) const
+{
+    CArray<UINT> all;
+    GetAllDefineOperations(all);
+    for (INT_PTR i = 0; i < all.GetSize(); ++i)
+        if (IsOperationApplicable(all[i]))
+            ids.AddTail(all[i]);
+}
+
+void COperationManager::GetApplicableDefineOperations(CStringList& texts) const
+{
+    CList<UINT, UINT> ids;
+    GetApplicableDefineOperations(ids);
+    for (POSITION at = ids.GetHeadPosition(); at != nullptr;)
+    {
+        CString text;
+        if (velk::ui::LoadResourceString(nullptr, ids.GetNext(at), text))
+            texts.AddTail(text);
+    }
+}
+
 // ---- Display views ----
 
 bool COperationManager::InViewList(const CBaseDisplayView* view)
@@ -529,6 +608,71 @@ void COperationManager::MinimizeAllViews()
         frame->GetWindowPlacement(&placement);
         placement.showCmd = SW_MINIMIZE;
         frame->SetWindowPlacement(&placement);
+    }
+}
+
+void COperationManager::UpdateObjAssociateView()
+{
+    CObjectManager* const objects = CObjectManager::Get();
+    if (objects == nullptr)
+        return;
+    CArray<CBaseObject*> serviceObjects;
+    objects->GetAllSO_Objects(serviceObjects);
+    static const char* const kManagedPrefixes[] = {"TRXC-", "TX-", "RX-", "TS"};
+    for (INT_PTR i = 0; i < m_viewList.GetSize();)
+    {
+        CBaseDisplayView* const view = m_viewList[i];
+        CString name;
+        view->GetViewName(name);
+        bool managed = false;
+        for (const char* prefix : kManagedPrefixes)
+            managed = managed || name.Find(prefix) == 0;
+        if (!view->IsSingleType())
+        {
+            ++i;
+            continue;
+        }
+        if (!managed)
+        {
+            // The station's fault-code view keeps its object but follows the rebuilt monitor objects.
+            if (name.Find("Kolm") == 0 && view->GetViewKind() == 15)
+                view->RefreshMonitorObjects();
+            ++i;
+            continue;
+        }
+        bool found = false;
+        for (INT_PTR so = 0; so < serviceObjects.GetSize(); ++so)
+        {
+            CString soName;
+            serviceObjects[so]->GetName(soName);
+            if (soName == name)
+            {
+                view->SetObj(serviceObjects[so]);
+                found = true;
+                break;
+            }
+            if (found)
+                continue;
+            CArray<CBaseObject*> managedObjects;
+            objects->GetAllMOs_OnSO(serviceObjects[so], managedObjects);
+            for (INT_PTR mo = 0; mo < managedObjects.GetSize() && !found; ++mo)
+            {
+                CString moName;
+                managedObjects[mo]->GetName(moName);
+                if (moName == name)
+                {
+                    view->SetObj(managedObjects[mo]);
+                    found = true;
+                }
+            }
+        }
+        if (found)
+        {
+            ++i;
+            continue;
+        }
+        // The index now holds the next view.
+        CloseView(view);
     }
 }
 

@@ -100,6 +100,9 @@ public:
     // Edit Select All and Copy act on the last view.
     static bool SelectAllTextInView();
     static bool IsTextInViewSelected();
+    // Binds every open single-object view of a managed object (SO or MO) to the object of its name
+    // after the managed objects were rebuilt, and closes those whose object is gone.
+    static void UpdateObjAssociateView();
 
     // ---- Wizard steps ----
     const CArray<WizardSteps*>& GetWizardSteps() const { return m_wizardSteps; }
@@ -128,6 +131,8 @@ public:
     void GetAllDefineOperations(CArray<UINT>& ids) const;
     bool IsOperationApplicable(UINT nameID) const;
     void GetApplicableDefineOperations(CList<UINT, UINT>& ids) const;
+    // The same commands as their menu texts; a command without a text is left out.
+    void GetApplicableDefineOperations(CStringList& texts) const;
     static UINT GetToolbar() { return 6800; }
     static UINT GetStandardButton() { return 46304; }
     static UINT GetExpertButton() { return 46177; }

@@ -80,6 +80,14 @@ CAntennaSystemObj* CAntennaSystemObj::Create(int index)
     return nullptr;
 }
 
+bool CAntennaSystemObj::HasExpectedTX_Antennas() const
+{
+    for (INT_PTR i = 0; i < m_antennas.GetSize(); ++i)
+        if (dynamic_cast<CTX_AntennaObj*>(m_antennas[i]) != nullptr && m_antennas[i]->IsExpected())
+            return true;
+    return false;
+}
+
 CKolm_MicroObj::CKolm_MicroObj(int index, const CString& typeText)
     : TOperTable(typeText, index, -1, Velk_ObjectType(-1))
 {

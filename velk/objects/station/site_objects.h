@@ -46,6 +46,8 @@ public:
     // The object of system `index`, or null when the system holds no antenna.
     static CAntennaSystemObj* Create(int index);
     const CArray<CAntennaObj*>& GetAntennas() const { return m_antennas; }
+    // Whether an antenna of the system is a TX antenna that the IDB expects.
+    bool HasExpectedTX_Antennas() const;
 
 private:
     explicit CAntennaSystemObj(int index);

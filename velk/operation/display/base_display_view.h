@@ -27,6 +27,9 @@ public:
     virtual bool IsTextSelected();
     virtual void OnEditCopy();
     virtual void OnSelectAll();
+    // Views that follow the station's monitor objects take the rebuilt ones after the managed objects
+    // were made anew; others have nothing to refresh.
+    virtual void RefreshMonitorObjects() {}
 
 protected:
     // Adds the view to the operation manager's list.

@@ -12,8 +12,10 @@
 #include "platform/core/clock.h"
 #include "platform/ui/gdi.h"
 
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace operation_test
@@ -85,6 +87,39 @@ protected:
         if (CObjectManager::Get() == nullptr)
             MakeManager();
         return COperationManager::Create(Busy, Pos, Bar, Footer, Views, Rebuild, 4001);
+    }
+
+    // An IDB in memory holding the functions (FuncType, instance, 'E' expected or 'P' prepared) with
+    // full station-level records and the parameter lists given by (FuncType, instance), and the object
+    // tree built over it in the state `state`.
+    void BuildStation(const std::vector<std::tuple<int, int, char>>& functions, int state,
+                      const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {})
+    {
+        struct IdbLoader : IdbTest
+        {
+            using IdbTest::Load;
+            using IdbTest::WithParameters;
+        };
+        idb_builder::ImageRequest request;
+        request.bareRecords = false;
+        int number[5] = {1, 1, 1, 1, 1};
+        for (const auto& [funcType, instance, mark] : functions)
+        {
+            int list = KindOf(FuncType(funcType));
+            if (list == dbh_NoFunction)
+                list = dbh_PassiveFunction;
+            request.units.push_back({list, number[list]++, FuncType(funcType), BYTE(instance), mark});
+        }
+        // The manager first: making it leaves the station library's IDB state as it finds it.
+        if (CObjectManager::Get() == nullptr)
+            MakeManager();
+        DropIdb();
+        global_IDB = new CDBH_IDB_Obj();
+        const idb_builder::Bytes image = parameters.empty() ? idb_builder::Build(request).image
+                                                            : IdbLoader::WithParameters(request, parameters);
+        ASSERT_EQ(IdbLoader::Load(*global_IDB, image), oms_kolm_result_ok);
+        SetState(state);
+        CObjectManager::Get()->CreateObjects();
     }
 
     // Takes every message due now, as the user-interface thread's loop would.

@@ -1,8 +1,9 @@
 // Display views and frames: the cascade of new frames, the view list's order through activation and
 // closing, Window Close / Close All / Minimize All, Select All and Copy on the text field, and finding
-// an open view by object name and kind.
+// an open view by object name and kind; views of managed objects after those were made anew.
 #include "operation_fixture.h"
 
+#include "velk/objects/station/managed_objects.h"
 #include "velk/operation/display/base_display_view.h"
 #include "velk/operation/display/display_frame_window.h"
 #include "velk/resources/velk_resources.h"
@@ -31,6 +32,7 @@ public:
     static inline int nextKind = 0;
     static inline int nextSingle = 1;
     int updates = 0;
+    int refreshes = 0;
     // A view whose refill closes another, as a refill that pumps may.
     CBaseDisplayView* closesOnUpdate = nullptr;
     CTestDisplayView() : CBaseDisplayView(velk::resources::IDD_DISPLAY_FORM)
@@ -51,6 +53,7 @@ public:
         GetDlgItem(IDC_DISPLAY_TEXT)->SetWindowText(text);
     }
     velk::ui::CEdit* Edit() const { return TextField(); }
+    void RefreshMonitorObjects() override { ++refreshes; }
 };
 IMPLEMENT_DYNCREATE(CTestDisplayView, CBaseDisplayView)
 
@@ -381,6 +384,56 @@ TEST_F(DisplayViewTest, WalksThatCloseViewsNeitherSkipNorRepeatOneAndTheManagerC
     Pump();
     EXPECT_EQ(COperationManager::GetNoOfViews(), 0);
     EXPECT_EQ(mainFrame->MDIGetActive(), nullptr);
+}
+
+TRXC_Allocation Allocation(DWORD count, std::vector<DWORD> entries)
+{
+    TRXC_Allocation allocation;
+    allocation.noOfAllocatedTRX = count;
+    for (int i = 0; i < 12; ++i)
+        allocation.trxAllocation[i] = i < int(entries.size()) ? entries[size_t(i)] : 255;
+    return allocation;
+}
+
+TEST_F(DisplayViewTest, ViewsOfManagedObjectsTakeTheNewObjectOfTheirNameOrClose)
+{
+    BuildStation({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}, {1, 2, 'E'}}, 5);
+    CObjectManager* const objects = CObjectManager::Get();
+    ASSERT_NE(objects->GetSOTRXC_Obj(1), nullptr);
+    ASSERT_NE(objects->GetAOTS_Obj(2, 3), nullptr);
+    CTestDisplayView* const so1 = Open(objects->GetSOTRXC_Obj(1));
+    CTestDisplayView* const tx1 = Open(objects->GetAOTX_Obj(1));
+    CTestDisplayView* const so2 = Open(objects->GetSOTRXC_Obj(2));
+    CTestDisplayView* const ts23 = Open(objects->GetAOTS_Obj(2, 3));
+    CTestDisplayView* const velk = Open(Velk());
+    CTestDisplayView* const faults = Open(Kolm(), 15);
+    CTestDisplayView* const kolm = Open(Kolm(), 2);
+    ASSERT_TRUE(so1 && tx1 && so2 && ts23 && velk && faults && kolm);
+    CBaseObject* const oldTs23 = objects->GetAOTS_Obj(2, 3);
+
+    // TRX 1 goes and comes back: its views take the new objects, TRX 2's keep theirs.
+    objects->UpdateMO_Objects(Allocation(2, {0, 255, 1}));
+    objects->UpdateMO_Objects(Allocation(3, {0, 1, 2}));
+    COperationManager::UpdateObjAssociateView();
+    Pump();
+    ASSERT_EQ(COperationManager::GetNoOfViews(), 7);
+    EXPECT_EQ(so1->GetObject(), objects->GetSOTRXC_Obj(1));
+    EXPECT_EQ(tx1->GetObject(), objects->GetAOTX_Obj(1)) << "an MO found under its SO";
+    EXPECT_EQ(ts23->GetObject(), oldTs23);
+    EXPECT_EQ(velk->GetObject(), Velk());
+    EXPECT_EQ(faults->refreshes, 1) << "the station's fault-code view follows the monitor objects";
+    EXPECT_EQ(kolm->refreshes, 0);
+
+    // TRX 2 goes: both of its views close, side by side in the list, and no other view is skipped.
+    objects->UpdateMO_Objects(Allocation(2, {0, 1, 255}));
+    COperationManager::UpdateObjAssociateView();
+    Pump();
+    std::vector<CBaseDisplayView*> left;
+    for (int i = 0; i < COperationManager::GetNoOfViews(); ++i)
+        left.push_back(COperationManager::GetView(i));
+    EXPECT_EQ(left, (std::vector<CBaseDisplayView*>{so1, tx1, velk, faults, kolm}));
+    EXPECT_EQ(faults->refreshes, 2);
+    EXPECT_EQ(so1->GetObject(), objects->GetSOTRXC_Obj(1));
 }
 
 } // namespace

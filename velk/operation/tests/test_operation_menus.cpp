@@ -1,13 +1,17 @@
 // The main-menu lists: every row of the maintenance, configuration and define lists in both modes with
 // its text and prompt, entry 2 by terminal state and station, the define row of the newer structure
-// revisions, the define commands, and the registration orders by Production Mode and terminal type.
+// revisions, the define commands, and the registration orders by Production Mode and terminal type;
+// which commands the objects enable and offer.
 #include "operation_fixture.h"
 
 #include "velk/operation/registrations.h"
+#include "velk/objects/station/site_objects.h"
+#include "velk/objects/units/radio_objects.h"
 
 #include "platform/ui/resources.h"
 #include "test_support/golden.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace
@@ -244,6 +248,120 @@ TEST_F(EntryTwoWithIdbTest, EntryTwoFollowsTheFamilyOfTheIdbsFirstCabinetOtherwi
             << (row.cabinet ? row.cabinet : "none") << " state " << row.state;
     }
     SetState(1);
+}
+
+} // namespace
+
+namespace
+{
+
+void NoOperation(CBaseObject*) {}
+
+class MenuEnableTest : public operation_test::OperationTest
+{
+protected:
+    // A main unit and one antenna (on no radio's TX way) in antenna system A, the objects built.
+    void BuildAntennaStation()
+    {
+        BuildStation({{0, 0, 'E'}, {7, 0, 'E'}, {47, 0, 'E'}}, 2, {{{47, 0}, {{"RX0001", {'A'}}}}});
+    }
+    void TearDown() override
+    {
+        CAntennaSystemObj::DeleteOperFunc(46125, 46124, NoOperation);
+        CAntennaObj::DeleteOperFunc(46125, 46124, NoOperation);
+        CVelk_Obj::DeleteOperFunc(59001, 59002, NoOperation);
+        CVelk_Obj::DeleteOperFunc(59003, 59002, NoOperation);
+        OperationTest::TearDown();
+    }
+};
+
+TEST_F(MenuEnableTest, TheFirstEntryOfACommandDecidesAndAntennaSystemsNeedAnExpectedTxAntennaWhenConnected)
+{
+    BuildAntennaStation();
+    COperationManager* const manager = MakeManagers();
+    CObjectManager* const objects = CObjectManager::Get();
+    ASSERT_NE(objects->GetAntennaSystemObj(0), nullptr);
+    EXPECT_FALSE(objects->GetAntennaSystemObj(0)->HasExpectedTX_Antennas());
+    CAntennaSystemObj::AddOperFunc(46125, 46124, NoOperation, 255, 0, 2, 4);
+    struct Row
+    {
+        int state;
+        bool onAntenna;
+        UINT antennaMask;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {2, false, 0, true},  // not connected: the antenna system counts
+        {5, false, 0, false}, // connected: a system without an expected TX antenna does not
+        {5, true, 0, false},  // an antenna offering it disabled does not help
+        {5, true, 255, true}, // an antenna enabling it does
+    };
+    for (const Row& row : rows)
+    {
+        CAntennaObj::DeleteOperFunc(46125, 46124, NoOperation);
+        if (row.onAntenna)
+            CAntennaObj::AddOperFunc(46125, 46124, NoOperation, row.antennaMask, 0, 2, 4);
+        SetState(row.state);
+        EXPECT_EQ(manager->IsMenuEnabled(46124), row.enabled)
+            << "state " << row.state << " antenna " << row.onAntenna << "/" << row.antennaMask;
+    }
+
+    // Only the first entry of the command on an object is asked: a later enabled one does not count.
+    SetState(2);
+    CVelk_Obj::AddOperFunc(59001, 59002, NoOperation, 0, 0, 0, 0);
+    CVelk_Obj::AddOperFunc(59003, 59002, NoOperation, 255, 0, 0, 0);
+    EXPECT_FALSE(manager->IsMenuEnabled(59002));
+    CVelk_Obj::DeleteOperFunc(59001, 59002, NoOperation);
+    EXPECT_TRUE(manager->IsMenuEnabled(59002));
+    EXPECT_FALSE(manager->IsMenuEnabled(59999)) << "a command no object offers";
+    SetState(1);
+}
+
+TEST_F(MenuEnableTest, ApplicableDefineCommandsAreThoseSomeObjectOffersEnabledOrNot)
+{
+    BuildAntennaStation();
+    COperationManager* const manager = MakeManagers();
+    ASSERT_NE(CObjectManager::Get()->GetAntennaSystemObj(0), nullptr);
+    const auto ids = [manager]
+    {
+        CList<UINT, UINT> list;
+        manager->GetApplicableDefineOperations(list);
+        std::vector<UINT> out;
+        for (POSITION at = list.GetHeadPosition(); at != nullptr;)
+            out.push_back(list.GetNext(at));
+        return out;
+    };
+    const auto texts = [manager]
+    {
+        CStringList list;
+        manager->GetApplicableDefineOperations(list);
+        std::vector<std::string> out;
+        for (POSITION at = list.GetHeadPosition(); at != nullptr;)
+            out.emplace_back(list.GetNext(at).GetString());
+        return out;
+    };
+    const auto contains = [](const auto& list, const auto& value)
+    { return std::find(list.begin(), list.end(), value) != list.end(); };
+
+    EXPECT_FALSE(manager->IsOperationApplicable(46125));
+    EXPECT_FALSE(contains(ids(), 46125u));
+    EXPECT_FALSE(contains(texts(), std::string("Define &VSWR Limits...")));
+    // Offered disabled (no state enables it) is still offered.
+    CAntennaSystemObj::AddOperFunc(46125, 46124, NoOperation, 0, 0, 2, 4);
+    EXPECT_TRUE(manager->IsOperationApplicable(46125));
+    const std::vector<UINT> offered = ids();
+    EXPECT_TRUE(contains(offered, 46125u));
+    EXPECT_TRUE(contains(texts(), std::string("Define &VSWR Limits...")));
+    EXPECT_EQ(texts().size(), offered.size());
+    // In the define list's order, never its header.
+    CArray<UINT> all;
+    manager->GetAllDefineOperations(all);
+    std::vector<UINT> inOrder;
+    for (INT_PTR i = 0; i < all.GetSize(); ++i)
+        if (contains(offered, all[i]))
+            inOrder.push_back(all[i]);
+    EXPECT_EQ(offered, inOrder);
+    EXPECT_FALSE(contains(offered, 46127u));
 }
 
 } // namespace
