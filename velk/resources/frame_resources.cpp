@@ -1,6 +1,7 @@
 #include "velk/resources/frame_resources.h"
 
 #include "platform/ui/frame_wnd.h"
+#include "platform/ui/list_ctrl.h"
 #include "platform/ui/menu.h"
 
 #include <QBuffer>
@@ -56,6 +57,22 @@ const StringResource kStrings[] = {
     {44024, "Searches the online documentation"},
     {46330, "IDB inconsistencies were found. Please run Check IDB to verify your IDB"},
     {AFX_IDS_IDLEMESSAGE, "Ready"},
+    // What the menu bar's popups hold, shown while one is highlighted.
+    {57616, "Velk to Kolm connection"},
+    {57617, "Contains edit commands"},
+    {57618, "Display one of the views"},
+    {57619, "Configuration related operations"},
+    {57620, "Maintenance related operations"},
+    {57621, "Contains tools commands"},
+    {57622, "Organize the windows"},
+    {57623, "Online help for the Velk"},
+    // The view pages: menu texts and commands.
+    {8159, "&System"},
+    {8160, "System\nSystem"},
+    {8152, "&Cabinet"},
+    {8158, "Cabinet\nCabinet"},
+    {8188, "&Radio"},
+    {8191, "Radio\nRadio"},
 };
 
 // The splash window (4021) and the about box (4000); the pictures are chosen at run time by the
@@ -77,7 +94,22 @@ const DialogControl kAboutControls[] = {
     {-1, ControlKind::kBitmap, "4022", WS_CHILD | WS_VISIBLE, 5, 109, 177, 15},
     {4031, ControlKind::kStatic, "Build: ", WS_CHILD | WS_VISIBLE | SS_LEFT, 7, 156, 153, 8},
 };
+// The object selection (101): the objects on which a main-menu operation runs.
+const DialogControl kObjectSelectionControls[] = {
+    {-1, ControlKind::kStatic, "Select object for operation:", WS_CHILD | WS_VISIBLE | SS_LEFT, 10, 6, 175,
+     11},
+    {4001, ControlKind::kListView, "",
+     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
+         LVS_SORTASCENDING,
+     10, 20, 181, 148},
+    {4004, ControlKind::kButton, "&Run", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 41, 179, 50,
+     14},
+    {IDCANCEL, ControlKind::kButton, "&Close", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 109, 179,
+     50, 14},
+};
 const DialogTemplate kDialogs[] = {
+    {101, "Object Selection", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 201,
+     202, kObjectSelectionControls},
     {4021, "", "MS Sans Serif", 8, WS_POPUP | WS_VISIBLE, 363, 205, kSplashControls},
     {4000, "About Velk", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 185, 234,
      kAboutControls},

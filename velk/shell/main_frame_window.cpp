@@ -337,13 +337,18 @@ void CMainFrame::SetMainMenuMode(bool mainMenu)
     g_bMainMenuMode = mainMenu;
 }
 
+bool CMainFrame::IsMainMenuMode()
+{
+    return g_bMainMenuMode;
+}
+
 void CMainFrame::Velk_Operate(int index)
 {
     VELK_TRACE_FUNCTION("CMainFrame::Velk_Operate()");
     if (!VELK_REQUIRE(m_pObjectManager != NULL))
         VELK_ERROR_RETURN();
     if (m_pObjectManager->GetVelkObj() != nullptr)
-        m_pObjectManager->GetVelkObj()->Operate(index);
+        m_pObjectManager->GetVelkObj()->Velk_Operate(index);
     VELK_RETURN();
 }
 
@@ -477,7 +482,10 @@ void CMainFrame::DeleteToolbarButtonFunc(CArray<UINT>& commandIds)
 CMenu* CMainFrame::GetContextMenu()
 {
     g_bMainMenuMode = false;
-    return m_pMySelf != nullptr ? m_pMySelf->m_pContextMenu : nullptr;
+    if (m_pMySelf == nullptr)
+        return nullptr;
+    m_pMySelf->BuildContextMenu();
+    return m_pMySelf->m_pContextMenu;
 }
 
 // ---- Status bar and title ----------------------------------------------------------------------------

@@ -65,6 +65,24 @@ public:
     static void RebuildViewsFunc();
     static velk::ui::CMenu* GetContextMenu();
 
+    // ---- Command routing: which table a command id stands in (first matching entry) ----
+    bool IsIDB_Operation(UINT commandId, int& index) const;
+    bool IsVelk_Operation(UINT commandId, int& index) const;
+    bool IsView(UINT commandId, int& index) const;
+    // The entry's menu-text id.
+    bool IsMainMenuOperation(UINT commandId, UINT& nameId) const;
+    bool IsOperation(UINT commandId, int& index) const;
+    bool IsSingleObjectOperation(UINT commandId) const;
+    static bool IsToolbarSwitch(UINT commandId) { return commandId == AFX_IDW_TOOLBAR; }
+    BOOL OnCmdMsg(UINT id, int code, void* extra, velk::ui::AFX_CMDHANDLERINFO* handlerInfo) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Empties and fills the menu bar's popup at the position (counted from the menu offset).
+    void UpdatePopupMenu(int position);
+    void BuildContextMenu();
+    // 1 while a maximised display frame puts its own items into the menu bar.
+    static int GetMenuOffset() { return m_menuOffset; }
+    static bool IsMainMenuMode();
+
     // For the tests and the view manager.
     CLogoStatusBar& StatusBar() { return m_wndStatusBar; }
     velk::ui::CToolBar& ToolBar() { return m_wndToolBar; }
@@ -83,6 +101,9 @@ protected:
     void OnClose() override;
     void OnSize(UINT type, int cx, int cy) override;
     int OnMouseActivate(velk::ui::CWnd* topParent, UINT hitTest, UINT message) override;
+    void OnInitMenuPopup(velk::ui::CMenu* popup, UINT index, BOOL sysMenu) override;
+    void OnMenuSelect(UINT itemId, UINT flags, HMENU menu) override;
+    void OnContextMenu(velk::ui::CWnd* wnd, velk::ui::CPoint point) override;
     const velk::ui::CommandMap* GetCommandMap() const override;
 
     void OnAbout();
@@ -119,5 +140,10 @@ private:
     int m_startWidth = 0;
     int m_startHeight = 0;
 
+    // Runs a main-menu command that is no single-object operation on an object the user picks.
+    void RunOnSelectedObjects(UINT commandId, UINT nameId);
+    void ComputeMenuOffset();
+
     static CMainFrame* m_pMySelf;
+    static int m_menuOffset;
 };

@@ -1,0 +1,503 @@
+#include "velk/shell/object_selection_dialog.h"
+
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/win_app.h"
+#include "velk/facade/app.h"
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/station/site_objects.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/objects/units/radio_objects.h"
+#include "velk/objects/units/ru_active.h"
+#include "velk/resources/velk_resources.h"
+#include "velk/shell/shell_constants.h"
+#include "velk/shell/view_manager.h"
+
+#include <algorithm>
+#include <cctype>
+
+using namespace velk::ui;
+
+namespace
+{
+
+bool Contains(const CString& text, const char* part)
+{
+    return text.Find(part) >= 0;
+}
+
+bool ContainsAny(const CString& text, std::initializer_list<const char*> parts)
+{
+    return std::any_of(parts.begin(), parts.end(),
+                       [&text](const char* part) { return Contains(text, part); });
+}
+
+// The value of a name's last character as a digit; a non-digit gives 0.
+int LastDigit(const CString& name)
+{
+    if (name.IsEmpty())
+        return 0;
+    const char last = name[name.GetLength() - 1];
+    return std::isdigit(static_cast<unsigned char>(last)) ? last - '0' : 0;
+}
+
+int CabinetType0()
+{
+    CObjectManager* const objects = CObjectManager::Get();
+    CIDB_Obj* const idb = objects != nullptr ? objects->GetIDB_Obj() : nullptr;
+    return idb != nullptr ? idb->GetCurrentCabinetType(0) : -1;
+}
+
+int TerminalState()
+{
+    CObjectManager* const objects = CObjectManager::Get();
+    return objects != nullptr ? objects->GetVelk_State() : 1;
+}
+
+StructRev CurrentStructRev()
+{
+    CObjectManager* const objects = CObjectManager::Get();
+    CIDB_Obj* const idb = objects != nullptr ? objects->GetIDB_Obj() : nullptr;
+    return idb != nullptr ? idb->GetStructRev() : 0;
+}
+
+// The first entry of the object's table under the command (or its alternative); -1 for none.
+int EntryOf(CBaseObject* object, int commandId)
+{
+    const UINT command = static_cast<UINT>(commandId);
+    const UINT alternative = static_cast<UINT>(CObjectSelectionDialog::AlternativeCommand(commandId));
+    for (int i = 0; i < object->GetNoOfOperations(); ++i)
+    {
+        const UINT footer = object->GetOperationFooterText(i);
+        if (footer == command || footer == alternative)
+            return i;
+    }
+    return -1;
+}
+
+// Whether one of the station's RUS units has the named antenna, feeder or cable on its MCTRs' ways:
+// way 1 holds the TX antennas, ways 2 and 3 the A and B receive paths.
+bool FoundOnRUS_Ways(const CString& name)
+{
+    CObjectManager* const objects = CObjectManager::Get();
+    CApp* const app = CObjectManager::GetApp();
+    const int rusCount = objects->GetNoOfRU(FuncType(151));
+    if (!facade::NoErrorPending())
+        return false;
+    const int n = LastDigit(name);
+    bool found = rusCount == 0;
+    struct Pair
+    {
+        const char* part;
+        int funcType;
+    };
+    static const Pair kWay2[] = {
+        {"ANTENNA", 47}, {"RUS_RUS_RXA", 154}, {"FEED_RXA", 18}, {"FEED_TXA_RXA", 38}};
+    static const Pair kWay3[] = {
+        {"FEED_RXB", 19}, {"ANTENNA", 47}, {"FEED_TXB_RXB", 39}, {"RUS_RUS_RXB", 155}, {"EXTERNAL_RU", 137}};
+    const auto onWay = [&](const CArray<FuncId, FuncId>& way, std::span<const Pair> pairs)
+    {
+        for (INT_PTR e = 0; e < way.GetSize(); ++e)
+            for (const Pair& pair : pairs)
+                if (Contains(name, pair.part) && way[e].funcType == FuncType(pair.funcType))
+                {
+                    if (way[e].instance == n)
+                        return true;
+                    break;
+                }
+        return false;
+    };
+    for (int r = 0; r < rusCount && app != nullptr; ++r)
+    {
+        CRUS_Obj* const rus = objects->GetRUS_Obj(r);
+        if (rus == nullptr)
+            continue;
+        CArray<FuncId, FuncId> functions;
+        rus->GetFuncIdList(functions, FuncType(163));
+        if (!facade::NoErrorPending())
+            return found;
+        for (INT_PTR f = 0; f < functions.GetSize(); ++f)
+        {
+            if (functions[f].funcType != FuncType(153))
+                continue;
+            CArray<FuncId, FuncId> way1;
+            CArray<FuncId, FuncId> way2;
+            if (app->GetDependencyWay(FuncType(153), functions[f].instance, 1, way1) == srOK &&
+                Contains(name, "ANTENNA"))
+                for (INT_PTR e = 0; e < way1.GetSize(); ++e)
+                    found = found || (way1[e].funcType == FuncType(47) && way1[e].instance == n);
+            if (app->GetDependencyWay(FuncType(153), functions[f].instance, 2, way2) == srOK)
+                found = found || onWay(way2, kWay2);
+            if (!found)
+            {
+                CArray<FuncId, FuncId> way3;
+                if (app->GetDependencyWay(FuncType(153), functions[f].instance, 3, way3) == srOK)
+                    found = onWay(way3, kWay3);
+            }
+            if (!facade::NoErrorPending())
+                return found;
+        }
+    }
+    return found;
+}
+
+// The TRXs of a stored MCTR configuration: words 38 to 49 map each TRX to its MCTR (255: none).
+// Normalised, every MCTR that carries a TRX has a power level, so each mapped TRX counts.
+int MappedTRX_Count(const Kolm_MCTR_Configuration& configuration)
+{
+    int count = 0;
+    for (int trx = 0; trx < 12; ++trx)
+        count += configuration.value[38 + trx] <= 11 ? 1 : 0;
+    return count;
+}
+
+// Whether the TRX the managed object's name ends in is one the station has.
+bool TrxNumberPasses(const CString& name)
+{
+    CApp* const app = CObjectManager::GetApp();
+    if (app == nullptr)
+        return false;
+    BYTE ruType = 255;
+    app->GetRU_Type(FuncType(0), 0, ruType, "");
+    const int dash = name.ReverseFind('-');
+    const CString suffix = dash >= 0 ? name.Mid(dash + 1) : name;
+    int number = 0;
+    int count = 0;
+    if (ruType == 4)
+    {
+        number = std::atoi(suffix.GetString());
+        // The TRXs of the station's MCTR configuration: one per mapped TRX of a defined MCTR.
+        Kolm_MCTR_Configuration configuration;
+        if (app->GetKolm_MCTR_Configuration(configuration) != srOK)
+            return false;
+        count = MappedTRX_Count(configuration);
+    }
+    else
+    {
+        CArray<FuncId, FuncId> expected;
+        app->GetFuncs(FuncType(1), 0, expected, "");
+        count = static_cast<int>(expected.GetSize());
+    }
+    return number < count;
+}
+
+} // namespace
+
+CObjectSelectionDialog::CObjectSelectionDialog(int commandId, int captionId, CWnd* parent)
+    : CDialog(kTemplate, parent), m_commandId(commandId), m_captionId(captionId)
+{
+    velk::resources::RegisterVelkResources();
+    m_template = FindDialogTemplate(nullptr, kTemplate);
+}
+
+int CObjectSelectionDialog::AlternativeCommand(int commandId)
+{
+    if (commandId == 46199)
+        return 46191;
+    if (commandId == 46306)
+        return 46194;
+    return commandId;
+}
+
+CString CObjectSelectionDialog::CaptionOf(const CString& menuText)
+{
+    CString caption = menuText;
+    caption.Remove('&');
+    caption.Remove('.');
+    return caption;
+}
+
+bool CObjectSelectionDialog::IsListed(CBaseObject* object, int commandId)
+{
+    CObjectManager* const objects = CObjectManager::Get();
+    if (object == nullptr || objects == nullptr ||
+        object == static_cast<CBaseObject*>(objects->GetMisc_OperationsObject()))
+        return false;
+    const int entry = EntryOf(object, commandId);
+    if (entry < 0 || !object->IsOperationEnabled(entry))
+        return false;
+    CString name;
+    object->GetName(name);
+    const int cabinetType = CabinetType0();
+    if (cabinetType == 41 && commandId == 46199 && Contains(name, "Kolm Hodu") &&
+        dynamic_cast<CRU_ActiveObj*>(object) != nullptr)
+        return false;
+    const bool connected = TerminalState() == 5;
+    if (connected && object->GetOperationFooterText(entry) == 46124 && Contains(name, "ANTENNA SYSTEM"))
+    {
+        CAntennaSystemObj* const system = objects->GetAntennaSystemObj(object->GetIndex());
+        return system != nullptr && system->HasExpectedTX_Antennas();
+    }
+    if (ContainsAny(name, {"CDU_SPL_LOSS", "BSU"}) ||
+        (ContainsAny(name, {"Kolm Hodu", "Kolm_Hodu"}) && Contains(object->GetObjectGroup(), "PRU")) ||
+        (object->GetVelk_ObjectType() != 32 && Contains(name, velk::shell::kRadioGroupWord)))
+        return false;
+    if (Contains(name, "RUS_RUS_CPRI") && CurrentStructRev() >= 180)
+    {
+        const int n = LastDigit(name);
+        REG_ConfigurationType reg;
+        CApp* const app = CObjectManager::GetApp();
+        if (app == nullptr || app->getKolm_REG_Configuration(reg) != srOK)
+            return true;
+        const DWORD groups = std::min<DWORD>(reg.noOfGroups, 6);
+        for (DWORD g = 0; g < groups; ++g)
+            for (DWORD u = 0; u < std::min<DWORD>(reg.groups[g].noOfUnits, 16); ++u)
+                if (reg.groups[g].units[u].funcType == FuncType(157) && reg.groups[g].units[u].instance == n)
+                    return false;
+        return true;
+    }
+    if (ContainsAny(name, {"ANTENNA", "FEED_TXA_RXA", "FEED_RXA", "FEED_TXB_RXB", "FEED_RXB", "EXTERNAL_RU",
+                           "RUS_RUS_RXA", "RUS_RUS_RXB"}) &&
+        !Contains(name, "ANTENNA SECTOR"))
+        return FoundOnRUS_Ways(name);
+    if (connected && ContainsAny(name, {"TRXC-", "RX-", "TX-", "TS0-", "TS1-", "TS2-", "TS3-", "TS4-", "TS5-",
+                                        "TS6-", "TS7-"}))
+        return CurrentStructRev() >= 173 && TrxNumberPasses(name);
+    return true;
+}
+
+void CObjectSelectionDialog::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, kList, m_list);
+}
+
+BOOL CObjectSelectionDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    VELK_TRACE_FUNCTION("CObjectSelectionDialog::OnInitDialog()");
+    const int cabinetType = CabinetType0();
+    CRect listRect;
+    m_list.GetWindowRect(&listRect);
+    const int width = listRect.Width();
+    m_list.InsertColumn(0, "Name", LVCFMT_LEFT, width / 2);
+    m_list.InsertColumn(1, "Type", LVCFMT_LEFT, width / 4);
+    m_list.InsertColumn(2, "Present", LVCFMT_LEFT, width / 4);
+
+    CWnd* parent = m_parentWnd != nullptr ? m_parentWnd : GetParent();
+    if (parent == nullptr)
+        parent = AfxGetMainWnd();
+    if (parent != nullptr)
+    {
+        CRect parentRect;
+        parent->GetWindowRect(&parentRect);
+        SetWindowPos(nullptr, parentRect.left + 30, parentRect.top + 55, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    CString menuText;
+    LoadResourceString(nullptr, static_cast<UINT>(m_captionId), menuText);
+    SetWindowText(CaptionOf(menuText));
+
+    CObjectManager* const objects = CObjectManager::Get();
+    if (objects == nullptr)
+        VELK_RETURN(TRUE);
+    CArray<CBaseObject*> all;
+    objects->GetAllObjects(all, cabinetType == 41 && (m_commandId == 46165 || m_commandId == 46279));
+    for (INT_PTR i = all.GetSize() - 1; i >= 0; --i)
+        if (all[i] != nullptr && all[i]->GetVelk_ObjectType() == 33)
+            all.RemoveAt(i);
+    for (INT_PTR i = 0; i < all.GetSize(); ++i)
+    {
+        if (IsListed(all[i], m_commandId))
+            AddRow(all[i]);
+        // A failed query ends the list where it stands, with no row selected.
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(TRUE);
+    }
+    m_list.SetFocus();
+    m_list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    CBaseObject* const selected =
+        CViewManager::Get() != nullptr ? CViewManager::Get()->GetSelectedObject() : nullptr;
+    for (int row = 0; selected != nullptr && row < m_list.GetItemCount(); ++row)
+        if (reinterpret_cast<CBaseObject*>(m_list.GetItemData(row)) == selected)
+            m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    VELK_RETURN(FALSE);
+}
+
+void CObjectSelectionDialog::AddRow(CBaseObject* object)
+{
+    CString name;
+    object->GetName(name);
+    bool present = object->IsExpected();
+    if (Contains(name, "Hodu"))
+    {
+        CTRU_Obj* const tru = CObjectManager::Get()->GetTRU_Obj(std::max(object->GetIndex(), 0));
+        present = tru != nullptr && tru->IsExpected();
+    }
+    const int row = m_list.InsertItem(m_list.GetItemCount(), name);
+    m_list.SetItemText(row, 1, object->GetObjectGroup());
+    m_list.SetItemText(row, 2, present ? "Yes" : "No");
+    m_list.SetItemData(row, reinterpret_cast<DWORD_PTR>(object));
+}
+
+void CObjectSelectionDialog::Run()
+{
+    if (m_running)
+        return;
+    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    const int stateBefore = TerminalState();
+    CBaseObject* object = nullptr;
+    if (row >= 0)
+    {
+        // An earlier run may have lost the link, and the objects with it: the row's object is found
+        // again by its name; a row whose object is gone leaves the list.
+        const CString name = m_list.GetItemText(row, 0);
+        auto* const held = reinterpret_cast<CBaseObject*>(m_list.GetItemData(row));
+        CArray<CBaseObject*> all;
+        if (CObjectManager::Get() != nullptr)
+            CObjectManager::Get()->GetAllObjects(all, false);
+        for (INT_PTR i = 0; i < all.GetSize() && object == nullptr; ++i)
+            if (all[i] == held)
+                object = held;
+        for (INT_PTR i = 0; i < all.GetSize() && object == nullptr; ++i)
+        {
+            CString other;
+            all[i]->GetName(other);
+            if (other == name)
+                object = all[i];
+        }
+        if (object == nullptr)
+            m_list.DeleteItem(row);
+        else
+            m_list.SetItemData(row, reinterpret_cast<DWORD_PTR>(object));
+    }
+    if (object != nullptr)
+    {
+        const int entry = EntryOf(object, m_commandId);
+        if (entry >= 0)
+        {
+            m_running = true;
+            object->Operate(entry);
+            m_running = false;
+        }
+    }
+    bool closed = false;
+    if (stateBefore == 5 && TerminalState() != 5)
+    {
+        EndDialog(IDCANCEL);
+        closed = true;
+    }
+    if (CViewManager::Get() != nullptr)
+        CViewManager::Get()->SelectObject(object);
+    if (m_list.GetItemCount() == 1 && !closed)
+        EndDialog(IDOK);
+    EnableWindow(TRUE);
+}
+
+void CObjectSelectionDialog::OnOK()
+{
+    // Enter runs the operation, as the default button does.
+    Run();
+}
+
+void CObjectSelectionDialog::OnCancel()
+{
+    if (!m_running)
+        EndDialog(IDOK);
+}
+
+void CObjectSelectionDialog::OnDoubleClick(NMHDR*, LRESULT* result)
+{
+    Run();
+    if (result != nullptr)
+        *result = 0;
+}
+
+void CObjectSelectionDialog::OnColumnClick(NMHDR* header, LRESULT* result)
+{
+    const auto* const info = reinterpret_cast<const NMLISTVIEW*>(header);
+    if (info->iSubItem >= 0 && info->iSubItem < 3)
+        SortColumn(info->iSubItem);
+    if (result != nullptr)
+        *result = 0;
+}
+
+void CObjectSelectionDialog::SortColumn(int column)
+{
+    m_ascending[column] = !m_ascending[column];
+    QuickSort(column, m_ascending[column], 0, m_list.GetItemCount() - 1);
+}
+
+int CObjectSelectionDialog::Compare(int column, int a, int b) const
+{
+    const auto compareText = [](CString x, CString y)
+    {
+        x = x.Left(49);
+        y = y.Left(49);
+        if (x.IsEmpty() || y.IsEmpty())
+            return (x.IsEmpty() ? 0 : 1) - (y.IsEmpty() ? 0 : 1);
+        return x.CompareNoCase(y);
+    };
+    if (column != 0)
+    {
+        const int byColumn = compareText(m_list.GetItemText(a, column), m_list.GetItemText(b, column));
+        if (byColumn != 0)
+            return byColumn;
+    }
+    return compareText(m_list.GetItemText(a, 0), m_list.GetItemText(b, 0));
+}
+
+void CObjectSelectionDialog::QuickSort(int column, bool ascending, int low, int high)
+{
+    if (low >= high)
+        return;
+    int lo = low;
+    int hi = high;
+    int pivot = (low + high) / 2;
+    const auto below = [&](int a, int b)
+    { return ascending ? Compare(column, a, b) < 0 : Compare(column, a, b) > 0; };
+    while (lo <= hi)
+    {
+        while (lo < high && below(lo, pivot))
+            ++lo;
+        while (hi > low && below(pivot, hi))
+            --hi;
+        if (lo <= hi)
+        {
+            if (Compare(column, lo, hi) != 0)
+            {
+                SwapRows(lo, hi);
+                if (pivot == lo)
+                    pivot = hi;
+                else if (pivot == hi)
+                    pivot = lo;
+            }
+            ++lo;
+            --hi;
+        }
+    }
+    QuickSort(column, ascending, low, hi);
+    QuickSort(column, ascending, lo, high);
+}
+
+void CObjectSelectionDialog::SwapRows(int a, int b)
+{
+    for (int column = 0; column < 3; ++column)
+    {
+        const CString first = m_list.GetItemText(a, column);
+        m_list.SetItemText(a, column, m_list.GetItemText(b, column));
+        m_list.SetItemText(b, column, first);
+    }
+    const DWORD_PTR data = m_list.GetItemData(a);
+    m_list.SetItemData(a, m_list.GetItemData(b));
+    m_list.SetItemData(b, data);
+    const UINT mask = LVIS_SELECTED | LVIS_FOCUSED;
+    const UINT state = m_list.GetItemState(a, mask);
+    m_list.SetItemState(a, m_list.GetItemState(b, mask), mask);
+    m_list.SetItemState(b, state, mask);
+}
+
+const CommandMap* CObjectSelectionDialog::GetCommandMap() const
+{
+    static const CommandMap map{
+        CDialog::GetCommandMap(),
+        {
+            OnCommandId<CObjectSelectionDialog>(kRun, &CObjectSelectionDialog::OnRun),
+            OnNotifyOf<CObjectSelectionDialog>(NM_DBLCLK, kList, &CObjectSelectionDialog::OnDoubleClick),
+            OnNotifyOf<CObjectSelectionDialog>(LVN_COLUMNCLICK, kList,
+                                               &CObjectSelectionDialog::OnColumnClick),
+        }};
+    return &map;
+}
