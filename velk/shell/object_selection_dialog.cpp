@@ -12,6 +12,7 @@
 #include "velk/objects/units/radio_objects.h"
 #include "velk/objects/units/ru_active.h"
 #include "velk/resources/velk_resources.h"
+#include "velk/shell/main_frame_window.h"
 #include "velk/shell/shell_constants.h"
 #include "velk/shell/view_manager.h"
 
@@ -276,9 +277,10 @@ BOOL CObjectSelectionDialog::OnInitDialog()
     m_list.InsertColumn(1, "Type", LVCFMT_LEFT, width / 4);
     m_list.InsertColumn(2, "Present", LVCFMT_LEFT, width / 4);
 
-    CWnd* parent = m_parentWnd != nullptr ? m_parentWnd : GetParent();
+    // Without a parent of its own the dialog belongs to the main window.
+    CWnd* parent = m_parentWnd != nullptr ? m_parentWnd : AfxGetMainWnd();
     if (parent == nullptr)
-        parent = AfxGetMainWnd();
+        parent = CMainFrame::Get();
     if (parent != nullptr)
     {
         CRect parentRect;

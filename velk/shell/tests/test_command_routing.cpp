@@ -12,6 +12,7 @@
 #include "platform/ui/win_app.h"
 #include "velk/objects/oper_table.h"
 #include "velk/objects/station/managed_objects.h"
+#include "velk/objects/units/radio_objects.h"
 #include "velk/objects/units/unit_classes.h"
 #include "velk/operation/display/base_display_view.h"
 #include "velk/operation/display/display_frame_window.h"
@@ -31,6 +32,7 @@ namespace
 
 using velk::ui::CCmdUI;
 using velk::ui::CMenu;
+using velk::ui::CRect;
 
 std::vector<std::string>* g_calls = nullptr;
 void Record(CBaseObject* object)
@@ -47,6 +49,23 @@ class CPickedObj : public TOperTable<CPickedObj, CBaseObject>
 public:
     static constexpr const char* kClassName = "CPickedObj";
     CPickedObj() : TOperTable("PICKED", -1, -1, Velk_ObjectType(-1)) {}
+};
+
+// A station object of any name, group and kind, for the listing rules.
+class CNamedObj : public TOperTable<CNamedObj, CBaseObject>
+{
+public:
+    static constexpr const char* kClassName = "CNamedObj";
+    CNamedObj(const char* name, const char* group = "Misc", int kind = -1)
+        : TOperTable("NAMED", -1, -1, Velk_ObjectType(kind)), m_text(name), m_group(group)
+    {
+    }
+    void GetName(CString& name) override { name = m_text; }
+    CString GetObjectGroup() override { return m_group; }
+
+private:
+    CString m_text;
+    CString m_group;
 };
 
 // A display view for the maximised-frame case.
@@ -318,6 +337,244 @@ TEST_F(Routing, TheBuiltPopupsAndTheContextMenuInStatesOneTwoAndFiveAlsoWithAMax
         frame->DestroyWindow();
         ASSERT_EQ(CMainFrame::Get(), nullptr);
     }
+}
+
+TEST_F(Routing, EachListingRuleDecidesOnceForTheObjectSelection)
+{
+    constexpr int kCommand = 59302;
+    ASSERT_NE(MakeManager(), nullptr);
+    // Two expected TRUs on an IDB of the revision in the row; the main unit is no RU type 4.
+    struct Row
+    {
+        const char* name;
+        const char* group;
+        int kind;
+        int state;
+        OMS_kolm_struct_rev_type rev;
+        bool listed;
+        const char* rule;
+    };
+    const auto r55 = oms_kolm_struct_rev_55_0;
+    const auto r27 = oms_kolm_struct_rev_27_0;
+    const Row rows[] = {
+        {"PLAIN-0", "Misc", -1, 2, r55, true, "9: nothing else decides"},
+        {"CDU_SPL_LOSS-0", "Misc", -1, 2, r55, false, "5: splitter loss"},
+        {"BSU-1", "Misc", -1, 2, r55, false, "5: BSU"},
+        {"Kolm_Hodu 1", "PRU", -1, 2, r55, false, "5: Hodu PRU"},
+        {"Kolm_Hodu 1", "Misc", -1, 2, r55, true, "5: Hodu, another group"},
+        {"REG-0", "Misc", 32, 2, r55, true, "5: the radio-group object itself"},
+        {"RUS_REG_0", "Misc", -1, 2, r55, false, "5: a unit named by the radio-group word"},
+        {"RUS_RUS_CPRI-1", "Misc", -1, 2, r27, true, "6 only from 180: 9"},
+        {"ANTENNA-0", "Misc", -1, 2, r55, true, "7: no RUS unit, found"},
+        {"ANTENNA SECTOR-0", "Misc", -1, 2, r55, true, "7 not for a sector: 9"},
+        {"TRXC-1", "Misc", -1, 2, r55, true, "8 only connected: 9"},
+        {"TRXC-1", "Misc", -1, 5, r27, false, "8: revision below 173"},
+        {"TRXC-1", "Misc", -1, 5, r55, false, "8: the number is 0 without RU type 4, below 2 TRUs"},
+        {"TS3-7", "Misc", -1, 5, r55, false, "8: likewise for a timeslot"},
+    };
+    CNamedObj::AddOperFunc(59301, kCommand, Record, 255, 0, oitPlain, 0);
+    for (const Row& row : rows)
+    {
+        // The station library takes an IDB only while no link is up.
+        SetState(1);
+        Hold({{dbh_MainFunction, 1, FuncType(0), 0},
+              {dbh_MainFunction, 2, FuncType(1), 0},
+              {dbh_MainFunction, 3, FuncType(1), 1}},
+             false, row.rev);
+        SetState(row.state);
+        CNamedObj object(row.name, row.group, row.kind);
+        EXPECT_EQ(CObjectSelectionDialog::IsListed(&object, kCommand), row.listed) << row.rule;
+    }
+    SetState(5);
+    EXPECT_FALSE(CObjectSelectionDialog::IsListed(nullptr, kCommand));
+    CNamedObj other("PLAIN-1");
+    EXPECT_FALSE(CObjectSelectionDialog::IsListed(&other, kCommand + 1)) << "2: no entry";
+    // The first entry decides: a disabled one is not made good by a later enabled one.
+    CNamedObj::AddOperFunc(59303, 59304, Record, 0, 0, oitPlain, 0);
+    CNamedObj::AddOperFunc(59305, 59304, Record, 255, 0, oitPlain, 0);
+    EXPECT_FALSE(CObjectSelectionDialog::IsListed(&other, 59304)) << "2: first entry disabled";
+    // Display information also finds the IDB information entry.
+    CNamedObj::AddOperFunc(46192, 46191, Record, 255, 0, oitPlain, 0);
+    EXPECT_TRUE(CObjectSelectionDialog::IsListed(&other, 46199));
+    SetState(1);
+}
+
+TEST_F(Routing, TheSelectionRunsOnThePickedRowStaysOpenForTheNextAndClosesForOneRowOrALostLink)
+{
+    constexpr int kCommand = 59402;
+    CMainFrame* const frame = Start();
+    ASSERT_NE(frame, nullptr);
+    SetState(1);
+    Hold({{dbh_MainFunction, 1, FuncType(0), 0}});
+    CObjectManager* const objects = frame->GetObjectManager();
+    ASSERT_NE(objects->GetIDB_Obj(), nullptr);
+    CIDB_Obj::AddOperFunc(46125, kCommand, Record, 255, 0, oitPlain, 0);
+    CVelk_Obj::AddOperFunc(46125, kCommand, Record, 255, 0, oitPlain, 0);
+    CString idbName;
+    objects->GetIDB_Obj()->GetName(idbName);
+    CString velkName;
+    objects->GetVelkObj()->GetName(velkName);
+    frame->GetViewManager()->SelectObject(objects->GetIDB_Obj());
+
+    std::vector<std::string> rows;
+    std::string caption;
+    CRect dialogRect;
+    int selectedRow = -1;
+    bool stillOpen = false;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& dialog)
+        {
+            auto& selection = dynamic_cast<CObjectSelectionDialog&>(dialog);
+            CString text;
+            selection.GetWindowText(text);
+            caption = text.GetString();
+            selection.GetWindowRect(&dialogRect);
+            for (int i = 0; i < selection.List().GetItemCount(); ++i)
+                rows.push_back(std::string(selection.List().GetItemText(i, 0).GetString()) + " | " +
+                               selection.List().GetItemText(i, 2).GetString());
+            selectedRow = selection.List().GetNextItem(-1, LVNI_SELECTED);
+            selection.Run();
+            stillOpen = selection.GetSafeHwnd() != nullptr && selection.IsWindowVisible();
+            selection.EndDialog(IDOK);
+        });
+    CObjectSelectionDialog dialog(kCommand, 46125, nullptr);
+    dialog.DoModal();
+    EXPECT_EQ(caption, "Define VSWR Limits");
+    CRect frameRect;
+    frame->GetWindowRect(&frameRect);
+    EXPECT_EQ(dialogRect.left - frameRect.left, 30);
+    EXPECT_EQ(dialogRect.top - frameRect.top, 55);
+    ASSERT_EQ(rows.size(), 2u);
+    // The view's selection is the row selected at start, and the run takes it.
+    EXPECT_EQ(calls, std::vector<std::string>{idbName.GetString()});
+    EXPECT_EQ(rows[static_cast<size_t>(selectedRow)].rfind(idbName.GetString(), 0), 0u);
+    EXPECT_TRUE(stillOpen) << "two rows: the dialog stays for the next";
+
+    // One row: the run closes the dialog; a lost link closes it with Cancel.
+    CVelk_Obj::DeleteOperFunc(46125, kCommand, Record);
+    for (const bool loseLink : {false, true})
+    {
+        SetState(loseLink ? 5 : 2);
+        calls.clear();
+        bool closedByRun = false;
+        bool closeRefused = false;
+        static CObjectSelectionDialog* running = nullptr;
+        static bool* refused = nullptr;
+        refused = &closeRefused;
+        CIDB_Obj::DeleteOperFunc(46125, kCommand, Record);
+        CIDB_Obj::AddOperFunc(
+            46125, kCommand,
+            [](CBaseObject* object)
+            {
+                Record(object);
+                // Close is refused while the operation runs.
+                running->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+                *refused = running->IsRunning() && running->GetSafeHwnd() != nullptr;
+                if (CObjectManager::Get()->GetVelk_State() == 5)
+                    objects_test::ObjectsTest::SetState(1);
+            },
+            255, 0, oitPlain, 0);
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& d)
+            {
+                running = &dynamic_cast<CObjectSelectionDialog&>(d);
+                running->Run();
+                closedByRun = true;
+            });
+        CObjectSelectionDialog one(kCommand, 46125, nullptr);
+        const INT_PTR result = one.DoModal();
+        EXPECT_TRUE(closedByRun);
+        EXPECT_EQ(result, loseLink ? IDCANCEL : IDOK) << loseLink;
+        EXPECT_EQ(calls.size(), 1u);
+        EXPECT_TRUE(closeRefused);
+    }
+    SetState(1);
+}
+
+TEST_F(Routing, ARunFindsItsRowsObjectAgainAfterTheObjectsWereMadeAnewAndAGoneObjectsRowLeaves)
+{
+    constexpr int kCommand = 59502;
+    // Two antennas; the first run builds the objects again from an IDB that lost antenna 1.
+    const auto hold = [this](bool withSecond)
+    {
+        std::vector<idb_builder::Unit> units = {{dbh_MainFunction, 1, FuncType(0), 0},
+                                                {dbh_PassiveFunction, 1, FuncType(47), 0}};
+        if (withSecond)
+            units.push_back({dbh_PassiveFunction, 2, FuncType(47), 1});
+        SetState(1);
+        Hold(units, false);
+    };
+    CMainFrame* const frame = Start();
+    ASSERT_NE(frame, nullptr);
+    hold(true);
+    SetState(2);
+    CObjectManager* const objects = frame->GetObjectManager();
+    objects->CreateObjects();
+    ASSERT_NE(objects->GetAntennaObj(1), nullptr);
+    static std::function<void()> rebuild;
+    rebuild = [&]
+    {
+        hold(false);
+        SetState(2);
+        objects->CreateObjects();
+    };
+    static std::vector<const CBaseObject*> ranOn;
+    ranOn.clear();
+    CAntennaObj::AddOperFunc(
+        59501, kCommand,
+        [](CBaseObject* object)
+        {
+            ranOn.push_back(object);
+            if (ranOn.size() == 1)
+                rebuild();
+        },
+        255, 0, oitPlain, 0);
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    std::vector<std::string> sorted;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            auto& dialog = dynamic_cast<CObjectSelectionDialog&>(d);
+            velk::ui::CListCtrl& list = dialog.List();
+            const auto names = [&list]
+            {
+                std::vector<std::string> out;
+                for (int i = 0; i < list.GetItemCount(); ++i)
+                    out.emplace_back(list.GetItemText(i, 0).GetString());
+                return out;
+            };
+            before = names();
+            // The first header click sorts descending, the next ascending.
+            NMLISTVIEW click{};
+            click.hdr.code = LVN_COLUMNCLICK;
+            click.hdr.idFrom = CObjectSelectionDialog::kList;
+            click.hdr.hwndFrom = list.GetSafeHwnd();
+            click.iSubItem = 0;
+            dialog.SendMessage(WM_NOTIFY, CObjectSelectionDialog::kList, reinterpret_cast<LPARAM>(&click));
+            sorted = names();
+            dialog.SendMessage(WM_NOTIFY, CObjectSelectionDialog::kList, reinterpret_cast<LPARAM>(&click));
+            // Run on the first row: the objects are made anew, TRU 1 is gone.
+            list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+            dialog.Run();
+            list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+            dialog.Run();
+            after = names();
+            list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+            dialog.Run();
+            dialog.EndDialog(IDOK);
+        });
+    CObjectSelectionDialog dialog(kCommand, 46125, nullptr);
+    dialog.DoModal();
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_EQ(sorted, (std::vector<std::string>{before[1], before[0]}));
+    EXPECT_EQ(after, std::vector<std::string>{before[0]}) << "the gone object's row left";
+    ASSERT_EQ(ranOn.size(), 2u) << "nothing ran on the gone object";
+    EXPECT_EQ(ranOn[1], static_cast<CBaseObject*>(objects->GetAntennaObj(0)))
+        << "the row's object found again";
+    EXPECT_NE(ranOn[0], ranOn[1]);
+    rebuild = nullptr;
+    SetState(1);
 }
 
 } // namespace
