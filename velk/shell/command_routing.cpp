@@ -128,21 +128,8 @@ bool CMainFrame::IsView(UINT commandId, int& index) const
 
 bool CMainFrame::IsMainMenuOperation(UINT commandId, UINT& nameId) const
 {
-    if (m_pOperationManager == nullptr)
-        return false;
-    for (int i = 0; i < m_pOperationManager->GetNoOfMaintenanceOperations(); ++i)
-        if (static_cast<UINT>(m_pOperationManager->GetMaintenanceOperationFooterText(i)) == commandId)
-        {
-            nameId = static_cast<UINT>(m_pOperationManager->GetMaintenanceOperationNameID(i));
-            return true;
-        }
-    for (int i = 0; i < m_pOperationManager->GetNoOfConfigurationOperations(); ++i)
-        if (static_cast<UINT>(m_pOperationManager->GetConfigurationOperationFooterText(i)) == commandId)
-        {
-            nameId = static_cast<UINT>(m_pOperationManager->GetConfigurationOperationNameID(i));
-            return true;
-        }
-    return false;
+    BYTE single = 0;
+    return FindMainMenuEntry(commandId, nameId, single);
 }
 
 bool CMainFrame::IsOperation(UINT commandId, int& index) const
@@ -160,14 +147,34 @@ bool CMainFrame::IsOperation(UINT commandId, int& index) const
 
 bool CMainFrame::IsSingleObjectOperation(UINT commandId) const
 {
+    UINT nameId = 0;
+    BYTE single = 0;
+    return FindMainMenuEntry(commandId, nameId, single) && single != 0;
+}
+
+bool CMainFrame::FindMainMenuEntry(UINT commandId, UINT& nameId, BYTE& single) const
+{
     if (m_pOperationManager == nullptr)
         return false;
-    for (int i = 0; i < m_pOperationManager->GetNoOfMaintenanceOperations(); ++i)
-        if (static_cast<UINT>(m_pOperationManager->GetMaintenanceOperationFooterText(i)) == commandId)
-            return m_pOperationManager->GetMaintenanceSingleObjectOperation(i) != 0;
-    for (int i = 0; i < m_pOperationManager->GetNoOfConfigurationOperations(); ++i)
-        if (static_cast<UINT>(m_pOperationManager->GetConfigurationOperationFooterText(i)) == commandId)
-            return m_pOperationManager->GetConfigurationSingleObjectOperation(i) != 0;
+    const COperationManager& m = *m_pOperationManager;
+    // The maintenance entries first, then the configuration entries.
+    for (const bool configuration : {false, true})
+    {
+        const int count =
+            configuration ? m.GetNoOfConfigurationOperations() : m.GetNoOfMaintenanceOperations();
+        for (int i = 0; i < count; ++i)
+        {
+            const int footer = configuration ? m.GetConfigurationOperationFooterText(i)
+                                             : m.GetMaintenanceOperationFooterText(i);
+            if (static_cast<UINT>(footer) != commandId)
+                continue;
+            nameId = static_cast<UINT>(configuration ? m.GetConfigurationOperationNameID(i)
+                                                     : m.GetMaintenanceOperationNameID(i));
+            single = configuration ? m.GetConfigurationSingleObjectOperation(i)
+                                   : m.GetMaintenanceSingleObjectOperation(i);
+            return true;
+        }
+    }
     return false;
 }
 

@@ -140,6 +140,8 @@ private:
     int m_startWidth = 0;
     int m_startHeight = 0;
 
+    // The first maintenance, else configuration, entry of the command: its menu text and single flag.
+    bool FindMainMenuEntry(UINT commandId, UINT& nameId, BYTE& single) const;
     // Runs a main-menu command that is no single-object operation on an object the user picks.
     void RunOnSelectedObjects(UINT commandId, UINT nameId);
     void ComputeMenuOffset();

@@ -178,7 +178,7 @@ bool TrxNumberPasses(const CString& name)
     else
     {
         CArray<FuncId, FuncId> expected;
-        app->GetFuncs(FuncType(1), 0, expected, "");
+        app->GetFuncs(FuncType(1), 3, expected, "");
         count = static_cast<int>(expected.GetSize());
     }
     return number < count;

@@ -212,4 +212,14 @@ protected:
     static inline int viewUpdates = 0;
 };
 
+// A TRX allocation of the station object: the count and, per TRX, 255 or its place.
+inline TRXC_Allocation Allocation(DWORD count, std::vector<DWORD> entries)
+{
+    TRXC_Allocation allocation;
+    allocation.noOfAllocatedTRX = count;
+    for (int i = 0; i < 12; ++i)
+        allocation.trxAllocation[i] = i < int(entries.size()) ? entries[size_t(i)] : 255;
+    return allocation;
+}
+
 } // namespace objects_test

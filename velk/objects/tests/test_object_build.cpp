@@ -771,16 +771,6 @@ TEST_F(ObjectBuildTest, GetObjectsFindsEachObjectWithAnOperationOfTheFooterOnce)
     CPSU_Obj::DeleteAllOper();
 }
 
-// A TRX allocation: the count and, per TRX, 255 or its place.
-TRXC_Allocation Allocation(DWORD count, std::vector<DWORD> entries)
-{
-    TRXC_Allocation allocation;
-    allocation.noOfAllocatedTRX = count;
-    for (int i = 0; i < 12; ++i)
-        allocation.trxAllocation[i] = i < int(entries.size()) ? entries[size_t(i)] : 255;
-    return allocation;
-}
-
 TEST_F(ObjectBuildTest, AnAllocationOf255StopsAndRemovesTheTRXsManagedObjectsAndLeavingItMakesNewOnes)
 {
     HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}, {1, 2, 'P'}});

@@ -386,14 +386,7 @@ TEST_F(DisplayViewTest, WalksThatCloseViewsNeitherSkipNorRepeatOneAndTheManagerC
     EXPECT_EQ(mainFrame->MDIGetActive(), nullptr);
 }
 
-TRXC_Allocation Allocation(DWORD count, std::vector<DWORD> entries)
-{
-    TRXC_Allocation allocation;
-    allocation.noOfAllocatedTRX = count;
-    for (int i = 0; i < 12; ++i)
-        allocation.trxAllocation[i] = i < int(entries.size()) ? entries[size_t(i)] : 255;
-    return allocation;
-}
+using objects_test::Allocation;
 
 TEST_F(DisplayViewTest, ViewsOfManagedObjectsTakeTheNewObjectOfTheirNameOrClose)
 {

@@ -2,7 +2,7 @@
 // callee in menu-bar and context-menu mode; the five built popups of the menu bar and the context
 // menu in the terminal states, with a maximised display frame; the object selection dialog's rules,
 // run and sort.
-#include "objects_fixture.h"
+#include "view_bar_fixture.h"
 #include "test_support/golden.h"
 #include "ui_test_environment.h"
 
@@ -78,14 +78,12 @@ public:
 };
 IMPLEMENT_DYNCREATE(CRoutingTestView, CBaseDisplayView)
 
-class Routing : public objects_test::ObjectsTest
+class Routing : public shell_test::ViewBarTest
 {
 protected:
     void SetUp() override
     {
-        objects_test::ObjectsTest::SetUp();
-        velk::resources::RegisterVelkResources();
-        m_realClock = velk::InstallClock(&m_clock);
+        ViewBarTest::SetUp();
         g_calls = &calls;
     }
     void TearDown() override
@@ -93,21 +91,7 @@ protected:
         g_calls = nullptr;
         COperationTable::DeleteAllRegistered();
         velk::ui::ClearScripts();
-        if (CMainFrame::Get() != nullptr)
-            CMainFrame::Get()->DestroyWindow();
-        velk::ui::UnregisterResources("");
-        velk::InstallClock(m_realClock);
-        objects_test::ObjectsTest::TearDown();
-    }
-    CMainFrame* Start()
-    {
-        CMainFrame* const frame = CMainFrame::Create(SW_SHOWNORMAL);
-        EXPECT_NE(frame, nullptr);
-        if (frame != nullptr)
-        {
-            EXPECT_TRUE(frame->Init());
-        }
-        return frame;
+        ViewBarTest::TearDown();
     }
 
     // The state the frame gives the command: "on", "off", "unset", with " checked".
@@ -164,9 +148,6 @@ protected:
     }
 
     std::vector<std::string> calls;
-    velk::ui::CWinApp app;
-    velk::CVirtualClock m_clock;
-    velk::IClock* m_realClock = nullptr;
 };
 
 TEST_F(Routing, EachKindOfCommandIsEnabledAndRunByTheOwnerOfItsTableInBothModes)
@@ -177,7 +158,8 @@ TEST_F(Routing, EachKindOfCommandIsEnabledAndRunByTheOwnerOfItsTableInBothModes)
     CViewManager* const views = frame->GetViewManager();
     // An IDB operation that is also a configuration entry (Read IDB): the IDB object's rule, which
     // says off, wins over another object that offers it enabled.
-    CIDB_Obj::AddOperFunc(46272, 46273, Record, 0, 0, oitPlain, 0);
+    // (The IDB object offers the entries of a placement, given in the expected mask.)
+    CIDB_Obj::AddOperFunc(46272, 46273, Record, 0, 1, oitPlain, 0);
     CVelk_Obj::AddOperFunc(46272, 46273, Record, 255, 0, oitPlain, 0);
     // A terminal operation (its expected mask marks it for the Kolm GSM popup).
     CVelk_Obj::AddOperFunc(59101, 59102, Record, 255, 255, oitPlain, 0);
@@ -343,7 +325,8 @@ TEST_F(Routing, EachListingRuleDecidesOnceForTheObjectSelection)
 {
     constexpr int kCommand = 59302;
     ASSERT_NE(MakeManager(), nullptr);
-    // Two expected TRUs on an IDB of the revision in the row; the main unit is no RU type 4.
+    // An expected and a prepared TRX (or none) on an IDB of the revision in the row; the main unit is
+    // of no RU type 4.
     struct Row
     {
         const char* name;
@@ -353,6 +336,7 @@ TEST_F(Routing, EachListingRuleDecidesOnceForTheObjectSelection)
         OMS_kolm_struct_rev_type rev;
         bool listed;
         const char* rule;
+        bool trxs = true;
     };
     const auto r55 = oms_kolm_struct_rev_55_0;
     const auto r27 = oms_kolm_struct_rev_27_0;
@@ -365,22 +349,27 @@ TEST_F(Routing, EachListingRuleDecidesOnceForTheObjectSelection)
         {"REG-0", "Misc", 32, 2, r55, true, "5: the radio-group object itself"},
         {"RUS_REG_0", "Misc", -1, 2, r55, false, "5: a unit named by the radio-group word"},
         {"RUS_RUS_CPRI-1", "Misc", -1, 2, r27, true, "6 only from 180: 9"},
+        {"RUS_RUS_CPRI-1", "Misc", -1, 2, r55, true, "6: no REG entry holds it"},
         {"ANTENNA-0", "Misc", -1, 2, r55, true, "7: no RUS unit, found"},
         {"ANTENNA SECTOR-0", "Misc", -1, 2, r55, true, "7 not for a sector: 9"},
         {"TRXC-1", "Misc", -1, 2, r55, true, "8 only connected: 9"},
         {"TRXC-1", "Misc", -1, 5, r27, false, "8: revision below 173"},
-        {"TRXC-1", "Misc", -1, 5, r55, false, "8: the number is 0 without RU type 4, below 2 TRUs"},
-        {"TS3-7", "Misc", -1, 5, r55, false, "8: likewise for a timeslot"},
+        {"TRXC-1", "Misc", -1, 5, r55, true, "8: without RU type 4 the number is 0, below one expected TRX"},
+        {"TS3-7", "Misc", -1, 5, r55, true, "8: likewise for a timeslot"},
+        {"TRXC-0", "Misc", -1, 5, r55, false, "8: no expected TRX", false},
     };
     CNamedObj::AddOperFunc(59301, kCommand, Record, 255, 0, oitPlain, 0);
     for (const Row& row : rows)
     {
         // The station library takes an IDB only while no link is up.
         SetState(1);
-        Hold({{dbh_MainFunction, 1, FuncType(0), 0},
-              {dbh_MainFunction, 2, FuncType(1), 0},
-              {dbh_MainFunction, 3, FuncType(1), 1}},
-             false, row.rev);
+        std::vector<idb_builder::Unit> units = {{dbh_MainFunction, 1, FuncType(0), 0}};
+        if (row.trxs)
+        {
+            units.push_back({dbh_MainFunction, 2, FuncType(1), 0, 'E'});
+            units.push_back({dbh_MainFunction, 3, FuncType(1), 1, 'P'});
+        }
+        Hold(units, false, row.rev);
         SetState(row.state);
         CNamedObj object(row.name, row.group, row.kind);
         EXPECT_EQ(CObjectSelectionDialog::IsListed(&object, kCommand), row.listed) << row.rule;
@@ -408,7 +397,7 @@ TEST_F(Routing, TheSelectionRunsOnThePickedRowStaysOpenForTheNextAndClosesForOne
     Hold({{dbh_MainFunction, 1, FuncType(0), 0}});
     CObjectManager* const objects = frame->GetObjectManager();
     ASSERT_NE(objects->GetIDB_Obj(), nullptr);
-    CIDB_Obj::AddOperFunc(46125, kCommand, Record, 255, 0, oitPlain, 0);
+    CIDB_Obj::AddOperFunc(46125, kCommand, Record, 255, 1, oitPlain, 0);
     CVelk_Obj::AddOperFunc(46125, kCommand, Record, 255, 0, oitPlain, 0);
     CString idbName;
     objects->GetIDB_Obj()->GetName(idbName);
@@ -473,7 +462,7 @@ TEST_F(Routing, TheSelectionRunsOnThePickedRowStaysOpenForTheNextAndClosesForOne
                 if (CObjectManager::Get()->GetVelk_State() == 5)
                     objects_test::ObjectsTest::SetState(1);
             },
-            255, 0, oitPlain, 0);
+            255, 1, oitPlain, 0);
         velk::ui::ScriptDialog(
             [&](velk::ui::CDialog& d)
             {
