@@ -66,13 +66,6 @@ const StringResource kStrings[] = {
     {57621, "Contains tools commands"},
     {57622, "Organize the windows"},
     {57623, "Online help for the Velk"},
-    // The view pages: menu texts and commands.
-    {8159, "&System"},
-    {8160, "System\nSystem"},
-    {8152, "&Cabinet"},
-    {8158, "Cabinet\nCabinet"},
-    {8188, "&Radio"},
-    {8191, "Radio\nRadio"},
 };
 
 // The splash window (4021) and the about box (4000); the pictures are chosen at run time by the

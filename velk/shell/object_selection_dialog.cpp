@@ -13,6 +13,7 @@
 #include "velk/objects/units/ru_active.h"
 #include "velk/resources/velk_resources.h"
 #include "velk/shell/main_frame_window.h"
+#include "velk/shell/object_list_sort.h"
 #include "velk/shell/shell_constants.h"
 #include "velk/shell/view_manager.h"
 
@@ -411,84 +412,9 @@ void CObjectSelectionDialog::OnColumnClick(NMHDR* header, LRESULT* result)
 {
     const auto* const info = reinterpret_cast<const NMLISTVIEW*>(header);
     if (info->iSubItem >= 0 && info->iSubItem < 3)
-        SortColumn(info->iSubItem);
+        velk::shell::SortObjectRowsByClick(m_list, info->iSubItem, m_ascending[info->iSubItem]);
     if (result != nullptr)
         *result = 0;
-}
-
-void CObjectSelectionDialog::SortColumn(int column)
-{
-    m_ascending[column] = !m_ascending[column];
-    QuickSort(column, m_ascending[column], 0, m_list.GetItemCount() - 1);
-}
-
-int CObjectSelectionDialog::Compare(int column, int a, int b) const
-{
-    const auto compareText = [](CString x, CString y)
-    {
-        x = x.Left(49);
-        y = y.Left(49);
-        if (x.IsEmpty() || y.IsEmpty())
-            return (x.IsEmpty() ? 0 : 1) - (y.IsEmpty() ? 0 : 1);
-        return x.CompareNoCase(y);
-    };
-    if (column != 0)
-    {
-        const int byColumn = compareText(m_list.GetItemText(a, column), m_list.GetItemText(b, column));
-        if (byColumn != 0)
-            return byColumn;
-    }
-    return compareText(m_list.GetItemText(a, 0), m_list.GetItemText(b, 0));
-}
-
-void CObjectSelectionDialog::QuickSort(int column, bool ascending, int low, int high)
-{
-    if (low >= high)
-        return;
-    int lo = low;
-    int hi = high;
-    int pivot = (low + high) / 2;
-    const auto below = [&](int a, int b)
-    { return ascending ? Compare(column, a, b) < 0 : Compare(column, a, b) > 0; };
-    while (lo <= hi)
-    {
-        while (lo < high && below(lo, pivot))
-            ++lo;
-        while (hi > low && below(pivot, hi))
-            --hi;
-        if (lo <= hi)
-        {
-            if (Compare(column, lo, hi) != 0)
-            {
-                SwapRows(lo, hi);
-                if (pivot == lo)
-                    pivot = hi;
-                else if (pivot == hi)
-                    pivot = lo;
-            }
-            ++lo;
-            --hi;
-        }
-    }
-    QuickSort(column, ascending, low, hi);
-    QuickSort(column, ascending, lo, high);
-}
-
-void CObjectSelectionDialog::SwapRows(int a, int b)
-{
-    for (int column = 0; column < 3; ++column)
-    {
-        const CString first = m_list.GetItemText(a, column);
-        m_list.SetItemText(a, column, m_list.GetItemText(b, column));
-        m_list.SetItemText(b, column, first);
-    }
-    const DWORD_PTR data = m_list.GetItemData(a);
-    m_list.SetItemData(a, m_list.GetItemData(b));
-    m_list.SetItemData(b, data);
-    const UINT mask = LVIS_SELECTED | LVIS_FOCUSED;
-    const UINT state = m_list.GetItemState(a, mask);
-    m_list.SetItemState(a, m_list.GetItemState(b, mask), mask);
-    m_list.SetItemState(b, state, mask);
 }
 
 const CommandMap* CObjectSelectionDialog::GetCommandMap() const

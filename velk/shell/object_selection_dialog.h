@@ -42,10 +42,6 @@ private:
     void OnDoubleClick(NMHDR* header, LRESULT* result);
     void OnColumnClick(NMHDR* header, LRESULT* result);
     void AddRow(CBaseObject* object);
-    void SortColumn(int column);
-    void QuickSort(int column, bool ascending, int low, int high);
-    int Compare(int column, int a, int b) const;
-    void SwapRows(int a, int b);
 
     int m_commandId;
     int m_captionId;
