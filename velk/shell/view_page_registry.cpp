@@ -1,6 +1,7 @@
 #include "velk/shell/view_page_registry.h"
 
 #include "general/general.h"
+#include "velk/views/cabinet/cabinetbira_view.h"
 #include "velk/views/empty_view.h"
 #include "velk/views/system_overview_view.h"
 
@@ -16,6 +17,11 @@ template <class Page> CBaseView* MakeWithout(int)
     return new Page;
 }
 
+template <class Page> CBaseView* MakeForCabinet(int cabinet)
+{
+    return new Page(cabinet);
+}
+
 CBaseView* MakeEmpty(int kind)
 {
     return new CEmptyView(kind);
@@ -24,6 +30,8 @@ CBaseView* MakeEmpty(int kind)
 const ViewPageClass kClasses[] = {
     {"CSystemOverviewView", &MakeWithout<CSystemOverviewView>},
     {"CEmptyView", &MakeEmpty},
+    {"CCabinetBira_View", &MakeForCabinet<CCabinetBira_View>},
+    {"CCabinetBira_CduD_View", &MakeForCabinet<CCabinetBira_CduD_View>},
 };
 
 } // namespace

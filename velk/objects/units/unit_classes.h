@@ -61,6 +61,24 @@ public:
         : TOperTable("CDU", instance, FuncType(4), -1, Velk_ObjectType(8)), CDU_PowerSupervision(this)
     {
     }
+    // The type letters after "CDU-" in the unit's name ("C+", "MB", "A" ...); empty when the name
+    // cannot be read.
+    void GetCDU_Type(CString& text)
+    {
+        CString name;
+        GetName(name);
+        text.Empty();
+        if (velk::ErrorPending() || name.GetLength() < 5)
+            return;
+        const char letter = name[4];
+        text = CString(letter);
+        const char next = name.GetLength() > 5 ? name[5] : '\0';
+        if (letter == '+')
+            text = name.Mid(3, 2);
+        else if ((letter == 'C' && next == '+') ||
+                 (letter == 'M' && (next == 'A' || next == 'B' || next == 'C' || next == 'E')))
+            text += next;
+    }
 };
 
 // ---- Passive units ----

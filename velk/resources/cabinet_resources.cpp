@@ -1,0 +1,75 @@
+#include "velk/resources/cabinet_resources.h"
+
+namespace velk::resources
+{
+namespace
+{
+
+using velk::ui::ControlKind;
+using velk::ui::DialogControl;
+using velk::ui::DialogTemplate;
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kUnit = kChild | WS_TABSTOP | BS_OWNERDRAW;
+constexpr DWORD kBody = kChild | SS_WHITERECT;
+constexpr DWORD kFrame = kChild | SS_BLACKFRAME;
+// A property page: a child window, disabled until the sheet shows it.
+constexpr DWORD kPage = WS_CHILD | WS_DISABLED | WS_CAPTION;
+
+// The Bira cabinet: four PSUs, the ECU and the DXU at the top left, six TRUs at the top right, the
+// battery, BFU and IDM at the bottom left; the bottom right differs with and without a CDU-D.
+#define VELK_BIRA_COMMON                                                                                     \
+    {-1, ControlKind::kStatic, "", kBody, 13, 19, 172, 162},                                                 \
+        {-1, ControlKind::kStatic, "", kFrame, 12, 18, 175, 165},                                            \
+        {-1, ControlKind::kStatic, "", kFrame, 22, 23, 80, 15},                                              \
+        {-1, ControlKind::kStatic, "", kFrame, 117, 23, 60, 15},                                             \
+        {-1, ControlKind::kStatic, "", kFrame, 69, 136, 12, 44},                                             \
+        {IDC_CAB_PSU_0, ControlKind::kButton, "PSU 0", kUnit, 22, 43, 10, 40},                               \
+        {IDC_CAB_PSU_1, ControlKind::kButton, "PSU 1", kUnit, 32, 43, 10, 40},                               \
+        {IDC_CAB_PSU_2, ControlKind::kButton, "PSU 2", kUnit, 42, 43, 10, 40},                               \
+        {IDC_CAB_PSU_3, ControlKind::kButton, "PSU 3", kUnit, 52, 43, 10, 40},                               \
+        {IDC_CAB_ECU, ControlKind::kButton, "ECU", kUnit, 62, 43, 10, 40},                                   \
+        {IDC_CAB_DXU, ControlKind::kButton, "DXU", kUnit, 72, 43, 10, 40},                                   \
+        {IDC_CAB_TRU_0, ControlKind::kButton, "TRU 0", kUnit, 117, 43, 10, 60},                              \
+        {IDC_CAB_TRU_1, ControlKind::kButton, "TRU 1", kUnit, 127, 43, 10, 60},                              \
+        {IDC_CAB_TRU_2, ControlKind::kButton, "TRU 2", kUnit, 137, 43, 10, 60},                              \
+        {IDC_CAB_TRU_3, ControlKind::kButton, "TRU 3", kUnit, 147, 43, 10, 60},                              \
+        {IDC_CAB_TRU_4, ControlKind::kButton, "TRU 4", kUnit, 157, 43, 10, 60},                              \
+        {IDC_CAB_TRU_5, ControlKind::kButton, "TRU 5", kUnit, 167, 43, 10, 60},                              \
+        {IDC_CAB_BATTERY_0, ControlKind::kButton, "Battery 0", kUnit, 22, 92, 47, 88},                       \
+        {IDC_CAB_BFU_0, ControlKind::kButton, "BFU 0", kUnit, 69, 92, 12, 44},                               \
+    {                                                                                                        \
+        IDC_CAB_IDM, ControlKind::kButton, "IDM", kUnit, 81, 92, 21, 88                                      \
+    }
+
+const DialogControl kBiraControls[] = {
+    VELK_BIRA_COMMON,
+    {IDC_CAB_CDU_0, ControlKind::kButton, "CDU 0", kUnit, 117, 111, 20, 70},
+    {IDC_CAB_CDU_1, ControlKind::kButton, "CDU 1", kUnit, 137, 111, 20, 70},
+    {IDC_CAB_CDU_2, ControlKind::kButton, "CDU 2", kUnit, 157, 111, 20, 70},
+};
+
+const DialogControl kBiraCduDControls[] = {
+    VELK_BIRA_COMMON,
+    {IDC_CAB_DU, ControlKind::kButton, "DU", kUnit, 109, 110, 72, 13},
+    {IDC_CAB_FU, ControlKind::kButton, "FU", kUnit, 109, 123, 24, 57},
+    {IDC_CAB_CU_0, ControlKind::kButton, "CU 0", kUnit, 133, 123, 16, 57},
+    {IDC_CAB_CU_1, ControlKind::kButton, "CU 1", kUnit, 149, 123, 16, 57},
+    {IDC_CAB_CU_2, ControlKind::kButton, "CU 2", kUnit, 165, 123, 16, 57},
+};
+
+#undef VELK_BIRA_COMMON
+
+const DialogTemplate kDialogs[] = {
+    {IDD_CABINET_BIRA, "cab", "MS Sans Serif", 8, kPage, 200, 202, kBiraControls},
+    {IDD_CABINET_BIRA_CDU_D, "cab", "MS Sans Serif", 8, kPage, 200, 202, kBiraCduDControls},
+};
+
+} // namespace
+
+velk::ui::ResourceModule CabinetTables()
+{
+    return {"", kDialogs, {}, {}};
+}
+
+} // namespace velk::resources

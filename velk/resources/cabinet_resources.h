@@ -1,0 +1,51 @@
+// The cabinet pages' dialog templates: one picture per cabinet model, its unit positions as owner-drawn
+// object buttons over white cabinet bodies and black frames. A control id stands for the same position
+// on every page that has it.
+#pragma once
+
+#include "platform/ui/resources.h"
+#include "platform/ui/ui_defs.h"
+
+namespace velk::resources
+{
+
+enum : UINT
+{
+    IDD_CABINET_BEMI = 8001,
+    IDD_CABINET_BIRA = 8002,
+    IDD_CABINET_BIRA_CDU_D = 8012,
+    // The unit positions.
+    IDC_CAB_IDM = 8106,
+    IDC_CAB_ECU = 8109,
+    IDC_CAB_DXU = 8111,
+    IDC_CAB_DCDC = 8112,
+    IDC_CAB_CDU_0 = 8113,
+    IDC_CAB_PSU_0 = 8114,
+    IDC_CAB_PSU_1 = 8117,
+    IDC_CAB_TRU_4 = 8118,
+    IDC_CAB_TRU_5 = 8119,
+    IDC_CAB_PSU_2 = 8123,
+    IDC_CAB_PSU_3 = 8126,
+    IDC_CAB_BFU_0 = 8127,
+    IDC_CAB_CDU_1 = 8128,
+    IDC_CAB_CDU_2 = 8129,
+    IDC_CAB_CU_2 = 8131,
+    IDC_CAB_BATTERY_0 = 8133,
+    IDC_CAB_TRU_2 = 8135,
+    IDC_CAB_TRU_3 = 8136,
+    IDC_CAB_ACCU = 8139,
+    IDC_CAB_DU = 8165,
+    IDC_CAB_FU = 8167,
+    IDC_CAB_CU_0 = 8169,
+    IDC_CAB_CU_1 = 8172,
+    IDC_CAB_FAN_0 = 8364,
+    IDC_CAB_FAN_1 = 8366,
+    IDC_CAB_CDU = 8368,
+    IDC_CAB_TRU_0 = 8369,
+    IDC_CAB_TRU_1 = 8370,
+};
+
+// The templates; they live as long as the program.
+velk::ui::ResourceModule CabinetTables();
+
+} // namespace velk::resources

@@ -1,0 +1,263 @@
+#include "velk/views/cabinet/cabinet_family.h"
+
+#include "velk/facade/app.h"
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/units/fu.h"
+#include "velk/objects/units/radio_objects.h"
+#include "velk/objects/units/unit_classes.h"
+#include "velk/objects/units/unit_objects.h"
+
+using namespace velk::ui;
+using namespace velk::views::cabinet;
+
+IMPLEMENT_DYNAMIC(CCabinetFamilyView, CCabinetBaseView)
+
+namespace velk::views::cabinet
+{
+
+UINT ButtonForSlot(std::span<const SlotRow> map, int slot)
+{
+    for (const SlotRow& row : map)
+        if (row.slot == slot)
+            return row.id;
+    return 0;
+}
+
+CString TruTypeLetter(int instance)
+{
+    CApp* app = CObjectManager::GetApp();
+    if (app == nullptr)
+        return CString();
+    BYTE type = 0;
+    app->GetRU_Type8_0(FuncType(1), instance, type);
+    switch (type)
+    {
+    case 2:
+        return CString();
+    case 7:
+        return "d";
+    case 36:
+        return "s";
+    default:
+        break;
+    }
+    BYTE current = 0;
+    app->GetRU_Type(FuncType(1), instance, current, CString());
+    return current == 3 ? CString("d") : CString();
+}
+
+} // namespace velk::views::cabinet
+
+CCabinetFamilyView::CCabinetFamilyView(UINT templateId, int cabinetNo, const PageRules& rules)
+    : CCabinetBaseView(templateId), m_rules(rules), m_cabinetNo(cabinetNo)
+{
+    for (std::size_t i = 0; i < rules.buttons.size(); ++i)
+        m_buttons.push_back(std::make_unique<CViewObjectButton>());
+}
+
+CCabinetFamilyView::~CCabinetFamilyView() = default;
+
+CViewObjectButton* CCabinetFamilyView::Button(UINT id) const
+{
+    for (std::size_t i = 0; i < m_rules.buttons.size(); ++i)
+        if (m_rules.buttons[i].id == id)
+            return m_buttons[i].get();
+    return nullptr;
+}
+
+BOOL CCabinetFamilyView::OnInitDialog()
+{
+    VELK_TRACE_FUNCTION("CCabinetFamilyView::OnInitDialog()");
+    for (std::size_t i = 0; i < m_rules.buttons.size(); ++i)
+    {
+        const ButtonRow& row = m_rules.buttons[i];
+        m_buttons[i]->InitializeTextButton(row.id, this, row.word, row.textFlag);
+    }
+    for (const auto& button : m_buttons)
+        button->SetButtonState(CViewObjectButton::kNoObject);
+    UpdateRU_Widgets();
+    UpdateMainRU_Widgets();
+    FillWidgetArray();
+    if (CWnd* owner = GetOwner())
+        owner->SetWindowText("Cabinet View");
+    RECT client{};
+    GetClientRect(&client);
+    m_pageWidth = client.right - client.left;
+    m_pageHeight = client.bottom - client.top;
+    for (INT_PTR i = 0; i < m_pWidgetArray->GetSize(); ++i)
+        SetClientPtr(m_pWidgetArray->GetAt(i));
+    VELK_RETURN(TRUE);
+}
+
+BOOL CCabinetFamilyView::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    if (CViewObjectButton* button = Button(id))
+    {
+        if (code == BN_CLICKED)
+            AnyButtonClick(button);
+        else if (code == BN_DOUBLECLICKED)
+            AnyButtonDoubleClick(button);
+    }
+    return CCabinetBaseView::OnCommand(wParam, lParam);
+}
+
+void CCabinetFamilyView::UpdateRU_Widgets()
+{
+    PlaceFixed();
+    PlaceIdm();
+}
+
+void CCabinetFamilyView::UpdateMainRU_Widgets()
+{
+    VELK_TRACE_FUNCTION("CCabinetFamilyView::UpdateMainRU_Widgets()");
+    CArray<unsigned int, unsigned int> trus;
+    CArray<unsigned int, unsigned int> ecus;
+    GetRUsInCabinet(trus, m_cabinetNo, FuncType(1));
+    GetRUsInCabinet(ecus, m_cabinetNo, FuncType(2));
+    PlaceDxu();
+    if (!PlaceCdus())
+        VELK_ERROR_RETURN_RECOVER();
+    PlaceEcus(ecus);
+    if (!PlaceTrus(trus))
+        VELK_ERROR_RETURN_RECOVER();
+    VELK_RETURN();
+}
+
+void CCabinetFamilyView::FillWidgetArray()
+{
+    for (UINT id : m_rules.widgetOrder)
+        if (CViewObjectButton* button = Button(id))
+            m_pWidgetArray->Add(button);
+}
+
+void CCabinetFamilyView::PlaceFixed()
+{
+    // Other cabinets than 0 to 2 have no fixed units of their own on these pages.
+    if (m_cabinetNo < 0 || m_cabinetNo > 2)
+        return;
+    for (const FixedRow& row : m_rules.fixed)
+        if (CViewObjectButton* button = Button(row.id))
+        {
+            button->SetWgtType(row.funcType, oetRU);
+            button->SetWgtInstance(row.instance[m_cabinetNo]);
+        }
+}
+
+void CCabinetFamilyView::PlaceIdm()
+{
+    CViewObjectButton* idm = Button(m_rules.idm);
+    CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
+    if (idm == nullptr || idb == nullptr)
+        return;
+    CArray<FuncId, FuncId> expected;
+    idb->GetFuncs(FuncType(32), 3, expected);
+    for (INT_PTR i = 0; i < expected.GetSize(); ++i)
+        if (CRU_Obj::GetCabinetNo(FuncType(32), expected[i].instance) == m_cabinetNo)
+        {
+            idm->SetWgtType(32, oetRU);
+            idm->SetWgtInstance(expected[i].instance);
+        }
+}
+
+bool CCabinetFamilyView::InThisCabinet(CRU_Obj* unit)
+{
+    return unit != nullptr && unit->GetCabinetNo() == m_cabinetNo;
+}
+
+void CCabinetFamilyView::PlaceDxu()
+{
+    CViewObjectButton* dxu = Button(m_rules.dxu);
+    if (dxu == nullptr || m_pObjectManager == nullptr)
+        return;
+    if (InThisCabinet(m_pObjectManager->GetDXU_Obj()))
+    {
+        dxu->SetWgtType(0, oetRU);
+        dxu->SetWgtInstance(0);
+    }
+}
+
+void CCabinetFamilyView::SetVerticalCaption(CViewObjectButton& button, const CString& prefix,
+                                            const CString& suffix, const CString& frequency)
+{
+    CString caption = prefix + button.GetText() + suffix;
+    InsertNewLines(caption);
+    button.SetText(caption + frequency, btfLineFeeds);
+}
+
+void CCabinetFamilyView::ReportNoPosition()
+{
+    VELK_DATA_ERROR("tmpButton != NULL");
+}
+
+bool CCabinetFamilyView::PlaceCdus()
+{
+    if (m_rules.cduMap.empty() || m_pObjectManager == nullptr)
+        return true;
+    for (int n = 0; n < m_pObjectManager->GetNoOfRU(FuncType(4)); ++n)
+    {
+        CCDU_Obj* cdu = m_pObjectManager->GetCDU_Obj(n);
+        if (!InThisCabinet(cdu))
+            continue;
+        const int instance = cdu->GetIndex();
+        const CString frequency = GetFreqForRU(FuncType(4), instance);
+        CViewObjectButton* button = Button(ButtonForSlot(m_rules.cduMap, cdu->GetSlot()));
+        if (button == nullptr)
+        {
+            ReportNoPosition();
+            return false;
+        }
+        if (!frequency.IsEmpty())
+        {
+            CString type;
+            cdu->GetCDU_Type(type);
+            SetVerticalCaption(*button, CString(), "-" + type, frequency);
+        }
+        button->SetWgtType(4, oetRU);
+        button->SetWgtInstance(instance);
+    }
+    return true;
+}
+
+void CCabinetFamilyView::PlaceEcus(const CArray<unsigned int, unsigned int>& ecus)
+{
+    CViewObjectButton* ecu = Button(m_rules.ecu);
+    if (ecu == nullptr || m_pObjectManager == nullptr)
+        return;
+    for (INT_PTR i = 0; i < ecus.GetSize(); ++i)
+        if (InThisCabinet(m_pObjectManager->GetECU_Obj(static_cast<int>(ecus[i]))))
+        {
+            ecu->SetWgtType(2, oetRU);
+            ecu->SetWgtInstance(static_cast<int>(ecus[i]));
+        }
+}
+
+bool CCabinetFamilyView::PlaceTrus(const CArray<unsigned int, unsigned int>& trus)
+{
+    if (m_pObjectManager == nullptr)
+        return true;
+    for (INT_PTR i = 0; i < trus.GetSize(); ++i)
+    {
+        const int h = static_cast<int>(trus[i]);
+        const CString frequency = GetFreqForRU(FuncType(1), h);
+        CViewObjectButton* button = Button(ButtonForSlot(m_rules.truMap, CRU_Obj::GetSlotNo(FuncType(1), h)));
+        if (button == nullptr)
+        {
+            ReportNoPosition();
+            return false;
+        }
+        if (!frequency.IsEmpty())
+            SetVerticalCaption(*button, velk::views::cabinet::TruTypeLetter(h), CString(), frequency);
+        CTRU_Obj* tru = m_pObjectManager->GetTRU_Obj(h);
+        if (!InThisCabinet(tru))
+            continue;
+        if (CViewObjectButton* own = Button(ButtonForSlot(m_rules.truMap, tru->GetSlot())))
+        {
+            own->SetWgtType(1, oetRU);
+            own->SetWgtInstance(h);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,100 @@
+// The shape every cabinet page of one picture per model shares: one object button per unit position of
+// its template, each given a unit word at initialisation; units whose instance follows from the cabinet
+// number at fixed positions; the IDM, the main unit, the CDUs, the ECU and the TRUs found in the IDB and
+// placed by slot; and the page's widget array. A page gives its data as rules and keeps its own
+// deviations in overrides.
+#pragma once
+
+#include "velk/views/cabinet/cab_base.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace velk::views::cabinet
+{
+
+// A button as InitializeTextButton gets it: control id, unit word, text flag.
+struct ButtonRow
+{
+    UINT id;
+    const char* word;
+    int textFlag;
+};
+
+// A unit at a fixed position: its FuncType and its instance in cabinets 0, 1 and 2.
+struct FixedRow
+{
+    UINT id;
+    int funcType;
+    int instance[3];
+};
+
+// A unit's slot and the button it picks.
+struct SlotRow
+{
+    int slot;
+    UINT id;
+};
+
+struct PageRules
+{
+    std::span<const ButtonRow> buttons; // in InitializeTextButton order
+    std::span<const FixedRow> fixed;
+    UINT idm; // 0: none
+    UINT dxu;
+    UINT ecu;
+    std::span<const SlotRow> cduMap; // empty: the page shows no CDUs by slot
+    std::span<const SlotRow> truMap;
+    std::span<const UINT> widgetOrder;
+};
+
+// The button a slot picks; 0 when the map has none.
+UINT ButtonForSlot(std::span<const SlotRow> map, int slot);
+
+// The letter in front of a TRU's caption: from the unit's RU type of 8.0, and for any other type than
+// 2, 7 and 36 from its current RU type (3 gives "d").
+CString TruTypeLetter(int instance);
+
+} // namespace velk::views::cabinet
+
+class CCabinetFamilyView : public CCabinetBaseView
+{
+    DECLARE_DYNAMIC(CCabinetFamilyView)
+public:
+    CCabinetFamilyView(UINT templateId, int cabinetNo, const velk::views::cabinet::PageRules& rules);
+    ~CCabinetFamilyView() override;
+
+    int GetCabinetNo() const { return m_cabinetNo; }
+    // The page's button of a control id; none when the page has no such position.
+    CViewObjectButton* Button(UINT id) const;
+
+protected:
+    BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    virtual void UpdateRU_Widgets();
+    virtual void UpdateMainRU_Widgets();
+    void FillWidgetArray();
+
+    // The family's steps, for the pages' own orders. A step that returns false met a unit whose slot
+    // has no position: the update ends there.
+    void PlaceFixed();
+    void PlaceIdm();
+    void PlaceDxu();
+    bool PlaceCdus();
+    void PlaceEcus(const CArray<unsigned int, unsigned int>& ecus);
+    bool PlaceTrus(const CArray<unsigned int, unsigned int>& trus);
+    // The caption of a unit with a frequency text: the current text (with `prefix` in front) made
+    // vertical, then the frequency text, drawn with its own line feeds.
+    void SetVerticalCaption(CViewObjectButton& button, const CString& prefix, const CString& suffix,
+                            const CString& frequency);
+    // Reports a unit in a slot without a position on this page; the program and the other pages go on.
+    static void ReportNoPosition();
+    // The unit of the type and instance exists and stands in this page's cabinet.
+    bool InThisCabinet(CRU_Obj* unit);
+
+    const velk::views::cabinet::PageRules& m_rules;
+    std::vector<std::unique_ptr<CViewObjectButton>> m_buttons; // in the rules' button order
+    int m_cabinetNo;
+};
