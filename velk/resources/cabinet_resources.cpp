@@ -16,6 +16,24 @@ constexpr DWORD kFrame = kChild | SS_BLACKFRAME;
 // A property page: a child window, disabled until the sheet shows it.
 constexpr DWORD kPage = WS_CHILD | WS_DISABLED | WS_CAPTION;
 
+// The Bemi cabinet: two fans on top, one CDU and two TRUs below them, then the ECU, the DXU, a DC/DC
+// converter and two PSUs side by side, and the IDM under them.
+const DialogControl kBemiControls[] = {
+    {-1, ControlKind::kStatic, "", kBody, 31, 30, 136, 108},
+    {-1, ControlKind::kStatic, "", kFrame, 31, 29, 137, 110},
+    {IDC_CAB_FAN_0, ControlKind::kButton, "Fan 0", kUnit, 39, 41, 60, 15},
+    {IDC_CAB_FAN_1, ControlKind::kButton, "Fan 1", kUnit, 109, 41, 50, 15},
+    {IDC_CAB_CDU, ControlKind::kButton, "CDU", kUnit, 39, 65, 30, 70},
+    {IDC_CAB_TRU_0, ControlKind::kButton, "TRU 0", kUnit, 69, 65, 15, 70},
+    {IDC_CAB_TRU_1, ControlKind::kButton, "TRU 1", kUnit, 83, 65, 15, 70},
+    {IDC_CAB_ECU, ControlKind::kButton, "ECU", kUnit, 109, 65, 10, 40},
+    {IDC_CAB_DXU, ControlKind::kButton, "DXU", kUnit, 119, 65, 10, 40},
+    {IDC_CAB_DCDC, ControlKind::kButton, "DCDC", kUnit, 129, 65, 10, 40},
+    {IDC_CAB_PSU_0, ControlKind::kButton, "PSU 0", kUnit, 139, 65, 10, 40},
+    {IDC_CAB_PSU_1, ControlKind::kButton, "PSU 1", kUnit, 149, 65, 10, 40},
+    {IDC_CAB_IDM, ControlKind::kButton, "IDM", kUnit, 109, 110, 50, 25},
+};
+
 // The Bira cabinet: four PSUs, the ECU and the DXU at the top left, six TRUs at the top right, the
 // battery, BFU and IDM at the bottom left; the bottom right differs with and without a CDU-D.
 #define VELK_BIRA_COMMON                                                                                     \
@@ -61,6 +79,7 @@ const DialogControl kBiraCduDControls[] = {
 #undef VELK_BIRA_COMMON
 
 const DialogTemplate kDialogs[] = {
+    {IDD_CABINET_BEMI, "cab", "MS Sans Serif", 8, kPage, 200, 169, kBemiControls},
     {IDD_CABINET_BIRA, "cab", "MS Sans Serif", 8, kPage, 200, 202, kBiraControls},
     {IDD_CABINET_BIRA_CDU_D, "cab", "MS Sans Serif", 8, kPage, 200, 202, kBiraCduDControls},
 };

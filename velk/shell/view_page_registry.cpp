@@ -1,6 +1,7 @@
 #include "velk/shell/view_page_registry.h"
 
 #include "general/general.h"
+#include "velk/views/cabinet/cabinetbemi_view.h"
 #include "velk/views/cabinet/cabinetbira_view.h"
 #include "velk/views/empty_view.h"
 #include "velk/views/system_overview_view.h"
@@ -30,6 +31,7 @@ CBaseView* MakeEmpty(int kind)
 const ViewPageClass kClasses[] = {
     {"CSystemOverviewView", &MakeWithout<CSystemOverviewView>},
     {"CEmptyView", &MakeEmpty},
+    {"CCabinetBemi_View", &MakeForCabinet<CCabinetBemi_View>},
     {"CCabinetBira_View", &MakeForCabinet<CCabinetBira_View>},
     {"CCabinetBira_CduD_View", &MakeForCabinet<CCabinetBira_CduD_View>},
 };

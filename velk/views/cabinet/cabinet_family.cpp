@@ -194,7 +194,7 @@ void CCabinetFamilyView::ReportNoPosition()
 
 bool CCabinetFamilyView::PlaceCdus()
 {
-    if (m_rules.cduMap.empty() || m_pObjectManager == nullptr)
+    if ((m_rules.cduMap.empty() && m_rules.everyCdu == 0) || m_pObjectManager == nullptr)
         return true;
     for (int n = 0; n < m_pObjectManager->GetNoOfRU(FuncType(4)); ++n)
     {
@@ -203,7 +203,8 @@ bool CCabinetFamilyView::PlaceCdus()
             continue;
         const int instance = cdu->GetIndex();
         const CString frequency = GetFreqForRU(FuncType(4), instance);
-        CViewObjectButton* button = Button(ButtonForSlot(m_rules.cduMap, cdu->GetSlot()));
+        CViewObjectButton* button =
+            Button(m_rules.everyCdu != 0 ? m_rules.everyCdu : ButtonForSlot(m_rules.cduMap, cdu->GetSlot()));
         if (button == nullptr)
         {
             ReportNoPosition();

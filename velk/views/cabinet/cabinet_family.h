@@ -47,6 +47,7 @@ struct PageRules
     std::span<const SlotRow> cduMap; // empty: the page shows no CDUs by slot
     std::span<const SlotRow> truMap;
     std::span<const UINT> widgetOrder;
+    UINT everyCdu = 0; // not 0: every CDU of the cabinet goes to this one button, whatever its slot
 };
 
 // The button a slot picks; 0 when the map has none.

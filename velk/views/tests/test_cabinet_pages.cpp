@@ -5,6 +5,7 @@
 #include "views_fixture.h"
 
 #include "velk/resources/cabinet_resources.h"
+#include "velk/views/cabinet/cabinetbemi_view.h"
 #include "velk/views/cabinet/cabinetbira_view.h"
 
 #include "test_support/golden.h"
@@ -118,6 +119,44 @@ TEST_F(CabinetPagesTest, AUnitWithoutAPositionEndsThePageUpdateAndTheProgramGoes
     EXPECT_EQ(host.page.Button(IDC_CAB_ECU)->GetWgtType(), 2);
     // The fixed positions came before and stay bound.
     EXPECT_EQ(host.page.Button(IDC_CAB_PSU_0)->GetWgtType(), 5);
+}
+
+TEST_F(CabinetPagesTest, BemiPageShowsTheCabinetsOneCduAndItsIdmOrItsBdm)
+{
+    // Cabinet 0: a CDU in slot 14 (the one CDU button takes it whatever its slot), TRUs in slots 28 and
+    // 42; cabinet 1: the fixed units of its numbers and an IDM.
+    const std::vector<std::tuple<int, int, char>> units = {
+        {7, 0, 'E'},  {7, 1, 'E'},  {0, 0, 'E'},  {2, 0, 'E'},  {1, 0, 'E'},  {1, 1, 'E'},  {4, 0, 'E'},
+        {32, 0, 'E'}, {32, 1, 'E'}, {5, 0, 'E'},  {5, 1, 'E'},  {5, 10, 'E'}, {5, 11, 'E'}, {31, 0, 'E'},
+        {31, 1, 'E'}, {12, 0, 'E'}, {12, 1, 'E'}, {12, 4, 'E'}, {12, 5, 'E'},
+    };
+    HoldObjects(1, units);
+    Place(FuncType(1), 0, 0, 0, 0, 28);
+    Place(FuncType(1), 1, 0, 0, 0, 42);
+    Place(FuncType(4), 0, 0, 0, 0, 14);
+    Place(FuncType(32), 1, 1, 0, 0, 0);
+    EXPECT_GOLDEN(Pages<CCabinetBemi_View>(), "cabinet_bemi.txt");
+
+    // A BDM in cabinet 1: cabinet 0's IDM button stays unbound although cabinet 0 has an IDM, and
+    // cabinet 1's shows the BDM on one line.
+    std::vector<std::tuple<int, int, char>> withBdm = units;
+    withBdm.push_back({46, 0, 'P'});
+    HoldObjects(1, withBdm);
+    Place(FuncType(46), 0, 1, 0, 0, 0);
+    Place(FuncType(32), 1, 1, 0, 0, 0);
+    {
+        views_test::PageHost<CCabinetBemi_View> host(0);
+        ASSERT_TRUE(host.Open());
+        EXPECT_EQ(host.page.Button(IDC_CAB_IDM)->GetWgtType(), -1);
+        EXPECT_EQ(host.page.Button(IDC_CAB_IDM)->GetText(), "IDM");
+    }
+    views_test::PageHost<CCabinetBemi_View> host(1);
+    ASSERT_TRUE(host.Open());
+    CViewObjectButton* bdm = host.page.Button(IDC_CAB_IDM);
+    EXPECT_EQ(bdm->GetWgtType(), 46);
+    EXPECT_EQ(bdm->GetWgtInstance(), 0);
+    EXPECT_EQ(bdm->GetText(), "BDM");
+    EXPECT_EQ(bdm->GetTextFlag(), btfUnchanged);
 }
 
 } // namespace
