@@ -174,3 +174,128 @@ bool CIDB_Obj::CheckTF_HoldoverMode(int kind)
     }
     VELK_RETURN(neutral);
 }
+
+bool DepWayRecord::IsBatteryWay() const
+{
+    const int kind = Kind();
+    return kind == 10 || kind == 11 || kind == 27 || kind == 28;
+}
+
+int CIDB_Obj::CheckBatteryLimits(const BatteryLimitValues& values, StructRev structRev, CString& message)
+{
+    // A battery whose flag byte is set tolerates the wider window.
+    const float low = values.flag != 0 ? 26.2f : 26.7f;
+    const float high = values.flag != 0 ? 28.5f : 27.7f;
+    if (values.systemVoltage < low || values.systemVoltage > high)
+    {
+        message = "Could not activate all BFUs.\r\nSystem voltage is out of range.";
+        return 10;
+    }
+    // The test must stop at least 0.3 V above the main disconnect voltage (0.1 V units against mV).
+    if (structRev >= 94 && values.testEnabled == 1 && values.stopVoltage < (values.mainDisconnect + 3) * 100)
+    {
+        message = "Could not activate all BFUs.\r\nStop test at system voltage must be"
+                  " at least 0.3 V higher than\r\nMain disconnect voltage"
+                  " when Battery backup time test is enabled.";
+        return 10;
+    }
+    return 0;
+}
+
+int CIDB_Obj::CheckLimits(const DepWayRecords& ways, int cabinet, CString& message)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::CheckLimits()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(0);
+    const CabinetType master = GetCurrentCabinetType(0);
+    const StructRev structRev = GetStructRev();
+    BYTE battery = 0; // a way without a battery of its own uses the one before
+    for (INT_PTR w = 0; w < ways.GetSize(); ++w)
+    {
+        const DepWayRecord* const record = ways[w];
+        if (record == nullptr || !record->IsBatteryWay() || record->cabinet != cabinet)
+            continue;
+        const int kind = record->Kind();
+        if (GetKolm_Family(master) == kfNewerSeries || kind == 27 || kind == 28)
+        {
+            // The last battery on the power system's way of that kind.
+            CArray<FuncId, FuncId> units;
+            const ServiceResult read = m_pApp->GetDependencyWay(FuncType(2), 0, BYTE(kind), units);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(0);
+            for (INT_PTR u = 0; read == srOK && u < units.GetSize(); ++u)
+                if (units[u].funcType == FuncType(13))
+                    battery = BYTE(units[u].instance);
+        }
+        else if (cabinet == 0)
+            battery = kind == 10 ? 0 : 1;
+        else
+            battery = kind == 10 ? (master == CabinetType(1) ? 1 : 2) : 3;
+
+        BatteryParameterRecord parameters;
+        m_pApp->GetBatteryParameters(battery, &parameters);
+        BatteryLimitValues values;
+        values.mainDisconnect = parameters.field2; // "EX0002"
+        values.flag = parameters.field6;           // "EX0006"
+        // A system voltage that cannot be read stays 0, outside every window.
+        m_pApp->GetSystemVoltage(values.systemVoltage, BYTE(cabinet));
+        if (structRev >= 94)
+        {
+            BatteryBackupTimeTestParameters test;
+            m_pApp->GetBatteryBackupTimeTestParameters(test);
+            values.testEnabled = test.testEnabled;
+            values.stopVoltage = test.stopVoltage;
+        }
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(0);
+        if (CheckBatteryLimits(values, structRev, message) != 0)
+            VELK_RETURN(10);
+    }
+    VELK_RETURN(0);
+}
+
+void CIDB_Obj::ReducedWays(const DepWayRecords& ways, const bool passed[2], CArray<DepWay*, DepWay*>& reduced)
+{
+    reduced.RemoveAll();
+    for (INT_PTR w = 0; w < ways.GetSize(); ++w)
+    {
+        DepWayRecord* const record = ways[w];
+        if (record == nullptr)
+            continue;
+        const bool fromPassedCabinet = (record->cabinet == 0 || record->cabinet == 1) && passed[record->cabinet];
+        if (!record->IsBatteryWay() || fromPassedCabinet)
+            reduced.Add(&record->way);
+    }
+}
+
+ServiceResult CIDB_Obj::SetDepwayState(FuncType funcType, DepWayRecords& ways, CArray<DepWay*, DepWay*>& prepared,
+                                       CString& message)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::SetDepwayState()");
+    if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pObjectManager != NULL))
+        VELK_ERROR_RETURN(srError);
+    // Activating the power system's ways: a battery fuse may only come on within its limits.
+    if (funcType == FuncType(2) && GetStructRev() >= 84 && m_pObjectManager->GetNoOfRU(FuncType(13)) > 0)
+    {
+        CString reasons[2];
+        const bool passed[2] = {CheckLimits(ways, 0, reasons[0]) == 0, CheckLimits(ways, 1, reasons[1]) == 0};
+        if (!passed[0] || !passed[1])
+        {
+            message = !passed[0] ? reasons[0] : reasons[1];
+            CArray<DepWay*, DepWay*> reduced;
+            ReducedWays(ways, passed, reduced);
+            const ServiceResult written = m_pApp->SetDepwayState(funcType, reduced, prepared);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(written);
+            VELK_RETURN(written == srOK ? srIllegalValue : written);
+        }
+    }
+    CArray<DepWay*, DepWay*> all;
+    for (INT_PTR w = 0; w < ways.GetSize(); ++w)
+        if (ways[w] != nullptr)
+            all.Add(&ways[w]->way);
+    const ServiceResult written = m_pApp->SetDepwayState(funcType, all, prepared);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(written);
+    VELK_RETURN(written);
+}

@@ -25,6 +25,31 @@ struct RBB_Id
     bool Parse(const CString& text);
 };
 
+// A dependency way to be written for a unit instance, with the cabinet (0 or 1) it belongs to. Its
+// kind is its first way id: the battery fuse ways 10, 11, 27 and 28 are checked against the battery
+// voltage limits before they are activated.
+struct DepWayRecord
+{
+    DepWay way;
+    int cabinet = 0;
+
+    int Kind() const { return way.wayIds.GetSize() > 0 ? way.wayIds[0] & 0xFF : -1; }
+    bool IsBatteryWay() const;
+};
+using DepWayRecords = CArray<DepWayRecord*, DepWayRecord*>;
+
+// What the battery voltage limits are judged on for one way: the battery's main disconnect voltage
+// (0.1 V) and its flag byte, the cabinet's system voltage, and the backup-time test's switch and
+// stop-test voltage (mV).
+struct BatteryLimitValues
+{
+    int mainDisconnect = 0;
+    BYTE flag = 0;
+    float systemVoltage = 0.0f;
+    BYTE testEnabled = 0;
+    int stopVoltage = 0;
+};
+
 // The progress dialog's answer as the operation layer reads it: -1 while no progress dialog exists,
 // else its response (1 cancel).
 using ProgressDialogResponseFunc = int (*)();
@@ -201,6 +226,9 @@ public:
     int FilterConfigParams(int mode, int wantedParam, ConfigParams& config, int index, int count,
                            void** result);
     int FiltrateRestore(int wantedParam, int* values, int capacity, int sector, int slot);
+    // The separate filter run for a radio-unit configuration, its results held for FiltrateRestore:
+    // `values[index]` is the filter's sector word and nothing is kept across runs; 0 when nothing matches.
+    int FiltrateStore(int mode, ConfigParams& config, int count, int index, const int* values);
     // The IDB in memory against a file: the differences; 25 when the call raised.
     ServiceResult CheckIDB(const CString& path, CStringArray& differences);
     // True when the CPRI link configuration reads with 0 or 1.
@@ -225,6 +253,20 @@ public:
     // Whether the IDB's setting of a kind (0 receiver sensitivity, 1 FDL use, 2 LBO, 3 TF holdover
     // mode) is the neutral value every main unit supports; one that cannot be read counts as neutral.
     bool CheckTF_HoldoverMode(int kind);
+    // 10 with the reason in `message` when a battery fuse way of the cabinet may not be activated (the
+    // system voltage outside its battery's window, or a backup-time test stopping too close to the main
+    // disconnect voltage); else 0. The first failing way ends the check.
+    int CheckLimits(const DepWayRecords& ways, int cabinet, CString& message);
+    // One way's limits at the structure revision: 0 or 10, the reason in `message`.
+    static int CheckBatteryLimits(const BatteryLimitValues& values, StructRev structRev, CString& message);
+    // Writes the way states of the unit type. Activating the power ways of an IDB from 84 on with
+    // batteries checks both cabinets first: when one fails, only the ways that may be written are, and
+    // the answer is 10 when that write succeeded (the reason left in `message`).
+    ServiceResult SetDepwayState(FuncType funcType, DepWayRecords& ways, CArray<DepWay*, DepWay*>& prepared,
+                                 CString& message);
+    // The ways written when a cabinet's check failed: the battery ways of a cabinet that passed, and
+    // every other way.
+    static void ReducedWays(const DepWayRecords& ways, const bool passed[2], CArray<DepWay*, DepWay*>& reduced);
 
     // ---- Units and cabinets ----
     // The antenna sector (0 to 5) of the antenna on the unit's TX way; -1 when none can be told.

@@ -92,6 +92,17 @@ int CIDB_Obj::FiltrateRestore(int wantedParam, int* values, int capacity, int se
     IDB_THIN_CALL("FiltrateRestore", -1, FiltrateRestore(wantedParam, values, capacity, sector, slot));
 }
 
+int CIDB_Obj::FiltrateStore(int mode, ConfigParams& config, int count, int index, const int* values)
+{
+    if (values == nullptr || index < 0)
+    {
+        VELK_TRACE_FUNCTION("CIDB_Obj::FiltrateStore()");
+        VELK_CHECK(values != nullptr && index >= 0);
+        VELK_ERROR_RETURN(0);
+    }
+    IDB_THIN_CALL("FiltrateStore", 0, FiltrateStore(mode, config, count, values[index], 0));
+}
+
 ServiceResult CIDB_Obj::CheckIDB(const CString& path, CStringArray& differences)
 {
     IDB_THIN_CALL("CheckIDB", kRefused, CheckIDB(path, differences));

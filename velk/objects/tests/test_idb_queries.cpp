@@ -376,4 +376,91 @@ TEST_F(IdbQueriesTest, NeutralSettingsByKind)
     EXPECT_FALSE(idb->CheckTF_HoldoverMode(0));
 }
 
+// The battery fuse limits of one way: the window follows the battery's own flag, its edges inside;
+// from 94 on a backup-time test must stop at least 0.3 V above the main disconnect voltage.
+TEST(IdbBatteryLimits, WindowsByFlagAndTheStopTestMargin)
+{
+    struct Case
+    {
+        BYTE flag;
+        float volts;
+        int expected;
+    };
+    const Case windows[] = {{1, 26.2f, 0},  {1, 28.5f, 0},  {1, 26.19f, 10}, {1, 28.51f, 10},
+                            {0, 26.7f, 0},  {0, 27.7f, 0},  {0, 26.69f, 10}, {0, 27.71f, 10},
+                            {0, 26.2f, 10}, {0, 28.5f, 10}, {1, 0.0f, 10}};
+    for (const Case& c : windows)
+    {
+        SCOPED_TRACE(testing::Message() << int(c.flag) << " " << c.volts);
+        BatteryLimitValues values;
+        values.flag = c.flag;
+        values.systemVoltage = c.volts;
+        CString message = "kept";
+        EXPECT_EQ(CIDB_Obj::CheckBatteryLimits(values, StructRev(94), message), c.expected);
+        EXPECT_EQ(message, c.expected == 0 ? "kept" : "Could not activate all BFUs.\r\nSystem voltage is out of range.");
+    }
+
+    struct StopCase
+    {
+        int rev;
+        BYTE enabled;
+        int stop;
+        int expected;
+    };
+    // Main disconnect at 21.0 V: the test must stop at 21 300 mV or above.
+    const StopCase stops[] = {{94, 1, 21300, 0}, {94, 1, 21299, 10}, {93, 1, 21299, 0}, {94, 0, 21299, 0}};
+    for (const StopCase& c : stops)
+    {
+        SCOPED_TRACE(testing::Message() << c.rev << " " << int(c.enabled) << " " << c.stop);
+        BatteryLimitValues values;
+        values.flag = 1;
+        values.systemVoltage = 27.0f;
+        values.mainDisconnect = 210;
+        values.testEnabled = c.enabled;
+        values.stopVoltage = c.stop;
+        CString message;
+        EXPECT_EQ(CIDB_Obj::CheckBatteryLimits(values, StructRev(c.rev), message), c.expected);
+        if (c.expected != 0)
+        {
+            EXPECT_EQ(message, "Could not activate all BFUs.\r\nStop test at system voltage must be at least 0.3 V "
+                               "higher than\r\nMain disconnect voltage when Battery backup time test is enabled.");
+        }
+    }
+}
+
+// When a cabinet fails, its battery fuse ways are left out; the other cabinet's and every other way
+// are still written.
+TEST(IdbBatteryLimits, TheReducedListKeepsThePassedCabinetAndTheOtherWays)
+{
+    const auto record = [](int kind, int cabinet)
+    {
+        DepWayRecord r;
+        r.way.wayIds.Add(WORD(kind));
+        r.cabinet = cabinet;
+        return r;
+    };
+    DepWayRecord records[] = {record(10, 0), record(11, 1), record(5, 1), record(27, 0), record(28, 1),
+                              record(0x010A, 0)};
+    DepWayRecords ways;
+    for (DepWayRecord& r : records)
+        ways.Add(&r);
+    EXPECT_TRUE(records[5].IsBatteryWay()); // the low byte is the way id
+
+    const auto reducedOf = [&](bool first, bool second)
+    {
+        const bool passed[2] = {first, second};
+        CArray<DepWay*, DepWay*> reduced;
+        CIDB_Obj::ReducedWays(ways, passed, reduced);
+        std::vector<int> kept;
+        for (INT_PTR i = 0; i < reduced.GetSize(); ++i)
+            for (int r = 0; r < 6; ++r)
+                if (reduced[i] == &records[r].way)
+                    kept.push_back(r);
+        return kept;
+    };
+    EXPECT_EQ(reducedOf(true, false), (std::vector<int>{0, 2, 3, 5}));
+    EXPECT_EQ(reducedOf(false, true), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(reducedOf(false, false), (std::vector<int>{2}));
+}
+
 } // namespace
