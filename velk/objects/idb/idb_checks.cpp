@@ -262,14 +262,15 @@ void CIDB_Obj::ReducedWays(const DepWayRecords& ways, const bool passed[2], CArr
         DepWayRecord* const record = ways[w];
         if (record == nullptr)
             continue;
-        const bool fromPassedCabinet = (record->cabinet == 0 || record->cabinet == 1) && passed[record->cabinet];
+        const bool fromPassedCabinet =
+            (record->cabinet == 0 || record->cabinet == 1) && passed[record->cabinet];
         if (!record->IsBatteryWay() || fromPassedCabinet)
             reduced.Add(&record->way);
     }
 }
 
-ServiceResult CIDB_Obj::SetDepwayState(FuncType funcType, DepWayRecords& ways, CArray<DepWay*, DepWay*>& prepared,
-                                       CString& message)
+ServiceResult CIDB_Obj::SetDepwayState(FuncType funcType, DepWayRecords& ways,
+                                       CArray<DepWay*, DepWay*>& prepared, CString& message)
 {
     VELK_TRACE_FUNCTION("CIDB_Obj::SetDepwayState()");
     if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pObjectManager != NULL))

@@ -266,7 +266,8 @@ public:
                                  CString& message);
     // The ways written when a cabinet's check failed: the battery ways of a cabinet that passed, and
     // every other way.
-    static void ReducedWays(const DepWayRecords& ways, const bool passed[2], CArray<DepWay*, DepWay*>& reduced);
+    static void ReducedWays(const DepWayRecords& ways, const bool passed[2],
+                            CArray<DepWay*, DepWay*>& reduced);
 
     // ---- Units and cabinets ----
     // The antenna sector (0 to 5) of the antenna on the unit's TX way; -1 when none can be told.

@@ -397,7 +397,9 @@ TEST(IdbBatteryLimits, WindowsByFlagAndTheStopTestMargin)
         values.systemVoltage = c.volts;
         CString message = "kept";
         EXPECT_EQ(CIDB_Obj::CheckBatteryLimits(values, StructRev(94), message), c.expected);
-        EXPECT_EQ(message, c.expected == 0 ? "kept" : "Could not activate all BFUs.\r\nSystem voltage is out of range.");
+        EXPECT_EQ(message, c.expected == 0
+                               ? "kept"
+                               : "Could not activate all BFUs.\r\nSystem voltage is out of range.");
     }
 
     struct StopCase
@@ -422,8 +424,9 @@ TEST(IdbBatteryLimits, WindowsByFlagAndTheStopTestMargin)
         EXPECT_EQ(CIDB_Obj::CheckBatteryLimits(values, StructRev(c.rev), message), c.expected);
         if (c.expected != 0)
         {
-            EXPECT_EQ(message, "Could not activate all BFUs.\r\nStop test at system voltage must be at least 0.3 V "
-                               "higher than\r\nMain disconnect voltage when Battery backup time test is enabled.");
+            EXPECT_EQ(message,
+                      "Could not activate all BFUs.\r\nStop test at system voltage must be at least 0.3 V "
+                      "higher than\r\nMain disconnect voltage when Battery backup time test is enabled.");
         }
     }
 }
@@ -439,8 +442,8 @@ TEST(IdbBatteryLimits, TheReducedListKeepsThePassedCabinetAndTheOtherWays)
         r.cabinet = cabinet;
         return r;
     };
-    DepWayRecord records[] = {record(10, 0), record(11, 1), record(5, 1), record(27, 0), record(28, 1),
-                              record(0x010A, 0)};
+    DepWayRecord records[] = {record(10, 0), record(11, 1), record(5, 1),
+                              record(27, 0), record(28, 1), record(0x010A, 0)};
     DepWayRecords ways;
     for (DepWayRecord& r : records)
         ways.Add(&r);
