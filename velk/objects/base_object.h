@@ -35,9 +35,11 @@ struct Quil_Monitor
 
 using MonitorStopFunc = void (*)(void* handle);
 using MonitorUpdateFunc = void (*)(void* handle, const CString& text);
-using MonitorReportFunc = void (*)(void* handle, const CString& name, const CString& value);
 class CBaseObject;
 class CFaultMap;
+// A second-link monitor's report, and its start failure with the failure's text as the value.
+using MonitorReportFunc = void (*)(void* handle, CBaseObject* object, const CString& name,
+                                   const CString& value);
 // An event monitor's report: the fault map belongs to the monitor manager and is read during the
 // call only.
 using EventReportFunc = void (*)(void* handle, CBaseObject* object, const CString& name, CFaultMap* faultMap);
@@ -164,6 +166,15 @@ public:
     // answer is 0; 11 for an empty short name; otherwise the query's answer or 1.
     ServiceResult CheckShortMon(FuncType funcType, int ruInstance, const CString& shortName,
                                 CStringArray& list, bool refresh);
+    // The monitors under a path of the unit: from the long cache, else asked and cached. The answer is
+    // the number of link queries made (0 or 1); a failed query raises its error and answers 0.
+    int CheckLongMonitor(FuncType funcType, int ruInstance, const CString& path, CStringArray& list);
+    // Asks the unit for every monitor it offers and replaces its short-cache entry with a non-empty
+    // answer.
+    ServiceResult UpdateAvailableMonitors(FuncType funcType, int ruInstance);
+    // How many link queries listing the units will take, at least 1: 1 when every expected unit has
+    // its short monitor cached, else one per distinct unit.
+    int GetTotalMonitorListCalls(CArray<MonitorMainRU>& units, bool shortMonitors, bool refresh);
 
     // ---- Class-wide ----
     static int ProgressReport(int percent, const CString& text);

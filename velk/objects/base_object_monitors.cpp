@@ -5,6 +5,8 @@
 #include "object_call.h"
 #include "object_manager.h"
 
+#include "common/monitor_object_table.h"
+
 ServiceResult CBaseObject::GetQuil_ParamNames(CArray<Quil_Monitor>& /*monitors*/,
                                               ProgressRptFunc /*progress*/)
 {
@@ -96,10 +98,49 @@ void CBaseObject::FaultMapReport(int monitorType, const CString& name, CFaultMap
     VELK_RETURN();
 }
 
-ServiceResult CBaseObject::StartQuil_Mon(void* /*handle*/, CArray<CString*>& /*names*/,
-                                         MonitorStopFunc /*stop*/, MonitorReportFunc /*report*/)
+ServiceResult CBaseObject::StartQuil_Mon(void* handle, CArray<CString*>& names, MonitorStopFunc stop,
+                                         MonitorReportFunc report)
 {
-    return srError;
+    VELK_TRACE_FUNCTION("CBaseObject::StartQuil_Mon()");
+    if (!VELK_CHECK(m_pQuilApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    // The record comes first: the link reports under the handle as soon as a monitor runs.
+    auto* record = new Quil_MonitorStruct{handle, {}, stop, report};
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        record->names.Add(new CString(*names[i]));
+    m_quilMonitors.Add(record);
+    ++m_nStartedMonitors;
+    // Listed before the first start, so that a release inside a start reaches this record.
+    if (CObjectManager* const manager = CObjectManager::Get())
+        manager->AddStartedMonitor(this);
+    // The names are copied: a report or a release inside a start may take the record.
+    CArray<CString> toStart;
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        toStart.Add(*names[i]);
+    ServiceResult result = srOK;
+    const auto kept = [this, record]
+    {
+        for (INT_PTR i = 0; i < m_quilMonitors.GetSize(); ++i)
+            if (m_quilMonitors[i] == record)
+                return true;
+        return false;
+    };
+    // A release inside a start stops the object's monitors and takes the record: nothing more is
+    // started for it then.
+    for (INT_PTR i = 0; i < toStart.GetSize() && result != ServiceResult(2) && kept(); ++i)
+    {
+        const CString& name = toStart[i];
+        FuncType unit = FuncType(0);
+        int instance = 0;
+        g_monitorObjectTable.GetRUs(name, m_velkObjectType, m_index, unit, instance);
+        result = m_pQuilApp->StartMonitor(this, handle, name, unit, instance, false);
+        if (result == srOK)
+            continue;
+        if (report != nullptr)
+            report(handle, this, name,
+                   result == ServiceResult(2) ? "Monitor start was cancelled" : "Could not start monitor");
+    }
+    VELK_RETURN(result);
 }
 
 namespace

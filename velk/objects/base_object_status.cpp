@@ -153,6 +153,22 @@ void CBaseObject::DropStatusMonitor(void* handle, MonitorUpdateFunc update)
         }
 }
 
+namespace
+{
+
+// Replaces the cache's list under the key by a copy of the list.
+void CacheMonitors(CMonitorCache& cache, const CString& key, const CStringArray& list)
+{
+    CStringArray* copy = nullptr;
+    if (cache.Lookup(key, copy))
+        delete copy;
+    copy = new CStringArray();
+    copy->Copy(list);
+    cache.SetAt(key, copy);
+}
+
+} // namespace
+
 ServiceResult CBaseObject::CheckShortMon(FuncType funcType, int ruInstance, const CString& shortName,
                                          CStringArray& list, bool refresh)
 {
@@ -180,12 +196,7 @@ ServiceResult CBaseObject::CheckShortMon(FuncType funcType, int ruInstance, cons
         {
             for (INT_PTR i = 0; i < found.GetSize(); ++i)
                 list.Add(found[i]);
-            CStringArray* copy = nullptr;
-            if (m_pShortMonCache->Lookup(key, copy))
-                delete copy;
-            copy = new CStringArray();
-            copy->Copy(list);
-            m_pShortMonCache->SetAt(key, copy);
+            CacheMonitors(*m_pShortMonCache, key, list);
         }
     }
     cached = nullptr;
@@ -198,6 +209,89 @@ ServiceResult CBaseObject::CheckShortMon(FuncType funcType, int ruInstance, cons
                 VELK_RETURN(srOK);
             }
     VELK_RETURN(result);
+}
+
+int CBaseObject::CheckLongMonitor(FuncType funcType, int ruInstance, const CString& path, CStringArray& list)
+{
+    VELK_TRACE_FUNCTION("CBaseObject::CheckLongMonitor()");
+    list.RemoveAll();
+    if (!VELK_CHECK(m_pQuilApp != NULL) || !VELK_CHECK(GetQuil_Client() != NULL))
+        VELK_ERROR_RETURN(0);
+    if (m_pLongMonCache == nullptr)
+        m_pLongMonCache = new CMonitorCache();
+    const CString key = GetQuil_Client()->GetMainFunction(funcType, ruInstance) + path;
+    if (CStringArray* cached = nullptr; m_pLongMonCache->Lookup(key, cached) && cached != nullptr)
+    {
+        list.Copy(*cached);
+        VELK_RETURN(0);
+    }
+    CArray<CString> found;
+    const ServiceResult result = m_pQuilApp->GetAvailableMonitors(funcType, ruInstance, path, found);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(0);
+    // A refused query is not cached: the next listing asks again.
+    if (!VELK_CHECK(result == srOK))
+        VELK_ERROR_RETURN(0);
+    for (INT_PTR i = 0; i < found.GetSize(); ++i)
+        list.Add(found[i]);
+    CacheMonitors(*m_pLongMonCache, key, list);
+    VELK_RETURN(1);
+}
+
+ServiceResult CBaseObject::UpdateAvailableMonitors(FuncType funcType, int ruInstance)
+{
+    VELK_TRACE_FUNCTION("CBaseObject::UpdateAvailableMonitors()");
+    if (!VELK_CHECK(m_pQuilApp != NULL) || !VELK_CHECK(GetQuil_Client() != NULL))
+        VELK_ERROR_RETURN(srError);
+    CArray<CString> found;
+    const ServiceResult result = m_pQuilApp->GetAvailableMonitors(funcType, ruInstance, CString(), found);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    if (result == srOK && found.GetSize() > 0)
+    {
+        if (m_pShortMonCache == nullptr)
+            m_pShortMonCache = new CMonitorCache();
+        CStringArray list;
+        for (INT_PTR i = 0; i < found.GetSize(); ++i)
+            list.Add(found[i]);
+        CacheMonitors(*m_pShortMonCache, GetQuil_Client()->GetMainFunction(funcType, ruInstance), list);
+    }
+    VELK_RETURN(result);
+}
+
+int CBaseObject::GetTotalMonitorListCalls(CArray<MonitorMainRU>& units, bool shortMonitors, bool refresh)
+{
+    VELK_TRACE_FUNCTION("CBaseObject::GetTotalMonitorListCalls()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(1);
+    ServiceResult last = srOK;
+    bool brokenOff = false;
+    for (INT_PTR i = 0; i < units.GetSize() && last == srOK && !brokenOff; ++i)
+    {
+        const MonitorMainRU& unit = units[i];
+        if (!m_pApp->IsExpected(unit.funcType, CApp::IntToBYTE(unit.ruInstance), CString()))
+            continue;
+        CStringArray list;
+        if (shortMonitors)
+        {
+            last = CheckShortMon(unit.funcType, unit.ruInstance, unit.shortName, list, refresh);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(1);
+        }
+        brokenOff = list.GetSize() != 1;
+    }
+    if (!brokenOff && last != ServiceResult(2))
+        VELK_RETURN(1);
+    int total = 0;
+    for (INT_PTR i = 0; i < units.GetSize(); ++i)
+    {
+        bool seen = false;
+        for (INT_PTR j = 0; j < i && !seen; ++j)
+            seen = units[j].path == units[i].path && units[j].funcType == units[i].funcType &&
+                   units[j].ruInstance == units[i].ruInstance;
+        total += seen ? 0 : 1;
+    }
+    VELK_RETURN(total > 0 ? total : 1);
 }
 
 ServiceResult CBaseObject::StartStatusMon(void* handle, MonitorUpdateFunc update, MonitorStopFunc stop,
@@ -448,7 +542,7 @@ void CBaseObject::Quil_MonitorReport(void* handle, const CString& name, const CS
         if (m_quilMonitors[i]->handle == handle && m_quilMonitors[i]->reportFunc != nullptr)
             reports.push_back(m_quilMonitors[i]->reportFunc);
     for (const MonitorReportFunc report : reports)
-        report(handle, name, value);
+        report(handle, this, name, value);
     UpdateStatusParam(name, value);
     VELK_RETURN();
 }

@@ -8,6 +8,7 @@
 
 #include "kolm/kolm.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ struct QuilClientDouble : IQuil_Client
     std::map<std::string, std::vector<std::string>> offered;
     ServiceResult listResult = srOK;
     ServiceResult startResult = srOK;
+    // Starts of these names answer the given result instead; a hook runs inside every start.
+    std::map<std::string, ServiceResult> startResults;
+    std::function<void()> insideStart;
+    std::function<void()> insideStop;
     // Each communication mode set, and whether the manager had made its fixed objects by then.
     std::vector<std::string> modes;
 
@@ -93,13 +98,18 @@ struct QuilClientDouble : IQuil_Client
             return inner.StartMonitor(unit, instance, owner, handle, name, fast);
         calls.push_back("StartMonitor(" + std::to_string(unit) + "," + std::to_string(instance) + "," +
                         name.GetString() + ")");
-        return startResult;
+        if (insideStart)
+            insideStart();
+        const auto answer = startResults.find(name.GetString());
+        return answer != startResults.end() ? answer->second : startResult;
     }
     ServiceResult StopMonitor(void* handle) override
     {
         if (!scriptMonitors)
             return inner.StopMonitor(handle);
         calls.push_back("StopMonitor");
+        if (insideStop)
+            insideStop();
         return srOK;
     }
     ServiceResult StopAllMonitors() override
