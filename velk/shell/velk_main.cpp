@@ -3,6 +3,7 @@
 #include "general/general.h"
 #include "outside/configure/configure.h"
 #include "platform/ui/help.h"
+#include "velk/dialogs/connection_dialogs_install.h"
 #include "velk/facade/monitor_manager_if.h"
 #include "velk/facade/quil/quil_client_adapter.h"
 #include "velk/monitors/monitor_manager.h"
@@ -54,6 +55,8 @@ BOOL CVelkApp::InitInstance()
     // manager use.
     SetMonitorManagerBinding(StationMonitorManagerBinding());
     InstallQuilClient();
+    // The dialogs the connect operations ask their link's parameters with.
+    InstallConnectionDialogs();
 
     CMainFrame* frame = CMainFrame::Create(m_nCmdShow);
     if (frame == nullptr)

@@ -17,7 +17,7 @@ class IConnectKolm_Dialog
 public:
     virtual ~IConnectKolm_Dialog() = default;
     // Modal; IDOK when the user confirmed.
-    virtual int DoModal() = 0;
+    virtual INT_PTR DoModal() = 0;
     virtual unsigned int GetValue() const = 0;
     virtual unsigned int GetTimeslot() const = 0;
     // The automation check without a window: TEI at most 63, timeslot 1 to 31.
@@ -29,7 +29,7 @@ class IConnectRVELKIP_Dialog
 {
 public:
     virtual ~IConnectRVELKIP_Dialog() = default;
-    virtual int DoModal() = 0;
+    virtual INT_PTR DoModal() = 0;
     // Checks automation values; false (its message shown or logged) when one is wrong.
     virtual bool CheckMacroData(RVELKIP_Connection& record) = 0;
     virtual void PutMacroData(RVELKIP_Connection& record) = 0;

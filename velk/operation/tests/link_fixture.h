@@ -71,7 +71,7 @@ struct TeiDialogDouble : IConnectKolm_Dialog
         if (script.seen != nullptr)
             script.seen->push_back("made " + std::to_string(madeTei) + "," + std::to_string(madeTimeslot));
     }
-    int DoModal() override
+    INT_PTR DoModal() override
     {
         if (script.seen != nullptr)
             script.seen->push_back("shown");
@@ -99,7 +99,7 @@ struct IpDialogDouble : IConnectRVELKIP_Dialog
         std::vector<std::string>* seen = nullptr;
     };
     explicit IpDialogDouble(Script s) : script(std::move(s)) {}
-    int DoModal() override
+    INT_PTR DoModal() override
     {
         Note("shown");
         if (!put)

@@ -1,0 +1,13 @@
+#include "velk/dialogs/connection_dialogs_install.h"
+
+#include "velk/dialogs/connect_kolm_dialog.h"
+#include "velk/dialogs/connect_rvelkip_dialog.h"
+
+void InstallConnectionDialogs()
+{
+    SetConnectionDialogs(ConnectionDialogs{
+        [](unsigned int tei, unsigned int timeslot) -> std::unique_ptr<IConnectKolm_Dialog>
+        { return std::make_unique<CConnectKolm_Dialog>(tei, timeslot, velk::ui::AfxGetMainWnd()); },
+        []() -> std::unique_ptr<IConnectRVELKIP_Dialog>
+        { return std::make_unique<CConnectRVELKIP_Dialog>(velk::ui::AfxGetMainWnd()); }});
+}

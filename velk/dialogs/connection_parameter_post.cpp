@@ -1,0 +1,103 @@
+#include "velk/dialogs/connection_parameter_post.h"
+
+#include "general/general.h"
+
+#include <pugixml.hpp>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace
+{
+
+// The fixed key of every saved connection: byte i of a file is byte i of its text xor key[i mod 50].
+constexpr std::array<unsigned char, 50> kKey = {
+    0x5a, 0x13, 0xc7, 0x2e, 0x91, 0x4b, 0xe8, 0x06, 0x7d, 0xb2, 0x39, 0xf4, 0x60, 0x1f, 0xaa, 0x85, 0x2c,
+    0xd3, 0x48, 0x97, 0x0e, 0x6b, 0xf1, 0x34, 0xbc, 0x59, 0x02, 0xe6, 0x7a, 0x9d, 0x43, 0x18, 0xcf, 0x65,
+    0xb8, 0x27, 0x8e, 0x51, 0xfa, 0x0c, 0x73, 0xa4, 0x3e, 0xd9, 0x16, 0x82, 0x6f, 0xc1, 0x2b, 0x94,
+};
+
+const char* Text(const pugi::xpath_node& node)
+{
+    return node.node().child_value();
+}
+
+} // namespace
+
+std::string ConnectionParameterPost::Scramble(std::string bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ kKey[i % kKey.size()]);
+    return bytes;
+}
+
+bool ConnectionParameterPost::Load(const std::string& path)
+{
+    if (m_loaded)
+        return false;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (bytes.size() < 2)
+        return false;
+    // The last byte ends the text's line break.
+    bytes.pop_back();
+    const std::string text = Scramble(std::move(bytes));
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size()))
+        return false;
+    const pugi::xpath_node drel = document.select_node("//drelsettings");
+    pugi::xpath_node drelUser, drelAddress, drelPort;
+    if (drel)
+    {
+        drelUser = document.select_node("//drelsettings//drelusername");
+        drelAddress = document.select_node("//drelsettings//drelipaddress");
+        drelPort = document.select_node("//drelsettings//drelportno");
+        if (!drelUser || !drelAddress || !drelPort)
+            return false;
+    }
+    const pugi::xpath_node address = document.select_node("//bscparameters//ipaddress");
+    const pugi::xpath_node port = document.select_node("//bscparameters//portno");
+    const pugi::xpath_node moIndex = document.select_node("//bscparameters//moindex");
+    if (!address || !port || !moIndex)
+        return false;
+    m_record.bscAddress = Text(address);
+    m_record.drelAddress = drel ? Text(drelAddress) : "";
+    m_record.bscPort = Text(port);
+    m_record.drelSshPort = drel ? Text(drelPort) : "";
+    m_record.bscMOIndex = Text(moIndex);
+    m_record.drelUserName = drel ? Text(drelUser) : "";
+    m_loaded = true;
+    m_path = path;
+    return true;
+}
+
+bool ConnectionParameterPost::Save(const std::string& path)
+{
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("connectionparameters");
+    pugi::xml_node drel = root.append_child("drelsettings");
+    pugi::xml_node bsc = root.append_child("bscparameters");
+    auto leaf = [](pugi::xml_node parent, const char* name, const CString& value)
+    { parent.append_child(name).text().set(value.GetString()); };
+    // Every element is written, empty ones too; the passwords never.
+    leaf(drel, "drelusername", m_record.drelUserName);
+    leaf(drel, "drelipaddress", m_record.drelAddress);
+    leaf(drel, "drelportno", m_record.drelSshPort);
+    leaf(bsc, "ipaddress", m_record.bscAddress);
+    leaf(bsc, "portno", m_record.bscPort);
+    leaf(bsc, "moindex", m_record.bscMOIndex);
+    std::ostringstream out;
+    document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    std::string text = out.str();
+    if (text.empty())
+        return false;
+    text += "\r\n";
+    if (!velk::SaveWholeFile(path, Scramble(std::move(text))))
+        return false;
+    m_loaded = true;
+    return true;
+}

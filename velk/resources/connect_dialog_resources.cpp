@@ -1,0 +1,80 @@
+#include "velk/resources/connect_dialog_resources.h"
+
+namespace velk::resources
+{
+namespace
+{
+
+using velk::ui::ControlKind;
+using velk::ui::DialogControl;
+using velk::ui::DialogTemplate;
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kCombo = kChild | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP;
+
+const DialogControl kConnectKolmControls[] = {
+    {IDC_STAND_ALONE, ControlKind::kButton, "Stand Alone",
+     kChild | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 14, 10, 60, 10},
+    {IDC_CASCADE, ControlKind::kButton, "Cascade", kChild | BS_AUTORADIOBUTTON, 90, 10, 60, 10},
+    {IDC_TEI_LABEL, ControlKind::kStatic, "TEI value:", kChild | SS_LEFT | WS_GROUP, 14, 30, 40, 8},
+    {IDC_TEI_VALUE, ControlKind::kEdit, "", kChild | ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 60,
+     28, 40, 12},
+    {-1, ControlKind::kStatic, "Timeslot:", kChild | SS_LEFT, 14, 48, 40, 8},
+    {IDC_TIMESLOT, ControlKind::kEdit, "", kChild | ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 60,
+     46, 40, 12},
+    {-1, ControlKind::kStatic, "Valid timeslot values are:\n1-24 for T1\n1-31 for E1", kChild | SS_LEFT, 14,
+     64, 90, 26},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 26, 97, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 92, 97, 50, 14},
+};
+
+const DialogControl kConnectRvelkipControls[] = {
+    {-1, ControlKind::kStatic, "Name:", kChild | SS_LEFT, 10, 10, 40, 8},
+    {IDC_CONNECTION_NAME, ControlKind::kEdit, "", kChild | ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, 60, 8,
+     136, 12},
+    {IDC_FAVORITES, ControlKind::kButton, "Favorites", kChild | BS_PUSHBUTTON | WS_TABSTOP, 146, 26, 50, 14},
+    {IDC_INTERFACE_GROUP, ControlKind::kButton, "Connection interface", kChild | BS_GROUPBOX, 7, 44, 192, 96},
+    {IDC_DREL, ControlKind::kButton, "Drel", kChild | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 16, 56, 40,
+     10},
+    {IDC_SARN, ControlKind::kButton, "SARN", kChild | BS_AUTORADIOBUTTON, 70, 56, 40, 10},
+    {-1, ControlKind::kStatic, "Username:", kChild | SS_LEFT | WS_GROUP, 16, 76, 40, 8},
+    {IDC_DREL_USER, ControlKind::kComboBox, "", kCombo, 70, 74, 120, 60},
+    {-1, ControlKind::kStatic, "IP address:", kChild | SS_LEFT, 16, 96, 40, 8},
+    {IDC_DREL_ADDRESS, ControlKind::kComboBox, "", kCombo, 70, 94, 120, 60},
+    {-1, ControlKind::kStatic, "Port no:", kChild | SS_LEFT, 16, 116, 40, 8},
+    {IDC_DREL_PORT, ControlKind::kComboBox, "", kCombo, 70, 114, 120, 60},
+    {IDC_BSC_GROUP, ControlKind::kButton, "BSC parameters", kChild | BS_GROUPBOX, 7, 146, 192, 110},
+    {-1, ControlKind::kStatic, "IP address:", kChild | SS_LEFT, 16, 162, 40, 8},
+    {IDC_BSC_ADDRESS, ControlKind::kComboBox, "", kCombo, 70, 160, 120, 60},
+    {-1, ControlKind::kStatic, "Port no:", kChild | SS_LEFT, 16, 182, 40, 8},
+    {IDC_BSC_PORT, ControlKind::kComboBox, "", kCombo, 70, 180, 120, 60},
+    {-1, ControlKind::kStatic, "MO index:", kChild | SS_LEFT, 16, 202, 40, 8},
+    {IDC_MO_INDEX, ControlKind::kComboBox, "", kCombo, 70, 200, 120, 60},
+    {-1, ControlKind::kStatic, "Password:", kChild | SS_LEFT, 16, 222, 40, 8},
+    {IDC_BSC_PASSWORD, ControlKind::kEdit, "", kChild | ES_PASSWORD | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP,
+     70, 220, 120, 12},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 18, 264, 50, 14},
+    {IDC_RESET, ControlKind::kButton, "Reset", kChild | BS_PUSHBUTTON | WS_TABSTOP, 78, 264, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 138, 264, 50, 14},
+};
+
+constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+
+const DialogTemplate kConnectDialogs[] = {
+    {IDD_CONNECT_KOLM, "Connect", "MS Shell Dlg", 8, kModal, 169, 118, kConnectKolmControls},
+    {IDD_CONNECT_RVELKIP, "Connect", "MS Shell Dlg", 8, kModal, 206, 287, kConnectRvelkipControls},
+};
+
+const velk::ui::StringResource kConnectStrings[] = {
+    {kAutomationValuesWrong, "Supplied automation parameters were not correct ! \r\n\r\nThe dialog will be "
+                             "opened with default values from IDB."},
+};
+
+} // namespace
+
+velk::ui::ResourceModule ConnectDialogTables()
+{
+    return {"", kConnectDialogs, kConnectStrings, {}};
+}
+
+} // namespace velk::resources

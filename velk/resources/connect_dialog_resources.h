@@ -1,0 +1,48 @@
+// The two connection dialogs' templates: the PCM connect dialog (6015) and the IP connect dialog
+// (6016), with the control ids the dialogs and their tests drive. They belong to the program's own
+// module, which RegisterVelkResources registers.
+#pragma once
+
+#include "platform/ui/resources.h"
+#include "platform/ui/ui_defs.h"
+
+namespace velk::resources
+{
+
+enum : UINT
+{
+    IDD_CONNECT_KOLM = 6015,
+    IDC_STAND_ALONE = 6655,
+    IDC_CASCADE = 6386,
+    IDC_TEI_LABEL = 6710,
+    IDC_TEI_VALUE = 6487,
+    IDC_TIMESLOT = 6492,
+
+    IDD_CONNECT_RVELKIP = 6016,
+    IDC_CONNECTION_NAME = 6511,
+    IDC_DREL_USER = 6828,
+    IDC_DREL_ADDRESS = 6824,
+    IDC_DREL_PORT = 6827,
+    IDC_BSC_ADDRESS = 6823,
+    IDC_BSC_PORT = 6826,
+    IDC_MO_INDEX = 6570,
+    IDC_BSC_PASSWORD = 6825,
+    IDC_FAVORITES = 7125,
+    IDC_INTERFACE_GROUP = 6534,
+    IDC_BSC_GROUP = 6735,
+    IDC_DREL = 6821,
+    IDC_SARN = 6822,
+    IDC_RESET = 6793,
+};
+
+// Help contexts: 131072 plus the template.
+inline constexpr DWORD kConnectKolmHelp = 137087;
+inline constexpr DWORD kConnectRvelkipHelp = 137088;
+
+// The message of refused automation values.
+inline constexpr UINT kAutomationValuesWrong = 46011;
+
+// The dialogs' tables; they live as long as the program.
+velk::ui::ResourceModule ConnectDialogTables();
+
+} // namespace velk::resources
