@@ -414,6 +414,14 @@ int Connect_Velk_to_BSC(HWND owner, Link link, UINT establishedId, UINT released
 {
     VELK_TRACE_FUNCTION("Connect_Velk_to_BSC()");
     ModuleState& s = State();
+    if (s.socket && s.removalTimerOn && link == LINK_STATION)
+    {
+        // The operator's disconnect still waits for the station's removal confirm (the wait for the
+        // line to drop watches only the serial link): a new connect ends that connection here, as the
+        // confirm would, instead of being refused for a connection that is already going.
+        Reset(false);
+        HandleDisconnectTimerEX();
+    }
     if (s.socket)
     {
         if (link == LINK_QUIL)

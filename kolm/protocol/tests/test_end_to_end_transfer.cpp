@@ -288,6 +288,22 @@ TEST_P(EndToEndTransferTest, AReleaseInMidInstallLeavesTheStationsIdbAndOurs)
     EXPECT_EQ(global_function, oms_kolm_operation_no);
 }
 
+// The technician's disconnect asks the station to remove the connection and waits for the line to
+// drop; the next connect in the same session must come up on the same link module.
+TEST_P(EndToEndTransferTest, ConnectsAgainAfterTheOperatorsDisconnect)
+{
+    model.SetImage(Image());
+    for (int round = 0; round < 3; ++round)
+    {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(ConnectToStation(), 0);
+        EXPECT_EQ(Kolm_ReadIDB(), 0);
+        Kolm_Disconnect(0, 0);
+        EXPECT_EQ(Kolm_WaitDisconnect(), 0);
+        EXPECT_EQ(Kolm_GetVelk_State(), oms_kolm_velk_state_local);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lines, EndToEndTransferTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info)
                          { return info.param ? "Ip" : "Pty"; });

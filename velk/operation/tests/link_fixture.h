@@ -210,22 +210,14 @@ protected:
     }
 
     CVelk_Obj* Terminal() { return CObjectManager::Get()->GetVelkObj(); }
-    // Both links down and the station link's release awaited, so that the next connect finds the link
-    // layer idle.
+    // Both links down as the technician's disconnect leaves them; the next connect runs on the same link
+    // modules.
     void Drop()
     {
         CApp* app = CObjectManager::GetApp();
         if (app->GetVelk_State() >= 3)
             app->DisconnectKolm(1);
         app->WaitDisconnectKolm();
-        if (tcp)
-        {
-            // A second connect over IP in one test comes through a freshly started link module.
-            velk_test::LeaveIpRoute();
-            const RVELKIP_Connection given = ip_.menuRecord;
-            record = velk_test::UseIpRoute(tcp->Port());
-            ip_.menuRecord = given;
-        }
         linkQuil.quilState = dstDisconnected;
         linkQuil.calls.clear();
     }
