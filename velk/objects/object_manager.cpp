@@ -5,6 +5,7 @@
 #include "idb/config_obj.h"
 #include "idb/idb_obj.h"
 #include "object_call.h"
+#include "station/managed_objects.h"
 #include "station/station_objects.h"
 #include "units/unit_classes.h"
 
@@ -344,7 +345,76 @@ void CObjectManager::StopAllMonitors(int pass)
     VELK_RETURN();
 }
 
+namespace
+{
+
+// Whether any state the TRX's controller object gives is 1 (off).
+bool AnyTimeslotOff(CSOTRXC_Obj* trxc, void (CSOTRXC_Obj::*states)(CArray<int>&))
+{
+    if (trxc == nullptr)
+        return false;
+    CArray<int> found;
+    (trxc->*states)(found);
+    if (!facade::NoErrorPending())
+        return false;
+    for (INT_PTR i = 0; i < found.GetSize(); ++i)
+        if (found[i] == 1)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool CObjectManager::IsAnyMeasurementReportDisabled(int trx)
+{
+    return AnyTimeslotOff(GetSOTRXC_Obj(trx), &CSOTRXC_Obj::GetMeasReportStatus);
+}
+
+bool CObjectManager::IsAnySSQIU_Disabled(int trx)
+{
+    return AnyTimeslotOff(GetSOTRXC_Obj(trx), &CSOTRXC_Obj::GetSSQIU_Status);
+}
+
+bool CObjectManager::IsAnyMeasurementReportDisabled()
+{
+    if (m_pSOTRXC_Objs == nullptr)
+        return false;
+    // Every TRX is asked, also after one answered true.
+    bool any = false;
+    for (INT_PTR trx = 0, count = m_pSOTRXC_Objs->GetSize(); trx < count; ++trx)
+        any = IsAnyMeasurementReportDisabled(int(trx)) || any;
+    return any;
+}
+
+bool CObjectManager::IsAnySSQIU_Disabled()
+{
+    if (m_pSOTRXC_Objs == nullptr)
+        return false;
+    bool any = false;
+    for (INT_PTR trx = 0, count = m_pSOTRXC_Objs->GetSize(); trx < count; ++trx)
+        any = IsAnySSQIU_Disabled(int(trx)) || any;
+    return any;
+}
+
 void CObjectManager::TurnOnSSQIU_AndMeasReport()
 {
-    // The managed objects of the TRXs are made per IDB; until then there is nothing to switch on.
+    VELK_TRACE_FUNCTION("CObjectManager::TurnOnSSQIU_AndMeasReport()");
+    if (m_pSOTRXC_Objs == nullptr)
+        VELK_RETURN();
+    // The list is read again each time: a report inside a switch-on may change it.
+    for (INT_PTR trx = 0; m_pSOTRXC_Objs != nullptr && trx < m_pSOTRXC_Objs->GetSize(); ++trx)
+    {
+        CSOTRXC_Obj* const trxc = m_pSOTRXC_Objs->GetAt(trx);
+        if (trxc == nullptr)
+            continue;
+        if (IsAnyMeasurementReportDisabled(int(trx)))
+            trxc->TurnOnAllMeasReport();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (IsAnySSQIU_Disabled(int(trx)))
+            trxc->TurnOnAllSSQIU();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+    }
+    VELK_RETURN();
 }

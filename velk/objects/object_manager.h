@@ -270,6 +270,12 @@ public:
     void MonitorStopped(CBaseObject* object);
     // The idle-mode and measurement reports of every TRX back on over the second link.
     void TurnOnSSQIU_AndMeasReport();
+    // Whether a timeslot of the TRX (of any TRX) has its second-link measurement reports (idle-mode
+    // reports) off; false without the TRX's managed object.
+    bool IsAnyMeasurementReportDisabled(int trx);
+    bool IsAnyMeasurementReportDisabled();
+    bool IsAnySSQIU_Disabled(int trx);
+    bool IsAnySSQIU_Disabled();
 
     // ---- The monitor object table ----
     // Tells the monitor object table which monitors the connected station offers for which object

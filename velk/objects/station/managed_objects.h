@@ -39,6 +39,14 @@ class CSOTRXC_Obj : public TOperTable<CSOTRXC_Obj, CSO_Obj>
 public:
     static constexpr const char* kClassName = "CSOTRXC_Obj";
     explicit CSOTRXC_Obj(BYTE trx) : TOperTable("TRXC", trx, 5, Velk_ObjectType(18)) {}
+    // The measurement-report (idle-mode report) states of the TRX's timeslots from 0 up to the first
+    // one without an object: 0 on, 1 off.
+    void GetMeasReportStatus(CArray<int>& states);
+    void GetSSQIU_Status(CArray<int>& states);
+    // Switches the reports of the TRX on over the second link; the timeslots are marked on whatever
+    // the answer.
+    void TurnOnAllMeasReport();
+    void TurnOnAllSSQIU();
 };
 
 class CAOTX_Obj : public TOperTable<CAOTX_Obj, CAO_Obj>
@@ -62,9 +70,16 @@ public:
     static constexpr const char* kClassName = "CAOTS_Obj";
     CAOTS_Obj(BYTE trx, BYTE timeslot);
     int GetTimeslot() const { return m_timeslot; }
+    // The idle-mode (SSQIU) and measurement-report states: 0 on, 1 off.
+    int GetStatus() const { return m_ssqiuStatus; }
+    void SetStatus(int state) { m_ssqiuStatus = state; }
+    int GetMeasReportStatus() const { return m_measReportStatus; }
+    void SetMeasReportStatus(int state) { m_measReportStatus = state; }
 
 private:
     int m_timeslot;
+    int m_ssqiuStatus = 0;
+    int m_measReportStatus = 0;
 };
 
 class CAOTF_Obj : public TOperTable<CAOTF_Obj, CAO_Obj>

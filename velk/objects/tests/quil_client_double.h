@@ -146,11 +146,18 @@ struct QuilClientDouble : IQuil_Client
     }
     ServiceResult EnableAllMeasurementReports(FuncType unit, int instance) override
     {
-        return inner.EnableAllMeasurementReports(unit, instance);
+        if (!scriptMonitors)
+            return inner.EnableAllMeasurementReports(unit, instance);
+        calls.push_back("EnableAllMeasurementReports(" + std::to_string(unit) + "," +
+                        std::to_string(instance) + ")");
+        return srOK;
     }
     ServiceResult EnableAllSSQIU(FuncType unit, int instance) override
     {
-        return inner.EnableAllSSQIU(unit, instance);
+        if (!scriptMonitors)
+            return inner.EnableAllSSQIU(unit, instance);
+        calls.push_back("EnableAllSSQIU(" + std::to_string(unit) + "," + std::to_string(instance) + ")");
+        return srOK;
     }
     ServiceResult GetAISGDevData(ALD_DevData& data, int device, CString& error) override
     {

@@ -914,4 +914,43 @@ TEST_F(ObjectBuildTest, TheManagedObjectsAndTheNodeRoleRefillTheMonitorObjectTab
     }
 }
 
+TEST_F(ObjectBuildTest, TheTRXReportChecksAndTheSwitchBackOfTheTimeslotsThatAreOff)
+{
+    quil.scriptMonitors = true;
+    quil.calls.clear();
+    // Without managed objects no TRX has a report off, and nothing is switched on.
+    EXPECT_FALSE(manager->IsAnyMeasurementReportDisabled());
+    EXPECT_FALSE(manager->IsAnySSQIU_Disabled());
+    EXPECT_FALSE(manager->IsAnyMeasurementReportDisabled(0));
+    manager->TurnOnSSQIU_AndMeasReport();
+    EXPECT_TRUE(quil.calls.empty());
+
+    HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}});
+    CabinetOfType(0, 12);
+    ConnectStationHoldingTheIdb();
+    manager->CreateObjects();
+    ASSERT_NE(manager->GetAOTS_Obj(1, 3), nullptr);
+    EXPECT_FALSE(manager->IsAnyMeasurementReportDisabled());
+    EXPECT_FALSE(manager->IsAnySSQIU_Disabled());
+    manager->GetAOTS_Obj(1, 3)->SetMeasReportStatus(1);
+    manager->GetAOTS_Obj(0, 7)->SetStatus(1);
+    EXPECT_TRUE(manager->IsAnyMeasurementReportDisabled(1));
+    EXPECT_FALSE(manager->IsAnyMeasurementReportDisabled(0));
+    EXPECT_TRUE(manager->IsAnyMeasurementReportDisabled());
+    EXPECT_TRUE(manager->IsAnySSQIU_Disabled(0));
+    EXPECT_FALSE(manager->IsAnySSQIU_Disabled(1));
+    EXPECT_FALSE(manager->IsAnySSQIU_Disabled(5));
+
+    // Each TRX gets only the switch-on of the reports it has off, and its timeslots are marked on.
+    quil.calls.clear();
+    manager->TurnOnSSQIU_AndMeasReport();
+    EXPECT_EQ(quil.calls,
+              (std::vector<std::string>{"EnableAllSSQIU(1,0)", "EnableAllMeasurementReports(1,1)"}));
+    EXPECT_FALSE(manager->IsAnyMeasurementReportDisabled());
+    EXPECT_FALSE(manager->IsAnySSQIU_Disabled());
+    CArray<int> states;
+    manager->GetSOTRXC_Obj(1)->GetMeasReportStatus(states);
+    EXPECT_EQ(states.GetSize(), 8);
+}
+
 } // namespace
