@@ -23,6 +23,11 @@ inline constexpr char kVelkWidth[] = "Velk Width";
 inline constexpr char kVelkHeight[] = "Velk Height";
 inline constexpr char kViewWindowWidth[] = "View Window Width";
 inline constexpr char kObjectTreeWidth[] = "Object Tree Width";
+// The radio-unit model text that stands for a radio-group unit's name in IDBs before revision 35:0
+// (eight characters: four capitals, a blank, two digits, a blank). Unset, such names show unchanged.
+inline constexpr char kRadioUnitModelPrefix[] = "Radio Unit Model Prefix";
+// The word the station puts in the names of the radio units that belong to radio groups.
+inline constexpr char kRadioGroupTypeWord[] = "VAV";
 // Values of kVelkTracesKey.
 inline constexpr char kTracesEnabled[] = "Traces enabled";
 inline constexpr char kVelkTracesEnabled[] = "Velk Traces enabled";

@@ -1,5 +1,13 @@
 #include "velk/resources/view_bar_resources.h"
 
+#include "velk/resources/frame_resources.h"
+
+#include "platform/ui/list_ctrl.h"
+#include "platform/ui/tree_ctrl.h"
+
+#include <QImage>
+#include <QPainter>
+
 #include <string>
 #include <vector>
 
@@ -8,8 +16,46 @@ namespace velk::resources
 namespace
 {
 
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+
+// The object page: the tree of object groups beside the list of the selected group's objects.
+const velk::ui::DialogControl kObjectControls[] = {
+    {kObjectTypesLabel, velk::ui::ControlKind::kStatic, " Object types", kChild | SS_LEFT, 7, 6, 97, 14},
+    {kObjectTree, velk::ui::ControlKind::kTreeView, "",
+     kChild | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_DISABLEDRAGDROP |
+         TVS_SHOWSELALWAYS,
+     7, 25, 86, 165},
+    {kObjectList, velk::ui::ControlKind::kListView, "",
+     kChild | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_SORTASCENDING, 95,
+     26, 117, 160},
+};
+
 const velk::ui::DialogTemplate kDialogs[] = {
     {kViewBarTemplate, "", "MS Sans Serif", 8, WS_CHILD, 236, 323, {}},
+    {kObjectViewTemplate, "Object", "MS Sans Serif", 8, WS_CHILD | WS_CAPTION, 220, 199, kObjectControls},
+};
+
+// The tree's item pictures: a closed folder, and an open one for the selected item.
+QImage FolderIcon(bool open)
+{
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    p.setPen(QColor(128, 96, 0));
+    p.setBrush(open ? QColor(255, 236, 140) : QColor(224, 192, 64));
+    p.drawRect(1, 4, 13, 9);
+    p.drawRect(1, 2, 5, 2);
+    return icon;
+}
+
+struct Pictures
+{
+    std::vector<unsigned char> item = PngBytes(FolderIcon(false));
+    std::vector<unsigned char> selected = PngBytes(FolderIcon(true));
+    std::vector<velk::ui::BinaryResource> binaries{
+        {velk::ui::ResourceType::kIcon, kObjectItemIcon, item},
+        {velk::ui::ResourceType::kIcon, kObjectSelectedItemIcon, selected},
+    };
 };
 
 struct Strings
@@ -44,7 +90,8 @@ struct Strings
 velk::ui::ResourceModule ViewBarTables()
 {
     static const Strings strings;
-    return {"", kDialogs, strings.table, {}};
+    static const Pictures pictures;
+    return {"", kDialogs, strings.table, pictures.binaries};
 }
 
 } // namespace velk::resources

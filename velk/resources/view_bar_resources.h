@@ -11,6 +11,13 @@ namespace velk::resources
 
 inline constexpr UINT kViewBarTemplate = 8010; // the empty dialog the bar is made of
 inline constexpr UINT kViewBarId = 8168;
+// The object page's template, its controls and the tree's two item pictures.
+inline constexpr UINT kObjectViewTemplate = 8019;
+inline constexpr UINT kObjectTypesLabel = 8274;
+inline constexpr UINT kObjectTree = 8271;
+inline constexpr UINT kObjectList = 8272;
+inline constexpr UINT kObjectItemIcon = 8134;
+inline constexpr UINT kObjectSelectedItemIcon = 8138;
 
 inline constexpr UINT kSystemViewName = 8159;
 inline constexpr UINT kSystemViewCommand = 8160;

@@ -1,5 +1,7 @@
 #include "velk/shell/view_manager.h"
 
+#include "velk/shell/object_view.h"
+
 #include "common/common.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/tab_ctrl.h"
@@ -400,6 +402,9 @@ void CViewManager::SaveViewSettings()
     CString width;
     if (m_pFloatBar != nullptr && m_pFloatBar->GetViewWidth(width))
         SetRegValue(velk::constants::kVelkWindowsKey, velk::constants::kViewWindowWidth, width, 0);
+    auto* objectPage = dynamic_cast<CObject_View*>(ObjectPage());
+    if (objectPage != nullptr && objectPage->GetObjectTreeWidth(width))
+        SetRegValue(velk::constants::kVelkWindowsKey, velk::constants::kObjectTreeWidth, width, 0);
 }
 
 int CViewManager::GetNoOfOperations()

@@ -1,6 +1,7 @@
 #include "velk/shell/view_page_registry.h"
 
 #include "general/general.h"
+#include "velk/shell/object_view.h"
 #include "velk/views/cabinet/cabinetbemi_view.h"
 #include "velk/views/cabinet/cabinetbira_view.h"
 #include "velk/views/empty_view.h"
@@ -34,6 +35,7 @@ const ViewPageClass kClasses[] = {
     {"CCabinetBemi_View", &MakeForCabinet<CCabinetBemi_View>},
     {"CCabinetBira_View", &MakeForCabinet<CCabinetBira_View>},
     {"CCabinetBira_CduD_View", &MakeForCabinet<CCabinetBira_CduD_View>},
+    {"CObject_View", &MakeWithout<CObject_View>},
 };
 
 } // namespace

@@ -57,3 +57,13 @@ int CConfigObj::GetREGIndex(BYTE reInstance)
     }
     VELK_RETURN(-1);
 }
+
+void CConfigObj::GetRE_Name(CString& name, int reNumber)
+{
+    VELK_TRACE_FUNCTION("CConfigObj::GetRE_Name()");
+    name.Empty();
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    m_pApp->GetRU_Name(FuncType(151), reNumber, name, BYTE(-1), CString());
+    VELK_RETURN();
+}

@@ -19,6 +19,9 @@ public:
     // The index of the first radio group of the REG configuration that lists (151, reInstance); -1
     // when none does or the configuration cannot be read.
     virtual int GetREGIndex(BYTE reInstance);
+    // The model name of radio equipment `reNumber` as the IDB's configuration holds it ("RUS" or
+    // "DADI" alone for the first models); empty when it cannot be read.
+    virtual void GetRE_Name(CString& name, int reNumber);
     // Finishes an IDB just read, opened or built (`existingIdb` false, built from `params` with the
     // copy mask). The configuration object's own issue gives the model's steps.
     virtual void PostCreateIDB(bool existingIdb, const ConfigParams* params, unsigned long copyMask)

@@ -6,6 +6,8 @@
 #include "platform/ui/launcher.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/shell/floating_dialog_bar.h"
+#include "velk/shell/object_path_check.h"
+#include "velk/shell/object_view.h"
 #include "velk/shell/view_manager.h"
 #include "velk/shell/view_sheet.h"
 #include "velk/views/base_view.h"
@@ -92,20 +94,22 @@ protected:
 TEST_F(ViewManagerTest, EachTerminalStateGetsItsPagesInOneOrderAcrossTheSheetAndTheIds)
 {
     ASSERT_NE(Start(), nullptr);
-    // The object page's class has not come yet: the bar shows the others.
-    EXPECT_EQ(Pages(), "System 8159 8160\n");
+    EXPECT_EQ(Pages(), "System 8159 8160\n"
+                       "Object 8166 8171\n");
     for (int state : {1, 3})
     {
         Rebuild(state);
         EXPECT_EQ(Pages(), "System 8159 8160\n"
                            "Cabinet 8152 8158\n"
-                           "Radio 8188 8191\n")
+                           "Radio 8188 8191\n"
+                           "Object 8166 8171\n")
             << state;
     }
     Rebuild(0);
-    EXPECT_EQ(Pages(), "System 8159 8160\n");
-    EXPECT_FALSE(Views()->IsViewEnable(1));
-    EXPECT_EQ(Views()->GetViewName(1), 0u);
+    EXPECT_EQ(Pages(), "System 8159 8160\n"
+                       "Object 8166 8171\n");
+    EXPECT_FALSE(Views()->IsViewEnable(2));
+    EXPECT_EQ(Views()->GetViewName(2), 0u);
 }
 
 TEST_F(ViewManagerTest, ALocalIdbGetsAPagePerCabinetAndTheRadioPageOfCabinetZero)
@@ -122,7 +126,8 @@ TEST_F(ViewManagerTest, ALocalIdbGetsAPagePerCabinetAndTheRadioPageOfCabinetZero
     EXPECT_EQ(Pages(), "System 8159 8160\n"
                        "Cabinet 0 8153 8173\n"
                        "Cabinet 2 8155 8177\n"
-                       "Radio 8188 8191\n");
+                       "Radio 8188 8191\n"
+                       "Object 8166 8171\n");
     EXPECT_EQ(Views()->GetView(1)->GetPageKind(), CBaseView::kCabinetPage);
     EXPECT_EQ(Views()->GetView(3)->GetPageKind(), CBaseView::kRadioPage);
 }
@@ -143,7 +148,7 @@ TEST_F(ViewManagerTest, TheActiveTabSurvivesARebuildThatKeepsEnoughPages)
     Rebuild(1);
     Views()->SelectView(1);
     EXPECT_EQ(Views()->GetActiveView(), 1);
-    Views()->SelectView(3);
+    Views()->SelectView(4);
     EXPECT_EQ(Views()->GetActiveView(), 0) << "past the last page: the system overview page";
 }
 
@@ -173,6 +178,7 @@ TEST_F(ViewManagerTest, F1OnTheSheetOpensTheTopicOfTheActiveViewsName)
     EXPECT_EQ(topicOf(0, 0), "139072.html");
     EXPECT_EQ(topicOf(1, 0), "139086.html");
     EXPECT_EQ(topicOf(2, 0), "139087.html");
+    EXPECT_EQ(topicOf(3, 0), "139091.html");
     EXPECT_NE(topicOf(1, MK_CONTROL), "139086.html") << "with Ctrl the sheet's own help runs";
     SetApplicationHelpFile(std::string());
     SetLaunchRecorder(nullptr);
@@ -211,6 +217,150 @@ TEST_F(ViewManagerTest, ASecondManagerIsRefusedAndTheOperationQueriesGoToTheActi
     EXPECT_EQ(views->GetItemType(0), 4);
     EXPECT_FALSE(views->IsOperationEnable(0));
     EXPECT_EQ(views->GetSelectedObject(), nullptr);
+}
+
+// ---- The object page ----
+
+class ObjectPageTest : public ViewManagerTest
+{
+protected:
+    CObject_View* Page()
+    {
+        auto* page = dynamic_cast<CObject_View*>(Views()->GetView(Views()->GetNoOfViews() - 1));
+        EXPECT_NE(page, nullptr);
+        return page;
+    }
+    HTREEITEM Item(CObject_View* page, const char* path)
+    {
+        CTreeCtrl& tree = page->Tree();
+        HTREEITEM item = tree.GetRootItem();
+        std::string rest = path;
+        while (item != nullptr && !rest.empty())
+        {
+            const std::size_t slash = rest.find('/');
+            const std::string part = rest.substr(0, slash);
+            rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+            for (item = tree.GetChildItem(item); item != nullptr && tree.GetItemText(item) != part.c_str();
+                 item = tree.GetNextSiblingItem(item))
+            {
+            }
+        }
+        return item;
+    }
+    // The tree below the item as indented lines.
+    std::string TreeText(CObject_View* page, HTREEITEM item, int depth = 0)
+    {
+        std::string text = std::string(2 * depth, ' ') + page->Tree().GetItemText(item).GetString() + "\n";
+        for (HTREEITEM child = page->Tree().GetChildItem(item); child != nullptr;
+             child = page->Tree().GetNextSiblingItem(child))
+            text += TreeText(page, child, depth + 1);
+        return text;
+    }
+    std::string Rows(CObject_View* page)
+    {
+        std::string text;
+        CListCtrl& list = page->List();
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            text += std::string(list.GetItemText(row, 0).GetString()) + "|" +
+                    list.GetItemText(row, 1).GetString() + "|" + list.GetItemText(row, 2).GetString() + "\n";
+        return text;
+    }
+};
+
+TEST_F(ObjectPageTest, TheTreeGroupsTheObjectsAndAGroupListsItsRowsWithTypeAndPresence)
+{
+    ASSERT_NE(Start(), nullptr);
+    HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {4, 0, 'E'}, {4, 1, 'E'}});
+    CabinetOfType(0, 10);
+    CObjectManager::Get()->CreateObjects();
+    COperationManager::RebuildViews();
+    // A page is made when it is first shown.
+    Views()->SelectView(Views()->GetNoOfViews() - 1);
+    CObject_View* page = Page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(TreeText(page, page->Tree().GetRootItem()), "Objects\n"
+                                                          "  Misc\n"
+                                                          "  MO\n"
+                                                          "  RU\n"
+                                                          "    Active\n"
+                                                          "    Passive\n")
+        << "no MO children outside the connected state";
+    page->Tree().SelectItem(Item(page, "RU/Active"));
+    EXPECT_EQ(Rows(page), "CDU 0|SRU|Yes\n"
+                          "CDU 1|SRU|Yes\n"
+                          "RUS_01 0|CMRU|Yes\n");
+    page->Tree().SelectItem(Item(page, "RU/Passive"));
+    EXPECT_EQ(Rows(page), "CABINET 0|PRU|Yes\n");
+    // Choosing a row selects its object for the footer; a group without objects clears it.
+    ASSERT_GT(page->List().GetItemCount(), 0);
+    page->List().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_NE(page->GetSelectedObject(), nullptr);
+    CBaseObject* chosen = page->GetSelectedObject();
+    page->Tree().SelectItem(Item(page, "RU"));
+    EXPECT_EQ(page->List().GetItemCount(), 0);
+    EXPECT_EQ(page->GetSelectedObject(), nullptr);
+    page->Tree().SelectItem(Item(page, "RU/Passive"));
+    page->SelectObject(chosen);
+    EXPECT_EQ(page->GetSelectedObject(), chosen);
+    EXPECT_EQ(page->List().GetNextItem(-1, LVNI_SELECTED), 0);
+}
+
+TEST_F(ObjectPageTest, TheTreeWidthComesFromTheSettingsAndASplitterDragIsStoredAtTheNextRebuild)
+{
+    for (const char* stored : {"", "200"})
+    {
+        if (*stored != '\0')
+            StoreWindowsValue(velk::constants::kObjectTreeWidth, stored);
+        CObject_View page;
+        EXPECT_EQ(page.TreeWidth(), *stored == '\0' ? 130 : 200) << stored;
+    }
+    StoreWindowsValue(velk::constants::kObjectTreeWidth, "130");
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    frame->MoveWindow(0, 0, 800, 600);
+    Views()->SelectView(Views()->GetNoOfViews() - 1);
+    CObject_View* page = Page();
+    ASSERT_NE(page, nullptr);
+    page->UpdateWindow();
+    QApplication::processEvents();
+    // The gap between the tree (10 + 130) and the list (130 + 12).
+    const CPoint press(141, 100);
+    SimulateMouse(*page, WM_MOUSEMOVE, press);
+    ASSERT_TRUE(page->OnSplitter());
+    QueueMouse(*page, WM_MOUSEMOVE, CPoint(press.x + 30, press.y), MK_LBUTTON);
+    QueueMouse(*page, WM_LBUTTONUP, CPoint(press.x + 30, press.y));
+    page->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.x, press.y));
+    EXPECT_EQ(page->TreeWidth(), 160);
+    EXPECT_EQ(WindowsValue(velk::constants::kObjectTreeWidth), "130");
+    COperationManager::RebuildViews();
+    EXPECT_EQ(WindowsValue(velk::constants::kObjectTreeWidth), "160");
+}
+
+TEST_F(ObjectPageTest, ARadioGroupUnitBefore35_0ShowsTheModelPrefixSettingWhenOneIsSet)
+{
+    CBaseObject unit("VAV", 3, 0, Velk_ObjectType(31));
+    const StructRev before = oms_kolm_struct_rev_18_0;
+    const StructRev from = oms_kolm_struct_rev_35_0;
+    EXPECT_EQ(CObject_View::RowName(&unit, before), "VAV-3") << "unset: unchanged";
+    StoreWindowsValue(velk::constants::kRadioUnitModelPrefix, "ABCD 12 ");
+    EXPECT_EQ(CObject_View::RowName(&unit, before), "ABCD 12 3");
+    EXPECT_EQ(CObject_View::RowName(&unit, from), "VAV-3");
+}
+
+TEST_F(ObjectPageTest, WithoutRadioUnitsThePageHidesPathObjectsWhileTheDialogListsThem)
+{
+    ASSERT_NE(Start(), nullptr);
+    HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}});
+    CabinetOfType(0, 10);
+    CObjectManager::Get()->CreateObjects();
+    for (const char* name : {"ANTENNA-1", "FEED_RXB-0", "EXTERNAL_RU-2"})
+    {
+        EXPECT_TRUE(velk::shell::IsPathCheckedName(name)) << name;
+        EXPECT_EQ(velk::shell::ObjectPagePathCheck(name), velk::shell::PathCheck::kNotFound) << name;
+        EXPECT_EQ(velk::shell::SelectionDialogPathCheck(name), velk::shell::PathCheck::kFound) << name;
+    }
+    for (const char* name : {"ANTENNA SECTOR-1", "CDU-0", "RUS_RUS_CPRI-1"})
+        EXPECT_FALSE(velk::shell::IsPathCheckedName(name)) << name;
 }
 
 } // namespace
