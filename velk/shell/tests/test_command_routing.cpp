@@ -285,14 +285,14 @@ TEST_F(Routing, ChoosingAViewPageMakesItActiveAndChecksItsItemAndTheActivePageAg
     CViewManager* const views = frame->GetViewManager();
     SetState(1);
     COperationManager::RebuildViews();
-    ASSERT_EQ(views->GetNoOfViews(), 3) << "system, cabinet and radio without an IDB";
+    ASSERT_EQ(views->GetNoOfViews(), 4) << "system, cabinet, radio and object without an IDB";
     EXPECT_EQ(OpenPopup(*frame, 2),
-              "8160 &System [checked]\n8158 &Cabinet\n8191 &Radio\n---\n59392 &Tool Bar "
+              "8160 &System [checked]\n8158 &Cabinet\n8191 &Radio\n8171 &Object\n---\n59392 &Tool Bar "
               "[checked]\n");
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(8191, 0), 0);
     EXPECT_EQ(views->GetActiveView(), 2);
     EXPECT_EQ(OpenPopup(*frame, 2),
-              "8160 &System\n8158 &Cabinet\n8191 &Radio [checked]\n---\n59392 &Tool Bar "
+              "8160 &System\n8158 &Cabinet\n8191 &Radio [checked]\n8171 &Object\n---\n59392 &Tool Bar "
               "[checked]\n");
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(8191, 0), 0);
     EXPECT_EQ(views->GetActiveView(), 2);
