@@ -83,11 +83,13 @@ CFloatingDialogBar::~CFloatingDialogBar()
 
 BOOL CFloatingDialogBar::Create(CWnd* parent, UINT templateId, UINT style, UINT id)
 {
+    // The sheet object is there before the bar's window: the bar is sized while it is made, and a
+    // size without its sheet is an error, which ends the program at the start.
+    if (!m_PropertySheet)
+        m_PropertySheet = new CViewSheet;
     if (!CDialogBar::Create(parent, templateId, style, id))
         return FALSE;
     m_splitCursor = LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(AFX_IDC_HSPLITBAR));
-    if (!m_PropertySheet)
-        m_PropertySheet = new CViewSheet;
     return TRUE;
 }
 

@@ -655,6 +655,8 @@ TEST(Program, SigtermGoesThroughTheClosePathAndTheSizesAreStored)
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by its own close path, not by the signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "not ended by an error at its start";
+    EXPECT_EQ(ReadText(folder / "data" / "velk.err"), "");
     std::string settings;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "user"))
         if (entry.is_regular_file())

@@ -93,17 +93,17 @@ protected:
 
 TEST_F(ViewManagerTest, EachTerminalStateGetsItsPagesInOneOrderAcrossTheSheetAndTheIds)
 {
+    const std::string initOrConnectedWithoutIdb = "System 8159 8160\n"
+                                                  "Cabinet 8152 8158\n"
+                                                  "Radio 8188 8191\n"
+                                                  "Object 8166 8171\n";
     ASSERT_NE(Start(), nullptr);
-    EXPECT_EQ(Pages(), "System 8159 8160\n"
-                       "Object 8166 8171\n");
+    ASSERT_EQ(global_state, oms_kolm_velk_state_init);
+    EXPECT_EQ(Pages(), initOrConnectedWithoutIdb) << "at the start";
     for (int state : {1, 3})
     {
         Rebuild(state);
-        EXPECT_EQ(Pages(), "System 8159 8160\n"
-                           "Cabinet 8152 8158\n"
-                           "Radio 8188 8191\n"
-                           "Object 8166 8171\n")
-            << state;
+        EXPECT_EQ(Pages(), initOrConnectedWithoutIdb) << state;
     }
     Rebuild(0);
     EXPECT_EQ(Pages(), "System 8159 8160\n"
