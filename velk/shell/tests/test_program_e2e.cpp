@@ -1,7 +1,18 @@
 // The terminal end to end, in-process: the program started as main starts it (terminal type 2, remote
 // over TCP/IP), its commands sent by id to the main window as the menu and the toolbar send them, the
 // real dialogs answered by script, and the station simulator on a loopback port as the station.
-#include "view_bar_fixture.h"
+#include "unit_station.h"
+#include "ui_test_environment.h"
+
+#include "platform/core/clock.h"
+#include "velk/resources/velk_resources.h"
+#include "velk/resources/view_bar_resources.h"
+#include "velk/shell/main_frame_window.h"
+#include "velk/shell/view_manager.h"
+#include "velk/shell/view_sheet.h"
+#include "velk/shell/floating_dialog_bar.h"
+#include "velk/views/base_view.h"
+#include "velk/views/view_object_button.h"
 
 #include "velk/facade/quil_client_if.h"
 #include "velk/objects/object_manager.h"
@@ -12,13 +23,17 @@
 #include "kolm/kolm.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui_script.h"
+#include "test_support/golden.h"
+#include "test_support/golden_image.h"
 #include "test_support/ip_route.h"
 #include "tools/station_sim/station_tcp.h"
 
 #include <QMessageBox>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -27,6 +42,8 @@ namespace
 using namespace velk::resources;
 
 constexpr UINT kConnect = 46042;
+constexpr UINT kReadIdb = 46273;
+constexpr UINT kDisconnect = 46141;
 
 // The Quil link comes up at once; the station link is what these tests are about.
 struct QuilUp : objects_test::QuilClientDouble
@@ -38,12 +55,16 @@ struct QuilUp : objects_test::QuilClientDouble
     }
 };
 
-class ProgramTest : public shell_test::ViewBarTest
+// The unit-station fixture gives the station's IDB its cabinets; its own object manager goes before
+// the program makes the terminal's. The links' waits pass on the virtual clock.
+class ProgramTest : public objects_test::UnitStationTest
 {
 protected:
     void SetUp() override
     {
-        shell_test::ViewBarTest::SetUp();
+        objects_test::UnitStationTest::SetUp();
+        velk::resources::RegisterVelkResources();
+        m_realClock = velk::InstallClock(&m_clock);
         setenv("VELK_TERMINAL_TYPE", "2", 1);
         kolm::SetAcceptedRadioUnitNames({});
     }
@@ -69,7 +90,36 @@ protected:
         ErrorHandlerCreate(0, ErrPath().c_str());
         ClearErrorStatus();
         unsetenv("VELK_TERMINAL_TYPE");
-        shell_test::ViewBarTest::TearDown();
+        velk::ui::UnregisterResources("");
+        velk::InstallClock(m_realClock);
+        objects_test::UnitStationTest::TearDown();
+    }
+
+    // The image of a station of the cabinet type holding the functions {FuncType, instance, 'E' or
+    // 'P'} at the places {FuncType, instance, cabinet, slot} (shelf 0), built through the fixture's
+    // own object manager, which then goes, the terminal left without an IDB.
+    idb_builder::Bytes StationImage(int cabinetType, const std::vector<std::tuple<int, int, char>>& functions,
+                                    const std::vector<std::tuple<int, int, int, int>>& places)
+    {
+        std::vector<idb_builder::Unit> units;
+        int number[5] = {1, 1, 1, 1, 1};
+        for (const auto& [funcType, instance, mark] : functions)
+        {
+            int list = KindOf(FuncType(funcType));
+            if (list == dbh_NoFunction)
+                list = dbh_PassiveFunction;
+            units.push_back({list, number[list]++, FuncType(funcType), BYTE(instance), mark});
+        }
+        HoldStation(cabinetType, 34, oms_kolm_struct_rev_55_0, units);
+        for (const auto& [funcType, instance, cabinet, slot] : places)
+            Place(FuncType(funcType), instance, BYTE(cabinet), 0, 0, BYTE(slot));
+        idb_builder::Bytes image(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size());
+        delete CObjectManager::Get();
+        manager = nullptr;
+        app = nullptr;
+        DropIdb();
+        SetState(0);
+        return image;
     }
 
     // The station simulator holding `image` on the first free port the IP dialog takes (12000 to
@@ -134,13 +184,13 @@ protected:
     QuilUp m_quil;
     std::unique_ptr<station_sim::TcpStation> m_station;
     std::vector<UINT> m_dialogs;
+    velk::CVirtualClock m_clock;
+    velk::IClock* m_realClock = nullptr;
 };
 
 TEST_F(ProgramTest, ConnectByIdOpensTheIpDialogAndTheTypedValuesReachTheStationWithoutThePasswordInAnyFile)
 {
-    idb_builder::ImageRequest request;
-    request.units = {{dbh_MainFunction, 1, static_cast<FuncType>(0), 0}};
-    StationHolding(idb_builder::Build(request).image);
+    StationHolding(StationImage(2, {{7, 0, 'E'}, {0, 0, 'E'}}, {}));
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
 
@@ -161,6 +211,97 @@ TEST_F(ProgramTest, ConnectByIdOpensTheIpDialogAndTheTypedValuesReachTheStationW
     for (const char* name : {"velk.err", "velk.log"})
         for (const char* secret : {"tYped7pw", "TYPED7PW"})
             EXPECT_EQ(DataFile(name).find(secret), std::string::npos) << name;
+}
+
+// A page's buttons in its widget order: control id, widget type, instance, caption lines, visible and
+// the button's state (the unit's presence as the page draws it).
+std::string Buttons(const CBaseView& page)
+{
+    std::string table;
+    const CArray<CViewObjectButton*>& widgets = page.GetWidgetArray();
+    for (INT_PTR i = 0; i < widgets.GetSize(); ++i)
+    {
+        const CViewObjectButton& b = *widgets[i];
+        std::string caption = b.GetText().GetString();
+        for (char& c : caption)
+            if (c == '\n')
+                c = '|';
+        table += std::to_string(b.GetDlgCtrlID()) + " type " + std::to_string(b.GetWgtType()) + " instance " +
+                 std::to_string(b.GetWgtInstance()) + " \"" + caption + "\" visible " +
+                 (b.IsWindowVisible() ? "1" : "0") + " state " + std::to_string(b.GetButtonState()) + "\n";
+    }
+    return table;
+}
+
+// The view bar's pages by their View menu names.
+std::vector<UINT> PageNames(const CViewManager& views)
+{
+    std::vector<UINT> names;
+    for (int i = 0; i < views.GetNoOfViews(); ++i)
+        names.push_back(views.GetViewName(i));
+    return names;
+}
+
+// A technician's first session: the program started, Connect and Read IDB from the toolbar against a
+// station whose IDB has a cabinet, and the cabinet's page chosen in the view bar.
+TEST_F(ProgramTest, ConnectAndReadIdbByIdShowTheStationsCabinetPageWithItsUnits)
+{
+    // A Bira cabinet 0 with the main unit, the ECU, TRUs in slots 0 and 14, a CDU in slot 0 and a PSU.
+    StationHolding(StationImage(2, {{7, 0, 'E'}, {0, 0, 'E'}, {2, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}, {4, 0, 'E'},
+                                    {5, 0, 'E'}},
+                                {{1, 0, 0, 0}, {1, 1, 0, 14}, {4, 0, 0, 0}}));
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    CViewManager* const views = frame->GetViewManager();
+    ASSERT_NE(views, nullptr);
+
+    NoteBoxes(6);
+    AnswerIpDialog("secret12");
+    frame->SendMessage(WM_COMMAND, kConnect);
+    ASSERT_EQ(State(), 3) << (boxes.empty() ? DataFile("velk.err") : boxes.front());
+    frame->SendMessage(WM_COMMAND, kReadIdb);
+    velk::ui::ClearScripts();
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    ASSERT_EQ(State(), 5) << DataFile("velk.err");
+
+    const std::vector<UINT> names = PageNames(*views);
+    const auto cabinet = std::find(names.begin(), names.end(), CabinetViewName(0));
+    ASSERT_NE(cabinet, names.end()) << "the view bar rebuilt with a page for cabinet 0";
+    const int index = static_cast<int>(cabinet - names.begin());
+    frame->SendMessage(WM_COMMAND, CabinetViewCommand(0));
+    EXPECT_EQ(views->GetActiveView(), index);
+    CBaseView* const page = views->GetView(index);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->IsWindowVisible());
+    EXPECT_GOLDEN(Buttons(*page), "program_cabinet_page.txt");
+
+    velk::ui::test::PumpUntil([] { return false; }, 100);
+    QWidget* const window = frame->GetWidget();
+    std::vector<QPoint> samples{window->rect().center()};
+    const CArray<CViewObjectButton*>& widgets = page->GetWidgetArray();
+    for (INT_PTR i = 0; i < widgets.GetSize(); ++i)
+        if (widgets[i]->IsWindowVisible())
+        {
+            QWidget* const button = widgets[i]->GetWidget();
+            samples.push_back(button->mapTo(window, button->rect().center()));
+        }
+    EXPECT_IMAGE_GOLDEN(frame->Grab(), "program_cabinet_page.png", samples);
+
+    // Disconnected, the terminal keeps the IDB it read: the rebuilt bar shows the same units.
+    boxes.clear();
+    NoteBoxes(4);
+    frame->SendMessage(WM_COMMAND, kDisconnect);
+    CObjectManager::GetApp()->WaitDisconnectKolm();
+    velk::ui::ClearScripts();
+    EXPECT_EQ(State(), 2) << (boxes.empty() ? "" : boxes.front());
+    EXPECT_EQ(m_station->Connects(), 1);
+    const std::vector<UINT> after = PageNames(*views);
+    const auto kept = std::find(after.begin(), after.end(), CabinetViewName(0));
+    ASSERT_NE(kept, after.end());
+    const int keptIndex = static_cast<int>(kept - after.begin());
+    frame->SendMessage(WM_COMMAND, CabinetViewCommand(0));
+    ASSERT_NE(views->GetView(keptIndex), nullptr);
+    EXPECT_GOLDEN(Buttons(*views->GetView(keptIndex)), "program_cabinet_page.txt");
 }
 
 } // namespace
