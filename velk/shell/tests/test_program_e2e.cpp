@@ -247,9 +247,9 @@ std::vector<UINT> PageNames(const CViewManager& views)
 TEST_F(ProgramTest, ConnectAndReadIdbByIdShowTheStationsCabinetPageWithItsUnits)
 {
     // A Bira cabinet 0 with the main unit, the ECU, TRUs in slots 0 and 14, a CDU in slot 0 and a PSU.
-    StationHolding(StationImage(2, {{7, 0, 'E'}, {0, 0, 'E'}, {2, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}, {4, 0, 'E'},
-                                    {5, 0, 'E'}},
-                                {{1, 0, 0, 0}, {1, 1, 0, 14}, {4, 0, 0, 0}}));
+    StationHolding(StationImage(
+        2, {{7, 0, 'E'}, {0, 0, 'E'}, {2, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}, {4, 0, 'E'}, {5, 0, 'E'}},
+        {{1, 0, 0, 0}, {1, 1, 0, 14}, {4, 0, 0, 0}}));
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
     CViewManager* const views = frame->GetViewManager();
