@@ -114,6 +114,7 @@ protected:
         for (const auto& [funcType, instance, cabinet, slot] : places)
             Place(FuncType(funcType), instance, BYTE(cabinet), 0, 0, BYTE(slot));
         idb_builder::Bytes image(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size());
+        EXPECT_EQ(global_IDB->Save((folder / "station.dbb").c_str(), nullptr, 1), oms_kolm_result_ok);
         delete CObjectManager::Get();
         manager = nullptr;
         app = nullptr;
@@ -250,6 +251,10 @@ TEST_F(ProgramTest, ConnectAndReadIdbByIdShowTheStationsCabinetPageWithItsUnits)
     StationHolding(StationImage(
         2, {{7, 0, 'E'}, {0, 0, 'E'}, {2, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}, {4, 0, 'E'}, {5, 0, 'E'}},
         {{1, 0, 0, 0}, {1, 1, 0, 14}, {4, 0, 0, 0}}));
+    // The station serves it from the repository's sample IDB file, as `scripts/run --station-sim`
+    // serves it: the sample is this station's IDB.
+    ASSERT_TRUE(velk_test::FileMatchesGolden(folder / "station.dbb", "sample_station.dbb"));
+    ASSERT_TRUE(station.LoadImageFile(velk_test::GoldenPath("sample_station.dbb").string()));
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
     CViewManager* const views = frame->GetViewManager();
@@ -276,8 +281,18 @@ TEST_F(ProgramTest, ConnectAndReadIdbByIdShowTheStationsCabinetPageWithItsUnits)
     EXPECT_GOLDEN(Buttons(*page), "program_cabinet_page.txt");
 
     velk::ui::test::PumpUntil([] { return false; }, 100);
+    // The toolbar as its idle cycle leaves it: Connect disabled, Disconnect enabled.
+    frame->OnIdleUpdateCmdUI();
     QWidget* const window = frame->GetWidget();
     std::vector<QPoint> samples{window->rect().center()};
+    for (int i = 0; i < frame->ToolBar().GetCount(); ++i)
+        if (frame->ToolBar().GetItemID(i) == kConnect || frame->ToolBar().GetItemID(i) == kDisconnect)
+        {
+            RECT r;
+            frame->ToolBar().GetItemRect(i, &r);
+            samples.push_back(frame->ToolBar().GetWidget()->mapTo(
+                window, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2)));
+        }
     const CArray<CViewObjectButton*>& widgets = page->GetWidgetArray();
     for (INT_PTR i = 0; i < widgets.GetSize(); ++i)
         if (widgets[i]->IsWindowVisible())
