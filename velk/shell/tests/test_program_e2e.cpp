@@ -319,4 +319,41 @@ TEST_F(ProgramTest, ConnectAndReadIdbByIdShowTheStationsCabinetPageWithItsUnits)
     EXPECT_GOLDEN(Buttons(*views->GetView(keptIndex)), "program_cabinet_page.txt");
 }
 
+// Closing with a changed IDB while connected: Yes takes the station link and the Quil link down and
+// gives them their time to go before the window goes.
+TEST_F(ProgramTest, YesAtTheCloseQuestionTakesBothLinksDownAndWaitsForThem)
+{
+    StationHolding(StationImage(2, {{7, 0, 'E'}, {0, 0, 'E'}}, {}));
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    NoteBoxes(4);
+    AnswerIpDialog("secret12");
+    frame->SendMessage(WM_COMMAND, kConnect);
+    frame->SendMessage(WM_COMMAND, kReadIdb);
+    velk::ui::ClearScripts();
+    ASSERT_EQ(State(), 5) << (boxes.empty() ? DataFile("velk.err") : boxes.front());
+    ASSERT_EQ(m_quil.quilState, dstConnected);
+    CObjectManager::GetApp()->Set_IsChanged(true);
+
+    std::vector<std::string> asked;
+    velk::ui::ScriptMessageBox(
+        [&asked](QMessageBox& box) -> std::optional<int>
+        {
+            asked.push_back(box.text().toStdString());
+            return IDYES;
+        });
+    m_quil.calls.clear();
+    const auto start = m_clock.MonotonicMs();
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(asked, std::vector<std::string>{"Do you want to exit without saving or installing the IDB ?"});
+    EXPECT_EQ(CMainFrame::Get(), nullptr);
+    EXPECT_GE(m_clock.MonotonicMs() - start, 3000u) << "the links get their time to go down";
+    EXPECT_LT(int(global_state), 3) << "the station link is down";
+    EXPECT_EQ(m_quil.quilState, dstDisconnected);
+    EXPECT_NE(std::find_if(m_quil.calls.begin(), m_quil.calls.end(),
+                           [](const std::string& call) { return call.rfind("Disconnect(", 0) == 0; }),
+              m_quil.calls.end())
+        << "the Quil link is disconnected";
+}
+
 } // namespace
