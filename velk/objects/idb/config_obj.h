@@ -16,6 +16,12 @@ public:
     // The name of the main unit's kind on that cabinet type: "DUG" on the newer family, "DXB", "IXU",
     // "MU", "BSU" or "DXU".
     static CString GetDX_Name(CabinetType cabinetType);
+    // Whether an MCTR's capability word has the bit of the mode: mode 1 (multi-mode radio) the lowest
+    // bit, mode 2 (dual main unit) the next.
+    static bool IsMCTRCapabilityBitSet(int mode, DWORD capability)
+    {
+        return mode >= 1 && mode <= 31 && (capability & (DWORD(1) << (mode - 1))) != 0;
+    }
     // The index of the first radio group of the REG configuration that lists (151, reInstance); -1
     // when none does or the configuration cannot be read.
     virtual int GetREGIndex(BYTE reInstance);

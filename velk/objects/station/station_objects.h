@@ -7,6 +7,7 @@
 #include "velk/objects/object_manager.h"
 #include "velk/facade/app.h"
 #include "velk/facade/quil_app.h"
+#include "velk/objects/station/read_key_attribute.h"
 
 #include "rvelk_ip/rvelk_ip.h"
 
@@ -295,6 +296,35 @@ public:
     static int GetGroupIndex(const CArray<int>& counts, int flatIndex);
     static int GetIndexInGroup(const CArray<int>& counts, int flatIndex);
 
+    // ---- IDB checks and the station software's key attributes (kolm_checks.cpp) ----
+    // One result line: 'i' the counts of both sides, 'o' the IDB count, 'w' a warning with both counts;
+    // any other kind adds nothing.
+    static void GetInfoString(char kind, CString& text, const CString& name, int idbCount, int hwCount);
+    // Slave CPRI ports of a main unit of type 4: 29 with one "Info" line naming them, else 11.
+    ServiceResult CheckIDBIndependent(CString& text);
+    // What the IDB holds that the station software's key attributes do not name: 29 with the lines,
+    // 30 when nothing; 11 outside states 4 and 5, without key attributes or when a unit type cannot be
+    // read.
+    ServiceResult CheckKeyAttribute(CString& text);
+    // Qorv equipment together with TNOM use (revision 168 on): 29 with the advice, else 0.
+    ServiceResult CheckTransmissionType(CString& advice, CString& differences, CIDB_Obj* idb, bool heading);
+    // The IDB in memory against the check file (states 2, 4 and 5): 29 with the differences and the
+    // release advice, 30 with its text; the comparison's result.
+    ServiceResult CheckIDBVersion(CString& advice, CString& differences, CIDB_Obj* idb, const CString& path);
+    // The release number of a release text ("R12_3" gives 12): its first character dropped, the digits
+    // that follow; 0 when none do.
+    static int ReleaseNumber(const CString& release);
+    // The terminal's release from its installation revision text: from seven characters before the
+    // first "Build" (or its start), else after the first "Ver ", else empty.
+    static CString TerminalRelease(const CString& revisionText);
+    // Reads the station software's key attributes; the flag is set only by a successful read.
+    ServiceResult EnableKeyAttribute(Kolm_SW_Revision step);
+    // 1 supported, 0 not: nothing before a successful read, everything when the software has no list.
+    int GetKeyAttribute(Key_Attribute attribute);
+    int KeyAttributesAreAvailable() const { return m_keyAttributesAvailable; }
+    // The CDU type code of a unit name by the letters after "CDU-"; -1 when unknown or too short.
+    static int GetCDU_Type(const CString& name);
+
 private:
     // Terminal state 5, read through the facade (false with an error pending).
     bool IsConnectedWithStationIdb();
@@ -316,6 +346,7 @@ private:
     // Set when the MCTR configuration report arrives, cleared before a wait for a new one.
     BYTE m_mctrReportReceived = 0;
     int m_keyAttributesAvailable = 0;
+    CReadKey_Attribute m_readKeyAttribute{m_pQuilApp};
     int m_initialCabinetType = 0;
 };
 

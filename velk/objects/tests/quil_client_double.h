@@ -240,8 +240,12 @@ struct QuilClientDouble : IQuil_Client
         calls.push_back("GetTilt");
         return inner.GetTilt(device, tilt, error);
     }
+    // When set, the software-file reads are answered here instead of by the client.
+    std::function<ServiceResult(int first, int last, unsigned char* buffer, int size)> readKeyAttribute;
     ServiceResult ReadKeyAttribute(int first, int last, unsigned char* buffer, int size) override
     {
+        if (readKeyAttribute)
+            return readKeyAttribute(first, last, buffer, size);
         return inner.ReadKeyAttribute(first, last, buffer, size);
     }
     ServiceResult Reset(FuncType unit, int instance) override { return inner.Reset(unit, instance); }
