@@ -283,6 +283,11 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
     const StructRev rev = idb->GetStructRev();
     CStringArray lines;
     auto lacks = [this](Key_Attribute attribute) { return GetKeyAttribute(attribute) != 1; };
+    auto Names = [this](Key_Attribute attribute)
+    {
+        bool named = false;
+        return m_readKeyAttribute.Attributes().Lookup(attribute, named) && named;
+    };
     auto need = [&](bool condition, Key_Attribute attribute, const char* line)
     {
         if (condition && lacks(attribute))
@@ -307,25 +312,25 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
             continue;
         CString model = g_cabinetTypeConvTableObj.ID_ToText(type, CT_PLAIN_LOOKUP);
         const int key = g_KeyAttributeTypeConvTableObj.TextToID(model == "Hodu" ? CString("BSU") : model);
-        if (key != kaUnknown)
+        bool failed = key != kaUnknown && lacks(Key_Attribute(key));
+        // The extension cabinet is known only beside the cabinet it extends, whatever its own model says.
+        if (!failed && type == 12)
         {
-            bool failed = lacks(Key_Attribute(key));
-            if (!failed && type == 12)
-            {
-                failed = lacks(kaHami_IDB);
-                seenType12 = true;
-            }
-            else if (!failed && type == 6)
-                failed = !seenType12 || lacks(kaGupa_EXT);
-            else if (!failed)
-                settled = true;
-            if (failed)
-            {
-                lines.Add(CString("Kolm SW does not support cabinet ") + model + kLineEnd);
-                break;
-            }
+            failed = lacks(kaHami_IDB);
+            seenType12 = true;
         }
-        if (GetKolm_Family(type) == 0 && GetKeyAttribute(kaNOT_KOLMMabe) == 1)
+        else if (!failed && type == 6)
+            failed = !seenType12 || lacks(kaGupa_EXT);
+        else if (!failed && key != kaUnknown)
+            settled = true;
+        if (failed)
+        {
+            lines.Add(CString("Kolm SW does not support cabinet ") + model + kLineEnd);
+            break;
+        }
+        // The attribute that takes support away counts only where the software names it: a software
+        // without a key list supports the older family as every other thing.
+        if (GetKolm_Family(type) == kfOlderSeries && Names(kaNOT_KOLMMabe))
         {
             lines.Add("Kolm SW does not support Kolm Mabe\r\n");
             settled = false;

@@ -1,0 +1,366 @@
+// The checks of the IDB in memory on the real kolm: what the station software's key attributes (served
+// as its software file over the second link) say it supports, the slave CPRI ports, Qorv with TNOM,
+// the release advice against a check file, and the comparison's result lines.
+#include "unit_station.h"
+
+#include "velk/objects/units/radio_objects.h"
+#include "velk/objects/units/ru.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using objects_test::UnitStationTest;
+
+// A software file whose key list (first window of step 1) is `list`; "" gives one without a list.
+std::vector<std::uint8_t> SoftwareFile(const std::string& list)
+{
+    std::vector<std::uint8_t> file(20000, 0x20);
+    // N = 0, the file-information area at 1000.
+    const std::uint8_t header[] = {0, 0, 0, 0, 0, 0, 0x03, 0xE8};
+    std::copy(std::begin(header), std::end(header), file.begin() + 60);
+    const std::string text = list.empty() ? "" : "KEY=" + list + ";";
+    std::copy(text.begin(), text.end(), file.begin() + 1000);
+    return file;
+}
+
+struct NamedUnit
+{
+    int funcType;
+    int instance;
+    const char* name; // nullptr: the builder's
+    BYTE ruType = 1;
+};
+
+class KolmChecksTest : public UnitStationTest
+{
+protected:
+    void SetUp() override
+    {
+        UnitStationTest::SetUp();
+        kolm = manager->GetKolmObj();
+        quil.readKeyAttribute = [this](int first, int last, unsigned char* buffer, int size) -> ServiceResult
+        {
+            if (last >= int(file.size()))
+                return srError;
+            std::string text;
+            for (int i = first; i <= last && int(text.size()) + 3 <= 5 * size; ++i)
+            {
+                char byte[4];
+                std::snprintf(byte, sizeof byte, "%02X ", file[std::size_t(i)]);
+                text += byte;
+            }
+            std::copy(text.begin(), text.end(), buffer);
+            return srOK;
+        };
+    }
+    void TearDown() override
+    {
+        quil.readKeyAttribute = nullptr;
+        manager->DeleteObjects();
+        UnitStationTest::TearDown();
+    }
+
+    // The IDB of the cabinets (FuncType 7, instances 0 on, of the types given) and the units, named
+    // in their type elements; `prepare` writes what else the case needs while the IDB is local. Then
+    // the objects, and the terminal connected with the station's IDB.
+    void HoldChecked(const std::vector<int>& cabinetTypes, const std::vector<NamedUnit>& named,
+                     OMS_kolm_struct_rev_type rev, const std::function<void()>& prepare = {})
+    {
+        std::vector<idb_builder::Unit> units;
+        std::map<int, int> numbers;
+        std::vector<std::pair<idb_builder::Unit, const NamedUnit*>> toName;
+        auto add = [&](int funcType, int instance, const NamedUnit* name)
+        {
+            int kind = KindOf(FuncType(funcType));
+            if (kind == dbh_NoFunction)
+                kind = dbh_PassiveFunction;
+            const idb_builder::Unit unit{kind, ++numbers[kind], FuncType(funcType), BYTE(instance)};
+            units.push_back(unit);
+            toName.emplace_back(unit, name);
+        };
+        for (std::size_t i = 0; i < cabinetTypes.size(); ++i)
+            add(7, int(i), nullptr);
+        // Every station has its main unit.
+        static const NamedUnit kMainUnit{0, 0, "DXU 21"};
+        if (std::none_of(named.begin(), named.end(), [](const NamedUnit& u) { return u.funcType == 0; }))
+            add(0, 0, &kMainUnit);
+        for (const NamedUnit& unit : named)
+            add(unit.funcType, unit.instance, &unit);
+        HoldStation(cabinetTypes.front(), 0, rev, units);
+        for (std::size_t i = 0; i < cabinetTypes.size(); ++i)
+        {
+            OMS_kolm_cabinet_info_3_0_type info;
+            Kolm_GetCabinetInfo_3_0(BYTE(i), &info);
+            info.cabinetType = BYTE(cabinetTypes[i]);
+            Kolm_SetCabinetInfo_3_0(BYTE(i), &info);
+        }
+        struct Types : IdbTest
+        {
+            using IdbTest::SetType;
+        };
+        for (const auto& [unit, name] : toName)
+            if (name != nullptr && name->name != nullptr)
+                Types::SetType(*global_IDB, unit.kind, unit.number, name->name, name->ruType);
+        // Nothing beyond the units asks for support unless the case sets it.
+        CApp* app = CObjectManager::GetApp();
+        ASSERT_EQ(app->SetQorv_Equipment(Qorv_EquipmentType(0)), srOK);
+        Kolm_MCTR_Capabilities none;
+        ASSERT_EQ(Kolm_SetKolm_MCTR_Capabilities(none), oms_kolm_result_ok);
+        Kolm_SharedCabinetParameters shared;
+        ASSERT_EQ(Kolm_SetSharedCabinetParameters(shared), oms_kolm_result_ok);
+        MFRing noRing;
+        (void)app->SetMFRing(noRing);
+        Kolm_DU_IDL2_Data noIdl2;
+        (void)app->SetKolm_DU_IDL2_Data(noIdl2);
+        (void)app->SetKolm_NGS_Configuration(NGS_ConfigurationType(0));
+        (void)app->SetKolm_Sync_Node_Priority(0);
+        NewErrors();
+        ClearErrorStatus();
+        if (prepare)
+            prepare();
+        ASSERT_FALSE(velk::ErrorPending()) << NewErrors();
+        manager->CreateObjects();
+        ASSERT_FALSE(velk::ErrorPending()) << NewErrors();
+        SetState(5);
+    }
+
+    // The check's result and text after the software's list was read.
+    std::string Check(const char* list, ServiceResult& result)
+    {
+        file = SoftwareFile(list);
+        EXPECT_EQ(kolm->EnableKeyAttribute(kswStep1), srOK);
+        CString text("(unchanged)");
+        result = kolm->CheckKeyAttribute(text);
+        EXPECT_FALSE(velk::ErrorPending()) << NewErrors();
+        return text.GetString();
+    }
+
+    CKolm_Obj* kolm = nullptr;
+    std::vector<std::uint8_t> file;
+};
+
+const std::string kHeading =
+    "The IDB contains the following hardware that the Kolm software does not support:\r\n"
+    "------------------------------------\r\n";
+
+TEST_F(KolmChecksTest, KeyAttributeRules)
+{
+    const auto rev55 = oms_kolm_struct_rev_55_0;
+    struct Case
+    {
+        const char* name;
+        std::vector<int> cabinets;
+        std::vector<NamedUnit> units;
+        const char* list;  // the software's key list; "" none (everything supported)
+        std::string lines; // "" nothing found (30)
+        OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0;
+        std::function<void(KolmChecksTest&)> prepare = {};
+        // What the case sets on the objects once they are made.
+        std::function<void(KolmChecksTest&)> objects = {};
+    };
+    auto frequency = [](int funcType, int instance, int code)
+    {
+        return [=](KolmChecksTest&)
+        {
+            CRU_Obj* object = CObjectManager::Get()->GetRU_Obj(FuncType(funcType), instance);
+            ASSERT_NE(object, nullptr);
+            object->SetFrequency(code);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"a supported cabinet settles the cabinets", {14, 16}, {}, "Dafo", ""},
+        {"an unsupported cabinet", {14}, {}, "Diro", "Kolm SW does not support cabinet Dafo\r\n"},
+        {"a cabinet without a key attribute settles nothing",
+         {1, 14},
+         {},
+         "Diro",
+         "Kolm SW does not support cabinet Dafo\r\n"},
+        {"Hodu is looked up as BSU", {41, 14}, {}, "BSU,Diro", ""},
+        {"Hodu without BSU", {41}, {}, "Dafo", "Kolm SW does not support cabinet Hodu\r\n"},
+        {"the extended cabinet and its extension", {12, 6}, {}, "Hami,Hami_IDB,Gupa_EXT", ""},
+        {"the extended cabinet without its IDB attribute",
+         {12, 6},
+         {},
+         "Hami,Gupa_EXT",
+         "Kolm SW does not support cabinet Hami\r\n"},
+        {"the extension without its attribute",
+         {12, 6},
+         {},
+         "Hami,Hami_IDB",
+         "Kolm SW does not support cabinet Gupa\r\n"},
+        {"the extension alone",
+         {6, 12},
+         {},
+         "Hami,Hami_IDB,Gupa_EXT",
+         "Kolm SW does not support cabinet Gupa\r\n"},
+        {"Kolm Mabe for every older cabinet visited, even after the cabinets were settled",
+         {14, 16, 57},
+         {},
+         "Dafo,NOT_KOLMMabe",
+         "Kolm SW does not support Kolm Mabe\r\nKolm SW does not support cabinet Diro\r\n"},
+        {"Kolm Mabe, and a newer cabinet adds nothing",
+         {14, 57},
+         {},
+         "Dafo,NOT_KOLMMabe",
+         "Kolm SW does not support Kolm Mabe\r\n"},
+        {"no list: everything supported, Kolm Mabe too", {14, 16}, {}, "", ""},
+        {"Qorv over a transceiver cabinet",
+         {1},
+         {},
+         "QORV",
+         "All cTRUs will be disconnected\r\n",
+         rev55,
+         [](KolmChecksTest&)
+         { ASSERT_EQ(CObjectManager::GetApp()->SetQorv_Equipment(Qorv_EquipmentType(1)), srOK); }},
+        {"Qorv unsupported",
+         {14},
+         {},
+         "Dafo",
+         "Kolm SW does not support Qorv\r\n",
+         rev55,
+         [](KolmChecksTest&)
+         { ASSERT_EQ(CObjectManager::GetApp()->SetQorv_Equipment(Qorv_EquipmentType(1)), srOK); }},
+        {"five CDUs without 6CDU, a CDU-F without CDUF: two lines in step order",
+         {14},
+         {{4, 0, "CDU-F"}, {4, 1, "CDU-G"}, {4, 2, "CDU-G"}, {4, 3, "CDU-G"}, {4, 4, "CDU-G"}},
+         "Dafo",
+         "Kolm SW does not support 5 CDUs\r\nKolm SW does not support CDU-F\r\n"},
+        {"four CDUs with 6CDU",
+         {14},
+         {{4, 0, "CDU-G"}, {4, 1, "CDU-G"}, {4, 2, "CDU-G"}, {4, 3, "CDU-G"}},
+         "Dafo,6CDU",
+         ""},
+        {"a DRU", {32}, {{1, 0, nullptr}, {1, 1, nullptr}}, "Dafo", "Kolm SW does not support DRU\r\n"},
+        {"a CDU-F of 1900 MHz",
+         {14},
+         {{4, 0, "CDU-F"}},
+         "Dafo,CDUF",
+         "Kolm SW does not support CDU-F 1900MHZ\r\n",
+         rev55,
+         {},
+         frequency(4, 0, 2)},
+        {"a CDU-F of 1900 MHz with its attribute",
+         {14},
+         {{4, 0, "CDU-F"}},
+         "Dafo,CDUF,CDU_F19",
+         "",
+         rev55,
+         {},
+         frequency(4, 0, 2)},
+        {"a GSM 450 antenna and an HCU: both lines in step order",
+         {14},
+         {{47, 0, nullptr}, {107, 0, nullptr}},
+         "Dafo",
+         "Kolm SW does not support HCU\r\nKolm SW does not support GSM450\r\n",
+         rev55,
+         {},
+         frequency(47, 0, 4)},
+        {"ECMs in the PDU", {14}, {{161, 0, nullptr}}, "Dafo", "Kolm SW does not support PDU with ECM\r\n"},
+        {"an HCU", {14}, {{107, 0, nullptr}}, "Dafo", "Kolm SW does not support HCU\r\n"},
+        {"splitters with their cables need both",
+         {14},
+         {{118, 0, nullptr}, {128, 0, nullptr}},
+         "Dafo,SPLITTER",
+         "Kolm SW does not support Splitter/4-Way configurations\r\n"},
+        {"splitters alone", {14}, {{118, 0, nullptr}}, "Dafo,SPLITTER", ""},
+        {"a ring on a main unit of type 4",
+         {57},
+         {{0, 0, "DUG 20", 4}, {152, 0, nullptr}},
+         "Dafo,DUG_zuna",
+         "Kolm SW does not support Ring\r\n",
+         rev55,
+         [](KolmChecksTest&)
+         {
+             MFRing ring;
+             ring.number = 1;
+             ASSERT_EQ(CObjectManager::GetApp()->SetMFRing(ring), srOK);
+         }},
+        {"a DUG of type 4 without DUG_zuna",
+         {57},
+         {{0, 0, "DUG 20", 4}, {152, 0, nullptr}},
+         "Dafo",
+         "Kolm SW does not support DUG zuna\r\n"},
+        {"a DUG of type 0 without DUG_zemo",
+         {57},
+         {{0, 0, "DUG 20", 0}},
+         "Dafo",
+         "Kolm SW does not support DUG zemo\r\n"},
+        {"NGS out and synchronisation node",
+         {57},
+         {{0, 0, "DUG 20", 4}, {152, 0, nullptr}},
+         "Dafo,DUG_zuna",
+         "Kolm SW does not support NGS\r\nKolm SW does not support NGS-Out for sDU\r\n",
+         rev55,
+         [](KolmChecksTest&)
+         {
+             ASSERT_EQ(CObjectManager::GetApp()->SetKolm_Sync_Node_Priority(2), srOK);
+             ASSERT_EQ(CObjectManager::GetApp()->SetKolm_NGS_Configuration(NGS_ConfigurationType(1)), srOK);
+         }},
+        {"MMR and DUAL_DUG: the first capability that lacks ends the step",
+         {14},
+         {},
+         "Dafo,MMR",
+         "Kolm SW does not support DUAL_DUG\r\n",
+         rev55,
+         [](KolmChecksTest&)
+         {
+             Kolm_MCTR_Capabilities capabilities;
+             capabilities.number = 3;
+             capabilities.capability[0] = 1;
+             capabilities.capability[1] = 3;
+             capabilities.capability[2] = 2;
+             ASSERT_EQ(Kolm_SetKolm_MCTR_Capabilities(capabilities), oms_kolm_result_ok);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        HoldChecked(c.cabinets, c.units, c.rev,
+                    [&]
+                    {
+                        if (c.prepare)
+                            c.prepare(*this);
+                    });
+        if (c.objects)
+            c.objects(*this);
+        ServiceResult result = srOK;
+        const std::string text = Check(c.list, result);
+        if (c.lines.empty())
+        {
+            EXPECT_EQ(result, srNoReasonForUpgrade);
+            EXPECT_EQ(text, "(unchanged)");
+        }
+        else
+        {
+            EXPECT_EQ(result, srIDB_NotConforming);
+            EXPECT_EQ(text, kHeading + c.lines);
+        }
+        manager->DeleteObjects();
+        ClearErrorStatus();
+    }
+}
+
+TEST_F(KolmChecksTest, KeyAttributeCheckAnswersNothingWithoutTheStationsList)
+{
+    HoldChecked({14}, {}, oms_kolm_struct_rev_55_0);
+    CString text("(unchanged)");
+    // Never read.
+    EXPECT_EQ(kolm->CheckKeyAttribute(text), srUndefined);
+    // Read, but not connected with the station's IDB.
+    file = SoftwareFile("Diro");
+    ASSERT_EQ(kolm->EnableKeyAttribute(kswStep1), srOK);
+    SetState(2);
+    EXPECT_EQ(kolm->CheckKeyAttribute(text), srUndefined);
+    EXPECT_EQ(text, "(unchanged)");
+    SetState(5);
+    EXPECT_EQ(kolm->CheckKeyAttribute(text), srIDB_NotConforming);
+}
+
+} // namespace
