@@ -7,6 +7,7 @@
 #include "velk/objects/units/ru.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -108,13 +109,14 @@ protected:
         for (const auto& [unit, name] : toName)
             if (name != nullptr && name->name != nullptr)
                 Types::SetType(*global_IDB, unit.kind, unit.number, name->name, name->ruType);
-        // Nothing beyond the units asks for support unless the case sets it.
+        // Nothing beyond the units asks for support unless the case sets it (records the revision
+        // does not hold are refused).
         CApp* app = CObjectManager::GetApp();
-        ASSERT_EQ(app->SetQorv_Equipment(Qorv_EquipmentType(0)), srOK);
+        (void)app->SetQorv_Equipment(Qorv_EquipmentType(0));
         Kolm_MCTR_Capabilities none;
-        ASSERT_EQ(Kolm_SetKolm_MCTR_Capabilities(none), oms_kolm_result_ok);
+        (void)Kolm_SetKolm_MCTR_Capabilities(none);
         Kolm_SharedCabinetParameters shared;
-        ASSERT_EQ(Kolm_SetSharedCabinetParameters(shared), oms_kolm_result_ok);
+        (void)Kolm_SetSharedCabinetParameters(shared);
         MFRing noRing;
         (void)app->SetMFRing(noRing);
         Kolm_DU_IDL2_Data noIdl2;
@@ -361,6 +363,209 @@ TEST_F(KolmChecksTest, KeyAttributeCheckAnswersNothingWithoutTheStationsList)
     EXPECT_EQ(text, "(unchanged)");
     SetState(5);
     EXPECT_EQ(kolm->CheckKeyAttribute(text), srIDB_NotConforming);
+}
+
+} // namespace
+
+namespace
+{
+
+using objects_test::UnitStationTest;
+
+TEST(KolmCheckTexts, ResultLinesCDUTypesAndReleases)
+{
+    struct Line
+    {
+        char kind;
+        const char* text;
+    } const lines[] = {
+        {'i', "Info        *  Number of CDU-G in IDB is 3, number in HW is 2.\r\n"},
+        {'o', "OK          *  Number of CDU-G is 3.\r\n"},
+        {'w', "Warning *  Number of CDU-G in IDB is 3, number in HW is 2.\r\n"},
+        {'x', "\r\n"},
+    };
+    for (const Line& line : lines)
+    {
+        CString text("before\r\n");
+        CKolm_Obj::GetInfoString(line.kind, text, "CDU-G", 3, 2);
+        EXPECT_EQ(text, CString("before\r\n") + line.text) << line.kind;
+    }
+
+    const std::pair<const char*, int> types[] = {
+        {"CDU-A", 1},    {"CDU-C+", 2},  {"CDU-+", 4},   {"CDU-V", 5},   {"CDU-X", 6},  {"CDU-M", -1},
+        {"CDU-MX", 7},   {"CDU-G", 8},   {"CDU-F", 9},   {"CDU-L", 10},  {"CDU-N", -3}, {"CDU-J", -4},
+        {"CDU-T", -5},   {"CDU-MA", -6}, {"CDU-MB", -7}, {"CDU-MC", -8}, {"CDU-K", -9}, {"CDU-MF", -11},
+        {"CDU-MG", -12}, {"CDU-Q", -1},  {"CDU", -1},    {"", -1},
+    };
+    for (const auto& [name, code] : types)
+        EXPECT_EQ(CKolm_Obj::GetCDU_Type(name), code) << name;
+
+    const std::pair<const char*, const char*> releases[] = {
+        {"Velk Ver R01_00 Build 1", "R01_00 Build 1"},
+        {"R7 Build 3", "R7 Build 3"}, // fewer than seven characters before "Build": from the start
+        {"Velk Ver R12_3", "R12_3"},
+        {"Velk", ""},
+    };
+    for (const auto& [revision, release] : releases)
+        EXPECT_EQ(CKolm_Obj::TerminalRelease(revision), release) << revision;
+    EXPECT_EQ(CKolm_Obj::ReleaseNumber("R12_3"), 12);
+    EXPECT_EQ(CKolm_Obj::ReleaseNumber("Rx"), 0);
+    EXPECT_EQ(CKolm_Obj::ReleaseNumber(""), 0);
+}
+
+TEST_F(KolmChecksTest, SlaveCPRIPortsOfAMainUnitOfType4)
+{
+    struct Case
+    {
+        const char* name;
+        BYTE mainType;
+        std::vector<std::pair<DWORD, LONG>> links; // port code, link mode (1 slave)
+        ServiceResult result;
+        const char* text;
+    };
+    const CString a = g_portCodeTypeConvTableObj.ID_ToText(0, CT_PLAIN_LOOKUP);
+    const CString b = g_portCodeTypeConvTableObj.ID_ToText(1, CT_PLAIN_LOOKUP);
+    const std::string two = std::string("Info        *") + a.GetString() + "," + b.GetString() +
+                            " ports are defined as slave.\r\n";
+    const std::string one = std::string("Info        *") + b.GetString() + " port is defined as slave.\r\n";
+    const Case cases[] = {
+        {"two slaves", 4, {{0, 1}, {2, 0}, {1, 1}}, srIDB_NotConforming, two.c_str()},
+        {"one slave", 4, {{1, 1}, {0, 0}}, srIDB_NotConforming, one.c_str()},
+        {"no slave", 4, {{1, 0}}, srUndefined, "(unchanged)"},
+        {"another main unit", 1, {{1, 1}}, srUndefined, "(unchanged)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        HoldChecked({57}, {{0, 0, "DUG 20", c.mainType}, {152, 0, nullptr}}, oms_kolm_struct_rev_55_0,
+                    [&]
+                    {
+                        CPRI_LinkArray links;
+                        for (const auto& [port, mode] : c.links)
+                        {
+                            CPRI_LinkData link;
+                            link.port = port;
+                            link.linkMode = mode;
+                            links.Add(link);
+                        }
+                        ASSERT_EQ(CObjectManager::GetApp()->SetCPRILinkConfiguration(links), srOK);
+                    });
+        CString text("(unchanged)");
+        EXPECT_EQ(kolm->CheckIDBIndependent(text), c.result);
+        EXPECT_EQ(text, c.text);
+        EXPECT_FALSE(velk::ErrorPending()) << NewErrors();
+        manager->DeleteObjects();
+    }
+}
+
+TEST_F(KolmChecksTest, QorvTogetherWithTNOM)
+{
+    struct Case
+    {
+        const char* name;
+        OMS_kolm_struct_rev_type rev;
+        int qorv;
+        int tnom;
+        bool heading;
+        ServiceResult result;
+        const char* advice;
+        const char* differences;
+    } const cases[] = {
+        {"both, with the heading", oms_kolm_struct_rev_55_0, 1, 1, true, srIDB_NotConforming,
+         "Please update the IDB", "IDB element inconsistency.\r\n  Qorv Equipment: Yes <-> TNOM use: Yes"},
+        {"both, without it", oms_kolm_struct_rev_55_0, 1, 1, false, srIDB_NotConforming,
+         "Please update the IDB", "Qorv Equipment: Yes <-> TNOM use: Yes"},
+        {"no TNOM use", oms_kolm_struct_rev_55_0, 1, 0, true, srOK, "", ""},
+        {"no Qorv", oms_kolm_struct_rev_55_0, 0, 1, true, srOK, "", ""},
+        {"below 23:0", oms_kolm_struct_rev_22_0, 1, 1, true, srOK, "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        HoldChecked({14}, {}, c.rev,
+                    [&]
+                    {
+                        CApp* app = CObjectManager::GetApp();
+                        (void)app->SetQorv_Equipment(Qorv_EquipmentType(c.qorv));
+                        TNOM_Information tnom;
+                        app->GetTNOM_Info(tnom);
+                        tnom.tnomUse = c.tnom;
+                        (void)app->SetTNOM_Info(tnom, 0);
+                        NewErrors();
+                        ClearErrorStatus();
+                    });
+        CString advice, differences;
+        EXPECT_EQ(kolm->CheckTransmissionType(advice, differences, manager->GetIDB_Obj(), c.heading),
+                  c.result);
+        EXPECT_EQ(advice, c.advice);
+        EXPECT_EQ(differences, c.differences);
+        manager->DeleteObjects();
+    }
+}
+
+TEST_F(KolmChecksTest, ReleaseAdviceAgainstTheCheckFile)
+{
+    const std::string checkFile = (folder / "check.cfg").string();
+    const std::string heading = "The following differences between the two versions have been found:\r\n"
+                                "------------------------------------\r\n";
+    const std::string lead = "This Velk supports another version of the IDB than the one being checked.\r\n";
+    struct Case
+    {
+        const char* initContRev; // the release that created the IDB; this terminal is R01
+        bool changed;
+        ServiceResult result;
+        std::string advice;
+    };
+    const Case cases[] = {
+        {"R00A", true, srIDB_NotConforming, lead + "Please consider an IDB upgrade"},
+        {"R01A", true, srIDB_NotConforming, lead + "Please consider an IDB replacement"},
+        {"R05B", true, srIDB_NotConforming, lead + "Please upgrade to a newer Velk"},
+        {"R01A", false, srNoReasonForUpgrade, "No reason for upgrade has been detected\r\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.initContRev) + (c.changed ? " changed" : " same"));
+        HoldChecked({14}, {}, oms_kolm_struct_rev_55_0,
+                    [&]
+                    {
+                        BYTE field[7] = {};
+                        std::memcpy(field, c.initContRev, std::strlen(c.initContRev));
+                        CDBH_IDB_Element* config = global_IDB->GetCDB()->m_data.kolm_Config_Id_3_0;
+                        ASSERT_NE(config, nullptr);
+                        ASSERT_TRUE(
+                            config->Bound().Write(DBH_ConfigId_3_0::Kolm_Init_Cont_Rev.offset, 7, field));
+                        std::string path = checkFile;
+                        ASSERT_EQ(Kolm_SaveIDB(path.data(), oms_kolm_bool_false), oms_kolm_result_ok);
+                        if (c.changed)
+                        {
+                            OMS_kolm_position_type position;
+                            position.cabinetPosition = 1;
+                            position.rackPosition = 'B';
+                            global_IDB->SetPosition(FuncType(0), 0, &position);
+                        }
+                    });
+        CString advice, differences;
+        EXPECT_EQ(kolm->CheckIDBVersion(advice, differences, manager->GetIDB_Obj(), checkFile.c_str()),
+                  c.result);
+        EXPECT_EQ(advice, c.advice.c_str());
+        if (c.changed)
+        {
+            EXPECT_EQ(differences.Left(int(heading.size())), heading.c_str());
+            EXPECT_GT(differences.GetLength(), int(heading.size()));
+        }
+        else
+        {
+            EXPECT_EQ(differences, "");
+        }
+        // Without an IDB of its own in the terminal nothing is compared.
+        SetState(3);
+        CString untouched;
+        EXPECT_EQ(kolm->CheckIDBVersion(untouched, untouched, manager->GetIDB_Obj(), checkFile.c_str()),
+                  srOK);
+        EXPECT_EQ(untouched, "");
+        manager->DeleteObjects();
+        ClearErrorStatus();
+    }
 }
 
 } // namespace
