@@ -280,3 +280,32 @@ TEST_F(ReadKeyAttributeTest, TheStationObjectAnswersByItsLastRead)
 }
 
 } // namespace
+
+namespace
+{
+
+// The same read end to end: the station simulator on loopback serves its software file on the second
+// link of the TCP/IP connection.
+TEST_F(ObjectsTest, KeyAttributesReadFromTheStationOverTcpIp)
+{
+    CObjectManager* manager = MakeManager();
+    ASSERT_NE(manager, nullptr);
+    Hold({{dbh_MainFunction, 1, FuncType(0), 0}}, false);
+    ConnectStationHoldingTheIdb();
+    station.Quil().NewDialect().SetKeyAttributes(SoftwareFile("KEY=CASCADE,QORV;", 598, kswStep3, 1, 6000));
+    manager->GetQuilApp()->SetCommunicationMode(1);
+    ASSERT_EQ(manager->GetQuilApp()->ConnectKolm(&stationRecord), srOK) << NewErrors();
+    CKolm_Obj* kolm = manager->GetKolmObj();
+    EXPECT_EQ(kolm->EnableKeyAttribute(kswStep3), srOK) << NewErrors();
+    EXPECT_EQ(kolm->KeyAttributesAreAvailable(), 1);
+    EXPECT_EQ(kolm->GetKeyAttribute(kaCASCADE), 1);
+    EXPECT_EQ(kolm->GetKeyAttribute(kaQORV), 1);
+    EXPECT_EQ(kolm->GetKeyAttribute(kaMMR), 0);
+    // Windows beyond the file's end fail at the station: three in a row end the read.
+    station.Quil().NewDialect().SetKeyAttributes(SoftwareFile("", 0, kswStep3, 1, 2000));
+    EXPECT_NE(kolm->EnableKeyAttribute(kswStep3), srOK);
+    EXPECT_EQ(kolm->KeyAttributesAreAvailable(), 0);
+    manager->GetQuilApp()->Disconnect(1);
+}
+
+} // namespace
