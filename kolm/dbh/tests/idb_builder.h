@@ -89,6 +89,17 @@ struct UnitWay
     std::vector<std::pair<int, int>> units;
 };
 
+// The port codes a main unit's dependent-unit data gives one unit on one of its ways: the main unit and
+// the unit named by FuncType and instance as in UnitWay.
+struct UnitPorts
+{
+    int funcType;
+    int instance;
+    BYTE way;
+    std::pair<int, int> unit;
+    std::vector<BYTE> codes;
+};
+
 // A unit's parameters: id text and value.
 using ParameterValues = std::vector<std::pair<std::string, Bytes>>;
 
@@ -227,8 +238,10 @@ protected:
 
     // The image of request with the dependency ways of its main units; the ways of one unit in the
     // order given.
+    // With `ports`, the main units' dependent-unit data holds those entries, in the order given.
     static idb_builder::Bytes WithWays(const idb_builder::ImageRequest& request,
-                                       const std::vector<idb_builder::UnitWay>& ways)
+                                       const std::vector<idb_builder::UnitWay>& ways,
+                                       const std::vector<idb_builder::UnitPorts>& ports = {})
     {
         const auto unitOf = [&request](int funcType, int instance) -> const idb_builder::Unit*
         {
@@ -262,6 +275,34 @@ protected:
         std::vector<ElementData> replaced;
         for (const auto& [number, items] : byNumber)
             replaced.push_back(DependencyWays(number, items));
+        std::map<int, ElementData> portsByNumber;
+        for (const idb_builder::UnitPorts& entry : ports)
+        {
+            const idb_builder::Unit* owner = unitOf(entry.funcType, entry.instance);
+            const idb_builder::Unit* unit = unitOf(entry.unit.first, entry.unit.second);
+            if (owner == nullptr || unit == nullptr)
+                continue;
+            ElementData& one = portsByNumber[owner->number];
+            if (one.data.empty())
+            {
+                one.element = [number = owner->number](ProbeIdb& idb) -> CDBH_IDB_Element*
+                {
+                    const auto* block =
+                        dynamic_cast<const CDBH_MFDB_Obj*>(idb.GetUnitDB(dbh_MainFunction, number));
+                    return block == nullptr ? nullptr : block->m_data.dependentRU_Info;
+                };
+                one.data = {0};
+            }
+            ++one.data[0];
+            const std::array<BYTE, 2> item = itemOf(*unit);
+            one.data.push_back(entry.way);
+            one.data.insert(one.data.end(), item.begin(), item.end());
+            one.data.push_back(BYTE(entry.codes.size() >> 8));
+            one.data.push_back(BYTE(entry.codes.size()));
+            one.data.insert(one.data.end(), entry.codes.begin(), entry.codes.end());
+        }
+        for (auto& [number, one] : portsByNumber)
+            replaced.push_back(std::move(one));
         return WithUnitElements(request, replaced);
     }
 

@@ -28,6 +28,20 @@ public:
     // The model name of radio equipment `reNumber` as the IDB's configuration holds it ("RUS" or
     // "DADI" alone for the first models); empty when it cannot be read.
     virtual void GetRE_Name(CString& name, int reNumber);
+    // The ports of the unit (funcType, instance) towards an element of its way, as the facade gives
+    // them; a TRU towards FuncType 104 answers its RX port twice.
+    virtual ServiceResult GetPortNames(FuncType funcType, int instance, BYTE way, FuncType elementType,
+                                       int elementInstance, CStringArray& names, CStringArray& codes,
+                                       CStringArray& texts);
+    // The four entries of a CPRI cable's connection list (unit A, port A, unit B, port B; the codes
+    // list with the port codes): the cable from the main unit to a radio unit, and the cable between
+    // two radio units.
+    virtual void GetDUG_RUS_PortNames(FuncType funcType, int instance, CStringArray& names,
+                                      CStringArray& codes);
+    virtual void GetRUS_RUS_CPRI_PortNames(FuncType funcType, int instance, CStringArray& names,
+                                           CStringArray& codes);
+    // The family name of radio equipment `reInstance` (" " when there is no such radio object).
+    CString GetRU_TypeName(int reInstance);
     // Finishes an IDB just read, opened or built (`existingIdb` false, built from `params` with the
     // copy mask). The configuration object's own issue gives the model's steps.
     virtual void PostCreateIDB(bool existingIdb, const ConfigParams* params, unsigned long copyMask)
@@ -38,6 +52,11 @@ public:
     }
 
 protected:
+    // A radio of a CPRI link as the cable texts name it: family and instance.
+    CString CPRI_RadioName(int reInstance);
+    // The main unit's CPRI links, its counts bounded by the record.
+    bool ReadCPRI_Links(ConnectedUnits& units);
+
     CabinetType m_cabinetType;
 };
 

@@ -6,21 +6,11 @@
 #include "ru.h"
 #include "ru_active.h"
 #include "ru_passive.h"
+#include "cable.h"
 
 class CRU_MainObj : public TOperTable<CRU_MainObj, CRU_ActiveObj>
 {
 public:
     static constexpr const char* kClassName = "CRU_MainObj";
     using TOperTable::TOperTable;
-};
-
-// The cables: type text "CABLE", no station monitors, no monitor-table kind. They use the passive
-// units' table.
-class CCableObj : public CRU_PassiveObj
-{
-public:
-    CCableObj(FuncType funcType, int instance)
-        : CRU_PassiveObj("CABLE", instance, funcType, -1, Velk_ObjectType(-1))
-    {
-    }
 };
