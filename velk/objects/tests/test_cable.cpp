@@ -38,7 +38,8 @@ protected:
     void HoldChain(int cabinetType, const std::vector<Fn>& units,
                    const std::vector<idb_builder::UnitWay>& ways,
                    const std::vector<idb_builder::UnitPorts>& ports,
-                   const std::vector<std::pair<Fn, BYTE>>& types = {})
+                   const std::vector<std::pair<Fn, BYTE>>& types = {},
+                   const std::vector<std::pair<Fn, int>>& cableSets = {})
     {
         struct Images : IdbTest
         {
@@ -69,6 +70,25 @@ protected:
         {
             const auto [kind, n] = items.at({7, cabinet});
             Images::SetType(*global_IDB, kind, n, "CABINET", 0);
+        }
+        // Every cable of its own unless linked to a cable set.
+        for (const Fn& unit : all)
+        {
+            const auto [kind, n] = items.at({unit.funcType, unit.instance});
+            if (kind != dbh_CableFunction)
+                continue;
+            auto* block = dynamic_cast<const CDBH_PFDB_Obj*>(global_IDB->GetUnitDB(kind, n));
+            ASSERT_NE(block, nullptr);
+            BYTE id[2] = {0, 0};
+            for (const auto& [cable, set] : cableSets)
+                if (cable.funcType == unit.funcType && cable.instance == unit.instance)
+                {
+                    const auto [setKind, setNumber] = items.at(std::make_pair(17, set));
+                    id[0] = BYTE(setKind == dbh_PassiveFunction ? 'P' : '?');
+                    id[1] = BYTE(setNumber);
+                }
+            ASSERT_TRUE(
+                block->m_data.physicalPosition->Bound().Write(DBH_UnitPosition::Item_Id.offset, 2, id));
         }
         for (const auto& [unit, ruType] : types)
         {
@@ -370,6 +390,71 @@ TEST_F(CableTest, CPRI_CablesGiveOnlyTheCPRI_Way)
         Connections(Cable(ft, 0), &ways);
         EXPECT_EQ(ways, "0 ") << ft;
     }
+}
+
+// The information texts: the cable set, the radios that depend on the cable (only on the older
+// family), the connection points with "RI A" shown as "Data 1"; the macro map keeps the plain entries.
+TEST_F(CableTest, InformationTexts)
+{
+    for (int cabinetType : {9, 48})
+    {
+        SCOPED_TRACE(cabinetType);
+        HoldChain(cabinetType, {{1, 0}, {4, 0}, {4, 1}, {17, 2}, {55, 0}},
+                  {{1, 0, 1, {{4, 0}, {55, 0}, {4, 1}}}},
+                  {{1, 0, 1, {4, 0}, {44, 45}}, {1, 0, 1, {4, 1}, {206}}}, {}, {{{55, 0}, 2}});
+        CString info;
+        Cable(55, 0).GetInfo(info);
+        CMapStringToString macro;
+        Cable(55, 0).GetMacroInfo(macro);
+        std::string keys;
+        for (const char* key : {"Cableset", "Dependent Main RUs", "Connection Points"})
+        {
+            CString value;
+            keys += std::string(key) + "=" + (macro.Lookup(key, value) ? value.GetString() : "(none)") + ";";
+        }
+        const std::string text = info.GetString();
+        const size_t tail = text.find("\r\nCableset: ");
+        ASSERT_NE(tail, std::string::npos) << text;
+        const std::string set = LogicalId(17, 2);
+        const std::string points = "\r\nConnection Points:\r\nCDU 0:  TX/RX_ANT2\r\nCDU 1:  Data 1\r\n";
+        if (cabinetType == 9)
+        {
+            EXPECT_EQ(text.substr(tail),
+                      "\r\nCableset: " + set + "\r\nDependent Main RUs: \r\nTRU 0\r\n" + points);
+            EXPECT_EQ(keys, "Cableset=" + set +
+                                ";Dependent Main RUs=TRU 0;Connection Points=CDU 0:TX/RX_ANT2<->CDU 1:RI A;");
+        }
+        else
+        {
+            EXPECT_EQ(text.substr(tail), "\r\nCableset: " + set + points);
+            // The family test is the text's only: the newer family's radios here are no TRU objects.
+            EXPECT_EQ(keys, "Cableset=" + set +
+                                ";Dependent Main RUs=;Connection Points=CDU 0:TX/RX_ANT2<->CDU 1:RI A;");
+        }
+        EXPECT_EQ(NewErrors(), "");
+        manager->DeleteObjects();
+    }
+}
+
+// A cable no chain reaches has no connection points: the IDB's fault, reported, and only the text ends.
+TEST_F(CableTest, ACableNoChainReaches)
+{
+    HoldChain(9, {{1, 0}, {4, 0}, {55, 0}}, {{1, 0, 1, {{4, 0}}}}, {});
+    WatchBoxes(2);
+    CString info;
+    Cable(55, 0).GetInfo(info);
+    const std::string text = info.GetString();
+    EXPECT_EQ(text.substr(text.find("\r\nCableset: ")),
+              "\r\nCableset: No cableset.\r\nDependent Main RUs: \r\n\r\nConnection Points:\r\n");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("connections.GetSize() >= 4"), std::string::npos) << boxes[0];
+    EXPECT_NE(NewErrors().find("connections.GetSize() >= 4"), std::string::npos);
+    // The program goes on: the next text is whole.
+    CMapStringToString macro;
+    Cable(55, 0).GetMacroInfo(macro);
+    CString set;
+    EXPECT_TRUE(macro.Lookup("Cableset", set));
+    EXPECT_EQ(set, "No cableset.");
 }
 
 } // namespace
