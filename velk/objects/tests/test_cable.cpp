@@ -1,7 +1,7 @@
 // The cable base on the real kolm: the connection list from the dependency ways of IDBs in memory, the
 // naming rules of both ends on small chains, the fixed connections of some radio configurations, and
 // the information texts.
-#include "unit_station.h"
+#include "chain_station.h"
 
 #include "velk/objects/idb/config_obj.h"
 #include "velk/objects/object_manager.h"
@@ -15,146 +15,8 @@
 namespace
 {
 
-using objects_test::UnitStationTest;
-
-// A unit of the IDB: FuncType and instance; RU type for a main unit.
-struct Fn
-{
-    int funcType;
-    int instance;
-};
-
-class CableTest : public UnitStationTest
-{
-protected:
-    void TearDown() override
-    {
-        manager->DeleteObjects();
-        UnitStationTest::TearDown();
-    }
-
-    // The IDB in memory holding the units (each in the list kolm keeps its FuncType in, a DXU first),
-    // the ways and the port data given, cabinet 0 of the cabinet type; then its objects.
-    void HoldChain(int cabinetType, const std::vector<Fn>& units,
-                   const std::vector<idb_builder::UnitWay>& ways,
-                   const std::vector<idb_builder::UnitPorts>& ports,
-                   const std::vector<std::pair<Fn, BYTE>>& types = {},
-                   const std::vector<std::pair<Fn, int>>& cableSets = {})
-    {
-        struct Images : IdbTest
-        {
-            using IdbTest::Load;
-            using IdbTest::SetType;
-            using IdbTest::WithWays;
-        };
-        idb_builder::ImageRequest request;
-        request.bareRecords = false;
-        int number[5] = {1, 1, 1, 1, 1};
-        std::map<std::pair<int, int>, std::pair<int, int>> items;
-        std::vector<Fn> all = {{0, 0}, {7, 0}, {7, 1}};
-        all.insert(all.end(), units.begin(), units.end());
-        for (const Fn& unit : all)
-        {
-            int list = KindOf(FuncType(unit.funcType));
-            if (list == dbh_NoFunction)
-                list = dbh_PassiveFunction;
-            items[{unit.funcType, unit.instance}] = {list, number[list]};
-            request.units.push_back({list, number[list]++, FuncType(unit.funcType), BYTE(unit.instance)});
-        }
-        std::vector<idb_builder::UnitWay> allWays = {{0, 0, 7, {}}};
-        allWays.insert(allWays.end(), ways.begin(), ways.end());
-        DropIdb();
-        global_IDB = new CDBH_IDB_Obj();
-        ASSERT_EQ(Images::Load(*global_IDB, Images::WithWays(request, allWays, ports)), oms_kolm_result_ok);
-        for (int cabinet = 0; cabinet < 2; ++cabinet)
-        {
-            const auto [kind, n] = items.at({7, cabinet});
-            Images::SetType(*global_IDB, kind, n, "CABINET", 0);
-        }
-        // Every cable of its own unless linked to a cable set.
-        for (const Fn& unit : all)
-        {
-            const auto [kind, n] = items.at({unit.funcType, unit.instance});
-            if (kind != dbh_CableFunction)
-                continue;
-            auto* block = dynamic_cast<const CDBH_PFDB_Obj*>(global_IDB->GetUnitDB(kind, n));
-            ASSERT_NE(block, nullptr);
-            BYTE id[2] = {0, 0};
-            for (const auto& [cable, set] : cableSets)
-                if (cable.funcType == unit.funcType && cable.instance == unit.instance)
-                {
-                    const auto [setKind, setNumber] = items.at(std::make_pair(17, set));
-                    id[0] = BYTE(setKind == dbh_PassiveFunction ? 'P' : '?');
-                    id[1] = BYTE(setNumber);
-                }
-            ASSERT_TRUE(
-                block->m_data.physicalPosition->Bound().Write(DBH_UnitPosition::Item_Id.offset, 2, id));
-        }
-        for (const auto& [unit, ruType] : types)
-        {
-            const auto [kind, n] = items.at({unit.funcType, unit.instance});
-            Images::SetType(*global_IDB, kind, n, "UNIT", ruType);
-        }
-        SetState(2);
-        for (BYTE n = 0; n < 2; ++n)
-        {
-            OMS_kolm_cabinet_info_3_0_type info;
-            Kolm_GetCabinetInfo_3_0(n, &info);
-            info.cabinetType = BYTE(cabinetType);
-            Kolm_SetCabinetInfo_3_0(n, &info);
-        }
-        manager->CreateObjects();
-    }
-
-    CCableObj& Cable(int funcType, int instance)
-    {
-        auto* cable = dynamic_cast<CCableObj*>(manager->GetRU_Obj(FuncType(funcType), instance));
-        if (cable == nullptr)
-        {
-            ADD_FAILURE() << "no cable object " << funcType << ":" << instance;
-            static CCableObj none(FuncType(55), 0);
-            return none;
-        }
-        return *cable;
-    }
-
-    // "unit A|port A|unit B|port B" over "unit A|code A|unit B|code B", and the ways.
-    static std::string Connections(CCableObj& cable, std::string* ways = nullptr)
-    {
-        CStringArray names, codes;
-        CArray<DepWayID, DepWayID> found;
-        cable.GetCableConnections(names, codes, found);
-        std::string text;
-        for (const CStringArray* list : {&names, &codes})
-        {
-            for (INT_PTR n = 0; n < list->GetSize(); ++n)
-                text += std::string(n == 0 ? "" : "|") + (*list)[n].GetString();
-            text += "\n";
-        }
-        if (ways != nullptr)
-        {
-            ways->clear();
-            for (INT_PTR n = 0; n < found.GetSize(); ++n)
-                *ways += std::to_string(int(found[n])) + " ";
-        }
-        return text;
-    }
-
-    std::string LogicalId(int funcType, int instance)
-    {
-        CString id;
-        app->GetLogicalId(FuncType(funcType), instance, id, CString());
-        return id.GetString();
-    }
-
-    static std::string Name(CBaseObject* object)
-    {
-        CString name;
-        if (object != nullptr)
-            object->GetName(name);
-        return name.GetString();
-    }
-};
+using objects_test::CableTest;
+using objects_test::Fn;
 
 // The fixed rows by configuration type, cabinet type, cable, instance and 4-way diversity, and their
 // near misses: another cabinet type for 8 and 9, another instance, no row for other types.
@@ -332,7 +194,7 @@ TEST_F(CableTest, TRU_ToRadioByTRU_Type)
                {1, 4, 2, {100, 0}, {44, 45}},
                {1, 4, 2, {4, 0}, {46, 47}},
                {1, 5, 2, {4, 0}, {48}}},
-              {{{1, 3}, 3}, {{1, 4}, 3}, {{1, 5}, 4}, {{1, 6}, 1}});
+              {{{1, 3}, "UNIT", 3}, {{1, 4}, "UNIT", 3}, {{1, 5}, "UNIT", 4}, {{1, 6}, "UNIT", 1}});
     const std::string tru3 = Name(manager->GetContainingTRU_Obj(FuncId{FuncType(1), 3}));
     const std::string tru4 = Name(manager->GetContainingTRU_Obj(FuncId{FuncType(1), 4}));
     const std::string tru5 = Name(manager->GetContainingTRU_Obj(FuncId{FuncType(1), 5}));

@@ -55,15 +55,6 @@ public:
     explicit CTCB_Obj(int index) : TOperTable(index) {}
 };
 
-// A radio unit of the newer series with the MCTR functions (FuncType 153) it carries; it stands where
-// a TRU stands on the older series, but its menu is the main units' and its own, none of the TRU's.
-class CRUS_Obj : public TOperTable<CRUS_Obj, CTRU_Obj, CRU_MainObj>
-{
-public:
-    static constexpr const char* kClassName = "CRUS_Obj";
-    explicit CRUS_Obj(BYTE instance) : TOperTable("RUS", instance, FuncType(151), 2, Velk_ObjectType(31)) {}
-};
-
 // A radio group (FuncType 158) with its radio units, their MCTRs and receive antennas.
 class CREG_Obj : public TOperTable<CREG_Obj, CRU_ActiveObj>
 {
@@ -102,3 +93,6 @@ public:
     {
     }
 };
+
+// The radio unit stands on the TRU class above.
+#include "rus.h"

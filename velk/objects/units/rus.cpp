@@ -1,0 +1,334 @@
+// The radio unit: its ports towards the digital unit and CPRI lines, antenna-system voltage and
+// antenna configuration in the information text, the antenna-system device record, the cables on its
+// data ports and its reset.
+#include "rus.h"
+
+#include "cable.h"
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+
+#include "general/shared_constants.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+namespace
+{
+
+using velk::constants::kRadioGroupTypeWord;
+
+constexpr FuncType kRadioUnit = FuncType(151);
+constexpr FuncType kMCTR = FuncType(153);
+constexpr int kDataPort1 = 206;
+constexpr int kDataPort2 = 207;
+constexpr Kolm_CapabilitieType kSupportSystemReset = Kolm_CapabilitieType(57);
+
+// The number a unit text ends in ("RUS 10" gives 10); -1 when it ends in no digit.
+int TrailingNumber(const CString& text)
+{
+    int at = text.GetLength();
+    while (at > 0 && text[at - 1] >= '0' && text[at - 1] <= '9')
+        --at;
+    if (at == text.GetLength() || text.GetLength() - at > 6)
+        return -1;
+    return atoi(text.Mid(at).GetString());
+}
+
+bool NamesRadio(const CString& unit, int radioUnit)
+{
+    return (unit.Find("RUS") >= 0 || unit.Find(kRadioGroupTypeWord) >= 0) &&
+           TrailingNumber(unit) == radioUnit;
+}
+
+} // namespace
+
+CCableObj* CRUS_Obj::GetCableObj(int radioUnit, int portCode)
+{
+    VELK_TRACE_FUNCTION("CRUS_Obj::GetCableObj()");
+    CObjectManager* manager = CObjectManager::Get();
+    if (!VELK_CHECK(manager != NULL))
+        VELK_ERROR_RETURN(nullptr);
+    CArray<CBaseObject*> cables;
+    manager->GetCableObjects(cables);
+    for (INT_PTR c = 0; c < cables.GetSize(); ++c)
+    {
+        auto* cable = dynamic_cast<CCableObj*>(cables[c]);
+        if (cable == nullptr)
+            continue;
+        CStringArray names, codes;
+        CArray<DepWayID, DepWayID> ways;
+        cable->GetCableConnections(names, codes, ways);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(nullptr);
+        // The ends by their port codes: the port names are texts.
+        if (codes.GetSize() <= 2)
+            continue;
+        if (NamesRadio(codes[0], radioUnit) && atoi(codes[1].GetString()) == portCode)
+            VELK_RETURN(cable);
+        if (codes.GetSize() >= 4 && NamesRadio(codes[2], radioUnit) && atoi(codes[3].GetString()) == portCode)
+            VELK_RETURN(cable);
+    }
+    VELK_RETURN(nullptr);
+}
+
+CString CRUS_Obj::GetCableName(int radioUnit, int portCode)
+{
+    VELK_TRACE_FUNCTION("CRUS_Obj::GetCableName()");
+    CCableObj* cable = GetCableObj(radioUnit, portCode);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(CString("-"));
+    if (cable == nullptr)
+        VELK_RETURN(CString("-"));
+    CString name;
+    cable->GetName(name);
+    VELK_RETURN(name);
+}
+
+ServiceResult CRUS_Obj::GetAntennaSystemDeviceInfo(RUS_AntennaDevice& device)
+{
+    VELK_TRACE_FUNCTION("CRUS_Obj::GetAntennaSystemDeviceInfo()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    VELK_RETURN(m_pApp->GetAntennaSystemDeviceInfo(BYTE(GetIndex()), device));
+}
+
+ServiceResult CRUS_Obj::SetAntennaSystemDeviceInfo(RUS_AntennaDevice& device)
+{
+    VELK_TRACE_FUNCTION("CRUS_Obj::SetAntennaSystemDeviceInfo()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    VELK_RETURN(m_pApp->SetAntennaSystemDeviceInfo(BYTE(GetIndex()), device));
+}
+
+CString CRUS_Obj::GetAntennaSystemVoltageInfo()
+{
+    VELK_TRACE_FUNCTION("CRUS_Obj::GetAntennaSystemVoltageInfo()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(CString());
+    const int voltage = m_pApp->GetRUS_AntennaSystemVoltageConfig(GetIndex());
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(CString());
+    CString text;
+    if (voltage != -1)
+        text.Format("\r\nRUS Antenna System Voltage:\r\n  %s V\r\n",
+                    g_rusAntennaSystemVoltageConvTableObj.ID_ToText(voltage, CT_PLAIN_LOOKUP).GetString());
+    VELK_RETURN(text);
+}
+
+CString CRUS_Obj::GetAntennaConfigurationInfo()
+{
+    VELK_TRACE_FUNCTION("CRUS_Obj::GetAntennaConfigurationInfo()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(CString());
+    // The configuration is kept with the MCTR of the unit's number; a unit without one has none to
+    // show (the station library refuses an MCTR the IDB lacks as a program fault).
+    CObjectManager* manager = CObjectManager::Get();
+    const FuncId mctr{kMCTR, BYTE(GetIndex())};
+    const bool held =
+        manager != nullptr && manager->GetIDB_Obj() != nullptr && manager->GetIDB_Obj()->ExistsFuncId(mctr);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(CString());
+    if (!held)
+        VELK_RETURN(CString());
+    MF_RUS_AntennaConfiguration configuration;
+    configuration.externalAntenna = 255;
+    configuration.feederSupervision = 255;
+    const ServiceResult result = m_pApp->GetRUS_AntennaConfiguration(mctr, configuration);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(CString());
+    CString text;
+    if (result != srOK)
+        VELK_RETURN(text);
+    text.Format(
+        "\r\nAntenna Type:\r\n  %s\r\n\r\nFeeder Supervision:\r\n  %s\r\n",
+        g_externalAntennaTypeConvTableObj.ID_ToText(int(configuration.externalAntenna), CT_PLAIN_LOOKUP)
+            .GetString(),
+        g_feederSupervisionTypeConvTableObj.ID_ToText(int(configuration.feederSupervision), CT_PLAIN_LOOKUP)
+            .GetString());
+    VELK_RETURN(text);
+}
+
+bool CRUS_Obj::AppendPortInfo(CString& info)
+{
+    VELK_TRACE_FUNCTION("CRUS_Obj::AppendPortInfo()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    FuncId radio;
+    if (!FirstFuncId(radio))
+        VELK_ERROR_RETURN(false);
+    CPRI_LinkArray cpri;
+    const ServiceResult cpriRead = m_pApp->GetCPRILinkConfiguration(cpri);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    if (cpriRead != srOK)
+        VELK_RETURN(true);
+    ConnectedUnits units;
+    const ServiceResult unitsRead = m_pApp->Kolm_GetConnectedUnits(FuncType(152), 0, units);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    if (unitsRead != srOK)
+        VELK_RETURN(true);
+    // The counts come from the IDB: nothing past the record is read.
+    const int ports = std::min<int>(units.noOfSlots, int(std::size(units.slots)));
+    const auto unitsOn = [&units](int p)
+    { return std::min<int>(units.slots[p].noOfEntries, int(std::size(units.slots[p].entries))); };
+    const auto isThisUnit = [&radio](const ConnectedUnitsEntry& entry)
+    { return FuncType(entry.funcType) == kRadioUnit && entry.instance == radio.instance; };
+
+    // The port section, from the unit's first entry.
+    int port = -1;
+    int at = -1;
+    for (int p = 0; p < ports && port < 0; ++p)
+        for (int u = 0; u < unitsOn(p) && port < 0; ++u)
+            if (isThisUnit(units.slots[p].entries[u]))
+            {
+                port = p;
+                at = u;
+            }
+    if (port >= 0)
+    {
+        const ConnectedUnitsSlot& slot = units.slots[port];
+        const ConnectedUnitsEntry& entry = slot.entries[at];
+        const int duPort = slot.entries[0].outPort;
+        bool onRing = false;
+        bool terminates = false;
+        if (m_pApp->GetStructRev() >= StructRev(181))
+        {
+            MFRing ring;
+            const ServiceResult ringRead = m_pApp->GetMFRing(ring);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(false);
+            const int entries =
+                ringRead == srOK ? std::min<int>(int(ring.number), int(std::size(ring.entry))) : 0;
+            for (int r = 0; r < entries; ++r)
+            {
+                const MFRingEntry& link = ring.entry[r];
+                if (link.activePath != duPort && link.redundantPath != duPort)
+                    continue;
+                onRing = true;
+                if (FuncType(link.funcType) == kRadioUnit && link.instance == radio.instance)
+                    terminates = true;
+            }
+        }
+        CString line;
+        if (!onRing && unitsOn(port) == 1)
+        {
+            line.Format(
+                "\r\nRUS Port:\r\n  %s\r\n",
+                g_rePortConvTableObj.ID_ToText(int(entry.inPort) - kDataPort1, CT_PLAIN_LOOKUP).GetString());
+            info += line;
+        }
+        else
+        {
+            CString name1, role1, name2, role2;
+            for (const int dataPort : {kDataPort1, kDataPort2})
+            {
+                CString& name = dataPort == kDataPort1 ? name1 : name2;
+                CString& role = dataPort == kDataPort1 ? role1 : role2;
+                CCableObj* cable = GetCableObj(radio.instance, dataPort);
+                if (!facade::NoErrorPending())
+                    VELK_FAILURE_RETURN(false);
+                if (cable == nullptr)
+                    continue;
+                cable->GetName(name);
+                role = terminates || entry.inPort == dataPort ? "Slave" : "Master";
+            }
+            if (onRing)
+                info += terminates ? "\r\nRing topology\r\nTerm RE: Yes\r\n\r\nRUS Ports:\r\n"
+                                   : "\r\nRing topology\r\nTerm RE: No\r\n\r\nRUS Ports:\r\n";
+            else
+                info += "\r\nCascaded\r\n\r\nRUS Ports:\r\n";
+            line.Format("  Data 1: %s (%s)\r\n", name1.GetString(), role1.GetString());
+            info += line;
+            if (!name2.IsEmpty())
+            {
+                line.Format("  Data 2: %s (%s)\r\n", name2.GetString(), role2.GetString());
+                info += line;
+            }
+        }
+    }
+
+    // The CPRI lines of the ports the unit leads.
+    bool headed = false;
+    for (int p = 0; p < ports; ++p)
+    {
+        if (unitsOn(p) == 0 || !isThisUnit(units.slots[p].entries[0]))
+            continue;
+        const int q = int(units.slots[p].entries[0].outPort) - kDataPort1;
+        // The port comes from the IDB: one the CPRI data cannot hold ends the text, reported.
+        if (q < 0 || q > 6)
+        {
+            VELK_DATA_ERROR("port >= 0 && port <= 6");
+            VELK_ERROR_RETURN_RECOVER(false);
+        }
+        if (cpri.GetSize() < q + 1)
+        {
+            VELK_DATA_ERROR("cpriData.GetSize() >= port + 1");
+            VELK_ERROR_RETURN_RECOVER(false);
+        }
+        if (!headed)
+            info += "\r\nCPRI Characteristics:\r\n  DUG Port \tLine speed\tMode\r\n";
+        headed = true;
+        const CPRI_LinkData& link = cpri[q];
+        CString line;
+        line.Format("  %s\t\t%s  \t%s\r\n",
+                    g_portCodeTypeConvTableObj.ID_ToText(0, int(link.port), 0).GetString(),
+                    g_lineSpeedTypeConvTableObj.ID_ToText(int(link.lineSpeed), CT_PLAIN_LOOKUP).GetString(),
+                    g_modeTypeConvTableObj.ID_ToText(int(link.linkMode), CT_PLAIN_LOOKUP).GetString());
+        info += line;
+    }
+    VELK_RETURN(true);
+}
+
+void CRUS_Obj::GetInfo(CString& info)
+{
+    VELK_TRACE_FUNCTION("CRUS_Obj::GetInfo()");
+    CRU_MainObj::GetInfo(info);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (!AppendPortInfo(info) || !facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    const StructRev rev = m_pApp->GetStructRev();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (rev >= StructRev(181))
+    {
+        info += GetAntennaSystemVoltageInfo();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+    }
+    if (rev >= StructRev(182))
+    {
+        info += GetAntennaConfigurationInfo();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+    }
+    VELK_RETURN();
+}
+
+ServiceResult CRUS_Obj::Reset()
+{
+    VELK_TRACE_FUNCTION("CRUS_Obj::Reset()");
+    if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pQuilApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    StopAllMonitors(true, false, false);
+    if (m_pApp->GetKolm_Capabilities(kSupportSystemReset))
+    {
+        for (INT_PTR n = 0; n < m_funcIdList.GetSize(); ++n)
+            if (m_funcIdList[n].funcType == kRadioUnit)
+                VELK_RETURN(m_pApp->ResetSupportSystemUnit(m_funcIdList[n]));
+        VELK_RETURN(srError);
+    }
+    ServiceResult result = srError;
+    for (INT_PTR n = 0; n < m_funcIdList.GetSize(); ++n)
+    {
+        if (m_funcIdList[n].funcType != kRadioUnit)
+            continue;
+        result = m_pQuilApp->Reset(kRadioUnit, m_funcIdList[n].instance);
+        if (VELK_FAILED())
+            VELK_ERROR_RETURN(result);
+    }
+    VELK_RETURN(result);
+}

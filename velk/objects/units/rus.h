@@ -1,0 +1,42 @@
+// CRUS_Obj: a radio unit of the newer series (FuncType 151) with the MCTR functions (FuncType 153) it
+// carries. It stands where a TRU stands on the older series (the lookups hand it where a TRU is asked),
+// but its menu is the main units' and its own, none of the TRU's. Its information text shows its
+// ports towards the digital unit (alone, cascaded or on a ring), the CPRI lines of the ports it leads,
+// its antenna-system voltage and its antenna configuration; it finds the cables on its data ports.
+#pragma once
+
+#include "radio_objects.h"
+
+class CCableObj;
+
+class CRUS_Obj : public TOperTable<CRUS_Obj, CTRU_Obj, CRU_MainObj>
+{
+public:
+    static constexpr const char* kClassName = "CRUS_Obj";
+    explicit CRUS_Obj(BYTE instance) : TOperTable("RUS", instance, FuncType(151), 2, Velk_ObjectType(31)) {}
+
+    void GetInfo(CString& info) override; // 13
+
+    virtual ServiceResult GetAntennaSystemDeviceInfo(RUS_AntennaDevice& device); // 51
+    virtual ServiceResult SetAntennaSystemDeviceInfo(RUS_AntennaDevice& device); // 52
+    // The display name of the cable on that port of that radio unit; "-" without one.
+    virtual CString GetCableName(int radioUnit, int portCode); // 53
+
+    // The cable whose connection list names radio unit `radioUnit` (its number exactly) with port code
+    // `portCode` at either end; null when none does.
+    static CCableObj* GetCableObj(int radioUnit, int portCode);
+
+    // "\r\nRUS Antenna System Voltage:\r\n  %s V\r\n", empty when the voltage is not configured.
+    CString GetAntennaSystemVoltageInfo();
+    // The antenna type and feeder supervision of the unit's MCTR; empty when they cannot be read.
+    CString GetAntennaConfigurationInfo();
+    // The first radio-unit function is reset: through the support-system reset where the station
+    // offers it (capability 57), else through the Quil link for each radio-unit function. 25 without
+    // one.
+    ServiceResult Reset();
+
+    // The ports towards the digital unit (alone, cascaded or on a ring) and the CPRI lines of the ports
+    // the unit leads; false when a connected-units entry names a port the CPRI data does not hold (the
+    // text then ends).
+    bool AppendPortInfo(CString& info);
+};
