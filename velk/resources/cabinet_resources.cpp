@@ -78,10 +78,122 @@ const DialogControl kBiraCduDControls[] = {
 
 #undef VELK_BIRA_COMMON
 
+// The Bolu cabinet, tall: the IDM bar, six TRUs, the combiner area (three CDUs, or with a CDU-D a DU
+// bar above an FU and three CUs), two fans, four PSUs with the ECU and the DXU, the ACCU bar at the foot.
+const DialogControl kBoluControls[] = {
+    {-1, ControlKind::kStatic, "", kBody, 56, 13, 86, 190},
+    {-1, ControlKind::kStatic, "", kFrame, 62, 24, 73, 168},
+    {-1, ControlKind::kStatic, "", kFrame, 58, 13, 82, 190},
+    {-1, ControlKind::kStatic, "", kFrame, 64, 172, 70, 1},
+    {IDC_CAB_IDM, ControlKind::kButton, "IDM", kUnit, 63, 14, 72, 10},
+    {IDC_CAB_TRU_0, ControlKind::kButton, "TRU 0", kUnit, 64, 24, 12, 40},
+    {IDC_CAB_TRU_1, ControlKind::kButton, "TRU 1", kUnit, 75, 24, 12, 40},
+    {IDC_CAB_TRU_2, ControlKind::kButton, "TRU 2", kUnit, 87, 24, 12, 40},
+    {IDC_CAB_TRU_3, ControlKind::kButton, "TRU 3", kUnit, 98, 24, 12, 40},
+    {IDC_CAB_TRU_4, ControlKind::kButton, "TRU 4", kUnit, 109, 24, 12, 40},
+    {IDC_CAB_TRU_5, ControlKind::kButton, "TRU 5", kUnit, 120, 24, 12, 40},
+    {IDC_CAB_CDU_0, ControlKind::kButton, "CDU 0", kUnit, 63, 66, 24, 59},
+    {IDC_CAB_CDU_1, ControlKind::kButton, "CDU 1", kUnit, 87, 66, 24, 59},
+    {IDC_CAB_CDU_2, ControlKind::kButton, "CDU 2", kUnit, 111, 66, 24, 59},
+    {IDC_CAB_FAN_0, ControlKind::kButton, "FAN 0", kUnit, 63, 127, 36, 10},
+    {IDC_CAB_FAN_1, ControlKind::kButton, "FAN 1", kUnit, 99, 127, 36, 10},
+    {IDC_CAB_PSU_0, ControlKind::kButton, "PSU 0", kUnit, 63, 137, 10, 30},
+    {IDC_CAB_PSU_1, ControlKind::kButton, "PSU 1", kUnit, 73, 137, 10, 30},
+    {IDC_CAB_PSU_2, ControlKind::kButton, "PSU 2", kUnit, 83, 137, 10, 30},
+    {IDC_CAB_PSU_3, ControlKind::kButton, "PSU 3", kUnit, 93, 137, 10, 30},
+    {IDC_CAB_ECU, ControlKind::kButton, "ECU", kUnit, 103, 137, 10, 30},
+    {IDC_CAB_DXU, ControlKind::kButton, "DXU", kUnit, 113, 137, 10, 30},
+    {IDC_CAB_ACCU, ControlKind::kButton, "ACCU", kUnit, 63, 181, 72, 10},
+};
+
+const DialogControl kBoluCduDControls[] = {
+    {-1, ControlKind::kStatic, "", kBody, 55, 23, 80, 189},
+    {-1, ControlKind::kStatic, "", kFrame, 59, 29, 72, 179},
+    {-1, ControlKind::kStatic, "", kFrame, 54, 22, 82, 190},
+    {-1, ControlKind::kStatic, "", kFrame, 60, 183, 70, 1},
+    {IDC_CAB_IDM, ControlKind::kButton, "IDM", kUnit, 59, 29, 72, 10},
+    {IDC_CAB_TRU_0, ControlKind::kButton, "TRU 0", kUnit, 59, 39, 12, 40},
+    {IDC_CAB_TRU_1, ControlKind::kButton, "TRU 1", kUnit, 71, 39, 12, 40},
+    {IDC_CAB_TRU_2, ControlKind::kButton, "TRU 2", kUnit, 83, 39, 12, 40},
+    {IDC_CAB_TRU_3, ControlKind::kButton, "TRU 3", kUnit, 95, 39, 12, 40},
+    {IDC_CAB_TRU_4, ControlKind::kButton, "TRU 4", kUnit, 107, 39, 12, 40},
+    {IDC_CAB_TRU_5, ControlKind::kButton, "TRU 5", kUnit, 119, 39, 12, 40},
+    {IDC_CAB_DU, ControlKind::kButton, "DU", kUnit, 59, 84, 72, 10},
+    {IDC_CAB_FU, ControlKind::kButton, "FU", kUnit, 59, 94, 24, 39},
+    {IDC_CAB_CU_0, ControlKind::kButton, "CU 0", kUnit, 83, 94, 16, 39},
+    {IDC_CAB_CU_1, ControlKind::kButton, "CU 1", kUnit, 99, 94, 16, 39},
+    {IDC_CAB_CU_2, ControlKind::kButton, "CU 2", kUnit, 115, 94, 16, 39},
+    {IDC_CAB_FAN_0, ControlKind::kButton, "FAN 0", kUnit, 59, 139, 36, 10},
+    {IDC_CAB_FAN_1, ControlKind::kButton, "FAN 1", kUnit, 95, 139, 36, 10},
+    {IDC_CAB_PSU_0, ControlKind::kButton, "PSU 0", kUnit, 59, 149, 10, 30},
+    {IDC_CAB_PSU_1, ControlKind::kButton, "PSU 1", kUnit, 69, 149, 10, 30},
+    {IDC_CAB_PSU_2, ControlKind::kButton, "PSU 2", kUnit, 79, 149, 10, 30},
+    {IDC_CAB_PSU_3, ControlKind::kButton, "PSU 3", kUnit, 89, 149, 10, 30},
+    {IDC_CAB_ECU, ControlKind::kButton, "ECU", kUnit, 99, 149, 10, 30},
+    {IDC_CAB_DXU, ControlKind::kButton, "DXU", kUnit, 109, 149, 10, 30},
+    {IDC_CAB_ACCU, ControlKind::kButton, "ACCU", kUnit, 59, 198, 72, 10},
+};
+
+// The Feso cabinet: the IDM bar, six TRUs, three CDUs (or with a CDU-D a DU bar above an FU and three
+// CUs), two fans and a row of four PSUs with the ECU and the DXU.
+const DialogControl kFesoControls[] = {
+    {-1, ControlKind::kStatic, "", kBody, 57, 21, 83, 174},
+    {-1, ControlKind::kStatic, "", kFrame, 62, 26, 72, 163},
+    {-1, ControlKind::kStatic, "", kFrame, 58, 20, 82, 175},
+    {IDC_CAB_IDM, ControlKind::kButton, "IDM", kUnit, 62, 26, 72, 10},
+    {IDC_CAB_TRU_0, ControlKind::kButton, "TRU 0", kUnit, 62, 36, 12, 40},
+    {IDC_CAB_TRU_1, ControlKind::kButton, "TRU 1", kUnit, 74, 36, 12, 40},
+    {IDC_CAB_TRU_2, ControlKind::kButton, "TRU 2", kUnit, 86, 36, 12, 40},
+    {IDC_CAB_TRU_3, ControlKind::kButton, "TRU 3", kUnit, 98, 36, 12, 40},
+    {IDC_CAB_TRU_4, ControlKind::kButton, "TRU 4", kUnit, 110, 36, 12, 40},
+    {IDC_CAB_TRU_5, ControlKind::kButton, "TRU 5", kUnit, 122, 36, 12, 40},
+    {IDC_CAB_CDU_0, ControlKind::kButton, "CDU 0", kUnit, 62, 80, 24, 60},
+    {IDC_CAB_CDU_1, ControlKind::kButton, "CDU 1", kUnit, 86, 80, 24, 60},
+    {IDC_CAB_CDU_2, ControlKind::kButton, "CDU 2", kUnit, 110, 80, 24, 60},
+    {IDC_CAB_FAN_0, ControlKind::kButton, "FAN 0", kUnit, 62, 146, 36, 10},
+    {IDC_CAB_FAN_1, ControlKind::kButton, "FAN 1", kUnit, 97, 146, 36, 10},
+    {IDC_CAB_PSU_0, ControlKind::kButton, "PSU 0", kUnit, 62, 156, 10, 30},
+    {IDC_CAB_PSU_1, ControlKind::kButton, "PSU 1", kUnit, 71, 156, 10, 30},
+    {IDC_CAB_PSU_2, ControlKind::kButton, "PSU 2", kUnit, 81, 156, 10, 30},
+    {IDC_CAB_PSU_3, ControlKind::kButton, "PSU 3", kUnit, 91, 156, 10, 30},
+    {IDC_CAB_ECU, ControlKind::kButton, "ECU", kUnit, 101, 156, 10, 30},
+    {IDC_CAB_DXU, ControlKind::kButton, "DXU", kUnit, 111, 156, 10, 30},
+};
+
+const DialogControl kFesoCduDControls[] = {
+    {-1, ControlKind::kStatic, "", kBody, 59, 21, 80, 160},
+    {-1, ControlKind::kStatic, "", kFrame, 62, 26, 72, 150},
+    {-1, ControlKind::kStatic, "", kFrame, 58, 20, 82, 162},
+    {IDC_CAB_IDM, ControlKind::kButton, "IDM", kUnit, 62, 26, 72, 10},
+    {IDC_CAB_TRU_0, ControlKind::kButton, "TRU 0", kUnit, 62, 36, 12, 40},
+    {IDC_CAB_TRU_1, ControlKind::kButton, "TRU 1", kUnit, 74, 36, 12, 40},
+    {IDC_CAB_TRU_2, ControlKind::kButton, "TRU 2", kUnit, 86, 36, 12, 40},
+    {IDC_CAB_TRU_3, ControlKind::kButton, "TRU 3", kUnit, 98, 36, 12, 40},
+    {IDC_CAB_TRU_4, ControlKind::kButton, "TRU 4", kUnit, 110, 36, 12, 40},
+    {IDC_CAB_TRU_5, ControlKind::kButton, "TRU 5", kUnit, 122, 36, 12, 40},
+    {IDC_CAB_DU, ControlKind::kButton, "DU", kUnit, 62, 81, 72, 10},
+    {IDC_CAB_FU, ControlKind::kButton, "FU", kUnit, 62, 91, 24, 39},
+    {IDC_CAB_CU_0, ControlKind::kButton, "CU 0", kUnit, 86, 91, 16, 39},
+    {IDC_CAB_CU_1, ControlKind::kButton, "CU 1", kUnit, 102, 91, 16, 39},
+    {IDC_CAB_CU_2, ControlKind::kButton, "CU 2", kUnit, 118, 91, 16, 39},
+    {IDC_CAB_FAN_0, ControlKind::kButton, "FAN 0", kUnit, 62, 136, 36, 10},
+    {IDC_CAB_FAN_1, ControlKind::kButton, "FAN 1", kUnit, 98, 136, 36, 10},
+    {IDC_CAB_PSU_0, ControlKind::kButton, "PSU 0", kUnit, 62, 146, 10, 30},
+    {IDC_CAB_PSU_1, ControlKind::kButton, "PSU 1", kUnit, 72, 146, 10, 30},
+    {IDC_CAB_PSU_2, ControlKind::kButton, "PSU 2", kUnit, 82, 146, 10, 30},
+    {IDC_CAB_PSU_3, ControlKind::kButton, "PSU 3", kUnit, 92, 146, 10, 30},
+    {IDC_CAB_ECU, ControlKind::kButton, "ECU", kUnit, 102, 146, 10, 30},
+    {IDC_CAB_DXU, ControlKind::kButton, "DXU", kUnit, 112, 146, 10, 30},
+};
+
 const DialogTemplate kDialogs[] = {
     {IDD_CABINET_BEMI, "cab", "MS Sans Serif", 8, kPage, 200, 169, kBemiControls},
     {IDD_CABINET_BIRA, "cab", "MS Sans Serif", 8, kPage, 200, 202, kBiraControls},
     {IDD_CABINET_BIRA_CDU_D, "cab", "MS Sans Serif", 8, kPage, 200, 202, kBiraCduDControls},
+    {IDD_CABINET_BOLU, "cab", "MS Sans Serif", 8, kPage, 200, 241, kBoluControls},
+    {IDD_CABINET_BOLU_CDU_D, "cab", "MS Sans Serif", 8, kPage, 200, 231, kBoluCduDControls},
+    {IDD_CABINET_FESO, "cab", "MS Sans Serif", 8, kPage, 200, 202, kFesoControls},
+    {IDD_CABINET_FESO_CDU_D, "cab", "MS Sans Serif", 8, kPage, 200, 202, kFesoCduDControls},
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "velk/shell/object_view.h"
 #include "velk/views/cabinet/cabinetbemi_view.h"
 #include "velk/views/cabinet/cabinetbira_view.h"
+#include "velk/views/cabinet/cabinetbolu_view.h"
+#include "velk/views/cabinet/cabinetfeso_view.h"
 #include "velk/views/empty_view.h"
 #include "velk/views/system_overview_view.h"
 
@@ -35,6 +37,10 @@ const ViewPageClass kClasses[] = {
     {"CCabinetBemi_View", &MakeForCabinet<CCabinetBemi_View>},
     {"CCabinetBira_View", &MakeForCabinet<CCabinetBira_View>},
     {"CCabinetBira_CduD_View", &MakeForCabinet<CCabinetBira_CduD_View>},
+    {"CCabinetBolu_View", &MakeForCabinet<CCabinetBolu_View>},
+    {"CCabinetBolu_CduD_View", &MakeForCabinet<CCabinetBolu_CduD_View>},
+    {"CCabinetFeso_View", &MakeForCabinet<CCabinetFeso_View>},
+    {"CCabinetFeso_CduD_View", &MakeForCabinet<CCabinetFeso_CduD_View>},
     {"CObject_View", &MakeWithout<CObject_View>},
 };
 

@@ -383,6 +383,20 @@ protected:
         ASSERT_TRUE(type.SetValue(DBH_UnitType::RU_Type.offset, 1, ruType));
     }
 
+    // Writes the RU type of 8:0 of a main or sub unit.
+    static void SetType8_0(CDBH_IDB_Obj& idb, int kind, int number, BYTE ruType)
+    {
+        CDBH_UnitDB_Block* block = idb.GetUnitDB(kind, number);
+        CDBH_IDB_Element* type = nullptr;
+        if (auto* main = dynamic_cast<CDBH_MFDB_Obj*>(block))
+            type = main->m_data.type8_0;
+        else if (auto* sub = dynamic_cast<CDBH_SFDB_Obj*>(block))
+            type = sub->m_data.type8_0;
+        ASSERT_NE(type, nullptr);
+        const DBH_FieldRow& field = DBH_UnitType8_0::RU_Type_8_0_Data;
+        ASSERT_TRUE(type->Bound().SetValue(field.offset, field.width, ruType));
+    }
+
     static BYTE* Raw(CDBH_IDB_Element* element) { return element->Bound().data; }
     static CDBH_CDB_Obj::Data& Cdb(CDBH_IDB_Obj& idb) { return idb.GetCDB()->m_data; }
 

@@ -7,7 +7,9 @@
 #include "velk/objects/units/radio_objects.h"
 #include "velk/objects/units/unit_classes.h"
 #include "velk/objects/units/unit_objects.h"
+#include "velk/resources/cabinet_resources.h"
 
+using namespace velk::resources;
 using namespace velk::ui;
 using namespace velk::views::cabinet;
 
@@ -15,6 +17,11 @@ IMPLEMENT_DYNAMIC(CCabinetFamilyView, CCabinetBaseView)
 
 namespace velk::views::cabinet
 {
+
+const SlotRow kSixTruMap[6] = {{0, IDC_CAB_TRU_0},  {14, IDC_CAB_TRU_1}, {28, IDC_CAB_TRU_2},
+                               {42, IDC_CAB_TRU_3}, {56, IDC_CAB_TRU_4}, {70, IDC_CAB_TRU_5}};
+const SlotRow kThreeCduMap[3] = {{0, IDC_CAB_CDU_0}, {28, IDC_CAB_CDU_1}, {56, IDC_CAB_CDU_2}};
+const SlotRow kThreeCuMap[3] = {{21, IDC_CAB_CU_0}, {42, IDC_CAB_CU_1}, {63, IDC_CAB_CU_2}};
 
 UINT ButtonForSlot(std::span<const SlotRow> map, int slot)
 {
@@ -113,12 +120,18 @@ void CCabinetFamilyView::UpdateRU_Widgets()
 void CCabinetFamilyView::UpdateMainRU_Widgets()
 {
     VELK_TRACE_FUNCTION("CCabinetFamilyView::UpdateMainRU_Widgets()");
-    CArray<unsigned int, unsigned int> trus;
-    CArray<unsigned int, unsigned int> ecus;
+    const bool cduD = !m_rules.cuMap.empty();
+    CArray<unsigned int, unsigned int> trus, cus, dus, fus, ecus;
     GetRUsInCabinet(trus, m_cabinetNo, FuncType(1));
+    if (cduD)
+    {
+        GetRUsInCabinet(cus, m_cabinetNo, FuncType(66));
+        GetRUsInCabinet(dus, m_cabinetNo, FuncType(64));
+        GetRUsInCabinet(fus, m_cabinetNo, FuncType(65));
+    }
     GetRUsInCabinet(ecus, m_cabinetNo, FuncType(2));
     PlaceDxu();
-    if (!PlaceCdus())
+    if (!(cduD ? PlaceCduD(cus, dus, fus) : PlaceCdus()))
         VELK_ERROR_RETURN_RECOVER();
     PlaceEcus(ecus);
     if (!PlaceTrus(trus))
@@ -203,8 +216,9 @@ bool CCabinetFamilyView::PlaceCdus()
             continue;
         const int instance = cdu->GetIndex();
         const CString frequency = GetFreqForRU(FuncType(4), instance);
+        const int slot = m_rules.cduSlotByQuery ? CRU_Obj::GetSlotNo(FuncType(4), instance) : cdu->GetSlot();
         CViewObjectButton* button =
-            Button(m_rules.everyCdu != 0 ? m_rules.everyCdu : ButtonForSlot(m_rules.cduMap, cdu->GetSlot()));
+            Button(m_rules.everyCdu != 0 ? m_rules.everyCdu : ButtonForSlot(m_rules.cduMap, slot));
         if (button == nullptr)
         {
             ReportNoPosition();
@@ -219,6 +233,63 @@ bool CCabinetFamilyView::PlaceCdus()
         button->SetWgtType(4, oetRU);
         button->SetWgtInstance(instance);
     }
+    return true;
+}
+
+bool CCabinetFamilyView::PlaceCduD(const CArray<unsigned int, unsigned int>& cus,
+                                   const CArray<unsigned int, unsigned int>& dus,
+                                   const CArray<unsigned int, unsigned int>& fus)
+{
+    if (m_pObjectManager == nullptr)
+        return true;
+    for (INT_PTR i = 0; i < cus.GetSize(); ++i)
+    {
+        const int instance = static_cast<int>(cus[i]);
+        const CString frequency = GetFreqForRU(FuncType(66), instance);
+        CViewObjectButton* button =
+            Button(ButtonForSlot(m_rules.cuMap, CRU_Obj::GetSlotNo(FuncType(66), instance)));
+        if (button == nullptr)
+        {
+            ReportNoPosition();
+            return false;
+        }
+        if (!frequency.IsEmpty())
+            SetVerticalCaption(*button, CString(), CString(), frequency);
+        if (InThisCabinet(m_pObjectManager->GetCU_Obj(instance)))
+        {
+            button->SetWgtType(66, oetRU);
+            button->SetWgtInstance(instance);
+        }
+    }
+
+    if (CViewObjectButton* du = Button(m_rules.du))
+        for (INT_PTR i = 0; i < dus.GetSize(); ++i)
+        {
+            const int instance = static_cast<int>(dus[i]);
+            const CString frequency = GetFreqForRU(FuncType(64), instance);
+            // The DU's bar is one line high: its frequency stands behind a blank.
+            if (!frequency.IsEmpty())
+                du->SetText(du->GetText() + " " + frequency, btfUnchanged);
+            if (InThisCabinet(m_pObjectManager->GetDU_Obj(instance)))
+            {
+                du->SetWgtType(64, oetRU);
+                du->SetWgtInstance(instance);
+            }
+        }
+
+    if (CViewObjectButton* fu = Button(m_rules.fu))
+        for (INT_PTR i = 0; i < fus.GetSize(); ++i)
+        {
+            const int instance = static_cast<int>(fus[i]);
+            const CString frequency = GetFreqForRU(FuncType(65), instance);
+            if (!frequency.IsEmpty())
+                SetVerticalCaption(*fu, CString(), CString(), frequency);
+            if (InThisCabinet(m_pObjectManager->GetFU_Obj(instance)))
+            {
+                fu->SetWgtType(65, oetRU);
+                fu->SetWgtInstance(instance);
+            }
+        }
     return true;
 }
 

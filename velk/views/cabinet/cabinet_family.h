@@ -39,16 +39,28 @@ struct SlotRow
 
 struct PageRules
 {
-    std::span<const ButtonRow> buttons; // in InitializeTextButton order
-    std::span<const FixedRow> fixed;
-    UINT idm; // 0: none
-    UINT dxu;
-    UINT ecu;
-    std::span<const SlotRow> cduMap; // empty: the page shows no CDUs by slot
-    std::span<const SlotRow> truMap;
-    std::span<const UINT> widgetOrder;
+    std::span<const ButtonRow> buttons = {}; // in InitializeTextButton order
+    std::span<const FixedRow> fixed = {};
+    UINT idm = 0; // 0: none
+    UINT dxu = 0;
+    UINT ecu = 0;
+    std::span<const SlotRow> cduMap = {}; // empty: the page shows no CDUs by slot
+    std::span<const SlotRow> truMap = {};
+    std::span<const UINT> widgetOrder = {};
     UINT everyCdu = 0; // not 0: every CDU of the cabinet goes to this one button, whatever its slot
+    // The CDU's slot from the position query of its type and index rather than from the object.
+    bool cduSlotByQuery = false;
+    // A page for a cabinet with a CDU-D shows its CUs by slot, its DU and its FU instead of CDUs.
+    std::span<const SlotRow> cuMap = {};
+    UINT du = 0;
+    UINT fu = 0;
 };
+
+// The maps the pages with six TRU positions share: TRUs in slots 0, 14 ... 70; CDUs in slots 0, 28
+// and 56; the CUs of a CDU-D in slots 21, 42 and 63.
+extern const SlotRow kSixTruMap[6];
+extern const SlotRow kThreeCduMap[3];
+extern const SlotRow kThreeCuMap[3];
 
 // The button a slot picks; 0 when the map has none.
 UINT ButtonForSlot(std::span<const SlotRow> map, int slot);
@@ -84,6 +96,10 @@ protected:
     void PlaceIdm();
     void PlaceDxu();
     bool PlaceCdus();
+    // The CUs, the DU and the FU of a CDU-D.
+    bool PlaceCduD(const CArray<unsigned int, unsigned int>& cus,
+                   const CArray<unsigned int, unsigned int>& dus,
+                   const CArray<unsigned int, unsigned int>& fus);
     void PlaceEcus(const CArray<unsigned int, unsigned int>& ecus);
     bool PlaceTrus(const CArray<unsigned int, unsigned int>& trus);
     // The caption of a unit with a frequency text: the current text (with `prefix` in front) made

@@ -10,9 +10,6 @@ IMPLEMENT_DYNAMIC(CCabinetBira_View, CCabinetFamilyView)
 namespace velk::views::cabinet
 {
 
-const SlotRow kBiraTruMap[6] = {{0, IDC_CAB_TRU_0},  {14, IDC_CAB_TRU_1}, {28, IDC_CAB_TRU_2},
-                                {42, IDC_CAB_TRU_3}, {56, IDC_CAB_TRU_4}, {70, IDC_CAB_TRU_5}};
-
 const FixedRow kBiraFixed[6] = {
     {IDC_CAB_BATTERY_0, 13, {0, 2, 4}}, {IDC_CAB_BFU_0, 6, {0, 2, 4}},   {IDC_CAB_PSU_0, 5, {0, 10, 20}},
     {IDC_CAB_PSU_1, 5, {1, 11, 21}},    {IDC_CAB_PSU_2, 5, {2, 12, 22}}, {IDC_CAB_PSU_3, 5, {3, 13, 23}},
@@ -44,15 +41,19 @@ const ButtonRow kButtons[] = {
     {IDC_CAB_IDM, "IDM", btfVertical},
 };
 
-const SlotRow kCduMap[] = {{0, IDC_CAB_CDU_0}, {28, IDC_CAB_CDU_1}, {56, IDC_CAB_CDU_2}};
-
 const UINT kWidgetOrder[] = {IDC_CAB_ECU,   IDC_CAB_DXU,   IDC_CAB_TRU_0, IDC_CAB_TRU_1,     IDC_CAB_TRU_2,
                              IDC_CAB_TRU_3, IDC_CAB_TRU_4, IDC_CAB_TRU_5, IDC_CAB_IDM,       IDC_CAB_CDU_0,
                              IDC_CAB_CDU_1, IDC_CAB_CDU_2, IDC_CAB_BFU_0, IDC_CAB_BATTERY_0, IDC_CAB_PSU_0,
                              IDC_CAB_PSU_1, IDC_CAB_PSU_2, IDC_CAB_PSU_3};
 
-const PageRules kRules{kButtons,    kBiraFixed, IDC_CAB_IDM, IDC_CAB_DXU,
-                       IDC_CAB_ECU, kCduMap,    kBiraTruMap, kWidgetOrder};
+const PageRules kRules{.buttons = kButtons,
+                       .fixed = kBiraFixed,
+                       .idm = IDC_CAB_IDM,
+                       .dxu = IDC_CAB_DXU,
+                       .ecu = IDC_CAB_ECU,
+                       .cduMap = kThreeCduMap,
+                       .truMap = kSixTruMap,
+                       .widgetOrder = kWidgetOrder};
 
 } // namespace
 

@@ -20,15 +20,10 @@ public:
     static constexpr UINT kTemplate = 8012;
     explicit CCabinetBira_CduD_View(int cabinetNo);
     ~CCabinetBira_CduD_View() override;
-
-protected:
-    // The CUs, the DU and the FU before the ECU and the TRUs.
-    void UpdateMainRU_Widgets() override;
 };
 
 namespace velk::views::cabinet
 {
-// The TRU positions of the Bira pages by slot, and the fixed positions they share.
-extern const SlotRow kBiraTruMap[6];
+// The fixed positions both Bira pages share.
 extern const FixedRow kBiraFixed[6];
 } // namespace velk::views::cabinet

@@ -7,6 +7,11 @@
 #include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinetbemi_view.h"
 #include "velk/views/cabinet/cabinetbira_view.h"
+#include "velk/views/cabinet/cabinetbolu_view.h"
+#include "velk/views/cabinet/cabinetfeso_view.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/units/radio_objects.h"
+#include "velk/objects/units/unit_classes.h"
 
 #include "test_support/golden.h"
 
@@ -46,20 +51,21 @@ std::string Table(const CBaseView& page)
 class CabinetPagesTest : public views_test::ViewsTest
 {
 protected:
-    // A Bira station of three cabinets: cabinet 0 with the main unit, the ECU, TRUs in slots 0 and 14,
-    // CDUs in slots 0 and 28 and two IDMs; cabinet 1 with a TRU in slot 42, a CDU in slot 56 and an
-    // IDM; the PSUs, batteries and BFUs of cabinets 0 to 2; and a TRU of cabinet 3, which no page of
-    // cabinets 0 to 2 shows.
-    void HoldBiraStation(std::vector<std::tuple<int, int, char>> extra = {})
+    // A station of three cabinets of the type with six TRU positions: cabinet 0 with the main unit, the
+    // ECU, TRUs in slots 0 and 14, CDUs in slots 0 and 28 and two IDMs; cabinet 1 with a TRU in slot 42,
+    // a CDU in slot 56 and an IDM; the PSUs, batteries, BFUs, fans and ACCUs of cabinets 0 to 2; and a
+    // TRU of cabinet 3, which no page of cabinets 0 to 2 shows.
+    void HoldSixTruStation(int cabinetType, std::vector<std::tuple<int, int, char>> extra = {})
     {
         std::vector<std::tuple<int, int, char>> units = {
-            {7, 0, 'E'},  {7, 1, 'E'}, {7, 2, 'E'},  {0, 0, 'E'},  {2, 0, 'E'}, {1, 0, 'E'},  {1, 1, 'E'},
-            {1, 2, 'E'},  {1, 3, 'E'}, {4, 0, 'E'},  {4, 1, 'E'},  {4, 2, 'E'}, {32, 0, 'E'}, {32, 1, 'E'},
-            {32, 2, 'E'}, {5, 0, 'E'}, {5, 1, 'E'},  {5, 2, 'E'},  {5, 3, 'E'}, {5, 10, 'E'}, {13, 0, 'E'},
-            {13, 2, 'E'}, {6, 0, 'E'}, {5, 20, 'E'}, {13, 4, 'E'}, {6, 4, 'E'},
+            {7, 0, 'E'},  {7, 1, 'E'},   {7, 2, 'E'},  {0, 0, 'E'},  {2, 0, 'E'}, {1, 0, 'E'},  {1, 1, 'E'},
+            {1, 2, 'E'},  {1, 3, 'E'},   {4, 0, 'E'},  {4, 1, 'E'},  {4, 2, 'E'}, {32, 0, 'E'}, {32, 1, 'E'},
+            {32, 2, 'E'}, {5, 0, 'E'},   {5, 1, 'E'},  {5, 2, 'E'},  {5, 3, 'E'}, {5, 10, 'E'}, {13, 0, 'E'},
+            {13, 2, 'E'}, {6, 0, 'E'},   {5, 20, 'E'}, {13, 4, 'E'}, {6, 4, 'E'}, {12, 2, 'E'}, {12, 3, 'E'},
+            {12, 6, 'E'}, {12, 11, 'E'}, {10, 0, 'E'}, {10, 1, 'E'},
         };
         units.insert(units.end(), extra.begin(), extra.end());
-        HoldObjects(2, units);
+        HoldObjects(cabinetType, units);
         Place(FuncType(1), 0, 0, 0, 0, 0);
         Place(FuncType(1), 1, 0, 0, 0, 14);
         Place(FuncType(1), 2, 1, 0, 0, 42);
@@ -81,22 +87,128 @@ protected:
         }
         return all;
     }
+
+    // The station with a CDU-D's units in cabinet 0 as well: a DU, an FU and CUs in slots 21 and 63.
+    void HoldSixTruStationWithCduD(int cabinetType)
+    {
+        HoldSixTruStation(cabinetType, {{64, 0, 'E'}, {65, 0, 'E'}, {66, 0, 'E'}, {66, 1, 'E'}});
+        Place(FuncType(66), 0, 0, 0, 0, 21);
+        Place(FuncType(66), 1, 0, 0, 0, 63);
+    }
+
+    // The page's update ended at a unit without a position: reported, nothing left pending, the buttons
+    // of the steps after it unbound with their first caption, those before it bound.
+    template <class Page>
+    void ExpectEarlyEnd(std::initializer_list<UINT> bound,
+                        std::initializer_list<std::pair<UINT, const char*>> later)
+    {
+        boxes.clear();
+        WatchBoxes(3);
+        views_test::PageHost<Page> host(0);
+        ASSERT_TRUE(host.Open());
+        EXPECT_FALSE(velk::ErrorPending());
+        bool reported = false;
+        for (const std::string& box : boxes)
+            reported = reported || box.find("tmpButton != NULL") != std::string::npos;
+        EXPECT_TRUE(reported);
+        for (UINT id : bound)
+            EXPECT_NE(host.page.Button(id)->GetWgtType(), -1) << id;
+        for (const auto& [id, caption] : later)
+        {
+            EXPECT_EQ(host.page.Button(id)->GetWgtType(), -1) << id;
+            EXPECT_EQ(host.page.Button(id)->GetText(), caption) << id;
+            EXPECT_EQ(host.page.Button(id)->GetButtonState(), CViewObjectButton::kNoObject) << id;
+        }
+    }
 };
 
 TEST_F(CabinetPagesTest, BiraPagesBindTheirPositionsByCabinetAsTheGoldenTablesSay)
 {
-    HoldBiraStation({{64, 0, 'E'}, {65, 0, 'E'}, {66, 0, 'E'}, {66, 1, 'E'}});
-    Place(FuncType(66), 0, 0, 0, 0, 21);
-    Place(FuncType(66), 1, 0, 0, 0, 63);
+    HoldSixTruStationWithCduD(2);
     EXPECT_GOLDEN(Pages<CCabinetBira_View>(), "cabinet_bira.txt");
     EXPECT_GOLDEN(Pages<CCabinetBira_CduD_View>(), "cabinet_bira_cdu_d.txt");
+}
+
+TEST_F(CabinetPagesTest, BoluAndFesoPagesBindTheirPositionsByCabinetAsTheGoldenTablesSay)
+{
+    // Bolu: fans 2 and 3 and ACCU 0 on cabinet 0, fan 6 and ACCU 1 on cabinet 1, fan 11 on cabinet 2.
+    HoldSixTruStationWithCduD(3);
+    EXPECT_GOLDEN(Pages<CCabinetBolu_View>(), "cabinet_bolu.txt");
+    EXPECT_GOLDEN(Pages<CCabinetBolu_CduD_View>(), "cabinet_bolu_cdu_d.txt");
+    HoldSixTruStationWithCduD(4);
+    EXPECT_GOLDEN(Pages<CCabinetFeso_View>(), "cabinet_feso.txt");
+    EXPECT_GOLDEN(Pages<CCabinetFeso_CduD_View>(), "cabinet_feso_cdu_d.txt");
+}
+
+TEST_F(CabinetPagesTest, ACduOrCuWithoutAPositionEndsTheUpdateBeforeTheLaterSteps)
+{
+    // A CDU in slot 14 of a Feso cabinet: the CDU before it stays, the ECU and the TRUs are not placed.
+    HoldSixTruStation(4);
+    Place(FuncType(4), 1, 0, 0, 0, 14);
+    ExpectEarlyEnd<CCabinetFeso_View>({IDC_CAB_CDU_0, IDC_CAB_DXU, IDC_CAB_PSU_0, IDC_CAB_IDM},
+                                      {{IDC_CAB_ECU, "ECU"}, {IDC_CAB_TRU_0, "TRU"}, {IDC_CAB_TRU_1, "TRU"}});
+    // A CU in slot 0 on a CDU-D page: the DU, the FU, the ECU and the TRUs are not placed.
+    HoldSixTruStationWithCduD(4);
+    Place(FuncType(66), 0, 0, 0, 0, 0);
+    ExpectEarlyEnd<CCabinetFeso_CduD_View>(
+        {IDC_CAB_DXU, IDC_CAB_FAN_0},
+        {{IDC_CAB_DU, "DU"}, {IDC_CAB_FU, "FU"}, {IDC_CAB_ECU, "ECU"}, {IDC_CAB_TRU_0, "TRU"}});
+}
+
+TEST_F(CabinetPagesTest, CaptionsCarryTheTruTypeLetterTheCduTypeAndIdbTextsAsTheyStand)
+{
+    // Five TRUs of cabinet 0 in slots 0 to 56, each of another RU type (of 8:0, then current); three
+    // CDUs of cabinet 0 whose names give their type texts.
+    HoldSixTruStation(3, {{1, 4, 'E'}});
+    Place(FuncType(1), 4, 0, 0, 0, 28);
+    Place(FuncType(1), 2, 0, 0, 0, 42);
+    Place(FuncType(1), 3, 0, 0, 0, 56);
+    Place(FuncType(4), 2, 0, 0, 0, 56);
+    struct Case
+    {
+        int instance;
+        int ruType8_0;
+        BYTE ruType;
+        UINT id;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {0, 2, 3, IDC_CAB_TRU_0, "T|R|U|8/19"},    // 2: no letter, the current type is not asked
+        {1, 7, 1, IDC_CAB_TRU_1, "d|T|R|U|8/19"},  // 7: "d"
+        {4, 36, 1, IDC_CAB_TRU_2, "s|T|R|U|8/19"}, // 36: "s"
+        {2, 1, 3, IDC_CAB_TRU_3, "d|T|R|U|8/19"},  // any other: the current type, 3 gives "d"
+        {3, 1, 1, IDC_CAB_TRU_4, "T|R|U|8/19"},    // and anything else no letter
+    };
+    for (const Case& c : cases)
+        SetUnitType(FuncType(1), c.instance, "TRU", c.ruType, c.ruType8_0);
+    SetUnitType(FuncType(4), 0, "CDU-C+", 1);
+    SetUnitType(FuncType(4), 1, "CDU-A", 1);
+    SetUnitType(FuncType(4), 2, "CDU-%s%d", 1);
+    // The units' names are read when the objects are made.
+    manager->CreateObjects();
+
+    views_test::PageHost<CCabinetBolu_View> host(0);
+    ASSERT_TRUE(host.Open());
+    for (const Case& c : cases)
+    {
+        const CViewObjectButton& button = *host.page.Button(c.id);
+        EXPECT_EQ(Lines(button.GetText()), c.lines) << c.instance;
+        EXPECT_EQ(button.GetTextFlag(), btfLineFeeds) << c.instance;
+    }
+    EXPECT_EQ(Lines(host.page.Button(IDC_CAB_CDU_0)->GetText()), "C|D|U|-|C|+|8/19");
+    EXPECT_EQ(Lines(host.page.Button(IDC_CAB_CDU_1)->GetText()), "C|D|U|-|A|8/19");
+    // A name with format marks goes into the caption and the footer as it stands.
+    CViewObjectButton* marked = host.page.Button(IDC_CAB_CDU_2);
+    EXPECT_EQ(Lines(marked->GetText()), "C|D|U|-|%|8/19");
+    host.page.AnyButtonClick(marked);
+    EXPECT_EQ(LastSelectedFooter(), "CDU-%s%d 2");
 }
 
 TEST_F(CabinetPagesTest, AUnitWithoutAPositionEndsThePageUpdateAndTheProgramGoesOn)
 {
     // TRU 0 (slot 0) is placed before TRU 1 in slot 7; TRU 3, moved to slot 28 of cabinet 0, comes
     // after it and is not placed.
-    HoldBiraStation();
+    HoldSixTruStation(2);
     Place(FuncType(1), 1, 0, 0, 0, 7);
     Place(FuncType(1), 3, 0, 0, 0, 28);
     WatchBoxes(3);

@@ -96,7 +96,8 @@ protected:
     void HoldObjects(int cabinetType, const std::vector<std::tuple<int, int, char>>& functions,
                      const char* subModel = nullptr)
     {
-        std::vector<idb_builder::Unit> units;
+        std::vector<idb_builder::Unit>& units = heldUnits;
+        units.clear();
         int number[5] = {1, 1, 1, 1, 1};
         for (const auto& [funcType, instance, mark] : functions)
         {
@@ -109,6 +110,26 @@ protected:
         manager->CreateObjects();
     }
 
+    // Gives a held unit the name and RU type of its type element and its RU type of 8:0 (main and sub
+    // units only; -1 leaves it).
+    void SetUnitType(FuncType funcType, int instance, const char* name, BYTE ruType, int ruType8_0 = -1)
+    {
+        struct Types : IdbTest
+        {
+            using IdbTest::SetType;
+            using IdbTest::SetType8_0;
+        };
+        for (const idb_builder::Unit& unit : heldUnits)
+            if (unit.funcType == funcType && unit.instance == instance)
+            {
+                Types::SetType(*global_IDB, unit.kind, unit.number, name, ruType);
+                if (ruType8_0 >= 0)
+                    Types::SetType8_0(*global_IDB, unit.kind, unit.number, BYTE(ruType8_0));
+                return;
+            }
+        ADD_FAILURE() << "no unit " << int(funcType) << " " << instance;
+    }
+
     static std::string LastSelectedFooter()
     {
         return selectedFooters.empty() ? "<none>" : selectedFooters.back();
@@ -118,6 +139,7 @@ protected:
         return messageFooters.empty() ? "<none>" : messageFooters.back();
     }
 
+    std::vector<idb_builder::Unit> heldUnits;
     static inline std::vector<std::string> selectedFooters;
     static inline std::vector<std::string> messageFooters;
     static inline int menuAsked = 0;
