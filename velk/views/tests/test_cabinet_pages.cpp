@@ -1,7 +1,8 @@
 // The cabinet pages on a real IDB: each page opened in a sheet for cabinets 0 to 3 of a station whose
 // units stand at known places, its buttons written out in widget-array order (control id, widget type,
 // instance, element kind, caption lines, text flag, visible, state) and compared with the page's
-// golden table; then the caption rules and the early end of a unit without a position.
+// golden table; then the caption rules and the early end of a unit without a position; and each page's
+// controls where their rows in dialog units put them, with its picture.
 #include "views_fixture.h"
 
 #include "velk/resources/cabinet_resources.h"
@@ -13,7 +14,10 @@
 #include "velk/objects/units/radio_objects.h"
 #include "velk/objects/units/unit_classes.h"
 
+#include "platform/ui/dialog_units.h"
 #include "test_support/golden.h"
+#include "test_support/golden_image.h"
+#include "ui_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +90,59 @@ protected:
             all += "cabinet " + std::to_string(cabinet) + "\n" + Table(host.page);
         }
         return all;
+    }
+
+    // Cabinet 0 of a Bemi station: a CDU in slot 14 (the one CDU button takes it whatever its slot),
+    // TRUs in slots 28 and 42; cabinet 1: the fixed units of its numbers and an IDM.
+    static std::vector<std::tuple<int, int, char>> BemiUnits()
+    {
+        return {
+            {7, 0, 'E'},  {7, 1, 'E'},  {0, 0, 'E'},  {2, 0, 'E'},  {1, 0, 'E'},  {1, 1, 'E'},  {4, 0, 'E'},
+            {32, 0, 'E'}, {32, 1, 'E'}, {5, 0, 'E'},  {5, 1, 'E'},  {5, 10, 'E'}, {5, 11, 'E'}, {31, 0, 'E'},
+            {31, 1, 'E'}, {12, 0, 'E'}, {12, 1, 'E'}, {12, 4, 'E'}, {12, 5, 'E'},
+        };
+    }
+    void HoldBemiStation(const std::vector<std::tuple<int, int, char>>& units)
+    {
+        HoldObjects(1, units);
+        Place(FuncType(1), 0, 0, 0, 0, 28);
+        Place(FuncType(1), 1, 0, 0, 0, 42);
+        Place(FuncType(4), 0, 0, 0, 0, 14);
+        Place(FuncType(32), 1, 1, 0, 0, 0);
+    }
+
+    // Cabinet 0's page: each button where its template row in dialog units puts it, and the picture,
+    // sampled inside each button's bottom right corner, away from its caption.
+    template <class Page> void ExpectPicture(const char* golden)
+    {
+        SCOPED_TRACE(golden);
+        views_test::PageHost<Page> host(0);
+        ASSERT_TRUE(host.Open());
+        const velk::ui::DialogTemplate* page = velk::ui::FindDialogTemplate(nullptr, Page::kTemplate);
+        ASSERT_NE(page, nullptr);
+        std::vector<QPoint> samples = {QPoint(1, 1)};
+        int buttons = 0;
+        for (const velk::ui::DialogControl& control : page->controls)
+        {
+            if (control.id < 0)
+                continue;
+            ++buttons;
+            CViewObjectButton* button = host.page.Button(UINT(control.id));
+            ASSERT_NE(button, nullptr) << control.id;
+            RECT placed;
+            button->GetWindowRect(&placed);
+            host.page.ScreenToClient(&placed);
+            const QRect expected =
+                velk::ui::DialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
+            EXPECT_EQ(velk::ui::CRect(placed),
+                      velk::ui::CRect(expected.left(), expected.top(), expected.left() + expected.width(),
+                                      expected.top() + expected.height()))
+                << control.id;
+            samples.push_back(expected.bottomRight() - QPoint(3, 3));
+        }
+        // Every control of the template is one of the page's buttons, and the other way round.
+        EXPECT_EQ(buttons, host.page.GetWidgetArray().GetSize());
+        EXPECT_IMAGE_GOLDEN(host.page.Grab(), golden, samples);
     }
 
     // The station with a CDU-D's units in cabinet 0 as well: a DU, an FU and CUs in slots 21 and 63.
@@ -235,23 +292,12 @@ TEST_F(CabinetPagesTest, AUnitWithoutAPositionEndsThePageUpdateAndTheProgramGoes
 
 TEST_F(CabinetPagesTest, BemiPageShowsTheCabinetsOneCduAndItsIdmOrItsBdm)
 {
-    // Cabinet 0: a CDU in slot 14 (the one CDU button takes it whatever its slot), TRUs in slots 28 and
-    // 42; cabinet 1: the fixed units of its numbers and an IDM.
-    const std::vector<std::tuple<int, int, char>> units = {
-        {7, 0, 'E'},  {7, 1, 'E'},  {0, 0, 'E'},  {2, 0, 'E'},  {1, 0, 'E'},  {1, 1, 'E'},  {4, 0, 'E'},
-        {32, 0, 'E'}, {32, 1, 'E'}, {5, 0, 'E'},  {5, 1, 'E'},  {5, 10, 'E'}, {5, 11, 'E'}, {31, 0, 'E'},
-        {31, 1, 'E'}, {12, 0, 'E'}, {12, 1, 'E'}, {12, 4, 'E'}, {12, 5, 'E'},
-    };
-    HoldObjects(1, units);
-    Place(FuncType(1), 0, 0, 0, 0, 28);
-    Place(FuncType(1), 1, 0, 0, 0, 42);
-    Place(FuncType(4), 0, 0, 0, 0, 14);
-    Place(FuncType(32), 1, 1, 0, 0, 0);
+    HoldBemiStation(BemiUnits());
     EXPECT_GOLDEN(Pages<CCabinetBemi_View>(), "cabinet_bemi.txt");
 
     // A BDM in cabinet 1: cabinet 0's IDM button stays unbound although cabinet 0 has an IDM, and
     // cabinet 1's shows the BDM on one line.
-    std::vector<std::tuple<int, int, char>> withBdm = units;
+    std::vector<std::tuple<int, int, char>> withBdm = BemiUnits();
     withBdm.push_back({46, 0, 'P'});
     HoldObjects(1, withBdm);
     Place(FuncType(46), 0, 1, 0, 0, 0);
@@ -269,6 +315,21 @@ TEST_F(CabinetPagesTest, BemiPageShowsTheCabinetsOneCduAndItsIdmOrItsBdm)
     EXPECT_EQ(bdm->GetWgtInstance(), 0);
     EXPECT_EQ(bdm->GetText(), "BDM");
     EXPECT_EQ(bdm->GetTextFlag(), btfUnchanged);
+}
+
+TEST_F(CabinetPagesTest, EachPageDrawsItsTemplateAtItsDialogUnits)
+{
+    HoldBemiStation(BemiUnits());
+    ExpectPicture<CCabinetBemi_View>("cabinet_bemi.png");
+    HoldSixTruStationWithCduD(2);
+    ExpectPicture<CCabinetBira_View>("cabinet_bira.png");
+    ExpectPicture<CCabinetBira_CduD_View>("cabinet_bira_cdu_d.png");
+    HoldSixTruStationWithCduD(3);
+    ExpectPicture<CCabinetBolu_View>("cabinet_bolu.png");
+    ExpectPicture<CCabinetBolu_CduD_View>("cabinet_bolu_cdu_d.png");
+    HoldSixTruStationWithCduD(4);
+    ExpectPicture<CCabinetFeso_View>("cabinet_feso.png");
+    ExpectPicture<CCabinetFeso_CduD_View>("cabinet_feso_cdu_d.png");
 }
 
 } // namespace
