@@ -14,6 +14,7 @@
 #include "velk/resources/velk_resources.h"
 #include "velk/shell/main_frame_window.h"
 #include "velk/shell/object_list_sort.h"
+#include "velk/shell/object_path_check.h"
 #include "velk/shell/shell_constants.h"
 #include "velk/shell/view_manager.h"
 
@@ -34,15 +35,6 @@ bool ContainsAny(const CString& text, std::initializer_list<const char*> parts)
 {
     return std::any_of(parts.begin(), parts.end(),
                        [&text](const char* part) { return Contains(text, part); });
-}
-
-// The value of a name's last character as a digit; a non-digit gives 0.
-int LastDigit(const CString& name)
-{
-    if (name.IsEmpty())
-        return 0;
-    const char last = name[name.GetLength() - 1];
-    return std::isdigit(static_cast<unsigned char>(last)) ? last - '0' : 0;
 }
 
 int CabinetType0()
@@ -77,72 +69,6 @@ int EntryOf(CBaseObject* object, int commandId)
             return i;
     }
     return -1;
-}
-
-// Whether one of the station's RUS units has the named antenna, feeder or cable on its MCTRs' ways:
-// way 1 holds the TX antennas, ways 2 and 3 the A and B receive paths.
-bool FoundOnRUS_Ways(const CString& name)
-{
-    CObjectManager* const objects = CObjectManager::Get();
-    CApp* const app = CObjectManager::GetApp();
-    const int rusCount = objects->GetNoOfRU(FuncType(151));
-    if (!facade::NoErrorPending())
-        return false;
-    const int n = LastDigit(name);
-    bool found = rusCount == 0;
-    struct Pair
-    {
-        const char* part;
-        int funcType;
-    };
-    static const Pair kWay2[] = {
-        {"ANTENNA", 47}, {"RUS_RUS_RXA", 154}, {"FEED_RXA", 18}, {"FEED_TXA_RXA", 38}};
-    static const Pair kWay3[] = {
-        {"FEED_RXB", 19}, {"ANTENNA", 47}, {"FEED_TXB_RXB", 39}, {"RUS_RUS_RXB", 155}, {"EXTERNAL_RU", 137}};
-    const auto onWay = [&](const CArray<FuncId, FuncId>& way, std::span<const Pair> pairs)
-    {
-        for (INT_PTR e = 0; e < way.GetSize(); ++e)
-            for (const Pair& pair : pairs)
-                if (Contains(name, pair.part) && way[e].funcType == FuncType(pair.funcType))
-                {
-                    if (way[e].instance == n)
-                        return true;
-                    break;
-                }
-        return false;
-    };
-    for (int r = 0; r < rusCount && app != nullptr; ++r)
-    {
-        CRUS_Obj* const rus = objects->GetRUS_Obj(r);
-        if (rus == nullptr)
-            continue;
-        CArray<FuncId, FuncId> functions;
-        rus->GetFuncIdList(functions, FuncType(163));
-        if (!facade::NoErrorPending())
-            return found;
-        for (INT_PTR f = 0; f < functions.GetSize(); ++f)
-        {
-            if (functions[f].funcType != FuncType(153))
-                continue;
-            CArray<FuncId, FuncId> way1;
-            CArray<FuncId, FuncId> way2;
-            if (app->GetDependencyWay(FuncType(153), functions[f].instance, 1, way1) == srOK &&
-                Contains(name, "ANTENNA"))
-                for (INT_PTR e = 0; e < way1.GetSize(); ++e)
-                    found = found || (way1[e].funcType == FuncType(47) && way1[e].instance == n);
-            if (app->GetDependencyWay(FuncType(153), functions[f].instance, 2, way2) == srOK)
-                found = found || onWay(way2, kWay2);
-            if (!found)
-            {
-                CArray<FuncId, FuncId> way3;
-                if (app->GetDependencyWay(FuncType(153), functions[f].instance, 3, way3) == srOK)
-                    found = onWay(way3, kWay3);
-            }
-            if (!facade::NoErrorPending())
-                return found;
-        }
-    }
-    return found;
 }
 
 // The TRXs of a stored MCTR configuration: words 38 to 49 map each TRX to its MCTR (255: none).
@@ -234,11 +160,11 @@ bool CObjectSelectionDialog::IsListed(CBaseObject* object, int commandId)
     }
     if (ContainsAny(name, {"CDU_SPL_LOSS", "BSU"}) ||
         (ContainsAny(name, {"Kolm Hodu", "Kolm_Hodu"}) && Contains(object->GetObjectGroup(), "PRU")) ||
-        (object->GetVelk_ObjectType() != 32 && Contains(name, velk::shell::kRadioGroupWord)))
+        (object->GetVelk_ObjectType() != 32 && Contains(name, velk::constants::kRadioGroupTypeWord)))
         return false;
     if (Contains(name, "RUS_RUS_CPRI") && CurrentStructRev() >= 180)
     {
-        const int n = LastDigit(name);
+        const int n = velk::shell::NameDigit(name);
         REG_ConfigurationType reg;
         CApp* const app = CObjectManager::GetApp();
         if (app == nullptr || app->getKolm_REG_Configuration(reg) != srOK)
@@ -250,10 +176,8 @@ bool CObjectSelectionDialog::IsListed(CBaseObject* object, int commandId)
                     return false;
         return true;
     }
-    if (ContainsAny(name, {"ANTENNA", "FEED_TXA_RXA", "FEED_RXA", "FEED_TXB_RXB", "FEED_RXB", "EXTERNAL_RU",
-                           "RUS_RUS_RXA", "RUS_RUS_RXB"}) &&
-        !Contains(name, "ANTENNA SECTOR"))
-        return FoundOnRUS_Ways(name);
+    if (velk::shell::IsPathCheckedName(name))
+        return velk::shell::SelectionDialogPathCheck(name) == velk::shell::PathCheck::kFound;
     if (connected && ContainsAny(name, {"TRXC-", "RX-", "TX-", "TS0-", "TS1-", "TS2-", "TS3-", "TS4-", "TS5-",
                                         "TS6-", "TS7-"}))
         return CurrentStructRev() >= 173 && TrxNumberPasses(name);

@@ -18,9 +18,6 @@ inline constexpr const char* kTracesType = "Traces type";
 inline constexpr const char* kPcmActive = "Active";
 inline constexpr const char* kProductionMode = "Production Mode";
 
-// The word the station names its radio-group units with (the radio-group objects' type text).
-inline constexpr const char* kRadioGroupWord = "REG";
-
 // The terminal type that never touches the PCM link's settings: remote over IP.
 inline constexpr int kRemoteOverIp = 2;
 

@@ -387,8 +387,9 @@ TEST_F(Routing, EachListingRuleDecidesOnceForTheObjectSelection)
         {"BSU-1", "Misc", -1, 2, r55, false, "5: BSU"},
         {"Kolm_Hodu 1", "PRU", -1, 2, r55, false, "5: Hodu PRU"},
         {"Kolm_Hodu 1", "Misc", -1, 2, r55, true, "5: Hodu, another group"},
-        {"REG-0", "Misc", 32, 2, r55, true, "5: the radio-group object itself"},
-        {"RUS_REG_0", "Misc", -1, 2, r55, false, "5: a unit named by the radio-group word"},
+        {"VAV REG-0", "Misc", 32, 2, r55, true, "5: the radio-group object itself"},
+        {"RUS VAV la-0", "Misc", -1, 2, r55, false, "5: a unit named by the radio-group word"},
+        {"RUS_REG_0", "Misc", -1, 2, r55, true, "5: the object kind's abbreviation is not the word"},
         {"RUS_RUS_CPRI-1", "Misc", -1, 2, r27, true, "6 only from 180: 9"},
         {"RUS_RUS_CPRI-1", "Misc", -1, 2, r55, true, "6: no REG entry holds it"},
         {"ANTENNA-0", "Misc", -1, 2, r55, true, "7: no RUS unit, found"},
@@ -429,9 +430,7 @@ TEST_F(Routing, EachListingRuleDecidesOnceForTheObjectSelection)
     SetState(1);
 }
 
-// Disabled until the quit request that the frame's start now leaves behind is mended: it ends the
-// dialog's modal loop before its script runs (it passes run first in a fresh process).
-TEST_F(Routing, DISABLED_TheSelectionRunsOnThePickedRowStaysOpenForTheNextAndClosesForOneRowOrALostLink)
+TEST_F(Routing, TheSelectionRunsOnThePickedRowStaysOpenForTheNextAndClosesForOneRowOrALostLink)
 {
     constexpr int kCommand = 59402;
     CMainFrame* const frame = Start();
@@ -526,7 +525,7 @@ TEST_F(Routing, DISABLED_TheSelectionRunsOnThePickedRowStaysOpenForTheNextAndClo
 }
 
 // Disabled for the same quit request as the test before.
-TEST_F(Routing, DISABLED_ARunFindsItsRowsObjectAgainAfterTheObjectsWereMadeAnewAndAGoneObjectsRowLeaves)
+TEST_F(Routing, ARunFindsItsRowsObjectAgainAfterTheObjectsWereMadeAnewAndAGoneObjectsRowLeaves)
 {
     constexpr int kCommand = 59502;
     // Two antennas; the first run builds the objects again from an IDB that lost antenna 1.
