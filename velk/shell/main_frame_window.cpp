@@ -231,6 +231,9 @@ const CommandMap* CMainFrame::GetCommandMap() const
                                     OnCommandId<CMainFrame>(44033, &CMainFrame::OnWindowMinimizeAll),
                                     OnCommandId<CMainFrame>(ID_HELP_INDEX, &CMainFrame::OnHelpContents),
                                     OnCommandId<CMainFrame>(44024, &CMainFrame::OnHelpSearch),
+                                    OnCommandId<CMainFrame>(44029, &CMainFrame::OnOptions),
+                                    OnCommandId<CMainFrame>(44037, &CMainFrame::OnRemoteOptions),
+                                    OnCommandId<CMainFrame>(44034, &CMainFrame::OnWizards),
                                 }};
     return &map;
 }

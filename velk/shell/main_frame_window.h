@@ -112,6 +112,10 @@ protected:
     void OnWindowMinimizeAll();
     void OnHelpContents();
     void OnHelpSearch();
+    // The Tools menu (tools_commands.cpp): Options of a local and of a remote terminal, Wizards.
+    void OnOptions();
+    void OnRemoteOptions();
+    void OnWizards();
 
 private:
     // The pane widths of the start-up (w = (width - 165) / 4) and of a resize (w = (width - 70) / 4).
