@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <set>
 
 namespace velk::ui
 {
@@ -787,9 +788,26 @@ QWidget* CMDIClientWnd::ClientWidget() const
     return area ? area->viewport() : m_widget.data();
 }
 
-CMDIFrameWnd::CMDIFrameWnd() = default;
+namespace
+{
+// The MDI frames that exist: a child's sub-window may outlive its frame (Qt deletes it later), and its
+// title hook must not reach a frame that is gone.
+std::set<const CMDIFrameWnd*>& LiveMdiFrames()
+{
+    static std::set<const CMDIFrameWnd*> frames;
+    return frames;
+}
+} // namespace
 
-CMDIFrameWnd::~CMDIFrameWnd() = default;
+CMDIFrameWnd::CMDIFrameWnd()
+{
+    LiveMdiFrames().insert(this);
+}
+
+CMDIFrameWnd::~CMDIFrameWnd()
+{
+    LiveMdiFrames().erase(this);
+}
 
 QMdiArea* CMDIFrameWnd::MdiArea() const
 {
@@ -1076,7 +1094,12 @@ QWidget* CMDIChildWnd::MakeFrameWidget(CWnd*)
     area->addSubWindow(sub);
     sub->hide();
     CMDIFrameWnd* frame = m_mdiFrame;
-    QObject::connect(sub, &QWidget::windowTitleChanged, sub, [frame] { frame->OnUpdateFrameTitle(TRUE); });
+    QObject::connect(sub, &QWidget::windowTitleChanged, sub,
+                     [frame]
+                     {
+                         if (LiveMdiFrames().count(frame) != 0)
+                             frame->OnUpdateFrameTitle(TRUE);
+                     });
     return sub;
 }
 

@@ -11,10 +11,12 @@
 #include "ui_fixture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QToolBar>
@@ -324,6 +326,23 @@ CChild* OpenChild(CMDIFrameWnd& frame, const char* title, const std::string& nam
     child->MDIActivate();
     child->SetWindowText(title);
     return child;
+}
+
+TEST_F(Frames, AChildsSubWindowThatOutlivesItsFrameNoLongerReachesIt)
+{
+    auto* frame = new CMDIFrameWnd;
+    frame->m_bAutoDelete = TRUE;
+    ASSERT_TRUE(frame->LoadFrame(kFrameId));
+    CChild* child = OpenChild(*frame, "Info", "first");
+    ASSERT_NE(child, nullptr);
+    QPointer<QWidget> sub = child->GetWidget();
+    child->DestroyWindow();
+    frame->DestroyWindow();
+    ASSERT_FALSE(sub.isNull()) << "the sub-window goes later";
+    // Its title hook runs with the frame gone (the frame's memory is not touched: ASan runs see it).
+    sub->setWindowTitle("after");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sub.isNull());
 }
 
 TEST_F(Frames, MdiChildrenActivateKeepRestoredRectanglesAndShiftTheMenuBarWhenMaximised)
