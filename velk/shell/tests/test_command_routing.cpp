@@ -21,6 +21,8 @@
 #include "velk/shell/main_frame_window.h"
 #include "velk/shell/object_selection_dialog.h"
 #include "velk/shell/view_manager.h"
+#include "velk/views/base_view.h"
+#include "velk/views/view_object_button.h"
 
 #include <QCoreApplication>
 
@@ -115,6 +117,20 @@ protected:
         return frame;
     }
 
+    // The object selected on the active page: its first button is bound to it, as a page binds its
+    // station objects. False when the page has no button.
+    static bool Pick(CViewManager& views, CBaseObject* object)
+    {
+        CBaseView* const page = views.GetView(views.GetActiveView());
+        if (page == nullptr || page->GetWidgetArray().GetSize() == 0)
+            return false;
+        CViewObjectButton* const button = page->GetWidgetArray().GetAt(0);
+        button->SetObjectPtr(object);
+        button->SetButtonState(CViewObjectButton::kBound);
+        views.SelectObject(object);
+        return views.GetSelectedObject() == object;
+    }
+
     // The frame's start and the rebuilds of the view bar leave a quit request in the queue (a window
     // taken for the main one ends), which would end the next modal loop here. Reported; taken out
     // before each modal run until it is mended.
@@ -201,7 +217,7 @@ TEST_F(Routing, EachKindOfCommandIsEnabledAndRunByTheOwnerOfItsTableInBothModes)
     CPickedObj picked;
     CPickedObj::AddOperFunc(59201, 59202, Record, 255, 0, oitPlain, 0);
     CPickedObj::AddOperFunc(46298, 46297, Record, 0, 0, oitPlain, 0);
-    views->SelectObject(&picked);
+    ASSERT_TRUE(Pick(*views, &picked));
     CString velkName;
     objects->GetVelkObj()->GetName(velkName);
 
@@ -212,10 +228,7 @@ TEST_F(Routing, EachKindOfCommandIsEnabledAndRunByTheOwnerOfItsTableInBothModes)
         bool mainMenu;
         const char* state;
         std::vector<std::string> ran;
-        // Asks for an object selected in a page: only once a page holds the selection.
-        bool selection = false;
     };
-    const bool selectable = views->GetSelectedObject() == &picked;
     const std::string idb = "PICKED";
     const std::string velk = velkName.GetString();
     const Row rows[] = {
@@ -225,9 +238,9 @@ TEST_F(Routing, EachKindOfCommandIsEnabledAndRunByTheOwnerOfItsTableInBothModes)
         {"terminal operation from the context menu", 59102, false, "on", {velk}},
         {"view page, the active one", 8160, true, "on", {}},
         {"main menu: any object enabling it", 46297, true, "on", {"selection"}},
-        {"main menu from the context menu: the selected object's rule", 46297, false, "off", {}, true},
-        {"selected object's own command", 59202, false, "on", {idb}, true},
-        {"selected object's own command from the menu bar", 59202, true, "on", {idb}, true},
+        {"main menu from the context menu: the selected object's rule", 46297, false, "off", {}},
+        {"selected object's own command", 59202, false, "on", {idb}},
+        {"selected object's own command from the menu bar", 59202, true, "on", {idb}},
         {"toolbar switch", AFX_IDW_TOOLBAR, true, "on checked", {}},
         {"Close with no display view", 44031, true, "off", {}},
         {"Select All with no display view", ID_EDIT_SELECT_ALL, true, "off", {}},
@@ -236,8 +249,6 @@ TEST_F(Routing, EachKindOfCommandIsEnabledAndRunByTheOwnerOfItsTableInBothModes)
     };
     for (const Row& row : rows)
     {
-        if (row.selection && !selectable)
-            continue;
         CMainFrame::SetMainMenuMode(row.mainMenu);
         EXPECT_EQ(State(*frame, row.id), row.state) << row.kind;
         calls.clear();
@@ -310,12 +321,12 @@ TEST_F(Routing, TheBuiltPopupsAndTheContextMenuInStatesOneTwoAndFiveAlsoWithAMax
         SetState(state);
         CMainFrame* const frame = Start();
         ASSERT_NE(frame, nullptr);
-        frame->GetViewManager()->SelectObject(&picked);
         // The terminal's state as the station library holds it once the frame is up, and the pages
         // and lists that follow it.
         SetState(state);
         COperationManager::Get()->Update();
         COperationManager::RebuildViews();
+        ASSERT_TRUE(Pick(*frame->GetViewManager(), &picked));
         CPickedObj::AddPopupHeader(46127, 46126, 7);
         CPickedObj::AddOperFunc(46125, 46124, Record, 255, 0, oitPopupEntry, 7);
         CPickedObj::AddPopupHeader(46162, 46161, 8);
