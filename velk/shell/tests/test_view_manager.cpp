@@ -305,6 +305,42 @@ TEST_F(ObjectPageTest, TheTreeGroupsTheObjectsAndAGroupListsItsRowsWithTypeAndPr
     EXPECT_EQ(page->List().GetNextItem(-1, LVNI_SELECTED), 0);
 }
 
+TEST_F(ObjectPageTest, PresentFollowsTheCabinetTypeOfCabinetZero)
+{
+    // A prepared PSU beside TRU 0: its own flag, always "Yes" on the type 17 model, and on type 41 the
+    // flag of the TRU of its index.
+    struct Row
+    {
+        int cabinetType;
+        char tru;
+        const char* psu;
+    };
+    const Row rows[] = {{10, 'E', "No"}, {17, 'P', "Yes"}, {41, 'E', "Yes"}, {41, 'P', "No"}};
+    ASSERT_NE(Start(), nullptr);
+    for (const Row& row : rows)
+    {
+        SetState(1);
+        CObjectManager::Get()->DeleteObjects();
+        HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, row.tru}, {5, 0, 'P'}});
+        Name(5, 0, "PSU");
+        CabinetOfType(0, row.cabinetType);
+        CObjectManager::Get()->CreateObjects();
+        COperationManager::RebuildViews();
+        Views()->SelectView(Views()->GetNoOfViews() - 1);
+        CObject_View* page = Page();
+        ASSERT_NE(page, nullptr);
+        std::string present;
+        for (const char* group : {"RU/Active", "RU/Passive", "Misc"})
+        {
+            page->Tree().SelectItem(Item(page, group));
+            for (int i = 0; i < page->List().GetItemCount(); ++i)
+                if (page->List().GetItemText(i, 0).Find("PSU") >= 0)
+                    present += page->List().GetItemText(i, 2).GetString();
+        }
+        EXPECT_EQ(present, row.psu) << row.cabinetType << row.tru;
+    }
+}
+
 TEST_F(ObjectPageTest, TheTreeWidthComesFromTheSettingsAndASplitterDragIsStoredAtTheNextRebuild)
 {
     for (const char* stored : {"", "200"})
