@@ -58,7 +58,8 @@ protected:
         COperationManager::RebuildViews();
     }
     // The units, expected unless marked, each in the list the station keeps its FuncType in.
-    void HoldUnits(const std::vector<std::tuple<int, int, char>>& functions)
+    void HoldUnits(const std::vector<std::tuple<int, int, char>>& functions,
+                   OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0)
     {
         std::vector<idb_builder::Unit> units;
         int number[5] = {1, 1, 1, 1, 1};
@@ -70,7 +71,7 @@ protected:
             m_items[{funcType, instance}] = {list, number[list]};
             units.push_back({list, number[list]++, static_cast<FuncType>(funcType), BYTE(instance), mark});
         }
-        Hold(units, false);
+        Hold(units, false, rev);
     }
     void Name(int funcType, int instance, const char* name)
     {
@@ -338,6 +339,35 @@ TEST_F(ObjectPageTest, PresentFollowsTheCabinetTypeOfCabinetZero)
                     present += page->List().GetItemText(i, 2).GetString();
         }
         EXPECT_EQ(present, row.psu) << row.cabinetType << row.tru;
+    }
+}
+
+TEST_F(ObjectPageTest, ASplitterLossObjectIsLeftOutOfTheActiveUnits)
+{
+    struct Row
+    {
+        const char* name;
+        const char* rows; // the active units' rows
+    };
+    const Row rows[] = {
+        {"CDU_SPL_LOSS", "RUS_01 0|CMRU|Yes\nTRU 0|DMRU|Yes\n"},
+        {"CDU_SPL", "CDU_SPL 0|SRU|Yes\nRUS_01 0|CMRU|Yes\nTRU 0|DMRU|Yes\n"},
+    };
+    ASSERT_NE(Start(), nullptr);
+    for (const Row& row : rows)
+    {
+        SetState(1);
+        CObjectManager::Get()->DeleteObjects();
+        HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {4, 0, 'E'}});
+        Name(4, 0, row.name);
+        CabinetOfType(0, 10);
+        CObjectManager::Get()->CreateObjects();
+        COperationManager::RebuildViews();
+        Views()->SelectView(Views()->GetNoOfViews() - 1);
+        CObject_View* page = Page();
+        ASSERT_NE(page, nullptr);
+        page->Tree().SelectItem(Item(page, "RU/Active"));
+        EXPECT_EQ(Rows(page), row.rows) << row.name;
     }
 }
 
