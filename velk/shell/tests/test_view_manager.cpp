@@ -371,6 +371,26 @@ TEST_F(ObjectPageTest, ASplitterLossObjectIsLeftOutOfTheActiveUnits)
     }
 }
 
+TEST_F(ObjectPageTest, ConnectedToTheSimulatorTheRebuildKeepsThePagesAndTheMoGroupHoldsTheManagedObjects)
+{
+    ASSERT_NE(Start(), nullptr);
+    HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {4, 0, 'E'}});
+    CabinetOfType(0, 10);
+    ConnectStationHoldingTheIdb();
+    CObjectManager::Get()->DeleteObjects();
+    CObjectManager::Get()->CreateObjects();
+    COperationManager::RebuildViews();
+    // Connected, the cabinet page is numbered by the station's cabinet, with the ids of cabinet 0.
+    EXPECT_EQ(Pages(), "System 8159 8160\n"
+                       "Cabinet 0 8153 8173\n"
+                       "Radio 8188 8191\n"
+                       "Object 8166 8171\n");
+    Views()->SelectView(Views()->GetNoOfViews() - 1);
+    CObject_View* page = Page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(TreeText(page, Item(page, "MO")), "MO\n  CF\n  TRXC-0\n") << "the expected SO objects";
+}
+
 TEST_F(ObjectPageTest, TheTreeWidthComesFromTheSettingsAndASplitterDragIsStoredAtTheNextRebuild)
 {
     for (const char* stored : {"", "200"})
