@@ -1,6 +1,7 @@
 #include "view_bar_fixture.h"
 
 #include "idb_builder.h"
+#include "test_support/golden_image.h"
 #include "platform/ui/help.h"
 #include "platform/ui/input.h"
 #include "platform/ui/launcher.h"
@@ -389,6 +390,34 @@ TEST_F(ObjectPageTest, ConnectedToTheSimulatorTheRebuildKeepsThePagesAndTheMoGro
     CObject_View* page = Page();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(TreeText(page, Item(page, "MO")), "MO\n  CF\n  TRXC-0\n") << "the expected SO objects";
+}
+
+TEST_F(ObjectPageTest, ThePageLooksAsItsTemplateWithTheTreeTheSplitterAndTheList)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    frame->MoveWindow(0, 0, 800, 600);
+    HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {4, 0, 'E'}, {4, 1, 'P'}});
+    CabinetOfType(0, 10);
+    CObjectManager::Get()->CreateObjects();
+    COperationManager::RebuildViews();
+    Views()->SelectView(Views()->GetNoOfViews() - 1);
+    CObject_View* page = Page();
+    ASSERT_NE(page, nullptr);
+    page->Tree().SelectItem(Item(page, "RU/Active"));
+    page->UpdateWindow();
+    QApplication::processEvents();
+    // Inside the tree and the list (their field), the splitter's gap, the label's line.
+    CRect tree;
+    page->Tree().GetWindowRect(&tree);
+    page->ScreenToClient(&tree);
+    CRect list;
+    page->List().GetWindowRect(&list);
+    page->ScreenToClient(&list);
+    const std::vector<QPoint> samples = {QPoint(tree.left + 4, tree.bottom - 6),
+                                         QPoint(list.right - 8, list.bottom - 8),
+                                         QPoint(tree.right + 1, tree.CenterPoint().y), QPoint(2, 2)};
+    EXPECT_IMAGE_GOLDEN(page->Grab(), "object_page.png", samples);
 }
 
 TEST_F(ObjectPageTest, TheTreeWidthComesFromTheSettingsAndASplitterDragIsStoredAtTheNextRebuild)
