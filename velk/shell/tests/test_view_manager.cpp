@@ -226,6 +226,15 @@ TEST_F(ViewManagerTest, ASecondManagerIsRefusedAndTheOperationQueriesGoToTheActi
 class ObjectPageTest : public ViewManagerTest
 {
 protected:
+    // The objects made anew from what the IDB holds, the pages rebuilt and the object page shown.
+    CObject_View* ShowObjectPage()
+    {
+        CObjectManager::Get()->DeleteObjects();
+        CObjectManager::Get()->CreateObjects();
+        COperationManager::RebuildViews();
+        Views()->SelectView(Views()->GetNoOfViews() - 1);
+        return Page();
+    }
     CObject_View* Page()
     {
         auto* page = dynamic_cast<CObject_View*>(Views()->GetView(Views()->GetNoOfViews() - 1));
@@ -322,14 +331,10 @@ TEST_F(ObjectPageTest, PresentFollowsTheCabinetTypeOfCabinetZero)
     for (const Row& row : rows)
     {
         SetState(1);
-        CObjectManager::Get()->DeleteObjects();
         HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, row.tru}, {5, 0, 'P'}});
         Name(5, 0, "PSU");
         CabinetOfType(0, row.cabinetType);
-        CObjectManager::Get()->CreateObjects();
-        COperationManager::RebuildViews();
-        Views()->SelectView(Views()->GetNoOfViews() - 1);
-        CObject_View* page = Page();
+        CObject_View* page = ShowObjectPage();
         ASSERT_NE(page, nullptr);
         std::string present;
         for (const char* group : {"RU/Active", "RU/Passive", "Misc"})
@@ -358,14 +363,10 @@ TEST_F(ObjectPageTest, ASplitterLossObjectIsLeftOutOfTheActiveUnits)
     for (const Row& row : rows)
     {
         SetState(1);
-        CObjectManager::Get()->DeleteObjects();
         HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {4, 0, 'E'}});
         Name(4, 0, row.name);
         CabinetOfType(0, 10);
-        CObjectManager::Get()->CreateObjects();
-        COperationManager::RebuildViews();
-        Views()->SelectView(Views()->GetNoOfViews() - 1);
-        CObject_View* page = Page();
+        CObject_View* page = ShowObjectPage();
         ASSERT_NE(page, nullptr);
         page->Tree().SelectItem(Item(page, "RU/Active"));
         EXPECT_EQ(Rows(page), row.rows) << row.name;
@@ -378,16 +379,12 @@ TEST_F(ObjectPageTest, ConnectedToTheSimulatorTheRebuildKeepsThePagesAndTheMoGro
     HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {4, 0, 'E'}});
     CabinetOfType(0, 10);
     ConnectStationHoldingTheIdb();
-    CObjectManager::Get()->DeleteObjects();
-    CObjectManager::Get()->CreateObjects();
-    COperationManager::RebuildViews();
+    CObject_View* page = ShowObjectPage();
     // Connected, the cabinet page is numbered by the station's cabinet, with the ids of cabinet 0.
     EXPECT_EQ(Pages(), "System 8159 8160\n"
                        "Cabinet 0 8153 8173\n"
                        "Radio 8188 8191\n"
                        "Object 8166 8171\n");
-    Views()->SelectView(Views()->GetNoOfViews() - 1);
-    CObject_View* page = Page();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(TreeText(page, Item(page, "MO")), "MO\n  CF\n  TRXC-0\n") << "the expected SO objects";
 }
@@ -399,10 +396,7 @@ TEST_F(ObjectPageTest, ThePageLooksAsItsTemplateWithTheTreeTheSplitterAndTheList
     frame->MoveWindow(0, 0, 800, 600);
     HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {4, 0, 'E'}, {4, 1, 'P'}});
     CabinetOfType(0, 10);
-    CObjectManager::Get()->CreateObjects();
-    COperationManager::RebuildViews();
-    Views()->SelectView(Views()->GetNoOfViews() - 1);
-    CObject_View* page = Page();
+    CObject_View* page = ShowObjectPage();
     ASSERT_NE(page, nullptr);
     page->Tree().SelectItem(Item(page, "RU/Active"));
     page->UpdateWindow();
