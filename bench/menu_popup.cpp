@@ -1,23 +1,15 @@
-// The Maintenance popup as the frame builds it at each show over a station of some 200 objects: its
-// rows from the operation manager's list and the enable query of every row over every object, beside
-// a Qt menu of as many fixed actions, filled and enabled in the same run.
+// The Maintenance popup as the frame builds it at each show over a station of the largest test IDB
+// (some 400 objects): its rows from the operation manager's list and the enable query of every row over
+// every object, beside a Qt menu of as many fixed actions, filled and enabled in the same run.
 #include "bench_ratios.h"
 
-#include "general/error_handler.h"
-#include "kolm/dbh/idb/dbh_idb_obj.h"
-#include "kolm/protocol/kolm_connection.h"
-#include "kolm/protocol/kolm_session.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/win_app.h"
-#include "velk/facade/monitor_manager_if.h"
-#include "velk/facade/quil/quil_client_adapter.h"
+#include "station_bench.h"
 #include "velk/objects/object_manager.h"
-#include "velk/objects/unit_class_table.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/resources/velk_resources.h"
 #include "velk/shell/main_frame_window.h"
-
-#include "kolm/dbh/tests/idb_builder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,16 +29,6 @@ namespace
 
 constexpr int kMaintenance = 4;
 
-struct NoMonitors : IMonitorManager
-{
-    ServiceResult StartMonitor(const CString&, int, int, BYTE) override { return srOK; }
-    ServiceResult StopMonitor(const CString&, int, BYTE, int) override { return srOK; }
-    ServiceResult GetParameterNames(int, int, CArray<CString*>&) override { return srOK; }
-    ServiceResult GetParameterInfo(const CString&, CString&) override { return srOK; }
-    static IMonitorManager* Create(MonitorValueRptFunc, FaultMapRptFunc) { return new NoMonitors; }
-    static void Report(unsigned short, OMS_kolm_result_type, unsigned char, char*) {}
-};
-
 struct Setup
 {
     std::string folder;
@@ -56,21 +38,8 @@ struct Setup
 
     Setup()
     {
-        char pattern[] = "/tmp/bench_menu_popup_XXXXXX";
-        folder = mkdtemp(pattern);
-        setenv("VELK_CONFIG_DIR", (folder + "/user").c_str(), 1);
-        setenv("VELK_MACHINE_CONFIG_DIR", (folder + "/machine").c_str(), 1);
-        setenv("VELK_DATA_DIR", (folder + "/data").c_str(), 1);
-        setenv("VELK_TERMINAL_TYPE", "0", 1);
+        folder = velk_bench::StartStationLibraries("bench_menu_popup");
         setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-        ErrorHandlerCreate(0, (folder + "/velk.err").c_str());
-        InitGeneral();
-        DllMain(reinterpret_cast<HINSTANCE>(1), DLL_PROCESS_ATTACH, nullptr);
-        MonitorManagerBinding binding;
-        binding.Create = NoMonitors::Create;
-        binding.ReportMonitorValue = NoMonitors::Report;
-        SetMonitorManagerBinding(binding);
-        InstallQuilClient();
         velk::resources::RegisterVelkResources();
 
         frame = CMainFrame::Create(SW_HIDE);
@@ -80,32 +49,7 @@ struct Setup
             std::fprintf(stderr, "the main window did not start\n");
             return;
         }
-        // Every unit kind the object manager builds, at instances 0 to 2, the main unit, twelve TRXs.
-        idb_builder::ImageRequest request;
-        int number[5] = {1, 1, 1, 1, 1};
-        CDBH_IDB_Obj kinds;
-        const auto add = [&](FuncType funcType, int instances)
-        {
-            int list = kinds.DBH_GetKindOfFunction(funcType);
-            if (list == dbh_NoFunction)
-                list = dbh_PassiveFunction;
-            for (int i = 0; i < instances; ++i)
-                request.units.push_back({list, number[list]++, funcType, BYTE(i)});
-        };
-        add(FuncType(0), 1);
-        add(FuncType(1), 12);
-        const CArray<UnitClassBinding>& classes = UnitClassBindings();
-        for (INT_PTR i = 0; i < classes.GetSize(); ++i)
-            if (classes[i].funcType < 256)
-                add(classes[i].funcType, 3);
-        global_IDB = new CDBH_IDB_Obj();
-        const idb_builder::Bytes image = idb_builder::Build(request).image;
-        global_IDB->DBH_PrepareWriteIDBX(DWORD(image.size()));
-        for (size_t at = 0; at < image.size(); at += 60000)
-            global_IDB->SetPacket(WORD(std::min<size_t>(60000, image.size() - at)), image.data() + at, false);
-        if (global_IDB->DBH_WriteIDBX_Done() != oms_kolm_result_ok)
-            std::fprintf(stderr, "the IDB did not load\n");
-        global_state = static_cast<OMS_kolm_velk_state_type>(2); // local IDB
+        velk_bench::HoldLargestIdb();
         CObjectManager::Get()->CreateObjects();
         COperationManager::Get()->Update();
         CArray<CBaseObject*> all;
@@ -129,11 +73,7 @@ struct Setup
     {
         if (frame != nullptr)
             frame->DestroyWindow();
-        delete global_IDB;
-        global_IDB = nullptr;
-        ErrorHandlerDelete();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        velk_bench::EndStation(folder);
     }
 };
 
