@@ -389,6 +389,48 @@ TEST_F(ObjectPageTest, ConnectedToTheSimulatorTheRebuildKeepsThePagesAndTheMoGro
     EXPECT_EQ(TreeText(page, Item(page, "MO")), "MO\n  CF\n  TRXC-0\n") << "the expected SO objects";
 }
 
+TEST_F(ObjectPageTest, ConnectedBeforeTheStationsIdbIsReadTheRebuildFollowsTheLocalIdb)
+{
+    struct Row
+    {
+        bool localIdb;
+        int state;
+        const char* pages;
+    };
+    const Row rows[] = {
+        {true, 4, "System 8159 8160\nCabinet 0 8153 8173\nRadio 8188 8191\nObject 8166 8171\n"},
+        {false, 3, "System 8159 8160\nCabinet 8152 8158\nRadio 8188 8191\nObject 8166 8171\n"},
+    };
+    ASSERT_NE(Start(), nullptr);
+    for (const Row& row : rows)
+    {
+        SetState(1);
+        HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {4, 0, 'E'}});
+        CabinetOfType(0, 10);
+        const idb_builder::Bytes image(global_IDB->GetImage(),
+                                       global_IDB->GetImage() + global_IDB->GetIDB_Size());
+        // As ConnectStation, without reading the station's IDB.
+        setenv("VELK_TERMINAL_TYPE", "2", 1);
+        station.SetImage(image);
+        stationTcp = std::make_unique<station_sim::TcpStation>(station);
+        ASSERT_TRUE(stationTcp->Listening());
+        stationRecord = velk_test::UseIpRoute(stationTcp->Port());
+        kolm::SetAcceptedRadioUnitNames({});
+        if (!row.localIdb)
+        {
+            DropIdb();
+            SetState(1);
+        }
+        ConnectResultType outcome = crProtocolError;
+        ASSERT_EQ(CObjectManager::GetApp()->ConnectKolm(&stationRecord, outcome, 0), srOK) << NewErrors();
+        ASSERT_EQ(outcome, crNoError);
+        ASSERT_EQ(int(global_state), row.state);
+        ASSERT_NE(ShowObjectPage(), nullptr);
+        EXPECT_EQ(Pages(), row.pages) << row.state;
+        DisconnectStation();
+    }
+}
+
 TEST_F(ObjectPageTest, ThePageLooksAsItsTemplateWithTheTreeTheSplitterAndTheList)
 {
     CMainFrame* frame = Start();
