@@ -131,9 +131,8 @@ protected:
         return views.GetSelectedObject() == object;
     }
 
-    // The frame's start and the rebuilds of the view bar leave a quit request in the queue (a window
-    // taken for the main one ends), which would end the next modal loop here. Reported; taken out
-    // before each modal run until it is mended.
+    // The end of a frame that was the main window posts the quit request, which would end the next
+    // modal loop here: what an earlier test left is taken out before a test starts.
     static void DropQuitRequest()
     {
         MSG msg;
@@ -259,7 +258,6 @@ TEST_F(Routing, EachKindOfCommandIsEnabledAndRunByTheOwnerOfItsTableInBothModes)
                 ++selections;
                 dialog.EndDialog(IDOK);
             });
-        DropQuitRequest();
         frame->SendMessage(WM_COMMAND, MAKEWPARAM(row.id, 0), 0);
         // The selection dialog took its script: it was opened for the command.
         if (selections > 0 || velk::ui::PendingScripts() == 0)
