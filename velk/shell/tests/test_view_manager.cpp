@@ -373,6 +373,43 @@ TEST_F(ObjectPageTest, ASplitterLossObjectIsLeftOutOfTheActiveUnits)
     }
 }
 
+TEST_F(ObjectPageTest, ACpriCableOfARadioGroupUnitIsLeftOut)
+{
+    // CPRI cable 1; the radio groups hold FuncType 157 instance 1, another instance, or nothing.
+    struct Row
+    {
+        int regInstance; // -1: no radio group
+        bool listed;
+    };
+    const Row rows[] = {{-1, true}, {1, false}, {2, true}};
+    ASSERT_NE(Start(), nullptr);
+    for (const Row& row : rows)
+    {
+        SetState(1);
+        HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {157, 1, 'E'}});
+        Name(157, 1, "RUS_RUS_CPRI");
+        CabinetOfType(0, 10);
+        if (row.regInstance >= 0)
+        {
+            REG_ConfigurationType reg;
+            reg.noOfGroups = 1;
+            reg.groups[0].noOfUnits = 1;
+            reg.groups[0].units[0] = FuncId{FuncType(157), static_cast<BYTE>(row.regInstance)};
+            ASSERT_EQ(CObjectManager::GetApp()->SetKolm_REG_Configuration(reg), srOK);
+        }
+        CObject_View* page = ShowObjectPage();
+        ASSERT_NE(page, nullptr);
+        std::string all;
+        for (const char* group : {"RU/Active", "RU/Passive", "Misc"})
+        {
+            page->Tree().SelectItem(Item(page, group));
+            all += Rows(page);
+        }
+        EXPECT_EQ(all.find("RUS_RUS_CPRI") != std::string::npos, row.listed) << row.regInstance << "\n"
+                                                                             << all;
+    }
+}
+
 TEST_F(ObjectPageTest, ConnectedToTheSimulatorTheRebuildKeepsThePagesAndTheMoGroupHoldsTheManagedObjects)
 {
     ASSERT_NE(Start(), nullptr);
