@@ -134,7 +134,7 @@ public:
     // ---- Plain operations ----
     int GetIndex() const { return m_index; }
     // Any station, second-link or status monitor of this object is running.
-    bool IsAnyMonitorStarted() const
+    virtual bool IsAnyMonitorStarted() const
     {
         return m_eventMonitors.GetSize() > 0 || m_quilMonitors.GetSize() > 0 ||
                m_statusMonitors.GetSize() > 0;

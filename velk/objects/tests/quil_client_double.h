@@ -37,8 +37,18 @@ struct QuilClientDouble : IQuil_Client
     std::map<std::string, ServiceResult> startResults;
     std::function<void()> insideStart;
     std::function<void()> insideStop;
+    // With scripted units the buttons, logs, log areas and resets of a unit are noted in `calls` and
+    // answered with `unitResult` (a log with `log`).
+    bool scriptUnits = false;
+    ServiceResult unitResult = srOK;
+    std::string log;
     // Each communication mode set, and whether the manager had made its fixed objects by then.
     std::vector<std::string> modes;
+
+    static std::string Unit(FuncType unit, int instance)
+    {
+        return std::to_string(unit) + "," + std::to_string(instance);
+    }
 
     void Disconnect(int force) override
     {
@@ -188,6 +198,13 @@ struct QuilClientDouble : IQuil_Client
     ServiceResult ReadKolm_Log(FuncType unit, int instance, CString& log, ProgressRptFunc progress,
                                LogAreaType area, bool extraCommand) override
     {
+        if (scriptUnits)
+        {
+            calls.push_back("ReadKolm_Log(" + Unit(unit, instance) + "," + std::to_string(area) + "," +
+                            std::to_string(extraCommand) + ")");
+            log = this->log.c_str();
+            return unitResult;
+        }
         return inner.ReadKolm_Log(unit, instance, log, progress, area, extraCommand);
     }
     ServiceResult GetConnectedALDs(Kolm_ALD_DependencyWay& devices, CString& error) override
@@ -224,6 +241,12 @@ struct QuilClientDouble : IQuil_Client
     }
     ServiceResult GetKolm_LogAreas(FuncType unit, int instance, int& areas, ProgressRptFunc progress) override
     {
+        if (scriptUnits)
+        {
+            calls.push_back("GetKolm_LogAreas(" + Unit(unit, instance) + ")");
+            areas = 3;
+            return unitResult;
+        }
         return inner.GetKolm_LogAreas(unit, instance, areas, progress);
     }
     ServiceResult ReadREAdditionalLog(FuncType unit, int instance, CString& log,
@@ -248,7 +271,15 @@ struct QuilClientDouble : IQuil_Client
             return readKeyAttribute(first, last, buffer, size);
         return inner.ReadKeyAttribute(first, last, buffer, size);
     }
-    ServiceResult Reset(FuncType unit, int instance) override { return inner.Reset(unit, instance); }
+    ServiceResult Reset(FuncType unit, int instance) override
+    {
+        if (scriptUnits)
+        {
+            calls.push_back("Reset(" + Unit(unit, instance) + ")");
+            return unitResult;
+        }
+        return inner.Reset(unit, instance);
+    }
     ServiceResult SendMsg(const CString& command, long timeoutMs) override
     {
         return inner.SendMsg(command, timeoutMs);
@@ -264,11 +295,22 @@ struct QuilClientDouble : IQuil_Client
     }
     ServiceResult SetLocalRemoteMode(FuncType unit, int instance) override
     {
+        if (scriptUnits)
+        {
+            calls.push_back("SetLocalRemoteMode(" + Unit(unit, instance) + ")");
+            return unitResult;
+        }
         return inner.SetLocalRemoteMode(unit, instance);
     }
     ServiceResult SetMaintenanceMode(Velk_Type terminal, MaintenanceModeType mode, FuncType unit,
                                      int instance) override
     {
+        if (scriptUnits)
+        {
+            calls.push_back("SetMaintenanceMode(" + std::to_string(terminal) + "," + std::to_string(mode) +
+                            "," + Unit(unit, instance) + ")");
+            return unitResult;
+        }
         return inner.SetMaintenanceMode(terminal, mode, unit, instance);
     }
     ServiceResult SetMeasurementReports(FuncType unit, int instance, BYTE timeslot, int on) override

@@ -166,11 +166,18 @@ void CRU_ActiveObj::GetInventoryInfo(CString& info)
     VELK_RETURN();
 }
 
-bool CRU_ActiveObj::ServedBy(CBaseObject& object)
+bool CRU_ActiveObj::ReadsThrough(CBaseObject& object, FuncType funcType, const CArray<FuncId, FuncId>& units)
 {
+    const auto named = [&](FuncType type, int instance)
+    {
+        for (INT_PTR u = 0; u < units.GetSize(); ++u)
+            if (type == funcType && units[u].funcType == funcType && units[u].instance == instance)
+                return true;
+        return false;
+    };
     CArray<StatusParamStruct*>& params = object.GetStatusParams();
     for (INT_PTR i = 0; i < params.GetSize(); ++i)
-        if (params[i]->kind == 2 && params[i]->funcType == kECU && params[i]->ruInstance == m_index)
+        if (params[i]->kind == 2 && named(params[i]->funcType, params[i]->ruInstance))
             return true;
     CArray<Quil_MonitorStruct*>& monitors = object.GetQuil_MonitorList();
     for (INT_PTR i = 0; i < monitors.GetSize(); ++i)
@@ -181,18 +188,15 @@ bool CRU_ActiveObj::ServedBy(CBaseObject& object)
             int unitInstance = -1;
             g_monitorObjectTable.GetRUs(*monitors[i]->names[n], object.GetVelk_ObjectType(),
                                         object.GetIndex(), unitType, unitInstance);
-            if (unitType == kECU && unitInstance == m_index)
+            if (named(unitType, unitInstance))
                 return true;
         }
     }
     return false;
 }
 
-ServiceResult CRU_ActiveObj::ResetSupportSystemUnit()
+void CRU_ActiveObj::StopMonitorsReadingThrough(FuncType funcType, const CArray<FuncId, FuncId>& units)
 {
-    VELK_TRACE_FUNCTION("CRU_ActiveObj::ResetSupportSystemUnit()");
-    if (!VELK_CHECK(m_pApp != NULL))
-        VELK_ERROR_RETURN(srError);
     // A copy: stopping an object's monitors takes it off the manager's list.
     CArray<CBaseObject*> started;
     CObjectManager* const manager = CObjectManager::Get();
@@ -203,8 +207,18 @@ ServiceResult CRU_ActiveObj::ResetSupportSystemUnit()
             started.Add(list[i]->object);
     }
     for (INT_PTR i = 0; i < started.GetSize(); ++i)
-        if (started[i] != this && started[i] != nullptr && ServedBy(*started[i]))
+        if (started[i] != this && started[i] != nullptr && ReadsThrough(*started[i], funcType, units))
             started[i]->StopAllMonitors(true, false, false);
+}
+
+ServiceResult CRU_ActiveObj::ResetSupportSystemUnit()
+{
+    VELK_TRACE_FUNCTION("CRU_ActiveObj::ResetSupportSystemUnit()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    CArray<FuncId, FuncId> served;
+    served.Add(FuncId{kECU, static_cast<BYTE>(m_index)});
+    StopMonitorsReadingThrough(kECU, served);
     StopAllMonitors(true, false, false);
     const FuncType funcType = GetFuncType();
     if (!facade::NoErrorPending())

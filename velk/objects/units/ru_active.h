@@ -21,12 +21,16 @@ public:
     virtual bool ResetSupported() { return false; } // 40
 
 protected:
+    // Stops the second-link and status monitors of every other started object that reads
+    // through one of the units of the FuncType: a second-link status parameter naming it, or a
+    // second-link monitor the monitor object table places on it.
+    void StopMonitorsReadingThrough(FuncType funcType, const CArray<FuncId, FuncId>& units);
+
     CString m_displayName;
 
 private:
     void NameRadioUnit(FuncType funcType, int instance);
     void NameREG(int instance);
     void NameFromLogicalId(FuncType funcType, int instance);
-    // Whether the monitors of `object` read through the support-system unit of this one's index.
-    bool ServedBy(CBaseObject& object);
+    static bool ReadsThrough(CBaseObject& object, FuncType funcType, const CArray<FuncId, FuncId>& units);
 };

@@ -8,7 +8,9 @@
 
 #include "bfu.h"
 #include "cabinet_sub.h"
+#include "cdu.h"
 #include "ecm.h"
+#include "ecu.h"
 #include "feeder.h"
 #include "fu.h"
 #include "ifb.h"
@@ -41,7 +43,6 @@
     }
 
 // ---- Active units ----
-VELK_UNIT_CLASS(CECU_Obj, CRU_MainObj, "ECU", 2, 3, 16);
 VELK_UNIT_CLASS(CCU_Obj, CRU_ActiveObj, "CU", 66, -1, 17);
 VELK_UNIT_CLASS(CDU_Obj, CRU_ActiveObj, "DU", 64, -1, -1);
 VELK_UNIT_CLASS(CTXU_Obj, CRU_ActiveObj, "TXU", 59, -1, 20);
@@ -52,34 +53,6 @@ VELK_UNIT_CLASS(CFCU_Obj, CRU_ActiveObj, "FCU", 80, -1, -1);
 VELK_UNIT_CLASS(CCCU_01_Obj, CRU_ActiveObj, "CCU_01", 82, -1, -1);
 VELK_UNIT_CLASS(CACCU_02_DU_Obj, CRU_ActiveObj, "ACCU_02_DU", 97, -1, -1);
 VELK_UNIT_CLASS(CTMA_CM_Obj, CRU_ActiveObj, "TMA_CM", 99, -1, 28);
-
-class CCDU_Obj : public TOperTable<CCDU_Obj, CRU_ActiveObj>, public CDU_PowerSupervision
-{
-public:
-    static constexpr const char* kClassName = "CCDU_Obj";
-    explicit CCDU_Obj(int instance)
-        : TOperTable("CDU", instance, FuncType(4), -1, Velk_ObjectType(8)), CDU_PowerSupervision(this)
-    {
-    }
-    // The type letters after "CDU-" in the unit's name ("C+", "MB", "A" ...); empty when the name
-    // cannot be read.
-    void GetCDU_Type(CString& text)
-    {
-        CString name;
-        GetName(name);
-        text.Empty();
-        if (velk::ErrorPending() || name.GetLength() < 5)
-            return;
-        const char letter = name[4];
-        text = CString(letter);
-        const char next = name.GetLength() > 5 ? name[5] : '\0';
-        if (letter == '+')
-            text = name.Mid(3, 2);
-        else if ((letter == 'C' && next == '+') ||
-                 (letter == 'M' && (next == 'A' || next == 'B' || next == 'C' || next == 'E')))
-            text += next;
-    }
-};
 
 // ---- Passive units ----
 VELK_UNIT_CLASS(CASU_Obj, CRU_PassiveObj, "ASU", 108, -1, -1);

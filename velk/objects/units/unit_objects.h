@@ -5,12 +5,6 @@
 
 #include "ru.h"
 #include "ru_active.h"
+#include "ru_main.h"
 #include "ru_passive.h"
 #include "cable.h"
-
-class CRU_MainObj : public TOperTable<CRU_MainObj, CRU_ActiveObj>
-{
-public:
-    static constexpr const char* kClassName = "CRU_MainObj";
-    using TOperTable::TOperTable;
-};
