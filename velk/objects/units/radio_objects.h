@@ -4,30 +4,9 @@
 // Their own issues give them their operations; here they have what building and finding them needs.
 #pragma once
 
+#include "dxu.h"
 #include "ecm.h"
 #include "unit_objects.h"
-
-// The main unit ("DXU", instance 0, FuncType 0).
-class CDXU_Obj : public TOperTable<CDXU_Obj, CRU_MainObj>
-{
-public:
-    static constexpr const char* kClassName = "CDXU_Obj";
-    CDXU_Obj() : TOperTable("DXU", 0, FuncType(0), 1, Velk_ObjectType(0)) {}
-
-protected:
-    explicit CDXU_Obj(const CString& typeText) : TOperTable(typeText, 0, FuncType(0), 1, Velk_ObjectType(0))
-    {
-    }
-};
-
-// The main unit of a station whose main unit has RU type 4; found as a main unit too. Its menu is the
-// main units' and its own, none of the DXU's.
-class CDUG_Obj : public TOperTable<CDUG_Obj, CDXU_Obj, CRU_MainObj>
-{
-public:
-    static constexpr const char* kClassName = "CDUG_Obj";
-    CDUG_Obj() : TOperTable("DUG") {}
-};
 
 // One transceiver slot: every TRX function (FuncType 1) of the slot, and the units on its ways.
 class CTRU_Obj : public TOperTable<CTRU_Obj, CRU_MainObj>
