@@ -4,6 +4,7 @@
 // Their own issues give them their operations; here they have what building and finding them needs.
 #pragma once
 
+#include "antenna.h"
 #include "dxu.h"
 #include "ecm.h"
 #include "unit_objects.h"
@@ -40,26 +41,6 @@ class CREG_Obj : public TOperTable<CREG_Obj, CRU_ActiveObj>
 public:
     static constexpr const char* kClassName = "CREG_Obj";
     explicit CREG_Obj(BYTE instance) : TOperTable("REG", instance, FuncType(158), -1, Velk_ObjectType(-1)) {}
-};
-
-class CAntennaObj : public TOperTable<CAntennaObj, CRU_PassiveObj>
-{
-public:
-    static constexpr const char* kClassName = "CAntennaObj";
-    explicit CAntennaObj(BYTE instance)
-        : TOperTable("ANTENNA", instance, FuncType(47), -1, Velk_ObjectType(-1))
-    {
-    }
-    // The antenna system the antenna belongs to (0 to 11); 0 when the station data does not tell.
-    int GetAntennaSystemType();
-};
-
-// An antenna on the TX way of a radio.
-class CTX_AntennaObj : public TOperTable<CTX_AntennaObj, CAntennaObj>
-{
-public:
-    static constexpr const char* kClassName = "CTX_AntennaObj";
-    explicit CTX_AntennaObj(BYTE instance) : TOperTable(instance) {}
 };
 
 // A unit as one logical monitor shows it; its key is the logical-monitor id, its index the position.

@@ -1,0 +1,128 @@
+// The antenna object on the real kolm: its sector by the antenna system before 15:0, one index in
+// sector for two antennas of a system, the RX way line and the TX-only antenna from the dependency
+// ways, and the boxes of the reads that fail.
+#include "objects_fixture.h"
+
+#include "velk/objects/units/radio_objects.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using objects_test::ObjectsTest;
+
+constexpr FuncType kAntenna = FuncType(47);
+
+class AntennaTest : public ObjectsTest
+{
+protected:
+    void SetUp() override
+    {
+        ObjectsTest::SetUp();
+        manager = MakeManager();
+        ASSERT_NE(manager, nullptr);
+    }
+    // A TRU and antennas 0 to 3, either in the antenna systems given by letter ('0': no parameters), or
+    // on the TRU's ways: TX to antenna 0, RXA to antenna 1 and RXB to antennas 2 and 3.
+    void HoldAntennas(OMS_kolm_struct_rev_type rev, const char* systems)
+    {
+        idb_builder::ImageRequest request;
+        request.rev = rev;
+        request.units = {{dbh_MainFunction, 1, FuncType(0), 0},
+                         {dbh_PassiveFunction, 1, FuncType(7), 0},
+                         {dbh_MainFunction, 2, FuncType(1), 0}};
+        for (int a = 0; a < 4; ++a)
+            request.units.push_back({KindOf(kAntenna), 2 + a, kAntenna, BYTE(a)});
+        struct Images : IdbTest
+        {
+            using IdbTest::WithParameters;
+        };
+        if (systems != nullptr)
+        {
+            std::map<std::pair<int, int>, idb_builder::ParameterValues> lists;
+            for (int a = 0; a < 4; ++a)
+                lists[{47, a}] = systems[a] == '0'
+                                     ? idb_builder::ParameterValues()
+                                     : idb_builder::ParameterValues{{"RX0001", {BYTE(systems[a])}}};
+            HoldImage(Images::WithParameters(request, lists));
+        }
+        else
+            Hold(request.units, false, rev,
+                 {{1, 0, 1, {{47, 0}}}, {1, 0, 2, {{47, 1}}}, {1, 0, 3, {{47, 2}, {47, 3}}}});
+        manager->CreateObjects();
+        // What the build of an old IDB notes is not the antennas' concern.
+        NewErrors();
+        ClearErrorStatus();
+        for (int a = 0; a < 4; ++a)
+            ASSERT_NE(manager->GetAntennaObj(a), nullptr) << a;
+    }
+    CObjectManager* manager = nullptr;
+};
+
+TEST_F(AntennaTest, BeforeFifteenTheAntennaSystemsAAndBAreTheSectorsAndTwoAntennasOfASystemShareAnIndex)
+{
+    HoldAntennas(oms_kolm_struct_rev_14_9, "CFCC");
+    struct Case
+    {
+        int antenna;
+        int system;
+        int sector;
+        int index;
+    } const cases[] = {{0, 2, 2, 0}, {1, 5, 0, 0}, {2, 2, 2, 0}, {3, 2, 2, 0}};
+    for (const Case& c : cases)
+    {
+        CAntennaObj& antenna = *manager->GetAntennaObj(c.antenna);
+        EXPECT_EQ(antenna.GetAntennaSystemType(), c.system) << c.antenna;
+        EXPECT_EQ(antenna.GetSector(), c.sector) << c.antenna;
+        EXPECT_EQ(antenna.GetAntennaIndexinSector(), c.index) << c.antenna;
+    }
+    const std::string errors = NewErrors();
+    EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors.substr(0, 600);
+}
+
+TEST_F(AntennaTest, TheRX_WayLineAndTheTX_OnlyAntenna)
+{
+    HoldAntennas(oms_kolm_struct_rev_55_0, nullptr);
+    const char* const lines[] = {"", "\r\nRX way: RXA\r\n", "\r\nRX way: RXB\r\n", "\r\nRX way: RXB\r\n"};
+    for (int a = 0; a < 4; ++a)
+    {
+        CAntennaObj& antenna = *manager->GetAntennaObj(a);
+        EXPECT_EQ(antenna.IsTX_OnlyAntenna(), a == 0) << a;
+        CString info;
+        antenna.GetInfo(info);
+        const std::string text = info.GetString();
+        EXPECT_EQ(text.find("RX way:") == std::string::npos, a == 0) << a << text;
+        if (a > 0)
+        {
+            EXPECT_NE(text.find(lines[a]), std::string::npos) << a << text;
+        }
+    }
+    EXPECT_EQ(NewErrors().find("ERROR"), std::string::npos);
+}
+
+TEST_F(AntennaTest, FailedReadsShowTheirBoxesAndGoOn)
+{
+    HoldAntennas(oms_kolm_struct_rev_55_0, "A000");
+    // Antenna 1 holds no antenna system: the user is told and the antenna counts as system 0.
+    WatchBoxes(1);
+    EXPECT_EQ(manager->GetAntennaObj(1)->GetAntennaSystemType(), 0);
+    EXPECT_EQ(manager->GetAntennaObj(0)->GetAntennaSystemType(), 0);
+    EXPECT_EQ(boxes,
+              std::vector<std::string>{"Couldn't get the antenna system that the antenna belongs to !"});
+    // An antenna the IDB lacks has no logical id: told, and the text is left empty.
+    CAntennaObj lost(9);
+    boxes.clear();
+    WatchBoxes(2);
+    CString id = "old";
+    lost.GetLogicalID(id);
+    EXPECT_TRUE(id.IsEmpty());
+    EXPECT_EQ(boxes.back(), "Couldn't get logical ID for the antenna !");
+    ClearErrorStatus();
+    CString logical;
+    manager->GetAntennaObj(0)->GetLogicalID(logical);
+    EXPECT_FALSE(logical.IsEmpty());
+}
+
+} // namespace

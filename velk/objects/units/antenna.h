@@ -1,0 +1,46 @@
+// The antenna (FuncType 47) and its place in the radio configuration: its antenna system, the sector
+// it serves, its position among the antenna systems of that sector, its logical id, the supervision
+// values the station keeps per sector and position, and whether it only transmits. The TX antenna
+// derives from it.
+#pragma once
+
+#include "ru_passive.h"
+
+class CAntennaObj : public TOperTable<CAntennaObj, CRU_PassiveObj>
+{
+public:
+    static constexpr const char* kClassName = "CAntennaObj";
+    explicit CAntennaObj(BYTE instance)
+        : TOperTable("ANTENNA", instance, FuncType(47), -1, Velk_ObjectType(11))
+    {
+    }
+
+    void GetInfo(CString& info) override; // 13
+
+    // The antenna system the antenna belongs to (0 to 11); 0, told to the user, when the station data
+    // does not tell.
+    int GetAntennaSystemType();
+    int GetSector();
+    // The position of the antenna's antenna system among those of its sector; -1 when no antenna of
+    // the sector was met.
+    int GetAntennaIndexinSector();
+    void GetLogicalID(CString& id);
+    // The record filled, or null when the station data cannot be read.
+    Kolm_AntennaSupervisionEntry* GetAntennaSupervisionInfo(Kolm_AntennaSupervisionEntry* record);
+    ServiceResult SetAntennaSupervisionInfo(unsigned int class1, unsigned int class2, unsigned int window,
+                                            unsigned int samples);
+    // No RX way (A to D) reaches the antenna; also true for an antenna on no way.
+    bool IsTX_OnlyAntenna();
+
+private:
+    // Whether an antenna system of the station's sector configurations has RX diversity.
+    bool AnySystemWithRX_Diversity();
+};
+
+// An antenna on the TX way of a radio.
+class CTX_AntennaObj : public TOperTable<CTX_AntennaObj, CAntennaObj>
+{
+public:
+    static constexpr const char* kClassName = "CTX_AntennaObj";
+    explicit CTX_AntennaObj(BYTE instance) : TOperTable(instance) {}
+};
