@@ -382,6 +382,36 @@ bool CKolm_Obj::IsTechnicianPresent()
     VELK_RETURN(result == srOK && value.CompareNoCase("ACTIVE") == 0);
 }
 
+int CKolm_Obj::LocalRemoteStatusOf(const CString& value)
+{
+    static const struct
+    {
+        const char* prefix;
+        int status;
+    } kLeds[] = {{"LED=0(0=OFF,1=FLASHING,2=ON)", 0},
+                 {"LED=2(0=OFF,1=FLASHING,2=ON)", 2},
+                 {"LED=1(0=OFF,1=FLASHING,2=ON)", 1}};
+    const CString trimmed = LeftTrimmed(value);
+    for (const auto& led : kLeds)
+        if (StartsWith(trimmed, led.prefix))
+            return led.status;
+    return 3;
+}
+
+int CKolm_Obj::MaintenanceModeOf(const CString& value)
+{
+    static const struct
+    {
+        const char* text;
+        int mode;
+    } kModes[] = {{"ON", 2}, {"OFF", 0}, {"FAST FLASH", 1}, {"FLASH", 3}};
+    const CString trimmed = LeftTrimmed(value);
+    for (const auto& entry : kModes)
+        if (trimmed.CompareNoCase(entry.text) == 0)
+            return entry.mode;
+    return 4;
+}
+
 ServiceResult CKolm_Obj::GetLocalRemoteStatus(int& status)
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::GetLocalRemoteStatus()");
@@ -391,22 +421,7 @@ ServiceResult CKolm_Obj::GetLocalRemoteStatus(int& status)
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(result);
     if (result == srOK)
-    {
-        static const struct
-        {
-            const char* prefix;
-            int status;
-        } kLeds[] = {{"LED=0(0=OFF,1=FLASHING,2=ON)", 0},
-                     {"LED=2(0=OFF,1=FLASHING,2=ON)", 2},
-                     {"LED=1(0=OFF,1=FLASHING,2=ON)", 1}};
-        const CString trimmed = LeftTrimmed(value);
-        for (const auto& led : kLeds)
-            if (StartsWith(trimmed, led.prefix))
-            {
-                status = led.status;
-                break;
-            }
-    }
+        status = LocalRemoteStatusOf(value);
     VELK_RETURN(result);
 }
 
@@ -419,20 +434,7 @@ ServiceResult CKolm_Obj::GetMaintenanceMode(int& mode)
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(result);
     if (result == srOK)
-    {
-        static const struct
-        {
-            const char* text;
-            int mode;
-        } kModes[] = {{"ON", 2}, {"OFF", 0}, {"FAST FLASH", 1}, {"FLASH", 3}};
-        const CString trimmed = LeftTrimmed(value);
-        for (const auto& entry : kModes)
-            if (trimmed.CompareNoCase(entry.text) == 0)
-            {
-                mode = entry.mode;
-                break;
-            }
-    }
+        mode = MaintenanceModeOf(value);
     VELK_RETURN(result);
 }
 

@@ -225,6 +225,10 @@ public:
     bool IsTechnicianPresent();
     // 0 off, 1 flashing, 2 on, 3 not determined; the monitor read's result.
     ServiceResult GetLocalRemoteStatus(int& status);
+    // A unit's "P16" and "P19" values (leading blanks skipped): the local/remote status (3 when not
+    // told) and the maintenance mode (4 when not told).
+    static int LocalRemoteStatusOf(const CString& value);
+    static int MaintenanceModeOf(const CString& value);
     // 0 off, 1 fast flash, 2 on, 3 flash, 4 not determined; the monitor read's result.
     ServiceResult GetMaintenanceMode(int& mode);
     // At connect: 1 when the station answers the maintenance-mode query on the second link, else 0.

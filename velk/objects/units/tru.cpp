@@ -1,0 +1,466 @@
+#include "tru.h"
+
+#include "antenna.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/station/managed_objects.h"
+#include "velk/objects/station/station_objects.h"
+
+#include "general/basic_config_info.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr FuncType kTRU = FuncType(1);
+constexpr FuncType kCDU = FuncType(4);
+constexpr FuncType kFU = FuncType(65);
+constexpr FuncType kCXU = FuncType(79);
+constexpr FuncType kAntenna = FuncType(47);
+constexpr FuncType kRUS = FuncType(151);
+constexpr SystemType kNoBand = SystemType(32);
+
+CIDB_Obj* Idb()
+{
+    CObjectManager* const manager = CObjectManager::Get();
+    return manager != nullptr ? manager->GetIDB_Obj() : nullptr;
+}
+
+// The band a CDU or FU name carries after its kind ("CDU-C+ 1800 0"): its last word (the port) is
+// not read. A digit that opens the text has no "1" before it.
+SystemType BandOfName(const CString& name, const char* kind)
+{
+    const int at = name.Find(kind);
+    if (at < 0)
+        return kNoBand;
+    CString text = name.Mid(at + int(strlen(kind)));
+    const int blank = text.ReverseFind(' ');
+    if (blank >= 0)
+        text = text.Left(blank);
+    const auto afterOne = [&text](int position) { return position > 0 && text[position - 1] == '1'; };
+    if (const int eight = text.Find('8'); eight >= 0)
+        return afterOne(eight) ? SystemType(1) : SystemType(16);
+    if (const int nine = text.Find('9'); nine >= 0)
+        return afterOne(nine) ? SystemType(2) : SystemType(8);
+    if (text.Find('4') >= 0)
+        return SystemType(4);
+    return kNoBand;
+}
+
+} // namespace
+
+CTRU_Obj::CTRU_Obj(int index) : TOperTable("TRU", index, kTRU, 2, Velk_ObjectType(1))
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::CTRU_Obj()");
+    // Made before the functions are added: a double TRU's labels carry the single name.
+    CString name;
+    GetName(name);
+    m_ramLabel = name + " RAM Appl: ";
+    m_flashInitLabel = name + " flash Init: ";
+    m_flashApplLabel = name + " flash Appl: ";
+    AddSW_Param("SW Rev RAM", m_ramLabel);
+    CIDB_Obj* const idb = Idb();
+    const CabinetType cabinetType = idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(0);
+    if (velk::ErrorPending())
+        VELK_FAILURE_RETURN();
+    if (!IsOneOf(cabinetType, {5, 6, 7}))
+    {
+        AddSW_Param("SW Rev flash init", m_flashInitLabel);
+        AddSW_Param("SW Rev flash appl", m_flashApplLabel);
+    }
+    VELK_RETURN();
+}
+
+CTRU_Obj::CTRU_Obj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
+                   Velk_ObjectType velkObjectType)
+    : TOperTable(typeText, instance, funcType, monObjectKind, velkObjectType)
+{
+}
+
+bool CTRU_Obj::FirstTransceiver(FuncId& first) const
+{
+    for (INT_PTR i = 0; i < m_funcIdList.GetSize(); ++i)
+        if (m_funcIdList[i].funcType == kTRU)
+        {
+            first = m_funcIdList[i];
+            return true;
+        }
+    return false;
+}
+
+CArray<FuncId, FuncId> CTRU_Obj::Transceivers() const
+{
+    CArray<FuncId, FuncId> transceivers;
+    for (INT_PTR i = 0; i < m_funcIdList.GetSize(); ++i)
+        if (m_funcIdList[i].funcType == kTRU)
+            transceivers.Add(m_funcIdList[i]);
+    return transceivers;
+}
+
+ServiceResult CTRU_Obj::ChangeLocalRemoteState()
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::ChangeLocalRemoteState()");
+    FuncId first;
+    if (!FirstTransceiver(first))
+        VELK_RETURN(ServiceResult(25));
+    if (!VELK_CHECK(m_pQuilApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const ServiceResult sr = m_pQuilApp->SetLocalRemoteMode(kTRU, first.instance);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(sr);
+    VELK_RETURN(sr);
+}
+
+ServiceResult CTRU_Obj::ChangeMaintenanceMode(Velk_Type terminal, MaintenanceModeType mode, int /*index*/)
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::ChangeMaintenanceMode()");
+    FuncId first;
+    if (!FirstTransceiver(first))
+        VELK_RETURN(ServiceResult(25));
+    if (!VELK_CHECK(m_pQuilApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const ServiceResult sr = m_pQuilApp->SetMaintenanceMode(terminal, mode, kTRU, first.instance);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(sr);
+    VELK_RETURN(sr);
+}
+
+ServiceResult CTRU_Obj::GetLocalRemoteStatus(int& status)
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::GetLocalRemoteStatus()");
+    status = 3;
+    FuncId first;
+    if (!FirstTransceiver(first))
+        VELK_RETURN(ServiceResult(11));
+    if (!VELK_CHECK(m_pQuilApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    CString value;
+    const ServiceResult sr = m_pQuilApp->GetMonitorValue(kTRU, first.instance, "P16", value);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(sr);
+    if (sr == srOK)
+        status = CKolm_Obj::LocalRemoteStatusOf(value);
+    VELK_RETURN(sr);
+}
+
+ServiceResult CTRU_Obj::GetMaintenanceMode(MaintenanceModeType& mode)
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::GetMaintenanceMode()");
+    mode = mmtUnknown;
+    FuncId first;
+    if (!FirstTransceiver(first))
+        VELK_RETURN(ServiceResult(11));
+    if (!VELK_CHECK(m_pQuilApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    CString value;
+    const ServiceResult sr = m_pQuilApp->GetMonitorValue(kTRU, first.instance, "P19", value);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(sr);
+    if (sr == srOK)
+        mode = MaintenanceModeType(CKolm_Obj::MaintenanceModeOf(value));
+    VELK_RETURN(sr);
+}
+
+ServiceResult CTRU_Obj::GetKolm_Log(int offset, CString& log, ProgressRptFunc progress, LogAreaType area,
+                                    bool firstRead, FuncType /*funcType*/)
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::GetKolm_Log()");
+    FuncId first;
+    if (!FirstTransceiver(first))
+        VELK_RETURN(ServiceResult(25));
+    if (!VELK_CHECK(m_pQuilApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const ServiceResult sr =
+        m_pQuilApp->GetBTS_Log(kTRU, first.instance + offset, log, progress, area, firstRead);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(sr);
+    VELK_RETURN(sr);
+}
+
+BYTE CTRU_Obj::GetTEI(INT_PTR position)
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::GetTEI()");
+    if (position < 0 || position >= m_funcIdList.GetSize())
+    {
+        VELK_RAISE("trx < m_funcIdList.GetSize()");
+        VELK_ERROR_RETURN(0);
+    }
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(0);
+    BYTE tei = 0;
+    const FuncId unit = m_funcIdList[position];
+    const ServiceResult sr = m_pApp->GetTEI(unit.funcType, unit.instance, &tei);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(0);
+    VELK_RETURN(sr == srOK ? tei : BYTE(0));
+}
+
+void CTRU_Obj::GetTEI_Info(CString& text)
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::GetTEI_Info()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    const CArray<FuncId, FuncId> transceivers = Transceivers();
+    CString line;
+    for (INT_PTR i = 0; i < transceivers.GetSize(); ++i)
+    {
+        BYTE tei = 0;
+        (void)m_pApp->GetTEI(kTRU, transceivers[i].instance, &tei);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        line.Format("TRX: %d\r\n  TEI: %d\r\n", int(transceivers[i].instance), int(tei));
+        text += line;
+    }
+    VELK_RETURN();
+}
+
+void CTRU_Obj::ReMapAntennas(int radioConfigType, const CString& unitName, const CString& wayText,
+                             CString& antennaText)
+{
+    static const struct
+    {
+        int radioConfigType;
+        const char* unitName;
+        const char* wayText;
+        const char* antennaText;
+    } kRows[] = {
+        {15, "RRU 1", "RXA", "ANTENNA 0"}, {15, "RRU 1", "RXB", "ANTENNA 1"},
+        {16, "RRU 2", "RXA", "ANTENNA 2"}, {16, "RRU 2", "RXB", "ANTENNA 3"},
+        {17, "RRU 1", "RXA", "ANTENNA 0"}, {17, "RRU 1", "RXB", "ANTENNA 1"},
+        {17, "RRU 2", "RXA", "ANTENNA 0"}, {17, "RRU 2", "RXB", "ANTENNA 2"},
+    };
+    for (const auto& row : kRows)
+        if (row.radioConfigType == radioConfigType && unitName == row.unitName && wayText == row.wayText)
+        {
+            antennaText = row.antennaText;
+            return;
+        }
+}
+
+SystemType CTRU_Obj::GetSystemType(FuncType funcType, int instance)
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::GetSystemType()");
+    CObjectManager* const manager = CObjectManager::Get();
+    if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(kNoBand);
+    if (funcType == kTRU || funcType == kRUS)
+    {
+        CArray<FuncId, FuncId> way;
+        m_pApp->GetDependencyWay(funcType, unsigned(instance), 1, way);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(kNoBand);
+        // The antenna at the end of the TX way tells the antenna system, and so the sector
+        // configuration, whose band it is.
+        int system = 0;
+        if (way.GetSize() > 0)
+            if (CAntennaObj* const antenna = manager->GetAntennaObj(way[way.GetSize() - 1].instance))
+                system = antenna->GetAntennaSystemType();
+        int configs[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS] = {};
+        if (m_pApp->GetSectorConfigs(configs) != srOK || !facade::NoErrorPending())
+            VELK_FAILURE_RETURN(kNoBand);
+        int count = 0;
+        const CBasicConfig_Info decoder;
+        for (const auto& sector : configs)
+            for (const int code : sector)
+            {
+                if (code == 0)
+                    continue;
+                if (count == system)
+                    VELK_RETURN(decoder.GetFrequency(BasicConfigType(code)));
+                ++count;
+            }
+        VELK_RETURN(kNoBand);
+    }
+    if (funcType == kCDU || funcType == kFU)
+    {
+        CRU_Obj* const unit = manager->GetRU_Obj(funcType, instance);
+        if (unit == nullptr)
+            VELK_FAILURE_RETURN(kNoBand);
+        CString name;
+        unit->GetName(name);
+        VELK_RETURN(BandOfName(name, funcType == kCDU ? "CDU" : "FU"));
+    }
+    VELK_RETURN(kNoBand);
+}
+
+void CTRU_Obj::SetFreqForRUs()
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::SetFreqForRUs()");
+    CObjectManager* const manager = CObjectManager::Get();
+    CIDB_Obj* const idb = Idb();
+    if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(idb != NULL) || !VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    for (INT_PTR f = 0; f < m_funcIdList.GetSize(); ++f)
+    {
+        const FuncId radio = m_funcIdList[f];
+        if (radio.funcType != kTRU && radio.funcType != kRUS)
+            continue;
+        CArray<FuncId, FuncId> ways[3];
+        for (BYTE w = 0; w < 3; ++w)
+        {
+            idb->GetDependencyWay(radio.funcType, radio.instance, BYTE(w + 1), ways[w]);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+        }
+        const CArray<FuncId, FuncId>& tx = ways[0];
+        const FuncId* combiner = nullptr;
+        for (INT_PTR e = 0; e < tx.GetSize() && combiner == nullptr; ++e)
+            if (tx[e].funcType == kCDU || tx[e].funcType == kFU)
+                combiner = &tx[e];
+        const SystemType band = combiner != nullptr ? GetSystemType(combiner->funcType, combiner->instance)
+                                                    : GetSystemType(radio.funcType, radio.instance);
+        if (velk::ErrorPending())
+            VELK_FAILURE_RETURN();
+        for (INT_PTR e = 0; e < tx.GetSize(); ++e)
+            if (CRU_Obj* const unit = manager->GetRU_Obj(tx[e].funcType, tx[e].instance))
+                unit->SetFrequency(band);
+        SetFrequency(band);
+        // A CXU serves every band of the station.
+        const SystemType stationBand = m_pApp->GetSystemType();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        for (int w = 1; w < 3; ++w)
+            for (INT_PTR e = 0; e < ways[w].GetSize(); ++e)
+                if (CRU_Obj* const unit = manager->GetRU_Obj(ways[w][e].funcType, ways[w][e].instance))
+                    unit->SetFrequency(ways[w][e].funcType == kCXU ? stationBand : band);
+    }
+    VELK_RETURN();
+}
+
+CString CTRU_Obj::TRX_ColumnText() const
+{
+    const CArray<FuncId, FuncId> transceivers = Transceivers();
+    CString text;
+    int largestStep = 0;
+    for (INT_PTR i = 0; i < transceivers.GetSize(); ++i)
+    {
+        CString number;
+        number.Format("%d", int(transceivers[i].instance));
+        text += (i > 0 ? "," : "") + number;
+        if (i > 0)
+            largestStep =
+                std::max(largestStep, int(transceivers[i].instance) - int(transceivers[i - 1].instance));
+    }
+    if (transceivers.GetSize() > 1 && largestStep == 1)
+        text.Format("%d-%d", int(transceivers[0].instance),
+                    int(transceivers[transceivers.GetSize() - 1].instance));
+    if (text.GetLength() < 8)
+        text += "\t";
+    return text + "\t";
+}
+
+void CTRU_Obj::GetRX_TX_AntennaMappingInfo(CString& text)
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::GetRX_TX_AntennaMappingInfo()");
+    CIDB_Obj* const idb = Idb();
+    if (!VELK_CHECK(idb != NULL) || !VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    const int radioConfigType = cabinetType == 35 ? idb->GetRadioConfigType() : 0;
+    CString unitName;
+    GetName(unitName);
+    const CString column = TRX_ColumnText();
+    static const char* const kCollections[] = {"TX", "RXA", "RXB", "RXC", "RXD"};
+    CString collections[5];
+    const CArray<FuncId, FuncId> transceivers = Transceivers();
+    for (INT_PTR t = 0; t < transceivers.GetSize(); ++t)
+        for (BYTE w = 1; w <= 7; ++w)
+        {
+            CArray<FuncId, FuncId> way;
+            const ServiceResult read = m_pApp->GetDependencyWay(kTRU, transceivers[t].instance, w, way);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            if (read != srOK)
+                continue;
+            for (INT_PTR e = 0; e < way.GetSize(); ++e)
+            {
+                DepWayID id = DepWayID(w);
+                idb->ReMapDepWay(way[e], id);
+                if (velk::ErrorPending())
+                    VELK_FAILURE_RETURN();
+                if (way[e].funcType != kAntenna)
+                    continue;
+                CString wayText;
+                wayText.Format("%3s", g_depWayIDConvTableObj.ID_ToText(int(id), CabinetType(-2)).GetString());
+                CString antennaText;
+                const ServiceResult named =
+                    m_pApp->GetLogicalId(kAntenna, way[e].instance, antennaText, CString());
+                if (!facade::NoErrorPending())
+                    VELK_FAILURE_RETURN();
+                // Nothing is appended when an antenna cannot be named.
+                if (named != srOK)
+                {
+                    VELK_RAISE("result == srOK");
+                    VELK_ERROR_RETURN();
+                }
+                if (radioConfigType != 0 && w != 1)
+                    ReMapAntennas(radioConfigType, unitName, wayText, antennaText);
+                const CString line = column + wayText + "\t\t" + antennaText;
+                for (int c = 0; c < 5; ++c)
+                    if (wayText.Find(kCollections[c]) >= 0)
+                    {
+                        if (collections[c].Find(line + "\r\n") < 0)
+                            collections[c] += line + "\r\n\r\n";
+                        break;
+                    }
+            }
+        }
+    for (const CString& collection : collections)
+        text += collection;
+    VELK_RETURN();
+}
+
+ServiceResult CTRU_Obj::Reset()
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::Reset()");
+    FuncId first;
+    if (m_funcIdList.GetSize() == 0)
+        VELK_RETURN(ServiceResult(25));
+    CObjectManager* const manager = CObjectManager::Get();
+    if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pQuilApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const bool hasTransceiver = FirstTransceiver(first);
+    BYTE ruType = 0;
+    if (hasTransceiver)
+    {
+        m_pApp->GetRU_Type8_0(kTRU, first.instance, ruType);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(srError);
+    }
+    StopMonitorsReadingThrough(kTRU, m_funcIdList);
+    // The TRX controllers of the unit and the managed objects on them go with it.
+    for (INT_PTR f = 0; f < m_funcIdList.GetSize(); ++f)
+        if (CSOTRXC_Obj* const controller = manager->GetSOTRXC_Obj(m_funcIdList[f].instance))
+        {
+            CArray<CBaseObject*> managed;
+            manager->GetAllMOs_OnSO(controller, managed);
+            controller->StopAllMonitors(true, false, false);
+            for (INT_PTR m = 0; m < managed.GetSize(); ++m)
+                managed[m]->StopAllMonitors(true, false, false);
+        }
+    StopAllMonitors(true, false, false);
+    ServiceResult sr = srOK;
+    if (ruType == 41)
+    {
+        // Such a unit resets its pair of transceivers through the even one.
+        const CArray<FuncId, FuncId> transceivers = Transceivers();
+        for (INT_PTR t = 0; t < transceivers.GetSize(); ++t)
+        {
+            if (transceivers[t].instance % 2 != 0)
+                continue;
+            sr = m_pQuilApp->Reset(kTRU, transceivers[t].instance);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(sr);
+        }
+        VELK_RETURN(sr);
+    }
+    sr = m_pQuilApp->Reset(m_funcIdList[0].funcType, m_funcIdList[0].instance);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(sr);
+    VELK_RETURN(sr);
+}

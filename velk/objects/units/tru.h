@@ -1,0 +1,57 @@
+// The transceiver unit (TRU): one object per TRX slot with every TRX function (FuncType 1) of the slot.
+// Its local/remote and maintenance state, log and reset over the second link, its TEI texts, the
+// frequency band of the units on its radio paths, the RX/TX antenna mapping text, and the TCB, a
+// transceiver unit of a cabinet of type 6 with a menu of its own.
+#pragma once
+
+#include "ru_main.h"
+
+class CTRU_Obj : public TOperTable<CTRU_Obj, CRU_MainObj>
+{
+public:
+    static constexpr const char* kClassName = "CTRU_Obj";
+    explicit CTRU_Obj(int index);
+
+    // ---- The transceiver's own slots ----
+    virtual ServiceResult ChangeLocalRemoteState(); // 41
+    virtual ServiceResult GetKolm_Log(int offset, CString& log, ProgressRptFunc progress, LogAreaType area,
+                                      bool firstRead, FuncType funcType); // 42
+    // Gives this unit and every unit on its TX, RXA and RXB ways its frequency band.
+    virtual void SetFreqForRUs();                            // 43
+    virtual void GetTEI_Info(CString& text);                 // 44
+    virtual void GetRX_TX_AntennaMappingInfo(CString& text); // 45
+    virtual ServiceResult GetLocalRemoteStatus(int& status); // 46
+    virtual ServiceResult ChangeMaintenanceMode(Velk_Type terminal, MaintenanceModeType mode,
+                                                int index);              // 47
+    virtual ServiceResult GetMaintenanceMode(MaintenanceModeType& mode); // 48
+    virtual void ReMapAntennas(int radioConfigType, const CString& unitName, const CString& wayText,
+                               CString& antennaText);                  // 49
+    virtual SystemType GetSystemType(FuncType funcType, int instance); // 50
+
+    // The TEI of the function at that position of the list; 0 when it cannot be read.
+    BYTE GetTEI(INT_PTR position);
+    // Stops the monitors that read through the unit, its TRX controllers' and its own, then resets it.
+    ServiceResult Reset();
+
+protected:
+    CTRU_Obj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
+             Velk_ObjectType velkObjectType);
+    // The first transceiver function; false (nothing raised) when the unit has none.
+    bool FirstTransceiver(FuncId& first) const;
+    // The transceiver functions in list order.
+    CArray<FuncId, FuncId> Transceivers() const;
+    // The TRX column of the mapping text: "0", "0,2" or "0-1", and its tabs.
+    CString TRX_ColumnText() const;
+
+    CString m_ramLabel;
+    CString m_flashInitLabel;
+    CString m_flashApplLabel;
+};
+
+// A transceiver slot of a cabinet of type 6. Its menu is the main units' and its own, none of the TRU's.
+class CTCB_Obj : public TOperTable<CTCB_Obj, CTRU_Obj, CRU_MainObj>
+{
+public:
+    static constexpr const char* kClassName = "CTCB_Obj";
+    explicit CTCB_Obj(int index) : TOperTable(index) {}
+};
