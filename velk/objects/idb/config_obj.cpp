@@ -251,3 +251,26 @@ void CConfigObj::GetRUS_RUS_CPRI_PortNames(FuncType funcType, int instance, CStr
     }
     VELK_RETURN();
 }
+
+ServiceResult CConfigObj::GetDependencyWay(FuncType funcType, int instance, BYTE wayId,
+                                           CArray<FuncId, FuncId>& units)
+{
+    VELK_TRACE_FUNCTION("CConfigObj::GetDependencyWay()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const ServiceResult sr = m_pApp->GetDependencyWay(funcType, unsigned(instance), wayId, units);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(sr);
+    VELK_RETURN(sr);
+}
+
+ServiceResult CConfigObj::GetLogicalId(FuncType funcType, int instance, CString& logicalId)
+{
+    VELK_TRACE_FUNCTION("CConfigObj::GetLogicalId()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const ServiceResult sr = m_pApp->GetLogicalId(funcType, instance, logicalId, CString());
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(sr);
+    VELK_RETURN(sr);
+}

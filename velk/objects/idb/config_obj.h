@@ -22,6 +22,11 @@ public:
     {
         return mode >= 1 && mode <= 31 && (capability & (DWORD(1) << (mode - 1))) != 0;
     }
+    // The units of a unit's dependency way and a unit's logical id as this model names them; the
+    // facade's answers unless a model says otherwise.
+    virtual ServiceResult GetDependencyWay(FuncType funcType, int instance, BYTE wayId,
+                                           CArray<FuncId, FuncId>& units);
+    virtual ServiceResult GetLogicalId(FuncType funcType, int instance, CString& logicalId);
     // The index of the first radio group of the REG configuration that lists (151, reInstance); -1
     // when none does or the configuration cannot be read.
     virtual int GetREGIndex(BYTE reInstance);

@@ -9,6 +9,9 @@
 
 #include "test_support/golden.h"
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -235,6 +238,72 @@ TEST_F(TruTest, AUnitOfRUType41ResetsOnlyItsEvenTransceivers)
     quil.calls.clear();
     EXPECT_EQ(other.Reset(), srOK);
     EXPECT_EQ(quil.calls, std::vector<std::string>{"Reset(1,3)"});
+}
+
+} // namespace
+
+namespace
+{
+
+// The map's keys in order with their values.
+std::string Dump(CMapStringToString& map)
+{
+    std::map<std::string, std::string> sorted;
+    for (POSITION p = map.GetStartPosition(); p != nullptr;)
+    {
+        CString key, value;
+        map.GetNextAssoc(p, key, value);
+        sorted[key.GetString()] = value.GetString();
+    }
+    std::string text;
+    for (const auto& [key, value] : sorted)
+        text += key + " = " + value + "\n";
+    return text;
+}
+
+TEST_F(TruTest, ADoubleTransceiverUnitsInformationWithItsWaysAndTheCableNote)
+{
+    const std::string folder = ::testing::TempDir() + "velk_tru_variants/";
+    std::filesystem::create_directories(folder);
+    const std::string variants = folder + "variants.txt";
+    {
+        std::ofstream out(variants, std::ios::binary);
+        out << "# two of them\n46015\tGMSK Tabo\tKRC 131 0001/1  Rev R1A and on\n"
+               "46175\tEDGE Tabo\tKRC 131 0002/1  All Revisions\n";
+    }
+    ASSERT_TRUE(CTRU_Obj::LoadTX_CableVariants(variants.c_str()));
+    HoldAndBuild({{dbh_MainFunction, 2, kTRU, 0},
+                  {dbh_MainFunction, 3, kTRU, 1},
+                  {KindOf(kCDU), 4, kCDU, 0},
+                  {KindOf(FuncType(22)), 5, FuncType(22), 0},
+                  {KindOf(FuncType(57)), 6, FuncType(57), 0},
+                  {KindOf(FuncType(47)), 7, FuncType(47), 0},
+                  {KindOf(FuncType(47)), 8, FuncType(47), 1},
+                  {KindOf(FuncType(100)), 9, FuncType(100), 0},
+                  {KindOf(FuncType(98)), 10, FuncType(98), 0}},
+                 {{1, 0, 1, {{100, 0}, {57, 0}, {22, 0}, {4, 0}, {47, 0}}},
+                  {1, 0, 2, {{98, 0}, {47, 1}}},
+                  {1, 1, 1, {{4, 0}, {47, 0}}},
+                  {1, 1, 4, {{22, 0}, {4, 0}}}},
+                 {{2, "CDU-A 900"},
+                  {3, "CDU_SPL_LOSS"},
+                  {4, "TRU_TRU_TX"},
+                  {5, "ANTENNA"},
+                  {6, "ANTENNA"},
+                  {7, "RUG"},
+                  {8, "SPLITTER"}});
+    CTRU_Obj* const tru = manager->GetTRU_Obj(0);
+    ASSERT_NE(tru, nullptr);
+    CString info;
+    tru->GetInfo(info);
+    CMapStringToString macro;
+    tru->GetMacroInfo(macro);
+    const std::string text = std::string(info.GetString()) + "----\r\n" + Dump(macro);
+    EXPECT_GOLDEN(text, "tru_double_info.txt");
+    const std::string errors = NewErrors();
+    EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors.substr(0, 800);
+    std::filesystem::remove_all(folder);
+    CTRU_Obj::LoadTX_CableVariants("");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "antenna.h"
 
+#include "velk/objects/idb/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
@@ -11,6 +12,8 @@
 #include "general/basic_config_info.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace
 {
@@ -463,4 +466,251 @@ ServiceResult CTRU_Obj::Reset()
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(sr);
     VELK_RETURN(sr);
+}
+
+namespace
+{
+
+struct TX_CableVariants
+{
+    bool loaded = false;
+    CString firstNote;
+    CString secondNote;
+};
+
+TX_CableVariants& Variants()
+{
+    static TX_CableVariants variants;
+    return variants;
+}
+
+const char kFirstNoteOpening[] =
+    "\r\nIf one of the following TRUs is used, the TRU_TRU_TX cable\r\nis not included:\r\n";
+
+void LoadDefaultVariants()
+{
+    if (Variants().loaded)
+        return;
+    char program[4096] = {};
+    const DWORD length = GetModuleFileName(nullptr, program, sizeof program);
+    std::string folder(program, std::min<DWORD>(length, sizeof program - 1));
+    folder = folder.substr(0, folder.find_last_of('/') + 1);
+    CTRU_Obj::LoadTX_CableVariants(CString(folder + "tru_tx_cable_variants.txt"));
+}
+
+} // namespace
+
+bool CTRU_Obj::LoadTX_CableVariants(const CString& path)
+{
+    TX_CableVariants& variants = Variants();
+    variants = TX_CableVariants();
+    variants.loaded = true;
+    std::FILE* const file = std::fopen(path.GetString(), "rb");
+    if (file == nullptr)
+        return false;
+    char line[512];
+    while (std::fgets(line, sizeof line, file) != nullptr)
+    {
+        CString text(line);
+        text.TrimRight("\r\n");
+        if (text.IsEmpty() || text[0] == '#')
+            continue;
+        const int tab = text.Find('\t');
+        if (tab < 0)
+            continue;
+        const CString id = text.Left(tab);
+        const CString variant = text.Mid(tab + 1) + "\r\n";
+        if (id == "46015")
+            variants.firstNote += variant;
+        else if (id == "46175")
+            variants.secondNote += variant;
+    }
+    std::fclose(file);
+    return true;
+}
+
+CString CTRU_Obj::DisplayName(const FuncId& unit)
+{
+    CString name;
+    CObjectManager* const manager = CObjectManager::Get();
+    if (CRU_Obj* const object =
+            manager != nullptr ? manager->GetRU_Obj(unit.funcType, unit.instance) : nullptr)
+        object->GetName(name);
+    return name;
+}
+
+bool CTRU_Obj::ElementText(const FuncId& element, CString& text)
+{
+    CObjectManager* const manager = CObjectManager::Get();
+    CConfigObj* const config = manager != nullptr ? manager->GetConfigObj() : nullptr;
+    if (!VELK_CHECK(config != NULL))
+        return false;
+    const ServiceResult sr = config->GetLogicalId(element.funcType, element.instance, text);
+    if (!facade::NoErrorPending())
+        return false;
+    if (sr != srOK)
+    {
+        VELK_RAISE("result == srOK");
+        return false;
+    }
+    return true;
+}
+
+void CTRU_Obj::GetInfo(CString& info)
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::GetInfo()");
+    CRU_MainObj::GetInfo(info);
+    if (velk::ErrorPending())
+        VELK_FAILURE_RETURN();
+    CObjectManager* const manager = CObjectManager::Get();
+    CIDB_Obj* const idb = Idb();
+    CConfigObj* const config = manager != nullptr ? manager->GetConfigObj() : nullptr;
+    if (!VELK_CHECK(idb != NULL) || !VELK_CHECK(config != NULL))
+        VELK_ERROR_RETURN();
+    const CabinetType cabinetType = idb->GetCurrentCabinetType(0);
+    if (velk::ErrorPending())
+        VELK_FAILURE_RETURN();
+    bool note = false;
+    CString line;
+    for (INT_PTR f = 0; f < m_funcIdList.GetSize(); ++f)
+    {
+        const FuncId trx = m_funcIdList[f];
+        if (trx.funcType != kTRU)
+            continue;
+        line.Format("\r\nTRX %d:\r\n  TEI: %d\r\n", int(trx.instance), int(GetTEI(f)));
+        info += line;
+        if (velk::ErrorPending())
+            VELK_FAILURE_RETURN();
+        for (BYTE w = 1; w <= 5; ++w)
+        {
+            CArray<FuncId, FuncId> way;
+            const ServiceResult read = config->GetDependencyWay(kTRU, trx.instance, w, way);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            if (read != srOK)
+                continue;
+            if (w == 1)
+                info += "  TX way: \r\n";
+            else if (w == 2 || w == 3)
+            {
+                DepWayID id = DepWayID(w);
+                idb->ReMapDepWay(trx, id);
+                if (velk::ErrorPending())
+                    VELK_FAILURE_RETURN();
+                info += "  " + g_depWayIDConvTableObj.ID_ToText(int(id), CabinetType(-2)) + " way:\r\n";
+            }
+            else
+                info += w == 4 ? "  PFWD way: \r\n" : "  PREF way: \r\n";
+            for (INT_PTR e = 0; e < way.GetSize(); ++e)
+            {
+                CString text;
+                if (w == 1 && way[e].funcType == FuncType(100))
+                {
+                    if (IsDUGwithRUG(cabinetType))
+                        text.Format("RUG %d", int(way[e].instance));
+                    else
+                        text = DisplayName(way[e]);
+                }
+                else if (!ElementText(way[e], text))
+                    VELK_FAILURE_RETURN();
+                // The power ways list every unit; the loss of a CDU splitter is no unit on the others.
+                if (w <= 3 && text.Find("CDU_SPL_LOSS") >= 0)
+                    continue;
+                if (w == 1 && text.Find("TRU_TRU_TX") >= 0)
+                {
+                    info +=
+                        "Note! The cable '" + text + "' may not be included. See bottom of this window.\r\n";
+                    note = true;
+                }
+                info += "    " + text + "\r\n";
+            }
+        }
+    }
+    if (note)
+    {
+        LoadDefaultVariants();
+        info += kFirstNoteOpening + Variants().firstNote + Variants().secondNote;
+    }
+    VELK_RETURN();
+}
+
+void CTRU_Obj::GetMacroInfo(CMapStringToString& info)
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::GetMacroInfo()");
+    CRU_Obj::GetMacroInfo(info);
+    if (velk::ErrorPending())
+        VELK_FAILURE_RETURN();
+    CObjectManager* const manager = CObjectManager::Get();
+    CIDB_Obj* const idb = Idb();
+    CConfigObj* const config = manager != nullptr ? manager->GetConfigObj() : nullptr;
+    if (!VELK_CHECK(idb != NULL) || !VELK_CHECK(config != NULL) || !VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    const CabinetType cabinetType = idb->GetCurrentCabinetType(0);
+    if (velk::ErrorPending())
+        VELK_FAILURE_RETURN();
+    // The cabinets whose transceivers feed more than one TX way number them.
+    const bool numberedTx =
+        IsOneOf(cabinetType, {9, 11, 13, 14, 17, 18, 19, 20, 32, 33, 36, 37, 38, 39, 40, 42, 43, 44, 45, 46});
+    int txCounter = 1;
+    for (INT_PTR f = 0; f < m_funcIdList.GetSize(); ++f)
+    {
+        const FuncId trx = m_funcIdList[f];
+        if (trx.funcType != kTRU)
+            continue;
+        CString trxText;
+        trxText.Format("TRX %d", int(trx.instance));
+        CString tei;
+        tei.Format("%d", int(GetTEI(f)));
+        if (velk::ErrorPending())
+            VELK_FAILURE_RETURN();
+        info.SetAt("TEI Value " + trxText, tei);
+        for (BYTE w = 1; w <= 5; ++w)
+        {
+            CArray<FuncId, FuncId> way;
+            const ServiceResult read = config->GetDependencyWay(kTRU, trx.instance, w, way);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            if (read != srOK)
+                continue;
+            CString wayName;
+            if (w == 1)
+            {
+                if (numberedTx)
+                    wayName.Format("TX%d way", txCounter++);
+                else
+                    wayName = "TX way";
+            }
+            else
+                wayName = w == 2 ? "RXA way" : w == 3 ? "RXB way" : w == 4 ? "PFWD way" : "PREF way";
+            const char* const joint = w == 2 || w == 3 ? "<-" : "->";
+            CString chain;
+            for (INT_PTR e = 0; e < way.GetSize(); ++e)
+            {
+                CString text;
+                if (w == 1 && way[e].funcType == FuncType(100))
+                    text = DisplayName(way[e]) + "->TX1+TX2";
+                else if ((w == 2 || w == 3) && way[e].funcType == FuncType(98))
+                {
+                    CStringArray names, numbers, others;
+                    (void)config->GetPortNames(kTRU, trx.instance, w, way[e].funcType, way[e].instance, names,
+                                               numbers, others);
+                    if (!facade::NoErrorPending())
+                        VELK_FAILURE_RETURN();
+                    // The splitter's port names the receive way from here on.
+                    if (names.GetSize() > 0)
+                    {
+                        wayName = names[0] + " way";
+                        chain.Empty();
+                    }
+                    text = DisplayName(way[e]);
+                }
+                else if (!ElementText(way[e], text))
+                    VELK_FAILURE_RETURN();
+                chain += (chain.IsEmpty() ? "" : joint) + text;
+            }
+            if (w == 1 || w >= 4 || !chain.IsEmpty())
+                info.SetAt(wayName + " " + trxText, chain);
+        }
+    }
+    VELK_RETURN();
 }

@@ -12,6 +12,9 @@ public:
     static constexpr const char* kClassName = "CTRU_Obj";
     explicit CTRU_Obj(int index);
 
+    void GetInfo(CString& info) override;                 // 13
+    void GetMacroInfo(CMapStringToString& info) override; // 14
+
     // ---- The transceiver's own slots ----
     virtual ServiceResult ChangeLocalRemoteState(); // 41
     virtual ServiceResult GetKolm_Log(int offset, CString& log, ProgressRptFunc progress, LogAreaType area,
@@ -32,6 +35,10 @@ public:
     BYTE GetTEI(INT_PTR position);
     // Stops the monitors that read through the unit, its TRX controllers' and its own, then resets it.
     ServiceResult Reset();
+    // The transceiver variants whose TX cable between two TRUs is not included, one line each of the
+    // two note texts ("46015\t..." and "46175\t..." rows; '#' lines are comments). Read beside the
+    // program on first use; false when the file cannot be read (the notes then list no variant).
+    static bool LoadTX_CableVariants(const CString& path);
 
 protected:
     CTRU_Obj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
@@ -42,6 +49,11 @@ protected:
     CArray<FuncId, FuncId> Transceivers() const;
     // The TRX column of the mapping text: "0", "0,2" or "0-1", and its tabs.
     CString TRX_ColumnText() const;
+    // The text of an element of a way as the configuration object names it; false with the error
+    // raised when it cannot be named.
+    bool ElementText(const FuncId& element, CString& text);
+    // A unit's display name; its type text when it has no object.
+    CString DisplayName(const FuncId& unit);
 
     CString m_ramLabel;
     CString m_flashInitLabel;
