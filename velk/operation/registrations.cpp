@@ -1,6 +1,9 @@
 #include "velk/operation/registrations.h"
 
+#include "velk/operation/idb/install_idb_operation.h"
+#include "velk/operation/idb/open_save_operations.h"
 #include "velk/operation/idb/read_idb_operation.h"
+#include "velk/operation/idb/site_data_export_operation.h"
 #include "velk/operation/link/connect_operations.h"
 
 namespace operation
@@ -42,9 +45,9 @@ const Registrant kConstruction[] = {
     {"CChangeMaintenanceModeDialog", W::kAlways, A::kNone, nullptr},
     {"CDisplayKolm_LogOperation", W::kAlways, A::kNone, nullptr},
     {"CReadIDB_Operation", W::kAlways, A::kNone, &CReadIDB_Operation::InitOperations},
-    {"CInstallIDB_Operation", W::kAlways, A::kNone, nullptr},
-    {"COpenIDB_Operation", W::kAlways, A::kNone, nullptr},
-    {"CSaveIDB_Operation", W::kAlways, A::kNone, nullptr},
+    {"CInstallIDB_Operation", W::kAlways, A::kNone, &CInstallIDB_Operation::InitOperations},
+    {"COpenIDB_Operation", W::kAlways, A::kNone, &COpenIDB_Operation::InitOperations},
+    {"CSaveIDB_Operation", W::kAlways, A::kNone, &CSaveIDB_Operation::InitOperations},
     {"CSetSSQIU_Dialog", W::kAlways, A::kNone, nullptr},
     {"CSetMeasReportDialog", W::kAlways, A::kNone, nullptr},
     {"CCalibrateOscillatorDialog", W::kAlways, A::kNone, nullptr},
@@ -62,7 +65,8 @@ const Registrant kConstruction[] = {
     {"CDisplayAttachedDocumentOperation", W::kFieldTechDir, A::kNone, nullptr},
     {"CAttachDocumentOperation", W::kFieldTechDir, A::kNone, nullptr},
     {"CDisplaySiteSpecificDataOperation", W::kAlways, A::kNone, nullptr},
-    {"CExportSiteSpecificDataOperation", W::kAlways, A::kNone, nullptr},
+    {"CExportSiteSpecificDataOperation", W::kAlways, A::kNone,
+     &CExportSiteSpecificDataOperation::InitOperations},
     {"CImportSiteSpecificDataDialog", W::kAlways, A::kNone, nullptr},
 };
 

@@ -18,17 +18,34 @@ const StringResource kOperationStrings[] = {
     {46042, "Connect the Velk and the Kolm\nConnect"},
     {46043, "&Connect"},
     {46048, "Could not disconnect the Velk from the Kolm"},
+    {46057, "Could Not Open the IDB!"},
+    {46060, "Could not save file!"},
+    {46061, "Could Not Save the IDB!"},
     {46139, "Disconnect the Velk link from Kolm"},
     {46140, "Disconnect V&elk Link"},
     {46141, "Disconnect the Velk from the Kolm\nDisconnect"},
     {46142, "&Disconnect"},
     {46143, "Measurement reports will be set to on!"},
     {46144, "SSQIU will be set to on!"},
+    {46171, "Do you really want to overwrite the IDB data in the Kolm ?"},
+    {46216, "The Kolm must be reset.\r\n\r\nOtherwise the installation will have no effect."},
     {46239, "The Velk revision is older than the Kolm!"},
+    {46240, "Could not open the IDB!\r\n\r\nThe file is missing!"},
+    {46241, "Could not open the IDB!\r\n\r\nIllegal filename!"},
+    {46242, "Could not open the IDB!\r\n\r\nInsufficient file permission!"},
     {46247, "Do you really want to overwrite the IDB data in the Velk ?"},
+    {46265, "It is not possible to install this configuration into the Kolm.\r\n\r\nThe Kolm could not "
+            "handle this revision of the configuration."},
+    {46270, "The Kolm will do an automatic reset after the IDB has been installed.\r\n\r\n"},
     {46271, "Could not Read the Kolm IDB!\r\n\r\nThe Velk and Kolm has been disconnected!"},
     {46278, "This operation may take a few minutes."},
+    {46285, "Could Not Save the IDB!\r\n\r\nIllegal Filename!"},
+    {46325, "The IDB contains information that is unknown to this version of the Velk.\r\nTo access this "
+            "information, please upgrade to newer version of the Velk."},
+    {46329, "It is not possible to install this configuration into the Kolm.\r\n\r\nThe Kolm SW does not "
+            "support SPLITTER configurations."},
     {46339, "Operation cancelled.\r\nThe Velk will be disconnected."},
+    {47013, "Could not open the IDB!\r\n\r\nIncompatible IDB!"},
 };
 
 } // namespace

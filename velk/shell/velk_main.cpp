@@ -4,6 +4,7 @@
 #include "outside/configure/configure.h"
 #include "platform/ui/help.h"
 #include "velk/dialogs/connection_dialogs_install.h"
+#include "velk/shell/common/open_save_dialog.h"
 #include "velk/facade/monitor_manager_if.h"
 #include "velk/facade/quil/quil_client_adapter.h"
 #include "velk/monitors/monitor_manager.h"
@@ -57,6 +58,8 @@ BOOL CVelkApp::InitInstance()
     InstallQuilClient();
     // The dialogs the connect operations ask their link's parameters with.
     InstallConnectionDialogs();
+    // The file dialog of the IDB operations.
+    InstallOpenSaveDialogs();
 
     CMainFrame* frame = CMainFrame::Create(m_nCmdShow);
     if (frame == nullptr)

@@ -7,6 +7,39 @@
 
 CPCM_Obj::CPCM_Obj() : TOperTable("Transmission", -1, -1, Velk_ObjectType(15)) {}
 
+ServiceResult CPCM_Obj::GetTransmInterfType(int& interfaceType)
+{
+    VELK_TRACE_FUNCTION("CPCM_Obj::GetTransmInterfType()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const ServiceResult result = m_pApp->GetTransmInterfType(interfaceType);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    VELK_RETURN(result);
+}
+
+ServiceResult CPCM_Obj::GetTransmissionInterfG703(G703_Settings& settings)
+{
+    VELK_TRACE_FUNCTION("CPCM_Obj::GetTransmissionInterfG703()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const ServiceResult result = m_pApp->GetTransmissionInterfG703(&settings);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    VELK_RETURN(result);
+}
+
+ServiceResult CPCM_Obj::GetQorv_Equipment(Qorv_EquipmentType& qorv)
+{
+    VELK_TRACE_FUNCTION("CPCM_Obj::GetQorv_Equipment()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const ServiceResult result = m_pApp->GetQorv_Equipment(qorv);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    VELK_RETURN(result);
+}
+
 bool CPCM_Obj::IsKolm_4_PCM_Capable()
 {
     VELK_TRACE_FUNCTION("CPCM_Obj::IsKolm_4_PCM_Capable()");

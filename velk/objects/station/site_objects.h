@@ -14,6 +14,10 @@ public:
     CPCM_Obj();
     // Whether the station can take four PCM lines: by cabinet type, IDB revision and main-unit name.
     bool IsKolm_4_PCM_Capable();
+    // The transmission settings of the IDB in memory, each the facade's result.
+    ServiceResult GetTransmInterfType(int& interfaceType);
+    ServiceResult GetTransmissionInterfG703(G703_Settings& settings);
+    ServiceResult GetQorv_Equipment(Qorv_EquipmentType& qorv);
 };
 
 class CESB_Obj : public TOperTable<CESB_Obj, CBaseObject>

@@ -39,8 +39,17 @@ CString Text(UINT id)
     return text;
 }
 
-// The window's title text: the station's name from its identity, else "Kolm " and the cabinet type.
-CString StationTitle(CIDB_Obj* idb)
+void Refresh()
+{
+    if (CObjectManager* objects = CObjectManager::Get(); objects != nullptr)
+        objects->Update();
+    if (COperationManager* operations = COperationManager::Get(); operations != nullptr)
+        operations->Update();
+}
+
+} // namespace
+
+CString CReadIDB_Operation::StationTitle(CIDB_Obj* idb)
 {
     CString name;
     if (idb->GetStructRev() >= kIdentityRevision)
@@ -58,16 +67,6 @@ CString StationTitle(CIDB_Obj* idb)
                     g_cabinetTypeConvTableObj.ID_ToText2(idb->GetCurrentCabinetType(0)).GetString());
     return name;
 }
-
-void Refresh()
-{
-    if (CObjectManager* objects = CObjectManager::Get(); objects != nullptr)
-        objects->Update();
-    if (COperationManager* operations = COperationManager::Get(); operations != nullptr)
-        operations->Update();
-}
-
-} // namespace
 
 CReadIDB_Operation* CReadIDB_Operation::m_pMySelf = nullptr;
 CIDB_Obj* CReadIDB_Operation::m_pIDB_Obj = nullptr;

@@ -25,6 +25,10 @@ public:
     CReadIDB_Operation(const CReadIDB_Operation&) = delete;
     CReadIDB_Operation& operator=(const CReadIDB_Operation&) = delete;
 
+    // The window's title after a read or an install: the station's name from its identity, else
+    // "Kolm " and the cabinet type.
+    static CString StationTitle(CIDB_Obj* idb);
+
     // Shows why the read ended and takes both links down; answers the Quil link's disconnect.
     ServiceResult Disconnect(int result);
 

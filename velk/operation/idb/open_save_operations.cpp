@@ -1,0 +1,490 @@
+#include "velk/operation/idb/open_save_operations.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/main_frame_if.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/objects/station/temp_idb.h"
+#include "velk/operation/idb/idb_station_checks.h"
+#include "velk/operation/idb/open_save_dialogs.h"
+#include "velk/operation/operation_manager.h"
+#include "velk/operation/progress_dialog.h"
+#include "velk/resources/velk_resources.h"
+
+#include "common/registry_helpers.h"
+#include "general/user_info.h"
+#include "platform/ui/wnd.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace
+{
+
+enum : UINT
+{
+    kOpenName = 46244,
+    kOpenFooter = 46243,
+    kSaveName = 46288,
+    kSaveFooter = 46287,
+    kSaveAsName = 46282,
+    kSaveAsFooter = 46281,
+    kMaskOpen = 15, // Init, Local IDB, Connected (No IDB), Connected (Local IDB)
+    kMaskSave = 26, // Local IDB, Connected (Local IDB), Connected
+    kOverwrite = 46247,
+    kIllegalName = 46241,
+    kUnknownContent = 46325,
+    kNoPermission = 46242,
+    kMissing = 46240,
+    kIncompatible = 47013,
+    kCouldNotOpen = 46057,
+    kSaveIllegalName = 46285,
+    kCouldNotSave = 46061,
+    kInconsistencies = 46330,
+};
+
+constexpr StructRev kNewestKnownRevision = static_cast<StructRev>(200);
+const char kOpenBinaryFilter[] = "Binary files(*.dbb)|*.dbb||";
+const char kBinaryAndTextFilter[] = "Binary files (*.dbb)|*.dbb|Text files (*.dbt)|*.dbt||";
+const char kSaveBinaryFilter[] = "Binary files (*.dbb)|*.dbb||";
+
+CString Text(UINT id)
+{
+    velk::resources::RegisterVelkResources();
+    CString text;
+    velk::ui::LoadResourceString(nullptr, id, text);
+    return text;
+}
+
+bool ProductionMode()
+{
+    return GetRegDword("File", "Production Mode", 0, 1) == 1;
+}
+
+// The extension from the last ".", with the dot; empty without one.
+CString Extension(const CString& name)
+{
+    const int dot = name.ReverseFind('.');
+    const int slash = name.ReverseFind('/');
+    return dot > slash && dot >= 0 ? name.Mid(dot) : CString();
+}
+
+bool KnownIdbExtension(const CString& name)
+{
+    CString extension = Extension(name);
+    extension.MakeLower();
+    return extension == ".dbb" || extension == ".dbt" || extension == ".idb";
+}
+
+void RefreshManagers()
+{
+    if (CObjectManager* objects = CObjectManager::Get(); objects != nullptr)
+        objects->Update();
+    if (COperationManager* operations = COperationManager::Get(); operations != nullptr)
+        operations->Update();
+}
+
+// The status-bar progress of a file transfer: the dialog never shows its window.
+CProgressDialog* StatusBarProgress()
+{
+    CProgressDialog* dialog = CProgressDialog::Create(10000, 30, 1);
+    dialog->Show(nullptr, 0, 1);
+    return dialog;
+}
+
+void CloseProgress(CProgressDialog*& dialog)
+{
+    if (dialog == nullptr)
+        return;
+    if (dialog == CProgressDialog::GetProgressDialog())
+    {
+        dialog->EndDialog(0);
+        delete dialog;
+    }
+    dialog = nullptr;
+}
+
+void ActivateMainWindow()
+{
+    if (velk::ui::CWnd* main = velk::ui::AfxGetMainWnd(); main != nullptr)
+        main->SetActiveWindow();
+}
+
+int ReportProgress(CProgressDialog* dialog, int percent, const CString& text)
+{
+    if (dialog == nullptr)
+        return 0;
+    return dialog->SetValue(static_cast<BYTE>(percent), text);
+}
+
+OpenSaveDialogFactory& InstalledFactory()
+{
+    static OpenSaveDialogFactory factory;
+    return factory;
+}
+
+} // namespace
+
+OpenSaveDialogFactory SetOpenSaveDialogFactory(OpenSaveDialogFactory factory)
+{
+    return std::exchange(InstalledFactory(), std::move(factory));
+}
+
+std::unique_ptr<IOpenSaveDialog> MakeOpenSaveDialog(bool open, const CString& filter,
+                                                    const CString& defaultExtension,
+                                                    const CString& initialName)
+{
+    VELK_TRACE_FUNCTION("MakeOpenSaveDialog()");
+    const OpenSaveDialogFactory& factory = InstalledFactory();
+    if (!VELK_CHECK(factory != NULL))
+        VELK_ERROR_RETURN(nullptr);
+    VELK_RETURN(factory(open, filter, defaultExtension, initialName));
+}
+
+// ---- Open IDB ----
+
+COpenIDB_Operation* COpenIDB_Operation::m_pMySelf = nullptr;
+
+COpenIDB_Operation::COpenIDB_Operation(CIDB_Obj* idb, const CString& fileName)
+    : m_pIDB_Obj(idb), m_fileName(fileName)
+{
+    m_pMySelf = this;
+}
+
+COpenIDB_Operation::~COpenIDB_Operation()
+{
+    CloseProgress(m_pProgressDialog);
+    if (m_pMySelf == this)
+        m_pMySelf = nullptr;
+}
+
+void COpenIDB_Operation::InitOperations(int unused)
+{
+    VELK_TRACE_FUNCTION("COpenIDB_Operation::InitOperations()");
+    (void)unused;
+    CIDB_Obj::AddOperFunc(kOpenName, kOpenFooter,
+                          static_cast<void (*)(CBaseObject*)>(&COpenIDB_Operation::Operate), kMaskOpen);
+    VELK_RETURN();
+}
+
+int COpenIDB_Operation::ProgressRpt(int percent, const CString& text)
+{
+    return ReportProgress(m_pMySelf != nullptr ? m_pMySelf->m_pProgressDialog : nullptr, percent, text);
+}
+
+void COpenIDB_Operation::Operate(CBaseObject* object)
+{
+    VELK_TRACE_FUNCTION("COpenIDB_Operation::Operate()");
+    CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
+    if (!VELK_CHECK(idb != NULL))
+        VELK_ERROR_RETURN();
+    if (m_pMySelf != nullptr)
+        VELK_RETURN();
+    {
+        COpenIDB_Operation operation(idb, CString());
+        operation.Open();
+    }
+    RefreshManagers();
+    COperationManager::RebuildViews();
+    const int state = idb->GetVelk_State();
+    IMainFrame* frame = GetMainFrame();
+    if (state != 1 && state != 3 && frame != nullptr)
+    {
+        CString checkText;
+        if (CheckIdbInfo(1, checkText) == srIDB_NotConforming)
+            frame->SetCommandState(2, Text(kInconsistencies));
+        else
+            frame->SetCommandState(0, CString());
+    }
+    CObjectManager* objects = CObjectManager::Get();
+    CVelk_Obj* terminal = objects != nullptr ? objects->GetVelkObj() : nullptr;
+    CApp* app = CObjectManager::GetApp();
+    if (terminal != nullptr && terminal->HasIDB() && app != nullptr && frame != nullptr)
+    {
+        Kolm_Identity identity;
+        if (app->GetKolm_Identity(&identity) == srOK)
+        {
+            CString name = identity.name;
+            name.Trim();
+            if (name.IsEmpty())
+                name.Format("Kolm %s",
+                            g_cabinetTypeConvTableObj.ID_ToText2(idb->GetCurrentCabinetType(0)).GetString());
+            frame->SetVelk_TitleText(name);
+        }
+        (void)facade::NoErrorPending();
+    }
+    VELK_RETURN();
+}
+
+void COpenIDB_Operation::Operate(CBaseObject* object, const CString& fileName)
+{
+    VELK_TRACE_FUNCTION("COpenIDB_Operation::Operate()");
+    CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
+    if (!VELK_CHECK(idb != NULL))
+        VELK_ERROR_RETURN();
+    if (m_pMySelf != nullptr)
+        VELK_RETURN();
+    {
+        COpenIDB_Operation operation(idb, fileName);
+        // The name is told about, not refused: the open itself says what is wrong with the file.
+        const bool badExtension = !Extension(fileName).IsEmpty() && !KnownIdbExtension(fileName);
+        bool unreadable = false;
+        if (!badExtension)
+        {
+            FILE* file = std::fopen(fileName.GetString(), "rb");
+            unreadable = file == nullptr;
+            if (file != nullptr)
+                std::fclose(file);
+        }
+        // With message boxes off only a wrong extension reaches the error file.
+        if (badExtension)
+            DisplayUserInfo("Invalid file name, OpenIDB", 0, 0, true);
+        else if (unreadable)
+            DisplayUserInfo("Invalid file name, OpenIDB", 0);
+        operation.Open();
+    }
+    RefreshManagers();
+    COperationManager::RebuildViews();
+    VELK_RETURN();
+}
+
+void COpenIDB_Operation::Open()
+{
+    VELK_TRACE_FUNCTION("COpenIDB_Operation::Open()");
+    CTemp_IDB_Obj fileCheck;
+    const bool textAllowed = ProductionMode() || g_visualMode == 0;
+    std::unique_ptr<IOpenSaveDialog> dialog;
+    if (g_visualMode != 0)
+    {
+        dialog = MakeOpenSaveDialog(true, textAllowed ? kBinaryAndTextFilter : kOpenBinaryFilter, "dbb",
+                                    CString());
+        if (dialog == nullptr)
+            VELK_ERROR_RETURN();
+    }
+    if (g_visualMode == 1)
+    {
+        if (dialog->DoModal() != IDOK)
+            VELK_RETURN();
+        const int state = m_pIDB_Obj->GetVelk_State();
+        if ((state == 2 || state == 4 || state == 5) &&
+            DisplayUserInfo(Text(kOverwrite).GetString(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
+                IDYES)
+            VELK_RETURN();
+    }
+    m_pProgressDialog = StatusBarProgress();
+    const CString path = g_visualMode != 0 ? dialog->GetPathName() : m_fileName;
+    if (!textAllowed)
+    {
+        CString ending = path.Right(4);
+        ending.MakeLower();
+        if (ending != ".dbb")
+        {
+            DisplayUserInfo(Text(kIllegalName).GetString(), MB_ICONEXCLAMATION);
+            CloseProgress(m_pProgressDialog);
+            VELK_RETURN();
+        }
+    }
+    CString info;
+    ServiceResult r = fileCheck.GetInfo(info, path);
+    (void)facade::NoErrorPending();
+    if (r == srOK)
+    {
+        CBaseObject::SetProgressFunc(nullptr);
+        r = m_pIDB_Obj->Open(&COpenIDB_Operation::ProgressRpt, path, 0, false, true, nullptr);
+        (void)facade::NoErrorPending();
+    }
+    CloseProgress(m_pProgressDialog);
+    switch (static_cast<int>(r))
+    {
+    case 0:
+        if (m_pIDB_Obj->GetStructRev() > kNewestKnownRevision)
+            DisplayUserInfo(Text(kUnknownContent).GetString(), MB_ICONINFORMATION);
+        m_pIDB_Obj->CheckPCM_Parameters();
+        m_pIDB_Obj->ChangeIDB_OperState(2);
+        break;
+    case 6:
+        DisplayUserInfo(Text(kNoPermission).GetString(), MB_ICONEXCLAMATION);
+        break;
+    case 7:
+        DisplayUserInfo(Text(kIllegalName).GetString(), MB_ICONEXCLAMATION);
+        break;
+    case 8:
+        DisplayUserInfo(Text(kMissing).GetString(), MB_ICONEXCLAMATION);
+        break;
+    case 10:
+        DisplayUserInfo(Text(kIncompatible).GetString(), MB_ICONEXCLAMATION);
+        break;
+    default:
+        DisplayUserInfo(Text(kCouldNotOpen).GetString(), MB_ICONEXCLAMATION);
+        break;
+    }
+    VELK_RETURN();
+}
+
+// ---- Save IDB, Save IDB As ----
+
+CSaveIDB_Operation* CSaveIDB_Operation::m_pMySelf = nullptr;
+
+CSaveIDB_Operation::CSaveIDB_Operation(CIDB_Obj* idb, const CString& fileName)
+    : m_pIDB_Obj(idb), m_fileName(fileName)
+{
+    m_pMySelf = this;
+}
+
+CSaveIDB_Operation::~CSaveIDB_Operation()
+{
+    CloseProgress(m_pProgressDialog);
+    if (m_pMySelf == this)
+        m_pMySelf = nullptr;
+}
+
+void CSaveIDB_Operation::InitOperations(int unused)
+{
+    VELK_TRACE_FUNCTION("CSaveIDB_Operation::InitOperations()");
+    (void)unused;
+    CIDB_Obj::AddOperFunc(kSaveName, kSaveFooter, &CSaveIDB_Operation::Operate, kMaskSave);
+    CIDB_Obj::AddOperFunc(kSaveAsName, kSaveAsFooter,
+                          static_cast<void (*)(CBaseObject*)>(&CSaveIDB_Operation::OperateSaveAs), kMaskSave);
+    VELK_RETURN();
+}
+
+int CSaveIDB_Operation::ProgressRpt(int percent, const CString& text)
+{
+    return ReportProgress(m_pMySelf != nullptr ? m_pMySelf->m_pProgressDialog : nullptr, percent, text);
+}
+
+void CSaveIDB_Operation::Operate(CBaseObject* object)
+{
+    VELK_TRACE_FUNCTION("CSaveIDB_Operation::Operate()");
+    CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
+    if (!VELK_CHECK(idb != NULL))
+        VELK_ERROR_RETURN();
+    if (m_pMySelf != nullptr)
+        VELK_RETURN();
+    {
+        CSaveIDB_Operation operation(idb, CString());
+        operation.Save();
+    }
+    RefreshManagers();
+    VELK_RETURN();
+}
+
+void CSaveIDB_Operation::OperateSaveAs(CBaseObject* object)
+{
+    VELK_TRACE_FUNCTION("CSaveIDB_Operation::OperateSaveAs()");
+    CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
+    if (!VELK_CHECK(idb != NULL))
+        VELK_ERROR_RETURN();
+    if (m_pMySelf != nullptr)
+        VELK_RETURN();
+    {
+        CSaveIDB_Operation operation(idb, CString());
+        operation.SaveAs();
+    }
+    RefreshManagers();
+    VELK_RETURN();
+}
+
+void CSaveIDB_Operation::OperateSaveAs(CBaseObject* object, const CString& fileName)
+{
+    VELK_TRACE_FUNCTION("CSaveIDB_Operation::OperateSaveAs()");
+    CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
+    if (!VELK_CHECK(idb != NULL))
+        VELK_ERROR_RETURN();
+    if (m_pMySelf != nullptr)
+        VELK_RETURN();
+    {
+        CSaveIDB_Operation operation(idb, fileName);
+        // Told (on the screen, or in the error file with message boxes off), never silently dropped; the
+        // save itself says what is wrong with the name.
+        if (!KnownIdbExtension(fileName))
+            DisplayUserInfo("Invalid file name, SaveIDB", 0, 0, true);
+        operation.SaveAs();
+    }
+    RefreshManagers();
+    VELK_RETURN();
+}
+
+void CSaveIDB_Operation::Save()
+{
+    VELK_TRACE_FUNCTION("CSaveIDB_Operation::Save()");
+    m_fileName = m_pIDB_Obj->GetFilename();
+    CString extension = Extension(m_fileName);
+    extension.MakeLower();
+    // A known IDB file is written again where it is, without asking for a name; what goes wrong is still
+    // told as the visual mode says.
+    SaveAs(extension == ".dbb" || extension == ".dbt");
+    VELK_RETURN();
+}
+
+void CSaveIDB_Operation::SaveAs()
+{
+    SaveAs(false);
+}
+
+void CSaveIDB_Operation::SaveAs(bool withoutDialog)
+{
+    VELK_TRACE_FUNCTION("CSaveIDB_Operation::SaveAs()");
+    const StructRev structRev = m_pIDB_Obj->GetStructRev();
+    const bool textAllowed = ProductionMode() || g_visualMode == 0 || withoutDialog;
+    const bool noDialog = withoutDialog || (g_visualMode == 0 && !m_fileName.IsEmpty());
+    CString path;
+    CString extension;
+    if (noDialog)
+    {
+        path = m_fileName;
+        extension = Extension(m_fileName).Mid(1);
+    }
+    else
+    {
+        CString name = m_pIDB_Obj->GetFilename();
+        CString defaultExtension = Extension(name).Mid(1);
+        const int slash = name.ReverseFind('/');
+        CString namePart = slash >= 0 ? name.Mid(slash + 1) : name;
+        namePart.MakeLower();
+        if (namePart == "config.cfg")
+        {
+            // A freshly created IDB has no file of its own yet.
+            name.Empty();
+            defaultExtension = "dbb";
+        }
+        std::unique_ptr<IOpenSaveDialog> dialog;
+        if (structRev <= kNewestKnownRevision && textAllowed)
+        {
+            dialog = MakeOpenSaveDialog(false, kBinaryAndTextFilter, defaultExtension, name);
+            if (dialog != nullptr)
+                dialog->SetFilterIndex(defaultExtension.CompareNoCase("dbt") == 0 ? 2 : 1);
+        }
+        else
+            dialog = MakeOpenSaveDialog(false, kSaveBinaryFilter, "dbb", name);
+        if (dialog == nullptr)
+            VELK_ERROR_RETURN();
+        if (dialog->DoModal() != IDOK)
+        {
+            ActivateMainWindow();
+            VELK_RETURN();
+        }
+        path = dialog->GetPathName();
+        extension = dialog->GetFileExt();
+    }
+    CString lower = extension;
+    lower.MakeLower();
+    const bool binary = lower == "dbb" || !textAllowed;
+    if (structRev <= kNewestKnownRevision || binary)
+    {
+        m_pProgressDialog = StatusBarProgress();
+        CBaseObject::SetProgressFunc(nullptr);
+        const ServiceResult r = m_pIDB_Obj->Save(&CSaveIDB_Operation::ProgressRpt, path, binary, false, true);
+        (void)facade::NoErrorPending();
+        CloseProgress(m_pProgressDialog);
+        if (r == 7)
+            DisplayUserInfo(Text(kSaveIllegalName).GetString(), MB_ICONEXCLAMATION);
+        else if (r != srOK)
+            DisplayUserInfo(Text(kCouldNotSave).GetString(), MB_ICONEXCLAMATION);
+    }
+    else
+        DisplayUserInfo("It is only legal to save the file as a binary file (*.dbb)", 0);
+    ActivateMainWindow();
+    VELK_RETURN();
+}

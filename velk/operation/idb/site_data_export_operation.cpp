@@ -1,0 +1,138 @@
+#include "velk/operation/idb/site_data_export_operation.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/operation/idb/open_save_dialogs.h"
+#include "velk/operation/progress_dialog.h"
+#include "velk/resources/velk_resources.h"
+
+#include "general/user_info.h"
+#include "platform/ui/wnd.h"
+
+namespace
+{
+
+enum : UINT
+{
+    kExportName = 46180,
+    kExportFooter = 46179,
+    kMaskExport = 26, // Local IDB, Connected (Local IDB), Connected
+    kSiteDataPopup = 6,
+    kSiteDataHeader = 46303,
+    kSiteDataHeaderFooter = 46302,
+    kIllegalName = 46285,
+    kCouldNotSave = 46060,
+};
+
+CString Text(UINT id)
+{
+    velk::resources::RegisterVelkResources();
+    CString text;
+    velk::ui::LoadResourceString(nullptr, id, text);
+    return text;
+}
+
+} // namespace
+
+CExportSiteSpecificDataOperation* CExportSiteSpecificDataOperation::m_pMySelf = nullptr;
+
+CExportSiteSpecificDataOperation::CExportSiteSpecificDataOperation(CIDB_Obj* idb, const CString& fileName)
+    : m_pIDB_Obj(idb), m_fileName(fileName)
+{
+    m_pMySelf = this;
+}
+
+CExportSiteSpecificDataOperation::~CExportSiteSpecificDataOperation()
+{
+    if (m_pProgressDialog != nullptr && m_pProgressDialog == CProgressDialog::GetProgressDialog())
+    {
+        m_pProgressDialog->EndDialog(0);
+        delete m_pProgressDialog;
+    }
+    if (m_pMySelf == this)
+        m_pMySelf = nullptr;
+}
+
+void CExportSiteSpecificDataOperation::InitOperations(int unused)
+{
+    VELK_TRACE_FUNCTION("CExportSiteSpecificDataOperation::InitOperations()");
+    (void)unused;
+    // The popup is the site-data import's as much as ours: whichever registers first makes its header.
+    if (!CIDB_Obj::FindPopupHeader(kSiteDataHeader))
+        CIDB_Obj::AddPopupHeader(kSiteDataHeader, kSiteDataHeaderFooter, kSiteDataPopup);
+    CIDB_Obj::AddPopupFunc(kExportName, kExportFooter, &CExportSiteSpecificDataOperation::Operate,
+                           kMaskExport, kSiteDataPopup);
+    VELK_RETURN();
+}
+
+int CExportSiteSpecificDataOperation::ProgressRpt(int percent, const CString& text)
+{
+    CProgressDialog* dialog = m_pMySelf != nullptr ? m_pMySelf->m_pProgressDialog : nullptr;
+    return dialog != nullptr ? dialog->SetValue(static_cast<BYTE>(percent), text) : 0;
+}
+
+void CExportSiteSpecificDataOperation::Operate(CBaseObject* object)
+{
+    VELK_TRACE_FUNCTION("CExportSiteSpecificDataOperation::Operate()");
+    CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
+    if (!VELK_CHECK(idb != NULL))
+        VELK_ERROR_RETURN();
+    if (m_pMySelf != nullptr)
+        VELK_RETURN();
+    CExportSiteSpecificDataOperation operation(idb, CString());
+    operation.Export();
+    VELK_RETURN();
+}
+
+CString CExportSiteSpecificDataOperation::ExportPath(const CString& chosen)
+{
+    // Only the file's own name is the technician's to fold: a folder keeps its case and may well
+    // carry ".ssb" in its name.
+    const int slash = chosen.ReverseFind('/');
+    const CString folder = chosen.Left(slash + 1);
+    CString name = chosen.Mid(slash + 1);
+    name.MakeLower();
+    const int at = name.Find(".ssb");
+    if (at > 0)
+        name = name.Left(at);
+    return folder + name + ".ssb";
+}
+
+void CExportSiteSpecificDataOperation::Export()
+{
+    VELK_TRACE_FUNCTION("CExportSiteSpecificDataOperation::Export()");
+    std::unique_ptr<IOpenSaveDialog> dialog;
+    if (g_visualMode != 0)
+    {
+        dialog = MakeOpenSaveDialog(false, "Site Specific Data files (*.ssb)|*.ssb||", "ssb", CString());
+        if (dialog == nullptr)
+            VELK_ERROR_RETURN();
+        dialog->SetTitle("Export Site Specific Data");
+        if (dialog->DoModal() != IDOK)
+        {
+            if (velk::ui::CWnd* main = velk::ui::AfxGetMainWnd(); main != nullptr)
+                main->SetActiveWindow();
+            VELK_RETURN();
+        }
+    }
+    m_pProgressDialog = CProgressDialog::Create(10000, 30, 1);
+    m_pProgressDialog->Show(nullptr, 0, 1);
+    const CString path = ExportPath(dialog != nullptr ? dialog->GetPathName() : m_fileName);
+    CBaseObject::SetProgressFunc(nullptr);
+    const ServiceResult r =
+        m_pIDB_Obj->ExportSiteSpecificData(&CExportSiteSpecificDataOperation::ProgressRpt, path);
+    (void)facade::NoErrorPending();
+    if (m_pProgressDialog == CProgressDialog::GetProgressDialog())
+    {
+        m_pProgressDialog->EndDialog(0);
+        delete m_pProgressDialog;
+    }
+    m_pProgressDialog = nullptr;
+    if (r == 7)
+        DisplayUserInfo(Text(kIllegalName).GetString(), MB_ICONEXCLAMATION);
+    else if (r != srOK)
+        DisplayUserInfo(Text(kCouldNotSave).GetString(), MB_ICONEXCLAMATION);
+    if (velk::ui::CWnd* main = velk::ui::AfxGetMainWnd(); main != nullptr)
+        main->SetActiveWindow();
+    VELK_RETURN();
+}

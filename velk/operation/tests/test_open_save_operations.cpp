@@ -1,0 +1,329 @@
+// Open IDB, Save IDB, Save IDB As and the site-data export in a folder of the test's own, through the
+// real kolm file layer and the real box offscreen; the file dialog is a double keeping its contract.
+#include "operation_fixture.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/operation/idb/open_save_dialogs.h"
+#include "velk/operation/idb/open_save_operations.h"
+#include "velk/operation/idb/site_data_export_operation.h"
+
+#include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "test_support/ip_route.h"
+
+#include <QMessageBox>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// What an operation asked of the file dialog, and what the user chose.
+struct DialogScript
+{
+    int answer = IDOK;
+    std::string path;
+    std::vector<std::string> made; // "open|filter|ext|name|title|index"
+};
+
+class DialogDouble : public IOpenSaveDialog
+{
+public:
+    DialogDouble(DialogScript& script, bool open, const CString& filter, const CString& ext,
+                 const CString& name)
+        : m_script(script), m_made(std::string(open ? "open" : "save") + "|" + filter.GetString() + "|" +
+                                   ext.GetString() + "|" + name.GetString())
+    {
+    }
+    void SetTitle(const CString& title) override { m_title = title.GetString(); }
+    void SetFilterIndex(int index) override { m_index = index; }
+    INT_PTR DoModal() override
+    {
+        m_script.made.push_back(m_made + "|" + m_title + "|" + std::to_string(m_index));
+        return m_script.answer;
+    }
+    CString GetPathName() const override { return m_script.path.c_str(); }
+    CString GetFileExt() const override
+    {
+        const std::string ext = std::filesystem::path(m_script.path).extension().string();
+        return ext.empty() ? "" : ext.substr(1).c_str();
+    }
+
+private:
+    DialogScript& m_script;
+    std::string m_made;
+    std::string m_title;
+    int m_index = 1;
+};
+
+class OpenSaveTest : public operation_test::OperationTest
+{
+protected:
+    void SetUp() override
+    {
+        OperationTest::SetUp();
+        previous = SetOpenSaveDialogFactory(
+            [this](bool open, const CString& filter, const CString& ext, const CString& name)
+            { return std::make_unique<DialogDouble>(dialog, open, filter, ext, name); });
+        ASSERT_NE(MakeManagers(), nullptr);
+        MakeSoundIdbFile();
+    }
+    void TearDown() override
+    {
+        velk::ui::ClearScripts();
+        SetOpenSaveDialogFactory(previous);
+        OperationTest::TearDown();
+    }
+    CIDB_Obj* Idb() { return CObjectManager::Get()->GetIDB_Obj(); }
+    std::string Path(const std::string& name) const { return (folder / name).string(); }
+    // "sound.dbb": an IDB whose transmission parameters pass the open's own check; nothing loaded after.
+    void MakeSoundIdbFile()
+    {
+        idb_builder::ImageRequest request;
+        request.units = {{dbh_MainFunction, 1, static_cast<FuncType>(0), 0}};
+        const idb_builder::Bytes image = idb_builder::Build(request).image;
+        CDBH_IDB_Obj held;
+        held.DBH_PrepareWriteIDBX(static_cast<DWORD>(image.size()));
+        held.SetPacket(static_cast<WORD>(image.size()), image.data(), false);
+        ASSERT_EQ(held.DBH_WriteIDBX_Done(), oms_kolm_result_ok);
+        ASSERT_EQ(held.Save(Path("raw.dbb").c_str(), nullptr, 1), oms_kolm_result_ok);
+        ASSERT_EQ(Idb()->Open(nullptr, Path("raw.dbb").c_str(), 0, false, true, nullptr), srOK);
+        OMS_kolm_transmission_interf_conf_type conf;
+        Kolm_GetTransInterf(&conf);
+        std::memcpy(conf.spareBits, "11111", 5);
+        ASSERT_EQ(Kolm_SetTransInterf(&conf, 1), oms_kolm_result_ok);
+        OMS_kolm_Receiver_Sensitivity_element_type sensitivity{1, 1};
+        ASSERT_EQ(Kolm_SetReceiver_Sensitivity_Element(&sensitivity, 1), oms_kolm_result_ok);
+        PCM_C_D_Parameters cd;
+        Kolm_GetPCM_C_D_Element(cd);
+        cd.rxSensitivityC = 1;
+        cd.rxSensitivityD = 1;
+        ASSERT_EQ(Kolm_SetPCM_C_D_Element(cd, 1), oms_kolm_result_ok);
+        ASSERT_EQ(Idb()->Save(nullptr, Path("sound.dbb").c_str(), true, false, false), srOK);
+        ASSERT_EQ(Idb()->Save(nullptr, Path("sound.dbt").c_str(), false, false, false), srOK);
+        Unload();
+        ASSERT_EQ(Idb()->GetVelk_State(), 1);
+    }
+    // No IDB in the terminal.
+    void Unload()
+    {
+        CObjectManager::Get()->DeleteObjects();
+        if (global_IDB != nullptr)
+            global_IDB->ClearIDB();
+        SetState(1);
+    }
+    // The next boxes noted and answered in turn (OK once the answers are used up).
+    void Answer(std::vector<int> answers, int count = 4)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            const int answer =
+                i < static_cast<int>(answers.size()) ? answers[static_cast<std::size_t>(i)] : IDOK;
+            velk::ui::ScriptMessageBox(
+                [this, answer](QMessageBox& box) -> std::optional<int>
+                {
+                    boxes.push_back(box.text().toStdString());
+                    return answer;
+                });
+        }
+    }
+    void Production(bool on) { SetProductionMode(on ? 1 : 0); }
+    static std::string Str(UINT id)
+    {
+        CString text;
+        velk::ui::LoadResourceString(nullptr, id, text);
+        return text.GetString();
+    }
+
+    DialogScript dialog;
+    OpenSaveDialogFactory previous;
+};
+
+const std::string kBinary = "Binary files(*.dbb)|*.dbb||";
+const std::string kBoth = "Binary files (*.dbb)|*.dbb|Text files (*.dbt)|*.dbt||";
+
+TEST_F(OpenSaveTest, OpenOffersItsFiltersAndTellsEveryOutcome)
+{
+    std::ofstream(Path("garbage.dbb")) << "not an IDB";
+    struct Row
+    {
+        const char* name;
+        bool production;
+        std::string file;
+        std::string filter;
+        std::string box; // "" none
+        int state;       // the terminal's state after
+    };
+    const Row rows[] = {
+        {"a text file outside production mode", false, "sound.dbt", kBinary, Str(46241), 1},
+        {"a binary file", false, "sound.dbb", kBinary, "", 2},
+        {"a missing file", false, "none.dbb", kBinary, Str(46240), 1},
+        {"not an IDB", false, "garbage.dbb", kBinary, "", 1},
+        {"a text file in production mode", true, "sound.dbt", kBoth, "", 2},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Unload();
+        Production(row.production);
+        dialog.made.clear();
+        dialog.path = Path(row.file);
+        boxes.clear();
+        frame.titles.clear();
+        Answer({});
+        COpenIDB_Operation::Operate(Idb());
+        velk::ui::ClearScripts();
+        ASSERT_EQ(dialog.made.size(), 1u);
+        EXPECT_EQ(dialog.made[0], "open|" + row.filter + "|dbb|||1");
+        if (std::string(row.name) == "not an IDB")
+        {
+            // The file layer's own error first, then the open's.
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_EQ(boxes.back(), Str(46057));
+        }
+        else if (row.box.empty())
+            EXPECT_TRUE(boxes.empty()) << boxes.front() << ErrFile();
+        else
+            EXPECT_EQ(boxes, std::vector<std::string>{row.box});
+        EXPECT_EQ(Idb()->GetVelk_State(), row.state);
+        if (row.state == 2)
+        {
+            EXPECT_EQ(Idb()->GetFilename(), Path(row.file).c_str());
+            EXPECT_EQ(Idb()->GetIDB_OperState(), 2);
+            EXPECT_EQ(frame.titles.size(), 1u);
+            EXPECT_EQ(frame.states.back(), "0 ");
+        }
+    }
+}
+
+TEST_F(OpenSaveTest, OpenOverALoadedIdbAsksAfterTheDialog)
+{
+    ASSERT_EQ(Idb()->Open(nullptr, Path("sound.dbb").c_str(), 0, false, true, nullptr), srOK);
+    dialog.path = Path("sound.dbb");
+    Answer({IDNO});
+    COpenIDB_Operation::Operate(Idb());
+    EXPECT_EQ(dialog.made.size(), 1u);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Do you really want to overwrite the IDB data in the Velk ?"});
+    EXPECT_EQ(journal.Count("rebuild"), 1) << "the managers are refreshed all the same";
+
+    // Cancel in the dialog: nothing asked.
+    boxes.clear();
+    dialog.answer = IDCANCEL;
+    COpenIDB_Operation::Operate(Idb());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(Idb()->GetVelk_State(), 2);
+}
+
+TEST_F(OpenSaveTest, AutomationOpenTellsABadNameAndOpensAllTheSame)
+{
+    g_visualMode = 0;
+    std::filesystem::copy_file(Path("sound.dbb"), Path("sound.txt"));
+    COpenIDB_Operation::Operate(Idb(), Path("sound.txt").c_str());
+    EXPECT_TRUE(dialog.made.empty());
+    const std::string errors = ErrFile();
+    EXPECT_NE(errors.find("Invalid file name, OpenIDB"), std::string::npos);
+    // The text files are open to automation.
+    COpenIDB_Operation::Operate(Idb(), Path("sound.dbt").c_str());
+    EXPECT_EQ(Idb()->GetVelk_State(), 2);
+    EXPECT_EQ(Idb()->GetFilename(), Path("sound.dbt").c_str());
+}
+
+TEST_F(OpenSaveTest, SaveUnderAKnownNameAsksNoNameButTellsItsFailure)
+{
+    ASSERT_EQ(Idb()->Open(nullptr, Path("sound.dbt").c_str(), 0, false, true, nullptr), srOK);
+    const std::string text = facade_test::ReadFile(Path("sound.dbt"));
+    std::filesystem::remove(Path("sound.dbt"));
+    CSaveIDB_Operation::Operate(Idb());
+    EXPECT_TRUE(dialog.made.empty());
+    EXPECT_EQ(g_visualMode, 1u);
+    // Written again as text where it was.
+    EXPECT_EQ(facade_test::ReadFile(Path("sound.dbt")), text);
+
+    // The known name's folder gone: the failure is shown, not hidden, and the mode is as it was.
+    std::filesystem::create_directory(Path("sub"));
+    ASSERT_EQ(Idb()->Save(nullptr, Path("sub/x.dbb").c_str(), true, false, true), srOK);
+    std::filesystem::remove_all(Path("sub"));
+    Answer({});
+    CSaveIDB_Operation::Operate(Idb());
+    EXPECT_TRUE(dialog.made.empty());
+    // The file layer's own errors, then the save's.
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), Str(46061));
+    EXPECT_EQ(g_visualMode, 1u);
+}
+
+TEST_F(OpenSaveTest, SaveAsOffersTheFiltersByModeAndName)
+{
+    struct Row
+    {
+        const char* name;
+        bool production;
+        std::string opened; // the IDB's file name
+        std::string made;
+    };
+    const Row rows[] = {
+        {"binary only", false, "sound.dbb",
+         "save|Binary files (*.dbb)|*.dbb|||dbb|" + Path("sound.dbb") + "||1"},
+        {"text allowed", true, "sound.dbb", "save|" + kBoth + "|dbb|" + Path("sound.dbb") + "||1"},
+        {"a text file", true, "sound.dbt", "save|" + kBoth + "|dbt|" + Path("sound.dbt") + "||2"},
+        {"a created IDB", true, "config.cfg", "save|" + kBoth + "|dbb|||1"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Production(row.production);
+        ASSERT_EQ(Idb()->Open(nullptr, Path("sound.dbb").c_str(), 0, false, true, nullptr), srOK);
+        ASSERT_EQ(Idb()->Save(nullptr, Path(row.opened).c_str(), true, false, true), srOK);
+        dialog.made.clear();
+        dialog.answer = IDCANCEL;
+        CSaveIDB_Operation::OperateSaveAs(Idb());
+        EXPECT_EQ(dialog.made, std::vector<std::string>{row.made});
+    }
+    // A chosen name is written, binary by its extension.
+    dialog.answer = IDOK;
+    dialog.path = Path("chosen.dbb");
+    CSaveIDB_Operation::OperateSaveAs(Idb());
+    EXPECT_TRUE(std::filesystem::exists(Path("chosen.dbb")));
+    EXPECT_EQ(Idb()->GetFilename(), Path("chosen.dbb").c_str());
+}
+
+TEST(SiteDataExportNames, OnlyTheFileNameIsFolded)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"/Data/Site.SSB", "/Data/site.ssb"},
+        {"/Data/My.SSBackup.Ssb", "/Data/my.ssb"},
+        {"/Data/NoExtension", "/Data/noextension.ssb"},
+        {"/Work.ssb/Sites/North", "/Work.ssb/Sites/north.ssb"},
+        {"/Data/.ssb", "/Data/.ssb.ssb"},
+        {"Plain.Ssb", "plain.ssb"},
+    };
+    for (const auto& [chosen, written] : rows)
+        EXPECT_EQ(CExportSiteSpecificDataOperation::ExportPath(chosen).GetString(), std::string(written))
+            << chosen;
+}
+
+TEST_F(OpenSaveTest, ExportWritesUnderTheFoldedName)
+{
+    ASSERT_EQ(Idb()->Open(nullptr, Path("sound.dbb").c_str(), 0, false, true, nullptr), srOK);
+    std::filesystem::create_directory(Path("Sites.ssb"));
+    dialog.path = Path("Sites.ssb/North.SSB");
+    Answer({});
+    CExportSiteSpecificDataOperation::Operate(Idb());
+    EXPECT_EQ(dialog.made,
+              std::vector<std::string>{"save|Site Specific Data files (*.ssb)|*.ssb|||ssb||Export Site "
+                                       "Specific Data|1"});
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_TRUE(std::filesystem::exists(Path("Sites.ssb/north.ssb")));
+    EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
+
+    // A folder that is not there: the failure is told.
+    dialog.path = Path("gone/site.ssb");
+    CExportSiteSpecificDataOperation::Operate(Idb());
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), Str(46060));
+}
+
+} // namespace
