@@ -1,5 +1,6 @@
 #include "velk/operation/registrations.h"
 
+#include "velk/operation/idb/create_idb_operations.h"
 #include "velk/operation/idb/install_idb_operation.h"
 #include "velk/operation/idb/open_save_operations.h"
 #include "velk/operation/idb/read_idb_operation.h"
@@ -57,8 +58,9 @@ const Registrant kConstruction[] = {
     {"CUnzip_Operation", W::kAlways, A::kNone, nullptr},
     {"CQuil_wizard_operation", W::kAlways, A::kNone, nullptr},
     // Create IDB: an entry of the "Create IDB" popup in Production Mode, else a plain entry.
-    {"CCreateIDB_StandardOperation", W::kAlways, A::kProductionFlag, nullptr},
-    {"CCreateIDB_ExpertOperation", W::kProduction, A::kOne, nullptr},
+    {"CCreateIDB_StandardOperation", W::kAlways, A::kProductionFlag,
+     &CCreateIDB_StandardOperation::InitOperations},
+    {"CCreateIDB_ExpertOperation", W::kProduction, A::kOne, &CCreateIDB_ExpertOperation::InitOperations},
     {"CSetPhysPos", W::kProduction, A::kNone, nullptr},
     {"COpenFieldConfigOperation", W::kAlways, A::kNone, nullptr},
     {"CSaveFieldConfigOperation", W::kAlways, A::kNone, nullptr},

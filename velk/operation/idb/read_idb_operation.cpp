@@ -5,6 +5,7 @@
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/station/station_objects.h"
+#include "velk/operation/idb/idb_station_checks.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/operation/progress_dialog.h"
 #include "velk/resources/velk_resources.h"
@@ -147,8 +148,7 @@ void CReadIDB_Operation::Run(CIDB_Obj* idb)
         line.Format("result %s", g_serviceResultTypeConvTableObj.ID_ToText(r, CT_PLAIN_LOOKUP).GetString());
         WriteLog(7, VELK_SOURCE_FILE, __LINE__, line.GetString());
     }
-    // The checks' results; 29 means inconsistencies were found. The station object's checks report
-    // here once it offers them; until then they stay undecided.
+    // The checks' results; 29 means inconsistencies were found. Their texts are the compare view's.
     ServiceResult hardware = srUndefined;
     ServiceResult capabilities = srUndefined;
     ServiceResult check = srUndefined;
@@ -168,6 +168,14 @@ void CReadIDB_Operation::Run(CIDB_Obj* idb)
             m_pProgressDialog->SetValue(CString("Comparing detected HW info with info from IDB..."));
         }
         ::Sleep(kCompareWaitMs);
+        const IdbStationChecks& checks = GetIdbStationChecks();
+        CString details;
+        CString text;
+        if (checks.compareHardware)
+            hardware = checks.compareHardware(0, details, text);
+        if (checks.checkKeyAttribute)
+            capabilities = checks.checkKeyAttribute(details);
+        check = CheckIdbInfo(1, text);
         if (m_pProgressDialog != nullptr && m_pProgressDialog->GetResponse() == 1)
             r = srCancel;
     }

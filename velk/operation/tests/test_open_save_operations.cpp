@@ -3,6 +3,7 @@
 #include "operation_fixture.h"
 
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/operation/idb/create_idb_operations.h"
 #include "velk/operation/idb/open_save_dialogs.h"
 #include "velk/operation/idb/open_save_operations.h"
 #include "velk/operation/idb/site_data_export_operation.h"
@@ -324,6 +325,139 @@ TEST_F(OpenSaveTest, ExportWritesUnderTheFoldedName)
     CExportSiteSpecificDataOperation::Operate(Idb());
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back(), Str(46060));
+}
+
+// The Create-IDB dialog as its contract gives it: one at a time, each call noted in order; the block
+// accepted when its SCC text is not empty.
+struct CreateDialogDouble : ICreateIDB_Dialog
+{
+    CreateDialogDouble(std::vector<std::string>& calls, bool& open, int method) : calls(calls), open(open)
+    {
+        open = true;
+        calls.push_back("create " + std::to_string(method));
+    }
+    ~CreateDialogDouble() override
+    {
+        open = false;
+        calls.emplace_back("deleted");
+    }
+    INT_PTR DoModal() override
+    {
+        calls.push_back(std::string("modal") + (g_modalLoopRunning ? " in the modal loop" : ""));
+        return IDOK;
+    }
+    void SetMacro(int macro) override { calls.push_back("macro " + std::to_string(macro)); }
+    bool CheckMacroData(VelkCreateIDBRun& block) override
+    {
+        calls.emplace_back("check");
+        return block.SccStr[0] != '\0';
+    }
+    void CreateMacro_IDB() override { calls.emplace_back("build"); }
+    std::vector<std::string>& calls;
+    bool& open;
+};
+
+class CreateIdbTest : public OpenSaveTest
+{
+protected:
+    void SetUp() override
+    {
+        OpenSaveTest::SetUp();
+        previousCreate = SetCreateIDB_DialogFactory(
+            [this](CIDB_Obj*, int, int method) -> std::unique_ptr<ICreateIDB_Dialog>
+            {
+                if (open)
+                    return nullptr;
+                return std::make_unique<CreateDialogDouble>(calls, open, method);
+            });
+    }
+    void TearDown() override
+    {
+        SetCreateIDB_DialogFactory(previousCreate);
+        OpenSaveTest::TearDown();
+    }
+    // The IDB object's entries as "name footer popup", in order.
+    std::vector<std::string> CreateEntries()
+    {
+        std::vector<std::string> entries;
+        for (int i = 0; i < Idb()->GetNoOfOperations(); ++i)
+        {
+            const UINT name = Idb()->GetOperationNameID(i);
+            if (name == 46027 || name == 46034 || name == 46178)
+                entries.push_back(std::to_string(name) + " " +
+                                  std::to_string(Idb()->GetOperationFooterText(i)) + " " +
+                                  std::to_string(Idb()->GetPopupType(i)));
+        }
+        return entries;
+    }
+    std::vector<std::string> calls;
+    bool open = false;
+    CreateIDB_DialogFactory previousCreate;
+};
+
+TEST_F(CreateIdbTest, TheEntriesFollowTheProductionMode)
+{
+    // What a new operation manager adds to the IDB object's table.
+    const auto added = [this](bool production)
+    {
+        delete COperationManager::Get();
+        Production(production);
+        const std::size_t before = CreateEntries().size();
+        EXPECT_NE(MakeManagers(), nullptr);
+        const std::vector<std::string> entries = CreateEntries();
+        return std::vector<std::string>(entries.begin() + static_cast<std::ptrdiff_t>(before), entries.end());
+    };
+    EXPECT_EQ(added(false), std::vector<std::string>{"46034 46304 0"});
+    EXPECT_EQ(added(true), (std::vector<std::string>{"46027 46026 1", "46034 46304 1", "46178 46177 1"}));
+}
+
+TEST_F(CreateIdbTest, TheMenuRunsTheDialogModallyAndRebuildsTheViews)
+{
+    CCreateIDB_ExpertOperation::Operate(Idb());
+    EXPECT_EQ(calls, (std::vector<std::string>{"create 1", "modal in the modal loop", "deleted"}));
+    EXPECT_FALSE(g_modalLoopRunning);
+    EXPECT_EQ(journal.Count("rebuild"), 1);
+    // While a dialog is open no second one is made.
+    calls.clear();
+    open = true;
+    CCreateIDB_StandardOperation::Operate(Idb());
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(CreateIdbTest, AutomationBuildsAnAcceptedBlockWithoutADialog)
+{
+    struct Row
+    {
+        const char* name;
+        unsigned visualMode;
+        bool accepted;
+        std::vector<std::string> calls;
+    };
+    const Row rows[] = {
+        {"accepted, boxes off", 0, true, {"create 0", "macro 1", "check", "build", "deleted"}},
+        {"accepted, boxes on",
+         1,
+         true,
+         {"create 0", "macro 1", "check", "modal in the modal loop", "deleted"}},
+        {"refused, boxes on",
+         1,
+         false,
+         {"create 0", "macro 1", "check", "macro 0", "modal in the modal loop", "deleted"}},
+        {"refused, boxes off", 0, false, {"create 0", "macro 1", "check", "deleted"}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        calls.clear();
+        journal.calls.clear();
+        g_visualMode = row.visualMode;
+        VelkCreateIDBRun block;
+        if (row.accepted)
+            std::strcpy(block.SccStr, "2+2+2");
+        CCreateIDB_StandardOperation::Operate(Idb(), &block, 0);
+        EXPECT_EQ(calls, row.calls);
+        EXPECT_EQ(journal.Count("rebuild"), 1);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "link_fixture.h"
 
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/operation/idb/idb_station_checks.h"
 #include "velk/operation/idb/read_idb_operation.h"
 
 #include <QMessageBox>
@@ -148,6 +149,44 @@ TEST_F(ReadIdbTest, EveryFailedReadIsToldAndDisconnects)
         EXPECT_EQ(frame.titles, std::vector<std::string>{""}) << row.name << ": the title cleared";
         EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr) << row.name;
         EXPECT_EQ(journal.Last("rebuild"), "rebuild") << row.name;
+    }
+}
+
+TEST_F(ReadIdbTest, AnyCheckFindingPutsTheNoteOnTheStatusBar)
+{
+    const char* const kinds[] = {"hardware", "capabilities", "check"};
+    for (const char* kind : kinds)
+    {
+        SCOPED_TRACE(kind);
+        const std::string which = kind;
+        std::vector<int> modes;
+        IdbStationChecks checks;
+        checks.compareHardware = [&](int mode, CString&, CString&)
+        {
+            modes.push_back(mode);
+            return which == "hardware" ? srIDB_NotConforming : ServiceResult(30);
+        };
+        checks.checkKeyAttribute = [&](CString&)
+        { return which == "capabilities" ? srIDB_NotConforming : srOK; };
+        checks.checkIdbInfo = [&](int mode, CString&, CString&, CString&)
+        {
+            modes.push_back(10 + mode);
+            return which == "check" ? srIDB_NotConforming : ServiceResult(30);
+        };
+        const IdbStationChecks previous = SetIdbStationChecks(checks);
+        Drop();
+        Connect();
+        frame.states.clear();
+        // From the second round on the terminal holds the IDB read before: the overwrite question.
+        Boxes(1, IDYES);
+        CReadIDB_Operation::Operate(Idb());
+        velk::ui::ClearScripts();
+        SetIdbStationChecks(previous);
+        EXPECT_EQ(State(), 5);
+        EXPECT_EQ(modes, (std::vector<int>{0, 11}));
+        EXPECT_EQ(frame.states,
+                  std::vector<std::string>{
+                      "2 IDB inconsistencies were found. Please run Check IDB to verify your IDB"});
     }
 }
 

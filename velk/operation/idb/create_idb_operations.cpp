@@ -1,0 +1,159 @@
+#include "velk/operation/idb/create_idb_operations.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+#include "velk/operation/operation_manager.h"
+
+#include "general/user_info.h"
+
+#include <utility>
+
+namespace
+{
+
+enum : UINT
+{
+    kPopupHeader = 46027,
+    kPopupHeaderFooter = 46026,
+    kCreateName = 46034,
+    kStandardFooter = 46304,
+    kExpertName = 46178,
+    kExpertFooter = 46177,
+    kMaskCreate = 15, // Init, Local IDB, Connected (No IDB), Connected (Local IDB)
+    kCreatePopup = 1,
+};
+
+enum : int
+{
+    kStandard = 0,
+    kExpert = 1,
+};
+
+CreateIDB_DialogFactory& InstalledFactory()
+{
+    static CreateIDB_DialogFactory factory;
+    return factory;
+}
+
+// The one dialog; null while one exists (then nothing runs), or with the error raised when the
+// Create-IDB dialogs are not installed.
+std::unique_ptr<ICreateIDB_Dialog> MakeDialog(CIDB_Obj* idb, int method)
+{
+    VELK_TRACE_FUNCTION("MakeDialog()");
+    const CreateIDB_DialogFactory& factory = InstalledFactory();
+    if (!VELK_CHECK(factory != NULL))
+        VELK_ERROR_RETURN(nullptr);
+    VELK_RETURN(factory(idb, 0, method));
+}
+
+void RunModal(ICreateIDB_Dialog& dialog)
+{
+    g_modalLoopRunning = true;
+    dialog.DoModal();
+    g_modalLoopRunning = false;
+}
+
+// A created IDB replaces the object model: menus and views are made again for it.
+void RefreshAll()
+{
+    if (CObjectManager* objects = CObjectManager::Get(); objects != nullptr)
+        objects->Update();
+    if (COperationManager* operations = COperationManager::Get(); operations != nullptr)
+        operations->Update();
+    COperationManager::RebuildViews();
+}
+
+void RunMenuEntry(CBaseObject* object, int method)
+{
+    CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
+    if (idb == nullptr)
+        return;
+    std::unique_ptr<ICreateIDB_Dialog> dialog = MakeDialog(idb, method);
+    if (dialog == nullptr)
+        return;
+    RunModal(*dialog);
+    dialog.reset();
+    RefreshAll();
+}
+
+void AddEntry(int asPopup, UINT nameID, UINT footerID, void (*fn)(CBaseObject*))
+{
+    if (asPopup != 0)
+    {
+        if (!CIDB_Obj::FindPopupHeader(kPopupHeader))
+            CIDB_Obj::AddPopupHeader(kPopupHeader, kPopupHeaderFooter, kCreatePopup);
+        CIDB_Obj::AddPopupFunc(nameID, footerID, fn, kMaskCreate, kCreatePopup);
+    }
+    else
+        CIDB_Obj::AddOperFunc(kCreateName, footerID, fn, kMaskCreate);
+}
+
+} // namespace
+
+CreateIDB_DialogFactory SetCreateIDB_DialogFactory(CreateIDB_DialogFactory factory)
+{
+    return std::exchange(InstalledFactory(), std::move(factory));
+}
+
+void CCreateIDB_StandardOperation::InitOperations(int asPopup)
+{
+    VELK_TRACE_FUNCTION("CCreateIDB_StandardOperation::InitOperations()");
+    AddEntry(asPopup, kCreateName, kStandardFooter,
+             static_cast<void (*)(CBaseObject*)>(&CCreateIDB_StandardOperation::Operate));
+    VELK_RETURN();
+}
+
+void CCreateIDB_StandardOperation::Operate(CBaseObject* object)
+{
+    VELK_TRACE_FUNCTION("CCreateIDB_StandardOperation::Operate()");
+    if (!VELK_CHECK(dynamic_cast<CIDB_Obj*>(object) != NULL))
+        VELK_ERROR_RETURN();
+    RunMenuEntry(object, kStandard);
+    VELK_RETURN();
+}
+
+void CCreateIDB_StandardOperation::Operate(CBaseObject* object, VelkCreateIDBRun* block, DWORD unused)
+{
+    VELK_TRACE_FUNCTION("CCreateIDB_StandardOperation::Operate()");
+    (void)unused;
+    CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
+    if (!VELK_CHECK(idb != NULL && block != NULL))
+        VELK_ERROR_RETURN();
+    std::unique_ptr<ICreateIDB_Dialog> dialog = MakeDialog(idb, kStandard);
+    if (dialog == nullptr)
+        VELK_RETURN();
+    dialog->SetMacro(1);
+    if (dialog->CheckMacroData(*block))
+    {
+        if (g_visualMode == 1)
+            RunModal(*dialog);
+        else
+            dialog->CreateMacro_IDB();
+    }
+    else if (g_visualMode != 0)
+    {
+        // The technician gets the ordinary dialog instead.
+        dialog->SetMacro(0);
+        RunModal(*dialog);
+    }
+    dialog.reset();
+    RefreshAll();
+    VELK_RETURN();
+}
+
+void CCreateIDB_ExpertOperation::InitOperations(int asPopup)
+{
+    VELK_TRACE_FUNCTION("CCreateIDB_ExpertOperation::InitOperations()");
+    AddEntry(asPopup, kExpertName, kExpertFooter, &CCreateIDB_ExpertOperation::Operate);
+    VELK_RETURN();
+}
+
+void CCreateIDB_ExpertOperation::Operate(CBaseObject* object)
+{
+    VELK_TRACE_FUNCTION("CCreateIDB_ExpertOperation::Operate()");
+    if (!VELK_CHECK(dynamic_cast<CIDB_Obj*>(object) != NULL))
+        VELK_ERROR_RETURN();
+    RunMenuEntry(object, kExpert);
+    VELK_RETURN();
+}
