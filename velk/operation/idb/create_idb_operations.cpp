@@ -4,6 +4,7 @@
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 #include "velk/operation/operation_manager.h"
+#include "velk/operation/operation_support.h"
 
 #include "general/user_info.h"
 
@@ -57,10 +58,7 @@ void RunModal(ICreateIDB_Dialog& dialog)
 // A created IDB replaces the object model: menus and views are made again for it.
 void RefreshAll()
 {
-    if (CObjectManager* objects = CObjectManager::Get(); objects != nullptr)
-        objects->Update();
-    if (COperationManager* operations = COperationManager::Get(); operations != nullptr)
-        operations->Update();
+    RefreshManagers();
     COperationManager::RebuildViews();
 }
 

@@ -9,6 +9,7 @@
 #include "velk/operation/idb/read_idb_operation.h"
 #include "velk/operation/link/connect_operations.h"
 #include "velk/operation/operation_manager.h"
+#include "velk/operation/operation_support.h"
 #include "velk/operation/progress_dialog.h"
 #include "velk/resources/velk_resources.h"
 
@@ -53,14 +54,6 @@ const char kSeparator[] = "----------------------------------------------\r\n";
 const char kSerialKey[] = "SOFTWARE\\Halvex AB\\Ylda\\Communication\\Serial";
 const char kAldMismatch[] = "ALD System Setup not fully consistent to what is installed! \r\n";
 
-CString Text(UINT id)
-{
-    velk::resources::RegisterVelkResources();
-    CString text;
-    velk::ui::LoadResourceString(nullptr, id, text);
-    return text;
-}
-
 int Rev(StructRev rev)
 {
     return static_cast<int>(rev);
@@ -92,14 +85,6 @@ CVelk_Obj* Terminal()
 bool FamilyOne(CIDB_Obj* idb)
 {
     return GetKolm_Family(idb->GetCurrentCabinetType(0)) == static_cast<Kolm_Family>(1);
-}
-
-void Refresh()
-{
-    if (CObjectManager* objects = CObjectManager::Get(); objects != nullptr)
-        objects->Update();
-    if (COperationManager* operations = COperationManager::Get(); operations != nullptr)
-        operations->Update();
 }
 
 int Ask(const CString& text, UINT icon)
@@ -158,14 +143,7 @@ void CInstallIDB_Operation::DisconnectQuil(int value)
 
 void CInstallIDB_Operation::CloseProgress()
 {
-    if (m_pProgressDialog == nullptr)
-        return;
-    if (m_pProgressDialog == CProgressDialog::GetProgressDialog())
-    {
-        m_pProgressDialog->EndDialog(0);
-        delete m_pProgressDialog;
-    }
-    m_pProgressDialog = nullptr;
+    ::CloseProgress(m_pProgressDialog);
 }
 
 void CInstallIDB_Operation::Operate(CBaseObject* object)
@@ -240,7 +218,7 @@ bool CInstallIDB_Operation::CheckTransmissionChange(StructRev basRev, StructRev 
                 CString("Could not read current Transmission parameters from Kolm.\r\n") +
                 "If the Transmission Interface, CRC-4 status or Kolm Qorv in the IDB is\r\n" +
                 "not the same as in the Kolm, the connection between the BSC\r\n" +
-                "and the Kolm will be lost.\r\n\r\n" + Text(kOverwriteKolm);
+                "and the Kolm will be lost.\r\n\r\n" + OperationText(kOverwriteKolm);
             if (Ask(question, MB_ICONEXCLAMATION) != IDYES)
                 VELK_RETURN(false);
         }
@@ -494,13 +472,13 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
     const bool keyAttributes = Checks().keyAttributesAvailable && Checks().keyAttributesAvailable();
     if (Rev(structRev) >= 4 && Rev(basRev) <= 3)
     {
-        DisplayUserInfo(Text(kCannotHandleRevision).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(kCannotHandleRevision).GetString(), MB_ICONEXCLAMATION);
         stopped = true;
     }
     else if (!splitters.IsEmpty() && keyAttributes && Checks().keyAttribute &&
              Checks().keyAttribute(kSplitterSupport) == 0)
     {
-        DisplayUserInfo(Text(kNoSplitters).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(kNoSplitters).GetString(), MB_ICONEXCLAMATION);
         stopped = true;
     }
     else if (!idb->CheckPCM_Parameters())
@@ -513,7 +491,7 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
         // 6. What the question tells first.
         CString text;
         if (automaticReset)
-            text += Text(kAutomaticReset);
+            text += OperationText(kAutomaticReset);
         if (Rev(structRev) >= 94 && !HasCapability(kCapBatteryTest))
             text += "The Kolm does not support battery backup time test.\r\n\r\n";
         CString checkText;
@@ -561,7 +539,7 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
         // 9-10. The question, unless the comparison was cancelled.
         if (hardware != srCancel)
         {
-            text += Text(kOverwriteKolm);
+            text += OperationText(kOverwriteKolm);
             answer = Ask(text, MB_ICONQUESTION);
             text.Empty();
         }
@@ -624,7 +602,8 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
             {
                 // 19. Success.
                 if (!automaticReset)
-                    DisplayUserInfo((Text(kMustReset) + reconnectFailure).GetString(), MB_ICONEXCLAMATION);
+                    DisplayUserInfo((OperationText(kMustReset) + reconnectFailure).GetString(),
+                                    MB_ICONEXCLAMATION);
                 if (Checks().loadTrxMapping)
                     Checks().loadTrxMapping();
                 if (IMainFrame* frame = GetMainFrame(); frame != nullptr)
@@ -669,7 +648,7 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
             reconnect == srOK)
         {
             if (install != srInstallFailedLocalIDB)
-                DisplayUserInfo(Text(kCancelled).GetString(), MB_ICONEXCLAMATION);
+                DisplayUserInfo(OperationText(kCancelled).GetString(), MB_ICONEXCLAMATION);
             terminal->Disconnect(false, 0, true);
             if (terminal->Disconnect(true, 0, true) == srOK)
                 if (IMainFrame* frame = GetMainFrame(); frame != nullptr)
@@ -681,7 +660,7 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
     }
 
     // 23.
-    Refresh();
+    RefreshManagers();
     COperationManager::RebuildViews();
     // 24. The second comparison, after an install that found hardware differences.
     if (answer == IDYES && FamilyOne(idb) && hardware == srIDB_NotConforming && install != srDisconnected &&
@@ -698,6 +677,6 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
          after == srIDB_NotConforming) &&
         install != srDisconnected)
         if (IMainFrame* frame = GetMainFrame(); frame != nullptr)
-            frame->SetCommandState(2, Text(kInconsistencies));
+            frame->SetCommandState(2, OperationText(kInconsistencies));
     VELK_RETURN();
 }

@@ -9,6 +9,7 @@
 #include "velk/operation/idb/idb_station_checks.h"
 #include "velk/operation/idb/open_save_dialogs.h"
 #include "velk/operation/operation_manager.h"
+#include "velk/operation/operation_support.h"
 #include "velk/operation/progress_dialog.h"
 #include "velk/resources/velk_resources.h"
 
@@ -49,14 +50,6 @@ const char kOpenBinaryFilter[] = "Binary files(*.dbb)|*.dbb||";
 const char kBinaryAndTextFilter[] = "Binary files (*.dbb)|*.dbb|Text files (*.dbt)|*.dbt||";
 const char kSaveBinaryFilter[] = "Binary files (*.dbb)|*.dbb||";
 
-CString Text(UINT id)
-{
-    velk::resources::RegisterVelkResources();
-    CString text;
-    velk::ui::LoadResourceString(nullptr, id, text);
-    return text;
-}
-
 bool ProductionMode()
 {
     return GetRegDword("File", "Production Mode", 0, 1) == 1;
@@ -77,32 +70,12 @@ bool KnownIdbExtension(const CString& name)
     return extension == ".dbb" || extension == ".dbt" || extension == ".idb";
 }
 
-void RefreshManagers()
-{
-    if (CObjectManager* objects = CObjectManager::Get(); objects != nullptr)
-        objects->Update();
-    if (COperationManager* operations = COperationManager::Get(); operations != nullptr)
-        operations->Update();
-}
-
 // The status-bar progress of a file transfer: the dialog never shows its window.
 CProgressDialog* StatusBarProgress()
 {
     CProgressDialog* dialog = CProgressDialog::Create(10000, 30, 1);
     dialog->Show(nullptr, 0, 1);
     return dialog;
-}
-
-void CloseProgress(CProgressDialog*& dialog)
-{
-    if (dialog == nullptr)
-        return;
-    if (dialog == CProgressDialog::GetProgressDialog())
-    {
-        dialog->EndDialog(0);
-        delete dialog;
-    }
-    dialog = nullptr;
 }
 
 void ActivateMainWindow()
@@ -193,7 +166,7 @@ void COpenIDB_Operation::Operate(CBaseObject* object)
     {
         CString checkText;
         if (CheckIdbInfo(1, checkText) == srIDB_NotConforming)
-            frame->SetCommandState(2, Text(kInconsistencies));
+            frame->SetCommandState(2, OperationText(kInconsistencies));
         else
             frame->SetCommandState(0, CString());
     }
@@ -268,8 +241,8 @@ void COpenIDB_Operation::Open()
             VELK_RETURN();
         const int state = m_pIDB_Obj->GetVelk_State();
         if ((state == 2 || state == 4 || state == 5) &&
-            DisplayUserInfo(Text(kOverwrite).GetString(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
-                IDYES)
+            DisplayUserInfo(OperationText(kOverwrite).GetString(),
+                            MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
             VELK_RETURN();
     }
     m_pProgressDialog = StatusBarProgress();
@@ -280,7 +253,7 @@ void COpenIDB_Operation::Open()
         ending.MakeLower();
         if (ending != ".dbb")
         {
-            DisplayUserInfo(Text(kIllegalName).GetString(), MB_ICONEXCLAMATION);
+            DisplayUserInfo(OperationText(kIllegalName).GetString(), MB_ICONEXCLAMATION);
             CloseProgress(m_pProgressDialog);
             VELK_RETURN();
         }
@@ -299,24 +272,24 @@ void COpenIDB_Operation::Open()
     {
     case 0:
         if (m_pIDB_Obj->GetStructRev() > kNewestKnownRevision)
-            DisplayUserInfo(Text(kUnknownContent).GetString(), MB_ICONINFORMATION);
+            DisplayUserInfo(OperationText(kUnknownContent).GetString(), MB_ICONINFORMATION);
         m_pIDB_Obj->CheckPCM_Parameters();
         m_pIDB_Obj->ChangeIDB_OperState(2);
         break;
     case 6:
-        DisplayUserInfo(Text(kNoPermission).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(kNoPermission).GetString(), MB_ICONEXCLAMATION);
         break;
     case 7:
-        DisplayUserInfo(Text(kIllegalName).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(kIllegalName).GetString(), MB_ICONEXCLAMATION);
         break;
     case 8:
-        DisplayUserInfo(Text(kMissing).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(kMissing).GetString(), MB_ICONEXCLAMATION);
         break;
     case 10:
-        DisplayUserInfo(Text(kIncompatible).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(kIncompatible).GetString(), MB_ICONEXCLAMATION);
         break;
     default:
-        DisplayUserInfo(Text(kCouldNotOpen).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(kCouldNotOpen).GetString(), MB_ICONEXCLAMATION);
         break;
     }
     VELK_RETURN();
@@ -479,9 +452,9 @@ void CSaveIDB_Operation::SaveAs(bool withoutDialog)
         (void)facade::NoErrorPending();
         CloseProgress(m_pProgressDialog);
         if (r == 7)
-            DisplayUserInfo(Text(kSaveIllegalName).GetString(), MB_ICONEXCLAMATION);
+            DisplayUserInfo(OperationText(kSaveIllegalName).GetString(), MB_ICONEXCLAMATION);
         else if (r != srOK)
-            DisplayUserInfo(Text(kCouldNotSave).GetString(), MB_ICONEXCLAMATION);
+            DisplayUserInfo(OperationText(kCouldNotSave).GetString(), MB_ICONEXCLAMATION);
     }
     else
         DisplayUserInfo("It is only legal to save the file as a binary file (*.dbb)", 0);

@@ -7,6 +7,7 @@
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/idb/idb_station_checks.h"
 #include "velk/operation/operation_manager.h"
+#include "velk/operation/operation_support.h"
 #include "velk/operation/progress_dialog.h"
 #include "velk/resources/velk_resources.h"
 
@@ -31,22 +32,6 @@ enum : UINT
 constexpr StructRev kNewestKnownRevision = static_cast<StructRev>(200);
 constexpr StructRev kIdentityRevision = static_cast<StructRev>(134);
 constexpr DWORD kCompareWaitMs = 5000;
-
-CString Text(UINT id)
-{
-    velk::resources::RegisterVelkResources();
-    CString text;
-    velk::ui::LoadResourceString(nullptr, id, text);
-    return text;
-}
-
-void Refresh()
-{
-    if (CObjectManager* objects = CObjectManager::Get(); objects != nullptr)
-        objects->Update();
-    if (COperationManager* operations = COperationManager::Get(); operations != nullptr)
-        operations->Update();
-}
 
 } // namespace
 
@@ -104,14 +89,7 @@ int CReadIDB_Operation::ProgressRpt(int percent, const CString& text)
 // Ends and deletes the dialog and forgets it, so that nothing after uses a deleted window.
 void CReadIDB_Operation::CloseProgress()
 {
-    if (m_pProgressDialog == nullptr)
-        return;
-    if (m_pProgressDialog == CProgressDialog::GetProgressDialog())
-    {
-        m_pProgressDialog->EndDialog(0);
-        delete m_pProgressDialog;
-    }
-    m_pProgressDialog = nullptr;
+    ::CloseProgress(m_pProgressDialog);
 }
 
 void CReadIDB_Operation::Operate(CBaseObject* object)
@@ -134,7 +112,8 @@ void CReadIDB_Operation::Run(CIDB_Obj* idb)
 {
     const int state = idb->GetVelk_State();
     if ((state == 2 || state == 4 || state == 5) &&
-        DisplayUserInfo(Text(kOverwrite).GetString(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        DisplayUserInfo(OperationText(kOverwrite).GetString(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
+            IDYES)
         return;
     m_pProgressDialog = CProgressDialog::Create(0, 30, 1);
     m_pProgressDialog->Show(nullptr, 1, 0);
@@ -190,11 +169,11 @@ void CReadIDB_Operation::Run(CIDB_Obj* idb)
     {
         if (m_pProgressDialog != nullptr)
             m_pProgressDialog->SetValue(CString("Updating operations..."));
-        Refresh();
+        RefreshManagers();
         if (m_pProgressDialog != nullptr && m_pProgressDialog->GetResponse() == 1)
         {
             Disconnect(srCancel);
-            Refresh();
+            RefreshManagers();
         }
         else
             delete this;
@@ -204,7 +183,7 @@ void CReadIDB_Operation::Run(CIDB_Obj* idb)
     {
         const bool found = hardware == srIDB_NotConforming || capabilities == srIDB_NotConforming ||
                            check == srIDB_NotConforming;
-        frame->SetCommandState(found ? 2 : 0, found ? Text(kInconsistencies) : CString());
+        frame->SetCommandState(found ? 2 : 0, found ? OperationText(kInconsistencies) : CString());
     }
 }
 
@@ -214,12 +193,12 @@ ServiceResult CReadIDB_Operation::Disconnect(int result)
     CloseProgress();
     CString text;
     if (result == srCancel)
-        text = Text(kCancelled);
+        text = OperationText(kCancelled);
     else if (result == srNoIDB)
         text = "Could not Read the Kolm IDB due to No IDB in Kolm!\r\n\r\nThe Velk and Kolm has been "
                "disconnected!";
     else
-        text = Text(kCouldNotRead);
+        text = OperationText(kCouldNotRead);
     DisplayUserInfo(text.GetString(), MB_ICONEXCLAMATION);
     if (!VELK_CHECK(m_pIDB_Obj != NULL))
         VELK_ERROR_RETURN(srError);

@@ -3,6 +3,7 @@
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/operation/idb/open_save_dialogs.h"
+#include "velk/operation/operation_support.h"
 #include "velk/operation/progress_dialog.h"
 #include "velk/resources/velk_resources.h"
 
@@ -24,14 +25,6 @@ enum : UINT
     kCouldNotSave = 46060,
 };
 
-CString Text(UINT id)
-{
-    velk::resources::RegisterVelkResources();
-    CString text;
-    velk::ui::LoadResourceString(nullptr, id, text);
-    return text;
-}
-
 } // namespace
 
 CExportSiteSpecificDataOperation* CExportSiteSpecificDataOperation::m_pMySelf = nullptr;
@@ -44,11 +37,7 @@ CExportSiteSpecificDataOperation::CExportSiteSpecificDataOperation(CIDB_Obj* idb
 
 CExportSiteSpecificDataOperation::~CExportSiteSpecificDataOperation()
 {
-    if (m_pProgressDialog != nullptr && m_pProgressDialog == CProgressDialog::GetProgressDialog())
-    {
-        m_pProgressDialog->EndDialog(0);
-        delete m_pProgressDialog;
-    }
+    CloseProgress(m_pProgressDialog);
     if (m_pMySelf == this)
         m_pMySelf = nullptr;
 }
@@ -122,16 +111,11 @@ void CExportSiteSpecificDataOperation::Export()
     const ServiceResult r =
         m_pIDB_Obj->ExportSiteSpecificData(&CExportSiteSpecificDataOperation::ProgressRpt, path);
     (void)facade::NoErrorPending();
-    if (m_pProgressDialog == CProgressDialog::GetProgressDialog())
-    {
-        m_pProgressDialog->EndDialog(0);
-        delete m_pProgressDialog;
-    }
-    m_pProgressDialog = nullptr;
+    CloseProgress(m_pProgressDialog);
     if (r == 7)
-        DisplayUserInfo(Text(kIllegalName).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(kIllegalName).GetString(), MB_ICONEXCLAMATION);
     else if (r != srOK)
-        DisplayUserInfo(Text(kCouldNotSave).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(kCouldNotSave).GetString(), MB_ICONEXCLAMATION);
     if (velk::ui::CWnd* main = velk::ui::AfxGetMainWnd(); main != nullptr)
         main->SetActiveWindow();
     VELK_RETURN();

@@ -6,6 +6,7 @@
 #include "velk/objects/object_manager.h"
 #include "velk/operation/link/connection_dialogs.h"
 #include "velk/operation/operation_manager.h"
+#include "velk/operation/operation_support.h"
 #include "velk/operation/password_dialog.h"
 #include "velk/operation/progress_dialog.h"
 #include "velk/resources/velk_resources.h"
@@ -53,14 +54,6 @@ enum : UINT
     kRevisionNewer = 46239,
     kTakesMinutes = 46278,
 };
-
-CString Text(UINT id)
-{
-    velk::resources::RegisterVelkResources();
-    CString text;
-    velk::ui::LoadResourceString(nullptr, id, text);
-    return text;
-}
 
 CWnd* MainWindow()
 {
@@ -212,7 +205,7 @@ CConnectKolm_Operation* CConnectKolm_Operation::m_pMySelf = nullptr;
 CConnectKolm_Operation::CConnectKolm_Operation(CVelk_Obj* terminal) : m_pVelkObj(terminal)
 {
     m_pMySelf = this;
-    m_progressText = Text(kTakesMinutes);
+    m_progressText = OperationText(kTakesMinutes);
 }
 
 CConnectKolm_Operation::~CConnectKolm_Operation()
@@ -522,7 +515,7 @@ ServiceResult CConnectKolm_Operation::Connect(int passFlag)
     {
         CProgressDialog::ShowDialog(false);
         g_canShowCancelDlg = false;
-        ShowNote(Text(kRevisionNewer), MB_ICONINFORMATION);
+        ShowNote(OperationText(kRevisionNewer), MB_ICONINFORMATION);
         CProgressDialog::ShowDialog(true);
     }
     SetTopmost(false);
@@ -630,7 +623,7 @@ bool operation::ConfirmDisconnect(CVelk_Obj* terminal)
     const int started = CBaseObject::NoOfMonitors();
     const bool monitors = started > 0 && started != 1;
     if (monitors)
-        text += Text(kMonitorsStopped) + "\r\n";
+        text += OperationText(kMonitorsStopped) + "\r\n";
     // Measurement reports and SSQIU switched off are not kept by the object model yet, so their two
     // lines (46143, 46144) have no occasion.
     (void)kReportsOn;
@@ -672,7 +665,7 @@ void CDisconnectKolm_Operation::Operate(CBaseObject* object)
         {
             ::ReleaseCapture();
             wait.reset();
-            DisplayUserInfo(Text(kDisconnectFailed).GetString(), kWarningIcon);
+            DisplayUserInfo(OperationText(kDisconnectFailed).GetString(), kWarningIcon);
             wait.emplace();
             if (main != nullptr)
                 main->SetCapture();
@@ -681,7 +674,7 @@ void CDisconnectKolm_Operation::Operate(CBaseObject* object)
         ::ReleaseCapture();
         wait.reset();
         if (quil != srOK)
-            DisplayUserInfo(Text(kDisconnectFailed).GetString(), kWarningIcon);
+            DisplayUserInfo(OperationText(kDisconnectFailed).GetString(), kWarningIcon);
         else if (IMainFrame* frame = GetMainFrame(); frame != nullptr)
             frame->SetVelk_TitleText("");
     }
@@ -760,7 +753,7 @@ void CConnectVelk_Link::Operate(CBaseObject* object)
             self->m_pProgressDialog = CProgressDialog::Create(10000, 30, 1);
             self->m_pProgressDialog->Show(nullptr, 1, 0);
             self->m_pProgressDialog->SetWindowText("Connect Velk Link");
-            self->m_pProgressDialog->SetValue(Text(kTakesMinutes));
+            self->m_pProgressDialog->SetValue(OperationText(kTakesMinutes));
             CBaseObject::SetProgressFunc(&CConnectVelk_Link::ProgressRpt);
         }
         self->Connect();
@@ -817,7 +810,7 @@ ServiceResult CConnectVelk_Link::Connect()
     {
         CProgressDialog::ShowDialog(false);
         g_canShowCancelDlg = false;
-        DisplayUserInfo(Text(kRevisionNewer).GetString(), MB_ICONINFORMATION);
+        DisplayUserInfo(OperationText(kRevisionNewer).GetString(), MB_ICONINFORMATION);
     }
     VELK_RETURN(r);
 }
@@ -850,7 +843,7 @@ void CDisconnectVelk_Link::Operate(CBaseObject* object)
     if (!operation::ConfirmDisconnect(terminal))
         VELK_RETURN();
     if (terminal->Disconnect(false, 0, true) != srOK)
-        DisplayUserInfo(Text(kDisconnectFailed).GetString(), kWarningIcon);
+        DisplayUserInfo(OperationText(kDisconnectFailed).GetString(), kWarningIcon);
     if (!Quitting())
     {
         if (IMainFrame* frame = GetMainFrame(); frame != nullptr)
@@ -866,7 +859,7 @@ void CDisconnectQuil_Link::Operate(CVelk_Obj* terminal)
     if (!VELK_CHECK(terminal != NULL))
         VELK_ERROR_RETURN();
     if (terminal->Disconnect(true, 0, true) != srOK)
-        DisplayUserInfo(Text(kDisconnectFailed).GetString(), kWarningIcon);
+        DisplayUserInfo(OperationText(kDisconnectFailed).GetString(), kWarningIcon);
     if (!Quitting())
         RefreshAll();
     VELK_RETURN();

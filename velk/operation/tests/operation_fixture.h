@@ -12,6 +12,9 @@
 #include "platform/core/clock.h"
 #include "platform/ui/gdi.h"
 
+#include <QMessageBox>
+
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -120,6 +123,43 @@ protected:
         ASSERT_EQ(IdbLoader::Load(*global_IDB, image), oms_kolm_result_ok);
         SetState(state);
         CObjectManager::Get()->CreateObjects();
+    }
+
+    // The next `count` boxes noted in `boxes` and answered in turn (OK once the answers are used up).
+    void AnswerBoxes(std::vector<int> answers, int count = 6)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            const int answer =
+                i < static_cast<int>(answers.size()) ? answers[static_cast<std::size_t>(i)] : IDOK;
+            velk::ui::ScriptMessageBox(
+                [this, answer](QMessageBox& box) -> std::optional<int>
+                {
+                    boxes.push_back(box.text().toStdString());
+                    return answer;
+                });
+        }
+    }
+    static std::string StringText(UINT id)
+    {
+        CString text;
+        velk::ui::LoadResourceString(nullptr, id, text);
+        return text.GetString();
+    }
+    // The transmission parameters of the IDB in memory made sound, as the open and install checks ask.
+    static void MakeTransmissionSound()
+    {
+        OMS_kolm_transmission_interf_conf_type conf;
+        Kolm_GetTransInterf(&conf);
+        std::memcpy(conf.spareBits, "11111", 5);
+        ASSERT_EQ(Kolm_SetTransInterf(&conf, 1), oms_kolm_result_ok);
+        OMS_kolm_Receiver_Sensitivity_element_type sensitivity{1, 1};
+        ASSERT_EQ(Kolm_SetReceiver_Sensitivity_Element(&sensitivity, 1), oms_kolm_result_ok);
+        PCM_C_D_Parameters cd;
+        Kolm_GetPCM_C_D_Element(cd);
+        cd.rxSensitivityC = 1;
+        cd.rxSensitivityD = 1;
+        ASSERT_EQ(Kolm_SetPCM_C_D_Element(cd, 1), oms_kolm_result_ok);
     }
 
     // Takes every message due now, as the user-interface thread's loop would.

@@ -99,17 +99,7 @@ protected:
         ASSERT_EQ(held.Save(path.c_str(), nullptr, 1), oms_kolm_result_ok);
         ASSERT_EQ(Idb()->Open(nullptr, path.c_str(), 0, false, true, nullptr), srOK);
         // Sound transmission parameters, which the install's own check asks for.
-        OMS_kolm_transmission_interf_conf_type conf;
-        Kolm_GetTransInterf(&conf);
-        std::memcpy(conf.spareBits, "11111", 5);
-        ASSERT_EQ(Kolm_SetTransInterf(&conf, 1), oms_kolm_result_ok);
-        OMS_kolm_Receiver_Sensitivity_element_type sensitivity{1, 1};
-        ASSERT_EQ(Kolm_SetReceiver_Sensitivity_Element(&sensitivity, 1), oms_kolm_result_ok);
-        PCM_C_D_Parameters cd;
-        Kolm_GetPCM_C_D_Element(cd);
-        cd.rxSensitivityC = 1;
-        cd.rxSensitivityD = 1;
-        ASSERT_EQ(Kolm_SetPCM_C_D_Element(cd, 1), oms_kolm_result_ok);
+        MakeTransmissionSound();
         // The station holds the same sound IDB, its transmission element under the number the station
         // reads it by.
         station_sim::Bytes sound(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size());
@@ -126,33 +116,12 @@ protected:
         linkQuil.quilState = dstConnected;
         ASSERT_EQ(State(), 4);
     }
-    // The next boxes answered in turn (OK once the answers are used up), each text noted.
-    void Answer(std::vector<int> answers, int count = 6)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            const int answer =
-                i < static_cast<int>(answers.size()) ? answers[static_cast<std::size_t>(i)] : IDOK;
-            velk::ui::ScriptMessageBox(
-                [this, answer](QMessageBox& box) -> std::optional<int>
-                {
-                    boxes.push_back(box.text().toStdString());
-                    return answer;
-                });
-        }
-    }
     int InstallRequests() const
     {
         const auto requests = model.Requests();
         return static_cast<int>(std::count_if(requests.begin(), requests.end(),
                                               [](const station_sim::Bytes& r)
                                               { return !r.empty() && r[0] == 23; }));
-    }
-    static std::string Str(UINT id)
-    {
-        CString text;
-        velk::ui::LoadResourceString(nullptr, id, text);
-        return text.GetString();
     }
 
     ChecksDouble checks;
@@ -177,7 +146,7 @@ TEST_F(InstallIdbTest, TheQuestionCollectsEveryFindingAndTheInstallBringsTheQuil
     checks.key = srIDB_NotConforming;
     checks.keyText = "Error       *  key";
     ConnectWithLocalIdb();
-    Answer({IDYES});
+    AnswerBoxes({IDYES});
     CInstallIDB_Operation::Operate(Idb());
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes[0], "The Kolm will do an automatic reset after the IDB has been installed.\r\n\r\n"
@@ -200,7 +169,7 @@ TEST_F(InstallIdbTest, TheQuestionCollectsEveryFindingAndTheInstallBringsTheQuil
     EXPECT_EQ(linkQuil.quilState, dstConnected);
     ASSERT_FALSE(frame.titles.empty());
     EXPECT_EQ(frame.titles.back(), CReadIDB_Operation::StationTitle(Idb()).GetString());
-    EXPECT_EQ(frame.states.back(), "2 " + Str(46330));
+    EXPECT_EQ(frame.states.back(), "2 " + StringText(46330));
     EXPECT_NE(std::find(checks.calls.begin(), checks.calls.end(), "trx mapping"), checks.calls.end());
     EXPECT_EQ(checks.calls.back(), "check 1");
     EXPECT_EQ(CInstallIDB_Operation::Get(), nullptr);
@@ -275,7 +244,7 @@ TEST_F(InstallIdbTest, TheComparisonsOutcomeDecidesItsLinesAndNoMeansNoInstall)
         checks.calls.clear();
         ConnectStation();
         boxes.clear();
-        Answer({IDNO});
+        AnswerBoxes({IDNO});
         CInstallIDB_Operation::Operate(Idb());
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0], row.lines + kQuestion);
@@ -293,7 +262,7 @@ TEST_F(InstallIdbTest, WithoutTheAutomaticResetTheUserIsToldToResetTheStation)
     model.SetCapabilities({14, 17});
     UseIp();
     ConnectWithLocalIdb();
-    Answer({IDYES});
+    AnswerBoxes({IDYES});
     CInstallIDB_Operation::Operate(Idb());
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1], "The Kolm must be reset.\r\n\r\nOtherwise the installation will have no effect.");
@@ -317,7 +286,7 @@ TEST_F(InstallIdbTest, ALinkLostAfterTheQuestionIsAFailedInstallNeverASuccess)
             CObjectManager::GetApp()->WaitDisconnectKolm();
             return IDYES;
         });
-    Answer({});
+    AnswerBoxes({});
     CInstallIDB_Operation::Operate(Idb());
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(
@@ -336,7 +305,7 @@ TEST_F(InstallIdbTest, ACancelledComparisonAsksNothingAndDisconnects)
     UseIp();
     checks.hardware = srCancel;
     ConnectWithLocalIdb();
-    Answer({});
+    AnswerBoxes({});
     CInstallIDB_Operation::Operate(Idb());
     EXPECT_EQ(boxes, std::vector<std::string>{"Operation cancelled.\r\nThe Velk will be disconnected."});
     EXPECT_EQ(InstallRequests(), 0);
@@ -352,7 +321,7 @@ TEST_F(InstallIdbTest, AFailedQuilReconnectIsToldAndTheStationLinkGoes)
     UseIp();
     ConnectWithLocalIdb();
     linkQuil.answers = {srError};
-    Answer({IDYES});
+    AnswerBoxes({IDYES});
     CInstallIDB_Operation::Operate(Idb());
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1], "Could not reconnect to the Kolm");
@@ -370,9 +339,9 @@ TEST_F(InstallIdbTest, AStationTooOldForTheRevisionStopsBeforeTheQuestion)
     UseIp();
     ConnectWithLocalIdb();
     ASSERT_EQ(Idb()->GetBasRev(), static_cast<StructRev>(oms_kolm_struct_rev_2_1));
-    Answer({});
+    AnswerBoxes({});
     CInstallIDB_Operation::Operate(Idb());
-    EXPECT_EQ(boxes, std::vector<std::string>{Str(46265)});
+    EXPECT_EQ(boxes, std::vector<std::string>{StringText(46265)});
     EXPECT_EQ(InstallRequests(), 0);
     EXPECT_EQ(journal.Count("rebuild"), 1);
 }
@@ -443,7 +412,7 @@ TEST_F(TransmissionCheckTest, AChangeUnderTheRemoteLinkStopsTheInstall)
         SCOPED_TRACE(row.name);
         SetIdbTransmission(row.type, row.crc4);
         boxes.clear();
-        Answer({});
+        AnswerBoxes({});
         EXPECT_EQ(Check(), row.goOn);
         EXPECT_EQ(boxes, row.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.box});
         velk::ui::ClearScripts();
@@ -455,12 +424,12 @@ TEST_F(TransmissionCheckTest, AChangeUnderTheRemoteLinkStopsTheInstall)
     checks.idbInfoText = "Error       *  x";
     const std::string kept = "The following IDB element inconsistencies were detected:\r\nError       *  x";
     boxes.clear();
-    Answer({});
+    AnswerBoxes({});
     EXPECT_FALSE(Check());
     EXPECT_EQ(boxes, std::vector<std::string>{kept + kAborted});
     SetIdbTransmission(1, stationCrc4);
     boxes.clear();
-    Answer({});
+    AnswerBoxes({});
     EXPECT_FALSE(Check());
     EXPECT_EQ(boxes,
               std::vector<std::string>{Stop("Transmission Interface", "Transmission Interface to E1", kept)});
@@ -469,7 +438,7 @@ TEST_F(TransmissionCheckTest, AChangeUnderTheRemoteLinkStopsTheInstall)
 TEST_F(TransmissionCheckTest, AnUnreadableStationAsksAndALocalTerminalIsNotChecked)
 {
     model.SetResult(73, 1);
-    Answer({IDNO});
+    AnswerBoxes({IDNO});
     EXPECT_FALSE(Check());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0],
@@ -479,7 +448,7 @@ TEST_F(TransmissionCheckTest, AnUnreadableStationAsksAndALocalTerminalIsNotCheck
                   kQuestion);
     velk::ui::ClearScripts();
     boxes.clear();
-    Answer({IDYES});
+    AnswerBoxes({IDYES});
     EXPECT_TRUE(Check());
     EXPECT_EQ(boxes.size(), 1u);
     velk::ui::ClearScripts();

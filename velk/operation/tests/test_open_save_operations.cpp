@@ -92,17 +92,7 @@ protected:
         ASSERT_EQ(held.DBH_WriteIDBX_Done(), oms_kolm_result_ok);
         ASSERT_EQ(held.Save(Path("raw.dbb").c_str(), nullptr, 1), oms_kolm_result_ok);
         ASSERT_EQ(Idb()->Open(nullptr, Path("raw.dbb").c_str(), 0, false, true, nullptr), srOK);
-        OMS_kolm_transmission_interf_conf_type conf;
-        Kolm_GetTransInterf(&conf);
-        std::memcpy(conf.spareBits, "11111", 5);
-        ASSERT_EQ(Kolm_SetTransInterf(&conf, 1), oms_kolm_result_ok);
-        OMS_kolm_Receiver_Sensitivity_element_type sensitivity{1, 1};
-        ASSERT_EQ(Kolm_SetReceiver_Sensitivity_Element(&sensitivity, 1), oms_kolm_result_ok);
-        PCM_C_D_Parameters cd;
-        Kolm_GetPCM_C_D_Element(cd);
-        cd.rxSensitivityC = 1;
-        cd.rxSensitivityD = 1;
-        ASSERT_EQ(Kolm_SetPCM_C_D_Element(cd, 1), oms_kolm_result_ok);
+        MakeTransmissionSound();
         ASSERT_EQ(Idb()->Save(nullptr, Path("sound.dbb").c_str(), true, false, false), srOK);
         ASSERT_EQ(Idb()->Save(nullptr, Path("sound.dbt").c_str(), false, false, false), srOK);
         Unload();
@@ -116,28 +106,7 @@ protected:
             global_IDB->ClearIDB();
         SetState(1);
     }
-    // The next boxes noted and answered in turn (OK once the answers are used up).
-    void Answer(std::vector<int> answers, int count = 4)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            const int answer =
-                i < static_cast<int>(answers.size()) ? answers[static_cast<std::size_t>(i)] : IDOK;
-            velk::ui::ScriptMessageBox(
-                [this, answer](QMessageBox& box) -> std::optional<int>
-                {
-                    boxes.push_back(box.text().toStdString());
-                    return answer;
-                });
-        }
-    }
     void Production(bool on) { SetProductionMode(on ? 1 : 0); }
-    static std::string Str(UINT id)
-    {
-        CString text;
-        velk::ui::LoadResourceString(nullptr, id, text);
-        return text.GetString();
-    }
 
     DialogScript dialog;
     OpenSaveDialogFactory previous;
@@ -159,9 +128,9 @@ TEST_F(OpenSaveTest, OpenOffersItsFiltersAndTellsEveryOutcome)
         int state;       // the terminal's state after
     };
     const Row rows[] = {
-        {"a text file outside production mode", false, "sound.dbt", kBinary, Str(46241), 1},
+        {"a text file outside production mode", false, "sound.dbt", kBinary, StringText(46241), 1},
         {"a binary file", false, "sound.dbb", kBinary, "", 2},
-        {"a missing file", false, "none.dbb", kBinary, Str(46240), 1},
+        {"a missing file", false, "none.dbb", kBinary, StringText(46240), 1},
         {"not an IDB", false, "garbage.dbb", kBinary, "", 1},
         {"a text file in production mode", true, "sound.dbt", kBoth, "", 2},
     };
@@ -174,7 +143,7 @@ TEST_F(OpenSaveTest, OpenOffersItsFiltersAndTellsEveryOutcome)
         dialog.path = Path(row.file);
         boxes.clear();
         frame.titles.clear();
-        Answer({});
+        AnswerBoxes({});
         COpenIDB_Operation::Operate(Idb());
         velk::ui::ClearScripts();
         ASSERT_EQ(dialog.made.size(), 1u);
@@ -183,7 +152,7 @@ TEST_F(OpenSaveTest, OpenOffersItsFiltersAndTellsEveryOutcome)
         {
             // The file layer's own error first, then the open's.
             ASSERT_FALSE(boxes.empty());
-            EXPECT_EQ(boxes.back(), Str(46057));
+            EXPECT_EQ(boxes.back(), StringText(46057));
         }
         else if (row.box.empty())
             EXPECT_TRUE(boxes.empty()) << boxes.front() << ErrFile();
@@ -204,7 +173,7 @@ TEST_F(OpenSaveTest, OpenOverALoadedIdbAsksAfterTheDialog)
 {
     ASSERT_EQ(Idb()->Open(nullptr, Path("sound.dbb").c_str(), 0, false, true, nullptr), srOK);
     dialog.path = Path("sound.dbb");
-    Answer({IDNO});
+    AnswerBoxes({IDNO});
     COpenIDB_Operation::Operate(Idb());
     EXPECT_EQ(dialog.made.size(), 1u);
     EXPECT_EQ(boxes, std::vector<std::string>{"Do you really want to overwrite the IDB data in the Velk ?"});
@@ -247,12 +216,12 @@ TEST_F(OpenSaveTest, SaveUnderAKnownNameAsksNoNameButTellsItsFailure)
     std::filesystem::create_directory(Path("sub"));
     ASSERT_EQ(Idb()->Save(nullptr, Path("sub/x.dbb").c_str(), true, false, true), srOK);
     std::filesystem::remove_all(Path("sub"));
-    Answer({});
+    AnswerBoxes({});
     CSaveIDB_Operation::Operate(Idb());
     EXPECT_TRUE(dialog.made.empty());
     // The file layer's own errors, then the save's.
     ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back(), Str(46061));
+    EXPECT_EQ(boxes.back(), StringText(46061));
     EXPECT_EQ(g_visualMode, 1u);
 }
 
@@ -311,7 +280,7 @@ TEST_F(OpenSaveTest, ExportWritesUnderTheFoldedName)
     ASSERT_EQ(Idb()->Open(nullptr, Path("sound.dbb").c_str(), 0, false, true, nullptr), srOK);
     std::filesystem::create_directory(Path("Sites.ssb"));
     dialog.path = Path("Sites.ssb/North.SSB");
-    Answer({});
+    AnswerBoxes({});
     CExportSiteSpecificDataOperation::Operate(Idb());
     EXPECT_EQ(dialog.made,
               std::vector<std::string>{"save|Site Specific Data files (*.ssb)|*.ssb|||ssb||Export Site "
@@ -324,7 +293,7 @@ TEST_F(OpenSaveTest, ExportWritesUnderTheFoldedName)
     dialog.path = Path("gone/site.ssb");
     CExportSiteSpecificDataOperation::Operate(Idb());
     ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back(), Str(46060));
+    EXPECT_EQ(boxes.back(), StringText(46060));
 }
 
 // The Create-IDB dialog as its contract gives it: one at a time, each call noted in order; the block
