@@ -10,6 +10,7 @@
 
 #include <QLocale>
 
+#include <tuple>
 #include <vector>
 
 namespace objects_test
@@ -26,6 +27,22 @@ inline std::vector<idb_builder::Unit> StationUnits()
 class UnitStationTest : public ObjectsTest
 {
 protected:
+    // The functions {FuncType, instance, 'E' or 'P'} as the builder's units, each in the list the
+    // station keeps its FuncType in (the passive list for a FuncType of none), numbered from 1 per list.
+    static std::vector<idb_builder::Unit> UnitsOf(const std::vector<std::tuple<int, int, char>>& functions)
+    {
+        std::vector<idb_builder::Unit> units;
+        int number[5] = {1, 1, 1, 1, 1};
+        for (const auto& [funcType, instance, mark] : functions)
+        {
+            int list = KindOf(FuncType(funcType));
+            if (list == dbh_NoFunction)
+                list = dbh_PassiveFunction;
+            units.push_back({list, number[list]++, FuncType(funcType), BYTE(instance), mark});
+        }
+        return units;
+    }
+
     void SetUp() override
     {
         ObjectsTest::SetUp();

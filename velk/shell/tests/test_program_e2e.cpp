@@ -101,16 +101,7 @@ protected:
     idb_builder::Bytes StationImage(int cabinetType, const std::vector<std::tuple<int, int, char>>& functions,
                                     const std::vector<std::tuple<int, int, int, int>>& places)
     {
-        std::vector<idb_builder::Unit> units;
-        int number[5] = {1, 1, 1, 1, 1};
-        for (const auto& [funcType, instance, mark] : functions)
-        {
-            int list = KindOf(FuncType(funcType));
-            if (list == dbh_NoFunction)
-                list = dbh_PassiveFunction;
-            units.push_back({list, number[list]++, FuncType(funcType), BYTE(instance), mark});
-        }
-        HoldStation(cabinetType, 34, oms_kolm_struct_rev_55_0, units);
+        HoldStation(cabinetType, 34, oms_kolm_struct_rev_55_0, UnitsOf(functions));
         for (const auto& [funcType, instance, cabinet, slot] : places)
             Place(FuncType(funcType), instance, BYTE(cabinet), 0, 0, BYTE(slot));
         idb_builder::Bytes image(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size());
@@ -176,6 +167,19 @@ protected:
                     boxes.push_back(box.text().toStdString());
                     return IDOK;
                 });
+    }
+    // Connect and Read IDB sent by id, as the toolbar sends them, the IP dialog answered: the terminal
+    // connected, holding the station's IDB.
+    void ConnectAndRead(CMainFrame* frame)
+    {
+        NoteBoxes(6);
+        AnswerIpDialog("secret12");
+        frame->SendMessage(WM_COMMAND, kConnect);
+        ASSERT_EQ(State(), 3) << (boxes.empty() ? DataFile("velk.err") : boxes.front());
+        frame->SendMessage(WM_COMMAND, kReadIdb);
+        velk::ui::ClearScripts();
+        EXPECT_TRUE(boxes.empty()) << boxes.front();
+        ASSERT_EQ(State(), 5) << DataFile("velk.err");
     }
     std::string DataFile(const char* name) const { return facade_test::ReadFile(folder / "data" / name); }
     static int State() { return CObjectManager::GetApp()->GetVelk_State(); }
@@ -260,14 +264,7 @@ TEST_F(ProgramTest, ConnectAndReadIdbByIdShowTheStationsCabinetPageWithItsUnits)
     CViewManager* const views = frame->GetViewManager();
     ASSERT_NE(views, nullptr);
 
-    NoteBoxes(6);
-    AnswerIpDialog("secret12");
-    frame->SendMessage(WM_COMMAND, kConnect);
-    ASSERT_EQ(State(), 3) << (boxes.empty() ? DataFile("velk.err") : boxes.front());
-    frame->SendMessage(WM_COMMAND, kReadIdb);
-    velk::ui::ClearScripts();
-    EXPECT_TRUE(boxes.empty()) << boxes.front();
-    ASSERT_EQ(State(), 5) << DataFile("velk.err");
+    ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame));
 
     const std::vector<UINT> names = PageNames(*views);
     const auto cabinet = std::find(names.begin(), names.end(), CabinetViewName(0));
@@ -326,12 +323,7 @@ TEST_F(ProgramTest, YesAtTheCloseQuestionTakesBothLinksDownAndWaitsForThem)
     StationHolding(StationImage(2, {{7, 0, 'E'}, {0, 0, 'E'}}, {}));
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
-    NoteBoxes(4);
-    AnswerIpDialog("secret12");
-    frame->SendMessage(WM_COMMAND, kConnect);
-    frame->SendMessage(WM_COMMAND, kReadIdb);
-    velk::ui::ClearScripts();
-    ASSERT_EQ(State(), 5) << (boxes.empty() ? DataFile("velk.err") : boxes.front());
+    ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame));
     ASSERT_EQ(m_quil.quilState, dstConnected);
     CObjectManager::GetApp()->Set_IsChanged(true);
 

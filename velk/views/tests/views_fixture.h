@@ -96,17 +96,8 @@ protected:
     void HoldObjects(int cabinetType, const std::vector<std::tuple<int, int, char>>& functions,
                      const char* subModel = nullptr)
     {
-        std::vector<idb_builder::Unit>& units = heldUnits;
-        units.clear();
-        int number[5] = {1, 1, 1, 1, 1};
-        for (const auto& [funcType, instance, mark] : functions)
-        {
-            int list = KindOf(FuncType(funcType));
-            if (list == dbh_NoFunction)
-                list = dbh_PassiveFunction;
-            units.push_back({list, number[list]++, FuncType(funcType), BYTE(instance), mark});
-        }
-        HoldStation(cabinetType, 34, oms_kolm_struct_rev_55_0, units, subModel);
+        heldUnits = UnitsOf(functions);
+        HoldStation(cabinetType, 34, oms_kolm_struct_rev_55_0, heldUnits, subModel);
         manager->CreateObjects();
     }
 
