@@ -267,6 +267,10 @@ TEST_F(ProgramTest, ConnectAndReadIdbByIdShowTheStationsCabinetPageWithItsUnits)
     ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame));
 
     const std::vector<UINT> names = PageNames(*views);
+    std::string pages;
+    for (UINT name : names)
+        pages += std::to_string(name) + "\n";
+    EXPECT_GOLDEN(pages, "program_pages.txt") << "the pages of the decision for a connected Bira station";
     const auto cabinet = std::find(names.begin(), names.end(), CabinetViewName(0));
     ASSERT_NE(cabinet, names.end()) << "the view bar rebuilt with a page for cabinet 0";
     const int index = static_cast<int>(cabinet - names.begin());
