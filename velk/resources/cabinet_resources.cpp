@@ -15,6 +15,8 @@ constexpr DWORD kBody = kChild | SS_WHITERECT;
 constexpr DWORD kFrame = kChild | SS_BLACKFRAME;
 // A property page: a child window, disabled until the sheet shows it.
 constexpr DWORD kPage = WS_CHILD | WS_DISABLED | WS_CAPTION;
+// The Fipo page was drawn as a pop-up dialog with a modal frame.
+constexpr DWORD kPopup = WS_POPUP | DS_MODALFRAME | WS_CAPTION | WS_SYSMENU;
 
 // The Bemi cabinet: two fans on top, one CDU and two TRUs below them, then the ECU, the DXU, a DC/DC
 // converter and two PSUs side by side, and the IDM under them.
@@ -186,6 +188,110 @@ const DialogControl kFesoCduDControls[] = {
     {IDC_CAB_DXU, ControlKind::kButton, "DXU", kUnit, 112, 146, 10, 30},
 };
 
+// The Fipo cabinet: the FCU at the top edge, three CDUs, one receiver splitter, six TRUs, the IDM bar,
+// four PSUs, the DXU and a TMA-CM at the bottom.
+const DialogControl kFipoControls[] = {
+    {-1, ControlKind::kStatic, "", kBody, 56, 7, 82, 212},
+    {-1, ControlKind::kStatic, "", kBody, 56, 7, 83, 212},
+    {-1, ControlKind::kStatic, "", kFrame, 56, 7, 78, 212},
+    {-1, ControlKind::kStatic, "", kFrame, 62, 7, 76, 212},
+    {-1, ControlKind::kStatic, "", kFrame, 65, 10, 20, 11},
+    {-1, ControlKind::kStatic, "", kFrame, 109, 10, 20, 11},
+    {IDC_CAB_CDU_0, ControlKind::kButton, "CDU 0", kUnit, 62, 21, 24, 65},
+    {IDC_CAB_CDU_1, ControlKind::kButton, "CDU 1", kUnit, 86, 21, 24, 65},
+    {IDC_CAB_CDU_2, ControlKind::kButton, "CDU 2", kUnit, 110, 21, 24, 65},
+    {IDC_CAB_SPLITTER_0, ControlKind::kButton, "SPLITTER 0", kUnit, 61, 94, 71, 8},
+    {IDC_CAB_TRU_0, ControlKind::kButton, "dTRU 0", kUnit, 62, 110, 12, 52},
+    {IDC_CAB_TRU_1, ControlKind::kButton, "dTRU 1", kUnit, 73, 110, 12, 52},
+    {IDC_CAB_TRU_2, ControlKind::kButton, "dTRU 2", kUnit, 85, 110, 12, 52},
+    {IDC_CAB_TRU_3, ControlKind::kButton, "dTRU 3", kUnit, 97, 110, 12, 52},
+    {IDC_CAB_TRU_4, ControlKind::kButton, "dTRU 4", kUnit, 109, 110, 12, 52},
+    {IDC_CAB_TRU_5, ControlKind::kButton, "dTRU 5", kUnit, 120, 110, 12, 52},
+    {IDC_CAB_IDM, ControlKind::kButton, "IDM", kUnit, 62, 162, 72, 8},
+    {IDC_CAB_PSU_0, ControlKind::kButton, "PSU 0", kUnit, 62, 171, 10, 48},
+    {IDC_CAB_PSU_1, ControlKind::kButton, "PSU 1", kUnit, 71, 171, 10, 48},
+    {IDC_CAB_PSU_2, ControlKind::kButton, "PSU 2", kUnit, 80, 171, 10, 48},
+    {IDC_CAB_PSU_3, ControlKind::kButton, "PSU 3", kUnit, 89, 171, 10, 48},
+    {IDC_CAB_DXU, ControlKind::kButton, "DXU", kUnit, 99, 171, 10, 48},
+    {IDC_CAB_FCU, ControlKind::kButton, "FCU", kUnit, 87, 10, 20, 11},
+    {IDC_CAB_TMA_CM, ControlKind::kButton, "TMA-CM", kUnit, 109, 171, 10, 48},
+};
+
+// The Dafo cabinet of two halves: on the left the IDM, three PSUs and the BFU, four battery positions
+// between two DC/DC units; on the right three CDUs, the receiver splitter, the DXU, a TMA-CM and three
+// TRUs, and the ACCU at the bottom; the FCU between the halves.
+const DialogControl kDafoControls[] = {
+    {-1, ControlKind::kStatic, "", kBody, 22, 7, 157, 188},
+    {-1, ControlKind::kStatic, "", kFrame, 22, 7, 158, 188},
+    {-1, ControlKind::kStatic, "", kFrame, 31, 10, 65, 180},
+    {-1, ControlKind::kStatic, "", kFrame, 106, 10, 65, 180},
+    {-1, ControlKind::kStatic, "", kFrame, 31, 86, 65, 5},
+    {-1, ControlKind::kStatic, "", kFrame, 31, 125, 65, 6},
+    {-1, ControlKind::kStatic, "", kFrame, 31, 164, 65, 5},
+    {-1, ControlKind::kStatic, "", kFrame, 106, 160, 65, 6},
+    {IDC_CAB_IDM, ControlKind::kButton, "IDM", kUnit, 32, 32, 64, 19},
+    {IDC_CAB_PSU_0, ControlKind::kButton, "PSU 0", kUnit, 32, 51, 10, 35},
+    {IDC_CAB_PSU_1, ControlKind::kButton, "PSU 1", kUnit, 41, 51, 10, 35},
+    {IDC_CAB_PSU_2, ControlKind::kButton, "PSU 2", kUnit, 51, 51, 10, 35},
+    {IDC_CAB_BFU, ControlKind::kButton, "BFU", kUnit, 61, 51, 14, 35},
+    {IDC_CAB_BATT_0, ControlKind::kButton, "BATT", kUnit, 32, 91, 16, 34},
+    {IDC_CAB_BATT_2, ControlKind::kButton, "BATT", kUnit, 48, 91, 16, 34},
+    {IDC_CAB_BATT_3, ControlKind::kButton, "BATT", kUnit, 32, 131, 16, 34},
+    {IDC_CAB_BATT_1, ControlKind::kButton, "BATT", kUnit, 48, 131, 16, 34},
+    {IDC_CAB_DCDC_0, ControlKind::kButton, "DC/DC 0", kUnit, 79, 91, 8, 34},
+    {IDC_CAB_DCDC_1, ControlKind::kButton, "DC/DC 1", kUnit, 87, 91, 8, 34},
+    {IDC_CAB_FCU_MIDDLE, ControlKind::kButton, "FCU", kUnit, 97, 10, 9, 24},
+    {IDC_CAB_CDU_0, ControlKind::kButton, "CDU 0", kUnit, 106, 48, 21, 52},
+    {IDC_CAB_CDU_1, ControlKind::kButton, "CDU 1", kUnit, 127, 48, 22, 52},
+    {IDC_CAB_CDU_2, ControlKind::kButton, "CDU 2", kUnit, 149, 48, 22, 52},
+    {IDC_CAB_SPLITTER, ControlKind::kButton, "SPLITTER", kUnit, 106, 100, 65, 10},
+    {IDC_CAB_DXU, ControlKind::kButton, "DXU", kUnit, 111, 110, 12, 50},
+    {IDC_CAB_TMA_CM, ControlKind::kButton, "TMA_CM", kUnit, 123, 110, 12, 50},
+    {IDC_CAB_TRU_43, ControlKind::kButton, "TRU", kUnit, 135, 110, 12, 50},
+    {IDC_CAB_TRU_57, ControlKind::kButton, "TRU", kUnit, 147, 110, 12, 50},
+    {IDC_CAB_TRU_71, ControlKind::kButton, "TRU", kUnit, 159, 110, 12, 50},
+    {IDC_CAB_ACCU, ControlKind::kButton, "ACCU", kUnit, 106, 166, 65, 24},
+};
+
+// The Gavi cabinet: the FCU at the top, three CDUs, the receiver splitter, and a bottom row with the
+// IDM over two PSUs, the DXU and a TMA-CM beside three TRUs.
+const DialogControl kGaviControls[] = {
+    {-1, ControlKind::kStatic, "", kFrame, 57, 12, 79, 164},
+    {-1, ControlKind::kStatic, "", kFrame, 62, 12, 70, 158},
+    {-1, ControlKind::kStatic, "", kFrame, 65, 18, 18, 18},
+    {-1, ControlKind::kStatic, "", kFrame, 110, 18, 18, 18},
+    {IDC_CAB_FCU, ControlKind::kButton, "FCU", kUnit, 87, 18, 18, 17},
+    {IDC_CAB_CDU_0, ControlKind::kButton, "CDU 0", kUnit, 62, 40, 23, 62},
+    {IDC_CAB_CDU_1, ControlKind::kButton, "CDU 1", kUnit, 85, 40, 23, 62},
+    {IDC_CAB_CDU_2, ControlKind::kButton, "CDU 2", kUnit, 108, 40, 23, 62},
+    {IDC_CAB_SPLITTER, ControlKind::kButton, "SPLITTER", kUnit, 62, 102, 69, 10},
+    {IDC_CAB_IDM, ControlKind::kButton, "IDM", kUnit, 62, 112, 40, 10},
+    {IDC_CAB_PSU_0, ControlKind::kButton, "PSU 0", kUnit, 62, 122, 10, 50},
+    {IDC_CAB_PSU_1, ControlKind::kButton, "PSU 1", kUnit, 72, 122, 10, 50},
+    {IDC_CAB_DXU, ControlKind::kButton, "DXU", kUnit, 82, 122, 10, 50},
+    {IDC_CAB_TMA_CM, ControlKind::kButton, "TMA-CM", kUnit, 92, 122, 10, 50},
+    {IDC_CAB_TRU_0, ControlKind::kButton, "dTRU 0", kUnit, 102, 112, 10, 60},
+    {IDC_CAB_TRU_1, ControlKind::kButton, "dTRU 1", kUnit, 112, 112, 10, 60},
+    {IDC_CAB_TRU_2, ControlKind::kButton, "dTRU 2", kUnit, 122, 112, 10, 60},
+};
+
+// The small Duvi cabinet: one position for each unit, a PSU, the DXU, a TMA-CM, one TRU and one CDU side
+// by side, and the DC/DC converter below them.
+const DialogControl kDuviControls[] = {
+    {-1, ControlKind::kStatic, "", kBody, 54, 36, 91, 114},
+    {-1, ControlKind::kStatic, "", kFrame, 54, 36, 91, 114},
+    {-1, ControlKind::kStatic, "", kFrame, 58, 54, 83, 96},
+    {-1, ControlKind::kStatic, "", kFrame, 58, 36, 83, 19},
+    {-1, ControlKind::kStatic, "", kFrame, 58, 122, 83, 24},
+    {-1, ControlKind::kStatic, "", kFrame, 58, 54, 83, 1},
+    {IDC_CAB_PSU, ControlKind::kButton, "PSU", kUnit, 58, 72, 12, 50},
+    {IDC_CAB_DXU, ControlKind::kButton, "DXU", kUnit, 79, 72, 12, 50},
+    {IDC_CAB_TMA_CM_SMALL, ControlKind::kButton, "TMA-CM", kUnit, 91, 72, 12, 50},
+    {IDC_CAB_TRU, ControlKind::kButton, "dTRU", kUnit, 103, 55, 17, 67},
+    {IDC_CAB_CDU, ControlKind::kButton, "CDU", kUnit, 120, 55, 21, 67},
+    {IDC_CAB_DCDC, ControlKind::kButton, "DC/DC", kUnit, 66, 130, 50, 8},
+};
+
 const DialogTemplate kDialogs[] = {
     {IDD_CABINET_BEMI, "cab", "MS Sans Serif", 8, kPage, 200, 169, kBemiControls},
     {IDD_CABINET_BIRA, "cab", "MS Sans Serif", 8, kPage, 200, 202, kBiraControls},
@@ -194,6 +300,10 @@ const DialogTemplate kDialogs[] = {
     {IDD_CABINET_BOLU_CDU_D, "cab", "MS Sans Serif", 8, kPage, 200, 231, kBoluCduDControls},
     {IDD_CABINET_FESO, "cab", "MS Sans Serif", 8, kPage, 200, 202, kFesoControls},
     {IDD_CABINET_FESO_CDU_D, "cab", "MS Sans Serif", 8, kPage, 200, 202, kFesoCduDControls},
+    {IDD_CABINET_GAVI, "Cabinet view Gavi", "MS Sans Serif", 8, kPage, 207, 193, kGaviControls},
+    {IDD_CABINET_DAFO, "Cabinet view Dafo", "MS Sans Serif", 8, kPage, 200, 202, kDafoControls},
+    {IDD_CABINET_DUVI, "Cabinet view Duvi", "MS Sans Serif", 8, kPage, 203, 210, kDuviControls},
+    {IDD_CABINET_FIPO, "Cabinet view Fipo", "MS Sans Serif", 8, kPopup, 200, 226, kFipoControls},
 };
 
 } // namespace

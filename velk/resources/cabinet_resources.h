@@ -17,6 +17,10 @@ enum : UINT
     IDD_CABINET_FESO = 8004,
     IDD_CABINET_FESO_CDU_D = 8008,
     IDD_CABINET_BOLU_CDU_D = 8009,
+    IDD_CABINET_GAVI = 8021,
+    IDD_CABINET_DAFO = 8023,
+    IDD_CABINET_FIPO = 8024,
+    IDD_CABINET_DUVI = 8025,
     IDD_CABINET_BIRA_CDU_D = 8012,
     // The unit positions.
     IDC_CAB_IDM = 8106,
@@ -47,6 +51,25 @@ enum : UINT
     IDC_CAB_CDU = 8368,
     IDC_CAB_TRU_0 = 8369,
     IDC_CAB_TRU_1 = 8370,
+    IDC_CAB_SPLITTER = 8108,
+    IDC_CAB_BFU = 8140,
+    IDC_CAB_FCU = 8141,
+    IDC_CAB_FCU_MIDDLE = 8265, // between the two halves of a Dafo cabinet
+    IDC_CAB_DCDC_0 = 8268,
+    IDC_CAB_DCDC_1 = 8270,
+    IDC_CAB_TMA_CM = 8283,
+    IDC_CAB_BATT_0 = 8302,
+    IDC_CAB_BATT_1 = 8304,
+    IDC_CAB_BATT_2 = 8306,
+    IDC_CAB_BATT_3 = 8308,
+    IDC_CAB_TRU_43 = 8314, // the TRUs in slots 43, 57 and 71
+    IDC_CAB_TRU_57 = 8315,
+    IDC_CAB_TRU_71 = 8316,
+    IDC_CAB_SPLITTER_0 = 8332,
+    // The one-of-each positions of the small Duvi cabinet.
+    IDC_CAB_TMA_CM_SMALL = 8282,
+    IDC_CAB_PSU = 8322,
+    IDC_CAB_TRU = 8326,
 };
 
 // The templates; they live as long as the program.

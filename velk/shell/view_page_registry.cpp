@@ -5,7 +5,11 @@
 #include "velk/views/cabinet/cabinetbemi_view.h"
 #include "velk/views/cabinet/cabinetbira_view.h"
 #include "velk/views/cabinet/cabinetbolu_view.h"
+#include "velk/views/cabinet/cabinetdafo_view.h"
+#include "velk/views/cabinet/cabinetduvi_view.h"
 #include "velk/views/cabinet/cabinetfeso_view.h"
+#include "velk/views/cabinet/cabinetfipo_view.h"
+#include "velk/views/cabinet/cabinetgavi_view.h"
 #include "velk/views/empty_view.h"
 #include "velk/views/system_overview_view.h"
 
@@ -41,6 +45,10 @@ const ViewPageClass kClasses[] = {
     {"CCabinetBolu_CduD_View", &MakeForCabinet<CCabinetBolu_CduD_View>},
     {"CCabinetFeso_View", &MakeForCabinet<CCabinetFeso_View>},
     {"CCabinetFeso_CduD_View", &MakeForCabinet<CCabinetFeso_CduD_View>},
+    {"CCabinetFipo_View", &MakeForCabinet<CCabinetFipo_View>},
+    {"CCabinetDafo_View", &MakeForCabinet<CCabinetDafo_View>},
+    {"CCabinetGavi_View", &MakeForCabinet<CCabinetGavi_View>},
+    {"CCabinetDuvi_View", &MakeForCabinet<CCabinetDuvi_View>},
     {"CObject_View", &MakeWithout<CObject_View>},
 };
 

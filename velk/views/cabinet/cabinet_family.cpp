@@ -2,6 +2,7 @@
 
 #include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/units/fu.h"
 #include "velk/objects/units/radio_objects.h"
@@ -31,7 +32,7 @@ UINT ButtonForSlot(std::span<const SlotRow> map, int slot)
     return 0;
 }
 
-CString TruTypeLetter(int instance)
+CString TruTypeLetter(int instance, bool ed)
 {
     CApp* app = CObjectManager::GetApp();
     if (app == nullptr)
@@ -46,6 +47,10 @@ CString TruTypeLetter(int instance)
         return "d";
     case 36:
         return "s";
+    case 48:
+        if (ed)
+            return "Ed";
+        break;
     default:
         break;
     }
@@ -81,8 +86,9 @@ BOOL CCabinetFamilyView::OnInitDialog()
         const ButtonRow& row = m_rules.buttons[i];
         m_buttons[i]->InitializeTextButton(row.id, this, row.word, row.textFlag);
     }
-    for (const auto& button : m_buttons)
-        button->SetButtonState(CViewObjectButton::kNoObject);
+    if (!m_rules.anyCabinet)
+        for (const auto& button : m_buttons)
+            button->SetButtonState(CViewObjectButton::kNoObject);
     UpdateRU_Widgets();
     UpdateMainRU_Widgets();
     FillWidgetArray();
@@ -131,10 +137,16 @@ void CCabinetFamilyView::UpdateMainRU_Widgets()
     }
     GetRUsInCabinet(ecus, m_cabinetNo, FuncType(2));
     PlaceDxu();
+    PlaceTmaCmAndSplitter();
     if (!(cduD ? PlaceCduD(cus, dus, fus) : PlaceCdus()))
         VELK_ERROR_RETURN_RECOVER();
     PlaceEcus(ecus);
-    if (!PlaceTrus(trus))
+    if (m_rules.trusByObject)
+    {
+        if (!PlaceTrusByObject())
+            VELK_FAILURE_RETURN();
+    }
+    else if (!PlaceTrus(trus))
         VELK_ERROR_RETURN_RECOVER();
     VELK_RETURN();
 }
@@ -149,13 +161,14 @@ void CCabinetFamilyView::FillWidgetArray()
 void CCabinetFamilyView::PlaceFixed()
 {
     // Other cabinets than 0 to 2 have no fixed units of their own on these pages.
-    if (m_cabinetNo < 0 || m_cabinetNo > 2)
+    if (!m_rules.anyCabinet && (m_cabinetNo < 0 || m_cabinetNo > 2))
         return;
+    const int column = m_rules.anyCabinet ? 0 : m_cabinetNo;
     for (const FixedRow& row : m_rules.fixed)
         if (CViewObjectButton* button = Button(row.id))
         {
             button->SetWgtType(row.funcType, oetRU);
-            button->SetWgtInstance(row.instance[m_cabinetNo]);
+            button->SetWgtInstance(row.instance[column]);
         }
 }
 
@@ -177,7 +190,25 @@ void CCabinetFamilyView::PlaceIdm()
 
 bool CCabinetFamilyView::InThisCabinet(CRU_Obj* unit)
 {
-    return unit != nullptr && unit->GetCabinetNo() == m_cabinetNo;
+    return unit != nullptr && (m_rules.anyCabinet || unit->GetCabinetNo() == m_cabinetNo);
+}
+
+void CCabinetFamilyView::PlaceTmaCmAndSplitter()
+{
+    if (m_pObjectManager == nullptr)
+        return;
+    CViewObjectButton* tmaCm = Button(m_rules.tmaCm);
+    if (tmaCm != nullptr && m_pObjectManager->GetTMA_CM_Obj(0) != nullptr)
+    {
+        tmaCm->SetWgtType(99, oetRU);
+        tmaCm->SetWgtInstance(0);
+    }
+    CViewObjectButton* splitter = Button(m_rules.splitter);
+    if (splitter != nullptr && m_pObjectManager->GetNoOfRU(FuncType(118)) > 0)
+    {
+        splitter->SetWgtType(118, oetRU);
+        splitter->SetWgtInstance(0);
+    }
 }
 
 void CCabinetFamilyView::PlaceDxu()
@@ -332,4 +363,31 @@ bool CCabinetFamilyView::PlaceTrus(const CArray<unsigned int, unsigned int>& tru
         }
     }
     return true;
+}
+
+bool CCabinetFamilyView::PlaceTrusByObject()
+{
+    VELK_TRACE_FUNCTION("CCabinetFamilyView::PlaceTrusByObject()");
+    if (m_pObjectManager == nullptr)
+        VELK_RETURN(true);
+    const int count = m_pObjectManager->GetNoOfRU(FuncType(1));
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    for (int n = 0; n < count; ++n)
+    {
+        CTRU_Obj* tru = m_pObjectManager->GetTRU_Obj(n);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(false);
+        if (tru == nullptr)
+            continue;
+        CViewObjectButton* button = Button(ButtonForSlot(m_rules.truMap, tru->GetSlot()));
+        if (button == nullptr)
+            continue;
+        CString caption = TruTypeLetter(2 * n, m_rules.edLetter) + "TRU";
+        InsertNewLines(caption);
+        button->SetText(caption + GetFreqForRU(FuncType(1), n), btfLineFeeds);
+        button->SetWgtType(1, oetRU);
+        button->SetWgtInstance(n);
+    }
+    VELK_RETURN(true);
 }

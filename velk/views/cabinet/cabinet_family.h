@@ -54,6 +54,16 @@ struct PageRules
     std::span<const SlotRow> cuMap = {};
     UINT du = 0;
     UINT fu = 0;
+    // A page drawn the same for every cabinet: it places the units of any cabinet, its fixed positions
+    // take their cabinet-0 instances whatever its number, and its buttons keep the state their
+    // initialisation gave them.
+    bool anyCabinet = false;
+    // TRUs by object rather than by the cabinet's list: each TRU object on the button of its own slot
+    // (another slot is passed over), its letter from its transceiver function (twice its index).
+    bool trusByObject = false;
+    bool edLetter = false; // RU type 48 gives "Ed"
+    UINT tmaCm = 0;        // TMA-CM 0, when it exists
+    UINT splitter = 0;     // splitter 0, as soon as the station has any splitter
 };
 
 // The maps the pages with six TRU positions share: TRUs in slots 0, 14 ... 70; CDUs in slots 0, 28
@@ -66,8 +76,8 @@ extern const SlotRow kThreeCuMap[3];
 UINT ButtonForSlot(std::span<const SlotRow> map, int slot);
 
 // The letter in front of a TRU's caption: from the unit's RU type of 8.0, and for any other type than
-// 2, 7 and 36 from its current RU type (3 gives "d").
-CString TruTypeLetter(int instance);
+// 2, 7 and 36 (and 48 where `ed`) from its current RU type (3 gives "d").
+CString TruTypeLetter(int instance, bool ed = false);
 
 } // namespace velk::views::cabinet
 
@@ -102,6 +112,9 @@ protected:
                    const CArray<unsigned int, unsigned int>& fus);
     void PlaceEcus(const CArray<unsigned int, unsigned int>& ecus);
     bool PlaceTrus(const CArray<unsigned int, unsigned int>& trus);
+    // False when an error of the object model is left pending.
+    bool PlaceTrusByObject();
+    void PlaceTmaCmAndSplitter();
     // The caption of a unit with a frequency text: the current text (with `prefix` in front) made
     // vertical, then the frequency text, drawn with its own line feeds.
     void SetVerticalCaption(CViewObjectButton& button, const CString& prefix, const CString& suffix,

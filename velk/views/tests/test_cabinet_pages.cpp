@@ -9,6 +9,10 @@
 #include "velk/views/cabinet/cabinetbemi_view.h"
 #include "velk/views/cabinet/cabinetbira_view.h"
 #include "velk/views/cabinet/cabinetbolu_view.h"
+#include "velk/views/cabinet/cabinetdafo_view.h"
+#include "velk/views/cabinet/cabinetduvi_view.h"
+#include "velk/views/cabinet/cabinetfipo_view.h"
+#include "velk/views/cabinet/cabinetgavi_view.h"
 #include "velk/views/cabinet/cabinetfeso_view.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/units/radio_objects.h"
@@ -80,10 +84,10 @@ protected:
         Place(FuncType(32), 2, 1, 0, 0, 0);
     }
 
-    template <class Page> std::string Pages()
+    template <class Page> std::string Pages(int lastCabinet = 3)
     {
         std::string all;
-        for (int cabinet = 0; cabinet <= 3; ++cabinet)
+        for (int cabinet = 0; cabinet <= lastCabinet; ++cabinet)
         {
             views_test::PageHost<Page> host(cabinet);
             EXPECT_TRUE(host.Open());
@@ -145,6 +149,28 @@ protected:
         EXPECT_IMAGE_GOLDEN(host.page.Grab(), golden, samples);
     }
 
+    // A station of the models whose page is the same for every cabinet: TRUs in slots 0 (cabinet 0),
+    // 14 (cabinet 1), 84, 43, 57 and 71, the first of RU type 48, the third 36, the fifth 7; CDUs in slots
+    // 0 and 28 (cabinet 1); a TMA-CM, an FCU, a BFU, a battery, two DC/DC converters, an ACCU, four PSUs,
+    // an IDM and splitter 1 but no splitter 0.
+    void HoldAnyCabinetStation(int cabinetType)
+    {
+        HoldObjects(cabinetType,
+                    {{7, 0, 'E'},   {7, 1, 'E'}, {0, 0, 'E'},  {1, 0, 'E'},  {1, 1, 'E'},  {1, 2, 'E'},
+                     {1, 3, 'E'},   {1, 4, 'E'}, {1, 5, 'E'},  {4, 0, 'E'},  {4, 1, 'E'},  {32, 0, 'E'},
+                     {5, 0, 'E'},   {5, 1, 'E'}, {5, 2, 'E'},  {5, 3, 'E'},  {80, 0, 'E'}, {99, 0, 'E'},
+                     {118, 1, 'E'}, {6, 0, 'E'}, {13, 0, 'E'}, {31, 0, 'E'}, {31, 1, 'E'}, {10, 0, 'E'}});
+        const int slots[] = {0, 14, 84, 43, 57, 71};
+        for (int h = 0; h < 6; ++h)
+            Place(FuncType(1), h, h == 1 ? 1 : 0, 0, 0, BYTE(slots[h]));
+        Place(FuncType(4), 0, 0, 0, 0, 0);
+        Place(FuncType(4), 1, 1, 0, 0, 28);
+        SetUnitType(FuncType(1), 0, "TRU", 1, 48);
+        SetUnitType(FuncType(1), 2, "TRU", 1, 36);
+        SetUnitType(FuncType(1), 4, "TRU", 1, 7);
+        manager->CreateObjects();
+    }
+
     // The station with a CDU-D's units in cabinet 0 as well: a DU, an FU and CUs in slots 21 and 63.
     void HoldSixTruStationWithCduD(int cabinetType)
     {
@@ -197,6 +223,43 @@ TEST_F(CabinetPagesTest, BoluAndFesoPagesBindTheirPositionsByCabinetAsTheGoldenT
     EXPECT_GOLDEN(Pages<CCabinetFeso_CduD_View>(), "cabinet_feso_cdu_d.txt");
 }
 
+TEST_F(CabinetPagesTest, FipoDafoAndGaviPagesShowTheUnitsOfEveryCabinetAsTheGoldenTablesSay)
+{
+    // Cabinets 0 and 1 give the same page. Fipo: TRUs by their objects' slots 0 to 70 (slot 84 passed
+    // over without a word), letters "Ed", "s" and "d"; SPLITTER 0 always splitter 0. Dafo and Gavi: only
+    // slots 43, 57 and 71, no "Ed"; the splitter button splitter 0 as there is a splitter; Dafo's four
+    // battery buttons all battery 0.
+    HoldAnyCabinetStation(18);
+    EXPECT_GOLDEN(Pages<CCabinetFipo_View>(1), "cabinet_fipo.txt");
+    HoldAnyCabinetStation(14);
+    EXPECT_GOLDEN(Pages<CCabinetDafo_View>(1), "cabinet_dafo.txt");
+    HoldAnyCabinetStation(13);
+    EXPECT_GOLDEN(Pages<CCabinetGavi_View>(1), "cabinet_gavi.txt");
+}
+
+TEST_F(CabinetPagesTest, DuviPageShowsInstanceZeroOfEachUnitWithTheFirstTruFunctionsLetter)
+{
+    // CDU 1 is never shown; TRU 0 is of RU type 36, but the letter is that of the IDB's first TRU
+    // function, the prepared TRU 3 of type 7.
+    HoldObjects(17, {{7, 0, 'E'},
+                     {0, 0, 'E'},
+                     {5, 0, 'E'},
+                     {99, 0, 'E'},
+                     {4, 0, 'E'},
+                     {4, 1, 'E'},
+                     {1, 0, 'E'},
+                     {1, 3, 'P'},
+                     {31, 0, 'E'}});
+    Place(FuncType(1), 0, 0, 0, 0, 0);
+    Place(FuncType(1), 3, 0, 0, 0, 14);
+    Place(FuncType(4), 1, 0, 0, 0, 28);
+    SetUnitType(FuncType(1), 0, "TRU", 1, 36);
+    SetUnitType(FuncType(1), 3, "TRU", 1, 7);
+    SetUnitType(FuncType(4), 0, "CDU-G", 1);
+    manager->CreateObjects();
+    EXPECT_GOLDEN(Pages<CCabinetDuvi_View>(1), "cabinet_duvi.txt");
+}
+
 TEST_F(CabinetPagesTest, ACduOrCuWithoutAPositionEndsTheUpdateBeforeTheLaterSteps)
 {
     // A CDU in slot 14 of a Feso cabinet: the CDU before it stays, the ECU and the TRUs are not placed.
@@ -210,6 +273,11 @@ TEST_F(CabinetPagesTest, ACduOrCuWithoutAPositionEndsTheUpdateBeforeTheLaterStep
     ExpectEarlyEnd<CCabinetFeso_CduD_View>(
         {IDC_CAB_DXU, IDC_CAB_FAN_0},
         {{IDC_CAB_DU, "DU"}, {IDC_CAB_FU, "FU"}, {IDC_CAB_ECU, "ECU"}, {IDC_CAB_TRU_0, "TRU"}});
+    // A CDU in slot 14 on the Fipo page: the TRUs are not placed.
+    HoldAnyCabinetStation(18);
+    Place(FuncType(4), 1, 0, 0, 0, 14);
+    ExpectEarlyEnd<CCabinetFipo_View>({IDC_CAB_CDU_0, IDC_CAB_DXU, IDC_CAB_TMA_CM},
+                                      {{IDC_CAB_TRU_0, "TRU"}, {IDC_CAB_TRU_2, "TRU"}});
 }
 
 TEST_F(CabinetPagesTest, CaptionsCarryTheTruTypeLetterTheCduTypeAndIdbTextsAsTheyStand)
@@ -330,6 +398,14 @@ TEST_F(CabinetPagesTest, EachPageDrawsItsTemplateAtItsDialogUnits)
     HoldSixTruStationWithCduD(4);
     ExpectPicture<CCabinetFeso_View>("cabinet_feso.png");
     ExpectPicture<CCabinetFeso_CduD_View>("cabinet_feso_cdu_d.png");
+    HoldAnyCabinetStation(18);
+    ExpectPicture<CCabinetFipo_View>("cabinet_fipo.png");
+    HoldAnyCabinetStation(14);
+    ExpectPicture<CCabinetDafo_View>("cabinet_dafo.png");
+    HoldAnyCabinetStation(13);
+    ExpectPicture<CCabinetGavi_View>("cabinet_gavi.png");
+    HoldAnyCabinetStation(17);
+    ExpectPicture<CCabinetDuvi_View>("cabinet_duvi.png");
 }
 
 } // namespace
