@@ -11,6 +11,7 @@ using velk::ui::DialogTemplate;
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kUnit = kChild | WS_TABSTOP | BS_OWNERDRAW;
+constexpr DWORD kHiddenUnit = WS_CHILD | WS_TABSTOP | BS_OWNERDRAW;
 constexpr DWORD kBody = kChild | SS_WHITERECT;
 constexpr DWORD kFrame = kChild | SS_BLACKFRAME;
 // A property page: a child window, disabled until the sheet shows it.
@@ -292,6 +293,66 @@ const DialogControl kDuviControls[] = {
     {IDC_CAB_DCDC, ControlKind::kButton, "DC/DC", kUnit, 66, 130, 50, 8},
 };
 
+// The Buxe cabinet of two halves: on the left four fans over the IDM, the PSU column (in one of two
+// layouts), the ACCU, three lower CDUs or the battery; on the right the CDU row (three wide or six narrow
+// positions), ASU, HCU, two CXUs and six TRUs; between them the FCU, two DC/DC units and the BFU.
+const DialogControl kBuxeControls[] = {
+    {-1, ControlKind::kStatic, "", kBody, 23, 7, 152, 188},
+    {-1, ControlKind::kStatic, "", kFrame, 23, 7, 152, 188},
+    {-1, ControlKind::kStatic, "", kFrame, 29, 10, 65, 180},
+    {-1, ControlKind::kStatic, "", kFrame, 104, 10, 65, 180},
+    {-1, ControlKind::kStatic, "", kFrame, 29, 94, 65, 5},
+    {-1, ControlKind::kStatic, "", kFrame, 29, 114, 65, 13},
+    {IDC_CAB_FAN_0, ControlKind::kButton, "FAN 0", kUnit, 30, 11, 32, 11},
+    {IDC_CAB_FAN_1, ControlKind::kButton, "FAN 1", kUnit, 61, 11, 32, 11},
+    {IDC_CAB_FAN_2, ControlKind::kButton, "FAN 2", kUnit, 105, 11, 32, 11},
+    {IDC_CAB_FAN_3, ControlKind::kButton, "FAN 3", kUnit, 136, 11, 32, 11},
+    {IDC_CAB_IDM, ControlKind::kButton, "IDM", kUnit, 30, 22, 63, 19},
+    {IDC_CAB_FCU_MIDDLE, ControlKind::kButton, "FCU", kUnit, 94, 22, 10, 24},
+    {IDC_CAB_PSU_0, ControlKind::kButton, "PSU 0", kHiddenUnit, 30, 41, 10, 53},
+    {IDC_CAB_PSU_1, ControlKind::kButton, "PSU 1", kHiddenUnit, 39, 41, 10, 53},
+    {IDC_CAB_PSU_2, ControlKind::kButton, "PSU 1", kHiddenUnit, 49, 41, 10, 53},
+    {IDC_CAB_PSU_3, ControlKind::kButton, "PSU 3", kHiddenUnit, 57, 41, 10, 53},
+    {IDC_CAB_DXU, ControlKind::kButton, "DXU", kHiddenUnit, 66, 41, 10, 53},
+    {IDC_CAB_TMA_CM, ControlKind::kButton, "TMA-CM", kHiddenUnit, 75, 41, 9, 53},
+    {IDC_CAB_TMA_CM_1, ControlKind::kButton, "TMA-CM", kHiddenUnit, 84, 41, 9, 53},
+    {IDC_CAB_DCDC_0, ControlKind::kButton, "DC/DC 0", kUnit, 94, 63, 10, 20},
+    {IDC_CAB_DCDC_1, ControlKind::kButton, "DC/DC 1", kUnit, 94, 82, 10, 20},
+    {IDC_CAB_ACCU, ControlKind::kButton, "ACCU", kUnit, 30, 99, 63, 16},
+    {IDC_CAB_CDU_3, ControlKind::kButton, "CDU 3", kUnit, 30, 126, 22, 64},
+    {IDC_CAB_CDU_4, ControlKind::kButton, "CDU 4", kUnit, 51, 126, 22, 64},
+    {IDC_CAB_CDU_5, ControlKind::kButton, "CDU 5", kUnit, 73, 126, 21, 64},
+    {IDC_CAB_BATT, ControlKind::kButton, "BATT", kUnit, 71, 146, 20, 44},
+    {IDC_CAB_BFU, ControlKind::kButton, "BFU", kHiddenUnit, 94, 145, 10, 35},
+    {IDC_CAB_CDU_0, ControlKind::kButton, "CDU 0", kUnit, 105, 41, 21, 64},
+    {IDC_CAB_CDU_1, ControlKind::kButton, "CDU 1", kUnit, 125, 41, 21, 64},
+    {IDC_CAB_CDU_2, ControlKind::kButton, "CDU 2", kUnit, 145, 41, 21, 64},
+    {IDC_CAB_CDU_N0, ControlKind::kButton, "CDU 0", kUnit, 105, 41, 11, 64},
+    {IDC_CAB_CDU_N1, ControlKind::kButton, "CDU 0", kUnit, 115, 41, 11, 64},
+    {IDC_CAB_CDU_N2, ControlKind::kButton, "CDU 0", kUnit, 125, 41, 11, 64},
+    {IDC_CAB_CDU_N3, ControlKind::kButton, "CDU 0", kUnit, 136, 41, 11, 64},
+    {IDC_CAB_CDU_N4, ControlKind::kButton, "CDU 0", kUnit, 146, 41, 11, 64},
+    {IDC_CAB_CDU_N5, ControlKind::kButton, "CDU 0", kUnit, 156, 41, 11, 64},
+    {IDC_CAB_ASU, ControlKind::kButton, "ASU", kUnit, 105, 106, 62, 8},
+    {IDC_CAB_HCU, ControlKind::kButton, "HCU", kUnit, 105, 114, 62, 8},
+    {IDC_CAB_CXU_0, ControlKind::kButton, "CXU 0", kUnit, 105, 122, 62, 8},
+    {IDC_CAB_CXU_1, ControlKind::kButton, "CXU 1", kUnit, 105, 129, 62, 8},
+    {IDC_CAB_TRU_0, ControlKind::kButton, "TRU 0", kUnit, 105, 137, 11, 52},
+    {IDC_CAB_TRU_1, ControlKind::kButton, "TRU 1", kUnit, 116, 137, 11, 52},
+    {IDC_CAB_TRU_2, ControlKind::kButton, "TRU 2", kUnit, 126, 137, 11, 52},
+    {IDC_CAB_TRU_3, ControlKind::kButton, "TRU 3", kUnit, 136, 137, 11, 52},
+    {IDC_CAB_TRU_4, ControlKind::kButton, "TRU 4", kUnit, 146, 137, 11, 52},
+    {IDC_CAB_TRU_5, ControlKind::kButton, "TRU 5", kUnit, 156, 137, 11, 52},
+    {IDC_CAB_ALT_BFU, ControlKind::kButton, "BFU 0", kHiddenUnit, 29, 44, 10, 53},
+    {IDC_CAB_ALT_PSU_0, ControlKind::kButton, "PSU 0", kHiddenUnit, 38, 44, 10, 53},
+    {IDC_CAB_ALT_PSU_1, ControlKind::kButton, "PSU 1", kHiddenUnit, 46, 44, 10, 53},
+    {IDC_CAB_ALT_PSU_2, ControlKind::kButton, "PSU 2", kHiddenUnit, 54, 44, 10, 53},
+    {IDC_CAB_ALT_PSU_3, ControlKind::kButton, "PSU 3", kHiddenUnit, 62, 44, 10, 53},
+    {IDC_CAB_ALT_TMA_CM_0, ControlKind::kButton, "TMA-CM", kHiddenUnit, 71, 44, 7, 53},
+    {IDC_CAB_ALT_TMA_CM_1, ControlKind::kButton, "TMA-CM", kHiddenUnit, 78, 44, 7, 53},
+    {IDC_CAB_ALT_DXU, ControlKind::kButton, "DXU", kHiddenUnit, 84, 44, 10, 53},
+};
+
 const DialogTemplate kDialogs[] = {
     {IDD_CABINET_BEMI, "cab", "MS Sans Serif", 8, kPage, 200, 169, kBemiControls},
     {IDD_CABINET_BIRA, "cab", "MS Sans Serif", 8, kPage, 200, 202, kBiraControls},
@@ -300,6 +361,7 @@ const DialogTemplate kDialogs[] = {
     {IDD_CABINET_BOLU_CDU_D, "cab", "MS Sans Serif", 8, kPage, 200, 231, kBoluCduDControls},
     {IDD_CABINET_FESO, "cab", "MS Sans Serif", 8, kPage, 200, 202, kFesoControls},
     {IDD_CABINET_FESO_CDU_D, "cab", "MS Sans Serif", 8, kPage, 200, 202, kFesoCduDControls},
+    {IDD_CABINET_BUXE, "Cabinet view Buxe", "MS Sans Serif", 8, kPage, 200, 202, kBuxeControls},
     {IDD_CABINET_GAVI, "Cabinet view Gavi", "MS Sans Serif", 8, kPage, 207, 193, kGaviControls},
     {IDD_CABINET_DAFO, "Cabinet view Dafo", "MS Sans Serif", 8, kPage, 200, 202, kDafoControls},
     {IDD_CABINET_DUVI, "Cabinet view Duvi", "MS Sans Serif", 8, kPage, 203, 210, kDuviControls},

@@ -19,6 +19,7 @@ enum : UINT
     IDD_CABINET_BOLU_CDU_D = 8009,
     IDD_CABINET_GAVI = 8021,
     IDD_CABINET_DAFO = 8023,
+    IDD_CABINET_BUXE = 8017,
     IDD_CABINET_FIPO = 8024,
     IDD_CABINET_DUVI = 8025,
     IDD_CABINET_BIRA_CDU_D = 8012,
@@ -70,6 +71,34 @@ enum : UINT
     IDC_CAB_TMA_CM_SMALL = 8282,
     IDC_CAB_PSU = 8322,
     IDC_CAB_TRU = 8326,
+    // The Buxe cabinet's further positions.
+    IDC_CAB_FAN_2 = 8149,
+    IDC_CAB_FAN_3 = 8264,
+    IDC_CAB_TMA_CM_1 = 8319,
+    IDC_CAB_CDU_3 = 8115,
+    IDC_CAB_CDU_4 = 8146,
+    IDC_CAB_CDU_5 = 8122,
+    IDC_CAB_BATT = 8125,
+    IDC_CAB_ASU = 8285,
+    IDC_CAB_HCU = 8284,
+    IDC_CAB_CXU_0 = 8266,
+    IDC_CAB_CXU_1 = 8267,
+    // The narrow row of six CDUs, by slot 0 to 70.
+    IDC_CAB_CDU_N0 = 8371,
+    IDC_CAB_CDU_N1 = 8372,
+    IDC_CAB_CDU_N2 = 8373,
+    IDC_CAB_CDU_N3 = 8374,
+    IDC_CAB_CDU_N4 = 8375,
+    IDC_CAB_CDU_N5 = 8376,
+    // The Buxe page's alternative PSU column; two of its ids stand for other positions on other pages.
+    IDC_CAB_ALT_BFU = 8386,
+    IDC_CAB_ALT_PSU_0 = 8387,
+    IDC_CAB_ALT_PSU_1 = 8124,
+    IDC_CAB_ALT_PSU_2 = 8127,
+    IDC_CAB_ALT_PSU_3 = 8130,
+    IDC_CAB_ALT_TMA_CM_0 = 8286,
+    IDC_CAB_ALT_TMA_CM_1 = 8287,
+    IDC_CAB_ALT_DXU = 8112,
 };
 
 // The templates; they live as long as the program.

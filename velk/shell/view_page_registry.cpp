@@ -5,6 +5,7 @@
 #include "velk/views/cabinet/cabinetbemi_view.h"
 #include "velk/views/cabinet/cabinetbira_view.h"
 #include "velk/views/cabinet/cabinetbolu_view.h"
+#include "velk/views/cabinet/cabinetbuxe_view.h"
 #include "velk/views/cabinet/cabinetdafo_view.h"
 #include "velk/views/cabinet/cabinetduvi_view.h"
 #include "velk/views/cabinet/cabinetfeso_view.h"
@@ -49,6 +50,7 @@ const ViewPageClass kClasses[] = {
     {"CCabinetDafo_View", &MakeForCabinet<CCabinetDafo_View>},
     {"CCabinetGavi_View", &MakeForCabinet<CCabinetGavi_View>},
     {"CCabinetDuvi_View", &MakeForCabinet<CCabinetDuvi_View>},
+    {"CCabinetBuxe_View", &MakeForCabinet<CCabinetBuxe_View>},
     {"CObject_View", &MakeWithout<CObject_View>},
 };
 

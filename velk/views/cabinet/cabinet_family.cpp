@@ -75,6 +75,9 @@ CViewObjectButton* CCabinetFamilyView::Button(UINT id) const
     for (std::size_t i = 0; i < m_rules.buttons.size(); ++i)
         if (m_rules.buttons[i].id == id)
             return m_buttons[i].get();
+    for (const AlternativeRow& row : m_rules.alternatives)
+        if (row.alternative == id && row.standard != id)
+            return Button(row.standard);
     return nullptr;
 }
 
@@ -84,11 +87,12 @@ BOOL CCabinetFamilyView::OnInitDialog()
     for (std::size_t i = 0; i < m_rules.buttons.size(); ++i)
     {
         const ButtonRow& row = m_rules.buttons[i];
-        m_buttons[i]->InitializeTextButton(row.id, this, row.word, row.textFlag);
+        m_buttons[i]->InitializeTextButton(ControlOf(row), this, row.word, row.textFlag);
     }
     if (!m_rules.anyCabinet)
         for (const auto& button : m_buttons)
             button->SetButtonState(CViewObjectButton::kNoObject);
+    ArrangeLayout();
     UpdateRU_Widgets();
     UpdateMainRU_Widgets();
     FillWidgetArray();

@@ -37,6 +37,13 @@ struct SlotRow
     UINT id;
 };
 
+// A position drawn by one of two controls of the template, the page's layout choosing which.
+struct AlternativeRow
+{
+    UINT standard;
+    UINT alternative;
+};
+
 struct PageRules
 {
     std::span<const ButtonRow> buttons = {}; // in InitializeTextButton order
@@ -64,6 +71,8 @@ struct PageRules
     bool edLetter = false; // RU type 48 gives "Ed"
     UINT tmaCm = 0;        // TMA-CM 0, when it exists
     UINT splitter = 0;     // splitter 0, as soon as the station has any splitter
+    // Positions with a second control; the page's button is named by its standard id either way.
+    std::span<const AlternativeRow> alternatives = {};
 };
 
 // The maps the pages with six TRU positions share: TRUs in slots 0, 14 ... 70; CDUs in slots 0, 28
@@ -89,7 +98,8 @@ public:
     ~CCabinetFamilyView() override;
 
     int GetCabinetNo() const { return m_cabinetNo; }
-    // The page's button of a control id; none when the page has no such position.
+    // The page's button of a control id (either control of a position with two); none when the page
+    // has no such position.
     CViewObjectButton* Button(UINT id) const;
 
 protected:
@@ -98,7 +108,11 @@ protected:
 
     virtual void UpdateRU_Widgets();
     virtual void UpdateMainRU_Widgets();
-    void FillWidgetArray();
+    virtual void FillWidgetArray();
+    // The control a button takes at initialisation: its row's, unless the page's layout says otherwise.
+    virtual UINT ControlOf(const velk::views::cabinet::ButtonRow& row) { return row.id; }
+    // The page's own showing and hiding, after its buttons are initialised and before units are placed.
+    virtual void ArrangeLayout() {}
 
     // The family's steps, for the pages' own orders. A step that returns false met a unit whose slot
     // has no position: the update ends there.
