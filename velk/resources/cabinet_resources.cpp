@@ -353,6 +353,49 @@ const DialogControl kBuxeControls[] = {
     {IDC_CAB_ALT_DXU, ControlKind::kButton, "DXU", kHiddenUnit, 84, 44, 10, 53},
 };
 
+// The narrow Fuvo cabinet: the FCU at the top edge, the CDU row (three wide or six narrow positions), the
+// ASU, the HCU or the splitter in one place, two CXUs, six TRUs, the IDM bar, and the PSUs, the DXU and
+// the TMA-CMs in one of two layouts; controls of the two layouts share places.
+const DialogControl kFuvoControls[] = {
+    {-1, ControlKind::kStatic, "", kBody, 56, 7, 82, 212},
+    {-1, ControlKind::kStatic, "", kFrame, 56, 7, 78, 212},
+    {-1, ControlKind::kStatic, "", kFrame, 62, 7, 76, 212},
+    {-1, ControlKind::kStatic, "", kFrame, 65, 10, 20, 11},
+    {-1, ControlKind::kStatic, "", kFrame, 109, 10, 20, 11},
+    {IDC_CAB_FCU, ControlKind::kButton, "FCU", kUnit, 87, 10, 20, 11},
+    {IDC_CAB_CDU_0, ControlKind::kButton, "CDU 0", kUnit, 62, 21, 24, 60},
+    {IDC_CAB_CDU_1, ControlKind::kButton, "CDU 1", kUnit, 86, 21, 24, 60},
+    {IDC_CAB_CDU_2, ControlKind::kButton, "CDU 2", kUnit, 110, 21, 24, 60},
+    {IDC_CAB_CDU_N0, ControlKind::kButton, "CDU 0", kUnit, 62, 21, 12, 60},
+    {IDC_CAB_CDU_N1, ControlKind::kButton, "CDU 0", kUnit, 73, 21, 12, 60},
+    {IDC_CAB_CDU_N2, ControlKind::kButton, "CDU 0", kUnit, 85, 21, 12, 60},
+    {IDC_CAB_CDU_N3, ControlKind::kButton, "CDU 0", kUnit, 97, 21, 12, 60},
+    {IDC_CAB_CDU_N4, ControlKind::kButton, "CDU 0", kUnit, 109, 21, 12, 60},
+    {IDC_CAB_CDU_N5, ControlKind::kButton, "CDU 0", kUnit, 121, 21, 12, 60},
+    {IDC_CAB_ASU, ControlKind::kButton, "ASU", kUnit, 61, 81, 71, 8},
+    {IDC_CAB_HCU, ControlKind::kButton, "HCU", kUnit, 61, 89, 71, 8},
+    {IDC_CAB_SPLITTER_0, ControlKind::kButton, "SPLITTER", kUnit, 61, 89, 71, 8},
+    {IDC_CAB_CXU_0, ControlKind::kButton, "CXU 0", kUnit, 61, 97, 71, 8},
+    {IDC_CAB_CXU_1, ControlKind::kButton, "CXU 1", kUnit, 61, 105, 71, 8},
+    {IDC_CAB_TRU_0, ControlKind::kButton, "dTRU 0", kUnit, 62, 113, 12, 50},
+    {IDC_CAB_TRU_1, ControlKind::kButton, "dTRU 1", kUnit, 73, 113, 12, 50},
+    {IDC_CAB_TRU_2, ControlKind::kButton, "dTRU 2", kUnit, 85, 113, 12, 50},
+    {IDC_CAB_TRU_3, ControlKind::kButton, "dTRU 3", kUnit, 97, 113, 12, 50},
+    {IDC_CAB_TRU_4, ControlKind::kButton, "dTRU 4", kUnit, 109, 113, 12, 50},
+    {IDC_CAB_TRU_5, ControlKind::kButton, "dTRU 5", kUnit, 121, 113, 12, 50},
+    {IDC_CAB_IDM, ControlKind::kButton, "IDM", kUnit, 62, 163, 72, 8},
+    {IDC_CAB_PSU_0, ControlKind::kButton, "PSU 0", kUnit, 62, 171, 10, 48},
+    {IDC_CAB_PSU_1, ControlKind::kButton, "PSU 1", kUnit, 71, 171, 10, 48},
+    {IDC_CAB_PSU_2, ControlKind::kButton, "PSU 2", kUnit, 80, 171, 10, 48},
+    {IDC_CAB_PSU_3, ControlKind::kButton, "PSU 3", kUnit, 89, 171, 10, 48},
+    {IDC_CAB_DXU, ControlKind::kButton, "DXU", kUnit, 99, 171, 10, 48},
+    {IDC_CAB_ALT_TMA_CM_0, ControlKind::kButton, "TMA-CM", kUnit, 105, 171, 10, 48},
+    {IDC_CAB_TMA_CM, ControlKind::kButton, "TMA-CM", kUnit, 109, 171, 10, 48},
+    {IDC_CAB_ALT_TMA_CM_1, ControlKind::kButton, "TMA-CM", kUnit, 114, 171, 10, 48},
+    {IDC_CAB_TMA_CM_1, ControlKind::kButton, "TMA-CM", kUnit, 119, 171, 10, 48},
+    {IDC_CAB_ALT_DXU, ControlKind::kButton, "DXU", kUnit, 123, 171, 10, 48},
+};
+
 const DialogTemplate kDialogs[] = {
     {IDD_CABINET_BEMI, "cab", "MS Sans Serif", 8, kPage, 200, 169, kBemiControls},
     {IDD_CABINET_BIRA, "cab", "MS Sans Serif", 8, kPage, 200, 202, kBiraControls},
@@ -361,6 +404,7 @@ const DialogTemplate kDialogs[] = {
     {IDD_CABINET_BOLU_CDU_D, "cab", "MS Sans Serif", 8, kPage, 200, 231, kBoluCduDControls},
     {IDD_CABINET_FESO, "cab", "MS Sans Serif", 8, kPage, 200, 202, kFesoControls},
     {IDD_CABINET_FESO_CDU_D, "cab", "MS Sans Serif", 8, kPage, 200, 202, kFesoCduDControls},
+    {IDD_CABINET_FUVO, "Cabinet view Fuvo", "MS Sans Serif", 8, kPage, 200, 226, kFuvoControls},
     {IDD_CABINET_BUXE, "Cabinet view Buxe", "MS Sans Serif", 8, kPage, 200, 202, kBuxeControls},
     {IDD_CABINET_GAVI, "Cabinet view Gavi", "MS Sans Serif", 8, kPage, 207, 193, kGaviControls},
     {IDD_CABINET_DAFO, "Cabinet view Dafo", "MS Sans Serif", 8, kPage, 200, 202, kDafoControls},

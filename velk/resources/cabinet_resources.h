@@ -23,6 +23,7 @@ enum : UINT
     IDD_CABINET_FIPO = 8024,
     IDD_CABINET_DUVI = 8025,
     IDD_CABINET_BIRA_CDU_D = 8012,
+    IDD_CABINET_FUVO = 8014,
     // The unit positions.
     IDC_CAB_IDM = 8106,
     IDC_CAB_ECU = 8109,

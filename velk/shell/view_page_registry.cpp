@@ -10,6 +10,7 @@
 #include "velk/views/cabinet/cabinetduvi_view.h"
 #include "velk/views/cabinet/cabinetfeso_view.h"
 #include "velk/views/cabinet/cabinetfipo_view.h"
+#include "velk/views/cabinet/cabinetfuvo_view.h"
 #include "velk/views/cabinet/cabinetgavi_view.h"
 #include "velk/views/empty_view.h"
 #include "velk/views/system_overview_view.h"
@@ -51,6 +52,7 @@ const ViewPageClass kClasses[] = {
     {"CCabinetGavi_View", &MakeForCabinet<CCabinetGavi_View>},
     {"CCabinetDuvi_View", &MakeForCabinet<CCabinetDuvi_View>},
     {"CCabinetBuxe_View", &MakeForCabinet<CCabinetBuxe_View>},
+    {"CCabinetFuvo_View", &MakeForCabinet<CCabinetFuvo_View>},
     {"CObject_View", &MakeWithout<CObject_View>},
 };
 

@@ -395,3 +395,32 @@ bool CCabinetFamilyView::PlaceTrusByObject()
     }
     VELK_RETURN(true);
 }
+
+bool CCabinetFamilyView::PlaceTmaCms(std::span<const UINT> buttons)
+{
+    VELK_TRACE_FUNCTION("CCabinetFamilyView::PlaceTmaCms()");
+    if (m_pObjectManager == nullptr)
+        VELK_RETURN(true);
+    const int count = m_pObjectManager->GetNoOfRU(FuncType(99));
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    for (int n = 0; n < count && n < static_cast<int>(buttons.size()); ++n)
+        if (m_pObjectManager->GetTMA_CM_Obj(n) != nullptr)
+        {
+            CViewObjectButton* button = Button(buttons[static_cast<std::size_t>(n)]);
+            button->SetWgtType(99, oetRU);
+            button->SetWgtInstance(n);
+        }
+    VELK_RETURN(true);
+}
+
+void CCabinetFamilyView::ReadLayoutFacts(CabinetType& cabinet0Type, int& cdu0Type)
+{
+    cdu0Type = cduG;
+    if (m_pObjectManager == nullptr)
+        return;
+    if (CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj())
+        cabinet0Type = idb->GetCurrentCabinetType(0);
+    if (CCDU_Obj* cdu = m_pObjectManager->GetCDU_Obj(0))
+        cdu0Type = cdu->GetCDU_Type();
+}

@@ -129,6 +129,11 @@ protected:
     // False when an error of the object model is left pending.
     bool PlaceTrusByObject();
     void PlaceTmaCmAndSplitter();
+    // TMA-CM n on the n-th of `buttons`, for as many as there are; false when an error is left pending.
+    bool PlaceTmaCms(std::span<const UINT> buttons);
+    // What the pages with layouts choose by, whichever cabinet they show: the type of cabinet 0 and the
+    // type code of CDU 0 (8 without one).
+    void ReadLayoutFacts(CabinetType& cabinet0Type, int& cdu0Type);
     // The caption of a unit with a frequency text: the current text (with `prefix` in front) made
     // vertical, then the frequency text, drawn with its own line feeds.
     void SetVerticalCaption(CViewObjectButton& button, const CString& prefix, const CString& suffix,

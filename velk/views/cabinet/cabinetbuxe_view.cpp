@@ -84,13 +84,7 @@ bool CCabinetBuxe_View::NarrowRow() const
 BOOL CCabinetBuxe_View::OnInitDialog()
 {
     // The layout follows cabinet 0 and CDU 0, whichever cabinet the page shows.
-    if (m_pObjectManager != nullptr)
-    {
-        if (CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj())
-            m_cabinet0Type = idb->GetCurrentCabinetType(0);
-        if (CCDU_Obj* cdu = m_pObjectManager->GetCDU_Obj(0))
-            m_cdu0Type = cdu->GetCDU_Type();
-    }
+    ReadLayoutFacts(m_cabinet0Type, m_cdu0Type);
     CArray<unsigned int, unsigned int> cdus;
     GetRUsInCabinet(cdus, 0, FuncType(4));
     m_cduCount = static_cast<int>(cdus.GetSize());
@@ -181,16 +175,10 @@ void CCabinetBuxe_View::UpdateMainRU_Widgets()
         button->SetWgtInstance(instance);
     }
 
-    const int tmaCms = m_pObjectManager->GetNoOfRU(FuncType(99));
-    if (!facade::NoErrorPending())
+    // Either column's TMA-CMs: the buttons are named by their standard controls.
+    const UINT tmaCms[] = {IDC_CAB_TMA_CM, IDC_CAB_TMA_CM_1};
+    if (!PlaceTmaCms(tmaCms))
         VELK_FAILURE_RETURN();
-    for (int n = 0; n < tmaCms && n < 2; ++n)
-        if (m_pObjectManager->GetTMA_CM_Obj(n) != nullptr)
-        {
-            CViewObjectButton* button = Button(n == 0 ? IDC_CAB_TMA_CM : IDC_CAB_TMA_CM_1);
-            button->SetWgtType(99, oetRU);
-            button->SetWgtInstance(n);
-        }
 
     CArray<unsigned int, unsigned int> cxus;
     GetRUsInCabinet(cxus, 0, FuncType(79));

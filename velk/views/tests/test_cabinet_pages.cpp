@@ -13,6 +13,7 @@
 #include "velk/views/cabinet/cabinetdafo_view.h"
 #include "velk/views/cabinet/cabinetduvi_view.h"
 #include "velk/views/cabinet/cabinetfipo_view.h"
+#include "velk/views/cabinet/cabinetfuvo_view.h"
 #include "velk/views/cabinet/cabinetgavi_view.h"
 #include "velk/views/cabinet/cabinetfeso_view.h"
 #include "velk/objects/object_manager.h"
@@ -172,9 +173,10 @@ protected:
         manager->CreateObjects();
     }
 
-    // A Buxe station: CDUs of the names given in slots 0, 28, 56 ... of cabinet 0, three CXUs, two
-    // TMA-CMs, four fans, the PSUs, the ACCU, the battery and TRUs in slots 0 and 14.
-    void HoldBuxeStation(int cabinetType, std::vector<const char*> cdus)
+    // A station for the pages with a CDU row (Buxe, Fuvo): CDUs of the names given in slots 0, 28, 56 ...
+    // of cabinet 0, three CXUs, two TMA-CMs, four fans, the PSUs, the ACCU, the battery, TRUs in slots 0
+    // and 14, and a splitter when asked.
+    void HoldCduRowStation(int cabinetType, std::vector<const char*> cdus, bool splitter = false)
     {
         std::vector<std::tuple<int, int, char>> units = {
             {7, 0, 'E'},  {7, 1, 'E'},  {0, 0, 'E'},  {1, 0, 'E'},  {1, 1, 'E'},  {79, 0, 'E'}, {79, 1, 'E'},
@@ -182,6 +184,8 @@ protected:
             {5, 0, 'E'},  {5, 1, 'E'},  {5, 2, 'E'},  {5, 3, 'E'},  {10, 0, 'E'}, {13, 0, 'E'}, {80, 0, 'E'}};
         for (std::size_t n = 0; n < cdus.size(); ++n)
             units.push_back({4, int(n), 'E'});
+        if (splitter)
+            units.push_back({118, 0, 'E'});
         HoldObjects(cabinetType, units);
         Place(FuncType(1), 0, 0, 0, 0, 0);
         Place(FuncType(1), 1, 0, 0, 0, 14);
@@ -288,18 +292,18 @@ TEST_F(CabinetPagesTest, BuxePageChoosesItsLayoutByCabinetZeroAndItsCduRowByCduZ
 {
     // Type 19, the standard PSU column, two CDUs by index on the wide row, the battery in place of the
     // lower CDUs; CXU 2 not shown, the others captioned "CXU ".
-    HoldBuxeStation(19, {"CDU-G", "CDU-F"});
+    HoldCduRowStation(19, {"CDU-G", "CDU-F"});
     EXPECT_GOLDEN(Pages<CCabinetBuxe_View>(1), "cabinet_buxe.txt");
     // Type 39: the alternative column on every cabinet's page, the FCU hidden.
-    HoldBuxeStation(39, {"CDU-G", "CDU-F"});
+    HoldCduRowStation(39, {"CDU-G", "CDU-F"});
     EXPECT_GOLDEN(Pages<CCabinetBuxe_View>(1), "cabinet_buxe_39.txt");
     // CDU 0 of type K: the narrow row, CDUs by slot.
-    HoldBuxeStation(19, {"CDU-K", "CDU-K"});
+    HoldCduRowStation(19, {"CDU-K", "CDU-K"});
     EXPECT_GOLDEN(Pages<CCabinetBuxe_View>(0), "cabinet_buxe_k.txt");
 
     // Four CDUs in cabinet 0: the lower positions show, the battery is hidden and stands for nothing;
     // type 11: the ACCU stands for FuncType 97.
-    HoldBuxeStation(11, {"CDU-G", "CDU-G", "CDU-G", "CDU-G"});
+    HoldCduRowStation(11, {"CDU-G", "CDU-G", "CDU-G", "CDU-G"});
     views_test::PageHost<CCabinetBuxe_View> host(0);
     ASSERT_TRUE(host.Open());
     EXPECT_TRUE(host.page.Button(IDC_CAB_CDU_3)->IsWindowVisible());
@@ -307,6 +311,25 @@ TEST_F(CabinetPagesTest, BuxePageChoosesItsLayoutByCabinetZeroAndItsCduRowByCduZ
     EXPECT_FALSE(host.page.Button(IDC_CAB_BATT)->IsWindowVisible());
     EXPECT_EQ(host.page.Button(IDC_CAB_BATT)->GetWgtType(), -1);
     EXPECT_EQ(host.page.Button(IDC_CAB_ACCU)->GetWgtType(), 97);
+}
+
+TEST_F(CabinetPagesTest, FuvoPageChoosesItsLayoutByCabinetZeroAndItsSplitterOrHcu)
+{
+    // Type 9 without a splitter: the standard layout with the HCU, CDUs of types G and F on the wide row.
+    HoldCduRowStation(9, {"CDU-G", "CDU-F"});
+    EXPECT_GOLDEN(Pages<CCabinetFuvo_View>(1), "cabinet_fuvo.txt");
+    // Type 36 with a splitter: no FCU, no PSU 3, the DXU at the right edge, the TMA-CMs at 8286 and
+    // 8287, the splitter in the HCU's place; CDU 0 of type K gives the narrow row, and CDU 1 of type G
+    // then stands on a wide button shown beside it.
+    HoldCduRowStation(36, {"CDU-K", "CDU-G"}, true);
+    EXPECT_GOLDEN(Pages<CCabinetFuvo_View>(0), "cabinet_fuvo_36.txt");
+    // Type 40 takes the alternative layout too.
+    HoldCduRowStation(40, {"CDU-G"});
+    views_test::PageHost<CCabinetFuvo_View> host(0);
+    ASSERT_TRUE(host.Open());
+    EXPECT_FALSE(host.page.Button(IDC_CAB_FCU)->IsWindowVisible());
+    EXPECT_TRUE(host.page.Button(IDC_CAB_ALT_DXU)->IsWindowVisible());
+    EXPECT_EQ(host.page.Button(IDC_CAB_ALT_DXU)->GetWgtType(), 0);
 }
 
 TEST_F(CabinetPagesTest, ACduOrCuWithoutAPositionEndsTheUpdateBeforeTheLaterSteps)
@@ -328,12 +351,15 @@ TEST_F(CabinetPagesTest, ACduOrCuWithoutAPositionEndsTheUpdateBeforeTheLaterStep
     ExpectEarlyEnd<CCabinetFipo_View>({IDC_CAB_CDU_0, IDC_CAB_DXU, IDC_CAB_TMA_CM},
                                       {{IDC_CAB_TRU_0, "TRU"}, {IDC_CAB_TRU_2, "TRU"}});
     // Buxe: a CDU of type K in slot 7, and a seventh CDU of another type, have no position.
-    HoldBuxeStation(19, {"CDU-K", "CDU-K"});
+    HoldCduRowStation(19, {"CDU-K", "CDU-K"});
     Place(FuncType(4), 1, 0, 0, 0, 7);
     ExpectEarlyEnd<CCabinetBuxe_View>({IDC_CAB_CDU_N0, IDC_CAB_DXU},
                                       {{IDC_CAB_TMA_CM, "TMA-CM"}, {IDC_CAB_TRU_0, "TRU"}});
-    HoldBuxeStation(19, {"CDU-G", "CDU-G", "CDU-G", "CDU-G", "CDU-G", "CDU-G", "CDU-G"});
+    HoldCduRowStation(19, {"CDU-G", "CDU-G", "CDU-G", "CDU-G", "CDU-G", "CDU-G", "CDU-G"});
     ExpectEarlyEnd<CCabinetBuxe_View>({IDC_CAB_CDU_5}, {{IDC_CAB_CXU_0, "CXU"}, {IDC_CAB_TRU_0, "TRU"}});
+    // Fuvo: a CDU of type A has no place.
+    HoldCduRowStation(9, {"CDU-G", "CDU-A"});
+    ExpectEarlyEnd<CCabinetFuvo_View>({IDC_CAB_CDU_0, IDC_CAB_TMA_CM}, {{IDC_CAB_TRU_0, "TRU"}});
 }
 
 TEST_F(CabinetPagesTest, CaptionsCarryTheTruTypeLetterTheCduTypeAndIdbTextsAsTheyStand)
@@ -462,10 +488,14 @@ TEST_F(CabinetPagesTest, EachPageDrawsItsTemplateAtItsDialogUnits)
     ExpectPicture<CCabinetGavi_View>("cabinet_gavi.png");
     HoldAnyCabinetStation(17);
     ExpectPicture<CCabinetDuvi_View>("cabinet_duvi.png");
-    HoldBuxeStation(19, {"CDU-G", "CDU-F"});
+    HoldCduRowStation(19, {"CDU-G", "CDU-F"});
     ExpectPicture<CCabinetBuxe_View>("cabinet_buxe.png");
-    HoldBuxeStation(39, {"CDU-K"});
+    HoldCduRowStation(39, {"CDU-K"});
     ExpectPicture<CCabinetBuxe_View>("cabinet_buxe_39_k.png");
+    HoldCduRowStation(9, {"CDU-G", "CDU-F"});
+    ExpectPicture<CCabinetFuvo_View>("cabinet_fuvo.png");
+    HoldCduRowStation(36, {"CDU-K", "CDU-G"}, true);
+    ExpectPicture<CCabinetFuvo_View>("cabinet_fuvo_36.png");
 }
 
 } // namespace
