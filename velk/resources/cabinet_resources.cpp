@@ -396,6 +396,32 @@ const DialogControl kFuvoControls[] = {
     {IDC_CAB_ALT_DXU, ControlKind::kButton, "DXU", kUnit, 123, 171, 10, 48},
 };
 
+// The Gexo cabinet: the FCU across the top, a row of the IDM, the ACCU (or a fourth power supply), three
+// PSUs, two TMA-CMs and the DXU, six DRUs, and three splitter positions under them.
+const DialogControl kGexoControls[] = {
+    {-1, ControlKind::kStatic, "", kBody, 56, 4, 121, 173},
+    {-1, ControlKind::kStatic, "", kFrame, 59, 5, 113, 171},
+    {-1, ControlKind::kStatic, "", kFrame, 55, 5, 121, 171},
+    {IDC_CAB_FCU, ControlKind::kButton, "FCU", kUnit, 59, 10, 113, 11},
+    {IDC_CAB_IDM, ControlKind::kButton, "IDM", kUnit, 59, 20, 15, 59},
+    {IDC_CAB_ACCU, ControlKind::kButton, "ACCU", kUnit, 73, 20, 15, 59},
+    {IDC_CAB_PSU_0, ControlKind::kButton, "PSU 0", kUnit, 87, 20, 15, 59},
+    {IDC_CAB_PSU_1, ControlKind::kButton, "PSU 1", kUnit, 101, 20, 15, 59},
+    {IDC_CAB_PSU_2, ControlKind::kButton, "PSU 2", kUnit, 115, 20, 15, 59},
+    {IDC_CAB_TMA_CM, ControlKind::kButton, "TMA-CM", kUnit, 129, 20, 15, 59},
+    {IDC_CAB_TMA_CM_1, ControlKind::kButton, "TMA-CM", kUnit, 143, 20, 15, 59},
+    {IDC_CAB_DXU, ControlKind::kButton, "DXU", kUnit, 157, 20, 15, 59},
+    {IDC_CAB_DRU_0, ControlKind::kButton, "DRU 0", kUnit, 59, 83, 20, 65},
+    {IDC_CAB_DRU_1, ControlKind::kButton, "DRU 1", kUnit, 78, 83, 20, 65},
+    {IDC_CAB_DRU_2, ControlKind::kButton, "DRU 2", kUnit, 96, 83, 20, 65},
+    {IDC_CAB_DRU_3, ControlKind::kButton, "DRU 3", kUnit, 116, 83, 20, 65},
+    {IDC_CAB_DRU_4, ControlKind::kButton, "DRU 4", kUnit, 135, 83, 20, 65},
+    {IDC_CAB_DRU_5, ControlKind::kButton, "DRU 5", kUnit, 153, 83, 20, 65},
+    {IDC_CAB_SPLITTER_0, ControlKind::kButton, "SPLITTER 0", kUnit, 59, 152, 38, 11},
+    {IDC_CAB_SPLITTER_1, ControlKind::kButton, "SPLITTER 1", kUnit, 96, 152, 39, 11},
+    {IDC_CAB_SPLITTER_2, ControlKind::kButton, "SPLITTER 2", kUnit, 134, 152, 38, 11},
+};
+
 const DialogTemplate kDialogs[] = {
     {IDD_CABINET_BEMI, "cab", "MS Sans Serif", 8, kPage, 200, 169, kBemiControls},
     {IDD_CABINET_BIRA, "cab", "MS Sans Serif", 8, kPage, 200, 202, kBiraControls},
@@ -409,6 +435,7 @@ const DialogTemplate kDialogs[] = {
     {IDD_CABINET_GAVI, "Cabinet view Gavi", "MS Sans Serif", 8, kPage, 207, 193, kGaviControls},
     {IDD_CABINET_DAFO, "Cabinet view Dafo", "MS Sans Serif", 8, kPage, 200, 202, kDafoControls},
     {IDD_CABINET_DUVI, "Cabinet view Duvi", "MS Sans Serif", 8, kPage, 203, 210, kDuviControls},
+    {IDD_CABINET_GEXO, "Cabinet view Gexo", "MS Sans Serif", 8, kPage, 248, 209, kGexoControls},
     {IDD_CABINET_FIPO, "Cabinet view Fipo", "MS Sans Serif", 8, kPopup, 200, 226, kFipoControls},
 };
 

@@ -22,6 +22,7 @@ enum : UINT
     IDD_CABINET_BUXE = 8017,
     IDD_CABINET_FIPO = 8024,
     IDD_CABINET_DUVI = 8025,
+    IDD_CABINET_GEXO = 8027,
     IDD_CABINET_BIRA_CDU_D = 8012,
     IDD_CABINET_FUVO = 8014,
     // The unit positions.
@@ -100,6 +101,15 @@ enum : UINT
     IDC_CAB_ALT_TMA_CM_0 = 8286,
     IDC_CAB_ALT_TMA_CM_1 = 8287,
     IDC_CAB_ALT_DXU = 8112,
+    // The Gexo cabinet's DRUs, by their place in the object list, and its splitters by position.
+    IDC_CAB_DRU_0 = 8372,
+    IDC_CAB_DRU_1 = 8374,
+    IDC_CAB_DRU_2 = 8375,
+    IDC_CAB_DRU_3 = 8376,
+    IDC_CAB_DRU_4 = 8377,
+    IDC_CAB_DRU_5 = 8378,
+    IDC_CAB_SPLITTER_1 = 8293,
+    IDC_CAB_SPLITTER_2 = 8299,
 };
 
 // The templates; they live as long as the program.

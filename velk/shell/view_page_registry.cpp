@@ -12,6 +12,7 @@
 #include "velk/views/cabinet/cabinetfipo_view.h"
 #include "velk/views/cabinet/cabinetfuvo_view.h"
 #include "velk/views/cabinet/cabinetgavi_view.h"
+#include "velk/views/cabinet/cabinetgexo_view.h"
 #include "velk/views/empty_view.h"
 #include "velk/views/system_overview_view.h"
 
@@ -53,6 +54,7 @@ const ViewPageClass kClasses[] = {
     {"CCabinetDuvi_View", &MakeForCabinet<CCabinetDuvi_View>},
     {"CCabinetBuxe_View", &MakeForCabinet<CCabinetBuxe_View>},
     {"CCabinetFuvo_View", &MakeForCabinet<CCabinetFuvo_View>},
+    {"CCabinetGexo_View", &MakeForCabinet<CCabinetGexo_View>},
     {"CObject_View", &MakeWithout<CObject_View>},
 };
 

@@ -15,6 +15,7 @@
 #include "velk/views/cabinet/cabinetfipo_view.h"
 #include "velk/views/cabinet/cabinetfuvo_view.h"
 #include "velk/views/cabinet/cabinetgavi_view.h"
+#include "velk/views/cabinet/cabinetgexo_view.h"
 #include "velk/views/cabinet/cabinetfeso_view.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/units/radio_objects.h"
@@ -332,6 +333,38 @@ TEST_F(CabinetPagesTest, FuvoPageChoosesItsLayoutByCabinetZeroAndItsSplitterOrHc
     EXPECT_EQ(host.page.Button(IDC_CAB_ALT_DXU)->GetWgtType(), 0);
 }
 
+TEST_F(CabinetPagesTest, GexoPageShowsItsPowerRowByTheClimateSystemAndItsDrusByPlace)
+{
+    // DRUs by their place in the object list, captioned "DRU" (no hardware information names them
+    // EDRU); two splitters that no cable reaches, both on position 0, where the later one is shown.
+    const auto hold = [this](int climateSystem)
+    {
+        HoldObjects(32, {{7, 0, 'E'},   {0, 0, 'E'},   {80, 0, 'E'},  {32, 0, 'E'},  {10, 0, 'E'},
+                         {136, 0, 'E'}, {136, 1, 'E'}, {136, 2, 'E'}, {136, 3, 'E'}, {99, 0, 'E'},
+                         {99, 1, 'E'},  {118, 0, 'E'}, {118, 1, 'E'}, {1, 0, 'E'},   {1, 1, 'E'},
+                         {1, 2, 'E'},   {1, 3, 'E'},   {1, 4, 'E'},   {1, 5, 'E'},   {1, 6, 'E'}});
+        for (int h = 0; h < 7; ++h)
+            Place(FuncType(1), h, 0, 0, 0, BYTE(14 * h));
+        OMS_kolm_cabinet_info_3_0_type info;
+        Kolm_GetCabinetInfo_3_0(0, &info);
+        info.climateSystem = BYTE(climateSystem);
+        Kolm_SetCabinetInfo_3_0(0, &info);
+        manager->CreateObjects();
+    };
+    hold(0);
+    EXPECT_GOLDEN(Pages<CCabinetGexo_View>(1), "cabinet_gexo.txt");
+    // An outdoor enclosure: the ACCU's place reads "PSU" for power supply 0, the PSUs show 1 to 3.
+    hold(15);
+    views_test::PageHost<CCabinetGexo_View> host(0);
+    ASSERT_TRUE(host.Open());
+    CViewObjectButton* accu = host.page.Button(IDC_CAB_ACCU);
+    EXPECT_EQ(accu->GetText(), "PSU");
+    EXPECT_EQ(accu->GetWgtType(), 136);
+    EXPECT_EQ(accu->GetWgtInstance(), 0);
+    EXPECT_EQ(host.page.Button(IDC_CAB_PSU_0)->GetWgtInstance(), 1);
+    EXPECT_EQ(host.page.Button(IDC_CAB_PSU_2)->GetWgtInstance(), 3);
+}
+
 TEST_F(CabinetPagesTest, ACduOrCuWithoutAPositionEndsTheUpdateBeforeTheLaterSteps)
 {
     // A CDU in slot 14 of a Feso cabinet: the CDU before it stays, the ECU and the TRUs are not placed.
@@ -496,6 +529,8 @@ TEST_F(CabinetPagesTest, EachPageDrawsItsTemplateAtItsDialogUnits)
     ExpectPicture<CCabinetFuvo_View>("cabinet_fuvo.png");
     HoldCduRowStation(36, {"CDU-K", "CDU-G"}, true);
     ExpectPicture<CCabinetFuvo_View>("cabinet_fuvo_36.png");
+    HoldAnyCabinetStation(32);
+    ExpectPicture<CCabinetGexo_View>("cabinet_gexo.png");
 }
 
 } // namespace
