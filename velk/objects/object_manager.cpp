@@ -228,6 +228,7 @@ void CObjectManager::Update()
                 cdu != nullptr && cdu->IsExpected())
                 cdu->ResetCDU_PowerSupervision();
     }
+    UpdateMonitorObjectTable();
     VELK_RETURN();
 }
 

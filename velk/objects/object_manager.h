@@ -282,6 +282,13 @@ public:
     // and gives the objects their second-link status parameters. Outside state 5 the table keeps its
     // rows; without a main unit object the pass cannot start.
     void UpdateMonitorObjectTable();
+    // The TMA current and voltage monitors of one ALNA unit: the numbers by its TMA port and TMA CM,
+    // registered for the TRU the unit's way runs from.
+    void AddTMA_Monitor(FuncType funcType, BYTE instance, int port, int cmInstance, int cmCount);
+    // One second-link parameter for every expected object of the FuncType, named with its index; the
+    // RU instance by the rule: -1 none, 0 or below the index, n above 0 1 for indexes above n, else 0.
+    void AddRU_StatusParams(FuncType funcType, const char* monitorFormat, const char* shortFormat,
+                            int funcTypeField, int instanceRule, const char* displayName);
 
 private:
     CObjectManager(IDB_IsRemovedFunc idbIsRemoved, UpdateViewsFunc updateViews,
@@ -357,6 +364,8 @@ private:
     bool m_bUpdatingMO = false;
 
     static CObjectManager* m_pMySelf;
+
+    friend class CMonitorTablePass;
 };
 
 #include "object_lists.h"

@@ -1,10 +1,40 @@
 // The pass over the monitor object table: which monitors the connected station offers for which
 // object. It runs after every change of the objects (a rebuild of the managed objects, the node role
 // of the station) so that the monitor selection never offers a monitor of an object that has gone.
+// The same pass gives the objects their second-link status parameters (monitor_status_params.cpp).
+#include "monitor_table_pass.h"
 #include "object_call.h"
-#include "object_manager.h"
 
+#include "idb/idb_obj.h"
+#include "station/managed_objects.h"
+#include "station/site_objects.h"
+#include "station/station_objects.h"
 #include "units/radio_objects.h"
+#include "units/unit_classes.h"
+
+// The names are our own data: each "%d" takes the next number and nothing else is read from them.
+CString FormatNumbers(const char* format, int first, int second)
+{
+    CString text;
+    const int numbers[2] = {first, second};
+    int next = 0;
+    for (const char* c = format; *c != '\0'; ++c)
+    {
+        if (c[0] == '%' && c[1] == 'd' && next < 2)
+        {
+            text.AppendFormat("%d", numbers[next++]);
+            ++c;
+        }
+        else
+            text += *c;
+    }
+    return text;
+}
+
+CString FormatNumber(const char* format, int number)
+{
+    return FormatNumbers(format, number, number);
+}
 
 void CObjectManager::UpdateMonitorObjectTable()
 {
@@ -15,8 +45,559 @@ void CObjectManager::UpdateMonitorObjectTable()
         VELK_FAILURE_RETURN();
     if (state != 5)
         VELK_RETURN();
-    const CDXU_Obj* const dxu = GetDXU_Obj();
-    if (!VELK_CHECK(dxu != NULL))
-        VELK_ERROR_RETURN();
+    CMonitorTablePass pass(*this);
+    if (!pass.Begin() || !pass.Run())
+        VELK_FAILURE_RETURN();
     VELK_RETURN();
+}
+
+CMonitorTablePass::CMonitorTablePass(CObjectManager& manager) : m_manager(manager), m_app(*manager.m_pApp) {}
+
+bool CMonitorTablePass::Begin()
+{
+    m_cabinetType = m_manager.GetIDB_Obj()->GetCurrentCabinetType(0);
+    if (!facade::NoErrorPending())
+        return false;
+    m_newerFamily = GetKolm_Family(CabinetType(m_cabinetType)) == kfNewerSeries;
+    m_app.GetRU_Type8_0(FuncType(0), 0, m_mainType);
+    if (!facade::NoErrorPending())
+        return false;
+    m_dxu = m_manager.GetDXU_Obj();
+    if (!VELK_CHECK(m_dxu != NULL))
+        return false;
+    // The TMA monitors carry their TMA CM's number only where a main unit has several TMA CMs.
+    g_monitorObjectTable.UpdateTMA_CM_Names(m_mainType == 'J');
+    g_monitorObjectTable.ClearMonitorObjectList();
+    m_attribute38 = m_manager.m_pKolmObj != nullptr ? m_manager.m_pKolmObj->GetKeyAttribute(Key_Attribute(38)) : 0;
+    return true;
+}
+
+bool CMonitorTablePass::Run()
+{
+    if (!StationRows())
+        return false;
+    TransmissionParams();
+    if (!TransmissionRows())
+        return false;
+    IdbParams();
+    if (!AlarmInletRows())
+        return false;
+    MainUnitParams();
+    if (!AlnaTMA_Rows())
+        return false;
+    if (!MainUnitPowerRows())
+        return false;
+    if (!MainUnitLedParams())
+        return false;
+    if (MainTypeIs({'E', 'X'}))
+        Rows({131}, 0, 0, 0, 0);
+    PsuParams();
+    BfuParams();
+    BdmParams();
+    if (!TRX_Rows())
+        return false;
+    RowRange(209, 233, 0, 0, 0, -1);
+    if (!TruParams() || !EcuRows() || !RusRows() || !RemoteUnitAlarmRows())
+        return false;
+    RegParams();
+    if (!BatteryAndFanParams())
+        return false;
+    ListParams24();
+    if (!PduParams() || !ClimateParams() || !TmaCmRows() || !CombinerParams())
+        return false;
+    int index = 0;
+    for (; index < m_manager.GetNoOfRU(FuncType(20)); ++index)
+        if (!AlnaSupplyRows(FuncType(20), 2, 9, 30, 32, index))
+            return false;
+    for (index = 0; index < m_manager.GetNoOfRU(FuncType(21)); ++index)
+        if (!AlnaSupplyRows(FuncType(21), 3, 10, 31, 33, index))
+            return false;
+    CabinetSubAndCxuParams();
+    if (!SoCfRows())
+        return false;
+    LateSoCfAndIsRows();
+    if (!MicroParams())
+        return false;
+    AsuAndListParams45();
+    RowRange(141, 208, 0, 0, 0, -1);
+    return true;
+}
+
+// ---- Helpers ----
+
+bool CMonitorTablePass::CabinetIs(std::initializer_list<int> types) const
+{
+    for (const int type : types)
+        if (m_cabinetType == type)
+            return true;
+    return false;
+}
+
+bool CMonitorTablePass::MainTypeIs(std::initializer_list<int> types) const
+{
+    for (const int type : types)
+        if (m_mainType == type)
+            return true;
+    return false;
+}
+
+bool CMonitorTablePass::Ssc()
+{
+    return m_app.IsSupportSystemController();
+}
+
+CRU_Obj* CMonitorTablePass::At(FuncType funcType, int index) const
+{
+    const ObjectArray* const objects = m_manager.GetObjectArray(funcType);
+    if (objects == nullptr || index < 0 || index >= objects->GetSize())
+        return nullptr;
+    return objects->GetAt(index);
+}
+
+bool CMonitorTablePass::Has(FuncType funcType) const
+{
+    for (int i = 0; i < m_manager.GetNoOfRU(funcType); ++i)
+        if (At(funcType, i) != nullptr)
+            return true;
+    return false;
+}
+
+int CMonitorTablePass::CountOf(const CArray<FuncId, FuncId>& functions, FuncType funcType)
+{
+    int count = 0;
+    for (INT_PTR i = 0; i < functions.GetSize(); ++i)
+        count += functions[i].funcType == funcType ? 1 : 0;
+    return count;
+}
+
+void CMonitorTablePass::Rows(std::initializer_list<int> types, int objectType, int instance, int funcType,
+                             int ruInstance)
+{
+    for (const int type : types)
+        g_monitorObjectTable.AddElement(MonitorNameType(type), Velk_ObjectType(objectType), instance,
+                                        FuncType(funcType), ruInstance);
+}
+
+void CMonitorTablePass::RowRange(int first, int last, int objectType, int instance, int funcType,
+                                 int ruInstance)
+{
+    for (int type = first; type <= last; ++type)
+        g_monitorObjectTable.AddElement(MonitorNameType(type), Velk_ObjectType(objectType), instance,
+                                        FuncType(funcType), ruInstance);
+}
+
+void CMonitorTablePass::Row(int type, int objectType, int instance, int funcType, int ruInstance, int sub)
+{
+    g_monitorObjectTable.AddElement(MonitorNameType(type), Velk_ObjectType(objectType), instance,
+                                    FuncType(funcType), ruInstance, sub);
+}
+
+// ---- The steps with rows ----
+
+bool CMonitorTablePass::StationRows()
+{
+    // Antenna hopping: not on the micro cabinets that are a micro station's fourth part.
+    if (!CabinetIs({1, 2, 4, 34, 41, 51}) &&
+        (!CabinetIs({12, 15}) || m_manager.GetKolm_MicroObj(3) == nullptr))
+        Rows({61, 97}, 4, -1, 0, -1);
+    if (!CabinetIs({34, 35, 41, 47}))
+        Rows({78, 79, 80, 81, 82, 83, 100}, 4, -1, 0, -1);
+    if (!CabinetIs({41}))
+        Rows({86}, 4, -1, 0, -1);
+    return facade::NoErrorPending();
+}
+
+bool CMonitorTablePass::TransmissionRows()
+{
+    // A station without an IP switch carries its traffic on PCM.
+    int enabled = 0;
+    m_app.IsIPEnabled(enabled);
+    if (!facade::NoErrorPending())
+        return false;
+    if (enabled == 0 && !CabinetIs({41}))
+        Rows({46, 47, 48, 49}, 15, -1, 0, -1);
+    return true;
+}
+
+bool CMonitorTablePass::AlarmInletRows()
+{
+    if (!CabinetIs({41}) && Ssc())
+        Rows({1, 51}, 5, -1, 0, -1);
+    return facade::NoErrorPending();
+}
+
+bool CMonitorTablePass::AlnaTMA_Rows()
+{
+    if (m_mainType != 'J')
+        return true;
+    CArray<FuncId, FuncId> functions;
+    m_dxu->GetFuncIdList(functions, FuncType(163));
+    const int cmCount = CountOf(functions, FuncType(99));
+    for (const int funcType : {20, 21})
+        for (int i = 0; i < m_manager.GetNoOfRU(FuncType(funcType)); ++i)
+        {
+            CRU_Obj* const object = At(FuncType(funcType), i);
+            if (object == nullptr)
+                continue;
+            int port = 0;
+            int cmInstance = 0;
+            if (auto* const alnaA = dynamic_cast<CALNA_A_Obj*>(object); alnaA != nullptr)
+                alnaA->GetTMAPortInfo(port, cmInstance);
+            else if (auto* const alnaB = dynamic_cast<CALNA_B_Obj*>(object); alnaB != nullptr)
+                alnaB->GetTMAPortInfo(port, cmInstance);
+            if (!facade::NoErrorPending())
+                return false;
+            m_manager.AddTMA_Monitor(FuncType(funcType), BYTE(i), port, cmInstance, cmCount);
+            if (!facade::NoErrorPending())
+                return false;
+        }
+    return true;
+}
+
+bool CMonitorTablePass::MainUnitPowerRows()
+{
+    CArray<FuncId, FuncId> functions;
+    m_dxu->GetFuncIdList(functions, FuncType(163));
+    if (CountOf(functions, FuncType(2)) == 0)
+        return true;
+    if (Ssc() && ((!m_newerFamily && !CabinetIs({12, 15, 16, 34, 35, 41, 47})) ||
+                  (m_newerFamily && Has(FuncType(144)))))
+        Rows({23}, 0, 0, 2, 0);
+    if (Has(FuncType(5)) && Ssc())
+        Rows({27, 26}, 0, 0, 2, 0);
+    if (Has(FuncType(6)) && Ssc())
+        Rows({29, 28}, 0, 0, 2, 0);
+    if (Has(FuncType(13)) && Ssc())
+        Rows({127, 128}, 0, 0, 2, 0);
+    if (!facade::NoErrorPending())
+        return false;
+    MainUnitPowerParams();
+    return true;
+}
+
+bool CMonitorTablePass::TRX_Rows()
+{
+    const CArray<CSOTRXC_Obj*>* const trxcs = m_manager.m_pSOTRXC_Objs;
+    for (INT_PTR n = 0; trxcs != nullptr && n < trxcs->GetSize(); ++n)
+    {
+        CSOTRXC_Obj* const trxc = trxcs->GetAt(n);
+        if (trxc == nullptr)
+            continue;
+        const int t = trxc->GetIndex();
+        if (m_mainType == 'E')
+            Rows({126, 235}, 18, t, 1, t);
+        Rows({3, 6, 8, 2, 7, 4, 5, 40, 56, 57, 41, 0, 96, 38}, 18, t, 1, t);
+        if (!MainTypeIs({'E', 'X'}))
+            Rows({35}, 18, t, 1, t);
+        if (!CabinetIs({41}))
+            Rows({42, 43}, 18, t, 1, t);
+        BYTE trxType = 0;
+        m_app.GetRU_Type8_0(FuncType(1), t, trxType);
+        if (!facade::NoErrorPending())
+            return false;
+        if (trxType == 2)
+            Rows({34}, 18, t, 1, t);
+        if (!CabinetIs({5, 6, 7, 12, 15, 16, 32, 33, 34, 35, 38, 41, 42, 43, 44, 45, 46, 47}) &&
+            !MainTypeIs({'E', 'X'}))
+        {
+            Rows({9}, 18, t, 1, t);
+            if (m_mainType != 'J')
+                Rows({36, 37}, 18, t, 1, t);
+        }
+        PagingQueueParams(*trxc, t);
+    }
+    return true;
+}
+
+bool CMonitorTablePass::EcuRows()
+{
+    const bool psu = Has(FuncType(5));
+    const bool bfu = Has(FuncType(6));
+    for (int i = 0; i < m_manager.GetNoOfRU(FuncType(2)); ++i)
+    {
+        CRU_Obj* const ecu = At(FuncType(2), i);
+        if (ecu == nullptr)
+            continue;
+        Rows({23, 25, 24}, 16, i, 2, i);
+        if (psu)
+            Rows({27, 26}, 16, i, 2, i);
+        if (bfu)
+            Rows({29, 28}, 16, i, 2, i);
+        EcuParams(*ecu, i);
+    }
+    return true;
+}
+
+bool CMonitorTablePass::RusRows()
+{
+    for (int r = 0; r < m_manager.GetNoOfRU(FuncType(151)); ++r)
+    {
+        CRU_Obj* const rus = At(FuncType(151), r);
+        if (rus == nullptr)
+            continue;
+        CArray<FuncId, FuncId> functions;
+        rus->GetFuncIdList(functions, FuncType(163));
+        const int mctrs = CountOf(functions, FuncType(153));
+        for (INT_PTR f = 0; f < functions.GetSize(); ++f)
+        {
+            if (functions[f].funcType != FuncType(151))
+                continue;
+            CString name;
+            m_app.GetRU_Name(FuncType(151), r, name, BYTE(-1), CString());
+            if (!facade::NoErrorPending())
+                return false;
+            // The integrated antenna units measure no VSWR or TMA current of their own.
+            if (name.Left(4) == "KAVU")
+                continue;
+            const int u = functions[f].instance;
+            if (mctrs >= 1)
+                Rows({10, 68}, 31, r, 151, u);
+            if (mctrs >= 2)
+                Rows({11, 69}, 31, r, 151, u);
+            if (mctrs == 4)
+                Rows({12, 13, 70, 71}, 31, r, 151, u);
+        }
+        RusParams(*rus);
+    }
+    return true;
+}
+
+bool CMonitorTablePass::RemoteUnitAlarmRows()
+{
+    static const char* const kRemoteUnits[] = {"TUVO", "RRU Liba", "RRU Mozu", "RRU Lodu", "RRU Lupi"};
+    for (int r = 0; r < m_manager.GetNoOfRU(FuncType(151)); ++r)
+    {
+        if (At(FuncType(151), r) == nullptr)
+            continue;
+        CString name;
+        m_app.GetRU_Name(FuncType(151), r, name, BYTE(-1), CString());
+        if (!facade::NoErrorPending())
+            return false;
+        bool remote = false;
+        for (const char* const unit : kRemoteUnits)
+            remote = remote || name.Find(unit) >= 0;
+        if (remote && !Ssc())
+        {
+            Rows({1}, 5, -1, 0, -1);
+            break;
+        }
+        if (!facade::NoErrorPending())
+            return false;
+    }
+    return true;
+}
+
+bool CMonitorTablePass::TmaCmRows()
+{
+    const int count = m_manager.GetNoOfRU(FuncType(99));
+    for (int k = 0; k < count; ++k)
+    {
+        CRU_Obj* const tmaCm = At(FuncType(99), k);
+        if (tmaCm == nullptr)
+            continue;
+        if (count == 1)
+        {
+            RowRange(62, 67, 28, k, 0, -1);
+            RowRange(72, 77, 28, k, 0, -1);
+        }
+        else if (k == 0)
+            RowRange(101, 112, 28, 0, 0, -1);
+        else if (k == 1)
+            RowRange(113, 124, 28, 1, 0, -1);
+        TmaCmParams(*tmaCm, k, count);
+    }
+    return true;
+}
+
+bool CMonitorTablePass::AlnaSupplyRows(FuncType funcType, BYTE direction, int objectType, int current,
+                                       int voltage, int index)
+{
+    CRU_Obj* const alna = At(funcType, index);
+    if (alna == nullptr)
+        return true;
+    // The TRX the unit feeds: the one whose way runs through it, seen from its last combiner.
+    bool found = false;
+    int x = 0;
+    bool searched = false;
+    for (int c = 0; c < m_manager.GetNoOfRU(FuncType(1)) && !searched; ++c)
+    {
+        CTRU_Obj* const tru = m_manager.GetTRU_Obj(c);
+        if (tru == nullptr)
+            continue;
+        CArray<FuncId, FuncId> functions;
+        tru->GetFuncIdList(functions, FuncType(163));
+        if (functions.GetSize() == 0)
+            continue;
+        CArray<FuncId, FuncId> way;
+        const ServiceResult result =
+            m_app.GetDependencyWay(FuncType(1), functions[0].instance, direction, way);
+        if (!facade::NoErrorPending())
+            return false;
+        if (result != srOK)
+            continue;
+        bool holds = false;
+        CArray<FuncId, FuncId> combiners;
+        for (INT_PTR w = 0; w < way.GetSize(); ++w)
+        {
+            holds = holds || (way[w].funcType == funcType && way[w].instance == index);
+            if (way[w].funcType == FuncType(4) || way[w].funcType == FuncType(64))
+                combiners.Add(way[w]);
+        }
+        if (!holds)
+            continue;
+        searched = true;
+        if (combiners.GetSize() == 0)
+            continue;
+        const FuncId last = combiners[combiners.GetSize() - 1];
+        CArray<FuncId, FuncId> mains;
+        m_app.GetConnectedMainFuncs(last.funcType, last.instance, mains);
+        if (!facade::NoErrorPending())
+            return false;
+        for (INT_PTR i = 0; i < mains.GetSize() && !found; ++i)
+            if (mains[i].funcType == FuncType(1))
+            {
+                found = true;
+                x = mains[i].instance;
+            }
+    }
+    if (found)
+    {
+        const bool fed =
+            m_dxu->IsDXU_zaq_zyq() || m_dxu->IsDXU_zeq() ||
+            ((m_dxu->IsDXU_ziq() || m_dxu->IsDXU_zuq() || m_dxu->IsDXU_zoq()) && !Has(FuncType(99)));
+        if (!facade::NoErrorPending())
+            return false;
+        if (fed)
+            Rows({current, voltage}, objectType, index, 1, x);
+    }
+    alna->ClearQuil_StatusParam();
+    Param(*alna,
+          FormatNumber(funcType == FuncType(20) ? "OMS/RU/ALNA_A-%d/FAULT_STATUS"
+                                                : "OMS/RU/ALNA_B-%d/FAULT_STATUS",
+                       index),
+          "", "Fault Status");
+    return true;
+}
+
+bool CMonitorTablePass::SoCfRows()
+{
+    if (m_manager.GetSOCF_Obj() == nullptr)
+        return true;
+    Rows({132, 133, 134, 135, 136, 140, 50, 39}, 25, -1, 0, -1);
+    if (!m_newerFamily)
+        Rows({14, 15, 16, 17, 18, 19}, 25, -1, 0, -1);
+    Rows({20, 21, 22}, 25, -1, 0, -1);
+    if (m_newerFamily)
+        Rows({125}, 25, -1, 0, -1);
+    if (m_manager.m_pESB_Obj != nullptr)
+    {
+        const bool zeq = m_dxu->IsDXU_zeq();
+        if (!facade::NoErrorPending())
+            return false;
+        if (!zeq)
+            Rows({90, 89, 87, 91}, 25, -1, 0, -1);
+        Rows({52, 88, 92, 93, 55, 85, 84}, 25, -1, 0, -1);
+    }
+    m_app.GetRU_Type8_0(FuncType(0), 0, m_mainType);
+    if (!facade::NoErrorPending())
+        return false;
+    if (m_mainType == 'E' && m_manager.GetIDB_Obj()->GetStructRev() >= oms_kolm_struct_rev_41_0 &&
+        m_attribute38 != 0)
+    {
+        // Only the first field counts: nothing read leaves it 0.
+        Kolm_DU_IDL2_Data data;
+        m_app.GetKolm_DU_IDL2_Data(data);
+        if (!facade::NoErrorPending())
+            return false;
+        if (data.numberOfEntries == 1)
+            Rows({137}, 25, -1, 0, -1);
+        if (data.numberOfEntries > 0)
+            Rows({138}, 25, -1, 0, -1);
+        Rows({139}, 25, -1, 0, -1);
+    }
+    return true;
+}
+
+void CMonitorTablePass::LateSoCfAndIsRows()
+{
+    if (!CabinetIs({41}))
+        Rows({54, 53}, 25, -1, 0, -1);
+    if (m_manager.GetAOIS_Obj() != nullptr)
+        Rows({94, 95}, 12, -1, 0, -1);
+}
+
+// ---- The manager's members of the pass ----
+
+void CObjectManager::AddTMA_Monitor(FuncType funcType, BYTE instance, int port, int cmInstance, int cmCount)
+{
+    VELK_TRACE_FUNCTION("CObjectManager::AddTMA_Monitor()");
+    int current = 62;
+    int voltage = 72;
+    const bool knownPort = port >= 1 && port <= 6;
+    if (cmCount == 1 && cmInstance == 0)
+    {
+        if (knownPort)
+        {
+            current = 61 + port;
+            voltage = 71 + port;
+        }
+    }
+    else if (knownPort && cmInstance == 0)
+    {
+        current = 100 + port;
+        voltage = 106 + port;
+    }
+    else if (knownPort && cmInstance == 1)
+    {
+        current = 112 + port;
+        voltage = 118 + port;
+    }
+    // The TRU whose receive way runs through the unit: the way's entry two before it.
+    CArray<FuncId, FuncId> mains;
+    m_pApp->GetDependentMainRU(funcType, instance, mains);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    int tru = 0;
+    bool found = false;
+    for (const BYTE direction : {BYTE(2), BYTE(3)})
+    {
+        for (INT_PTR n = 0; n < mains.GetSize() && !found; ++n)
+        {
+            CArray<FuncId, FuncId> way;
+            const ServiceResult result =
+                m_pApp->GetDependencyWay(FuncType(1), mains[n].instance, direction, way);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            if (result != srOK)
+                continue;
+            for (INT_PTR k = 0; k < way.GetSize() && !found; ++k)
+                if (way[k].funcType == funcType && way[k].instance == instance)
+                {
+                    found = true;
+                    tru = k >= 2 ? way[k - 2].instance : 0;
+                }
+        }
+        if (found)
+            break;
+    }
+    g_monitorObjectTable.AddElement(MonitorNameType(current), Velk_ObjectType(1), tru, FuncType(0), -1);
+    g_monitorObjectTable.AddElement(MonitorNameType(voltage), Velk_ObjectType(1), tru, FuncType(0), -1);
+    VELK_RETURN();
+}
+
+void CObjectManager::AddRU_StatusParams(FuncType funcType, const char* monitorFormat, const char* shortFormat,
+                                        int funcTypeField, int instanceRule, const char* displayName)
+{
+    for (int i = 0; i < GetNoOfRU(funcType); ++i)
+    {
+        ObjectArray* const objects = GetObjectArray(funcType);
+        CRU_Obj* const object = objects != nullptr && i < objects->GetSize() ? objects->GetAt(i) : nullptr;
+        if (object == nullptr || !object->IsExpected())
+            continue;
+        object->ClearQuil_StatusParam();
+        const int ruInstance = instanceRule == -1 ? -1 : instanceRule <= 0 ? i : i > instanceRule ? 1 : 0;
+        object->AddStatusParam(FormatNumber(monitorFormat, i),
+                               shortFormat[0] != '\0' ? FormatNumber(shortFormat, i) : CString(), displayName,
+                               2, FuncType(funcTypeField), ruInstance);
+    }
 }

@@ -63,3 +63,32 @@ void CSOTRXC_Obj::TurnOnAllSSQIU()
     MarkTimeslotsOn(m_index, &CAOTS_Obj::SetStatus);
     VELK_RETURN();
 }
+
+CSOTRXC_Obj::~CSOTRXC_Obj()
+{
+    for (INT_PTR i = 0; i < m_pqStatusParams.GetSize(); ++i)
+        delete m_pqStatusParams[i];
+}
+
+void CSOTRXC_Obj::AddStatusParam(const CString& monitorName, const CString& shortName,
+                                 const CString& displayName, int kind, FuncType funcType, int ruInstance)
+{
+    auto* const param = new StatusParamStruct;
+    param->monitorName = monitorName;
+    param->shortName = shortName;
+    param->displayName = displayName;
+    param->kind = kind;
+    param->funcType = funcType;
+    param->ruInstance = ruInstance;
+    m_pqStatusParams.Add(param);
+}
+
+void CSOTRXC_Obj::ClearQuil_PQ_StatusParam()
+{
+    for (INT_PTR i = m_pqStatusParams.GetSize() - 1; i >= 0; --i)
+        if (m_pqStatusParams[i]->kind == 2)
+        {
+            delete m_pqStatusParams[i];
+            m_pqStatusParams.RemoveAt(i);
+        }
+}

@@ -47,6 +47,16 @@ public:
     // the answer.
     void TurnOnAllMeasReport();
     void TurnOnAllSSQIU();
+
+    // The paging-queue parameters of the TRX's status view, apart from the object's own.
+    void AddStatusParam(const CString& monitorName, const CString& shortName, const CString& displayName,
+                        int kind, FuncType funcType, int ruInstance);
+    void ClearQuil_PQ_StatusParam();
+    const CArray<StatusParamStruct*>& GetPQ_StatusParams() const { return m_pqStatusParams; }
+    ~CSOTRXC_Obj() override;
+
+private:
+    CArray<StatusParamStruct*> m_pqStatusParams;
 };
 
 class CAOTX_Obj : public TOperTable<CAOTX_Obj, CAO_Obj>

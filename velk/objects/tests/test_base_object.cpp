@@ -247,8 +247,9 @@ TEST_F(BaseObjectTest, ADropWithBothLinksDownIsToldOnceUntilALinkIsUpAgain)
     // The second link's release of the same physical link.
     CBaseObject::DisconnectedReport(-1);
     EXPECT_EQ(boxes, std::vector<std::string>{kDropped});
-    // Connected again: the next drop is told.
-    SetState(5);
+    // Connected again: the next drop is told. (Connected without the station's IDB: with no objects
+    // in state 5 the monitor-table pass would report its missing main unit.)
+    SetState(4);
     manager->Update();
     SetState(2);
     CBaseObject::DisconnectedReport(-1);

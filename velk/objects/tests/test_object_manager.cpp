@@ -218,6 +218,9 @@ TEST_F(ObjectManagerTest, WithoutALinkTheUpdateSetsTheCduPowerSupervisionOnAgain
         }
     };
     switchOff();
+    // Connected (without the station's IDB: with no main unit object in state 5 the monitor-table
+    // pass of the update would report its failed check), the units keep the setting.
+    SetState(4);
     manager->Update();
     EXPECT_EQ(fu->IsCDU_PowerSupervisionOn() + prepared->IsCDU_PowerSupervisionOn() +
                   cdu->IsCDU_PowerSupervisionOn(),

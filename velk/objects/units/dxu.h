@@ -30,10 +30,31 @@ public:
     ServiceResult GetBatteryTestResult(const CString& parameterId, SpecificDynamic_EC_Parameters& result);
     ServiceResult GetHW_Info(CString& productNo, CString& revision, CString& serialNo, CString& comment);
 
+    // The hardware variants of the main unit, told by its product number (units/dxu_variants.cpp).
+    enum Variant
+    {
+        kZaqZyq,
+        kZeq,
+        kZiq,
+        kZuq,
+        kZoq,
+        kVariantCount
+    };
+    // Whether the product number is one of the variant's; a failed read counts as the older
+    // variants (zaq/zyq) and as none of the others.
+    bool IsDXU_zaq_zyq() { return IsVariant(kZaqZyq); }
+    bool IsDXU_zeq() { return IsVariant(kZeq); }
+    bool IsDXU_ziq() { return IsVariant(kZiq); }
+    bool IsDXU_zuq() { return IsVariant(kZuq); }
+    bool IsDXU_zoq() { return IsVariant(kZoq); }
+    // The product numbers of a variant ("ABC 123 45/67"); none are built in.
+    static void SetVariantProductNumbers(Variant variant, const CStringArray& numbers);
+
 protected:
     explicit CDXU_Obj(const CString& typeText);
 
 private:
+    bool IsVariant(Variant variant);
     // The node lines of the newer cabinet series; false when a read raised.
     bool AppendNodeInfo(CString& info);
     bool AppendCPRI_Info(CString& info);

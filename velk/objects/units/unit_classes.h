@@ -6,6 +6,7 @@
 
 #include "unit_objects.h"
 
+#include "alna.h"
 #include "bfu.h"
 #include "cabinet_sub.h"
 #include "cdu.h"
@@ -64,8 +65,6 @@ public:
     {
     }
 };
-VELK_UNIT_CLASS(CALNA_A_Obj, CRU_PassiveObj, "ALNA-A", 20, -1, 9);
-VELK_UNIT_CLASS(CALNA_B_Obj, CRU_PassiveObj, "ALNA-B", 21, -1, 10);
 VELK_UNIT_CLASS(CFAN_Obj, CRU_PassiveObj, "FAN", 12, -1, -1);
 VELK_UNIT_CLASS(CBatteryObj, CRU_PassiveObj, "Battery", 13, -1, -1);
 VELK_UNIT_CLASS(CSplitterObj, CRU_PassiveObj, "Splitter", 118, -1, -1);

@@ -1,0 +1,275 @@
+// The monitor-table pass over stations of a real IDB held by the station simulator and read over
+// TCP/IP (state 5): the monitor-object rows and every object's second-link status parameters.
+#include "objects_fixture.h"
+
+#include "test_support/golden.h"
+
+#include "velk/objects/station/managed_objects.h"
+#include "velk/objects/units/radio_objects.h"
+#include "velk/objects/units/unit_classes.h"
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace
+{
+
+using namespace objects_test;
+using idb_builder::Unit;
+
+constexpr FuncType Ft(int funcType)
+{
+    return static_cast<FuncType>(funcType);
+}
+
+// The kind of monitor an internal id stands for.
+int NameTypeOf(int internalId)
+{
+    const auto* names = g_monitorObjectTable.InternalNameList();
+    for (INT_PTR i = 0; i < names->GetSize(); ++i)
+        if (names->GetAt(i).internalId == internalId)
+            return names->GetAt(i).nameType;
+    return -1;
+}
+
+std::string Rows()
+{
+    std::ostringstream out;
+    const auto* rows = g_monitorObjectTable.MonitorObjectList();
+    for (INT_PTR i = 0; i < rows->GetSize(); ++i)
+    {
+        const CMonitorObjectTableStruct& row = rows->GetAt(i);
+        CString path;
+        g_monitorObjectTable.GetMonitorInternalName(row.internalId, path);
+        out << "row " << NameTypeOf(row.internalId) << " " << path.GetString() << " (" << int(row.objectType)
+            << ", " << row.instance << ", " << int(row.ruType) << ", " << row.ruInstance << ")\n";
+    }
+    return out.str();
+}
+
+void DumpParams(std::ostringstream& out, const CArray<StatusParamStruct*>& params)
+{
+    for (INT_PTR i = 0; i < params.GetSize(); ++i)
+        if (params[i]->kind == 2)
+            out << "  " << params[i]->monitorName.GetString() << " | " << params[i]->shortName.GetString()
+                << " | " << params[i]->displayName.GetString() << " | " << int(params[i]->funcType) << " | "
+                << params[i]->ruInstance << "\n";
+}
+
+std::string Params(CObjectManager& manager)
+{
+    std::ostringstream out;
+    CArray<CBaseObject*> objects;
+    manager.GetAllObjects(objects, false);
+    for (INT_PTR n = 0; n < objects.GetSize(); ++n)
+    {
+        CBaseObject* const object = objects[n];
+        if (object == nullptr)
+            continue;
+        std::ostringstream params;
+        DumpParams(params, object->GetStatusParamDefs());
+        if (auto* const trxc = dynamic_cast<CSOTRXC_Obj*>(object); trxc != nullptr)
+            DumpParams(params, trxc->GetPQ_StatusParams());
+        if (params.str().empty())
+            continue;
+        CString name;
+        object->GetName(name);
+        out << name.GetString() << " (" << object->GetIndex() << ")\n" << params.str();
+    }
+    return out.str();
+}
+
+class MonitorTableTest : public ObjectsTest
+{
+public:
+    void SetUp() override
+    {
+        ObjectsTest::SetUp();
+        manager = MakeManager();
+        ASSERT_NE(manager, nullptr);
+    }
+    void TearDown() override
+    {
+        manager->DeleteObjects();
+        g_monitorObjectTable.ClearMonitorObjectList();
+        ObjectsTest::TearDown();
+    }
+
+    // The units (expected unless marked 'P'), each in the list the station keeps its FuncType in.
+    void HoldUnits(const std::vector<std::tuple<int, int, char>>& functions,
+                   const std::vector<idb_builder::UnitWay>& ways = {})
+    {
+        std::vector<Unit> units;
+        int number[5] = {1, 1, 1, 1, 1};
+        items.clear();
+        for (const auto& [funcType, instance, mark] : functions)
+        {
+            int list = KindOf(Ft(funcType));
+            if (list == dbh_NoFunction)
+                list = dbh_PassiveFunction;
+            items[{funcType, instance}] = {list, number[list]};
+            units.push_back({list, number[list]++, Ft(funcType), BYTE(instance), mark});
+        }
+        Hold(units, false, oms_kolm_struct_rev_55_0, ways);
+    }
+    void Name(int funcType, int instance, const char* name, BYTE ruType)
+    {
+        struct Types : IdbTest
+        {
+            using IdbTest::SetType;
+        };
+        const auto [kind, number] = items.at({funcType, instance});
+        Types::SetType(*global_IDB, kind, number, name, ruType);
+    }
+    void CabinetOfType(int cabinet, int type)
+    {
+        Name(7, cabinet, "CABINET", 1);
+        OMS_kolm_cabinet_info_3_0_type info;
+        info.cabinetType = BYTE(type);
+        Kolm_SetCabinetInfo_3_0(BYTE(cabinet), &info);
+    }
+    // Connected to the station holding the IDB, the objects built and the pass run.
+    void Connect()
+    {
+        ConnectStationHoldingTheIdb();
+        manager->CreateObjects();
+        manager->UpdateMonitorObjectTable();
+    }
+
+    std::map<std::pair<int, int>, std::pair<int, int>> items;
+    CObjectManager* manager = nullptr;
+};
+
+// A station of the older series: a main unit with its ECU, five PSUs, three BFUs, a battery, two
+// TRXs.
+const std::vector<std::tuple<int, int, char>> kFamily0 = {
+    {0, 0, 'E'}, {7, 0, 'E'}, {2, 0, 'E'}, {5, 0, 'E'}, {5, 1, 'E'},  {5, 2, 'E'}, {5, 3, 'E'},
+    {5, 4, 'E'}, {6, 0, 'E'}, {6, 1, 'E'}, {6, 2, 'E'}, {13, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}};
+
+TEST_F(MonitorTableTest, AStationOfTheOlderSeriesGetsItsRowsAndParameters)
+{
+    HoldUnits(kFamily0);
+    CabinetOfType(0, 43);
+    Connect();
+    const std::string dump = Rows() + Params(*manager);
+    EXPECT_GOLDEN(dump, "monitor_table_family_0.txt");
+    // The transmission object's first DP alarms, the fifth PSU as PSU 0 of ECU 1, BFU LEDs by two.
+    EXPECT_NE(dump.find("  OMS/AO/DP-0/ALARM_COND/LOF | O5-0 | Fault Status for LOF DP 0 | 0 | -1\n"
+                        "  OMS/AO/DP-1/ALARM_COND/LOF | O5-1 | Fault Status for LOF DP 1 | 0 | -1\n"
+                        "  OMS/AO/DP-2/ALARM_COND/LOF | O5-2 | Fault Status for LOF DP 2 | 0 | -1\n"),
+              std::string::npos);
+    EXPECT_NE(dump.find("(4)\n  OMS/RU/PSU-0/FAULT_STATUS |  | Fault Status | 2 | 1\n"), std::string::npos);
+    EXPECT_NE(dump.find("(2)\n  OMS/RU/BFU-2/FAULT_STATUS |  | Fault Status | 2 | 1\n"), std::string::npos);
+    EXPECT_NE(dump.find("  EC/POWERCTRL/BFU_0_FAULT_LED | E4-0 | Fault LED | 2 | 1\n"), std::string::npos);
+    EXPECT_NE(dump.find("P13-2"), std::string::npos);
+    const std::string errors = NewErrors();
+    EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors.substr(0, 600);
+
+    // A second pass gives the same; outside state 5 the last pass's rows and parameters stay.
+    manager->UpdateMonitorObjectTable();
+    EXPECT_EQ(Rows() + Params(*manager), dump);
+    SetState(2);
+    manager->UpdateMonitorObjectTable();
+    EXPECT_EQ(Rows() + Params(*manager), dump);
+    SetState(5);
+}
+
+// Antenna hopping 61 and 97, GPS 78 to 83 and 100, holdover 86, by cabinet type.
+struct StationRowsCase
+{
+    int cabinetType;
+    bool hopping;
+    bool gps;
+    bool holdover;
+};
+
+class StationRowsTest : public MonitorTableTest, public ::testing::WithParamInterface<StationRowsCase>
+{
+};
+
+TEST_P(StationRowsTest, FollowTheCabinetType)
+{
+    const StationRowsCase c = GetParam();
+    HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}});
+    CabinetOfType(0, c.cabinetType);
+    Connect();
+    std::map<int, int> station;
+    const auto* rows = g_monitorObjectTable.MonitorObjectList();
+    for (INT_PTR i = 0; i < rows->GetSize(); ++i)
+        if (rows->GetAt(i).objectType == 4)
+            ++station[NameTypeOf(rows->GetAt(i).internalId)];
+    EXPECT_EQ(station.count(61) + station.count(97), c.hopping ? 2u : 0u);
+    for (const int gps : {78, 79, 80, 81, 82, 83, 100})
+        EXPECT_EQ(station.count(gps), c.gps ? 1u : 0u) << gps;
+    EXPECT_EQ(station.count(86), c.holdover ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CabinetTypes, StationRowsTest,
+    ::testing::Values(StationRowsCase{34, false, false, true}, StationRowsCase{35, true, false, true},
+                      StationRowsCase{47, true, false, true}, StationRowsCase{1, false, true, true},
+                      StationRowsCase{2, false, true, true}, StationRowsCase{4, false, true, true},
+                      StationRowsCase{51, false, true, true}, StationRowsCase{43, true, true, true},
+                      StationRowsCase{5, true, true, true}, StationRowsCase{12, true, true, true},
+                      StationRowsCase{41, false, false, false}));
+
+TEST_F(MonitorTableTest, TheTMA_MonitorNumbersFollowPortAndCM)
+{
+    HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {20, 0, 'E'}});
+    Connect();
+    struct Case
+    {
+        int port;
+        int cm;
+        int cmCount;
+        int current;
+        int voltage;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 62, 72},   {6, 0, 1, 67, 77},   {0, 0, 1, 62, 72},   {7, 0, 1, 62, 72},
+        {1, 0, 2, 101, 107}, {6, 0, 2, 106, 112}, {1, 1, 2, 113, 119}, {6, 1, 2, 118, 124},
+        {0, 1, 2, 62, 72},   {3, 1, 1, 115, 121}, {3, 2, 2, 62, 72},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.port << " " << c.cm << " " << c.cmCount);
+        g_monitorObjectTable.ClearMonitorObjectList();
+        manager->AddTMA_Monitor(Ft(20), 0, c.port, c.cm, c.cmCount);
+        std::vector<int> types;
+        const auto* rows = g_monitorObjectTable.MonitorObjectList();
+        for (INT_PTR i = 0; i < rows->GetSize(); ++i)
+        {
+            types.push_back(NameTypeOf(rows->GetAt(i).internalId));
+            // No way holds the unit: TRU 0.
+            EXPECT_EQ(rows->GetAt(i).objectType, 1);
+            EXPECT_EQ(rows->GetAt(i).instance, 0);
+        }
+        ASSERT_FALSE(types.empty());
+        EXPECT_EQ(types.front(), c.current);
+        EXPECT_EQ(types.back(), c.voltage);
+    }
+}
+
+TEST_F(MonitorTableTest, WithoutAMainUnitThePassEndsBeforeAnyRowIsCleared)
+{
+    HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}});
+    Connect();
+    const std::string rows = Rows();
+    ASSERT_FALSE(rows.empty());
+    // The objects of a station without its main unit's object: the failed check ends the pass.
+    ObjectArray* const mainUnits = manager->GetObjectArray(Ft(0));
+    ASSERT_TRUE(mainUnits != nullptr && mainUnits->GetSize() == 1);
+    CRU_Obj* const mainUnit = mainUnits->GetAt(0);
+    mainUnits->SetAt(0, nullptr);
+    NewErrors();
+    manager->UpdateMonitorObjectTable();
+    mainUnits->SetAt(0, mainUnit);
+    EXPECT_EQ(Rows(), rows);
+    EXPECT_NE(NewErrors().find("dxu != NULL"), std::string::npos);
+    ClearErrorStatus();
+}
+
+} // namespace
