@@ -4,6 +4,9 @@
 
 #include "test_support/golden.h"
 
+#include "kolm/dbh/elements/unit_elements_position.h"
+#include "kolm/dbh/unit_blocks.h"
+
 #include "velk/objects/station/managed_objects.h"
 #include "velk/objects/units/radio_objects.h"
 #include "velk/objects/units/unit_classes.h"
@@ -123,6 +126,13 @@ public:
         };
         const auto [kind, number] = items.at({funcType, instance});
         Types::SetType(*global_IDB, kind, number, name, ruType);
+        // The one-byte RU type code the pass reads, in the unit's 8:0 type element.
+        if (auto* const mainUnit = dynamic_cast<CDBH_MFDB_Obj*>(global_IDB->GetUnitDB(kind, number));
+            mainUnit != nullptr && mainUnit->m_data.type8_0 != nullptr)
+            ASSERT_TRUE(mainUnit->m_data.type8_0->Bound().SetValue(DBH_UnitType8_0::RU_Type_8_0_Data.offset,
+                                                                   2, ruType));
+        else
+            global_IDB->SetFD_Type8_0(Ft(funcType), BYTE(instance), name, ruType);
     }
     void CabinetOfType(int cabinet, int type)
     {
@@ -176,6 +186,106 @@ TEST_F(MonitorTableTest, AStationOfTheOlderSeriesGetsItsRowsAndParameters)
     EXPECT_EQ(Rows() + Params(*manager), dump);
     SetState(5);
 }
+
+// A station to dump: its units, what is set in its IDB before the connect and on the objects after.
+struct Station
+{
+    const char* name;
+    std::vector<std::tuple<int, int, char>> units;
+    void (*prepare)(MonitorTableTest& test);
+    void (*connected)(CObjectManager& manager);
+};
+
+const std::vector<Station>& Stations()
+{
+    static const std::vector<Station> all = {
+        // The main unit of type 'J' carries its ECU and its TMA CMs; the ALNAs hang on no TRX's way.
+        {"main_unit_J_one_tma_cm",
+         {{0, 0, 'E'}, {7, 0, 'E'}, {2, 0, 'E'}, {99, 0, 'E'}, {20, 0, 'E'}, {21, 0, 'E'}, {1, 0, 'E'}},
+         [](MonitorTableTest& t)
+         {
+             t.CabinetOfType(0, 43);
+             t.Name(0, 0, "DXU", 'J');
+             t.Name(2, 0, "ECU", 1);
+         },
+         nullptr},
+        {"main_unit_J_two_tma_cms",
+         {{0, 0, 'E'}, {7, 0, 'E'}, {2, 0, 'E'}, {99, 0, 'E'}, {99, 1, 'E'}, {20, 0, 'E'}, {1, 0, 'E'}},
+         [](MonitorTableTest& t)
+         {
+             t.CabinetOfType(0, 43);
+             t.Name(0, 0, "DXU", 'J');
+             t.Name(2, 0, "ECU", 1);
+         },
+         nullptr},
+        // 'E' with DU IDL2 data of one entry, at a revision from 41:0 with attribute 38.
+        {"main_unit_E_idl2",
+         {{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}},
+         [](MonitorTableTest& t)
+         {
+             t.CabinetOfType(0, 43);
+             t.Name(0, 0, "DXU", 'E');
+             Kolm_DU_IDL2_Data data;
+             data.numberOfEntries = 1;
+             ASSERT_EQ(CObjectManager::GetApp()->SetKolm_DU_IDL2_Data(data), srOK);
+         },
+         [](CObjectManager& manager)
+         {
+             CArray<int> ids;
+             ids.Add(38);
+             manager.GetKolmObj()->StoreKeyAttributes(true, ids);
+         }},
+        {"cabinet_41",
+         {{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}},
+         [](MonitorTableTest& t) { t.CabinetOfType(0, 41); },
+         nullptr},
+        // The newer series: PDU (of type '_' with its ECMs), SCU, SAU.
+        {"family_1",
+         {{0, 0, 'E'},
+          {7, 0, 'E'},
+          {144, 0, 'E'},
+          {142, 0, 'E'},
+          {143, 0, 'E'},
+          {161, 0, 'E'},
+          {161, 1, 'E'},
+          {161, 33, 'E'},
+          {1, 0, 'E'}},
+         [](MonitorTableTest& t)
+         {
+             t.CabinetOfType(0, 64);
+             t.Name(144, 0, "PDU", '_');
+         },
+         nullptr},
+    };
+    return all;
+}
+
+// One station per test: a fresh station library and simulator for each.
+class StationDumpTest : public MonitorTableTest, public ::testing::WithParamInterface<size_t>
+{
+};
+
+TEST_P(StationDumpTest, GetsItsRowsAndParameters)
+{
+    const Station& station = Stations().at(GetParam());
+    HoldUnits(station.units);
+    station.prepare(*this);
+    ConnectStationHoldingTheIdb();
+    manager->CreateObjects();
+    if (station.connected != nullptr)
+        station.connected(*manager);
+    manager->UpdateMonitorObjectTable();
+    const std::string dump = Rows() + Params(*manager);
+    EXPECT_GOLDEN(dump, std::string("monitor_table_") + station.name + ".txt");
+    const std::string errors = NewErrors();
+    EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors.substr(0, 600);
+    manager->UpdateMonitorObjectTable();
+    EXPECT_EQ(Rows() + Params(*manager), dump);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, StationDumpTest, ::testing::Range(size_t(0), size_t(5)),
+                         [](const ::testing::TestParamInfo<size_t>& info)
+                         { return std::string(Stations().at(info.param).name); });
 
 // Antenna hopping 61 and 97, GPS 78 to 83 and 100, holdover 86, by cabinet type.
 struct StationRowsCase
