@@ -11,6 +11,8 @@
 #include "velk/objects/units/radio_objects.h"
 #include "velk/objects/units/unit_classes.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -141,6 +143,32 @@ public:
         info.cabinetType = BYTE(type);
         Kolm_SetCabinetInfo_3_0(BYTE(cabinet), &info);
     }
+    // The station's software names no key list: every capability attribute is supported.
+    void SupportEveryKeyAttribute()
+    {
+        // A software file whose information area at 1000 holds no "KEY=" list.
+        std::vector<std::uint8_t> file(20000, 0x20);
+        const std::uint8_t header[] = {0, 0, 0, 0, 0, 0, 0x03, 0xE8};
+        std::copy(std::begin(header), std::end(header), file.begin() + 60);
+        quil.readKeyAttribute = [file](int first, int last, unsigned char* buffer, int size) -> ServiceResult
+        {
+            if (last >= int(file.size()))
+                return srError;
+            std::string text;
+            for (int i = first; i <= last && int(text.size()) + 3 <= 5 * size; ++i)
+            {
+                char byte[4];
+                std::snprintf(byte, sizeof byte, "%02X ", file[std::size_t(i)]);
+                text += byte;
+            }
+            std::copy(text.begin(), text.end(), buffer);
+            return srOK;
+        };
+        ASSERT_EQ(manager->GetKolmObj()->EnableKeyAttribute(kswStep1), srOK);
+        quil.readKeyAttribute = nullptr;
+        ASSERT_EQ(manager->GetKolmObj()->GetKeyAttribute(Key_Attribute(38)), 1);
+    }
+
     // Connected to the station holding the IDB, the objects built and the pass run.
     void Connect()
     {
@@ -193,7 +221,7 @@ struct Station
     const char* name;
     std::vector<std::tuple<int, int, char>> units;
     void (*prepare)(MonitorTableTest& test);
-    void (*connected)(CObjectManager& manager);
+    void (*connected)(MonitorTableTest& test);
 };
 
 const std::vector<Station>& Stations()
@@ -229,12 +257,7 @@ const std::vector<Station>& Stations()
              data.numberOfEntries = 1;
              ASSERT_EQ(CObjectManager::GetApp()->SetKolm_DU_IDL2_Data(data), srOK);
          },
-         [](CObjectManager& manager)
-         {
-             CArray<int> ids;
-             ids.Add(38);
-             manager.GetKolmObj()->StoreKeyAttributes(true, ids);
-         }},
+         [](MonitorTableTest& t) { t.SupportEveryKeyAttribute(); }},
         {"cabinet_41",
          {{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}},
          [](MonitorTableTest& t) { t.CabinetOfType(0, 41); },
@@ -273,7 +296,7 @@ TEST_P(StationDumpTest, GetsItsRowsAndParameters)
     ConnectStationHoldingTheIdb();
     manager->CreateObjects();
     if (station.connected != nullptr)
-        station.connected(*manager);
+        station.connected(*this);
     manager->UpdateMonitorObjectTable();
     const std::string dump = Rows() + Params(*manager);
     EXPECT_GOLDEN(dump, std::string("monitor_table_") + station.name + ".txt");
