@@ -406,3 +406,68 @@ TEST_F(MonitorTableTest, WithoutAMainUnitThePassEndsBeforeAnyRowIsCleared)
 }
 
 } // namespace
+
+namespace
+{
+
+// The TMA CM rows by the number of TMA CMs: one has the rows without CM number, two the rows of CM 0
+// and CM 1, a third none; the LED paths carry the CM number from two on.
+class TmaCmRowsTest : public MonitorTableTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(TmaCmRowsTest, FollowTheNumberOfTMA_CMs)
+{
+    const int count = GetParam();
+    std::vector<std::tuple<int, int, char>> units = {{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}};
+    for (int k = 0; k < count; ++k)
+        units.emplace_back(99, k, 'E');
+    HoldUnits(units);
+    CabinetOfType(0, 43);
+    Connect();
+    std::map<int, std::vector<int>> byInstance;
+    const auto* rows = g_monitorObjectTable.MonitorObjectList();
+    for (INT_PTR i = 0; i < rows->GetSize(); ++i)
+        if (rows->GetAt(i).objectType == 28)
+            byInstance[rows->GetAt(i).instance].push_back(NameTypeOf(rows->GetAt(i).internalId));
+    std::vector<int> expected0;
+    std::vector<int> expected1;
+    if (count == 1)
+    {
+        for (int type = 62; type <= 67; ++type)
+            expected0.push_back(type);
+        for (int type = 72; type <= 77; ++type)
+            expected0.push_back(type);
+    }
+    else
+        for (int type = 101; type <= 112; ++type)
+        {
+            expected0.push_back(type);
+            expected1.push_back(type + 12);
+        }
+    EXPECT_EQ(byInstance[0], expected0);
+    EXPECT_EQ(byInstance[1], expected1);
+    EXPECT_TRUE(byInstance[2].empty());
+    const std::string params = Params(*manager);
+    if (count == 1)
+    {
+        EXPECT_NE(params.find("  CREC/TMA_CM_FAULT_LED | R20-0 | Fault LED | 0 | -1\n"), std::string::npos);
+        EXPECT_NE(params.find("  CREC/TMA5_OK_LED | R24-05 | TMA 6 OK LED | 0 | -1\n"), std::string::npos);
+    }
+    else
+    {
+        EXPECT_NE(params.find("  CREC/TMA_CM1/TMA_CM_FAULT_LED | R20-1 | Fault LED | 0 | -1\n"),
+                  std::string::npos);
+        EXPECT_NE(params.find("  CREC/TMA_CM1/TMA5_OK_LED | R24-15 | TMA 6 OK LED | 0 | -1\n"),
+                  std::string::npos);
+    }
+    if (count == 3)
+    {
+        EXPECT_NE(params.find("  CREC/TMA_CM2/TMA0_OK_LED | R24-20 | TMA 1 OK LED | 0 | -1\n"),
+                  std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, TmaCmRowsTest, ::testing::Values(1, 2, 3));
+
+} // namespace
