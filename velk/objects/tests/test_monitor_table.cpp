@@ -164,6 +164,7 @@ public:
             std::copy(text.begin(), text.end(), buffer);
             return srOK;
         };
+        ASSERT_NE(manager->GetKolmObj(), nullptr);
         ASSERT_EQ(manager->GetKolmObj()->EnableKeyAttribute(kswStep1), srOK);
         quil.readKeyAttribute = nullptr;
         ASSERT_EQ(manager->GetKolmObj()->GetKeyAttribute(Key_Attribute(38)), 1);
