@@ -125,4 +125,12 @@ TEST_F(AntennaTest, FailedReadsShowTheirBoxesAndGoOn)
     EXPECT_FALSE(logical.IsEmpty());
 }
 
+TEST_F(AntennaTest, TheSupervisionBlockShowsOffLevelsInDecibelsAndTheWindowInMinutes)
+{
+    Kolm_AntennaSupervisionEntry record{255, 35, 3, 12};
+    EXPECT_EQ(std::string(CAntennaObj::SupervisionText(record).GetString()),
+              "\r\nAntenna Supervision parameters\r\nClass 1 Alarm: Off\r\nClass 2 Alarm: 3.5 (dB)\r\n"
+              "Supervision Window Time: 15 minutes\r\nMinimum Number of Samples: 12\r\n");
+}
+
 } // namespace

@@ -186,6 +186,27 @@ bool CAntennaObj::AnySystemWithRX_Diversity()
     return false;
 }
 
+CString CAntennaObj::SupervisionText(const Kolm_AntennaSupervisionEntry& record)
+{
+    const auto level = [](unsigned int tenths)
+    {
+        CString text;
+        if (tenths == 255)
+            text = "Off";
+        else
+            text.Format("%.1f (dB)", tenths / 10.0);
+        return text;
+    };
+    CString text = "\r\nAntenna Supervision parameters\r\n";
+    text += "Class 1 Alarm: " + level(record.pathImbalanceClass1);
+    text += "\r\nClass 2 Alarm: " + level(record.pathImbalanceClass2);
+    CString line;
+    line.Format("\r\nSupervision Window Time: %u minutes", record.supervisionWindowSize * 5);
+    text += line;
+    line.Format("\r\nMinimum Number of Samples: %u\r\n", record.minimumNumberOfMeasurements);
+    return text + line;
+}
+
 void CAntennaObj::GetInfo(CString& info)
 {
     VELK_TRACE_FUNCTION("CAntennaObj::GetInfo()");
@@ -219,22 +240,6 @@ void CAntennaObj::GetInfo(CString& info)
     Kolm_AntennaSupervisionEntry record;
     if (GetAntennaSupervisionInfo(&record) == nullptr)
         VELK_FAILURE_RETURN();
-    const auto level = [](unsigned int tenths)
-    {
-        CString text;
-        if (tenths == 255)
-            text = "Off";
-        else
-            text.Format("%.1f (dB)", tenths / 10.0);
-        return text;
-    };
-    CString line;
-    info += "\r\nAntenna Supervision parameters\r\n";
-    info += "Class 1 Alarm: " + level(record.pathImbalanceClass1);
-    info += "\r\nClass 2 Alarm: " + level(record.pathImbalanceClass2);
-    line.Format("\r\nSupervision Window Time: %u minutes", record.supervisionWindowSize * 5);
-    info += line;
-    line.Format("\r\nMinimum Number of Samples: %u\r\n", record.minimumNumberOfMeasurements);
-    info += line;
+    info += SupervisionText(record);
     VELK_RETURN();
 }

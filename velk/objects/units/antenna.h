@@ -31,6 +31,8 @@ public:
                                             unsigned int samples);
     // No RX way (A to D) reaches the antenna; also true for an antenna on no way.
     bool IsTX_OnlyAntenna();
+    // The information text's supervision block of the record.
+    static CString SupervisionText(const Kolm_AntennaSupervisionEntry& record);
 
 private:
     // Whether an antenna system of the station's sector configurations has RX diversity.
