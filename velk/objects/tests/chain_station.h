@@ -9,6 +9,8 @@
 #include "velk/objects/units/cable.h"
 #include "velk/objects/units/radio_objects.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -111,6 +113,32 @@ protected:
             Kolm_SetCabinetInfo_3_0(n, &info);
         }
         manager->CreateObjects();
+    }
+
+    // A digital unit (152) with three radio units: on its port 0 radio units 0 and 1 in a cascade (1
+    // behind 0's Data 2), on its port 1 radio unit 2 alone; the CPRI cables between them, two MCTRs and
+    // the units given.
+    void HoldRadios(const std::vector<Fn>& more = {})
+    {
+        std::vector<Fn> units = {{152, 0}, {151, 0}, {151, 1}, {151, 2}, {153, 0},
+                                 {153, 1}, {156, 0}, {156, 1}, {157, 0}};
+        units.insert(units.end(), more.begin(), more.end());
+        HoldChain(
+            48, units, {}, {},
+            {{{0, 0}, "DUG", 4}, {{151, 0}, "RUS 01", 1}, {{151, 1}, "RUS 01", 1}, {{151, 2}, "RUS 01", 1}});
+        // The record byte for byte (Qt's keywords take the name of its slot array): the used ports,
+        // then six ports of a count and six entries (out port, in port, FuncType, instance).
+        ConnectedUnits connected;
+        BYTE* raw = reinterpret_cast<BYTE*>(&connected);
+        const BYTE bytes[] = {2, 2, 206, 206, 151, 0, 207, 206, 151, 1};
+        std::copy(std::begin(bytes), std::end(bytes), raw);
+        const BYTE second[] = {1, 207, 207, 151, 2};
+        std::copy(std::begin(second), std::end(second), raw + 1 + sizeof(ConnectedUnitsSlot));
+        ASSERT_EQ(app->Kolm_SetConnectedUnits(FuncType(152), 0, connected), srOK);
+        CPRI_LinkArray links;
+        for (LONG n = 0; n < 2; ++n)
+            links.Add(CPRI_LinkData{n, 0, n, DWORD(206 + n)});
+        ASSERT_EQ(app->SetCPRILinkConfiguration(links), srOK);
     }
 
     CCableObj& Cable(int funcType, int instance)

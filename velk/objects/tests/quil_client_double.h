@@ -30,6 +30,12 @@ struct QuilClientDouble : IQuil_Client
     // each group path, the answer of the list queries and of the starts.
     bool scriptMonitors = false;
     std::map<int, std::string> moduleLogs;
+    // Station logs by instance: the result and the text a read gives; each read noted as "unit,
+    // instance,area,first".
+    std::map<int, std::pair<ServiceResult, std::string>> kolmLogs;
+    std::vector<std::string> logReads;
+    // The units the Quil link was asked to reset, as "unit,instance".
+    std::vector<std::string> resets;
     std::map<std::string, std::vector<std::string>> offered;
     ServiceResult listResult = srOK;
     ServiceResult startResult = srOK;
@@ -198,6 +204,13 @@ struct QuilClientDouble : IQuil_Client
     ServiceResult ReadKolm_Log(FuncType unit, int instance, CString& log, ProgressRptFunc progress,
                                LogAreaType area, bool extraCommand) override
     {
+        if (const auto found = kolmLogs.find(instance); found != kolmLogs.end())
+        {
+            logReads.push_back(std::to_string(unit) + "," + std::to_string(instance) + "," +
+                               std::to_string(int(area)) + "," + std::to_string(int(extraCommand)));
+            log = found->second.second.c_str();
+            return found->second.first;
+        }
         if (scriptUnits)
         {
             calls.push_back("ReadKolm_Log(" + Unit(unit, instance) + "," + std::to_string(area) + "," +
@@ -273,6 +286,7 @@ struct QuilClientDouble : IQuil_Client
     }
     ServiceResult Reset(FuncType unit, int instance) override
     {
+        resets.push_back(std::to_string(unit) + "," + std::to_string(instance));
         if (scriptUnits)
         {
             calls.push_back("Reset(" + Unit(unit, instance) + ")");

@@ -19,29 +19,6 @@ using objects_test::Fn;
 class RusTest : public CableTest
 {
 protected:
-    // A digital unit with three radio units: on its port 0 radio units 0 and 1 in a cascade (1 behind
-    // 0's Data 2), on its port 1 radio unit 2 alone; the CPRI cables between them.
-    void HoldRadios()
-    {
-        HoldChain(
-            48, {{152, 0}, {151, 0}, {151, 1}, {151, 2}, {153, 0}, {153, 1}, {156, 0}, {156, 1}, {157, 0}},
-            {}, {},
-            {{{0, 0}, "DUG", 4}, {{151, 0}, "RUS 01", 1}, {{151, 1}, "RUS 01", 1}, {{151, 2}, "RUS 01", 1}});
-        // The record byte for byte (Qt's keywords take the name of its slot array): the used ports,
-        // then six ports of a count and six entries (out port, in port, FuncType, instance).
-        ConnectedUnits units;
-        BYTE* raw = reinterpret_cast<BYTE*>(&units);
-        const BYTE bytes[] = {2, 2, 206, 206, 151, 0, 207, 206, 151, 1};
-        std::copy(std::begin(bytes), std::end(bytes), raw);
-        const BYTE second[] = {1, 207, 207, 151, 2};
-        std::copy(std::begin(second), std::end(second), raw + 1 + sizeof(ConnectedUnitsSlot));
-        ASSERT_EQ(app->Kolm_SetConnectedUnits(FuncType(152), 0, units), srOK);
-        CPRI_LinkArray links;
-        for (LONG n = 0; n < 2; ++n)
-            links.Add(CPRI_LinkData{n, 0, n, DWORD(206 + n)});
-        ASSERT_EQ(app->SetCPRILinkConfiguration(links), srOK);
-    }
-
     // The information text from the port section on.
     static std::string PortsText(CRUS_Obj* rus)
     {

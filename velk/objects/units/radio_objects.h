@@ -10,14 +10,6 @@
 #include "tru.h"
 #include "unit_objects.h"
 
-// A radio group (FuncType 158) with its radio units, their MCTRs and receive antennas.
-class CREG_Obj : public TOperTable<CREG_Obj, CRU_ActiveObj>
-{
-public:
-    static constexpr const char* kClassName = "CREG_Obj";
-    explicit CREG_Obj(BYTE instance) : TOperTable("REG", instance, FuncType(158), -1, Velk_ObjectType(-1)) {}
-};
-
 // A unit as one logical monitor shows it; its key is the logical-monitor id, its index the position.
 class CRU_LogicalObj : public TOperTable<CRU_LogicalObj, CRU_Obj>
 {
@@ -29,5 +21,6 @@ public:
     }
 };
 
-// The radio unit stands on the TRU class.
+// The radio unit stands on the TRU class; the radio group on its radio units.
 #include "rus.h"
+#include "reg.h"
