@@ -142,4 +142,33 @@ TEST_F(RusTest, AntennaSystemVoltage)
     ExpectNoErrors();
 }
 
+// With the support-system reset (capability 57) the station resets the radio unit (request 93); without
+// it the Quil link is asked; a radio unit without its function resets nothing.
+TEST_F(RusTest, Reset)
+{
+    HoldRadios();
+    ConnectStationHoldingTheIdb();
+    manager->DeleteObjects();
+    manager->CreateObjects();
+    CRUS_Obj* rus = manager->GetRUS_Obj(1);
+    ASSERT_NE(rus, nullptr);
+    ::SetCapabilities(Kolm_CapabilitieType(57), true);
+    const size_t before = station.Requests().size();
+    EXPECT_EQ(rus->Reset(), srOK);
+    std::vector<idb_builder::Bytes> requests = station.Requests();
+    ASSERT_EQ(requests.size(), before + 1);
+    EXPECT_EQ(requests.back(), (idb_builder::Bytes{93, 151, 1}));
+    EXPECT_TRUE(quil.resets.empty());
+
+    ::SetCapabilities(Kolm_CapabilitieType(57), false);
+    rus->Reset();
+    EXPECT_EQ(quil.resets, (std::vector<std::string>{"151,1"}));
+    EXPECT_EQ(station.Requests().size(), before + 1);
+
+    CRUS_Obj bare(5);
+    EXPECT_EQ(bare.Reset(), srError);
+    EXPECT_EQ(quil.resets.size(), 1u);
+    NewErrors();
+}
+
 } // namespace
