@@ -179,6 +179,20 @@ CString CodeText(int code)
     return text;
 }
 
+// One connection: the names list with the port texts, the codes list with the port codes.
+void AppendConnection(CStringArray& names, CStringArray& codes, const CString& unitA, const CString& portA,
+                      int codeA, const CString& unitB, const CString& portB, int codeB)
+{
+    names.Add(unitA);
+    names.Add(portA);
+    names.Add(unitB);
+    names.Add(portB);
+    codes.Add(unitA);
+    codes.Add(CodeText(codeA));
+    codes.Add(unitB);
+    codes.Add(CodeText(codeB));
+}
+
 } // namespace
 
 void CConfigObj::GetDUG_RUS_PortNames(FuncType funcType, int instance, CStringArray& names,
@@ -203,14 +217,8 @@ void CConfigObj::GetDUG_RUS_PortNames(FuncType funcType, int instance, CStringAr
         const CString radio = CPRI_RadioName(first.instance);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
-        names.Add(main);
-        names.Add(g_portCodeTypeConvTableObj.ID_ToText(152, first.outPort, 0));
-        names.Add(radio);
-        names.Add(RE_PortText(first.inPort));
-        codes.Add(main);
-        codes.Add(CodeText(first.outPort));
-        codes.Add(radio);
-        codes.Add(CodeText(first.inPort));
+        AppendConnection(names, codes, main, g_portCodeTypeConvTableObj.ID_ToText(152, first.outPort, 0),
+                         first.outPort, radio, RE_PortText(first.inPort), first.inPort);
         VELK_RETURN();
     }
     VELK_RETURN();
@@ -238,14 +246,8 @@ void CConfigObj::GetRUS_RUS_CPRI_PortNames(FuncType funcType, int instance, CStr
             const CString toName = facade::NoErrorPending() ? CPRI_RadioName(to.instance) : CString();
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
-            names.Add(fromName);
-            names.Add(RE_PortText(to.outPort));
-            names.Add(toName);
-            names.Add(RE_PortText(to.inPort));
-            codes.Add(fromName);
-            codes.Add(CodeText(to.outPort));
-            codes.Add(toName);
-            codes.Add(CodeText(to.inPort));
+            AppendConnection(names, codes, fromName, RE_PortText(to.outPort), to.outPort, toName,
+                             RE_PortText(to.inPort), to.inPort);
             VELK_RETURN();
         }
     }

@@ -84,43 +84,6 @@ CExternalAlarmsObj::CExternalAlarmsObj() : TOperTable("Alarm Inlets", -1, -1, Ve
 
 CExternalNodeObj::CExternalNodeObj(int index) : TOperTable("External Node", index, -1, Velk_ObjectType(-1)) {}
 
-CAntennaSystemObj::CAntennaSystemObj(int index) : TOperTable("ANTENNA SYSTEM", index, -1, Velk_ObjectType(-1))
-{
-    VELK_TRACE_FUNCTION("CAntennaSystemObj::CAntennaSystemObj()");
-    CObjectManager* const manager = CObjectManager::Get();
-    if (manager == nullptr)
-        VELK_RETURN();
-    for (int n = 0; n < manager->GetNoOfRU(FuncType(47)); ++n)
-    {
-        CAntennaObj* const antenna = manager->GetAntennaObj(n);
-        if (antenna == nullptr)
-            continue;
-        const int system = antenna->GetAntennaSystemType();
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN();
-        if (system == index)
-            m_antennas.Add(antenna);
-    }
-    VELK_RETURN();
-}
-
-CAntennaSystemObj* CAntennaSystemObj::Create(int index)
-{
-    auto* const system = new CAntennaSystemObj(index);
-    if (system->m_antennas.GetSize() > 0)
-        return system;
-    delete system;
-    return nullptr;
-}
-
-bool CAntennaSystemObj::HasExpectedTX_Antennas() const
-{
-    for (INT_PTR i = 0; i < m_antennas.GetSize(); ++i)
-        if (dynamic_cast<CTX_AntennaObj*>(m_antennas[i]) != nullptr && m_antennas[i]->IsExpected())
-            return true;
-    return false;
-}
-
 CKolm_MicroObj::CKolm_MicroObj(int index, const CString& typeText)
     : TOperTable(typeText, index, -1, Velk_ObjectType(-1))
 {

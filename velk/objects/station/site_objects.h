@@ -4,6 +4,7 @@
 #pragma once
 
 #include "velk/objects/base_object.h"
+#include "antenna_system.h"
 
 class CAntennaObj;
 
@@ -40,22 +41,6 @@ class CExternalNodeObj : public TOperTable<CExternalNodeObj, CBaseObject>
 public:
     static constexpr const char* kClassName = "CExternalNodeObj";
     explicit CExternalNodeObj(int index);
-};
-
-// The antennas of one antenna system.
-class CAntennaSystemObj : public TOperTable<CAntennaSystemObj, CBaseObject>
-{
-public:
-    static constexpr const char* kClassName = "CAntennaSystemObj";
-    // The object of system `index`, or null when the system holds no antenna.
-    static CAntennaSystemObj* Create(int index);
-    const CArray<CAntennaObj*>& GetAntennas() const { return m_antennas; }
-    // Whether an antenna of the system is a TX antenna that the IDB expects.
-    bool HasExpectedTX_Antennas() const;
-
-private:
-    explicit CAntennaSystemObj(int index);
-    CArray<CAntennaObj*> m_antennas;
 };
 
 class CKolm_MicroObj : public TOperTable<CKolm_MicroObj, CBaseObject>

@@ -48,12 +48,14 @@ protected:
     void HoldChain(int cabinetType, const std::vector<Fn>& units,
                    const std::vector<idb_builder::UnitWay>& ways,
                    const std::vector<idb_builder::UnitPorts>& ports, const std::vector<TypeOf>& types = {},
-                   const std::vector<std::pair<Fn, int>>& cableSets = {})
+                   const std::vector<std::pair<Fn, int>>& cableSets = {},
+                   const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {})
     {
         struct Images : IdbTest
         {
             using IdbTest::Load;
             using IdbTest::SetType;
+            using IdbTest::WithParameters;
             using IdbTest::WithWays;
         };
         idb_builder::ImageRequest request;
@@ -74,7 +76,11 @@ protected:
         allWays.insert(allWays.end(), ways.begin(), ways.end());
         DropIdb();
         global_IDB = new CDBH_IDB_Obj();
-        ASSERT_EQ(Images::Load(*global_IDB, Images::WithWays(request, allWays, ports)), oms_kolm_result_ok);
+        // Parameter lists are for IDBs without ways of their own.
+        EXPECT_TRUE(parameters.empty() || (ways.empty() && ports.empty()));
+        const idb_builder::Bytes image = parameters.empty() ? Images::WithWays(request, allWays, ports)
+                                                            : Images::WithParameters(request, parameters);
+        ASSERT_EQ(Images::Load(*global_IDB, image), oms_kolm_result_ok);
         for (int cabinet = 0; cabinet < 2; ++cabinet)
         {
             const auto [kind, n] = items.at({7, cabinet});
@@ -118,14 +124,16 @@ protected:
     // A digital unit (152) with three radio units: on its port 0 radio units 0 and 1 in a cascade (1
     // behind 0's Data 2), on its port 1 radio unit 2 alone; the CPRI cables between them, two MCTRs and
     // the units given.
-    void HoldRadios(const std::vector<Fn>& more = {})
+    void HoldRadios(const std::vector<Fn>& more = {},
+                    const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {})
     {
         std::vector<Fn> units = {{152, 0}, {151, 0}, {151, 1}, {151, 2}, {153, 0},
                                  {153, 1}, {156, 0}, {156, 1}, {157, 0}};
         units.insert(units.end(), more.begin(), more.end());
         HoldChain(
             48, units, {}, {},
-            {{{0, 0}, "DUG", 4}, {{151, 0}, "RUS 01", 1}, {{151, 1}, "RUS 01", 1}, {{151, 2}, "RUS 01", 1}});
+            {{{0, 0}, "DUG", 4}, {{151, 0}, "RUS 01", 1}, {{151, 1}, "RUS 01", 1}, {{151, 2}, "RUS 01", 1}},
+            {}, parameters);
         // The record byte for byte (Qt's keywords take the name of its slot array): the used ports,
         // then six ports of a count and six entries (out port, in port, FuncType, instance).
         ConnectedUnits connected;

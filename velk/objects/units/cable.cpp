@@ -824,6 +824,23 @@ CString CCableObj::RadioEndText(const CString& unit)
     VELK_RETURN(text);
 }
 
+bool CCableObj::ReadConnectionPoints(CStringArray& names)
+{
+    VELK_TRACE_FUNCTION("CCableObj::ReadConnectionPoints()");
+    CStringArray codes;
+    CArray<DepWayID, DepWayID> ways;
+    GetCableConnections(names, codes, ways);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    // A cable no chain of the IDB reaches has no connection to show: the IDB's fault, not the program's.
+    if (names.GetSize() < 4)
+    {
+        VELK_DATA_ERROR("connections.GetSize() >= 4");
+        VELK_ERROR_RETURN_RECOVER(false);
+    }
+    VELK_RETURN(true);
+}
+
 void CCableObj::GetInfo(CString& info)
 {
     VELK_TRACE_FUNCTION("CCableObj::GetInfo()");
@@ -852,17 +869,9 @@ void CCableObj::GetInfo(CString& info)
                 info += mains[m] + "\r\n";
     }
     info += "\r\nConnection Points:\r\n";
-    CStringArray names, codes;
-    CArray<DepWayID, DepWayID> ways;
-    GetCableConnections(names, codes, ways);
-    if (!facade::NoErrorPending())
+    CStringArray names;
+    if (!ReadConnectionPoints(names))
         VELK_FAILURE_RETURN();
-    // A cable no chain of the IDB reaches has no connection to show: the IDB's fault, not the program's.
-    if (names.GetSize() < 4)
-    {
-        VELK_DATA_ERROR("connections.GetSize() >= 4");
-        VELK_ERROR_RETURN_RECOVER();
-    }
     const CString unitA = RadioEndText(names[0]);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
@@ -912,16 +921,9 @@ void CCableObj::GetMacroInfo(CMapStringToString& info)
         joined += mains[m];
     }
     info.SetAt("Dependent Main RUs", joined);
-    CStringArray names, codes;
-    CArray<DepWayID, DepWayID> ways;
-    GetCableConnections(names, codes, ways);
-    if (!facade::NoErrorPending())
+    CStringArray names;
+    if (!ReadConnectionPoints(names))
         VELK_FAILURE_RETURN();
-    if (names.GetSize() < 4)
-    {
-        VELK_DATA_ERROR("connections.GetSize() >= 4");
-        VELK_ERROR_RETURN_RECOVER();
-    }
     info.SetAt("Connection Points", names[0] + ":" + names[1] + "<->" + names[2] + ":" + names[3]);
     VELK_RETURN();
 }

@@ -87,6 +87,8 @@ private:
     bool DependentMainRUs(const FuncId& cable, CStringArray& names);
     // Unit A or B as the information text shows a radio end: its market name and number.
     CString RadioEndText(const CString& unit);
+    // The connection list's names; false, reported as the IDB's fault, when it names no connection.
+    bool ReadConnectionPoints(CStringArray& names);
     bool ReadPorts(const FuncId& mainUnit, DepWayID way, const FuncId& element, CStringArray& names,
                    CStringArray& codes, CStringArray& texts);
     void Append(const Ends& ends, CStringArray& names, CStringArray& codes);

@@ -5,11 +5,17 @@
 
 #include "radio_objects.h"
 
+#include "general/shared_constants.h"
+
 class CREG_Obj : public TOperTable<CREG_Obj, CRU_ActiveObj>
 {
 public:
     static constexpr const char* kClassName = "CREG_Obj";
-    explicit CREG_Obj(BYTE instance) : TOperTable("REG", instance, FuncType(158), -1, Velk_ObjectType(-1)) {}
+    // Type text: the station's word for its radio-group units; object kind 32.
+    explicit CREG_Obj(BYTE instance)
+        : TOperTable(velk::constants::kRadioGroupTypeWord, instance, FuncType(158), -1, Velk_ObjectType(32))
+    {
+    }
 
     void GetInfo(CString& info) override; // 13
 
