@@ -24,7 +24,9 @@ CString CAntennaSystemObj::TypeText()
     const int cabinetType = manager->GetIDB_Obj()->GetCurrentCabinetType(0);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(CString("ANTENNA SYSTEM"));
-    VELK_RETURN(CString(GetKolm_Family(CabinetType(cabinetType)) == 1 ? "ANTENNA SECTOR" : "ANTENNA SYSTEM"));
+    // An IDB that does not tell its cabinet type is not taken for one of the newer family.
+    const bool newer = cabinetType != ctUnknown && GetKolm_Family(CabinetType(cabinetType)) == 1;
+    VELK_RETURN(CString(newer ? "ANTENNA SECTOR" : "ANTENNA SYSTEM"));
 }
 
 CAntennaSystemObj::CAntennaSystemObj(int index) : TOperTable(TypeText(), index, -1, Velk_ObjectType(-1))
