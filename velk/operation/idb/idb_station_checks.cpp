@@ -1,13 +1,47 @@
 #include "velk/operation/idb/idb_station_checks.h"
 
+#include "velk/objects/object_call.h"
+#include "velk/objects/station/station_objects.h"
+
 #include <utility>
 
 namespace
 {
 
+// The checks the station object offers; the others stay "not checked" until it offers them.
+IdbStationChecks StationObjectChecks()
+{
+    IdbStationChecks checks;
+    checks.checkIndependent = [](CString& text)
+    {
+        CKolm_Obj* station = CKolm_Obj::Get();
+        const ServiceResult result = station != nullptr ? station->CheckIDBIndependent(text) : srUndefined;
+        (void)facade::NoErrorPending();
+        return result;
+    };
+    checks.checkKeyAttribute = [](CString& text)
+    {
+        CKolm_Obj* station = CKolm_Obj::Get();
+        const ServiceResult result = station != nullptr ? station->CheckKeyAttribute(text) : srUndefined;
+        (void)facade::NoErrorPending();
+        return result;
+    };
+    checks.keyAttributesAvailable = []
+    {
+        const CKolm_Obj* station = CKolm_Obj::Get();
+        return station != nullptr && station->KeyAttributesAreAvailable() != 0;
+    };
+    checks.keyAttribute = [](int number)
+    {
+        CKolm_Obj* station = CKolm_Obj::Get();
+        return station != nullptr ? station->GetKeyAttribute(static_cast<Key_Attribute>(number)) : 1;
+    };
+    return checks;
+}
+
 IdbStationChecks& Checks()
 {
-    static IdbStationChecks checks;
+    static IdbStationChecks checks = StationObjectChecks();
     return checks;
 }
 

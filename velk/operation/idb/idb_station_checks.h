@@ -1,5 +1,5 @@
-// The station object's IDB checks as the IDB operations use them. The station object answers them once
-// it offers them; until then each is "not checked".
+// The station object's IDB checks as the IDB operations use them: the station object's own where it
+// offers them (the independent checks, the key attributes); the others "not checked" until it does.
 #pragma once
 
 #include "general/general.h"

@@ -301,8 +301,16 @@ void CConnectKolm_Operation::Operate(CBaseObject* object)
                 station->ReadInitialCabinetType();
             if (self->m_pProgressDialog != nullptr && self->m_pProgressDialog->GetResponse() == 1)
                 result = srCancel;
-            // The capability attributes are read by the station object once it offers the reading;
-            // until then the connect goes on without them, as it does after any failed reading.
+            else if (station != nullptr)
+            {
+                // The station software's capability attributes; a cancel of the reading disconnects,
+                // any other failure leaves the connection as it is.
+                CIDB_Obj* idb = CIDB_Obj::Get();
+                if (idb != nullptr && station->EnableKeyAttribute(
+                                          ConvertStructRevToKolm_SW_Revision(idb->GetBasRev())) == srCancel)
+                    result = srCancel;
+                (void)facade::NoErrorPending();
+            }
         }
         if (result == srCancel)
             self->DisconnectConnected();
