@@ -120,6 +120,31 @@ TEST_F(LinkTest, OverIpBothLinksComeUpAndNoPasswordReachesAFile)
     EXPECT_EQ(ErrFile().find("Bsc-Pw-4417"), std::string::npos);
 }
 
+TEST_F(LinkTest, ACancelledCapabilityReadingDisconnectsAndAFailedOneIsNotShown)
+{
+    UseIp();
+    const std::pair<ServiceResult, int> rows[] = {{srCancel, 1}, {srTimeout, 3}};
+    for (const auto& [reading, state] : rows)
+    {
+        SCOPED_TRACE(reading);
+        Drop();
+        int reads = 0;
+        linkQuil.readKeyAttribute = [&reads, answer = reading](int, int, unsigned char*, int)
+        {
+            ++reads;
+            return answer;
+        };
+        std::vector<std::string> boxes;
+        NoteBoxes(boxes, 1);
+        CConnectKolm_Operation::Operate(Terminal());
+        velk::ui::ClearScripts();
+        EXPECT_GE(reads, 1);
+        EXPECT_TRUE(boxes.empty()) << boxes.front();
+        EXPECT_EQ(State() >= 3 ? 3 : 1, state);
+        EXPECT_EQ(CKolm_Obj::Get()->KeyAttributesAreAvailable(), 0);
+    }
+}
+
 TEST_F(LinkTest, OverIpARefusedPasswordShowsTheTableTextAndLogsItsReturnCode)
 {
     UseIp();
