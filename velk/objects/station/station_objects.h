@@ -7,6 +7,7 @@
 #include "velk/objects/object_manager.h"
 #include "velk/facade/app.h"
 #include "velk/facade/quil_app.h"
+#include "velk/objects/station/check_records.h"
 #include "velk/objects/station/read_key_attribute.h"
 
 #include "rvelk_ip/rvelk_ip.h"
@@ -328,6 +329,30 @@ public:
     int KeyAttributesAreAvailable() const { return m_keyAttributesAvailable; }
     // The CDU type code of a unit name by the letters after "CDU-"; -1 when unknown or too short.
     static int GetCDU_Type(const CString& name);
+
+    // ---- What the hardware comparison shares (kolm_compare.cpp) ----
+    // Puts a record of one side ("Kolm" the station's, else the IDB's) into its category: a new
+    // instance, or the side of the instance of that number filled; false (nothing counted) when that
+    // side is filled already. TMA records never merge. A new category takes `compareByCount`.
+    static bool AddToRuMap(CheckIdbRuMap& map, const CString& key, CheckIdbRuInstanceInfo record,
+                           const CString& source, BYTE compareByCount);
+    // "*  " and the line about a unit one side lacks or the two sides name apart; both trimmed.
+    static CString GetMismatchText(CString& hwName, CString& idbName);
+    ServiceResult GetFrequencies(CArray<RU_Frequency, const RU_Frequency&>& frequencies);
+    // The band of the first entry of the unit (never for instance 255); 32 when none.
+    static SystemType LookUpRU_SystemType(const CArray<RU_Frequency, const RU_Frequency&>& frequencies,
+                                          FuncType funcType, int instance);
+    // Appends the IDB's units to compare, expected or not, by function type; the batteries of a
+    // station with BFUs unless its power system is 19.
+    void GetIDBRUList(CArray<CBaseObject*>& units);
+    // The name the detected hardware shows for an IDB unit; unchanged where no rule names it.
+    void GetDetectedIDB_CorrespondingName(FuncType funcType, int instance, int ruType, CString& name);
+    // The two comparison keys of one radio ("%s %s %d": the model, the band text, the instance);
+    // a side whose model no rule knows stays as passed.
+    static void GetRUNames(const CheckIdbRuInstanceInfo& radio, CString& kolmStr, CString& idbStr);
+    // The cabinet's name on both sides: the first detected unit with a cabinet function.
+    void GetCabinetNames(const CArray<DetectedRU_Info*>& detected, const CArray<CBaseObject*>& idbUnits,
+                         CString& kolmName, CString& idbName);
 
 private:
     // Terminal state 5, read through the facade (false with an error pending).

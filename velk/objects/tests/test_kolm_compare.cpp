@@ -1,0 +1,254 @@
+// What both series of the hardware-versus-IDB comparison share: the check records' insertion and
+// counts, the mismatch line, the band lookup, the IDB units compared in their order, and the names the
+// detected hardware shows for IDB units, on the real kolm.
+#include "unit_station.h"
+
+#include "velk/objects/units/ru.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using objects_test::UnitStationTest;
+
+CheckIdbRuInstanceInfo Record(int kind, int instance, bool station, const char* name = "")
+{
+    CheckIdbRuInstanceInfo record;
+    record.kind = kind;
+    record.instance = BYTE(instance);
+    record.sides = station ? CheckIdbRuInstanceInfo::kHwSide : CheckIdbRuInstanceInfo::kIdbSide;
+    (station ? record.hwSide : record.idbSide).name = name;
+    return record;
+}
+
+TEST(KolmCompareRecords, AddToRuMapMergesCountsAndDrops)
+{
+    CheckIdbRuMap map;
+    struct Step
+    {
+        const char* key;
+        int kind;
+        int instance;
+        const char* source;
+        BYTE flag;
+        bool ok;
+    } const steps[] = {
+        {"RADIO", ckRadio, 0, "IDB", 0, true},
+        {"RADIO", ckRadio, 0, "Kolm", 1, true},  // fills the station side of instance 0
+        {"RADIO", ckRadio, 0, "Kolm", 1, false}, // that side is filled: dropped, not counted
+        {"RADIO", ckRadio, 1, "Kolm", 1, true},  // a new instance
+        {"RADIO", ckRadio, 1, "kolm", 1, true},  // not "Kolm" exactly: the IDB side
+        {"TMA", ckTMA, 0, "Kolm", 0, true},
+        {"TMA", ckTMA, 0, "Kolm", 0, true},           // TMA records never merge
+        {"TMA", ckTMA_ExtPowered, 3, "IDB", 0, true}, // externally powered: its own counter
+        {"TMA", ckTMA_MayExist, 4, "Kolm", 0, true},  // may exist: its own counter
+        {"PSU_DC", ckPSU_DC, 0, "Kolm", 1, true},
+    };
+    for (const Step& s : steps)
+        EXPECT_EQ(CKolm_Obj::AddToRuMap(map, s.key,
+                                        Record(s.kind, s.instance, CString(s.source) == "Kolm", s.source),
+                                        s.source, s.flag),
+                  s.ok)
+            << s.key << " " << s.instance << " " << s.source;
+
+    const CheckIdbRuInfo& radio = *map.at("RADIO");
+    EXPECT_EQ(radio.compareByCount, 0); // the category keeps the flag it was made with
+    EXPECT_EQ(radio.idbCount, 2);
+    EXPECT_EQ(radio.hwCount, 2);
+    ASSERT_EQ(radio.instances.GetSize(), 2);
+    EXPECT_EQ(radio.instances[0].sides, 3);
+    EXPECT_EQ(radio.instances[0].hwSide.name, "Kolm");
+    EXPECT_EQ(radio.instances[0].idbSide.name, "IDB");
+    EXPECT_EQ(radio.instances[1].sides, 3);
+    EXPECT_EQ(radio.instances[1].idbSide.name, "kolm");
+
+    const CheckIdbRuInfo& tma = *map.at("TMA");
+    EXPECT_EQ(tma.instances.GetSize(), 4);
+    EXPECT_EQ(tma.hwCount, 2);
+    EXPECT_EQ(tma.hwMayExistCount, 1);
+    EXPECT_EQ(tma.idbExtPoweredCount, 1);
+    EXPECT_EQ(tma.idbCount, 0);
+    EXPECT_EQ(map.at("PSU_DC")->compareByCount, 1);
+    EXPECT_EQ(map.at("PSU_DC")->hwCount, 1);
+}
+
+TEST(KolmCompareRecords, MismatchLinesBandsAndRadioKeys)
+{
+    const std::tuple<const char*, const char*, const char*> mismatches[] = {
+        {"", " RUS 01 ", "*  RUS 01 is defined in IDB but was not found in HW.\r\n"},
+        {" DRU 0", "", "*  DRU 0 was not defined in IDB but is present in HW.\r\n"},
+        {"CDU-G", "CDU-K", "*  CDU-K is defined in IDB but CDU-G was found in HW.\r\n"},
+        {"", "", "*   is defined in IDB but was not found in HW.\r\n"},
+    };
+    for (const auto& [hw, idb, line] : mismatches)
+    {
+        CString h(hw), i(idb);
+        EXPECT_EQ(CKolm_Obj::GetMismatchText(h, i), line);
+        EXPECT_EQ(h, CString(hw).Trim());
+    }
+
+    CArray<RU_Frequency, const RU_Frequency&> frequencies;
+    for (const RU_Frequency& f :
+         {RU_Frequency{151, 255, 1}, RU_Frequency{151, 1, 2}, RU_Frequency{151, 1, 8}})
+        frequencies.Add(f);
+    EXPECT_EQ(int(CKolm_Obj::LookUpRU_SystemType(frequencies, FuncType(151), 1)), 2);
+    EXPECT_EQ(int(CKolm_Obj::LookUpRU_SystemType(frequencies, FuncType(151), 255)), 32);
+    EXPECT_EQ(int(CKolm_Obj::LookUpRU_SystemType(frequencies, FuncType(4), 1)), 32);
+
+    const std::tuple<const char*, const char*> keys[] = {
+        {"DADI nu", "VAV la 900 3"},  {"DADI nu DADI ny", "VAV ma 900 3"}, {"DADI ny", "VAV ma 900 3"},
+        {"DADI puA", "VAV pu 900 3"}, {"DADI puDS", "DADI pu 900 3"},      {"RUS ka", "RUS ka 900 3"},
+        {"RRU22B", "RRU 22 900 3"},   {"Radio Liba", "RRU Liba 900 3"},    {"FOO", "(as passed)"},
+    };
+    for (const auto& [model, key] : keys)
+    {
+        CheckIdbRuInstanceInfo radio;
+        radio.instance = 3;
+        radio.hwSide.ruTypeName = model;
+        radio.hwSide.bandText = "900";
+        radio.idbSide.ruTypeName = "RUS ka";
+        radio.idbSide.bandText = "1800";
+        CString kolm("(as passed)"), idb;
+        if (std::string(model) != "FOO")
+            kolm.Empty();
+        CKolm_Obj::GetRUNames(radio, kolm, idb);
+        EXPECT_EQ(kolm, key) << model;
+        EXPECT_EQ(idb, "RUS ka 1800 3");
+    }
+}
+
+class KolmCompareTest : public UnitStationTest
+{
+protected:
+    void TearDown() override
+    {
+        manager->DeleteObjects();
+        UnitStationTest::TearDown();
+    }
+    // The station of the cabinet type and power system with the units, its objects made.
+    void Station(int cabinetType, int powerSystem, std::vector<idb_builder::Unit> units)
+    {
+        HoldStation(cabinetType, powerSystem, oms_kolm_struct_rev_55_0, units);
+        manager->CreateObjects();
+        ASSERT_FALSE(velk::ErrorPending()) << NewErrors();
+    }
+    static void Name(const idb_builder::Unit& unit, const char* name, BYTE ruType)
+    {
+        struct Types : IdbTest
+        {
+            using IdbTest::SetType;
+        };
+        Types::SetType(*global_IDB, unit.kind, unit.number, name, ruType);
+    }
+};
+
+TEST_F(KolmCompareTest, TheIdbUnitsComparedInTheirOrder)
+{
+    const int main = KindOf(FuncType(0));
+    auto units = [&]
+    {
+        std::vector<idb_builder::Unit> list = objects_test::StationUnits();
+        list.push_back({main, 1, FuncType(0), 0});
+        list.push_back({KindOf(FuncType(6)), 20, FuncType(6), 0});
+        list.push_back({KindOf(FuncType(13)), 21, FuncType(13), 0});
+        list.push_back({KindOf(FuncType(4)), 22, FuncType(4), 0});
+        list.push_back({KindOf(FuncType(4)), 23, FuncType(4), 1, 'P'});
+        return list;
+    };
+    for (const auto& [power, batteries] : {std::pair{0, true}, std::pair{19, false}})
+    {
+        SCOPED_TRACE(power);
+        Station(14, power, units());
+        CArray<CBaseObject*> list;
+        manager->GetKolmObj()->GetIDBRUList(list);
+        std::string order;
+        for (INT_PTR i = 0; i < list.GetSize(); ++i)
+        {
+            CRU_Obj* unit = dynamic_cast<CRU_Obj*>(list[i]);
+            ASSERT_NE(unit, nullptr);
+            order += std::to_string(int(unit->GetFuncType())) + ":" + std::to_string(unit->GetIndex()) + " ";
+        }
+        // Expected or not, every CDU; the battery only beside BFUs and not on power system 19.
+        // The cabinets and the fan are not compared.
+        EXPECT_EQ(order, batteries ? "0:0 4:0 4:1 6:0 13:0 " : "0:0 4:0 4:1 6:0 ");
+        manager->DeleteObjects();
+    }
+}
+
+TEST_F(KolmCompareTest, NamesTheDetectedHardwareShowsForIdbUnits)
+{
+    struct Case
+    {
+        int funcType;
+        int cabinetType;
+        int powerSystem;
+        BYTE trxType; // the transceiver's RU type
+        int ruType;   // the detected unit's
+        const char* name;
+        const char* shown;
+    } const cases[] = {
+        {5, 17, 15, 1, 0, "PSU", "EPC Bus"},
+        {5, 14, 15, 1, 0, "PSU", "PSU_DC"},
+        {5, 14, 23, 1, 0, "PSU", "PSU_DC"},
+        {5, 14, 26, 1, 0, "PSU", "PSU_AC"},
+        {5, 14, 3, 1, 0, "PSU", "PSU"},
+        {102, 20, 0, 1, 0, "x", "Gilu_TRX"},
+        {102, 53, 0, 1, 0, "x", "Kolm Kevo"},
+        {102, 63, 0, 1, 0, "x", "Kolm Kusi"},
+        {102, 14, 0, 1, 0, "x", "Dafo"},
+        {1, 14, 0, 3, 48, "dtru 9", "EDTRU 9"},
+        {1, 20, 0, 3, 0, "dtru", "DTRU_pilaDTRU"}, // no blank: the whole (upper-cased) name follows
+        {1, 20, 0, 3, 0, "dtru 9", "DTRU_pila 9"},
+        {1, 35, 0, 3, 0, "dtru 9", "RRU_N 9"},
+        {1, 14, 0, 3, 0, "dtru 9", "DTRU 9"},
+        {1, 14, 0, 4, 0, "TRU 2", "RRU_M 2"},
+        {1, 16, 0, 5, 0, "TRU 2", "RRU_H 2"},
+        {1, 14, 0, 5, 0, "TRU 2", "RRU_T 2"},
+        {1, 34, 0, 1, 0, "TRU 2", "RRU_C 2"},
+        {1, 38, 0, 1, 59, "DRU 2", "EDRU 2"},
+        {1, 38, 0, 1, 58, "DRU 2", "DRU 2"},
+        {80, 14, 0, 1, 0, "x", "FCU 1"},
+        {13, 14, 0, 1, 0, "x", "BATTERY 1"},
+        {99, 14, 0, 1, 0, "x", "TMA_CM"},
+        {47, 14, 0, 1, 0, "ANT 1", "ANT 1"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.funcType) + " " + c.name + " on " + std::to_string(c.cabinetType));
+        std::vector<idb_builder::Unit> units = objects_test::StationUnits();
+        const idb_builder::Unit trx{KindOf(FuncType(1)), 20, FuncType(1), 1};
+        units.push_back({KindOf(FuncType(0)), 21, FuncType(0), 0});
+        units.push_back(trx);
+        HoldStation(c.cabinetType, c.powerSystem, oms_kolm_struct_rev_55_0, units);
+        Name(trx, "TRU", c.trxType);
+        CString name(c.name);
+        manager->GetKolmObj()->GetDetectedIDB_CorrespondingName(FuncType(c.funcType), 1, c.ruType, name);
+        EXPECT_EQ(name, c.shown);
+        EXPECT_FALSE(velk::ErrorPending()) << NewErrors();
+    }
+
+    // The cabinet's names on both sides: the first detected unit with a cabinet function.
+    HoldStation(53, 0, oms_kolm_struct_rev_55_0, objects_test::StationUnits());
+    DetectedRU_Info fan, cabinet, other;
+    fan.name = "FAN 1";
+    fan.funcIds.Add(FuncId{FuncType(12), 0});
+    cabinet.name = "Kolm Kevo 0   ";
+    cabinet.funcIds.Add(FuncId{FuncType(102), 255});
+    other.name = "Kolm Koru 1";
+    other.funcIds.Add(FuncId{FuncType(102), 0});
+    CArray<DetectedRU_Info*> detected;
+    for (DetectedRU_Info* unit : {&fan, &cabinet, &other})
+        detected.Add(unit);
+    CString kolmName, idbName;
+    manager->GetKolmObj()->GetCabinetNames(detected, CArray<CBaseObject*>(), kolmName, idbName);
+    EXPECT_EQ(kolmName, "Kolm Kevo 0");
+    EXPECT_EQ(idbName, "Kolm"); // instance 255: cut before the first blank
+    detected.RemoveAt(1);
+    manager->GetKolmObj()->GetCabinetNames(detected, CArray<CBaseObject*>(), kolmName, idbName);
+    EXPECT_EQ(kolmName, "Kolm Koru 1");
+    EXPECT_EQ(idbName, "Kolm Kevo");
+}
+
+} // namespace
