@@ -5,6 +5,8 @@
 
 #include "velk/objects/station/read_key_attribute.h"
 
+#include "quil_client/internal/quil_com.h"
+
 #include <cstdio>
 #include <set>
 #include <string>
@@ -305,7 +307,11 @@ TEST_F(ObjectsTest, KeyAttributesReadFromTheStationOverTcpIp)
     station.Quil().NewDialect().SetKeyAttributes(SoftwareFile("", 0, kswStep3, 1, 2000));
     EXPECT_NE(kolm->EnableKeyAttribute(kswStep3), srOK);
     EXPECT_EQ(kolm->KeyAttributesAreAvailable(), 0);
-    manager->GetQuilApp()->Disconnect(1);
+    // The client's own release (the double only notes one), so that the next test starts without
+    // a second-link session.
+    quil.inner.Disconnect(1);
+    quil.inner.SetCommunicationMode(0);
+    ResetQuilClientModule();
 }
 
 } // namespace
