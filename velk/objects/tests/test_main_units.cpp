@@ -197,6 +197,8 @@ TEST_F(MainUnitTest, ReportsOfOtherNamesReachOnlyTheStatusParametersAndTheKeepFl
     ecu.StopAllMonitors(false, false, false);
     EXPECT_EQ(StationCalls(), kStops);
     EXPECT_EQ(ecu.GetNoOfSW_Users(), 0);
+    // The live parameter is the test's.
+    delete ecu.GetStatusParams()[0];
     ecu.GetStatusParams().RemoveAll();
 }
 
