@@ -11,7 +11,7 @@
 namespace pomu
 {
 
-// Adds the 55 lists to the engine, in load order (the third step of load_config_database).
+// Adds the 55 lists to the engine, in load order (load_config_database defers it to the lists' first use).
 void add_basic_config_lists();
 
 // The compiled-in text of the lists.

@@ -10,6 +10,8 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -157,17 +159,27 @@ const TableIndex& Index()
             if (!known)
                 built.names.push_back(row.table);
         }
-        built.ranges.assign(built.names.size(), {0, 0});
+        // A table's rows are the first run of rows that bear its name; a table without rows has the
+        // empty range at the end. One walk over the rows, by name, not one walk per table.
         const int count = static_cast<int>(std::size(kHardwareRows));
+        built.ranges.assign(built.names.size(), {count, count});
+        std::unordered_map<std::string_view, std::size_t> place;
         for (std::size_t t = 0; t < built.names.size(); ++t)
+            place.emplace(built.names[t], t);
+        std::vector<bool> found(built.names.size(), false);
+        for (int first = 0; first < count;)
         {
-            int first = 0;
-            while (first < count && built.names[t] != kHardwareRows[first].table)
-                ++first;
-            int last = first;
-            while (last < count && built.names[t] == kHardwareRows[last].table)
+            const std::string_view name = kHardwareRows[first].table;
+            int last = first + 1;
+            while (last < count && name == kHardwareRows[last].table)
                 ++last;
-            built.ranges[t] = {first, last};
+            const auto at = place.find(name);
+            if (at != place.end() && !found[at->second])
+            {
+                found[at->second] = true;
+                built.ranges[at->second] = {first, last};
+            }
+            first = last;
         }
         return built;
     }();

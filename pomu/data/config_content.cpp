@@ -1,6 +1,7 @@
 // The order in which the content fills the engine at start-up. Each step finds what it names in the
 // steps before it, so the order is fixed: the registry first, then the tables that set attributes of
-// its entries, then the basic configuration lists, whose rows name the entries by name.
+// its entries, then the basic configuration lists, whose rows name the entries by name. The lists are
+// made at their first use: no start needs them and they are most of the work.
 #include "pomu/data/config_content.h"
 
 #include "pomu/data/basic_config_lists.h"
@@ -14,7 +15,7 @@ void load_config_database()
     register_system_modules();
     register_trx_modules();
     set_config_attributes();
-    add_basic_config_lists();
+    defer_basic_config_lists(add_basic_config_lists);
 }
 
 } // namespace pomu

@@ -6,10 +6,13 @@
 #include "pomu/pomu.h"
 #include "pomu/engine/pomu_context.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <mutex>
+#include <new>
 
 namespace pomu
 {
@@ -17,7 +20,49 @@ namespace pomu
 namespace
 {
 
+// The lists are made at their first use: the terminal's start needs none of them, and making them is
+// most of the configuration database's start. Whoever reads or changes the lists first makes them, once,
+// whichever thread it is; the others wait for it. The maker itself comes back here for every row.
+std::mutex g_listsMaking;
+std::atomic<bool> g_listsDeferred{false};
+thread_local bool t_makingLists = false;
+
+void MakeDeferredLists()
+{
+    if (t_makingLists)
+        return;
+    std::lock_guard<std::mutex> lock(g_listsMaking);
+    void (*make)() = context().basic.deferred_lists;
+    context().basic.deferred_lists = nullptr;
+    if (make)
+    {
+        t_makingLists = true;
+        try
+        {
+            make();
+        }
+        catch (const std::bad_alloc&)
+        {
+            // As at start: what was made stays usable.
+            context().log.Write(kLogLoadStopped);
+        }
+        catch (...)
+        {
+        }
+        t_makingLists = false;
+    }
+    g_listsDeferred.store(false, std::memory_order_release);
+}
+
 BasicConfigState& Basic()
+{
+    if (g_listsDeferred.load(std::memory_order_acquire))
+        MakeDeferredLists();
+    return context().basic;
+}
+
+// The chosen configuration of the build, which is no part of the lists.
+BasicConfigState& Selection()
 {
     return context().basic;
 }
@@ -273,8 +318,22 @@ void add_basic_config_record(const ConfigDefineCodes& codes, BasicHardwareCallba
     Basic().list_has_config = false;
 }
 
+void defer_basic_config_lists(void (*make)())
+{
+    std::lock_guard<std::mutex> lock(g_listsMaking);
+    context().basic.deferred_lists = make;
+    g_listsDeferred.store(make != nullptr, std::memory_order_release);
+}
+
+void make_deferred_basic_config_lists()
+{
+    Basic();
+}
+
 void clear_basic_configs()
 {
+    // Lists not made yet are forgotten with the rest.
+    defer_basic_config_lists(nullptr);
     BasicConfigState& basic = Basic();
     std::vector<BasicConfigTemplate>().swap(basic.templates);
     std::vector<StoredBasicConfig>().swap(basic.configs);
@@ -359,23 +418,23 @@ std::vector<BasicConfigEntry> copy_basic_configs(int first)
 
 void select_basic_config(const ConfigDefineCodes& codes)
 {
-    Basic().selected = codes;
-    Basic().has_selected = true;
+    Selection().selected = codes;
+    Selection().has_selected = true;
 }
 
 void clear_basic_config_selection()
 {
-    Basic().has_selected = false;
+    Selection().has_selected = false;
 }
 
 bool has_selected_basic_config()
 {
-    return Basic().has_selected;
+    return Selection().has_selected;
 }
 
 const ConfigDefineCodes& model_codes()
 {
-    return Basic().selected;
+    return Selection().selected;
 }
 
 int model_code0()

@@ -197,6 +197,7 @@ struct BasicConfigState
     std::size_t places_made_for = SIZE_MAX;
     ConfigDefineCodes selected{};
     bool has_selected = false;
+    void (*deferred_lists)() = nullptr; // makes the lists at their first use
 };
 
 struct ClimateData
@@ -218,6 +219,10 @@ int dbb_index_of(const char* name);
 void add_basic_config_record(const ConfigDefineCodes& codes, BasicHardwareCallback callback);
 // Every basic configuration forgotten, the templates too.
 void clear_basic_configs();
+// The lists made by `make` when they are first read or changed, not now; nullptr forgets lists not made.
+void defer_basic_config_lists(void (*make)());
+// Makes lists deferred and not made yet (for readers of the state that go past the accessors).
+void make_deferred_basic_config_lists();
 
 // The stored configurations for a walk over all of them, newest first (entry 0 is the last one
 // added); valid, like the views it gives, until the next configuration or template is added.

@@ -97,6 +97,7 @@ void dump_model(std::ostringstream& out)
     }
     for (const InstanceEntry& e : m.instances)
         out << "instance " << e.unit << ' ' << e.number << ' ' << e.kind << ' ' << e.row->row_id << '\n';
+    make_deferred_basic_config_lists();
     const BasicConfigState& b = ctx.basic;
     out << "basic " << b.configs.size() << ' ' << b.dbb_position << ' ' << b.current_template << ' '
         << b.list_has_config << ' ' << b.has_selected << '\n';

@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -339,6 +340,43 @@ std::string FamiliesByFrequency(const std::map<std::string, int>& families)
     for (const auto& entry : order)
         text += (text.empty() ? "" : " ") + entry.second;
     return text;
+}
+
+// The lists are made at their first use, not by pomu_init: whoever comes first (a reader on another
+// thread, a record added, a clear) finds what making them at once gives.
+using BasicConfigListsFirstUse = LoadedContent;
+
+TEST_F(BasicConfigListsFirstUse, TwoThreadsReadingFirstFindTheWholeLists)
+{
+    int counts[2] = {};
+    std::thread first([&counts] { counts[0] = basic_config_count(); });
+    std::thread second([&counts] { counts[1] = basic_config_count(); });
+    first.join();
+    second.join();
+    clear_basic_configs();
+    add_basic_config_lists();
+    EXPECT_GT(counts[0], 0);
+    EXPECT_EQ(counts[0], basic_config_count());
+    EXPECT_EQ(counts[1], basic_config_count());
+}
+
+TEST_F(BasicConfigListsFirstUse, ARecordBeforeTheFirstReadIsNewestAndAClearLeavesNothing)
+{
+    ConfigDefineCodes whole;
+    ResetConfigDefineCodes(whole);
+    for (int i = 0; i < ConfigDefineCodes::kSize; ++i)
+        whole.values[i] = 1000 * i - 70000;
+    add_basic_config_record(whole, nullptr);
+    const int withRecord = basic_config_count();
+    EXPECT_EQ(basic_config_at(0).Expand().values[F::cabinets], whole.values[F::cabinets]);
+    clear_basic_configs();
+    add_basic_config_lists();
+    EXPECT_EQ(withRecord, basic_config_count() + 1);
+
+    pomu_exit();
+    pomu_init(nullptr);
+    clear_basic_configs();
+    EXPECT_EQ(basic_config_count(), 0);
 }
 
 class BasicConfigLists : public SharedContent
