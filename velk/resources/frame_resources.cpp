@@ -200,7 +200,9 @@ std::vector<unsigned char> PngBytes(const QImage& image)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    // Stored, not compressed: the pictures are made at every start and read back once from memory,
+    // where compressing them cost more than the rest of the resource tables.
+    image.save(&buffer, "PNG", 100);
     return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
