@@ -13,6 +13,8 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kUnit = kChild | WS_TABSTOP | BS_OWNERDRAW;
 constexpr DWORD kHiddenUnit = WS_CHILD | WS_TABSTOP | BS_OWNERDRAW;
 constexpr DWORD kBody = kChild | SS_WHITERECT;
+// A unit whose caption stands in the middle of its button both ways.
+constexpr DWORD kCentredUnit = kUnit | BS_CENTER | BS_VCENTER;
 constexpr DWORD kFrame = kChild | SS_BLACKFRAME;
 // A property page: a child window, disabled until the sheet shows it.
 constexpr DWORD kPage = WS_CHILD | WS_DISABLED | WS_CAPTION;
@@ -422,6 +424,85 @@ const DialogControl kGexoControls[] = {
     {IDC_CAB_SPLITTER_2, ControlKind::kButton, "SPLITTER 2", kUnit, 134, 152, 38, 11},
 };
 
+// The one-unit stations: the whole cabinet one button inside a black frame.
+const DialogControl kGobaControls[] = {
+    {IDC_CAB_MICRO, ControlKind::kButton, "Micro Kolm", kUnit, 62, 43, 75, 90},
+    {-1, ControlKind::kStatic, "", kFrame | WS_BORDER, 34, 33, 130, 110},
+};
+const DialogControl kHivaControls[] = {
+    {IDC_CAB_MICRO_HIVA, ControlKind::kButton, "Cabinet Hiva", kUnit, 62, 43, 75, 90},
+    {-1, ControlKind::kStatic, "", kFrame | WS_BORDER, 34, 33, 130, 110},
+};
+
+// The Hami cabinet: the fan across the top, the radio unit and its interface unit beside it below.
+const DialogControl kHamiControls[] = {
+    {IDC_CAB_IXU, ControlKind::kButton, "IXU", kUnit, 109, 63, 36, 75},
+    {IDC_CAB_RRU, ControlKind::kButton, "RRU", kUnit, 55, 63, 55, 75},
+    {IDC_CAB_FAN, ControlKind::kButton, "Fan", kUnit, 55, 38, 90, 25},
+    {-1, ControlKind::kStatic, "", kFrame, 51, 34, 98, 109},
+};
+
+// The V2 cabinets: three fans on top, the IDM, the power row (GexoV2: the ACCU, two DC/DC converters
+// one above the other and three PSUs; FazoV2: the BFU, two DC/DC converters and four PSUs), two TMA-CMs,
+// the DXU and the IFB; six DRUs below, and three splitter positions under them.
+const DialogControl kGexoV2Controls[] = {
+    {-1, ControlKind::kStatic, "", kBody, 59, 5, 115, 171},
+    {-1, ControlKind::kStatic, "", kFrame, 59, 5, 120, 171},
+    {-1, ControlKind::kStatic, "", kFrame, 55, 5, 120, 171},
+    {IDC_CAB_FAN_0, ControlKind::kButton, "FAN 0", kUnit, 66, 11, 33, 11},
+    {IDC_CAB_FAN_1, ControlKind::kButton, "FAN 1", kUnit, 100, 11, 33, 11},
+    {IDC_CAB_FAN_2, ControlKind::kButton, "FAN 2", kUnit, 134, 11, 33, 11},
+    {IDC_CAB_IDM, ControlKind::kButton, "IDM", kCentredUnit, 60, 27, 13, 64},
+    {IDC_CAB_ACCU, ControlKind::kButton, "ACCU", kUnit, 72, 27, 13, 64},
+    {IDC_CAB_DCDC_0, ControlKind::kButton, "DCDC", kUnit, 84, 57, 11, 34},
+    {IDC_CAB_DCDC_1, ControlKind::kButton, "DCDC", kUnit, 84, 27, 11, 32},
+    {IDC_CAB_PSU_0, ControlKind::kButton, "PSU 0", kUnit, 93, 27, 13, 64},
+    {IDC_CAB_PSU_1, ControlKind::kButton, "PSU 1", kUnit, 104, 27, 13, 64},
+    {IDC_CAB_PSU_2, ControlKind::kButton, "PSU 2", kUnit, 115, 27, 13, 64},
+    {IDC_CAB_DXU, ControlKind::kButton, "DXU", kUnit, 149, 27, 13, 64},
+    {IDC_CAB_DRU_0, ControlKind::kButton, "DRU 0", kUnit, 62, 93, 20, 64},
+    {IDC_CAB_DRU_1, ControlKind::kButton, "DRU 1", kUnit, 80, 93, 20, 64},
+    {IDC_CAB_DRU_2, ControlKind::kButton, "DRU 2", kUnit, 98, 93, 20, 64},
+    {IDC_CAB_DRU_3, ControlKind::kButton, "DRU 3", kUnit, 116, 93, 20, 64},
+    {IDC_CAB_DRU_4, ControlKind::kButton, "DRU 4", kUnit, 134, 93, 20, 64},
+    {IDC_CAB_DRU_5, ControlKind::kButton, "DRU 5", kUnit, 152, 93, 20, 64},
+    {IDC_CAB_SPLITTER_0, ControlKind::kButton, "SPLITTER 0", kUnit, 59, 160, 38, 11},
+    {IDC_CAB_SPLITTER_1, ControlKind::kButton, "SPLITTER 1", kUnit, 95, 160, 39, 11},
+    {IDC_CAB_SPLITTER_2, ControlKind::kButton, "SPLITTER 2", kUnit, 133, 160, 38, 11},
+    {IDC_CAB_TMA_CM, ControlKind::kButton, "TMA-CM", kUnit, 126, 27, 13, 64},
+    {IDC_CAB_TMA_CM_1, ControlKind::kButton, "TMA-CM", kUnit, 137, 27, 13, 64},
+    {IDC_CAB_IFB, ControlKind::kButton, "IFB", kUnit, 161, 27, 13, 64},
+};
+const DialogControl kFazoV2Controls[] = {
+    {-1, ControlKind::kStatic, "", kBody, 55, 5, 125, 170},
+    {-1, ControlKind::kStatic, "", kFrame, 51, 5, 129, 171},
+    {-1, ControlKind::kStatic, "", kFrame, 55, 5, 129, 171},
+    {IDC_CAB_FAN_0, ControlKind::kButton, "FAN 0", kUnit, 64, 10, 35, 11},
+    {IDC_CAB_FAN_1, ControlKind::kButton, "FAN 1", kUnit, 101, 10, 32, 11},
+    {IDC_CAB_FAN_2, ControlKind::kButton, "FAN 2", kUnit, 135, 10, 33, 11},
+    {IDC_CAB_IDM, ControlKind::kButton, "IDM", kCentredUnit, 59, 21, 114, 16},
+    {IDC_CAB_BFU_0, ControlKind::kButton, "BFU 0", kUnit, 61, 41, 12, 50},
+    {IDC_CAB_DCDC_0, ControlKind::kButton, "DCDC", kUnit, 71, 41, 12, 50},
+    {IDC_CAB_DCDC_1, ControlKind::kButton, "DCDC", kUnit, 81, 41, 12, 50},
+    {IDC_CAB_PSU_0, ControlKind::kButton, "PSU 0", kUnit, 91, 41, 12, 50},
+    {IDC_CAB_PSU_1, ControlKind::kButton, "PSU 1", kUnit, 102, 41, 12, 50},
+    {IDC_CAB_PSU_2, ControlKind::kButton, "PSU 2", kUnit, 111, 41, 12, 50},
+    {IDC_CAB_PSU_3, ControlKind::kButton, "PSU 3", kUnit, 121, 41, 12, 50},
+    {IDC_CAB_DXU, ControlKind::kButton, "DXU", kUnit, 149, 41, 12, 50},
+    {IDC_CAB_DRU_0, ControlKind::kButton, "DRU 0", kUnit, 61, 96, 20, 49},
+    {IDC_CAB_DRU_1, ControlKind::kButton, "DRU 1", kUnit, 79, 96, 20, 49},
+    {IDC_CAB_DRU_2, ControlKind::kButton, "DRU 2", kUnit, 97, 96, 20, 49},
+    {IDC_CAB_DRU_3, ControlKind::kButton, "DRU 3", kUnit, 116, 96, 20, 49},
+    {IDC_CAB_DRU_4, ControlKind::kButton, "DRU 4", kUnit, 133, 96, 20, 49},
+    {IDC_CAB_DRU_5, ControlKind::kButton, "DRU 5", kUnit, 152, 96, 20, 49},
+    {IDC_CAB_SPLITTER_0, ControlKind::kButton, "SPLITTER 0", kUnit, 59, 150, 42, 11},
+    {IDC_CAB_SPLITTER_1, ControlKind::kButton, "SPLITTER 1", kUnit, 99, 150, 39, 11},
+    {IDC_CAB_SPLITTER_2, ControlKind::kButton, "SPLITTER 2", kUnit, 135, 150, 36, 11},
+    {IDC_CAB_TMA_CM, ControlKind::kButton, "TMA-CM", kUnit, 130, 41, 12, 50},
+    {IDC_CAB_TMA_CM_1, ControlKind::kButton, "TMA-CM", kUnit, 140, 41, 12, 50},
+    {IDC_CAB_IFB, ControlKind::kButton, "IFB", kUnit, 160, 41, 12, 50},
+};
+
 const DialogTemplate kDialogs[] = {
     {IDD_CABINET_BEMI, "cab", "MS Sans Serif", 8, kPage, 200, 169, kBemiControls},
     {IDD_CABINET_BIRA, "cab", "MS Sans Serif", 8, kPage, 200, 202, kBiraControls},
@@ -437,6 +518,12 @@ const DialogTemplate kDialogs[] = {
     {IDD_CABINET_DUVI, "Cabinet view Duvi", "MS Sans Serif", 8, kPage, 203, 210, kDuviControls},
     {IDD_CABINET_GEXO, "Cabinet view Gexo", "MS Sans Serif", 8, kPage, 248, 209, kGexoControls},
     {IDD_CABINET_FIPO, "Cabinet view Fipo", "MS Sans Serif", 8, kPopup, 200, 226, kFipoControls},
+    {IDD_CABINET_GOBA, "cab", "MS Sans Serif", 8, kPage, 200, 178, kGobaControls},
+    {IDD_CABINET_GUPA, "cab", "MS Sans Serif", 8, kPage, 200, 178, kGobaControls},
+    {IDD_CABINET_HIVA, "cab", "MS Sans Serif", 8, kPage, 200, 178, kHivaControls},
+    {IDD_CABINET_HAMI, "cab", "MS Sans Serif", 8, kPage, 201, 177, kHamiControls},
+    {IDD_CABINET_GEXO_V2, "Cabinet view GexoV2", "MS Sans Serif", 8, kPage, 248, 209, kGexoV2Controls},
+    {IDD_CABINET_FAZO_V2, "Cabinet view FazoV2", "MS Sans Serif", 8, kPage, 248, 209, kFazoV2Controls},
 };
 
 } // namespace

@@ -25,6 +25,12 @@ enum : UINT
     IDD_CABINET_GEXO = 8027,
     IDD_CABINET_BIRA_CDU_D = 8012,
     IDD_CABINET_FUVO = 8014,
+    IDD_CABINET_GOBA = 8328,
+    IDD_CABINET_GUPA = 8011,
+    IDD_CABINET_HIVA = 8013,
+    IDD_CABINET_HAMI = 8018,
+    IDD_CABINET_GEXO_V2 = 8028,
+    IDD_CABINET_FAZO_V2 = 8029,
     // The unit positions.
     IDC_CAB_IDM = 8106,
     IDC_CAB_ECU = 8109,
@@ -110,6 +116,15 @@ enum : UINT
     IDC_CAB_DRU_5 = 8378,
     IDC_CAB_SPLITTER_1 = 8293,
     IDC_CAB_SPLITTER_2 = 8299,
+    // The one button of a one-unit station, the whole cabinet.
+    IDC_CAB_MICRO = 8142,
+    IDC_CAB_MICRO_HIVA = 8206,
+    // The Hami cabinet: its interface unit, its radio unit and its fan.
+    IDC_CAB_IXU = 8277,
+    IDC_CAB_RRU = 8276,
+    IDC_CAB_FAN = 8120,
+    // The interface board of the V2 cabinets.
+    IDC_CAB_IFB = 8129,
 };
 
 // The templates; they live as long as the program.

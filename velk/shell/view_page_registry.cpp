@@ -8,11 +8,17 @@
 #include "velk/views/cabinet/cabinetbuxe_view.h"
 #include "velk/views/cabinet/cabinetdafo_view.h"
 #include "velk/views/cabinet/cabinetduvi_view.h"
+#include "velk/views/cabinet/cabinetfazoV2_view.h"
 #include "velk/views/cabinet/cabinetfeso_view.h"
 #include "velk/views/cabinet/cabinetfipo_view.h"
 #include "velk/views/cabinet/cabinetfuvo_view.h"
 #include "velk/views/cabinet/cabinetgavi_view.h"
 #include "velk/views/cabinet/cabinetgexo_view.h"
+#include "velk/views/cabinet/cabinetgexoV2_view.h"
+#include "velk/views/cabinet/cabinetgoba_view.h"
+#include "velk/views/cabinet/cabinetgupa_view.h"
+#include "velk/views/cabinet/cabinethami_view.h"
+#include "velk/views/cabinet/cabinethiva_view.h"
 #include "velk/views/empty_view.h"
 #include "velk/views/system_overview_view.h"
 
@@ -55,6 +61,12 @@ const ViewPageClass kClasses[] = {
     {"CCabinetBuxe_View", &MakeForCabinet<CCabinetBuxe_View>},
     {"CCabinetFuvo_View", &MakeForCabinet<CCabinetFuvo_View>},
     {"CCabinetGexo_View", &MakeForCabinet<CCabinetGexo_View>},
+    {"CCabinetGoba_View", &MakeForCabinet<CCabinetGoba_View>},
+    {"CCabinetGupa_View", &MakeForCabinet<CCabinetGupa_View>},
+    {"CCabinetHiva_View", &MakeForCabinet<CCabinetHiva_View>},
+    {"CCabinetHami_View", &MakeForCabinet<CCabinetHami_View>},
+    {"CCabinetGexoV2_View", &MakeForCabinet<CCabinetGexoV2_View>},
+    {"CCabinetFazoV2_View", &MakeForCabinet<CCabinetFazoV2_View>},
     {"CObject_View", &MakeWithout<CObject_View>},
 };
 

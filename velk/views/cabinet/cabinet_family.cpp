@@ -9,6 +9,7 @@
 #include "velk/objects/units/unit_classes.h"
 #include "velk/objects/units/unit_objects.h"
 #include "velk/resources/cabinet_resources.h"
+#include "velk/views/cabinet/splitter_position.h"
 
 using namespace velk::resources;
 using namespace velk::ui;
@@ -423,4 +424,63 @@ void CCabinetFamilyView::ReadLayoutFacts(CabinetType& cabinet0Type, int& cdu0Typ
         cabinet0Type = idb->GetCurrentCabinetType(0);
     if (CCDU_Obj* cdu = m_pObjectManager->GetCDU_Obj(0))
         cdu0Type = cdu->GetCDU_Type();
+}
+
+void CCabinetFamilyView::PlaceByPosition(std::span<const UINT> tmaCms, std::span<const UINT> splitters,
+                                         std::span<const UINT> drus)
+{
+    VELK_TRACE_FUNCTION("CCabinetFamilyView::PlaceByPosition()");
+    if (m_pObjectManager == nullptr)
+        VELK_RETURN();
+    PlaceDxu();
+    if (!PlaceTmaCms(tmaCms))
+        VELK_FAILURE_RETURN();
+
+    // Each splitter on the position its cables give; of two on one position the later one.
+    const int splitterCount = m_pObjectManager->GetNoOfRU(FuncType(118));
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    for (int n = 0; n < splitterCount; ++n)
+    {
+        if (m_pObjectManager->GetRU_Obj(FuncType(118), n) == nullptr)
+            continue;
+        const int position = GetSplitterPos(*m_pObjectManager, n);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (position < 0 || position >= static_cast<int>(splitters.size()))
+            continue;
+        Button(splitters[std::size_t(position)])->SetWgtType(118, oetRU);
+        Button(splitters[std::size_t(position)])->SetWgtInstance(n);
+    }
+
+    // The DRUs by their place in the object list, not by slot; one past the buttons has no place.
+    const int count = m_pObjectManager->GetNoOfRU(FuncType(1));
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    CApp* app = CObjectManager::GetApp();
+    for (int n = 0; n < count && n < static_cast<int>(drus.size()); ++n)
+    {
+        CTRU_Obj* dru = m_pObjectManager->GetTRU_Obj(n);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (dru == nullptr)
+            continue;
+        CString caption = "DRU";
+        CString productNumber, revision, serialNumber, freeText, name;
+        // Hardware information that cannot be read leaves the caption "DRU"; a raised error ends the
+        // update as any failed query of the object model does.
+        const ServiceResult read = app != nullptr ? app->GetHW_Info(FuncType(1), 2 * n, productNumber,
+                                                                    revision, serialNumber, freeText, name)
+                                                  : srOK;
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (app != nullptr && read == srOK && name.Find("EDRU") >= 0)
+            caption = "E" + caption;
+        InsertNewLines(caption);
+        CViewObjectButton* button = Button(drus[std::size_t(n)]);
+        button->SetText(caption + GetFreqForRU(FuncType(1), n), btfLineFeeds);
+        button->SetWgtType(1, oetRU);
+        button->SetWgtInstance(n);
+    }
+    VELK_RETURN();
 }

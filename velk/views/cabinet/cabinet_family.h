@@ -131,6 +131,12 @@ protected:
     void PlaceTmaCmAndSplitter();
     // TMA-CM n on the n-th of `buttons`, for as many as there are; false when an error is left pending.
     bool PlaceTmaCms(std::span<const UINT> buttons);
+    // The main unit, TMA-CM n on the n-th of `tmaCms`, each splitter on the button of the position its
+    // cables give (of two on one position the later one) and the n-th TRU object on the n-th of `drus`,
+    // captioned "DRU" ("EDRU" when its hardware names it so) above its band, whatever their cabinet.
+    // An error of the object model ends the update and is left pending.
+    void PlaceByPosition(std::span<const UINT> tmaCms, std::span<const UINT> splitters,
+                         std::span<const UINT> drus);
     // What the pages with layouts choose by, whichever cabinet they show: the type of cabinet 0 and the
     // type code of CDU 0 (8 without one).
     void ReadLayoutFacts(CabinetType& cabinet0Type, int& cdu0Type);

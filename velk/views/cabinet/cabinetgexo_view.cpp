@@ -1,12 +1,8 @@
 #include "velk/views/cabinet/cabinetgexo_view.h"
 
-#include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
-#include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
-#include "velk/objects/units/radio_objects.h"
 #include "velk/resources/cabinet_resources.h"
-#include "velk/views/cabinet/splitter_position.h"
 
 using namespace velk::resources;
 using namespace velk::views::cabinet;
@@ -92,59 +88,6 @@ void CCabinetGexo_View::UpdateRU_Widgets()
 
 void CCabinetGexo_View::UpdateMainRU_Widgets()
 {
-    VELK_TRACE_FUNCTION("CCabinetGexo_View::UpdateMainRU_Widgets()");
-    if (m_pObjectManager == nullptr)
-        VELK_RETURN();
-    PlaceDxu();
     const UINT tmaCms[] = {IDC_CAB_TMA_CM, IDC_CAB_TMA_CM_1};
-    if (!PlaceTmaCms(tmaCms))
-        VELK_FAILURE_RETURN();
-
-    // Each splitter on the position its cables give; of two on one position the later one.
-    const int splitters = m_pObjectManager->GetNoOfRU(FuncType(118));
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    for (int n = 0; n < splitters; ++n)
-    {
-        if (m_pObjectManager->GetRU_Obj(FuncType(118), n) == nullptr)
-            continue;
-        const int position = GetSplitterPos(*m_pObjectManager, n);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN();
-        if (position < 0 || position > 2)
-            continue;
-        Button(kSplitters[position])->SetWgtType(118, oetRU);
-        Button(kSplitters[position])->SetWgtInstance(n);
-    }
-
-    // The DRUs by their place in the object list, not by slot; a seventh has no place.
-    const int drus = m_pObjectManager->GetNoOfRU(FuncType(1));
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    CApp* app = CObjectManager::GetApp();
-    for (int n = 0; n < drus && n < static_cast<int>(std::size(kDrus)); ++n)
-    {
-        CTRU_Obj* dru = m_pObjectManager->GetTRU_Obj(n);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN();
-        if (dru == nullptr)
-            continue;
-        CString caption = "DRU";
-        CString productNumber, revision, serialNumber, freeText, name;
-        // Hardware information that cannot be read leaves the caption "DRU"; a raised error ends the
-        // update as any failed query of the object model does.
-        const ServiceResult read = app != nullptr ? app->GetHW_Info(FuncType(1), 2 * n, productNumber,
-                                                                    revision, serialNumber, freeText, name)
-                                                  : srOK;
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN();
-        if (app != nullptr && read == srOK && name.Find("EDRU") >= 0)
-            caption = "E" + caption;
-        InsertNewLines(caption);
-        CViewObjectButton* button = Button(kDrus[n]);
-        button->SetText(caption + GetFreqForRU(FuncType(1), n), btfLineFeeds);
-        button->SetWgtType(1, oetRU);
-        button->SetWgtInstance(n);
-    }
-    VELK_RETURN();
+    PlaceByPosition(tmaCms, kSplitters, kDrus);
 }

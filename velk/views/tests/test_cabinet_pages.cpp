@@ -15,7 +15,13 @@
 #include "velk/views/cabinet/cabinetfipo_view.h"
 #include "velk/views/cabinet/cabinetfuvo_view.h"
 #include "velk/views/cabinet/cabinetgavi_view.h"
+#include "velk/views/cabinet/cabinetfazoV2_view.h"
 #include "velk/views/cabinet/cabinetgexo_view.h"
+#include "velk/views/cabinet/cabinetgexoV2_view.h"
+#include "velk/views/cabinet/cabinetgoba_view.h"
+#include "velk/views/cabinet/cabinetgupa_view.h"
+#include "velk/views/cabinet/cabinethami_view.h"
+#include "velk/views/cabinet/cabinethiva_view.h"
 #include "velk/views/cabinet/cabinetfeso_view.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/units/radio_objects.h"
@@ -39,7 +45,7 @@ std::string Lines(const CString& text)
 {
     std::string lines;
     for (char c : std::string(text.GetString()))
-        lines += c == '\n' ? '|' : c;
+        lines += c == '\n' ? std::string("|") : c == '\r' ? std::string("\\r") : std::string(1, c);
     return lines;
 }
 
@@ -365,6 +371,136 @@ TEST_F(CabinetPagesTest, GexoPageShowsItsPowerRowByTheClimateSystemAndItsDrusByP
     EXPECT_EQ(host.page.Button(IDC_CAB_PSU_2)->GetWgtInstance(), 3);
 }
 
+// One-unit stations of three cabinets: cabinet 0 with two CDUs (the first of band "9/18", the second
+// "19") and two TRUs (the second of band "19"), cabinets 1 and 2 with no CDU.
+class MicroPagesTest : public CabinetPagesTest
+{
+protected:
+    void HoldMicroStation(int cabinetType)
+    {
+        HoldObjects(cabinetType, {{7, 0, 'E'},
+                                  {7, 1, 'E'},
+                                  {7, 2, 'E'},
+                                  {0, 0, 'E'},
+                                  {4, 0, 'E'},
+                                  {4, 1, 'E'},
+                                  {1, 0, 'E'},
+                                  {1, 1, 'E'}});
+        Place(FuncType(4), 0, 0, 0, 0, 0);
+        Place(FuncType(4), 1, 0, 0, 0, 28);
+        Place(FuncType(1), 0, 0, 0, 0, 0);
+        Place(FuncType(1), 1, 0, 0, 0, 14);
+        manager->CreateObjects();
+        Band(FuncType(4), 0, 3);
+        Band(FuncType(4), 1, 2);
+        Band(FuncType(1), 1, 2);
+    }
+    void Band(FuncType funcType, int instance, int frequency)
+    {
+        CRU_Obj* unit = manager->GetRU_Obj(funcType, instance);
+        ASSERT_NE(unit, nullptr);
+        unit->SetFrequency(frequency);
+    }
+    static void SetCabinetType(BYTE cabinet, int type)
+    {
+        OMS_kolm_cabinet_info_3_0_type info;
+        Kolm_GetCabinetInfo_3_0(cabinet, &info);
+        info.cabinetType = BYTE(type);
+        Kolm_SetCabinetInfo_3_0(cabinet, &info);
+    }
+};
+
+TEST_F(MicroPagesTest, OneUnitPagesShowTheMicroStationWithTheBandOfTheFirstCdu)
+{
+    // Goba and Gupa: the first CDU's band with "00" ("9/18" too); no CDU keeps "MICRO\nKolm", even
+    // with a TRU in the cabinet. Hiva: without a CDU, the band of the TRU of the cabinet's number;
+    // without that TRU the caption stays.
+    HoldMicroStation(5);
+    EXPECT_GOLDEN(Pages<CCabinetGoba_View>(2), "cabinet_goba.txt");
+    HoldMicroStation(6);
+    EXPECT_GOLDEN(Pages<CCabinetGupa_View>(2), "cabinet_gupa.txt");
+    HoldMicroStation(7);
+    EXPECT_GOLDEN(Pages<CCabinetHiva_View>(2), "cabinet_hiva.txt");
+}
+
+TEST_F(MicroPagesTest, HivaNamesTheStationByCabinetZerosType)
+{
+    const struct
+    {
+        int cabinet0, cabinet1;
+        const char* caption; // of cabinet 1's page
+    } cases[] = {
+        {41, 7, "Kolm Hodu|1900"},
+        {7, 41, "MICRO|Kolm|1900"},
+        {41, 41, "Kolm Hodu|1900"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.caption);
+        HoldMicroStation(c.cabinet0);
+        SetCabinetType(1, c.cabinet1);
+        views_test::PageHost<CCabinetHiva_View> host(1);
+        ASSERT_TRUE(host.Open());
+        CViewObjectButton* button = host.page.Button(IDC_CAB_MICRO_HIVA);
+        EXPECT_EQ(Lines(button->GetText()), c.caption);
+        EXPECT_EQ(button->GetWgtType(), 6);
+        EXPECT_EQ(button->GetWgtInstance(), 1);
+        EXPECT_EQ(button->IsRU_Type(), 1);
+    }
+}
+
+TEST_F(CabinetPagesTest, HamiPageShowsTheUnitsOfItsOwnCabinet)
+{
+    // Two Hami cabinets, each with its TRU (functions 0 and 4, TRU objects 0 and 1) and fans (FAN 0
+    // and 2 in cabinet 0: FAN 2 shown), the main unit in cabinet 0.
+    HoldObjects(12, {{7, 0, 'E'},
+                     {7, 1, 'E'},
+                     {0, 0, 'E'},
+                     {1, 0, 'E'},
+                     {1, 4, 'E'},
+                     {12, 0, 'E'},
+                     {12, 1, 'E'},
+                     {12, 2, 'E'}});
+    Place(FuncType(1), 4, 1, 0, 0, 0);
+    Place(FuncType(12), 1, 1, 0, 0, 0);
+    manager->CreateObjects();
+    EXPECT_GOLDEN(Pages<CCabinetHami_View>(1), "cabinet_hami.txt");
+
+    // The main unit in cabinet 1; TRU objects 0 and 1 in cabinet 0, the second captioned on the first
+    // one's caption; TRU object 2 in cabinet 1 is not below the two cabinets and not shown.
+    HoldObjects(15, {{7, 0, 'E'}, {7, 1, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}, {1, 4, 'E'}, {1, 8, 'E'}});
+    Place(FuncType(0), 0, 1, 0, 0, 0);
+    Place(FuncType(1), 8, 1, 0, 0, 0);
+    manager->CreateObjects();
+    ASSERT_NE(manager->GetTRU_Obj(2), nullptr);
+    EXPECT_GOLDEN(Pages<CCabinetHami_View>(1), "cabinet_hami_two_trus.txt");
+}
+
+TEST_F(CabinetPagesTest, V2PagesShowTheStationsUnitsByInstanceWhateverTheirCabinet)
+{
+    // Seven TRU objects (the seventh has no position), three TMA-CMs (the third not shown), two
+    // splitters on position 0 (the later shown), fan 1 and PSU 3 in cabinet 1; the pages of cabinets 0
+    // and 1 are the same.
+    std::vector<std::tuple<int, int, char>> units = {
+        {7, 0, 'E'},  {7, 1, 'E'},  {0, 0, 'E'},  {12, 0, 'E'}, {12, 1, 'E'},  {12, 2, 'E'}, {10, 0, 'E'},
+        {6, 0, 'E'},  {31, 0, 'E'}, {31, 1, 'E'}, {5, 0, 'E'},  {5, 1, 'E'},   {5, 2, 'E'},  {5, 3, 'E'},
+        {32, 0, 'E'}, {99, 0, 'E'}, {99, 1, 'E'}, {99, 2, 'E'}, {118, 0, 'E'}, {118, 1, 'E'}};
+    for (int t = 0; t < 7; ++t)
+        units.push_back({1, 2 * t, 'E'});
+    for (int type : {44, 43})
+    {
+        HoldObjects(type, units);
+        Place(FuncType(12), 1, 1, 0, 0, 0);
+        Place(FuncType(5), 3, 1, 0, 0, 0);
+        manager->CreateObjects();
+        ASSERT_NE(manager->GetTRU_Obj(6), nullptr);
+        if (type == 44)
+            EXPECT_GOLDEN(Pages<CCabinetGexoV2_View>(1), "cabinet_gexo_v2.txt");
+        else
+            EXPECT_GOLDEN(Pages<CCabinetFazoV2_View>(1), "cabinet_fazo_v2.txt");
+    }
+}
+
 TEST_F(CabinetPagesTest, ACduOrCuWithoutAPositionEndsTheUpdateBeforeTheLaterSteps)
 {
     // A CDU in slot 14 of a Feso cabinet: the CDU before it stays, the ECU and the TRUs are not placed.
@@ -531,6 +667,18 @@ TEST_F(CabinetPagesTest, EachPageDrawsItsTemplateAtItsDialogUnits)
     ExpectPicture<CCabinetFuvo_View>("cabinet_fuvo_36.png");
     HoldAnyCabinetStation(32);
     ExpectPicture<CCabinetGexo_View>("cabinet_gexo.png");
+    HoldObjects(5, {{7, 0, 'E'}, {4, 0, 'E'}});
+    ExpectPicture<CCabinetGoba_View>("cabinet_goba.png");
+    HoldObjects(6, {{7, 0, 'E'}, {4, 0, 'E'}});
+    ExpectPicture<CCabinetGupa_View>("cabinet_gupa.png");
+    HoldObjects(41, {{7, 0, 'E'}, {1, 0, 'E'}});
+    ExpectPicture<CCabinetHiva_View>("cabinet_hiva.png");
+    HoldObjects(12, {{7, 0, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}, {12, 0, 'E'}});
+    ExpectPicture<CCabinetHami_View>("cabinet_hami.png");
+    HoldObjects(44, {{7, 0, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}, {12, 0, 'E'}, {5, 0, 'E'}});
+    ExpectPicture<CCabinetGexoV2_View>("cabinet_gexo_v2.png");
+    HoldObjects(43, {{7, 0, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}, {12, 0, 'E'}, {5, 0, 'E'}});
+    ExpectPicture<CCabinetFazoV2_View>("cabinet_fazo_v2.png");
 }
 
 } // namespace

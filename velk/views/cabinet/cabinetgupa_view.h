@@ -1,0 +1,13 @@
+// The page of a Gupa cabinet (cabinet type 6), one micro station: one button for the whole cabinet.
+#pragma once
+
+#include "velk/views/cabinet/micro_page.h"
+
+class CCabinetGupa_View : public CCabinetMicroPage
+{
+    DECLARE_DYNAMIC(CCabinetGupa_View)
+public:
+    static constexpr UINT kTemplate = 8011;
+    explicit CCabinetGupa_View(int cabinetNo);
+    ~CCabinetGupa_View() override;
+};
