@@ -192,9 +192,10 @@ int CKolm_Obj::GetKeyAttribute(Key_Attribute attribute)
 
 int CKolm_Obj::GetCDU_Type(const CString& name)
 {
-    if (name.GetLength() < 5)
-        return -1;
-    switch (name[4])
+    // The letters stand after "CDU-"; a name that ends before them is of no type, as an unknown letter.
+    const char letter = name.GetLength() > 4 ? name[4] : '\0';
+    const char next = name.GetLength() > 5 ? name[5] : '\0';
+    switch (letter)
     {
     case 'A':
         return 1;
@@ -221,10 +222,10 @@ int CKolm_Obj::GetCDU_Type(const CString& name)
     case 'K':
         return -9;
     case 'M':
-        if (name.GetLength() < 6)
-            return -1;
-        switch (name[5])
+        switch (next)
         {
+        case '\0':
+            break;
         case 'A':
             return -6;
         case 'B':
@@ -238,6 +239,7 @@ int CKolm_Obj::GetCDU_Type(const CString& name)
         default:
             return 7;
         }
+        [[fallthrough]]; // "CDU-M" with nothing after it
     default:
         VELK_TRACE_MSG("Default statement reached, CDU type unknown");
         return -1;
