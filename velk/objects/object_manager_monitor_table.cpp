@@ -68,7 +68,8 @@ bool CMonitorTablePass::Begin()
     // The TMA monitors carry their TMA CM's number only where a main unit has several TMA CMs.
     g_monitorObjectTable.UpdateTMA_CM_Names(m_mainType == 'J');
     g_monitorObjectTable.ClearMonitorObjectList();
-    m_attribute38 = m_manager.m_pKolmObj != nullptr ? m_manager.m_pKolmObj->GetKeyAttribute(Key_Attribute(38)) : 0;
+    m_attribute38 =
+        m_manager.m_pKolmObj != nullptr ? m_manager.m_pKolmObj->GetKeyAttribute(Key_Attribute(38)) : 0;
     return true;
 }
 
