@@ -7,6 +7,10 @@
 #include "velk/resources/velk_resources.h"
 
 #include <QMessageBox>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <regex>
@@ -173,8 +177,24 @@ TEST_F(LinkTest, OverIpARefusedPasswordShowsTheTableTextAndLogsItsReturnCode)
 TEST_F(LinkTest, OverIpAClosedPortGivesTheSocketErrorInBothTexts)
 {
     UseIp();
-    tcp.reset(); // nobody listens on the port any more
-    tcp = std::make_unique<station_sim::TcpStation>(model, "127.0.0.1", 0);
+    const int port = tcp->Port();
+    // The fixture's station moves to another port; the old one stays bound without a listener, so that
+    // no listener of a test running beside this one takes it: a connect there is refused.
+    auto moved = std::make_unique<station_sim::TcpStation>(model, "127.0.0.1", 0);
+    tcp.reset();
+    const int holder = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(holder, 0);
+    const struct CloseHolder
+    {
+        int fd;
+        ~CloseHolder() { close(fd); }
+    } closeHolder{holder};
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(holder, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    tcp = std::move(moved);
     std::vector<std::string> boxes;
     NoteBoxes(boxes, 2);
     NewErrors();
