@@ -131,10 +131,14 @@ protected:
             tab.initFrom(this);
             tab.shape = QTabBar::RoundedNorth;
             tab.rect = rects[i];
-            tab.text = items[i].text;
             if (static_cast<int>(i) == current)
                 tab.state |= QStyle::State_Selected;
-            style()->drawControl(QStyle::CE_TabBarTab, &tab, &painter, this);
+            // The style draws the tab's shape, the text goes in the tab's own padding: the style's label
+            // leaves wider margins than a tab is made for and would cut the caption on both sides.
+            style()->drawControl(QStyle::CE_TabBarTabShape, &tab, &painter, this);
+            style()->drawItemText(&painter, rects[i].adjusted(kPadding / 2, 0, -kPadding / 2, 0),
+                                  Qt::AlignCenter | Qt::TextShowMnemonic, tab.palette, isEnabled(),
+                                  items[i].text, QPalette::WindowText);
         }
     }
     void mousePressEvent(QMouseEvent* event) override

@@ -7,7 +7,9 @@
 #include "platform/ui/tree_ctrl.h"
 #include "ui_fixture.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QTreeWidget>
 
 #include <vector>
@@ -410,6 +412,39 @@ TEST_F(Lists, TabsWrapIntoRowsWithTheSelectedRowNextToThePages)
     RECT display{0, 0, 120, 100};
     tabs->AdjustRect(FALSE, &display);
     EXPECT_EQ(display.top, 2 + rows * height + 2);
+}
+
+TEST_F(Lists, ATabsCaptionIsDrawnWhole)
+{
+    CHost host;
+    ASSERT_TRUE(host.Create());
+    auto* tabs = dynamic_cast<CTabCtrl*>(host.GetDlgItem(kTabs));
+    ASSERT_NE(tabs, nullptr);
+    tabs->InsertItem(0, "System");
+    tabs->InsertItem(1, "Cabinet 0");
+    QWidget* widget = tabs->GetWidget();
+    widget->resize(400, 100);
+    const QImage image = widget->grab().toImage();
+    const int textWidth = QFontMetrics(widget->font()).horizontalAdvance("Cabinet 0");
+    RECT tab;
+    tabs->GetItemRect(1, &tab);
+    // The columns of the tab that hold the caption's ink: as wide as the text, not cut at either side.
+    const QRgb background = image.pixel(tab.left + 2, tab.top + (tab.bottom - tab.top) / 2);
+    int first = -1, last = -1;
+    for (int x = tab.left; x < tab.right; ++x)
+    {
+        int dark = 0;
+        for (int y = tab.top + 2; y < tab.bottom - 2; ++y)
+            dark += qGray(image.pixel(x, y)) + 60 < qGray(background) ? 1 : 0;
+        // A column dark almost from top to bottom is the tab's frame, not its caption.
+        if (dark == 0 || dark >= tab.bottom - tab.top - 6)
+            continue;
+        if (first < 0)
+            first = x;
+        last = x;
+    }
+    ASSERT_GE(first, 0) << "no caption drawn";
+    EXPECT_GE(last - first + 1, textWidth - 3) << "caption cut: ink " << first << ".." << last;
 }
 
 } // namespace
