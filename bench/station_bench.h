@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -55,8 +56,15 @@ inline std::string StartStationLibraries(const char* name)
     return folder;
 }
 
-// Holds the largest IDB; the FuncTypes and units it has, when asked.
-inline void HoldLargestIdb(std::vector<FuncType>* funcTypes = nullptr, std::vector<FuncId>* units = nullptr)
+// Adds `instances` units of a FuncType to the IDB being made.
+using AddUnits = std::function<void(FuncType, int)>;
+
+// Holds the largest IDB; the FuncTypes and units it has, when asked. `extra` adds units to the request
+// (through the adder it is given); `image` makes the image of the request instead of the builder.
+inline void
+HoldLargestIdb(std::vector<FuncType>* funcTypes = nullptr, std::vector<FuncId>* units = nullptr,
+               const std::function<void(const AddUnits& add)>& extra = {},
+               const std::function<idb_builder::Bytes(const idb_builder::ImageRequest&)>& image = {})
 {
     idb_builder::ImageRequest request;
     int number[5] = {1, 1, 1, 1, 1};
@@ -77,17 +85,21 @@ inline void HoldLargestIdb(std::vector<FuncType>* funcTypes = nullptr, std::vect
     };
     add(FuncType(0), 1);
     add(FuncType(1), 12);
+    if (extra)
+        extra(add);
+    // A unit list of the test IDB holds no more than three units of a FuncType.
     const CArray<UnitClassBinding>& rows = UnitClassBindings();
     for (INT_PTR i = 0; i < rows.GetSize(); ++i)
         if (rows[i].funcType < 256)
             add(rows[i].funcType, 3);
     global_IDB = new CDBH_IDB_Obj();
-    const idb_builder::Bytes image = idb_builder::Build(request).image;
-    global_IDB->DBH_PrepareWriteIDBX(DWORD(image.size()));
-    for (size_t at = 0; at < image.size(); at += 60000)
-        global_IDB->SetPacket(WORD(std::min<size_t>(60000, image.size() - at)), image.data() + at, false);
-    if (global_IDB->DBH_WriteIDBX_Done() != oms_kolm_result_ok)
-        std::fprintf(stderr, "the IDB did not load\n");
+    const idb_builder::Bytes bytes = image ? image(request) : idb_builder::Build(request).image;
+    global_IDB->DBH_PrepareWriteIDBX(DWORD(bytes.size()));
+    for (size_t at = 0; at < bytes.size(); at += 60000)
+        global_IDB->SetPacket(WORD(std::min<size_t>(60000, bytes.size() - at)), bytes.data() + at, false);
+    const OMS_kolm_result_type loaded = global_IDB->DBH_WriteIDBX_Done();
+    if (loaded != oms_kolm_result_ok)
+        std::fprintf(stderr, "the IDB did not load: %d\n", int(loaded));
     global_state = static_cast<OMS_kolm_velk_state_type>(2); // local IDB
 }
 
