@@ -5,28 +5,10 @@
 
 #include "velk/objects/base_object.h"
 #include "antenna_system.h"
+#include "esb.h"
+#include "pcm.h"
 
 class CAntennaObj;
-
-class CPCM_Obj : public TOperTable<CPCM_Obj, CBaseObject>
-{
-public:
-    static constexpr const char* kClassName = "CPCM_Obj";
-    CPCM_Obj();
-    // Whether the station can take four PCM lines: by cabinet type, IDB revision and main-unit name.
-    bool IsKolm_4_PCM_Capable();
-    // The transmission settings of the IDB in memory, each the facade's result.
-    ServiceResult GetTransmInterfType(int& interfaceType);
-    ServiceResult GetTransmissionInterfG703(G703_Settings& settings);
-    ServiceResult GetQorv_Equipment(Qorv_EquipmentType& qorv);
-};
-
-class CESB_Obj : public TOperTable<CESB_Obj, CBaseObject>
-{
-public:
-    static constexpr const char* kClassName = "CESB_Obj";
-    CESB_Obj();
-};
 
 class CExternalAlarmsObj : public TOperTable<CExternalAlarmsObj, CBaseObject>
 {

@@ -1,0 +1,533 @@
+#include "pcm.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/units/dxu.h"
+
+namespace
+{
+enum class Trace
+{
+    none,
+    serviceresult,         // "Unexpected Serviceresult = %d"
+    serviceresultTrailing, // the same with a blank before the number's blank
+    serviceResultCapital,  // "Unexpected ServiceResult = %d"
+};
+
+// The logging of a facade call that left a raised error; the result is passed on.
+void TraceUnexpected(Trace trace, ServiceResult result)
+{
+    CString lead;
+    switch (trace)
+    {
+    case Trace::none:
+        return;
+    case Trace::serviceresult:
+        lead = "Unexpected Serviceresult =";
+        break;
+    case Trace::serviceresultTrailing:
+        lead = "Unexpected Serviceresult = ";
+        break;
+    case Trace::serviceResultCapital:
+        lead = "Unexpected ServiceResult =";
+        break;
+    }
+    CString number;
+    number.Format(" %d", int(result));
+    VELK_TRACE_MSG((lead + number).GetString());
+}
+
+CString Text(CConversionTable& table, int id)
+{
+    return table.ID_ToText(id, CT_PLAIN_LOOKUP);
+}
+
+// A value line of the information text.
+CString Value(const CString& text)
+{
+    return "     " + text + "\r\n";
+}
+
+CString SpareBitsText(const G703_Settings& settings)
+{
+    CString bits;
+    for (const char c : settings.spareBits)
+        bits += c;
+    return bits;
+}
+} // namespace
+
+// One facade call behind the object: the application checked, the call made, a raised error logged
+// (and traced as the wrapper asks).
+#define VELK_PCM_WRAPPER(name, trace, call)                                                                  \
+    VELK_TRACE_FUNCTION("CPCM_Obj::" name "()");                                                             \
+    if (!VELK_CHECK(m_pApp != NULL))                                                                         \
+        VELK_ERROR_RETURN(srError);                                                                          \
+    const ServiceResult result = (call);                                                                     \
+    if (!facade::NoErrorPending())                                                                           \
+    {                                                                                                        \
+        TraceUnexpected(trace, result);                                                                      \
+        VELK_FAILURE_RETURN(result);                                                                         \
+    }                                                                                                        \
+    VELK_RETURN(result)
+
+CPCM_Obj::CPCM_Obj() : TOperTable("Transmission", -1, -1, Velk_ObjectType(15))
+{
+    CBaseObject::GetName(m_displayName);
+}
+
+void CPCM_Obj::GetName(CString& name)
+{
+    name = m_displayName;
+}
+
+ServiceResult CPCM_Obj::GetTransmInterfType(int& interfaceType)
+{
+    VELK_PCM_WRAPPER("GetTransmInterfType", Trace::serviceresult, m_pApp->GetTransmInterfType(interfaceType));
+}
+
+ServiceResult CPCM_Obj::GetTransmissionInterfG703(G703_Settings& settings)
+{
+    VELK_PCM_WRAPPER("GetTransmissionInterfG703", Trace::serviceresult,
+                     m_pApp->GetTransmissionInterfG703(&settings));
+}
+
+ServiceResult CPCM_Obj::SetTransmissionInterfG703(const G703_Settings& settings)
+{
+    const BYTE e1 = 0;
+    const int anyState = 0;
+    VELK_PCM_WRAPPER("SetTransmissionInterfG703", Trace::serviceResultCapital,
+                     m_pApp->SetTransmissionInterfG703(settings, e1, anyState));
+}
+
+ServiceResult CPCM_Obj::SetTransmissionInterfDS1()
+{
+    VELK_PCM_WRAPPER("SetTransmissionInterfDS1", Trace::serviceResultCapital,
+                     m_pApp->SetTransmissionInterfDS1());
+}
+
+ServiceResult CPCM_Obj::GetSynchSource(int (&sources)[2])
+{
+    VELK_PCM_WRAPPER("GetSynchSource", Trace::serviceresult, m_pApp->GetSynchSource(sources));
+}
+
+ServiceResult CPCM_Obj::SetSynchSource(const int (&sources)[2])
+{
+    const int anyState = 0;
+    VELK_PCM_WRAPPER("SetSynchSource", Trace::serviceresult, m_pApp->SetSynchSource(sources, anyState));
+}
+
+ServiceResult CPCM_Obj::GetNetworkTopology(int& topology)
+{
+    VELK_PCM_WRAPPER("GetNetworkTopology", Trace::serviceresultTrailing,
+                     m_pApp->GetNetworkTopology(topology));
+}
+
+ServiceResult CPCM_Obj::SetNetworkTopology(int topology)
+{
+    const int anyState = 0;
+    VELK_PCM_WRAPPER("SetNetworkTopology", Trace::none,
+                     m_pApp->SetNetworkTopology(CApp::IntToBYTE(topology), anyState));
+}
+
+ServiceResult CPCM_Obj::GetPCM_C_D_Parameters(PCM_C_D_Parameters& parameters)
+{
+    VELK_PCM_WRAPPER("GetPCM_C_D_Parameters", Trace::none, m_pApp->GetPCM_C_D_Parameters(parameters));
+}
+
+ServiceResult CPCM_Obj::SetPCM_C_D_Parameters(const PCM_C_D_Parameters& parameters)
+{
+    const int anyState = 0;
+    VELK_PCM_WRAPPER("SetPCM_C_D_Parameters", Trace::none,
+                     m_pApp->SetPCM_C_D_Parameters(parameters, anyState));
+}
+
+ServiceResult CPCM_Obj::GetReceiver_Sensitivity(int (&sensitivity)[2])
+{
+    VELK_PCM_WRAPPER("GetReceiver_Sensitivity", Trace::serviceresult,
+                     m_pApp->GetReceiver_Sensitivity(sensitivity));
+}
+
+ServiceResult CPCM_Obj::SetReceiver_Sensitivity(const int (&sensitivity)[2])
+{
+    const int anyState = 0;
+    VELK_PCM_WRAPPER("SetReceiver_Sensitivity", Trace::none,
+                     m_pApp->SetReceiver_Sensitivity(sensitivity, anyState));
+}
+
+ServiceResult CPCM_Obj::GetLBO_T1(int (&lbo)[2])
+{
+    VELK_PCM_WRAPPER("GetLBO_T1", Trace::serviceresult, m_pApp->GetLBO_T1(lbo));
+}
+
+ServiceResult CPCM_Obj::SetLBO_T1(const int (&lbo)[2])
+{
+    VELK_PCM_WRAPPER("SetLBO_T1", Trace::none, m_pApp->SetLBO_T1(lbo));
+}
+
+ServiceResult CPCM_Obj::GetFDL_Use(int& fdlUse)
+{
+    VELK_PCM_WRAPPER("GetFDL_Use", Trace::serviceresult, m_pApp->GetFDL_Use(fdlUse));
+}
+
+ServiceResult CPCM_Obj::SetFDL_Use(int fdlUse)
+{
+    VELK_PCM_WRAPPER("SetFDL_Use", Trace::none, m_pApp->SetFDL_Use(CApp::IntToBYTE(fdlUse)));
+}
+
+ServiceResult CPCM_Obj::GetQorv_Equipment(Qorv_EquipmentType& qorv)
+{
+    VELK_PCM_WRAPPER("GetQorv_Equipment", Trace::serviceresult, m_pApp->GetQorv_Equipment(qorv));
+}
+
+ServiceResult CPCM_Obj::SetQorv_Equipment(const Qorv_EquipmentType& qorv)
+{
+    VELK_PCM_WRAPPER("SetQorv_Equipment", Trace::serviceresult, m_pApp->SetQorv_Equipment(qorv));
+}
+
+#undef VELK_PCM_WRAPPER
+
+StructRev CPCM_Obj::Revision()
+{
+    CObjectManager* manager = CObjectManager::Get();
+    CIDB_Obj* idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
+    if (!VELK_CHECK(idb != NULL))
+        return 0;
+    return idb->GetStructRev();
+}
+
+int CPCM_Obj::CabinetType0()
+{
+    int cabinetType = m_pApp->GetCabinetType(0, CString());
+    if (!facade::NoErrorPending())
+        return cabinetType;
+    // Two models share a cabinet type and differ by the cabinet unit's name.
+    if (cabinetType == 2 || cabinetType == 9)
+    {
+        CString name;
+        m_pApp->GetRU_Name(FuncType(cabinetType == 2 ? 7 : 102), 0, name, 0, CString());
+        name.Trim();
+        if (name == "Kolm_Dezu")
+            cabinetType = 34;
+        else if (name == "Kolm_Doka")
+            cabinetType = 35;
+    }
+    return cabinetType;
+}
+
+bool CPCM_Obj::IsKolm_Receiver_Sensitivity_Capable()
+{
+    VELK_TRACE_FUNCTION("CPCM_Obj::IsKolm_Receiver_Sensitivity_Capable()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    const bool capable = m_pApp->GetKolm_Capabilities(Kolm_CapabilitieType(1));
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    VELK_RETURN(capable);
+}
+
+bool CPCM_Obj::IsKolm_4_PCM_Capable()
+{
+    VELK_TRACE_FUNCTION("CPCM_Obj::IsKolm_4_PCM_Capable()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    const int state = m_pApp->GetVelk_State();
+    if (state != 2 && state != 4 && state != 5)
+        VELK_RETURN(false);
+    const int cabinetType = CabinetType0();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    const StructRev rev = Revision();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    if (rev < 74)
+        VELK_RETURN(false);
+    switch (cabinetType)
+    {
+    case 5:
+    case 6:
+    case 34:
+    case 35:
+    case 41:
+    case 47:
+        VELK_RETURN(false);
+    default:
+        break;
+    }
+    if (state != 5)
+        VELK_RETURN(true);
+    const bool capability6 = m_pApp->GetKolm_Capabilities(Kolm_CapabilitieType(6));
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    if (!capability6)
+        VELK_RETURN(false);
+    CObjectManager* manager = CObjectManager::Get();
+    CDXU_Obj* dxu = manager != nullptr ? manager->GetDXU_Obj() : nullptr;
+    if (dxu == nullptr)
+        VELK_RETURN(true);
+    const bool older = dxu->IsDXU_zaq_zyq() || dxu->IsDXU_zeq();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    VELK_RETURN(!older);
+}
+
+void CPCM_Obj::GetInfo(CString& info)
+{
+    VELK_TRACE_FUNCTION("CPCM_Obj::GetInfo()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    const StructRev rev = Revision();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    int type = 4;
+    GetTransmInterfType(type);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    const int cabinetType = CabinetType0();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    const bool fourLines = rev >= 74 && IsKolm_4_PCM_Capable();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+
+    PCM_C_D_Parameters cd;
+    ServiceResult cdResult = srUndefined;
+    // Reads the lines C and D again, keeping the last result.
+    auto readCD = [&]
+    {
+        cdResult = GetPCM_C_D_Parameters(cd);
+        return facade::NoErrorPending();
+    };
+    if (fourLines && !readCD())
+        VELK_FAILURE_RETURN();
+
+    info += "Transmission Interface:\r\n" + Value(Text(g_transmissionInterfTypeConvTableObj, type));
+    if (rev > 167 && cabinetType != 41)
+    {
+        Qorv_EquipmentType qorv{};
+        GetQorv_Equipment(qorv);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        info += "Qorv Equipment:\r\n" + Value(Text(g_qorvEquipment_ConvTableObj, int(qorv)));
+    }
+    if (type != 2 && type != 3 && type != 4 && rev > 2)
+    {
+        int sources[2] = {0, 0};
+        GetSynchSource(sources);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        info += "Available Synch. Source:\r\n";
+        if (sources[0] == 1)
+            info += Value("PCM A");
+        if (sources[1] == 1)
+            info += Value("PCM B");
+        if (fourLines)
+        {
+            if (!readCD())
+                VELK_FAILURE_RETURN();
+            if (cd.pcmC == 1)
+                info += Value("PCM C");
+            if (cd.pcmD == 1)
+                info += Value("PCM D");
+        }
+        int topology = 0;
+        const ServiceResult result = GetNetworkTopology(topology);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        info += "Network Topology:\r\n";
+        info += Value(result == srOK ? Text(g_networkTopologyTypeConvTableObj, topology)
+                                     : CString("Value undefined"));
+    }
+    if ((type == 0 || type == 3) && cabinetType != 41)
+    {
+        G703_Settings g703;
+        GetTransmissionInterfG703(g703);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        info += "Spare Bits (sa4-sa8):\r\n" + Value(SpareBitsText(g703));
+        info += "CRC-4:\r\n" + Value(Text(g_CRC_4_TypeConvTableObj, g703.crc4));
+        if (rev > 33)
+        {
+            int sensitivity[2] = {0, 0};
+            const ServiceResult result = GetReceiver_Sensitivity(sensitivity);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            if (result == srOK)
+            {
+                info += "Receiver Sensitivity-A:\r\n" +
+                        Value(Text(g_Receiver_Sensitivity_TypeConvTableObj, sensitivity[0]));
+                info += "Receiver Sensitivity-B:\r\n" +
+                        Value(Text(g_Receiver_Sensitivity_TypeConvTableObj, sensitivity[1]));
+            }
+            else
+                info += "Receiver Sensitivity A and B:\r\n" + Value("Values undefined");
+        }
+        if (fourLines)
+        {
+            if (!readCD())
+                VELK_FAILURE_RETURN();
+            info += "Receiver Sensitivity-C:\r\n" +
+                    Value(Text(g_Receiver_Sensitivity_TypeConvTableObj, int(cd.rxSensitivityC)));
+            info += "Receiver Sensitivity-D:\r\n" +
+                    Value(Text(g_Receiver_Sensitivity_TypeConvTableObj, int(cd.rxSensitivityD)));
+        }
+    }
+    else if (type == 1)
+    {
+        if (rev > 3)
+        {
+            int fdl = 0;
+            const ServiceResult result = GetFDL_Use(fdl);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            if (result == srOK)
+                info += "FDL_use:\r\n" + Value(Text(g_fdlUseTypeConvTableObj, fdl));
+            else
+                info += "FDL Use:\r\n" + Value("Value undefined");
+        }
+        if (rev > 2)
+        {
+            int lbo[2] = {0, 0};
+            const ServiceResult result = GetLBO_T1(lbo);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            if (result == srOK)
+            {
+                info += "LBO-A:\r\n" + Value(Text(g_LBO_T1_TypeConvTableObj, lbo[0]));
+                info += "LBO-B:\r\n" + Value(Text(g_LBO_T1_TypeConvTableObj, lbo[1]));
+            }
+            else
+                info += "LBO:\r\n" + Value("Values undefined");
+        }
+        if (fourLines)
+        {
+            if (!readCD())
+                VELK_FAILURE_RETURN();
+            info += "LBO-C:\r\n" + Value(Text(g_LBO_T1_TypeConvTableObj, int(cd.lboC)));
+            info += "LBO-D:\r\n" + Value(Text(g_LBO_T1_TypeConvTableObj, int(cd.lboD)));
+        }
+    }
+    if (fourLines && cdResult != srOK)
+        info += "Transmission Ports C and D parameters:\r\n" + Value("Values undefined") + "\r\n";
+    CBaseObject::GetInfo(info);
+    VELK_RETURN();
+}
+
+void CPCM_Obj::GetMacroInfo(CMapStringToString& map)
+{
+    VELK_TRACE_FUNCTION("CPCM_Obj::GetMacroInfo()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    const StructRev rev = Revision();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    int type = 4;
+    GetTransmInterfType(type);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+
+    PCM_C_D_Parameters cd;
+    ServiceResult cdResult = srUndefined;
+    auto readCD = [&]
+    {
+        cdResult = GetPCM_C_D_Parameters(cd);
+        return facade::NoErrorPending();
+    };
+    if (rev >= 74 && !readCD())
+        VELK_FAILURE_RETURN();
+
+    map.SetAt("Transmission Interface Type", Text(g_transmissionInterfTypeConvTableObj, type));
+    if (type != 4 && rev > 2)
+    {
+        int sources[2] = {0, 0};
+        GetSynchSource(sources);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (sources[0] == 1)
+            map.SetAt("Synch Source PCM A", "Available");
+        if (sources[1] == 1)
+            map.SetAt("Synch Source PCM B", "Avaliable");
+        if (rev >= 74)
+        {
+            if (!readCD())
+                VELK_FAILURE_RETURN();
+            if (cd.pcmC == 1)
+                map.SetAt("Synch Source PCM C", "Available");
+            if (cd.pcmD == 1)
+                map.SetAt("Synch Source PCM D", "Available");
+        }
+        int topology = 0;
+        const ServiceResult result = GetNetworkTopology(topology);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        map.SetAt("Network Topology",
+                  result == srOK ? Text(g_networkTopologyTypeConvTableObj, topology) : CString("Undefined"));
+    }
+    if (type == 0)
+    {
+        G703_Settings g703;
+        GetTransmissionInterfG703(g703);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        map.SetAt("Spare Bits", SpareBitsText(g703));
+        map.SetAt("CRC-4", Text(g_CRC_4_TypeConvTableObj, g703.crc4));
+        if (rev > 33)
+        {
+            int sensitivity[2] = {0, 0};
+            const ServiceResult result = GetReceiver_Sensitivity(sensitivity);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            const bool read = result == srOK;
+            map.SetAt("Receiver Sensitivity A",
+                      read ? Text(g_Receiver_Sensitivity_TypeConvTableObj, sensitivity[0])
+                           : CString("Undefined"));
+            map.SetAt("Receiver Sensitivity B",
+                      read ? Text(g_Receiver_Sensitivity_TypeConvTableObj, sensitivity[1])
+                           : CString("Undefined"));
+        }
+        if (rev >= 74)
+        {
+            if (!readCD())
+                VELK_FAILURE_RETURN();
+            map.SetAt("Receiver Sensitivity C",
+                      Text(g_Receiver_Sensitivity_TypeConvTableObj, int(cd.rxSensitivityC)));
+            map.SetAt("Receiver Sensitivity D",
+                      Text(g_Receiver_Sensitivity_TypeConvTableObj, int(cd.rxSensitivityD)));
+        }
+    }
+    else if (type == 1)
+    {
+        if (rev > 3)
+        {
+            int fdl = 0;
+            const ServiceResult result = GetFDL_Use(fdl);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            map.SetAt("FDL Use", result == srOK ? Text(g_fdlUseTypeConvTableObj, fdl) : CString("Undefined"));
+        }
+        if (rev > 2)
+        {
+            int lbo[2] = {0, 0};
+            const ServiceResult result = GetLBO_T1(lbo);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            const bool read = result == srOK;
+            map.SetAt("LBO-A", read ? Text(g_LBO_T1_TypeConvTableObj, lbo[0]) : CString("Undefined"));
+            map.SetAt("LBO-B", read ? Text(g_LBO_T1_TypeConvTableObj, lbo[1]) : CString("Undefined"));
+        }
+        if (rev >= 74)
+        {
+            if (!readCD())
+                VELK_FAILURE_RETURN();
+            map.SetAt("LBO-C", Text(g_LBO_T1_TypeConvTableObj, int(cd.lboC)));
+            map.SetAt("LBO-D", Text(g_LBO_T1_TypeConvTableObj, int(cd.lboD)));
+        }
+    }
+    if (rev >= 74 && cdResult != srOK)
+    {
+        map.SetAt("LBO-C", "Undefined");
+        map.SetAt("LBO-D", "Undefined");
+    }
+    VELK_RETURN();
+}
