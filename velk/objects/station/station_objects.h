@@ -354,6 +354,48 @@ public:
     void GetCabinetNames(const CArray<DetectedRU_Info*>& detected, const CArray<CBaseObject*>& idbUnits,
                          CString& kolmName, CString& idbName);
 
+    // ---- Second-link monitors the station offers by name (kolm_monitors.cpp) ----
+    // The ALD status ("R79"), CC configuration ("O19") and TRXC hardware-allocation ("O16") monitors of
+    // the main unit, started when the station offers the name; otherwise the callback gets "The Kolm
+    // does not support this function." (ALD and CC answer 0 then, the allocation 25). 2 when the list
+    // query was cancelled; a refused start drops its record and answers the start's result. Stopped
+    // through StopMonitor with the same handle.
+    ServiceResult StartALD_StatusMon(void* handle, MonitorReportFunc callback, MonitorStopFunc stop,
+                                     const CString& name);
+    ServiceResult StartCC_ConfigurationMon(void* handle, MonitorReportFunc callback, MonitorStopFunc stop,
+                                           const CString& name);
+    ServiceResult StartTRXC_HW_AllocationMon(void* handle, MonitorReportFunc callback, MonitorStopFunc stop,
+                                             const CString& name);
+    // The station software download monitor: "P15" with short monitor names, else
+    // "MPSR/CSM/LOADIND"; 11 and the callback's "Kolm software download monitor not found in Kolm"
+    // when the station lists neither.
+    ServiceResult StartKolm_SW_DownloadMonitor(void* handle, MonitorReportFunc callback,
+                                               MonitorStopFunc stop);
+
+    // ---- The MCTR configuration (kolm_mctr.cpp) ----
+    // The stored record, whole.
+    void GetMCTR_Configuration(Kolm_MCTR_Configuration& configuration) const
+    {
+        configuration = m_mctrConfiguration;
+    }
+    // Writes both records into the IDB; the stored record stays.
+    void SetMCTR_Configuration(Kolm_MCTR_Configuration& current, Kolm_MCTR_Configuration& previous);
+    // Refreshes the stored record (from the IDB, or connected through the allocation monitor `name`,
+    // waiting for its report unless it runs already) and copies it out, the milliwatt values aside.
+    void LoadKolm_MCTR_Configuration(Kolm_MCTR_Configuration& configuration, bool fromIdb,
+                                     const CString& name);
+    // Parses one report of the allocation monitor into the stored record; 25 when the station does not
+    // support it or a label is missing.
+    ServiceResult StoreMCTR_Configuration(const CString& report);
+    // The allocation monitor's callback: the report of a station object is stored.
+    static void MonitorReport(void* handle, CBaseObject* object, const CString& name, const CString& text);
+    // Run after a report rebuilt the managed objects: the shell refreshes the views that show them.
+    using MO_RebuiltFunc = void (*)();
+    static void SetMO_RebuiltFunc(MO_RebuiltFunc rebuilt) { m_pMO_RebuiltFunc = rebuilt; }
+    // How long a load waits for the report, in ms: the setting "MCTR Report Wait" under "Settings",
+    // 30 s by default.
+    static DWORD MCTR_ReportWaitMs();
+
 private:
     // Terminal state 5, read through the facade (false with an error pending).
     bool IsConnectedWithStationIdb();
@@ -374,6 +416,30 @@ private:
     CObjectManager* m_pObjectManager = nullptr;
     // Set when the MCTR configuration report arrives, cleared before a wait for a new one.
     BYTE m_mctrReportReceived = 0;
+    // The MCTR configuration in force; whether a station report has been stored since the object came.
+    Kolm_MCTR_Configuration m_mctrConfiguration;
+    bool m_mctrReportStored = false;
+    static MO_RebuiltFunc m_pMO_RebuiltFunc;
+    // The shared steps of the name-driven starts: the list's answer (0 when the name is offered and
+    // the start was tried), the start's result.
+    enum class NamedStart
+    {
+        notOffered,
+        cancelled,
+        started,
+        refused,
+    };
+    NamedStart StartNamedMonitor(void* handle, MonitorReportFunc callback, MonitorStopFunc stop,
+                                 const CString& name, bool treatListFailureAsMissing, ServiceResult& result);
+    // A record for a second-link monitor of the station object, counted.
+    Quil_MonitorStruct* AddQuil_Record(void* handle, MonitorReportFunc callback, MonitorStopFunc stop,
+                                       const CString& name);
+    // The record leaves the list and the count (a start that the link refused).
+    void DropQuil_Record(Quil_MonitorStruct* record);
+    // The IDB's configuration into the stored record.
+    void ReadIDB_MCTR_Configuration();
+    // Refreshes the stored record.
+    void RefreshMCTR_Configuration(bool fromIdb, const CString& name);
     int m_keyAttributesAvailable = 0;
     CReadKey_Attribute m_readKeyAttribute{m_pQuilApp};
     int m_initialCabinetType = 0;
