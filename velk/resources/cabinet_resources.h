@@ -31,6 +31,9 @@ enum : UINT
     IDD_CABINET_HAMI = 8018,
     IDD_CABINET_GEXO_V2 = 8028,
     IDD_CABINET_FAZO_V2 = 8029,
+    IDD_CABINET_GILU = 8026,
+    IDD_CABINET_JIRU = 8033,
+    IDD_CABINET_JOKA = 8329,
     // The unit positions.
     IDC_CAB_IDM = 8106,
     IDC_CAB_ECU = 8109,
@@ -125,7 +128,83 @@ enum : UINT
     IDC_CAB_FAN = 8120,
     // The interface board of the V2 cabinets.
     IDC_CAB_IFB = 8129,
+    // The Gilu cabinets: the HCU bars of shelves 2, 5 and 8 of the radio cabinet.
+    IDC_GILU_HCU_0 = 8347,
+    IDC_GILU_HCU_1 = 8290,
+    IDC_GILU_HCU_2 = 8296,
+    // The newer cabinets' fan groups, support control unit and support alarm unit.
+    IDC_CAB_FAN_GRP_0 = 8319,
+    IDC_CAB_FAN_GRP_1 = 8475,
+    IDC_CAB_FAN_GRP_2 = 8150,
+    IDC_CAB_FAN_GRP_3 = 8476,
+    IDC_CAB_SCU = 8317,
+    IDC_CAB_SAU = 8522,
+    // The grey area behind the Joka cabinet's shelf-1 power positions.
+    IDC_JOKA_SHELF_1_POWER = 8735,
 };
+
+// The Gilu radio cabinet by shelf 3, 6 and 9: the main unit's slots 0 and 10, the TRUs' slots 20, 28
+// ... 76; the amplifier cabinet's MCPAs of shelves 8, 5 and 2 by slot 0, 20, 40 and 60.
+inline constexpr UINT kGiluDxu[3][2] = {{8321, 8325}, {8327, 8329}, {8331, 8333}};
+inline constexpr UINT kGiluTru[3][8] = {{8369, 8370, 8135, 8136, 8118, 8119, 8107, 8110},
+                                        {8143, 8144, 8145, 8121, 8334, 8335, 8336, 8337},
+                                        {8338, 8339, 8340, 8341, 8342, 8343, 8344, 8345}};
+inline constexpr UINT kGiluMcpa[3][4] = {
+    {8348, 8349, 8350, 8351}, {8352, 8353, 8354, 8355}, {8356, 8357, 8358, 8359}};
+
+// A slot pair of the newer cabinets' radio shelves: one wide button over both slots, or two narrow
+// ones over a slot each.
+struct SlotPairIds
+{
+    UINT wide;
+    UINT first;  // the odd slot
+    UINT second; // the even slot
+};
+
+// The Jiru cabinet: the seven pairs of shelf 12 (slots 1 and 2 to 13 and 14), the power positions of
+// shelf 22 by slot 1 to 9, the main unit's positions in shelf 1 by slot 1 to 3, the six remote radios.
+inline constexpr SlotPairIds kJiruPairs[7] = {{8504, 8505, 8506}, {8507, 8526, 8508}, {8509, 8527, 8510},
+                                              {8511, 8512, 8530}, {8528, 8531, 8534}, {8532, 8535, 8533},
+                                              {8529, 8536, 8540}};
+inline constexpr UINT kJiruPower[9] = {8513, 8514, 8515, 8516, 8517, 8518, 8519, 8520, 8521};
+inline constexpr UINT kJiruMainUnit[3] = {8523, 8524, 8525};
+inline constexpr UINT kJiruRemote[6] = {8705, 8706, 8707, 8708, 8709, 8710};
+
+// The Joka cabinet: the rows A1, A3, B1 and C3 (shelves 1, 3, 11, 23) of seven pairs each; the power
+// positions of shelf 2 and of shelf 1 by slot 1 to 9; the main unit's positions in shelf 13 by slot 1
+// and 2; the six remote radios.
+inline constexpr SlotPairIds kJokaRows[4][7] = {{{8583, 8584, 8588},
+                                                 {8585, 8551, 8582},
+                                                 {8589, 8668, 8581},
+                                                 {8586, 8580, 8669},
+                                                 {8558, 8672, 8670},
+                                                 {8559, 8556, 8671},
+                                                 {8560, 8549, 8550}},
+                                                {{8587, 8590, 8591},
+                                                 {8595, 8561, 8592},
+                                                 {8596, 8562, 8593},
+                                                 {8597, 8594, 8563},
+                                                 {8570, 8564, 8574},
+                                                 {8571, 8566, 8567},
+                                                 {8572, 8568, 8569}},
+                                                {{8617, 8637, 8636},
+                                                 {8635, 8618, 8619},
+                                                 {8634, 8620, 8621},
+                                                 {8633, 8622, 8623},
+                                                 {8632, 8624, 8625},
+                                                 {8631, 8626, 8627},
+                                                 {8630, 8628, 8629}},
+                                                {{8603, 8611, 8612},
+                                                 {8613, 8598, 8604},
+                                                 {8614, 8599, 8605},
+                                                 {8615, 8606, 8607},
+                                                 {8573, 8600, 8608},
+                                                 {8616, 8609, 8601},
+                                                 {8610, 8602, 8565}}};
+inline constexpr UINT kJokaPowerShelf2[9] = {8498, 8451, 8452, 8453, 8499, 8500, 8501, 8502, 8127};
+inline constexpr UINT kJokaPowerShelf1[9] = {8503, 8504, 8505, 8506, 8507, 8508, 8509, 8510, 8511};
+inline constexpr UINT kJokaMainUnit[2] = {8473, 8478};
+inline constexpr UINT kJokaRemote[6] = {8711, 8712, 8713, 8714, 8715, 8716};
 
 // The templates; they live as long as the program.
 velk::ui::ResourceModule CabinetTables();

@@ -15,10 +15,13 @@
 #include "velk/views/cabinet/cabinetgavi_view.h"
 #include "velk/views/cabinet/cabinetgexo_view.h"
 #include "velk/views/cabinet/cabinetgexoV2_view.h"
+#include "velk/views/cabinet/cabinetgilu_view.h"
 #include "velk/views/cabinet/cabinetgoba_view.h"
 #include "velk/views/cabinet/cabinetgupa_view.h"
 #include "velk/views/cabinet/cabinethami_view.h"
 #include "velk/views/cabinet/cabinethiva_view.h"
+#include "velk/views/cabinet/cabinetjiru_view.h"
+#include "velk/views/cabinet/cabinetjoka_view.h"
 #include "velk/views/empty_view.h"
 #include "velk/views/system_overview_view.h"
 
@@ -67,6 +70,7 @@ const ViewPageClass kClasses[] = {
     {"CCabinetHami_View", &MakeForCabinet<CCabinetHami_View>},
     {"CCabinetGexoV2_View", &MakeForCabinet<CCabinetGexoV2_View>},
     {"CCabinetFazoV2_View", &MakeForCabinet<CCabinetFazoV2_View>},
+    {"CCabinetGilu_View", &MakeForCabinet<CCabinetGilu_View>},
     {"CObject_View", &MakeWithout<CObject_View>},
 };
 

@@ -370,6 +370,11 @@ bool CCabinetFamilyView::PlaceTrus(const CArray<unsigned int, unsigned int>& tru
     return true;
 }
 
+UINT CCabinetFamilyView::TruPosition(CRU_Obj& tru)
+{
+    return ButtonForSlot(m_rules.truMap, tru.GetSlot());
+}
+
 bool CCabinetFamilyView::PlaceTrusByObject()
 {
     VELK_TRACE_FUNCTION("CCabinetFamilyView::PlaceTrusByObject()");
@@ -385,7 +390,7 @@ bool CCabinetFamilyView::PlaceTrusByObject()
             VELK_FAILURE_RETURN(false);
         if (tru == nullptr)
             continue;
-        CViewObjectButton* button = Button(ButtonForSlot(m_rules.truMap, tru->GetSlot()));
+        CViewObjectButton* button = Button(TruPosition(*tru));
         if (button == nullptr)
             continue;
         CString caption = TruTypeLetter(2 * n, m_rules.edLetter) + "TRU";

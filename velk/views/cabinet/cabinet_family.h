@@ -113,6 +113,9 @@ protected:
     virtual UINT ControlOf(const velk::views::cabinet::ButtonRow& row) { return row.id; }
     // The page's own showing and hiding, after its buttons are initialised and before units are placed.
     virtual void ArrangeLayout() {}
+    // The control of a TRU placed by its object (PlaceTrusByObject): the one of its slot, unless the
+    // page places by shelf as well; 0 passes the TRU over.
+    virtual UINT TruPosition(CRU_Obj& tru);
 
     // The family's steps, for the pages' own orders. A step that returns false met a unit whose slot
     // has no position: the update ends there.

@@ -18,6 +18,7 @@
 #include "velk/views/cabinet/cabinetfazoV2_view.h"
 #include "velk/views/cabinet/cabinetgexo_view.h"
 #include "velk/views/cabinet/cabinetgexoV2_view.h"
+#include "velk/views/cabinet/cabinetgilu_view.h"
 #include "velk/views/cabinet/cabinetgoba_view.h"
 #include "velk/views/cabinet/cabinetgupa_view.h"
 #include "velk/views/cabinet/cabinethami_view.h"
@@ -501,6 +502,41 @@ TEST_F(CabinetPagesTest, V2PagesShowTheStationsUnitsByInstanceWhateverTheirCabin
     }
 }
 
+TEST_F(CabinetPagesTest, GiluPagePlacesTheUnitsOfBothCabinetsByShelfAndSlot)
+{
+    // The main unit in shelf 6, slot 10; MCPAs of the amplifier cabinet in shelves 8, 5 and 2 (one in
+    // slot 30, no position) and one of the radio cabinet, not listed; CDUs in shelves 3 and 10 and in
+    // shelves 5 and 8, which have no bar; three HCUs and one splitter; TRUs in shelf 6 slot 44, shelf 3
+    // slot 20, shelf 9 slot 76, and in shelf 4 and slot 21, which have no position.
+    HoldObjects(20, {{7, 0, 'E'},   {7, 1, 'E'},   {0, 0, 'E'},   {80, 0, 'E'},  {123, 0, 'E'}, {123, 1, 'E'},
+                     {123, 2, 'E'}, {123, 3, 'E'}, {123, 4, 'E'}, {4, 0, 'E'},   {4, 1, 'E'},   {4, 2, 'E'},
+                     {4, 3, 'E'},   {107, 0, 'E'}, {107, 1, 'E'}, {107, 2, 'E'}, {118, 0, 'E'}, {1, 0, 'E'},
+                     {1, 2, 'E'},   {1, 4, 'E'},   {1, 6, 'E'},   {1, 8, 'E'}});
+    Place(FuncType(0), 0, 0, 0, 6, 10);
+    const struct
+    {
+        int funcType, instance, cabinet, shelf, slot;
+    } places[] = {
+        {123, 0, 1, 8, 0}, {123, 1, 1, 5, 60}, {123, 2, 1, 2, 20}, {123, 3, 1, 2, 30}, {123, 4, 0, 8, 40},
+        {4, 0, 0, 3, 0},   {4, 1, 0, 10, 0},   {4, 2, 0, 5, 0},    {4, 3, 1, 8, 0},    {107, 0, 0, 2, 0},
+        {107, 1, 0, 5, 0}, {107, 2, 0, 8, 0},  {118, 0, 0, 7, 0},  {1, 0, 0, 6, 44},   {1, 2, 1, 3, 20},
+        {1, 4, 0, 9, 76},  {1, 6, 0, 4, 20},   {1, 8, 0, 3, 21},
+    };
+    for (const auto& p : places)
+        Place(FuncType(p.funcType), p.instance, BYTE(p.cabinet), 0, BYTE(p.shelf), BYTE(p.slot));
+    SetUnitType(FuncType(4), 0, "CDU-C+", 1);
+    manager->CreateObjects();
+    EXPECT_GOLDEN(Pages<CCabinetGilu_View>(1), "cabinet_gilu.txt");
+
+    // A main unit in shelf 3, slot 5 has no position.
+    Place(FuncType(0), 0, 0, 0, 3, 5);
+    views_test::PageHost<CCabinetGilu_View> host(0);
+    ASSERT_TRUE(host.Open());
+    for (const auto& row : kGiluDxu)
+        for (UINT id : row)
+            EXPECT_EQ(host.page.Button(id)->GetWgtType(), -1) << id;
+}
+
 TEST_F(CabinetPagesTest, ACduOrCuWithoutAPositionEndsTheUpdateBeforeTheLaterSteps)
 {
     // A CDU in slot 14 of a Feso cabinet: the CDU before it stays, the ECU and the TRUs are not placed.
@@ -679,6 +715,12 @@ TEST_F(CabinetPagesTest, EachPageDrawsItsTemplateAtItsDialogUnits)
     ExpectPicture<CCabinetGexoV2_View>("cabinet_gexo_v2.png");
     HoldObjects(43, {{7, 0, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}, {12, 0, 'E'}, {5, 0, 'E'}});
     ExpectPicture<CCabinetFazoV2_View>("cabinet_fazo_v2.png");
+    HoldObjects(20, {{7, 0, 'E'}, {7, 1, 'E'}, {0, 0, 'E'}, {80, 0, 'E'}, {1, 0, 'E'}, {4, 0, 'E'}});
+    Place(FuncType(0), 0, 0, 0, 3, 10);
+    Place(FuncType(1), 0, 0, 0, 6, 28);
+    Place(FuncType(4), 0, 0, 0, 9, 0);
+    manager->CreateObjects();
+    ExpectPicture<CCabinetGilu_View>("cabinet_gilu.png");
 }
 
 } // namespace
