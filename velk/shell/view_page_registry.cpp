@@ -71,6 +71,8 @@ const ViewPageClass kClasses[] = {
     {"CCabinetGexoV2_View", &MakeForCabinet<CCabinetGexoV2_View>},
     {"CCabinetFazoV2_View", &MakeForCabinet<CCabinetFazoV2_View>},
     {"CCabinetGilu_View", &MakeForCabinet<CCabinetGilu_View>},
+    {"CCabinetJiru_View", &MakeForCabinet<CCabinetJiru_View>},
+    {"CCabinetJoka_View", &MakeForCabinet<CCabinetJoka_View>},
     {"CObject_View", &MakeWithout<CObject_View>},
 };
 

@@ -59,6 +59,27 @@ int CConfigObj::GetREGIndex(BYTE reInstance)
     VELK_RETURN(-1);
 }
 
+int CConfigObj::GetFirstREinREG(int regIndex)
+{
+    VELK_TRACE_FUNCTION("CConfigObj::GetFirstREinREG()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(-1);
+    if (regIndex < 0 || m_pApp->GetStructRev() < oms_kolm_struct_rev_35_0)
+        VELK_RETURN(-1);
+    REG_ConfigurationType reg;
+    if (m_pApp->getKolm_REG_Configuration(reg) != srOK)
+        VELK_RETURN(-1);
+    const DWORD groups = std::min<DWORD>(reg.noOfGroups, DWORD(std::size(reg.groups)));
+    if (DWORD(regIndex) >= groups)
+        VELK_RETURN(-1);
+    const REG_ConfigurationGroup& group = reg.groups[regIndex];
+    const DWORD units = std::min<DWORD>(group.noOfUnits, DWORD(std::size(group.units)));
+    for (DWORD u = 0; u < units; ++u)
+        if (group.units[u].funcType == FuncType(151))
+            VELK_RETURN(int(group.units[u].instance));
+    VELK_RETURN(-1);
+}
+
 void CConfigObj::GetRE_Name(CString& name, int reNumber)
 {
     VELK_TRACE_FUNCTION("CConfigObj::GetRE_Name()");
@@ -67,6 +88,65 @@ void CConfigObj::GetRE_Name(CString& name, int reNumber)
         VELK_ERROR_RETURN();
     m_pApp->GetRU_Name(FuncType(151), reNumber, name, BYTE(-1), CString());
     VELK_RETURN();
+}
+
+CString CConfigObj::GetTRX_Name(CabinetType cabinetType)
+{
+    switch (int(cabinetType))
+    {
+    case 9:
+    case 10:
+    case 11:
+    case 13:
+    case 14:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 36:
+    case 37:
+    case 39:
+    case 40:
+        return "dTRU";
+    case 12:
+    case 15:
+    case 16:
+    case 34:
+    case 35:
+    case 47:
+        return "RRU";
+    case 32:
+    case 33:
+    case 38:
+    case 42:
+    case 43:
+    case 44:
+    case 45:
+    case 46:
+        return "DRU";
+    case 41:
+        return "BSU";
+    case 48:
+    case 52:
+    case 53:
+    case 56:
+    case 59:
+    case 61:
+        return "RUS";
+    case 50:
+    case 54:
+    case 55:
+    case 58:
+    case 60:
+    case 62:
+        return "RUG";
+    case 51:
+    case 57:
+    case 63:
+        return g_radioUnitTypeConvTableObj.ID_ToText(3, CT_PLAIN_LOOKUP);
+    default:
+        return "TRU";
+    }
 }
 
 ServiceResult CConfigObj::GetPortNames(FuncType funcType, int instance, BYTE way, FuncType elementType,

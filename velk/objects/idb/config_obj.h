@@ -16,6 +16,9 @@ public:
     // The name of the main unit's kind on that cabinet type: "DUG" on the newer family, "DXB", "IXU",
     // "MU", "BSU" or "DXU".
     static CString GetDX_Name(CabinetType cabinetType);
+    // The name of the radio kind on that cabinet type: "dTRU", "RRU", "DRU", "BSU", "RUS", "RUG", the
+    // remote radio family's name (51, 57, 63) or "TRU".
+    static CString GetTRX_Name(CabinetType cabinetType);
     // Whether an MCTR's capability word has the bit of the mode: mode 1 (multi-mode radio) the lowest
     // bit, mode 2 (dual main unit) the next.
     static bool IsMCTRCapabilityBitSet(int mode, DWORD capability)
@@ -30,6 +33,9 @@ public:
     // The index of the first radio group of the REG configuration that lists (151, reInstance); -1
     // when none does or the configuration cannot be read.
     virtual int GetREGIndex(BYTE reInstance);
+    // The instance of the first radio unit (FuncType 151) of radio group `regIndex`; -1 when the group
+    // has none, there is no such group or the configuration cannot be read.
+    virtual int GetFirstREinREG(int regIndex);
     // The model name of radio equipment `reNumber` as the IDB's configuration holds it ("RUS" or
     // "DADI" alone for the first models); empty when it cannot be read.
     virtual void GetRE_Name(CString& name, int reNumber);

@@ -19,6 +19,8 @@
 #include "velk/views/cabinet/cabinetgexo_view.h"
 #include "velk/views/cabinet/cabinetgexoV2_view.h"
 #include "velk/views/cabinet/cabinetgilu_view.h"
+#include "velk/views/cabinet/cabinetjiru_view.h"
+#include "velk/views/cabinet/cabinetjoka_view.h"
 #include "velk/views/cabinet/cabinetgoba_view.h"
 #include "velk/views/cabinet/cabinetgupa_view.h"
 #include "velk/views/cabinet/cabinethami_view.h"
@@ -137,7 +139,7 @@ protected:
         std::vector<QPoint> samples = {QPoint(1, 1)};
         for (const velk::ui::DialogControl& control : page->controls)
         {
-            if (control.id < 0)
+            if (control.id < 0 || control.kind != velk::ui::ControlKind::kButton)
                 continue;
             CViewObjectButton* button = host.page.Button(UINT(control.id));
             ASSERT_NE(button, nullptr) << control.id;
@@ -535,6 +537,147 @@ TEST_F(CabinetPagesTest, GiluPagePlacesTheUnitsOfBothCabinetsByShelfAndSlot)
     for (const auto& row : kGiluDxu)
         for (UINT id : row)
             EXPECT_EQ(host.page.Button(id)->GetWgtType(), -1) << id;
+}
+
+// Stations of the newer series: radio units (FuncType 151) of the names given, each in the shelf and
+// slot given, radio group 0 of the radio units listed, and the units given further at their places.
+class SlotPairPagesTest : public CabinetPagesTest
+{
+protected:
+    struct Radio
+    {
+        const char* name;
+        int shelf, slot;
+    };
+    struct Unit
+    {
+        int funcType, instance, shelf, slot;
+    };
+    void HoldNewStation(int cabinetType, const std::vector<Radio>& radios, const std::vector<Unit>& units,
+                        std::vector<int> group = {}, int powerSystem = 34)
+    {
+        std::vector<std::tuple<int, int, char>> functions = {{7, 0, 'E'}};
+        for (std::size_t n = 0; n < radios.size(); ++n)
+            functions.push_back({151, int(n), 'E'});
+        for (const Unit& unit : units)
+            functions.push_back({unit.funcType, unit.instance, 'E'});
+        // Radio units are made with a main unit of integrated radios and a transceiver controller.
+        if (!radios.empty())
+            functions.push_back({153, 0, 'E'});
+        if (!group.empty())
+            functions.push_back({158, 0, 'E'});
+        HoldObjects(cabinetType, functions, nullptr, powerSystem);
+        if (!radios.empty())
+            SetUnitType(FuncType(0), 0, "DUG", 4);
+        for (std::size_t n = 0; n < radios.size(); ++n)
+        {
+            Place(FuncType(151), int(n), 0, 0, BYTE(radios[n].shelf), BYTE(radios[n].slot));
+            SetUnitType(FuncType(151), int(n), radios[n].name, 1);
+        }
+        for (const Unit& unit : units)
+            Place(FuncType(unit.funcType), unit.instance, 0, 0, BYTE(unit.shelf), BYTE(unit.slot));
+        if (!group.empty())
+        {
+            REG_ConfigurationType reg{};
+            reg.noOfGroups = 1;
+            reg.groups[0].noOfUnits = BYTE(group.size());
+            for (std::size_t n = 0; n < group.size(); ++n)
+                reg.groups[0].units[n] = FuncId{FuncType(151), BYTE(group[n])};
+            ASSERT_EQ(app->SetKolm_REG_Configuration(reg), srOK);
+        }
+        manager->CreateObjects();
+    }
+    // The support units at their fixed positions.
+    static std::vector<Unit> SupportUnits()
+    {
+        return {{142, 0, 0, 0}, {143, 0, 0, 0}, {12, 0, 0, 0}, {12, 1, 0, 0}, {12, 3, 0, 0}};
+    }
+};
+
+TEST_F(SlotPairPagesTest, JiruPageShowsShelf12sPairsThePowerRowAndTheRemoteRadios)
+{
+    // Without a main unit and radios: pair 0 as two narrow buttons, pairs 1 to 6 wide, no remote.
+    HoldNewStation(52, {}, SupportUnits());
+    EXPECT_GOLDEN(Pages<CCabinetJiru_View>(0), "cabinet_jiru_empty.txt");
+
+    // The main unit in shelf 12, slot 4: pair 1 turns narrow; radio 0 in slot 3 binds the pair's wide
+    // button, which stays hidden. Radio 1 (a name without a blank) in slot 2 turns pair 0 wide. Radios 2
+    // and 5 are remote; 3 and 4 form radio group 0, shown once, for radio 3. PSU 0 in shelf 22, slot 2;
+    // PSU 1 in slot 10 and PSU 2 in shelf 21 get no button; PDU 0 in slot 5, while PDU 3 (not below
+    // the two PDU functions) is not looked at; BFU 0 in slot 9, BFU 1 not looked at.
+    std::vector<Unit> units = SupportUnits();
+    const std::vector<Unit> power = {{0, 0, 12, 4},   {5, 0, 22, 2},   {5, 1, 22, 10}, {5, 2, 21, 3},
+                                     {144, 0, 22, 5}, {144, 3, 22, 6}, {6, 0, 22, 9},  {6, 1, 22, 8}};
+    units.insert(units.end(), power.begin(), power.end());
+    const std::vector<Radio> radios = {{"RUS 01", 12, 3}, {"MRUS", 12, 2}, {"RRU 22", 0, 0},
+                                       {"VAV 1", 0, 0},   {"VAV 1", 0, 0}, {"RRU", 0, 0}};
+    HoldNewStation(52, radios, units, {3, 4});
+    EXPECT_GOLDEN(Pages<CCabinetJiru_View>(0), "cabinet_jiru.txt");
+
+    // On type 54 a radio in the cabinet is captioned "RUG"; a main unit in shelf 1, slot 3 is on 8525.
+    units[5] = {0, 0, 1, 3};
+    HoldNewStation(54, {{"RUS 01", 12, 6}, {"RUS 02", 12, 14}}, units);
+    views_test::PageHost<CCabinetJiru_View> host(1);
+    ASSERT_TRUE(host.Open());
+    for (UINT id : {kJiruPairs[2].wide, kJiruPairs[6].wide})
+        EXPECT_EQ(Lines(host.page.Button(id)->GetText()), "R|U|G|8/19") << id;
+    EXPECT_EQ(host.page.Button(kJiruMainUnit[2])->GetWgtType(), 0);
+}
+
+TEST_F(SlotPairPagesTest, JokaPagePlacesByShelfAndShowsShelfOnesPowerWithPowerSystem38)
+{
+    // PSU 0 in shelf 1, slot 3, PSU 1 in shelf 2, slot 3, BFU 0 in shelf 1, slot 1; the main unit in
+    // shelf 11, slot 1; radio 0 in shelf 3, slot 5, radio 3 in shelf 23, slot 1, radio 1 in shelf 2 and
+    // radio 2 in slot 15 are not shown, nor is radio 6, past the six looked at; radio 5 has an empty
+    // name.
+    std::vector<Unit> units = SupportUnits();
+    const std::vector<Unit> more = {{5, 0, 1, 3}, {5, 1, 2, 3}, {6, 0, 1, 1}, {0, 0, 11, 1}};
+    units.insert(units.end(), more.begin(), more.end());
+    const std::vector<Radio> radios = {{"RUS 01", 3, 5},  {"RUS 01", 2, 3}, {"RUS 01", 11, 15},
+                                       {"RUS 01", 23, 1}, {"RRU 22", 0, 0}, {"", 11, 9},
+                                       {"RUS 01", 11, 7}};
+    HoldNewStation(48, radios, units, {}, 38);
+    EXPECT_GOLDEN(Pages<CCabinetJoka_View>(0), "cabinet_joka_38.txt");
+
+    // Another power system: the shelf-1 positions stay hidden, their units bound to them.
+    HoldNewStation(48, radios, units);
+    {
+        views_test::PageHost<CCabinetJoka_View> host(0);
+        ASSERT_TRUE(host.Open());
+        for (UINT id : kJokaPowerShelf1)
+            EXPECT_FALSE(host.page.Button(id)->IsWindowVisible()) << id;
+        EXPECT_FALSE(host.page.GetDlgItem(IDC_JOKA_SHELF_1_POWER)->IsWindowVisible());
+        EXPECT_EQ(host.page.Button(kJokaPowerShelf1[0])->GetWgtType(), 6);
+        EXPECT_EQ(host.page.Button(kJokaPowerShelf1[2])->GetWgtType(), 5);
+        EXPECT_EQ(Lines(host.page.Button(kJokaPowerShelf2[2])->GetText()), "PSU");
+    }
+
+    // The main unit in shelf 13, slot 2: "DUG" on one line.
+    units.back() = {0, 0, 13, 2};
+    HoldNewStation(55, radios, units);
+    views_test::PageHost<CCabinetJoka_View> host(0);
+    ASSERT_TRUE(host.Open());
+    CViewObjectButton* main = host.page.Button(kJokaMainUnit[1]);
+    EXPECT_EQ(main->GetWgtType(), 0);
+    EXPECT_EQ(main->GetText(), "DUG");
+    EXPECT_EQ(main->GetTextFlag(), btfUnchanged);
+}
+
+TEST_F(SlotPairPagesTest, JiruAndJokaPagesDrawTheirTemplatesAtTheirDialogUnits)
+{
+    // A main unit, two radios in the cabinet and a remote one; Joka's power in shelves 1 and 2.
+    std::vector<Unit> units = SupportUnits();
+    const std::vector<Unit> more = {{0, 0, 12, 6}, {5, 0, 22, 1}, {5, 1, 1, 2}, {5, 2, 2, 4}};
+    units.insert(units.end(), more.begin(), more.end());
+    HoldNewStation(52, {{"RUS 01", 12, 1}, {"RUS 01", 12, 9}, {"RRU 22", 0, 0}}, units);
+    ExpectPicture<CCabinetJiru_View>("cabinet_jiru.png");
+    units[5] = {0, 0, 11, 6};
+    const std::vector<Radio> radios = {
+        {"RUS 01", 1, 1}, {"RUS 01", 3, 9}, {"RUS 01", 23, 4}, {"RRU 22", 0, 0}};
+    HoldNewStation(48, radios, units, {}, 38);
+    ExpectPicture<CCabinetJoka_View>("cabinet_joka_38.png");
+    HoldNewStation(48, radios, units);
+    ExpectPicture<CCabinetJoka_View>("cabinet_joka.png");
 }
 
 TEST_F(CabinetPagesTest, ACduOrCuWithoutAPositionEndsTheUpdateBeforeTheLaterSteps)

@@ -92,12 +92,12 @@ protected:
     }
 
     // An IDB in memory in state 2 holding the functions {FuncType, instance, 'E' or 'P'}, its cabinets
-    // of the type, and the objects built from it.
+    // of the type and power system, and the objects built from it.
     void HoldObjects(int cabinetType, const std::vector<std::tuple<int, int, char>>& functions,
-                     const char* subModel = nullptr)
+                     const char* subModel = nullptr, int powerSystem = 34)
     {
         heldUnits = UnitsOf(functions);
-        HoldStation(cabinetType, 34, oms_kolm_struct_rev_55_0, heldUnits, subModel);
+        HoldStation(cabinetType, powerSystem, oms_kolm_struct_rev_55_0, heldUnits, subModel);
         manager->CreateObjects();
     }
 

@@ -1,0 +1,154 @@
+#include "velk/views/cabinet/cabinetjoka_view.h"
+
+#include "velk/facade/app.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/units/dxu.h"
+#include "velk/objects/units/unit_objects.h"
+#include "velk/objects/units/radio_objects.h"
+
+using namespace velk::resources;
+using namespace velk::views::cabinet;
+
+IMPLEMENT_DYNAMIC(CCabinetJoka_View, CCabinetSlotPairPage)
+
+namespace
+{
+
+#define VELK_JOKA_PAIR(r, k)                                                                                 \
+    {kJokaRows[r][k].wide, " ", btfVertical}, {kJokaRows[r][k].first, " ", btfVertical},                     \
+    {                                                                                                        \
+        kJokaRows[r][k].second, " ", btfVertical                                                             \
+    }
+#define VELK_JOKA_ROW(r)                                                                                     \
+    VELK_JOKA_PAIR(r, 0), VELK_JOKA_PAIR(r, 1), VELK_JOKA_PAIR(r, 2), VELK_JOKA_PAIR(r, 3),                  \
+        VELK_JOKA_PAIR(r, 4), VELK_JOKA_PAIR(r, 5), VELK_JOKA_PAIR(r, 6)
+#define VELK_JOKA_POWER(ids, flag)                                                                           \
+    {ids[0], " ", flag}, {ids[1], " ", flag}, {ids[2], " ", flag}, {ids[3], " ", flag}, {ids[4], " ", flag}, \
+        {ids[5], " ", flag}, {ids[6], " ", flag}, {ids[7], " ", flag},                                       \
+    {                                                                                                        \
+        ids[8], " ", flag                                                                                    \
+    }
+
+// In the widget-array order.
+const ButtonRow kButtons[] = {
+    VELK_JOKA_ROW(0),
+    VELK_JOKA_ROW(1),
+    VELK_JOKA_ROW(2),
+    VELK_JOKA_ROW(3),
+    {kJokaMainUnit[0], " ", btfUnchanged},
+    {kJokaMainUnit[1], " ", btfUnchanged},
+    VELK_JOKA_POWER(kJokaPowerShelf1, btfVertical),
+    VELK_JOKA_POWER(kJokaPowerShelf2, btfUnchanged),
+    {IDC_CAB_SCU, "SCU", btfUnchanged},
+    {IDC_CAB_SAU, "SAU", btfUnchanged},
+    {IDC_CAB_FAN_GRP_0, "FAN GRP", btfUnchanged},
+    {IDC_CAB_FAN_GRP_1, "FAN GRP", btfUnchanged},
+    {IDC_CAB_FAN_GRP_2, "FAN GRP", btfUnchanged},
+    {IDC_CAB_FAN_GRP_3, "FAN GRP", btfUnchanged},
+    {kJokaRemote[0], "", btfVertical},
+    {kJokaRemote[1], "", btfVertical},
+    {kJokaRemote[2], "", btfVertical},
+    {kJokaRemote[3], "", btfVertical},
+    {kJokaRemote[4], "", btfVertical},
+    {kJokaRemote[5], "", btfVertical},
+};
+#undef VELK_JOKA_POWER
+#undef VELK_JOKA_ROW
+#undef VELK_JOKA_PAIR
+
+// Whatever the cabinet number.
+const FixedRow kFixed[] = {
+    {IDC_CAB_SCU, 142, {0, 0, 0}},      {IDC_CAB_SAU, 143, {0, 0, 0}},
+    {IDC_CAB_FAN_GRP_0, 12, {0, 0, 0}}, {IDC_CAB_FAN_GRP_1, 12, {1, 1, 1}},
+    {IDC_CAB_FAN_GRP_2, 12, {2, 2, 2}}, {IDC_CAB_FAN_GRP_3, 12, {3, 3, 3}},
+};
+
+// The page keeps the state its initialisation gave its buttons.
+const PageRules kRules{.buttons = kButtons, .fixed = kFixed, .anyCabinet = true};
+
+// A1 and A3 show nothing until a unit is placed on them.
+const PairRow kRows[] = {
+    {1, kJokaRows[0], true},
+    {3, kJokaRows[1], true},
+    {11, kJokaRows[2], false},
+    {23, kJokaRows[3], false},
+};
+
+// The power system whose cabinets hold power units in shelf 1.
+constexpr int kShelfOnePowerSystem = 38;
+
+} // namespace
+
+CCabinetJoka_View::CCabinetJoka_View(int cabinetNo)
+    : CCabinetSlotPairPage(kTemplate, cabinetNo, kRules, kRows, kJokaRemote)
+{
+}
+
+CCabinetJoka_View::~CCabinetJoka_View() = default;
+
+void CCabinetJoka_View::PlacePower(FuncType funcType, const char* word)
+{
+    const int count = FunctionCount(funcType);
+    for (int i = 0; i < count; ++i)
+    {
+        CRU_Obj* unit = m_pObjectManager->GetRU_Obj(funcType, i);
+        if (unit == nullptr)
+            continue;
+        const int shelf = unit->GetShelf();
+        const int slot = unit->GetSlot();
+        if (slot < 1 || slot > 9)
+            continue;
+        // Shelf 1's positions are narrow and tall, shelf 2's wide and low.
+        if (shelf == 1)
+            Bind(*Button(kJokaPowerShelf1[slot - 1]), int(funcType), unit->GetIndex(), word, btfVertical);
+        else if (shelf == 2)
+            Bind(*Button(kJokaPowerShelf2[slot - 1]), int(funcType), unit->GetIndex(), word, btfLineFeeds);
+    }
+}
+
+void CCabinetJoka_View::UpdateRU_Widgets()
+{
+    if (m_pObjectManager != nullptr)
+    {
+        PlacePower(FuncType(144), "PDU");
+        PlacePower(FuncType(5), "PSU");
+        PlacePower(FuncType(6), "BFU");
+    }
+    CApp* app = CObjectManager::GetApp();
+    if (app == nullptr || app->GetPowerSystem(0) != PowerSystemType(kShelfOnePowerSystem))
+    {
+        // The units stay bound to their hidden buttons.
+        if (velk::ui::CWnd* area = GetDlgItem(IDC_JOKA_SHELF_1_POWER))
+            area->ShowWindow(SW_HIDE);
+        for (UINT id : kJokaPowerShelf1)
+            Button(id)->SetInvisible();
+    }
+    PlaceFixed();
+}
+
+void CCabinetJoka_View::UpdateMainRU_Widgets()
+{
+    VELK_TRACE_FUNCTION("CCabinetJoka_View::UpdateMainRU_Widgets()");
+    if (m_pObjectManager == nullptr)
+        VELK_RETURN();
+    if (CRU_Obj* dxu = m_pObjectManager->GetDXU_Obj())
+    {
+        const int shelf = dxu->GetShelf();
+        const int slot = dxu->GetSlot();
+        if (const PairRow* row = RowOfShelf(shelf))
+        {
+            if (CViewObjectButton* button = MainUnitPosition(*row, slot))
+                Bind(*button, 0, 0, VerticalText("DUG"), btfLineFeeds);
+        }
+        else if (shelf == 13 && (slot == 1 || slot == 2))
+            Bind(*Button(kJokaMainUnit[slot - 1]), 0, 0, "DUG", btfUnchanged);
+    }
+    if (!PlaceRadios())
+        VELK_FAILURE_RETURN();
+    VELK_RETURN();
+}
+
+const PairRow* CCabinetJoka_View::RadioRow(CRU_Obj& radio)
+{
+    return RowOfShelf(radio.GetShelf());
+}

@@ -1,0 +1,190 @@
+#include "velk/views/cabinet/slot_pair_page.h"
+
+#include "velk/facade/app.h"
+#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/units/radio_objects.h"
+#include "velk/objects/units/reg.h"
+
+using namespace velk::resources;
+using namespace velk::views::cabinet;
+
+IMPLEMENT_DYNAMIC(CCabinetSlotPairPage, CCabinetFamilyView)
+
+CCabinetSlotPairPage::CCabinetSlotPairPage(UINT templateId, int cabinetNo, const PageRules& rules,
+                                           std::span<const PairRow> rows, std::span<const UINT> remotes)
+    : CCabinetFamilyView(templateId, cabinetNo, rules), m_rows(rows), m_remotes(remotes)
+{
+}
+
+CCabinetSlotPairPage::~CCabinetSlotPairPage() = default;
+
+void CCabinetSlotPairPage::ArrangeLayout()
+{
+    for (UINT id : m_remotes)
+        Button(id)->SetInvisible();
+    for (const PairRow& row : m_rows)
+        for (int k = 0; k < 7; ++k)
+        {
+            const SlotPairIds& pair = row.pairs[k];
+            const bool shownWide = k > 0 && !row.hiddenAtStart;
+            const bool shownNarrow = k == 0 && !row.hiddenAtStart;
+            if (!shownWide)
+                Button(pair.wide)->SetInvisible();
+            if (!shownNarrow)
+            {
+                Button(pair.first)->SetInvisible();
+                Button(pair.second)->SetInvisible();
+            }
+        }
+}
+
+void CCabinetSlotPairPage::FillWidgetArray()
+{
+    for (const auto& button : m_buttons)
+        m_pWidgetArray->Add(button.get());
+}
+
+int CCabinetSlotPairPage::FunctionCount(FuncType funcType)
+{
+    CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
+    if (idb == nullptr)
+        return 0;
+    CArray<FuncId, FuncId> prepared, expected;
+    idb->GetFuncs(funcType, 2, prepared);
+    idb->GetFuncs(funcType, 3, expected);
+    return int(prepared.GetSize() + expected.GetSize());
+}
+
+void CCabinetSlotPairPage::Bind(CViewObjectButton& button, int funcType, int instance, const CString& caption,
+                                int flag)
+{
+    button.SetWgtType(funcType, oetRU);
+    button.SetWgtInstance(instance);
+    // IDB names are shown as they stand.
+    button.SetText(caption, flag);
+}
+
+const PairRow* CCabinetSlotPairPage::RowOfShelf(int shelf) const
+{
+    for (const PairRow& row : m_rows)
+        if (row.shelf == shelf)
+            return &row;
+    return nullptr;
+}
+
+CString CCabinetSlotPairPage::VerticalText(const CString& text)
+{
+    CString vertical = text;
+    InsertNewLines(vertical);
+    return vertical;
+}
+
+CViewObjectButton* CCabinetSlotPairPage::MainUnitPosition(const PairRow& row, int slot)
+{
+    if (slot < 1 || slot > 14)
+        return nullptr;
+    const SlotPairIds& pair = row.pairs[(slot - 1) / 2];
+    CViewObjectButton* narrow = Button(slot % 2 == 1 ? pair.first : pair.second);
+    if (slot <= 2)
+    {
+        if (row.hiddenAtStart)
+            narrow->SetVisible();
+        return narrow;
+    }
+    Button(pair.first)->SetVisible();
+    Button(pair.second)->SetVisible();
+    Button(pair.wide)->SetInvisible();
+    return narrow;
+}
+
+void CCabinetSlotPairPage::PlaceInPair(const PairRow& row, int slot, int funcType, int instance,
+                                       const CString& caption)
+{
+    if (slot < 1 || slot > 14)
+        return;
+    const SlotPairIds& pair = row.pairs[(slot - 1) / 2];
+    CViewObjectButton* wide = Button(pair.wide);
+    if (slot <= 2)
+    {
+        Button(pair.first)->SetInvisible();
+        Button(pair.second)->SetInvisible();
+        wide->SetVisible();
+    }
+    else if (row.hiddenAtStart)
+        wide->SetVisible();
+    Bind(*wide, funcType, instance, caption, btfLineFeeds);
+}
+
+bool CCabinetSlotPairPage::PlaceRadios()
+{
+    VELK_TRACE_FUNCTION("CCabinetSlotPairPage::PlaceRadios()");
+    if (m_pObjectManager == nullptr)
+        VELK_RETURN(true);
+    CConfigObj* config = m_pObjectManager->GetConfigObj();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    CApp* app = CObjectManager::GetApp();
+    std::size_t remote = 0;
+    for (int i = 0; i < 6; ++i)
+    {
+        CTRU_Obj* radio = m_pObjectManager->GetTRU_Obj(i);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(false);
+        if (radio == nullptr)
+            continue;
+        int funcType = int(radio->GetFuncType());
+        int instance = radio->GetIndex();
+        const CString frequency = GetFreqForRU(FuncType(funcType), instance);
+
+        CString name;
+        if (config != nullptr)
+            config->GetRE_Name(name, i);
+        name.Trim();
+        const bool group = name.Find(velk::constants::kRadioGroupTypeWord) >= 0;
+        CString kind;
+        if (group)
+        {
+            // A radio group is shown once, for its first radio unit, with the radio's band.
+            const int g = config->GetREGIndex(BYTE(i));
+            CREG_Obj* reg = m_pObjectManager->GetREG_Obj(g);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(false);
+            if (reg == nullptr || config->GetFirstREinREG(g) != i)
+                continue;
+            funcType = int(reg->GetFuncType());
+            instance = reg->GetIndex();
+        }
+        else if (app != nullptr)
+            kind = CConfigObj::GetTRX_Name(app->GetCabinetType(0, CString()));
+
+        if (group || name.Find("RRU") >= 0)
+        {
+            if (remote >= m_remotes.size())
+                continue;
+            const CString market = Convert_ruName_to_marketName(name);
+            const int blank = market.Find(' ');
+            CViewObjectButton* button = Button(m_remotes[remote++]);
+            button->SetVisible();
+            Bind(*button, funcType, instance,
+                 VerticalText(market.Left(blank)) + market.Mid(blank + 1) + "\n\n" + frequency, btfLineFeeds);
+            continue;
+        }
+
+        CString caption;
+        if (kind.Find("RUG") >= 0)
+            caption = VerticalText(kind) + frequency;
+        else
+        {
+            // The first word one letter a line, then the last characters of the name as many as the
+            // word is long less one (none for a name without a blank).
+            const int blank = name.Find(' ');
+            caption = VerticalText(name.Left(blank)) + name.Right(blank - 1) + "\n\n" + frequency;
+        }
+        if (const PairRow* row = RadioRow(*radio))
+            PlaceInPair(*row, radio->GetSlot(), funcType, instance, caption);
+    }
+    VELK_RETURN(true);
+}

@@ -1,0 +1,65 @@
+// The pages of the newer cabinets, Jiru and Joka: radio shelves of fourteen slots drawn as seven slot
+// pairs, each either one wide button over both slots or two narrow ones over a slot each; the main unit
+// on the narrow button of its slot, a radio on the wide button of its pair; remote radio units on
+// positions above the cabinet. The units are placed by shelf and slot whatever their cabinet.
+#pragma once
+
+#include "velk/resources/cabinet_resources.h"
+#include "velk/views/cabinet/cabinet_family.h"
+
+namespace velk::views::cabinet
+{
+
+// A radio shelf of seven slot pairs. A row hidden at the start shows none of its buttons until a
+// unit is placed on it; the others show the narrow buttons of pair 0 and the wide ones of pairs 1 to 6.
+struct PairRow
+{
+    int shelf;
+    const velk::resources::SlotPairIds (&pairs)[7];
+    bool hiddenAtStart;
+};
+
+} // namespace velk::views::cabinet
+
+class CCabinetSlotPairPage : public CCabinetFamilyView
+{
+    DECLARE_DYNAMIC(CCabinetSlotPairPage)
+public:
+    CCabinetSlotPairPage(UINT templateId, int cabinetNo, const velk::views::cabinet::PageRules& rules,
+                         std::span<const velk::views::cabinet::PairRow> rows, std::span<const UINT> remotes);
+    ~CCabinetSlotPairPage() override;
+
+protected:
+    // The remote positions and the buttons a row does not show at the start are hidden.
+    void ArrangeLayout() override;
+    // Every button, in the order of the rules' buttons.
+    void FillWidgetArray() override;
+
+    // The number of functions of the type in the IDB, prepared and expected.
+    int FunctionCount(FuncType funcType);
+    // The unit of the type and instance on the button, with the caption.
+    static void Bind(CViewObjectButton& button, int funcType, int instance, const CString& caption, int flag);
+    // The row of the shelf; none when the page has no such row.
+    const velk::views::cabinet::PairRow* RowOfShelf(int shelf) const;
+    // The narrow button of the slot (1 to 14) for the main unit: in pairs 1 to 6 the pair then shows its
+    // narrow buttons instead of its wide one; pair 0's narrow button is shown where its row hides it.
+    // None for another slot.
+    CViewObjectButton* MainUnitPosition(const velk::views::cabinet::PairRow& row, int slot);
+    // The main unit's caption on the pairs: "DUG", one character per line.
+    static CString VerticalText(const CString& text);
+    // The radios of instances 0 to 5, each either on the next remote position or, standing in the
+    // cabinet, on the wide button of the pair its slot picks in the row RadioRow gives. False when an
+    // error of the object model is left pending: the update ends there.
+    bool PlaceRadios();
+    // The row of a radio that stands in the cabinet; none shows it nowhere.
+    virtual const velk::views::cabinet::PairRow* RadioRow(CRU_Obj& radio) = 0;
+
+private:
+    // The wide button of the slot's pair gets the unit: pair 0 shows it in place of its narrow ones,
+    // pairs 1 to 6 show it where the row hides it.
+    void PlaceInPair(const velk::views::cabinet::PairRow& row, int slot, int funcType, int instance,
+                     const CString& caption);
+
+    std::span<const velk::views::cabinet::PairRow> m_rows;
+    std::span<const UINT> m_remotes;
+};
