@@ -214,6 +214,22 @@ void CFile::Rename(const char* oldName, const char* newName)
         throw CFileException(CFileException::OsErrorToCause(errno), errno, oldName);
 }
 
+bool CFile::SetReadOnly(const char* fileName, bool readOnly)
+{
+    struct stat status = {};
+    if (::stat(fileName, &status) != 0)
+        return false;
+    constexpr mode_t kWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+    const mode_t mode = readOnly ? (status.st_mode & ~kWrite) : (status.st_mode | S_IWUSR);
+    return ::chmod(fileName, mode & 07777) == 0;
+}
+
+bool CFile::IsReadOnly(const char* fileName)
+{
+    struct stat status = {};
+    return ::stat(fileName, &status) == 0 && (status.st_mode & S_IWUSR) == 0;
+}
+
 void CFile::ThrowError(int osError) const
 {
     throw CFileException(CFileException::OsErrorToCause(osError), osError, m_path);

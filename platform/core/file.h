@@ -104,6 +104,10 @@ public:
 
     static void Remove(const char* fileName); // throws CFileException
     static void Rename(const char* oldName, const char* newName);
+    // The read-only attribute: a file marked so is not written over, whoever asks. Setting it keeps
+    // the file's times; false when the file cannot be reached.
+    static bool SetReadOnly(const char* fileName, bool readOnly);
+    static bool IsReadOnly(const char* fileName);
 
 protected:
     [[noreturn]] void ThrowError(int osError) const;

@@ -239,9 +239,10 @@ protected:
     // The image of request with the dependency ways of its main units; the ways of one unit in the
     // order given.
     // With `ports`, the main units' dependent-unit data holds those entries, in the order given.
-    static idb_builder::Bytes WithWays(const idb_builder::ImageRequest& request,
-                                       const std::vector<idb_builder::UnitWay>& ways,
-                                       const std::vector<idb_builder::UnitPorts>& ports = {})
+    static idb_builder::Bytes
+    WithWays(const idb_builder::ImageRequest& request, const std::vector<idb_builder::UnitWay>& ways,
+             const std::vector<idb_builder::UnitPorts>& ports = {},
+             const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {})
     {
         const auto unitOf = [&request](int funcType, int instance) -> const idb_builder::Unit*
         {
@@ -303,14 +304,15 @@ protected:
         }
         for (auto& [number, one] : portsByNumber)
             replaced.push_back(std::move(one));
+        for (ElementData& one : ParameterElements(parameters))
+            replaced.push_back(std::move(one));
         return WithUnitElements(request, replaced);
     }
 
-    // The image of request with the parameter lists of some units, keyed by FuncType and instance,
-    // replaced: the passive data of passive and cable units, the data parameters of main and sub units.
-    static idb_builder::Bytes
-    WithParameters(const idb_builder::ImageRequest& request,
-                   const std::map<std::pair<int, int>, idb_builder::ParameterValues>& lists)
+    // The parameter lists of some units, keyed by FuncType and instance, as replaced elements: the
+    // passive data of passive and cable units, the data parameters of main and sub units.
+    static std::vector<ElementData>
+    ParameterElements(const std::map<std::pair<int, int>, idb_builder::ParameterValues>& lists)
     {
         std::vector<ElementData> replaced;
         for (const auto& [unit, entries] : lists)
@@ -330,7 +332,15 @@ protected:
             }
             replaced.push_back(std::move(one));
         }
-        return WithUnitElements(request, replaced);
+        return replaced;
+    }
+
+    // The image of request with the parameter lists of some units replaced.
+    static idb_builder::Bytes
+    WithParameters(const idb_builder::ImageRequest& request,
+                   const std::map<std::pair<int, int>, idb_builder::ParameterValues>& lists)
+    {
+        return WithUnitElements(request, ParameterElements(lists));
     }
 
     // A new object holding image, idle.

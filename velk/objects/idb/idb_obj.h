@@ -160,6 +160,31 @@ public:
     // when it cannot be read (no rows then). Without a call the file beside the program is read.
     static bool LoadReleaseMap(const CString& path);
 
+    // ---- The current configuration ----
+    // The record the create-IDB dialogs would have filled for the IDB in memory: every field the IDB
+    // tells is written, the others keep the caller's values. `skipDevices` leaves the basic
+    // configurations of the antenna systems as the first pass set them; `fillTRX` writes the TRX counts
+    // (else -1). A raised facade error ends the fill with the record so far, the error left pending.
+    void GetCurrentConfig(ConfigParams& params, bool skipDevices, bool fillTRX);
+    // The product numbers of the four inter-cabinet cables (one a line, "#" comments), in the order of
+    // their length codes; false when the file cannot be read (no numbers then). Without a call the
+    // file beside the program is read.
+    static bool LoadInterCabinetCables(const CString& path);
+    // Appends the configuration report of the IDB in memory to `text`.
+    void GetCurrentConfigText(CString& text);
+    // The kind of active antenna of an antenna system, by the logical id of its last antenna (before
+    // revision 34 the logical id itself); unless `quiet` the user is told when no id could be read.
+    void GetAntennaText(CString& out, int antennaSystem, bool quiet);
+    // The configuration values of the IDB in memory as keys of `map`; none without an IDB.
+    void GetCurrentMacroConfigText(CMapStringToString& map);
+    // The info text of an IDB just built from `params`: method 1 the expert method, any other the
+    // standard one.
+    void CreateTmpInfoFile(const ConfigParams& params, int method);
+    const CString& GetIDB_InfoText() const { return m_idbInfoText; }
+    // A field configuration's "idb_info.txt": the info text (of a read or opened IDB, the current
+    // configuration report), written and left read-only. 0, or 25 when the file cannot be made.
+    ServiceResult SaveIDB_Info(const CString& path);
+
     // ---- State queries ----
     // Reads the terminal state; nothing else changes.
     void Update() override;
@@ -306,6 +331,7 @@ private:
     int m_idbOperState = 2;
     bool m_bReadingOrInstalling = false;
     int m_radioConfigType = 0;
+    CString m_idbInfoText;
 
     static CIDB_Obj* m_pMySelf;
     static CString m_fieldTechPath;

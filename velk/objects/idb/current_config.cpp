@@ -1,0 +1,886 @@
+// The configuration record rebuilt from the IDB in memory: the same record the create-IDB dialogs fill
+// when the user chooses a configuration, read back for the reports, the IDB-type check and the dialogs
+// that start from the current configuration. Nothing in the IDB changes.
+#include "idb_obj.h"
+
+#include "velk/objects/config/idb_utils_operations.h"
+#include "velk/objects/config/mctr_power_configuration.h"
+#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/station/site_objects.h"
+
+#include "general/basic_config_info.h"
+#include "general/general_log.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr FuncType kMainUnit = FuncType(0);
+constexpr FuncType kCabinet = FuncType(7);
+constexpr FuncType kAntenna = FuncType(47);
+constexpr FuncType kCabinetCable = FuncType(57);
+constexpr FuncType kInterCabinetCable = FuncType(69);
+constexpr FuncType kCabinetSub = FuncType(102);
+constexpr FuncType kRadioUnit = FuncType(151);
+constexpr FuncType kRadioChain = FuncType(152);
+constexpr FuncType kMCTR = FuncType(153);
+constexpr int kNoRadioConfig = 6007;
+// The in-port codes of a radio's two data ports.
+constexpr int kDataPort1 = 206;
+constexpr int kDataPort2 = 207;
+// No list of the configuration database is longer than this (its raw list of basic configurations
+// is cut there).
+constexpr int kFilterResultRoom = 12680;
+
+// The product numbers of the inter-cabinet cables, in the order of their length codes 1, 1, 2 and 3,
+// kept in a data file beside the program: they are the maker's product data.
+struct CableNumbers
+{
+    bool loaded = false;
+    std::vector<CString> numbers;
+};
+
+CableNumbers& InterCabinetCables()
+{
+    static CableNumbers cables;
+    return cables;
+}
+
+void LoadDefaultInterCabinetCables()
+{
+    if (InterCabinetCables().loaded)
+        return;
+    char program[4096] = {};
+    const DWORD length = GetModuleFileName(nullptr, program, sizeof program);
+    std::string folder(program, std::min<DWORD>(length, sizeof program - 1));
+    folder = folder.substr(0, folder.find_last_of('/') + 1);
+    CIDB_Obj::LoadInterCabinetCables(CString(folder + "inter_cabinet_cables.txt"));
+}
+
+// The length code of a cable's product number; 0 for none of the four.
+int CableLengthCode(const CString& productNumber)
+{
+    static constexpr int kCodes[] = {1, 1, 2, 3};
+    LoadDefaultInterCabinetCables();
+    const std::vector<CString>& numbers = InterCabinetCables().numbers;
+    for (std::size_t i = 0; i < numbers.size() && i < std::size(kCodes); ++i)
+        if (!numbers[i].IsEmpty() && productNumber == numbers[i])
+            return kCodes[i];
+    return 0;
+}
+
+// The mode of an MCTR by its capability word: 2 when it can carry two technologies, 1 for one
+// mixed mode, else 0.
+int ModeOf(DWORD capability)
+{
+    if (CConfigObj::IsMCTRCapabilityBitSet(2, capability))
+        return 2;
+    return CConfigObj::IsMCTRCapabilityBitSet(1, capability) ? 1 : 0;
+}
+
+// The name of the configuration id as an RBB id reads it: its letter in lower case.
+CString RbbIdText(const CString& name)
+{
+    if (name.GetLength() < 9)
+        return name;
+    CString text = name;
+    text.Delete(8);
+    CString last = name.Right(1);
+    last.MakeLower();
+    return text + last;
+}
+
+void SetRbbId(AntennaSystemParams& system, const RBB_Id& id)
+{
+    system.rbbTX = id.first;
+    system.rbbRX = id.second;
+    system.rbbCPRI = id.third;
+    system.rbbVariation = char(id.letter);
+}
+
+RBB_Id RbbIdOf(const AntennaSystemParams& system)
+{
+    RBB_Id id;
+    id.first = system.rbbTX;
+    id.second = system.rbbRX;
+    id.third = system.rbbCPRI;
+    id.letter = system.rbbVariation;
+    return id;
+}
+
+// The sector that holds the antenna system of a running index, counted over the non-zero codes of the
+// sectors; -1 for none.
+int SectorOfAntennaSystem(const int (&grid)[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS], int system)
+{
+    int count = -1;
+    for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
+        for (const int code : grid[s])
+            if (code != 0 && ++count == system)
+                return s;
+    return -1;
+}
+
+// One fill of the record: what the two passes share.
+class CurrentConfigFill
+{
+public:
+    CurrentConfigFill(CIDB_Obj& idb, CApp& app, CObjectManager& manager, ConfigParams& params)
+        : m_idb(idb), m_app(app), m_manager(manager), m_params(params)
+    {
+    }
+
+    // False when a facade call raised (the error left pending) or an index from the IDB was out of
+    // bounds (raised here).
+    bool Run(bool skipDevices, bool fillTRX)
+    {
+        m_rev = int(m_idb.GetStructRev());
+        if (!Ok())
+            return false;
+        if (m_app.GetSectorConfigs(m_grid) != srOK || !Ok())
+            return Ok();
+        if (!Cabinets() || !InterCabinetCable())
+            return false;
+        Sectors();
+        if (!Antennas() || !FirstPass() || !StationReads() || !SecondPass(fillTRX) || !StationFields())
+            return false;
+        return skipDevices || AntennaSystemDevices();
+    }
+
+private:
+    static bool Ok() { return facade::NoErrorPending(); }
+
+    bool IsCpriMainUnitCabinet() const { return IsDUGwithCPRI_Kolm(CabinetType(m_cabinet0)); }
+    CString Cabinet0Text() const { return g_cabinetTypeConvTableObj.ID_ToText(m_cabinet0, CT_PLAIN_LOOKUP); }
+
+    bool Cabinets()
+    {
+        const FuncType type = m_manager.GetNoOfRU(kCabinetSub) > 0 ? kCabinetSub : kCabinet;
+        const int selector = m_app.IsSupportSystemController() ? 3 : 2;
+        if (!Ok())
+            return false;
+        CArray<FuncId, FuncId> cabinets;
+        m_app.GetFuncs(type, selector, cabinets, CString());
+        if (!Ok())
+            return false;
+        const int firstType = cabinets.GetSize() > 0 ? int(m_idb.GetCurrentCabinetType(cabinets[0].instance))
+                                                     : int(m_idb.GetCurrentCabinetType(0));
+        if (!Ok())
+            return false;
+        const bool firstIs20 = firstType == 20;
+        int replaces20 = -1;
+        int replaces26 = -1;
+        if (firstIs20)
+        {
+            CArray<FuncId, FuncId> more;
+            m_app.GetFuncs(kCabinet, selector, more, CString());
+            if (!Ok())
+                return false;
+            cabinets.Append(more);
+            if (m_manager.GetRU_Obj(kMainUnit, 0) != nullptr)
+            {
+                Position position;
+                m_app.GetPosition(kMainUnit, 0, position);
+                if (!Ok())
+                    return false;
+                replaces20 = int(m_app.TranslateCabinetType(CabinetType(20), position.shelf, position.slot));
+                replaces26 = int(m_app.TranslateCabinetType(CabinetType(26), position.shelf, position.slot));
+                if (!Ok())
+                    return false;
+            }
+        }
+        int count = int(cabinets.GetSize());
+        if (count > MAX_NO_OF_CABINETS)
+        {
+            WriteLog(TRACEH, VELK_SOURCE_FILE, __LINE__,
+                     ("Current configuration: " + std::to_string(count) +
+                      " cabinets in the IDB, the first six are taken")
+                         .c_str());
+            count = MAX_NO_OF_CABINETS;
+        }
+        m_params.noOfCabinets = count;
+        for (int i = 0; i < count; ++i)
+        {
+            CabinetParams& cabinet = m_params.cabinet[i];
+            const int instance = cabinets[i].instance;
+            int cabinetType = int(m_idb.GetCurrentCabinetType(instance));
+            if (cabinetType == 20)
+                cabinetType = replaces20;
+            else if (cabinetType == 26)
+                cabinetType = firstIs20 ? replaces26 : -1;
+            cabinet.cabinetType = cabinetType;
+            cabinet.powerSystem = int(m_idb.GetPowerSystem(instance));
+            cabinet.climateSystem = int(m_idb.GetClimateSystem(instance));
+            cabinet.cableLength = 0;
+            if (!Ok())
+                return false;
+            if (i == 0)
+                m_cabinet0 = firstIs20 ? replaces20 : cabinetType;
+        }
+        if (count == 0)
+            m_cabinet0 = firstType;
+        // The rules below read the first cabinet's own type, as the IDB holds it.
+        m_cabinet0Stored = firstType;
+        return true;
+    }
+
+    bool InterCabinetCable()
+    {
+        if (m_params.noOfCabinets < 2)
+            return true;
+        int code = -1;
+        for (const FuncType type : {kCabinetCable, kInterCabinetCable})
+        {
+            for (const int selector : {3, 2})
+            {
+                CArray<FuncId, FuncId> cables;
+                m_app.GetFuncs(type, selector, cables, CString());
+                if (!Ok())
+                    return false;
+                bool found = false;
+                for (int i = 0; i < cables.GetSize() && !found; ++i)
+                {
+                    CString number, revision, serial, freeText, name;
+                    m_app.GetHW_Info(type, cables[i].instance, number, revision, serial, freeText, name);
+                    if (!Ok())
+                        return false;
+                    number.Trim();
+                    if (const int length = CableLengthCode(number); length > 0)
+                    {
+                        code = length;
+                        found = true;
+                    }
+                }
+                if (found)
+                    break;
+            }
+        }
+        if (code > 0)
+            m_params.cabinet[1].cableLength = code;
+        const CBasicConfig_Info info;
+        if (m_params.cabinet[0].cabinetType == 3 && m_params.cabinet[1].cabinetType == 3 &&
+            int(info.GetCDU(BasicConfigType(m_grid[0][0]))) == 2)
+            m_params.cabinet[1].cableLength = 1;
+        return true;
+    }
+
+    void Sectors()
+    {
+        int antennaSectors = 0;
+        for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
+        {
+            int systems = 0;
+            bool radio = false;
+            for (const int code : m_grid[s])
+            {
+                if (code != 0)
+                    ++systems;
+                if (code != 0 && code != kNoRadioConfig)
+                    radio = true;
+            }
+            m_params.antennaSector[s].noOfAntennaSystems = systems;
+            if (radio)
+                ++antennaSectors;
+        }
+        m_params.noOfAntennaSectors = antennaSectors;
+    }
+
+    bool Antennas()
+    {
+        CArray<FuncId, FuncId> expected;
+        m_app.GetFuncs(kAntenna, 2, m_antennas, CString());
+        m_app.GetFuncs(kAntenna, 3, expected, CString());
+        m_antennas.Append(expected);
+        return Ok();
+    }
+
+    // The RX diversity of a code: the 2/4-way configurations take the first transceiver's choice.
+    bool RxDiversity(BasicConfigType code, int& diversity)
+    {
+        const CBasicConfig_Info info;
+        diversity = int(info.GetRX_Diversity(code));
+        if (diversity != int(rxd2_4Way))
+            return true;
+        TRX_4WRD flags;
+        m_app.Get4WRD(flags);
+        diversity = flags.trx[0][0] ? 2 : 1;
+        return Ok();
+    }
+
+    bool FirstPass()
+    {
+        const CBasicConfig_Info info;
+        int running = -1;
+        int counter = 0;
+        bool haveRuType = false;
+        BYTE ruType = 0;
+        for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
+            for (int g = 0; g < MAX_NO_OF_ANTENNA_SYSTEMS; ++g)
+            {
+                const int code = m_grid[s][g];
+                AntennaSystemParams& system = m_params.antennaSector[s].antennaSystem[g];
+                if (code == kNoRadioConfig)
+                {
+                    system.basicConfig = kNoRadioConfig;
+                    continue;
+                }
+                if (code == 0)
+                    continue;
+                ++running;
+                const BasicConfigType basic = BasicConfigType(code);
+                system.antennaSystemID = g_antennaSystemConvTableObj.IndexToID(counter++);
+                system.frequency = int(info.GetFrequency(basic));
+                system.cduType = int(info.GetCDU(basic));
+                system.duplexer = int(info.GetDuplexer(basic));
+                system.tma = int(info.GetTMA(basic));
+                system.txCombining = int(info.GetTX_Combining(basic, Cabinet0Text()));
+                system.rxAntennaSharing = int(info.GetRX_AntSharing(basic));
+                if (!RxDiversity(basic, system.rxDiversity))
+                    return false;
+                system.splitter = int(info.GetSplitter(basic));
+                (IsCpriMainUnitCabinet() ? system.maxNoOfRE : system.noOfTRX) = info.GetMaxNrTRX(basic);
+                for (int a = 0; a < m_antennas.GetSize(); ++a)
+                {
+                    int antennaSystem = -1;
+                    m_app.GetAntennaSystem(m_antennas[a].instance, antennaSystem);
+                    if (!Ok())
+                        return false;
+                    if (antennaSystem != running)
+                        continue;
+                    m_app.GetRU_Type(kAntenna, m_antennas[a].instance, ruType, CString());
+                    if (!Ok())
+                        return false;
+                    haveRuType = true;
+                    break;
+                }
+                if (haveRuType)
+                    system.activeAntennaType = ruType;
+            }
+        return true;
+    }
+
+    bool StationReads()
+    {
+        if (m_rev >= 200)
+        {
+            char hasRelation = 0;
+            m_app.restoreREInstanceIDtoConfigParams(&m_params, &hasRelation);
+            if (!Ok())
+                return false;
+            m_instancesRestored = hasRelation == 1;
+        }
+        CIDB_Obj::InitMCTRConfig(m_mctrRecord);
+        CIDB_Obj::InitKolmMctrCapability(m_capabilities);
+        m_app.GetRU_Type(kMainUnit, 0, m_mainUnitType, CString());
+        if (!Ok())
+            return false;
+        if (m_rev >= 176 && m_mainUnitType == 4)
+        {
+            m_app.GetKolm_MCTR_Capabilities(m_capabilities);
+            if (!Ok())
+                return false;
+        }
+        // The configuration id exists from 28:0 on.
+        if (m_rev >= 173)
+        {
+            m_app.GetKolm_ConfigId_28_0(m_configId);
+            if (!Ok())
+                return false;
+        }
+        if (m_mainUnitType != 4)
+            return true;
+        m_app.GetKolm_MCTR_Configuration(m_mctrRecord);
+        if (!Ok())
+            return false;
+        m_power = CMCTR_PowerConfiguration(m_mctrRecord, 0, true);
+        m_app.Kolm_GetConnectedUnits(kRadioChain, 0, m_chains);
+        if (!Ok())
+            return false;
+        if (m_rev >= 177)
+        {
+            m_app.GetMCTR_ReMCPARelation(m_relation);
+            if (!Ok())
+                return false;
+        }
+        if (m_rev > 180)
+        {
+            m_app.GetMFRing(m_ring);
+            if (!Ok())
+                return false;
+        }
+        return true;
+    }
+
+    // The first antenna on MCTR k's first way, with its antenna system; false when a call raised.
+    bool MctrAntennaSystem(int k, int& antennaSystem)
+    {
+        antennaSystem = -1;
+        CArray<FuncId, FuncId> units;
+        m_app.GetDependencyWay(kMCTR, k, 1, units);
+        if (!Ok())
+            return false;
+        for (int u = 0; u < units.GetSize(); ++u)
+            if (units[u].funcType == kAntenna)
+            {
+                m_app.GetAntennaSystem(units[u].instance, antennaSystem);
+                return Ok();
+            }
+        return true;
+    }
+
+    int ChainCount() const { return std::min<int>(m_chains.noOfSlots, int(std::size(m_chains.slots))); }
+    static int LinkCount(const ConnectedUnitsSlot& slot)
+    {
+        return std::min<int>(slot.noOfEntries, int(std::size(slot.entries)));
+    }
+    int RingCount() const { return std::min<int>(int(m_ring.number), int(std::size(m_ring.entry))); }
+
+    bool SecondPass(bool fillTRX)
+    {
+        const CBasicConfig_Info info;
+        int running = -1;
+        int counter = 0;
+        int reNumber = 0;
+        for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
+        {
+            int systems = 0;
+            for (const int code : m_grid[s])
+                if (code != 0)
+                    ++systems;
+            m_params.antennaSector[s].noOfAntennaSystems = systems;
+            for (int g = 0; g < MAX_NO_OF_ANTENNA_SYSTEMS; ++g)
+            {
+                const int code = m_grid[s][g];
+                if (code == 0)
+                    continue;
+                ++running;
+                const BasicConfigType basic = BasicConfigType(code);
+                if (info.GetMaxNrAntennas(basic) <= 0)
+                    continue;
+                AntennaSystemParams& system = m_params.antennaSector[s].antennaSystem[g];
+                system.antennaSystemID = g_antennaSystemConvTableObj.IndexToID(counter++);
+                system.frequency = int(info.GetFrequency(basic));
+                if (m_mainUnitType == 4)
+                    system.mctrTRX = 0;
+                else
+                {
+                    system.cduType = int(info.GetCDU(basic));
+                    system.duplexer = int(info.GetDuplexer(basic));
+                    system.txCombining = int(info.GetTX_Combining(basic, Cabinet0Text()));
+                    system.splitter = int(info.GetSplitter(basic));
+                }
+                system.tma = int(info.GetTMA(basic));
+                system.rxAntennaSharing = int(info.GetRX_AntSharing(basic));
+                if (!RxDiversity(basic, system.rxDiversity))
+                    return false;
+                system.cascading = int(info.GetRBBCascIntern(basic));
+                system.sharedRus = 0;
+                if (!RbbAndMctrs(system, s, g, running))
+                    return false;
+                if (fillTRX)
+                {
+                    (IsCpriMainUnitCabinet() ? system.maxNoOfRE : system.noOfTRX) = info.GetMaxNrTRX(basic);
+                    if (m_mainUnitType == 4 && m_rev > 175)
+                    {
+                        const int mode = s < int(std::size(m_capabilities.capability))
+                                             ? ModeOf(m_capabilities.capability[s])
+                                             : 0;
+                        const int entries = std::clamp(system.maxNoOfRE, 0, MAX_NO_OF_RE);
+                        for (int n = 0; n < entries; ++n)
+                            system.re[n].mixedMode = mode;
+                    }
+                }
+                else
+                    (IsCpriMainUnitCabinet() ? system.maxNoOfRE : system.noOfTRX) = -1;
+                if (m_mainUnitType == 4 && !RadioEquipment(system, basic, s, reNumber))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // The configuration id's RBB name of sector slot and position, as the two passes place them.
+    CString ConfigIdName(int s, int g) const
+    {
+        int slot = s;
+        int position = g;
+        if (s >= 3)
+        {
+            slot = 2;
+            position = s - 2;
+        }
+        if (slot >= int(std::min<DWORD>(m_configId.noOfSectors, 3)) ||
+            position >= int(std::min<DWORD>(m_configId.sector[slot].noOfRBBs, 4)))
+            return CString();
+        return m_configId.sector[slot].rbb[position];
+    }
+
+    bool RbbAndMctrs(AntennaSystemParams& system, int s, int g, int running)
+    {
+        m_rbbName = CString();
+        if (!(m_rev > 172 && m_mainUnitType == 4))
+            return true;
+        m_rbbName = ConfigIdName(s, g);
+        if (m_rbbName.IsEmpty())
+            return true;
+        RBB_Id id = RbbIdOf(system);
+        if (id.Parse(RbbIdText(m_rbbName)))
+            SetRbbId(system, id);
+        for (int k = 0; k < CMCTR_PowerConfiguration::kMCTRs; ++k)
+        {
+            if (!m_power.IsMCTR_Defined(k))
+                continue;
+            int antennaSystem = -1;
+            if (!MctrAntennaSystem(k, antennaSystem))
+                return false;
+            if (antennaSystem != running || SectorOfAntennaSystem(m_grid, antennaSystem) != s)
+                continue;
+            system.mctrTRX += m_power.GetNoOfTRX(k);
+            if (system.mctr.count < MAX_NO_OF_MCTR)
+            {
+                MCTR_PowerEntry& entry = system.mctr.entry[system.mctr.count++];
+                entry.powerLevel = m_power.GetEntry(k).powerLevel;
+                entry.noOfTRX = m_power.GetNoOfTRX(k);
+            }
+        }
+        return true;
+    }
+
+    int TrxOfMctr(int k) const
+    {
+        return k >= 0 && k < CMCTR_PowerConfiguration::kMCTRs ? m_power.GetNoOfTRX(k) : 0;
+    }
+
+    bool RadioEquipment(AntennaSystemParams& system, BasicConfigType basic, int s, int& reNumber)
+    {
+        const CBasicConfig_Info info;
+        int count = info.GetMaxNrTRX(basic);
+        if (count > MAX_NO_OF_RE)
+        {
+            WriteLog(TRACEH, VELK_SOURCE_FILE, __LINE__,
+                     ("Current configuration: an RE count of " + std::to_string(count) +
+                      " for one antenna system, six are taken")
+                         .c_str());
+            count = MAX_NO_OF_RE;
+        }
+        count = std::max(count, 0);
+        system.maxNoOfRE = count;
+        bool ringConnected = false;
+        const RBB_Id rbb = RbbIdOf(system);
+        const CString rbbText = rbb.Format();
+        for (int n = 0; n < count; ++n, ++reNumber)
+        {
+            REParams& re = system.re[n];
+            if (!m_instancesRestored)
+                re.instanceID = reNumber;
+            const int instance = re.instanceID & 0xFF;
+            CString name;
+            m_app.GetRU_Name(kRadioUnit, instance, name, BYTE(s), CString());
+            if (!Ok())
+                return false;
+            name.Trim();
+            re.reType = REType(name);
+            re.noOfTRXInRE = re.noOfTRXInMCTR[0] = TrxOfMctr(instance);
+            re.noOfTRXInMCTR[1] = re.noOfTRXInMCTR[2] = re.noOfTRXInMCTR[3] = 0;
+            re.mixedMode = re.mixedModeInMCTR[0] = 0;
+            re.rePort = re.termRE = 0;
+            re.mixedModeInMCTR[1] = re.mixedModeInMCTR[2] = re.mixedModeInMCTR[3] = 4;
+            re.noOfTXInRE = 1;
+            // A dual RBB carries half the band on each RE: one pair of MCTRs stays empty.
+            int zeroFrom = -1;
+            if (m_rev >= 200 && rbbText == "RBB 22 1f")
+            {
+                zeroFrom = 2;
+                if (count > 1)
+                    system.re[1].sharedRusType = 0;
+            }
+            else if (m_rev >= 200 && rbbText == "RBB 22 1g")
+            {
+                zeroFrom = 0;
+                if (count > 1)
+                    system.re[1].sharedRusType = 1;
+            }
+            if (m_rev == 176)
+            {
+                re.mixedMode = int(m_capabilities.capability[1]);
+                if (CConfigObj::IsMCTRCapabilityBitSet(2, m_capabilities.capability[1]))
+                    re.mixedMode = 2;
+            }
+            else if (m_rev >= 177)
+                RelatedMctrs(re, instance, zeroFrom);
+            if (!SecondCpriPort(re, instance, system.cascading, count, ringConnected))
+                return false;
+            if (const int type = re.reType;
+                type == 4 || type == 9 || type == 11 || type == 13 || type == 15 || type == 16 || type == 17)
+                re.noOfTXInRE = 2;
+            else if (type == 5 || type == 8 || type == 14)
+                re.noOfTXInRE = 4;
+            if (!m_rbbName.IsEmpty())
+            {
+                CString converted = m_rbbName;
+                CIDBUtils_Operations::ConvertRBB(
+                    converted, g_mixedTypeConvTableObj.ID_ToText(re.mixedMode, CT_PLAIN_LOOKUP));
+                RBB_Id again = RbbIdOf(system);
+                if (again.Parse(RbbIdText(converted)))
+                    SetRbbId(system, again);
+            }
+            if (m_rev > 180 && !Ring(system, re, instance, ringConnected))
+                return false;
+        }
+        return true;
+    }
+
+    int REType(const CString& name) const
+    {
+        for (int id = 0; id <= 17; ++id)
+            if (name == g_reTypeConvTableObj.ID_ToText(id, CT_PLAIN_LOOKUP))
+                return id;
+        if (name == "RUS")
+            return m_cabinet0Stored == 57 || m_cabinet0Stored == 51 || m_cabinet0Stored == 63 ? 1 : 0;
+        return -1;
+    }
+
+    void RelatedMctrs(REParams& re, int instance, int zeroFrom)
+    {
+        int taken = 0;
+        int sum = 0;
+        DWORD modes = 0;
+        const int entries = std::min<int>(int(m_relation.number), int(std::size(m_relation.entry)));
+        for (int r = 0; r < entries && taken < 4; ++r)
+        {
+            if (int(m_relation.entry[r].reInstance) != instance)
+                continue;
+            const int k = int(m_relation.entry[r].mcpaIndex);
+            const DWORD capability =
+                k >= 0 && k < int(std::size(m_capabilities.capability)) ? m_capabilities.capability[k] : 0;
+            re.mixedModeInMCTR[taken] = int(capability);
+            modes |= capability;
+            const bool zeroed = zeroFrom >= 0 && (taken == zeroFrom || taken == zeroFrom + 1);
+            re.noOfTRXInMCTR[taken] = zeroed ? 0 : TrxOfMctr(k);
+            sum += re.noOfTRXInMCTR[taken];
+            ++taken;
+        }
+        if (taken == 0)
+            return;
+        re.noOfTRXInRE = sum;
+        re.mixedMode = int(modes);
+        if (CConfigObj::IsMCTRCapabilityBitSet(2, modes))
+            re.mixedMode = 2;
+    }
+
+    bool SecondCpriPort(REParams& re, int instance, int cascading, int count, bool ringConnected)
+    {
+        if (m_rev <= 175)
+            return true;
+        for (int c = 0; c < ChainCount(); ++c)
+        {
+            const ConnectedUnitsSlot& chain = m_chains.slots[c];
+            const int links = LinkCount(chain);
+            for (int l = 0; l < links; ++l)
+            {
+                const ConnectedUnitsEntry& link = chain.entries[l];
+                if (link.instance != instance || link.inPort != kDataPort2)
+                    continue;
+                re.rePort = 1;
+                if (l == links - 1 && count == 2 && cascading == 1 && !ringConnected && links >= 2 &&
+                    chain.entries[1].instance < chain.entries[0].instance)
+                    re.rePort = 2;
+            }
+        }
+        return true;
+    }
+
+    bool Ring(AntennaSystemParams& system, REParams& re, int instance, bool& ringConnected)
+    {
+        bool onRing = false;
+        for (int r = 0; r < RingCount(); ++r)
+            if (int(m_ring.entry[r].instance) == instance)
+                onRing = true;
+        if (onRing)
+            re.termRE = 1;
+        for (int r = 0; r < RingCount(); ++r)
+        {
+            const MFRingEntry& entry = m_ring.entry[r];
+            for (int c = 0; c < ChainCount(); ++c)
+            {
+                const ConnectedUnitsSlot& chain = m_chains.slots[c];
+                const int links = LinkCount(chain);
+                if (links == 0)
+                    continue;
+                const BYTE start = chain.entries[0].outPort;
+                if (start != entry.activePath && (onRing || start != entry.redundantPath))
+                    continue;
+                for (int l = 0; l < links; ++l)
+                {
+                    const ConnectedUnitsEntry& link = chain.entries[l];
+                    if (FuncType(link.funcType) != kRadioUnit || link.instance != instance)
+                        continue;
+                    ringConnected = true;
+                    system.ring = 1;
+                    re.rePort = link.inPort == kDataPort1 ? 0 : 1;
+                }
+            }
+        }
+        re.rusAntennaSystemVoltage = m_app.GetRUS_AntennaSystemVoltageConfig(instance);
+        if (!Ok())
+            return false;
+        if (re.rusAntennaSystemVoltage == 1)
+            system.antennaSystemDevice = 1;
+        else if (re.rusAntennaSystemVoltage == 0 && system.tma == 1)
+            system.antennaSystemDevice = 7;
+        return true;
+    }
+
+    bool StationFields()
+    {
+        if (CPCM_Obj* pcm = m_manager.GetPCM_Obj())
+        {
+            int interfaceType = m_params.transmissionType;
+            pcm->GetTransmInterfType(interfaceType);
+            if (!Ok())
+                return false;
+            m_params.transmissionType = interfaceType;
+        }
+        const bool micro = m_cabinet0 == 16 || m_cabinet0 == 12 || m_cabinet0 == 15;
+        if (micro)
+        {
+            Position position;
+            position.cabinet = position.shelf = position.slot = 0;
+            m_app.GetPosition(FuncType(1), 0, position);
+            if (!Ok())
+                return false;
+            m_params.masterCabinetType =
+                position.cabinet != 0 || position.shelf != 0 || position.slot != 0 ? 1 : 0;
+        }
+        m_params.extraCode = micro && m_params.noOfCabinets > 1 ? 1 : 0;
+        return true;
+    }
+
+    bool AntennaSystemDevices()
+    {
+        bool anyChosen = false;
+        for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
+        {
+            AntennaSectorParams& sector = m_params.antennaSector[s];
+            if (sector.noOfAntennaSystems == 0)
+                continue;
+            if (sector.antennaSystem[0].basicConfig == kNoRadioConfig)
+            {
+                AntennaSystemParams& system = sector.antennaSystem[0];
+                system.antennaSystemID = -1;
+                system.frequency = -1;
+                system.cduType = 6;
+                system.duplexer = 0;
+                system.tma = 0;
+                system.activeAntennaType = -1;
+                system.txCombining = system.rxDiversity = system.splitter = 0;
+                (IsCpriMainUnitCabinet() ? system.maxNoOfRE : system.noOfTRX) = 0;
+                for (REParams& re : system.re)
+                {
+                    re.noOfTXInRE = 2;
+                    re.noOfTRXInMCTR[3] = 0;
+                    re.mixedModeInMCTR[3] = 0;
+                }
+                continue;
+            }
+            std::vector<int> possible(kFilterResultRoom);
+            void* result = possible.data();
+            const int n = m_idb.FilterConfigParams(0, 12, m_params, s, 0, &result);
+            if (!Ok())
+                return false;
+            const int found = std::clamp(n, 0, kFilterResultRoom);
+            int next = 0;
+            for (int g = 0; g < MAX_NO_OF_ANTENNA_SYSTEMS; ++g)
+            {
+                AntennaSystemParams& system = sector.antennaSystem[g];
+                if (system.antennaSystemID < 0)
+                    continue;
+                if (found == sector.noOfAntennaSystems)
+                {
+                    if (next < found)
+                    {
+                        system.basicConfig = possible[std::size_t(next++)];
+                        anyChosen = true;
+                    }
+                }
+                else
+                {
+                    const int own = m_grid[s][g];
+                    if (std::find(possible.begin(), possible.begin() + found, own) !=
+                        possible.begin() + found)
+                    {
+                        system.basicConfig = own;
+                        anyChosen = true;
+                    }
+                }
+            }
+        }
+        if (!anyChosen)
+            for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
+                for (int g = 0; g < MAX_NO_OF_ANTENNA_SYSTEMS; ++g)
+                    if (m_grid[s][g] != 0)
+                        m_params.antennaSector[s].antennaSystem[g].basicConfig = m_grid[s][g];
+        return true;
+    }
+
+    CIDB_Obj& m_idb;
+    CApp& m_app;
+    CObjectManager& m_manager;
+    ConfigParams& m_params;
+    int m_rev = 0;
+    int m_grid[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS] = {};
+    int m_cabinet0 = -1;
+    int m_cabinet0Stored = -1;
+    CArray<FuncId, FuncId> m_antennas;
+    bool m_instancesRestored = false;
+    BYTE m_mainUnitType = 0;
+    Kolm_MCTR_Configuration m_mctrRecord;
+    Kolm_MCTR_Capabilities m_capabilities;
+    ConfigId_28_0_type m_configId;
+    CMCTR_PowerConfiguration m_power;
+    ConnectedUnits m_chains;
+    Kolm_MCTR_ReMCPARelation m_relation;
+    MFRing m_ring;
+    CString m_rbbName;
+};
+
+} // namespace
+
+bool CIDB_Obj::LoadInterCabinetCables(const CString& path)
+{
+    CableNumbers& cables = InterCabinetCables();
+    cables.loaded = true;
+    cables.numbers.clear();
+    std::ifstream in(path.GetString(), std::ios::binary);
+    if (!in)
+        return false;
+    std::string line;
+    while (std::getline(in, line) && cables.numbers.size() < 4)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        CString number(line);
+        number.Trim();
+        cables.numbers.push_back(number);
+    }
+    return true;
+}
+
+void CIDB_Obj::GetCurrentConfig(ConfigParams& params, bool skipDevices, bool fillTRX)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::GetCurrentConfig()");
+    if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pObjectManager != NULL))
+        VELK_ERROR_RETURN();
+    CurrentConfigFill fill(*this, *m_pApp, *m_pObjectManager, params);
+    if (!fill.Run(skipDevices, fillTRX))
+        VELK_FAILURE_RETURN();
+    VELK_RETURN();
+}

@@ -1,0 +1,203 @@
+// The stations the current-configuration tests read: an IDB in memory built of the builder's units,
+// with cabinets of the given models, named units, the antennas' antenna systems, the dependency ways of
+// the main units, the sectors' basic configurations and whatever else a case writes through the facade.
+#pragma once
+
+#include "unit_station.h"
+
+#include "kolm/dbh/elements/elements_identity.h"
+
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace objects_test
+{
+
+struct ConfigUnit
+{
+    int funcType;
+    int instance;
+    const char* name = nullptr; // the type element's name; null leaves it
+    BYTE ruType = 1;
+};
+
+struct ConfigStation
+{
+    OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0;
+    std::vector<int> cabinetTypes;
+    int powerSystem = 0;
+    std::vector<ConfigUnit> units;
+    std::vector<idb_builder::UnitWay> ways;
+    // Antenna instance and its antenna system's letter.
+    std::map<int, char> antennaSystems;
+    // The basic-configuration codes of sectors 0 to 2 (the blocks the IDB holds), four each.
+    int sectors[3][4] = {};
+    // Written after the IDB is in memory and before the objects are built.
+    std::function<void(CApp&)> prepare;
+};
+
+class CurrentConfigStationTest : public UnitStationTest
+{
+protected:
+    void TearDown() override
+    {
+        manager->DeleteObjects();
+        UnitStationTest::TearDown();
+    }
+
+    void HoldConfigured(const ConfigStation& station)
+    {
+        std::vector<idb_builder::Unit> units;
+        std::map<int, int> numbers;
+        std::vector<std::pair<idb_builder::Unit, const ConfigUnit*>> named;
+        std::vector<ConfigUnit> cabinets;
+        for (std::size_t i = 0; i < station.cabinetTypes.size(); ++i)
+            cabinets.push_back({7, int(i)});
+        std::vector<ConfigUnit> all = cabinets;
+        all.insert(all.end(), station.units.begin(), station.units.end());
+        for (const ConfigUnit& unit : all)
+        {
+            int kind = KindOf(FuncType(unit.funcType));
+            if (kind == dbh_NoFunction)
+                kind = dbh_PassiveFunction;
+            const idb_builder::Unit built{kind, ++numbers[kind], FuncType(unit.funcType),
+                                          BYTE(unit.instance)};
+            units.push_back(built);
+            named.emplace_back(built, &unit);
+        }
+        struct Images : IdbTest
+        {
+            using IdbTest::SetType;
+            using IdbTest::WithWays;
+        };
+        idb_builder::ImageRequest request;
+        request.rev = station.rev;
+        request.units = units;
+        std::map<std::pair<int, int>, idb_builder::ParameterValues> parameters;
+        for (const auto& [instance, letter] : station.antennaSystems)
+            parameters[{47, instance}] = idb_builder::ParameterValues{{"RX0001", {BYTE(letter)}}};
+        HoldImage(Images::WithWays(request, station.ways, {}, parameters));
+        if (CDBH_IDB_Element* config = global_IDB->GetCDB()->m_data.kolm_Config_Id_3_0)
+        {
+            EXPECT_TRUE(config->Bound().SetValue(DBH_ConfigId_3_0::Number_of_Entries.offset,
+                                                 DBH_ConfigId_3_0::Number_of_Entries.width,
+                                                 DWORD(station.cabinetTypes.size())));
+        }
+        for (const auto& [unit, name] : named)
+        {
+            if (unit.funcType == FuncType(7))
+                Images::SetType(*global_IDB, unit.kind, unit.number, "CABINET", 0);
+            else if (name->name != nullptr)
+                Images::SetType(*global_IDB, unit.kind, unit.number, name->name, name->ruType);
+        }
+        SetState(2);
+        for (std::size_t i = 0; i < station.cabinetTypes.size(); ++i)
+        {
+            OMS_kolm_cabinet_info_3_0_type info;
+            Kolm_GetCabinetInfo_3_0(BYTE(i), &info);
+            info.cabinetType = BYTE(station.cabinetTypes[i]);
+            info.powerSystem = BYTE(station.powerSystem);
+            Kolm_SetCabinetInfo_3_0(BYTE(i), &info);
+        }
+        WriteSectors(station.sectors);
+        if (station.prepare)
+            station.prepare(*app);
+        ASSERT_FALSE(velk::ErrorPending()) << NewErrors();
+        manager->CreateObjects();
+        NewErrors();
+        ClearErrorStatus();
+        SetState(2);
+    }
+
+    // The three blocks of sector codes, each to its own sector (no position list); before 15:0 the
+    // IDB holds one code a sector.
+    static void WriteSectors(const int (&codes)[3][4])
+    {
+        CDBH_CDB_Obj::Data& data = global_IDB->GetCDB()->m_data;
+        if (global_IDB->GetStructRev() < oms_kolm_struct_rev_15_0)
+        {
+            static const DBH_FieldRow* const kRows[] = {&DBH_ConfigId_3_0::Kolm_basic_conf_Sect_1,
+                                                        &DBH_ConfigId_3_0::Kolm_basic_conf_Sect_2,
+                                                        &DBH_ConfigId_3_0::Kolm_basic_conf_Sect_3};
+            ASSERT_NE(data.kolm_Config_Id_3_0, nullptr);
+            for (int s = 0; s < 3; ++s)
+                ASSERT_TRUE(
+                    data.kolm_Config_Id_3_0->Bound().SetValue(kRows[s]->offset, 2, DWORD(codes[s][0])));
+            return;
+        }
+        ASSERT_NE(data.kolm_Config_Id_15_0, nullptr);
+        char field[13];
+        snprintf(field, sizeof field, "%-12s", "X");
+        ASSERT_TRUE(data.kolm_Config_Id->Bound().Write(DBH_ConfigId::Kolm_Basic_Conf_Sect_A_or_Omni.offset,
+                                                       12, reinterpret_cast<const BYTE*>(field)));
+        DBH_Extent& e = data.kolm_Config_Id_15_0->Bound();
+        for (int s = 0; s < 3; ++s)
+            for (int a = 0; a < 4; ++a)
+                ASSERT_TRUE(e.SetValue(46 + 9 * s + 2 * a, 2, DWORD(codes[s][a])));
+    }
+
+    static BasicConfigType Code(const char* name)
+    {
+        return BasicConfigType(g_basicConfigTypeConvTableObj.TextToID(name));
+    }
+};
+
+// Every field of the record, one line a record part; antenna systems and RE entries only where they
+// differ from a cleared one.
+inline std::string DumpConfig(const ConfigParams& c)
+{
+    std::ostringstream out;
+    out << "transmission " << c.transmissionType << " qorv " << c.qorvType << " C " << c.masterCabinetType
+        << " D " << c.extraCode << " cabinets " << c.noOfCabinets << " sectors " << c.noOfAntennaSectors
+        << " dbb " << c.dbb << "\n";
+    for (int i = 0; i < MAX_NO_OF_CABINETS; ++i)
+    {
+        const CabinetParams& k = c.cabinet[i];
+        if (k == CabinetParams())
+            continue;
+        out << "cabinet " << i << ": type " << k.cabinetType << " power " << k.powerSystem << " climate "
+            << k.climateSystem << " cable " << k.cableLength << "\n";
+    }
+    AntennaSystemParams cleared;
+    cleared.Clear();
+    for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
+    {
+        const AntennaSectorParams& sector = c.antennaSector[s];
+        out << "sector " << s << ": systems " << sector.noOfAntennaSystems << "\n";
+        for (int g = 0; g < MAX_NO_OF_ANTENNA_SYSTEMS; ++g)
+        {
+            const AntennaSystemParams& a = sector.antennaSystem[g];
+            if (a == cleared)
+                continue;
+            out << "  system " << g << ":";
+            for (int w = 0; w < 20; ++w)
+                if (config_words::kAntennaSystem[w] != nullptr)
+                    out << " " << ConfigWord(a, w);
+                else
+                    out << " '" << (a.rbbVariation != 0 ? a.rbbVariation : '0') << "'";
+            out << " | ring " << a.ring << " cross " << a.crossCable << " shared " << a.sharedRus << "\n";
+            out << "    mctr " << a.mctr.count << ":";
+            for (int m = 0; m < a.mctr.count && m < MAX_NO_OF_MCTR; ++m)
+                out << " {" << a.mctr.entry[m].powerLevel << "," << a.mctr.entry[m].noOfTRX << "}";
+            out << "\n";
+            for (int n = 0; n < MAX_NO_OF_RE; ++n)
+            {
+                const REParams& re = a.re[n];
+                if (re == REParams())
+                    continue;
+                out << "    re " << n << ": " << re.reType << " " << re.instanceID << " " << re.parentID
+                    << " " << re.noOfTXInRE << " " << re.noOfTRXInRE << " [" << re.noOfTRXInMCTR[0] << " "
+                    << re.noOfTRXInMCTR[1] << " " << re.noOfTRXInMCTR[2] << " " << re.noOfTRXInMCTR[3] << "] "
+                    << re.mixedMode << " [" << re.mixedModeInMCTR[0] << " " << re.mixedModeInMCTR[1] << " "
+                    << re.mixedModeInMCTR[2] << " " << re.mixedModeInMCTR[3] << "] " << re.rePort << " "
+                    << re.termRE << " " << re.rusAntennaSystemVoltage << " " << re.sharedRusType << "\n";
+            }
+        }
+    }
+    return out.str();
+}
+
+} // namespace objects_test
