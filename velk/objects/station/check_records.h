@@ -68,6 +68,9 @@ struct CheckIdbRuInfo
     int hwMayExistCount = 0;
     CArray<CheckIdbRuInstanceInfo, const CheckIdbRuInstanceInfo&> instances;
     BYTE compareByCount = 0; // the category is reported by its counts
+    int createdOrder = 0;    // the how-manyth category of its map this one was
+    // Ascending instance numbers; equal numbers keep their order.
+    void SortInstances();
 };
 
 // Category text to its record; the run that fills it owns the records.

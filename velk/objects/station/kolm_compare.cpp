@@ -37,6 +37,7 @@ bool CKolm_Obj::AddToRuMap(CheckIdbRuMap& map, const CString& key, CheckIdbRuIns
     {
         slot = std::make_unique<CheckIdbRuInfo>();
         slot->compareByCount = compareByCount;
+        slot->createdOrder = int(map.size());
         slot->instances.Add(record);
     }
     else if (record.kind == ckTMA || slot->instances.GetSize() == 0)
@@ -69,6 +70,15 @@ bool CKolm_Obj::AddToRuMap(CheckIdbRuMap& map, const CString& key, CheckIdbRuIns
             ++(record.kind == ckTMA_ExtPowered ? slot->idbExtPoweredCount : slot->idbCount);
     }
     return ok;
+}
+
+CString CKolm_Obj::BandText(int systemType)
+{
+    CString band = g_systemTypeConvTableObj.ID_ToText(systemType, CT_PLAIN_LOOKUP);
+    const int gsm = band.Find("GSM ");
+    if (gsm >= 0)
+        band = band.Mid(gsm + 4);
+    return band;
 }
 
 CString CKolm_Obj::GetMismatchText(CString& hwName, CString& idbName)

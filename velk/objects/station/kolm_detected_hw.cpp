@@ -32,16 +32,6 @@ CString TrimmedRight(const CString& text)
     return trimmed;
 }
 
-// The band's text without its "GSM " lead.
-CString BandText(int systemType)
-{
-    CString band = g_systemTypeConvTableObj.ID_ToText(systemType, CT_PLAIN_LOOKUP);
-    const int gsm = band.Find("GSM ");
-    if (gsm >= 0)
-        band = band.Mid(gsm + 4);
-    return band;
-}
-
 CString FirstPart(const CString& name)
 {
     CString part = name;

@@ -353,6 +353,61 @@ public:
     // The cabinet's name on both sides: the first detected unit with a cabinet function.
     void GetCabinetNames(const CArray<DetectedRU_Info*>& detected, const CArray<CBaseObject*>& idbUnits,
                          CString& kolmName, CString& idbName);
+    // The band's text without its "GSM " lead.
+    static CString BandText(int systemType);
+
+    // ---- The hardware-versus-IDB comparison (kolm_compare_hw.cpp, kolm_compare_counts.cpp,
+    //      kolm_compare_mabe.cpp, kolm_compare_mevu.cpp) ----
+    using FrequencyList = CArray<RU_Frequency, const RU_Frequency&>;
+    using DetectedList = CArray<DetectedRU_Info*>;
+    using IdbUnitList = CArray<CBaseObject*>;
+    // The detected hardware against the IDB: 29 with the inconsistency lines, 30 without; 12 for a
+    // station that cannot be compared or an error left pending (kept for the caller); another result
+    // of the detected-hardware read as it came. The information text is appended to.
+    ServiceResult CompareHW_AndIDB(int allRadiosExpected, CString& text, CString& info);
+    // The main units of both sides: false stops the comparison.
+    bool CompareDX(CString& text, CString& info, CabinetType detCab, CabinetType idbCab,
+                   const DetectedList& detected, const IdbUnitList& idbUnits);
+    static bool IsPhysicalPositionEqual(const Position& idb, const Position& hw, CString& idbText,
+                                        CString& hwText);
+    // The older cabinet series, unit by unit, then by counts.
+    ServiceResult CompareMabe(int allRadiosExpected, CString& text, CString& info, DetectedList& detected,
+                              IdbUnitList& idbUnits, const AlarmPortConfiguration& alarmCaps);
+    void GetIDBNoOfTMA(int& total, int& externallyPowered);
+    void GetRUsNotFoundInHW(const IdbUnitList& idbUnits, const DetectedList& detected, CStringArray& names);
+    bool IsFrequencyEqual(int systemType, CRU_Obj* unit, CString& band);
+    bool IsFrequencyEqual(const CString& detectedName, CRU_Obj* unit, CString& band);
+    static bool IsFrequencyEqual(int systemType, int band, CString& bandText);
+    // The units judged by number.
+    static bool IsOnDX(const CArray<FuncId, FuncId>& funcIds);
+    ServiceResult Compare_CDUs(const DetectedList& detected, const IdbUnitList& idbUnits,
+                               const FrequencyList& frequencies, CString& text, CString& info);
+    void Compare_CXUs(const DetectedList& detected, const IdbUnitList& idbUnits,
+                      const FrequencyList& frequencies, CString& text, CString& info);
+    void Compare_RUs_without_freq(const DetectedList& detected, const IdbUnitList& idbUnits,
+                                  CabinetType idbCab, CString& text, CString& info);
+    // The detected side alone, for the detected-hardware view: count lines without a severity.
+    void CollectInfoForCDU(const DetectedList& detected, CString& text);
+    void CollectInfoForCXU(const DetectedList& detected, CString& text);
+    void CollectInfoForRUs_without_freq(const DetectedList& detected, CString& text);
+    // The newer cabinet series over check records.
+    ServiceResult CompareMevu(int allRadiosExpected, CString& text, CString& info, DetectedList& detected,
+                              const CArray<RUS_HW_Info, const RUS_HW_Info&>& rusHw, IdbUnitList& idbUnits,
+                              const AlarmPortConfiguration& alarmCaps);
+    void CompareMevuCabinets(const DetectedList& detected, const IdbUnitList& idbUnits, CString& text,
+                             CString& info);
+    void CompareMevuRadio(CheckIdbRuMap& map, int allRadiosExpected, CString& text, CString& info,
+                          CString& notes);
+    void CompareMevuTMA(CheckIdbRuMap& map, CString& text, CString& info, CString& notes);
+    void CompareMevuSCU(CheckIdbRuMap& map, CabinetType idbCab, CabinetType detCab, CString& text,
+                        CString& info);
+    static void CompareMevuRUsByCount(CheckIdbRuMap& map, CString& text, CString& info);
+    static void CompareMevuAlarms(CheckIdbRuMap& map, CabinetType idbCab, AlarmPortConfiguration& cfg,
+                                  CString& info);
+    void ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int radioKind, CheckIdbRuMap& map);
+    void ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, CabinetType detCab, int radioKind,
+                                          CheckIdbRuMap& map, const AlarmPortConfiguration& alarmCaps);
+    void ConvertAlarmsToCheckIDBType(const AlarmPortConfiguration& alarmCaps, CheckIdbRuMap& map);
 
     // ---- Second-link monitors the station offers by name (kolm_monitors.cpp) ----
     // The ALD status ("R79"), CC configuration ("O19") and TRXC hardware-allocation ("O16") monitors of

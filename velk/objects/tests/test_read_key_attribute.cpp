@@ -288,7 +288,21 @@ namespace
 
 // The same read end to end: the station simulator on loopback serves its software file on the second
 // link of the TCP/IP connection.
-TEST_F(ObjectsTest, KeyAttributesReadFromTheStationOverTcpIp)
+// The Quil client connected by the read is released in the tear-down, whatever the test reached, so
+// that the tests after it in the same process start without a second-link session.
+class KeyAttributesOverTcpIpTest : public ObjectsTest
+{
+protected:
+    void TearDown() override
+    {
+        quil.inner.Disconnect(1);
+        quil.inner.SetCommunicationMode(0);
+        ResetQuilClientModule();
+        ObjectsTest::TearDown();
+    }
+};
+
+TEST_F(KeyAttributesOverTcpIpTest, KeyAttributesReadFromTheStationOverTcpIp)
 {
     CObjectManager* manager = MakeManager();
     ASSERT_NE(manager, nullptr);
@@ -307,11 +321,6 @@ TEST_F(ObjectsTest, KeyAttributesReadFromTheStationOverTcpIp)
     station.Quil().NewDialect().SetKeyAttributes(SoftwareFile("", 0, kswStep3, 1, 2000));
     EXPECT_NE(kolm->EnableKeyAttribute(kswStep3), srOK);
     EXPECT_EQ(kolm->KeyAttributesAreAvailable(), 0);
-    // The client's own release (the double only notes one), so that the next test starts without
-    // a second-link session.
-    quil.inner.Disconnect(1);
-    quil.inner.SetCommunicationMode(0);
-    ResetQuilClientModule();
 }
 
 } // namespace

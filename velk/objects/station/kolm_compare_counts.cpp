@@ -1,0 +1,712 @@
+// The units of the older cabinet series that are judged by how many there are: CDUs per type and
+// band, CXUs per band set, the units without a band; and the same counts on the detected side alone
+// for the detected-hardware view.
+#include "station_objects.h"
+
+#include "velk/objects/object_call.h"
+#include "velk/objects/units/ru.h"
+
+#include <array>
+#include <initializer_list>
+
+namespace
+{
+
+constexpr const char* kLineEnd = "\r\n";
+constexpr int kCduBands[] = {1, 2, 4, 8, 16, 32};
+// Every CDU type code the name rule gives, MF and MG (-11, -12) included.
+constexpr int kFirstCduType = -12;
+constexpr int kLastCduType = 11;
+// The four CXU bands as bits of a band set: 800, 900, 1800, 1900.
+constexpr int kCxuAllBands = 27;
+constexpr int kCxuBandBits[] = {16, 8, 1, 2};
+constexpr const char* kCxuBandTexts[] = {"800", "900", "1800", "1900"};
+
+bool OneOf(int value, std::initializer_list<int> values)
+{
+    for (int v : values)
+        if (v == value)
+            return true;
+    return false;
+}
+
+CString TrimmedRight(const CString& text)
+{
+    CString trimmed = text;
+    trimmed.TrimRight();
+    return trimmed;
+}
+
+CString FirstWord(const CString& name)
+{
+    const int blank = name.Find(' ');
+    return blank >= 0 ? name.Left(blank) : name;
+}
+
+CString UnitName(CBaseObject* object)
+{
+    CString name;
+    object->GetName(name);
+    return name;
+}
+
+// The units without a band, in the order of their lines.
+enum NoBandLabel
+{
+    nbBFU,
+    nbECU,
+    nbACCU,
+    nbBattery,
+    nbTMA_CM,
+    nbFCU,
+    nbPSU_AC,
+    nbPSU_DC,
+    nbPSU,
+    nbCCU_CO,
+    nbCCU_HE,
+    nbCCU,
+    nbSCU,
+    nbSAU,
+    nbPDU,
+    nbCount
+};
+const char* const kNoBandNames[nbCount] = {"BFU",       "ECU",    "ACCU",   "BATTERY", "TMA_CM",
+                                           "FCU",       "PSU_AC", "PSU_DC", "PSU",     "CCU_01_CO",
+                                           "CCU_01_HE", "CCU_01", "SCU",    "SAU",     "PDU"};
+using NoBandCounts = std::array<int, nbCount>;
+
+// The cabinet types whose fans are not counted.
+bool FansNotCounted(int cabinetType)
+{
+    return OneOf(cabinetType, {36, 39, 40, 43, 44, 45, 46});
+}
+
+} // namespace
+
+bool CKolm_Obj::IsOnDX(const CArray<FuncId, FuncId>& funcIds)
+{
+    for (INT_PTR i = 0; i < funcIds.GetSize(); ++i)
+        if (funcIds[i].funcType == FuncType(0) || funcIds[i].funcType == FuncType(1))
+            return true;
+    return false;
+}
+
+bool CKolm_Obj::IsFrequencyEqual(int systemType, int band, CString& bandText)
+{
+    if (systemType == 27)
+        return true;
+    bandText = BandText(band);
+    return systemType == band || systemType == -1;
+}
+
+ServiceResult CKolm_Obj::Compare_CDUs(const DetectedList& detected, const IdbUnitList& idbUnits,
+                                      const FrequencyList& frequencies, CString& text, CString& info)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::Compare_CDUs()");
+    // The looked-up bands count only when the station offers them and they were read.
+    const bool lookUp = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0 && frequencies.GetSize() > 0;
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srOK);
+    CString iLines, oLines;
+    for (const int b : kCduBands)
+    {
+        int hwK = 0, hwG = 0, idbK = 0, idbG = 0;
+        for (int t = kFirstCduType; t <= kLastCduType; ++t)
+        {
+            int hw = 0, idb = 0;
+            CString hwLabel, idbLabel;
+            for (INT_PTR i = 0; i < detected.GetSize(); ++i)
+            {
+                const DetectedRU_Info* unit = detected[i];
+                if (unit == nullptr)
+                    continue;
+                for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
+                {
+                    const FuncId& function = unit->funcIds[f];
+                    if (function.funcType != FuncType(4) || GetCDU_Type(unit->name) != t)
+                        continue;
+                    const CString name = TrimmedRight(unit->name);
+                    if (name.Find("CDU_M") >= 0)
+                        VELK_RETURN(srIncompatible);
+                    int s = lookUp
+                                ? int(LookUpRU_SystemType(frequencies, function.funcType, function.instance))
+                                : 32;
+                    if (!lookUp || s == 32 || s == -1)
+                        s = int(ConvertFrequencyToSystemType(unit->name));
+                    CString band;
+                    const bool known = s != 32 && s != -1;
+                    if ((known && IsFrequencyEqual(s, b, band)) || (!known && b == 32))
+                    {
+                        hwLabel = name;
+                        ++(t == -9 ? hwK : t == 8 ? hwG : hw);
+                    }
+                }
+            }
+            for (INT_PTR i = 0; i < idbUnits.GetSize(); ++i)
+            {
+                CRU_Obj* object = dynamic_cast<CRU_Obj*>(idbUnits[i]);
+                if (object == nullptr)
+                    continue;
+                const CString name = UnitName(object);
+                CArray<FuncId, FuncId> funcs;
+                object->GetFuncIdList(funcs, FuncType(163));
+                for (INT_PTR f = 0; f < funcs.GetSize(); ++f)
+                {
+                    if (funcs[f].funcType != FuncType(4) || GetCDU_Type(name) != t)
+                        continue;
+                    if (name.Find("CDU_M") >= 0)
+                        VELK_RETURN(srIncompatible);
+                    const int frequency = object->GetFrequency();
+                    if (frequency != b)
+                        continue;
+                    ++(t == -9 ? idbK : t == 8 ? idbG : idb);
+                    idbLabel = FirstWord(name);
+                    if (frequency != 32 && frequency != -1)
+                        FormObjectName(g_systemTypeConvTableObj.ID_ToText(frequency, CT_PLAIN_LOOKUP),
+                                       idbLabel);
+                    else
+                        idbLabel += " Unknown";
+                }
+            }
+            if (hw > 0 || idb > 0)
+            {
+                if (hw != idb)
+                    GetInfoString('i', iLines, hw == 0 ? idbLabel : hwLabel, idb, hw);
+                else
+                    GetInfoString('o', oLines, hwLabel, idb, hw);
+            }
+        }
+        if (hwG > 0 || idbG > 0 || hwK > 0 || idbK > 0)
+        {
+            const CString bandText = g_systemTypeConvTableObj.ID_ToText(b, CT_PLAIN_LOOKUP);
+            auto label = [&](const char* lead)
+            {
+                CString name = lead;
+                FormObjectName(bandText, name);
+                return name;
+            };
+            if (hwK < idbK)
+            {
+                GetInfoString('i', iLines, label("CDU-K"), idbK, hwK);
+                if (idbG != hwG)
+                    GetInfoString('i', iLines, label("CDU-G"), idbG, hwG);
+                else if (idbG != 0)
+                    GetInfoString('o', oLines, label("CDU-G"), idbG, hwG);
+            }
+            else
+            {
+                const char* lead = hwG == 0 && idbG == 0   ? "CDU-K"
+                                   : hwK == 0 && idbK == 0 ? "CDU-G"
+                                                           : "CDU G/K";
+                const int idbSum = idbK + idbG;
+                const int hwSum = hwK + hwG;
+                if (idbSum == hwSum && idbSum != 0)
+                    GetInfoString('o', oLines, label(lead), idbSum, hwSum);
+                else
+                    GetInfoString('i', iLines, label(lead), idbSum, hwSum);
+            }
+        }
+    }
+    text += iLines;
+    info += oLines;
+    VELK_RETURN(srOK);
+}
+
+void CKolm_Obj::Compare_CXUs(const DetectedList& detected, const IdbUnitList& idbUnits,
+                             const FrequencyList& frequencies, CString& text, CString& info)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::Compare_CXUs()");
+    int idb = 0;
+    for (INT_PTR i = 0; i < idbUnits.GetSize(); ++i)
+    {
+        CRU_Obj* object = dynamic_cast<CRU_Obj*>(idbUnits[i]);
+        if (object == nullptr || object->GetFrequency() == 32 || object->GetFrequency() == -1)
+            continue;
+        CArray<FuncId, FuncId> funcs;
+        object->GetFuncIdList(funcs, FuncType(163));
+        for (INT_PTR f = 0; f < funcs.GetSize(); ++f)
+            if (funcs[f].funcType == FuncType(79))
+                ++idb;
+    }
+    const bool bands = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0;
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    int all = 0, noBand = 0, outside = 0;
+    if (!bands)
+    {
+        for (INT_PTR i = 0; i < detected.GetSize(); ++i)
+        {
+            const DetectedRU_Info* unit = detected[i];
+            if (unit == nullptr)
+                continue;
+            for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
+            {
+                if (unit->funcIds[f].funcType != FuncType(79))
+                    continue;
+                CString name;
+                ++(GetProductData(TrimmedRight(unit->productNo), name) ? all : noBand);
+            }
+        }
+    }
+    else
+    {
+        for (INT_PTR i = 0; i < frequencies.GetSize(); ++i)
+        {
+            if (frequencies[i].funcType != 79)
+                continue;
+            const int m = frequencies[i].frequencySystem;
+            if ((m & kCxuAllBands) == kCxuAllBands)
+                ++all;
+            else if (m == 0)
+                ++noBand;
+            else if ((m & kCxuAllBands) == 0)
+                ++outside;
+        }
+    }
+    CString iLines, oLines, line;
+    if (all > 0 || idb > 0)
+    {
+        const CString label = CString("CXU") + " 800/900/1800/1900";
+        if (all != idb)
+            GetInfoString('i', iLines, label, idb, all);
+        else
+            GetInfoString('o', oLines, label, idb, all);
+    }
+    if (outside > 0)
+    {
+        line.Format("Info        *  Number of CXU outside frequency band \"800/900/1800/1900\" in HW is %d.",
+                    outside);
+        iLines += line + kLineEnd;
+    }
+    if (noBand > 0)
+    {
+        line.Format("Info        *  Number of CXU Unknown in HW is %d.", noBand);
+        iLines += line + kLineEnd;
+    }
+    if (bands)
+    {
+        for (int v = 1; v <= 26; ++v)
+        {
+            if ((v & kCxuAllBands) != v)
+                continue;
+            CString label;
+            for (std::size_t k = 0; k < std::size(kCxuBandBits); ++k)
+                if ((v & kCxuBandBits[k]) != 0)
+                    label += (label.IsEmpty() ? "" : "/") + CString(kCxuBandTexts[k]);
+            int exact = 0, withOther = 0;
+            for (INT_PTR i = 0; i < frequencies.GetSize(); ++i)
+            {
+                const int m = frequencies[i].frequencySystem;
+                if (frequencies[i].funcType == 79 && (m & kCxuAllBands) == v)
+                    ++(m == v ? exact : withOther);
+            }
+            if (exact > 0)
+            {
+                line.Format("Info        *  Number of CXU %s in HW is %d.", label.GetString(), exact);
+                iLines += line + kLineEnd;
+            }
+            if (withOther > 0)
+            {
+                line.Format("Info        *  Number of CXU %s/Unknown in HW is %d.", label.GetString(),
+                            withOther);
+                iLines += line + kLineEnd;
+            }
+        }
+    }
+    text += iLines;
+    info += oLines;
+    VELK_RETURN();
+}
+
+void CKolm_Obj::Compare_RUs_without_freq(const DetectedList& detected, const IdbUnitList& idbUnits,
+                                         CabinetType idbCabinet, CString& text, CString& info)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::Compare_RUs_without_freq()");
+    const int detCab = int(GetDetectedCabinetType(detected, 0));
+    const int idbCab = int(idbCabinet);
+    const int radioKind = GetDetectedRadioUnitType(detected);
+    const bool tmaCm = radioKind != 1 || GetKolm_Capabilities(Kolm_CapabilitieType(55)) != 0;
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    NoBandCounts hw{};
+    NoBandCounts idb{};
+    for (INT_PTR i = 0; i < detected.GetSize(); ++i)
+    {
+        const DetectedRU_Info* unit = detected[i];
+        if (unit == nullptr)
+            continue;
+        for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
+        {
+            switch (int(unit->funcIds[f].funcType))
+            {
+            case 6:
+                ++hw[nbBFU];
+                break;
+            case 97:
+                ++hw[nbACCU];
+                break;
+            case 2:
+                if (!IsOnDX(unit->funcIds))
+                    ++hw[nbECU];
+                break;
+            case 99:
+                if (tmaCm)
+                    ++hw[nbTMA_CM];
+                break;
+            case 80:
+                if (!FansNotCounted(idbCab))
+                    ++hw[nbFCU];
+                break;
+            case 5:
+                ++hw[OneOf(unit->ruType, {16, 17})   ? nbPSU_DC
+                     : OneOf(unit->ruType, {15, 18}) ? nbPSU_AC
+                                                     : nbPSU];
+                break;
+            case 82:
+                ++hw[unit->ruType == 43 ? nbCCU_CO : unit->ruType == 42 ? nbCCU_HE : nbCCU];
+                break;
+            case 142:
+                if (detCab != 51)
+                    ++hw[nbSCU];
+                break;
+            case 143:
+                ++hw[nbSAU];
+                break;
+            case 144:
+                ++hw[nbPDU];
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    // The IDB's power supplies and climate units are counted by the names the station shows for them.
+    auto shownAs = [this](CRU_Obj* object, FuncType funcType, int ruType)
+    {
+        CString name;
+        object->GetName(name);
+        GetDetectedIDB_CorrespondingName(funcType, 0, ruType, name);
+        return name;
+    };
+    for (INT_PTR i = 0; i < idbUnits.GetSize(); ++i)
+    {
+        CRU_Obj* object = dynamic_cast<CRU_Obj*>(idbUnits[i]);
+        if (object == nullptr)
+            continue;
+        CArray<FuncId, FuncId> funcs;
+        object->GetFuncIdList(funcs, FuncType(163));
+        bool tmaControl = false;
+        for (INT_PTR f = 0; f < funcs.GetSize(); ++f)
+            tmaControl = tmaControl || funcs[f].funcType == FuncType(99);
+        // Every TMA control module off the main unit counts, expected or not.
+        if (tmaControl && !IsOnDX(funcs))
+            ++idb[nbTMA_CM];
+        if (!object->IsExpected())
+            continue;
+        for (INT_PTR f = 0; f < funcs.GetSize(); ++f)
+        {
+            switch (int(funcs[f].funcType))
+            {
+            case 6:
+                ++idb[nbBFU];
+                break;
+            case 97:
+                ++idb[nbACCU];
+                break;
+            case 2:
+                if (!IsOnDX(funcs))
+                    ++idb[nbECU];
+                break;
+            case 80:
+                if (!FansNotCounted(idbCab))
+                    ++idb[nbFCU];
+                break;
+            case 5:
+            {
+                const CString name = shownAs(object, FuncType(5), 15);
+                ++idb[name.Find("PSU_DC") >= 0                                ? nbPSU_DC
+                      : name.Find("PSU_AC") >= 0 || name.Find("EPC Bus") >= 0 ? nbPSU_AC
+                                                                              : nbPSU];
+                break;
+            }
+            case 82:
+            {
+                const CString name = shownAs(object, FuncType(82), 39);
+                ++idb[name.Find("CO") >= 0 ? nbCCU_CO : name.Find("HE") >= 0 ? nbCCU_HE : nbCCU];
+                break;
+            }
+            case 142:
+                if (idbCab != 51)
+                    ++idb[nbSCU];
+                break;
+            case 143:
+                ++idb[nbSAU];
+                break;
+            case 144:
+                ++idb[nbPDU];
+                break;
+            default:
+                break;
+            }
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+        }
+    }
+    for (const NoBandLabel label :
+         {nbBFU, nbECU, nbACCU, nbTMA_CM, nbFCU, nbPSU_AC, nbPSU_DC, nbPSU, nbCCU_CO, nbCCU_HE, nbCCU})
+    {
+        if (hw[label] == 0 && idb[label] == 0)
+            continue;
+        const CString name =
+            label == nbPSU_AC && idbCab == 17 ? CString("EPC Bus") : CString(kNoBandNames[label]);
+        if (hw[label] != idb[label])
+            GetInfoString('i', text, name, idb[label], hw[label]);
+        else
+            GetInfoString('o', info, name, idb[label], hw[label]);
+    }
+    if (hw[nbSCU] > 0 || idb[nbSCU] > 0)
+    {
+        const CString idbName = idbCab == 51 ? "SUP_Lafe" : "SCU";
+        const CString hwName = detCab == 51 ? "SUP_Lafe" : "SCU";
+        if (hw[nbSCU] != idb[nbSCU])
+            GetInfoString('i', text, "SCU", idb[nbSCU], hw[nbSCU]);
+        else if (idbCab != detCab && idbName != hwName)
+        {
+            CString line;
+            line.Format("%s is defined in IDB but %s is found in HW.\r\n", idbName.GetString(),
+                        hwName.GetString());
+            text += "Info        *  " + line;
+        }
+        else
+            GetInfoString('o', info, "SCU", idb[nbSCU], hw[nbSCU]);
+    }
+    for (const NoBandLabel label : {nbSAU, nbPDU})
+    {
+        if (hw[label] == 0 && idb[label] == 0)
+            continue;
+        if (hw[label] != idb[label])
+            GetInfoString('i', text, kNoBandNames[label], idb[label], hw[label]);
+        else
+            GetInfoString('o', info, kNoBandNames[label], idb[label], hw[label]);
+    }
+    VELK_RETURN();
+}
+
+void CKolm_Obj::CollectInfoForCDU(const DetectedList& detected, CString& text)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::CollectInfoForCDU()");
+    FrequencyList frequencies;
+    const bool bands = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0;
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (bands)
+    {
+        const ServiceResult read = GetFrequencies(frequencies);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (read != srOK)
+            frequencies.RemoveAll();
+    }
+    const bool lookUp = bands && frequencies.GetSize() > 0;
+    for (int t = kFirstCduType; t <= kLastCduType; ++t)
+    {
+        for (const int b : kCduBands)
+        {
+            int count = 0;
+            CString name;
+            for (INT_PTR i = 0; i < detected.GetSize(); ++i)
+            {
+                const DetectedRU_Info* unit = detected[i];
+                if (unit == nullptr)
+                    continue;
+                for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
+                {
+                    const FuncId& function = unit->funcIds[f];
+                    if (function.funcType != FuncType(4) || GetCDU_Type(unit->name) != t)
+                        continue;
+                    int s = lookUp
+                                ? int(LookUpRU_SystemType(frequencies, function.funcType, function.instance))
+                                : 32;
+                    if (!lookUp || s == 32 || s == -1)
+                        s = int(ConvertFrequencyToSystemType(unit->name));
+                    CString band;
+                    const bool known = s != 32 && s != -1;
+                    if ((known && IsFrequencyEqual(s, b, band)) || (!known && b == 32))
+                    {
+                        ++count;
+                        name = TrimmedRight(unit->name);
+                    }
+                }
+            }
+            if (count > 0)
+            {
+                CString line;
+                line.Format("Number of %s is %d.", name.GetString(), count);
+                text += line + kLineEnd;
+            }
+        }
+    }
+    VELK_RETURN();
+}
+
+void CKolm_Obj::CollectInfoForCXU(const DetectedList& detected, CString& text)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::CollectInfoForCXU()");
+    FrequencyList frequencies;
+    const bool bands = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0;
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (bands)
+    {
+        const ServiceResult read = GetFrequencies(frequencies);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (read != srOK)
+            frequencies.RemoveAll();
+    }
+    const bool lookUp = bands && frequencies.GetSize() > 0;
+    int outside = 0;
+    CString line;
+    for (const int b : {0, 1, 2, 4, 8, 16, 32})
+    {
+        int count = 0;
+        CString name;
+        for (INT_PTR i = 0; i < detected.GetSize(); ++i)
+        {
+            const DetectedRU_Info* unit = detected[i];
+            if (unit == nullptr)
+                continue;
+            for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
+            {
+                const FuncId& function = unit->funcIds[f];
+                if (function.funcType != FuncType(79))
+                    continue;
+                // A looked-up 32 stays 32 here.
+                const int s =
+                    lookUp ? int(LookUpRU_SystemType(frequencies, function.funcType, function.instance))
+                           : int(ConvertFrequencyToSystemType(unit->name));
+                CString band;
+                if (s == 32 || s == -1)
+                {
+                    if (b == 32)
+                    {
+                        ++count;
+                        name = TrimmedRight(unit->name);
+                    }
+                }
+                else if (IsFrequencyEqual(s, b, band))
+                {
+                    if (s == 0 || s == 4)
+                        ++outside;
+                    else
+                    {
+                        ++count;
+                        name = TrimmedRight(unit->name);
+                    }
+                }
+            }
+        }
+        if (count > 0)
+        {
+            line.Format("Number of %s is %d.", name.GetString(), count);
+            text += line + kLineEnd;
+        }
+    }
+    if (outside > 0)
+    {
+        line.Format("Number of CXUs outside frequency band \"800/900/1800/1900\" is %d.", outside);
+        text += line + kLineEnd;
+    }
+    VELK_RETURN();
+}
+
+void CKolm_Obj::CollectInfoForRUs_without_freq(const DetectedList& detected, CString& text)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::CollectInfoForRUs_without_freq()");
+    const int detCab = int(GetDetectedCabinetType(detected, 0));
+    const int radioKind = GetDetectedRadioUnitType(detected);
+    const bool tmaCm = radioKind != 1 || GetKolm_Capabilities(Kolm_CapabilitieType(55)) != 0;
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    int mainUnits = 0;
+    CString mainName = "DXU";
+    NoBandCounts hw{};
+    for (INT_PTR i = 0; i < detected.GetSize(); ++i)
+    {
+        const DetectedRU_Info* unit = detected[i];
+        if (unit == nullptr)
+            continue;
+        for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
+        {
+            switch (int(unit->funcIds[f].funcType))
+            {
+            case 0:
+                ++mainUnits;
+                if (unit->name.Find("IXU") >= 0)
+                    mainName = "IXU";
+                else if (unit->name.Find("MU") >= 0 && unit->ruType == 6)
+                    mainName = "MU";
+                if (unit->name.Find("DUG") >= 0)
+                    mainName = "DUG";
+                break;
+            case 6:
+                ++hw[nbBFU];
+                break;
+            case 97:
+                ++hw[nbACCU];
+                break;
+            case 2:
+                if (!IsOnDX(unit->funcIds))
+                    ++hw[nbECU];
+                break;
+            case 13:
+                ++hw[nbBattery];
+                break;
+            case 99:
+                if (tmaCm)
+                    ++hw[nbTMA_CM];
+                break;
+            case 80:
+                if (!FansNotCounted(detCab))
+                    ++hw[nbFCU];
+                break;
+            case 5:
+                ++hw[OneOf(unit->ruType, {16, 17})   ? nbPSU_DC
+                     : OneOf(unit->ruType, {15, 18}) ? nbPSU_AC
+                                                     : nbPSU];
+                break;
+            case 82:
+                ++hw[unit->ruType == 43 ? nbCCU_CO : unit->ruType == 42 ? nbCCU_HE : nbCCU];
+                break;
+            case 142:
+                if (detCab != 51)
+                    ++hw[nbSCU];
+                break;
+            case 143:
+                ++hw[nbSAU];
+                break;
+            case 144:
+                ++hw[nbPDU];
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    CString line;
+    if (mainUnits > 0)
+    {
+        line.Format("Number of %s is %d.\r\n", mainName.GetString(), mainUnits);
+        text += line;
+    }
+    for (int label = 0; label < nbCount; ++label)
+    {
+        if (hw[std::size_t(label)] == 0)
+            continue;
+        const CString name =
+            label == nbPSU_AC && detCab == 17 ? CString("EPC Bus") : CString(kNoBandNames[label]);
+        line.Format("Number of %s is %d.\r\n", name.GetString(), hw[std::size_t(label)]);
+        text += line;
+    }
+    VELK_RETURN();
+}

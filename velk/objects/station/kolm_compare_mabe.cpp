@@ -1,0 +1,528 @@
+// The hardware comparison of the older cabinet series: every detected unit looks for the IDB unit of
+// its function; cabinets are compared by name, radios by band, type and UC/HC switch, the rest by
+// being found; then the counts, the units of one side only, the TMAs and the smoke alarm.
+#include "station_objects.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/units/alna.h"
+#include "velk/objects/units/ru.h"
+
+#include <initializer_list>
+
+namespace
+{
+
+constexpr const char* kLineEnd = "\r\n";
+
+bool OneOf(int value, std::initializer_list<int> values)
+{
+    for (int v : values)
+        if (v == value)
+            return true;
+    return false;
+}
+
+CString TrimmedRight(const CString& text)
+{
+    CString trimmed = text;
+    trimmed.TrimRight();
+    return trimmed;
+}
+
+// The part before the first blank; empty without a blank.
+CString TypeWord(const CString& name)
+{
+    const int blank = name.Find(' ');
+    return blank >= 0 ? name.Left(blank) : CString();
+}
+
+bool HasFunction(CRU_Obj* object, FuncType funcType)
+{
+    CArray<FuncId, FuncId> funcs;
+    object->GetFuncIdList(funcs, FuncType(163));
+    for (INT_PTR i = 0; i < funcs.GetSize(); ++i)
+        if (funcs[i].funcType == funcType)
+            return true;
+    return false;
+}
+
+// Whether an IDB function may stand for a detected one: the same type, or a transceiver where the
+// other side has a radio unit (RU types 76 and 77 are radio units reported as transceivers).
+bool Matches(const DetectedRU_Info& unit, FuncType detected, FuncType idb, BYTE dxuType)
+{
+    if (idb == detected)
+        return true;
+    const bool radioUnit = unit.ruType == 76 || unit.ruType == 77;
+    if (radioUnit && detected == FuncType(151) && dxuType != 4 && idb == FuncType(1))
+        return true;
+    return !radioUnit && detected == FuncType(1) && dxuType == 4 && idb == FuncType(151);
+}
+
+// The smoke detector of the alarm-port list: a unit of FuncType 142 with the value 1.
+bool SmokeDetector(const AlarmPortConfiguration& ports)
+{
+    for (INT_PTR i = 0; i < ports.funcList.GetSize() && i < ports.portInstanceList.GetSize(); ++i)
+        if (ports.funcList[i].funcType == FuncType(142) && ports.portInstanceList[i] == 1)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool CKolm_Obj::IsFrequencyEqual(int systemType, CRU_Obj* unit, CString& band)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::IsFrequencyEqual()");
+    if (!VELK_CHECK(unit != NULL))
+        VELK_ERROR_RETURN(true);
+    if (systemType == 27)
+        VELK_RETURN(true);
+    band = BandText(unit->GetFrequency());
+    VELK_RETURN(unit->GetFrequency() == systemType || systemType == -1);
+}
+
+bool CKolm_Obj::IsFrequencyEqual(const CString& detectedName, CRU_Obj* unit, CString& band)
+{
+    return IsFrequencyEqual(int(ConvertFrequencyToSystemType(detectedName)), unit, band);
+}
+
+void CKolm_Obj::GetIDBNoOfTMA(int& total, int& externallyPowered)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetIDBNoOfTMA()");
+    total = 0;
+    externallyPowered = 0;
+    if (!VELK_CHECK(m_pApp != NULL && m_pObjectManager != NULL))
+        VELK_ERROR_RETURN();
+    for (const int funcType : {20, 21})
+    {
+        const int n = m_pObjectManager->GetNoOfRU(FuncType(funcType));
+        for (int i = 0; i < n; ++i)
+        {
+            CRU_Obj* object = funcType == 20 ? static_cast<CRU_Obj*>(m_pObjectManager->GetALNA_A_Obj(i))
+                                             : static_cast<CRU_Obj*>(m_pObjectManager->GetALNA_B_Obj(i));
+            if (object == nullptr)
+                continue;
+            ++total;
+            // The TMA type of the object's own function; a failed read counts it as not powered apart.
+            int tmaType = 0;
+            const ServiceResult read =
+                m_pApp->GetTMA_Type(FuncType(funcType), BYTE(object->GetIndex()), tmaType);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            if (read == srOK && tmaType == 4)
+            {
+                --total;
+                ++externallyPowered;
+            }
+        }
+    }
+    VELK_RETURN();
+}
+
+void CKolm_Obj::GetRUsNotFoundInHW(const IdbUnitList& idbUnits, const DetectedList& detected,
+                                   CStringArray& names)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetRUsNotFoundInHW()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    BYTE dxuType = 255;
+    m_pApp->GetRU_Type(FuncType(0), 0, dxuType, "");
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    for (INT_PTR o = 0; o < idbUnits.GetSize(); ++o)
+    {
+        CRU_Obj* object = dynamic_cast<CRU_Obj*>(idbUnits[o]);
+        if (object == nullptr)
+            continue;
+        CString name;
+        object->GetName(name);
+        CArray<FuncId, FuncId> funcs;
+        object->GetFuncIdList(funcs, FuncType(163));
+        bool found = false;
+        for (INT_PTR g = 0; g < funcs.GetSize() && !found; ++g)
+        {
+            const FuncType type = funcs[g].funcType;
+            if (!OneOf(int(type), {1, 102, 98, 100, 151, 153}))
+            {
+                found = true;
+                break;
+            }
+            if (type == FuncType(102))
+            {
+                const bool controller = m_pApp->IsSupportSystemController();
+                if (!facade::NoErrorPending())
+                    VELK_FAILURE_RETURN();
+                // A cabinet of a station without support-system control is never reported.
+                found = !controller;
+                if (found)
+                    break;
+            }
+            for (INT_PTR u = 0; u < detected.GetSize() && !found; ++u)
+            {
+                const DetectedRU_Info* unit = detected[u];
+                if (unit == nullptr)
+                    continue;
+                for (INT_PTR f = 0; f < unit->funcIds.GetSize() && !found; ++f)
+                {
+                    const FuncId& function = unit->funcIds[f];
+                    if (type == FuncType(1) && dxuType == 4)
+                        continue;
+                    if (object->GetIndex() != unit->instance && function.instance != 255)
+                        continue;
+                    if (!Matches(*unit, function.funcType, type, dxuType))
+                        continue;
+                    if (function.instance != 255)
+                        found = true;
+                    else
+                    {
+                        const int blank = name.Find(' ');
+                        found = TrimmedRight(unit->name) == (blank >= 0 ? name.Left(blank) : name);
+                    }
+                }
+            }
+        }
+        if (found)
+            continue;
+        const int own = int(object->GetFuncType());
+        if ((own == 1 || own == 151) && !object->IsExpected())
+            continue;
+        for (INT_PTR g = 0; g < funcs.GetSize(); ++g)
+        {
+            if (funcs[g].funcType == FuncType(1))
+            {
+                GetDetectedIDB_CorrespondingName(FuncType(1), funcs[g].instance, 0, name);
+                if (!facade::NoErrorPending())
+                    VELK_FAILURE_RETURN();
+                break;
+            }
+        }
+        names.Add(name);
+    }
+    VELK_RETURN();
+}
+
+ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, CString& info,
+                                     DetectedList& detected, IdbUnitList& idbUnits,
+                                     const AlarmPortConfiguration& alarmCaps)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::CompareMabe()");
+    ServiceResult cduResult = srUndefined;
+    if (!VELK_CHECK(m_pApp != NULL && m_pObjectManager != NULL))
+        VELK_ERROR_RETURN(cduResult);
+    // Every exit frees the detected units this run was handed.
+    struct Release
+    {
+        DetectedList& list;
+        ~Release() { DeleteDetectedRUs(list); }
+    } release{detected};
+    BYTE dxuType = 255;
+    m_pApp->GetRU_Type(FuncType(0), 0, dxuType, "");
+    CIDB_Obj* idbObject = m_pObjectManager->GetIDB_Obj();
+    const bool connected = idbObject != nullptr && idbObject->GetVelk_State() == 5;
+    const int idbCab = int(m_pApp->GetCabinetType(0, CString()));
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(cduResult);
+    const int radioKind = GetDetectedRadioUnitType(detected);
+    const bool bands = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0;
+    const bool switches = GetKolm_Capabilities(Kolm_CapabilitieType(39)) != 0;
+    FrequencyList frequencies;
+    ServiceResult freqResult = srUndefined;
+    if (bands)
+        freqResult = GetFrequencies(frequencies);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(cduResult);
+    if (freqResult != srOK)
+        frequencies.RemoveAll();
+    IdbUnitList copy;
+    copy.Copy(idbUnits);
+    int idbTma = 0, idbTmaExt = 0, hwTma = 0, hwTmaMay = 0;
+    if (radioKind != 1)
+    {
+        GetIDBNoOfTMA(idbTma, idbTmaExt);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(cduResult);
+    }
+    CString warnings;
+    CStringArray hwNotFoundNames;
+    for (INT_PTR u = 0; u < detected.GetSize(); ++u)
+    {
+        const DetectedRU_Info* unitPtr = detected[u];
+        if (unitPtr == nullptr)
+            continue;
+        const DetectedRU_Info& unit = *unitPtr;
+        bool found = false;
+        for (INT_PTR f = 0; f < unit.funcIds.GetSize() && !found; ++f)
+        {
+            const FuncId& function = unit.funcIds[f];
+            if (function.funcType == FuncType(102))
+            {
+                const bool controller = m_pApp->IsSupportSystemController();
+                if (!facade::NoErrorPending())
+                    VELK_FAILURE_RETURN(cduResult);
+                // Without support-system control the cabinet is not compared.
+                if (!controller)
+                {
+                    found = true;
+                    break;
+                }
+            }
+            for (INT_PTR o = 0; o < idbUnits.GetSize() && !found; ++o)
+            {
+                CRU_Obj* object = dynamic_cast<CRU_Obj*>(idbUnits[o]);
+                if (object == nullptr)
+                    continue;
+                CString idbName;
+                object->GetName(idbName);
+                CArray<FuncId, FuncId> funcs;
+                object->GetFuncIdList(funcs, FuncType(163));
+                for (INT_PTR g = 0; g < funcs.GetSize() && !found; ++g)
+                {
+                    const FuncType type = funcs[g].funcType;
+                    if (type == FuncType(1) && dxuType == 4)
+                        continue;
+                    if (object->GetIndex() != unit.instance && function.instance != 255)
+                        continue;
+                    if (!Matches(unit, function.funcType, type, dxuType))
+                        continue;
+                    if (function.instance != 255)
+                        found = true;
+                    CString hw = TrimmedRight(unit.name);
+                    if (unit.instance != 255 && function.funcType != FuncType(102))
+                    {
+                        CString numbered;
+                        numbered.Format("%s %d", hw.GetString(), int(unit.instance));
+                        hw = numbered;
+                    }
+                    else if (idbName.Find(' ') >= 0)
+                        idbName = idbName.Left(idbName.Find(' '));
+                    if (unit.mayExist != 0)
+                        hw += " may exist";
+                    GetDetectedIDB_CorrespondingName(type, funcs[g].instance, unit.ruType, idbName);
+                    if (!facade::NoErrorPending())
+                        VELK_FAILURE_RETURN(cduResult);
+                    if (!object->IsExpected() && connected && (type == FuncType(1) || type == FuncType(151)))
+                        idbName += " (Not present)";
+                    if (function.funcType == FuncType(1) || function.funcType == FuncType(151))
+                    {
+                        // The band, then the type and the switch.
+                        CString band;
+                        const int s =
+                            bands && freqResult == srOK
+                                ? int(LookUpRU_SystemType(frequencies, function.funcType, function.instance))
+                                : 32;
+                        const bool eq =
+                            s != 32 ? IsFrequencyEqual(s, object, band) : IsFrequencyEqual(hw, object, band);
+                        // The IDB name with the band after its first blank; none without a blank.
+                        auto withBand = [&](const CString& n)
+                        {
+                            const int p = idbCab == 41 ? 9 : n.Find(' ') + 1;
+                            if (idbCab != 41 && p == 0)
+                                return n;
+                            return n.Left(p) + band + " " + n.Mid(p);
+                        };
+                        const bool notPresent = idbName.Find("Not present") >= 0;
+                        int edtru = 0;
+                        if (eq && !notPresent)
+                        {
+                            bool mismatch = false;
+                            if (hw.Find("DTRU") >= 0)
+                            {
+                                const ServiceResult read = IsEdTRUEnabled(edtru);
+                                if (!facade::NoErrorPending())
+                                    VELK_FAILURE_RETURN(cduResult);
+                                if (read == srCancel)
+                                    VELK_RETURN(srCancel);
+                                if (TypeWord(idbName) == TypeWord(hw) || idbName.Find("DTRU") >= 0)
+                                    mismatch =
+                                        hw.Find("EDTRU") >= 0 && edtru == 0 && !OneOf(idbCab, {18, 37, 40});
+                                else
+                                    mismatch = true;
+                            }
+                            else if (hw.Find("DRU") >= 0)
+                            {
+                                if (idbName.Find("DRU") >= 0)
+                                    mismatch = hw.Find("EDRU") >= 0 && OneOf(idbCab, {32, 33, 43, 44});
+                                else
+                                    mismatch = TypeWord(idbName) != TypeWord(hw);
+                            }
+                            else
+                                mismatch = TypeWord(idbName) != TypeWord(hw);
+                            if (!mismatch)
+                            {
+                                const bool hybrid = HasFunction(object, FuncType(100));
+                                if (switches && unit.uchcSwitch != 2 && (unit.uchcSwitch == 1) != hybrid)
+                                {
+                                    const int blank = idbName.Find(' ');
+                                    const CString named = blank >= 0 ? withBand(idbName) : idbName + band;
+                                    warnings +=
+                                        "Warning *  " + named +
+                                        (unit.uchcSwitch == 1 ? " has UC/HC switch set to Hybrid combiner "
+                                                                "mode but in IDB it is Uncombined."
+                                                              : " has UC/HC switch set to Uncombined mode "
+                                                                "but in IDB it is Hybrid combiner.") +
+                                        kLineEnd;
+                                }
+                                else
+                                    info += "OK          *  " + hw + kLineEnd;
+                            }
+                            else
+                            {
+                                CString named = withBand(idbName);
+                                if (edtru == 0 && hw.Find("EDTRU") >= 0)
+                                    text += "Warning * " + hw +
+                                            " detected in hardware but EdTRU support is not enabled in the "
+                                            "Kolm." +
+                                            kLineEnd;
+                                else
+                                {
+                                    const bool edru = OneOf(idbCab, {32, 33, 43, 44}) && hw.Find("EDRU") >= 0;
+                                    CString h = hw;
+                                    text += (edru ? "Warning        " : "Info        ") +
+                                            GetMismatchText(h, named);
+                                }
+                            }
+                        }
+                        else
+                        {
+                            CString h = hw;
+                            if (idbCab != 41 && idbName.Find(' ') < 0)
+                            {
+                                CString named = idbName + band;
+                                text += "Info        " + GetMismatchText(h, named);
+                            }
+                            else
+                            {
+                                CString named = withBand(idbName);
+                                if (!eq)
+                                    warnings += "Warning " + GetMismatchText(h, named);
+                                else
+                                    text += "Info        " + GetMismatchText(h, named);
+                            }
+                        }
+                        continue;
+                    }
+                    if (function.funcType == FuncType(102))
+                    {
+                        const bool alias =
+                            hw == "Doka or DokaV2" && (idbName == "Doka" || idbName == "DokaV2");
+                        if (hw != idbName && !alias)
+                        {
+                            CString h = TrimmedRight(unit.name);
+                            if (unit.mayExist != 0)
+                                h += " may exist";
+                            const bool oneTwo = (h.Left(1) == "2") != (idbName.Left(1) == "2");
+                            text += (oneTwo ? "Warning     " : "Info        ") + GetMismatchText(h, idbName);
+                        }
+                        else
+                            info += "OK          *  " + hw + kLineEnd;
+                        found = true;
+                        idbUnits.RemoveAt(o);
+                        break;
+                    }
+                    found = true;
+                }
+            }
+            if (!found && function.funcType == FuncType(102))
+            {
+                CString hw = TrimmedRight(unit.name);
+                CString idb;
+                GetDetectedIDB_CorrespondingName(FuncType(102), 0, unit.ruType, idb);
+                if (!facade::NoErrorPending())
+                    VELK_FAILURE_RETURN(cduResult);
+                if (hw != idb)
+                    text += "Info        " + GetMismatchText(hw, idb);
+                found = true;
+            }
+        }
+        if (found || unit.funcIds.GetSize() == 0)
+            continue;
+        const FuncType first = unit.funcIds[0].funcType;
+        if (first == FuncType(20) && radioKind != 1)
+            ++(unit.mayExist != 0 ? hwTmaMay : hwTma);
+        else if (first == FuncType(1) || first == FuncType(151))
+        {
+            CString name = TrimmedRight(unit.name);
+            if (unit.instance != 255)
+            {
+                CString numbered;
+                numbered.Format(" %d", int(unit.instance));
+                name += numbered;
+            }
+            if (unit.mayExist != 0)
+                name += " may exist";
+            hwNotFoundNames.Add(name);
+        }
+    }
+
+    Compare_RUs_without_freq(detected, idbUnits, CabinetType(idbCab), text, info);
+    Compare_CXUs(detected, idbUnits, frequencies, text, info);
+    cduResult = Compare_CDUs(detected, idbUnits, frequencies, text, info);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(cduResult);
+    CStringArray idbNotFoundNames;
+    GetRUsNotFoundInHW(copy, detected, idbNotFoundNames);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(cduResult);
+    auto sorted = [](const CStringArray& names)
+    {
+        CArray<CString, CString> list;
+        for (INT_PTR i = 0; i < names.GetSize(); ++i)
+            list.Add(names[i]);
+        SortStringList(&list);
+        return list;
+    };
+    const CArray<CString, CString> hwSorted = sorted(hwNotFoundNames);
+    for (INT_PTR i = 0; i < hwSorted.GetSize(); ++i)
+    {
+        CString hw = hwSorted[i], none;
+        text += "Info        " + GetMismatchText(hw, none);
+    }
+    const CArray<CString, CString> idbSorted = sorted(idbNotFoundNames);
+    for (INT_PTR i = 0; i < idbSorted.GetSize(); ++i)
+    {
+        CString idb = idbSorted[i], none;
+        text += "Info        " + GetMismatchText(none, idb);
+    }
+
+    CString line, idbField;
+    idbField.Format("%d (Number of External Powered TMA is %d)", idbTma, idbTmaExt);
+    if (hwTmaMay > 0)
+    {
+        if (idbTmaExt != 0)
+            line.Format("Number of TMA in IDB is %s, number in HW is %d (in addition %d may exist).",
+                        idbField.GetString(), hwTma, hwTmaMay);
+        else
+            line.Format("Number of TMA in IDB is %d, number in HW is %d (in addition %d may exist).", idbTma,
+                        hwTma, hwTmaMay);
+        text += "Info        *  " + line + kLineEnd;
+    }
+    else if (hwTma != idbTma)
+    {
+        if (idbTmaExt != 0)
+            line.Format("Number of TMA in IDB is %s, number in HW is %d.", idbField.GetString(), hwTma);
+        else
+            line.Format("Number of TMA in IDB is %d, number in HW is %d.", idbTma, hwTma);
+        text += "Info        *  " + line + kLineEnd;
+    }
+    else if (idbTma != 0)
+        GetInfoString('o', info, "TMA", idbTma, hwTma);
+
+    if (alarmCaps.funcList.GetSize() > 0)
+    {
+        AlarmPortConfiguration idbPorts;
+        (void)m_pApp->GetAlarmPortConfiguration(idbPorts);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(cduResult);
+        if (SmokeDetector(idbPorts) != SmokeDetector(alarmCaps))
+            text += "\r\nInfo        *  HW - IDB mismatch for smoke alarm.\r\n";
+    }
+    text = warnings + text;
+    if (cduResult == srIncompatible)
+    {
+        text.Empty();
+        info.Empty();
+    }
+    if (cduResult != srOK)
+        VELK_RETURN(cduResult);
+    VELK_RETURN(text.IsEmpty() ? srNoReasonForUpgrade : srIDB_NotConforming);
+}

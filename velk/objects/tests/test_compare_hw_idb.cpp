@@ -1,0 +1,453 @@
+// The hardware-versus-IDB comparison end to end: an IDB of real units held by the station simulator,
+// the station's detected units served over the TCP/IP link, and both texts and the result of
+// CompareHW_AndIDB, for the main units and both cabinet series.
+#include "unit_station.h"
+
+#include "velk/objects/units/ru.h"
+
+#include <cstdio>
+#include <functional>
+#include <tuple>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using objects_test::UnitStationTest;
+using station_sim::DetectedUnit;
+
+struct IdbUnit
+{
+    int funcType;
+    int instance;
+    const char* name; // nullptr: the builder's
+    BYTE ruType = 1;
+    char mark = 'E'; // 'P': prepared, not expected
+};
+
+DetectedUnit Hw(int funcType, int instance, int ruType, const char* name, const char* serial, BYTE shelf = 1,
+                BYTE slot = 1, const char* group = "", std::uint8_t mayExist = 0)
+{
+    DetectedUnit unit;
+    unit.firstValue = mayExist;
+    unit.funcType = std::uint8_t(funcType);
+    unit.unitIndex = std::uint8_t(instance);
+    unit.variantCode = std::uint16_t(ruType);
+    unit.unitType = name;
+    unit.productNumber = "PN 1";
+    unit.revision = "R1A";
+    unit.serialNumber = serial;
+    unit.lastText = group;
+    unit.rackPosition = 'A';
+    unit.shelf = shelf;
+    unit.slot = slot;
+    return unit;
+}
+
+struct Scenario
+{
+    const char* name;
+    int cabinetType;
+    std::vector<IdbUnit> idb;
+    std::vector<DetectedUnit> hardware;
+    std::vector<std::uint8_t> capabilities = {14};
+    std::vector<station_sim::Frequency> frequencies = {};
+    ServiceResult result = srNoReasonForUpgrade;
+    std::string text;
+    std::string info;
+    int powerSystem = 0;
+    OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0;
+    // Written to the IDB while it is local.
+    std::function<void()> prepare = {};
+    // Changed on the station's data before the connect.
+    std::function<void(station_sim::StationData&)> station = {};
+    int allRadiosExpected = 0;
+    // Set on the objects once they are made (frequencies the radio path would set).
+    std::function<void()> objects = {};
+};
+
+// The unit object's frequency.
+std::function<void()> Frequencies(std::vector<std::tuple<int, int, int>> units)
+{
+    return [units]
+    {
+        for (const auto& [funcType, instance, band] : units)
+        {
+            CRU_Obj* object = CObjectManager::Get()->GetRU_Obj(FuncType(funcType), instance);
+            ASSERT_NE(object, nullptr) << funcType << ":" << instance;
+            object->SetFrequency(band);
+        }
+    };
+}
+
+class CompareHwTest : public UnitStationTest
+{
+protected:
+    void TearDown() override
+    {
+        CKolm_Obj::SetNamesFile(CString());
+        manager->DeleteObjects();
+        UnitStationTest::TearDown();
+    }
+
+    // The IDB of the scenario (a cabinet of its type first) held by the station, the terminal connected
+    // with it and its objects made; the comparison's result and both texts.
+    void Run(const Scenario& s, ServiceResult& result, std::string& text, std::string& info)
+    {
+        std::vector<idb_builder::Unit> units;
+        std::vector<std::pair<idb_builder::Unit, const IdbUnit*>> toName;
+        std::map<int, int> numbers;
+        auto add = [&](const IdbUnit& u)
+        {
+            int kind = KindOf(FuncType(u.funcType));
+            if (kind == dbh_NoFunction)
+                kind = dbh_PassiveFunction;
+            const idb_builder::Unit unit{kind, ++numbers[kind], FuncType(u.funcType), BYTE(u.instance),
+                                         u.mark};
+            units.push_back(unit);
+            toName.emplace_back(unit, &u);
+        };
+        static const IdbUnit kCabinet{7, 0, nullptr};
+        add(kCabinet);
+        for (const IdbUnit& u : s.idb)
+            add(u);
+        // A cabinet sub-unit's name gives the model.
+        const char* subModel = nullptr;
+        for (const IdbUnit& u : s.idb)
+            if (u.funcType == 102)
+                subModel = u.name;
+        HoldStation(s.cabinetType, s.powerSystem, s.rev, units, subModel);
+        struct Types : IdbTest
+        {
+            using IdbTest::SetType;
+        };
+        for (const auto& [unit, named] : toName)
+            if (named->name != nullptr)
+                Types::SetType(*global_IDB, unit.kind, unit.number, named->name, named->ruType);
+        if (s.prepare)
+            s.prepare();
+        ASSERT_FALSE(velk::ErrorPending()) << NewErrors();
+        station_sim::StationData data;
+        data.hardware = s.hardware;
+        data.frequencies = s.frequencies;
+        data.productNames.clear();
+        data.marketNames.clear();
+        data.switchInformation.clear();
+        data.alarmPorts.clear();
+        data.rusHardware.clear();
+        if (s.station)
+            s.station(data);
+        station.SetData(data);
+        station.SetCapabilities(s.capabilities);
+        ConnectStationHoldingTheIdb();
+        manager->CreateObjects();
+        ASSERT_FALSE(velk::ErrorPending()) << NewErrors();
+        if (s.objects)
+            s.objects();
+        CString inconsistencies("(emptied)"), information;
+        result = manager->GetKolmObj()->CompareHW_AndIDB(s.allRadiosExpected, inconsistencies, information);
+        EXPECT_FALSE(velk::ErrorPending()) << NewErrors();
+        text = inconsistencies.GetString();
+        info = information.GetString();
+    }
+
+    void RunAll(const std::vector<Scenario>& scenarios)
+    {
+        for (const Scenario& s : scenarios)
+        {
+            SCOPED_TRACE(s.name);
+            ServiceResult result = srOK;
+            std::string text, info;
+            Run(s, result, text, info);
+            if (std::getenv("DUMP"))
+                std::printf("== %s\n%d\n[%s]\n[%s]\n", s.name, int(result), text.c_str(), info.c_str());
+            EXPECT_EQ(result, s.result);
+            EXPECT_EQ(text, s.text);
+            EXPECT_EQ(info, s.info);
+            manager->DeleteObjects();
+            DisconnectStation();
+            ClearErrorStatus();
+        }
+    }
+};
+
+// The information text's end without notes.
+const std::string kNoNotes = "\r\n\r\n";
+const std::string kUnsupportedInlets = "Info        *  Alarm Inlet 1 on  is not supported.\r\n"
+                                       "Info        *  Alarm Inlet 2 on  is not supported.\r\n"
+                                       "Info        *  Alarm Inlet 3 on  is not supported.\r\n";
+
+// Main units: counts, positions on the older cabinet types, the DUG variants and the one-cabinet model.
+TEST_F(CompareHwTest, MainUnits)
+{
+    const IdbUnit dxu{0, 0, "DXU 21"};
+    auto shelf2 = [this] { Place(FuncType(0), 0, 0, 9, 2, 1); };
+    RunAll({
+        {"the same main unit on both sides",
+         14,
+         {dxu},
+         {Hw(0, 0, 1, "DXU", "S-MAIN")},
+         {14},
+         {},
+         srNoReasonForUpgrade,
+         "",
+         "OK          *  Number of DXU is 1.\r\n"},
+        {"two main units in the station",
+         14,
+         {dxu},
+         {Hw(0, 0, 1, "DXU", "S-MAIN"), Hw(0, 1, 1, "DXU", "S-MAIN2")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Info        *  Number of DXU in IDB is 1, number in HW is 2.\r\n",
+         ""},
+        {"another shelf on an older cabinet type",
+         25,
+         {dxu},
+         {Hw(0, 0, 1, "DXU", "S-MAIN")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Info        *  DXU with position \" Shelf:2\" is defined in IDB but DXU with position \" Shelf:1\" "
+         "was "
+         "found in HW.\r\n",
+         "",
+         0,
+         oms_kolm_struct_rev_55_0,
+         shelf2},
+        {"another shelf on a newer cabinet type: the names decide",
+         50,
+         {{0, 0, "DUG 20", 2}},
+         {Hw(0, 0, 1, "DUG", "S-MAIN")},
+         {14},
+         {},
+         srNoReasonForUpgrade,
+         "",
+         // The builder's IDB defines external alarms on inlets 1 to 3; this station offers no inlets.
+         "OK          *  Number of DUG is 1.\r\n\r\n" + kUnsupportedInlets + kNoNotes,
+         0,
+         oms_kolm_struct_rev_55_0,
+         shelf2},
+        {"DUG zemo found where the IDB has DUG zuna: the comparison stops",
+         50,
+         {{0, 0, "DUG 20", 4}},
+         {Hw(0, 0, 74, "DUG", "S-MAIN")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Warning     *  DUG zuna is defined in IDB but DUG zemo is found in HW.\r\nNo further checks will "
+         "be "
+         "done.\r\n",
+         ""},
+        {"no main unit on either side is said",
+         14,
+         {{0, 0, "DXU 21", 1, 'P'}},
+         {Hw(6, 0, 1, "BFU", "S-BFU")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Info        *  Number of DXU in IDB is 0, number in HW is 0.\r\n",
+         ""},
+        {"the one-cabinet station: no OK line, the comparison goes on",
+         41,
+         {dxu},
+         {Hw(102, 0, 60, "Hodu", "S-CAB")},
+         {14},
+         {},
+         srNoReasonForUpgrade,
+         "",
+         ""},
+    });
+}
+
+// The older series, unit by unit and then by counts. The station's main unit has no position, so the
+// older cabinet types compare no positions.
+TEST_F(CompareHwTest, OlderSeries)
+{
+    const IdbUnit dxu{0, 0, "DXU 21"};
+    const DetectedUnit mainUnit = Hw(0, 0, 1, "DXU", "S-MAIN", 255, 255);
+    const std::string dxuOk = "OK          *  Number of DXU is 1.\r\n";
+    // The main unit of the cabinet type 47.
+    const IdbUnit mu{0, 0, "MU 21"};
+    const DetectedUnit muUnit = Hw(0, 0, 1, "MU", "S-MAIN", 255, 255);
+    const std::string muOk = "OK          *  Number of MU is 1.\r\n";
+    const auto rev = oms_kolm_struct_rev_55_0;
+    const auto trx900 = Frequencies({{1, 0, 8}});
+    auto alias = [this]
+    {
+        const std::string path = (folder / "names.txt").string();
+        FILE* file = std::fopen(path.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("ru\tDOKA2\tDoka or DokaV2\n", file);
+        std::fclose(file);
+        CKolm_Obj::SetNamesFile(path.c_str());
+        manager->GetKolmObj()->LoadNameMaps();
+    };
+    // The IDB's main unit without a position either.
+    auto unplaced = [this] { Place(FuncType(0), 0, 255, 9, 255, 255); };
+    auto smokeDetector = [](station_sim::StationData& data) { data.alarmPorts = {{142, 0, 1, 0, 0x0001}}; };
+    RunAll({
+        {"a DTRU with its instance and band",
+         20,
+         {dxu, {1, 0, "TRU", 3}},
+         {mainUnit, Hw(1, 0, 2, "DTRU900", "S-T0")},
+         {14},
+         {},
+         srNoReasonForUpgrade,
+         "",
+         dxuOk + "OK          *  DTRU 900 0\r\n",
+         0,
+         rev,
+         unplaced,
+         {},
+         0,
+         trx900},
+        {"an IDB transceiver not present while connected",
+         14,
+         {dxu, {1, 0, nullptr, 1, 'P'}},
+         {mainUnit, Hw(1, 0, 2, "DTRU900", "S-T0")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Info        *  TRU 900 0 (Not present) is defined in IDB but DTRU 900 0 was found in HW.\r\n",
+         dxuOk,
+         0,
+         rev,
+         {},
+         {},
+         0,
+         trx900},
+        {"an EDTRU while the station has EdTRU support off",
+         20,
+         {dxu, {1, 0, "TRU", 3}},
+         {mainUnit, Hw(1, 0, 2, "EDTRU900", "S-T0")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Warning * EDTRU 900 0 detected in hardware but EdTRU support is not enabled in the Kolm.\r\n",
+         dxuOk,
+         0,
+         rev,
+         unplaced,
+         {},
+         0,
+         trx900},
+        {"a band warning comes before the other lines",
+         14,
+         {dxu, {1, 0, nullptr}},
+         {mainUnit, Hw(1, 0, 2, "DTRU1800", "S-T0"), Hw(1, 5, 2, "DRU900", "S-T5")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Warning *  TRU 900 0 is defined in IDB but DTRU 1800 0 was found in HW.\r\n"
+         "Info        *  DRU 900 5 was not defined in IDB but is present in HW.\r\n",
+         dxuOk,
+         0,
+         rev,
+         {},
+         {},
+         0,
+         trx900},
+        {"a cabinet named apart",
+         47,
+         {mu, {102, 0, "Kolm_Doka_V2"}},
+         {muUnit, Hw(102, 0, 1, "DOKA2", "S-CAB")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Info        *  DokaV2 is defined in IDB but DOKA2 was found in HW.\r\n",
+         muOk},
+        {"the cabinet alias",
+         47,
+         {mu, {102, 0, "Kolm_Doka_V2"}},
+         {muUnit, Hw(102, 0, 1, "DOKA2", "S-CAB")},
+         {14},
+         {},
+         srNoReasonForUpgrade,
+         "",
+         muOk + "OK          *  Doka or DokaV2\r\n",
+         0,
+         rev,
+         alias},
+        {"CDU-K and CDU-G of one band",
+         14,
+         {dxu, {4, 0, "CDU-K"}, {4, 1, "CDU-K"}},
+         {mainUnit, Hw(4, 0, 2, "CDU-K900", "S-C0"), Hw(4, 1, 2, "CDU-G900", "S-C1")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Info        *  Number of CDU-K 900 in IDB is 2, number in HW is 1.\r\n"
+         "Info        *  Number of CDU-G 900 in IDB is 0, number in HW is 1.\r\n",
+         dxuOk,
+         0,
+         rev,
+         {},
+         {},
+         0,
+         Frequencies({{4, 0, 8}, {4, 1, 8}})},
+        {"a CDU_M: nothing can be compared",
+         14,
+         {dxu, {4, 0, "CDU-K"}},
+         {mainUnit, Hw(4, 0, 2, "CDU_MA", "S-C0")},
+         {14},
+         {},
+         srIncompatible,
+         "",
+         ""},
+        {"CXU band sets: all four with an extra bit, 900/1800, outside the four",
+         14,
+         {dxu, {79, 0, nullptr}},
+         {mainUnit, Hw(79, 0, 2, "CXU", "S-X0"), Hw(79, 1, 2, "CXU", "S-X1"), Hw(79, 2, 2, "CXU", "S-X2")},
+         {14, 37},
+         {{79, 0, 9}, {79, 1, 27 | 64}, {79, 2, 4}},
+         srIDB_NotConforming,
+         "Info        *  Number of CXU outside frequency band \"800/900/1800/1900\" in HW is 1.\r\n"
+         "Info        *  Number of CXU 900/1800 in HW is 1.\r\n",
+         dxuOk + "OK          *  Number of CXU 800/900/1800/1900 is 1.\r\n",
+         0,
+         rev,
+         {},
+         {},
+         0,
+         Frequencies({{79, 0, 8}})},
+        {"TMAs that may exist",
+         14,
+         {dxu, {20, 0, nullptr}, {21, 0, nullptr}},
+         {mainUnit, Hw(20, 0, 2, "TMA", "S-A0"), Hw(20, 1, 2, "TMA", "S-A1", 1, 1, "", 1)},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Info        *  Number of TMA in IDB is 2, number in HW is 1 (in addition 1 may exist).\r\n",
+         dxuOk},
+        {"units without a band, an ECU off the main unit, a transceiver only in the station",
+         14,
+         {dxu, {6, 0, nullptr}, {80, 0, nullptr}, {5, 0, nullptr}},
+         {mainUnit, Hw(6, 0, 2, "BFU", "S-B0"), Hw(2, 0, 2, "ECU", "S-E0"), Hw(5, 0, 16, "PSU", "S-P0"),
+          Hw(1, 5, 2, "DRU900", "S-T5")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Info        *  Number of ECU in IDB is 0, number in HW is 1.\r\n"
+         "Info        *  Number of FCU in IDB is 1, number in HW is 0.\r\n"
+         "Info        *  DRU 900 5 was not defined in IDB but is present in HW.\r\n",
+         dxuOk + "OK          *  Number of BFU is 1.\r\nOK          *  Number of PSU_DC is 1.\r\n",
+         15},
+        {"a smoke detector only in the station",
+         14,
+         {dxu},
+         {mainUnit},
+         {14, 42},
+         {},
+         srIDB_NotConforming,
+         "\r\nInfo        *  HW - IDB mismatch for smoke alarm.\r\n",
+         dxuOk,
+         0,
+         rev,
+         {},
+         smokeDetector},
+    });
+}
+
+} // namespace
