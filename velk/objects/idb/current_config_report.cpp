@@ -233,11 +233,6 @@ private:
     {
         const CBasicConfig_Info info;
         const bool newer = GetKolm_Family(CabinetType(m_cabinet0)) == 1;
-        TRX_4WRD flags;
-        m_app.Get4WRD(flags);
-        if (!Ok())
-            return false;
-        const CString diversity = flags.trx[0][0] ? "4-Way" : "2-Way";
         const CString family = RadioGroupFamily();
         int running = -1;
         CString rusName;
@@ -271,6 +266,17 @@ private:
                 }
                 if (!Ok())
                     return false;
+                // The diversity text is shown only for the 2/4-way configurations, which the first
+                // transceiver's choice decides (an IDB without that choice holds none of them).
+                CString diversity = "2-Way";
+                if (info.GetRX_Diversity(basic) == rxd2_4Way)
+                {
+                    TRX_4WRD flags;
+                    m_app.Get4WRD(flags);
+                    if (!Ok())
+                        return false;
+                    diversity = flags.trx[0][0] ? "4-Way" : "2-Way";
+                }
                 CString description;
                 info.GetInfo(basic, m_lastCabinetText, description, diversity, m_mainUnitType, rusName);
                 m_text += description;

@@ -117,6 +117,8 @@ protected:
     static void WriteSectors(const int (&codes)[3][4])
     {
         CDBH_CDB_Obj::Data& data = global_IDB->GetCDB()->m_data;
+        if (global_IDB->GetStructRev() < oms_kolm_struct_rev_3_0)
+            return;
         if (global_IDB->GetStructRev() < oms_kolm_struct_rev_15_0)
         {
             static const DBH_FieldRow* const kRows[] = {&DBH_ConfigId_3_0::Kolm_basic_conf_Sect_1,

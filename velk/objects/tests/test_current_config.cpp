@@ -5,10 +5,14 @@
 
 #include "velk/objects/idb/idb_obj.h"
 
+#include "platform/core/file.h"
 #include "test_support/golden.h"
 
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <map>
 
 namespace
 {
@@ -131,6 +135,167 @@ TEST_F(CurrentConfigTest, InterCabinetCableLengthByProductNumber)
         EXPECT_EQ(Current(true, false).cabinet[1].cableLength, c.length);
         EXPECT_EQ(NewErrors(), "");
     }
+}
+
+} // namespace
+
+namespace
+{
+
+class CurrentConfigReportTest : public CurrentConfigTest
+{
+protected:
+    std::string Report()
+    {
+        CString text = "head\r\n";
+        manager->GetIDB_Obj()->GetCurrentConfigText(text);
+        return text.str();
+    }
+    std::string Macro()
+    {
+        CMapStringToString map;
+        manager->GetIDB_Obj()->GetCurrentMacroConfigText(map);
+        std::map<std::string, std::string> sorted;
+        POSITION at = map.GetStartPosition();
+        while (at != nullptr)
+        {
+            CString key, value;
+            map.GetNextAssoc(at, key, value);
+            sorted[key.str()] = value.str();
+        }
+        std::string text;
+        for (const auto& [key, value] : sorted)
+            text += key + " = " + value + "\n";
+        return text;
+    }
+};
+
+TEST_F(CurrentConfigReportTest, WithoutAnIdbTheReportSaysSoAndTheMapStaysEmpty)
+{
+    HoldConfigured(OlderFamily());
+    SetState(3);
+    EXPECT_EQ(Report(), "head\r\n\r\nNo IDB Present !");
+    EXPECT_EQ(Macro(), "");
+}
+
+TEST_F(CurrentConfigReportTest, OlderFamilyReportAndMap)
+{
+    HoldConfigured(OlderFamily());
+    const std::string report = Report();
+    EXPECT_EQ(NewErrors(), "");
+    EXPECT_GOLDEN(report, "current_config_report_older_family.txt");
+    EXPECT_GOLDEN(Macro(), "current_config_macro_older_family.txt");
+    EXPECT_EQ(NewErrors(), "");
+}
+
+} // namespace
+
+namespace
+{
+
+// The oldest IDBs report their configuration element: the release by the version's characters 1
+// and 2, and as many basic configurations as the field holds 12-character pieces of.
+TEST_F(CurrentConfigReportTest, OldestIdbsReportTheirConfigurationElement)
+{
+    const std::filesystem::path releases = folder / "releases.txt";
+    std::ofstream(releases, std::ios::binary) << "R18\tVelk 18\n";
+    ASSERT_TRUE(CIDB_Obj::LoadReleaseMap(releases.c_str()));
+    struct Case
+    {
+        const char* version;
+        const char* basic;
+        const char* golden;
+    };
+    const Case cases[] = {
+        {"R19A", "A18_2.2     C+18_2.4/1  ", "current_config_report_rev2_unmapped.txt"},
+        {"R18A", "A18_2.2     C+18_2.4/1  A18_2.2     ", "current_config_report_rev2_mapped.txt"},
+        {"R21B", "A18_2.2", "current_config_report_rev2_release_21.txt"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.version);
+        ConfigStation station;
+        station.rev = oms_kolm_struct_rev_2_1;
+        station.cabinetTypes = {3};
+        station.units = {{0, 0, "DXU 21"}};
+        station.prepare = [&c](CApp&)
+        {
+            DBH_Extent& e = global_IDB->GetCDB()->m_data.kolm_Config_Id->Bound();
+            const auto write = [&e](const DBH_FieldRow& row, const char* text, int width, char fill = ' ')
+            {
+                std::string padded(std::size_t(width), fill);
+                padded.replace(0, std::strlen(text), text);
+                ASSERT_TRUE(e.Write(row.offset, DWORD(width), reinterpret_cast<const BYTE*>(padded.data())));
+            };
+            write(DBH_ConfigId::Kolm_Config_Name, "SITE 7", 16);
+            write(DBH_ConfigId::Kolm_Init_Cont_Rev, c.version, 7);
+            write(DBH_ConfigId::Kolm_SCC, "1x4", 8);
+            write(DBH_ConfigId::Kolm_Cabinet_Conf, "BOLU", 24);
+            // The field ends where its text does.
+            write(DBH_ConfigId::Kolm_Basic_Conf_Sect_A_or_Omni, c.basic, 36, '\0');
+        };
+        HoldConfigured(station);
+        EXPECT_GOLDEN(Report(), c.golden);
+        EXPECT_GOLDEN(Macro(), std::string(c.golden).replace(15, 6, "macro"));
+        EXPECT_EQ(NewErrors(), "");
+    }
+    CIDB_Obj::LoadReleaseMap((folder / "none.txt").c_str());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CurrentConfigReportTest, InfoTextOfACreatedIdbByMethod)
+{
+    HoldConfigured(OlderFamily());
+    ConfigParams params = Current(true, true);
+    params.cabinet[1].cableLength = 1;
+    CIDB_Obj* idb = manager->GetIDB_Obj();
+    idb->CreateTmpInfoFile(params, 1);
+    EXPECT_GOLDEN(idb->GetIDB_InfoText().str(), "idb_info_expert.txt");
+    idb->CreateTmpInfoFile(params, 0);
+    EXPECT_GOLDEN(idb->GetIDB_InfoText().str(), "idb_info_standard.txt");
+    EXPECT_EQ(NewErrors(), "");
+}
+
+// "idb_info.txt" by the IDB's origin: a field configuration opened without a text of its own and a
+// read or opened IDB write the current report, a created IDB and a field configuration with its text
+// write that text; the file is left read-only and not written over while it is.
+TEST_F(CurrentConfigReportTest, SavedInfoByOriginIsLeftReadOnly)
+{
+    HoldConfigured(OlderFamily());
+    CIDB_Obj* idb = manager->GetIDB_Obj();
+    CString report;
+    idb->GetCurrentConfigText(report);
+    ConfigParams params = Current(true, true);
+    struct Case
+    {
+        int origin;
+        bool created; // the text is a created IDB's before the save
+        bool report;  // the file holds the current report
+    };
+    // In this order: the object's text is empty before the first save.
+    const Case cases[] = {{1, false, true}, {0, true, false}, {1, true, false}, {2, true, true}};
+    int n = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(n);
+        const std::filesystem::path path = folder / ("info" + std::to_string(n++) + ".txt");
+        if (c.created)
+            idb->CreateTmpInfoFile(params, 1);
+        const std::string created = idb->GetIDB_InfoText().str();
+        idb->ChangeIDB_OperState(c.origin);
+        ASSERT_EQ(idb->SaveIDB_Info(path.c_str()), srOK);
+        std::ifstream in(path, std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(written, c.report ? report.str() : created);
+        EXPECT_TRUE(CFile::IsReadOnly(path.c_str()));
+        EXPECT_EQ(idb->SaveIDB_Info(path.c_str()), CIDB_Obj::kRefused) << "over its read-only self";
+    }
+    idb->ChangeIDB_OperState(2);
+    EXPECT_EQ(NewErrors(), "");
 }
 
 } // namespace
