@@ -417,12 +417,16 @@ private:
         return true;
     }
 
-    // The first antenna on MCTR k's first way, with its antenna system; false when a call raised.
+    // The first antenna on MCTR k's TX way (an MCTR is a sub unit: the units on its way depend on it), with
+    // its antenna system; false when a call raised.
     bool MctrAntennaSystem(int k, int& antennaSystem)
     {
         antennaSystem = -1;
         CArray<FuncId, FuncId> units;
-        m_app.GetDependencyWay(kMCTR, k, 1, units);
+        // An MCTR the IDB does not hold, or one without a TX way, carries no antenna.
+        if (!m_idb.ExistsFuncId(FuncId{kMCTR, BYTE(k)}) || m_app.GetDepwayState(kMCTR, k, BYTE(dwTX)) == 0)
+            return facade::NoErrorPending();
+        m_app.GetDependentRUs(kMCTR, k, BYTE(dwTX), units);
         if (!Ok())
             return false;
         for (int u = 0; u < units.GetSize(); ++u)

@@ -90,12 +90,16 @@ CString Formatted(const char* format, ...)
     return text;
 }
 
-// The first antenna on MCTR k's first way and its antenna system; false when a call raised.
-bool MctrAntennaSystem(CApp& app, int k, int& antennaSystem)
+// The first antenna on MCTR k's TX way (an MCTR is a sub unit: the units on its way depend on it) and its
+// antenna system; false when a call raised.
+bool MctrAntennaSystem(CIDB_Obj& idb, CApp& app, int k, int& antennaSystem)
 {
     antennaSystem = -1;
     CArray<FuncId, FuncId> units;
-    app.GetDependencyWay(kMCTR, k, 1, units);
+    // An MCTR the IDB does not hold, or one without a TX way, carries no antenna.
+    if (!idb.ExistsFuncId(FuncId{kMCTR, BYTE(k)}) || app.GetDepwayState(kMCTR, k, BYTE(dwTX)) == 0)
+        return facade::NoErrorPending();
+    app.GetDependentRUs(kMCTR, k, BYTE(dwTX), units);
     if (!facade::NoErrorPending())
         return false;
     for (int u = 0; u < units.GetSize(); ++u)
@@ -433,7 +437,7 @@ private:
             if (!power.IsMCTR_Defined(k))
                 continue;
             int antennaSystem = -1;
-            if (!MctrAntennaSystem(m_app, k, antennaSystem))
+            if (!MctrAntennaSystem(m_idb, m_app, k, antennaSystem))
                 return false;
             if (antennaSystem != running || SectorOfAntennaSystem(m_grid, antennaSystem) != s)
                 continue;

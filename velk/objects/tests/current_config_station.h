@@ -22,12 +22,14 @@ struct ConfigUnit
     int instance;
     const char* name = nullptr; // the type element's name; null leaves it
     BYTE ruType = 1;
+    char mark = 'E'; // 'E' expected, 'P' prepared
 };
 
 struct ConfigStation
 {
     OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0;
     std::vector<int> cabinetTypes;
+    char cabinetMark = 'E';
     int powerSystem = 0;
     std::vector<ConfigUnit> units;
     std::vector<idb_builder::UnitWay> ways;
@@ -55,7 +57,7 @@ protected:
         std::vector<std::pair<idb_builder::Unit, const ConfigUnit*>> named;
         std::vector<ConfigUnit> cabinets;
         for (std::size_t i = 0; i < station.cabinetTypes.size(); ++i)
-            cabinets.push_back({7, int(i)});
+            cabinets.push_back({7, int(i), nullptr, 0, station.cabinetMark});
         std::vector<ConfigUnit> all = cabinets;
         all.insert(all.end(), station.units.begin(), station.units.end());
         for (const ConfigUnit& unit : all)
