@@ -54,6 +54,15 @@ struct BatteryLimitValues
 // else its response (1 cancel).
 using ProgressDialogResponseFunc = int (*)();
 
+// One cable of the cable mounting list: its name, product number and connection texts (the unit at
+// the first end, its port, the unit at the second end, its port).
+struct CableRecord
+{
+    CString name;
+    CString productNo;
+    CStringArray connections;
+};
+
 class CIDB_Obj : public TOperTable<CIDB_Obj, CBaseObject>
 {
 public:
@@ -184,6 +193,13 @@ public:
     // A field configuration's "idb_info.txt": the info text (of a read or opened IDB, the current
     // configuration report), written and left read-only. 0, or 25 when the file cannot be made.
     ServiceResult SaveIDB_Info(const CString& path);
+
+    // ---- The lists ----
+    // The cable mounting list: 0 written, 26 when the file cannot be made, 25 when a call inside raised
+    // (the file is closed either way).
+    ServiceResult SaveCableList(ObjectProgressFunc progress, const CString& path);
+    // By the first end and its port (transceivers 10 and 11 after 9), stable; the transceivers' first.
+    static void ArrangeCables(CArray<CableRecord, const CableRecord&>& cables);
 
     // ---- State queries ----
     // Reads the terminal state; nothing else changes.

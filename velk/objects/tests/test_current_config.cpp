@@ -380,3 +380,72 @@ TEST_F(NewerFamilyTest, RecordReportAndMapByRevision)
 }
 
 } // namespace
+
+namespace
+{
+
+CableRecord Cable(const char* name, const char* first, const char* port)
+{
+    CableRecord record;
+    record.name = name;
+    record.connections.Add(first);
+    record.connections.Add(port);
+    record.connections.Add("CDU 0");
+    record.connections.Add("TX");
+    return record;
+}
+
+// Sorted by the first end and its port with transceivers 10 and 11 after 9, equal keys in their order,
+// and every cable whose first end is a transceiver ahead of the others.
+TEST(ArrangeCablesTest, TransceiversFirstInNumberOrderAndStable)
+{
+    CArray<CableRecord, const CableRecord&> cables;
+    for (const CableRecord& record :
+         {Cable("a", "TRU 11", "TX"), Cable("b", "CDU 1", "RX"), Cable("c", "TRU 10", "TX"),
+          Cable("d", "TRU 9", "TX"), Cable("e", "TRU 2", "TX"), Cable("f", "ACU 0", "P1"),
+          Cable("g", "TRU 2", "TX")})
+        cables.Add(record);
+    CIDB_Obj::ArrangeCables(cables);
+    std::string order;
+    for (INT_PTR i = 0; i < cables.GetSize(); ++i)
+        order += cables[i].name.str();
+    EXPECT_EQ(order, "egdcafb");
+}
+
+TEST_F(CurrentConfigReportTest, CableListOfAStationWithoutCablesAndItsInterDugLinks)
+{
+    struct Case
+    {
+        OMS_kolm_struct_rev_type rev;
+        DWORD links;
+        const char* golden;
+    };
+    const Case cases[] = {{oms_kolm_struct_rev_11_6, 0, "cable_list_none.txt"},
+                          {oms_kolm_struct_rev_41_0, 1, "cable_list_one_link.txt"},
+                          {oms_kolm_struct_rev_41_0, 2, "cable_list_two_links.txt"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.golden);
+        ConfigStation station = OlderFamily();
+        station.rev = c.rev;
+        station.units = {{0, 0, "DXU 21"}};
+        station.antennaSystems.clear();
+        station.prepare = [&c](CApp& app)
+        {
+            if (c.links == 0)
+                return;
+            Kolm_DU_IDL2_Data links;
+            links.numberOfEntries = c.links;
+            EXPECT_EQ(app.SetKolm_DU_IDL2_Data(links), srOK);
+        };
+        HoldConfigured(station);
+        const std::filesystem::path path = folder / "cables.txt";
+        ASSERT_EQ(manager->GetIDB_Obj()->SaveCableList(nullptr, path.c_str()), srOK);
+        EXPECT_GOLDEN_FILE(path.string(), c.golden);
+        EXPECT_EQ(NewErrors(), "");
+    }
+    EXPECT_EQ(manager->GetIDB_Obj()->SaveCableList(nullptr, (folder / "no" / "such.txt").c_str()),
+              ServiceResult(26));
+}
+
+} // namespace

@@ -627,11 +627,14 @@ void CTRU_Obj::GetInfo(CString& info)
         }
     }
     if (note)
-    {
-        LoadDefaultVariants();
-        info += kFirstNoteOpening + Variants().firstNote + Variants().secondNote;
-    }
+        info += TX_CableNote();
     VELK_RETURN();
+}
+
+CString CTRU_Obj::TX_CableNote()
+{
+    LoadDefaultVariants();
+    return kFirstNoteOpening + Variants().firstNote + Variants().secondNote;
 }
 
 void CTRU_Obj::GetMacroInfo(CMapStringToString& info)

@@ -39,6 +39,8 @@ public:
     // two note texts ("46015\t..." and "46175\t..." rows; '#' lines are comments). Read beside the
     // program on first use; false when the file cannot be read (the notes then list no variant).
     static bool LoadTX_CableVariants(const CString& path);
+    // The note's heading and its variant lines, as the unit's information and the cable list end it.
+    static CString TX_CableNote();
 
 protected:
     CTRU_Obj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
