@@ -409,6 +409,13 @@ public:
                                           CheckIdbRuMap& map, const AlarmPortConfiguration& alarmCaps);
     void ConvertAlarmsToCheckIDBType(const AlarmPortConfiguration& alarmCaps, CheckIdbRuMap& map);
 
+    // ---- Faulty units (kolm_faulty.cpp) ----
+    // The readable report of the units the station finds faulty (emptied first): 0 with faults, 11
+    // when none was found, 14 on a time-out (with its note), 2 when the link was lost.
+    ServiceResult GetFaultyRUs(CString& report);
+    // Marks the unit objects the station finds faulty, every other expected unit cleared first.
+    ServiceResult SetFaultyRUs();
+
     // ---- Second-link monitors the station offers by name (kolm_monitors.cpp) ----
     // The ALD status ("R79"), CC configuration ("O19") and TRXC hardware-allocation ("O16") monitors of
     // the main unit, started when the station offers the name; otherwise the callback gets "The Kolm
@@ -491,6 +498,13 @@ private:
                                        const CString& name);
     // The record leaves the list and the count (a start that the link refused).
     void DropQuil_Record(Quil_MonitorStruct* record);
+    // The fault monitors of every expected unit object of FuncType 0 to 162 (the logical ones too),
+    // each object visited once; `each` runs on every object visited.
+    void CollectFaultMonitors(CArray<FaultMonitorStruct>& monitors, bool logical, void (*each)(CRU_Obj*));
+    // The station-wide fault monitor's entry.
+    static FaultMonitorStruct StationFaultEntry();
+    // The "  in Cabinet: " line of a unit.
+    static CString CabinetLine(FuncType funcType, int instance);
     // The IDB's configuration into the stored record.
     void ReadIDB_MCTR_Configuration();
     // Refreshes the stored record.

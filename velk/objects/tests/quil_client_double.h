@@ -232,8 +232,12 @@ struct QuilClientDouble : IQuil_Client
     {
         return inner.GetEfuseSettings(fuse, settings, error);
     }
+    // When set, the fault-monitor reads are answered here, with the list as the object model sent it.
+    std::function<ServiceResult(CArray<FaultMonitorStruct>&, CArray<CString>&)> faultyRUs;
     ServiceResult GetFaultyRUs(CArray<FaultMonitorStruct>& entries, CArray<CString>& rejected) override
     {
+        if (faultyRUs)
+            return faultyRUs(entries, rejected);
         return inner.GetFaultyRUs(entries, rejected);
     }
     ServiceResult ReadListLoadModuleContainersLog(FuncType unit, int instance, CString& log,
