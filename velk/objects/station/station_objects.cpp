@@ -19,6 +19,9 @@ CKolm_Obj::CKolm_Obj() : TOperTable("Kolm", -1, 0, Velk_ObjectType(4))
 
 CKolm_Obj::~CKolm_Obj()
 {
+    for (INT_PTR i = 0; i < m_swClients.GetSize(); ++i)
+        delete m_swClients[i];
+    m_swClients.RemoveAll();
     if (m_pMySelf == this)
         m_pMySelf = nullptr;
     m_pObjectManager = nullptr;

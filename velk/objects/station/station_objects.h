@@ -9,6 +9,7 @@
 #include "velk/facade/quil_app.h"
 #include "velk/objects/station/check_records.h"
 #include "velk/objects/station/read_key_attribute.h"
+#include "velk/objects/units/ru_main.h"
 
 #include "rvelk_ip/rvelk_ip.h"
 
@@ -409,6 +410,38 @@ public:
                                           CheckIdbRuMap& map, const AlarmPortConfiguration& alarmCaps);
     void ConvertAlarmsToCheckIDBType(const AlarmPortConfiguration& alarmCaps, CheckIdbRuMap& map);
 
+    // ---- Event-monitor sweeps and the station software report (kolm_sweep.cpp) ----
+    // Starts the event monitor on every expected managed object of the station in turn (SO CF, AO TF,
+    // AO IS, AO CON, the DPs, the MCTRs with capability 61, then per expected TRU its TRXC, TX, RX and
+    // timeslots), handling the waiting window messages after each.
+    void StartEventMon(void* handle, CArray<CString*>& names, MonitorStopFunc stop,
+                       EventReportFunc report) override;
+    // Stops the handle's monitors: the station object's own, then the managed objects'.
+    void StopMonitor(void* handle) override;
+    // One software client: its window and report function (window, combined text).
+    using SW_ReportFunc = void (*)(const void* window, const CString* text);
+    struct SW_MonitorStruct
+    {
+        const void* window = nullptr;
+        SW_ReportFunc report = nullptr;
+    };
+    // The first client starts the main units' software monitors; later clients share them.
+    void StartSW_Mon(const void* window, SW_ReportFunc report);
+    // Every record of the window goes; the last client leaving stops the monitors.
+    void StopSW_Mon(const void* window);
+    // The client value of a main unit: the FuncType in the high 16 bits, the instance in the low.
+    static DWORD MakeClientPtr(unsigned int funcType, int instance)
+    {
+        return DWORD(instance) + (funcType << 16);
+    }
+    static unsigned int GetFuncType(DWORD client) { return client >> 16; }
+    static int GetRU_Inst(DWORD client) { return int(client & 0xFFFF); }
+    // A main unit's software text: stored in its slot (main unit, TRU 0 to 11, ECU 0 and 1) and the
+    // combined text handed to every client. Another unit raises "Unknown RU Type".
+    static void MainRU_SW_Report(const CRU_MainObj::SW_MonitorUser& unit, const CString& text);
+    const CString& GetCombinedSW_Text() const { return m_swCombinedText; }
+    INT_PTR GetNoOfSW_Clients() const { return m_swClients.GetSize(); }
+
     // ---- Faulty units (kolm_faulty.cpp) ----
     // The readable report of the units the station finds faulty (emptied first): 0 with faults, 11
     // when none was found, 14 on a time-out (with its note), 2 when the link was lost.
@@ -505,6 +538,16 @@ private:
     static FaultMonitorStruct StationFaultEntry();
     // The "  in Cabinet: " line of a unit.
     static CString CabinetLine(FuncType funcType, int instance);
+    // The number of DP objects (4 on a four-PCM station, else 2) and of MCTR objects.
+    int NoOfDP_Objects();
+    int NoOfMCTR_Objects();
+    static constexpr int kTRU_TextSlots = 12;
+    static constexpr int kECU_TextSlots = 2;
+    CArray<SW_MonitorStruct*> m_swClients;
+    CString m_swMainText;
+    CString m_swTRU_Text[kTRU_TextSlots];
+    CString m_swECU_Text[kECU_TextSlots];
+    CString m_swCombinedText;
     // The IDB's configuration into the stored record.
     void ReadIDB_MCTR_Configuration();
     // Refreshes the stored record.

@@ -134,7 +134,8 @@ TEST_F(EventMonitorTest, FaultMapsReachTheRequestsOfTheirObject)
     {
         CArray<CString*> list;
         list.Add(new CString("BTS State"));
-        kolm->StartEventMon(handle, list, StopThroughObject, NoteFaultMap);
+        // The station's own request (its slot 19 sweeps the managed objects instead).
+        kolm->CBaseObject::StartEventMon(handle, list, StopThroughObject, NoteFaultMap);
         delete list[0];
     }
     CFaultMap map;

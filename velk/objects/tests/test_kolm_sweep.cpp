@@ -1,0 +1,157 @@
+// The station object's event-monitor sweeps over its managed objects, by the monitor manager's call
+// log, on a station connected over TCP/IP to the simulator; and the station software report for
+// several clients.
+#include "unit_station.h"
+
+#include "velk/objects/station/managed_objects.h"
+#include "velk/objects/units/radio_objects.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using objects_test::UnitStationTest;
+
+class KolmSweepTest : public UnitStationTest
+{
+protected:
+    void TearDown() override
+    {
+        ::SetCapabilities(Kolm_CapabilitieType(61), false);
+        UnitStationTest::TearDown();
+    }
+
+    // A main unit and TRXs 0 and 1 expected (2 and 3 prepared) in slots of their own, each its TRU.
+    void HoldStationOfTwoTRUs()
+    {
+        Hold(UnitsOf({{0, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}, {1, 2, 'P'}, {1, 3, 'P'}}), false);
+        Place(FuncType(1), 0, 0, 0, 1, 5);
+        Place(FuncType(1), 1, 0, 0, 0, 9);
+        Place(FuncType(1), 2, 0, 0, 0, 2);
+        Place(FuncType(1), 3, 0, 0, 0, 2);
+    }
+
+    // "kind,instance" of each station monitor start or stop of the name, in order.
+    std::vector<std::string> Calls(const char* verb, const char* name)
+    {
+        std::vector<std::string> calls;
+        const std::string lead = std::string(verb) + " " + name + ",";
+        for (const std::string& event : monitors.events)
+        {
+            if (event.rfind(lead, 0) != 0)
+                continue;
+            const std::string rest = event.substr(lead.size());
+            // A start logs "type,kind,instance", a stop "kind,instance,type".
+            if (std::string(verb) == "start")
+                calls.push_back(rest.substr(rest.find(',') + 1));
+            else
+                calls.push_back(rest.substr(0, rest.rfind(',')));
+        }
+        return calls;
+    }
+    static std::string KindOf(CBaseObject* object)
+    {
+        const int index = object->GetIndex();
+        return std::to_string(object->GetMonObjectKind()) + "," + std::to_string(index < 0 ? 0 : index);
+    }
+};
+
+TEST_F(KolmSweepTest, EventSweepOrderAndItsStop)
+{
+    HoldStationOfTwoTRUs();
+    ConnectStationHoldingTheIdb();
+    manager->CreateObjects();
+    CKolm_Obj* const kolm = manager->GetKolmObj();
+    ASSERT_NE(manager->GetSOCF_Obj(), nullptr);
+    std::vector<std::string> expected;
+    for (CBaseObject* object : {static_cast<CBaseObject*>(manager->GetSOCF_Obj()),
+                                static_cast<CBaseObject*>(manager->GetAOTF_Obj()),
+                                static_cast<CBaseObject*>(manager->GetAOIS_Obj()),
+                                static_cast<CBaseObject*>(manager->GetAOCON_Obj()),
+                                static_cast<CBaseObject*>(manager->GetAODP_Obj(0)),
+                                static_cast<CBaseObject*>(manager->GetAODP_Obj(1))})
+        expected.push_back(KindOf(object));
+    // The simulator reports no capability 6: two DPs. The prepared TRXs 2 and 3 take no part.
+    EXPECT_EQ(manager->GetAODP_Obj(2), nullptr);
+    const std::vector<std::string> central = expected;
+    for (int m : {0, 1})
+    {
+        expected.push_back(KindOf(manager->GetSOTRXC_Obj(m)));
+        expected.push_back(KindOf(manager->GetAOTX_Obj(m)));
+        expected.push_back(KindOf(manager->GetAORX_Obj(m)));
+        for (int t = 0; t < 8; ++t)
+            expected.push_back(KindOf(manager->GetAOTS_Obj(m, t)));
+    }
+    CString name("EV");
+    CArray<CString*> names;
+    names.Add(&name);
+    int handle = 0;
+    monitors.events.clear();
+    kolm->StartEventMon(&handle, names, nullptr, nullptr);
+    EXPECT_EQ(Calls("start", "EV"), expected);
+    EXPECT_EQ(NewErrors(), "");
+
+    monitors.events.clear();
+    kolm->StopMonitor(&handle);
+    EXPECT_EQ(Calls("stop", "EV"), expected);
+    EXPECT_EQ(CBaseObject::NoOfMonitors(), 0);
+    EXPECT_EQ(NewErrors(), "");
+}
+
+// Two clients share the monitors; a window registered twice goes in one stop; the combined text
+// leaves out empty unit texts.
+TEST_F(KolmSweepTest, SoftwareReportForSeveralClients)
+{
+    HoldStationOfTwoTRUs();
+    manager->CreateObjects();
+    CKolm_Obj* const kolm = manager->GetKolmObj();
+    CDXU_Obj* const dxu = manager->GetDXU_Obj();
+    ASSERT_NE(dxu, nullptr);
+    // TRUs 0 and 1 expected, TRU 2 (TRXs 2 and 3) prepared.
+    ASSERT_EQ(manager->GetNoOfRU(FuncType(1)), 3);
+    static std::vector<std::string> seen;
+    seen.clear();
+    const CKolm_Obj::SW_ReportFunc report = [](const void* window, const CString* text)
+    { seen.push_back(std::to_string(*static_cast<const int*>(window)) + ":" + text->GetString()); };
+    const int first = 1;
+    const int second = 2;
+    kolm->StartSW_Mon(&first, report);
+    kolm->StartSW_Mon(&second, report);
+    kolm->StartSW_Mon(&second, report);
+    EXPECT_EQ(dxu->GetNoOfSW_Users(), 1);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(manager->GetTRU_Obj(n)->GetNoOfSW_Users(), manager->GetTRU_Obj(n)->IsExpected() ? 1 : 0)
+            << n;
+
+    using User = CRU_MainObj::SW_MonitorUser;
+    CKolm_Obj::MainRU_SW_Report(User::MainUnit(FuncType(1), 0), "TRU 0 SW");
+    EXPECT_EQ(kolm->GetCombinedSW_Text(), "\r\nTRU 0 SW\r\n");
+    CKolm_Obj::MainRU_SW_Report(User::MainUnit(FuncType(0), 0), "DXU SW");
+    CKolm_Obj::MainRU_SW_Report(User::MainUnit(FuncType(1), 1), "");
+    EXPECT_EQ(kolm->GetCombinedSW_Text(), "DXU SW\r\nTRU 0 SW\r\n");
+    EXPECT_EQ(seen.size(), 9u);
+    EXPECT_EQ(seen.back(), "2:DXU SW\r\nTRU 0 SW\r\n");
+
+    // A unit the station has no slot for changes nothing.
+    seen.clear();
+    CKolm_Obj::MainRU_SW_Report(User::MainUnit(FuncType(1), 12), "TRU 12");
+    CKolm_Obj::MainRU_SW_Report(User::MainUnit(FuncType(5), 0), "PSU");
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(kolm->GetCombinedSW_Text(), "DXU SW\r\nTRU 0 SW\r\n");
+    const std::string errors = NewErrors();
+    EXPECT_NE(errors.find("Unknown RU Type"), std::string::npos);
+    ClearErrorStatus();
+
+    kolm->StopSW_Mon(&second);
+    EXPECT_EQ(kolm->GetNoOfSW_Clients(), 1);
+    EXPECT_EQ(dxu->GetNoOfSW_Users(), 1);
+    kolm->StopSW_Mon(&first);
+    EXPECT_EQ(kolm->GetNoOfSW_Clients(), 0);
+    EXPECT_EQ(dxu->GetNoOfSW_Users(), 0);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(manager->GetTRU_Obj(n)->GetNoOfSW_Users(), 0) << n;
+}
+
+} // namespace
