@@ -1,0 +1,188 @@
+// The view bar's rebuild for a station of a Joka and a Gilu cabinet over the largest test IDB (its
+// object page lists every object), then the first show of the Joka page (its window, its 116 buttons
+// bound to the station's units), beside making the same 116 owner-drawn buttons by hand from the
+// template's rows in the same run. VELK_BENCH_REBUILDS=n runs n rebuilds and ends, for a leak check
+// under LeakSanitizer.
+#include "bench_ratios.h"
+
+#include "platform/ui/dialog.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/property_sheet.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/win_app.h"
+#include "station_bench.h"
+#include "velk/objects/object_manager.h"
+#include "velk/operation/operation_manager.h"
+#include "velk/resources/cabinet_resources.h"
+#include "velk/resources/velk_resources.h"
+#include "velk/shell/main_frame_window.h"
+#include "velk/shell/view_manager.h"
+#include "velk/views/cabinet/cabinetjoka_view.h"
+#include "velk/views/view_object_button.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A plain window of the Joka page's size for the hand-made buttons.
+const velk::ui::DialogTemplate& HostTemplate()
+{
+    static const velk::ui::DialogTemplate host{1,   "Host", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION, 447,
+                                               363, {}};
+    return host;
+}
+
+class CHost : public velk::ui::CDialog
+{
+public:
+    CHost() : CDialog(HostTemplate()) {}
+};
+
+void SetCabinetType(BYTE cabinet, int type)
+{
+    OMS_kolm_cabinet_info_3_0_type info;
+    Kolm_GetCabinetInfo_3_0(cabinet, &info);
+    info.cabinetType = BYTE(type);
+    Kolm_SetCabinetInfo_3_0(cabinet, &info);
+}
+
+struct Setup
+{
+    std::string folder;
+    velk::ui::CWinApp app;
+    CMainFrame* frame = nullptr;
+    int objects = 0;
+    int pages = 0;
+
+    Setup()
+    {
+        folder = velk_bench::StartStationLibraries("bench_view_rebuild");
+        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+        velk::resources::RegisterVelkResources();
+        frame = CMainFrame::Create(SW_HIDE);
+        app.m_pMainWnd = frame;
+        if (frame == nullptr || !frame->Init())
+        {
+            std::fprintf(stderr, "the main window did not start\n");
+            return;
+        }
+        velk_bench::HoldLargestIdb();
+        // Cabinet 0 a Joka, cabinet 1 a Gilu (the largest IDB has three cabinets).
+        SetCabinetType(0, 48);
+        SetCabinetType(1, 20);
+        SetCabinetType(2, 20);
+        CObjectManager::Get()->CreateObjects();
+        COperationManager::Get()->Update();
+        CArray<CBaseObject*> all;
+        CObjectManager::Get()->GetAllObjects(all, false);
+        objects = int(all.GetSize());
+        Rebuild();
+        pages = Manager()->GetNoOfViews();
+        std::fprintf(stderr, "station objects: %d, pages: %d\n", objects, pages);
+    }
+
+    CViewManager* Manager() const { return frame->GetViewManager(); }
+    void Rebuild() { Manager()->Rebuild(); }
+
+    ~Setup()
+    {
+        if (frame != nullptr)
+            frame->DestroyWindow();
+        velk_bench::EndStation(folder);
+    }
+};
+
+Setup& Bench()
+{
+    static Setup setup;
+    return setup;
+}
+
+void BM_Rebuild(benchmark::State& state)
+{
+    Setup& setup = Bench();
+    for (auto _ : state)
+        setup.Rebuild();
+    state.counters["objects"] = setup.objects;
+    state.counters["pages"] = setup.pages;
+}
+BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond);
+
+// The Joka page as the view bar first shows it: its window made from the template in a sheet, its
+// buttons initialised and bound to the station's units.
+void BM_JokaFirstShow(benchmark::State& state)
+{
+    Bench();
+    for (auto _ : state)
+    {
+        CHost host;
+        host.Create();
+        CCabinetJoka_View page(0);
+        velk::ui::CPropertySheet sheet;
+        sheet.AddPage(&page);
+        sheet.Create(&host, WS_CHILD | WS_VISIBLE);
+        benchmark::DoNotOptimize(page.GetWidgetArray().GetSize());
+        sheet.DestroyWindow();
+        host.DestroyWindow();
+    }
+}
+BENCHMARK(BM_JokaFirstShow)->Unit(benchmark::kMillisecond);
+
+// The template's 116 buttons made by hand: an owner-drawn object button at each control's rectangle.
+void BM_HandMadeJokaButtons(benchmark::State& state)
+{
+    Bench();
+    const velk::ui::DialogTemplate* page =
+        velk::ui::FindDialogTemplate(nullptr, velk::resources::IDD_CABINET_JOKA);
+    if (page == nullptr)
+    {
+        state.SkipWithError("no Joka template");
+        return;
+    }
+    for (auto _ : state)
+    {
+        CHost host;
+        host.Create();
+        std::vector<std::unique_ptr<CViewObjectButton>> buttons;
+        for (const velk::ui::DialogControl& control : page->controls)
+        {
+            if (control.kind != velk::ui::ControlKind::kButton)
+                continue;
+            const QRect r = velk::ui::DialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
+            const RECT rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+            auto button = std::make_unique<CViewObjectButton>();
+            button->Create(control.text, control.style, rect, &host, UINT(control.id));
+            button->SetText(" ", btfVertical);
+            buttons.push_back(std::move(button));
+        }
+        benchmark::DoNotOptimize(buttons.size());
+        buttons.clear();
+        host.DestroyWindow();
+    }
+}
+BENCHMARK(BM_HandMadeJokaButtons)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication qt(argc, argv);
+    if (const char* rebuilds = std::getenv("VELK_BENCH_REBUILDS"))
+    {
+        const int count = std::atoi(rebuilds);
+        for (int i = 0; i < count; ++i)
+            Bench().Rebuild();
+        return 0;
+    }
+    return velk_bench::RunWithRatios(argc, argv, {{"BM_JokaFirstShow", "BM_HandMadeJokaButtons", 2.0}});
+}
