@@ -680,6 +680,35 @@ TEST_F(SlotPairPagesTest, JiruAndJokaPagesDrawTheirTemplatesAtTheirDialogUnits)
     ExpectPicture<CCabinetJoka_View>("cabinet_joka.png");
 }
 
+TEST_F(CabinetPagesTest, V2PagesCaptionADruByItsHardwareName)
+{
+    // DRU 1's hardware reports an EDRU: "EDRU" above its band; DRU 0 keeps "DRU".
+    for (int type : {44, 43})
+    {
+        SCOPED_TRACE(type);
+        HoldObjects(type, {{7, 0, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}, {1, 2, 'E'}});
+        SetUnitName8_0(FuncType(1), 2, "EDRU 31");
+        manager->CreateObjects();
+        const auto expect = [](CCabinetFamilyView& page)
+        {
+            EXPECT_EQ(Lines(page.Button(IDC_CAB_DRU_0)->GetText()), "D|R|U|8/19");
+            EXPECT_EQ(Lines(page.Button(IDC_CAB_DRU_1)->GetText()), "E|D|R|U|8/19");
+        };
+        if (type == 44)
+        {
+            views_test::PageHost<CCabinetGexoV2_View> host(0);
+            ASSERT_TRUE(host.Open());
+            expect(host.page);
+        }
+        else
+        {
+            views_test::PageHost<CCabinetFazoV2_View> host(0);
+            ASSERT_TRUE(host.Open());
+            expect(host.page);
+        }
+    }
+}
+
 TEST_F(CabinetPagesTest, ACduOrCuWithoutAPositionEndsTheUpdateBeforeTheLaterSteps)
 {
     // A CDU in slot 14 of a Feso cabinet: the CDU before it stays, the ECU and the TRUs are not placed.
