@@ -101,10 +101,18 @@ struct Setup
     }
 };
 
+// Made at first use and ended before main returns, while the window layer's own statics still live.
+std::unique_ptr<Setup>& Held()
+{
+    static std::unique_ptr<Setup> setup;
+    return setup;
+}
+
 Setup& Bench()
 {
-    static Setup setup;
-    return setup;
+    if (!Held())
+        Held() = std::make_unique<Setup>();
+    return *Held();
 }
 
 void BM_Rebuild(benchmark::State& state)
@@ -182,7 +190,11 @@ int main(int argc, char** argv)
         const int count = std::atoi(rebuilds);
         for (int i = 0; i < count; ++i)
             Bench().Rebuild();
+        Held().reset();
         return 0;
     }
-    return velk_bench::RunWithRatios(argc, argv, {{"BM_JokaFirstShow", "BM_HandMadeJokaButtons", 2.0}});
+    const int result =
+        velk_bench::RunWithRatios(argc, argv, {{"BM_JokaFirstShow", "BM_HandMadeJokaButtons", 2.0}});
+    Held().reset();
+    return result;
 }
