@@ -2,6 +2,8 @@
 
 #include "platform/ui/ui_defs.h"
 
+#include <QMessageBox>
+
 #include <deque>
 #include <mutex>
 
@@ -26,6 +28,20 @@ void ScriptMessageBox(BoxScript script)
 void ScriptMessageBoxAnswer(int buttonId)
 {
     ScriptMessageBox([buttonId](QMessageBox&) { return std::optional<int>(buttonId); });
+}
+
+void NoteMessageBoxes(std::vector<std::string>& texts, int count, std::vector<int> answers)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const int answer = i < static_cast<int>(answers.size()) ? answers[static_cast<std::size_t>(i)] : IDOK;
+        ScriptMessageBox(
+            [&texts, answer](QMessageBox& box) -> std::optional<int>
+            {
+                texts.push_back(box.text().toStdString());
+                return answer;
+            });
+    }
 }
 
 void ScriptDialog(DialogScript script)

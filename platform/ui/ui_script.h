@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/ui/ui_defs.h"
 
@@ -20,6 +22,9 @@ class CMenu;
 using BoxScript = std::function<std::optional<int>(QMessageBox& box)>;
 void ScriptMessageBox(BoxScript script);
 void ScriptMessageBoxAnswer(int buttonId);
+// The next `count` boxes: each one's text noted in `texts` (which must outlive them) and answered with
+// the next of `answers`, IDOK once those are used up.
+void NoteMessageBoxes(std::vector<std::string>& texts, int count, std::vector<int> answers = {});
 
 // Runs inside the dialog's modal loop, once its OnInitDialog has run; it sets controls and presses
 // buttons by id. A dialog still open afterwards stays open until its own code or a later event ends it.

@@ -38,16 +38,7 @@ protected:
         shell_test::ViewBarTest::TearDown();
     }
     // Every box shown from here on: its text noted, answered OK.
-    void NoteBoxes(std::vector<std::string>& texts, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            velk::ui::ScriptMessageBox(
-                [&texts](QMessageBox& box) -> std::optional<int>
-                {
-                    texts.push_back(box.text().toStdString());
-                    return IDOK;
-                });
-    }
+    void NoteBoxes(std::vector<std::string>& texts, int count) { velk::ui::NoteMessageBoxes(texts, count); }
     static std::string ReadBytes(const std::string& path)
     {
         std::ifstream file(path, std::ios::binary);

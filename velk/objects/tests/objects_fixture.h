@@ -137,16 +137,7 @@ protected:
 
     // The next `n` boxes are answered OK and their texts noted in `boxes`; a box beyond them is
     // answered without being noted (offscreen nobody answers).
-    void WatchBoxes(int n = 2)
-    {
-        for (int i = 0; i < n; ++i)
-            velk::ui::ScriptMessageBox(
-                [this](QMessageBox& box) -> std::optional<int>
-                {
-                    boxes.push_back(box.text().toStdString());
-                    return IDOK;
-                });
-    }
+    void WatchBoxes(int n = 2) { velk::ui::NoteMessageBoxes(boxes, n); }
 
     // Production mode as the settings say it.
     void SetProductionMode(DWORD on)

@@ -128,17 +128,7 @@ protected:
     // The next `count` boxes noted in `boxes` and answered in turn (OK once the answers are used up).
     void AnswerBoxes(std::vector<int> answers, int count = 6)
     {
-        for (int i = 0; i < count; ++i)
-        {
-            const int answer =
-                i < static_cast<int>(answers.size()) ? answers[static_cast<std::size_t>(i)] : IDOK;
-            velk::ui::ScriptMessageBox(
-                [this, answer](QMessageBox& box) -> std::optional<int>
-                {
-                    boxes.push_back(box.text().toStdString());
-                    return answer;
-                });
-        }
+        velk::ui::NoteMessageBoxes(boxes, count, std::move(answers));
     }
     static std::string StringText(UINT id)
     {

@@ -26,13 +26,7 @@ const char kRejected[] = "Connection failed, incorrect password.";
 // Every box's text, answered with `answer`.
 void NoteBoxes(std::vector<std::string>& texts, int n, int answer = IDOK)
 {
-    for (int i = 0; i < n; ++i)
-        velk::ui::ScriptMessageBox(
-            [&texts, answer](QMessageBox& box) -> std::optional<int>
-            {
-                texts.push_back(box.text().toStdString());
-                return answer;
-            });
+    velk::ui::NoteMessageBoxes(texts, n, std::vector<int>(static_cast<std::size_t>(n), answer));
 }
 
 // The password dialog's prompt line, then `typed` and OK (or Cancel).

@@ -35,13 +35,7 @@ protected:
     // Every box noted and answered `answer`.
     void Boxes(int n, int answer = IDOK)
     {
-        for (int i = 0; i < n; ++i)
-            velk::ui::ScriptMessageBox(
-                [this, answer](QMessageBox& box) -> std::optional<int>
-                {
-                    boxes.push_back(box.text().toStdString());
-                    return answer;
-                });
+        velk::ui::NoteMessageBoxes(boxes, n, std::vector<int>(static_cast<std::size_t>(n), answer));
     }
 };
 

@@ -158,16 +158,7 @@ protected:
             });
     }
     // Every box from here on noted and answered OK.
-    void NoteBoxes(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            velk::ui::ScriptMessageBox(
-                [this](QMessageBox& box) -> std::optional<int>
-                {
-                    boxes.push_back(box.text().toStdString());
-                    return IDOK;
-                });
-    }
+    void NoteBoxes(int count) { velk::ui::NoteMessageBoxes(boxes, count); }
     // Connect and Read IDB sent by id, as the toolbar sends them, the IP dialog answered: the terminal
     // connected, holding the station's IDB.
     void ConnectAndRead(CMainFrame* frame)

@@ -74,16 +74,7 @@ protected:
         shell_test::ViewBarTest::TearDown();
     }
     // Every box from here on: its text noted, answered OK.
-    void NoteBoxes(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            velk::ui::ScriptMessageBox(
-                [this](QMessageBox& box) -> std::optional<int>
-                {
-                    boxes.push_back(box.text().toStdString());
-                    return IDOK;
-                });
-    }
+    void NoteBoxes(int count) { velk::ui::NoteMessageBoxes(boxes, count); }
     void RunCounted()
     {
         pid_t child = 0;
