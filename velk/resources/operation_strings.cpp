@@ -45,6 +45,8 @@ const StringResource kOperationStrings[] = {
     {46329, "It is not possible to install this configuration into the Kolm.\r\n\r\nThe Kolm SW does not "
             "support SPLITTER configurations."},
     {46339, "Operation cancelled.\r\nThe Velk will be disconnected."},
+    {46340, "Operation cancelled.\r\nData may have been sent to the Kolm.\r\nThe IDB in the Kolm might be "
+            "different from the IDB in Velk.\r\nThe Velk will be disconnected."},
     {47013, "Could not open the IDB!\r\n\r\nIncompatible IDB!"},
 };
 

@@ -3,6 +3,7 @@
 #include "velk/resources/cabinet_resources.h"
 #include "velk/resources/connect_dialog_resources.h"
 #include "velk/resources/tools_dialog_resources.h"
+#include "velk/resources/shared_dialog_resources.h"
 #include "velk/resources/frame_resources.h"
 #include "velk/resources/operation_strings.h"
 #include "velk/resources/menu_rows.h"
@@ -137,7 +138,7 @@ std::span<const velk::ui::StringResource> MenuStrings()
         };
         for (const velk::ui::ResourceModule& part :
              {FrameTables(), ViewTables(), ViewBarTables(), CabinetTables(), ConnectDialogTables(),
-              ToolsDialogTables()})
+              ToolsDialogTables(), SharedDialogTables()})
             for (const velk::ui::StringResource& string : part.strings)
                 add(static_cast<int>(string.id), string.text);
         for (const velk::ui::StringResource& text : OperationStrings())
@@ -177,8 +178,9 @@ HINSTANCE RegisterVelkResources()
             binaries.push_back({velk::ui::ResourceType::kBitmap, kSlides[i].bitmap, images[i]});
         const velk::ui::ResourceModule frame = FrameTables();
         static std::vector<velk::ui::DialogTemplate> dialogs(std::begin(kDialogs), std::end(kDialogs));
-        for (const velk::ui::ResourceModule& part : {frame, ViewTables(), ViewBarTables(), CabinetTables(),
-                                                     ConnectDialogTables(), ToolsDialogTables()})
+        for (const velk::ui::ResourceModule& part :
+             {frame, ViewTables(), ViewBarTables(), CabinetTables(), ConnectDialogTables(),
+              ToolsDialogTables(), SharedDialogTables()})
         {
             binaries.insert(binaries.end(), part.binaries.begin(), part.binaries.end());
             dialogs.insert(dialogs.end(), part.dialogs.begin(), part.dialogs.end());
