@@ -42,6 +42,9 @@ public:
     // Takes the window out of the way (and back) while another dialog is open.
     static void ShowDialog(bool show);
     static bool IsShown() { return m_mySelf != nullptr && m_mySelf->m_shown != 0; }
+    // The cancel requests of the station library and the Quil link client (0 clears them); the cancel
+    // dialog of the definition dialogs sets them the same way.
+    static void SetLibraryCancel(int cancel);
 
 protected:
     BOOL OnInitDialog() override;
@@ -53,7 +56,6 @@ private:
     void Tick();
     void MakeVisible();
     void ShowCancel(bool show);
-    static void SetLibraryCancel(int cancel);
 
     int m_cancel = 1;
     CString m_title;
