@@ -8,13 +8,15 @@
 // drive root of the default field folder is the file system's root "/".
 #pragma once
 
+#include "velk/shell/common/open_save_field_config_dialog.h"
+
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 
 namespace velk::shell
 {
-// The default of "Field Tech Directory": the root, the drive root of this system.
-inline constexpr const char* kDefaultFieldTechDirectory = "/";
+// The default of "Field Tech Directory", which the field-configuration dialog reads too.
+inline constexpr const char* kDefaultFieldTechDirectory = ::kDefaultFieldTechDirectory;
 } // namespace velk::shell
 
 // What both dialogs share: the field-configuration folder (edit 4010) and the trace switch (4034).
