@@ -6,6 +6,7 @@
 #include "velk/shell/common/define_tg_delay_dialog.h"
 
 #include "platform/ui/help.h"
+#include "platform/ui/input.h"
 #include "platform/ui/launcher.h"
 #include "test_support/golden_image.h"
 #include "ui_fixture.h"
@@ -107,6 +108,8 @@ TEST_F(TgDelayTest, CancelLeavesTheRecordAndHelpFindsItsContexts)
                 HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, static_cast<int>(control), nullptr, 0, {}};
                 d.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
             }
+            // F1 on a field: the dialog's own topic.
+            velk::ui::SimulateKey(*d.GetDlgItem(IDC_TG_DELAY), VK_F1);
             d.ClickDlgButton(IDCANCEL);
         });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -116,7 +119,7 @@ TEST_F(TgDelayTest, CancelLeavesTheRecordAndHelpFindsItsContexts)
     EXPECT_EQ(record.delayNs, 8);
     EXPECT_EQ(opened,
               (std::vector<std::string>{help + "/72026.html", help + "/72026.html", help + "/72025.html",
-                                        help + "/72025.html", help + "/137106.html"}));
+                                        help + "/72025.html", help + "/137106.html", help + "/137106.html"}));
 }
 
 } // namespace
