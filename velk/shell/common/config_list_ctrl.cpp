@@ -60,10 +60,25 @@ CString CConfigListCtrl::FitText(velk::ui::CDC& dc, const CString& text, int wid
         return text;
     static const CString dots = "...";
     const int dotsWidth = dc.GetTextExtent(dots).cx;
-    int length = text.GetLength();
-    while (length > 1 && dc.GetTextExtent(text.Left(length)).cx + dotsWidth + margin > width)
-        --length;
-    return text.Left(length) + dots;
+    // The longest leading part that fits beside the dots, down to one character. A longer part is never
+    // narrower, so halving the range finds what cutting one character at a time would.
+    int fits = 1;
+    int low = 2;
+    int high = text.GetLength();
+    while (low <= high)
+    {
+        const int middle = low + (high - low) / 2;
+        if (dc.GetTextExtent(text.Left(middle)).cx + dotsWidth + margin <= width)
+        {
+            fits = middle;
+            low = middle + 1;
+        }
+        else
+        {
+            high = middle - 1;
+        }
+    }
+    return text.Left(fits) + dots;
 }
 
 void CConfigListCtrl::DrawItem(LPDRAWITEMSTRUCT drawItem)
