@@ -161,8 +161,6 @@ protected:
             ServiceResult result = srOK;
             std::string text, info;
             Run(s, result, text, info);
-            if (std::getenv("DUMP"))
-                std::printf("== %s\n%d\n[%s]\n[%s]\n", s.name, int(result), text.c_str(), info.c_str());
             EXPECT_EQ(result, s.result);
             EXPECT_EQ(text, s.text);
             EXPECT_EQ(info, s.info);
@@ -447,6 +445,161 @@ TEST_F(CompareHwTest, OlderSeries)
          rev,
          {},
          smokeDetector},
+    });
+}
+
+// The newer series over check records: radios by their keys, TMAs, SCUs, the units judged by count
+// and the alarm inlets. The builder's IDB defines external alarms on inlets 1 to 3 that this station
+// does not offer.
+TEST_F(CompareHwTest, NewerSeries)
+{
+    // A main unit with radio units (RU type 4, "DUG zuna" on both sides).
+    const IdbUnit dug{0, 0, "DUG 20", 4};
+    // A radio unit object needs an MCTR in the IDB.
+    const IdbUnit mctr{153, 0, nullptr};
+    const DetectedUnit mainUnit = Hw(0, 0, 69, "DUG", "S-MAIN", 255, 255);
+    const std::string dugOk = "OK          *  Number of DUG is 1.\r\n";
+    const auto rev = oms_kolm_struct_rev_55_0;
+    const auto radio900 = Frequencies({{151, 0, 8}});
+    const std::string tail = "\r\n" + kUnsupportedInlets + kNoNotes;
+    // The builder's IDB marks MCTR capabilities, which hide the TMA counts.
+    auto noMCTR = []
+    {
+        Kolm_MCTR_Capabilities none;
+        ASSERT_EQ(Kolm_SetKolm_MCTR_Capabilities(none), oms_kolm_result_ok);
+    };
+    const std::string cpriNote = "Note: Only radio units connected to CPRI ports that are configured in the "
+                                 "IDB in Kolm can be detected.\r\n"
+                                 "\r\n";
+    const std::string radioTail = tail + cpriNote;
+    RunAll({
+        {"equal radio keys",
+         50,
+         {dug, {151, 0, "RUS ka"}, mctr},
+         {mainUnit, Hw(151, 0, 70, "RUS ka 900", "S-R0")},
+         {14},
+         {},
+         srNoReasonForUpgrade,
+         "",
+         dugOk + "OK          *  RUS ka 900 0\r\n" + radioTail,
+         0,
+         rev,
+         {},
+         {},
+         0,
+         radio900},
+        {"radio keys differ, the IDB radio expected: two blanks where the note would be",
+         50,
+         {dug, {151, 0, "RUS ka"}, mctr},
+         {mainUnit, Hw(151, 0, 70, "RUS ke 900", "S-R0")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Warning *  RUS ka 900 0  is defined in IDB but RUS ke 900 0 was found in HW.\r\n",
+         dugOk + radioTail,
+         0,
+         rev,
+         {},
+         {},
+         0,
+         radio900},
+        {"radio keys differ, the IDB radio not present",
+         50,
+         {dug, {151, 0, "RUS ka", 1, 'P'}, mctr},
+         {mainUnit, Hw(151, 0, 70, "RUS ke 900", "S-R0")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Info *  RUS ka 900 0 (Not present) is defined in IDB but RUS ke 900 0 was found in HW.\r\n",
+         dugOk + radioTail,
+         0,
+         rev,
+         {},
+         {},
+         0,
+         radio900},
+        {"an IDB-only radio not present is not reported",
+         50,
+         {dug, {151, 0, "RUS ka", 1, 'P'}, mctr},
+         {mainUnit},
+         {14},
+         {},
+         srNoReasonForUpgrade,
+         "",
+         dugOk + tail,
+         0,
+         rev,
+         {},
+         {},
+         0,
+         radio900},
+        {"the same when every radio counts as expected",
+         50,
+         {dug, {151, 0, "RUS ka", 1, 'P'}, mctr},
+         {mainUnit},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Warning *  RUS ka 900 0 is defined in IDB but was not found in HW.\r\n",
+         dugOk + tail,
+         0,
+         rev,
+         {},
+         {},
+         1,
+         radio900},
+        {"a station-only VAV radio at the end of the walk",
+         50,
+         {dug},
+         {mainUnit, Hw(151, 0, 70, "VAV la 900", "S-R0")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         // Without radio units in the IDB the station's radio has no sequence number.
+         "Info        *  VAV la 900 255 was not defined in IDB but is present in HW.\r\n",
+         dugOk + tail},
+        {"TMAs: external ones none, some may exist; the TMA note",
+         50,
+         {dug, {20, 0, nullptr}, {21, 0, nullptr}},
+         {mainUnit, Hw(20, 0, 2, "TMA", "S-A0"), Hw(20, 1, 2, "TMA", "S-A1"),
+          Hw(20, 2, 2, "TMA", "S-A2", 1, 1, "", 1)},
+         {14, 55},
+         {},
+         srIDB_NotConforming,
+         "Info        *  Number of TMA in IDB is 2, number in HW is 2 (in addition 1 may exist).\r\n",
+         dugOk + tail +
+             "Note: Any current-consuming device connected to an RF port may be reported as a TMA.\r\n",
+         0,
+         rev,
+         noMCTR},
+        {"count order: the later category of PDU and PSU_DC first; a BFU not present is not counted",
+         50,
+         {dug,
+          {6, 0, nullptr},
+          {6, 1, nullptr, 1, 'P'},
+          {144, 0, nullptr},
+          {5, 0, nullptr},
+          {142, 0, nullptr}},
+         {mainUnit, Hw(6, 0, 2, "BFU", "S-B0"), Hw(5, 0, 16, "PSU", "S-P0"), Hw(144, 0, 2, "PDU", "S-D0"),
+          Hw(142, 0, 2, "SCU", "S-S0")},
+         {14},
+         {},
+         srNoReasonForUpgrade,
+         "",
+         dugOk +
+             "OK          *  Number of SCU is 1.\r\nOK          *  Number of PDU is 1.\r\n"
+             "OK          *  Number of PSU_DC is 1.\r\nOK          *  Number of BFU is 1.\r\n" +
+             tail,
+         15},
+        {"an SCU of a Lafe station is not counted",
+         50,
+         {dug, {142, 0, nullptr}},
+         {mainUnit, Hw(142, 0, 2, "SUP Lafe", "S-S0")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Info        *  Number of SCU in IDB is 1, number in HW is 0.\r\n",
+         dugOk + tail},
     });
 }
 
