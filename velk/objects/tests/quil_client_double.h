@@ -92,6 +92,8 @@ struct QuilClientDouble : IQuil_Client
     }
     CString GetMainFunction(FuncType unit, int instance) override
     {
+        if (mainFunction != nullptr)
+            return mainFunction;
         return inner.GetMainFunction(unit, instance);
     }
     ServiceResult Init(ProgressRptFunc progress, DisconnectedRptFunc release,
@@ -282,6 +284,8 @@ struct QuilClientDouble : IQuil_Client
     }
     // When set, the software-file reads are answered here instead of by the client.
     std::function<ServiceResult(int first, int last, unsigned char* buffer, int size)> readKeyAttribute;
+    // The main unit's second-link unit prefix the double answers ("DXU:"); null: the client's.
+    const char* mainFunction = nullptr;
     ServiceResult ReadKeyAttribute(int first, int last, unsigned char* buffer, int size) override
     {
         if (readKeyAttribute)

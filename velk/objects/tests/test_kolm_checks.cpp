@@ -41,6 +41,10 @@ struct NamedUnit
 
 class KolmChecksTest : public UnitStationTest
 {
+public:
+    // The main unit's second-link unit prefix, as the station's software answers it.
+    void AnswerMainFunction(const char* prefix) { quil.mainFunction = prefix; }
+
 protected:
     void SetUp() override
     {
@@ -64,6 +68,7 @@ protected:
     void TearDown() override
     {
         quil.readKeyAttribute = nullptr;
+        quil.mainFunction = nullptr;
         manager->DeleteObjects();
         UnitStationTest::TearDown();
     }
@@ -320,6 +325,75 @@ TEST_F(KolmChecksTest, KeyAttributeRules)
              capabilities.capability[2] = 2;
              ASSERT_EQ(Kolm_SetKolm_MCTR_Capabilities(capabilities), oms_kolm_result_ok);
          }},
+        // A radio unit object needs a main unit of type 4 (radio units on the main unit) and an MCTR.
+        {"a RUS of type 1 without Dual TX",
+         {57},
+         {{0, 0, "DUG 20", 4}, {152, 0, nullptr}, {151, 0, "RUS 01", 1}, {153, 0, nullptr}},
+         "Dafo,DUG_zuna",
+         "Kolm SW does not support Dual TX\r\n"},
+        {"a DADI puA of type 2 without 4TXRX",
+         {57},
+         {{0, 0, "DUG 20", 4}, {152, 0, nullptr}, {151, 0, "DADI puA", 2}, {153, 0, nullptr}},
+         "Dafo,DUG_zuna",
+         "Kolm SW does not support DADIvim/VAVvim\r\n"},
+        {"a radio of a product-identified model without HW_PID_RRU",
+         {57},
+         {{0, 0, "DUG 20", 4}, {152, 0, nullptr}, {151, 0, "RRU Liba", 5}, {153, 0, nullptr}},
+         "Dafo,DUG_zuna",
+         "Kolm SW does not support HW_PID_RRU\r\n"},
+        {"IDL2 on a main unit of type 4",
+         {57},
+         {{0, 0, "DUG 20", 4}, {152, 0, nullptr}},
+         "Dafo,DUG_zuna",
+         "Kolm SW does not support IDL2\r\n",
+         rev55,
+         [](KolmChecksTest&)
+         {
+             Kolm_DU_IDL2_Data idl2;
+             idl2.numberOfEntries = 1;
+             ASSERT_EQ(CObjectManager::GetApp()->SetKolm_DU_IDL2_Data(idl2), srOK);
+         }},
+        {"a climate system with TS",
+         {14},
+         {},
+         "Dafo",
+         "Kolm SW does not support TS\r\n",
+         rev55,
+         [](KolmChecksTest&)
+         {
+             OMS_kolm_cabinet_info_3_0_type info;
+             Kolm_GetCabinetInfo_3_0(0, &info);
+             info.climateSystem = 28;
+             Kolm_SetCabinetInfo_3_0(0, &info);
+         }},
+        {"a shared cabinet",
+         {14},
+         {},
+         "Dafo",
+         "Kolm SW does not support MultiCabinet\r\n",
+         rev55,
+         [](KolmChecksTest&)
+         {
+             Kolm_SharedCabinetParameters shared;
+             shared.identifier = "CAB-1";
+             ASSERT_EQ(Kolm_SetSharedCabinetParameters(shared), oms_kolm_result_ok);
+         }},
+        {"a RUG of type 6 without RUG_zoli",
+         {55},
+         {{1, 0, "TRU", 6}},
+         "Dafo",
+         "Kolm SW does not support RUG zoli\r\n"},
+        {"Qorv over a transceiver cabinet with a DXU-zoq main unit",
+         {1},
+         {},
+         "QORV",
+         "Qorv transmission requires a DXU-ziq\r\nAll cTRUs will be disconnected\r\n",
+         rev55,
+         [](KolmChecksTest& test)
+         {
+             test.AnswerMainFunction("dxu:");
+             ASSERT_EQ(CObjectManager::GetApp()->SetQorv_Equipment(Qorv_EquipmentType(1)), srOK);
+         }},
     };
     for (const Case& c : cases)
     {
@@ -345,6 +419,7 @@ TEST_F(KolmChecksTest, KeyAttributeRules)
             EXPECT_EQ(text, kHeading + c.lines);
         }
         manager->DeleteObjects();
+        quil.mainFunction = nullptr;
         ClearErrorStatus();
     }
 }

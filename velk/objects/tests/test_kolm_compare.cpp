@@ -188,6 +188,7 @@ TEST_F(KolmCompareTest, NamesTheDetectedHardwareShowsForIdbUnits)
         int ruType;   // the detected unit's
         const char* name;
         const char* shown;
+        int climate = -1; // the climate system of cabinet 0; -1 as the station sets it
     } const cases[] = {
         {5, 17, 15, 1, 0, "PSU", "EPC Bus"},
         {5, 14, 15, 1, 0, "PSU", "PSU_DC"},
@@ -213,6 +214,11 @@ TEST_F(KolmCompareTest, NamesTheDetectedHardwareShowsForIdbUnits)
         {13, 14, 0, 1, 0, "x", "BATTERY 1"},
         {99, 14, 0, 1, 0, "x", "TMA_CM"},
         {47, 14, 0, 1, 0, "ANT 1", "ANT 1"},
+        {82, 14, 0, 1, 0, "CCU 0", "CCU_01_CO", 8},
+        {82, 14, 0, 1, 0, "CCU 0", "CCU_01_CO", 11},
+        {82, 14, 0, 1, 0, "CCU 0", "CCU_01_HE", 9},
+        {82, 14, 0, 1, 0, "CCU 0", "CCU_01_HE", 12},
+        {82, 14, 0, 1, 0, "CCU 0", "CCU 0", 10},
     };
     for (const Case& c : cases)
     {
@@ -223,6 +229,14 @@ TEST_F(KolmCompareTest, NamesTheDetectedHardwareShowsForIdbUnits)
         units.push_back(trx);
         HoldStation(c.cabinetType, c.powerSystem, oms_kolm_struct_rev_55_0, units);
         Name(trx, "TRU", c.trxType);
+        if (c.climate >= 0)
+        {
+            OMS_kolm_cabinet_info_3_0_type info;
+            Kolm_GetCabinetInfo_3_0(0, &info);
+            info.climateSystem = BYTE(c.climate);
+            Kolm_SetCabinetInfo_3_0(0, &info);
+            ASSERT_EQ(int(app->GetClimateSystem(0)), c.climate);
+        }
         CString name(c.name);
         manager->GetKolmObj()->GetDetectedIDB_CorrespondingName(FuncType(c.funcType), 1, c.ruType, name);
         EXPECT_EQ(name, c.shown);
