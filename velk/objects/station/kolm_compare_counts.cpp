@@ -8,6 +8,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 namespace
 {
@@ -107,6 +108,31 @@ ServiceResult CKolm_Obj::Compare_CDUs(const DetectedList& detected, const IdbUni
     const bool lookUp = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0 && frequencies.GetSize() > 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srOK);
+    // The CDU type of every unit's name, read once.
+    std::vector<int> hwTypes(std::size_t(detected.GetSize()), 0);
+    for (INT_PTR i = 0; i < detected.GetSize(); ++i)
+        if (detected[i] != nullptr)
+            hwTypes[std::size_t(i)] = GetCDU_Type(detected[i]->name);
+    struct IdbCdu
+    {
+        CRU_Obj* object;
+        CString name;
+        int type;
+        int functions; // of FuncType 4
+    };
+    std::vector<IdbCdu> idbCdus;
+    for (INT_PTR i = 0; i < idbUnits.GetSize(); ++i)
+    {
+        CRU_Obj* object = dynamic_cast<CRU_Obj*>(idbUnits[i]);
+        if (object == nullptr)
+            continue;
+        CArray<FuncId, FuncId> funcs;
+        object->GetFuncIdList(funcs, FuncType(4));
+        if (funcs.GetSize() == 0)
+            continue;
+        const CString name = UnitName(object);
+        idbCdus.push_back({object, name, GetCDU_Type(name), int(funcs.GetSize())});
+    }
     CString iLines, oLines;
     for (const int b : kCduBands)
     {
@@ -123,7 +149,7 @@ ServiceResult CKolm_Obj::Compare_CDUs(const DetectedList& detected, const IdbUni
                 for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
                 {
                     const FuncId& function = unit->funcIds[f];
-                    if (function.funcType != FuncType(4) || GetCDU_Type(unit->name) != t)
+                    if (function.funcType != FuncType(4) || hwTypes[std::size_t(i)] != t)
                         continue;
                     const CString name = TrimmedRight(unit->name);
                     if (name.Find("CDU_M") >= 0)
@@ -142,31 +168,22 @@ ServiceResult CKolm_Obj::Compare_CDUs(const DetectedList& detected, const IdbUni
                     }
                 }
             }
-            for (INT_PTR i = 0; i < idbUnits.GetSize(); ++i)
+            for (const IdbCdu& cdu : idbCdus)
             {
-                CRU_Obj* object = dynamic_cast<CRU_Obj*>(idbUnits[i]);
-                if (object == nullptr)
+                if (cdu.type != t)
                     continue;
-                const CString name = UnitName(object);
-                CArray<FuncId, FuncId> funcs;
-                object->GetFuncIdList(funcs, FuncType(163));
-                for (INT_PTR f = 0; f < funcs.GetSize(); ++f)
-                {
-                    if (funcs[f].funcType != FuncType(4) || GetCDU_Type(name) != t)
-                        continue;
-                    if (name.Find("CDU_M") >= 0)
-                        VELK_RETURN(srIncompatible);
-                    const int frequency = object->GetFrequency();
-                    if (frequency != b)
-                        continue;
+                if (cdu.name.Find("CDU_M") >= 0)
+                    VELK_RETURN(srIncompatible);
+                const int frequency = cdu.object->GetFrequency();
+                if (frequency != b)
+                    continue;
+                for (int f = 0; f < cdu.functions; ++f)
                     ++(t == -9 ? idbK : t == 8 ? idbG : idb);
-                    idbLabel = FirstWord(name);
-                    if (frequency != 32 && frequency != -1)
-                        FormObjectName(g_systemTypeConvTableObj.ID_ToText(frequency, CT_PLAIN_LOOKUP),
-                                       idbLabel);
-                    else
-                        idbLabel += " Unknown";
-                }
+                idbLabel = FirstWord(cdu.name);
+                if (frequency != 32 && frequency != -1)
+                    FormObjectName(g_systemTypeConvTableObj.ID_ToText(frequency, CT_PLAIN_LOOKUP), idbLabel);
+                else
+                    idbLabel += " Unknown";
             }
             if (hw > 0 || idb > 0)
             {

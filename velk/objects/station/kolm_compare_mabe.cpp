@@ -9,6 +9,7 @@
 #include "velk/objects/units/ru.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace
 {
@@ -57,6 +58,29 @@ bool Matches(const DetectedRU_Info& unit, FuncType detected, FuncType idb, BYTE 
     if (radioUnit && detected == FuncType(151) && dxuType != 4 && idb == FuncType(1))
         return true;
     return !radioUnit && detected == FuncType(1) && dxuType == 4 && idb == FuncType(151);
+}
+
+// An IDB object of the walk with its name and functions, read once per run.
+struct IdbEntry
+{
+    CRU_Obj* object = nullptr;
+    CString name;
+    CArray<FuncId, FuncId> funcs;
+};
+
+std::vector<IdbEntry> ReadEntries(const CArray<CBaseObject*>& units)
+{
+    std::vector<IdbEntry> entries(std::size_t(units.GetSize()));
+    for (INT_PTR i = 0; i < units.GetSize(); ++i)
+    {
+        IdbEntry& entry = entries[std::size_t(i)];
+        entry.object = dynamic_cast<CRU_Obj*>(units[i]);
+        if (entry.object == nullptr)
+            continue;
+        entry.object->GetName(entry.name);
+        entry.object->GetFuncIdList(entry.funcs, FuncType(163));
+    }
+    return entries;
 }
 
 // The smoke detector of the alarm-port list: a unit of FuncType 142 with the value 1.
@@ -244,6 +268,7 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
     }
     CString warnings;
     CStringArray hwNotFoundNames;
+    std::vector<IdbEntry> entries = ReadEntries(idbUnits);
     for (INT_PTR u = 0; u < detected.GetSize(); ++u)
     {
         const DetectedRU_Info* unitPtr = detected[u];
@@ -268,13 +293,11 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
             }
             for (INT_PTR o = 0; o < idbUnits.GetSize() && !found; ++o)
             {
-                CRU_Obj* object = dynamic_cast<CRU_Obj*>(idbUnits[o]);
+                CRU_Obj* object = entries[std::size_t(o)].object;
                 if (object == nullptr)
                     continue;
-                CString idbName;
-                object->GetName(idbName);
-                CArray<FuncId, FuncId> funcs;
-                object->GetFuncIdList(funcs, FuncType(163));
+                CString idbName = entries[std::size_t(o)].name;
+                const CArray<FuncId, FuncId>& funcs = entries[std::size_t(o)].funcs;
                 for (INT_PTR g = 0; g < funcs.GetSize() && !found; ++g)
                 {
                     const FuncType type = funcs[g].funcType;
@@ -417,6 +440,7 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
                             info += "OK          *  " + hw + kLineEnd;
                         found = true;
                         idbUnits.RemoveAt(o);
+                        entries.erase(entries.begin() + o);
                         break;
                     }
                     found = true;
