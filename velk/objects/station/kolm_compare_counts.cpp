@@ -4,6 +4,7 @@
 #include "station_objects.h"
 
 #include "velk/objects/object_call.h"
+#include "velk/objects/station/compare_support.h"
 #include "velk/objects/units/ru.h"
 
 #include <array>
@@ -12,6 +13,8 @@
 
 namespace
 {
+
+using namespace compare_support;
 
 constexpr const char* kLineEnd = "\r\n";
 constexpr int kCduBands[] = {1, 2, 4, 8, 16, 32};
@@ -22,27 +25,6 @@ constexpr int kLastCduType = 11;
 constexpr int kCxuAllBands = 27;
 constexpr int kCxuBandBits[] = {16, 8, 1, 2};
 constexpr const char* kCxuBandTexts[] = {"800", "900", "1800", "1900"};
-
-bool OneOf(int value, std::initializer_list<int> values)
-{
-    for (int v : values)
-        if (v == value)
-            return true;
-    return false;
-}
-
-CString TrimmedRight(const CString& text)
-{
-    CString trimmed = text;
-    trimmed.TrimRight();
-    return trimmed;
-}
-
-CString FirstWord(const CString& name)
-{
-    const int blank = name.Find(' ');
-    return blank >= 0 ? name.Left(blank) : name;
-}
 
 CString UnitName(CBaseObject* object)
 {
@@ -80,6 +62,54 @@ using NoBandCounts = std::array<int, nbCount>;
 bool FansNotCounted(int cabinetType)
 {
     return OneOf(cabinetType, {36, 39, 40, 43, 44, 45, 46});
+}
+
+// Counts one detected unit's functions without a band; `fanCab` is the cabinet type whose fans are
+// not counted, `detCab` the detected one.
+void CountDetectedNoBand(const DetectedRU_Info& unit, int fanCab, int detCab, bool tmaCm, NoBandCounts& hw)
+{
+    for (INT_PTR f = 0; f < unit.funcIds.GetSize(); ++f)
+    {
+        switch (int(unit.funcIds[f].funcType))
+        {
+        case 6:
+            ++hw[nbBFU];
+            break;
+        case 97:
+            ++hw[nbACCU];
+            break;
+        case 2:
+            if (!CKolm_Obj::IsOnDX(unit.funcIds))
+                ++hw[nbECU];
+            break;
+        case 99:
+            if (tmaCm)
+                ++hw[nbTMA_CM];
+            break;
+        case 80:
+            if (!FansNotCounted(fanCab))
+                ++hw[nbFCU];
+            break;
+        case 5:
+            ++hw[OneOf(unit.ruType, {16, 17}) ? nbPSU_DC : OneOf(unit.ruType, {15, 18}) ? nbPSU_AC : nbPSU];
+            break;
+        case 82:
+            ++hw[unit.ruType == 43 ? nbCCU_CO : unit.ruType == 42 ? nbCCU_HE : nbCCU];
+            break;
+        case 142:
+            if (detCab != 51)
+                ++hw[nbSCU];
+            break;
+        case 143:
+            ++hw[nbSAU];
+            break;
+        case 144:
+            ++hw[nbPDU];
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -348,55 +378,8 @@ void CKolm_Obj::Compare_RUs_without_freq(const DetectedList& detected, const Idb
     NoBandCounts hw{};
     NoBandCounts idb{};
     for (INT_PTR i = 0; i < detected.GetSize(); ++i)
-    {
-        const DetectedRU_Info* unit = detected[i];
-        if (unit == nullptr)
-            continue;
-        for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
-        {
-            switch (int(unit->funcIds[f].funcType))
-            {
-            case 6:
-                ++hw[nbBFU];
-                break;
-            case 97:
-                ++hw[nbACCU];
-                break;
-            case 2:
-                if (!IsOnDX(unit->funcIds))
-                    ++hw[nbECU];
-                break;
-            case 99:
-                if (tmaCm)
-                    ++hw[nbTMA_CM];
-                break;
-            case 80:
-                if (!FansNotCounted(idbCab))
-                    ++hw[nbFCU];
-                break;
-            case 5:
-                ++hw[OneOf(unit->ruType, {16, 17})   ? nbPSU_DC
-                     : OneOf(unit->ruType, {15, 18}) ? nbPSU_AC
-                                                     : nbPSU];
-                break;
-            case 82:
-                ++hw[unit->ruType == 43 ? nbCCU_CO : unit->ruType == 42 ? nbCCU_HE : nbCCU];
-                break;
-            case 142:
-                if (detCab != 51)
-                    ++hw[nbSCU];
-                break;
-            case 143:
-                ++hw[nbSAU];
-                break;
-            case 144:
-                ++hw[nbPDU];
-                break;
-            default:
-                break;
-            }
-        }
-    }
+        if (detected[i] != nullptr)
+            CountDetectedNoBand(*detected[i], idbCab, detCab, tmaCm, hw);
     // The IDB's power supplies and climate units are counted by the names the station shows for them.
     auto shownAs = [this](CRU_Obj* object, FuncType funcType, int ruType)
     {
@@ -482,21 +465,7 @@ void CKolm_Obj::Compare_RUs_without_freq(const DetectedList& detected, const Idb
             GetInfoString('o', info, name, idb[label], hw[label]);
     }
     if (hw[nbSCU] > 0 || idb[nbSCU] > 0)
-    {
-        const CString idbName = idbCab == 51 ? "SUP_Lafe" : "SCU";
-        const CString hwName = detCab == 51 ? "SUP_Lafe" : "SCU";
-        if (hw[nbSCU] != idb[nbSCU])
-            GetInfoString('i', text, "SCU", idb[nbSCU], hw[nbSCU]);
-        else if (idbCab != detCab && idbName != hwName)
-        {
-            CString line;
-            line.Format("%s is defined in IDB but %s is found in HW.\r\n", idbName.GetString(),
-                        hwName.GetString());
-            text += "Info        *  " + line;
-        }
-        else
-            GetInfoString('o', info, "SCU", idb[nbSCU], hw[nbSCU]);
-    }
+        ScuLine(text, info, idb[nbSCU], hw[nbSCU], idbCab, detCab);
     for (const NoBandLabel label : {nbSAU, nbPDU})
     {
         if (hw[label] == 0 && idb[label] == 0)
@@ -655,9 +624,8 @@ void CKolm_Obj::CollectInfoForRUs_without_freq(const DetectedList& detected, CSt
             continue;
         for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
         {
-            switch (int(unit->funcIds[f].funcType))
+            if (unit->funcIds[f].funcType == FuncType(0))
             {
-            case 0:
                 ++mainUnits;
                 if (unit->name.Find("IXU") >= 0)
                     mainName = "IXU";
@@ -665,50 +633,11 @@ void CKolm_Obj::CollectInfoForRUs_without_freq(const DetectedList& detected, CSt
                     mainName = "MU";
                 if (unit->name.Find("DUG") >= 0)
                     mainName = "DUG";
-                break;
-            case 6:
-                ++hw[nbBFU];
-                break;
-            case 97:
-                ++hw[nbACCU];
-                break;
-            case 2:
-                if (!IsOnDX(unit->funcIds))
-                    ++hw[nbECU];
-                break;
-            case 13:
-                ++hw[nbBattery];
-                break;
-            case 99:
-                if (tmaCm)
-                    ++hw[nbTMA_CM];
-                break;
-            case 80:
-                if (!FansNotCounted(detCab))
-                    ++hw[nbFCU];
-                break;
-            case 5:
-                ++hw[OneOf(unit->ruType, {16, 17})   ? nbPSU_DC
-                     : OneOf(unit->ruType, {15, 18}) ? nbPSU_AC
-                                                     : nbPSU];
-                break;
-            case 82:
-                ++hw[unit->ruType == 43 ? nbCCU_CO : unit->ruType == 42 ? nbCCU_HE : nbCCU];
-                break;
-            case 142:
-                if (detCab != 51)
-                    ++hw[nbSCU];
-                break;
-            case 143:
-                ++hw[nbSAU];
-                break;
-            case 144:
-                ++hw[nbPDU];
-                break;
-            default:
-                break;
             }
+            else if (unit->funcIds[f].funcType == FuncType(13))
+                ++hw[nbBattery];
         }
+        CountDetectedNoBand(*unit, detCab, detCab, tmaCm, hw);
     }
     CString line;
     if (mainUnits > 0)

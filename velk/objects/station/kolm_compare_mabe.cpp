@@ -5,6 +5,7 @@
 
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
+#include "velk/objects/station/compare_support.h"
 #include "velk/objects/units/alna.h"
 #include "velk/objects/units/ru.h"
 
@@ -14,22 +15,9 @@
 namespace
 {
 
+using namespace compare_support;
+
 constexpr const char* kLineEnd = "\r\n";
-
-bool OneOf(int value, std::initializer_list<int> values)
-{
-    for (int v : values)
-        if (v == value)
-            return true;
-    return false;
-}
-
-CString TrimmedRight(const CString& text)
-{
-    CString trimmed = text;
-    trimmed.TrimRight();
-    return trimmed;
-}
 
 // The part before the first blank; empty without a blank.
 CString TypeWord(const CString& name)
@@ -81,15 +69,6 @@ std::vector<IdbEntry> ReadEntries(const CArray<CBaseObject*>& units)
         entry.object->GetFuncIdList(entry.funcs, FuncType(163));
     }
     return entries;
-}
-
-// The smoke detector of the alarm-port list: a unit of FuncType 142 with the value 1.
-bool SmokeDetector(const AlarmPortConfiguration& ports)
-{
-    for (INT_PTR i = 0; i < ports.funcList.GetSize() && i < ports.portInstanceList.GetSize(); ++i)
-        if (ports.funcList[i].funcType == FuncType(142) && ports.portInstanceList[i] == 1)
-            return true;
-    return false;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "velk/objects/idb/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
+#include "velk/objects/station/compare_support.h"
 #include "velk/objects/units/ru.h"
 
 #include <algorithm>
@@ -15,27 +16,13 @@
 namespace
 {
 
-constexpr const char* kLineEnd = "\r\n";
+using namespace compare_support;
 
-bool OneOf(int value, std::initializer_list<int> values)
-{
-    for (int v : values)
-        if (v == value)
-            return true;
-    return false;
-}
+constexpr const char* kLineEnd = "\r\n";
 
 bool Contains(const CString& text, const char* part)
 {
     return text.Find(part) >= 0;
-}
-
-bool SmokeDetector(const AlarmPortConfiguration& ports)
-{
-    for (INT_PTR i = 0; i < ports.funcList.GetSize() && i < ports.portInstanceList.GetSize(); ++i)
-        if (ports.funcList[i].funcType == FuncType(142) && ports.portInstanceList[i] == 1)
-            return true;
-    return false;
 }
 
 // The instance of the first radio unit (FuncType 151) of radio group `group`; -1 when the group is
@@ -175,6 +162,11 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
             continue;
         const char* category = nullptr;
         BYTE flag = 0;
+        if (CountedCategory(int(funcs[0].funcType), category, record.kind))
+        {
+            AddToRuMap(map, category, record, "IDB", 1);
+            continue;
+        }
         switch (int(funcs[0].funcType))
         {
         case 151:
@@ -212,11 +204,6 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
             for (INT_PTR f = 1; f < funcs.GetSize(); ++f)
                 if (funcs[f].funcType == FuncType(100))
                     side.ucHc = 1;
-            break;
-        case 6:
-            category = "BFU";
-            record.kind = ckBFU;
-            flag = 1;
             break;
         case 99:
             if (!tmaGate)
@@ -264,31 +251,11 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
             }
             break;
         }
-        case 143:
-            category = "SAU";
-            record.kind = ckSAU;
-            flag = 1;
-            break;
         case 142:
             category = "SCU";
             record.kind = ckSCU;
             side.smokeDetector = smoke ? 1 : 0;
             side.alarmPortCount = entryCount;
-            break;
-        case 144:
-            category = "PDU";
-            record.kind = ckPDU;
-            flag = 1;
-            break;
-        case 161:
-            category = "ECM";
-            record.kind = ckECM;
-            flag = 1;
-            break;
-        case 162:
-            category = "SU";
-            record.kind = ckSU;
-            flag = 1;
             break;
         default:
             continue;
@@ -356,13 +323,13 @@ void CKolm_Obj::ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, C
             const FuncId& function = unit->funcIds[f];
             const char* category = nullptr;
             BYTE flag = 0;
+            if (CountedCategory(int(function.funcType), category, record.kind))
+            {
+                AddToRuMap(map, category, record, "Kolm", 1);
+                continue;
+            }
             switch (int(function.funcType))
             {
-            case 6:
-                category = "BFU";
-                record.kind = ckBFU;
-                flag = 1;
-                break;
             case 99:
                 if (!tmaGate)
                     continue;
@@ -400,26 +367,6 @@ void CKolm_Obj::ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, C
                 record.kind = ckSCU;
                 side.smokeDetector = hwSmoke ? 1 : 0;
                 side.alarmPortCount = capCount;
-                break;
-            case 143:
-                category = "SAU";
-                record.kind = ckSAU;
-                flag = 1;
-                break;
-            case 144:
-                category = "PDU";
-                record.kind = ckPDU;
-                flag = 1;
-                break;
-            case 161:
-                category = "ECM";
-                record.kind = ckECM;
-                flag = 1;
-                break;
-            case 162:
-                category = "SU";
-                record.kind = ckSU;
-                flag = 1;
                 break;
             case 151:
             {
@@ -852,21 +799,7 @@ void CKolm_Obj::CompareMevuSCU(CheckIdbRuMap& map, CabinetType idbCabinet, Cabin
     const bool hwSmoke = scu.instances.GetSize() > 0 && scu.instances[0].hwSide.smokeDetector != 0;
     const int n = ExpectedIdbCount(scu);
     if (scu.hwCount > 0 || n > 0)
-    {
-        const CString idbName = idbCab == 51 ? "SUP_Lafe" : "SCU";
-        const CString hwName = detCab == 51 ? "SUP_Lafe" : "SCU";
-        if (scu.hwCount != n)
-            GetInfoString('i', text, "SCU", n, scu.hwCount);
-        else if (idbCab != detCab && idbName != hwName)
-        {
-            CString line;
-            line.Format("%s is defined in IDB but %s is found in HW.\r\n", idbName.GetString(),
-                        hwName.GetString());
-            text += "Info        *  " + line;
-        }
-        else
-            GetInfoString('o', info, "SCU", n, scu.hwCount);
-    }
+        ScuLine(text, info, n, scu.hwCount, idbCab, detCab);
     if (idbSmoke != hwSmoke)
     {
         const bool controller = m_pApp->IsSupportSystemController();

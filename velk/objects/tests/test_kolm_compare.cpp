@@ -265,4 +265,46 @@ TEST_F(KolmCompareTest, NamesTheDetectedHardwareShowsForIdbUnits)
     EXPECT_EQ(idbName, "Kolm Kevo");
 }
 
+// The detected-hardware view's summaries: count lines without a severity, bands from the unit names
+// (no capability 37), an ECU on the main unit not counted, a CXU of 450 outside the four bands.
+TEST_F(KolmCompareTest, SummariesOfTheDetectedHardware)
+{
+    HoldStation(14, 0, oms_kolm_struct_rev_55_0, objects_test::StationUnits());
+    struct Unit
+    {
+        const char* name;
+        WORD ruType;
+        std::vector<int> funcTypes;
+    } const units[] = {
+        {"DXU", 1, {0, 2}},   {"BFU", 1, {6}},     {"ECU", 1, {2}},      {"BATTERY", 1, {13}},
+        {"PSU", 16, {5}},     {"FCU", 1, {80}},    {"CDU-G900", 1, {4}}, {"CDU-K1800", 1, {4}},
+        {"CDU-G900", 1, {4}}, {"CXU900", 1, {79}}, {"CXU450", 1, {79}},
+    };
+    std::vector<DetectedRU_Info> infos(std::size(units));
+    CArray<DetectedRU_Info*> detected;
+    for (std::size_t i = 0; i < std::size(units); ++i)
+    {
+        infos[i].name = units[i].name;
+        infos[i].ruType = units[i].ruType;
+        infos[i].instance = BYTE(i);
+        for (const int funcType : units[i].funcTypes)
+            infos[i].funcIds.Add(FuncId{FuncType(funcType), BYTE(i)});
+        detected.Add(&infos[i]);
+    }
+    CKolm_Obj* kolm = manager->GetKolmObj();
+    CString noBand, cdus, cxus;
+    kolm->CollectInfoForRUs_without_freq(detected, noBand);
+    kolm->CollectInfoForCDU(detected, cdus);
+    kolm->CollectInfoForCXU(detected, cxus);
+    EXPECT_FALSE(velk::ErrorPending()) << NewErrors();
+    EXPECT_EQ(
+        noBand,
+        "Number of DXU is 1.\r\nNumber of BFU is 1.\r\nNumber of ECU is 1.\r\nNumber of BATTERY is 1.\r\n"
+        "Number of FCU is 1.\r\nNumber of PSU_DC is 1.\r\n");
+    // By type, then band: the CDU-K (-9) before the CDU-G (8).
+    EXPECT_EQ(cdus, "Number of CDU-K1800 is 1.\r\nNumber of CDU-G900 is 2.\r\n");
+    EXPECT_EQ(cxus, "Number of CXU900 is 1.\r\n"
+                    "Number of CXUs outside frequency band \"800/900/1800/1900\" is 1.\r\n");
+}
+
 } // namespace
