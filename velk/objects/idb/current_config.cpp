@@ -5,6 +5,7 @@
 
 #include "velk/objects/config/idb_utils_operations.h"
 #include "velk/objects/config/mctr_power_configuration.h"
+#include "velk/objects/idb/current_config_parts.h"
 #include "velk/objects/idb/config_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
@@ -21,6 +22,10 @@
 
 namespace
 {
+
+using current_config::MctrAntennaSystem;
+using current_config::ModeOf;
+using current_config::SectorOfAntennaSystem;
 
 constexpr FuncType kMainUnit = FuncType(0);
 constexpr FuncType kCabinet = FuncType(7);
@@ -76,15 +81,6 @@ int CableLengthCode(const CString& productNumber)
     return 0;
 }
 
-// The mode of an MCTR by its capability word: 2 when it can carry two technologies, 1 for one
-// mixed mode, else 0.
-int ModeOf(DWORD capability)
-{
-    if (CConfigObj::IsMCTRCapabilityBitSet(2, capability))
-        return 2;
-    return CConfigObj::IsMCTRCapabilityBitSet(1, capability) ? 1 : 0;
-}
-
 // The name of the configuration id as an RBB id reads it: its letter in lower case.
 CString RbbIdText(const CString& name)
 {
@@ -113,18 +109,6 @@ RBB_Id RbbIdOf(const AntennaSystemParams& system)
     id.third = system.rbbCPRI;
     id.letter = system.rbbVariation;
     return id;
-}
-
-// The sector that holds the antenna system of a running index, counted over the non-zero codes of the
-// sectors; -1 for none.
-int SectorOfAntennaSystem(const int (&grid)[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS], int system)
-{
-    int count = -1;
-    for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
-        for (const int code : grid[s])
-            if (code != 0 && ++count == system)
-                return s;
-    return -1;
 }
 
 // One fill of the record: what the two passes share.
@@ -417,27 +401,6 @@ private:
         return true;
     }
 
-    // The first antenna on MCTR k's TX way (an MCTR is a sub unit: the units on its way depend on it), with
-    // its antenna system; false when a call raised.
-    bool MctrAntennaSystem(int k, int& antennaSystem)
-    {
-        antennaSystem = -1;
-        CArray<FuncId, FuncId> units;
-        // An MCTR the IDB does not hold, or one without a TX way, carries no antenna.
-        if (!m_idb.ExistsFuncId(FuncId{kMCTR, BYTE(k)}) || m_app.GetDepwayState(kMCTR, k, BYTE(dwTX)) == 0)
-            return facade::NoErrorPending();
-        m_app.GetDependentRUs(kMCTR, k, BYTE(dwTX), units);
-        if (!Ok())
-            return false;
-        for (int u = 0; u < units.GetSize(); ++u)
-            if (units[u].funcType == kAntenna)
-            {
-                m_app.GetAntennaSystem(units[u].instance, antennaSystem);
-                return Ok();
-            }
-        return true;
-    }
-
     int ChainCount() const { return std::min<int>(m_chains.noOfSlots, int(std::size(m_chains.slots))); }
     static int LinkCount(const ConnectedUnitsSlot& slot)
     {
@@ -541,7 +504,7 @@ private:
             if (!m_power.IsMCTR_Defined(k))
                 continue;
             int antennaSystem = -1;
-            if (!MctrAntennaSystem(k, antennaSystem))
+            if (!MctrAntennaSystem(m_idb, m_app, k, antennaSystem))
                 return false;
             if (antennaSystem != running || SectorOfAntennaSystem(m_grid, antennaSystem) != s)
                 continue;
@@ -887,4 +850,40 @@ void CIDB_Obj::GetCurrentConfig(ConfigParams& params, bool skipDevices, bool fil
     if (!fill.Run(skipDevices, fillTRX))
         VELK_FAILURE_RETURN();
     VELK_RETURN();
+}
+
+int current_config::ModeOf(DWORD capability)
+{
+    if (CConfigObj::IsMCTRCapabilityBitSet(2, capability))
+        return 2;
+    return CConfigObj::IsMCTRCapabilityBitSet(1, capability) ? 1 : 0;
+}
+
+int current_config::SectorOfAntennaSystem(
+    const int (&grid)[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS], int system)
+{
+    int count = -1;
+    for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
+        for (const int code : grid[s])
+            if (code != 0 && ++count == system)
+                return s;
+    return -1;
+}
+
+bool current_config::MctrAntennaSystem(CIDB_Obj& idb, CApp& app, int k, int& antennaSystem)
+{
+    antennaSystem = -1;
+    if (!idb.ExistsFuncId(FuncId{kMCTR, BYTE(k)}) || app.GetDepwayState(kMCTR, k, BYTE(dwTX)) == 0)
+        return facade::NoErrorPending();
+    CArray<FuncId, FuncId> units;
+    app.GetDependentRUs(kMCTR, k, BYTE(dwTX), units);
+    if (!facade::NoErrorPending())
+        return false;
+    for (int u = 0; u < units.GetSize(); ++u)
+        if (units[u].funcType == kAntenna)
+        {
+            app.GetAntennaSystem(units[u].instance, antennaSystem);
+            return facade::NoErrorPending();
+        }
+    return true;
 }

@@ -5,6 +5,7 @@
 
 #include "velk/objects/config/idb_utils_operations.h"
 #include "velk/objects/config/mctr_power_configuration.h"
+#include "velk/objects/idb/current_config_parts.h"
 #include "velk/objects/idb/config_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
@@ -21,6 +22,10 @@
 
 namespace
 {
+
+using current_config::MctrAntennaSystem;
+using current_config::ModeOf;
+using current_config::SectorOfAntennaSystem;
 
 constexpr FuncType kMainUnit = FuncType(0);
 constexpr FuncType kCabinet = FuncType(7);
@@ -52,14 +57,6 @@ CString RadioGroupFamily()
     return blank > 0 ? word.Left(blank) : word;
 }
 
-// The mode of an MCTR by its capability word.
-int ModeOf(DWORD capability)
-{
-    if (CConfigObj::IsMCTRCapabilityBitSet(2, capability))
-        return 2;
-    return CConfigObj::IsMCTRCapabilityBitSet(1, capability) ? 1 : 0;
-}
-
 // The radio models by the MCTRs each carries: the RE-type rows whose radios carry two and four MCTRs.
 int MctrsOfRadio(const CString& name)
 {
@@ -88,38 +85,6 @@ CString Formatted(const char* format, ...)
     text.FormatV(format, args);
     va_end(args);
     return text;
-}
-
-// The first antenna on MCTR k's TX way (an MCTR is a sub unit: the units on its way depend on it) and its
-// antenna system; false when a call raised.
-bool MctrAntennaSystem(CIDB_Obj& idb, CApp& app, int k, int& antennaSystem)
-{
-    antennaSystem = -1;
-    CArray<FuncId, FuncId> units;
-    // An MCTR the IDB does not hold, or one without a TX way, carries no antenna.
-    if (!idb.ExistsFuncId(FuncId{kMCTR, BYTE(k)}) || app.GetDepwayState(kMCTR, k, BYTE(dwTX)) == 0)
-        return facade::NoErrorPending();
-    app.GetDependentRUs(kMCTR, k, BYTE(dwTX), units);
-    if (!facade::NoErrorPending())
-        return false;
-    for (int u = 0; u < units.GetSize(); ++u)
-        if (units[u].funcType == kAntenna)
-        {
-            app.GetAntennaSystem(units[u].instance, antennaSystem);
-            return facade::NoErrorPending();
-        }
-    return true;
-}
-
-// The sector of the antenna system of a running index, counted over the non-zero codes.
-int SectorOfAntennaSystem(const int (&grid)[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS], int system)
-{
-    int count = -1;
-    for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
-        for (const int code : grid[s])
-            if (code != 0 && ++count == system)
-                return s;
-    return -1;
 }
 
 // One report: the counters that run over its sectors start afresh with each.
