@@ -162,11 +162,16 @@ private:
         int replaces26 = -1;
         if (firstIs20)
         {
-            CArray<FuncId, FuncId> more;
-            m_app.GetFuncs(kCabinet, selector, more, CString());
-            if (!Ok())
-                return false;
-            cabinets.Append(more);
+            // Listed as cabinet sub-units, the cabinets themselves follow; listed as cabinets, they
+            // are all there already.
+            if (type == kCabinetSub)
+            {
+                CArray<FuncId, FuncId> more;
+                m_app.GetFuncs(kCabinet, selector, more, CString());
+                if (!Ok())
+                    return false;
+                cabinets.Append(more);
+            }
             if (m_manager.GetRU_Obj(kMainUnit, 0) != nullptr)
             {
                 Position position;
@@ -361,7 +366,9 @@ private:
         }
         CIDB_Obj::InitMCTRConfig(m_mctrRecord);
         CIDB_Obj::InitKolmMctrCapability(m_capabilities);
-        m_app.GetRU_Type(kMainUnit, 0, m_mainUnitType, CString());
+        // An IDB without a main unit has no main-unit type to read.
+        if (m_idb.ExistsFuncId(FuncId{kMainUnit, 0}))
+            m_app.GetRU_Type(kMainUnit, 0, m_mainUnitType, CString());
         if (!Ok())
             return false;
         if (m_rev >= 176 && m_mainUnitType == 4)

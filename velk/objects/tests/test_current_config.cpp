@@ -449,3 +449,24 @@ TEST_F(CurrentConfigReportTest, CableListOfAStationWithoutCablesAndItsInterDugLi
 }
 
 } // namespace
+
+namespace
+{
+
+// A first cabinet of type 20 takes its type from the main unit's position; without a main unit it has
+// none.
+TEST_F(CurrentConfigTest, AFirstCabinetOfType20WithoutAMainUnitHasNoType)
+{
+    ConfigStation station;
+    station.rev = oms_kolm_struct_rev_11_6;
+    station.cabinetTypes = {20};
+    station.units = {{1, 0}};
+    HoldConfigured(station);
+    ASSERT_EQ(manager->GetRU_Obj(FuncType(0), 0), nullptr);
+    const ConfigParams params = Current(true, false);
+    EXPECT_EQ(params.noOfCabinets, 1);
+    EXPECT_EQ(params.cabinet[0].cabinetType, -1);
+    EXPECT_EQ(NewErrors(), "");
+}
+
+} // namespace
