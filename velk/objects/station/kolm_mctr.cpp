@@ -153,19 +153,11 @@ void CKolm_Obj::RefreshMCTR_Configuration(bool fromIdb, const CString& name)
         bool timedOut = false;
         while (m_mctrReportReceived == 0 && m_pQuilApp->GetQuil_State() == dstConnected)
         {
-            MSG msg;
-            if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            {
-                if (msg.message == WM_QUIT)
-                {
-                    // The program is ending: the loops outside see the request again.
-                    velk::RepostQuitMessage(msg);
-                    break;
-                }
-                TranslateMessage(&msg);
-                DispatchMessage(&msg);
+            bool quit = false;
+            if (DispatchWaitingMessage(quit))
                 continue;
-            }
+            if (quit)
+                break;
             const ULONGLONG now = GetTickCount64();
             if (now >= deadline)
             {

@@ -20,28 +20,35 @@ constexpr Kolm_CapabilitieType kMCTR_EventMonitors = Kolm_CapabilitieType(61);
 constexpr int kTRX_Numbers = 12;
 constexpr int kTimeslotsPerTRX = 8;
 
-// User input and timers are handled between two objects of a sweep; a quit request stays for the
-// loops outside.
-void DispatchWaitingMessages()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        if (msg.message == WM_QUIT)
-        {
-            velk::RepostQuitMessage(msg);
-            return;
-        }
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
-
 bool Takes(CBaseObject* object)
 {
     return object != nullptr && object->IsExpected();
 }
 } // namespace
+
+bool CKolm_Obj::DispatchWaitingMessage(bool& quit)
+{
+    MSG msg;
+    if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+        return false;
+    if (msg.message == WM_QUIT)
+    {
+        velk::RepostQuitMessage(msg);
+        quit = true;
+        return false;
+    }
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+    return true;
+}
+
+void CKolm_Obj::CentralManagedObjects(CObjectManager& manager, CBaseObject* (&objects)[4])
+{
+    objects[0] = manager.GetSOCF_Obj();
+    objects[1] = manager.GetAOTF_Obj();
+    objects[2] = manager.GetAOIS_Obj();
+    objects[3] = manager.GetAOCON_Obj();
+}
 
 int CKolm_Obj::NoOfDP_Objects()
 {
@@ -67,6 +74,14 @@ void CKolm_Obj::StartEventMon(void* handle, CArray<CString*>& names, MonitorStop
     CObjectManager* const manager = CObjectManager::Get();
     if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
+    // User input and timers are handled between two objects.
+    const auto DispatchWaitingMessages = []
+    {
+        bool quit = false;
+        while (DispatchWaitingMessage(quit))
+        {
+        }
+    };
     // One object's start; false when it left an error.
     const auto start = [&](CBaseObject* object)
     {
@@ -74,10 +89,9 @@ void CKolm_Obj::StartEventMon(void* handle, CArray<CString*>& names, MonitorStop
             object->StartEventMon(handle, names, stop, report);
         return facade::NoErrorPending();
     };
-    for (CBaseObject* object : {static_cast<CBaseObject*>(manager->GetSOCF_Obj()),
-                                static_cast<CBaseObject*>(manager->GetAOTF_Obj()),
-                                static_cast<CBaseObject*>(manager->GetAOIS_Obj()),
-                                static_cast<CBaseObject*>(manager->GetAOCON_Obj())})
+    CBaseObject* central[4] = {};
+    CentralManagedObjects(*manager, central);
+    for (CBaseObject* object : central)
     {
         if (!start(object))
             VELK_FAILURE_RETURN();
@@ -151,10 +165,9 @@ void CKolm_Obj::StopMonitor(void* handle)
             object->StopMonitor(handle);
         return facade::NoErrorPending();
     };
-    for (CBaseObject* object : {static_cast<CBaseObject*>(manager->GetSOCF_Obj()),
-                                static_cast<CBaseObject*>(manager->GetAOTF_Obj()),
-                                static_cast<CBaseObject*>(manager->GetAOIS_Obj()),
-                                static_cast<CBaseObject*>(manager->GetAOCON_Obj())})
+    CBaseObject* central[4] = {};
+    CentralManagedObjects(*manager, central);
+    for (CBaseObject* object : central)
         if (!stop(object))
             VELK_FAILURE_RETURN();
     const int dps = NoOfDP_Objects();

@@ -538,6 +538,11 @@ private:
     static FaultMonitorStruct StationFaultEntry();
     // The "  in Cabinet: " line of a unit.
     static CString CabinetLine(FuncType funcType, int instance);
+    // One waiting window message dispatched; false when none waits or the program is ending (`quit`
+    // set, its request put back for the loops outside).
+    static bool DispatchWaitingMessage(bool& quit);
+    // SO CF, AO TF, AO IS and AO CON, in sweep order.
+    static void CentralManagedObjects(CObjectManager& manager, CBaseObject* (&objects)[4]);
     // The number of DP objects (4 on a four-PCM station, else 2) and of MCTR objects.
     int NoOfDP_Objects();
     int NoOfMCTR_Objects();
