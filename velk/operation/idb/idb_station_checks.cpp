@@ -19,6 +19,14 @@ IdbStationChecks StationObjectChecks()
         (void)facade::NoErrorPending();
         return result;
     };
+    checks.compareHardware = [](int mode, CString& details, CString& text)
+    {
+        CKolm_Obj* station = CKolm_Obj::Get();
+        const ServiceResult result =
+            station != nullptr ? station->CompareHW_AndIDB(mode, details, text) : srUndefined;
+        (void)facade::NoErrorPending();
+        return result;
+    };
     checks.checkKeyAttribute = [](CString& text)
     {
         CKolm_Obj* station = CKolm_Obj::Get();

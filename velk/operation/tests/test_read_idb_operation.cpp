@@ -4,6 +4,7 @@
 #include "link_fixture.h"
 
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/station/station_objects.h"
 #include "velk/operation/idb/idb_station_checks.h"
 #include "velk/operation/idb/read_idb_operation.h"
 
@@ -143,6 +144,33 @@ TEST_F(ReadIdbTest, EveryFailedReadIsToldAndDisconnects)
         EXPECT_EQ(frame.titles, std::vector<std::string>{""}) << row.name << ": the title cleared";
         EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr) << row.name;
         EXPECT_EQ(journal.Last("rebuild"), "rebuild") << row.name;
+    }
+}
+
+TEST_F(ReadIdbTest, TheOperationsCompareTheHardwareThroughTheStationObject)
+{
+    // A station that reports its detected hardware (capability 14).
+    model.SetCapabilities({14});
+    Connect();
+    Boxes(1);
+    CReadIDB_Operation::Operate(Idb());
+    velk::ui::ClearScripts();
+    ASSERT_EQ(State(), 5);
+    const IdbStationChecks& checks = GetIdbStationChecks();
+    ASSERT_TRUE(checks.compareHardware);
+    for (int mode : {0, 1})
+    {
+        SCOPED_TRACE(mode);
+        CString inconsistencies;
+        CString information;
+        const ServiceResult direct = CKolm_Obj::Get()->CompareHW_AndIDB(mode, inconsistencies, information);
+        CString textA;
+        CString textB;
+        EXPECT_EQ(checks.compareHardware(mode, textA, textB), direct);
+        EXPECT_EQ(textA, inconsistencies) << "text A holds the inconsistencies";
+        EXPECT_EQ(textB, information) << "text B the lines that agree and the notes";
+        EXPECT_TRUE(direct == srIDB_NotConforming || direct == ServiceResult(30)) << int(direct);
+        EXPECT_FALSE(information.IsEmpty()) << "the lines that agree";
     }
 }
 
