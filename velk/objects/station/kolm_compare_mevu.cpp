@@ -25,24 +25,11 @@ bool Contains(const CString& text, const char* part)
     return text.Find(part) >= 0;
 }
 
-// The instance of the first radio unit (FuncType 151) of radio group `group`; -1 when the group is
-// not in the configuration or lists none.
-int FirstREinREG(CApp& app, int group)
+// The instance of the first radio unit (FuncType 151) of radio group `group`, as the configuration object
+// gives it; -1 without one.
+int FirstREinREG(CConfigObj* config, int group)
 {
-    if (group < 0 || app.GetStructRev() < oms_kolm_struct_rev_35_0)
-        return -1;
-    REG_ConfigurationType reg;
-    if (app.getKolm_REG_Configuration(reg) != srOK)
-        return -1;
-    const int groups = int(std::min<DWORD>(reg.noOfGroups, DWORD(std::size(reg.groups))));
-    if (group >= groups)
-        return -1;
-    const REG_ConfigurationGroup& g = reg.groups[group];
-    const DWORD units = std::min<DWORD>(g.noOfUnits, DWORD(std::size(g.units)));
-    for (DWORD u = 0; u < units; ++u)
-        if (g.units[u].funcType == FuncType(151))
-            return g.units[u].instance;
-    return -1;
+    return config != nullptr ? config->GetFirstREinREG(group) : -1;
 }
 
 // The group number of a station group text "158_<n>": the digits after the first "_"; -1 without
@@ -152,8 +139,8 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
         else if ((side.systemType == -1 || side.systemType == 32) && Contains(side.name, "VAV"))
         {
             // A radio group takes the band of its first radio unit.
-            if (CRU_Obj* first =
-                    m_pObjectManager->GetRU_Obj(FuncType(151), FirstREinREG(*m_pApp, object->GetIndex()));
+            if (CRU_Obj* first = m_pObjectManager->GetRU_Obj(
+                    FuncType(151), FirstREinREG(m_pObjectManager->GetConfigObj(), object->GetIndex()));
                 first != nullptr)
                 side.systemType = first->GetFrequency();
             side.bandText = BandText(side.systemType);
@@ -189,7 +176,7 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
                 side.ruTypeName = "DADI ka";
             side.ruTypeName.Trim();
             if (Contains(side.ruTypeName, "VAV") && config != nullptr)
-                record.instance = BYTE(FirstREinREG(*m_pApp, config->GetREGIndex(record.instance)));
+                record.instance = BYTE(FirstREinREG(config, config->GetREGIndex(record.instance)));
             if (rev >= 180)
                 record.instance = BYTE(m_pApp->GetRESequenceNumber(record.instance));
             break;
@@ -392,7 +379,8 @@ void CKolm_Obj::ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, C
                 {
                     side.groupId.Trim();
                     if (Contains(side.groupId, "158_"))
-                        record.instance = BYTE(FirstREinREG(*m_pApp, GroupNumber(side.groupId)));
+                        record.instance =
+                            BYTE(FirstREinREG(m_pObjectManager->GetConfigObj(), GroupNumber(side.groupId)));
                 }
                 if (rev >= 180)
                     record.instance = BYTE(m_pApp->GetRESequenceNumber(record.instance));
