@@ -37,6 +37,16 @@ struct TypeOf
 class CableTest : public UnitStationTest
 {
 protected:
+    // The structure revision of the IDBs HoldChain builds.
+    OMS_kolm_struct_rev_type chainRev = oms_kolm_struct_rev_55_0;
+
+    // No error section in the error file since the last look (notes may be there).
+    void ExpectNoErrors()
+    {
+        const std::string errors = NewErrors();
+        EXPECT_EQ(errors.find("*** ERROR MESSAGE ***"), std::string::npos) << errors.substr(0, 600);
+    }
+
     void TearDown() override
     {
         manager->DeleteObjects();
@@ -55,11 +65,11 @@ protected:
         {
             using IdbTest::Load;
             using IdbTest::SetType;
-            using IdbTest::WithParameters;
             using IdbTest::WithWays;
         };
         idb_builder::ImageRequest request;
         request.bareRecords = false;
+        request.rev = chainRev;
         int number[5] = {1, 1, 1, 1, 1};
         std::map<std::pair<int, int>, std::pair<int, int>> items;
         std::vector<Fn> all = {{0, 0}, {7, 0}, {7, 1}};
@@ -76,10 +86,7 @@ protected:
         allWays.insert(allWays.end(), ways.begin(), ways.end());
         DropIdb();
         global_IDB = new CDBH_IDB_Obj();
-        // Parameter lists are for IDBs without ways of their own.
-        EXPECT_TRUE(parameters.empty() || (ways.empty() && ports.empty()));
-        const idb_builder::Bytes image = parameters.empty() ? Images::WithWays(request, allWays, ports)
-                                                            : Images::WithParameters(request, parameters);
+        const idb_builder::Bytes image = Images::WithWays(request, allWays, ports, parameters);
         ASSERT_EQ(Images::Load(*global_IDB, image), oms_kolm_result_ok);
         for (int cabinet = 0; cabinet < 2; ++cabinet)
         {

@@ -7,19 +7,9 @@
 #include "antenna.h"
 #include "dxu.h"
 #include "ecm.h"
+#include "ru_logical.h"
 #include "tru.h"
 #include "unit_objects.h"
-
-// A unit as one logical monitor shows it; its key is the logical-monitor id, its index the position.
-class CRU_LogicalObj : public TOperTable<CRU_LogicalObj, CRU_Obj>
-{
-public:
-    static constexpr const char* kClassName = "CRU_LogicalObj";
-    CRU_LogicalObj(FuncType key, int instance, const CString& typeText, int monObjectKind, int objectType)
-        : TOperTable(typeText, instance, key, monObjectKind, Velk_ObjectType(objectType))
-    {
-    }
-};
 
 // The radio unit stands on the TRU class; the radio group on its radio units.
 #include "rus.h"

@@ -5,6 +5,7 @@
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
+#include "velk/objects/station/station_objects.h"
 
 #include "platform/ui/locale_date.h"
 
@@ -536,4 +537,13 @@ ServiceResult CRU_Obj::GetREAdditionalLog(int instance, CString& log, FuncType f
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     VELK_RETURN(m_pQuilApp->GetREAdditionalLog(funcType, instance, log, progress));
+}
+
+bool CRU_Obj::StationHas(int capability)
+{
+    CObjectManager* const manager = CObjectManager::Get();
+    CKolm_Obj* const station = manager != nullptr ? manager->GetKolm_Obj() : nullptr;
+    if (!VELK_CHECK(station != NULL))
+        return false;
+    return station->GetKolm_Capabilities(Kolm_CapabilitieType(capability)) != 0 && facade::NoErrorPending();
 }

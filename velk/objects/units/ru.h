@@ -85,6 +85,9 @@ protected:
     static bool IsOneOf(int value, std::initializer_list<int> values);
     // Whether the unit holds a function of the FuncType.
     bool HoldsFuncType(FuncType funcType) const;
+    // Whether the connected station reports the capability; false with the error left pending when
+    // the station object cannot tell.
+    static bool StationHas(int capability);
 
     CArray<FuncId, FuncId> m_funcIdList;
     int m_frequency = -1;

@@ -198,12 +198,3 @@ ServiceResult CRU_MainObj::GetKolm_LogAreas(int number, int& areas, ProgressRptF
         VELK_FAILURE_RETURN(result);
     VELK_RETURN(result);
 }
-
-bool CRU_MainObj::StationHas(int capability)
-{
-    CObjectManager* const manager = CObjectManager::Get();
-    CKolm_Obj* const station = manager != nullptr ? manager->GetKolm_Obj() : nullptr;
-    if (!VELK_CHECK(station != NULL))
-        return false;
-    return station->GetKolm_Capabilities(Kolm_CapabilitieType(capability)) != 0 && facade::NoErrorPending();
-}

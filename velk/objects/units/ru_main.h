@@ -66,10 +66,6 @@ public:
     static int GetNoOfStartedSW_Monitors() { return m_nStartedSW_Monitors; }
 
 protected:
-    // Whether the connected station reports the capability; false with the error left pending when
-    // the station object cannot tell.
-    static bool StationHas(int capability);
-
 private:
     // Every parameter's monitor started (or stopped); false with the error raised at the first that
     // fails.

@@ -7,18 +7,31 @@
 #include "unit_objects.h"
 
 #include "alna.h"
+#include "battery.h"
 #include "bfu.h"
+#include "cabcabhl.h"
+#include "cabhlin.h"
+#include "cabhlout.h"
+#include "cableset.h"
+#include "cabinet.h"
 #include "cabinet_sub.h"
 #include "cdu.h"
 #include "ecm.h"
+#include "dug_rus.h"
 #include "ecu.h"
+#include "feeder_cable.h"
 #include "feeder.h"
 #include "fu.h"
+#include "hlouhlin.h"
 #include "ifb.h"
 #include "pdu.h"
 #include "psu.h"
+#include "psu_a.h"
+#include "rru_rxbp_cable.h"
+#include "rus_rus_cpri.h"
 #include "sau.h"
 #include "scu.h"
+#include "shu.h"
 #include "su.h"
 
 // A unit class of one FuncType, built from the instance alone.
@@ -57,16 +70,7 @@ VELK_UNIT_CLASS(CTMA_CM_Obj, CRU_ActiveObj, "TMA_CM", 99, -1, 28);
 
 // ---- Passive units ----
 VELK_UNIT_CLASS(CASU_Obj, CRU_PassiveObj, "ASU", 108, -1, -1);
-class CCablesetObj : public CRU_PassiveObj
-{
-public:
-    explicit CCablesetObj(int instance)
-        : CRU_PassiveObj("CABLESET", instance, FuncType(17), -1, Velk_ObjectType(-1))
-    {
-    }
-};
 VELK_UNIT_CLASS(CFAN_Obj, CRU_PassiveObj, "FAN", 12, -1, -1);
-VELK_UNIT_CLASS(CBatteryObj, CRU_PassiveObj, "Battery", 13, -1, -1);
 VELK_UNIT_CLASS(CSplitterObj, CRU_PassiveObj, "Splitter", 118, -1, -1);
 VELK_UNIT_CLASS(CACCU_Obj, CRU_PassiveObj, "ACCU", 10, -1, 24);
 VELK_UNIT_CLASS(CActiveCoolerObj, CRU_PassiveObj, "ACTIVE COOLER", 9, -1, -1);
@@ -80,7 +84,6 @@ VELK_UNIT_CLASS(CPBC_Obj, CRU_PassiveObj, "PBC", 36, -1, 21);
 VELK_UNIT_CLASS(CPSU_MicroObj, CRU_PassiveObj, "PSU-Micro", 56, -1, 23);
 VELK_UNIT_CLASS(CACCU_CON_BOX_Obj, CRU_PassiveObj, "ACCU_02_CU", 83, -1, -1);
 VELK_UNIT_CLASS(CACT_COOL_FAN_Obj, CRU_PassiveObj, "ACT_COOL_FAN", 85, -1, -1);
-VELK_UNIT_CLASS(CCabinetObj, CRU_PassiveObj, "CABINET", 7, -1, -1);
 VELK_UNIT_CLASS(CTIM_Obj, CRU_PassiveObj, "TIM", 103, -1, -1);
 class CMCPA_Obj : public CRU_PassiveObj
 {
@@ -90,8 +93,6 @@ public:
     {
     }
 };
-VELK_UNIT_CLASS(CPSU_A_Obj, CRU_PassiveObj, "PSU_A", 136, -1, -1);
-VELK_UNIT_CLASS(CSHU_Obj, CRU_PassiveObj, "SHU", 145, -1, -1);
 VELK_UNIT_CLASS(CSXU_Obj, CRU_PassiveObj, "SXU", 159, -1, -1);
 
 // Passive classes that serve several FuncTypes.
@@ -111,20 +112,14 @@ VELK_CABLE_CLASS(CCDU_TRU_RXB_CableObj);
 VELK_CABLE_CLASS(CCDU_TRU_TX_CableObj);
 VELK_CABLE_CLASS(CCDU_TRU_PFWD_CableObj);
 VELK_CABLE_CLASS(CCDU_TRU_PREF_CableObj);
-VELK_CABLE_CLASS(CFeederCableObj);
 VELK_CABLE_CLASS(CDPX_RXIN_CableObj);
-VELK_CABLE_CLASS(CHLOUT_HLIN_CableObj);
 VELK_CABLE_CLASS(CFU_CU_PREFL_CableObj);
-VELK_CABLE_CLASS(CCAB_HLIN_CableObj);
-VELK_CABLE_CLASS(CCAB_HLOUT_CableObj);
-VELK_CABLE_CLASS(CCAB_CAB_HLIO_CableObj);
 VELK_CABLE_CLASS(CCXU_TRU_RXA_CableObj);
 VELK_CABLE_CLASS(CCXU_TRU_RXB_CableObj);
 VELK_CABLE_CLASS(CCDU_CDU_PFWD_CableObj);
 VELK_CABLE_CLASS(CCDU_CDU_PREF_CableObj);
 VELK_CABLE_CLASS(CCDU_CXU_RXA_CableObj);
 VELK_CABLE_CLASS(CCDU_CXU_RXB_CableObj);
-VELK_CABLE_CLASS(CRRU_RXBP_CableObj);
 VELK_CABLE_CLASS(CSPLITTER_TRU_RXA_CableObj);
 VELK_CABLE_CLASS(CSPLITTER_TRU_RXB_CableObj);
 VELK_CABLE_CLASS(CSPLITTER_CXU_RXA_CableObj);
@@ -139,5 +134,3 @@ VELK_CABLE_CLASS(CRUG_RUG_RXA_CableObj);
 VELK_CABLE_CLASS(CRUG_RUG_RXB_CableObj);
 VELK_CABLE_CLASS(CRUS_RUS_RXA_CableObj);
 VELK_CABLE_CLASS(CRUS_RUS_RXB_CableObj);
-VELK_CABLE_CLASS(CDUG_RUS_CableObj);
-VELK_CABLE_CLASS(CRUS_RUS_CPRI_CableObj);

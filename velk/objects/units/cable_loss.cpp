@@ -1,0 +1,9 @@
+#include "cable_loss.h"
+
+CString CableLossText(ServiceResult result, double loss)
+{
+    CString text("Unknown");
+    if (result == srOK)
+        text.Format("%3.3f dB", loss);
+    return text;
+}
