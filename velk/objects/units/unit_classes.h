@@ -7,6 +7,7 @@
 #include "unit_objects.h"
 
 #include "alna.h"
+#include "asu_cdu_rx.h"
 #include "battery.h"
 #include "bfu.h"
 #include "cabcabhl.h"
@@ -24,6 +25,7 @@
 #include "fu.h"
 #include "hlouhlin.h"
 #include "ifb.h"
+#include "mcpa.h"
 #include "pdu.h"
 #include "psu.h"
 #include "psu_a.h"
@@ -85,26 +87,7 @@ VELK_UNIT_CLASS(CPSU_MicroObj, CRU_PassiveObj, "PSU-Micro", 56, -1, 23);
 VELK_UNIT_CLASS(CACCU_CON_BOX_Obj, CRU_PassiveObj, "ACCU_02_CU", 83, -1, -1);
 VELK_UNIT_CLASS(CACT_COOL_FAN_Obj, CRU_PassiveObj, "ACT_COOL_FAN", 85, -1, -1);
 VELK_UNIT_CLASS(CTIM_Obj, CRU_PassiveObj, "TIM", 103, -1, -1);
-class CMCPA_Obj : public CRU_PassiveObj
-{
-public:
-    explicit CMCPA_Obj(int instance)
-        : CRU_PassiveObj("MCPA", instance, FuncType(123), -1, Velk_ObjectType(-1))
-    {
-    }
-};
 VELK_UNIT_CLASS(CSXU_Obj, CRU_PassiveObj, "SXU", 159, -1, -1);
-
-// Passive classes that serve several FuncTypes.
-class CASU_CDU_RX_Obj : public TOperTable<CASU_CDU_RX_Obj, CRU_PassiveObj>
-{
-public:
-    static constexpr const char* kClassName = "CASU_CDU_RX_Obj";
-    CASU_CDU_RX_Obj(FuncType funcType, int instance)
-        : TOperTable("ASU_CDU_RX", instance, funcType, -1, Velk_ObjectType(-1))
-    {
-    }
-};
 
 // ---- Cables ----
 VELK_CABLE_CLASS(CCDU_TRU_RXA_CableObj);
