@@ -39,10 +39,5 @@ private:
     bool AnySystemWithRX_Diversity();
 };
 
-// An antenna on the TX way of a radio.
-class CTX_AntennaObj : public TOperTable<CTX_AntennaObj, CAntennaObj>
-{
-public:
-    static constexpr const char* kClassName = "CTX_AntennaObj";
-    explicit CTX_AntennaObj(BYTE instance) : TOperTable(instance) {}
-};
+// The TX antenna stands on the antenna class.
+#include "tx_antenna.h"

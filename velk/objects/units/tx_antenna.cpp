@@ -1,0 +1,138 @@
+#include "tx_antenna.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+
+namespace
+{
+
+constexpr int kWithoutVSWR[] = {5, 6, 7, 12, 15, 16, 32, 33, 34, 35, 38, 42, 43, 44, 45, 46, 47};
+const char* const kNotDefined = "Not defined";
+
+CabinetType CurrentCabinetType()
+{
+    CObjectManager* const manager = CObjectManager::Get();
+    CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
+    return idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(64);
+}
+
+} // namespace
+
+bool CTX_AntennaObj::HasNoVSWR_Data(CabinetType cabinetType, bool forText)
+{
+    for (const int type : kWithoutVSWR)
+        if (int(cabinetType) == type)
+            return true;
+    return forText && IsDUGwithRUG(cabinetType);
+}
+
+int CTX_AntennaObj::GetVSWR_Supervision()
+{
+    VELK_TRACE_FUNCTION("CTX_AntennaObj::GetVSWR_Supervision()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(0);
+    int supervision = 0;
+    const ServiceResult result = m_pApp->GetVSWR_Supervision(GetIndex(), supervision);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(0);
+    if (result != srOK)
+    {
+        DisplayUserInfo("Couldn't get VSWR supervision for the antenna !", MB_OK);
+        VELK_RETURN(0);
+    }
+    VELK_RETURN(supervision);
+}
+
+int CTX_AntennaObj::GetVSWR_Class1()
+{
+    VELK_TRACE_FUNCTION("CTX_AntennaObj::GetVSWR_Class1()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(0);
+    int vswrClass = 0;
+    const ServiceResult result = m_pApp->GetVSWR_Class1(GetIndex(), vswrClass);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(0);
+    if (result != srOK)
+    {
+        DisplayUserInfo("Couldn't get VSWR Class 1 for the antenna !", MB_OK);
+        VELK_RETURN(0);
+    }
+    VELK_RETURN(vswrClass);
+}
+
+int CTX_AntennaObj::GetVSWR_Class2()
+{
+    VELK_TRACE_FUNCTION("CTX_AntennaObj::GetVSWR_Class2()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(0);
+    int vswrClass = 0;
+    const ServiceResult result = m_pApp->GetVSWR_Class2(GetIndex(), vswrClass);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(0);
+    if (result != srOK)
+    {
+        DisplayUserInfo("Couldn't get VSWR Class 2 for the antenna !", MB_OK);
+        VELK_RETURN(0);
+    }
+    VELK_RETURN(vswrClass);
+}
+
+ServiceResult CTX_AntennaObj::SetVSWR_Limits(int class1, int class2, int supervision)
+{
+    VELK_TRACE_FUNCTION("CTX_AntennaObj::SetVSWR_Limits()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    VELK_RETURN(
+        m_pApp->SetVSWR_Limits(FuncType(47), CApp::IntToBYTE(GetIndex()), class1, class2, supervision));
+}
+
+bool CTX_AntennaObj::ReadVSWR(CString& supervision, CString& class1, CString& class2, bool tell)
+{
+    VELK_TRACE_FUNCTION("CTX_AntennaObj::ReadVSWR()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    int values[3] = {0, 0, 0};
+    ServiceResult result = m_pApp->GetVSWR_Supervision(GetIndex(), values[0]);
+    if (facade::NoErrorPending() && result == srOK)
+        result = m_pApp->GetVSWR_Class1(GetIndex(), values[1]);
+    if (facade::NoErrorPending() && result == srOK)
+        result = m_pApp->GetVSWR_Class2(GetIndex(), values[2]);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    if (result != srOK)
+    {
+        if (tell)
+            DisplayUserInfo("Couldn't get VSWR limits for the antenna !", MB_OK);
+        VELK_RETURN(false);
+    }
+    supervision = g_vswrTypeConvTableObj.ID_ToText(values[0], CT_PLAIN_LOOKUP);
+    class1 = g_vswrClTypeConvTableObj.ID_ToText(values[1], CT_PLAIN_LOOKUP);
+    class2 = g_vswrClTypeConvTableObj.ID_ToText(values[2], CT_PLAIN_LOOKUP);
+    VELK_RETURN(true);
+}
+
+void CTX_AntennaObj::GetInfo(CString& info)
+{
+    VELK_TRACE_FUNCTION("CTX_AntennaObj::GetInfo()");
+    CAntennaObj::GetInfo(info);
+    CString supervision(kNotDefined), class1(kNotDefined), class2(kNotDefined);
+    if (!HasNoVSWR_Data(CurrentCabinetType(), true) && !ReadVSWR(supervision, class1, class2, true))
+        VELK_RETURN();
+    info += "\r\nVSWR Supervision: " + supervision + "\r\nVSWR Class 1: " + class1 +
+            "\r\nVSWR Class 2: " + class2;
+    VELK_RETURN();
+}
+
+void CTX_AntennaObj::GetMacroInfo(CMapStringToString& info)
+{
+    VELK_TRACE_FUNCTION("CTX_AntennaObj::GetMacroInfo()");
+    CRU_Obj::GetMacroInfo(info);
+    CString supervision(kNotDefined), class1(kNotDefined), class2(kNotDefined);
+    if (!HasNoVSWR_Data(CurrentCabinetType(), false) && !ReadVSWR(supervision, class1, class2, false))
+        VELK_RETURN();
+    info.SetAt("VSWR Supervision", supervision);
+    info.SetAt("VSWR Class 1", class1);
+    info.SetAt("VSWR Class 2", class2);
+    VELK_RETURN();
+}
