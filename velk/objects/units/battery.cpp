@@ -117,14 +117,20 @@ ServiceResult CBatteryObj::ConnectedGate()
     VELK_RETURN(state == kConnected ? srOK : kNotConnected);
 }
 
+ServiceResult CBatteryObj::InServiceDateGate()
+{
+    const ServiceResult gate = ConnectedGate();
+    if (gate != srOK)
+        return gate;
+    return StationHas(kInServiceDateCapability) ? srOK : srUndefined;
+}
+
 ServiceResult CBatteryObj::GetInServiceDate(BYTE& year, BYTE& month, BYTE& day)
 {
     VELK_TRACE_FUNCTION("CBatteryObj::GetInServiceDate()");
-    const ServiceResult gate = ConnectedGate();
+    const ServiceResult gate = InServiceDateGate();
     if (gate != srOK)
         VELK_RETURN(gate);
-    if (!StationHas(kInServiceDateCapability))
-        VELK_RETURN(srUndefined);
     const ServiceResult result = m_pApp->GetInServiceDate(CApp::IntToBYTE(GetIndex()), year, month, day);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(result);
@@ -134,12 +140,22 @@ ServiceResult CBatteryObj::GetInServiceDate(BYTE& year, BYTE& month, BYTE& day)
 ServiceResult CBatteryObj::SetInServiceDate(BYTE year, BYTE month, BYTE day)
 {
     VELK_TRACE_FUNCTION("CBatteryObj::SetInServiceDate()");
+    const ServiceResult gate = InServiceDateGate();
+    if (gate != srOK)
+        VELK_RETURN(gate);
+    const ServiceResult result = m_pApp->SetInServiceDate(CApp::IntToBYTE(GetIndex()), year, month, day);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    VELK_RETURN(result);
+}
+
+ServiceResult CBatteryObj::OnConnectedStation(ServiceResult (CApp::*command)())
+{
+    VELK_TRACE_FUNCTION("CBatteryObj::OnConnectedStation()");
     const ServiceResult gate = ConnectedGate();
     if (gate != srOK)
         VELK_RETURN(gate);
-    if (!StationHas(kInServiceDateCapability))
-        VELK_RETURN(srUndefined);
-    const ServiceResult result = m_pApp->SetInServiceDate(CApp::IntToBYTE(GetIndex()), year, month, day);
+    const ServiceResult result = (m_pApp->*command)();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(result);
     VELK_RETURN(result);
@@ -147,26 +163,12 @@ ServiceResult CBatteryObj::SetInServiceDate(BYTE year, BYTE month, BYTE day)
 
 ServiceResult CBatteryObj::DisconnectBattery()
 {
-    VELK_TRACE_FUNCTION("CBatteryObj::DisconnectBattery()");
-    const ServiceResult gate = ConnectedGate();
-    if (gate != srOK)
-        VELK_RETURN(gate);
-    const ServiceResult result = m_pApp->DisconnectBattery();
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN(result);
-    VELK_RETURN(result);
+    return OnConnectedStation(&CApp::DisconnectBattery);
 }
 
 ServiceResult CBatteryObj::ReconnectBattery()
 {
-    VELK_TRACE_FUNCTION("CBatteryObj::ReconnectBattery()");
-    const ServiceResult gate = ConnectedGate();
-    if (gate != srOK)
-        VELK_RETURN(gate);
-    const ServiceResult result = m_pApp->ReconnectBattery();
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN(result);
-    VELK_RETURN(result);
+    return OnConnectedStation(&CApp::ReconnectBattery);
 }
 
 bool CBatteryObj::ShowsParameters(CabinetType cabinetType, BatteryParams& params)

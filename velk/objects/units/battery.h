@@ -39,6 +39,10 @@ public:
 private:
     // 11 when the state cannot be read, 17 when not connected, else srOK.
     ServiceResult ConnectedGate();
+    // The same, then 11 when the station lacks capability 22.
+    ServiceResult InServiceDateGate();
+    // A command to the connected station's battery as a whole, behind the connection gate.
+    ServiceResult OnConnectedStation(ServiceResult (CApp::*command)());
     // Whether the text and map show the parameters, read into `params`.
     bool ShowsParameters(CabinetType cabinetType, BatteryParams& params);
 };

@@ -27,55 +27,36 @@ bool CTX_AntennaObj::HasNoVSWR_Data(CabinetType cabinetType, bool forText)
     return forText && IsDUGwithRUG(cabinetType);
 }
 
-int CTX_AntennaObj::GetVSWR_Supervision()
+int CTX_AntennaObj::ReadCode(ServiceResult (CApp::*read)(int, int&), const char* failure)
 {
-    VELK_TRACE_FUNCTION("CTX_AntennaObj::GetVSWR_Supervision()");
+    VELK_TRACE_FUNCTION("CTX_AntennaObj::ReadCode()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(0);
-    int supervision = 0;
-    const ServiceResult result = m_pApp->GetVSWR_Supervision(GetIndex(), supervision);
+    int code = 0;
+    const ServiceResult result = (m_pApp->*read)(GetIndex(), code);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(0);
     if (result != srOK)
     {
-        DisplayUserInfo("Couldn't get VSWR supervision for the antenna !", MB_OK);
+        DisplayUserInfo(failure, MB_OK);
         VELK_RETURN(0);
     }
-    VELK_RETURN(supervision);
+    VELK_RETURN(code);
+}
+
+int CTX_AntennaObj::GetVSWR_Supervision()
+{
+    return ReadCode(&CApp::GetVSWR_Supervision, "Couldn't get VSWR supervision for the antenna !");
 }
 
 int CTX_AntennaObj::GetVSWR_Class1()
 {
-    VELK_TRACE_FUNCTION("CTX_AntennaObj::GetVSWR_Class1()");
-    if (!VELK_CHECK(m_pApp != NULL))
-        VELK_ERROR_RETURN(0);
-    int vswrClass = 0;
-    const ServiceResult result = m_pApp->GetVSWR_Class1(GetIndex(), vswrClass);
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN(0);
-    if (result != srOK)
-    {
-        DisplayUserInfo("Couldn't get VSWR Class 1 for the antenna !", MB_OK);
-        VELK_RETURN(0);
-    }
-    VELK_RETURN(vswrClass);
+    return ReadCode(&CApp::GetVSWR_Class1, "Couldn't get VSWR Class 1 for the antenna !");
 }
 
 int CTX_AntennaObj::GetVSWR_Class2()
 {
-    VELK_TRACE_FUNCTION("CTX_AntennaObj::GetVSWR_Class2()");
-    if (!VELK_CHECK(m_pApp != NULL))
-        VELK_ERROR_RETURN(0);
-    int vswrClass = 0;
-    const ServiceResult result = m_pApp->GetVSWR_Class2(GetIndex(), vswrClass);
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN(0);
-    if (result != srOK)
-    {
-        DisplayUserInfo("Couldn't get VSWR Class 2 for the antenna !", MB_OK);
-        VELK_RETURN(0);
-    }
-    VELK_RETURN(vswrClass);
+    return ReadCode(&CApp::GetVSWR_Class2, "Couldn't get VSWR Class 2 for the antenna !");
 }
 
 ServiceResult CTX_AntennaObj::SetVSWR_Limits(int class1, int class2, int supervision)

@@ -25,6 +25,8 @@ public:
     static bool HasNoVSWR_Data(CabinetType cabinetType, bool forText);
 
 private:
+    // One code through the facade's reader; 0, with the user told `failure`, when it is refused.
+    int ReadCode(ServiceResult (CApp::*read)(int, int&), const char* failure);
     // The three texts; false when a read failed (`told`: the user was told which).
     bool ReadVSWR(CString& supervision, CString& class1, CString& class2, bool tell);
 };
