@@ -149,13 +149,13 @@ ServiceResult CBatteryObj::SetInServiceDate(BYTE year, BYTE month, BYTE day)
     VELK_RETURN(result);
 }
 
-ServiceResult CBatteryObj::OnConnectedStation(ServiceResult (CApp::*command)())
+ServiceResult CBatteryObj::OnConnectedStation(bool disconnect)
 {
     VELK_TRACE_FUNCTION("CBatteryObj::OnConnectedStation()");
     const ServiceResult gate = ConnectedGate();
     if (gate != srOK)
         VELK_RETURN(gate);
-    const ServiceResult result = (m_pApp->*command)();
+    const ServiceResult result = disconnect ? m_pApp->DisconnectBattery() : m_pApp->ReconnectBattery();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(result);
     VELK_RETURN(result);
@@ -163,12 +163,12 @@ ServiceResult CBatteryObj::OnConnectedStation(ServiceResult (CApp::*command)())
 
 ServiceResult CBatteryObj::DisconnectBattery()
 {
-    return OnConnectedStation(&CApp::DisconnectBattery);
+    return OnConnectedStation(true);
 }
 
 ServiceResult CBatteryObj::ReconnectBattery()
 {
-    return OnConnectedStation(&CApp::ReconnectBattery);
+    return OnConnectedStation(false);
 }
 
 bool CBatteryObj::ShowsParameters(CabinetType cabinetType, BatteryParams& params)

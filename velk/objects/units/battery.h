@@ -41,8 +41,8 @@ private:
     ServiceResult ConnectedGate();
     // The same, then 11 when the station lacks capability 22.
     ServiceResult InServiceDateGate();
-    // A command to the connected station's battery as a whole, behind the connection gate.
-    ServiceResult OnConnectedStation(ServiceResult (CApp::*command)());
+    // Disconnecting or reconnecting the connected station's battery as a whole, behind the gate.
+    ServiceResult OnConnectedStation(bool disconnect);
     // Whether the text and map show the parameters, read into `params`.
     bool ShowsParameters(CabinetType cabinetType, BatteryParams& params);
 };

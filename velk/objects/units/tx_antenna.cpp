@@ -27,13 +27,15 @@ bool CTX_AntennaObj::HasNoVSWR_Data(CabinetType cabinetType, bool forText)
     return forText && IsDUGwithRUG(cabinetType);
 }
 
-int CTX_AntennaObj::ReadCode(ServiceResult (CApp::*read)(int, int&), const char* failure)
+int CTX_AntennaObj::ReadCode(int which, const char* failure)
 {
     VELK_TRACE_FUNCTION("CTX_AntennaObj::ReadCode()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(0);
     int code = 0;
-    const ServiceResult result = (m_pApp->*read)(GetIndex(), code);
+    const ServiceResult result = which == 0   ? m_pApp->GetVSWR_Supervision(GetIndex(), code)
+                                 : which == 1 ? m_pApp->GetVSWR_Class1(GetIndex(), code)
+                                              : m_pApp->GetVSWR_Class2(GetIndex(), code);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(0);
     if (result != srOK)
@@ -46,17 +48,17 @@ int CTX_AntennaObj::ReadCode(ServiceResult (CApp::*read)(int, int&), const char*
 
 int CTX_AntennaObj::GetVSWR_Supervision()
 {
-    return ReadCode(&CApp::GetVSWR_Supervision, "Couldn't get VSWR supervision for the antenna !");
+    return ReadCode(0, "Couldn't get VSWR supervision for the antenna !");
 }
 
 int CTX_AntennaObj::GetVSWR_Class1()
 {
-    return ReadCode(&CApp::GetVSWR_Class1, "Couldn't get VSWR Class 1 for the antenna !");
+    return ReadCode(1, "Couldn't get VSWR Class 1 for the antenna !");
 }
 
 int CTX_AntennaObj::GetVSWR_Class2()
 {
-    return ReadCode(&CApp::GetVSWR_Class2, "Couldn't get VSWR Class 2 for the antenna !");
+    return ReadCode(2, "Couldn't get VSWR Class 2 for the antenna !");
 }
 
 ServiceResult CTX_AntennaObj::SetVSWR_Limits(int class1, int class2, int supervision)

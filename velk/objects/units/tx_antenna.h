@@ -25,8 +25,9 @@ public:
     static bool HasNoVSWR_Data(CabinetType cabinetType, bool forText);
 
 private:
-    // One code through the facade's reader; 0, with the user told `failure`, when it is refused.
-    int ReadCode(ServiceResult (CApp::*read)(int, int&), const char* failure);
+    // The supervision (0), class 1 (1) or class 2 (2) code; 0, with the user told `failure`, when
+    // the station library refuses it.
+    int ReadCode(int which, const char* failure);
     // The three texts; false when a read failed (`told`: the user was told which).
     bool ReadVSWR(CString& supervision, CString& class1, CString& class2, bool tell);
 };
