@@ -4,7 +4,7 @@
 #include "monitor_table_pass.h"
 #include "object_call.h"
 
-#include "idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
 #include "idb/idb_obj.h"
 #include "station/managed_objects.h"
 #include "station/site_objects.h"

@@ -3,7 +3,9 @@
 // the objects that depend on the station's node role; and freeing all of it again.
 #include "object_manager.h"
 
-#include "idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
+#include "velk/objects/config/kolm_doka_config_obj.h"
+#include "velk/objects/config/kolm_gilu_config_obj.h"
 #include "idb/idb_obj.h"
 #include "object_call.h"
 #include "station/managed_objects.h"

@@ -2,7 +2,7 @@
 // objects by index, the collectors that fill a caller's array and the searches over all objects.
 #include "object_manager.h"
 
-#include "idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
 #include "idb/idb_obj.h"
 #include "object_call.h"
 #include "station/managed_objects.h"

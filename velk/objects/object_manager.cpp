@@ -2,7 +2,7 @@
 // release of a link, the terminal's texts, and freeing the objects of an IDB.
 #include "object_manager.h"
 
-#include "idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
 #include "idb/idb_obj.h"
 #include "object_call.h"
 #include "station/managed_objects.h"
@@ -47,6 +47,8 @@ CObjectManager::CObjectManager(IDB_IsRemovedFunc idbIsRemoved, UpdateViewsFunc u
     VELK_TRACE_FUNCTION("CObjectManager::CObjectManager()");
     m_pMySelf = this;
     m_pMonitorObjects = new CArray<MonitorObjStruct*>();
+    // The facade asks the cabinet model's object to translate sub-types.
+    SetCabinetSubTypeConfigFactory(&MakeCabinetSubTypeConfig);
     const int terminalType = CheckVelk_Type();
     m_pApp = CApp::Create(&CObjectManager::ProgressReport, &CObjectManager::DisconnectedReport,
                           &CObjectManager::MonitorReport, &CObjectManager::FaultMapReport);

@@ -3,7 +3,7 @@
 #include "general/shared_constants.h"
 #include "velk/facade/app.h"
 #include "velk/facade/app_call.h"
-#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/units/radio_objects.h"
 

@@ -1,6 +1,6 @@
 #include "idb_obj.h"
 
-#include "config_obj.h"
+#include "velk/objects/config/config_obj.h"
 
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"

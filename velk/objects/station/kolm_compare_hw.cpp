@@ -2,7 +2,7 @@
 // compared, then the rules of the station's cabinet series.
 #include "station_objects.h"
 
-#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/units/ru.h"
 

@@ -3,7 +3,7 @@
 // count, alarm inlets).
 #include "station_objects.h"
 
-#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/station/compare_support.h"

@@ -3,7 +3,7 @@
 // capabilities say the station has them.
 #include "station_objects.h"
 
-#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/units/unit_objects.h"

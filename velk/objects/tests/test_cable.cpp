@@ -3,7 +3,7 @@
 // the information texts.
 #include "chain_station.h"
 
-#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/units/cable.h"
 #include "velk/objects/units/radio_objects.h"

@@ -3,7 +3,7 @@
 // that must not be shown.
 #include "objects_fixture.h"
 
-#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
 
 #include "test_support/golden.h"
 

@@ -4,7 +4,9 @@
 
 #include "test_support/golden.h"
 
-#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
+#include "velk/objects/config/kolm_doka_config_obj.h"
+#include "velk/objects/config/kolm_gilu_config_obj.h"
 #include "velk/objects/station/managed_objects.h"
 #include "velk/objects/station/site_objects.h"
 #include "velk/objects/units/radio_objects.h"

@@ -1,7 +1,7 @@
 #include "velk/views/cabinet/slot_pair_page.h"
 
 #include "velk/facade/app.h"
-#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"

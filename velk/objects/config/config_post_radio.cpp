@@ -1,0 +1,392 @@
+// The post-creation steps for radio equipment on CPRI links: the cables the links need, the MCTRs'
+// radio relation, the link modes, the radio names, the sector relation and the rings; and the antenna
+// supervision defaults.
+#include "config_obj.h"
+
+#include "velk/objects/object_call.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+constexpr FuncType kDUG_RUS_Cable = FuncType(156);
+constexpr FuncType kRUS_RUS_CPRI_Cable = FuncType(157);
+constexpr FuncType kRE = FuncType(151);
+
+// Takes the unit out of the list, when it is there.
+void Remove(CArray<FuncId, FuncId>& list, const FuncId& unit)
+{
+    for (INT_PTR n = list.GetSize() - 1; n >= 0; --n)
+        if (list[n] == unit)
+            list.RemoveAt(n);
+}
+
+int Sectors(const ConfigParams& params)
+{
+    return std::clamp(params.noOfAntennaSectors, 0, MAX_NO_OF_ANTENNA_SECTORS);
+}
+
+// The RE entries of a sector's first antenna system. A configuration may claim more entries than
+// an antenna system holds: the count is bounded to the six there are, and the bound logged.
+int EntriesOf(const AntennaSystemParams& system)
+{
+    if (system.maxNoOfRE > MAX_NO_OF_RE)
+    {
+        CString text;
+        text.Format("maxNoOfRE %d bounded to %d", system.maxNoOfRE, MAX_NO_OF_RE);
+        VELK_TRACE_MSG(text.GetString());
+    }
+    return std::clamp(system.maxNoOfRE, 0, MAX_NO_OF_RE);
+}
+
+} // namespace
+
+bool CConfigObj::PostCreateCPRI_Cables(bool existingIdb)
+{
+    VELK_TRACE_FUNCTION("CConfigObj::PostCreateCPRI_Cables()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    CArray<FuncId, FuncId> unusedDug, unusedRus, dugPrepared, rusPrepared;
+    if (!ReadFuncs(kDUG_RUS_Cable, unusedDug, dugPrepared) ||
+        !ReadFuncs(kRUS_RUS_CPRI_Cable, unusedRus, rusPrepared))
+        VELK_FAILURE_RETURN(false);
+    ConnectedUnits units;
+    if (!ReadCPRI_Links(units))
+        VELK_FAILURE_RETURN(false);
+    CArray<FuncId, FuncId> dugExpected, rusExpected;
+    BYTE dugCables = 0;
+    BYTE rusCables = 0;
+    for (BYTE s = 0; s < units.noOfSlots; ++s)
+        for (BYTE k = 0; k < units.slots[s].noOfEntries; ++k)
+        {
+            const FuncId cable =
+                k == 0 ? FuncId{kDUG_RUS_Cable, dugCables++} : FuncId{kRUS_RUS_CPRI_Cable, rusCables++};
+            (k == 0 ? dugExpected : rusExpected).Add(cable);
+            Remove(k == 0 ? dugPrepared : rusPrepared, cable);
+        }
+    if (m_pApp->SetFuncs(dugExpected, dugPrepared, 1) != srOK || !facade::NoErrorPending() ||
+        m_pApp->SetFuncs(rusExpected, rusPrepared, 1) != srOK || !facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    if (existingIdb)
+        m_pApp->Set_IsChanged(false);
+    VELK_RETURN(true);
+}
+
+bool CConfigObj::PostCreateMCTRReMCPARelation()
+{
+    VELK_TRACE_FUNCTION("CConfigObj::PostCreateMCTRReMCPARelation()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    Kolm_MCTR_Infor information;
+    if (m_pApp->GetMCTR_Infor(information) != srOK || !facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    Kolm_MCTR_ReMCPARelation relation;
+    relation.number = information.number;
+    for (Kolm_MCTR_ReMCPAEntry& entry : relation.entry)
+        entry = {DWORD(-1), DWORD(-1)};
+    // The port word opens the MCTR's radio information, high byte first: 200 is the first MCTR of a
+    // radio, 201, 212 and 213 the second to fourth of the same radio.
+    int re = 0;
+    const DWORD count = std::min<DWORD>(information.number, DWORD(std::size(information.entry)));
+    for (DWORD n = 0; n < count; ++n, ++re)
+    {
+        const BYTE port = information.entry[n].data[0];
+        const int mcpa = port == 200 ? 1 : port == 201 ? 2 : port == 212 ? 3 : port == 213 ? 4 : 0;
+        if (mcpa == 0)
+            continue;
+        if (mcpa > 1)
+            --re;
+        relation.entry[n] = {DWORD(re), DWORD(mcpa)};
+    }
+    const ServiceResult sr = m_pApp->SetMCTR_ReMCPARelation(relation);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    VELK_RETURN(sr == srOK);
+}
+
+bool CConfigObj::PostCreateCPRI_LinkConfiguration()
+{
+    VELK_TRACE_FUNCTION("CConfigObj::PostCreateCPRI_LinkConfiguration()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    CPRI_LinkArray links;
+    if (m_pApp->GetCPRILinkConfiguration(links) != srOK || !facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    for (INT_PTR n = 0; n < links.GetSize(); ++n)
+        links[n].interfacePortType = 1;
+    const ServiceResult sr = m_pApp->SetCPRILinkConfiguration(links);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    VELK_RETURN(sr == srOK);
+}
+
+bool CConfigObj::PostCreateRU_Names(const ConfigParams& params)
+{
+    VELK_TRACE_FUNCTION("CConfigObj::PostCreateRU_Names()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    for (int s = 0; s < Sectors(params); ++s)
+    {
+        const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
+        for (int r = 0; r < EntriesOf(system); ++r)
+        {
+            CString name = Convert_marketName_to_ruName(
+                g_reTypeConvTableObj.ID_ToText(system.re[r].reType, CT_PLAIN_LOOKUP));
+            name.Replace(" ", "_");
+            if (m_pApp->SetRU_Name(kRE, system.re[r].instanceID & 0xFF, name) != srOK ||
+                !facade::NoErrorPending())
+                VELK_FAILURE_RETURN(false);
+        }
+    }
+    VELK_RETURN(true);
+}
+
+bool CConfigObj::PostCreateSectorReRelation(const ConfigParams& params)
+{
+    VELK_TRACE_FUNCTION("CConfigObj::PostCreateSectorReRelation()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    Kolm_Sector_ReRelation relation;
+    for (Kolm_Sector_ReRelationEntry& entry : relation.entries)
+        entry = {DWORD(-1), DWORD(-1)};
+    DWORD n = 0;
+    for (int s = 0; s < Sectors(params); ++s)
+    {
+        const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
+        for (int r = 0; r < EntriesOf(system) && n < DWORD(std::size(relation.entries)); ++r)
+            relation.entries[n++] = {DWORD(s), DWORD(system.re[r].instanceID)};
+    }
+    relation.noOfEntries = n;
+    const ServiceResult sr = m_pApp->SetSector_ReRelation(relation);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    VELK_RETURN(sr == srOK);
+}
+
+bool CConfigObj::PostCreateMFRing(const ConfigParams& params)
+{
+    VELK_TRACE_FUNCTION("CConfigObj::PostCreateMFRing()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    static const BYTE kOne[2][1] = {{206}, {207}};
+    static const BYTE kTwo[2][2] = {{206, 207}, {208, 209}};
+    static const BYTE kThree[2][3] = {{206, 207, 208}, {209, 210, 211}};
+    const BYTE* a = nullptr;
+    const BYTE* b = nullptr;
+    int ports = 0;
+    const int dbb = params.dbb;
+    if (dbb == 13 || dbb == 23 || dbb == 34)
+        a = kOne[0], b = kOne[1], ports = 1;
+    else if (dbb == 14 || dbb == 24 || dbb == 25 || dbb == 35 || dbb == 36)
+        a = kTwo[0], b = kTwo[1], ports = 2;
+    else if (dbb == 15 || dbb == 1)
+        a = kThree[0], b = kThree[1], ports = 3;
+    MFRing ring;
+    int p = 0;
+    for (int s = 0; s < Sectors(params); ++s)
+    {
+        const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
+        for (int r = 0; r < EntriesOf(system); ++r)
+        {
+            const REParams& re = system.re[r];
+            if (re.termRE != 1)
+                continue;
+            // A ring row never runs past the port lists or the record.
+            if (p >= ports || ring.number >= DWORD(std::size(ring.entry)))
+            {
+                CString text;
+                text.Format("ring row %d beyond the DBB type's %d ring ports", p, ports);
+                VELK_TRACE_MSG(text.GetString());
+                ++p;
+                continue;
+            }
+            MFRingEntry& row = ring.entry[ring.number++];
+            row.activePath = re.rePort != 0 ? b[p] : a[p];
+            row.redundantPath = re.rePort != 0 ? a[p] : b[p];
+            row.funcType = BYTE(kRE);
+            row.instance = DWORD(re.instanceID);
+            ++p;
+        }
+        if (system.ring == 0)
+            ++p;
+    }
+    const ServiceResult sr = m_pApp->SetMFRing(ring);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    VELK_RETURN(sr == srOK);
+}
+
+namespace
+{
+
+// The link class of a DBB type: 1 to 3 rings, 4 to 7 cascades, 0 none.
+int LinkClass(int dbb)
+{
+    switch (dbb)
+    {
+    case 13: case 23: case 34:
+        return 1;
+    case 14: case 24: case 25: case 35: case 36:
+        return 2;
+    case 15:
+        return 3;
+    case 9: case 20: case 31:
+        return 4;
+    case 10: case 21: case 32:
+        return 5;
+    case 11: case 22: case 33:
+        return 6;
+    case 12:
+        return 7;
+    default:
+        return 0;
+    }
+}
+
+// The number of link entries by class, sectors (1 to 6) and, for the rings, the ring mapping.
+int EntryCount(int linkClass, int sectors, int rings)
+{
+    if (sectors < 1 || sectors > 6)
+        return 0;
+    struct Row
+    {
+        int linkClass;
+        int rings;
+        int counts[6];
+    };
+    static const Row kRows[] = {
+        {1, 0, {3, 3, 3, 3, 0, 0}}, {1, 1, {2, 2, 2, 2, 2, 2}}, {2, 1, {2, 2, 2, 4, 4, 4}},
+        {2, 2, {0, 4, 4, 4, 4, 4}}, {3, 1, {2, 2, 0, 0, 0, 0}}, {3, 2, {0, 4, 4, 4, 0, 0}},
+        {3, 3, {0, 0, 6, 6, 6, 6}}, {4, -1, {1, 1, 1, 1, 1, 1}}, {5, -1, {1, 1, 1, 2, 2, 2}},
+        {6, -1, {1, 1, 2, 2, 3, 3}}, {7, -1, {1, 2, 3, 3, 3, 3}},
+    };
+    for (const Row& row : kRows)
+        if (row.linkClass == linkClass && (row.rings == -1 || row.rings == rings))
+            return row.counts[sectors - 1];
+    return 0;
+}
+
+// Adds a link to an entry; an entry holds six at most, a seventh is logged and left out.
+void AddLink(ConnectedUnitsSlot& slot, BYTE out, BYTE in, BYTE instance)
+{
+    if (slot.noOfEntries >= BYTE(std::size(slot.entries)))
+    {
+        VELK_TRACE_MSG("a CPRI link entry holds six links: the link is left out");
+        return;
+    }
+    slot.entries[slot.noOfEntries++] = {out, in, BYTE(kRE), instance};
+}
+
+} // namespace
+
+void CConfigObj::UpdateConnectedUnits(const ConfigParams& params, ConnectedUnits& units)
+{
+    VELK_TRACE_FUNCTION("CConfigObj::UpdateConnectedUnits()");
+    units = ConnectedUnits();
+    const int linkClass = LinkClass(params.dbb);
+    const int sectors = Sectors(params);
+    BYTE ringMapping[6] = {};
+    const int rings = linkClass >= 1 && linkClass <= 3 ? GetRE_RingMapping(&params, ringMapping) : 0;
+    const int count = std::min(EntryCount(linkClass, sectors, rings), int(std::size(units.slots)));
+    if (linkClass >= 4)
+    {
+        BYTE cascade[6][6] = {};
+        GetPortCascConfig(params.dbb, cascade);
+        units.noOfSlots = BYTE(count);
+        for (int e = 0; e < count; ++e)
+            for (int s = 0; s < sectors; ++s)
+            {
+                if (cascade[e][s] == 0)
+                    continue;
+                const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
+                for (int j = 0; j < EntriesOf(system); ++j)
+                    AddLink(units.slots[e], j == 0 ? cascade[e][s] : BYTE(207), 206, GetREInstance(&params, s, 0, j));
+            }
+        VELK_RETURN();
+    }
+    if (linkClass >= 1)
+    {
+        // The DUG ports of the ring positions are not known for these classes: the entries are
+        // counted, their links are not made.
+        units.noOfSlots = BYTE(count);
+        VELK_RETURN();
+    }
+    BYTE ports[6][4] = {};
+    GetPortConfig(params.dbb, ports);
+    auto open = [&units]() -> ConnectedUnitsSlot* {
+        if (units.noOfSlots >= BYTE(std::size(units.slots)))
+        {
+            VELK_TRACE_MSG("the main unit holds six CPRI link entries: the entry is left out");
+            return nullptr;
+        }
+        return &units.slots[units.noOfSlots++];
+    };
+    for (int s = 0; s < sectors; ++s)
+    {
+        const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
+        const int entries = EntriesOf(system);
+        if (entries == 0)
+            continue;
+        if (system.re[0].sharedRusType == 1 || system.re[0].parentID >= 0)
+        {
+            open();
+            continue;
+        }
+        const bool ring = system.ring == 1;
+        for (int j = 0; j < entries && j < 4; ++j)
+        {
+            const REParams& re = system.re[j];
+            // A second radio that continues the first is cascaded behind it.
+            if (j > 0 && system.re[j - 1].sharedRusType == 0)
+                continue;
+            if (ports[s][j] == 0)
+                continue;
+            const BYTE in = ring ? BYTE(206) : BYTE(206 + std::clamp(re.rePort, 0, 1));
+            ConnectedUnitsSlot* first = open();
+            if (first == nullptr)
+                break;
+            AddLink(*first, ports[s][j], in, BYTE(re.instanceID));
+            const bool cascaded = j + 1 < entries && re.sharedRusType == 0;
+            if (cascaded)
+                AddLink(*first, 207, 206, BYTE(system.re[j + 1].instanceID));
+            if (ring && ports[s][1] != 0)
+            {
+                ConnectedUnitsSlot* second = open();
+                if (second == nullptr)
+                    break;
+                AddLink(*second, ports[s][1], 207, BYTE(re.instanceID));
+                if (cascaded)
+                    AddLink(*second, 206, 207, BYTE(system.re[j + 1].instanceID));
+            }
+        }
+    }
+    VELK_RETURN();
+}
+
+bool CConfigObj::PostCreateAntennaSuperVision(const ConfigParams& params)
+{
+    VELK_TRACE_FUNCTION("CConfigObj::PostCreateAntennaSuperVision()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    if (!VELK_CHECK(params.noOfCabinets > 0))
+        VELK_ERROR_RETURN(false);
+    for (int s = 0; s < Sectors(params); ++s)
+    {
+        // Sectors beyond the third share the third entry's list.
+        const BYTE a = BYTE(s <= 2 ? s : 2);
+        const BYTE b = BYTE(s <= 2 ? 0 : s - 2);
+        Kolm_AntennaSupervisionEntry entry;
+        if (m_pApp->GetAntennaSupervisionInfo(a, b, &entry) != srOK || !facade::NoErrorPending())
+            VELK_FAILURE_RETURN(false);
+        const int diversity = params.antennaSector[s].antennaSystem[0].rxDiversity;
+        if ((diversity == 1 || diversity == 2) && entry.pathImbalanceClass2 == 255)
+        {
+            entry.pathImbalanceClass2 = 60;
+            if (m_pApp->SetAntennaSupervisionInfo(a, b, &entry) != srOK || !facade::NoErrorPending())
+                VELK_FAILURE_RETURN(false);
+        }
+    }
+    VELK_RETURN(true);
+}

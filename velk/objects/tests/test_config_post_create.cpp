@@ -1,0 +1,433 @@
+// The post-creation of an IDB: which steps run by revision, model, radio type, terminal state,
+// parameters and copy mask, and what the steps leave in the IDB, read back through kolm.
+#include "config_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+// Qt's keyword macro would hide the link record's member of that name.
+#undef slots
+
+using namespace objects_test;
+
+namespace
+{
+
+std::string Steps(const CConfigObj& config)
+{
+    std::string text;
+    for (INT_PTR n = 0; n < config.StepsRun().GetSize(); ++n)
+        text += std::string(config.StepsRun()[n].GetString()) + " ";
+    return text;
+}
+
+std::string Funcs(CApp* app, int funcType, int selector)
+{
+    CArray<FuncId, FuncId> units;
+    EXPECT_EQ(app->GetFuncs(FuncType(funcType), selector, units, CString()), srOK);
+    std::string text;
+    for (INT_PTR n = 0; n < units.GetSize(); ++n)
+        text += std::to_string(units[n].instance) + " ";
+    return text;
+}
+
+// One cabinet of the type, the sectors' first antenna systems with the RE entries of the types.
+ConfigParams Params(int cabinetType, const std::vector<std::vector<int>>& sectorReTypes = {}, int dbb = 0)
+{
+    ConfigParams params;
+    params.noOfCabinets = 1;
+    params.cabinet[0].cabinetType = cabinetType;
+    params.cabinet[0].climateSystem = 0;
+    params.noOfAntennaSectors = int(sectorReTypes.size());
+    params.dbb = dbb;
+    int instance = 0;
+    for (size_t s = 0; s < sectorReTypes.size(); ++s)
+    {
+        AntennaSectorParams& sector = params.antennaSector[s];
+        sector.noOfAntennaSystems = 1;
+        AntennaSystemParams& system = sector.antennaSystem[0];
+        system.maxNoOfRE = int(sectorReTypes[s].size());
+        for (size_t r = 0; r < sectorReTypes[s].size(); ++r)
+        {
+            system.re[r].reType = sectorReTypes[s][r];
+            system.re[r].instanceID = instance++;
+        }
+    }
+    return params;
+}
+
+} // namespace
+
+TEST_F(ConfigObjTest, TheStepsThatRunByRevisionModelRadioTypeStateAndParameters)
+{
+    struct Case
+    {
+        int cabinetType;
+        OMS_kolm_struct_rev_type rev;
+        bool cpri;
+        bool withParams;
+        const char* steps;
+        bool qorv = false;
+    };
+    const Case cases[] = {
+        // An opened IDB of the older family at 31:0: no step of its own.
+        {12, oms_kolm_struct_rev_31_0, false, false, ""},
+        {12, oms_kolm_struct_rev_23_0, false, false, "PostCreate_Qorv_IDB ", true},
+        {12, oms_kolm_struct_rev_22_0, false, false, "", true},
+        {12, oms_kolm_struct_rev_32_0, false, false, "PostCreateMCTRReMCPARelation "},
+        {32, oms_kolm_struct_rev_31_0, false, false, "PostFixPSUs "},
+        {42, oms_kolm_struct_rev_31_0, false, false, "PostFixPSUs "},
+        {48, oms_kolm_struct_rev_31_0, false, false, "PostFixPP_Units "},
+        {48, oms_kolm_struct_rev_27_0, true, false, "PostFixPP_Units PostCreateCPRI_Cables "},
+        {48, oms_kolm_struct_rev_28_0, true, false,
+         "PostFixPP_Units PostCreateCPRI_Cables PostCreateCPRI_LinkConfiguration "},
+        // Built from parameters: the rest by revision.
+        {12, oms_kolm_struct_rev_31_0, false, true, "PostCreateAntennaSuperVision "},
+        {12, oms_kolm_struct_rev_32_0, false, true,
+         "PostCreateMCTRReMCPARelation PostCreateSSHWU_HubPosition PostCreateAntennaSuperVision "
+         "PostCreateSSHWU_HubPosition "},
+        {48, oms_kolm_struct_rev_34_0, false, true,
+         "PostFixPP_Units PostCreateMCTRReMCPARelation PostCreateSSHWU_HubPosition "
+         "PostCreateAntennaSuperVision "
+         "PostCreateSSHWU_HubPosition "},
+        {48, oms_kolm_struct_rev_35_0, false, true,
+         "PostFixPP_Units PostCreateMCTRReMCPARelation PostCreateSSHWU_HubPosition "
+         "PostCreateAntennaSuperVision "
+         "PostCreateSSHWU_HubPosition PostCreateAlarmPortConfig35 "},
+        {48, oms_kolm_struct_rev_41_0, true, true,
+         "PostFixPP_Units PostCreateMCTRReMCPARelation PostCreateCPRI_LinkConfiguration "
+         "PostCreateSSHWU_HubPosition PostCreateRU_Names PostCreateAntennaSuperVision "
+         "PostCreateSSHWU_HubPosition PostCreateMFRing PostCreateSectorReRelation PostCreateCPRI_Cables "
+         "PostCreateAlarmPortConfig35 PostCreateIDL2Config "},
+        {59, oms_kolm_struct_rev_45_0, false, true,
+         "PostFixPP_Units PostCreateMCTRReMCPARelation PostCreateSSHWU_HubPosition "
+         "PostCreateAntennaSuperVision "
+         "PostCreateSSHWU_HubPosition PostCreateAlarmPortConfig35 "},
+        {59, oms_kolm_struct_rev_46_0, false, true,
+         "PostFixPP_Units PostCreateMCTRReMCPARelation PostCreateSSHWU_HubPosition "
+         "PostCreateAntennaSuperVision "
+         "PostCreateSSHWU_HubPosition PostCreateAlarmPortConfig35 PostCreate_ClimateRegulationSystem "},
+    };
+    for (const Case& c : cases)
+    {
+        HoldModel(c.cabinetType, {{136, 0, 'E'}, {136, 1, 'E'}, {136, 2, 'P'}, {136, 3, 'E'}}, c.rev);
+        if (c.cpri)
+            Name(0, 0, "DUG", 4);
+        if (c.rev >= oms_kolm_struct_rev_23_0)
+        {
+            ASSERT_EQ(app->SetQorv_Equipment(c.qorv ? qePSTU : qeNoQorv), srOK);
+        }
+        NewErrors();
+        const ConfigParams params = Params(c.cabinetType, {{1}}, 16);
+        CConfigObj* const config = Config();
+        ASSERT_NE(config, nullptr);
+        app->Set_IsChanged(false);
+        config->PostCreateIDB(!c.withParams, c.withParams ? &params : nullptr, 0);
+        EXPECT_EQ(Steps(*config), c.steps) << c.cabinetType << " " << c.rev << " " << c.cpri << c.withParams;
+        // An opened IDB is left unchanged.
+        if (!c.withParams)
+        {
+            EXPECT_FALSE(manager->GetIDB_Obj()->IsChanged()) << c.cabinetType << " " << c.rev;
+        }
+        NewErrors();
+        manager->DeleteObjects();
+    }
+}
+
+TEST_F(ConfigObjTest, PowerSupplyPairAndTheOpenedIdbStaysUnchanged)
+{
+    // The creation leaves PSU_A 2 the only prepared one.
+    HoldModel(32, {{136, 0, 'E'}, {136, 1, 'E'}, {136, 2, 'P'}, {136, 3, 'E'}});
+    app->Set_IsChanged(true);
+    CConfigObj* const config = Config();
+    config->PostCreateIDB(true, nullptr, 0);
+    EXPECT_EQ(NewErrors(), "");
+    EXPECT_EQ(Funcs(app, 136, 3), "0 1 ");
+    EXPECT_EQ(Funcs(app, 136, 2), "2 3 ");
+    EXPECT_FALSE(manager->GetIDB_Obj()->IsChanged());
+    // Any other prepared list stays as it is.
+    HoldModel(42, {{136, 0, 'E'}, {136, 1, 'P'}, {136, 2, 'P'}});
+    Config()->PostFixPSUs(false);
+    EXPECT_EQ(Funcs(app, 136, 3), "0 ");
+    EXPECT_EQ(Funcs(app, 136, 2), "1 2 ");
+    EXPECT_EQ(NewErrors(), "");
+}
+
+TEST_F(ConfigObjTest, DataLinksAlarmPortsAndClimateRegulation)
+{
+    HoldModel(59, {}, oms_kolm_struct_rev_46_0);
+    CConfigObj* const config = Config();
+    struct Link
+    {
+        int dbb;
+        std::vector<DWORD> ports;
+    };
+    for (const Link& l :
+         {Link{16, {211}}, {25, {211}}, {26, {210, 211}}, {36, {210, 211}}, {5, {}}, {37, {}}})
+    {
+        EXPECT_TRUE(config->PostCreateIDL2Config(Params(59, {}, l.dbb))) << l.dbb;
+        Kolm_DU_IDL2_Data data;
+        ASSERT_EQ(app->GetKolm_DU_IDL2_Data(data), srOK);
+        std::vector<DWORD> got(data.port, data.port + std::min<DWORD>(data.numberOfEntries, 2));
+        EXPECT_EQ(got, l.ports) << l.dbb;
+    }
+    // The alarm ports of the remote radios continue across sectors.
+    HoldModel(59, {{151, 0, 'E'}, {151, 1, 'E'}, {151, 2, 'E'}, {151, 3, 'E'}, {151, 4, 'E'}},
+              oms_kolm_struct_rev_46_0);
+    EXPECT_TRUE(config->PostCreateAlarmPortConfig35(Params(59, {{1, 2}, {3, 6, 17}})));
+    AlarmPortConfiguration ports;
+    ASSERT_EQ(app->GetAlarmPortConfiguration_35_0(ports), srOK);
+    std::string rows;
+    for (INT_PTR n = 0; n < ports.funcList.GetSize(); ++n)
+        rows += std::to_string(ports.funcList[n].instance) + ":" + std::to_string(ports.portInstanceList[n]) +
+                " ";
+    EXPECT_EQ(rows, "0:6 2:7 4:8 ");
+    struct Climate
+    {
+        int climateSystem;
+        int regulation;
+    };
+    for (const Climate c :
+         {Climate{28, 2}, {32, 2}, {29, 0}, {33, 0}, {35, 3}, {26, 1}, {34, 1}, {25, 0}, {36, 0}})
+    {
+        ConfigParams params = Params(59);
+        params.cabinet[0].climateSystem = c.climateSystem;
+        EXPECT_TRUE(config->PostCreate_ClimateRegulationSystem(params));
+        int regulation = -1;
+        ASSERT_EQ(app->GetKolm_ClimateRegulationSystem(regulation), srOK);
+        EXPECT_EQ(regulation, c.regulation) << c.climateSystem;
+    }
+    EXPECT_EQ(NewErrors(), "");
+}
+
+TEST_F(ConfigObjTest, SupervisionOfTheSecondBranchPairByDiversity)
+{
+    HoldModel(12);
+    CConfigObj* const config = Config();
+    // Three blocks of four entries; every entry holds 255 for the second pair.
+    CDBH_IDB_Element* const supervision = global_IDB->GetCDB()->m_data.kolm_AntennaSupervision;
+    ASSERT_NE(supervision, nullptr);
+    ASSERT_TRUE(supervision->Bound().SetValue(3, 1, 3));
+    for (DWORD block = 0; block < 3; ++block)
+        ASSERT_TRUE(supervision->Bound().SetValue(4 + 25 * block, 1, 4));
+    for (const auto& [a, b] : {std::pair{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}})
+    {
+        Kolm_AntennaSupervisionEntry entry;
+        entry.pathImbalanceClass2 = 255;
+        ASSERT_EQ(app->SetAntennaSupervisionInfo(BYTE(a), BYTE(b), &entry), srOK) << a << b;
+    }
+    ConfigParams params = Params(12, {{}, {}, {}, {}, {}});
+    const int diversity[] = {1, 0, 2, 3, 2};
+    for (int s = 0; s < 5; ++s)
+        params.antennaSector[s].antennaSystem[0].rxDiversity = diversity[s];
+    EXPECT_TRUE(config->PostCreateAntennaSuperVision(params));
+    EXPECT_EQ(NewErrors(), "");
+    struct Want
+    {
+        int a, b;
+        unsigned value;
+    };
+    // Sector 4 uses entry (2, 2).
+    for (const Want w : {Want{0, 0, 60}, {1, 0, 255}, {2, 0, 60}, {2, 1, 255}, {2, 2, 60}})
+    {
+        Kolm_AntennaSupervisionEntry entry;
+        ASSERT_EQ(app->GetAntennaSupervisionInfo(BYTE(w.a), BYTE(w.b), &entry), srOK);
+        EXPECT_EQ(entry.pathImbalanceClass2, w.value) << w.a << w.b;
+    }
+}
+
+TEST_F(ConfigObjTest, QorvTransmissionDefaultsByInterfaceAndEquipment)
+{
+    struct Case
+    {
+        int cabinetType;
+        int interfaceType;
+        int equipment;
+        bool g703;
+        bool tnomOff;
+        bool ip;
+    };
+    // The IDB's main unit has no IP switch: where the step switches IP on, it fails there, after
+    // the TNOM.
+    const Case cases[] = {
+        {12, 0, 2, true, false, false}, // E1, integrated: the G.703 settings only
+        {12, 1, 1, false, true, true},  // T1, PSTU: the TNOM, and IP on this cabinet type
+        {5, 1, 1, false, true, false},  // T1, PSTU elsewhere: the TNOM only
+        {5, 0, 1, true, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        HoldModel(c.cabinetType, {}, oms_kolm_struct_rev_55_0);
+        G703_Settings start;
+        std::memcpy(start.spareBits, "00000", 5);
+        start.crc4 = 0;
+        ASSERT_EQ(app->SetTransmissionInterfG703(start, BYTE(c.interfaceType), 1), srOK);
+        TNOM_Information tnom;
+        tnom.tnomUse = 1;
+        ASSERT_EQ(app->SetTNOM_Info(tnom, 1), srOK);
+        NewErrors();
+        EXPECT_EQ(Config()->PostCreate_Qorv_IDB(c.equipment, true), !c.ip)
+            << c.cabinetType << c.interfaceType;
+        ClearErrorStatus();
+        NewErrors();
+        G703_Settings g703;
+        ASSERT_EQ(app->GetTransmissionInterfG703(&g703), srOK);
+        // A T1 line has no G.703 settings to read.
+        EXPECT_EQ(std::string(g703.spareBits, 5) == "11111", c.g703) << c.cabinetType << c.interfaceType;
+        EXPECT_EQ(g703.crc4 == 1, c.g703);
+        TNOM_Information read;
+        app->GetTNOM_Info(read);
+        EXPECT_EQ(read.tnomUse, c.tnomOff ? 0 : 1) << c.cabinetType << c.interfaceType;
+        if (!c.ip)
+        {
+            EXPECT_FALSE(manager->GetIDB_Obj()->IsChanged());
+        }
+        EXPECT_EQ(NewErrors(), "");
+    }
+}
+
+TEST_F(ConfigObjTest, HubPositionsByPreferenceAndTheFirstFreeOne)
+{
+    // Two PSUs on a model without the wide rows: 2 and 10 preferred, then the rest.
+    HoldModel(56, {{5, 0, 'E'}, {5, 1, 'E'}, {144, 0, 'E'}, {142, 0, 'E'}}, oms_kolm_struct_rev_32_0);
+    CConfigObj* const config = Config();
+    EXPECT_TRUE(config->PostCreateSSHWU_HubPosition(0, nullptr)) << NewErrors();
+    SSHWU_HubPosition rows;
+    ASSERT_EQ(app->GetKolm_SSHWUHubPosition(rows), srOK);
+    std::string text;
+    for (INT_PTR n = 0; n < rows.entries.GetSize(); ++n)
+        text += std::to_string(int(rows.entries[n].funcType)) + "/" +
+                std::to_string(rows.entries[n].instance) + "@" + std::to_string(rows.entries[n].hubPosition) +
+                " ";
+    // PDU: 1 is not eligible on 56, 19 is its only position there. The SCU's only position, 0, is
+    // the node's own: it gets no row.
+    EXPECT_EQ(text, "144/0@19 5/0@2 5/1@10 ");
+    EXPECT_EQ(NewErrors(), "");
+}
+
+TEST_F(ConfigObjTest, ASecondaryNodeAndItsControllerRestoredTwiceFromTheSavedLists)
+{
+    HoldModel(48, {{5, 0, 'E'},
+                   {5, 1, 'P'},
+                   {142, 0, 'P'},
+                   {12, 0, 'P'},
+                   {12, 1, 'P'},
+                   {12, 2, 'P'},
+                   {12, 3, 'P'},
+                   {12, 4, 'P'},
+                   {12, 5, 'P'},
+                   {12, 6, 'P'},
+                   {12, 7, 'P'}});
+    manager->CreateObjects();
+    CConfigObj* const config = Config();
+    auto lists = [this]
+    {
+        return "PSU " + Funcs(app, 5, 3) + "/ " + Funcs(app, 5, 2) + "SCU " + Funcs(app, 142, 3) + "/ " +
+               Funcs(app, 142, 2);
+    };
+    // Secondary: every power and climate unit goes.
+    EXPECT_EQ(config->PostFixSecondaryNode(false, false, 1), srOK);
+    EXPECT_EQ(lists(), "PSU / 0 1 SCU / 0 ");
+    EXPECT_FALSE(manager->GetRU_Obj(FuncType(5), 0)->IsExpected());
+    for (int round = 0; round < 2; ++round)
+    {
+        // The controller gets the saved lists back; the SCUs follow their number.
+        EXPECT_EQ(config->PostFixSecondaryNode(true, false, 1), srOK);
+        EXPECT_EQ(lists(), "PSU 0 / 1 SCU 0 / ") << round;
+        EXPECT_TRUE(manager->GetRU_Obj(FuncType(5), 0)->IsExpected());
+        // Secondary again, keeping the units: only the cabinet's own would go; the saved lists stay.
+        EXPECT_EQ(config->PostFixSecondaryNode(false, true, 1), srOK);
+        EXPECT_EQ(lists(), "PSU 0 / 1 SCU 0 / ") << round;
+    }
+    EXPECT_EQ(config->PostFixSecondaryNode(true, true, 1), srOK);
+    EXPECT_EQ(NewErrors(), "");
+}
+
+namespace
+{
+
+std::string Links(const ConnectedUnits& units)
+{
+    std::string text = std::to_string(units.noOfSlots) + ":";
+    for (int e = 0; e < units.noOfSlots; ++e)
+    {
+        text += " [";
+        for (int k = 0; k < units.slots[e].noOfEntries; ++k)
+        {
+            const ConnectedUnitsEntry& link = units.slots[e].entries[k];
+            text += (k ? " " : "") + std::to_string(link.outPort) + ">" + std::to_string(link.inPort) + "@" +
+                    std::to_string(link.instance);
+        }
+        text += "]";
+    }
+    return text;
+}
+
+} // namespace
+
+TEST_F(ConfigObjTest, CascadedLinksByDbbTypeAndSectors)
+{
+    HoldModel(48);
+    CConfigObj* const config = Config();
+    // The entry counts of the cascade classes for one to six sectors of one radio each.
+    struct Count
+    {
+        int dbb;
+        int counts[6];
+    };
+    for (const Count& c : {Count{9, {1, 1, 1, 1, 1, 1}}, {20, {1, 1, 1, 1, 1, 1}}, {10, {1, 1, 1, 2, 2, 2}},
+                           {32, {1, 1, 1, 2, 2, 2}}, {11, {1, 1, 2, 2, 3, 3}}, {22, {1, 1, 2, 2, 3, 3}},
+                           {12, {1, 2, 3, 3, 3, 3}}})
+        for (int n = 1; n <= 6; ++n)
+        {
+            ConnectedUnits units;
+            config->UpdateConnectedUnits(Params(48, std::vector<std::vector<int>>(size_t(n), {1}), c.dbb), units);
+            EXPECT_EQ(units.noOfSlots, c.counts[n - 1]) << c.dbb << " " << n;
+        }
+    struct Case
+    {
+        int dbb;
+        std::vector<std::vector<int>> sectors;
+        const char* links;
+    };
+    const Case cases[] = {
+        // The first radio of a sector from the DUG port or the previous radio's 207, the next ones 207 into 206.
+        {9, {{1, 1}, {1, 1}}, "1: [206>206@0 207>206@1 207>206@2 207>206@3]"},
+        {10, {{1}, {1}, {1}, {1}}, "2: [206>206@0 207>206@1 207>206@2] [207>206@3]"},
+        {12, {{1}, {1}, {1}}, "3: [206>206@0] [207>206@1] [208>206@2]"},
+        // An entry holds six links: the seventh is left out.
+        {9, {{1, 1}, {1, 1}, {1, 1}, {1}}, "1: [206>206@0 207>206@1 207>206@2 207>206@3 207>206@4 207>206@5]"},
+        // A DBB type without a port table: no entries.
+        {5, {{1}}, "0:"},
+    };
+    for (const Case& c : cases)
+    {
+        ConnectedUnits units;
+        config->UpdateConnectedUnits(Params(48, c.sectors, c.dbb), units);
+        EXPECT_EQ(Links(units), c.links) << c.dbb;
+    }
+    EXPECT_EQ(NewErrors(), "");
+}
+
+TEST_F(ConfigObjTest, AnEntryOfThreeLinksMakesOneDugCableAndTwoRadioCablesExpected)
+{
+    HoldModel(48, {{152, 0, 'E'}, {156, 0, 'P'}, {156, 1, 'P'}, {157, 0, 'P'}, {157, 1, 'P'}, {157, 2, 'P'}});
+    CConfigObj* const config = Config();
+    ConnectedUnits units;
+    units.noOfSlots = 1;
+    units.slots[0].noOfEntries = 3;
+    units.slots[0].entries[0] = {206, 206, 151, 0};
+    units.slots[0].entries[1] = {207, 206, 151, 1};
+    units.slots[0].entries[2] = {207, 206, 151, 2};
+    ASSERT_EQ(app->Kolm_SetConnectedUnits(FuncType(152), 0, units), srOK) << NewErrors();
+    app->Set_IsChanged(false);
+    EXPECT_TRUE(config->PostCreateCPRI_Cables(true)) << NewErrors();
+    EXPECT_EQ(Funcs(app, 156, 3), "0 ");
+    EXPECT_EQ(Funcs(app, 156, 2), "1 ");
+    EXPECT_EQ(Funcs(app, 157, 3), "0 1 ");
+    EXPECT_EQ(Funcs(app, 157, 2), "2 ");
+    EXPECT_FALSE(manager->GetIDB_Obj()->IsChanged());
+    EXPECT_EQ(NewErrors(), "");
+}
