@@ -119,6 +119,8 @@ public:
     bool PostCreateMFRing(const ConfigParams& params);
     // Rebuilds the main unit's CPRI links from the DBB type and the sectors' radios.
     void UpdateConnectedUnits(const ConfigParams& params, ConnectedUnits& units);
+    // The DUG's links, the MCTRs' capabilities and the configuration id of a new IDB.
+    bool PostCreateREConfiguration(const ConfigParams& params);
 
     // ---- Post-creation steps for antennas ----
     bool PostCreateAntennaSuperVision(const ConfigParams& params);

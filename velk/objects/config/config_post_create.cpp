@@ -31,14 +31,16 @@ void CConfigObj::PostCreateIDB(bool existingIdb, const ConfigParams* params, uns
     // error stays with the caller and ends the post-creation, since every later call would be
     // refused. Whatever happened, an IDB that existed before is not left marked changed.
     bool going = true;
-    auto run = [&](bool condition, const char* name, auto&& step) {
+    auto run = [&](bool condition, const char* name, auto&& step)
+    {
         if (!going || !condition)
             return;
         StepRan(name);
         step();
         going = !VELK_FAILED();
     };
-    auto finish = [&]() {
+    auto finish = [&]()
+    {
         if (existingIdb)
             m_pApp->Set_IsChanged(false);
         if (!going)
@@ -59,8 +61,10 @@ void CConfigObj::PostCreateIDB(bool existingIdb, const ConfigParams* params, uns
     }
     run(type == 32 || type == 42, "PostFixPSUs", [&] { PostFixPSUs(existingIdb); });
     run(family1 && !connected, "PostFixPP_Units", [&] { PostFixPP_Units(existingIdb, params); });
-    run(params == nullptr && cpri && !connected, "PostCreateCPRI_Cables", [&] { PostCreateCPRI_Cables(existingIdb); });
-    run(revision >= oms_kolm_struct_rev_32_0, "PostCreateMCTRReMCPARelation", [&] { PostCreateMCTRReMCPARelation(); });
+    run(params == nullptr && cpri && !connected, "PostCreateCPRI_Cables",
+        [&] { PostCreateCPRI_Cables(existingIdb); });
+    run(revision >= oms_kolm_struct_rev_32_0, "PostCreateMCTRReMCPARelation",
+        [&] { PostCreateMCTRReMCPARelation(); });
     run(revision >= oms_kolm_struct_rev_28_0 && cpri, "PostCreateCPRI_LinkConfiguration",
         [&] { PostCreateCPRI_LinkConfiguration(); });
     if (params == nullptr)
@@ -76,12 +80,14 @@ void CConfigObj::PostCreateIDB(bool existingIdb, const ConfigParams* params, uns
     run(revision >= oms_kolm_struct_rev_32_0, "PostCreateSSHWU_HubPosition",
         [&] { PostCreateSSHWU_HubPosition(0, nullptr); });
     run(cpri && revision >= oms_kolm_struct_rev_36_0, "PostCreateMFRing", [&] { PostCreateMFRing(config); });
+    run(cpri, "PostCreateREConfiguration", [&] { PostCreateREConfiguration(config); });
     run(cpri, "PostCreateSectorReRelation", [&] { PostCreateSectorReRelation(config); });
     run(cpri && !connected, "PostCreateCPRI_Cables", [&] { PostCreateCPRI_Cables(existingIdb); });
     run(revision >= oms_kolm_struct_rev_35_0 && family1, "PostCreateAlarmPortConfig35",
         [&] { PostCreateAlarmPortConfig35(config); });
-    run(cpri && revision >= oms_kolm_struct_rev_41_0, "PostCreateIDL2Config", [&] { PostCreateIDL2Config(config); });
-    run(revision >= oms_kolm_struct_rev_46_0 && type >= 59 && type <= 63, "PostCreate_ClimateRegulationSystem",
-        [&] { PostCreate_ClimateRegulationSystem(config); });
+    run(cpri && revision >= oms_kolm_struct_rev_41_0, "PostCreateIDL2Config",
+        [&] { PostCreateIDL2Config(config); });
+    run(revision >= oms_kolm_struct_rev_46_0 && type >= 59 && type <= 63,
+        "PostCreate_ClimateRegulationSystem", [&] { PostCreate_ClimateRegulationSystem(config); });
     finish();
 }

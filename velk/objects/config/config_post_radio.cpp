@@ -3,6 +3,7 @@
 // supervision defaults.
 #include "config_obj.h"
 
+#include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 
 #include <algorithm>
@@ -226,17 +227,29 @@ int LinkClass(int dbb)
 {
     switch (dbb)
     {
-    case 13: case 23: case 34:
+    case 13:
+    case 23:
+    case 34:
         return 1;
-    case 14: case 24: case 25: case 35: case 36:
+    case 14:
+    case 24:
+    case 25:
+    case 35:
+    case 36:
         return 2;
     case 15:
         return 3;
-    case 9: case 20: case 31:
+    case 9:
+    case 20:
+    case 31:
         return 4;
-    case 10: case 21: case 32:
+    case 10:
+    case 21:
+    case 32:
         return 5;
-    case 11: case 22: case 33:
+    case 11:
+    case 22:
+    case 33:
         return 6;
     case 12:
         return 7;
@@ -257,9 +270,9 @@ int EntryCount(int linkClass, int sectors, int rings)
         int counts[6];
     };
     static const Row kRows[] = {
-        {1, 0, {3, 3, 3, 3, 0, 0}}, {1, 1, {2, 2, 2, 2, 2, 2}}, {2, 1, {2, 2, 2, 4, 4, 4}},
-        {2, 2, {0, 4, 4, 4, 4, 4}}, {3, 1, {2, 2, 0, 0, 0, 0}}, {3, 2, {0, 4, 4, 4, 0, 0}},
-        {3, 3, {0, 0, 6, 6, 6, 6}}, {4, -1, {1, 1, 1, 1, 1, 1}}, {5, -1, {1, 1, 1, 2, 2, 2}},
+        {1, 0, {3, 3, 3, 3, 0, 0}},  {1, 1, {2, 2, 2, 2, 2, 2}},  {2, 1, {2, 2, 2, 4, 4, 4}},
+        {2, 2, {0, 4, 4, 4, 4, 4}},  {3, 1, {2, 2, 0, 0, 0, 0}},  {3, 2, {0, 4, 4, 4, 0, 0}},
+        {3, 3, {0, 0, 6, 6, 6, 6}},  {4, -1, {1, 1, 1, 1, 1, 1}}, {5, -1, {1, 1, 1, 2, 2, 2}},
         {6, -1, {1, 1, 2, 2, 3, 3}}, {7, -1, {1, 2, 3, 3, 3, 3}},
     };
     for (const Row& row : kRows)
@@ -302,7 +315,8 @@ void CConfigObj::UpdateConnectedUnits(const ConfigParams& params, ConnectedUnits
                     continue;
                 const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
                 for (int j = 0; j < EntriesOf(system); ++j)
-                    AddLink(units.slots[e], j == 0 ? cascade[e][s] : BYTE(207), 206, GetREInstance(&params, s, 0, j));
+                    AddLink(units.slots[e], j == 0 ? cascade[e][s] : BYTE(207), 206,
+                            GetREInstance(&params, s, 0, j));
             }
         VELK_RETURN();
     }
@@ -315,7 +329,8 @@ void CConfigObj::UpdateConnectedUnits(const ConfigParams& params, ConnectedUnits
     }
     BYTE ports[6][4] = {};
     GetPortConfig(params.dbb, ports);
-    auto open = [&units]() -> ConnectedUnitsSlot* {
+    auto open = [&units]() -> ConnectedUnitsSlot*
+    {
         if (units.noOfSlots >= BYTE(std::size(units.slots)))
         {
             VELK_TRACE_MSG("the main unit holds six CPRI link entries: the entry is left out");
@@ -363,6 +378,75 @@ void CConfigObj::UpdateConnectedUnits(const ConfigParams& params, ConnectedUnits
         }
     }
     VELK_RETURN();
+}
+
+bool CConfigObj::PostCreateREConfiguration(const ConfigParams& params)
+{
+    VELK_TRACE_FUNCTION("CConfigObj::PostCreateREConfiguration()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    if (!VELK_CHECK(params.noOfCabinets > 0))
+        VELK_ERROR_RETURN(false);
+    ConnectedUnits units;
+    ConfigId_28_0_type configId;
+    if (!ReadCPRI_Links(units) || m_pApp->GetKolm_ConfigId_28_0(configId) != srOK ||
+        !facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    configId.dbbKind = DWORD(params.dbb);
+    UpdateConnectedUnits(params, units);
+    // The capability word of each MCTR, radio by radio.
+    Kolm_MCTR_Capabilities capabilities;
+    for (int s = 0; s < Sectors(params); ++s)
+    {
+        const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
+        for (int r = 0; r < EntriesOf(system); ++r)
+        {
+            const REParams& re = system.re[r];
+            const int mctrs = std::clamp(re.noOfTXInRE, 0, 4);
+            for (int j = 0; j < mctrs && capabilities.number < DWORD(std::size(capabilities.capability)); ++j)
+            {
+                // A shared RE of type 16 continues with its third and fourth MCTR.
+                const int at = re.reType == 16 && re.sharedRusType == 1 ? j + 2 : j;
+                if (at > 3)
+                    break;
+                const int mode = re.mixedModeInMCTR[at];
+                DWORD word = 0;
+                if (mode == 2 && re.termRE == 1)
+                    word = 0x3;
+                else if (mode == 1)
+                    word = 0x1;
+                else if (mode == 2)
+                    word = 0x2;
+                capabilities.capability[capabilities.number++] = word;
+            }
+        }
+    }
+    // The sectors' RBB names as their ids give them.
+    const DWORD named = std::min<DWORD>(configId.noOfSectors, DWORD(std::size(configId.sector)));
+    for (DWORD s = 0; s < named && int(s) < Sectors(params); ++s)
+    {
+        const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
+        RBB_Id id;
+        id.first = system.rbbTX;
+        id.second = system.rbbRX;
+        id.third = system.rbbCPRI;
+        id.letter = system.rbbVariation;
+        if (configId.sector[s].noOfRBBs > 0)
+        {
+            configId.sector[s].rbb[0] = id.Format();
+            configId.sector[s].rbb[0].MakeUpper();
+        }
+    }
+    // The station knows the DBB types 6 and 7 as 1 and 2.
+    if (configId.dbbKind == 6)
+        configId.dbbKind = 1;
+    else if (configId.dbbKind == 7)
+        configId.dbbKind = 2;
+    if (m_pApp->SetMCTR_Capabilities(capabilities) != srOK || !facade::NoErrorPending() ||
+        m_pApp->Kolm_SetConnectedUnits(FuncType(152), 0, units) != srOK || !facade::NoErrorPending() ||
+        m_pApp->SetKolm_Config_id_28_0(configId) != srOK || !facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    VELK_RETURN(true);
 }
 
 bool CConfigObj::PostCreateAntennaSuperVision(const ConfigParams& params)

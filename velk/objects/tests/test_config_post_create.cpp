@@ -99,7 +99,8 @@ TEST_F(ConfigObjTest, TheStepsThatRunByRevisionModelRadioTypeStateAndParameters)
         {48, oms_kolm_struct_rev_41_0, true, true,
          "PostFixPP_Units PostCreateMCTRReMCPARelation PostCreateCPRI_LinkConfiguration "
          "PostCreateSSHWU_HubPosition PostCreateRU_Names PostCreateAntennaSuperVision "
-         "PostCreateSSHWU_HubPosition PostCreateMFRing PostCreateSectorReRelation PostCreateCPRI_Cables "
+         "PostCreateSSHWU_HubPosition PostCreateMFRing PostCreateREConfiguration PostCreateSectorReRelation "
+         "PostCreateCPRI_Cables "
          "PostCreateAlarmPortConfig35 PostCreateIDL2Config "},
         {59, oms_kolm_struct_rev_45_0, false, true,
          "PostFixPP_Units PostCreateMCTRReMCPARelation PostCreateSSHWU_HubPosition "
@@ -377,13 +378,18 @@ TEST_F(ConfigObjTest, CascadedLinksByDbbTypeAndSectors)
         int dbb;
         int counts[6];
     };
-    for (const Count& c : {Count{9, {1, 1, 1, 1, 1, 1}}, {20, {1, 1, 1, 1, 1, 1}}, {10, {1, 1, 1, 2, 2, 2}},
-                           {32, {1, 1, 1, 2, 2, 2}}, {11, {1, 1, 2, 2, 3, 3}}, {22, {1, 1, 2, 2, 3, 3}},
+    for (const Count& c : {Count{9, {1, 1, 1, 1, 1, 1}},
+                           {20, {1, 1, 1, 1, 1, 1}},
+                           {10, {1, 1, 1, 2, 2, 2}},
+                           {32, {1, 1, 1, 2, 2, 2}},
+                           {11, {1, 1, 2, 2, 3, 3}},
+                           {22, {1, 1, 2, 2, 3, 3}},
                            {12, {1, 2, 3, 3, 3, 3}}})
         for (int n = 1; n <= 6; ++n)
         {
             ConnectedUnits units;
-            config->UpdateConnectedUnits(Params(48, std::vector<std::vector<int>>(size_t(n), {1}), c.dbb), units);
+            config->UpdateConnectedUnits(Params(48, std::vector<std::vector<int>>(size_t(n), {1}), c.dbb),
+                                         units);
             EXPECT_EQ(units.noOfSlots, c.counts[n - 1]) << c.dbb << " " << n;
         }
     struct Case
@@ -393,12 +399,15 @@ TEST_F(ConfigObjTest, CascadedLinksByDbbTypeAndSectors)
         const char* links;
     };
     const Case cases[] = {
-        // The first radio of a sector from the DUG port or the previous radio's 207, the next ones 207 into 206.
+        // The first radio of a sector from the DUG port or the previous radio's 207, the next ones 207 into
+        // 206.
         {9, {{1, 1}, {1, 1}}, "1: [206>206@0 207>206@1 207>206@2 207>206@3]"},
         {10, {{1}, {1}, {1}, {1}}, "2: [206>206@0 207>206@1 207>206@2] [207>206@3]"},
         {12, {{1}, {1}, {1}}, "3: [206>206@0] [207>206@1] [208>206@2]"},
         // An entry holds six links: the seventh is left out.
-        {9, {{1, 1}, {1, 1}, {1, 1}, {1}}, "1: [206>206@0 207>206@1 207>206@2 207>206@3 207>206@4 207>206@5]"},
+        {9,
+         {{1, 1}, {1, 1}, {1, 1}, {1}},
+         "1: [206>206@0 207>206@1 207>206@2 207>206@3 207>206@4 207>206@5]"},
         // A DBB type without a port table: no entries.
         {5, {{1}}, "0:"},
     };
@@ -430,4 +439,47 @@ TEST_F(ConfigObjTest, AnEntryOfThreeLinksMakesOneDugCableAndTwoRadioCablesExpect
     EXPECT_EQ(Funcs(app, 157, 2), "2 ");
     EXPECT_FALSE(manager->GetIDB_Obj()->IsChanged());
     EXPECT_EQ(NewErrors(), "");
+}
+
+TEST_F(ConfigObjTest, TheRadioConfigurationWritesLinksCapabilitiesAndTheConfigurationId)
+{
+    struct Case
+    {
+        int dbb;
+        DWORD stored;
+    };
+    for (const Case c : {Case{6, 1}, {7, 2}, {9, 9}})
+    {
+        HoldModel(48, {{152, 0, 'E'}});
+        Name(0, 0, "DUG", 4);
+        CConfigObj* const config = Config();
+        ConfigParams params = Params(48, {{1, 1}, {4}}, c.dbb);
+        REParams& shared = params.antennaSector[0].antennaSystem[0].re[0];
+        shared.noOfTXInRE = 2;
+        shared.mixedModeInMCTR[0] = 1;
+        shared.mixedModeInMCTR[1] = 2;
+        REParams& ring = params.antennaSector[1].antennaSystem[0].re[0];
+        ring.noOfTXInRE = 1;
+        ring.mixedModeInMCTR[0] = 2;
+        ring.termRE = 1;
+        EXPECT_TRUE(config->PostCreateREConfiguration(params)) << NewErrors();
+        ConfigId_28_0_type configId;
+        ASSERT_EQ(app->GetKolm_ConfigId_28_0(configId), srOK);
+        EXPECT_EQ(configId.dbbKind, c.stored) << c.dbb;
+        Kolm_MCTR_Capabilities capabilities;
+        ASSERT_EQ(app->GetKolm_MCTR_Capabilities(capabilities), srOK);
+        ASSERT_EQ(capabilities.number, 3u);
+        EXPECT_EQ(capabilities.capability[0], 1u);
+        EXPECT_EQ(capabilities.capability[1], 2u);
+        EXPECT_EQ(capabilities.capability[2], 3u);
+        ConnectedUnits units;
+        ASSERT_EQ(app->Kolm_GetConnectedUnits(FuncType(152), 0, units), srOK);
+        // A cascade for DBB type 9; DBB types 6 and 7 feed each radio from the sector's port of its
+        // place, a radio without a port gets no link.
+        EXPECT_EQ(Links(units), c.dbb == 9   ? "1: [206>206@0 207>206@1 207>206@2]"
+                                : c.dbb == 6 ? "3: [206>206@0] [209>206@1] [207>206@2]"
+                                             : "2: [206>206@0] [207>206@2]")
+            << c.dbb;
+        EXPECT_EQ(NewErrors(), "");
+    }
 }
