@@ -70,6 +70,9 @@ CString CConfigObj::GetDX_Name(int cabinetType)
 
 CString CConfigObj::GetTRX_Name(CabinetType cabinetType)
 {
+    // The main units with RUG radios name their transceivers so.
+    if (IsDUGwithRUG(cabinetType))
+        return "RUG";
     switch (int(cabinetType))
     {
     case 9:
@@ -111,13 +114,6 @@ CString CConfigObj::GetTRX_Name(CabinetType cabinetType)
     case 59:
     case 61:
         return "RUS";
-    case 50:
-    case 54:
-    case 55:
-    case 58:
-    case 60:
-    case 62:
-        return "RUG";
     case 51:
     case 57:
     case 63:

@@ -143,6 +143,9 @@ protected:
     // The object's cabinet type for a name question: -1 the object's own, translated.
     CabinetType NamedCabinetType(int cabinetType);
 
+    // The RE entries in use of an antenna system: a configuration may claim more than the six it
+    // holds; the count is bounded and the bound logged.
+    static int BoundedREs(const AntennaSystemParams& system);
     // The IDB's unit lists of a FuncType.
     bool ReadFuncs(FuncType funcType, CArray<FuncId, FuncId>& expected, CArray<FuncId, FuncId>& prepared);
     // Refills the hub-table copy.

@@ -29,9 +29,9 @@ int Sectors(const ConfigParams& params)
     return std::clamp(params.noOfAntennaSectors, 0, MAX_NO_OF_ANTENNA_SECTORS);
 }
 
-// The RE entries of a sector's first antenna system. A configuration may claim more entries than
-// an antenna system holds: the count is bounded to the six there are, and the bound logged.
-int EntriesOf(const AntennaSystemParams& system)
+} // namespace
+
+int CConfigObj::BoundedREs(const AntennaSystemParams& system)
 {
     if (system.maxNoOfRE > MAX_NO_OF_RE)
     {
@@ -41,8 +41,6 @@ int EntriesOf(const AntennaSystemParams& system)
     }
     return std::clamp(system.maxNoOfRE, 0, MAX_NO_OF_RE);
 }
-
-} // namespace
 
 bool CConfigObj::PostCreateCPRI_Cables(bool existingIdb)
 {
@@ -131,7 +129,7 @@ bool CConfigObj::PostCreateRU_Names(const ConfigParams& params)
     for (int s = 0; s < Sectors(params); ++s)
     {
         const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
-        for (int r = 0; r < EntriesOf(system); ++r)
+        for (int r = 0, res = BoundedREs(system); r < res; ++r)
         {
             CString name = Convert_marketName_to_ruName(
                 g_reTypeConvTableObj.ID_ToText(system.re[r].reType, CT_PLAIN_LOOKUP));
@@ -156,7 +154,7 @@ bool CConfigObj::PostCreateSectorReRelation(const ConfigParams& params)
     for (int s = 0; s < Sectors(params); ++s)
     {
         const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
-        for (int r = 0; r < EntriesOf(system) && n < DWORD(std::size(relation.entries)); ++r)
+        for (int r = 0, res = BoundedREs(system); r < res && n < DWORD(std::size(relation.entries)); ++r)
             relation.entries[n++] = {DWORD(s), DWORD(system.re[r].instanceID)};
     }
     relation.noOfEntries = n;
@@ -189,7 +187,7 @@ bool CConfigObj::PostCreateMFRing(const ConfigParams& params)
     for (int s = 0; s < Sectors(params); ++s)
     {
         const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
-        for (int r = 0; r < EntriesOf(system); ++r)
+        for (int r = 0, res = BoundedREs(system); r < res; ++r)
         {
             const REParams& re = system.re[r];
             if (re.termRE != 1)
@@ -314,7 +312,7 @@ void CConfigObj::UpdateConnectedUnits(const ConfigParams& params, ConnectedUnits
                 if (cascade[e][s] == 0)
                     continue;
                 const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
-                for (int j = 0; j < EntriesOf(system); ++j)
+                for (int j = 0, res = BoundedREs(system); j < res; ++j)
                     AddLink(units.slots[e], j == 0 ? cascade[e][s] : BYTE(207), 206,
                             GetREInstance(&params, s, 0, j));
             }
@@ -341,7 +339,7 @@ void CConfigObj::UpdateConnectedUnits(const ConfigParams& params, ConnectedUnits
     for (int s = 0; s < sectors; ++s)
     {
         const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
-        const int entries = EntriesOf(system);
+        const int entries = BoundedREs(system);
         if (entries == 0)
             continue;
         if (system.re[0].sharedRusType == 1 || system.re[0].parentID >= 0)
@@ -399,7 +397,7 @@ bool CConfigObj::PostCreateREConfiguration(const ConfigParams& params)
     for (int s = 0; s < Sectors(params); ++s)
     {
         const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
-        for (int r = 0; r < EntriesOf(system); ++r)
+        for (int r = 0, res = BoundedREs(system); r < res; ++r)
         {
             const REParams& re = system.re[r];
             const int mctrs = std::clamp(re.noOfTXInRE, 0, 4);

@@ -296,7 +296,7 @@ bool CConfigObj::PostCreateAlarmPortConfig35(const ConfigParams& params)
         for (int a = 0; a < systems; ++a)
         {
             const AntennaSystemParams& system = sector.antennaSystem[a];
-            const int res = std::clamp(system.maxNoOfRE, 0, MAX_NO_OF_RE);
+            const int res = BoundedREs(system);
             for (int r = 0; r < res; ++r, ++reNumber)
                 if (In(system.re[r].reType, {1, 3, 4, 5, 9, 11, 13, 14, 15, 17}))
                 {
