@@ -6,6 +6,8 @@
 #include "velk/objects/object_manager.h"
 #include "velk/objects/units/ru.h"
 
+#include "general/shared_constants.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -140,12 +142,17 @@ void CConfigObj::GetRE_Name(CString& name, int reNumber)
     m_pApp->GetRU_Name(FuncType(151), reNumber, read, BYTE(-1), CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
+    // The integrated-antenna family goes by two words: the radio-type table's and the radio-group word
+    // the station names those radios with.
     const CString integrated = IntegratedFamily();
-    if (read.Find("RUS") != 0 && read.Find(integrated) != 0 && read.Find("RRU") != 0)
+    const CString groupWord = velk::constants::kRadioGroupTypeWord;
+    if (read.Find("RUS") != 0 && read.Find(integrated) != 0 && read.Find(groupWord) != 0 &&
+        read.Find("RRU") != 0)
         VELK_RETURN();
     // Before radio groups an integrated-antenna radio is named as the first remote model.
-    if (read.Find(integrated) >= 0 && (m_pApp->GetStructRev() < StructRev(oms_kolm_struct_rev_35_0) ||
-                                       m_pObjectManager->GetNoOfRU(FuncType(158)) == 0))
+    if ((read.Find(integrated) >= 0 || read.Find(groupWord) >= 0) &&
+        (m_pApp->GetStructRev() < StructRev(oms_kolm_struct_rev_35_0) ||
+         m_pObjectManager->GetNoOfRU(FuncType(158)) == 0))
         read = g_reTypeConvTableObj.ID_ToText(1, CT_PLAIN_LOOKUP);
     name = read;
     VELK_RETURN();
