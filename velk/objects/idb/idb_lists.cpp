@@ -2,7 +2,7 @@
 // the cable mounting list, the inventory list and the RX/TX antenna mapping. Every line ends in CR LF.
 #include "idb_obj.h"
 
-#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/units/cable.h"
