@@ -7,6 +7,7 @@
 #include "velk/facade/app.h"
 #include "velk/facade/quil_app.h"
 #include "velk/operation/display/base_display_view.h"
+#include "velk/operation/display/compare_hw_and_idb_view.h"
 #include "velk/operation/display/display_frame_window.h"
 #include "velk/operation/link/connect_operations.h"
 #include "velk/operation/password_dialog.h"
@@ -24,6 +25,7 @@ using velk::resources::MenuRowWhen;
 
 COperationManager* COperationManager::m_pMySelf = nullptr;
 CArray<CBaseDisplayView*> COperationManager::m_viewList;
+CCompareHW_AndIDB_View* COperationManager::m_compareView = nullptr;
 CArray<COperStruct*>* COperationManager::m_maintenanceList = nullptr;
 CArray<COperStruct*>* COperationManager::m_configurationList = nullptr;
 CArray<COperStruct*>* COperationManager::m_defineList = nullptr;
@@ -588,6 +590,7 @@ void COperationManager::RemoveAllViews()
 {
     while (m_viewList.GetSize() > 0)
         CloseView(m_viewList[0]);
+    CCompareHW_AndIDB_View::RemoveAllFrames();
     CDisplayFrameWindow::SetVerticalPlacement(0);
 }
 
@@ -685,7 +688,7 @@ bool COperationManager::SelectAllTextInView()
 
 bool COperationManager::IsTextInViewSelected()
 {
-    if (m_viewList.GetSize() == 0)
-        return false;
-    return m_viewList[m_viewList.GetSize() - 1]->IsTextSelected();
+    const bool inView = m_viewList.GetSize() > 0 && m_viewList[m_viewList.GetSize() - 1]->IsTextSelected();
+    const bool inCompareView = m_compareView != nullptr && m_compareView->IsTextSelected();
+    return inView || inCompareView;
 }

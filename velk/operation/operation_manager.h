@@ -9,6 +9,7 @@
 #include "general/general.h"
 
 class CBaseDisplayView;
+class CCompareHW_AndIDB_View;
 class CBaseObject;
 
 using BusyFunc = void (*)(int busy);
@@ -100,6 +101,9 @@ public:
     // Edit Select All and Copy act on the last view.
     static bool SelectAllTextInView();
     static bool IsTextInViewSelected();
+    // The Check IDB view while it has the focus (it is no display view of the list), for Copy.
+    static void SetCompareHWIDBView(CCompareHW_AndIDB_View* view) { m_compareView = view; }
+    static CCompareHW_AndIDB_View* GetCompareHWIDBView() { return m_compareView; }
     // Binds every open single-object view of a managed object (SO or MO) to the object of its name
     // after the managed objects were rebuilt, and closes those whose object is gone.
     static void UpdateObjAssociateView();
@@ -167,6 +171,7 @@ private:
 
     static COperationManager* m_pMySelf;
     static CArray<CBaseDisplayView*> m_viewList;
+    static CCompareHW_AndIDB_View* m_compareView;
     static CArray<COperStruct*>* m_maintenanceList;
     static CArray<COperStruct*>* m_configurationList;
     static CArray<COperStruct*>* m_defineList;

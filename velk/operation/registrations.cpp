@@ -1,5 +1,6 @@
 #include "velk/operation/registrations.h"
 
+#include "velk/operation/display/compare_hw_and_idb_operation.h"
 #include "velk/operation/idb/create_idb_operations.h"
 #include "velk/operation/idb/install_idb_operation.h"
 #include "velk/operation/idb/open_save_operations.h"
@@ -15,8 +16,10 @@ namespace
 using A = Argument;
 using W = When;
 
+constexpr void (*kCompareHW_AndIDB)(int) = &CCompareHW_AndIDB_Operation::InitOperations;
+
 const Registrant kConstruction[] = {
-    {"CCompareHW_AndIDB_Operation", W::kAlways, A::kNone, nullptr},
+    {"CCompareHW_AndIDB_Operation", W::kAlways, A::kNone, kCompareHW_AndIDB},
     {"CDisplayDetectedHW_InfoOperation", W::kAlways, A::kNone, nullptr},
     {"CLoadFlashCardDialog", W::kAlways, A::kNone, nullptr},
     {"CDisplayInfoOperation", W::kAlways, A::kNone, nullptr},
@@ -75,7 +78,7 @@ const Registrant kConstruction[] = {
 const Registrant kUpdate[] = {
     {"CDefinePresentRUs_Dialog", W::kAlways, A::kNone, nullptr},
     {"CDefinePCM_Dialog", W::kAlways, A::kNone, nullptr},
-    {"CCompareHW_AndIDB_Operation", W::kAlways, A::kNone, nullptr},
+    {"CCompareHW_AndIDB_Operation", W::kAlways, A::kNone, kCompareHW_AndIDB},
     {"CChangeMaintenanceModeDialog", W::kAlways, A::kNone, nullptr},
     {"CClearTechnicianPresentOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayBatteryLogOperation", W::kAlways, A::kNone, nullptr},

@@ -6,6 +6,7 @@
 #include "velk/resources/shared_dialog_resources.h"
 #include "velk/resources/frame_resources.h"
 #include "velk/resources/operation_strings.h"
+#include "velk/resources/result_view_resources.h"
 #include "velk/resources/menu_rows.h"
 #include "velk/resources/view_bar_resources.h"
 #include "velk/resources/view_resources.h"
@@ -138,7 +139,7 @@ std::span<const velk::ui::StringResource> MenuStrings()
         };
         for (const velk::ui::ResourceModule& part :
              {FrameTables(), ViewTables(), ViewBarTables(), CabinetTables(), ConnectDialogTables(),
-              ToolsDialogTables(), SharedDialogTables()})
+              ToolsDialogTables(), SharedDialogTables(), ResultViewTables()})
             for (const velk::ui::StringResource& string : part.strings)
                 add(static_cast<int>(string.id), string.text);
         for (const velk::ui::StringResource& text : OperationStrings())
@@ -180,7 +181,7 @@ HINSTANCE RegisterVelkResources()
         static std::vector<velk::ui::DialogTemplate> dialogs(std::begin(kDialogs), std::end(kDialogs));
         for (const velk::ui::ResourceModule& part :
              {frame, ViewTables(), ViewBarTables(), CabinetTables(), ConnectDialogTables(),
-              ToolsDialogTables(), SharedDialogTables()})
+              ToolsDialogTables(), SharedDialogTables(), ResultViewTables()})
         {
             binaries.insert(binaries.end(), part.binaries.begin(), part.binaries.end());
             dialogs.insert(dialogs.end(), part.dialogs.begin(), part.dialogs.end());

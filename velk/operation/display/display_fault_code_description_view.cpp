@@ -1,0 +1,500 @@
+#include "velk/operation/display/display_fault_code_description_view.h"
+
+#include "velk/facade/app.h"
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/operation/display/display_frame_window.h"
+#include "velk/resources/result_view_resources.h"
+
+#include "general/trace.h"
+#include "general/user_info.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/win_app.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace velk::resources;
+using velk::ui::CRect;
+
+IMPLEMENT_DYNCREATE(CDisplayFaultCodeDescriptionView, CDisplayMonitorView)
+
+int CDisplayFaultCodeDescriptionView::m_heightRemainder = 0;
+
+namespace
+{
+
+constexpr int kViewKind = 15;
+constexpr Kolm_CapabilitieType kTimeStampsInFaultMaps = static_cast<Kolm_CapabilitieType>(33);
+const char kDescriptionFileName[] = "FCD_internal.xml";
+const char kMonitorStopped[] = "Monitor stopped";
+
+CFaultCodeParser* StartParser()
+{
+    return new (std::nothrow) CFaultCodeParser;
+}
+
+CDisplayFaultCodeDescriptionView::ParserFactory& Factory()
+{
+    static CDisplayFaultCodeDescriptionView::ParserFactory factory = &StartParser;
+    return factory;
+}
+
+CString& DescriptionFile()
+{
+    static CString path;
+    return path;
+}
+
+CString DefaultDescriptionFile()
+{
+    char program[4096] = {};
+    const DWORD length = GetModuleFileName(nullptr, program, sizeof program);
+    std::string folder(program, std::min<DWORD>(length, sizeof program - 1));
+    folder = folder.substr(0, folder.find_last_of('/') + 1);
+    return CString((folder + kDescriptionFileName).c_str());
+}
+
+// The three numbers of a date field, split at the separator, as (year, month, day) keys: a first
+// number of 1000 or more is the year; otherwise the year comes last, after month and day, or after
+// day and month when the date is dotted.
+void DateKeys(const CString& field, char separator, int keys[3])
+{
+    int numbers[3] = {0, 0, 0};
+    const char separators[2] = {separator, '\0'};
+    int position = 0;
+    for (int& number : numbers)
+    {
+        const CString token = field.Tokenize(separators, position);
+        if (position < 0)
+            break;
+        number = std::atoi(token.GetString());
+    }
+    if (numbers[0] >= 1000)
+    {
+        keys[0] = numbers[0];
+        keys[1] = numbers[1];
+        keys[2] = numbers[2];
+    }
+    else if (separator == '.')
+    {
+        keys[0] = numbers[2];
+        keys[1] = numbers[1];
+        keys[2] = numbers[0];
+    }
+    else
+    {
+        keys[0] = numbers[2];
+        keys[1] = numbers[0];
+        keys[2] = numbers[1];
+    }
+}
+
+// Hours, minutes and seconds on the 24-hour clock: "12:xx AM" is hour 0, "12:xx PM" stays 12.
+void TimeKeys(const CString& line, const CString& field, int keys[3])
+{
+    int position = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        keys[i] = 0;
+        if (position < 0)
+            continue;
+        const CString token = field.Tokenize(":", position);
+        if (position >= 0)
+            keys[i] = std::atoi(token.GetString());
+    }
+    if (line.Find(" PM ") >= 0 && keys[0] < 12)
+        keys[0] += 12;
+    else if (line.Find(" AM ") >= 0 && keys[0] == 12)
+        keys[0] = 0;
+}
+
+void Fields(const CString& line, CString& date, CString& time)
+{
+    int position = 0;
+    date = line.Tokenize(" ", position);
+    time = position < 0 ? CString() : line.Tokenize(" ", position);
+}
+
+// "/" when the date has one, else "-" when it has one, else ".".
+char DateSeparator(const CString& date)
+{
+    return date.Find('/') >= 0 ? '/' : date.Find('-') >= 0 ? '-' : '.';
+}
+
+int Compare3(const int a[3], const int b[3])
+{
+    for (int i = 0; i < 3; ++i)
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    return 0;
+}
+
+} // namespace
+
+void CDisplayFaultCodeDescriptionView::SetDescriptionFile(const CString& path)
+{
+    DescriptionFile() = path;
+}
+
+void CDisplayFaultCodeDescriptionView::SetParserFactory(ParserFactory factory)
+{
+    Factory() = factory != nullptr ? factory : &StartParser;
+}
+
+CDisplayFaultCodeDescriptionView::CDisplayFaultCodeDescriptionView()
+    : CDisplayMonitorView(IDD_FAULT_CODE_FORM)
+{
+    VELK_TRACE_FUNCTION("CDisplayFaultCodeDescriptionView::CDisplayFaultCodeDescriptionView()");
+    m_viewKind = kViewKind;
+    m_singleObject = 1;
+    CApp* const app = CObjectManager::GetApp();
+    const bool stamps = app != nullptr && app->GetKolm_Capabilities(kTimeStampsInFaultMaps);
+    (void)facade::NoErrorPending();
+    if (!stamps)
+        DisplayUserInfo("Installed Kolm SW  doesn\xB4t support time stamps in fault map reports,\r\n"
+                        "hence the local PC time will be used and it may be inaccurate.",
+                        MB_ICONINFORMATION);
+    m_parser = Factory()();
+    if (m_parser == nullptr)
+    {
+        DisplayUserInfo("Fault code descriptions can not be viewed. (COM run-time was not initialized.)",
+                        MB_ICONINFORMATION);
+    }
+    else
+    {
+        const CString path = DescriptionFile().IsEmpty() ? DefaultDescriptionFile() : DescriptionFile();
+        if (m_parser->Init(path.GetString()) == 0)
+        {
+            DisplayUserInfo(
+                CString("Fault code descriptions can not be viewed.\r\n (Parser was not initialized "
+                        "with fault code description from ") +
+                    kDescriptionFileName + ").",
+                MB_ICONINFORMATION);
+            delete m_parser;
+            m_parser = nullptr;
+        }
+    }
+    m_description.Empty();
+    m_action.Empty();
+    m_relatedFaults.Empty();
+    VELK_RETURN();
+}
+
+CDisplayFaultCodeDescriptionView::~CDisplayFaultCodeDescriptionView()
+{
+    delete m_parser;
+    m_parser = nullptr;
+}
+
+void CDisplayFaultCodeDescriptionView::DoDataExchange(velk::ui::CDataExchange* dx)
+{
+    CDisplayMonitorView::DoDataExchange(dx);
+    velk::ui::DDX_Text(dx, IDC_FAULT_DESCRIPTION, m_description);
+    velk::ui::DDX_Text(dx, IDC_FAULT_ACTION, m_action);
+    velk::ui::DDX_Text(dx, IDC_FAULT_RELATED, m_relatedFaults);
+}
+
+void CDisplayFaultCodeDescriptionView::SetObject(CArray<Quil_MonitoredObject*>& objects, int logToFile,
+                                                 const CString& viewName)
+{
+    VELK_TRACE_FUNCTION("CDisplayFaultCodeDescriptionView::SetObject()");
+    m_bLogToFile = logToFile;
+    m_viewName = viewName;
+    if (m_bLogToFile && !CreateLogFile())
+        VELK_RETURN();
+    m_bMonitorStarted = 1;
+
+    velk::ui::CFrameWnd* const frame = GetParentFrame();
+    auto* const main = dynamic_cast<velk::ui::CMDIFrameWnd*>(velk::ui::AfxGetMainWnd());
+    if (frame != nullptr && main != nullptr)
+    {
+        CRect client;
+        main->GetMDIClient()->GetClientRect(&client);
+        const int height = std::max(client.Height() - static_cast<int>(client.Height() * 0.3), 385);
+        const UINT show = g_visualMode != 0 ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
+        frame->SetWindowPos(HWND_TOP, client.left, 20 * CDisplayFrameWindow::GetVerticalPlacement() - 20, 375,
+                            height, show | SWP_NOACTIVATE);
+    }
+    m_bReady = 1;
+    CRect client;
+    GetClientRect(&client);
+    OnSize(SIZE_RESTORED, client.Width(), client.Height());
+    if (frame != nullptr)
+        frame->RecalcLayout();
+    SetScaleToFitSize(velk::ui::CSize(1200, 1200));
+
+    CObjectManager* const manager = CObjectManager::Get();
+    SetObj(manager != nullptr ? static_cast<CBaseObject*>(manager->GetKolm_Obj()) : nullptr);
+    for (INT_PTR i = 0; i < objects.GetSize(); ++i)
+    {
+        auto* const entry = new Quil_MonitoredObject;
+        entry->object = objects[i]->object;
+        entry->objectType = objects[i]->objectType;
+        entry->index = objects[i]->index;
+        entry->monitors.Copy(objects[i]->monitors);
+        m_monitoredObjects.Add(entry);
+        StartMonitors(entry);
+    }
+    for (INT_PTR i = 0; i < objects.GetSize(); ++i)
+        delete objects[i];
+    objects.RemoveAll();
+    VELK_RETURN();
+}
+
+void CDisplayFaultCodeDescriptionView::StartMonitors(Quil_MonitoredObject* entry)
+{
+    if (entry->object == nullptr || entry->monitors.GetSize() == 0)
+        return;
+    CArray<CString*> names;
+    for (INT_PTR m = 0; m < entry->monitors.GetSize(); ++m)
+        names.Add(new CString(entry->monitors[m].name));
+    entry->object->StartEventMon(this, names, &CDisplayFaultCodeDescriptionView::StopMonitor,
+                                 &CDisplayFaultCodeDescriptionView::FaultMapMonitorReport);
+    (void)facade::NoErrorPending();
+    for (INT_PTR n = 0; n < names.GetSize(); ++n)
+        delete names[n];
+}
+
+void CDisplayFaultCodeDescriptionView::RefreshMonitorObjects()
+{
+    if (!m_bMonitorStarted)
+        return;
+    for (INT_PTR i = 0; i < m_monitoredObjects.GetSize(); ++i)
+        StartMonitors(m_monitoredObjects[i]);
+}
+
+void CDisplayFaultCodeDescriptionView::FaultMapMonitorReport(void* handle, CBaseObject*, const CString& name,
+                                                             CFaultMap* faultMap)
+{
+    auto* const view = static_cast<CDisplayFaultCodeDescriptionView*>(handle);
+    CObjectManager* const manager = CObjectManager::Get();
+    if (view == nullptr || faultMap == nullptr || manager == nullptr)
+        return;
+    const CBaseObject* const station = static_cast<CBaseObject*>(manager->GetKolm_Obj());
+    bool found = false;
+    for (INT_PTR i = 0; i < view->m_monitoredObjects.GetSize() && !found; ++i)
+    {
+        const Quil_MonitoredObject* const entry = view->m_monitoredObjects[i];
+        if (entry->object != station)
+            continue;
+        for (INT_PTR m = 0; m < entry->monitors.GetSize() && !found; ++m)
+            found = entry->monitors[m].name == name;
+    }
+    if (!found)
+        return;
+    CArray<CString> texts;
+    CArray<FaultMapItem*> items;
+    faultMap->GetFaultMaps(texts, items);
+    INT_PTR next = 0;
+    for (; next < texts.GetSize(); ++next)
+    {
+        view->AddReport(texts[next], items[next]);
+        if (view->m_bLogToFile && !view->WriteToLogFile(texts[next] + "\r\n"))
+        {
+            ++next;
+            break;
+        }
+    }
+    // The lines that were not shown take their keys with them.
+    for (INT_PTR i = next; i < items.GetSize(); ++i)
+        delete items[i];
+    if (auto* const list = dynamic_cast<velk::ui::CListBox*>(view->GetDlgItem(IDC_FAULT_REPORTS)))
+        list->SetCurSel(list->GetCount() - 1);
+}
+
+int CDisplayFaultCodeDescriptionView::CompareReportTimes(const CString& line, const CString& newLine)
+{
+    CString date;
+    CString time;
+    CString newDate;
+    CString newTime;
+    Fields(line, date, time);
+    Fields(newLine, newDate, newTime);
+    int a[3];
+    int b[3];
+    // Each date is read by its own separator, so that lines written in two forms still order.
+    DateKeys(date, DateSeparator(date), a);
+    DateKeys(newDate, DateSeparator(newDate), b);
+    if (const int byDate = Compare3(a, b); byDate != 0)
+        return byDate;
+    TimeKeys(line, time, a);
+    TimeKeys(newLine, newTime, b);
+    return Compare3(a, b);
+}
+
+void CDisplayFaultCodeDescriptionView::AddReport(const CString& text, FaultMapItem* item)
+{
+    auto* const list = dynamic_cast<velk::ui::CListBox*>(GetDlgItem(IDC_FAULT_REPORTS));
+    if (list == nullptr)
+    {
+        delete item;
+        return;
+    }
+    int at = 0;
+    for (int i = list->GetCount() - 1; i >= 0; --i)
+    {
+        CString line;
+        list->GetText(i, line);
+        if (CompareReportTimes(line, text) <= 0)
+        {
+            at = i + 1;
+            break;
+        }
+    }
+    const int index = list->InsertString(at == list->GetCount() ? -1 : at, text.GetString());
+    list->SetItemDataPtr(index, item);
+}
+
+void CDisplayFaultCodeDescriptionView::OnSelchangeMonitorReports()
+{
+    m_description.Empty();
+    m_action.Empty();
+    m_relatedFaults.Empty();
+    auto* const list = dynamic_cast<velk::ui::CListBox*>(GetDlgItem(IDC_FAULT_REPORTS));
+    const int selected = list != nullptr ? list->GetCurSel() : LB_ERR;
+    const auto* const item =
+        selected != LB_ERR ? static_cast<const FaultMapItem*>(list->GetItemDataPtr(selected)) : nullptr;
+    if (item != nullptr)
+    {
+        m_description = item->faultName + "\r\n";
+        if (m_parser != nullptr)
+        {
+            CIDB_Obj* const idb = CIDB_Obj::Get();
+            const CabinetType cabinet = idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(64);
+            (void)facade::NoErrorPending();
+            const CString label = item->moTypeText + ", " + item->mapName;
+            const CString code = item->moTypeText + " " + item->mapLabelAndNumber;
+            if (CFaultCodeDescription* const found = m_parser->GetDescription(
+                    item->moTypeText.GetString(), label.GetString(), code.GetString(), cabinet))
+            {
+                m_description += found->m_description;
+                m_action = found->m_action;
+                for (INT_PTR i = 0; i < found->m_relatedFaults.GetSize(); ++i)
+                    m_relatedFaults += found->m_relatedFaults[i] + "\r\n";
+                delete found;
+            }
+        }
+    }
+    UpdateData(FALSE);
+}
+
+void CDisplayFaultCodeDescriptionView::StopMonitor(void* handle)
+{
+    if (auto* const view = static_cast<CDisplayFaultCodeDescriptionView*>(handle); view != nullptr)
+        view->OnStopMonitor();
+}
+
+void CDisplayFaultCodeDescriptionView::OnStopMonitor()
+{
+    VELK_TRACE_FUNCTION("CDisplayFaultCodeDescriptionView::OnStopMonitor()");
+    if (m_bMonitorStarted)
+    {
+        m_bMonitorStarted = 0;
+        StopObjectMonitors();
+        if (!facade::NoErrorPending())
+            VELK_RETURN();
+        if (m_bLogToFile && m_logFile && !CloseLogFile())
+            VELK_RETURN();
+    }
+    if (GetSafeHwnd() == nullptr)
+        VELK_RETURN();
+    if (auto* const list = dynamic_cast<velk::ui::CListBox*>(GetDlgItem(IDC_FAULT_REPORTS)))
+    {
+        list->AddString(kMonitorStopped);
+        list->SetCurSel(list->GetCount() - 1);
+    }
+    if (velk::ui::CWnd* const stop = GetDlgItem(IDC_FAULT_STOP_MONITOR))
+        stop->EnableWindow(FALSE);
+    VELK_RETURN();
+}
+
+void CDisplayFaultCodeDescriptionView::OnDestroy()
+{
+    CDisplayMonitorView::OnDestroy();
+    // A view stopped before keeps its one "Monitor stopped" line.
+    if (m_bMonitorStarted)
+        OnStopMonitor();
+    if (auto* const list = dynamic_cast<velk::ui::CListBox*>(GetDlgItem(IDC_FAULT_REPORTS)))
+        for (int i = 0; i < list->GetCount(); ++i)
+        {
+            delete static_cast<FaultMapItem*>(list->GetItemDataPtr(i));
+            list->SetItemDataPtr(i, nullptr);
+        }
+}
+
+void CDisplayFaultCodeDescriptionView::OnSize(UINT type, int cx, int cy)
+{
+    CDisplayMonitorView::OnSize(type, cx, cy);
+    if (!m_bReady || GetSafeHwnd() == nullptr)
+        return;
+    int share = 0;
+    if (type != SIZE_MAXSHOW && (cx != m_lastWidth || cy != m_lastHeight) && cy >= m_minHeight)
+    {
+        // Each of the four panes takes a quarter; what does not divide is carried to the next resize.
+        const int difference = cy - m_lastHeight;
+        share = difference / 4;
+        m_heightRemainder += difference % 4;
+        share += m_heightRemainder / 4;
+        m_heightRemainder %= 4;
+        m_lastWidth = cx;
+        m_lastHeight = cy;
+    }
+    auto rectOf = [this](int id)
+    {
+        CRect rect;
+        if (velk::ui::CWnd* const control = GetDlgItem(id))
+        {
+            control->GetWindowRect(&rect);
+            ScreenToClient(&rect);
+        }
+        return rect;
+    };
+    auto place = [this](int id, const CRect& rect)
+    {
+        if (velk::ui::CWnd* const control = GetDlgItem(id))
+            control->MoveWindow(&rect);
+    };
+    const int right = cx - 12;
+    CRect list = rectOf(IDC_FAULT_REPORTS);
+    list.bottom += share;
+    list.right = right;
+    place(IDC_FAULT_REPORTS, list);
+    CRect above = list;
+    const int panes[][2] = {{IDC_FAULT_DESCRIPTION_LABEL, IDC_FAULT_DESCRIPTION},
+                            {IDC_FAULT_ACTION_LABEL, IDC_FAULT_ACTION},
+                            {IDC_FAULT_RELATED_LABEL, IDC_FAULT_RELATED}};
+    for (const auto& pane : panes)
+    {
+        CRect label = rectOf(pane[0]);
+        label = CRect(label.left, above.bottom + 8, label.right, above.bottom + 24);
+        place(pane[0], label);
+        CRect edit = rectOf(pane[1]);
+        edit = CRect(edit.left, above.bottom + 24, right, above.bottom + 24 + list.Height());
+        place(pane[1], edit);
+        above = edit;
+    }
+    const int buttonTop = above.bottom + 25;
+    place(IDC_FAULT_STOP_MONITOR, CRect(cx / 2 - 85, buttonTop, cx / 2 - 85 + 75, buttonTop + 23));
+    place(IDC_FAULT_SHOW_SETUP, CRect(cx / 2 + 10, buttonTop, cx / 2 + 10 + 75, buttonTop + 23));
+}
+
+const velk::ui::CommandMap* CDisplayFaultCodeDescriptionView::GetCommandMap() const
+{
+    static const velk::ui::CommandMap map{
+        CDisplayMonitorView::GetCommandMap(),
+        {
+            velk::ui::OnClicked<CDisplayFaultCodeDescriptionView>(
+                IDC_FAULT_STOP_MONITOR, &CDisplayFaultCodeDescriptionView::OnStopMonitor),
+            velk::ui::OnClicked<CDisplayFaultCodeDescriptionView>(
+                IDC_FAULT_SHOW_SETUP, &CDisplayFaultCodeDescriptionView::ShowSetupCommand),
+            velk::ui::OnCommandOf<CDisplayFaultCodeDescriptionView>(
+                IDC_FAULT_REPORTS, LBN_SELCHANGE,
+                &CDisplayFaultCodeDescriptionView::OnSelchangeMonitorReports),
+        }};
+    return &map;
+}

@@ -1,0 +1,65 @@
+#include "velk/resources/result_view_resources.h"
+
+namespace velk::resources
+{
+namespace
+{
+
+using velk::ui::ControlKind;
+using velk::ui::DialogControl;
+using velk::ui::DialogTemplate;
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kResultEdit = kChild | ES_MULTILINE | ES_READONLY | WS_BORDER | WS_TABSTOP;
+// The details start hidden; the Show Details buttons bring them.
+constexpr DWORD kDetailsEdit = WS_CHILD | ES_MULTILINE | ES_READONLY | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kButton = kChild | BS_PUSHBUTTON | WS_TABSTOP;
+constexpr DWORD kDescriptionEdit =
+    kChild | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
+
+// In resource order; the view lays them out anew for its size.
+const DialogControl kCompareControls[] = {
+    {IDC_HW_IDB_GROUP, ControlKind::kButton, "IDB and HW Comparison Status", kChild | BS_GROUPBOX, 7, 7, 180,
+     92},
+    {IDC_HW_IDB_RESULT, ControlKind::kEdit, "", kResultEdit, 12, 19, 170, 24},
+    {IDC_HW_IDB_DETAILS_BUTTON, ControlKind::kButton, "Show Details...", kButton, 12, 49, 60, 14},
+    {IDC_HW_IDB_DETAILS, ControlKind::kEdit, "", kDetailsEdit, 12, 69, 170, 24},
+    {IDC_IDB_STATUS_GROUP, ControlKind::kButton, "IDB Status", kChild | BS_GROUPBOX, 7, 197, 180, 84},
+    {IDC_IDB_TYPE_LABEL, ControlKind::kStatic, "IDB Type:", kChild | SS_LEFT, 12, 211, 40, 8},
+    {IDC_IDB_TYPE, ControlKind::kEdit, "", kChild | ES_AUTOHSCROLL | ES_READONLY | WS_BORDER | WS_TABSTOP, 56,
+     209, 126, 12},
+    {IDC_IDB_CHECK_RESULT, ControlKind::kEdit, "", kResultEdit | WS_VSCROLL, 12, 227, 170, 48},
+    {IDC_CAPABILITIES_GROUP, ControlKind::kButton, "IDB - Kolm SW Capabilities", kChild | BS_GROUPBOX, 7, 105,
+     180, 86},
+    {IDC_CAPABILITIES_RESULT, ControlKind::kEdit, "", kResultEdit, 12, 117, 170, 24},
+    {IDC_CAPABILITIES_DETAILS_BUTTON, ControlKind::kButton, "Show Details...", kButton, 12, 147, 60, 14},
+    {IDC_CAPABILITIES_DETAILS, ControlKind::kEdit, "", kDetailsEdit, 12, 167, 170, 18},
+};
+
+const DialogControl kFaultCodeControls[] = {
+    {-1, ControlKind::kStatic, "MO faults:", kChild | SS_LEFT, 7, 5, 60, 8},
+    {IDC_FAULT_REPORTS, ControlKind::kListBox, "",
+     kChild | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 7, 15, 220, 40},
+    {IDC_FAULT_DESCRIPTION_LABEL, ControlKind::kStatic, "Description:", kChild | SS_LEFT, 7, 60, 60, 8},
+    {IDC_FAULT_DESCRIPTION, ControlKind::kEdit, "", kDescriptionEdit, 7, 70, 220, 40},
+    {IDC_FAULT_ACTION_LABEL, ControlKind::kStatic, "Action:", kChild | SS_LEFT, 7, 115, 60, 8},
+    {IDC_FAULT_ACTION, ControlKind::kEdit, "", kDescriptionEdit, 7, 125, 220, 30},
+    {IDC_FAULT_RELATED_LABEL, ControlKind::kStatic, "Related faults:", kChild | SS_LEFT, 7, 160, 60, 8},
+    {IDC_FAULT_RELATED, ControlKind::kEdit, "", kDescriptionEdit, 7, 170, 220, 30},
+    {IDC_FAULT_STOP_MONITOR, ControlKind::kButton, "Stop Monitor", kButton, 65, 215, 50, 14},
+    {IDC_FAULT_SHOW_SETUP, ControlKind::kButton, "Show Setup", kButton, 122, 215, 50, 14},
+};
+
+const DialogTemplate kForms[] = {
+    {IDD_COMPARE_HW_IDB_FORM, "", "Microsoft Sans Serif", 8, WS_CHILD, 194, 305, kCompareControls},
+    {IDD_FAULT_CODE_FORM, "", "MS Sans Serif", 8, WS_CHILD, 234, 237, kFaultCodeControls},
+};
+
+} // namespace
+
+velk::ui::ResourceModule ResultViewTables()
+{
+    return {"", kForms, {}, {}};
+}
+
+} // namespace velk::resources

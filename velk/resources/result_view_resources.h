@@ -1,0 +1,43 @@
+// The result views' forms: the Check IDB window (6006) and the fault-code description view (6038),
+// with the control ids the views and their tests use. They belong to the program's own module, which
+// RegisterVelkResources registers.
+#pragma once
+
+#include "platform/ui/resources.h"
+#include "platform/ui/ui_defs.h"
+
+namespace velk::resources
+{
+
+enum : UINT
+{
+    IDD_COMPARE_HW_IDB_FORM = 6006,
+    IDC_HW_IDB_GROUP = 6537,
+    IDC_HW_IDB_RESULT = 6538,
+    IDC_HW_IDB_DETAILS_BUTTON = 6539,
+    IDC_HW_IDB_DETAILS = 6536,
+    IDC_IDB_STATUS_GROUP = 6397,
+    IDC_IDB_TYPE_LABEL = 6541,
+    IDC_IDB_TYPE = 6542,
+    IDC_IDB_CHECK_RESULT = 6398,
+    IDC_CAPABILITIES_GROUP = 6543,
+    IDC_CAPABILITIES_RESULT = 7001,
+    IDC_CAPABILITIES_DETAILS_BUTTON = 6545,
+    IDC_CAPABILITIES_DETAILS = 6998,
+
+    IDD_FAULT_CODE_FORM = 6038,
+    IDC_FAULT_REPORTS = 6575,
+    IDC_FAULT_DESCRIPTION_LABEL = 6678,
+    IDC_FAULT_DESCRIPTION = 6506,
+    IDC_FAULT_ACTION_LABEL = 6677,
+    IDC_FAULT_ACTION = 6505,
+    IDC_FAULT_RELATED_LABEL = 6679,
+    IDC_FAULT_RELATED = 6507,
+    IDC_FAULT_STOP_MONITOR = 6509,
+    IDC_FAULT_SHOW_SETUP = 6508,
+};
+
+// The forms' tables; they live as long as the program.
+velk::ui::ResourceModule ResultViewTables();
+
+} // namespace velk::resources
