@@ -7,6 +7,7 @@
 #include "velk/operation/idb/read_idb_operation.h"
 #include "velk/operation/idb/site_data_export_operation.h"
 #include "velk/operation/link/connect_operations.h"
+#include "velk/operation/maintenance/reset_operation.h"
 
 namespace operation
 {
@@ -17,6 +18,7 @@ using A = Argument;
 using W = When;
 
 constexpr void (*kCompareHW_AndIDB)(int) = &CCompareHW_AndIDB_Operation::InitOperations;
+constexpr void (*kReset)(int) = &CResetOperation::InitOperations;
 
 const Registrant kConstruction[] = {
     {"CCompareHW_AndIDB_Operation", W::kAlways, A::kNone, kCompareHW_AndIDB},
@@ -45,7 +47,7 @@ const Registrant kConstruction[] = {
     {"CDisconnectKolm_Operation", W::kAlways, A::kZero, &CDisconnectKolm_Operation::InitOperations},
     {"CConnectVelk_Link", W::kProductionNotIp, A::kOne, &CConnectVelk_Link::InitOperations},
     {"CDisconnectVelk_Link", W::kProductionNotIp, A::kOne, &CDisconnectVelk_Link::InitOperations},
-    {"CResetOperation", W::kAlways, A::kNone, nullptr},
+    {"CResetOperation", W::kAlways, A::kNone, kReset},
     {"CChangeMaintenanceModeDialog", W::kAlways, A::kNone, nullptr},
     {"CDisplayKolm_LogOperation", W::kAlways, A::kNone, nullptr},
     {"CReadIDB_Operation", W::kAlways, A::kNone, &CReadIDB_Operation::InitOperations},
@@ -91,7 +93,7 @@ const Registrant kUpdate[] = {
     {"CSetCDU_PowerSupervisionDialog", W::kAlways, A::kNone, nullptr},
     {"CDisplayAttachedDocumentOperation", W::kAlways, A::kNone, nullptr},
     {"CAttachDocumentOperation", W::kAlways, A::kNone, nullptr},
-    {"CResetOperation", W::kAlways, A::kNone, nullptr},
+    {"CResetOperation", W::kAlways, A::kNone, kReset},
     {"CDefineTNOM_Dialog", W::kAlways, A::kNone, nullptr},
     {"CDisplayTNOM_Operation", W::kAlways, A::kNone, nullptr},
     {"CDisplayALDData_Dialog", W::kAlways, A::kNone, nullptr},

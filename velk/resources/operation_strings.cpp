@@ -12,6 +12,7 @@ namespace
 using velk::ui::StringResource;
 
 const StringResource kOperationStrings[] = {
+    {46002, "All running monitors on the ECU will be stopped !"},
     {46005, "All running monitors will be stopped!"},
     {46040, "Connect to Kolm with a Velk link"},
     {46041, "Connect &Velk Link"},

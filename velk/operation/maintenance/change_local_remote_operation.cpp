@@ -1,0 +1,160 @@
+#include "velk/operation/maintenance/change_local_remote_operation.h"
+
+#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/main_frame_if.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/objects/units/dxu.h"
+#include "velk/objects/units/tru.h"
+#include "velk/operation/operation_manager.h"
+#include "velk/operation/operation_support.h"
+#include "velk/operation/progress_dialog.h"
+
+#include "general/trace.h"
+#include "general/user_info.h"
+
+#include <functional>
+
+namespace
+{
+
+enum : UINT
+{
+    kCancelledDataSent = 46340,
+};
+
+// Yes/No with the question icon, No the default.
+constexpr UINT kQuestionFlags = 292;
+
+CProgressDialog* g_progressDialog = nullptr;
+
+CabinetType MainCabinetType()
+{
+    CIDB_Obj* const idb = CIDB_Obj::Get();
+    const CabinetType type = idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(64);
+    (void)facade::NoErrorPending();
+    return type;
+}
+
+void RefreshAll()
+{
+    RefreshManagers();
+    COperationManager::UpdateViews();
+}
+
+// The common flow: the question, the request under the progress dialog, and what its result means.
+void Change(const CChangeLocalRemoteOperation::Texts& texts, const std::function<ServiceResult()>& request)
+{
+    VELK_TRACE_FUNCTION("CChangeLocalRemoteOperation::Change()");
+    if (DisplayUserInfo(texts.question.GetString(), kQuestionFlags) != IDYES)
+    {
+        RefreshAll();
+        VELK_RETURN();
+    }
+    if (g_visualMode != 0)
+    {
+        g_progressDialog = CProgressDialog::Create(10000, 30, 1);
+        if (g_progressDialog != nullptr)
+        {
+            g_progressDialog->Show(nullptr, 1, 0);
+            g_progressDialog->SetWindowText(texts.title);
+            g_progressDialog->SetValue(texts.message);
+        }
+        CBaseObject::SetProgressFunc(&CChangeLocalRemoteOperation::ProgressRpt);
+    }
+    const ServiceResult result = request();
+    (void)facade::NoErrorPending();
+    if (g_visualMode != 0)
+    {
+        CBaseObject::SetProgressFunc(nullptr);
+        CloseProgress(g_progressDialog);
+    }
+    if (result == srCancel)
+    {
+        DisplayUserInfo(OperationText(kCancelledDataSent).GetString(), MB_ICONEXCLAMATION);
+        if (CObjectManager* objects = CObjectManager::Get();
+            objects != nullptr && objects->GetVelk_Obj() != nullptr)
+        {
+            CVelk_Obj* const terminal = objects->GetVelk_Obj();
+            terminal->Disconnect(false, 0, true);
+            terminal->Disconnect(true, 0, true);
+            (void)facade::NoErrorPending();
+        }
+        IMainFrame* const frame = GetMainFrame();
+        if (frame != nullptr)
+            frame->SetVelk_TitleText("");
+        RefreshAll();
+        if (frame != nullptr)
+            frame->SetCommandState(0, CString());
+    }
+    else if (result != srOK)
+    {
+        DisplayUserInfo("Unable to change state", 0);
+    }
+    RefreshAll();
+    VELK_RETURN();
+}
+
+} // namespace
+
+CChangeLocalRemoteOperation::Texts CChangeLocalRemoteOperation::TextsFor(Kind kind, int family,
+                                                                         const CString& unitName)
+{
+    const bool maintenance = family == 1;
+    const CString what = maintenance ? "Maintenance state" : "Local/Remote state";
+    Texts texts;
+    texts.question = "Do you really want to change the " + what;
+    texts.question += kind == Kind::kUnit ? " of the " + unitName + " ?" : CString(" ?");
+    texts.title = "Change " + what;
+    texts.message = "Changing " + what + "...";
+    return texts;
+}
+
+int CChangeLocalRemoteOperation::ProgressRpt(int percent, const CString& text)
+{
+    return ProgressReport(percent, text);
+}
+
+int CChangeLocalRemoteOperation::ProgressReport(int, const CString&)
+{
+    VELK_TRACE_FUNCTION("CChangeLocalRemoteOperation::ProgressReport()");
+    if (!VELK_CHECK(g_progressDialog != NULL))
+        VELK_ERROR_RETURN(0);
+    VELK_RETURN(g_progressDialog->GetResponse());
+}
+
+void CChangeLocalRemoteOperation::OperateDXU(CBaseObject* object)
+{
+    auto* const dxu = dynamic_cast<CDXU_Obj*>(object);
+    if (dxu == nullptr)
+        return;
+    const CabinetType cabinet = MainCabinetType();
+    Change(TextsFor(Kind::kUnit, GetKolm_Family(cabinet), CConfigObj::GetDX_Name(cabinet)),
+           [dxu] { return dxu->ChangeLocalRemoteState(dxu->GetIndex()); });
+}
+
+void CChangeLocalRemoteOperation::OperateDUG(CBaseObject* object)
+{
+    OperateDXU(object);
+}
+
+void CChangeLocalRemoteOperation::OperateTRU(CBaseObject* object)
+{
+    auto* const tru = dynamic_cast<CTRU_Obj*>(object);
+    if (tru == nullptr)
+        return;
+    const CabinetType cabinet = MainCabinetType();
+    Change(TextsFor(Kind::kUnit, GetKolm_Family(cabinet), CConfigObj::GetTRX_Name(cabinet)),
+           [tru] { return tru->ChangeLocalRemoteState(); });
+}
+
+void CChangeLocalRemoteOperation::OperateKolm(CBaseObject* object)
+{
+    auto* const station = dynamic_cast<CKolm_Obj*>(object);
+    if (station == nullptr)
+        return;
+    Change(TextsFor(Kind::kStation, GetKolm_Family(MainCabinetType()), CString()),
+           [station] { return station->ChangeLocalRemoteState(station->GetIndex()); });
+}

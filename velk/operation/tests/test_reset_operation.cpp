@@ -1,0 +1,232 @@
+// Reset: the "&Reset" entries by cabinet type, the confirmation answered No (nothing asked, everything
+// refreshed), the main unit's reset keeping the terminal busy until the disconnection is handled, a
+// failed request ending the busy state at once, the combined message of the station and DUG resets,
+// the transceiver pre-reset's conditions, and automation without a box.
+#include "operation_fixture.h"
+
+#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/objects/units/bfu.h"
+#include "velk/objects/units/dxu.h"
+#include "velk/objects/units/ecu.h"
+#include "velk/objects/units/pdu.h"
+#include "velk/objects/units/psu.h"
+#include "velk/objects/units/rus.h"
+#include "velk/objects/units/sau.h"
+#include "velk/objects/units/scu.h"
+#include "velk/objects/units/tru.h"
+#include "velk/operation/maintenance/reset_operation.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using operation_test::OperationTest;
+using Op = CResetOperation;
+
+// The "&Reset" entry's mask in one class's own table; -1 when it has none.
+int ResetMask(COperationTable& table)
+{
+    int mask = -1;
+    for (int i = 0; i < table.OwnCount(); ++i)
+        if (table.Own(i).nameID == 46280)
+        {
+            EXPECT_EQ(table.Own(i).footerID, 46279u);
+            EXPECT_EQ(table.Own(i).itemType, 0);
+            EXPECT_EQ(table.Own(i).enabledMask, table.Own(i).expectedMask);
+            EXPECT_EQ(mask, -1) << "one entry only";
+            mask = static_cast<int>(table.Own(i).enabledMask);
+        }
+    return mask;
+}
+
+TEST(ResetMessages, CombinedMessageOfTheStationAndDugResets)
+{
+    struct Row
+    {
+        ServiceResult pre;
+        const char* failed;
+        ServiceResult reset;
+        const char* message;
+    };
+    const Row rows[] = {
+        {srOK, "", srOK, ""},
+        {srOK, "", srL1Down, "Unable to reset Kolm"},
+        {srL1Down, ", TRX 2", srL1Down, "Unable to reset Kolm, TRX 2"},
+        {srL1Down, ", TRX 2", srOK, "Unable to reset TRX 2"},
+        {srL1Down, ", TRX 2, TRX 4", srOK, "Unable to reset TRX 2, TRX 4"},
+        {srL1Down, "", srOK, "Unable to reset Kolm"},
+    };
+    for (const Row& row : rows)
+        EXPECT_STREQ(Op::CombinedMessage(row.pre, row.failed, row.reset, "Kolm").GetString(), row.message)
+            << row.failed << " " << row.reset;
+}
+
+class ResetTest : public OperationTest
+{
+protected:
+    void SetUp() override
+    {
+        OperationTest::SetUp();
+        ASSERT_NE(MakeManagers(), nullptr);
+        BuildStation({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}}, 5);
+        quil.quilState = dstConnected;
+        quil.scriptUnits = true;
+        quil.calls.clear();
+        journal = operation_test::FrameJournal{};
+    }
+    // The IDB's first cabinet of that type.
+    void SetCabinetType(int type)
+    {
+        struct Loader : IdbTest
+        {
+            using IdbTest::SetType;
+        };
+        const int kind = KindOf(FuncType(7));
+        Loader::SetType(*global_IDB, kind == dbh_NoFunction ? dbh_PassiveFunction : kind, 1, "CABINET", 0);
+        OMS_kolm_cabinet_info_3_0_type cabinet;
+        Kolm_GetCabinetInfo_3_0(0, &cabinet);
+        cabinet.cabinetType = static_cast<BYTE>(type);
+        Kolm_SetCabinetInfo_3_0(0, &cabinet);
+    }
+    int QuilResets() const
+    {
+        return static_cast<int>(std::count_if(quil.calls.begin(), quil.calls.end(),
+                                              [](const std::string& c)
+                                              { return c.rfind("Reset(", 0) == 0; }));
+    }
+};
+
+TEST_F(ResetTest, EntriesByCabinetType)
+{
+    struct Row
+    {
+        int cabinet;
+        int dxu, tru, ecu, kolm, supportUnits, rus, dug;
+    };
+    const Row rows[] = {
+        {2, 24, 16, 16, 28, -1, -1, -1},
+        {5, -1, -1, -1, 28, -1, -1, -1},
+        {41, -1, -1, -1, 28, -1, -1, -1},
+        {48, 24, 16, 16, 28, 16, 16, 24},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.cabinet);
+        SetCabinetType(row.cabinet);
+        ASSERT_EQ(CIDB_Obj::Get()->GetCurrentCabinetType(0), row.cabinet);
+        // Twice: the entries are replaced, never doubled.
+        Op::InitOperations();
+        Op::InitOperations();
+        EXPECT_EQ(ResetMask(CDXU_Obj::OperTable()), row.dxu);
+        EXPECT_EQ(ResetMask(CTRU_Obj::OperTable()), row.tru);
+        EXPECT_EQ(ResetMask(CECU_Obj::OperTable()), row.ecu);
+        EXPECT_EQ(ResetMask(CKolm_Obj::OperTable()), row.kolm);
+        for (COperationTable* table : {&CBFU_Obj::OperTable(), &CPDU_Obj::OperTable(), &CPSU_Obj::OperTable(),
+                                       &CSAU_Obj::OperTable(), &CSCU_Obj::OperTable()})
+            EXPECT_EQ(ResetMask(*table), row.supportUnits) << table->ClassName();
+        EXPECT_EQ(ResetMask(CRUS_Obj::OperTable()), row.rus);
+        EXPECT_EQ(ResetMask(CDUG_Obj::OperTable()), row.dug);
+    }
+    // Without an IDB (64) the main unit, transceivers and ECU keep their entries.
+    SetState(1);
+    Op::InitOperations();
+    EXPECT_EQ(ResetMask(CDXU_Obj::OperTable()), 24);
+    EXPECT_EQ(ResetMask(CDUG_Obj::OperTable()), -1);
+}
+
+TEST_F(ResetTest, MainUnitBusyUntilTheDisconnectionAndAFailureEndsItAtOnce)
+{
+    CDXU_Obj* const dxu = CObjectManager::Get()->GetDXU_Obj();
+    ASSERT_NE(dxu, nullptr);
+    const std::string name = CConfigObj::GetDX_Name(CIDB_Obj::Get()->GetCurrentCabinetType(0)).GetString();
+
+    // No: nothing asked of the station, but refreshed.
+    AnswerBoxes({IDNO}, 1);
+    Op::OperateDXU(dxu);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Do you really want to reset the " + name + " ?");
+    EXPECT_EQ(QuilResets(), 0);
+    EXPECT_EQ(journal.Count("update"), 1);
+
+    // Yes: busy with "Resetting..." until the object manager reports the disconnection.
+    velk::ui::ClearScripts();
+    boxes.clear();
+    AnswerBoxes({IDYES}, 2);
+    Op::OperateDXU(dxu);
+    EXPECT_EQ(QuilResets(), 1);
+    EXPECT_EQ(boxes.size(), 1u) << "no failure told";
+    EXPECT_EQ(journal.busy, 1);
+    EXPECT_EQ(journal.Last("footer"), "footer Resetting...");
+    Op::Disconnected(0);
+    EXPECT_EQ(journal.busy, 0);
+    EXPECT_EQ(journal.Last("footer"), "footer Ready");
+
+    // A failed request leaves no disconnection to wait for: Ready at once.
+    velk::ui::ClearScripts();
+    boxes.clear();
+    quil.unitResult = srL1Down;
+    AnswerBoxes({IDYES}, 2);
+    Op::OperateDXU(dxu);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1], "Unable to reset the " + name);
+    EXPECT_EQ(journal.busy, 0);
+    EXPECT_EQ(journal.Last("footer"), "footer Ready");
+    velk::ui::ClearScripts();
+}
+
+TEST_F(ResetTest, StationAndTransceiverResets)
+{
+    quil.unitResult = srL1Down;
+    AnswerBoxes({IDYES, IDOK, IDYES, IDOK}, 4);
+    Op::OperateKolm(CKolm_Obj::Get());
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Do you really want to reset the cabinet ?");
+    EXPECT_EQ(boxes[1], "Unable to reset Kolm") << "no transceiver failed: the word alone";
+    EXPECT_EQ(journal.busy, 0);
+
+    CTRU_Obj* const tru = CObjectManager::Get()->GetTRU_Obj(0);
+    ASSERT_NE(tru, nullptr);
+    const std::string name = CConfigObj::GetTRX_Name(CIDB_Obj::Get()->GetCurrentCabinetType(0)).GetString();
+    Op::OperateTRU(tru);
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[2], "All running monitors on the " + name +
+                            " will be stopped !\r\nDo you really want to reset the " + name + " ?");
+    EXPECT_EQ(boxes[3], "Unable to reset the " + name + ".");
+    velk::ui::ClearScripts();
+}
+
+TEST_F(ResetTest, PreResetOnlyForAnEorXMainUnitWithTheStationsIdb)
+{
+    CDXU_Obj* const dxu = CObjectManager::Get()->GetDXU_Obj();
+    ASSERT_NE(dxu, nullptr);
+    CString failed;
+    EXPECT_EQ(Op::PreResetDX(nullptr, failed), srOK);
+    SetState(4);
+    EXPECT_EQ(Op::PreResetDX(dxu, failed), srOK);
+    SetState(5);
+    BYTE type = 0;
+    CObjectManager::GetApp()->GetRU_Type8_0(FuncType(0), 0, type);
+    ASSERT_NE(type, 'E');
+    ASSERT_NE(type, 'X');
+    EXPECT_EQ(Op::PreResetDX(dxu, failed), srOK);
+    EXPECT_EQ(QuilResets(), 0);
+    EXPECT_TRUE(failed.IsEmpty());
+}
+
+TEST_F(ResetTest, AutomationShowsNoBox)
+{
+    g_visualMode = 0;
+    quil.unitResult = srL1Down;
+    AnswerBoxes({IDNO}, 2);
+    Op::OperateDXU(CObjectManager::Get()->GetDXU_Obj());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(QuilResets(), 1) << "the confirmation counts as Yes";
+    velk::ui::ClearScripts();
+}
+
+} // namespace
