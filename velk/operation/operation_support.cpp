@@ -1,9 +1,14 @@
 #include "velk/operation/operation_support.h"
 
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/main_frame_if.h"
+#include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/operation/progress_dialog.h"
 #include "velk/resources/velk_resources.h"
+
+#include "general/user_info.h"
 
 CString OperationText(UINT id)
 {
@@ -31,4 +36,30 @@ void CloseProgress(CProgressDialog*& dialog)
         delete dialog;
     }
     dialog = nullptr;
+}
+
+CabinetType MainCabinetType()
+{
+    CIDB_Obj* const idb = CIDB_Obj::Get();
+    const CabinetType type = idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(64);
+    (void)facade::NoErrorPending();
+    return type;
+}
+
+void CancelAndDisconnect(UINT textId, CBaseObject* object)
+{
+    DisplayUserInfo(OperationText(textId).GetString(), MB_ICONEXCLAMATION);
+    if (object != nullptr)
+    {
+        object->Disconnect(false, 0, true);
+        object->Disconnect(true, 0, true);
+        (void)facade::NoErrorPending();
+    }
+    IMainFrame* const frame = GetMainFrame();
+    if (frame != nullptr)
+        frame->SetVelk_TitleText("");
+    RefreshManagers();
+    COperationManager::UpdateViews();
+    if (frame != nullptr)
+        frame->SetCommandState(0, CString());
 }

@@ -3,6 +3,7 @@
 
 #include "general/general.h"
 
+class CBaseObject;
 class CProgressDialog;
 
 // A text of the program's string table.
@@ -12,3 +13,9 @@ void RefreshManagers();
 // Ends and deletes the operation's progress dialog while it is still the one open, and forgets it, so
 // that nothing after uses a deleted window.
 void CloseProgress(CProgressDialog*& dialog);
+// The cabinet type of cabinet 0 of the IDB loaded; 64 without an IDB.
+CabinetType MainCabinetType();
+// After a long request the user cancelled: the text (a string id) with the exclamation icon, both
+// links of `object` taken down, the window title emptied, the object and operation managers and the
+// views refreshed, and the status-bar note cleared.
+void CancelAndDisconnect(UINT textId, CBaseObject* object);

@@ -291,26 +291,8 @@ bool CCompareHW_AndIDB_View::GetHW_IDBInfo(CString& result, CString& details, CK
         inconsistent = true;
         break;
     case srCancel:
-    {
-        DisplayUserInfo(OperationText(kCancelled).GetString(), MB_ICONEXCLAMATION);
-        if (CKolm_Obj* kolm = CKolm_Obj::Get(); kolm != nullptr)
-        {
-            kolm->Disconnect(false, 0, true);
-            kolm->Disconnect(true, 0, true);
-            (void)facade::NoErrorPending();
-        }
-        IMainFrame* const frame = GetMainFrame();
-        if (frame != nullptr)
-            frame->SetVelk_TitleText("");
-        if (CObjectManager* objects = CObjectManager::Get(); objects != nullptr)
-            objects->Update();
-        if (COperationManager* operations = COperationManager::Get(); operations != nullptr)
-            operations->Update();
-        COperationManager::UpdateViews();
-        if (frame != nullptr)
-            frame->SetCommandState(0, CString());
+        CancelAndDisconnect(kCancelled, CKolm_Obj::Get());
         break;
-    }
     case srOK: // nothing compared: the result stays
         break;
     default:

@@ -6,6 +6,7 @@
 #include "velk/objects/object_manager.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/display/display_frame_window.h"
+#include "velk/operation/operation_support.h"
 #include "velk/resources/result_view_resources.h"
 
 #include "general/trace.h"
@@ -124,14 +125,6 @@ void Fields(const CString& line, CString& date, CString& time)
 char DateSeparator(const CString& date)
 {
     return date.Find('/') >= 0 ? '/' : date.Find('-') >= 0 ? '-' : '.';
-}
-
-int Compare3(const int a[3], const int b[3])
-{
-    for (int i = 0; i < 3; ++i)
-        if (a[i] != b[i])
-            return a[i] < b[i] ? -1 : 1;
-    return 0;
 }
 
 } // namespace
@@ -307,24 +300,23 @@ void CDisplayFaultCodeDescriptionView::FaultMapMonitorReport(void* handle, CBase
         list->SetCurSel(list->GetCount() - 1);
 }
 
-int CDisplayFaultCodeDescriptionView::CompareReportTimes(const CString& line, const CString& newLine)
+CDisplayFaultCodeDescriptionView::ReportKey CDisplayFaultCodeDescriptionView::KeyOf(const CString& line)
 {
     CString date;
     CString time;
-    CString newDate;
-    CString newTime;
     Fields(line, date, time);
-    Fields(newLine, newDate, newTime);
-    int a[3];
-    int b[3];
+    ReportKey key{};
     // Each date is read by its own separator, so that lines written in two forms still order.
-    DateKeys(date, DateSeparator(date), a);
-    DateKeys(newDate, DateSeparator(newDate), b);
-    if (const int byDate = Compare3(a, b); byDate != 0)
-        return byDate;
-    TimeKeys(line, time, a);
-    TimeKeys(newLine, newTime, b);
-    return Compare3(a, b);
+    DateKeys(date, DateSeparator(date), key.data());
+    TimeKeys(line, time, key.data() + 3);
+    return key;
+}
+
+int CDisplayFaultCodeDescriptionView::CompareReportTimes(const CString& line, const CString& newLine)
+{
+    const ReportKey a = KeyOf(line);
+    const ReportKey b = KeyOf(newLine);
+    return a < b ? -1 : b < a ? 1 : 0;
 }
 
 void CDisplayFaultCodeDescriptionView::AddReport(const CString& text, FaultMapItem* item)
@@ -335,18 +327,34 @@ void CDisplayFaultCodeDescriptionView::AddReport(const CString& text, FaultMapIt
         delete item;
         return;
     }
-    int at = 0;
-    for (int i = list->GetCount() - 1; i >= 0; --i)
+    // The lines' keys are kept beside the list, so that a report is placed without reading every line
+    // again; they are read anew when the list changed otherwise.
+    const int count = list->GetCount();
+    if (static_cast<int>(m_keys.size()) != count)
     {
-        CString line;
-        list->GetText(i, line);
-        if (CompareReportTimes(line, text) <= 0)
+        m_keys.clear();
+        for (int i = 0; i < count; ++i)
+        {
+            CString line;
+            list->GetText(i, line);
+            m_keys.push_back(KeyOf(line));
+        }
+    }
+    const ReportKey key = KeyOf(text);
+    int at = 0;
+    for (int i = count - 1; i >= 0; --i)
+        if (!(key < m_keys[static_cast<std::size_t>(i)]))
         {
             at = i + 1;
             break;
         }
+    const int index = list->InsertString(at == count ? -1 : at, text.GetString());
+    if (index < 0)
+    {
+        delete item;
+        return;
     }
-    const int index = list->InsertString(at == list->GetCount() ? -1 : at, text.GetString());
+    m_keys.insert(m_keys.begin() + index, key);
     list->SetItemDataPtr(index, item);
 }
 
@@ -364,9 +372,7 @@ void CDisplayFaultCodeDescriptionView::OnSelchangeMonitorReports()
         m_description = item->faultName + "\r\n";
         if (m_parser != nullptr)
         {
-            CIDB_Obj* const idb = CIDB_Obj::Get();
-            const CabinetType cabinet = idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(64);
-            (void)facade::NoErrorPending();
+            const CabinetType cabinet = MainCabinetType();
             const CString label = item->moTypeText + ", " + item->mapName;
             const CString code = item->moTypeText + " " + item->mapLabelAndNumber;
             if (CFaultCodeDescription* const found = m_parser->GetDescription(
@@ -405,7 +411,9 @@ void CDisplayFaultCodeDescriptionView::OnStopMonitor()
         VELK_RETURN();
     if (auto* const list = dynamic_cast<velk::ui::CListBox*>(GetDlgItem(IDC_FAULT_REPORTS)))
     {
-        list->AddString(kMonitorStopped);
+        if (list->AddString(kMonitorStopped) >= 0 &&
+            m_keys.size() + 1 == static_cast<std::size_t>(list->GetCount()))
+            m_keys.push_back(KeyOf(kMonitorStopped));
         list->SetCurSel(list->GetCount() - 1);
     }
     if (velk::ui::CWnd* const stop = GetDlgItem(IDC_FAULT_STOP_MONITOR))

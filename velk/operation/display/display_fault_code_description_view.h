@@ -8,6 +8,9 @@
 #include "common/fault_code_parser.h"
 #include "common/fault_map.h"
 
+#include <array>
+#include <vector>
+
 class CDisplayFaultCodeDescriptionView : public CDisplayMonitorView
 {
     DECLARE_DYNCREATE(CDisplayFaultCodeDescriptionView)
@@ -28,6 +31,9 @@ public:
     // -1, 0 or 1 as the first line's date and time is earlier than, equal to or later than the
     // second's.
     static int CompareReportTimes(const CString& line, const CString& newLine);
+    // A line's date and time as (year, month, day, hour, minute, second).
+    using ReportKey = std::array<int, 6>;
+    static ReportKey KeyOf(const CString& line);
     void OnSelchangeMonitorReports();
     void OnStopMonitor();
     void OnSize(UINT type, int cx, int cy) override;
@@ -63,6 +69,7 @@ private:
     int m_lastHeight = 423;
     int m_minHeight = kMinimumFrameHeight;
     int m_lastWidth = 362;
+    std::vector<ReportKey> m_keys; // of the list's lines, in list order
 
     static int m_heightRemainder;
 };

@@ -30,14 +30,6 @@ constexpr UINT kQuestionFlags = 292;
 
 CProgressDialog* g_progressDialog = nullptr;
 
-CabinetType MainCabinetType()
-{
-    CIDB_Obj* const idb = CIDB_Obj::Get();
-    const CabinetType type = idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(64);
-    (void)facade::NoErrorPending();
-    return type;
-}
-
 void RefreshAll()
 {
     RefreshManagers();
@@ -73,21 +65,8 @@ void Change(const CChangeLocalRemoteOperation::Texts& texts, const std::function
     }
     if (result == srCancel)
     {
-        DisplayUserInfo(OperationText(kCancelledDataSent).GetString(), MB_ICONEXCLAMATION);
-        if (CObjectManager* objects = CObjectManager::Get();
-            objects != nullptr && objects->GetVelk_Obj() != nullptr)
-        {
-            CVelk_Obj* const terminal = objects->GetVelk_Obj();
-            terminal->Disconnect(false, 0, true);
-            terminal->Disconnect(true, 0, true);
-            (void)facade::NoErrorPending();
-        }
-        IMainFrame* const frame = GetMainFrame();
-        if (frame != nullptr)
-            frame->SetVelk_TitleText("");
-        RefreshAll();
-        if (frame != nullptr)
-            frame->SetCommandState(0, CString());
+        CObjectManager* const objects = CObjectManager::Get();
+        CancelAndDisconnect(kCancelledDataSent, objects != nullptr ? objects->GetVelk_Obj() : nullptr);
     }
     else if (result != srOK)
     {

@@ -24,6 +24,8 @@
 #include "general/user_info.h"
 #include "platform/core/clock.h"
 
+#include <functional>
+
 namespace
 {
 
@@ -41,14 +43,6 @@ enum : UINT
 constexpr UINT kQuestionFlags = 292;
 constexpr FuncType kTransceiver = static_cast<FuncType>(1);
 constexpr FuncType kMainUnit = static_cast<FuncType>(0);
-
-CabinetType MainCabinetType()
-{
-    CIDB_Obj* const idb = CIDB_Obj::Get();
-    const CabinetType type = idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(64);
-    (void)facade::NoErrorPending();
-    return type;
-}
 
 bool Confirmed(const CString& question)
 {
@@ -86,6 +80,27 @@ CString MonitorsQuestion(const CString& name)
         "All running monitors on the %s will be stopped !\r\nDo you really want to reset the %s ?",
         name.GetString(), name.GetString());
     return question;
+}
+
+// A reset that takes the main unit's transceivers first: the question, busy with "Resetting...", the
+// transceivers, the request, and the combined message.
+void ResetWithTransceivers(const CString& question, const CString& name, CBaseObject* mainUnit,
+                           const std::function<ServiceResult()>& request)
+{
+    if (Confirmed(question))
+    {
+        Footer("Resetting...");
+        COperationManager::SetBusy(1);
+        CString failed;
+        const ServiceResult pre = CResetOperation::PreResetDX(mainUnit, failed);
+        const ServiceResult result = request();
+        (void)facade::NoErrorPending();
+        EndWaitOnFailure(result);
+        if (const CString message = CResetOperation::CombinedMessage(pre, failed, result, name);
+            !message.IsEmpty())
+            DisplayUserInfo(message.GetString(), 0);
+    }
+    RefreshAll();
 }
 
 template <class Unit> void ResetRadio(CBaseObject* object)
@@ -236,19 +251,8 @@ void CResetOperation::OperateDUG(CBaseObject* object)
     const CString name = CConfigObj::GetDX_Name(MainCabinetType());
     CString question;
     question.Format("Do you really want to reset the %s ?", name.GetString());
-    if (Confirmed(question))
-    {
-        Footer("Resetting...");
-        COperationManager::SetBusy(1);
-        CString failed;
-        const ServiceResult pre = PreResetDX(dug, failed);
-        const ServiceResult result = dug->Reset(&CResetOperation::Disconnected, dug->GetIndex());
-        (void)facade::NoErrorPending();
-        EndWaitOnFailure(result);
-        if (const CString message = CombinedMessage(pre, failed, result, name); !message.IsEmpty())
-            DisplayUserInfo(message.GetString(), 0);
-    }
-    RefreshAll();
+    ResetWithTransceivers(question, name, dug,
+                          [dug] { return dug->Reset(&CResetOperation::Disconnected, dug->GetIndex()); });
 }
 
 void CResetOperation::OperateKolm(CBaseObject* object)
@@ -256,21 +260,11 @@ void CResetOperation::OperateKolm(CBaseObject* object)
     auto* const station = dynamic_cast<CKolm_Obj*>(object);
     if (station == nullptr)
         return;
-    if (Confirmed("Do you really want to reset the cabinet ?"))
-    {
-        Footer("Resetting...");
-        COperationManager::SetBusy(1);
-        CObjectManager* const objects = CObjectManager::Get();
-        CDXU_Obj* const main = objects != nullptr ? objects->GetDXU_Obj() : nullptr;
-        CString failed;
-        const ServiceResult pre = PreResetDX(dynamic_cast<CDUG_Obj*>(main), failed);
-        const ServiceResult result = station->Reset(&CResetOperation::Disconnected, station->GetIndex());
-        (void)facade::NoErrorPending();
-        EndWaitOnFailure(result);
-        if (const CString message = CombinedMessage(pre, failed, result, "Kolm"); !message.IsEmpty())
-            DisplayUserInfo(message.GetString(), 0);
-    }
-    RefreshAll();
+    CObjectManager* const objects = CObjectManager::Get();
+    CDXU_Obj* const main = objects != nullptr ? objects->GetDXU_Obj() : nullptr;
+    ResetWithTransceivers("Do you really want to reset the cabinet ?", "Kolm", dynamic_cast<CDUG_Obj*>(main),
+                          [station]
+                          { return station->Reset(&CResetOperation::Disconnected, station->GetIndex()); });
 }
 
 void CResetOperation::OperateECU(CBaseObject* object)

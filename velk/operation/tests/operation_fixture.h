@@ -12,6 +12,13 @@
 #include "platform/core/clock.h"
 #include "platform/ui/gdi.h"
 
+#include "velk/resources/velk_resources.h"
+
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/win_app.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 
 #include <cstring>
@@ -44,6 +51,36 @@ struct FrameJournal
             if (it->rfind(prefix, 0) == 0)
                 return *it;
         return "";
+    }
+};
+
+// The program's main window offscreen, as the display operations open their frames in it (the
+// application's main window while it lives).
+struct MainWindow
+{
+    velk::ui::CMDIFrameWnd* frame = nullptr;
+    bool Open(int width, int height)
+    {
+        frame = new velk::ui::CMDIFrameWnd;
+        // Its sub-windows go after it (Qt deletes them later): the frame is deleted once they are gone.
+        frame->m_bAutoDelete = FALSE;
+        if (!frame->LoadFrame(velk::resources::IDR_DISPLAY_FRAME))
+            return false;
+        frame->MainWindowWidget()->resize(width, height);
+        frame->ShowWindow(SW_SHOW);
+        velk::ui::AfxSetMainWnd(frame);
+        return true;
+    }
+    // After the views are gone (COperationManager::RemoveAllViews).
+    template <class PumpFn> void Close(PumpFn pump)
+    {
+        velk::ui::AfxForgetMainWnd(frame);
+        if (frame->GetSafeHwnd() != nullptr)
+            frame->DestroyWindow();
+        pump();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete frame;
+        frame = nullptr;
     }
 };
 
@@ -150,6 +187,21 @@ protected:
         cd.rxSensitivityC = 1;
         cd.rxSensitivityD = 1;
         ASSERT_EQ(Kolm_SetPCM_C_D_Element(cd, 1), oms_kolm_result_ok);
+    }
+
+    // The IDB's first cabinet of that type: a unit named "CABINET" leaves the type to the cabinet record.
+    static void SetCabinetType(int type)
+    {
+        struct Loader : IdbTest
+        {
+            using IdbTest::SetType;
+        };
+        const int kind = KindOf(FuncType(7));
+        Loader::SetType(*global_IDB, kind == dbh_NoFunction ? dbh_PassiveFunction : kind, 1, "CABINET", 0);
+        OMS_kolm_cabinet_info_3_0_type cabinet;
+        Kolm_GetCabinetInfo_3_0(0, &cabinet);
+        cabinet.cabinetType = static_cast<BYTE>(type);
+        Kolm_SetCabinetInfo_3_0(0, &cabinet);
     }
 
     // Takes every message due now, as the user-interface thread's loop would.

@@ -55,12 +55,8 @@ protected:
         OperationTest::SetUp();
         ASSERT_NE(MakeManagers(), nullptr);
         BuildStation({{0, 0, 'E'}, {7, 0, 'E'}}, 5);
-        mainFrame = new velk::ui::CMDIFrameWnd;
-        mainFrame->m_bAutoDelete = FALSE;
-        ASSERT_TRUE(mainFrame->LoadFrame(IDR_DISPLAY_FRAME));
-        mainFrame->MainWindowWidget()->resize(900, 700);
-        mainFrame->ShowWindow(SW_SHOW);
-        velk::ui::AfxSetMainWnd(mainFrame);
+        ASSERT_TRUE(window.Open(900, 700));
+        mainFrame = window.frame;
         Pump();
         answers = CheckAnswers{};
         IdbStationChecks checks;
@@ -101,12 +97,7 @@ protected:
     void TearDown() override
     {
         COperationManager::RemoveAllViews();
-        velk::ui::AfxForgetMainWnd(mainFrame);
-        if (mainFrame->GetSafeHwnd() != nullptr)
-            mainFrame->DestroyWindow();
-        Pump();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete mainFrame;
+        window.Close([] { Pump(); });
         SetIdbStationChecks(std::move(previousChecks));
         OperationTest::TearDown();
     }
@@ -139,6 +130,7 @@ protected:
         return rect;
     }
 
+    operation_test::MainWindow window;
     velk::ui::CMDIFrameWnd* mainFrame = nullptr;
     CheckAnswers answers;
     IdbStationChecks previousChecks;

@@ -46,38 +46,19 @@ protected:
         OperationTest::SetUp();
         ASSERT_NE(MakeManagers(), nullptr);
         BuildStation({{0, 0, 'E'}, {7, 0, 'E'}}, 5);
-        // A cabinet of the large family, whose descriptions the file holds: its type from the cabinet
-        // record, which a unit named "CABINET" leaves to decide.
-        struct Loader : IdbTest
-        {
-            using IdbTest::SetType;
-        };
-        int kind = KindOf(FuncType(7));
-        Loader::SetType(*global_IDB, kind == dbh_NoFunction ? dbh_PassiveFunction : kind, 1, "CABINET", 0);
-        OMS_kolm_cabinet_info_3_0_type cabinet;
-        Kolm_GetCabinetInfo_3_0(0, &cabinet);
-        cabinet.cabinetType = 2;
-        Kolm_SetCabinetInfo_3_0(0, &cabinet);
+        // A cabinet of the large family, whose descriptions the file holds.
+        SetCabinetType(2);
         g_Kolm_HasCapabilities.SetAt(kTimeStamps, true);
         View::SetDescriptionFile(CString(VELK_TEST_DATA_DIR) + "/fault_descriptions.xml");
         View::ResetHeightRemainder();
-        mainFrame = new velk::ui::CMDIFrameWnd;
-        mainFrame->m_bAutoDelete = FALSE;
-        ASSERT_TRUE(mainFrame->LoadFrame(IDR_DISPLAY_FRAME));
-        mainFrame->MainWindowWidget()->resize(900, 800);
-        mainFrame->ShowWindow(SW_SHOW);
-        velk::ui::AfxSetMainWnd(mainFrame);
+        ASSERT_TRUE(window.Open(900, 800));
+        mainFrame = window.frame;
         Pump();
     }
     void TearDown() override
     {
         COperationManager::RemoveAllViews();
-        velk::ui::AfxForgetMainWnd(mainFrame);
-        if (mainFrame->GetSafeHwnd() != nullptr)
-            mainFrame->DestroyWindow();
-        Pump();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete mainFrame;
+        window.Close([] { Pump(); });
         View::SetDescriptionFile("");
         View::SetParserFactory(nullptr);
         g_Kolm_HasCapabilities.RemoveAll();
@@ -127,6 +108,7 @@ protected:
         return rect;
     }
 
+    operation_test::MainWindow window;
     velk::ui::CMDIFrameWnd* mainFrame = nullptr;
 };
 

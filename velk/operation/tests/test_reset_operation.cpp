@@ -79,20 +79,6 @@ protected:
         quil.calls.clear();
         journal = operation_test::FrameJournal{};
     }
-    // The IDB's first cabinet of that type.
-    void SetCabinetType(int type)
-    {
-        struct Loader : IdbTest
-        {
-            using IdbTest::SetType;
-        };
-        const int kind = KindOf(FuncType(7));
-        Loader::SetType(*global_IDB, kind == dbh_NoFunction ? dbh_PassiveFunction : kind, 1, "CABINET", 0);
-        OMS_kolm_cabinet_info_3_0_type cabinet;
-        Kolm_GetCabinetInfo_3_0(0, &cabinet);
-        cabinet.cabinetType = static_cast<BYTE>(type);
-        Kolm_SetCabinetInfo_3_0(0, &cabinet);
-    }
     int QuilResets() const
     {
         return static_cast<int>(std::count_if(quil.calls.begin(), quil.calls.end(),
