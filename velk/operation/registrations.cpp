@@ -1,6 +1,7 @@
 #include "velk/operation/registrations.h"
 
 #include "velk/operation/display/compare_hw_and_idb_operation.h"
+#include "velk/operation/display/object_display_operations.h"
 #include "velk/operation/idb/create_idb_operations.h"
 #include "velk/operation/idb/install_idb_operation.h"
 #include "velk/operation/idb/open_save_operations.h"
@@ -19,21 +20,29 @@ using W = When;
 
 constexpr void (*kCompareHW_AndIDB)(int) = &CCompareHW_AndIDB_Operation::InitOperations;
 constexpr void (*kReset)(int) = &CResetOperation::InitOperations;
+constexpr void (*kInfo)(int) = &CDisplayInfoOperation::InitOperations;
+constexpr void (*kFaultyRU)(int) = &CDisplayFaultyRU_Operation::InitOperations;
+constexpr void (*kStatus)(int) = &CDisplayStatusOperation::InitOperations;
+constexpr void (*kStatusTRU)(int) = &CDisplayStatusOperation::InitTRU_Operations;
+constexpr void (*kSfp)(int) = &CDisplaySfpInfoOperation::InitOperations;
+constexpr void (*kTei)(int) = &CDisplayTEI_Operation::InitOperations;
+constexpr void (*kSoftware)(int) = &CDisplaySW_InformationOperation::InitOperations;
+constexpr void (*kTnom)(int) = &CDisplayTNOM_Operation::InitOperations;
 
 const Registrant kConstruction[] = {
     {"CCompareHW_AndIDB_Operation", W::kAlways, A::kNone, kCompareHW_AndIDB},
     {"CDisplayDetectedHW_InfoOperation", W::kAlways, A::kNone, nullptr},
     {"CLoadFlashCardDialog", W::kAlways, A::kNone, nullptr},
-    {"CDisplayInfoOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplayFaultyRU_Operation", W::kAlways, A::kNone, nullptr},
-    {"CDisplayStatusOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplaySfpInfoOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayInfoOperation", W::kAlways, A::kNone, kInfo},
+    {"CDisplayFaultyRU_Operation", W::kAlways, A::kNone, kFaultyRU},
+    {"CDisplayStatusOperation", W::kAlways, A::kNone, kStatus},
+    {"CDisplaySfpInfoOperation", W::kAlways, A::kNone, kSfp},
     {"CDisplayPQ_StatusOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayCableListOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayInventoryListOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayRX_TX_AntennaMappingOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplayTEI_Operation", W::kAlways, A::kNone, nullptr},
-    {"CDisplaySW_InformationOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayTEI_Operation", W::kAlways, A::kNone, kTei},
+    {"CDisplaySW_InformationOperation", W::kAlways, A::kNone, kSoftware},
     {"CMonitorSelectionDialog", W::kAlways, A::kNone, nullptr},
     {"CMonitorSetupDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineHW_Dialog", W::kAlways, A::kNone, nullptr},
@@ -87,15 +96,15 @@ const Registrant kUpdate[] = {
     {"CDisplayKolm_LogOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayDetectedHW_InfoOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayKolm_SW_DownloadOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplaySW_InformationOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplayStatusOperation::InitTRU_Operations", W::kAlways, A::kNone, nullptr},
+    {"CDisplaySW_InformationOperation", W::kAlways, A::kNone, kSoftware},
+    {"CDisplayStatusOperation::InitTRU_Operations", W::kAlways, A::kNone, kStatusTRU},
     {"CDefineVSWR_LimitsDialog", W::kAlways, A::kNone, nullptr},
     {"CSetCDU_PowerSupervisionDialog", W::kAlways, A::kNone, nullptr},
     {"CDisplayAttachedDocumentOperation", W::kAlways, A::kNone, nullptr},
     {"CAttachDocumentOperation", W::kAlways, A::kNone, nullptr},
     {"CResetOperation", W::kAlways, A::kNone, kReset},
     {"CDefineTNOM_Dialog", W::kAlways, A::kNone, nullptr},
-    {"CDisplayTNOM_Operation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayTNOM_Operation", W::kAlways, A::kNone, kTnom},
     {"CDisplayALDData_Dialog", W::kAlways, A::kNone, nullptr},
     {"CDefineALDDataOperations", W::kAlways, A::kNone, nullptr},
     {"CDefineTF_CompensationDialog", W::kAlways, A::kNone, nullptr},

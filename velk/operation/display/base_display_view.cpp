@@ -29,6 +29,13 @@ void CBaseDisplayView::SetObj(CBaseObject* object)
         object->GetName(m_viewName);
 }
 
+int CBaseDisplayView::BindObject(CBaseObject* object, int)
+{
+    SetObj(object);
+    Update();
+    return 0;
+}
+
 velk::ui::CEdit* CBaseDisplayView::TextField() const
 {
     if (GetSafeHwnd() == nullptr)

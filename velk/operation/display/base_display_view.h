@@ -23,6 +23,10 @@ public:
 
     // Refills the view from its object.
     virtual void Update() = 0;
+    // Binds the object and fills the view, as the display operations open it (`selector` picks one of
+    // several reports where a view has them); nonzero when the view has nothing to show, such as a
+    // status view whose monitors cannot start.
+    virtual int BindObject(CBaseObject* object, int selector);
     virtual bool IsSelectAllTextAvailable();
     virtual bool IsTextSelected();
     virtual void OnEditCopy();

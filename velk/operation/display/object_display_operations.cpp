@@ -1,0 +1,374 @@
+#include "velk/operation/display/object_display_operations.h"
+
+#include "velk/facade/app.h"
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/station/managed_objects.h"
+#include "velk/objects/station/site_objects.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/objects/units/alna.h"
+#include "velk/objects/units/antenna.h"
+#include "velk/objects/units/bfu.h"
+#include "velk/objects/units/cabinet_sub.h"
+#include "velk/objects/units/cdu.h"
+#include "velk/objects/units/dxu.h"
+#include "velk/objects/units/ecu.h"
+#include "velk/objects/units/fu.h"
+#include "velk/objects/units/pdu.h"
+#include "velk/objects/units/psu.h"
+#include "velk/objects/units/reg.h"
+#include "velk/objects/units/rus.h"
+#include "velk/objects/units/sau.h"
+#include "velk/objects/units/scu.h"
+#include "velk/objects/units/su.h"
+#include "velk/objects/units/tru.h"
+#include "velk/objects/units/unit_classes.h"
+#include "velk/operation/display/base_display_view.h"
+#include "velk/operation/display/display_frame_window.h"
+#include "velk/operation/display/display_operation.h"
+#include "velk/operation/operation_manager.h"
+#include "velk/operation/operation_support.h"
+#include "velk/resources/velk_resources.h"
+
+#include "general/trace.h"
+#include "general/user_info.h"
+
+#include <map>
+
+namespace
+{
+
+enum : UINT
+{
+    kDisplayHeader = 46162,
+    kDisplayHeaderFooter = 46161,
+    kInformation = 46200,
+    kInformationFooter = 46199,
+    kIdbInformation = 46192,
+    kIdbInformationFooter = 46191,
+    kFaultyRUs = 46267,
+    kFaultyRUsFooter = 46266,
+    kStatus = 46307,
+    kStatusFooter = 46306,
+    kIdbStatus = 46195,
+    kIdbStatusFooter = 46194,
+    kSfp = 47032,
+    kSfpFooter = 47033,
+    kSoftware = 46309,
+    kSoftwareFooter = 46308,
+    kSoftwareLog = 46411,
+    kSoftwareLogFooter = 46412,
+    kTei = 46313,
+    kTeiFooter = 46312,
+    kTnom = 46315,
+    kTnomFooter = 46314,
+};
+
+constexpr UINT kAnyState = 255;
+constexpr UINT kStationIdb = 16;
+constexpr UINT kAnyConnected = 28;
+constexpr UINT kAnyWithIdb = 26;
+constexpr int kPopupEntry = 2;
+constexpr int kDisplayPopup = 5;
+constexpr Kolm_CapabilitieType kSoftwareOnRequest = static_cast<Kolm_CapabilitieType>(4);
+
+std::map<int, const velk::ui::CRuntimeClass*>& ViewClasses()
+{
+    static std::map<int, const velk::ui::CRuntimeClass*> classes;
+    return classes;
+}
+
+// What differs between the display operations' one flow.
+struct Display
+{
+    int kind;
+    const char* title; // after the object's name, or the whole title
+    bool titleAfterName;
+    bool checked;       // status and SFP: no Transmission object on cabinet 41, the object updated after
+    bool hiddenFilling; // status: hidden while the view fills, destroyed when it has nothing to show
+    bool bindAgain;     // faulty units: an open view searches again
+};
+
+const Display kInfo{0, " Info", true, false, false, false};
+const Display kStatusDisplay{2, " Status", true, true, true, false};
+const Display kSfpDisplay{3, " SFP Information", true, true, false, false};
+const Display kSoftwareDisplay{4, " Software Information", true, false, false, false};
+const Display kTeiDisplay{5, "TEI Values", false, false, false, false};
+const Display kTnomDisplay{6, "TNOM Values", false, false, false, false};
+const Display kFaultyDisplay{10, "Faulty RUs", false, false, false, true};
+
+// Builds the frame and binds the view, as each operation's constructor does.
+void Construct(const Display& display, CBaseObject* object, int selector)
+{
+    CString name;
+    object->GetName(name);
+    if (display.checked && int(MainCabinetType()) == 41 && name.Find("Transmission") >= 0)
+    {
+        DisplayUserInfo("This function is not available for this configuration", MB_ICONINFORMATION);
+        return;
+    }
+    const velk::ui::CRuntimeClass* const viewClass = GetDisplayViewClass(display.kind);
+    if (viewClass == nullptr)
+    {
+        StoreError(TRACE_MESSAGE, VELK_SOURCE_FILE, __LINE__,
+                   BuildString("No view is installed for display kind %d", display.kind));
+        return;
+    }
+    CDisplayFrameWindow* const frame =
+        display_operation::OpenDisplayFrame(velk::resources::IDD_DISPLAY_FORM, viewClass);
+    if (frame == nullptr)
+        return;
+    if (display.hiddenFilling)
+        frame->ShowWindow(SW_HIDE);
+    frame->SetWindowText(display.titleAfterName ? name + display.title : CString(display.title));
+    auto* const view = dynamic_cast<CBaseDisplayView*>(frame->GetView());
+    const int bound = view != nullptr ? view->BindObject(object, selector) : 1;
+    if (display.hiddenFilling)
+    {
+        if (bound != 0)
+            frame->DestroyWindow();
+        else
+            frame->ShowWindow(SW_SHOW);
+    }
+    else if (display.checked)
+    {
+        frame->ShowWindow(SW_SHOW);
+    }
+}
+
+// The common flow: an open view of the kind for the object's name comes to the front, else a new one.
+void OperateDisplay(const Display& display, CBaseObject* object, int selector = 0)
+{
+    VELK_TRACE_FUNCTION("OperateDisplay()");
+    if (object == nullptr)
+        VELK_RETURN();
+    CString name;
+    object->GetName(name);
+    int index = -1;
+    if (COperationManager::IsInViewList(name, index, display.kind))
+    {
+        if (CBaseDisplayView* const view = COperationManager::GetView(index); view != nullptr)
+        {
+            if (velk::ui::CFrameWnd* const frame = view->GetParentFrame())
+                frame->ActivateFrame();
+            if (display.bindAgain)
+                (void)view->BindObject(object, selector);
+        }
+        VELK_RETURN();
+    }
+    Construct(display, object, selector);
+    if (display.checked)
+    {
+        object->Update();
+        (void)facade::NoErrorPending();
+    }
+    VELK_RETURN();
+}
+
+template <class... Classes> void AddStatusEntry(OperFunc callback)
+{
+    (Classes::AddOperFunc(kStatus, kStatusFooter, callback, kStationIdb, kStationIdb, kPopupEntry,
+                          kDisplayPopup),
+     ...);
+}
+
+} // namespace
+
+void SetDisplayViewClass(int kind, const velk::ui::CRuntimeClass* viewClass)
+{
+    if (viewClass == nullptr)
+        ViewClasses().erase(kind);
+    else
+        ViewClasses()[kind] = viewClass;
+}
+
+const velk::ui::CRuntimeClass* GetDisplayViewClass(int kind)
+{
+    const auto found = ViewClasses().find(kind);
+    return found != ViewClasses().end() ? found->second : nullptr;
+}
+
+// ---- Information ----
+
+void CDisplayInfoOperation::InitOperations()
+{
+    CBaseObject::AddPopupHeader(kDisplayHeader, kDisplayHeaderFooter, kDisplayPopup);
+    CBaseObject::AddOperFunc(kInformation, kInformationFooter, &Operate, kAnyState, 0, TRUE, kPopupEntry,
+                             kDisplayPopup);
+    CBaseObject::AddDoubleClickFunc(kInformationFooter);
+    CIDB_Obj::AddOperFunc(kIdbInformation, kIdbInformationFooter, &Operate, kAnyState, 3, 0, 0);
+    CIDB_Obj::AddOperFunc(kIdbInformation, kIdbInformationFooter, &Operate, kAnyState, 2, kPopupEntry,
+                          kDisplayPopup);
+}
+
+void CDisplayInfoOperation::Operate(CBaseObject* object)
+{
+    if (object == nullptr)
+        return;
+    if (g_visualMode == 0)
+    {
+        // Without a user interface the object's information is only asked for.
+        CString information;
+        object->GetInfo(information);
+        (void)facade::NoErrorPending();
+        return;
+    }
+    OperateDisplay(kInfo, object);
+}
+
+// ---- Faulty units ----
+
+void CDisplayFaultyRU_Operation::InitOperations()
+{
+    CKolm_Obj::AddOperFunc(kFaultyRUs, kFaultyRUsFooter, &Operate, kStationIdb, 0, kPopupEntry,
+                           kDisplayPopup);
+}
+
+void CDisplayFaultyRU_Operation::Operate(CBaseObject* object)
+{
+    OperateDisplay(kFaultyDisplay, object);
+}
+
+// ---- Status ----
+
+void CDisplayStatusOperation::InitOperations()
+{
+    // The 72 unit, cable and site classes, in this order.
+    AddStatusEntry<
+        CBDM_Obj, CMO_Obj, CDXU_Obj, CECU_Obj, CCDU_Obj, CBFU_Obj, CPSU_Obj, CCU_Obj, CFU_Obj, CDU_Obj,
+        CALNA_A_Obj, CALNA_B_Obj, CBatteryObj, CFAN_Obj, CAntennaObj, CPCM_Obj, CHeatExtFanObj,
+        CHeatIntFanObj, CIntTempSensorObj, CDPX_RXIN_CableObj, CHLOUT_HLIN_CableObj, CCAB_HLIN_CableObj,
+        CFU_CU_PFWD_CableObj, CFU_CU_PREFL_CableObj, CACCU_Obj, CActiveCoolerObj, CHeatingUnitObj,
+        CHumSensorObj, CCDU_CDU_PREF_CableObj, CCDU_CDU_PFWD_CableObj, CCDU_CXU_RXA_CableObj,
+        CCDU_CXU_RXB_CableObj, CCXU_TRU_RXA_CableObj, CCXU_TRU_RXB_CableObj, CCDU_TRU_TX_CableObj,
+        CCDU_TRU_RXA_CableObj, CCDU_TRU_RXB_CableObj, CSPLITTER_TRU_RXA_CableObj, CSPLITTER_TRU_RXB_CableObj,
+        CDRU_DRU_RXA_CableObj, CDRU_DRU_RXB_CableObj, CSPLITTER_DRU_RXA_CableObj, CSPLITTER_DRU_RXB_CableObj,
+        CCDU_TRU_PREF_CableObj, CCDU_TRU_PFWD_CableObj, CPSU_MicroObj, CRXU_Obj, CTXU_Obj, CCXU_Obj, CFCU_Obj,
+        CCCU_01_Obj, CACCU_02_DU_Obj, CTMA_CM_Obj, CACCU_CON_BOX_Obj, CACT_COOL_FAN_Obj, CTIM_Obj,
+        CASU_CDU_RX_Obj, CASU_Obj, CSPLITTER_CXU_RXA_CableObj, CSPLITTER_CXU_RXB_CableObj,
+        CRUG_RUG_RXA_CableObj, CRUG_RUG_RXB_CableObj, CRUS_RUS_RXA_CableObj, CRUS_RUS_RXB_CableObj, CSAU_Obj,
+        CSCU_Obj, CPDU_Obj, CDUG_Obj, CRUS_Obj, CREG_Obj, CSXU_Obj, CSU_Obj>(&Operate);
+    CVelk_Obj::AddOperFunc(kStatus, kStatusFooter, &Operate, kAnyState, 0, kPopupEntry, kDisplayPopup);
+    CIDB_Obj::AddOperFunc(kDisplayHeader, kDisplayHeaderFooter, nullptr, kAnyState, 1, 1, kDisplayPopup);
+    CIDB_Obj::AddOperFunc(kIdbStatus, kIdbStatusFooter, &Operate, kStationIdb, 2, kPopupEntry, kDisplayPopup);
+}
+
+void CDisplayStatusOperation::InitTRU_Operations()
+{
+    const CabinetType cabinet = MainCabinetType();
+    const int type = int(cabinet);
+    // Without an IDB the transceivers keep what they had.
+    if (type != 64)
+    {
+        CTRU_Obj::DeleteOperFunc(kStatus, kStatusFooter, &Operate);
+        if (type != 5 && type != 6 && type != 7 && type != 41)
+            CTRU_Obj::AddOperFunc(kStatus, kStatusFooter, &Operate, kStationIdb, kStationIdb, kPopupEntry,
+                                  kDisplayPopup);
+    }
+    CCabinetSub_Obj::DeleteOperFunc(kStatus, kStatusFooter, &Operate);
+    if (type == 51 || (GetKolm_Family(cabinet) == 0 && type != 20 && type != 64))
+        CCabinetSub_Obj::AddOperFunc(kStatus, kStatusFooter, &Operate, kStationIdb, kStationIdb, kPopupEntry,
+                                     kDisplayPopup);
+}
+
+void CDisplayStatusOperation::Operate(CBaseObject* object)
+{
+    OperateDisplay(kStatusDisplay, object);
+}
+
+// ---- SFP information ----
+
+void CDisplaySfpInfoOperation::InitOperations()
+{
+    CDUG_Obj::AddOperFunc(kSfp, kSfpFooter, &Operate, kStationIdb, kStationIdb, kPopupEntry, kDisplayPopup);
+    CRUS_Obj::AddOperFunc(kSfp, kSfpFooter, &Operate, kStationIdb, kStationIdb, kPopupEntry, kDisplayPopup);
+    CREG_Obj::AddOperFunc(kSfp, kSfpFooter, &Operate, kStationIdb, kStationIdb, kPopupEntry, kDisplayPopup);
+}
+
+void CDisplaySfpInfoOperation::Operate(CBaseObject* object)
+{
+    OperateDisplay(kSfpDisplay, object);
+}
+
+// ---- Software information ----
+
+UINT CDisplaySW_InformationOperation::EntryMask()
+{
+    CObjectManager* const objects = CObjectManager::Get();
+    CVelk_Obj* const terminal = objects != nullptr ? objects->GetVelk_Obj() : nullptr;
+    CKolm_Obj* const station = CKolm_Obj::Get();
+    const bool connected = terminal != nullptr && terminal->IsConnected();
+    const bool onRequest =
+        connected && station != nullptr && station->GetKolm_Capabilities(kSoftwareOnRequest) != 0;
+    (void)facade::NoErrorPending();
+    return onRequest ? kAnyConnected : kStationIdb;
+}
+
+void CDisplaySW_InformationOperation::InitOperations()
+{
+    CKolm_Obj::DeleteOperFunc(kSoftware, kSoftwareFooter, &OperateOnKolm);
+    CKolm_Obj::DeleteOperFunc(kSoftwareLog, kSoftwareLogFooter, &Operate);
+    const UINT mask = EntryMask();
+    CKolm_Obj::AddOperFunc(kSoftware, kSoftwareFooter, &OperateOnKolm, mask, 0, kPopupEntry, kDisplayPopup);
+    CKolm_Obj::AddOperFunc(kSoftwareLog, kSoftwareLogFooter, &Operate, mask, 0, 4, kDisplayPopup);
+}
+
+void CDisplaySW_InformationOperation::OperateOnKolm(CBaseObject* object)
+{
+    OperateDisplay(kSoftwareDisplay, object, 0);
+}
+
+void CDisplaySW_InformationOperation::Operate(CBaseObject*) {}
+
+// ---- TEI ----
+
+void CDisplayTEI_Operation::InitOperations()
+{
+    CKolm_Obj::AddOperFunc(kTei, kTeiFooter, &Operate, kAnyWithIdb, 0, kPopupEntry, kDisplayPopup);
+}
+
+void CDisplayTEI_Operation::Operate(CBaseObject* object)
+{
+    OperateDisplay(kTeiDisplay, object);
+}
+
+// ---- TNOM ----
+
+bool CDisplayTNOM_Operation::Offered()
+{
+    CIDB_Obj* const idb = CIDB_Obj::Get();
+    CApp* const app = CObjectManager::GetApp();
+    CObjectManager* const objects = CObjectManager::Get();
+    if (idb == nullptr || app == nullptr)
+        return false;
+    const int revision = int(idb->GetStructRev());
+    int ipFlag = 0;
+    CVelk_Obj* const terminal = objects != nullptr ? objects->GetVelk_Obj() : nullptr;
+    if (terminal != nullptr && terminal->HasIDB())
+    {
+        int enabled = 0;
+        if (app->IsIPEnabled(enabled) == srOK)
+            ipFlag = enabled != 0 ? 1 : 0;
+        if (revision >= 168)
+        {
+            Qorv_EquipmentType qorv{};
+            if (app->GetQorv_Equipment(qorv) == srOK && int(qorv) != 0)
+                ipFlag = 1;
+        }
+    }
+    (void)facade::NoErrorPending();
+    return revision >= 14 && ipFlag == 0;
+}
+
+void CDisplayTNOM_Operation::InitOperations()
+{
+    CKolm_Obj::DeleteOperFunc(kTnom, kTnomFooter, &Operate);
+    if (Offered())
+        CKolm_Obj::AddOperFunc(kTnom, kTnomFooter, &Operate, kAnyWithIdb, 0, kPopupEntry, kDisplayPopup);
+}
+
+void CDisplayTNOM_Operation::Operate(CBaseObject* object)
+{
+    OperateDisplay(kTnomDisplay, object);
+}

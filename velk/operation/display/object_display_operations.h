@@ -1,0 +1,83 @@
+// The object display operations: Information, Faulty RUs, Status, SFP Information, Software
+// Information, TEI and TNOM values. Each registers its entries in the object classes' tables and
+// opens, or brings to the front, the display frame of its view for the picked object; the views are
+// the display views' own (installed by kind with SetDisplayViewClass).
+#pragma once
+
+#include "general/general.h"
+
+namespace velk::ui
+{
+struct CRuntimeClass;
+}
+class CBaseObject;
+
+// The view class that shows a display kind (0 information, 2 status, 3 SFP, 4 software information, 5
+// TEI, 6 TNOM, 10 faulty units, 9 paging queue, 11 detected hardware); null when none is installed.
+void SetDisplayViewClass(int kind, const velk::ui::CRuntimeClass* viewClass);
+const velk::ui::CRuntimeClass* GetDisplayViewClass(int kind);
+
+class CDisplayInfoOperation
+{
+public:
+    static void InitOperations();
+    static void InitOperations(int) { InitOperations(); }
+    static void Operate(CBaseObject* object);
+};
+
+class CDisplayFaultyRU_Operation
+{
+public:
+    static void InitOperations();
+    static void InitOperations(int) { InitOperations(); }
+    static void Operate(CBaseObject* object);
+};
+
+class CDisplayStatusOperation
+{
+public:
+    static void InitOperations();
+    static void InitOperations(int) { InitOperations(); }
+    // The status entry of the transceivers and the cabinet sub-objects, by the cabinet type loaded.
+    static void InitTRU_Operations();
+    static void InitTRU_Operations(int) { InitTRU_Operations(); }
+    static void Operate(CBaseObject* object);
+};
+
+class CDisplaySfpInfoOperation
+{
+public:
+    static void InitOperations();
+    static void InitOperations(int) { InitOperations(); }
+    static void Operate(CBaseObject* object);
+};
+
+class CDisplaySW_InformationOperation
+{
+public:
+    static void InitOperations();
+    static void InitOperations(int) { InitOperations(); }
+    static void OperateOnKolm(CBaseObject* object);
+    // Gives the automation entry its callback in the station's table; it does nothing itself.
+    static void Operate(CBaseObject* object);
+    // 28 while connected to a station that gives its software information on request, else 16.
+    static UINT EntryMask();
+};
+
+class CDisplayTEI_Operation
+{
+public:
+    static void InitOperations();
+    static void InitOperations(int) { InitOperations(); }
+    static void Operate(CBaseObject* object);
+};
+
+class CDisplayTNOM_Operation
+{
+public:
+    static void InitOperations();
+    static void InitOperations(int) { InitOperations(); }
+    static void Operate(CBaseObject* object);
+    // Revision 14 on, without TCP/IP transmission (or Qorv equipment from revision 168).
+    static bool Offered();
+};

@@ -1,0 +1,218 @@
+// The object display operations: their entries in the object classes' tables (the status entry on
+// the 72 classes, the transceivers' and cabinet sub-objects' by cabinet type, the software-information
+// mask, the TNOM condition), and the common flow on real frames offscreen with a view double that
+// keeps what the display views answer: reuse by name and kind, two objects two frames, the status
+// frame destroyed unseen when its view has nothing to show, the Transmission message on cabinet 41.
+#include "operation_fixture.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/station/site_objects.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/objects/units/cabinet_sub.h"
+#include "velk/objects/units/dxu.h"
+#include "velk/objects/units/tru.h"
+#include "velk/objects/units/unit_classes.h"
+#include "velk/operation/display/base_display_view.h"
+#include "velk/operation/display/display_frame_window.h"
+#include "velk/operation/display/object_display_operations.h"
+#include "velk/resources/velk_resources.h"
+
+#include "platform/ui/win_app.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using operation_test::OperationTest;
+
+// A display view as the display views answer the operations: bound to the object, and nonzero from
+// BindObject when told to have nothing to show.
+class CDoubleDisplayView : public CBaseDisplayView
+{
+    DECLARE_DYNCREATE(CDoubleDisplayView)
+public:
+    static inline int nextKind = 2;
+    static inline int bindAnswer = 0;
+    static inline int binds = 0;
+    CDoubleDisplayView() : CBaseDisplayView(velk::resources::IDD_DISPLAY_FORM) { m_viewKind = nextKind; }
+    void Update() override {}
+    int BindObject(CBaseObject* object, int) override
+    {
+        ++binds;
+        SetObj(object);
+        return bindAnswer;
+    }
+};
+IMPLEMENT_DYNCREATE(CDoubleDisplayView, CBaseDisplayView)
+
+int EntryMask(COperationTable& table, UINT nameID)
+{
+    for (int i = 0; i < table.OwnCount(); ++i)
+        if (table.Own(i).nameID == nameID)
+            return static_cast<int>(table.Own(i).enabledMask);
+    return -1;
+}
+
+class ObjectDisplayTest : public OperationTest
+{
+protected:
+    void SetUp() override
+    {
+        OperationTest::SetUp();
+        ASSERT_NE(MakeManagers(), nullptr);
+        BuildStation({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}}, 5);
+        ASSERT_TRUE(window.Open(800, 600));
+        mainFrame = window.frame;
+        for (int kind : {0, 2, 3, 4, 5, 6, 10})
+            SetDisplayViewClass(kind, RUNTIME_CLASS(CDoubleDisplayView));
+        CDoubleDisplayView::bindAnswer = 0;
+        CDoubleDisplayView::binds = 0;
+        Pump();
+    }
+    void TearDown() override
+    {
+        for (int kind : {0, 2, 3, 4, 5, 6, 10})
+            SetDisplayViewClass(kind, nullptr);
+        COperationManager::RemoveAllViews();
+        window.Close([] { Pump(); });
+        OperationTest::TearDown();
+    }
+    static std::string Title(CBaseDisplayView* view)
+    {
+        CString title;
+        view->GetParentFrame()->GetWindowText(title);
+        return title.GetString();
+    }
+
+    operation_test::MainWindow window;
+    velk::ui::CMDIFrameWnd* mainFrame = nullptr;
+};
+
+TEST_F(ObjectDisplayTest, EntriesOfTheOperationsTables)
+{
+    // Made with the operation manager: the status entry on the unit, cable and site classes.
+    for (COperationTable* table : {&CBDM_Obj::OperTable(), &CDXU_Obj::OperTable(),
+                                   &CFU_CU_PFWD_CableObj::OperTable(), &CSXU_Obj::OperTable()})
+        EXPECT_EQ(EntryMask(*table, 46307), 16) << table->ClassName();
+    EXPECT_EQ(EntryMask(CVelk_Obj::OperTable(), 46307), 255);
+    EXPECT_EQ(EntryMask(CIDB_Obj::OperTable(), 46195), 16);
+    EXPECT_EQ(EntryMask(CKolm_Obj::OperTable(), 46267), 16);
+    EXPECT_EQ(EntryMask(CKolm_Obj::OperTable(), 46313), 26);
+    EXPECT_EQ(EntryMask(CBaseObject::OperTable(), 46200), 255);
+
+    // The transceivers' and cabinet sub-objects' status entry by cabinet type.
+    struct Row
+    {
+        int cabinet;
+        int tru;
+        int cabinetSub;
+    };
+    const Row rows[] = {{2, 16, 16}, {5, -1, 16}, {41, -1, 16}, {20, 16, -1}, {51, 16, 16}, {48, 16, -1}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.cabinet);
+        SetCabinetType(row.cabinet);
+        CDisplayStatusOperation::InitTRU_Operations();
+        CDisplayStatusOperation::InitTRU_Operations();
+        EXPECT_EQ(EntryMask(CTRU_Obj::OperTable(), 46307), row.tru);
+        EXPECT_EQ(EntryMask(CCabinetSub_Obj::OperTable(), 46307), row.cabinetSub);
+    }
+    // Without an IDB the transceivers keep what they had.
+    SetState(1);
+    CDisplayStatusOperation::InitTRU_Operations();
+    EXPECT_EQ(EntryMask(CTRU_Obj::OperTable(), 46307), 16);
+    EXPECT_EQ(EntryMask(CCabinetSub_Obj::OperTable(), 46307), -1);
+
+    // Software information: 28 only while connected to a station offering capability 4.
+    SetState(5);
+    g_Kolm_HasCapabilities.SetAt(static_cast<Kolm_CapabilitieType>(4), true);
+    CDisplaySW_InformationOperation::InitOperations();
+    const int connectedMask = EntryMask(CKolm_Obj::OperTable(), 46309);
+    EXPECT_EQ(EntryMask(CKolm_Obj::OperTable(), 46411), connectedMask) << "the automation entry likewise";
+    g_Kolm_HasCapabilities.SetAt(static_cast<Kolm_CapabilitieType>(4), false);
+    CDisplaySW_InformationOperation::InitOperations();
+    EXPECT_EQ(EntryMask(CKolm_Obj::OperTable(), 46309), 16);
+    EXPECT_EQ(connectedMask, 28) << "state 5 with capability 4";
+    g_Kolm_HasCapabilities.RemoveAll();
+
+    // TNOM: from revision 14 on, without TCP/IP transmission.
+    CDisplayTNOM_Operation::InitOperations();
+    EXPECT_EQ(EntryMask(CKolm_Obj::OperTable(), 46315) == 26, CDisplayTNOM_Operation::Offered());
+}
+
+TEST_F(ObjectDisplayTest, OpenViewsAreReusedByNameAndKind)
+{
+    CBaseObject* const first = CObjectManager::Get()->GetTRU_Obj(0);
+    CBaseObject* const second = CObjectManager::Get()->GetDXU_Obj();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    CDisplayStatusOperation::Operate(first);
+    Pump();
+    ASSERT_EQ(COperationManager::GetNoOfViews(), 1);
+    CString name;
+    first->GetName(name);
+    EXPECT_EQ(Title(COperationManager::GetView(0)), std::string(name.GetString()) + " Status");
+    EXPECT_TRUE(COperationManager::GetView(0)->GetParentFrame()->IsWindowVisible());
+    // Again for the same object: brought to the front, not bound again.
+    CDisplayStatusOperation::Operate(first);
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 1);
+    EXPECT_EQ(CDoubleDisplayView::binds, 1);
+    // Another object: a frame of its own.
+    CDisplayStatusOperation::Operate(second);
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 2);
+    // The faulty-unit view is searched again when opened again, titled as before.
+    CDoubleDisplayView::nextKind = 10;
+    CDisplayFaultyRU_Operation::Operate(CKolm_Obj::Get());
+    CDisplayFaultyRU_Operation::Operate(CKolm_Obj::Get());
+    CDoubleDisplayView::nextKind = 2;
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 3);
+    EXPECT_EQ(CDoubleDisplayView::binds, 4);
+    EXPECT_EQ(Title(COperationManager::GetView(2)), "Faulty RUs");
+}
+
+TEST_F(ObjectDisplayTest, StatusWithNothingToShowIsDestroyedUnseenAndTransmissionOnCabinet41)
+{
+    CDoubleDisplayView::bindAnswer = 25;
+    CDisplayStatusOperation::Operate(CObjectManager::Get()->GetTRU_Obj(0));
+    Pump();
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 0);
+
+    // Cabinet 41: the Transmission object gets the message and no frame, for status and SFP alike.
+    CDoubleDisplayView::bindAnswer = 0;
+    SetCabinetType(41);
+    CBaseObject* const transmission = CObjectManager::Get()->GetPCM_Obj();
+    ASSERT_NE(transmission, nullptr);
+    AnswerBoxes({}, 2);
+    CDisplayStatusOperation::Operate(transmission);
+    CDisplaySfpInfoOperation::Operate(transmission);
+    velk::ui::ClearScripts();
+    EXPECT_EQ(boxes, std::vector<std::string>(2, "This function is not available for this configuration"));
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 0);
+    EXPECT_EQ(CDoubleDisplayView::binds, 1) << "only the first status view was bound";
+    // Another cabinet type: the frame opens.
+    SetCabinetType(2);
+    CDisplayStatusOperation::Operate(transmission);
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 1);
+}
+
+TEST_F(ObjectDisplayTest, InformationWithoutAUserInterfaceOpensNoWindow)
+{
+    g_visualMode = 0;
+    CDisplayInfoOperation::Operate(CKolm_Obj::Get());
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 0);
+    g_visualMode = 1;
+    CDoubleDisplayView::nextKind = 0;
+    CDisplayInfoOperation::Operate(CKolm_Obj::Get());
+    CDoubleDisplayView::nextKind = 2;
+    ASSERT_EQ(COperationManager::GetNoOfViews(), 1);
+    CString name;
+    CKolm_Obj::Get()->GetName(name);
+    EXPECT_EQ(Title(COperationManager::GetView(0)), std::string(name.GetString()) + " Info");
+}
+
+} // namespace
