@@ -321,12 +321,10 @@ int CDisplayFaultCodeDescriptionView::CompareReportTimes(const CString& line, co
 
 void CDisplayFaultCodeDescriptionView::AddReport(const CString& text, FaultMapItem* item)
 {
+    std::unique_ptr<FaultMapItem> owned(item);
     auto* const list = dynamic_cast<velk::ui::CListBox*>(GetDlgItem(IDC_FAULT_REPORTS));
     if (list == nullptr)
-    {
-        delete item;
         return;
-    }
     // The lines' keys are kept beside the list, so that a report is placed without reading every line
     // again; they are read anew when the list changed otherwise.
     const int count = list->GetCount();
@@ -350,12 +348,11 @@ void CDisplayFaultCodeDescriptionView::AddReport(const CString& text, FaultMapIt
         }
     const int index = list->InsertString(at == count ? -1 : at, text.GetString());
     if (index < 0)
-    {
-        delete item;
         return;
-    }
     m_keys.insert(m_keys.begin() + index, key);
-    list->SetItemDataPtr(index, item);
+    list->SetItemDataPtr(index, owned.get());
+    if (owned)
+        m_items.push_back(std::move(owned));
 }
 
 void CDisplayFaultCodeDescriptionView::OnSelchangeMonitorReports()
@@ -424,15 +421,9 @@ void CDisplayFaultCodeDescriptionView::OnStopMonitor()
 void CDisplayFaultCodeDescriptionView::OnDestroy()
 {
     CDisplayMonitorView::OnDestroy();
-    // A view stopped before keeps its one "Monitor stopped" line.
+    // A view stopped before keeps its one "Monitor stopped" line; the lines' keys go with the view.
     if (m_bMonitorStarted)
         OnStopMonitor();
-    if (auto* const list = dynamic_cast<velk::ui::CListBox*>(GetDlgItem(IDC_FAULT_REPORTS)))
-        for (int i = 0; i < list->GetCount(); ++i)
-        {
-            delete static_cast<FaultMapItem*>(list->GetItemDataPtr(i));
-            list->SetItemDataPtr(i, nullptr);
-        }
 }
 
 void CDisplayFaultCodeDescriptionView::OnSize(UINT type, int cx, int cy)

@@ -9,6 +9,7 @@
 #include "common/fault_map.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class CDisplayFaultCodeDescriptionView : public CDisplayMonitorView
@@ -70,6 +71,8 @@ private:
     int m_minHeight = kMinimumFrameHeight;
     int m_lastWidth = 362;
     std::vector<ReportKey> m_keys; // of the list's lines, in list order
+    // The lines' lookup keys, which the list's item data point to; they go with the view.
+    std::vector<std::unique_ptr<FaultMapItem>> m_items;
 
     static int m_heightRemainder;
 };
