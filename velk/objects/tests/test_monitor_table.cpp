@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StationRowsCase{2, false, true, true}, StationRowsCase{4, false, true, true},
                       StationRowsCase{51, false, true, true}, StationRowsCase{43, true, true, true},
                       StationRowsCase{5, true, true, true}, StationRowsCase{12, true, true, true},
-                      StationRowsCase{41, false, false, false}));
+                      StationRowsCase{15, true, true, true}, StationRowsCase{41, false, false, false}));
 
 TEST_F(MonitorTableTest, TheTMA_MonitorNumbersFollowPortAndCM)
 {
