@@ -1,6 +1,6 @@
 #include "velk/operation/maintenance/change_local_remote_operation.h"
 
-#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/main_frame_if.h"
 #include "velk/objects/object_call.h"

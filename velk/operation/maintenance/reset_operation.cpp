@@ -2,7 +2,7 @@
 
 #include "velk/facade/app.h"
 #include "velk/facade/quil_app.h"
-#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"

@@ -4,7 +4,7 @@
 // fails ("Unable to change state", the link kept), and no box at all under automation.
 #include "operation_fixture.h"
 
-#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/dxu.h"

@@ -4,7 +4,7 @@
 // the transceiver pre-reset's conditions, and automation without a box.
 #include "operation_fixture.h"
 
-#include "velk/objects/idb/config_obj.h"
+#include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/bfu.h"
