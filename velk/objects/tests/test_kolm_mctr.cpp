@@ -473,7 +473,15 @@ TEST_F(KolmMctrTest, NameDrivenStarts)
         quil.offered[""] = c.offered ? std::vector<std::string>{"R79"} : std::vector<std::string>{"O16"};
         quil.startResult = c.began;
         int handle = 0;
-        EXPECT_EQ((kolm->*c.start)(&handle, callback, nullptr, "R79"), c.result);
+        const CString name("R79");
+        ServiceResult result = srUndefined;
+        if (c.start == &CKolm_Obj::StartALD_StatusMon)
+            result = kolm->StartALD_StatusMon(&handle, callback, nullptr, name);
+        else if (c.start == &CKolm_Obj::StartCC_ConfigurationMon)
+            result = kolm->StartCC_ConfigurationMon(&handle, callback, nullptr, name);
+        else
+            result = kolm->StartTRXC_HW_AllocationMon(&handle, callback, nullptr, name);
+        EXPECT_EQ(result, c.result);
         EXPECT_EQ(texts, c.text ? std::vector<std::string>{c.text} : std::vector<std::string>{});
         EXPECT_EQ(manager->IsMonitorStarted(kolm, "R79"), c.running);
         EXPECT_EQ(CBaseObject::NoOfMonitors(), c.running ? 1 : 0);
