@@ -5,6 +5,7 @@
 
 #include "platform/ui/menu.h"
 #include "platform/ui/win_app.h"
+#include "main_window_bench.h"
 #include "station_bench.h"
 #include "velk/objects/object_manager.h"
 #include "velk/operation/operation_manager.h"
@@ -38,18 +39,9 @@ struct Setup
 
     Setup()
     {
-        folder = velk_bench::StartStationLibraries("bench_menu_popup");
-        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-        velk::resources::RegisterVelkResources();
-
-        frame = CMainFrame::Create(SW_HIDE);
-        app.m_pMainWnd = frame;
-        if (frame == nullptr || !frame->Init())
-        {
-            std::fprintf(stderr, "the main window did not start\n");
+        frame = velk_bench::StartMainWindow("bench_menu_popup", app, folder);
+        if (frame == nullptr)
             return;
-        }
-        velk_bench::HoldLargestIdb();
         CObjectManager::Get()->CreateObjects();
         COperationManager::Get()->Update();
         CArray<CBaseObject*> all;

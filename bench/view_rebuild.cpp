@@ -10,6 +10,7 @@
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/win_app.h"
+#include "main_window_bench.h"
 #include "station_bench.h"
 #include "velk/objects/object_manager.h"
 #include "velk/operation/operation_manager.h"
@@ -65,17 +66,9 @@ struct Setup
 
     Setup()
     {
-        folder = velk_bench::StartStationLibraries("bench_view_rebuild");
-        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-        velk::resources::RegisterVelkResources();
-        frame = CMainFrame::Create(SW_HIDE);
-        app.m_pMainWnd = frame;
-        if (frame == nullptr || !frame->Init())
-        {
-            std::fprintf(stderr, "the main window did not start\n");
+        frame = velk_bench::StartMainWindow("bench_view_rebuild", app, folder);
+        if (frame == nullptr)
             return;
-        }
-        velk_bench::HoldLargestIdb();
         // Cabinet 0 a Joka, cabinet 1 a Gilu (the largest IDB has three cabinets).
         SetCabinetType(0, 48);
         SetCabinetType(1, 20);
