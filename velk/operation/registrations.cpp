@@ -1,6 +1,11 @@
 #include "velk/operation/registrations.h"
 
 #include "velk/operation/display/compare_hw_and_idb_operation.h"
+#include "velk/operation/display/display_battery_backup_time_test_parameters_operation.h"
+#include "velk/operation/display/display_battery_backup_time_test_result_operation.h"
+#include "velk/operation/display/display_detected_hw_info_operation.h"
+#include "velk/operation/display/display_kolm_sw_download_operation.h"
+#include "velk/operation/display/display_pq_status_operation.h"
 #include "velk/operation/display/object_display_operations.h"
 #include "velk/operation/idb/create_idb_operations.h"
 #include "velk/operation/idb/install_idb_operation.h"
@@ -28,16 +33,21 @@ constexpr void (*kSfp)(int) = &CDisplaySfpInfoOperation::InitOperations;
 constexpr void (*kTei)(int) = &CDisplayTEI_Operation::InitOperations;
 constexpr void (*kSoftware)(int) = &CDisplaySW_InformationOperation::InitOperations;
 constexpr void (*kTnom)(int) = &CDisplayTNOM_Operation::InitOperations;
+constexpr void (*kDetectedHW)(int) = &CDisplayDetectedHW_InfoOperation::InitOperations;
+constexpr void (*kPagingQueue)(int) = &CDisplayPQ_StatusOperation::InitOperations;
+constexpr void (*kSwDownload)(int) = &CDisplayKolm_SW_DownloadOperation::InitOperations;
+constexpr void (*kBatteryParameters)(int) = &CDisplayBatteryBackupTimeTestParametersOperation::InitOperations;
+constexpr void (*kBatteryResult)(int) = &CDisplayBatteryBackupTimeTestResultOperation::InitOperations;
 
 const Registrant kConstruction[] = {
     {"CCompareHW_AndIDB_Operation", W::kAlways, A::kNone, kCompareHW_AndIDB},
-    {"CDisplayDetectedHW_InfoOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayDetectedHW_InfoOperation", W::kAlways, A::kNone, kDetectedHW},
     {"CLoadFlashCardDialog", W::kAlways, A::kNone, nullptr},
     {"CDisplayInfoOperation", W::kAlways, A::kNone, kInfo},
     {"CDisplayFaultyRU_Operation", W::kAlways, A::kNone, kFaultyRU},
     {"CDisplayStatusOperation", W::kAlways, A::kNone, kStatus},
     {"CDisplaySfpInfoOperation", W::kAlways, A::kNone, kSfp},
-    {"CDisplayPQ_StatusOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayPQ_StatusOperation", W::kAlways, A::kNone, kPagingQueue},
     {"CDisplayCableListOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayInventoryListOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayRX_TX_AntennaMappingOperation", W::kAlways, A::kNone, nullptr},
@@ -94,8 +104,8 @@ const Registrant kUpdate[] = {
     {"CClearTechnicianPresentOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayBatteryLogOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayKolm_LogOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplayDetectedHW_InfoOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplayKolm_SW_DownloadOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayDetectedHW_InfoOperation", W::kAlways, A::kNone, kDetectedHW},
+    {"CDisplayKolm_SW_DownloadOperation", W::kAlways, A::kNone, kSwDownload},
     {"CDisplaySW_InformationOperation", W::kAlways, A::kNone, kSoftware},
     {"CDisplayStatusOperation::InitTRU_Operations", W::kAlways, A::kNone, kStatusTRU},
     {"CDefineVSWR_LimitsDialog", W::kAlways, A::kNone, nullptr},
@@ -122,8 +132,8 @@ const Registrant kUpdate[] = {
     {"CChangeBatteryDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineExtendedCabinetCapabilities", W::kAlways, A::kNone, nullptr},
     {"CDefineBatteryBackupTimeTestDialog", W::kAlways, A::kNone, nullptr},
-    {"CDisplayBatteryBackupTimeTestParametersOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplayBatteryBackupTimeTestResultOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayBatteryBackupTimeTestParametersOperation", W::kAlways, A::kNone, kBatteryParameters},
+    {"CDisplayBatteryBackupTimeTestResultOperation", W::kAlways, A::kNone, kBatteryResult},
     {"CDefineBatteryTestParameters", W::kAlways, A::kNone, nullptr},
     {"CDisplayBatteryTestResultOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayBatteryTestParametersOperation", W::kAlways, A::kNone, nullptr},

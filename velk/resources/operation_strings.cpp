@@ -49,6 +49,7 @@ const StringResource kOperationStrings[] = {
             "information, please upgrade to newer version of the Velk."},
     {46329, "It is not possible to install this configuration into the Kolm.\r\n\r\nThe Kolm SW does not "
             "support SPLITTER configurations."},
+    {46331, "The Kolm Software Download is already running, please close it and try again"},
     {46339, "Operation cancelled.\r\nThe Velk will be disconnected."},
     {46340, "Operation cancelled.\r\nData may have been sent to the Kolm.\r\nThe IDB in the Kolm might be "
             "different from the IDB in Velk.\r\nThe Velk will be disconnected."},

@@ -1,17 +1,30 @@
 #include "velk/operation/display/display_operation.h"
 
+#include "velk/facade/app.h"
+#include "velk/objects/base_object.h"
+#include "velk/objects/object_call.h"
+#include "velk/operation/display/base_display_view.h"
 #include "velk/operation/display/display_frame_window.h"
+#include "velk/operation/operation_manager.h"
+#include "velk/operation/operation_support.h"
 
 #include "general/general_log.h"
 #include "general/trace.h"
+#include "general/user_info.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/view.h"
 #include "platform/ui/win_app.h"
 
-namespace display_operation
-{
+#include <map>
+
 namespace
 {
+
+std::map<int, const velk::ui::CRuntimeClass*>& ViewClasses()
+{
+    static std::map<int, const velk::ui::CRuntimeClass*> classes;
+    return classes;
+}
 
 // A warning in the error handler, and in the log while the terminal's traces are on.
 void Warn(const char* text)
@@ -22,6 +35,23 @@ void Warn(const char* text)
 }
 
 } // namespace
+
+void SetDisplayViewClass(int kind, const velk::ui::CRuntimeClass* viewClass)
+{
+    if (viewClass == nullptr)
+        ViewClasses().erase(kind);
+    else
+        ViewClasses()[kind] = viewClass;
+}
+
+const velk::ui::CRuntimeClass* GetDisplayViewClass(int kind)
+{
+    const auto found = ViewClasses().find(kind);
+    return found != ViewClasses().end() ? found->second : nullptr;
+}
+
+namespace display_operation
+{
 
 CDisplayFrameWindow* OpenDisplayFrame(UINT formId, const velk::ui::CRuntimeClass* viewClass,
                                       UINT positionFlags)
@@ -57,6 +87,78 @@ CDisplayFrameWindow* OpenDisplayFrame(UINT formId, const velk::ui::CRuntimeClass
     }
     frame->ActivateFrame();
     return frame;
+}
+
+void Construct(const DisplayKind& display, CBaseObject* object, int selector)
+{
+    CString name;
+    object->GetName(name);
+    if (display.checked && int(MainCabinetType()) == 41 && name.Find("Transmission") >= 0)
+    {
+        DisplayUserInfo("This function is not available for this configuration", MB_ICONINFORMATION);
+        return;
+    }
+    const velk::ui::CRuntimeClass* const viewClass = GetDisplayViewClass(display.kind);
+    if (viewClass == nullptr)
+    {
+        StoreError(TRACE_MESSAGE, VELK_SOURCE_FILE, __LINE__,
+                   BuildString("No view is installed for display kind %d", display.kind));
+        return;
+    }
+    CDisplayFrameWindow* const frame = OpenDisplayFrame(display.formId, viewClass);
+    if (frame == nullptr)
+        return;
+    if (display.hiddenFilling || (display.hiddenWithoutUi && g_visualMode == 0))
+        frame->ShowWindow(SW_HIDE);
+    CString title = display.title;
+    title.Replace("%s", name);
+    frame->SetWindowText(title);
+    auto* const view = dynamic_cast<CBaseDisplayView*>(frame->GetView());
+    const int bound = view != nullptr ? view->BindObject(object, selector) : 1;
+    if (display.hiddenFilling)
+    {
+        if (bound != 0)
+            frame->DestroyWindow();
+        else
+            frame->ShowWindow(SW_SHOW);
+    }
+    else if (display.checked)
+    {
+        frame->ShowWindow(SW_SHOW);
+    }
+}
+
+CBaseDisplayView* FindOpenView(int kind, CBaseObject* object, int& index)
+{
+    CString name;
+    object->GetName(name);
+    index = -1;
+    if (!COperationManager::IsInViewList(name, index, kind))
+        return nullptr;
+    return COperationManager::GetView(index);
+}
+
+void OperateDisplay(const DisplayKind& display, CBaseObject* object, int selector)
+{
+    VELK_TRACE_FUNCTION("OperateDisplay()");
+    if (object == nullptr)
+        VELK_RETURN();
+    int index = -1;
+    if (CBaseDisplayView* const view = FindOpenView(display.kind, object, index); view != nullptr)
+    {
+        if (velk::ui::CFrameWnd* const frame = view->GetParentFrame())
+            frame->ActivateFrame();
+        if (display.bindAgain)
+            (void)view->BindObject(object, selector);
+        VELK_RETURN();
+    }
+    Construct(display, object, selector);
+    if (display.checked)
+    {
+        object->Update();
+        (void)facade::NoErrorPending();
+    }
+    VELK_RETURN();
 }
 
 } // namespace display_operation

@@ -34,8 +34,6 @@
 #include "general/trace.h"
 #include "general/user_info.h"
 
-#include <map>
-
 namespace
 {
 
@@ -73,98 +71,16 @@ constexpr int kPopupEntry = 2;
 constexpr int kDisplayPopup = 5;
 constexpr Kolm_CapabilitieType kSoftwareOnRequest = static_cast<Kolm_CapabilitieType>(4);
 
-std::map<int, const velk::ui::CRuntimeClass*>& ViewClasses()
-{
-    static std::map<int, const velk::ui::CRuntimeClass*> classes;
-    return classes;
-}
+using display_operation::DisplayKind;
+using display_operation::OperateDisplay;
 
-// What differs between the display operations' one flow.
-struct Display
-{
-    int kind;
-    const char* title; // after the object's name, or the whole title
-    bool titleAfterName;
-    bool checked;       // status and SFP: no Transmission object on cabinet 41, the object updated after
-    bool hiddenFilling; // status: hidden while the view fills, destroyed when it has nothing to show
-    bool bindAgain;     // faulty units: an open view searches again
-};
-
-const Display kInfo{0, " Info", true, false, false, false};
-const Display kStatusDisplay{2, " Status", true, true, true, false};
-const Display kSfpDisplay{3, " SFP Information", true, true, false, false};
-const Display kSoftwareDisplay{4, " Software Information", true, false, false, false};
-const Display kTeiDisplay{5, "TEI Values", false, false, false, false};
-const Display kTnomDisplay{6, "TNOM Values", false, false, false, false};
-const Display kFaultyDisplay{10, "Faulty RUs", false, false, false, true};
-
-// Builds the frame and binds the view, as each operation's constructor does.
-void Construct(const Display& display, CBaseObject* object, int selector)
-{
-    CString name;
-    object->GetName(name);
-    if (display.checked && int(MainCabinetType()) == 41 && name.Find("Transmission") >= 0)
-    {
-        DisplayUserInfo("This function is not available for this configuration", MB_ICONINFORMATION);
-        return;
-    }
-    const velk::ui::CRuntimeClass* const viewClass = GetDisplayViewClass(display.kind);
-    if (viewClass == nullptr)
-    {
-        StoreError(TRACE_MESSAGE, VELK_SOURCE_FILE, __LINE__,
-                   BuildString("No view is installed for display kind %d", display.kind));
-        return;
-    }
-    CDisplayFrameWindow* const frame =
-        display_operation::OpenDisplayFrame(velk::resources::IDD_DISPLAY_FORM, viewClass);
-    if (frame == nullptr)
-        return;
-    if (display.hiddenFilling)
-        frame->ShowWindow(SW_HIDE);
-    frame->SetWindowText(display.titleAfterName ? name + display.title : CString(display.title));
-    auto* const view = dynamic_cast<CBaseDisplayView*>(frame->GetView());
-    const int bound = view != nullptr ? view->BindObject(object, selector) : 1;
-    if (display.hiddenFilling)
-    {
-        if (bound != 0)
-            frame->DestroyWindow();
-        else
-            frame->ShowWindow(SW_SHOW);
-    }
-    else if (display.checked)
-    {
-        frame->ShowWindow(SW_SHOW);
-    }
-}
-
-// The common flow: an open view of the kind for the object's name comes to the front, else a new one.
-void OperateDisplay(const Display& display, CBaseObject* object, int selector = 0)
-{
-    VELK_TRACE_FUNCTION("OperateDisplay()");
-    if (object == nullptr)
-        VELK_RETURN();
-    CString name;
-    object->GetName(name);
-    int index = -1;
-    if (COperationManager::IsInViewList(name, index, display.kind))
-    {
-        if (CBaseDisplayView* const view = COperationManager::GetView(index); view != nullptr)
-        {
-            if (velk::ui::CFrameWnd* const frame = view->GetParentFrame())
-                frame->ActivateFrame();
-            if (display.bindAgain)
-                (void)view->BindObject(object, selector);
-        }
-        VELK_RETURN();
-    }
-    Construct(display, object, selector);
-    if (display.checked)
-    {
-        object->Update();
-        (void)facade::NoErrorPending();
-    }
-    VELK_RETURN();
-}
+const DisplayKind kInfo{.kind = 0, .title = "%s Info"};
+const DisplayKind kStatusDisplay{.kind = 2, .title = "%s Status", .checked = true, .hiddenFilling = true};
+const DisplayKind kSfpDisplay{.kind = 3, .title = "%s SFP Information", .checked = true};
+const DisplayKind kSoftwareDisplay{.kind = 4, .title = "%s Software Information"};
+const DisplayKind kTeiDisplay{.kind = 5, .title = "TEI Values"};
+const DisplayKind kTnomDisplay{.kind = 6, .title = "TNOM Values"};
+const DisplayKind kFaultyDisplay{.kind = 10, .title = "Faulty RUs", .bindAgain = true};
 
 template <class... Classes> void AddStatusEntry(OperFunc callback)
 {
@@ -174,20 +90,6 @@ template <class... Classes> void AddStatusEntry(OperFunc callback)
 }
 
 } // namespace
-
-void SetDisplayViewClass(int kind, const velk::ui::CRuntimeClass* viewClass)
-{
-    if (viewClass == nullptr)
-        ViewClasses().erase(kind);
-    else
-        ViewClasses()[kind] = viewClass;
-}
-
-const velk::ui::CRuntimeClass* GetDisplayViewClass(int kind)
-{
-    const auto found = ViewClasses().find(kind);
-    return found != ViewClasses().end() ? found->second : nullptr;
-}
 
 // ---- Information ----
 

@@ -1,21 +1,12 @@
 // The object display operations: Information, Faulty RUs, Status, SFP Information, Software
 // Information, TEI and TNOM values. Each registers its entries in the object classes' tables and
 // opens, or brings to the front, the display frame of its view for the picked object; the views are
-// the display views' own (installed by kind with SetDisplayViewClass).
+// the display views' own (installed by kind with SetDisplayViewClass, display_operation.h).
 #pragma once
 
+#include "velk/operation/display/display_operation.h"
+
 #include "general/general.h"
-
-namespace velk::ui
-{
-struct CRuntimeClass;
-}
-class CBaseObject;
-
-// The view class that shows a display kind (0 information, 2 status, 3 SFP, 4 software information, 5
-// TEI, 6 TNOM, 10 faulty units, 9 paging queue, 11 detected hardware); null when none is installed.
-void SetDisplayViewClass(int kind, const velk::ui::CRuntimeClass* viewClass);
-const velk::ui::CRuntimeClass* GetDisplayViewClass(int kind);
 
 class CDisplayInfoOperation
 {

@@ -130,10 +130,11 @@ protected:
     }
 
     // An IDB in memory holding the functions (FuncType, instance, 'E' expected or 'P' prepared) with
-    // full station-level records and the parameter lists given by (FuncType, instance), and the object
-    // tree built over it in the state `state`.
+    // full station-level records and the parameter lists given by (FuncType, instance), of structure
+    // revision `revision`, and the object tree built over it in the state `state`.
     void BuildStation(const std::vector<std::tuple<int, int, char>>& functions, int state,
-                      const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {})
+                      const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {},
+                      OMS_kolm_struct_rev_type revision = oms_kolm_struct_rev_55_0)
     {
         struct IdbLoader : IdbTest
         {
@@ -142,6 +143,7 @@ protected:
         };
         idb_builder::ImageRequest request;
         request.bareRecords = false;
+        request.rev = revision;
         int number[5] = {1, 1, 1, 1, 1};
         for (const auto& [funcType, instance, mark] : functions)
         {

@@ -3,7 +3,7 @@
 // mask, the TNOM condition), and the common flow on real frames offscreen with a view double that
 // keeps what the display views answer: reuse by name and kind, two objects two frames, the status
 // frame destroyed unseen when its view has nothing to show, the Transmission message on cabinet 41.
-#include "operation_fixture.h"
+#include "display_fixture.h"
 
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/station/site_objects.h"
@@ -12,8 +12,6 @@
 #include "velk/objects/units/dxu.h"
 #include "velk/objects/units/tru.h"
 #include "velk/objects/units/unit_classes.h"
-#include "velk/operation/display/base_display_view.h"
-#include "velk/operation/display/display_frame_window.h"
 #include "velk/operation/display/object_display_operations.h"
 #include "velk/resources/velk_resources.h"
 
@@ -25,30 +23,16 @@
 #include <string>
 #include <vector>
 
+namespace operation_test
+{
+IMPLEMENT_DYNCREATE(CDoubleDisplayView, CBaseDisplayView)
+} // namespace operation_test
+
 namespace
 {
 
-using operation_test::OperationTest;
-
-// A display view as the display views answer the operations: bound to the object, and nonzero from
-// BindObject when told to have nothing to show.
-class CDoubleDisplayView : public CBaseDisplayView
-{
-    DECLARE_DYNCREATE(CDoubleDisplayView)
-public:
-    static inline int nextKind = 2;
-    static inline int bindAnswer = 0;
-    static inline int binds = 0;
-    CDoubleDisplayView() : CBaseDisplayView(velk::resources::IDD_DISPLAY_FORM) { m_viewKind = nextKind; }
-    void Update() override {}
-    int BindObject(CBaseObject* object, int) override
-    {
-        ++binds;
-        SetObj(object);
-        return bindAnswer;
-    }
-};
-IMPLEMENT_DYNCREATE(CDoubleDisplayView, CBaseDisplayView)
+using operation_test::CDoubleDisplayView;
+using operation_test::DisplayOperationTest;
 
 int EntryMask(COperationTable& table, UINT nameID)
 {
@@ -58,40 +42,7 @@ int EntryMask(COperationTable& table, UINT nameID)
     return -1;
 }
 
-class ObjectDisplayTest : public OperationTest
-{
-protected:
-    void SetUp() override
-    {
-        OperationTest::SetUp();
-        ASSERT_NE(MakeManagers(), nullptr);
-        BuildStation({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}}, 5);
-        ASSERT_TRUE(window.Open(800, 600));
-        mainFrame = window.frame;
-        for (int kind : {0, 2, 3, 4, 5, 6, 10})
-            SetDisplayViewClass(kind, RUNTIME_CLASS(CDoubleDisplayView));
-        CDoubleDisplayView::bindAnswer = 0;
-        CDoubleDisplayView::binds = 0;
-        Pump();
-    }
-    void TearDown() override
-    {
-        for (int kind : {0, 2, 3, 4, 5, 6, 10})
-            SetDisplayViewClass(kind, nullptr);
-        COperationManager::RemoveAllViews();
-        window.Close([] { Pump(); });
-        OperationTest::TearDown();
-    }
-    static std::string Title(CBaseDisplayView* view)
-    {
-        CString title;
-        view->GetParentFrame()->GetWindowText(title);
-        return title.GetString();
-    }
-
-    operation_test::MainWindow window;
-    velk::ui::CMDIFrameWnd* mainFrame = nullptr;
-};
+using ObjectDisplayTest = DisplayOperationTest;
 
 TEST_F(ObjectDisplayTest, EntriesOfTheOperationsTables)
 {

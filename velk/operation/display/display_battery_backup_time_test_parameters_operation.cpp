@@ -1,0 +1,49 @@
+#include "velk/operation/display/display_battery_backup_time_test_parameters_operation.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/operation/display/display_operation.h"
+#include "velk/operation/operation_support.h"
+
+namespace
+{
+
+enum : UINT
+{
+    kParameters = 46149,
+    kParametersFooter = 46148,
+    kAnyWithIdb = 26,
+};
+
+const display_operation::DisplayKind kParametersDisplay{
+    .kind = 13, .title = "Battery Backup Time Test Parameters", .hiddenWithoutUi = true};
+
+} // namespace
+
+bool CDisplayBatteryBackupTimeTestParametersOperation::Offered()
+{
+    CObjectManager* const objects = CObjectManager::Get();
+    CIDB_Obj* const idb = CIDB_Obj::Get();
+    if (objects == nullptr || idb == nullptr)
+        return false;
+    const int bfus = objects->GetNoOfRU(FuncType(6));
+    const int bdms = objects->GetNoOfRU(FuncType(46));
+    const int batteries = objects->GetNoOfRU(FuncType(13));
+    const int revision = int(idb->GetStructRev());
+    (void)facade::NoErrorPending();
+    return revision > 93 && (bfus > 0 || bdms > 0) && batteries > 0 && GetKolm_Family(MainCabinetType()) != 1;
+}
+
+void CDisplayBatteryBackupTimeTestParametersOperation::InitOperations()
+{
+    CKolm_Obj::DeleteOperFunc(kParameters, kParametersFooter, &Operate);
+    if (Offered())
+        CKolm_Obj::AddOperFunc(kParameters, kParametersFooter, &Operate, kAnyWithIdb, 0, 2, 5);
+}
+
+void CDisplayBatteryBackupTimeTestParametersOperation::Operate(CBaseObject* station)
+{
+    display_operation::OperateDisplay(kParametersDisplay, station);
+}

@@ -1,0 +1,65 @@
+#include "velk/operation/display/display_battery_backup_time_test_result_operation.h"
+
+#include "velk/objects/object_call.h"
+#include "velk/objects/units/dxu.h"
+#include "velk/objects/units/ecu.h"
+#include "velk/operation/display/display_operation.h"
+#include "velk/operation/operation_support.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+enum : UINT
+{
+    kResult = 46151,
+    kResultFooter = 46150,
+    kStationIdb = 16,
+};
+
+// The cabinet types whose ECU runs the test, and those whose DXU does.
+constexpr int kEcuCabinets[] = {1, 2, 3, 4};
+constexpr int kDxuCabinets[] = {9, 11, 13, 14, 18, 19, 36, 37, 39, 40, 43, 44, 45, 46};
+
+const display_operation::DisplayKind kResultDisplay{.kind = 14,
+                                                    .title = "Battery Backup Time Test Result for %s"};
+
+bool Holds(const auto& types, int type)
+{
+    return std::find(std::begin(types), std::end(types), type) != std::end(types);
+}
+
+// The view reads the result of the unit's FuncType.
+void OperateUnit(CRU_Obj* unit)
+{
+    if (unit == nullptr)
+        return;
+    const FuncType funcType = unit->GetFuncType();
+    (void)facade::NoErrorPending();
+    display_operation::OperateDisplay(kResultDisplay, unit, int(funcType));
+}
+
+} // namespace
+
+void CDisplayBatteryBackupTimeTestResultOperation::InitOperations()
+{
+    CECU_Obj::DeleteOperFunc(kResult, kResultFooter, &OperateECU);
+    CDXU_Obj::DeleteOperFunc(kResult, kResultFooter, &OperateDXU);
+    const int type = int(MainCabinetType());
+    if (Holds(kEcuCabinets, type))
+        CECU_Obj::AddOperFunc(kResult, kResultFooter, &OperateECU, kStationIdb, kStationIdb, 2, 5);
+    else if (Holds(kDxuCabinets, type))
+        CDXU_Obj::AddOperFunc(kResult, kResultFooter, &OperateDXU, kStationIdb, kStationIdb, 2, 5);
+}
+
+void CDisplayBatteryBackupTimeTestResultOperation::OperateECU(CBaseObject* ecu)
+{
+    OperateUnit(dynamic_cast<CECU_Obj*>(ecu));
+}
+
+void CDisplayBatteryBackupTimeTestResultOperation::OperateDXU(CBaseObject* dxu)
+{
+    OperateUnit(dynamic_cast<CDXU_Obj*>(dxu));
+}

@@ -1,0 +1,46 @@
+#include "velk/operation/display/display_detected_hw_info_operation.h"
+
+#include "velk/objects/station/station_objects.h"
+#include "velk/operation/display/base_display_view.h"
+#include "velk/operation/display/display_frame_window.h"
+#include "velk/operation/display/display_operation.h"
+
+#include "general/trace.h"
+
+namespace
+{
+
+enum : UINT
+{
+    kDetectedHW = 46155,
+    kDetectedHWFooter = 46154,
+    kAnyConnected = 28,
+};
+
+const display_operation::DisplayKind kDetectedDisplay{.kind = 11, .title = "Detected HW Information"};
+
+} // namespace
+
+void CDisplayDetectedHW_InfoOperation::InitOperations()
+{
+    CKolm_Obj::DeleteOperFunc(kDetectedHW, kDetectedHWFooter, &Operate);
+    CKolm_Obj::AddOperFunc(kDetectedHW, kDetectedHWFooter, &Operate, kAnyConnected, 0, 2, 5);
+}
+
+void CDisplayDetectedHW_InfoOperation::Operate(CBaseObject* station)
+{
+    VELK_TRACE_FUNCTION("CDisplayDetectedHW_InfoOperation::Operate()");
+    if (station == nullptr)
+        VELK_RETURN();
+    int index = -1;
+    if (CBaseDisplayView* const open = display_operation::FindOpenView(kDetectedDisplay.kind, station, index);
+        open != nullptr)
+    {
+        // The new window takes the old one's place.
+        if (velk::ui::CFrameWnd* const frame = open->GetParentFrame())
+            frame->DestroyWindow();
+        CDisplayFrameWindow::SetVerticalPlacement(index);
+    }
+    display_operation::Construct(kDetectedDisplay, station, 0);
+    VELK_RETURN();
+}
