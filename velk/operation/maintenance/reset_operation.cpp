@@ -12,6 +12,7 @@
 #include "velk/objects/units/ecu.h"
 #include "velk/objects/units/pdu.h"
 #include "velk/objects/units/psu.h"
+#include "velk/objects/units/reg.h"
 #include "velk/objects/units/rus.h"
 #include "velk/objects/units/sau.h"
 #include "velk/objects/units/scu.h"
@@ -103,18 +104,23 @@ void ResetWithTransceivers(const CString& question, const CString& name, CBaseOb
     RefreshAll();
 }
 
-template <class Unit> void ResetRadio(CBaseObject* object)
+// A radio unit's reset: named by the transceivers' kind on the cabinet type, or as `name` says.
+template <class Unit>
+void ResetRadio(
+    CBaseObject* object, const std::function<CString(Unit&)>& name = [](Unit&)
+                         { return CConfigObj::GetTRX_Name(MainCabinetType()); })
 {
     auto* const unit = dynamic_cast<Unit*>(object);
     if (unit == nullptr)
         return;
-    const CString name = CConfigObj::GetTRX_Name(MainCabinetType());
-    if (Confirmed(MonitorsQuestion(name)))
+    const CString unitName = name(*unit);
+    (void)facade::NoErrorPending();
+    if (Confirmed(MonitorsQuestion(unitName)))
     {
         const ServiceResult result = unit->Reset();
         (void)facade::NoErrorPending();
         if (result != srOK)
-            DisplayUserInfo(("Unable to reset the " + name + ".").GetString(), 0);
+            DisplayUserInfo(("Unable to reset the " + unitName + ".").GetString(), 0);
     }
     RefreshAll();
 }
@@ -148,6 +154,7 @@ void CResetOperation::InitOperations()
     Register<CSAU_Obj>(&OperateSAU, false, 0);
     Register<CSCU_Obj>(&OperateSCU, false, 0);
     Register<CRUS_Obj>(&OperateRUS, false, 0);
+    Register<CREG_Obj>(&OperateREG, false, 0);
     Register<CDUG_Obj>(&OperateDUG, false, 0);
     if (unitsOffered)
     {
@@ -164,6 +171,7 @@ void CResetOperation::InitOperations()
         Register<CSAU_Obj>(&OperateSAU, true, kStationIdb);
         Register<CSCU_Obj>(&OperateSCU, true, kStationIdb);
         Register<CRUS_Obj>(&OperateRUS, true, kStationIdb);
+        Register<CREG_Obj>(&OperateREG, true, kStationIdb);
         Register<CDUG_Obj>(&OperateDUG, true, kConnectedWithIdb);
     }
     VELK_RETURN();
@@ -290,6 +298,19 @@ void CResetOperation::OperateTRU(CBaseObject* object)
 void CResetOperation::OperateRUS(CBaseObject* object)
 {
     ResetRadio<CRUS_Obj>(object);
+}
+
+// A radio group is named by its first radio unit's model.
+void CResetOperation::OperateREG(CBaseObject* object)
+{
+    ResetRadio<CREG_Obj>(object,
+                         [](CREG_Obj& group)
+                         {
+                             CObjectManager* const objects = CObjectManager::Get();
+                             CConfigObj* const config =
+                                 objects != nullptr ? objects->GetConfigObj() : nullptr;
+                             return config != nullptr ? config->GetREG_Name(group.GetIndex()) : CString();
+                         });
 }
 
 void CResetOperation::OperateBFU(CBaseObject* object)

@@ -21,6 +21,7 @@ public:
     static void OperateECU(CBaseObject* object);
     static void OperateTRU(CBaseObject* object);
     static void OperateRUS(CBaseObject* object);
+    static void OperateREG(CBaseObject* object);
     static void OperateBFU(CBaseObject* object);
     static void OperatePDU(CBaseObject* object);
     static void OperatePSU(CBaseObject* object);

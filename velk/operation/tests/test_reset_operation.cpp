@@ -1,7 +1,8 @@
 // Reset: the "&Reset" entries by cabinet type, the confirmation answered No (nothing asked, everything
 // refreshed), the main unit's reset keeping the terminal busy until the disconnection is handled, a
 // failed request ending the busy state at once, the combined message of the station and DUG resets,
-// the transceiver pre-reset's conditions, and automation without a box.
+// the transceiver pre-reset of an E or X DUG, the radio group named by its first radio unit, a support
+// unit without a reset left alone, and automation without a box.
 #include "operation_fixture.h"
 
 #include "velk/objects/config/config_obj.h"
@@ -12,6 +13,7 @@
 #include "velk/objects/units/ecu.h"
 #include "velk/objects/units/pdu.h"
 #include "velk/objects/units/psu.h"
+#include "velk/objects/units/reg.h"
 #include "velk/objects/units/rus.h"
 #include "velk/objects/units/sau.h"
 #include "velk/objects/units/scu.h"
@@ -19,6 +21,7 @@
 #include "velk/operation/maintenance/reset_operation.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,17 @@ TEST(ResetMessages, CombinedMessageOfTheStationAndDugResets)
             << row.failed << " " << row.reset;
 }
 
+// The Quil link as the double answers it, but the resets of the transceivers named here fail.
+struct FailingTransceivers : objects_test::QuilClientDouble
+{
+    std::set<int> failing;
+    ServiceResult Reset(FuncType unit, int instance) override
+    {
+        const ServiceResult result = QuilClientDouble::Reset(unit, instance);
+        return unit == FuncType(1) && failing.count(instance) != 0 ? srL1Down : result;
+    }
+};
+
 class ResetTest : public OperationTest
 {
 protected:
@@ -78,6 +92,27 @@ protected:
         quil.scriptUnits = true;
         quil.calls.clear();
         journal = operation_test::FrameJournal{};
+    }
+    // Writes a unit's name into the IDB, as BuildStation numbered it among the units of its kind.
+    static void NameUnit(const std::vector<std::tuple<int, int, char>>& functions, int funcType, int instance,
+                         const char* name, BYTE ruType = 1)
+    {
+        struct Types : IdbTest
+        {
+            using IdbTest::SetType;
+        };
+        const int kind =
+            KindOf(FuncType(funcType)) == dbh_NoFunction ? dbh_PassiveFunction : KindOf(FuncType(funcType));
+        int number = 0;
+        for (const auto& [type, index, mark] : functions)
+        {
+            const int k =
+                KindOf(FuncType(type)) == dbh_NoFunction ? dbh_PassiveFunction : KindOf(FuncType(type));
+            number += k == kind ? 1 : 0;
+            if (type == funcType && index == instance)
+                break;
+        }
+        Types::SetType(*global_IDB, kind, number, name, ruType);
     }
     int QuilResets() const
     {
@@ -92,13 +127,13 @@ TEST_F(ResetTest, EntriesByCabinetType)
     struct Row
     {
         int cabinet;
-        int dxu, tru, ecu, kolm, supportUnits, rus, dug;
+        int dxu, tru, ecu, kolm, supportUnits, rus, reg, dug;
     };
     const Row rows[] = {
-        {2, 24, 16, 16, 28, -1, -1, -1},
-        {5, -1, -1, -1, 28, -1, -1, -1},
-        {41, -1, -1, -1, 28, -1, -1, -1},
-        {48, 24, 16, 16, 28, 16, 16, 24},
+        {2, 24, 16, 16, 28, -1, -1, -1, -1},
+        {5, -1, -1, -1, 28, -1, -1, -1, -1},
+        {41, -1, -1, -1, 28, -1, -1, -1, -1},
+        {48, 24, 16, 16, 28, 16, 16, 16, 24},
     };
     for (const Row& row : rows)
     {
@@ -116,6 +151,7 @@ TEST_F(ResetTest, EntriesByCabinetType)
                                        &CSAU_Obj::OperTable(), &CSCU_Obj::OperTable()})
             EXPECT_EQ(ResetMask(*table), row.supportUnits) << table->ClassName();
         EXPECT_EQ(ResetMask(CRUS_Obj::OperTable()), row.rus);
+        EXPECT_EQ(ResetMask(CREG_Obj::OperTable()), row.reg);
         EXPECT_EQ(ResetMask(CDUG_Obj::OperTable()), row.dug);
     }
     // Without an IDB (64) the main unit, transceivers and ECU keep their entries.
@@ -202,6 +238,107 @@ TEST_F(ResetTest, PreResetOnlyForAnEorXMainUnitWithTheStationsIdb)
     EXPECT_EQ(Op::PreResetDX(dxu, failed), srOK);
     EXPECT_EQ(QuilResets(), 0);
     EXPECT_TRUE(failed.IsEmpty());
+}
+
+TEST_F(ResetTest, RadioGroupNamedByItsFirstRadioUnit)
+{
+    const std::vector<std::tuple<int, int, char>> functions = {
+        {0, 0, 'E'}, {7, 0, 'E'}, {151, 0, 'E'}, {153, 0, 'E'}, {158, 0, 'E'}};
+    BuildStation(functions, 5, {}, oms_kolm_struct_rev_35_0);
+    SetCabinetType(48);
+    NameUnit(functions, 0, 0, "DUG", 4);
+    NameUnit(functions, 151, 0, "Ovra 11");
+    CApp* const app = CObjectManager::GetApp();
+    // The relations are written to a local IDB.
+    SetState(2);
+    Kolm_MCTR_ReMCPARelation relation;
+    relation.number = 1;
+    relation.entry[0].reInstance = 0;
+    ASSERT_EQ(app->SetMCTR_ReMCPARelation(relation), srOK);
+    REG_ConfigurationType reg;
+    reg.noOfGroups = 1;
+    reg.groups[0].noOfUnits = 2;
+    reg.groups[0].units[0] = FuncId{FuncType(47), 0};
+    reg.groups[0].units[1] = FuncId{FuncType(151), 0};
+    ASSERT_EQ(app->SetKolm_REG_Configuration(reg), srOK);
+    SetState(5);
+    CObjectManager::Get()->CreateObjects();
+    CREG_Obj* const group = CObjectManager::Get()->GetREG_Obj(0);
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(CObjectManager::Get()->GetRUS_Obj(0), nullptr);
+
+    quil.unitResult = srL1Down;
+    AnswerBoxes({IDYES}, 2);
+    Op::OperateREG(group);
+    velk::ui::ClearScripts();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0],
+              "All running monitors on the Ovra 11 will be stopped !\r\nDo you really want to reset "
+              "the Ovra 11 ?");
+    EXPECT_EQ(boxes[1], "Unable to reset the Ovra 11.");
+    EXPECT_EQ(QuilResets(), 1) << "the group's radio unit";
+    EXPECT_EQ(journal.Count("update"), 1);
+}
+
+TEST_F(ResetTest, DugResetsItsExpectedTransceiversFirstWhenOfTypeEorX)
+{
+    struct Row
+    {
+        BYTE type;
+        int transceiverResets;
+        const char* message;
+    };
+    // Transceiver 1 fails, the DUG's own reset succeeds: the failed one alone is told.
+    const Row rows[] = {{'E', 2, "Unable to reset TRX 1"}, {'X', 2, "Unable to reset TRX 1"}, {'B', 0, ""}};
+    FailingTransceivers failing;
+    failing.scriptUnits = true;
+    failing.quilState = dstConnected;
+    failing.failing = {1};
+    SetQuil_Client(&failing);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.type);
+        const std::vector<std::tuple<int, int, char>> functions = {
+            {0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}, {1, 2, 'P'}};
+        BuildStation(functions, 5);
+        SetCabinetType(48);
+        NameUnit(functions, 0, 0, "DUG", 4);
+        CObjectManager::Get()->CreateObjects();
+        auto* const dug = dynamic_cast<CDUG_Obj*>(CObjectManager::Get()->GetDXU_Obj());
+        ASSERT_NE(dug, nullptr);
+        struct Types : IdbTest
+        {
+            using IdbTest::SetType8_0;
+        };
+        Types::SetType8_0(*global_IDB, KindOf(FuncType(0)), 1, row.type);
+        failing.resets.clear();
+        boxes.clear();
+        AnswerBoxes({IDYES}, 2);
+        Op::OperateDUG(dug);
+        velk::ui::ClearScripts();
+        const std::vector<std::string> transceivers(failing.resets.begin(), failing.resets.end() - 1);
+        EXPECT_EQ(static_cast<int>(transceivers.size()), row.transceiverResets) << "the prepared one is left";
+        EXPECT_EQ(failing.resets.back(), "0,0") << "the DUG itself last";
+        const std::string told = boxes.size() == 2 ? boxes[1] : "";
+        EXPECT_EQ(told, row.message);
+        Op::Disconnected(0);
+    }
+    SetQuil_Client(&quil);
+}
+
+TEST_F(ResetTest, SupportUnitWithoutResetDoesNothing)
+{
+    BuildStation({{0, 0, 'E'}, {7, 0, 'E'}, {6, 0, 'E'}}, 5);
+    SetCabinetType(2);
+    CBFU_Obj* const bfu = CObjectManager::Get()->GetBFU_Obj(0);
+    ASSERT_NE(bfu, nullptr);
+    ASSERT_FALSE(bfu->ResetSupported());
+    AnswerBoxes({IDYES}, 2);
+    Op::OperateBFU(bfu);
+    velk::ui::ClearScripts();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(journal.Count("update"), 0) << "not even refreshed";
+    EXPECT_EQ(journal.busy, 0);
 }
 
 TEST_F(ResetTest, AutomationShowsNoBox)
