@@ -1,6 +1,7 @@
 #include "platform/ui/launcher.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <mutex>
@@ -46,6 +47,11 @@ bool StartDetached(const std::vector<std::string>& argv, std::string* error, con
 bool OpenWithDesktop(const std::string& path, std::string* error)
 {
     return StartDetached({"xdg-open", path}, error);
+}
+
+std::string FindDesktopOpener()
+{
+    return QStandardPaths::findExecutable("xdg-open").toLocal8Bit().toStdString();
 }
 
 void SetLaunchRecorder(LaunchRecorder recorder)

@@ -17,6 +17,8 @@ bool StartDetached(const std::vector<std::string>& argv, std::string* error = nu
 
 // Opens the file or folder in the program the desktop associates with it (xdg-open), detached.
 bool OpenWithDesktop(const std::string& path, std::string* error = nullptr);
+// The full path of the desktop's opener as PATH finds it; empty when there is none.
+std::string FindDesktopOpener();
 
 // Sees the argument vector of every start (the opener's too) instead of it running; its answer is
 // the start's. Null puts the real start back.

@@ -3,6 +3,7 @@
 #include "velk/operation/display/compare_hw_and_idb_operation.h"
 #include "velk/operation/display/display_battery_backup_time_test_parameters_operation.h"
 #include "velk/operation/display/display_battery_backup_time_test_result_operation.h"
+#include "velk/operation/display/display_cable_list_operation.h"
 #include "velk/operation/display/display_detected_hw_info_operation.h"
 #include "velk/operation/display/display_kolm_sw_download_operation.h"
 #include "velk/operation/display/display_pq_status_operation.h"
@@ -33,6 +34,7 @@ constexpr void (*kSfp)(int) = &CDisplaySfpInfoOperation::InitOperations;
 constexpr void (*kTei)(int) = &CDisplayTEI_Operation::InitOperations;
 constexpr void (*kSoftware)(int) = &CDisplaySW_InformationOperation::InitOperations;
 constexpr void (*kTnom)(int) = &CDisplayTNOM_Operation::InitOperations;
+constexpr void (*kCableList)(int) = &CDisplayCableListOperation::InitOperations;
 constexpr void (*kDetectedHW)(int) = &CDisplayDetectedHW_InfoOperation::InitOperations;
 constexpr void (*kPagingQueue)(int) = &CDisplayPQ_StatusOperation::InitOperations;
 constexpr void (*kSwDownload)(int) = &CDisplayKolm_SW_DownloadOperation::InitOperations;
@@ -48,7 +50,7 @@ const Registrant kConstruction[] = {
     {"CDisplayStatusOperation", W::kAlways, A::kNone, kStatus},
     {"CDisplaySfpInfoOperation", W::kAlways, A::kNone, kSfp},
     {"CDisplayPQ_StatusOperation", W::kAlways, A::kNone, kPagingQueue},
-    {"CDisplayCableListOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayCableListOperation", W::kAlways, A::kNone, kCableList},
     {"CDisplayInventoryListOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayRX_TX_AntennaMappingOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayTEI_Operation", W::kAlways, A::kNone, kTei},

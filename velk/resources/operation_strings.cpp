@@ -14,11 +14,13 @@ using velk::ui::StringResource;
 const StringResource kOperationStrings[] = {
     {46002, "All running monitors on the ECU will be stopped !"},
     {46005, "All running monitors will be stopped!"},
+    {46014, "cable_list.txt"},
     {46040, "Connect to Kolm with a Velk link"},
     {46041, "Connect &Velk Link"},
     {46042, "Connect the Velk and the Kolm\nConnect"},
     {46043, "&Connect"},
     {46048, "Could not disconnect the Velk from the Kolm"},
+    {46056, "Could not open file!"},
     {46057, "Could Not Open the IDB!"},
     {46060, "Could not save file!"},
     {46061, "Could Not Save the IDB!"},
@@ -33,6 +35,7 @@ const StringResource kOperationStrings[] = {
     {46192, "&Information"},
     {46194, "Display status for the selected object"},
     {46195, "&Status"},
+    {46209, "inventory_list.txt"},
     {46216, "The Kolm must be reset.\r\n\r\nOtherwise the installation will have no effect."},
     {46239, "The Velk revision is older than the Kolm!"},
     {46240, "Could not open the IDB!\r\n\r\nThe file is missing!"},
@@ -45,6 +48,8 @@ const StringResource kOperationStrings[] = {
     {46271, "Could not Read the Kolm IDB!\r\n\r\nThe Velk and Kolm has been disconnected!"},
     {46278, "This operation may take a few minutes."},
     {46285, "Could Not Save the IDB!\r\n\r\nIllegal Filename!"},
+    {46286, "Could not save the IDB!\r\n\r\nInsufficient file permission!"},
+    {46301, "site_specific_data.txt"},
     {46325, "The IDB contains information that is unknown to this version of the Velk.\r\nTo access this "
             "information, please upgrade to newer version of the Velk."},
     {46329, "It is not possible to install this configuration into the Kolm.\r\n\r\nThe Kolm SW does not "

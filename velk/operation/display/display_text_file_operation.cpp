@@ -1,0 +1,104 @@
+#include "velk/operation/display/display_text_file_operation.h"
+
+#include "velk/objects/object_call.h"
+#include "velk/operation/operation_support.h"
+#include "velk/operation/progress_dialog.h"
+
+#include "general/trace.h"
+#include "general/user_info.h"
+#include "outside/configure/configure.h"
+#include "platform/ui/launcher.h"
+#include "platform/ui/win_app.h"
+
+namespace
+{
+
+enum : UINT
+{
+    kCouldNotOpenFile = 46056,
+    kCouldNotSaveFile = 46060,
+    kIllegalFilename = 46285,
+    kInsufficientPermission = 46286,
+};
+
+} // namespace
+
+CTextFileDisplayOperation* CTextFileDisplayOperation::m_current = nullptr;
+
+CTextFileDisplayOperation::CTextFileDisplayOperation(CIDB_Obj* idb, UINT fileNameId)
+    : m_idbObject(idb), m_fileNameId(fileNameId)
+{
+    m_current = this;
+}
+
+CTextFileDisplayOperation::~CTextFileDisplayOperation()
+{
+    CloseProgress(m_progressDialog);
+    m_idbObject = nullptr;
+    if (m_current == this)
+        m_current = nullptr;
+}
+
+CString CTextFileDisplayOperation::FullPath() const
+{
+    const char* const folder = GetVelkDataFilesPath();
+    return CString(folder != nullptr ? folder : "") + OperationText(m_fileNameId);
+}
+
+CString CTextFileDisplayOperation::FailureText(ServiceResult result)
+{
+    switch (int(result))
+    {
+    case 6:
+        return OperationText(kInsufficientPermission);
+    case 7:
+        return OperationText(kIllegalFilename);
+    default:
+        return OperationText(kCouldNotSaveFile);
+    }
+}
+
+void CTextFileDisplayOperation::Display()
+{
+    VELK_TRACE_FUNCTION("CTextFileDisplayOperation::Display()");
+    m_progressDialog = CProgressDialog::Create(kShowDelayMs, kTickMs, 1);
+    if (m_progressDialog != nullptr)
+        m_progressDialog->Show(nullptr, 0, 0);
+    const ServiceResult result = Write(FullPath());
+    (void)facade::NoErrorPending();
+    CloseProgress(m_progressDialog);
+    if (result != srOK)
+    {
+        DisplayUserInfo(FailureText(result).GetString(), MB_ICONEXCLAMATION);
+        VELK_RETURN();
+    }
+    StartEditor();
+    if (velk::ui::CWnd* const main = velk::ui::AfxGetMainWnd())
+        main->SetActiveWindow();
+    VELK_RETURN();
+}
+
+int CTextFileDisplayOperation::ProgressRpt(int percent, const CString& text)
+{
+    return m_current != nullptr ? m_current->ProgressReport(percent, text) : 0;
+}
+
+int CTextFileDisplayOperation::ProgressReport(int percent, const CString& text)
+{
+    VELK_TRACE_FUNCTION("CTextFileDisplayOperation::ProgressReport()");
+    if (!VELK_CHECK(m_progressDialog != NULL))
+        VELK_ERROR_RETURN(0);
+    VELK_RETURN(m_progressDialog->SetValue(static_cast<BYTE>(percent), text));
+}
+
+void CTextFileDisplayOperation::StartEditor()
+{
+    VELK_TRACE_FUNCTION("CTextFileDisplayOperation::StartEditor()");
+    const std::string path = FullPath().GetString();
+    // The desktop's opener is the program of every document; without one there is nothing to open with.
+    const std::string opener = velk::ui::FindDesktopOpener();
+    // The file is one argument of its own: no shell ever reads the path.
+    if (opener.empty() || !velk::ui::StartDetached({opener, path}))
+        DisplayUserInfo(OperationText(kCouldNotOpenFile).GetString(), MB_ICONEXCLAMATION);
+    VELK_RETURN();
+}

@@ -1,0 +1,191 @@
+// The text reports of the IDB object: the entries, the report written into the data-files folder and
+// opened by the desktop's opener from an argument vector (a stand-in opener on PATH, its start
+// recorded), no opener found, the writer's failures told and nothing opened, and the progress dialog
+// that shows only when the writing outlasts its 10 s delay on the virtual clock.
+#include "operation_fixture.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/operation/display/display_cable_list_operation.h"
+#include "velk/operation/display/display_text_file_operation.h"
+
+#include "outside/configure/configure.h"
+#include "platform/ui/launcher.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace
+{
+
+using operation_test::OperationTest;
+
+// A report whose writer the test gives.
+class ScriptedReport : public CTextFileDisplayOperation
+{
+public:
+    ScriptedReport(CIDB_Obj* idb, std::function<ServiceResult(const CString&)> writer)
+        : CTextFileDisplayOperation(idb, CDisplayCableListOperation::kFileName), m_writer(std::move(writer))
+    {
+    }
+
+protected:
+    ServiceResult Write(const CString& path) override { return m_writer(path); }
+
+private:
+    std::function<ServiceResult(const CString&)> m_writer;
+};
+
+class TextReportTest : public OperationTest
+{
+protected:
+    void SetUp() override
+    {
+        OperationTest::SetUp();
+        ASSERT_NE(MakeManagers(), nullptr);
+        BuildStation({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}}, 2);
+        const char* const path = std::getenv("PATH");
+        savedPath = path != nullptr ? path : "";
+        openers = std::filesystem::path(std::getenv("VELK_DATA_DIR")).parent_path() / "openers";
+        std::filesystem::create_directories(openers);
+        velk::ui::SetLaunchRecorder(
+            [this](const std::vector<std::string>& argv)
+            {
+                starts.push_back(argv);
+                return true;
+            });
+    }
+    void TearDown() override
+    {
+        velk::ui::SetLaunchRecorder(nullptr);
+        setenv("PATH", savedPath.c_str(), 1);
+        velk::ui::ClearScripts();
+        OperationTest::TearDown();
+    }
+    // PATH holds only the openers' folder, with a stand-in opener when `withOpener`.
+    void Opener(bool withOpener)
+    {
+        const std::filesystem::path opener = openers / "xdg-open";
+        std::filesystem::remove(opener);
+        if (withOpener)
+        {
+            std::ofstream(opener) << "#!/bin/sh\nexit 0\n";
+            chmod(opener.c_str(), 0755);
+        }
+        setenv("PATH", openers.c_str(), 1);
+    }
+    static std::string DataFile(const char* name) { return std::string(GetVelkDataFilesPath()) + name; }
+
+    std::string savedPath;
+    std::filesystem::path openers;
+    std::vector<std::vector<std::string>> starts;
+};
+
+TEST_F(TextReportTest, CableListWrittenAndOpenedByTheDesktopsOpener)
+{
+    const COperationTable& table = CIDB_Obj::OperTable();
+    bool found = false;
+    for (int i = 0; i < table.OwnCount(); ++i)
+        if (table.Own(i).nameID == 46153)
+        {
+            found = true;
+            EXPECT_EQ(table.Own(i).footerID, 46152u);
+            EXPECT_EQ(table.Own(i).enabledMask, 26u);
+            EXPECT_EQ(table.Own(i).expectedMask, 2u);
+            EXPECT_EQ(table.Own(i).popupType, 5);
+        }
+    EXPECT_TRUE(found);
+
+    Opener(true);
+    const std::string path = DataFile("cable_list.txt");
+    std::ofstream(path) << "an older list";
+    AnswerBoxes({}, 2);
+    CDisplayCableListOperation::Operate(CIDB_Obj::Get());
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_TRUE(std::filesystem::exists(path));
+    std::ifstream written(path);
+    const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("an older list"), std::string::npos) << "the new report replaces the old one";
+    EXPECT_FALSE(text.empty());
+    // The opener and the file, each one argument.
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0], (std::vector<std::string>{(openers / "xdg-open").string(), path}));
+    EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
+    EXPECT_EQ(CTextFileDisplayOperation::Current(), nullptr);
+
+    // Without an opener the report is still written, and the user told.
+    Opener(false);
+    std::filesystem::remove(path);
+    CDisplayCableListOperation::Operate(CIDB_Obj::Get());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(boxes, std::vector<std::string>{"Could not open file!"});
+    EXPECT_EQ(starts.size(), 1u);
+}
+
+TEST_F(TextReportTest, FailuresToldAndNothingOpened)
+{
+    Opener(true);
+    struct Row
+    {
+        ServiceResult result;
+        const char* text;
+    };
+    const Row rows[] = {
+        {ServiceResult(6), "Could not save the IDB!\r\n\r\nInsufficient file permission!"},
+        {ServiceResult(7), "Could Not Save the IDB!\r\n\r\nIllegal Filename!"},
+        {ServiceResult(26), "Could not save file!"},
+        {ServiceResult(25), "Could not save file!"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.result);
+        boxes.clear();
+        AnswerBoxes({}, 1);
+        ScriptedReport report(CIDB_Obj::Get(), [&row](const CString&) { return row.result; });
+        report.Display();
+        velk::ui::ClearScripts();
+        EXPECT_EQ(boxes, std::vector<std::string>{row.text});
+    }
+    EXPECT_TRUE(starts.empty());
+
+    // The cable list cannot be made (a folder stands in its place): told, nothing opened.
+    std::filesystem::create_directories(DataFile("cable_list.txt"));
+    boxes.clear();
+    AnswerBoxes({}, 1);
+    CDisplayCableListOperation::Operate(CIDB_Obj::Get());
+    velk::ui::ClearScripts();
+    EXPECT_EQ(boxes, std::vector<std::string>{"Could not save file!"});
+    EXPECT_TRUE(starts.empty());
+}
+
+TEST_F(TextReportTest, ProgressShownOnlyAfterTheDelay)
+{
+    Opener(true);
+    bool shownEarly = true;
+    bool shownLate = false;
+    ScriptedReport report(CIDB_Obj::Get(),
+                          [&](const CString&)
+                          {
+                              Advance(9990, 10);
+                              CTextFileDisplayOperation::ProgressRpt(50, "Saving...");
+                              shownEarly = CProgressDialog::IsShown();
+                              Advance(20, 10);
+                              CTextFileDisplayOperation::ProgressRpt(60, "Saving...");
+                              shownLate = CProgressDialog::IsShown();
+                              return srOK;
+                          });
+    report.Display();
+    EXPECT_FALSE(shownEarly);
+    EXPECT_TRUE(shownLate);
+    EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr) << "gone after the writing";
+    EXPECT_EQ(starts.size(), 1u);
+
+    // A progress report without a dialog is a failed check; the writer goes on.
+    EXPECT_EQ(report.ProgressReport(10, "late"), 0);
+    EXPECT_NE(NewErrors().find("m_progressDialog != NULL"), std::string::npos);
+}
+
+} // namespace
