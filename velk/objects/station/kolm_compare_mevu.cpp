@@ -19,6 +19,7 @@ namespace
 using namespace compare_support;
 
 constexpr const char* kLineEnd = "\r\n";
+constexpr int kRev173 = 173; // the radios' own MCTR hardware records
 
 bool Contains(const CString& text, const char* part)
 {
@@ -861,7 +862,7 @@ void CKolm_Obj::CompareMevuAlarms(CheckIdbRuMap& map, CabinetType idbCab, AlarmP
 
 ServiceResult CKolm_Obj::CompareMevu(int allRadiosExpected, CString& text, CString& info,
                                      DetectedList& detected,
-                                     const CArray<RUS_HW_Info, const RUS_HW_Info&>& /*rusHw*/,
+                                     const CArray<RUS_HW_Info, const RUS_HW_Info&>& rusHw,
                                      IdbUnitList& idbUnits, const AlarmPortConfiguration& alarmCaps)
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::CompareMevu()");
@@ -895,6 +896,8 @@ ServiceResult CKolm_Obj::CompareMevu(int allRadiosExpected, CString& text, CStri
     CompareMevuSCU(map, idbCab, detCab, text, info);
     CompareMevuRUsByCount(map, text, info);
     CompareMevuAlarms(map, idbCab, cfg, info);
+    if (m_pApp->GetStructRev() >= kRev173)
+        text += TestRUS_HW_Info(rusHw);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srIncompatible);
     info += "\r\n\r\n" + notes;

@@ -317,6 +317,19 @@ public:
     // The IDB in memory against the check file (states 2, 4 and 5): 29 with the differences and the
     // release advice, 30 with its text; the comparison's result.
     ServiceResult CheckIDBVersion(CString& advice, CString& differences, CIDB_Obj* idb, const CString& path);
+    // ---- What the configuration database says of the IDB (kolm_idb_type.cpp) ----
+    // With `againstDatabase` the IDB type (appended to `type`) and, for a standard IDB, the version
+    // check against "check.cfg" in the data-files folder; then, unless the database cannot build it at
+    // all, the transmission check. 0 or 30 when consistent, 29 with the texts, or the version check's
+    // result.
+    ServiceResult GetCheckIDBInfo(CString& type, CString& advice, CString& differences, bool againstDatabase);
+    // Appends "Standard IDB", "Expert IDB" or "Not supported (by Velk) IDB": whether the configuration
+    // database builds the IDB's configuration (into `checkFile`) in standard mode, only in expert mode,
+    // or not at all.
+    void CheckIDBType(CString& type, CIDB_Obj* idb, const CString& checkFile);
+    // A DUG main unit (revision 176 on) whose sector with a mixed-mode MCTR and internal RBB cascading
+    // has a radio on a first data port: 1 expert, 0 not, -1 when it cannot be told.
+    int isExpertModeforMixedmode();
     // The release number of a release text ("R12_3" gives 12): its first character dropped, the digits
     // that follow; 0 when none do.
     static int ReleaseNumber(const CString& release);
@@ -405,6 +418,9 @@ public:
     static void CompareMevuRUsByCount(CheckIdbRuMap& map, CString& text, CString& info);
     static void CompareMevuAlarms(CheckIdbRuMap& map, CabinetType idbCab, AlarmPortConfiguration& cfg,
                                   CString& info);
+    // The IDB's MCTRs against the radios' own hardware records (kolm_rus_hw.cpp): "Warning *  " lines for
+    // an MCTR count, a power or a TRX count the hardware cannot take.
+    CString TestRUS_HW_Info(const CArray<RUS_HW_Info, const RUS_HW_Info&>& rusHw);
     void ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int radioKind, CheckIdbRuMap& map);
     void ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, CabinetType detCab, int radioKind,
                                           CheckIdbRuMap& map, const AlarmPortConfiguration& alarmCaps);
