@@ -12,6 +12,15 @@ namespace
 IdbStationChecks StationObjectChecks()
 {
     IdbStationChecks checks;
+    // Mode 1 checks against what the configuration database builds; mode 0 only the transmission.
+    checks.checkIdbInfo = [](int mode, CString& type, CString& result, CString& details)
+    {
+        CKolm_Obj* station = CKolm_Obj::Get();
+        const ServiceResult answer =
+            station != nullptr ? station->GetCheckIDBInfo(type, result, details, mode != 0) : srUndefined;
+        (void)facade::NoErrorPending();
+        return answer;
+    };
     checks.checkIndependent = [](CString& text)
     {
         CKolm_Obj* station = CKolm_Obj::Get();

@@ -1,5 +1,6 @@
 // The station object's IDB checks as the IDB operations use them: the station object's own where it
-// offers them (the independent checks, the key attributes); the others "not checked" until it does.
+// offers them (the IDB type, the independent checks, the hardware comparison, the key attributes); the
+// others "not checked" until it does.
 #pragma once
 
 #include "general/general.h"

@@ -8,10 +8,13 @@
 #include "velk/operation/idb/idb_station_checks.h"
 #include "velk/operation/idb/read_idb_operation.h"
 
+#include "outside/configure/configure.h"
+
 #include <QMessageBox>
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -75,7 +78,9 @@ TEST_F(ReadIdbTest, AReadNamesTheWindowAndAnOverwriteNeedsAYes)
     const std::string name = CString(identity.name).Trim().GetString();
     ASSERT_FALSE(name.empty());
     EXPECT_EQ(frame.titles, std::vector<std::string>{name}) << "the station's identity, trimmed";
-    EXPECT_EQ(frame.states, std::vector<std::string>{"0 "});
+    // The station's IDB is none the configuration database builds (not supported): the check's note.
+    EXPECT_EQ(frame.states, std::vector<std::string>{
+                                "2 IDB inconsistencies were found. Please run Check IDB to verify your IDB"});
     EXPECT_EQ(CReadIDB_Operation::Get(), nullptr);
     EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
     EXPECT_EQ(Idb()->GetIDB_OperState(), 2);
@@ -171,6 +176,35 @@ TEST_F(ReadIdbTest, TheOperationsCompareTheHardwareThroughTheStationObject)
         EXPECT_EQ(textB, information) << "text B the lines that agree and the notes";
         EXPECT_TRUE(direct == srIDB_NotConforming || direct == ServiceResult(30)) << int(direct);
         EXPECT_FALSE(information.IsEmpty()) << "the lines that agree";
+    }
+}
+
+// Mode 1 checks the IDB against what the configuration database builds for it (its type told, the
+// check file written to the data folder); mode 0 runs the transmission check alone.
+TEST_F(ReadIdbTest, TheIdbTypeIsCheckedThroughTheStationObject)
+{
+    Connect();
+    Boxes(1);
+    CReadIDB_Operation::Operate(Idb());
+    velk::ui::ClearScripts();
+    ASSERT_EQ(State(), 5);
+    const IdbStationChecks& checks = GetIdbStationChecks();
+    ASSERT_TRUE(checks.checkIdbInfo);
+    const std::filesystem::path checkFile = std::filesystem::path(GetVelkDataFilesPath()) / "check.cfg";
+    for (int mode : {1, 0})
+    {
+        SCOPED_TRACE(mode);
+        std::filesystem::remove(checkFile);
+        CString type, advice, differences;
+        const ServiceResult direct = CKolm_Obj::Get()->GetCheckIDBInfo(type, advice, differences, mode == 1);
+        std::filesystem::remove(checkFile);
+        CString rowType, result, details;
+        EXPECT_EQ(checks.checkIdbInfo(mode, rowType, result, details), direct);
+        EXPECT_EQ(rowType, type);
+        EXPECT_EQ(result, advice);
+        EXPECT_EQ(details, differences);
+        EXPECT_EQ(rowType.IsEmpty(), mode == 0) << rowType.str();
+        EXPECT_EQ(std::filesystem::exists(checkFile), mode == 1 && rowType != "Not supported (by Velk) IDB");
     }
 }
 
