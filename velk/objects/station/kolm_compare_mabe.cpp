@@ -101,15 +101,14 @@ void CKolm_Obj::GetIDBNoOfTMA(int& total, int& externallyPowered)
         const int n = m_pObjectManager->GetNoOfRU(FuncType(funcType));
         for (int i = 0; i < n; ++i)
         {
-            CRU_Obj* object = funcType == 20 ? static_cast<CRU_Obj*>(m_pObjectManager->GetALNA_A_Obj(i))
-                                             : static_cast<CRU_Obj*>(m_pObjectManager->GetALNA_B_Obj(i));
+            CALNA_Obj* object = funcType == 20 ? static_cast<CALNA_Obj*>(m_pObjectManager->GetALNA_A_Obj(i))
+                                               : static_cast<CALNA_Obj*>(m_pObjectManager->GetALNA_B_Obj(i));
             if (object == nullptr)
                 continue;
             ++total;
             // The TMA type of the object's own function; a failed read counts it as not powered apart.
             int tmaType = 0;
-            const ServiceResult read =
-                m_pApp->GetTMA_Type(FuncType(funcType), BYTE(object->GetIndex()), tmaType);
+            const ServiceResult read = object->GetTMA_Type(tmaType);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
             if (read == srOK && tmaType == 4)

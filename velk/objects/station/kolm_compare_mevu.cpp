@@ -7,6 +7,7 @@
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/station/compare_support.h"
+#include "velk/objects/units/alna.h"
 #include "velk/objects/units/ru.h"
 
 #include <algorithm>
@@ -206,8 +207,8 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
                 continue;
             category = "TMA";
             int tmaType = 0;
-            const ServiceResult read =
-                m_pApp->GetTMA_Type(funcs[0].funcType, BYTE(object->GetIndex()), tmaType);
+            auto* const alna = dynamic_cast<CALNA_Obj*>(object);
+            const ServiceResult read = alna != nullptr ? alna->GetTMA_Type(tmaType) : srError;
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
             record.kind = read == srOK && tmaType == 4 ? ckTMA_ExtPowered : ckTMA;

@@ -1,62 +1,560 @@
 #include "alna.h"
 
+#include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
-void FindTMA_Port(CApp& app, FuncType funcType, int instance, int& port, int& cmInstance)
+namespace
 {
-    VELK_TRACE_FUNCTION("FindTMA_Port()");
-    port = 0;
-    cmInstance = 0;
+
+constexpr int kExternallyPowered = 4;
+constexpr int kTypeUnknown = 5;
+constexpr FuncType kTransceiver = FuncType(1);
+constexpr FuncType kBesideTma = FuncType(137);
+constexpr FuncType kMCTR = FuncType(153);
+// The structure revisions from which the IDB holds the TX delay, the TMA type and the supply voltage.
+constexpr StructRev kFirstWithTxDelay = 44;
+constexpr StructRev kFirstWithTmaType = 64;
+constexpr StructRev kFirstWithVoltage = 181;
+
+// A delay in ns as the station keeps it, in steps of 375/104 ns.
+unsigned DelayRaw(WORD ns)
+{
+    return static_cast<unsigned>(ns * 104.0 / 375.0 + 0.5) & 0xFFFF;
+}
+
+void Add16(CByteArray& value, unsigned raw)
+{
+    value.Add(static_cast<BYTE>((raw >> 8) & 0xFF));
+    value.Add(static_cast<BYTE>(raw & 0xFF));
+}
+
+// The gain in steps of 3/256 dB, half away from zero, kept to what 16 bits hold.
+unsigned GainRaw(float dB)
+{
+    const long steps = std::clamp(std::lround(double(dB) * 256.0 / 3.0), -32768L, 32767L);
+    return static_cast<unsigned>(steps) & 0xFFFF;
+}
+
+CString Nanoseconds(WORD delay)
+{
+    CString text;
+    text.Format("%i ns", int(delay));
+    return text;
+}
+
+CString Milliamperes(short current)
+{
+    CString text;
+    text.Format("%i mA", int(current));
+    return text;
+}
+
+CString Decibels(float gain)
+{
+    CString text;
+    text.Format("%.3f dB", double(gain));
+    return text;
+}
+
+CString Megahertz(double frequency)
+{
+    CString text;
+    text.Format("%.1f MHz", frequency);
+    return text;
+}
+
+CString TmaTypeText(int tmaType)
+{
+    return g_TMA_ParameterTypeConvTableObj.ID_ToText(tmaType, CT_PLAIN_LOOKUP);
+}
+
+} // namespace
+
+BYTE CALNA_Obj::Unit() const
+{
+    return CApp::IntToBYTE(m_index);
+}
+
+ServiceResult CALNA_Obj::GetALNA_Delay(WORD& delay)
+{
+    VELK_TRACE_FUNCTION("CALNA_Obj::GetALNA_Delay()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    VELK_RETURN(m_pApp->GetDelay(m_alnaType, Unit(), delay));
+}
+
+ServiceResult CALNA_Obj::GetALNA_TX_Delay(WORD& delay)
+{
+    VELK_TRACE_FUNCTION("CALNA_Obj::GetALNA_TX_Delay()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    VELK_RETURN(m_pApp->GetALNA_TX_Delay(m_alnaType, Unit(), delay));
+}
+
+ServiceResult CALNA_Obj::GetALNA_Gain(CByteArray& prefix, float& gain)
+{
+    VELK_TRACE_FUNCTION("CALNA_Obj::GetALNA_Gain()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    VELK_RETURN(m_pApp->GetALNA_Gain(m_alnaType, Unit(), prefix, gain));
+}
+
+ServiceResult CALNA_Obj::GetALNA_ARFCN_Info(short& count, short& first)
+{
+    VELK_TRACE_FUNCTION("CALNA_Obj::GetALNA_ARFCN_Info()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    VELK_RETURN(m_pApp->GetALNA_ARFCN_Info(m_alnaType, Unit(), count, first));
+}
+
+ServiceResult CALNA_Obj::GetALNA_SUP_Limits(short& low, short& high, short& value3, short& value4)
+{
+    VELK_TRACE_FUNCTION("CALNA_Obj::GetALNA_SUP_Limits()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    VELK_RETURN(m_pApp->GetALNA_SUP_Limits(m_alnaType, Unit(), low, high, value3, value4));
+}
+
+ServiceResult CALNA_Obj::GetTMA_Type(int& tmaType)
+{
+    VELK_TRACE_FUNCTION("CALNA_Obj::GetTMA_Type()");
+    tmaType = kTypeUnknown;
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    VELK_RETURN(m_pApp->GetTMA_Type(m_alnaType, Unit(), tmaType));
+}
+
+ServiceResult CALNA_Obj::SetALNA_Parameters(WORD rxDelay, WORD txDelay, const CByteArray& gainPrefix,
+                                            float gain, short count, short first, short low, short high,
+                                            short value3, short value4, int tmaType)
+{
+    VELK_TRACE_FUNCTION("CALNA_Obj::SetALNA_Parameters()");
+    CIDB_Obj* const idb = CIDB_Obj::Get();
+    if (!VELK_CHECK(m_pApp != NULL && idb != NULL))
+        VELK_ERROR_RETURN(srError);
+    const StructRev revision = idb->GetStructRev();
+    const int state = idb->GetVelk_State();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+    CArray<RU_PassiveData, const RU_PassiveData&> parameters;
+    const auto add = [&](const char* id, const CByteArray& value)
+    {
+        RU_PassiveData entry;
+        entry.funcType = m_alnaType;
+        entry.instance = Unit();
+        CApp::GetParameterID(id, entry.parameterId);
+        entry.data.Copy(value);
+        parameters.Add(entry);
+    };
+    CByteArray limits;
+    for (const short limit : {low, high, value3, value4})
+        Add16(limits, WORD(limit));
+    CByteArray type;
+    type.Add(static_cast<BYTE>(tmaType & 0xFF));
+    if (state == 5)
+    {
+        if (tmaType != kExternallyPowered)
+            add("RX0005", limits);
+        // The capability by which the station takes the TMA type while in service.
+        const int capability = tmaType == 0 || tmaType == 1   ? 7
+                               : tmaType == 2 || tmaType == 3 ? 19
+                               : tmaType == 4                 ? 21
+                                                              : -1;
+        if (revision >= kFirstWithTmaType && capability >= 0 && StationHas(capability))
+            add("RX0007", type);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(srError);
+    }
+    else
+    {
+        CByteArray value;
+        Add16(value, DelayRaw(rxDelay));
+        add("RX0001", value);
+        value.Copy(gainPrefix);
+        Add16(value, GainRaw(gain));
+        add("RX0003", value);
+        value.RemoveAll();
+        Add16(value, WORD(count));
+        Add16(value, WORD(first));
+        add("RX0004", value);
+        if (tmaType != kExternallyPowered)
+            add("RX0005", limits);
+        if (revision >= kFirstWithTxDelay)
+        {
+            value.RemoveAll();
+            Add16(value, DelayRaw(txDelay));
+            add("RX0006", value);
+        }
+        if (revision >= kFirstWithTmaType)
+            add("RX0007", type);
+    }
+    VELK_RETURN(m_pApp->SetKolm_Parameters(parameters));
+}
+
+bool CALNA_Obj::RX_FrequencyRange(int band, WORD first, WORD count, double& low, double& high)
+{
+    const int n = first;
+    const int m = n + int(count) - 1;
+    // The band's ARFCN rule: valid when the range lies in it, frequency of ARFCN x = base + (x - offset) / 5.
+    bool valid = false;
+    double base = 0;
+    int offset = 0;
+    switch (band)
+    {
+    case 0:
+    case 8:
+        if (n <= 124)
+        {
+            valid = true;
+            base = 890;
+        }
+        else if (n >= 975 && n <= 1023)
+        {
+            valid = true;
+            base = 890;
+            offset = 1024;
+        }
+        break;
+    case 1:
+        valid = n >= 512 && m <= 885;
+        base = 1710.2;
+        offset = 512;
+        break;
+    case 2:
+        valid = n >= 512 && m <= 810;
+        base = 1850.2;
+        offset = 512;
+        break;
+    case 4:
+        valid = n >= 259 && m <= 293;
+        base = 450.6;
+        offset = 259;
+        break;
+    case 16:
+        valid = n >= 128 && m <= 251;
+        base = 824.2;
+        offset = 128;
+        break;
+    default:
+        return false;
+    }
+    low = valid ? base + (n - offset) / 5.0 : 0.0;
+    high = valid ? base + (m - offset) / 5.0 : 0.0;
+    return true;
+}
+
+bool CALNA_Obj::FindTMA_Port(CString& portName, int& cmNumber)
+{
+    VELK_TRACE_FUNCTION("CALNA_Obj::FindTMA_Port()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
     CArray<FuncId, FuncId> trxs;
     CArray<FuncId, FuncId> prepared;
-    if (app.GetFuncs(FuncType(1), 3, trxs, "") != srOK || !facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    if (app.GetFuncs(FuncType(1), 2, prepared, "") != srOK || !facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
+    if (m_pApp->GetFuncs(kTransceiver, 3, trxs, "") != srOK || !facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    if (m_pApp->GetFuncs(kTransceiver, 2, prepared, "") != srOK || !facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
     trxs.Append(prepared);
     for (BYTE way = 1; way <= 3; ++way)
         for (INT_PTR t = 0; t < trxs.GetSize(); ++t)
         {
             CArray<FuncId, FuncId> units;
-            const ServiceResult result = app.GetDependencyWay(FuncType(1), trxs[t].instance, way, units);
+            const ServiceResult result = m_pApp->GetDependencyWay(kTransceiver, trxs[t].instance, way, units);
             if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN();
+                VELK_FAILURE_RETURN(false);
             if (result != srOK)
                 continue;
             bool found = false;
             for (INT_PTR u = 0; u < units.GetSize() && !found; ++u)
-                found = units[u].funcType == funcType && units[u].instance == instance;
+                found = units[u].funcType == m_alnaType && units[u].instance == m_index;
             if (!found)
                 continue;
-            CString portName;
             int cm = 0;
-            app.GetTMAPortInfo(FuncType(1), trxs[t].instance, funcType, instance, portName, cm);
+            m_pApp->GetTMAPortInfo(kTransceiver, trxs[t].instance, m_alnaType, m_index, portName, cm);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(false);
+            cmNumber = cm;
+            VELK_RETURN(true);
+        }
+    VELK_RETURN(false);
+}
+
+void CALNA_Obj::GetTMAPortInfo(int& port, int& cmNumber)
+{
+    VELK_TRACE_FUNCTION("CALNA_Obj::GetTMAPortInfo()");
+    port = 0;
+    cmNumber = 0;
+    CString name;
+    int cm = 0;
+    if (!FindTMA_Port(name, cm))
+        VELK_RETURN();
+    cmNumber = cm;
+    if (name.Find("TMA") >= 0)
+    {
+        // The number at the start of the name from its fourth character on.
+        int number = 0;
+        for (int c = 3; c < name.GetLength() && std::isdigit(static_cast<unsigned char>(name[c])); ++c)
+            number = number * 10 + (name[c] - '0');
+        port = number;
+    }
+    VELK_RETURN();
+}
+
+void CALNA_Obj::CollectRX_WayUnits(CApp& app, FuncType funcType, int instance,
+                                   const CArray<FuncId, FuncId>& mainUnits, CArray<FuncId, FuncId>& units)
+{
+    VELK_TRACE_FUNCTION("CALNA_Obj::CollectRX_WayUnits()");
+    for (BYTE way = 2; way <= 3; ++way)
+        for (INT_PTR m = 0; m < mainUnits.GetSize(); ++m)
+        {
+            CArray<FuncId, FuncId> path;
+            const ServiceResult result =
+                app.GetDependencyWay(mainUnits[m].funcType, mainUnits[m].instance, way, path);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
-            cmInstance = cm;
-            const int at = portName.Find("TMA");
-            if (at >= 0)
+            if (result != srOK)
+                continue;
+            INT_PTR at = -1;
+            for (INT_PTR k = 0; k < path.GetSize() && at < 0; ++k)
+                if (path[k].funcType == funcType && path[k].instance == instance)
+                    at = k;
+            if (at < 0)
+                continue;
+            // Two entries before the unit, or the whole way when it stands nearer its start.
+            for (INT_PTR k = std::max<INT_PTR>(at - 2, 0); k < path.GetSize(); ++k)
             {
-                // The number at the start of the name from its fourth character on.
-                int number = 0;
-                for (int c = 3;
-                     c < portName.GetLength() && std::isdigit(static_cast<unsigned char>(portName[c])); ++c)
-                    number = number * 10 + (portName[c] - '0');
-                port = number;
+                bool held = false;
+                for (INT_PTR u = 0; u < units.GetSize() && !held; ++u)
+                    held = units[u].funcType == path[k].funcType && units[u].instance == path[k].instance;
+                if (!held)
+                    units.Add(path[k]);
             }
-            VELK_RETURN();
         }
     VELK_RETURN();
 }
 
-void CALNA_A_Obj::GetTMAPortInfo(int& port, int& cmInstance)
+int CALNA_Obj::GetTMA_Voltage(bool& nextTo137, int& voltage)
 {
-    FindTMA_Port(*m_pApp, FuncType(20), m_index, port, cmInstance);
+    VELK_TRACE_FUNCTION("CALNA_Obj::GetTMA_Voltage()");
+    int result = -1;
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(result);
+    CArray<FuncId, FuncId> mainUnits;
+    if (m_pApp->GetDependentMainRU(m_alnaType, unsigned(m_index), mainUnits) != srOK ||
+        !facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    CArray<FuncId, FuncId> units;
+    CollectRX_WayUnits(*m_pApp, m_alnaType, m_index, mainUnits, units);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    for (INT_PTR u = 0; u < units.GetSize(); ++u)
+        if (units[u].funcType == kBesideTma)
+        {
+            nextTo137 = true;
+            result = 0;
+        }
+    if (nextTo137)
+        VELK_RETURN(result);
+    for (INT_PTR m = 0; m < mainUnits.GetSize(); ++m)
+    {
+        if (mainUnits[m].funcType != kMCTR)
+            continue;
+        Kolm_MCTR_ReMCPARelation relation;
+        const ServiceResult read = m_pApp->GetMCTR_ReMCPARelation(relation);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(result);
+        // An MCTR the relation has no entry for gives no voltage.
+        const DWORD entries = std::min<DWORD>(relation.number, DWORD(std::size(relation.entry)));
+        if (read != srOK || mainUnits[m].instance >= entries)
+        {
+            result = voltage = -1;
+            continue;
+        }
+        result = voltage =
+            m_pApp->GetRUS_AntennaSystemVoltageConfig(int(relation.entry[mainUnits[m].instance].reInstance));
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(result);
+    }
+    int tmaType = kTypeUnknown;
+    GetTMA_Type(tmaType);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    if (tmaType == kExternallyPowered)
+        result = 0;
+    VELK_RETURN(result);
 }
 
-void CALNA_B_Obj::GetTMAPortInfo(int& port, int& cmInstance)
+void CALNA_Obj::GetInfo(CString& info)
 {
-    FindTMA_Port(*m_pApp, FuncType(21), m_index, port, cmInstance);
+    VELK_TRACE_FUNCTION("CALNA_Obj::GetInfo()");
+    CRU_PassiveObj::GetInfo(info);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (GetKolm_Family(cabinetType) == 0)
+    {
+        CString port;
+        int cm = 0;
+        const bool found = FindTMA_Port(port, cm);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (found && !port.IsEmpty())
+        {
+            CString lines;
+            lines.Format("\r\r\nTMA Port: %s\r\nTMA CM: TMA_CM %i", port.GetString(), cm);
+            info += lines;
+        }
+    }
+    int tmaType = kTypeUnknown;
+    if (GetTMA_Type(tmaType) == srOK && facade::NoErrorPending())
+        info += "\r\n\r\nTMA Type: " + TmaTypeText(tmaType);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    WORD delay = 0;
+    if (GetALNA_TX_Delay(delay) == srOK && facade::NoErrorPending())
+        info += "\r\nTX Group Delay: " + Nanoseconds(delay);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (GetALNA_Delay(delay) == srOK && facade::NoErrorPending())
+        info += "\r\nRX Group Delay: " + Nanoseconds(delay) + "\r\n";
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    CByteArray prefix;
+    float gain = 0;
+    if (GetALNA_Gain(prefix, gain) == srOK && facade::NoErrorPending())
+        info += "Loss: " + Decibels(gain) + "\r\n";
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    short count = 0;
+    short first = 0;
+    if (GetALNA_ARFCN_Info(count, first) == srOK && facade::NoErrorPending())
+    {
+        double low = 0;
+        double high = 0;
+        if (!RX_FrequencyRange(GetFrequency(), WORD(first), WORD(count), low, high))
+        {
+            // The object's own band, not the station's data; reported, and the technician goes on.
+            VELK_DATA_ERROR("Unhandled SystemType");
+            VELK_ERROR_RETURN_RECOVER();
+        }
+        CString lines;
+        lines.Format("RX Frequency Range:\r\n  Low: %.1f MHz\r\n  High: %.1f MHz\r\n", low, high);
+        info += lines;
+    }
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (tmaType == kExternallyPowered)
+        info += "Current Supervision Limits:\r\n  Not applicable for Externally powered TMAs.\r\n";
+    else
+    {
+        short low = 0, high = 0, value3 = 0, value4 = 0;
+        if (GetALNA_SUP_Limits(low, high, value3, value4) == srOK && facade::NoErrorPending())
+        {
+            CString lines;
+            lines.Format("Current Supervision Limits:\r\n  Low: %i mA\r\n  High: %i mA\r\n", int(low),
+                         int(high));
+            info += lines;
+        }
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+    }
+    BYTE mainType = 0;
+    m_pApp->GetRU_Type(FuncType(0), 0, mainType, CString());
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    CIDB_Obj* const idb = CIDB_Obj::Get();
+    const StructRev revision = idb != nullptr ? idb->GetStructRev() : m_pApp->GetStructRev();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (revision >= kFirstWithVoltage && GetKolm_Family(cabinetType) == 1 && mainType == 4)
+    {
+        bool nextTo137 = false;
+        int voltage = -1;
+        const int code = GetTMA_Voltage(nextTo137, voltage);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (code != -1)
+            info += "\r\nRUS Atenna System Voltage:\r\n  " +
+                    g_rusAntennaSystemVoltageConvTableObj.ID_ToText(code, CT_PLAIN_LOOKUP) + " V";
+    }
+    VELK_RETURN();
+}
+
+void CALNA_Obj::GetMacroInfo(CMapStringToString& info)
+{
+    VELK_TRACE_FUNCTION("CALNA_Obj::GetMacroInfo()");
+    CRU_Obj::GetMacroInfo(info);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    CString port;
+    int cm = 0;
+    const bool found = FindTMA_Port(port, cm);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (found && !port.IsEmpty())
+    {
+        info.SetAt("TMA Port", port);
+        CString number;
+        number.Format("TMA_CM %i", cm);
+        info.SetAt("TMA CM", number);
+    }
+    int tmaType = kTypeUnknown;
+    if (GetTMA_Type(tmaType) == srOK && facade::NoErrorPending())
+        info.SetAt("TMA Type", TmaTypeText(tmaType));
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    WORD delay = 0;
+    if (GetALNA_TX_Delay(delay) == srOK && facade::NoErrorPending())
+        info.SetAt("TX Group Delay", Nanoseconds(delay));
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (GetALNA_Delay(delay) == srOK && facade::NoErrorPending())
+        info.SetAt("RX Group Delay", Nanoseconds(delay));
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    CByteArray prefix;
+    float gain = 0;
+    if (GetALNA_Gain(prefix, gain) == srOK && facade::NoErrorPending())
+        info.SetAt("Loss", Decibels(gain));
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    short count = 0;
+    short first = 0;
+    if (GetALNA_ARFCN_Info(count, first) == srOK && facade::NoErrorPending())
+    {
+        double low = 0;
+        double high = 0;
+        if (!RX_FrequencyRange(GetFrequency(), WORD(first), WORD(count), low, high))
+        {
+            // The object's own band, not the station's data; reported, and the technician goes on.
+            VELK_DATA_ERROR("Unhandled SystemType");
+            VELK_ERROR_RETURN_RECOVER();
+        }
+        info.SetAt("RX Frequency Low", Megahertz(low));
+        info.SetAt("RX Frequency High", Megahertz(high));
+    }
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (tmaType == kExternallyPowered)
+        info.SetAt("Current Supervision Limits", "Not applicable for Externally powered TMAs.");
+    else
+    {
+        short low = 0, high = 0, value3 = 0, value4 = 0;
+        if (GetALNA_SUP_Limits(low, high, value3, value4) == srOK && facade::NoErrorPending())
+        {
+            info.SetAt("Current Supervision Limits Low", Milliamperes(low));
+            info.SetAt("Current Supervision Limits High", Milliamperes(high));
+        }
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+    }
+    VELK_RETURN();
 }

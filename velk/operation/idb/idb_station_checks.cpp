@@ -2,6 +2,7 @@
 
 #include "velk/objects/object_call.h"
 #include "velk/objects/station/station_objects.h"
+#include "velk/objects/units/alna.h"
 
 #include <utility>
 
@@ -52,6 +53,17 @@ IdbStationChecks StationObjectChecks()
     {
         CKolm_Obj* station = CKolm_Obj::Get();
         return station != nullptr ? station->GetKeyAttribute(static_cast<Key_Attribute>(number)) : 1;
+    };
+    checks.tmaVoltage = [](CBaseObject* object)
+    {
+        auto* const alna = dynamic_cast<CALNA_Obj*>(object);
+        if (alna == nullptr)
+            return -1;
+        bool nextTo137 = false;
+        int voltage = -1;
+        const int code = alna->GetTMA_Voltage(nextTo137, voltage);
+        (void)facade::NoErrorPending();
+        return code;
     };
     return checks;
 }
