@@ -1,0 +1,7 @@
+// The forward-power cable between a CDU and a transceiver: a cable with a table of its own and the cables'
+// texts.
+#pragma once
+
+#include "unit_class_macros.h"
+
+VELK_CABLE_CLASS(CCDU_TRU_PFWD_CableObj);

@@ -1,0 +1,6 @@
+// The RX B cable from a splitter to a CXU: a cable with a table of its own and the cables' texts.
+#pragma once
+
+#include "unit_class_macros.h"
+
+VELK_CABLE_CLASS(CSPLITTER_CXU_RXB_CableObj);
