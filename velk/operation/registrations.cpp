@@ -15,6 +15,7 @@
 #include "velk/operation/idb/site_data_export_operation.h"
 #include "velk/operation/link/connect_operations.h"
 #include "velk/operation/maintenance/reset_operation.h"
+#include "velk/operation/unit_define_registrations.h"
 
 namespace operation
 {
@@ -56,12 +57,12 @@ const Registrant kConstruction[] = {
     {"CDisplayTEI_Operation", W::kAlways, A::kNone, kTei},
     {"CDisplaySW_InformationOperation", W::kAlways, A::kNone, kSoftware},
     {"CMonitorSelectionDialog", W::kAlways, A::kNone, nullptr},
-    {"CMonitorSetupDialog", W::kAlways, A::kNone, nullptr},
-    {"CDefineHW_Dialog", W::kAlways, A::kNone, nullptr},
+    {"CMonitorSetupDialog", W::kAlways, A::kNone, &CMonitorSetupDialog::InitOperations},
+    {"CDefineHW_Dialog", W::kAlways, A::kNone, &CDefineHW_Dialog::InitOperations},
     {"CDefineAlarmInletsDialog", W::kAlways, A::kNone, nullptr},
-    {"CDefineTMA_Dialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineTMA_Dialog", W::kAlways, A::kNone, &CDefineTMA_Dialog::InitOperations},
     {"CDefineTEI_Dialog", W::kAlways, A::kNone, nullptr},
-    {"CDefineLossDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineLossDialog", W::kAlways, A::kNone, &CDefineLossDialog::InitOperations},
     {"CGetInfo", W::kAlways, A::kNone, nullptr},
     // The link operations.
     {"CConnectKolm_Operation", W::kAlways, A::kZero, &CConnectKolm_Operation::InitOperations},
@@ -78,7 +79,7 @@ const Registrant kConstruction[] = {
     {"CSetSSQIU_Dialog", W::kAlways, A::kNone, nullptr},
     {"CSetMeasReportDialog", W::kAlways, A::kNone, nullptr},
     {"CCalibrateOscillatorDialog", W::kAlways, A::kNone, nullptr},
-    {"CChangeBatteryDialog", W::kAlways, A::kNone, nullptr},
+    {"CChangeBatteryDialog", W::kAlways, A::kNone, &CChangeBatteryDialog::InitOperations},
     {"CCheckBatteryBackupTimeDialog", W::kAlways, A::kNone, nullptr},
     {"CZip_Operation", W::kAlways, A::kNone, nullptr},
     {"CUnzip_Operation", W::kAlways, A::kNone, nullptr},
@@ -110,7 +111,7 @@ const Registrant kUpdate[] = {
     {"CDisplayKolm_SW_DownloadOperation", W::kAlways, A::kNone, kSwDownload},
     {"CDisplaySW_InformationOperation", W::kAlways, A::kNone, kSoftware},
     {"CDisplayStatusOperation::InitTRU_Operations", W::kAlways, A::kNone, kStatusTRU},
-    {"CDefineVSWR_LimitsDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineVSWR_LimitsDialog", W::kAlways, A::kNone, &CDefineVSWR_LimitsDialog::InitOperations},
     {"CSetCDU_PowerSupervisionDialog", W::kAlways, A::kNone, nullptr},
     {"CDisplayAttachedDocumentOperation", W::kAlways, A::kNone, nullptr},
     {"CAttachDocumentOperation", W::kAlways, A::kNone, nullptr},
@@ -128,10 +129,11 @@ const Registrant kUpdate[] = {
     {"CDefineKolm_IdentityDialog", W::kAlways, A::kNone, nullptr},
     {"CMonitorSetupDialog::InitDXU_Operations", W::kAlways, A::kNone, nullptr},
     {"CMonitorSetupDialog::InitTRU_Operations", W::kAlways, A::kNone, nullptr},
-    {"CMonitorSetupDialog::InitALNA_Operations", W::kAlways, A::kNone, nullptr},
-    {"CDefineLossDialog", W::kAlways, A::kNone, nullptr},
+    {"CMonitorSetupDialog::InitALNA_Operations", W::kAlways, A::kNone,
+     &CMonitorSetupDialog::InitALNA_Operations},
+    {"CDefineLossDialog", W::kAlways, A::kNone, &CDefineLossDialog::InitOperations},
     {"CDefineBatteryParametersDialog", W::kAlways, A::kNone, nullptr},
-    {"CChangeBatteryDialog", W::kAlways, A::kNone, nullptr},
+    {"CChangeBatteryDialog", W::kAlways, A::kNone, &CChangeBatteryDialog::InitOperations},
     {"CDefineExtendedCabinetCapabilities", W::kAlways, A::kNone, nullptr},
     {"CDefineBatteryBackupTimeTestDialog", W::kAlways, A::kNone, nullptr},
     {"CDisplayBatteryBackupTimeTestParametersOperation", W::kAlways, A::kNone, kBatteryParameters},

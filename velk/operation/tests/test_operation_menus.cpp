@@ -268,6 +268,7 @@ protected:
     void TearDown() override
     {
         CAntennaSystemObj::DeleteOperFunc(46125, 46124, NoOperation);
+        CAntennaSystemObj::DeleteOperFunc(46084, 46083, NoOperation);
         CAntennaObj::DeleteOperFunc(46125, 46124, NoOperation);
         CVelk_Obj::DeleteOperFunc(59001, 59002, NoOperation);
         CVelk_Obj::DeleteOperFunc(59003, 59002, NoOperation);
@@ -343,15 +344,16 @@ TEST_F(MenuEnableTest, ApplicableDefineCommandsAreThoseSomeObjectOffersEnabledOr
     const auto contains = [](const auto& list, const auto& value)
     { return std::find(list.begin(), list.end(), value) != list.end(); };
 
-    EXPECT_FALSE(manager->IsOperationApplicable(46125));
-    EXPECT_FALSE(contains(ids(), 46125u));
-    EXPECT_FALSE(contains(texts(), std::string("Define &VSWR Limits...")));
+    // The GPS parameters: no object of this station offers them.
+    EXPECT_FALSE(manager->IsOperationApplicable(46084));
+    EXPECT_FALSE(contains(ids(), 46084u));
+    EXPECT_FALSE(contains(texts(), std::string("Define GPS Parameters...")));
     // Offered disabled (no state enables it) is still offered.
-    CAntennaSystemObj::AddOperFunc(46125, 46124, NoOperation, 0, 0, 2, 4);
-    EXPECT_TRUE(manager->IsOperationApplicable(46125));
+    CAntennaSystemObj::AddOperFunc(46084, 46083, NoOperation, 0, 0, 2, 4);
+    EXPECT_TRUE(manager->IsOperationApplicable(46084));
     const std::vector<UINT> offered = ids();
-    EXPECT_TRUE(contains(offered, 46125u));
-    EXPECT_TRUE(contains(texts(), std::string("Define &VSWR Limits...")));
+    EXPECT_TRUE(contains(offered, 46084u));
+    EXPECT_TRUE(contains(texts(), std::string("Define GPS Parameters...")));
     EXPECT_EQ(texts().size(), offered.size());
     // In the define list's order, never its header.
     CArray<UINT> all;

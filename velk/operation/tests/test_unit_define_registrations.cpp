@@ -1,0 +1,153 @@
+// The define, monitor set-up and change-battery entries on the unit objects as the operation manager
+// registers them at its start and on each update, by cabinet type; and what picking one does while
+// its dialog is not in the terminal.
+#include "operation_fixture.h"
+
+#include "velk/objects/object_manager.h"
+#include "velk/objects/station/antenna_system.h"
+#include "velk/objects/units/tx_antenna.h"
+#include "velk/objects/units/unit_classes.h"
+#include "velk/operation/unit_define_registrations.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using operation_test::OperationTest;
+
+class UnitDefineRegistrationsTest : public OperationTest
+{
+protected:
+    // A local IDB of a loss cable, a feeder cable, a plain cable set, an RX link, a TX antenna on a
+    // transceiver, the two ALNAs and a battery, cabinet 0 of the type given; the managers made.
+    COperationManager* Build(int cabinetType)
+    {
+        BuildStation({{0, 0, 'E'},
+                      {7, 0, 'E'},
+                      {57, 0, 'E'},
+                      {27, 0, 'P'},
+                      {22, 0, 'E'},
+                      {114, 0, 'E'},
+                      {20, 0, 'E'},
+                      {21, 0, 'E'},
+                      {13, 0, 'E'},
+                      {132, 0, 'E'}},
+                     2);
+        SetCabinetType(cabinetType);
+        return MakeManagers();
+    }
+    static CBaseObject* Object(int funcType)
+    {
+        CBaseObject* const object = CObjectManager::Get()->GetRU_Obj(FuncType(funcType), 0);
+        EXPECT_NE(object, nullptr) << funcType;
+        return object;
+    }
+    // The object's entries from the passive units' "&Define" header on: name id, and E/D for enabled or
+    // not in the current state.
+    static std::string Entries(CBaseObject* object)
+    {
+        std::string shown;
+        if (object == nullptr)
+            return shown;
+        for (int i = 0; i < object->GetNoOfOperations(); ++i)
+        {
+            const UINT id = object->GetOperationNameID(i);
+            if (id != 46127 && id != 46091 && id != 46307 && id != 46074 && id != 46066 && id != 46225 &&
+                id != 46020)
+                continue;
+            shown += std::to_string(id) + (object->IsOperationEnabled(i) ? "E " : "D ");
+        }
+        return shown;
+    }
+};
+
+// In the local IDB: every passive unit has the "&Define" popup with the hardware information; the loss
+// cables add the loss to it (after their status entry), every one of them, expected or not; a plain
+// cable has only the passive units' entries. Two updates leave each entry once.
+TEST_F(UnitDefineRegistrationsTest, TheDefineEntriesOfALocalIdb)
+{
+    COperationManager* const manager = Build(9);
+    manager->Update();
+    manager->Update();
+    EXPECT_EQ(Entries(Object(57)), "46127E 46091E 46307D 46074E ");
+    EXPECT_EQ(Entries(Object(27)), "46127E 46091E 46074E ");
+    EXPECT_EQ(Entries(Object(114)), "46127E 46091E 46307D 46074E ");
+    EXPECT_EQ(Entries(Object(132)), "46127E 46091E ");
+    EXPECT_EQ(Entries(Object(22)), "46127E 46091E 46307D ");
+    EXPECT_EQ(Entries(Object(13)), "46127E 46091E 46307D 46020D ");
+    EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_A_Obj(0)), "46127E 46091E 46307D 46066E 46225D ");
+    EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_B_Obj(0)), "46127E 46091E 46307D 46066E 46225D ");
+    // The leaf tables hold no header of their own.
+    for (const COperationTable* table : {&CHLOUT_HLIN_CableObj::OperTable(), &CFeederCableObj::OperTable(),
+                                         &CASU_CDU_RX_Obj::OperTable(), &CALNA_A_Obj::OperTable()})
+        EXPECT_FALSE(table->HoldsName(46127)) << table->ClassName();
+    delete manager;
+}
+
+// Connected, the loss is disabled and the hardware information only for an expected unit; a battery
+// that cannot be switched (cabinet type 12) has no change-battery entry.
+TEST_F(UnitDefineRegistrationsTest, ConnectedAndABatteryThatCannotBeSwitched)
+{
+    COperationManager* const manager = Build(12);
+    manager->Update();
+    manager->Update();
+    EXPECT_EQ(Entries(Object(13)), "46127E 46091E 46307D ");
+    SetState(5);
+    EXPECT_EQ(Entries(Object(57)), "46127E 46091E 46307E 46074D ");
+    EXPECT_EQ(Entries(Object(27)), "46127E 46091D 46074D ");
+    EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_A_Obj(0)), "46127E 46091E 46307E 46066E 46225E ");
+    SetState(2);
+    delete manager;
+}
+
+// Cabinet type 41 has no loss entries; the newer series no TMA monitor.
+TEST_F(UnitDefineRegistrationsTest, CabinetType41AndTheNewerSeries)
+{
+    for (const int cabinetType : {41, 48})
+    {
+        SCOPED_TRACE(cabinetType);
+        COperationManager* const manager = Build(cabinetType);
+        manager->Update();
+        EXPECT_EQ(Entries(Object(57)),
+                  cabinetType == 41 ? "46127E 46091E 46307D " : "46127E 46091E 46307D 46074E ");
+        EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_A_Obj(0)),
+                  cabinetType == 41 ? "46127E 46091E 46307D 46066E 46225D " : "46127E 46091E 46307D 46066E ");
+        delete manager;
+        delete CObjectManager::Get();
+    }
+}
+
+// The VSWR limits on the TX antennas and antenna systems, none for the cabinet types without them.
+TEST_F(UnitDefineRegistrationsTest, TheVswrEntry)
+{
+    for (const int cabinetType : {9, 41, 5, 62})
+    {
+        SCOPED_TRACE(cabinetType);
+        Build(cabinetType);
+        CDefineVSWR_LimitsDialog::InitOperations(0);
+        CDefineVSWR_LimitsDialog::InitOperations(0);
+        const int expected = cabinetType == 9 ? 1 : 0;
+        int found = 0;
+        for (const COperationTable* table : std::initializer_list<const COperationTable*>{
+                 &CTX_AntennaObj::OperTable(), &CAntennaSystemObj::OperTable()})
+            for (int i = 0; i < table->OwnCount(); ++i)
+                found += table->Own(i).nameID == 46125 ? 1 : 0;
+        EXPECT_EQ(found, 2 * expected);
+        delete COperationManager::Get();
+        delete CObjectManager::Get();
+    }
+}
+
+// Picking an entry whose dialog the terminal lacks tells the technician and notes the dialog.
+TEST_F(UnitDefineRegistrationsTest, AnEntryWithoutItsDialog)
+{
+    Build(9);
+    AnswerBoxes({IDOK}, 1);
+    CDefineLossDialog::Operate(Object(57));
+    EXPECT_EQ(boxes, std::vector<std::string>{"This function is not available for this configuration"});
+    delete COperationManager::Get();
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include "velk/operation/unit_define_registrations.h"
+
+#include "velk/objects/object_call.h"
+#include "velk/objects/station/antenna_system.h"
+#include "velk/objects/units/alna.h"
+#include "velk/objects/units/tx_antenna.h"
+#include "velk/objects/units/unit_classes.h"
+#include "velk/operation/operation_support.h"
+
+#include "general/trace.h"
+#include "general/user_info.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace
+{
+
+enum : UINT
+{
+    kDefineHeader = 46127,
+    kDefineHeaderFooter = 46126,
+    kHardwareInfo = 46091,
+    kHardwareInfoFooter = 46090,
+    kLoss = 46074,
+    kLossFooter = 46073,
+    kTma = 46066,
+    kTmaFooter = 46065,
+    kVswr = 46125,
+    kVswrFooter = 46124,
+    kMonitor = 46225,
+    kMonitorFooter = 46224,
+    kChangeBattery = 46020,
+    kChangeBatteryFooter = 46019,
+};
+
+constexpr UINT kConnected = 16;
+constexpr UINT kLocalOrConnected = 18;
+constexpr UINT kLocal = 2;
+constexpr int kPopupEntry = 2;
+constexpr int kDefinePopup = 4;
+
+bool IsOneOf(CabinetType type, std::initializer_list<int> types)
+{
+    return std::find(types.begin(), types.end(), int(type)) != types.end();
+}
+
+// The "&Define" header on the class unless its table or a base's holds one, then the entry.
+template <class Class>
+void AddDefineEntry(UINT nameID, UINT footerID, OperFunc callback, UINT enabledMask, UINT expectedMask)
+{
+    if (!Class::FindPopupHeader(kDefineHeader))
+        Class::AddPopupHeader(kDefineHeader, kDefineHeaderFooter, kDefinePopup);
+    Class::AddOperFunc(nameID, footerID, callback, enabledMask, expectedMask, kPopupEntry, kDefinePopup);
+}
+
+} // namespace
+
+void DialogNotAvailable(const char* dialog)
+{
+    StoreError(TRACE_MESSAGE, VELK_SOURCE_FILE, __LINE__,
+               BuildString("%s is not available in this terminal", dialog));
+    DisplayUserInfo("This function is not available for this configuration", MB_ICONINFORMATION);
+}
+
+// ---- Hardware information ----
+
+void CDefineHW_Dialog::InitOperations(int)
+{
+    CRU_PassiveObj::DeleteOperFunc(kHardwareInfo, kHardwareInfoFooter, &Operate);
+    AddDefineEntry<CRU_PassiveObj>(kHardwareInfo, kHardwareInfoFooter, &Operate, kLocalOrConnected,
+                                   kConnected);
+}
+
+void CDefineHW_Dialog::Operate(CBaseObject*)
+{
+    DialogNotAvailable("The hardware information dialog");
+}
+
+// ---- Loss ----
+
+// The loss cables in their registration order, then the feeder and the RX links, which take the entry
+// the same way.
+template <class... Classes> void ReplaceLossEntry(bool add)
+{
+    (Classes::DeleteOperFunc(kLoss, kLossFooter, &CDefineLossDialog::Operate), ...);
+    if (add)
+        (AddDefineEntry<Classes>(kLoss, kLossFooter, &CDefineLossDialog::Operate, kLocal, 0), ...);
+}
+
+void CDefineLossDialog::InitOperations(int)
+{
+    ReplaceLossEntry<CHLOUT_HLIN_CableObj, CCAB_CAB_HLIO_CableObj, CFeederCableObj, CCAB_HLOUT_CableObj,
+                     CCAB_HLIN_CableObj, CRRU_RXBP_CableObj, CFeederObj, CASU_CDU_RX_Obj>(
+        int(MainCabinetType()) != 41);
+}
+
+void CDefineLossDialog::Operate(CBaseObject*)
+{
+    DialogNotAvailable("The loss dialog");
+}
+
+// ---- ALNA/TMA ----
+
+void CDefineTMA_Dialog::InitOperations(int)
+{
+    AddDefineEntry<CALNA_A_Obj>(kTma, kTmaFooter, &Operate, kLocalOrConnected, 0);
+    AddDefineEntry<CALNA_B_Obj>(kTma, kTmaFooter, &Operate, kLocalOrConnected, 0);
+}
+
+void CDefineTMA_Dialog::Operate(CBaseObject*)
+{
+    DialogNotAvailable("The ALNA/TMA dialog");
+}
+
+// ---- VSWR limits ----
+
+void CDefineVSWR_LimitsDialog::InitOperations(int)
+{
+    CTX_AntennaObj::DeleteOperFunc(kVswr, kVswrFooter, &Operate);
+    CAntennaSystemObj::DeleteOperFunc(kVswr, kVswrFooter, &Operate);
+    // The cabinet types whose antennas hold no VSWR limits of their own.
+    if (IsOneOf(MainCabinetType(), {5,  6,  7,  12, 15, 16, 32, 33, 34, 35, 38, 41,
+                                    42, 43, 44, 45, 46, 47, 50, 54, 55, 58, 60, 62}))
+        return;
+    AddDefineEntry<CTX_AntennaObj>(kVswr, kVswrFooter, &Operate, kLocalOrConnected, kConnected);
+    AddDefineEntry<CAntennaSystemObj>(kVswr, kVswrFooter, &Operate, kLocalOrConnected, 0);
+}
+
+void CDefineVSWR_LimitsDialog::Operate(CBaseObject*)
+{
+    DialogNotAvailable("The VSWR limits dialog");
+}
+
+// ---- Monitor set-up ----
+
+void CMonitorSetupDialog::InitOperations(int)
+{
+    CALNA_A_Obj::AddOperFunc(kMonitor, kMonitorFooter, &Operate, kConnected, kConnected, 0, 0);
+    CALNA_B_Obj::AddOperFunc(kMonitor, kMonitorFooter, &Operate, kConnected, kConnected, 0, 0);
+}
+
+void CMonitorSetupDialog::InitALNA_Operations(int)
+{
+    CALNA_A_Obj::DeleteOperFunc(kMonitor, kMonitorFooter, &Operate);
+    CALNA_B_Obj::DeleteOperFunc(kMonitor, kMonitorFooter, &Operate);
+    // The TMA monitors belong to the older series.
+    if (GetKolm_Family(MainCabinetType()) != 0)
+        return;
+    CALNA_A_Obj::AddOperFunc(kMonitor, kMonitorFooter, &Operate, kConnected, kConnected, 0, 0);
+    CALNA_B_Obj::AddOperFunc(kMonitor, kMonitorFooter, &Operate, kConnected, kConnected, 0, 0);
+}
+
+void CMonitorSetupDialog::Operate(CBaseObject*)
+{
+    DialogNotAvailable("The monitor set-up dialog");
+}
+
+// ---- Change battery ----
+
+void CChangeBatteryDialog::InitOperations(int)
+{
+    CBatteryObj::DeleteOperFunc(kChangeBattery, kChangeBatteryFooter, &Operate);
+    if (IsOneOf(MainCabinetType(), {9, 11, 13, 14, 18, 19, 36, 37, 39, 40, 43, 44, 45, 46}))
+        CBatteryObj::AddOperFunc(kChangeBattery, kChangeBatteryFooter, &Operate, kConnected, kConnected, 0,
+                                 0);
+}
+
+void CChangeBatteryDialog::Operate(CBaseObject*)
+{
+    DialogNotAvailable("The change battery dialog");
+}
