@@ -5,6 +5,7 @@
 
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
+#include "velk/objects/units/antenna.h"
 #include "velk/objects/units/radio_objects.h"
 
 #include "general/general_log.h"
@@ -120,7 +121,11 @@ int CIDB_Obj::GetRUS_Sector(int instance)
             FuncId antenna{};
             if (!LastAntenna(units, antenna))
                 continue;
-            sector = GetSector(kAntenna, antenna.instance);
+            // The antenna's own sector: an antenna has no ways to read one from.
+            CAntennaObj* const object = m_pObjectManager->GetAntennaObj(antenna.instance);
+            if (object == nullptr)
+                continue;
+            sector = object->GetSector();
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN(sector);
             break;

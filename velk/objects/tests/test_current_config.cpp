@@ -15,9 +15,6 @@
 #include <iterator>
 #include <map>
 
-// The station's chain records name their parts "slots", which the user-interface library defines away.
-#undef slots
-
 namespace
 {
 
@@ -32,23 +29,6 @@ protected:
     {
         CIDB_Obj::LoadInterCabinetCables((folder / "none.txt").c_str());
         CurrentConfigStationTest::TearDown();
-    }
-
-    // Two cabinets of type 3, a main unit, two antennas in antenna systems A and B, an inter-cabinet
-    // cable; sector 0 with two radio configurations, sector 1 marked without one, sector 2 with a code
-    // that allows no antenna.
-    ConfigStation OlderFamily()
-    {
-        ConfigStation station;
-        station.rev = oms_kolm_struct_rev_11_6;
-        station.cabinetTypes = {3, 3};
-        station.powerSystem = 2;
-        station.units = {{0, 0, "DXU 21"}, {47, 0}, {47, 1}, {69, 0, "CAB EXT"}};
-        station.antennaSystems = {{0, 'A'}, {1, 'B'}};
-        station.sectors[0][0] = Code("A18_2.2");
-        station.sectors[0][1] = Code("C+18_2.4/1");
-        station.sectors[1][0] = 6007;
-        return station;
     }
 
     ConfigParams Current(bool skipDevices, bool fillTRX)
@@ -307,62 +287,9 @@ TEST_F(CurrentConfigReportTest, SavedInfoByOriginIsLeftReadOnly)
 namespace
 {
 
-// A station of the newer series whose main unit carries MCTRs: one antenna system of two radios in
-// each of sectors 0 and 1, four MCTRs related to the first two radios, one chain from the main unit
-// through them.
+// The newer-series station of the fixture (NewerFamily).
 class NewerFamilyTest : public CurrentConfigReportTest
 {
-protected:
-    static ConfigStation NewerFamily(OMS_kolm_struct_rev_type rev)
-    {
-        ConfigStation station;
-        station.rev = rev;
-        station.cabinetTypes = {51};
-        station.powerSystem = 2;
-        station.units = {{0, 0, "DUG 20", 4},
-                         {151, 0, "Tesk 12"},
-                         {151, 1, "RUS ka"},
-                         {151, 2, "RUS ka"},
-                         {151, 3, "Tesk 32DS"},
-                         {152, 0},
-                         {47, 0},
-                         {47, 1}};
-        station.antennaSystems = {{0, 'A'}, {1, 'B'}};
-        station.sectors[0][0] = Code("A18_2.2");
-        station.sectors[1][0] = Code("A18_2.2");
-        station.prepare = [](CApp& app)
-        {
-            Kolm_MCTR_Configuration record;
-            CMCTR_PowerConfiguration(4, 2).BuildMCTR_Configuration(record);
-            Kolm_MCTR_Configuration previous = record;
-            EXPECT_EQ(app.SetKolm_MCTR_Configuration(record, previous), srOK);
-            Kolm_MCTR_Capabilities capabilities;
-            capabilities.number = 4;
-            capabilities.capability[0] = 1; // one mixed mode
-            capabilities.capability[2] = 3; // two technologies
-            EXPECT_EQ(app.SetMCTR_Capabilities(capabilities), srOK);
-            ConfigId_28_0_type configId;
-            configId.noOfSectors = 2;
-            configId.sector[0].noOfRBBs = 1;
-            configId.sector[0].rbb[0] = "RBB 12 1B";
-            configId.sector[1].noOfRBBs = 1;
-            configId.sector[1].rbb[0] = "RBB 22 1F";
-            EXPECT_EQ(app.SetKolm_Config_id_28_0(configId), srOK);
-            Kolm_MCTR_ReMCPARelation relation;
-            relation.number = 4;
-            const DWORD pairs[4][2] = {{0, 0}, {0, 1}, {1, 2}, {1, 3}};
-            for (int r = 0; r < 4; ++r)
-                relation.entry[r] = {pairs[r][0], pairs[r][1]};
-            EXPECT_EQ(app.SetMCTR_ReMCPARelation(relation), srOK);
-            ConnectedUnits chains;
-            chains.noOfSlots = 1;
-            chains.slots[0].noOfEntries = 2;
-            chains.slots[0].entries[0] = {1, 206, 151, 0};
-            chains.slots[0].entries[1] = {207, 206, 151, 1};
-            EXPECT_EQ(app.Kolm_SetConnectedUnits(FuncType(152), 0, chains), srOK);
-        };
-        return station;
-    }
 };
 
 TEST_F(NewerFamilyTest, RecordReportAndMapByRevision)
