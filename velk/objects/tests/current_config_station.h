@@ -195,8 +195,11 @@ protected:
                          {153, 3}};
         // The MCTRs of the first radio reach antenna 0 on their TX ways, those of the second antenna 1,
         // the first MCTR also on its RX A way.
-        station.ways = {{153, 0, 1, {{47, 0}}}, {153, 0, 2, {{47, 0}}}, {153, 1, 1, {{47, 0}}},
-                        {153, 2, 1, {{47, 1}}}, {153, 3, 1, {{47, 1}}}};
+        station.ways = {{153, 0, 1, {{47, 0}}},
+                        {153, 0, 2, {{47, 0}}},
+                        {153, 1, 1, {{47, 0}}},
+                        {153, 2, 1, {{47, 1}}},
+                        {153, 3, 1, {{47, 1}}}};
         station.antennaSystems = {{0, 'A'}, {1, 'B'}};
         station.sectors[0][0] = Code("A18_2.2");
         station.sectors[1][0] = Code("A18_2.2");
