@@ -7,6 +7,7 @@
 #include "velk/objects/config/mctr_power_configuration.h"
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/current_config_parts.h"
+#include "velk/objects/idb/data_file.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/station/site_objects.h"
@@ -15,7 +16,6 @@
 #include "general/general_log.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -62,11 +62,7 @@ void LoadDefaultInterCabinetCables()
 {
     if (InterCabinetCables().loaded)
         return;
-    char program[4096] = {};
-    const DWORD length = GetModuleFileName(nullptr, program, sizeof program);
-    std::string folder(program, std::min<DWORD>(length, sizeof program - 1));
-    folder = folder.substr(0, folder.find_last_of('/') + 1);
-    CIDB_Obj::LoadInterCabinetCables(CString(folder + "inter_cabinet_cables.txt"));
+    CIDB_Obj::LoadInterCabinetCables(idb_data::BesideProgram("inter_cabinet_cables.txt"));
 }
 
 // The length code of a cable's product number; 0 for none of the four.
@@ -831,17 +827,12 @@ bool CIDB_Obj::LoadInterCabinetCables(const CString& path)
     CableNumbers& cables = InterCabinetCables();
     cables.loaded = true;
     cables.numbers.clear();
-    std::ifstream in(path.GetString(), std::ios::binary);
-    if (!in)
+    std::vector<std::string> lines;
+    if (!idb_data::ReadLines(path, lines))
         return false;
-    std::string line;
-    while (std::getline(in, line) && cables.numbers.size() < 4)
+    for (std::size_t i = 0; i < lines.size() && i < 4; ++i)
     {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
-        CString number(line);
+        CString number(lines[i]);
         number.Trim();
         cables.numbers.push_back(number);
     }

@@ -2,11 +2,12 @@
 // the label of the terminal release that created it.
 #include "idb_obj.h"
 
+#include "velk/objects/idb/data_file.h"
+
 #include "velk/objects/object_call.h"
 
 #include "general/general_log.h"
 
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,11 +38,7 @@ void LoadDefaultReleaseMap()
 {
     if (Releases().loaded)
         return;
-    char program[4096] = {};
-    const DWORD length = GetModuleFileName(nullptr, program, sizeof program);
-    std::string folder(program, std::min<DWORD>(length, sizeof program - 1));
-    folder = folder.substr(0, folder.find_last_of('/') + 1);
-    CIDB_Obj::LoadReleaseMap(CString(folder + "velk_releases.txt"));
+    CIDB_Obj::LoadReleaseMap(idb_data::BesideProgram("velk_releases.txt"));
 }
 
 } // namespace
@@ -51,16 +48,11 @@ bool CIDB_Obj::LoadReleaseMap(const CString& path)
     ReleaseMap& map = Releases();
     map.loaded = true;
     map.rows.clear();
-    std::ifstream in(path.GetString(), std::ios::binary);
-    if (!in)
+    std::vector<std::string> lines;
+    if (!idb_data::ReadLines(path, lines))
         return false;
-    std::string line;
-    while (std::getline(in, line))
+    for (const std::string& line : lines)
     {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
         const std::size_t tab = line.find('\t');
         if (tab == std::string::npos || tab == 0)
         {

@@ -1,20 +1,30 @@
 // The human-readable lists of the IDB in memory that the display operations open in a text editor:
-// the cable mounting list, the inventory list and the RX/TX antenna mapping. Every line ends in CR LF.
+// the cable mounting list, the inventory list, the RX/TX antenna mapping and the site-specific data.
+// Every line ends in CR LF.
 #include "idb_obj.h"
 
 #include "velk/objects/config/config_obj.h"
+#include "velk/objects/config/mctr_power_configuration.h"
+#include "velk/objects/idb/data_file.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
+#include "velk/objects/units/alna.h"
 #include "velk/objects/units/cable.h"
 #include "velk/objects/units/tru.h"
 
 #include "general/general_log.h"
 #include "outside/configure/configure.h"
+#include "platform/ui/cursors.h"
+#include "platform/ui/wnd.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -23,6 +33,9 @@ constexpr FuncType kMainUnit = FuncType(0);
 constexpr FuncType kRadioUnit = FuncType(151);
 constexpr FuncType kMCTR = FuncType(153);
 constexpr FuncType kRadioGroupCable = FuncType(157);
+constexpr FuncType kALNA = FuncType(20);
+constexpr FuncType kCabinet = FuncType(7);
+constexpr FuncType kLastFuncType = FuncType(162);
 constexpr ServiceResult kNotCreatable = ServiceResult(26);
 constexpr ServiceResult kRaised = ServiceResult(25);
 
@@ -46,6 +59,7 @@ class ListFile
 public:
     explicit ListFile(const CString& path) : m_out(path.GetString(), std::ios::binary | std::ios::trunc) {}
     bool IsOpen() const { return bool(m_out); }
+    std::ofstream& Stream() { return m_out; }
     ListFile& operator<<(const CString& text)
     {
         m_out.write(text.GetString(), text.GetLength());
@@ -66,6 +80,87 @@ CString Header()
     char revision[100] = {};
     GetFromFunc(VELK_INSTALL_REVISION_TEXT, revision, sizeof revision);
     return CString("This file is created by ") + revision + "\r\n\r\n";
+}
+
+// The wait cursor and the mouse captured to the main window while a list is written, both given back
+// on every exit (a capture left behind would keep every click from the program's windows).
+class BusyHold
+{
+public:
+    BusyHold()
+    {
+        if (velk::ui::CWnd* main = velk::ui::AfxGetMainWnd(); main != nullptr)
+        {
+            main->SetCapture();
+            m_captured = true;
+        }
+    }
+    ~BusyHold()
+    {
+        if (m_captured)
+            ::ReleaseCapture();
+    }
+    BusyHold(const BusyHold&) = delete;
+    BusyHold& operator=(const BusyHold&) = delete;
+
+private:
+    velk::ui::CWaitCursor m_wait;
+    bool m_captured = false;
+};
+
+// The model that comes in a two-port and a four-port variant, and the inventory note's two lines on
+// their RF ports: the maker's product data, kept in a data file beside the program.
+struct InventoryNote
+{
+    bool loaded = false;
+    CString model;
+    CString lines[2];
+};
+
+InventoryNote& TheInventoryNote()
+{
+    static InventoryNote note;
+    return note;
+}
+
+const InventoryNote& LoadedInventoryNote()
+{
+    if (!TheInventoryNote().loaded)
+        CIDB_Obj::LoadInventoryNote(idb_data::BesideProgram("inventory_port_note.txt"));
+    return TheInventoryNote();
+}
+
+// The objects of the inventory list that stand for an antenna-line item of a radio, each with the
+// dependency ways of the radio's MCTRs it is searched on: way 1 (TX) for antennas, way 2 (RX A) and,
+// while nothing was found, way 3 (RX B) for the antennas and the feeders and cables of that branch.
+struct HangingItem
+{
+    FuncType funcType;
+    bool onTX;
+    bool onRXA;
+    bool onRXB;
+};
+constexpr HangingItem kHangingItems[] = {
+    {FuncType(47), true, true, true},    // antennas
+    {FuncType(154), false, true, false}, // RUS_RUS_RXA
+    {FuncType(18), false, true, false},  // FEED_RXA
+    {FuncType(38), false, true, false},  // FEED_TXA_RXA
+    {FuncType(19), false, false, true},  // FEED_RXB
+    {FuncType(39), false, false, true},  // FEED_TXB_RXB
+    {FuncType(155), false, false, true}, // RUS_RUS_RXB
+    {FuncType(137), false, false, true}, // EXTERNAL_RU
+};
+
+bool NamesAntennaLineItem(const CString& name)
+{
+    static const char* const kNames[] = {"ANTENNA",  "FEED_TXA_RXA", "FEED_RXA",    "FEED_TXB_RXB",
+                                         "FEED_RXB", "EXTERNAL_RU",  "RUS_RUS_RXA", "RUS_RUS_RXB"};
+    if (name.Find("ANTENNA SECTOR") >= 0)
+        return false;
+    for (const char* text : kNames)
+        if (name.Find(text) >= 0)
+            return true;
+    return false;
 }
 
 // Holds the progress slot with the caller's callback for the writer's duration.
@@ -121,6 +216,7 @@ ServiceResult CIDB_Obj::SaveCableList(ObjectProgressFunc progress, const CString
     VELK_TRACE_FUNCTION("CIDB_Obj::SaveCableList()");
     if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pObjectManager != NULL))
         VELK_ERROR_RETURN(kRaised);
+    const BusyHold busy;
     const ProgressHold hold(progress);
     ListFile out(path);
     if (!out.IsOpen())
@@ -223,4 +319,245 @@ ServiceResult CIDB_Obj::SaveCableList(ObjectProgressFunc progress, const CString
         }
     }
     VELK_RETURN(srOK);
+}
+
+CString CIDB_Obj::FileNameLine()
+{
+    const CString name = SavedFileName();
+    return "IDB Filename: " + (name.IsEmpty() ? CString("<none>") : name) + "\r\n\r\n";
+}
+
+bool CIDB_Obj::LoadInventoryNote(const CString& path)
+{
+    InventoryNote& note = TheInventoryNote();
+    note = InventoryNote();
+    note.loaded = true;
+    std::vector<std::string> lines;
+    if (!idb_data::ReadLines(path, lines))
+        return false;
+    // A model without both lines names no note.
+    if (lines.size() >= 3)
+    {
+        note.model = CString(lines[0]);
+        note.model.Trim();
+        note.lines[0] = CString(lines[1]);
+        note.lines[1] = CString(lines[2]);
+    }
+    return true;
+}
+
+bool CIDB_Obj::HangsOnRadio(const CArray<FuncId, FuncId>& mctrs, FuncType funcType, int instance, bool& found)
+{
+    found = false;
+    const HangingItem* item = nullptr;
+    for (const HangingItem& candidate : kHangingItems)
+        if (candidate.funcType == funcType)
+            item = &candidate;
+    if (item == nullptr)
+        return true;
+    const auto wayHolds = [&](const FuncId& mctr, DepWayID way, bool& holds)
+    {
+        holds = false;
+        if (m_pApp->GetDepwayState(kMCTR, mctr.instance, BYTE(way)) == 0)
+            return facade::NoErrorPending();
+        CArray<FuncId, FuncId> units;
+        m_pApp->GetDependencyWay(kMCTR, mctr.instance, BYTE(way), units);
+        if (!facade::NoErrorPending())
+            return false;
+        for (INT_PTR u = 0; u < units.GetSize(); ++u)
+            if (units[u].funcType == funcType && units[u].instance == instance)
+                holds = true;
+        return true;
+    };
+    for (INT_PTR m = 0; m < mctrs.GetSize() && !found; ++m)
+        for (const auto& [searched, way] :
+             {std::pair{item->onTX, dwTX}, std::pair{item->onRXA, dwRXA}, std::pair{item->onRXB, dwRXB}})
+            if (searched && !found && !wayHolds(mctrs[m], way, found))
+                return false;
+    return true;
+}
+
+ServiceResult CIDB_Obj::SaveInventory(ObjectProgressFunc progress, const CString& path)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::SaveInventory()");
+    if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pObjectManager != NULL))
+        VELK_ERROR_RETURN(kRaised);
+    const ProgressHold hold(progress);
+    ListFile out(path);
+    if (!out.IsOpen())
+        VELK_RETURN(kNotCreatable);
+    out << Header() << FileNameLine() << "Inventory List\r\n" << CString('-', 53) << "\r\n";
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(kRaised);
+    const StructRev rev = GetStructRev();
+    const int masterCabinet = int(GetCurrentCabinetType(0));
+    const CString family = IntegratedAntennaFamily();
+    CConfigObj* config = m_pObjectManager->GetConfigObj();
+    // The MCTRs of the radios that are not of the integrated-antenna family: the antenna-line items
+    // hang on them. A station without radios has its antennas and feeders mounted as they stand.
+    const bool hasRadios = m_pObjectManager->GetNoOfRU(kRadioUnit) > 0;
+    CArray<FuncId, FuncId> mctrs;
+    for (int j = 0; j < m_pObjectManager->GetNoOfRU(kRadioUnit); ++j)
+    {
+        CRU_Obj* radio = m_pObjectManager->GetRU_Obj(kRadioUnit, j);
+        if (radio == nullptr)
+            continue;
+        CString reName;
+        if (config != nullptr)
+            config->GetRE_Name(reName, j);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(kRaised);
+        if (reName.Find(family) < 0)
+            radio->GetFuncIdList(mctrs, kMCTR);
+    }
+    // From revision 180 on, the CPRI cables of a radio group are the group's, not mounted apart.
+    REG_ConfigurationType groups;
+    if (rev >= 180)
+    {
+        m_pApp->getKolm_REG_Configuration(groups);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(kRaised);
+    }
+    const auto inRadioGroup = [&groups](int instance)
+    {
+        const DWORD n = std::min<DWORD>(groups.noOfGroups, DWORD(std::size(groups.groups)));
+        for (DWORD g = 0; g < n; ++g)
+        {
+            const REG_ConfigurationGroup& group = groups.groups[g];
+            for (DWORD u = 0; u < std::min<DWORD>(group.noOfUnits, DWORD(std::size(group.units))); ++u)
+                if (group.units[u].funcType == kRadioGroupCable && group.units[u].instance == instance)
+                    return true;
+        }
+        return false;
+    };
+    const InventoryNote& note = LoadedInventoryNote();
+    for (int ft = 0; ft <= int(kLastFuncType); ++ft)
+    {
+        const FuncType funcType = FuncType(ft);
+        const ObjectArray* objects = m_pObjectManager->GetObjectArray(funcType);
+        for (INT_PTR i = 0; objects != nullptr && i < objects->GetSize(); ++i)
+        {
+            CRU_Obj* object = objects->GetAt(i);
+            if (object == nullptr)
+                continue;
+            CString name;
+            object->GetName(name);
+            if (name.Find("CDU_SPL_LOSS") >= 0 || (funcType == kRadioUnit && name.Find(family) >= 0))
+                continue;
+            const int instance = object->GetIndex();
+            if (hasRadios && NamesAntennaLineItem(name))
+            {
+                bool found = false;
+                if (!HangsOnRadio(mctrs, funcType, instance, found))
+                    VELK_FAILURE_RETURN(kRaised);
+                if (!found)
+                    continue;
+            }
+            const bool expected = object->IsExpected();
+            if (expected && masterCabinet == 41 && (funcType == kMainUnit || funcType == kCabinet))
+                continue;
+            if (!expected && !(masterCabinet == 17 && ft == 5))
+                continue;
+            if (rev >= 180 && name.Find("RUS_RUS_CPRI") >= 0 && inRadioGroup(instance))
+                continue;
+            CString info;
+            object->GetInventoryInfo(info);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(kRaised);
+            out << name << "\r\n" << info << "\r\n\r\n";
+            if (!note.model.IsEmpty() && name.Left(note.model.GetLength()) == note.model)
+                out << "Note:\r\n" << note.lines[0] << "\r\n" << note.lines[1] << "\r\n\r\n\r\n";
+        }
+    }
+    VELK_RETURN(srOK);
+}
+
+ServiceResult CIDB_Obj::SaveRX_TX_AntennaMapping(ObjectProgressFunc progress, const CString& path)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::SaveRX_TX_AntennaMapping()");
+    if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pObjectManager != NULL))
+        VELK_ERROR_RETURN(kRaised);
+    const BusyHold busy;
+    const ProgressHold hold(progress);
+    ListFile out(path);
+    if (!out.IsOpen())
+        VELK_RETURN(kNotCreatable);
+    out << Header() << "RX/TX antenna mapping\r\n" << CString('-', 77) << "\r\n\r\n";
+    if (m_pObjectManager->GetNoOfRU(kRadioUnit) == 0)
+        out << "TRX\t\tRX/TX-way\tAntenna\r\n";
+    else
+        out << "TRX\t\tRX/TX-way\tMCTR\tRE\tAntenna/" << IntegratedAntennaFamily() << "\r\n";
+    for (int t = 0; t < 6; ++t)
+    {
+        CTRU_Obj* transceiver = m_pObjectManager->GetTRU_Obj(t);
+        if (transceiver == nullptr)
+            continue;
+        CString text;
+        transceiver->GetRX_TX_AntennaMappingInfo(text);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(kRaised);
+        out << text << "\r\n";
+    }
+    VELK_RETURN(srOK);
+}
+
+ServiceResult CIDB_Obj::SaveSiteSpecificData(ObjectProgressFunc progress, const CString& path,
+                                             const CList<CString, CString>& defineOperations,
+                                             const CString& idbFile, int withSystemVoltage,
+                                             int withBatteryParameters)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::SaveSiteSpecificData()");
+    if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pObjectManager != NULL))
+        VELK_ERROR_RETURN(kRaised);
+    const ProgressHold hold(progress);
+    CUIntArray alnaFrequencies;
+    {
+        ListFile out(path);
+        if (!out.IsOpen())
+            VELK_RETURN(kNotCreatable);
+        CString configuration;
+        GetCurrentConfigText(configuration);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(kRaised);
+        out << Header() << FileNameLine() << "Configuration\r\n"
+            << CString('-', 53) << "\r\n"
+            << configuration << "\r\n\r\n";
+        for (int i = 0; i < m_pObjectManager->GetNoOfRU(kALNA); ++i)
+        {
+            if (CALNA_A_Obj* a = m_pObjectManager->GetALNA_A_Obj(i); a != nullptr)
+                alnaFrequencies.Add(UINT(a->GetFrequency()));
+            if (CALNA_B_Obj* b = m_pObjectManager->GetALNA_B_Obj(i); b != nullptr)
+                alnaFrequencies.Add(UINT(b->GetFrequency()));
+        }
+    }
+    // The station library appends its report to the file as it stands; its line ends are CR LF too.
+    std::ofstream out(path.GetString(), std::ios::binary | std::ios::app);
+    if (!out)
+        VELK_RETURN(kNotCreatable);
+    CArray<CString, CString> mctrText;
+    if (GetStructRev() >= 173)
+    {
+        Kolm_MCTR_Configuration record;
+        InitMCTRConfig(record);
+        m_pApp->GetKolm_MCTR_Configuration(record);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(kRaised);
+        const CMCTR_PowerConfiguration power(record, 3, false);
+        CString text = "MCTR Power Configuration:\r\n  MCTR\tPower level\t\tPower distribution\r\n";
+        for (int i = 0; i < CMCTR_PowerConfiguration::kMCTRs; ++i)
+        {
+            if (!power.IsMCTR_Defined(i))
+                continue;
+            CString line;
+            line.Format("  %-5d\t%s\t%s\r\n", i, power.GetPowerLevelText(i).GetString(),
+                        power.GetPowerDistributionText(i).GetString());
+            text += line;
+        }
+        mctrText.Add(text);
+    }
+    const ServiceResult result = m_pApp->SaveSiteSpecificData(
+        out, alnaFrequencies, defineOperations, mctrText, idbFile, withSystemVoltage, withBatteryParameters);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result != srOK ? result : kRaised);
+    VELK_RETURN(result);
 }

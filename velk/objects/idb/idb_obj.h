@@ -200,6 +200,23 @@ public:
     ServiceResult SaveCableList(ObjectProgressFunc progress, const CString& path);
     // By the first end and its port (transceivers 10 and 11 after 9), stable; the transceivers' first.
     static void ArrangeCables(CArray<CableRecord, const CableRecord&>& cables);
+    // The inventory list: every mounted unit, cable and antenna of the IDB with its inventory text.
+    // Results as for the cable list.
+    ServiceResult SaveInventory(ObjectProgressFunc progress, const CString& path);
+    // The RX/TX antenna mapping of transceivers (or radios) 0 to 5. Results as for the cable list.
+    ServiceResult SaveRX_TX_AntennaMapping(ObjectProgressFunc progress, const CString& path);
+    // The site-specific data: the configuration report, from revision 173 on the MCTR power table, and
+    // the station library's report of the IDB in memory (`idbFile` empty) or of the named IDB file,
+    // with the sections of `defineOperations` and the two flags. 0; 26 when the file cannot be made;
+    // 25 when a call before the library's report raised; else the library's result.
+    ServiceResult SaveSiteSpecificData(ObjectProgressFunc progress, const CString& path,
+                                       const CList<CString, CString>& defineOperations,
+                                       const CString& idbFile, int withSystemVoltage,
+                                       int withBatteryParameters);
+    // The inventory note: the model that comes in a two-port and a four-port variant, then the note's
+    // two lines ("#" comments); false when the file cannot be read (no note then). Without a call the
+    // file beside the program is read.
+    static bool LoadInventoryNote(const CString& path);
 
     // ---- State queries ----
     // Reads the terminal state; nothing else changes.
@@ -337,6 +354,11 @@ private:
     StructRev LoadedRevision(const CString* fileName);
     // The file name with its saved marker; empty without a name.
     CString SavedFileName();
+    // "IDB Filename: " with the saved marker, or "<none>", and an empty line.
+    CString FileNameLine();
+    // Whether an antenna-line item of the inventory is on a way of one of the MCTRs; false when a
+    // call raised.
+    bool HangsOnRadio(const CArray<FuncId, FuncId>& mctrs, FuncType funcType, int instance, bool& found);
     // Empties the objects and, when an IDB is in memory, builds them anew.
     void RebuildObjects(bool postCreate);
 

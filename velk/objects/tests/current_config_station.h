@@ -57,6 +57,8 @@ protected:
 
     void HoldConfigured(const ConfigStation& station)
     {
+        // The objects of a station held before go first: a later station need not build every list.
+        manager->DeleteObjects();
         std::vector<idb_builder::Unit> units;
         std::map<int, int> numbers;
         std::vector<std::pair<idb_builder::Unit, const ConfigUnit*>> named;

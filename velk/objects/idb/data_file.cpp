@@ -1,0 +1,30 @@
+#include "data_file.h"
+
+#include <algorithm>
+#include <fstream>
+
+CString idb_data::BesideProgram(const char* name)
+{
+    char program[4096] = {};
+    const DWORD length = GetModuleFileName(nullptr, program, sizeof program);
+    std::string folder(program, std::min<DWORD>(length, sizeof program - 1));
+    folder = folder.substr(0, folder.find_last_of('/') + 1);
+    return CString(folder + name);
+}
+
+bool idb_data::ReadLines(const CString& path, std::vector<std::string>& lines)
+{
+    lines.clear();
+    std::ifstream in(path.GetString(), std::ios::binary);
+    if (!in)
+        return false;
+    std::string line;
+    while (std::getline(in, line))
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] != '#')
+            lines.push_back(line);
+    }
+    return true;
+}
