@@ -5,6 +5,7 @@
 #include "velk/objects/base_object.h"
 
 #include "velk/facade/cabinet_config_if.h"
+#include "velk/objects/config/mctr_power_configuration.h"
 
 #include "general/config_params.h"
 
@@ -122,8 +123,36 @@ public:
     // The DUG's links, the MCTRs' capabilities and the configuration id of a new IDB.
     bool PostCreateREConfiguration(const ConfigParams& params);
 
-    // ---- Post-creation steps for antennas ----
+    // The radio groups of the integrated-antenna radios, and the radios, transceivers and MCTRs of
+    // the rings made expected.
+    bool PostCreateREG_Configuration(const ConfigParams& params);
+    bool PostCreateRE_Functions(const ConfigParams& params);
+    // The instance of the radio after entry `re` of sector `sector` whose instance is `instance`: the
+    // same when the entry continues on the next one; -1 for an entry the parameters do not hold.
+    int NextREInstance(const ConfigParams& params, int sector, int re, int instance);
+    // The MCTRs a radio entry carries: 2 or 4 for the kinds that have them, else 1.
+    static int MCTRsOfRE(const REParams& re);
+
+    // ---- Post-creation steps for MCTR power, antennas and RX diversity ----
+    bool PostCreateMCTRPowerConfiguration(const ConfigParams& params);
+    // Production mode only: the default TRX power level of the settings on the MCTRs of the
+    // integrated-antenna radios, where it is above 43 dBm.
+    bool SetTRXPowerLevel(CMCTR_PowerConfiguration& power, const ConfigParams& params);
     bool PostCreateAntennaSuperVision(const ConfigParams& params);
+    // The voltage code of the antenna system of a radio (0 none, 1 12 V, 2 17 V, 3 30 V) by its
+    // antenna line devices and its kind (-1: told by the radio's name).
+    int GetAldAntennaSystemVoltage(int reInstance, int reType);
+    bool PostCreateAntennaSystemVoltage(const ConfigParams& params);
+    bool PostCreateAlnaParameters(const ConfigParams& params);
+    bool PostCreateAntennaSystemType(const ConfigParams& params);
+    // One device row per radio entry: the antenna system's device on the RF ports its ways reach.
+    bool PostCreateAntennaSystemDevice(const ConfigParams& params);
+    bool PostCreateVSWR(const ConfigParams& params);
+    bool PostCreateRUS_AntennaConfiguration();
+    // 4-way RX diversity: a RUS station with a sector of diversity 2.
+    bool Is4WRDUsed(const ConfigParams& params);
+    bool PostCreateRXDiversityConfiguration(const ConfigParams& params, bool mctrTakenOver);
+    bool PostRX_AntennaWayMappingsConfiguration(const ConfigParams& params);
 
     // The steps of the last post-creation, by name, in the order they ran.
     const CStringArray& StepsRun() const { return m_stepsRun; }
@@ -148,6 +177,10 @@ protected:
     static int BoundedREs(const AntennaSystemParams& system);
     // The IDB's unit lists of a FuncType.
     bool ReadFuncs(FuncType funcType, CArray<FuncId, FuncId>& expected, CArray<FuncId, FuncId>& prepared);
+    // The MCTR levels of a new RUS station, MCTR by MCTR over the radio entries.
+    void SetDefaultTRXValue(CMCTR_PowerConfiguration& power, const ConfigParams& params);
+    bool UpdateRx_diversityData(const ConfigParams* config, bool IsMCTRConfigReused);
+    bool UpdateRX_AntennaWayMappingsData(const ConfigParams* config);
     // Refills the hub-table copy.
     void RefreshHubTable();
     void StepRan(const char* name) { m_stepsRun.Add(name); }

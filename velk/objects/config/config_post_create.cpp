@@ -6,6 +6,15 @@
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 
+namespace
+{
+
+// The copy mask's site data taken over from a previous configuration.
+constexpr unsigned long kCopyALNA_TMA_Parameters = 1ul << 8;
+constexpr unsigned long kCopyMCTR_Parameters = 1ul << 21;
+
+} // namespace
+
 void CConfigObj::PostCreateIDB(bool existingIdb, const ConfigParams* params, unsigned long copyMask)
 {
     VELK_TRACE_FUNCTION("CConfigObj::PostCreateIDB()");
@@ -76,18 +85,43 @@ void CConfigObj::PostCreateIDB(bool existingIdb, const ConfigParams* params, uns
     run(revision >= oms_kolm_struct_rev_32_0, "PostCreateSSHWU_HubPosition",
         [&] { PostCreateSSHWU_HubPosition(copyMask, nullptr); });
     run(family1 && cpri, "PostCreateRU_Names", [&] { PostCreateRU_Names(config); });
+    run((copyMask & kCopyMCTR_Parameters) == 0, "PostCreateMCTRPowerConfiguration",
+        [&] { PostCreateMCTRPowerConfiguration(config); });
     run(true, "PostCreateAntennaSuperVision", [&] { PostCreateAntennaSuperVision(config); });
     run(revision >= oms_kolm_struct_rev_32_0, "PostCreateSSHWU_HubPosition",
         [&] { PostCreateSSHWU_HubPosition(0, nullptr); });
-    run(cpri && revision >= oms_kolm_struct_rev_36_0, "PostCreateMFRing", [&] { PostCreateMFRing(config); });
+    const bool rings = cpri && revision >= oms_kolm_struct_rev_36_0;
+    run(rings, "PostCreateAntennaSystemVoltage", [&] { PostCreateAntennaSystemVoltage(config); });
+    run(rings && (copyMask & kCopyALNA_TMA_Parameters) == 0, "PostCreateAlnaParameters",
+        [&] { PostCreateAlnaParameters(config); });
+    run(rings, "PostCreateMFRing", [&] { PostCreateMFRing(config); });
+    run(family1 && cpri, "PostCreateRE_Functions", [&] { PostCreateRE_Functions(config); });
+    run(cpri, "PostCreateAntennaSystemType", [&] { PostCreateAntennaSystemType(config); });
     run(cpri, "PostCreateREConfiguration", [&] { PostCreateREConfiguration(config); });
     run(cpri, "PostCreateSectorReRelation", [&] { PostCreateSectorReRelation(config); });
+    run(cpri, "PostCreateREG_Configuration", [&] { PostCreateREG_Configuration(config); });
+    run(cpri, "PostCreateAntennaSystemDevice", [&] { PostCreateAntennaSystemDevice(config); });
     run(cpri && !connected, "PostCreateCPRI_Cables", [&] { PostCreateCPRI_Cables(existingIdb); });
+    run(cpri, "PostCreateVSWR", [&] { PostCreateVSWR(config); });
     run(revision >= oms_kolm_struct_rev_35_0 && family1, "PostCreateAlarmPortConfig35",
         [&] { PostCreateAlarmPortConfig35(config); });
+    run(cpri && revision >= oms_kolm_struct_rev_37_0, "PostCreateRUS_AntennaConfiguration",
+        [&] { PostCreateRUS_AntennaConfiguration(); });
     run(cpri && revision >= oms_kolm_struct_rev_41_0, "PostCreateIDL2Config",
         [&] { PostCreateIDL2Config(config); });
     run(revision >= oms_kolm_struct_rev_46_0 && type >= 59 && type <= 63,
         "PostCreate_ClimateRegulationSystem", [&] { PostCreate_ClimateRegulationSystem(config); });
+    // The diversity and the antenna-way mappings end the post-creation when they fail.
+    if (going && family1 && cpri)
+    {
+        StepRan("PostCreateRXDiversityConfiguration");
+        going = PostCreateRXDiversityConfiguration(config, (copyMask & kCopyMCTR_Parameters) != 0) &&
+                !VELK_FAILED();
+        if (going)
+        {
+            StepRan("PostRX_AntennaWayMappingsConfiguration");
+            going = PostRX_AntennaWayMappingsConfiguration(config) && !VELK_FAILED();
+        }
+    }
     finish();
 }

@@ -383,7 +383,8 @@ bool CConfigObj::PostCreateREConfiguration(const ConfigParams& params)
     VELK_TRACE_FUNCTION("CConfigObj::PostCreateREConfiguration()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
-    if (!VELK_CHECK(params.noOfCabinets > 0))
+    const ConfigParams* const config = &params;
+    if (!VELK_CHECK(config->noOfCabinets > 0))
         VELK_ERROR_RETURN(false);
     ConnectedUnits units;
     ConfigId_28_0_type configId;
@@ -452,7 +453,8 @@ bool CConfigObj::PostCreateAntennaSuperVision(const ConfigParams& params)
     VELK_TRACE_FUNCTION("CConfigObj::PostCreateAntennaSuperVision()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
-    if (!VELK_CHECK(params.noOfCabinets > 0))
+    const ConfigParams* const config = &params;
+    if (!VELK_CHECK(config->noOfCabinets > 0))
         VELK_ERROR_RETURN(false);
     for (int s = 0; s < Sectors(params); ++s)
     {
@@ -471,4 +473,139 @@ bool CConfigObj::PostCreateAntennaSuperVision(const ConfigParams& params)
         }
     }
     VELK_RETURN(true);
+}
+
+bool CConfigObj::PostCreateREG_Configuration(const ConfigParams& params)
+{
+    VELK_TRACE_FUNCTION("CConfigObj::PostCreateREG_Configuration()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    // One group per sector of integrated-antenna radios: the radio and its antenna, a radio of four
+    // MCTRs each MCTR with its antenna; the RX cables between the halves of a dual radio and the ring's
+    // CPRI cable. Antennas, MCTRs and cables are numbered on through the sectors.
+    REG_ConfigurationType reg;
+    int antenna = 0;
+    int mctr = 0;
+    int rxCable = 0;
+    int ringCable = 0;
+    for (int s = 0; s < Sectors(params); ++s)
+    {
+        const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
+        const int entries = BoundedREs(system);
+        if (entries == 0)
+            continue;
+        const REParams& re = system.re[0];
+        const int mctrs = MCTRsOfRE(re);
+        if (re.reType < 6 || re.reType > 8)
+        {
+            for (int r = 0; r < entries; ++r)
+                mctr += MCTRsOfRE(system.re[r]);
+            continue;
+        }
+        if (reg.noOfGroups >= DWORD(std::size(reg.groups)))
+            break;
+        REG_ConfigurationGroup& group = reg.groups[reg.noOfGroups++];
+        auto add = [&group](int funcType, int instance)
+        {
+            if (group.noOfUnits < DWORD(std::size(group.units)))
+                group.units[group.noOfUnits++] = FuncId{FuncType(funcType), BYTE(instance)};
+        };
+        add(int(kRE), re.instanceID & 0xFF);
+        if (re.reType == 8)
+            for (int j = 0; j < mctrs; ++j)
+            {
+                add(153, mctr + j);
+                add(47, antenna++);
+            }
+        else
+            add(47, antenna++);
+        if (re.reType == 6)
+        {
+            add(154, rxCable);
+            add(155, rxCable++);
+        }
+        if (re.termRE == 1)
+            add(int(kRUS_RUS_CPRI_Cable), ringCable++);
+        for (int r = 0; r < entries; ++r)
+            mctr += MCTRsOfRE(system.re[r]);
+    }
+    const ServiceResult sr = m_pApp->SetKolm_REG_Configuration(reg);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    VELK_RETURN(sr == srOK);
+}
+
+int CConfigObj::NextREInstance(const ConfigParams& params, int sector, int re, int instance)
+{
+    VELK_TRACE_FUNCTION("CConfigObj::NextREInstance()");
+    const ConfigParams* const config = &params;
+    const int _inSectotIndex = sector;
+    const int _inREIndexinSector = re;
+    if (!VELK_CHECK(_inSectotIndex < config->noOfAntennaSectors) || sector < 0 ||
+        sector >= MAX_NO_OF_ANTENNA_SECTORS)
+        VELK_ERROR_RETURN(-1);
+    const AntennaSystemParams& antennasystem = config->antennaSector[sector].antennaSystem[0];
+    if (!VELK_CHECK(_inREIndexinSector < antennasystem.maxNoOfRE) || re < 0 || re >= MAX_NO_OF_RE)
+        VELK_ERROR_RETURN(-1);
+    // An entry that continues on the next one is the same radio.
+    VELK_RETURN(antennasystem.re[re].sharedRusType == 0 ? instance : instance + 1);
+}
+
+bool CConfigObj::PostCreateRE_Functions(const ConfigParams& params)
+{
+    VELK_TRACE_FUNCTION("CConfigObj::PostCreateRE_Functions()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(false);
+    CArray<FuncId, FuncId> unusedRE, preparedRE;
+    if (!ReadFuncs(kRE, unusedRE, preparedRE))
+        VELK_FAILURE_RETURN(false);
+    Kolm_MCTR_ReMCPARelation relation;
+    if (m_pApp->GetMCTR_ReMCPARelation(relation) != srOK || !facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    const DWORD related = std::min<DWORD>(relation.number, DWORD(std::size(relation.entry)));
+    CArray<FuncId, FuncId> expected;
+    auto expect = [&expected](const FuncId& unit)
+    {
+        for (INT_PTR n = 0; n < expected.GetSize(); ++n)
+            if (expected[n] == unit)
+                return;
+        expected.Add(unit);
+    };
+    int instance = 0;
+    for (int s = 0; s < Sectors(params); ++s)
+    {
+        const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
+        for (int r = 0, res = BoundedREs(system); r < res; ++r)
+        {
+            if (system.ring == 1)
+            {
+                const FuncId re{kRE, BYTE(instance)};
+                expect(re);
+                expect(FuncId{FuncType(98), BYTE(instance)});
+                Remove(preparedRE, re);
+                for (DWORD m = 0; m < related; ++m)
+                {
+                    if (relation.entry[m].reInstance != DWORD(instance))
+                        continue;
+                    expect(FuncId{FuncType(153), BYTE(m)});
+                    for (BYTE way = 1; way <= 7; ++way)
+                    {
+                        CArray<FuncId, FuncId> units;
+                        m_pApp->GetDependencyWay(FuncType(153), m, way, units);
+                        if (!facade::NoErrorPending())
+                            VELK_FAILURE_RETURN(false);
+                        for (INT_PTR u = 0; u < units.GetSize(); ++u)
+                            expect(units[u]);
+                    }
+                }
+            }
+            instance = NextREInstance(params, s, r, instance);
+            if (instance < 0)
+                VELK_FAILURE_RETURN(false);
+        }
+    }
+    const ServiceResult sr = m_pApp->SetFuncs(expected, preparedRE, 1);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    VELK_RETURN(sr == srOK);
 }

@@ -341,7 +341,8 @@ bool CConfigObj::PostCreate_ClimateRegulationSystem(const ConfigParams& params)
     VELK_TRACE_FUNCTION("CConfigObj::PostCreate_ClimateRegulationSystem()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
-    if (!VELK_CHECK(params.noOfCabinets > 0))
+    const ConfigParams* const config = &params;
+    if (!VELK_CHECK(config->noOfCabinets > 0))
         VELK_ERROR_RETURN(false);
     const ServiceResult sr = m_pApp->SetKolm_ClimateRegulationSystem(
         BYTE(RegulationOfClimateSystem(params.cabinet[0].climateSystem)));

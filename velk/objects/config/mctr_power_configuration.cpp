@@ -185,8 +185,12 @@ CMCTR_PowerConfiguration::CMCTR_PowerConfiguration(const Kolm_MCTR_Configuration
         }
     }
     CountDefined();
-    if (!normalise)
-        return;
+    if (normalise)
+        Normalise();
+}
+
+void CMCTR_PowerConfiguration::Normalise()
+{
     for (int i = 0; i < kMCTRs; ++i)
         if (IsMCTR_Defined(i) && m_entry[i].power_dBm10 == kNone &&
             !IsPowerLevelAllowed(GetPowerLevelRow(i), m_entry[i].noOfTRX, GetRE_Type(i)))

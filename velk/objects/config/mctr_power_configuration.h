@@ -61,6 +61,9 @@ public:
     CString GetTrxListText(int i) const;
     CString GetPowerLevelText(int i) const;
     CString GetPowerDistributionText(int i) const;
+    // Every defined MCTR without a power value whose level its radio type does not allow for its TRX
+    // count takes the default level.
+    void Normalise();
     // The default level for `trxCount` TRX (below 1 counts as 3, above 8 as 8) by the radio's name.
     void SetDefaultLevel(int i, int trxCount);
 

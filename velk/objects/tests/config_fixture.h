@@ -6,7 +6,9 @@
 
 #include "velk/objects/config/config_obj.h"
 
+#include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace objects_test
@@ -21,13 +23,31 @@ protected:
         UnitStationTest::TearDown();
     }
 
-    // The main unit, cabinets 0 to 2 and the functions {FuncType, instance, 'E' or 'P'}.
+    // The main unit, cabinets 0 to 2 and the functions {FuncType, instance, 'E' or 'P'}; with the
+    // main units' dependency ways and the units' parameters given.
     void HoldModel(int cabinetType, std::vector<std::tuple<int, int, char>> functions = {},
-                   OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0)
+                   OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0,
+                   const std::vector<idb_builder::UnitWay>& ways = {},
+                   const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {})
     {
         functions.insert(functions.begin(), {{0, 0, 'E'}, {7, 0, 'E'}, {7, 1, 'E'}, {7, 2, 'E'}});
         m_units = UnitsOf(functions);
-        Hold(m_units, false, rev);
+        if (ways.empty() && parameters.empty())
+            Hold(m_units, false, rev);
+        else
+        {
+            struct Images : IdbTest
+            {
+                using IdbTest::WithWays;
+            };
+            idb_builder::ImageRequest request;
+            request.units = m_units;
+            request.bareRecords = false;
+            request.rev = rev;
+            std::vector<idb_builder::UnitWay> all = {{0, 0, 7, {}}};
+            all.insert(all.end(), ways.begin(), ways.end());
+            HoldImage(Images::WithWays(request, all, {}, parameters));
+        }
         if (CDBH_IDB_Element* config = global_IDB->GetCDB()->m_data.kolm_Config_Id_3_0)
         {
             EXPECT_TRUE(config->Bound().SetValue(DBH_ConfigId_3_0::Number_of_Entries.offset,

@@ -70,6 +70,7 @@ TEST_F(ConfigObjTest, TheStepsThatRunByRevisionModelRadioTypeStateAndParameters)
         bool withParams;
         const char* steps;
         bool qorv = false;
+        unsigned long mask = 0;
     };
     const Case cases[] = {
         // An opened IDB of the older family at 31:0: no step of its own.
@@ -84,31 +85,67 @@ TEST_F(ConfigObjTest, TheStepsThatRunByRevisionModelRadioTypeStateAndParameters)
         {48, oms_kolm_struct_rev_28_0, true, false,
          "PostFixPP_Units PostCreateCPRI_Cables PostCreateCPRI_LinkConfiguration "},
         // Built from parameters: the rest by revision.
-        {12, oms_kolm_struct_rev_31_0, false, true, "PostCreateAntennaSuperVision "},
+        {12, oms_kolm_struct_rev_31_0, false, true,
+         "PostCreateMCTRPowerConfiguration PostCreateAntennaSuperVision "},
         {12, oms_kolm_struct_rev_32_0, false, true,
-         "PostCreateMCTRReMCPARelation PostCreateSSHWU_HubPosition PostCreateAntennaSuperVision "
+         "PostCreateMCTRReMCPARelation PostCreateSSHWU_HubPosition PostCreateMCTRPowerConfiguration "
+         "PostCreateAntennaSuperVision "
          "PostCreateSSHWU_HubPosition "},
         {48, oms_kolm_struct_rev_34_0, false, true,
          "PostFixPP_Units PostCreateMCTRReMCPARelation PostCreateSSHWU_HubPosition "
-         "PostCreateAntennaSuperVision "
+         "PostCreateMCTRPowerConfiguration PostCreateAntennaSuperVision "
          "PostCreateSSHWU_HubPosition "},
         {48, oms_kolm_struct_rev_35_0, false, true,
          "PostFixPP_Units PostCreateMCTRReMCPARelation PostCreateSSHWU_HubPosition "
-         "PostCreateAntennaSuperVision "
+         "PostCreateMCTRPowerConfiguration PostCreateAntennaSuperVision "
          "PostCreateSSHWU_HubPosition PostCreateAlarmPortConfig35 "},
         {48, oms_kolm_struct_rev_41_0, true, true,
          "PostFixPP_Units PostCreateMCTRReMCPARelation PostCreateCPRI_LinkConfiguration "
-         "PostCreateSSHWU_HubPosition PostCreateRU_Names PostCreateAntennaSuperVision "
-         "PostCreateSSHWU_HubPosition PostCreateMFRing PostCreateREConfiguration PostCreateSectorReRelation "
-         "PostCreateCPRI_Cables "
-         "PostCreateAlarmPortConfig35 PostCreateIDL2Config "},
+         "PostCreateSSHWU_HubPosition PostCreateRU_Names PostCreateMCTRPowerConfiguration "
+         "PostCreateAntennaSuperVision PostCreateSSHWU_HubPosition PostCreateAntennaSystemVoltage "
+         "PostCreateAlnaParameters PostCreateMFRing PostCreateRE_Functions PostCreateAntennaSystemType "
+         "PostCreateREConfiguration PostCreateSectorReRelation PostCreateREG_Configuration "
+         "PostCreateAntennaSystemDevice "
+         "PostCreateCPRI_Cables PostCreateVSWR PostCreateAlarmPortConfig35 "
+         "PostCreateRUS_AntennaConfiguration "
+         "PostCreateIDL2Config PostCreateRXDiversityConfiguration PostRX_AntennaWayMappingsConfiguration "},
+        // Site data taken over: the MCTR parameters (bit 21) and the ALNA/TMA parameters (bit 8) stay; the
+        // diversity still runs. Below "37:0" no RUS antenna, below "36:0" no voltages, ALNA or ring.
+        {48, oms_kolm_struct_rev_41_0, true, true,
+         "PostFixPP_Units PostCreateMCTRReMCPARelation PostCreateCPRI_LinkConfiguration "
+         "PostCreateSSHWU_HubPosition PostCreateRU_Names "
+         "PostCreateAntennaSuperVision PostCreateSSHWU_HubPosition PostCreateAntennaSystemVoltage "
+         "PostCreateMFRing PostCreateRE_Functions PostCreateAntennaSystemType "
+         "PostCreateREConfiguration PostCreateSectorReRelation PostCreateREG_Configuration "
+         "PostCreateAntennaSystemDevice "
+         "PostCreateCPRI_Cables PostCreateVSWR PostCreateAlarmPortConfig35 "
+         "PostCreateRUS_AntennaConfiguration "
+         "PostCreateIDL2Config PostCreateRXDiversityConfiguration PostRX_AntennaWayMappingsConfiguration ",
+         false, (1ul << 8) | (1ul << 21)},
+        {48, oms_kolm_struct_rev_36_0, true, true,
+         "PostFixPP_Units PostCreateMCTRReMCPARelation PostCreateCPRI_LinkConfiguration "
+         "PostCreateSSHWU_HubPosition PostCreateRU_Names PostCreateMCTRPowerConfiguration "
+         "PostCreateAntennaSuperVision PostCreateSSHWU_HubPosition PostCreateAntennaSystemVoltage "
+         "PostCreateAlnaParameters PostCreateMFRing PostCreateRE_Functions PostCreateAntennaSystemType "
+         "PostCreateREConfiguration PostCreateSectorReRelation PostCreateREG_Configuration "
+         "PostCreateAntennaSystemDevice "
+         "PostCreateCPRI_Cables PostCreateVSWR PostCreateAlarmPortConfig35 "
+         "PostCreateRXDiversityConfiguration PostRX_AntennaWayMappingsConfiguration "},
+        {48, oms_kolm_struct_rev_35_0, true, true,
+         "PostFixPP_Units PostCreateMCTRReMCPARelation PostCreateCPRI_LinkConfiguration "
+         "PostCreateSSHWU_HubPosition PostCreateRU_Names PostCreateMCTRPowerConfiguration "
+         "PostCreateAntennaSuperVision PostCreateSSHWU_HubPosition PostCreateRE_Functions "
+         "PostCreateAntennaSystemType PostCreateREConfiguration PostCreateSectorReRelation "
+         "PostCreateREG_Configuration PostCreateAntennaSystemDevice PostCreateCPRI_Cables PostCreateVSWR "
+         "PostCreateAlarmPortConfig35 "
+         "PostCreateRXDiversityConfiguration PostRX_AntennaWayMappingsConfiguration "},
         {59, oms_kolm_struct_rev_45_0, false, true,
          "PostFixPP_Units PostCreateMCTRReMCPARelation PostCreateSSHWU_HubPosition "
-         "PostCreateAntennaSuperVision "
+         "PostCreateMCTRPowerConfiguration PostCreateAntennaSuperVision "
          "PostCreateSSHWU_HubPosition PostCreateAlarmPortConfig35 "},
         {59, oms_kolm_struct_rev_46_0, false, true,
          "PostFixPP_Units PostCreateMCTRReMCPARelation PostCreateSSHWU_HubPosition "
-         "PostCreateAntennaSuperVision "
+         "PostCreateMCTRPowerConfiguration PostCreateAntennaSuperVision "
          "PostCreateSSHWU_HubPosition PostCreateAlarmPortConfig35 PostCreate_ClimateRegulationSystem "},
     };
     for (const Case& c : cases)
@@ -125,7 +162,7 @@ TEST_F(ConfigObjTest, TheStepsThatRunByRevisionModelRadioTypeStateAndParameters)
         CConfigObj* const config = Config();
         ASSERT_NE(config, nullptr);
         app->Set_IsChanged(false);
-        config->PostCreateIDB(!c.withParams, c.withParams ? &params : nullptr, 0);
+        config->PostCreateIDB(!c.withParams, c.withParams ? &params : nullptr, c.mask);
         EXPECT_EQ(Steps(*config), c.steps) << c.cabinetType << " " << c.rev << " " << c.cpri << c.withParams;
         // An opened IDB is left unchanged.
         if (!c.withParams)
