@@ -367,6 +367,23 @@ bool CConfigObj::PostCreateAntennaSystemDevice(const ConfigParams& params)
     VELK_TRACE_FUNCTION("CConfigObj::PostCreateAntennaSystemDevice()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
+    // The ports are asked only of MCTRs and TRX the IDB holds: the station library refuses any other.
+    CArray<FuncId, FuncId> units, prepared;
+    if (!ReadFuncs(kMCTR, units, prepared))
+        VELK_FAILURE_RETURN(false);
+    units.Append(prepared);
+    CArray<FuncId, FuncId> trxUnits, trxPrepared;
+    if (!ReadFuncs(FuncType(98), trxUnits, trxPrepared))
+        VELK_FAILURE_RETURN(false);
+    units.Append(trxUnits);
+    units.Append(trxPrepared);
+    auto held = [&units](FuncType funcType, int instance)
+    {
+        for (INT_PTR n = 0; n < units.GetSize(); ++n)
+            if (units[n].funcType == funcType && units[n].instance == instance)
+                return true;
+        return false;
+    };
     RUS_AntennaDeviceArray devices;
     int trx = 0;
     for (int s = 0; s < Sectors(params); ++s)
@@ -378,7 +395,8 @@ bool CConfigObj::PostCreateAntennaSystemDevice(const ConfigParams& params)
             const REParams& re = system.re[r];
             RUS_AntennaDevice device;
             device.numberOfPorts = 4;
-            if (kind == asdATMA || kind == asdRIUTMA || kind == asdRIU)
+            if ((kind == asdATMA || kind == asdRIUTMA || kind == asdRIU) && held(kMCTR, trx) &&
+                held(FuncType(98), re.instanceID & 0xFF))
             {
                 // The RF ports A to D the radio's ways reach carry the device.
                 for (const BYTE way : {2, 3, 6, 7})

@@ -24,15 +24,16 @@ protected:
     }
 
     // The main unit, cabinets 0 to 2 and the functions {FuncType, instance, 'E' or 'P'}; with the
-    // main units' dependency ways and the units' parameters given.
+    // main units' dependency ways, the units' parameters and the port codes given.
     void HoldModel(int cabinetType, std::vector<std::tuple<int, int, char>> functions = {},
                    OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0,
                    const std::vector<idb_builder::UnitWay>& ways = {},
-                   const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {})
+                   const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {},
+                   const std::vector<idb_builder::UnitPorts>& ports = {})
     {
         functions.insert(functions.begin(), {{0, 0, 'E'}, {7, 0, 'E'}, {7, 1, 'E'}, {7, 2, 'E'}});
         m_units = UnitsOf(functions);
-        if (ways.empty() && parameters.empty())
+        if (ways.empty() && parameters.empty() && ports.empty())
             Hold(m_units, false, rev);
         else
         {
@@ -46,7 +47,7 @@ protected:
             request.rev = rev;
             std::vector<idb_builder::UnitWay> all = {{0, 0, 7, {}}};
             all.insert(all.end(), ways.begin(), ways.end());
-            HoldImage(Images::WithWays(request, all, {}, parameters));
+            HoldImage(Images::WithWays(request, all, ports, parameters));
         }
         if (CDBH_IDB_Element* config = global_IDB->GetCDB()->m_data.kolm_Config_Id_3_0)
         {

@@ -372,3 +372,38 @@ TEST_F(ConfigObjTest, AntennaSystemTypesGoFromTheMctrsToTheirTrx)
     EXPECT_EQ(types, "3 3 5 255 255 255 255 255 255 255 255 255 ");
     EXPECT_EQ(NewErrors(), "");
 }
+
+TEST_F(ConfigObjTest, AntennaSystemDevicesOnTheRfPortsTheWaysReach)
+{
+    // MCTR 0's TRX 0 reaches RF A (code 200) on way 2 and RF B (201) on way 6; MCTR 1 has no ports.
+    HoldModel(48, {{153, 0, 'E'}, {153, 1, 'E'}, {98, 0, 'E'}, {98, 1, 'E'}, {4, 0, 'E'}, {4, 1, 'E'}},
+              oms_kolm_struct_rev_55_0, {{153, 0, 2, {{98, 0}}}, {153, 0, 6, {{98, 0}}}}, {},
+              {{153, 0, 2, {98, 0}, {200}}, {153, 0, 6, {98, 0}, {201}}});
+    CConfigObj* const config = Config();
+    struct Case
+    {
+        int kind;
+        const char* ports; // RIU and ATMA of ports A to D of the first radio's device
+    };
+    for (const Case c : {Case{asdATMA, "01 01 00 00"},
+                         {asdRIUTMA, "11 11 00 00"},
+                         {asdRIU, "10 10 00 00"},
+                         {asdNo, "00 00 00 00"}})
+    {
+        ConfigParams params = RusParams({{1}, {1}});
+        for (int s = 0; s < 2; ++s)
+            params.antennaSector[s].antennaSystem[0].antennaSystemDevice = c.kind;
+        EXPECT_TRUE(config->PostCreateAntennaSystemDevice(params)) << NewErrors();
+        RUS_AntennaDeviceArray devices;
+        ASSERT_EQ(app->GetRUS_AntennaSystemDevices(devices), srOK);
+        ASSERT_EQ(devices.GetSize(), 2) << c.kind;
+        std::string ports;
+        for (int p = 0; p < 4; ++p)
+            ports += std::string(p ? " " : "") + std::to_string(devices[0].port[p].riuPresent) +
+                     std::to_string(devices[0].port[p].atmaPresent);
+        EXPECT_EQ(ports, c.ports) << c.kind;
+        // The second radio's MCTR 1 reaches no port.
+        EXPECT_EQ(devices[1].port[0].atmaPresent + devices[1].port[0].riuPresent, 0u) << c.kind;
+    }
+    EXPECT_EQ(NewErrors(), "");
+}
