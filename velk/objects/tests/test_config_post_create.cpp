@@ -84,7 +84,10 @@ TEST_F(ConfigObjTest, TheStepsThatRunByRevisionModelRadioTypeStateAndParameters)
         {48, oms_kolm_struct_rev_27_0, true, false, "PostFixPP_Units PostCreateCPRI_Cables "},
         {48, oms_kolm_struct_rev_28_0, true, false,
          "PostFixPP_Units PostCreateCPRI_Cables PostCreateCPRI_LinkConfiguration "},
-        // Built from parameters: the rest by revision.
+        // Built from parameters: the rest by revision. Before "28:0" the station library refuses the MCTR
+        // records with a result and the post-creation goes on.
+        {12, oms_kolm_struct_rev_27_0, false, true,
+         "PostCreateMCTRPowerConfiguration PostCreateAntennaSuperVision "},
         {12, oms_kolm_struct_rev_31_0, false, true,
          "PostCreateMCTRPowerConfiguration PostCreateAntennaSuperVision "},
         {12, oms_kolm_struct_rev_32_0, false, true,
