@@ -523,3 +523,28 @@ TEST_F(ConfigObjTest, TheRadioConfigurationWritesLinksCapabilitiesAndTheConfigur
         EXPECT_EQ(NewErrors(), "");
     }
 }
+
+TEST_F(ConfigObjTest, TheMctrPortWordsGiveTheRadioAndItsMcpa)
+{
+    // The port word of an MCTR's radio data opens its first entry: 200, 201, 200, 201, then one
+    // the relation does not know.
+    const int words[] = {200, 201, 200, 201, 7};
+    std::vector<std::tuple<int, int, char>> units = {{98, 0, 'E'}};
+    std::vector<idb_builder::UnitPorts> ports;
+    for (int m = 0; m < 5; ++m)
+    {
+        units.push_back({153, m, 'E'});
+        ports.push_back({153, m, BYTE(words[m]), {98, 0}, {1}});
+    }
+    HoldModel(48, units, oms_kolm_struct_rev_55_0, {}, {}, ports);
+    EXPECT_TRUE(Config()->PostCreateMCTRReMCPARelation()) << NewErrors();
+    Kolm_MCTR_ReMCPARelation relation;
+    ASSERT_EQ(app->GetMCTR_ReMCPARelation(relation), srOK);
+    std::string text = std::to_string(relation.number) + ":";
+    for (DWORD m = 0; m < 6; ++m)
+        text += " {" + std::to_string(int(relation.entry[m].reInstance)) + "," +
+                std::to_string(int(relation.entry[m].mcpaIndex)) + "}";
+    // An entry the words leave unset is stored as the record's byte of none.
+    EXPECT_EQ(text, "5: {0,1} {0,2} {1,1} {1,2} {255,255} {255,255}");
+    EXPECT_EQ(NewErrors(), "");
+}
