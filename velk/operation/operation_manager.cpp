@@ -2,6 +2,7 @@
 
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_manager.h"
+#include "velk/objects/station/mo.h"
 #include "velk/objects/station/site_objects.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/facade/app.h"
@@ -11,6 +12,7 @@
 #include "velk/operation/display/display_frame_window.h"
 #include "velk/operation/link/connect_operations.h"
 #include "velk/operation/password_dialog.h"
+#include "velk/operation/progress_dialog.h"
 #include "velk/operation/registrations.h"
 #include "velk/resources/menu_rows.h"
 #include "velk/resources/velk_resources.h"
@@ -32,6 +34,24 @@ CArray<COperStruct*>* COperationManager::m_defineList = nullptr;
 
 namespace
 {
+
+// The managed objects' information texts may wait for the station: the one progress window shows
+// meanwhile (no delay, sliding, Cancel hidden). A window that exists already stays its owner's.
+bool OpenInfoProgress(const CString& title, const CString& text)
+{
+    if (CProgressDialog::GetProgressDialog() != nullptr)
+        return false;
+    CProgressDialog* const dialog = CProgressDialog::Create(0, 30, 1);
+    dialog->Show(nullptr, 0, 0);
+    dialog->SetWindowText(title);
+    dialog->SetValue(text);
+    return true;
+}
+
+void CloseInfoProgress()
+{
+    delete CProgressDialog::GetProgressDialog();
+}
 
 // The wizard steps of the automation table, in its order: the rows whose wizard flag is set.
 struct WizardRow
@@ -163,6 +183,7 @@ COperationManager::COperationManager(BusyFunc busy, ProgValFunc progVal, ProgBar
     m_pMySelf = this;
     // The terminal object asks for the station password through the operations' dialog.
     CVelk_Obj::SetPasswordAskFunc(AskKolm_Password);
+    CMO_Obj::SetInfoProgress(&OpenInfoProgress, &CloseInfoProgress);
     // The menu texts and prompts the main frame shows, the display frames' menu.
     velk::resources::RegisterVelkResources();
     for (const WizardRow& row : kWizardRows)
@@ -185,6 +206,7 @@ COperationManager::COperationManager(BusyFunc busy, ProgValFunc progVal, ProgBar
 COperationManager::~COperationManager()
 {
     CVelk_Obj::SetPasswordAskFunc(nullptr);
+    CMO_Obj::SetInfoProgress(nullptr, nullptr);
     // The views go with their frames; each leaves the list as it goes.
     while (m_viewList.GetSize() > 0)
         CloseView(m_viewList[0]);

@@ -162,20 +162,22 @@ struct QuilClientDouble : IQuil_Client
         calls.push_back("ClearActiveAlarms");
         return inner.ClearActiveAlarms(device, error);
     }
+    // With scripted monitors the timeslot report switches answer this.
+    ServiceResult reportResult = srOK;
     ServiceResult EnableAllMeasurementReports(FuncType unit, int instance) override
     {
         if (!scriptMonitors)
             return inner.EnableAllMeasurementReports(unit, instance);
         calls.push_back("EnableAllMeasurementReports(" + std::to_string(unit) + "," +
                         std::to_string(instance) + ")");
-        return srOK;
+        return reportResult;
     }
     ServiceResult EnableAllSSQIU(FuncType unit, int instance) override
     {
         if (!scriptMonitors)
             return inner.EnableAllSSQIU(unit, instance);
         calls.push_back("EnableAllSSQIU(" + std::to_string(unit) + "," + std::to_string(instance) + ")");
-        return srOK;
+        return reportResult;
     }
     ServiceResult GetAISGDevData(ALD_DevData& data, int device, CString& error) override
     {
@@ -337,11 +339,19 @@ struct QuilClientDouble : IQuil_Client
     }
     ServiceResult SetMeasurementReports(FuncType unit, int instance, BYTE timeslot, int on) override
     {
-        return inner.SetMeasurementReports(unit, instance, timeslot, on);
+        if (!scriptMonitors)
+            return inner.SetMeasurementReports(unit, instance, timeslot, on);
+        calls.push_back("SetMeasurementReports(" + Unit(unit, instance) + "," + std::to_string(timeslot) +
+                        "," + std::to_string(on) + ")");
+        return reportResult;
     }
     ServiceResult SetSSQIU(FuncType unit, int instance, BYTE timeslot, int on) override
     {
-        return inner.SetSSQIU(unit, instance, timeslot, on);
+        if (!scriptMonitors)
+            return inner.SetSSQIU(unit, instance, timeslot, on);
+        calls.push_back("SetSSQIU(" + Unit(unit, instance) + "," + std::to_string(timeslot) + "," +
+                        std::to_string(on) + ")");
+        return reportResult;
     }
     ServiceResult SetSUAdminState(int supportUnit, CString& state, CString& error) override
     {

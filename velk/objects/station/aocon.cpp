@@ -1,0 +1,13 @@
+#include "aocon.h"
+
+CAOCON_Obj::CAOCON_Obj() : TOperTable("CON", -1, 22, Velk_ObjectType(26)) {}
+
+void CAOCON_Obj::GetInfo(CString& info)
+{
+    AppendInfo(info, CString("LAPD Concentrator 0"), CString(), false);
+}
+
+void CAOCON_Obj::GetMacroInfo(CMapStringToString& info)
+{
+    FillMacroInfo(info, CString("LAPD Concentrator 0"), CString(), false);
+}
