@@ -60,7 +60,7 @@ bool COperationTable::FindPopupHeader(UINT nameID) const
     return false;
 }
 
-void COperationTable::DeleteAllOper()
+void COperationTable::FreeEntries()
 {
     if (m_pTable == nullptr)
         return;

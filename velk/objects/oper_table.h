@@ -41,7 +41,7 @@ class COperationTable
 public:
     // `parent` is the table the class's lookups defer to (null for the root's).
     COperationTable(const char* className, COperationTable* parent);
-    ~COperationTable() { DeleteAllOper(); }
+    virtual ~COperationTable() { FreeEntries(); }
     COperationTable(const COperationTable&) = delete;
     COperationTable& operator=(const COperationTable&) = delete;
 
@@ -55,7 +55,8 @@ public:
     bool HoldsName(UINT nameID) const;
     // This table, then its parents, down to the root's.
     bool FindPopupHeader(UINT nameID) const;
-    void DeleteAllOper();
+    // A table whose class keeps entries of another shape frees them here too.
+    virtual void DeleteAllOper() { FreeEntries(); }
     bool Exists() const { return m_pTable != nullptr; }
 
     // The class's own entries.
@@ -70,6 +71,8 @@ public:
     static void DeleteAllRegistered();
 
 private:
+    void FreeEntries();
+
     const char* m_className;
     COperationTable* m_pParent;
     CArray<OperStruct*>* m_pTable = nullptr;
