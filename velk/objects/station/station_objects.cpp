@@ -26,9 +26,3 @@ CKolm_Obj::~CKolm_Obj()
         m_pMySelf = nullptr;
     m_pObjectManager = nullptr;
 }
-
-CDXU_FlashCardObj::CDXU_FlashCardObj() : TOperTable("Flash Card", -1, -1, Velk_ObjectType(-1)) {}
-
-CMisc_OperationsObj::CMisc_OperationsObj() : TOperTable("Misc Operation object", -1, -1, Velk_ObjectType(-1))
-{
-}

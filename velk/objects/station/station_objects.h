@@ -578,16 +578,6 @@ private:
     int m_initialCabinetType = 0;
 };
 
-class CDXU_FlashCardObj : public TOperTable<CDXU_FlashCardObj, CBaseObject>
-{
-public:
-    static constexpr const char* kClassName = "CDXU_FlashCardObj";
-    CDXU_FlashCardObj();
-};
-
-class CMisc_OperationsObj : public TOperTable<CMisc_OperationsObj, CBaseObject>
-{
-public:
-    static constexpr const char* kClassName = "CMisc_OperationsObj";
-    CMisc_OperationsObj();
-};
+// The two fixed objects that host operations of no unit.
+#include "dxu_flash_card.h"
+#include "misc_operations.h"
