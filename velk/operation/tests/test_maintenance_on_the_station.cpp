@@ -1,0 +1,160 @@
+// Local/remote changes and resets end to end: the station simulator on loopback, the terminal
+// connected on both links over TCP/IP with the station's IDB read, the requests going out on the Quil
+// link as the station hears them. A main-unit reset ends its busy state when the station drops the
+// link; the local/remote change succeeds, fails on a silent station, and on Cancel takes both links
+// down with the window title emptied.
+#include "operation_fixture.h"
+
+#include "velk/objects/config/config_obj.h"
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/objects/units/dxu.h"
+#include "velk/operation/maintenance/change_local_remote_operation.h"
+#include "velk/operation/maintenance/reset_operation.h"
+
+#include "platform/ui/tests/ui_test_environment.h"
+#include "quil_client/internal/quil_com.h"
+
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using operation_test::OperationTest;
+using station_sim::QuilReply;
+
+// The Quil link of the test double, but its state and its release are the real client's.
+struct StationQuil : objects_test::QuilClientDouble
+{
+    Quil_StateType GetQuil_State() override { return inner.GetQuil_State(); }
+    void Disconnect(int force) override
+    {
+        QuilClientDouble::Disconnect(force);
+        inner.Disconnect(force);
+    }
+};
+
+class StationMaintenanceTest : public OperationTest
+{
+protected:
+    void SetUp() override
+    {
+        OperationTest::SetUp();
+        // The Quil link's waits and the station's drop run on the real clock.
+        scopedClock.reset();
+        clock.reset();
+        SetQuil_Client(&stationQuil);
+        ASSERT_NE(MakeManagers(), nullptr);
+        BuildStation({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}}, 2);
+        SetCabinetType(2);
+        ConnectStationHoldingTheIdb();
+        CObjectManager::Get()->CreateObjects();
+        CQuil_App* const link = CObjectManager::Get()->GetQuilApp();
+        link->SetCommunicationMode(1);
+        ASSERT_EQ(link->ConnectKolm(&stationRecord), srOK) << NewErrors();
+        ASSERT_EQ(CObjectManager::GetApp()->GetVelk_State(), 5);
+        station.Quil().ClearCommands();
+        journal = operation_test::FrameJournal{};
+    }
+    void TearDown() override
+    {
+        velk::ui::ClearScripts();
+        stationQuil.inner.Disconnect(1);
+        stationQuil.inner.SetCommunicationMode(0);
+        ResetQuilClientModule();
+        SetQuil_Client(&quil);
+        OperationTest::TearDown();
+    }
+    // The Quil commands the station heard since the set-up, without their NULs.
+    std::vector<std::string> Heard()
+    {
+        std::vector<std::string> heard;
+        for (const station_sim::Bytes& command : station.Quil().Commands())
+        {
+            std::string text(command.begin(), command.end());
+            while (!text.empty() && text.back() == '\0')
+                text.pop_back();
+            heard.push_back(text);
+        }
+        return heard;
+    }
+    static bool Connected() { return CObjectManager::GetApp()->GetVelk_State() >= 3; }
+
+    StationQuil stationQuil;
+};
+
+TEST_F(StationMaintenanceTest, MainUnitResetBusyUntilTheStationDropsTheLink)
+{
+    CDXU_Obj* const dxu = CObjectManager::Get()->GetDXU_Obj();
+    ASSERT_NE(dxu, nullptr);
+    station.Quil().Script("DX:PLS>HARDWARE RESET", QuilReply{{}, 0, true}, 1);
+    AnswerBoxes({IDYES}, 2);
+    CResetOperation::OperateDXU(dxu);
+    EXPECT_EQ(boxes.size(), 1u) << "the question only: the request went out";
+    EXPECT_EQ(Heard(), std::vector<std::string>{"DX:PLS>HARDWARE RESET 1"});
+    EXPECT_EQ(journal.busy, 1);
+    EXPECT_EQ(journal.Last("footer"), "footer Resetting...");
+    // The station restarts: the link drops, the object manager handles it, the terminal is ready.
+    ASSERT_TRUE(velk::ui::test::PumpUntil([] { return journal.busy == 0; })) << NewErrors();
+    EXPECT_EQ(journal.Last("footer"), "footer Ready");
+    EXPECT_FALSE(Connected());
+}
+
+TEST_F(StationMaintenanceTest, LocalRemoteChangedOrRefusedByASilentStation)
+{
+    CDXU_Obj* const dxu = CObjectManager::Get()->GetDXU_Obj();
+    ASSERT_NE(dxu, nullptr);
+    const std::string name = CConfigObj::GetDX_Name(CabinetType(2)).GetString();
+    AnswerBoxes({IDYES}, 2);
+    CChangeLocalRemoteOperation::OperateDXU(dxu);
+    velk::ui::ClearScripts();
+    ASSERT_EQ(boxes.size(), 1u) << "changed: nothing told";
+    EXPECT_EQ(boxes[0], "Do you really want to change the Local/Remote state of the " + name + " ?");
+    EXPECT_EQ(Heard(), std::vector<std::string>{"DX:PLS>BUTTON LOCAL"});
+    EXPECT_TRUE(Connected());
+
+    // The station does not answer: the wait ends without the change, the link stays.
+    quil::SetIdleGuard(300);
+    station.Quil().Script("DX:PLS>BUTTON LOCAL", QuilReply{}, 1);
+    boxes.clear();
+    AnswerBoxes({IDYES}, 2);
+    CChangeLocalRemoteOperation::OperateDXU(dxu);
+    velk::ui::ClearScripts();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1], "Unable to change state");
+    EXPECT_TRUE(Connected());
+}
+
+TEST_F(StationMaintenanceTest, CancelledChangeTakesBothLinksDown)
+{
+    // The station takes the request and never answers; the technician presses Cancel meanwhile.
+    station.Quil().Script("DX:PLS>BUTTON LOCAL", QuilReply{}, 1);
+    QTimer press;
+    press.setInterval(5);
+    QObject::connect(&press, &QTimer::timeout,
+                     [this, &press]
+                     {
+                         CProgressDialog* const dialog = CProgressDialog::GetProgressDialog();
+                         if (dialog == nullptr || dialog->GetSafeHwnd() == nullptr || Heard().empty())
+                             return;
+                         PostMessage(dialog->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                         press.stop();
+                     });
+    press.start();
+    AnswerBoxes({IDYES}, 2);
+    CChangeLocalRemoteOperation::OperateKolm(CKolm_Obj::Get());
+    velk::ui::ClearScripts();
+    press.stop();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Do you really want to change the Local/Remote state ?");
+    EXPECT_EQ(boxes[1], StringText(46340));
+    EXPECT_FALSE(Connected()) << "the station link";
+    EXPECT_EQ(stationQuil.inner.GetQuil_State(), dstDisconnected) << "the Quil link";
+    ASSERT_FALSE(frame.titles.empty());
+    EXPECT_EQ(frame.titles.back(), "");
+}
+
+} // namespace
