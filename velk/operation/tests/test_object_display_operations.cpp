@@ -20,6 +20,8 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,83 @@ TEST_F(ObjectDisplayTest, EntriesOfTheOperationsTables)
     // TNOM: from revision 14 on, without TCP/IP transmission.
     CDisplayTNOM_Operation::InitOperations();
     EXPECT_EQ(EntryMask(CKolm_Obj::OperTable(), 46315) == 26, CDisplayTNOM_Operation::Offered());
+}
+
+TEST_F(ObjectDisplayTest, TnomEntryByRevisionTransmissionAndQorv)
+{
+    struct Row
+    {
+        const char* what;
+        OMS_kolm_struct_rev_type revision;
+        int ip;   // the main unit's IP switch; -1 none
+        int qorv; // the Qorv equipment set; -1 not set
+        bool offered;
+    };
+    const Row rows[] = {
+        {"revision 13", oms_kolm_struct_rev_3_9, -1, -1, false},
+        {"revision 14", oms_kolm_struct_rev_4_0, -1, -1, true},
+        {"IP off", oms_kolm_struct_rev_55_0, 0, 0, true},
+        {"IP on", oms_kolm_struct_rev_55_0, 1, 0, false},
+        {"Qorv before 168", oms_kolm_struct_rev_22_0, 0, 1, true},
+        {"Qorv from 168", oms_kolm_struct_rev_23_0, 0, 1, false},
+        {"no Qorv at 168", oms_kolm_struct_rev_23_0, 0, 0, true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        std::map<std::pair<int, int>, idb_builder::ParameterValues> parameters;
+        if (row.ip >= 0)
+            parameters[{0, 0}] = {{"PX0001", {static_cast<std::uint8_t>(row.ip)}}};
+        BuildStation({{0, 0, 'E'}, {7, 0, 'E'}}, 2, parameters, row.revision);
+        if (row.qorv >= 0)
+            Kolm_SetQorv_Equipment(static_cast<Qorv_EquipmentType>(row.qorv));
+        CDisplayTNOM_Operation::InitOperations();
+        CDisplayTNOM_Operation::InitOperations();
+        EXPECT_EQ(EntryMask(CKolm_Obj::OperTable(), 46315), row.offered ? 26 : -1);
+    }
+}
+
+TEST_F(ObjectDisplayTest, EnablingByTerminalStateAndExpectation)
+{
+    CObjectManager* const objects = CObjectManager::Get();
+    CBaseObject* const dxu = objects->GetDXU_Obj();
+    CBaseObject* const station = CKolm_Obj::Get();
+    ASSERT_NE(dxu, nullptr);
+    struct Row
+    {
+        CBaseObject* object;
+        UINT name;
+        const char* enabledExpected;    // per terminal state 1 to 5
+        const char* enabledNotExpected; // the same with the object not expected
+    };
+    const Row rows[] = {
+        {dxu, 46307, "....+", "....."},     // status
+        {dxu, 46200, "+++++", "+++++"},     // information
+        {station, 46313, ".+.++", ".+.++"}, // TEI
+        {station, 46155, "..+++", "..+++"}, // detected hardware
+        {station, 46168, "..+++", "....."}, // software download
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        for (bool expected : {true, false})
+        {
+            row.object->SetExpected(expected);
+            std::string enabled;
+            for (int state = 1; state <= 5; ++state)
+            {
+                SetState(state);
+                int found = -1;
+                for (int i = 0; i < row.object->GetNoOfOperations(); ++i)
+                    if (row.object->GetOperationNameID(i) == row.name)
+                        found = i;
+                ASSERT_GE(found, 0);
+                enabled += row.object->IsOperationEnabled(found) ? '+' : '.';
+            }
+            EXPECT_EQ(enabled, expected ? row.enabledExpected : row.enabledNotExpected);
+        }
+        row.object->SetExpected(true);
+    }
 }
 
 TEST_F(ObjectDisplayTest, OpenViewsAreReusedByNameAndKind)
