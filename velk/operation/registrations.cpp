@@ -7,6 +7,7 @@
 #include "velk/operation/display/display_detected_hw_info_operation.h"
 #include "velk/operation/display/display_kolm_sw_download_operation.h"
 #include "velk/operation/display/display_pq_status_operation.h"
+#include "velk/operation/display/display_kolm_log_operation.h"
 #include "velk/operation/display/object_display_operations.h"
 #include "velk/operation/idb/create_idb_operations.h"
 #include "velk/operation/idb/install_idb_operation.h"
@@ -14,8 +15,11 @@
 #include "velk/operation/idb/read_idb_operation.h"
 #include "velk/operation/idb/site_data_export_operation.h"
 #include "velk/operation/link/connect_operations.h"
+#include "velk/operation/get_info.h"
 #include "velk/operation/maintenance/reset_operation.h"
 #include "velk/operation/unit_define_registrations.h"
+#include "velk/operation/unzip_operation.h"
+#include "velk/operation/zip_operation.h"
 
 namespace operation
 {
@@ -41,6 +45,7 @@ constexpr void (*kPagingQueue)(int) = &CDisplayPQ_StatusOperation::InitOperation
 constexpr void (*kSwDownload)(int) = &CDisplayKolm_SW_DownloadOperation::InitOperations;
 constexpr void (*kBatteryParameters)(int) = &CDisplayBatteryBackupTimeTestParametersOperation::InitOperations;
 constexpr void (*kBatteryResult)(int) = &CDisplayBatteryBackupTimeTestResultOperation::InitOperations;
+constexpr void (*kKolmLog)(int) = &CDisplayKolm_LogOperation::InitOperations;
 
 const Registrant kConstruction[] = {
     {"CCompareHW_AndIDB_Operation", W::kAlways, A::kNone, kCompareHW_AndIDB},
@@ -63,7 +68,7 @@ const Registrant kConstruction[] = {
     {"CDefineTMA_Dialog", W::kAlways, A::kNone, &CDefineTMA_Dialog::InitOperations},
     {"CDefineTEI_Dialog", W::kAlways, A::kNone, nullptr},
     {"CDefineLossDialog", W::kAlways, A::kNone, &CDefineLossDialog::InitOperations},
-    {"CGetInfo", W::kAlways, A::kNone, nullptr},
+    {"CGetInfo", W::kAlways, A::kNone, &CGetInfo::InitOperations},
     // The link operations.
     {"CConnectKolm_Operation", W::kAlways, A::kZero, &CConnectKolm_Operation::InitOperations},
     {"CDisconnectKolm_Operation", W::kAlways, A::kZero, &CDisconnectKolm_Operation::InitOperations},
@@ -71,7 +76,7 @@ const Registrant kConstruction[] = {
     {"CDisconnectVelk_Link", W::kProductionNotIp, A::kOne, &CDisconnectVelk_Link::InitOperations},
     {"CResetOperation", W::kAlways, A::kNone, kReset},
     {"CChangeMaintenanceModeDialog", W::kAlways, A::kNone, nullptr},
-    {"CDisplayKolm_LogOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayKolm_LogOperation", W::kAlways, A::kNone, kKolmLog},
     {"CReadIDB_Operation", W::kAlways, A::kNone, &CReadIDB_Operation::InitOperations},
     {"CInstallIDB_Operation", W::kAlways, A::kNone, &CInstallIDB_Operation::InitOperations},
     {"COpenIDB_Operation", W::kAlways, A::kNone, &COpenIDB_Operation::InitOperations},
@@ -81,8 +86,8 @@ const Registrant kConstruction[] = {
     {"CCalibrateOscillatorDialog", W::kAlways, A::kNone, nullptr},
     {"CChangeBatteryDialog", W::kAlways, A::kNone, &CChangeBatteryDialog::InitOperations},
     {"CCheckBatteryBackupTimeDialog", W::kAlways, A::kNone, nullptr},
-    {"CZip_Operation", W::kAlways, A::kNone, nullptr},
-    {"CUnzip_Operation", W::kAlways, A::kNone, nullptr},
+    {"CZip_Operation", W::kAlways, A::kNone, &CZip_Operation::InitOperations},
+    {"CUnzip_Operation", W::kAlways, A::kNone, &CUnzip_Operation::InitOperations},
     {"CQuil_wizard_operation", W::kAlways, A::kNone, nullptr},
     // Create IDB: an entry of the "Create IDB" popup in Production Mode, else a plain entry.
     {"CCreateIDB_StandardOperation", W::kAlways, A::kProductionFlag,
@@ -106,7 +111,7 @@ const Registrant kUpdate[] = {
     {"CChangeMaintenanceModeDialog", W::kAlways, A::kNone, nullptr},
     {"CClearTechnicianPresentOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayBatteryLogOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplayKolm_LogOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayKolm_LogOperation", W::kAlways, A::kNone, kKolmLog},
     {"CDisplayDetectedHW_InfoOperation", W::kAlways, A::kNone, kDetectedHW},
     {"CDisplayKolm_SW_DownloadOperation", W::kAlways, A::kNone, kSwDownload},
     {"CDisplaySW_InformationOperation", W::kAlways, A::kNone, kSoftware},

@@ -5,6 +5,7 @@
 #include "velk/resources/tools_dialog_resources.h"
 #include "velk/resources/shared_dialog_resources.h"
 #include "velk/resources/frame_resources.h"
+#include "velk/resources/log_operation_strings.h"
 #include "velk/resources/operation_strings.h"
 #include "velk/resources/result_view_resources.h"
 #include "velk/resources/menu_rows.h"
@@ -143,6 +144,8 @@ std::span<const velk::ui::StringResource> MenuStrings()
             for (const velk::ui::StringResource& string : part.strings)
                 add(static_cast<int>(string.id), string.text);
         for (const velk::ui::StringResource& text : OperationStrings())
+            add(static_cast<int>(text.id), text.text);
+        for (const velk::ui::StringResource& text : LogOperationStrings())
             add(static_cast<int>(text.id), text.text);
         for (auto rows :
              {MaintenanceRows(), ConfigurationRowsBefore(), DefineRows(), ConfigurationRowsAfter()})

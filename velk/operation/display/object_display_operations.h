@@ -53,6 +53,14 @@ public:
     static void Operate(CBaseObject* object);
     // 28 while connected to a station that gives its software information on request, else 16.
     static UINT EntryMask();
+
+    // The automation's software-information log (display_sw_information_operation.cpp): the load-module
+    // container list of every radio unit into one numbered file; 1 with its path out, 0 when no file
+    // could be made (the path left as it was).
+    static BYTE OperateListLoadModuleContainersLog(CString& path);
+    static bool PrepareGetLog(const CString& name, bool cancelEnabled);
+    static ProgressRptResponse ProgressRpt(BYTE percent, CString& text);
+    static void FinishGetLog(ServiceResult result);
 };
 
 class CDisplayTEI_Operation

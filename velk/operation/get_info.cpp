@@ -1,0 +1,39 @@
+#include "velk/operation/get_info.h"
+
+#include "velk/objects/base_object.h"
+#include "velk/objects/idb/idb_obj.h"
+
+#include "general/trace.h"
+
+namespace
+{
+
+enum : UINT
+{
+    kGetInfoName = 46190,
+};
+
+constexpr int kAutomationOnly = 4;
+
+} // namespace
+
+void CGetInfo::InitOperations()
+{
+    VELK_TRACE_FUNCTION("CGetInfo::InitOperations()");
+    CBaseObject::OperTable().Delete(kGetInfoName, 0, &Operate);
+    CIDB_Obj::DeleteOperFunc(kGetInfoName, 0, &Operate);
+    CBaseObject::AddOperFunc(kGetInfoName, 0, &Operate, 255, 0, TRUE, kAutomationOnly, 0);
+    CIDB_Obj::AddOperFunc(kGetInfoName, 0, &Operate, 255, 5, kAutomationOnly, 0);
+    VELK_RETURN();
+}
+
+void CGetInfo::Operate(CBaseObject*) {}
+
+bool CGetInfo::OperateMacro(CBaseObject* object, CMapStringToString& info)
+{
+    VELK_TRACE_FUNCTION("CGetInfo::OperateMacro()");
+    if (object == nullptr)
+        VELK_RETURN(false);
+    object->GetMacroInfo(info);
+    VELK_RETURN(info.GetCount() > 0);
+}

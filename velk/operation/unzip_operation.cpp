@@ -1,0 +1,70 @@
+#include "velk/operation/unzip_operation.h"
+
+#include "velk/objects/station/station_objects.h"
+
+#include "general/trace.h"
+#include "general/zlib_manager.h"
+
+namespace
+{
+
+enum : UINT
+{
+    kUnzipName = 46318,
+    kUnzipFooter = 46317,
+};
+
+constexpr int kAutomationOnly = 4;
+
+} // namespace
+
+CUnzip_Operation* CUnzip_Operation::m_pMySelf = nullptr;
+
+CUnzip_Operation::CUnzip_Operation() : m_zip(std::make_unique<CZlib_Manager>()) {}
+
+CUnzip_Operation::~CUnzip_Operation()
+{
+    m_zip->CloseUnzip();
+    if (m_pMySelf == this)
+        m_pMySelf = nullptr;
+}
+
+void CUnzip_Operation::InitOperations()
+{
+    VELK_TRACE_FUNCTION("CUnzip_Operation::InitOperations()");
+    CVelk_Obj::DeleteOperFunc(kUnzipName, kUnzipFooter, &Operate);
+    CVelk_Obj::AddOperFunc(kUnzipName, kUnzipFooter, &Operate, 255, 0, kAutomationOnly, 0);
+    VELK_RETURN();
+}
+
+void CUnzip_Operation::Operate(CBaseObject*) {}
+
+bool CUnzip_Operation::OperateWizard(automation::UnzipParameters& parameters)
+{
+    VELK_TRACE_FUNCTION("CUnzip_Operation::OperateWizard()");
+    switch (parameters.operation)
+    {
+    case automation::UnzipParameters::kOpen:
+    {
+        // The archive a client left open is closed, not left behind.
+        delete m_pMySelf;
+        m_pMySelf = new CUnzip_Operation();
+        const char* const password =
+            parameters.password.IsEmpty() ? nullptr : parameters.password.GetString();
+        parameters.entries = 0;
+        VELK_RETURN(
+            m_pMySelf->m_zip->OpenForUnzip(parameters.archivePath.GetString(), parameters.entries, password));
+    }
+    case automation::UnzipParameters::kNextEntry:
+        if (m_pMySelf == nullptr)
+            VELK_RETURN(false);
+        VELK_RETURN(m_pMySelf->m_zip->GetDataFromZip(parameters.content));
+    case automation::UnzipParameters::kClose:
+        delete m_pMySelf;
+        m_pMySelf = nullptr;
+        VELK_RETURN(true);
+    default:
+        parameters.errorText = "Unknown operation";
+        VELK_RETURN(false);
+    }
+}

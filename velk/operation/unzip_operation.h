@@ -1,0 +1,32 @@
+// Unzip: the automation interface opens an archive, takes its entries' contents one by one in
+// archive order, and closes it. The open archive stays between the calls, in the one instance.
+#pragma once
+
+#include "velk/automation/automation_blocks.h"
+
+#include "general/general.h"
+
+#include <memory>
+
+class CBaseObject;
+class CZlib_Manager;
+
+class CUnzip_Operation
+{
+public:
+    static void InitOperations();
+    static void InitOperations(int) { InitOperations(); }
+    static void Operate(CBaseObject* object);
+    // 0 open (the entry count out), 1 the next entry's content, 2 close; another code sets
+    // "Unknown operation". An open while an archive is open closes that one first.
+    static bool OperateWizard(automation::UnzipParameters& parameters);
+    // Whether an open request made the instance (until the close).
+    static bool IsOpen() { return m_pMySelf != nullptr; }
+
+    ~CUnzip_Operation();
+
+private:
+    CUnzip_Operation();
+    std::unique_ptr<CZlib_Manager> m_zip;
+    static CUnzip_Operation* m_pMySelf;
+};
