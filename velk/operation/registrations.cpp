@@ -17,6 +17,7 @@
 #include "velk/operation/link/connect_operations.h"
 #include "velk/operation/get_info.h"
 #include "velk/operation/maintenance/reset_operation.h"
+#include "velk/operation/quil_wizard_operation.h"
 #include "velk/operation/unit_define_registrations.h"
 #include "velk/operation/unzip_operation.h"
 #include "velk/operation/zip_operation.h"
@@ -88,7 +89,7 @@ const Registrant kConstruction[] = {
     {"CCheckBatteryBackupTimeDialog", W::kAlways, A::kNone, nullptr},
     {"CZip_Operation", W::kAlways, A::kNone, &CZip_Operation::InitOperations},
     {"CUnzip_Operation", W::kAlways, A::kNone, &CUnzip_Operation::InitOperations},
-    {"CQuil_wizard_operation", W::kAlways, A::kNone, nullptr},
+    {"CQuil_wizard_operation", W::kAlways, A::kNone, &CQuil_wizard_operation::InitOperations},
     // Create IDB: an entry of the "Create IDB" popup in Production Mode, else a plain entry.
     {"CCreateIDB_StandardOperation", W::kAlways, A::kProductionFlag,
      &CCreateIDB_StandardOperation::InitOperations},

@@ -1,6 +1,7 @@
 #include "velk/operation/unzip_operation.h"
 
 #include "velk/objects/station/station_objects.h"
+#include "velk/operation/archive_password.h"
 
 #include "general/trace.h"
 #include "general/zlib_manager.h"
@@ -49,11 +50,16 @@ bool CUnzip_Operation::OperateWizard(automation::UnzipParameters& parameters)
         // The archive a client left open is closed, not left behind.
         delete m_pMySelf;
         m_pMySelf = new CUnzip_Operation();
-        const char* const password =
-            parameters.password.IsEmpty() ? nullptr : parameters.password.GetString();
+        // Without a password of the client's the terminal's own archives open with the installation's.
+        CString password = parameters.password;
+        if (password.IsEmpty())
+            velk::operation::GetArchivePassword(password);
         parameters.entries = 0;
-        VELK_RETURN(
-            m_pMySelf->m_zip->OpenForUnzip(parameters.archivePath.GetString(), parameters.entries, password));
+        const bool opened =
+            m_pMySelf->m_zip->OpenForUnzip(parameters.archivePath.GetString(), parameters.entries,
+                                           password.IsEmpty() ? nullptr : password.GetString());
+        password.Empty();
+        VELK_RETURN(opened);
     }
     case automation::UnzipParameters::kNextEntry:
         if (m_pMySelf == nullptr)

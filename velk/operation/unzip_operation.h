@@ -17,8 +17,9 @@ public:
     static void InitOperations();
     static void InitOperations(int) { InitOperations(); }
     static void Operate(CBaseObject* object);
-    // 0 open (the entry count out), 1 the next entry's content, 2 close; another code sets
-    // "Unknown operation". An open while an archive is open closes that one first.
+    // 0 open (the entry count out; with the client's password, else the installation's archive
+    // password), 1 the next entry's content, 2 close; another code sets "Unknown operation". An open
+    // while an archive is open closes that one first.
     static bool OperateWizard(automation::UnzipParameters& parameters);
     // Whether an open request made the instance (until the close).
     static bool IsOpen() { return m_pMySelf != nullptr; }

@@ -9,7 +9,6 @@ namespace
 using velk::ui::StringResource;
 
 const StringResource kLogOperationStrings[] = {
-    {46056, "Could not open file!"},
     {46063, "Create a Zip file"},
     {46064, "Create Zip..."},
     {46163, "%s%s_log.txt"},

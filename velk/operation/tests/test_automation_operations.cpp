@@ -5,6 +5,7 @@
 
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/station/station_objects.h"
+#include "velk/operation/archive_password.h"
 #include "velk/operation/display/object_display_operations.h"
 #include "velk/operation/get_info.h"
 #include "velk/operation/unzip_operation.h"
@@ -222,6 +223,13 @@ TEST_F(AutomationOperationTest, UnzipHandsOutTheEntriesInOrder)
     EXPECT_FALSE(CUnzip_Operation::OperateWizard(next)) << "after the last entry";
     EXPECT_TRUE(CUnzip_Operation::OperateWizard(close));
     EXPECT_FALSE(CUnzip_Operation::IsOpen());
+
+    // Without the client's password the installation's opens the terminal's own archives.
+    ASSERT_TRUE(velk::operation::StoreArchivePassword("7///TestWord"));
+    open.password = "";
+    ASSERT_TRUE(CUnzip_Operation::OperateWizard(open));
+    ASSERT_TRUE(CUnzip_Operation::OperateWizard(next));
+    EXPECT_EQ(next.content.GetLength(), 6);
 
     // A wrong password reads nothing; an unknown code says so.
     open.password = "8///WrongWord";
