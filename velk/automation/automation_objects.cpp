@@ -2,14 +2,24 @@
 
 namespace automation
 {
+namespace
+{
 
-Outcome CQuilWizardAutomation::Run(QuilWizardParameters& parameters)
+// A run's outcome: a failure carries the block's error text to the client.
+template <class Runner, class Block> Outcome RunBlock(const Runner& run, Block& parameters)
 {
     Outcome outcome;
-    outcome.ok = m_run != nullptr && m_run(parameters);
+    outcome.ok = run != nullptr && run(parameters);
     if (!outcome.ok)
         outcome.error = parameters.errorText;
     return outcome;
+}
+
+} // namespace
+
+Outcome CQuilWizardAutomation::Run(QuilWizardParameters& parameters)
+{
+    return RunBlock(m_run, parameters);
 }
 
 Outcome CQuilWizardAutomation::InitSession(const CString& fileName)
@@ -48,11 +58,7 @@ Outcome CQuilWizardAutomation::EndSession()
 
 Outcome CUnzipAutomation::Run(UnzipParameters& parameters)
 {
-    Outcome outcome;
-    outcome.ok = m_run != nullptr && m_run(parameters);
-    if (!outcome.ok)
-        outcome.error = parameters.errorText;
-    return outcome;
+    return RunBlock(m_run, parameters);
 }
 
 Outcome CUnzipAutomation::OpenUnzip(const CString& path, const CString& password, unsigned int& entries)
