@@ -220,6 +220,21 @@ TEST_F(LogTest, PostMortemOfARadioGroupWithAFailingRadioUnitAndTheAdditionalLog)
     EXPECT_FALSE(Op::IsSilent());
 }
 
+TEST_F(LogTest, MicroStationReadsItsCabinetsUnitsAndListsTheFailures)
+{
+    Station({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}}, 5);
+    CKolm_MicroObj* const micro = CObjectManager::Get()->GetKolm_MicroObj(0);
+    ASSERT_NE(micro, nullptr);
+    logQuil.answers["1,1,0"] = {srTimeout, "part"};
+    WatchBoxes(2);
+    Op::OperateKolm_Micro(micro);
+    EXPECT_NE(Op::GetLogPath().Find("Kolm_log_1.txt"), -1);
+    EXPECT_GOLDEN(ReadAll(Op::GetLogPath()), "log_micro.txt");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Could not read logs for:\r\nTRU-1:\r\n ");
+    velk::ui::ClearScripts();
+}
+
 // ---- Names ----
 
 TEST(LogFileNames, NumberBeforeTheFileNamesExtensionAndSafeNames)
