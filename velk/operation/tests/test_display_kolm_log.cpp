@@ -301,6 +301,34 @@ TEST_F(LogTest, UnitNamesStayInTheDataFolder)
     EXPECT_EQ(fs::path(Op::GetLogPath().GetString()), folder / "TRU 1_log_1.txt");
 }
 
+TEST_F(LogTest, ProgressPositionByPartsAndBase)
+{
+    struct Row
+    {
+        BYTE percent;
+        const char* text;
+        BYTE parts, base;
+        int position; // -1: untouched
+    };
+    const Row rows[] = {
+        {40, "", 1, 0, 40},  {250, "", 1, 0, 100},        {250, "", 2, 50, 100},
+        {30, "", 3, 20, 30}, {0, "Receiving", 2, 50, 50}, {0, "", 2, 50, -1},
+    };
+    CStationLogFile file;
+    CString text;
+    EXPECT_EQ(file.Progress(10, text, 1, 0), prrGoOn) << "no dialog: the check raised, go on";
+    ClearErrorStatus();
+    ASSERT_TRUE(file.Prepare("progress", true));
+    for (const Row& row : rows)
+    {
+        file.Dialog()->SetPos(7);
+        EXPECT_EQ(file.Progress(row.percent, row.text, row.parts, row.base), prrGoOn);
+        EXPECT_EQ(file.Dialog()->ProgressControl()->GetPos(), row.position < 0 ? 7 : row.position)
+            << int(row.percent) << " " << int(row.parts) << " " << int(row.base);
+    }
+    file.Finish(srOK);
+}
+
 // ---- What the user is told ----
 
 TEST_F(LogTest, IncompleteLogTexts)
