@@ -1,5 +1,7 @@
 #include "platform/core/file.h"
 
+#include "platform/core/safe_save.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -230,6 +232,32 @@ bool CFile::IsReadOnly(const char* fileName)
     return ::stat(fileName, &status) == 0 && (status.st_mode & S_IWUSR) == 0;
 }
 
+bool CFile::GetStatus(const char* fileName, CFileStatus& status)
+{
+    struct stat info = {};
+    if (fileName == nullptr || ::stat(fileName, &info) != 0)
+        return false;
+    status = CFileStatus();
+    status.m_mtime = static_cast<std::int64_t>(info.st_mtime);
+    status.m_size = S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
+    BYTE attribute = normal;
+    if (S_ISDIR(info.st_mode))
+        attribute |= directory;
+    else if (!S_ISREG(info.st_mode))
+        attribute |= system;
+    if ((info.st_mode & S_IWUSR) == 0)
+        attribute |= readOnly;
+    const std::filesystem::path path(fileName);
+    const std::string leaf = path.filename().string();
+    if (!leaf.empty() && leaf[0] == '.' && leaf != "." && leaf != "..")
+        attribute |= hidden;
+    status.m_attribute = attribute;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    status.m_szFullName = (error ? path : full.lexically_normal()).string().c_str();
+    return true;
+}
+
 void CFile::ThrowError(int osError) const
 {
     throw CFileException(CFileException::OsErrorToCause(osError), osError, m_path);
@@ -272,4 +300,45 @@ void CStdioFile::WriteString(const char* text)
 {
     if (text)
         Write(text, static_cast<UINT>(std::strlen(text)));
+}
+
+BOOL CopyFile(LPCSTR existingFileName, LPCSTR newFileName, BOOL failIfExists)
+{
+    if (existingFileName == nullptr || newFileName == nullptr)
+        return FALSE;
+    const int source = ::open(existingFileName, O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return FALSE;
+    struct stat info = {};
+    if (::fstat(source, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        ::close(source);
+        return FALSE;
+    }
+    struct stat existing = {};
+    if (failIfExists && ::lstat(newFileName, &existing) == 0)
+    {
+        ::close(source);
+        return FALSE;
+    }
+    velk::CSafeSave save;
+    bool ok = save.Begin(newFileName, static_cast<mode_t>(info.st_mode & 0777));
+    char buffer[64 * 1024];
+    while (ok)
+    {
+        const ssize_t got = ::read(source, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+        {
+            ok = got == 0;
+            break;
+        }
+        ok = save.Write(buffer, static_cast<size_t>(got));
+    }
+    ::close(source);
+    ok = ok && save.Commit();
+    if (!ok)
+        save.Abandon();
+    return ok ? TRUE : FALSE;
 }

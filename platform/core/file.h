@@ -50,9 +50,28 @@ public:
     CString m_strFileName;
 };
 
+// What CFile::GetStatus answers of a file or folder.
+struct CFileStatus
+{
+    std::int64_t m_mtime = 0; // last change, seconds since 1970-01-01 UTC
+    std::uint64_t m_size = 0;
+    BYTE m_attribute = 0; // CFile::Attribute bits
+    CString m_szFullName;
+};
+
 class VELK_GENERAL_API CFile
 {
 public:
+    enum Attribute : BYTE
+    {
+        normal = 0x00,
+        readOnly = 0x01,
+        hidden = 0x02,
+        system = 0x04,
+        volume = 0x08,
+        directory = 0x10,
+        archive = 0x20,
+    };
     enum OpenFlags : UINT
     {
         modeRead = 0x0000,
@@ -108,6 +127,10 @@ public:
     // the file's times; false when the file cannot be reached.
     static bool SetReadOnly(const char* fileName, bool readOnly);
     static bool IsReadOnly(const char* fileName);
+    // The status of a file or folder (a symbolic link is followed); false when it cannot be reached.
+    // A name starting with "." is hidden; a file that is neither a folder nor a regular file is a
+    // system file.
+    static bool GetStatus(const char* fileName, CFileStatus& status);
 
 protected:
     [[noreturn]] void ThrowError(int osError) const;
@@ -129,3 +152,8 @@ public:
     // Writes the text as it stands.
     void WriteString(const char* text);
 };
+
+// Copies a regular file's bytes to `newFileName` through the one safe save (the old file stays whole
+// until the copy is complete), with the source's permission bits. With `failIfExists` an existing
+// target is left alone and the call fails. False when the source cannot be read or the target written.
+VELK_GENERAL_API BOOL CopyFile(LPCSTR existingFileName, LPCSTR newFileName, BOOL failIfExists);

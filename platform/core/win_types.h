@@ -51,6 +51,12 @@ struct SECURITY_ATTRIBUTES
 using PSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 
+// The result of the component interfaces (the automation server's calls): negative is a failure.
+using HRESULT = LONG;
+inline constexpr HRESULT S_OK = 0;
+inline constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001u);
+inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
+
 #ifndef TRUE
 #define TRUE 1
 #endif

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -312,5 +313,61 @@ TEST(CStdioFile, NoLineEndTranslationAndBothLineEndsRead)
     CFile missing;
     EXPECT_FALSE(missing.Open((dir / "none" / "x").string().c_str(), CFile::modeRead, &error));
     EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CFile, StatusTellsFoldersFilesAndTheReadOnlyBit)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("velk_status_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "sub");
+    const std::string file = (dir / ".hidden.txt").string();
+    std::ofstream(file, std::ios::binary) << "12345";
+    ASSERT_TRUE(CFile::SetReadOnly(file.c_str(), true));
+
+    CFileStatus status;
+    ASSERT_TRUE(CFile::GetStatus(file.c_str(), status));
+    EXPECT_EQ(status.m_size, 5u);
+    EXPECT_EQ(status.m_attribute, CFile::readOnly | CFile::hidden);
+    EXPECT_EQ(status.m_szFullName.str(), file);
+    EXPECT_GT(status.m_mtime, 0);
+    ASSERT_TRUE(CFile::GetStatus((dir / "sub").string().c_str(), status));
+    EXPECT_EQ(status.m_attribute, CFile::directory);
+    EXPECT_FALSE(CFile::GetStatus((dir / "none").string().c_str(), status));
+    EXPECT_FALSE(CFile::GetStatus(nullptr, status));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CopyFile, CopiesBytesAndModeAndKeepsTheTargetWhenAskedOrWhenTheSourceFails)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("velk_copy_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "folder");
+    const std::string source = (dir / "source.bin").string();
+    const std::string target = (dir / "target.bin").string();
+    std::string bytes(200000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 31 % 251);
+    std::ofstream(source, std::ios::binary) << bytes;
+    ::chmod(source.c_str(), 0640);
+    auto read = [](const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+
+    ASSERT_TRUE(CopyFile(source.c_str(), target.c_str(), FALSE));
+    EXPECT_EQ(read(target), bytes);
+    struct stat st = {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    std::ofstream(target, std::ios::binary) << "old";
+    EXPECT_FALSE(CopyFile(source.c_str(), target.c_str(), TRUE));
+    EXPECT_EQ(read(target), "old");
+    // A missing source or a folder as the source leaves the target as it was.
+    EXPECT_FALSE(CopyFile((dir / "none").string().c_str(), target.c_str(), FALSE));
+    EXPECT_FALSE(CopyFile((dir / "folder").string().c_str(), target.c_str(), FALSE));
+    EXPECT_EQ(read(target), "old");
+    EXPECT_TRUE(CopyFile(source.c_str(), target.c_str(), FALSE));
+    EXPECT_EQ(read(target), bytes);
     std::filesystem::remove_all(dir);
 }
