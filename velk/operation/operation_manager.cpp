@@ -53,30 +53,6 @@ void CloseInfoProgress()
     delete CProgressDialog::GetProgressDialog();
 }
 
-// The wizard steps of the automation table, in its order: the rows whose wizard flag is set.
-struct WizardRow
-{
-    int nameID;
-    const char* name;
-};
-const WizardRow kWizardRows[] = {
-    {46034, "Create IDB"},
-    {46093, "Define Alarm Inlets"},
-    {46066, "Define ALNA/TMA"},
-    {46078, "Define Delay"},
-    {46091, "Define Hardware Info"},
-    {46074, "Define Loss"},
-    {46097, "Define Transmission"},
-    {46116, "Define TEI"},
-    {46118, "Define TF Compensation"},
-    {46382, "Define Power and Battery parameters"},
-    {46386, "Define CPRI parameters"},
-    {46392, "Define MCTR configuration"},
-    {46395, "Define Node parameters"},
-    {46400, "Define RU Position"},
-    {47003, "Define Battery Test Parameters"},
-};
-
 int TerminalState()
 {
     CObjectManager* const manager = CObjectManager::Get();
@@ -186,10 +162,13 @@ COperationManager::COperationManager(BusyFunc busy, ProgValFunc progVal, ProgBar
     CMO_Obj::SetInfoProgress(&OpenInfoProgress, &CloseInfoProgress);
     // The menu texts and prompts the main frame shows, the display frames' menu.
     velk::resources::RegisterVelkResources();
-    for (const WizardRow& row : kWizardRows)
+    // The wizard steps: the rows of the automation table whose wizard flag is set, in its order.
+    for (const AutomationOperation& row : AutomationOperations())
     {
+        if (!row.wizardStep)
+            continue;
         auto* const step = new WizardSteps;
-        step->nameID = row.nameID;
+        step->nameID = static_cast<int>(row.commandId);
         step->name = row.name;
         m_wizardSteps.Add(step);
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "general/general.h"
+#include "velk/operation/automation_dispatch.h"
 
 class CBaseDisplayView;
 class CCompareHW_AndIDB_View;
@@ -110,6 +111,74 @@ public:
 
     // ---- Wizard steps ----
     const CArray<WizardSteps*>& GetWizardSteps() const { return m_wizardSteps; }
+    // After the Create IDB dialog's OK: the station configuration wizard, when no automation client is
+    // attached; every wizard step runs from then on until the client detaches.
+    void RunKolmConfigWizard();
+    // Starts the station configuration wizard program (the main frame's Wizards dialog installs it).
+    using ConfigWizardStarter = void (*)();
+    static ConfigWizardStarter SetConfigWizardStarter(ConfigWizardStarter starter);
+
+    // ---- Automation ----
+    // One request of the automation server: true when the command was handled (run, or skipped as an
+    // unticked wizard step), false when the object offers no matching operation or its entry failed.
+    bool AutomationCommand(CBaseObject* object, VelkRun& block, VelkResult& result);
+    // The command's parameterised entry: S_OK when it ran successfully, E_FAIL when it failed or the
+    // object offers no enabled operation with that nameID (code 2), E_NOTIMPL when it has no entry.
+    HRESULT RunParameterDlg(VelkRun& block, VelkResult& result, UINT commandId, CBaseObject* object);
+
+    // The parameterised entries, one per command (the table in automation_dispatch.cpp).
+    bool AttachFieldConfig(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool ChangeLocalRemoteState(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool CheckIDB(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool CreateIDB(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool ConnectVelk(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool CreateZip(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineTMA_Dialog(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineBatteryParameters(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineBatteryBackupTimeTestParameters(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineLoss(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineClimate(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineDelay(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineGPSParameters(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineHardwareInfo(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineAlarmInlets(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefinePCM(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineTEI(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineTF_Compensation(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineTNOM(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineVSWR_Limits(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefinePresentRUs(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineKolm_Identity(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineTF_HoldoverMode(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DisplayLog(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool Quil_Wizard(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool OpenFieldConfig(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool GetInfo(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool ImportSiteSpecificData(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool Monitor(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool OpenIDB(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool Reset(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool SaveFieldConfig(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool SaveIDB(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool SetMeasurmentReport(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool SetSSQIU(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool Unzip(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineAntennaSupervision(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DisplayRXPathImbalanceHistogram(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool CheckBatteryBackupTime(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineCPRI_Parameters(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineMCTR_Configuration(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DisplayPostMortemLog(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineNodeParameters(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineCabinetLayout(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DisplayListLoadModuleContainersLog(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineBatteryTestParameters(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineALDSystemSetup(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DisplayALDData(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineALDData(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DisplayREAdditionalLog(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineECMandEfuses(VelkRun& block, VelkResult& result, CBaseObject* object);
+    bool DefineMSMMCPRIBaseSynch(VelkRun& block, VelkResult& result, CBaseObject* object);
 
     // ---- Main-menu lists ----
     void AddMaintenanceFunc(int nameID, int footerID, int popupType, int itemType, BYTE single);
@@ -164,6 +233,11 @@ private:
     BYTE m_wizardRunning = 0;
     BYTE m_wizardFromCreate = 0;
     CArray<WizardSteps*> m_wizardSteps;
+
+    // The plain run of a request: the object's menu callback, code 5 when the run was cancelled.
+    void RunPlainly(CBaseObject* object, int operation, VelkResult& result);
+    // The post-mortem and additional logs: fetched into a file, archived beside it, the file removed.
+    bool ArchiveUnitLog(AutomationTarget fetch, VelkRun& block, VelkResult& result, CBaseObject* object);
 
     static bool InViewList(const CBaseDisplayView* view);
     // Closes the view's frame; a view without one only leaves the list.

@@ -63,3 +63,17 @@ void CancelAndDisconnect(UINT textId, CBaseObject* object)
     if (frame != nullptr)
         frame->SetCommandState(0, CString());
 }
+
+CProgressDialog* StatusBarProgress()
+{
+    CProgressDialog* dialog = CProgressDialog::Create(10000, 30, 1);
+    dialog->Show(nullptr, 0, 1);
+    return dialog;
+}
+
+int ReportProgress(CProgressDialog* dialog, int percent, const CString& text)
+{
+    if (dialog == nullptr)
+        return 0;
+    return dialog->SetValue(static_cast<BYTE>(percent), text);
+}

@@ -13,6 +13,11 @@ void RefreshManagers();
 // Ends and deletes the operation's progress dialog while it is still the one open, and forgets it, so
 // that nothing after uses a deleted window.
 void CloseProgress(CProgressDialog*& dialog);
+// The status-bar progress of a file transfer (delay 10 s, tick 30 ms, sliding, no Cancel): the dialog
+// never shows its window.
+CProgressDialog* StatusBarProgress();
+// A progress report into the dialog (none: go on); answers its cancel flag.
+int ReportProgress(CProgressDialog* dialog, int percent, const CString& text);
 // The cabinet type of cabinet 0 of the IDB loaded; 64 without an IDB.
 CabinetType MainCabinetType();
 // After a long request the user cancelled: the text (a string id) with the exclamation icon, both

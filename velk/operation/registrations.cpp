@@ -9,6 +9,7 @@
 #include "velk/operation/display/display_pq_status_operation.h"
 #include "velk/operation/display/display_kolm_log_operation.h"
 #include "velk/operation/display/object_display_operations.h"
+#include "velk/operation/field_config/field_config_operations.h"
 #include "velk/operation/idb/create_idb_operations.h"
 #include "velk/operation/idb/install_idb_operation.h"
 #include "velk/operation/idb/open_save_operations.h"
@@ -95,10 +96,11 @@ const Registrant kConstruction[] = {
      &CCreateIDB_StandardOperation::InitOperations},
     {"CCreateIDB_ExpertOperation", W::kProduction, A::kOne, &CCreateIDB_ExpertOperation::InitOperations},
     {"CSetPhysPos", W::kProduction, A::kNone, nullptr},
-    {"COpenFieldConfigOperation", W::kAlways, A::kNone, nullptr},
-    {"CSaveFieldConfigOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplayAttachedDocumentOperation", W::kFieldTechDir, A::kNone, nullptr},
-    {"CAttachDocumentOperation", W::kFieldTechDir, A::kNone, nullptr},
+    {"COpenFieldConfigOperation", W::kAlways, A::kNone, &COpenFieldConfigOperation::InitOperations},
+    {"CSaveFieldConfigOperation", W::kAlways, A::kNone, &CSaveFieldConfigOperation::InitOperations},
+    {"CDisplayAttachedDocumentOperation", W::kFieldTechDir, A::kNone,
+     &CDisplayAttachedDocumentOperation::InitOperations},
+    {"CAttachDocumentOperation", W::kFieldTechDir, A::kNone, &CAttachDocumentOperation::InitOperations},
     {"CDisplaySiteSpecificDataOperation", W::kAlways, A::kNone, nullptr},
     {"CExportSiteSpecificDataOperation", W::kAlways, A::kNone,
      &CExportSiteSpecificDataOperation::InitOperations},
@@ -119,8 +121,9 @@ const Registrant kUpdate[] = {
     {"CDisplayStatusOperation::InitTRU_Operations", W::kAlways, A::kNone, kStatusTRU},
     {"CDefineVSWR_LimitsDialog", W::kAlways, A::kNone, &CDefineVSWR_LimitsDialog::InitOperations},
     {"CSetCDU_PowerSupervisionDialog", W::kAlways, A::kNone, nullptr},
-    {"CDisplayAttachedDocumentOperation", W::kAlways, A::kNone, nullptr},
-    {"CAttachDocumentOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayAttachedDocumentOperation", W::kAlways, A::kNone,
+     &CDisplayAttachedDocumentOperation::InitOperations},
+    {"CAttachDocumentOperation", W::kAlways, A::kNone, &CAttachDocumentOperation::InitOperations},
     {"CResetOperation", W::kAlways, A::kNone, kReset},
     {"CDefineTNOM_Dialog", W::kAlways, A::kNone, nullptr},
     {"CDisplayTNOM_Operation", W::kAlways, A::kNone, kTnom},

@@ -51,12 +51,23 @@ const DialogControl kDisplayFormControls[] = {
      12},
 };
 
+const DialogControl kFieldConfigInfoControls[] = {
+    {-1, ControlKind::kStatic, "Select which file to view:", kChild | SS_LEFT, 7, 7, 170, 8},
+    {IDC_FIELD_INFO_IDB, ControlKind::kButton, "&IDB Info", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 7, 22, 54,
+     14},
+    {IDC_FIELD_INFO_ATTACHED, ControlKind::kButton, "&Attached File", kChild | BS_PUSHBUTTON | WS_TABSTOP, 66,
+     22, 54, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 125, 22, 54, 14},
+};
+
 const DialogTemplate kDialogs[] = {
     {IDD_DISPLAY_FORM, "", "MS Sans Serif", 8, WS_CHILD, 70, 15, kDisplayFormControls},
     // A popup with a caption bar and a modal frame, no caption text and no system menu.
     {IDD_PROGRESS, "", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION | DS_MODALFRAME, 198, 46, kProgressControls},
     {IDD_PASSWORD, "Password", "MS Shell Dlg", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 267, 71,
      kPasswordControls},
+    {IDD_FIELD_CONFIG_INFO, "Field Configuration Information", "MS Shell Dlg", 8,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 186, 43, kFieldConfigInfoControls},
 };
 
 // One slide image per colour scheme: a bar of the scheme's caption colour fading towards its ends.

@@ -5,11 +5,14 @@
 #include "platform/ui/help.h"
 #include "velk/dialogs/connection_dialogs_install.h"
 #include "velk/shell/common/open_save_dialog.h"
+#include "velk/shell/common/open_save_field_config_dialog.h"
 #include "velk/facade/monitor_manager_if.h"
 #include "velk/facade/quil/quil_client_adapter.h"
 #include "velk/monitors/monitor_manager.h"
 #include "velk/shell/automation_server.h"
 #include "velk/shell/main_frame_window.h"
+#include "velk/shell/wizard_dialog.h"
+#include "velk/operation/operation_manager.h"
 
 #include <cstdio>
 
@@ -60,6 +63,14 @@ BOOL CVelkApp::InitInstance()
     InstallConnectionDialogs();
     // The file dialog of the IDB operations.
     InstallOpenSaveDialogs();
+    // The field configurations' picker, and the wizard that follows a Create IDB.
+    InstallFieldConfigPicker();
+    COperationManager::SetConfigWizardStarter(
+        []
+        {
+            CVelk_WizardDialog wizards;
+            wizards.RunKolmConfigWizard();
+        });
 
     CMainFrame* frame = CMainFrame::Create(m_nCmdShow);
     if (frame == nullptr)

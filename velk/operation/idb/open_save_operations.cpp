@@ -70,25 +70,10 @@ bool KnownIdbExtension(const CString& name)
     return extension == ".dbb" || extension == ".dbt" || extension == ".idb";
 }
 
-// The status-bar progress of a file transfer: the dialog never shows its window.
-CProgressDialog* StatusBarProgress()
-{
-    CProgressDialog* dialog = CProgressDialog::Create(10000, 30, 1);
-    dialog->Show(nullptr, 0, 1);
-    return dialog;
-}
-
 void ActivateMainWindow()
 {
     if (velk::ui::CWnd* main = velk::ui::AfxGetMainWnd(); main != nullptr)
         main->SetActiveWindow();
-}
-
-int ReportProgress(CProgressDialog* dialog, int percent, const CString& text)
-{
-    if (dialog == nullptr)
-        return 0;
-    return dialog->SetValue(static_cast<BYTE>(percent), text);
 }
 
 OpenSaveDialogFactory& InstalledFactory()

@@ -1,5 +1,7 @@
 #include "velk/shell/common/open_save_field_config_dialog.h"
 
+#include "velk/operation/field_config/field_config_operations.h"
+
 #include "velk/resources/shared_dialog_resources.h"
 #include "velk/resources/velk_resources.h"
 
@@ -291,4 +293,28 @@ const velk::ui::CommandMap* COpenSaveFieldConfigDialog::GetCommandMap() const
             velk::ui::OnNotifyOf<D>(NM_DBLCLK, IDC_FIELD_TREE, &D::OnDblClkTreeCtrl),
         }};
     return &map;
+}
+
+namespace
+{
+
+class CFieldConfigPicker : public IFieldConfigPicker
+{
+public:
+    CFieldConfigPicker(CString* folder, CString* name, CString* notes, BYTE save)
+        : m_dialog(folder, name, notes, save)
+    {
+    }
+    INT_PTR DoModal() override { return m_dialog.DoModal(); }
+
+private:
+    COpenSaveFieldConfigDialog m_dialog;
+};
+
+} // namespace
+
+void InstallFieldConfigPicker()
+{
+    SetFieldConfigPickerFactory([](CString* folder, CString* name, CString* notes, BYTE save)
+                                { return std::make_unique<CFieldConfigPicker>(folder, name, notes, save); });
 }

@@ -63,3 +63,6 @@ private:
     HTREEITEM m_lastItem = nullptr;
     CString m_rootLabel;
 };
+
+// Puts this dialog in place as the field-configuration operations' picker (at the program's start).
+void InstallFieldConfigPicker();

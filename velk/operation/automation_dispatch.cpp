@@ -1,0 +1,492 @@
+#include "velk/operation/automation_dispatch.h"
+
+#include "velk/objects/base_object.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/operation/display/compare_hw_and_idb_operation.h"
+#include "velk/operation/field_config/field_config_operations.h"
+#include "velk/operation/idb/create_idb_operations.h"
+#include "velk/operation/idb/open_save_operations.h"
+#include "velk/operation/link/connect_operations.h"
+#include "velk/operation/maintenance/change_local_remote_operation.h"
+#include "velk/operation/maintenance/reset_operation.h"
+#include "velk/operation/operation_manager.h"
+
+#include <array>
+
+namespace
+{
+
+using T = AutomationTarget;
+using M = COperationManager;
+
+// The automation operation table. The wizard steps come first, in the order the wizard dialog lists
+// them; then every other command the automation interface runs, by command id.
+const AutomationOperation kOperations[] = {
+    {"Create IDB", 46034, true},
+    {"Define Alarm Inlets", 46093, true},
+    {"Define ALNA/TMA", 46066, true},
+    {"Define Delay", 46078, true},
+    {"Define Hardware Info", 46091, true},
+    {"Define Loss", 46074, true},
+    {"Define Transmission", 46097, true},
+    {"Define TEI", 46116, true},
+    {"Define TF Compensation", 46118, true},
+    {"Define Power and Battery parameters", 46382, true},
+    {"Define CPRI parameters", 46386, true},
+    {"Define MCTR configuration", 46392, true},
+    {"Define Node parameters", 46395, true},
+    {"Define RU Position", 46400, true},
+    {"Define Battery Test Parameters", 47003, true},
+    {"AttachFieldConfig", 46010, false},
+    {"ChangeLocalRemoteState", 46022, false},
+    {"CheckIDB", 46024, false},
+    {"ConnectVelk", 46043, false},
+    {"CreateZip", 46064, false},
+    {"DefineBatteryParameters", 46068, false},
+    {"DefineBatteryBackupTimeTestParameters", 46070, false},
+    {"DefineClimate", 46076, false},
+    {"DefineGPSParameters", 46084, false},
+    {"DefineTNOM", 46122, false},
+    {"DefineVSWR_Limits", 46125, false},
+    {"DefinePresentRUs", 46131, false},
+    {"DefineKolm_Identity", 46133, false},
+    {"DefineTF_HoldoverMode", 46135, false},
+    {"DisplayLog", 46166, false},
+    {"Quil_Wizard", 46173, false},
+    {"OpenFieldConfig", 46186, false},
+    {"GetInfo", 46190, false},
+    {"ImportSiteSpecificData", 46198, false},
+    {"DisplayInformation", 46200, false},
+    {"Monitor", 46225, false},
+    {"OpenIDB", 46244, false},
+    {"Reset", 46280, false},
+    {"SaveFieldConfig", 46284, false},
+    {"SaveIDB", 46288, false},
+    {"SetMeasurmentReport", 46294, false},
+    {"SetSSQIU", 46298, false},
+    {"Unzip", 46318, false},
+    {"DefineAntennaSupervision", 46334, false},
+    {"DisplayRXPathImbalanceHistogram", 46336, false},
+    {"CheckBatteryBackupTime", 46342, false},
+    {"DisplayPostMortemLog", 46393, false},
+    {"Display List Load Module Containers Log", 46411, false},
+    {"DisplayREAdditionalLog", 47030, false},
+    {"DefineALDSystemSetup", 47022, false},
+    {"DisplayALDData", 47024, false},
+    {"DefineALDData", 47026, false},
+    {"DefineECMandEfuses", 47036, false},
+    {"DefineMSMMCPRIBaseSynch", 47037, false},
+};
+
+const ParameterEntry kParameterEntries[] = {
+    {46010, "AttachFieldConfig", &M::AttachFieldConfig},
+    {46022, "ChangeLocalRemoteState", &M::ChangeLocalRemoteState},
+    {46024, "CheckIDB", &M::CheckIDB},
+    {46034, "CreateIDB", &M::CreateIDB},
+    {46043, "ConnectVelk", &M::ConnectVelk},
+    {46064, "CreateZip", &M::CreateZip},
+    {46066, "DefineTMA_Dialog", &M::DefineTMA_Dialog},
+    {46068, "DefineBatteryParameters", &M::DefineBatteryParameters},
+    {46070, "DefineBatteryBackupTimeTestParameters", &M::DefineBatteryBackupTimeTestParameters},
+    {46074, "DefineLoss", &M::DefineLoss},
+    {46076, "DefineClimate", &M::DefineClimate},
+    {46078, "DefineDelay", &M::DefineDelay},
+    {46084, "DefineGPSParameters", &M::DefineGPSParameters},
+    {46091, "DefineHardwareInfo", &M::DefineHardwareInfo},
+    {46093, "DefineAlarmInlets", &M::DefineAlarmInlets},
+    {46097, "DefinePCM", &M::DefinePCM},
+    {46116, "DefineTEI", &M::DefineTEI},
+    {46118, "DefineTF_Compensation", &M::DefineTF_Compensation},
+    {46122, "DefineTNOM", &M::DefineTNOM},
+    {46125, "DefineVSWR_Limits", &M::DefineVSWR_Limits},
+    {46131, "DefinePresentRUs", &M::DefinePresentRUs},
+    {46133, "DefineKolm_Identity", &M::DefineKolm_Identity},
+    {46135, "DefineTF_HoldoverMode", &M::DefineTF_HoldoverMode},
+    {46166, "DisplayLog", &M::DisplayLog},
+    {46173, "Quil_Wizard", &M::Quil_Wizard},
+    {46186, "OpenFieldConfig", &M::OpenFieldConfig},
+    {46190, "GetInfo", &M::GetInfo},
+    {46198, "ImportSiteSpecificData", &M::ImportSiteSpecificData},
+    {46225, "Monitor", &M::Monitor},
+    {46244, "OpenIDB", &M::OpenIDB},
+    {46280, "Reset", &M::Reset},
+    {46284, "SaveFieldConfig", &M::SaveFieldConfig},
+    {46288, "SaveIDB", &M::SaveIDB},
+    {46294, "SetMeasurmentReport", &M::SetMeasurmentReport},
+    {46298, "SetSSQIU", &M::SetSSQIU},
+    {46318, "Unzip", &M::Unzip},
+    {46334, "DefineAntennaSupervision", &M::DefineAntennaSupervision},
+    {46336, "DisplayRXPathImbalanceHistogram", &M::DisplayRXPathImbalanceHistogram},
+    {46342, "CheckBatteryBackupTime", &M::CheckBatteryBackupTime},
+    {46386, "DefineCPRI_Parameters", &M::DefineCPRI_Parameters},
+    {46392, "DefineMCTR_Configuration", &M::DefineMCTR_Configuration},
+    {46393, "DisplayPostMortemLog", &M::DisplayPostMortemLog},
+    {46395, "DefineNodeParameters", &M::DefineNodeParameters},
+    {46400, "DefineCabinetLayout", &M::DefineCabinetLayout},
+    {46411, "DisplayListLoadModuleContainersLog", &M::DisplayListLoadModuleContainersLog},
+    {47003, "DefineBatteryTestParameters", &M::DefineBatteryTestParameters},
+    {47022, "DefineALDSystemSetup", &M::DefineALDSystemSetup},
+    {47024, "DisplayALDData", &M::DisplayALDData},
+    {47026, "DefineALDData", &M::DefineALDData},
+    {47030, "DisplayREAdditionalLog", &M::DisplayREAdditionalLog},
+    {47036, "DefineECMandEfuses", &M::DefineECMandEfuses},
+    {47037, "DefineMSMMCPRIBaseSynch", &M::DefineMSMMCPRIBaseSynch},
+};
+
+const NamedTarget kLossTargets[] = {
+    {"HLOUT_HLIN", T::kLossHLOUT_HLIN},   {"CAB_CAB_HLIO", T::kLossCAB_CAB_HLIO},
+    {"FEED_RXA", T::kLossFeeder},         {"FEED_RXB", T::kLossFeeder},
+    {"FEED_RXC", T::kLossFeeder},         {"FEED_TXA_RXA", T::kLossFeeder},
+    {"FEED_TXB_RXB", T::kLossFeeder},     {"FEED_TXC_RXC", T::kLossFeeder},
+    {"FEED_TXA", T::kLossFeeder},         {"FEED_TXB", T::kLossFeeder},
+    {"FEED_TXC", T::kLossFeeder},         {"CAB_HLIN", T::kLossCAB_HLIN},
+    {"CAB_HLOUT", T::kLossCAB_HLOUT},     {"CAB_RXA", T::kLossFeederCable},
+    {"CAB_RXB", T::kLossFeederCable},     {"CAB_RXC", T::kLossFeederCable},
+    {"CAB_TXA_RXA", T::kLossFeederCable}, {"CAB_TXB_RXB", T::kLossFeederCable},
+    {"CAB_TXC_RXC", T::kLossFeederCable}, {"CAB_TXA", T::kLossFeederCable},
+    {"CAB_TXB", T::kLossFeederCable},     {"CAB_TXC", T::kLossFeederCable},
+    {"RRU_RXBP_RXA", T::kLossRRU_RXBP},   {"RRU_RXBP_RXB", T::kLossRRU_RXBP},
+};
+
+const NamedTarget kDelayTargets[] = {
+    {"FEED_TXA", T::kDefineDelay},     {"FEED_TXA_RXA", T::kDefineDelay}, {"FEED_TXB", T::kDefineDelay},
+    {"FEED_TXB_RXB", T::kDefineDelay}, {"ESB", T::kDefineESBDelay},
+};
+
+const NamedTarget kTEI_Targets[] = {
+    {"DXU", T::kDefineTEI},
+    {"DUG", T::kDefineTEI},
+    {"MICRO Kolm", T::kDefineTEI_Micro},
+};
+
+const NamedTarget kHardwareInfoTargets[] = {
+    {"Kolm_Buxe", T::kDefineHW_CabinetSub},
+    {"Kolm_BuxeI", T::kDefineHW_CabinetSub},
+    {"Kolm_Fuvo", T::kDefineHW_CabinetSub},
+    {"Kolm_Fipo", T::kDefineHW_CabinetSub},
+};
+
+const NamedTarget kLocalRemoteTargets[] = {
+    {"DXU", T::kChangeLocalRemoteDXU},   {"IXU", T::kChangeLocalRemoteDXU},
+    {"DUG", T::kChangeLocalRemoteDUG},   {"TRU", T::kChangeLocalRemoteTRU},
+    {"RRU", T::kChangeLocalRemoteTRU},   {"DRU", T::kChangeLocalRemoteTRU},
+    {"Kolm", T::kChangeLocalRemoteKolm}, {"MICRO Kolm", T::kChangeLocalRemoteMicro},
+};
+
+// A menu callback as an automation entry: it runs with its own confirmation and reports nothing.
+template <void (*Callback)(CBaseObject*)> bool MenuCallback(CBaseObject* object, VelkRun&, VelkResult&)
+{
+    Callback(object);
+    return true;
+}
+
+const VelkFileRun* FileBlock(const VelkRun& block)
+{
+    return std::any_cast<VelkFileRun>(&block.values);
+}
+
+bool OpenIDB_Entry(CBaseObject* object, VelkRun& block, VelkResult&)
+{
+    const VelkFileRun* file = FileBlock(block);
+    if (file == nullptr)
+        return false;
+    COpenIDB_Operation::Operate(object, file->fileName);
+    return true;
+}
+
+bool SaveIDB_Entry(CBaseObject* object, VelkRun& block, VelkResult&)
+{
+    const VelkFileRun* file = FileBlock(block);
+    if (file == nullptr)
+        return false;
+    CSaveIDB_Operation::OperateSaveAs(object, file->fileName);
+    return true;
+}
+
+bool CreateIDB_Entry(CBaseObject* object, VelkRun& block, VelkResult&)
+{
+    auto* values = std::any_cast<VelkCreateIDBRun>(&block.values);
+    if (values == nullptr)
+        return false;
+    CCreateIDB_StandardOperation::Operate(object, values, 0);
+    return true;
+}
+
+bool ConnectEntry(CBaseObject* object, VelkRun& block, VelkResult&)
+{
+    auto* values = std::any_cast<VelkConnectRun>(&block.values);
+    auto* terminal = dynamic_cast<CVelk_Obj*>(object);
+    if (values == nullptr || terminal == nullptr)
+        return false;
+    int result = srOK;
+    const bool connected = CConnectKolm_Operation::Operate(terminal, values, &result, 1, nullptr);
+    values->result = g_serviceResultTypeConvTableObj.ID_ToText(result, CT_PLAIN_LOOKUP);
+    return connected;
+}
+
+bool CompareEntry(CBaseObject* object, VelkRun&, VelkResult& result)
+{
+    CCompareHW_AndIDB_Operation::OperateWizard(object, result.map);
+    return true;
+}
+
+bool OpenFieldConfigEntry(CBaseObject* object, VelkRun& block, VelkResult&)
+{
+    auto* values = std::any_cast<VelkFieldConfigRun>(&block.values);
+    if (values == nullptr)
+        return false;
+    COpenFieldConfigOperation::Operate(object, *values);
+    return true;
+}
+
+bool SaveFieldConfigEntry(CBaseObject* object, VelkRun& block, VelkResult&)
+{
+    auto* values = std::any_cast<VelkFieldConfigRun>(&block.values);
+    if (values == nullptr)
+        return false;
+    CSaveFieldConfigOperation::Operate(object, *values);
+    return true;
+}
+
+bool AttachEntry(CBaseObject* object, VelkRun& block, VelkResult&)
+{
+    const VelkFileRun* file = FileBlock(block);
+    if (file == nullptr)
+        return false;
+    CAttachDocumentOperation::Operate(object, *file);
+    return true;
+}
+
+struct TargetRow
+{
+    AutomationTarget target;
+    const char* name;
+    // The entry of a class of this library; null where the class installs its own.
+    bool (*builtIn)(CBaseObject*, VelkRun&, VelkResult&);
+};
+
+// Every target, in the enumeration's order.
+constexpr TargetRow kTargets[] = {
+    {T::kAttachDocument, "CAttachDocumentOperation::Operate", AttachEntry},
+    {T::kChangeLocalRemoteDXU, "CChangeLocalRemoteOperation::OperateDXU",
+     MenuCallback<&CChangeLocalRemoteOperation::OperateDXU>},
+    {T::kChangeLocalRemoteDUG, "CChangeLocalRemoteOperation::OperateDUG",
+     MenuCallback<&CChangeLocalRemoteOperation::OperateDUG>},
+    {T::kChangeLocalRemoteTRU, "CChangeLocalRemoteOperation::OperateTRU",
+     MenuCallback<&CChangeLocalRemoteOperation::OperateTRU>},
+    {T::kChangeLocalRemoteKolm, "CChangeLocalRemoteOperation::OperateKolm",
+     MenuCallback<&CChangeLocalRemoteOperation::OperateKolm>},
+    {T::kChangeLocalRemoteMicro, "CChangeLocalRemoteOperation::OperateMicro", nullptr},
+    {T::kCompareHW_AndIDB, "CCompareHW_AndIDB_Operation::OperateWizard", CompareEntry},
+    {T::kCreateIDB_Standard, "CCreateIDB_StandardOperation::Operate", CreateIDB_Entry},
+    {T::kConnectKolm, "CConnectKolm_Operation::Operate", ConnectEntry},
+    {T::kCreateZip, "CZip_Operation::OperateWizardCreate", nullptr},
+    {T::kDefineTMA_A, "CDefineTMA_Dialog::Operate (CALNA_A_Obj)", nullptr},
+    {T::kDefineTMA_B, "CDefineTMA_Dialog::Operate (CALNA_B_Obj)", nullptr},
+    {T::kDefineBatteryParameters, "CDefineBatteryParametersDialog::Operate", nullptr},
+    {T::kDefineBatteryBackupTimeTest, "CDefineBatteryBackupTimeTestDialog::Operate", nullptr},
+    {T::kLossHLOUT_HLIN, "CDefineLossDialog::OperateOnCHLOUT_HLIN_Cable", nullptr},
+    {T::kLossCAB_CAB_HLIO, "CDefineLossDialog::OperateOnCCAB_CAB_HLIO_Cable", nullptr},
+    {T::kLossFeeder, "CDefineLossDialog::OperateOnCFeeder", nullptr},
+    {T::kLossCAB_HLIN, "CDefineLossDialog::OperateOnCCAB_HLIN_Cable", nullptr},
+    {T::kLossCAB_HLOUT, "CDefineLossDialog::OperateOnCCAB_HLOUT_Cable", nullptr},
+    {T::kLossFeederCable, "CDefineLossDialog::OperateOnCFeederCable", nullptr},
+    {T::kLossRRU_RXBP, "CDefineLossDialog::OperateOnCRRU_RXBP_Cable", nullptr},
+    {T::kDefineClimate, "CDefineClimateDialog::Operate", nullptr},
+    {T::kDefineDelay, "CDefineDelayDialog::Operate", nullptr},
+    {T::kDefineESBDelay, "CDefineESBDelayDialog::Operate", nullptr},
+    {T::kDefineGPS, "CDefineGPS_Dialog::Operate", nullptr},
+    {T::kDefineHW, "CDefineHW_Dialog::Operate", nullptr},
+    {T::kDefineHW_CabinetSub, "CDefineHW_Dialog::Operate_CabinetSub", nullptr},
+    {T::kDefineAlarmInlets, "CDefineAlarmInletsDialog::Operate", nullptr},
+    {T::kDefinePCM, "CDefinePCM_Dialog::Operate", nullptr},
+    {T::kDefineTEI, "CDefineTEI_Dialog::Operate", nullptr},
+    {T::kDefineTEI_Micro, "CDefineTEI_Dialog::OperateMicro", nullptr},
+    {T::kDefineTF_Compensation, "CDefineTF_CompensationDialog::Operate", nullptr},
+    {T::kDefineTNOM, "CDefineTNOM_Dialog::Operate", nullptr},
+    {T::kVSWR_AntennaSystem, "CDefineVSWR_LimitsDialog::OperateOnAntennaSystem", nullptr},
+    {T::kVSWR_TX_Antenna, "CDefineVSWR_LimitsDialog::OperateOnTX_Antenna", nullptr},
+    {T::kDefinePresentRUs, "CDefinePresentRUs_Dialog::Operate", nullptr},
+    {T::kDefineKolmIdentity, "CDefineKolm_IdentityDialog::Operate", nullptr},
+    {T::kDefineTF_HoldoverMode, "CDefineTF_HoldoverModeDialog::Operate", nullptr},
+    {T::kLogMicro, "CDisplayKolm_LogOperation::OperateWizard (micro station)", nullptr},
+    {T::kLogDXU, "CDisplayKolm_LogOperation::OperateWizard (DXU)", nullptr},
+    {T::kLogTRU, "CDisplayKolm_LogOperation::OperateWizard (TRU)", nullptr},
+    {T::kLogECU, "CDisplayKolm_LogOperation::OperateWizard (ECU)", nullptr},
+    {T::kLogRUS, "CDisplayKolm_LogOperation::OperateWizard (RUS)", nullptr},
+    {T::kLogREG, "CDisplayKolm_LogOperation::OperateWizard (REG)", nullptr},
+    {T::kQuilWizard, "CQuil_wizard_operation::Operate", nullptr},
+    {T::kOpenFieldConfig, "COpenFieldConfigOperation::Operate", OpenFieldConfigEntry},
+    {T::kGetInfo, "CGetInfo::OperateMacro", nullptr},
+    {T::kImportSiteSpecificData, "CImportSiteSpecificDataDialog::Operate", nullptr},
+    {T::kMonitorSetup, "CMonitorSetupDialog::Operate", nullptr},
+    {T::kOpenIDB, "COpenIDB_Operation::Operate", OpenIDB_Entry},
+    {T::kResetDXU, "CResetOperation::OperateDXU", MenuCallback<&CResetOperation::OperateDXU>},
+    {T::kResetDUG, "CResetOperation::OperateDUG", MenuCallback<&CResetOperation::OperateDUG>},
+    {T::kResetTRU, "CResetOperation::OperateTRU", MenuCallback<&CResetOperation::OperateTRU>},
+    {T::kResetRUS, "CResetOperation::OperateRUS", MenuCallback<&CResetOperation::OperateRUS>},
+    {T::kResetKolm, "CResetOperation::OperateKolm", MenuCallback<&CResetOperation::OperateKolm>},
+    {T::kResetMicro, "CResetOperation::OperateMicro", nullptr},
+    {T::kSaveFieldConfig, "CSaveFieldConfigOperation::Operate", SaveFieldConfigEntry},
+    {T::kSaveIDB, "CSaveIDB_Operation::OperateSaveAs", SaveIDB_Entry},
+    {T::kSetMeasReport, "CSetMeasReportDialog::Operate", nullptr},
+    {T::kSetSSQIU, "CSetSSQIU_Dialog::Operate", nullptr},
+    {T::kUnzip, "CUnzip_Operation::OperateWizard", nullptr},
+    {T::kAntennaSupervision, "CDefineAntennaSupervisionDialog::Operate", nullptr},
+    {T::kRXPathImbalance, "CDisplayRXPathImbalanceOperation::Operate", nullptr},
+    {T::kCheckBatteryBackupTime, "CCheckBatteryBackupTimeDialog::Operate", nullptr},
+    {T::kDefineCPRI, "CDefineCPRIDialog::Operate", nullptr},
+    {T::kDefineMCTR, "CDefineMCTRDialog::Operate", nullptr},
+    {T::kPostMortemLog, "CDisplayKolm_LogOperation::OperatePostMortemLog", nullptr},
+    {T::kDefineNodeParameters, "CDefineNodeParametersDialog::Operate", nullptr},
+    {T::kDefineCabinetLayout, "CDefineCabinetLayoutDialog::Operate", nullptr},
+    {T::kListLoadModuleContainersLog, "CDisplaySW_InformationOperation::OperateListLoadModuleContainersLog",
+     nullptr},
+    {T::kDefineBatteryTestParameters, "CDefineBatteryTestParameters::Operate", nullptr},
+    {T::kALDSystemSetup, "CDefineALDSystemSetup_Dialog::Operate", nullptr},
+    {T::kDisplayALDData, "CDisplayALDData_Dialog::Operate", nullptr},
+    {T::kDefineALDData, "CDefineALDDataOperations::Operate", nullptr},
+    {T::kREAdditionalLog, "CDisplayKolm_LogOperation::OperateREAdditionalLog", nullptr},
+    {T::kDefineECMandEfuses, "CDefineECMandEfuseDialog::Operate", nullptr},
+    {T::kMSMMCPRIBaseSynch, "CDefineMSMMCPRIBaseSynch_Dialog::Operate", nullptr},
+};
+static_assert(std::size(kTargets) == static_cast<std::size_t>(T::kCount), "one row per target");
+
+constexpr bool TargetsInOrder()
+{
+    for (std::size_t i = 0; i < std::size(kTargets); ++i)
+        if (static_cast<std::size_t>(kTargets[i].target) != i)
+            return false;
+    return true;
+}
+static_assert(TargetsInOrder(), "the rows stand in the enumeration's order");
+
+std::array<AutomationEntry, static_cast<std::size_t>(T::kCount)>& Entries()
+{
+    static std::array<AutomationEntry, static_cast<std::size_t>(T::kCount)> entries = []
+    {
+        std::array<AutomationEntry, static_cast<std::size_t>(T::kCount)> built;
+        for (const TargetRow& row : kTargets)
+            if (row.builtIn != nullptr)
+                built[static_cast<std::size_t>(row.target)] = row.builtIn;
+        return built;
+    }();
+    return entries;
+}
+
+bool Known(AutomationTarget target)
+{
+    return static_cast<int>(target) >= 0 && target < T::kCount;
+}
+
+} // namespace
+
+std::span<const AutomationOperation> AutomationOperations()
+{
+    return kOperations;
+}
+
+UINT AutomationCommandId(int operationIndex)
+{
+    if (operationIndex < 0 || operationIndex >= static_cast<int>(std::size(kOperations)))
+        return 0;
+    return kOperations[operationIndex].commandId;
+}
+
+int AutomationOperationIndex(UINT commandId)
+{
+    for (std::size_t i = 0; i < std::size(kOperations); ++i)
+        if (kOperations[i].commandId == commandId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const char* AutomationTargetName(AutomationTarget target)
+{
+    return Known(target) ? kTargets[static_cast<std::size_t>(target)].name : "";
+}
+
+AutomationEntry SetAutomationEntry(AutomationTarget target, AutomationEntry entry)
+{
+    if (!Known(target))
+        return {};
+    AutomationEntry old = std::move(Entries()[static_cast<std::size_t>(target)]);
+    Entries()[static_cast<std::size_t>(target)] = std::move(entry);
+    return old;
+}
+
+bool HasAutomationEntry(AutomationTarget target)
+{
+    return Known(target) && static_cast<bool>(Entries()[static_cast<std::size_t>(target)]);
+}
+
+bool RunAutomationEntry(AutomationTarget target, CBaseObject* object, VelkRun& block, VelkResult& result)
+{
+    VELK_TRACE_FUNCTION("RunAutomationEntry()");
+    if (!HasAutomationEntry(target))
+    {
+        CString text;
+        text.Format("No automation entry for %s\n", AutomationTargetName(target));
+        StoreError(TRACE_MESSAGE, VELK_SOURCE_FILE, __LINE__, text);
+        VELK_RETURN(false);
+    }
+    // A copy: the entry may install another while it runs.
+    const AutomationEntry entry = Entries()[static_cast<std::size_t>(target)];
+    VELK_RETURN(entry(object, block, result));
+}
+
+void ResetAutomationEntries()
+{
+    for (const TargetRow& row : kTargets)
+    {
+        AutomationEntry entry;
+        if (row.builtIn != nullptr)
+            entry = row.builtIn;
+        Entries()[static_cast<std::size_t>(row.target)] = std::move(entry);
+    }
+}
+
+std::span<const ParameterEntry> ParameterEntries()
+{
+    return kParameterEntries;
+}
+
+const ParameterEntry* FindParameterEntry(UINT commandId)
+{
+    for (const ParameterEntry& row : kParameterEntries)
+        if (row.commandId == commandId)
+            return &row;
+    return nullptr;
+}
+
+std::span<const NamedTarget> LossTargets()
+{
+    return kLossTargets;
+}
+std::span<const NamedTarget> DelayTargets()
+{
+    return kDelayTargets;
+}
+std::span<const NamedTarget> TEI_Targets()
+{
+    return kTEI_Targets;
+}
+std::span<const NamedTarget> HardwareInfoTargets()
+{
+    return kHardwareInfoTargets;
+}
+std::span<const NamedTarget> LocalRemoteTargets()
+{
+    return kLocalRemoteTargets;
+}
+
+bool FindNamedTarget(std::span<const NamedTarget> list, const CString& name, AutomationTarget& target)
+{
+    for (const NamedTarget& row : list)
+        if (name == row.objectName)
+        {
+            target = row.target;
+            return true;
+        }
+    return false;
+}

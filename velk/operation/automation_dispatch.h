@@ -1,0 +1,205 @@
+// What the automation server hands the operation manager for one request, and the tables through which
+// the manager finds what to run: the automation operation table (the request's operation index gives
+// the command and whether it is a wizard step), the parameterised-entry table (command id to the
+// manager's entry) and the automation entries of the operation and dialog classes, which each class
+// installs under its target when it starts. An object offers a command only once its class registered
+// it, so a target whose class is not built cannot be reached through a menu entry; called anyway, it
+// fails with a log line.
+#pragma once
+
+#include "general/general.h"
+
+#include <any>
+#include <functional>
+#include <span>
+
+class CBaseObject;
+class COperationManager;
+
+// Run styles of a request (the visual mode the server sets while it runs).
+inline constexpr int VELK_RUN_NODIALOG = 0;
+inline constexpr int VELK_RUN_WITHDIALOG = 1;
+inline constexpr int VELK_RUN_NORMAL = 2;
+
+// The common head of every request, then the command's own values: one block of the command's type
+// (VelkConnectRun, VelkCreateIDBRun, VelkFieldConfigRun, VelkFileRun, or a dialog's block), which the
+// entry takes out with std::any_cast; an entry handed a block of another type fails.
+struct VelkRun
+{
+    int operationIndex = 0;
+    CString objectName;
+    int objectInstance = 0;
+    int runStyle = VELK_RUN_NORMAL;
+    std::any values;
+};
+
+// The field-configuration blocks: folder, configuration name and notes.
+struct VelkFieldConfigRun
+{
+    CString folder;
+    CString name;
+    CString notes;
+};
+
+// A file name: Attach Information's document, Open IDB's and Save IDB's file.
+struct VelkFileRun
+{
+    CString fileName;
+};
+
+// What the client reads back: the code (1 until the request is done, see AutomationCommand), the
+// command's text (a log, its location, the Connect result text) and the key/value map of Check IDB
+// and Get Info.
+struct VelkResult
+{
+    int code = 1;
+    CString text;
+    CMapStringToString map;
+};
+
+// Result codes set by the dispatch.
+inline constexpr int kAutomationDone = 0;
+inline constexpr int kAutomationNotOffered = 2;
+inline constexpr int kAutomationCancelled = 5;
+inline constexpr int kAutomationLogIncomplete = 6;
+
+// ---- The automation operation table ----
+struct AutomationOperation
+{
+    const char* name;
+    UINT commandId;
+    bool wizardStep;
+};
+// In operation-index order.
+std::span<const AutomationOperation> AutomationOperations();
+// The row's command id; 0 for an index outside the table.
+UINT AutomationCommandId(int operationIndex);
+// The operation index of the command's row; -1 when it has none.
+int AutomationOperationIndex(UINT commandId);
+
+// ---- The automation entries of the operation and dialog classes ----
+enum class AutomationTarget : int
+{
+    kAttachDocument,
+    kChangeLocalRemoteDXU,
+    kChangeLocalRemoteDUG,
+    kChangeLocalRemoteTRU,
+    kChangeLocalRemoteKolm,
+    kChangeLocalRemoteMicro,
+    kCompareHW_AndIDB,
+    kCreateIDB_Standard,
+    kConnectKolm,
+    kCreateZip,
+    kDefineTMA_A,
+    kDefineTMA_B,
+    kDefineBatteryParameters,
+    kDefineBatteryBackupTimeTest,
+    kLossHLOUT_HLIN,
+    kLossCAB_CAB_HLIO,
+    kLossFeeder,
+    kLossCAB_HLIN,
+    kLossCAB_HLOUT,
+    kLossFeederCable,
+    kLossRRU_RXBP,
+    kDefineClimate,
+    kDefineDelay,
+    kDefineESBDelay,
+    kDefineGPS,
+    kDefineHW,
+    kDefineHW_CabinetSub,
+    kDefineAlarmInlets,
+    kDefinePCM,
+    kDefineTEI,
+    kDefineTEI_Micro,
+    kDefineTF_Compensation,
+    kDefineTNOM,
+    kVSWR_AntennaSystem,
+    kVSWR_TX_Antenna,
+    kDefinePresentRUs,
+    kDefineKolmIdentity,
+    kDefineTF_HoldoverMode,
+    kLogMicro,
+    kLogDXU,
+    kLogTRU,
+    kLogECU,
+    kLogRUS,
+    kLogREG,
+    kQuilWizard,
+    kOpenFieldConfig,
+    kGetInfo,
+    kImportSiteSpecificData,
+    kMonitorSetup,
+    kOpenIDB,
+    kResetDXU,
+    kResetDUG,
+    kResetTRU,
+    kResetRUS,
+    kResetKolm,
+    kResetMicro,
+    kSaveFieldConfig,
+    kSaveIDB,
+    kSetMeasReport,
+    kSetSSQIU,
+    kUnzip,
+    kAntennaSupervision,
+    kRXPathImbalance,
+    kCheckBatteryBackupTime,
+    kDefineCPRI,
+    kDefineMCTR,
+    kPostMortemLog,
+    kDefineNodeParameters,
+    kDefineCabinetLayout,
+    kListLoadModuleContainersLog,
+    kDefineBatteryTestParameters,
+    kALDSystemSetup,
+    kDisplayALDData,
+    kDefineALDData,
+    kREAdditionalLog,
+    kDefineECMandEfuses,
+    kMSMMCPRIBaseSynch,
+    kCount
+};
+
+// One class's automation entry: runs the command on the object with the request's values (the visual
+// mode says whether its dialog shows) and answers whether it was carried out. The log fetchers
+// (kPostMortemLog, kREAdditionalLog) put the log file's path into result.text; the log readers
+// (kLog*, kListLoadModuleContainersLog) the log text; kCompareHW_AndIDB and kGetInfo fill result.map;
+// kConnectKolm puts the ServiceResult's text into the block's result text.
+using AutomationEntry = std::function<bool(CBaseObject* object, VelkRun& block, VelkResult& result)>;
+
+// The class's name and function, as logs and tests name the target.
+const char* AutomationTargetName(AutomationTarget target);
+// Installs a class's entry (an empty one removes it) and answers the one it replaces. The classes of
+// this library are installed from the start; a dialog class installs its own in its InitOperations.
+AutomationEntry SetAutomationEntry(AutomationTarget target, AutomationEntry entry);
+bool HasAutomationEntry(AutomationTarget target);
+// Runs the target's entry; false (and a log line) when none is installed.
+bool RunAutomationEntry(AutomationTarget target, CBaseObject* object, VelkRun& block, VelkResult& result);
+// Back to the entries of this library's classes alone (tests).
+void ResetAutomationEntries();
+
+// ---- The parameterised-entry table ----
+using AutomationMember = bool (COperationManager::*)(VelkRun& block, VelkResult& result, CBaseObject* object);
+struct ParameterEntry
+{
+    UINT commandId;
+    const char* entry;
+    AutomationMember member;
+};
+// In command-id order; every command with a parameterised entry.
+std::span<const ParameterEntry> ParameterEntries();
+const ParameterEntry* FindParameterEntry(UINT commandId);
+
+// The object names by which the name-dispatched entries choose their target.
+struct NamedTarget
+{
+    const char* objectName;
+    AutomationTarget target;
+};
+std::span<const NamedTarget> LossTargets();
+std::span<const NamedTarget> DelayTargets();
+std::span<const NamedTarget> TEI_Targets();
+std::span<const NamedTarget> HardwareInfoTargets();
+std::span<const NamedTarget> LocalRemoteTargets();
+// The target of `name` in the list; false when the name is not in it.
+bool FindNamedTarget(std::span<const NamedTarget> list, const CString& name, AutomationTarget& target);
