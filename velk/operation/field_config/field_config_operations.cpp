@@ -146,19 +146,17 @@ void ActivateMainWindow()
         main->SetActiveWindow();
 }
 
-// The document's program could not be started: the code of the failure, as the texts know them.
+// A document that cannot be reached: the code of the failure, as the texts know them.
 int LaunchFailureCode(const CString& document)
 {
     struct stat status = {};
-    if (::stat(document.GetString(), &status) != 0)
-    {
-        if (errno == ENOMEM)
-            return 0;
-        const std::filesystem::path parent = std::filesystem::path(document.GetString()).parent_path();
-        std::error_code error;
-        return std::filesystem::is_directory(parent, error) ? 2 : 3;
-    }
-    return 31;
+    if (::stat(document.GetString(), &status) == 0)
+        return -1;
+    if (errno == ENOMEM)
+        return 0;
+    const std::filesystem::path parent = std::filesystem::path(document.GetString()).parent_path();
+    std::error_code error;
+    return std::filesystem::is_directory(parent, error) ? 2 : 3;
 }
 
 } // namespace
@@ -722,10 +720,18 @@ void CDisplayAttachedDocumentOperation::Run()
     }
     else
         VELK_RETURN();
-    // The desktop's program for the document, started on its own with the document as one argument.
-    std::string error;
-    if (!velk::ui::OpenWithDesktop(document.GetString(), &error))
-        Plain(LaunchFailureText(LaunchFailureCode(document)));
+    // The desktop's program for the document, started on its own with the document as one argument:
+    // no shell reads the path.
+    int failure = -1;
+    const std::string opener = velk::ui::FindDesktopOpener();
+    if (!Exists(document))
+        failure = LaunchFailureCode(document);
+    else if (opener.empty())
+        failure = 31;
+    else if (!velk::ui::StartDetached({opener, document.GetString()}))
+        failure = 11;
+    if (failure >= 0)
+        Plain(LaunchFailureText(failure));
     VELK_RETURN();
 }
 

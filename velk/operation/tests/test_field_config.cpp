@@ -67,6 +67,13 @@ protected:
                 picker->save = save;
                 return picker;
             });
+        // The desktop's opener: a stand-in on PATH.
+        const char* const path = std::getenv("PATH");
+        savedPath = path != nullptr ? path : "";
+        openers = folder / "openers";
+        fs::create_directories(openers);
+        velk::SaveWholeFile(openers / "xdg-open", "#!/bin/sh\nexit 0\n", 0755);
+        setenv("PATH", openers.c_str(), 1);
         velk::ui::SetLaunchRecorder(
             [this](const std::vector<std::string>& argv)
             {
@@ -84,6 +91,7 @@ protected:
         SetFieldConfigPickerFactory({});
         SetOpenSaveDialogFactory({});
         velk::ui::SetLaunchRecorder({});
+        setenv("PATH", savedPath.c_str(), 1);
         OperationTest::TearDown();
     }
 
@@ -115,6 +123,8 @@ protected:
     std::vector<int> pickerModes;
     std::vector<std::vector<std::string>> launched;
     bool launchAnswer = true;
+    std::string savedPath;
+    fs::path openers;
 };
 
 TEST_F(FieldConfig, SavedConfigurationOpensAgainAndASecondSaveReplacesItsFiles)
@@ -350,7 +360,8 @@ TEST_F(FieldConfig, DisplayInformationOpensTheChosenFileWithTheDesktopsProgram)
     EXPECT_EQ(seen.attachedButton, "&Attached File");
     EXPECT_FALSE(seen.attachedEnabled);
     ASSERT_EQ(launched.size(), 1u);
-    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", (site / "idb_info.txt").string()}));
+    const std::string opener = (openers / "xdg-open").string();
+    EXPECT_EQ(launched[0], (std::vector<std::string>{opener, (site / "idb_info.txt").string()}));
 
     // A document whose name holds blanks and quotes stays one argument.
     velk::SaveWholeFile(folder / "a \"b\" c.pdf", "doc");
@@ -361,7 +372,7 @@ TEST_F(FieldConfig, DisplayInformationOpensTheChosenFileWithTheDesktopsProgram)
     CDisplayAttachedDocumentOperation::Operate(idb);
     EXPECT_TRUE(seen.attachedEnabled);
     ASSERT_EQ(launched.size(), 2u);
-    EXPECT_EQ(launched[1], (std::vector<std::string>{"xdg-open", (site / "Attached.pdf").string()}));
+    EXPECT_EQ(launched[1], (std::vector<std::string>{opener, (site / "Attached.pdf").string()}));
     CString found;
     EXPECT_TRUE(CDisplayAttachedDocumentOperation::FindAttachedFile(found));
     EXPECT_STREQ(found.GetString(), "Attached.pdf");
@@ -371,17 +382,20 @@ TEST_F(FieldConfig, DisplayInformationOpensTheChosenFileWithTheDesktopsProgram)
     CDisplayAttachedDocumentOperation::Operate(idb);
     EXPECT_EQ(launched.size(), 2u);
     launchAnswer = false;
-    WatchBoxes(3);
+    WatchBoxes(4);
     // Run style 2: no dialog, the information text is the choice, and the texts are shown.
     g_visualMode = 2;
+    CDisplayAttachedDocumentOperation::Operate(idb);
+    fs::remove(openers / "xdg-open");
     CDisplayAttachedDocumentOperation::Operate(idb);
     CFile::SetReadOnly((site / "idb_info.txt").c_str(), false);
     fs::remove(site / "idb_info.txt");
     CDisplayAttachedDocumentOperation::Operate(idb);
     g_visualMode = 1;
-    EXPECT_EQ(launched.size(), 3u);
+    EXPECT_EQ(launched.size(), 3u) << "only a found opener is started";
     EXPECT_EQ(boxes,
-              (std::vector<std::string>{"There is no association for this file type", "No file found"}));
+              (std::vector<std::string>{"The .EXE file is invalid (non-Win32 .EXE or error in .EXE image",
+                                        "There is no association for this file type", "No file found"}));
     const std::pair<int, const char*> texts[] = {
         {0, "The system is out of memory"},
         {2, "The specified file was not found"},
