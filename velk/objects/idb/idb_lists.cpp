@@ -39,10 +39,13 @@ constexpr FuncType kLastFuncType = FuncType(162);
 constexpr ServiceResult kNotCreatable = ServiceResult(26);
 constexpr ServiceResult kRaised = ServiceResult(25);
 
-// The family name of the radios with integrated antennas: the radio-unit table's type 3.
+// The family name of the radios with integrated antennas: the first word of the RE-type table's first
+// such model (type 6), the word the configuration object names those radios by.
 CString IntegratedAntennaFamily()
 {
-    return g_radioUnitTypeConvTableObj.ID_ToText(3, CT_PLAIN_LOOKUP);
+    const CString model = g_reTypeConvTableObj.ID_ToText(6, CT_PLAIN_LOOKUP);
+    const int blank = model.Find(' ');
+    return blank < 0 ? model : model.Left(blank);
 }
 
 CString Padded(const CString& text, int width)

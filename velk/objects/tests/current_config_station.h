@@ -72,8 +72,8 @@ protected:
             int kind = KindOf(FuncType(unit.funcType));
             if (kind == dbh_NoFunction)
                 kind = dbh_PassiveFunction;
-            const idb_builder::Unit built{kind, ++numbers[kind], FuncType(unit.funcType),
-                                          BYTE(unit.instance)};
+            const idb_builder::Unit built{kind, ++numbers[kind], FuncType(unit.funcType), BYTE(unit.instance),
+                                          unit.mark};
             units.push_back(built);
             named.emplace_back(built, &unit);
         }

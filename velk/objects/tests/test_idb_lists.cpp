@@ -16,6 +16,7 @@ namespace
 {
 
 using objects_test::ConfigStation;
+using objects_test::ConfigUnit;
 using objects_test::CurrentConfigStationTest;
 
 std::string FileText(const std::filesystem::path& path)
@@ -75,12 +76,6 @@ protected:
         EXPECT_EQ(Idb()->SaveSiteSpecificData(nullptr, path.c_str(), operations, CString(), 1, 1), srOK);
         return FileText(path);
     }
-    std::string Cables()
-    {
-        const std::filesystem::path path = folder / "cable_list.txt";
-        EXPECT_EQ(Idb()->SaveCableList(nullptr, path.c_str()), srOK);
-        return FileText(path);
-    }
 };
 
 // The four lists of each station, byte for byte; the MCTR power table (which goes out with the CPRI
@@ -114,10 +109,103 @@ TEST_F(IdbListsTest, ListsOfTheFourStations)
         EXPECT_GOLDEN(site, "site_specific_data_" + name + ".txt");
         EXPECT_EQ(site.find("MCTR Power Configuration:\r\n  MCTR\tPower level") != std::string::npos,
                   c.newer);
-        if (c.newer)
+        EXPECT_EQ(NewErrors(), "");
+        // The older family's inter-cabinet cable names fewer than its two ends and ports: the list
+        // stops at it with the internal error.
+        const std::filesystem::path cables = folder / "cable_list.txt";
+        const ServiceResult listed = Idb()->SaveCableList(nullptr, cables.c_str());
+        if (name == "older_family")
         {
-            EXPECT_GOLDEN(Cables(), "cable_list_" + name + ".txt");
+            EXPECT_EQ(listed, ServiceResult(25));
+            EXPECT_NE(NewErrors().find("cable connections >= 4"), std::string::npos);
         }
+        else
+        {
+            EXPECT_EQ(listed, srOK);
+            EXPECT_GOLDEN_FILE(cables.string(), "cable_list_" + name + ".txt");
+        }
+        EXPECT_EQ(NewErrors(), "");
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+bool Listed(const std::string& list, const std::string& name)
+{
+    return list.find("\r\n" + name + "\r\n") != std::string::npos;
+}
+
+// Which objects the inventory list names, case by case: a station, what it changes, and the names that
+// are and are not listed.
+TEST_F(IdbListsTest, InventoryRules)
+{
+    struct Case
+    {
+        const char* what;
+        ConfigStation station;
+        std::vector<const char*> listed;
+        std::vector<const char*> left;
+    };
+    const auto named = [](ConfigStation station, std::vector<ConfigUnit> units)
+    {
+        for (const ConfigUnit& unit : units)
+        {
+            bool replaced = false;
+            for (ConfigUnit& held : station.units)
+                if (held.funcType == unit.funcType && held.instance == unit.instance)
+                    held = unit, replaced = true;
+            if (!replaced)
+                station.units.push_back(unit);
+        }
+        return station;
+    };
+    ConfigStation master41 = OlderFamily();
+    master41.cabinetTypes = {41};
+    ConfigStation master17 = named(OlderFamily(), {{5, 0, "PSU", 1, 'P'}, {8, 1, "HEAT", 1, 'P'}});
+    master17.cabinetTypes = {17};
+    ConfigStation grouped =
+        named(NewerFamily(oms_kolm_struct_rev_36_0), {{157, 0, "RUS_RUS_CPRI"}, {157, 1, "RUS_RUS_CPRI"}});
+    grouped.prepare = [prepare = grouped.prepare](CApp& app)
+    {
+        prepare(app);
+        REG_ConfigurationType groups;
+        groups.noOfGroups = 1;
+        groups.groups[0].noOfUnits = 2;
+        groups.groups[0].units[0] = {FuncType(151), 1};
+        groups.groups[0].units[1] = {FuncType(157), 0};
+        EXPECT_EQ(app.SetKolm_REG_Configuration(groups), srOK);
+    };
+    const Case cases[] = {
+        {"no radios: antennas as they stand, never a splitter loss",
+         named(OlderFamily(), {{47, 2, "ANTENNA"}, {8, 0, "CDU_SPL_LOSS"}}),
+         {"DXU 21 0", "CABINET 1", "ANTENNA 2"},
+         {"CDU_SPL_LOSS 0"}},
+        {"master cabinet 41: not its main unit and cabinet", master41, {"CDU 0"}, {"DXU 21 0", "CABINET 0"}},
+        {"master cabinet 17: of the units not expected, only the FuncType 5 ones",
+         master17,
+         {"PSU 0", "DXU 21 0"},
+         {"HEAT 1"}},
+        {"radios: an integrated-antenna radio and the antenna on its MCTR are not mounted",
+         named(grouped, {{151, 0, "Ovra 11"}, {47, 0, "ANTENNA"}, {47, 1, "ANTENNA"}, {158, 0}}),
+         {"ANTENNA 1", "RUS ka  1", "RUS ka  2", "Tesk 32DS  3"},
+         {"ANTENNA 0", "Ovra 11  0"}},
+        {"from revision 180 a radio group's CPRI cable is the group's",
+         grouped,
+         {"RUS_RUS_CPRI 1"},
+         {"RUS_RUS_CPRI 0"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        HoldConfigured(c.station);
+        const std::string list = Inventory();
+        for (const char* name : c.listed)
+            EXPECT_TRUE(Listed(list, name)) << name << "\n" << list;
+        for (const char* name : c.left)
+            EXPECT_FALSE(Listed(list, name)) << name;
         EXPECT_EQ(NewErrors(), "");
     }
 }
