@@ -211,3 +211,30 @@ TEST_F(IdbListsTest, InventoryRules)
 }
 
 } // namespace
+
+namespace
+{
+
+// The file-name line of the lists with the IDB's saved state, and 26 from every writer for a file it
+// cannot make.
+TEST_F(IdbListsTest, FileNameLineAndAFileThatCannotBeMade)
+{
+    HoldConfigured(OlderFamily());
+    const std::string head = "This file is created by Velk Ver R01_00 Build 1\r\n\r\nIDB Filename: ";
+    EXPECT_EQ(Inventory().substr(0, head.size() + 10), head + "<none>\r\n\r\n");
+    const std::filesystem::path saved = folder / "station.dbb";
+    ASSERT_EQ(Idb()->Save(nullptr, saved.c_str(), true, false, true), srOK);
+    EXPECT_EQ(Inventory().substr(0, head.size() + saved.string().size() + 12),
+              head + saved.string() + " (Saved)\r\n\r\n");
+    app->Set_IsChanged(true);
+    EXPECT_EQ(Inventory().substr(0, head.size() + saved.string().size() + 17),
+              head + saved.string() + "* (Not Saved)\r\n\r\n");
+    const CString nowhere = (folder / "no" / "such.txt").c_str();
+    CList<CString, CString> operations;
+    EXPECT_EQ(Idb()->SaveInventory(nullptr, nowhere), ServiceResult(26));
+    EXPECT_EQ(Idb()->SaveRX_TX_AntennaMapping(nullptr, nowhere), ServiceResult(26));
+    EXPECT_EQ(Idb()->SaveSiteSpecificData(nullptr, nowhere, operations, CString(), 1, 1), ServiceResult(26));
+    EXPECT_EQ(NewErrors(), "");
+}
+
+} // namespace
