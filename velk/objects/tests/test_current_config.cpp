@@ -397,3 +397,54 @@ TEST_F(CurrentConfigTest, AFirstCabinetOfType20WithoutAMainUnitHasNoType)
 }
 
 } // namespace
+
+namespace
+{
+
+// From revision 181 the MF ring marks its own radio (position 16) and makes an antenna system
+// ring-connected when a chain that leaves by one of its entry's ports reaches one of its radios; a radio
+// on the ring is reached only through its entry's active path.
+TEST_F(NewerFamilyTest, MfRingMarksItsRadioAndTheRadiosItsChainsReach)
+{
+    struct Case
+    {
+        const char* what;
+        DWORD ringRadio;
+        BYTE activePath;
+        BYTE redundantPath;
+        int termRE[2];
+        int ring;
+    };
+    // One chain, leaving the main unit by port 1 into radio 1.
+    const Case cases[] = {
+        {"a radio on the ring, reached by the active path", 1, 1, 2, {0, 1}, 1},
+        {"a radio on the ring, reached by the redundant path only", 1, 3, 1, {0, 1}, -1},
+        {"a radio off the ring, reached by the redundant path", 0, 3, 1, {1, 0}, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ConfigStation station = NewerFamily(oms_kolm_struct_rev_36_0);
+        station.prepare = [&c, prepare = station.prepare](CApp& app)
+        {
+            prepare(app);
+            ConnectedUnits chains;
+            chains.noOfSlots = 1;
+            chains.slots[0].noOfEntries = 1;
+            chains.slots[0].entries[0] = {1, 206, 151, 1};
+            EXPECT_EQ(app.Kolm_SetConnectedUnits(FuncType(152), 0, chains), srOK);
+            MFRing ring;
+            ring.number = 1;
+            ring.entry[0] = {c.activePath, c.redundantPath, 151, c.ringRadio};
+            EXPECT_EQ(app.SetMFRing(ring), srOK);
+        };
+        HoldConfigured(station);
+        const AntennaSystemParams system = Current(true, true).antennaSector[0].antennaSystem[0];
+        EXPECT_EQ(system.re[0].termRE, c.termRE[0]);
+        EXPECT_EQ(system.re[1].termRE, c.termRE[1]);
+        EXPECT_EQ(system.ring, c.ring);
+        EXPECT_EQ(NewErrors(), "");
+    }
+}
+
+} // namespace
