@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -39,33 +40,42 @@ unsigned GainRaw(float dB)
     return static_cast<unsigned>(steps) & 0xFFFF;
 }
 
-CString Nanoseconds(WORD delay)
+// A value with its unit as the texts show it: delays and currents whole, the gain to 0.001 dB, the
+// frequencies to 0.1 MHz.
+CString Measure(double value, int decimals, const char* unit)
 {
     CString text;
-    text.Format("%i ns", int(delay));
+    text.Format("%.*f %s", decimals, value, unit);
     return text;
+}
+
+CString Nanoseconds(WORD delay)
+{
+    return Measure(delay, 0, "ns");
 }
 
 CString Milliamperes(short current)
 {
-    CString text;
-    text.Format("%i mA", int(current));
-    return text;
+    return Measure(current, 0, "mA");
 }
 
-CString Decibels(float gain)
+// The RX frequencies of a band: the range is the band's when its first ARFCN lies in [firstFrom,
+// firstTo] and its last is at most lastTo; the frequency of ARFCN x is base + (x - offset) / 5 MHz.
+struct BandRange
 {
-    CString text;
-    text.Format("%.3f dB", double(gain));
-    return text;
-}
-
-CString Megahertz(double frequency)
-{
-    CString text;
-    text.Format("%.1f MHz", frequency);
-    return text;
-}
+    int band;
+    int firstFrom;
+    int firstTo;
+    int lastTo;
+    double base;
+    int offset;
+};
+constexpr int kAny = std::numeric_limits<int>::max();
+constexpr BandRange kBandRanges[] = {
+    {0, 0, 124, kAny, 890.0, 0},       {0, 975, 1023, kAny, 890.0, 1024}, {8, 0, 124, kAny, 890.0, 0},
+    {8, 975, 1023, kAny, 890.0, 1024}, {1, 512, kAny, 885, 1710.2, 512},  {2, 512, kAny, 810, 1850.2, 512},
+    {4, 259, kAny, 293, 450.6, 259},   {16, 128, kAny, 251, 824.2, 128},
+};
 
 CString TmaTypeText(int tmaType)
 {
@@ -199,52 +209,21 @@ bool CALNA_Obj::RX_FrequencyRange(int band, WORD first, WORD count, double& low,
 {
     const int n = first;
     const int m = n + int(count) - 1;
-    // The band's ARFCN rule: valid when the range lies in it, frequency of ARFCN x = base + (x - offset) / 5.
-    bool valid = false;
-    double base = 0;
-    int offset = 0;
-    switch (band)
+    bool known = false;
+    low = 0.0;
+    high = 0.0;
+    for (const BandRange& row : kBandRanges)
     {
-    case 0:
-    case 8:
-        if (n <= 124)
-        {
-            valid = true;
-            base = 890;
-        }
-        else if (n >= 975 && n <= 1023)
-        {
-            valid = true;
-            base = 890;
-            offset = 1024;
-        }
+        if (row.band != band)
+            continue;
+        known = true;
+        if (n < row.firstFrom || n > row.firstTo || m > row.lastTo)
+            continue;
+        low = row.base + (n - row.offset) / 5.0;
+        high = row.base + (m - row.offset) / 5.0;
         break;
-    case 1:
-        valid = n >= 512 && m <= 885;
-        base = 1710.2;
-        offset = 512;
-        break;
-    case 2:
-        valid = n >= 512 && m <= 810;
-        base = 1850.2;
-        offset = 512;
-        break;
-    case 4:
-        valid = n >= 259 && m <= 293;
-        base = 450.6;
-        offset = 259;
-        break;
-    case 16:
-        valid = n >= 128 && m <= 251;
-        base = 824.2;
-        offset = 128;
-        break;
-    default:
-        return false;
     }
-    low = valid ? base + (n - offset) / 5.0 : 0.0;
-    high = valid ? base + (m - offset) / 5.0 : 0.0;
-    return true;
+    return known;
 }
 
 bool CALNA_Obj::FindTMA_Port(CString& portName, int& cmNumber)
@@ -388,6 +367,49 @@ int CALNA_Obj::GetTMA_Voltage(bool& nextTo137, int& voltage)
     VELK_RETURN(result);
 }
 
+bool CALNA_Obj::ReadShownValues(ShownValues& values)
+{
+    VELK_TRACE_FUNCTION("CALNA_Obj::ReadShownValues()");
+    values = ShownValues{};
+    // Each value is shown only when read; an error raised in a read ends the reading there.
+    values.typeRead = GetTMA_Type(values.tmaType) == srOK && facade::NoErrorPending();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    values.txRead = GetALNA_TX_Delay(values.txDelay) == srOK && facade::NoErrorPending();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    values.rxRead = GetALNA_Delay(values.rxDelay) == srOK && facade::NoErrorPending();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    CByteArray prefix;
+    values.gainRead = GetALNA_Gain(prefix, values.gain) == srOK && facade::NoErrorPending();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    short count = 0;
+    short first = 0;
+    values.rangeRead = GetALNA_ARFCN_Info(count, first) == srOK && facade::NoErrorPending();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    // The object's own band, not the station's data: reported, and the technician goes on.
+    if (values.rangeRead &&
+        !RX_FrequencyRange(GetFrequency(), WORD(first), WORD(count), values.low, values.high))
+    {
+        values.bandUnknown = true;
+        VELK_RETURN(false);
+    }
+    if (values.tmaType != kExternallyPowered)
+    {
+        short value3 = 0;
+        short value4 = 0;
+        values.limitsRead = GetALNA_SUP_Limits(values.lowLimit, values.highLimit, value3, value4) == srOK &&
+                            facade::NoErrorPending();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(false);
+    }
+    values.complete = true;
+    VELK_RETURN(true);
+}
+
 void CALNA_Obj::GetInfo(CString& info)
 {
     VELK_TRACE_FUNCTION("CALNA_Obj::GetInfo()");
@@ -413,58 +435,38 @@ void CALNA_Obj::GetInfo(CString& info)
             info += lines;
         }
     }
-    int tmaType = kTypeUnknown;
-    if (GetTMA_Type(tmaType) == srOK && facade::NoErrorPending())
-        info += "\r\n\r\nTMA Type: " + TmaTypeText(tmaType);
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    WORD delay = 0;
-    if (GetALNA_TX_Delay(delay) == srOK && facade::NoErrorPending())
-        info += "\r\nTX Group Delay: " + Nanoseconds(delay);
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    if (GetALNA_Delay(delay) == srOK && facade::NoErrorPending())
-        info += "\r\nRX Group Delay: " + Nanoseconds(delay) + "\r\n";
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    CByteArray prefix;
-    float gain = 0;
-    if (GetALNA_Gain(prefix, gain) == srOK && facade::NoErrorPending())
-        info += "Loss: " + Decibels(gain) + "\r\n";
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    short count = 0;
-    short first = 0;
-    if (GetALNA_ARFCN_Info(count, first) == srOK && facade::NoErrorPending())
+    ShownValues values;
+    const bool complete = ReadShownValues(values);
+    if (values.typeRead)
+        info += "\r\n\r\nTMA Type: " + TmaTypeText(values.tmaType);
+    if (values.txRead)
+        info += "\r\nTX Group Delay: " + Nanoseconds(values.txDelay);
+    if (values.rxRead)
+        info += "\r\nRX Group Delay: " + Nanoseconds(values.rxDelay) + "\r\n";
+    if (values.gainRead)
+        info += "Loss: " + Measure(values.gain, 3, "dB") + "\r\n";
+    if (values.bandUnknown)
     {
-        double low = 0;
-        double high = 0;
-        if (!RX_FrequencyRange(GetFrequency(), WORD(first), WORD(count), low, high))
-        {
-            // The object's own band, not the station's data; reported, and the technician goes on.
-            VELK_DATA_ERROR("Unhandled SystemType");
-            VELK_ERROR_RETURN_RECOVER();
-        }
+        VELK_DATA_ERROR("Unhandled SystemType");
+        VELK_ERROR_RETURN_RECOVER();
+    }
+    if (values.rangeRead)
+    {
         CString lines;
-        lines.Format("RX Frequency Range:\r\n  Low: %.1f MHz\r\n  High: %.1f MHz\r\n", low, high);
+        lines.Format("RX Frequency Range:\r\n  Low: %.1f MHz\r\n  High: %.1f MHz\r\n", values.low,
+                     values.high);
         info += lines;
     }
-    if (!facade::NoErrorPending())
+    if (!complete)
         VELK_FAILURE_RETURN();
-    if (tmaType == kExternallyPowered)
+    if (values.tmaType == kExternallyPowered)
         info += "Current Supervision Limits:\r\n  Not applicable for Externally powered TMAs.\r\n";
-    else
+    else if (values.limitsRead)
     {
-        short low = 0, high = 0, value3 = 0, value4 = 0;
-        if (GetALNA_SUP_Limits(low, high, value3, value4) == srOK && facade::NoErrorPending())
-        {
-            CString lines;
-            lines.Format("Current Supervision Limits:\r\n  Low: %i mA\r\n  High: %i mA\r\n", int(low),
-                         int(high));
-            info += lines;
-        }
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN();
+        CString lines;
+        lines.Format("Current Supervision Limits:\r\n  Low: %i mA\r\n  High: %i mA\r\n", int(values.lowLimit),
+                     int(values.highLimit));
+        info += lines;
     }
     BYTE mainType = 0;
     m_pApp->GetRU_Type(FuncType(0), 0, mainType, CString());
@@ -501,60 +503,39 @@ void CALNA_Obj::GetMacroInfo(CMapStringToString& info)
         VELK_FAILURE_RETURN();
     if (found && !port.IsEmpty())
     {
-        info.SetAt("TMA Port", port);
         CString number;
         number.Format("TMA_CM %i", cm);
+        info.SetAt("TMA Port", port);
         info.SetAt("TMA CM", number);
     }
-    int tmaType = kTypeUnknown;
-    if (GetTMA_Type(tmaType) == srOK && facade::NoErrorPending())
-        info.SetAt("TMA Type", TmaTypeText(tmaType));
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    WORD delay = 0;
-    if (GetALNA_TX_Delay(delay) == srOK && facade::NoErrorPending())
-        info.SetAt("TX Group Delay", Nanoseconds(delay));
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    if (GetALNA_Delay(delay) == srOK && facade::NoErrorPending())
-        info.SetAt("RX Group Delay", Nanoseconds(delay));
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    CByteArray prefix;
-    float gain = 0;
-    if (GetALNA_Gain(prefix, gain) == srOK && facade::NoErrorPending())
-        info.SetAt("Loss", Decibels(gain));
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    short count = 0;
-    short first = 0;
-    if (GetALNA_ARFCN_Info(count, first) == srOK && facade::NoErrorPending())
+    ShownValues values;
+    const bool complete = ReadShownValues(values);
+    if (values.typeRead)
+        info.SetAt("TMA Type", TmaTypeText(values.tmaType));
+    if (values.txRead)
+        info.SetAt("TX Group Delay", Nanoseconds(values.txDelay));
+    if (values.rxRead)
+        info.SetAt("RX Group Delay", Nanoseconds(values.rxDelay));
+    if (values.gainRead)
+        info.SetAt("Loss", Measure(values.gain, 3, "dB"));
+    if (values.bandUnknown)
     {
-        double low = 0;
-        double high = 0;
-        if (!RX_FrequencyRange(GetFrequency(), WORD(first), WORD(count), low, high))
-        {
-            // The object's own band, not the station's data; reported, and the technician goes on.
-            VELK_DATA_ERROR("Unhandled SystemType");
-            VELK_ERROR_RETURN_RECOVER();
-        }
-        info.SetAt("RX Frequency Low", Megahertz(low));
-        info.SetAt("RX Frequency High", Megahertz(high));
+        VELK_DATA_ERROR("Unhandled SystemType");
+        VELK_ERROR_RETURN_RECOVER();
     }
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    if (tmaType == kExternallyPowered)
-        info.SetAt("Current Supervision Limits", "Not applicable for Externally powered TMAs.");
-    else
+    if (values.rangeRead)
     {
-        short low = 0, high = 0, value3 = 0, value4 = 0;
-        if (GetALNA_SUP_Limits(low, high, value3, value4) == srOK && facade::NoErrorPending())
-        {
-            info.SetAt("Current Supervision Limits Low", Milliamperes(low));
-            info.SetAt("Current Supervision Limits High", Milliamperes(high));
-        }
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN();
+        info.SetAt("RX Frequency Low", Measure(values.low, 1, "MHz"));
+        info.SetAt("RX Frequency High", Measure(values.high, 1, "MHz"));
+    }
+    if (!complete)
+        VELK_FAILURE_RETURN();
+    if (values.tmaType == kExternallyPowered)
+        info.SetAt("Current Supervision Limits", "Not applicable for Externally powered TMAs.");
+    else if (values.limitsRead)
+    {
+        info.SetAt("Current Supervision Limits Low", Milliamperes(values.lowLimit));
+        info.SetAt("Current Supervision Limits High", Milliamperes(values.highLimit));
     }
     VELK_RETURN();
 }

@@ -51,6 +51,19 @@ public:
     static bool RX_FrequencyRange(int band, WORD first, WORD count, double& low, double& high);
 
 protected:
+    // What both information operations show, read in their order; `complete` false when an error raised
+    // in a read (pending then) or a band the range table lacks ended the reading.
+    struct ShownValues
+    {
+        bool typeRead = false, txRead = false, rxRead = false, gainRead = false, rangeRead = false;
+        bool limitsRead = false, bandUnknown = false, complete = false;
+        int tmaType = 5;
+        WORD txDelay = 0, rxDelay = 0;
+        float gain = 0;
+        double low = 0, high = 0;
+        short lowLimit = 0, highLimit = 0;
+    };
+    bool ReadShownValues(ShownValues& values);
     // The transceiver port feeding the unit (its name and CM number); false when no way holds it or the
     // search fails (an error raised then stays pending).
     bool FindTMA_Port(CString& portName, int& cmNumber);
