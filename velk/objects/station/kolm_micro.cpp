@@ -308,9 +308,10 @@ ServiceResult CKolm_MicroObj::ChangeLocalRemoteState(int number)
     if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     ServiceResult result = srNoUnit;
+    // The main unit's cabinet: the main unit's own change.
     if (IsMainUnitCabinet())
     {
-        result = m_pQuilApp->SetLocalRemoteMode(ftMainUnit, number);
+        result = manager->GetDXU_Obj()->ChangeLocalRemoteState(number);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(result);
         VELK_RETURN(result);
@@ -337,19 +338,13 @@ ServiceResult CKolm_MicroObj::Reset(ResetFunc callback, int number)
     if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     ServiceResult result = srNoUnit;
+    // The main unit's cabinet: the main unit's own reset (every monitor stopped first, the callback
+    // kept for the drop of the link).
     if (IsMainUnitCabinet())
     {
-        // The whole station restarts: every monitor of the terminal, the station link's then the second's.
-        manager->StopAllMonitors(0);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(srError);
-        manager->StopAllMonitors(1);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(srError);
-        result = m_pQuilApp->Reset(ftMainUnit, number);
+        result = manager->GetDXU_Obj()->Reset(callback, number);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(result);
-        manager->ResetStarted(callback);
         VELK_RETURN(result);
     }
     // The other cabinets restart their TRUs one by one; a failed reset does not keep the next back.
