@@ -161,6 +161,13 @@ protected:
                                                             : IdbLoader::WithParameters(request, parameters);
         ASSERT_EQ(IdbLoader::Load(*global_IDB, image), oms_kolm_result_ok);
         SetState(state);
+        RemakeObjects();
+    }
+
+    // The object tree made anew over the IDB in memory, the old one deleted first as the program does.
+    static void RemakeObjects()
+    {
+        CObjectManager::Get()->DeleteObjects();
         CObjectManager::Get()->CreateObjects();
     }
 

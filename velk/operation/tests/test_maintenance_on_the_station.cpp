@@ -51,7 +51,7 @@ protected:
         BuildStation({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}}, 2);
         SetCabinetType(2);
         ConnectStationHoldingTheIdb();
-        CObjectManager::Get()->CreateObjects();
+        RemakeObjects();
         CQuil_App* const link = CObjectManager::Get()->GetQuilApp();
         link->SetCommunicationMode(1);
         ASSERT_EQ(link->ConnectKolm(&stationRecord), srOK) << NewErrors();

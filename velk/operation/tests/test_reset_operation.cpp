@@ -262,7 +262,7 @@ TEST_F(ResetTest, RadioGroupNamedByItsFirstRadioUnit)
     reg.groups[0].units[1] = FuncId{FuncType(151), 0};
     ASSERT_EQ(app->SetKolm_REG_Configuration(reg), srOK);
     SetState(5);
-    CObjectManager::Get()->CreateObjects();
+    RemakeObjects();
     CREG_Obj* const group = CObjectManager::Get()->GetREG_Obj(0);
     ASSERT_NE(group, nullptr);
     ASSERT_NE(CObjectManager::Get()->GetRUS_Obj(0), nullptr);
@@ -303,7 +303,7 @@ TEST_F(ResetTest, DugResetsItsExpectedTransceiversFirstWhenOfTypeEorX)
         BuildStation(functions, 5);
         SetCabinetType(48);
         NameUnit(functions, 0, 0, "DUG", 4);
-        CObjectManager::Get()->CreateObjects();
+        RemakeObjects();
         auto* const dug = dynamic_cast<CDUG_Obj*>(CObjectManager::Get()->GetDXU_Obj());
         ASSERT_NE(dug, nullptr);
         struct Types : IdbTest
