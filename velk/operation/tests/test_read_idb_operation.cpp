@@ -36,6 +36,15 @@ protected:
         linkQuil.quilState = dstConnected;
     }
     CIDB_Obj* Idb() { return CObjectManager::Get()->GetIDB_Obj(); }
+    // The station's IDB read through the operation, which ends connected with it.
+    void ReadStationIdb()
+    {
+        Connect();
+        Boxes(1);
+        CReadIDB_Operation::Operate(Idb());
+        velk::ui::ClearScripts();
+        ASSERT_EQ(State(), 5);
+    }
     // Every box noted and answered `answer`.
     void Boxes(int n, int answer = IDOK)
     {
@@ -156,11 +165,7 @@ TEST_F(ReadIdbTest, TheOperationsCompareTheHardwareThroughTheStationObject)
 {
     // A station that reports its detected hardware (capability 14).
     model.SetCapabilities({14});
-    Connect();
-    Boxes(1);
-    CReadIDB_Operation::Operate(Idb());
-    velk::ui::ClearScripts();
-    ASSERT_EQ(State(), 5);
+    ASSERT_NO_FATAL_FAILURE(ReadStationIdb());
     const IdbStationChecks& checks = GetIdbStationChecks();
     ASSERT_TRUE(checks.compareHardware);
     for (int mode : {0, 1})
@@ -183,11 +188,7 @@ TEST_F(ReadIdbTest, TheOperationsCompareTheHardwareThroughTheStationObject)
 // check file written to the data folder); mode 0 runs the transmission check alone.
 TEST_F(ReadIdbTest, TheIdbTypeIsCheckedThroughTheStationObject)
 {
-    Connect();
-    Boxes(1);
-    CReadIDB_Operation::Operate(Idb());
-    velk::ui::ClearScripts();
-    ASSERT_EQ(State(), 5);
+    ASSERT_NO_FATAL_FAILURE(ReadStationIdb());
     const IdbStationChecks& checks = GetIdbStationChecks();
     ASSERT_TRUE(checks.checkIdbInfo);
     const std::filesystem::path checkFile = std::filesystem::path(GetVelkDataFilesPath()) / "check.cfg";
