@@ -554,12 +554,10 @@ bool CConfigObj::PostCreateRXDiversityConfiguration(const ConfigParams& params, 
 
 bool CConfigObj::UpdateRX_AntennaWayMappingsData(const ConfigParams* config)
 {
-    // The stored MCTR configuration must be sound before its TRX get their antenna ways.
+    // The TRX take their antenna ways in the order the parameters give them; the stored MCTR
+    // configuration they belong to must be readable.
     Kolm_MCTR_Configuration stored;
     if (m_pApp->GetKolm_MCTR_Configuration(stored) != srOK || !facade::NoErrorPending())
-        return false;
-    const CMCTR_PowerConfiguration power(stored, 0, true);
-    if (!facade::NoErrorPending())
         return false;
     RX_AntennaWayMappings mappings;
     for (auto& trx : mappings.mapping)

@@ -177,6 +177,26 @@ TEST_F(ConfigObjTest, TheStepsThatRunByRevisionModelRadioTypeStateAndParameters)
     }
 }
 
+TEST_F(ConfigObjTest, AConnectedStationSkipsThePowerUnitFixAndTheCpriCables)
+{
+    // A station of the newer family with CPRI radios, read over TCP/IP: the power units and the CPRI
+    // cables stay as the station has them.
+    HoldModel(48, {{136, 0, 'E'}, {136, 1, 'P'}, {152, 0, 'E'}, {156, 0, 'P'}, {156, 1, 'P'}});
+    Name(0, 0, "DUG", 4);
+    ASSERT_EQ(app->SetQorv_Equipment(qeNoQorv), srOK);
+    ConnectStationHoldingTheIdb();
+    CConfigObj* const config = Config();
+    ASSERT_NE(config, nullptr);
+    config->PostCreateIDB(true, nullptr, 0);
+    EXPECT_EQ(Steps(*config), "PostCreateMCTRReMCPARelation PostCreateCPRI_LinkConfiguration ")
+        << NewErrors();
+    EXPECT_EQ(Funcs(app, 136, 2), "1 ");
+    EXPECT_EQ(Funcs(app, 156, 2), "0 1 ");
+    EXPECT_FALSE(manager->GetIDB_Obj()->IsChanged());
+    NewErrors();
+    DisconnectStation();
+}
+
 TEST_F(ConfigObjTest, PowerSupplyPairAndTheOpenedIdbStaysUnchanged)
 {
     // The creation leaves PSU_A 2 the only prepared one.
