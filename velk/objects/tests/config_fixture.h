@@ -33,22 +33,7 @@ protected:
     {
         functions.insert(functions.begin(), {{0, 0, 'E'}, {7, 0, 'E'}, {7, 1, 'E'}, {7, 2, 'E'}});
         m_units = UnitsOf(functions);
-        if (ways.empty() && parameters.empty() && ports.empty())
-            Hold(m_units, false, rev);
-        else
-        {
-            struct Images : IdbTest
-            {
-                using IdbTest::WithWays;
-            };
-            idb_builder::ImageRequest request;
-            request.units = m_units;
-            request.bareRecords = false;
-            request.rev = rev;
-            std::vector<idb_builder::UnitWay> all = {{0, 0, 7, {}}};
-            all.insert(all.end(), ways.begin(), ways.end());
-            HoldImage(Images::WithWays(request, all, ports, parameters));
-        }
+        Hold(m_units, false, rev, ways, parameters, ports);
         if (CDBH_IDB_Element* config = global_IDB->GetCDB()->m_data.kolm_Config_Id_3_0)
         {
             EXPECT_TRUE(config->Bound().SetValue(DBH_ConfigId_3_0::Number_of_Entries.offset,

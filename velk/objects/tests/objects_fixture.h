@@ -28,8 +28,10 @@
 #include <QMessageBox>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace objects_test
@@ -157,7 +159,9 @@ protected:
     // and relations can be set on it.
     void Hold(const std::vector<idb_builder::Unit>& units, bool bareRecords = true,
               OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0,
-              const std::vector<idb_builder::UnitWay>& ways = {})
+              const std::vector<idb_builder::UnitWay>& ways = {},
+              const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {},
+              const std::vector<idb_builder::UnitPorts>& ports = {})
     {
         struct IdbLoader : IdbTest
         {
@@ -167,7 +171,9 @@ protected:
         request.units = units;
         request.bareRecords = bareRecords;
         request.rev = rev;
-        HoldImage(ways.empty() ? idb_builder::Build(request).image : IdbLoader::WithWays(request, ways));
+        HoldImage(ways.empty() && parameters.empty() && ports.empty()
+                      ? idb_builder::Build(request).image
+                      : IdbLoader::WithWays(request, ways, ports, parameters));
     }
     // The IDB in memory, in the state local, holding the image.
     void HoldImage(const idb_builder::Bytes& image)
