@@ -5,9 +5,11 @@
 #include "velk/operation/display/display_battery_backup_time_test_result_operation.h"
 #include "velk/operation/display/display_cable_list_operation.h"
 #include "velk/operation/display/display_detected_hw_info_operation.h"
+#include "velk/operation/display/display_inventory_list_operation.h"
+#include "velk/operation/display/display_kolm_log_operation.h"
 #include "velk/operation/display/display_kolm_sw_download_operation.h"
 #include "velk/operation/display/display_pq_status_operation.h"
-#include "velk/operation/display/display_kolm_log_operation.h"
+#include "velk/operation/display/display_site_specific_data_operation.h"
 #include "velk/operation/display/object_display_operations.h"
 #include "velk/operation/field_config/field_config_operations.h"
 #include "velk/operation/idb/create_idb_operations.h"
@@ -42,6 +44,8 @@ constexpr void (*kTei)(int) = &CDisplayTEI_Operation::InitOperations;
 constexpr void (*kSoftware)(int) = &CDisplaySW_InformationOperation::InitOperations;
 constexpr void (*kTnom)(int) = &CDisplayTNOM_Operation::InitOperations;
 constexpr void (*kCableList)(int) = &CDisplayCableListOperation::InitOperations;
+constexpr void (*kInventoryList)(int) = &CDisplayInventoryListOperation::InitOperations;
+constexpr void (*kSiteData)(int) = &CDisplaySiteSpecificDataOperation::InitOperations;
 constexpr void (*kDetectedHW)(int) = &CDisplayDetectedHW_InfoOperation::InitOperations;
 constexpr void (*kPagingQueue)(int) = &CDisplayPQ_StatusOperation::InitOperations;
 constexpr void (*kSwDownload)(int) = &CDisplayKolm_SW_DownloadOperation::InitOperations;
@@ -59,7 +63,7 @@ const Registrant kConstruction[] = {
     {"CDisplaySfpInfoOperation", W::kAlways, A::kNone, kSfp},
     {"CDisplayPQ_StatusOperation", W::kAlways, A::kNone, kPagingQueue},
     {"CDisplayCableListOperation", W::kAlways, A::kNone, kCableList},
-    {"CDisplayInventoryListOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayInventoryListOperation", W::kAlways, A::kNone, kInventoryList},
     {"CDisplayRX_TX_AntennaMappingOperation", W::kAlways, A::kNone, nullptr},
     {"CDisplayTEI_Operation", W::kAlways, A::kNone, kTei},
     {"CDisplaySW_InformationOperation", W::kAlways, A::kNone, kSoftware},
@@ -101,7 +105,7 @@ const Registrant kConstruction[] = {
     {"CDisplayAttachedDocumentOperation", W::kFieldTechDir, A::kNone,
      &CDisplayAttachedDocumentOperation::InitOperations},
     {"CAttachDocumentOperation", W::kFieldTechDir, A::kNone, &CAttachDocumentOperation::InitOperations},
-    {"CDisplaySiteSpecificDataOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplaySiteSpecificDataOperation", W::kAlways, A::kNone, kSiteData},
     {"CExportSiteSpecificDataOperation", W::kAlways, A::kNone,
      &CExportSiteSpecificDataOperation::InitOperations},
     {"CImportSiteSpecificDataDialog", W::kAlways, A::kNone, nullptr},

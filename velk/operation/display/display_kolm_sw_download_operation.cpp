@@ -1,5 +1,6 @@
 #include "velk/operation/display/display_kolm_sw_download_operation.h"
 
+#include "velk/objects/station/site_objects.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/display/display_operation.h"
 #include "velk/operation/operation_support.h"
@@ -15,6 +16,7 @@ enum : UINT
     kDownload = 46168,
     kDownloadFooter = 46167,
     kAnyConnected = 28,
+    kConnectedWithIdb = 24,
     kDownloadForm = 6042,
 };
 
@@ -42,7 +44,11 @@ void OperateDownload(CBaseObject* object)
 void CDisplayKolm_SW_DownloadOperation::InitOperations()
 {
     CKolm_Obj::DeleteOperFunc(kDownload, kDownloadFooter, &OperateOnKolm);
+    CKolm_MicroObj::DeleteOperFunc(kDownload, kDownloadFooter, &OperateOnMicroKolm);
     CKolm_Obj::AddOperFunc(kDownload, kDownloadFooter, &OperateOnKolm, kAnyConnected, kAnyConnected, 2, 5);
+    // Not offered on the micro stations of the other cabinets.
+    CKolm_MicroObj::AddOperFunc(kDownload, kDownloadFooter, &OperateOnMicroKolm, kConnectedWithIdb, 0, 0, 2,
+                                5);
 }
 
 void CDisplayKolm_SW_DownloadOperation::OperateOnKolm(CBaseObject* station)

@@ -152,6 +152,9 @@ void CDisplayStatusOperation::InitOperations()
         CRUG_RUG_RXA_CableObj, CRUG_RUG_RXB_CableObj, CRUS_RUS_RXA_CableObj, CRUS_RUS_RXB_CableObj, CSAU_Obj,
         CSCU_Obj, CPDU_Obj, CDUG_Obj, CRUS_Obj, CREG_Obj, CSXU_Obj, CSU_Obj>(&Operate);
     CVelk_Obj::AddOperFunc(kStatus, kStatusFooter, &Operate, kAnyState, 0, kPopupEntry, kDisplayPopup);
+    // Offered on every micro station, the main unit's cabinet or another.
+    CKolm_MicroObj::AddOperFunc(kStatus, kStatusFooter, &Operate, kStationIdb, 1, kStationIdb, kPopupEntry,
+                                kDisplayPopup);
     CIDB_Obj::AddOperFunc(kDisplayHeader, kDisplayHeaderFooter, nullptr, kAnyState, 1, 1, kDisplayPopup);
     CIDB_Obj::AddOperFunc(kIdbStatus, kIdbStatusFooter, &Operate, kStationIdb, 2, kPopupEntry, kDisplayPopup);
 }
@@ -210,15 +213,24 @@ UINT CDisplaySW_InformationOperation::EntryMask()
 void CDisplaySW_InformationOperation::InitOperations()
 {
     CKolm_Obj::DeleteOperFunc(kSoftware, kSoftwareFooter, &OperateOnKolm);
+    CKolm_MicroObj::DeleteOperFunc(kSoftware, kSoftwareFooter, &OperateOnKolm_Micro);
     CKolm_Obj::DeleteOperFunc(kSoftwareLog, kSoftwareLogFooter, &Operate);
     const UINT mask = EntryMask();
     CKolm_Obj::AddOperFunc(kSoftware, kSoftwareFooter, &OperateOnKolm, mask, 0, kPopupEntry, kDisplayPopup);
+    CKolm_MicroObj::AddOperFunc(kSoftware, kSoftwareFooter, &OperateOnKolm_Micro, mask, 1, mask, kPopupEntry,
+                                kDisplayPopup);
     CKolm_Obj::AddOperFunc(kSoftwareLog, kSoftwareLogFooter, &Operate, mask, 0, 4, kDisplayPopup);
 }
 
 void CDisplaySW_InformationOperation::OperateOnKolm(CBaseObject* object)
 {
     OperateDisplay(kSoftwareDisplay, object, 0);
+}
+
+// The view reads the software of a micro-station cabinet.
+void CDisplaySW_InformationOperation::OperateOnKolm_Micro(CBaseObject* object)
+{
+    OperateDisplay(kSoftwareDisplay, object, 2);
 }
 
 void CDisplaySW_InformationOperation::Operate(CBaseObject*) {}

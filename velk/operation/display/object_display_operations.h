@@ -49,6 +49,7 @@ public:
     static void InitOperations();
     static void InitOperations(int) { InitOperations(); }
     static void OperateOnKolm(CBaseObject* object);
+    static void OperateOnKolm_Micro(CBaseObject* object);
     // Gives the automation entry its callback in the station's table; it does nothing itself.
     static void Operate(CBaseObject* object);
     // 28 while connected to a station that gives its software information on request, else 16.

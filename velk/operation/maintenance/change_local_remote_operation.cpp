@@ -5,6 +5,7 @@
 #include "velk/objects/main_frame_if.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
+#include "velk/objects/station/site_objects.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/dxu.h"
 #include "velk/objects/units/tru.h"
@@ -81,13 +82,15 @@ void Change(const CChangeLocalRemoteOperation::Texts& texts, const std::function
 CChangeLocalRemoteOperation::Texts CChangeLocalRemoteOperation::TextsFor(Kind kind, int family,
                                                                          const CString& unitName)
 {
-    const bool maintenance = family == 1;
+    const bool maintenance = family == 1 && kind != Kind::kMicro;
     const CString what = maintenance ? "Maintenance state" : "Local/Remote state";
     Texts texts;
     texts.question = "Do you really want to change the " + what;
     texts.question += kind == Kind::kUnit ? " of the " + unitName + " ?" : CString(" ?");
     texts.title = "Change " + what;
     texts.message = "Changing " + what + "...";
+    if (kind == Kind::kMicro)
+        texts.question = "Do you really want to change the Local/Remote State ?";
     return texts;
 }
 
@@ -136,4 +139,13 @@ void CChangeLocalRemoteOperation::OperateKolm(CBaseObject* object)
         return;
     Change(TextsFor(Kind::kStation, GetKolm_Family(MainCabinetType()), CString()),
            [station] { return station->ChangeLocalRemoteState(station->GetIndex()); });
+}
+
+void CChangeLocalRemoteOperation::OperateMicro(CBaseObject* object)
+{
+    auto* const micro = dynamic_cast<CKolm_MicroObj*>(object);
+    if (micro == nullptr)
+        return;
+    Change(TextsFor(Kind::kMicro, GetKolm_Family(MainCabinetType()), CString()),
+           [micro] { return micro->ChangeLocalRemoteState(micro->GetIndex()); });
 }

@@ -15,6 +15,7 @@ public:
     static void OperateDUG(CBaseObject* object);
     static void OperateTRU(CBaseObject* object);
     static void OperateKolm(CBaseObject* object);
+    static void OperateMicro(CBaseObject* object);
     // The progress dialog's cancel flag (the percentage and the text are not shown).
     static int ProgressRpt(int percent, const CString& text);
     static int ProgressReport(int percent, const CString& text);
@@ -24,6 +25,7 @@ public:
     {
         kUnit,
         kStation,
+        kMicro, // a micro station: its own words on either family
     };
     struct Texts
     {

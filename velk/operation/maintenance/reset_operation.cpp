@@ -6,6 +6,7 @@
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
+#include "velk/objects/station/site_objects.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/bfu.h"
 #include "velk/objects/units/dxu.h"
@@ -148,6 +149,7 @@ void CResetOperation::InitOperations()
     Register<CKolm_Obj>(&OperateKolm, false, 0);
     Register<CTRU_Obj>(&OperateTRU, false, 0);
     Register<CECU_Obj>(&OperateECU, false, 0);
+    CKolm_MicroObj::DeleteOperFunc(kResetName, kResetFooter, &OperateMicro);
     Register<CBFU_Obj>(&OperateBFU, false, 0);
     Register<CPDU_Obj>(&OperatePDU, false, 0);
     Register<CPSU_Obj>(&OperatePSU, false, 0);
@@ -163,6 +165,8 @@ void CResetOperation::InitOperations()
         Register<CECU_Obj>(&OperateECU, true, kStationIdb);
     }
     Register<CKolm_Obj>(&OperateKolm, true, kConnected);
+    // Every connected state on the main unit's cabinet, the station's IDB on the others.
+    CKolm_MicroObj::AddOperFunc(kResetName, kResetFooter, &OperateMicro, kConnected, 1, kStationIdb, 0, 0);
     if (newer)
     {
         Register<CBFU_Obj>(&OperateBFU, true, kStationIdb);
@@ -273,6 +277,35 @@ void CResetOperation::OperateKolm(CBaseObject* object)
     ResetWithTransceivers("Do you really want to reset the cabinet ?", "Kolm", dynamic_cast<CDUG_Obj*>(main),
                           [station]
                           { return station->Reset(&CResetOperation::Disconnected, station->GetIndex()); });
+}
+
+void CResetOperation::OperateMicro(CBaseObject* object)
+{
+    auto* const micro = dynamic_cast<CKolm_MicroObj*>(object);
+    if (micro == nullptr)
+        return;
+    if (Confirmed("Do you really want to reset the cabinet ?"))
+    {
+        // Only the main unit's cabinet takes the link down with it.
+        const bool dropsTheLink = micro->IsMainUnitCabinet();
+        Footer("Resetting...");
+        if (dropsTheLink)
+        {
+            COperationManager::SetBusy(1);
+        }
+        else
+        {
+            ::Sleep(kMicroResetWaitMs);
+            Footer("");
+        }
+        const ServiceResult result = micro->Reset(&CResetOperation::Disconnected, micro->GetIndex());
+        (void)facade::NoErrorPending();
+        if (dropsTheLink)
+            EndWaitOnFailure(result);
+        if (result != srOK)
+            DisplayUserInfo("Unable to reset the cabinet", 0);
+    }
+    RefreshAll();
 }
 
 void CResetOperation::OperateECU(CBaseObject* object)

@@ -18,6 +18,7 @@ public:
     static void OperateDXU(CBaseObject* object);
     static void OperateDUG(CBaseObject* object);
     static void OperateKolm(CBaseObject* object);
+    static void OperateMicro(CBaseObject* object);
     static void OperateECU(CBaseObject* object);
     static void OperateTRU(CBaseObject* object);
     static void OperateRUS(CBaseObject* object);

@@ -6,6 +6,7 @@
 
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/station/site_objects.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/dxu.h"
 #include "velk/objects/units/tru.h"
@@ -41,6 +42,10 @@ TEST(LocalRemoteTexts, ByKindAndFamily)
         {Op::Kind::kStation, 1, "Do you really want to change the Maintenance state ?",
          "Change Maintenance state", "Changing Maintenance state..."},
         {Op::Kind::kStation, 0, "Do you really want to change the Local/Remote state ?",
+         "Change Local/Remote state", "Changing Local/Remote state..."},
+        {Op::Kind::kMicro, 1, "Do you really want to change the Local/Remote State ?",
+         "Change Local/Remote state", "Changing Local/Remote state..."},
+        {Op::Kind::kMicro, 0, "Do you really want to change the Local/Remote State ?",
          "Change Local/Remote state", "Changing Local/Remote state..."},
     };
     for (const Row& row : rows)
@@ -92,6 +97,18 @@ TEST_F(LocalRemoteTest, NoStillRefreshesInOrderAndAsksNothing)
     EXPECT_EQ(journal.Count("update"), 1);
     Op::OperateDXU(nullptr);
     EXPECT_EQ(journal.Count("update"), 1) << "no object, no refresh";
+}
+
+TEST_F(LocalRemoteTest, MicroStationChangesItsCabinetsMainUnit)
+{
+    CKolm_MicroObj main(0);
+    ASSERT_TRUE(main.IsMainUnitCabinet());
+    AnswerBoxes({IDYES}, 1);
+    Op::OperateMicro(&main);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Do you really want to change the Local/Remote State ?");
+    EXPECT_EQ(Requests(), 1);
+    EXPECT_EQ(journal.Count("update"), 1);
 }
 
 TEST_F(LocalRemoteTest, ResultsOfTheRequest)

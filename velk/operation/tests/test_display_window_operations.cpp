@@ -7,6 +7,7 @@
 
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/station/managed_objects.h"
+#include "velk/objects/station/site_objects.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/dxu.h"
 #include "velk/objects/units/ecu.h"
@@ -15,6 +16,7 @@
 #include "velk/operation/display/display_detected_hw_info_operation.h"
 #include "velk/operation/display/display_kolm_sw_download_operation.h"
 #include "velk/operation/display/display_pq_status_operation.h"
+#include "velk/operation/display/object_display_operations.h"
 
 #include <optional>
 #include <string>
@@ -87,6 +89,58 @@ TEST_F(WindowOperationTest, EntriesOfTheStationAndTheTransceivers)
         const UINT name = station->GetOperationNameID(i);
         EXPECT_TRUE((name != 46168 && name != 46155) || station->IsOperationEnabled(i)) << name;
     }
+}
+
+TEST_F(WindowOperationTest, MicroStationEntriesAndWindows)
+{
+    struct Row
+    {
+        UINT name;
+        UINT mainMask;
+        BYTE otherCabinet;
+        UINT otherMask;
+    };
+    // Status and software information on every cabinet; the download on the main unit's only.
+    COperationManager::Get()->Update();
+    const Row rows[] = {{46307, 16, 1, 16}, {46309, 16, 1, 16}, {46168, 24, 0, 0}};
+    auto& table = static_cast<CKolm_MicroOperTable&>(CKolm_MicroObj::OperTable());
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        int entries = 0;
+        for (int i = 0; i < table.EntryCount(); ++i)
+            if (table.Entry(i).nameID == row.name)
+            {
+                ++entries;
+                EXPECT_EQ(table.Entry(i).enabledMask, row.mainMask);
+                EXPECT_EQ(table.Entry(i).otherCabinet, row.otherCabinet);
+                EXPECT_EQ(table.Entry(i).otherCabinetMask, row.otherMask);
+                EXPECT_EQ(table.Entry(i).itemType, 2);
+                EXPECT_EQ(table.Entry(i).popupType, 5);
+            }
+        EXPECT_EQ(entries, 1);
+    }
+
+    // The software information of a cabinet: the view reads the micro station's (selector 2).
+    CKolm_MicroObj micro(0);
+    CDoubleDisplayView::nextKind = 4;
+    CDisplaySW_InformationOperation::OperateOnKolm_Micro(&micro);
+    Pump();
+    ASSERT_EQ(COperationManager::GetNoOfViews(), 1);
+    EXPECT_EQ(CDoubleDisplayView::lastSelector, 2);
+    EXPECT_EQ(Title(COperationManager::GetView(0)), NameOf(&micro) + " Software Information");
+    // Its download window, and a second one refused.
+    CDoubleDisplayView::nextKind = 16;
+    AnswerBoxes({}, 2);
+    CDisplayKolm_SW_DownloadOperation::OperateOnMicroKolm(&micro);
+    CDisplayKolm_SW_DownloadOperation::OperateOnMicroKolm(&micro);
+    velk::ui::ClearScripts();
+    CDoubleDisplayView::nextKind = 2;
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 2);
+    EXPECT_EQ(boxes, std::vector<std::string>{
+                         "The Kolm Software Download is already running, please close it and try again"});
+    COperationManager::RemoveAllViews();
+    Pump();
 }
 
 TEST_F(WindowOperationTest, BatteryResultEntryByCabinetType)

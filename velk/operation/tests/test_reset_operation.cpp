@@ -7,6 +7,7 @@
 
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/station/site_objects.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/bfu.h"
 #include "velk/objects/units/dxu.h"
@@ -21,6 +22,8 @@
 #include "velk/operation/maintenance/reset_operation.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +48,22 @@ int ResetMask(COperationTable& table)
             mask = static_cast<int>(table.Own(i).enabledMask);
         }
     return mask;
+}
+
+// The "&Reset" entry of the micro stations: its mask on the main unit's cabinet, whether the other
+// cabinets have it and their mask; none when it is missing or there twice.
+std::optional<CKolm_MicroObjOperStruct> MicroResetEntry()
+{
+    auto& table = static_cast<CKolm_MicroOperTable&>(CKolm_MicroObj::OperTable());
+    std::optional<CKolm_MicroObjOperStruct> found;
+    for (int i = 0; i < table.EntryCount(); ++i)
+        if (table.Entry(i).nameID == 46280)
+        {
+            if (found.has_value())
+                return std::nullopt;
+            found = table.Entry(i);
+        }
+    return found;
 }
 
 TEST(ResetMessages, CombinedMessageOfTheStationAndDugResets)
@@ -154,6 +173,13 @@ TEST_F(ResetTest, EntriesByCabinetType)
         EXPECT_EQ(ResetMask(CREG_Obj::OperTable()), row.reg);
         EXPECT_EQ(ResetMask(CDUG_Obj::OperTable()), row.dug);
     }
+    // The micro stations on every cabinet type: 28 on the main unit's cabinet, 16 on the others.
+    const std::optional<CKolm_MicroObjOperStruct> micro = MicroResetEntry();
+    ASSERT_TRUE(micro.has_value());
+    EXPECT_EQ(micro->enabledMask, 28u);
+    EXPECT_EQ(micro->otherCabinet, 1);
+    EXPECT_EQ(micro->otherCabinetMask, 16u);
+    EXPECT_EQ(micro->itemType, 0);
     // Without an IDB (64) the main unit, transceivers and ECU keep their entries.
     SetState(1);
     Op::InitOperations();
@@ -324,6 +350,46 @@ TEST_F(ResetTest, DugResetsItsExpectedTransceiversFirstWhenOfTypeEorX)
         Op::Disconnected(0);
     }
     SetQuil_Client(&quil);
+}
+
+TEST_F(ResetTest, MicroStationOnAndOffTheMainUnitsCabinet)
+{
+    CKolm_MicroObj main(0);
+    CKolm_MicroObj other(1);
+    ASSERT_TRUE(main.IsMainUnitCabinet());
+    ASSERT_FALSE(other.IsMainUnitCabinet());
+    // The main unit's cabinet drops the link: busy at once, no wait, until the disconnection.
+    AnswerBoxes({IDYES}, 2);
+    const std::uint64_t before = clock->MonotonicMs();
+    Op::OperateMicro(&main);
+    EXPECT_EQ(clock->MonotonicMs(), before);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Do you really want to reset the cabinet ?"});
+    EXPECT_EQ(QuilResets(), 1);
+    EXPECT_EQ(journal.busy, 1);
+    EXPECT_EQ(journal.Last("footer"), "footer Resetting...");
+    Op::Disconnected(0);
+    velk::ui::ClearScripts();
+
+    // Another cabinet: "Resetting..." for 3 s, never busy; without a transceiver there it fails.
+    boxes.clear();
+    journal = operation_test::FrameJournal{};
+    AnswerBoxes({IDYES}, 2);
+    const std::uint64_t start = clock->MonotonicMs();
+    Op::OperateMicro(&other);
+    velk::ui::ClearScripts();
+    EXPECT_GE(clock->MonotonicMs() - start, 3000u);
+    EXPECT_EQ(journal.Count("busy 1"), 0);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1], "Unable to reset the cabinet");
+    const std::vector<std::string> footers = [this]
+    {
+        std::vector<std::string> seen;
+        for (const std::string& call : journal.calls)
+            if (call.rfind("footer", 0) == 0)
+                seen.push_back(call);
+        return seen;
+    }();
+    EXPECT_EQ(footers, (std::vector<std::string>{"footer Resetting...", "footer "}));
 }
 
 TEST_F(ResetTest, SupportUnitWithoutResetDoesNothing)

@@ -1,11 +1,14 @@
-// The text reports of the IDB object: the entries, the report written into the data-files folder and
-// opened by the desktop's opener from an argument vector (a stand-in opener on PATH, its start
-// recorded), no opener found, the writer's failures told and nothing opened, and the progress dialog
-// that shows only when the writing outlasts its 10 s delay on the virtual clock.
+// The text reports of the IDB object (cable list, site-specific data, inventory list): the entries,
+// each report written into the data-files folder and opened by the desktop's opener from an argument
+// vector (a stand-in opener on PATH, its start recorded), no opener found, the writer's failures told
+// and nothing opened, and the progress dialog that shows only when the writing outlasts its 10 s delay
+// on the virtual clock.
 #include "operation_fixture.h"
 
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/operation/display/display_cable_list_operation.h"
+#include "velk/operation/display/display_inventory_list_operation.h"
+#include "velk/operation/display/display_site_specific_data_operation.h"
 #include "velk/operation/display/display_text_file_operation.h"
 
 #include "outside/configure/configure.h"
@@ -123,6 +126,52 @@ TEST_F(TextReportTest, CableListWrittenAndOpenedByTheDesktopsOpener)
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(boxes, std::vector<std::string>{"Could not open file!"});
     EXPECT_EQ(starts.size(), 1u);
+}
+
+TEST_F(TextReportTest, EachReportItsEntryAndItsFile)
+{
+    struct Row
+    {
+        void (*operate)(CBaseObject*);
+        UINT name;
+        UINT footer;
+        int popup;
+        const char* file;
+        const char* firstLine; // what the report's text holds
+    };
+    const Row rows[] = {
+        {&CDisplayCableListOperation::Operate, 46153, 46152, 5, "cable_list.txt", "Cable Mounting List"},
+        {&CDisplaySiteSpecificDataOperation::Operate, 46170, 46169, 6, "site_specific_data.txt", "IDB"},
+        {&CDisplayInventoryListOperation::Operate, 46160, 46159, 5, "inventory_list.txt", "IDB"},
+    };
+    Opener(true);
+    const COperationTable& table = CIDB_Obj::OperTable();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.file);
+        int entries = 0;
+        for (int i = 0; i < table.OwnCount(); ++i)
+            if (table.Own(i).nameID == row.name && table.Own(i).footerID == row.footer)
+            {
+                ++entries;
+                EXPECT_EQ(table.Own(i).enabledMask, 26u);
+                EXPECT_EQ(table.Own(i).expectedMask, 2u);
+                EXPECT_EQ(table.Own(i).itemType, 2);
+                EXPECT_EQ(table.Own(i).popupType, row.popup);
+            }
+        EXPECT_EQ(entries, 1);
+        starts.clear();
+        AnswerBoxes({}, 1);
+        row.operate(CIDB_Obj::Get());
+        velk::ui::ClearScripts();
+        EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0]);
+        const std::string path = DataFile(row.file);
+        std::ifstream written(path);
+        const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(row.firstLine), std::string::npos);
+        ASSERT_EQ(starts.size(), 1u);
+        EXPECT_EQ(starts[0], (std::vector<std::string>{(openers / "xdg-open").string(), path}));
+    }
 }
 
 TEST_F(TextReportTest, FailuresToldAndNothingOpened)

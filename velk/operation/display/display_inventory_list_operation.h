@@ -1,0 +1,20 @@
+// The unit inventory list of the IDB, written to "inventory_list.txt" in the data-files folder and
+// opened in the desktop's program for text files.
+#pragma once
+
+#include "velk/operation/display/display_text_file_operation.h"
+
+class CDisplayInventoryListOperation : public CTextFileDisplayOperation
+{
+public:
+    explicit CDisplayInventoryListOperation(CIDB_Obj* idb);
+    // The IDB object's "Inventor&y List" entry in its Display popup, made once with the operation manager.
+    static void InitOperations();
+    static void InitOperations(int) { InitOperations(); }
+    static void Operate(CBaseObject* idb);
+
+    static constexpr UINT kFileName = 46209;
+
+protected:
+    ServiceResult Write(const CString& path) override;
+};
