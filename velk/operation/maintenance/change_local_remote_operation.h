@@ -1,5 +1,6 @@
 // The automation form of the local/remote (maintenance-state) change: the same switch as the
-// maintenance-mode dialog, without the dialog, for the main unit, a transceiver unit and the station.
+// maintenance-mode dialog, without the dialog, for the main unit, a transceiver unit, the station and
+// a micro-station cabinet.
 // A change the user cancels while it waits disconnects both links, since station and terminal may then
 // disagree.
 #pragma once
