@@ -137,6 +137,8 @@ void CReadIDB_Operation::Run(CIDB_Obj* idb)
             DisplayUserInfo("The IDB version is newer than the Velk version therefore some parameters may be "
                             "unknown to the Velk",
                             0);
+        // It tells the technician itself what must be corrected before an install; the read goes on.
+        idb->CheckPCM_Parameters();
         idb->ChangeIDB_OperState(2);
         if (IMainFrame* frame = GetMainFrame(); frame != nullptr)
             frame->SetVelk_TitleText(StationTitle(idb));

@@ -210,6 +210,23 @@ protected:
     }
 
     CVelk_Obj* Terminal() { return CObjectManager::Get()->GetVelkObj(); }
+    // The station's image opened in the terminal from a file (state 2), its transmission parameters made
+    // sound (the PCM check of the read and the install asks for them), and the station given the same
+    // sound IDB.
+    void OpenSoundStationImage()
+    {
+        CDBH_IDB_Obj held;
+        const station_sim::Bytes image = model.Image();
+        held.DBH_PrepareWriteIDBX(static_cast<DWORD>(image.size()));
+        held.SetPacket(static_cast<WORD>(image.size()), image.data(), false);
+        ASSERT_EQ(held.DBH_WriteIDBX_Done(), oms_kolm_result_ok);
+        const std::string path = (folder / "local.dbb").string();
+        ASSERT_EQ(held.Save(path.c_str(), nullptr, 1), oms_kolm_result_ok);
+        CIDB_Obj* idb = CObjectManager::Get()->GetIDB_Obj();
+        ASSERT_EQ(idb->Open(nullptr, path.c_str(), 0, false, true, nullptr), srOK);
+        objects_test::MakeTransmissionSound();
+        model.SetImage(objects_test::StationImageOfTheIdb());
+    }
     // Both links down as the technician's disconnect leaves them; the next connect runs on the same link
     // modules.
     void Drop()

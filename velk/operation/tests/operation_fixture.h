@@ -4,6 +4,7 @@
 #pragma once
 
 #include "objects_fixture.h"
+#include "sound_transmission.h"
 
 #include "velk/operation/operation_manager.h"
 #include "velk/operation/progress_dialog.h"
@@ -181,21 +182,6 @@ protected:
         CString text;
         velk::ui::LoadResourceString(nullptr, id, text);
         return text.GetString();
-    }
-    // The transmission parameters of the IDB in memory made sound, as the open and install checks ask.
-    static void MakeTransmissionSound()
-    {
-        OMS_kolm_transmission_interf_conf_type conf;
-        Kolm_GetTransInterf(&conf);
-        std::memcpy(conf.spareBits, "11111", 5);
-        ASSERT_EQ(Kolm_SetTransInterf(&conf, 1), oms_kolm_result_ok);
-        OMS_kolm_Receiver_Sensitivity_element_type sensitivity{1, 1};
-        ASSERT_EQ(Kolm_SetReceiver_Sensitivity_Element(&sensitivity, 1), oms_kolm_result_ok);
-        PCM_C_D_Parameters cd;
-        Kolm_GetPCM_C_D_Element(cd);
-        cd.rxSensitivityC = 1;
-        cd.rxSensitivityD = 1;
-        ASSERT_EQ(Kolm_SetPCM_C_D_Element(cd, 1), oms_kolm_result_ok);
     }
 
     // The IDB's first cabinet of that type: a unit named "CABINET" leaves the type to the cabinet record.

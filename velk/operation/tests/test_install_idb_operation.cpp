@@ -85,29 +85,8 @@ protected:
     // The station's own IDB opened from a file, then the station connected: the local IDB (state 4).
     void ConnectWithLocalIdb()
     {
-        OpenLocalIdb();
+        OpenSoundStationImage();
         ConnectStation();
-    }
-    void OpenLocalIdb()
-    {
-        CDBH_IDB_Obj held;
-        const station_sim::Bytes image = model.Image();
-        held.DBH_PrepareWriteIDBX(static_cast<DWORD>(image.size()));
-        held.SetPacket(static_cast<WORD>(image.size()), image.data(), false);
-        ASSERT_EQ(held.DBH_WriteIDBX_Done(), oms_kolm_result_ok);
-        const std::string path = (folder / "local.dbb").string();
-        ASSERT_EQ(held.Save(path.c_str(), nullptr, 1), oms_kolm_result_ok);
-        ASSERT_EQ(Idb()->Open(nullptr, path.c_str(), 0, false, true, nullptr), srOK);
-        // Sound transmission parameters, which the install's own check asks for.
-        MakeTransmissionSound();
-        // The station holds the same sound IDB, its transmission element under the number the station
-        // reads it by.
-        station_sim::Bytes sound(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size());
-        const BYTE* transmission = global_IDB->GetCDB()->m_data.kolm_Transm_Interf_Conf->Bound().data;
-        ASSERT_TRUE(transmission >= global_IDB->GetImage() &&
-                    transmission < global_IDB->GetImage() + global_IDB->GetIDB_Size());
-        sound[static_cast<std::size_t>(transmission - global_IDB->GetImage())] = 31;
-        model.SetImage(sound);
     }
     void ConnectStation()
     {
@@ -232,7 +211,7 @@ TEST_F(InstallIdbTest, TheComparisonsOutcomeDecidesItsLinesAndNoMeansNoInstall)
              "\r\nCould not check IDB - Kolm SW capabilities inconsistencies: " + undefined + "\r\n"},
     };
     UseIp();
-    OpenLocalIdb();
+    OpenSoundStationImage();
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);

@@ -92,7 +92,7 @@ protected:
         ASSERT_EQ(held.DBH_WriteIDBX_Done(), oms_kolm_result_ok);
         ASSERT_EQ(held.Save(Path("raw.dbb").c_str(), nullptr, 1), oms_kolm_result_ok);
         ASSERT_EQ(Idb()->Open(nullptr, Path("raw.dbb").c_str(), 0, false, true, nullptr), srOK);
-        MakeTransmissionSound();
+        objects_test::MakeTransmissionSound();
         ASSERT_EQ(Idb()->Save(nullptr, Path("sound.dbb").c_str(), true, false, false), srOK);
         ASSERT_EQ(Idb()->Save(nullptr, Path("sound.dbt").c_str(), false, false, false), srOK);
         Unload();

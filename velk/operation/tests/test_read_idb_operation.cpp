@@ -28,6 +28,12 @@ protected:
     {
         LinkTest::SetUp();
         UseIp();
+        // The station's IDB passes the read's PCM check; the terminal starts without an IDB.
+        raw = model.Image();
+        ASSERT_NO_FATAL_FAILURE(OpenSoundStationImage());
+        CObjectManager::Get()->DeleteObjects();
+        global_IDB->ClearIDB();
+        SetState(1);
     }
     void Connect()
     {
@@ -45,6 +51,8 @@ protected:
         velk::ui::ClearScripts();
         ASSERT_EQ(State(), 5);
     }
+    // The builder's image as it is: its zeroed transmission records fail the PCM check.
+    station_sim::Bytes raw;
     // Every box noted and answered `answer`.
     void Boxes(int n, int answer = IDOK)
     {
@@ -182,6 +190,24 @@ TEST_F(ReadIdbTest, TheOperationsCompareTheHardwareThroughTheStationObject)
         EXPECT_TRUE(direct == srIDB_NotConforming || direct == ServiceResult(30)) << int(direct);
         EXPECT_FALSE(information.IsEmpty()) << "the lines that agree";
     }
+}
+
+// A station IDB whose PCM parameters are not sound: the read tells what must be corrected before an
+// install, and goes on to its end.
+TEST_F(ReadIdbTest, UnsoundPcmParametersAreToldAndTheReadGoesOn)
+{
+    model.SetImage(raw);
+    Connect();
+    Boxes(2);
+    CReadIDB_Operation::Operate(Idb());
+    velk::ui::ClearScripts();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("The following PCM parameters are not correct:\r\n\r\n", 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[0].find("\r\nThis must be corrected before the IDB is installed.\r\n"),
+              std::string::npos);
+    EXPECT_EQ(State(), 5);
+    EXPECT_EQ(Idb()->GetIDB_OperState(), 2);
+    EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
 }
 
 // Mode 1 checks the IDB against what the configuration database builds for it (its type told, the

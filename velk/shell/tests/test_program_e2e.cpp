@@ -1,6 +1,7 @@
 // The terminal end to end, in-process: the program started as main starts it (terminal type 2, remote
 // over TCP/IP), its commands sent by id to the main window as the menu and the toolbar send them, the
 // real dialogs answered by script, and the station simulator on a loopback port as the station.
+#include "sound_transmission.h"
 #include "unit_station.h"
 #include "ui_test_environment.h"
 
@@ -104,7 +105,9 @@ protected:
         HoldStation(cabinetType, 34, oms_kolm_struct_rev_55_0, UnitsOf(functions));
         for (const auto& [funcType, instance, cabinet, slot] : places)
             Place(FuncType(funcType), instance, BYTE(cabinet), 0, 0, BYTE(slot));
-        idb_builder::Bytes image(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size());
+        // Transmission parameters that pass the read's PCM check.
+        objects_test::MakeTransmissionSound();
+        idb_builder::Bytes image = objects_test::StationImageOfTheIdb();
         EXPECT_EQ(global_IDB->Save((folder / "station.dbb").c_str(), nullptr, 1), oms_kolm_result_ok);
         delete CObjectManager::Get();
         manager = nullptr;
