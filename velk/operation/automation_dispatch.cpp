@@ -3,13 +3,19 @@
 #include "velk/objects/base_object.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/display/compare_hw_and_idb_operation.h"
+#include "velk/operation/display/display_kolm_log_operation.h"
+#include "velk/operation/display/object_display_operations.h"
 #include "velk/operation/field_config/field_config_operations.h"
+#include "velk/operation/get_info.h"
 #include "velk/operation/idb/create_idb_operations.h"
 #include "velk/operation/idb/open_save_operations.h"
 #include "velk/operation/link/connect_operations.h"
 #include "velk/operation/maintenance/change_local_remote_operation.h"
 #include "velk/operation/maintenance/reset_operation.h"
 #include "velk/operation/operation_manager.h"
+#include "velk/operation/quil_wizard_operation.h"
+#include "velk/operation/unzip_operation.h"
+#include "velk/operation/zip_operation.h"
 
 #include <array>
 
@@ -230,6 +236,51 @@ bool CompareEntry(CBaseObject* object, VelkRun&, VelkResult& result)
     return true;
 }
 
+// The log readers and fetchers hand back the log file's path, which the client reads as the result text.
+bool LogEntry(CBaseObject* object, VelkRun&, VelkResult& result)
+{
+    return CDisplayKolm_LogOperation::OperateWizard(object, result.text);
+}
+
+bool PostMortemLogEntry(CBaseObject* object, VelkRun&, VelkResult& result)
+{
+    return CDisplayKolm_LogOperation::OperatePostMortemLog(object, result.text);
+}
+
+bool REAdditionalLogEntry(CBaseObject* object, VelkRun&, VelkResult& result)
+{
+    return CDisplayKolm_LogOperation::OperateREAdditionalLog(object, result.text);
+}
+
+bool ListLoadModuleContainersLogEntry(CBaseObject*, VelkRun&, VelkResult& result)
+{
+    return CDisplaySW_InformationOperation::OperateListLoadModuleContainersLog(result.text) != 0;
+}
+
+bool GetInfoEntry(CBaseObject* object, VelkRun&, VelkResult& result)
+{
+    return CGetInfo::OperateMacro(object, result.map);
+}
+
+// The automation objects' blocks travel in the request's values; a block of another type fails.
+bool CreateZipEntry(CBaseObject* object, VelkRun& block, VelkResult&)
+{
+    const auto* values = std::any_cast<automation::ZipParameters>(&block.values);
+    return values != nullptr && CZip_Operation::OperateWizardCreate(object, *values);
+}
+
+bool UnzipEntry(CBaseObject*, VelkRun& block, VelkResult&)
+{
+    auto* values = std::any_cast<automation::UnzipParameters>(&block.values);
+    return values != nullptr && CUnzip_Operation::OperateWizard(*values);
+}
+
+bool QuilWizardEntry(CBaseObject* object, VelkRun& block, VelkResult&)
+{
+    auto* values = std::any_cast<automation::QuilWizardParameters>(&block.values);
+    return values != nullptr && CQuil_wizard_operation::Operate(object, *values);
+}
+
 bool OpenFieldConfigEntry(CBaseObject* object, VelkRun& block, VelkResult&)
 {
     auto* values = std::any_cast<VelkFieldConfigRun>(&block.values);
@@ -276,11 +327,12 @@ constexpr TargetRow kTargets[] = {
      MenuCallback<&CChangeLocalRemoteOperation::OperateTRU>},
     {T::kChangeLocalRemoteKolm, "CChangeLocalRemoteOperation::OperateKolm",
      MenuCallback<&CChangeLocalRemoteOperation::OperateKolm>},
-    {T::kChangeLocalRemoteMicro, "CChangeLocalRemoteOperation::OperateMicro", nullptr},
+    {T::kChangeLocalRemoteMicro, "CChangeLocalRemoteOperation::OperateMicro",
+     MenuCallback<&CChangeLocalRemoteOperation::OperateMicro>},
     {T::kCompareHW_AndIDB, "CCompareHW_AndIDB_Operation::OperateWizard", CompareEntry},
     {T::kCreateIDB_Standard, "CCreateIDB_StandardOperation::Operate", CreateIDB_Entry},
     {T::kConnectKolm, "CConnectKolm_Operation::Operate", ConnectEntry},
-    {T::kCreateZip, "CZip_Operation::OperateWizardCreate", nullptr},
+    {T::kCreateZip, "CZip_Operation::OperateWizardCreate", CreateZipEntry},
     {T::kDefineTMA_A, "CDefineTMA_Dialog::Operate (CALNA_A_Obj)", nullptr},
     {T::kDefineTMA_B, "CDefineTMA_Dialog::Operate (CALNA_B_Obj)", nullptr},
     {T::kDefineBatteryParameters, "CDefineBatteryParametersDialog::Operate", nullptr},
@@ -309,15 +361,15 @@ constexpr TargetRow kTargets[] = {
     {T::kDefinePresentRUs, "CDefinePresentRUs_Dialog::Operate", nullptr},
     {T::kDefineKolmIdentity, "CDefineKolm_IdentityDialog::Operate", nullptr},
     {T::kDefineTF_HoldoverMode, "CDefineTF_HoldoverModeDialog::Operate", nullptr},
-    {T::kLogMicro, "CDisplayKolm_LogOperation::OperateWizard (micro station)", nullptr},
-    {T::kLogDXU, "CDisplayKolm_LogOperation::OperateWizard (DXU)", nullptr},
-    {T::kLogTRU, "CDisplayKolm_LogOperation::OperateWizard (TRU)", nullptr},
-    {T::kLogECU, "CDisplayKolm_LogOperation::OperateWizard (ECU)", nullptr},
-    {T::kLogRUS, "CDisplayKolm_LogOperation::OperateWizard (RUS)", nullptr},
-    {T::kLogREG, "CDisplayKolm_LogOperation::OperateWizard (REG)", nullptr},
-    {T::kQuilWizard, "CQuil_wizard_operation::Operate", nullptr},
+    {T::kLogMicro, "CDisplayKolm_LogOperation::OperateWizard (micro station)", LogEntry},
+    {T::kLogDXU, "CDisplayKolm_LogOperation::OperateWizard (DXU)", LogEntry},
+    {T::kLogTRU, "CDisplayKolm_LogOperation::OperateWizard (TRU)", LogEntry},
+    {T::kLogECU, "CDisplayKolm_LogOperation::OperateWizard (ECU)", LogEntry},
+    {T::kLogRUS, "CDisplayKolm_LogOperation::OperateWizard (RUS)", LogEntry},
+    {T::kLogREG, "CDisplayKolm_LogOperation::OperateWizard (REG)", LogEntry},
+    {T::kQuilWizard, "CQuil_wizard_operation::Operate", QuilWizardEntry},
     {T::kOpenFieldConfig, "COpenFieldConfigOperation::Operate", OpenFieldConfigEntry},
-    {T::kGetInfo, "CGetInfo::OperateMacro", nullptr},
+    {T::kGetInfo, "CGetInfo::OperateMacro", GetInfoEntry},
     {T::kImportSiteSpecificData, "CImportSiteSpecificDataDialog::Operate", nullptr},
     {T::kMonitorSetup, "CMonitorSetupDialog::Operate", nullptr},
     {T::kOpenIDB, "COpenIDB_Operation::Operate", OpenIDB_Entry},
@@ -326,27 +378,27 @@ constexpr TargetRow kTargets[] = {
     {T::kResetTRU, "CResetOperation::OperateTRU", MenuCallback<&CResetOperation::OperateTRU>},
     {T::kResetRUS, "CResetOperation::OperateRUS", MenuCallback<&CResetOperation::OperateRUS>},
     {T::kResetKolm, "CResetOperation::OperateKolm", MenuCallback<&CResetOperation::OperateKolm>},
-    {T::kResetMicro, "CResetOperation::OperateMicro", nullptr},
+    {T::kResetMicro, "CResetOperation::OperateMicro", MenuCallback<&CResetOperation::OperateMicro>},
     {T::kSaveFieldConfig, "CSaveFieldConfigOperation::Operate", SaveFieldConfigEntry},
     {T::kSaveIDB, "CSaveIDB_Operation::OperateSaveAs", SaveIDB_Entry},
     {T::kSetMeasReport, "CSetMeasReportDialog::Operate", nullptr},
     {T::kSetSSQIU, "CSetSSQIU_Dialog::Operate", nullptr},
-    {T::kUnzip, "CUnzip_Operation::OperateWizard", nullptr},
+    {T::kUnzip, "CUnzip_Operation::OperateWizard", UnzipEntry},
     {T::kAntennaSupervision, "CDefineAntennaSupervisionDialog::Operate", nullptr},
     {T::kRXPathImbalance, "CDisplayRXPathImbalanceOperation::Operate", nullptr},
     {T::kCheckBatteryBackupTime, "CCheckBatteryBackupTimeDialog::Operate", nullptr},
     {T::kDefineCPRI, "CDefineCPRIDialog::Operate", nullptr},
     {T::kDefineMCTR, "CDefineMCTRDialog::Operate", nullptr},
-    {T::kPostMortemLog, "CDisplayKolm_LogOperation::OperatePostMortemLog", nullptr},
+    {T::kPostMortemLog, "CDisplayKolm_LogOperation::OperatePostMortemLog", PostMortemLogEntry},
     {T::kDefineNodeParameters, "CDefineNodeParametersDialog::Operate", nullptr},
     {T::kDefineCabinetLayout, "CDefineCabinetLayoutDialog::Operate", nullptr},
     {T::kListLoadModuleContainersLog, "CDisplaySW_InformationOperation::OperateListLoadModuleContainersLog",
-     nullptr},
+     ListLoadModuleContainersLogEntry},
     {T::kDefineBatteryTestParameters, "CDefineBatteryTestParameters::Operate", nullptr},
     {T::kALDSystemSetup, "CDefineALDSystemSetup_Dialog::Operate", nullptr},
     {T::kDisplayALDData, "CDisplayALDData_Dialog::Operate", nullptr},
     {T::kDefineALDData, "CDefineALDDataOperations::Operate", nullptr},
-    {T::kREAdditionalLog, "CDisplayKolm_LogOperation::OperateREAdditionalLog", nullptr},
+    {T::kREAdditionalLog, "CDisplayKolm_LogOperation::OperateREAdditionalLog", REAdditionalLogEntry},
     {T::kDefineECMandEfuses, "CDefineECMandEfuseDialog::Operate", nullptr},
     {T::kMSMMCPRIBaseSynch, "CDefineMSMMCPRIBaseSynch_Dialog::Operate", nullptr},
 };

@@ -6,6 +6,7 @@
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/archive_password.h"
+#include "velk/operation/automation_dispatch.h"
 #include "velk/operation/display/object_display_operations.h"
 #include "velk/operation/get_info.h"
 #include "velk/operation/unzip_operation.h"
@@ -243,6 +244,36 @@ TEST_F(AutomationOperationTest, UnzipHandsOutTheEntriesInOrder)
     open.archivePath = (folder + "missing.zip").c_str();
     EXPECT_FALSE(CUnzip_Operation::OperateWizard(open));
     EXPECT_TRUE(CUnzip_Operation::IsOpen());
+}
+
+// The dispatcher reaches these operations through their targets, with the request's block.
+TEST_F(AutomationOperationTest, TheDispatcherRunsTheseOperationsWithTheRequestsBlock)
+{
+    using T = AutomationTarget;
+    ResetAutomationEntries();
+    for (T target : {T::kCreateZip, T::kUnzip, T::kQuilWizard, T::kGetInfo, T::kLogMicro, T::kLogDXU,
+                     T::kLogTRU, T::kLogECU, T::kLogRUS, T::kLogREG, T::kPostMortemLog, T::kREAdditionalLog,
+                     T::kListLoadModuleContainersLog, T::kResetMicro, T::kChangeLocalRemoteMicro})
+        EXPECT_TRUE(HasAutomationEntry(target)) << AutomationTargetName(target);
+
+    VelkRun block;
+    VelkResult result;
+    block.values = Zip(folder + "run.zip", {File("run.txt", "run")});
+    ASSERT_TRUE(RunAutomationEntry(T::kCreateZip, nullptr, block, result));
+    EXPECT_TRUE(fs::exists(folder + "run.zip"));
+
+    automation::UnzipParameters open;
+    open.archivePath = (folder + "run.zip").c_str();
+    block.values = open;
+    ASSERT_TRUE(RunAutomationEntry(T::kUnzip, nullptr, block, result));
+    // The entry fills the request's own block, which the client reads back.
+    EXPECT_EQ(std::any_cast<automation::UnzipParameters&>(block.values).entries, 1u);
+
+    // A block of another command's type runs nothing.
+    block.values = VelkFileRun{};
+    EXPECT_FALSE(RunAutomationEntry(T::kCreateZip, nullptr, block, result));
+    EXPECT_FALSE(RunAutomationEntry(T::kUnzip, nullptr, block, result));
+    EXPECT_FALSE(RunAutomationEntry(T::kQuilWizard, nullptr, block, result));
 }
 
 // ---- The software-information log ----
