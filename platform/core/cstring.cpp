@@ -1,4 +1,5 @@
 #include "platform/core/cstring.h"
+#include "platform/core/formatted_string.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -50,6 +51,16 @@ int VsnprintfC(char* buffer, size_t size, const char* format, va_list args) noex
     if (previous != static_cast<locale_t>(0))
         uselocale(previous);
     return written;
+}
+
+CString FormattedString(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    CString text;
+    text.FormatV(format, args);
+    va_end(args);
+    return text;
 }
 
 } // namespace velk

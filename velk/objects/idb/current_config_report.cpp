@@ -13,6 +13,7 @@
 
 #include "common/registry_helpers.h"
 #include "general/basic_config_info.h"
+#include "platform/core/formatted_string.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -73,18 +74,6 @@ int MctrsOfRadio(const CString& name)
 bool IsDualSectorRadio(const CString& name)
 {
     return name == Text(g_reTypeConvTableObj, 16);
-}
-
-// printf-exact, checked by the compiler at every call.
-CString Formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
-CString Formatted(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    CString text;
-    text.FormatV(format, args);
-    va_end(args);
-    return text;
 }
 
 // One report: the counters that run over its sectors start afresh with each.
@@ -187,7 +176,7 @@ private:
             if (GetKolm_Family(cabinetType) == 1)
                 m_text += "Cabinet :\r\n";
             else
-                m_text += Formatted("Cabinet %d:\r\n", instance);
+                m_text += velk::FormattedString("Cabinet %d:\r\n", instance);
             m_text += "    Type: " + g_cabinetTypeConvTableObj.ID_ToText2(int(cabinetType)) + "\r\n";
             m_text +=
                 "    Power System: " + g_powerSystemTypeConvTableObj.ID_ToText(int(power), cabinetType) +
@@ -215,15 +204,15 @@ private:
                 const BasicConfigType basic = BasicConfigType(code);
                 if (info.GetMaxNrAntennas(basic) < 1)
                 {
-                    m_text += Formatted("Antenna Sector %d: \r\n Unknown\r\n", s);
+                    m_text += velk::FormattedString("Antenna Sector %d: \r\n Unknown\r\n", s);
                     continue;
                 }
                 if (newer)
-                    m_text += Formatted("Antenna sector %d: \r\n ", s);
+                    m_text += velk::FormattedString("Antenna sector %d: \r\n ", s);
                 else
-                    m_text += Formatted("Antenna sector %d, ", s) +
-                              Formatted("antenna system %s: \r\n",
-                                        Text(g_antennaSystemConvTableObj, running).GetString());
+                    m_text += velk::FormattedString("Antenna sector %d, ", s) +
+                              velk::FormattedString("antenna system %s: \r\n",
+                                                    Text(g_antennaSystemConvTableObj, running).GetString());
                 for (int j = 0; j < 6; ++j)
                 {
                     if (!m_idb.ExistsFuncId(FuncId{kRadioUnit, BYTE(j)}))
@@ -344,7 +333,8 @@ private:
         for (int p = 0; p < count; ++p)
         {
             const int mode = ModeOf(Capability(m_mctrIndex + p));
-            lines += Formatted("      Mode in Mctr %d: ", p) + Text(g_mixedTypeConvTableObj, mode) + "\r\n";
+            lines += velk::FormattedString("      Mode in Mctr %d: ", p) +
+                     Text(g_mixedTypeConvTableObj, mode) + "\r\n";
             radioMode = std::max(radioMode, mode);
         }
         if (IsDualSectorRadio(name))
@@ -368,7 +358,7 @@ private:
             if (!first)
                 return true;
         }
-        m_text += Formatted("    RE %d: \r\n", m_reCounter);
+        m_text += velk::FormattedString("    RE %d: \r\n", m_reCounter);
         m_text += "      RE Type: " + name + "\r\n";
         m_text += "      Radio Mode: " + m_modeText + "\r\n";
         m_text += lines;
@@ -412,14 +402,14 @@ private:
                         power.GetPowerDistributionText(k).GetString());
             mctrLines += line;
         }
-        m_text += Formatted("    TRX: %d\r\n", trx);
+        m_text += velk::FormattedString("    TRX: %d\r\n", trx);
         m_modeText = "Single";
         if (m_rev >= 176 && !RadioEquipment(s, params))
             return false;
         CString converted = rbbName;
         CIDBUtils_Operations::ConvertRBB(converted, m_modeText);
-        m_text += Formatted("    RBB: %s\r\n", converted.GetString());
-        m_text += Formatted("    Number of TX branches: %s\r\n", converted.Mid(4, 1).GetString());
+        m_text += velk::FormattedString("    RBB: %s\r\n", converted.GetString());
+        m_text += velk::FormattedString("    Number of TX branches: %s\r\n", converted.Mid(4, 1).GetString());
         m_text += "    MCTR Power Configuration:\r\n";
         m_text += "        MCTR\tPower level\t\tPower distribution\r\n";
         m_text += mctrLines;
@@ -500,7 +490,7 @@ private:
                         if (!RadioGroupOf(w, first, holdsCable))
                             return false;
                         if (first || !holdsCable)
-                            m_text += Formatted("      In port: %s\r\n", port.GetString());
+                            m_text += velk::FormattedString("      In port: %s\r\n", port.GetString());
                     }
                     else if (w == previous && ringLink)
                         m_text += port + "\r\n";
@@ -511,7 +501,7 @@ private:
                         m_text += line;
                     }
                     else
-                        m_text += Formatted("      In port: %s\r\n", port.GetString());
+                        m_text += velk::FormattedString("      In port: %s\r\n", port.GetString());
                     if (n < links - 1 && name.Find(family) < 0)
                     {
                         CString line;
@@ -662,7 +652,7 @@ void CIDB_Obj::GetCurrentConfigText(CString& text)
                                        basic.GetLength() >= 36 ? basic.Mid(24, 12) : CString()};
             for (int p = 0; p < 3; ++p)
                 if (!pieces[p].IsEmpty())
-                    text += Formatted("\r\nBasic Config %d: ", p + 1) + pieces[p];
+                    text += velk::FormattedString("\r\nBasic Config %d: ", p + 1) + pieces[p];
         }
         VELK_RETURN();
     }
@@ -735,7 +725,7 @@ void CIDB_Obj::GetCurrentMacroConfigText(CMapStringToString& map)
         const ClimateSystemType climate = GetClimateSystem(instance);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
-        const CString n = Formatted("%d", instance);
+        const CString n = velk::FormattedString("%d", instance);
         map.SetAt("Cabinet " + n + " Type", Text(g_cabinetTypeConvTableObj, int(type)));
         map.SetAt("Power System " + n + " Type",
                   cabinet0 == 17 && int(power) == 14
@@ -757,7 +747,8 @@ void CIDB_Obj::GetCurrentMacroConfigText(CMapStringToString& map)
         for (const int code : grid[s])
             if (code != 0 && info.GetMaxNrAntennas(BasicConfigType(code)) >= 1)
                 ++systems;
-        map.SetAt(Formatted("Antenna Systems in Sector %d", s), Formatted("%d", systems));
+        map.SetAt(velk::FormattedString("Antenna Systems in Sector %d", s),
+                  velk::FormattedString("%d", systems));
     }
     int running = -1;
     for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)

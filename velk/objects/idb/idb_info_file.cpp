@@ -7,6 +7,7 @@
 #include "general/general_log.h"
 #include "outside/configure/configure.h"
 #include "platform/core/file.h"
+#include "platform/core/formatted_string.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -19,18 +20,6 @@ CString RevisionText()
     char revision[100] = {};
     GetFromFunc(VELK_INSTALL_REVISION_TEXT, revision, sizeof revision);
     return CString(revision);
-}
-
-// printf-exact, checked by the compiler at every call.
-CString Line(const char* format, ...) __attribute__((format(printf, 1, 2)));
-CString Line(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    CString text;
-    text.FormatV(format, args);
-    va_end(args);
-    return text;
 }
 
 } // namespace
@@ -47,22 +36,22 @@ void CIDB_Obj::CreateTmpInfoFile(const ConfigParams& params, int method)
         const CabinetParams& cabinet = params.cabinet[i];
         const CString type = g_cabinetTypeConvTableObj.ID_ToText(cabinet.cabinetType, CT_PLAIN_LOOKUP);
         if (i == 0)
-            text += Line("Master cabinet         : %s\r\n", (type).GetString());
+            text += velk::FormattedString("Master cabinet         : %s\r\n", (type).GetString());
         else
         {
             CString line;
             line.Format("Extension cabinet %i    : %s\r\n", i, type.GetString());
             text += line;
         }
-        text += Line(
+        text += velk::FormattedString(
             "  Power System         : %s\r\n",
             (g_powerSystemTypeConvTableObj.ID_ToText(cabinet.powerSystem, CabinetType(cabinet.cabinetType)))
                 .GetString());
-        text += Line(
+        text += velk::FormattedString(
             "  Climate System       : %s\r\n",
             (g_climateSystemTypeConvTableObj.ID_ToText(cabinet.climateSystem, CT_PLAIN_LOOKUP)).GetString());
         if (i > 0)
-            text += Line(
+            text += velk::FormattedString(
                 "  Inter cabinet cable  : %s\r\n",
                 (g_cableLengthTypeConvTableObj.ID_ToText(cabinet.cableLength, CT_PLAIN_LOOKUP)).GetString());
         text += "\r\n";
@@ -72,24 +61,28 @@ void CIDB_Obj::CreateTmpInfoFile(const ConfigParams& params, int method)
     for (int s = 0; s < sectors; ++s)
     {
         const AntennaSectorParams& sector = params.antennaSector[s];
-        text += Line("Antenna sector         : %i\r\n", s + 1);
+        text += velk::FormattedString("Antenna sector         : %i\r\n", s + 1);
         const int systems = std::clamp(sector.noOfAntennaSystems, 0, MAX_NO_OF_ANTENNA_SYSTEMS);
         for (int a = 0; a < systems; ++a)
         {
             const AntennaSystemParams& system = sector.antennaSystem[a];
-            text += Line(
+            text += velk::FormattedString(
                 " Antenna system         : %s\r\n",
                 (g_antennaSystemConvTableObj.ID_ToText(system.antennaSystemID, CT_PLAIN_LOOKUP)).GetString());
-            text += Line("  Frequency            : %s\r\n",
-                         (g_systemTypeConvTableObj.ID_ToText(system.frequency, CT_PLAIN_LOOKUP)).GetString());
-            text += Line("  CDU type             : %s\r\n",
-                         (g_CDU_TypeConvTableObj.ID_ToText(system.cduType, CT_PLAIN_LOOKUP)).GetString());
-            text +=
-                Line("  Duplexer             : %s\r\n",
-                     (g_duplexerTypeConvTableObj.ID_ToText(system.duplexer, CT_PLAIN_LOOKUP)).GetString());
-            text += Line("  TMA                  : %s\r\n",
-                         (g_TMA_TypeConvTableObj.ID_ToText(system.tma, CT_PLAIN_LOOKUP)).GetString());
-            text += Line("  TRX                  : %i\r\n", cpri ? system.maxNoOfRE : system.noOfTRX);
+            text += velk::FormattedString(
+                "  Frequency            : %s\r\n",
+                (g_systemTypeConvTableObj.ID_ToText(system.frequency, CT_PLAIN_LOOKUP)).GetString());
+            text += velk::FormattedString(
+                "  CDU type             : %s\r\n",
+                (g_CDU_TypeConvTableObj.ID_ToText(system.cduType, CT_PLAIN_LOOKUP)).GetString());
+            text += velk::FormattedString(
+                "  Duplexer             : %s\r\n",
+                (g_duplexerTypeConvTableObj.ID_ToText(system.duplexer, CT_PLAIN_LOOKUP)).GetString());
+            text += velk::FormattedString(
+                "  TMA                  : %s\r\n",
+                (g_TMA_TypeConvTableObj.ID_ToText(system.tma, CT_PLAIN_LOOKUP)).GetString());
+            text += velk::FormattedString("  TRX                  : %i\r\n",
+                                          cpri ? system.maxNoOfRE : system.noOfTRX);
             text += "\r\n";
         }
     }

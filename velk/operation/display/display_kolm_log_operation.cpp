@@ -22,6 +22,7 @@
 #include "general/trace.h"
 #include "general/user_info.h"
 #include "platform/core/clock.h"
+#include "platform/core/formatted_string.h"
 #include "platform/ui/launcher.h"
 
 #include <algorithm>
@@ -64,18 +65,6 @@ constexpr const char* kDetailedFailed = "\r\nERROR: Failed to read detailed log.
 constexpr const char* kUnableToRead = "Unable to read the log.";
 
 CStationLogFile g_log;
-
-// printf-exact, its format checked at each call.
-CString Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-CString Format(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    CString text;
-    text.FormatV(format, args);
-    va_end(args);
-    return text;
-}
 
 CString Joined(const CArray<CString>& names)
 {
@@ -312,7 +301,8 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
     int partCounter = 0;
 
     if (int(cabinetType) == 41)
-        name = funcType == kMainUnit ? CString("Kolm Hodu 0 DX") : Format("Kolm Hodu %d TRX", index);
+        name = funcType == kMainUnit ? CString("Kolm Hodu 0 DX")
+                                     : velk::FormattedString("Kolm Hodu %d TRX", index);
     CString receiving = CStationLogFile::TextWith(kReceiving, {name});
     if (CProgressDialog* const dialog = g_log.Dialog(); dialog != nullptr)
         dialog->SetValue(receiving);
@@ -364,17 +354,18 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
         if (partType == kMainUnit)
         {
             preparation = code != 1 && code != 255;
-            header =
-                multi ? Format("\r\n%s (DX %d) log\r\n*****************\r\n\r\n", name.GetString(), instance)
-                : int(cabinetType) == 41 ? Format("\r\n%s log\r\n*****************\r\n\r\n", name.GetString())
-                                         : Format("\r\n%s log\r\n**************\r\n\r\n", name.GetString());
+            header = multi ? velk::FormattedString("\r\n%s (DX %d) log\r\n*****************\r\n\r\n",
+                                                   name.GetString(), instance)
+                     : int(cabinetType) == 41
+                         ? velk::FormattedString("\r\n%s log\r\n*****************\r\n\r\n", name.GetString())
+                         : velk::FormattedString("\r\n%s log\r\n**************\r\n\r\n", name.GetString());
         }
         else if (partType == kRadioUnit)
         {
             preparation = false;
             header = int(cabinetType) == 41
-                         ? Format("\r\n%s log\r\n*****************\r\n\r\n", name.GetString())
-                         : Format("\r\n%s log\r\n**************\r\n\r\n", name.GetString());
+                         ? velk::FormattedString("\r\n%s log\r\n*****************\r\n\r\n", name.GetString())
+                         : velk::FormattedString("\r\n%s log\r\n**************\r\n\r\n", name.GetString());
         }
         else if (partType == kTransceiver)
         {
@@ -387,23 +378,24 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
                 argument = multi ? 2 * i - 2 : 2 * i;
             }
             if (int(cabinetType) == 41)
-                header = Format("\r\n%s log\r\n******************\r\n\r\n", name.GetString());
+                header = velk::FormattedString("\r\n%s log\r\n******************\r\n\r\n", name.GetString());
             else if (int(cabinetType) == 12)
-                header = Format("\r\n%s %d (TRX %d) log\r\n*****************\r\n\r\n", name.GetString(),
-                                index, partCounter + 4 * index);
+                header = velk::FormattedString("\r\n%s %d (TRX %d) log\r\n*****************\r\n\r\n",
+                                               name.GetString(), index, partCounter + 4 * index);
             else if (multi)
-                header =
-                    Format("\r\n%s (TRX %d) log\r\n*****************\r\n\r\n", name.GetString(), argument);
+                header = velk::FormattedString("\r\n%s (TRX %d) log\r\n*****************\r\n\r\n",
+                                               name.GetString(), argument);
             else
-                header = Format("\r\n%s %d log\r\n**********\r\n\r\n", name.GetString(), index);
+                header =
+                    velk::FormattedString("\r\n%s %d log\r\n**********\r\n\r\n", name.GetString(), index);
             if (int(cabinetType) != 41 && !multi)
-                shortName = Format("%s %d", name.GetString(), index);
+                shortName = velk::FormattedString("%s %d", name.GetString(), index);
             partCounter += 2;
         }
         else
             header = int(cabinetType) == 41
-                         ? Format("\r\n%s log\r\n*****************\r\n\r\n", name.GetString())
-                         : Format("\r\n%s log\r\n**************\r\n\r\n", name.GetString());
+                         ? velk::FormattedString("\r\n%s log\r\n*****************\r\n\r\n", name.GetString())
+                         : velk::FormattedString("\r\n%s log\r\n**************\r\n\r\n", name.GetString());
 
         bool hasDetailed = false;
         bool skip = false;
@@ -494,23 +486,23 @@ void CDisplayKolm_LogOperation::OperateKolm(CBaseObject* station)
             {
                 if (funcType == kMainUnit && dynamic_cast<CDXU_Obj*>(unit) != nullptr)
                 {
-                    line = Format("%s-%d\r\n", mainName.GetString(), index);
+                    line = velk::FormattedString("%s-%d\r\n", mainName.GetString(), index);
                     result = GetLog(dynamic_cast<CDXU_Obj*>(unit), true);
                 }
                 else if ((funcType == kTransceiver || funcType == kRadioUnit) &&
                          dynamic_cast<CTRU_Obj*>(unit) != nullptr)
                 {
-                    line = Format("%s-%d\r\n", trxName.GetString(), index);
+                    line = velk::FormattedString("%s-%d\r\n", trxName.GetString(), index);
                     result = GetLog(dynamic_cast<CTRU_Obj*>(unit), true);
                 }
                 else if (funcType == kECU && dynamic_cast<CECU_Obj*>(unit) != nullptr)
                 {
-                    line = Format("ECU-%d\r\n", index);
+                    line = velk::FormattedString("ECU-%d\r\n", index);
                     result = GetLog(dynamic_cast<CECU_Obj*>(unit), true);
                 }
                 else if (funcType == kRadioGroup && dynamic_cast<CREG_Obj*>(unit) != nullptr)
                 {
-                    line = Format("%s-%d\r\n", trxName.GetString(), index);
+                    line = velk::FormattedString("%s-%d\r\n", trxName.GetString(), index);
                     result = GetLog(dynamic_cast<CREG_Obj*>(unit), true);
                 }
                 else
@@ -562,12 +554,12 @@ ServiceResult CDisplayKolm_LogOperation::GetMicroLog(CKolm_MicroObj* micro, CStr
         if (auto* const main = dynamic_cast<CDXU_Obj*>(unit); main != nullptr)
         {
             result = GetLog(main, false);
-            line = Format("DXB-%d:\r\n ", unit->GetIndex());
+            line = velk::FormattedString("DXB-%d:\r\n ", unit->GetIndex());
         }
         else if (auto* const transceiver = dynamic_cast<CTRU_Obj*>(unit); transceiver != nullptr)
         {
             result = GetLog(transceiver, false);
-            line = Format("TRU-%d:\r\n ", unit->GetIndex());
+            line = velk::FormattedString("TRU-%d:\r\n ", unit->GetIndex());
         }
         else
             continue;
@@ -687,7 +679,7 @@ bool CDisplayKolm_LogOperation::ReadExtraLog(CBaseObject* object, CString& path,
     const FuncType funcType = unit->GetFuncType();
     (void)facade::NoErrorPending();
     const int instance = FirstInstance(unit, funcType);
-    const CString header = Format("\r\n%s log\r\n*********\r\n\r\n", displayName.GetString());
+    const CString header = velk::FormattedString("\r\n%s log\r\n*********\r\n\r\n", displayName.GetString());
     auto read = [postMortem](CRU_Obj* radio, int index, CString& text)
     {
         const ServiceResult r = postMortem ? radio->GetPostMortemLog(index, text, kRadioUnit, &ProgressRpt)
@@ -708,7 +700,7 @@ bool CDisplayKolm_LogOperation::ReadExtraLog(CBaseObject* object, CString& path,
             CRUS_Obj* const radio = group == instance ? objects->GetRUS_Obj(re) : nullptr;
             if (radio == nullptr)
                 continue;
-            text += Format("\r\nRE %d\r\n----\r\n\r\n", re);
+            text += velk::FormattedString("\r\nRE %d\r\n----\r\n\r\n", re);
             if (result != srOK)
                 continue;
             CString part;
