@@ -15,6 +15,15 @@ namespace
 using T = AutomationTarget;
 using operation_test::OperationTest;
 
+// Runs a row's member on the manager. The call through the member pointer stands out of the test
+// bodies: made inside one, GCC's stack instrumentation under the address sanitizer loses the
+// fixture's own pointer after it (the program's own call, in RunParameterDlg, is not affected).
+[[gnu::noinline]] bool RunRow(COperationManager* manager, AutomationMember member, VelkRun& block,
+                              VelkResult& result, CBaseObject* object)
+{
+    return (manager->*member)(block, result, object);
+}
+
 // A replaceable unit of any FuncType, and an object that is none, each with a table of its own.
 class CProbeUnit : public TOperTable<CProbeUnit, CRU_Obj>
 {
@@ -249,7 +258,7 @@ TEST_F(AutomationDispatch, EveryCommandReachesItsClassEntryForItsObject)
         VelkRun block = Request(c.command, c.objectName);
         VelkResult result;
         g_ran.clear();
-        EXPECT_EQ((manager->*(row->member))(block, result, object.get()), c.handled);
+        EXPECT_EQ(RunRow(manager, row->member, block, result, object.get()), c.handled);
         const std::vector<std::string> expected =
             c.expected == None ? std::vector<std::string>{}
                                : std::vector<std::string>{AutomationTargetName(c.expected)};
@@ -288,7 +297,7 @@ TEST_F(AutomationDispatch, EntriesPassOnTheirResultAndSetTheirCodes)
         entryAnswer = c.entryAnswer;
         VelkRun block = Request(c.command, "Kolm");
         VelkResult result;
-        EXPECT_EQ((manager->*(FindParameterEntry(c.command)->member))(block, result, &object), c.handled);
+        EXPECT_EQ(RunRow(manager, FindParameterEntry(c.command)->member, block, result, &object), c.handled);
         EXPECT_EQ(result.code, c.code);
     }
     // A class that is not there serves nothing.
