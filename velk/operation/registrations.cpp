@@ -9,7 +9,7 @@
 #include "velk/operation/display/display_kolm_log_operation.h"
 #include "velk/operation/display/display_kolm_sw_download_operation.h"
 #include "velk/operation/display/display_pq_status_operation.h"
-#include "velk/operation/display/display_site_specific_data_operation.h"
+#include "velk/operation/display/display_site_data_operation.h"
 #include "velk/operation/display/object_display_operations.h"
 #include "velk/operation/field_config/field_config_operations.h"
 #include "velk/operation/idb/create_idb_operations.h"

@@ -106,7 +106,7 @@ TEST_F(IdbListsTest, ListsOfTheFourStations)
             operations.AddTail("CPRI...");
         }
         const std::string site = SiteData(operations);
-        EXPECT_GOLDEN(site, "site_specific_data_" + name + ".txt");
+        EXPECT_GOLDEN(site, "site_data_" + name + ".txt");
         EXPECT_EQ(site.find("MCTR Power Configuration:\r\n  MCTR\tPower level") != std::string::npos,
                   c.newer);
         EXPECT_EQ(NewErrors(), "");

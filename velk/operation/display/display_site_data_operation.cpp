@@ -1,4 +1,4 @@
-#include "velk/operation/display/display_site_specific_data_operation.h"
+#include "velk/operation/display/display_site_data_operation.h"
 
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/operation/operation_manager.h"

@@ -8,7 +8,7 @@
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/operation/display/display_cable_list_operation.h"
 #include "velk/operation/display/display_inventory_list_operation.h"
-#include "velk/operation/display/display_site_specific_data_operation.h"
+#include "velk/operation/display/display_site_data_operation.h"
 #include "velk/operation/display/display_text_file_operation.h"
 
 #include "outside/configure/configure.h"
