@@ -11,6 +11,7 @@
 #include "velk/operation/display/compare_hw_and_idb_view.h"
 #include "velk/operation/display/display_frame_window.h"
 #include "velk/operation/link/connect_operations.h"
+#include "velk/operation/operation_support.h"
 #include "velk/operation/password_dialog.h"
 #include "velk/operation/progress_dialog.h"
 #include "velk/operation/registrations.h"
@@ -106,13 +107,6 @@ bool SpeaksOfMaintenanceMode()
     return GetKolm_Family(cabinetType) != kfOlderSeries;
 }
 
-int StructRevision()
-{
-    CObjectManager* const manager = CObjectManager::Get();
-    CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
-    return idb != nullptr ? idb->GetStructRev() : 201;
-}
-
 bool RowHolds(const MenuRowData& row, bool production)
 {
     switch (row.when)
@@ -128,7 +122,7 @@ bool RowHolds(const MenuRowData& row, bool production)
     case MenuRowWhen::kLocalRemote:
         return !SpeaksOfMaintenanceMode();
     case MenuRowWhen::kStructRevAbove168:
-        return StructRevision() > 168;
+        return MainStructRevision() > 168;
     }
     return false;
 }

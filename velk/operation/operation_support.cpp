@@ -46,6 +46,13 @@ CabinetType MainCabinetType()
     return type;
 }
 
+int MainStructRevision()
+{
+    CObjectManager* const manager = CObjectManager::Get();
+    CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
+    return idb != nullptr ? int(idb->GetStructRev()) : 201;
+}
+
 void CancelAndDisconnect(UINT textId, CBaseObject* object)
 {
     DisplayUserInfo(OperationText(textId).GetString(), MB_ICONEXCLAMATION);

@@ -20,6 +20,8 @@ CProgressDialog* StatusBarProgress();
 int ReportProgress(CProgressDialog* dialog, int percent, const CString& text);
 // The cabinet type of cabinet 0 of the IDB loaded; 64 without an IDB.
 CabinetType MainCabinetType();
+// The structure revision of the IDB loaded; 201 (the newest) without an IDB.
+int MainStructRevision();
 // After a long request the user cancelled: the text (a string id) with the exclamation icon, both
 // links of `object` taken down, the window title emptied, the object and operation managers and the
 // views refreshed, and the status-bar note cleared.

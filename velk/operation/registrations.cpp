@@ -135,7 +135,7 @@ const Registrant kUpdate[] = {
     {"CDefineALDDataOperations", W::kAlways, A::kNone, nullptr},
     {"CDefineTF_CompensationDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineTF_HoldoverModeDialog", W::kAlways, A::kNone, nullptr},
-    {"CDefineDelayDialog", W::kAlways, A::kNone, nullptr},
+    {"CDefineDelayDialog", W::kAlways, A::kNone, &CDefineDelayDialog::InitOperations},
     {"CDefineESBDelayDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineClimateDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineALDSystemSetup_Dialog", W::kAlways, A::kNone, nullptr},

@@ -30,6 +30,10 @@ enum : UINT
     kVswrFooter = 46124,
     kMonitor = 46225,
     kMonitorFooter = 46224,
+    kDelay = 46404,
+    kDelayFooter = 46403,
+    kFeederDelay = 46078,
+    kFeederDelayFooter = 46077,
     kChangeBattery = 46020,
     kChangeBatteryFooter = 46019,
 };
@@ -38,6 +42,8 @@ constexpr UINT kConnected = 16;
 constexpr UINT kLocalOrConnected = 18;
 constexpr UINT kLocal = 2;
 constexpr int kPopupEntry = 2;
+// An entry that goes with a popup entry (the main window's Define menu and the automation take it).
+constexpr int kBesidePopupEntry = 4;
 constexpr int kDefinePopup = 4;
 
 bool IsOneOf(CabinetType type, std::initializer_list<int> types)
@@ -130,6 +136,36 @@ void CDefineVSWR_LimitsDialog::InitOperations(int)
 void CDefineVSWR_LimitsDialog::Operate(CBaseObject*)
 {
     DialogNotAvailable("The VSWR limits dialog");
+}
+
+// ---- Delay ----
+
+template <class Class> void ReplaceDelayEntries(OperFunc callback, bool add)
+{
+    Class::DeleteOperFunc(kDelay, kDelayFooter, callback);
+    Class::DeleteOperFunc(kFeederDelay, kFeederDelayFooter, callback);
+    if (!add)
+        return;
+    AddDefineEntry<Class>(kDelay, kDelayFooter, callback, kLocal, 0);
+    Class::AddOperFunc(kFeederDelay, kFeederDelayFooter, callback, kLocal, 0, kBesidePopupEntry,
+                       kDefinePopup);
+}
+
+void CDefineDelayDialog::InitOperations(int)
+{
+    const bool add = MainStructRevision() >= 44 && !IsOneOf(MainCabinetType(), {5, 6, 7, 41});
+    ReplaceDelayEntries<CFeederObj>(&OperateFeeder, add);
+    ReplaceDelayEntries<CASU_CDU_RX_Obj>(&OperateRX_Link, add);
+}
+
+void CDefineDelayDialog::OperateFeeder(CBaseObject*)
+{
+    DialogNotAvailable("The delay dialog");
+}
+
+void CDefineDelayDialog::OperateRX_Link(CBaseObject*)
+{
+    DialogNotAvailable("The delay dialog");
 }
 
 // ---- Monitor set-up ----
