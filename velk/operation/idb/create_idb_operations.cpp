@@ -5,6 +5,7 @@
 #include "velk/objects/object_manager.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/operation/operation_support.h"
+#include "velk/operation/unit_define_registrations.h"
 
 #include "general/user_info.h"
 
@@ -37,14 +38,17 @@ CreateIDB_DialogFactory& InstalledFactory()
     return factory;
 }
 
-// The one dialog; null while one exists (then nothing runs), or with the error raised when the
-// Create-IDB dialogs are not installed.
+// The one dialog; null while one exists (then nothing runs), or, when this terminal has no Create-IDB
+// dialog installed, after telling the technician the function is not available.
 std::unique_ptr<ICreateIDB_Dialog> MakeDialog(CIDB_Obj* idb, int method)
 {
     VELK_TRACE_FUNCTION("MakeDialog()");
     const CreateIDB_DialogFactory& factory = InstalledFactory();
-    if (!VELK_CHECK(factory != NULL))
-        VELK_ERROR_RETURN(nullptr);
+    if (factory == NULL)
+    {
+        DialogNotAvailable("The Create IDB dialog");
+        VELK_RETURN(nullptr);
+    }
     VELK_RETURN(factory(idb, 0, method));
 }
 

@@ -395,6 +395,22 @@ TEST_F(CreateIdbTest, TheMenuRunsTheDialogModallyAndRebuildsTheViews)
     EXPECT_TRUE(calls.empty());
 }
 
+// Without a Create-IDB dialog installed, the menu entries and the automation tell the technician the
+// function is not available and change nothing.
+TEST_F(CreateIdbTest, WithoutTheDialogTheTechnicianIsTold)
+{
+    SetCreateIDB_DialogFactory(nullptr);
+    AnswerBoxes({IDOK, IDOK, IDOK}, 3);
+    CCreateIDB_StandardOperation::Operate(Idb());
+    CCreateIDB_ExpertOperation::Operate(Idb());
+    VelkCreateIDBRun block;
+    CCreateIDB_StandardOperation::Operate(Idb(), &block, 0);
+    EXPECT_EQ(boxes, std::vector<std::string>(3, "This function is not available for this configuration"));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(journal.Count("rebuild"), 0);
+    EXPECT_TRUE(facade::NoErrorPending());
+}
+
 TEST_F(CreateIdbTest, AutomationBuildsAnAcceptedBlockWithoutADialog)
 {
     struct Row
