@@ -160,6 +160,9 @@ public:
     // Sets the first live parameter reported under the name (monitor or short name) and shows the new
     // text in every status view of the object; nothing happens for a name no live parameter has.
     void UpdateStatusParam(const CString& name, const CString& value);
+    // Hands the text to the report callback of every second-link monitor of the handle; a raised
+    // error ends the walk.
+    void UpdateQuil_Mon(void* handle, const CString& name, const CString& value);
     // Builds the status text and hands it to status view `index`, when there is one.
     void UpdateStatusMon(int index, const CString& extraText);
     // Whether the unit offers the short monitor: with it the list holds exactly that name and the

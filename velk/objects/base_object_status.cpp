@@ -536,13 +536,26 @@ void CBaseObject::MonitorReport(int monitorType, const CString& name, const CStr
 void CBaseObject::Quil_MonitorReport(void* handle, const CString& name, const CString& value)
 {
     VELK_TRACE_FUNCTION("CBaseObject::Quil_MonitorReport()");
+    UpdateQuil_Mon(handle, name, value);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    UpdateStatusParam(name, value);
+    VELK_RETURN();
+}
+
+void CBaseObject::UpdateQuil_Mon(void* handle, const CString& name, const CString& value)
+{
+    VELK_TRACE_FUNCTION("CBaseObject::UpdateQuil_Mon()");
     // A report callback may stop monitors: the callbacks are taken first.
     std::vector<MonitorReportFunc> reports;
     for (INT_PTR i = 0; i < m_quilMonitors.GetSize(); ++i)
         if (m_quilMonitors[i]->handle == handle && m_quilMonitors[i]->reportFunc != nullptr)
             reports.push_back(m_quilMonitors[i]->reportFunc);
     for (const MonitorReportFunc report : reports)
+    {
         report(handle, this, name, value);
-    UpdateStatusParam(name, value);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+    }
     VELK_RETURN();
 }

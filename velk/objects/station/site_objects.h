@@ -5,15 +5,9 @@
 #include "velk/objects/base_object.h"
 #include "antenna_system.h"
 #include "esb.h"
+#include "external_alarms.h"
 #include "external_node.h"
 #include "kolm_micro.h"
 #include "pcm.h"
 
 class CAntennaObj;
-
-class CExternalAlarmsObj : public TOperTable<CExternalAlarmsObj, CBaseObject>
-{
-public:
-    static constexpr const char* kClassName = "CExternalAlarmsObj";
-    CExternalAlarmsObj();
-};

@@ -1,3 +1,0 @@
-#include "site_objects.h"
-
-CExternalAlarmsObj::CExternalAlarmsObj() : TOperTable("Alarm Inlets", -1, -1, Velk_ObjectType(5)) {}
