@@ -294,6 +294,9 @@ void CObjectManager::CreateObjects()
         VELK_FAILURE_RETURN();
 
     // 12. The managed objects of a connected station.
+    // Built again without DeleteObjects in between: the last build's managed objects give way, as
+    // the transmission object does in step 2.
+    RetireManagedObjects();
     if (GetVelk_State() == 5)
     {
         m_pSOCF_Obj = new CSOCF_Obj();
@@ -1090,6 +1093,40 @@ void CObjectManager::RetireObject(CBaseObject* object)
             m_pMonitorObjects->RemoveAt(i);
         }
     delete object;
+    VELK_RETURN();
+}
+
+void CObjectManager::RetireManagedObjects()
+{
+    VELK_TRACE_FUNCTION("CObjectManager::RetireManagedObjects()");
+    const auto retire = [this](auto*& object)
+    {
+        RetireObject(object);
+        object = nullptr;
+    };
+    const auto retireList = [this](auto*& list)
+    {
+        for (INT_PTR i = 0; list != nullptr && i < list->GetSize(); ++i)
+            RetireObject(list->GetAt(i));
+        delete list;
+        list = nullptr;
+    };
+    retire(m_pSOCF_Obj);
+    retire(m_pAOTF_Obj);
+    retire(m_pAOIS_Obj);
+    retire(m_pAOCON_Obj);
+    retireList(m_pAODP_Objs);
+    retireList(m_pAOMCTR_Objs);
+    retireList(m_pSOTRXC_Objs);
+    retireList(m_pAOTX_Objs);
+    retireList(m_pAORX_Objs);
+    for (INT_PTR i = 0; m_pAOTS_Objs != nullptr && i < m_pAOTS_Objs->GetSize(); ++i)
+    {
+        CArray<CAOTS_Obj*>* timeslots = m_pAOTS_Objs->GetAt(i);
+        retireList(timeslots);
+    }
+    delete m_pAOTS_Objs;
+    m_pAOTS_Objs = nullptr;
     VELK_RETURN();
 }
 

@@ -323,6 +323,8 @@ private:
     void CreateMiscObjects();
     // Stops an object's monitors on both links, drops its started-monitor records and deletes it.
     void RetireObject(CBaseObject* object);
+    // Retires every managed object and empties their lists (a build that finds the last build's).
+    void RetireManagedObjects();
     // The MCTR-to-RE relation when the IDB is above revision 176, else one of count 0.
     Kolm_MCTR_ReMCPARelation ReadMCTR_Relation(bool read);
     template <class T> T* Typed(FuncType funcType, int n) { return dynamic_cast<T*>(GetRU_Obj(funcType, n)); }

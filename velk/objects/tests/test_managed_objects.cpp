@@ -167,6 +167,32 @@ TEST_F(ManagedObjectsTest, ExecutingOnTheTRXsUnitOrTheMainUnitsKind)
     EXPECT_EQ(NewErrors(), "");
 }
 
+// Built again without DeleteObjects, the first build's managed objects give way (the leak checker
+// sees any left behind) and leave no started-monitor record naming them; in the state local the
+// second build keeps none.
+TEST_F(ManagedObjectsTest, ASecondBuildReplacesTheManagedObjects)
+{
+    HoldConnectedStation();
+    CArray<MonitorObjStruct*>& started = *manager->GetMonitorObjects();
+    for (CBaseObject* object :
+         std::initializer_list<CBaseObject*>{manager->GetSOCF_Obj(), manager->GetAODP_Obj(0),
+                                             manager->GetSOTRXC_Obj(1), manager->GetAOTS_Obj(1, 3)})
+        manager->AddStartedMonitor(object);
+    ASSERT_EQ(started.GetSize(), 4);
+    manager->CreateObjects();
+    EXPECT_EQ(started.GetSize(), 0);
+    EXPECT_NE(manager->GetSOCF_Obj(), nullptr);
+    EXPECT_NE(manager->GetAODP_Obj(1), nullptr);
+    EXPECT_NE(manager->GetAOTS_Obj(1, 7), nullptr);
+
+    SetState(2);
+    manager->CreateObjects();
+    EXPECT_EQ(manager->GetSOCF_Obj(), nullptr);
+    EXPECT_EQ(manager->GetAOTF_Obj(), nullptr);
+    EXPECT_EQ(manager->GetSOTRXC_Obj(1), nullptr);
+    EXPECT_EQ(NewErrors(), "");
+}
+
 TEST_F(ManagedObjectsTest, MacroMaps)
 {
     HoldConnectedStation();
