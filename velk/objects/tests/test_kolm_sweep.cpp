@@ -6,7 +6,10 @@
 #include "velk/objects/station/managed_objects.h"
 #include "velk/objects/units/radio_objects.h"
 
+#include "platform/core/messages.h"
+
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -98,6 +101,86 @@ TEST_F(KolmSweepTest, EventSweepOrderAndItsStop)
     EXPECT_EQ(Calls("stop", "EV"), expected);
     EXPECT_EQ(CBaseObject::NoOfMonitors(), 0);
     EXPECT_EQ(NewErrors(), "");
+}
+
+// With capability 61 the MCTR objects follow the DPs; a station without TRUs sweeps its central
+// objects alone. A report waiting when an object's monitor starts is handled before the next object's.
+TEST_F(KolmSweepTest, MCTRsJoinWithCapability61AndAReportIsHandledBetweenObjects)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::tuple<int, int, char>> functions;
+        bool capability61;
+        int mctrs; // swept
+        int trus;  // swept
+    };
+    const Case cases[] = {
+        {"MCTRs without 61", {{0, 0, 'E'}, {1, 0, 'E'}, {153, 0, 'E'}, {153, 1, 'P'}}, false, 0, 1},
+        {"MCTRs with 61: the expected one",
+         {{0, 0, 'E'}, {1, 0, 'E'}, {153, 0, 'E'}, {153, 1, 'P'}},
+         true,
+         1,
+         1},
+        {"no TRU", {{0, 0, 'E'}}, true, 0, 0},
+    };
+    static std::vector<std::string>* journal = nullptr;
+    journal = &monitors.events;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+    {
+        if (message != WM_USER)
+            return DefWindowProc(hwnd, message, wParam, lParam);
+        journal->push_back("report");
+        return 0;
+    };
+    wc.lpszClassName = "Velk Sweep Test Reports";
+    RegisterClass(&wc);
+    HWND reports =
+        CreateWindowEx(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(reports, nullptr);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        manager->DeleteObjects();
+        Hold(UnitsOf(c.functions), false);
+        SetState(5);
+        ::SetCapabilities(Kolm_CapabilitieType(61), c.capability61);
+        manager->CreateObjects();
+        std::vector<std::string> expected;
+        for (CBaseObject* object : {static_cast<CBaseObject*>(manager->GetSOCF_Obj()),
+                                    static_cast<CBaseObject*>(manager->GetAOTF_Obj()),
+                                    static_cast<CBaseObject*>(manager->GetAOIS_Obj()),
+                                    static_cast<CBaseObject*>(manager->GetAOCON_Obj()),
+                                    static_cast<CBaseObject*>(manager->GetAODP_Obj(0)),
+                                    static_cast<CBaseObject*>(manager->GetAODP_Obj(1))})
+            expected.push_back(KindOf(object));
+        for (int n = 0; n < c.mctrs; ++n)
+            expected.push_back(KindOf(manager->GetAOMCTR_Obj(n)));
+        for (int m = 0; m < c.trus; ++m)
+        {
+            expected.push_back(KindOf(manager->GetSOTRXC_Obj(m)));
+            expected.push_back(KindOf(manager->GetAOTX_Obj(m)));
+            expected.push_back(KindOf(manager->GetAORX_Obj(m)));
+            for (int t = 0; t < 8; ++t)
+                expected.push_back(KindOf(manager->GetAOTS_Obj(m, t)));
+        }
+        CString name("EV");
+        CArray<CString*> names;
+        names.Add(&name);
+        int handle = 0;
+        monitors.events.clear();
+        PostMessage(reports, WM_USER, 0, 0);
+        manager->GetKolmObj()->StartEventMon(&handle, names, nullptr, nullptr);
+        EXPECT_EQ(Calls("start", "EV"), expected);
+        ASSERT_GE(monitors.events.size(), 3u);
+        EXPECT_EQ(monitors.events[0].rfind("start EV,", 0), 0u);
+        EXPECT_EQ(monitors.events[1], "report");
+        manager->GetKolmObj()->StopMonitor(&handle);
+        EXPECT_EQ(CBaseObject::NoOfMonitors(), 0);
+        EXPECT_EQ(NewErrors(), "");
+    }
+    DestroyWindow(reports);
 }
 
 // Two clients share the monitors; a window registered twice goes in one stop; the combined text
