@@ -66,6 +66,7 @@ CMainFrame::CMainFrame()
 CMainFrame::~CMainFrame()
 {
     SetMainFrame(nullptr);
+    CKolm_Obj::SetMO_RebuiltFunc(nullptr);
     delete m_pOperationManager;
     m_pOperationManager = nullptr;
     delete m_pViewManager;
@@ -212,6 +213,9 @@ bool CMainFrame::Init()
         ClearErrorStatus();
         VELK_RETURN(false);
     }
+    // The station's managed objects are rebuilt when an MCTR report changes the TRX allocation: the
+    // views that showed the old ones follow.
+    CKolm_Obj::SetMO_RebuiltFunc(&CMainFrame::MO_RebuiltFunc);
     SetVelk_StateFooterText();
     InitGeneral();
     ShowControlBar(&m_wndStatusBar, FALSE, FALSE);
@@ -459,6 +463,16 @@ void CMainFrame::RebuildViewsFunc()
         frame->ShowControlBar(&frame->m_wndStatusBar, FALSE, FALSE);
         frame->ShowControlBar(&frame->m_wndStatusBar, TRUE, FALSE);
     }
+}
+
+void CMainFrame::MO_RebuiltFunc()
+{
+    CMainFrame* frame = m_pMySelf;
+    if (frame == nullptr)
+        return;
+    COperationManager::UpdateObjAssociateView();
+    if (GetErrorStatus() == 0 && frame->m_pViewManager != nullptr)
+        frame->m_pViewManager->ClearSelectionAfterMOUpdate();
 }
 
 void CMainFrame::DeleteToolbarButtonFunc(CArray<UINT>& commandIds)

@@ -63,6 +63,8 @@ public:
     static void UpdateViewsFunc();
     static void DeleteToolbarButtonFunc(CArray<UINT>& commandIds);
     static void RebuildViewsFunc();
+    // After the station object rebuilt its managed objects.
+    static void MO_RebuiltFunc();
     static velk::ui::CMenu* GetContextMenu();
 
     // ---- Command routing: which table a command id stands in (first matching entry) ----

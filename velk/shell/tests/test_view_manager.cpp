@@ -426,6 +426,31 @@ TEST_F(ObjectPageTest, ConnectedToTheSimulatorTheRebuildKeepsThePagesAndTheMoGro
     EXPECT_EQ(TreeText(page, Item(page, "MO")), "MO\n  CF\n  TRXC-0\n") << "the expected SO objects";
 }
 
+// An MCTR report that rebuilds the managed objects (a main unit of RU type 4, IDB revision 28:0)
+// clears the object page's selection, which may name an object the rebuild deleted.
+TEST_F(ObjectPageTest, AnMctrRebuildOfTheManagedObjectsClearsTheSelection)
+{
+    ASSERT_NE(Start(), nullptr);
+    HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {4, 0, 'E'}}, oms_kolm_struct_rev_28_0);
+    struct Types : IdbTest
+    {
+        using IdbTest::SetType;
+    };
+    const auto [kind, number] = m_items.at({0, 0});
+    Types::SetType(*global_IDB, kind, number, "DUG", 4);
+    CabinetOfType(0, 10);
+    CObject_View* page = ShowObjectPage();
+    ASSERT_NE(page, nullptr);
+    page->Tree().SelectItem(Item(page, "RU/Active"));
+    ASSERT_GT(page->List().GetItemCount(), 0);
+    page->List().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    ASSERT_NE(page->GetSelectedObject(), nullptr);
+    const char* report = "TRX to MCTR Mapping: 0,0,-,-,-,-,-,-,-,-,-,-\n*0.1dBm: 430,-,-,-,-,-,-,-,-,-,-,-\n"
+                         "mwatt: -,-,-,-,-,-,-,-,-,-,-,-";
+    EXPECT_EQ(CObjectManager::Get()->GetKolmObj()->StoreMCTR_Configuration(report), srOK);
+    EXPECT_EQ(page->GetSelectedObject(), nullptr);
+}
+
 TEST_F(ObjectPageTest, ConnectedBeforeTheStationsIdbIsReadTheRebuildFollowsTheLocalIdb)
 {
     struct Row
