@@ -106,6 +106,17 @@ bool ReadNaming(InletNaming& naming)
     return facade::NoErrorPending();
 }
 
+// The naming and both inlet lists (the faults from revision 4:0 on); false on a raised error.
+bool ReadInlets(CExternalAlarmsObj& object, InletNaming& naming, AlarmInletLists& lists)
+{
+    if (!ReadNaming(naming))
+        return false;
+    object.GetExtal(lists.alarms);
+    if (facade::NoErrorPending() && naming.rev >= kFaultsFrom)
+        object.GetARAE_Faults(lists.faults);
+    return facade::NoErrorPending();
+}
+
 bool SmokeAlarmInstalled(const AlarmPortConfiguration& ports)
 {
     for (INT_PTR i = 0; i < ports.funcList.GetSize() && i < ports.portInstanceList.GetSize(); ++i)
@@ -328,15 +339,8 @@ void CExternalAlarmsObj::GetInfo(CString& info)
 {
     VELK_TRACE_FUNCTION("CExternalAlarmsObj::GetInfo()");
     InletNaming naming;
-    if (!ReadNaming(naming))
-        VELK_FAILURE_RETURN();
     AlarmInletLists lists;
-    GetExtal(lists.alarms);
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    if (naming.rev >= kFaultsFrom)
-        GetARAE_Faults(lists.faults);
-    if (!facade::NoErrorPending())
+    if (!ReadInlets(*this, naming, lists))
         VELK_FAILURE_RETURN();
     const bool smoke = SmokeAlarmInstalled(naming.ports);
 
@@ -392,15 +396,8 @@ void CExternalAlarmsObj::GetMacroInfo(CMapStringToString& map)
     VELK_TRACE_FUNCTION("CExternalAlarmsObj::GetMacroInfo()");
     CBaseObject::GetMacroInfo(map);
     InletNaming naming;
-    if (!ReadNaming(naming))
-        VELK_FAILURE_RETURN();
     AlarmInletLists lists;
-    GetExtal(lists.alarms);
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    if (naming.rev >= kFaultsFrom)
-        GetARAE_Faults(lists.faults);
-    if (!facade::NoErrorPending())
+    if (!ReadInlets(*this, naming, lists))
         VELK_FAILURE_RETURN();
     for (const ARAE_Fault* fault : lists.faults)
     {

@@ -59,6 +59,30 @@ protected:
         const int index = object->GetIndex();
         return std::to_string(object->GetMonObjectKind()) + "," + std::to_string(index < 0 ? 0 : index);
     }
+    // The sweep's order: the central objects, two DPs, the first `mctrs` MCTR objects, then per TRX
+    // its controller, transmitter, receiver and eight timeslots.
+    std::vector<std::string> SweepOrder(int mctrs, const std::vector<int>& trxs)
+    {
+        std::vector<std::string> order;
+        for (CBaseObject* object : {static_cast<CBaseObject*>(manager->GetSOCF_Obj()),
+                                    static_cast<CBaseObject*>(manager->GetAOTF_Obj()),
+                                    static_cast<CBaseObject*>(manager->GetAOIS_Obj()),
+                                    static_cast<CBaseObject*>(manager->GetAOCON_Obj()),
+                                    static_cast<CBaseObject*>(manager->GetAODP_Obj(0)),
+                                    static_cast<CBaseObject*>(manager->GetAODP_Obj(1))})
+            order.push_back(KindOf(object));
+        for (int n = 0; n < mctrs; ++n)
+            order.push_back(KindOf(manager->GetAOMCTR_Obj(n)));
+        for (const int m : trxs)
+        {
+            order.push_back(KindOf(manager->GetSOTRXC_Obj(m)));
+            order.push_back(KindOf(manager->GetAOTX_Obj(m)));
+            order.push_back(KindOf(manager->GetAORX_Obj(m)));
+            for (int t = 0; t < 8; ++t)
+                order.push_back(KindOf(manager->GetAOTS_Obj(m, t)));
+        }
+        return order;
+    }
 };
 
 TEST_F(KolmSweepTest, EventSweepOrderAndItsStop)
@@ -68,25 +92,9 @@ TEST_F(KolmSweepTest, EventSweepOrderAndItsStop)
     manager->CreateObjects();
     CKolm_Obj* const kolm = manager->GetKolmObj();
     ASSERT_NE(manager->GetSOCF_Obj(), nullptr);
-    std::vector<std::string> expected;
-    for (CBaseObject* object : {static_cast<CBaseObject*>(manager->GetSOCF_Obj()),
-                                static_cast<CBaseObject*>(manager->GetAOTF_Obj()),
-                                static_cast<CBaseObject*>(manager->GetAOIS_Obj()),
-                                static_cast<CBaseObject*>(manager->GetAOCON_Obj()),
-                                static_cast<CBaseObject*>(manager->GetAODP_Obj(0)),
-                                static_cast<CBaseObject*>(manager->GetAODP_Obj(1))})
-        expected.push_back(KindOf(object));
     // The simulator reports no capability 6: two DPs. The prepared TRXs 2 and 3 take no part.
     EXPECT_EQ(manager->GetAODP_Obj(2), nullptr);
-    const std::vector<std::string> central = expected;
-    for (int m : {0, 1})
-    {
-        expected.push_back(KindOf(manager->GetSOTRXC_Obj(m)));
-        expected.push_back(KindOf(manager->GetAOTX_Obj(m)));
-        expected.push_back(KindOf(manager->GetAORX_Obj(m)));
-        for (int t = 0; t < 8; ++t)
-            expected.push_back(KindOf(manager->GetAOTS_Obj(m, t)));
-    }
+    const std::vector<std::string> expected = SweepOrder(0, {0, 1});
     CString name("EV");
     CArray<CString*> names;
     names.Add(&name);
@@ -113,7 +121,7 @@ TEST_F(KolmSweepTest, MCTRsJoinWithCapability61AndAReportIsHandledBetweenObjects
         std::vector<std::tuple<int, int, char>> functions;
         bool capability61;
         int mctrs; // swept
-        int trus;  // swept
+        int trus;  // swept (TRX 0 or none)
     };
     const Case cases[] = {
         {"MCTRs without 61", {{0, 0, 'E'}, {1, 0, 'E'}, {153, 0, 'E'}, {153, 1, 'P'}}, false, 0, 1},
@@ -147,24 +155,8 @@ TEST_F(KolmSweepTest, MCTRsJoinWithCapability61AndAReportIsHandledBetweenObjects
         SetState(5);
         ::SetCapabilities(Kolm_CapabilitieType(61), c.capability61);
         manager->CreateObjects();
-        std::vector<std::string> expected;
-        for (CBaseObject* object : {static_cast<CBaseObject*>(manager->GetSOCF_Obj()),
-                                    static_cast<CBaseObject*>(manager->GetAOTF_Obj()),
-                                    static_cast<CBaseObject*>(manager->GetAOIS_Obj()),
-                                    static_cast<CBaseObject*>(manager->GetAOCON_Obj()),
-                                    static_cast<CBaseObject*>(manager->GetAODP_Obj(0)),
-                                    static_cast<CBaseObject*>(manager->GetAODP_Obj(1))})
-            expected.push_back(KindOf(object));
-        for (int n = 0; n < c.mctrs; ++n)
-            expected.push_back(KindOf(manager->GetAOMCTR_Obj(n)));
-        for (int m = 0; m < c.trus; ++m)
-        {
-            expected.push_back(KindOf(manager->GetSOTRXC_Obj(m)));
-            expected.push_back(KindOf(manager->GetAOTX_Obj(m)));
-            expected.push_back(KindOf(manager->GetAORX_Obj(m)));
-            for (int t = 0; t < 8; ++t)
-                expected.push_back(KindOf(manager->GetAOTS_Obj(m, t)));
-        }
+        const std::vector<std::string> expected =
+            SweepOrder(c.mctrs, c.trus == 0 ? std::vector<int>{} : std::vector<int>{0});
         CString name("EV");
         CArray<CString*> names;
         names.Add(&name);
