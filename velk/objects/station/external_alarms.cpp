@@ -468,6 +468,11 @@ void CExternalAlarmsObj::Quil_MonitorReport(void* handle, const CString& name, c
         if (lists.faults.GetSize() == 0)
             text = "No defined ARAE faults!\r\n";
     }
+    else
+    {
+        // Any other monitor of the object shows the station's value as it came.
+        text = value;
+    }
     UpdateQuil_Mon(handle, name, text);
     VELK_RETURN();
 }

@@ -209,7 +209,7 @@ TEST_F(ExternalAlarmsTest, OlderIdbsAskForNothingTheyLack)
 
 // The monitor values, one character per inlet, as lines of the station's defined inlets: the states
 // '-', 'A' and 'N', the whole value for any other character and for an inlet past its end; the loop
-// ends with the value or the inlets. Empty IDBs say so.
+// ends with the value or the inlets. Empty IDBs say so; another monitor's value is shown as it came.
 TEST_F(ExternalAlarmsTest, MonitorTextsOfTheInletStates)
 {
     HoldAlarms(1, oms_kolm_struct_rev_55_0);
@@ -239,6 +239,7 @@ TEST_F(ExternalAlarmsTest, MonitorTextsOfTheInletStates)
              "3: Monitor value is missing!\r\n" + c + "21" + n("WATER") + ": " + longValue},
         {"O1", "----AN", c + "5: Activated\r\n" + c + "6: Not activated\r\n"},
         {"OMS/EXTAL/ARAE", "----", c + "5: ----" + c + "6: ----"},
+        {"OMS/EXTAL/OTHER", "AN", "AN"},
     };
     CExternalAlarmsObj alarms;
     int handle = 1;
