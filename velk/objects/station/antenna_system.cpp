@@ -7,6 +7,8 @@
 #include "velk/objects/object_manager.h"
 #include "velk/objects/units/radio_objects.h"
 
+#include "general/config_params.h"
+
 namespace
 {
 
@@ -105,16 +107,154 @@ void CAntennaSystemObj::GetInfo(CString& info)
         // The heading names the groups by their type text.
         info +=
             CString(velk::constants::kRadioGroupTypeWord) + " in the antenna System:\r\n  " + group + "\r\n";
-        VELK_RETURN();
     }
-    info += "Antennas in the antenna System:\r\n";
+    else
+    {
+        info += "Antennas in the antenna System:\r\n";
+        for (INT_PTR i = 0; i < m_antennas.GetSize(); ++i)
+        {
+            CString id;
+            m_antennas[i]->GetName(id);
+            info += "  " + id + "\r\n";
+        }
+    }
+    CIDB_Obj* const idb = manager->GetIDB_Obj();
+    if (!VELK_CHECK(idb != NULL))
+        VELK_ERROR_RETURN();
+    const bool supervised = AnySystemSupervised();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    const StructRev rev = idb->GetStructRev();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (!supervised || rev < StructRev(169))
+        VELK_RETURN();
+    Kolm_AntennaSupervisionEntry record;
+    if (GetAntennaSupervisionInfo(&record) == nullptr)
+        VELK_FAILURE_RETURN();
+    info += CAntennaObj::SupervisionText(record);
+    VELK_RETURN();
+}
+
+bool CAntennaSystemObj::AnySystemSupervised()
+{
+    VELK_TRACE_FUNCTION("CAntennaSystemObj::AnySystemSupervised()");
+    CObjectManager* const manager = CObjectManager::Get();
+    CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
+    if (!VELK_CHECK(idb != NULL))
+        VELK_ERROR_RETURN(false);
+    ConfigParams params;
+    idb->GetCurrentConfig(params, false, false);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    for (const AntennaSectorParams& sector : params.antennaSector)
+        for (const AntennaSystemParams& system : sector.antennaSystem)
+            if (system.rxDiversity == 1 || system.rxDiversity == 2)
+                VELK_RETURN(true);
+    VELK_RETURN(false);
+}
+
+CTX_AntennaObj* CAntennaSystemObj::FirstTX_Antenna() const
+{
+    for (INT_PTR i = 0; i < m_antennas.GetSize(); ++i)
+        if (auto* const tx = dynamic_cast<CTX_AntennaObj*>(m_antennas[i]))
+            return tx;
+    return nullptr;
+}
+
+int CAntennaSystemObj::GetVSWR_Supervision()
+{
+    CTX_AntennaObj* const tx = FirstTX_Antenna();
+    return tx != nullptr ? tx->GetVSWR_Supervision() : 2;
+}
+
+int CAntennaSystemObj::GetVSWR_Class1()
+{
+    CTX_AntennaObj* const tx = FirstTX_Antenna();
+    return tx != nullptr ? tx->GetVSWR_Class1() : 0;
+}
+
+int CAntennaSystemObj::GetVSWR_Class2()
+{
+    CTX_AntennaObj* const tx = FirstTX_Antenna();
+    return tx != nullptr ? tx->GetVSWR_Class2() : 0;
+}
+
+ServiceResult CAntennaSystemObj::SetVSWR_Limits(int supervision, int class1, int class2)
+{
+    VELK_TRACE_FUNCTION("CAntennaSystemObj::SetVSWR_Limits()");
     for (INT_PTR i = 0; i < m_antennas.GetSize(); ++i)
     {
-        CString id;
-        m_antennas[i]->GetName(id);
-        info += "  " + id + "\r\n";
+        auto* const tx = dynamic_cast<CTX_AntennaObj*>(m_antennas[i]);
+        if (tx == nullptr)
+            continue;
+        const ServiceResult result = tx->SetVSWR_Limits(class1, class2, supervision);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(result);
+        if (result != srOK)
+            VELK_RETURN(result);
     }
-    VELK_RETURN();
+    VELK_RETURN(srOK);
+}
+
+bool CAntennaSystemObj::Position(int& sector, int& index)
+{
+    VELK_TRACE_FUNCTION("CAntennaSystemObj::Position()");
+    for (INT_PTR i = 0; i < m_antennas.GetSize(); ++i)
+    {
+        const int system = m_antennas[i]->GetAntennaSystemType();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(false);
+        if (system != GetIndex())
+            continue;
+        sector = m_antennas[i]->GetSector();
+        index = m_antennas[i]->GetAntennaIndexinSector();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(false);
+        VELK_RETURN(index != -1);
+    }
+    VELK_RETURN(false);
+}
+
+Kolm_AntennaSupervisionEntry*
+CAntennaSystemObj::GetAntennaSupervisionInfo(Kolm_AntennaSupervisionEntry* record)
+{
+    VELK_TRACE_FUNCTION("CAntennaSystemObj::GetAntennaSupervisionInfo()");
+    if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(record != NULL))
+        VELK_ERROR_RETURN(nullptr);
+    int sector = 0;
+    int index = -1;
+    const bool placed = Position(sector, index);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(nullptr);
+    // Nothing to read: the record stays as the caller gave it.
+    if (!placed)
+        VELK_RETURN(record);
+    const ServiceResult result = m_pApp->GetAntennaSupervisionInfo(BYTE(sector), BYTE(index), record);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(nullptr);
+    VELK_RETURN(result == srOK ? record : nullptr);
+}
+
+ServiceResult CAntennaSystemObj::SetAntennaSupervisionInfo(unsigned int class1, unsigned int class2,
+                                                           unsigned int window, unsigned int samples)
+{
+    VELK_TRACE_FUNCTION("CAntennaSystemObj::SetAntennaSupervisionInfo()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    int sector = 0;
+    int index = -1;
+    const bool placed = Position(sector, index);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+    if (!placed)
+        VELK_RETURN(ServiceResult(11));
+    // The record belongs to the antenna system as a whole: the first antenna's position holds it.
+    Kolm_AntennaSupervisionEntry record{class1, class2, window, samples};
+    const ServiceResult result = m_pApp->SetAntennaSupervisionInfo(BYTE(sector), BYTE(index), &record);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(result);
+    VELK_RETURN(result);
 }
 
 void CAntennaSystemObj::GetMacroInfo(CMapStringToString& info)

@@ -130,17 +130,18 @@ protected:
 
     // A digital unit (152) with three radio units: on its port 0 radio units 0 and 1 in a cascade (1
     // behind 0's Data 2), on its port 1 radio unit 2 alone; the CPRI cables between them, two MCTRs and
-    // the units given.
+    // the units given, with the ways and names given.
     void HoldRadios(const std::vector<Fn>& more = {},
-                    const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {})
+                    const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {},
+                    const std::vector<idb_builder::UnitWay>& ways = {}, const std::vector<TypeOf>& names = {})
     {
         std::vector<Fn> units = {{152, 0}, {151, 0}, {151, 1}, {151, 2}, {153, 0},
                                  {153, 1}, {156, 0}, {156, 1}, {157, 0}};
         units.insert(units.end(), more.begin(), more.end());
-        HoldChain(
-            48, units, {}, {},
-            {{{0, 0}, "DUG", 4}, {{151, 0}, "RUS 01", 1}, {{151, 1}, "RUS 01", 1}, {{151, 2}, "RUS 01", 1}},
-            {}, parameters);
+        std::vector<TypeOf> types = {
+            {{0, 0}, "DUG", 4}, {{151, 0}, "RUS 01", 1}, {{151, 1}, "RUS 01", 1}, {{151, 2}, "RUS 01", 1}};
+        types.insert(types.end(), names.begin(), names.end());
+        HoldChain(48, units, ways, {}, types, {}, parameters);
         // The record byte for byte (Qt's keywords take the name of its slot array): the used ports,
         // then six ports of a count and six entries (out port, in port, FuncType, instance).
         ConnectedUnits connected;

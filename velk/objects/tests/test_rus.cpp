@@ -2,12 +2,18 @@
 // the CPRI lines of the ports it leads, its antenna-system voltage and antenna configuration, the
 // cables on its data ports and its reset.
 #include "chain_station.h"
+#include "current_config_station.h"
 
+#include "velk/objects/units/reg.h"
 #include "velk/objects/units/rus.h"
+
+#include "test_support/golden.h"
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -165,10 +171,192 @@ TEST_F(RusTest, Reset)
     EXPECT_EQ(quil.resets, (std::vector<std::string>{"151,1"}));
     EXPECT_EQ(station.Requests().size(), before + 1);
 
-    CRUS_Obj bare(5);
+    CRUS_Obj bare(2);
     EXPECT_EQ(bare.Reset(), srError);
     EXPECT_EQ(quil.resets.size(), 1u);
     NewErrors();
+}
+
+} // namespace
+
+namespace
+{
+
+using objects_test::CableTest;
+using objects_test::Fn;
+
+// The configuration of the current-configuration tests' stations: the sectors' basic configurations.
+struct Sectors : objects_test::CurrentConfigStationTest
+{
+    using CurrentConfigStationTest::Code;
+    using CurrentConfigStationTest::WriteSectors;
+};
+
+class RusWaysTest : public CableTest
+{
+protected:
+    // Radio unit 0 with MCTRs 0 and 1, whose ways reach the antennas, a CDU, a splitter and named cables.
+    void HoldMCTRs()
+    {
+        std::map<std::pair<int, int>, idb_builder::ParameterValues> inSystemA;
+        for (int a = 0; a < 3; ++a)
+            inSystemA[{47, a}] = {{"RX0001", {BYTE('A')}}};
+        HoldRadios({{47, 0}, {47, 1}, {47, 2}, {4, 0}, {98, 0}, {27, 0}, {61, 0}, {55, 1}}, inSystemA,
+                   {{153, 0, 1, {{4, 0}, {27, 0}, {61, 0}, {55, 1}, {153, 0}, {47, 0}, {47, 1}}},
+                    {153, 0, 2, {{98, 0}, {61, 0}, {47, 1}}},
+                    {153, 0, 3, {{47, 2}}},
+                    {153, 0, 4, {{61, 0}, {47, 0}}},
+                    {153, 1, 1, {{47, 2}}}},
+                   {{{47, 0}, "ANTENNA", 0},
+                    {{47, 1}, "ANTENNA", 0},
+                    {{47, 2}, "ANTENNA", 0},
+                    {{4, 0}, "CDU-A 900", 0},
+                    {{98, 0}, "SPL", 0},
+                    {{27, 0}, "TRU_TRU_TX", 0},
+                    {{61, 0}, "CDU_SPL_LOSS", 0},
+                    {{55, 1}, "VAV_TX", 0}});
+        rus = manager->GetRUS_Obj(0);
+        ASSERT_NE(rus, nullptr);
+        rus->AddFuncId(FuncType(153), 0);
+        rus->AddFuncId(FuncType(153), 1);
+    }
+    // The MCTR sections of the information text.
+    std::string MCTR_Sections()
+    {
+        CString info;
+        rus->GetInfo(info);
+        const std::string text = info.GetString();
+        const size_t from = text.find("\r\nMCTR ");
+        if (from == std::string::npos)
+            return "(no MCTR section)";
+        size_t to = std::string::npos;
+        for (const char* mark : {"\r\nRUS Port", "\r\nCascaded", "\r\nRing topology", "\r\nCPRI"})
+            to = std::min(to, text.find(mark, from));
+        return text.substr(from, to - from);
+    }
+    // The station's MCTR configuration in the IDB: the MCTR of each TRX (255 none).
+    void StoreMCTRs(DWORD mctrs, const std::vector<DWORD>& ofTRX)
+    {
+        Kolm_MCTR_Configuration current;
+        current.value[0] = mctrs;
+        current.value[25] = DWORD(ofTRX.size());
+        for (size_t j = 0; j < 12; ++j)
+            current.value[38 + j] = j < ofTRX.size() ? ofTRX[j] : 255;
+        Kolm_MCTR_Configuration previous = current;
+        ASSERT_EQ(app->SetKolm_MCTR_Configuration(current, previous), srOK);
+    }
+    CRUS_Obj* rus = nullptr;
+};
+
+// Per MCTR its ways: the TX way by market names with the note on a TRU-to-TRU cable and the MCTR by
+// the unit's name, the splitter on the RX way by the radio its number names, the splitter losses only
+// on the power ways. Before 180 the TX way lists only the radio-group units, by the radio they name.
+TEST_F(RusWaysTest, MCTR_SectionsByRevision)
+{
+    for (const auto& [rev, golden] : {std::pair{oms_kolm_struct_rev_55_0, "rus_mctr_sections.txt"},
+                                      std::pair{oms_kolm_struct_rev_34_0, "rus_mctr_sections_179.txt"}})
+    {
+        SCOPED_TRACE(golden);
+        chainRev = rev;
+        HoldMCTRs();
+        NewErrors();
+        ClearErrorStatus();
+        EXPECT_GOLDEN(MCTR_Sections(), golden);
+        ExpectNoErrors();
+        manager->DeleteObjects();
+    }
+}
+
+// Per MCTR the TRXs the station's configuration puts on it, the last antenna of each way; the ways
+// without a collection are dropped; an MCTR that carries no TRX is left out.
+TEST_F(RusWaysTest, MappingPerMCTR)
+{
+    HoldMCTRs();
+    StoreMCTRs(12, {0, 0, 1, 255});
+    CString text;
+    rus->GetRX_TX_AntennaMappingInfo(text);
+    EXPECT_EQ(std::string(text.GetString()), "0-1\t\tTX\t\t0\t0\t ANT 1\r\n"
+                                             "0-1\t\tRXA\t\t0\t0\t ANT 1\r\n"
+                                             "0-1\t\tRXB\t\t0\t0\t ANT 2\r\n"
+                                             "\r\n"
+                                             "2\t\tTX\t\t1\t0\t ANT 2\r\n");
+    StoreMCTRs(12, {1, 255, 1});
+    text.Empty();
+    rus->GetRX_TX_AntennaMappingInfo(text);
+    EXPECT_EQ(std::string(text.GetString()), "0,2\t\tTX\t\t1\t0\t ANT 2\r\n");
+    StoreMCTRs(0, {});
+    text.Empty();
+    rus->GetRX_TX_AntennaMappingInfo(text);
+    EXPECT_EQ(std::string(text.GetString()),
+              "Undefined, could not read the MCTR configuration from the Kolm.\r\n");
+    ExpectNoErrors();
+}
+
+// The second-link operations and readings address the radio unit itself; a unit without its function
+// asks nothing. The radio group reads its maintenance mode through its first radio unit's object.
+TEST_F(RusWaysTest, SecondLinkOperationsOnTheRadioUnit)
+{
+    HoldMCTRs();
+    quil.scriptUnits = true;
+    quil.calls.clear();
+    EXPECT_EQ(rus->ChangeLocalRemoteState(), srOK);
+    EXPECT_EQ(rus->ChangeMaintenanceMode(Velk_Type(2), mmtAlarmSuppressed, 7), srOK);
+    quil.values["P16"] = "LED=2(0=OFF,1=FLASHING,2=ON)";
+    int status = 0;
+    EXPECT_EQ(rus->GetLocalRemoteStatus(status), srOK);
+    EXPECT_EQ(status, 2);
+    quil.values["P19"] = "Fast Flash";
+    MaintenanceModeType mode = mmtUnknown;
+    EXPECT_EQ(rus->GetMaintenanceMode(mode), srOK);
+    EXPECT_EQ(mode, mmtAlarmSuppressed);
+    EXPECT_EQ(quil.calls,
+              (std::vector<std::string>{"SetLocalRemoteMode(151,0)", "SetMaintenanceMode(2,1,151,0)",
+                                        "GetMonitorValue(151,0,P16)", "GetMonitorValue(151,0,P19)"}));
+
+    CRUS_Obj bare(2);
+    bare.AddFuncId(FuncType(153), 2);
+    quil.calls.clear();
+    EXPECT_EQ(bare.ChangeLocalRemoteState(), srError);
+    EXPECT_EQ(bare.GetMaintenanceMode(mode), ServiceResult(11));
+    EXPECT_EQ(mode, mmtUnknown);
+    EXPECT_TRUE(quil.calls.empty());
+
+    CREG_Obj group(0);
+    group.AddFuncId(FuncType(158), 0);
+    group.AddFuncId(FuncType(151), 0);
+    quil.values["P19"] = "ON";
+    EXPECT_EQ(group.GetMaintenanceMode(mode), srOK);
+    EXPECT_EQ(mode, mmtFullMaintenanceMode);
+    EXPECT_EQ(quil.calls, std::vector<std::string>{"GetMonitorValue(151,0,P19)"});
+    // A radio unit the object manager holds no object of.
+    CREG_Obj orphan(1);
+    orphan.AddFuncId(FuncType(151), 9);
+    EXPECT_EQ(orphan.GetMaintenanceMode(mode), srError);
+    EXPECT_EQ(mode, mmtUnknown);
+    ExpectNoErrors();
+}
+
+// The bands follow the MCTRs: an MCTR's TX way ending in an antenna of system A takes the band of the
+// first sector configuration; a CDU on the way gives no band on a radio unit, whatever its name.
+TEST_F(RusWaysTest, BandsAlongTheMCTR_Ways)
+{
+    HoldMCTRs();
+    int codes[3][4] = {};
+    codes[0][0] = Sectors::Code("A18_2.2");
+    Sectors::WriteSectors(codes);
+    CRUS_Obj first(0);
+    first.AddFuncId(FuncType(151), 0);
+    first.AddFuncId(FuncType(153), 1);
+    EXPECT_EQ(first.GetSystemType(FuncType(153), 1), SystemType(1));
+    EXPECT_EQ(first.GetSystemType(FuncType(151), 0), SystemType(32));
+    EXPECT_EQ(first.GetSystemType(FuncType(4), 0), SystemType(32));
+    first.SetFreqForRUs();
+    EXPECT_EQ(first.GetFrequency(), 1);
+    EXPECT_EQ(manager->GetAntennaObj(2)->GetFrequency(), 1);
+    rus->SetFreqForRUs();
+    EXPECT_EQ(manager->GetRU_Obj(FuncType(4), 0)->GetFrequency(), 32);
+    EXPECT_EQ(rus->GetFrequency(), 1);
+    ExpectNoErrors();
 }
 
 } // namespace

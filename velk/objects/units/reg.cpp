@@ -46,6 +46,23 @@ ServiceResult CREG_Obj::ChangeMaintenanceMode(Velk_Type terminal, MaintenanceMod
     VELK_RETURN(m_pQuilApp->SetMaintenanceMode(terminal, mode, kRadioUnit, radio.instance));
 }
 
+ServiceResult CREG_Obj::GetMaintenanceMode(MaintenanceModeType& mode)
+{
+    VELK_TRACE_FUNCTION("CREG_Obj::GetMaintenanceMode()");
+    mode = mmtUnknown;
+    FuncId radio;
+    if (!FirstRadioUnit(radio))
+        VELK_RETURN(srError);
+    CObjectManager* manager = CObjectManager::Get();
+    if (!VELK_CHECK(manager != NULL))
+        VELK_ERROR_RETURN(srError);
+    // A radio unit of the group without an object cannot be asked.
+    CRUS_Obj* rus = manager->GetRUS_Obj(radio.instance);
+    if (rus == nullptr)
+        VELK_RETURN(srError);
+    VELK_RETURN(rus->GetMaintenanceMode(mode));
+}
+
 ServiceResult CREG_Obj::ChangeLocalRemoteState()
 {
     VELK_TRACE_FUNCTION("CREG_Obj::ChangeLocalRemoteState()");

@@ -22,7 +22,10 @@ public:
     // Through the group's first radio unit; 25 when the group has none. The index is not used.
     virtual ServiceResult ChangeMaintenanceMode(Velk_Type terminal, MaintenanceModeType mode,
                                                 int index); // 41
-    virtual ServiceResult ChangeLocalRemoteState();         // 43
+    // Mode 4, then the maintenance mode of the group's first radio unit as its object reads it; 25
+    // when the group has no radio unit or that unit has no object.
+    virtual ServiceResult GetMaintenanceMode(MaintenanceModeType& mode); // 42
+    virtual ServiceResult ChangeLocalRemoteState();                      // 43
     // The logs of the group's radio units, each under its "RE n" header. The first read that fails
     // ends the walk with its result; a later failure keeps what was collected and the walk goes on,
     // its result the answer when it was the last. 0 with an empty log for a group without radio units.

@@ -4,10 +4,13 @@
 #include "rus.h"
 
 #include "cable.h"
+#include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
+#include "velk/objects/station/station_objects.h"
 
+#include "general/general.h"
 #include "general/shared_constants.h"
 
 #include <algorithm>
@@ -21,6 +24,14 @@ using velk::constants::kRadioGroupTypeWord;
 
 constexpr FuncType kRadioUnit = FuncType(151);
 constexpr FuncType kMCTR = FuncType(153);
+constexpr FuncType kAntenna = FuncType(47);
+constexpr FuncType kSplitter = FuncType(98);
+constexpr SystemType kNoBand = SystemType(32);
+// The station's MCTR configuration record: its MCTR count, TRX count and the MCTR of each TRX.
+constexpr int kMCTR_Count = 0;
+constexpr int kTRX_Count = 25;
+constexpr int kMCTR_OfTRX = 38;
+constexpr int kMaxTRX = 12;
 constexpr int kDataPort1 = 206;
 constexpr int kDataPort2 = 207;
 constexpr Kolm_CapabilitieType kSupportSystemReset = Kolm_CapabilitieType(57);
@@ -42,7 +53,26 @@ bool NamesRadio(const CString& unit, int radioUnit)
            TrailingNumber(unit) == radioUnit;
 }
 
+CIDB_Obj* Idb()
+{
+    CObjectManager* const manager = CObjectManager::Get();
+    return manager != nullptr ? manager->GetIDB_Obj() : nullptr;
+}
+
 } // namespace
+
+CRUS_Obj::CRUS_Obj(BYTE instance) : TOperTable("RUS", instance, kRadioUnit, 2, Velk_ObjectType(31))
+{
+    // A radio unit keeps all three software revisions, whatever its cabinet.
+    CString name;
+    GetName(name);
+    m_ramLabel = name + " RAM Appl: ";
+    m_flashInitLabel = name + " flash Init: ";
+    m_flashApplLabel = name + " flash Appl: ";
+    AddSW_Param("SW Rev RAM", m_ramLabel);
+    AddSW_Param("SW Rev flash init", m_flashInitLabel);
+    AddSW_Param("SW Rev flash appl", m_flashApplLabel);
+}
 
 CCableObj* CRUS_Obj::GetCableObj(int radioUnit, int portCode)
 {
@@ -288,6 +318,8 @@ void CRUS_Obj::GetInfo(CString& info)
     CRU_MainObj::GetInfo(info);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
+    if (!AppendMCTR_Info(info) || !facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
     if (!AppendPortInfo(info) || !facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     const StructRev rev = m_pApp->GetStructRev();
@@ -313,6 +345,8 @@ ServiceResult CRUS_Obj::Reset()
     VELK_TRACE_FUNCTION("CRUS_Obj::Reset()");
     if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
+    // The monitors that read through the unit go with it, then its own.
+    StopMonitorsReadingThrough(kRadioUnit, m_funcIdList);
     StopAllMonitors(true, false, false);
     if (m_pApp->GetKolm_Capabilities(kSupportSystemReset))
     {
@@ -331,4 +365,199 @@ ServiceResult CRUS_Obj::Reset()
             VELK_ERROR_RETURN(result);
     }
     VELK_RETURN(result);
+}
+
+bool CRUS_Obj::AppendMCTR_Info(CString& info)
+{
+    VELK_TRACE_FUNCTION("CRUS_Obj::AppendMCTR_Info()");
+    CObjectManager* const manager = CObjectManager::Get();
+    CIDB_Obj* const idb = Idb();
+    CConfigObj* const config = manager != nullptr ? manager->GetConfigObj() : nullptr;
+    if (!VELK_CHECK(idb != NULL) || !VELK_CHECK(config != NULL))
+        VELK_ERROR_RETURN(false);
+    const StructRev rev = idb->GetStructRev();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    CString line;
+    for (INT_PTR f = 0; f < m_funcIdList.GetSize(); ++f)
+    {
+        const FuncId mctr = m_funcIdList[f];
+        if (mctr.funcType != kMCTR)
+            continue;
+        line.Format("\r\nMCTR %d:\r\n", int(mctr.instance));
+        info += line;
+        for (BYTE w = 1; w <= 5; ++w)
+        {
+            CArray<FuncId, FuncId> way;
+            const ServiceResult read = config->GetDependencyWay(kMCTR, mctr.instance, w, way);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(false);
+            if (read != srOK)
+                continue;
+            if (w == 1)
+                info += "  TX way: \r\n";
+            else if (w == 2 || w == 3)
+            {
+                DepWayID id = DepWayID(w);
+                idb->ReMapDepWay(mctr, id);
+                if (velk::ErrorPending())
+                    VELK_FAILURE_RETURN(false);
+                info += "  " + g_depWayIDConvTableObj.ID_ToText(int(id), CabinetType(-2)) + " way:\r\n";
+            }
+            else
+                info += w == 4 ? "  PFWD way: \r\n" : "  PREF way: \r\n";
+            for (INT_PTR e = 0; e < way.GetSize(); ++e)
+            {
+                const FuncId element = way[e];
+                CString text;
+                // The radio groups and MCTRs on the TX way stand for this unit.
+                if (w == 1 && (element.funcType == FuncType(100) || element.funcType == kMCTR))
+                    GetName(text);
+                else if (!ElementText(element, text))
+                    VELK_FAILURE_RETURN(false);
+                else if (w == 1)
+                    text = Convert_ruName_to_marketName(text);
+                if (w <= 3 && text.Find("CDU_SPL_LOSS") >= 0)
+                    continue;
+                if (w == 1)
+                {
+                    if (text.Find("TRU_TRU_TX") >= 0)
+                        info += "Note! The cable '" + text +
+                                "' may not be included. See bottom of this window.\r\n";
+                    // Before 180 the TX way lists only the radio-group units, by the radio they name.
+                    if (rev < StructRev(180))
+                    {
+                        if (text.Find(velk::constants::kRadioGroupTypeWord) < 0)
+                            continue;
+                        const CString last = text.Right(1);
+                        CString reName;
+                        config->GetRE_Name(reName, atoi(last.GetString()));
+                        if (!facade::NoErrorPending())
+                            VELK_FAILURE_RETURN(false);
+                        text = reName + " " + last;
+                    }
+                }
+                else if ((w == 2 || w == 3) && element.funcType == kSplitter)
+                {
+                    // The splitter is shown by the radio its text's number names, then that text.
+                    const int blank = text.Find(' ');
+                    if (blank >= 1)
+                    {
+                        const CString tail = text.Right(blank - 1);
+                        CString reName;
+                        config->GetRE_Name(reName, atoi(tail.GetString()));
+                        if (!facade::NoErrorPending())
+                            VELK_FAILURE_RETURN(false);
+                        reName.Trim();
+                        text = reName + " " + tail;
+                    }
+                }
+                info += "    " + text + "\r\n";
+            }
+        }
+    }
+    VELK_RETURN(true);
+}
+
+SystemType CRUS_Obj::GetSystemType(FuncType funcType, int instance)
+{
+    VELK_TRACE_FUNCTION("CRUS_Obj::GetSystemType()");
+    if (funcType != kMCTR)
+        VELK_RETURN(kNoBand);
+    VELK_RETURN(BandOfTX_Way(funcType, instance));
+}
+
+void CRUS_Obj::SetFreqForRUs()
+{
+    SetFreqFor(kMCTR);
+}
+
+void CRUS_Obj::GetRX_TX_AntennaMappingInfo(CString& text)
+{
+    VELK_TRACE_FUNCTION("CRUS_Obj::GetRX_TX_AntennaMappingInfo()");
+    CObjectManager* const manager = CObjectManager::Get();
+    CIDB_Obj* const idb = Idb();
+    CConfigObj* const config = manager != nullptr ? manager->GetConfigObj() : nullptr;
+    CKolm_Obj* const station = manager != nullptr ? manager->GetKolm_Obj() : nullptr;
+    if (!VELK_CHECK(idb != NULL) || !VELK_CHECK(config != NULL) || !VELK_CHECK(station != NULL) ||
+        !VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
+    // The allocation monitor's name, as the managed objects start it: a load under any other name
+    // would start a second monitor beside theirs.
+    Kolm_MCTR_Configuration configuration;
+    station->LoadKolm_MCTR_Configuration(configuration, false, "O16");
+    if (velk::ErrorPending())
+        VELK_FAILURE_RETURN();
+    if (configuration.value[kMCTR_Count] == 0 && configuration.value[kTRX_Count] == 0)
+        text += "Undefined, could not read the MCTR configuration from the Kolm.\r\n";
+    // The TRX count comes from the IDB or the station: no more than the record holds is read.
+    const int trxs = int(std::min<DWORD>(configuration.value[kTRX_Count], DWORD(kMaxTRX)));
+    const StructRev rev = idb->GetStructRev();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    CString unitName;
+    GetName(unitName);
+    const bool groupNamed = unitName.Find(velk::constants::kRadioGroupTypeWord) >= 0 && rev >= StructRev(180);
+    CString lastColumnGroup;
+    if (groupNamed)
+    {
+        const int group = config->GetREGIndex(BYTE(GetIndex()));
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        lastColumnGroup.Format(" %s %d", velk::constants::kRadioGroupTypeWord, group);
+    }
+    CArray<int, int> mctrs;
+    for (INT_PTR f = 0; f < m_funcIdList.GetSize(); ++f)
+        if (m_funcIdList[f].funcType == kMCTR)
+            mctrs.Add(int(m_funcIdList[f].instance));
+    static const char* const kCollections[] = {"TX", "RXA", "RXB", "RXC", "RXD"};
+    for (INT_PTR m = 0; m < mctrs.GetSize(); ++m)
+    {
+        const int mctr = mctrs[m];
+        CArray<int, int> carried;
+        for (int j = 0; j < trxs; ++j)
+            if (configuration.value[kMCTR_OfTRX + j] == DWORD(mctr))
+                carried.Add(j);
+        if (carried.GetSize() == 0)
+            continue;
+        CString columns;
+        columns.Format("%d\t%d\t", mctr, GetIndex());
+        const CString trxColumn = TRX_ColumnText(carried);
+        CString collections[5];
+        for (BYTE k = 1; k <= 7; ++k)
+        {
+            CArray<FuncId, FuncId> way;
+            const ServiceResult read = m_pApp->GetDependencyWay(kMCTR, unsigned(mctr), k, way);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            if (read != srOK)
+                continue;
+            for (INT_PTR e = 0; e < way.GetSize(); ++e)
+            {
+                DepWayID id = DepWayID(k);
+                idb->ReMapDepWay(way[e], id);
+                if (velk::ErrorPending())
+                    VELK_FAILURE_RETURN();
+                if (way[e].funcType != kAntenna)
+                    continue;
+                const CString wayText = g_depWayIDConvTableObj.ID_ToText(int(id), CabinetType(-2));
+                CString last = lastColumnGroup;
+                if (!groupNamed)
+                    last.Format(" ANT %d", int(way[e].instance));
+                const CString line = trxColumn + wayText + "\t\t" + columns + last + "\r\n";
+                // Each way keeps the last antenna found for it.
+                for (int c = 0; c < 5; ++c)
+                    if (wayText.Find(kCollections[c]) >= 0)
+                    {
+                        collections[c] = line;
+                        break;
+                    }
+            }
+        }
+        for (const CString& collection : collections)
+            text += collection;
+        if (m + 1 < mctrs.GetSize())
+            text += "\r\n";
+    }
+    VELK_RETURN();
 }

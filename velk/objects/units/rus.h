@@ -13,9 +13,17 @@ class CRUS_Obj : public TOperTable<CRUS_Obj, CTRU_Obj, CRU_MainObj>
 {
 public:
     static constexpr const char* kClassName = "CRUS_Obj";
-    explicit CRUS_Obj(BYTE instance) : TOperTable("RUS", instance, FuncType(151), 2, Velk_ObjectType(31)) {}
+    explicit CRUS_Obj(BYTE instance);
 
     void GetInfo(CString& info) override; // 13
+
+    // ---- The transceiver's slots as a radio unit has them ----
+    // The frequency walk over the unit's MCTRs.
+    void SetFreqForRUs() override; // 43
+    // Per MCTR of the unit: its TRXs by the station's MCTR configuration, the antennas its ways reach.
+    void GetRX_TX_AntennaMappingInfo(CString& text) override; // 45
+    // An MCTR's band by the antenna system of its TX way; 32 for anything else.
+    SystemType GetSystemType(FuncType funcType, int instance) override; // 50
 
     virtual ServiceResult GetAntennaSystemDeviceInfo(RUS_AntennaDevice& device); // 51
     virtual ServiceResult SetAntennaSystemDeviceInfo(RUS_AntennaDevice& device); // 52
@@ -39,4 +47,11 @@ public:
     // the unit leads; false when a connected-units entry names a port the CPRI data does not hold (the
     // text then ends).
     bool AppendPortInfo(CString& info);
+    // Per MCTR of the unit its TX, RX, PFWD and PREF ways; false when an element cannot be named (the
+    // text then ends).
+    bool AppendMCTR_Info(CString& info);
+
+protected:
+    // The second-link operations address the radio unit itself.
+    FuncType QuilFuncType() const override { return FuncType(151); }
 };

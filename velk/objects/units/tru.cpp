@@ -85,8 +85,13 @@ CTRU_Obj::CTRU_Obj(const CString& typeText, int instance, FuncType funcType, int
 
 bool CTRU_Obj::FirstTransceiver(FuncId& first) const
 {
+    return FirstOf(kTRU, first);
+}
+
+bool CTRU_Obj::FirstOf(FuncType funcType, FuncId& first) const
+{
     for (INT_PTR i = 0; i < m_funcIdList.GetSize(); ++i)
-        if (m_funcIdList[i].funcType == kTRU)
+        if (m_funcIdList[i].funcType == funcType)
         {
             first = m_funcIdList[i];
             return true;
@@ -107,11 +112,11 @@ ServiceResult CTRU_Obj::ChangeLocalRemoteState()
 {
     VELK_TRACE_FUNCTION("CTRU_Obj::ChangeLocalRemoteState()");
     FuncId first;
-    if (!FirstTransceiver(first))
+    if (!FirstOf(QuilFuncType(), first))
         VELK_RETURN(ServiceResult(25));
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
-    const ServiceResult sr = m_pQuilApp->SetLocalRemoteMode(kTRU, first.instance);
+    const ServiceResult sr = m_pQuilApp->SetLocalRemoteMode(QuilFuncType(), first.instance);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(sr);
     VELK_RETURN(sr);
@@ -121,11 +126,11 @@ ServiceResult CTRU_Obj::ChangeMaintenanceMode(Velk_Type terminal, MaintenanceMod
 {
     VELK_TRACE_FUNCTION("CTRU_Obj::ChangeMaintenanceMode()");
     FuncId first;
-    if (!FirstTransceiver(first))
+    if (!FirstOf(QuilFuncType(), first))
         VELK_RETURN(ServiceResult(25));
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
-    const ServiceResult sr = m_pQuilApp->SetMaintenanceMode(terminal, mode, kTRU, first.instance);
+    const ServiceResult sr = m_pQuilApp->SetMaintenanceMode(terminal, mode, QuilFuncType(), first.instance);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(sr);
     VELK_RETURN(sr);
@@ -136,12 +141,12 @@ ServiceResult CTRU_Obj::GetLocalRemoteStatus(int& status)
     VELK_TRACE_FUNCTION("CTRU_Obj::GetLocalRemoteStatus()");
     status = 3;
     FuncId first;
-    if (!FirstTransceiver(first))
+    if (!FirstOf(QuilFuncType(), first))
         VELK_RETURN(ServiceResult(11));
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     CString value;
-    const ServiceResult sr = m_pQuilApp->GetMonitorValue(kTRU, first.instance, "P16", value);
+    const ServiceResult sr = m_pQuilApp->GetMonitorValue(QuilFuncType(), first.instance, "P16", value);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(sr);
     if (sr == srOK)
@@ -154,12 +159,12 @@ ServiceResult CTRU_Obj::GetMaintenanceMode(MaintenanceModeType& mode)
     VELK_TRACE_FUNCTION("CTRU_Obj::GetMaintenanceMode()");
     mode = mmtUnknown;
     FuncId first;
-    if (!FirstTransceiver(first))
+    if (!FirstOf(QuilFuncType(), first))
         VELK_RETURN(ServiceResult(11));
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     CString value;
-    const ServiceResult sr = m_pQuilApp->GetMonitorValue(kTRU, first.instance, "P19", value);
+    const ServiceResult sr = m_pQuilApp->GetMonitorValue(QuilFuncType(), first.instance, "P19", value);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(sr);
     if (sr == srOK)
@@ -243,6 +248,39 @@ void CTRU_Obj::ReMapAntennas(int radioConfigType, const CString& unitName, const
         }
 }
 
+SystemType CTRU_Obj::BandOfTX_Way(FuncType funcType, int instance)
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::BandOfTX_Way()");
+    CObjectManager* const manager = CObjectManager::Get();
+    if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(kNoBand);
+    CArray<FuncId, FuncId> way;
+    m_pApp->GetDependencyWay(funcType, unsigned(instance), 1, way);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(kNoBand);
+    // The antenna at the end of the TX way tells the antenna system, and so the sector
+    // configuration, whose band it is.
+    int system = 0;
+    if (way.GetSize() > 0)
+        if (CAntennaObj* const antenna = manager->GetAntennaObj(way[way.GetSize() - 1].instance))
+            system = antenna->GetAntennaSystemType();
+    int configs[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS] = {};
+    if (m_pApp->GetSectorConfigs(configs) != srOK || !facade::NoErrorPending())
+        VELK_FAILURE_RETURN(kNoBand);
+    int count = 0;
+    const CBasicConfig_Info decoder;
+    for (const auto& sector : configs)
+        for (const int code : sector)
+        {
+            if (code == 0)
+                continue;
+            if (count == system)
+                VELK_RETURN(decoder.GetFrequency(BasicConfigType(code)));
+            ++count;
+        }
+    VELK_RETURN(kNoBand);
+}
+
 SystemType CTRU_Obj::GetSystemType(FuncType funcType, int instance)
 {
     VELK_TRACE_FUNCTION("CTRU_Obj::GetSystemType()");
@@ -250,33 +288,7 @@ SystemType CTRU_Obj::GetSystemType(FuncType funcType, int instance)
     if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(kNoBand);
     if (funcType == kTRU || funcType == kRUS)
-    {
-        CArray<FuncId, FuncId> way;
-        m_pApp->GetDependencyWay(funcType, unsigned(instance), 1, way);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(kNoBand);
-        // The antenna at the end of the TX way tells the antenna system, and so the sector
-        // configuration, whose band it is.
-        int system = 0;
-        if (way.GetSize() > 0)
-            if (CAntennaObj* const antenna = manager->GetAntennaObj(way[way.GetSize() - 1].instance))
-                system = antenna->GetAntennaSystemType();
-        int configs[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS] = {};
-        if (m_pApp->GetSectorConfigs(configs) != srOK || !facade::NoErrorPending())
-            VELK_FAILURE_RETURN(kNoBand);
-        int count = 0;
-        const CBasicConfig_Info decoder;
-        for (const auto& sector : configs)
-            for (const int code : sector)
-            {
-                if (code == 0)
-                    continue;
-                if (count == system)
-                    VELK_RETURN(decoder.GetFrequency(BasicConfigType(code)));
-                ++count;
-            }
-        VELK_RETURN(kNoBand);
-    }
+        VELK_RETURN(BandOfTX_Way(funcType, instance));
     if (funcType == kCDU || funcType == kFU)
     {
         CRU_Obj* const unit = manager->GetRU_Obj(funcType, instance);
@@ -291,7 +303,12 @@ SystemType CTRU_Obj::GetSystemType(FuncType funcType, int instance)
 
 void CTRU_Obj::SetFreqForRUs()
 {
-    VELK_TRACE_FUNCTION("CTRU_Obj::SetFreqForRUs()");
+    SetFreqFor(kTRU);
+}
+
+void CTRU_Obj::SetFreqFor(FuncType radios)
+{
+    VELK_TRACE_FUNCTION("CTRU_Obj::SetFreqFor()");
     CObjectManager* const manager = CObjectManager::Get();
     CIDB_Obj* const idb = Idb();
     if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(idb != NULL) || !VELK_CHECK(m_pApp != NULL))
@@ -299,7 +316,7 @@ void CTRU_Obj::SetFreqForRUs()
     for (INT_PTR f = 0; f < m_funcIdList.GetSize(); ++f)
     {
         const FuncId radio = m_funcIdList[f];
-        if (radio.funcType != kTRU && radio.funcType != kRUS)
+        if (radio.funcType != radios)
             continue;
         CArray<FuncId, FuncId> ways[3];
         for (BYTE w = 0; w < 3; ++w)
@@ -336,20 +353,26 @@ void CTRU_Obj::SetFreqForRUs()
 CString CTRU_Obj::TRX_ColumnText() const
 {
     const CArray<FuncId, FuncId> transceivers = Transceivers();
+    CArray<int, int> numbers;
+    for (INT_PTR i = 0; i < transceivers.GetSize(); ++i)
+        numbers.Add(int(transceivers[i].instance));
+    return TRX_ColumnText(numbers);
+}
+
+CString CTRU_Obj::TRX_ColumnText(const CArray<int, int>& numbers)
+{
     CString text;
     int largestStep = 0;
-    for (INT_PTR i = 0; i < transceivers.GetSize(); ++i)
+    for (INT_PTR i = 0; i < numbers.GetSize(); ++i)
     {
         CString number;
-        number.Format("%d", int(transceivers[i].instance));
+        number.Format("%d", numbers[i]);
         text += (i > 0 ? "," : "") + number;
         if (i > 0)
-            largestStep =
-                std::max(largestStep, int(transceivers[i].instance) - int(transceivers[i - 1].instance));
+            largestStep = std::max(largestStep, numbers[i] - numbers[i - 1]);
     }
-    if (transceivers.GetSize() > 1 && largestStep == 1)
-        text.Format("%d-%d", int(transceivers[0].instance),
-                    int(transceivers[transceivers.GetSize() - 1].instance));
+    if (numbers.GetSize() > 1 && largestStep == 1)
+        text.Format("%d-%d", numbers[0], numbers[numbers.GetSize() - 1]);
     if (text.GetLength() < 8)
         text += "\t";
     return text + "\t";

@@ -47,6 +47,17 @@ protected:
              Velk_ObjectType velkObjectType);
     // The first transceiver function; false (nothing raised) when the unit has none.
     bool FirstTransceiver(FuncId& first) const;
+    // The first function of that FuncType; false (nothing raised) when the unit has none.
+    bool FirstOf(FuncType funcType, FuncId& first) const;
+    // The function the second-link operations and readings (slots 41, 46, 47, 48) address: the
+    // transceiver here, the radio unit itself on a radio unit.
+    virtual FuncType QuilFuncType() const { return FuncType(1); }
+    // The frequency walk of slot 43 over the functions of that FuncType.
+    void SetFreqFor(FuncType radios);
+    // The band of the sector configuration whose antenna system the TX way of that function ends in.
+    SystemType BandOfTX_Way(FuncType funcType, int instance);
+    // The TRX column of a mapping line from its TRX numbers: "0", "0,2" or "0-1", and its tabs.
+    static CString TRX_ColumnText(const CArray<int, int>& numbers);
     // The transceiver functions in list order.
     CArray<FuncId, FuncId> Transceivers() const;
     // The TRX column of the mapping text: "0", "0,2" or "0-1", and its tabs.
