@@ -149,7 +149,8 @@ TEST_F(RusTest, AntennaSystemVoltage)
 }
 
 // With the support-system reset (capability 57) the station resets the radio unit (request 93); without
-// it the Quil link is asked; a radio unit without its function resets nothing.
+// it the Quil link is asked, after the monitors reading through the unit are stopped; a radio unit
+// without its function resets nothing.
 TEST_F(RusTest, Reset)
 {
     HoldRadios();
@@ -171,9 +172,33 @@ TEST_F(RusTest, Reset)
     EXPECT_EQ(quil.resets, (std::vector<std::string>{"151,1"}));
     EXPECT_EQ(station.Requests().size(), before + 1);
 
+    // The objects whose station monitors read through radio unit 1 are stopped with it; those of
+    // radio unit 0 keep running.
+    struct Watched : CRU_ActiveObj
+    {
+        Watched(int instance, std::vector<int>& stopped)
+            : CRU_ActiveObj("WATCHED", instance, FuncType(55), -1, Velk_ObjectType(6)), m_stopped(stopped)
+        {
+            GetStatusParams().Add(new StatusParamStruct{"OMS/X", "", "x", 2, FuncType(151), instance, ""});
+        }
+        void StopAllMonitors(bool, bool, bool) override { m_stopped.push_back(GetIndex()); }
+        std::vector<int>& m_stopped;
+    };
+    std::vector<int> stopped;
+    Watched throughOne(1, stopped);
+    Watched throughZero(0, stopped);
+    for (CBaseObject* started : std::initializer_list<CBaseObject*>{&throughZero, &throughOne})
+        manager->GetMonitorObjects()->Add(new MonitorObjStruct{started});
+    rus->Reset();
+    EXPECT_EQ(stopped, std::vector<int>{1});
+    CArray<MonitorObjStruct*>& records = *manager->GetMonitorObjects();
+    for (INT_PTR i = 0; i < records.GetSize(); ++i)
+        delete records[i];
+    records.RemoveAll();
+
     CRUS_Obj bare(2);
     EXPECT_EQ(bare.Reset(), srError);
-    EXPECT_EQ(quil.resets.size(), 1u);
+    EXPECT_EQ(quil.resets.size(), 2u);
     NewErrors();
 }
 
