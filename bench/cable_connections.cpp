@@ -5,6 +5,7 @@
 #include "bench_ratios.h"
 #include "object_model_setup.h"
 
+#include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/units/cable.h"
 #include "velk/objects/units/radio_objects.h"
 
@@ -12,21 +13,55 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
 {
 
-// Every TRU reaches cables on three of its ways, through the CDUs.
+// Where the image put the units the radio model renames: the main unit and the cabinets (list, number).
+struct Placed
+{
+    int mainKind = 0, mainNumber = 0;
+    std::vector<std::pair<int, int>> cabinets;
+    std::vector<std::pair<int, int>> cabinetSubs;
+};
+Placed g_placed;
+
+// Every cable of the IDB stands on a way of a TRU, between two CDUs, and on the TX way of an MCTR:
+// the TRUs take the cables in turn, each way of a TRU (TX, RXA, RXB, PFWD, PREF) a share of them.
 idb_builder::Bytes WithCableWays(const idb_builder::ImageRequest& request)
 {
     std::vector<idb_builder::UnitWay> ways;
+    std::vector<idb_builder::UnitWay> mctrWays;
     for (int t = 0; t < 12; ++t)
+        for (BYTE way = 1; way <= 5; ++way)
+            ways.push_back({1, t, way, {{4, 0}}});
+    for (int m = 0; m < 3; ++m)
+        mctrWays.push_back({153, m, 1, {{4, 0}}});
+    int cables = 0;
+    for (const idb_builder::Unit& unit : request.units)
     {
-        const int c = t % 3;
-        ways.push_back({1, t, 1, {{22, c}, {4, 0}, {55, c}, {4, 1}}});
-        ways.push_back({1, t, 2, {{4, 1}, {61, c}, {4, 0}}});
-        ways.push_back({1, t, 5, {{4, 0}, {27, c}, {4, 1}}});
+        if (unit.funcType == FuncType(0))
+            g_placed.mainKind = unit.kind, g_placed.mainNumber = unit.number;
+        if (unit.funcType == FuncType(7))
+            g_placed.cabinets.emplace_back(unit.kind, unit.number);
+        if (unit.funcType == FuncType(102))
+            g_placed.cabinetSubs.emplace_back(unit.kind, unit.number);
+        if (unit.kind != dbh_CableFunction)
+            continue;
+        idb_builder::UnitWay& way = ways[size_t(cables % int(ways.size()))];
+        way.units.push_back({int(unit.funcType), unit.instance});
+        way.units.push_back({4, int(way.units.size() / 2 % 3)});
+        idb_builder::UnitWay& mctr = mctrWays[size_t(cables % 3)];
+        mctr.units.push_back({int(unit.funcType), unit.instance});
+        ++cables;
+    }
+    for (idb_builder::UnitWay& mctr : mctrWays)
+    {
+        mctr.units.push_back({47, mctr.instance});
+        ways.push_back(mctr);
     }
     struct Images : IdbTest
     {
@@ -46,6 +81,8 @@ struct Setup : velk_bench::ObjectModel
               {
                   add(FuncType(151), 3);
                   add(FuncType(153), 3);
+                  add(FuncType(152), 1);
+                  add(FuncType(47), 3);
               },
               WithCableWays)
     {
@@ -53,17 +90,36 @@ struct Setup : velk_bench::ObjectModel
         manager->GetCableObjects(cables);
         const auto before = ErrorBytes();
         int named = 0;
+        std::string unnamed;
         for (INT_PTR c = 0; c < cables.GetSize(); ++c)
         {
             CStringArray names, codes;
             CArray<DepWayID, DepWayID> found;
             static_cast<CCableObj*>(cables[c])->GetCableConnections(names, codes, found);
             named += names.GetSize() >= 4 ? 1 : 0;
+            if (names.GetSize() < 4)
+            {
+                FuncId function;
+                static_cast<CCableObj*>(cables[c])->FirstFuncId(function);
+                unnamed +=
+                    " " + std::to_string(int(function.funcType)) + ":" + std::to_string(function.instance);
+            }
         }
         if (ErrorBytes() != before)
-            std::fprintf(stderr, "the connection lists raised errors: see %s/velk.err\n", folder.c_str());
-        std::fprintf(stderr, "cables %d, %d of them named; radio units %d\n", int(cables.GetSize()), named,
-                     manager->GetNoOfRU(FuncType(151)));
+        {
+            // The error file goes with the folder at the end: its opening is shown here.
+            std::fprintf(stderr, "the connection lists raised errors:\n");
+            if (std::FILE* errors = std::fopen((folder + "/velk.err").c_str(), "rb"))
+            {
+                char text[65536] = {};
+                std::fseek(errors, long(before), SEEK_SET);
+                const size_t read = std::fread(text, 1, sizeof text - 1, errors);
+                std::fclose(errors);
+                std::fprintf(stderr, "%.*s\n", int(read), text);
+            }
+        }
+        std::fprintf(stderr, "cables %d, %d of them named (not:%s)\n", int(cables.GetSize()), named,
+                     unnamed.c_str());
     }
     ~Setup() { manager->DeleteObjects(); }
 };
@@ -112,10 +168,57 @@ void BM_CableFacadeReads(benchmark::State& state)
 }
 BENCHMARK(BM_CableFacadeReads)->Unit(benchmark::kMillisecond);
 
+// The same IDB with a digital unit (RU type 4) on a cabinet of type 48 as its main unit: its objects
+// are radio units, not TRUs. Radio unit 0 carries the three MCTRs.
+CRUS_Obj* RadioModel(Setup& setup)
+{
+    struct Images : IdbTest
+    {
+        using IdbTest::SetType;
+    };
+    setup.manager->DeleteObjects();
+    Images::SetType(*global_IDB, g_placed.mainKind, g_placed.mainNumber, "DUG", 4);
+    for (size_t n = 0; n < g_placed.cabinets.size(); ++n)
+    {
+        Images::SetType(*global_IDB, g_placed.cabinets[n].first, g_placed.cabinets[n].second, "CABINET", 0);
+        OMS_kolm_cabinet_info_3_0_type info;
+        Kolm_GetCabinetInfo_3_0(BYTE(n), &info);
+        info.cabinetType = 48;
+        Kolm_SetCabinetInfo_3_0(BYTE(n), &info);
+    }
+    // Where the cabinet sub-units stand, their names tell the cabinet type.
+    const CString model = g_cabinetTypeConvTableObj.ID_ToGI_Text(48);
+    for (const auto& [kind, number] : g_placed.cabinetSubs)
+        Images::SetType(*global_IDB, kind, number, model.GetString(), 0);
+    setup.manager->CreateObjects();
+    CRUS_Obj* rus = setup.manager->GetRUS_Obj(0);
+    BYTE ruType = 0;
+    CObjectManager::GetApp()->GetRU_Type(FuncType(0), 0, ruType, "");
+    std::fprintf(stderr, "radio model: main unit RU type %d, cabinet type %d, radio units %d\n", int(ruType),
+                 int(setup.manager->GetIDB_Obj()->GetCurrentCabinetType(0)),
+                 setup.manager->GetNoOfRU(FuncType(151)));
+    if (rus == nullptr)
+        return nullptr;
+    CArray<FuncId, FuncId> functions;
+    rus->GetFuncIdList(functions, FuncType(163));
+    if (functions.GetSize() == 1)
+        for (BYTE m = 0; m < 3; ++m)
+            rus->AddFuncId(FuncType(153), m);
+    return rus;
+}
+
 void BM_RadioUnitInfo(benchmark::State& state)
 {
     Setup& setup = Bench();
-    CRUS_Obj* rus = setup.manager->GetRUS_Obj(0);
+    static CRUS_Obj* const rus = RadioModel(setup);
+    if (rus != nullptr)
+    {
+        const auto before = setup.ErrorBytes();
+        CString info;
+        rus->GetInfo(info);
+        std::fprintf(stderr, "radio unit 0: %d characters of information%s\n", info.GetLength(),
+                     setup.ErrorBytes() != before ? ", with errors raised" : "");
+    }
     if (rus == nullptr)
     {
         state.SkipWithError("no radio unit object");
