@@ -4,6 +4,7 @@
 
 #include "test_support/golden.h"
 
+#include "kolm/dbh/elements/elements_identity.h"
 #include "kolm/dbh/elements/unit_elements_position.h"
 #include "kolm/dbh/unit_blocks.h"
 
@@ -318,6 +319,8 @@ struct StationRowsCase
     bool hopping;
     bool gps;
     bool holdover;
+    // Cabinet 3 a micro cabinet: the station has a micro-station object of index 3.
+    bool micro = false;
 };
 
 class StationRowsTest : public MonitorTableTest, public ::testing::WithParamInterface<StationRowsCase>
@@ -327,7 +330,17 @@ class StationRowsTest : public MonitorTableTest, public ::testing::WithParamInte
 TEST_P(StationRowsTest, FollowTheCabinetType)
 {
     const StationRowsCase c = GetParam();
-    HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}});
+    if (c.micro)
+    {
+        HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {7, 3, 'E'}, {1, 0, 'E'}});
+        // The configuration names the four cabinets 0 to 3.
+        const DBH_FieldRow& entries = DBH_ConfigId_3_0::Number_of_Entries;
+        ASSERT_TRUE(global_IDB->GetCDB()->m_data.kolm_Config_Id_3_0->Bound().SetValue(entries.offset,
+                                                                                      entries.width, 4));
+        CabinetOfType(3, 5);
+    }
+    else
+        HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}});
     CabinetOfType(0, c.cabinetType);
     Connect();
     std::map<int, int> station;
@@ -348,7 +361,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StationRowsCase{2, false, true, true}, StationRowsCase{4, false, true, true},
                       StationRowsCase{51, false, true, true}, StationRowsCase{43, true, true, true},
                       StationRowsCase{5, true, true, true}, StationRowsCase{12, true, true, true},
-                      StationRowsCase{15, true, true, true}, StationRowsCase{41, false, false, false}));
+                      StationRowsCase{15, true, true, true}, StationRowsCase{12, false, true, true, true},
+                      StationRowsCase{15, false, true, true, true},
+                      StationRowsCase{43, true, true, true, true}, StationRowsCase{41, false, false, false}));
 
 TEST_F(MonitorTableTest, TheTMA_MonitorNumbersFollowPortAndCM)
 {
@@ -470,5 +485,164 @@ TEST_P(TmaCmRowsTest, FollowTheNumberOfTMA_CMs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, TmaCmRowsTest, ::testing::Values(1, 2, 3));
+
+} // namespace
+
+namespace
+{
+
+// The rows of one object type as (MonitorNameType, instance, RU instance), in table order.
+std::vector<std::tuple<int, int, int>> RowsOf(int objectType)
+{
+    std::vector<std::tuple<int, int, int>> found;
+    const auto* rows = g_monitorObjectTable.MonitorObjectList();
+    for (INT_PTR i = 0; i < rows->GetSize(); ++i)
+        if (rows->GetAt(i).objectType == objectType)
+            found.emplace_back(NameTypeOf(rows->GetAt(i).internalId), rows->GetAt(i).instance,
+                               rows->GetAt(i).ruInstance);
+    return found;
+}
+
+// The VSWR and TMA current rows of a radio unit by the number of MCTRs related to it: one gives port
+// A, two and three ports A and B, four all four ports; an integrated antenna unit none.
+TEST_F(MonitorTableTest, RadioUnitRowsFollowTheirMCTRsAndName)
+{
+    const struct
+    {
+        const char* name;
+        int mctrs;
+        std::vector<int> rows;
+    } kUnits[] = {
+        {"RUS 01", 1, {10, 68}},
+        {"RUS 01", 2, {10, 68, 11, 69}},
+        {"RUS 01", 3, {10, 68, 11, 69}},
+        {"RUS 01", 4, {10, 68, 11, 69, 12, 13, 70, 71}},
+        {"KAVU 01", 2, {}},
+        {"RUS 01", 0, {}},
+    };
+    std::vector<std::tuple<int, int, char>> units = {{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}};
+    std::vector<int> related;
+    for (std::size_t r = 0; r < std::size(kUnits); ++r)
+    {
+        units.emplace_back(151, int(r), 'E');
+        related.insert(related.end(), std::size_t(kUnits[r].mctrs), int(r));
+    }
+    for (std::size_t m = 0; m < related.size(); ++m)
+        units.emplace_back(153, int(m), 'E');
+    HoldUnits(units);
+    CabinetOfType(0, 43);
+    // A main unit of RU type 4 carries its radios as radio units.
+    Name(0, 0, "DUG", 4);
+    for (std::size_t r = 0; r < std::size(kUnits); ++r)
+        Name(151, int(r), kUnits[r].name, 1);
+    Kolm_MCTR_ReMCPARelation relation;
+    relation.number = DWORD(related.size());
+    for (std::size_t m = 0; m < related.size(); ++m)
+        relation.entry[m].reInstance = DWORD(related[m]);
+    ASSERT_EQ(CObjectManager::GetApp()->SetMCTR_ReMCPARelation(relation), srOK);
+    Connect();
+
+    std::vector<std::tuple<int, int, int>> expected;
+    for (std::size_t r = 0; r < std::size(kUnits); ++r)
+    {
+        ASSERT_NE(manager->GetRUS_Obj(int(r)), nullptr) << r;
+        for (const int type : kUnits[r].rows)
+            expected.emplace_back(type, int(r), int(r));
+    }
+    EXPECT_EQ(RowsOf(31), expected);
+    const std::string errors = NewErrors();
+    EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors.substr(0, 600);
+}
+
+// The external alarm inlets of a remote radio unit: once for the station, however many such units
+// it has, and only where the station is no support-system controller (a controller has them anyway).
+TEST_F(MonitorTableTest, RemoteRadioUnitsGiveTheAlarmInletsOnceWithoutSupportSystemControl)
+{
+    const struct
+    {
+        const char* test;
+        int cabinetType;
+        int supportSystemControl;
+        std::vector<const char*> names;
+        std::vector<std::tuple<int, int, int>> rows;
+    } kCases[] = {
+        {"two remote units, no controller", 48, 0, {"RUS 01", "TUVO 2", "RRU Mozu"}, {{1, -1, -1}}},
+        {"each name alone", 48, 0, {"RRU Liba"}, {{1, -1, -1}}},
+        {"RRU Lodu", 52, 0, {"RRU Lodu"}, {{1, -1, -1}}},
+        {"RRU Lupi", 57, 0, {"RRU Lupi"}, {{1, -1, -1}}},
+        {"no remote unit", 48, 0, {"RUS 01"}, {}},
+        {"a controller", 48, 1, {"TUVO 1", "TUVO 2"}, {{1, -1, -1}, {51, -1, -1}}},
+        {"the older series", 43, 0, {"TUVO 1"}, {{1, -1, -1}, {51, -1, -1}}},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.test);
+        std::vector<std::tuple<int, int, char>> units = {
+            {0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {153, 0, 'E'}};
+        for (std::size_t r = 0; r < c.names.size(); ++r)
+            units.emplace_back(151, int(r), 'E');
+        HoldUnits(units);
+        CabinetOfType(0, c.cabinetType);
+        Name(0, 0, "DUG", 4);
+        for (std::size_t r = 0; r < c.names.size(); ++r)
+            Name(151, int(r), c.names[r], 1);
+        Kolm_NodeControl_26_0 nodeControl;
+        nodeControl.supportSystemControl = DWORD(c.supportSystemControl);
+        ASSERT_EQ(Kolm_SetKolm_NodeControl_26_0(nodeControl), oms_kolm_result_ok);
+        Connect();
+        EXPECT_EQ(RowsOf(5), c.rows);
+        EXPECT_EQ(NewErrors().find("ERROR"), std::string::npos);
+        manager->DeleteObjects();
+        DisconnectStation();
+    }
+}
+
+// The main unit's type cannot be read: the pass ends before any row is cleared.
+TEST_F(MonitorTableTest, AnUnreadableMainUnitTypeEndsThePassBeforeAnyRowIsCleared)
+{
+    HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}});
+    CabinetOfType(0, 43);
+    Connect();
+    const std::string rows = Rows();
+    ASSERT_FALSE(rows.empty());
+    // The main unit's DB gone: the station library cannot tell whether the unit is expected.
+    const auto [kind, number] = items.at({0, 0});
+    ASSERT_TRUE(global_IDB->SetUnitDB(kind, number, nullptr));
+    NewErrors();
+    manager->UpdateMonitorObjectTable();
+    EXPECT_EQ(Rows(), rows);
+    EXPECT_NE(NewErrors().find("m_mfdb[i] != NULL"), std::string::npos);
+    ClearErrorStatus();
+}
+
+// The ECMs of a PDU of type '_' cannot be listed: the pass ends at the PDU, keeping the rows and
+// parameters made up to it.
+TEST_F(MonitorTableTest, AFailedListOfECMsEndsThePassAtThePDU)
+{
+    // The cabinet sub-unit first of the sub-units: finding it for the cabinet type reads no other, so
+    // the ECM is first read at the PDU.
+    HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {102, 0, 'E'}, {144, 0, 'E'}, {161, 0, 'E'}, {1, 0, 'E'}});
+    CabinetOfType(0, 64);
+    Name(144, 0, "PDU", '_');
+    Connect();
+    const std::string whole = Rows();
+    const std::string pdu = Params(*manager);
+    EXPECT_NE(pdu.find("  EC/POWERCTRL/ECM_0_FAULT_LED | E45-0 | ECM_FaultLED | 2 | 0\n"), std::string::npos);
+    const std::size_t end = whole.find('\n', whole.find("row 98 EC/POWERCTRL/PDU_0_INFO (30, 0, 2, 0)")) + 1;
+    ASSERT_GT(end, 0u);
+    ASSERT_LT(end, whole.size());
+    // The ECM's unit DB gone: listing the expected ECMs fails.
+    const auto [kind, number] = items.at({161, 0});
+    ASSERT_TRUE(global_IDB->SetUnitDB(kind, number, nullptr));
+    NewErrors();
+    manager->UpdateMonitorObjectTable();
+    EXPECT_EQ(Rows(), whole.substr(0, end));
+    const std::string params = Params(*manager);
+    EXPECT_NE(params.find("  EC/POWERCTRL/PDU_0_OPERATIONAL_LED | E40-0 | Operational LED | 2 | 0\n"),
+              std::string::npos);
+    EXPECT_EQ(params.find("ECM_0_FAULT_LED"), std::string::npos);
+    EXPECT_NE(NewErrors().find("m_sfdb[i] != NULL"), std::string::npos);
+    ClearErrorStatus();
+}
 
 } // namespace
