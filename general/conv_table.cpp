@@ -241,9 +241,12 @@ int CConversionTable::GI_TextToID(const CString& text)
     const auto& rows = m_pElements->vector();
     if (rows.empty())
         VELK_RETURN(-1);
+    // Unit names come from IDB files, whose text format keeps them in upper case, and from the
+    // station: a name matches its row whatever its case.
     if (!text.IsEmpty())
         for (const ElementType& row : rows)
-            if (row.altGiText == text || row.giText == text)
+            if ((!row.altGiText.IsEmpty() && text.CompareNoCase(row.altGiText.GetString()) == 0) ||
+                (!row.giText.IsEmpty() && text.CompareNoCase(row.giText.GetString()) == 0))
                 VELK_RETURN(row.id);
     VELK_RETURN(rows.back().id);
 }

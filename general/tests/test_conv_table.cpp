@@ -143,6 +143,9 @@ TEST_F(ConversionTable, LookupsTakeTheFirstMatchAndFallBackToTheLastRow)
         {"cabinet", Op::GI_TextToID, "SUP", "51"},
         {"cabinet", Op::GI_TextToID, "", "64"},
         {"cabinet", Op::GI_TextToID, "Kolm_Gilu", "64"},
+        // An IDB file's names are upper case.
+        {"cabinet", Op::GI_TextToID, "KOLM_GILUTRX", "20"},
+        {"cabinet", Op::GI_TextToID, "KOLM KEVO", "49"},
         {"cabinet", Op::ID_ToGI_Text, 53, "Kolm Kevo"},
         {"cabinet", Op::ID_ToGI_Text2, 51, "SUP"},
         {"cabinet", Op::ID_ToGI_Text2, 49, "Kolm Kevo"},

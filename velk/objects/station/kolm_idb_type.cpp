@@ -90,8 +90,11 @@ void CKolm_Obj::CheckIDBType(CString& type, CIDB_Obj* idb, const CString& checkF
     VELK_TRACE_FUNCTION("CKolm_Obj::CheckIDBType()");
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
+    // The record with its antenna-system step: skipping it leaves every radio sector without a basic
+    // configuration, and the database builds an open basic configuration only where a configuration
+    // leaves the antenna system empty, so no IDB with radios would ever be known.
     ConfigParams params;
-    idb->GetCurrentConfig(params, true, false);
+    idb->GetCurrentConfig(params, false, false);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     idb->CreateTmpInfoFile(params, 0);

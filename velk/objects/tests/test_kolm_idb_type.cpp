@@ -18,14 +18,15 @@ namespace
 using objects_test::ConfigStation;
 using objects_test::CurrentConfigStationTest;
 
-// A station of one Bemi cabinet with one radio sector, Qorv equipment and TNOM use as given.
+// A station of one cabinet of the given model with one radio sector, Qorv equipment and TNOM use as
+// given. Its power system is none the database's configurations of the model name.
 class IdbTypeTest : public CurrentConfigStationTest
 {
 protected:
-    void HoldStation(int qorv, int tnomUse)
+    void HoldStation(int qorv, int tnomUse, int cabinetType = 1)
     {
         ConfigStation station;
-        station.cabinetTypes = {1};
+        station.cabinetTypes = {cabinetType};
         station.powerSystem = 2;
         station.units = {{0, 0, "DXU 21"}, {47, 0}};
         station.antennaSystems = {{0, 'A'}};
@@ -44,31 +45,37 @@ protected:
     std::filesystem::path CheckFile() const { return folder / "data" / "check.cfg"; }
 };
 
-// The record rebuilt from such an IDB names no basic configuration for its radio sector (the devices
-// are skipped), and the configuration database builds none for it in either mode: not supported, no
-// version comparison and no transmission check. Without the database only the transmission check runs.
+// The database builds such a station only in expert mode (no version comparison; the transmission
+// check with its heading follows); a model it has no configuration of is not supported (no
+// transmission check either). Without the database only the transmission check runs.
 TEST_F(IdbTypeTest, ConfigurationDatabaseAndTransmissionChecks)
 {
     struct Case
     {
         const char* name;
+        int cabinetType;
         bool againstDatabase;
         int qorv;
         ServiceResult result;
         const char* type;
         const char* advice;
         const char* differences;
+        bool checkFile;
     };
     const Case cases[] = {
-        {"against the database", true, 1, srIDB_NotConforming, "Not supported (by Velk) IDB", "", ""},
-        {"transmission alone", false, 1, srIDB_NotConforming, "", "Please update the IDB",
-         "Qorv Equipment: Yes <-> TNOM use: Yes"},
-        {"transmission alone, no Qorv", false, 0, srOK, "", "", ""},
+        {"expert", 1, true, 1, srIDB_NotConforming, "Expert IDB", "Please update the IDB",
+         "IDB element inconsistency.\r\n  Qorv Equipment: Yes <-> TNOM use: Yes", true},
+        {"expert, no Qorv", 1, true, 0, srIDB_NotConforming, "Expert IDB", "", "", true},
+        {"a model without configurations", 8, true, 1, srIDB_NotConforming, "Not supported (by Velk) IDB", "",
+         "", false},
+        {"transmission alone", 1, false, 1, srIDB_NotConforming, "", "Please update the IDB",
+         "Qorv Equipment: Yes <-> TNOM use: Yes", false},
+        {"transmission alone, no Qorv", 1, false, 0, srOK, "", "", "", false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        HoldStation(c.qorv, 1);
+        HoldStation(c.qorv, 1, c.cabinetType);
         std::filesystem::remove(CheckFile());
         // The type is appended to what the caller holds.
         CString type("IDB type: "), advice, differences;
@@ -77,10 +84,52 @@ TEST_F(IdbTypeTest, ConfigurationDatabaseAndTransmissionChecks)
         EXPECT_EQ(type.str(), std::string("IDB type: ") + c.type);
         EXPECT_EQ(advice, c.advice);
         EXPECT_EQ(differences, c.differences);
-        EXPECT_FALSE(std::filesystem::exists(CheckFile()));
+        EXPECT_EQ(std::filesystem::exists(CheckFile()), c.checkFile);
         EXPECT_FALSE(velk::ErrorPending()) << NewErrors();
         manager->DeleteObjects();
     }
+}
+
+// Builds run to their end.
+int BuildOn(int, const CString&)
+{
+    return 0;
+}
+
+// An IDB the configuration database built for one of its configurations is standard, and the same
+// as the one the check builds; with its power system edited to one the configuration does not name it
+// is an expert IDB.
+TEST_F(IdbTypeTest, AnIdbTheDatabaseBuiltIsStandard)
+{
+    HoldStation(0, 0);
+    CIDB_Obj* idb = manager->GetIDB_Obj();
+    ConfigParams params;
+    idb->GetCurrentConfig(params, false, false);
+    // The power and climate systems of the model's configurations.
+    params.cabinet[0].powerSystem = 1;
+    params.cabinet[0].climateSystem = 4;
+    const std::string built = (folder / "built.cfg").string();
+    ASSERT_EQ(idb->BuildConfig(BuildOn, params, built.c_str(), 0), srOK) << NewErrors();
+    ASSERT_EQ(idb->Open(BuildOn, built.c_str(), 0, false, false, &params), srOK) << NewErrors();
+    ClearErrorStatus();
+    CString type, advice, differences;
+    EXPECT_EQ(manager->GetKolmObj()->GetCheckIDBInfo(type, advice, differences, true), srNoReasonForUpgrade);
+    EXPECT_EQ(type, "Standard IDB");
+    EXPECT_EQ(advice, "No reason for upgrade has been detected\r\n");
+    EXPECT_EQ(differences, "");
+    EXPECT_FALSE(velk::ErrorPending()) << NewErrors();
+
+    OMS_kolm_cabinet_info_3_0_type info;
+    Kolm_GetCabinetInfo_3_0(0, &info);
+    info.powerSystem = 2;
+    Kolm_SetCabinetInfo_3_0(0, &info);
+    type.Empty();
+    advice.Empty();
+    EXPECT_EQ(manager->GetKolmObj()->GetCheckIDBInfo(type, advice, differences, true), srIDB_NotConforming);
+    EXPECT_EQ(type, "Expert IDB");
+    EXPECT_EQ(advice, "");
+    EXPECT_EQ(differences, "");
+    EXPECT_FALSE(velk::ErrorPending()) << NewErrors();
 }
 
 // A DUG main unit whose sector holds a mixed-mode MCTR, internal RBB cascading and a radio on its

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace
 {
@@ -232,6 +234,77 @@ TEST_F(ReadIdbTest, TheIdbTypeIsCheckedThroughTheStationObject)
         EXPECT_EQ(details, differences);
         EXPECT_EQ(rowType.IsEmpty(), mode == 0) << rowType.str();
         EXPECT_EQ(std::filesystem::exists(checkFile), mode == 1 && rowType != "Not supported (by Velk) IDB");
+    }
+}
+
+// An IDB the configuration database built for one of its configurations, read from the station: the
+// check knows it as a standard IDB and finds it as built. The same file with its cabinet edited to a
+// model the database has no configuration of is not supported, and the read notes it.
+TEST_F(ReadIdbTest, TheCheckKnowsAnIdbTheDatabaseBuilt)
+{
+    ConfigParams params;
+    params.transmissionType = 0;
+    params.noOfCabinets = 1;
+    params.cabinet[0].cabinetType = 1;
+    params.cabinet[0].powerSystem = 1;
+    params.cabinet[0].climateSystem = 4;
+    params.noOfAntennaSectors = 1;
+    params.antennaSector[0].noOfAntennaSystems = 1;
+    params.antennaSector[0].antennaSystem[0].basicConfig = g_basicConfigTypeConvTableObj.TextToID("A18_2.2");
+    const std::string built = (folder / "built.cfg").string();
+    ASSERT_EQ(CObjectManager::GetApp()->BuildConfiguration(params, built.c_str(), 0), srOK);
+    std::string text;
+    {
+        std::ifstream in(built, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // The cabinet named as a plain cabinet, its type in the cabinet information one without a model.
+    std::string edited = text;
+    const auto replace = [&edited](const std::string& from, const std::string& to)
+    {
+        int n = 0;
+        for (std::size_t at = edited.find(from); at != std::string::npos;
+             at = edited.find(from, at + to.size()))
+        {
+            edited.replace(at, from.size(), to);
+            ++n;
+        }
+        return n;
+    };
+    ASSERT_EQ(replace("\"KOLM_BEMI\"\t", "\"CABINET\"\t\t"), 1);
+    ASSERT_GT(replace("  1\t\t\t\t// Kolm Cabinet Type (1)", "  8\t\t\t\t// Kolm Cabinet Type (1)"), 0);
+    const std::string other = (folder / "edited.cfg").string();
+    std::ofstream(other, std::ios::binary) << edited;
+
+    struct Row
+    {
+        const char* name;
+        const std::string* file;
+        ServiceResult result;
+        const char* type;
+        std::vector<std::string> notes;
+    };
+    const std::vector<std::string> note = {
+        "2 IDB inconsistencies were found. Please run Check IDB to verify your IDB"};
+    const Row rows[] = {
+        {"as built", &built, srNoReasonForUpgrade, "Standard IDB", {"0 "}},
+        {"edited", &other, srIDB_NotConforming, "Not supported (by Velk) IDB", note},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Drop();
+        CObjectManager::Get()->DeleteObjects();
+        global_IDB->ClearIDB();
+        SetState(1);
+        ASSERT_TRUE(model.LoadImageFile(*row.file));
+        frame.states.clear();
+        ASSERT_NO_FATAL_FAILURE(ReadStationIdb());
+        EXPECT_EQ(frame.states, row.notes);
+        CString type, advice, differences;
+        EXPECT_EQ(CKolm_Obj::Get()->GetCheckIDBInfo(type, advice, differences, true), row.result);
+        EXPECT_EQ(type, row.type);
+        EXPECT_EQ(differences, "");
     }
 }
 
