@@ -27,10 +27,8 @@ struct StatusParamStruct
 // A second-link monitor as the object offers it for selection.
 struct Quil_Monitor
 {
-    CString name;
-    CString shortName;
-    FuncType funcType = FuncType(0);
-    int ruInstance = -1;
+    CString name; // the name it is started under
+    CString displayName;
 };
 
 using MonitorStopFunc = void (*)(void* handle);

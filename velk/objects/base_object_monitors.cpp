@@ -7,14 +7,6 @@
 
 #include "common/monitor_object_table.h"
 
-ServiceResult CBaseObject::GetQuil_ParamNames(CArray<Quil_Monitor>& /*monitors*/,
-                                              ProgressRptFunc /*progress*/)
-{
-    return srOK;
-}
-
-void CBaseObject::GetParamInfo(const CString& /*displayName*/, CString& /*description*/) {}
-
 bool CBaseObject::StatusViewCarries(const CString& name) const
 {
     if (m_statusMonitors.GetSize() == 0)

@@ -5,6 +5,9 @@
 #include "object_call.h"
 #include "object_manager.h"
 
+#include "common/monitor_object_table.h"
+
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -35,6 +38,25 @@ bool IsAvailable(const std::vector<AvailableMonitor>& available, FuncType funcTy
         if (monitor.funcType == funcType && monitor.ruInstance == ruInstance && monitor.name == name)
             return true;
     return false;
+}
+
+// Whether a unit of the same FuncType and instance is listed already: with short monitors and a short
+// name under the same short name, otherwise under the same path.
+bool ListedBefore(const std::vector<MonitorMainRU>& units, const MonitorMainRU& unit, bool shortMonitors)
+{
+    for (const MonitorMainRU& earlier : units)
+        if (earlier.funcType == unit.funcType && earlier.ruInstance == unit.ruInstance &&
+            (shortMonitors && !unit.shortName.IsEmpty() ? earlier.shortName == unit.shortName
+                                                        : earlier.path == unit.path))
+            return true;
+    return false;
+}
+
+// The monitor group a monitor path belongs to: the path up to its last "/".
+CString GroupOf(const CString& path)
+{
+    const int slash = path.ReverseFind('/');
+    return slash >= 0 ? path.Left(slash) : path;
 }
 
 // The value shown for a "Local/Remote Status" parameter: the state after "LED=".
@@ -294,6 +316,138 @@ int CBaseObject::GetTotalMonitorListCalls(CArray<MonitorMainRU>& units, bool sho
     VELK_RETURN(total > 0 ? total : 1);
 }
 
+ServiceResult CBaseObject::GetQuil_ParamNames(CArray<Quil_Monitor>& monitors, ProgressRptFunc progress)
+{
+    VELK_TRACE_FUNCTION("CBaseObject::GetQuil_ParamNames()");
+    if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pQuilApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const bool shortMonitors = m_pApp->GetKolm_Capabilities(kShortMonitorCapability);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+
+    // The units that answer the object's monitors, each once.
+    CArray<int, int> ids;
+    g_monitorObjectTable.GetMonitorsForRU(m_velkObjectType, m_index, ids);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+    std::vector<MonitorMainRU> listed;
+    MonitorMainRU last;
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+    {
+        CString path;
+        CString internalName;
+        g_monitorObjectTable.GetMonitorInternalName(ids[i], path, internalName);
+        last.funcType = g_monitorObjectTable.GetRU_Type(ids[i], m_velkObjectType, m_index);
+        last.ruInstance = g_monitorObjectTable.GetRuInstance(ids[i], m_velkObjectType, m_index);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(srError);
+        // The central unit's monitors are bound without an instance.
+        if (last.funcType == FuncType(0) && last.ruInstance == -1)
+            last.ruInstance = 0;
+        last.path = GroupOf(path);
+        last.shortName = internalName;
+        if (!ListedBefore(listed, last, shortMonitors))
+            listed.push_back(last);
+    }
+    if (ids.GetSize() > 0)
+    {
+        UpdateAvailableMonitors(last.funcType, last.ruInstance);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(srError);
+    }
+    CArray<MonitorMainRU> units;
+    for (const MonitorMainRU& unit : listed)
+        units.Add(unit);
+    const int total = GetTotalMonitorListCalls(units, shortMonitors, false);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+
+    // Asks the requester whether to go on: false when it cancelled.
+    int done = 1;
+    const auto goOn = [&progress, &done, total]
+    {
+        if (progress == nullptr)
+            return true;
+        CString text("Getting monitor list...");
+        return progress(BYTE(std::min(done * 100 / total, 100)), text) != prrCancel;
+    };
+    CStringArray collected;
+    for (INT_PTR u = 0; u < units.GetSize(); ++u)
+    {
+        if (!goOn())
+            VELK_RETURN(srCancel);
+        const MonitorMainRU& unit = units[u];
+        const bool expected = m_pApp->IsExpected(unit.funcType, CApp::IntToBYTE(unit.ruInstance), CString());
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(srError);
+        if (!expected)
+        {
+            VELK_TRACE_MSG("No legal main RU");
+            continue;
+        }
+        CStringArray list;
+        if (shortMonitors)
+        {
+            CheckShortMon(unit.funcType, unit.ruInstance, unit.shortName, list, false);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(srError);
+        }
+        if (list.GetSize() != 1)
+        {
+            done += CheckLongMonitor(unit.funcType, unit.ruInstance, unit.path, list);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(srError);
+        }
+        collected.Append(list);
+    }
+    if (!goOn())
+        VELK_RETURN(srCancel);
+    m_pQuilApp->NoMore();
+
+    // Each name found selects the first of the object's monitors it names, in the order found.
+    ids.RemoveAll();
+    g_monitorObjectTable.GetMonitorsForRU(m_velkObjectType, m_index, ids);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+    for (INT_PTR n = 0; n < collected.GetSize(); ++n)
+    {
+        for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+        {
+            CString path;
+            CString internalName;
+            g_monitorObjectTable.GetMonitorInternalName(ids[i], path, internalName);
+            if (path != collected[n] && internalName != collected[n])
+                continue;
+            bool shortFound = false;
+            for (INT_PTR c = 0; c < collected.GetSize() && shortMonitors && !shortFound; ++c)
+                shortFound = !internalName.IsEmpty() && collected[c] == internalName;
+            Quil_Monitor monitor{shortFound ? internalName : path, CString()};
+            g_monitorObjectTable.GetMonitorName(ids[i], monitor.displayName);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(srError);
+            bool present = false;
+            for (INT_PTR m = 0; m < monitors.GetSize() && !present; ++m)
+                present = monitors[m].name == monitor.name && monitors[m].displayName == monitor.displayName;
+            if (!present)
+                monitors.Add(monitor);
+            break;
+        }
+    }
+    VELK_RETURN(srOK);
+}
+
+void CBaseObject::GetParamInfo(const CString& displayName, CString& description)
+{
+    VELK_TRACE_FUNCTION("CBaseObject::GetParamInfo()");
+    const int id = g_monitorObjectTable.GetMonitorId(displayName);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    // A name the table does not know has no help text (no kind's text is taken for it).
+    if (id >= 0)
+        g_monitorObjectTable.GetMonitorDescription(id, description);
+    VELK_RETURN();
+}
+
 ServiceResult CBaseObject::StartStatusMon(void* handle, MonitorUpdateFunc update, MonitorStopFunc stop,
                                           CString& notStarted)
 {
@@ -316,17 +470,9 @@ ServiceResult CBaseObject::StartStatusMon(void* handle, MonitorUpdateFunc update
         for (INT_PTR i = 0; i < m_statusParams.GetSize() && m_statusParams[i]->kind == 2; ++i)
         {
             const StatusParamStruct& param = *m_statusParams[i];
-            const int slash = param.monitorName.ReverseFind('/');
-            MonitorMainRU unit{param.funcType, param.ruInstance,
-                               slash >= 0 ? param.monitorName.Left(slash) : param.monitorName,
-                               param.shortName};
-            bool known = false;
-            for (const MonitorMainRU& earlier : units)
-                if (earlier.funcType == unit.funcType && earlier.ruInstance == unit.ruInstance &&
-                    (shortMonitors && !unit.shortName.IsEmpty() ? earlier.shortName == unit.shortName
-                                                                : earlier.path == unit.path))
-                    known = true;
-            if (!known)
+            const MonitorMainRU unit{param.funcType, param.ruInstance, GroupOf(param.monitorName),
+                                     param.shortName};
+            if (!ListedBefore(units, unit, shortMonitors))
                 units.push_back(unit);
         }
 

@@ -59,4 +59,15 @@ TEST_F(StationAppTest, MonitorTextsStopAtTheFirstRefusal)
     ClearErrorStatus();
 }
 
+TEST_F(StationAppTest, ACancelledFillingAnswersCancel)
+{
+    Connect(Idb::e1, facade_test::kConnectedNoIdb);
+    // The user cancelled while the first list was asked.
+    Kolm_SetCancelStatus(1);
+    EXPECT_EQ(app->GetMonitorRptTranslationTable(), srCancel);
+    Kolm_SetCancelStatus(0);
+    ClearErrorStatus();
+    TakeQuit();
+}
+
 } // namespace

@@ -7,7 +7,10 @@
 #include "test_support/ip_route.h"
 #include "tools/station_sim/station_tcp.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -122,6 +125,67 @@ TEST_F(DisconnectOverIpTest, ASecondLinkReleaseWhileTheStationLinkIsUpTellsAndRe
     EXPECT_NE(errors.find("Reason Code  68: "), std::string::npos) << errors;
     EXPECT_LT(manager->GetVelk_State(), oms_kolm_velk_state_connected_no_IDB);
     EXPECT_EQ(g_resetReason, 68);
+}
+
+struct Probe : CBaseObject
+{
+    explicit Probe(int index) : CBaseObject("Probe", index, 5, Velk_ObjectType(7)) {}
+};
+
+std::vector<std::string> g_told;
+void Tell(void* /*handle*/, CBaseObject* /*object*/, const CString& name, const CString& value)
+{
+    g_told.push_back(std::string(name.GetString()) + "=" + value.GetString());
+}
+void Faults(void* /*handle*/, CBaseObject* /*object*/, const CString& /*name*/, CFaultMap* /*faultMap*/) {}
+
+// Releasing the station link alone stops the station's monitors and leaves the second link's running:
+// they go on reporting, and their object stays in the started-monitor list until the second link's
+// own sweep.
+TEST_F(DisconnectOverIpTest, TheStationLinkAloneLeavesTheSecondLinksMonitorsRunning)
+{
+    quil.scriptMonitors = true;
+    g_told.clear();
+    Probe second(1);
+    Probe station(2);
+    int secondHandle = 1;
+    int stationHandle = 2;
+    CArray<CString*> names;
+    names.Add(new CString("OMS/W"));
+    ASSERT_EQ(second.StartQuil_Mon(&secondHandle, names, nullptr, Tell), srOK);
+    *names[0] = "BTS State";
+    station.StartEventMon(&stationHandle, names, nullptr, Faults);
+    ASSERT_EQ(manager->GetMonitorObjects()->GetSize(), 2);
+
+    // The second link's sweep the other way round: the station's monitor stays, and its object.
+    manager->StopAllMonitors(1);
+    EXPECT_EQ(second.GetQuil_MonitorList().GetSize(), 0);
+    ASSERT_EQ(manager->GetMonitorObjects()->GetSize(), 1);
+    EXPECT_EQ((*manager->GetMonitorObjects())[0]->object, &station);
+    EXPECT_EQ(std::count(monitors.events.begin(), monitors.events.end(), "stop BTS State,5,2,1"), 0);
+    *names[0] = "OMS/W";
+    ASSERT_EQ(second.StartQuil_Mon(&secondHandle, names, nullptr, Tell), srOK);
+    delete names[0];
+    ASSERT_EQ(manager->GetMonitorObjects()->GetSize(), 2);
+    quil.calls.clear();
+    monitors.events.clear();
+
+    ASSERT_EQ(station.Disconnect(false, 0, false), srOK) << NewErrors();
+    TakeQuit();
+    EXPECT_LT(manager->GetVelk_State(), oms_kolm_velk_state_connected_no_IDB);
+    EXPECT_EQ(monitors.events, (std::vector<std::string>{"stop BTS State,5,2,1"}));
+    EXPECT_EQ(station.NoOfMonitors(), 1);
+    // The second link heard nothing; its monitor still reports to its requester.
+    EXPECT_TRUE(quil.calls.empty());
+    ASSERT_EQ(manager->GetMonitorObjects()->GetSize(), 1);
+    EXPECT_EQ((*manager->GetMonitorObjects())[0]->object, &second);
+    CObjectManager::Quil_MonitorReport(&second, &secondHandle, "OMS/W", "7");
+    EXPECT_EQ(g_told, std::vector<std::string>{"OMS/W=7"});
+
+    // The second link's sweep ends it.
+    manager->StopAllMonitors(1);
+    EXPECT_EQ(second.GetQuil_MonitorList().GetSize(), 0);
+    EXPECT_EQ(manager->GetMonitorObjects()->GetSize(), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "unit_station.h"
 
 #include "common/monitor_object_table.h"
+#include "kolm/protocol/kolm_session.h"
 
 namespace
 {
@@ -217,6 +218,133 @@ TEST_F(QuilMonitorTest, TheTotalOfListQueries)
         EXPECT_EQ(probe.GetTotalMonitorListCalls(units, c.shortMonitors, false), c.total)
             << c.units.size() << " units, short " << c.shortMonitors;
     }
+}
+
+// What a listing reported as its progress; the answer the next report gets.
+std::vector<int> g_progress;
+ProgressRptResponse g_progressAnswer = prrGoOn;
+ProgressRptResponse Progress(BYTE percent, CString& text)
+{
+    EXPECT_EQ(text, "Getting monitor list...");
+    g_progress.push_back(percent);
+    return g_progressAnswer;
+}
+
+class ListingTest : public QuilMonitorTest
+{
+protected:
+    void SetUp() override
+    {
+        QuilMonitorTest::SetUp();
+        Hold(objects_test::StationUnits());
+        quil.calls.clear();
+        g_progress.clear();
+        g_progressAnswer = prrGoOn;
+    }
+    void TearDown() override
+    {
+        ::SetCapabilities(Kolm_CapabilitieType(30), false);
+        QuilMonitorTest::TearDown();
+    }
+    // Binds the catalogue's monitor (path or short name) to the probe, read on the unit.
+    static void Bind(const char* monitor, int funcType, int instance)
+    {
+        g_monitorObjectTable.AddElement(monitor, Velk_ObjectType(7), 4, FuncType(funcType), instance);
+    }
+    static std::vector<std::string> Listed(const CArray<Quil_Monitor>& monitors)
+    {
+        std::vector<std::string> listed;
+        for (INT_PTR i = 0; i < monitors.GetSize(); ++i)
+            listed.push_back(std::string(monitors[i].name.GetString()) + "|" +
+                             monitors[i].displayName.GetString());
+        return listed;
+    }
+};
+
+TEST_F(ListingTest, TheObjectsMonitorsAreListedAsTheirUnitsOfferThem)
+{
+    Bind("RTS/TX/C/PWR", 7, 0);
+    Bind("RTS/TX/C/FILL", 7, 0);
+    Bind("RTS/TX/C/ARFCN", 7, 0);
+    Bind("RTS/RX/C/DIV", 7, 1);
+    quil.offered["RTS/TX/C"] = {"RTS/TX/C/FILL", "RTS/TX/C/PWR", "RTS/TX/C/OTHER"};
+    quil.offered["RTS/RX/C"] = {"RTS/RX/C/DIV"};
+    Probe probe;
+    CArray<Quil_Monitor> monitors;
+    monitors.Add(Quil_Monitor{"RTS/TX/C/PWR", "Nominal Output Power"});
+    ASSERT_EQ(probe.GetQuil_ParamNames(monitors, Progress), srOK) << NewErrors();
+    // In the order the units offered them; the one already in the list is not added twice, the one
+    // not offered not at all.
+    EXPECT_EQ(Listed(monitors),
+              (std::vector<std::string>{"RTS/TX/C/PWR|Nominal Output Power", "RTS/TX/C/FILL|Filler Type",
+                                        "RTS/RX/C/DIV|Diversity"}));
+    EXPECT_EQ(quil.calls, (std::vector<std::string>{"GetMonitorList(7,1,)", "GetMonitorList(7,0,RTS/TX/C)",
+                                                    "GetMonitorList(7,1,RTS/RX/C)", "NoMore"}));
+    // Two units, one query each; the last report never goes beyond 100.
+    EXPECT_EQ(g_progress, (std::vector<int>{50, 100, 100}));
+
+    // The second listing takes the groups from the cache.
+    quil.calls.clear();
+    CArray<Quil_Monitor> again;
+    ASSERT_EQ(probe.GetQuil_ParamNames(again, Progress), srOK);
+    EXPECT_EQ(again.GetSize(), 3);
+    EXPECT_EQ(quil.calls, (std::vector<std::string>{"GetMonitorList(7,1,)", "NoMore"}));
+}
+
+TEST_F(ListingTest, CachedShortMonitorsAreListedWithoutAGroupQuery)
+{
+    ::SetCapabilities(Kolm_CapabilitieType(30), true);
+    Bind("RTS/TX/C/PWR", 7, 0);
+    Bind("RTS/TX/C/FILL", 7, 0);
+    quil.offered[""] = {"R5", "R6"};
+    Probe probe;
+    CArray<Quil_Monitor> monitors;
+    ASSERT_EQ(probe.GetQuil_ParamNames(monitors, Progress), srOK) << NewErrors();
+    // Started under their short names; one query in all, so the progress is at 100 at once.
+    EXPECT_EQ(Listed(monitors), (std::vector<std::string>{"R6|Nominal Output Power", "R5|Filler Type"}));
+    EXPECT_EQ(quil.calls, (std::vector<std::string>{"GetMonitorList(7,0,)", "NoMore"}));
+    EXPECT_EQ(g_progress, (std::vector<int>{100, 100, 100}));
+}
+
+TEST_F(ListingTest, NoMonitorsACancelAndAUnitNotInTheIdb)
+{
+    Probe probe;
+    CArray<Quil_Monitor> monitors;
+    monitors.Add(Quil_Monitor{"kept", "Kept"});
+    // Without monitors in the table: no unit asked, the list unchanged.
+    EXPECT_EQ(probe.GetQuil_ParamNames(monitors, Progress), srOK);
+    EXPECT_EQ(Listed(monitors), (std::vector<std::string>{"kept|Kept"}));
+    EXPECT_EQ(quil.calls, std::vector<std::string>{"NoMore"});
+    quil.calls.clear();
+
+    // A unit the IDB does not hold is not asked.
+    Bind("RTS/TX/C/PWR", 99, 0);
+    quil.offered["RTS/TX/C"] = {"RTS/TX/C/PWR"};
+    EXPECT_EQ(probe.GetQuil_ParamNames(monitors, Progress), srOK);
+    EXPECT_EQ(monitors.GetSize(), 1);
+    EXPECT_EQ(quil.calls, (std::vector<std::string>{"GetMonitorList(99,0,)", "NoMore"}));
+
+    // A cancel at the first report ends the listing with 2.
+    Bind("RTS/TX/C/FILL", 7, 0);
+    quil.calls.clear();
+    g_progress.clear();
+    g_progressAnswer = prrCancel;
+    EXPECT_EQ(probe.GetQuil_ParamNames(monitors, Progress), srCancel);
+    EXPECT_EQ(monitors.GetSize(), 1);
+    EXPECT_EQ(g_progress.size(), 1u);
+    EXPECT_EQ(quil.calls, (std::vector<std::string>{"GetMonitorList(7,0,)"}));
+}
+
+TEST_F(ListingTest, TheHelpTextOfADisplayName)
+{
+    Probe probe;
+    CString description = "before";
+    probe.GetParamInfo("Filler Type", description);
+    EXPECT_EQ(description, "Displays the filler type used by the transmitter on idle timeslots.");
+    // A name the table does not know leaves the text as it was.
+    description = "before";
+    probe.GetParamInfo("No Such Monitor", description);
+    EXPECT_EQ(description, "before");
 }
 
 } // namespace
