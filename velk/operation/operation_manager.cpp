@@ -127,6 +127,18 @@ bool RowHolds(const MenuRowData& row, bool production)
     return false;
 }
 
+// The station's information text shows the sections whose define operation some object offers.
+void ApplicableDefineTexts(CStringArray& texts)
+{
+    const COperationManager* const operations = COperationManager::Get();
+    if (operations == nullptr)
+        return;
+    CStringList applicable;
+    operations->GetApplicableDefineOperations(applicable);
+    for (POSITION at = applicable.GetHeadPosition(); at != nullptr;)
+        texts.Add(applicable.GetNext(at));
+}
+
 } // namespace
 
 COperationManager* COperationManager::Create(BusyFunc busy, ProgValFunc progVal, ProgBarFunc progBar,
@@ -153,6 +165,7 @@ COperationManager::COperationManager(BusyFunc busy, ProgValFunc progVal, ProgBar
     m_pMySelf = this;
     // The terminal object asks for the station password through the operations' dialog.
     CVelk_Obj::SetPasswordAskFunc(AskKolm_Password);
+    CKolm_Obj::SetDefineTextsFunc(ApplicableDefineTexts);
     CMO_Obj::SetInfoProgress(&OpenInfoProgress, &CloseInfoProgress);
     // The menu texts and prompts the main frame shows, the display frames' menu.
     velk::resources::RegisterVelkResources();
@@ -179,6 +192,7 @@ COperationManager::COperationManager(BusyFunc busy, ProgValFunc progVal, ProgBar
 COperationManager::~COperationManager()
 {
     CVelk_Obj::SetPasswordAskFunc(nullptr);
+    CKolm_Obj::SetDefineTextsFunc(nullptr);
     CMO_Obj::SetInfoProgress(nullptr, nullptr);
     // The views go with their frames; each leaves the list as it goes.
     while (m_viewList.GetSize() > 0)

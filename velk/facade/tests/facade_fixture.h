@@ -75,8 +75,10 @@ struct MonitorManagerDouble : IMonitorManager
         // The answer of the next station monitor starts and stops.
         ServiceResult startResult = srOK;
         ServiceResult stopResult = srOK;
-        // The answer of the parameter name and description queries.
+        // The answer of the parameter name and description queries, and what they give.
         ServiceResult parameterResult = srOK;
+        std::vector<std::string> parameterNames;
+        std::string parameterInfo;
         // A monitor whose start fails with srError whatever startResult says.
         std::string failingStart;
     };
@@ -116,14 +118,17 @@ struct MonitorManagerDouble : IMonitorManager
                                   std::to_string(instance) + "," + std::to_string(monitorType));
         return journal->stopResult;
     }
-    ServiceResult GetParameterNames(int kind, int monitorType, CArray<CString*>&) override
+    ServiceResult GetParameterNames(int kind, int monitorType, CArray<CString*>& names) override
     {
         journal->events.push_back("names " + std::to_string(kind) + "," + std::to_string(monitorType));
+        for (const std::string& name : journal->parameterNames)
+            names.Add(new CString(name.c_str()));
         return journal->parameterResult;
     }
-    ServiceResult GetParameterInfo(const CString& name, CString&) override
+    ServiceResult GetParameterInfo(const CString& name, CString& info) override
     {
         journal->events.push_back("info " + std::string(name.GetString()));
+        info = journal->parameterInfo.c_str();
         return journal->parameterResult;
     }
 };

@@ -4,6 +4,9 @@
 
 #include "velk/facade/quil_app.h"
 #include "velk/objects/object_call.h"
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/units/dxu.h"
+#include "velk/objects/units/tru.h"
 #include "velk/objects/units/unit_objects.h"
 
 #include <algorithm>
@@ -335,6 +338,53 @@ ServiceResult CKolm_Obj::StopCalibrate(int value)
 ServiceResult CKolm_Obj::ReadIDB_Element(ElementId id, IDB_Element& element)
 {
     KOLM_THIN_CALL("ReadIDB_Element", m_pApp, ReadIDB_Element(id, element));
+}
+
+void CKolm_Obj::GetTEI_Info(CString& text)
+{
+    VELK_TRACE_FUNCTION("CKolm_Obj::GetTEI_Info()");
+    CObjectManager* const manager = CObjectManager::Get();
+    if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(manager->GetIDB_Obj() != NULL))
+        VELK_ERROR_RETURN();
+    // The micro station: its main unit alone, under its own name.
+    const bool micro = manager->GetIDB_Obj()->GetCurrentCabinetType(0) == CabinetType(41);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (CDXU_Obj* const dxu = manager->GetDXU_Obj(); dxu != nullptr)
+    {
+        CString name = "Kolm Hodu:\r\nDXU";
+        if (!micro)
+            dxu->GetName(name);
+        const BYTE tei = dxu->GetTEI();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        text += name + ":\r\n" + BuildString("TEI: %2d\r\n", int(tei));
+        CString position;
+        dxu->GetPositionInfo(position);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        text += position + "\r\n";
+    }
+    if (micro)
+        VELK_RETURN();
+    for (int n = 0; n < manager->GetNoOfTRUs(); ++n)
+    {
+        CTRU_Obj* const tru = manager->GetTRU_Obj(n);
+        if (tru == nullptr)
+            continue;
+        CString name;
+        tru->GetName(name);
+        text += name + ":\r\n";
+        tru->GetTEI_Info(text);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        CString position;
+        tru->GetPositionInfo(position);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        text += position + "\r\n";
+    }
+    VELK_RETURN();
 }
 
 void CKolm_Obj::GetTNOM_InfoStr(CString& text)

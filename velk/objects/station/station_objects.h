@@ -138,6 +138,17 @@ public:
     void GetInfo(CString& text) override;
     // "Object Name", then the station's settings by key.
     void GetMacroInfo(CMapStringToString& map) override;
+
+    // ---- Monitor texts and parameter names (kolm_params.cpp) ----
+    // Fills the monitor-report text table from the station's names: the facade's result, 25 when an
+    // error is left pending.
+    ServiceResult FillMonitorRptTranslationTable();
+    // The table, filled first (a list the station did not give reads "Unknown").
+    CTableOfMonitorRptInTxt* GetMonitorRptTranslationTable() override;
+    // The station's monitor parameter names of the kind, appended in the monitor manager's order.
+    void GetParamNames(int kind, CStringArray& names) override;
+    // The monitor object table's help text, else the monitor manager's.
+    void GetParamInfo(const CString& name, CString& info) override;
     // 1 when the station answered the maintenance-mode query at the last connect, else 0 (also before
     // any connect); the connect operation records it.
     int GetInitialCabinetType() const { return m_initialCabinetType; }
@@ -223,6 +234,8 @@ public:
     void AppendExternalNodeUnits(CStringArray& lines, SSHWU_HubPosition& hubs, int supportControl);
     // The TNOM lines; nothing when the element cannot be read.
     void GetTNOM_InfoStr(CString& text);
+    // The main unit's TEI and position, then each transceiver's TEI texts and position.
+    void GetTEI_Info(CString& text);
     // Technician present ("O17" of the main unit reads "ACTIVE"); false when it cannot be read.
     bool IsTechnicianPresent();
     // 0 off, 1 flashing, 2 on, 3 not determined; the monitor read's result.

@@ -30,6 +30,8 @@ struct QuilClientDouble : IQuil_Client
     // each group path, the answer of the list queries and of the starts.
     bool scriptMonitors = false;
     std::map<int, std::string> moduleLogs;
+    // A radio's module read answering this result instead (a cancel, a refusal).
+    std::map<int, ServiceResult> moduleLogResults;
     // Station logs by instance: the result and the text a read gives; each read noted as "unit,
     // instance,area,first".
     std::map<int, std::pair<ServiceResult, std::string>> kolmLogs;
@@ -247,6 +249,8 @@ struct QuilClientDouble : IQuil_Client
     ServiceResult ReadListLoadModuleContainersLog(FuncType unit, int instance, CString& log,
                                                   ProgressRptFunc progress) override
     {
+        if (const auto refused = moduleLogResults.find(instance); refused != moduleLogResults.end())
+            return refused->second;
         // A radio's loaded modules by instance, when the test lists them.
         if (const auto found = moduleLogs.find(instance); found != moduleLogs.end())
         {

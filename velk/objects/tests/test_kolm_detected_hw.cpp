@@ -226,6 +226,16 @@ TEST_F(KolmDetectedTest, SoftwareTextByTheReadsResults)
                   "\r\nFlash backup file package:\r\n  Flash backup package R1A"
                   "\r\n\r\nRE1:\r\nMOD B\r\n\r\n\r\nRE0:\r\nMOD A\r\n");
 
+    // The last radio's module read cancelled: nothing shown, 2; a cancel before it does not count.
+    quil.moduleLogResults[1] = srCancel;
+    text.Empty();
+    EXPECT_EQ(kolm->GetKolm_SW_Information(text), srOK);
+    quil.moduleLogResults = {{0, srCancel}};
+    text = "old";
+    EXPECT_EQ(kolm->GetKolm_SW_Information(text), ServiceResult(2));
+    EXPECT_STREQ(text.GetString(), "old");
+    quil.moduleLogResults.clear();
+
     // The last radio's modules cannot be read: the four parts alone.
     const std::string shortForm =
         "Kolm SW functionality:\r\n  " + std::string(functionality.GetString()) +

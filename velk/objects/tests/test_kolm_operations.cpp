@@ -2,6 +2,8 @@
 // from the Quil link's monitors, the TNOM text and the alarm inlets as flags.
 #include "objects_fixture.h"
 
+#include "test_support/golden.h"
+
 #include <functional>
 #include <string>
 
@@ -113,6 +115,48 @@ TEST_F(KolmOperationsTest, HubTextAndBatteryLogFollowTheirGates)
 
     SpecificDynamic_EC_Parameters log{};
     EXPECT_EQ(kolm->GetBatteryLog(0, log), ServiceResult(15));
+}
+
+// Below 177 there are no support-system hub positions, below 189 no cascading order; from 189 on the
+// order shows for the nodes of hub codes 23 and 24, and an external node whose code has no name shows
+// an empty line in its place.
+TEST_F(KolmOperationsTest, HubTextsAtRevisions176And189)
+{
+    std::string all;
+    for (int revision : {176, 189})
+    {
+        Hold({}, false, OMS_kolm_struct_rev_type(revision));
+        Kolm_NodeControl node;
+        node.m_supportSystemControl = 1;
+        node.m_hubPosition = 23;
+        node.m_logicalName = "  NODE A ";
+        node.m_fullDistinguishedName = "FDN-A";
+        node.m_noOfExternalNodes = 3;
+        for (const auto& [hub, name] : {std::pair{24, "EXT 1"}, {99, "EXT 2"}, {250, "EXT 3"}})
+        {
+            ExternalNodeDataType external;
+            external.externalSupportSystemControl = 0;
+            external.hubPosition = DWORD(hub);
+            external.logicalName = name;
+            external.externalFullDistinguishedName = "FDN";
+            node.m_externalNodes.Add(external);
+        }
+        ASSERT_EQ(kolm->SetKolm_NodeControl(node), srOK) << revision << NewErrors();
+        if (revision >= 189)
+        {
+            Kolm_EC_CascadingOrder order;
+            order.nodeCascadingOrder = 3;
+            order.numberOfEntries = 2;
+            order.entries.Add(5);
+            order.entries.Add(6);
+            ASSERT_EQ(kolm->SetKolm_ECCascadingOrder(order), srOK) << NewErrors();
+        }
+        CString text;
+        kolm->GetHubPositionInfo(text);
+        EXPECT_TRUE(facade::NoErrorPending()) << NewErrors().substr(0, 3000);
+        all += "==== " + std::to_string(revision) + "\r\n" + text.GetString();
+    }
+    EXPECT_GOLDEN(all, "kolm_hub_texts.txt");
 }
 
 // One line per hub entry whose unit exists; without support-system control only " Undefined".

@@ -366,4 +366,21 @@ TEST_F(MenuEnableTest, ApplicableDefineCommandsAreThoseSomeObjectOffersEnabledOr
     EXPECT_FALSE(contains(offered, 46127u));
 }
 
+TEST_F(MenuEnableTest, TheStationInformationShowsTheSectionsOfTheApplicableDefineOperations)
+{
+    BuildAntennaStation();
+    MakeManagers();
+    CKolm_Obj* const station = CKolm_Obj::Get();
+    ASSERT_NE(station, nullptr);
+    const auto info = [station]
+    {
+        CString text;
+        station->GetInfo(text);
+        return std::string(text.GetString());
+    };
+    EXPECT_EQ(info().find("GPS present:"), std::string::npos);
+    CAntennaSystemObj::AddOperFunc(46084, 46083, NoOperation, 0, 0, 2, 4);
+    EXPECT_NE(info().find("GPS present:"), std::string::npos) << info();
+}
+
 } // namespace
