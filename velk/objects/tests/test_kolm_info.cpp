@@ -221,6 +221,42 @@ TEST_F(KolmInfoTest, ConnectedStateGatesGpsAndNominalVoltageAndAnErrorEndsTheTex
     EXPECT_GOLDEN(all, "kolm_info_state_5.txt");
 }
 
+// Connected with the station's IDB, the battery installation date is the station's; it shows only
+// when it is a date (month 1 to 12, day 1 to 31, year below 100).
+TEST_F(KolmInfoTest, TheStationsBatteryDateShowsOnlyWhenItIsADate)
+{
+    HoldStation(12, OMS_kolm_struct_rev_type(199));
+    ConnectStationHoldingTheIdb();
+    ASSERT_EQ(manager->GetVelk_State(), 5);
+    const struct
+    {
+        station_sim::Bytes date;
+        const char* shown;
+    } cases[] = {
+        {{26, 3, 31}, "  Battery installation date: 31\\3\\2026\r\n"},
+        {{26, 0, 5}, nullptr},
+        {{26, 3, 32}, nullptr},
+        {{100, 3, 5}, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        station_sim::StationData data = station.Data();
+        station_sim::DynamicParameter parameter;
+        parameter.funcType = ftECU;
+        parameter.id = {'E', 'E', 0x00, 0x41};
+        parameter.data = c.date;
+        data.parameters = {parameter};
+        station.SetData(data);
+        const std::string text = Info().GetString();
+        const std::size_t at = text.find("  Battery installation date: ");
+        if (c.shown == nullptr)
+            EXPECT_EQ(at, std::string::npos)
+                << int(c.date[0]) << "/" << int(c.date[1]) << "/" << int(c.date[2]);
+        else
+            EXPECT_NE(text.find(c.shown), std::string::npos) << text;
+    }
+}
+
 TEST_F(KolmInfoTest, NoIdbStatesShowOnlyThatAndTheMacroOnlyTheName)
 {
     HoldStation(12, OMS_kolm_struct_rev_type(199));
