@@ -432,6 +432,78 @@ TEST_F(CompareHwTest, OlderSeries)
          "Info        *  DRU 900 5 was not defined in IDB but is present in HW.\r\n",
          dxuOk + "OK          *  Number of BFU is 1.\r\nOK          *  Number of PSU_DC is 1.\r\n",
          15},
+        {"UC/HC: the switch in hybrid combiner mode, the IDB transceiver uncombined",
+         20,
+         {dxu, {1, 0, "TRU", 3}},
+         {mainUnit, Hw(1, 0, 54, "DTRU900", "S-T0")},
+         {14, 39},
+         {},
+         srIDB_NotConforming,
+         // The IDB's name with the band after its first blank.
+         "Warning *  DTRU_pila 900 0 has UC/HC switch set to Hybrid combiner mode but in IDB it is "
+         "Uncombined.\r\n",
+         dxuOk,
+         0,
+         rev,
+         unplaced,
+         [](station_sim::StationData& data) {
+             data.switchInformation = {{0, 1}};
+         },
+         0,
+         trx900},
+        {"UC/HC: the switch uncombined as in the IDB; another transceiver's switch",
+         20,
+         {dxu, {1, 0, "TRU", 3}},
+         {mainUnit, Hw(1, 0, 54, "DTRU900", "S-T0")},
+         {14, 39},
+         {},
+         srNoReasonForUpgrade,
+         "",
+         dxuOk + "OK          *  DTRU 900 0\r\n",
+         0,
+         rev,
+         unplaced,
+         [](station_sim::StationData& data) {
+             data.switchInformation = {{1, 1}, {0, 0}};
+         },
+         0,
+         trx900},
+        {"UC/HC: without capability 39 the switch is not read",
+         20,
+         {dxu, {1, 0, "TRU", 3}},
+         {mainUnit, Hw(1, 0, 54, "DTRU900", "S-T0")},
+         {14},
+         {},
+         srNoReasonForUpgrade,
+         "",
+         dxuOk + "OK          *  DTRU 900 0\r\n",
+         0,
+         rev,
+         unplaced,
+         [](station_sim::StationData& data) {
+             data.switchInformation = {{0, 1}};
+         },
+         0,
+         trx900},
+        {"a CDU whose band the station reports as 27 counts in every band",
+         14,
+         {dxu, {4, 0, "CDU-K"}},
+         {mainUnit, Hw(4, 0, 2, "CDU-K900", "S-C0")},
+         {14, 37},
+         {{4, 0, 27}},
+         srIDB_NotConforming,
+         "Info        *  Number of CDU-K 1800 in IDB is 0, number in HW is 1.\r\n"
+         "Info        *  Number of CDU-K 1900 in IDB is 0, number in HW is 1.\r\n"
+         "Info        *  Number of CDU-K 450 in IDB is 0, number in HW is 1.\r\n"
+         "Info        *  Number of CDU-K 800 in IDB is 0, number in HW is 1.\r\n"
+         "Info        *  Number of CDU-K Unknown in IDB is 0, number in HW is 1.\r\n",
+         dxuOk + "OK          *  Number of CDU-K 900 is 1.\r\n",
+         0,
+         rev,
+         {},
+         {},
+         0,
+         Frequencies({{4, 0, 8}})},
         {"a smoke detector only in the station",
          14,
          {dxu},
@@ -601,6 +673,142 @@ TEST_F(CompareHwTest, NewerSeries)
          "Info        *  Number of SCU in IDB is 1, number in HW is 0.\r\n",
          dugOk + tail},
     });
+}
+
+// The newer series' radio walk over check records as the conversion leaves them (instances in order,
+// the radio parts of one VAV unit under one instance number): VAV units of one or two radio parts on
+// either side, a group pending on one side, the end of the walk, and the UC/HC rule of the station's
+// switch against the IDB's.
+TEST_F(CompareHwTest, RadioWalkOverCheckRecords)
+{
+    struct Side
+    {
+        const char* model; // nullptr: the side is missing
+        const char* group = "158_1";
+        int ucHc = 2;
+        BYTE expected = 1;
+    };
+    struct Radio
+    {
+        int instance;
+        Side hw;
+        Side idb;
+    };
+    const Side none{nullptr};
+    // The station names the model "DADI nu", the IDB "VAV la": both keys read "VAV la".
+    const Side vav{"DADI nu"};
+    const Side vavIdb{"VAV la"};
+    const Side rus{"RUS ka", ""};
+    struct Case
+    {
+        const char* name;
+        std::vector<Radio> radios;
+        std::string text;
+        std::string info;
+        std::vector<std::uint8_t> capabilities = {14};
+    };
+    const std::string twoInHw =
+        "Info        *  VAV la 900 3 (1 RE) was defined in IDB but VAV la 900 3 (2 RE) is present in HW.\r\n";
+    const Case cases[] = {
+        {"both parts on both sides: one OK line",
+         {{3, vav, vavIdb}, {3, vav, vavIdb}, {5, rus, rus}},
+         "",
+         "OK          *  VAV la 900 3\r\nOK          *  RUS ka 900 5\r\n"},
+        {"one part on both sides at the end of the walk",
+         {{3, vav, vavIdb}},
+         "",
+         "OK          *  VAV la 900 3\r\n"},
+        {"one part on both sides, the walk moving on",
+         {{3, vav, vavIdb}, {5, rus, rus}},
+         "",
+         "OK          *  VAV la 900 3\r\nOK          *  RUS ka 900 5\r\n"},
+        {"two parts in the station, one in the IDB", {{3, vav, vavIdb}, {3, vav, none}}, twoInHw, ""},
+        {"two parts in the IDB, one in the station",
+         {{3, vav, vavIdb}, {3, none, vavIdb}},
+         "Warning *  VAV la 900 3  (2 RE) is defined in IDB but VAV la 900 3 (1 RE) was found in HW.\r\n",
+         ""},
+        {"an IDB unit pending until the next instance",
+         {{3, none, vavIdb}, {5, rus, rus}},
+         "Info        *  VAV la 900 3 is defined in IDB but was not found in HW.\r\n",
+         "OK          *  RUS ka 900 5\r\n"},
+        {"an IDB unit pending to the end of the walk",
+         {{5, rus, rus}, {6, none, vavIdb}},
+         "Info        *  VAV la 900 6 is defined in IDB but was not found in HW.\r\n",
+         "OK          *  RUS ka 900 5\r\n"},
+        {"a station unit pending until the next instance",
+         {{3, vav, none}, {3, vav, none}, {5, rus, rus}},
+         "Info        *  VAV la 900 3 was not defined in IDB but is present in HW.\r\n",
+         "OK          *  RUS ka 900 5\r\n"},
+        {"a unit without its group told once",
+         {{3, {"DADI nu", ""}, vavIdb}, {3, {"DADI nu", ""}, vavIdb}},
+         "Warning  *  VAV la 900 3 is defined in IDB and a VAV la 900 3 was found in HW.\r\n"
+         "         Can not validate all data, not supported by Kolm.\r\n",
+         ""},
+        {"UC/HC: the station's switch in hybrid combiner mode",
+         {{5, {"RUS ka", "", 1}, {"RUS ka", "", 0}}},
+         "Warning *  RUS 5 has UC/HC switch set to Hybrid combiner mode but in IDB it is Uncombined.\r\n",
+         "",
+         {14, 39}},
+        {"UC/HC: the station's switch uncombined, the IDB's a hybrid combiner",
+         {{5, {"RUS ka", "", 0}, {"RUS ka", "", 1}}},
+         "Warning *  RUS 5 has UC/HC switch set to Uncombined mode but in IDB it is Hybrid combiner.\r\n",
+         "",
+         {14, 39}},
+        {"UC/HC: a station without a switch",
+         {{5, {"RUS ka", "", 2}, {"RUS ka", "", 1}}},
+         "",
+         "OK          *  RUS ka 900 5\r\n",
+         {14, 39}},
+        {"UC/HC: without capability 39",
+         {{5, {"RUS ka", "", 1}, {"RUS ka", "", 0}}},
+         "",
+         "OK          *  RUS ka 900 5\r\n"},
+    };
+    std::vector<idb_builder::Unit> units = {{dbh_PassiveFunction, 1, FuncType(7), 0, 'E'},
+                                            {dbh_MainFunction, 1, FuncType(0), 0, 'E'}};
+    HoldStation(50, 0, oms_kolm_struct_rev_55_0, units, nullptr);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        station_sim::StationData data;
+        data.hardware.clear();
+        station.SetData(data);
+        station.SetCapabilities(c.capabilities);
+        ConnectStationHoldingTheIdb();
+        CheckIdbRuMap map;
+        auto& radios = map["RADIO"];
+        radios = std::make_unique<CheckIdbRuInfo>();
+        for (const Radio& r : c.radios)
+        {
+            CheckIdbRuInstanceInfo record;
+            record.kind = ckRadio;
+            record.instance = BYTE(r.instance);
+            const auto fill = [&record](const Side& from, CheckIdbRuSideInfo& side, BYTE bit)
+            {
+                if (from.model == nullptr)
+                    return;
+                record.sides |= bit;
+                side.name = CString(from.model).Left(3);
+                side.ruTypeName = from.model;
+                side.bandText = "900";
+                side.systemType = 8;
+                side.groupId = from.group;
+                side.ucHc = from.ucHc;
+                side.expected = from.expected;
+            };
+            fill(r.hw, record.hwSide, CheckIdbRuInstanceInfo::kHwSide);
+            fill(r.idb, record.idbSide, CheckIdbRuInstanceInfo::kIdbSide);
+            radios->instances.Add(record);
+        }
+        CString text, info, notes;
+        manager->GetKolmObj()->CompareMevuRadio(map, 0, text, info, notes);
+        EXPECT_FALSE(velk::ErrorPending()) << NewErrors();
+        EXPECT_EQ(text.str(), c.text);
+        EXPECT_EQ(info.str(), c.info);
+        EXPECT_EQ(map.count("RADIO"), 0u);
+        DisconnectStation();
+        ClearErrorStatus();
+    }
 }
 
 } // namespace

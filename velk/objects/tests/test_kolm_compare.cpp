@@ -6,6 +6,7 @@
 #include "velk/objects/units/ru.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -174,6 +175,82 @@ TEST_F(KolmCompareTest, TheIdbUnitsComparedInTheirOrder)
         // The cabinets and the fan are not compared.
         EXPECT_EQ(order, batteries ? "0:0 4:0 4:1 6:0 13:0 " : "0:0 4:0 4:1 6:0 ");
         manager->DeleteObjects();
+    }
+}
+
+// The cabinet type the detected units tell, one row per rule: the last unit that matches decides, a
+// "Lafe" unit ends the walk, the radio kind (a DUG unit of RU type 74 or 6) picks between two types,
+// names compare exactly.
+TEST_F(KolmCompareTest, TheCabinetTypeOfTheDetectedUnits)
+{
+    struct Unit
+    {
+        const char* name;
+        WORD ruType;
+    };
+    const Unit dug{"DUG", 74};
+    const std::tuple<const char*, std::vector<Unit>, int> rows[] = {
+        {"nothing detected", {}, 64},
+        {"37 BuxeI", {{"BuxeI", 37}}, 19},
+        {"37 Buxe_V3", {{"Buxe_V3", 37}}, 39},
+        {"37 Fazo_V2", {{"Fazo_V2", 37}}, 43},
+        {"37 Hupe_V2", {{"Hupe_V2", 37}}, 45},
+        {"37 another name, also in another case", {{"buxei", 37}}, 11},
+        {"47", {{"X", 47}}, 14},
+        {"35 Fuvo_V2", {{"Fuvo_V2", 35}}, 36},
+        {"35 FuvoV2", {{"FuvoV2", 35}}, 36},
+        {"35 Gexo_V2", {{"Gexo_V2", 35}}, 44},
+        {"35 Jabo_V2", {{"Jabo_V2", 35}}, 46},
+        {"35 another", {{"X", 35}}, 9},
+        {"44 Duvi", {{"Duvi", 44}}, 17},
+        {"44 another", {{"X", 44}}, 13},
+        {"49 Fipo_V2", {{"Fipo_V2", 49}}, 37},
+        {"49 Fipo_V3", {{"Fipo_V3", 49}}, 40},
+        {"49 another", {{"X", 49}}, 18},
+        {"41", {{"X", 41}}, 12},
+        {"45", {{"X", 45}}, 15},
+        {"46", {{"X", 46}}, 16},
+        {"36 RRU_C", {{"RRU_C 1", 36}}, 34},
+        {"36 another leaves it", {{"X", 41}, {"RRU 1", 36}}, 12},
+        {"56", {{"X", 56}}, 34},
+        {"7 RRU_N", {{"RRU_N 1", 7}}, 35},
+        {"62 RRU_N", {{"RRU_N 1", 62}}, 35},
+        {"62 another leaves it", {{"X", 62}}, 64},
+        {"57", {{"X", 57}}, 35},
+        {"60", {{"X", 60}}, 41},
+        {"71", {{"X", 71}}, 48},
+        {"71 with a DUG", {dug, {"X", 71}}, 55},
+        {"72", {{"X", 72}}, 53},
+        {"75 with a DUG", {dug, {"X", 75}}, 50},
+        {"78", {{"X", 78}}, 51},
+        {"79", {{"X", 79}}, 52},
+        {"79 with a DUG of RU type 6", {{"DUG", 6}, {"X", 79}}, 54},
+        {"83", {{"X", 83}}, 56},
+        {"83 with a DUG", {dug, {"X", 83}}, 58},
+        {"86", {{"X", 86}}, 57},
+        {"93", {{"X", 93}}, 59},
+        {"93 with a DUG", {dug, {"X", 93}}, 60},
+        {"99", {{"X", 99}}, 61},
+        {"99 with a DUG", {dug, {"X", 99}}, 62},
+        {"100", {{"X", 100}}, 63},
+        {"another RU type leaves it", {{"X", 47}, {"X", 5}}, 14},
+        {"the last match wins", {{"X", 47}, {"X", 41}}, 12},
+        {"a Lafe unit ends the walk", {{"SUP Lafe", 5}, {"X", 47}}, 51},
+        {"a Lafe unit after a match", {{"X", 47}, {"Lafe", 5}}, 51},
+    };
+    Station(14, 0, objects_test::StationUnits());
+    for (const auto& [name, units, expected] : rows)
+    {
+        CArray<DetectedRU_Info*> list;
+        for (const Unit& u : units)
+        {
+            auto* info = new DetectedRU_Info;
+            info->name = u.name;
+            info->ruType = u.ruType;
+            list.Add(info);
+        }
+        EXPECT_EQ(int(manager->GetKolmObj()->GetDetectedCabinetType(list, 0)), expected) << name;
+        CKolm_Obj::DeleteDetectedRUs(list);
     }
 }
 
