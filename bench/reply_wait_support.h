@@ -9,6 +9,7 @@
 #include <chrono>
 #include <ctime>
 #include <thread>
+#include <vector>
 
 namespace bench_support
 {
@@ -25,6 +26,7 @@ inline double CpuSeconds()
 template <class Post, class Wait> void PostToWaitEnd(benchmark::State& state, Post post, Wait wait)
 {
     double worst = 0;
+    std::vector<double> times;
     for (auto _ : state)
     {
         std::atomic<std::int64_t> postedAt{0};
@@ -42,9 +44,13 @@ template <class Post, class Wait> void PostToWaitEnd(benchmark::State& state, Po
             state.SkipWithError("the wait did not end with the reply");
         const double seconds = static_cast<double>(endedAt - postedAt.load()) / 1e9;
         worst = std::max(worst, seconds);
+        times.push_back(seconds);
         state.SetIterationTime(seconds);
     }
     state.counters["worst_us"] = worst * 1e6;
+    // On a busy machine the mean carries the thread's lost time slices; the median shows the wait.
+    std::sort(times.begin(), times.end());
+    state.counters["median_us"] = times.empty() ? 0 : times[times.size() / 2] * 1e6;
 }
 
 // A wait of 10 s with nothing to do; the counter is the CPU it used, in per cent of the wall time.
