@@ -2,6 +2,7 @@
 // naming rules of both ends on small chains, the fixed connections of some radio configurations, and
 // the information texts.
 #include "chain_station.h"
+#include "current_config_station.h"
 
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/object_manager.h"
@@ -317,6 +318,42 @@ TEST_F(CableTest, ACableNoChainReaches)
     CString set;
     EXPECT_TRUE(macro.Lookup("Cableset", set));
     EXPECT_EQ(set, "No cableset.");
+}
+
+// The first sector's CDU type names the CDU ports (G: code 48 "RX", 44 "TX/RX1"). Unit to unit, an
+// external CDU without ports takes its RX1 port, a unit of FuncType 104 the port of the unit before,
+// and "DTRU" loses its first letter; the cabinet rule gives a CDU's RX port towards A5 the connector
+// of that CDU (A2, A4, A6), another unit's RX port keeps A5.
+TEST_F(CableTest, RulesOnTheFirstSectorsCDU_Type)
+{
+    struct Sectors : objects_test::CurrentConfigStationTest
+    {
+        using CurrentConfigStationTest::Code;
+        using CurrentConfigStationTest::WriteSectors;
+    };
+    HoldChain(
+        9, {{1, 0}, {4, 0}, {4, 1}, {4, 2}, {65, 0}, {55, 0}, {55, 1}, {104, 0}, {27, 0}, {27, 1}},
+        {{1, 0, 2, {{4, 1}, {55, 0}, {4, 0}}},
+         {1, 0, 3, {{4, 1}, {55, 1}, {104, 0}}},
+         {1, 0, 4, {{4, 2}, {27, 0}, {4, 1}}},
+         {1, 0, 5, {{65, 0}, {27, 1}, {4, 1}}}},
+        {{1, 0, 2, {4, 1}, {44, 45}},
+         {1, 0, 3, {4, 1}, {44, 45}},
+         {1, 0, 4, {4, 2}, {48, 44}},
+         {1, 0, 4, {27, 0}, {34}},
+         {1, 0, 5, {65, 0}, {48}},
+         {1, 0, 5, {27, 1}, {34}}},
+        {{{4, 0}, "EXTERNAL_CDU", 0}, {{4, 1}, "DTRU", 0}, {{104, 0}, "RXDIST", 0}, {{65, 0}, "FU", 0}});
+    int codes[3][4] = {};
+    codes[0][0] = Sectors::Code("G8dhtH_2.8/1");
+    Sectors::WriteSectors(codes);
+    // A unit named for a double TRU loses the first letter of its name at end A.
+    EXPECT_EQ(Connections(Cable(55, 0)), "TRU 1|TX/RX1|EXTERNAL_CDU 0|RX1\nTRU 1|44|EXTERNAL_CDU 0|74\n");
+    EXPECT_EQ(Connections(Cable(55, 1)), "TRU 1|TX/RX1|RXDIST 0|TX/RX1\nTRU 1|44|RXDIST 0|44\n");
+    EXPECT_EQ(Connections(Cable(27, 0)), "CDU 2|RX|Cabinet 0|A6\nCDU 2|48|Cabinet 0|A6\n");
+    // Not behind a CDU: A5 stays.
+    EXPECT_EQ(Connections(Cable(27, 1)), "FU 0|RX|Cabinet 0|A5\nFU 0|48|Cabinet 0|A5\n");
+    EXPECT_EQ(NewErrors(), "");
 }
 
 } // namespace
