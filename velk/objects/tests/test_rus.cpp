@@ -221,7 +221,7 @@ class RusWaysTest : public CableTest
 {
 protected:
     // Radio unit 0 with MCTRs 0 and 1, whose ways reach the antennas, a CDU, a splitter and named cables.
-    void HoldMCTRs()
+    void HoldMCTRs(const char* radioName = "RUS 01")
     {
         std::map<std::pair<int, int>, idb_builder::ParameterValues> inSystemA;
         for (int a = 0; a < 3; ++a)
@@ -239,7 +239,8 @@ protected:
                     {{98, 0}, "SPL", 0},
                     {{27, 0}, "TRU_TRU_TX", 0},
                     {{61, 0}, "CDU_SPL_LOSS", 0},
-                    {{55, 1}, "VAV_TX", 0}});
+                    {{55, 1}, "VAV_TX", 0},
+                    {{151, 0}, radioName, 1}});
         rus = manager->GetRUS_Obj(0);
         ASSERT_NE(rus, nullptr);
         rus->AddFuncId(FuncType(153), 0);
@@ -309,6 +310,27 @@ TEST_F(RusWaysTest, MappingPerMCTR)
     text.Empty();
     rus->GetRX_TX_AntennaMappingInfo(text);
     EXPECT_EQ(std::string(text.GetString()), "0,2\t\tTX\t\t1\t0\t ANT 2\r\n");
+    // A radio-group radio names its group from 180 on, its antennas before.
+    for (const auto& [rev, last] : {std::pair{oms_kolm_struct_rev_55_0, " VAV 1"},
+                                    std::pair{oms_kolm_struct_rev_34_0, " ANT 2"}})
+    {
+        manager->DeleteObjects();
+        chainRev = rev;
+        HoldMCTRs("VAV 01");
+        REG_ConfigurationType reg;
+        reg.noOfGroups = 2;
+        reg.groups[1].noOfUnits = 1;
+        reg.groups[1].units[0] = FuncId{FuncType(151), 0};
+        // The IDBs before radio groups hold no group configuration.
+        if (rev >= oms_kolm_struct_rev_35_0)
+        {
+            ASSERT_EQ(app->SetKolm_REG_Configuration(reg), srOK);
+        }
+        StoreMCTRs(12, {255, 1});
+        text.Empty();
+        rus->GetRX_TX_AntennaMappingInfo(text);
+        EXPECT_EQ(std::string(text.GetString()), std::string("1\t\tTX\t\t1\t0\t") + last + "\r\n") << rev;
+    }
     StoreMCTRs(0, {});
     text.Empty();
     rus->GetRX_TX_AntennaMappingInfo(text);
