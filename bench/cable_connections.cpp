@@ -204,6 +204,11 @@ CRUS_Obj* RadioModel(Setup& setup)
     if (functions.GetSize() == 1)
         for (BYTE m = 0; m < 3; ++m)
             rus->AddFuncId(FuncType(153), m);
+    const auto before = setup.ErrorBytes();
+    CString info;
+    rus->GetInfo(info);
+    std::fprintf(stderr, "radio unit 0: %d characters of information%s\n", info.GetLength(),
+                 setup.ErrorBytes() != before ? ", with errors raised" : "");
     return rus;
 }
 
@@ -211,14 +216,6 @@ void BM_RadioUnitInfo(benchmark::State& state)
 {
     Setup& setup = Bench();
     static CRUS_Obj* const rus = RadioModel(setup);
-    if (rus != nullptr)
-    {
-        const auto before = setup.ErrorBytes();
-        CString info;
-        rus->GetInfo(info);
-        std::fprintf(stderr, "radio unit 0: %d characters of information%s\n", info.GetLength(),
-                     setup.ErrorBytes() != before ? ", with errors raised" : "");
-    }
     if (rus == nullptr)
     {
         state.SkipWithError("no radio unit object");
