@@ -311,8 +311,8 @@ TEST_F(RusWaysTest, MappingPerMCTR)
     rus->GetRX_TX_AntennaMappingInfo(text);
     EXPECT_EQ(std::string(text.GetString()), "0,2\t\tTX\t\t1\t0\t ANT 2\r\n");
     // A radio-group radio names its group from 180 on, its antennas before.
-    for (const auto& [rev, last] : {std::pair{oms_kolm_struct_rev_55_0, " VAV 1"},
-                                    std::pair{oms_kolm_struct_rev_34_0, " ANT 2"}})
+    for (const auto& [rev, last] :
+         {std::pair{oms_kolm_struct_rev_55_0, " VAV 1"}, std::pair{oms_kolm_struct_rev_34_0, " ANT 2"}})
     {
         manager->DeleteObjects();
         chainRev = rev;
