@@ -53,25 +53,12 @@ bool NamesRadio(const CString& unit, int radioUnit)
            TrailingNumber(unit) == radioUnit;
 }
 
-CIDB_Obj* Idb()
-{
-    CObjectManager* const manager = CObjectManager::Get();
-    return manager != nullptr ? manager->GetIDB_Obj() : nullptr;
-}
-
 } // namespace
 
 CRUS_Obj::CRUS_Obj(BYTE instance) : TOperTable("RUS", instance, kRadioUnit, 2, Velk_ObjectType(31))
 {
     // A radio unit keeps all three software revisions, whatever its cabinet.
-    CString name;
-    GetName(name);
-    m_ramLabel = name + " RAM Appl: ";
-    m_flashInitLabel = name + " flash Init: ";
-    m_flashApplLabel = name + " flash Appl: ";
-    AddSW_Param("SW Rev RAM", m_ramLabel);
-    AddSW_Param("SW Rev flash init", m_flashInitLabel);
-    AddSW_Param("SW Rev flash appl", m_flashApplLabel);
+    AddSW_Labels(true);
 }
 
 CCableObj* CRUS_Obj::GetCableObj(int radioUnit, int portCode)
@@ -371,7 +358,7 @@ bool CRUS_Obj::AppendMCTR_Info(CString& info)
 {
     VELK_TRACE_FUNCTION("CRUS_Obj::AppendMCTR_Info()");
     CObjectManager* const manager = CObjectManager::Get();
-    CIDB_Obj* const idb = Idb();
+    CIDB_Obj* const idb = CIDB_Obj::Get();
     CConfigObj* const config = manager != nullptr ? manager->GetConfigObj() : nullptr;
     if (!VELK_CHECK(idb != NULL) || !VELK_CHECK(config != NULL))
         VELK_ERROR_RETURN(false);
@@ -476,7 +463,7 @@ void CRUS_Obj::GetRX_TX_AntennaMappingInfo(CString& text)
 {
     VELK_TRACE_FUNCTION("CRUS_Obj::GetRX_TX_AntennaMappingInfo()");
     CObjectManager* const manager = CObjectManager::Get();
-    CIDB_Obj* const idb = Idb();
+    CIDB_Obj* const idb = CIDB_Obj::Get();
     CConfigObj* const config = manager != nullptr ? manager->GetConfigObj() : nullptr;
     CKolm_Obj* const station = manager != nullptr ? manager->GetKolm_Obj() : nullptr;
     if (!VELK_CHECK(idb != NULL) || !VELK_CHECK(config != NULL) || !VELK_CHECK(station != NULL) ||
@@ -526,24 +513,16 @@ void CRUS_Obj::GetRX_TX_AntennaMappingInfo(CString& text)
         CString collections[5];
         for (BYTE k = 1; k <= 7; ++k)
         {
-            CArray<FuncId, FuncId> way;
-            const ServiceResult read = m_pApp->GetDependencyWay(kMCTR, unsigned(mctr), k, way);
-            if (!facade::NoErrorPending())
+            CArray<FuncId, FuncId> antennas;
+            CArray<DepWayID, DepWayID> ids;
+            if (!AntennasOnWay(kMCTR, mctr, k, antennas, ids))
                 VELK_FAILURE_RETURN();
-            if (read != srOK)
-                continue;
-            for (INT_PTR e = 0; e < way.GetSize(); ++e)
+            for (INT_PTR e = 0; e < antennas.GetSize(); ++e)
             {
-                DepWayID id = DepWayID(k);
-                idb->ReMapDepWay(way[e], id);
-                if (velk::ErrorPending())
-                    VELK_FAILURE_RETURN();
-                if (way[e].funcType != kAntenna)
-                    continue;
-                const CString wayText = g_depWayIDConvTableObj.ID_ToText(int(id), CabinetType(-2));
+                const CString wayText = g_depWayIDConvTableObj.ID_ToText(int(ids[e]), CabinetType(-2));
                 CString last = lastColumnGroup;
                 if (!groupNamed)
-                    last.Format(" ANT %d", int(way[e].instance));
+                    last.Format(" ANT %d", int(antennas[e].instance));
                 const CString line = trxColumn + wayText + "\t\t" + columns + last + "\r\n";
                 // Each way keeps the last antenna found for it.
                 for (int c = 0; c < 5; ++c)

@@ -58,23 +58,56 @@ SystemType BandOfName(const CString& name, const char* kind)
 CTRU_Obj::CTRU_Obj(int index) : TOperTable("TRU", index, kTRU, 2, Velk_ObjectType(1))
 {
     VELK_TRACE_FUNCTION("CTRU_Obj::CTRU_Obj()");
+    CIDB_Obj* const idb = Idb();
+    const CabinetType cabinetType = idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(0);
+    const bool failed = velk::ErrorPending();
     // Made before the functions are added: a double TRU's labels carry the single name.
+    AddSW_Labels(!failed && !IsOneOf(cabinetType, {5, 6, 7}));
+    if (failed)
+        VELK_FAILURE_RETURN();
+    VELK_RETURN();
+}
+
+void CTRU_Obj::AddSW_Labels(bool withFlash)
+{
     CString name;
     GetName(name);
     m_ramLabel = name + " RAM Appl: ";
     m_flashInitLabel = name + " flash Init: ";
     m_flashApplLabel = name + " flash Appl: ";
     AddSW_Param("SW Rev RAM", m_ramLabel);
+    if (!withFlash)
+        return;
+    AddSW_Param("SW Rev flash init", m_flashInitLabel);
+    AddSW_Param("SW Rev flash appl", m_flashApplLabel);
+}
+
+bool CTRU_Obj::AntennasOnWay(FuncType funcType, int instance, BYTE way, CArray<FuncId, FuncId>& antennas,
+                             CArray<DepWayID, DepWayID>& ids)
+{
+    antennas.RemoveAll();
+    ids.RemoveAll();
     CIDB_Obj* const idb = Idb();
-    const CabinetType cabinetType = idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(0);
-    if (velk::ErrorPending())
-        VELK_FAILURE_RETURN();
-    if (!IsOneOf(cabinetType, {5, 6, 7}))
+    if (!VELK_CHECK(idb != NULL) || !VELK_CHECK(m_pApp != NULL))
+        return false;
+    CArray<FuncId, FuncId> units;
+    const ServiceResult read = m_pApp->GetDependencyWay(funcType, unsigned(instance), way, units);
+    if (!facade::NoErrorPending())
+        return false;
+    if (read != srOK)
+        return true;
+    for (INT_PTR e = 0; e < units.GetSize(); ++e)
     {
-        AddSW_Param("SW Rev flash init", m_flashInitLabel);
-        AddSW_Param("SW Rev flash appl", m_flashApplLabel);
+        DepWayID id = DepWayID(way);
+        idb->ReMapDepWay(units[e], id);
+        if (velk::ErrorPending())
+            return false;
+        if (units[e].funcType != kAntenna)
+            continue;
+        antennas.Add(units[e]);
+        ids.Add(id);
     }
-    VELK_RETURN();
+    return true;
 }
 
 CTRU_Obj::CTRU_Obj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
@@ -397,25 +430,18 @@ void CTRU_Obj::GetRX_TX_AntennaMappingInfo(CString& text)
     for (INT_PTR t = 0; t < transceivers.GetSize(); ++t)
         for (BYTE w = 1; w <= 7; ++w)
         {
-            CArray<FuncId, FuncId> way;
-            const ServiceResult read = m_pApp->GetDependencyWay(kTRU, transceivers[t].instance, w, way);
-            if (!facade::NoErrorPending())
+            CArray<FuncId, FuncId> antennas;
+            CArray<DepWayID, DepWayID> ids;
+            if (!AntennasOnWay(kTRU, transceivers[t].instance, w, antennas, ids))
                 VELK_FAILURE_RETURN();
-            if (read != srOK)
-                continue;
-            for (INT_PTR e = 0; e < way.GetSize(); ++e)
+            for (INT_PTR e = 0; e < antennas.GetSize(); ++e)
             {
-                DepWayID id = DepWayID(w);
-                idb->ReMapDepWay(way[e], id);
-                if (velk::ErrorPending())
-                    VELK_FAILURE_RETURN();
-                if (way[e].funcType != kAntenna)
-                    continue;
                 CString wayText;
-                wayText.Format("%3s", g_depWayIDConvTableObj.ID_ToText(int(id), CabinetType(-2)).GetString());
+                wayText.Format("%3s",
+                               g_depWayIDConvTableObj.ID_ToText(int(ids[e]), CabinetType(-2)).GetString());
                 CString antennaText;
                 const ServiceResult named =
-                    m_pApp->GetLogicalId(kAntenna, way[e].instance, antennaText, CString());
+                    m_pApp->GetLogicalId(kAntenna, antennas[e].instance, antennaText, CString());
                 if (!facade::NoErrorPending())
                     VELK_FAILURE_RETURN();
                 // Nothing is appended when an antenna cannot be named.

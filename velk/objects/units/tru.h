@@ -58,6 +58,13 @@ protected:
     SystemType BandOfTX_Way(FuncType funcType, int instance);
     // The TRX column of a mapping line from its TRX numbers: "0", "0,2" or "0-1", and its tabs.
     static CString TRX_ColumnText(const CArray<int, int>& numbers);
+    // The antennas on way `way` of that function, each with the way id re-mapped for it; none when the
+    // way cannot be read. False with an error pending.
+    bool AntennasOnWay(FuncType funcType, int instance, BYTE way, CArray<FuncId, FuncId>& antennas,
+                       CArray<DepWayID, DepWayID>& ids);
+    // The three software-revision labels from the display name, registered: the flash ones only with
+    // `withFlash`.
+    void AddSW_Labels(bool withFlash);
     // The transceiver functions in list order.
     CArray<FuncId, FuncId> Transceivers() const;
     // The TRX column of the mapping text: "0", "0,2" or "0-1", and its tabs.
