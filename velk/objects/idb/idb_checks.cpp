@@ -1,11 +1,14 @@
 // The IDB object's checks of the transmission settings: the PCM check after an IDB was read or
-// opened, and whether a setting is the neutral value every main unit supports. The settings are the
-// PCM object's, read through the facade from the IDB in memory.
+// opened, whether a setting is the neutral value every main unit supports and the settings an
+// installed main unit cannot use. The settings are the PCM object's, read through the facade from the
+// IDB in memory.
 #include "idb_obj.h"
 
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
+#include "velk/objects/station/pcm.h"
 #include "velk/objects/station/station_objects.h"
+#include "velk/objects/units/dxu.h"
 
 #include "general/user_info.h"
 
@@ -173,6 +176,71 @@ bool CIDB_Obj::CheckTF_HoldoverMode(int kind)
         break;
     }
     VELK_RETURN(neutral);
+}
+
+CString CIDB_Obj::UnsupportedSettings(MainUnitKind kind, int interfaceType, StructRev structRev,
+                                      const std::function<bool(int setting)>& neutral)
+{
+    CString list;
+    const auto add = [&list](const char* name)
+    {
+        if (!list.IsEmpty())
+            list += "\r\n";
+        list += name;
+    };
+    if (kind == kOlderMainUnit)
+    {
+        if (interfaceType == 1)
+        {
+            if (structRev >= 4 && !neutral(1))
+                add("FDL use");
+            if (structRev >= 3 && !neutral(2))
+                add("LBO");
+        }
+        else if (interfaceType == 0 && structRev >= 34 && !neutral(0))
+            add("Receiver Sensitivity");
+        if (structRev >= 44)
+            add("TF Compensation");
+        if (structRev >= 114 && !neutral(3))
+            add("TF Holdover Mode");
+    }
+    else if (kind == kLaterMainUnit && structRev >= 114 && !neutral(3))
+        add("TF Holdover Mode");
+    return list;
+}
+
+void CIDB_Obj::ReportMainUnitCapabilities()
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::ReportMainUnitCapabilities()");
+    if (!VELK_CHECK(m_pObjectManager != NULL))
+        VELK_ERROR_RETURN();
+    CDXU_Obj* const mainUnit = m_pObjectManager->GetDXU_Obj();
+    if (mainUnit == nullptr)
+        VELK_RETURN();
+    int interfaceType = -1;
+    if (CPCM_Obj* const pcm = m_pObjectManager->GetPCM_Obj())
+        pcm->GetTransmInterfType(interfaceType);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    const StructRev structRev = GetStructRev();
+    MainUnitKind kind = kOtherMainUnit;
+    if (mainUnit->IsDXU_zaq_zyq())
+        kind = kOlderMainUnit;
+    else if (mainUnit->IsDXU_zeq())
+        kind = kLaterMainUnit;
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    const CString list = UnsupportedSettings(kind, interfaceType, structRev,
+                                             [this](int setting) { return CheckTF_HoldoverMode(setting); });
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (!list.IsEmpty())
+    {
+        const CString text = "Installed DXU hardware does not support:\r\n" + list +
+                             ".\r\n\r\nChanging these values has consequently no effect.\r\n";
+        DisplayUserInfo(text.GetString(), MB_ICONINFORMATION);
+    }
+    VELK_RETURN();
 }
 
 bool DepWayRecord::IsBatteryWay() const

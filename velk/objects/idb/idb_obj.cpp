@@ -250,6 +250,7 @@ ServiceResult CIDB_Obj::Read(ObjectProgressFunc progress)
     SetReadingOrInstalling(false);
     SetRxMapInfo();
     SetRadioConfigType();
+    LoadTrxMapping();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(result);
     VELK_RETURN(result);
@@ -328,6 +329,7 @@ ServiceResult CIDB_Obj::Install(ObjectProgressFunc progress, Kolm_InstallNotific
             m_pObjectManager->CreateObjects();
         if (state == 5)
         {
+            ReportMainUnitCapabilities();
             SetRxMapInfo();
             SetRadioConfigType();
         }

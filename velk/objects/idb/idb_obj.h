@@ -9,6 +9,8 @@
 
 #include "general/config_params.h"
 
+#include <functional>
+
 class CObjectManager;
 
 // The id of an RBB: "RBB", a blank, two digits, a blank, a digit and a letter.
@@ -266,6 +268,10 @@ public:
     // The way a view draws for the unit under 4-way receiver diversity: ways 2 and 3 become the way
     // of the transceiver's letter in the RX map; any failure leaves the way as it is.
     void ReMapDepWay(const FuncId& unit, DepWayID& way);
+    // The station object's TRX-to-MCTR allocation refreshed for the IDB in memory: from the IDB,
+    // but connected to a station with CPRI radios (main unit of type 4) that has capability 52 through
+    // the station's allocation monitor "O16". Nothing without an IDB.
+    void LoadTrxMapping();
 
     // ---- Plain questions of the facade ----
     ServiceResult GetDependencyWay(FuncType funcType, int instance, BYTE wayId,
@@ -293,11 +299,11 @@ public:
     bool GetCPRILinkConfiguration(CPRI_LinkArray& links);
     // The revision of a file's IDB, in the states that hold one; else 201.
     StructRev GetStructRev(const CString& fileName);
-    // With an IDB, a cabinet's power system; else 45.
+    // With an IDB from revision 3:0 on, a cabinet's power system; else 45.
     PowerSystemType GetPowerSystem(int cabinet);
     // Named: only for the terminal's own IDB (state 2); else 45.
     PowerSystemType GetPowerSystem(int cabinet, CString& name);
-    // With an IDB, a cabinet's climate system; else 36.
+    // With an IDB from revision 3:0 on, a cabinet's climate system; else 36.
     ClimateSystemType GetClimateSystem(int cabinet);
     // With an IDB, its standard site configuration; else empty.
     CString GetCurrentSCC_String();
@@ -311,6 +317,20 @@ public:
     // Whether the IDB's setting of a kind (0 receiver sensitivity, 1 FDL use, 2 LBO, 3 TF holdover
     // mode) is the neutral value every main unit supports; one that cannot be read counts as neutral.
     bool CheckTF_HoldoverMode(int kind);
+    // The hardware variants of main units that lack settings: the older ones (zaq, zyq) and the later
+    // one (zeq); any other supports them all.
+    enum MainUnitKind
+    {
+        kOtherMainUnit,
+        kOlderMainUnit,
+        kLaterMainUnit
+    };
+    // The names, one a line, of the settings the main unit cannot use at the revision with the
+    // interface type (0 E1, 1 T1): those whose value is not neutral (`neutral` of its kind, asked
+    // only where the variant and the revision make it matter) and, on the older variants from 44 on,
+    // the TF compensation. Empty when it can use them all.
+    static CString UnsupportedSettings(MainUnitKind kind, int interfaceType, StructRev structRev,
+                                       const std::function<bool(int setting)>& neutral);
     // 10 with the reason in `message` when a battery fuse way of the cabinet may not be activated (the
     // system voltage outside its battery's window, or a backup-time test stopping too close to the main
     // disconnect voltage); else 0. The first failing way ends the check.
@@ -332,6 +352,10 @@ public:
     int GetSector(FuncType funcType, int instance);
     // The sector of the last antenna on the first way of each of the radio unit's MCTRs that holds one.
     int GetRUS_Sector(int instance);
+    // The kind of antenna-system device the radios of a sector carry, by the ports of the radio
+    // units' device rows (one row a radio port): 5 when a port has an RIU, else 6 when one has an
+    // ATMA, else 0; 0 too when a call raised.
+    int GetAntennaSystemDeviceForSector(int sector);
     // The master cabinet is of type 5, 6 or 7.
     bool IsAMD_Micro();
     // The master cabinet is of type 12 or 15 and an expected cabinet is of type 6.
@@ -361,6 +385,11 @@ private:
     bool HangsOnRadio(const CArray<FuncId, FuncId>& mctrs, FuncType funcType, int instance, bool& found);
     // Empties the objects and, when an IDB is in memory, builds them anew.
     void RebuildObjects(bool postCreate);
+    // The IDB in memory is of a revision that holds the cabinets' power and climate systems.
+    bool HoldsCabinetInformation();
+    // After an install: tells the user which settings of the installed IDB the main unit cannot use.
+    // Nothing without a main-unit object.
+    void ReportMainUnitCapabilities();
 
     CObjectManager* m_pObjectManager;
     CString m_fileName;

@@ -1,6 +1,7 @@
 // The IDB object's questions about the units of the IDB in memory: the antenna sector of a unit or a
-// radio, the way a view draws under 4-way receiver diversity, the micro-cabinet tests, the RBB id and
-// the texts of the configuration id, and the initial values of three station records.
+// radio, the antenna-system device of a sector's radios, the way a view draws under 4-way receiver
+// diversity, the micro-cabinet tests, the RBB id and the texts of the configuration id, and the
+// initial values of three station records.
 #include "idb_obj.h"
 
 #include "velk/objects/object_call.h"
@@ -132,6 +133,62 @@ int CIDB_Obj::GetRUS_Sector(int instance)
         }
     }
     VELK_RETURN(sector);
+}
+
+int CIDB_Obj::GetAntennaSystemDeviceForSector(int sector)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::GetAntennaSystemDeviceForSector()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(0);
+    if (!VELK_REQUIRE_TEXT(sector >= 0 && sector < MAX_NO_OF_ANTENNA_SECTORS,
+                           "sector < g_maxNoOfAntennaSectors"))
+        VELK_ERROR_RETURN(0);
+    RUS_AntennaDeviceArray devices;
+    m_pApp->GetRUS_AntennaSystemDevices(devices);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(0);
+    ConfigParams params;
+    GetCurrentConfig(params, false, false);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(0);
+    // The device rows of the entries that name a parent come before the asked sector's.
+    int shift = 0;
+    for (int s = 0; s <= sector; ++s)
+    {
+        const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
+        for (const REParams& re : system.re)
+            if (re.parentID != -1)
+                ++shift;
+    }
+    const int rows = int(devices.GetSize());
+    const int deviceId = params.antennaSector[sector].antennaSystem[0].re[0].parentID;
+    bool riu = false;
+    bool atma = false;
+    for (int i = 0; i < rows; ++i)
+    {
+        // The first half of the rows are the radios' first ports, the second half their second ports.
+        const int radio = i < rows / 2 ? i : i - rows / 2;
+        const int found = m_pApp->GetSector(&params, radio, deviceId);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(0);
+        if (found != sector)
+            continue;
+        const int e = i + shift;
+        if (e >= rows)
+        {
+            WriteLog(TRACEH, VELK_SOURCE_FILE, __LINE__,
+                     ("Antenna-system device of sector " + std::to_string(sector) + ": row " +
+                      std::to_string(e) + " beyond the " + std::to_string(rows) + " rows, skipped")
+                         .c_str());
+            continue;
+        }
+        for (const RUS_AntennaPort& port : devices[e].port)
+        {
+            riu = riu || port.riuPresent == 1;
+            atma = atma || port.atmaPresent == 1;
+        }
+    }
+    VELK_RETURN(riu ? 5 : atma ? 6 : 0);
 }
 
 void CIDB_Obj::ReMapDepWay(const FuncId& unit, DepWayID& way)

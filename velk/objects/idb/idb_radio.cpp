@@ -1,9 +1,11 @@
 // The IDB object's answers about the radio structure of the IDB in memory: the basic configurations
-// of the sectors, 4-way receiver diversity and the radio configuration type the radio views draw by.
+// of the sectors, 4-way receiver diversity, the radio configuration type the radio views draw by and
+// the station object's TRX-to-MCTR allocation.
 #include "idb_obj.h"
 
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
+#include "velk/objects/station/station_objects.h"
 
 #include "general/basic_config_info.h"
 
@@ -208,4 +210,36 @@ int CIDB_Obj::RadioConfigRule(const RadioConfigInputs& in)
             type = 17;
     }
     return type;
+}
+
+void CIDB_Obj::LoadTrxMapping()
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::LoadTrxMapping()");
+    if (!VELK_CHECK(m_pObjectManager != NULL))
+        VELK_ERROR_RETURN();
+    const int state = GetVelk_State();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (!HoldsIdb(state))
+        VELK_RETURN();
+    CKolm_Obj* const station = m_pObjectManager->GetKolmObj();
+    if (!VELK_CHECK(station != NULL))
+        VELK_ERROR_RETURN();
+    const BYTE mainUnitType = GetMainUnitType();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    // Only a connected station with CPRI radios that offers the allocation monitor tells it itself.
+    bool fromIdb = true;
+    if (mainUnitType == 4 && state == 5)
+    {
+        const bool offered = station->GetKolm_Capabilities(Kolm_CapabilitieType(52)) != 0;
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        fromIdb = !offered;
+    }
+    Kolm_MCTR_Configuration configuration;
+    station->LoadKolm_MCTR_Configuration(configuration, fromIdb, "O16");
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    VELK_RETURN();
 }

@@ -124,13 +124,20 @@ StructRev CIDB_Obj::GetStructRev(const CString& fileName)
     return LoadedRevision(&fileName);
 }
 
+bool CIDB_Obj::HoldsCabinetInformation()
+{
+    // The cabinet information element came with revision 3:0: the station library refuses to read it
+    // from an older IDB, whose power and climate systems are unknown.
+    return GetStructRev() >= StructRev(oms_kolm_struct_rev_3_0);
+}
+
 PowerSystemType CIDB_Obj::GetPowerSystem(int cabinet)
 {
     VELK_TRACE_FUNCTION("CIDB_Obj::GetPowerSystem()");
     constexpr PowerSystemType kNone = PowerSystemType(45);
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(kNone);
-    if (!HoldsIdb(GetVelk_State()))
+    if (!HoldsIdb(GetVelk_State()) || !HoldsCabinetInformation())
         VELK_RETURN(kNone);
     const PowerSystemType system = m_pApp->GetPowerSystem(CApp::IntToBYTE(cabinet));
     if (!facade::NoErrorPending())
@@ -159,7 +166,7 @@ ClimateSystemType CIDB_Obj::GetClimateSystem(int cabinet)
     constexpr ClimateSystemType kNone = ClimateSystemType(36);
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(kNone);
-    if (!HoldsIdb(GetVelk_State()))
+    if (!HoldsIdb(GetVelk_State()) || !HoldsCabinetInformation())
         VELK_RETURN(kNone);
     const ClimateSystemType system = m_pApp->GetClimateSystem(CApp::IntToBYTE(cabinet));
     if (!facade::NoErrorPending())

@@ -3,15 +3,19 @@
 // objects, and its filtered operation table.
 #include "objects_fixture.h"
 
+#include "velk/objects/units/dxu.h"
 #include "velk/objects/units/radio_objects.h"
 
 #include "idb_builder.h"
+#include "kolm/dbh/elements/unit_elements_identity.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/dbh/unit_blocks.h"
 #include "kolm/protocol/kolm_transfer.h"
 #include "platform/core/clock.h"
 #include "test_support/ip_route.h"
 #include "tools/station_sim/station_tcp.h"
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -297,6 +301,65 @@ TEST_F(IdbObjTest, AnInstallRebuildsOnlyWithoutKeepObjectsAndTheDialogsCancelAns
     EXPECT_FALSE(idb->ReadingOrInstalling());
     g_dialogResponse = -1;
     CIDB_Obj::SetProgressDialogResponse(nullptr);
+}
+
+// Connected after an install, the user is told which settings of the IDB the main unit cannot use (the
+// builder's E1 receiver sensitivity and TF holdover mode are not the neutral values): the older
+// variants those and the TF compensation, the later variant the TF holdover mode, any other variant
+// nothing; an install that keeps the objects tells nothing.
+TEST_F(IdbObjTest, AnInstallTellsWhichSettingsTheMainUnitCannotUse)
+{
+    const idb_builder::Bytes image = Image();
+    Connect(image);
+    ASSERT_EQ(idb->Open(Progress, File(image, "ours.dbb").c_str(), 0, false, true, nullptr), srOK);
+    // The main unit's product number, in its identity element.
+    const char* const productNo = "ABC 123 45/67";
+    const auto* mainUnit = dynamic_cast<const CDBH_MFDB_Obj*>(global_IDB->GetUnitDB(dbh_MainFunction, 1));
+    ASSERT_NE(mainUnit, nullptr);
+    ASSERT_NE(mainUnit->m_data.identity, nullptr);
+    std::string field(DBH_UnitIdentity::RU_Product_Number.width, ' ');
+    field.replace(0, std::strlen(productNo), productNo);
+    ASSERT_TRUE(mainUnit->m_data.identity->Bound().Write(DBH_UnitIdentity::RU_Product_Number.offset,
+                                                         DWORD(field.size()),
+                                                         reinterpret_cast<const BYTE*>(field.data())));
+    CStringArray numbers;
+    numbers.Add(productNo);
+    const CStringArray none;
+    struct Case
+    {
+        CDXU_Obj::Variant variant;
+        bool keepObjects;
+        const char* box; // null: none
+    };
+    const Case cases[] = {
+        {CDXU_Obj::kZaqZyq, false,
+         "Installed DXU hardware does not support:\r\nReceiver Sensitivity\r\nTF Compensation\r\n"
+         "TF Holdover Mode.\r\n\r\nChanging these values has consequently no effect.\r\n"},
+        {CDXU_Obj::kZaqZyq, true, nullptr},
+        {CDXU_Obj::kZeq, false,
+         "Installed DXU hardware does not support:\r\nTF Holdover Mode.\r\n\r\n"
+         "Changing these values has consequently no effect.\r\n"},
+        {CDXU_Obj::kZiq, false, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << " keep " << c.keepObjects);
+        CDXU_Obj::SetVariantProductNumbers(c.variant, numbers);
+        SetState(4);
+        boxes.clear();
+        WatchBoxes(2);
+        EXPECT_EQ(idb->Install(Progress, nullptr, c.keepObjects), srOK);
+        EXPECT_EQ(app->GetVelk_State(), 5);
+        CDXU_Obj::SetVariantProductNumbers(c.variant, none);
+        if (c.box == nullptr)
+        {
+            EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0]);
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], c.box);
+    }
+    EXPECT_EQ(NewErrors(), "");
 }
 
 OperFunc g_ran = nullptr;

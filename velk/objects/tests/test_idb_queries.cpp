@@ -1,11 +1,14 @@
 // The IDB object's queries over an IDB the builder makes at the revisions the rules branch on: the
-// terminal states, the basic configurations by revision, the release label and the info texts; and
+// terminal states, the basic configurations by revision, the release label and the info texts, the
+// source of the station object's TRX-to-MCTR allocation; and
 // its rules on plain values: the radio configuration type, the RX map's ways, the RBB id and the
 // texts of the configuration id.
 #include "objects_fixture.h"
 
 #include "kolm/dbh/elements/elements_identity.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/protocol/kolm_session.h"
+#include "platform/core/clock.h"
 
 #include <filesystem>
 #include <fstream>
@@ -33,6 +36,8 @@ protected:
     void TearDown() override
     {
         CIDB_Obj::LoadReleaseMap((folder / "none.txt").c_str());
+        ::SetCapabilities(Kolm_CapabilitieType(52), false);
+        velk::InstallClock(nullptr);
         ObjectsTest::TearDown();
     }
     // A main unit at the revision, with room in every station-level record.
@@ -94,6 +99,62 @@ TEST_F(IdbQueriesTest, StateQueriesAnswerNoIdbOutsideStates2_4And5)
         EXPECT_EQ(value, "none");
         EXPECT_EQ(macro.Lookup("Version", value), loaded);
         ClearErrorStatus();
+    }
+}
+
+// The allocation comes from the IDB unless a connected station with CPRI radios (main unit type 4)
+// offers its allocation monitor (capability 52); without an IDB nothing is loaded.
+TEST_F(IdbQueriesTest, TheTrxMappingComesFromTheStationOnlyForCpriRadiosWithCapability52)
+{
+    velk::CVirtualClock clock;
+    velk::InstallClock(&clock);
+    struct Case
+    {
+        BYTE mainUnitType;
+        int state;
+        bool capability52;
+        bool throughStation;
+    };
+    const Case cases[] = {
+        {4, 5, true, true},  {4, 5, false, false}, {1, 5, true, false}, {4, 4, true, false},
+        {4, 2, true, false}, {4, 3, true, false},  {4, 1, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << int(c.mainUnitType) << " state " << c.state
+                                        << " capability " << c.capability52);
+        HoldAt(oms_kolm_struct_rev_55_0);
+        struct Types : IdbTest
+        {
+            using IdbTest::SetType;
+        };
+        Types::SetType(*global_IDB, dbh_MainFunction, 1, "DXU", c.mainUnitType);
+        CKolm_Obj* const station = manager->GetKolmObj();
+        ASSERT_NE(station, nullptr);
+        // A report that differs from the IDB's allocation in every TRX entry.
+        ASSERT_EQ(station->StoreMCTR_Configuration(
+                      "TRX to MCTR Mapping: 5,5,5,5,5,5,5,5,5,5,5,5\n*0.1dBm: -,-,-,-,-,-,-,-,-,-,-,-\n"
+                      "mwatt: -,-,-,-,-,-,-,-,-,-,-,-"),
+                  srOK);
+        Kolm_MCTR_Configuration fromIdb;
+        ASSERT_EQ(CObjectManager::GetApp()->GetKolm_MCTR_Configuration(fromIdb), srOK);
+        ASSERT_NE(fromIdb.value[38], 5u);
+        ::SetCapabilities(Kolm_CapabilitieType(52), c.capability52);
+        SetState(c.state);
+        quil.quilState = dstConnected;
+        quil.scriptMonitors = true;
+        quil.offered[""] = {"O16"};
+        quil.calls.clear();
+        idb->LoadTrxMapping();
+        Kolm_MCTR_Configuration stored;
+        station->GetMCTR_Configuration(stored);
+        const bool loaded = c.state == 2 || c.state == 4 || c.state == 5;
+        // Through the station the monitor is started and, with no report before the wait's bound, the
+        // stored allocation stays.
+        EXPECT_EQ(quil.calls.empty(), !c.throughStation);
+        EXPECT_EQ(stored.value[38], loaded && !c.throughStation ? fromIdb.value[38] : 5u);
+        station->StopMonitor(station);
+        EXPECT_EQ(NewErrors(), "");
     }
 }
 
@@ -374,6 +435,61 @@ TEST_F(IdbQueriesTest, NeutralSettingsByKind)
     cd.rxSensitivityD = 0;
     ASSERT_EQ(Kolm_SetPCM_C_D_Element(cd, 1), oms_kolm_result_ok);
     EXPECT_FALSE(idb->CheckTF_HoldoverMode(0));
+}
+
+// What an installed main unit cannot use, by its variant, the interface type and the revision; a
+// setting is named only when its value is not neutral, the TF compensation on the older variants
+// always from 44 on.
+TEST(IdbMainUnitCapabilities, UnsupportedSettingsByVariantInterfaceAndRevision)
+{
+    constexpr int kAll = 0xF;
+    struct Case
+    {
+        CIDB_Obj::MainUnitKind kind;
+        int interfaceType;
+        int rev;
+        int notNeutral; // bit k: the setting of kind k
+        const char* list;
+    };
+    const auto older = CIDB_Obj::kOlderMainUnit;
+    const auto later = CIDB_Obj::kLaterMainUnit;
+    const Case cases[] = {
+        {older, 1, 2, kAll, ""},
+        {older, 1, 3, kAll, "LBO"},
+        {older, 1, 4, kAll, "FDL use\r\nLBO"},
+        {older, 1, 4, 1 << 2, "LBO"},
+        {older, 1, 44, 0, "TF Compensation"},
+        {older, 1, 114, kAll, "FDL use\r\nLBO\r\nTF Compensation\r\nTF Holdover Mode"},
+        {older, 0, 33, kAll, ""},
+        {older, 0, 34, kAll, "Receiver Sensitivity"},
+        {older, 0, 34, 1 << 1 | 1 << 2, ""},
+        {older, 0, 44, kAll, "Receiver Sensitivity\r\nTF Compensation"},
+        {older, 0, 113, kAll, "Receiver Sensitivity\r\nTF Compensation"},
+        {older, 0, 114, 1 << 3, "TF Compensation\r\nTF Holdover Mode"},
+        {older, 2, 114, kAll, "TF Compensation\r\nTF Holdover Mode"},
+        {later, 1, 113, kAll, ""},
+        {later, 0, 114, kAll, "TF Holdover Mode"},
+        {later, 0, 114, 1 << 0, ""},
+        {CIDB_Obj::kOtherMainUnit, 1, 200, kAll, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " interface " << c.interfaceType
+                                        << " rev " << c.rev << " settings " << c.notNeutral);
+        std::vector<int> asked;
+        const auto neutral = [&](int setting)
+        {
+            asked.push_back(setting);
+            return (c.notNeutral & (1 << setting)) == 0;
+        };
+        EXPECT_EQ(CIDB_Obj::UnsupportedSettings(c.kind, c.interfaceType, StructRev(c.rev), neutral), c.list);
+        // A setting the revision or the variant leaves out is not read: older IDBs lack some.
+        for (const int setting : asked)
+            EXPECT_TRUE(c.kind != CIDB_Obj::kOtherMainUnit && (setting != 3 || c.rev >= 114) &&
+                        (setting != 0 || (c.interfaceType == 0 && c.rev >= 34)) &&
+                        (setting != 1 || (c.interfaceType == 1 && c.rev >= 4)))
+                << "asked " << setting;
+    }
 }
 
 // The battery fuse limits of one way: the window follows the battery's own flag, its edges inside;

@@ -1,5 +1,6 @@
 #include "velk/operation/idb/idb_station_checks.h"
 
+#include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/alna.h"
@@ -64,6 +65,12 @@ IdbStationChecks StationObjectChecks()
         const int code = alna->GetTMA_Voltage(nextTo137, voltage);
         (void)facade::NoErrorPending();
         return code;
+    };
+    checks.loadTrxMapping = []
+    {
+        if (CIDB_Obj* idb = CIDB_Obj::Get())
+            idb->LoadTrxMapping();
+        (void)facade::NoErrorPending();
     };
     return checks;
 }
