@@ -3,6 +3,7 @@
 // rules that bound what a damaged IDB can make of the record.
 #include "current_config_station.h"
 
+#include "velk/objects/config/config_obj.h"
 #include "velk/objects/config/mctr_power_configuration.h"
 #include "velk/objects/idb/idb_obj.h"
 
@@ -231,6 +232,35 @@ TEST_F(CurrentConfigReportTest, OldestIdbsReportTheirConfigurationElement)
 namespace
 {
 
+// The record of an IDB of revision 2:1, whose cabinet model only its configuration name tells and
+// which holds no sector configurations: its one expected cabinet (the older series controls its
+// support system itself) with the model's power and climate systems, the transmission type, no
+// sectors.
+TEST_F(CurrentConfigReportTest, TheRecordOfAnOldestIdbFieldByField)
+{
+    ConfigStation station;
+    station.rev = oms_kolm_struct_rev_2_1;
+    station.cabinetTypes = {3};
+    station.powerSystem = 2;
+    station.units = {{0, 0, "DXU 21"}};
+    station.prepare = [](CApp&)
+    {
+        DBH_Extent& e = global_IDB->GetCDB()->m_data.kolm_Config_Id->Bound();
+        const auto write = [&e](const DBH_FieldRow& row, const char* text, int width)
+        {
+            std::string padded(std::size_t(width), ' ');
+            padded.replace(0, std::strlen(text), text);
+            ASSERT_TRUE(e.Write(row.offset, DWORD(width), reinterpret_cast<const BYTE*>(padded.data())));
+        };
+        write(DBH_ConfigId::Kolm_Config_Name, "Bolu SITE 7", 16);
+        write(DBH_ConfigId::Kolm_Basic_Conf_Sect_A_or_Omni, "A18_2.2", 36);
+    };
+    HoldConfigured(station);
+    ASSERT_EQ(int(app->GetCabinetType(0, CString())), 3);
+    EXPECT_GOLDEN(DumpConfig(Current(true, true)), "current_config_rev2.txt");
+    EXPECT_EQ(NewErrors(), "");
+}
+
 TEST_F(CurrentConfigReportTest, InfoTextOfACreatedIdbByMethod)
 {
     HoldConfigured(OlderFamily());
@@ -304,6 +334,116 @@ TEST_F(NewerFamilyTest, RecordReportAndMapByRevision)
         EXPECT_GOLDEN(Macro(), std::string("current_config_macro_newer_") + name + ".txt");
         EXPECT_EQ(NewErrors(), "");
     }
+}
+
+// The used links of the entries, as text.
+std::string LinksOf(const ConnectedUnits& units)
+{
+    std::string text = std::to_string(units.noOfSlots) + ":";
+    for (int e = 0; e < units.noOfSlots && e < 6; ++e)
+    {
+        text += " [";
+        for (int k = 0; k < units.slots[e].noOfEntries && k < 6; ++k)
+        {
+            const ConnectedUnitsEntry& link = units.slots[e].entries[k];
+            text += (k ? " " : "") + std::to_string(link.outPort) + ">" + std::to_string(link.inPort) + "@" +
+                    std::to_string(link.funcType) + ":" + std::to_string(link.instance);
+        }
+        text += "]";
+    }
+    return text;
+}
+
+// Round trip: the radios a configuration places (instances out of their running order) are post-
+// created into the IDB; the record rebuilt from it gives back each sector's RE entries, and run
+// through the configuration object's link builder it gives the links the post-creation stored.
+TEST_F(NewerFamilyTest, TheRecordOfAPostCreatedIdbGivesBackItsRadiosAndTheirLinks)
+{
+    HoldConfigured(NewerFamily(oms_kolm_struct_rev_55_0));
+    CIDB_Obj* const idb = manager->GetIDB_Obj();
+    ConfigParams created;
+    idb->GetCurrentConfig(created, true, true);
+    ASSERT_EQ(NewErrors(), "");
+    ASSERT_EQ(created.noOfAntennaSectors, 2);
+    const int instances[2][2] = {{3, 1}, {0, 2}};
+    for (int s = 0; s < 2; ++s)
+    {
+        AntennaSystemParams& system = created.antennaSector[s].antennaSystem[0];
+        ASSERT_EQ(system.maxNoOfRE, 2);
+        system.ring = 0;
+        for (int r = 0; r < 2; ++r)
+        {
+            system.re[r].instanceID = instances[s][r];
+            system.re[r].rePort = r;
+            system.re[r].sharedRusType = -1;
+        }
+    }
+    created.dbb = 6;
+    manager->CreateConfigObject();
+    CConfigObj* const config = manager->GetConfigObj();
+    ASSERT_NE(config, nullptr);
+    ASSERT_TRUE(config->PostCreateREConfiguration(created)) << NewErrors();
+    ASSERT_TRUE(config->PostCreateSectorReRelation(created)) << NewErrors();
+    ConnectedUnits stored;
+    ASSERT_EQ(app->Kolm_GetConnectedUnits(FuncType(152), 0, stored), srOK);
+    ConnectedUnits expected;
+    config->UpdateConnectedUnits(created, expected);
+    ASSERT_EQ(LinksOf(stored), LinksOf(expected));
+    ASSERT_NE(stored.noOfSlots, 0);
+
+    ConfigParams rebuilt;
+    rebuilt.dbb = created.dbb; // the record leaves the DBB type to its caller
+    idb->GetCurrentConfig(rebuilt, true, true);
+    EXPECT_EQ(NewErrors(), "");
+    ASSERT_EQ(rebuilt.noOfAntennaSectors, 2);
+    for (int s = 0; s < 2; ++s)
+    {
+        const AntennaSystemParams& system = rebuilt.antennaSector[s].antennaSystem[0];
+        ASSERT_EQ(system.maxNoOfRE, 2) << s;
+        for (int r = 0; r < 2; ++r)
+        {
+            EXPECT_EQ(system.re[r].instanceID, instances[s][r]) << s << "," << r;
+            EXPECT_EQ(system.re[r].parentID, -1) << s << "," << r;
+        }
+    }
+    ConnectedUnits again;
+    config->UpdateConnectedUnits(rebuilt, again);
+    EXPECT_EQ(LinksOf(again), LinksOf(stored));
+}
+
+// A sector's radios are those the station's sector-RE relation puts in it; of their device rows (the
+// first ports of radios 0 to 2, then their second ports) a port with an RIU makes the sector's device
+// 5, one with an ATMA only 6; a sector without radios has none.
+TEST_F(NewerFamilyTest, TheAntennaSystemDeviceOfASectorIsThatOfItsRadiosPorts)
+{
+    ConfigStation station = NewerFamily(oms_kolm_struct_rev_55_0);
+    station.prepare = [newer = station.prepare](CApp& app)
+    {
+        newer(app);
+        Kolm_Sector_ReRelation relation;
+        relation.noOfEntries = 4;
+        const DWORD pairs[4][2] = {{0, 0}, {0, 1}, {1, 2}, {1, 3}};
+        for (int r = 0; r < 4; ++r)
+            relation.entries[r] = {pairs[r][0], pairs[r][1]};
+        EXPECT_EQ(app.SetSector_ReRelation(relation), srOK);
+        RUS_AntennaDeviceArray devices;
+        RUS_AntennaDevice none;
+        none.numberOfPorts = 4;
+        for (int row = 0; row < 6; ++row)
+            devices.Add(none);
+        devices[4].port[1].atmaPresent = 1; // radio 1's second port: sector 0
+        devices[2].port[0].atmaPresent = 1; // radio 2's first port: sector 1
+        devices[5].port[3].riuPresent = 1;  // radio 2's second port
+        EXPECT_EQ(app.SetAntennaSystemDevices(devices), srOK);
+    };
+    HoldConfigured(station);
+    CIDB_Obj* const idb = manager->GetIDB_Obj();
+    EXPECT_EQ(idb->GetAntennaSystemDeviceForSector(0), 6);
+    EXPECT_EQ(idb->GetAntennaSystemDeviceForSector(1), 5);
+    EXPECT_EQ(idb->GetAntennaSystemDeviceForSector(2), 0);
+    EXPECT_EQ(NewErrors(), "");
+    EXPECT_EQ(idb->GetAntennaSystemDeviceForSector(6), 0);
+    EXPECT_NE(NewErrors(), "");
 }
 
 } // namespace

@@ -1,0 +1,103 @@
+// The IDB object's sector answers over stations whose units reach antennas on their TX ways: the sector
+// of a unit by its antenna's antenna system below revision 124 and by the sectors' basic configurations
+// from it, the sector of a radio by its MCTRs' antennas, and the TRX-to-MCTR allocation the MCTR power
+// configuration builds with and without 4-way receiver diversity.
+#include "current_config_station.h"
+
+#include "velk/objects/config/mctr_power_configuration.h"
+#include "velk/objects/idb/idb_obj.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using objects_test::ConfigStation;
+using objects_test::CurrentConfigStationTest;
+
+class IdbSectorsTest : public CurrentConfigStationTest
+{
+protected:
+    // The TRX-to-MCTR entries of the record, as text ("-" for none).
+    static std::string TrxMap(const Kolm_MCTR_Configuration& record)
+    {
+        std::string text;
+        for (int t = 0; t < 12; ++t)
+            text += record.value[38 + t] == 255 ? "-" : std::to_string(record.value[38 + t]);
+        return text;
+    }
+};
+
+// Below 124 the antenna system alone tells: B sector 1, C sector 2, any other sector 0; a unit whose TX
+// way holds no antenna has none.
+TEST_F(IdbSectorsTest, BelowRevision124TheSectorIsThatOfTheAntennaSystem)
+{
+    ConfigStation station = OlderFamily();
+    station.units = {{0, 0, "DXU 21"}, {1, 0},  {1, 1},  {1, 2},  {1, 3},
+                     {1, 4},           {47, 0}, {47, 1}, {47, 2}, {47, 3}};
+    station.antennaSystems = {{0, 'A'}, {1, 'B'}, {2, 'C'}, {3, 'D'}};
+    // TRX 4 reaches antenna 0 behind antenna 2: the last antenna of the way counts.
+    station.ways = {{1, 0, 1, {{47, 0}}},
+                    {1, 1, 1, {{47, 1}}},
+                    {1, 2, 1, {{47, 2}}},
+                    {1, 3, 1, {{47, 3}}},
+                    {1, 4, 1, {{47, 2}, {47, 0}}}};
+    HoldConfigured(station);
+    CIDB_Obj* const idb = manager->GetIDB_Obj();
+    ASSERT_LT(idb->GetStructRev(), StructRev(124));
+    const int sectors[] = {0, 1, 2, 0, 0};
+    for (int t = 0; t < 5; ++t)
+        EXPECT_EQ(idb->GetSector(FuncType(1), t), sectors[t]) << "TRX " << t;
+    EXPECT_EQ(idb->GetSector(FuncType(0), 0), -1);
+    EXPECT_EQ(NewErrors(), "");
+}
+
+// From 124 the antenna system is counted over the defined basic configurations of the sectors in
+// order; one beyond them has no sector. A radio's sector is that of its MCTRs' antennas.
+TEST_F(IdbSectorsTest, FromRevision124TheSectorCountsTheDefinedBasicConfigurations)
+{
+    ConfigStation station = NewerFamily(oms_kolm_struct_rev_55_0);
+    station.units.push_back({153, 4});
+    station.units.push_back({47, 2});
+    station.ways.push_back({153, 4, 1, {{47, 2}}});
+    station.antennaSystems[2] = 'C';
+    HoldConfigured(station);
+    CIDB_Obj* const idb = manager->GetIDB_Obj();
+    const int sectors[] = {0, 0, 1, 1, -1};
+    for (int m = 0; m < 5; ++m)
+        EXPECT_EQ(idb->GetSector(FuncType(153), m), sectors[m]) << "MCTR " << m;
+
+    // Radio 0 carries MCTRs 0 and 1, radio 1 MCTRs 2 and 3; radio 2 none, radio 9 is no object.
+    const int radios[][2] = {{0, 0}, {1, 1}, {2, -1}, {9, -1}};
+    for (const auto& [radio, sector] : radios)
+        EXPECT_EQ(idb->GetRUS_Sector(radio), sector) << "radio " << radio;
+    EXPECT_EQ(NewErrors(), "");
+}
+
+// Without 4-way receiver diversity the TRX go to the MCTRs one after the other; with it each sector's
+// MCTRs (0 and 1 in sector 0, 2 and 3 in sector 1, by their antennas) take their TRX by the default
+// pattern's first column.
+TEST_F(IdbSectorsTest, TheMctrRecordAllocatesTheTrxBySectorUnderFourWayDiversity)
+{
+    ConfigStation station = NewerFamily(oms_kolm_struct_rev_55_0);
+    // Both radios of a kind whose MCTRs take the pattern's first column.
+    station.units[1].name = "RUS ka";
+    HoldConfigured(station);
+    const CMCTR_PowerConfiguration power(4, 2);
+    Kolm_MCTR_Configuration record;
+    power.BuildMCTR_Configuration(record);
+    EXPECT_EQ(TrxMap(record), "00112233----");
+
+    TRX_4WRD diversity;
+    diversity.trx[0][0] = true;
+    ASSERT_EQ(app->Set4WRD(diversity), srOK) << NewErrors();
+    power.BuildMCTR_Configuration(record);
+    EXPECT_EQ(TrxMap(record), "01102332----");
+    // Each TRX carries its MCTR's level.
+    for (int t = 0; t < 8; ++t)
+        EXPECT_EQ(record.value[26 + t], DWORD(power.GetEntry(int(record.value[38 + t])).powerLevel)) << t;
+    EXPECT_EQ(NewErrors(), "");
+}
+
+} // namespace
