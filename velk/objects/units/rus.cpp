@@ -540,3 +540,20 @@ void CRUS_Obj::GetRX_TX_AntennaMappingInfo(CString& text)
     }
     VELK_RETURN();
 }
+
+ServiceResult CRUS_Obj::GetKolm_Log(int instance, CString& log, ProgressRptFunc progress, LogAreaType area,
+                                    bool firstRead, FuncType funcType)
+{
+    VELK_TRACE_FUNCTION("CRUS_Obj::GetKolm_Log()");
+    bool hasRadioUnit = false;
+    for (INT_PTR f = 0; f < m_funcIdList.GetSize() && !hasRadioUnit; ++f)
+        hasRadioUnit = m_funcIdList[f].funcType == kRadioUnit;
+    if (!hasRadioUnit)
+        VELK_RETURN(ServiceResult(25));
+    if (!VELK_CHECK(m_pQuilApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const ServiceResult sr = m_pQuilApp->GetBTS_Log(funcType, instance, log, progress, area, firstRead);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(sr);
+    VELK_RETURN(sr);
+}

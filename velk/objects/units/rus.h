@@ -18,6 +18,10 @@ public:
     void GetInfo(CString& info) override; // 13
 
     // ---- The transceiver's slots as a radio unit has them ----
+    // The radio unit's station log: the caller names the unit by its FuncType and instance itself.
+    // 25 when the object holds no radio-unit function.
+    ServiceResult GetKolm_Log(int instance, CString& log, ProgressRptFunc progress, LogAreaType area,
+                              bool firstRead, FuncType funcType) override; // 42
     // The frequency walk over the unit's MCTRs.
     void SetFreqForRUs() override; // 43
     // Per MCTR of the unit: its TRXs by the station's MCTR configuration, the antennas its ways reach.

@@ -20,8 +20,10 @@
 #include "general/user_info.h"
 #include "outside/configure/configure.h"
 #include "platform/ui/launcher.h"
+#include "quil_client/internal/quil_com.h"
 #include "test_support/golden.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -218,6 +220,52 @@ TEST_F(LogTest, PostMortemOfARadioGroupWithAFailingRadioUnitAndTheAdditionalLog)
     EXPECT_GOLDEN(ReadAll(additional), "log_additional.txt");
     EXPECT_NE(additional.Find(" RE  Additional_log_1.txt"), -1) << additional.GetString();
     EXPECT_FALSE(Op::IsSilent());
+}
+
+// A radio unit's own log, read from the station simulator over the second link of the TCP/IP
+// connection. The Quil session is released in the tear-down, whatever the test reached.
+class RadioUnitLogOverTcpIpTest : public LogTest
+{
+protected:
+    void TearDown() override
+    {
+        quil.inner.Disconnect(1);
+        quil.inner.SetCommunicationMode(0);
+        ResetQuilClientModule();
+        LogTest::TearDown();
+    }
+};
+
+TEST_F(RadioUnitLogOverTcpIpTest, ARadioUnitsLogIsAskedOfTheRadioUnitItself)
+{
+    BuildRadioStation();
+    ConnectStationHoldingTheIdb();
+    CObjectManager* const objects = CObjectManager::Get();
+    objects->DeleteObjects();
+    objects->CreateObjects();
+    CRUS_Obj* const radio = objects->GetRUS_Obj(1);
+    ASSERT_NE(radio, nullptr);
+    // Not a transceiver function: the unit's own FuncType and instance name the log.
+    SetQuil_Client(&quil);
+    station.Quil().NewDialect().SetLog("RE1:", "te log read", "r1\nr2\n");
+    objects->GetQuilApp()->SetCommunicationMode(1);
+    ASSERT_EQ(objects->GetQuilApp()->ConnectKolm(&stationRecord), srOK) << NewErrors();
+    quil.quilState = dstConnected;
+    station.Quil().ClearCommands();
+    WatchBoxes(2);
+    Op::Operate(radio);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_GOLDEN(ReadAll(Op::GetLogPath()), "log_radio_unit.txt");
+    std::vector<std::string> commands;
+    for (const station_sim::Bytes& command : station.Quil().Commands())
+        commands.emplace_back(command.begin(), command.end());
+    EXPECT_NE(std::find(commands.begin(), commands.end(), std::string("RE1:PLS>te log read\0\0", 21)),
+              commands.end());
+    // An object without a radio-unit function asks nothing.
+    CRUS_Obj lone(4);
+    CString log;
+    EXPECT_EQ(lone.GetKolm_Log(4, log, nullptr, LogAreaType(0), false, FuncType(151)), ServiceResult(25));
+    velk::ui::ClearScripts();
 }
 
 TEST_F(LogTest, MicroStationReadsItsCabinetsUnitsAndListsTheFailures)
