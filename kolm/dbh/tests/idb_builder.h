@@ -8,6 +8,7 @@
 #include "general/user_info.h"
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/dbh_misc.h"
+#include "kolm/dbh/elements/elements_identity.h"
 #include "kolm/dbh/elements/unit_elements_position.h"
 #include "kolm/dbh/format_dbh.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
@@ -405,6 +406,36 @@ protected:
         ASSERT_NE(type, nullptr);
         const DBH_FieldRow& field = DBH_UnitType8_0::RU_Type_8_0_Data;
         ASSERT_TRUE(type->Bound().SetValue(field.offset, field.width, ruType));
+    }
+
+    // The basic-configuration codes of sectors 0 to 2, four each, as the station-level blocks hold
+    // them: from 15:0 each block to its own sector (the position list left invalid), before that one
+    // code a sector; nothing before 3:0.
+    static void WriteSectorConfigs(CDBH_IDB_Obj& idb, const int (&codes)[3][4])
+    {
+        CDBH_CDB_Obj::Data& data = idb.GetCDB()->m_data;
+        if (idb.GetStructRev() < oms_kolm_struct_rev_3_0)
+            return;
+        if (idb.GetStructRev() < oms_kolm_struct_rev_15_0)
+        {
+            static const DBH_FieldRow* const kRows[] = {&DBH_ConfigId_3_0::Kolm_basic_conf_Sect_1,
+                                                        &DBH_ConfigId_3_0::Kolm_basic_conf_Sect_2,
+                                                        &DBH_ConfigId_3_0::Kolm_basic_conf_Sect_3};
+            ASSERT_NE(data.kolm_Config_Id_3_0, nullptr);
+            for (int s = 0; s < 3; ++s)
+                ASSERT_TRUE(
+                    data.kolm_Config_Id_3_0->Bound().SetValue(kRows[s]->offset, 2, DWORD(codes[s][0])));
+            return;
+        }
+        ASSERT_NE(data.kolm_Config_Id_15_0, nullptr);
+        char field[13];
+        snprintf(field, sizeof field, "%-12s", "X");
+        ASSERT_TRUE(data.kolm_Config_Id->Bound().Write(DBH_ConfigId::Kolm_Basic_Conf_Sect_A_or_Omni.offset,
+                                                       12, reinterpret_cast<const BYTE*>(field)));
+        DBH_Extent& e = data.kolm_Config_Id_15_0->Bound();
+        for (int s = 0; s < 3; ++s)
+            for (int a = 0; a < 4; ++a)
+                ASSERT_TRUE(e.SetValue(46 + 9 * s + 2 * a, 2, DWORD(codes[s][a])));
     }
 
     static BYTE* Raw(CDBH_IDB_Element* element) { return element->Bound().data; }

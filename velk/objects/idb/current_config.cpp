@@ -718,7 +718,8 @@ private:
             m_params.transmissionType = interfaceType;
         }
         const bool micro = m_cabinet0 == 16 || m_cabinet0 == 12 || m_cabinet0 == 15;
-        if (micro)
+        // An IDB without TRX 0 has no position of it to read: its word stays 0.
+        if (micro && m_idb.ExistsFuncId(FuncId{FuncType(1), 0}))
         {
             Position position;
             position.cabinet = position.shelf = position.slot = 0;

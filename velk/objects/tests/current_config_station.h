@@ -81,6 +81,7 @@ protected:
         {
             using IdbTest::SetType;
             using IdbTest::WithWays;
+            using IdbTest::WriteSectorConfigs;
         };
         idb_builder::ImageRequest request;
         request.rev = station.rev;
@@ -111,7 +112,7 @@ protected:
             info.powerSystem = BYTE(station.powerSystem);
             Kolm_SetCabinetInfo_3_0(BYTE(i), &info);
         }
-        WriteSectors(station.sectors);
+        Images::WriteSectorConfigs(*global_IDB, station.sectors);
         if (station.prepare)
             station.prepare(*app);
         ASSERT_FALSE(velk::ErrorPending()) << NewErrors();
@@ -119,35 +120,6 @@ protected:
         NewErrors();
         ClearErrorStatus();
         SetState(2);
-    }
-
-    // The three blocks of sector codes, each to its own sector (no position list); before 15:0 the
-    // IDB holds one code a sector.
-    static void WriteSectors(const int (&codes)[3][4])
-    {
-        CDBH_CDB_Obj::Data& data = global_IDB->GetCDB()->m_data;
-        if (global_IDB->GetStructRev() < oms_kolm_struct_rev_3_0)
-            return;
-        if (global_IDB->GetStructRev() < oms_kolm_struct_rev_15_0)
-        {
-            static const DBH_FieldRow* const kRows[] = {&DBH_ConfigId_3_0::Kolm_basic_conf_Sect_1,
-                                                        &DBH_ConfigId_3_0::Kolm_basic_conf_Sect_2,
-                                                        &DBH_ConfigId_3_0::Kolm_basic_conf_Sect_3};
-            ASSERT_NE(data.kolm_Config_Id_3_0, nullptr);
-            for (int s = 0; s < 3; ++s)
-                ASSERT_TRUE(
-                    data.kolm_Config_Id_3_0->Bound().SetValue(kRows[s]->offset, 2, DWORD(codes[s][0])));
-            return;
-        }
-        ASSERT_NE(data.kolm_Config_Id_15_0, nullptr);
-        char field[13];
-        snprintf(field, sizeof field, "%-12s", "X");
-        ASSERT_TRUE(data.kolm_Config_Id->Bound().Write(DBH_ConfigId::Kolm_Basic_Conf_Sect_A_or_Omni.offset,
-                                                       12, reinterpret_cast<const BYTE*>(field)));
-        DBH_Extent& e = data.kolm_Config_Id_15_0->Bound();
-        for (int s = 0; s < 3; ++s)
-            for (int a = 0; a < 4; ++a)
-                ASSERT_TRUE(e.SetValue(46 + 9 * s + 2 * a, 2, DWORD(codes[s][a])));
     }
 
     static BasicConfigType Code(const char* name)

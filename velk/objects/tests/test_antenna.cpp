@@ -1,6 +1,8 @@
-// The antenna object on the real kolm: its sector by the antenna system before 15:0, one index in
-// sector for two antennas of a system, the RX way line and the TX-only antenna from the dependency
-// ways, and the boxes of the reads that fail.
+// The antenna object on the real kolm: its sector by the antenna system before 15:0 and by the used
+// basic-configuration slots from then on, one index in sector for two antennas of a system, the RX way
+// line and the TX-only antenna from the dependency ways, the boxes of the reads that fail, and the
+// supervision block of a configuration with RX diversity.
+#include "current_config_station.h"
 #include "objects_fixture.h"
 
 #include "velk/objects/units/radio_objects.h"
@@ -131,6 +133,91 @@ TEST_F(AntennaTest, TheSupervisionBlockShowsOffLevelsInDecibelsAndTheWindowInMin
     EXPECT_EQ(std::string(CAntennaObj::SupervisionText(record).GetString()),
               "\r\nAntenna Supervision parameters\r\nClass 1 Alarm: Off\r\nClass 2 Alarm: 3.5 (dB)\r\n"
               "Supervision Window Time: 15 minutes\r\nMinimum Number of Samples: 12\r\n");
+}
+
+} // namespace
+
+namespace
+{
+
+using objects_test::ConfigStation;
+using objects_test::CurrentConfigStationTest;
+
+class AntennaSectorTest : public CurrentConfigStationTest
+{
+protected:
+    // A main unit and antennas 0 to 4 in the antenna systems given by letter, the sectors' codes.
+    static ConfigStation Antennas(const char* systems)
+    {
+        ConfigStation station;
+        station.cabinetTypes = {3};
+        station.units = {{0, 0, "DXU 21"}};
+        for (int a = 0; systems[a] != '\0'; ++a)
+        {
+            station.units.push_back({47, a, "ANTENNA"});
+            station.antennaSystems[a] = systems[a];
+        }
+        return station;
+    }
+};
+
+TEST_F(AntennaSectorTest, SectorsCountTheUsedBasicConfigurationSlotsAndAntennasOfASystemShareAnIndex)
+{
+    // Slots 0 and 1 of sector 0 and slot 0 of sector 1 are used: systems A and B serve sector 0, C
+    // sector 1; F is beyond every used slot and falls to sector 0.
+    ConfigStation station = Antennas("ABCCF");
+    station.sectors[0][0] = Code("A18_2.2");
+    station.sectors[0][1] = Code("C+18_2.4/1");
+    station.sectors[1][0] = Code("M9d_1.2");
+    HoldConfigured(station);
+    struct Case
+    {
+        int antenna;
+        int sector;
+        int index;
+    } const cases[] = {{0, 0, 0}, {1, 0, 1}, {2, 1, 0}, {3, 1, 0}, {4, 0, 2}};
+    for (const Case& c : cases)
+    {
+        CAntennaObj* const antenna = manager->GetAntennaObj(c.antenna);
+        ASSERT_NE(antenna, nullptr) << c.antenna;
+        EXPECT_EQ(antenna->GetSector(), c.sector) << c.antenna;
+        EXPECT_EQ(antenna->GetAntennaIndexinSector(), c.index) << c.antenna;
+    }
+    const std::string errors = NewErrors();
+    EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors.substr(0, 600);
+}
+
+TEST_F(AntennaSectorTest, TheSupervisionBlockFollowsTheRX_DiversityOfTheCurrentConfiguration)
+{
+    const std::string block = "\r\nAntenna Supervision parameters\r\nClass 1 Alarm: Off\r\nClass 2 Alarm: "
+                              "3.5 (dB)\r\nSupervision Window Time: 15 minutes\r\nMinimum Number of "
+                              "Samples: 12\r\n";
+    struct Case
+    {
+        const char* config;
+        bool shown;
+    } const cases[] = {{"A18_2.2", true}, {"M18d_1.2", false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.config);
+        ConfigStation station = Antennas("AB");
+        station.sectors[0][0] = Code(c.config);
+        station.sectors[0][1] = Code("M18d_1.2");
+        HoldConfigured(station);
+        CAntennaObj* const antenna = manager->GetAntennaObj(1);
+        ASSERT_NE(antenna, nullptr);
+        ASSERT_EQ(antenna->SetAntennaSupervisionInfo(255, 35, 3, 12), srOK) << NewErrors();
+        CString info;
+        antenna->GetInfo(info);
+        const std::string text = info.GetString();
+        EXPECT_EQ(text.size() >= block.size() &&
+                      text.compare(text.size() - block.size(), block.size(), block) == 0,
+                  c.shown)
+            << text;
+        EXPECT_EQ(c.shown, text.find("Antenna Supervision") != std::string::npos) << text;
+        const std::string errors = NewErrors();
+        EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors.substr(0, 600);
+    }
 }
 
 } // namespace

@@ -588,3 +588,21 @@ TEST_F(NewerFamilyTest, MfRingMarksItsRadioAndTheRadiosItsChainsReach)
 }
 
 } // namespace
+
+namespace
+{
+
+// A micro cabinet's IXU-only word reads TRX 0's position: an IDB without TRX 0 leaves the word 0
+// without a raise.
+TEST_F(CurrentConfigTest, AMicroCabinetWithoutTRX0_IsNoIXU_OnlyCabinet)
+{
+    ConfigStation station;
+    station.rev = oms_kolm_struct_rev_55_0;
+    station.cabinetTypes = {12};
+    station.units = {{0, 0, "DXU 21"}};
+    HoldConfigured(station);
+    EXPECT_EQ(Current(false, false).masterCabinetType, 0);
+    EXPECT_EQ(NewErrors(), "");
+}
+
+} // namespace

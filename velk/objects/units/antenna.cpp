@@ -10,8 +10,6 @@ namespace
 {
 
 constexpr FuncType kAntenna = FuncType(47);
-// A basic-configuration code that marks an entry without radio configuration.
-constexpr int kNoRadioConfiguration = 6007;
 
 bool IsRX_Way(int way)
 {
@@ -162,27 +160,18 @@ bool CAntennaObj::IsTX_OnlyAntenna()
 
 bool CAntennaObj::AnySystemWithRX_Diversity()
 {
-    int configs[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS] = {};
-    if (m_pApp->GetSectorConfigs(configs) != srOK || !facade::NoErrorPending())
+    CIDB_Obj* const idb = Idb();
+    if (!VELK_CHECK(idb != NULL))
         return false;
-    const CBasicConfig_Info decoder;
-    for (const auto& sector : configs)
-        for (const int code : sector)
-        {
-            if (code == 0 || code == kNoRadioConfiguration)
-                continue;
-            int diversity = decoder.GetRX_Diversity(BasicConfigType(code));
-            // Undecided by the name: the station's 4-way flags decide.
-            if (diversity == -2)
-            {
-                TRX_4WRD flags;
-                if (m_pApp->Get4WRD(flags) != srOK || !facade::NoErrorPending())
-                    return false;
-                diversity = flags.trx[0][0] ? 2 : 1;
-            }
-            if (diversity == 1 || diversity == 2)
+    // The same test the configuration objects make before they switch antenna supervision on.
+    ConfigParams config;
+    idb->GetCurrentConfig(config, false, false);
+    if (velk::ErrorPending())
+        return false;
+    for (const AntennaSectorParams& sector : config.antennaSector)
+        for (const AntennaSystemParams& system : sector.antennaSystem)
+            if (system.rxDiversity == 1 || system.rxDiversity == 2)
                 return true;
-        }
     return false;
 }
 
@@ -237,7 +226,7 @@ void CAntennaObj::GetInfo(CString& info)
     }
     if (idb->GetStructRev() < oms_kolm_struct_rev_24_0 || !AnySystemWithRX_Diversity())
         VELK_FAILURE_RETURN();
-    Kolm_AntennaSupervisionEntry record;
+    Kolm_AntennaSupervisionEntry record{};
     if (GetAntennaSupervisionInfo(&record) == nullptr)
         VELK_FAILURE_RETURN();
     info += SupervisionText(record);

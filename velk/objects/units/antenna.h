@@ -35,7 +35,8 @@ public:
     static CString SupervisionText(const Kolm_AntennaSupervisionEntry& record);
 
 private:
-    // Whether an antenna system of the station's sector configurations has RX diversity.
+    // Whether an antenna system of the current configuration has RX diversity (2 or 4 way); false with
+    // the error left pending when the configuration cannot be read.
     bool AnySystemWithRX_Diversity();
 };
 
