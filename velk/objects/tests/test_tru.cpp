@@ -2,8 +2,10 @@
 // the second-link operations with and without a transceiver function and the P16/P19 readings, the
 // band of a CDU or FU by its name and the bands set along the ways (a CXU takes the station's), the
 // antenna mapping text, the re-map rows, and the reset of a unit of RU type 41.
+#include "current_config_station.h"
 #include "objects_fixture.h"
 
+#include "velk/objects/station/managed_objects.h"
 #include "velk/objects/units/radio_objects.h"
 #include "velk/objects/units/unit_classes.h"
 
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,17 +44,26 @@ protected:
     }
     // The main unit, cabinet 0 and the units given after them, with the ways given; the objects built.
     void HoldAndBuild(std::vector<idb_builder::Unit> more, const std::vector<idb_builder::UnitWay>& ways = {},
-                      const std::vector<std::pair<int, const char*>>& names = {})
+                      const std::vector<std::pair<int, const char*>>& names = {},
+                      const std::vector<idb_builder::UnitPorts>& ports = {})
     {
         std::vector<idb_builder::Unit> units = {{dbh_MainFunction, 1, FuncType(0), 0},
                                                 {dbh_PassiveFunction, 1, FuncType(7), 0}};
         units.insert(units.end(), more.begin(), more.end());
-        Hold(units, false, oms_kolm_struct_rev_55_0, ways);
+        Hold(units, false, oms_kolm_struct_rev_55_0, ways, {}, ports);
         for (const auto& [index, name] : names)
             Namer::SetType(*global_IDB, units[size_t(index) + 2].kind, units[size_t(index) + 2].number, name);
         manager->CreateObjects();
         NewErrors();
         ClearErrorStatus();
+    }
+    // Cabinet 0 of the IDB held made of that type.
+    static void SetCabinetType(int type)
+    {
+        Namer::SetType(*global_IDB, dbh_PassiveFunction, 1, "CABINET");
+        OMS_kolm_cabinet_info_3_0_type info;
+        info.cabinetType = BYTE(type);
+        Kolm_SetCabinetInfo_3_0(0, &info);
     }
     CObjectManager* manager = nullptr;
 };
@@ -120,10 +132,7 @@ TEST_F(TruTest, TheSoftwareParametersLookAtCabinetZero)
     EXPECT_EQ(CTCB_Obj(0).GetSW_Params().GetSize(), 3);
     CIDB_Obj* const idb = manager->GetIDB_Obj();
     ASSERT_NE(idb, nullptr);
-    Namer::SetType(*global_IDB, dbh_PassiveFunction, 1, "CABINET");
-    OMS_kolm_cabinet_info_3_0_type info;
-    info.cabinetType = 6;
-    Kolm_SetCabinetInfo_3_0(0, &info);
+    SetCabinetType(6);
     ASSERT_EQ(idb->GetCurrentCabinetType(0), CabinetType(6));
     const CTCB_Obj tcb(0);
     ASSERT_EQ(tcb.GetSW_Params().GetSize(), 1);
@@ -304,6 +313,134 @@ TEST_F(TruTest, ADoubleTransceiverUnitsInformationWithItsWaysAndTheCableNote)
     EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors.substr(0, 800);
     std::filesystem::remove_all(folder);
     CTRU_Obj::LoadTX_CableVariants("");
+}
+
+// The way entries of a unit's macro information, "key = value" a line in key order.
+std::string WayEntries(CTRU_Obj& unit)
+{
+    CMapStringToString macro;
+    unit.GetMacroInfo(macro);
+    std::string entries;
+    std::istringstream lines(Dump(macro));
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(" way TRX ") != std::string::npos)
+            entries += line + "\n";
+    return entries;
+}
+
+TEST_F(TruTest, MacroWaysNumberTheTX_WaysOnTheirCabinetsAndASplitterPortNamesTheReceiveWay)
+{
+    // TRX 0 receives through a CDU and a splitter whose port the unit data names; TRX 1 through the
+    // CDU alone. Both transmit through the CDU to antenna 0.
+    HoldAndBuild({{dbh_MainFunction, 2, kTRU, 0},
+                  {dbh_MainFunction, 3, kTRU, 1},
+                  {KindOf(kCDU), 4, kCDU, 0},
+                  {KindOf(FuncType(98)), 5, FuncType(98), 0},
+                  {KindOf(FuncType(47)), 6, FuncType(47), 0},
+                  {KindOf(FuncType(47)), 7, FuncType(47), 1}},
+                 {{1, 0, 1, {{4, 0}, {47, 0}}},
+                  {1, 0, 2, {{4, 0}, {98, 0}, {47, 1}}},
+                  {1, 1, 1, {{4, 0}, {47, 0}}},
+                  {1, 1, 2, {{4, 0}, {47, 1}}}},
+                 {{2, "CDU-A 900"}, {3, "SPLITTER"}, {4, "ANTENNA"}, {5, "ANTENNA"}},
+                 {{1, 0, 2, {98, 0}, {48}}});
+    CTRU_Obj tru(0);
+    tru.AddFuncId(kTRU, 0);
+    tru.AddFuncId(kTRU, 1);
+    // The splitter's port renames TRX 0's receive way and drops the CDU before it; the splitter itself
+    // has no object, so no display name, and only the antenna follows.
+    const std::string receive = "RXA way TRX 1 = CDU-A 900 0<-ANTENNA 1\n"
+                                "RX_ANT1 way TRX 0 = ANTENNA 1\n";
+    SetCabinetType(9);
+    EXPECT_EQ(WayEntries(tru), receive + "TX1 way TRX 0 = CDU-A 900 0->ANTENNA 0\n"
+                                         "TX2 way TRX 1 = CDU-A 900 0->ANTENNA 0\n");
+    SetCabinetType(12);
+    EXPECT_EQ(WayEntries(tru), receive + "TX way TRX 0 = CDU-A 900 0->ANTENNA 0\n"
+                                         "TX way TRX 1 = CDU-A 900 0->ANTENNA 0\n");
+    const std::string errors = NewErrors();
+    EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors.substr(0, 800);
+}
+
+} // namespace
+
+namespace
+{
+
+// The reset on a connected station whose TRXs 0 and 1 have their TRX controllers and the managed
+// objects on them.
+class TruResetTest : public objects_test::UnitStationTest
+{
+protected:
+    void TearDown() override
+    {
+        manager->DeleteObjects();
+        UnitStationTest::TearDown();
+    }
+    static void Stopped(void* handle) { stopped.push_back(static_cast<int*>(handle)); }
+    static inline std::vector<int*> stopped;
+};
+
+TEST_F(TruResetTest, TheUnitsTRX_ControllerAndTheManagedObjectsOnItStopBeforeTheReset)
+{
+    HoldStation(12, 0, oms_kolm_struct_rev_55_0,
+                UnitsOf({{0, 0, 'E'}, {7, 0, 'E'}, {7, 1, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}}));
+    Place(kTRU, 0, 1, 0, 0, 1);
+    Place(kTRU, 1, 1, 0, 0, 2);
+    SetState(5);
+    manager->CreateObjects();
+    ASSERT_NE(manager->GetSOTRXC_Obj(1), nullptr);
+    quil.scriptUnits = true;
+    quil.quilState = dstConnected;
+    // One status monitor on each: TRX 0's controller, its receiver and a timeslot, and TRX 1's
+    // controller, which the reset of TRX 0's unit leaves.
+    CBaseObject* const objects[] = {manager->GetSOTRXC_Obj(0), manager->GetAORX_Obj(0),
+                                    manager->GetAOTS_Obj(0, 3), manager->GetSOTRXC_Obj(1)};
+    int handles[4] = {};
+    for (int n = 0; n < 4; ++n)
+    {
+        ASSERT_NE(objects[n], nullptr) << n;
+        CString notStarted;
+        objects[n]->StartStatusMon(&handles[n], nullptr, &Stopped, notStarted);
+    }
+    stopped.clear();
+    CTRU_Obj tru(0);
+    tru.AddFuncId(kTRU, 0);
+    quil.calls.clear();
+    EXPECT_EQ(tru.Reset(), srOK);
+    EXPECT_EQ(stopped, (std::vector<int*>{&handles[0], &handles[1], &handles[2]}));
+    EXPECT_EQ(quil.calls, std::vector<std::string>{"Reset(1,0)"});
+    objects[3]->StopStatusMon(&handles[3]);
+}
+
+// The band of a transceiver from the sector configuration of the antenna system its TX way ends in.
+class TruBandTest : public objects_test::CurrentConfigStationTest
+{
+};
+
+TEST_F(TruBandTest, ATransceiversBandIsThatOfItsAntennaSystemsSectorConfiguration)
+{
+    objects_test::ConfigStation station;
+    station.cabinetTypes = {12};
+    station.units = {
+        {0, 0, "DXU 21"},  {1, 0}, {1, 1}, {1, 2}, {1, 3}, {47, 0, "ANTENNA"}, {47, 1, "ANTENNA"},
+        {47, 2, "ANTENNA"}};
+    // The used slots, counted over the sectors, are antenna systems A (1800) and B (900); D has no
+    // configuration; a transceiver without a TX way counts as antenna system A.
+    station.antennaSystems = {{0, 'A'}, {1, 'B'}, {2, 'D'}};
+    station.sectors[0][0] = Code("A18_2.2");
+    station.sectors[1][0] = Code("M9d_1.2");
+    station.ways = {{1, 0, 1, {{47, 0}}}, {1, 1, 1, {{47, 1}}}, {1, 2, 1, {{47, 2}}}};
+    HoldConfigured(station);
+    CTRU_Obj tru(0);
+    struct Case
+    {
+        int instance;
+        int band;
+    } const cases[] = {{0, 1}, {1, 8}, {2, 32}, {3, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(int(tru.GetSystemType(kTRU, c.instance)), c.band) << c.instance;
+    const std::string errors = NewErrors();
+    EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors.substr(0, 800);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ protected:
     // The text of an element of a way as the configuration object names it; false with the error
     // raised when it cannot be named.
     bool ElementText(const FuncId& element, CString& text);
-    // A unit's display name; its type text when it has no object.
+    // A unit's display name; empty when it has no object.
     CString DisplayName(const FuncId& unit);
 
     CString m_ramLabel;
