@@ -1,6 +1,7 @@
 // The central main unit on the real kolm: its software parameters by the first cabinet's type, its
 // information text with the node and CPRI blocks of the newer cabinet series (a golden), TEI and
-// battery results without the station's capabilities, and the reset over the second link.
+// battery results without the station's capabilities, the hardware-variant tests by product number,
+// and the reset over the second link.
 #include "unit_station.h"
 
 #include "velk/objects/units/radio_objects.h"
@@ -156,6 +157,39 @@ TEST_F(DxuTest, WithoutFunctionsOrCapabilitiesTheStationIsNotAsked)
     CString expected;
     expected.Format("%d", int(dxu.GetTEI()));
     EXPECT_EQ(tei, expected);
+}
+
+TEST_F(DxuTest, VariantTestsMatchTheProductNumberWholeAndAReadThatRaisesIsTheOlderVariant)
+{
+    HoldMainUnit(12, oms_kolm_struct_rev_55_0, 1);
+    CDXU_Obj dxu;
+    dxu.AddFuncId(kDXU, 0);
+    CString productNo, revision, serialNo, comment;
+    ASSERT_EQ(dxu.GetHW_Info(productNo, revision, serialNo, comment), srOK);
+    ASSERT_FALSE(productNo.IsEmpty());
+    const auto variants = [](CDXU_Obj& unit)
+    {
+        return std::vector<bool>{unit.IsDXU_zaq_zyq(), unit.IsDXU_zeq(), unit.IsDXU_ziq(), unit.IsDXU_zuq(),
+                                 unit.IsDXU_zoq()};
+    };
+    // No number known: no variant.
+    EXPECT_EQ(variants(dxu), std::vector<bool>(5, false));
+    // The unit's own number among those of one variant; a number that differs in its last characters
+    // is another unit.
+    CStringArray numbers;
+    numbers.Add(productNo.Left(productNo.GetLength() - 1));
+    CDXU_Obj::SetVariantProductNumbers(CDXU_Obj::kZoq, numbers);
+    numbers.Add(productNo);
+    CDXU_Obj::SetVariantProductNumbers(CDXU_Obj::kZiq, numbers);
+    EXPECT_EQ(variants(dxu), (std::vector<bool>{false, false, true, false, false}));
+    // A unit the IDB does not hold: the read raises, and the unit counts as the older variants.
+    CDXU_Obj lost;
+    lost.AddFuncId(kDXU, 9);
+    EXPECT_EQ(variants(lost), (std::vector<bool>{true, false, false, false, false}));
+    ClearErrorStatus();
+    NewErrors();
+    for (const CDXU_Obj::Variant variant : {CDXU_Obj::kZoq, CDXU_Obj::kZiq})
+        CDXU_Obj::SetVariantProductNumbers(variant, CStringArray());
 }
 
 void Restarted(int) {}

@@ -412,7 +412,9 @@ TEST_F(TruResetTest, TheUnitsTRX_ControllerAndTheManagedObjectsOnItStopBeforeThe
     objects[3]->StopStatusMon(&handles[3]);
 }
 
-// The band of a transceiver from the sector configuration of the antenna system its TX way ends in.
+// Stations with their sectors' basic configurations: the band of a transceiver from the sector
+// configuration of the antenna system its TX way ends in, and the antenna mapping of a cabinet of
+// type 35 by its radio configuration type.
 class TruBandTest : public objects_test::CurrentConfigStationTest
 {
 };
@@ -439,6 +441,33 @@ TEST_F(TruBandTest, ATransceiversBandIsThatOfItsAntennaSystemsSectorConfiguratio
     } const cases[] = {{0, 1}, {1, 8}, {2, 32}, {3, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(int(tru.GetSystemType(kTRU, c.instance)), c.band) << c.instance;
+    const std::string errors = NewErrors();
+    EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors.substr(0, 800);
+}
+
+TEST_F(TruBandTest, OnCabinetType35TheRadioConfigurationReMapsTheReceiveAntennas)
+{
+    // Four transceivers combined eight-way in sector 0: radio configuration type 15, where the RX ways
+    // of "RRU 1" lead to antennas 0 and 1, whatever the IDB's ways say. The TX way is shown as it is.
+    objects_test::ConfigStation station;
+    station.cabinetTypes = {35};
+    station.units = {{0, 0, "DXU 21"}, {1, 1}, {47, 0, "ANTENNA"}, {47, 1, "ANTENNA"}, {47, 2, "ANTENNA"}};
+    station.antennaSystems = {{0, 'A'}, {1, 'A'}, {2, 'A'}};
+    station.sectors[0][0] = Code("C18_2.4");
+    station.ways = {{1, 1, 1, {{47, 2}}}, {1, 1, 2, {{47, 2}}}, {1, 1, 3, {{47, 2}}}};
+    HoldConfigured(station);
+    CIDB_Obj* const idb = manager->GetIDB_Obj();
+    idb->SetRadioConfigType();
+    ASSERT_EQ(idb->GetRadioConfigType(), 15);
+    CTRU_Obj tru(1);
+    tru.AddFuncId(kTRU, 1);
+    CString name;
+    tru.GetName(name);
+    ASSERT_EQ(name, CString("RRU 1"));
+    CString text;
+    tru.GetRX_TX_AntennaMappingInfo(text);
+    EXPECT_EQ(std::string(text.GetString()),
+              "1\t\t TX\t\tANTENNA 2\r\n\r\n1\t\tRXA\t\tANTENNA 0\r\n\r\n1\t\tRXB\t\tANTENNA 1\r\n\r\n");
     const std::string errors = NewErrors();
     EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors.substr(0, 800);
 }
