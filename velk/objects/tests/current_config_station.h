@@ -81,7 +81,6 @@ protected:
         {
             using IdbTest::SetType;
             using IdbTest::WithWays;
-            using IdbTest::WriteSectorConfigs;
         };
         idb_builder::ImageRequest request;
         request.rev = station.rev;
@@ -112,7 +111,7 @@ protected:
             info.powerSystem = BYTE(station.powerSystem);
             Kolm_SetCabinetInfo_3_0(BYTE(i), &info);
         }
-        Images::WriteSectorConfigs(*global_IDB, station.sectors);
+        WriteSectors(station.sectors);
         if (station.prepare)
             station.prepare(*app);
         ASSERT_FALSE(velk::ErrorPending()) << NewErrors();
@@ -120,6 +119,16 @@ protected:
         NewErrors();
         ClearErrorStatus();
         SetState(2);
+    }
+
+    // The three blocks of sector codes of the IDB in memory, through the builder's one writer.
+    static void WriteSectors(const int (&codes)[3][4])
+    {
+        struct Images : IdbTest
+        {
+            using IdbTest::WriteSectorConfigs;
+        };
+        Images::WriteSectorConfigs(*global_IDB, codes);
     }
 
     static BasicConfigType Code(const char* name)
