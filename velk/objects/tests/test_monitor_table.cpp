@@ -224,6 +224,8 @@ struct Station
     std::vector<std::tuple<int, int, char>> units;
     void (*prepare)(MonitorTableTest& test);
     void (*connected)(MonitorTableTest& test);
+    // Lines the dump must hold.
+    std::vector<const char*> lines = {};
 };
 
 const std::vector<Station>& Stations()
@@ -264,7 +266,7 @@ const std::vector<Station>& Stations()
          {{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}},
          [](MonitorTableTest& t) { t.CabinetOfType(0, 41); },
          nullptr},
-        // The newer series: PDU (of type '_' with its ECMs), SCU, SAU.
+        // The newer series: PDU (of type '_' with its ECMs), SCU, SAU, an FCU, five BFUs.
         {"family_1",
          {{0, 0, 'E'},
           {7, 0, 'E'},
@@ -274,13 +276,24 @@ const std::vector<Station>& Stations()
           {161, 0, 'E'},
           {161, 1, 'E'},
           {161, 33, 'E'},
+          {80, 0, 'E'},
+          {6, 0, 'E'},
+          {6, 1, 'E'},
+          {6, 2, 'E'},
+          {6, 3, 'E'},
+          {6, 4, 'E'},
           {1, 0, 'E'}},
          [](MonitorTableTest& t)
          {
              t.CabinetOfType(0, 64);
              t.Name(144, 0, "PDU", '_');
          },
-         nullptr},
+         nullptr,
+         // An FCU's fan LEDs; the BFU LEDs numbered by four, the fifth BFU's as BFU 0's.
+         {"  EC/CLIMATECTRL/FCU_0_FAN_0_FAULT_LED | E9-00 | FAN 1 Fault LED | 2 | 0\n",
+          "  EC/POWERCTRL/BFU_3_FAULT_LED | E4-3 | Fault LED | 2 | 0\n",
+          "  KOLM/KOLM_STATUS/BFU_FUSE_OR_CIRCUIT_BREAKER-4/FAULT_STATUS |  | Fault Status for BFU Fuse or "
+          "Circuit Breaker | 0 | -1\n  EC/POWERCTRL/BFU_0_FAULT_LED | E4-0 | Fault LED | 2 | 0\n"}},
     };
     return all;
 }
@@ -302,6 +315,8 @@ TEST_P(StationDumpTest, GetsItsRowsAndParameters)
     manager->UpdateMonitorObjectTable();
     const std::string dump = Rows() + Params(*manager);
     EXPECT_GOLDEN(dump, std::string("monitor_table_") + station.name + ".txt");
+    for (const char* line : station.lines)
+        EXPECT_NE(dump.find(line), std::string::npos) << line;
     const std::string errors = NewErrors();
     EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors.substr(0, 600);
     manager->UpdateMonitorObjectTable();
