@@ -2,8 +2,11 @@
 // configuration that names it, with that configuration's own callback, cabinets, power and climate
 // systems and its other sectors' modules. A module that no list names is built alone in the first
 // sector of a list's configuration (LonelyRequest), through a request that brings its own TRX
-// configurations and takes that list's callback. No build may log a fault.
-#include "pomu_test_support.h"
+// configurations and takes that list's callback. No build may log a fault, and each module's units,
+// ways, port codes and lists are as its family's row says: read from the configuration's own build
+// where the module is its only one, else from the configuration built with the module alone in its
+// first slot.
+#include "trx_families.h"
 
 #include "pomu/engine/basic_configs.h"
 #include "pomu/engine/config_registry.h"
@@ -11,6 +14,7 @@
 #include "pomu/engine/station_model.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -71,11 +75,6 @@ protected:
         delete folder_;
         modules_ = nullptr;
         folder_ = nullptr;
-    }
-
-    static std::string FamilyOf(const std::string& name)
-    {
-        return name.substr(0, name.find_first_of("0123456789_"));
     }
 
     // A list as a module of no list's is built in: its cabinet type, the families of its names, and its
@@ -165,6 +164,21 @@ protected:
         return true;
     }
 
+    // Ends the last build and builds the request, whose model stays readable until the next build or
+    // finish_build; answers the fault lines the build logged.
+    static std::string Build(const ConfigDefineCodes& q, const int* band, const int* keep_t)
+    {
+        const std::filesystem::path log = folder_->Path() / "pomu.err";
+        finish_build();
+        const auto before = std::filesystem::file_size(log);
+        reset_model();
+        EXPECT_EQ(build_config_model(q, band, keep_t), 1);
+        std::ifstream in(log, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(before));
+        return ContentFaultLines(
+            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    }
+
     static inline DataFolder* folder_ = nullptr;
     static inline std::vector<Module>* modules_ = nullptr;
 };
@@ -174,7 +188,6 @@ TEST_P(ModulesInTheirLists, EveryModuleBuildsWithoutAFault)
     int band[12], keep_t[12];
     std::fill(std::begin(band), std::end(band), 16); // every name as it stands
     std::fill(std::begin(keep_t), std::end(keep_t), 1);
-    const std::filesystem::path log = folder_->Path() / "pomu.err";
     int built = 0;
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < modules_->size(); i += kShards)
     {
@@ -201,14 +214,7 @@ TEST_P(ModulesInTheirLists, EveryModuleBuildsWithoutAFault)
                 q.values[F::climate_system + k] = q.values[F::climate_system];
             }
             q.values[F::cabinets] = cabinets;
-            const auto before = std::filesystem::file_size(log);
-            reset_model();
-            ASSERT_EQ(build_config_model(q, band, keep_t), 1);
-            finish_build();
-            std::ifstream in(log, std::ios::binary);
-            in.seekg(static_cast<std::streamoff>(before));
-            faults = ContentFaultLines(
-                std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+            faults = Build(q, band, keep_t);
             if (faults.empty())
                 break;
         }
@@ -216,6 +222,45 @@ TEST_P(ModulesInTheirLists, EveryModuleBuildsWithoutAFault)
                                                     : "alone with the list's callback: ")
                               << q.values[F::cabinets] << " cabinets, " << GetAntennaText(q);
         ++built;
+
+        const Family* family = nullptr;
+        for (const Family& row : kFamilies)
+            if (FamilyOf(module.name) == row.prefix)
+                family = &row;
+        ASSERT_NE(family, nullptr);
+        int first = -1;
+        int others = 0;
+        for (int j = 0; j < 12; ++j)
+        {
+            const int code = q.values[F::trx_config + j];
+            if (code == module.code && first < 0)
+                first = j;
+            else if (code != -1)
+                ++others;
+        }
+        ASSERT_GE(first, 0);
+        // The module alone where the configuration holds others; its faults are the whole build's
+        // (alone, a micro cabinet's power may miss the other sectors' positions).
+        ConfigDefineCodes bare = q;
+        for (int j = 0; j < 12; ++j)
+            bare.values[F::trx_config + j] = -1;
+        bare.values[F::more_than_three_sectors] = 0;
+        bare.values[F::build_method] = 1;
+        if (others > 0)
+        {
+            bare.values[F::trx_config + first] = module.code;
+            Build(bare, band, keep_t);
+            bare.values[F::trx_config + first] = -1;
+        }
+        ExpectBuiltAsFamily(*family, module.name, false);
+        // A letter that is none of the family's is the rest of the configuration's.
+        const char letter = sw_revision();
+        if (std::strchr(family->letters, letter) == nullptr)
+        {
+            Build(bare, band, keep_t);
+            EXPECT_EQ(letter, sw_revision()) << "the letter of the configuration without its modules";
+        }
+        finish_build();
     }
     EXPECT_GT(built, 0);
 }

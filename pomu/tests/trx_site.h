@@ -73,6 +73,44 @@ inline int BandBit(const std::string& name)
     return digits == "18" ? 1 : digits == "19" ? 2 : digits == "9" ? 8 : 16;
 }
 
+// The claimed rows of the last build, by the name of the RU on them: a row of TRX carries a TRU in
+// the families of TRUs (the engine keeps only the row's name).
+struct Instance
+{
+    std::string unit;
+    const pomu::HardwareRow* row;
+};
+inline std::vector<Instance> Instances(bool trus = false)
+{
+    std::vector<Instance> found;
+    for (const pomu::HardwareRow& row : pomu::context().model.rows)
+        if (!row.row_id.empty())
+            found.push_back({trus && row.ru_name == "TRX" ? "TRU" : row.ru_name, &row});
+    return found;
+}
+
+inline std::vector<const pomu::HardwareRow*> Claimed(const char* unit)
+{
+    std::vector<const pomu::HardwareRow*> rows;
+    for (const Instance& instance : Instances(std::string(unit) == "TRU"))
+        if (instance.unit == unit)
+            rows.push_back(instance.row);
+    return rows;
+}
+
+// The units of a connection list, as "UNIT instance" texts (a TRX row as "TRU" where trus).
+inline std::vector<std::string> Members(const std::vector<std::string>& ids, bool trus = false)
+{
+    std::vector<std::string> members;
+    for (const std::string& id : ids)
+    {
+        const pomu::HardwareRow* row = pomu::find_row_by_id(id.c_str());
+        const std::string unit = !row ? "?" : trus && row->ru_name == "TRX" ? "TRU" : row->ru_name;
+        members.push_back(unit + " " + (row ? std::to_string(row->instance) : "?"));
+    }
+    return members;
+}
+
 class TrxModuleSite : public LoadedContent
 {
 protected:
@@ -219,44 +257,6 @@ protected:
 
     // What the last build wrote to the log.
     const std::string& BuiltLog() const { return built_log_; }
-
-    // The claimed rows of the last build, by the name of the RU on them: a row of TRX carries a TRU in
-    // the families of TRUs (the engine keeps only the row's name).
-    struct Instance
-    {
-        std::string unit;
-        const pomu::HardwareRow* row;
-    };
-    static std::vector<Instance> Instances(bool trus = false)
-    {
-        std::vector<Instance> found;
-        for (const pomu::HardwareRow& row : pomu::context().model.rows)
-            if (!row.row_id.empty())
-                found.push_back({trus && row.ru_name == "TRX" ? "TRU" : row.ru_name, &row});
-        return found;
-    }
-
-    static std::vector<const pomu::HardwareRow*> Claimed(const char* unit)
-    {
-        std::vector<const pomu::HardwareRow*> rows;
-        for (const Instance& instance : Instances(std::string(unit) == "TRU"))
-            if (instance.unit == unit)
-                rows.push_back(instance.row);
-        return rows;
-    }
-
-    // The units of a connection list, as "UNIT instance" texts (a TRX row as "TRU" where trus).
-    static std::vector<std::string> Members(const std::vector<std::string>& ids, bool trus = false)
-    {
-        std::vector<std::string> members;
-        for (const std::string& id : ids)
-        {
-            const pomu::HardwareRow* row = pomu::find_row_by_id(id.c_str());
-            const std::string unit = !row ? "?" : trus && row->ru_name == "TRX" ? "TRU" : row->ru_name;
-            members.push_back(unit + " " + (row ? std::to_string(row->instance) : "?"));
-        }
-        return members;
-    }
 
     std::string built_log_;
 };
