@@ -134,6 +134,7 @@ bool CDBH_CDB_Obj::Assign(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type structRe
     if (!VELK_REQUIRE(cursor != NULL))
         DBH_FAILURE_RETURN(false);
     CDBH_Cursor local = *cursor;
+    m_structRevKnown = false;
     if (!AssignChild(&m_data.length, &local, structRev, true) ||
         !AssignChild(&m_data.kolm_Transm_Interf_Conf, &local, structRev, true) ||
         !AssignChild(&m_data.kolm_DB_Id, &local, structRev, true) || VELK_FAILED())
@@ -159,6 +160,7 @@ bool CDBH_CDB_Obj::OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_stru
         DBH_FAILURE_RETURN(false);
     if (m_idb != nullptr)
         m_idb->m_structRev = structRev;
+    m_structRevKnown = false;
     if (!FileDB_Start(file, "Central Configuration Data", mode) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     if (!CreateChild(&m_data.length, file, base, mode, structRev) || VELK_FAILED())
@@ -180,6 +182,8 @@ OMS_kolm_struct_rev_type CDBH_CDB_Obj::DBH_GetKolm_DB_structRev()
     VELK_TRACE_FUNCTION("CDBH_CDB_Obj::DBH_GetKolm_DB_structRev()");
     if (!VELK_REQUIRE(m_data.kolm_DB_Id != NULL))
         DBH_FAILURE_RETURN(oms_kolm_struct_rev_unknown);
+    if (m_structRevKnown)
+        VELK_RETURN(m_knownStructRev);
     BYTE raw[7];
     m_data.kolm_DB_Id->Bound().Read(3, sizeof raw, raw);
     char text[sizeof raw + 1];
@@ -187,5 +191,7 @@ OMS_kolm_struct_rev_type CDBH_CDB_Obj::DBH_GetKolm_DB_structRev()
     const OMS_kolm_struct_rev_type rev = DBH_StructRevStrToEnum(CString(text));
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(oms_kolm_struct_rev_unknown);
+    m_knownStructRev = rev;
+    m_structRevKnown = true;
     VELK_RETURN(rev);
 }

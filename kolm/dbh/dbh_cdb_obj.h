@@ -137,6 +137,12 @@ public:
     Data m_data;
 
 private:
+    // The revision the DB id names, read from its text once after the element is bound: nothing writes
+    // the DB id of a bound block, and binding it again (Assign, OpenSave) forgets the value. An image
+    // replaced or cleared gets a new block.
+    OMS_kolm_struct_rev_type m_knownStructRev = oms_kolm_struct_rev_unknown;
+    bool m_structRevKnown = false;
+
     template <class Row> bool ForEachRow(Row&& row);
     bool BindRows(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type structRev);
     bool FileRows(FilehObj* file, BYTE** base, int mode, OMS_kolm_struct_rev_type structRev);

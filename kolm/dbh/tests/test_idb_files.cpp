@@ -155,6 +155,38 @@ TEST_F(IdbFileTest, ABadFileLeavesTheIDBHeldBefore)
     EXPECT_NE(idb.GetUnitDB(dbh_MainFunction, 40), nullptr);
 }
 
+// The revision is read from its text once an IDB is bound: every way of replacing the held IDB in
+// the same object must give the new IDB's revision, a refused file keeps the held one's.
+TEST_F(IdbFileTest, TheRevisionFollowsEveryIdbThatReplacesTheHeldOne)
+{
+    CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_13_0);
+    ASSERT_EQ(idb.GetStructRev(), oms_kolm_struct_rev_13_0);
+    const std::string text = Path("held.dbt");
+    ASSERT_EQ(idb.Save(text.c_str(), m_quiet, 0), oms_kolm_result_ok);
+    ImageRequest request;
+    request.rev = oms_kolm_struct_rev_3_0;
+    const std::string binary = Path("older.dbb");
+    WriteFile(binary, BinaryFile(Build(request).image));
+
+    request.rev = oms_kolm_struct_rev_28_0;
+    ASSERT_EQ(Load(idb, Build(request).image), oms_kolm_result_ok);
+    EXPECT_EQ(idb.GetStructRev(), oms_kolm_struct_rev_28_0) << "a station's read";
+    ASSERT_EQ(idb.Open(binary.c_str(), m_none, false), oms_kolm_result_ok);
+    EXPECT_EQ(idb.GetStructRev(), oms_kolm_struct_rev_3_0) << "a binary file";
+    ASSERT_EQ(idb.Open(text.c_str(), m_none, false), oms_kolm_result_ok);
+    EXPECT_EQ(idb.GetStructRev(), oms_kolm_struct_rev_13_0) << "a text file";
+    const std::string badText = Path("bad.dbt");
+    WriteFile(badText, "// nothing but a comment\r\nKolm\r\n");
+    EXPECT_NE(idb.Open(badText.c_str(), m_none, false), oms_kolm_result_ok);
+    EXPECT_EQ(idb.GetStructRev(), oms_kolm_struct_rev_13_0) << "a refused file";
+    EXPECT_EQ(GetErrorStatus(), 0);
+
+    idb.ClearIDB();
+    MarkLog();
+    EXPECT_EQ(idb.GetStructRev(), oms_kolm_struct_rev_unknown) << "no IDB held";
+    EXPECT_TRUE(LogHas("Require failed"));
+}
+
 TEST_F(IdbFileTest, TheImageLimitIsOneSlot)
 {
     Idle(oms_kolm_struct_rev_55_0,
