@@ -92,6 +92,8 @@ HoldLargestIdb(std::vector<FuncType>* funcTypes = nullptr, std::vector<FuncId>* 
     for (INT_PTR i = 0; i < rows.GetSize(); ++i)
         if (rows[i].funcType < 256)
             add(rows[i].funcType, 3);
+    // Starting the station library made an empty IDB object: the held one replaces it.
+    delete global_IDB;
     global_IDB = new CDBH_IDB_Obj();
     const idb_builder::Bytes bytes = image ? image(request) : idb_builder::Build(request).image;
     global_IDB->DBH_PrepareWriteIDBX(DWORD(bytes.size()));
