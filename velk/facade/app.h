@@ -450,6 +450,7 @@ public:
     ServiceResult SetPowerSupply(Kolm_PowerSupply* supply);
     ServiceResult SetPowerDistribution(Kolm_PowerDistribution* distribution);
     ServiceResult SetKolm_PowerSystemSetup(Kolm_PowerSystemSetup* setup);
+    // In volts, as GetSystemVoltage gives them; the station library takes tenths of a volt.
     ServiceResult SetSystemVoltage(float volts, BYTE cabinet);
     ServiceResult SetBatteryParameters_26_0(Kolm_BatteryParameters* parameters);
     ServiceResult SetBatteryParameters_34_0(Kolm_BatteryParameter2* parameters);

@@ -27,7 +27,9 @@ ServiceResult CApp::SetKolm_PowerSystemSetup(Kolm_PowerSystemSetup* setup)
 ServiceResult CApp::SetSystemVoltage(float volts, BYTE cabinet)
 {
     VELK_TRACE_FUNCTION("CApp::SetSystemVoltage()");
-    const OMS_kolm_result_type result = Kolm_SetSystemVoltage(volts, cabinet);
+    // The library keeps whole tenths: multiplied in single precision, every one-decimal value of volts
+    // gives its own whole tenths (27.3 in double precision would give 272.99..., stored as 27.2 V).
+    const OMS_kolm_result_type result = Kolm_SetSystemVoltage(volts * 10.0f, cabinet);
     VELK_RETURN(ConvertServiceResult(result));
 }
 

@@ -818,14 +818,16 @@ std::vector<Row> MemberTableTest::SettingRows()
          StoredBy<Kolm_PowerSystemSetup>([](Kolm_PowerSystemSetup& r) { Kolm_GetKolm_PowerSystemSetup(&r); }),
          ShowOut(v.setup), Env::connected, 16, 43},
         {"CApp::SetSystemVoltage", 104, Rule::sr, Env::init, Env::local,
-         [this](Via via) { return Seen{PICK(app->SetSystemVoltage(272, 0), Kolm_SetSystemVoltage(272, 0))}; },
+         // Volts to the member, tenths to the export: the member stores what it reads back.
+         [this](Via via)
+         { return Seen{PICK(app->SetSystemVoltage(27.3f, 0), Kolm_SetSystemVoltage(273, 0))}; },
          []
          {
              float volts = 0;
              Kolm_GetSystemVoltage(volts, 0);
              return std::string(BuildString("%.1f", volts));
          },
-         "27.2", Env::connected, 16, 12},
+         "27.3", Env::connected, 16, 12},
         {"CApp::SetBatteryParameters_26_0", 104, Rule::sr, Env::init, Env::local,
          [this](Via via)
          {
