@@ -12,6 +12,9 @@
 #include "units/radio_objects.h"
 #include "units/unit_classes.h"
 
+#include <charconv>
+#include <iterator>
+
 // The names are our own data: each "%d" takes the next number and nothing else is read from them.
 CString FormatNumbers(const char* format, int first, int second)
 {
@@ -22,7 +25,10 @@ CString FormatNumbers(const char* format, int first, int second)
     {
         if (c[0] == '%' && c[1] == 'd' && next < 2)
         {
-            text.AppendFormat("%d", numbers[next++]);
+            // The pass names thousands of rows: the digits without a formatted print.
+            char digits[12];
+            const auto end = std::to_chars(std::begin(digits), std::end(digits), numbers[next++]).ptr;
+            text.Append(digits, int(end - digits));
             ++c;
         }
         else
