@@ -731,27 +731,20 @@ void CDBH_IDB_Obj::GetDependentMainRUs(FuncType unit, BYTE instance, OMS_kolm_de
                                                 kind == dbh_CableFunction,
                                             kNotMainKindText))
         DBH_FAILURE_RETURN();
-    BYTE count = 0;
-    GetNoOfDependentMainRUs(unit, instance, &count);
-    if (VELK_FAILED())
+    // One walk: it reads every way of every candidate main unit, the costliest query of the cable list.
+    std::vector<FuncId> found;
+    if (!ForEachDependentMainRU(unit, instance, [&](FuncId id) { found.push_back(id); }))
         DBH_FAILURE_RETURN();
+    // The count is a byte, as GetNoOfDependentMainRUs counts.
+    const BYTE count = BYTE(found.size());
     const DWORD size = DBH_DEP_RU_LIST_HEAD + DBH_PACKED_FUNC_ID * count;
     auto* record = static_cast<BYTE*>(StorageAlloc(size));
     if (record == nullptr)
         DBH_FAILURE_RETURN();
     memset(record, 0, size);
     *dep_RU_list = reinterpret_cast<OMS_kolm_dep_RU_list_type*>(record);
-    DWORD stored = 0;
-    const bool walked = ForEachDependentMainRU(unit, instance,
-                                               [&](FuncId id)
-                                               {
-                                                   // The second walk never finds more than the first.
-                                                   if (stored < count)
-                                                       PutPackedFuncId(record, DBH_DEP_RU_LIST_HEAD, stored++,
-                                                                       id.funcType, id.instance);
-                                               });
-    record[0] = BYTE(stored);
-    if (!walked)
-        DBH_FAILURE_RETURN();
+    for (DWORD stored = 0; stored < count; ++stored)
+        PutPackedFuncId(record, DBH_DEP_RU_LIST_HEAD, stored, found[stored].funcType, found[stored].instance);
+    record[0] = count;
     VELK_RETURN();
 }
