@@ -1,15 +1,18 @@
 // The inventory list, the cable list and the configuration report of the largest station (the largest
 // test IDB: every unit kind the object manager builds at instances 0 to 2, the main unit, twelve TRUs
-// reaching cables on three ways, radio units with their MCTRs) beside opening that station's IDB file
+// whose ways reach every cable, radio units with their MCTRs) beside opening that station's IDB file
 // (Kolm_OpenIDB_File) in the same run. Each must stay within twice the open and under 200 ms.
 #include "bench_ratios.h"
 #include "object_model_setup.h"
 
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/units/cable.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,9 +21,23 @@
 namespace
 {
 
-// Every TRU reaches cables on three of its ways, through the CDUs.
-idb_builder::Bytes WithCableWays(const idb_builder::ImageRequest& request)
+bool AmongCables(int funcType, std::initializer_list<int> kinds)
 {
+    return std::find(kinds.begin(), kinds.end(), funcType) != kinds.end();
+}
+
+// Every TRU reaches cables on three of its ways, through the CDUs; every other cable of the station
+// lies on a fourth or fifth way of one of them, between two CDUs, so that each cable of the list has
+// its two ends. The station holds no cable of the kinds no rule names by their ways (51 to 54, 58, 73,
+// 74), nor CPRI cables (156, 157: named by the radio units' CPRI links, which this station lacks): the
+// list would stop at the first of them.
+idb_builder::Bytes WithCableWays(const idb_builder::ImageRequest& wanted)
+{
+    idb_builder::ImageRequest request = wanted;
+    std::erase_if(request.units,
+                  [](const idb_builder::Unit& unit) {
+                      return AmongCables(int(unit.funcType), {51, 52, 53, 54, 58, 73, 74, 156, 157});
+                  });
     std::vector<idb_builder::UnitWay> ways;
     for (int t = 0; t < 12; ++t)
     {
@@ -28,6 +45,23 @@ idb_builder::Bytes WithCableWays(const idb_builder::ImageRequest& request)
         ways.push_back({1, t, 1, {{22, c}, {4, 0}, {55, c}, {4, 1}, {47, c}}});
         ways.push_back({1, t, 2, {{4, 1}, {61, c}, {4, 0}, {47, c}}});
         ways.push_back({1, t, 5, {{4, 0}, {27, c}, {4, 1}}});
+    }
+    std::vector<std::pair<int, int>> others;
+    for (const idb_builder::Unit& unit : request.units)
+        if (unit.kind == dbh_CableFunction && !AmongCables(int(unit.funcType), {22, 55, 61, 27}))
+            others.emplace_back(int(unit.funcType), unit.instance);
+    for (size_t k = 0; k < others.size(); ++k)
+    {
+        const int t = int(k % 12);
+        const BYTE id = BYTE(k % 24 < 12 ? 3 : 4);
+        idb_builder::UnitWay* way = nullptr;
+        for (idb_builder::UnitWay& held : ways)
+            if (held.instance == t && held.id == id)
+                way = &held;
+        if (way == nullptr)
+            way = &ways.emplace_back(idb_builder::UnitWay{1, t, id, {{4, 0}}});
+        way->units.push_back(others[k]);
+        way->units.push_back({4, int(way->units.size() / 2 % 2)});
     }
     struct Images : IdbTest
     {
@@ -59,6 +93,22 @@ struct Setup : velk_bench::ObjectModel
         manager->CreateObjects();
         CIDB_Obj* idb = manager->GetIDB_Obj();
         const auto before = ErrorBytes();
+        // The cable list stops at the first cable without its two ends: say which have none.
+        CArray<CBaseObject*> cableObjects;
+        manager->GetCableObjects(cableObjects);
+        std::string unnamed;
+        for (INT_PTR c = 0; c < cableObjects.GetSize(); ++c)
+        {
+            CStringArray names, codes;
+            CArray<DepWayID, DepWayID> found;
+            auto* cable = static_cast<CCableObj*>(cableObjects[c]);
+            cable->GetCableConnections(names, codes, found);
+            FuncId id;
+            if (names.GetSize() < 4 && cable->FirstFuncId(id))
+                unnamed += " " + std::to_string(int(id.funcType)) + ":" + std::to_string(int(id.instance));
+        }
+        std::fprintf(stderr, "cables %d, without their ends:%s\n", int(cableObjects.GetSize()),
+                     unnamed.empty() ? " none" : unnamed.c_str());
         const ServiceResult inventory = idb->SaveInventory(nullptr, lists.c_str());
         const auto inventoryBytes = std::filesystem::file_size(lists);
         const ServiceResult cables = idb->SaveCableList(nullptr, lists.c_str());
