@@ -42,9 +42,8 @@ protected:
                   {}, {{{kBattery, 0}, battery(1)}, {{kBattery, 2}, battery(0)}});
         NewErrors();
         ClearErrorStatus();
-        // Written in tenths of a volt.
-        ASSERT_EQ(app->SetSystemVoltage(270.0f, 0), srOK) << NewErrors();
-        ASSERT_EQ(app->SetSystemVoltage(265.0f, 1), srOK) << NewErrors();
+        ASSERT_EQ(app->SetSystemVoltage(27.0f, 0), srOK) << NewErrors();
+        ASSERT_EQ(app->SetSystemVoltage(26.5f, 1), srOK) << NewErrors();
         BatteryBackupTimeTestParameters test;
         ASSERT_EQ(app->GetBatteryBackupTimeTestParameters(test), srOK) << NewErrors();
         test.testEnabled = 1;
