@@ -7,6 +7,7 @@
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/station/compare_support.h"
+#include "velk/objects/station/external_alarms.h"
 #include "velk/objects/units/alna.h"
 #include "velk/objects/units/ru.h"
 
@@ -427,25 +428,10 @@ void CKolm_Obj::ConvertAlarmsToCheckIDBType(const AlarmPortConfiguration& alarmC
     CIDB_Obj* idbObject = m_pObjectManager->GetIDB_Obj();
     if (idbObject == nullptr || idbObject->GetStructRev() < 171)
         VELK_RETURN();
-    ExternalAlarmList alarms;
-    ARAE_FaultList faults;
     // The lists' records are this run's, whatever the reads answer.
-    struct Release
-    {
-        ExternalAlarmList& alarms;
-        ARAE_FaultList& faults;
-        ~Release()
-        {
-            for (INT_PTR i = 0; i < alarms.GetSize(); ++i)
-                if (alarms[i] != nullptr)
-                {
-                    delete alarms[i]->text;
-                    delete alarms[i];
-                }
-            for (INT_PTR i = 0; i < faults.GetSize(); ++i)
-                delete faults[i];
-        }
-    } release{alarms, faults};
+    AlarmInletLists lists;
+    ExternalAlarmList& alarms = lists.alarms;
+    ARAE_FaultList& faults = lists.faults;
     (void)m_pApp->GetExtal(alarms);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
