@@ -187,10 +187,24 @@ protected:
         ASSERT_EQ(IdbLoader::Load(*global_IDB, image), oms_kolm_result_ok);
         SetState(2);
     }
-    // The unit list of the IDB that holds units of the FuncType.
+    // The unit list of the IDB that holds units of the FuncType; none for a FuncType whose list only
+    // the unit DBs tell (the SU's, 162). Asked of an IDB without units: one holding no image would
+    // raise for those, and the error left pending would fail the next connect.
     static int KindOf(FuncType funcType)
     {
+        struct IdbLoader : IdbTest
+        {
+            using IdbTest::Load;
+        };
+        static const idb_builder::Bytes kNoUnits = []
+        {
+            idb_builder::ImageRequest request;
+            request.bareRecords = true;
+            return idb_builder::Build(request).image;
+        }();
         CDBH_IDB_Obj idb;
+        if (IdbLoader::Load(idb, kNoUnits) != oms_kolm_result_ok)
+            return dbh_NoFunction;
         return idb.DBH_GetKindOfFunction(funcType);
     }
     static void DropIdb()
