@@ -266,13 +266,15 @@ const std::vector<Station>& Stations()
          {{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}},
          [](MonitorTableTest& t) { t.CabinetOfType(0, 41); },
          nullptr},
-        // The newer series: PDU (of type '_' with its ECMs), SCU, SAU, an FCU, five BFUs.
+        // The newer series: PDU (of type '_' with its ECMs), SCU, SAU, two SUs, an FCU, five BFUs.
         {"family_1",
          {{0, 0, 'E'},
           {7, 0, 'E'},
           {144, 0, 'E'},
           {142, 0, 'E'},
           {143, 0, 'E'},
+          {162, 0, 'E'},
+          {162, 1, 'E'},
           {161, 0, 'E'},
           {161, 1, 'E'},
           {161, 33, 'E'},
@@ -289,11 +291,16 @@ const std::vector<Station>& Stations()
              t.Name(144, 0, "PDU", '_');
          },
          nullptr,
-         // An FCU's fan LEDs; the BFU LEDs numbered by four, the fifth BFU's as BFU 0's.
+         // An FCU's fan LEDs; the BFU LEDs numbered by four, the fifth BFU's as BFU 0's; an SU's
+         // status and LEDs numbered by its index.
          {"  EC/CLIMATECTRL/FCU_0_FAN_0_FAULT_LED | E9-00 | FAN 1 Fault LED | 2 | 0\n",
           "  EC/POWERCTRL/BFU_3_FAULT_LED | E4-3 | Fault LED | 2 | 0\n",
           "  KOLM/KOLM_STATUS/BFU_FUSE_OR_CIRCUIT_BREAKER-4/FAULT_STATUS |  | Fault Status for BFU Fuse or "
-          "Circuit Breaker | 0 | -1\n  EC/POWERCTRL/BFU_0_FAULT_LED | E4-0 | Fault LED | 2 | 0\n"}},
+          "Circuit Breaker | 0 | -1\n  EC/POWERCTRL/BFU_0_FAULT_LED | E4-0 | Fault LED | 2 | 0\n",
+          "(1)\n  EC/SUCTRL/SU_1_FAULT_STATUS |  | Fault Status | 2 | 0\n"
+          "  EC/SUCTRL/SU_1_FAULT_LED | E47-1 | Fault LED | 2 | 0\n"
+          "  EC/SUCTRL/SU_1_OPERATIONAL_LED | E48-1 | Operational LED | 2 | 0\n"
+          "  EC/SUCTRL/SU_1_SPECIAL_LED | E49-1 | Special LED | 2 | 0\n"}},
     };
     return all;
 }
