@@ -7,6 +7,7 @@
 #include "velk/objects/units/ru.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <cstdio>
 #include <functional>
@@ -152,6 +153,20 @@ protected:
     CKolm_Obj* kolm = nullptr;
     std::vector<std::uint8_t> file;
 };
+
+// The IDB's hub positions: hub, FuncType and instance of each entry. The IDB's read keeps the entries
+// of the units the IDB holds: `kept` of them (all when -1).
+void HubPositions(const std::vector<std::array<int, 3>>& entries, int kept = -1)
+{
+    SSHWU_HubPosition hubs;
+    for (const auto& [hub, funcType, instance] : entries)
+        hubs.entries.Add(ECUHubPosition{DWORD(hub), FuncType(funcType), DWORD(instance)});
+    hubs.numberOfEntries = DWORD(entries.size());
+    ASSERT_EQ(CObjectManager::GetApp()->SetKolm_SSHWUHubPosition(hubs, 0), srOK);
+    SSHWU_HubPosition stored;
+    ASSERT_EQ(CObjectManager::GetApp()->GetKolm_SSHWUHubPosition(stored), srOK);
+    ASSERT_EQ(stored.numberOfEntries, kept < 0 ? hubs.numberOfEntries : DWORD(kept));
+}
 
 const std::string kHeading =
     "The IDB contains the following hardware that the Kolm software does not support:\r\n"
@@ -352,6 +367,42 @@ TEST_F(KolmChecksTest, KeyAttributeRules)
              Kolm_DU_IDL2_Data idl2;
              idl2.numberOfEntries = 1;
              ASSERT_EQ(CObjectManager::GetApp()->SetKolm_DU_IDL2_Data(idl2), srOK);
+         }},
+        {"two power subracks (BFUs on hub positions) without MULTI_POW_SUBRACK",
+         {14},
+         {{6, 0, nullptr}, {6, 1, nullptr}, {142, 0, nullptr}},
+         "Dafo",
+         "Kolm SW does not support Multiple power subrack\r\n",
+         rev55,
+         [](KolmChecksTest&) {
+             HubPositions({{1, 6, 0}, {2, 142, 0}, {3, 6, 1}});
+         }},
+        {"two power subracks with MULTI_POW_SUBRACK",
+         {14},
+         {{6, 0, nullptr}, {6, 1, nullptr}},
+         "Dafo,MULTI_POW_SUBRACK",
+         "",
+         rev55,
+         [](KolmChecksTest&) {
+             HubPositions({{1, 6, 0}, {3, 6, 1}});
+         }},
+        {"a hub entry of a BFU the IDB does not hold is not counted",
+         {14},
+         {{6, 0, nullptr}},
+         "Dafo",
+         "",
+         rev55,
+         [](KolmChecksTest&) {
+             HubPositions({{1, 6, 0}, {3, 6, 1}}, 1);
+         }},
+        {"one power subrack",
+         {14},
+         {{6, 0, nullptr}, {142, 0, nullptr}},
+         "Dafo",
+         "",
+         rev55,
+         [](KolmChecksTest&) {
+             HubPositions({{1, 6, 0}, {2, 142, 0}});
          }},
         {"a climate system with TS",
          {14},
