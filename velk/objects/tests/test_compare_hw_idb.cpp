@@ -675,6 +675,84 @@ TEST_F(CompareHwTest, NewerSeries)
     });
 }
 
+// The newer series' alarm inlets against the alarm ports the station offers (capability 42). The
+// builder's IDB defines external alarms and ARAE faults on inlets 16 to 18; its alarm-port
+// configuration puts the SCU on port id 1 (inlets 16 to 31), which names the unit and port of an inlet
+// the station does not offer. Without radio units among the station's ports, each unit offers the next
+// 16 inlets in the order listed, whatever its port id; with one, a unit's inlets start at its port id.
+TEST_F(CompareHwTest, AlarmInletsTheStationOffers)
+{
+    const IdbUnit dug{0, 0, "DUG 20", 2};
+    const std::string dugOk = "OK          *  Number of DUG is 1.\r\n";
+    auto scuOnPortId1 = []
+    {
+        AlarmPortConfiguration config;
+        config.funcList.Add(FuncId{ftSCU, 0});
+        config.portInstanceList.Add(0);
+        config.portIdList.Add(1);
+        config.capabilityList.Add(0);
+        ASSERT_EQ(CObjectManager::GetApp()->SetAlarmPortConfiguration(config), srOK);
+    };
+    auto ports = [](std::vector<station_sim::AlarmPort> offered)
+    { return [offered](station_sim::StationData& data) { data.alarmPorts = offered; }; };
+    auto unsupported = [](std::vector<int> onScu)
+    {
+        std::string lines = "\r\n";
+        for (int port : onScu)
+            lines += "Info        *  Alarm Inlet " + std::to_string(port) + " on SCU 0 is not supported.\r\n";
+        return lines;
+    };
+    struct Row
+    {
+        const char* name;
+        std::vector<std::uint8_t> capabilities;
+        std::vector<station_sim::AlarmPort> offered;
+        std::string inlets; // the information text's inlet part
+    };
+    const std::vector<Row> rows = {
+        {"no alarm-port capability: no inlet offered",
+         {14},
+         {{142, 0, 0, 0, 0xFFFF}},
+         unsupported({1, 2, 3})},
+        {"the second unit listed offers 16 to 18",
+         {14, 42},
+         {{142, 0, 0, 0, 0x0000}, {143, 0, 0, 1, 0x0007}},
+         ""},
+        {"the second unit lacks inlet 18",
+         {14, 42},
+         {{142, 0, 0, 0, 0xFFFF}, {143, 0, 0, 1, 0x0003}},
+         unsupported({3})},
+        {"one unit offers 0 to 15 only, whatever its port id",
+         {14, 42},
+         {{142, 0, 0, 1, 0xFFFF}},
+         unsupported({1, 2, 3})},
+        {"with a radio unit the port id places the inlets: 16 and 18",
+         {14, 42},
+         {{151, 0, 0, 6, 0x00FF}, {142, 0, 0, 1, 0x0005}},
+         unsupported({2})},
+        {"with a radio unit, port id 0 offers 0 to 15 only",
+         {14, 42},
+         {{142, 0, 0, 0, 0xFFFF}, {151, 0, 0, 6, 0x00FF}},
+         unsupported({1, 2, 3})},
+    };
+    std::vector<Scenario> scenarios;
+    for (const Row& row : rows)
+        scenarios.push_back({row.name,
+                             50,
+                             {dug},
+                             {Hw(0, 0, 1, "DUG", "S-MAIN")},
+                             row.capabilities,
+                             {},
+                             srNoReasonForUpgrade,
+                             "",
+                             dugOk + row.inlets + kNoNotes,
+                             0,
+                             oms_kolm_struct_rev_55_0,
+                             scuOnPortId1,
+                             ports(row.offered)});
+    RunAll(scenarios);
+}
+
 // The newer series' radio walk over check records as the conversion leaves them (instances in order,
 // the radio parts of one VAV unit under one instance number): VAV units of one or two radio parts on
 // either side, a group pending on one side, the end of the walk, and the UC/HC rule of the station's
