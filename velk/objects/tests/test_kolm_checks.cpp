@@ -100,7 +100,8 @@ protected:
             add(0, 0, &kMainUnit);
         for (const NamedUnit& unit : named)
             add(unit.funcType, unit.instance, &unit);
-        HoldStation(cabinetTypes.front(), 0, rev, units);
+        // The main unit's IP switch, off (rows switch it on with EnableIP).
+        HoldStation(cabinetTypes.front(), 0, rev, units, nullptr, {{{0, 0}, {{"PX0001", {0}}}}});
         for (std::size_t i = 0; i < cabinetTypes.size(); ++i)
         {
             OMS_kolm_cabinet_info_3_0_type info;
@@ -166,6 +167,30 @@ void HubPositions(const std::vector<std::array<int, 3>>& entries, int kept = -1)
     SSHWU_HubPosition stored;
     ASSERT_EQ(CObjectManager::GetApp()->GetKolm_SSHWUHubPosition(stored), srOK);
     ASSERT_EQ(stored.numberOfEntries, kept < 0 ? hubs.numberOfEntries : DWORD(kept));
+}
+
+// The connected units of the IDB's unit 152:0: two slots, the second with `units` radio units. Written
+// as the element's bytes (the record is laid out as they are): the UI toolkit's headers take the name
+// of the record's slot array for a macro.
+void CascadeOnSecondSlot(int units)
+{
+    ConnectedUnits connected;
+    BYTE* const raw = reinterpret_cast<BYTE*>(&connected);
+    constexpr int kSlot = int(sizeof(ConnectedUnitsSlot));
+    const auto slot = [&](int s, int entries, int firstInstance)
+    {
+        BYTE* const at = raw + 1 + s * kSlot;
+        at[0] = BYTE(entries);
+        for (int i = 0; i < entries; ++i)
+        {
+            const ConnectedUnitsEntry entry{BYTE(1 + i), 1, 151, BYTE(firstInstance + i)};
+            std::memcpy(at + 1 + i * int(sizeof entry), &entry, sizeof entry);
+        }
+    };
+    raw[0] = 2;
+    slot(0, 1, 0);
+    slot(1, units, 1);
+    ASSERT_EQ(Kolm_SetConnectedUnits(FuncType(152), 0, connected), oms_kolm_result_ok);
 }
 
 const std::string kHeading =
@@ -304,6 +329,56 @@ TEST_F(KolmChecksTest, KeyAttributeRules)
              ring.number = 1;
              ASSERT_EQ(CObjectManager::GetApp()->SetMFRing(ring), srOK);
          }},
+        {"IP enabled before Qorv's revision needs PSTU",
+         {14},
+         {},
+         "Dafo",
+         "Kolm SW does not support PSTU\r\n",
+         oms_kolm_struct_rev_22_0,
+         [](KolmChecksTest&) { ASSERT_EQ(CObjectManager::GetApp()->EnableIP(1), srOK); }},
+        {"IP enabled before Qorv's revision with PSTU",
+         {14},
+         {},
+         "Dafo,PSTU",
+         "",
+         oms_kolm_struct_rev_22_0,
+         [](KolmChecksTest&) { ASSERT_EQ(CObjectManager::GetApp()->EnableIP(1), srOK); }},
+        {"Qorv without QORV is served by PSTU over IP",
+         {14},
+         {},
+         "Dafo,PSTU",
+         "",
+         rev55,
+         [](KolmChecksTest&)
+         {
+             ASSERT_EQ(CObjectManager::GetApp()->SetQorv_Equipment(Qorv_EquipmentType(1)), srOK);
+             ASSERT_EQ(CObjectManager::GetApp()->EnableIP(1), srOK);
+         }},
+        {"Qorv without QORV and IP off: PSTU does not serve it",
+         {14},
+         {},
+         "Dafo,PSTU",
+         "Kolm SW does not support Qorv\r\n",
+         rev55,
+         [](KolmChecksTest&)
+         {
+             ASSERT_EQ(CObjectManager::GetApp()->SetQorv_Equipment(Qorv_EquipmentType(1)), srOK);
+             ASSERT_EQ(CObjectManager::GetApp()->EnableIP(0), srOK);
+         }},
+        {"cascaded radio units on a main unit of type 4",
+         {57},
+         {{0, 0, "DUG 20", 4}, {152, 0, nullptr}},
+         "Dafo,DUG_zuna",
+         "Kolm SW does not support CASCADE\r\n",
+         rev55,
+         [](KolmChecksTest&) { CascadeOnSecondSlot(2); }},
+        {"one radio unit on each slot is no cascade",
+         {57},
+         {{0, 0, "DUG 20", 4}, {152, 0, nullptr}},
+         "Dafo,DUG_zuna",
+         "",
+         rev55,
+         [](KolmChecksTest&) { CascadeOnSecondSlot(1); }},
         {"a DUG of type 4 without DUG_zuna",
          {57},
          {{0, 0, "DUG 20", 4}, {152, 0, nullptr}},

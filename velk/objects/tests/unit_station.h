@@ -10,7 +10,9 @@
 
 #include <QLocale>
 
+#include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace objects_test
@@ -62,19 +64,24 @@ protected:
     // power system given. The cabinets' names make the model come from their entries.
     void HoldStation(int cabinetType, int powerSystem,
                      OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0,
-                     std::vector<idb_builder::Unit> units = StationUnits(), const char* subModel = nullptr)
+                     std::vector<idb_builder::Unit> units = StationUnits(), const char* subModel = nullptr,
+                     const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {})
     {
         struct Loader : IdbTest
         {
             using IdbTest::Load;
             using IdbTest::SetType;
+            using IdbTest::WithParameters;
         };
         idb_builder::ImageRequest request;
         request.rev = rev;
         request.units = units;
         DropIdb();
         global_IDB = new CDBH_IDB_Obj();
-        ASSERT_EQ(Loader::Load(*global_IDB, idb_builder::Build(request).image), oms_kolm_result_ok);
+        // Units given parameter lists hold those, in place of the builder's.
+        const idb_builder::Bytes image = parameters.empty() ? idb_builder::Build(request).image
+                                                            : Loader::WithParameters(request, parameters);
+        ASSERT_EQ(Loader::Load(*global_IDB, image), oms_kolm_result_ok);
         if (CDBH_IDB_Element* config = global_IDB->GetCDB()->m_data.kolm_Config_Id_3_0)
         {
             EXPECT_TRUE(config->Bound().SetValue(DBH_ConfigId_3_0::Number_of_Entries.offset,
