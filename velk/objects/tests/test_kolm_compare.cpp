@@ -252,6 +252,38 @@ TEST_F(KolmCompareTest, TheCabinetTypeOfTheDetectedUnits)
         EXPECT_EQ(int(manager->GetKolmObj()->GetDetectedCabinetType(list, 0)), expected) << name;
         CKolm_Obj::DeleteDetectedRUs(list);
     }
+
+    // RU type 50: the cabinet model of the main unit's shelf and slot (kind 20, or 26 in mode 1); a unit
+    // without the main unit's function leaves the type as it was.
+    struct Placed
+    {
+        const char* name;
+        bool mainUnit;
+        BYTE shelf, slot;
+        int mode, expected;
+    };
+    for (const Placed& p :
+         {Placed{"the fourth main-unit position", true, 6, 10, 0, 23},
+          Placed{"the same in mode 1", true, 6, 10, 1, 29}, Placed{"the first position", true, 3, 0, 0, 20},
+          Placed{"a position of no main unit", true, 4, 0, 1, 26},
+          Placed{"without the main unit's function", false, 6, 10, 0, 14}})
+    {
+        CArray<DetectedRU_Info*> list;
+        auto* before = new DetectedRU_Info;
+        before->name = "X";
+        before->ruType = 47;
+        list.Add(before);
+        auto* info = new DetectedRU_Info;
+        info->name = "X";
+        info->ruType = 50;
+        info->position.shelf = p.shelf;
+        info->position.slot = p.slot;
+        info->funcIds.Add(FuncId{p.mainUnit ? ftDXU : ftTRU, 0});
+        list.Add(info);
+        EXPECT_EQ(int(manager->GetKolmObj()->GetDetectedCabinetType(list, p.mode)), p.expected) << p.name;
+        EXPECT_FALSE(velk::ErrorPending()) << p.name;
+        CKolm_Obj::DeleteDetectedRUs(list);
+    }
 }
 
 TEST_F(KolmCompareTest, NamesTheDetectedHardwareShowsForIdbUnits)
