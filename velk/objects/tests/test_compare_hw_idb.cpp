@@ -753,6 +753,107 @@ TEST_F(CompareHwTest, AlarmInletsTheStationOffers)
     RunAll(scenarios);
 }
 
+// VAV units end to end: the IDB's REG configuration groups the unit's radio units, the station names
+// each radio part "DADI nu" with the group ("158_" and the REG's number) it belongs to. Both sides take
+// the instance of the REG's first radio unit and then its sequence number, so the unit's parts meet
+// as one radio and a radio after it counts the unit once.
+TEST_F(CompareHwTest, VavUnitsEndToEnd)
+{
+    const IdbUnit dug{0, 0, "DUG 20", 4};
+    const IdbUnit mctr{153, 0, nullptr};
+    const DetectedUnit mainUnit = Hw(0, 0, 69, "DUG", "S-MAIN", 255, 255);
+    const std::vector<IdbUnit> vavUnit = {
+        dug, {151, 0, "VAV la"}, {151, 1, "VAV la"}, {158, 0, nullptr}, mctr};
+    auto parts = [&](const char* group)
+    {
+        return std::vector<DetectedUnit>{mainUnit, Hw(151, 0, 70, "DADI nu 900", "S-R0", 1, 1, group),
+                                         Hw(151, 1, 70, "DADI nu 900", "S-R1", 1, 1, group)};
+    };
+    auto oneGroup = []
+    {
+        REG_ConfigurationType reg;
+        reg.noOfGroups = 1;
+        reg.groups[0].noOfUnits = 2;
+        reg.groups[0].units[0] = FuncId{ftTesk, 0};
+        reg.groups[0].units[1] = FuncId{ftTesk, 1};
+        ASSERT_EQ(Kolm_SetKolm_REG_Configuration(reg), oms_kolm_result_ok);
+    };
+    const auto rev = oms_kolm_struct_rev_55_0;
+    const std::string dugOk = "OK          *  Number of DUG is 1.\r\n";
+    const std::string tail = "\r\n" + kUnsupportedInlets + kNoNotes +
+                             "Note: Only radio units connected to CPRI ports that are configured in the "
+                             "IDB in Kolm can be detected.\r\n"
+                             "\r\n";
+    std::vector<IdbUnit> withRus = vavUnit;
+    withRus.push_back({151, 2, "RUS ka"});
+    std::vector<DetectedUnit> partsAndRus = parts("158_0");
+    partsAndRus.push_back(Hw(151, 2, 70, "RUS ka 900", "S-R2", 2, 3));
+    RunAll({
+        {"both parts on both sides: one OK line under the REG's first radio",
+         50,
+         vavUnit,
+         parts("158_0"),
+         {14},
+         {},
+         srNoReasonForUpgrade,
+         "",
+         dugOk + "OK          *  VAV la 900 0\r\n" + tail,
+         0,
+         rev,
+         oneGroup,
+         {},
+         0,
+         Frequencies({{151, 0, 8}, {151, 1, 8}})},
+        {"a radio after the unit: its sequence number counts the unit once",
+         50,
+         withRus,
+         partsAndRus,
+         {14},
+         {},
+         srNoReasonForUpgrade,
+         "",
+         dugOk + "OK          *  VAV la 900 0\r\nOK          *  RUS ka 900 1\r\n" + tail,
+         0,
+         rev,
+         oneGroup,
+         {},
+         0,
+         Frequencies({{151, 0, 8}, {151, 1, 8}, {151, 2, 8}})},
+        {"the station's parts in a group the IDB's REG configuration lacks",
+         50,
+         vavUnit,
+         parts("158_1"),
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Info        *  VAV la 900 0 is defined in IDB but was not found in HW.\r\n"
+         "Info        *  VAV la 900 255 was not defined in IDB but is present in HW.\r\n",
+         dugOk + tail,
+         0,
+         rev,
+         oneGroup,
+         {},
+         0,
+         Frequencies({{151, 0, 8}, {151, 1, 8}})},
+        {"the station's parts without a group cannot be validated",
+         50,
+         vavUnit,
+         parts(""),
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Warning  *  VAV la 900 0 is defined in IDB and a VAV la 900 0 was found in HW.\r\n"
+         "         Can not validate all data, not supported by Kolm.\r\n",
+         dugOk + tail,
+         0,
+         rev,
+         oneGroup,
+         {},
+         0,
+         Frequencies({{151, 0, 8}, {151, 1, 8}})},
+    });
+}
+
 // The newer series' radio walk over check records as the conversion leaves them (instances in order,
 // the radio parts of one VAV unit under one instance number): VAV units of one or two radio parts on
 // either side, a group pending on one side, the end of the walk, and the UC/HC rule of the station's
