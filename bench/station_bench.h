@@ -68,10 +68,11 @@ HoldLargestIdb(std::vector<FuncType>* funcTypes = nullptr, std::vector<FuncId>* 
 {
     idb_builder::ImageRequest request;
     int number[5] = {1, 1, 1, 1, 1};
-    CDBH_IDB_Obj kinds;
     const auto add = [&](FuncType funcType, int instances)
     {
-        int list = kinds.DBH_GetKindOfFunction(funcType);
+        // The kind from the table alone: there is no IDB to ask yet. The types it leaves to the unit
+        // DBs are made passive units.
+        int list = CDBH_IDB_Obj::KindOfListedFunction(funcType);
         if (list == dbh_NoFunction)
             list = dbh_PassiveFunction;
         for (int i = 0; i < instances; ++i)

@@ -1,5 +1,6 @@
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/idb/idb_internal.h"
+#include "kolm/dbh/idb/idb_unit_index.h"
 #include "kolm/dbh/idb/idb_units_internal.h"
 
 #include "kolm/dbh/dbh_cdb_obj.h"
@@ -157,6 +158,7 @@ bool CDBH_IDB_Obj::SetUnitDB(int kind, int number, CDBH_UnitDB_Block* block)
     DBH_UnitDB_Array* array = UnitArray(kind);
     if (array == nullptr || number < 1 || number > LastUnitNumber(kind, oms_kolm_struct_rev_unknown))
         return false;
+    ForgetUnitIndex();
     while (array->GetSize() < number)
         array->Add(nullptr);
     delete array->GetAt(number - 1);
@@ -185,6 +187,7 @@ bool CDBH_IDB_Obj::HoldsCabinetInfo_3_0(BYTE cabinet_no)
 
 void CDBH_IDB_Obj::ClearUnitDBs()
 {
+    ForgetUnitIndex();
     DeleteAll(m_mfdb);
     DeleteAll(m_sfdb);
     DeleteAll(m_pfdb);

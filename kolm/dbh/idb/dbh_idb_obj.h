@@ -9,6 +9,7 @@
 //   idb_accessor.cpp              the accessor convention every accessor follows (gates, fields, results)
 //   idb_unit_lists.cpp            the expectation lists of the four generations
 //   idb_unit_lookup.cpp           the kind of a function type and the unit lookups
+//   idb_unit_index.h/.cpp         the index of the units the lookups answer from
 //   idb_assembly.cpp              the element tree built from an image, the unit DBs in image order
 //   idb_transfer.cpp              the image cut into segments for the station and rebuilt from them
 //   idb_binary_file.cpp           ".dbb" files, the choice of format, the disk-space check
@@ -59,6 +60,7 @@
 #include <array>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 class CDBH_CDB_Obj;
@@ -161,6 +163,9 @@ public:
     // ---- Unit lookups (idb_unit_lookup.cpp) ----
 
     int DBH_GetKindOfFunction(FuncType funcType);
+    // The kind the table of function types gives, without an IDB; dbh_NoFunction for a type the
+    // table leaves to the unit DBs (DBH_GetKindOfFunction looks those up in the IDB held).
+    static int KindOfListedFunction(FuncType funcType);
     int DBH_GetIx(FuncType funcType, BYTE instance);
     // The unit behind a unit item id: FuncType and instance from its type element, or 163 and 255
     // when this IDB has no function DB for it. False when the id cannot be resolved.
@@ -774,6 +779,13 @@ private:
     // One entry of an alarm-port configuration element (both forms): false when a field cannot be read.
     bool ReadAlarmPortEntry(CDBH_IDB_Element* ports, DWORD entry, DWORD& funcType, DWORD& instance,
                             DWORD& portInstance, DWORD& portId);
+
+    // The index of the units (idb_unit_index.cpp): made on first use, for the IDB as it stands at
+    // the struct revision rev. Assembly, ClearIDB, the unit-DB setters and every written mark forget it.
+    struct DBH_UnitIndex;
+    const DBH_UnitIndex& UnitIndex(OMS_kolm_struct_rev_type rev);
+    void ForgetUnitIndex();
+    std::unique_ptr<DBH_UnitIndex> m_unitIndex;
 
     // The unit DBs by kind, owned; reach them through GetUnitDBs, GetUnitDB and SetUnitDB.
     DBH_UnitDB_Array m_mfdb;

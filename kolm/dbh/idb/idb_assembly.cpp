@@ -101,6 +101,8 @@ bool CDBH_IDB_Obj::Assign(BYTE* image)
         VELK_TRACE_MSG("Too much/little data in IDB-file");
         DBH_FAILURE_RETURN(false);
     }
+    // The blocks are bound only now: an index made while they were being placed is of no use.
+    ForgetUnitIndex();
     m_state.idb_State = idle;
     m_state.changed = 0;
     VELK_RETURN(true);

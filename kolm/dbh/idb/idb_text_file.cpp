@@ -256,6 +256,8 @@ OMS_kolm_result_type CDBH_IDB_Obj::ReadAscii(FilehObj** opened, const Kolm_Progr
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     }
     m_state.idb_size = size;
+    // The blocks are bound only now: an index made while they were being placed is of no use.
+    ForgetUnitIndex();
     m_state.idb_State = idle;
     m_state.changed = changed ? 1 : 0;
     ExitFile(&file);

@@ -6,6 +6,7 @@
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/dbh_misc.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/dbh/idb/idb_unit_index.h"
 
 namespace
 {
@@ -87,6 +88,26 @@ BYTE EntryOf(const CDBH_CDB_Obj* cdb, int generation, int kind, int number)
 }
 
 } // namespace
+
+bool DBH_LookupBytes(int generation, int kind, int last, OMS_kolm_struct_rev_type rev, DWORD* from, DWORD* to)
+{
+    if (generation < 0 || generation > k55_0 || kind < dbh_MainFunction || kind > dbh_CableFunction)
+        return false;
+    int first = 0;
+    int end = 0;
+    for (int number = 1; number <= last && number <= Units(generation, kind); ++number)
+    {
+        if (LookupGeneration(kind, number, rev) != generation)
+            continue;
+        first = first == 0 ? number : first;
+        end = number + 1;
+    }
+    if (first == 0)
+        return false;
+    *from = DWORD(kLists[generation].fields[kind - 1]->offset) + DWORD(first);
+    *to = DWORD(kLists[generation].fields[kind - 1]->offset) + DWORD(end);
+    return true;
+}
 
 int CDBH_IDB_Obj::LastUnitNumber(int kind, OMS_kolm_struct_rev_type rev)
 {

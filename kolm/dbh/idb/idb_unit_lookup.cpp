@@ -1,8 +1,10 @@
 // The unit lookups: the kind of a function type, the marks of a unit in the expectation lists (the
 // unit gate of every per-unit accessor), the units of a type, every unit of the IDB, the array index
-// of a unit and the unit behind an item id. They read only; they allocate nothing on the gate path.
+// of a unit and the unit behind an item id. They read only; they answer from the index of the units
+// (idb_unit_index.cpp), which allocates only when it is made.
 #include "kolm/dbh/dbh_misc.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/dbh/idb/idb_unit_index.h"
 
 namespace
 {
@@ -48,9 +50,6 @@ void MissingUnitDB(int kind)
     VELK_DATA_ERROR(kMissingDB_Texts[kind - 1]);
 }
 
-// The highest unit number a lookup visits, by kind (the copies below decide what a revision has).
-constexpr int kLookupLast[] = {63, 350, 254, 254};
-
 } // namespace
 
 bool CDBH_IDB_Obj::UnitIdentity(const CDBH_UnitDB_Block* block, BYTE* funcType, BYTE* instance)
@@ -63,29 +62,28 @@ bool CDBH_IDB_Obj::UnitIdentity(const CDBH_UnitDB_Block* block, BYTE* funcType, 
     return true;
 }
 
-int CDBH_IDB_Obj::DBH_GetKindOfFunction(FuncType funcType)
+int CDBH_IDB_Obj::KindOfListedFunction(FuncType funcType)
 {
-    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::DBH_GetKindOfFunction()");
     for (const KindRow& row : kKindRows)
     {
         if (funcType >= row.from && funcType <= row.to)
-            VELK_RETURN(row.kind);
+            return row.kind;
     }
-    GetStructRev();
+    return dbh_NoFunction;
+}
+
+int CDBH_IDB_Obj::DBH_GetKindOfFunction(FuncType funcType)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::DBH_GetKindOfFunction()");
+    const int listed = KindOfListedFunction(funcType);
+    if (listed != dbh_NoFunction)
+        VELK_RETURN(listed);
+    const OMS_kolm_struct_rev_type rev = GetStructRev();
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(dbh_NoFunction);
-    for (int kind = dbh_MainFunction; kind <= dbh_CableFunction; ++kind)
-    {
-        const DBH_UnitDB_Array& array = *GetUnitDBs(kind);
-        for (INT_PTR i = 0; i < array.GetSize(); ++i)
-        {
-            BYTE type = 0;
-            BYTE instance = 0;
-            if (UnitIdentity(array.GetAt(i), &type, &instance) && FuncType(type) == funcType)
-                VELK_RETURN(kind);
-        }
-    }
-    VELK_RETURN(dbh_NoFunction);
+    const auto& kinds = DBH_UnitIndex::Of(*this, rev, dbh_NoFunction).kindOfType;
+    const auto found = funcType >= 0 && funcType < 256 ? kinds.find(unsigned(funcType)) : kinds.end();
+    VELK_RETURN(found != kinds.end() ? found->second : dbh_NoFunction);
 }
 
 DWORD CDBH_IDB_Obj::IsExpectedIsPrepared(int kind, FuncType unit, BYTE instance, char exp_prep)
@@ -100,20 +98,15 @@ DWORD CDBH_IDB_Obj::IsExpectedIsPrepared(int kind, FuncType unit, BYTE instance,
     const OMS_kolm_struct_rev_type rev = GetStructRev();
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(0);
-    for (int number = 1; number <= kLookupLast[kind - 1]; ++number)
+    // A mark without its unit DB ends the walk: units after it are not found.
+    const DBH_UnitIndex::Marks& marks =
+        DBH_UnitIndex::Of(*this, rev, kind).marks[kind - 1][DBH_UnitIndex::Letter(exp_prep)];
+    if (marks.numbers.count(DBH_UnitIndex::Key(unit, instance)) != 0)
+        VELK_RETURN(1);
+    if (marks.firstMissing != 0)
     {
-        if (LookupListEntry(kind, number, rev) != BYTE(exp_prep))
-            continue;
-        const CDBH_UnitDB_Block* block = GetUnitDB(kind, number);
-        if (block == nullptr)
-        {
-            MissingUnitDB(kind);
-            DBH_FAILURE_RETURN(0);
-        }
-        BYTE type = 0;
-        BYTE found = 0;
-        if (UnitIdentity(block, &type, &found) && found == instance && FuncType(type) == unit)
-            VELK_RETURN(1);
+        MissingUnitDB(kind);
+        DBH_FAILURE_RETURN(0);
     }
     VELK_RETURN(0);
 }
@@ -169,20 +162,17 @@ void CDBH_IDB_Obj::GetExpOrPrep(FuncType unit, char exp_prep, DBH_FuncIdList& li
     const OMS_kolm_struct_rev_type rev = GetStructRev();
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
-    for (int number = 1; number <= kLookupLast[kind - 1]; ++number)
-    {
-        if (LookupListEntry(kind, number, rev) != BYTE(exp_prep))
-            continue;
-        const CDBH_UnitDB_Block* block = GetUnitDB(kind, number);
-        if (block == nullptr)
-        {
-            MissingUnitDB(kind);
-            DBH_FAILURE_RETURN();
-        }
-        BYTE type = 0;
-        BYTE instance = 0;
-        if (UnitIdentity(block, &type, &instance) && FuncType(type) == unit)
+    // The units before a mark without its unit DB are listed, then the walk fails there.
+    const DBH_UnitIndex::Marks& marks =
+        DBH_UnitIndex::Of(*this, rev, kind).marks[kind - 1][DBH_UnitIndex::Letter(exp_prep)];
+    const auto found = unit >= 0 && unit < 256 ? marks.instances.find(unsigned(unit)) : marks.instances.end();
+    if (found != marks.instances.end())
+        for (const BYTE instance : found->second)
             list.Add(FuncId{unit, instance});
+    if (marks.firstMissing != 0)
+    {
+        MissingUnitDB(kind);
+        DBH_FAILURE_RETURN();
     }
     VELK_RETURN();
 }
@@ -260,7 +250,7 @@ int CDBH_IDB_Obj::DBH_GetIx(FuncType funcType, BYTE instance)
     const int kind = DBH_GetKindOfFunction(funcType);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(0);
-    GetStructRev();
+    const OMS_kolm_struct_rev_type rev = GetStructRev();
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(0);
     if (kind == dbh_NoFunction)
@@ -270,13 +260,12 @@ int CDBH_IDB_Obj::DBH_GetIx(FuncType funcType, BYTE instance)
         VELK_RAISE("Illegal RU_type.");
         DBH_FAILURE_RETURN(0);
     }
-    const DBH_UnitDB_Array* array = GetUnitDBs(kind);
-    for (INT_PTR i = 0; array != nullptr && i < array->GetSize(); ++i)
+    if (kind >= dbh_MainFunction && kind <= dbh_CableFunction)
     {
-        BYTE type = 0;
-        BYTE found = 0;
-        if (UnitIdentity(array->GetAt(i), &type, &found) && FuncType(type) == funcType && found == instance)
-            VELK_RETURN(int(i));
+        const auto& indexes = DBH_UnitIndex::Of(*this, rev, dbh_NoFunction).arrayIndex[kind - 1];
+        const auto found = indexes.find(DBH_UnitIndex::Key(funcType, instance));
+        if (found != indexes.end())
+            VELK_RETURN(found->second);
     }
     VELK_RAISE("The RU is expected, but can't match instance ");
     DBH_FAILURE_RETURN(0);

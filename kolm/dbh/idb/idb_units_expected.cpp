@@ -132,6 +132,7 @@ bool CDBH_IDB_Obj::WriteUnitMark(int kind, WORD number, char letter, bool checkO
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::WriteUnitMark()");
     if (!VELK_REQUIRE(m_cdb != NULL) || kind < dbh_MainFunction || kind > dbh_CableFunction)
         DBH_FAILURE_RETURN(false);
+    ForgetUnitIndex();
     for (const MarkCopyRow& copy : kMarkCopies)
     {
         CDBH_IDB_Element* element = copy.element(*m_cdb);

@@ -201,6 +201,60 @@ TEST_F(IdbLookupTest, TheUnitsOfATypeAndEveryUnitInImageOrder)
     EXPECT_EQ(mains.GetSize() + subs.GetSize() + others.GetSize(), 0);
 }
 
+// The lookups answer from an index made by the first of them: every change after it must show.
+TEST_F(IdbLookupTest, LookupsFollowEveryChangeOfTheUnits)
+{
+    CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_55_0, {{dbh_MainFunction, 1, FuncType(0), 0},
+                                                        {dbh_SubFunction, 2, FuncType(6), 1},
+                                                        {dbh_SubFunction, 5, FuncType(6), 2}});
+    EXPECT_EQ(idb.IsExpected_RU(FuncType(6), 2), 1u);
+    idb.SetPrepared(FuncType(6), 2);
+    EXPECT_EQ(idb.IsExpected_RU(FuncType(6), 2), 0u);
+    EXPECT_EQ(idb.IsPrepared_RU(FuncType(6), 2), 1u);
+    // A list entry written in place.
+    Mark(idb, genBase, dbh_SubFunction, 2, 'P');
+    DBH_FuncIdList list;
+    idb.GetPreparedFuncs(FuncType(6), list);
+    EXPECT_EQ(list.GetSize(), 2);
+    EXPECT_EQ(GetErrorStatus(), 0);
+
+    // Another image read into the same object.
+    ASSERT_EQ(Load(idb, Build({oms_kolm_struct_rev_55_0, {{dbh_SubFunction, 9, FuncType(6), 7}}}).image),
+              oms_kolm_result_ok);
+    EXPECT_EQ(idb.IsPrepared_RU(FuncType(6), 2), 0u);
+    EXPECT_EQ(idb.DBH_GetIx(FuncType(6), 7), 8);
+    EXPECT_EQ(GetErrorStatus(), 0);
+
+    // The unit DBs gone: the marks are left without them.
+    idb.ClearUnitDBs();
+    MarkLog();
+    EXPECT_EQ(idb.IsExpected_RU(FuncType(6), 7), 0u);
+    EXPECT_TRUE(LogHas("Error raised : m_sfdb[i] != NULL"));
+    ClearErrorStatus();
+}
+
+// A mark without its unit DB ends the walk from number 1 where it stands: what lies before it is found.
+TEST_F(IdbLookupTest, AMarkWithoutItsUnitDbStopsTheLookupsThere)
+{
+    CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_55_0,
+                             {{dbh_SubFunction, 2, FuncType(6), 1}, {dbh_SubFunction, 9, FuncType(6), 3}});
+    Mark(idb, genBase, dbh_SubFunction, 5, 'E');
+    MarkLog();
+    EXPECT_EQ(idb.IsExpected_RU(FuncType(6), 1), 1u);
+    EXPECT_EQ(ErrorLog(), "");
+    EXPECT_EQ(idb.DBH_GetIx(FuncType(6), 1), 1);
+    EXPECT_EQ(idb.IsExpected_RU(FuncType(6), 3), 0u);
+    EXPECT_TRUE(LogHas("Error raised : m_sfdb[i] != NULL"));
+    ClearErrorStatus();
+    DBH_FuncIdList list;
+    MarkLog();
+    idb.GetExpectedFuncs(FuncType(6), list);
+    ASSERT_EQ(list.GetSize(), 1);
+    EXPECT_EQ(list.GetAt(0), (FuncId{FuncType(6), 1}));
+    EXPECT_TRUE(LogHas("Error raised : m_sfdb[i] != NULL"));
+    ClearErrorStatus();
+}
+
 TEST_F(IdbLookupTest, LookupsAndTheirGates)
 {
     CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_55_0, {{dbh_SubFunction, 1, FuncType(6), 0}});

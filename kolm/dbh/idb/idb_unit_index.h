@@ -1,0 +1,67 @@
+// The index of the units an IDB holds: what the unit lookups would find by walking the expectation
+// lists and the unit DBs, worked out once for the IDB as it stands. Every path that changes the unit
+// DBs or the marks forgets it (ForgetUnitIndex); a list copy written in place behind the object's back
+// is noticed too, since the index keeps the lists' bytes it was made from and compares the fields of the
+// kind a lookup asks about before it answers.
+#pragma once
+
+#include "kolm/dbh/idb/dbh_idb_obj.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+// The bytes of a generation's list element that the lookups of a kind read at rev, for unit numbers
+// up to last: [*from, *to). False when they read none of it (idb_unit_lists.cpp).
+bool DBH_LookupBytes(int generation, int kind, int last, OMS_kolm_struct_rev_type rev, DWORD* from,
+                     DWORD* to);
+
+struct CDBH_IDB_Obj::DBH_UnitIndex
+{
+    // A FuncType and an instance as one key; a FuncType past 255 names no unit of an IDB.
+    static unsigned Key(FuncType funcType, BYTE instance) { return (unsigned(funcType) << 8) | instance; }
+
+    // The units marked with one letter in the lists of a kind, as a walk from number 1 meets them.
+    struct Marks
+    {
+        // The first number so marked that has no unit DB (the walk stops there); 0 when none.
+        int firstMissing = 0;
+        // The number of the first unit of each key, before firstMissing.
+        std::unordered_map<unsigned, int> numbers;
+        // The instances of each FuncType in number order, before firstMissing.
+        std::unordered_map<unsigned, std::vector<BYTE>> instances;
+    };
+
+    // What the index was made from: the struct revision, the CDB, and each list copy's element with
+    // its bytes.
+    struct ListCopy
+    {
+        const CDBH_IDB_Element* element = nullptr;
+        const BYTE* data = nullptr;
+        std::vector<BYTE> bytes;
+        // By kind: the bytes the lookups of the kind read, [from, to); empty when none.
+        DWORD from[4] = {};
+        DWORD to[4] = {};
+        // True while element is the one copied and holds the same bytes at the same place, all of them
+        // or (kind 1 to 4) those the lookups of the kind read.
+        bool Same(const CDBH_IDB_Element* element, int kind) const;
+    };
+
+    OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_unknown;
+    const CDBH_CDB_Obj* cdb = nullptr;
+    ListCopy lists[4];
+    // By kind (dbh_MainFunction - 1 ...) and letter ('E', 'P').
+    Marks marks[4][2];
+    // By kind: the array index of the first unit DB of each key.
+    std::unordered_map<unsigned, int> arrayIndex[4];
+    // The first kind whose unit DBs hold a FuncType.
+    std::unordered_map<unsigned, int> kindOfType;
+
+    static int Letter(char exp_prep) { return exp_prep == 'P' ? 1 : 0; }
+
+    // The index of idb at rev, made again unless the one kept still fits: for the marks of a kind
+    // (1 to 4) the lists' fields of that kind are compared, for kind 0 (the unit DBs only) none.
+    static const DBH_UnitIndex& Of(CDBH_IDB_Obj& idb, OMS_kolm_struct_rev_type rev, int kind);
+    // A new index of idb at rev.
+    static std::unique_ptr<DBH_UnitIndex> Make(CDBH_IDB_Obj& idb, OMS_kolm_struct_rev_type rev);
+};
