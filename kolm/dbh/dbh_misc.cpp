@@ -305,6 +305,12 @@ bool DBH_SplitRU_ItemId(const BYTE* itemId, int* funcTypeKind, WORD* index)
     VELK_TRACE_FUNCTION("DBH_SplitRU_ItemId()");
     if (!VELK_REQUIRE(funcTypeKind != NULL) || !VELK_REQUIRE(index != NULL))
         DBH_FAILURE_RETURN(false);
+    DBH_ItemIdParts(itemId, funcTypeKind, index);
+    VELK_RETURN(true);
+}
+
+void DBH_ItemIdParts(const BYTE* itemId, int* funcTypeKind, WORD* index)
+{
     if (itemId[0] == 'T')
     {
         *funcTypeKind = dbh_SubFunction;
@@ -315,7 +321,6 @@ bool DBH_SplitRU_ItemId(const BYTE* itemId, int* funcTypeKind, WORD* index)
         *funcTypeKind = KindOfLetter(itemId[0]);
         *index = itemId[1];
     }
-    VELK_RETURN(true);
 }
 
 int DBH_GetParameterType(const BYTE* parameterId)

@@ -26,6 +26,8 @@ void DBH_BuildRU_ItemId(int kind, WORD number, BYTE* itemId);
 // First form: 'T' is no kind of its own. Second form: 'T' is a sub unit numbered from 256.
 bool DBH_SplitRU_ItemId(const BYTE* itemId, int* funcTypeKind, BYTE* index);
 bool DBH_SplitRU_ItemId(const BYTE* itemId, int* funcTypeKind, WORD* index);
+// The second form's split itself, without a trace frame, for the walks that split every id of a list.
+void DBH_ItemIdParts(const BYTE* itemId, int* funcTypeKind, WORD* index);
 
 // 1 for parameter numbers below 1000, 2, 3 and 4 for the next thousands, 0 from 4000.
 int DBH_GetParameterType(const BYTE* parameterId);

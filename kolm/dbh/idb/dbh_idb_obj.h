@@ -285,6 +285,9 @@ protected:
     bool ConnectedSubItems(WORD number, bool firstListOnly, DBH_ItemIdList& subs);
     bool DependencyWays(WORD number, std::vector<DBH_DepWay>& ways);
     bool AppendFuncIds(const DBH_ItemIdList& ids, DBH_FuncIdList& list);
+    // The unit behind an item id as DBH_GetFuncTypeAndInstance answers it, without its trace frames;
+    // false for an id that it reports as damaged (the caller takes the reporting road for those).
+    bool PlainUnitOfItem(const BYTE* itemId, FuncId* unit) const;
     const CDBH_IDB_Element* ConnectedUnitsElement(FuncType unit, BYTE instance);
     OMS_kolm_result_type FetchDepWay(FuncType unit, BYTE instance, BYTE key, bool byPosition,
                                      OMS_kolm_dep_way_type** dep_way);

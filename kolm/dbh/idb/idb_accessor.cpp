@@ -61,8 +61,15 @@ bool CDBH_IDB_Obj::RevisionGate(OMS_kolm_struct_rev_type atLeast, const char* te
 bool CDBH_IDB_Obj::UnitGate(FuncType unit, BYTE instance, const char* text)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::UnitGate()");
-    const bool marked =
-        IsExpected_RU(unit, instance) != 0 || (!VELK_FAILED() && IsPrepared_RU(unit, instance) != 0);
+    // IsExpected_RU, then IsPrepared_RU, with their shared gate and kind taken once: every accessor
+    // passes here.
+    if (!StateGate(dbh_gate_idle_or_reading))
+        DBH_FAILURE_RETURN(false);
+    const int kind = DBH_GetKindOfFunction(unit);
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    const bool marked = IsExpectedIsPrepared(kind, unit, instance, 'E') != 0 ||
+                        (!VELK_FAILED() && IsExpectedIsPrepared(kind, unit, instance, 'P') != 0);
     if (VELK_FAILED() || !VELK_REQUIRE_TEXT(marked, text))
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);

@@ -257,6 +257,21 @@ bool CDBH_IDB_Obj::AppendFuncIds(const DBH_ItemIdList& ids, DBH_FuncIdList& list
     VELK_RETURN(true);
 }
 
+bool CDBH_IDB_Obj::PlainUnitOfItem(const BYTE* itemId, FuncId* unit) const
+{
+    int kind = dbh_NoFunction;
+    WORD index = 0;
+    DBH_ItemIdParts(itemId, &kind, &index);
+    if (index == 0 || kind < dbh_MainFunction || kind > dbh_CableFunction)
+        return false;
+    BYTE type = 0;
+    BYTE found = 0;
+    *unit = UnitIdentity(GetUnitDB(kind, index), &type, &found)
+                ? FuncId{FuncType(type), found}
+                : FuncId{DBH_NO_UNIT_FUNCTYPE, DBH_NO_UNIT_INSTANCE};
+    return true;
+}
+
 void CDBH_IDB_Obj::GetConnectedSubFuncs(FuncType unit, BYTE instance, DBH_FuncIdList& list)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetConnectedSubFuncs()");
@@ -290,31 +305,55 @@ void CDBH_IDB_Obj::GetConnectedMainFuncs(FuncType unit, BYTE instance, DBH_FuncI
                         "dbh_PassiveFunction) || (funcTypeKind == dbh_CableFunction)"))
         DBH_FAILURE_RETURN();
     list.RemoveAll();
-    BYTE itemId[kItemIdWidth];
-    DBH_BuildRU_ItemId(dbh_MainFunction, 0, itemId);
+    // The main units in image order, each one's connected sub units resolved without a trace frame
+    // an id; a list with an id that names no unit is resolved again on the reporting road. A main
+    // unit is listed once for every entry of the unit in its lists.
+    if (m_cdb == nullptr)
+        VELK_RETURN();
+    const OMS_kolm_struct_rev_type rev = m_cdb->DBH_GetKolm_DB_structRev();
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN();
+    const FuncId wanted{unit, instance};
+    int nextKind = dbh_MainFunction;
+    WORD ix = 0;
+    DBH_ItemIdList ids;
     for (;;)
     {
-        int nextKind = dbh_NoFunction;
-        WORD ix = 0;
-        DBH_GetNextRU(itemId, &nextKind, &ix);
-        if (VELK_FAILED())
-            DBH_FAILURE_RETURN();
+        NextMarkedRU(dbh_MainFunction, ix, rev, &nextKind, &ix);
         if (nextKind != dbh_MainFunction)
             break;
         if (!DBH_CHECK_TEXT(ix > 0, "ix > 0") ||
             !DBH_CHECK_TEXT(GetUnitDB(dbh_MainFunction, ix) != nullptr, "m_mfdb[ix - 1] != NULL"))
             DBH_FAILURE_RETURN();
-        DBH_BuildRU_ItemId(dbh_MainFunction, ix, itemId);
-        DBH_ItemIdList ids;
-        DBH_FuncIdList subs;
-        FuncType mainType = DBH_NO_UNIT_FUNCTYPE;
-        BYTE mainInstance = DBH_NO_UNIT_INSTANCE;
-        if (!ConnectedSubItems(ix, false, ids) || !AppendFuncIds(ids, subs) ||
-            !DBH_GetFuncTypeAndInstance(itemId, &mainType, &mainInstance) || VELK_FAILED())
+        ids.clear();
+        if (!ConnectedSubItems(ix, false, ids))
             DBH_FAILURE_RETURN();
-        for (INT_PTR i = 0; i < subs.GetSize(); ++i)
-            if (subs[i] == FuncId{unit, instance})
-                list.Add(FuncId{mainType, mainInstance});
+        int entries = 0;
+        bool plain = true;
+        for (const auto& id : ids)
+        {
+            FuncId sub{};
+            plain = PlainUnitOfItem(id.data(), &sub);
+            if (!plain)
+                break;
+            entries += sub == wanted ? 1 : 0;
+        }
+        if (!plain)
+        {
+            DBH_FuncIdList subs;
+            if (!AppendFuncIds(ids, subs) || VELK_FAILED())
+                DBH_FAILURE_RETURN();
+            entries = 0;
+            for (INT_PTR i = 0; i < subs.GetSize(); ++i)
+                entries += subs[i] == wanted ? 1 : 0;
+        }
+        BYTE itemId[kItemIdWidth];
+        DBH_BuildRU_ItemId(dbh_MainFunction, ix, itemId);
+        FuncId main{};
+        if (!PlainUnitOfItem(itemId, &main))
+            DBH_FAILURE_RETURN();
+        for (int n = 0; n < entries; ++n)
+            list.Add(main);
     }
     VELK_RETURN();
 }

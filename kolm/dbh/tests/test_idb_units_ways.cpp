@@ -63,6 +63,25 @@ const std::vector<Unit> kStation = {
     {dbh_PassiveFunction, 1, FuncType(8), 0}, {dbh_CableFunction, 1, FuncType(22), 0},
 };
 
+// A main unit comes once for every entry of the unit in its lists; an id that names no kind is damage.
+TEST_F(IdbUnitsWaysTest, ConnectedMainUnitsCountEveryEntryAndReportADamagedId)
+{
+    CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_55_0, kStation);
+    BYTE* ids = Main(idb, 1)->m_data.connectionData8_0->Bound().data +
+                DBH_UnitConnectionData8_0::Connected_Subunit_data_8_0.offset;
+    ids[3] = 3; // the second entry, S 4, becomes S 3
+    DBH_FuncIdList list;
+    MarkLog();
+    idb.GetConnectedMainFuncs(FuncType(4), 3, list);
+    EXPECT_EQ(ToIds(list), (Ids{{1, 0}, {1, 0}, {0, 0}}));
+    EXPECT_EQ(ErrorLog(), "");
+    ids[2] = 'X';
+    idb.GetConnectedMainFuncs(FuncType(4), 3, list);
+    EXPECT_TRUE(LogHas("Illegal RU type."));
+    EXPECT_EQ(list.GetSize(), 0);
+    ClearErrorStatus();
+}
+
 TEST_F(IdbUnitsWaysTest, ConnectedSubAndMainUnits)
 {
     CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_55_0, kStation);
