@@ -376,23 +376,11 @@ bool CRUS_Obj::AppendMCTR_Info(CString& info)
         for (BYTE w = 1; w <= 5; ++w)
         {
             CArray<FuncId, FuncId> way;
-            const ServiceResult read = config->GetDependencyWay(kMCTR, mctr.instance, w, way);
-            if (!facade::NoErrorPending())
+            bool present = false;
+            if (!ReadWayWithHeading(*config, *idb, mctr, w, way, present, info))
                 VELK_FAILURE_RETURN(false);
-            if (read != srOK)
+            if (!present)
                 continue;
-            if (w == 1)
-                info += "  TX way: \r\n";
-            else if (w == 2 || w == 3)
-            {
-                DepWayID id = DepWayID(w);
-                idb->ReMapDepWay(mctr, id);
-                if (velk::ErrorPending())
-                    VELK_FAILURE_RETURN(false);
-                info += "  " + g_depWayIDConvTableObj.ID_ToText(int(id), CabinetType(-2)) + " way:\r\n";
-            }
-            else
-                info += w == 4 ? "  PFWD way: \r\n" : "  PREF way: \r\n";
             for (INT_PTR e = 0; e < way.GetSize(); ++e)
             {
                 const FuncId element = way[e];

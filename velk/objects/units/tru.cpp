@@ -633,23 +633,11 @@ void CTRU_Obj::GetInfo(CString& info)
         for (BYTE w = 1; w <= 5; ++w)
         {
             CArray<FuncId, FuncId> way;
-            const ServiceResult read = config->GetDependencyWay(kTRU, trx.instance, w, way);
-            if (!facade::NoErrorPending())
+            bool present = false;
+            if (!ReadWayWithHeading(*config, *idb, trx, w, way, present, info))
                 VELK_FAILURE_RETURN();
-            if (read != srOK)
+            if (!present)
                 continue;
-            if (w == 1)
-                info += "  TX way: \r\n";
-            else if (w == 2 || w == 3)
-            {
-                DepWayID id = DepWayID(w);
-                idb->ReMapDepWay(trx, id);
-                if (velk::ErrorPending())
-                    VELK_FAILURE_RETURN();
-                info += "  " + g_depWayIDConvTableObj.ID_ToText(int(id), CabinetType(-2)) + " way:\r\n";
-            }
-            else
-                info += w == 4 ? "  PFWD way: \r\n" : "  PREF way: \r\n";
             for (INT_PTR e = 0; e < way.GetSize(); ++e)
             {
                 CString text;
@@ -678,6 +666,32 @@ void CTRU_Obj::GetInfo(CString& info)
     if (note)
         info += TX_CableNote();
     VELK_RETURN();
+}
+
+bool CTRU_Obj::ReadWayWithHeading(CConfigObj& config, CIDB_Obj& idb, const FuncId& unit, BYTE w,
+                                  CArray<FuncId, FuncId>& way, bool& present, CString& info)
+{
+    present = false;
+    const ServiceResult read = config.GetDependencyWay(unit.funcType, unit.instance, w, way);
+    if (!facade::NoErrorPending())
+        return false;
+    if (read != srOK)
+        return true;
+    if (w == 1)
+        info += "  TX way: \r\n";
+    else if (w == 2 || w == 3)
+    {
+        // The two RX ways are named as the IDB maps them for this unit.
+        DepWayID id = DepWayID(w);
+        idb.ReMapDepWay(unit, id);
+        if (velk::ErrorPending())
+            return false;
+        info += "  " + g_depWayIDConvTableObj.ID_ToText(int(id), CabinetType(-2)) + " way:\r\n";
+    }
+    else
+        info += w == 4 ? "  PFWD way: \r\n" : "  PREF way: \r\n";
+    present = true;
+    return true;
 }
 
 CString CTRU_Obj::TX_CableNote()

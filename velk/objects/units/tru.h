@@ -6,6 +6,9 @@
 
 #include "ru_main.h"
 
+class CConfigObj;
+class CIDB_Obj;
+
 class CTRU_Obj : public TOperTable<CTRU_Obj, CRU_MainObj>
 {
 public:
@@ -74,6 +77,11 @@ protected:
     bool ElementText(const FuncId& element, CString& text);
     // A unit's display name; empty when it has no object.
     CString DisplayName(const FuncId& unit);
+    // Way `w` (1 TX, 2 and 3 the RX ways, 4 PFWD, 5 PREF) of `unit` as the configuration object gives it,
+    // its heading added to `info`; `present` false (nothing added) when the way is not there. False with
+    // an error pending.
+    bool ReadWayWithHeading(CConfigObj& config, CIDB_Obj& idb, const FuncId& unit, BYTE w,
+                            CArray<FuncId, FuncId>& way, bool& present, CString& info);
 
     CString m_ramLabel;
     CString m_flashInitLabel;
