@@ -10,9 +10,15 @@ namespace
 // The hub position of a node that has none ("NA").
 constexpr int kNoHubPosition = 99;
 
+// Whether the IDB can hold node control: a station of the newer series on an IDB of "26:0" or later.
+// An IDB before "26:0" has no node-control element at all, so it answers as the older series does,
+// also when its cabinet model is unknown (64, which counts with the newer series): reading the
+// element would only fail the library's revision check and leave that error to every caller.
 bool NewerSeries(CApp& app)
 {
-    return GetKolm_Family(app.GetCabinetType(0, CString())) == kfNewerSeries;
+    if (GetKolm_Family(app.GetCabinetType(0, CString())) != kfNewerSeries)
+        return false;
+    return app.GetStructRev() >= StructRev(oms_kolm_struct_rev_26_0);
 }
 
 // The node control of the IDB; its defaults (no external nodes) when it cannot be read.

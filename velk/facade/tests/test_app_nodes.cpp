@@ -110,6 +110,36 @@ TEST_F(NodesTest, OwnSupportSystemControlOnlyFrom28)
     EXPECT_TRUE(app->IsSupportSystemController());
 }
 
+// An IDB before 26:0 holds no node control: of the newer series or of a model no text names (64,
+// counted with the newer series, as an old IDB whose configuration name lacks the model word), it
+// answers as the older series does, and nothing is raised.
+TEST_F(NodesTest, NoNodeControlBefore26)
+{
+    struct Case
+    {
+        OMS_kolm_struct_rev_type rev;
+        const char* model;
+        int cabinetType;
+    };
+    const Case cases[] = {{oms_kolm_struct_rev_2_1, "Kolm Jiru", 64},
+                          {oms_kolm_struct_rev_25_0, "Kolm Jiru", 52}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(int(c.rev));
+        OpenModel(c.rev, c.model);
+        ASSERT_EQ(int(app->GetCabinetType(0, CString())), c.cabinetType);
+        NewErrors();
+        CArray<ExternalNodeDataType, const ExternalNodeDataType&> list;
+        app->GetExternalNodes(list);
+        EXPECT_EQ(list.GetSize(), 0);
+        EXPECT_EQ(app->GetHubPosition(-1), 99);
+        EXPECT_EQ(std::string(app->GetLogicalName(0).GetString()), "");
+        EXPECT_EQ(app->GetRadioAccessTechnology(0), 0);
+        EXPECT_TRUE(app->IsSupportSystemController());
+        EXPECT_EQ(NewErrors(), "");
+    }
+}
+
 TEST_F(NodesTest, SupportSystemControllerByStateAndNodeControl)
 {
     OpenModel(oms_kolm_struct_rev_55_0, "Kolm Jiru");

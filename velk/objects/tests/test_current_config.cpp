@@ -261,6 +261,30 @@ TEST_F(CurrentConfigReportTest, TheRecordOfAnOldestIdbFieldByField)
     EXPECT_EQ(NewErrors(), "");
 }
 
+// An IDB of revision 2:1 whose configuration name holds no model word: its model is unknown (64, which
+// counts with the newer series), yet such an old IDB has no node control, so its one expected cabinet
+// is in the record and nothing is raised.
+TEST_F(CurrentConfigReportTest, TheRecordOfAnOldestIdbWithoutItsModelWord)
+{
+    ConfigStation station;
+    station.rev = oms_kolm_struct_rev_2_1;
+    station.cabinetTypes = {3};
+    station.units = {{0, 0, "DXU 21"}};
+    station.prepare = [](CApp&)
+    {
+        DBH_Extent& e = global_IDB->GetCDB()->m_data.kolm_Config_Id->Bound();
+        std::string name(16, ' ');
+        name.replace(0, 6, "SITE 7");
+        ASSERT_TRUE(
+            e.Write(DBH_ConfigId::Kolm_Config_Name.offset, 16, reinterpret_cast<const BYTE*>(name.data())));
+    };
+    HoldConfigured(station);
+    ASSERT_EQ(int(app->GetCabinetType(0, CString())), 64);
+    NewErrors();
+    EXPECT_EQ(Current(true, true).noOfCabinets, 1);
+    EXPECT_EQ(NewErrors(), "");
+}
+
 TEST_F(CurrentConfigReportTest, InfoTextOfACreatedIdbByMethod)
 {
     HoldConfigured(OlderFamily());
