@@ -44,7 +44,7 @@ const MenuRow kMenuBar[] = {
     {1, 44032, "Close &All"},
     {1, 44033, "&Minimize All"},
     {0, 0, "&Help", MF_POPUP},
-    {1, ID_HELP_INDEX, "&Contents..."},
+    {1, ID_HELP_FINDER, "&Contents..."},
     {1, ID_CONTEXT_HELP, "Context &help..."},
     {1, 0, "", MF_SEPARATOR},
     {1, ID_APP_ABOUT, "&About Velk..."},

@@ -4,6 +4,7 @@
 #include "general/general.h"
 #include "outside/configure/configure.h"
 #include "platform/ui/cursors.h"
+#include "platform/ui/help.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/win_app.h"
@@ -20,6 +21,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 using namespace velk::ui;
@@ -233,7 +235,7 @@ const CommandMap* CMainFrame::GetCommandMap() const
                                     OnCommandId<CMainFrame>(44031, &CMainFrame::OnWindowClose),
                                     OnCommandId<CMainFrame>(44032, &CMainFrame::OnWindowCloseAll),
                                     OnCommandId<CMainFrame>(44033, &CMainFrame::OnWindowMinimizeAll),
-                                    OnCommandId<CMainFrame>(ID_HELP_INDEX, &CMainFrame::OnHelpContents),
+                                    OnCommandId<CMainFrame>(ID_HELP_FINDER, &CMainFrame::OnHelpContents),
                                     OnCommandId<CMainFrame>(44024, &CMainFrame::OnHelpSearch),
                                     OnCommandId<CMainFrame>(44029, &CMainFrame::OnOptions),
                                     OnCommandId<CMainFrame>(44037, &CMainFrame::OnRemoteOptions),
@@ -271,8 +273,11 @@ void CMainFrame::OnHelpContents()
 
 void CMainFrame::OnHelpSearch()
 {
+    // The older help file "velk.hlp", beside the compiled one, becomes the application's help file.
+    const std::filesystem::path current(velk::ui::GetApplicationHelpFile());
+    velk::ui::SetApplicationHelpFile((current.parent_path() / "velk.hlp").string());
     if (AfxGetApp() != nullptr)
-        AfxGetApp()->WinHelp(0, 0x000B);
+        AfxGetApp()->WinHelp(0, HELP_FINDER);
 }
 
 void CMainFrame::OpenDialog(UINT commandId)

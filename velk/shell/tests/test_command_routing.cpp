@@ -7,6 +7,8 @@
 #include "ui_test_environment.h"
 
 #include "platform/core/clock.h"
+#include "platform/ui/help.h"
+#include "platform/ui/launcher.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/ui_script.h"
 #include "platform/ui/win_app.h"
@@ -26,6 +28,8 @@
 
 #include <QCoreApplication>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -305,6 +309,34 @@ TEST_F(Routing, ChoosingAViewPageMakesItActiveAndChecksItsItemAndTheActivePageAg
               "[checked]\n");
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(8191, 0), 0);
     EXPECT_EQ(views->GetActiveView(), 2);
+}
+
+TEST_F(Routing, TheHelpPopupsContentsOpensTheCompiledHelpAndTheSearchMakesVelkHlpTheHelpFile)
+{
+    std::vector<std::string> opened;
+    velk::ui::SetLaunchRecorder(
+        [&](const std::vector<std::string>& argv)
+        {
+            opened.push_back(std::filesystem::relative(argv.back(), folder).string());
+            return true;
+        });
+    for (const char* file : {"velk.chm", "velk.hlp"})
+    {
+        std::filesystem::create_directories(folder / file);
+        std::ofstream(folder / file / "index.html") << "<html></html>";
+    }
+    velk::ui::SetApplicationHelpFile((folder / "velk.chm").string());
+    CMainFrame* const frame = Start();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(OpenPopup(*frame, 7),
+              "57667 &Contents...\n57669 Context &help...\n---\n57664 &About Velk...\n");
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(57667, 0), 0);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(44024, 0), 0);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(57667, 0), 0);
+    EXPECT_EQ(opened, (std::vector<std::string>{"velk.chm/index.html", "velk.hlp/index.html",
+                                                "velk.hlp/index.html"}));
+    velk::ui::SetApplicationHelpFile(std::string());
+    velk::ui::SetLaunchRecorder(nullptr);
 }
 
 TEST_F(Routing, TheBuiltPopupsAndTheContextMenuInStatesOneTwoAndFiveAlsoWithAMaximisedDisplayFrame)
