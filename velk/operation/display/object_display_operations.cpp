@@ -104,19 +104,23 @@ void CDisplayInfoOperation::InitOperations()
                           kDisplayPopup);
 }
 
-void CDisplayInfoOperation::Operate(CBaseObject* object)
+void CDisplayInfoOperation::Operate(CBaseObject* obj)
 {
-    if (object == nullptr)
-        return;
     if (g_visualMode == 0)
     {
-        // Without a user interface the object's information is only asked for.
+        // Without a user interface the object's information is only asked for; an automation client
+        // that names no object is told so.
+        VELK_TRACE_FUNCTION("CDisplayInfoOperation::Operate()");
+        if (!VELK_CHECK(obj != NULL))
+            VELK_ERROR_RETURN();
         CString information;
-        object->GetInfo(information);
+        obj->GetInfo(information);
         (void)facade::NoErrorPending();
-        return;
+        VELK_RETURN();
     }
-    OperateDisplay(kInfo, object);
+    if (obj == nullptr)
+        return;
+    OperateDisplay(kInfo, obj);
 }
 
 // ---- Faulty units ----

@@ -233,9 +233,14 @@ TEST_F(ObjectDisplayTest, StatusWithNothingToShowIsDestroyedUnseenAndTransmissio
 TEST_F(ObjectDisplayTest, InformationWithoutAUserInterfaceOpensNoWindow)
 {
     g_visualMode = 0;
+    NewErrors();
+    CDisplayInfoOperation::Operate(nullptr);
+    EXPECT_NE(NewErrors().find("obj != NULL"), std::string::npos) << "no object: a failed check";
     CDisplayInfoOperation::Operate(CKolm_Obj::Get());
     EXPECT_EQ(COperationManager::GetNoOfViews(), 0);
     g_visualMode = 1;
+    CDisplayInfoOperation::Operate(nullptr);
+    EXPECT_EQ(NewErrors().find("obj != NULL"), std::string::npos) << "with a user interface: nothing";
     CDoubleDisplayView::nextKind = 0;
     CDisplayInfoOperation::Operate(CKolm_Obj::Get());
     CDoubleDisplayView::nextKind = 2;
