@@ -13,6 +13,7 @@
 #include "units/unit_classes.h"
 
 #include <charconv>
+#include <cstring>
 #include <iterator>
 
 // The names are our own data: each "%d" takes the next number and nothing else is read from them.
@@ -21,19 +22,24 @@ CString FormatNumbers(const char* format, int first, int second)
     CString text;
     const int numbers[2] = {first, second};
     int next = 0;
+    // The pass names thousands of rows: the digits without a formatted print, the text between them
+    // appended a run at a time.
+    const char* run = format;
     for (const char* c = format; *c != '\0'; ++c)
     {
         if (c[0] == '%' && c[1] == 'd' && next < 2)
         {
-            // The pass names thousands of rows: the digits without a formatted print.
+            if (c > run)
+                text.Append(run, int(c - run));
             char digits[12];
             const auto end = std::to_chars(std::begin(digits), std::end(digits), numbers[next++]).ptr;
             text.Append(digits, int(end - digits));
             ++c;
+            run = c + 1;
         }
-        else
-            text += *c;
     }
+    if (*run != '\0')
+        text.Append(run, int(strlen(run)));
     return text;
 }
 
