@@ -291,6 +291,10 @@ protected:
     const CDBH_IDB_Element* ConnectedUnitsElement(FuncType unit, BYTE instance);
     OMS_kolm_result_type FetchDepWay(FuncType unit, BYTE instance, BYTE key, bool byPosition,
                                      OMS_kolm_dep_way_type** dep_way);
+    // The ways of a main unit after the gates of the way queries (state, kind, expected or prepared).
+    bool MainUnitWays(FuncType unit, BYTE instance, std::vector<DBH_DepWay>& ways);
+    // Whether the way names the unit; false where one of its units cannot be converted.
+    bool WayHolds(const DBH_DepWay& way, const FuncId& unit, bool& holds);
     // Calls visit once for every candidate main unit one of whose ways holds the unit.
     bool ForEachDependentMainRU(FuncType unit, BYTE instance, const std::function<void(FuncId)>& visit);
     // The sector-RE relation (null below 32:0 and where the IDB lacks it) with its list row; the REG

@@ -521,22 +521,44 @@ void CDBH_IDB_Obj::DBH_GetNextDepWay3_0(const BYTE** dep_rel_data_3_0, const BYT
     VELK_RETURN();
 }
 
+bool CDBH_IDB_Obj::MainUnitWays(FuncType unit, BYTE instance, std::vector<DBH_DepWay>& ways)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::MainUnitWays()");
+    if (!StateGate(dbh_gate_idle_or_reading))
+        DBH_FAILURE_RETURN(false);
+    const int kind = DBH_GetKindOfFunction(unit);
+    if (VELK_FAILED() || !VELK_REQUIRE_TEXT(kind == dbh_MainFunction, kMainKindText) ||
+        !UnitGate(unit, instance))
+        DBH_FAILURE_RETURN(false);
+    const int ix = DBH_GetIx(unit, instance);
+    if (VELK_FAILED() || !DependencyWays(WORD(ix + 1), ways))
+        DBH_FAILURE_RETURN(false);
+    VELK_RETURN(true);
+}
+
+bool CDBH_IDB_Obj::WayHolds(const DBH_DepWay& way, const FuncId& unit, bool& holds)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::WayHolds()");
+    holds = false;
+    // Every unit of the way is converted, as the query by position does before it answers the way.
+    for (const auto& item : way.units)
+    {
+        FuncId member{DBH_NO_UNIT_FUNCTYPE, DBH_NO_UNIT_INSTANCE};
+        if (!DBH_GetFuncTypeAndInstance(item.data(), &member.funcType, &member.instance) || VELK_FAILED())
+            DBH_FAILURE_RETURN(false);
+        holds = holds || member == unit;
+    }
+    VELK_RETURN(true);
+}
+
 OMS_kolm_result_type CDBH_IDB_Obj::FetchDepWay(FuncType unit, BYTE instance, BYTE key, bool byPosition,
                                                OMS_kolm_dep_way_type** dep_way)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::FetchDepWay()");
-    if (!VELK_REQUIRE_TEXT(dep_way != NULL && *dep_way == NULL, "*dep_way == NULL") ||
-        !StateGate(dbh_gate_idle_or_reading))
-        DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-    const int kind = DBH_GetKindOfFunction(unit);
-    if (VELK_FAILED() || !VELK_REQUIRE_TEXT(kind == dbh_MainFunction, kMainKindText) ||
-        !UnitGate(unit, instance))
-        DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-    const int ix = DBH_GetIx(unit, instance);
-    if (VELK_FAILED())
+    if (!VELK_REQUIRE_TEXT(dep_way != NULL && *dep_way == NULL, "*dep_way == NULL"))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     std::vector<DBH_DepWay> ways;
-    if (!DependencyWays(WORD(ix + 1), ways))
+    if (!MainUnitWays(unit, instance, ways))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     const DBH_DepWay* found = nullptr;
     if (byPosition)
@@ -715,29 +737,29 @@ bool CDBH_IDB_Obj::ForEachDependentMainRU(FuncType unit, BYTE instance,
         for (INT_PTR i = 0; i < prepared.GetSize(); ++i)
             candidates.push_back(prepared[i]);
     }
+    // Each candidate's ways are read once and searched in their order, as the query by position
+    // answers them one by one: a candidate whose ways cannot be read, or whose way names a unit that
+    // cannot be converted, is passed over from there on.
+    const FuncId wanted{unit, instance};
     for (const FuncId& candidate : candidates)
     {
-        for (BYTE position = 0;; ++position)
+        std::vector<DBH_DepWay> ways;
+        const bool read = MainUnitWays(candidate.funcType, candidate.instance, ways);
+        if (VELK_FAILED())
+            DBH_FAILURE_RETURN(false);
+        for (size_t position = 0; read && position < ways.size() && position <= 255; ++position)
         {
-            OMS_kolm_dep_way_type* way = nullptr;
-            const OMS_kolm_result_type result =
-                GetDependentRUs(candidate.funcType, candidate.instance, position, &way);
-            bool contains = false;
-            const BYTE* record = reinterpret_cast<const BYTE*>(way);
-            for (DWORD i = 0; result == oms_kolm_result_ok && i < record[1] && !contains; ++i)
-                contains = PackedFuncId(record, DBH_DEP_WAY_HEAD, i) == FuncId{unit, instance};
-            free(way);
+            bool holds = false;
+            const bool converted = WayHolds(ways[position], wanted, holds);
             if (VELK_FAILED())
                 DBH_FAILURE_RETURN(false);
-            if (result != oms_kolm_result_ok)
+            if (!converted)
                 break;
-            if (contains)
+            if (holds)
             {
                 visit(candidate);
                 break;
             }
-            if (position == 255)
-                break;
         }
     }
     VELK_RETURN(true);

@@ -287,6 +287,44 @@ TEST_F(IdbUnitsWaysTest, TheMainUnitsThatDependOnAUnit)
     EXPECT_TRUE(LogHas("Require failed : (GetKindOfFunction( unit) == dbh_SubFunction)"));
 }
 
+// The walk searches each candidate main unit's ways in their order: a unit on a later way, behind an
+// empty one and one without it, names its main unit once; a candidate one of whose ways names a unit
+// that cannot be resolved is passed over from that way on, and the walk goes on with the next.
+TEST_F(IdbUnitsWaysTest, TheWalkSearchesTheWaysOfEachCandidateInTurn)
+{
+    ImageRequest request;
+    request.rev = oms_kolm_struct_rev_55_0;
+    request.units = {{dbh_MainFunction, 1, kDX, 0},           {dbh_MainFunction, 2, kTRX, 0},
+                     {dbh_MainFunction, 3, kTRX, 1},          {dbh_PassiveFunction, 1, FuncType(8), 0},
+                     {dbh_CableFunction, 1, FuncType(22), 0}, {dbh_CableFunction, 2, FuncType(22), 1}};
+    const std::vector<UnitWay> ways = {{0, 0, 1, {{8, 0}}},  {1, 0, 1, {}},
+                                       {1, 0, 2, {{8, 0}}},  {1, 0, 3, {{8, 0}, {22, 1}}},
+                                       {1, 1, 1, {{22, 0}}}, {1, 1, 2, {{22, 1}}}};
+    const auto mainsOf = [](CDBH_IDB_Obj& idb, int instance)
+    {
+        OMS_kolm_dep_RU_list_type* list = nullptr;
+        idb.GetDependentMainRUs(FuncType(22), BYTE(instance), &list);
+        if (list == nullptr)
+            return Ids{{-1, -1}};
+        const Ids found = DecodeUnits(list, 1, reinterpret_cast<const unsigned char*>(list)[0]);
+        free(list);
+        return found;
+    };
+    CDBH_IDB_Obj& idb = Loaded(IdbTest::WithWays(request, ways));
+    MarkLog();
+    EXPECT_EQ(mainsOf(idb, 1), (Ids{{1, 0}, {1, 1}}));
+    EXPECT_EQ(mainsOf(idb, 0), (Ids{{1, 1}}));
+    EXPECT_EQ(ErrorLog(), "");
+
+    // TRX 1's first way names a unit of index 0: its second way is not searched.
+    BYTE* d = Main(idb, 3)->m_data.dependencyData3_0->Bound().data;
+    const DWORD firstUnit = DBH_UnitDependencyData3_0::Number_of_Entries.offset + 3;
+    d[firstUnit + 1] = 0;
+    EXPECT_EQ(mainsOf(idb, 1), (Ids{{1, 0}}));
+    EXPECT_TRUE(LogHas("index > 0"));
+    ClearErrorStatus();
+}
+
 TEST_F(IdbUnitsWaysTest, TheConnectedUnitsTableRoundTripsWithinItsSixSlots)
 {
     CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_55_0, kStation);
