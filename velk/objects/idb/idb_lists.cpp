@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -192,18 +193,18 @@ void CIDB_Obj::ArrangeCables(CArray<CableRecord, const CableRecord&>& cables)
         return key;
     };
     const INT_PTR n = cables.GetSize();
-    // A stable exchange sort: a record moves before its neighbour only on a strictly lower key.
-    for (INT_PTR pass = 0; pass + 1 < n; ++pass)
-        for (INT_PTR i = 0; i + 1 < n - pass; ++i)
-            if (keyOf(cables[i + 1]).Compare(keyOf(cables[i])) < 0)
-            {
-                const CableRecord moved = cables[i];
-                cables[i] = cables[i + 1];
-                cables[i + 1] = moved;
-            }
+    // Each key made once; a stable sort, so that records of equal keys keep their order.
+    std::vector<CString> keys;
+    keys.reserve(size_t(n));
+    for (INT_PTR i = 0; i < n; ++i)
+        keys.push_back(keyOf(cables[i]));
+    std::vector<INT_PTR> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), INT_PTR(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](INT_PTR a, INT_PTR b) { return keys[size_t(a)].Compare(keys[size_t(b)]) < 0; });
     CArray<CableRecord, const CableRecord&> arranged;
     for (const bool transceiver : {true, false})
-        for (INT_PTR i = 0; i < n; ++i)
+        for (const INT_PTR i : order)
         {
             const bool startsTRU =
                 cables[i].connections.GetSize() > 0 && cables[i].connections[0].Left(3) == "TRU";
