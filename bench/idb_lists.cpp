@@ -11,15 +11,29 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <initializer_list>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace
 {
+
+// A list's bytes summed up (64-bit FNV-1a), printed with the set-up so that a change of the writers
+// can be seen to keep each list byte for byte.
+std::uint64_t FileDigest(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::uint64_t digest = 14695981039346656037ULL;
+    for (std::istreambuf_iterator<char> c(in), end; c != end; ++c)
+        digest = (digest ^ std::uint8_t(*c)) * 1099511628211ULL;
+    return digest;
+}
 
 bool AmongCables(int funcType, std::initializer_list<int> kinds)
 {
@@ -82,6 +96,8 @@ struct Setup : velk_bench::ObjectModel
               {
                   add(FuncType(151), 3);
                   add(FuncType(153), 3);
+                  // The antennas the TRUs' ways end in (no unit class of their own builds them).
+                  add(FuncType(47), 3);
               },
               WithCableWays)
     {
@@ -111,14 +127,20 @@ struct Setup : velk_bench::ObjectModel
                      unnamed.empty() ? " none" : unnamed.c_str());
         const ServiceResult inventory = idb->SaveInventory(nullptr, lists.c_str());
         const auto inventoryBytes = std::filesystem::file_size(lists);
+        const std::uint64_t inventoryDigest = FileDigest(lists);
         const ServiceResult cables = idb->SaveCableList(nullptr, lists.c_str());
         const auto cableBytes = std::filesystem::file_size(lists);
+        const std::uint64_t cableDigest = FileDigest(lists);
         CString report;
         idb->GetCurrentConfigText(report);
         if (ErrorBytes() != before)
             std::fprintf(stderr, "the lists raised errors: see %s/velk.err\n", folder.c_str());
-        std::fprintf(stderr, "inventory %d (%ju bytes), cable list %d (%ju bytes), report %d characters\n",
-                     int(inventory), std::uintmax_t(inventoryBytes), int(cables), std::uintmax_t(cableBytes),
+        std::fprintf(stderr,
+                     "inventory %d (%ju bytes, digest %016llx), cable list %d (%ju bytes, digest %016llx), "
+                     "report %d characters\n",
+                     int(inventory), std::uintmax_t(inventoryBytes),
+                     static_cast<unsigned long long>(inventoryDigest), int(cables),
+                     std::uintmax_t(cableBytes), static_cast<unsigned long long>(cableDigest),
                      report.GetLength());
     }
     ~Setup() { manager->DeleteObjects(); }
