@@ -540,11 +540,13 @@ bool CDBH_IDB_Obj::WayHolds(const DBH_DepWay& way, const FuncId& unit, bool& hol
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::WayHolds()");
     holds = false;
-    // Every unit of the way is converted, as the query by position does before it answers the way.
+    // Every unit of the way is converted, as the query by position does before it answers the way; an
+    // id the plain reading refuses takes the reporting road, which raises for it.
     for (const auto& item : way.units)
     {
         FuncId member{DBH_NO_UNIT_FUNCTYPE, DBH_NO_UNIT_INSTANCE};
-        if (!DBH_GetFuncTypeAndInstance(item.data(), &member.funcType, &member.instance) || VELK_FAILED())
+        if (!PlainUnitOfItem(item.data(), &member) &&
+            (!DBH_GetFuncTypeAndInstance(item.data(), &member.funcType, &member.instance) || VELK_FAILED()))
             DBH_FAILURE_RETURN(false);
         holds = holds || member == unit;
     }
