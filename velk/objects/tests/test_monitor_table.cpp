@@ -667,4 +667,45 @@ TEST_F(MonitorTableTest, AFailedListOfECMsEndsThePassAtThePDU)
     ClearErrorStatus();
 }
 
+// The TRU the TMA monitors of a unit name: on the first receive way (direction 2, then 3) of the
+// main units it depends on that holds the unit, the instance of the way's entry two before it; 0
+// when the unit is nearer the way's start or on no way.
+TEST_F(MonitorTableTest, TheTMA_MonitorsNameTheTRU_TwoBeforeTheUnitOnItsWay)
+{
+    HoldUnits({{0, 0, 'E'},  {7, 0, 'E'},  {1, 0, 'E'},  {1, 1, 'E'},  {1, 2, 'E'},  {4, 1, 'E'},
+               {4, 2, 'E'},  {4, 3, 'E'},  {4, 4, 'E'},  {55, 0, 'E'}, {55, 1, 'E'}, {55, 2, 'E'},
+               {55, 3, 'E'}, {55, 4, 'E'}, {20, 0, 'E'}, {20, 1, 'E'}, {20, 2, 'E'}, {21, 0, 'E'}},
+              {{1, 0, 2, {{4, 1}}},
+               {1, 0, 3, {{4, 1}, {55, 0}, {20, 1}}},
+               {1, 1, 2, {{4, 2}, {55, 1}, {20, 0}}},
+               {1, 1, 3, {{4, 3}, {55, 2}, {20, 2}}},
+               {1, 2, 2, {{55, 3}, {21, 0}, {4, 4}, {55, 4}, {20, 2}}}});
+    Connect();
+    const struct
+    {
+        int funcType;
+        int instance;
+        int tru;
+    } kCases[] = {
+        // Direction 2, at position 2.
+        {20, 0, 2},
+        // On a way of direction 3 only.
+        {20, 1, 1},
+        // Direction 2 first, though the main unit listed first holds it in direction 3.
+        {20, 2, 4},
+        // At position 1: no entry two before it.
+        {21, 0, 0},
+        // On no way.
+        {20, 3, 0},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.funcType << ":" << c.instance);
+        g_monitorObjectTable.ClearMonitorObjectList();
+        manager->AddTMA_Monitor(Ft(c.funcType), BYTE(c.instance), 2, 0, 1);
+        EXPECT_EQ(RowsOf(1), (std::vector<std::tuple<int, int, int>>{{63, c.tru, -1}, {73, c.tru, -1}}));
+    }
+    EXPECT_EQ(NewErrors().find("ERROR"), std::string::npos);
+}
+
 } // namespace
