@@ -434,6 +434,13 @@ OMS_kolm_result_type StartTCOM_KolmDelay(UINT_PTR timerId, UINT milliseconds)
 
 OMS_kolm_result_type TCOM_WaitDisconnect()
 {
+    // A station may drop the link right behind its last reply, before this wait starts; and after a
+    // release the link stays down until the caller connects again. Either way no release is coming.
+    if (g_tcom_state == state_disconnected)
+    {
+        VELK_TRACE_MSG("The link is down already");
+        return oms_kolm_result_disconnected;
+    }
     g_tcom_result = oms_kolm_result_undefined;
     VELK_TRACE_MSG("Start the tcom_kolm_tmo");
     SetTimer(g_tcom_hwnd, disconnect_tmo, g_disconnect_wait_ms, TimeoutReceived);

@@ -46,6 +46,7 @@ enum class Event
     cancelDuring,
     nothing,
     infoRejected,
+    releasedBefore, // the station dropped the link before the wait began
 };
 
 struct Row
@@ -87,6 +88,7 @@ const Row kRows[] = {
     {Wait::disconnect, Event::socketError, 12, 100},
     {Wait::disconnect, Event::cancelDuring, 2, 100},
     {Wait::disconnect, Event::nothing, 15, 6000000},
+    {Wait::disconnect, Event::releasedBefore, 24, 0},
 };
 
 class WaitTest : public ProtocolTest
@@ -152,6 +154,10 @@ protected:
                        velk::PostInfoInd(g_tcom_hwnd, kolm::Messages().infoInd, 0, velk::kInfoConnectRejected,
                                          195);
                    });
+            break;
+        case Event::releasedBefore:
+            velk::PostReleaseInd(g_tcom_hwnd, kolm::Messages().relInd, 0);
+            velk::PumpWaitingMessages();
             break;
         case Event::nothing:
             break;
