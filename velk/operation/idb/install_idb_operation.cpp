@@ -387,6 +387,9 @@ CString CInstallIDB_Operation::CompareALDs(const Kolm_ALD_DependencyWay& ours,
     for (DWORD i = 0; i < count; ++i)
     {
         const Kolm_ALD_Device& mine = ours.device[i];
+        // A device of the IDB counts once, however many connected devices answer to its id: counted
+        // per pair, one that two devices answer would stand in for one that is missing.
+        bool found = false;
         for (DWORD j = 0; j < count; ++j)
         {
             const Kolm_ALD_Device& theirs = connected.device[j];
@@ -406,10 +409,12 @@ CString CInstallIDB_Operation::CompareALDs(const Kolm_ALD_DependencyWay& ours,
             if (!countsEqual)
                 text += "Number of subunits/antennas are not matching the ALD System Setup! \r\n";
             if (typesEqual && countsEqual)
-                ++matched;
+                found = true;
             if (!text.IsEmpty())
                 return text;
         }
+        if (found)
+            ++matched;
     }
     if (matched != ours.noOfDevices)
         return kAldMismatch;

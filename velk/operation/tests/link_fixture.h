@@ -27,13 +27,28 @@ namespace link_test
 struct LinkQuilDouble : objects_test::QuilClientDouble
 {
     std::vector<ServiceResult> answers;
+    // With a station given, its reset takes the Quil link down as it does on the line.
+    const station_sim::StationModel* station = nullptr;
+    int resetsSeen = 0;
     ServiceResult Next()
     {
         if (answers.empty())
+        {
+            if (station != nullptr)
+                resetsSeen = station->Resets();
             return srOK;
+        }
         const ServiceResult r = answers.front();
         answers.erase(answers.begin());
+        if (r == srOK && station != nullptr)
+            resetsSeen = station->Resets();
         return r;
+    }
+    Quil_StateType GetQuil_State() override
+    {
+        if (station != nullptr && quilState == dstConnected && station->Resets() != resetsSeen)
+            quilState = dstDisconnected;
+        return quilState;
     }
     ServiceResult Connect(unsigned int tei, int, unsigned int timeslot, int speed, int flag) override
     {
@@ -52,6 +67,21 @@ struct LinkQuilDouble : objects_test::QuilClientDouble
         if (r == srOK)
             quilState = dstConnected;
         return r;
+    }
+    // The antenna line devices the station reports over the Quil link: with `scriptAlds` the result,
+    // the reason text and the devices given here (the real client otherwise).
+    bool scriptAlds = false;
+    ServiceResult aldResult = srOK;
+    std::string aldError;
+    std::shared_ptr<Kolm_ALD_DependencyWay> aldWay = std::make_shared<Kolm_ALD_DependencyWay>();
+    ServiceResult GetConnectedALDs(Kolm_ALD_DependencyWay& devices, CString& error) override
+    {
+        if (!scriptAlds)
+            return QuilClientDouble::GetConnectedALDs(devices, error);
+        calls.emplace_back("GetConnectedALDs");
+        devices = *aldWay;
+        error = aldError.c_str();
+        return aldResult;
     }
 };
 
@@ -215,13 +245,16 @@ protected:
     // sound IDB.
     void OpenSoundStationImage()
     {
-        CDBH_IDB_Obj held;
-        const station_sim::Bytes image = model.Image();
-        held.DBH_PrepareWriteIDBX(static_cast<DWORD>(image.size()));
-        held.SetPacket(static_cast<WORD>(image.size()), image.data(), false);
-        ASSERT_EQ(held.DBH_WriteIDBX_Done(), oms_kolm_result_ok);
         const std::string path = (folder / "local.dbb").string();
-        ASSERT_EQ(held.Save(path.c_str(), nullptr, 1), oms_kolm_result_ok);
+        {
+            // Gone before the open: the image slots are few, and an open over a held IDB takes two.
+            CDBH_IDB_Obj held;
+            const station_sim::Bytes image = model.Image();
+            held.DBH_PrepareWriteIDBX(static_cast<DWORD>(image.size()));
+            held.SetPacket(static_cast<WORD>(image.size()), image.data(), false);
+            ASSERT_EQ(held.DBH_WriteIDBX_Done(), oms_kolm_result_ok);
+            ASSERT_EQ(held.Save(path.c_str(), nullptr, 1), oms_kolm_result_ok);
+        }
         CIDB_Obj* idb = CObjectManager::Get()->GetIDB_Obj();
         ASSERT_EQ(idb->Open(nullptr, path.c_str(), 0, false, true, nullptr), srOK);
         objects_test::MakeTransmissionSound();

@@ -4,6 +4,7 @@
 #include "link_fixture.h"
 
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/units/alna.h"
 #include "velk/operation/idb/install_idb_operation.h"
 #include "velk/operation/idb/read_idb_operation.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ struct ChecksDouble
     CString hardwareB;
     ServiceResult key = ServiceResult(30);
     CString keyText;
+    bool keyAttributesAvailable = false;
+    int splitterAttribute = 1; // capability attribute 17
+    std::function<int(CBaseObject*)> voltage;
     std::vector<std::string> calls;
 
     IdbStationChecks Make()
@@ -63,6 +68,13 @@ struct ChecksDouble
             return key;
         };
         checks.loadTrxMapping = [this] { calls.emplace_back("trx mapping"); };
+        checks.keyAttributesAvailable = [this] { return keyAttributesAvailable; };
+        checks.keyAttribute = [this](int number)
+        {
+            calls.push_back("attribute " + std::to_string(number));
+            return number == 17 ? splitterAttribute : 1;
+        };
+        checks.tmaVoltage = [this](CBaseObject* alna) { return voltage ? voltage(alna) : -1; };
         return checks;
     }
 };
@@ -95,9 +107,28 @@ protected:
         linkQuil.quilState = dstConnected;
         ASSERT_EQ(State(), 4);
     }
-    int InstallRequests() const
+    // The station holds these units (FuncType, instance) in an IDB of that revision; the terminal opens
+    // the same IDB before it connects.
+    void StationHolds(const std::vector<std::pair<int, int>>& units,
+                      OMS_kolm_struct_rev_type revision = oms_kolm_struct_rev_55_0)
     {
-        const auto requests = model.Requests();
+        idb_builder::ImageRequest request;
+        request.rev = revision;
+        int number[5] = {1, 1, 1, 1, 1};
+        for (const auto& [funcType, instance] : units)
+        {
+            int list = KindOf(FuncType(funcType));
+            if (list == dbh_NoFunction)
+                list = dbh_PassiveFunction;
+            request.units.push_back({list, number[list]++, FuncType(funcType), BYTE(instance)});
+        }
+        model.SetImage(idb_builder::Build(request).image);
+    }
+    // Install requests since the request `from` (the model's count of requests then).
+    int InstallRequests(std::size_t from = 0) const
+    {
+        auto requests = model.Requests();
+        requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(from));
         return static_cast<int>(std::count_if(requests.begin(), requests.end(),
                                               [](const station_sim::Bytes& r)
                                               { return !r.empty() && r[0] == 23; }));
@@ -325,6 +356,325 @@ TEST_F(InstallIdbTest, AStationTooOldForTheRevisionStopsBeforeTheQuestion)
     EXPECT_EQ(journal.Count("rebuild"), 1);
 }
 
+// Splitters are installed only into a station whose software says it supports them; a station that
+// does not say is given the question as any other.
+TEST_F(InstallIdbTest, TheSplitterGateStopsWhenTheStationSaysNo)
+{
+    struct Row
+    {
+        const char* name;
+        bool splitter;
+        bool available;
+        int attribute;
+        bool stopped;
+    };
+    const Row rows[] = {
+        {"not supported", true, true, 0, true},
+        {"supported", true, true, 1, false},
+        {"attributes not available", true, false, 0, false},
+        {"no splitter", false, true, 0, false},
+    };
+    model.SetCapabilities({14, 17});
+    UseIp();
+    checks.hardware = srOK;
+    checks.key = srOK;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Drop();
+        std::vector<std::pair<int, int>> units = {{0, 0}};
+        if (row.splitter)
+            units.emplace_back(118, 0);
+        StationHolds(units);
+        ConnectWithLocalIdb();
+        ASSERT_EQ(CObjectManager::Get()->GetNoOfRU(FuncType(118)), row.splitter ? 1 : 0);
+        checks.keyAttributesAvailable = row.available;
+        checks.splitterAttribute = row.attribute;
+        boxes.clear();
+        AnswerBoxes({IDNO});
+        CInstallIDB_Operation::Operate(Idb());
+        velk::ui::ClearScripts();
+        ASSERT_EQ(boxes.size(), 1u);
+        if (row.stopped)
+            EXPECT_EQ(boxes[0],
+                      "It is not possible to install this configuration into the Kolm.\r\n\r\nThe Kolm "
+                      "SW does not support SPLITTER configurations.");
+        else
+            EXPECT_EQ(boxes[0], kQuestion);
+        EXPECT_EQ(InstallRequests(), 0);
+    }
+}
+
+// The TMA note of a newer-series station with radio units and ALNAs: below revision 181 the IDB cannot
+// carry the voltage; from 181 each ALNA at 12 V or 17 V is named, A branches before B.
+TEST_F(InstallIdbTest, TheTmaNoteFollowsTheRevisionAndTheVoltages)
+{
+    struct Row
+    {
+        const char* name;
+        OMS_kolm_struct_rev_type revision;
+        int cabinetType;
+        std::string lines; // between the separators; none at all when empty
+    };
+    const std::string makeSure =
+        "Make sure the RUS Antenna System Voltage settings are correct for TMA(s).\r\n";
+    const Row rows[] = {
+        {"below 181", oms_kolm_struct_rev_35_0, 48, "TMA Voltage can not be provided in IDB.\r\n" + makeSure},
+        {"from 181", oms_kolm_struct_rev_36_0, 48,
+         "Info        *  RUS Antenna System Voltage of @A1 is 17 V.\r\n"
+         "Info        *  RUS Antenna System Voltage of @B0 is 12 V.\r\n" +
+             makeSure},
+        {"an older-series station", oms_kolm_struct_rev_36_0, 47, ""},
+    };
+    model.SetCapabilities({14, 17});
+    UseIp();
+    checks.hardware = srOK;
+    checks.key = srOK;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Drop();
+        // The ALNAs: A 0 at 0 V (no line), A 1 at 17 V, B 0 at 12 V.
+        StationHolds({{0, 0}, {7, 0}, {151, 0}, {153, 0}, {20, 0}, {20, 1}, {21, 0}}, row.revision);
+        OpenSoundStationImage();
+        // The radio units hang on a main unit that carries them.
+        struct Types : IdbTest
+        {
+            using IdbTest::SetType;
+        };
+        Types::SetType(*global_IDB, dbh_MainFunction, 1, "DUG", 4);
+        SetCabinetType(row.cabinetType);
+        RemakeObjects();
+        ConnectStation();
+        ASSERT_EQ(static_cast<int>(Idb()->GetCurrentCabinetType(0)), row.cabinetType);
+        ASSERT_EQ(CObjectManager::Get()->GetNoOfRU(FuncType(151)), 1);
+        CBaseObject* const a1 = CObjectManager::Get()->GetALNA_A_Obj(1);
+        CBaseObject* const b0 = CObjectManager::Get()->GetALNA_B_Obj(0);
+        ASSERT_NE(a1, nullptr);
+        ASSERT_NE(b0, nullptr);
+        checks.voltage = [a1, b0](CBaseObject* alna) { return alna == a1 ? 2 : alna == b0 ? 1 : 0; };
+        std::string lines = row.lines;
+        for (const auto& [mark, alna] : {std::pair{"@A1", a1}, std::pair{"@B0", b0}})
+        {
+            CString name;
+            alna->GetName(name);
+            name.Trim();
+            if (const std::size_t at = lines.find(mark); at != std::string::npos)
+                lines.replace(at, 3, name.GetString());
+        }
+        boxes.clear();
+        AnswerBoxes({IDNO});
+        CInstallIDB_Operation::Operate(Idb());
+        velk::ui::ClearScripts();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], (lines.empty() ? "" : kSeparator + lines + kSeparator) + kQuestion);
+    }
+}
+
+// What an install that did not simply succeed reports, the station library's answer decided by the
+// station's reply to the end of the transfer.
+TEST_F(InstallIdbTest, AnInstallThatDidNotSucceedIsReportedByItsResult)
+{
+    const auto text = [](ServiceResult r)
+    { return std::string(g_serviceResultTypeConvTableObj.ID_ToText(r, CT_PLAIN_LOOKUP).GetString()); };
+    struct Row
+    {
+        const char* name;
+        std::uint8_t endResult; // the station's answer to the end of the transfer
+        std::string report;
+    };
+    const Row rows[] = {
+        {"a base application on the main unit", 17,
+         "The IDB is installed in the Kolm !\r\n\r\nA base application is executing on the DXU !\r\nAll IDB "
+         "data in the Velk has been transferred to the Kolm,\r\nbut no IDB data in the Kolm has been "
+         "transferred to the Velk."},
+        {"a transfer fault", 9, "Could not install the IDB!\r\n\r\n" + text(srTransferFault)},
+    };
+    model.SetCapabilities({14, 17});
+    checks.hardware = srOK;
+    checks.key = srOK;
+    UseIp();
+    OpenSoundStationImage();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Drop();
+        model.SetResult(25, row.endResult);
+        ConnectStation();
+        const std::size_t from = model.Requests().size();
+        boxes.clear();
+        frame.titles.clear();
+        AnswerBoxes({IDYES});
+        CInstallIDB_Operation::Operate(Idb());
+        velk::ui::ClearScripts();
+        EXPECT_EQ(boxes, (std::vector<std::string>{kQuestion, row.report}));
+        EXPECT_EQ(InstallRequests(from), 1);
+        // No success step: no reset note, no title; the terminal stays connected on its own IDB.
+        EXPECT_TRUE(frame.titles.empty());
+        EXPECT_EQ(State(), 4);
+        EXPECT_EQ(std::count(checks.calls.begin(), checks.calls.end(), "trx mapping"), 0);
+    }
+}
+
+// The antenna line devices are checked after the Quil link is back, from revision 184 on a station
+// with capability 67: what the station cannot tell is reported, and the install stands.
+TEST_F(InstallIdbTest, TheAldCheckTellsWhatTheStationCouldNotGive)
+{
+    constexpr DWORD kTheIdbs = 99; // the devices the IDB holds
+    struct Row
+    {
+        const char* name;
+        ServiceResult result;
+        std::string error;
+        DWORD devices;
+        std::string box; // none when empty
+    };
+    const Row rows[] = {
+        {"a reason given", srError, "no ALD bus", 0,
+         "Failed to get connected ALD from Kolm. Reason:no ALD bus"},
+        {"a time-out", srTimeout, "", 0, "Timeout! Failed to get connected ALD from Kolm!"},
+        {"another failure", srError, "", 0, "Could not get connected ALD from Kolm!"},
+        {"a device the IDB does not hold", srOK, "", 1,
+         "ALD System Setup not fully consistent to what is installed"},
+        {"the IDB's own devices", srOK, "", kTheIdbs, ""},
+    };
+    model.SetCapabilities({0, 14, 17, 67});
+    model.SetResetDelay(std::chrono::milliseconds(100));
+    checks.hardware = srOK;
+    checks.key = srOK;
+    UseIp();
+    OpenSoundStationImage();
+    linkQuil.scriptAlds = true;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Drop();
+        linkQuil.aldResult = row.result;
+        linkQuil.aldError = row.error;
+        ConnectStation();
+        linkQuil.aldWay = std::make_shared<Kolm_ALD_DependencyWay>();
+        if (row.devices == kTheIdbs)
+            ASSERT_EQ(Idb()->GetKolm_ALD_DependencyWay(*linkQuil.aldWay), srOK);
+        else
+            linkQuil.aldWay->noOfDevices = row.devices;
+        boxes.clear();
+        AnswerBoxes({IDYES});
+        CInstallIDB_Operation::Operate(Idb());
+        velk::ui::ClearScripts();
+        std::vector<std::string> expected = {StringText(46270) + kQuestion};
+        if (!row.box.empty())
+            expected.push_back(row.box);
+        EXPECT_EQ(boxes, expected);
+        EXPECT_EQ(std::count(linkQuil.calls.begin(), linkQuil.calls.end(), "GetConnectedALDs"), 1);
+        EXPECT_EQ(State(), 5) << "the install stands";
+        EXPECT_EQ(linkQuil.quilState, dstConnected);
+    }
+}
+
+// The fast path of a local terminal at the increased speed (over the serial line, on the real clock):
+// the install keeps the objects, the connect operation brings both links back with the password kept,
+// and the IDB is read back; a failed read-back and a link not restored each have their report.
+TEST_F(InstallIdbTest, TheFastPathConnectsAgainAndReadsBack)
+{
+    const std::string quilFailed =
+        "Could not connect the Velk and the Kolm!\r\n\r\n" +
+        std::string(g_serviceResultTypeConvTableObj.ID_ToText(srError, CT_PLAIN_LOOKUP).GetString());
+    struct Row
+    {
+        const char* name;
+        bool readFails;
+        bool quilFails;
+        std::vector<std::string> after; // the boxes after the question
+        bool connected;
+    };
+    const Row rows[] = {
+        {"read back", false, false, {}, true},
+        {"the read-back fails",
+         true,
+         false,
+         {"The IDB was installed in the Kolm\r\n\r\nbut the Velk was not updated.\r\n\r\nRead the IDB from "
+          "the Kolm to update the Velk."},
+         true},
+        {"the Quil link not restored",
+         false,
+         true,
+         {quilFailed, "The IDB was installed in the Kolm\r\n\r\nbut the Velk could not reconnect.\r\n\r\n"
+                      "Connect the Velk and read the IDB from the Kolm to update the Velk."},
+         false},
+    };
+    // The station resets by itself, verifies the password and has the increased speed.
+    model.SetPassword("Stn-Pw-7731");
+    model.SetCapabilities({0, 14, 17, 27, 66});
+    model.SetResetDelay(std::chrono::milliseconds(200));
+    checks.hardware = srOK;
+    checks.key = srOK;
+    UseSerial(0);
+    SetRegValue(kSerialKey, "Increased transmission speed", DWORD(1), 0);
+    OpenSoundStationImage();
+    linkQuil.station = &model;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Drop();
+        model.SetResult(29, 0);
+        Terminal()->SetKolm_Password("Stn-Pw-7731");
+        CConnectKolm_Operation::Operate(Terminal());
+        ASSERT_EQ(State(), 4);
+        ASSERT_EQ(linkQuil.quilState, dstConnected);
+        const std::size_t before = model.Requests().size();
+        if (row.readFails)
+            model.SetResult(29, 12);
+        if (row.quilFails)
+            linkQuil.answers = {srError, srError};
+        linkQuil.calls.clear();
+        // The connect after the install finds the password kept: it is never asked for.
+        std::vector<std::string> asked;
+        velk::ui::ScriptDialog(
+            [&asked](velk::ui::CDialog& dialog)
+            {
+                asked.emplace_back("password asked");
+                dialog.ClickDlgButton(IDCANCEL);
+            });
+        boxes.clear();
+        frame.titles.clear();
+        AnswerBoxes({IDYES});
+        CInstallIDB_Operation::Operate(Idb());
+        velk::ui::ClearScripts();
+        std::vector<std::string> expected = {StringText(46270) + kQuestion};
+        expected.insert(expected.end(), row.after.begin(), row.after.end());
+        EXPECT_EQ(boxes, expected);
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(InstallRequests(before), 1);
+        EXPECT_EQ(model.Resets(), 1 + static_cast<int>(&row - rows));
+        // The connect ran again at the increased speed; then the IDB was asked for.
+        const std::vector<std::string> connects = QuilConnects();
+        EXPECT_NE(std::find(connects.begin(), connects.end(), "Quil Connect(63,0,0,1)"), connects.end());
+        const auto requests = model.Requests();
+        const bool readBack =
+            std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end(),
+                        [](const station_sim::Bytes& r) { return !r.empty() && r[0] == 29; });
+        EXPECT_EQ(readBack, !row.quilFails);
+        if (row.connected)
+        {
+            // (After a failed read the station library's own fall-back decides the station link.)
+            if (row.after.empty())
+            {
+                EXPECT_EQ(State(), 5);
+            }
+            EXPECT_EQ(linkQuil.quilState, dstConnected);
+            EXPECT_EQ(Terminal()->GetKolm_Password(), "Stn-Pw-7731");
+        }
+        else
+        {
+            EXPECT_LT(State(), 3);
+            EXPECT_EQ(linkQuil.quilState, dstDisconnected);
+        }
+        // The success steps for the read-back only.
+        EXPECT_EQ(frame.titles.size(), row.after.empty() ? 1u : 0u);
+        EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
+    }
+}
+
 // The transmission check of a remote terminal: the terminal's IDB changed against the station's.
 class TransmissionCheckTest : public InstallIdbTest
 {
@@ -486,6 +836,10 @@ TEST(InstallAldCheck, EveryDisagreementHasItsText)
         {"sub-units differ", {{"A1", 2, 0, 2, 0}}, {{"A1", 2, 0, 3, 0}}, subunits},
         {"our id longer matches nothing", {{"0A1", 2, 0, 2, 0}}, {{"A1", 2, 0, 2, 0}}, mismatch},
         {"another instance matches nothing", {{"A1", 2, 0, 2, 0}}, {{"A1", 2, 3, 2, 0}}, mismatch},
+        {"two answering one id do not stand in for a missing one",
+         {{"7", 2, 0, 2, 0}, {"X9", 2, 0, 2, 0}},
+         {{"A7", 2, 0, 2, 0}, {"B7", 2, 0, 2, 0}},
+         mismatch},
     };
     const auto fill = [](const std::vector<Device>& devices, Kolm_ALD_DependencyWay& way)
     {
