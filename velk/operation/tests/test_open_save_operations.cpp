@@ -75,6 +75,7 @@ protected:
     void TearDown() override
     {
         velk::ui::ClearScripts();
+        kolm::SetAcceptedRadioUnitNames({});
         SetOpenSaveDialogFactory(previous);
         OperationTest::TearDown();
     }
@@ -98,6 +99,40 @@ protected:
         Unload();
         ASSERT_EQ(Idb()->GetVelk_State(), 1);
     }
+    // An IDB file written as the image stands (not made sound).
+    void WriteIdbFile(const std::string& name, const idb_builder::Bytes& image)
+    {
+        CDBH_IDB_Obj held;
+        held.DBH_PrepareWriteIDBX(static_cast<DWORD>(image.size()));
+        held.SetPacket(static_cast<WORD>(image.size()), image.data(), false);
+        ASSERT_EQ(held.DBH_WriteIDBX_Done(), oms_kolm_result_ok);
+        ASSERT_EQ(held.Save(Path(name).c_str(), nullptr, 1), oms_kolm_result_ok);
+    }
+    // "newer.dbb": the sound IDB with the revision its DB id names moved past the newest this terminal
+    // knows, as a newer station writes it.
+    void MakeNewerIdbFile()
+    {
+        ASSERT_EQ(Idb()->Open(nullptr, Path("sound.dbb").c_str(), 0, false, true, nullptr), srOK);
+        idb_builder::Bytes image(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size());
+        const BYTE* id = global_IDB->GetCDB()->m_data.kolm_DB_Id->Bound().data;
+        const std::size_t at = static_cast<std::size_t>(id - global_IDB->GetImage()) + 3;
+        ASSERT_EQ(std::string(image.begin() + static_cast<std::ptrdiff_t>(at),
+                              image.begin() + static_cast<std::ptrdiff_t>(at + 4)),
+                  "55:0");
+        image[at + 1] = '6';
+        WriteIdbFile("newer.dbb", image);
+        Unload();
+    }
+    // "radio.dbb": an IDB with a radio unit of a type name that is not accepted.
+    void MakeRadioIdbFile()
+    {
+        idb_builder::ImageRequest request;
+        request.units = {{dbh_MainFunction, 1, static_cast<FuncType>(0), 0},
+                         {dbh_MainFunction, 2, static_cast<FuncType>(151), 0},
+                         {dbh_PassiveFunction, 1, static_cast<FuncType>(7), 0}};
+        WriteIdbFile("radio.dbb", idb_builder::Build(request).image);
+        kolm::SetAcceptedRadioUnitNames({"RRU"});
+    }
     // No IDB in the terminal.
     void Unload()
     {
@@ -118,6 +153,8 @@ const std::string kBoth = "Binary files (*.dbb)|*.dbb|Text files (*.dbt)|*.dbt||
 TEST_F(OpenSaveTest, OpenOffersItsFiltersAndTellsEveryOutcome)
 {
     std::ofstream(Path("garbage.dbb")) << "not an IDB";
+    MakeNewerIdbFile();
+    MakeRadioIdbFile();
     struct Row
     {
         const char* name;
@@ -133,6 +170,14 @@ TEST_F(OpenSaveTest, OpenOffersItsFiltersAndTellsEveryOutcome)
         {"a missing file", false, "none.dbb", kBinary, StringText(46240), 1},
         {"not an IDB", false, "garbage.dbb", kBinary, "", 1},
         {"a text file in production mode", true, "sound.dbt", kBoth, "", 2},
+        {"a missing file in production mode", true, "none.dbt", kBoth, StringText(46240), 1},
+        // Reading tells a file it cannot open from a missing one, whoever runs the terminal, so an
+        // unreadable file is missing here too (the file layer gives 6 only when writing).
+        {"a path under a file", false, "sound.dbb/x.dbb", kBinary, StringText(46240), 1},
+        {"a radio unit of an unknown type", false, "radio.dbb", kBinary, StringText(47013), 1},
+        {"a radio unit of an unknown type in production mode", true, "radio.dbb", kBoth, StringText(47013),
+         1},
+        {"an IDB newer than the terminal", false, "newer.dbb", kBinary, StringText(46325), 2},
     };
     for (const Row& row : rows)
     {
@@ -163,6 +208,9 @@ TEST_F(OpenSaveTest, OpenOffersItsFiltersAndTellsEveryOutcome)
         {
             EXPECT_EQ(Idb()->GetFilename(), Path(row.file).c_str());
             EXPECT_EQ(Idb()->GetIDB_OperState(), 2);
+        }
+        if (row.state == 2 && row.box.empty())
+        {
             EXPECT_EQ(frame.titles.size(), 1u);
             // The test IDB is none the configuration database builds (not supported): the check's note.
             EXPECT_EQ(frame.states.back(),
@@ -260,6 +308,39 @@ TEST_F(OpenSaveTest, SaveAsOffersTheFiltersByModeAndName)
     CSaveIDB_Operation::OperateSaveAs(Idb());
     EXPECT_TRUE(std::filesystem::exists(Path("chosen.dbb")));
     EXPECT_EQ(Idb()->GetFilename(), Path("chosen.dbb").c_str());
+}
+
+// An IDB newer than the terminal is saved as binary only, whatever name is typed; and a file the disk
+// refuses even to its owner (a folder in its place: the file layer's 6) is told as a failed save.
+TEST_F(OpenSaveTest, SaveAsKeepsANewerIdbBinaryAndTellsARefusedFile)
+{
+    MakeNewerIdbFile();
+    Production(true);
+    ASSERT_EQ(Idb()->Open(nullptr, Path("newer.dbb").c_str(), 0, false, true, nullptr), srOK);
+    ASSERT_GT(Idb()->GetStructRev(), static_cast<StructRev>(200));
+    dialog.path = Path("newer.dbt");
+    AnswerBoxes({});
+    CSaveIDB_Operation::OperateSaveAs(Idb());
+    EXPECT_EQ(dialog.made,
+              std::vector<std::string>{"save|Binary files (*.dbb)|*.dbb|||dbb|" + Path("newer.dbb") + "||1"});
+    EXPECT_EQ(boxes, std::vector<std::string>{"It is only legal to save the file as a binary file (*.dbb)"});
+    EXPECT_FALSE(std::filesystem::exists(Path("newer.dbt")));
+    EXPECT_EQ(Idb()->GetFilename(), Path("newer.dbb").c_str());
+    // Under a binary name it is written.
+    boxes.clear();
+    dialog.path = Path("copy.dbb");
+    CSaveIDB_Operation::OperateSaveAs(Idb());
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(facade_test::ReadFile(Path("copy.dbb")), facade_test::ReadFile(Path("newer.dbb")));
+
+    std::filesystem::create_directory(Path("taken.dbb"));
+    ASSERT_EQ(Idb()->Save(nullptr, Path("taken.dbb").c_str(), true, false, false),
+              srInsufficientFilePermission);
+    boxes.clear();
+    dialog.path = Path("taken.dbb");
+    CSaveIDB_Operation::OperateSaveAs(Idb());
+    EXPECT_EQ(boxes, std::vector<std::string>{StringText(46061)});
+    EXPECT_EQ(Idb()->GetFilename(), Path("copy.dbb").c_str()) << "the name of the last file written stays";
 }
 
 TEST(SiteDataExportNames, OnlyTheFileNameIsFolded)
