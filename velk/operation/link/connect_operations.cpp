@@ -632,10 +632,14 @@ bool operation::ConfirmDisconnect(CVelk_Obj* terminal)
     const bool monitors = started > 0 && started != 1;
     if (monitors)
         text += OperationText(kMonitorsStopped) + "\r\n";
-    // Measurement reports and SSQIU switched off are not kept by the object model yet, so their two
-    // lines (46143, 46144) have no occasion.
-    (void)kReportsOn;
-    (void)kSsqiuOn;
+    // What a TRX has switched off is switched on again when the Quil link goes.
+    if (CObjectManager* objects = CObjectManager::Get(); objects != nullptr)
+    {
+        if (objects->IsAnyMeasurementReportDisabled())
+            text += OperationText(kReportsOn) + "\r\n";
+        if (objects->IsAnySSQIU_Disabled())
+            text += OperationText(kSsqiuOn);
+    }
     if (monitors)
         VELK_RETURN(DisplayUserInfo(text.GetString(), MB_OKCANCEL | MB_ICONINFORMATION) == IDOK);
     if (!text.IsEmpty())

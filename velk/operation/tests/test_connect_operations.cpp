@@ -3,6 +3,7 @@
 // dialog offscreen, the connection dialogs as doubles and the Quil link answered by the test.
 #include "link_fixture.h"
 
+#include "velk/objects/station/aots.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/resources/velk_resources.h"
 
@@ -12,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <regex>
 
@@ -319,6 +321,89 @@ TEST_F(LinkTest, DisconnectTakesBothLinksDownAndTellsAQuilLinkAlreadyGone)
         }
         EXPECT_EQ(frame.states, std::vector<std::string>{"0 "});
     }
+}
+
+// ---- The warning before a disconnect ----
+
+void StopThroughObject(void* handle)
+{
+    static_cast<CBaseObject*>(static_cast<void**>(handle)[0])->StopMonitor(handle);
+}
+
+// A connected station with one TRX and its managed objects; the Quil link up.
+class DisconnectWarningTest : public operation_test::OperationTest
+{
+protected:
+    void SetUp() override
+    {
+        OperationTest::SetUp();
+        ASSERT_NE(MakeManagers(), nullptr);
+        BuildStation({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}}, 5);
+        SetCabinetType(12);
+        RemakeObjects();
+        ASSERT_NE(CObjectManager::Get()->GetAOTS_Obj(0, 3), nullptr);
+        quil.scriptMonitors = true;
+        quil.quilState = dstConnected;
+    }
+    CVelk_Obj* Terminal() { return CObjectManager::Get()->GetVelkObj(); }
+    // The handle of the monitor request: the fixture's, so that it outlives any early end of a test.
+    void* request[1] = {nullptr};
+    bool QuilDisconnected() const
+    {
+        return std::any_of(quil.calls.begin(), quil.calls.end(),
+                           [](const std::string& c) { return c.rfind("Disconnect", 0) == 0; });
+    }
+};
+
+TEST_F(DisconnectWarningTest, WhatTheDisconnectUndoesIsToldAndRunningMonitorsMayCancel)
+{
+    CObjectManager* objects = CObjectManager::Get();
+    objects->GetAOTS_Obj(0, 3)->SetMeasReportStatus(1);
+    objects->GetAOTS_Obj(0, 5)->SetStatus(1);
+    const std::string reports = "Measurement reports will be set to on!\r\n";
+    const std::string ssqiu = "SSQIU will be set to on!";
+
+    // Two monitors running: OK or Cancel, and Cancel leaves everything as it was.
+    CBaseObject* station = objects->GetKolmObj();
+    request[0] = station;
+    CArray<CString*> names;
+    names.Add(new CString("MO State"));
+    names.Add(new CString("BTS State"));
+    station->StartEventMon(request, names, StopThroughObject, nullptr);
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        delete names[i];
+    const int running = CBaseObject::NoOfMonitors();
+    ASSERT_GT(running, 1);
+    quil.calls.clear();
+    AnswerBoxes({IDCANCEL});
+    CDisconnectKolm_Operation::Operate(Terminal());
+    velk::ui::ClearScripts();
+    EXPECT_EQ(boxes, std::vector<std::string>{"All running monitors will be stopped!\r\n" + reports + ssqiu});
+    EXPECT_EQ(CBaseObject::NoOfMonitors(), running);
+    EXPECT_FALSE(QuilDisconnected());
+    EXPECT_EQ(quil.quilState, dstConnected);
+
+    // OK: the monitors go with the links.
+    boxes.clear();
+    AnswerBoxes({IDOK});
+    CDisconnectKolm_Operation::Operate(Terminal());
+    velk::ui::ClearScripts();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0], "All running monitors will be stopped!\r\n" + reports + ssqiu);
+    EXPECT_EQ(CBaseObject::NoOfMonitors(), 0);
+    EXPECT_TRUE(QuilDisconnected());
+}
+
+TEST_F(DisconnectWarningTest, ReportsSwitchedOffAreToldAndTheDisconnectGoesOn)
+{
+    CObjectManager::Get()->GetAOTS_Obj(0, 3)->SetMeasReportStatus(1);
+    quil.calls.clear();
+    AnswerBoxes({IDCANCEL});
+    CDisconnectKolm_Operation::Operate(Terminal());
+    velk::ui::ClearScripts();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0], "Measurement reports will be set to on!\r\n") << "told, not asked";
+    EXPECT_TRUE(QuilDisconnected());
 }
 
 // ---- The serial line ----
