@@ -171,6 +171,7 @@ TEST_F(OpenSaveTest, OpenOffersItsFiltersAndTellsEveryOutcome)
         {"not an IDB", false, "garbage.dbb", kBinary, "", 1},
         {"a text file in production mode", true, "sound.dbt", kBoth, "", 2},
         {"a missing file in production mode", true, "none.dbt", kBoth, StringText(46240), 1},
+        {"not an IDB, in production mode", true, "garbage.dbb", kBoth, "", 1},
         // Reading tells a file it cannot open from a missing one, whoever runs the terminal, so an
         // unreadable file is missing here too (the file layer gives 6 only when writing).
         {"a path under a file", false, "sound.dbb/x.dbb", kBinary, StringText(46240), 1},
@@ -193,7 +194,7 @@ TEST_F(OpenSaveTest, OpenOffersItsFiltersAndTellsEveryOutcome)
         velk::ui::ClearScripts();
         ASSERT_EQ(dialog.made.size(), 1u);
         EXPECT_EQ(dialog.made[0], "open|" + row.filter + "|dbb|||1");
-        if (std::string(row.name) == "not an IDB")
+        if (std::string(row.name).rfind("not an IDB", 0) == 0)
         {
             // The file layer's own error first, then the open's.
             ASSERT_FALSE(boxes.empty());
