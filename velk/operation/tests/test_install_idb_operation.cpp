@@ -764,6 +764,37 @@ TEST_F(TransmissionCheckTest, AChangeUnderTheRemoteLinkStopsTheInstall)
               std::vector<std::string>{Stop("Transmission Interface", "Transmission Interface to E1", kept)});
 }
 
+// From revision 168 on both sides the Qorv equipment is compared too: the station reads its Qorv
+// element as element 90; the value named is the station's, to which the IDB must be changed.
+TEST_F(TransmissionCheckTest, AChangedQorvEquipmentStopsTheInstall)
+{
+    Drop();
+    model.SetRevisions(54, 1); // station software of revision 55:0
+    idb_builder::Bytes image = objects_test::StationImageOfTheIdb();
+    const BYTE* qorv = global_IDB->GetCDB()->m_data.kolm_Qorv->Bound().data;
+    const std::size_t at = static_cast<std::size_t>(qorv - global_IDB->GetImage());
+    image[at] = 90;
+    image[at + 3] = static_cast<BYTE>(qeIntegrated);
+    model.SetImage(image);
+    for (const Qorv_EquipmentType ours : {qePSTU, qeIntegrated})
+    {
+        SCOPED_TRACE(ours);
+        Drop();
+        ASSERT_EQ(Kolm_SetQorv_Equipment(ours), oms_kolm_result_ok);
+        ConnectStation();
+        ASSERT_GE(static_cast<int>(Idb()->GetBasRev()), 168);
+        boxes.clear();
+        AnswerBoxes({});
+        EXPECT_EQ(Check(), ours == qeIntegrated);
+        if (ours == qeIntegrated)
+            EXPECT_TRUE(boxes.empty()) << boxes.front();
+        else
+            EXPECT_EQ(boxes,
+                      std::vector<std::string>{Stop("Qorv equipment", "Qorv equipment to Integrated")});
+        velk::ui::ClearScripts();
+    }
+}
+
 TEST_F(TransmissionCheckTest, AnUnreadableStationAsksAndALocalTerminalIsNotChecked)
 {
     model.SetResult(73, 1);
