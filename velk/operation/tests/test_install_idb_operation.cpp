@@ -107,6 +107,15 @@ protected:
         linkQuil.quilState = dstConnected;
         ASSERT_EQ(State(), 4);
     }
+    // Over TCP/IP to a station with hardware information whose comparison and key check find nothing:
+    // the question then holds only what a test is about.
+    void UseIpWithNothingFound()
+    {
+        model.SetCapabilities({14, 17});
+        checks.hardware = srOK;
+        checks.key = srOK;
+        UseIp();
+    }
     // The station holds these units (FuncType, instance) in an IDB of that revision; the terminal opens
     // the same IDB before it connects.
     void StationHolds(const std::vector<std::pair<int, int>>& units,
@@ -374,10 +383,7 @@ TEST_F(InstallIdbTest, TheSplitterGateStopsWhenTheStationSaysNo)
         {"attributes not available", true, false, 0, false},
         {"no splitter", false, true, 0, false},
     };
-    model.SetCapabilities({14, 17});
-    UseIp();
-    checks.hardware = srOK;
-    checks.key = srOK;
+    UseIpWithNothingFound();
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
@@ -426,10 +432,7 @@ TEST_F(InstallIdbTest, TheTmaNoteFollowsTheRevisionAndTheVoltages)
              makeSure},
         {"an older-series station", oms_kolm_struct_rev_36_0, 47, ""},
     };
-    model.SetCapabilities({14, 17});
-    UseIp();
-    checks.hardware = srOK;
-    checks.key = srOK;
+    UseIpWithNothingFound();
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
@@ -490,10 +493,7 @@ TEST_F(InstallIdbTest, AnInstallThatDidNotSucceedIsReportedByItsResult)
          "transferred to the Velk."},
         {"a transfer fault", 9, "Could not install the IDB!\r\n\r\n" + text(srTransferFault)},
     };
-    model.SetCapabilities({14, 17});
-    checks.hardware = srOK;
-    checks.key = srOK;
-    UseIp();
+    UseIpWithNothingFound();
     OpenSoundStationImage();
     for (const Row& row : rows)
     {
