@@ -23,6 +23,8 @@
 #include "common/common.h"
 #include "outside/configure/configure.h"
 
+#include <algorithm>
+
 using velk::resources::MenuRowData;
 using velk::resources::MenuRowWhen;
 
@@ -416,20 +418,38 @@ void COperationManager::GetAllDefineOperations(CArray<UINT>& ids) const
 
 bool COperationManager::IsMenuEnabled(int commandId) const
 {
+    std::set<int> enabled;
+    GetEnabledMenuCommands({commandId}, enabled);
+    return enabled.count(commandId) != 0;
+}
+
+void COperationManager::GetEnabledMenuCommands(const std::vector<int>& commandIds,
+                                               std::set<int>& enabled) const
+{
     CObjectManager* const objects = CObjectManager::Get();
-    if (objects == nullptr)
-        return false;
+    if (objects == nullptr || commandIds.empty())
+        return;
     CArray<CBaseObject*> all;
     objects->GetAllObjects(all, false);
     const bool connected = objects->GetVelk_State() == 5;
-    for (INT_PTR o = 0; o < all.GetSize(); ++o)
+    // Per object only the first operation carrying a command decides for it; a command stays open
+    // until some object enables it.
+    std::vector<int> open = commandIds;
+    std::sort(open.begin(), open.end());
+    open.erase(std::unique(open.begin(), open.end()), open.end());
+    std::vector<int> seen;
+    for (INT_PTR o = 0; o < all.GetSize() && !open.empty(); ++o)
     {
         CBaseObject* const object = all[o];
+        seen.clear();
         const int operations = object->GetNoOfOperations();
-        for (int i = 0; i < operations; ++i)
+        for (int i = 0; i < operations && seen.size() < open.size(); ++i)
         {
-            if (object->GetOperationFooterText(i) != static_cast<UINT>(commandId))
+            const int commandId = static_cast<int>(object->GetOperationFooterText(i));
+            if (std::find(open.begin(), open.end(), commandId) == open.end() ||
+                std::find(seen.begin(), seen.end(), commandId) != seen.end())
                 continue;
+            seen.push_back(commandId);
             // An antenna system offers the VSWR limits of its TX antennas; without an expected one
             // there is nothing to define on a connected station.
             bool counts = true;
@@ -444,11 +464,13 @@ bool COperationManager::IsMenuEnabled(int commandId) const
                 }
             }
             if (counts && object->IsOperationEnabled(i))
-                return true;
-            break;
+                enabled.insert(commandId);
         }
+        // Commands enabled by this object are answered; the rest stay open.
+        for (const int commandId : seen)
+            if (enabled.count(commandId) != 0)
+                open.erase(std::find(open.begin(), open.end(), commandId));
     }
-    return false;
 }
 
 bool COperationManager::IsOperationApplicable(UINT nameID) const

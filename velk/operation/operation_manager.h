@@ -9,6 +9,9 @@
 #include "general/general.h"
 #include "velk/operation/automation_dispatch.h"
 
+#include <set>
+#include <vector>
+
 class CBaseDisplayView;
 class CCompareHW_AndIDB_View;
 class CBaseObject;
@@ -201,6 +204,9 @@ public:
     int GetNoOfDefineOperations() const { return m_defineList != nullptr ? m_defineList->GetSize() : 0; }
     // Whether any object enables the main-menu command.
     bool IsMenuEnabled(int commandId) const;
+    // IsMenuEnabled's answers for many commands in one walk over the objects (a menu's show asks for
+    // all its rows): the commands any object enables, in `enabled`.
+    void GetEnabledMenuCommands(const std::vector<int>& commandIds, std::set<int>& enabled) const;
     void GetAllDefineOperations(CArray<UINT>& ids) const;
     bool IsOperationApplicable(UINT nameID) const;
     void GetApplicableDefineOperations(CList<UINT, UINT>& ids) const;

@@ -217,7 +217,7 @@ BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* ha
     if (IsMainMenuOperation(id, nameId))
     {
         if (IsMainMenuMode())
-            ui->Enable(m_pOperationManager->IsMenuEnabled(static_cast<int>(id)));
+            ui->Enable(IsMainMenuCommandEnabled(id));
         else if (IsOperation(id, index))
             ui->Enable(m_pViewManager->IsOperationEnable(index));
         return TRUE;
@@ -315,7 +315,54 @@ void CMainFrame::OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu)
             position == kMaintenancePopup || position == kToolsPopup)
             UpdatePopupMenu(position);
     }
+    if (sysMenu || popup == nullptr || !IsMainMenuMode())
+    {
+        CMDIFrameWnd::OnInitMenuPopup(popup, index, sysMenu);
+        return;
+    }
+    // Each row's enable query walks every object: the rows are asked together, once per show.
+    AnswerMenuEnableQueries(*popup);
+    struct CycleEnd
+    {
+        CMainFrame& frame;
+        ~CycleEnd()
+        {
+            frame.m_askedMenuCommands.clear();
+            frame.m_enabledMenuCommands.clear();
+        }
+    } end{*this};
     CMDIFrameWnd::OnInitMenuPopup(popup, index, sysMenu);
+}
+
+void CMainFrame::AnswerMenuEnableQueries(CMenu& popup)
+{
+    m_askedMenuCommands.clear();
+    m_enabledMenuCommands.clear();
+    if (m_pOperationManager == nullptr)
+        return;
+    std::vector<int> commands;
+    for (int i = 0; i < static_cast<int>(popup.GetMenuItemCount()); ++i)
+    {
+        UINT id = popup.GetMenuItemID(i);
+        if (id == 0xFFFFFFFFu)
+        {
+            CMenu* const members = popup.GetSubMenu(i);
+            id = members != nullptr ? members->GetMenuItemID(0) : 0;
+        }
+        UINT nameId = 0;
+        if (id != 0 && id != 0xFFFFFFFFu && IsMainMenuOperation(id, nameId))
+            commands.push_back(static_cast<int>(id));
+    }
+    m_pOperationManager->GetEnabledMenuCommands(commands, m_enabledMenuCommands);
+    m_askedMenuCommands.insert(commands.begin(), commands.end());
+}
+
+bool CMainFrame::IsMainMenuCommandEnabled(UINT commandId) const
+{
+    // A row the cycle's handlers added after the answers were taken is asked on its own.
+    if (m_askedMenuCommands.count(static_cast<int>(commandId)) != 0)
+        return m_enabledMenuCommands.count(static_cast<int>(commandId)) != 0;
+    return m_pOperationManager->IsMenuEnabled(static_cast<int>(commandId));
 }
 
 void CMainFrame::UpdatePopupMenu(int position)

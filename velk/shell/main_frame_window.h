@@ -12,6 +12,8 @@
 #include "velk/objects/main_frame_if.h"
 #include "velk/shell/logo_status_bar.h"
 
+#include <set>
+
 class CBaseObject;
 class CObjectManager;
 class COperationManager;
@@ -151,6 +153,12 @@ private:
     // Runs a main-menu command that is no single-object operation on an object the user picks.
     void RunOnSelectedObjects(UINT commandId, UINT nameId);
     void ComputeMenuOffset();
+    // The main-menu commands of the popup's rows (a popup row: its first row's), asked of the operation
+    // manager at once for one update cycle; none outside a cycle.
+    void AnswerMenuEnableQueries(velk::ui::CMenu& popup);
+    bool IsMainMenuCommandEnabled(UINT commandId) const;
+    std::set<int> m_askedMenuCommands;
+    std::set<int> m_enabledMenuCommands;
 
     static CMainFrame* m_pMySelf;
     static int m_menuOffset;

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -315,6 +317,36 @@ TEST_F(MenuEnableTest, TheFirstEntryOfACommandDecidesAndAntennaSystemsNeedAnExpe
     CVelk_Obj::DeleteOperFunc(59001, 59002, NoOperation);
     EXPECT_TRUE(manager->IsMenuEnabled(59002));
     EXPECT_FALSE(manager->IsMenuEnabled(59999)) << "a command no object offers";
+    SetState(1);
+}
+
+// A menu's show asks for all its rows at once: each answer must be the one the command gets alone.
+TEST_F(MenuEnableTest, CommandsAskedTogetherAnswerAsEachAlone)
+{
+    BuildAntennaStation();
+    COperationManager* const manager = MakeManagers();
+    CAntennaSystemObj::AddOperFunc(46125, 46124, NoOperation, 255, 0, 2, 4);
+    CAntennaSystemObj::AddOperFunc(46084, 46083, NoOperation, 255, 0, 2, 4);
+    // On the terminal object: 59002 first disabled, then enabled (does not count); 59004 enabled.
+    CVelk_Obj::AddOperFunc(59001, 59002, NoOperation, 0, 0, 0, 0);
+    CVelk_Obj::AddOperFunc(59003, 59002, NoOperation, 255, 0, 0, 0);
+    CVelk_Obj::AddOperFunc(59005, 59004, NoOperation, 255, 0, 0, 0);
+    const std::vector<int> asked = {59002, 59004, 46124, 46083, 59999, 59004};
+    for (const int state : {2, 5})
+    {
+        SetState(state);
+        std::set<int> alone;
+        for (const int command : asked)
+            if (manager->IsMenuEnabled(command))
+                alone.insert(command);
+        std::set<int> together;
+        manager->GetEnabledMenuCommands(asked, together);
+        EXPECT_EQ(together, alone) << "state " << state;
+        EXPECT_EQ(together.count(59004), 1u);
+        EXPECT_EQ(together.count(59002), 0u) << "a later entry of a command on one object";
+        EXPECT_EQ(together.count(46124), state == 2 ? 1u : 0u);
+    }
+    CVelk_Obj::DeleteOperFunc(59005, 59004, NoOperation);
     SetState(1);
 }
 
