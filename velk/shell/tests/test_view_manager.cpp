@@ -2,6 +2,7 @@
 
 #include "idb_builder.h"
 #include "test_support/golden_image.h"
+#include "platform/core/safe_save.h"
 #include "platform/ui/help.h"
 #include "platform/ui/input.h"
 #include "platform/ui/launcher.h"
@@ -203,6 +204,17 @@ TEST_F(ViewManagerTest, TheBarsWidthIsStoredAtTheNextRebuildAndAtTheEnd)
     EXPECT_EQ(WindowsValue(velk::constants::kViewWindowWidth), "250");
     COperationManager::RebuildViews();
     EXPECT_EQ(WindowsValue(velk::constants::kViewWindowWidth), "290");
+    // Widths the settings hold already are not saved again (each save goes to the disk).
+    static int saves = 0;
+    velk::SetSafeSaveHook(
+        [](velk::SafeSaveStep step)
+        {
+            saves += step == velk::SafeSaveStep::TemporaryCreated ? 1 : 0;
+            return true;
+        });
+    COperationManager::RebuildViews();
+    velk::SetSafeSaveHook(nullptr);
+    EXPECT_EQ(saves, 0);
     StoreWindowsValue(velk::constants::kViewWindowWidth, "1");
     frame->DestroyWindow();
     EXPECT_EQ(WindowsValue(velk::constants::kViewWindowWidth), "290");
