@@ -170,19 +170,19 @@ QImage SolidIcon(const QColor& colour)
 
 struct Pictures
 {
-    std::vector<unsigned char> toolbar = PngBytes(ToolbarStrip());
-    std::vector<unsigned char> logo = PngBytes(Logo());
-    std::vector<unsigned char> frameIcon = PngBytes(SolidIcon(QColor(0, 0, 96)));
-    std::vector<unsigned char> state1 = PngBytes(SolidIcon(QColor(0, 160, 0)));
-    std::vector<unsigned char> inconsistent = PngBytes(SolidIcon(QColor(224, 160, 0)));
-    std::vector<unsigned char> state3 = PngBytes(SolidIcon(QColor(200, 0, 0)));
+    std::vector<unsigned char> toolbar = PictureBytes(ToolbarStrip());
+    std::vector<unsigned char> logo = PictureBytes(Logo());
+    std::vector<unsigned char> frameIcon = PictureBytes(SolidIcon(QColor(0, 0, 96)));
+    std::vector<unsigned char> state1 = PictureBytes(SolidIcon(QColor(0, 160, 0)));
+    std::vector<unsigned char> inconsistent = PictureBytes(SolidIcon(QColor(224, 160, 0)));
+    std::vector<unsigned char> state3 = PictureBytes(SolidIcon(QColor(200, 0, 0)));
     // Splash (local, remote), about box (local, remote), the mark and the band of both.
-    std::vector<unsigned char> splashLocal = PngBytes(Picture(200, 296, QColor(0, 64, 128)));
-    std::vector<unsigned char> splashRemote = PngBytes(Picture(200, 296, QColor(0, 128, 64)));
-    std::vector<unsigned char> aboutLocal = PngBytes(Picture(262, 55, QColor(0, 64, 128)));
-    std::vector<unsigned char> aboutRemote = PngBytes(Picture(262, 55, QColor(0, 128, 64)));
-    std::vector<unsigned char> mark = PngBytes(Picture(100, 88, QColor(0, 0, 96)));
-    std::vector<unsigned char> band = PngBytes(Picture(265, 24, QColor(96, 96, 96)));
+    std::vector<unsigned char> splashLocal = PictureBytes(Picture(200, 296, QColor(0, 64, 128)));
+    std::vector<unsigned char> splashRemote = PictureBytes(Picture(200, 296, QColor(0, 128, 64)));
+    std::vector<unsigned char> aboutLocal = PictureBytes(Picture(262, 55, QColor(0, 64, 128)));
+    std::vector<unsigned char> aboutRemote = PictureBytes(Picture(262, 55, QColor(0, 128, 64)));
+    std::vector<unsigned char> mark = PictureBytes(Picture(100, 88, QColor(0, 0, 96)));
+    std::vector<unsigned char> band = PictureBytes(Picture(265, 24, QColor(96, 96, 96)));
     std::vector<BinaryResource> binaries{
         {ResourceType::kBitmap, 4002, splashLocal}, {ResourceType::kBitmap, 4023, splashRemote},
         {ResourceType::kBitmap, 4018, aboutLocal},  {ResourceType::kBitmap, 4024, aboutRemote},
@@ -195,14 +195,18 @@ struct Pictures
 
 } // namespace
 
-std::vector<unsigned char> PngBytes(const QImage& image)
+std::vector<unsigned char> PictureBytes(const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    // Stored, not compressed: the pictures are made at every start and read back once from memory,
-    // where compressing them cost more than the rest of the resource tables.
-    image.save(&buffer, "PNG", 100);
+    // The pictures are made at every start and read back once from memory: an opaque one is stored as
+    // a bitmap file, which costs next to nothing either way; one with transparency as PNG, stored, not
+    // compressed.
+    if (image.hasAlphaChannel())
+        image.save(&buffer, "PNG", 100);
+    else
+        image.save(&buffer, "BMP");
     return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 

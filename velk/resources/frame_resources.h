@@ -15,7 +15,8 @@ namespace velk::resources
 // The frame's tables; they live as long as the program.
 velk::ui::ResourceModule FrameTables();
 
-// A picture made in code as the PNG bytes of a bitmap or icon resource.
-std::vector<unsigned char> PngBytes(const QImage& image);
+// A picture made in code as the bytes of a bitmap or icon resource (a bitmap file, or PNG where it
+// has transparency).
+std::vector<unsigned char> PictureBytes(const QImage& image);
 
 } // namespace velk::resources

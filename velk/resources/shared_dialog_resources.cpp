@@ -84,8 +84,8 @@ QImage TreePicture(bool configuration)
 
 struct Pictures
 {
-    std::vector<unsigned char> configuration = PngBytes(TreePicture(true));
-    std::vector<unsigned char> folder = PngBytes(TreePicture(false));
+    std::vector<unsigned char> configuration = PictureBytes(TreePicture(true));
+    std::vector<unsigned char> folder = PictureBytes(TreePicture(false));
     std::vector<velk::ui::BinaryResource> binaries{
         {velk::ui::ResourceType::kIcon, IDI_FIELD_CONFIGURATION, configuration},
         {velk::ui::ResourceType::kIcon, IDI_FIELD_FOLDER, folder},

@@ -50,8 +50,8 @@ QImage FolderIcon(bool open)
 
 struct Pictures
 {
-    std::vector<unsigned char> item = PngBytes(FolderIcon(false));
-    std::vector<unsigned char> selected = PngBytes(FolderIcon(true));
+    std::vector<unsigned char> item = PictureBytes(FolderIcon(false));
+    std::vector<unsigned char> selected = PictureBytes(FolderIcon(true));
     std::vector<velk::ui::BinaryResource> binaries{
         {velk::ui::ResourceType::kIcon, kObjectItemIcon, item},
         {velk::ui::ResourceType::kIcon, kObjectSelectedItemIcon, selected},

@@ -92,9 +92,9 @@ QImage NotConnectedMark()
 
 struct Pictures
 {
-    std::vector<unsigned char> light = PngBytes(Stripes(IDB_LIGHT_STRIPES));
-    std::vector<unsigned char> dark = PngBytes(Stripes(IDB_DARK_STRIPES));
-    std::vector<unsigned char> mark = PngBytes(NotConnectedMark());
+    std::vector<unsigned char> light = PictureBytes(Stripes(IDB_LIGHT_STRIPES));
+    std::vector<unsigned char> dark = PictureBytes(Stripes(IDB_DARK_STRIPES));
+    std::vector<unsigned char> mark = PictureBytes(NotConnectedMark());
     std::vector<BinaryResource> binaries{
         {ResourceType::kBitmap, IDB_LIGHT_STRIPES, light},
         {ResourceType::kBitmap, IDB_DARK_STRIPES, dark},
