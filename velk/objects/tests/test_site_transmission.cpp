@@ -120,7 +120,8 @@ TEST_F(SiteTransmissionTest, TransmissionTextByRevisionInterfaceAndCabinet)
 }
 
 // Four PCM lines by cabinet type and revision; connected with the station's IDB the station must
-// also offer capability 6.
+// also offer capability 6. Types 2 and 9 look at their cabinet unit's name; type 9 here comes from the
+// cabinet information of an IDB without a cabinet sub-unit, which has no name to read.
 TEST_F(SiteTransmissionTest, FourLinesByCabinetRevisionAndCapability)
 {
     struct Case
@@ -137,7 +138,8 @@ TEST_F(SiteTransmissionTest, FourLinesByCabinetRevisionAndCapability)
         {6, oms_kolm_struct_rev_10_6, 2, false, false},  {41, oms_kolm_struct_rev_10_6, 2, false, false},
         {47, oms_kolm_struct_rev_10_6, 2, false, false}, {1, oms_kolm_struct_rev_10_6, 5, false, false},
         {1, oms_kolm_struct_rev_10_6, 5, true, true},    {41, oms_kolm_struct_rev_10_6, 5, true, false},
-        {1, oms_kolm_struct_rev_10_6, 1, false, false},
+        {1, oms_kolm_struct_rev_10_6, 1, false, false},  {2, oms_kolm_struct_rev_10_6, 2, false, true},
+        {9, oms_kolm_struct_rev_10_6, 2, false, true},   {9, oms_kolm_struct_rev_10_6, 5, true, true},
     };
     for (const Case& c : cases)
     {
