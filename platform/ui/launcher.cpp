@@ -44,14 +44,22 @@ bool StartDetached(const std::vector<std::string>& argv, std::string* error, con
     return started;
 }
 
-bool OpenWithDesktop(const std::string& path, std::string* error)
+bool OpenWithDesktop(const std::string& path, std::string* error, OpenFailure* failure)
 {
-    return StartDetached({"xdg-open", path}, error);
-}
-
-std::string FindDesktopOpener()
-{
-    return QStandardPaths::findExecutable("xdg-open").toLocal8Bit().toStdString();
+    // Looked up here rather than left to the start, so that a missing opener has its own answer.
+    const std::string opener = QStandardPaths::findExecutable("xdg-open").toLocal8Bit().toStdString();
+    OpenFailure why = OpenFailure::kNone;
+    if (opener.empty())
+    {
+        why = OpenFailure::kNoOpener;
+        if (error)
+            *error = "no desktop opener (xdg-open) on PATH";
+    }
+    else if (!StartDetached({opener, path}, error))
+        why = OpenFailure::kNotStarted;
+    if (failure)
+        *failure = why;
+    return why == OpenFailure::kNone;
 }
 
 void SetLaunchRecorder(LaunchRecorder recorder)

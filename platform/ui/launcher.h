@@ -15,10 +15,18 @@ namespace velk::ui
 bool StartDetached(const std::vector<std::string>& argv, std::string* error = nullptr,
                    const std::string& workingFolder = std::string(), long long* processId = nullptr);
 
-// Opens the file or folder in the program the desktop associates with it (xdg-open), detached.
-bool OpenWithDesktop(const std::string& path, std::string* error = nullptr);
-// The full path of the desktop's opener as PATH finds it; empty when there is none.
-std::string FindDesktopOpener();
+// Why the desktop's opener did not open a file.
+enum class OpenFailure
+{
+    kNone,
+    kNoOpener,  // PATH holds no desktop opener
+    kNotStarted // the opener was found but could not be started
+};
+
+// Opens the file or folder in the program the desktop associates with it: the desktop's opener
+// (xdg-open) as PATH finds it, started detached with the path as its one argument. False, with the
+// reason in `error` and `failure`, when there is no opener or it cannot be started.
+bool OpenWithDesktop(const std::string& path, std::string* error = nullptr, OpenFailure* failure = nullptr);
 
 // Sees the argument vector of every start (the opener's too) instead of it running; its answer is
 // the start's. Null puts the real start back.

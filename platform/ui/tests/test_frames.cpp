@@ -8,6 +8,7 @@
 #include "platform/ui/launcher.h"
 #include "platform/ui/view.h"
 #include "platform/ui/win_app.h"
+#include "test_support/desktop_opener.h"
 #include "ui_fixture.h"
 
 #include <QBuffer>
@@ -530,6 +531,7 @@ TEST_F(Frames, DockedDialogBarTakesTheWidthItsDynamicLayoutAnswers)
 
 TEST_F(Frames, HelpOpensTheTopicThroughTheDesktopWhenItIsThereAndLogsWhenNot)
 {
+    velk_test::StandInOpener opener;
     std::vector<std::vector<std::string>> launched;
     SetLaunchRecorder(
         [&](const std::vector<std::string>& argv)
@@ -545,7 +547,7 @@ TEST_F(Frames, HelpOpensTheTopicThroughTheDesktopWhenItIsThereAndLogsWhenNot)
     ASSERT_TRUE(frame.LoadFrame(kFrameId));
     frame.SendMessage(WM_COMMAND, ID_HELP, 0);
     ASSERT_EQ(launched.size(), 1u) << "the frame's own topic: its resource id on the resource base";
-    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", (help / "131672.html").string()}));
+    EXPECT_EQ(launched[0], (std::vector<std::string>{opener.Path(), (help / "131672.html").string()}));
     EXPECT_FALSE(ShowApplicationHelp(139086));
     EXPECT_EQ(launched.size(), 1u) << "no page for the topic: nothing opened";
     frame.DestroyWindow();

@@ -96,9 +96,7 @@ void CTextFileDisplayOperation::StartEditor()
     VELK_TRACE_FUNCTION("CTextFileDisplayOperation::StartEditor()");
     const std::string path = FullPath().GetString();
     // The desktop's opener is the program of every document; without one there is nothing to open with.
-    const std::string opener = velk::ui::FindDesktopOpener();
-    // The file is one argument of its own: no shell ever reads the path.
-    if (opener.empty() || !velk::ui::StartDetached({opener, path}))
+    if (!velk::ui::OpenWithDesktop(path))
         DisplayUserInfo(OperationText(kCouldNotOpenFile).GetString(), MB_ICONEXCLAMATION);
     VELK_RETURN();
 }

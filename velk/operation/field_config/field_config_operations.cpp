@@ -720,16 +720,13 @@ void CDisplayAttachedDocumentOperation::Run()
     }
     else
         VELK_RETURN();
-    // The desktop's program for the document, started on its own with the document as one argument:
-    // no shell reads the path.
+    // The desktop's program for the document; no opener and an opener that cannot start are told apart.
     int failure = -1;
-    const std::string opener = velk::ui::FindDesktopOpener();
+    velk::ui::OpenFailure why = velk::ui::OpenFailure::kNone;
     if (!Exists(document))
         failure = LaunchFailureCode(document);
-    else if (opener.empty())
-        failure = 31;
-    else if (!velk::ui::StartDetached({opener, document.GetString()}))
-        failure = 11;
+    else if (!velk::ui::OpenWithDesktop(document.GetString(), nullptr, &why))
+        failure = why == velk::ui::OpenFailure::kNoOpener ? 31 : 11;
     if (failure >= 0)
         Plain(LaunchFailureText(failure));
     VELK_RETURN();

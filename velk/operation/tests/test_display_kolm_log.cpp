@@ -21,6 +21,7 @@
 #include "outside/configure/configure.h"
 #include "platform/ui/launcher.h"
 #include "quil_client/internal/quil_com.h"
+#include "test_support/desktop_opener.h"
 #include "test_support/golden.h"
 
 #include <algorithm>
@@ -88,6 +89,8 @@ protected:
     }
     static std::string DataFolder() { return GetVelkDataFilesPath(); }
 
+    // The desktop's opener is found; `opener` is the answer of its start.
+    velk_test::StandInOpener standIn;
     std::vector<std::vector<std::string>> launched;
     bool opener = true;
 };
@@ -435,7 +438,7 @@ TEST_F(LogTest, EditorOnlyForAFileWithContentAndItsFailure)
     logQuil.answers.clear();
     Op::Operate(Transceiver(0));
     ASSERT_EQ(launched.size(), 1u);
-    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", Op::GetLogPath().GetString()}));
+    EXPECT_EQ(launched[0], (std::vector<std::string>{standIn.Path(), Op::GetLogPath().GetString()}));
 
     opener = false;
     Op::Operate(Transceiver(0));

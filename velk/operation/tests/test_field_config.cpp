@@ -6,6 +6,7 @@
 #include "velk/operation/idb/open_save_dialogs.h"
 
 #include "platform/ui/launcher.h"
+#include "test_support/desktop_opener.h"
 
 #include <sys/stat.h>
 
@@ -67,13 +68,6 @@ protected:
                 picker->save = save;
                 return picker;
             });
-        // The desktop's opener: a stand-in on PATH.
-        const char* const path = std::getenv("PATH");
-        savedPath = path != nullptr ? path : "";
-        openers = folder / "openers";
-        fs::create_directories(openers);
-        velk::SaveWholeFile(openers / "xdg-open", "#!/bin/sh\nexit 0\n", 0755);
-        setenv("PATH", openers.c_str(), 1);
         velk::ui::SetLaunchRecorder(
             [this](const std::vector<std::string>& argv)
             {
@@ -91,7 +85,6 @@ protected:
         SetFieldConfigPickerFactory({});
         SetOpenSaveDialogFactory({});
         velk::ui::SetLaunchRecorder({});
-        setenv("PATH", savedPath.c_str(), 1);
         OperationTest::TearDown();
     }
 
@@ -123,8 +116,8 @@ protected:
     std::vector<int> pickerModes;
     std::vector<std::vector<std::string>> launched;
     bool launchAnswer = true;
-    std::string savedPath;
-    fs::path openers;
+    // The desktop's opener: a stand-in on PATH.
+    velk_test::StandInOpener standIn;
 };
 
 TEST_F(FieldConfig, SavedConfigurationOpensAgainAndASecondSaveReplacesItsFiles)
@@ -360,7 +353,7 @@ TEST_F(FieldConfig, DisplayInformationOpensTheChosenFileWithTheDesktopsProgram)
     EXPECT_EQ(seen.attachedButton, "&Attached File");
     EXPECT_FALSE(seen.attachedEnabled);
     ASSERT_EQ(launched.size(), 1u);
-    const std::string opener = (openers / "xdg-open").string();
+    const std::string opener = standIn.Path();
     EXPECT_EQ(launched[0], (std::vector<std::string>{opener, (site / "idb_info.txt").string()}));
 
     // A document whose name holds blanks and quotes stays one argument.
@@ -386,7 +379,7 @@ TEST_F(FieldConfig, DisplayInformationOpensTheChosenFileWithTheDesktopsProgram)
     // Run style 2: no dialog, the information text is the choice, and the texts are shown.
     g_visualMode = 2;
     CDisplayAttachedDocumentOperation::Operate(idb);
-    fs::remove(openers / "xdg-open");
+    standIn.Remove();
     CDisplayAttachedDocumentOperation::Operate(idb);
     CFile::SetReadOnly((site / "idb_info.txt").c_str(), false);
     fs::remove(site / "idb_info.txt");

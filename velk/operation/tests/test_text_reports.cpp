@@ -13,12 +13,12 @@
 
 #include "outside/configure/configure.h"
 #include "platform/ui/launcher.h"
+#include "test_support/desktop_opener.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -50,10 +50,6 @@ protected:
         OperationTest::SetUp();
         ASSERT_NE(MakeManagers(), nullptr);
         BuildStation({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}}, 2);
-        const char* const path = std::getenv("PATH");
-        savedPath = path != nullptr ? path : "";
-        openers = std::filesystem::path(std::getenv("VELK_DATA_DIR")).parent_path() / "openers";
-        std::filesystem::create_directories(openers);
         velk::ui::SetLaunchRecorder(
             [this](const std::vector<std::string>& argv)
             {
@@ -64,26 +60,20 @@ protected:
     void TearDown() override
     {
         velk::ui::SetLaunchRecorder(nullptr);
-        setenv("PATH", savedPath.c_str(), 1);
         velk::ui::ClearScripts();
         OperationTest::TearDown();
     }
-    // PATH holds only the openers' folder, with a stand-in opener when `withOpener`.
+    // PATH holds the stand-in opener when `withOpener`, else no opener at all.
     void Opener(bool withOpener)
     {
-        const std::filesystem::path opener = openers / "xdg-open";
-        std::filesystem::remove(opener);
         if (withOpener)
-        {
-            std::ofstream(opener) << "#!/bin/sh\nexit 0\n";
-            chmod(opener.c_str(), 0755);
-        }
-        setenv("PATH", openers.c_str(), 1);
+            opener.Put();
+        else
+            opener.Remove();
     }
     static std::string DataFile(const char* name) { return std::string(GetVelkDataFilesPath()) + name; }
 
-    std::string savedPath;
-    std::filesystem::path openers;
+    velk_test::StandInOpener opener;
     std::vector<std::vector<std::string>> starts;
 };
 
@@ -115,7 +105,7 @@ TEST_F(TextReportTest, CableListWrittenAndOpenedByTheDesktopsOpener)
     EXPECT_FALSE(text.empty());
     // The opener and the file, each one argument.
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0], (std::vector<std::string>{(openers / "xdg-open").string(), path}));
+    EXPECT_EQ(starts[0], (std::vector<std::string>{opener.Path(), path}));
     EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
     EXPECT_EQ(CTextFileDisplayOperation::Current(), nullptr);
 
@@ -170,7 +160,7 @@ TEST_F(TextReportTest, EachReportItsEntryAndItsFile)
         const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
         EXPECT_NE(text.find(row.firstLine), std::string::npos);
         ASSERT_EQ(starts.size(), 1u);
-        EXPECT_EQ(starts[0], (std::vector<std::string>{(openers / "xdg-open").string(), path}));
+        EXPECT_EQ(starts[0], (std::vector<std::string>{opener.Path(), path}));
     }
 }
 

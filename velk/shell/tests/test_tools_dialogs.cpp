@@ -7,6 +7,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/ui_script.h"
+#include "test_support/desktop_opener.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/resources/tools_dialog_resources.h"
 #include "velk/shell/automation_server.h"
@@ -511,6 +512,7 @@ TEST_F(WizardDialogs, OkStoresTheMarksAndRefusesToStartBesideASecondTerminal)
 TEST_F(WizardDialogs, OkStartsAProgramOfTheFolderByItsPathAndADocumentThroughTheOpenerOnly)
 {
     const std::string inFolder = Folder().GetString();
+    velk_test::StandInOpener opener;
     Write(programs / "escape.wdf", "<WizardName>Escape<\\WizardName><FileName>../x<\\FileName>");
     Write(programs / "absolute.wdf", "<WizardName>Absolute<\\WizardName><FileName>/bin/sh<\\FileName>");
     Write(programs / "line.wdf",
@@ -522,7 +524,7 @@ TEST_F(WizardDialogs, OkStartsAProgramOfTheFolderByItsPathAndADocumentThroughThe
     };
     const Row rows[] = {
         {"Kolm Configuration", {{inFolder + "bin/kolm_configuration"}}},
-        {"Other", {{"xdg-open", inFolder + "notes.txt"}}},
+        {"Other", {{opener.Path(), inFolder + "notes.txt"}}},
         {"Escape", {}},
         {"Absolute", {}},
         {"Line", {}},

@@ -6,6 +6,7 @@
 #include "platform/ui/help.h"
 #include "platform/ui/input.h"
 #include "platform/ui/launcher.h"
+#include "test_support/desktop_opener.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/shell/floating_dialog_bar.h"
 #include "velk/shell/object_path_check.h"
@@ -157,6 +158,7 @@ TEST_F(ViewManagerTest, TheActiveTabSurvivesARebuildThatKeepsEnoughPages)
 
 TEST_F(ViewManagerTest, F1OnTheSheetOpensTheTopicOfTheActiveViewsName)
 {
+    velk_test::StandInOpener opener;
     std::vector<std::vector<std::string>> launched;
     SetLaunchRecorder(
         [&](const std::vector<std::string>& argv)

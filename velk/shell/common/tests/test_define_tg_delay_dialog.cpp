@@ -8,6 +8,7 @@
 #include "platform/ui/help.h"
 #include "platform/ui/input.h"
 #include "platform/ui/launcher.h"
+#include "test_support/desktop_opener.h"
 #include "test_support/golden_image.h"
 #include "ui_fixture.h"
 
@@ -86,6 +87,7 @@ TEST_F(TgDelayTest, CancelLeavesTheRecordAndHelpFindsItsContexts)
 {
     TG_Delay record{7, 8};
     CDefineTGdelayDialog dialog(&record);
+    velk_test::StandInOpener opener;
     std::vector<std::string> opened;
     velk::ui::SetLaunchRecorder(
         [&](const std::vector<std::string>& argv)
