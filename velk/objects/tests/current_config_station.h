@@ -9,6 +9,7 @@
 
 #include "kolm/dbh/elements/elements_identity.h"
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -119,6 +120,16 @@ protected:
         NewErrors();
         ClearErrorStatus();
         SetState(2);
+    }
+
+    // A text field of the configuration identity of the IDB in memory: the text, then `fill` to the
+    // field's width.
+    static void WriteConfigText(const DBH_FieldRow& row, const char* text, int width, char fill = ' ')
+    {
+        DBH_Extent& e = global_IDB->GetCDB()->m_data.kolm_Config_Id->Bound();
+        std::string padded(std::size_t(width), fill);
+        padded.replace(0, std::strlen(text), text);
+        ASSERT_TRUE(e.Write(row.offset, DWORD(width), reinterpret_cast<const BYTE*>(padded.data())));
     }
 
     // The three blocks of sector codes of the IDB in memory, through the builder's one writer.

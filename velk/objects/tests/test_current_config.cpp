@@ -205,19 +205,12 @@ TEST_F(CurrentConfigReportTest, OldestIdbsReportTheirConfigurationElement)
         station.units = {{0, 0, "DXU 21"}};
         station.prepare = [&c](CApp&)
         {
-            DBH_Extent& e = global_IDB->GetCDB()->m_data.kolm_Config_Id->Bound();
-            const auto write = [&e](const DBH_FieldRow& row, const char* text, int width, char fill = ' ')
-            {
-                std::string padded(std::size_t(width), fill);
-                padded.replace(0, std::strlen(text), text);
-                ASSERT_TRUE(e.Write(row.offset, DWORD(width), reinterpret_cast<const BYTE*>(padded.data())));
-            };
-            write(DBH_ConfigId::Kolm_Config_Name, "SITE 7", 16);
-            write(DBH_ConfigId::Kolm_Init_Cont_Rev, c.version, 7);
-            write(DBH_ConfigId::Kolm_SCC, "1x4", 8);
-            write(DBH_ConfigId::Kolm_Cabinet_Conf, "BOLU", 24);
+            WriteConfigText(DBH_ConfigId::Kolm_Config_Name, "SITE 7", 16);
+            WriteConfigText(DBH_ConfigId::Kolm_Init_Cont_Rev, c.version, 7);
+            WriteConfigText(DBH_ConfigId::Kolm_SCC, "1x4", 8);
+            WriteConfigText(DBH_ConfigId::Kolm_Cabinet_Conf, "BOLU", 24);
             // The field ends where its text does.
-            write(DBH_ConfigId::Kolm_Basic_Conf_Sect_A_or_Omni, c.basic, 36, '\0');
+            WriteConfigText(DBH_ConfigId::Kolm_Basic_Conf_Sect_A_or_Omni, c.basic, 36, '\0');
         };
         HoldConfigured(station);
         EXPECT_GOLDEN(Report(), c.golden);
@@ -245,15 +238,8 @@ TEST_F(CurrentConfigReportTest, TheRecordOfAnOldestIdbFieldByField)
     station.units = {{0, 0, "DXU 21"}};
     station.prepare = [](CApp&)
     {
-        DBH_Extent& e = global_IDB->GetCDB()->m_data.kolm_Config_Id->Bound();
-        const auto write = [&e](const DBH_FieldRow& row, const char* text, int width)
-        {
-            std::string padded(std::size_t(width), ' ');
-            padded.replace(0, std::strlen(text), text);
-            ASSERT_TRUE(e.Write(row.offset, DWORD(width), reinterpret_cast<const BYTE*>(padded.data())));
-        };
-        write(DBH_ConfigId::Kolm_Config_Name, "Bolu SITE 7", 16);
-        write(DBH_ConfigId::Kolm_Basic_Conf_Sect_A_or_Omni, "A18_2.2", 36);
+        WriteConfigText(DBH_ConfigId::Kolm_Config_Name, "Bolu SITE 7", 16);
+        WriteConfigText(DBH_ConfigId::Kolm_Basic_Conf_Sect_A_or_Omni, "A18_2.2", 36);
     };
     HoldConfigured(station);
     ASSERT_EQ(int(app->GetCabinetType(0, CString())), 3);
@@ -270,14 +256,7 @@ TEST_F(CurrentConfigReportTest, TheRecordOfAnOldestIdbWithoutItsModelWord)
     station.rev = oms_kolm_struct_rev_2_1;
     station.cabinetTypes = {3};
     station.units = {{0, 0, "DXU 21"}};
-    station.prepare = [](CApp&)
-    {
-        DBH_Extent& e = global_IDB->GetCDB()->m_data.kolm_Config_Id->Bound();
-        std::string name(16, ' ');
-        name.replace(0, 6, "SITE 7");
-        ASSERT_TRUE(
-            e.Write(DBH_ConfigId::Kolm_Config_Name.offset, 16, reinterpret_cast<const BYTE*>(name.data())));
-    };
+    station.prepare = [](CApp&) { WriteConfigText(DBH_ConfigId::Kolm_Config_Name, "SITE 7", 16); };
     HoldConfigured(station);
     ASSERT_EQ(int(app->GetCabinetType(0, CString())), 64);
     NewErrors();
