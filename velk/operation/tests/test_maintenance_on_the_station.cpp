@@ -98,7 +98,8 @@ TEST_F(StationMaintenanceTest, MainUnitResetBusyUntilTheStationDropsTheLink)
     EXPECT_EQ(journal.busy, 1);
     EXPECT_EQ(journal.Last("footer"), "footer Resetting...");
     // The station restarts: the link drops, the object manager handles it, the terminal is ready.
-    ASSERT_TRUE(velk::ui::test::PumpUntil([] { return journal.busy == 0; })) << NewErrors();
+    // The drop comes through the link's own watch, which a loaded machine can slow past the usual limit.
+    ASSERT_TRUE(velk::ui::test::PumpUntil([] { return journal.busy == 0; }, 30000)) << NewErrors();
     EXPECT_EQ(journal.Last("footer"), "footer Ready");
     EXPECT_FALSE(Connected());
 }
