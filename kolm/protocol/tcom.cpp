@@ -434,9 +434,11 @@ OMS_kolm_result_type StartTCOM_KolmDelay(UINT_PTR timerId, UINT milliseconds)
 
 OMS_kolm_result_type TCOM_WaitDisconnect()
 {
-    // A station may drop the link right behind its last reply, before this wait starts; and after a
-    // release the link stays down until the caller connects again. Either way no release is coming.
-    if (g_tcom_state == state_disconnected)
+    // On the serial line a station may drop the link right behind its last reply, before this wait
+    // starts; and after a release the line stays down until the caller connects again. Either way no
+    // release is coming. Over TCP/IP the old connection still ends with the station's removal, which
+    // a new connect must not meet: the wait stays for it.
+    if (g_tcom_state == state_disconnected && g_velk_type != 2)
     {
         VELK_TRACE_MSG("The link is down already");
         return oms_kolm_result_disconnected;

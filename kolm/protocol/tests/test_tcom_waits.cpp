@@ -156,6 +156,7 @@ protected:
                    });
             break;
         case Event::releasedBefore:
+            g_velk_type = 0; // the serial line: a released line is never reopened behind the wait
             velk::PostReleaseInd(g_tcom_hwnd, kolm::Messages().relInd, 0);
             velk::PumpWaitingMessages();
             break;

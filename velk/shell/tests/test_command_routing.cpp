@@ -3,6 +3,7 @@
 // menu in the terminal states, with a maximised display frame; the object selection dialog's rules,
 // run and sort.
 #include "view_bar_fixture.h"
+#include "test_support/desktop_opener.h"
 #include "test_support/golden.h"
 #include "ui_test_environment.h"
 
@@ -313,6 +314,7 @@ TEST_F(Routing, ChoosingAViewPageMakesItActiveAndChecksItsItemAndTheActivePageAg
 
 TEST_F(Routing, TheHelpPopupsContentsOpensTheCompiledHelpAndTheSearchMakesVelkHlpTheHelpFile)
 {
+    velk_test::StandInOpener opener;
     std::vector<std::string> opened;
     velk::ui::SetLaunchRecorder(
         [&](const std::vector<std::string>& argv)
