@@ -19,7 +19,6 @@
 #include "velk/shell/view_sheet.h"
 #include "velk/views/base_view.h"
 
-#include <algorithm>
 #include <vector>
 
 using namespace velk::ui;
@@ -401,27 +400,11 @@ CBaseView* CViewManager::ObjectPage() const
 namespace
 {
 
-// Whether the user's settings hold the value already as this text: each write saves the settings file
-// to the disk, and a rebuild stores widths that seldom changed.
-bool HoldsText(const char* valueName, const CString& text)
-{
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, velk::constants::kVelkWindowsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    DWORD type = REG_NONE;
-    std::vector<BYTE> data(static_cast<size_t>(text.GetLength()) + 1);
-    DWORD size = static_cast<DWORD>(data.size());
-    const bool held =
-        RegQueryValueEx(key, valueName, nullptr, &type, data.data(), &size) == ERROR_SUCCESS &&
-        type == REG_SZ && size == static_cast<DWORD>(text.GetLength()) &&
-        std::equal(data.begin(), data.begin() + size, reinterpret_cast<const BYTE*>(text.GetString()));
-    RegCloseKey(key);
-    return held;
-}
-
+// Each write saves the settings file to the disk, and a rebuild stores widths that seldom changed:
+// a width the user's settings already hold is not written again.
 void StoreWidth(const char* valueName, const CString& width)
 {
-    if (!HoldsText(valueName, width))
+    if (width.IsEmpty() || GetRegString(velk::constants::kVelkWindowsKey, valueName, CString(), 0) != width)
         SetRegValue(velk::constants::kVelkWindowsKey, valueName, width, 0);
 }
 
