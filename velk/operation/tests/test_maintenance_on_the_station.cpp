@@ -94,6 +94,8 @@ TEST_F(StationMaintenanceTest, MainUnitResetBusyUntilTheStationDropsTheLink)
     AnswerBoxes({IDYES}, 2);
     CResetOperation::OperateDXU(dxu);
     EXPECT_EQ(boxes.size(), 1u) << "the question only: the request went out";
+    // The station's side records the command on its own thread.
+    EXPECT_TRUE(velk::ui::test::PumpUntil([this] { return !Heard().empty(); }));
     EXPECT_EQ(Heard(), std::vector<std::string>{"DX:PLS>HARDWARE RESET 1"});
     EXPECT_EQ(journal.busy, 1);
     EXPECT_EQ(journal.Last("footer"), "footer Resetting...");
