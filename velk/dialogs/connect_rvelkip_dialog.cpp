@@ -141,7 +141,7 @@ CString CConnectRVELKIP_Dialog::CheckRecord(RVELKIP_Connection& record, int& foc
 bool CConnectRVELKIP_Dialog::CheckMacroData(RVELKIP_Connection& record)
 {
     CString message;
-    velk::ui::LoadResourceString(nullptr, kAutomationValuesWrong, message);
+    velk::ui::LoadResourceString(nullptr, IDS_AUTOMATION_VALUES_WRONG, message);
     message += "\r\n\r\nThe following parameters were not correct:\r\n";
     m_drelOption = !record.drelAddress.IsEmpty();
     record.connectionName = "Wizard";

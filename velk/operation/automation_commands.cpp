@@ -10,8 +10,11 @@
 #include "velk/objects/units/tx_antenna.h"
 #include "velk/operation/archive_password.h"
 #include "velk/operation/operation_support.h"
+#include "velk/resources/command_ids.h"
 
 #include <unistd.h>
+
+using namespace velk::resources;
 
 namespace
 {
@@ -20,16 +23,14 @@ using T = AutomationTarget;
 using velk::operation::ArchivePasswordMissingText;
 using velk::operation::GetArchivePassword;
 
-constexpr UINT kCreateIDB = 46034;
-constexpr UINT kDisplayInformation = 46200;
-constexpr UINT kInformation = 46192;
 constexpr CabinetType kMicroStation = CabinetType(41);
 
 COperationManager::ConfigWizardStarter g_configWizardStarter = nullptr;
 
 bool IsLogCommand(UINT commandId)
 {
-    return commandId == 46166 || commandId == 46393 || commandId == 46411 || commandId == 47030;
+    return commandId == ID_DISPLAY_LOG || commandId == ID_DISPLAY_POST_MORTEM_LOG ||
+           commandId == ID_DISPLAY_LOAD_MODULE_CONTAINERS_LOG || commandId == ID_DISPLAY_RE_ADDITIONAL_LOG;
 }
 
 bool TerminalHasIDB()
@@ -138,14 +139,14 @@ bool COperationManager::AutomationCommand(CBaseObject* object, VelkRun& block, V
             if (static_cast<UINT>(step->nameID) != commandId || step->run != 0)
                 continue;
             // Without an IDB there is nothing to skip to: Create IDB runs whatever its box says.
-            if (commandId != kCreateIDB || TerminalHasIDB())
+            if (commandId != ID_CREATE_IDB || TerminalHasIDB())
                 VELK_RETURN(true);
             break;
         }
     if (object == nullptr)
         VELK_RETURN(false);
-    if (commandId == kDisplayInformation && block.objectName == "IDB")
-        commandId = kInformation;
+    if (commandId == ID_DISPLAY_INFORMATION && block.objectName == "IDB")
+        commandId = ID_IDB_INFORMATION;
 
     const int count = object->GetNoOfOperations();
     for (int i = 0; i < count; ++i)

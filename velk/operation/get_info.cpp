@@ -4,14 +4,12 @@
 #include "velk/objects/idb/idb_obj.h"
 
 #include "general/trace.h"
+#include "velk/resources/command_ids.h"
+
+using namespace velk::resources;
 
 namespace
 {
-
-enum : UINT
-{
-    kGetInfoName = 46190,
-};
 
 constexpr int kAutomationOnly = 4;
 
@@ -20,10 +18,10 @@ constexpr int kAutomationOnly = 4;
 void CGetInfo::InitOperations()
 {
     VELK_TRACE_FUNCTION("CGetInfo::InitOperations()");
-    CBaseObject::OperTable().Delete(kGetInfoName, 0, &Operate);
-    CIDB_Obj::DeleteOperFunc(kGetInfoName, 0, &Operate);
-    CBaseObject::AddOperFunc(kGetInfoName, 0, &Operate, 255, 0, TRUE, kAutomationOnly, 0);
-    CIDB_Obj::AddOperFunc(kGetInfoName, 0, &Operate, 255, 5, kAutomationOnly, 0);
+    CBaseObject::OperTable().Delete(ID_GET_INFO, 0, &Operate);
+    CIDB_Obj::DeleteOperFunc(ID_GET_INFO, 0, &Operate);
+    CBaseObject::AddOperFunc(ID_GET_INFO, 0, &Operate, 255, 0, TRUE, kAutomationOnly, 0);
+    CIDB_Obj::AddOperFunc(ID_GET_INFO, 0, &Operate, 255, 5, kAutomationOnly, 0);
     VELK_RETURN();
 }
 

@@ -22,9 +22,11 @@
 
 #include "common/common.h"
 #include "outside/configure/configure.h"
+#include "velk/resources/command_ids.h"
 
 #include <algorithm>
 
+using namespace velk::resources;
 using velk::resources::MenuRowData;
 using velk::resources::MenuRowWhen;
 
@@ -453,7 +455,7 @@ void COperationManager::GetEnabledMenuCommands(const std::vector<int>& commandId
             // An antenna system offers the VSWR limits of its TX antennas; without an expected one
             // there is nothing to define on a connected station.
             bool counts = true;
-            if (connected && commandId == 46124)
+            if (connected && commandId == ID_DEFINE_VSWR_LIMITS_FOOTER)
             {
                 CString name;
                 object->GetName(name);

@@ -8,6 +8,7 @@
 
 #include "general/general.h"
 #include "velk/operation/automation_dispatch.h"
+#include "velk/resources/command_ids.h"
 
 #include <set>
 #include <vector>
@@ -213,8 +214,8 @@ public:
     // The same commands as their menu texts; a command without a text is left out.
     void GetApplicableDefineOperations(CStringList& texts) const;
     static UINT GetToolbar() { return 6800; }
-    static UINT GetStandardButton() { return 46304; }
-    static UINT GetExpertButton() { return 46177; }
+    static UINT GetStandardButton() { return velk::resources::ID_CREATE_IDB_STANDARD_METHOD_FOOTER; }
+    static UINT GetExpertButton() { return velk::resources::ID_CREATE_IDB_EXPERT_METHOD_FOOTER; }
 
     // Production Mode as the settings hold it now (1: on).
     static bool IsProductionMode();

@@ -12,20 +12,17 @@
 #include "platform/core/clock.h"
 #include "platform/core/file.h"
 #include "platform/core/messages.h"
+#include "velk/resources/command_ids.h"
 
 #include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <unistd.h>
 
+using namespace velk::resources;
+
 namespace
 {
-
-enum : UINT
-{
-    kWizardName = 46173,
-    kWizardFooter = 46172,
-};
 
 constexpr int kAutomationOnly = 4;
 constexpr UINT kHandedText = WM_APP + 67;
@@ -89,8 +86,8 @@ void CQuil_wizard_operation::InitOperations()
 {
     VELK_TRACE_FUNCTION("CQuil_wizard_operation::InitOperations()");
     void (*const callback)(CBaseObject*) = &CQuil_wizard_operation::Operate;
-    CVelk_Obj::DeleteOperFunc(kWizardName, kWizardFooter, callback);
-    CVelk_Obj::AddOperFunc(kWizardName, kWizardFooter, callback, 255, 0, kAutomationOnly, 0);
+    CVelk_Obj::DeleteOperFunc(ID_QUIL_WIZARD, ID_QUIL_WIZARD_FOOTER, callback);
+    CVelk_Obj::AddOperFunc(ID_QUIL_WIZARD, ID_QUIL_WIZARD_FOOTER, callback, 255, 0, kAutomationOnly, 0);
     VELK_RETURN();
 }
 

@@ -9,34 +9,15 @@
 
 #include "general/trace.h"
 #include "general/user_info.h"
+#include "velk/resources/command_ids.h"
 
 #include <algorithm>
 #include <initializer_list>
 
+using namespace velk::resources;
+
 namespace
 {
-
-enum : UINT
-{
-    kDefineHeader = 46127,
-    kDefineHeaderFooter = 46126,
-    kHardwareInfo = 46091,
-    kHardwareInfoFooter = 46090,
-    kLoss = 46074,
-    kLossFooter = 46073,
-    kTma = 46066,
-    kTmaFooter = 46065,
-    kVswr = 46125,
-    kVswrFooter = 46124,
-    kMonitor = 46225,
-    kMonitorFooter = 46224,
-    kDelay = 46404,
-    kDelayFooter = 46403,
-    kFeederDelay = 46078,
-    kFeederDelayFooter = 46077,
-    kChangeBattery = 46020,
-    kChangeBatteryFooter = 46019,
-};
 
 constexpr UINT kConnected = 16;
 constexpr UINT kLocalOrConnected = 18;
@@ -55,8 +36,8 @@ bool IsOneOf(CabinetType type, std::initializer_list<int> types)
 template <class Class>
 void AddDefineEntry(UINT nameID, UINT footerID, OperFunc callback, UINT enabledMask, UINT expectedMask)
 {
-    if (!Class::FindPopupHeader(kDefineHeader))
-        Class::AddPopupHeader(kDefineHeader, kDefineHeaderFooter, kDefinePopup);
+    if (!Class::FindPopupHeader(ID_DEFINE_POPUP))
+        Class::AddPopupHeader(ID_DEFINE_POPUP, ID_DEFINE_POPUP_FOOTER, kDefinePopup);
     Class::AddOperFunc(nameID, footerID, callback, enabledMask, expectedMask, kPopupEntry, kDefinePopup);
 }
 
@@ -73,9 +54,9 @@ void DialogNotAvailable(const char* dialog)
 
 void CDefineHW_Dialog::InitOperations(int)
 {
-    CRU_PassiveObj::DeleteOperFunc(kHardwareInfo, kHardwareInfoFooter, &Operate);
-    AddDefineEntry<CRU_PassiveObj>(kHardwareInfo, kHardwareInfoFooter, &Operate, kLocalOrConnected,
-                                   kConnected);
+    CRU_PassiveObj::DeleteOperFunc(ID_DEFINE_HARDWARE_INFO, ID_DEFINE_HARDWARE_INFO_FOOTER, &Operate);
+    AddDefineEntry<CRU_PassiveObj>(ID_DEFINE_HARDWARE_INFO, ID_DEFINE_HARDWARE_INFO_FOOTER, &Operate,
+                                   kLocalOrConnected, kConnected);
 }
 
 void CDefineHW_Dialog::Operate(CBaseObject*)
@@ -89,9 +70,11 @@ void CDefineHW_Dialog::Operate(CBaseObject*)
 // the same way.
 template <class... Classes> void ReplaceLossEntry(bool add)
 {
-    (Classes::DeleteOperFunc(kLoss, kLossFooter, &CDefineLossDialog::Operate), ...);
+    (Classes::DeleteOperFunc(ID_DEFINE_LOSS, ID_DEFINE_LOSS_FOOTER, &CDefineLossDialog::Operate), ...);
     if (add)
-        (AddDefineEntry<Classes>(kLoss, kLossFooter, &CDefineLossDialog::Operate, kLocal, 0), ...);
+        (AddDefineEntry<Classes>(ID_DEFINE_LOSS, ID_DEFINE_LOSS_FOOTER, &CDefineLossDialog::Operate, kLocal,
+                                 0),
+         ...);
 }
 
 void CDefineLossDialog::InitOperations(int)
@@ -110,8 +93,10 @@ void CDefineLossDialog::Operate(CBaseObject*)
 
 void CDefineTMA_Dialog::InitOperations(int)
 {
-    AddDefineEntry<CALNA_A_Obj>(kTma, kTmaFooter, &Operate, kLocalOrConnected, 0);
-    AddDefineEntry<CALNA_B_Obj>(kTma, kTmaFooter, &Operate, kLocalOrConnected, 0);
+    AddDefineEntry<CALNA_A_Obj>(ID_DEFINE_ALNA_TMA, ID_DEFINE_ALNA_TMA_FOOTER, &Operate, kLocalOrConnected,
+                                0);
+    AddDefineEntry<CALNA_B_Obj>(ID_DEFINE_ALNA_TMA, ID_DEFINE_ALNA_TMA_FOOTER, &Operate, kLocalOrConnected,
+                                0);
 }
 
 void CDefineTMA_Dialog::Operate(CBaseObject*)
@@ -123,14 +108,16 @@ void CDefineTMA_Dialog::Operate(CBaseObject*)
 
 void CDefineVSWR_LimitsDialog::InitOperations(int)
 {
-    CTX_AntennaObj::DeleteOperFunc(kVswr, kVswrFooter, &Operate);
-    CAntennaSystemObj::DeleteOperFunc(kVswr, kVswrFooter, &Operate);
+    CTX_AntennaObj::DeleteOperFunc(ID_DEFINE_VSWR_LIMITS, ID_DEFINE_VSWR_LIMITS_FOOTER, &Operate);
+    CAntennaSystemObj::DeleteOperFunc(ID_DEFINE_VSWR_LIMITS, ID_DEFINE_VSWR_LIMITS_FOOTER, &Operate);
     // The cabinet types whose antennas hold no VSWR limits of their own.
     if (IsOneOf(MainCabinetType(), {5,  6,  7,  12, 15, 16, 32, 33, 34, 35, 38, 41,
                                     42, 43, 44, 45, 46, 47, 50, 54, 55, 58, 60, 62}))
         return;
-    AddDefineEntry<CTX_AntennaObj>(kVswr, kVswrFooter, &Operate, kLocalOrConnected, kConnected);
-    AddDefineEntry<CAntennaSystemObj>(kVswr, kVswrFooter, &Operate, kLocalOrConnected, 0);
+    AddDefineEntry<CTX_AntennaObj>(ID_DEFINE_VSWR_LIMITS, ID_DEFINE_VSWR_LIMITS_FOOTER, &Operate,
+                                   kLocalOrConnected, kConnected);
+    AddDefineEntry<CAntennaSystemObj>(ID_DEFINE_VSWR_LIMITS, ID_DEFINE_VSWR_LIMITS_FOOTER, &Operate,
+                                      kLocalOrConnected, 0);
 }
 
 void CDefineVSWR_LimitsDialog::Operate(CBaseObject*)
@@ -142,13 +129,13 @@ void CDefineVSWR_LimitsDialog::Operate(CBaseObject*)
 
 template <class Class> void ReplaceDelayEntries(OperFunc callback, bool add)
 {
-    Class::DeleteOperFunc(kDelay, kDelayFooter, callback);
-    Class::DeleteOperFunc(kFeederDelay, kFeederDelayFooter, callback);
+    Class::DeleteOperFunc(ID_DEFINE_DELAY, ID_DEFINE_DELAY_FOOTER, callback);
+    Class::DeleteOperFunc(ID_DEFINE_FEEDER_AND_ESB_DELAY, ID_DEFINE_FEEDER_AND_ESB_DELAY_FOOTER, callback);
     if (!add)
         return;
-    AddDefineEntry<Class>(kDelay, kDelayFooter, callback, kLocal, 0);
-    Class::AddOperFunc(kFeederDelay, kFeederDelayFooter, callback, kLocal, 0, kBesidePopupEntry,
-                       kDefinePopup);
+    AddDefineEntry<Class>(ID_DEFINE_DELAY, ID_DEFINE_DELAY_FOOTER, callback, kLocal, 0);
+    Class::AddOperFunc(ID_DEFINE_FEEDER_AND_ESB_DELAY, ID_DEFINE_FEEDER_AND_ESB_DELAY_FOOTER, callback,
+                       kLocal, 0, kBesidePopupEntry, kDefinePopup);
 }
 
 void CDefineDelayDialog::InitOperations(int)
@@ -172,19 +159,19 @@ void CDefineDelayDialog::OperateRX_Link(CBaseObject*)
 
 void CMonitorSetupDialog::InitOperations(int)
 {
-    CALNA_A_Obj::AddOperFunc(kMonitor, kMonitorFooter, &Operate, kConnected, kConnected, 0, 0);
-    CALNA_B_Obj::AddOperFunc(kMonitor, kMonitorFooter, &Operate, kConnected, kConnected, 0, 0);
+    CALNA_A_Obj::AddOperFunc(ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate, kConnected, kConnected, 0, 0);
+    CALNA_B_Obj::AddOperFunc(ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate, kConnected, kConnected, 0, 0);
 }
 
 void CMonitorSetupDialog::InitALNA_Operations(int)
 {
-    CALNA_A_Obj::DeleteOperFunc(kMonitor, kMonitorFooter, &Operate);
-    CALNA_B_Obj::DeleteOperFunc(kMonitor, kMonitorFooter, &Operate);
+    CALNA_A_Obj::DeleteOperFunc(ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate);
+    CALNA_B_Obj::DeleteOperFunc(ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate);
     // The TMA monitors belong to the older series.
     if (GetKolm_Family(MainCabinetType()) != 0)
         return;
-    CALNA_A_Obj::AddOperFunc(kMonitor, kMonitorFooter, &Operate, kConnected, kConnected, 0, 0);
-    CALNA_B_Obj::AddOperFunc(kMonitor, kMonitorFooter, &Operate, kConnected, kConnected, 0, 0);
+    CALNA_A_Obj::AddOperFunc(ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate, kConnected, kConnected, 0, 0);
+    CALNA_B_Obj::AddOperFunc(ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate, kConnected, kConnected, 0, 0);
 }
 
 void CMonitorSetupDialog::Operate(CBaseObject*)
@@ -196,10 +183,10 @@ void CMonitorSetupDialog::Operate(CBaseObject*)
 
 void CChangeBatteryDialog::InitOperations(int)
 {
-    CBatteryObj::DeleteOperFunc(kChangeBattery, kChangeBatteryFooter, &Operate);
+    CBatteryObj::DeleteOperFunc(ID_CHANGE_BATTERY, ID_CHANGE_BATTERY_FOOTER, &Operate);
     if (IsOneOf(MainCabinetType(), {9, 11, 13, 14, 18, 19, 36, 37, 39, 40, 43, 44, 45, 46}))
-        CBatteryObj::AddOperFunc(kChangeBattery, kChangeBatteryFooter, &Operate, kConnected, kConnected, 0,
-                                 0);
+        CBatteryObj::AddOperFunc(ID_CHANGE_BATTERY, ID_CHANGE_BATTERY_FOOTER, &Operate, kConnected,
+                                 kConnected, 0, 0);
 }
 
 void CChangeBatteryDialog::Operate(CBaseObject*)

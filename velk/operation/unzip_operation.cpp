@@ -5,15 +5,12 @@
 
 #include "general/trace.h"
 #include "general/zlib_manager.h"
+#include "velk/resources/command_ids.h"
+
+using namespace velk::resources;
 
 namespace
 {
-
-enum : UINT
-{
-    kUnzipName = 46318,
-    kUnzipFooter = 46317,
-};
 
 constexpr int kAutomationOnly = 4;
 
@@ -33,8 +30,8 @@ CUnzip_Operation::~CUnzip_Operation()
 void CUnzip_Operation::InitOperations()
 {
     VELK_TRACE_FUNCTION("CUnzip_Operation::InitOperations()");
-    CVelk_Obj::DeleteOperFunc(kUnzipName, kUnzipFooter, &Operate);
-    CVelk_Obj::AddOperFunc(kUnzipName, kUnzipFooter, &Operate, 255, 0, kAutomationOnly, 0);
+    CVelk_Obj::DeleteOperFunc(ID_UNZIP, ID_UNZIP_FOOTER, &Operate);
+    CVelk_Obj::AddOperFunc(ID_UNZIP, ID_UNZIP_FOOTER, &Operate, 255, 0, kAutomationOnly, 0);
     VELK_RETURN();
 }
 

@@ -5,15 +5,12 @@
 
 #include "general/trace.h"
 #include "general/zlib_manager.h"
+#include "velk/resources/command_ids.h"
+
+using namespace velk::resources;
 
 namespace
 {
-
-enum : UINT
-{
-    kZipName = 46064,
-    kZipFooter = 46063,
-};
 
 constexpr int kAutomationOnly = 4;
 // From this revision on the IDB no longer travels with its support file.
@@ -30,8 +27,8 @@ CString BareName(const CString& path)
 void CZip_Operation::InitOperations()
 {
     VELK_TRACE_FUNCTION("CZip_Operation::InitOperations()");
-    CVelk_Obj::DeleteOperFunc(kZipName, kZipFooter, &Operate);
-    CVelk_Obj::AddOperFunc(kZipName, kZipFooter, &Operate, 255, 0, kAutomationOnly, 0);
+    CVelk_Obj::DeleteOperFunc(ID_CREATE_ZIP, ID_CREATE_ZIP_FOOTER, &Operate);
+    CVelk_Obj::AddOperFunc(ID_CREATE_ZIP, ID_CREATE_ZIP_FOOTER, &Operate, 255, 0, kAutomationOnly, 0);
     VELK_RETURN();
 }
 

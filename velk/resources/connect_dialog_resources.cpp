@@ -66,8 +66,9 @@ const DialogTemplate kConnectDialogs[] = {
 };
 
 const velk::ui::StringResource kConnectStrings[] = {
-    {kAutomationValuesWrong, "Supplied automation parameters were not correct ! \r\n\r\nThe dialog will be "
-                             "opened with default values from IDB."},
+    {IDS_AUTOMATION_VALUES_WRONG,
+     "Supplied automation parameters were not correct ! \r\n\r\nThe dialog will be "
+     "opened with default values from IDB."},
 };
 
 } // namespace

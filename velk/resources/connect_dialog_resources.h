@@ -5,6 +5,7 @@
 
 #include "platform/ui/resources.h"
 #include "platform/ui/ui_defs.h"
+#include "velk/resources/command_ids.h"
 
 namespace velk::resources
 {
@@ -38,9 +39,6 @@ enum : UINT
 // Help contexts: 131072 plus the template.
 inline constexpr DWORD kConnectKolmHelp = 137087;
 inline constexpr DWORD kConnectRvelkipHelp = 137088;
-
-// The message of refused automation values.
-inline constexpr UINT kAutomationValuesWrong = 46011;
 
 // The dialogs' tables; they live as long as the program.
 velk::ui::ResourceModule ConnectDialogTables();

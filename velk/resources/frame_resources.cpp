@@ -3,6 +3,7 @@
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/menu.h"
+#include "velk/resources/command_ids.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -33,16 +34,16 @@ const MenuRow kMenuBar[] = {
     {0, 0, "&Configuration", MF_POPUP},
     {0, 0, "&Maintenance", MF_POPUP},
     {0, 0, "&Tools", MF_POPUP},
-    {1, 44034, "&Wizards..."},
+    {1, ID_WIZARDS, "&Wizards..."},
     {1, 0, "", MF_SEPARATOR},
-    {1, 44029, "&Options..."},
+    {1, ID_OPTIONS, "&Options..."},
     {0, 0, "&Window", MF_POPUP},
     {1, ID_WINDOW_CASCADE, "&Cascade"},
     {1, ID_WINDOW_TILE_HORZ, "&Tile"},
     {1, ID_WINDOW_ARRANGE, "&Arrange Icons"},
-    {1, 44031, "Cl&ose"},
-    {1, 44032, "Close &All"},
-    {1, 44033, "&Minimize All"},
+    {1, ID_WINDOW_CLOSE, "Cl&ose"},
+    {1, ID_WINDOW_CLOSE_ALL, "Close &All"},
+    {1, ID_WINDOW_MINIMIZE_ALL, "&Minimize All"},
     {0, 0, "&Help", MF_POPUP},
     {1, ID_HELP_FINDER, "&Contents..."},
     {1, ID_CONTEXT_HELP, "Context &help..."},
@@ -54,8 +55,8 @@ const MenuResource kMenus[] = {{kFrame, kMenuBar}};
 const StringResource kStrings[] = {
     {kFrame, "Velk"},
     {4002, "Logo on status bar"},
-    {44024, "Searches the online documentation"},
-    {46330, "IDB inconsistencies were found. Please run Check IDB to verify your IDB"},
+    {ID_HELP_SEARCH, "Searches the online documentation"},
+    {IDS_IDB_INCONSISTENCIES, "IDB inconsistencies were found. Please run Check IDB to verify your IDB"},
     {AFX_IDS_IDLEMESSAGE, "Ready"},
     // What the menu bar's popups hold, shown while one is highlighted.
     {57616, "Velk to Kolm connection"},
@@ -109,8 +110,16 @@ const DialogTemplate kDialogs[] = {
 };
 
 // Connect, Disconnect | Create IDB (standard, expert) | Read IDB, Install | Define Present RUs.
-const UINT kToolbarItems[] = {46042,        46141, ID_SEPARATOR, 46304,        46177,
-                              ID_SEPARATOR, 46273, 46204,        ID_SEPARATOR, 46129};
+const UINT kToolbarItems[] = {ID_CONNECT_FOOTER,
+                              ID_DISCONNECT_FOOTER,
+                              ID_SEPARATOR,
+                              ID_CREATE_IDB_STANDARD_METHOD_FOOTER,
+                              ID_CREATE_IDB_EXPERT_METHOD_FOOTER,
+                              ID_SEPARATOR,
+                              ID_READ_IDB_FOOTER,
+                              ID_INSTALL_IDB_FOOTER,
+                              ID_SEPARATOR,
+                              ID_DEFINE_PRESENT_RUS_FOOTER};
 const ToolbarResource kToolbars[] = {{kToolbar, 16, 15, kToolbarItems}};
 
 // The toolbar's seven pictures side by side on the transparent light grey.

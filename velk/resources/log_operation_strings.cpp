@@ -1,5 +1,6 @@
 // Each text as the system words it; the log file name's pattern is one of them.
 #include "velk/resources/log_operation_strings.h"
+#include "velk/resources/command_ids.h"
 
 namespace velk::resources
 {
@@ -9,22 +10,22 @@ namespace
 using velk::ui::StringResource;
 
 const StringResource kLogOperationStrings[] = {
-    {46063, "Create a Zip file"},
-    {46064, "Create Zip..."},
-    {46163, "%s%s_log.txt"},
-    {46164, "Display %s Log..."},
-    {46165, "Display a log from the Kolm"},
-    {46166, "Display &Log"},
-    {46172, "Quil Wizard"},
-    {46173, "Quil Wizard"},
-    {46190, "Get Info for macro"},
-    {46276, "Receiving %s Log..."},
-    {46317, "Unzip operation"},
-    {46318, "Unzip Operation"},
-    {46393, ""},
-    {46394, ""},
-    {47030, "Display RE additional log"},
-    {47031, "Display RE additional log"},
+    {ID_CREATE_ZIP_FOOTER, "Create a Zip file"},
+    {ID_CREATE_ZIP, "Create Zip..."},
+    {IDS_LOG_FILE_NAME, "%s%s_log.txt"},
+    {IDS_DISPLAY_LOG_PROGRESS, "Display %s Log..."},
+    {ID_DISPLAY_LOG_FOOTER, "Display a log from the Kolm"},
+    {ID_DISPLAY_LOG, "Display &Log"},
+    {ID_QUIL_WIZARD_FOOTER, "Quil Wizard"},
+    {ID_QUIL_WIZARD, "Quil Wizard"},
+    {ID_GET_INFO, "Get Info for macro"},
+    {IDS_RECEIVING_LOG, "Receiving %s Log..."},
+    {ID_UNZIP_FOOTER, "Unzip operation"},
+    {ID_UNZIP, "Unzip Operation"},
+    {ID_DISPLAY_POST_MORTEM_LOG, ""},
+    {ID_DISPLAY_POST_MORTEM_LOG_FOOTER, ""},
+    {ID_DISPLAY_RE_ADDITIONAL_LOG, "Display RE additional log"},
+    {ID_DISPLAY_RE_ADDITIONAL_LOG_FOOTER, "Display RE additional log"},
 };
 
 } // namespace

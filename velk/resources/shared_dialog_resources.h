@@ -6,6 +6,7 @@
 
 #include "platform/ui/resources.h"
 #include "platform/ui/ui_defs.h"
+#include "velk/resources/command_ids.h"
 
 namespace velk::resources
 {
@@ -26,13 +27,6 @@ enum : UINT
     IDC_FIELD_DESCRIPTION = 6650,
     IDI_FIELD_CONFIGURATION = 6795,
     IDI_FIELD_FOLDER = 6798,
-
-    // The cancel dialog's two messages.
-    IDS_CANCELLED_DISCONNECT = 46339,
-    IDS_CANCELLED_DATA_SENT = 46340,
-    // The spare-bits check's two messages.
-    IDS_SPARE_BITS_VALUE = 46188,
-    IDS_SPARE_BITS_LENGTH = 46189,
 };
 
 // The tables; they live as long as the program.

@@ -1,10 +1,12 @@
 // The Tools menu's dialogs: the two Options dialogs (4016 local, 4026 remote) and the Wizards dialog
 // (4036), with the control ids the dialogs and their tests use, and the message of a second running
-// terminal (44035). They belong to the program's own module, which RegisterVelkResources registers.
+// terminal (IDS_OTHER_VELK_RUNNING). They belong to the program's own module, which RegisterVelkResources
+// registers.
 #pragma once
 
 #include "platform/ui/resources.h"
 #include "platform/ui/ui_defs.h"
+#include "velk/resources/command_ids.h"
 
 namespace velk::resources
 {
@@ -28,8 +30,6 @@ enum : UINT
 
     IDC_WIZARD_LIST = 4025,
     IDC_WIZARD_TEXT = 4026,
-
-    IDS_OTHER_VELK_RUNNING = 44035,
 };
 
 // The dialogs' tables; they live as long as the program.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/resources.h"
+#include "velk/resources/command_ids.h"
 #include "platform/ui/ui_defs.h"
 
 namespace velk::resources
@@ -26,9 +27,6 @@ enum : UINT
     IDR_DISPLAY_FRAME = 4001, // the main window's menu bar and keys, which every display frame shows
     IDD_DISPLAY_FORM = 6039,  // the text form of most display views
     IDC_DISPLAY_TEXT = 6546,
-    ID_WINDOW_CLOSE = 44031,
-    ID_WINDOW_CLOSE_ALL = 44032,
-    ID_WINDOW_MINIMIZE_ALL = 44033,
 };
 
 // Width and height of the slide images in pixels.

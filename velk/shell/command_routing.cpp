@@ -12,7 +12,9 @@
 #include "velk/operation/operation_manager.h"
 #include "velk/shell/object_selection_dialog.h"
 #include "velk/shell/view_manager.h"
+#include "velk/resources/command_ids.h"
 
+using namespace velk::resources;
 using namespace velk::ui;
 
 int CMainFrame::m_menuOffset = 0;
@@ -28,16 +30,6 @@ constexpr int kMaintenancePopup = 4;
 constexpr int kToolsPopup = 5;
 // The first of the eight popup descriptions.
 constexpr UINT kPopupDescriptions = 57616;
-
-constexpr UINT kWindowClose = 44031;
-constexpr UINT kWindowCloseAll = 44032;
-constexpr UINT kWindowMinimizeAll = 44033;
-constexpr UINT kWizards = 44034;
-constexpr UINT kLocalOptions = 44029;
-constexpr UINT kRemoteOptions = 44037;
-// Maintenance mode and local/remote state run on their one object, never through the selection.
-constexpr UINT kChangeMaintenanceMode = 46398;
-constexpr UINT kChangeLocalRemote = 46021;
 
 // Reports a missing manager with its condition text; the caller falls back to the class library.
 bool Present(const void* manager, const char* condition)
@@ -227,8 +219,8 @@ BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* ha
         ui->Enable(m_pViewManager->IsOperationEnable(index));
         return TRUE;
     }
-    if (id == kWindowClose || id == kWindowCloseAll || id == kWindowMinimizeAll || id == ID_EDIT_COPY ||
-        id == ID_EDIT_SELECT_ALL)
+    if (id == ID_WINDOW_CLOSE || id == ID_WINDOW_CLOSE_ALL || id == ID_WINDOW_MINIMIZE_ALL ||
+        id == ID_EDIT_COPY || id == ID_EDIT_SELECT_ALL)
     {
         if (!Present(m_pOperationManager, "m_pOperationManager != NULL"))
             return CMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo);
@@ -281,7 +273,8 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     else if (IsMainMenuMode() && IsMainMenuOperation(id, nameId))
     {
-        if (id == kChangeMaintenanceMode || id == kChangeLocalRemote)
+        // Maintenance mode and local/remote state run on their one object, never through the selection.
+        if (id == ID_CHANGE_MAINTENANCE_MODE_FOOTER || id == ID_CHANGE_LOCAL_REMOTE_STATE_FOOTER)
             OpenDialog(id);
         else
             RunOnSelectedObjects(id, nameId);
@@ -460,9 +453,9 @@ void CMainFrame::UpdatePopupMenu(int position)
         break;
     }
     case kToolsPopup:
-        popup->AppendMenu(MF_STRING | (IsWin2000OrLater() ? 0u : MF_GRAYED), kWizards, "&Wizards...");
+        popup->AppendMenu(MF_STRING | (IsWin2000OrLater() ? 0u : MF_GRAYED), ID_WIZARDS, "&Wizards...");
         popup->AppendMenu(MF_SEPARATOR);
-        popup->AppendMenu(MF_STRING, CheckVelk_Type() == 0 ? kLocalOptions : kRemoteOptions, "&Options...");
+        popup->AppendMenu(MF_STRING, CheckVelk_Type() == 0 ? ID_OPTIONS : ID_REMOTE_OPTIONS, "&Options...");
         break;
     default:
         break;

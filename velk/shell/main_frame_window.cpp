@@ -18,12 +18,14 @@
 #include "velk/shell/shell_constants.h"
 #include "velk/shell/splash.h"
 #include "velk/shell/view_manager.h"
+#include "velk/resources/command_ids.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
 
+using namespace velk::resources;
 using namespace velk::ui;
 using namespace velk::shell;
 
@@ -229,18 +231,19 @@ bool CMainFrame::Init()
 
 const CommandMap* CMainFrame::GetCommandMap() const
 {
-    static const CommandMap map{CMDIFrameWnd::GetCommandMap(),
-                                {
-                                    OnCommandId<CMainFrame>(ID_APP_ABOUT, &CMainFrame::OnAbout),
-                                    OnCommandId<CMainFrame>(44031, &CMainFrame::OnWindowClose),
-                                    OnCommandId<CMainFrame>(44032, &CMainFrame::OnWindowCloseAll),
-                                    OnCommandId<CMainFrame>(44033, &CMainFrame::OnWindowMinimizeAll),
-                                    OnCommandId<CMainFrame>(ID_HELP_FINDER, &CMainFrame::OnHelpContents),
-                                    OnCommandId<CMainFrame>(44024, &CMainFrame::OnHelpSearch),
-                                    OnCommandId<CMainFrame>(44029, &CMainFrame::OnOptions),
-                                    OnCommandId<CMainFrame>(44037, &CMainFrame::OnRemoteOptions),
-                                    OnCommandId<CMainFrame>(44034, &CMainFrame::OnWizards),
-                                }};
+    static const CommandMap map{
+        CMDIFrameWnd::GetCommandMap(),
+        {
+            OnCommandId<CMainFrame>(ID_APP_ABOUT, &CMainFrame::OnAbout),
+            OnCommandId<CMainFrame>(ID_WINDOW_CLOSE, &CMainFrame::OnWindowClose),
+            OnCommandId<CMainFrame>(ID_WINDOW_CLOSE_ALL, &CMainFrame::OnWindowCloseAll),
+            OnCommandId<CMainFrame>(ID_WINDOW_MINIMIZE_ALL, &CMainFrame::OnWindowMinimizeAll),
+            OnCommandId<CMainFrame>(ID_HELP_FINDER, &CMainFrame::OnHelpContents),
+            OnCommandId<CMainFrame>(ID_HELP_SEARCH, &CMainFrame::OnHelpSearch),
+            OnCommandId<CMainFrame>(ID_OPTIONS, &CMainFrame::OnOptions),
+            OnCommandId<CMainFrame>(ID_REMOTE_OPTIONS, &CMainFrame::OnRemoteOptions),
+            OnCommandId<CMainFrame>(ID_WIZARDS, &CMainFrame::OnWizards),
+        }};
     return &map;
 }
 

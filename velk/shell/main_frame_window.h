@@ -29,7 +29,6 @@ public:
     static constexpr UINT kIconNotConsistent = 4043;
     static constexpr UINT kIconState3 = 4044;
     static constexpr UINT kIconState1 = 4045;
-    static constexpr UINT kInconsistentText = 46330;
 
     // The frame, made and loaded when there is none yet; null when loading fails.
     static CMainFrame* Create(int cmdShow);

@@ -17,10 +17,12 @@
 #include "velk/shell/object_path_check.h"
 #include "velk/shell/shell_constants.h"
 #include "velk/shell/view_manager.h"
+#include "velk/resources/command_ids.h"
 
 #include <algorithm>
 #include <cctype>
 
+using namespace velk::resources;
 using namespace velk::ui;
 
 namespace
@@ -122,10 +124,10 @@ CObjectSelectionDialog::CObjectSelectionDialog(int commandId, int captionId, CWn
 
 int CObjectSelectionDialog::AlternativeCommand(int commandId)
 {
-    if (commandId == 46199)
-        return 46191;
-    if (commandId == 46306)
-        return 46194;
+    if (commandId == ID_DISPLAY_INFORMATION_FOOTER)
+        return ID_IDB_INFORMATION_FOOTER;
+    if (commandId == ID_DISPLAY_STATUS_FOOTER)
+        return ID_IDB_STATUS_FOOTER;
     return commandId;
 }
 
@@ -149,11 +151,12 @@ bool CObjectSelectionDialog::IsListed(CBaseObject* object, int commandId)
     CString name;
     object->GetName(name);
     const int cabinetType = CabinetType0();
-    if (cabinetType == 41 && commandId == 46199 && Contains(name, "Kolm Hodu") &&
+    if (cabinetType == 41 && commandId == ID_DISPLAY_INFORMATION_FOOTER && Contains(name, "Kolm Hodu") &&
         dynamic_cast<CRU_ActiveObj*>(object) != nullptr)
         return false;
     const bool connected = TerminalState() == 5;
-    if (connected && object->GetOperationFooterText(entry) == 46124 && Contains(name, "ANTENNA SYSTEM"))
+    if (connected && object->GetOperationFooterText(entry) == ID_DEFINE_VSWR_LIMITS_FOOTER &&
+        Contains(name, "ANTENNA SYSTEM"))
     {
         CAntennaSystemObj* const system = objects->GetAntennaSystemObj(object->GetIndex());
         return system != nullptr && system->HasExpectedTX_Antennas();
@@ -221,7 +224,8 @@ BOOL CObjectSelectionDialog::OnInitDialog()
     if (objects == nullptr)
         VELK_RETURN(TRUE);
     CArray<CBaseObject*> all;
-    objects->GetAllObjects(all, cabinetType == 41 && (m_commandId == 46165 || m_commandId == 46279));
+    objects->GetAllObjects(all, cabinetType == 41 &&
+                                    (m_commandId == ID_DISPLAY_LOG_FOOTER || m_commandId == ID_RESET_FOOTER));
     for (INT_PTR i = all.GetSize() - 1; i >= 0; --i)
         if (all[i] != nullptr && all[i]->GetVelk_ObjectType() == 33)
             all.RemoveAt(i);

@@ -2,6 +2,9 @@
 
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
+#include "velk/resources/command_ids.h"
+
+using namespace velk::resources;
 
 namespace
 {
@@ -9,7 +12,6 @@ namespace
 constexpr FuncType kPDU = FuncType(144);
 constexpr FuncType kECM = FuncType(161);
 constexpr BYTE kPDU_WithECMs = 95;
-constexpr UINT kDefineECM_AndEfuses = 47036;
 // ECMs per PDU.
 constexpr int kECMsPerPDU = 32;
 
@@ -72,7 +74,7 @@ bool CPDU_Obj::IsOperationEnabled(int i)
     if (i < inherited)
         return CRU_ActiveObj::IsOperationEnabled(i);
     const OperStruct& entry = OperTable().Own(i - inherited);
-    if (entry.nameID != kDefineECM_AndEfuses)
+    if (entry.nameID != ID_DEFINE_ECM_AND_EFUSES)
         return TOperTable::IsOperationEnabled(i);
     // The expected mask has no say here: the unit itself must be expected.
     return (GetCurrentState() & static_cast<int>(entry.enabledMask)) != 0 && IsExpected() &&

@@ -2,15 +2,16 @@
 
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
+#include "velk/resources/command_ids.h"
 
 #include <algorithm>
+
+using namespace velk::resources;
 
 namespace
 {
 
 constexpr int kSU_Entries = 30;
-constexpr UINT kSetPhysicalPosition = 46296;
-constexpr UINT kSetSU_AdministrativeState = 47039;
 
 // The services, in bit order.
 const char* const kServiceNames[] = {"POWER_SUPPLY", "POWER_DISTRIBUTION", "FAN", "EXTERNAL_ALARM_PORTS",
@@ -64,7 +65,7 @@ void CSU_Obj::GetInfo(CString& info)
 
 int CSU_Obj::GetItemType(int i)
 {
-    if (GetOperationNameID(i) == kSetPhysicalPosition)
+    if (GetOperationNameID(i) == ID_SET_PHYSICAL_POSITION)
         return oitHidden;
     return TOperTable::GetItemType(i);
 }
@@ -75,7 +76,7 @@ bool CSU_Obj::IsOperationEnabled(int i)
     if (i < inherited)
         return CRU_ActiveObj::IsOperationEnabled(i);
     const OperStruct& entry = OperTable().Own(i - inherited);
-    if (entry.nameID != kSetSU_AdministrativeState)
+    if (entry.nameID != ID_SET_SU_ADMINISTRATIVE_STATE)
         return TOperTable::IsOperationEnabled(i);
     const int state = GetCurrentState();
     return (state & static_cast<int>(entry.enabledMask)) != 0 &&

@@ -10,10 +10,13 @@
 #include "velk/objects/station/station_objects.h"
 
 #include "general/basic_config_info.h"
+#include "velk/resources/command_ids.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+
+using namespace velk::resources;
 
 namespace
 {
@@ -567,11 +570,11 @@ bool CTRU_Obj::LoadTX_CableVariants(const CString& path)
         const int tab = text.Find('\t');
         if (tab < 0)
             continue;
-        const CString id = text.Left(tab);
+        const std::string id(text.Left(tab).GetString());
         const CString variant = text.Mid(tab + 1) + "\r\n";
-        if (id == "46015")
+        if (id == std::to_string(IDS_TRU_TX_CABLE_NOTE))
             variants.firstNote += variant;
-        else if (id == "46175")
+        else if (id == std::to_string(IDS_TRU_TX_CABLE_NOTE_CONTINUED))
             variants.secondNote += variant;
     }
     std::fclose(file);

@@ -39,8 +39,8 @@ public:
     // Stops the monitors that read through the unit, its TRX controllers' and its own, then resets it.
     ServiceResult Reset();
     // The transceiver variants whose TX cable between two TRUs is not included, one line each of the
-    // two note texts ("46015\t..." and "46175\t..." rows; '#' lines are comments). Read beside the
-    // program on first use; false when the file cannot be read (the notes then list no variant).
+    // two note texts (rows of the note's string id, a tab and the line; '#' lines are comments). Read beside
+    // the program on first use; false when the file cannot be read (the notes then list no variant).
     static bool LoadTX_CableVariants(const CString& path);
     // The note's heading and its variant lines, as the unit's information and the cable list end it.
     static CString TX_CableNote();

@@ -8,14 +8,15 @@
 
 #include "general/trace.h"
 #include "general/user_info.h"
+#include "velk/resources/command_ids.h"
+
+using namespace velk::resources;
 
 namespace
 {
 
 enum : UINT
 {
-    kCheckIdbName = 46024,
-    kCheckIdbFooter = 46023,
     kAnyStateWithIdb = 26,
 };
 
@@ -24,8 +25,8 @@ enum : UINT
 void CCompareHW_AndIDB_Operation::InitOperations()
 {
     VELK_TRACE_FUNCTION("CCompareHW_AndIDB_Operation::InitOperations()");
-    CKolm_Obj::DeleteOperFunc(kCheckIdbName, kCheckIdbFooter, &CCompareHW_AndIDB_Operation::Operate);
-    CKolm_Obj::AddOperFunc(kCheckIdbName, kCheckIdbFooter, &CCompareHW_AndIDB_Operation::Operate,
+    CKolm_Obj::DeleteOperFunc(ID_CHECK_IDB, ID_CHECK_IDB_FOOTER, &CCompareHW_AndIDB_Operation::Operate);
+    CKolm_Obj::AddOperFunc(ID_CHECK_IDB, ID_CHECK_IDB_FOOTER, &CCompareHW_AndIDB_Operation::Operate,
                            kAnyStateWithIdb, 0, 0, 0);
     VELK_RETURN();
 }

@@ -18,6 +18,7 @@
 #include "platform/core/messages.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/help.h"
+#include "velk/resources/command_ids.h"
 
 using namespace velk::resources;
 using velk::ui::CFormView;
@@ -44,8 +45,6 @@ namespace
 
 enum : UINT
 {
-    kCancelled = 46339,
-    kInconsistencies = 46330,
     kHelpContext = 137078,
 };
 
@@ -228,7 +227,7 @@ void CCompareHW_AndIDB_View::UpdateView()
     if (IMainFrame* frame = GetMainFrame(); frame != nullptr)
     {
         const bool found = capabilityCode == kInconsistent || inconsistent;
-        frame->SetCommandState(found ? 2 : 0, found ? OperationText(kInconsistencies) : CString());
+        frame->SetCommandState(found ? 2 : 0, found ? OperationText(IDS_IDB_INCONSISTENCIES) : CString());
     }
     wait.Restore();
     ::ReleaseCapture();
@@ -291,7 +290,7 @@ bool CCompareHW_AndIDB_View::GetHW_IDBInfo(CString& result, CString& details, CK
         inconsistent = true;
         break;
     case srCancel:
-        CancelAndDisconnect(kCancelled, CKolm_Obj::Get());
+        CancelAndDisconnect(IDS_CANCELLED_DISCONNECT, CKolm_Obj::Get());
         break;
     case srOK: // nothing compared: the result stays
         break;

@@ -6,14 +6,15 @@
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/display/display_operation.h"
 #include "velk/operation/operation_support.h"
+#include "velk/resources/command_ids.h"
+
+using namespace velk::resources;
 
 namespace
 {
 
 enum : UINT
 {
-    kParameters = 46149,
-    kParametersFooter = 46148,
     kAnyWithIdb = 26,
 };
 
@@ -38,9 +39,12 @@ bool CDisplayBatteryBackupTimeTestParametersOperation::Offered()
 
 void CDisplayBatteryBackupTimeTestParametersOperation::InitOperations()
 {
-    CKolm_Obj::DeleteOperFunc(kParameters, kParametersFooter, &Operate);
+    CKolm_Obj::DeleteOperFunc(ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_PARAMETERS,
+                              ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_PARAMETERS_FOOTER, &Operate);
     if (Offered())
-        CKolm_Obj::AddOperFunc(kParameters, kParametersFooter, &Operate, kAnyWithIdb, 0, 2, 5);
+        CKolm_Obj::AddOperFunc(ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_PARAMETERS,
+                               ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_PARAMETERS_FOOTER, &Operate, kAnyWithIdb,
+                               0, 2, 5);
 }
 
 void CDisplayBatteryBackupTimeTestParametersOperation::Operate(CBaseObject* station)

@@ -5,17 +5,18 @@
 #include "velk/objects/units/ecu.h"
 #include "velk/operation/display/display_operation.h"
 #include "velk/operation/operation_support.h"
+#include "velk/resources/command_ids.h"
 
 #include <algorithm>
 #include <iterator>
+
+using namespace velk::resources;
 
 namespace
 {
 
 enum : UINT
 {
-    kResult = 46151,
-    kResultFooter = 46150,
     kStationIdb = 16,
 };
 
@@ -45,13 +46,19 @@ void OperateUnit(CRU_Obj* unit)
 
 void CDisplayBatteryBackupTimeTestResultOperation::InitOperations()
 {
-    CECU_Obj::DeleteOperFunc(kResult, kResultFooter, &OperateECU);
-    CDXU_Obj::DeleteOperFunc(kResult, kResultFooter, &OperateDXU);
+    CECU_Obj::DeleteOperFunc(ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT,
+                             ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT_FOOTER, &OperateECU);
+    CDXU_Obj::DeleteOperFunc(ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT,
+                             ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT_FOOTER, &OperateDXU);
     const int type = int(MainCabinetType());
     if (Holds(kEcuCabinets, type))
-        CECU_Obj::AddOperFunc(kResult, kResultFooter, &OperateECU, kStationIdb, kStationIdb, 2, 5);
+        CECU_Obj::AddOperFunc(ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT,
+                              ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT_FOOTER, &OperateECU, kStationIdb,
+                              kStationIdb, 2, 5);
     else if (Holds(kDxuCabinets, type))
-        CDXU_Obj::AddOperFunc(kResult, kResultFooter, &OperateDXU, kStationIdb, kStationIdb, 2, 5);
+        CDXU_Obj::AddOperFunc(ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT,
+                              ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT_FOOTER, &OperateDXU, kStationIdb,
+                              kStationIdb, 2, 5);
 }
 
 void CDisplayBatteryBackupTimeTestResultOperation::OperateECU(CBaseObject* ecu)

@@ -1,27 +1,28 @@
 #include "velk/operation/display/display_cable_list_operation.h"
 
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/resources/command_ids.h"
+
+using namespace velk::resources;
 
 namespace
 {
 
 enum : UINT
 {
-    kCableList = 46153,
-    kCableListFooter = 46152,
     kAnyWithIdb = 26,
 };
 
 } // namespace
 
 CDisplayCableListOperation::CDisplayCableListOperation(CIDB_Obj* idb)
-    : CTextFileDisplayOperation(idb, kFileName)
+    : CTextFileDisplayOperation(idb, IDS_CABLE_LIST_FILE)
 {
 }
 
 void CDisplayCableListOperation::InitOperations()
 {
-    CIDB_Obj::AddPopupFunc(kCableList, kCableListFooter, &Operate, kAnyWithIdb, 5);
+    CIDB_Obj::AddPopupFunc(ID_DISPLAY_CABLE_LIST, ID_DISPLAY_CABLE_LIST_FOOTER, &Operate, kAnyWithIdb, 5);
 }
 
 void CDisplayCableListOperation::Operate(CBaseObject* idb)

@@ -6,14 +6,15 @@
 #include "velk/operation/display/display_operation.h"
 
 #include "general/trace.h"
+#include "velk/resources/command_ids.h"
+
+using namespace velk::resources;
 
 namespace
 {
 
 enum : UINT
 {
-    kDetectedHW = 46155,
-    kDetectedHWFooter = 46154,
     kAnyConnected = 28,
 };
 
@@ -23,8 +24,10 @@ const display_operation::DisplayKind kDetectedDisplay{.kind = 11, .title = "Dete
 
 void CDisplayDetectedHW_InfoOperation::InitOperations()
 {
-    CKolm_Obj::DeleteOperFunc(kDetectedHW, kDetectedHWFooter, &Operate);
-    CKolm_Obj::AddOperFunc(kDetectedHW, kDetectedHWFooter, &Operate, kAnyConnected, 0, 2, 5);
+    CKolm_Obj::DeleteOperFunc(ID_DISPLAY_DETECTED_HW_INFORMATION, ID_DISPLAY_DETECTED_HW_INFORMATION_FOOTER,
+                              &Operate);
+    CKolm_Obj::AddOperFunc(ID_DISPLAY_DETECTED_HW_INFORMATION, ID_DISPLAY_DETECTED_HW_INFORMATION_FOOTER,
+                           &Operate, kAnyConnected, 0, 2, 5);
 }
 
 void CDisplayDetectedHW_InfoOperation::Operate(CBaseObject* station)

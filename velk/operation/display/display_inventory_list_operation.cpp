@@ -1,27 +1,29 @@
 #include "velk/operation/display/display_inventory_list_operation.h"
 
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/resources/command_ids.h"
+
+using namespace velk::resources;
 
 namespace
 {
 
 enum : UINT
 {
-    kInventoryList = 46160,
-    kInventoryListFooter = 46159,
     kAnyWithIdb = 26,
 };
 
 } // namespace
 
 CDisplayInventoryListOperation::CDisplayInventoryListOperation(CIDB_Obj* idb)
-    : CTextFileDisplayOperation(idb, kFileName)
+    : CTextFileDisplayOperation(idb, IDS_INVENTORY_LIST_FILE)
 {
 }
 
 void CDisplayInventoryListOperation::InitOperations()
 {
-    CIDB_Obj::AddPopupFunc(kInventoryList, kInventoryListFooter, &Operate, kAnyWithIdb, 5);
+    CIDB_Obj::AddPopupFunc(ID_DISPLAY_INVENTORY_LIST, ID_DISPLAY_INVENTORY_LIST_FOOTER, &Operate, kAnyWithIdb,
+                           5);
 }
 
 void CDisplayInventoryListOperation::Operate(CBaseObject* idb)

@@ -13,8 +13,6 @@ public:
     static void InitOperations(int) { InitOperations(); }
     static void Operate(CBaseObject* idb);
 
-    static constexpr UINT kFileName = 46209;
-
 protected:
     ServiceResult Write(const CString& path) override;
 };

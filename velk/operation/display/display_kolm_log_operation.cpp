@@ -24,25 +24,16 @@
 #include "platform/core/clock.h"
 #include "platform/core/formatted_string.h"
 #include "platform/ui/launcher.h"
+#include "velk/resources/command_ids.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <string>
 
+using namespace velk::resources;
+
 namespace
 {
-
-enum : UINT
-{
-    kLogName = 46166,
-    kLogFooter = 46165,
-    kPostMortemName = 46393,
-    kPostMortemFooter = 46394,
-    kAdditionalName = 47030,
-    kAdditionalFooter = 47031,
-    kReceiving = 46276, // "Receiving %s Log..."
-    kCouldNotOpen = 46056,
-};
 
 constexpr UINT kStationIdb = 16;
 constexpr int kPopupEntry = 2;
@@ -168,29 +159,32 @@ void CDisplayKolm_LogOperation::InitOperations()
         UINT expectedMask;
     };
     const Entry entries[] = {
-        {&CDXU_Obj::OperTable, kLogName, kLogFooter, &OperateMainUnit, kPopupEntry, kDisplayPopup,
+        {&CDXU_Obj::OperTable, ID_DISPLAY_LOG, ID_DISPLAY_LOG_FOOTER, &OperateMainUnit, kPopupEntry,
+         kDisplayPopup, kStationIdb},
+        {&CDUG_Obj::OperTable, ID_DISPLAY_LOG, ID_DISPLAY_LOG_FOOTER, &OperateMainUnit, kPopupEntry,
+         kDisplayPopup, kStationIdb},
+        {&CTRU_Obj::OperTable, ID_DISPLAY_LOG, ID_DISPLAY_LOG_FOOTER, &OperateTransceiver, kPopupEntry,
+         kDisplayPopup, kStationIdb},
+        {&CTCB_Obj::OperTable, ID_DISPLAY_LOG, ID_DISPLAY_LOG_FOOTER, &OperateTransceiver, kPopupEntry,
+         kDisplayPopup, kStationIdb},
+        {&CRUS_Obj::OperTable, ID_DISPLAY_LOG, ID_DISPLAY_LOG_FOOTER, &OperateTransceiver, kPopupEntry,
+         kDisplayPopup, kStationIdb},
+        {&CECU_Obj::OperTable, ID_DISPLAY_LOG, ID_DISPLAY_LOG_FOOTER, &OperateECU, kPopupEntry, kDisplayPopup,
          kStationIdb},
-        {&CDUG_Obj::OperTable, kLogName, kLogFooter, &OperateMainUnit, kPopupEntry, kDisplayPopup,
-         kStationIdb},
-        {&CTRU_Obj::OperTable, kLogName, kLogFooter, &OperateTransceiver, kPopupEntry, kDisplayPopup,
-         kStationIdb},
-        {&CTCB_Obj::OperTable, kLogName, kLogFooter, &OperateTransceiver, kPopupEntry, kDisplayPopup,
-         kStationIdb},
-        {&CRUS_Obj::OperTable, kLogName, kLogFooter, &OperateTransceiver, kPopupEntry, kDisplayPopup,
-         kStationIdb},
-        {&CECU_Obj::OperTable, kLogName, kLogFooter, &OperateECU, kPopupEntry, kDisplayPopup, kStationIdb},
-        {&CREG_Obj::OperTable, kLogName, kLogFooter, &OperateRadioGroup, kPopupEntry, kDisplayPopup,
-         kStationIdb},
-        {&CKolm_Obj::OperTable, kLogName, kLogFooter, &OperateKolm, kPopupEntry, kDisplayPopup, kStationIdb},
-        {&CKolm_MicroObj::OperTable, kLogName, kLogFooter, &OperateKolm_Micro, kPopupEntry, kDisplayPopup, 0},
-        {&CRUS_Obj::OperTable, kPostMortemName, kPostMortemFooter, &OperateTransceiver, kAutomationOnly, 0,
-         kStationIdb},
-        {&CREG_Obj::OperTable, kPostMortemName, kPostMortemFooter, &OperateRadioGroup, kAutomationOnly, 0,
-         kStationIdb},
-        {&CRUS_Obj::OperTable, kAdditionalName, kAdditionalFooter, &OperateTransceiver, kAutomationOnly, 0,
-         kStationIdb},
-        {&CREG_Obj::OperTable, kAdditionalName, kAdditionalFooter, &OperateRadioGroup, kAutomationOnly, 0,
-         kStationIdb},
+        {&CREG_Obj::OperTable, ID_DISPLAY_LOG, ID_DISPLAY_LOG_FOOTER, &OperateRadioGroup, kPopupEntry,
+         kDisplayPopup, kStationIdb},
+        {&CKolm_Obj::OperTable, ID_DISPLAY_LOG, ID_DISPLAY_LOG_FOOTER, &OperateKolm, kPopupEntry,
+         kDisplayPopup, kStationIdb},
+        {&CKolm_MicroObj::OperTable, ID_DISPLAY_LOG, ID_DISPLAY_LOG_FOOTER, &OperateKolm_Micro, kPopupEntry,
+         kDisplayPopup, 0},
+        {&CRUS_Obj::OperTable, ID_DISPLAY_POST_MORTEM_LOG, ID_DISPLAY_POST_MORTEM_LOG_FOOTER,
+         &OperateTransceiver, kAutomationOnly, 0, kStationIdb},
+        {&CREG_Obj::OperTable, ID_DISPLAY_POST_MORTEM_LOG, ID_DISPLAY_POST_MORTEM_LOG_FOOTER,
+         &OperateRadioGroup, kAutomationOnly, 0, kStationIdb},
+        {&CRUS_Obj::OperTable, ID_DISPLAY_RE_ADDITIONAL_LOG, ID_DISPLAY_RE_ADDITIONAL_LOG_FOOTER,
+         &OperateTransceiver, kAutomationOnly, 0, kStationIdb},
+        {&CREG_Obj::OperTable, ID_DISPLAY_RE_ADDITIONAL_LOG, ID_DISPLAY_RE_ADDITIONAL_LOG_FOOTER,
+         &OperateRadioGroup, kAutomationOnly, 0, kStationIdb},
     };
     for (const Entry& entry : entries)
         entry.table().Delete(entry.name, entry.footer, entry.callback);
@@ -303,7 +297,7 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
     if (int(cabinetType) == 41)
         name = funcType == kMainUnit ? CString("Kolm Hodu 0 DX")
                                      : velk::FormattedString("Kolm Hodu %d TRX", index);
-    CString receiving = CStationLogFile::TextWith(kReceiving, {name});
+    CString receiving = CStationLogFile::TextWith(IDS_RECEIVING_LOG, {name});
     if (CProgressDialog* const dialog = g_log.Dialog(); dialog != nullptr)
         dialog->SetValue(receiving);
     COperationManager::ShowFooterText(&receiving);
@@ -771,7 +765,7 @@ void CDisplayKolm_LogOperation::StartEditor()
     // cannot start) the file stays in the data-files folder.
     std::string error;
     if (!velk::ui::OpenWithDesktop(g_log.Path().GetString(), &error))
-        DisplayUserInfo(OperationText(kCouldNotOpen).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(IDS_COULD_NOT_OPEN_FILE).GetString(), MB_ICONEXCLAMATION);
     VELK_RETURN();
 }
 

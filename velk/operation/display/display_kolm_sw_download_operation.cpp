@@ -7,14 +7,15 @@
 
 #include "general/trace.h"
 #include "general/user_info.h"
+#include "velk/resources/command_ids.h"
+
+using namespace velk::resources;
 
 namespace
 {
 
 enum : UINT
 {
-    kDownload = 46168,
-    kDownloadFooter = 46167,
     kAnyConnected = 28,
     kConnectedWithIdb = 24,
     kDownloadForm = 6042,
@@ -32,7 +33,7 @@ void OperateDownload(CBaseObject* object)
     int index = -1;
     if (display_operation::FindOpenView(kDownloadDisplay.kind, object, index) != nullptr)
     {
-        DisplayUserInfo(OperationText(CDisplayKolm_SW_DownloadOperation::kAlreadyRunning).GetString(), MB_OK);
+        DisplayUserInfo(OperationText(IDS_SW_DOWNLOAD_RUNNING).GetString(), MB_OK);
         VELK_RETURN();
     }
     display_operation::Construct(kDownloadDisplay, object, 0);
@@ -43,12 +44,15 @@ void OperateDownload(CBaseObject* object)
 
 void CDisplayKolm_SW_DownloadOperation::InitOperations()
 {
-    CKolm_Obj::DeleteOperFunc(kDownload, kDownloadFooter, &OperateOnKolm);
-    CKolm_MicroObj::DeleteOperFunc(kDownload, kDownloadFooter, &OperateOnMicroKolm);
-    CKolm_Obj::AddOperFunc(kDownload, kDownloadFooter, &OperateOnKolm, kAnyConnected, kAnyConnected, 2, 5);
+    CKolm_Obj::DeleteOperFunc(ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD, ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD_FOOTER,
+                              &OperateOnKolm);
+    CKolm_MicroObj::DeleteOperFunc(ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD,
+                                   ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD_FOOTER, &OperateOnMicroKolm);
+    CKolm_Obj::AddOperFunc(ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD, ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD_FOOTER,
+                           &OperateOnKolm, kAnyConnected, kAnyConnected, 2, 5);
     // Not offered on the micro stations of the other cabinets.
-    CKolm_MicroObj::AddOperFunc(kDownload, kDownloadFooter, &OperateOnMicroKolm, kConnectedWithIdb, 0, 0, 2,
-                                5);
+    CKolm_MicroObj::AddOperFunc(ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD, ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD_FOOTER,
+                                &OperateOnMicroKolm, kConnectedWithIdb, 0, 0, 2, 5);
 }
 
 void CDisplayKolm_SW_DownloadOperation::OperateOnKolm(CBaseObject* station)

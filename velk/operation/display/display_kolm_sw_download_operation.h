@@ -15,6 +15,4 @@ public:
     static void InitOperations(int) { InitOperations(); }
     static void OperateOnKolm(CBaseObject* station);
     static void OperateOnMicroKolm(CBaseObject* micro);
-
-    static constexpr UINT kAlreadyRunning = 46331;
 };

@@ -2,14 +2,15 @@
 
 #include "velk/objects/station/managed_objects.h"
 #include "velk/operation/display/display_operation.h"
+#include "velk/resources/command_ids.h"
+
+using namespace velk::resources;
 
 namespace
 {
 
 enum : UINT
 {
-    kPagingQueue = 46251,
-    kPagingQueueFooter = 46250,
     kStationIdb = 16,
 };
 
@@ -21,8 +22,8 @@ const display_operation::DisplayKind kPagingQueueDisplay{
 
 void CDisplayPQ_StatusOperation::InitOperations()
 {
-    CSOTRXC_Obj::AddOperFunc(kPagingQueue, kPagingQueueFooter, &SOTRXC_Operate, kStationIdb, kStationIdb, 2,
-                             5);
+    CSOTRXC_Obj::AddOperFunc(ID_DISPLAY_PAGING_QUEUE_STATUS, ID_DISPLAY_PAGING_QUEUE_STATUS_FOOTER,
+                             &SOTRXC_Operate, kStationIdb, kStationIdb, 2, 5);
 }
 
 void CDisplayPQ_StatusOperation::SOTRXC_Operate(CBaseObject* trx)

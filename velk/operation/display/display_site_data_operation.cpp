@@ -2,14 +2,15 @@
 
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/operation/operation_manager.h"
+#include "velk/resources/command_ids.h"
+
+using namespace velk::resources;
 
 namespace
 {
 
 enum : UINT
 {
-    kSiteData = 46170,
-    kSiteDataFooter = 46169,
     kAnyWithIdb = 26,
     kSiteDataPopup = 6,
 };
@@ -17,13 +18,14 @@ enum : UINT
 } // namespace
 
 CDisplaySiteSpecificDataOperation::CDisplaySiteSpecificDataOperation(CIDB_Obj* idb)
-    : CTextFileDisplayOperation(idb, kFileName)
+    : CTextFileDisplayOperation(idb, IDS_SITE_DATA_FILE)
 {
 }
 
 void CDisplaySiteSpecificDataOperation::InitOperations()
 {
-    CIDB_Obj::AddPopupFunc(kSiteData, kSiteDataFooter, &Operate, kAnyWithIdb, kSiteDataPopup);
+    CIDB_Obj::AddPopupFunc(ID_SITE_DATA_DISPLAY, ID_SITE_DATA_DISPLAY_FOOTER, &Operate, kAnyWithIdb,
+                           kSiteDataPopup);
 }
 
 void CDisplaySiteSpecificDataOperation::Operate(CBaseObject* idb)

@@ -15,8 +15,6 @@ public:
     static void InitOperations(int) { InitOperations(); }
     static void Operate(CBaseObject* idb);
 
-    static constexpr UINT kFileName = 46301;
-
 protected:
     ServiceResult Write(const CString& path) override;
 };

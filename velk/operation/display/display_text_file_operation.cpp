@@ -9,19 +9,9 @@
 #include "outside/configure/configure.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/win_app.h"
+#include "velk/resources/command_ids.h"
 
-namespace
-{
-
-enum : UINT
-{
-    kCouldNotOpenFile = 46056,
-    kCouldNotSaveFile = 46060,
-    kIllegalFilename = 46285,
-    kInsufficientPermission = 46286,
-};
-
-} // namespace
+using namespace velk::resources;
 
 CTextFileDisplayOperation* CTextFileDisplayOperation::m_current = nullptr;
 
@@ -50,11 +40,11 @@ CString CTextFileDisplayOperation::FailureText(ServiceResult result)
     switch (int(result))
     {
     case 6:
-        return OperationText(kInsufficientPermission);
+        return OperationText(IDS_SAVE_IDB_NO_PERMISSION);
     case 7:
-        return OperationText(kIllegalFilename);
+        return OperationText(IDS_SAVE_IDB_ILLEGAL_NAME);
     default:
-        return OperationText(kCouldNotSaveFile);
+        return OperationText(IDS_COULD_NOT_SAVE_FILE);
     }
 }
 
@@ -97,6 +87,6 @@ void CTextFileDisplayOperation::StartEditor()
     const std::string path = FullPath().GetString();
     // The desktop's opener is the program of every document; without one there is nothing to open with.
     if (!velk::ui::OpenWithDesktop(path))
-        DisplayUserInfo(OperationText(kCouldNotOpenFile).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(IDS_COULD_NOT_OPEN_FILE).GetString(), MB_ICONEXCLAMATION);
     VELK_RETURN();
 }

@@ -33,35 +33,12 @@
 
 #include "general/trace.h"
 #include "general/user_info.h"
+#include "velk/resources/command_ids.h"
+
+using namespace velk::resources;
 
 namespace
 {
-
-enum : UINT
-{
-    kDisplayHeader = 46162,
-    kDisplayHeaderFooter = 46161,
-    kInformation = 46200,
-    kInformationFooter = 46199,
-    kIdbInformation = 46192,
-    kIdbInformationFooter = 46191,
-    kFaultyRUs = 46267,
-    kFaultyRUsFooter = 46266,
-    kStatus = 46307,
-    kStatusFooter = 46306,
-    kIdbStatus = 46195,
-    kIdbStatusFooter = 46194,
-    kSfp = 47032,
-    kSfpFooter = 47033,
-    kSoftware = 46309,
-    kSoftwareFooter = 46308,
-    kSoftwareLog = 46411,
-    kSoftwareLogFooter = 46412,
-    kTei = 46313,
-    kTeiFooter = 46312,
-    kTnom = 46315,
-    kTnomFooter = 46314,
-};
 
 constexpr UINT kAnyState = 255;
 constexpr UINT kStationIdb = 16;
@@ -84,8 +61,8 @@ const DisplayKind kFaultyDisplay{.kind = 10, .title = "Faulty RUs", .bindAgain =
 
 template <class... Classes> void AddStatusEntry(OperFunc callback)
 {
-    (Classes::AddOperFunc(kStatus, kStatusFooter, callback, kStationIdb, kStationIdb, kPopupEntry,
-                          kDisplayPopup),
+    (Classes::AddOperFunc(ID_DISPLAY_STATUS, ID_DISPLAY_STATUS_FOOTER, callback, kStationIdb, kStationIdb,
+                          kPopupEntry, kDisplayPopup),
      ...);
 }
 
@@ -95,12 +72,12 @@ template <class... Classes> void AddStatusEntry(OperFunc callback)
 
 void CDisplayInfoOperation::InitOperations()
 {
-    CBaseObject::AddPopupHeader(kDisplayHeader, kDisplayHeaderFooter, kDisplayPopup);
-    CBaseObject::AddOperFunc(kInformation, kInformationFooter, &Operate, kAnyState, 0, TRUE, kPopupEntry,
-                             kDisplayPopup);
-    CBaseObject::AddDoubleClickFunc(kInformationFooter);
-    CIDB_Obj::AddOperFunc(kIdbInformation, kIdbInformationFooter, &Operate, kAnyState, 3, 0, 0);
-    CIDB_Obj::AddOperFunc(kIdbInformation, kIdbInformationFooter, &Operate, kAnyState, 2, kPopupEntry,
+    CBaseObject::AddPopupHeader(ID_DISPLAY_POPUP, ID_DISPLAY_POPUP_FOOTER, kDisplayPopup);
+    CBaseObject::AddOperFunc(ID_DISPLAY_INFORMATION, ID_DISPLAY_INFORMATION_FOOTER, &Operate, kAnyState, 0,
+                             TRUE, kPopupEntry, kDisplayPopup);
+    CBaseObject::AddDoubleClickFunc(ID_DISPLAY_INFORMATION_FOOTER);
+    CIDB_Obj::AddOperFunc(ID_IDB_INFORMATION, ID_IDB_INFORMATION_FOOTER, &Operate, kAnyState, 3, 0, 0);
+    CIDB_Obj::AddOperFunc(ID_IDB_INFORMATION, ID_IDB_INFORMATION_FOOTER, &Operate, kAnyState, 2, kPopupEntry,
                           kDisplayPopup);
 }
 
@@ -127,8 +104,8 @@ void CDisplayInfoOperation::Operate(CBaseObject* obj)
 
 void CDisplayFaultyRU_Operation::InitOperations()
 {
-    CKolm_Obj::AddOperFunc(kFaultyRUs, kFaultyRUsFooter, &Operate, kStationIdb, 0, kPopupEntry,
-                           kDisplayPopup);
+    CKolm_Obj::AddOperFunc(ID_DISPLAY_FAULTY_RUS, ID_DISPLAY_FAULTY_RUS_FOOTER, &Operate, kStationIdb, 0,
+                           kPopupEntry, kDisplayPopup);
 }
 
 void CDisplayFaultyRU_Operation::Operate(CBaseObject* object)
@@ -155,12 +132,14 @@ void CDisplayStatusOperation::InitOperations()
         CASU_CDU_RX_Obj, CASU_Obj, CSPLITTER_CXU_RXA_CableObj, CSPLITTER_CXU_RXB_CableObj,
         CRUG_RUG_RXA_CableObj, CRUG_RUG_RXB_CableObj, CRUS_RUS_RXA_CableObj, CRUS_RUS_RXB_CableObj, CSAU_Obj,
         CSCU_Obj, CPDU_Obj, CDUG_Obj, CRUS_Obj, CREG_Obj, CSXU_Obj, CSU_Obj>(&Operate);
-    CVelk_Obj::AddOperFunc(kStatus, kStatusFooter, &Operate, kAnyState, 0, kPopupEntry, kDisplayPopup);
+    CVelk_Obj::AddOperFunc(ID_DISPLAY_STATUS, ID_DISPLAY_STATUS_FOOTER, &Operate, kAnyState, 0, kPopupEntry,
+                           kDisplayPopup);
     // Offered on every micro station, the main unit's cabinet or another.
-    CKolm_MicroObj::AddOperFunc(kStatus, kStatusFooter, &Operate, kStationIdb, 1, kStationIdb, kPopupEntry,
-                                kDisplayPopup);
-    CIDB_Obj::AddOperFunc(kDisplayHeader, kDisplayHeaderFooter, nullptr, kAnyState, 1, 1, kDisplayPopup);
-    CIDB_Obj::AddOperFunc(kIdbStatus, kIdbStatusFooter, &Operate, kStationIdb, 2, kPopupEntry, kDisplayPopup);
+    CKolm_MicroObj::AddOperFunc(ID_DISPLAY_STATUS, ID_DISPLAY_STATUS_FOOTER, &Operate, kStationIdb, 1,
+                                kStationIdb, kPopupEntry, kDisplayPopup);
+    CIDB_Obj::AddOperFunc(ID_DISPLAY_POPUP, ID_DISPLAY_POPUP_FOOTER, nullptr, kAnyState, 1, 1, kDisplayPopup);
+    CIDB_Obj::AddOperFunc(ID_IDB_STATUS, ID_IDB_STATUS_FOOTER, &Operate, kStationIdb, 2, kPopupEntry,
+                          kDisplayPopup);
 }
 
 void CDisplayStatusOperation::InitTRU_Operations()
@@ -170,15 +149,15 @@ void CDisplayStatusOperation::InitTRU_Operations()
     // Without an IDB the transceivers keep what they had.
     if (type != 64)
     {
-        CTRU_Obj::DeleteOperFunc(kStatus, kStatusFooter, &Operate);
+        CTRU_Obj::DeleteOperFunc(ID_DISPLAY_STATUS, ID_DISPLAY_STATUS_FOOTER, &Operate);
         if (type != 5 && type != 6 && type != 7 && type != 41)
-            CTRU_Obj::AddOperFunc(kStatus, kStatusFooter, &Operate, kStationIdb, kStationIdb, kPopupEntry,
-                                  kDisplayPopup);
+            CTRU_Obj::AddOperFunc(ID_DISPLAY_STATUS, ID_DISPLAY_STATUS_FOOTER, &Operate, kStationIdb,
+                                  kStationIdb, kPopupEntry, kDisplayPopup);
     }
-    CCabinetSub_Obj::DeleteOperFunc(kStatus, kStatusFooter, &Operate);
+    CCabinetSub_Obj::DeleteOperFunc(ID_DISPLAY_STATUS, ID_DISPLAY_STATUS_FOOTER, &Operate);
     if (type == 51 || (GetKolm_Family(cabinet) == 0 && type != 20 && type != 64))
-        CCabinetSub_Obj::AddOperFunc(kStatus, kStatusFooter, &Operate, kStationIdb, kStationIdb, kPopupEntry,
-                                     kDisplayPopup);
+        CCabinetSub_Obj::AddOperFunc(ID_DISPLAY_STATUS, ID_DISPLAY_STATUS_FOOTER, &Operate, kStationIdb,
+                                     kStationIdb, kPopupEntry, kDisplayPopup);
 }
 
 void CDisplayStatusOperation::Operate(CBaseObject* object)
@@ -190,9 +169,12 @@ void CDisplayStatusOperation::Operate(CBaseObject* object)
 
 void CDisplaySfpInfoOperation::InitOperations()
 {
-    CDUG_Obj::AddOperFunc(kSfp, kSfpFooter, &Operate, kStationIdb, kStationIdb, kPopupEntry, kDisplayPopup);
-    CRUS_Obj::AddOperFunc(kSfp, kSfpFooter, &Operate, kStationIdb, kStationIdb, kPopupEntry, kDisplayPopup);
-    CREG_Obj::AddOperFunc(kSfp, kSfpFooter, &Operate, kStationIdb, kStationIdb, kPopupEntry, kDisplayPopup);
+    CDUG_Obj::AddOperFunc(ID_DISPLAY_SFP_INFORMATION, ID_DISPLAY_SFP_INFORMATION_FOOTER, &Operate,
+                          kStationIdb, kStationIdb, kPopupEntry, kDisplayPopup);
+    CRUS_Obj::AddOperFunc(ID_DISPLAY_SFP_INFORMATION, ID_DISPLAY_SFP_INFORMATION_FOOTER, &Operate,
+                          kStationIdb, kStationIdb, kPopupEntry, kDisplayPopup);
+    CREG_Obj::AddOperFunc(ID_DISPLAY_SFP_INFORMATION, ID_DISPLAY_SFP_INFORMATION_FOOTER, &Operate,
+                          kStationIdb, kStationIdb, kPopupEntry, kDisplayPopup);
 }
 
 void CDisplaySfpInfoOperation::Operate(CBaseObject* object)
@@ -216,14 +198,19 @@ UINT CDisplaySW_InformationOperation::EntryMask()
 
 void CDisplaySW_InformationOperation::InitOperations()
 {
-    CKolm_Obj::DeleteOperFunc(kSoftware, kSoftwareFooter, &OperateOnKolm);
-    CKolm_MicroObj::DeleteOperFunc(kSoftware, kSoftwareFooter, &OperateOnKolm_Micro);
-    CKolm_Obj::DeleteOperFunc(kSoftwareLog, kSoftwareLogFooter, &Operate);
+    CKolm_Obj::DeleteOperFunc(ID_DISPLAY_SOFTWARE_INFORMATION, ID_DISPLAY_SOFTWARE_INFORMATION_FOOTER,
+                              &OperateOnKolm);
+    CKolm_MicroObj::DeleteOperFunc(ID_DISPLAY_SOFTWARE_INFORMATION, ID_DISPLAY_SOFTWARE_INFORMATION_FOOTER,
+                                   &OperateOnKolm_Micro);
+    CKolm_Obj::DeleteOperFunc(ID_DISPLAY_LOAD_MODULE_CONTAINERS_LOG,
+                              ID_DISPLAY_LOAD_MODULE_CONTAINERS_LOG_FOOTER, &Operate);
     const UINT mask = EntryMask();
-    CKolm_Obj::AddOperFunc(kSoftware, kSoftwareFooter, &OperateOnKolm, mask, 0, kPopupEntry, kDisplayPopup);
-    CKolm_MicroObj::AddOperFunc(kSoftware, kSoftwareFooter, &OperateOnKolm_Micro, mask, 1, mask, kPopupEntry,
-                                kDisplayPopup);
-    CKolm_Obj::AddOperFunc(kSoftwareLog, kSoftwareLogFooter, &Operate, mask, 0, 4, kDisplayPopup);
+    CKolm_Obj::AddOperFunc(ID_DISPLAY_SOFTWARE_INFORMATION, ID_DISPLAY_SOFTWARE_INFORMATION_FOOTER,
+                           &OperateOnKolm, mask, 0, kPopupEntry, kDisplayPopup);
+    CKolm_MicroObj::AddOperFunc(ID_DISPLAY_SOFTWARE_INFORMATION, ID_DISPLAY_SOFTWARE_INFORMATION_FOOTER,
+                                &OperateOnKolm_Micro, mask, 1, mask, kPopupEntry, kDisplayPopup);
+    CKolm_Obj::AddOperFunc(ID_DISPLAY_LOAD_MODULE_CONTAINERS_LOG,
+                           ID_DISPLAY_LOAD_MODULE_CONTAINERS_LOG_FOOTER, &Operate, mask, 0, 4, kDisplayPopup);
 }
 
 void CDisplaySW_InformationOperation::OperateOnKolm(CBaseObject* object)
@@ -243,7 +230,8 @@ void CDisplaySW_InformationOperation::Operate(CBaseObject*) {}
 
 void CDisplayTEI_Operation::InitOperations()
 {
-    CKolm_Obj::AddOperFunc(kTei, kTeiFooter, &Operate, kAnyWithIdb, 0, kPopupEntry, kDisplayPopup);
+    CKolm_Obj::AddOperFunc(ID_DISPLAY_TEI_VALUES, ID_DISPLAY_TEI_VALUES_FOOTER, &Operate, kAnyWithIdb, 0,
+                           kPopupEntry, kDisplayPopup);
 }
 
 void CDisplayTEI_Operation::Operate(CBaseObject* object)
@@ -281,9 +269,10 @@ bool CDisplayTNOM_Operation::Offered()
 
 void CDisplayTNOM_Operation::InitOperations()
 {
-    CKolm_Obj::DeleteOperFunc(kTnom, kTnomFooter, &Operate);
+    CKolm_Obj::DeleteOperFunc(ID_DISPLAY_TNOM_VALUES, ID_DISPLAY_TNOM_VALUES_FOOTER, &Operate);
     if (Offered())
-        CKolm_Obj::AddOperFunc(kTnom, kTnomFooter, &Operate, kAnyWithIdb, 0, kPopupEntry, kDisplayPopup);
+        CKolm_Obj::AddOperFunc(ID_DISPLAY_TNOM_VALUES, ID_DISPLAY_TNOM_VALUES_FOOTER, &Operate, kAnyWithIdb,
+                               0, kPopupEntry, kDisplayPopup);
 }
 
 void CDisplayTNOM_Operation::Operate(CBaseObject* object)

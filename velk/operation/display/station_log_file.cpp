@@ -8,19 +8,16 @@
 #include "general/user_info.h"
 #include "outside/configure/configure.h"
 #include "platform/ui/wnd.h"
+#include "velk/resources/command_ids.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 
+using namespace velk::resources;
+
 namespace
 {
-
-enum : UINT
-{
-    kLogFileName = 46163,    // "%s%s_log.txt"
-    kDisplayMessage = 46164, // "Display %s Log..."
-};
 
 void Footer(const CString& text)
 {
@@ -83,7 +80,7 @@ bool CStationLogFile::Prepare(const CString& name, bool cancelEnabled)
 {
     VELK_TRACE_FUNCTION("CStationLogFile::Prepare()");
     m_file.Abort();
-    const CString base = TextWith(kLogFileName, {GetVelkDataFilesPath(), SafeName(name)});
+    const CString base = TextWith(IDS_LOG_FILE_NAME, {GetVelkDataFilesPath(), SafeName(name)});
     CFileException error;
     bool open = false;
     for (int k = 1; k <= kNameTries && !open; ++k)
@@ -109,7 +106,7 @@ bool CStationLogFile::Prepare(const CString& name, bool cancelEnabled)
     m_dialog = CProgressDialog::Create(0, 30, 1);
     m_dialog->Show(nullptr, 1, 0);
     m_dialog->SetWindowText("Display Log");
-    const CString message = TextWith(kDisplayMessage, {name});
+    const CString message = TextWith(IDS_DISPLAY_LOG_PROGRESS, {name});
     m_dialog->SetValue(message);
     m_dialog->EnableCancel(cancelEnabled);
     Footer(message);

@@ -14,6 +14,7 @@
 #include "platform/ui/file_find.h"
 #include "platform/ui/help.h"
 #include "platform/ui/launcher.h"
+#include "velk/resources/command_ids.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -21,33 +22,18 @@
 #include <cerrno>
 #include <filesystem>
 
+using namespace velk::resources;
+
 namespace
 {
 
 enum : UINT
 {
-    kPopupHeaderName = 46184,
-    kPopupHeaderFooter = 46183,
-    kOpenName = 46186,
-    kOpenFooter = 46182,
-    kSaveName = 46284,
-    kSaveFooter = 46283,
-    kDisplayName = 46320,
-    kDisplayFooter = 46319,
-    kAttachName = 46010,
-    kAttachFooter = 46009,
     kMaskOpen = 15,  // Init, Local IDB, Connected (No IDB), Connected (Local IDB)
     kMaskSave = 26,  // Local IDB, Connected (Local IDB), Connected
     kMaskLocal = 10, // Local IDB, Connected (Local IDB)
     kPopupType = 7,  // "&Field Configuration"
     kHelpContext = 137115,
-    kOpenNoPermission = 46242,
-    kOpenIllegalName = 46241,
-    kOpenMissing = 46240,
-    kCouldNotOpen = 46057,
-    kSaveNoPermission = 46286,
-    kSaveIllegalName = 46285,
-    kCouldNotSave = 46061,
 };
 
 constexpr StructRev kNewestKnownRevision = static_cast<StructRev>(200);
@@ -222,10 +208,11 @@ void COpenFieldConfigOperation::InitOperations(int unused)
 {
     VELK_TRACE_FUNCTION("COpenFieldConfigOperation::InitOperations()");
     (void)unused;
-    if (!CIDB_Obj::FindPopupHeader(kPopupHeaderName))
-        CIDB_Obj::AddPopupHeader(kPopupHeaderName, kPopupHeaderFooter, kPopupType);
-    CIDB_Obj::AddPopupFunc(kOpenName, kOpenFooter, static_cast<OperFunc>(&COpenFieldConfigOperation::Operate),
-                           kMaskOpen, kPopupType);
+    if (!CIDB_Obj::FindPopupHeader(ID_FIELD_CONFIGURATION_POPUP))
+        CIDB_Obj::AddPopupHeader(ID_FIELD_CONFIGURATION_POPUP, ID_FIELD_CONFIGURATION_POPUP_FOOTER,
+                                 kPopupType);
+    CIDB_Obj::AddPopupFunc(ID_FIELD_CONFIG_OPEN, ID_FIELD_CONFIG_OPEN_FOOTER,
+                           static_cast<OperFunc>(&COpenFieldConfigOperation::Operate), kMaskOpen, kPopupType);
     VELK_RETURN();
 }
 
@@ -306,16 +293,16 @@ void COpenFieldConfigOperation::Open()
             m_pIDB_Obj->ChangeIDB_OperState(1);
             break;
         case 6:
-            DisplayUserInfo(OperationText(kOpenNoPermission).GetString(), MB_ICONEXCLAMATION);
+            DisplayUserInfo(OperationText(IDS_OPEN_IDB_NO_PERMISSION).GetString(), MB_ICONEXCLAMATION);
             break;
         case 7:
-            DisplayUserInfo(OperationText(kOpenIllegalName).GetString(), MB_ICONEXCLAMATION);
+            DisplayUserInfo(OperationText(IDS_OPEN_IDB_ILLEGAL_NAME).GetString(), MB_ICONEXCLAMATION);
             break;
         case 8:
-            DisplayUserInfo(OperationText(kOpenMissing).GetString(), MB_ICONEXCLAMATION);
+            DisplayUserInfo(OperationText(IDS_OPEN_IDB_MISSING).GetString(), MB_ICONEXCLAMATION);
             break;
         default:
-            DisplayUserInfo(OperationText(kCouldNotOpen).GetString(), MB_ICONEXCLAMATION);
+            DisplayUserInfo(OperationText(IDS_COULD_NOT_OPEN_IDB).GetString(), MB_ICONEXCLAMATION);
             break;
         }
     }
@@ -344,10 +331,11 @@ void CSaveFieldConfigOperation::InitOperations(int unused)
 {
     VELK_TRACE_FUNCTION("CSaveFieldConfigOperation::InitOperations()");
     (void)unused;
-    if (!CIDB_Obj::FindPopupHeader(kPopupHeaderName))
-        CIDB_Obj::AddPopupHeader(kPopupHeaderName, kPopupHeaderFooter, kPopupType);
-    CIDB_Obj::AddPopupFunc(kSaveName, kSaveFooter, static_cast<OperFunc>(&CSaveFieldConfigOperation::Operate),
-                           kMaskSave, kPopupType);
+    if (!CIDB_Obj::FindPopupHeader(ID_FIELD_CONFIGURATION_POPUP))
+        CIDB_Obj::AddPopupHeader(ID_FIELD_CONFIGURATION_POPUP, ID_FIELD_CONFIGURATION_POPUP_FOOTER,
+                                 kPopupType);
+    CIDB_Obj::AddPopupFunc(ID_FIELD_CONFIG_SAVE, ID_FIELD_CONFIG_SAVE_FOOTER,
+                           static_cast<OperFunc>(&CSaveFieldConfigOperation::Operate), kMaskSave, kPopupType);
     VELK_RETURN();
 }
 
@@ -469,13 +457,13 @@ void CSaveFieldConfigOperation::Save()
         case 0:
             break;
         case 6:
-            DisplayUserInfo(OperationText(kSaveNoPermission).GetString(), MB_ICONEXCLAMATION);
+            DisplayUserInfo(OperationText(IDS_SAVE_IDB_NO_PERMISSION).GetString(), MB_ICONEXCLAMATION);
             break;
         case 7:
-            DisplayUserInfo(OperationText(kSaveIllegalName).GetString(), MB_ICONEXCLAMATION);
+            DisplayUserInfo(OperationText(IDS_SAVE_IDB_ILLEGAL_NAME).GetString(), MB_ICONEXCLAMATION);
             break;
         default:
-            DisplayUserInfo(OperationText(kCouldNotSave).GetString(), MB_ICONEXCLAMATION);
+            DisplayUserInfo(OperationText(IDS_COULD_NOT_SAVE_IDB).GetString(), MB_ICONEXCLAMATION);
             break;
         }
     }
@@ -505,10 +493,12 @@ void CAttachDocumentOperation::InitOperations(int unused)
     VELK_TRACE_FUNCTION("CAttachDocumentOperation::InitOperations()");
     (void)unused;
     const OperFunc fn = static_cast<OperFunc>(&CAttachDocumentOperation::Operate);
-    CIDB_Obj::DeletePopupFunc(kAttachName, kAttachFooter, fn, kPopupType);
+    CIDB_Obj::DeletePopupFunc(ID_FIELD_CONFIG_ATTACH_INFORMATION, ID_FIELD_CONFIG_ATTACH_INFORMATION_FOOTER,
+                              fn, kPopupType);
     CIDB_Obj* const idb = CIDB_Obj::Get();
     if (idb != nullptr && idb->IsFieldTechDirValid())
-        CIDB_Obj::AddPopupFunc(kAttachName, kAttachFooter, fn, kMaskLocal, kPopupType);
+        CIDB_Obj::AddPopupFunc(ID_FIELD_CONFIG_ATTACH_INFORMATION, ID_FIELD_CONFIG_ATTACH_INFORMATION_FOOTER,
+                               fn, kMaskLocal, kPopupType);
     VELK_RETURN();
 }
 
@@ -623,10 +613,12 @@ void CDisplayAttachedDocumentOperation::InitOperations(int unused)
     VELK_TRACE_FUNCTION("CDisplayAttachedDocumentOperation::InitOperations()");
     (void)unused;
     const OperFunc fn = static_cast<OperFunc>(&CDisplayAttachedDocumentOperation::Operate);
-    CIDB_Obj::DeletePopupFunc(kDisplayName, kDisplayFooter, fn, kPopupType);
+    CIDB_Obj::DeletePopupFunc(ID_FIELD_CONFIG_DISPLAY_INFORMATION, ID_FIELD_CONFIG_DISPLAY_INFORMATION_FOOTER,
+                              fn, kPopupType);
     CIDB_Obj* const idb = CIDB_Obj::Get();
     if (idb != nullptr && idb->IsFieldTechDirValid())
-        CIDB_Obj::AddPopupFunc(kDisplayName, kDisplayFooter, fn, kMaskLocal, kPopupType);
+        CIDB_Obj::AddPopupFunc(ID_FIELD_CONFIG_DISPLAY_INFORMATION,
+                               ID_FIELD_CONFIG_DISPLAY_INFORMATION_FOOTER, fn, kMaskLocal, kPopupType);
     VELK_RETURN();
 }
 

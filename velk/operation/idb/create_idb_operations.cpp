@@ -8,20 +8,17 @@
 #include "velk/operation/unit_define_registrations.h"
 
 #include "general/user_info.h"
+#include "velk/resources/command_ids.h"
 
 #include <utility>
+
+using namespace velk::resources;
 
 namespace
 {
 
 enum : UINT
 {
-    kPopupHeader = 46027,
-    kPopupHeaderFooter = 46026,
-    kCreateName = 46034,
-    kStandardFooter = 46304,
-    kExpertName = 46178,
-    kExpertFooter = 46177,
     kMaskCreate = 15, // Init, Local IDB, Connected (No IDB), Connected (Local IDB)
     kCreatePopup = 1,
 };
@@ -83,12 +80,12 @@ void AddEntry(int asPopup, UINT nameID, UINT footerID, void (*fn)(CBaseObject*))
 {
     if (asPopup != 0)
     {
-        if (!CIDB_Obj::FindPopupHeader(kPopupHeader))
-            CIDB_Obj::AddPopupHeader(kPopupHeader, kPopupHeaderFooter, kCreatePopup);
+        if (!CIDB_Obj::FindPopupHeader(ID_CREATE_IDB_POPUP))
+            CIDB_Obj::AddPopupHeader(ID_CREATE_IDB_POPUP, ID_CREATE_IDB_POPUP_FOOTER, kCreatePopup);
         CIDB_Obj::AddPopupFunc(nameID, footerID, fn, kMaskCreate, kCreatePopup);
     }
     else
-        CIDB_Obj::AddOperFunc(kCreateName, footerID, fn, kMaskCreate);
+        CIDB_Obj::AddOperFunc(ID_CREATE_IDB, footerID, fn, kMaskCreate);
 }
 
 } // namespace
@@ -101,7 +98,7 @@ CreateIDB_DialogFactory SetCreateIDB_DialogFactory(CreateIDB_DialogFactory facto
 void CCreateIDB_StandardOperation::InitOperations(int asPopup)
 {
     VELK_TRACE_FUNCTION("CCreateIDB_StandardOperation::InitOperations()");
-    AddEntry(asPopup, kCreateName, kStandardFooter,
+    AddEntry(asPopup, ID_CREATE_IDB, ID_CREATE_IDB_STANDARD_METHOD_FOOTER,
              static_cast<void (*)(CBaseObject*)>(&CCreateIDB_StandardOperation::Operate));
     VELK_RETURN();
 }
@@ -147,7 +144,8 @@ void CCreateIDB_StandardOperation::Operate(CBaseObject* object, VelkCreateIDBRun
 void CCreateIDB_ExpertOperation::InitOperations(int asPopup)
 {
     VELK_TRACE_FUNCTION("CCreateIDB_ExpertOperation::InitOperations()");
-    AddEntry(asPopup, kExpertName, kExpertFooter, &CCreateIDB_ExpertOperation::Operate);
+    AddEntry(asPopup, ID_CREATE_IDB_EXPERT_METHOD, ID_CREATE_IDB_EXPERT_METHOD_FOOTER,
+             &CCreateIDB_ExpertOperation::Operate);
     VELK_RETURN();
 }
 

@@ -17,25 +17,19 @@
 #include "outside/configure/configure.h"
 #include "general/user_info.h"
 #include "platform/core/clock.h"
+#include "velk/resources/command_ids.h"
 
 #include <algorithm>
 #include <memory>
+
+using namespace velk::resources;
 
 namespace
 {
 
 enum : UINT
 {
-    kInstallName = 46205,
-    kInstallFooter = 46204,
     kMaskLocalIdb = 8, // Connected (Local IDB)
-    kCannotHandleRevision = 46265,
-    kNoSplitters = 46329,
-    kAutomaticReset = 46270,
-    kOverwriteKolm = 46171,
-    kMustReset = 46216,
-    kCancelled = 46339,
-    kInconsistencies = 46330,
 };
 
 enum : int
@@ -113,7 +107,8 @@ void CInstallIDB_Operation::InitOperations(int unused)
 {
     VELK_TRACE_FUNCTION("CInstallIDB_Operation::InitOperations()");
     (void)unused;
-    CIDB_Obj::AddOperFunc(kInstallName, kInstallFooter, &CInstallIDB_Operation::Operate, kMaskLocalIdb);
+    CIDB_Obj::AddOperFunc(ID_INSTALL_IDB, ID_INSTALL_IDB_FOOTER, &CInstallIDB_Operation::Operate,
+                          kMaskLocalIdb);
     // The install turns a cancel of the open progress dialog into its own answer.
     CIDB_Obj::SetProgressDialogResponse(
         []() -> int
@@ -218,7 +213,7 @@ bool CInstallIDB_Operation::CheckTransmissionChange(StructRev basRev, StructRev 
                 CString("Could not read current Transmission parameters from Kolm.\r\n") +
                 "If the Transmission Interface, CRC-4 status or Kolm Qorv in the IDB is\r\n" +
                 "not the same as in the Kolm, the connection between the BSC\r\n" +
-                "and the Kolm will be lost.\r\n\r\n" + OperationText(kOverwriteKolm);
+                "and the Kolm will be lost.\r\n\r\n" + OperationText(IDS_OVERWRITE_KOLM_IDB);
             if (Ask(question, MB_ICONEXCLAMATION) != IDYES)
                 VELK_RETURN(false);
         }
@@ -477,13 +472,13 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
     const bool keyAttributes = Checks().keyAttributesAvailable && Checks().keyAttributesAvailable();
     if (Rev(structRev) >= 4 && Rev(basRev) <= 3)
     {
-        DisplayUserInfo(OperationText(kCannotHandleRevision).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(IDS_KOLM_CANNOT_HANDLE_REVISION).GetString(), MB_ICONEXCLAMATION);
         stopped = true;
     }
     else if (!splitters.IsEmpty() && keyAttributes && Checks().keyAttribute &&
              Checks().keyAttribute(kSplitterSupport) == 0)
     {
-        DisplayUserInfo(OperationText(kNoSplitters).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(IDS_KOLM_NO_SPLITTERS).GetString(), MB_ICONEXCLAMATION);
         stopped = true;
     }
     else if (!idb->CheckPCM_Parameters())
@@ -496,7 +491,7 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
         // 6. What the question tells first.
         CString text;
         if (automaticReset)
-            text += OperationText(kAutomaticReset);
+            text += OperationText(IDS_AUTOMATIC_RESET_AFTER_INSTALL);
         if (Rev(structRev) >= 94 && !HasCapability(kCapBatteryTest))
             text += "The Kolm does not support battery backup time test.\r\n\r\n";
         CString checkText;
@@ -544,7 +539,7 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
         // 9-10. The question, unless the comparison was cancelled.
         if (hardware != srCancel)
         {
-            text += OperationText(kOverwriteKolm);
+            text += OperationText(IDS_OVERWRITE_KOLM_IDB);
             answer = Ask(text, MB_ICONQUESTION);
             text.Empty();
         }
@@ -607,7 +602,7 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
             {
                 // 19. Success.
                 if (!automaticReset)
-                    DisplayUserInfo((OperationText(kMustReset) + reconnectFailure).GetString(),
+                    DisplayUserInfo((OperationText(IDS_KOLM_MUST_BE_RESET) + reconnectFailure).GetString(),
                                     MB_ICONEXCLAMATION);
                 if (Checks().loadTrxMapping)
                     Checks().loadTrxMapping();
@@ -653,7 +648,7 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
             reconnect == srOK)
         {
             if (install != srInstallFailedLocalIDB)
-                DisplayUserInfo(OperationText(kCancelled).GetString(), MB_ICONEXCLAMATION);
+                DisplayUserInfo(OperationText(IDS_CANCELLED_DISCONNECT).GetString(), MB_ICONEXCLAMATION);
             terminal->Disconnect(false, 0, true);
             if (terminal->Disconnect(true, 0, true) == srOK)
                 if (IMainFrame* frame = GetMainFrame(); frame != nullptr)
@@ -682,6 +677,6 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
          after == srIDB_NotConforming) &&
         install != srDisconnected)
         if (IMainFrame* frame = GetMainFrame(); frame != nullptr)
-            frame->SetCommandState(2, OperationText(kInconsistencies));
+            frame->SetCommandState(2, OperationText(IDS_IDB_INCONSISTENCIES));
     VELK_RETURN();
 }

@@ -16,33 +16,20 @@
 #include "common/registry_helpers.h"
 #include "general/user_info.h"
 #include "platform/ui/wnd.h"
+#include "velk/resources/command_ids.h"
 
 #include <cstdio>
 #include <utility>
+
+using namespace velk::resources;
 
 namespace
 {
 
 enum : UINT
 {
-    kOpenName = 46244,
-    kOpenFooter = 46243,
-    kSaveName = 46288,
-    kSaveFooter = 46287,
-    kSaveAsName = 46282,
-    kSaveAsFooter = 46281,
     kMaskOpen = 15, // Init, Local IDB, Connected (No IDB), Connected (Local IDB)
     kMaskSave = 26, // Local IDB, Connected (Local IDB), Connected
-    kOverwrite = 46247,
-    kIllegalName = 46241,
-    kUnknownContent = 46325,
-    kNoPermission = 46242,
-    kMissing = 46240,
-    kIncompatible = 47013,
-    kCouldNotOpen = 46057,
-    kSaveIllegalName = 46285,
-    kCouldNotSave = 46061,
-    kInconsistencies = 46330,
 };
 
 constexpr StructRev kNewestKnownRevision = static_cast<StructRev>(200);
@@ -121,7 +108,7 @@ void COpenIDB_Operation::InitOperations(int unused)
 {
     VELK_TRACE_FUNCTION("COpenIDB_Operation::InitOperations()");
     (void)unused;
-    CIDB_Obj::AddOperFunc(kOpenName, kOpenFooter,
+    CIDB_Obj::AddOperFunc(ID_OPEN_IDB, ID_OPEN_IDB_FOOTER,
                           static_cast<void (*)(CBaseObject*)>(&COpenIDB_Operation::Operate), kMaskOpen);
     VELK_RETURN();
 }
@@ -151,7 +138,7 @@ void COpenIDB_Operation::Operate(CBaseObject* object)
     {
         CString checkText;
         if (CheckIdbInfo(1, checkText) == srIDB_NotConforming)
-            frame->SetCommandState(2, OperationText(kInconsistencies));
+            frame->SetCommandState(2, OperationText(IDS_IDB_INCONSISTENCIES));
         else
             frame->SetCommandState(0, CString());
     }
@@ -226,7 +213,7 @@ void COpenIDB_Operation::Open()
             VELK_RETURN();
         const int state = m_pIDB_Obj->GetVelk_State();
         if ((state == 2 || state == 4 || state == 5) &&
-            DisplayUserInfo(OperationText(kOverwrite).GetString(),
+            DisplayUserInfo(OperationText(IDS_OVERWRITE_VELK_IDB).GetString(),
                             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
             VELK_RETURN();
     }
@@ -238,7 +225,7 @@ void COpenIDB_Operation::Open()
         ending.MakeLower();
         if (ending != ".dbb")
         {
-            DisplayUserInfo(OperationText(kIllegalName).GetString(), MB_ICONEXCLAMATION);
+            DisplayUserInfo(OperationText(IDS_OPEN_IDB_ILLEGAL_NAME).GetString(), MB_ICONEXCLAMATION);
             CloseProgress(m_pProgressDialog);
             VELK_RETURN();
         }
@@ -257,24 +244,24 @@ void COpenIDB_Operation::Open()
     {
     case 0:
         if (m_pIDB_Obj->GetStructRev() > kNewestKnownRevision)
-            DisplayUserInfo(OperationText(kUnknownContent).GetString(), MB_ICONINFORMATION);
+            DisplayUserInfo(OperationText(IDS_IDB_UNKNOWN_CONTENT).GetString(), MB_ICONINFORMATION);
         m_pIDB_Obj->CheckPCM_Parameters();
         m_pIDB_Obj->ChangeIDB_OperState(2);
         break;
     case 6:
-        DisplayUserInfo(OperationText(kNoPermission).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(IDS_OPEN_IDB_NO_PERMISSION).GetString(), MB_ICONEXCLAMATION);
         break;
     case 7:
-        DisplayUserInfo(OperationText(kIllegalName).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(IDS_OPEN_IDB_ILLEGAL_NAME).GetString(), MB_ICONEXCLAMATION);
         break;
     case 8:
-        DisplayUserInfo(OperationText(kMissing).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(IDS_OPEN_IDB_MISSING).GetString(), MB_ICONEXCLAMATION);
         break;
     case 10:
-        DisplayUserInfo(OperationText(kIncompatible).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(IDS_OPEN_IDB_INCOMPATIBLE).GetString(), MB_ICONEXCLAMATION);
         break;
     default:
-        DisplayUserInfo(OperationText(kCouldNotOpen).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(IDS_COULD_NOT_OPEN_IDB).GetString(), MB_ICONEXCLAMATION);
         break;
     }
     VELK_RETURN();
@@ -301,8 +288,8 @@ void CSaveIDB_Operation::InitOperations(int unused)
 {
     VELK_TRACE_FUNCTION("CSaveIDB_Operation::InitOperations()");
     (void)unused;
-    CIDB_Obj::AddOperFunc(kSaveName, kSaveFooter, &CSaveIDB_Operation::Operate, kMaskSave);
-    CIDB_Obj::AddOperFunc(kSaveAsName, kSaveAsFooter,
+    CIDB_Obj::AddOperFunc(ID_SAVE_IDB, ID_SAVE_IDB_FOOTER, &CSaveIDB_Operation::Operate, kMaskSave);
+    CIDB_Obj::AddOperFunc(ID_SAVE_IDB_AS, ID_SAVE_IDB_AS_FOOTER,
                           static_cast<void (*)(CBaseObject*)>(&CSaveIDB_Operation::OperateSaveAs), kMaskSave);
     VELK_RETURN();
 }
@@ -437,9 +424,9 @@ void CSaveIDB_Operation::SaveAs(bool withoutDialog)
         (void)facade::NoErrorPending();
         CloseProgress(m_pProgressDialog);
         if (r == 7)
-            DisplayUserInfo(OperationText(kSaveIllegalName).GetString(), MB_ICONEXCLAMATION);
+            DisplayUserInfo(OperationText(IDS_SAVE_IDB_ILLEGAL_NAME).GetString(), MB_ICONEXCLAMATION);
         else if (r != srOK)
-            DisplayUserInfo(OperationText(kCouldNotSave).GetString(), MB_ICONEXCLAMATION);
+            DisplayUserInfo(OperationText(IDS_COULD_NOT_SAVE_IDB).GetString(), MB_ICONEXCLAMATION);
     }
     else
         DisplayUserInfo("It is only legal to save the file as a binary file (*.dbb)", 0);

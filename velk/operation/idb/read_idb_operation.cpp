@@ -14,19 +14,16 @@
 #include "general/general_log.h"
 #include "general/user_info.h"
 #include "platform/core/clock.h"
+#include "velk/resources/command_ids.h"
+
+using namespace velk::resources;
 
 namespace
 {
 
 enum : UINT
 {
-    kReadName = 46274,
-    kReadFooter = 46273,
     kMaskConnected = 12, // Connected (No IDB), Connected (Local IDB)
-    kOverwrite = 46247,
-    kCancelled = 46339,
-    kCouldNotRead = 46271,
-    kInconsistencies = 46330,
 };
 
 constexpr StructRev kNewestKnownRevision = static_cast<StructRev>(200);
@@ -73,7 +70,7 @@ void CReadIDB_Operation::InitOperations(int unused)
 {
     VELK_TRACE_FUNCTION("CReadIDB_Operation::InitOperations()");
     (void)unused;
-    CIDB_Obj::AddOperFunc(kReadName, kReadFooter, &CReadIDB_Operation::Operate, kMaskConnected);
+    CIDB_Obj::AddOperFunc(ID_READ_IDB, ID_READ_IDB_FOOTER, &CReadIDB_Operation::Operate, kMaskConnected);
     VELK_RETURN();
 }
 
@@ -112,8 +109,8 @@ void CReadIDB_Operation::Run(CIDB_Obj* idb)
 {
     const int state = idb->GetVelk_State();
     if ((state == 2 || state == 4 || state == 5) &&
-        DisplayUserInfo(OperationText(kOverwrite).GetString(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
-            IDYES)
+        DisplayUserInfo(OperationText(IDS_OVERWRITE_VELK_IDB).GetString(),
+                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     m_pProgressDialog = CProgressDialog::Create(0, 30, 1);
     m_pProgressDialog->Show(nullptr, 1, 0);
@@ -185,7 +182,7 @@ void CReadIDB_Operation::Run(CIDB_Obj* idb)
     {
         const bool found = hardware == srIDB_NotConforming || capabilities == srIDB_NotConforming ||
                            check == srIDB_NotConforming;
-        frame->SetCommandState(found ? 2 : 0, found ? OperationText(kInconsistencies) : CString());
+        frame->SetCommandState(found ? 2 : 0, found ? OperationText(IDS_IDB_INCONSISTENCIES) : CString());
     }
 }
 
@@ -195,12 +192,12 @@ ServiceResult CReadIDB_Operation::Disconnect(int result)
     CloseProgress();
     CString text;
     if (result == srCancel)
-        text = OperationText(kCancelled);
+        text = OperationText(IDS_CANCELLED_DISCONNECT);
     else if (result == srNoIDB)
         text = "Could not Read the Kolm IDB due to No IDB in Kolm!\r\n\r\nThe Velk and Kolm has been "
                "disconnected!";
     else
-        text = OperationText(kCouldNotRead);
+        text = OperationText(IDS_COULD_NOT_READ_KOLM_IDB);
     DisplayUserInfo(text.GetString(), MB_ICONEXCLAMATION);
     if (!VELK_CHECK(m_pIDB_Obj != NULL))
         VELK_ERROR_RETURN(srError);

@@ -9,20 +9,17 @@
 
 #include "general/user_info.h"
 #include "platform/ui/wnd.h"
+#include "velk/resources/command_ids.h"
+
+using namespace velk::resources;
 
 namespace
 {
 
 enum : UINT
 {
-    kExportName = 46180,
-    kExportFooter = 46179,
     kMaskExport = 26, // Local IDB, Connected (Local IDB), Connected
     kSiteDataPopup = 6,
-    kSiteDataHeader = 46303,
-    kSiteDataHeaderFooter = 46302,
-    kIllegalName = 46285,
-    kCouldNotSave = 46060,
 };
 
 } // namespace
@@ -47,10 +44,11 @@ void CExportSiteSpecificDataOperation::InitOperations(int unused)
     VELK_TRACE_FUNCTION("CExportSiteSpecificDataOperation::InitOperations()");
     (void)unused;
     // The popup is the site-data import's as much as ours: whichever registers first makes its header.
-    if (!CIDB_Obj::FindPopupHeader(kSiteDataHeader))
-        CIDB_Obj::AddPopupHeader(kSiteDataHeader, kSiteDataHeaderFooter, kSiteDataPopup);
-    CIDB_Obj::AddPopupFunc(kExportName, kExportFooter, &CExportSiteSpecificDataOperation::Operate,
-                           kMaskExport, kSiteDataPopup);
+    if (!CIDB_Obj::FindPopupHeader(ID_SITE_SPECIFIC_DATA_POPUP))
+        CIDB_Obj::AddPopupHeader(ID_SITE_SPECIFIC_DATA_POPUP, ID_SITE_SPECIFIC_DATA_POPUP_FOOTER,
+                                 kSiteDataPopup);
+    CIDB_Obj::AddPopupFunc(ID_SITE_DATA_EXPORT, ID_SITE_DATA_EXPORT_FOOTER,
+                           &CExportSiteSpecificDataOperation::Operate, kMaskExport, kSiteDataPopup);
     VELK_RETURN();
 }
 
@@ -113,9 +111,9 @@ void CExportSiteSpecificDataOperation::Export()
     (void)facade::NoErrorPending();
     CloseProgress(m_pProgressDialog);
     if (r == 7)
-        DisplayUserInfo(OperationText(kIllegalName).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(IDS_SAVE_IDB_ILLEGAL_NAME).GetString(), MB_ICONEXCLAMATION);
     else if (r != srOK)
-        DisplayUserInfo(OperationText(kCouldNotSave).GetString(), MB_ICONEXCLAMATION);
+        DisplayUserInfo(OperationText(IDS_COULD_NOT_SAVE_FILE).GetString(), MB_ICONEXCLAMATION);
     if (velk::ui::CWnd* main = velk::ui::AfxGetMainWnd(); main != nullptr)
         main->SetActiveWindow();
     VELK_RETURN();

@@ -17,9 +17,12 @@
 #include "platform/core/clock.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/wnd.h"
+#include "velk/resources/command_ids.h"
 
 #include <functional>
 #include <optional>
+
+using namespace velk::resources;
 
 namespace
 {
@@ -37,22 +40,8 @@ constexpr UINT kWarningIcon = MB_ICONEXCLAMATION;
 
 enum : UINT
 {
-    kConnectName = 46043,
-    kConnectFooter = 46042,
-    kDisconnectName = 46142,
-    kDisconnectFooter = 46141,
-    kConnectLinkName = 46041,
-    kConnectLinkFooter = 46040,
-    kDisconnectLinkName = 46140,
-    kDisconnectLinkFooter = 46139,
     kMaskUnconnected = 3, // Init, Local IDB
     kMaskConnected = 28,  // the three connected states
-    kMonitorsStopped = 46005,
-    kReportsOn = 46143,
-    kSsqiuOn = 46144,
-    kDisconnectFailed = 46048,
-    kRevisionNewer = 46239,
-    kTakesMinutes = 46278,
 };
 
 CWnd* MainWindow()
@@ -205,7 +194,7 @@ CConnectKolm_Operation* CConnectKolm_Operation::m_pMySelf = nullptr;
 CConnectKolm_Operation::CConnectKolm_Operation(CVelk_Obj* terminal) : m_pVelkObj(terminal)
 {
     m_pMySelf = this;
-    m_progressText = OperationText(kTakesMinutes);
+    m_progressText = OperationText(IDS_TAKES_A_FEW_MINUTES);
 }
 
 CConnectKolm_Operation::~CConnectKolm_Operation()
@@ -220,8 +209,8 @@ void CConnectKolm_Operation::InitOperations(int flag)
     VELK_TRACE_FUNCTION("CConnectKolm_Operation::InitOperations()");
     if (flag != 0)
         VELK_RETURN();
-    CVelk_Obj::DeleteOperFunc(kConnectName, kConnectFooter, &CConnectKolm_Operation::Operate);
-    CVelk_Obj::AddOperFunc(kConnectName, kConnectFooter, &CConnectKolm_Operation::Operate, kMaskUnconnected);
+    CVelk_Obj::DeleteOperFunc(ID_CONNECT, ID_CONNECT_FOOTER, &CConnectKolm_Operation::Operate);
+    CVelk_Obj::AddOperFunc(ID_CONNECT, ID_CONNECT_FOOTER, &CConnectKolm_Operation::Operate, kMaskUnconnected);
     VELK_RETURN();
 }
 
@@ -523,7 +512,7 @@ ServiceResult CConnectKolm_Operation::Connect(int passFlag)
     {
         CProgressDialog::ShowDialog(false);
         g_canShowCancelDlg = false;
-        ShowNote(OperationText(kRevisionNewer), MB_ICONINFORMATION);
+        ShowNote(OperationText(IDS_VELK_OLDER_THAN_KOLM), MB_ICONINFORMATION);
         CProgressDialog::ShowDialog(true);
     }
     SetTopmost(false);
@@ -631,14 +620,14 @@ bool operation::ConfirmDisconnect(CVelk_Obj* terminal)
     const int started = CBaseObject::NoOfMonitors();
     const bool monitors = started > 0 && started != 1;
     if (monitors)
-        text += OperationText(kMonitorsStopped) + "\r\n";
+        text += OperationText(IDS_MONITORS_STOPPED) + "\r\n";
     // What a TRX has switched off is switched on again when the Quil link goes.
     if (CObjectManager* objects = CObjectManager::Get(); objects != nullptr)
     {
         if (objects->IsAnyMeasurementReportDisabled())
-            text += OperationText(kReportsOn) + "\r\n";
+            text += OperationText(IDS_REPORTS_WILL_BE_ON) + "\r\n";
         if (objects->IsAnySSQIU_Disabled())
-            text += OperationText(kSsqiuOn);
+            text += OperationText(IDS_SSQIU_WILL_BE_ON);
     }
     if (monitors)
         VELK_RETURN(DisplayUserInfo(text.GetString(), MB_OKCANCEL | MB_ICONINFORMATION) == IDOK);
@@ -654,8 +643,8 @@ void CDisconnectKolm_Operation::InitOperations(int flag)
     VELK_TRACE_FUNCTION("CDisconnectKolm_Operation::InitOperations()");
     if (flag != 0)
         VELK_RETURN();
-    CVelk_Obj::DeleteOperFunc(kDisconnectName, kDisconnectFooter, &CDisconnectKolm_Operation::Operate);
-    CVelk_Obj::AddOperFunc(kDisconnectName, kDisconnectFooter, &CDisconnectKolm_Operation::Operate,
+    CVelk_Obj::DeleteOperFunc(ID_DISCONNECT, ID_DISCONNECT_FOOTER, &CDisconnectKolm_Operation::Operate);
+    CVelk_Obj::AddOperFunc(ID_DISCONNECT, ID_DISCONNECT_FOOTER, &CDisconnectKolm_Operation::Operate,
                            kMaskConnected);
     VELK_RETURN();
 }
@@ -677,7 +666,7 @@ void CDisconnectKolm_Operation::Operate(CBaseObject* object)
         {
             ::ReleaseCapture();
             wait.reset();
-            DisplayUserInfo(OperationText(kDisconnectFailed).GetString(), kWarningIcon);
+            DisplayUserInfo(OperationText(IDS_DISCONNECT_FAILED).GetString(), kWarningIcon);
             wait.emplace();
             if (main != nullptr)
                 main->SetCapture();
@@ -686,7 +675,7 @@ void CDisconnectKolm_Operation::Operate(CBaseObject* object)
         ::ReleaseCapture();
         wait.reset();
         if (quil != srOK)
-            DisplayUserInfo(OperationText(kDisconnectFailed).GetString(), kWarningIcon);
+            DisplayUserInfo(OperationText(IDS_DISCONNECT_FAILED).GetString(), kWarningIcon);
         else if (IMainFrame* frame = GetMainFrame(); frame != nullptr)
             frame->SetVelk_TitleText("");
     }
@@ -714,9 +703,9 @@ CConnectVelk_Link::~CConnectVelk_Link()
 void CConnectVelk_Link::InitOperations(int flag)
 {
     VELK_TRACE_FUNCTION("CConnectVelk_Link::InitOperations()");
-    CVelk_Obj::DeleteOperFunc(kConnectLinkName, kConnectLinkFooter, &CConnectVelk_Link::Operate);
+    CVelk_Obj::DeleteOperFunc(ID_CONNECT_LINK, ID_CONNECT_LINK_FOOTER, &CConnectVelk_Link::Operate);
     if (flag == 1)
-        CVelk_Obj::AddOperFunc(kConnectLinkName, kConnectLinkFooter, &CConnectVelk_Link::Operate,
+        CVelk_Obj::AddOperFunc(ID_CONNECT_LINK, ID_CONNECT_LINK_FOOTER, &CConnectVelk_Link::Operate,
                                kMaskUnconnected);
     VELK_RETURN();
 }
@@ -765,7 +754,7 @@ void CConnectVelk_Link::Operate(CBaseObject* object)
             self->m_pProgressDialog = CProgressDialog::Create(10000, 30, 1);
             self->m_pProgressDialog->Show(nullptr, 1, 0);
             self->m_pProgressDialog->SetWindowText("Connect Velk Link");
-            self->m_pProgressDialog->SetValue(OperationText(kTakesMinutes));
+            self->m_pProgressDialog->SetValue(OperationText(IDS_TAKES_A_FEW_MINUTES));
             CBaseObject::SetProgressFunc(&CConnectVelk_Link::ProgressRpt);
         }
         self->Connect();
@@ -822,7 +811,7 @@ ServiceResult CConnectVelk_Link::Connect()
     {
         CProgressDialog::ShowDialog(false);
         g_canShowCancelDlg = false;
-        DisplayUserInfo(OperationText(kRevisionNewer).GetString(), MB_ICONINFORMATION);
+        DisplayUserInfo(OperationText(IDS_VELK_OLDER_THAN_KOLM).GetString(), MB_ICONINFORMATION);
     }
     VELK_RETURN(r);
 }
@@ -839,9 +828,9 @@ ServiceResult CConnectVelk_Link::HandleLoginConnect(int attempt)
 void CDisconnectVelk_Link::InitOperations(int flag)
 {
     VELK_TRACE_FUNCTION("CDisconnectVelk_Link::InitOperations()");
-    CVelk_Obj::DeleteOperFunc(kDisconnectLinkName, kDisconnectLinkFooter, &CDisconnectVelk_Link::Operate);
+    CVelk_Obj::DeleteOperFunc(ID_DISCONNECT_LINK, ID_DISCONNECT_LINK_FOOTER, &CDisconnectVelk_Link::Operate);
     if (flag == 1)
-        CVelk_Obj::AddOperFunc(kDisconnectLinkName, kDisconnectLinkFooter, &CDisconnectVelk_Link::Operate,
+        CVelk_Obj::AddOperFunc(ID_DISCONNECT_LINK, ID_DISCONNECT_LINK_FOOTER, &CDisconnectVelk_Link::Operate,
                                kMaskConnected);
     VELK_RETURN();
 }
@@ -855,7 +844,7 @@ void CDisconnectVelk_Link::Operate(CBaseObject* object)
     if (!operation::ConfirmDisconnect(terminal))
         VELK_RETURN();
     if (terminal->Disconnect(false, 0, true) != srOK)
-        DisplayUserInfo(OperationText(kDisconnectFailed).GetString(), kWarningIcon);
+        DisplayUserInfo(OperationText(IDS_DISCONNECT_FAILED).GetString(), kWarningIcon);
     if (!Quitting())
     {
         if (IMainFrame* frame = GetMainFrame(); frame != nullptr)
@@ -871,7 +860,7 @@ void CDisconnectQuil_Link::Operate(CVelk_Obj* terminal)
     if (!VELK_CHECK(terminal != NULL))
         VELK_ERROR_RETURN();
     if (terminal->Disconnect(true, 0, true) != srOK)
-        DisplayUserInfo(OperationText(kDisconnectFailed).GetString(), kWarningIcon);
+        DisplayUserInfo(OperationText(IDS_DISCONNECT_FAILED).GetString(), kWarningIcon);
     if (!Quitting())
         RefreshAll();
     VELK_RETURN();

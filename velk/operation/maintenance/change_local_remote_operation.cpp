@@ -15,16 +15,14 @@
 
 #include "general/trace.h"
 #include "general/user_info.h"
+#include "velk/resources/command_ids.h"
 
 #include <functional>
 
+using namespace velk::resources;
+
 namespace
 {
-
-enum : UINT
-{
-    kCancelledDataSent = 46340,
-};
 
 // Yes/No with the question icon, No the default.
 constexpr UINT kQuestionFlags = 292;
@@ -67,7 +65,7 @@ void Change(const CChangeLocalRemoteOperation::Texts& texts, const std::function
     if (result == srCancel)
     {
         CObjectManager* const objects = CObjectManager::Get();
-        CancelAndDisconnect(kCancelledDataSent, objects != nullptr ? objects->GetVelk_Obj() : nullptr);
+        CancelAndDisconnect(IDS_CANCELLED_DATA_SENT, objects != nullptr ? objects->GetVelk_Obj() : nullptr);
     }
     else if (result != srOK)
     {

@@ -25,17 +25,17 @@
 #include "general/trace.h"
 #include "general/user_info.h"
 #include "platform/core/clock.h"
+#include "velk/resources/command_ids.h"
 
 #include <functional>
+
+using namespace velk::resources;
 
 namespace
 {
 
 enum : UINT
 {
-    kResetName = 46280,
-    kResetFooter = 46279,
-    kEcuMonitorsStopped = 46002,
     kConnected = 28,
     kConnectedWithIdb = 24,
     kStationIdb = 16,
@@ -129,9 +129,9 @@ void ResetRadio(
 // The entry of one class: removed first, added when `add` says so.
 template <class Class> void Register(void (*callback)(CBaseObject*), bool add, UINT mask)
 {
-    Class::DeleteOperFunc(kResetName, kResetFooter, callback);
+    Class::DeleteOperFunc(ID_RESET, ID_RESET_FOOTER, callback);
     if (add)
-        Class::AddOperFunc(kResetName, kResetFooter, callback, mask, mask, 0, 0);
+        Class::AddOperFunc(ID_RESET, ID_RESET_FOOTER, callback, mask, mask, 0, 0);
 }
 
 } // namespace
@@ -149,7 +149,7 @@ void CResetOperation::InitOperations()
     Register<CKolm_Obj>(&OperateKolm, false, 0);
     Register<CTRU_Obj>(&OperateTRU, false, 0);
     Register<CECU_Obj>(&OperateECU, false, 0);
-    CKolm_MicroObj::DeleteOperFunc(kResetName, kResetFooter, &OperateMicro);
+    CKolm_MicroObj::DeleteOperFunc(ID_RESET, ID_RESET_FOOTER, &OperateMicro);
     Register<CBFU_Obj>(&OperateBFU, false, 0);
     Register<CPDU_Obj>(&OperatePDU, false, 0);
     Register<CPSU_Obj>(&OperatePSU, false, 0);
@@ -166,7 +166,7 @@ void CResetOperation::InitOperations()
     }
     Register<CKolm_Obj>(&OperateKolm, true, kConnected);
     // Every connected state on the main unit's cabinet, the station's IDB on the others.
-    CKolm_MicroObj::AddOperFunc(kResetName, kResetFooter, &OperateMicro, kConnected, 1, kStationIdb, 0, 0);
+    CKolm_MicroObj::AddOperFunc(ID_RESET, ID_RESET_FOOTER, &OperateMicro, kConnected, 1, kStationIdb, 0, 0);
     if (newer)
     {
         Register<CBFU_Obj>(&OperateBFU, true, kStationIdb);
@@ -313,7 +313,7 @@ void CResetOperation::OperateECU(CBaseObject* object)
     auto* const ecu = dynamic_cast<CECU_Obj*>(object);
     if (ecu == nullptr)
         return;
-    if (Confirmed(OperationText(kEcuMonitorsStopped) + "\r\nDo you really want to reset the ECU?"))
+    if (Confirmed(OperationText(IDS_ECU_MONITORS_STOPPED) + "\r\nDo you really want to reset the ECU?"))
     {
         const ServiceResult result = ecu->Reset(ecu->GetIndex());
         (void)facade::NoErrorPending();

@@ -10,6 +10,7 @@
 #include "velk/operation/display/display_inventory_list_operation.h"
 #include "velk/operation/display/display_site_data_operation.h"
 #include "velk/operation/display/display_text_file_operation.h"
+#include "velk/resources/command_ids.h"
 
 #include "outside/configure/configure.h"
 #include "platform/ui/launcher.h"
@@ -31,7 +32,7 @@ class ScriptedReport : public CTextFileDisplayOperation
 {
 public:
     ScriptedReport(CIDB_Obj* idb, std::function<ServiceResult(const CString&)> writer)
-        : CTextFileDisplayOperation(idb, CDisplayCableListOperation::kFileName), m_writer(std::move(writer))
+        : CTextFileDisplayOperation(idb, velk::resources::IDS_CABLE_LIST_FILE), m_writer(std::move(writer))
     {
     }
 

@@ -18,9 +18,9 @@ public:
     static constexpr int kShowDelayMs = 10000;
     static constexpr int kAnimationMs = 30;
 
-    // The one instance, made (hidden) when there is none; `cancelMessage` is a string id (46339 or
-    // 46340), shown on Cancel when `confirm` is set. A second Create while one exists is an error and
-    // answers the running one.
+    // The one instance, made (hidden) when there is none; `cancelMessage` is a string id
+    // (IDS_CANCELLED_DISCONNECT or IDS_CANCELLED_DATA_SENT), shown on Cancel when `confirm` is set. A second
+    // Create while one exists is an error and answers the running one.
     static CCancelDialog* Create(const CString& caption, UINT cancelMessage, bool confirm);
     static CCancelDialog* GetCancelDialog() { return m_mySelf; }
     // Takes the links down when Cancel was confirmed, refreshes the program, and clears the requests.

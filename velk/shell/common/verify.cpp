@@ -1,5 +1,7 @@
 #include "velk/shell/common/verify.h"
 
+#include "velk/resources/command_ids.h"
+
 #include <cstdio>
 #include <mntent.h>
 #include <string>
@@ -209,13 +211,13 @@ bool IsSpareBits(const CString& text)
 {
     if (text.GetLength() != 5)
     {
-        DisplayUserInfo(kSpareBitsLengthMessage, MB_ICONEXCLAMATION);
+        DisplayUserInfo(velk::resources::IDS_SPARE_BITS_LENGTH, MB_ICONEXCLAMATION);
         return false;
     }
     for (int i = 0; i < text.GetLength(); ++i)
         if (text[i] != '0' && text[i] != '1')
         {
-            DisplayUserInfo(kSpareBitsValueMessage, MB_ICONEXCLAMATION);
+            DisplayUserInfo(velk::resources::IDS_SPARE_BITS_VALUE, MB_ICONEXCLAMATION);
             return false;
         }
     return true;

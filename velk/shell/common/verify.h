@@ -50,7 +50,3 @@ bool FileExist(const CString& path);
 // "/media/card/"): the drives of this system.
 bool DriveExist(const CString& root);
 bool Variant_Bool_To_Bool(std::int16_t value);
-
-// The messages of IsSpareBits.
-inline constexpr UINT kSpareBitsValueMessage = 46188;
-inline constexpr UINT kSpareBitsLengthMessage = 46189;
