@@ -4,6 +4,7 @@
 
 #include "general/trace.h"
 #include "kolm/protocol/tcom.h"
+#include "kolm/protocol/signal_catalogue.h"
 
 #include <algorithm>
 
@@ -51,7 +52,8 @@ OMS_kolm_result_type Exchange(Bytes& pdu, OMS_kolm_result_type failValue, UINT d
 
 Bytes WriteElementPdu(BYTE elementId, const unsigned char* data, int length)
 {
-    Bytes pdu = {16, elementId, static_cast<unsigned char>(length >> 8), static_cast<unsigned char>(length)};
+    Bytes pdu = {kolm::Code(kolm::Signal::writeElement), elementId, static_cast<unsigned char>(length >> 8),
+                 static_cast<unsigned char>(length)};
     pdu.insert(pdu.end(), data, data + length);
     return pdu;
 }
@@ -255,7 +257,7 @@ OMS_kolm_result_type TCOM_SetHW_Info(FuncType funcType, BYTE instance, const CSt
     VELK_TRACE_FUNCTION("TCOM_SetHW_Info()");
     if (!Connected())
         VELK_ERROR_RETURN(R11);
-    Bytes pdu = {95};
+    Bytes pdu = {kolm::Code(kolm::Signal::unitHardwareInformation)};
     const Bytes info =
         kolm::HwInfoElement(funcType, instance, productNumber, revision, serialNumber, freeText);
     pdu.insert(pdu.end(), info.begin(), info.end());

@@ -10,6 +10,7 @@
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/protocol/kolm_session.h"
 #include "kolm/protocol/request_builders.h"
+#include "kolm/protocol/signal_catalogue.h"
 
 #include <dlfcn.h>
 
@@ -331,12 +332,13 @@ bool StationConnected()
                                __LINE__);
 }
 
-// 109 sets, 111 verifies; the password cut to 50 characters and filled with blanks.
-OMS_kolm_result_type SendPassword(int code, const CString& password)
+// Sets or verifies the station password; the password cut to 50 characters and filled with blanks.
+OMS_kolm_result_type SendPassword(kolm::Signal signal, const CString& password)
 {
     if (!VELK_REQUIRE_TEXT(g_tcom_state == state_connected, "g_tcom_state == state_connected"))
         return kolm::R11;
     std::vector<unsigned char> pdu(1 + kolm::kPasswordLength, 0x20);
+    const int code = kolm::Code(signal);
     pdu[0] = static_cast<unsigned char>(code);
     const int used = std::min(password.GetLength(), kolm::kPasswordLength);
     std::copy(password.GetString(), password.GetString() + used, pdu.begin() + 1);
@@ -598,13 +600,13 @@ void TCOM_SetCommunicationMode(int tcpIpMode)
 OMS_kolm_result_type TCOM_SetKolm_Password(const CString& password)
 {
     VELK_TRACE_FUNCTION("TCOM_SetKolm_Password()");
-    VELK_RETURN(SendPassword(109, password));
+    VELK_RETURN(SendPassword(kolm::Signal::setStationPassword, password));
 }
 
 OMS_kolm_result_type TCOM_VerifyPassword(const CString& password)
 {
     VELK_TRACE_FUNCTION("TCOM_VerifyPassword()");
-    VELK_RETURN(SendPassword(111, password));
+    VELK_RETURN(SendPassword(kolm::Signal::verifyStationPassword, password));
 }
 
 OMS_kolm_result_type TCOM_WaitKolmDisconnect()

@@ -15,6 +15,7 @@
 #include "kolm/protocol/kolm_session.h"
 #include "kolm/protocol/reply_decoder.h"
 #include "kolm/protocol/request_builders.h"
+#include "kolm/protocol/signal_catalogue.h"
 #include "platform/core/child_process.h"
 
 #include <algorithm>
@@ -563,8 +564,10 @@ bool LoadAcceptedRadioUnitNames(const char* path)
 
 } // namespace kolm
 
+using kolm::Code;
 using kolm::R0;
 using kolm::R12;
+using kolm::Signal;
 
 OMS_kolm_struct_rev_type Kolm_GetKolm_SW_Revision()
 {
@@ -637,7 +640,7 @@ OMS_kolm_result_type TCOM_ReadIDBX_Init(DWORD& size)
     VELK_TRACE_FUNCTION("TCOM_ReadIDBX_Init()");
     if (!kolm::LinkUp())
         VELK_ERROR_RETURN(R12);
-    std::vector<unsigned char> pdu = {29};
+    std::vector<unsigned char> pdu = {Code(Signal::startIdbRead)};
     const OMS_kolm_result_type result = kolm::Exchange(pdu, R12);
     size = kolm::Replies().imageSize;
     VELK_RETURN(result);
@@ -649,7 +652,7 @@ OMS_kolm_result_type TCOM_XferPacketFromKolm(WORD& length, BYTE*& data)
     if (!kolm::LinkUp())
         VELK_ERROR_RETURN(R12);
     kolm::Replies().segmentLength = 0;
-    std::vector<unsigned char> pdu = {33};
+    std::vector<unsigned char> pdu = {Code(Signal::nextIdbSegment)};
     const OMS_kolm_result_type result = kolm::Exchange(pdu, R12);
     length = kolm::Replies().segmentLength;
     data = kolm::Replies().segment;
@@ -661,7 +664,7 @@ OMS_kolm_result_type TCOM_ReadIDBX_End()
     VELK_TRACE_FUNCTION("TCOM_ReadIDBX_End()");
     if (!kolm::LinkUp())
         VELK_ERROR_RETURN(R12);
-    std::vector<unsigned char> pdu = {31};
+    std::vector<unsigned char> pdu = {Code(Signal::endIdbRead)};
     VELK_RETURN(kolm::Exchange(pdu, R12));
 }
 
@@ -670,9 +673,10 @@ OMS_kolm_result_type TCOM_WriteIDBX_Init(DWORD size)
     VELK_TRACE_FUNCTION("TCOM_WriteIDBX_Init()");
     if (!kolm::LinkUp())
         VELK_ERROR_RETURN(R12);
-    std::vector<unsigned char> pdu = {
-        23, static_cast<unsigned char>(size >> 24), static_cast<unsigned char>(size >> 16),
-        static_cast<unsigned char>(size >> 8), static_cast<unsigned char>(size)};
+    std::vector<unsigned char> pdu = {Code(Signal::startIdbInstall), static_cast<unsigned char>(size >> 24),
+                                      static_cast<unsigned char>(size >> 16),
+                                      static_cast<unsigned char>(size >> 8),
+                                      static_cast<unsigned char>(size)};
     VELK_RETURN(kolm::Exchange(pdu, R12));
 }
 
@@ -684,7 +688,8 @@ OMS_kolm_result_type TCOM_XferPacketToKolm(WORD length, const BYTE* packet)
                            "(length + XFER_PACKET_DATA_POS) <= TCOM_MAX_SEGMENT_LEN") ||
         !VELK_REQUIRE_TEXT(packet != nullptr, "packet != NULL"))
         VELK_ERROR_RETURN(R12);
-    std::vector<unsigned char> pdu = {27, static_cast<unsigned char>(length >> 8),
+    std::vector<unsigned char> pdu = {Code(Signal::idbSegmentToStation),
+                                      static_cast<unsigned char>(length >> 8),
                                       static_cast<unsigned char>(length)};
     pdu.insert(pdu.end(), packet, packet + length);
     VELK_RETURN(kolm::Exchange(pdu, R12));
@@ -695,7 +700,7 @@ OMS_kolm_result_type TCOM_WriteIDBX_End(BYTE flag)
     VELK_TRACE_FUNCTION("TCOM_WriteIDBX_End()");
     if (!kolm::LinkUp())
         VELK_ERROR_RETURN(R12);
-    std::vector<unsigned char> pdu = {25, flag};
+    std::vector<unsigned char> pdu = {Code(Signal::endIdbInstall), flag};
     VELK_RETURN(kolm::Exchange(pdu, R12));
 }
 
@@ -704,7 +709,8 @@ OMS_kolm_result_type TCOM_ReadIDB_Element(ElementId id, IDB_Element& element)
     VELK_TRACE_FUNCTION("TCOM_ReadIDB_Element()");
     if (!kolm::LinkUp())
         VELK_ERROR_RETURN(oms_kolm_result_undefined);
-    std::vector<unsigned char> pdu = {73, static_cast<unsigned char>(static_cast<int>(id) & 0xFF)};
+    std::vector<unsigned char> pdu = {Code(Signal::readOneElement),
+                                      static_cast<unsigned char>(static_cast<int>(id) & 0xFF)};
     const OMS_kolm_result_type result = kolm::Exchange(pdu, oms_kolm_result_undefined);
     element = kolm::Replies().element;
     VELK_RETURN(result);

@@ -172,9 +172,10 @@ template <typename Name> bool DecodeProductNames(PduReader& in, CArray<Name, con
 bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
 {
     ReplyStore& s = Replies();
-    switch (code)
+    const Signal signal = static_cast<Signal>(code);
+    switch (signal)
     {
-    case 15:
+    case Signal::revisions:
     {
         const WORD component = in.U16();
         const WORD function = in.U16();
@@ -185,11 +186,11 @@ bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
         s.functionRevision = function;
         return true;
     }
-    case 30:
+    case Signal::startIdbReadReply:
         in.Skip(1);
         s.imageSize = in.U32();
         return in.Ok();
-    case 34:
+    case Signal::idbSegmentFromStation:
     {
         in.Skip(1);
         const WORD length = in.U16();
@@ -199,36 +200,36 @@ bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
         std::memcpy(s.segment, in.Here(), length);
         return true;
     }
-    case 42:
-    case 56:
+    case Signal::timeslotUsagePcmABReply:
+    case Signal::timeslotUsagePcmCDReply:
     {
         in.Skip(1);
         const int n = in.U8();
         if (!in.Ok() || n > kTimeslots - 1 || !in.Has(2 * n))
             return false;
-        int* a = code == 42 ? s.tsUsage.pcmA : s.tsUsageCD.pcmC;
-        int* b = code == 42 ? s.tsUsage.pcmB : s.tsUsageCD.pcmD;
+        int* a = signal == Signal::timeslotUsagePcmABReply ? s.tsUsage.pcmA : s.tsUsageCD.pcmC;
+        int* b = signal == Signal::timeslotUsagePcmABReply ? s.tsUsage.pcmB : s.tsUsageCD.pcmD;
         a[0] = 7;
         b[0] = 7;
         for (int i = 1; i <= n; ++i)
             a[i] = in.U8();
         for (int i = 1; i <= n; ++i)
             b[i] = in.U8();
-        if (code == 42)
+        if (signal == Signal::timeslotUsagePcmABReply)
             s.tsUsage.count = static_cast<BYTE>(n + 1);
         else
             s.tsUsageCD.count = n + 1;
         return true;
     }
-    case 44:
-    case 58:
+    case Signal::faultNames48Reply:
+    case Signal::faultNames96Reply:
         in.Skip(1);
-        return DecodeNames(in, s.faultNames, code == 44 ? 48 : 96);
-    case 46:
-    case 60:
+        return DecodeNames(in, s.faultNames, signal == Signal::faultNames48Reply ? 48 : 96);
+    case Signal::unitNames48Reply:
+    case Signal::unitNames96Reply:
         in.Skip(1);
-        return DecodeNames(in, s.unitNames, code == 46 ? 48 : 96);
-    case 48:
+        return DecodeNames(in, s.unitNames, signal == Signal::unitNames48Reply ? 48 : 96);
+    case Signal::capabilitiesReply:
     {
         s.capabilities.RemoveAll();
         in.Skip(3);
@@ -244,15 +245,15 @@ bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
             StopLinkAfterRefusedCapabilities(hwnd);
         return in.Ok();
     }
-    case 54:
+    case Signal::stationSoftwareInformationReply:
         result = oms_kolm_result_ok;
         s.swInformation.swFunctionality = in.U8();
         s.swInformation.ramFilePackage += in.CountedText();
         s.swInformation.flashFilePackage += in.CountedText();
         s.swInformation.flashBackupFilePackage += in.CountedText();
         return in.Ok();
-    case 62:
-    case 122:
+    case Signal::detectedHardwareReply:
+    case Signal::detectedHardwareNextPartReply:
     {
         in.Skip(1);
         const int count = in.U8();
@@ -264,7 +265,7 @@ bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
         }
         return in.Ok();
     }
-    case 64:
+    case Signal::specificDynamicDataReply:
     {
         in.Skip(1);
         const int count = in.U8();
@@ -290,7 +291,7 @@ bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
         s.specificDynamic.count = static_cast<BYTE>(count);
         return in.Ok();
     }
-    case 74:
+    case Signal::readOneElementReply:
     {
         in.Skip(1);
         const BYTE id = in.U8();
@@ -326,7 +327,7 @@ bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
         s.element = element;
         return true;
     }
-    case 76:
+    case Signal::extendedCabinetCapabilitiesReply:
     {
         s.extCabinetCapabilities.RemoveAll();
         in.Skip(1);
@@ -344,7 +345,7 @@ bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
         }
         return in.Ok();
     }
-    case 80:
+    case Signal::rxPathImbalanceHistogramReply:
         s.imbalance = RXPathImbalanceHistogram();
         in.Skip(1);
         if (result != 0)
@@ -354,7 +355,7 @@ bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
         s.imbalance.value = in.U16();
         ConvertImbalanceRows(in.Here(), s.imbalance.rowA, s.imbalance.rowB);
         return true;
-    case 82:
+    case Signal::radioFrequenciesReply:
     {
         in.Skip(1);
         const int count = in.U8();
@@ -370,7 +371,7 @@ bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
         }
         return in.Ok();
     }
-    case 84:
+    case Signal::trxUcHcSwitchInformationReply:
     {
         in.Skip(1);
         const int count = in.U8();
@@ -385,7 +386,7 @@ bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
         }
         return in.Ok();
     }
-    case 90:
+    case Signal::alarmPortCapabilitiesReply:
     {
         ClearAlarmPortConfiguration(s.alarmPortCapabilities);
         in.Skip(1);
@@ -403,7 +404,7 @@ bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
         }
         return in.Ok();
     }
-    case 98:
+    case Signal::rusHardwareInformationReply:
     {
         s.rusHW.RemoveAll();
         in.Skip(1);
@@ -425,35 +426,35 @@ bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
         }
         return in.Ok();
     }
-    case 100:
+    case Signal::rusSoftwareInformationReply:
         in.Skip(1);
         s.rusSW.text1 += in.CountedText();
         s.rusSW.text2 += in.CountedText();
         return in.Ok();
-    case 102:
+    case Signal::extendedRusSoftwareInformationReply:
         in.Skip(1);
         s.extRusSW.byte1 = in.U8();
         s.extRusSW.byte2 = in.U8();
         s.extRusSW.text1 += in.CountedText();
         s.extRusSW.text2 += in.CountedText();
         return in.Ok();
-    case 108:
+    case Signal::alarmPortConfigurationStatusReply:
         in.Skip(1);
         if (!in.Has(kAlarmPortStatusSize))
             return false;
         std::memcpy(s.alarmPortStatus, in.Here(), kAlarmPortStatusSize);
         return true;
-    case 116:
+    case Signal::unitConfigurationDataReply:
         in.Skip(1);
         s.configAnswer = in.CountedText();
         return in.Ok();
-    case 118:
+    case Signal::hardwareProductNamesReply:
         in.Skip(1);
         return DecodeProductNames(in, s.prodNames, 20);
-    case 124:
+    case Signal::hardwareMarketNamesReply:
         in.Skip(1);
         return DecodeProductNames(in, s.marketNames, 32);
-    case 120:
+    case Signal::detectedHardwareCountReply:
         in.Skip(1);
         s.detectedHWCount = in.U16();
         return in.Ok();

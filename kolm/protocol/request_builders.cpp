@@ -7,6 +7,7 @@
 #include "general/trace.h"
 #include "general/user_info.h"
 #include "kolm/protocol/reply_decoder.h"
+#include "kolm/protocol/signal_catalogue.h"
 #include "kolm/protocol/tcom.h"
 
 #include <vector>
@@ -14,13 +15,15 @@
 namespace
 {
 
+using kolm::Signal;
+
 constexpr OMS_kolm_result_type R11 = oms_kolm_result_undefined;
 constexpr OMS_kolm_result_type R12 = oms_kolm_result_not_ok;
 
 class Pdu
 {
 public:
-    explicit Pdu(int code) { m_bytes.push_back(static_cast<unsigned char>(code)); }
+    explicit Pdu(Signal code) { m_bytes.push_back(static_cast<unsigned char>(kolm::Code(code))); }
     Pdu& U8(int value)
     {
         m_bytes.push_back(static_cast<unsigned char>(value));
@@ -79,7 +82,7 @@ OMS_kolm_result_type Exchange(Pdu& pdu, OMS_kolm_result_type failValue, const ch
 }
 
 // A request of its code alone whose reply carries only the result.
-OMS_kolm_result_type Plain(int code, OMS_kolm_result_type notConnected, const char* waitText = nullptr)
+OMS_kolm_result_type Plain(Signal code, OMS_kolm_result_type notConnected, const char* waitText = nullptr)
 {
     if (!Connected())
         return notConnected;
@@ -105,13 +108,13 @@ void EmptyNames(CStringArray& names, int count)
         names.Add(CString());
 }
 
-OMS_kolm_result_type GetNames(int code, BYTE moClass, int faultClass, CStringArray& names, bool fault)
+OMS_kolm_result_type GetNames(Signal code, BYTE moClass, int faultClass, CStringArray& names, bool fault)
 {
     if (!Connected())
         return R12;
     kolm::ReplyStore& s = kolm::Replies();
     CStringArray& slot = fault ? s.faultNames : s.unitNames;
-    EmptyNames(slot, code == 43 || code == 45 ? 48 : 96);
+    EmptyNames(slot, code == Signal::faultNames48 || code == Signal::unitNames48 ? 48 : 96);
     Pdu pdu(code);
     pdu.U8(moClass);
     if (faultClass >= 0)
@@ -140,7 +143,7 @@ OMS_kolm_result_type TCOM_GetCompRevAndFuncRev(int& componentRevision, int& func
     VELK_TRACE_FUNCTION("TCOM_GetCompRevAndFuncRev()");
     if (!ConnectedAfterWarning())
         VELK_ERROR_RETURN(R11);
-    Pdu pdu(14);
+    Pdu pdu(Signal::componentAndFunctionRevision);
     if (!Send(pdu))
         VELK_ERROR_RETURN(R11);
     const OMS_kolm_result_type result = StartTCOM_WaitLoop();
@@ -154,7 +157,7 @@ OMS_kolm_result_type TCOM_GetCapabilities(KolmCapabilityMap& capabilities)
     VELK_TRACE_FUNCTION("TCOM_GetCapabilities()");
     if (!ConnectedAfterWarning())
         VELK_ERROR_RETURN(R11);
-    Pdu pdu(47);
+    Pdu pdu(Signal::capabilities);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
     if (result == oms_kolm_result_ok)
     {
@@ -173,7 +176,7 @@ OMS_kolm_result_type TCOM_GetCapabilities(KolmCapabilityMap& capabilities)
 OMS_kolm_result_type TCOM_UseCompressedIDB()
 {
     VELK_TRACE_FUNCTION("TCOM_UseCompressedIDB()");
-    VELK_RETURN(Plain(71, R11, "Start wait loop for data sending"));
+    VELK_RETURN(Plain(Signal::useCompressedIdbTransfer, R11, "Start wait loop for data sending"));
 }
 
 OMS_kolm_result_type TCOM_AutoResetAfterInstall(BYTE flag)
@@ -181,7 +184,7 @@ OMS_kolm_result_type TCOM_AutoResetAfterInstall(BYTE flag)
     VELK_TRACE_FUNCTION("TCOM_AutoResetAfterInstall()");
     if (!Connected())
         VELK_ERROR_RETURN(R11);
-    Pdu pdu(49);
+    Pdu pdu(Signal::resetByItselfAfterInstall);
     pdu.U8(1).U8(flag);
     VELK_RETURN(Exchange(pdu, R11));
 }
@@ -196,7 +199,7 @@ OMS_kolm_result_type TCOM_SetIDB_ExpectedList(const CArray<FuncId, FuncId>& expe
     // Each list's count is one byte: a longer list cannot be said.
     if (2 * units > kMaxExpectedListBytes || expected.GetSize() > 255 || prepared.GetSize() > 255)
         VELK_RETURN(oms_kolm_result_illegal_value);
-    Pdu pdu(19);
+    Pdu pdu(Signal::expectedUnitList);
     pdu.U8(static_cast<int>(expected.GetSize()));
     for (const FuncId& unit : expected)
         pdu.Unit(unit);
@@ -214,7 +217,7 @@ OMS_kolm_result_type TCOM_CDU_PowerSupervisionControl(BYTE onOff, const OMS_kolm
     const INT_PTR n = cable_list->units.GetSize();
     if (2 * n > kMaxExpectedListBytes || n > 255)
         VELK_RETURN(oms_kolm_result_illegal_value);
-    Pdu pdu(21);
+    Pdu pdu(Signal::cduPowerSupervision);
     pdu.U8(onOff).U8(static_cast<int>(n));
     for (const FuncId& unit : cable_list->units)
         pdu.Unit(unit);
@@ -224,7 +227,7 @@ OMS_kolm_result_type TCOM_CDU_PowerSupervisionControl(BYTE onOff, const OMS_kolm
 OMS_kolm_result_type TCOM_StartOscAdjust()
 {
     VELK_TRACE_FUNCTION("TCOM_StartOscAdjust()");
-    VELK_RETURN(Plain(35, R11, "Start a wait loop"));
+    VELK_RETURN(Plain(Signal::startOscillatorCalibration, R11, "Start a wait loop"));
 }
 
 OMS_kolm_result_type TCOM_StepOscAdjust(short step)
@@ -232,7 +235,7 @@ OMS_kolm_result_type TCOM_StepOscAdjust(short step)
     VELK_TRACE_FUNCTION("TCOM_StepOscAdjust()");
     if (!Connected())
         VELK_ERROR_RETURN(R11);
-    Pdu pdu(37);
+    Pdu pdu(Signal::stepOscillatorCalibration);
     pdu.U16(static_cast<unsigned short>(step));
     VELK_RETURN(Exchange(pdu, R11, "Start a wait loop for data sending"));
 }
@@ -242,7 +245,7 @@ OMS_kolm_result_type send_comp_rev_req(BYTE saveFlag)
     VELK_TRACE_FUNCTION("send_comp_rev_req()");
     if (!Connected())
         VELK_ERROR_RETURN(R11);
-    Pdu pdu(39);
+    Pdu pdu(Signal::endOscillatorCalibration);
     pdu.U8(saveFlag);
     VELK_RETURN(Exchange(pdu, R11, "Start a wait loop for data sending"));
 }
@@ -252,7 +255,7 @@ OMS_kolm_result_type TCOM_GetTimeslotUsage(OMS_kolm_ts_usage_list* timeslot_usag
     VELK_TRACE_FUNCTION("TCOM_GetTimeslotUsage()");
     if (!Connected() || !VELK_REQUIRE(timeslot_usage != NULL))
         VELK_ERROR_RETURN(R12);
-    Pdu pdu(41);
+    Pdu pdu(Signal::timeslotUsagePcmAB);
     if (!Send(pdu))
         VELK_ERROR_RETURN(R12);
     const OMS_kolm_result_type result = StartTCOM_WaitLoop();
@@ -263,25 +266,25 @@ OMS_kolm_result_type TCOM_GetTimeslotUsage(OMS_kolm_ts_usage_list* timeslot_usag
 OMS_kolm_result_type TCOM_GetFaultNames(BYTE moClass, BYTE faultClass, CStringArray& names)
 {
     VELK_TRACE_FUNCTION("TCOM_GetFaultNames()");
-    VELK_RETURN(GetNames(43, moClass, faultClass, names, true));
+    VELK_RETURN(GetNames(Signal::faultNames48, moClass, faultClass, names, true));
 }
 
 OMS_kolm_result_type TCOM_GetRU_Names(BYTE moClass, CStringArray& names)
 {
     VELK_TRACE_FUNCTION("TCOM_GetRU_Names()");
-    VELK_RETURN(GetNames(45, moClass, -1, names, false));
+    VELK_RETURN(GetNames(Signal::unitNames48, moClass, -1, names, false));
 }
 
 OMS_kolm_result_type TCOM_GetFaultNamesXFR(BYTE moClass, BYTE faultClass, CStringArray& names)
 {
     VELK_TRACE_FUNCTION("TCOM_GetFaultNamesXFR()");
-    VELK_RETURN(GetNames(57, moClass, faultClass, names, true));
+    VELK_RETURN(GetNames(Signal::faultNames96, moClass, faultClass, names, true));
 }
 
 OMS_kolm_result_type TCOM_GetRU_NamesXFR(BYTE moClass, CStringArray& names)
 {
     VELK_TRACE_FUNCTION("TCOM_GetRU_NamesXFR()");
-    VELK_RETURN(GetNames(59, moClass, -1, names, false));
+    VELK_RETURN(GetNames(Signal::unitNames96, moClass, -1, names, false));
 }
 
 OMS_kolm_result_type
@@ -299,7 +302,7 @@ TCOM_WritePassiveDataParameters(const CArray<RU_PassiveData, const RU_PassiveDat
     }
     if (data.GetSize() > 255 || length > 0xFFFF || TooLong(3 + static_cast<int>(length)))
         VELK_RETURN(oms_kolm_result_illegal_value);
-    Pdu pdu(51);
+    Pdu pdu(Signal::passiveUnitParameters);
     pdu.U16(static_cast<int>(length)).U8(static_cast<int>(data.GetSize()));
     for (const RU_PassiveData& entry : data)
     {
@@ -316,7 +319,7 @@ OMS_kolm_result_type TCOM_GetKolm_SW_Information(Kolm_SW_Information& info)
     if (!Connected())
         VELK_ERROR_RETURN(R11);
     kolm::Replies().swInformation = Kolm_SW_Information();
-    Pdu pdu(53);
+    Pdu pdu(Signal::stationSoftwareInformation);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
     if (result == oms_kolm_result_ok)
         info = kolm::Replies().swInformation;
@@ -328,7 +331,7 @@ OMS_kolm_result_type TCOM_GetTimeslotUsagePCM_C_D(TimeslotUsagePCM_C_D_List& usa
     VELK_TRACE_FUNCTION("TCOM_GetTimeslotUsagePCM_C_D()");
     if (!Connected())
         VELK_ERROR_RETURN(R12);
-    Pdu pdu(55);
+    Pdu pdu(Signal::timeslotUsagePcmCD);
     if (!Send(pdu))
         VELK_ERROR_RETURN(R12);
     const OMS_kolm_result_type result = StartTCOM_WaitLoop();
@@ -339,7 +342,7 @@ OMS_kolm_result_type TCOM_GetTimeslotUsagePCM_C_D(TimeslotUsagePCM_C_D_List& usa
 namespace
 {
 
-OMS_kolm_result_type GetDetectedHW(int code, CArray<DetectedHW_Info, const DetectedHW_Info&>& hw)
+OMS_kolm_result_type GetDetectedHW(Signal code, CArray<DetectedHW_Info, const DetectedHW_Info&>& hw)
 {
     if (!Connected())
         return R11;
@@ -356,13 +359,13 @@ OMS_kolm_result_type GetDetectedHW(int code, CArray<DetectedHW_Info, const Detec
 OMS_kolm_result_type TCOM_GetHW_Information(CArray<DetectedHW_Info, const DetectedHW_Info&>& hw)
 {
     VELK_TRACE_FUNCTION("TCOM_GetHW_Information()");
-    VELK_RETURN(GetDetectedHW(61, hw));
+    VELK_RETURN(GetDetectedHW(Signal::detectedHardwareAllAtOnce, hw));
 }
 
 OMS_kolm_result_type TCOM_GetHW_InformationX(CArray<DetectedHW_Info, const DetectedHW_Info&>& hw)
 {
     VELK_TRACE_FUNCTION("TCOM_GetHW_InformationX()");
-    VELK_RETURN(GetDetectedHW(121, hw));
+    VELK_RETURN(GetDetectedHW(Signal::detectedHardwareNextPart, hw));
 }
 
 OMS_kolm_result_type TCOM_GetSpecificDynamicData(FuncType funcType, BYTE instance,
@@ -385,7 +388,7 @@ OMS_kolm_result_type TCOM_GetSpecificDynamicData(FuncType funcType, BYTE instanc
     for (int start = 0; start < ids; start += kSpecificDynamicChunk)
     {
         const int m = std::min(kSpecificDynamicChunk, ids - start);
-        Pdu pdu(63);
+        Pdu pdu(Signal::specificDynamicData);
         pdu.U8(m);
         for (int i = start; i < start + m; ++i)
             pdu.U8(static_cast<int>(funcType) & 0xFF).U8(instance).Bytes(parameterIds.GetData() + 4 * i, 4);
@@ -422,7 +425,7 @@ OMS_kolm_result_type TCOM_WriteSpecificDynamicParameters(const SpecificDynamic_E
     fits = fits && dataBytes <= p.data.GetSize() && !TooLong(2 + 8 * n + static_cast<int>(dataBytes));
     if (!fits)
         VELK_RETURN(oms_kolm_result_illegal_value);
-    Pdu pdu(65);
+    Pdu pdu(Signal::writeSpecificDynamicParameters);
     pdu.U8(n);
     int offset = 0;
     for (int i = 0; i < n; ++i)
@@ -437,13 +440,13 @@ OMS_kolm_result_type TCOM_WriteSpecificDynamicParameters(const SpecificDynamic_E
 OMS_kolm_result_type TCOM_DisconnectBattery()
 {
     VELK_TRACE_FUNCTION("TCOM_DisconnectBattery()");
-    VELK_RETURN(Plain(67, R11, "Start wait loop for data sending"));
+    VELK_RETURN(Plain(Signal::disconnectBattery, R11, "Start wait loop for data sending"));
 }
 
 OMS_kolm_result_type TCOM_ReconnectBattery()
 {
     VELK_TRACE_FUNCTION("TCOM_ReconnectBattery()");
-    VELK_RETURN(Plain(69, R11, "Start wait loop for data sending"));
+    VELK_RETURN(Plain(Signal::reconnectBattery, R11, "Start wait loop for data sending"));
 }
 
 OMS_kolm_result_type
@@ -452,7 +455,7 @@ TCOM_GetExtendedCabinetCapabilities(CArray<ExtendedCabinetCapability, const Exte
     VELK_TRACE_FUNCTION("TCOM_GetExtendedCabinetCapabilities()");
     if (!Connected())
         VELK_ERROR_RETURN(R11);
-    Pdu pdu(75);
+    Pdu pdu(Signal::extendedCabinetCapabilities);
     const OMS_kolm_result_type result = Exchange(pdu, R11, "Start wait loop for data sending");
     if (result == oms_kolm_result_ok)
         CopyOut(out, kolm::Replies().extCabinetCapabilities);
@@ -474,7 +477,7 @@ OMS_kolm_result_type TCOM_SetExtendedCabinetCapabilities(
     }
     if (in.GetSize() > 255 || TooLong(total))
         VELK_RETURN(oms_kolm_result_illegal_value);
-    Pdu pdu(77);
+    Pdu pdu(Signal::setExtendedCabinetCapabilities);
     pdu.U8(static_cast<int>(in.GetSize()));
     for (const ExtendedCabinetCapability& c : in)
         pdu.U8(c.capabilityId)
@@ -488,7 +491,7 @@ OMS_kolm_result_type TCOM_GetRXPathImbalanceHistogram(BYTE TRXno, RXPathImbalanc
     VELK_TRACE_FUNCTION("TCOM_GetRXPathImbalanceHistogram()");
     if (!Connected() || !VELK_REQUIRE(TRXno < 12))
         VELK_ERROR_RETURN(R11);
-    Pdu pdu(79);
+    Pdu pdu(Signal::rxPathImbalanceHistogram);
     pdu.U8(TRXno);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
     if (result == oms_kolm_result_ok)
@@ -502,7 +505,7 @@ OMS_kolm_result_type TCOM_GetFrequencies(CArray<RU_Frequency, const RU_Frequency
     if (!Connected())
         VELK_ERROR_RETURN(R11);
     kolm::Replies().frequencies.RemoveAll();
-    Pdu pdu(81);
+    Pdu pdu(Signal::radioFrequencies);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
     if (result == oms_kolm_result_ok)
         CopyOut(out, kolm::Replies().frequencies);
@@ -516,7 +519,7 @@ TCOM_GetUCHC_SwitchInformation(CArray<TRX_UCHC_SwitchInformation, const TRX_UCHC
     if (!Connected())
         VELK_ERROR_RETURN(R11);
     kolm::Replies().uchcSwitch.RemoveAll();
-    Pdu pdu(83);
+    Pdu pdu(Signal::trxUcHcSwitchInformation);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
     if (result == oms_kolm_result_ok)
         CopyOut(out, kolm::Replies().uchcSwitch);
@@ -528,7 +531,7 @@ OMS_kolm_result_type TCOM_SetBatteryBackupTime_Data(CheckBatteryBackupTimeParame
     VELK_TRACE_FUNCTION("TCOM_SetBatteryBackupTime_Data()");
     if (!Connected())
         VELK_ERROR_RETURN(R11);
-    Pdu pdu(85);
+    Pdu pdu(Signal::startBatteryBackupTimeCheck);
     pdu.U8(parameters >> 8).U8(parameters & 0xFF);
     VELK_RETURN(Exchange(pdu, R11));
 }
@@ -539,7 +542,7 @@ OMS_kolm_result_type TCOM_GetBatteryBackupTime()
     if (!Connected())
         VELK_ERROR_RETURN(R12);
     // Nothing is sent: the report comes when the station's check ends.
-    kolm::ExpectReply(-1, 87);
+    kolm::ExpectReply(-1, kolm::Code(Signal::batteryBackupTimeReport));
     VELK_RETURN(StartTCOM_WaitLoop());
 }
 
@@ -548,7 +551,7 @@ void TCOM_CheckBatteryBackupTimeAbort()
     VELK_TRACE_FUNCTION("TCOM_CheckBatteryBackupTimeAbort()");
     if (!Connected())
         VELK_ERROR_RETURN();
-    Pdu pdu(88);
+    Pdu pdu(Signal::abortBatteryBackupTimeCheck);
     SendUdata(0, static_cast<unsigned short>(pdu.Size()), pdu.Chars());
     // Ends the report wait that this call interrupts.
     g_tcom_result = oms_kolm_result_cancel;
@@ -560,7 +563,7 @@ OMS_kolm_result_type TCOM_GetAlarmPortCapabilities(AlarmPortConfiguration& out)
     VELK_TRACE_FUNCTION("TCOM_GetAlarmPortCapabilities()");
     if (!Connected())
         VELK_ERROR_RETURN(R11);
-    Pdu pdu(89);
+    Pdu pdu(Signal::alarmPortCapabilities);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
     if (result == oms_kolm_result_ok)
     {
@@ -584,7 +587,7 @@ OMS_kolm_result_type TCOM_SetClimateCabinetParameters_26_0(BYTE cabinet, BYTE cl
     const INT_PTR size = kMaxClimatePdu;
     if (!VELK_REQUIRE(index <= size))
         VELK_ERROR_RETURN(R11);
-    Pdu pdu(91);
+    Pdu pdu(Signal::cabinetClimateParameters);
     pdu.U8(climate).U8(cabinet).U8(climateSystem).U8(static_cast<int>(listA.GetSize()));
     for (const FuncId& unit : listA)
         pdu.U8(ftFAN).U8(unit.instance);
@@ -599,7 +602,7 @@ OMS_kolm_result_type TCOM_ResetSupportSystemUnit(FuncId unit)
     VELK_TRACE_FUNCTION("TCOM_ResetSupportSystemUnit()");
     if (!Connected())
         VELK_ERROR_RETURN(R11);
-    Pdu pdu(93);
+    Pdu pdu(Signal::resetSupportSystemUnit);
     pdu.Unit(unit);
     VELK_RETURN(Exchange(pdu, R11));
 }
@@ -609,7 +612,7 @@ OMS_kolm_result_type TCOM_GetRUS_HW_Information(CArray<RUS_HW_Info, const RUS_HW
     VELK_TRACE_FUNCTION("TCOM_GetRUS_HW_Information()");
     if (!Connected())
         VELK_ERROR_RETURN(R11);
-    Pdu pdu(97);
+    Pdu pdu(Signal::rusHardwareInformation);
     if (!Send(pdu))
         VELK_ERROR_RETURN(R11);
     const OMS_kolm_result_type result = StartTCOM_WaitLoop();
@@ -625,7 +628,7 @@ OMS_kolm_result_type TCOM_GetRUS_SW_Information(RUS_SW_Info& out)
     if (!Connected())
         VELK_ERROR_RETURN(R11);
     kolm::Replies().rusSW = RUS_SW_Info();
-    Pdu pdu(99);
+    Pdu pdu(Signal::rusSoftwareInformation);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
     if (result == oms_kolm_result_ok)
         out = kolm::Replies().rusSW;
@@ -639,7 +642,7 @@ OMS_kolm_result_type TCOM_GetExtRUS_SW_Information(BYTE unitNumber, ExtRUS_SW_In
         VELK_ERROR_RETURN(R11);
     kolm::Replies().extRusSW.text1.Empty();
     kolm::Replies().extRusSW.text2.Empty();
-    Pdu pdu(101);
+    Pdu pdu(Signal::extendedRusSoftwareInformation);
     pdu.U8(unitNumber);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
     if (result == oms_kolm_result_ok)
@@ -652,7 +655,7 @@ OMS_kolm_result_type TCOM_StartBatteryTestOnDemand(int forced)
     VELK_TRACE_FUNCTION("TCOM_StartBatteryTestOnDemand()");
     if (!Connected())
         VELK_ERROR_RETURN(R11);
-    Pdu pdu(103);
+    Pdu pdu(Signal::startBatteryTestOnDemand);
     pdu.U8(forced ? 1 : 0);
     VELK_RETURN(Exchange(pdu, R11, "Start wait loop for data sending"));
 }
@@ -660,7 +663,7 @@ OMS_kolm_result_type TCOM_StartBatteryTestOnDemand(int forced)
 OMS_kolm_result_type TCOM_StopBatteryTestOnDemand()
 {
     VELK_TRACE_FUNCTION("TCOM_StopBatteryTestOnDemand()");
-    VELK_RETURN(Plain(105, R11, "Start wait loop for data sending"));
+    VELK_RETURN(Plain(Signal::stopBatteryTestOnDemand, R11, "Start wait loop for data sending"));
 }
 
 OMS_kolm_result_type TCOM_GetAlarmportPortConfigStatus(CByteArray& out)
@@ -668,7 +671,7 @@ OMS_kolm_result_type TCOM_GetAlarmportPortConfigStatus(CByteArray& out)
     VELK_TRACE_FUNCTION("TCOM_GetAlarmportPortConfigStatus()");
     if (!Connected())
         VELK_ERROR_RETURN(R11);
-    Pdu pdu(107);
+    Pdu pdu(Signal::alarmPortConfigurationStatus);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
     if (result == oms_kolm_result_ok)
         for (BYTE status : kolm::Replies().alarmPortStatus)
@@ -686,7 +689,7 @@ OMS_kolm_result_type TCOM_SendConfigurationData(BYTE address1, BYTE address2, co
     if (length < 0 || length > kMaxConfigurationData || (length > 0 && data == nullptr))
         VELK_RETURN(oms_kolm_result_illegal_value);
     kolm::Replies().configAnswer.Empty();
-    Pdu pdu(115);
+    Pdu pdu(Signal::unitConfigurationData);
     pdu.U8(address1).U8(address2).U8(length).Bytes(data, length);
     if (!Send(pdu))
         VELK_ERROR_RETURN(R11);
@@ -701,7 +704,7 @@ OMS_kolm_result_type TCOM_GetHW_ProdName(CArray<HW_ProdName, const HW_ProdName&>
     if (!Connected())
         VELK_ERROR_RETURN(R11);
     kolm::Replies().prodNames.RemoveAll();
-    Pdu pdu(117);
+    Pdu pdu(Signal::hardwareProductNames);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
     if (result == oms_kolm_result_ok)
         CopyOut(out, kolm::Replies().prodNames);
@@ -714,7 +717,7 @@ OMS_kolm_result_type TCOM_GetHW_InformationX_Init(WORD& count)
     if (!Connected())
         VELK_ERROR_RETURN(R12);
     kolm::Replies().detectedHWCount = 0;
-    Pdu pdu(119);
+    Pdu pdu(Signal::detectedHardwareCount);
     if (!Send(pdu))
         VELK_ERROR_RETURN(R12);
     const OMS_kolm_result_type result = StartTCOM_WaitLoop();
@@ -728,7 +731,7 @@ OMS_kolm_result_type TCOM_GetHW_MarketName(CArray<HW_MarketName, const HW_Market
     if (!Connected())
         VELK_ERROR_RETURN(R11);
     kolm::Replies().marketNames.RemoveAll();
-    Pdu pdu(123);
+    Pdu pdu(Signal::hardwareMarketNames);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
     if (result == oms_kolm_result_ok)
         CopyOut(out, kolm::Replies().marketNames);
@@ -742,7 +745,7 @@ OMS_kolm_result_type TCOM_StartMonitor(const CString& name, BYTE node, WORD moni
         VELK_ERROR_RETURN(R11);
     if (name.GetLength() > kMaxMonitorName)
         VELK_RETURN(oms_kolm_result_illegal_value);
-    Pdu pdu(12);
+    Pdu pdu(Signal::startMonitor);
     pdu.U8(node).U16(monitorId).U8(dataType).U8(name.GetLength());
     pdu.Bytes(reinterpret_cast<const BYTE*>(name.GetString()), name.GetLength());
     SendUdata(0, static_cast<unsigned short>(pdu.Size()), pdu.Chars());
@@ -756,7 +759,7 @@ void TCOM_StopMonitor(WORD monitorId, BYTE node)
     VELK_TRACE_FUNCTION("TCOM_StopMonitor()");
     if (!Connected())
         VELK_ERROR_RETURN();
-    Pdu pdu(13);
+    Pdu pdu(Signal::stopMonitor);
     pdu.U8(node).U16(monitorId);
     SendUdata(0, static_cast<unsigned short>(pdu.Size()), pdu.Chars());
     VELK_RETURN();

@@ -3,12 +3,16 @@
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/protocol/element_writes.h"
+#include "kolm/protocol/signal_catalogue.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace station_sim
 {
+
+using kolm::Code;
+using kolm::Signal;
 namespace
 {
 
@@ -328,7 +332,7 @@ Outcome StationModel::Answer(const Bytes& request)
         outcome.replies.push_back(Rejection(code));
         return outcome;
     }
-    if (code == 12)
+    if (code == Code(Signal::startMonitor))
     {
         // A started monitor reports; its id comes back in the report.
         if (request.size() >= 4)
@@ -336,10 +340,11 @@ Outcome StationModel::Answer(const Bytes& request)
                                                     m_data.monitorResult, m_data.monitorData));
         return outcome;
     }
-    if (code == 88)
+    if (code == Code(Signal::abortBatteryBackupTimeCheck))
     {
         // The check is abandoned: its report never comes.
-        std::erase_if(m_later, [](const auto& later) { return later.second[0] == 87; });
+        std::erase_if(m_later, [](const auto& later)
+                      { return later.second[0] == Code(Signal::batteryBackupTimeReport); });
         return outcome;
     }
     if (AnswerCode(code) < 0)
@@ -370,7 +375,9 @@ Outcome StationModel::Answer(const Bytes& request)
         break;
     case FaultKind::wrongReply:
         // The answer of another request: the write-element reply, or the revisions for a write.
-        outcome.replies.push_back(code == 16 ? RevisionsReply(m_component, m_function) : ResultReply(16, 0));
+        outcome.replies.push_back(code == Code(Signal::writeElement)
+                                      ? RevisionsReply(m_component, m_function)
+                                      : ResultReply(Code(Signal::writeElement), 0));
         break;
     case FaultKind::corruptPdu:
     {
@@ -391,13 +398,13 @@ Bytes StationModel::NormalReply(const Bytes& request, Outcome& outcome)
     const int code = request[0];
     const std::uint8_t result = ResultFor(code);
     StationData& d = m_data;
-    switch (code)
+    switch (static_cast<Signal>(code))
     {
-    case 14:
+    case Signal::componentAndFunctionRevision:
         return RevisionsReply(m_component, m_function);
-    case 47:
+    case Signal::capabilities:
         return CapabilitiesReply(result, m_capabilities);
-    case 16:
+    case Signal::writeElement:
     {
         const std::uint32_t length = Big(request, 2, 2);
         if (request.size() < 4 || request.size() != 4 + length || length > kMaxElementData)
@@ -406,21 +413,21 @@ Bytes StationModel::NormalReply(const Bytes& request, Outcome& outcome)
             m_elements[request[1]] = Bytes(request.begin() + 4, request.end());
         return ResultReply(code, result);
     }
-    case 29:
+    case Signal::startIdbRead:
         m_readAt = 0;
         return ImageSizeReply(result, static_cast<std::uint32_t>(m_image.size()));
-    case 33:
+    case Signal::nextIdbSegment:
     {
         const std::size_t take = std::min(kSegment, m_image.size() - std::min(m_readAt, m_image.size()));
         Bytes reply = SegmentReply(result, m_image.data() + m_readAt, static_cast<std::uint16_t>(take));
         m_readAt += take;
         return reply;
     }
-    case 23:
+    case Signal::startIdbInstall:
         m_installSize = Big(request, 1, 4);
         m_install.clear();
         return ResultReply(code, result);
-    case 27:
+    case Signal::idbSegmentToStation:
     {
         const std::uint32_t length = Big(request, 1, 2);
         if (request.size() != 3 + length)
@@ -428,7 +435,7 @@ Bytes StationModel::NormalReply(const Bytes& request, Outcome& outcome)
         m_install.insert(m_install.end(), request.begin() + 3, request.end());
         return ResultReply(code, result);
     }
-    case 25:
+    case Signal::endIdbInstall:
         // A whole install becomes the station's IDB; anything else leaves the old one. Told to, the
         // station then resets to take it into use.
         if (result == 0 && request.size() >= 2 && request[1] == 1 && m_install.size() == m_installSize)
@@ -449,11 +456,11 @@ Bytes StationModel::NormalReply(const Bytes& request, Outcome& outcome)
         if (request.size() >= 2 && request[1] == 2)
             m_install.clear(); // abandoned
         return ResultReply(code, result != 0 ? result : 12);
-    case 49:
+    case Signal::resetByItselfAfterInstall:
         if (result == 0 && request.size() >= 3)
             m_resetAfterInstall = request[2] != 0;
         return ResultReply(code, result);
-    case 109:
+    case Signal::setStationPassword:
         if (request.size() != 1 + kPasswordField)
             return ResultReply(code, 10);
         if (result == 0)
@@ -463,7 +470,7 @@ Bytes StationModel::NormalReply(const Bytes& request, Outcome& outcome)
             m_password = password;
         }
         return ResultReply(code, result);
-    case 111:
+    case Signal::verifyStationPassword:
         // A wrong password is not answered: the station drops the link.
         if (request.size() != 1 + kPasswordField ||
             Bytes(request.begin() + 1, request.end()) != PasswordField(m_password))
@@ -472,30 +479,30 @@ Bytes StationModel::NormalReply(const Bytes& request, Outcome& outcome)
             return {};
         }
         return ResultReply(code, result);
-    case 85:
+    case Signal::startBatteryBackupTimeCheck:
         if (result == 0)
             m_later.emplace_back(std::chrono::steady_clock::now() + d.backupTimeDelay,
-                                 Bytes{87, d.backupTimeResult});
+                                 Bytes{Code(Signal::batteryBackupTimeReport), d.backupTimeResult});
         return ResultReply(code, result);
-    case 41:
+    case Signal::timeslotUsagePcmAB:
         return TimeslotUsageReply(code, result, d.timeslotsA, d.timeslotsB);
-    case 55:
+    case Signal::timeslotUsagePcmCD:
         return TimeslotUsageReply(code, result, d.timeslotsC, d.timeslotsD);
-    case 43:
-    case 57:
+    case Signal::faultNames48:
+    case Signal::faultNames96:
         return NamesReply(code, result, d.faultNames);
-    case 45:
-    case 59:
+    case Signal::unitNames48:
+    case Signal::unitNames96:
         return NamesReply(code, result, d.unitNames);
-    case 53:
+    case Signal::stationSoftwareInformation:
         return SoftwareInformationReply(d.software);
-    case 61:
+    case Signal::detectedHardwareAllAtOnce:
         return DetectedHardwareReply(code, result, d.hardware);
-    case 119:
+    case Signal::detectedHardwareCount:
         m_hardwareAt = 0;
         return DetectedHardwareCountReply(
             result, static_cast<std::uint16_t>(std::min<std::size_t>(d.hardware.size(), 0xFFFF)));
-    case 121:
+    case Signal::detectedHardwareNextPart:
     {
         const std::size_t from = std::min(m_hardwareAt, d.hardware.size());
         const std::size_t to = std::min(from + std::max<std::size_t>(d.hardwarePart, 1), d.hardware.size());
@@ -506,7 +513,7 @@ Bytes StationModel::NormalReply(const Bytes& request, Outcome& outcome)
             m_hardwareAt = from + reply[2]; // what fitted; the next part goes on from there
         return reply;
     }
-    case 63:
+    case Signal::specificDynamicData:
     {
         // Each asked parameter the station has, in the order asked; unknown ones are left out.
         std::vector<DynamicParameter> found;
@@ -521,7 +528,7 @@ Bytes StationModel::NormalReply(const Bytes& request, Outcome& outcome)
         }
         return SpecificDynamicReply(result, found);
     }
-    case 65:
+    case Signal::writeSpecificDynamicParameters:
     {
         std::vector<DynamicParameter> written;
         std::size_t at = 2;
@@ -559,7 +566,7 @@ Bytes StationModel::NormalReply(const Bytes& request, Outcome& outcome)
             }
         return ResultReply(code, result);
     }
-    case 73:
+    case Signal::readOneElement:
     {
         const std::uint8_t id = request.size() > 1 ? request[1] : 0;
         const Bytes record = ElementRecord(id);
@@ -573,32 +580,33 @@ Bytes StationModel::NormalReply(const Bytes& request, Outcome& outcome)
         }
         return ElementReply(result, record);
     }
-    case 75:
+    case Signal::extendedCabinetCapabilities:
         return CabinetCapabilitiesReply(result, d.cabinetCapabilities);
-    case 79:
+    case Signal::rxPathImbalanceHistogram:
         return ImbalanceReply(request.size() > 1 && request[1] < 12
                                   ? result
                                   : static_cast<std::uint8_t>(oms_kolm_result_illegal_value),
                               d.imbalance);
-    case 81:
+    case Signal::radioFrequencies:
         return FrequenciesReply(result, d.frequencies);
-    case 83:
+    case Signal::trxUcHcSwitchInformation:
         return SwitchInformationReply(result, d.switchInformation);
-    case 89:
+    case Signal::alarmPortCapabilities:
         return AlarmPortCapabilitiesReply(result, d.alarmPorts);
-    case 97:
+    case Signal::rusHardwareInformation:
         return RusHardwareReply(result, d.rusHardware);
-    case 99:
+    case Signal::rusSoftwareInformation:
         return RusSoftwareReply(result, d.rusSoftware);
-    case 101:
+    case Signal::extendedRusSoftwareInformation:
         return ExtRusSoftwareReply(result, d.extRusSoftware);
-    case 107:
+    case Signal::alarmPortConfigurationStatus:
         return AlarmPortStatusReply(result, d.alarmPortStatus);
-    case 115:
+    case Signal::unitConfigurationData:
         return ConfigurationAnswerReply(result, d.configurationAnswer);
-    case 117:
-    case 123:
-        return UnitNamesReply(code, result, code == 117 ? d.productNames : d.marketNames);
+    case Signal::hardwareProductNames:
+    case Signal::hardwareMarketNames:
+        return UnitNamesReply(code, result,
+                              code == Code(Signal::hardwareProductNames) ? d.productNames : d.marketNames);
     default:
         // Every other request of the catalogue is answered with its result alone.
         return AnswerIsResultOnly(code) ? ResultReply(code, result) : Rejection(code);

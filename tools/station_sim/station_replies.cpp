@@ -7,6 +7,9 @@
 
 namespace station_sim
 {
+
+using kolm::Code;
+using kolm::Signal;
 namespace
 {
 
@@ -91,12 +94,12 @@ Bytes ResultReply(int request, std::uint8_t result)
 
 Bytes Rejection(int request)
 {
-    return {18, static_cast<std::uint8_t>(request)};
+    return {Code(Signal::rejection), static_cast<std::uint8_t>(request)};
 }
 
 Bytes RevisionsReply(std::uint16_t component, std::uint16_t function)
 {
-    Bytes out = {static_cast<std::uint8_t>(AnswerCode(14))};
+    Bytes out = {static_cast<std::uint8_t>(AnswerCode(Code(Signal::componentAndFunctionRevision)))};
     Put16(out, component);
     Put16(out, function);
     return out;
@@ -104,7 +107,7 @@ Bytes RevisionsReply(std::uint16_t component, std::uint16_t function)
 
 Bytes CapabilitiesReply(std::uint8_t result, const std::vector<std::uint8_t>& capabilities)
 {
-    Bytes out = {static_cast<std::uint8_t>(AnswerCode(47)), result, 0, 0,
+    Bytes out = {static_cast<std::uint8_t>(AnswerCode(Code(Signal::capabilities))), result, 0, 0,
                  static_cast<std::uint8_t>(capabilities.size())};
     for (std::uint8_t number : capabilities)
     {
@@ -116,14 +119,14 @@ Bytes CapabilitiesReply(std::uint8_t result, const std::vector<std::uint8_t>& ca
 
 Bytes ImageSizeReply(std::uint8_t result, std::uint32_t size)
 {
-    Bytes out = {static_cast<std::uint8_t>(AnswerCode(29)), result};
+    Bytes out = {static_cast<std::uint8_t>(AnswerCode(Code(Signal::startIdbRead))), result};
     Put32(out, size);
     return out;
 }
 
 Bytes SegmentReply(std::uint8_t result, const std::uint8_t* data, std::uint16_t length)
 {
-    Bytes out = {static_cast<std::uint8_t>(AnswerCode(33)), result};
+    Bytes out = {static_cast<std::uint8_t>(AnswerCode(Code(Signal::nextIdbSegment))), result};
     Put16(out, length);
     out.insert(out.end(), data, data + length);
     return out;
@@ -142,7 +145,8 @@ Bytes TimeslotUsageReply(int request, std::uint8_t result, const std::vector<std
 
 Bytes NamesReply(int request, std::uint8_t result, const std::vector<std::string>& names)
 {
-    const std::size_t limit = request == 43 || request == 45 ? 48 : 96;
+    const std::size_t limit =
+        request == Code(Signal::faultNames48) || request == Code(Signal::unitNames48) ? 48 : 96;
     CountedList list(request, result);
     for (std::size_t index = 0; index < names.size() && index < limit; ++index)
         for (std::size_t at = 0; at < names[index].size(); at += 255)
@@ -157,7 +161,8 @@ Bytes NamesReply(int request, std::uint8_t result, const std::vector<std::string
 
 Bytes SoftwareInformationReply(const SoftwareInformation& info)
 {
-    Bytes out = {static_cast<std::uint8_t>(AnswerCode(53)), info.functionality};
+    Bytes out = {static_cast<std::uint8_t>(AnswerCode(Code(Signal::stationSoftwareInformation))),
+                 info.functionality};
     PutCounted(out, info.ramPackage);
     PutCounted(out, info.flashPackage);
     PutCounted(out, info.flashBackupPackage);
@@ -188,14 +193,14 @@ Bytes DetectedHardwareReply(int request, std::uint8_t result, const std::vector<
 
 Bytes DetectedHardwareCountReply(std::uint8_t result, std::uint16_t count)
 {
-    Bytes out = {static_cast<std::uint8_t>(AnswerCode(119)), result};
+    Bytes out = {static_cast<std::uint8_t>(AnswerCode(Code(Signal::detectedHardwareCount))), result};
     Put16(out, count);
     return out;
 }
 
 Bytes SpecificDynamicReply(std::uint8_t result, const std::vector<DynamicParameter>& parameters)
 {
-    CountedList list(63, result);
+    CountedList list(Code(Signal::specificDynamicData), result);
     for (const DynamicParameter& p : parameters)
     {
         Bytes entry = {p.funcType, p.instance};
@@ -210,7 +215,7 @@ Bytes SpecificDynamicReply(std::uint8_t result, const std::vector<DynamicParamet
 
 Bytes ElementReply(std::uint8_t result, const Bytes& record)
 {
-    Bytes out = {static_cast<std::uint8_t>(AnswerCode(73)), result};
+    Bytes out = {static_cast<std::uint8_t>(AnswerCode(Code(Signal::readOneElement))), result};
     out.insert(out.end(), record.begin(),
                record.begin() + static_cast<long>(std::min(record.size(), kMaxPdu - 2)));
     return out;
@@ -218,7 +223,7 @@ Bytes ElementReply(std::uint8_t result, const Bytes& record)
 
 Bytes CabinetCapabilitiesReply(std::uint8_t result, const std::vector<CabinetCapability>& capabilities)
 {
-    CountedList list(75, result);
+    CountedList list(Code(Signal::extendedCabinetCapabilities), result);
     for (const CabinetCapability& c : capabilities)
     {
         Bytes entry = {c.id};
@@ -232,7 +237,7 @@ Bytes CabinetCapabilitiesReply(std::uint8_t result, const std::vector<CabinetCap
 
 Bytes ImbalanceReply(std::uint8_t result, const ImbalanceHistogram& histogram)
 {
-    Bytes out = {static_cast<std::uint8_t>(AnswerCode(79)), result};
+    Bytes out = {static_cast<std::uint8_t>(AnswerCode(Code(Signal::rxPathImbalanceHistogram))), result};
     if (result != 0)
         return out;
     Put16(out, histogram.value);
@@ -245,7 +250,7 @@ Bytes ImbalanceReply(std::uint8_t result, const ImbalanceHistogram& histogram)
 
 Bytes FrequenciesReply(std::uint8_t result, const std::vector<Frequency>& frequencies)
 {
-    CountedList list(81, result);
+    CountedList list(Code(Signal::radioFrequencies), result);
     for (const Frequency& f : frequencies)
         if (!list.Add({f.funcType, f.instance, f.system}))
             break;
@@ -254,7 +259,7 @@ Bytes FrequenciesReply(std::uint8_t result, const std::vector<Frequency>& freque
 
 Bytes SwitchInformationReply(std::uint8_t result, const std::vector<SwitchEntry>& entries)
 {
-    CountedList list(83, result);
+    CountedList list(Code(Signal::trxUcHcSwitchInformation), result);
     for (const SwitchEntry& e : entries)
         if (!list.Add({e.value1, e.value2}))
             break;
@@ -263,7 +268,7 @@ Bytes SwitchInformationReply(std::uint8_t result, const std::vector<SwitchEntry>
 
 Bytes AlarmPortCapabilitiesReply(std::uint8_t result, const std::vector<AlarmPort>& ports)
 {
-    CountedList list(89, result);
+    CountedList list(Code(Signal::alarmPortCapabilities), result);
     for (const AlarmPort& p : ports)
     {
         Bytes entry = {p.funcType, p.instance, p.kind, p.number};
@@ -276,7 +281,7 @@ Bytes AlarmPortCapabilitiesReply(std::uint8_t result, const std::vector<AlarmPor
 
 Bytes RusHardwareReply(std::uint8_t result, const std::vector<RusHardware>& units)
 {
-    CountedList list(97, result);
+    CountedList list(Code(Signal::rusHardwareInformation), result);
     for (const RusHardware& u : units)
     {
         const std::size_t m = std::min<std::size_t>(u.mctr.size(), kMaxMctrPerRus);
@@ -295,7 +300,7 @@ Bytes RusHardwareReply(std::uint8_t result, const std::vector<RusHardware>& unit
 
 Bytes RusSoftwareReply(std::uint8_t result, const RusSoftware& info)
 {
-    Bytes out = {static_cast<std::uint8_t>(AnswerCode(99)), result};
+    Bytes out = {static_cast<std::uint8_t>(AnswerCode(Code(Signal::rusSoftwareInformation))), result};
     PutCounted(out, info.text1);
     PutCounted(out, info.text2);
     return out;
@@ -303,7 +308,8 @@ Bytes RusSoftwareReply(std::uint8_t result, const RusSoftware& info)
 
 Bytes ExtRusSoftwareReply(std::uint8_t result, const ExtRusSoftware& info)
 {
-    Bytes out = {static_cast<std::uint8_t>(AnswerCode(101)), result, info.byte1, info.byte2};
+    Bytes out = {static_cast<std::uint8_t>(AnswerCode(Code(Signal::extendedRusSoftwareInformation))), result,
+                 info.byte1, info.byte2};
     PutCounted(out, info.text1);
     PutCounted(out, info.text2);
     return out;
@@ -312,21 +318,21 @@ Bytes ExtRusSoftwareReply(std::uint8_t result, const ExtRusSoftware& info)
 Bytes AlarmPortStatusReply(std::uint8_t result,
                            const std::array<std::uint8_t, kolm::kAlarmPortStatusSize>& status)
 {
-    Bytes out = {static_cast<std::uint8_t>(AnswerCode(107)), result};
+    Bytes out = {static_cast<std::uint8_t>(AnswerCode(Code(Signal::alarmPortConfigurationStatus))), result};
     out.insert(out.end(), status.begin(), status.end());
     return out;
 }
 
 Bytes ConfigurationAnswerReply(std::uint8_t result, const std::string& answer)
 {
-    Bytes out = {static_cast<std::uint8_t>(AnswerCode(115)), result};
+    Bytes out = {static_cast<std::uint8_t>(AnswerCode(Code(Signal::unitConfigurationData))), result};
     PutCounted(out, answer.substr(0, kolm::kMaxConfigAnswer));
     return out;
 }
 
 Bytes UnitNamesReply(int request, std::uint8_t result, const std::vector<UnitName>& names)
 {
-    const std::size_t width = request == 117 ? 20 : 32;
+    const std::size_t width = request == Code(Signal::hardwareProductNames) ? 20 : 32;
     CountedList list(request, result);
     for (const UnitName& n : names)
     {

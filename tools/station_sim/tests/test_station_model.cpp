@@ -115,14 +115,14 @@ TEST(StationModel, EveryRequestOfTheCatalogueIsAnsweredWithItsOwnReply)
     {
         if (row->dir == kolm::SignalDir::toTerminal)
             continue;
-        const station_sim::Outcome outcome = model.Answer(RequestOf(row->code));
+        const station_sim::Outcome outcome = model.Answer(RequestOf(kolm::Code(row->code)));
         EXPECT_FALSE(outcome.release || outcome.lineFailure || outcome.reset) << int(row->code);
         if (row->answer >= 0)
         {
             ASSERT_EQ(outcome.replies.size(), 1u) << int(row->code);
             EXPECT_EQ(outcome.replies[0][0], row->answer) << int(row->code);
         }
-        else if (row->code == 12)
+        else if (row->code == kolm::Signal::startMonitor)
         {
             // A started monitor reports.
             ASSERT_EQ(outcome.replies.size(), 1u);
