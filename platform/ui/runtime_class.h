@@ -45,7 +45,12 @@ public:
 #define DECLARE_DYNAMIC(class_name)                                                                          \
 public:                                                                                                      \
     static const ::velk::ui::CRuntimeClass class##class_name;                                                \
-    const ::velk::ui::CRuntimeClass* GetRuntimeClass() const override;
+    const ::velk::ui::CRuntimeClass* GetRuntimeClass() const override;                                       \
+    using RuntimeClassOwner = class_name; /* the registries' rows read the name through it */                \
+    static const ::velk::ui::CRuntimeClass* ThisRuntimeClass()                                               \
+    {                                                                                                        \
+        return &class##class_name;                                                                           \
+    }
 
 #define DECLARE_DYNCREATE(class_name)                                                                        \
     DECLARE_DYNAMIC(class_name)                                                                              \

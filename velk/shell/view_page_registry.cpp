@@ -25,6 +25,8 @@
 #include "velk/views/empty_view.h"
 #include "velk/views/system_overview_view.h"
 
+#include "platform/core/class_row.h"
+
 #include <cstring>
 
 namespace velk::shell
@@ -42,38 +44,52 @@ template <class Page> CBaseView* MakeForCabinet(int cabinet)
     return new Page(cabinet);
 }
 
-CBaseView* MakeEmpty(int kind)
+template <class Page> CBaseView* MakeWithKind(int kind)
 {
-    return new CEmptyView(kind);
+    return new Page(kind);
+}
+
+// The rows by how their page is made.
+template <class Page> ViewPageClass PageWithout(const char* name)
+{
+    return {name, &MakeWithout<Page>};
+}
+template <class Page> ViewPageClass PageForCabinet(const char* name)
+{
+    return {name, &MakeForCabinet<Page>};
+}
+template <class Page> ViewPageClass PageWithKind(const char* name)
+{
+    return {name, &MakeWithKind<Page>};
 }
 
 const ViewPageClass kClasses[] = {
-    {"CSystemOverviewView", &MakeWithout<CSystemOverviewView>},
-    {"CEmptyView", &MakeEmpty},
-    {"CCabinetBemi_View", &MakeForCabinet<CCabinetBemi_View>},
-    {"CCabinetBira_View", &MakeForCabinet<CCabinetBira_View>},
-    {"CCabinetBira_CduD_View", &MakeForCabinet<CCabinetBira_CduD_View>},
-    {"CCabinetBolu_View", &MakeForCabinet<CCabinetBolu_View>},
-    {"CCabinetBolu_CduD_View", &MakeForCabinet<CCabinetBolu_CduD_View>},
-    {"CCabinetFeso_View", &MakeForCabinet<CCabinetFeso_View>},
-    {"CCabinetFeso_CduD_View", &MakeForCabinet<CCabinetFeso_CduD_View>},
-    {"CCabinetFipo_View", &MakeForCabinet<CCabinetFipo_View>},
-    {"CCabinetDafo_View", &MakeForCabinet<CCabinetDafo_View>},
-    {"CCabinetGavi_View", &MakeForCabinet<CCabinetGavi_View>},
-    {"CCabinetDuvi_View", &MakeForCabinet<CCabinetDuvi_View>},
-    {"CCabinetBuxe_View", &MakeForCabinet<CCabinetBuxe_View>},
-    {"CCabinetFuvo_View", &MakeForCabinet<CCabinetFuvo_View>},
-    {"CCabinetGexo_View", &MakeForCabinet<CCabinetGexo_View>},
-    {"CCabinetGoba_View", &MakeForCabinet<CCabinetGoba_View>},
-    {"CCabinetGupa_View", &MakeForCabinet<CCabinetGupa_View>},
-    {"CCabinetHiva_View", &MakeForCabinet<CCabinetHiva_View>},
-    {"CCabinetHami_View", &MakeForCabinet<CCabinetHami_View>},
-    {"CCabinetGexoV2_View", &MakeForCabinet<CCabinetGexoV2_View>},
-    {"CCabinetFazoV2_View", &MakeForCabinet<CCabinetFazoV2_View>},
-    {"CCabinetGilu_View", &MakeForCabinet<CCabinetGilu_View>},
-    {"CCabinetJiru_View", &MakeForCabinet<CCabinetJiru_View>},
-    {"CCabinetJoka_View", &MakeForCabinet<CCabinetJoka_View>},
-    {"CObject_View", &MakeWithout<CObject_View>},
+    VELK_CLASS_ROW(PageWithout, CSystemOverviewView),
+    VELK_CLASS_ROW(PageWithKind, CEmptyView),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetBemi_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetBira_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetBira_CduD_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetBolu_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetBolu_CduD_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetFeso_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetFeso_CduD_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetFipo_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetDafo_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetGavi_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetDuvi_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetBuxe_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetFuvo_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetGexo_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetGoba_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetGupa_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetHiva_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetHami_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetGexoV2_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetFazoV2_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetGilu_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetJiru_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetJoka_View),
+    VELK_CLASS_ROW(PageWithout, CObject_View),
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/core/class_row.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/dialog.h"
@@ -478,6 +479,27 @@ TEST(RuntimeClasses, KindAndCreationByClassRecord)
     EXPECT_FALSE(made->IsKindOf(RUNTIME_CLASS(CButton)));
     EXPECT_STREQ(made->GetRuntimeClass()->m_lpszClassName, "CMadeByClass");
     EXPECT_EQ(RUNTIME_CLASS(CButton)->CreateObject(), nullptr) << "no DECLARE_DYNCREATE";
+}
+
+// One that inherits its base's class record without declaring its own, and one outside the hierarchy.
+class CMadeByBase : public CMadeByClass
+{
+};
+struct PlainRowClass
+{
+};
+
+template <class C> std::string RowName(const char* name)
+{
+    return name;
+}
+
+TEST(RuntimeClasses, ARegistryRowTakesTheNameOfTheClassOwnRecordOnly)
+{
+    EXPECT_EQ(VELK_CLASS_ROW(RowName, CMadeByClass), "CMadeByClass");
+    EXPECT_STREQ(velk::ClassRowName<CMadeByClass>("token"), "CMadeByClass") << "the record's name wins";
+    EXPECT_STREQ(velk::ClassRowName<CMadeByBase>("CMadeByBase"), "CMadeByBase") << "not the base's name";
+    EXPECT_EQ(VELK_CLASS_ROW(RowName, PlainRowClass), "PlainRowClass");
 }
 
 // A modeless window on the heap that ends itself at its first timer message and deletes itself once
