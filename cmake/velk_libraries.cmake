@@ -10,12 +10,18 @@ function(velk_hide_symbols target)
 endfunction()
 
 # A shared library must find every symbol it uses in the libraries it links: a symbol that a face does
-# not export fails the link here, not in the program that loads the library. (Sanitizer builds leave
-# the sanitizer's runtime to the program, so there the check is left to the plain build.)
+# not export fails the link here, not in the program that loads the library. GCC links its address and
+# undefined-behaviour runtimes into every shared object as libraries of their own, so the check holds in
+# that sanitizer build too, the one scripts/test runs; clang leaves the runtime to the program, and the
+# thread sanitizer's interceptors are the program's as well, so there the check is off.
 function(velk_no_undefined target)
-  if(NOT VELK_SANITIZE AND NOT VELK_TSAN AND NOT VELK_FUZZ)
-    target_link_options(${target} PRIVATE -Wl,-z,defs)
+  if(VELK_TSAN OR VELK_FUZZ)
+    return()
   endif()
+  if(VELK_SANITIZE AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  target_link_options(${target} PRIVATE -Wl,-z,defs)
 endfunction()
 
 # What a shared library exports: its face only (hidden visibility, and libraries.map for what the

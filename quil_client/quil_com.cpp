@@ -313,7 +313,7 @@ ServiceResult CQuil_Com::Connect(unsigned int linkParam1, int, int, unsigned int
     }
     if (result == srOK)
     {
-        Sleep(1000);
+        velk::WaitDispatchingTimers(1000);
         result = SendUdata(quil::kInit);
         if (result == srOK)
             result = StartWaitLoop(false);
@@ -352,11 +352,11 @@ ServiceResult CQuil_Com::Connect(RVELKIP_Connection* connection, int* dialect)
         m_state = dstConnected;
     if (result == srOK)
     {
-        Sleep(2000);
+        velk::WaitDispatchingTimers(2000);
         result = SendUdata(quil::kInit);
         if (result == srOK)
         {
-            Sleep(1000);
+            velk::WaitDispatchingTimers(1000);
             result = StartWaitLoop(false);
         }
     }

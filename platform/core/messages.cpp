@@ -1277,4 +1277,32 @@ bool NextTimerDue(std::uint64_t* due)
     return next.has_value();
 }
 
+namespace
+{
+thread_local int t_inputHeld = 0;
+} // namespace
+
+bool IsUserInputHeld()
+{
+    return t_inputHeld > 0;
+}
+
+void WaitDispatchingTimers(DWORD milliseconds)
+{
+    IClock& clock = Clock();
+    const std::uint64_t deadline = clock.MonotonicMs() + milliseconds;
+    struct Hold
+    {
+        Hold() { ++t_inputHeld; }
+        ~Hold() { --t_inputHeld; }
+    } hold;
+    for (std::uint64_t now = clock.MonotonicMs(); now < deadline; now = clock.MonotonicMs())
+    {
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(deadline - now), QS_TIMER | QS_PAINT, 0);
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE))
+            DispatchMessage(&msg);
+    }
+}
+
 } // namespace velk

@@ -234,6 +234,16 @@ enum class PumpTurn
 };
 VELK_GENERAL_API PumpTurn PumpOneMessage(DWORD idleLimitMs);
 
+// Waits `milliseconds` on the clock and, meanwhile, dispatches the calling thread's timer messages and
+// lets its waiter paint its windows, but holds user input back: for the pauses a user-interface thread
+// must keep (before a comparison, between login steps), during which its progress dialog goes on moving
+// and its windows stay painted, yet nothing the user clicks runs before the pause is over. Messages
+// posted to the thread meanwhile stay queued, in order, for the pump after it.
+VELK_GENERAL_API void WaitDispatchingTimers(DWORD milliseconds);
+// True while the calling thread is inside WaitDispatchingTimers: a waiter that runs a toolkit's event
+// loop then leaves its user-input events queued.
+VELK_GENERAL_API bool IsUserInputHeld();
+
 // Whether a quit was requested on the calling thread (it stays requested), and its exit code.
 VELK_GENERAL_API bool IsQuitRequested();
 VELK_GENERAL_API int GetQuitExitCode();

@@ -74,11 +74,14 @@ WaitOutcome CQtWaiter::Wait(int timeoutMs)
     Frame frame{nullptr, LoopLevel()};
     m_frames.push_back(&frame);
     bool woken = DrainWake();
+    // A pause that holds input back paints and runs timers only; the clicks and keys wait for its end.
+    const QEventLoop::ProcessEventsFlags events =
+        IsUserInputHeld() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
     if (woken || timeoutMs == 0)
     {
         // Even a wait that ends at once lets the windows paint and take input, so that a busy pump
         // does not freeze them.
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::processEvents(events);
     }
     else
     {
@@ -96,7 +99,7 @@ WaitOutcome CQtWaiter::Wait(int timeoutMs)
         // A wake-up descriptor without a counter (none could be made) is made up for by looking again.
         if (m_wakeFd < 0 && (timeoutMs < 0 || timeoutMs > 10))
             limit.start(10);
-        loop.exec();
+        loop.exec(events);
     }
     m_frames.pop_back();
     woken = DrainWake() || woken || frame.woken || (m_wakeFd < 0 && timeoutMs != 0);

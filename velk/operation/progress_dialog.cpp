@@ -301,5 +301,5 @@ void CProgressDialog::OnCancel()
     m_cancel = 1;
     DisableCancel();
     SetLibraryCancel(1);
-    Sleep(500);
+    velk::WaitDispatchingTimers(500);
 }

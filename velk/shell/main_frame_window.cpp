@@ -411,7 +411,7 @@ void CMainFrame::OnClose()
     {
         m_pOperationManager->AnnihilateDisplayViews();
         m_pOperationManager->DisconnectOnVelk_Exit();
-        ::Sleep(3000);
+        velk::WaitDispatchingTimers(3000);
     }
     // A fresh user has no such key yet, and the helpers write only into keys that exist.
     HKEY key = nullptr;

@@ -1097,3 +1097,41 @@ TEST_F(MessageCore, FullQueueRefusesPostsAndReportsTheFirstRefusalThenAtMostOnce
 }
 
 } // namespace
+
+TEST_F(MessageCore, PauseRunsTimersOnTimeButLeavesPostedMessagesQueuedInOrder)
+{
+    velk::CVirtualClock clock;
+    velk::CScopedClock installed(clock);
+    Recorder r;
+    std::vector<bool> heldAtTick;
+    r.hook = [&heldAtTick](HWND h, UINT message, WPARAM w, LPARAM l)
+    {
+        if (message == WM_TIMER)
+            heldAtTick.push_back(velk::IsUserInputHeld());
+        return DefWindowProc(h, message, w, l);
+    };
+    HWND hwnd = Make(r);
+    r.messages.clear();
+    SetTimer(hwnd, 4, 100, nullptr);
+    PostMessage(hwnd, WM_USER + 1, 0, 0);
+    PostMessage(hwnd, WM_USER + 2, 0, 0);
+    const ULONGLONG start = GetTickCount64();
+
+    velk::WaitDispatchingTimers(1000);
+
+    EXPECT_EQ(GetTickCount64() - start, 1000u) << "the pause keeps its length";
+    EXPECT_EQ(Count(r, WM_TIMER), 10) << "a 100 ms timer ticks on time through a 1 s pause";
+    EXPECT_EQ(Count(r, WM_USER + 1) + Count(r, WM_USER + 2), 0);
+    EXPECT_EQ(heldAtTick, std::vector<bool>(10, true));
+    EXPECT_FALSE(velk::IsUserInputHeld());
+    KillTimer(hwnd, 4);
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_USER + 1u);
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_USER + 2u);
+
+    // No timer at all: the pause still lasts its time and returns.
+    velk::WaitDispatchingTimers(5000);
+    EXPECT_EQ(GetTickCount64() - start, 6000u);
+}

@@ -215,6 +215,29 @@ TEST_F(QtWaiter, WindowRepaintsDuringANestedWaitOfTwoSeconds)
     EXPECT_GE(window.paints - before, 10);
 }
 
+// The pause a user-interface thread keeps before a comparison or between login steps: the window goes
+// on painting and the core's timers (a progress dialog's) go on running.
+TEST_F(QtWaiter, PauseRepaintsTheWindowAndRunsTheTimers)
+{
+    PaintCounter window;
+    window.resize(120, 80);
+    window.show();
+    QTimer repaint;
+    QObject::connect(&repaint, &QTimer::timeout, &window, [&] { window.update(); });
+    repaint.start(100);
+    SetTimer(m_hwnd, 6, 100, nullptr);
+    const int before = window.paints;
+    const auto start = Steady::now();
+
+    velk::WaitDispatchingTimers(1000);
+
+    KillTimer(m_hwnd, 6);
+    EXPECT_GE(MsSince(start), 950);
+    EXPECT_GE(window.paints - before, 4);
+    EXPECT_GE(m_counts.timers, 8);
+    EXPECT_FALSE(velk::IsUserInputHeld());
+}
+
 // A box opened at the top level and one opened from inside a nested wait of the core: in both,
 // Qt's own loop runs the core's timers and posted messages while the box is open.
 TEST_F(QtWaiter, TimerAndPostedMessageArriveWhileAScriptedBoxIsOpen)

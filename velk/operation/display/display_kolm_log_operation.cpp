@@ -517,7 +517,7 @@ void CDisplayKolm_LogOperation::OperateKolm(CBaseObject* station)
                 if (attempt == 2)
                     failures += line;
                 else
-                    ::Sleep(kRetryWaitMs);
+                    velk::WaitDispatchingTimers(kRetryWaitMs);
             }
             m_progressBase = BYTE(m_progressBase + 100 / std::max<int>(m_parts, 1));
         }

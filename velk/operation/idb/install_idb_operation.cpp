@@ -656,7 +656,7 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
         }
         // 22. The station settles before its hardware is compared again.
         if (answer == IDYES && FamilyOne(idb) && hardware == srIDB_NotConforming)
-            ::Sleep(kCompareWaitMs);
+            velk::WaitDispatchingTimers(kCompareWaitMs);
     }
 
     // 23.

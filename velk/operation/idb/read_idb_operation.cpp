@@ -145,7 +145,7 @@ void CReadIDB_Operation::Run(CIDB_Obj* idb)
             m_pProgressDialog->StartProgressTimer();
             m_pProgressDialog->SetValue(CString("Comparing detected HW info with info from IDB..."));
         }
-        ::Sleep(kCompareWaitMs);
+        velk::WaitDispatchingTimers(kCompareWaitMs);
         const IdbStationChecks& checks = GetIdbStationChecks();
         CString details;
         CString text;

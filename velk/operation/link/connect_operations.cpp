@@ -156,7 +156,7 @@ ServiceResult LoginLoop(ServiceResult r, const std::function<ServiceResult(int a
         r = login(attempt);
     if (r == srAuthenticationFailed)
     {
-        ::Sleep(kLoginPauseMs);
+        velk::WaitDispatchingTimers(kLoginPauseMs);
         r = srTooManyLoginAttempts;
     }
     return r;

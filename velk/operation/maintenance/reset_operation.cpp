@@ -230,7 +230,7 @@ ServiceResult CResetOperation::PreResetDX(CBaseObject* mainUnit, CString& failed
         if (!facade::NoErrorPending())
             VELK_RETURN(result);
     }
-    ::Sleep(kPreResetWaitMs);
+    velk::WaitDispatchingTimers(kPreResetWaitMs);
     VELK_RETURN(result);
 }
 
@@ -295,7 +295,7 @@ void CResetOperation::OperateMicro(CBaseObject* object)
         }
         else
         {
-            ::Sleep(kMicroResetWaitMs);
+            velk::WaitDispatchingTimers(kMicroResetWaitMs);
             Footer("");
         }
         const ServiceResult result = micro->Reset(&CResetOperation::Disconnected, micro->GetIndex());
