@@ -462,7 +462,8 @@ ServiceResult CMonitorDefinitionFile::GetParameterInfo(const CString& name, CStr
         }
     }
     // The name the caller has is not in the file.
-    VELK_DATA_ERROR("found");
+    const bool found = false;
+    VELK_DATA_CHECK(found);
     VELK_ERROR_RETURN(srError);
 }
 
@@ -507,7 +508,8 @@ ServiceResult CMonitorDefinitionFile::GetMonitorAddress(const CString& name, int
         // serve only left its trace message.
         if (parameter->ServesMonitorType(monitorType))
             VELK_RETURN(srError);
-        VELK_DATA_ERROR("result");
+        const bool result = false;
+        VELK_DATA_CHECK(result);
         VELK_ERROR_RETURN(srError);
     }
     dataType = parameter->GetDataType();
