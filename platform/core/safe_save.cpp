@@ -306,6 +306,27 @@ bool CSafeSave::Commit(int* held)
     return true;
 }
 
+bool CSafeSave::CommitNew()
+{
+    if (m_temporary.empty())
+        return Fail("replacing a device", EEXIST);
+    if (!m_synced && !Sync())
+        return false;
+    if (!PassStep(SafeSaveStep::BeforeRename))
+        return Fail("renaming", errno);
+    // A hard link fails on a name that is taken, whatever came there since Begin; made while the
+    // temporary is still locked, so that no other save takes it for a leftover.
+    if (link(m_temporary.c_str(), m_target.c_str()) != 0)
+        return Fail("linking", errno);
+    unlink(m_temporary.c_str());
+    m_temporary.clear();
+    const int fd = m_fd;
+    m_fd = -1;
+    if (close(fd) != 0)
+        return Fail("closing", errno);
+    return true;
+}
+
 void CSafeSave::Abandon()
 {
     if (m_stream != nullptr)

@@ -73,6 +73,9 @@ public:
     // Puts the new file in place of the old one. With held, a descriptor on the new file is left open
     // there for the caller (a log goes on writing through it).
     bool Commit(int* held = nullptr);
+    // Puts the new file in place only while no file has its name; false (EEXIST) when one has, and
+    // that file stays as it was.
+    bool CommitNew();
     // Drops the temporary file; the old file stays as it was.
     void Abandon();
 
