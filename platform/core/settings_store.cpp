@@ -860,6 +860,17 @@ mode_t FileMode(const Tree& tree, const fs::path& target)
     return 0600;
 }
 
+// A file that the next start would set aside as too large is never written: the change that would
+// make it so is refused, and every value already in the file stays readable.
+LONG WithinBound(Store& store, const Tree& tree, const std::string& text)
+{
+    if (text.size() <= kMaxSettingsFile)
+        return ERROR_SUCCESS;
+    Problem(store, "The settings file \"" + tree.path.string() + "\" would grow past " +
+                       std::to_string(kMaxSettingsFile) + " bytes; the change is not kept.");
+    return ERROR_NOT_ENOUGH_QUOTA;
+}
+
 // Writes the whole tree through the safe save, so that the file is always either the old tree or the
 // new one, a link stays a link, and what a killed write left is cleared. Called with the file's lock
 // held, so no other write of the file is under way.
@@ -869,6 +880,8 @@ LONG Save(Store& store, Tree& tree)
         return ERROR_REGISTRY_CORRUPT;
 
     const std::string text = Serialize(*tree.root);
+    if (const LONG rc = WithinBound(store, tree, text); rc != ERROR_SUCCESS)
+        return rc;
     velk::CSafeSave save;
     auto fail = [&](const std::string& what, int error)
     {
@@ -935,6 +948,9 @@ public:
     {
         if (m_store.batchDepth > 0)
         {
+            // Refused now rather than at the batch's end, which would take back the whole batch.
+            if (const LONG rc = WithinBound(m_store, m_tree, Serialize(*m_tree.root)); rc != ERROR_SUCCESS)
+                return rc;
             m_tree.pending = true;
             return ERROR_SUCCESS;
         }
