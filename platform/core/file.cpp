@@ -465,6 +465,28 @@ bool CanOpenForReading(const char* path)
     return true;
 }
 
+std::filesystem::path PrivateFolder(const std::filesystem::path& parent)
+{
+    const uid_t user = ::geteuid();
+    auto isPrivate = [user](const std::filesystem::path& folder)
+    {
+        struct stat st = {};
+        return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == user &&
+               (st.st_mode & 077) == 0;
+    };
+    const std::filesystem::path fixed = parent / ("velk-" + std::to_string(user));
+    if (::mkdir(fixed.c_str(), 0700) == 0 || errno == EEXIST)
+    {
+        if (isPrivate(fixed))
+            return fixed;
+    }
+    // Someone else holds that name, or it is open to others: a new folder that is certainly ours.
+    std::string pattern = (parent / ("velk-" + std::to_string(user) + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) != nullptr && isPrivate(pattern))
+        return pattern;
+    return std::filesystem::path();
+}
+
 std::string FileReadText(FileReadResult result, int osError, std::uint64_t maxBytes)
 {
     switch (result)

@@ -196,6 +196,11 @@ VELK_GENERAL_API bool CanOpenForReading(const char* path);
 // The reason in words: "not a regular file", "larger than N bytes", or the errno's text.
 VELK_GENERAL_API std::string FileReadText(FileReadResult result, int osError, std::uint64_t maxBytes);
 
+// A folder of the user's own under parent, for a user without a home folder: parent/"velk-<uid>",
+// made 0700, taken only when it is a folder (no link) of the user's that no one else may enter;
+// otherwise a fresh one of the user's beside it. Empty when none can be made.
+VELK_GENERAL_API std::filesystem::path PrivateFolder(const std::filesystem::path& parent);
+
 // The bound of the system's own data files that are read whole (name lists, descriptions, help
 // texts): each is at most some hundred kilobytes.
 constexpr std::uint64_t kMaxDataFileBytes = 16 * 1024 * 1024;

@@ -3,6 +3,8 @@
 // holds either the old content or the whole new one.
 //
 // - Through a link (or links to links) the file the link names is written; the link stays a link.
+//   Only the user's own links are followed (and the system's: root's in a folder of root's); a save
+//   through a link another user planted is refused.
 // - The temporary file is hidden beside its file as ".<name>.tmp-XXXXXX" (six letters or digits). A
 //   name too long to leave room is cut and a hash of the whole name added, so that every name of up
 //   to 255 bytes can be saved.
