@@ -1,4 +1,5 @@
 #include "common/fault_code_parser.h"
+#include "platform/core/file.h"
 
 #include "general/trace.h"
 
@@ -122,8 +123,11 @@ int CFaultCodeParser::Init(const char* path)
     m_loaded = 0;
     if (path == nullptr)
         VELK_RETURN(0);
+    std::string bytes;
+    if (velk::ReadRegularFile(path, velk::kMaxDataFileBytes, bytes) != velk::FileReadResult::Read)
+        VELK_RETURN(0);
     auto document = std::make_unique<pugi::xml_document>();
-    if (!document->load_file(path, pugi::parse_default, pugi::encoding_auto))
+    if (!document->load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto))
         VELK_RETURN(0);
     if (NestingDepth(*document) > kMaxNesting)
     {

@@ -1,4 +1,5 @@
 #include "common/file_info_parser.h"
+#include "platform/core/file.h"
 
 #include "general/trace.h"
 
@@ -89,15 +90,9 @@ ServiceResult CFileInfoParser::Prepare(const CString& folder)
     }
     if (file.empty())
         VELK_RETURN(ServiceResult(26));
-    FILE* fileInfoFile = std::fopen(file.c_str(), "rb");
-    if (fileInfoFile == nullptr)
-        VELK_RETURN(ServiceResult(26));
     std::string content;
-    char chunk[4096];
-    for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, fileInfoFile)) > 0;)
-        content.append(chunk, got);
-    if (!VELK_CHECK(fclose(fileInfoFile) == 0))
-        VELK_ERROR_RETURN(ServiceResult(0));
+    if (velk::ReadRegularFile(file.c_str(), velk::kMaxDataFileBytes, content) != velk::FileReadResult::Read)
+        VELK_RETURN(ServiceResult(26));
     if (content.empty())
         VELK_RETURN(ServiceResult(0));
 

@@ -1,4 +1,5 @@
 #include "common/kolm_sw_handler.h"
+#include "platform/core/file.h"
 
 #include "common/registry_helpers.h"
 #include "general/shared_constants.h"
@@ -82,6 +83,16 @@ struct FileCloser
 using File = std::unique_ptr<FILE, FileCloser>;
 
 // A descriptor that closes itself.
+// A file of the package or the card to read: a regular file only, opened without waiting on a FIFO
+// of its name; -1 otherwise.
+int OpenToRead(const char* path)
+{
+    int fd = -1;
+    int error = 0;
+    velk::OpenRegularFile(path, UINT64_MAX, fd, error);
+    return fd;
+}
+
 class Descriptor
 {
 public:
@@ -133,7 +144,7 @@ constexpr size_t kCardBuffer = 1 << 20;
 class LoadFile
 {
 public:
-    explicit LoadFile(const std::string& path) : m_fd(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    explicit LoadFile(const std::string& path) : m_fd(OpenToRead(path.c_str())) {}
     explicit operator bool() const { return static_cast<bool>(m_fd); }
 
     void Skip(std::uint64_t count) { m_position += off_t(count); }
@@ -545,7 +556,7 @@ bool CKolm_SW_Handler::FilesIdentical(const CString& cardFile, const std::vector
     for (size_t i = 0; same && i < sources.size(); ++i)
     {
         const CardSource& source = sources[i];
-        Descriptor load(open(source.loadFile.c_str(), O_RDONLY | O_CLOEXEC));
+        Descriptor load(OpenToRead(source.loadFile.c_str()));
         off_t at = source.offset;
         for (size_t left = static_cast<size_t>(source.size); same && left > 0;)
         {
@@ -582,7 +593,7 @@ CString CKolm_SW_Handler::GetKolm_SW_Rev_OnFlashCard()
 {
     if (!m_ready)
         return "Not Defined";
-    File dxl(std::fopen((std::string(m_folder.GetString()) + "DXL").c_str(), "rb"));
+    File dxl(velk::OpenRegularStream((std::string(m_folder.GetString()) + "DXL").c_str(), UINT64_MAX));
     char head[12];
     if (!dxl || std::fread(head, 1, sizeof head, dxl.get()) != sizeof head)
         return "Not Defined";
@@ -604,7 +615,7 @@ CString CKolm_SW_Handler::GetKolm_SW_Name_OnFlashCard()
             "set (\"Software Name Prefix 1\" and \"Software Name Prefix 2\" under \"Flash Card\").");
         VELK_RETURN(CString("Not Defined"));
     }
-    File dxl(std::fopen((std::string(m_folder.GetString()) + "DXL").c_str(), "rb"));
+    File dxl(velk::OpenRegularStream((std::string(m_folder.GetString()) + "DXL").c_str(), UINT64_MAX));
     if (!dxl)
         VELK_RETURN(CString("Not Defined"));
     for (;;)

@@ -644,7 +644,7 @@ void ReportInternalError(const char* sourceFile, int line, int index) noexcept
     LogStoredMessages();
 }
 
-bool ReportDataError(const char* sourceFile, int line, const char* text) noexcept
+bool ReportDataError(const char* sourceFile, int line, const char* text, int kind) noexcept
 {
     if (!HandlerExists())
         return false;
@@ -658,7 +658,7 @@ bool ReportDataError(const char* sourceFile, int line, const char* text) noexcep
     }
     g_errorStatus.store(2, std::memory_order_release);
     g_handler.level.store(0, std::memory_order_relaxed);
-    LogError(TRACE_ERROR_RAISED, sourceFile, line, text);
+    LogError(kind, sourceFile, line, text);
     LogStoredMessages();
     return false;
 }

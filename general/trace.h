@@ -108,9 +108,11 @@ VELK_GENERAL_API bool ReportError(int kind, const char* sourceFile, int line, co
 VELK_GENERAL_API void ReportInternalError(const char* sourceFile, int line, int index) noexcept;
 
 // Reports a fault in outside data with its own text on the internal-error road: the box shows the
-// text under the caption "Internal Error", the error file gets an "Error raised" block with the text,
-// the status becomes 2. Returns false.
-VELK_GENERAL_API bool ReportDataError(const char* sourceFile, int line, const char* text) noexcept;
+// text under the caption "Internal Error", the error file gets a block of the given kind (a failed
+// Require, Check or Ensure, or by default "Error raised") with the text, the status becomes 2.
+// Returns false.
+VELK_GENERAL_API bool ReportDataError(const char* sourceFile, int line, const char* text,
+                                      int kind = 3) noexcept;
 
 // A trace message: stored in the ring, and written at once when the Velk-traces switch is on.
 VELK_GENERAL_API void TraceMessage(const char* sourceFile, int line, const char* text) noexcept;
@@ -185,5 +187,15 @@ VELK_GENERAL_API bool RecoverInternalError() noexcept;
 #define VELK_RAISE(text) ((void)::velk::ReportError(3, VELK_SOURCE_FILE, __LINE__, (text)))
 #define VELK_INTERNAL_ERROR(index) ::velk::ReportInternalError(VELK_SOURCE_FILE, __LINE__, (index))
 #define VELK_DATA_ERROR(text) ((void)::velk::ReportDataError(VELK_SOURCE_FILE, __LINE__, (text)))
+// Conditions over outside data: written with their own kind, but on the internal-error road, so that
+// a fault of a file or a peer never ends the program.
+#define VELK_DATA_REQUIRE_TEXT(cond, text)                                                                   \
+    (static_cast<bool>(cond) || ::velk::ReportDataError(VELK_SOURCE_FILE, __LINE__, text, 0))
+#define VELK_DATA_CHECK_TEXT(cond, text)                                                                     \
+    (static_cast<bool>(cond) || ::velk::ReportDataError(VELK_SOURCE_FILE, __LINE__, text, 1))
+#define VELK_DATA_CHECK(cond)                                                                                \
+    (static_cast<bool>(cond) || ::velk::ReportDataError(VELK_SOURCE_FILE, __LINE__, #cond, 1))
+#define VELK_DATA_ENSURE(cond)                                                                               \
+    (static_cast<bool>(cond) || ::velk::ReportDataError(VELK_SOURCE_FILE, __LINE__, #cond, 2))
 #define VELK_TRACE_MSG(text) ::velk::TraceMessage(VELK_SOURCE_FILE, __LINE__, (text))
 #define VELK_DUMP(text) ::velk::DumpData(text)

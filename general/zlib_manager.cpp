@@ -1,4 +1,5 @@
 #include "general/zlib_manager.h"
+#include "platform/core/file.h"
 
 #include "general/trace.h"
 #include "platform/core/clock.h"
@@ -44,11 +45,7 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 // keeps it from becoming an empty entry.
 FilePtr OpenForReading(const char* path)
 {
-    FilePtr file(path != nullptr ? std::fopen(path, "rb") : nullptr);
-    struct stat st;
-    if (file && (fstat(fileno(file.get()), &st) != 0 || S_ISDIR(st.st_mode)))
-        file.reset();
-    return file;
+    return FilePtr(velk::OpenRegularStream(path, UINT64_MAX));
 }
 
 // Reads up to one block; false on a read error, which must not pass for the end of the file.

@@ -200,7 +200,7 @@ bool FileTestInfo(FilehObj* file, BYTE** cursor, const BYTE* end, int mode, cons
     if (no_of_entries > MAX_CONFIGURATION_PAR)
     {
         if (writing)
-            VELK_DATA_ERROR("no_of_entries <= MAX_CONFIGURATION_PAR");
+            VELK_DATA_CHECK(no_of_entries <= MAX_CONFIGURATION_PAR);
         else
             DBH_FILE_ERROR(file, "Too many config. par.");
         DBH_FAILURE_RETURN(false);

@@ -36,19 +36,16 @@ enum class Probe
     closeFailed,
 };
 
-// Opens the file in the given mode and closes it again at once, leaving no stream behind.
-Probe ProbeOpen(FilehObj* file, const char* mode)
+// Opens the file for reading, or for update (which tests write access without emptying it), and
+// closes it again at once, leaving no stream behind. Without waiting: a FIFO of that name would hold
+// the open until a writer came.
+Probe ProbeOpen(FilehObj* file, bool update)
 {
-    file->cfg_file = fopen(file->filename, mode);
-    if (file->cfg_file == nullptr)
+    const int fd = open(file->filename, (update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return Probe::notOpened;
-    const int closed = fclose(file->cfg_file);
-    file->cfg_file = nullptr;
-    if (closed != 0)
-    {
-        VELK_DATA_ERROR("fclose(file->cfg_file) == 0");
+    if (!VELK_DATA_CHECK_TEXT(close(fd) == 0, "fclose(file->cfg_file) == 0"))
         return Probe::closeFailed;
-    }
     return Probe::opened;
 }
 
@@ -122,9 +119,15 @@ void CloseFailed(FilehObj* file)
 bool FilehObjCreate(FilehObj** file, const char* filename)
 {
     VELK_TRACE_FUNCTION("FilehObjCreate()");
-    if (!VELK_REQUIRE(*file == NULL) || !VELK_REQUIRE(filename != NULL) ||
-        !VELK_REQUIRE(strlen(filename) <= (MAX_FILENAME_LEN - 1)))
+    if (!VELK_REQUIRE(*file == NULL) || !VELK_REQUIRE(filename != NULL))
         DBH_FAILURE_RETURN(false);
+    // The name is the user's input: one longer than the system takes is told, and the program goes on.
+    if (strlen(filename) > MAX_FILENAME_LEN - 1)
+    {
+        VELK_DATA_ERROR(BuildString("The file name has %zu characters; the system takes at most %d",
+                                    strlen(filename), MAX_FILENAME_LEN - 1));
+        DBH_FAILURE_RETURN(false);
+    }
     *file = new (std::nothrow) FilehObj;
     if (!VELK_CHECK(*file != NULL))
         DBH_FAILURE_RETURN(false);
@@ -159,7 +162,7 @@ OMS_kolm_result_type FilehFileExists(FilehObj* file)
     VELK_TRACE_FUNCTION("FilehFileExists()");
     if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(FilehGetFileState(file) == fileh_state_closed))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-    const Probe probe = ProbeOpen(file, "rb");
+    const Probe probe = ProbeOpen(file, false);
     if (probe == Probe::notOpened)
         VELK_RETURN(oms_kolm_result_file_is_missing);
     if (probe == Probe::closeFailed)
@@ -173,7 +176,7 @@ OMS_kolm_bool_type FilehFileIsReadable(FilehObj* file)
     if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(FilehGetFileState(file) == fileh_state_closed) ||
         !VELK_REQUIRE(FilehFileExists(file) == oms_kolm_result_ok))
         DBH_FAILURE_RETURN(oms_kolm_bool_false);
-    const Probe probe = ProbeOpen(file, "rb");
+    const Probe probe = ProbeOpen(file, false);
     if (probe == Probe::notOpened)
         VELK_RETURN(oms_kolm_bool_false);
     if (probe == Probe::closeFailed)
@@ -187,8 +190,7 @@ OMS_kolm_bool_type FilehFileIsWriteable(FilehObj* file)
     if (!VELK_REQUIRE(file != NULL) || !VELK_REQUIRE(FilehGetFileState(file) == fileh_state_closed) ||
         !VELK_REQUIRE(FilehFileExists(file) == oms_kolm_result_ok))
         DBH_FAILURE_RETURN(oms_kolm_bool_false);
-    // Opened for update, which tests write access without emptying the file.
-    const Probe probe = ProbeOpen(file, "r+b");
+    const Probe probe = ProbeOpen(file, true);
     if (probe == Probe::notOpened)
         VELK_RETURN(oms_kolm_bool_false);
     if (probe == Probe::closeFailed)
@@ -214,11 +216,8 @@ bool FilehFileCreate(FilehObj* file)
     }
     const int closed = fclose(file->cfg_file);
     file->cfg_file = nullptr;
-    if (closed != 0)
-    {
-        VELK_DATA_ERROR("fclose(file->cfg_file) == 0");
+    if (!VELK_DATA_CHECK_TEXT(closed == 0, "fclose(file->cfg_file) == 0"))
         DBH_FAILURE_RETURN(false);
-    }
     VELK_RETURN(true);
 }
 
@@ -231,7 +230,19 @@ bool FilehFileOpenRead(FilehObj* file)
         DBH_FAILURE_RETURN(false);
     // The open is the test for the file and for the right to read it: a file that cannot be opened is
     // answered with false and no error, and the file is opened only once.
-    file->cfg_file = fopen(file->filename, "rb");
+    // Only a regular file of an IDB's size is read: a FIFO would hold the open, a device such as
+    // /dev/zero would never end.
+    velk::FileReadResult result = velk::FileReadResult::Read;
+    file->cfg_file = velk::OpenRegularStream(file->filename, MAX_IDB_FILE_BYTES, &result);
+    if (result == velk::FileReadResult::NotRegular || result == velk::FileReadResult::Folder ||
+        result == velk::FileReadResult::TooLarge)
+    {
+        // The reason first: the box shows the text's beginning only.
+        VELK_DATA_ERROR(BuildString("The file cannot be read as an IDB (%s): %s",
+                                    velk::FileReadText(result, 0, MAX_IDB_FILE_BYTES).c_str(),
+                                    file->filename));
+        DBH_FAILURE_RETURN(false);
+    }
     if (file->cfg_file == nullptr)
         VELK_RETURN(false);
     file->state = fileh_state_open_read;
@@ -346,9 +357,8 @@ bool FilehFileClose(FilehObj* file)
     {
         const int closed = fclose(file->cfg_file);
         file->cfg_file = nullptr;
-        if (closed != 0)
+        if (!VELK_DATA_CHECK_TEXT(closed == 0, "fclose(file->cfg_file) == 0"))
         {
-            VELK_DATA_ERROR("fclose(file->cfg_file) == 0");
             CloseFailed(file);
             DBH_FAILURE_RETURN(false);
         }
@@ -490,11 +500,8 @@ DWORD FilehFilePos(FilehObj* file)
         VELK_RETURN(static_cast<DWORD>((w.base + w.at) & 0xFFFFFFFFu));
     }
     const off_t pos = ftello(file->cfg_file);
-    if (pos < 0)
-    {
-        VELK_DATA_ERROR("fgetpos(file->cfg_file, &pos) == 0");
+    if (!VELK_DATA_CHECK_TEXT(pos >= 0, "fgetpos(file->cfg_file, &pos) == 0"))
         DBH_FAILURE_RETURN(0);
-    }
     VELK_RETURN(static_cast<DWORD>(static_cast<unsigned long long>(pos) & 0xFFFFFFFFu));
 }
 
@@ -505,10 +512,7 @@ DWORD FilehFileSize(FilehObj* file)
         DBH_FAILURE_RETURN(0);
     struct stat st;
     const long long size = fstat(fileno(file->cfg_file), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
-    if (size < 0)
-    {
-        VELK_DATA_ERROR("size >= 0");
+    if (!VELK_DATA_CHECK(size >= 0))
         DBH_FAILURE_RETURN(0);
-    }
     VELK_RETURN(static_cast<DWORD>(size));
 }

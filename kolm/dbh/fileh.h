@@ -13,11 +13,16 @@
 
 #include "platform/core/safe_save.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 
-constexpr int MAX_FILENAME_LEN = 255;
+// A path is the user's: it may be as long as the system takes one (its terminating zero included).
+constexpr int MAX_FILENAME_LEN = PATH_MAX;
+// An IDB file is some megabytes at most; a larger one is refused before it is read.
+constexpr std::uint64_t MAX_IDB_FILE_BYTES = 256 * 1024 * 1024;
 
 enum fileh_state_type : int
 {
@@ -53,7 +58,8 @@ OMS_kolm_bool_type FilehFileIsReadable(FilehObj* file);
 OMS_kolm_bool_type FilehFileIsWriteable(FilehObj* file);
 bool FilehFileCreate(FilehObj* file);
 
-// Opens the file for reading; false without an error when it cannot be opened. Lines and blocks are
+// Opens the file for reading; false without an error when it cannot be opened, false with an error
+// when it is no regular file (a FIFO, a device) or larger than MAX_IDB_FILE_BYTES. Lines and blocks are
 // then read from memory (the file is read in windows of FILEH_READ_WINDOW bytes).
 bool FilehFileOpenRead(FilehObj* file);
 bool FilehFileOpenWrite(FilehObj* file);

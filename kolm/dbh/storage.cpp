@@ -66,11 +66,9 @@ BYTE* StorageNew(BYTE* base_address, DWORD length)
     slot.memoryUsed = static_cast<DWORD>(slot.nextFree - slot.base.get());
     // Compared as room left, so that a huge length cannot wrap past the limit. An image that does not
     // fit comes from a file or a station, so it is a recoverable fault, not the end of the program.
-    if (length > MAX_TOTAL_KOLM_DB_SIZE - slot.memoryUsed)
-    {
-        VELK_DATA_ERROR("(g_memory_used[idb_no] + length) <= MAX_TOTAL_KOLM_DB_SIZE");
+    if (!VELK_DATA_CHECK_TEXT(length <= MAX_TOTAL_KOLM_DB_SIZE - slot.memoryUsed,
+                              "(g_memory_used[idb_no] + length) <= MAX_TOTAL_KOLM_DB_SIZE"))
         DBH_FAILURE_RETURN(nullptr);
-    }
     slot.nextFree += length;
     VELK_RETURN(return_address);
 }

@@ -2,6 +2,7 @@
 // any failure, a release or a cancel in mid-read leaves the old one as it was. An install reports a
 // failure after the station took the whole image as 29 or 20, since the station's IDB then changed.
 #include "kolm/protocol/kolm_transfer.h"
+#include "platform/core/file.h"
 
 #include "common/registry_helpers.h"
 #include "general/general_log.h"
@@ -21,7 +22,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <fstream>
+#include <sstream>
 #include <memory>
 
 namespace kolm
@@ -541,8 +542,8 @@ bool LoadAcceptedRadioUnitNames(const char* path)
 {
     g_names.clear();
     g_namesLoaded = true;
-    std::ifstream in(path);
-    if (!in)
+    std::string bytes;
+    if (velk::ReadRegularFile(path, velk::kMaxDataFileBytes, bytes) != velk::FileReadResult::Read)
     {
         WriteLog(
             1, VELK_SOURCE_FILE, __LINE__,
@@ -550,6 +551,7 @@ bool LoadAcceptedRadioUnitNames(const char* path)
                         path));
         return false;
     }
+    std::istringstream in(bytes);
     std::string line;
     while (std::getline(in, line))
     {

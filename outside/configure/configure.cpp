@@ -3,6 +3,7 @@
 #include "outside/configure/configure.h"
 
 #include "general/shared_constants.h"
+#include "platform/core/file.h"
 #include "platform/core/settings_store.h"
 
 #include <pwd.h>
@@ -52,7 +53,10 @@ std::string HomeFolder()
     passwd* found = nullptr;
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
         return found->pw_dir;
-    return "/tmp";
+    // Not /tmp itself: links other users plant there would make the files written here write theirs.
+    std::error_code error;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+    return velk::PrivateFolder(error ? std::filesystem::path("/tmp") : temporary).string();
 }
 
 const char* FindDataFilesPath()

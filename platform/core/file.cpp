@@ -2,6 +2,7 @@
 
 #include "platform/core/safe_save.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -306,11 +307,12 @@ BOOL CopyFile(LPCSTR existingFileName, LPCSTR newFileName, BOOL failIfExists)
 {
     if (existingFileName == nullptr || newFileName == nullptr)
         return FALSE;
-    const int source = ::open(existingFileName, O_RDONLY | O_CLOEXEC);
-    if (source < 0)
+    int source = -1;
+    int osError = 0;
+    if (velk::OpenRegularFile(existingFileName, UINT64_MAX, source, osError) != velk::FileReadResult::Read)
         return FALSE;
     struct stat info = {};
-    if (::fstat(source, &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstat(source, &info) != 0)
     {
         ::close(source);
         return FALSE;
@@ -342,3 +344,167 @@ BOOL CopyFile(LPCSTR existingFileName, LPCSTR newFileName, BOOL failIfExists)
         save.Abandon();
     return ok ? TRUE : FALSE;
 }
+
+namespace velk
+{
+
+FileReadResult OpenRegularFile(const char* path, std::uint64_t maxBytes, int& fd, int& osError)
+{
+    fd = -1;
+    osError = 0;
+    if (path == nullptr || *path == '\0')
+    {
+        osError = ENOENT;
+        return FileReadResult::Missing;
+    }
+    const int opened = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (opened < 0)
+    {
+        osError = errno;
+        return osError == ENOENT ? FileReadResult::Missing : FileReadResult::Unreadable;
+    }
+    struct stat st = {};
+    FileReadResult result = FileReadResult::Read;
+    if (::fstat(opened, &st) != 0)
+    {
+        osError = errno;
+        result = FileReadResult::Unreadable;
+    }
+    else if (S_ISDIR(st.st_mode))
+        result = FileReadResult::Folder;
+    else if (!S_ISREG(st.st_mode))
+        result = FileReadResult::NotRegular;
+    else if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
+        result = FileReadResult::TooLarge;
+    else if (::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK) != 0)
+    {
+        osError = errno;
+        result = FileReadResult::Unreadable;
+    }
+    if (result != FileReadResult::Read)
+        ::close(opened);
+    else
+        fd = opened;
+    return result;
+}
+
+FileReadResult ReadBounded(int fd, std::uint64_t maxBytes, std::string& bytes, int& osError)
+{
+    osError = 0;
+    bytes.clear();
+    char buffer[65536];
+    for (;;)
+    {
+        // One byte past the bound is asked for, to tell a file of the bound from a larger one.
+        const std::uint64_t left = maxBytes - bytes.size();
+        const size_t want = left >= sizeof buffer ? sizeof buffer : static_cast<size_t>(left) + 1;
+        const ssize_t n = ::read(fd, buffer, want);
+        if (n == 0)
+            return FileReadResult::Read;
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            osError = errno;
+            bytes.clear();
+            return FileReadResult::Unreadable;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+        if (bytes.size() > maxBytes)
+        {
+            bytes.clear();
+            return FileReadResult::TooLarge;
+        }
+    }
+}
+
+FileReadResult ReadRegularFile(const char* path, std::uint64_t maxBytes, std::string& bytes, int* osError)
+{
+    bytes.clear();
+    int fd = -1;
+    int error = 0;
+    FileReadResult result = OpenRegularFile(path, maxBytes, fd, error);
+    if (result == FileReadResult::Read)
+    {
+        result = ReadBounded(fd, maxBytes, bytes, error);
+        ::close(fd);
+    }
+    if (osError != nullptr)
+        *osError = error;
+    return result;
+}
+
+std::FILE* OpenRegularStream(const char* path, std::uint64_t maxBytes, FileReadResult* result)
+{
+    int fd = -1;
+    int error = 0;
+    FileReadResult answer = OpenRegularFile(path, maxBytes, fd, error);
+    std::FILE* stream = nullptr;
+    if (answer == FileReadResult::Read)
+    {
+        stream = ::fdopen(fd, "rb");
+        if (stream == nullptr)
+        {
+            error = errno;
+            ::close(fd);
+            answer = FileReadResult::Unreadable;
+        }
+    }
+    if (result != nullptr)
+        *result = answer;
+    errno = error;
+    return stream;
+}
+
+bool CanOpenForReading(const char* path)
+{
+    const int fd = path != nullptr ? ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY) : -1;
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+std::filesystem::path PrivateFolder(const std::filesystem::path& parent)
+{
+    const uid_t user = ::geteuid();
+    auto isPrivate = [user](const std::filesystem::path& folder)
+    {
+        struct stat st = {};
+        return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == user &&
+               (st.st_mode & 077) == 0;
+    };
+    const std::filesystem::path fixed = parent / ("velk-" + std::to_string(user));
+    if (::mkdir(fixed.c_str(), 0700) == 0 || errno == EEXIST)
+    {
+        if (isPrivate(fixed))
+            return fixed;
+    }
+    // Someone else holds that name, or it is open to others: a new folder that is certainly ours.
+    std::string pattern = (parent / ("velk-" + std::to_string(user) + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) != nullptr && isPrivate(pattern))
+        return pattern;
+    return std::filesystem::path();
+}
+
+std::string FileReadText(FileReadResult result, int osError, std::uint64_t maxBytes)
+{
+    switch (result)
+    {
+    case FileReadResult::Read:
+        return std::string();
+    case FileReadResult::Missing:
+        return std::strerror(ENOENT);
+    case FileReadResult::Folder:
+        return std::strerror(EISDIR);
+    case FileReadResult::NotRegular:
+        return "not a regular file";
+    case FileReadResult::TooLarge:
+        return "larger than " + std::to_string(maxBytes) + " bytes";
+    case FileReadResult::Unreadable:
+        break;
+    }
+    return std::strerror(osError != 0 ? osError : EIO);
+}
+
+} // namespace velk

@@ -11,6 +11,8 @@
 #include "platform/core/win_types.h"
 
 #include <cstdio>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 class VELK_GENERAL_API CFileException
@@ -157,3 +159,50 @@ public:
 // until the copy is complete), with the source's permission bits. With `failIfExists` an existing
 // target is left alone and the call fails. False when the source cannot be read or the target written.
 VELK_GENERAL_API BOOL CopyFile(LPCSTR existingFileName, LPCSTR newFileName, BOOL failIfExists);
+
+namespace velk
+{
+
+// What a read of a file from outside came to. Every such file is opened without waiting (a FIFO in
+// its place would hold the program), taken only when it is a regular file (a device such as
+// /dev/zero never ends), and read within a bound that the reader names.
+enum class FileReadResult
+{
+    Read,
+    Missing,    // no file of that name
+    Unreadable, // the open or a read failed; the errno says why
+    Folder,     // a folder in its place
+    NotRegular, // a FIFO, a device, a socket
+    TooLarge,   // larger than the reader's bound
+};
+
+// Opens path for reading. When the answer is Read, fd is a blocking descriptor on a regular file of
+// at most maxBytes, which the caller closes; otherwise fd is -1 and osError holds the errno of an
+// Unreadable answer.
+VELK_GENERAL_API FileReadResult OpenRegularFile(const char* path, std::uint64_t maxBytes, int& fd,
+                                                int& osError);
+// Reads from fd to its end; TooLarge as soon as more than maxBytes have come (a file may grow while
+// it is read).
+VELK_GENERAL_API FileReadResult ReadBounded(int fd, std::uint64_t maxBytes, std::string& bytes, int& osError);
+// The two in one: the whole file into bytes (empty unless Read).
+VELK_GENERAL_API FileReadResult ReadRegularFile(const char* path, std::uint64_t maxBytes, std::string& bytes,
+                                                int* osError = nullptr);
+// The same as a stdio stream for readers that go line by line ("rb"); null unless Read.
+VELK_GENERAL_API std::FILE* OpenRegularStream(const char* path, std::uint64_t maxBytes,
+                                              FileReadResult* result = nullptr);
+// Whether path can be opened for reading at all (it is there and the user may read it), asked
+// without waiting on a FIFO; what kind of file it is the reader finds out.
+VELK_GENERAL_API bool CanOpenForReading(const char* path);
+// The reason in words: "not a regular file", "larger than N bytes", or the errno's text.
+VELK_GENERAL_API std::string FileReadText(FileReadResult result, int osError, std::uint64_t maxBytes);
+
+// A folder of the user's own under parent, for a user without a home folder: parent/"velk-<uid>",
+// made 0700, taken only when it is a folder (no link) of the user's that no one else may enter;
+// otherwise a fresh one of the user's beside it. Empty when none can be made.
+VELK_GENERAL_API std::filesystem::path PrivateFolder(const std::filesystem::path& parent);
+
+// The bound of the system's own data files that are read whole (name lists, descriptions, help
+// texts): each is at most some hundred kilobytes.
+constexpr std::uint64_t kMaxDataFileBytes = 16 * 1024 * 1024;
+
+} // namespace velk

@@ -102,6 +102,42 @@ bool WriteAll(int fd, const char* data, size_t size)
     return true;
 }
 
+// Whether a link may be followed by a save: one of the user's own, or one of the system's (root's in
+// a folder of root's). A link another user planted in a shared folder such as /tmp is not, or the save
+// would write over a file of this user's that the link names.
+bool IsOwnLink(const fs::path& link, const struct stat& st)
+{
+    if (st.st_uid == geteuid())
+        return true;
+    struct stat folder = {};
+    const fs::path parent = link.parent_path().empty() ? fs::path(".") : link.parent_path();
+    return st.st_uid == 0 && stat(parent.c_str(), &folder) == 0 && folder.st_uid == 0;
+}
+
+// The file a path names in the end, through any links to links; with ownOnly, `refused` when one of
+// them is not a link the save may follow.
+fs::path FollowLinks(fs::path path, bool ownOnly, bool& refused)
+{
+    refused = false;
+    for (int hops = 0; hops < 40; ++hops) // the system's own limit
+    {
+        struct stat st = {};
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        if (ownOnly && !IsOwnLink(path, st))
+        {
+            refused = true;
+            return path;
+        }
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec)
+            return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
 } // namespace
 
 namespace velk
@@ -114,17 +150,8 @@ void SetSafeSaveHook(SafeSaveHook hook)
 
 fs::path ResolveLinks(fs::path path)
 {
-    for (int hops = 0; hops < 40; ++hops) // the system's own limit
-    {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(path, ec)))
-            return path;
-        const fs::path next = fs::read_symlink(path, ec);
-        if (ec)
-            return path;
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    return path;
+    bool refused = false;
+    return FollowLinks(std::move(path), false, refused);
 }
 
 std::string SiblingStem(const std::string& name, size_t tailRoom)
@@ -158,7 +185,10 @@ bool CSafeSave::Begin(const fs::path& path, std::optional<mode_t> mode)
     m_synced = false;
     if (path.empty() || !path.has_filename())
         return Fail("naming the file", EINVAL);
-    m_target = ResolveLinks(path);
+    bool refused = false;
+    m_target = FollowLinks(path, true, refused);
+    if (refused)
+        return Fail("following a link of another user", EPERM);
     fs::path folder = m_target.parent_path();
     if (folder.empty())
         folder = ".";
@@ -303,6 +333,27 @@ bool CSafeSave::Commit(int* held)
         *held = kept;
     else
         close(kept);
+    return true;
+}
+
+bool CSafeSave::CommitNew()
+{
+    if (m_temporary.empty())
+        return Fail("replacing a device", EEXIST);
+    if (!m_synced && !Sync())
+        return false;
+    if (!PassStep(SafeSaveStep::BeforeRename))
+        return Fail("renaming", errno);
+    // A hard link fails on a name that is taken, whatever came there since Begin; made while the
+    // temporary is still locked, so that no other save takes it for a leftover.
+    if (link(m_temporary.c_str(), m_target.c_str()) != 0)
+        return Fail("linking", errno);
+    unlink(m_temporary.c_str());
+    m_temporary.clear();
+    const int fd = m_fd;
+    m_fd = -1;
+    if (close(fd) != 0)
+        return Fail("closing", errno);
     return true;
 }
 

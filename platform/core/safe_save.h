@@ -3,6 +3,8 @@
 // holds either the old content or the whole new one.
 //
 // - Through a link (or links to links) the file the link names is written; the link stays a link.
+//   Only the user's own links are followed (and the system's: root's in a folder of root's); a save
+//   through a link another user planted is refused.
 // - The temporary file is hidden beside its file as ".<name>.tmp-XXXXXX" (six letters or digits). A
 //   name too long to leave room is cut and a hash of the whole name added, so that every name of up
 //   to 255 bytes can be saved.
@@ -73,6 +75,9 @@ public:
     // Puts the new file in place of the old one. With held, a descriptor on the new file is left open
     // there for the caller (a log goes on writing through it).
     bool Commit(int* held = nullptr);
+    // Puts the new file in place only while no file has its name; false (EEXIST) when one has, and
+    // that file stays as it was.
+    bool CommitNew();
     // Drops the temporary file; the old file stays as it was.
     void Abandon();
 

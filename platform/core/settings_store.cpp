@@ -3,6 +3,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/safe_save.h"
 #include "platform/core/cstring.h"
+#include "platform/core/file.h"
 #include "platform/core/win_handles.h"
 
 #include <pugixml.hpp>
@@ -607,26 +608,6 @@ void SetAside(Store& store, Tree& tree, const std::string& reason)
 // A settings file is a few kilobytes; one larger than this is not one, and is not read into memory.
 constexpr size_t kMaxSettingsFile = 16 * 1024 * 1024;
 
-// Reads the file to its end, or one byte past the bound (then it is too large).
-bool ReadWholeFile(int fd, std::string& text)
-{
-    char buffer[65536];
-    while (text.size() <= kMaxSettingsFile)
-    {
-        const ssize_t n = read(fd, buffer, std::min(sizeof buffer, kMaxSettingsFile + 1 - text.size()));
-        if (n == 0)
-            return true;
-        if (n < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    return true;
-}
-
 void CloseFile(int& fd)
 {
     if (fd >= 0)
@@ -717,48 +698,37 @@ enum class FileState
 // wrong with a damaged or unreadable one.
 FileState ReadTreeFile(const Tree& tree, Key& root, int& fd, std::string& error)
 {
-    // Without waiting: a FIFO in the file's place would hold the program at its start.
-    fd = open(tree.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-    {
-        if (errno == ENOENT)
-            return FileState::Missing;
-        error = ErrnoText(errno);
-        return FileState::Unreadable;
-    }
     // Only a regular file of a sound size is read: a device (a link to /dev/zero, say) or a FIFO is
-    // set aside as damaged, like a file that does not parse.
-    // A folder in its place is not a file to set aside: the tree takes no changes instead.
-    struct stat st = {};
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
-    {
-        error = ErrnoText(S_ISDIR(st.st_mode) ? EISDIR : errno);
-        CloseFile(fd);
-        return FileState::Unreadable;
-    }
-    if (!S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > kMaxSettingsFile)
-    {
-        error = !S_ISREG(st.st_mode) ? "not a regular file"
-                                     : "larger than " + std::to_string(kMaxSettingsFile) + " bytes";
-        CloseFile(fd);
-        return FileState::Damaged;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // set aside as damaged, like a file that does not parse. A folder in its place is not a file to
+    // set aside: the tree takes no changes instead.
+    int osError = 0;
+    velk::FileReadResult result = velk::OpenRegularFile(tree.path.c_str(), kMaxSettingsFile, fd, osError);
     std::string text;
-    const bool read = ReadWholeFile(fd, text);
-    const int readError = errno;
-    if (read && text.size() > kMaxSettingsFile)
+    if (result == velk::FileReadResult::Read)
     {
-        error = "larger than " + std::to_string(kMaxSettingsFile) + " bytes";
+        result = velk::ReadBounded(fd, kMaxSettingsFile, text, osError);
+        if (result != velk::FileReadResult::Read)
+            CloseFile(fd);
+    }
+    switch (result)
+    {
+    case velk::FileReadResult::Missing:
+        return FileState::Missing;
+    case velk::FileReadResult::Folder:
+    case velk::FileReadResult::Unreadable:
+        error = velk::FileReadText(result, osError, kMaxSettingsFile);
+        return FileState::Unreadable;
+    case velk::FileReadResult::NotRegular:
+    case velk::FileReadResult::TooLarge:
+        error = velk::FileReadText(result, osError, kMaxSettingsFile);
+        return FileState::Damaged;
+    case velk::FileReadResult::Read:
+        break;
+    }
+    if (!Parse(text, root, error))
+    {
         CloseFile(fd);
         return FileState::Damaged;
-    }
-    if (!read || !Parse(text, root, error))
-    {
-        CloseFile(fd);
-        if (!read)
-            error = ErrnoText(readError);
-        return read ? FileState::Damaged : FileState::Unreadable;
     }
     return FileState::Read;
 }
@@ -890,6 +860,17 @@ mode_t FileMode(const Tree& tree, const fs::path& target)
     return 0600;
 }
 
+// A file that the next start would set aside as too large is never written: the change that would
+// make it so is refused, and every value already in the file stays readable.
+LONG WithinBound(Store& store, const Tree& tree, const std::string& text)
+{
+    if (text.size() <= kMaxSettingsFile)
+        return ERROR_SUCCESS;
+    Problem(store, "The settings file \"" + tree.path.string() + "\" would grow past " +
+                       std::to_string(kMaxSettingsFile) + " bytes; the change is not kept.");
+    return ERROR_NOT_ENOUGH_QUOTA;
+}
+
 // Writes the whole tree through the safe save, so that the file is always either the old tree or the
 // new one, a link stays a link, and what a killed write left is cleared. Called with the file's lock
 // held, so no other write of the file is under way.
@@ -899,6 +880,8 @@ LONG Save(Store& store, Tree& tree)
         return ERROR_REGISTRY_CORRUPT;
 
     const std::string text = Serialize(*tree.root);
+    if (const LONG rc = WithinBound(store, tree, text); rc != ERROR_SUCCESS)
+        return rc;
     velk::CSafeSave save;
     auto fail = [&](const std::string& what, int error)
     {
@@ -965,6 +948,9 @@ public:
     {
         if (m_store.batchDepth > 0)
         {
+            // Refused now rather than at the batch's end, which would take back the whole batch.
+            if (const LONG rc = WithinBound(m_store, m_tree, Serialize(*m_tree.root)); rc != ERROR_SUCCESS)
+                return rc;
             m_tree.pending = true;
             return ERROR_SUCCESS;
         }

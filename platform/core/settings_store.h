@@ -70,6 +70,10 @@ using REGSAM = DWORD;
 #ifndef ERROR_REGISTRY_IO_FAILED
 #define ERROR_REGISTRY_IO_FAILED 1016L
 #endif
+// A change that would take the settings file past the size it is read back with.
+#ifndef ERROR_NOT_ENOUGH_QUOTA
+#define ERROR_NOT_ENOUGH_QUOTA 1816L
+#endif
 #ifndef ERROR_KEY_DELETED
 #define ERROR_KEY_DELETED 1018L
 #endif

@@ -48,8 +48,17 @@ namespace pomu
 namespace
 {
 
+// The data file as the log names it: its own name, not where the build found it.
+constexpr const char* kListsFileName = "basic_config_lists.txt";
 constexpr const char* kLogListsDamaged =
-    "ERROR: Basic configuration lists damaged at line %d (%s), the lists from there not loaded\r\n";
+    "ERROR: Basic configuration lists damaged in %s at line %d (%s), the lists from there not loaded\r\n";
+
+// The whole word as an int; a number too large for one is no number.
+bool WholeInt(std::string_view word, int& value)
+{
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size();
+}
 
 // A cursor over the text, line by line and word by word; it never reads past the end.
 class Cursor
@@ -107,10 +116,7 @@ public:
     bool Int(int& value)
     {
         std::string_view word;
-        if (!Word(word))
-            return false;
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        return error == std::errc() && end == word.data() + word.size();
+        return Word(word) && WholeInt(word, value);
     }
 
     bool AtLineEnd() const { return at_ >= line_end_; }
@@ -146,7 +152,7 @@ bool ReadStrings(Cursor& in, const char* keyword, std::vector<std::string>& out)
     int count = 0;
     if (!in.Head(keyword, count))
         return false;
-    out.reserve(static_cast<std::size_t>(count));
+    // No room is taken for the count the text claims: a damaged one ends at the text's end instead.
     for (int i = 0; i < count; ++i)
     {
         if (!in.NextLine())
@@ -229,9 +235,7 @@ bool ReadConfiguration(Cursor& in, const Tables& tables, BasicConfigRow& row)
     if (dbb != "-")
     {
         int sequence = 0;
-        const auto [end, error] = std::from_chars(dbb.data(), dbb.data() + dbb.size(), sequence);
-        if (error != std::errc() || end != dbb.data() + dbb.size() || sequence < 0 ||
-            sequence >= static_cast<int>(tables.dbb.size()))
+        if (!WholeInt(dbb, sequence) || sequence < 0 || sequence >= static_cast<int>(tables.dbb.size()))
             return false;
         row.dbb = &tables.dbb[static_cast<std::size_t>(sequence)];
     }
@@ -242,11 +246,9 @@ bool ReadConfiguration(Cursor& in, const Tables& tables, BasicConfigRow& row)
     {
         const std::size_t colon = pair.find(':');
         int slot = 0, name = 0;
-        if (colon == std::string_view::npos ||
-            std::from_chars(pair.data(), pair.data() + colon, slot).ptr != pair.data() + colon ||
-            std::from_chars(pair.data() + colon + 1, pair.data() + pair.size(), name).ptr !=
-                pair.data() + pair.size() ||
-            slot < 0 || slot > 11 || name < 0 || name >= static_cast<int>(tables.names.size()))
+        if (colon == std::string_view::npos || !WholeInt(pair.substr(0, colon), slot) ||
+            !WholeInt(pair.substr(colon + 1), name) || slot < 0 || slot > 11 || name < 0 ||
+            name >= static_cast<int>(tables.names.size()))
             return false;
         row.names[slot] = tables.names[static_cast<std::size_t>(name)].c_str();
     }
@@ -262,7 +264,7 @@ bool walk_basic_config_lists(std::string_view text, BasicConfigListVisitor& visi
     Tables tables;
     auto damaged = [&](const char* what)
     {
-        context().log.Write(kLogListsDamaged, in.Line(), what);
+        context().log.Write(kLogListsDamaged, kListsFileName, in.Line(), what);
         return false;
     };
     if (!ReadTables(in, tables))

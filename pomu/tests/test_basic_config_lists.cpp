@@ -820,6 +820,9 @@ TEST_F(BasicConfigText, RepeatedListsAndDamagedLines)
         {"list 1 Bemi - 1 0 0 0 0\nsame 7\nend\n", "line 10 (same)"},
         {"list 1 Bemi - 4 0 0 0 0 0 0 0 0\nrows 0\nend\n", "line 9 (list)"},
         {"list 1 Bemi - 1 0 0 0 0\nrows 2\n1 0 0 0 0 1 0 0 0 - 0:0\n", "line 11 (configuration)"},
+        // A name number too large for an int is no number, not name 0.
+        {"list 1 Bemi - 1 0 0 0 0\nrows 1\n1 0 0 0 0 1 0 0 0 - 0:99999999999\nend\n",
+         "line 11 (configuration)"},
     };
     for (const auto& damaged : kDamaged)
     {
@@ -827,9 +830,17 @@ TEST_F(BasicConfigText, RepeatedListsAndDamagedLines)
         const std::size_t logged = Log().size();
         Seen partial;
         EXPECT_FALSE(walk_basic_config_lists(std::string(kHead) + damaged.lists, partial));
-        EXPECT_EQ(Log().substr(logged), std::string("ERROR: Basic configuration lists damaged at ") +
-                                            damaged.logged + ", the lists from there not loaded\r\n");
+        EXPECT_EQ(Log().substr(logged),
+                  std::string("ERROR: Basic configuration lists damaged in basic_config_lists.txt at ") +
+                      damaged.logged + ", the lists from there not loaded\r\n");
     }
+
+    // A count no text can hold is refused where the text ends, without room taken for it first.
+    const std::size_t logged = Log().size();
+    Seen partial;
+    EXPECT_FALSE(walk_basic_config_lists("names 2000000000\nA9d_2.2\n", partial));
+    EXPECT_EQ(Log().substr(logged), "ERROR: Basic configuration lists damaged in basic_config_lists.txt at "
+                                    "line 2 (tables), the lists from there not loaded\r\n");
 }
 
 } // namespace

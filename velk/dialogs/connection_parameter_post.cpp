@@ -1,11 +1,11 @@
 #include "velk/dialogs/connection_parameter_post.h"
+#include "platform/core/file.h"
 
 #include "general/general.h"
 
 #include <pugixml.hpp>
 
 #include <array>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
@@ -37,10 +37,9 @@ bool ConnectionParameterPost::Load(const std::string& path)
 {
     if (m_loaded)
         return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::string bytes;
+    if (velk::ReadRegularFile(path.c_str(), velk::kMaxDataFileBytes, bytes) != velk::FileReadResult::Read)
         return false;
-    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (bytes.size() < 2)
         return false;
     // The last byte ends the text's line break.

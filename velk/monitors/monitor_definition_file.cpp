@@ -10,8 +10,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include <unistd.h>
-
 namespace
 {
 
@@ -34,6 +32,8 @@ constexpr char kDescriptionEnd[] = "MD_PARAMETER_DESCRIPTION_END";
 constexpr char kDefinitionEnd[] = "MD_PARAMETER_DEFINITION_END";
 
 constexpr char kFileName[] = "mon_def.mod";
+// The file is text of a few kilobytes; anything larger is no definition file.
+constexpr std::uint64_t kMaxFileBytes = 1024 * 1024;
 
 // The object words by MonitorObjectType: the position is the value.
 const char* const kObjectWords[kMonitorObjectTypes] = {
@@ -196,29 +196,12 @@ bool CMonitorDefinitionFile::InstallShippedFile()
     std::error_code error;
     if (fs::exists(fs::symlink_status(target, error)))
         VELK_RETURN(true);
-    // Written beside the target under a name of this process, then linked in place: the link fails
-    // when a file appeared meanwhile, so an existing file is never replaced, and no half file is
-    // ever seen under the real name.
-    const fs::path temporary = target.string() + "." + std::to_string(::getpid()) + ".tmp";
-    bool written = false;
-    try
-    {
-        CFile file;
-        if (file.Open(temporary.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        {
-            const std::string bytes = ShippedFile();
-            file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-            file.Close();
-            written = true;
-        }
-    }
-    catch (const CFileException&)
-    {
-        written = false;
-    }
-    if (written)
-        fs::create_hard_link(temporary, target, error);
-    fs::remove(temporary, error);
+    // Through the one safe save, which takes a fresh temporary name of its own, and put in place only
+    // while the name is still free: a file that appeared meanwhile is never replaced.
+    velk::CSafeSave save;
+    const std::string bytes = ShippedFile();
+    if (save.Begin(target) && save.Write(bytes))
+        save.CommitNew();
     VELK_RETURN(fs::exists(fs::symlink_status(target, error)));
 }
 
@@ -255,27 +238,18 @@ bool CMonitorDefinitionFile::ReadFile()
 {
     VELK_TRACE_FUNCTION("CMonitorDefinitionFile::ReadFile()");
     const std::string path = GetMonitorFilePath();
-    CFile file;
-    CFileException cause;
-    if (!file.Open(path.c_str(), CFile::modeRead | CFile::typeBinary, &cause))
+    int osError = 0;
+    const velk::FileReadResult read = velk::ReadRegularFile(path.c_str(), kMaxFileBytes, m_bytes, &osError);
+    if (read == velk::FileReadResult::Missing)
     {
-        if (cause.m_cause == CFileException::fileNotFound)
-            ReadError(FileError("Monitor file ", " does not exist."));
-        else
-            ReadError(FileError("Couldn't open the monitor file "));
+        ReadError(FileError("Monitor file ", " does not exist."));
         VELK_ERROR_RETURN(false);
     }
-    try
+    if (read != velk::FileReadResult::Read)
     {
-        // Read to the end whatever the size claims: the file is text of a few kilobytes.
-        char buffer[4096];
-        for (UINT n; (n = file.Read(buffer, sizeof buffer)) > 0;)
-            m_bytes.append(buffer, n);
-        file.Close();
-    }
-    catch (const CFileException&)
-    {
-        file.Abort();
+        // The error keeps its own text; the reason goes to the trace beside it.
+        VELK_TRACE_MSG(
+            BuildString("%s: %s", path.c_str(), velk::FileReadText(read, osError, kMaxFileBytes).c_str()));
         ReadError(FileError("Couldn't open the monitor file "));
         VELK_ERROR_RETURN(false);
     }
@@ -462,7 +436,8 @@ ServiceResult CMonitorDefinitionFile::GetParameterInfo(const CString& name, CStr
         }
     }
     // The name the caller has is not in the file.
-    VELK_DATA_ERROR("found");
+    const bool found = false;
+    VELK_DATA_CHECK(found);
     VELK_ERROR_RETURN(srError);
 }
 
@@ -507,7 +482,8 @@ ServiceResult CMonitorDefinitionFile::GetMonitorAddress(const CString& name, int
         // serve only left its trace message.
         if (parameter->ServesMonitorType(monitorType))
             VELK_RETURN(srError);
-        VELK_DATA_ERROR("result");
+        const bool result = false;
+        VELK_DATA_CHECK(result);
         VELK_ERROR_RETURN(srError);
     }
     dataType = parameter->GetDataType();

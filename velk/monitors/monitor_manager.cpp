@@ -100,11 +100,8 @@ ServiceResult CMonitorManager::GetAddress(const CString& name, int kind, BYTE in
         VELK_RETURN(srError);
     // The name is the file's: one too long for the station is a fault of the file.
     const CString& monName = address.monName;
-    if (!(monName.GetLength() + 1 <= MAX_MON_NAME_LEN))
-    {
-        VELK_DATA_ERROR("monName.GetLength() + 1 <= MAX_MON_NAME_LEN");
+    if (!VELK_DATA_CHECK(monName.GetLength() + 1 <= MAX_MON_NAME_LEN))
         VELK_ERROR_RETURN(srError);
-    }
     if (!GetNodeID(activeRU, instance, address.node))
         VELK_RETURN(srError);
     VELK_RETURN(srOK);

@@ -28,11 +28,8 @@ void CParameterDefinition::GetDescription(CString& description) const
     VELK_TRACE_FUNCTION("CParameterDefinition::GetDescription()");
     description.Empty();
     // The description comes from the file, so an empty one is a fault of the file, not of the caller.
-    if (m_description.GetLength() == 0)
-    {
-        VELK_DATA_ERROR("m_descriptionPtr->GetLength() > 0");
+    if (!VELK_DATA_REQUIRE_TEXT(m_description.GetLength() > 0, "m_descriptionPtr->GetLength() > 0"))
         VELK_ERROR_RETURN();
-    }
     description = m_description;
     VELK_RETURN();
 }
@@ -83,7 +80,8 @@ bool CParameterDefinition::GetObjectAddress(int objectType, int monitorType, int
         }
     }
     // The caller asked for an object kind the file gives this parameter no address for.
-    VELK_DATA_ERROR("found");
+    const bool found = false;
+    VELK_DATA_ENSURE(found);
     VELK_ERROR_RETURN(false);
 }
 

@@ -1,4 +1,5 @@
 #include "velk/shell/wizard_dialog.h"
+#include "platform/core/file.h"
 
 #include "general/general.h"
 #include "platform/ui/command_map.h"
@@ -15,7 +16,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -39,10 +39,9 @@ const char kStepBaseText[] = "Kolm Configuration wizard performs the\r\n"
 // cannot be read, the tag is missing or the value is not closed before the end of the file.
 CString ReadTag(const CString& path, const char* tag)
 {
-    std::ifstream file(path.GetString(), std::ios::binary);
-    if (!file)
+    std::string text;
+    if (velk::ReadRegularFile(path.GetString(), velk::kMaxDataFileBytes, text) != velk::FileReadResult::Read)
         return CString();
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const std::size_t open = text.find(tag);
     if (open == std::string::npos)
         return CString();

@@ -178,7 +178,7 @@ bool CDBH_MF_DependentRU_Info_Obj::OpenSaveFields(FilehObj* file, int mode,
         if (reading)
             DBH_FILE_ERROR(file, "Too long Dep. RU info element.");
         else
-            VELK_DATA_ERROR("element_length <= MAX_DEP_RU_INFO_ELEM_LEN");
+            VELK_DATA_CHECK_TEXT(false, "element_length <= MAX_DEP_RU_INFO_ELEM_LEN");
         DBH_FAILURE_RETURN(false);
     }
     if (!DBH_FileFieldWithin(file, m_bound, DBH_Value(3, 1, "Number of Entries"), mode) || VELK_FAILED())
@@ -214,11 +214,9 @@ bool CDBH_MF_DependentRU_Info_Obj::OpenSaveFields(FilehObj* file, int mode,
             DBH_FAILURE_RETURN(false);
         pos += 5 + length;
     }
-    if (!reading && pos - 4 > MAX_DEP_RU_INFO_DATA)
-    {
-        VELK_DATA_ERROR("dep_RU_info_data_len <= MAX_DEP_RU_INFO_DATA");
+    if (!reading && !VELK_DATA_CHECK_TEXT(pos - 4 <= MAX_DEP_RU_INFO_DATA,
+                                          "dep_RU_info_data_len <= MAX_DEP_RU_INFO_DATA"))
         DBH_FAILURE_RETURN(false);
-    }
     m_used = pos;
     VELK_RETURN(true);
 }

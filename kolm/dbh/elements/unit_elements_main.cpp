@@ -259,7 +259,7 @@ bool CDBH_MF_TestObj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_r
         if (reading)
             DBH_FILE_ERROR(file, "Too long RU test element.");
         else
-            VELK_DATA_ERROR("element_length <= MAX_TEST_ELEM_LEN_RU");
+            VELK_DATA_CHECK_TEXT(false, "element_length <= MAX_TEST_ELEM_LEN_RU");
         DBH_FAILURE_RETURN(false);
     }
     if (!DBH_FileFieldWithin(file, m_bound, DBH_Value(3, 1, "Number of Entries"), mode) || VELK_FAILED())
@@ -270,7 +270,7 @@ bool CDBH_MF_TestObj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_r
         if (reading)
             DBH_FILE_ERROR(file, "Too many test info elements.");
         else
-            VELK_DATA_ERROR("no_of_entries <= MAX_RU_TEST_INFO");
+            VELK_DATA_CHECK_TEXT(false, "no_of_entries <= MAX_RU_TEST_INFO");
         DBH_FAILURE_RETURN(false);
     }
     // Reading stages the entries in the work buffer, whose 511 data bytes bound every entry before a
@@ -286,11 +286,8 @@ bool CDBH_MF_TestObj::OpenSaveFields(FilehObj* file, int mode, OMS_kolm_struct_r
     const DWORD dataLength = DWORD(cursor - start);
     if (!reading)
     {
-        if (dataLength > MAX_TEST_DATA_RU)
-        {
-            VELK_DATA_ERROR("test_data_len <= MAX_TEST_DATA_RU");
+        if (!VELK_DATA_CHECK_TEXT(dataLength <= MAX_TEST_DATA_RU, "test_data_len <= MAX_TEST_DATA_RU"))
             DBH_FAILURE_RETURN(false);
-        }
         VELK_RETURN(true);
     }
     if (elementLength != dataLength + 1)

@@ -123,7 +123,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::OpenBinary(const char* path, const Kolm_Progr
     {
         // The file was there a moment ago; now it is not, which is the disk's doing, not a fault here.
         if (!VELK_FAILED())
-            VELK_DATA_ERROR("result == oms_kolm_result_ok");
+            VELK_DATA_CHECK_TEXT(false, "result == oms_kolm_result_ok");
         ::velk::RecoverInternalError();
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     }

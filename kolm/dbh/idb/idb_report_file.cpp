@@ -1,8 +1,8 @@
 // The CR LF rule of the report file; see idb_report_file.h.
 #include "kolm/dbh/idb/idb_report_file.h"
+#include "platform/core/file.h"
 
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 bool DBH_CrLfStreambuf::Put(const char* s, std::streamsize n)
@@ -88,8 +88,16 @@ bool DBH_ReportFile::Open(const std::string& path, std::ios::openmode mode)
     m_bytes.str(std::string());
     if ((mode & std::ios::app) != 0)
     {
-        std::ifstream old(path, std::ios::binary);
-        m_bytes.str(std::string(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()));
+        // What is there already is kept whole or the report is not opened: a report that could not be
+        // read would otherwise be replaced by its new lines alone.
+        std::string old;
+        const velk::FileReadResult read = velk::ReadRegularFile(path.c_str(), UINT64_MAX, old);
+        if (read != velk::FileReadResult::Read && read != velk::FileReadResult::Missing)
+        {
+            setstate(std::ios::failbit);
+            return false;
+        }
+        m_bytes.str(old);
         m_bytes.pubseekoff(0, std::ios::end, std::ios::out);
     }
     if (!m_save.Begin(path))

@@ -99,7 +99,7 @@ TEST_F(FileCom, TheConfigurationParameterCountIsLimited)
     file = OpenWrite();
     cursor = record.data();
     EXPECT_FALSE(FileTestInfo(file, &cursor, record.data() + record.size(), DBH_WRITE_MODE));
-    EXPECT_TRUE(LogHas("no_of_entries <= MAX_CONFIGURATION_PAR"));
+    EXPECT_TRUE(LogHas("Check failed : no_of_entries <= MAX_CONFIGURATION_PAR"));
     EXPECT_EQ(GetErrorStatus(), 0);
     Close(file);
 }

@@ -2,6 +2,9 @@
 
 #include "dbh_test_support.h"
 
+#include "platform/core/messages.h"
+
+#include <climits>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -45,17 +48,20 @@ protected:
     LONG m_lastLineCount = 0;
 };
 
-TEST_F(Fileh, NamesUpTo254CharactersAreAccepted)
+// A path is the user's: up to the system's limit it is taken, a longer one is told and nothing more.
+TEST_F(Fileh, NamesUpToTheSystemsLimitAreAcceptedAndALongerOneIsToldWithoutEndingTheProgram)
 {
+    velk::ResetMessageCore(); // no quit left from an earlier test
     FilehObj* file = nullptr;
-    EXPECT_TRUE(FilehObjCreate(&file, std::string(254, 'a').c_str()));
+    EXPECT_TRUE(FilehObjCreate(&file, std::string(PATH_MAX - 1, 'a').c_str()));
     EXPECT_EQ(FilehGetFileState(file), fileh_state_closed);
     EXPECT_EQ(file->line_count, 0);
     FilehObjDestroy(&file);
     EXPECT_EQ(file, nullptr);
-    EXPECT_FALSE(FilehObjCreate(&file, std::string(255, 'a').c_str()));
+    EXPECT_FALSE(FilehObjCreate(&file, std::string(5000, 'a').c_str()));
     EXPECT_EQ(file, nullptr);
-    EXPECT_TRUE(LogHas("strlen(filename) <= (MAX_FILENAME_LEN - 1)"));
+    EXPECT_TRUE(LogHas("Error raised : The file name has 5000 characters; the system takes at most 4095"));
+    EXPECT_FALSE(velk::IsQuitRequested());
 }
 
 TEST_F(Fileh, ProbesLeaveNoStreamAndNeverEmptyAFile)
@@ -292,6 +298,29 @@ TEST_F(Fileh, AFileLargerThanTheReadWindowReadsAsTheCRuntimeReadsIt)
     EXPECT_TRUE(blocks == content);
     EXPECT_EQ(FilehFileSize(file), DWORD(content.size()));
     FilehObjDestroy(&file);
+}
+
+// Only a regular file is read: a FIFO or a device of an IDB's name is refused at once, with its reason.
+TEST_F(Fileh, AFileThatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    alarm(60); // a read that hangs ends the test program instead of the test run
+    velk::ResetMessageCore();
+    ASSERT_EQ(mkfifo(Path("fifo.dbb").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", Path("zero.dbt").c_str()), 0);
+    for (const char* name : {"fifo.dbb", "zero.dbt"})
+    {
+        SCOPED_TRACE(name);
+        FilehObj* file = Create(Path(name));
+        EXPECT_EQ(FilehFileExists(file), oms_kolm_result_ok);
+        EXPECT_FALSE(FilehFileOpenRead(file));
+        EXPECT_EQ(FilehGetFileState(file), fileh_state_closed);
+        EXPECT_EQ(file->cfg_file, nullptr);
+        EXPECT_TRUE(
+            LogHas("Error raised : The file cannot be read as an IDB (not a regular file): " + Path(name)));
+        EXPECT_FALSE(velk::IsQuitRequested());
+        FilehObjDestroy(&file);
+    }
+    alarm(0);
 }
 
 // The open is the test for the file: a missing file is refused without an error.

@@ -35,7 +35,7 @@ TEST_F(Storage, TheLimitHoldsExactlyAndCannotWrap)
     BYTE* base = StorageNew(nullptr, MAX_TOTAL_KOLM_DB_SIZE);
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(StorageNew(base, 1), nullptr);
-    EXPECT_TRUE(LogHas("(g_memory_used[idb_no] + length) <= MAX_TOTAL_KOLM_DB_SIZE"));
+    EXPECT_TRUE(LogHas("Check failed : (g_memory_used[idb_no] + length) <= MAX_TOTAL_KOLM_DB_SIZE"));
     EXPECT_EQ(StorageGetNextFreePos(base), base + MAX_TOTAL_KOLM_DB_SIZE);
 
     BYTE* second = StorageNew(nullptr, 16);

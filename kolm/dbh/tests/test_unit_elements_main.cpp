@@ -134,11 +134,11 @@ TEST_F(UnitMainTest, WritingTheTestElementChecksItsLimits)
     bool ok = true;
     SaveBound(element, image, oms_kolm_struct_rev_55_0, "out.dbt", &ok);
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(LogHas("no_of_entries <= MAX_RU_TEST_INFO"));
+    EXPECT_TRUE(LogHas("Check failed : no_of_entries <= MAX_RU_TEST_INFO"));
     Bytes longer = Record(17, 600);
     SaveBound(element, longer, oms_kolm_struct_rev_55_0, "out.dbt", &ok);
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(LogHas("element_length <= MAX_TEST_ELEM_LEN_RU"));
+    EXPECT_TRUE(LogHas("Check failed : element_length <= MAX_TEST_ELEM_LEN_RU"));
     // A count whose entries the record cannot hold is refused, not read beyond the record.
     Bytes shortRecord = Record(17, 30);
     shortRecord[3] = 1;

@@ -9,6 +9,8 @@
 #include "kolm/protocol/kolm_session.h"
 
 #include <cstring>
+#include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 
@@ -88,6 +90,45 @@ TEST_F(FilesTest, OpeningMovesTheStateOnlyWhenTheFileWasRead)
     global_state = oms_kolm_velk_state_connected_no_IDB;
     EXPECT_EQ(Kolm_OpenIDB_File(good.data(), 0, false), 0);
     EXPECT_EQ(global_state, oms_kolm_velk_state_connected_local_IDB);
+}
+
+// A path is the user's: a long one opens, one past the system's limit is told, and a file that is
+// no IDB to read (a FIFO, a device) is refused at once; the program goes on after each.
+TEST_F(FilesTest, LongPathsOpenAndFilesThatCannotBeReadAreRefusedWithoutEndingTheProgram)
+{
+    alarm(60); // an open that hangs ends the test program instead of the test run
+    ErrorHandlerCreate(0, (settingsDir + "/velk.err").c_str());
+    std::string folder = settingsDir;
+    while (folder.size() < 352)
+        folder += "/" + std::string(60, 'd');
+    std::filesystem::create_directories(folder);
+    std::string deep = folder + "/idb.dbb";
+    std::filesystem::rename(File(oms_kolm_struct_rev_20_0), deep);
+    EXPECT_EQ(Kolm_OpenIDB_File(deep.data(), 0, false), 0);
+    EXPECT_EQ(Kolm_GetStructRev(), oms_kolm_struct_rev_20_0);
+
+    std::string huge = settingsDir + "/" + std::string(5000, 'n') + ".dbb";
+    ASSERT_EQ(mkfifo((settingsDir + "/fifo.dbb").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((settingsDir + "/fifo.dbt").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", (settingsDir + "/zero.dbt").c_str()), 0);
+    for (std::string path :
+         {huge, settingsDir + "/fifo.dbb", settingsDir + "/fifo.dbt", settingsDir + "/zero.dbt"})
+    {
+        SCOPED_TRACE(path.substr(settingsDir.size()).substr(0, 20));
+        EXPECT_NE(Kolm_OpenIDB_File(path.data(), 0, false), 0);
+        EXPECT_FALSE(velk::IsQuitRequested());
+        // The IDB read before stays.
+        EXPECT_EQ(Kolm_GetStructRev(), oms_kolm_struct_rev_20_0);
+    }
+    std::ifstream in(settingsDir + "/velk.err", std::ios::binary);
+    const std::string errors{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(errors.find("Error raised : The file name has " + std::to_string(huge.size()) + " characters"),
+              std::string::npos);
+    EXPECT_NE(errors.find("Error raised : The file cannot be read as an IDB (not a regular file)"),
+              std::string::npos);
+    EXPECT_EQ(errors.find("Require failed"), std::string::npos);
+    alarm(0);
+    velk::ResetErrorHandler(); // the tests after this one run without an error file
 }
 
 TEST_F(FilesTest, GuardsRefuseAndChangeNothing)

@@ -2,6 +2,8 @@
 // part-way and cleared up by the next save, modes, and what it refuses to replace.
 #include "platform/core/safe_save.h"
 
+#include "platform/core/file.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
@@ -99,6 +101,68 @@ TEST_F(SafeSaveTest, ThroughALinkTheTargetIsWrittenAndTheLinkStays)
 }
 
 // The temporary name must stay within the 255 bytes of a file name, whatever the file's name.
+// In a folder every user may write, such as /tmp, another user's link at the name of the error file
+// or the log must not make the save write over a file of ours.
+TEST_F(SafeSaveTest, ALinkAnotherUserPlantedIsNotFollowed)
+{
+    ASSERT_EQ(chmod(m_dir.c_str(), 01777), 0);
+    WriteFile(m_dir / "mine", "mine");
+    fs::create_symlink(m_dir / "mine", m_dir / "velk.err");
+    if (lchown((m_dir / "velk.err").c_str(), 65534, 65534) != 0)
+        GTEST_SKIP() << "giving a link to another user needs the right to change owners";
+    EXPECT_FALSE(velk::SaveWholeFile(m_dir / "velk.err", "new"));
+    EXPECT_EQ(ReadFile(m_dir / "mine"), "mine");
+    EXPECT_EQ(velk::StartLogFile(m_dir / "velk.err", "head"), nullptr);
+    EXPECT_EQ(ReadFile(m_dir / "mine"), "mine");
+    EXPECT_TRUE(fs::is_symlink(m_dir / "velk.err"));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"mine", "velk.err"}));
+
+    // A link of the user's own beside it is followed as ever.
+    fs::create_symlink(m_dir / "mine", m_dir / "own.err");
+    EXPECT_TRUE(velk::SaveWholeFile(m_dir / "own.err", "new"));
+    EXPECT_EQ(ReadFile(m_dir / "mine"), "new");
+}
+
+// The folder of a user without a home: the user's own, closed to others, never one planted for it.
+TEST_F(SafeSaveTest, APrivateFolderIsTheUsersOwnAndClosedToOthers)
+{
+    ASSERT_EQ(chmod(m_dir.c_str(), 01777), 0);
+    const fs::path fixed = m_dir / ("velk-" + std::to_string(geteuid()));
+    auto isPrivate = [](const fs::path& folder)
+    {
+        struct stat st = {};
+        return lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+               (st.st_mode & 0777) == 0700;
+    };
+    EXPECT_EQ(velk::PrivateFolder(m_dir), fixed);
+    EXPECT_TRUE(isPrivate(fixed));
+    EXPECT_EQ(velk::PrivateFolder(m_dir), fixed) << "the same folder from one start to the next";
+
+    const struct
+    {
+        const char* what;
+        void (*plant)(const fs::path& at, const fs::path& elsewhere);
+    } cases[] = {
+        {"a link to another folder",
+         [](const fs::path& at, const fs::path& elsewhere) { fs::create_symlink(elsewhere, at); }},
+        {"a folder open to all",
+         [](const fs::path& at, const fs::path&) { fs::create_directory(at), chmod(at.c_str(), 0777); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(fixed);
+        fs::create_directory(m_dir / "elsewhere");
+        c.plant(fixed, m_dir / "elsewhere");
+        const fs::path folder = velk::PrivateFolder(m_dir);
+        EXPECT_NE(folder, fixed);
+        EXPECT_EQ(folder.parent_path(), m_dir);
+        EXPECT_TRUE(isPrivate(folder));
+        fs::remove_all(folder);
+        fs::remove_all(m_dir / "elsewhere");
+    }
+}
+
 TEST_F(SafeSaveTest, NamesUpTo255BytesSaveNewAndOverAnOldFile)
 {
     for (size_t length = 243; length <= 255; ++length)

@@ -593,6 +593,47 @@ TEST_F(SettingsStoreTest, AFileThatIsNoRegularFileOrTooLargeIsSetAsideUnread)
     alarm(0);
 }
 
+TEST_F(SettingsStoreTest, AWriteThatWouldPassTheReadBoundIsRefusedAndEverythingAcknowledgedStays)
+{
+    // Binary values are written as hex, twice their size: four of 3 MiB fit, the fifth does not.
+    const std::string big(3 * 1024 * 1024, '\x5a');
+    int acknowledged = 0;
+    for (int i = 0; i < 5; ++i)
+    {
+        const std::string name = "V" + std::to_string(i);
+        const LONG rc = Set(HKEY_CURRENT_USER, "Big", name.c_str(), REG_BINARY, big);
+        if (rc == ERROR_SUCCESS)
+            ++acknowledged;
+        else
+            EXPECT_EQ(rc, ERROR_NOT_ENOUGH_QUOTA);
+    }
+    EXPECT_EQ(acknowledged, 2);
+    ASSERT_EQ(Reported().size(), 3u);
+    EXPECT_NE(Reported()[0].find("would grow past 16777216 bytes; the change is not kept."),
+              std::string::npos)
+        << Reported()[0];
+    EXPECT_FALSE(Get(HKEY_CURRENT_USER, "Big", "V2"));
+    {
+        // In a batch the refusal comes at once, and the batch's other changes are kept.
+        velk::SettingsBatch batch;
+        EXPECT_EQ(Set(HKEY_CURRENT_USER, "Big", "V9", REG_BINARY, big), ERROR_NOT_ENOUGH_QUOTA);
+        EXPECT_EQ(Set(HKEY_CURRENT_USER, "Small", "S", REG_DWORD, Dword(7)), ERROR_SUCCESS);
+    }
+    EXPECT_LE(fs::file_size(UserFile()), 16777216u);
+
+    // What was acknowledged is what the next start reads.
+    Reported().clear();
+    velk::ResetSettingsStore();
+    for (const char* name : {"V0", "V1"})
+    {
+        const auto value = Get(HKEY_CURRENT_USER, "Big", name);
+        ASSERT_TRUE(value) << name;
+        EXPECT_EQ(value->data, big);
+    }
+    ASSERT_TRUE(Get(HKEY_CURRENT_USER, "Small", "S"));
+    EXPECT_EQ(Reported(), std::vector<std::string>{});
+}
+
 TEST_F(SettingsStoreTest, UnreadableFileIsReportedAndNeverOverwritten)
 {
     fs::create_directories(UserFile()); // a folder where the file should be

@@ -2,6 +2,8 @@
 
 #include "velk/facade/app.h"
 
+#include <unistd.h>
+
 namespace monitor_test
 {
 namespace
@@ -69,6 +71,48 @@ TEST_F(ManagerLifeTest, TheShippedFileIsInstalledOnlyWhereNoneIs)
     WriteDefinitions("the technician's own");
     EXPECT_TRUE(CMonitorDefinitionFile::InstallShippedFile());
     EXPECT_EQ(ReadAll(DataFile()), "the technician's own");
+}
+
+TEST_F(ManagerLifeTest, TheShippedFileIsNotWrittenThroughALinkPlantedBesideIt)
+{
+    // Another user's links at the names a predictable temporary would take, pointing at a file of ours.
+    const std::filesystem::path victim = folder / "victim";
+    std::ofstream(victim) << "mine";
+    for (const std::string& name :
+         {"mon_def.mod." + std::to_string(getpid()) + ".tmp", std::string(".mon_def.mod.tmp")})
+        std::filesystem::create_symlink(victim, folder / "data" / name);
+    ASSERT_TRUE(CMonitorDefinitionFile::InstallShippedFile());
+    EXPECT_EQ(ReadAll(victim), "mine");
+    EXPECT_EQ(ReadAll(DataFile()), CMonitorDefinitionFile::ShippedFile());
+    EXPECT_FALSE(std::filesystem::is_symlink(DataFile()));
+}
+
+// A definition file that is no regular file is refused at once: a FIFO would hold the start, a device
+// would never end.
+TEST_F(ManagerLifeTest, ADefinitionFileThatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    alarm(60); // a read that hangs ends the test program instead of the test run
+    const struct
+    {
+        const char* what;
+        void (*make)(const std::filesystem::path& file);
+    } cases[] = {
+        {"FIFO", [](const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"link to /dev/zero",
+         [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"too large",
+         [](const std::filesystem::path& file) { std::ofstream(file) << std::string(1024 * 1024 + 1, '/'); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(DataFile());
+        c.make(DataFile());
+        EXPECT_EQ(CMonitorManager::Create(NoValue, NoFaultMap), nullptr);
+        EXPECT_EQ(NewErrors(),
+                  (std::vector<ErrorEntry>{{"Error raised", "Couldn't open the monitor file mon_def.mod "}}));
+    }
+    alarm(0);
 }
 
 TEST_F(ManagerLifeTest, TheShippedFileHoldsEveryParameterTheObjectsStart)

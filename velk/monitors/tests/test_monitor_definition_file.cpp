@@ -182,13 +182,13 @@ TEST_F(DefinitionFileTest, QueriesTheFileCannotAnswer)
         {"SW Rev RAM",
          motTRU,
          0,
-         {{"Trace message", "Parameter SW Rev RAM is not value monitor"}, {"Error raised", "result"}}},
+         {{"Trace message", "Parameter SW Rev RAM is not value monitor"}, {"Check failed", "result"}}},
         {"MO State",
          motAO_MCTR0 + 11,
          1,
-         {{"Trace message", "Parameter MO State is not event monitor"}, {"Error raised", "result"}}},
+         {{"Trace message", "Parameter MO State is not event monitor"}, {"Check failed", "result"}}},
         // An object kind the parameter has no address for.
-        {"SW Rev RAM", motDXU, 1, {{"Error raised", "found"}}},
+        {"SW Rev RAM", motDXU, 1, {{"Ensure failed", "found"}}},
         // The names are compared as they stand.
         {"mo state",
          motAO_MCTR0 + 11,
@@ -208,7 +208,7 @@ TEST_F(DefinitionFileTest, QueriesTheFileCannotAnswer)
     }
     CString description = "stale";
     EXPECT_EQ(file.GetParameterInfo("Nothing", description), srError);
-    EXPECT_EQ(NewErrors(), (std::vector<ErrorEntry>{{"Error raised", "found"}}));
+    EXPECT_EQ(NewErrors(), (std::vector<ErrorEntry>{{"Check failed", "found"}}));
 }
 
 TEST_F(DefinitionFileTest, EveryReadingErrorHasItsText)
@@ -338,13 +338,14 @@ TEST_F(DefinitionFileTest, OnlyTheFirstOfTwoParametersOfOneNameIsAsked)
     NewEntries();
     // Only the second one serves SO TRXC, and the second one is never asked.
     EXPECT_EQ(file.GetMonitorAddress("P1", motSO_TRXC, 1, dataType, activeRU, station), srError);
-    EXPECT_EQ(NewErrors(), (std::vector<ErrorEntry>{{"Error raised", "found"}}));
+    EXPECT_EQ(NewErrors(), (std::vector<ErrorEntry>{{"Ensure failed", "found"}}));
 
     // An empty description reads, but a question for it fails with nothing given.
     description = "stale";
     EXPECT_EQ(file.GetParameterInfo("Empty", description), srError);
     EXPECT_EQ(std::string(description), "");
-    EXPECT_EQ(NewErrors(), (std::vector<ErrorEntry>{{"Error raised", "m_descriptionPtr->GetLength() > 0"}}));
+    EXPECT_EQ(NewErrors(),
+              (std::vector<ErrorEntry>{{"Require failed", "m_descriptionPtr->GetLength() > 0"}}));
 }
 
 TEST(DefinitionFileWords, KeywordValuesAndWords)

@@ -155,7 +155,7 @@ TEST_F(ManagerTest, StationNamesNodesAndStopsOfMonitorsNotRunning)
     const std::size_t starts = Requests(12).size();
     EXPECT_EQ(manager->StartMonitor("Long31", 1, motSO_CF, 0), srError);
     EXPECT_EQ(NewErrors(),
-              (std::vector<ErrorEntry>{{"Error raised", "monName.GetLength() + 1 <= MAX_MON_NAME_LEN"}}));
+              (std::vector<ErrorEntry>{{"Check failed", "monName.GetLength() + 1 <= MAX_MON_NAME_LEN"}}));
 
     // A stop of a monitor that does not run says so in the trace and succeeds.
     EXPECT_EQ(manager->StopMonitor("SW", motSO_CF, 0, 1), srOK);

@@ -1,7 +1,8 @@
 #include "data_file.h"
+#include "platform/core/file.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 
 CString idb_data::BesideProgram(const char* name)
 {
@@ -15,9 +16,10 @@ CString idb_data::BesideProgram(const char* name)
 bool idb_data::ReadLines(const CString& path, std::vector<std::string>& lines)
 {
     lines.clear();
-    std::ifstream in(path.GetString(), std::ios::binary);
-    if (!in)
+    std::string bytes;
+    if (velk::ReadRegularFile(path.GetString(), velk::kMaxDataFileBytes, bytes) != velk::FileReadResult::Read)
         return false;
+    std::istringstream in(bytes);
     std::string line;
     while (std::getline(in, line))
     {

@@ -1,13 +1,14 @@
 // The unit names of the detected hardware: the station's names rewritten to the IDB's, the two
 // lookup tables read from the shipped data file, and the radio kind of a detected list.
 #include "station_objects.h"
+#include "platform/core/file.h"
 
 #include "velk/objects/object_call.h"
 
 #include "general/general.h"
 
 #include <cctype>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace
@@ -51,14 +52,15 @@ void CKolm_Obj::LoadNameMaps()
     m_ruNameMap.RemoveAll();
     const std::string path =
         m_namesFile.IsEmpty() ? ProgramFolder() + kNamesFile : std::string(m_namesFile.GetString());
-    std::ifstream file(path);
-    if (!file)
+    std::string bytes;
+    if (velk::ReadRegularFile(path.c_str(), velk::kMaxDataFileBytes, bytes) != velk::FileReadResult::Read)
     {
         // Without the file every name goes through the rules alone.
         WriteLog(1, VELK_SOURCE_FILE, __LINE__,
                  CString("The unit name file cannot be read: ") + path.c_str());
         return;
     }
+    std::istringstream file(bytes);
     std::string line;
     while (std::getline(file, line))
     {

@@ -1,4 +1,5 @@
 #include "tru.h"
+#include "platform/core/file.h"
 
 #include "antenna.h"
 
@@ -557,7 +558,7 @@ bool CTRU_Obj::LoadTX_CableVariants(const CString& path)
     TX_CableVariants& variants = Variants();
     variants = TX_CableVariants();
     variants.loaded = true;
-    std::FILE* const file = std::fopen(path.GetString(), "rb");
+    std::FILE* const file = velk::OpenRegularStream(path.GetString(), velk::kMaxDataFileBytes);
     if (file == nullptr)
         return false;
     char line[512];

@@ -1,4 +1,5 @@
 #include "velk/operation/field_config/field_config_operations.h"
+#include "platform/core/file.h"
 
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
@@ -528,9 +529,7 @@ void CAttachDocumentOperation::Operate(CBaseObject* object, const VelkFileRun& b
         VELK_RETURN();
     {
         CAttachDocumentOperation operation(idb, block.fileName);
-        if (std::FILE* const file = std::fopen(block.fileName.GetString(), "rb"))
-            std::fclose(file);
-        else
+        if (!velk::CanOpenForReading(block.fileName.GetString()))
         {
             Plain("Invalid file name, Field Configurations Attach Information");
             // The technician chooses the file instead.

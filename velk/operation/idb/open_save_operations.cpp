@@ -1,4 +1,5 @@
 #include "velk/operation/idb/open_save_operations.h"
+#include "platform/core/file.h"
 
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/main_frame_if.h"
@@ -177,10 +178,7 @@ void COpenIDB_Operation::Operate(CBaseObject* object, const CString& fileName)
         bool unreadable = false;
         if (!badExtension)
         {
-            FILE* file = std::fopen(fileName.GetString(), "rb");
-            unreadable = file == nullptr;
-            if (file != nullptr)
-                std::fclose(file);
+            unreadable = !velk::CanOpenForReading(fileName.GetString());
         }
         // With message boxes off only a wrong extension reaches the error file.
         if (badExtension)

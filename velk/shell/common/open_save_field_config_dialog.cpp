@@ -1,4 +1,5 @@
 #include "velk/shell/common/open_save_field_config_dialog.h"
+#include "platform/core/file.h"
 
 #include "velk/operation/field_config/field_config_operations.h"
 
@@ -24,7 +25,6 @@ namespace
 
 constexpr DWORD kSaveHelp = 137116;
 constexpr DWORD kOpenHelp = 137146;
-constexpr int kHelpPiece = 100;
 
 bool EndsWithSlash(const CString& path)
 {
@@ -247,16 +247,9 @@ void COpenSaveFieldConfigDialog::ReadHelpText(const CString& path)
     if (!Report(m_pSiteDesc != nullptr, __LINE__, "m_pSiteDesc != NULL"))
         return;
     const CString file = path + (EndsWithSlash(path) ? "help.txt" : "/help.txt");
-    CString text;
-    if (std::FILE* const in = std::fopen(file.GetString(), "rb"))
-    {
-        char piece[kHelpPiece];
-        std::size_t got = 0;
-        while ((got = std::fread(piece, 1, sizeof piece, in)) > 0)
-            text.Append(piece, static_cast<int>(got));
-        std::fclose(in);
-    }
-    m_pSiteDesc->SetWindowText(text);
+    std::string bytes;
+    velk::ReadRegularFile(file.GetString(), velk::kMaxDataFileBytes, bytes);
+    m_pSiteDesc->SetWindowText(CString(bytes));
 }
 
 void COpenSaveFieldConfigDialog::OnOpen()

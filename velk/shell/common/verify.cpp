@@ -1,4 +1,5 @@
 #include "velk/shell/common/verify.h"
+#include "platform/core/file.h"
 
 #include "velk/resources/command_ids.h"
 
@@ -250,11 +251,7 @@ bool IsValidNumber(const CString& text)
 
 bool FileExist(const CString& path)
 {
-    std::FILE* const file = std::fopen(path.GetString(), "rb");
-    if (file == nullptr)
-        return false;
-    VELK_CHECK(std::fclose(file) == 0);
-    return true;
+    return velk::CanOpenForReading(path.GetString());
 }
 
 bool DriveExist(const CString& root)
