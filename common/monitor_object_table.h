@@ -44,7 +44,7 @@ struct VELK_COMMON_API CMonitorObjectTableStruct
     int internalId = 0;
     Velk_ObjectType objectType = Velk_ObjectType(0);
     int instance = 0;
-    FuncType ruType = FuncType(0);
+    FuncType ruType = ftDX;
     int ruInstance = -1;
 };
 

@@ -32,8 +32,6 @@ constexpr auto kProductNameRevision = oms_kolm_struct_rev_42_0;
 constexpr auto kMarketNameCapability = static_cast<Kolm_CapabilitieType>(73);
 constexpr auto kProductNameCapability = static_cast<Kolm_CapabilitieType>(70);
 constexpr BYTE kNoSector = 0xFF;
-constexpr FuncType kCabinet = static_cast<FuncType>(7);
-constexpr FuncType kCDU = static_cast<FuncType>(4);
 
 constexpr char kHwKindText[] =
     "(funcTypeKind == dbh_PassiveFunction) || (funcTypeKind == dbh_CableFunction) || unit == ftCABINET_SUB";
@@ -428,7 +426,7 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
     global_IDB->GetExpectedFuncs(cabinetType, cabinets);
     if (!VELK_FAILED() && cabinets.GetSize() == 0)
     {
-        cabinetType = kCabinet;
+        cabinetType = ftCABINET;
         global_IDB->GetExpectedFuncs(cabinetType, cabinets);
     }
     KOLM_UNLESS_SOUND(R12);
@@ -441,7 +439,7 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
     }
 
     // Names of DXUs and CDUs that the unit's own name or the cabinet corrects.
-    if (type == ftDX || type == kCDU)
+    if (type == ftDX || type == ftCDU)
     {
         char own[kRuNameWidth + 1] = {};
         global_IDB->GetRU_Name(type, instance, own, kNoSector);

@@ -8,8 +8,6 @@
 namespace
 {
 
-constexpr FuncType kCabinet = static_cast<FuncType>(7);
-
 } // namespace
 
 // On the cabinet types whose cabinets are numbered by their place in the list, the place of the
@@ -19,7 +17,7 @@ static BYTE CabinetPlace(CApp& app, CabinetType cabinetType, BYTE cabinet)
     if (cabinetType != 12 && cabinetType != 15)
         return cabinet;
     CArray<FuncId, FuncId> cabinets;
-    app.GetFuncs(kCabinet, 3, cabinets, CString());
+    app.GetFuncs(ftCABINET, 3, cabinets, CString());
     for (INT_PTR i = 0; i < cabinets.GetSize(); ++i)
     {
         // The first match is the place: going on would translate the place again.

@@ -122,7 +122,7 @@ ServiceResult CBaseObject::StartQuil_Mon(void* handle, CArray<CString*>& names, 
     for (INT_PTR i = 0; i < toStart.GetSize() && result != ServiceResult(2) && kept(); ++i)
     {
         const CString& name = toStart[i];
-        FuncType unit = FuncType(0);
+        FuncType unit = ftDX;
         int instance = 0;
         g_monitorObjectTable.GetRUs(name, m_velkObjectType, m_index, unit, instance);
         result = m_pQuilApp->StartMonitor(this, handle, name, unit, instance, false);

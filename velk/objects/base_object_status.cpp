@@ -342,7 +342,7 @@ ServiceResult CBaseObject::GetQuil_ParamNames(CArray<Quil_Monitor>& monitors, Pr
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(srError);
         // The central unit's monitors are bound without an instance.
-        if (last.funcType == FuncType(0) && last.ruInstance == -1)
+        if (last.funcType == ftDX && last.ruInstance == -1)
             last.ruInstance = 0;
         last.path = GroupOf(path);
         last.shortName = internalName;
@@ -481,14 +481,13 @@ ServiceResult CBaseObject::StartStatusMon(void* handle, MonitorUpdateFunc update
         {
             int instance = unit.ruInstance;
             bool ask = false;
-            if (unit.funcType == FuncType(2) || unit.funcType == FuncType(1) ||
-                unit.funcType == FuncType(151))
+            if (unit.funcType == ftECU || unit.funcType == ftTRX || unit.funcType == ftRUS)
             {
                 ask = m_pApp->IsExpected(unit.funcType, CApp::IntToBYTE(unit.ruInstance), CString());
                 if (!facade::NoErrorPending())
                     VELK_FAILURE_RETURN(srError);
             }
-            else if (unit.funcType == FuncType(0))
+            else if (unit.funcType == ftDX)
             {
                 ask = true;
                 instance = 0;

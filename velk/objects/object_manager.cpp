@@ -221,12 +221,12 @@ void CObjectManager::Update()
     if (state == 1 || state == 2)
     {
         // Without a link the units' CDU power supervision is on again.
-        for (int n = 0; n < GetNoOfRU(FuncType(65)); ++n)
-            if (auto* const fu = dynamic_cast<CFU_Obj*>(GetRU_Obj(FuncType(65), n));
+        for (int n = 0; n < GetNoOfRU(ftFU); ++n)
+            if (auto* const fu = dynamic_cast<CFU_Obj*>(GetRU_Obj(ftFU, n));
                 fu != nullptr && fu->IsExpected())
                 fu->ResetCDU_PowerSupervision();
-        for (int n = 0; n < GetNoOfRU(FuncType(4)); ++n)
-            if (auto* const cdu = dynamic_cast<CCDU_Obj*>(GetRU_Obj(FuncType(4), n));
+        for (int n = 0; n < GetNoOfRU(ftCDU); ++n)
+            if (auto* const cdu = dynamic_cast<CCDU_Obj*>(GetRU_Obj(ftCDU, n));
                 cdu != nullptr && cdu->IsExpected())
                 cdu->ResetCDU_PowerSupervision();
     }

@@ -88,7 +88,7 @@ bool TrxNumberPasses(const CString& name)
     if (app == nullptr)
         return false;
     BYTE ruType = 255;
-    app->GetRU_Type(FuncType(0), 0, ruType, "");
+    app->GetRU_Type(ftDX, 0, ruType, "");
     const int dash = name.ReverseFind('-');
     const CString suffix = dash >= 0 ? name.Mid(dash + 1) : name;
     int number = 0;
@@ -105,7 +105,7 @@ bool TrxNumberPasses(const CString& name)
     else
     {
         CArray<FuncId, FuncId> expected;
-        app->GetFuncs(FuncType(1), 3, expected, "");
+        app->GetFuncs(ftTRX, 3, expected, "");
         count = static_cast<int>(expected.GetSize());
     }
     return number < count;
@@ -172,7 +172,7 @@ bool CObjectSelectionDialog::IsListed(CBaseObject* object, int commandId)
         const DWORD groups = std::min<DWORD>(reg.noOfGroups, 6);
         for (DWORD g = 0; g < groups; ++g)
             for (DWORD u = 0; u < std::min<DWORD>(reg.groups[g].noOfUnits, 16); ++u)
-                if (reg.groups[g].units[u].funcType == FuncType(157) && reg.groups[g].units[u].instance == n)
+                if (reg.groups[g].units[u].funcType == ftRUS_RUS_CPRI && reg.groups[g].units[u].instance == n)
                     return false;
         return true;
     }

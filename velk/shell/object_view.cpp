@@ -60,7 +60,7 @@ bool RegHoldsCpriUnit(int n)
     {
         const DWORD units = std::min<DWORD>(reg.groups[g].noOfUnits, DWORD(std::size(reg.groups[g].units)));
         for (DWORD u = 0; u < units; ++u)
-            if (reg.groups[g].units[u].funcType == FuncType(157) && reg.groups[g].units[u].instance == n)
+            if (reg.groups[g].units[u].funcType == ftRUS_RUS_CPRI && reg.groups[g].units[u].instance == n)
                 return true;
     }
     return false;

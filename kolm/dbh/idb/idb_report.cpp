@@ -15,9 +15,6 @@ namespace
 
 const CString g_saveSiteSpecificDataText = velk::constants::kSavingSiteSpecificData;
 
-constexpr FuncType kCabinet = FuncType(7);
-constexpr FuncType kCabinetSub = FuncType(102);
-
 // The "Define" operations that gate sections.
 const char kDefineTF_Compensation[] = "Define T&F Compensation...";
 const char kDefineNodeParameters[] = "Node Parameters...";
@@ -53,7 +50,7 @@ bool CDBH_IDB_Obj::MixedCabinets(CabinetType cabinetType)
     if (cabinetType != CabinetType(12) && cabinetType != CabinetType(15))
         VELK_RETURN(false);
     DBH_FuncIdList cabinets;
-    GetExpectedFuncs(kCabinet, cabinets);
+    GetExpectedFuncs(ftCABINET, cabinets);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     bool mixed = false;
@@ -111,10 +108,10 @@ OMS_kolm_result_type CDBH_IDB_Obj::SaveSiteSpecificData(std::ostream& out,
     DBH_ReportContext report{};
     report.voltageListCount = -1;
     DBH_FuncIdList units;
-    GetExpectedFuncs(kCabinet, units);
+    GetExpectedFuncs(ftCABINET, units);
     DBH_REPORT_STEP();
     report.cabinetCount = int(units.GetSize());
-    GetExpectedFuncs(kCabinetSub, units);
+    GetExpectedFuncs(ftCABINET_SUB, units);
     DBH_REPORT_STEP();
     report.cabinetSubCount = int(units.GetSize());
 

@@ -11,7 +11,6 @@
 namespace
 {
 
-constexpr FuncType kSCU = ftSCU;
 constexpr CabinetType kNoAlarmPortCabinet = CabinetType(51);
 
 // Frees the records of a list on the way out.
@@ -74,7 +73,7 @@ void CDBH_IDB_Obj::DBH_SaveExternalAlarms(std::ostream& out)
         }
         bool smoke = false;
         for (INT_PTR e = 0; e < ports.funcList.GetSize() && e < ports.portInstanceList.GetSize(); ++e)
-            smoke = smoke || (ports.funcList[e].funcType == kSCU && ports.portInstanceList[e] == 1);
+            smoke = smoke || (ports.funcList[e].funcType == ftSCU && ports.portInstanceList[e] == 1);
         out << (smoke ? "Smoke alarm: Installed\r\n" : "Smoke alarm: Not installed\r\n") << std::endl;
     }
 

@@ -27,7 +27,7 @@ void CConfigObj::PostCreateIDB(bool existingIdb, const ConfigParams* params, uns
     const CabinetType cabinetType = CabinetType(idb->GetCurrentCabinetType(0));
     const StructRev revision = idb->GetStructRev();
     BYTE radioType = 255;
-    m_pApp->GetRU_Type(FuncType(0), 0, radioType, CString());
+    m_pApp->GetRU_Type(ftDX, 0, radioType, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     // An IDB without a cabinet of a known type belongs to no family.

@@ -101,7 +101,7 @@ void CKolm_Gilu_ConfigObj::PostCreateIDB(bool existingIdb)
     if (facade::NoErrorPending())
         m_pApp->SetTF_Compensation(kTF_Compensation, 1);
     bool alnaPresent = false;
-    for (const FuncType alna : {FuncType(20), FuncType(21)})
+    for (const FuncType alna : {ftALNA_A, ftALNA_B})
         for (const int selector : {3, 2})
         {
             CArray<FuncId, FuncId> units;
@@ -110,7 +110,7 @@ void CKolm_Gilu_ConfigObj::PostCreateIDB(bool existingIdb)
         }
     Position position;
     if (facade::NoErrorPending())
-        m_pApp->GetPosition(FuncType(0), 0, position);
+        m_pApp->GetPosition(ftDX, 0, position);
     InitAlarms(alnaPresent, GetRU_InstanceByPosition(0, position));
     ExternalAlarmList alarms;
     ARAE_FaultList faults;

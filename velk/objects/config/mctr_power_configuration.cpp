@@ -354,7 +354,7 @@ CString CMCTR_PowerConfiguration::RE_NameOfMCTR(int i)
         reInstance = int(relation.entry[i].reInstance);
     }
     CString name;
-    app->GetRU_Name(FuncType(151), reInstance, name, BYTE(-1), CString());
+    app->GetRU_Name(ftRUS, reInstance, name, BYTE(-1), CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(CString());
     name.Trim();
@@ -489,7 +489,7 @@ void CMCTR_PowerConfiguration::BuildMCTR_Configuration(Kolm_MCTR_Configuration& 
         {
             if (!IsMCTR_Defined(i))
                 continue;
-            const int sector = idb->GetSector(FuncType(153), i);
+            const int sector = idb->GetSector(ftMCTR, i);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
             if (sector >= 0 && sector < 6)

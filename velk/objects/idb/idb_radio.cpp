@@ -132,10 +132,10 @@ void CIDB_Obj::SetRadioConfigType()
         VELK_ERROR_RETURN();
     if (!HoldsIdb(GetVelk_State()))
         VELK_RETURN();
-    const int spl = m_pObjectManager->GetNoOfRU(FuncType(118));
-    const int cxu = m_pObjectManager->GetNoOfRU(FuncType(79));
-    const int u107 = m_pObjectManager->GetNoOfRU(FuncType(107));
-    const int asu = m_pObjectManager->GetNoOfRU(FuncType(108));
+    const int spl = m_pObjectManager->GetNoOfRU(ftSplitter);
+    const int cxu = m_pObjectManager->GetNoOfRU(ftCXU);
+    const int u107 = m_pObjectManager->GetNoOfRU(ftHC);
+    const int asu = m_pObjectManager->GetNoOfRU(ftASU);
     const int cabinetType = GetCurrentCabinetType(0);
     CStringArray sector0;
     GetCurrentBasicConfig(0, sector0);

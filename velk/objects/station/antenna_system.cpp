@@ -12,9 +12,6 @@
 namespace
 {
 
-constexpr FuncType kAntenna = FuncType(47);
-constexpr FuncType kRadioGroup = FuncType(158);
-
 } // namespace
 
 CString CAntennaSystemObj::TypeText()
@@ -37,7 +34,7 @@ CAntennaSystemObj::CAntennaSystemObj(int index) : TOperTable(TypeText(), index, 
     CObjectManager* const manager = CObjectManager::Get();
     if (manager == nullptr)
         VELK_RETURN();
-    for (int n = 0; n < manager->GetNoOfRU(kAntenna); ++n)
+    for (int n = 0; n < manager->GetNoOfRU(ftANTENNA); ++n)
     {
         CAntennaObj* const antenna = manager->GetAntennaObj(n);
         if (antenna == nullptr)
@@ -87,15 +84,15 @@ void CAntennaSystemObj::GetInfo(CString& info)
     CString group;
     bool inGroup = false;
     const int first = m_antennas.GetSize() > 0 ? m_antennas[0]->GetIndex() : -1;
-    for (int n = 0; n < manager->GetNoOfRU(kRadioGroup) && first >= 0; ++n)
+    for (int n = 0; n < manager->GetNoOfRU(ftREG) && first >= 0; ++n)
     {
         CREG_Obj* const reg = manager->GetREG_Obj(n);
         if (reg == nullptr)
             continue;
         CArray<FuncId, FuncId> functions;
-        reg->GetFuncIdList(functions, FuncType(163));
+        reg->GetFuncIdList(functions, ftNoUnit);
         for (INT_PTR f = 0; f < functions.GetSize(); ++f)
-            if (functions[f].funcType == kAntenna && functions[f].instance == first)
+            if (functions[f].funcType == ftANTENNA && functions[f].instance == first)
             {
                 reg->GetName(group);
                 inGroup = true;

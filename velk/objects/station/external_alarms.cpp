@@ -8,8 +8,6 @@ namespace
 {
 
 constexpr int kInletSlots = 192;
-constexpr FuncType kSmokeAlarmUnit = FuncType(142);
-constexpr FuncType kRadioUnit = FuncType(151);
 // The IDB revisions from which the alarm-port configuration (26:0), its radio-unit part (35:0) and the
 // ARAE fault inlets (4:0) exist.
 constexpr StructRev kPortsFrom = 171;
@@ -120,7 +118,7 @@ bool ReadInlets(CExternalAlarmsObj& object, InletNaming& naming, AlarmInletLists
 bool SmokeAlarmInstalled(const AlarmPortConfiguration& ports)
 {
     for (INT_PTR i = 0; i < ports.funcList.GetSize() && i < ports.portInstanceList.GetSize(); ++i)
-        if (ports.funcList[i].funcType == kSmokeAlarmUnit && ports.portInstanceList[i] == 1)
+        if (ports.funcList[i].funcType == ftSCU && ports.portInstanceList[i] == 1)
             return true;
     return false;
 }
@@ -247,7 +245,7 @@ ServiceResult CExternalAlarmsObj::SetAlarmPortConfiguration(const AlarmPortConfi
     AlarmPortConfiguration radios;
     for (INT_PTR i = 0; i < units; ++i)
     {
-        AlarmPortConfiguration& part = configuration.funcList[i].funcType == kRadioUnit ? radios : others;
+        AlarmPortConfiguration& part = configuration.funcList[i].funcType == ftRUS ? radios : others;
         part.funcList.Add(configuration.funcList[i]);
         part.portInstanceList.Add(configuration.portInstanceList[i]);
         part.portIdList.Add(configuration.portIdList[i]);
@@ -315,7 +313,7 @@ void CExternalAlarmsObj::GetHW_Units(CStringArray& names)
         VELK_RETURN();
     }
     CArray<FuncId, FuncId> cabinets;
-    app->GetFuncs(FuncType(7), 3, cabinets, CString());
+    app->GetFuncs(ftCABINET, 3, cabinets, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     // Once a cabinet of type 6 is met, every later cabinet is named as one of them.

@@ -136,14 +136,14 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
         record.sides = CheckIdbRuInstanceInfo::kIdbSide;
         side.ucHc = 0;
         CArray<FuncId, FuncId> funcs;
-        object->GetFuncIdList(funcs, FuncType(163));
+        object->GetFuncIdList(funcs, ftNoUnit);
         if (side.systemType >= 0 && side.systemType <= 31)
             side.bandText = BandText(side.systemType);
         else if ((side.systemType == -1 || side.systemType == 32) && Contains(side.name, "VAV"))
         {
             // A radio group takes the band of its first radio unit.
             if (CRU_Obj* first = m_pObjectManager->GetRU_Obj(
-                    FuncType(151), FirstREinREG(m_pObjectManager->GetConfigObj(), object->GetIndex()));
+                    ftRUS, FirstREinREG(m_pObjectManager->GetConfigObj(), object->GetIndex()));
                 first != nullptr)
                 side.systemType = first->GetFrequency();
             side.bandText = BandText(side.systemType);
@@ -192,7 +192,7 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
             side.name = "RUG";
             side.ruTypeName = "RUG zoli";
             for (INT_PTR f = 1; f < funcs.GetSize(); ++f)
-                if (funcs[f].funcType == FuncType(100))
+                if (funcs[f].funcType == ftHCOMB)
                     side.ucHc = 1;
             break;
         case 99:
@@ -213,14 +213,14 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
             record.kind = read == srOK && tmaType == 4 ? ckTMA_ExtPowered : ckTMA;
-            if (funcs[0].funcType == FuncType(21))
+            if (funcs[0].funcType == ftALNA_B)
                 record.instance = BYTE(object->GetIndex() + 100);
             break;
         }
         case 5:
         {
             CString shown = side.name;
-            GetDetectedIDB_CorrespondingName(FuncType(5), 0, 15, shown);
+            GetDetectedIDB_CorrespondingName(ftPSU, 0, 15, shown);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
             flag = 1;
@@ -367,7 +367,7 @@ void CKolm_Obj::ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, C
                 side.ruTypeName.Trim();
                 if (bands && ok)
                 {
-                    side.systemType = int(LookUpRU_SystemType(frequencies, FuncType(151), function.instance));
+                    side.systemType = int(LookUpRU_SystemType(frequencies, ftRUS, function.instance));
                     if (side.systemType >= 0 && side.systemType <= 31)
                         side.bandText = BandText(side.systemType);
                 }
@@ -398,7 +398,7 @@ void CKolm_Obj::ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, C
                 side.ruTypeName = "RUG zoli";
                 if (bands)
                 {
-                    side.systemType = int(LookUpRU_SystemType(frequencies, FuncType(1), function.instance));
+                    side.systemType = int(LookUpRU_SystemType(frequencies, ftTRX, function.instance));
                     if (ok && side.systemType >= 0 && side.systemType <= 31)
                         side.bandText = BandText(side.systemType);
                 }
@@ -868,8 +868,8 @@ ServiceResult CKolm_Obj::CompareMevu(int allRadiosExpected, CString& text, CStri
         VELK_FAILURE_RETURN(srIncompatible);
     const CabinetType detCab = GetDetectedCabinetType(detected, 0);
     const int radioKind = GetDetectedRadioUnitType(detected);
-    m_pObjectManager->GetRU_Objs(FuncType(20), idbUnits, 0);
-    m_pObjectManager->GetRU_Objs(FuncType(21), idbUnits, 0);
+    m_pObjectManager->GetRU_Objs(ftALNA_A, idbUnits, 0);
+    m_pObjectManager->GetRU_Objs(ftALNA_B, idbUnits, 0);
     ConvertIDBRUsToCheckIdbType(idbUnits, radioKind, map);
     ConvertDetectedRUsToCheckIdbType(detected, detCab, radioKind, map, alarmCaps);
     AlarmPortConfiguration cfg;

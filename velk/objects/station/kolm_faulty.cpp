@@ -63,7 +63,7 @@ bool NamesAnObject(const FaultItem& item)
 FaultMonitorStruct CKolm_Obj::StationFaultEntry()
 {
     FaultMonitorStruct entry;
-    entry.funcType = FuncType(0);
+    entry.funcType = ftDX;
     entry.instance = 0;
     entry.monitorName = "O4";
     return entry;
@@ -134,7 +134,7 @@ ServiceResult CKolm_Obj::GetFaultyRUs(CString& report)
     if (monitors.GetSize() > 0 && stationMonitor)
     {
         CStringArray offered;
-        CheckShortMon(FuncType(0), 0, "O4", offered, true);
+        CheckShortMon(ftDX, 0, "O4", offered, true);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(srError);
         if (offered.GetSize() > 0)
@@ -296,7 +296,7 @@ ServiceResult CKolm_Obj::SetFaultyRUs()
             // A TRX is shown by the unit that carries it.
             if (item.funcType == 1)
             {
-                CTRU_Obj* const tru = manager->GetContainingTRU_Obj(FuncId{FuncType(1), BYTE(item.instance)});
+                CTRU_Obj* const tru = manager->GetContainingTRU_Obj(FuncId{ftTRX, BYTE(item.instance)});
                 if (!facade::NoErrorPending())
                     VELK_FAILURE_RETURN(result);
                 if (tru != nullptr)

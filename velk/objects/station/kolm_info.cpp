@@ -15,10 +15,6 @@ CKolm_Obj::DefineTextsFunc CKolm_Obj::m_pDefineTextsFunc = nullptr;
 namespace
 {
 
-constexpr FuncType ftBattery = FuncType(13);
-constexpr FuncType ftBFU = FuncType(6);
-constexpr FuncType ftPSU = FuncType(5);
-
 // The degree sign of the ANSI code page, one byte.
 #define KOLM_DEGREE "\xB0"
 
@@ -265,7 +261,7 @@ void CKolm_Obj::GetInfo(CString& text)
 void CKolm_Obj::AppendPowerAndBattery(CString& text, int state, StructRev rev)
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::AppendPowerAndBattery()");
-    CRU_Obj* const battery = m_pObjectManager->GetRU_Obj(ftBattery, 0);
+    CRU_Obj* const battery = m_pObjectManager->GetRU_Obj(ftBATTERY, 0);
     CRU_Obj* const bfu = m_pObjectManager->GetRU_Obj(ftBFU, 0);
     CRU_Obj* const psu = m_pObjectManager->GetRU_Obj(ftPSU, 0);
     Kolm_PowerSupply supply;
@@ -295,7 +291,7 @@ void CKolm_Obj::AppendPowerAndBattery(CString& text, int state, StructRev rev)
     bool showBattery = false;
     if (battery != NULL)
     {
-        showBattery = m_pApp->IsExpected(ftBattery, BYTE(battery->GetIndex()), CString());
+        showBattery = m_pApp->IsExpected(ftBATTERY, BYTE(battery->GetIndex()), CString());
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
     }
@@ -518,13 +514,13 @@ void CKolm_Obj::GetMacroInfo(CMapStringToString& map)
             map.SetAt("Kolm Description", Trimmed(identity.description));
         }
     }
-    if (CRU_Obj* const main = m_pObjectManager->GetRU_Obj(ftDXU, 0))
+    if (CRU_Obj* const main = m_pObjectManager->GetRU_Obj(ftDX, 0))
     {
         CString name;
         main->GetName(name);
         map.SetAt("TEI DXU Name", name);
         BYTE tei = 0;
-        (void)m_pApp->GetTEI(ftDXU, main->GetIndex(), &tei);
+        (void)m_pApp->GetTEI(ftDX, main->GetIndex(), &tei);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         value.Format("%2d", int(tei));

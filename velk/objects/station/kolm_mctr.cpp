@@ -260,7 +260,7 @@ ServiceResult CKolm_Obj::StoreMCTR_Configuration(const CString& report)
         }
     }
     BYTE mainType = 0;
-    m_pApp->GetRU_Type(FuncType(0), 0, mainType, "");
+    m_pApp->GetRU_Type(ftDX, 0, mainType, "");
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     CObjectManager* const manager = CObjectManager::Get();

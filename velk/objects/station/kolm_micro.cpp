@@ -10,7 +10,6 @@ CArray<CKolm_MicroObj*> CKolm_MicroObj::m_allMicroObjects;
 namespace
 {
 
-constexpr FuncType ftMainUnit = FuncType(0);
 constexpr ServiceResult srNoUnit = ServiceResult(25);
 
 // The objects of the unit kind that exist and are expected, with their index.
@@ -398,8 +397,8 @@ void CKolm_MicroObj::StartSW_Mon(const void* window, SW_ReportFunc report)
     CDXU_Obj* const dxu = manager->GetDXU_Obj();
     if (dxu != nullptr && dxu->GetCabinetNo() == m_index)
     {
-        m_swStarted.Add(FuncId{ftMainUnit, 0});
-        dxu->StartSW_Mon(User(ftMainUnit, 0), &CKolm_MicroObj::MainRU_SW_Report);
+        m_swStarted.Add(FuncId{ftDX, 0});
+        dxu->StartSW_Mon(User(ftDX, 0), &CKolm_MicroObj::MainRU_SW_Report);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
     }
@@ -438,9 +437,8 @@ void CKolm_MicroObj::StopSW_Mon(const void* window)
     for (INT_PTR i = 0; manager != nullptr && i < started.GetSize(); ++i)
     {
         const FuncId unit = started[i];
-        CRU_MainObj* const object = unit.funcType == ftMainUnit
-                                        ? static_cast<CRU_MainObj*>(manager->GetDXU_Obj())
-                                        : manager->GetTRU_Obj(unit.instance);
+        CRU_MainObj* const object = unit.funcType == ftDX ? static_cast<CRU_MainObj*>(manager->GetDXU_Obj())
+                                                          : manager->GetTRU_Obj(unit.instance);
         if (object != nullptr)
             object->StopSW_Mon(User(unit.funcType, unit.instance));
         failed = failed || !facade::NoErrorPending();

@@ -56,7 +56,7 @@ CKolm_Obj::GetRUS_SW_Information(const CArray<DetectedHW_Info, const DetectedHW_
     {
         for (INT_PTR i = 0; i < detected.GetSize(); ++i)
         {
-            if (detected[i].funcType != ftDXU ||
+            if (detected[i].funcType != ftDX ||
                 (detected[i].variantCode != 69 && detected[i].variantCode != 88))
                 continue;
             RUS_SW_Info info;
@@ -73,10 +73,10 @@ CKolm_Obj::GetRUS_SW_Information(const CArray<DetectedHW_Info, const DetectedHW_
     }
     for (INT_PTR i = 0; i < detected.GetSize(); ++i)
     {
-        if (detected[i].funcType != ftTesk)
+        if (detected[i].funcType != ftRUS)
             continue;
         CString log;
-        result = m_pQuilApp->GetListLoadModuleContainersLog(ftTesk, detected[i].unitIndex, log, NoProgress);
+        result = m_pQuilApp->GetListLoadModuleContainersLog(ftRUS, detected[i].unitIndex, log, NoProgress);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(result);
         CString head;

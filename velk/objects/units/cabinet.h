@@ -10,7 +10,7 @@ class CCabinetObj : public TOperTable<CCabinetObj, CRU_PassiveObj>
 {
 public:
     static constexpr const char* kClassName = "CCabinetObj";
-    explicit CCabinetObj(int instance) : TOperTable("CABINET", instance, FuncType(7), -1, Velk_ObjectType(-1))
+    explicit CCabinetObj(int instance) : TOperTable("CABINET", instance, ftCABINET, -1, Velk_ObjectType(-1))
     {
     }
 

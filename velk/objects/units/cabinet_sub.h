@@ -12,7 +12,7 @@ class CCabinetSub_Obj : public TOperTable<CCabinetSub_Obj, CRU_ActiveObj>
 public:
     static constexpr const char* kClassName = "CCabinetSub_Obj";
     explicit CCabinetSub_Obj(int instance)
-        : TOperTable("CabinetSub", instance, FuncType(102), -1, Velk_ObjectType(-1))
+        : TOperTable("CabinetSub", instance, ftCABINET_SUB, -1, Velk_ObjectType(-1))
     {
     }
 

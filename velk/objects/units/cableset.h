@@ -10,7 +10,7 @@ class CCablesetObj : public CRU_PassiveObj
 public:
     // No table of its own: a cable set shows the passive units' entries.
     explicit CCablesetObj(int instance)
-        : CRU_PassiveObj("CABLESET", instance, FuncType(17), -1, Velk_ObjectType(-1))
+        : CRU_PassiveObj("CABLESET", instance, ftCableset, -1, Velk_ObjectType(-1))
     {
     }
 

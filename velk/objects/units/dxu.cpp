@@ -7,7 +7,6 @@
 namespace
 {
 
-constexpr FuncType kDXU = FuncType(0);
 constexpr int kBackupTimeTest = 17;
 constexpr int kBatteryTest = 62;
 
@@ -38,7 +37,7 @@ CString Trimmed(CString text)
 
 } // namespace
 
-CDXU_Obj::CDXU_Obj(const CString& typeText) : TOperTable(typeText, 0, kDXU, 1, Velk_ObjectType(0))
+CDXU_Obj::CDXU_Obj(const CString& typeText) : TOperTable(typeText, 0, ftDX, 1, Velk_ObjectType(0))
 {
     VELK_TRACE_FUNCTION("CDXU_Obj::CDXU_Obj()");
     static const struct
@@ -101,7 +100,7 @@ ServiceResult CDXU_Obj::ChangeLocalRemoteState(int mode)
     VELK_TRACE_FUNCTION("CDXU_Obj::ChangeLocalRemoteState()");
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
-    const ServiceResult sr = m_pQuilApp->SetLocalRemoteMode(kDXU, mode);
+    const ServiceResult sr = m_pQuilApp->SetLocalRemoteMode(ftDX, mode);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(sr);
     VELK_RETURN(sr);
@@ -120,7 +119,7 @@ ServiceResult CDXU_Obj::Reset(ResetFunc reset, int mode)
     manager->StopAllMonitors(1);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
-    const ServiceResult sr = m_pQuilApp->Reset(kDXU, mode);
+    const ServiceResult sr = m_pQuilApp->Reset(ftDX, mode);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(sr);
     manager->ResetStarted(reset);
@@ -276,7 +275,7 @@ bool CDXU_Obj::AppendNodeInfo(CString& info)
 bool CDXU_Obj::AppendCPRI_Info(CString& info)
 {
     BYTE ruType = 0;
-    m_pApp->GetRU_Type(kDXU, 0, ruType, CString());
+    m_pApp->GetRU_Type(ftDX, 0, ruType, CString());
     if (!facade::NoErrorPending())
         return false;
     if (ruType != 4)

@@ -7,8 +7,6 @@
 namespace
 {
 
-constexpr FuncType kCabinet = FuncType(7);
-
 } // namespace
 
 CRU_PassiveObj::CRU_PassiveObj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
@@ -45,7 +43,7 @@ void CRU_PassiveObj::GetInventoryInfo(CString& info)
     m_pApp->GetHW_Info(first.funcType, first.instance, productNo, revision, serialNo, comment, type);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (first.funcType == kCabinet)
+    if (first.funcType == ftCABINET)
     {
         BYTE ruType = 0;
         m_pApp->GetRU_Type(first.funcType, first.instance, ruType, CString());

@@ -52,11 +52,6 @@ constexpr int kDisplayPopup = 5;
 constexpr auto kDetailedLogs = Kolm_CapabilitieType(40);
 constexpr int kRetryWaitMs = 100;
 
-constexpr FuncType kMainUnit = FuncType(0);
-constexpr FuncType kTransceiver = FuncType(1);
-constexpr FuncType kECU = FuncType(2);
-constexpr FuncType kRadioUnit = FuncType(151);
-constexpr FuncType kRadioGroup = FuncType(158);
 constexpr int kRadioUnits = 6;
 
 constexpr const char* kDetailedSeparator = "\r\n**** Detailed log ****\r\n\r\n";
@@ -291,7 +286,7 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
     const int index = unit->GetIndex();
     const CabinetType cabinetType = CabinetTypeOf(unit->GetCabinetNo());
     CString name = DisplayName(unit);
-    const bool detail = funcType != kRadioUnit && funcType != kRadioGroup && StationHasDetailedLogs();
+    const bool detail = funcType != ftRUS && funcType != ftREG && StationHasDetailedLogs();
     bool cancelKept = partOfLargerRead;
     bool preparation = true;
     ServiceResult detailedResult = srNotImplemented;
@@ -301,15 +296,15 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
     int partCounter = 0;
 
     if (int(cabinetType) == 41)
-        name = funcType == kMainUnit ? CString("Kolm Hodu 0 DX")
-                                     : velk::FormattedString("Kolm Hodu %d TRX", index);
+        name =
+            funcType == ftDX ? CString("Kolm Hodu 0 DX") : velk::FormattedString("Kolm Hodu %d TRX", index);
     CString receiving = CStationLogFile::TextWith(kReceiving, {name});
     if (CProgressDialog* const dialog = g_log.Dialog(); dialog != nullptr)
         dialog->SetValue(receiving);
     COperationManager::ShowFooterText(&receiving);
 
     CArray<FuncId, FuncId> transceivers;
-    if (funcType == kTransceiver)
+    if (funcType == ftTRX)
     {
         name = CConfigObj::GetTRX_Name(cabinetType);
         if (int(cabinetType) == 12)
@@ -319,15 +314,15 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
             cancelKept = true;
         }
     }
-    else if (funcType == kMainUnit)
+    else if (funcType == ftDX)
     {
         BYTE code = 0;
         // A type that cannot be read is no log: the error's result, not success.
-        if (!TypeCode(kMainUnit, 0, code))
+        if (!TypeCode(ftDX, 0, code))
             VELK_RETURN(srError);
         if (code == 'E' || code == 'X')
         {
-            unit->GetFuncIdList(transceivers, kTransceiver);
+            unit->GetFuncIdList(transceivers, ftTRX);
             count = int(transceivers.GetSize()) / 2 + 1;
             m_parts = BYTE(count);
             cancelKept = true;
@@ -341,7 +336,7 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
         int instance = FirstInstance(unit, funcType);
         if (multi && i >= 1)
         {
-            partType = kTransceiver;
+            partType = ftTRX;
             instance = transceivers[2 * (i - 1)].instance;
         }
         BYTE code = 0;
@@ -351,7 +346,7 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
         int argument = instance;
         CString header;
         CString shortName = name;
-        if (partType == kMainUnit)
+        if (partType == ftDX)
         {
             preparation = code != 1 && code != 255;
             header = multi ? velk::FormattedString("\r\n%s (DX %d) log\r\n*****************\r\n\r\n",
@@ -360,14 +355,14 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
                          ? velk::FormattedString("\r\n%s log\r\n*****************\r\n\r\n", name.GetString())
                          : velk::FormattedString("\r\n%s log\r\n**************\r\n\r\n", name.GetString());
         }
-        else if (partType == kRadioUnit)
+        else if (partType == ftRUS)
         {
             preparation = false;
             header = int(cabinetType) == 41
                          ? velk::FormattedString("\r\n%s log\r\n*****************\r\n\r\n", name.GetString())
                          : velk::FormattedString("\r\n%s log\r\n**************\r\n\r\n", name.GetString());
         }
-        else if (partType == kTransceiver)
+        else if (partType == ftTRX)
         {
             if (code == 2)
                 argument = 0;
@@ -399,7 +394,7 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
 
         bool hasDetailed = false;
         bool skip = false;
-        if (detail && partType != kRadioGroup)
+        if (detail && partType != ftREG)
         {
             int areas = 0;
             result = unit->GetKolm_LogAreas(argument, areas, &ProgressRpt);
@@ -466,7 +461,7 @@ void CDisplayKolm_LogOperation::OperateKolm(CBaseObject* station)
         Tell("Unable to display the log file.", MB_OK);
     else if (PrepareGetLog("Kolm", true))
     {
-        const CArray<CBaseObject*> units = ExpectedUnits({kMainUnit, kTransceiver, kECU, kRadioUnit});
+        const CArray<CBaseObject*> units = ExpectedUnits({ftDX, ftTRX, ftECU, ftRUS});
         m_parts = BYTE(std::max<INT_PTR>(units.GetSize(), 1));
         ServiceResult result = srOK;
         for (INT_PTR u = 0; u < units.GetSize() && !m_stop; ++u)
@@ -484,23 +479,22 @@ void CDisplayKolm_LogOperation::OperateKolm(CBaseObject* station)
             CString line;
             for (int attempt = 1; attempt <= 2; ++attempt)
             {
-                if (funcType == kMainUnit && dynamic_cast<CDXU_Obj*>(unit) != nullptr)
+                if (funcType == ftDX && dynamic_cast<CDXU_Obj*>(unit) != nullptr)
                 {
                     line = velk::FormattedString("%s-%d\r\n", mainName.GetString(), index);
                     result = GetLog(dynamic_cast<CDXU_Obj*>(unit), true);
                 }
-                else if ((funcType == kTransceiver || funcType == kRadioUnit) &&
-                         dynamic_cast<CTRU_Obj*>(unit) != nullptr)
+                else if ((funcType == ftTRX || funcType == ftRUS) && dynamic_cast<CTRU_Obj*>(unit) != nullptr)
                 {
                     line = velk::FormattedString("%s-%d\r\n", trxName.GetString(), index);
                     result = GetLog(dynamic_cast<CTRU_Obj*>(unit), true);
                 }
-                else if (funcType == kECU && dynamic_cast<CECU_Obj*>(unit) != nullptr)
+                else if (funcType == ftECU && dynamic_cast<CECU_Obj*>(unit) != nullptr)
                 {
                     line = velk::FormattedString("ECU-%d\r\n", index);
                     result = GetLog(dynamic_cast<CECU_Obj*>(unit), true);
                 }
-                else if (funcType == kRadioGroup && dynamic_cast<CREG_Obj*>(unit) != nullptr)
+                else if (funcType == ftREG && dynamic_cast<CREG_Obj*>(unit) != nullptr)
                 {
                     line = velk::FormattedString("%s-%d\r\n", trxName.GetString(), index);
                     result = GetLog(dynamic_cast<CREG_Obj*>(unit), true);
@@ -539,7 +533,7 @@ void CDisplayKolm_LogOperation::OperateKolm(CBaseObject* station)
 
 ServiceResult CDisplayKolm_LogOperation::GetMicroLog(CKolm_MicroObj* micro, CString& failures)
 {
-    const CArray<CBaseObject*> all = ExpectedUnits({kMainUnit, kTransceiver});
+    const CArray<CBaseObject*> all = ExpectedUnits({ftDX, ftTRX});
     CArray<CRU_Obj*> units;
     for (INT_PTR i = 0; i < all.GetSize(); ++i)
         if (auto* const unit = dynamic_cast<CRU_Obj*>(all[i]);
@@ -682,14 +676,14 @@ bool CDisplayKolm_LogOperation::ReadExtraLog(CBaseObject* object, CString& path,
     const CString header = velk::FormattedString("\r\n%s log\r\n*********\r\n\r\n", displayName.GetString());
     auto read = [postMortem](CRU_Obj* radio, int index, CString& text)
     {
-        const ServiceResult r = postMortem ? radio->GetPostMortemLog(index, text, kRadioUnit, &ProgressRpt)
-                                           : radio->GetREAdditionalLog(index, text, kRadioUnit, &ProgressRpt);
+        const ServiceResult r = postMortem ? radio->GetPostMortemLog(index, text, ftRUS, &ProgressRpt)
+                                           : radio->GetREAdditionalLog(index, text, ftRUS, &ProgressRpt);
         (void)facade::NoErrorPending();
         return r;
     };
     ServiceResult result = srOK;
     CString text;
-    if (funcType == kRadioGroup)
+    if (funcType == ftREG)
     {
         CObjectManager* const objects = Objects();
         CConfigObj* const config = objects != nullptr ? objects->GetConfigObj() : nullptr;
@@ -711,7 +705,7 @@ bool CDisplayKolm_LogOperation::ReadExtraLog(CBaseObject* object, CString& path,
         if (result == srLogSegmentOmitted)
             StoreLogReadStatus(displayName);
     }
-    else if (funcType == kRadioUnit && displayName.Find(velk::constants::kRadioGroupTypeWord) < 0)
+    else if (funcType == ftRUS && displayName.Find(velk::constants::kRadioGroupTypeWord) < 0)
     {
         result = read(unit, instance, text);
         if (result == srLogSegmentOmitted)
