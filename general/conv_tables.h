@@ -508,6 +508,7 @@ extern VELK_GENERAL_API CConversionTable g_modeTypeConvTableObj;
 // Cabinet models.
 enum CabinetType : int
 {
+    ctNone = 0, // no IDB to read a cabinet type from
     ctBemi = 1,
     ctBira = 2,
     ctBolu = 3,

@@ -23,7 +23,6 @@ using velk::operation::GetArchivePassword;
 constexpr UINT kCreateIDB = 46034;
 constexpr UINT kDisplayInformation = 46200;
 constexpr UINT kInformation = 46192;
-constexpr CabinetType kMicroStation = CabinetType(41);
 
 COperationManager::ConfigWizardStarter g_configWizardStarter = nullptr;
 
@@ -315,7 +314,7 @@ bool COperationManager::GetInfo(VelkRun& block, VelkResult& result, CBaseObject*
 
 bool COperationManager::DisplayLog(VelkRun& block, VelkResult& result, CBaseObject* object)
 {
-    if (MainCabinetType() == kMicroStation)
+    if (MainCabinetType() == ctHodu)
         return RunAutomationEntry(T::kLogMicro, object, block, result);
     int funcType = -1;
     if (!UnitFuncType(object, funcType))

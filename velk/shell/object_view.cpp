@@ -39,7 +39,7 @@ bool Contains(const CString& text, const char* part)
 CabinetType CabinetZeroType()
 {
     CApp* app = CObjectManager::GetApp();
-    return app != nullptr ? app->GetCabinetType(0, CString()) : CabinetType(0);
+    return app != nullptr ? app->GetCabinetType(0, CString()) : ctNone;
 }
 
 StructRev CurrentStructRev()

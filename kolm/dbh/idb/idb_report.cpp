@@ -47,7 +47,7 @@ int CDBH_IDB_Obj::ExpectedAndPreparedCount(FuncType unit)
 bool CDBH_IDB_Obj::MixedCabinets(CabinetType cabinetType)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::MixedCabinets()");
-    if (cabinetType != CabinetType(12) && cabinetType != CabinetType(15))
+    if (cabinetType != ctHami && cabinetType != ctHeko)
         VELK_RETURN(false);
     DBH_FuncIdList cabinets;
     GetExpectedFuncs(ftCABINET, cabinets);
@@ -130,7 +130,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::SaveSiteSpecificData(std::ostream& out,
     report.family = GetKolm_Family(report.cabinetType);
     DBH_REPORT_STEP();
 
-    if (rev >= oms_kolm_struct_rev_23_0 && report.cabinetType != CabinetType(41))
+    if (rev >= oms_kolm_struct_rev_23_0 && report.cabinetType != ctHodu)
     {
         Qorv_EquipmentType qorv = Qorv_EquipmentType(0);
         GetQorv_Equipment(qorv);

@@ -11,8 +11,6 @@
 namespace
 {
 
-constexpr CabinetType kNoAlarmPortCabinet = CabinetType(51);
-
 // Frees the records of a list on the way out.
 struct ExtalListOwner
 {
@@ -65,7 +63,7 @@ void CDBH_IDB_Obj::DBH_SaveExternalAlarms(std::ostream& out)
     AlarmPortConfiguration ports;
     if (GetKolm_Family(cabinetType) == kfNewerSeries)
     {
-        if (cabinetType != kNoAlarmPortCabinet)
+        if (cabinetType != ctLafe)
         {
             GetAlarmPortConfiguration(ports);
             if (VELK_FAILED())

@@ -12,7 +12,6 @@
 namespace
 {
 
-constexpr CabinetType kNoPowerSupplyCabinet = CabinetType(51);
 constexpr Kolm_CapabilitieType kChargeMaxCurrent34Capability = Kolm_CapabilitieType(63);
 
 // "BATTERY FUNC 0 WAY" and "BATTERY FUNC 1 WAY": an ECU whose battery way ends at an expected unit.
@@ -149,7 +148,7 @@ void CDBH_IDB_Obj::SaveNewerFamilyPower(const DBH_ReportContext& report, std::os
         DBH_FAILURE_RETURN();
 
     CString text;
-    if (report.cabinetType != kNoPowerSupplyCabinet)
+    if (report.cabinetType != ctLafe)
     {
         Kolm_PowerSupply supply;
         GetPowerSupply(&supply);

@@ -33,7 +33,7 @@ void CDBH_IDB_Obj::SaveTransmissionInterface(std::ostream& out)
     out << "TEI                     : " << unsigned(conf.tei) << std::endl;
     out << "Transmission Interface  : "
         << g_transmissionInterfTypeConvTableObj.ID_ToText(conf.interfaceType, CT_PLAIN_LOOKUP) << std::endl;
-    if (cabinetType == CabinetType(41))
+    if (cabinetType == ctHodu)
     {
         out << std::endl;
         VELK_RETURN();

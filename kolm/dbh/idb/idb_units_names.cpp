@@ -64,9 +64,9 @@ struct ReModelRow
     int reTypeId;
 };
 const ReModelRow kReModelRows[] = {
-    {CabinetType(51), 1},
-    {CabinetType(57), 1},
-    {CabinetType(63), 1},
+    {ctLafe, 1},
+    {ctKoru, 1},
+    {ctKusi, 1},
 };
 
 // Names that mark the cabinets which take four PCM lines apart, by the cabinet type they refine.
@@ -78,13 +78,12 @@ struct PCM_NameRow
     CabinetType refined;
 };
 const PCM_NameRow kPCM_NameRows[] = {
-    {CabinetType(2), ftCABINET, "Kolm_Dezu", CabinetType(34)},
-    {CabinetType(2), ftCABINET, "Kolm_Doka", CabinetType(35)},
-    {CabinetType(9), ftCABINET_SUB, "Kolm_Dezu", CabinetType(34)},
-    {CabinetType(9), ftCABINET_SUB, "Kolm_Doka", CabinetType(35)},
+    {ctBira, ftCABINET, "Kolm_Dezu", ctDezu},
+    {ctBira, ftCABINET, "Kolm_Doka", ctDoka},
+    {ctFuvo, ftCABINET_SUB, "Kolm_Dezu", ctDezu},
+    {ctFuvo, ftCABINET_SUB, "Kolm_Doka", ctDoka},
 };
-const CabinetType kNo4_PCM_Types[] = {CabinetType(5),  CabinetType(6),  CabinetType(34),
-                                      CabinetType(35), CabinetType(41), CabinetType(47)};
+const CabinetType kNo4_PCM_Types[] = {ctGoba, ctGupa, ctDezu, ctDoka, ctHodu, ctDokaV2};
 
 CString Trimmed(const char* text)
 {

@@ -280,7 +280,7 @@ ServiceResult CConfigObj::GetPortNames(FuncType funcType, int instance, BYTE way
     names.RemoveAll();
     codes.RemoveAll();
     bool second = instance % 2 == 1;
-    if (m_pApp->GetCabinetType(0, CString()) == CabinetType(12))
+    if (m_pApp->GetCabinetType(0, CString()) == ctHami)
     {
         const int splitter = instance <= 3 ? 0 : instance <= 7 ? 1 : 2;
         CStringArray found, foundCodes, foundTexts;

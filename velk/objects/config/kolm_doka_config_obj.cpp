@@ -189,7 +189,7 @@ ServiceResult CKolm_Doka_ConfigObj::GetLogicalId(FuncType funcType, int instance
     }
     if (funcType == ftRXD)
     {
-        logicalId.Format("%s %d", GetTRX_Name(CabinetType(35)).GetString(), instance);
+        logicalId.Format("%s %d", GetTRX_Name(ctDoka).GetString(), instance);
         VELK_RETURN(srOK);
     }
     VELK_RETURN(CConfigObj::GetLogicalId(funcType, instance, logicalId));

@@ -57,9 +57,9 @@ CabinetType CKolm_Gilu_ConfigObj::TranslateCabinetType(const CabinetType& cabine
 {
     const int type = int(cabinetType);
     if (type >= 20 && type <= 25)
-        return CabinetType(20);
+        return ctGilu_1;
     if (type >= 26 && type <= 31)
-        return CabinetType(26);
+        return ctGilu_7;
     return cabinetType;
 }
 

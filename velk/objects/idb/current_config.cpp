@@ -165,8 +165,8 @@ private:
                 m_app.GetPosition(ftDX, 0, position);
                 if (!Ok())
                     return false;
-                replaces20 = int(m_app.TranslateCabinetType(CabinetType(20), position.shelf, position.slot));
-                replaces26 = int(m_app.TranslateCabinetType(CabinetType(26), position.shelf, position.slot));
+                replaces20 = int(m_app.TranslateCabinetType(ctGilu_1, position.shelf, position.slot));
+                replaces26 = int(m_app.TranslateCabinetType(ctGilu_7, position.shelf, position.slot));
                 if (!Ok())
                     return false;
             }

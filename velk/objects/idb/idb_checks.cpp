@@ -298,7 +298,7 @@ int CIDB_Obj::CheckLimits(const DepWayRecords& ways, int cabinet, CString& messa
         else if (cabinet == 0)
             battery = kind == 10 ? 0 : 1;
         else
-            battery = kind == 10 ? (master == CabinetType(1) ? 1 : 2) : 3;
+            battery = kind == 10 ? (master == ctBemi ? 1 : 2) : 3;
 
         BatteryParameterRecord parameters;
         m_pApp->GetBatteryParameters(battery, &parameters);

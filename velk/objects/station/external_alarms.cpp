@@ -307,7 +307,7 @@ void CExternalAlarmsObj::GetHW_Units(CStringArray& names)
     const bool mixedMicro = idb->IsMixedMicro();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (!mixedMicro && cabinet0 != CabinetType(6))
+    if (!mixedMicro && cabinet0 != ctGupa)
     {
         names.Add(CabinetName(cabinet0, 0));
         VELK_RETURN();
@@ -324,9 +324,9 @@ void CExternalAlarmsObj::GetHW_Units(CStringArray& names)
         const CabinetType type = idb->GetCurrentCabinetType(instance);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
-        typeSixMet = typeSixMet || type == CabinetType(6);
+        typeSixMet = typeSixMet || type == ctGupa;
         if (typeSixMet)
-            names.Add(CabinetName(CabinetType(6), instance));
+            names.Add(CabinetName(ctGupa, instance));
         else if (instance == 0)
             names.Add(CabinetName(type, 0));
     }

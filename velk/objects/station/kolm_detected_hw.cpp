@@ -324,7 +324,7 @@ CabinetType CKolm_Obj::GetDetectedCabinetType(const CArray<DetectedRU_Info*>& li
         const DetectedRU_Info& unit = *list[i];
         const CString& name = unit.name;
         if (Has(name, "Lafe"))
-            VELK_RETURN(CabinetType(51));
+            VELK_RETURN(ctLafe);
         const bool dug = radioKind == 1;
         switch (unit.ruType)
         {

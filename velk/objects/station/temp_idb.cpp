@@ -24,7 +24,7 @@ ServiceResult CTemp_IDB_Obj::GetInfo(CString& text, const CString& fileName)
 CabinetType CTemp_IDB_Obj::GetCabinetType(BYTE cabinet, const CString& fileName)
 {
     VELK_TRACE_FUNCTION("CTemp_IDB_Obj::GetCabinetType()");
-    const CabinetType none = static_cast<CabinetType>(64);
+    const CabinetType none = ctUnknown;
     if (fileName.IsEmpty())
         VELK_RETURN(none);
     if (!VELK_CHECK(m_pApp != NULL))

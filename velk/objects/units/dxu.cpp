@@ -15,7 +15,7 @@ CabinetType FirstCabinetType()
 {
     CObjectManager* const manager = CObjectManager::Get();
     CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
-    return idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(0);
+    return idb != nullptr ? idb->GetCurrentCabinetType(0) : ctNone;
 }
 
 bool IsCascading(DWORD hubPosition)
@@ -26,7 +26,7 @@ bool IsCascading(DWORD hubPosition)
 // A station code's text; a code without a row gives the table's last text.
 CString TextOf(CConversionTable& table, long code)
 {
-    return table.ID_ToText(int(code), CabinetType(-2));
+    return table.ID_ToText(int(code), CT_PLAIN_LOOKUP);
 }
 
 CString Trimmed(CString text)

@@ -503,7 +503,7 @@ void CRUS_Obj::GetRX_TX_AntennaMappingInfo(CString& text)
                 VELK_FAILURE_RETURN();
             for (INT_PTR e = 0; e < antennas.GetSize(); ++e)
             {
-                const CString wayText = g_depWayIDConvTableObj.ID_ToText(int(ids[e]), CabinetType(-2));
+                const CString wayText = g_depWayIDConvTableObj.ID_ToText(int(ids[e]), CT_PLAIN_LOOKUP);
                 CString last = lastColumnGroup;
                 if (!groupNamed)
                     last.Format(" ANT %d", int(antennas[e].instance));

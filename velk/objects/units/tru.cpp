@@ -53,7 +53,7 @@ CTRU_Obj::CTRU_Obj(int index) : TOperTable("TRU", index, ftTRX, 2, Velk_ObjectTy
 {
     VELK_TRACE_FUNCTION("CTRU_Obj::CTRU_Obj()");
     CIDB_Obj* const idb = Idb();
-    const CabinetType cabinetType = idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(0);
+    const CabinetType cabinetType = idb != nullptr ? idb->GetCurrentCabinetType(0) : ctNone;
     const bool failed = velk::ErrorPending();
     // Made before the functions are added: a double TRU's labels carry the single name.
     AddSW_Labels(!failed && !IsOneOf(cabinetType, {5, 6, 7}));
@@ -432,7 +432,7 @@ void CTRU_Obj::GetRX_TX_AntennaMappingInfo(CString& text)
             {
                 CString wayText;
                 wayText.Format("%3s",
-                               g_depWayIDConvTableObj.ID_ToText(int(ids[e]), CabinetType(-2)).GetString());
+                               g_depWayIDConvTableObj.ID_ToText(int(ids[e]), CT_PLAIN_LOOKUP).GetString());
                 CString antennaText;
                 const ServiceResult named =
                     m_pApp->GetLogicalId(ftANTENNA, antennas[e].instance, antennaText, CString());
@@ -680,7 +680,7 @@ bool CTRU_Obj::ReadWayWithHeading(CConfigObj& config, CIDB_Obj& idb, const FuncI
         idb.ReMapDepWay(unit, id);
         if (velk::ErrorPending())
             return false;
-        info += "  " + g_depWayIDConvTableObj.ID_ToText(int(id), CabinetType(-2)) + " way:\r\n";
+        info += "  " + g_depWayIDConvTableObj.ID_ToText(int(id), CT_PLAIN_LOOKUP) + " way:\r\n";
     }
     else
         info += w == 4 ? "  PFWD way: \r\n" : "  PREF way: \r\n";

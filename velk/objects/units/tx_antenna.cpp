@@ -14,7 +14,7 @@ CabinetType CurrentCabinetType()
 {
     CObjectManager* const manager = CObjectManager::Get();
     CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
-    return idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(64);
+    return idb != nullptr ? idb->GetCurrentCabinetType(0) : ctUnknown;
 }
 
 } // namespace

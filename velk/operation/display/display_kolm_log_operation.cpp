@@ -88,7 +88,7 @@ CabinetType CabinetTypeOf(int cabinet)
 {
     CIDB_Obj* const idb = CIDB_Obj::Get();
     if (idb == nullptr)
-        return CabinetType(64);
+        return ctUnknown;
     const CabinetType type = idb->GetCurrentCabinetType(cabinet);
     (void)facade::NoErrorPending();
     return type;

@@ -15,8 +15,6 @@ IMPLEMENT_DYNAMIC(CCabinetBuxe_View, CCabinetFamilyView)
 namespace
 {
 
-constexpr CabinetType kAlternativeColumn = CabinetType(39);
-
 const ButtonRow kButtons[] = {
     {IDC_CAB_FAN_0, "FAN", btfUnchanged},      {IDC_CAB_FAN_1, "FAN", btfUnchanged},
     {IDC_CAB_FAN_2, "FAN", btfUnchanged},      {IDC_CAB_FAN_3, "FAN", btfUnchanged},
@@ -93,7 +91,7 @@ BOOL CCabinetBuxe_View::OnInitDialog()
 
 UINT CCabinetBuxe_View::ControlOf(const ButtonRow& row)
 {
-    if (m_cabinet0Type == kAlternativeColumn)
+    if (m_cabinet0Type == ctBuxeV3)
         for (const AlternativeRow& alternative : kAlternatives)
             if (alternative.standard == row.id)
                 return alternative.alternative;
@@ -102,7 +100,7 @@ UINT CCabinetBuxe_View::ControlOf(const ButtonRow& row)
 
 void CCabinetBuxe_View::ArrangeLayout()
 {
-    if (m_cabinet0Type == kAlternativeColumn)
+    if (m_cabinet0Type == ctBuxeV3)
         Button(IDC_CAB_FCU_MIDDLE)->SetInvisible();
     for (const AlternativeRow& alternative : kAlternatives)
         Button(alternative.standard)->SetVisible();
@@ -137,7 +135,7 @@ void CCabinetBuxe_View::UpdateRU_Widgets()
         Button(IDC_CAB_BATT)->SetWgtInstance(0);
     }
     CViewObjectButton* accu = Button(IDC_CAB_ACCU);
-    accu->SetWgtType(m_cabinet0Type == CabinetType(11) ? 97 : 10, oetRU);
+    accu->SetWgtType(m_cabinet0Type == ctBuxe ? 97 : 10, oetRU);
     accu->SetWgtInstance(0);
 }
 

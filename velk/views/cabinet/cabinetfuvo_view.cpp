@@ -86,7 +86,7 @@ CCabinetFuvo_View::~CCabinetFuvo_View() = default;
 
 bool CCabinetFuvo_View::AlternativeLayout() const
 {
-    return m_cabinet0Type == CabinetType(36) || m_cabinet0Type == CabinetType(40);
+    return m_cabinet0Type == ctFuvoV2 || m_cabinet0Type == ctFipoV3;
 }
 
 BOOL CCabinetFuvo_View::OnInitDialog()
