@@ -88,18 +88,18 @@ ServiceResult CFileInfoParser::Prepare(const CString& folder)
         }
     }
     if (file.empty())
-        VELK_RETURN(ServiceResult(26));
+        VELK_RETURN(srUnableToOpenFile);
     FILE* fileInfoFile = std::fopen(file.c_str(), "rb");
     if (fileInfoFile == nullptr)
-        VELK_RETURN(ServiceResult(26));
+        VELK_RETURN(srUnableToOpenFile);
     std::string content;
     char chunk[4096];
     for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, fileInfoFile)) > 0;)
         content.append(chunk, got);
     if (!VELK_CHECK(fclose(fileInfoFile) == 0))
-        VELK_ERROR_RETURN(ServiceResult(0));
+        VELK_ERROR_RETURN(srOK);
     if (content.empty())
-        VELK_RETURN(ServiceResult(0));
+        VELK_RETURN(srOK);
 
     // Header (12 characters) and trailer (4) go; a file too short for both holds nothing.
     std::string text = content.size() > 16 ? content.substr(12, content.size() - 16) : std::string();
@@ -121,7 +121,7 @@ ServiceResult CFileInfoParser::Prepare(const CString& folder)
             clean += c;
     m_text = CString(clean);
     ExtractDest_List();
-    VELK_RETURN(ServiceResult(0));
+    VELK_RETURN(srOK);
 }
 
 CString CFileInfoParser::GetNextObject(CString& text)
@@ -272,7 +272,7 @@ ServiceResult CFileInfoParser::GetLoadFiles(CArray<LoadFileStruct>& files)
         }
     }
     if (package.IsEmpty())
-        VELK_RETURN(ServiceResult(25));
+        VELK_RETURN(srError);
 
     CString inPackage = package.Mid(1);
     for (CString loadFile = GetNextObject(inPackage); !GetHeaderType(loadFile).IsEmpty();
@@ -301,7 +301,7 @@ ServiceResult CFileInfoParser::GetLoadFiles(CArray<LoadFileStruct>& files)
         }
         files.Add(file);
     }
-    VELK_RETURN(ServiceResult(0));
+    VELK_RETURN(srOK);
 }
 
 bool CFileInfoParser::IsDestValidForHW(const CArray<CString>* destinations, const LoadableDXU_Type& unit)

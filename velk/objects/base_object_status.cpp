@@ -198,7 +198,7 @@ ServiceResult CBaseObject::CheckShortMon(FuncType funcType, int ruInstance, cons
     if (shortName.IsEmpty())
     {
         list.RemoveAll();
-        VELK_RETURN(ServiceResult(11));
+        VELK_RETURN(srUndefined);
     }
     if (!VELK_CHECK(m_pQuilApp != NULL) || !VELK_CHECK(GetQuil_Client() != NULL))
         VELK_ERROR_RETURN(srError);
@@ -302,7 +302,7 @@ int CBaseObject::GetTotalMonitorListCalls(CArray<MonitorMainRU>& units, bool sho
         }
         brokenOff = list.GetSize() != 1;
     }
-    if (!brokenOff && last != ServiceResult(2))
+    if (!brokenOff && last != srCancel)
         VELK_RETURN(1);
     int total = 0;
     for (INT_PTR i = 0; i < units.GetSize(); ++i)

@@ -30,8 +30,8 @@
 namespace
 {
 
-constexpr ServiceResult kNotCreatable = ServiceResult(26);
-constexpr ServiceResult kRaised = ServiceResult(25);
+constexpr ServiceResult kNotCreatable = srUnableToOpenFile;
+constexpr ServiceResult kRaised = srError;
 
 // The family name of the radios with integrated antennas: the first word of the RE-type table's first
 // such model (type 6), the word the configuration object names those radios by.

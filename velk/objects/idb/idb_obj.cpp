@@ -235,7 +235,7 @@ ServiceResult CIDB_Obj::Read(ObjectProgressFunc progress)
         VELK_ERROR_RETURN(srError);
     CReadingOrInstalling running(*this);
     const int state = GetVelk_State();
-    ServiceResult result = ServiceResult(23);
+    ServiceResult result = srDisconnected;
     if (state == 3 || state == 4 || state == 5)
         result = m_pApp->ReadIDB();
     const bool sound = facade::NoErrorPending();
@@ -245,7 +245,7 @@ ServiceResult CIDB_Obj::Read(ObjectProgressFunc progress)
         VELK_FAILURE_RETURN(result);
     if (result == srOK)
         m_bFieldTechDirValid = false;
-    if (result == srOK || result == ServiceResult(2))
+    if (result == srOK || result == srCancel)
         RebuildObjects(true);
     SetReadingOrInstalling(false);
     SetRxMapInfo();
@@ -315,7 +315,7 @@ ServiceResult CIDB_Obj::Install(ObjectProgressFunc progress, Kolm_InstallNotific
     if (m_pDialogResponse != nullptr && m_pDialogResponse() == 1)
     {
         m_pApp->ClearGlobalFunction();
-        result = ServiceResult(2);
+        result = srCancel;
     }
     call.Release();
     if (!sound)

@@ -116,7 +116,7 @@ bool CIDB_Obj::GetCPRILinkConfiguration(CPRI_LinkArray& links)
     const ServiceResult sr = m_pApp->GetCPRILinkConfiguration(links);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
-    VELK_RETURN(sr == ServiceResult(0) || sr == ServiceResult(1));
+    VELK_RETURN(sr == srOK || sr == srFinished);
 }
 
 StructRev CIDB_Obj::GetStructRev(const CString& fileName)

@@ -245,7 +245,7 @@ ServiceResult CAntennaSystemObj::SetAntennaSupervisionInfo(unsigned int class1, 
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     if (!placed)
-        VELK_RETURN(ServiceResult(11));
+        VELK_RETURN(srUndefined);
     // The record belongs to the antenna system as a whole: the first antenna's position holds it.
     Kolm_AntennaSupervisionEntry record{class1, class2, window, samples};
     const ServiceResult result = m_pApp->SetAntennaSupervisionInfo(BYTE(sector), BYTE(index), &record);

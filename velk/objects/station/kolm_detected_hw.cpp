@@ -129,7 +129,7 @@ ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
     {
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(srError);
-        VELK_RETURN(ServiceResult(15));
+        VELK_RETURN(srNotImplemented);
     }
     CArray<DetectedHW_Info, const DetectedHW_Info&> detected;
     const ServiceResult result = m_pApp->GetDetectedHW_Info(detected);
@@ -139,8 +139,8 @@ ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
         VELK_RETURN(result);
 
     // The optional reads: a lost link ends the build, any other failure only drops its part.
-    constexpr ServiceResult kLinkLost = ServiceResult(2);
-    constexpr ServiceResult kNotRead = ServiceResult(11);
+    constexpr ServiceResult kLinkLost = srCancel;
+    constexpr ServiceResult kNotRead = srUndefined;
     CArray<HW_MarketName, const HW_MarketName&> marketNames;
     CArray<HW_ProdName, const HW_ProdName&> productNames;
     CArray<RU_Frequency, const RU_Frequency&> frequencies;

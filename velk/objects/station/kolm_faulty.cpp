@@ -242,7 +242,7 @@ ServiceResult CKolm_Obj::GetFaultyRUs(CString& report)
         for (INT_PTR i = 0; i < notRead.GetSize(); ++i)
             report += notRead[i] + "\r\n";
     }
-    if (result == ServiceResult(14))
+    if (result == srTimeout)
     {
         if (report.IsEmpty())
             report += "No faults found on checked RUs\r\n";
@@ -276,7 +276,7 @@ ServiceResult CKolm_Obj::SetFaultyRUs()
     const ServiceResult result = m_pQuilApp->GetFaultyRUs(monitors, notRead);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(result);
-    if (result == ServiceResult(2))
+    if (result == srCancel)
         VELK_RETURN(result);
     const auto mark = [manager](int funcType, int instance)
     {

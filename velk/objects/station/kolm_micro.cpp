@@ -10,7 +10,7 @@ CArray<CKolm_MicroObj*> CKolm_MicroObj::m_allMicroObjects;
 namespace
 {
 
-constexpr ServiceResult srNoUnit = ServiceResult(25);
+constexpr ServiceResult srNoUnit = srError;
 
 // The objects of the unit kind that exist and are expected, with their index.
 template <class Unit> bool Takes(Unit* unit)

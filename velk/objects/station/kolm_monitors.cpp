@@ -71,7 +71,7 @@ CKolm_Obj::NamedStart CKolm_Obj::StartNamedMonitor(void* handle, MonitorReportFu
         result = srError;
         VELK_FAILURE_RETURN(NamedStart::refused);
     }
-    if (listed == ServiceResult(2))
+    if (listed == srCancel)
     {
         result = listed;
         VELK_RETURN(NamedStart::cancelled);
@@ -152,7 +152,7 @@ ServiceResult CKolm_Obj::StartKolm_SW_DownloadMonitor(void* handle, MonitorRepor
             VELK_FAILURE_RETURN(srError);
     }
     CArray<CString> longList;
-    if (shortNames && first == ServiceResult(2))
+    if (shortNames && first == srCancel)
         result = first;
     else if (!shortNames || (first != srOK && shortList.GetSize() == 0))
     {

@@ -17,9 +17,9 @@ namespace
 {
 
 // "Undefined": the operation needs the station's IDB on a connected terminal.
-constexpr ServiceResult kNotConnected = ServiceResult(11);
+constexpr ServiceResult kNotConnected = srUndefined;
 // The station's IDB is of a revision without the element.
-constexpr ServiceResult kNotInRevision = ServiceResult(29);
+constexpr ServiceResult kNotInRevision = srIDB_NotConforming;
 
 // The value with its leading blanks removed.
 CString LeftTrimmed(const CString& value)
@@ -566,7 +566,7 @@ ServiceResult CKolm_Obj::GetBatteryLog(int ecNumber, SpecificDynamic_EC_Paramete
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     if (!logged)
-        VELK_RETURN(ServiceResult(15));
+        VELK_RETURN(srNotImplemented);
     const ServiceResult result = m_pApp->GetBatteryLog(CApp::IntToBYTE(ecNumber), log);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(result);

@@ -12,7 +12,7 @@ namespace
 constexpr Kolm_CapabilitieType kShortMonitorCapability = Kolm_CapabilitieType(30);
 // Second-link parameters.
 constexpr int kQuilKind = 2;
-constexpr ServiceResult srCancelled = ServiceResult(2);
+constexpr ServiceResult srCancelled = srCancel;
 
 void FreeAll(CArray<StatusParamStruct*>& params)
 {

@@ -757,7 +757,7 @@ CString CCableObj::CablesetName(const FuncId& cable)
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(CString());
     }
-    else if (result == ServiceResult(11))
+    else if (result == srUndefined)
         name = "No cableset.";
     VELK_RETURN(name);
 }

@@ -86,7 +86,7 @@ ServiceResult CDXU_Obj::SetTEI(BYTE tei)
     VELK_TRACE_FUNCTION("CDXU_Obj::SetTEI()");
     FuncId first;
     if (!FirstFuncId(first))
-        VELK_ERROR_RETURN(ServiceResult(25));
+        VELK_ERROR_RETURN(srError);
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(srError);
     const ServiceResult sr = m_pApp->SetTEI(first.funcType, tei);
@@ -172,7 +172,7 @@ ServiceResult CDXU_Obj::GetHW_Info(CString& productNo, CString& revision, CStrin
     VELK_TRACE_FUNCTION("CDXU_Obj::GetHW_Info()");
     FuncId first;
     if (!FirstFuncId(first))
-        VELK_ERROR_RETURN(ServiceResult(25));
+        VELK_ERROR_RETURN(srError);
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(srError);
     CString type;
@@ -318,7 +318,7 @@ bool CDUG_Obj::GetCPRILinkConfiguration(CPRI_LinkArray& links)
     const ServiceResult sr = m_pApp->GetCPRILinkConfiguration(links);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
-    VELK_RETURN(sr == srOK || sr == ServiceResult(1));
+    VELK_RETURN(sr == srOK || sr == srFinished);
 }
 
 bool CDUG_Obj::SetCPRILinkConfiguration(CPRI_LinkArray& links)
@@ -329,5 +329,5 @@ bool CDUG_Obj::SetCPRILinkConfiguration(CPRI_LinkArray& links)
     const ServiceResult sr = m_pApp->SetCPRILinkConfiguration(links);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
-    VELK_RETURN(sr == srOK || sr == ServiceResult(1));
+    VELK_RETURN(sr == srOK || sr == srFinished);
 }

@@ -533,7 +533,7 @@ ServiceResult CRUS_Obj::GetKolm_Log(int instance, CString& log, ProgressRptFunc 
     for (INT_PTR f = 0; f < m_funcIdList.GetSize() && !hasRadioUnit; ++f)
         hasRadioUnit = m_funcIdList[f].funcType == ftRUS;
     if (!hasRadioUnit)
-        VELK_RETURN(ServiceResult(25));
+        VELK_RETURN(srError);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     const ServiceResult sr = m_pQuilApp->GetBTS_Log(funcType, instance, log, progress, area, firstRead);

@@ -140,7 +140,7 @@ ServiceResult CTRU_Obj::ChangeLocalRemoteState()
     VELK_TRACE_FUNCTION("CTRU_Obj::ChangeLocalRemoteState()");
     FuncId first;
     if (!FirstOf(QuilFuncType(), first))
-        VELK_RETURN(ServiceResult(25));
+        VELK_RETURN(srError);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     const ServiceResult sr = m_pQuilApp->SetLocalRemoteMode(QuilFuncType(), first.instance);
@@ -154,7 +154,7 @@ ServiceResult CTRU_Obj::ChangeMaintenanceMode(Velk_Type terminal, MaintenanceMod
     VELK_TRACE_FUNCTION("CTRU_Obj::ChangeMaintenanceMode()");
     FuncId first;
     if (!FirstOf(QuilFuncType(), first))
-        VELK_RETURN(ServiceResult(25));
+        VELK_RETURN(srError);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     const ServiceResult sr = m_pQuilApp->SetMaintenanceMode(terminal, mode, QuilFuncType(), first.instance);
@@ -169,7 +169,7 @@ ServiceResult CTRU_Obj::GetLocalRemoteStatus(int& status)
     status = 3;
     FuncId first;
     if (!FirstOf(QuilFuncType(), first))
-        VELK_RETURN(ServiceResult(11));
+        VELK_RETURN(srUndefined);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     CString value;
@@ -187,7 +187,7 @@ ServiceResult CTRU_Obj::GetMaintenanceMode(MaintenanceModeType& mode)
     mode = mmtUnknown;
     FuncId first;
     if (!FirstOf(QuilFuncType(), first))
-        VELK_RETURN(ServiceResult(11));
+        VELK_RETURN(srUndefined);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     CString value;
@@ -205,7 +205,7 @@ ServiceResult CTRU_Obj::GetKolm_Log(int offset, CString& log, ProgressRptFunc pr
     VELK_TRACE_FUNCTION("CTRU_Obj::GetKolm_Log()");
     FuncId first;
     if (!FirstTransceiver(first))
-        VELK_RETURN(ServiceResult(25));
+        VELK_RETURN(srError);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     const ServiceResult sr =
@@ -466,7 +466,7 @@ ServiceResult CTRU_Obj::Reset()
     VELK_TRACE_FUNCTION("CTRU_Obj::Reset()");
     FuncId first;
     if (m_funcIdList.GetSize() == 0)
-        VELK_RETURN(ServiceResult(25));
+        VELK_RETURN(srError);
     CObjectManager* const manager = CObjectManager::Get();
     if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
