@@ -386,7 +386,7 @@ void CObjectManager::GetAllMOs_OnSO(CBaseObject* so, CArray<CBaseObject*>& out)
 {
     if (so == nullptr)
         return;
-    if (so->GetVelk_ObjectType() == Velk_ObjectType(25))
+    if (so->GetVelk_ObjectType() == votSO_CF)
     {
         AppendIfAny(m_pAOTF_Obj, out);
         AppendIfAny(m_pAOIS_Obj, out);
@@ -394,7 +394,7 @@ void CObjectManager::GetAllMOs_OnSO(CBaseObject* so, CArray<CBaseObject*>& out)
         AppendExisting(m_pAODP_Objs, out);
         AppendExisting(m_pAOMCTR_Objs, out);
     }
-    else if (so->GetVelk_ObjectType() == Velk_ObjectType(18))
+    else if (so->GetVelk_ObjectType() == votSO_TRXC)
     {
         const int n = so->GetIndex();
         AppendIfAny(GetAORX_Obj(n), out);

@@ -274,10 +274,9 @@ int CObjectManager::GetMaxInstNo(const CArray<FuncId, FuncId>& list)
 
 bool CObjectManager::CreateObjectList3(ObjectArray*& list, FuncType funcType)
 {
-    return BuildObjectList(
-        list, funcType, true,
-        [funcType](int instance) -> CRU_Obj*
-        { return new CRU_PassiveObj("Dummy", instance, funcType, -1, Velk_ObjectType(-1)); });
+    return BuildObjectList(list, funcType, true,
+                           [funcType](int instance) -> CRU_Obj*
+                           { return new CRU_PassiveObj("Dummy", instance, funcType, -1, votNone); });
 }
 
 void CObjectManager::PlaceObject(ObjectArray& list, int instance, CRU_Obj* object, FuncType funcType,

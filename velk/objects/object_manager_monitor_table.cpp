@@ -590,8 +590,8 @@ void CObjectManager::AddTMA_Monitor(FuncType funcType, BYTE instance, int port, 
         if (found)
             break;
     }
-    g_monitorObjectTable.AddElement(MonitorNameType(current), Velk_ObjectType(1), tru, ftDX, -1);
-    g_monitorObjectTable.AddElement(MonitorNameType(voltage), Velk_ObjectType(1), tru, ftDX, -1);
+    g_monitorObjectTable.AddElement(MonitorNameType(current), votTRU, tru, ftDX, -1);
+    g_monitorObjectTable.AddElement(MonitorNameType(voltage), votTRU, tru, ftDX, -1);
     VELK_RETURN();
 }
 

@@ -28,8 +28,6 @@ namespace
 
 constexpr char kDefaultTreeWidth[] = "130";
 constexpr char kDefaultViewWidth[] = "380";
-constexpr Velk_ObjectType kPsuObject = Velk_ObjectType(6);
-constexpr Velk_ObjectType kRusObject = Velk_ObjectType(31);
 
 bool Contains(const CString& text, const char* part)
 {
@@ -261,7 +259,7 @@ bool CObject_View::AppendRows(const ObjectList& objects)
         }
         else if (Contains(name, "CDU_SPL_LOSS"))
             continue;
-        else if (object->GetVelk_ObjectType() == kRusObject && numberedRadioGroups &&
+        else if (object->GetVelk_ObjectType() == votRUS && numberedRadioGroups &&
                  Contains(name, velk::constants::kRadioGroupTypeWord))
             continue;
         AppendRow(object, revision);
@@ -287,7 +285,7 @@ CString CObject_View::PresentText(CBaseObject* object) const
 {
     const CabinetType cabinet = CabinetZeroType();
     bool present = object->IsExpected();
-    if (cabinet == 17 && object->GetVelk_ObjectType() == kPsuObject)
+    if (cabinet == 17 && object->GetVelk_ObjectType() == votPSU)
         present = true;
     else if (cabinet == 41)
     {

@@ -82,7 +82,7 @@ private:
 
 } // namespace
 
-CIDB_Obj::CIDB_Obj() : TOperTable("IDB", -1, -1, Velk_ObjectType(-1)), m_pObjectManager(CObjectManager::Get())
+CIDB_Obj::CIDB_Obj() : TOperTable("IDB", -1, -1, votNone), m_pObjectManager(CObjectManager::Get())
 {
     m_fieldTechPath = GetRegString("File", "Field Tech Directory", CString(), 1);
     m_pMySelf = this;

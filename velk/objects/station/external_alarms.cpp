@@ -160,7 +160,7 @@ AlarmInletLists::~AlarmInletLists()
         delete faults[i];
 }
 
-CExternalAlarmsObj::CExternalAlarmsObj() : TOperTable("Alarm Inlets", -1, -1, Velk_ObjectType(5)) {}
+CExternalAlarmsObj::CExternalAlarmsObj() : TOperTable("Alarm Inlets", -1, -1, votAlarmInlets) {}
 
 // One facade call: the application checked, the call made, a raised error logged and passed on.
 #define VELK_ALARMS_WRAPPER(name, call)                                                                      \

@@ -112,8 +112,7 @@ bool CKolm_MicroObj::FindPopupHeader(UINT nameID)
 
 CKolm_MicroObj::CKolm_MicroObj(int index) : CKolm_MicroObj(index, "MICRO KOLM") {}
 
-CKolm_MicroObj::CKolm_MicroObj(int index, const CString& typeText)
-    : CBaseObject(typeText, index, -1, Velk_ObjectType(-1))
+CKolm_MicroObj::CKolm_MicroObj(int index, const CString& typeText) : CBaseObject(typeText, index, -1, votNone)
 {
     m_allMicroObjects.Add(this);
 }

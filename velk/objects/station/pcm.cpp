@@ -72,7 +72,7 @@ CString SpareBitsText(const G703_Settings& settings)
     }                                                                                                        \
     VELK_RETURN(result)
 
-CPCM_Obj::CPCM_Obj() : TOperTable("Transmission", -1, -1, Velk_ObjectType(15))
+CPCM_Obj::CPCM_Obj() : TOperTable("Transmission", -1, -1, votTransmission)
 {
     CBaseObject::GetName(m_displayName);
 }

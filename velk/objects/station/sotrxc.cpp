@@ -73,7 +73,7 @@ bool Holds(const CStringArray& names, const CString& name)
 
 } // namespace
 
-CSOTRXC_Obj::CSOTRXC_Obj(BYTE trx) : TOperTable("TRXC", trx, 5, Velk_ObjectType(18)) {}
+CSOTRXC_Obj::CSOTRXC_Obj(BYTE trx) : TOperTable("TRXC", trx, 5, votSO_TRXC) {}
 
 CSOTRXC_Obj::~CSOTRXC_Obj()
 {

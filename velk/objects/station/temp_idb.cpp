@@ -2,7 +2,7 @@
 
 #include "velk/objects/object_call.h"
 
-CTemp_IDB_Obj::CTemp_IDB_Obj() : CBaseObject("Temp_IDB", -1, -1, Velk_ObjectType(-1)) {}
+CTemp_IDB_Obj::CTemp_IDB_Obj() : CBaseObject("Temp_IDB", -1, -1, votNone) {}
 
 ServiceResult CTemp_IDB_Obj::GetInfo(CString& text, const CString& fileName)
 {

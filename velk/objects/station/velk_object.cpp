@@ -34,7 +34,7 @@ void WipeSecrets(RVELKIP_Connection& connection)
     WipeSecret(connection.drelPassword);
 }
 
-CVelk_Obj::CVelk_Obj() : TOperTable("Velk", -1, -1, Velk_ObjectType(-1))
+CVelk_Obj::CVelk_Obj() : TOperTable("Velk", -1, -1, votNone)
 {
     m_pObjectManager = CObjectManager::Get();
     AddStatusParam("Velk_State", "", "Velk State", 0, ftDX, -1);

@@ -37,7 +37,7 @@ CString Trimmed(CString text)
 
 } // namespace
 
-CDXU_Obj::CDXU_Obj(const CString& typeText) : TOperTable(typeText, 0, ftDX, 1, Velk_ObjectType(0))
+CDXU_Obj::CDXU_Obj(const CString& typeText) : TOperTable(typeText, 0, ftDX, 1, votDXU)
 {
     VELK_TRACE_FUNCTION("CDXU_Obj::CDXU_Obj()");
     static const struct

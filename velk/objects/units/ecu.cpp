@@ -10,7 +10,7 @@ constexpr int kBackupTimeTest = 17;
 
 } // namespace
 
-CECU_Obj::CECU_Obj(int instance) : TOperTable("ECU", instance, ftECU, 3, Velk_ObjectType(16))
+CECU_Obj::CECU_Obj(int instance) : TOperTable("ECU", instance, ftECU, 3, votECU)
 {
     CString name;
     GetName(name);

@@ -7,5 +7,5 @@
 class CMCPA_Obj : public CRU_PassiveObj
 {
 public:
-    explicit CMCPA_Obj(int instance) : CRU_PassiveObj("MCPA", instance, ftMCPA, -1, Velk_ObjectType(-1)) {}
+    explicit CMCPA_Obj(int instance) : CRU_PassiveObj("MCPA", instance, ftMCPA, -1, votNone) {}
 };

@@ -13,7 +13,7 @@ constexpr int kECMsPerPDU = 32;
 
 } // namespace
 
-CPDU_Obj::CPDU_Obj(int instance) : TOperTable("PDU", instance, ftPDU, -1, Velk_ObjectType(30))
+CPDU_Obj::CPDU_Obj(int instance) : TOperTable("PDU", instance, ftPDU, -1, votPDU)
 {
     VELK_TRACE_FUNCTION("CPDU_Obj::CPDU_Obj()");
     CApp* const app = CObjectManager::GetApp();

@@ -10,13 +10,6 @@
 #include <initializer_list>
 #include <iterator>
 
-namespace
-{
-
-constexpr Velk_ObjectType kECM = Velk_ObjectType(33);
-
-} // namespace
-
 CRU_ActiveObj::CRU_ActiveObj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
                              Velk_ObjectType velkObjectType)
     : TOperTable(typeText, instance, funcType, monObjectKind, velkObjectType)
@@ -157,7 +150,7 @@ void CRU_ActiveObj::GetInventoryInfo(CString& info)
     }
     if (!AppendHW_Lines(info, &type, productNo, serialNo, revision, comment))
         VELK_FAILURE_RETURN();
-    if (GetVelk_ObjectType() != kECM)
+    if (GetVelk_ObjectType() != votECM)
         GetPositionInfo(info);
     VELK_RETURN();
 }

@@ -49,7 +49,7 @@ SystemType BandOfName(const CString& name, const char* kind)
 
 } // namespace
 
-CTRU_Obj::CTRU_Obj(int index) : TOperTable("TRU", index, ftTRX, 2, Velk_ObjectType(1))
+CTRU_Obj::CTRU_Obj(int index) : TOperTable("TRU", index, ftTRX, 2, votTRU)
 {
     VELK_TRACE_FUNCTION("CTRU_Obj::CTRU_Obj()");
     CIDB_Obj* const idb = Idb();
