@@ -5,11 +5,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-} // namespace
-
 // On the cabinet types whose cabinets are numbered by their place in the list, the place of the
 // expected cabinet of that instance; the number itself on every other type.
 static BYTE CabinetPlace(CApp& app, CabinetType cabinetType, BYTE cabinet)

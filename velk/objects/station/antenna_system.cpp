@@ -9,11 +9,6 @@
 
 #include "general/config_params.h"
 
-namespace
-{
-
-} // namespace
-
 CString CAntennaSystemObj::TypeText()
 {
     VELK_TRACE_FUNCTION("CAntennaSystemObj::TypeText()");
@@ -28,7 +23,7 @@ CString CAntennaSystemObj::TypeText()
     VELK_RETURN(CString(newer ? "ANTENNA SECTOR" : "ANTENNA SYSTEM"));
 }
 
-CAntennaSystemObj::CAntennaSystemObj(int index) : TOperTable(TypeText(), index, -1, Velk_ObjectType(-1))
+CAntennaSystemObj::CAntennaSystemObj(int index) : TOperTable(TypeText(), index, -1, votNone)
 {
     VELK_TRACE_FUNCTION("CAntennaSystemObj::CAntennaSystemObj()");
     CObjectManager* const manager = CObjectManager::Get();

@@ -4,11 +4,6 @@
 
 #include "velk/objects/object_call.h"
 
-namespace
-{
-
-} // namespace
-
 CRU_PassiveObj::CRU_PassiveObj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
                                Velk_ObjectType velkObjectType)
     : TOperTable(typeText, instance, funcType, monObjectKind, velkObjectType)

@@ -11,11 +11,6 @@
 
 namespace velk::views::cabinet
 {
-namespace
-{
-
-} // namespace
-
 std::optional<int> ConnectionNumber(const CString& name)
 {
     const int blank = name.Find(' ');
