@@ -315,7 +315,42 @@ enum FuncStateType : int
 // A station capability code, as the station lists it in its capability reply.
 enum Kolm_CapabilitieType : int
 {
+    kcResetAfterInstall = 0,
+    kcReceiverSensitivity = 1,
+    kc6TRX = 2,
+    kcSoftwareOnRequest = 4, // the software information read directly
+    kcFourPCM = 6,
+    kcFaultNamesXFR = 9,
+    kcUnitNamesXFR = 10,
+    kcGPS_ParametersConnected = 15,
+    kcTMA_Type = 21,
+    kcBatteryInServiceDate = 22,
     kcCompressedIDB_Transfer = 26,
+    kcShortMonitorNames = 30, // the second-link monitors asked for by their short names
+    kcStationFaultMonitor = 31,
+    kcTimeStampsInFaultMaps = 33,
+    kcRU_Frequencies = 37,
+    kcUC_HC_Switch = 39,
+    kcDetailedLogs = 40, // a detailed log beside the general one
+    kcNodeControl = 50,
+    kcAlarmPortConfiguration = 52,
+    kcAlarmInlets = 53, // alarm inlets as element 28
+    kcClimateControlMode = 54,
+    kcTMA_CM_Units = 55,
+    kcNodeInformation = 56,
+    kcSupportSystemReset = 57,
+    kcRE_SW_Information = 58, // the radio units' software read RE by RE
+    kcHubPosition = 59,
+    kcMCTR_EventMonitors = 61,
+    kcBatteryVariants = 62, // shared battery, battery test parameters and the second battery data
+    kcChargeMaxCurrent = 63,
+    kcExtendedAlarmPorts = 64,
+    kcBatteryData3 = 65,
+    kcTerminalPassword = 66,
+    kcProductName = 70,
+    kcDetectedHW_InParts = 71,
+    kcBatteryData4 = 72,
+    kcMarketName = 73,
 };
 
 // The capabilities of the station connected last. Only the station protocol library writes it, at

@@ -46,4 +46,23 @@ TEST(KolmTypes, FuncTypeCodes)
         EXPECT_EQ(static_cast<int>(row.name), row.code);
 }
 
+TEST(KolmTypes, CapabilityCodes)
+{
+    const struct
+    {
+        Kolm_CapabilitieType name;
+        int code;
+    } rows[] = {
+        {kcResetAfterInstall, 0},   {kcFaultNamesXFR, 9},
+        {kcUnitNamesXFR, 10},       {kcCompressedIDB_Transfer, 26},
+        {kcShortMonitorNames, 30},  {kcNodeControl, 50},
+        {kcAlarmInlets, 53},        {kcClimateControlMode, 54},
+        {kcHubPosition, 59},        {kcBatteryVariants, 62},
+        {kcExtendedAlarmPorts, 64}, {kcTerminalPassword, 66},
+        {kcProductName, 70},        {kcMarketName, 73},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(static_cast<int>(row.name), row.code);
+}
+
 } // namespace

@@ -39,8 +39,6 @@ using velk::constants::kReceivingIdbData;
 using velk::constants::kResettingAndReconnecting;
 using velk::constants::kSendingIdbData;
 
-constexpr auto kCapAutoReset = static_cast<Kolm_CapabilitieType>(0);
-constexpr auto kCapCompressedIdb = static_cast<Kolm_CapabilitieType>(26);
 constexpr auto kRadioUnitType = ftRUS;
 constexpr int kRadioUnits = 6;
 constexpr char kSettingsKey[] = "SOFTWARE\\Halvex AB\\Velk Windows\\Kolm";
@@ -59,7 +57,7 @@ OMS_kolm_result_type Report(const char* text, unsigned percent)
 
 bool Compressed()
 {
-    return Kolm_GetKolm_Capabilities(kCapCompressedIdb);
+    return Kolm_GetKolm_Capabilities(kcCompressedIDB_Transfer);
 }
 
 // Sends one PDU and waits for its reply; `failValue` when the send raised an error.

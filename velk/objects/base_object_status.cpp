@@ -13,9 +13,6 @@
 namespace
 {
 
-// Short monitors: the station offers the second-link monitors under their short names.
-constexpr Kolm_CapabilitieType kShortMonitorCapability = Kolm_CapabilitieType(30);
-
 void FreeParams(CArray<StatusParamStruct*>& params)
 {
     for (INT_PTR i = 0; i < params.GetSize(); ++i)
@@ -321,7 +318,7 @@ ServiceResult CBaseObject::GetQuil_ParamNames(CArray<Quil_Monitor>& monitors, Pr
     VELK_TRACE_FUNCTION("CBaseObject::GetQuil_ParamNames()");
     if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
-    const bool shortMonitors = m_pApp->GetKolm_Capabilities(kShortMonitorCapability);
+    const bool shortMonitors = m_pApp->GetKolm_Capabilities(kcShortMonitorNames);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
 
@@ -454,7 +451,7 @@ ServiceResult CBaseObject::StartStatusMon(void* handle, MonitorUpdateFunc update
     VELK_TRACE_FUNCTION("CBaseObject::StartStatusMon()");
     if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
-    const bool shortMonitors = m_pApp->GetKolm_Capabilities(kShortMonitorCapability);
+    const bool shortMonitors = m_pApp->GetKolm_Capabilities(kcShortMonitorNames);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
 

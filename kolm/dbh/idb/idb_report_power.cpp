@@ -12,8 +12,6 @@
 namespace
 {
 
-constexpr Kolm_CapabilitieType kChargeMaxCurrent34Capability = Kolm_CapabilitieType(63);
-
 // "BATTERY FUNC 0 WAY" and "BATTERY FUNC 1 WAY": an ECU whose battery way ends at an expected unit.
 const BYTE kBatteryWays[] = {10, 11};
 
@@ -194,7 +192,7 @@ void CDBH_IDB_Obj::SaveNewerFamilyPower(const DBH_ReportContext& report, std::os
         }
         bool hasCapability = false;
         if (rev >= oms_kolm_struct_rev_34_0 &&
-            g_Kolm_HasCapabilities.Lookup(kChargeMaxCurrent34Capability, hasCapability) && hasCapability)
+            g_Kolm_HasCapabilities.Lookup(kcChargeMaxCurrent, hasCapability) && hasCapability)
         {
             Kolm_BatteryParameter2 battery34;
             GetBatteryParameters_34_0(&battery34);

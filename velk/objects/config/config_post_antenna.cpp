@@ -271,7 +271,7 @@ bool CConfigObj::PostCreateAlnaParameters(const ConfigParams& params)
     CIDB_Obj* const idb = m_pObjectManager->GetIDB_Obj();
     const bool connected = idb != nullptr && idb->GetVelk_State() == 5;
     // A connected station takes the TMA type only when it knows the parameter.
-    const bool tmaType = !connected || m_pApp->GetKolm_Capabilities(Kolm_CapabilitieType(21));
+    const bool tmaType = !connected || m_pApp->GetKolm_Capabilities(kcTMA_Type);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     CArray<RU_PassiveData, const RU_PassiveData&> parameters;

@@ -232,7 +232,7 @@ void CIDB_Obj::LoadTrxMapping()
     bool fromIdb = true;
     if (mainUnitType == 4 && state == 5)
     {
-        const bool offered = station->GetKolm_Capabilities(Kolm_CapabilitieType(52)) != 0;
+        const bool offered = station->GetKolm_Capabilities(kcAlarmPortConfiguration) != 0;
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         fromIdb = !offered;

@@ -135,7 +135,7 @@ ServiceResult CKolm_Obj::Compare_CDUs(const DetectedList& detected, const IdbUni
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::Compare_CDUs()");
     // The looked-up bands count only when the station offers them and they were read.
-    const bool lookUp = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0 && frequencies.GetSize() > 0;
+    const bool lookUp = GetKolm_Capabilities(kcRU_Frequencies) != 0 && frequencies.GetSize() > 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srOK);
     // The CDU type of every unit's name, read once.
@@ -275,7 +275,7 @@ void CKolm_Obj::Compare_CXUs(const DetectedList& detected, const IdbUnitList& id
             if (funcs[f].funcType == ftCXU)
                 ++idb;
     }
-    const bool bands = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0;
+    const bool bands = GetKolm_Capabilities(kcRU_Frequencies) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     int all = 0, noBand = 0, outside = 0;
@@ -372,7 +372,7 @@ void CKolm_Obj::Compare_RUs_without_freq(const DetectedList& detected, const Idb
     const int detCab = int(GetDetectedCabinetType(detected, 0));
     const int idbCab = int(idbCabinet);
     const int radioKind = GetDetectedRadioUnitType(detected);
-    const bool tmaCm = radioKind != 1 || GetKolm_Capabilities(Kolm_CapabilitieType(55)) != 0;
+    const bool tmaCm = radioKind != 1 || GetKolm_Capabilities(kcTMA_CM_Units) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     NoBandCounts hw{};
@@ -482,7 +482,7 @@ void CKolm_Obj::CollectInfoForCDU(const DetectedList& detected, CString& text)
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::CollectInfoForCDU()");
     FrequencyList frequencies;
-    const bool bands = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0;
+    const bool bands = GetKolm_Capabilities(kcRU_Frequencies) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     if (bands)
@@ -539,7 +539,7 @@ void CKolm_Obj::CollectInfoForCXU(const DetectedList& detected, CString& text)
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::CollectInfoForCXU()");
     FrequencyList frequencies;
-    const bool bands = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0;
+    const bool bands = GetKolm_Capabilities(kcRU_Frequencies) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     if (bands)
@@ -611,7 +611,7 @@ void CKolm_Obj::CollectInfoForRUs_without_freq(const DetectedList& detected, CSt
     VELK_TRACE_FUNCTION("CKolm_Obj::CollectInfoForRUs_without_freq()");
     const int detCab = int(GetDetectedCabinetType(detected, 0));
     const int radioKind = GetDetectedRadioUnitType(detected);
-    const bool tmaCm = radioKind != 1 || GetKolm_Capabilities(Kolm_CapabilitieType(55)) != 0;
+    const bool tmaCm = radioKind != 1 || GetKolm_Capabilities(kcTMA_CM_Units) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     int mainUnits = 0;

@@ -225,8 +225,8 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(cduResult);
     const int radioKind = GetDetectedRadioUnitType(detected);
-    const bool bands = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0;
-    const bool switches = GetKolm_Capabilities(Kolm_CapabilitieType(39)) != 0;
+    const bool bands = GetKolm_Capabilities(kcRU_Frequencies) != 0;
+    const bool switches = GetKolm_Capabilities(kcUC_HC_Switch) != 0;
     FrequencyList frequencies;
     ServiceResult freqResult = srUndefined;
     if (bands)

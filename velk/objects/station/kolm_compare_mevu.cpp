@@ -114,7 +114,7 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
         VELK_FAILURE_RETURN();
     const bool smoke = SmokeDetector(ports);
     const int entryCount = int(ports.funcList.GetSize());
-    const bool tmaGate = radioKind != 1 || GetKolm_Capabilities(Kolm_CapabilitieType(55)) != 0;
+    const bool tmaGate = radioKind != 1 || GetKolm_Capabilities(kcTMA_CM_Units) != 0;
     CIDB_Obj* idbObject = m_pObjectManager->GetIDB_Obj();
     const StructRev rev = idbObject != nullptr ? idbObject->GetStructRev() : StructRev(0);
     CConfigObj* config = m_pObjectManager->GetConfigObj();
@@ -264,8 +264,8 @@ void CKolm_Obj::ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, C
         VELK_ERROR_RETURN();
     const bool hwSmoke = SmokeDetector(alarmCaps);
     const int capCount = int(alarmCaps.funcList.GetSize());
-    const bool bands = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0;
-    const bool tmaGate = radioKind != 1 || GetKolm_Capabilities(Kolm_CapabilitieType(55)) != 0;
+    const bool bands = GetKolm_Capabilities(kcRU_Frequencies) != 0;
+    const bool tmaGate = radioKind != 1 || GetKolm_Capabilities(kcTMA_CM_Units) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     FrequencyList frequencies;
@@ -517,7 +517,7 @@ void CKolm_Obj::CompareMevuRadio(CheckIdbRuMap& map, int allRadiosExpected, CStr
         it->second->SortInstances();
         radios.Copy(it->second->instances);
     }
-    const bool switches = GetKolm_Capabilities(Kolm_CapabilitieType(39)) != 0;
+    const bool switches = GetKolm_Capabilities(kcUC_HC_Switch) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     for (INT_PTR r = 0; r < radios.GetSize(); ++r)
@@ -738,7 +738,7 @@ void CKolm_Obj::CompareMevuTMA(CheckIdbRuMap& map, CString& text, CString& info,
         if (!facade::NoErrorPending())
             ClearErrorStatus();
     }
-    const bool tmaCapability = GetKolm_Capabilities(Kolm_CapabilitieType(55)) != 0;
+    const bool tmaCapability = GetKolm_Capabilities(kcTMA_CM_Units) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     auto it = map.find("TMA");

@@ -12,8 +12,6 @@
 
 namespace
 {
-constexpr Kolm_CapabilitieType kShortMonitorNames = Kolm_CapabilitieType(30);
-constexpr Kolm_CapabilitieType kStationFaultMonitor = Kolm_CapabilitieType(31);
 constexpr int kLastUnitFuncType = 162;
 constexpr int kLogicalFrom = 163;
 
@@ -124,8 +122,8 @@ ServiceResult CKolm_Obj::GetFaultyRUs(CString& report)
     CollectFaultMonitors(monitors, true, nullptr);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
-    const bool shortNames = m_pApp->GetKolm_Capabilities(kShortMonitorNames);
-    const bool stationMonitor = m_pApp->GetKolm_Capabilities(kStationFaultMonitor);
+    const bool shortNames = m_pApp->GetKolm_Capabilities(kcShortMonitorNames);
+    const bool stationMonitor = m_pApp->GetKolm_Capabilities(kcStationFaultMonitor);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
 
@@ -264,7 +262,7 @@ ServiceResult CKolm_Obj::SetFaultyRUs()
     CollectFaultMonitors(monitors, false, [](CRU_Obj* unit) { unit->SetFaulty(false); });
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
-    const bool stationMonitor = m_pApp->GetKolm_Capabilities(kStationFaultMonitor);
+    const bool stationMonitor = m_pApp->GetKolm_Capabilities(kcStationFaultMonitor);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     if (stationMonitor)

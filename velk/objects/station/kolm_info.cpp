@@ -92,7 +92,7 @@ bool CKolm_Obj::HasIDB_State(CIDB_Obj*& idb, int& state)
 bool CKolm_Obj::ReadOfferedGPS_Data(int state, GPS_Data& gps)
 {
     // Connected, the station must say it has GPS; the IDB alone always has the element.
-    if ((state == 4 || state == 5) && GetKolm_Capabilities(Kolm_CapabilitieType(15)) == 0)
+    if ((state == 4 || state == 5) && GetKolm_Capabilities(kcGPS_ParametersConnected) == 0)
         return false;
     if (!facade::NoErrorPending())
         return false;
@@ -416,7 +416,7 @@ void CKolm_Obj::AppendPowerAndBattery(CString& text, int state, StructRev rev)
         }
         if (rev >= 179)
         {
-            const int newer = GetKolm_Capabilities(Kolm_CapabilitieType(63));
+            const int newer = GetKolm_Capabilities(kcChargeMaxCurrent);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
             if (newer != 0)

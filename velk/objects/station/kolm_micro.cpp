@@ -293,7 +293,7 @@ bool CKolm_MicroObj::IsKolm_6TRX_Capable()
     VELK_TRACE_FUNCTION("CKolm_MicroObj::IsKolm_6TRX_Capable()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
-    const bool capable = m_pApp->GetKolm_Capabilities(Kolm_CapabilitieType(2));
+    const bool capable = m_pApp->GetKolm_Capabilities(kc6TRX);
     VELK_RETURN(capable);
 }
 

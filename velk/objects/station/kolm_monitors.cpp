@@ -8,7 +8,6 @@
 namespace
 {
 constexpr const char* kNotSupported = "The Kolm does not support this function.";
-constexpr Kolm_CapabilitieType kShortMonitorNames = Kolm_CapabilitieType(30);
 
 bool Holds(const CStringArray& list, const CString& name)
 {
@@ -140,7 +139,7 @@ ServiceResult CKolm_Obj::StartKolm_SW_DownloadMonitor(void* handle, MonitorRepor
         VELK_ERROR_RETURN(srError);
     ServiceResult result = srUndefined;
     CString name = "P15";
-    const bool shortNames = m_pApp->GetKolm_Capabilities(kShortMonitorNames);
+    const bool shortNames = m_pApp->GetKolm_Capabilities(kcShortMonitorNames);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     CArray<CString> shortList;

@@ -562,7 +562,7 @@ ServiceResult CKolm_Obj::GetBatteryLog(int ecNumber, SpecificDynamic_EC_Paramete
     VELK_TRACE_FUNCTION("CKolm_Obj::GetBatteryLog()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(srError);
-    const bool logged = m_pApp->GetKolm_Capabilities(Kolm_CapabilitieType(22));
+    const bool logged = m_pApp->GetKolm_Capabilities(kcBatteryInServiceDate);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     if (!logged)

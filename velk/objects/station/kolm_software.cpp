@@ -32,7 +32,7 @@ CKolm_Obj::GetRUS_SW_Information(const CArray<DetectedHW_Info, const DetectedHW_
     if (!VELK_CHECK(m_pApp != NULL && m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     ServiceResult result = srUndefined;
-    const bool extended = GetKolm_Capabilities(Kolm_CapabilitieType(58)) != 0;
+    const bool extended = GetKolm_Capabilities(kcRE_SW_Information) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     if (extended)

@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr Kolm_CapabilitieType kMCTR_EventMonitors = Kolm_CapabilitieType(61);
 constexpr int kTRX_Numbers = 12;
 constexpr int kTimeslotsPerTRX = 8;
 
@@ -107,7 +106,7 @@ void CKolm_Obj::StartEventMon(void* handle, CArray<CString*>& names, MonitorStop
             VELK_FAILURE_RETURN();
         DispatchWaitingMessages();
     }
-    const bool mctrs = m_pApp->GetKolm_Capabilities(kMCTR_EventMonitors);
+    const bool mctrs = m_pApp->GetKolm_Capabilities(kcMCTR_EventMonitors);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     if (mctrs)

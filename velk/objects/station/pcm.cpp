@@ -225,7 +225,7 @@ bool CPCM_Obj::IsKolm_Receiver_Sensitivity_Capable()
     VELK_TRACE_FUNCTION("CPCM_Obj::IsKolm_Receiver_Sensitivity_Capable()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
-    const bool capable = m_pApp->GetKolm_Capabilities(Kolm_CapabilitieType(1));
+    const bool capable = m_pApp->GetKolm_Capabilities(kcReceiverSensitivity);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     VELK_RETURN(capable);
@@ -261,7 +261,7 @@ bool CPCM_Obj::IsKolm_4_PCM_Capable()
     }
     if (state != 5)
         VELK_RETURN(true);
-    const bool capability6 = m_pApp->GetKolm_Capabilities(Kolm_CapabilitieType(6));
+    const bool capability6 = m_pApp->GetKolm_Capabilities(kcFourPCM);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     if (!capability6)

@@ -30,7 +30,6 @@ constexpr int kMCTR_OfTRX = 38;
 constexpr int kMaxTRX = 12;
 constexpr int kDataPort1 = 206;
 constexpr int kDataPort2 = 207;
-constexpr Kolm_CapabilitieType kSupportSystemReset = Kolm_CapabilitieType(57);
 
 // The number a unit text ends in ("RUS 10" gives 10); -1 when it ends in no digit.
 int TrailingNumber(const CString& text)
@@ -331,7 +330,7 @@ ServiceResult CRUS_Obj::Reset()
     // The monitors that read through the unit go with it, then its own.
     StopMonitorsReadingThrough(ftRUS, m_funcIdList);
     StopAllMonitors(true, false, false);
-    if (m_pApp->GetKolm_Capabilities(kSupportSystemReset))
+    if (m_pApp->GetKolm_Capabilities(kcSupportSystemReset))
     {
         for (INT_PTR n = 0; n < m_funcIdList.GetSize(); ++n)
             if (m_funcIdList[n].funcType == ftRUS)

@@ -48,8 +48,6 @@ constexpr UINT kStationIdb = 16;
 constexpr int kPopupEntry = 2;
 constexpr int kAutomationOnly = 4;
 constexpr int kDisplayPopup = 5;
-// The station offers a detailed log beside the general one.
-constexpr auto kDetailedLogs = Kolm_CapabilitieType(40);
 constexpr int kRetryWaitMs = 100;
 
 constexpr int kRadioUnits = 6;
@@ -110,7 +108,7 @@ bool StationHasDetailedLogs()
     CKolm_Obj* const station = CKolm_Obj::Get();
     if (station == nullptr)
         return false;
-    const bool has = station->GetKolm_Capabilities(kDetailedLogs) != 0;
+    const bool has = station->GetKolm_Capabilities(kcDetailedLogs) != 0;
     return facade::NoErrorPending() && has;
 }
 
