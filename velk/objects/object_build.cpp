@@ -297,7 +297,7 @@ void CObjectManager::CreateObjects()
     // Built again without DeleteObjects in between: the last build's managed objects give way, as
     // the transmission object does in step 2.
     RetireManagedObjects();
-    if (GetVelk_State() == 5)
+    if (GetVelk_State() == oms_kolm_velk_state_connected)
     {
         m_pSOCF_Obj = new CSOCF_Obj();
         m_pAOTF_Obj = new CAOTF_Obj();
@@ -1322,7 +1322,7 @@ void CObjectManager::HandleNodeRoleDependantObjects(bool supportSystemController
     }
     if (!supportSystemController)
     {
-        if (GetVelk_State() == 5)
+        if (GetVelk_State() == oms_kolm_velk_state_connected)
         {
             StopAllMonitors(0);
             StopAllMonitors(1);

@@ -138,14 +138,14 @@ void CObjectManager::DisconnectedReport(int reason)
     const int state = self.GetVelk_State();
     switch (state)
     {
-    case 1:
+    case oms_kolm_velk_state_init:
         self.DeleteObjects();
         break;
-    case 2:
+    case oms_kolm_velk_state_local:
         break;
-    case 3:
-    case 4:
-    case 5:
+    case oms_kolm_velk_state_connected_no_IDB:
+    case oms_kolm_velk_state_connected_local_IDB:
+    case oms_kolm_velk_state_connected:
         VELK_TRACE_MSG(BuildString("Unexpected Velk State: %d", state));
         break;
     default:
@@ -218,7 +218,7 @@ void CObjectManager::Update()
     if (linkUp)
         CBaseObject::ForgetToldDrop();
     const int state = GetVelk_State();
-    if (state == 1 || state == 2)
+    if (state == oms_kolm_velk_state_init || state == oms_kolm_velk_state_local)
     {
         // Without a link the units' CDU power supervision is on again.
         for (int n = 0; n < GetNoOfRU(ftFU); ++n)

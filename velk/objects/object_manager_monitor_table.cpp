@@ -55,7 +55,7 @@ void CObjectManager::UpdateMonitorObjectTable()
     const int state = GetVelk_State();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (state != 5)
+    if (state != oms_kolm_velk_state_connected)
         VELK_RETURN();
     CMonitorTablePass pass(*this);
     if (!pass.Begin() || !pass.Run())

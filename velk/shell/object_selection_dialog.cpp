@@ -47,7 +47,7 @@ int CabinetType0()
 int TerminalState()
 {
     CObjectManager* const objects = CObjectManager::Get();
-    return objects != nullptr ? objects->GetVelk_State() : 1;
+    return objects != nullptr ? objects->GetVelk_State() : oms_kolm_velk_state_init;
 }
 
 StructRev CurrentStructRev()
@@ -152,7 +152,7 @@ bool CObjectSelectionDialog::IsListed(CBaseObject* object, int commandId)
     if (cabinetType == 41 && commandId == 46199 && Contains(name, "Kolm Hodu") &&
         dynamic_cast<CRU_ActiveObj*>(object) != nullptr)
         return false;
-    const bool connected = TerminalState() == 5;
+    const bool connected = TerminalState() == oms_kolm_velk_state_connected;
     if (connected && object->GetOperationFooterText(entry) == 46124 && Contains(name, "ANTENNA SYSTEM"))
     {
         CAntennaSystemObj* const system = objects->GetAntennaSystemObj(object->GetIndex());
@@ -301,7 +301,7 @@ void CObjectSelectionDialog::Run()
         }
     }
     bool closed = false;
-    if (stateBefore == 5 && TerminalState() != 5)
+    if (stateBefore == oms_kolm_velk_state_connected && TerminalState() != oms_kolm_velk_state_connected)
     {
         EndDialog(IDCANCEL);
         closed = true;

@@ -172,7 +172,7 @@ HTREEITEM CObject_View::FindRootChild(const char* text) const
 
 void CObject_View::BuildMoGroup()
 {
-    if (m_pObjectManager == nullptr || m_pObjectManager->GetVelk_State() != 5)
+    if (m_pObjectManager == nullptr || m_pObjectManager->GetVelk_State() != oms_kolm_velk_state_connected)
         return;
     HTREEITEM mo = FindRootChild("MO");
     if (mo == nullptr)

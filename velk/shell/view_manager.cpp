@@ -236,7 +236,9 @@ ViewStationFacts CViewManager::GatherStationFacts()
         return facts;
     facts.state = m_pObjectManager->GetVelk_State();
     CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
-    if (idb == nullptr || !(facts.state == 2 || facts.state == 4 || facts.state == 5))
+    if (idb == nullptr || !(facts.state == oms_kolm_velk_state_local ||
+                            facts.state == oms_kolm_velk_state_connected_local_IDB ||
+                            facts.state == oms_kolm_velk_state_connected))
         return facts;
 
     // The cabinets: the expected ones but the "Kolm_Jemi" cabinets, then the expected cabinet

@@ -97,7 +97,7 @@ CString CSystemOverviewView::StationCaption()
 {
     // The station's role is told while it is connected only.
     CApp* app = CObjectManager::GetApp();
-    const bool connected = app != nullptr && app->GetVelk_State() == 5;
+    const bool connected = app != nullptr && app->GetVelk_State() == oms_kolm_velk_state_connected;
     return "GSM Node" + (connected ? ControllerRole() : CString());
 }
 

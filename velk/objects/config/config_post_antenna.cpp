@@ -172,7 +172,7 @@ bool CConfigObj::PostCreateMCTRPowerConfiguration(const ConfigParams& params)
     if (VELK_FAILED())
         VELK_ERROR_RETURN(false);
     CIDB_Obj* const idb = m_pObjectManager->GetIDB_Obj();
-    if (idb != nullptr && idb->GetVelk_State() == 5)
+    if (idb != nullptr && idb->GetVelk_State() == oms_kolm_velk_state_connected)
         VELK_RETURN(true);
     const ServiceResult sr = m_pApp->SetKolm_MCTR_Configuration(mctr, trx);
     if (!facade::NoErrorPending())
@@ -269,7 +269,7 @@ bool CConfigObj::PostCreateAlnaParameters(const ConfigParams& params)
     if (m_pApp->GetMCTR_ReMCPARelation(relation) != srOK || !facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     CIDB_Obj* const idb = m_pObjectManager->GetIDB_Obj();
-    const bool connected = idb != nullptr && idb->GetVelk_State() == 5;
+    const bool connected = idb != nullptr && idb->GetVelk_State() == oms_kolm_velk_state_connected;
     // A connected station takes the TMA type only when it knows the parameter.
     const bool tmaType = !connected || m_pApp->GetKolm_Capabilities(kcTMA_Type);
     if (!facade::NoErrorPending())

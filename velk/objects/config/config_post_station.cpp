@@ -121,7 +121,7 @@ bool CConfigObj::PostFixPSUs(bool existingIdb)
     if (!VELK_CHECK(m_pObjectManager != NULL) || !VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
     CIDB_Obj* const idb = m_pObjectManager->GetIDB_Obj();
-    if (idb == nullptr || idb->GetVelk_State() != 5)
+    if (idb == nullptr || idb->GetVelk_State() != oms_kolm_velk_state_connected)
     {
         CArray<FuncId, FuncId> expected, prepared, unused;
         if (!ReadFuncs(ftPSU_A, unused, prepared))

@@ -112,8 +112,9 @@ bool IsIntegratedAntenna(int reType)
 
 bool HoldsIdb(CApp* app)
 {
-    const int state = app != nullptr ? app->GetVelk_State() : 0;
-    return state == 2 || state == 4 || state == 5;
+    const int state = app != nullptr ? app->GetVelk_State() : oms_kolm_velk_state_undefined;
+    return state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+           state == oms_kolm_velk_state_connected;
 }
 
 int ClampTrx(int trxCount)

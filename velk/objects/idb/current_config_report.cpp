@@ -32,7 +32,8 @@ constexpr int kDataPort1 = 206;
 
 bool HoldsIdb(int state)
 {
-    return state == 2 || state == 4 || state == 5;
+    return state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+           state == oms_kolm_velk_state_connected;
 }
 
 CString Text(CConversionTable& table, int id)

@@ -16,7 +16,8 @@ namespace
 
 bool HoldsIdb(int state)
 {
-    return state == 2 || state == 4 || state == 5;
+    return state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+           state == oms_kolm_velk_state_connected;
 }
 
 // The basic configuration behind a name of the basic-configuration table.
@@ -230,7 +231,7 @@ void CIDB_Obj::LoadTrxMapping()
         VELK_FAILURE_RETURN();
     // Only a connected station with CPRI radios that offers the allocation monitor tells it itself.
     bool fromIdb = true;
-    if (mainUnitType == 4 && state == 5)
+    if (mainUnitType == 4 && state == oms_kolm_velk_state_connected)
     {
         const bool offered = station->GetKolm_Capabilities(kcAlarmPortConfiguration) != 0;
         if (!facade::NoErrorPending())

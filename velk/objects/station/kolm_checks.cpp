@@ -137,7 +137,8 @@ ServiceResult CKolm_Obj::CheckIDBVersion(CString& advice, CString& differences, 
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN(srOK);
     const int state = idb->GetVelk_State();
-    if (state != 2 && state != 4 && state != 5)
+    if (state != oms_kolm_velk_state_local && state != oms_kolm_velk_state_connected_local_IDB &&
+        state != oms_kolm_velk_state_connected)
         VELK_RETURN(srOK);
     CStringArray found;
     const ServiceResult result = idb->CheckIDB(path, found);
@@ -280,7 +281,8 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
         VELK_RETURN(srUndefined);
     const int state = idb->GetVelk_State();
     // Without the station's own list nothing can be said of what it supports.
-    if ((state != 4 && state != 5) || m_keyAttributesAvailable == 0)
+    if ((state != oms_kolm_velk_state_connected_local_IDB && state != oms_kolm_velk_state_connected) ||
+        m_keyAttributesAvailable == 0)
         VELK_RETURN(srUndefined);
     const StructRev rev = idb->GetStructRev();
     CStringArray lines;

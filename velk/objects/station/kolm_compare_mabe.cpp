@@ -220,7 +220,8 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
     BYTE dxuType = 255;
     m_pApp->GetRU_Type(ftDX, 0, dxuType, "");
     CIDB_Obj* idbObject = m_pObjectManager->GetIDB_Obj();
-    const bool connected = idbObject != nullptr && idbObject->GetVelk_State() == 5;
+    const bool connected =
+        idbObject != nullptr && idbObject->GetVelk_State() == oms_kolm_velk_state_connected;
     const int idbCab = int(m_pApp->GetCabinetType(0, CString()));
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(cduResult);

@@ -86,13 +86,15 @@ bool CKolm_Obj::HasIDB_State(CIDB_Obj*& idb, int& state)
     state = m_pObjectManager->GetVelk_State();
     if (!facade::NoErrorPending())
         return false;
-    return state == 2 || state == 4 || state == 5;
+    return state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+           state == oms_kolm_velk_state_connected;
 }
 
 bool CKolm_Obj::ReadOfferedGPS_Data(int state, GPS_Data& gps)
 {
     // Connected, the station must say it has GPS; the IDB alone always has the element.
-    if ((state == 4 || state == 5) && GetKolm_Capabilities(kcGPS_ParametersConnected) == 0)
+    if ((state == oms_kolm_velk_state_connected_local_IDB || state == oms_kolm_velk_state_connected) &&
+        GetKolm_Capabilities(kcGPS_ParametersConnected) == 0)
         return false;
     if (!facade::NoErrorPending())
         return false;
@@ -302,7 +304,8 @@ void CKolm_Obj::AppendPowerAndBattery(CString& text, int state, StructRev rev)
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
     }
-    const bool showNominal = state == 5 ? psu != NULL && !bfuExpected : psu != NULL;
+    const bool showNominal =
+        state == oms_kolm_velk_state_connected ? psu != NULL && !bfuExpected : psu != NULL;
 
     if (rev >= 196)
     {
@@ -338,7 +341,7 @@ void CKolm_Obj::AppendPowerAndBattery(CString& text, int state, StructRev rev)
                     distribution.priorityLoadUndervoltageDisconnect,
                     "Undervoltage disconnect cease offset: ", distribution.undervoltageDisconnectCeaseOffset);
         text += line;
-        if (rev >= 175 && (state == 5 || state == 2))
+        if (rev >= 175 && (state == oms_kolm_velk_state_connected || state == oms_kolm_velk_state_local))
         {
             int mode = 0;
             const ServiceResult result = m_pApp->GetKolm_ClimateControlMode(mode);
@@ -348,7 +351,7 @@ void CKolm_Obj::AppendPowerAndBattery(CString& text, int state, StructRev rev)
                 text += "  Climate Control Mode: " +
                         g_Kolm_ClimateControlModeConvTableObj.ID_ToText(mode, CT_PLAIN_LOOKUP) + "\r\n";
         }
-        if (state == 5)
+        if (state == oms_kolm_velk_state_connected)
         {
             BYTE year = 0;
             BYTE month = 0;

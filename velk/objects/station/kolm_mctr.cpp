@@ -131,7 +131,7 @@ void CKolm_Obj::RefreshMCTR_Configuration(bool fromIdb, const CString& name)
     const int state = m_pApp->GetVelk_State();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (state != 5 || fromIdb)
+    if (state != oms_kolm_velk_state_connected || fromIdb)
     {
         ReadIDB_MCTR_Configuration();
         VELK_RETURN();

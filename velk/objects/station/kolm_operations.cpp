@@ -82,7 +82,7 @@ bool CKolm_Obj::IsConnectedWithStationIdb()
     if (m_pApp == NULL)
         return false;
     const int state = m_pApp->GetVelk_State();
-    return facade::NoErrorPending() && state == 5;
+    return facade::NoErrorPending() && state == oms_kolm_velk_state_connected;
 }
 
 ServiceResult CKolm_Obj::ALD_Calibrate(int unit, CString& reply)

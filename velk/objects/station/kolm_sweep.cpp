@@ -186,7 +186,8 @@ void CKolm_Obj::StopMonitor(void* handle)
                 VELK_FAILURE_RETURN();
     }
     const int state = manager->GetVelk_State();
-    if (state == 2 || state == 4 || state == 5)
+    if (state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+        state == oms_kolm_velk_state_connected)
     {
         for (int m = 0; m < kTRX_Numbers; ++m)
         {

@@ -237,7 +237,8 @@ bool CPCM_Obj::IsKolm_4_PCM_Capable()
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
     const int state = m_pApp->GetVelk_State();
-    if (state != 2 && state != 4 && state != 5)
+    if (state != oms_kolm_velk_state_local && state != oms_kolm_velk_state_connected_local_IDB &&
+        state != oms_kolm_velk_state_connected)
         VELK_RETURN(false);
     const int cabinetType = CabinetType0();
     if (!facade::NoErrorPending())
@@ -259,7 +260,7 @@ bool CPCM_Obj::IsKolm_4_PCM_Capable()
     default:
         break;
     }
-    if (state != 5)
+    if (state != oms_kolm_velk_state_connected)
         VELK_RETURN(true);
     const bool capability6 = m_pApp->GetKolm_Capabilities(kcFourPCM);
     if (!facade::NoErrorPending())

@@ -162,7 +162,7 @@ ServiceResult CALNA_Obj::SetALNA_Parameters(WORD rxDelay, WORD txDelay, const CB
         Add16(limits, WORD(limit));
     CByteArray type;
     type.Add(static_cast<BYTE>(tmaType & 0xFF));
-    if (state == 5)
+    if (state == oms_kolm_velk_state_connected)
     {
         if (tmaType != kExternallyPowered)
             add("RX0005", limits);

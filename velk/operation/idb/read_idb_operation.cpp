@@ -111,7 +111,8 @@ void CReadIDB_Operation::Operate(CBaseObject* object)
 void CReadIDB_Operation::Run(CIDB_Obj* idb)
 {
     const int state = idb->GetVelk_State();
-    if ((state == 2 || state == 4 || state == 5) &&
+    if ((state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+         state == oms_kolm_velk_state_connected) &&
         DisplayUserInfo(OperationText(kOverwrite).GetString(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
             IDYES)
         return;

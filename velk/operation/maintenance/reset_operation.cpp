@@ -201,7 +201,8 @@ ServiceResult CResetOperation::PreResetDX(CBaseObject* mainUnit, CString& failed
     auto* const unit = dynamic_cast<CRU_Obj*>(mainUnit);
     CApp* const app = CObjectManager::GetApp();
     CObjectManager* const objects = CObjectManager::Get();
-    if (unit == nullptr || app == nullptr || objects == nullptr || app->GetVelk_State() != 5)
+    if (unit == nullptr || app == nullptr || objects == nullptr ||
+        app->GetVelk_State() != oms_kolm_velk_state_connected)
         VELK_RETURN(srOK);
     BYTE type = 0;
     app->GetRU_Type8_0(ftDX, 0, type);
