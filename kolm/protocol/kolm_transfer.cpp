@@ -611,7 +611,7 @@ OMS_kolm_result_type Kolm_InstallIDB(Kolm_InstallNotification notify, bool calle
         VELK_RETURN(oms_kolm_result_incompatible_kolm);
     }
     bool written = false;
-    OMS_kolm_result_type result = Kolm_GetKolm_Capabilities(kolm::kCapAutoReset)
+    OMS_kolm_result_type result = Kolm_GetKolm_Capabilities(kcResetAfterInstall)
                                       ? kolm::InstallWithReset(notify, callerReconnects, written)
                                       : kolm::InstallWithReadBack(written);
     if (result != R0 && written)
