@@ -43,11 +43,11 @@ idb_builder::Bytes WithCableWays(const idb_builder::ImageRequest& request)
     int cables = 0;
     for (const idb_builder::Unit& unit : request.units)
     {
-        if (unit.funcType == FuncType(0))
+        if (unit.funcType == ftDX)
             g_placed.mainKind = unit.kind, g_placed.mainNumber = unit.number;
-        if (unit.funcType == FuncType(7))
+        if (unit.funcType == ftCABINET)
             g_placed.cabinets.emplace_back(unit.kind, unit.number);
-        if (unit.funcType == FuncType(102))
+        if (unit.funcType == ftCABINET_SUB)
             g_placed.cabinetSubs.emplace_back(unit.kind, unit.number);
         if (unit.kind != dbh_CableFunction)
             continue;
@@ -79,10 +79,10 @@ struct Setup : velk_bench::ObjectModel
               "bench_cable_connections",
               [](const std::function<void(FuncType, int)>& add)
               {
-                  add(FuncType(151), 3);
-                  add(FuncType(153), 3);
-                  add(FuncType(152), 1);
-                  add(FuncType(47), 3);
+                  add(ftRUS, 3);
+                  add(ftMCTR, 3);
+                  add(ftREC, 1);
+                  add(ftANTENNA, 3);
               },
               WithCableWays)
     {
@@ -193,17 +193,16 @@ CRUS_Obj* RadioModel(Setup& setup)
     setup.manager->CreateObjects();
     CRUS_Obj* rus = setup.manager->GetRUS_Obj(0);
     BYTE ruType = 0;
-    CObjectManager::GetApp()->GetRU_Type(FuncType(0), 0, ruType, "");
+    CObjectManager::GetApp()->GetRU_Type(ftDX, 0, ruType, "");
     std::fprintf(stderr, "radio model: main unit RU type %d, cabinet type %d, radio units %d\n", int(ruType),
-                 int(setup.manager->GetIDB_Obj()->GetCurrentCabinetType(0)),
-                 setup.manager->GetNoOfRU(FuncType(151)));
+                 int(setup.manager->GetIDB_Obj()->GetCurrentCabinetType(0)), setup.manager->GetNoOfRU(ftRUS));
     if (rus == nullptr)
         return nullptr;
     CArray<FuncId, FuncId> functions;
-    rus->GetFuncIdList(functions, FuncType(163));
+    rus->GetFuncIdList(functions, ftNoUnit);
     if (functions.GetSize() == 1)
         for (BYTE m = 0; m < 3; ++m)
-            rus->AddFuncId(FuncType(153), m);
+            rus->AddFuncId(ftMCTR, m);
     const auto before = setup.ErrorBytes();
     CString info;
     rus->GetInfo(info);

@@ -50,23 +50,21 @@ struct Setup : velk_bench::ObjectModel
             {
                 if (data.hardware.size() == kDetectedUnits)
                     break;
-                if (pass == 1 && unit.funcType == FuncType(0))
+                if (pass == 1 && unit.funcType == ftDX)
                     continue;
-                const int shift = pass == 0 ? 0 : unit.funcType == FuncType(1) ? 12 : 3;
+                const int shift = pass == 0 ? 0 : unit.funcType == ftTRX ? 12 : 3;
                 station_sim::DetectedUnit row;
                 row.funcType = std::uint8_t(unit.funcType);
                 row.unitIndex = std::uint8_t(unit.instance + shift);
                 row.variantCode = 2;
-                row.unitType = unit.funcType == FuncType(0)   ? "DXU"
-                               : unit.funcType == FuncType(1) ? "DTRU900"
-                                                              : "UNIT";
+                row.unitType = unit.funcType == ftDX ? "DXU" : unit.funcType == ftTRX ? "DTRU900" : "UNIT";
                 row.productNumber = "PN 1";
                 row.revision = "R1A";
                 row.serialNumber = "S-" + std::to_string(data.hardware.size());
                 row.shelf = 255;
                 row.slot = 255;
                 data.hardware.push_back(row);
-                if (unit.funcType == FuncType(1) || unit.funcType == FuncType(4))
+                if (unit.funcType == ftTRX || unit.funcType == ftCDU)
                     data.frequencies.push_back({std::uint8_t(unit.funcType), row.unitIndex, 8});
             }
         model.SetData(data);

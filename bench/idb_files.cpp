@@ -38,9 +38,9 @@ struct Setup
         idb_builder::ImageRequest request;
         request.rev = oms_kolm_struct_rev_55_0;
         for (int n = 1; n <= 150; ++n)
-            request.units.push_back({dbh_SubFunction, n, FuncType(6), BYTE(n)});
+            request.units.push_back({dbh_SubFunction, n, ftBFU, BYTE(n)});
         for (int n = 1; n <= 10; ++n)
-            request.units.push_back({dbh_MainFunction, n, FuncType(0), BYTE(n)});
+            request.units.push_back({dbh_MainFunction, n, ftDX, BYTE(n)});
         request.totalSize = kImageSize;
         image = idb_builder::Build(request).image;
         DBH_ResetModuleState();

@@ -94,10 +94,10 @@ struct Setup : velk_bench::ObjectModel
               "bench_idb_lists",
               [](const std::function<void(FuncType, int)>& add)
               {
-                  add(FuncType(151), 3);
-                  add(FuncType(153), 3);
+                  add(ftRUS, 3);
+                  add(ftMCTR, 3);
                   // The antennas the TRUs' ways end in (no unit class of their own builds them).
-                  add(FuncType(47), 3);
+                  add(ftANTENNA, 3);
               },
               WithCableWays)
     {

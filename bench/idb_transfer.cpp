@@ -47,9 +47,9 @@ station_sim::Bytes Image()
 {
     idb_builder::ImageRequest request;
     // Each unit takes at most 60000 bytes of padding: the central unit and five transceivers.
-    request.units = {{dbh_MainFunction, 1, static_cast<FuncType>(0), 0}};
+    request.units = {{dbh_MainFunction, 1, ftDX, 0}};
     for (BYTE i = 0; i < 5; ++i)
-        request.units.push_back({dbh_MainFunction, 2 + i, static_cast<FuncType>(1), i});
+        request.units.push_back({dbh_MainFunction, 2 + i, ftTRX, i});
     request.rev = oms_kolm_struct_rev_28_0;
     request.bareRecords = true;
     request.totalSize = kImageSize;

@@ -43,8 +43,8 @@ struct Setup
         if (errorBytes() != before)
             std::fprintf(stderr, "building the objects raised errors: see %s/velk.err\n", folder.c_str());
         std::fprintf(stderr, "objects: main unit %d, TRUs %d, PSUs %d, cables of 22: %d\n",
-                     manager->GetNoOfRU(FuncType(0)), manager->GetNoOfRU(FuncType(1)),
-                     manager->GetNoOfRU(FuncType(5)), manager->GetNoOfRU(FuncType(22)));
+                     manager->GetNoOfRU(ftDX), manager->GetNoOfRU(ftTRX), manager->GetNoOfRU(ftPSU),
+                     manager->GetNoOfRU(ftCDU_TRU_RXA));
         manager->DeleteObjects();
     }
 
@@ -106,7 +106,7 @@ void BM_GetRU_Obj(benchmark::State& state)
     Setup& setup = Bench();
     setup.manager->CreateObjects();
     for (auto _ : state)
-        benchmark::DoNotOptimize(setup.manager->GetRU_Obj(FuncType(5), 3));
+        benchmark::DoNotOptimize(setup.manager->GetRU_Obj(ftPSU, 3));
     setup.manager->DeleteObjects();
 }
 BENCHMARK(BM_GetRU_Obj);
@@ -118,7 +118,7 @@ void BM_GetRU_ObjQueries(benchmark::State& state)
     for (auto _ : state)
     {
         BYTE ruType = 0;
-        app->GetRU_Type(FuncType(0), 0, ruType, "");
+        app->GetRU_Type(ftDX, 0, ruType, "");
         benchmark::DoNotOptimize(ruType);
         benchmark::DoNotOptimize(app->GetStructRev());
     }

@@ -42,25 +42,25 @@ struct Setup
         idb_builder::ImageRequest request;
         request.rev = oms_kolm_struct_rev_55_0;
         int main = 0;
-        request.units.push_back({dbh_MainFunction, ++main, FuncType(0), 0});
+        request.units.push_back({dbh_MainFunction, ++main, ftDX, 0});
         for (int i = 0; i < 12; ++i)
-            request.units.push_back({dbh_MainFunction, ++main, FuncType(1), BYTE(i)});
-        request.units.push_back({dbh_MainFunction, ++main, FuncType(2), 0});
+            request.units.push_back({dbh_MainFunction, ++main, ftTRX, BYTE(i)});
+        request.units.push_back({dbh_MainFunction, ++main, ftECU, 0});
         for (int i = 0; i < 6; ++i)
-            request.units.push_back({dbh_MainFunction, ++main, FuncType(151), BYTE(i)});
+            request.units.push_back({dbh_MainFunction, ++main, ftRUS, BYTE(i)});
         int sub = 0;
-        const FuncType subTypes[] = {FuncType(5), FuncType(6), FuncType(144), FuncType(143), FuncType(102)};
+        const FuncType subTypes[] = {ftPSU, ftBFU, ftPDU, ftSAU, ftCABINET_SUB};
         for (FuncType type : subTypes)
             for (int i = 0; i < 6; ++i)
                 request.units.push_back({dbh_SubFunction, ++sub, type, BYTE(i), i % 2 == 0 ? 'E' : 'P'});
         int passive = 0;
-        const FuncType passiveTypes[] = {FuncType(47), FuncType(20), FuncType(21), FuncType(19),
-                                         FuncType(38), FuncType(13), FuncType(31)};
+        const FuncType passiveTypes[] = {ftANTENNA,      ftALNA_A,  ftALNA_B,         ftFEED_RXB,
+                                         ftFEED_TXA_RXA, ftBATTERY, ftDC_DC_CONVERTER};
         for (FuncType type : passiveTypes)
             for (int i = 0; i < 24; ++i)
                 request.units.push_back({dbh_PassiveFunction, ++passive, type, BYTE(i)});
         int cable = 0;
-        for (FuncType type : {FuncType(22), FuncType(42), FuncType(50)})
+        for (FuncType type : {ftCDU_TRU_RXA, ftCAB_TXA_RXA, ftCAB_TXC})
             for (int i = 0; i < 24; ++i)
                 request.units.push_back({dbh_CableFunction, ++cable, type, BYTE(i)});
         const idb_builder::Bytes image = idb_builder::Build(request).image;

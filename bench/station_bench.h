@@ -84,8 +84,8 @@ HoldLargestIdb(std::vector<FuncType>* funcTypes = nullptr, std::vector<FuncId>* 
         if (funcTypes != nullptr)
             funcTypes->push_back(funcType);
     };
-    add(FuncType(0), 1);
-    add(FuncType(1), 12);
+    add(ftDX, 1);
+    add(ftTRX, 12);
     if (extra)
         extra(add);
     // A unit list of the test IDB holds no more than three units of a FuncType.

@@ -113,8 +113,7 @@ struct Bench
         if (errorBytes() != before || GetErrorStatus() != 0)
             std::fprintf(stderr, "building the objects raised errors: see %s/velk.err\n", folder.c_str());
         std::fprintf(stderr, "managed objects: %s, TRX controllers %d\n",
-                     manager->GetSOCF_Obj() != nullptr ? "made" : "none",
-                     int(manager->GetNoOfRU(FuncType(1))));
+                     manager->GetSOCF_Obj() != nullptr ? "made" : "none", int(manager->GetNoOfRU(ftTRX)));
         self = this;
     }
     ~Bench()

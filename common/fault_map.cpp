@@ -433,17 +433,17 @@ ServiceResult CFaultMap::GetMO_State(CString& text) const
         text = kStates[m_moState];
     else
         text = "Corrupt data from Kolm (Invalid MO state)";
-    return ServiceResult(0);
+    return srOK;
 }
 
 ServiceResult CFaultMap::IsFault(bool& hasFault) const
 {
     if (m_valid == 0)
-        return ServiceResult(11);
+        return srUndefined;
     hasFault = false;
     for (const FaultMapType m : {fmtI1A, fmtI1B, fmtI2A, fmtE1, fmtE2, fmtRUMap})
         hasFault = hasFault || HasFault(m_maps[m]);
-    return ServiceResult(0);
+    return srOK;
 }
 
 bool CFaultMap::HasFault(const CByteArray& map) const

@@ -89,12 +89,12 @@ ServiceResult CFileInfoParser::Prepare(const CString& folder)
         }
     }
     if (file.empty())
-        VELK_RETURN(ServiceResult(26));
+        VELK_RETURN(srUnableToOpenFile);
     std::string content;
     if (velk::ReadRegularFile(file.c_str(), velk::kMaxDataFileBytes, content) != velk::FileReadResult::Read)
-        VELK_RETURN(ServiceResult(26));
+        VELK_RETURN(srUnableToOpenFile);
     if (content.empty())
-        VELK_RETURN(ServiceResult(0));
+        VELK_RETURN(srOK);
 
     // Header (12 characters) and trailer (4) go; a file too short for both holds nothing.
     std::string text = content.size() > 16 ? content.substr(12, content.size() - 16) : std::string();
@@ -116,7 +116,7 @@ ServiceResult CFileInfoParser::Prepare(const CString& folder)
             clean += c;
     m_text = CString(clean);
     ExtractDest_List();
-    VELK_RETURN(ServiceResult(0));
+    VELK_RETURN(srOK);
 }
 
 CString CFileInfoParser::GetNextObject(CString& text)
@@ -267,7 +267,7 @@ ServiceResult CFileInfoParser::GetLoadFiles(CArray<LoadFileStruct>& files)
         }
     }
     if (package.IsEmpty())
-        VELK_RETURN(ServiceResult(25));
+        VELK_RETURN(srError);
 
     CString inPackage = package.Mid(1);
     for (CString loadFile = GetNextObject(inPackage); !GetHeaderType(loadFile).IsEmpty();
@@ -296,7 +296,7 @@ ServiceResult CFileInfoParser::GetLoadFiles(CArray<LoadFileStruct>& files)
         }
         files.Add(file);
     }
-    VELK_RETURN(ServiceResult(0));
+    VELK_RETURN(srOK);
 }
 
 bool CFileInfoParser::IsDestValidForHW(const CArray<CString>* destinations, const LoadableDXU_Type& unit)

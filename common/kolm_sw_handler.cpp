@@ -280,13 +280,13 @@ ServiceResult CopyBytes(LoadFile& from, int size, char* piece, const std::vector
     {
         const size_t count = std::min(left, kCardBuffer);
         if (!from.Read(piece, count))
-            return ServiceResult(25);
+            return srError;
         for (CardFile* target : targets)
             if (!target->Write(piece, count))
-                return ServiceResult(25);
+                return srError;
         left -= count;
     }
-    return ServiceResult(0);
+    return srOK;
 }
 
 } // namespace
@@ -310,7 +310,7 @@ ServiceResult CKolm_SW_Handler::Init(const CString& folder, bool cardMode)
     if (cardMode)
     {
         m_ready = true;
-        VELK_RETURN(ServiceResult(0));
+        VELK_RETURN(srOK);
     }
     const ServiceResult result = m_parser.Prepare(folder);
     m_ready = result == 0;
@@ -360,7 +360,7 @@ ServiceResult CKolm_SW_Handler::CopyFilesToFlashCard(const CString& cardRoot, co
 {
     VELK_TRACE_FUNCTION("CKolm_SW_Handler::CopyFilesToFlashCard()");
     if (!m_ready)
-        VELK_RETURN(ServiceResult(25));
+        VELK_RETURN(srError);
     ServiceResult result = m_parser.GetLoadFiles(m_loadFiles);
     if (result != 0)
         VELK_RETURN(result);
@@ -373,7 +373,7 @@ ServiceResult CKolm_SW_Handler::CopyFilesToFlashCard(const CString& cardRoot, co
     if (fs::is_symlink(globalStatus))
     {
         VELK_DATA_ERROR("The GLOBAL folder of the flash card is a link; nothing is copied.");
-        VELK_ERROR_RETURN_RECOVER(ServiceResult(25));
+        VELK_ERROR_RETURN_RECOVER(srError);
     }
     if (fs::is_directory(globalStatus))
     {
@@ -388,16 +388,16 @@ ServiceResult CKolm_SW_Handler::CopyFilesToFlashCard(const CString& cardRoot, co
     }
     else if (!fs::create_directory(global, error))
     {
-        VELK_RETURN(ServiceResult(25));
+        VELK_RETURN(srError);
     }
 
     m_bytesToCopy = GetSizeToCopy(unit);
     if (m_bytesToCopy == 0)
-        VELK_RETURN(ServiceResult(28));
+        VELK_RETURN(srNoMatch);
     // The copy replaces the images in the root, so their room counts as free.
     const std::uint64_t room = FreeSpace(cardRoot) + SizeOrZero(root / "DXL") + SizeOrZero(root / "DXB");
     if (m_bytesToCopy > room)
-        VELK_RETURN(ServiceResult(40));
+        VELK_RETURN(srFlashCardTooSmall);
 
     m_bytesCopied = 0;
     m_pending.reset();
@@ -423,10 +423,10 @@ ServiceResult CKolm_SW_Handler::CopySubfiles(const LoadFileStruct& file, const C
     const std::string loadPath = std::string(m_folder.GetString()) + file.name.GetString();
     LoadFile load(loadPath);
     if (!load)
-        VELK_RETURN(ServiceResult(26));
+        VELK_RETURN(srUnableToOpenFile);
     load.Skip(kLoadFileHeader);
     std::unique_ptr<char[]> piece;
-    ServiceResult result = ServiceResult(0);
+    ServiceResult result = srOK;
     for (INT_PTR s = 0; file.subFiles != nullptr && s < file.subFiles->GetSize() && result == 0; ++s)
     {
         const SubFileStruct& sub = (*file.subFiles)[s];
@@ -447,20 +447,20 @@ ServiceResult CKolm_SW_Handler::CopySubfiles(const LoadFileStruct& file, const C
                           "written through it.",
                           sub.name.GetString());
             VELK_DATA_ERROR(text);
-            VELK_ERROR_RETURN_RECOVER(ServiceResult(25));
+            VELK_ERROR_RETURN_RECOVER(srError);
         }
         if (opened != CardFile::Opened::yes)
-            VELK_RETURN(ServiceResult(26));
+            VELK_RETURN(srUnableToOpenFile);
         if (!piece)
             piece.reset(new char[kCardBuffer]);
         const CardSource source{loadPath, load.Position(), size};
         result = CopyBytes(load, size, piece.get(), {&card});
         if (result == 0 && !card.StartWriteback())
-            result = ServiceResult(25);
+            result = srError;
         if (result == 0)
             result = CheckPending(progress);
         if (result == 0 && !card.SyncAndClose())
-            result = ServiceResult(25);
+            result = srError;
         if (result == 0)
             m_pending = PendingCheck{card.Path().c_str(), {source}, static_cast<std::uint64_t>(size)};
     }
@@ -472,7 +472,7 @@ ServiceResult CKolm_SW_Handler::CopyDXL_DXB_Files(const CString& cardRoot, const
 {
     VELK_TRACE_FUNCTION("CKolm_SW_Handler::CopyDXL_DXB_Files()");
     if (CheckPending(progress) != 0)
-        VELK_RETURN(ServiceResult(25));
+        VELK_RETURN(srError);
     const std::string root = cardRoot.GetString();
     CardFile images[2];
     const char* const names[2] = {"DXL", "DXB"};
@@ -484,15 +484,15 @@ ServiceResult CKolm_SW_Handler::CopyDXL_DXB_Files(const CString& cardRoot, const
             VELK_DATA_ERROR(
                 i == 0 ? "The image DXL on the flash card is a link; nothing is written through it."
                        : "The image DXB on the flash card is a link; nothing is written through it.");
-            VELK_ERROR_RETURN_RECOVER(ServiceResult(25));
+            VELK_ERROR_RETURN_RECOVER(srError);
         }
         if (opened != CardFile::Opened::yes)
-            VELK_RETURN(ServiceResult(25));
+            VELK_RETURN(srError);
     }
     // Both images hold these slices of the load files, in this order.
     std::vector<CardSource> sources;
     const std::unique_ptr<char[]> piece(new char[kCardBuffer]);
-    ServiceResult result = ServiceResult(0);
+    ServiceResult result = srOK;
     for (INT_PTR f = 0; f < m_loadFiles.GetSize() && result == 0; ++f)
     {
         const LoadFileStruct& file = m_loadFiles[f];
@@ -517,29 +517,29 @@ ServiceResult CKolm_SW_Handler::CopyDXL_DXB_Files(const CString& cardRoot, const
                 Report(progress, 2 * static_cast<std::uint64_t>(size));
         }
         if (result == 0 && (!images[0].Flush() || !images[1].Flush()))
-            result = ServiceResult(25);
+            result = srError;
     }
     for (CardFile& image : images)
         if (result == 0 && !image.SyncAndClose())
-            result = ServiceResult(25);
+            result = srError;
     // DXB first, then DXL; the first difference ends the check.
     if (result == 0 && !FilesIdentical(images[1].Path().c_str(), sources))
-        result = ServiceResult(25);
+        result = srError;
     else if (result == 0 && !FilesIdentical(images[0].Path().c_str(), sources))
-        result = ServiceResult(25);
+        result = srError;
     VELK_RETURN(result);
 }
 
 ServiceResult CKolm_SW_Handler::CheckPending(ProgressCallback progress)
 {
     if (!m_pending)
-        return ServiceResult(0);
+        return srOK;
     const PendingCheck check = std::move(*m_pending);
     m_pending.reset();
     if (!FilesIdentical(check.cardFile, check.sources))
-        return ServiceResult(25);
+        return srError;
     Report(progress, check.bytes);
-    return ServiceResult(0);
+    return srOK;
 }
 
 bool CKolm_SW_Handler::FilesIdentical(const CString& cardFile, const std::vector<CardSource>& sources)
@@ -585,8 +585,8 @@ ServiceResult CKolm_SW_Handler::VerifyKolm_SW_OnFlashCard()
 {
     std::error_code error;
     if (m_ready && fs::is_regular_file(fs::path(std::string(m_folder.GetString()) + "DXL"), error))
-        return ServiceResult(0);
-    return ServiceResult(25);
+        return srOK;
+    return srError;
 }
 
 CString CKolm_SW_Handler::GetKolm_SW_Rev_OnFlashCard()

@@ -519,14 +519,14 @@ FuncType CMonitorObjectTable::GetRU_Type(int internalId, Velk_ObjectType objectT
 {
     VELK_TRACE_FUNCTION("CMonitorObjectTable::GetRU_Type()");
     if (!VELK_REQUIRE(m_monitorObjectList != NULL))
-        VELK_ERROR_RETURN(FuncType(0));
+        VELK_ERROR_RETURN(ftDX);
     for (INT_PTR o = 0; o < m_monitorObjectList->GetSize(); ++o)
     {
         const CMonitorObjectTableStruct& row = (*m_monitorObjectList)[o];
         if (row.internalId == internalId && row.objectType == objectType && row.instance == instance)
             VELK_RETURN(row.ruType);
     }
-    VELK_RETURN(FuncType(0));
+    VELK_RETURN(ftDX);
 }
 
 int CMonitorObjectTable::GetRuInstance(int internalId, Velk_ObjectType objectType, int instance)

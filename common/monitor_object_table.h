@@ -20,6 +20,41 @@ enum MonitorNameType : int
 // The main program's code for a kind of monitored object; the table stores and compares it only.
 enum Velk_ObjectType : int
 {
+    votNone = -1,
+    votDXU = 0,
+    votTRU = 1,
+    votAO_RX = 2,
+    votAO_TX = 3,
+    votStation = 4,
+    votAlarmInlets = 5,
+    votPSU = 6,
+    votBFU = 7,
+    votCDU = 8,
+    votALNA_A = 9,
+    votALNA_B = 10,
+    votAntenna = 11,
+    votAO_IS = 12,
+    votAO_TF = 13,
+    votAO_TS = 14,
+    votTransmission = 15,
+    votECU = 16,
+    votCU = 17,
+    votSO_TRXC = 18,
+    votRXU = 19,
+    votTXU = 20,
+    votPBC = 21,
+    votPSA = 22,
+    votPSU_Micro = 23,
+    votACCU = 24,
+    votSO_CF = 25,
+    votAO_CON = 26,
+    votBDM = 27,
+    votTMA_CM = 28,
+    votPDU = 30,
+    votRUS = 31,
+    votREG = 32,
+    votECM = 33,
+    votSU = 34,
 };
 
 struct VELK_COMMON_API TextStruct
@@ -42,15 +77,15 @@ struct VELK_COMMON_API InternalNameStruct
 struct VELK_COMMON_API CMonitorObjectTableStruct
 {
     int internalId = 0;
-    Velk_ObjectType objectType = Velk_ObjectType(0);
+    Velk_ObjectType objectType = votDXU;
     int instance = 0;
-    FuncType ruType = FuncType(0);
+    FuncType ruType = ftDX;
     int ruInstance = -1;
 };
 
 struct VELK_COMMON_API Velk_ObjectId
 {
-    Velk_ObjectType objectType = Velk_ObjectType(0);
+    Velk_ObjectType objectType = votDXU;
     int instance = 0;
 };
 

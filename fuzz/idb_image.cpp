@@ -65,7 +65,7 @@ bool RunStationBlock(CDBH_IDB_Obj& idb, BYTE* image, BYTE* end, OMS_kolm_struct_
     *rev = cdb.DBH_GetKolm_DB_structRev();
     *length = cdb.m_data.length->GetBodyLength();
     DBH_DiffList diffs;
-    cdb.CompareElement(&cdb, diffs, static_cast<FuncType>(0));
+    cdb.CompareElement(&cdb, diffs, ftDX);
     // Text IDBs below 2:0 and of an unknown revision are refused by the in-memory IDB.
     if (*rev < oms_kolm_struct_rev_2_0 || *rev == oms_kolm_struct_rev_unknown || !SaveText(cdb, image, *rev))
         return true;
@@ -107,7 +107,7 @@ void RunOne(const uint8_t* data, size_t size)
         if (!block->Assign(&cursor, rev, false))
             return;
         DBH_DiffList diffs;
-        block->CompareElement(block.get(), diffs, static_cast<FuncType>(47));
+        block->CompareElement(block.get(), diffs, ftANTENNA);
         if (SaveText(*block, pos, rev))
         {
             FilehObj* file = nullptr;
@@ -119,8 +119,8 @@ void RunOne(const uint8_t* data, size_t size)
                 ExitFile(&file);
                 if (read && base != nullptr)
                 {
-                    back->CompareElement(block.get(), diffs, static_cast<FuncType>(20));
-                    block->CompareElement(back.get(), diffs, static_cast<FuncType>(21));
+                    back->CompareElement(block.get(), diffs, ftALNA_A);
+                    block->CompareElement(back.get(), diffs, ftALNA_B);
                     SaveText(*back, base, rev);
                 }
                 back.reset();

@@ -130,7 +130,7 @@ void RunOne(const std::string& path, unsigned pick, unsigned revision)
     if (again->Assign(&cursor, rev, false))
     {
         DBH_DiffList diffs;
-        element->CompareElement(again.get(), diffs, static_cast<FuncType>(6));
+        element->CompareElement(again.get(), diffs, ftBFU);
     }
     element.reset();
     again.reset();

@@ -54,8 +54,8 @@ enum ServiceResult : int
     // A segment of a compressed log could not be unpacked and was left out.
     srLogSegmentOmitted = 38,
     srOtherVelkConnected = 39,
-    // In the value set, but nothing gives it.
-    srUnused40 = 40,
+    // The flash card has too little room for the software copy.
+    srFlashCardTooSmall = 40,
     srAuthenticationFailed = 41,
     srTooManyLoginAttempts = 42,
     // The station or the IDB does not offer the function at this structure revision.
@@ -508,6 +508,7 @@ extern VELK_GENERAL_API CConversionTable g_modeTypeConvTableObj;
 // Cabinet models.
 enum CabinetType : int
 {
+    ctNone = 0, // no IDB to read a cabinet type from
     ctBemi = 1,
     ctBira = 2,
     ctBolu = 3,

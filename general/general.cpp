@@ -454,7 +454,7 @@ CString FormatHW_UnitString(const FuncId& funcId, CabinetType cabinetType)
     case ftSAU:
         text = "SAU 0";
         break;
-    case ftTesk:
+    case ftRUS:
         text.Format("Tesk %d", funcId.instance);
         break;
     default:

@@ -8,21 +8,172 @@
 #include "platform/core/export.h"
 #include "platform/core/win_types.h"
 
-// The kind of a station function or unit. The station reports many more codes than are named here;
-// every 32-bit value is a valid FuncType.
+// The kind of a station function or unit, each code named once, by the unit name the IDB content
+// knows it by, else by its kind and number. The station reports codes beyond these; every 32-bit
+// value is a valid FuncType.
 enum FuncType : int
 {
-    ftDXU = 0, // the main unit
-    ftTRU = 1, // a transceiver unit
-    ftECU = 2, // an energy control unit
+    ftDX = 0,  // the central main unit
+    ftTRX = 1, // a transceiver unit
+    ftECU = 2,
+    ftPassiveUnit3 = 3,
+    ftCDU = 4,
+    ftPSU = 5,
+    ftBFU = 6,
+    ftCABINET = 7, // a cabinet
+    ftHEATING_UNIT = 8,
+    ftACTIVE_COOLER = 9,
+    ftACCU = 10,
+    ftSUBRACK = 11,
     ftFAN = 12,
+    ftBATTERY = 13, // a battery
+    ftINT_TEMP_SENSOR = 14,
+    ftHUM_SENSOR = 15,
+    ftPassiveUnit16 = 16,
+    ftCableset = 17, // a cable set
+    ftFEED_RXA = 18,
+    ftFEED_RXB = 19,
+    ftALNA_A = 20,
+    ftALNA_B = 21,
+    ftCDU_TRU_RXA = 22,
+    ftCDU_TRU_RXB = 23,
+    ftCDU_TRU_TX = 24,
+    ftCDU_TRU_PFWD = 25,
+    ftCDU_TRU_PREF = 26,
+    ftCAB_RXA = 27,
+    ftCAB_RXB = 28,
+    ftBATTERY_BOX = 29,
+    ftHEAT_EXCHANGER = 30,
+    ftDC_DC_CONVERTER = 31,
+    ftIDM = 32,
+    ftEACU = 33,
+    ftH_E_EXT_FAN = 34,
+    ftH_E_INT_FAN = 35,
+    ftPBC = 36,
+    ftA_C_EXT_FAN = 37,
+    ftFEED_TXA_RXA = 38,
+    ftFEED_TXB_RXB = 39,
+    ftFEED_TXA = 40,
+    ftFEED_TXB = 41,
+    ftCAB_TXA_RXA = 42,
+    ftCAB_TXB_RXB = 43,
+    ftCAB_TXA = 44,
+    ftCAB_TXB = 45,
+    ftBDM = 46,
+    ftANTENNA = 47, // an antenna
+    ftFEED_TXC = 49,
+    ftCAB_TXC = 50,
+    ftCable51 = 51,
+    ftCable52 = 52,
+    ftCable53 = 53,
+    ftCable54 = 54,
+    ftDPX_RXIN = 55,
+    ftPSU_MICRO = 56,
+    ftHLOUT_HLIN = 57,
+    ftCable58 = 58,
+    ftTXU = 59,
+    ftRXU = 60,
+    ftCU_TX_TX = 61,
+    ftFU_CU_PFWD = 62,
+    ftFU_CU_PREFL = 63,
+    ftDU = 64,
+    ftFU = 65,
+    ftCU = 66,
+    ftCAB_HLIN = 67,
+    ftCAB_HLOUT = 68,
+    ftCAB_CAB_HLIO = 69,
+    ftPassiveUnit70 = 70,
+    ftFEED_RXC = 71,
+    ftFeeder72 = 72,
+    ftFeederCable73 = 73,
+    ftFeederCable74 = 74,
+    ftEXT_TEMP_SENSOR = 75,
+    ftA_C_INT_FAN = 76,
+    ftPSA = 77,
+    ftSubUnit78 = 78,
     ftCXU = 79,
+    ftFCU = 80,
+    ftCCU_01 = 82,
+    ftACCU_CON_BOX = 83,
+    ftACT_COOL_FAN = 85,
+    ftCXU_TRU_RXA = 88,
+    ftCXU_TRU_RXB = 89,
+    ftCDU_CDU_PFWD = 90,
+    ftCDU_CDU_PREF = 91,
+    ftTRU_TRU_TX1 = 92,
+    ftTRU_TRU_TX2 = 93,
+    ftCDU_CXU_RXA = 94,
+    ftCDU_CXU_RXB = 95,
+    ftCDU_TX_TX = 96,
+    ftACCU_02_DU = 97,
+    ftRXD = 98,
+    ftTMA_CM = 99,
+    ftHCOMB = 100,
+    ftCN = 101,
+    ftCABINET_SUB = 102, // a cabinet sub-unit
+    ftTIM = 103,
+    ftRXBP = 104,
+    ftRRU_RXBP_RXA = 105,
+    ftRRU_RXBP_RXB = 106,
+    ftHC = 107,
     ftASU = 108,
+    ftCD_EXTERNAL = 109,
+    ftCDU_HCU_TX = 110,
+    ftHCU_TRU_TX = 111,
+    ftCDU_ASU_RXA = 112,
+    ftCDU_ASU_RXB = 113,
+    ftASU_CDU_RXB = 114,
+    ftASU_CXU_RXA = 115,
+    ftASU_CXU_RXB = 116,
+    ftASU_CDU_RXA = 117,
     ftSplitter = 118,
+    ftSPLITTER_TRU_RXA = 119,
+    ftSPLITTER_TRU_RXB = 120,
+    ftCDU_SPLITTER_RXA = 121,
+    ftCDU_SPLITTER_RXB = 122,
     ftMCPA = 123,
+    ftMCPA_CDU_TX = 124,
+    ftCDU_MCPA_TX = 125,
+    ftCDU_CDU_RXA = 126,
+    ftCDU_CDU_RXB = 127,
+    ftSPLITTER_CXU_RXA = 128,
+    ftSPLITTER_CXU_RXB = 129,
+    ftDRU_DRU_RXA = 130,
+    ftDRU_DRU_RXB = 131,
+    ftDRU_SPLITTER_RXA = 132,
+    ftDRU_SPLITTER_RXB = 133,
+    ftSPLITTER_DRU_RXA = 134,
+    ftSPLITTER_DRU_RXB = 135,
+    ftPSU_A = 136,
+    ftRU_EXTERNAL = 137,
+    ftRXBP_DRU_RXA = 138,
+    ftRXBP_DRU_RXB = 139,
+    ftCDU_RXBP_RXB = 141,
     ftSCU = 142,
     ftSAU = 143,
-    ftTesk = 151, // a radio unit
+    ftPDU = 144,
+    ftSHU = 145,
+    ftPF = 146,
+    ftRIU = 147,
+    ftATMA = 148,
+    ftRUG_RUG_RXA = 149,
+    ftRUG_RUG_RXB = 150,
+    ftRUS = 151,  // a radio unit
+    ftREC = 152,  // the main unit that holds the CPRI link configuration and the ring
+    ftMCTR = 153, // a multi-carrier transceiver
+    ftRUS_RUS_RXA = 154,
+    ftRUS_RUS_RXB = 155,
+    ftDUG_RUS = 156,
+    ftRUS_RUS_CPRI = 157,
+    ftREG = 158, // a radio-equipment group
+    ftSXU = 159,
+    ftECM = 161,
+    ftSU = 162,
+    ftNoUnit = 163, // answered where there is no unit
+    ftRRU_RRU_RXA = 5001,
+    ftRRU_RRU_RXB = 5002,
+    ftPseudoUnit = 5004, // a pseudo unit without a function DB of its own; it counts as expected wherever it
+                         // is asked for
 
     // The logical units that the main program's object manager creates; they have no unit in the
     // station of their own.
@@ -82,7 +233,7 @@ struct AlarmPortConfiguration
         auto ported = [this](INT_PTR i) { return i < portIdList.GetSize() && i < capabilityList.GetSize(); };
         int highestRadio = -1;
         for (INT_PTR i = 0; i < units; ++i)
-            if (funcList[i].funcType == ftTesk && ported(i) && portIdList[i] > highestRadio)
+            if (funcList[i].funcType == ftRUS && ported(i) && portIdList[i] > highestRadio)
                 highestRadio = portIdList[i];
         if (highestRadio < 0)
         {
@@ -101,7 +252,7 @@ struct AlarmPortConfiguration
                 continue;
             const int index = portIdList[i];
             const int first = index <= 5 ? index * 16 : index * 8 + 48;
-            const int inlets = funcList[i].funcType == ftTesk ? 8 : 16;
+            const int inlets = funcList[i].funcType == ftRUS ? 8 : 16;
             for (int bit = 0; bit < inlets; ++bit)
                 if ((capabilityList[i] >> bit) & 1)
                 {
@@ -164,7 +315,42 @@ enum FuncStateType : int
 // A station capability code, as the station lists it in its capability reply.
 enum Kolm_CapabilitieType : int
 {
+    kcResetAfterInstall = 0,
+    kcReceiverSensitivity = 1,
+    kc6TRX = 2,
+    kcSoftwareOnRequest = 4, // the software information read directly
+    kcFourPCM = 6,
+    kcFaultNamesXFR = 9,
+    kcUnitNamesXFR = 10,
+    kcGPS_ParametersConnected = 15,
+    kcTMA_Type = 21,
+    kcBatteryInServiceDate = 22,
     kcCompressedIDB_Transfer = 26,
+    kcShortMonitorNames = 30, // the second-link monitors asked for by their short names
+    kcStationFaultMonitor = 31,
+    kcTimeStampsInFaultMaps = 33,
+    kcRU_Frequencies = 37,
+    kcUC_HC_Switch = 39,
+    kcDetailedLogs = 40, // a detailed log beside the general one
+    kcNodeControl = 50,
+    kcAlarmPortConfiguration = 52,
+    kcAlarmInlets = 53, // alarm inlets as element 28
+    kcClimateControlMode = 54,
+    kcTMA_CM_Units = 55,
+    kcNodeInformation = 56,
+    kcSupportSystemReset = 57,
+    kcRE_SW_Information = 58, // the radio units' software read RE by RE
+    kcHubPosition = 59,
+    kcMCTR_EventMonitors = 61,
+    kcBatteryVariants = 62, // shared battery, battery test parameters and the second battery data
+    kcChargeMaxCurrent = 63,
+    kcExtendedAlarmPorts = 64,
+    kcBatteryData3 = 65,
+    kcTerminalPassword = 66,
+    kcProductName = 70,
+    kcDetectedHW_InParts = 71,
+    kcBatteryData4 = 72,
+    kcMarketName = 73,
 };
 
 // The capabilities of the station connected last. Only the station protocol library writes it, at

@@ -48,13 +48,13 @@ enum Velk_Type : int
 // One fault-status monitor of a unit: the main program fills the entry, the client completes it.
 struct FaultMonitorStruct
 {
-    FuncType funcType = static_cast<FuncType>(0);
+    FuncType funcType = ftDX;
     int instance = 0;
     CString unit; // the unit prefix, written by the client
     CString monitorName;
     CString alternativeName; // the name to use on the link instead; empty when none
     CString command;         // the read-once command, written by the client
-    FuncId ownerUnit{static_cast<FuncType>(0), 0};
+    FuncId ownerUnit{ftDX, 0};
     bool logical = false;
     bool faulty = false;
 };

@@ -230,18 +230,6 @@ enum OMS_kolm_struct_rev_type : int
     oms_kolm_struct_rev_unknown = 201,
 };
 
-// Function types with a fixed meaning in the IDB (the station reports many more; every 32-bit value is
-// a FuncType).
-constexpr FuncType ftDX = static_cast<FuncType>(0); // the central main unit
-constexpr FuncType ftTRX = static_cast<FuncType>(1);
-constexpr FuncType ftCableset = static_cast<FuncType>(17);
-constexpr FuncType ftCABINET_SUB = static_cast<FuncType>(102);
-constexpr FuncType ftMCTR = static_cast<FuncType>(153);
-// Answered where there is no unit.
-constexpr FuncType ftNoUnit = static_cast<FuncType>(163);
-// A pseudo unit without a function DB of its own; it counts as expected wherever it is asked for.
-constexpr FuncType ftPseudoUnit = static_cast<FuncType>(5004);
-
 // The progress of a long operation: a text and a percentage from 0 to 100. 0 goes on, any other answer
 // cancels. The callback may pump window messages.
 using Kolm_ProgressCallback = std::function<DWORD(const CString& text, int percent)>;
@@ -308,7 +296,7 @@ enum OMS_kolm_operation_type : int
 struct DetectedHW_Info
 {
     int firstValue = 0;
-    FuncType funcType = static_cast<FuncType>(0);
+    FuncType funcType = ftDX;
     BYTE unitIndex = 0;
     WORD variantCode = 0;
     CString unitType;      // 12 characters
@@ -326,14 +314,14 @@ struct DetectedHW_Info
 struct HW_ProdName
 {
     int firstValue = 0;
-    FuncType funcType = static_cast<FuncType>(0);
+    FuncType funcType = ftDX;
     BYTE unitIndex = 0;
     CString name;
 };
 struct HW_MarketName
 {
     int firstValue = 0;
-    FuncType funcType = static_cast<FuncType>(0);
+    FuncType funcType = ftDX;
     BYTE unitIndex = 0;
     CString name;
 };
@@ -437,7 +425,7 @@ struct IDB_Element
 
 struct RU_PassiveData
 {
-    FuncType funcType = static_cast<FuncType>(0);
+    FuncType funcType = ftDX;
     BYTE instance = 0;
     BYTE parameterId[4] = {};
     CByteArray data;
@@ -904,7 +892,7 @@ using ShelfInfoArray = CArray<ShelfInfoType, const ShelfInfoType&>;
 struct ECUHubPosition
 {
     DWORD hubPosition = 0;
-    FuncType funcType = FuncType(0);
+    FuncType funcType = ftDX;
     DWORD instance = 0;
 };
 
@@ -929,7 +917,7 @@ struct Kolm_EC_CascadingOrder
 
 struct Cadidate_RI_Port
 {
-    FuncType funcType = FuncType(0);
+    FuncType funcType = ftDX;
     DWORD instance = 0;
     DWORD candidatePort = 0;
 };
@@ -1248,7 +1236,7 @@ constexpr int kDepListEntryHead = 12;
 // One entry of such a list: a main unit and its way ids.
 struct Kolm_DepListEntry
 {
-    FuncType funcType = static_cast<FuncType>(0);
+    FuncType funcType = ftDX;
     BYTE instance = 0;
     std::vector<BYTE> wayIds;
 };

@@ -28,10 +28,10 @@ struct UnitRow
     bool numbered;
 };
 constexpr UnitRow kUnits[] = {
-    {ftDXU, quil::kMainUnitShort, quil::kMainUnitLong, false},
-    {ftTRU, quil::kTransceiverShort, quil::kTransceiverLong, true},
+    {ftDX, quil::kMainUnitShort, quil::kMainUnitLong, false},
+    {ftTRX, quil::kTransceiverShort, quil::kTransceiverLong, true},
     {ftECU, quil::kEnergyControlShort, quil::kEnergyControlLong, true},
-    {ftTesk, quil::kRadioUnitShort, quil::kRadioUnitLong, true},
+    {ftRUS, quil::kRadioUnitShort, quil::kRadioUnitLong, true},
 };
 
 // The letters of the main unit's SFP ports 0 to 5.
@@ -503,7 +503,7 @@ ServiceResult CQuil_Client::Reset(FuncType funcType, int instance)
 
 CString CQuil_Client::GetStartCause(FuncType funcType)
 {
-    return funcType == ftTesk ? quil::kHardwareResetRadio : quil::kHardwareReset;
+    return funcType == ftRUS ? quil::kHardwareResetRadio : quil::kHardwareReset;
 }
 
 ServiceResult CQuil_Client::SetLocalRemoteMode(FuncType funcType, int instance)
@@ -534,7 +534,7 @@ ServiceResult CQuil_Client::ReadKolm_Log(FuncType funcType, int instance, CStrin
     if (!m_CQuil_Com)
         VELK_RETURN(srQuilLinkNotEstablished);
     const CString prefix = GetMainFunction(funcType, instance);
-    if (funcType == ftTesk)
+    if (funcType == ftRUS)
         VELK_RETURN(m_CQuil_Com->ReadRE_Log(WithNul(prefix + quil::kRadioLogRead), log, progress));
     const bool detailed = area != latGeneral;
     const CString extra = extraCommand ? prefix + quil::kRpa : CString();
@@ -554,7 +554,7 @@ ServiceResult CQuil_Client::ReadPostMortemLog(FuncType funcType, int instance, C
                                               QuilProgressFunction progress)
 {
     VELK_TRACE_FUNCTION("CQuil_Client::ReadPostMortemLog()");
-    if (!m_CQuil_Com || funcType != ftTesk)
+    if (!m_CQuil_Com || funcType != ftRUS)
         VELK_RETURN(srQuilLinkNotEstablished);
     VELK_RETURN(m_CQuil_Com->ReadPostMortemLog(
         WithNul(GetMainFunction(funcType, instance) + quil::kPostMortem), log, progress));
@@ -564,7 +564,7 @@ ServiceResult CQuil_Client::ReadListLoadModuleContainersLog(FuncType funcType, i
                                                             QuilProgressFunction progress)
 {
     VELK_TRACE_FUNCTION("CQuil_Client::ReadListLoadModuleContainersLog()");
-    if (!m_CQuil_Com || funcType != ftTesk)
+    if (!m_CQuil_Com || funcType != ftRUS)
         VELK_RETURN(srQuilLinkNotEstablished);
     VELK_RETURN(m_CQuil_Com->ReadListLoadModuleContainersLog(
         WithNul(GetMainFunction(funcType, instance) + quil::kLoadModuleList), log, progress));
@@ -575,7 +575,7 @@ ServiceResult CQuil_Client::ReadREAdditionalLog(FuncType funcType, int instance,
 {
     VELK_TRACE_FUNCTION("CQuil_Client::ReadREAdditionalLog()");
     ServiceResult result = srQuilLinkNotEstablished;
-    if (!m_CQuil_Com || funcType != ftTesk)
+    if (!m_CQuil_Com || funcType != ftRUS)
         VELK_RETURN(result);
     const CString prefix = GetMainFunction(funcType, instance);
     // Each log stands on its own: one that fails does not keep the others back.
@@ -744,14 +744,14 @@ ServiceResult CQuil_Client::GetSfpInfo(FuncId unit, BYTE port, CString& informat
     if (!m_CQuil_Com)
         VELK_RETURN(srQuilLinkNotEstablished);
     CString command;
-    if (unit.funcType == ftDXU)
+    if (unit.funcType == ftDX)
     {
         // The main unit has six ports, a to f.
         if (port >= std::size(kSfpPortLetters))
             VELK_RETURN(srIllegalValue);
         command.Format("%s%s %s", quil::kMainUnitShort, quil::kSfpMainUnit, kSfpPortLetters[port]);
     }
-    else if (unit.funcType == ftTesk)
+    else if (unit.funcType == ftRUS)
     {
         command.Format("%s%d:%s %d", quil::kRadioUnitShort, static_cast<int>(unit.instance),
                        quil::kSfpRadioUnit, static_cast<int>(port));

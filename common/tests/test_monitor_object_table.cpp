@@ -248,3 +248,20 @@ TEST(MonitorObjectTableTest, TmaNamesFollowTheCmFlag)
     // The global instance is built at load.
     EXPECT_EQ(g_monitorObjectTable.InternalNameList()->GetSize(), 390);
 }
+
+// The object kinds the monitor table is keyed by, against the numbers the objects are built with: a
+// kind bound to the wrong number would file one object's monitors under another.
+TEST(MonitorObjectTableTest, ObjectKindCodes)
+{
+    const struct
+    {
+        Velk_ObjectType name;
+        int code;
+    } rows[] = {
+        {votNone, -1}, {votDXU, 0},    {votTRU, 1},           {votStation, 4}, {votAlarmInlets, 5},
+        {votCDU, 8},   {votALNA_A, 9}, {votTransmission, 15}, {votECU, 16},    {votCU, 17},
+        {votBDM, 27},  {votPDU, 30},   {votSU, 34},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(static_cast<int>(row.name), row.code);
+}

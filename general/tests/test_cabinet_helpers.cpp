@@ -231,7 +231,7 @@ TEST(CabinetHelpers, AlarmInletUnits)
 {
     const FuncId scu{ftSCU, 0};
     const FuncId sau{ftSAU, 0};
-    const FuncId tesk2{ftTesk, 2};
+    const FuncId tesk2{ftRUS, 2};
     const CString gupa = g_cabinetTypeConvTableObj.ID_ToText(ctGupa, CT_PLAIN_LOOKUP);
     const CString hami = g_cabinetTypeConvTableObj.ID_ToText(ctHami, CT_PLAIN_LOOKUP);
     const CString unknown = g_cabinetTypeConvTableObj.ID_ToText(99, CT_PLAIN_LOOKUP);
@@ -291,12 +291,12 @@ TEST(CabinetHelpers, AlarmInletUnitsWithoutPortIds)
 
     // Units beyond the port-id list cover nothing, so the first unit carries the inlet.
     AlarmPortConfiguration shortList = Ports({{{ftSCU, 0}, 0}});
-    shortList.funcList.Add(FuncId{ftTesk, 4});
+    shortList.funcList.Add(FuncId{ftRUS, 4});
     shortList.funcList.Add(FuncId{ftSAU, 0});
     EXPECT_EQ(GetHW_Unit(shortList, ctJiruRUS, false, 100, port), "SCU 0");
     EXPECT_EQ(port, 85);
     AlarmPortConfiguration noPortIds;
-    noPortIds.funcList.Add(FuncId{ftTesk, 4});
+    noPortIds.funcList.Add(FuncId{ftRUS, 4});
     EXPECT_EQ(GetHW_Unit(noPortIds, ctJiruRUS, false, 9, port), "Tesk 4");
     EXPECT_EQ(port, 2);
 }

@@ -584,7 +584,7 @@ TEST(ConversionTables, EveryServiceResultReadsAsTheUserSeesIt)
             << row.value;
         EXPECT_EQ(g_serviceResultTypeConvTableObj.TextToID(row.text), row.value);
     }
-    // Nothing gives 40: it reads as the last row.
-    EXPECT_EQ(g_serviceResultTypeConvTableObj.ID_ToText(srUnused40, CT_PLAIN_LOOKUP),
+    // 40 has no row of its own: it reads as the last row.
+    EXPECT_EQ(g_serviceResultTypeConvTableObj.ID_ToText(srFlashCardTooSmall, CT_PLAIN_LOOKUP),
               "To many failed login attempts!");
 }

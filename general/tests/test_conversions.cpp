@@ -120,12 +120,12 @@ TEST(Conversions, StableSorts)
 
     // By instance alone: units of equal instance keep their order whatever their type.
     CArray<FuncId, FuncId> units;
-    const FuncId input[] = {{ftTesk, 3}, {ftSAU, 1},   {ftSCU, 3}, {ftFAN, 0},
-                            {ftASU, 1},  {ftCXU, 255}, {ftFAN, 3}};
+    const FuncId input[] = {{ftRUS, 3}, {ftSAU, 1},   {ftSCU, 3}, {ftFAN, 0},
+                            {ftASU, 1}, {ftCXU, 255}, {ftFAN, 3}};
     for (const FuncId& id : input)
         units.Add(id);
     SortFuncIdList(units);
-    const std::vector<FuncId> expected = {{ftFAN, 0}, {ftSAU, 1}, {ftASU, 1},  {ftTesk, 3},
+    const std::vector<FuncId> expected = {{ftFAN, 0}, {ftSAU, 1}, {ftASU, 1},  {ftRUS, 3},
                                           {ftSCU, 3}, {ftFAN, 3}, {ftCXU, 255}};
     EXPECT_TRUE(units.vector() == expected);
 }

@@ -30,10 +30,6 @@ constexpr auto C = oms_kolm_velk_state_connected;
 constexpr int kFirstUpperInlet = 96;
 constexpr int kLastUpperInlet = 191;
 
-constexpr auto kAlarmPortCapability = static_cast<Kolm_CapabilitieType>(52);
-constexpr auto kAlarmInletCapability = static_cast<Kolm_CapabilitieType>(53);
-constexpr auto kExtendedAlarmCapability = static_cast<Kolm_CapabilitieType>(64);
-
 const ExportGuard kInletsRead{.states = {CL, C, L}};
 const ExportGuard kAraeRead{.revision = oms_kolm_struct_rev_4_0,
                             .form = RevisionForm::global,
@@ -111,9 +107,9 @@ OMS_kolm_result_type Kolm_SetAlarmInlets(const ExternalAlarmList& extalList, con
         toStation = [&]
         {
             const ExternalAlarmList main = MainInlets(extalList);
-            if (!Kolm_GetKolm_Capabilities(kAlarmInletCapability))
+            if (!Kolm_GetKolm_Capabilities(kcAlarmInlets))
                 return TCOM_SetAlarmInlets_Element7(main, araeList);
-            return TCOM_SetAlarmInlets(Kolm_GetKolm_Capabilities(kExtendedAlarmCapability) ? extalList : main,
+            return TCOM_SetAlarmInlets(Kolm_GetKolm_Capabilities(kcExtendedAlarmPorts) ? extalList : main,
                                        araeList);
         };
     // The IDB keeps the upper inlets too, whatever the station was sent.
@@ -168,7 +164,7 @@ OMS_kolm_result_type Kolm_SetAlarmPortConfiguration(AlarmPortConfiguration& conf
     if (!SameLengths(config))
         VELK_RETURN(R10);
     std::function<OMS_kolm_result_type()> toStation;
-    if (Kolm_GetKolm_Capabilities(kAlarmPortCapability))
+    if (Kolm_GetKolm_Capabilities(kcAlarmPortConfiguration))
         toStation = [&]
         {
             const std::vector<BYTE> data = AlarmPortElement(config);
@@ -186,8 +182,8 @@ OMS_kolm_result_type Kolm_SetAlarmPortConfiguration_35_0(AlarmPortConfiguration&
     if (!SameLengths(config))
         VELK_RETURN(R10);
     std::function<OMS_kolm_result_type()> toStation;
-    if (Kolm_GetKolm_Capabilities(kAlarmPortCapability) &&
-        Kolm_GetKolm_Capabilities(kExtendedAlarmCapability))
+    if (Kolm_GetKolm_Capabilities(kcAlarmPortConfiguration) &&
+        Kolm_GetKolm_Capabilities(kcExtendedAlarmPorts))
         toStation = [&]
         {
             const std::vector<BYTE> data = AlarmPortElement(config);

@@ -35,7 +35,6 @@ constexpr int kMaxClimateName = 16;
 // A value text has room for ten hexadecimal digits: five bytes.
 constexpr int kMaxClimateValueBytes = DBH_CLIMATE_SLOT / 2;
 constexpr int kFanGroups = 8;
-constexpr auto kClimateModeCapability = static_cast<Kolm_CapabilitieType>(54);
 
 const ExportGuard kClimateName{.states = {CL, L, C}, .idle = false};
 const ExportGuard kClimateMode{.revision = oms_kolm_struct_rev_30_0, .states = {L, C}};
@@ -122,7 +121,7 @@ OMS_kolm_result_type Kolm_SetKolm_ClimateControlMode(unsigned char mode)
     KOLM_UNLESS_GUARDS(RowGuards(kClimateMode, __LINE__), R12);
     // A station without the capability keeps its mode itself: the IDB alone is written.
     std::function<OMS_kolm_result_type()> toStation;
-    if (Kolm_GetKolm_Capabilities(kClimateModeCapability))
+    if (Kolm_GetKolm_Capabilities(kcClimateControlMode))
         toStation = [mode] { return TCOM_WriteElement(dbh_element::ClimateControlMode.Station(), 1, &mode); };
     KOLM_RETURN_RESULT(
         WriteThrough(toStation, [mode] { return global_IDB->SetKolm_ClimateControlMode(mode); }));

@@ -21,7 +21,6 @@ namespace guards = kolm::unit_guards;
 namespace
 {
 
-constexpr Kolm_CapabilitieType kHubPositionToStation = static_cast<Kolm_CapabilitieType>(59);
 // The revision gates on the library's IDB, which exists from the library's start on.
 constexpr char kIdbRevision[] = "global_IDB->GetStructRev() >= oms_kolm_struct_rev_";
 // The gates of the cabinet information and parameters are logged as failed checks, not as failed
@@ -164,7 +163,7 @@ OMS_kolm_result_type Kolm_SetSSHWU_HubPosition(SSHWU_HubPosition& hubPositions, 
 {
     VELK_TRACE_FUNCTION("Kolm_SetSSHWU_HubPosition()");
     KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).Revision(kIdbRevision, KOLM_REV(32_0)), R12);
-    if (kolm::HoldsStationIdb() && sendToStation && Kolm_GetKolm_Capabilities(kHubPositionToStation))
+    if (kolm::HoldsStationIdb() && sendToStation && Kolm_GetKolm_Capabilities(kcHubPosition))
     {
         const OMS_kolm_result_type sent = WirteElement_SSHWU_HubPosition(hubPositions);
         KOLM_UNLESS_SOUND(R12);

@@ -15,10 +15,6 @@ namespace guards = kolm::unit_guards;
 namespace
 {
 
-constexpr Kolm_CapabilitieType kFaultNamesXFR = static_cast<Kolm_CapabilitieType>(9);
-constexpr Kolm_CapabilitieType kUnitNamesXFR = static_cast<Kolm_CapabilitieType>(10);
-constexpr Kolm_CapabilitieType kDetectedHW_InParts = static_cast<Kolm_CapabilitieType>(71);
-
 using DetectedHW = CArray<DetectedHW_Info, const DetectedHW_Info&>;
 
 // The detected units in parts: the count first, then parts until that many have come. A part that
@@ -64,7 +60,7 @@ OMS_kolm_result_type Kolm_GetDetectedHW_Information(DetectedHW& units)
 {
     VELK_TRACE_FUNCTION("Kolm_GetDetectedHW_Information()");
     KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(guards::G3).Idle(), R12);
-    if (Kolm_GetKolm_Capabilities(kDetectedHW_InParts))
+    if (Kolm_GetKolm_Capabilities(kcDetectedHW_InParts))
         KOLM_RETURN_RESULT(DetectedHW_InParts(units));
     KOLM_RETURN_RESULT(TCOM_GetHW_Information(units));
 }
@@ -140,7 +136,7 @@ OMS_kolm_result_type Kolm_GetMoFaultNames(OMS_kolm_mo_class_type moClass,
     KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(guards::G3), R12);
     const BYTE mo = static_cast<BYTE>(moClass);
     const BYTE fault = static_cast<BYTE>(faultClass);
-    if (Kolm_GetKolm_Capabilities(kFaultNamesXFR))
+    if (Kolm_GetKolm_Capabilities(kcFaultNamesXFR))
         KOLM_RETURN_RESULT(TCOM_GetFaultNamesXFR(mo, fault, names));
     KOLM_RETURN_RESULT(TCOM_GetFaultNames(mo, fault, names));
 }
@@ -150,7 +146,7 @@ OMS_kolm_result_type Kolm_GetRuNames(OMS_kolm_mo_class_type moClass, CStringArra
     VELK_TRACE_FUNCTION("Kolm_GetRuNames()");
     KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(guards::G3), R12);
     const BYTE mo = static_cast<BYTE>(moClass);
-    if (Kolm_GetKolm_Capabilities(kUnitNamesXFR))
+    if (Kolm_GetKolm_Capabilities(kcUnitNamesXFR))
         KOLM_RETURN_RESULT(TCOM_GetRU_NamesXFR(mo, names));
     KOLM_RETURN_RESULT(TCOM_GetRU_Names(mo, names));
 }

@@ -23,11 +23,6 @@ namespace guards = kolm::unit_guards;
 namespace
 {
 
-constexpr FuncType kFuncTypeTRX = ftTRX;
-constexpr FuncType kFuncTypeMCTR = ftMCTR;
-constexpr FuncType kFuncTypeBFU = static_cast<FuncType>(6);
-constexpr FuncType kFuncTypeBattery = static_cast<FuncType>(13);
-
 using DepListEntry = Kolm_DepListEntry;
 
 // The caller's packed list of dependency ways (Kolm_PackDepList writes it).
@@ -154,11 +149,11 @@ OMS_kolm_result_type SendDepWayLists(const std::vector<DepListEntry>& expectedLi
                         VELK_ERROR_RETURN(R12);
                     if (expectedWays)
                     {
-                        if (unit.funcType == kFuncTypeBFU && newer)
+                        if (unit.funcType == ftBFU && newer)
                             global_IDB->SetExpBFUstate();
                         expectedUnits.Add(unit);
                     }
-                    else if (unit.funcType == kFuncTypeBattery && newer && global_IDB->GetExpBFUstate() != 0)
+                    else if (unit.funcType == ftBATTERY && newer && global_IDB->GetExpBFUstate() != 0)
                         expectedUnits.Add(unit);
                     else
                         preparedUnits.Add(unit);
@@ -243,14 +238,14 @@ OMS_kolm_result_type Kolm_SetFuncs(CArray<FuncId, FuncId>& expected, CArray<Func
             bool mctr = false;
             for (INT_PTR i = 0; i < expected.GetSize(); ++i)
             {
-                mctr = mctr || expected[i].funcType == kFuncTypeMCTR;
+                mctr = mctr || expected[i].funcType == ftMCTR;
                 global_IDB->SetExpected(expected[i].funcType, expected[i].instance);
                 if (VELK_FAILED())
                     return R12;
             }
             for (INT_PTR i = 0; i < prepared.GetSize(); ++i)
             {
-                mctr = mctr || prepared[i].funcType == kFuncTypeMCTR;
+                mctr = mctr || prepared[i].funcType == ftMCTR;
                 global_IDB->SetPrepared(prepared[i].funcType, prepared[i].instance);
                 if (VELK_FAILED())
                     return R12;
@@ -258,7 +253,7 @@ OMS_kolm_result_type Kolm_SetFuncs(CArray<FuncId, FuncId>& expected, CArray<Func
             // A sub unit shared with a prepared main unit was just marked prepared along with it; marking
             // the expected main units once more puts their sub units back to expected.
             CArray<FuncId, FuncId> mains;
-            global_IDB->GetExpectedFuncs(mctr ? kFuncTypeMCTR : kFuncTypeTRX, mains);
+            global_IDB->GetExpectedFuncs(mctr ? ftMCTR : ftTRX, mains);
             if (VELK_FAILED())
                 return R12;
             for (INT_PTR i = 0; i < mains.GetSize(); ++i)

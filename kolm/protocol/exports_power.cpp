@@ -28,7 +28,6 @@ constexpr auto CL = oms_kolm_velk_state_connected_local_IDB;
 constexpr auto C = oms_kolm_velk_state_connected;
 constexpr auto D = RevisionForm::db;
 constexpr auto G = RevisionForm::global;
-constexpr auto kSharedBatteryCapability = static_cast<Kolm_CapabilitieType>(62);
 constexpr int kSharedCabinetWidth = 38;
 
 // The guard of each export, as its row gives it.
@@ -262,7 +261,7 @@ OMS_kolm_result_type Kolm_SetKolm_SharedBattery(int sharedBattery)
     KOLM_UNLESS_GUARDS(RowGuards(kSetSharedBattery, __LINE__), R12);
     // A station without the shared-battery capability does not know the element: the IDB alone.
     std::function<OMS_kolm_result_type()> toStation;
-    if (Kolm_GetKolm_Capabilities(kSharedBatteryCapability))
+    if (Kolm_GetKolm_Capabilities(kcBatteryVariants))
         toStation = [&] {
             return SendElement(dbh_element::BatteryParameters33.Station(),
                                ElementData().Byte(sharedBattery).Data());

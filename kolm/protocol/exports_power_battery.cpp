@@ -26,7 +26,6 @@ constexpr auto L = oms_kolm_velk_state_local;
 constexpr auto CL = oms_kolm_velk_state_connected_local_IDB;
 constexpr auto C = oms_kolm_velk_state_connected;
 constexpr auto D = RevisionForm::db;
-constexpr auto kBatteryTestCapability = static_cast<Kolm_CapabilitieType>(62);
 constexpr int kDateWidth = 3;
 constexpr int kTimeWidth = 4;
 
@@ -137,7 +136,7 @@ OMS_kolm_result_type Kolm_SetKolm_BatteryTestParameters(BatteryTestParameters& d
     KOLM_UNLESS_GUARDS(RowGuards(kSetBatteryTest, __LINE__), R12);
     // A station without the battery-test capability does not know the element: the IDB alone.
     std::function<OMS_kolm_result_type()> toStation;
-    if (Kolm_GetKolm_Capabilities(kBatteryTestCapability))
+    if (Kolm_GetKolm_Capabilities(kcBatteryVariants))
         toStation = [&] { return Checked(WirteElement_BatteryTestParameters(data)); };
     KOLM_RETURN_RESULT(WriteThrough(
         toStation, [&] { return Checked(global_IDB->SetKolm_BatteryTestParameters(data)); },

@@ -20,8 +20,6 @@ constexpr DWORD kMaxExternalNodes = 7;
 constexpr DWORD kMaxSecondaryNodes = 2;
 // The radio access technology of the empty external-node element.
 constexpr BYTE kNoRadioAccessTechnology = 255;
-constexpr auto kNodeControlCapability = static_cast<Kolm_CapabilitieType>(50);
-constexpr auto kNodeInformationCapability = static_cast<Kolm_CapabilitieType>(56);
 
 // A node text as the station and the IDB hold it: its characters, then zero bytes to the width.
 void NodeText(ElementData& data, const CString& text)
@@ -189,8 +187,8 @@ OMS_kolm_result_type Kolm_SetKolm_NodeControl(Kolm_NodeControl& nodeControl)
     if (global_state != oms_kolm_velk_state_connected)
         VELK_RETURN(R0);
 
-    const bool control28 = from28 && Kolm_GetKolm_Capabilities(kNodeControlCapability);
-    const bool information = from31 && Kolm_GetKolm_Capabilities(kNodeInformationCapability);
+    const bool control28 = from28 && Kolm_GetKolm_Capabilities(kcNodeControl);
+    const bool information = from31 && Kolm_GetKolm_Capabilities(kcNodeInformation);
     // The last element of the series waits out the station's delay.
     OMS_kolm_result_type result = WriteElement_NodeControl_26_0(nodeControl, !control28);
     KOLM_UNLESS_SOUND(R12);

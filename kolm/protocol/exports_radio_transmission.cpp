@@ -21,7 +21,7 @@ constexpr int kMaxEsbDelays = 15;
 
 bool HasTechnicianFlag(FuncType unit)
 {
-    return unit == ftDX || unit == ftTRX || unit == static_cast<FuncType>(151);
+    return unit == ftDX || unit == ftTRX || unit == ftRUS;
 }
 
 // The interface configuration the LBO exports read; `t1` tells whether it is a T1 line of an IDB of 2:1 or

@@ -29,11 +29,7 @@ constexpr OMS_kolm_result_type R12 = oms_kolm_result_not_ok;
 
 constexpr auto kMarketNameRevision = oms_kolm_struct_rev_53_0;
 constexpr auto kProductNameRevision = oms_kolm_struct_rev_42_0;
-constexpr auto kMarketNameCapability = static_cast<Kolm_CapabilitieType>(73);
-constexpr auto kProductNameCapability = static_cast<Kolm_CapabilitieType>(70);
 constexpr BYTE kNoSector = 0xFF;
-constexpr FuncType kCabinet = static_cast<FuncType>(7);
-constexpr FuncType kCDU = static_cast<FuncType>(4);
 
 constexpr char kHwKindText[] =
     "(funcTypeKind == dbh_PassiveFunction) || (funcTypeKind == dbh_CableFunction) || unit == ftCABINET_SUB";
@@ -391,8 +387,7 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
 
     // The market name wins, then the product name, then the 8:0 unit name; a name the caller gave
     // stays unless the market name replaces it.
-    if (structRev >= kMarketNameRevision && Kolm_GetKolm_Capabilities(kMarketNameCapability) &&
-        IsRadioUnit(type))
+    if (structRev >= kMarketNameRevision && Kolm_GetKolm_Capabilities(kcMarketName) && IsRadioUnit(type))
     {
         char market[33] = {};
         global_IDB->GetFD_MarketName(type, instance, market);
@@ -400,8 +395,8 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
         name = market;
     }
     name.Trim();
-    if (name.IsEmpty() && structRev >= kProductNameRevision &&
-        Kolm_GetKolm_Capabilities(kProductNameCapability) && IsRadioUnit(type))
+    if (name.IsEmpty() && structRev >= kProductNameRevision && Kolm_GetKolm_Capabilities(kcProductName) &&
+        IsRadioUnit(type))
     {
         char prodName[21] = {};
         global_IDB->GetRU_ProdName(type, instance, prodName);
@@ -428,7 +423,7 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
     global_IDB->GetExpectedFuncs(cabinetType, cabinets);
     if (!VELK_FAILED() && cabinets.GetSize() == 0)
     {
-        cabinetType = kCabinet;
+        cabinetType = ftCABINET;
         global_IDB->GetExpectedFuncs(cabinetType, cabinets);
     }
     KOLM_UNLESS_SOUND(R12);
@@ -441,7 +436,7 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
     }
 
     // Names of DXUs and CDUs that the unit's own name or the cabinet corrects.
-    if (type == ftDX || type == kCDU)
+    if (type == ftDX || type == ftCDU)
     {
         char own[kRuNameWidth + 1] = {};
         global_IDB->GetRU_Name(type, instance, own, kNoSector);

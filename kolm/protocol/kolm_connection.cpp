@@ -40,10 +40,6 @@ constexpr UINT kLinkDropWaitMs = 15000;
 constexpr int kInstallAttempts = 20;
 constexpr int kPasswordLength = 50;
 
-constexpr auto kCapAutoReset = static_cast<Kolm_CapabilitieType>(0);
-constexpr auto kCapCompressedIdb = static_cast<Kolm_CapabilitieType>(26);
-constexpr auto kCapPassword = static_cast<Kolm_CapabilitieType>(66);
-
 void Log(int level, unsigned int line, const char* text)
 {
     WriteLog(level, VELK_SOURCE_FILE, line, text);
@@ -116,9 +112,9 @@ OMS_kolm_result_type AskRevisions(int& component, int& function)
 // The end of both connects: compressed transfers when the station offers them, reset after install.
 void FinishConnect()
 {
-    if (HasCapability(kCapCompressedIdb) && TCOM_UseCompressedIDB() != R0)
-        SetCapabilities(kCapCompressedIdb, false);
-    if (HasCapability(kCapAutoReset))
+    if (HasCapability(kcCompressedIDB_Transfer) && TCOM_UseCompressedIDB() != R0)
+        SetCapabilities(kcCompressedIDB_Transfer, false);
+    if (HasCapability(kcResetAfterInstall))
         TCOM_AutoResetAfterInstall(1);
     ChangeStateAfterConnect();
 }
@@ -137,7 +133,7 @@ OMS_kolm_result_type SerialConnectSequence(unsigned int param1, unsigned int par
     result = TCOM_GetCapabilities(g_Kolm_HasCapabilities);
     if (result != R0 && result != oms_kolm_result_not_implemented)
         return result;
-    const bool passwordCapable = HasCapability(kCapPassword);
+    const bool passwordCapable = HasCapability(kcTerminalPassword);
     if (passwordCapable)
         g_connection.suppressDisconnect = 1;
     g_connection.componentRevision = component;

@@ -27,11 +27,11 @@ constexpr OMS_kolm_result_type R0 = oms_kolm_result_ok;
 constexpr OMS_kolm_result_type R10 = oms_kolm_result_illegal_value;
 constexpr OMS_kolm_result_type R12 = oms_kolm_result_not_ok;
 
-constexpr auto kCentralUnit = static_cast<FuncType>(0);
-constexpr auto kCabinet = static_cast<FuncType>(7);
-constexpr auto kAntenna = static_cast<FuncType>(47);
-constexpr auto kCabinetSubUnit = static_cast<FuncType>(102);
-constexpr auto kRadioUnit = static_cast<FuncType>(151);
+constexpr auto kCentralUnit = ftDX;
+constexpr auto kCabinet = ftCABINET;
+constexpr auto kAntenna = ftANTENNA;
+constexpr auto kCabinetSubUnit = ftCABINET_SUB;
+constexpr auto kRadioUnit = ftRUS;
 constexpr int kRadioUnits = 6;
 constexpr int kSectors = 6;
 constexpr int kAntennaSystems = 4;

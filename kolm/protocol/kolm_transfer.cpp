@@ -41,9 +41,7 @@ using velk::constants::kReceivingIdbData;
 using velk::constants::kResettingAndReconnecting;
 using velk::constants::kSendingIdbData;
 
-constexpr auto kCapAutoReset = static_cast<Kolm_CapabilitieType>(0);
-constexpr auto kCapCompressedIdb = static_cast<Kolm_CapabilitieType>(26);
-constexpr auto kRadioUnitType = static_cast<FuncType>(151);
+constexpr auto kRadioUnitType = ftRUS;
 constexpr int kRadioUnits = 6;
 constexpr char kSettingsKey[] = "SOFTWARE\\Halvex AB\\Velk Windows\\Kolm";
 
@@ -61,7 +59,7 @@ OMS_kolm_result_type Report(const char* text, unsigned percent)
 
 bool Compressed()
 {
-    return Kolm_GetKolm_Capabilities(kCapCompressedIdb);
+    return Kolm_GetKolm_Capabilities(kcCompressedIDB_Transfer);
 }
 
 // Sends one PDU and waits for its reply; `failValue` when the send raised an error.
@@ -380,8 +378,8 @@ OMS_kolm_result_type SetTransceiverButtons()
 {
     DBH_FuncIdList transceivers;
     DBH_FuncIdList prepared;
-    global_IDB->GetExpectedFuncs(static_cast<FuncType>(1), transceivers);
-    global_IDB->GetPreparedFuncs(static_cast<FuncType>(1), prepared);
+    global_IDB->GetExpectedFuncs(ftTRX, transceivers);
+    global_IDB->GetPreparedFuncs(ftTRX, prepared);
     transceivers.Append(prepared);
     OMS_kolm_result_type result = R0;
     for (int i = 0; i < transceivers.GetSize(); ++i)
@@ -405,7 +403,7 @@ OMS_kolm_result_type InstallWithReset(Kolm_InstallNotification notify, bool call
     ConnectionState& c = Connection();
     // The IDB is outside data: one without its central unit has no button to set, and is refused on the
     // data-error road before a byte is sent, the link and the IDB as they were.
-    constexpr auto kCentralUnit = static_cast<FuncType>(0);
+    constexpr auto kCentralUnit = ftDX;
     const bool central =
         global_IDB->IsExpected_RU(kCentralUnit, 0) != 0 || global_IDB->IsPrepared_RU(kCentralUnit, 0) != 0;
     if (VELK_FAILED())
@@ -618,7 +616,7 @@ OMS_kolm_result_type Kolm_InstallIDB(Kolm_InstallNotification notify, bool calle
         VELK_RETURN(oms_kolm_result_incompatible_kolm);
     }
     bool written = false;
-    OMS_kolm_result_type result = Kolm_GetKolm_Capabilities(kolm::kCapAutoReset)
+    OMS_kolm_result_type result = Kolm_GetKolm_Capabilities(kcResetAfterInstall)
                                       ? kolm::InstallWithReset(notify, callerReconnects, written)
                                       : kolm::InstallWithReadBack(written);
     if (result != R0 && written)

@@ -124,25 +124,25 @@ TEST_F(ClientTest, WithoutADialectObjectNothingIsSent)
     int areas = 7, tilt = 0;
     const int none = srQuilLinkNotEstablished;
     const std::vector<std::pair<const char*, int>> answers = {
-        {"StartMonitor", g_Quil_Client.StartMonitor(ftDXU, 0, nullptr, nullptr, "X", false)},
-        {"GetMonitorValue", g_Quil_Client.GetMonitorValue(ftDXU, 0, "X", text)},
-        {"GetMonitorList", g_Quil_Client.GetMonitorList(ftDXU, 0, "", list)},
+        {"StartMonitor", g_Quil_Client.StartMonitor(ftDX, 0, nullptr, nullptr, "X", false)},
+        {"GetMonitorValue", g_Quil_Client.GetMonitorValue(ftDX, 0, "X", text)},
+        {"GetMonitorList", g_Quil_Client.GetMonitorList(ftDX, 0, "", list)},
         {"GetFaultyRUs", g_Quil_Client.GetFaultyRUs(faults, rejected)},
-        {"SetMeasurementReports", g_Quil_Client.SetMeasurementReports(ftTRU, 0, 1, 1)},
-        {"EnableMeasurementReports", g_Quil_Client.EnableMeasurementReports(ftTRU, 0, timeslots)},
-        {"DisableAllSSQIU", g_Quil_Client.DisableAllSSQIU(ftTRU, 0)},
-        {"Reset", g_Quil_Client.Reset(ftDXU, 0)},
-        {"SetLocalRemoteMode", g_Quil_Client.SetLocalRemoteMode(ftDXU, 0)},
-        {"SetMaintenanceMode", g_Quil_Client.SetMaintenanceMode(vtLocal, mmtAlarmSuppressed, ftDXU, 0)},
-        {"ReadKolm_Log", g_Quil_Client.ReadKolm_Log(ftDXU, 0, log, nullptr, latGeneral, false)},
-        {"ReadPostMortemLog", g_Quil_Client.ReadPostMortemLog(ftTesk, 0, log, nullptr)},
-        {"ReadREAdditionalLog", g_Quil_Client.ReadREAdditionalLog(ftTesk, 0, log, nullptr)},
-        {"GetKolm_LogAreas", g_Quil_Client.GetKolm_LogAreas(ftDXU, 0, areas, nullptr)},
+        {"SetMeasurementReports", g_Quil_Client.SetMeasurementReports(ftTRX, 0, 1, 1)},
+        {"EnableMeasurementReports", g_Quil_Client.EnableMeasurementReports(ftTRX, 0, timeslots)},
+        {"DisableAllSSQIU", g_Quil_Client.DisableAllSSQIU(ftTRX, 0)},
+        {"Reset", g_Quil_Client.Reset(ftDX, 0)},
+        {"SetLocalRemoteMode", g_Quil_Client.SetLocalRemoteMode(ftDX, 0)},
+        {"SetMaintenanceMode", g_Quil_Client.SetMaintenanceMode(vtLocal, mmtAlarmSuppressed, ftDX, 0)},
+        {"ReadKolm_Log", g_Quil_Client.ReadKolm_Log(ftDX, 0, log, nullptr, latGeneral, false)},
+        {"ReadPostMortemLog", g_Quil_Client.ReadPostMortemLog(ftRUS, 0, log, nullptr)},
+        {"ReadREAdditionalLog", g_Quil_Client.ReadREAdditionalLog(ftRUS, 0, log, nullptr)},
+        {"GetKolm_LogAreas", g_Quil_Client.GetKolm_LogAreas(ftDX, 0, areas, nullptr)},
         {"GetAISGDevInfo", g_Quil_Client.GetAISGDevInfo(info, 0, error)},
         {"GetAISGDevData", g_Quil_Client.GetAISGDevData(data, 0, error)},
         {"SetTilt", g_Quil_Client.SetTilt(0, 1, error)},
         {"GetTilt", g_Quil_Client.GetTilt(0, tilt, error)},
-        {"GetSfpInfo", g_Quil_Client.GetSfpInfo(FuncId{ftDXU, 0}, 0, text, error)},
+        {"GetSfpInfo", g_Quil_Client.GetSfpInfo(FuncId{ftDX, 0}, 0, text, error)},
         {"GetEfuse", g_Quil_Client.GetEfuse(fuses, text, error)},
         {"GetEfuseSettings", g_Quil_Client.GetEfuseSettings(0, fuse, error)},
         {"GetSUAdminState", g_Quil_Client.GetSUAdminState(0, text, error)},
@@ -163,7 +163,7 @@ TEST_F(ClientTest, WithoutADialectObjectNothingIsSent)
     EXPECT_EQ(g_Quil_Client.StopMonitor(nullptr), srOK);
     EXPECT_EQ(g_Quil_Client.StopAllMonitors(), srOK);
     EXPECT_EQ(g_Quil_Client.GetQuil_State(), dstDisconnected);
-    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftDXU, 0), "");
+    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftDX, 0), "");
     EXPECT_FALSE(g_Quil_Client.StartQuilWizardSession(nullptr, nullptr));
     g_Quil_Client.Disconnect(0);
     g_Quil_Client.NoMore();
@@ -174,22 +174,22 @@ TEST_F(ClientTest, WithoutADialectObjectNothingIsSent)
 TEST_F(ClientTest, UnitPrefixesByTypeAndAddressing)
 {
     Connect(true);
-    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftDXU, 5), "DX:");
-    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftTRU, 11), "TRX11:");
+    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftDX, 5), "DX:");
+    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftTRX, 11), "TRX11:");
     EXPECT_EQ(g_Quil_Client.GetMainFunction(ftECU, 0), "EC0:");
-    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftTesk, 2), "RE2:");
+    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftRUS, 2), "RE2:");
     CQuil_Com::m_addressFunctions = 0;
-    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftDXU, 5), "DXU:");
-    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftTRU, 11), "TRU11:");
+    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftDX, 5), "DXU:");
+    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftTRX, 11), "TRU11:");
     EXPECT_EQ(g_Quil_Client.GetMainFunction(ftECU, 0), "ECU0:");
-    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftTesk, 2), "RUS2:");
+    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftRUS, 2), "RUS2:");
     // A unit the link does not know: the command goes out without an address.
     EnableVelkTraces(1);
     EXPECT_EQ(g_Quil_Client.GetMainFunction(ftFAN, 1), "");
     EXPECT_TRUE(Logged("Default statement reached! ARU = 12"));
     g_Quil_Client.SetLocalRemoteMode(ftFAN, 1);
     EXPECT_EQ(recorder.calls.back().command, "PLS>BUTTON LOCAL\0"s);
-    EXPECT_EQ(g_Quil_Client.GetStartCause(ftTesk), "PLS>HARDWARE RESET 7");
+    EXPECT_EQ(g_Quil_Client.GetStartCause(ftRUS), "PLS>HARDWARE RESET 7");
     EXPECT_EQ(g_Quil_Client.GetStartCause(ftECU), "PLS>HARDWARE RESET 1");
 }
 
@@ -203,9 +203,9 @@ TEST_F(ClientTest, CallersTextsWithLineEndsOrNulsAreRefused)
     {
         SCOPED_TRACE(Shown(Text(text)));
         CString data = text, state = text;
-        EXPECT_EQ(g_Quil_Client.StartMonitor(ftDXU, 0, nullptr, nullptr, text, false), srIllegalValue);
-        EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDXU, 0, text, value), srIllegalValue);
-        EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDXU, 0, text, list), srIllegalValue);
+        EXPECT_EQ(g_Quil_Client.StartMonitor(ftDX, 0, nullptr, nullptr, text, false), srIllegalValue);
+        EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDX, 0, text, value), srIllegalValue);
+        EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDX, 0, text, list), srIllegalValue);
         EXPECT_EQ(g_Quil_Client.SetAISGDevData(data, 1, error), srIllegalValue);
         EXPECT_EQ(g_Quil_Client.SetSUAdminState(1, state, error), srIllegalValue);
         FaultMonitorArray faults;
@@ -219,9 +219,9 @@ TEST_F(ClientTest, CallersTextsWithLineEndsOrNulsAreRefused)
     }
     // The main unit has six SFP ports, a to f.
     CString info;
-    EXPECT_EQ(g_Quil_Client.GetSfpInfo(FuncId{ftDXU, 0}, 6, info, error), srIllegalValue);
+    EXPECT_EQ(g_Quil_Client.GetSfpInfo(FuncId{ftDX, 0}, 6, info, error), srIllegalValue);
     EXPECT_TRUE(recorder.calls.empty());
-    EXPECT_EQ(g_Quil_Client.GetSfpInfo(FuncId{ftDXU, 0}, 5, info, error), srOK);
+    EXPECT_EQ(g_Quil_Client.GetSfpInfo(FuncId{ftDX, 0}, 5, info, error), srOK);
     EXPECT_EQ(recorder.calls.back().command, "DX:RIG>sfp f");
 }
 
@@ -273,7 +273,7 @@ TEST_F(ClientTest, TheMonitorListIsWalkedBreadthFirst)
         recorder.monitorLists.assign(row.replies.begin(), row.replies.end());
         recorder.results["GetMonitorList"].assign(row.results.begin(), row.results.end());
         CArray<CString> list;
-        EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDXU, 0, row.group, list), row.result);
+        EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDX, 0, row.group, list), row.result);
         std::vector<std::string> commands;
         for (const Call& c : recorder.calls)
             commands.push_back(c.command);
@@ -301,10 +301,10 @@ TEST_F(ClientTest, FaultStatusMonitorsAreChosenAndAddressed)
         e.ownerUnit = FuncId{type, static_cast<BYTE>(instance)};
         entries.Add(e);
     };
-    add(ftDXU, 0, "O4", "");
-    add(ftTRU, 1, "TEMPERATURE", "");
-    add(ftTRU, 2, "TRU_FAULT_STATUS", "TRX_FS");
-    add(ftTesk, 0, "OMS/AO/DP/STATE", "");
+    add(ftDX, 0, "O4", "");
+    add(ftTRX, 1, "TEMPERATURE", "");
+    add(ftTRX, 2, "TRU_FAULT_STATUS", "TRX_FS");
+    add(ftRUS, 0, "OMS/AO/DP/STATE", "");
     add(ftECU, 1, "O40", "");
     CArray<CString> rejected;
     EXPECT_EQ(g_Quil_Client.GetFaultyRUs(entries, rejected), srOK);
@@ -314,7 +314,7 @@ TEST_F(ClientTest, FaultStatusMonitorsAreChosenAndAddressed)
     EXPECT_EQ(Text(entries[1].command), "TRU2:PLS>MONITOR ENABLE TRX_FS ONCE\0"s);
     EXPECT_EQ(Text(entries[1].monitorName), "TRU_FAULT_STATUS");
     EXPECT_EQ(Text(entries[2].command), "RUS0:PLS>MONITOR ENABLE OMS/AO/DP/STATE ONCE\0"s);
-    EXPECT_EQ(entries[2].ownerUnit, (FuncId{ftTesk, 0}));
+    EXPECT_EQ(entries[2].ownerUnit, (FuncId{ftRUS, 0}));
     EXPECT_EQ(recorder.calls.size(), 1u);
 }
 
@@ -324,7 +324,7 @@ TEST_F(ClientTest, TheUnitLogIsReadCompressedThenPlain)
     CString log;
     // Refused compressed: the plain read of the same area follows.
     recorder.results["ReadCompressedKolm_Log"] = {25};
-    EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftTRU, 1, log, nullptr, latGeneral, false), srOK);
+    EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftTRX, 1, log, nullptr, latGeneral, false), srOK);
     ASSERT_EQ(recorder.calls.size(), 2u);
     EXPECT_EQ(recorder.calls[0].extra, "");
     EXPECT_EQ(recorder.calls[1].operation, "ReadKolm_Log");
@@ -333,7 +333,7 @@ TEST_F(ClientTest, TheUnitLogIsReadCompressedThenPlain)
     recorder.calls.clear();
     recorder.results["ReadCompressedKolm_Log"] = {25};
     recorder.results["ReadKolm_Log"] = {2};
-    EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftDXU, 0, log, nullptr, latDetailed, true), srCancel);
+    EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftDX, 0, log, nullptr, latDetailed, true), srCancel);
     EXPECT_EQ(recorder.calls[0].extra, "DX:PLS>RPA");
     EXPECT_EQ(recorder.calls[1].command, "DX:PLS>LOG READ DETAILED FILE\0"s);
 
@@ -342,7 +342,7 @@ TEST_F(ClientTest, TheUnitLogIsReadCompressedThenPlain)
     {
         recorder.calls.clear();
         recorder.results["ReadCompressedKolm_Log"] = {result};
-        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftTRU, 1, log, nullptr, latGeneral, false), result);
+        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftTRX, 1, log, nullptr, latGeneral, false), result);
         EXPECT_EQ(recorder.calls.size(), 1u);
     }
 }
@@ -352,7 +352,7 @@ TEST_F(ClientTest, TheSevenAdditionalLogsAreReadWhateverOneOfThemAnswers)
     Connect(true);
     CString log = "before";
     recorder.results["ReadREAdditionalLog"] = {0, 0, 25, 0, 0, 0, 14};
-    EXPECT_EQ(g_Quil_Client.ReadREAdditionalLog(ftTesk, 1, log, nullptr), srTimeout);
+    EXPECT_EQ(g_Quil_Client.ReadREAdditionalLog(ftRUS, 1, log, nullptr), srTimeout);
     std::vector<std::string> commands;
     for (const Call& c : recorder.calls)
         commands.push_back(c.command);
@@ -368,10 +368,9 @@ TEST_F(ClientTest, TheSevenAdditionalLogsAreReadWhateverOneOfThemAnswers)
                          "\n\npart of RE1:PLS>fui get vswr");
     // Only a radio unit has them.
     recorder.calls.clear();
-    EXPECT_EQ(g_Quil_Client.ReadREAdditionalLog(ftTRU, 1, log, nullptr), srQuilLinkNotEstablished);
-    EXPECT_EQ(g_Quil_Client.ReadPostMortemLog(ftTRU, 1, log, nullptr), srQuilLinkNotEstablished);
-    EXPECT_EQ(g_Quil_Client.ReadListLoadModuleContainersLog(ftDXU, 0, log, nullptr),
-              srQuilLinkNotEstablished);
+    EXPECT_EQ(g_Quil_Client.ReadREAdditionalLog(ftTRX, 1, log, nullptr), srQuilLinkNotEstablished);
+    EXPECT_EQ(g_Quil_Client.ReadPostMortemLog(ftTRX, 1, log, nullptr), srQuilLinkNotEstablished);
+    EXPECT_EQ(g_Quil_Client.ReadListLoadModuleContainersLog(ftDX, 0, log, nullptr), srQuilLinkNotEstablished);
     EXPECT_TRUE(recorder.calls.empty());
 }
 
@@ -391,7 +390,7 @@ TEST_F(ClientTest, LogAreasAreBitsOfTheListing)
         recorder.logDir = row.listing;
         recorder.results["GetLogDir"] = {row.result};
         int areas = -1;
-        EXPECT_EQ(g_Quil_Client.GetKolm_LogAreas(ftDXU, 0, areas, nullptr), row.result);
+        EXPECT_EQ(g_Quil_Client.GetKolm_LogAreas(ftDX, 0, areas, nullptr), row.result);
         EXPECT_EQ(areas, row.areas) << row.listing;
     }
 }
@@ -400,16 +399,16 @@ TEST_F(ClientTest, PerTimeslotListsStopAtTheFirstFailure)
 {
     Connect(true);
     CByteArray timeslots;
-    EXPECT_EQ(g_Quil_Client.EnableMeasurementReports(ftTRU, 0, timeslots), srOK);
+    EXPECT_EQ(g_Quil_Client.EnableMeasurementReports(ftTRX, 0, timeslots), srOK);
     EXPECT_TRUE(recorder.calls.empty());
     timeslots.Add(1);
     timeslots.Add(3);
     recorder.results["EnableMeasurementReports"] = {25};
-    EXPECT_EQ(g_Quil_Client.EnableMeasurementReports(ftTRU, 0, timeslots), srError);
+    EXPECT_EQ(g_Quil_Client.EnableMeasurementReports(ftTRX, 0, timeslots), srError);
     ASSERT_EQ(recorder.calls.size(), 1u);
     EXPECT_EQ(recorder.calls[0].command, "TRX0:TFS1>REPORT ON 1\0"s);
     recorder.calls.clear();
-    EXPECT_EQ(g_Quil_Client.DisableSSQIU(ftTRU, 0, timeslots), srOK);
+    EXPECT_EQ(g_Quil_Client.DisableSSQIU(ftTRX, 0, timeslots), srOK);
     EXPECT_EQ(recorder.calls.size(), 2u);
 }
 
@@ -424,7 +423,7 @@ TEST_F(ClientTest, ConnectWhileConnectedKeepsTheLiveDialect)
     EXPECT_TRUE(Logged("Require failed : m_state == dstDisconnected"));
     EXPECT_EQ(recorder.destroyed, 0);
     EXPECT_EQ(g_Quil_Client.GetQuil_State(), dstConnected);
-    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftTRU, 1), "TRX1:");
+    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftTRX, 1), "TRX1:");
     EXPECT_EQ(link.plsStops, 0);
 }
 
@@ -434,14 +433,14 @@ TEST_F(ClientTest, ADisconnectedDialectStaysAndAFailedConnectLeavesNone)
     // Disconnected, the dialect stays, and the session says the link is down.
     g_Quil_Client.Disconnect(0);
     EXPECT_EQ(g_Quil_Client.GetQuil_State(), dstDisconnected);
-    EXPECT_EQ(g_Quil_Client.Reset(ftDXU, 0), srQuilLinkNotEstablished);
-    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftTRU, 1), "TRX1:");
+    EXPECT_EQ(g_Quil_Client.Reset(ftDX, 0), srQuilLinkNotEstablished);
+    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftTRX, 1), "TRX1:");
 
     // A connect that fails leaves no dialect behind, and the addressing of the last handshake.
     link.answers = {{"SELF:PLS>INIT", {"E:busy\r\n"}}};
     EXPECT_EQ(g_Quil_Client.Connect(63, 0, 2, 0, 0), srError);
     EXPECT_EQ(recorder.destroyed, 1);
-    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftTRU, 1), "");
+    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftTRX, 1), "");
     EXPECT_EQ(g_Quil_Client.GetQuil_State(), dstDisconnected);
     EXPECT_EQ(CQuil_Com::AddressFunctions(), 1);
 }

@@ -67,7 +67,7 @@ protected:
     // A request the station answers at once: everything sent before it has reached the station.
     void RoundTrip()
     {
-        ASSERT_EQ(g_Quil_Client.SetLocalRemoteMode(ftDXU, 0), srOK);
+        ASSERT_EQ(g_Quil_Client.SetLocalRemoteMode(ftDX, 0), srOK);
         std::vector<std::string> commands = TakeCommands();
         ASSERT_FALSE(commands.empty());
         const std::string button = "PLS>BUTTON LOCAL\0\0"s;
@@ -116,8 +116,8 @@ TEST_F(NewDialectStationTest, EachUnitIsSwitchedToDetailedReportsOnceAConnection
         Station().SetMonitor("TRX1:", "O20", "");
         ConnectTo(ip);
         int a = 0, b = 0, c = 0;
-        EXPECT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false), srOK);
-        EXPECT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &b, &b, "O20", true), srOK);
+        EXPECT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &a, &a, "O19", false), srOK);
+        EXPECT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &b, &b, "O20", true), srOK);
         EXPECT_EQ(TakeCommands(), Join(Switch("TRX1:"), {"TRX1:PLS>MONITOR ENABLE O19\0\0"s,
                                                          "TRX1:PLS>MONITOR ENABLE O20 FAST\0\0"s}));
         ASSERT_TRUE(Heard(1));
@@ -131,7 +131,7 @@ TEST_F(NewDialectStationTest, EachUnitIsSwitchedToDetailedReportsOnceAConnection
         // taken for this one's.
         ConnectTo(ip);
         HearEverything();
-        EXPECT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &c, &c, "O19", false), srOK);
+        EXPECT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &c, &c, "O19", false), srOK);
         EXPECT_EQ(TakeCommands(), Join(Switch("TRX1:"), {"TRX1:PLS>MONITOR ENABLE O19\0\0"s}));
         ASSERT_TRUE(Heard(2));
         EXPECT_EQ(g_reports[1].owner, &c);
@@ -151,11 +151,11 @@ TEST_F(NewDialectStationTest, CallersShareAMonitorBeforeAndAfterItsFirstReport)
         Station().SetMonitor("TRX1:", "O21", "1");
         ConnectTo(ip);
         int a = 0, b = 0, c = 0, d = 0, e = 0;
-        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false), srOK);
+        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &a, &a, "O19", false), srOK);
         ASSERT_TRUE(Heard(1));
         TakeCommands();
         // Reported already: the second caller hears the value at once, and nothing is sent.
-        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &b, &b, "O19", false), srOK);
+        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &b, &b, "O19", false), srOK);
         ASSERT_EQ(g_reports.size(), 2u);
         EXPECT_EQ(g_reports[1].handle, &b);
         EXPECT_EQ(g_reports[1].value, "5");
@@ -167,8 +167,8 @@ TEST_F(NewDialectStationTest, CallersShareAMonitorBeforeAndAfterItsFirstReport)
         EXPECT_EQ(g_reports[3].value, "6");
 
         // Not reported yet: the second caller's start goes out again; each report reaches both.
-        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &c, &c, "O20", false), srOK);
-        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &d, &d, "O20", false), srOK);
+        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &c, &c, "O20", false), srOK);
+        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &d, &d, "O20", false), srOK);
         EXPECT_EQ(Sent(), (std::vector<std::string>{"TRX1:PLS>MONITOR ENABLE O20\0\0"s,
                                                     "TRX1:PLS>MONITOR ENABLE O20\0\0"s}));
         Station().SetMonitor("TRX1:", "O20", "1");
@@ -181,15 +181,15 @@ TEST_F(NewDialectStationTest, CallersShareAMonitorBeforeAndAfterItsFirstReport)
         EXPECT_EQ(g_Quil_Client.StopMonitor(&d), srOK);
         EXPECT_EQ(Sent(), std::vector<std::string>{"TRX1:PLS>MONITOR DISABLE O20\0\0"s});
         // One caller with two monitors stops both at once: only the one no one else uses goes.
-        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &e, &e, "O19", false), srOK);
-        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &e, &e, "O21", false), srOK);
+        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &e, &e, "O19", false), srOK);
+        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &e, &e, "O21", false), srOK);
         EXPECT_EQ(g_Quil_Client.StopMonitor(&e), srOK);
         EXPECT_EQ(Sent(), (std::vector<std::string>{"TRX1:PLS>MONITOR ENABLE O21\0\0"s,
                                                     "TRX1:PLS>MONITOR DISABLE O21\0\0"s}));
         EXPECT_EQ(Station().Running("TRX1:"), std::set<std::string>{"O19"});
         // A monitor the unit lacks: the caller hears that it could not start.
         HearEverything();
-        EXPECT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &e, &e, "NONE", false), srError);
+        EXPECT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &e, &e, "NONE", false), srError);
         ASSERT_EQ(g_reports.size(), 1u);
         EXPECT_EQ(g_reports[0].value, "Could not start monitor");
         g_Quil_Client.StopAllMonitors();
@@ -205,11 +205,11 @@ TEST_F(NewDialectStationTest, TheAcknowledgementOfAStopEndsNoLaterRequest)
         SCOPED_TRACE(ip ? "over TCP/IP" : "over the pty");
         ConnectTo(ip);
         int a = 0;
-        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false), srOK);
+        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &a, &a, "O19", false), srOK);
         ASSERT_EQ(g_Quil_Client.StopMonitor(&a), srOK);
         // The stop's answer comes while the log read waits for its first step.
         CString log;
-        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftTRU, 1, log, nullptr, latGeneral, false), srOK);
+        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftTRX, 1, log, nullptr, latGeneral, false), srOK);
         EXPECT_EQ(log, "line 1\r\nline 2\r\nline 3\r\n");
     }
 }
@@ -224,7 +224,7 @@ TEST_F(NewDialectStationTest, AReadOnceTakesItsOwnMonitorsValue)
         Station().SetMonitor("DX:", "O16", "7");
         ConnectTo(ip);
         int a = 0;
-        ASSERT_EQ(g_Quil_Client.StartMonitor(ftDXU, 0, &a, &a, "O16", false), srOK);
+        ASSERT_EQ(g_Quil_Client.StartMonitor(ftDX, 0, &a, &a, "O16", false), srOK);
         ASSERT_TRUE(Heard(1));
         // O16 reports while O1 is read once: O1's read takes O1's value.
         model.Quil().Script("DX:PLS>MONITOR ENABLE O1 ONCE",
@@ -232,17 +232,17 @@ TEST_F(NewDialectStationTest, AReadOnceTakesItsOwnMonitorsValue)
                             1);
         TakeCommands();
         CString value;
-        EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDXU, 0, "O1", value), srOK);
+        EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDX, 0, "O1", value), srOK);
         EXPECT_EQ(value, "3");
         EXPECT_EQ(TakeCommands(), std::vector<std::string>{"DX:PLS>MONITOR ENABLE O1 ONCE\0\0"s});
         ASSERT_EQ(g_reports.size(), 2u);
         EXPECT_EQ(g_reports[1].value, "8");
         // A running monitor that has reported is read without a word to the station.
-        EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDXU, 0, "O16", value), srOK);
+        EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDX, 0, "O16", value), srOK);
         EXPECT_EQ(value, "8");
         EXPECT_TRUE(Sent().empty());
         // A monitor the unit lacks.
-        EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDXU, 0, "O99", value), srError);
+        EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDX, 0, "O99", value), srError);
         EXPECT_EQ(value, "8");
         g_Quil_Client.StopAllMonitors();
     }
@@ -254,21 +254,21 @@ TEST_F(NewDialectStationTest, TheUnitsMonitorTreeIsWalked)
         Station().SetMonitor("DX:", path, "1");
     ConnectTo(false);
     CArray<CString> list;
-    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDXU, 0, "G", list), srOK);
+    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDX, 0, "G", list), srOK);
     ASSERT_EQ(list.GetSize(), 3);
     EXPECT_EQ(list[0], "G/mon1");
     EXPECT_EQ(list[2], "G/sub/m3");
     EXPECT_EQ(TakeCommands(),
               (std::vector<std::string>{"DX:PLS>MONITOR LIST G\0\0"s, "DX:PLS>MONITOR LIST G/sub\0\0"s}));
     list.RemoveAll();
-    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDXU, 0, "", list), srOK);
+    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDX, 0, "", list), srOK);
     ASSERT_EQ(list.GetSize(), 2);
     EXPECT_EQ(list[0], "G/");
     EXPECT_EQ(list[1], "O4");
     // A directory the unit lacks, and a unit that does not answer.
-    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDXU, 0, "X", list), srError);
+    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDX, 0, "X", list), srError);
     Station().SetUnreachable("TRX1:", true);
-    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftTRU, 1, "", list), srError);
+    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftTRX, 1, "", list), srError);
 }
 
 // ---- Faulty units ----
@@ -293,11 +293,11 @@ TEST_F(NewDialectStationTest, FaultyUnitsAreCollected)
         SCOPED_TRACE(ip ? "over TCP/IP" : "over the pty");
         ConnectTo(ip);
         FaultMonitorArray entries;
-        entries.Add(FaultEntry(ftDXU, 0, "O4"));
-        entries.Add(FaultEntry(ftTRU, 1, "TRX_FAULT_STATUS"));
-        entries.Add(FaultEntry(ftTRU, 2, "TRX_FAULT_STATUS"));
+        entries.Add(FaultEntry(ftDX, 0, "O4"));
+        entries.Add(FaultEntry(ftTRX, 1, "TRX_FAULT_STATUS"));
+        entries.Add(FaultEntry(ftTRX, 2, "TRX_FAULT_STATUS"));
         // TRX3 has no such monitor: its "not found" answers it.
-        entries.Add(FaultEntry(ftTRU, 3, "TRX_FAULT_STATUS"));
+        entries.Add(FaultEntry(ftTRX, 3, "TRX_FAULT_STATUS"));
         // The station says "C:OK" before TRX2's report: the collection goes on for it.
         model.Quil().Script("TRX2:PLS>MONITOR ENABLE TRX_FAULT_STATUS ONCE",
                             QuilReply{{"C:OK\r\n", "M:trx2: [10:00]  TRX_FAULT_STATUS: FAULTY\r\n"}}, 1);
@@ -327,8 +327,8 @@ TEST_F(NewDialectStationTest, UnitsThatRefuseTheirSwitchAreNamedAndNotAsked)
     Station().SetUnreachable("TRX1:", true);
     Station().SetUnreachable("RE2:", true);
     FaultMonitorArray entries;
-    entries.Add(FaultEntry(ftTRU, 1, "TRX_FAULT_STATUS"));
-    entries.Add(FaultEntry(ftTesk, 2, "OMS/AO/DP/STATE"));
+    entries.Add(FaultEntry(ftTRX, 1, "TRX_FAULT_STATUS"));
+    entries.Add(FaultEntry(ftRUS, 2, "OMS/AO/DP/STATE"));
     CArray<CString> rejected;
     EXPECT_EQ(g_Quil_Client.GetFaultyRUs(entries, rejected), srOK);
     EXPECT_FALSE(entries[0].faulty);
@@ -352,7 +352,7 @@ TEST_F(NewDialectStationTest, ACancelEndsTheCollection)
     // The unit's read once is acknowledged and never reported.
     model.Quil().Script("TRX1:PLS>MONITOR ENABLE TRX_FAULT_STATUS ONCE", QuilReply{{"C:Ok\r\n"}}, 1);
     FaultMonitorArray entries;
-    entries.Add(FaultEntry(ftTRU, 1, "TRX_FAULT_STATUS"));
+    entries.Add(FaultEntry(ftTRX, 1, "TRX_FAULT_STATUS"));
     CArray<CString> rejected;
     clock.SetDescriptorGraceMs(300);
     During(1000, [] { CQuil_Com::SetCancel(1); });
@@ -375,14 +375,14 @@ TEST_F(NewDialectStationTest, CompressedLogsLoseOnlyTheirDamagedSegment)
         CString log;
         // Each segment across several lines.
         Station().DamageSegment(0);
-        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftDXU, 0, log, HearProgress, latGeneral, false), srOK);
+        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftDX, 0, log, HearProgress, latGeneral, false), srOK);
         EXPECT_EQ(log, "a1\r\na2\r\nb1\r\nb2\r\nc1\r\nc2\r\n");
         EXPECT_EQ(TakeCommands(),
                   (std::vector<std::string>{"DX:PLS>LOG DEST OFF\0"s, "DX:PLS>LOG READ COMPRESS\0\0"s}));
         EXPECT_EQ(g_progress.back(), 100);
         // The second of three damaged: 38, the marker between the others, and no second read.
         Station().DamageSegment(2);
-        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftDXU, 0, log, HearProgress, latGeneral, false),
+        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftDX, 0, log, HearProgress, latGeneral, false),
                   srLogSegmentOmitted);
         EXPECT_EQ(log, "a1\r\na2\r\n"s + kSegmentLost + "c1\r\nc2\r\n");
         EXPECT_EQ(TakeCommands().size(), 2u);
@@ -400,7 +400,7 @@ TEST_F(NewDialectStationTest, ARefusedCompressedReadIsReadPlain)
         SCOPED_TRACE(tag);
         Station().SetLogTag(tag);
         CString log;
-        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftTRU, 1, log, HearProgress, latDetailed, true), srOK);
+        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftTRX, 1, log, HearProgress, latDetailed, true), srOK);
         EXPECT_EQ(log, "d1\r\nd2\r\n");
         EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"TRX1:PLS>LOG DEST OFF\0"s, "TRX1:PLS>RPA\0"s,
                                                             "TRX1:PLS>LOG READ DETAILED COMPRESS\0\0"s,
@@ -411,7 +411,7 @@ TEST_F(NewDialectStationTest, ARefusedCompressedReadIsReadPlain)
     HearEverything();
     g_cancelAtProgress = 3; // the compressed read's start, the plain read's start, its first line
     CString log;
-    EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftTRU, 1, log, HearProgress, latDetailed, false), srCancel);
+    EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftTRX, 1, log, HearProgress, latDetailed, false), srCancel);
     EXPECT_EQ(log, "d1\r\nd2\r\n");
     EXPECT_EQ(g_progress.size(), 4u);
 }
@@ -424,14 +424,14 @@ TEST_F(NewDialectStationTest, TheRadioUnitsLogIsFrozenAroundTheRead)
         SCOPED_TRACE(ip ? "over TCP/IP" : "over the pty");
         ConnectTo(ip);
         CString log;
-        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftTesk, 1, log, HearProgress, latGeneral, false), srOK);
+        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftRUS, 1, log, HearProgress, latGeneral, false), srOK);
         EXPECT_EQ(log, "r1\r\nr2\r\n");
         const std::vector<std::string> steps = {"RE1:PLS>te log freeze\0"s, "RE1:PLS>te log read\0\0"s,
                                                 "RE1:PLS>te log resume\0"s};
         EXPECT_EQ(TakeCommands(), steps);
         // A read that fails is followed by the resume, and says that it failed.
         model.Quil().Script("RE1:PLS>te log read", QuilReply{{"L:part\r\n", "E:log busy\r\n"}}, 1);
-        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftTesk, 1, log, HearProgress, latGeneral, false), srError);
+        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftRUS, 1, log, HearProgress, latGeneral, false), srError);
         EXPECT_EQ(log, "part\r\n");
         EXPECT_EQ(TakeCommands(), steps);
         EXPECT_FALSE(Station().Frozen("RE1:"));
@@ -445,12 +445,12 @@ TEST_F(NewDialectStationTest, TheRadioUnitsOtherLogs)
     Station().SetLog("RE1:", "fm getfaults", "fault 7\n");
     ConnectTo(false);
     CString log;
-    EXPECT_EQ(g_Quil_Client.ReadPostMortemLog(ftTesk, 1, log, HearProgress), srOK);
+    EXPECT_EQ(g_Quil_Client.ReadPostMortemLog(ftRUS, 1, log, HearProgress), srOK);
     EXPECT_EQ(log, "dump\r\n");
-    EXPECT_EQ(g_Quil_Client.ReadListLoadModuleContainersLog(ftTesk, 1, log, nullptr), srOK);
+    EXPECT_EQ(g_Quil_Client.ReadListLoadModuleContainersLog(ftRUS, 1, log, nullptr), srOK);
     EXPECT_EQ(log, "lm1\r\nlm2\r\n");
     log.Empty();
-    EXPECT_EQ(g_Quil_Client.ReadREAdditionalLog(ftTesk, 1, log, HearProgress), srOK);
+    EXPECT_EQ(g_Quil_Client.ReadREAdditionalLog(ftRUS, 1, log, HearProgress), srOK);
     const std::string stars(57, '*');
     auto frame = [&stars](const char* command, const char* text)
     {
@@ -468,10 +468,10 @@ TEST_F(NewDialectStationTest, LogAreasAndKeyAttributes)
     ConnectTo(false);
     int areas = 0;
     Station().SetLogAreas("DX:", "general");
-    EXPECT_EQ(g_Quil_Client.GetKolm_LogAreas(ftDXU, 0, areas, nullptr), srOK);
+    EXPECT_EQ(g_Quil_Client.GetKolm_LogAreas(ftDX, 0, areas, nullptr), srOK);
     EXPECT_EQ(areas, 1);
     Station().SetLogAreas("DX:", "general detailed");
-    EXPECT_EQ(g_Quil_Client.GetKolm_LogAreas(ftDXU, 0, areas, nullptr), srOK);
+    EXPECT_EQ(g_Quil_Client.GetKolm_LogAreas(ftDX, 0, areas, nullptr), srOK);
     EXPECT_EQ(areas, 3);
 
     std::vector<std::uint8_t> file;
@@ -495,7 +495,7 @@ TEST_F(NewDialectStationTest, LogAreasAndKeyAttributes)
 
     // A listing that names no area fails at its line (the station's acknowledgement comes after it).
     Station().SetLogAreas("DX:", "no areas here");
-    EXPECT_EQ(g_Quil_Client.GetKolm_LogAreas(ftDXU, 0, areas, nullptr), srError);
+    EXPECT_EQ(g_Quil_Client.GetKolm_LogAreas(ftDX, 0, areas, nullptr), srError);
     EXPECT_EQ(areas, 0);
 }
 
@@ -656,14 +656,14 @@ TEST_F(NewDialectStationTest, SfpFusesAndSupportUnits)
     Station().SetSupportUnit(1, "LOCKED");
     ConnectTo(false);
     CString text, error;
-    EXPECT_EQ(g_Quil_Client.GetSfpInfo(FuncId{ftDXU, 0}, 2, text, error), srOK);
+    EXPECT_EQ(g_Quil_Client.GetSfpInfo(FuncId{ftDX, 0}, 2, text, error), srOK);
     EXPECT_EQ(text, "Vendor: ACME\r\nSpeed: 10G\r\n");
-    EXPECT_EQ(g_Quil_Client.GetSfpInfo(FuncId{ftTesk, 1}, 0, text, error), srOK);
+    EXPECT_EQ(g_Quil_Client.GetSfpInfo(FuncId{ftRUS, 1}, 0, text, error), srOK);
     EXPECT_EQ(text, "Vendor: ACME\r\nSFP present\r\n");
-    EXPECT_EQ(g_Quil_Client.GetSfpInfo(FuncId{ftDXU, 0}, 0, text, error), srError);
+    EXPECT_EQ(g_Quil_Client.GetSfpInfo(FuncId{ftDX, 0}, 0, text, error), srError);
     EXPECT_EQ(error, "No SFP in the port\r\n");
     Station().SetUnreachable("DX:", true);
-    EXPECT_EQ(g_Quil_Client.GetSfpInfo(FuncId{ftDXU, 0}, 2, text, error), srError);
+    EXPECT_EQ(g_Quil_Client.GetSfpInfo(FuncId{ftDX, 0}, 2, text, error), srError);
     Station().SetUnreachable("DX:", false);
 
     CArray<int> fuses;

@@ -167,8 +167,8 @@ TEST_F(OldDialectTest, TwoStartedMonitorsAreEachReadEverySecondTurnAndReportedOn
             return ValueLines("O20", "on");
         return {"C:Ok\r\n"};
     };
-    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false), srOK);
-    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &b, &b, "O20", true), srOK);
+    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &a, &a, "O19", false), srOK);
+    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &b, &b, "O20", true), srOK);
     ASSERT_TRUE(PumpUntil([] { return g_out.size() >= 6; }));
     const std::vector<std::string> sent = Commands();
     EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 6),
@@ -200,10 +200,10 @@ TEST_F(OldDialectTest, AValueReadDuringPollingRunsNextAndPausesPollingUntilNoMor
             return ValueLines("O4", "FAULTY");
         return {"C:Ok\r\n"};
     };
-    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false), srOK);
+    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &a, &a, "O19", false), srOK);
     ASSERT_TRUE(PumpUntil([] { return g_out.size() >= 1; }));
     CString value;
-    EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDXU, 0, "O4", value), srOK);
+    EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDX, 0, "O4", value), srOK);
     EXPECT_EQ(value.str(), "FAULTY");
     const std::size_t afterValue = g_out.size();
     EXPECT_EQ(g_out.back().command, "DX:PLS>MONITOR ENABLE O4 ONCE");
@@ -237,7 +237,7 @@ TEST_F(OldDialectTest, AnAwaitedValueEndsOnlyWhenBothItsValueAndItsCompletionCam
         g_server = [&](const std::string&) { return row.lines; };
         const std::uint64_t start = clock.MonotonicMs();
         CString value;
-        EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDXU, 0, "O4", value), row.result);
+        EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDX, 0, "O4", value), row.result);
         EXPECT_EQ(value.str(), row.value);
         if (row.result == srTimeout)
             EXPECT_GE(clock.MonotonicMs() - start, static_cast<std::uint64_t>(quil::kOldCommandPeriodMs));
@@ -254,7 +254,7 @@ TEST_F(OldDialectTest, RemovingAMonitorWhoseReadIsAwaitedStopsItAfterAPauseAndRe
             return {}; // silent
         return {"C:Ok\r\n"};
     };
-    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false), srOK);
+    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &a, &a, "O19", false), srOK);
     ASSERT_TRUE(PumpUntil([] { return g_out.size() >= 1 && CQuil_Com::m_timerRunning; }));
     const std::uint64_t readAt = g_out[0].at;
     PumpFor(500);
@@ -263,7 +263,7 @@ TEST_F(OldDialectTest, RemovingAMonitorWhoseReadIsAwaitedStopsItAfterAPauseAndRe
     ASSERT_EQ(Commands(), (std::vector<std::string>{kReadA, kStopA}));
     EXPECT_EQ(g_out[1].at - removedAt, 1000u) << "the stop goes out 1,000 ms after the removal";
     // The stop's completion ends the worker's wait at once: the worker goes on turning.
-    ASSERT_EQ(g_Quil_Client.EnableAllMeasurementReports(ftTRU, 1), srOK);
+    ASSERT_EQ(g_Quil_Client.EnableAllMeasurementReports(ftTRX, 1), srOK);
     EXPECT_LT(clock.MonotonicMs() - readAt, 10000u);
     EXPECT_TRUE(g_heard.empty());
     EXPECT_EQ(CQuil_ComOld::m_commandList.GetSize(), 0);
@@ -279,14 +279,14 @@ TEST_F(OldDialectTest, ACommandAddedDuringAnAwaitedReadStopsThatMonitorAtOnce)
             return {"E:state\r\n"};
         return {"C:Ok\r\n"};
     };
-    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &b, &b, "O20", true), srOK);
+    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &b, &b, "O20", true), srOK);
     ASSERT_TRUE(PumpUntil([] { return g_out.size() >= 1 && CQuil_Com::m_timerRunning; }));
     PumpFor(300);
     const std::uint64_t addedAt = clock.MonotonicMs();
     CByteArray timeslots;
     timeslots.Add(3);
     // The switch's reply is its result.
-    EXPECT_EQ(g_Quil_Client.EnableMeasurementReports(ftTRU, 1, timeslots), srError);
+    EXPECT_EQ(g_Quil_Client.EnableMeasurementReports(ftTRX, 1, timeslots), srError);
     ASSERT_EQ(g_out.size(), 3u);
     EXPECT_EQ(g_out[1].command, kStopB);
     EXPECT_EQ(g_out[1].at, addedAt) << "the stop goes at once";
@@ -303,7 +303,7 @@ TEST_F(OldDialectTest, SilenceForThePeriodIsReportedOnceThenTheMonitorIsStoppedA
             return {};
         return {"C:Ok\r\n"};
     };
-    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false), srOK);
+    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &a, &a, "O19", false), srOK);
     ASSERT_TRUE(PumpUntil([] { return g_out.size() >= 3; }, 3ull * quil::kOldCommandPeriodMs));
     EXPECT_EQ(Commands(), (std::vector<std::string>{kReadA, kStopA, kReadA}));
     EXPECT_GE(g_out[1].at - g_out[0].at, static_cast<std::uint64_t>(quil::kOldCommandPeriodMs));
@@ -368,14 +368,14 @@ TEST_F(OldDialectTest, ListAndLogReadsReturnTheReplysResultAndTheLogProgressStop
         return {"C:Ok\r\n"};
     };
     CArray<CString> list;
-    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDXU, 0, "", list), srOK);
+    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDX, 0, "", list), srOK);
     ASSERT_GE(list.GetSize(), 2);
     EXPECT_EQ(list[0].str(), "O19");
     g_Quil_Client.NoMore();
 
     CString log;
     EXPECT_EQ(g_Quil_Client.ReadKolm_Log(
-                  ftDXU, 0, log,
+                  ftDX, 0, log,
                   [](BYTE p, CString&)
                   {
                       g_percents.push_back(p);
@@ -396,14 +396,14 @@ TEST_F(OldDialectTest, ListAndLogReadsReturnTheReplysResultAndTheLogProgressStop
     for (const Out& o : g_out)
         EXPECT_FALSE(Has(o.command, "COMPRESS") || Has(o.command, "LOG DIR")) << o.command;
     int areas = -1;
-    EXPECT_EQ(g_Quil_Client.GetKolm_LogAreas(ftDXU, 0, areas, nullptr), srError);
+    EXPECT_EQ(g_Quil_Client.GetKolm_LogAreas(ftDX, 0, areas, nullptr), srError);
     EXPECT_EQ(areas, 0);
 
     // An error answer is the result now, not the queueing's 0.
     g_server = [](const std::string&) -> std::vector<std::string> { return {"C:state error\r\n"}; };
     list.RemoveAll();
-    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDXU, 0, "", list), srError);
-    EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftDXU, 0, log, nullptr, latGeneral, false), srError);
+    EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDX, 0, "", list), srError);
+    EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftDX, 0, log, nullptr, latGeneral, false), srError);
 }
 
 TEST_F(OldDialectTest, TheServicesItLacksAnswer25AndSendNothing)
@@ -418,9 +418,9 @@ TEST_F(OldDialectTest, TheServicesItLacksAnswer25AndSendNothing)
     EXPECT_EQ(g_Quil_Client.GetConnectedALDs(devices, error), srError);
     EXPECT_EQ(g_Quil_Client.GetAISGDevInfo(info, 1, error), srError);
     EXPECT_EQ(g_Quil_Client.GetTilt(1, tilt, error), srError);
-    EXPECT_EQ(g_Quil_Client.GetSfpInfo(FuncId{ftDXU, 0}, 1, text, error), srError);
+    EXPECT_EQ(g_Quil_Client.GetSfpInfo(FuncId{ftDX, 0}, 1, text, error), srError);
     EXPECT_EQ(g_Quil_Client.GetSUAdminState(1, text, error), srError);
-    EXPECT_EQ(g_Quil_Client.ReadPostMortemLog(ftTesk, 0, text, nullptr), srError);
+    EXPECT_EQ(g_Quil_Client.ReadPostMortemLog(ftRUS, 0, text, nullptr), srError);
     EXPECT_TRUE(g_out.empty());
 }
 
@@ -429,14 +429,14 @@ TEST_F(OldDialectTest, AServiceEndsWith2WhenTheLinkGoesOrItsEntryIsTakenByRemove
     g_server = [](const std::string&) -> std::vector<std::string> { return {}; };
     CString value;
     During(3000, [] { PostRelease(); });
-    EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDXU, 0, "O4", value), srCancel);
+    EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDX, 0, "O4", value), srCancel);
     EXPECT_LT(clock.MonotonicMs(), 1000000u + 3000000u);
 
     Reconnect();
     g_server = [](const std::string&) -> std::vector<std::string> { return {}; };
     // The entry is taken before its turn.
     During(200, [] { g_Quil_Client.StopAllMonitors(); });
-    EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDXU, 0, "O4", value), srCancel);
+    EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDX, 0, "O4", value), srCancel);
 }
 
 int ThreadsOfProcess()
@@ -459,7 +459,7 @@ TEST_F(OldDialectTest, OneWorkerServesTheListAcrossDialectObjectsAndStartedMonit
             return ValueLines("O19", "5");
         return {"C:Ok\r\n"};
     };
-    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false), srOK);
+    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &a, &a, "O19", false), srOK);
     ASSERT_TRUE(PumpUntil([] { return g_heard.size() == 1; }));
     const int threads = ThreadsOfProcess();
     EXPECT_EQ(quil::OldDialectWorkers(), 1);

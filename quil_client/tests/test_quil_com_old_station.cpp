@@ -82,8 +82,8 @@ TEST_F(OldDialectStationTest, StartedMonitorsArePolledInTurnAndReportedWhenChang
         Station().SetMonitor("TRX1:", "O20", "on");
         ConnectTo(ip);
         int a = 0, b = 0;
-        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false), srOK);
-        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &b, &b, "O20", true), srOK);
+        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &a, &a, "O19", false), srOK);
+        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &b, &b, "O20", true), srOK);
         const int before = Station().Reads("TRX1:", "O19");
         ASSERT_TRUE(PumpUntil([&] { return Station().Reads("TRX1:", "O19") >= before + 2; }));
         Station().SetMonitor("TRX1:", "O19", "6");
@@ -127,18 +127,18 @@ TEST_F(OldDialectStationTest, AValueReadWaitsForBothLinesInEitherOrderOrTheOther
         {
             Station().SetValueOrder(order);
             CString heard;
-            EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDXU, 0, "O4", heard), srOK);
+            EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDX, 0, "O4", heard), srOK);
             EXPECT_EQ(heard.str(), value);
         }
         Station().SetValueOrder(QuilValueOrder::valueFirst);
         // The list and the log: the reply's lines, the reply's result.
         Station().SetLog("DX:", "first\nsecond\n");
         CArray<CString> list;
-        EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDXU, 0, "", list), srOK);
+        EXPECT_EQ(g_Quil_Client.GetMonitorList(ftDX, 0, "", list), srOK);
         ASSERT_EQ(list.GetSize(), 1);
         EXPECT_EQ(list[0].str(), "O4");
         CString log;
-        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftDXU, 0, log, nullptr, latGeneral, false), srOK);
+        EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftDX, 0, log, nullptr, latGeneral, false), srOK);
         EXPECT_EQ(log.str(), "first\r\nsecond\r\n");
         g_Quil_Client.NoMore();
         g_Quil_Client.Disconnect(1);
@@ -155,7 +155,7 @@ TEST_F(OldDialectStationTest, AnAwaitedReadOfARemovedMonitorIsStoppedAndAService
         Station().SetSilent("TRX1:", "O19", true);
         ConnectTo(ip);
         int a = 0;
-        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false), srOK);
+        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &a, &a, "O19", false), srOK);
         const int reads = Station().Reads("TRX1:", "O19");
         const int stops = Station().Stops("TRX1:", "O19");
         ASSERT_TRUE(PumpUntil(
@@ -163,14 +163,14 @@ TEST_F(OldDialectStationTest, AnAwaitedReadOfARemovedMonitorIsStoppedAndAService
         EXPECT_EQ(g_Quil_Client.StopMonitor(&a), srOK);
         EXPECT_TRUE(PumpUntil([&] { return Station().Stops("TRX1:", "O19") == stops + 1; }));
         // The worker's wait ended with the stop's answer: a switch runs on its next turn.
-        EXPECT_EQ(g_Quil_Client.EnableAllSSQIU(ftTRU, 1), srOK);
+        EXPECT_EQ(g_Quil_Client.EnableAllSSQIU(ftTRX, 1), srOK);
         EXPECT_TRUE(g_stationReports.empty());
         Station().SetSilent("TRX1:", "O19", false);
 
         // The station drops the link instead of answering a read.
         model.Quil().Script("DX:PLS>MONITOR ENABLE O4", station_sim::QuilReply{{}, 0, true}, 1);
         CString value;
-        EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDXU, 0, "O4", value), srCancel);
+        EXPECT_EQ(g_Quil_Client.GetMonitorValue(ftDX, 0, "O4", value), srCancel);
         EXPECT_EQ(g_Quil_Client.GetQuil_State(), dstDisconnected);
         // The value read paused polling, as every one-shot read does, until the caller's NoMore.
         g_Quil_Client.NoMore();

@@ -92,11 +92,11 @@ TEST_F(EndToEndTest, TheServersKeepTheExactBytesOfEveryCommand)
             g_Quil_Client.Disconnect(1);
         ASSERT_EQ(Connect(ip), srOK);
         TakeCommands();
-        EXPECT_EQ(g_Quil_Client.Reset(ftTRU, 1), srOK);
+        EXPECT_EQ(g_Quil_Client.Reset(ftTRX, 1), srOK);
         EXPECT_EQ(g_Quil_Client.SendMsg("SELF:PLS>HELP", 5000), srOK);
-        EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftTRU, 2), srOK);
+        EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftTRX, 2), srOK);
         model.Quil().Script("TRX2:PLS>BUTTON", QuilReply{{"E:not allowed\r\n"}}, 1);
-        EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftTRU, 2), srError);
+        EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftTRX, 2), srError);
         // A server that answers nothing: the wizard's own time-out.
         model.Quil().Script("SELF:PLS>QUIET", QuilReply{}, 1);
         clock.SetDescriptorGraceMs(300);
@@ -117,7 +117,7 @@ TEST_F(EndToEndTest, TheServersReleaseEndsTheWait)
         g_releases.clear();
         ASSERT_EQ(Connect(ip), srOK);
         model.Quil().Script("TRX2:PLS>BUTTON", QuilReply{{}, 0, true}, 1);
-        EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftTRU, 2), srCancel);
+        EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftTRX, 2), srCancel);
         EXPECT_EQ(g_Quil_Client.GetQuil_State(), dstDisconnected);
         // The serial link's release has no reason; the controller's removal gives its own.
         EXPECT_EQ(g_releases, std::vector<int>{ip ? 73 : -1});

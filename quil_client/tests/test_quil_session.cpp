@@ -147,7 +147,7 @@ TEST_F(SessionTest, AConnectThatCannotGetUpEndsItsWaitAndStopsTheLink)
     EXPECT_EQ(g_Quil_Client.Connect(static_cast<RVELKIP_Connection*>(nullptr)), -1);
     EXPECT_TRUE(link.ipStops.empty());
     EXPECT_EQ(g_Quil_Client.GetQuil_State(), dstDisconnected);
-    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftTRU, 1), "");
+    EXPECT_EQ(g_Quil_Client.GetMainFunction(ftTRX, 1), "");
 }
 
 TEST_F(SessionTest, SendUdataCarriesTheTextAndItsNulUpTo8000Bytes)
@@ -394,7 +394,7 @@ TEST_F(WaitTest, SendMsgUnansweredGives14OnceAndResetDoesNotWait)
     EXPECT_EQ(GetTickCount64() - start, 6000u);
 
     start = GetTickCount64();
-    EXPECT_EQ(g_Quil_Client.Reset(ftDXU, 0), srOK);
+    EXPECT_EQ(g_Quil_Client.Reset(ftDX, 0), srOK);
     EXPECT_EQ(GetTickCount64() - start, 0u);
     EXPECT_EQ(link.sent.back().bytes, "DX:PLS>HARDWARE RESET 1\0\0"s);
 }

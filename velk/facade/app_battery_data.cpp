@@ -121,9 +121,9 @@ ServiceResult CApp::GetBatteryTestResult(const CString& parameterId, BYTE energy
 ServiceResult CApp::GetBatteryLog(BYTE battery, SpecificDynamic_EC_Parameters& parameters)
 {
     VELK_TRACE_FUNCTION("CApp::GetBatteryLog()");
-    const bool groupA = GetKolm_Capabilities(static_cast<Kolm_CapabilitieType>(62));
-    const bool groupB = GetKolm_Capabilities(static_cast<Kolm_CapabilitieType>(65));
-    const bool groupC = GetKolm_Capabilities(static_cast<Kolm_CapabilitieType>(72));
+    const bool groupA = GetKolm_Capabilities(kcBatteryVariants);
+    const bool groupB = GetKolm_Capabilities(kcBatteryData3);
+    const bool groupC = GetKolm_Capabilities(kcBatteryData4);
     const Kolm_Family family = GetKolm_Family(GetCabinetType(0, CString()));
     CByteArray list;
     if (family == kfNewerSeries)

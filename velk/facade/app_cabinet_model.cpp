@@ -11,8 +11,6 @@
 namespace
 {
 
-constexpr FuncType kCabinet = static_cast<FuncType>(7);
-
 CabinetSubTypeConfigFactory g_cabinetSubTypeConfigFactory = nullptr;
 
 // The text before its last blank (the whole text without one).
@@ -104,9 +102,9 @@ CabinetType CApp::GetCabinetType(const BYTE& cabinet, CString fileName)
     }
     else
     {
-        if (!IsExpected(kCabinet, cabinet, fileName) && !IsPrepared(kCabinet, cabinet, fileName))
+        if (!IsExpected(ftCABINET, cabinet, fileName) && !IsPrepared(ftCABINET, cabinet, fileName))
             VELK_RETURN(ctUnknown);
-        if (GetLogicalId(kCabinet, cabinet, logicalId, fileName) == srOK)
+        if (GetLogicalId(ftCABINET, cabinet, logicalId, fileName) == srOK)
         {
             const CString text = BeforeLastBlank(logicalId);
             if (text != "CABINET" && text != "MBU")
@@ -128,7 +126,7 @@ CabinetType CApp::GetCabinetType(const BYTE& cabinet, CString fileName)
     if (HasTwoCabinetTypes(candidate))
     {
         BYTE unitType = 0;
-        GetRU_Type(ftDXU, 0, unitType, fileName);
+        GetRU_Type(ftDX, 0, unitType, fileName);
         if (!facade::NoErrorPending())
             VELK_RETURN(candidate);
         VELK_RETURN(CabinetTypeForMainUnit(candidate, unitType));

@@ -5,13 +5,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-constexpr FuncType kCabinet = static_cast<FuncType>(7);
-
-} // namespace
-
 // On the cabinet types whose cabinets are numbered by their place in the list, the place of the
 // expected cabinet of that instance; the number itself on every other type.
 static BYTE CabinetPlace(CApp& app, CabinetType cabinetType, BYTE cabinet)
@@ -19,7 +12,7 @@ static BYTE CabinetPlace(CApp& app, CabinetType cabinetType, BYTE cabinet)
     if (cabinetType != 12 && cabinetType != 15)
         return cabinet;
     CArray<FuncId, FuncId> cabinets;
-    app.GetFuncs(kCabinet, 3, cabinets, CString());
+    app.GetFuncs(ftCABINET, 3, cabinets, CString());
     for (INT_PTR i = 0; i < cabinets.GetSize(); ++i)
     {
         // The first match is the place: going on would translate the place again.

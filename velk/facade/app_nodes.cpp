@@ -110,7 +110,8 @@ bool CApp::IsSupportSystemController()
 {
     VELK_TRACE_FUNCTION("CApp::IsSupportSystemController()");
     const int state = GetVelk_State();
-    if (state != 2 && state != 4 && state != 5)
+    if (state != oms_kolm_velk_state_local && state != oms_kolm_velk_state_connected_local_IDB &&
+        state != oms_kolm_velk_state_connected)
         VELK_RETURN(true);
     if (!NewerSeries(*this))
         VELK_RETURN(true);

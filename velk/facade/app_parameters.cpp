@@ -17,9 +17,6 @@ const CString g_ipEnabledParameterId = "PX0001";
 namespace
 {
 
-constexpr FuncType kAntenna = static_cast<FuncType>(47);
-constexpr FuncType kBattery = static_cast<FuncType>(13);
-
 // The largest loss, in decibels, either way, that a stored loss may give.
 constexpr double kLossLimit = 384.0;
 
@@ -76,7 +73,7 @@ OMS_kolm_result_type WriteParameter(FuncType funcType, BYTE instance, const CStr
 static ServiceResult ReadAntennaByte(BYTE instance, const CString& id, BYTE& byte)
 {
     CByteArray value = Preset(1);
-    const OMS_kolm_result_type result = ReadParameter(kAntenna, instance, id, value);
+    const OMS_kolm_result_type result = ReadParameter(ftANTENNA, instance, id, value);
     if (!facade::NoErrorPending())
         return srError;
     ServiceResult sr = ConvertServiceResult(result);
@@ -262,7 +259,7 @@ ServiceResult CApp::GetALNA_SUP_Limits(FuncType funcType, BYTE instance, short& 
 static ServiceResult ReadVSWR_Class(BYTE instance, const CString& id, int& vswrClass)
 {
     CByteArray value = Preset(4);
-    const OMS_kolm_result_type result = ReadParameter(kAntenna, instance, id, value);
+    const OMS_kolm_result_type result = ReadParameter(ftANTENNA, instance, id, value);
     const ServiceResult sr = ConvertServiceResult(result);
     if (!facade::NoErrorPending())
         return sr;
@@ -328,7 +325,7 @@ ServiceResult CApp::SetVSWR_Limits(FuncType funcType, BYTE instance, int class1,
 static bool FirstMainUnit(CApp& app, BYTE& instance)
 {
     CArray<FuncId, FuncId> units;
-    if (app.GetFuncs(ftDXU, 3, units, CString()) != srOK || units.GetSize() == 0)
+    if (app.GetFuncs(ftDX, 3, units, CString()) != srOK || units.GetSize() == 0)
         return false;
     instance = units[0].instance;
     return true;
@@ -344,7 +341,7 @@ ServiceResult CApp::IsIPEnabled(int& enabled)
     CByteArray value = Preset(1);
     BYTE id[4] = {};
     GetParameterID(g_ipEnabledParameterId, id);
-    const OMS_kolm_result_type result = Kolm_GetDataParameter(ftDXU, unit, id, value);
+    const OMS_kolm_result_type result = Kolm_GetDataParameter(ftDX, unit, id, value);
     if (!facade::NoErrorPending())
         VELK_RETURN(srError);
     if (value.GetSize() >= 1)
@@ -363,7 +360,7 @@ ServiceResult CApp::EnableIP(const BYTE& enabled)
     BYTE id[4] = {};
     GetParameterID(g_ipEnabledParameterId, id);
     // Allowed in every state, so that the switch reaches a connected station too.
-    const OMS_kolm_result_type result = Kolm_SetDataParameter(ftDXU, unit, id, value, 1);
+    const OMS_kolm_result_type result = Kolm_SetDataParameter(ftDX, unit, id, value, 1);
     VELK_RETURN(ConvertServiceResult(result));
 }
 
@@ -378,7 +375,7 @@ ServiceResult CApp::GetBatteryParameters(BYTE instance, BatteryParameterRecord* 
         CString id;
         id.Format(number < 10 ? "EX000%d" : "EX00%d", number);
         CByteArray value = Preset(2);
-        result = ReadParameter(kBattery, instance, id, value);
+        result = ReadParameter(ftBATTERY, instance, id, value);
         if (!facade::NoErrorPending())
             VELK_RETURN(ConvertServiceResult(result));
         if (result != oms_kolm_result_ok)

@@ -19,9 +19,6 @@ struct FreeRecord
 };
 template <class T> using KolmRecord = std::unique_ptr<T, FreeRecord>;
 
-constexpr FuncType kBattery = static_cast<FuncType>(13);
-constexpr FuncType kAntenna = static_cast<FuncType>(47);
-
 // The most units a cable list holds, and the most entries of a way that are looked at.
 constexpr int kMaxCables = 40;
 
@@ -203,10 +200,10 @@ ServiceResult CApp::GetTX_Funcs(FuncType funcType, CArray<FuncId, FuncId>& anten
     VELK_TRACE_FUNCTION("CApp::GetTX_Funcs()");
     CArray<FuncId, FuncId> all;
     CArray<FuncId, FuncId> expected;
-    GetFuncs(kAntenna, 2, all, CString());
+    GetFuncs(ftANTENNA, 2, all, CString());
     if (!facade::NoErrorPending())
         VELK_RETURN(srError);
-    GetFuncs(kAntenna, 3, expected, CString());
+    GetFuncs(ftANTENNA, 3, expected, CString());
     if (!facade::NoErrorPending())
         VELK_RETURN(srError);
     all.Append(expected);
@@ -214,7 +211,7 @@ ServiceResult CApp::GetTX_Funcs(FuncType funcType, CArray<FuncId, FuncId>& anten
     {
         CArray<FuncId, const FuncId&> mains;
         CArray<DepWayID, const DepWayID&> ways;
-        GetDependencyWaysForRU(kAntenna, all[a].instance, mains, ways);
+        GetDependencyWaysForRU(ftANTENNA, all[a].instance, mains, ways);
         if (!facade::NoErrorPending())
             VELK_RETURN(srError);
         for (INT_PTR w = 0; w < ways.GetSize(); ++w)
@@ -243,7 +240,7 @@ ServiceResult CApp::GetEC_Instance(BYTE battery, BYTE& energyControlUnit)
             GetDependencyWay(ftECU, units[u].instance, way, members);
             if (!facade::NoErrorPending())
                 VELK_RETURN(srError);
-            if (Holds(members, kBattery, battery))
+            if (Holds(members, ftBATTERY, battery))
             {
                 energyControlUnit = units[u].instance;
                 VELK_RETURN(srOK);
@@ -284,8 +281,8 @@ int CApp::GetRESequenceNumber(int position)
     VELK_TRACE_FUNCTION("CApp::GetRESequenceNumber()");
     CArray<FuncId, FuncId> units;
     CArray<FuncId, FuncId> prepared;
-    GetFuncs(ftTesk, 3, units, CString());
-    GetFuncs(ftTesk, 2, prepared, CString());
+    GetFuncs(ftRUS, 3, units, CString());
+    GetFuncs(ftRUS, 2, prepared, CString());
     units.Append(prepared);
     const int count = static_cast<int>(units.GetSize());
     if (count == 0)
@@ -306,7 +303,7 @@ int CApp::GetRESequenceNumber(int position)
         std::vector<int> listed;
         for (DWORD m = 0; m < members; ++m)
         {
-            if (group.units[m].funcType != ftTesk)
+            if (group.units[m].funcType != ftRUS)
                 continue;
             // A member's instance is its position among the radio units.
             const int at = group.units[m].instance;
@@ -363,7 +360,7 @@ ServiceResult CApp::SetCDU_PowerSupervision(FuncType funcType, BYTE instance, in
     VELK_TRACE_FUNCTION("CApp::SetCDU_PowerSupervision()");
     CArray<FuncId, FuncId> transceivers;
     CArray<FuncId, FuncId> prepared;
-    Kolm_GetFuncs(ftTRU, transceivers, prepared, CString());
+    Kolm_GetFuncs(ftTRX, transceivers, prepared, CString());
     OMS_kolm_cable_list_type cables;
     bool full = false;
     for (INT_PTR t = 0; t < transceivers.GetSize(); ++t)
@@ -372,7 +369,7 @@ ServiceResult CApp::SetCDU_PowerSupervision(FuncType funcType, BYTE instance, in
         {
             OMS_kolm_result_type result = oms_kolm_result_ok;
             const KolmRecord<OMS_kolm_dep_way_type> dep_way =
-                ReadWay(ftTRU, transceivers[t].instance, wayId, result);
+                ReadWay(ftTRX, transceivers[t].instance, wayId, result);
             if (!VELK_CHECK(dep_way != NULL))
                 VELK_ERROR_RETURN(srError);
             std::vector<FuncId> members = PackedUnits(dep_way.get(), DBH_DEP_WAY_HEAD);

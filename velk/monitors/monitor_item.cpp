@@ -123,7 +123,7 @@ ServiceResult CMonitorItem::HandleReport(BYTE length, const char* data, OMS_kolm
             // The managed object's state is the report's fourth byte.
             if (tooShort(4))
                 VELK_ERROR_RETURN(srError);
-            text = g_mo_StateTypeConvTableObj.ID_ToText(static_cast<signed char>(bytes[3]), CabinetType(-2));
+            text = g_mo_StateTypeConvTableObj.ID_ToText(static_cast<signed char>(bytes[3]), CT_PLAIN_LOOKUP);
             changed = true;
         }
         else if (IsFaultMapType(m_dataType))

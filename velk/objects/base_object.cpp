@@ -173,7 +173,7 @@ ServiceResult CBaseObject::GetSfpInfo(FuncId unit, BYTE port, CString& informati
     const int state = m_pApp->GetVelk_State();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
-    if (state != 5)
+    if (state != oms_kolm_velk_state_connected)
         VELK_RETURN(srUndefined);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);

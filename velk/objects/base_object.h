@@ -19,7 +19,7 @@ struct StatusParamStruct
     CString shortName;
     CString displayName;
     int kind = 0;
-    FuncType funcType = FuncType(0);
+    FuncType funcType = ftDX;
     int ruInstance = -1;
     CString value;
 };
@@ -57,7 +57,7 @@ using CMonitorCache = CMap<CString, const char*, CStringArray*, CStringArray*>;
 // One unit whose second-link monitors are listed: the path is the monitor group under the unit.
 struct MonitorMainRU
 {
-    FuncType funcType = FuncType(0);
+    FuncType funcType = ftDX;
     int ruInstance = -1;
     CString path;
     CString shortName;

@@ -119,10 +119,10 @@ ServiceResult CBaseObject::StartQuil_Mon(void* handle, CArray<CString*>& names, 
     };
     // A release inside a start stops the object's monitors and takes the record: nothing more is
     // started for it then.
-    for (INT_PTR i = 0; i < toStart.GetSize() && result != ServiceResult(2) && kept(); ++i)
+    for (INT_PTR i = 0; i < toStart.GetSize() && result != srCancel && kept(); ++i)
     {
         const CString& name = toStart[i];
-        FuncType unit = FuncType(0);
+        FuncType unit = ftDX;
         int instance = 0;
         g_monitorObjectTable.GetRUs(name, m_velkObjectType, m_index, unit, instance);
         result = m_pQuilApp->StartMonitor(this, handle, name, unit, instance, false);
@@ -130,7 +130,7 @@ ServiceResult CBaseObject::StartQuil_Mon(void* handle, CArray<CString*>& names, 
             continue;
         if (report != nullptr)
             report(handle, this, name,
-                   result == ServiceResult(2) ? "Monitor start was cancelled" : "Could not start monitor");
+                   result == srCancel ? "Monitor start was cancelled" : "Could not start monitor");
     }
     VELK_RETURN(result);
 }

@@ -13,9 +13,6 @@
 namespace
 {
 
-// Short monitors: the station offers the second-link monitors under their short names.
-constexpr Kolm_CapabilitieType kShortMonitorCapability = Kolm_CapabilitieType(30);
-
 void FreeParams(CArray<StatusParamStruct*>& params)
 {
     for (INT_PTR i = 0; i < params.GetSize(); ++i)
@@ -198,7 +195,7 @@ ServiceResult CBaseObject::CheckShortMon(FuncType funcType, int ruInstance, cons
     if (shortName.IsEmpty())
     {
         list.RemoveAll();
-        VELK_RETURN(ServiceResult(11));
+        VELK_RETURN(srUndefined);
     }
     if (!VELK_CHECK(m_pQuilApp != NULL) || !VELK_CHECK(GetQuil_Client() != NULL))
         VELK_ERROR_RETURN(srError);
@@ -302,7 +299,7 @@ int CBaseObject::GetTotalMonitorListCalls(CArray<MonitorMainRU>& units, bool sho
         }
         brokenOff = list.GetSize() != 1;
     }
-    if (!brokenOff && last != ServiceResult(2))
+    if (!brokenOff && last != srCancel)
         VELK_RETURN(1);
     int total = 0;
     for (INT_PTR i = 0; i < units.GetSize(); ++i)
@@ -321,7 +318,7 @@ ServiceResult CBaseObject::GetQuil_ParamNames(CArray<Quil_Monitor>& monitors, Pr
     VELK_TRACE_FUNCTION("CBaseObject::GetQuil_ParamNames()");
     if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
-    const bool shortMonitors = m_pApp->GetKolm_Capabilities(kShortMonitorCapability);
+    const bool shortMonitors = m_pApp->GetKolm_Capabilities(kcShortMonitorNames);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
 
@@ -342,7 +339,7 @@ ServiceResult CBaseObject::GetQuil_ParamNames(CArray<Quil_Monitor>& monitors, Pr
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(srError);
         // The central unit's monitors are bound without an instance.
-        if (last.funcType == FuncType(0) && last.ruInstance == -1)
+        if (last.funcType == ftDX && last.ruInstance == -1)
             last.ruInstance = 0;
         last.path = GroupOf(path);
         last.shortName = internalName;
@@ -454,7 +451,7 @@ ServiceResult CBaseObject::StartStatusMon(void* handle, MonitorUpdateFunc update
     VELK_TRACE_FUNCTION("CBaseObject::StartStatusMon()");
     if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
-    const bool shortMonitors = m_pApp->GetKolm_Capabilities(kShortMonitorCapability);
+    const bool shortMonitors = m_pApp->GetKolm_Capabilities(kcShortMonitorNames);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
 
@@ -481,14 +478,13 @@ ServiceResult CBaseObject::StartStatusMon(void* handle, MonitorUpdateFunc update
         {
             int instance = unit.ruInstance;
             bool ask = false;
-            if (unit.funcType == FuncType(2) || unit.funcType == FuncType(1) ||
-                unit.funcType == FuncType(151))
+            if (unit.funcType == ftECU || unit.funcType == ftTRX || unit.funcType == ftRUS)
             {
                 ask = m_pApp->IsExpected(unit.funcType, CApp::IntToBYTE(unit.ruInstance), CString());
                 if (!facade::NoErrorPending())
                     VELK_FAILURE_RETURN(srError);
             }
-            else if (unit.funcType == FuncType(0))
+            else if (unit.funcType == ftDX)
             {
                 ask = true;
                 instance = 0;

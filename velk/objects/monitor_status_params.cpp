@@ -295,9 +295,9 @@ void CMonitorTablePass::MainUnitParams()
     if (m_mainType == 'J')
     {
         CArray<FuncId, FuncId> functions;
-        dxu.GetFuncIdList(functions, FuncType(163));
+        dxu.GetFuncIdList(functions, ftNoUnit);
         for (INT_PTR f = 0; f < functions.GetSize(); ++f)
-            if (functions[f].funcType == FuncType(99))
+            if (functions[f].funcType == ftTMA_CM)
             {
                 const int m = functions[f].instance;
                 Param(dxu, FormatNumber("KOLM/KOLM_STATUS/TMA_CM-%d/FAULT_STATUS", m), "",
@@ -338,7 +338,7 @@ bool CMonitorTablePass::MainUnitLedParams()
         Param(dxu, "PLS/SSU/MMI/LEDS/LED_Maintenance", "P19", "Maintenance LED");
     }
     const bool oldPowerLeds = !MainTypeIs({'J', 40, 53, 'E', 'X'}) && !CabinetIs({34, 35, 47});
-    if (oldPowerLeds && Has(FuncType(13)))
+    if (oldPowerLeds && Has(ftBATTERY))
         Param(dxu, "PLS/SSU/MMI/LEDS/LED_BatteryMode", "P3", "Battery Mode LED");
     if (oldPowerLeds)
         Param(dxu, "PLS/SSU/MMI/LEDS/LED_EPC_BusFault", "P6", "EPC bus Fault LED");
@@ -368,9 +368,9 @@ bool CMonitorTablePass::MainUnitLedParams()
 void CMonitorTablePass::PsuParams()
 {
     int present = 0;
-    for (int i = 0; i < m_manager.GetNoOfRU(FuncType(5)); ++i)
+    for (int i = 0; i < m_manager.GetNoOfRU(ftPSU); ++i)
     {
-        CRU_Obj* const psu = At(FuncType(5), i);
+        CRU_Obj* const psu = At(ftPSU, i);
         if (psu == nullptr)
             continue;
         // The older series has four PSUs per ECU: the fifth is PSU 0 of ECU 1.
@@ -392,9 +392,9 @@ void CMonitorTablePass::PsuParams()
 
 void CMonitorTablePass::BfuParams()
 {
-    for (int i = 0; i < m_manager.GetNoOfRU(FuncType(6)); ++i)
+    for (int i = 0; i < m_manager.GetNoOfRU(ftBFU); ++i)
     {
-        CRU_Obj* const bfu = At(FuncType(6), i);
+        CRU_Obj* const bfu = At(ftBFU, i);
         if (bfu == nullptr)
             continue;
         const int e = m_newerFamily || i == 0 || i == 1 ? 0 : 1;
@@ -422,9 +422,9 @@ void CMonitorTablePass::BfuParams()
 
 void CMonitorTablePass::BdmParams()
 {
-    for (int i = 0; i < m_manager.GetNoOfRU(FuncType(46)); ++i)
+    for (int i = 0; i < m_manager.GetNoOfRU(ftBDM); ++i)
     {
-        CRU_Obj* const bdm = At(FuncType(46), i);
+        CRU_Obj* const bdm = At(ftBDM, i);
         if (bdm == nullptr)
             continue;
         const int e = i == 0 ? 0 : 1;
@@ -446,19 +446,19 @@ void CMonitorTablePass::PagingQueueParams(CBaseObject& object, int trx)
         monitorName.Format("TFS/CCH/%s", counter.name);
         CString shortName;
         shortName.Format("T%d", counter.number);
-        trxc.AddStatusParam(monitorName, shortName, counter.displayName, 2, FuncType(1), trx);
+        trxc.AddStatusParam(monitorName, shortName, counter.displayName, 2, ftTRX, trx);
         for (const int timeslot : {2, 4, 6})
         {
             monitorName.Format("TFS/CCH/TN%d/%s", timeslot, counter.name);
             shortName.Format("T%d-%d", counter.number, timeslot);
-            trxc.AddStatusParam(monitorName, shortName, counter.displayName, 2, FuncType(1), trx);
+            trxc.AddStatusParam(monitorName, shortName, counter.displayName, 2, ftTRX, trx);
         }
     }
 }
 
 bool CMonitorTablePass::TruParams()
 {
-    for (int c = 0; c < m_manager.GetNoOfRU(FuncType(1)); ++c)
+    for (int c = 0; c < m_manager.GetNoOfRU(ftTRX); ++c)
     {
         CTRU_Obj* const tru = m_manager.GetTRU_Obj(c);
         if (!facade::NoErrorPending())
@@ -467,7 +467,7 @@ bool CMonitorTablePass::TruParams()
             continue;
         tru->ClearQuil_StatusParam();
         CArray<FuncId, FuncId> functions;
-        tru->GetFuncIdList(functions, FuncType(163));
+        tru->GetFuncIdList(functions, ftNoUnit);
         int firstTrx = -1;
         for (INT_PTR f = 0; f < functions.GetSize(); ++f)
         {
@@ -481,7 +481,7 @@ bool CMonitorTablePass::TruParams()
                 Param(*tru, FormatNumber("OMS/RU/TRU-%d/FAULT_STATUS", u), "",
                       FormatNumber("Fault Status TRX-%d", u), 1, u);
                 BYTE type = 0;
-                m_app.GetRU_Type8_0(FuncType(1), u, type);
+                m_app.GetRU_Type8_0(ftTRX, u, type);
                 if (!facade::NoErrorPending())
                     return false;
                 if (type != 2)
@@ -507,7 +507,7 @@ bool CMonitorTablePass::TruParams()
             continue;
         const int u = firstTrx;
         BYTE y = 0;
-        m_app.GetRU_Type8_0(FuncType(1), u, y);
+        m_app.GetRU_Type8_0(ftTRX, u, y);
         if (!facade::NoErrorPending())
             return false;
         if (y != 'I')
@@ -537,17 +537,17 @@ void CMonitorTablePass::RusParams(CRU_Obj& rus)
 {
     rus.ClearQuil_StatusParam();
     CArray<FuncId, FuncId> functions;
-    rus.GetFuncIdList(functions, FuncType(163));
+    rus.GetFuncIdList(functions, ftNoUnit);
     for (INT_PTR f = 0; f < functions.GetSize(); ++f)
     {
         const int u = functions[f].instance;
-        if (functions[f].funcType == FuncType(151))
+        if (functions[f].funcType == ftRUS)
         {
             Param(rus, FormatNumber("KOLM/KOLM_STATUS/RE-%d/FAULT_STATUS", u), "", "Fault Status");
             for (const ParamRow& row : kRadioUnitLeds)
                 Param(rus, row.monitorName, row.shortName, row.displayName, 151, u);
         }
-        else if (functions[f].funcType == FuncType(153))
+        else if (functions[f].funcType == ftMCTR)
             Param(rus, FormatNumber("KOLM/KOLM_STATUS/MCTR-%d/FAULT_STATUS", u), "",
                   FormatNumber("Fault Status MCTR-%d", u));
     }
@@ -555,14 +555,14 @@ void CMonitorTablePass::RusParams(CRU_Obj& rus)
 
 void CMonitorTablePass::RegParams()
 {
-    for (int g = 0; g < m_manager.GetNoOfRU(FuncType(158)); ++g)
+    for (int g = 0; g < m_manager.GetNoOfRU(ftREG); ++g)
     {
-        CRU_Obj* const reg = At(FuncType(158), g);
+        CRU_Obj* const reg = At(ftREG, g);
         if (reg == nullptr)
             continue;
         reg->ClearQuil_StatusParam();
         CArray<FuncId, FuncId> functions;
-        reg->GetFuncIdList(functions, FuncType(163));
+        reg->GetFuncIdList(functions, ftNoUnit);
         bool firstUnit = true;
         for (INT_PTR f = 0; f < functions.GetSize(); ++f)
         {
@@ -595,27 +595,27 @@ void CMonitorTablePass::RegParams()
 
 int CMonitorTablePass::EcuOfCabinet(int cabinet)
 {
-    for (int i = 0; i < m_manager.GetNoOfRU(FuncType(2)); ++i)
-        if (CRU_Obj* const ecu = At(FuncType(2), i); ecu != nullptr && ecu->GetCabinetNo() == cabinet)
+    for (int i = 0; i < m_manager.GetNoOfRU(ftECU); ++i)
+        if (CRU_Obj* const ecu = At(ftECU, i); ecu != nullptr && ecu->GetCabinetNo() == cabinet)
             return i;
     CArray<FuncId, FuncId> functions;
     if (cabinet == m_dxu->GetCabinetNo())
     {
-        m_dxu->GetFuncIdList(functions, FuncType(163));
+        m_dxu->GetFuncIdList(functions, ftNoUnit);
         for (INT_PTR f = 0; f < functions.GetSize(); ++f)
-            if (functions[f].funcType == FuncType(2))
+            if (functions[f].funcType == ftECU)
                 return functions[f].instance;
         return 0;
     }
-    for (int c = 0; c < m_manager.GetNoOfRU(FuncType(1)); ++c)
+    for (int c = 0; c < m_manager.GetNoOfRU(ftTRX); ++c)
     {
         CTRU_Obj* const tru = m_manager.GetTRU_Obj(c);
         if (tru == nullptr || tru->GetCabinetNo() != cabinet)
             continue;
         functions.RemoveAll();
-        tru->GetFuncIdList(functions, FuncType(163));
+        tru->GetFuncIdList(functions, ftNoUnit);
         for (INT_PTR f = 0; f < functions.GetSize(); ++f)
-            if (functions[f].funcType == FuncType(2))
+            if (functions[f].funcType == ftECU)
                 return functions[f].instance;
     }
     return 0;
@@ -623,9 +623,9 @@ int CMonitorTablePass::EcuOfCabinet(int cabinet)
 
 bool CMonitorTablePass::BatteryAndFanParams()
 {
-    for (int b = 0; b < m_manager.GetNoOfRU(FuncType(13)); ++b)
+    for (int b = 0; b < m_manager.GetNoOfRU(ftBATTERY); ++b)
     {
-        CRU_Obj* const battery = At(FuncType(13), b);
+        CRU_Obj* const battery = At(ftBATTERY, b);
         if (battery == nullptr)
             continue;
         const int cabinet = battery->GetCabinetNo();
@@ -642,9 +642,9 @@ bool CMonitorTablePass::BatteryAndFanParams()
             Param(*battery, FormatNumber("OMS/RU/BATTERY-%d/FAULT_STATUS", b), "", "Fault Status", 2,
                   EcuOfCabinet(cabinet));
     }
-    for (int f = 0; f < m_manager.GetNoOfRU(FuncType(12)); ++f)
+    for (int f = 0; f < m_manager.GetNoOfRU(ftFAN); ++f)
     {
-        CRU_Obj* const fan = At(FuncType(12), f);
+        CRU_Obj* const fan = At(ftFAN, f);
         if (fan == nullptr)
             continue;
         fan->ClearQuil_StatusParam();
@@ -663,9 +663,9 @@ void CMonitorTablePass::ListParams24()
 
 bool CMonitorTablePass::PduParams()
 {
-    for (int p = 0; p < m_manager.GetNoOfRU(FuncType(144)); ++p)
+    for (int p = 0; p < m_manager.GetNoOfRU(ftPDU); ++p)
     {
-        CRU_Obj* const pdu = At(FuncType(144), p);
+        CRU_Obj* const pdu = At(ftPDU, p);
         if (pdu == nullptr)
             continue;
         if (Ssc())
@@ -678,14 +678,14 @@ bool CMonitorTablePass::PduParams()
         Param(*pdu, FormatNumber("EC/POWERCTRL/PDU_%d_OPERATIONAL_LED", p), FormatNumber("E40-%d", p),
               "Operational LED", 2, 0);
         BYTE type = 0;
-        m_app.GetRU_Type8_0(FuncType(144), p, type);
+        m_app.GetRU_Type8_0(ftPDU, p, type);
         if (!facade::NoErrorPending())
             return false;
         if (type != '_')
             continue;
         // The PDU's ECMs: 32 to a PDU.
         CArray<FuncId, FuncId> ecms;
-        m_app.GetFuncs(FuncType(161), 3, ecms, "");
+        m_app.GetFuncs(ftECM, 3, ecms, "");
         if (!facade::NoErrorPending())
             return false;
         for (INT_PTR n = 0; n < ecms.GetSize(); ++n)
@@ -704,16 +704,16 @@ bool CMonitorTablePass::PduParams()
 
 bool CMonitorTablePass::ClimateParams()
 {
-    for (int s = 0; s < m_manager.GetNoOfRU(FuncType(143)); ++s)
-        if (CRU_Obj* const sau = At(FuncType(143), s); sau != nullptr)
+    for (int s = 0; s < m_manager.GetNoOfRU(ftSAU); ++s)
+        if (CRU_Obj* const sau = At(ftSAU, s); sau != nullptr)
         {
             sau->ClearQuil_StatusParam();
             Param(*sau, "KOLM/KOLM_STATUS/SAU-0/FAULT_STATUS", "", "Fault Status");
             Param(*sau, "EC/CLIMATECTRL/SAU_FAULT_LED", "E37", "Fault LED", 2, 0);
             Param(*sau, "EC/CLIMATECTRL/SAU_OPERATIONAL_LED", "E36", "Operational LED", 2, 0);
         }
-    for (int s = 0; s < m_manager.GetNoOfRU(FuncType(162)); ++s)
-        if (CRU_Obj* const su = At(FuncType(162), s); su != nullptr)
+    for (int s = 0; s < m_manager.GetNoOfRU(ftSU); ++s)
+        if (CRU_Obj* const su = At(ftSU, s); su != nullptr)
         {
             su->ClearQuil_StatusParam();
             Param(*su, FormatNumber("EC/SUCTRL/SU_%d_FAULT_STATUS", s), "", "Fault Status", 2, 0);
@@ -724,24 +724,24 @@ bool CMonitorTablePass::ClimateParams()
             Param(*su, FormatNumber("EC/SUCTRL/SU_%d_SPECIAL_LED", s), FormatNumber("E49-%d", s),
                   "Special LED", 2, 0);
         }
-    if (CRU_Obj* const scu = At(FuncType(142), 0); scu != nullptr)
+    if (CRU_Obj* const scu = At(ftSCU, 0); scu != nullptr)
     {
         scu->ClearQuil_StatusParam();
         Param(*scu, kScuParams[0].monitorName, kScuParams[0].shortName, kScuParams[0].displayName);
         Param(*scu, kScuParams[1].monitorName, kScuParams[1].shortName, kScuParams[1].displayName, 2, 0);
         Param(*scu, kScuParams[2].monitorName, kScuParams[2].shortName, kScuParams[2].displayName, 2, 0);
         BYTE type = 0;
-        m_app.GetRU_Type8_0(FuncType(142), 0, type);
+        m_app.GetRU_Type8_0(ftSCU, 0, type);
         if (!facade::NoErrorPending())
             return false;
         if (type == 'T')
-            for (int f = 0; f < m_manager.GetNoOfRU(FuncType(12)); ++f)
-                if (CRU_Obj* const fan = At(FuncType(12), f); fan != nullptr && fan->IsExpected())
+            for (int f = 0; f < m_manager.GetNoOfRU(ftFAN); ++f)
+                if (CRU_Obj* const fan = At(ftFAN, f); fan != nullptr && fan->IsExpected())
                     Param(*scu, FormatNumber("EC/CLIMATECTRL/SCU_FANGRP_%d_FAULT_LED", f),
                           FormatNumber("E35-%d", f), FormatNumber("Fan Group %d Fault LED", f), 2, 0);
     }
-    for (int c = 0; c < m_manager.GetNoOfRU(FuncType(80)); ++c)
-        if (CRU_Obj* const fcu = At(FuncType(80), c); fcu != nullptr)
+    for (int c = 0; c < m_manager.GetNoOfRU(ftFCU); ++c)
+        if (CRU_Obj* const fcu = At(ftFCU, c); fcu != nullptr)
         {
             fcu->ClearQuil_StatusParam();
             Param(*fcu, "KOLM/KOLM_STATUS/FC-0/FAULT_STATUS", "", "Fault Status");
@@ -805,7 +805,7 @@ bool CMonitorTablePass::CombinerParams()
             }
             // The LEDs are per TRX the unit serves; a unit without functions has none.
             CArray<FuncId, FuncId> functions;
-            object->GetFuncIdList(functions, FuncType(163));
+            object->GetFuncIdList(functions, ftNoUnit);
             if (functions.GetSize() == 0)
                 continue;
             CArray<FuncId, FuncId> mains;
@@ -814,11 +814,11 @@ bool CMonitorTablePass::CombinerParams()
                 return false;
             for (INT_PTR i = 0; i < mains.GetSize(); ++i)
             {
-                if (mains[i].funcType != FuncType(1))
+                if (mains[i].funcType != ftTRX)
                     continue;
                 const int x = mains[i].instance;
                 CArray<FuncId, FuncId> subs;
-                m_app.GetConnectedSubFuncs(FuncType(1), x, subs);
+                m_app.GetConnectedSubFuncs(ftTRX, x, subs);
                 if (!facade::NoErrorPending())
                     return false;
                 for (const ParamRow& led : unit.leds)
@@ -831,9 +831,9 @@ bool CMonitorTablePass::CombinerParams()
 
 void CMonitorTablePass::CabinetSubAndCxuParams()
 {
-    m_manager.AddRU_StatusParams(FuncType(47), "OMS/RU/ANTENNA-%d/FAULT_STATUS", "", 0, 0, "Fault Status");
-    for (int i = 0; i < m_manager.GetNoOfRU(FuncType(102)); ++i)
-        if (CRU_Obj* const sub = At(FuncType(102), i); sub != nullptr)
+    m_manager.AddRU_StatusParams(ftANTENNA, "OMS/RU/ANTENNA-%d/FAULT_STATUS", "", 0, 0, "Fault Status");
+    for (int i = 0; i < m_manager.GetNoOfRU(ftCABINET_SUB); ++i)
+        if (CRU_Obj* const sub = At(ftCABINET_SUB, i); sub != nullptr)
         {
             sub->ClearQuil_StatusParam();
             if (CabinetIs({51}))
@@ -848,8 +848,8 @@ void CMonitorTablePass::CabinetSubAndCxuParams()
                 for (const ParamRow& row : kCabinetSubLeds)
                     Param(*sub, row.monitorName, row.shortName, row.displayName);
         }
-    for (int i = 0; i < m_manager.GetNoOfRU(FuncType(79)); ++i)
-        if (CRU_Obj* const cxu = At(FuncType(79), i); cxu != nullptr)
+    for (int i = 0; i < m_manager.GetNoOfRU(ftCXU); ++i)
+        if (CRU_Obj* const cxu = At(ftCXU, i); cxu != nullptr)
         {
             cxu->ClearQuil_StatusParam();
             for (const ParamRow& row : kCxuParams[i == 0 ? 0 : 1])
@@ -900,8 +900,8 @@ bool CMonitorTablePass::MicroParams()
 
 void CMonitorTablePass::AsuAndListParams45()
 {
-    for (int i = 0; i < m_manager.GetNoOfRU(FuncType(108)); ++i)
-        if (CRU_Obj* const asu = At(FuncType(108), i); asu != nullptr && asu->IsExpected())
+    for (int i = 0; i < m_manager.GetNoOfRU(ftASU); ++i)
+        if (CRU_Obj* const asu = At(ftASU, i); asu != nullptr && asu->IsExpected())
         {
             asu->ClearQuil_StatusParam();
             Param(*asu, FormatNumber("KOLM/KOLM_STATUS/ASU_RXA_UNITS_OR_CABLES-%d/FAULT_STATUS", 0), "",

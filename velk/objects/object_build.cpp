@@ -74,7 +74,7 @@ void GiveSlotFunctions(CRU_Obj& unit, const SlotEntry& entry)
                                 entry.instances.GetData() + entry.instances.GetSize());
     std::stable_sort(instances.begin(), instances.end());
     for (const BYTE instance : instances)
-        unit.AddFuncId(Ft(1), instance);
+        unit.AddFuncId(ftTRX, instance);
 }
 
 // Puts an object at its index of an array the step sized; the check ends the step when it lies
@@ -208,26 +208,26 @@ void CObjectManager::CreateObjects()
     {
         // Without an ECU there is no type to read: the ECUs are taken as units of their own (none).
         BYTE ecuType = 0;
-        const bool ecuExists = m_pIDB_Obj->ExistsFuncId(FuncId{Ft(2), 0});
+        const bool ecuExists = m_pIDB_Obj->ExistsFuncId(FuncId{ftECU, 0});
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         if (ecuExists)
-            m_pApp->GetRU_Type8_0(Ft(2), 0, ecuType);
+            m_pApp->GetRU_Type8_0(ftECU, 0, ecuType);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         if (ecuExists && ecuType == 255)
         {
-            m_pApp->GetRU_Type(Ft(2), 0, ecuType, "");
+            m_pApp->GetRU_Type(ftECU, 0, ecuType, "");
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
         }
         if (ecuType == 0 || ecuType == 3)
-            CreateBoundFuncType(*this, Ft(2));
+            CreateBoundFuncType(*this, ftECU);
         else
         {
-            std::vector<FuncId> carried = {{Ft(2), 0}, {Ft(78), 0}};
+            std::vector<FuncId> carried = {{ftECU, 0}, {ftSubUnit78, 0}};
             if (ruType == 74)
-                carried.insert(carried.end(), {{Ft(99), 0}, {Ft(99), 1}});
+                carried.insert(carried.end(), {{ftTMA_CM, 0}, {ftTMA_CM, 1}});
             for (const FuncId& function : carried)
             {
                 const bool exists = m_pIDB_Obj->ExistsFuncId(function);
@@ -244,11 +244,11 @@ void CObjectManager::CreateObjects()
     // 8. A main unit with integrated radios carries the TRX and 152 functions.
     const bool radiosOnMainUnit = OneOf(ruType, {4, 69, 88});
     if (radiosOnMainUnit)
-        for (const int funcType : {1, 152})
+        for (const FuncType funcType : {ftTRX, ftREC})
         {
             CArray<FuncId, FuncId> expected;
             CArray<FuncId, FuncId> prepared;
-            if (!ReadFuncs(Ft(funcType), expected, prepared))
+            if (!ReadFuncs(funcType, expected, prepared))
                 VELK_FAILURE_RETURN();
             const CArray<FuncId, FuncId> all = Joined(expected, prepared);
             for (INT_PTR i = 0; i < all.GetSize(); ++i)
@@ -285,7 +285,7 @@ void CObjectManager::CreateObjects()
         VELK_FAILURE_RETURN();
     if (cabinetType == 41)
         for (INT_PTR i = m_passiveList.GetSize() - 1; i >= 0; --i)
-            if (m_passiveList[i] == Ft(7))
+            if (m_passiveList[i] == ftCABINET)
                 m_passiveList.RemoveAt(i);
 
     // 11. Cables.
@@ -297,7 +297,7 @@ void CObjectManager::CreateObjects()
     // Built again without DeleteObjects in between: the last build's managed objects give way, as
     // the transmission object does in step 2.
     RetireManagedObjects();
-    if (GetVelk_State() == 5)
+    if (GetVelk_State() == oms_kolm_velk_state_connected)
     {
         m_pSOCF_Obj = new CSOCF_Obj();
         m_pAOTF_Obj = new CAOTF_Obj();
@@ -342,10 +342,10 @@ void CObjectManager::CreateObjects()
         VELK_FAILURE_RETURN();
 
     // 15. The frequency bands of the radios' CDUs and FUs.
-    for (int n = 0; n < GetNoOfRU(Ft(1)); ++n)
+    for (int n = 0; n < GetNoOfRU(ftTRX); ++n)
         if (CTRU_Obj* const tru = GetTRU_Obj(n))
             tru->SetFreqForRUs();
-    for (int n = 0; n < GetNoOfRU(Ft(151)); ++n)
+    for (int n = 0; n < GetNoOfRU(ftRUS); ++n)
         if (CRUS_Obj* const rus = GetRUS_Obj(n))
             rus->SetFreqForRUs();
     if (!facade::NoErrorPending())
@@ -387,13 +387,13 @@ void CObjectManager::CreateActiveRU_Objects(int cabinetType)
         {
             // One sub-cabinet holds the sub-cabinet and the SCU function.
             auto* const sub = new CCabinetSub_Obj(0);
-            sub->AddFuncId(Ft(102), 0);
-            sub->AddFuncId(Ft(142), 0);
-            const bool expected = m_pApp->IsExpected(Ft(102), 0, "");
+            sub->AddFuncId(ftCABINET_SUB, 0);
+            sub->AddFuncId(ftSCU, 0);
+            const bool expected = m_pApp->IsExpected(ftCABINET_SUB, 0, "");
             sub->SetExpected(expected);
             auto* const array = new ObjectArray();
             array->Add(sub);
-            RegisterFuncType(Ft(102), 0, array);
+            RegisterFuncType(ftCABINET_SUB, 0, array);
             continue;
         }
         (this->*row.create)(row.funcType, row.kind);
@@ -406,18 +406,18 @@ void CObjectManager::CreateECM_Objects()
     VELK_TRACE_FUNCTION("CObjectManager::CreateECM_Objects()");
     CArray<FuncId, FuncId> expected;
     CArray<FuncId, FuncId> prepared;
-    if (!ReadFuncs(Ft(161), expected, prepared))
+    if (!ReadFuncs(ftECM, expected, prepared))
         VELK_FAILURE_RETURN();
     auto* const array = new ObjectArray();
     const CArray<FuncId, FuncId> all = Joined(expected, prepared);
     for (INT_PTR i = 0; i < all.GetSize(); ++i)
     {
         auto* const ecm = new CECM_Obj(all[i].instance);
-        ecm->AddFuncId(Ft(161), all[i].instance);
+        ecm->AddFuncId(ftECM, all[i].instance);
         ecm->SetExpected(i < expected.GetSize());
         array->Add(ecm);
     }
-    RegisterFuncType(Ft(161), -1, array);
+    RegisterFuncType(ftECM, -1, array);
     VELK_RETURN();
 }
 
@@ -427,7 +427,7 @@ void CObjectManager::CreatePassiveRU_Objects()
     const int cabinetType = m_pIDB_Obj->GetCurrentCabinetType(0);
     CArray<FuncId, FuncId> expected107;
     CArray<FuncId, FuncId> prepared107;
-    if (!ReadFuncs(Ft(107), expected107, prepared107))
+    if (!ReadFuncs(ftHC, expected107, prepared107))
         VELK_FAILURE_RETURN();
     const bool has107 = expected107.GetSize() + prepared107.GetSize() > 0;
     const CArray<UnitClassBinding>& rows = UnitClassBindings();
@@ -483,7 +483,7 @@ void CObjectManager::AddAntennaObjects()
     VELK_TRACE_FUNCTION("CObjectManager::AddAntennaObjects()");
     CArray<FuncId, FuncId> expected;
     CArray<FuncId, FuncId> prepared;
-    if (!ReadFuncs(Ft(151), expected, prepared))
+    if (!ReadFuncs(ftRUS, expected, prepared))
         VELK_FAILURE_RETURN();
     const FuncType radio = expected.GetSize() + prepared.GetSize() > 0 ? ftMCTR : ftTRX;
     expected.RemoveAll();
@@ -500,12 +500,12 @@ void CObjectManager::AddAntennaObjects()
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         for (INT_PTR w = 0; w < way.GetSize(); ++w)
-            if (way[w].funcType == Ft(47))
+            if (way[w].funcType == ftANTENNA)
                 txAntennas.Add(way[w].instance);
     }
     expected.RemoveAll();
     prepared.RemoveAll();
-    if (!ReadFuncs(Ft(47), expected, prepared))
+    if (!ReadFuncs(ftANTENNA, expected, prepared))
         VELK_FAILURE_RETURN();
     ObjectArray* array = nullptr;
     if (expected.GetSize() + prepared.GetSize() > 0)
@@ -520,12 +520,12 @@ void CObjectManager::AddAntennaObjects()
                 onTx = txAntennas[t] == a;
             CAntennaObj* const antenna = onTx ? new CTX_AntennaObj(a) : new CAntennaObj(a);
             antenna->SetExpected(i < expected.GetSize());
-            antenna->AddFuncId(Ft(47), a);
+            antenna->AddFuncId(ftANTENNA, a);
             delete array->GetAt(a);
             array->SetAt(a, antenna);
         }
     }
-    RegisterFuncType(Ft(47), 1, array);
+    RegisterFuncType(ftANTENNA, 1, array);
     VELK_RETURN();
 }
 
@@ -593,10 +593,10 @@ int CObjectManager::ArrangeSlotList(const CArray<FuncId, FuncId>& functions, Slo
         VELK_RETURN(highest);
     CArray<FuncId, FuncId> cabinets;
     CArray<FuncId, FuncId> subCabinets;
-    m_pApp->GetFuncs(Ft(7), 3, cabinets, "");
+    m_pApp->GetFuncs(ftCABINET, 3, cabinets, "");
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(highest);
-    m_pApp->GetFuncs(Ft(102), 3, subCabinets, "");
+    m_pApp->GetFuncs(ftCABINET_SUB, 3, subCabinets, "");
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(highest);
     int previous = 0;
@@ -678,7 +678,7 @@ void CObjectManager::AddWayUnits(CTRU_Obj& tru)
         VELK_FAILURE_RETURN();
     if (txResult == srOK)
         for (INT_PTR i = 0; i < tx.GetSize(); ++i)
-            if (tx[i].funcType == Ft(100))
+            if (tx[i].funcType == ftHCOMB)
                 tru.AddFuncId(tx[i].funcType, tx[i].instance);
     CArray<FuncId, FuncId> rxa;
     const ServiceResult rxaResult = m_pApp->GetDependencyWay(ftTRX, e, 2, rxa);
@@ -686,7 +686,7 @@ void CObjectManager::AddWayUnits(CTRU_Obj& tru)
         VELK_FAILURE_RETURN();
     if (rxaResult == srOK)
         for (INT_PTR i = 0; i < rxa.GetSize(); ++i)
-            if (rxa[i].funcType == Ft(98))
+            if (rxa[i].funcType == ftRXD)
             {
                 tru.AddFuncId(rxa[i].funcType, rxa[i].instance);
                 break;
@@ -761,7 +761,7 @@ void CObjectManager::CreateTRU_Objects()
         m_pApp->GetPosition(ftTRX, functions[0].instance, trxPosition);
         CArray<FuncId, FuncId> ecuExpected;
         CArray<FuncId, FuncId> ecuPrepared;
-        if (!facade::NoErrorPending() || !ReadFuncs(Ft(2), ecuExpected, ecuPrepared))
+        if (!facade::NoErrorPending() || !ReadFuncs(ftECU, ecuExpected, ecuPrepared))
         {
             ObjectArray* failed = array.release();
             DeleteObjectList(failed);
@@ -771,9 +771,9 @@ void CObjectManager::CreateTRU_Objects()
         for (INT_PTR u = 0; u < ecus.GetSize(); ++u)
         {
             BYTE ecuType = 0;
-            m_pApp->GetRU_Type(Ft(2), ecus[u].instance, ecuType, "");
+            m_pApp->GetRU_Type(ftECU, ecus[u].instance, ecuType, "");
             Position ecuPosition;
-            m_pApp->GetPosition(Ft(2), ecus[u].instance, ecuPosition);
+            m_pApp->GetPosition(ftECU, ecus[u].instance, ecuPosition);
             if (!facade::NoErrorPending())
             {
                 ObjectArray* failed = array.release();
@@ -781,7 +781,7 @@ void CObjectManager::CreateTRU_Objects()
                 VELK_FAILURE_RETURN();
             }
             if ((ecuType == 3 || ecuType == 4) && ecuPosition.cabinet == trxPosition.cabinet)
-                tru->AddFuncId(Ft(2), ecus[u].instance);
+                tru->AddFuncId(ftECU, ecus[u].instance);
         }
     }
     RegisterFuncType(ftTRX, kind, array.release());
@@ -857,12 +857,12 @@ void CObjectManager::CreateRUS_Objects()
     const CArray<FuncId, FuncId> mctrs = Joined(mctrExpected, mctrPrepared);
     if (mctrs.GetSize() == 0)
     {
-        RegisterFuncType(Ft(151), 0, nullptr);
+        RegisterFuncType(ftRUS, 0, nullptr);
         VELK_RETURN();
     }
     CArray<FuncId, FuncId> rusExpected;
     CArray<FuncId, FuncId> rusPrepared;
-    if (!ReadFuncs(Ft(151), rusExpected, rusPrepared))
+    if (!ReadFuncs(ftRUS, rusExpected, rusPrepared))
         VELK_FAILURE_RETURN();
     const CArray<FuncId, FuncId> units = Joined(rusExpected, rusPrepared);
     std::unique_ptr<ObjectArray> array(
@@ -875,7 +875,7 @@ void CObjectManager::CreateRUS_Objects()
     {
         const BYTE r = units[p].instance;
         auto* const rus = new CRUS_Obj(r);
-        rus->AddFuncId(Ft(151), r);
+        rus->AddFuncId(ftRUS, r);
         rus->SetExpected(HoldsInstance(rusExpected, r));
         if (!byRelation)
         {
@@ -900,7 +900,7 @@ void CObjectManager::CreateRUS_Objects()
         CArray<FuncId, FuncId> functions;
         if (rus == nullptr)
             continue;
-        rus->GetFuncIdList(functions, FuncType(163));
+        rus->GetFuncIdList(functions, ftNoUnit);
         if (functions.GetSize() < 2)
             continue;
         CArray<FuncId, FuncId> rxa;
@@ -913,13 +913,13 @@ void CObjectManager::CreateRUS_Objects()
         }
         if (result == srOK)
             for (INT_PTR w = 0; w < rxa.GetSize(); ++w)
-                if (rxa[w].funcType == Ft(98))
+                if (rxa[w].funcType == ftRXD)
                 {
                     rus->AddFuncId(rxa[w].funcType, rxa[w].instance);
                     break;
                 }
     }
-    RegisterFuncType(Ft(151), 0, array.release());
+    RegisterFuncType(ftRUS, 0, array.release());
     VELK_RETURN();
 }
 
@@ -930,19 +930,19 @@ void CObjectManager::CreateREG_Objects()
     const Kolm_MCTR_ReMCPARelation relation = ReadMCTR_Relation(revision > 176);
     CArray<FuncId, FuncId> groupExpected;
     CArray<FuncId, FuncId> groupPrepared;
-    if (!facade::NoErrorPending() || !ReadFuncs(Ft(158), groupExpected, groupPrepared))
+    if (!facade::NoErrorPending() || !ReadFuncs(ftREG, groupExpected, groupPrepared))
         VELK_FAILURE_RETURN();
     const CArray<FuncId, FuncId> groups = Joined(groupExpected, groupPrepared);
     if (groups.GetSize() == 0)
     {
-        RegisterFuncType(Ft(158), 0, nullptr);
+        RegisterFuncType(ftREG, 0, nullptr);
         VELK_RETURN();
     }
     CArray<FuncId, FuncId> mctrExpected;
     CArray<FuncId, FuncId> mctrPrepared;
     CArray<FuncId, FuncId> rusExpected;
     CArray<FuncId, FuncId> rusPrepared;
-    if (!ReadFuncs(ftMCTR, mctrExpected, mctrPrepared) || !ReadFuncs(Ft(151), rusExpected, rusPrepared))
+    if (!ReadFuncs(ftMCTR, mctrExpected, mctrPrepared) || !ReadFuncs(ftRUS, rusExpected, rusPrepared))
         VELK_FAILURE_RETURN();
     const bool withMctrs =
         mctrExpected.GetSize() + mctrPrepared.GetSize() > 0 && RelationCountInRange(relation);
@@ -964,7 +964,7 @@ void CObjectManager::CreateREG_Objects()
     {
         const BYTE g = groups[k].instance;
         auto* const group = new CREG_Obj(g);
-        group->AddFuncId(Ft(158), g);
+        group->AddFuncId(ftREG, g);
         group->SetExpected(HoldsInstance(groupExpected, g));
         for (INT_PTR u = 0; u < units.GetSize(); ++u)
         {
@@ -978,7 +978,7 @@ void CObjectManager::CreateREG_Objects()
             }
             if (regIndex != g)
                 continue;
-            group->AddFuncId(Ft(151), r);
+            group->AddFuncId(ftRUS, r);
             group->SetExpected(HoldsInstance(rusExpected, r));
             if (!withMctrs)
                 continue;
@@ -999,13 +999,13 @@ void CObjectManager::CreateREG_Objects()
                     VELK_FAILURE_RETURN();
                 }
                 for (INT_PTR w = 0; w < rxa.GetSize(); ++w)
-                    if (rxa[w].funcType == Ft(47))
+                    if (rxa[w].funcType == ftANTENNA)
                     {
                         group->AddFuncId(rxa[w].funcType, rxa[w].instance);
                         break;
                     }
                 for (INT_PTR w = rxb.GetSize() - 1; w >= 0; --w)
-                    if (rxb[w].funcType == Ft(47))
+                    if (rxb[w].funcType == ftANTENNA)
                     {
                         group->AddFuncId(rxb[w].funcType, rxb[w].instance);
                         break;
@@ -1018,7 +1018,7 @@ void CObjectManager::CreateREG_Objects()
             VELK_ERROR_RETURN();
         }
     }
-    RegisterFuncType(Ft(158), 0, array.release());
+    RegisterFuncType(ftREG, 0, array.release());
     VELK_RETURN();
 }
 
@@ -1237,7 +1237,7 @@ void CObjectManager::CreateMicroObjects()
     int lastType = m_pIDB_Obj->GetCurrentCabinetType(0);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    const ObjectArray* const cabinets = GetObjectArray(Ft(7));
+    const ObjectArray* const cabinets = GetObjectArray(ftCABINET);
     for (INT_PTR n = 0; cabinets != nullptr && n < cabinets->GetSize(); ++n)
     {
         CRU_Obj* const cabinet = cabinets->GetAt(n);
@@ -1263,12 +1263,12 @@ void CObjectManager::CreateLogicalRU_Objects()
         if (CTRU_Obj* const tru = GetTRU_Obj(j))
         {
             CArray<FuncId, FuncId> functions;
-            tru->GetFuncIdList(functions, FuncType(163));
+            tru->GetFuncIdList(functions, ftNoUnit);
             mostFunctions = std::max(mostFunctions, static_cast<int>(functions.GetSize()));
         }
     for (int key = kLogicalFirst; key <= kLogicalLast; ++key)
     {
-        const int n = key == 10005 || key == 10018 ? mostFunctions : 1;
+        const int n = key == ftLogicalEnvironment || key == ftLogicalY_Link ? mostFunctions : 1;
         auto* const array = new ObjectArray();
         for (int i = 0; i < n; ++i)
             array->Add(new CRU_LogicalObj(Ft(key), i, "DX", -1, -1));
@@ -1305,9 +1305,9 @@ void CObjectManager::HandleNodeRoleDependantObjects(bool supportSystemController
     if (m_pExternalAlarmsObj == nullptr)
     {
         CArray<CBaseObject*> cabinets;
-        GetRU_Objs(Ft(102), cabinets, 0);
+        GetRU_Objs(ftCABINET_SUB, cabinets, 0);
         if (cabinets.GetSize() == 0)
-            GetRU_Objs(Ft(7), cabinets, 0);
+            GetRU_Objs(ftCABINET, cabinets, 0);
         for (INT_PTR i = 0; i < cabinets.GetSize(); ++i)
         {
             const int type = m_pIDB_Obj->GetCurrentCabinetType(cabinets[i]->GetIndex());
@@ -1322,7 +1322,7 @@ void CObjectManager::HandleNodeRoleDependantObjects(bool supportSystemController
     }
     if (!supportSystemController)
     {
-        if (GetVelk_State() == 5)
+        if (GetVelk_State() == oms_kolm_velk_state_connected)
         {
             StopAllMonitors(0);
             StopAllMonitors(1);
@@ -1356,9 +1356,9 @@ void CObjectManager::CreateConfigObject()
     {
         CArray<FuncId, FuncId> list118;
         CArray<FuncId, FuncId> list107;
-        m_pIDB_Obj->GetFuncs(Ft(118), selector, list118);
+        m_pIDB_Obj->GetFuncs(ftSplitter, selector, list118);
         if (facade::NoErrorPending())
-            m_pIDB_Obj->GetFuncs(Ft(107), selector, list107);
+            m_pIDB_Obj->GetFuncs(ftHC, selector, list107);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         splitters += list118.GetSize();
@@ -1402,7 +1402,7 @@ void CObjectManager::DeleteObjects()
         POSITION pos = m_pFuncTypeMap->GetStartPosition();
         while (pos != nullptr)
         {
-            FuncType funcType = FuncType(0);
+            FuncType funcType = ftDX;
             ObjectArray* list = nullptr;
             m_pFuncTypeMap->GetNextAssoc(pos, funcType, list);
             DeleteObjectList(list);

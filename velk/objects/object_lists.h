@@ -45,7 +45,7 @@ template <class T> bool CObjectManager::CreateObjectList1(ObjectArray*& list, Fu
 template <class T> bool CObjectManager::CreateObjectList2(ObjectArray*& list, FuncType funcType)
 {
     // The prepared units of these two cable FuncTypes get no object.
-    const bool withPrepared = funcType != FuncType(156) && funcType != FuncType(157);
+    const bool withPrepared = funcType != ftDUG_RUS && funcType != ftRUS_RUS_CPRI;
     return BuildObjectList(list, funcType, withPrepared,
                            [funcType](int instance) -> CRU_Obj* { return new T(funcType, instance); });
 }

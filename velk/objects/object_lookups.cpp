@@ -60,7 +60,7 @@ int CObjectManager::GetNoOfRU(FuncType funcType) const
 int CObjectManager::GetNoOfTRUs() const
 {
     const int trus = GetNoOfRU(ftTRX);
-    return trus >= 1 ? trus : GetNoOfRU(Ft(151));
+    return trus >= 1 ? trus : GetNoOfRU(ftRUS);
 }
 
 CRU_Obj* CObjectManager::GetRU_Obj(FuncType funcType, int instance)
@@ -77,17 +77,17 @@ CRU_Obj* CObjectManager::GetRU_Obj(FuncType funcType, int instance)
     {
         if (ruType == 4)
         {
-            if (funcType == ftTRX || funcType == Ft(2))
+            if (funcType == ftTRX || funcType == ftECU)
             {
                 list = GetObjectArray(ftDX);
                 instance = 0;
             }
             else if (funcType == ftMCTR)
-                list = GetObjectArray(Ft(151));
+                list = GetObjectArray(ftRUS);
         }
-        else if (funcType == Ft(2))
+        else if (funcType == ftECU)
             list = GetObjectArray(ftDX);
-        else if (funcType == Ft(100))
+        else if (funcType == ftHCOMB)
             list = GetObjectArray(ftTRX);
     }
     if (revision > 176 && funcType == ftMCTR && ruType == 4 && instance >= 0 && instance < 12)
@@ -122,107 +122,107 @@ CDXU_Obj* CObjectManager::GetDXU_Obj()
 }
 CTRU_Obj* CObjectManager::GetTRU_Obj(int n)
 {
-    return Typed<CTRU_Obj>(GetNoOfRU(Ft(151)) >= 1 ? Ft(151) : ftTRX, n);
+    return Typed<CTRU_Obj>(GetNoOfRU(ftRUS) >= 1 ? ftRUS : ftTRX, n);
 }
 CECU_Obj* CObjectManager::GetECU_Obj(int n)
 {
-    return Typed<CECU_Obj>(Ft(2), n);
+    return Typed<CECU_Obj>(ftECU, n);
 }
 CCDU_Obj* CObjectManager::GetCDU_Obj(int n)
 {
-    return Typed<CCDU_Obj>(Ft(4), n);
+    return Typed<CCDU_Obj>(ftCDU, n);
 }
 CPSU_Obj* CObjectManager::GetPSU_Obj(int n)
 {
-    return Typed<CPSU_Obj>(Ft(5), n);
+    return Typed<CPSU_Obj>(ftPSU, n);
 }
 CBFU_Obj* CObjectManager::GetBFU_Obj(int n)
 {
-    return Typed<CBFU_Obj>(Ft(6), n);
+    return Typed<CBFU_Obj>(ftBFU, n);
 }
 CCabinetObj* CObjectManager::GetCabinetObj(int n)
 {
-    return Typed<CCabinetObj>(Ft(7), n);
+    return Typed<CCabinetObj>(ftCABINET, n);
 }
 CFAN_Obj* CObjectManager::GetFAN_Obj(int n)
 {
-    return Typed<CFAN_Obj>(Ft(12), n);
+    return Typed<CFAN_Obj>(ftFAN, n);
 }
 CBatteryObj* CObjectManager::GetBatteryObj(int n)
 {
-    return Typed<CBatteryObj>(Ft(13), n);
+    return Typed<CBatteryObj>(ftBATTERY, n);
 }
 CALNA_A_Obj* CObjectManager::GetALNA_A_Obj(int n)
 {
-    return Typed<CALNA_A_Obj>(Ft(20), n);
+    return Typed<CALNA_A_Obj>(ftALNA_A, n);
 }
 CALNA_B_Obj* CObjectManager::GetALNA_B_Obj(int n)
 {
-    return Typed<CALNA_B_Obj>(Ft(21), n);
+    return Typed<CALNA_B_Obj>(ftALNA_B, n);
 }
 CBDM_Obj* CObjectManager::GetBDM_Obj(int n)
 {
-    return Typed<CBDM_Obj>(Ft(46), n);
+    return Typed<CBDM_Obj>(ftBDM, n);
 }
 CAntennaObj* CObjectManager::GetAntennaObj(int n)
 {
-    return Typed<CAntennaObj>(Ft(47), n);
+    return Typed<CAntennaObj>(ftANTENNA, n);
 }
 CDU_Obj* CObjectManager::GetDU_Obj(int n)
 {
-    return Typed<CDU_Obj>(Ft(64), n);
+    return Typed<CDU_Obj>(ftDU, n);
 }
 CFU_Obj* CObjectManager::GetFU_Obj(int n)
 {
-    return Typed<CFU_Obj>(Ft(65), n);
+    return Typed<CFU_Obj>(ftFU, n);
 }
 CCU_Obj* CObjectManager::GetCU_Obj(int n)
 {
-    return Typed<CCU_Obj>(Ft(66), n);
+    return Typed<CCU_Obj>(ftCU, n);
 }
 CCXU_Obj* CObjectManager::GetCXU_Obj(int n)
 {
-    return Typed<CCXU_Obj>(Ft(79), n);
+    return Typed<CCXU_Obj>(ftCXU, n);
 }
 CFCU_Obj* CObjectManager::GetFCU_Obj(int n)
 {
-    return Typed<CFCU_Obj>(Ft(80), n);
+    return Typed<CFCU_Obj>(ftFCU, n);
 }
 CTMA_CM_Obj* CObjectManager::GetTMA_CM_Obj(int n)
 {
-    return Typed<CTMA_CM_Obj>(Ft(99), n);
+    return Typed<CTMA_CM_Obj>(ftTMA_CM, n);
 }
 CCabinetSub_Obj* CObjectManager::GetCabinetSub_Obj(int n)
 {
-    return Typed<CCabinetSub_Obj>(Ft(102), n);
+    return Typed<CCabinetSub_Obj>(ftCABINET_SUB, n);
 }
 CSplitterObj* CObjectManager::GetSplitterObj(int n)
 {
-    return Typed<CSplitterObj>(Ft(118), n);
+    return Typed<CSplitterObj>(ftSplitter, n);
 }
 CSCU_Obj* CObjectManager::GetSCU_Obj(int n)
 {
-    return Typed<CSCU_Obj>(Ft(142), n);
+    return Typed<CSCU_Obj>(ftSCU, n);
 }
 CSAU_Obj* CObjectManager::GetSAU_Obj(int n)
 {
-    return Typed<CSAU_Obj>(Ft(143), n);
+    return Typed<CSAU_Obj>(ftSAU, n);
 }
 CPDU_Obj* CObjectManager::GetPDU_Obj(int n)
 {
-    return Typed<CPDU_Obj>(Ft(144), n);
+    return Typed<CPDU_Obj>(ftPDU, n);
 }
 CRUS_Obj* CObjectManager::GetRUS_Obj(int n)
 {
-    return Typed<CRUS_Obj>(Ft(151), n);
+    return Typed<CRUS_Obj>(ftRUS, n);
 }
 CREG_Obj* CObjectManager::GetREG_Obj(int n)
 {
-    return Typed<CREG_Obj>(Ft(158), n);
+    return Typed<CREG_Obj>(ftREG, n);
 }
 CSU_Obj* CObjectManager::GetSU_Obj(int n)
 {
-    return Typed<CSU_Obj>(Ft(162), n);
+    return Typed<CSU_Obj>(ftSU, n);
 }
 
 // ---- Objects by index ----
@@ -386,7 +386,7 @@ void CObjectManager::GetAllMOs_OnSO(CBaseObject* so, CArray<CBaseObject*>& out)
 {
     if (so == nullptr)
         return;
-    if (so->GetVelk_ObjectType() == Velk_ObjectType(25))
+    if (so->GetVelk_ObjectType() == votSO_CF)
     {
         AppendIfAny(m_pAOTF_Obj, out);
         AppendIfAny(m_pAOIS_Obj, out);
@@ -394,7 +394,7 @@ void CObjectManager::GetAllMOs_OnSO(CBaseObject* so, CArray<CBaseObject*>& out)
         AppendExisting(m_pAODP_Objs, out);
         AppendExisting(m_pAOMCTR_Objs, out);
     }
-    else if (so->GetVelk_ObjectType() == Velk_ObjectType(18))
+    else if (so->GetVelk_ObjectType() == votSO_TRXC)
     {
         const int n = so->GetIndex();
         AppendIfAny(GetAORX_Obj(n), out);
@@ -489,19 +489,19 @@ CTRU_Obj* CObjectManager::GetContainingTRU_Obj(const FuncId& function)
     const int cabinetType = m_pIDB_Obj->GetCurrentCabinetType(0);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(nullptr);
-    const FuncType radio = IsDUGwithCPRI_Kolm(CabinetType(cabinetType)) ? Ft(151) : ftTRX;
+    const FuncType radio = IsDUGwithCPRI_Kolm(CabinetType(cabinetType)) ? ftRUS : ftTRX;
     for (int n = 0; n < GetNoOfRU(radio); ++n)
     {
         CTRU_Obj* const tru = GetTRU_Obj(n);
         if (tru == nullptr)
             continue;
         CArray<FuncId, FuncId> functions;
-        tru->GetFuncIdList(functions, FuncType(163));
+        tru->GetFuncIdList(functions, ftNoUnit);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(nullptr);
         for (INT_PTR i = 0; i < functions.GetSize(); ++i)
             if (functions[i].funcType == function.funcType && functions[i].instance == function.instance)
-                VELK_RETURN(radio == Ft(151) ? GetRUS_Obj(n) : tru);
+                VELK_RETURN(radio == ftRUS ? GetRUS_Obj(n) : tru);
     }
     VELK_RETURN(nullptr);
 }

@@ -138,14 +138,14 @@ void CObjectManager::DisconnectedReport(int reason)
     const int state = self.GetVelk_State();
     switch (state)
     {
-    case 1:
+    case oms_kolm_velk_state_init:
         self.DeleteObjects();
         break;
-    case 2:
+    case oms_kolm_velk_state_local:
         break;
-    case 3:
-    case 4:
-    case 5:
+    case oms_kolm_velk_state_connected_no_IDB:
+    case oms_kolm_velk_state_connected_local_IDB:
+    case oms_kolm_velk_state_connected:
         VELK_TRACE_MSG(BuildString("Unexpected Velk State: %d", state));
         break;
     default:
@@ -218,15 +218,15 @@ void CObjectManager::Update()
     if (linkUp)
         CBaseObject::ForgetToldDrop();
     const int state = GetVelk_State();
-    if (state == 1 || state == 2)
+    if (state == oms_kolm_velk_state_init || state == oms_kolm_velk_state_local)
     {
         // Without a link the units' CDU power supervision is on again.
-        for (int n = 0; n < GetNoOfRU(FuncType(65)); ++n)
-            if (auto* const fu = dynamic_cast<CFU_Obj*>(GetRU_Obj(FuncType(65), n));
+        for (int n = 0; n < GetNoOfRU(ftFU); ++n)
+            if (auto* const fu = dynamic_cast<CFU_Obj*>(GetRU_Obj(ftFU, n));
                 fu != nullptr && fu->IsExpected())
                 fu->ResetCDU_PowerSupervision();
-        for (int n = 0; n < GetNoOfRU(FuncType(4)); ++n)
-            if (auto* const cdu = dynamic_cast<CCDU_Obj*>(GetRU_Obj(FuncType(4), n));
+        for (int n = 0; n < GetNoOfRU(ftCDU); ++n)
+            if (auto* const cdu = dynamic_cast<CCDU_Obj*>(GetRU_Obj(ftCDU, n));
                 cdu != nullptr && cdu->IsExpected())
                 cdu->ResetCDU_PowerSupervision();
     }
@@ -274,10 +274,9 @@ int CObjectManager::GetMaxInstNo(const CArray<FuncId, FuncId>& list)
 
 bool CObjectManager::CreateObjectList3(ObjectArray*& list, FuncType funcType)
 {
-    return BuildObjectList(
-        list, funcType, true,
-        [funcType](int instance) -> CRU_Obj*
-        { return new CRU_PassiveObj("Dummy", instance, funcType, -1, Velk_ObjectType(-1)); });
+    return BuildObjectList(list, funcType, true,
+                           [funcType](int instance) -> CRU_Obj*
+                           { return new CRU_PassiveObj("Dummy", instance, funcType, -1, votNone); });
 }
 
 void CObjectManager::PlaceObject(ObjectArray& list, int instance, CRU_Obj* object, FuncType funcType,

@@ -55,7 +55,7 @@ void CObjectManager::UpdateMonitorObjectTable()
     const int state = GetVelk_State();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (state != 5)
+    if (state != oms_kolm_velk_state_connected)
         VELK_RETURN();
     CMonitorTablePass pass(*this);
     if (!pass.Begin() || !pass.Run())
@@ -71,7 +71,7 @@ bool CMonitorTablePass::Begin()
     if (!facade::NoErrorPending())
         return false;
     m_newerFamily = GetKolm_Family(CabinetType(m_cabinetType)) == kfNewerSeries;
-    m_app.GetRU_Type8_0(FuncType(0), 0, m_mainType);
+    m_app.GetRU_Type8_0(ftDX, 0, m_mainType);
     if (!facade::NoErrorPending())
         return false;
     m_dxu = m_manager.GetDXU_Obj();
@@ -119,11 +119,11 @@ bool CMonitorTablePass::Run()
     if (!PduParams() || !ClimateParams() || !TmaCmRows() || !CombinerParams())
         return false;
     int index = 0;
-    for (; index < m_manager.GetNoOfRU(FuncType(20)); ++index)
-        if (!AlnaSupplyRows(FuncType(20), 2, 9, 30, 32, index))
+    for (; index < m_manager.GetNoOfRU(ftALNA_A); ++index)
+        if (!AlnaSupplyRows(ftALNA_A, 2, 9, 30, 32, index))
             return false;
-    for (index = 0; index < m_manager.GetNoOfRU(FuncType(21)); ++index)
-        if (!AlnaSupplyRows(FuncType(21), 3, 10, 31, 33, index))
+    for (index = 0; index < m_manager.GetNoOfRU(ftALNA_B); ++index)
+        if (!AlnaSupplyRows(ftALNA_B, 3, 10, 31, 33, index))
             return false;
     CabinetSubAndCxuParams();
     if (!SoCfRows())
@@ -244,8 +244,8 @@ bool CMonitorTablePass::AlnaTMA_Rows()
     if (m_mainType != 'J')
         return true;
     CArray<FuncId, FuncId> functions;
-    m_dxu->GetFuncIdList(functions, FuncType(163));
-    const int cmCount = CountOf(functions, FuncType(99));
+    m_dxu->GetFuncIdList(functions, ftNoUnit);
+    const int cmCount = CountOf(functions, ftTMA_CM);
     for (const int funcType : {20, 21})
         for (int i = 0; i < m_manager.GetNoOfRU(FuncType(funcType)); ++i)
         {
@@ -270,17 +270,17 @@ bool CMonitorTablePass::AlnaTMA_Rows()
 bool CMonitorTablePass::MainUnitPowerRows()
 {
     CArray<FuncId, FuncId> functions;
-    m_dxu->GetFuncIdList(functions, FuncType(163));
-    if (CountOf(functions, FuncType(2)) == 0)
+    m_dxu->GetFuncIdList(functions, ftNoUnit);
+    if (CountOf(functions, ftECU) == 0)
         return true;
-    if (Ssc() && ((!m_newerFamily && !CabinetIs({12, 15, 16, 34, 35, 41, 47})) ||
-                  (m_newerFamily && Has(FuncType(144)))))
+    if (Ssc() &&
+        ((!m_newerFamily && !CabinetIs({12, 15, 16, 34, 35, 41, 47})) || (m_newerFamily && Has(ftPDU))))
         Rows({23}, 0, 0, 2, 0);
-    if (Has(FuncType(5)) && Ssc())
+    if (Has(ftPSU) && Ssc())
         Rows({27, 26}, 0, 0, 2, 0);
-    if (Has(FuncType(6)) && Ssc())
+    if (Has(ftBFU) && Ssc())
         Rows({29, 28}, 0, 0, 2, 0);
-    if (Has(FuncType(13)) && Ssc())
+    if (Has(ftBATTERY) && Ssc())
         Rows({127, 128}, 0, 0, 2, 0);
     if (!facade::NoErrorPending())
         return false;
@@ -305,7 +305,7 @@ bool CMonitorTablePass::TRX_Rows()
         if (!CabinetIs({41}))
             Rows({42, 43}, 18, t, 1, t);
         BYTE trxType = 0;
-        m_app.GetRU_Type8_0(FuncType(1), t, trxType);
+        m_app.GetRU_Type8_0(ftTRX, t, trxType);
         if (!facade::NoErrorPending())
             return false;
         if (trxType == 2)
@@ -324,11 +324,11 @@ bool CMonitorTablePass::TRX_Rows()
 
 bool CMonitorTablePass::EcuRows()
 {
-    const bool psu = Has(FuncType(5));
-    const bool bfu = Has(FuncType(6));
-    for (int i = 0; i < m_manager.GetNoOfRU(FuncType(2)); ++i)
+    const bool psu = Has(ftPSU);
+    const bool bfu = Has(ftBFU);
+    for (int i = 0; i < m_manager.GetNoOfRU(ftECU); ++i)
     {
-        CRU_Obj* const ecu = At(FuncType(2), i);
+        CRU_Obj* const ecu = At(ftECU, i);
         if (ecu == nullptr)
             continue;
         Rows({23, 25, 24}, 16, i, 2, i);
@@ -343,20 +343,20 @@ bool CMonitorTablePass::EcuRows()
 
 bool CMonitorTablePass::RusRows()
 {
-    for (int r = 0; r < m_manager.GetNoOfRU(FuncType(151)); ++r)
+    for (int r = 0; r < m_manager.GetNoOfRU(ftRUS); ++r)
     {
-        CRU_Obj* const rus = At(FuncType(151), r);
+        CRU_Obj* const rus = At(ftRUS, r);
         if (rus == nullptr)
             continue;
         CArray<FuncId, FuncId> functions;
-        rus->GetFuncIdList(functions, FuncType(163));
-        const int mctrs = CountOf(functions, FuncType(153));
+        rus->GetFuncIdList(functions, ftNoUnit);
+        const int mctrs = CountOf(functions, ftMCTR);
         for (INT_PTR f = 0; f < functions.GetSize(); ++f)
         {
-            if (functions[f].funcType != FuncType(151))
+            if (functions[f].funcType != ftRUS)
                 continue;
             CString name;
-            m_app.GetRU_Name(FuncType(151), r, name, BYTE(-1), CString());
+            m_app.GetRU_Name(ftRUS, r, name, BYTE(-1), CString());
             if (!facade::NoErrorPending())
                 return false;
             // The integrated antenna units measure no VSWR or TMA current of their own.
@@ -378,12 +378,12 @@ bool CMonitorTablePass::RusRows()
 bool CMonitorTablePass::RemoteUnitAlarmRows()
 {
     static const char* const kRemoteUnits[] = {"TUVO", "RRU Liba", "RRU Mozu", "RRU Lodu", "RRU Lupi"};
-    for (int r = 0; r < m_manager.GetNoOfRU(FuncType(151)); ++r)
+    for (int r = 0; r < m_manager.GetNoOfRU(ftRUS); ++r)
     {
-        if (At(FuncType(151), r) == nullptr)
+        if (At(ftRUS, r) == nullptr)
             continue;
         CString name;
-        m_app.GetRU_Name(FuncType(151), r, name, BYTE(-1), CString());
+        m_app.GetRU_Name(ftRUS, r, name, BYTE(-1), CString());
         if (!facade::NoErrorPending())
             return false;
         bool remote = false;
@@ -402,10 +402,10 @@ bool CMonitorTablePass::RemoteUnitAlarmRows()
 
 bool CMonitorTablePass::TmaCmRows()
 {
-    const int count = m_manager.GetNoOfRU(FuncType(99));
+    const int count = m_manager.GetNoOfRU(ftTMA_CM);
     for (int k = 0; k < count; ++k)
     {
-        CRU_Obj* const tmaCm = At(FuncType(99), k);
+        CRU_Obj* const tmaCm = At(ftTMA_CM, k);
         if (tmaCm == nullptr)
             continue;
         if (count == 1)
@@ -432,18 +432,17 @@ bool CMonitorTablePass::AlnaSupplyRows(FuncType funcType, BYTE direction, int ob
     bool found = false;
     int x = 0;
     bool searched = false;
-    for (int c = 0; c < m_manager.GetNoOfRU(FuncType(1)) && !searched; ++c)
+    for (int c = 0; c < m_manager.GetNoOfRU(ftTRX) && !searched; ++c)
     {
         CTRU_Obj* const tru = m_manager.GetTRU_Obj(c);
         if (tru == nullptr)
             continue;
         CArray<FuncId, FuncId> functions;
-        tru->GetFuncIdList(functions, FuncType(163));
+        tru->GetFuncIdList(functions, ftNoUnit);
         if (functions.GetSize() == 0)
             continue;
         CArray<FuncId, FuncId> way;
-        const ServiceResult result =
-            m_app.GetDependencyWay(FuncType(1), functions[0].instance, direction, way);
+        const ServiceResult result = m_app.GetDependencyWay(ftTRX, functions[0].instance, direction, way);
         if (!facade::NoErrorPending())
             return false;
         if (result != srOK)
@@ -453,7 +452,7 @@ bool CMonitorTablePass::AlnaSupplyRows(FuncType funcType, BYTE direction, int ob
         for (INT_PTR w = 0; w < way.GetSize(); ++w)
         {
             holds = holds || (way[w].funcType == funcType && way[w].instance == index);
-            if (way[w].funcType == FuncType(4) || way[w].funcType == FuncType(64))
+            if (way[w].funcType == ftCDU || way[w].funcType == ftDU)
                 combiners.Add(way[w]);
         }
         if (!holds)
@@ -467,7 +466,7 @@ bool CMonitorTablePass::AlnaSupplyRows(FuncType funcType, BYTE direction, int ob
         if (!facade::NoErrorPending())
             return false;
         for (INT_PTR i = 0; i < mains.GetSize() && !found; ++i)
-            if (mains[i].funcType == FuncType(1))
+            if (mains[i].funcType == ftTRX)
             {
                 found = true;
                 x = mains[i].instance;
@@ -475,20 +474,19 @@ bool CMonitorTablePass::AlnaSupplyRows(FuncType funcType, BYTE direction, int ob
     }
     if (found)
     {
-        const bool fed =
-            m_dxu->IsDXU_zaq_zyq() || m_dxu->IsDXU_zeq() ||
-            ((m_dxu->IsDXU_ziq() || m_dxu->IsDXU_zuq() || m_dxu->IsDXU_zoq()) && !Has(FuncType(99)));
+        const bool fed = m_dxu->IsDXU_zaq_zyq() || m_dxu->IsDXU_zeq() ||
+                         ((m_dxu->IsDXU_ziq() || m_dxu->IsDXU_zuq() || m_dxu->IsDXU_zoq()) && !Has(ftTMA_CM));
         if (!facade::NoErrorPending())
             return false;
         if (fed)
             Rows({current, voltage}, objectType, index, 1, x);
     }
     alna->ClearQuil_StatusParam();
-    Param(*alna,
-          FormatNumber(funcType == FuncType(20) ? "OMS/RU/ALNA_A-%d/FAULT_STATUS"
-                                                : "OMS/RU/ALNA_B-%d/FAULT_STATUS",
-                       index),
-          "", "Fault Status");
+    Param(
+        *alna,
+        FormatNumber(funcType == ftALNA_A ? "OMS/RU/ALNA_A-%d/FAULT_STATUS" : "OMS/RU/ALNA_B-%d/FAULT_STATUS",
+                     index),
+        "", "Fault Status");
     return true;
 }
 
@@ -511,7 +509,7 @@ bool CMonitorTablePass::SoCfRows()
             Rows({90, 89, 87, 91}, 25, -1, 0, -1);
         Rows({52, 88, 92, 93, 55, 85, 84}, 25, -1, 0, -1);
     }
-    m_app.GetRU_Type8_0(FuncType(0), 0, m_mainType);
+    m_app.GetRU_Type8_0(ftDX, 0, m_mainType);
     if (!facade::NoErrorPending())
         return false;
     if (m_mainType == 'E' && m_manager.GetIDB_Obj()->GetStructRev() >= oms_kolm_struct_rev_41_0 &&
@@ -577,8 +575,7 @@ void CObjectManager::AddTMA_Monitor(FuncType funcType, BYTE instance, int port, 
         for (INT_PTR n = 0; n < mains.GetSize() && !found; ++n)
         {
             CArray<FuncId, FuncId> way;
-            const ServiceResult result =
-                m_pApp->GetDependencyWay(FuncType(1), mains[n].instance, direction, way);
+            const ServiceResult result = m_pApp->GetDependencyWay(ftTRX, mains[n].instance, direction, way);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
             if (result != srOK)
@@ -593,8 +590,8 @@ void CObjectManager::AddTMA_Monitor(FuncType funcType, BYTE instance, int port, 
         if (found)
             break;
     }
-    g_monitorObjectTable.AddElement(MonitorNameType(current), Velk_ObjectType(1), tru, FuncType(0), -1);
-    g_monitorObjectTable.AddElement(MonitorNameType(voltage), Velk_ObjectType(1), tru, FuncType(0), -1);
+    g_monitorObjectTable.AddElement(MonitorNameType(current), votTRU, tru, ftDX, -1);
+    g_monitorObjectTable.AddElement(MonitorNameType(voltage), votTRU, tru, ftDX, -1);
     VELK_RETURN();
 }
 

@@ -23,7 +23,6 @@ using T = AutomationTarget;
 using velk::operation::ArchivePasswordMissingText;
 using velk::operation::GetArchivePassword;
 
-constexpr CabinetType kMicroStation = CabinetType(41);
 
 COperationManager::ConfigWizardStarter g_configWizardStarter = nullptr;
 
@@ -285,11 +284,11 @@ bool COperationManager::Reset(VelkRun& block, VelkResult& result, CBaseObject* o
         return RunDialog(block.objectName == "Kolm" ? T::kResetKolm : T::kResetMicro, object, block, result);
     switch (funcType)
     {
-    case ftDXU:
+    case ftDX:
         return RunDialog(block.objectName == "DUG" ? T::kResetDUG : T::kResetDXU, object, block, result);
-    case ftTRU:
+    case ftTRX:
         return RunDialog(T::kResetTRU, object, block, result);
-    case ftTesk:
+    case ftRUS:
         return RunDialog(T::kResetRUS, object, block, result);
     default:
         // No reset serves this unit: nothing ran, and the client hears so.
@@ -316,20 +315,20 @@ bool COperationManager::GetInfo(VelkRun& block, VelkResult& result, CBaseObject*
 
 bool COperationManager::DisplayLog(VelkRun& block, VelkResult& result, CBaseObject* object)
 {
-    if (MainCabinetType() == kMicroStation)
+    if (MainCabinetType() == ctHodu)
         return RunAutomationEntry(T::kLogMicro, object, block, result);
     int funcType = -1;
     if (!UnitFuncType(object, funcType))
         return false;
     switch (funcType)
     {
-    case ftDXU:
+    case ftDX:
         return RunAutomationEntry(T::kLogDXU, object, block, result);
-    case ftTRU:
+    case ftTRX:
         return RunAutomationEntry(T::kLogTRU, object, block, result);
     case ftECU:
         return RunAutomationEntry(T::kLogECU, object, block, result);
-    case ftTesk:
+    case ftRUS:
         return RunAutomationEntry(T::kLogRUS, object, block, result);
     case 158:
         return RunAutomationEntry(T::kLogREG, object, block, result);
@@ -359,7 +358,7 @@ bool COperationManager::ArchiveUnitLog(AutomationTarget fetch, VelkRun& block, V
 {
     VELK_TRACE_FUNCTION("COperationManager::ArchiveUnitLog()");
     int funcType = -1;
-    if (!UnitFuncType(object, funcType) || (funcType != ftTesk && funcType != 158))
+    if (!UnitFuncType(object, funcType) || (funcType != ftRUS && funcType != 158))
     {
         if (fetch == T::kPostMortemLog)
             result.text.Empty();

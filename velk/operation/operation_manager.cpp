@@ -61,12 +61,13 @@ void CloseInfoProgress()
 int TerminalState()
 {
     CObjectManager* const manager = CObjectManager::Get();
-    return manager != nullptr ? manager->GetVelk_State() : 0;
+    return manager != nullptr ? manager->GetVelk_State() : oms_kolm_velk_state_undefined;
 }
 
 [[maybe_unused]] bool IdbLoaded(int state)
 {
-    return state == 2 || state == 4 || state == 5;
+    return state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+           state == oms_kolm_velk_state_connected;
 }
 
 } // namespace
@@ -101,7 +102,7 @@ bool SpeaksOfMaintenanceMode()
 {
     CObjectManager* const manager = CObjectManager::Get();
     const int state = TerminalState();
-    if (state == 3 || state == 4)
+    if (state == oms_kolm_velk_state_connected_no_IDB || state == oms_kolm_velk_state_connected_local_IDB)
     {
         CKolm_Obj* const kolm = manager != nullptr ? manager->GetKolmObj() : nullptr;
         return kolm != nullptr && kolm->GetInitialCabinetType() != 0;
@@ -433,7 +434,7 @@ void COperationManager::GetEnabledMenuCommands(const std::vector<int>& commandId
         return;
     CArray<CBaseObject*> all;
     objects->GetAllObjects(all, false);
-    const bool connected = objects->GetVelk_State() == 5;
+    const bool connected = objects->GetVelk_State() == oms_kolm_velk_state_connected;
     // Per object only the first operation carrying a command decides for it; a command stays open
     // until some object enables it.
     std::vector<int> open = commandIds;

@@ -41,7 +41,7 @@ void CloseProgress(CProgressDialog*& dialog)
 CabinetType MainCabinetType()
 {
     CIDB_Obj* const idb = CIDB_Obj::Get();
-    const CabinetType type = idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(64);
+    const CabinetType type = idb != nullptr ? idb->GetCurrentCabinetType(0) : ctUnknown;
     (void)facade::NoErrorPending();
     return type;
 }

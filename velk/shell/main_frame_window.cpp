@@ -400,8 +400,10 @@ void CMainFrame::OnClose()
     // The IDB object's changed flag is the station library's, held in the states with an IDB only
     // (local IDB, connected with a local IDB, connected).
     CApp* app = CObjectManager::GetApp();
-    const int state = app != nullptr ? app->GetVelk_State() : 0;
-    const bool holdsIdb = state == 2 || state == 4 || state == 5;
+    const int state = app != nullptr ? app->GetVelk_State() : oms_kolm_velk_state_undefined;
+    const bool holdsIdb = state == oms_kolm_velk_state_local ||
+                          state == oms_kolm_velk_state_connected_local_IDB ||
+                          state == oms_kolm_velk_state_connected;
     if (m_pObjectManager->GetIDB_Obj() != nullptr && holdsIdb && app->IsIDB_Changed() &&
         DisplayUserInfo("Do you want to exit without saving or installing the IDB ?",
                         MB_YESNO | MB_ICONEXCLAMATION) != IDYES)

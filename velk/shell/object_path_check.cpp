@@ -12,10 +12,6 @@ namespace velk::shell
 namespace
 {
 
-constexpr FuncType kRusFuncType = FuncType(151);
-constexpr FuncType kRusFunction = FuncType(153);
-constexpr FuncType kAllFunctions = FuncType(163);
-
 struct NamePart
 {
     const char* part;
@@ -47,7 +43,7 @@ bool WayFinds(const CArray<FuncId, FuncId>& way, const CString& name, int n, con
 bool ReadWay(CApp* app, const FuncId& function, BYTE wayId, CArray<FuncId, FuncId>& way, bool& answered)
 {
     way.RemoveAll();
-    answered = app->GetDependencyWay(kRusFunction, function.instance, wayId, way) == srOK;
+    answered = app->GetDependencyWay(ftMCTR, function.instance, wayId, way) == srOK;
     return facade::NoErrorPending();
 }
 
@@ -69,7 +65,7 @@ PathCheck Check(const CString& name, Variant variant)
     bool found = false;
     if (variant == Variant::kSelectionDialog)
     {
-        units = manager->GetNoOfRU(kRusFuncType);
+        units = manager->GetNoOfRU(ftRUS);
         found = units == 0;
     }
     else
@@ -96,10 +92,10 @@ PathCheck Check(const CString& name, Variant variant)
             continue;
         }
         CArray<FuncId, FuncId> functions;
-        rus->GetFuncIdList(functions, kAllFunctions);
+        rus->GetFuncIdList(functions, ftNoUnit);
         for (int f = 0; f < functions.GetSize(); ++f)
         {
-            if (functions[f].funcType != kRusFunction)
+            if (functions[f].funcType != ftMCTR)
                 continue;
             CArray<FuncId, FuncId> way;
             bool answered = false;

@@ -49,7 +49,7 @@ int CabinetType0()
 int TerminalState()
 {
     CObjectManager* const objects = CObjectManager::Get();
-    return objects != nullptr ? objects->GetVelk_State() : 1;
+    return objects != nullptr ? objects->GetVelk_State() : oms_kolm_velk_state_init;
 }
 
 StructRev CurrentStructRev()
@@ -90,7 +90,7 @@ bool TrxNumberPasses(const CString& name)
     if (app == nullptr)
         return false;
     BYTE ruType = 255;
-    app->GetRU_Type(FuncType(0), 0, ruType, "");
+    app->GetRU_Type(ftDX, 0, ruType, "");
     const int dash = name.ReverseFind('-');
     const CString suffix = dash >= 0 ? name.Mid(dash + 1) : name;
     int number = 0;
@@ -107,7 +107,7 @@ bool TrxNumberPasses(const CString& name)
     else
     {
         CArray<FuncId, FuncId> expected;
-        app->GetFuncs(FuncType(1), 3, expected, "");
+        app->GetFuncs(ftTRX, 3, expected, "");
         count = static_cast<int>(expected.GetSize());
     }
     return number < count;
@@ -151,12 +151,11 @@ bool CObjectSelectionDialog::IsListed(CBaseObject* object, int commandId)
     CString name;
     object->GetName(name);
     const int cabinetType = CabinetType0();
-    if (cabinetType == 41 && commandId == ID_DISPLAY_INFORMATION_FOOTER && Contains(name, "Kolm Hodu") &&
+    if (cabinetType == ctHodu && commandId == ID_DISPLAY_INFORMATION_FOOTER && Contains(name, "Kolm Hodu") &&
         dynamic_cast<CRU_ActiveObj*>(object) != nullptr)
         return false;
-    const bool connected = TerminalState() == 5;
-    if (connected && object->GetOperationFooterText(entry) == ID_DEFINE_VSWR_LIMITS_FOOTER &&
-        Contains(name, "ANTENNA SYSTEM"))
+    const bool connected = TerminalState() == oms_kolm_velk_state_connected;
+    if (connected && object->GetOperationFooterText(entry) == ID_DEFINE_VSWR_LIMITS_FOOTER && Contains(name, "ANTENNA SYSTEM"))
     {
         CAntennaSystemObj* const system = objects->GetAntennaSystemObj(object->GetIndex());
         return system != nullptr && system->HasExpectedTX_Antennas();
@@ -175,7 +174,7 @@ bool CObjectSelectionDialog::IsListed(CBaseObject* object, int commandId)
         const DWORD groups = std::min<DWORD>(reg.noOfGroups, 6);
         for (DWORD g = 0; g < groups; ++g)
             for (DWORD u = 0; u < std::min<DWORD>(reg.groups[g].noOfUnits, 16); ++u)
-                if (reg.groups[g].units[u].funcType == FuncType(157) && reg.groups[g].units[u].instance == n)
+                if (reg.groups[g].units[u].funcType == ftRUS_RUS_CPRI && reg.groups[g].units[u].instance == n)
                     return false;
         return true;
     }
@@ -305,7 +304,7 @@ void CObjectSelectionDialog::Run()
         }
     }
     bool closed = false;
-    if (stateBefore == 5 && TerminalState() != 5)
+    if (stateBefore == oms_kolm_velk_state_connected && TerminalState() != oms_kolm_velk_state_connected)
     {
         EndDialog(IDCANCEL);
         closed = true;

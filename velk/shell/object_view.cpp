@@ -28,8 +28,6 @@ namespace
 
 constexpr char kDefaultTreeWidth[] = "130";
 constexpr char kDefaultViewWidth[] = "380";
-constexpr Velk_ObjectType kPsuObject = Velk_ObjectType(6);
-constexpr Velk_ObjectType kRusObject = Velk_ObjectType(31);
 
 bool Contains(const CString& text, const char* part)
 {
@@ -39,7 +37,7 @@ bool Contains(const CString& text, const char* part)
 CabinetType CabinetZeroType()
 {
     CApp* app = CObjectManager::GetApp();
-    return app != nullptr ? app->GetCabinetType(0, CString()) : CabinetType(0);
+    return app != nullptr ? app->GetCabinetType(0, CString()) : ctNone;
 }
 
 StructRev CurrentStructRev()
@@ -60,7 +58,7 @@ bool RegHoldsCpriUnit(int n)
     {
         const DWORD units = std::min<DWORD>(reg.groups[g].noOfUnits, DWORD(std::size(reg.groups[g].units)));
         for (DWORD u = 0; u < units; ++u)
-            if (reg.groups[g].units[u].funcType == FuncType(157) && reg.groups[g].units[u].instance == n)
+            if (reg.groups[g].units[u].funcType == ftRUS_RUS_CPRI && reg.groups[g].units[u].instance == n)
                 return true;
     }
     return false;
@@ -174,7 +172,7 @@ HTREEITEM CObject_View::FindRootChild(const char* text) const
 
 void CObject_View::BuildMoGroup()
 {
-    if (m_pObjectManager == nullptr || m_pObjectManager->GetVelk_State() != 5)
+    if (m_pObjectManager == nullptr || m_pObjectManager->GetVelk_State() != oms_kolm_velk_state_connected)
         return;
     HTREEITEM mo = FindRootChild("MO");
     if (mo == nullptr)
@@ -261,7 +259,7 @@ bool CObject_View::AppendRows(const ObjectList& objects)
         }
         else if (Contains(name, "CDU_SPL_LOSS"))
             continue;
-        else if (object->GetVelk_ObjectType() == kRusObject && numberedRadioGroups &&
+        else if (object->GetVelk_ObjectType() == votRUS && numberedRadioGroups &&
                  Contains(name, velk::constants::kRadioGroupTypeWord))
             continue;
         AppendRow(object, revision);
@@ -287,7 +285,7 @@ CString CObject_View::PresentText(CBaseObject* object) const
 {
     const CabinetType cabinet = CabinetZeroType();
     bool present = object->IsExpected();
-    if (cabinet == 17 && object->GetVelk_ObjectType() == kPsuObject)
+    if (cabinet == 17 && object->GetVelk_ObjectType() == votPSU)
         present = true;
     else if (cabinet == 41)
     {

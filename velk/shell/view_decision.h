@@ -16,7 +16,7 @@ namespace velk::shell
 struct ViewCabinet
 {
     int number = 0; // the cabinet's instance
-    CabinetType type = static_cast<CabinetType>(64);
+    CabinetType type = ctUnknown;
     bool hasCduD = false; // a prepared or expected DU stands in it
 };
 
@@ -30,7 +30,7 @@ struct ViewStationFacts
     bool expectedDUs = false;
     bool anyCDU = false;       // a CDU is prepared or expected
     bool basicConfigV = false; // a basic configuration of sectors 0 to 5 holds "V"
-    CabinetType cabinet0Type = static_cast<CabinetType>(64);
+    CabinetType cabinet0Type = ctUnknown;
     bool splitter = false; // the station has a splitter
     PowerSystemType cabinet0Power = static_cast<PowerSystemType>(45);
     // The main unit for the radio page of the newer family: the object manager, its main unit and the

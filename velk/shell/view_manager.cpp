@@ -29,12 +29,6 @@ CViewManager* CViewManager::m_pMySelf = nullptr;
 namespace
 {
 
-constexpr FuncType kCabinet = static_cast<FuncType>(7);
-constexpr FuncType kCabinetSubUnit = static_cast<FuncType>(102);
-constexpr FuncType kDU = static_cast<FuncType>(64);
-constexpr FuncType kCDU = static_cast<FuncType>(4);
-constexpr FuncType kSplitter = static_cast<FuncType>(118);
-constexpr FuncType kMainUnit = static_cast<FuncType>(0);
 constexpr int kExpected = 3;
 constexpr int kPrepared = 2;
 constexpr int kSectors = 6;
@@ -242,28 +236,30 @@ ViewStationFacts CViewManager::GatherStationFacts()
         return facts;
     facts.state = m_pObjectManager->GetVelk_State();
     CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
-    if (idb == nullptr || !(facts.state == 2 || facts.state == 4 || facts.state == 5))
+    if (idb == nullptr || !(facts.state == oms_kolm_velk_state_local ||
+                            facts.state == oms_kolm_velk_state_connected_local_IDB ||
+                            facts.state == oms_kolm_velk_state_connected))
         return facts;
 
     // The cabinets: the expected ones but the "Kolm_Jemi" cabinets, then the expected cabinet
     // sub-units; the prepared sub-units where neither is there and the station is no support-system
     // controller.
-    const std::vector<FuncId> expectedCabinets = Funcs(idb, kCabinet, kExpected);
+    const std::vector<FuncId> expectedCabinets = Funcs(idb, ftCABINET, kExpected);
     std::vector<int> numbers;
     for (const FuncId& cabinet : expectedCabinets)
         if (NameOf(m_pObjectManager->GetCabinetObj(cabinet.instance)).Find("Kolm_Jemi") < 0)
             numbers.push_back(cabinet.instance);
-    const std::vector<FuncId> expectedSubUnits = Funcs(idb, kCabinetSubUnit, kExpected);
+    const std::vector<FuncId> expectedSubUnits = Funcs(idb, ftCABINET_SUB, kExpected);
     for (const FuncId& subUnit : expectedSubUnits)
         numbers.push_back(subUnit.instance);
     CApp* app = CApp::GetAppObj();
     if (expectedCabinets.empty() && expectedSubUnits.empty() &&
         !(app != nullptr && app->IsSupportSystemController()))
-        for (const FuncId& subUnit : Funcs(idb, kCabinetSubUnit, kPrepared))
+        for (const FuncId& subUnit : Funcs(idb, ftCABINET_SUB, kPrepared))
             numbers.push_back(subUnit.instance);
 
-    const std::vector<FuncId> preparedDUs = Funcs(idb, kDU, kPrepared);
-    const std::vector<FuncId> expectedDUs = Funcs(idb, kDU, kExpected);
+    const std::vector<FuncId> preparedDUs = Funcs(idb, ftDU, kPrepared);
+    const std::vector<FuncId> expectedDUs = Funcs(idb, ftDU, kExpected);
     facts.preparedDUs = !preparedDUs.empty();
     facts.expectedDUs = !expectedDUs.empty();
     std::vector<FuncId> dus = preparedDUs;
@@ -275,7 +271,7 @@ ViewStationFacts CViewManager::GatherStationFacts()
         cabinet.number = number;
         cabinet.type = idb->GetCurrentCabinetType(number);
         for (const FuncId& du : dus)
-            if (CRU_Obj::GetCabinetNo(kDU, du.instance) == number)
+            if (CRU_Obj::GetCabinetNo(ftDU, du.instance) == number)
                 cabinet.hasCduD = true;
         power48Asked = power48Asked || cabinet.type == 50 || cabinet.type == 53;
         facts.cabinets.push_back(cabinet);
@@ -283,10 +279,10 @@ ViewStationFacts CViewManager::GatherStationFacts()
     if (power48Asked)
         facts.cabinet0Power = idb->GetPowerSystem(0);
 
-    facts.anyCDU = !Funcs(idb, kCDU, kPrepared).empty() || !Funcs(idb, kCDU, kExpected).empty();
+    facts.anyCDU = !Funcs(idb, ftCDU, kPrepared).empty() || !Funcs(idb, ftCDU, kExpected).empty();
     facts.basicConfigV = AnyBasicConfigOfKindV(idb);
     facts.cabinet0Type = idb->GetCurrentCabinetType(0);
-    facts.splitter = m_pObjectManager->GetNoOfRU(kSplitter) != 0;
+    facts.splitter = m_pObjectManager->GetNoOfRU(ftSplitter) != 0;
 
     CDXU_Obj* mainUnit = m_pObjectManager->GetDXU_Obj();
     facts.mainUnitKnown = mainUnit != nullptr && app != nullptr;
@@ -299,7 +295,7 @@ ViewStationFacts CViewManager::GatherStationFacts()
             if (!mainUnit->FirstFuncId(first))
                 return std::nullopt;
             BYTE type = 255;
-            app->GetRU_Type(kMainUnit, first.instance, type, "");
+            app->GetRU_Type(ftDX, first.instance, type, "");
             if (VELK_FAILED())
                 return std::nullopt;
             return type;

@@ -131,7 +131,7 @@ void CBaseView::SetClientPtr(CViewObjectButton* button)
         CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
         // A PSU of the cabinet type 17 always looks expected.
         const bool psuOf17 =
-            idb != nullptr && idb->GetCurrentCabinetType(0) == 17 && button->GetWgtType() == FuncType(5);
+            idb != nullptr && idb->GetCurrentCabinetType(0) == 17 && button->GetWgtType() == ftPSU;
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         const bool expected = psuOf17 || unit->IsExpected();

@@ -17,7 +17,7 @@ struct CableInfo
     int endX = 0;
     int endY = 0;
     BYTE flags[8] = {0, 0, 0, 0, 0, 1, 0, 0};
-    FuncType funcType = static_cast<FuncType>(163); // the cable's own function; 163 none
+    FuncType funcType = ftNoUnit; // the cable's own function; 163 none
     BYTE instance = 0;
     CString texts[7];
     CArray<FuncId> functions; // the cables and units on this way

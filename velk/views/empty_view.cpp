@@ -15,9 +15,10 @@ CEmptyView::CEmptyView(int pageKind) : CBaseView(kTemplate)
 BOOL CEmptyView::OnInitDialog()
 {
     CBaseView::OnInitDialog();
-    const int state = m_pObjectManager != nullptr ? m_pObjectManager->GetVelk_State() : 1;
+    const int state =
+        m_pObjectManager != nullptr ? m_pObjectManager->GetVelk_State() : oms_kolm_velk_state_init;
     // Initialised, or connected without an IDB.
-    if (state == 1 || state == 3)
+    if (state == oms_kolm_velk_state_init || state == oms_kolm_velk_state_connected_no_IDB)
         SetDlgItemText(velk::resources::IDC_EMPTY_TEXT, "No IDB is present !");
     return TRUE;
 }

@@ -29,7 +29,6 @@ enum MiscType : int
     kExternalNodeObject = 9,
 };
 
-constexpr CabinetType kUnknownCabinet = static_cast<CabinetType>(64);
 const char* const kControlledByOther = "\r\n(Controlled by \r\nother node)";
 
 } // namespace
@@ -98,7 +97,7 @@ CString CSystemOverviewView::StationCaption()
 {
     // The station's role is told while it is connected only.
     CApp* app = CObjectManager::GetApp();
-    const bool connected = app != nullptr && app->GetVelk_State() == 5;
+    const bool connected = app != nullptr && app->GetVelk_State() == oms_kolm_velk_state_connected;
     return "GSM Node" + (connected ? ControllerRole() : CString());
 }
 
@@ -158,9 +157,9 @@ BOOL CSystemOverviewView::OnInitDialog()
 
     // 3. The station's model.
     CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
-    const CabinetType cabinet0 = idb != nullptr ? idb->GetCurrentCabinetType(0) : kUnknownCabinet;
+    const CabinetType cabinet0 = idb != nullptr ? idb->GetCurrentCabinetType(0) : ctUnknown;
     CString model = "Kolm";
-    if (cabinet0 != kUnknownCabinet)
+    if (cabinet0 != ctUnknown)
         model += " " + g_cabinetTypeConvTableObj.ID_ToText2(cabinet0);
     SetDlgItemText(IDC_SYS_MODEL, model);
 
@@ -184,7 +183,7 @@ BOOL CSystemOverviewView::OnInitDialog()
     ShowLinkMark();
 
     // 6. External nodes on the newer series only.
-    const bool showNodes = cabinet0 != kUnknownCabinet && GetKolm_Family(cabinet0) == kfNewerSeries;
+    const bool showNodes = cabinet0 != ctUnknown && GetKolm_Family(cabinet0) == kfNewerSeries;
     for (CViewObjectButton& node : m_extNodeButtons)
         node.ShowWindow(showNodes ? SW_SHOW : SW_HIDE);
 

@@ -853,6 +853,5 @@ private:
     OMS_kolm_result_type m_writeFailure = oms_kolm_result_ok;
 };
 
-// FuncType answered for an item id that names no unit of this IDB.
-constexpr FuncType DBH_NO_UNIT_FUNCTYPE = ftNoUnit;
+// Answered for an item id that names no unit of this IDB, beside ftNoUnit.
 constexpr BYTE DBH_NO_UNIT_INSTANCE = 255;

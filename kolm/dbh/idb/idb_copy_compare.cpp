@@ -89,7 +89,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::CompareElement(const char* name, const DBH_Un
         const BYTE* itemId = block != nullptr ? ItemIdOf(block) : nullptr;
         if (itemId == nullptr)
             continue;
-        FuncId unit{DBH_NO_UNIT_FUNCTYPE, DBH_NO_UNIT_INSTANCE};
+        FuncId unit{ftNoUnit, DBH_NO_UNIT_INSTANCE};
         if (!DBH_GetFuncTypeAndInstance(itemId, &unit.funcType, &unit.instance) || VELK_FAILED())
             DBH_FAILURE_RETURN(result);
         CDBH_UnitDB_Block* match = nullptr;
@@ -99,7 +99,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::CompareElement(const char* name, const DBH_Un
             const BYTE* theirId = candidate != nullptr ? ItemIdOf(candidate) : nullptr;
             if (theirId == nullptr)
                 continue;
-            FuncId theirUnit{DBH_NO_UNIT_FUNCTYPE, DBH_NO_UNIT_INSTANCE};
+            FuncId theirUnit{ftNoUnit, DBH_NO_UNIT_INSTANCE};
             if (!candidate->GetIDB_Obj()->DBH_GetFuncTypeAndInstance(theirId, &theirUnit.funcType,
                                                                      &theirUnit.instance) ||
                 VELK_FAILED())

@@ -115,10 +115,6 @@ constexpr BYTE kBatteryTestPower[] = {37, 38, 41, 42, 43, 44};
 constexpr int kNoGpsCabinets[] = {3, 5, 6, 7};
 constexpr int kNoHoldoverCabinets[] = {5, 6, 7};
 
-// Units of their own groups.
-constexpr FuncType kHlOutHlInCable = FuncType(57);
-constexpr FuncType kCpriUnit = FuncType(152);
-constexpr FuncType kAntennaConfigurationUnit = FuncType(153);
 // Passive units whose parameter copy first compares the two passive-data lengths.
 constexpr BYTE kPassiveLengthUnits[] = {20, 21, 70};
 
@@ -524,7 +520,7 @@ bool CDBH_IDB_Obj::DBH_CopyRun::PassiveHardware()
 bool CDBH_IDB_Obj::DBH_CopyRun::LossCables()
 {
     DBH_FuncIdList cables;
-    if (!source.MarkedUnits(kHlOutHlInCable, cables))
+    if (!source.MarkedUnits(ftHLOUT_HLIN, cables))
         return false;
     BYTE id[4];
     ParameterIdStrToChar("RX0001", id);
@@ -817,7 +813,7 @@ bool CDBH_IDB_Obj::DBH_CopyRun::Cpri()
     if (!Both(oms_kolm_struct_rev_28_0))
         return true;
     bool mineThere = false, theirsThere = false;
-    if (!self.MarkedHere(kCpriUnit, 0, &mineThere) || !source.MarkedHere(kCpriUnit, 0, &theirsThere))
+    if (!self.MarkedHere(ftREC, 0, &mineThere) || !source.MarkedHere(ftREC, 0, &theirsThere))
         return false;
     if (!mineThere || !theirsThere)
     {
@@ -825,10 +821,10 @@ bool CDBH_IDB_Obj::DBH_CopyRun::Cpri()
         VELK_TRACE_MSG(DBH_UNIT_GATE_TEXT);
         return false;
     }
-    const int myIx = self.DBH_GetIx(kCpriUnit, 0);
+    const int myIx = self.DBH_GetIx(ftREC, 0);
     if (!Ok())
         return false;
-    const int theirIx = source.DBH_GetIx(kCpriUnit, 0);
+    const int theirIx = source.DBH_GetIx(ftREC, 0);
     if (!Ok())
         return false;
     auto* myDb = static_cast<CDBH_MFDB_Obj*>(self.GetUnitDB(dbh_MainFunction, myIx + 1));
@@ -885,7 +881,7 @@ bool CDBH_IDB_Obj::DBH_CopyRun::AntennaConfigurations()
     if (!Both(oms_kolm_struct_rev_37_0))
         return true;
     DBH_FuncIdList units;
-    if (!source.MarkedUnits(kAntennaConfigurationUnit, units))
+    if (!source.MarkedUnits(ftMCTR, units))
         return false;
     for (const FuncId& unit : units)
     {

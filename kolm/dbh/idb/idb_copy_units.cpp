@@ -25,19 +25,18 @@ struct MarkRow
     bool nodeUnit;
 };
 const MarkRow kMarkRows[] = {
-    {FuncType(31), false},  {FuncType(102), true}, // CabinetSub
-    {FuncType(142), true},                         // SCU
-    {FuncType(12), true},                          // FAN
-    {FuncType(145), true},                         // SHU
-    {FuncType(144), false},                        // PDU
-    {FuncType(143), false},                        // SAU
+    {ftDC_DC_CONVERTER, false},
+    {ftCABINET_SUB, true}, // CabinetSub
+    {ftSCU, true},         // SCU
+    {ftFAN, true},         // FAN
+    {ftSHU, true},         // SHU
+    {ftPDU, false},        // PDU
+    {ftSAU, false},        // SAU
 };
 
-constexpr FuncType kEcu = FuncType(2);
 constexpr BYTE kFirstEcuWay = 10;
 constexpr BYTE kLastEcuWay = 15;
 
-constexpr FuncType kBattery = FuncType(13);
 constexpr char kBatteryKindId[] = "EX0006";
 // Batteries of the other kind must not get this value over a six-entry battery.
 constexpr DWORD kSixEntries = 6;
@@ -160,7 +159,7 @@ bool CDBH_IDB_Obj::CopyRU_ExpectedState(CDBH_IDB_Obj* source, bool nodeUnits)
         }
     }
     DBH_FuncIdList ecus;
-    if (!source->MarkedUnits(kEcu, ecus))
+    if (!source->MarkedUnits(ftECU, ecus))
         DBH_FAILURE_RETURN(false);
     for (const FuncId& ecu : ecus)
     {
@@ -171,10 +170,10 @@ bool CDBH_IDB_Obj::CopyRU_ExpectedState(CDBH_IDB_Obj* source, bool nodeUnits)
             continue;
         for (BYTE way = kFirstEcuWay; way <= kLastEcuWay; ++way)
         {
-            const OMS_kolm_dep_way_state_type mine = DBH_GetDepWayState(kEcu, ecu.instance, way);
+            const OMS_kolm_dep_way_state_type mine = DBH_GetDepWayState(ftECU, ecu.instance, way);
             if (VELK_FAILED())
                 DBH_FAILURE_RETURN(false);
-            const OMS_kolm_dep_way_state_type theirs = source->DBH_GetDepWayState(kEcu, ecu.instance, way);
+            const OMS_kolm_dep_way_state_type theirs = source->DBH_GetDepWayState(ftECU, ecu.instance, way);
             if (VELK_FAILED())
                 DBH_FAILURE_RETURN(false);
             // Only a way that is expected or prepared on both sides changes.
@@ -182,7 +181,7 @@ bool CDBH_IDB_Obj::CopyRU_ExpectedState(CDBH_IDB_Obj* source, bool nodeUnits)
             { return s == oms_kolm_dep_way_state_prepared || s == oms_kolm_dep_way_state_expected; };
             if (!inUse(mine) || !inUse(theirs))
                 continue;
-            SetDepWayState(kEcu, ecu.instance, way, theirs);
+            SetDepWayState(ftECU, ecu.instance, way, theirs);
             if (VELK_FAILED())
                 DBH_FAILURE_RETURN(false);
         }
@@ -197,7 +196,7 @@ bool CDBH_IDB_Obj::CopyBatteryParameters(CDBH_IDB_Obj* source)
     if (!VELK_REQUIRE(source != NULL))
         DBH_FAILURE_RETURN(false);
     DBH_FuncIdList batteries;
-    if (!source->MarkedUnits(kBattery, batteries))
+    if (!source->MarkedUnits(ftBATTERY, batteries))
         DBH_FAILURE_RETURN(false);
     BYTE kindId[4];
     ParameterIdStrToChar(kBatteryKindId, kindId);
@@ -216,7 +215,7 @@ bool CDBH_IDB_Obj::CopyBatteryParameters(CDBH_IDB_Obj* source)
         {
             CByteArray value;
             const OMS_kolm_result_type result =
-                source->GetParameter(kBattery, battery.instance, kindId, value);
+                source->GetParameter(ftBATTERY, battery.instance, kindId, value);
             if (VELK_FAILED())
                 DBH_FAILURE_RETURN(false);
             if (result != oms_kolm_result_ok || value.GetSize() == 0)
@@ -228,25 +227,25 @@ bool CDBH_IDB_Obj::CopyBatteryParameters(CDBH_IDB_Obj* source)
     }
 
     DBH_FuncIdList mine;
-    if (!MarkedUnits(kBattery, mine))
+    if (!MarkedUnits(ftBATTERY, mine))
         DBH_FAILURE_RETURN(false);
     for (INT_PTR b = 0; b < batteries.GetSize() && b < mine.GetSize(); ++b)
     {
         const BYTE instance = batteries[b].instance;
         // A battery this IDB does not hold is passed over instead of failing the lookup.
         bool marked = false;
-        if (!MarkedHere(kBattery, instance, &marked))
+        if (!MarkedHere(ftBATTERY, instance, &marked))
             DBH_FAILURE_RETURN(false);
         if (!marked)
             continue;
         BYTE ruType = 0;
-        source->GetRU_Type(kBattery, instance, &ruType);
+        source->GetRU_Type(ftBATTERY, instance, &ruType);
         if (VELK_FAILED())
             DBH_FAILURE_RETURN(false);
-        CDBH_IDB_Element* theirData = source->PassiveDataElement(kBattery, instance);
+        CDBH_IDB_Element* theirData = source->PassiveDataElement(ftBATTERY, instance);
         if (VELK_FAILED())
             DBH_FAILURE_RETURN(false);
-        CDBH_IDB_Element* myData = PassiveDataElement(kBattery, instance);
+        CDBH_IDB_Element* myData = PassiveDataElement(ftBATTERY, instance);
         if (VELK_FAILED())
             DBH_FAILURE_RETURN(false);
         if (theirData == nullptr || myData == nullptr)
@@ -263,14 +262,14 @@ bool CDBH_IDB_Obj::CopyBatteryParameters(CDBH_IDB_Obj* source)
             BYTE id[4];
             BatteryParameterId(k, id);
             CByteArray value;
-            const OMS_kolm_result_type result = source->GetParameter(kBattery, instance, id, value);
+            const OMS_kolm_result_type result = source->GetParameter(ftBATTERY, instance, id, value);
             if (VELK_FAILED())
                 DBH_FAILURE_RETURN(false);
             if (result != oms_kolm_result_ok)
                 continue;
             if (k == 6 && myEntries == kSixEntries && value.GetSize() > 0 && value[0] > 1)
                 continue;
-            DBH_SetParameter(kBattery, instance, id, value);
+            DBH_SetParameter(ftBATTERY, instance, id, value);
             if (VELK_FAILED())
                 DBH_FAILURE_RETURN(false);
         }
@@ -293,7 +292,7 @@ bool CDBH_IDB_Obj::CopySystemVoltage(CDBH_IDB_Obj* source, BYTE powerSystem, BYT
     const bool unchecked =
         IsUnchecked(powerSystem) || ((mask & kBatteryMaskBit) != 0 && !IsUnchecked(sourcePowerSystem));
     DBH_FuncIdList batteries;
-    if (!unchecked && !MarkedUnits(kBattery, batteries))
+    if (!unchecked && !MarkedUnits(ftBATTERY, batteries))
         DBH_FAILURE_RETURN(false);
     BYTE kindId[4];
     ParameterIdStrToChar(kBatteryKindId, kindId);
@@ -313,13 +312,13 @@ bool CDBH_IDB_Obj::CopySystemVoltage(CDBH_IDB_Obj* source, BYTE powerSystem, BYT
             for (const FuncId& battery : batteries)
             {
                 OMS_kolm_position_type position;
-                GetPosition(kBattery, battery.instance, &position);
+                GetPosition(ftBATTERY, battery.instance, &position);
                 if (VELK_FAILED())
                     DBH_FAILURE_RETURN(false);
                 if (position.cabinetPosition != v)
                     continue;
                 CByteArray value;
-                const OMS_kolm_result_type result = GetParameter(kBattery, battery.instance, kindId, value);
+                const OMS_kolm_result_type result = GetParameter(ftBATTERY, battery.instance, kindId, value);
                 if (VELK_FAILED())
                     DBH_FAILURE_RETURN(false);
                 if (result != oms_kolm_result_ok || value.GetSize() == 0)

@@ -78,9 +78,6 @@ DBH_FieldRow SupervisionField(const DBH_FieldRow& field, DWORD sector, DWORD ent
                           sector);
 }
 
-// The port-code table's lookup that asks for the plain text, without a cabinet of its own.
-constexpr CabinetType kPlainCabinet = CabinetType(-2);
-
 } // namespace
 
 OMS_kolm_result_type CDBH_IDB_Obj::Get4WRD(TRX_4WRD& flags)
@@ -499,7 +496,7 @@ void CDBH_IDB_Obj::GetTMAPortInfo(FuncType unit, BYTE instance, FuncType tmaUnit
             number == tmaNumber)
         {
             const int code = static_cast<signed char>(e->Bound().GetByte(dataAt));
-            portName = g_portCodeTypeConvTableObj.ID_ToText(code, kPlainCabinet);
+            portName = g_portCodeTypeConvTableObj.ID_ToText(code, CT_PLAIN_LOOKUP);
             flag = (l & 0xFF) == 2 ? 1 : 0;
         }
         if (VELK_FAILED())

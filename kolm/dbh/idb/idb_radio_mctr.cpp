@@ -268,7 +268,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::GetMFRing(MFRing& ring)
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetMFRing()");
     if (!RevisionGate(oms_kolm_struct_rev_36_0, kRingGate))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-    CDBH_MFDB_Obj* db = DBH_MainUnitDB(*this, FuncType(152), 0);
+    CDBH_MFDB_Obj* db = DBH_MainUnitDB(*this, ftREC, 0);
     const CDBH_IDB_Element* e = db != nullptr ? db->m_data.ring : nullptr;
     DWORD n = 0;
     if (e == nullptr || !GetValue(e, DBH_UnitRing::No_of_Entries, &n))
@@ -303,7 +303,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::SetMFRing(const MFRing& ring)
         !VELK_REQUIRE_TEXT(ring.number <= DWORD(MAX_NO_OF_RING_ENTRIES),
                            "ring.number <= MAX_NO_OF_RING_ENTRIES"))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-    CDBH_MFDB_Obj* db = DBH_MainUnitDB(*this, FuncType(152), 0);
+    CDBH_MFDB_Obj* db = DBH_MainUnitDB(*this, ftREC, 0);
     CDBH_IDB_Element* e = db != nullptr ? db->m_data.ring : nullptr;
     if (e == nullptr || !SetValue(e, DBH_UnitRing::No_of_Entries, ring.number))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);

@@ -31,11 +31,6 @@ constexpr DWORD MAX_NO_ENTRY_LEN = 6;
 constexpr DWORD kCandidateFirst = 4;
 constexpr DWORD kCandidateStep = 3;
 
-// The main unit that holds the CPRI links.
-constexpr FuncType kCpriUnit = FuncType(152);
-// The SCU, left out of the hub positions of a cabinet of type 51.
-constexpr FuncType kSCU = FuncType(142);
-
 DWORD Bounded(DWORD count, DWORD limit)
 {
     if (count <= limit)
@@ -58,10 +53,10 @@ CDBH_IDB_Element* CPRI_Element(CDBH_IDB_Obj& idb)
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(nullptr);
     const bool marked = rev >= oms_kolm_struct_rev_28_0 && rev != oms_kolm_struct_rev_unknown &&
-                        (idb.IsExpected_RU(kCpriUnit, 0) != 0 || idb.IsPrepared_RU(kCpriUnit, 0) != 0);
+                        (idb.IsExpected_RU(ftREC, 0) != 0 || idb.IsPrepared_RU(ftREC, 0) != 0);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(nullptr);
-    CDBH_MFDB_Obj* db = marked ? DBH_MainUnitDB(idb, kCpriUnit, 0) : nullptr;
+    CDBH_MFDB_Obj* db = marked ? DBH_MainUnitDB(idb, ftREC, 0) : nullptr;
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(nullptr);
     if (db == nullptr || db->m_data.cpriLinkConfiguration == nullptr)
@@ -186,7 +181,8 @@ OMS_kolm_result_type CDBH_IDB_Obj::GetSSHWU_HubPosition(SSHWU_HubPosition& hubPo
             IsExpected_RU(unit, BYTE(instance)) != 0 || IsPrepared_RU(unit, BYTE(instance)) != 0;
         if (VELK_FAILED())
             DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-        if (!marked || (unit == kSCU && cabinet == ctLafe))
+        // The SCU of a cabinet of type 51 has no hub position.
+        if (!marked || (unit == ftSCU && cabinet == ctLafe))
             continue;
         hubPositions.entries.Add(ECUHubPosition{hub, unit, instance});
         ++taken;

@@ -15,9 +15,6 @@ namespace
 
 const CString g_saveSiteSpecificDataText = velk::constants::kSavingSiteSpecificData;
 
-constexpr FuncType kCabinet = FuncType(7);
-constexpr FuncType kCabinetSub = FuncType(102);
-
 // The "Define" operations that gate sections.
 const char kDefineTF_Compensation[] = "Define T&F Compensation...";
 const char kDefineNodeParameters[] = "Node Parameters...";
@@ -50,10 +47,10 @@ int CDBH_IDB_Obj::ExpectedAndPreparedCount(FuncType unit)
 bool CDBH_IDB_Obj::MixedCabinets(CabinetType cabinetType)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::MixedCabinets()");
-    if (cabinetType != CabinetType(12) && cabinetType != CabinetType(15))
+    if (cabinetType != ctHami && cabinetType != ctHeko)
         VELK_RETURN(false);
     DBH_FuncIdList cabinets;
-    GetExpectedFuncs(kCabinet, cabinets);
+    GetExpectedFuncs(ftCABINET, cabinets);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     bool mixed = false;
@@ -111,10 +108,10 @@ OMS_kolm_result_type CDBH_IDB_Obj::SaveSiteSpecificData(std::ostream& out,
     DBH_ReportContext report{};
     report.voltageListCount = -1;
     DBH_FuncIdList units;
-    GetExpectedFuncs(kCabinet, units);
+    GetExpectedFuncs(ftCABINET, units);
     DBH_REPORT_STEP();
     report.cabinetCount = int(units.GetSize());
-    GetExpectedFuncs(kCabinetSub, units);
+    GetExpectedFuncs(ftCABINET_SUB, units);
     DBH_REPORT_STEP();
     report.cabinetSubCount = int(units.GetSize());
 
@@ -133,7 +130,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::SaveSiteSpecificData(std::ostream& out,
     report.family = GetKolm_Family(report.cabinetType);
     DBH_REPORT_STEP();
 
-    if (rev >= oms_kolm_struct_rev_23_0 && report.cabinetType != CabinetType(41))
+    if (rev >= oms_kolm_struct_rev_23_0 && report.cabinetType != ctHodu)
     {
         Qorv_EquipmentType qorv = Qorv_EquipmentType(0);
         GetQorv_Equipment(qorv);

@@ -11,9 +11,6 @@
 namespace
 {
 
-constexpr FuncType kSCU = ftSCU;
-constexpr CabinetType kNoAlarmPortCabinet = CabinetType(51);
-
 // Frees the records of a list on the way out.
 struct ExtalListOwner
 {
@@ -66,7 +63,7 @@ void CDBH_IDB_Obj::DBH_SaveExternalAlarms(std::ostream& out)
     AlarmPortConfiguration ports;
     if (GetKolm_Family(cabinetType) == kfNewerSeries)
     {
-        if (cabinetType != kNoAlarmPortCabinet)
+        if (cabinetType != ctLafe)
         {
             GetAlarmPortConfiguration(ports);
             if (VELK_FAILED())
@@ -74,7 +71,7 @@ void CDBH_IDB_Obj::DBH_SaveExternalAlarms(std::ostream& out)
         }
         bool smoke = false;
         for (INT_PTR e = 0; e < ports.funcList.GetSize() && e < ports.portInstanceList.GetSize(); ++e)
-            smoke = smoke || (ports.funcList[e].funcType == kSCU && ports.portInstanceList[e] == 1);
+            smoke = smoke || (ports.funcList[e].funcType == ftSCU && ports.portInstanceList[e] == 1);
         out << (smoke ? "Smoke alarm: Installed\r\n" : "Smoke alarm: Not installed\r\n") << std::endl;
     }
 

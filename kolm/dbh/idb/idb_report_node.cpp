@@ -88,7 +88,7 @@ void CDBH_IDB_Obj::SaveCPRI_Characteristics(const CArray<CString, CString>& extr
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::SaveCPRI_Characteristics()");
     BYTE ruType = 255;
-    GetRU_Type(FuncType(0), 0, &ruType);
+    GetRU_Type(ftDX, 0, &ruType);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
     if (ruType != kCpriRU_Type)

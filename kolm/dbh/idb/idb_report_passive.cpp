@@ -14,11 +14,6 @@
 namespace
 {
 
-constexpr FuncType kTransceiver = FuncType(1);
-constexpr FuncType kMCTR = FuncType(153);
-constexpr FuncType kAntenna = FuncType(47);
-constexpr FuncType kCabinet = FuncType(7);
-constexpr FuncType kBattery = FuncType(13);
 constexpr BYTE kTransmitWay = 1;
 constexpr BYTE kMCTR_ReceiveWay = 3;
 
@@ -146,13 +141,13 @@ void CDBH_IDB_Obj::DBH_SavePassiveRU_HW_Information(CUIntArray& alnaSystemTypes,
     for (INT_PTR m = 0; m < mainUnits.GetSize(); ++m)
     {
         const FuncId unit = mainUnits[m];
-        if (unit.funcType != kTransceiver && unit.funcType != kMCTR)
+        if (unit.funcType != ftTRX && unit.funcType != ftMCTR)
             continue;
-        const bool grouped = groups && unit.funcType == kMCTR && InGroup(reg, kMCTR, unit.instance);
+        const bool grouped = groups && unit.funcType == ftMCTR && InGroup(reg, ftMCTR, unit.instance);
         const bool walked = walkWay(unit, kTransmitWay,
                                     [&](const FuncId& on)
                                     {
-                                        if (on.funcType == kAntenna)
+                                        if (on.funcType == ftANTENNA)
                                         {
                                             pathAntennas.Add(on);
                                             return true;
@@ -166,17 +161,17 @@ void CDBH_IDB_Obj::DBH_SavePassiveRU_HW_Information(CUIntArray& alnaSystemTypes,
                                     });
         if (!walked)
             DBH_FAILURE_RETURN();
-        if (unit.funcType == kMCTR && !walkWay(unit, kMCTR_ReceiveWay,
-                                               [&](const FuncId& on)
-                                               {
-                                                   if (grouped &&
-                                                       Among(kGroupedReceivePathTypes, on.funcType))
-                                                   {
-                                                       groupedPathUnits.Add(on);
-                                                       return true;
-                                                   }
-                                                   return false;
-                                               }))
+        if (unit.funcType == ftMCTR && !walkWay(unit, kMCTR_ReceiveWay,
+                                                [&](const FuncId& on)
+                                                {
+                                                    if (grouped &&
+                                                        Among(kGroupedReceivePathTypes, on.funcType))
+                                                    {
+                                                        groupedPathUnits.Add(on);
+                                                        return true;
+                                                    }
+                                                    return false;
+                                                }))
             DBH_FAILURE_RETURN();
     }
 
@@ -202,7 +197,7 @@ void CDBH_IDB_Obj::DBH_SavePassiveRU_HW_Information(CUIntArray& alnaSystemTypes,
         }
         CString name;
         bool leftOut = false;
-        if (unit.funcType == kCabinet)
+        if (unit.funcType == ftCABINET)
             for (const CabinetNameRow& row : kCabinetNameRows)
                 if (row.cabinetType == int(cabinetType))
                 {
@@ -223,12 +218,12 @@ void CDBH_IDB_Obj::DBH_SavePassiveRU_HW_Information(CUIntArray& alnaSystemTypes,
         for (const char* transceiverName : kTransceiverNames)
             if (name == transceiverName)
             {
-                const DWORD marked = IsExpected_RU(kTransceiver, unit.instance) != 0 ||
-                                     (!VELK_FAILED() && IsPrepared_RU(kTransceiver, unit.instance) != 0);
+                const DWORD marked = IsExpected_RU(ftTRX, unit.instance) != 0 ||
+                                     (!VELK_FAILED() && IsPrepared_RU(ftTRX, unit.instance) != 0);
                 if (VELK_FAILED())
                     DBH_FAILURE_RETURN();
                 if (marked != 0)
-                    passiveUnits[p].funcType = unit.funcType = kTransceiver;
+                    passiveUnits[p].funcType = unit.funcType = ftTRX;
                 else
                 {
                     // The data stand under the passive unit when the IDB has no such transceiver.
@@ -264,14 +259,14 @@ void CDBH_IDB_Obj::DBH_SavePassiveRU_HW_Information(CUIntArray& alnaSystemTypes,
         GetRU_Type(unit.funcType, unit.instance, &ruType);
         if (VELK_FAILED())
             DBH_FAILURE_RETURN();
-        if (unit.funcType == kBattery && ruType == 0 && rev >= oms_kolm_struct_rev_26_0 &&
+        if (unit.funcType == ftBATTERY && ruType == 0 && rev >= oms_kolm_struct_rev_26_0 &&
             family == kfOlderSeries)
             DBH_SaveBatteryParameters(unit.funcType, unit.instance, out);
         else if (Among(kCableTypes, unit.funcType))
             SaveCableParameters(unit.funcType, unit.instance, out);
         else if (Among(kLossAndDelayTypes, unit.funcType))
             SaveLossAndDelayParameters(unit.funcType, unit.instance, out);
-        else if (unit.funcType == kAntenna)
+        else if (unit.funcType == ftANTENNA)
         {
             bool onPath = false;
             for (INT_PTR a = 0; a < pathAntennas.GetSize(); ++a)

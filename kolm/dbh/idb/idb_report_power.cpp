@@ -12,14 +12,6 @@
 namespace
 {
 
-constexpr FuncType kECU = FuncType(2);
-constexpr FuncType kPSU = FuncType(5);
-constexpr FuncType kBFU = FuncType(6);
-constexpr FuncType kBattery = FuncType(13);
-constexpr FuncType kBDM = FuncType(46);
-constexpr CabinetType kNoPowerSupplyCabinet = CabinetType(51);
-constexpr Kolm_CapabilitieType kChargeMaxCurrent34Capability = Kolm_CapabilitieType(63);
-
 // "BATTERY FUNC 0 WAY" and "BATTERY FUNC 1 WAY": an ECU whose battery way ends at an expected unit.
 const BYTE kBatteryWays[] = {10, 11};
 
@@ -136,7 +128,7 @@ void CDBH_IDB_Obj::SaveNewerFamilyPower(const DBH_ReportContext& report, std::os
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::SaveNewerFamilyPower()");
     const OMS_kolm_struct_rev_type rev = report.rev;
     DBH_FuncIdList ecus;
-    GetExpectedFuncs(kECU, ecus);
+    GetExpectedFuncs(ftECU, ecus);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
     bool batteryConnected = false;
@@ -149,12 +141,12 @@ void CDBH_IDB_Obj::SaveNewerFamilyPower(const DBH_ReportContext& report, std::os
                 DBH_FAILURE_RETURN();
             batteryConnected = batteryConnected || state == oms_kolm_dep_way_state_expected;
         }
-    const int psuCount = ExpectedAndPreparedCount(kPSU);
+    const int psuCount = ExpectedAndPreparedCount(ftPSU);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
 
     CString text;
-    if (report.cabinetType != kNoPowerSupplyCabinet)
+    if (report.cabinetType != ctLafe)
     {
         Kolm_PowerSupply supply;
         GetPowerSupply(&supply);
@@ -200,7 +192,7 @@ void CDBH_IDB_Obj::SaveNewerFamilyPower(const DBH_ReportContext& report, std::os
         }
         bool hasCapability = false;
         if (rev >= oms_kolm_struct_rev_34_0 &&
-            g_Kolm_HasCapabilities.Lookup(kChargeMaxCurrent34Capability, hasCapability) && hasCapability)
+            g_Kolm_HasCapabilities.Lookup(kcChargeMaxCurrent, hasCapability) && hasCapability)
         {
             Kolm_BatteryParameter2 battery34;
             GetBatteryParameters_34_0(&battery34);
@@ -267,9 +259,9 @@ bool CDBH_IDB_Obj::SaveSystemVoltageList(DBH_ReportContext& report, std::ostream
 void CDBH_IDB_Obj::SaveBatteryBackupTimeTest(const DBH_ReportContext& report, std::ostream& out)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::SaveBatteryBackupTimeTest()");
-    const int bfus = ExpectedAndPreparedCount(kBFU);
-    const int bdms = bfus < 0 ? -1 : ExpectedAndPreparedCount(kBDM);
-    const int batteries = bdms < 0 ? -1 : ExpectedAndPreparedCount(kBattery);
+    const int bfus = ExpectedAndPreparedCount(ftBFU);
+    const int bdms = bfus < 0 ? -1 : ExpectedAndPreparedCount(ftBDM);
+    const int batteries = bdms < 0 ? -1 : ExpectedAndPreparedCount(ftBATTERY);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
     if ((bfus <= 0 && bdms <= 0) || batteries <= 0)
@@ -310,8 +302,8 @@ void CDBH_IDB_Obj::SaveBatteryBackupTimeTest(const DBH_ReportContext& report, st
 void CDBH_IDB_Obj::SaveBatteryTestParameters(std::ostream& out)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::SaveBatteryTestParameters()");
-    const int bfus = ExpectedAndPreparedCount(kBFU);
-    const int batteries = bfus < 0 ? -1 : ExpectedAndPreparedCount(kBattery);
+    const int bfus = ExpectedAndPreparedCount(ftBFU);
+    const int batteries = bfus < 0 ? -1 : ExpectedAndPreparedCount(ftBATTERY);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
     if (bfus <= 0 || batteries <= 0)

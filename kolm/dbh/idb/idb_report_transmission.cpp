@@ -33,7 +33,7 @@ void CDBH_IDB_Obj::SaveTransmissionInterface(std::ostream& out)
     out << "TEI                     : " << unsigned(conf.tei) << std::endl;
     out << "Transmission Interface  : "
         << g_transmissionInterfTypeConvTableObj.ID_ToText(conf.interfaceType, CT_PLAIN_LOOKUP) << std::endl;
-    if (cabinetType == CabinetType(41))
+    if (cabinetType == ctHodu)
     {
         out << std::endl;
         VELK_RETURN();
@@ -143,7 +143,7 @@ void CDBH_IDB_Obj::DBH_SaveTNOM_Information(std::ostream& out)
     parameter.SetSize(1);
     if (rev >= oms_kolm_struct_rev_20_0)
     {
-        GetFD_DataParameter(FuncType(0), 0, kIpEnabledParameter, parameter);
+        GetFD_DataParameter(ftDX, 0, kIpEnabledParameter, parameter);
         if (VELK_FAILED())
             DBH_FAILURE_RETURN();
         // The accessor leaves the buffer empty when the unit has no such parameter: not enabled.

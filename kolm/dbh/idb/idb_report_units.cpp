@@ -18,9 +18,8 @@ struct SupportUnitRow
     const char* label;
 };
 const SupportUnitRow kSupportUnitRows[] = {
-    {FuncType(6), "  BFU "},   {FuncType(31), "  DC/DC Converter "},
-    {FuncType(144), "  PDU "}, {FuncType(5), "  PSU "},
-    {FuncType(143), "  SAU "},
+    {ftBFU, "  BFU "}, {ftDC_DC_CONVERTER, "  DC/DC Converter "}, {ftPDU, "  PDU "}, {ftPSU, "  PSU "},
+    {ftSAU, "  SAU "},
 };
 
 // The position labels; a transceiver and an RUS unit have their own rules below.
@@ -82,7 +81,7 @@ void CDBH_IDB_Obj::SaveRU_Position(std::ostream& out)
         DBH_FAILURE_RETURN();
     mainUnits.Append(subUnits);
     BYTE mainRU_Type = 255;
-    GetRU_Type(FuncType(0), 0, &mainRU_Type);
+    GetRU_Type(ftDX, 0, &mainRU_Type);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
     for (INT_PTR i = 0; i < mainUnits.GetSize(); ++i)

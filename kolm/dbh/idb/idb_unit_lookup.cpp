@@ -276,7 +276,7 @@ bool CDBH_IDB_Obj::DBH_GetFuncTypeAndInstance(const BYTE* itemId, FuncType* func
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::DBH_GetFuncTypeAndInstance()");
     if (!VELK_REQUIRE(funcType != NULL) || !VELK_REQUIRE(instance != NULL))
         DBH_FAILURE_RETURN(false);
-    *funcType = DBH_NO_UNIT_FUNCTYPE;
+    *funcType = ftNoUnit;
     *instance = DBH_NO_UNIT_INSTANCE;
     int kind = dbh_NoFunction;
     WORD index = 0;

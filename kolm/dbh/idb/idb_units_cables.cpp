@@ -32,7 +32,7 @@ CDBH_IDB_Element* PositionOf(const CDBH_UnitDB_Block* block)
 // The units whose ports keep their own numbering, and the variants of their port texts by cabinet.
 bool KeepsOwnPorts(FuncType unit)
 {
-    return unit == FuncType(107) || unit == FuncType(108) || unit == FuncType(118) || unit == FuncType(123);
+    return unit == ftHC || unit == ftASU || unit == ftSplitter || unit == ftMCPA;
 }
 
 struct PortVariantRow
@@ -43,12 +43,12 @@ struct PortVariantRow
 };
 // clang-format off
 const PortVariantRow kPortVariantRows[] = {
-    {FuncType(107), {35, 47}, 2},
-    {FuncType(118), {35, 47}, 2},
-    {FuncType(107), {20}, 1},
-    {FuncType(118), {20}, 1},
-    {FuncType(118), {32, 33, 38, 42, 43, 44, 45, 46}, 2},
-    {FuncType(118), {}, 3},
+    {ftHC, {35, 47}, 2},
+    {ftSplitter, {35, 47}, 2},
+    {ftHC, {20}, 1},
+    {ftSplitter, {20}, 1},
+    {ftSplitter, {32, 33, 38, 42, 43, 44, 45, 46}, 2},
+    {ftSplitter, {}, 3},
 };
 // clang-format on
 
@@ -66,8 +66,6 @@ int PortVariant(FuncType unit, int cabinet)
     }
     return 0;
 }
-
-constexpr FuncType kFuncTypeCXU = FuncType(79);
 
 } // namespace
 
@@ -100,7 +98,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::GetCableSet(FuncType unit, BYTE instance, BYT
         VELK_RETURN(oms_kolm_result_not_applicable);
     if (!DBH_CHECK_TEXT(setKind == dbh_PassiveFunction, "funcTypeKind == dbh_PassiveFunction"))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-    FuncType setType = DBH_NO_UNIT_FUNCTYPE;
+    FuncType setType = ftNoUnit;
     if (!DBH_GetFuncTypeAndInstance(itemId, &setType, cable_set_inst) || VELK_FAILED() ||
         !DBH_CHECK_TEXT(setType == ftCableset, "tmp_unit == ftCableset"))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
@@ -126,7 +124,7 @@ void CDBH_IDB_Obj::GetCables(BYTE cableSet, OMS_kolm_cable_list_type* cable_list
         if (kind != dbh_CableFunction)
             break;
         DBH_BuildRU_ItemId(dbh_CableFunction, number, itemId);
-        FuncType cable = DBH_NO_UNIT_FUNCTYPE;
+        FuncType cable = ftNoUnit;
         BYTE instance = DBH_NO_UNIT_INSTANCE;
         BYTE set = 0;
         if (!DBH_GetFuncTypeAndInstance(itemId, &cable, &instance) || VELK_FAILED())
@@ -319,11 +317,11 @@ void CDBH_IDB_Obj::DBH_GetPortNames(FuncType mainUnit, BYTE mainInstance, BYTE d
                 if (revNumber >= 1 && revNumber <= 7)
                     others.Add(g_portCodeTypeConvTableObj.ID_ToText(int(unit), code, 0));
             }
-            else if (unit == kFuncTypeCXU)
+            else if (unit == ftCXU)
             {
                 text.Format("%d", code);
                 numbers.Add(text);
-                names.Add(g_portCodeTypeConvTableObj.ID_ToText(int(kFuncTypeCXU), code, 0));
+                names.Add(g_portCodeTypeConvTableObj.ID_ToText(int(ftCXU), code, 0));
             }
             else
             {

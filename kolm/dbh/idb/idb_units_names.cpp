@@ -18,8 +18,6 @@
 namespace
 {
 
-constexpr FuncType kFuncTypeRUS = static_cast<FuncType>(151);
-constexpr FuncType kFuncTypeCabinet = static_cast<FuncType>(7);
 // Stands for a unit without a DB of its own.
 constexpr const char* kPseudoUnitName = "IFB";
 constexpr WORD kNameWidth = DBH_TypeElement::RU_Name.width;
@@ -35,12 +33,12 @@ struct PrefixRow
 };
 // clang-format off
 const PrefixRow kPrefixRows[] = {
-    {FuncType(121), "CDU_SPLITTER_RXA"},
-    {FuncType(122), "CDU_SPLITTER_RXB"},
-    {FuncType(119), "SPLITTER_TRU_RXA"},
-    {FuncType(120), "SPLITTER_TRU_RXB"},
-    {FuncType(128), "SPLITTER_CXU_RXA"},
-    {FuncType(129), "SPLITTER_CXU_RXB"},
+    {ftCDU_SPLITTER_RXA, "CDU_SPLITTER_RXA"},
+    {ftCDU_SPLITTER_RXB, "CDU_SPLITTER_RXB"},
+    {ftSPLITTER_TRU_RXA, "SPLITTER_TRU_RXA"},
+    {ftSPLITTER_TRU_RXB, "SPLITTER_TRU_RXB"},
+    {ftSPLITTER_CXU_RXA, "SPLITTER_CXU_RXA"},
+    {ftSPLITTER_CXU_RXB, "SPLITTER_CXU_RXB"},
 };
 // clang-format on
 
@@ -66,9 +64,9 @@ struct ReModelRow
     int reTypeId;
 };
 const ReModelRow kReModelRows[] = {
-    {CabinetType(51), 1},
-    {CabinetType(57), 1},
-    {CabinetType(63), 1},
+    {ctLafe, 1},
+    {ctKoru, 1},
+    {ctKusi, 1},
 };
 
 // Names that mark the cabinets which take four PCM lines apart, by the cabinet type they refine.
@@ -80,13 +78,12 @@ struct PCM_NameRow
     CabinetType refined;
 };
 const PCM_NameRow kPCM_NameRows[] = {
-    {CabinetType(2), kFuncTypeCabinet, "Kolm_Dezu", CabinetType(34)},
-    {CabinetType(2), kFuncTypeCabinet, "Kolm_Doka", CabinetType(35)},
-    {CabinetType(9), ftCABINET_SUB, "Kolm_Dezu", CabinetType(34)},
-    {CabinetType(9), ftCABINET_SUB, "Kolm_Doka", CabinetType(35)},
+    {ctBira, ftCABINET, "Kolm_Dezu", ctDezu},
+    {ctBira, ftCABINET, "Kolm_Doka", ctDoka},
+    {ctFuvo, ftCABINET_SUB, "Kolm_Dezu", ctDezu},
+    {ctFuvo, ftCABINET_SUB, "Kolm_Doka", ctDoka},
 };
-const CabinetType kNo4_PCM_Types[] = {CabinetType(5),  CabinetType(6),  CabinetType(34),
-                                      CabinetType(35), CabinetType(41), CabinetType(47)};
+const CabinetType kNo4_PCM_Types[] = {ctGoba, ctGupa, ctDezu, ctDoka, ctHodu, ctDokaV2};
 
 CString Trimmed(const char* text)
 {
@@ -141,7 +138,7 @@ void CDBH_IDB_Obj::GetRU_Name(FuncType unit, BYTE instance, char* name, BYTE sec
     const OMS_kolm_struct_rev_type rev = GetStructRev();
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
-    if (unit == kFuncTypeRUS && rev >= oms_kolm_struct_rev_55_0)
+    if (unit == ftRUS && rev >= oms_kolm_struct_rev_55_0)
     {
         // No entry for the sector leaves the instance as given; that is no failure.
         GetReInstanceFromSectorReRelation(sectorIx, &instance);
@@ -188,7 +185,7 @@ void CDBH_IDB_Obj::GetCorrectRU_Name(FuncType unit, char* name)
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetCorrectRU_Name()");
     if (!VELK_REQUIRE(name != NULL))
         DBH_FAILURE_RETURN();
-    if (unit != kFuncTypeRUS || Trimmed(name) != "RUS")
+    if (unit != ftRUS || Trimmed(name) != "RUS")
         VELK_RETURN();
     const CabinetType cabinet = GetCabinetType(0);
     if (VELK_FAILED())
@@ -245,7 +242,7 @@ void CDBH_IDB_Obj::GetLogicalId(FuncType unit, BYTE instance, BYTE port, char* t
             prefix = row.prefix;
         decided = true;
     }
-    if (!decided && unit == kFuncTypeRUS)
+    if (!decided && unit == ftRUS)
         prefix = "RUS";
     snprintf(text, kLogicalIdRoom, "%s %u", prefix.GetString(), unsigned(port));
     VELK_RETURN();
@@ -375,7 +372,7 @@ CabinetType CDBH_IDB_Obj::GetCabinetType(BYTE instance)
     const bool sub = IsExpected_RU(unit, instance) != 0 || IsPrepared_RU(unit, instance) != 0;
     if (!sub)
     {
-        unit = kFuncTypeCabinet;
+        unit = ftCABINET;
         if (IsExpected_RU(unit, instance) == 0 && IsPrepared_RU(unit, instance) == 0)
             VELK_RETURN(ctUnknown);
     }

@@ -60,7 +60,7 @@ const GroupRow kGroupRows[] = {
     {dbh_NoFunction, ftPseudoUnit, "SRU"},
     {dbh_MainFunction, ftDX, "CMRU"},
     {dbh_MainFunction, ftNoUnit, "DMRU"},
-    {dbh_SubFunction, FuncType(158), "DMRU"},
+    {dbh_SubFunction, ftREG, "DMRU"},
     {dbh_SubFunction, ftNoUnit, "SRU"},
     {dbh_PassiveFunction, ftNoUnit, "PRU"},
     {dbh_CableFunction, ftNoUnit, "CRU"},

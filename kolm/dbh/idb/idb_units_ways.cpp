@@ -19,8 +19,6 @@ namespace
 {
 
 constexpr WORD kItemIdWidth = 2;
-constexpr FuncType kFuncTypeBFU = FuncType(6);
-constexpr FuncType kFuncTypeBFU_Dependant = FuncType(13);
 
 // A list of item ids inside an element: the count field, where the first id lies, the step and the
 // most its layout has room for (0: as many as the element's bytes hold).
@@ -248,7 +246,7 @@ bool CDBH_IDB_Obj::AppendFuncIds(const DBH_ItemIdList& ids, DBH_FuncIdList& list
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::AppendFuncIds()");
     for (const auto& id : ids)
     {
-        FuncType funcType = DBH_NO_UNIT_FUNCTYPE;
+        FuncType funcType = ftNoUnit;
         BYTE instance = DBH_NO_UNIT_INSTANCE;
         if (!DBH_GetFuncTypeAndInstance(id.data(), &funcType, &instance) || VELK_FAILED())
             DBH_FAILURE_RETURN(false);
@@ -266,9 +264,8 @@ bool CDBH_IDB_Obj::PlainUnitOfItem(const BYTE* itemId, FuncId* unit) const
         return false;
     BYTE type = 0;
     BYTE found = 0;
-    *unit = UnitIdentity(GetUnitDB(kind, index), &type, &found)
-                ? FuncId{FuncType(type), found}
-                : FuncId{DBH_NO_UNIT_FUNCTYPE, DBH_NO_UNIT_INSTANCE};
+    *unit = UnitIdentity(GetUnitDB(kind, index), &type, &found) ? FuncId{FuncType(type), found}
+                                                                : FuncId{ftNoUnit, DBH_NO_UNIT_INSTANCE};
     return true;
 }
 
@@ -544,7 +541,7 @@ bool CDBH_IDB_Obj::WayHolds(const DBH_DepWay& way, const FuncId& unit, bool& hol
     // id the plain reading refuses takes the reporting road, which raises for it.
     for (const auto& item : way.units)
     {
-        FuncId member{DBH_NO_UNIT_FUNCTYPE, DBH_NO_UNIT_INSTANCE};
+        FuncId member{ftNoUnit, DBH_NO_UNIT_INSTANCE};
         if (!PlainUnitOfItem(item.data(), &member) &&
             (!DBH_GetFuncTypeAndInstance(item.data(), &member.funcType, &member.instance) || VELK_FAILED()))
             DBH_FAILURE_RETURN(false);
@@ -582,7 +579,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::FetchDepWay(FuncType unit, BYTE instance, BYT
     *dep_way = reinterpret_cast<OMS_kolm_dep_way_type*>(record);
     for (DWORD i = 0; i < n; ++i)
     {
-        FuncType funcType = DBH_NO_UNIT_FUNCTYPE;
+        FuncType funcType = ftNoUnit;
         BYTE unitInstance = DBH_NO_UNIT_INSTANCE;
         if (!DBH_GetFuncTypeAndInstance(found->units[i].data(), &funcType, &unitInstance) || VELK_FAILED())
             DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
@@ -705,11 +702,11 @@ void CDBH_IDB_Obj::SetDepWayState(FuncType unit, BYTE instance, BYTE dep_way_id,
     const bool family1 = GetKolm_Family(cabinet) == kfNewerSeries;
     for (size_t i = 0; i < targets.size(); ++i)
     {
-        if (family1 && ids[i].funcType == kFuncTypeBFU && letter == 'E')
+        if (family1 && ids[i].funcType == ftBFU && letter == 'E')
             SetExpBFUstate();
         // A BFU dependant is kept expected while an expected BFU is being sent, and so is the rest of the
         // way.
-        if (family1 && ids[i].funcType == kFuncTypeBFU_Dependant && letter == 'P' && GetExpBFUstate() != 0)
+        if (family1 && ids[i].funcType == ftBATTERY && letter == 'P' && GetExpBFUstate() != 0)
             letter = 'E';
         if (!WriteUnitMark(targets[i].first, targets[i].second, letter, false))
             DBH_FAILURE_RETURN();
@@ -725,7 +722,7 @@ bool CDBH_IDB_Obj::ForEachDependentMainRU(FuncType unit, BYTE instance,
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::ForEachDependentMainRU()");
     std::vector<FuncId> candidates = {FuncId{ftDX, 0}};
-    for (FuncType type : {ftMCTR, ftTRX, FuncType(2)})
+    for (FuncType type : {ftMCTR, ftTRX, ftECU})
     {
         DBH_FuncIdList expected;
         DBH_FuncIdList prepared;

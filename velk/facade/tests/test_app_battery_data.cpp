@@ -40,7 +40,7 @@ protected:
     void ConnectTo(const char* cabinetModel, std::vector<std::uint8_t> capabilities)
     {
         idb_builder::ImageRequest request;
-        request.units = {{dbh_MainFunction, 1, ftDXU, 0},
+        request.units = {{dbh_MainFunction, 1, ftDX, 0},
                          {dbh_MainFunction, 2, ftECU, 0},
                          {dbh_SubFunction, 1, ftCABINET_SUB, 0},
                          {dbh_PassiveFunction, 1, kBattery, 0}};

@@ -30,7 +30,7 @@ protected:
     {
         idb_builder::ImageRequest request;
         request.rev = rev;
-        request.units = {{dbh_MainFunction, 1, ftDXU, 0}};
+        request.units = {{dbh_MainFunction, 1, ftDX, 0}};
         request.units.insert(request.units.end(), units.begin(), units.end());
         CDBH_IDB_Obj held;
         EXPECT_EQ(facade_test::IdbImages::Load(held, idb_builder::Build(request).image), oms_kolm_result_ok);

@@ -31,7 +31,7 @@ protected:
     {
         idb_builder::ImageRequest request;
         request.rev = rev;
-        request.units = {{dbh_MainFunction, 1, ftDXU, 0}, {dbh_SubFunction, 1, ftCABINET_SUB, 0}};
+        request.units = {{dbh_MainFunction, 1, ftDX, 0}, {dbh_SubFunction, 1, ftCABINET_SUB, 0}};
         for (std::size_t i = 0; i < cabinets.size(); ++i)
             request.units.push_back({dbh_PassiveFunction, int(i) + 1, kCabinet, cabinets[i]});
         CDBH_IDB_Obj held;

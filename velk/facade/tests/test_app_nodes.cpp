@@ -20,7 +20,7 @@ protected:
     {
         idb_builder::ImageRequest request;
         request.rev = rev;
-        request.units = {{dbh_MainFunction, 1, ftDXU, 0}, {dbh_SubFunction, 1, ftCABINET_SUB, 0}};
+        request.units = {{dbh_MainFunction, 1, ftDX, 0}, {dbh_SubFunction, 1, ftCABINET_SUB, 0}};
         CDBH_IDB_Obj held;
         ASSERT_EQ(facade_test::IdbImages::Load(held, idb_builder::Build(request).image), oms_kolm_result_ok);
         GiveRoom(held);

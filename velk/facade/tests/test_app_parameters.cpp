@@ -52,7 +52,7 @@ protected:
 
 // Four cables, a feeder, an amplifier branch and three antennas, each with the values under test.
 const std::vector<idb_builder::Unit> kPassiveUnits = {
-    {dbh_MainFunction, 1, ftDXU, 0},       {dbh_CableFunction, 1, kCable, 0},
+    {dbh_MainFunction, 1, ftDX, 0},        {dbh_CableFunction, 1, kCable, 0},
     {dbh_CableFunction, 2, kCable, 1},     {dbh_CableFunction, 3, kCable, 2},
     {dbh_CableFunction, 4, kCable, 3},     {dbh_PassiveFunction, 1, kAmplifier, 0},
     {dbh_PassiveFunction, 2, kAntenna, 0}, {dbh_PassiveFunction, 3, kAntenna, 1},
@@ -211,8 +211,8 @@ TEST_F(ParametersTest, VSWR_LimitsReachTheStationInOneRequest)
 
 TEST_F(ParametersTest, IP_SwitchOfTheFirstExpectedMainUnit)
 {
-    const std::vector<idb_builder::Unit> units = {{dbh_MainFunction, 1, ftDXU, 0}};
-    OpenWith(oms_kolm_struct_rev_55_0, units, {{{ftDXU, 0}, {{"PX0001", {0x01}}}}});
+    const std::vector<idb_builder::Unit> units = {{dbh_MainFunction, 1, ftDX, 0}};
+    OpenWith(oms_kolm_struct_rev_55_0, units, {{{ftDX, 0}, {{"PX0001", {0x01}}}}});
     int enabled = -1;
     EXPECT_EQ(app->IsIPEnabled(enabled), srOK);
     EXPECT_EQ(enabled, 1);
@@ -221,7 +221,7 @@ TEST_F(ParametersTest, IP_SwitchOfTheFirstExpectedMainUnit)
     EXPECT_EQ(enabled, 0);
 
     // Without a main unit nothing is read or written.
-    OpenWith(oms_kolm_struct_rev_55_0, {{dbh_MainFunction, 1, ftTRU, 0}}, {});
+    OpenWith(oms_kolm_struct_rev_55_0, {{dbh_MainFunction, 1, ftTRX, 0}}, {});
     const Bytes before = HeldImage();
     enabled = -1;
     EXPECT_EQ(app->IsIPEnabled(enabled), srError);
@@ -238,7 +238,7 @@ TEST_F(ParametersTest, BatteryRecordHasTwelveFieldsFromRevision12AndSixBefore)
         {"EX0007", {0x0A}},       {"EX0008", {0x0B, 0x0C}}, {"EX0009", {0x0D, 0x0E}},
         {"EX0010", {0x0F}},       {"EX0011", {0x10, 0x11}}, {"EX0012", {0x01, 0x02, 0x03, 0x04}},
     };
-    const std::vector<idb_builder::Unit> units = {{dbh_MainFunction, 1, ftDXU, 0},
+    const std::vector<idb_builder::Unit> units = {{dbh_MainFunction, 1, ftDX, 0},
                                                   {dbh_PassiveFunction, 1, kBattery, 0}};
 
     OpenWith(oms_kolm_struct_rev_12_0, units, {{{kBattery, 0}, parameters}});

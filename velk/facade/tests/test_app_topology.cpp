@@ -38,8 +38,8 @@ Ids ToIds(const CArray<FuncId, FuncId>& units)
 // CDU and the antenna, each with its own PFWD cable.
 const std::vector<idb_builder::Unit> kUnits = {
     {dbh_MainFunction, 1, ftECU, 0},       {dbh_MainFunction, 2, ftECU, 1},
-    {dbh_MainFunction, 3, ftTRU, 0},       {dbh_MainFunction, 4, ftTRU, 1},
-    {dbh_MainFunction, 5, ftDXU, 0},       {dbh_SubFunction, 1, kCDU, 0},
+    {dbh_MainFunction, 3, ftTRX, 0},       {dbh_MainFunction, 4, ftTRX, 1},
+    {dbh_MainFunction, 5, ftDX, 0},        {dbh_SubFunction, 1, kCDU, 0},
     {dbh_SubFunction, 2, kFU, 0},          {dbh_PassiveFunction, 1, kAntenna, 0},
     {dbh_PassiveFunction, 2, kBattery, 0}, {dbh_CableFunction, 1, kPfwdCable, 0},
     {dbh_CableFunction, 2, kPfwdCable, 1}, {dbh_CableFunction, 3, kPrefCable, 0},
@@ -80,15 +80,15 @@ TEST_F(TopologyTest, WaysInPathOrderAndTheUnitsTheyPassThrough)
 {
     OpenStation();
     CArray<FuncId, FuncId> units;
-    units.Add(FuncId{ftDXU, 9});
-    EXPECT_EQ(app->GetDependencyWay(ftTRU, 0u, dwTX, units), srOK);
+    units.Add(FuncId{ftDX, 9});
+    EXPECT_EQ(app->GetDependencyWay(ftTRX, 0u, dwTX, units), srOK);
     EXPECT_EQ(ToIds(units), (Ids{{0, 9}, {4, 0}, {65, 0}, {47, 0}}));
-    EXPECT_EQ(app->GetDependencyWay(ftTRU, 0u, dwRXB, units), srCancel);
+    EXPECT_EQ(app->GetDependencyWay(ftTRX, 0u, dwRXB, units), srCancel);
     EXPECT_EQ(units.GetSize(), 4);
 
     // Only the CDUs, antennas, DUs, FUs and CUs.
     units.RemoveAll();
-    EXPECT_EQ(app->GetDependentRUs(ftTRU, 0, dwPFWD, units), srOK);
+    EXPECT_EQ(app->GetDependentRUs(ftTRX, 0, dwPFWD, units), srOK);
     EXPECT_EQ(ToIds(units), (Ids{{4, 0}, {65, 0}}));
 
     CArray<FuncId, const FuncId&> mains;
@@ -109,8 +109,8 @@ TEST_F(TopologyTest, WaysInPathOrderAndTheUnitsTheyPassThrough)
     EXPECT_EQ(app->GetTX_Funcs(kAntenna, antennas), srOK);
     EXPECT_EQ(ToIds(antennas), (Ids{{47, 0}, {47, 0}}));
 
-    EXPECT_EQ(app->GetDepwayState(ftTRU, 0, dwTX), 3);
-    EXPECT_EQ(app->GetDepwayState(ftTRU, 0, dwRXB), 0);
+    EXPECT_EQ(app->GetDepwayState(ftTRX, 0, dwTX), 3);
+    EXPECT_EQ(app->GetDepwayState(ftTRX, 0, dwRXB), 0);
 
     // Without an IDB the antennas cannot be listed: an error, not an empty success.
     NewApp();
@@ -150,8 +150,8 @@ TEST_F(TopologyTest, PackedWayListsAreReadBackByTheStationLibrary)
     const Bytes packed = []
     {
         std::vector<Kolm_DepListEntry> entries(2);
-        entries[0] = {ftTRU, 0, {1, 4}};
-        entries[1] = {ftTRU, 1, {5}};
+        entries[0] = {ftTRX, 0, {1, 4}};
+        entries[1] = {ftTRX, 1, {5}};
         void* list = Kolm_PackDepList(entries);
         const auto* bytes = static_cast<const BYTE*>(list);
         Bytes copy(bytes, bytes + 1 + 2 * kDepListEntryHead + 3);
@@ -173,15 +173,15 @@ TEST_F(TopologyTest, PackedWayListsAreReadBackByTheStationLibrary)
 
     // The facade's lists reach the IDB: a transceiver's receive way becomes prepared.
     OpenStation();
-    ASSERT_EQ(app->GetDepwayState(ftTRU, 0, dwRXA), 3);
+    ASSERT_EQ(app->GetDepwayState(ftTRX, 0, dwRXA), 3);
     DepWay receive;
     receive.instance = 0;
     receive.wayIds.Add(0x0100 | dwRXA); // only the low byte is the way
     CArray<DepWay*, DepWay*> expectedWays;
     CArray<DepWay*, DepWay*> preparedWays;
     preparedWays.Add(&receive);
-    EXPECT_EQ(app->SetDepwayState(ftTRU, expectedWays, preparedWays), srOK);
-    EXPECT_EQ(app->GetDepwayState(ftTRU, 0, dwRXA), 2);
+    EXPECT_EQ(app->SetDepwayState(ftTRX, expectedWays, preparedWays), srOK);
+    EXPECT_EQ(app->GetDepwayState(ftTRX, 0, dwRXA), 2);
 }
 
 TEST_F(TopologyTest, NamesAndPositions)
@@ -194,9 +194,9 @@ TEST_F(TopologyTest, NamesAndPositions)
     } const cases[] = {{"R_SX", "R_SX"}, {"KAVU_21_B", "KAVU 21"}, {"RUS_01", "RUS 01"}};
     for (const Case& c : cases)
     {
-        ASSERT_EQ(app->SetRU_Name(ftTRU, 0, c.stored), srOK);
+        ASSERT_EQ(app->SetRU_Name(ftTRX, 0, c.stored), srOK);
         CString name;
-        EXPECT_EQ(app->GetRU_Name(ftTRU, 0, name, 0, CString()), srOK);
+        EXPECT_EQ(app->GetRU_Name(ftTRX, 0, name, 0, CString()), srOK);
         EXPECT_EQ(std::string(name.GetString()), c.shown);
     }
 
@@ -205,9 +205,9 @@ TEST_F(TopologyTest, NamesAndPositions)
     position.rackPosition = 2;
     position.shelf = 3;
     position.slot = 4;
-    EXPECT_EQ(app->SetPosition(ftTRU, 1, &position), srOK);
+    EXPECT_EQ(app->SetPosition(ftTRX, 1, &position), srOK);
     Position read;
-    app->GetPosition(ftTRU, 1, read);
+    app->GetPosition(ftTRX, 1, read);
     EXPECT_EQ(read.cabinet, 1);
     EXPECT_EQ(read.rackPosition, 2);
     EXPECT_EQ(read.shelf, 3);
@@ -223,7 +223,7 @@ protected:
         idb_builder::ImageRequest request;
         for (int i = 0; i < 6; ++i)
             request.units.push_back(
-                {dbh_MainFunction, i + 1, ftTesk, static_cast<BYTE>(i), i < 3 ? 'E' : 'P'});
+                {dbh_MainFunction, i + 1, ftRUS, static_cast<BYTE>(i), i < 3 ? 'E' : 'P'});
         NewApp();
         CString path(File(idb_builder::Build(request).image, "radio.dbb").c_str());
         ASSERT_EQ(app->OpenIDB(path, 0, false), srOK);
@@ -233,7 +233,7 @@ protected:
         {
             reg.groups[g].noOfUnits = static_cast<DWORD>(groups[g].size());
             for (std::size_t m = 0; m < groups[g].size(); ++m)
-                reg.groups[g].units[m] = FuncId{ftTesk, static_cast<BYTE>(groups[g][m])};
+                reg.groups[g].units[m] = FuncId{ftRUS, static_cast<BYTE>(groups[g][m])};
         }
         ASSERT_EQ(app->SetKolm_REG_Configuration(reg), srOK);
     }
@@ -272,11 +272,11 @@ TEST_F(RadioGroupTest, TheLaterGroupWins)
 {
     OpenWithGroups({{1, 2}, {2, 3}});
     int index = -2;
-    EXPECT_TRUE(app->GetContainingREG_Instance(ftTesk, 2, index));
+    EXPECT_TRUE(app->GetContainingREG_Instance(ftRUS, 2, index));
     EXPECT_EQ(index, 1);
-    EXPECT_TRUE(app->GetContainingREG_Instance(ftTesk, 1, index));
+    EXPECT_TRUE(app->GetContainingREG_Instance(ftRUS, 1, index));
     EXPECT_EQ(index, 0);
-    EXPECT_FALSE(app->GetContainingREG_Instance(ftTesk, 5, index));
+    EXPECT_FALSE(app->GetContainingREG_Instance(ftRUS, 5, index));
     EXPECT_EQ(index, -1);
 }
 

@@ -136,10 +136,10 @@ void CConfigObj::GetRE_Name(CString& name, int reNumber)
     name = " ";
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    if (m_pObjectManager == nullptr || reNumber < 0 || reNumber >= m_pObjectManager->GetNoOfRU(FuncType(151)))
+    if (m_pObjectManager == nullptr || reNumber < 0 || reNumber >= m_pObjectManager->GetNoOfRU(ftRUS))
         VELK_RETURN();
     CString read;
-    m_pApp->GetRU_Name(FuncType(151), reNumber, read, BYTE(-1), CString());
+    m_pApp->GetRU_Name(ftRUS, reNumber, read, BYTE(-1), CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     // The integrated-antenna family goes by two words: the radio-type table's and the radio-group word
@@ -152,7 +152,7 @@ void CConfigObj::GetRE_Name(CString& name, int reNumber)
     // Before radio groups an integrated-antenna radio is named as the first remote model.
     if ((read.Find(integrated) >= 0 || read.Find(groupWord) >= 0) &&
         (m_pApp->GetStructRev() < StructRev(oms_kolm_struct_rev_35_0) ||
-         m_pObjectManager->GetNoOfRU(FuncType(158)) == 0))
+         m_pObjectManager->GetNoOfRU(ftREG) == 0))
         read = g_reTypeConvTableObj.ID_ToText(1, CT_PLAIN_LOOKUP);
     name = read;
     VELK_RETURN();
@@ -179,7 +179,7 @@ bool ReadREG_Configuration(CApp* app, REG_ConfigurationType& reg)
 int RadioOfGroup(const REG_ConfigurationGroup& group, int except)
 {
     for (DWORD u = 0; u < group.noOfUnits; ++u)
-        if (group.units[u].funcType == FuncType(151) && int(group.units[u].instance) != except)
+        if (group.units[u].funcType == ftRUS && int(group.units[u].instance) != except)
             return int(group.units[u].instance);
     return -1;
 }
@@ -198,7 +198,7 @@ int CConfigObj::GetREGIndex(BYTE reInstance)
     {
         const REG_ConfigurationGroup& group = reg.groups[g];
         for (DWORD u = 0; u < group.noOfUnits; ++u)
-            if (group.units[u].funcType == FuncType(151) && group.units[u].instance == reInstance)
+            if (group.units[u].funcType == ftRUS && group.units[u].instance == reInstance)
                 VELK_RETURN(int(g));
     }
     VELK_RETURN(-1);
@@ -233,8 +233,7 @@ CString CConfigObj::GetREG_Name(int regIndex)
 CString CConfigObj::GetRU_TypeName(int reInstance)
 {
     VELK_TRACE_FUNCTION("CConfigObj::GetRU_TypeName()");
-    if (m_pObjectManager == nullptr || reInstance < 0 ||
-        reInstance >= m_pObjectManager->GetNoOfRU(FuncType(151)))
+    if (m_pObjectManager == nullptr || reInstance < 0 || reInstance >= m_pObjectManager->GetNoOfRU(ftRUS))
         VELK_RETURN(CString(" "));
     CString name;
     GetRE_Name(name, reInstance);
@@ -252,14 +251,14 @@ int CConfigObj::GetTRU_Instance(FuncType funcType, int instance)
     VELK_TRACE_FUNCTION("CConfigObj::GetTRU_Instance()");
     if (!VELK_CHECK(m_pObjectManager != NULL))
         VELK_ERROR_RETURN(-1);
-    const FuncType kind = m_pObjectManager->GetNoOfRU(FuncType(151)) > 0 ? FuncType(151) : FuncType(1);
+    const FuncType kind = m_pObjectManager->GetNoOfRU(ftRUS) > 0 ? ftRUS : ftTRX;
     for (int n = 0; n < m_pObjectManager->GetNoOfRU(kind); ++n)
     {
         CRU_Obj* const trx = m_pObjectManager->GetRU_Obj(kind, n);
         if (trx == nullptr)
             continue;
         CArray<FuncId, FuncId> functions;
-        trx->GetFuncIdList(functions, FuncType(163)); // all FuncTypes
+        trx->GetFuncIdList(functions, ftNoUnit); // all FuncTypes
         for (INT_PTR f = 0; f < functions.GetSize(); ++f)
             if (functions[f].funcType == funcType && int(functions[f].instance) == instance)
                 VELK_RETURN(n);
@@ -274,19 +273,19 @@ ServiceResult CConfigObj::GetPortNames(FuncType funcType, int instance, BYTE way
     VELK_TRACE_FUNCTION("CConfigObj::GetPortNames()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(srError);
-    if (funcType != FuncType(1) || elementType != FuncType(104))
+    if (funcType != ftTRX || elementType != ftRXBP)
         VELK_RETURN(
             m_pApp->GetPortNames(funcType, instance, way, elementType, elementInstance, names, codes, texts));
     // A TRU towards the unit of FuncType 104 has one RX port, chosen by the TRU.
     names.RemoveAll();
     codes.RemoveAll();
     bool second = instance % 2 == 1;
-    if (m_pApp->GetCabinetType(0, CString()) == CabinetType(12))
+    if (m_pApp->GetCabinetType(0, CString()) == ctHami)
     {
         const int splitter = instance <= 3 ? 0 : instance <= 7 ? 1 : 2;
         CStringArray found, foundCodes, foundTexts;
-        const ServiceResult result = m_pApp->GetPortNames(funcType, instance, way, FuncType(98), splitter,
-                                                          found, foundCodes, foundTexts);
+        const ServiceResult result =
+            m_pApp->GetPortNames(funcType, instance, way, ftRXD, splitter, found, foundCodes, foundTexts);
         if (result != srOK || !facade::NoErrorPending())
             VELK_RETURN(result);
         second = found.GetSize() == 0 || found[0] != "RXBP1";
@@ -310,7 +309,7 @@ CString CConfigObj::CPRI_RadioName(int reInstance)
     const CString integrated = IntegratedFamily();
     const bool groups = m_pObjectManager != nullptr &&
                         m_pApp->GetStructRev() >= StructRev(oms_kolm_struct_rev_35_0) &&
-                        m_pObjectManager->GetNoOfRU(FuncType(158)) > 0;
+                        m_pObjectManager->GetNoOfRU(ftREG) > 0;
     if (!groups && !integrated.IsEmpty() && name.Find(integrated) >= 0)
         name = RemoteFamily();
     CString text;
@@ -323,7 +322,7 @@ bool CConfigObj::ReadCPRI_Links(ConnectedUnits& units)
     VELK_TRACE_FUNCTION("CConfigObj::ReadCPRI_Links()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
-    const ServiceResult result = m_pApp->Kolm_GetConnectedUnits(FuncType(152), 0, units);
+    const ServiceResult result = m_pApp->Kolm_GetConnectedUnits(ftREC, 0, units);
     if (!facade::NoErrorPending() || result != srOK)
         VELK_FAILURE_RETURN(false);
     units.noOfSlots = std::min<BYTE>(units.noOfSlots, BYTE(std::size(units.slots)));

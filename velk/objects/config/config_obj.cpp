@@ -9,7 +9,7 @@
 #include <iterator>
 
 CConfigObj::CConfigObj(const CabinetType& cabinetType)
-    : TOperTable("BASE_CONFIG", -1, -1, Velk_ObjectType(-1)), m_pObjectManager(CObjectManager::Get()),
+    : TOperTable("BASE_CONFIG", -1, -1, votNone), m_pObjectManager(CObjectManager::Get()),
       m_cabinetType(cabinetType)
 {
     // IDBs before 32:0 have no hub positions.

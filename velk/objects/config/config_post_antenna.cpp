@@ -17,10 +17,6 @@
 namespace
 {
 
-constexpr FuncType kRE = FuncType(151);
-constexpr FuncType kMCTR = FuncType(153);
-constexpr FuncType kAntenna = FuncType(47);
-
 int Sectors(const ConfigParams& params)
 {
     return std::clamp(params.noOfAntennaSectors, 0, MAX_NO_OF_ANTENNA_SECTORS);
@@ -176,7 +172,7 @@ bool CConfigObj::PostCreateMCTRPowerConfiguration(const ConfigParams& params)
     if (VELK_FAILED())
         VELK_ERROR_RETURN(false);
     CIDB_Obj* const idb = m_pObjectManager->GetIDB_Obj();
-    if (idb != nullptr && idb->GetVelk_State() == 5)
+    if (idb != nullptr && idb->GetVelk_State() == oms_kolm_velk_state_connected)
         VELK_RETURN(true);
     const ServiceResult sr = m_pApp->SetKolm_MCTR_Configuration(mctr, trx);
     if (!facade::NoErrorPending())
@@ -197,7 +193,7 @@ int CConfigObj::GetAldAntennaSystemVoltage(int reInstance, int reType)
         VELK_FAILURE_RETURN(0);
     int devices = 0;
     for (DWORD d = 0, n = std::min<DWORD>(way.noOfDevices, DWORD(std::size(way.device))); d < n; ++d)
-        if (way.device[d].funcType == DWORD(kRE) && way.device[d].reInstance == DWORD(reInstance))
+        if (way.device[d].funcType == DWORD(ftRUS) && way.device[d].reInstance == DWORD(reInstance))
             ++devices;
     if (reType == 8)
         VELK_RETURN(tv30V);
@@ -254,7 +250,7 @@ bool CConfigObj::PostCreateAntennaSystemVoltage(const ConfigParams& params)
                 VELK_FAILURE_RETURN(false);
             if (voltage == 0)
                 voltage = re.rusAntennaSystemVoltage;
-            voltages.entries[voltages.noOfEntries++] = {int(kRE), re.instanceID & 0xFF,
+            voltages.entries[voltages.noOfEntries++] = {int(ftRUS), re.instanceID & 0xFF,
                                                         TMAvoltage_type(voltage)};
         }
     }
@@ -273,9 +269,9 @@ bool CConfigObj::PostCreateAlnaParameters(const ConfigParams& params)
     if (m_pApp->GetMCTR_ReMCPARelation(relation) != srOK || !facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     CIDB_Obj* const idb = m_pObjectManager->GetIDB_Obj();
-    const bool connected = idb != nullptr && idb->GetVelk_State() == 5;
+    const bool connected = idb != nullptr && idb->GetVelk_State() == oms_kolm_velk_state_connected;
     // A connected station takes the TMA type only when it knows the parameter.
-    const bool tmaType = !connected || m_pApp->GetKolm_Capabilities(Kolm_CapabilitieType(21));
+    const bool tmaType = !connected || m_pApp->GetKolm_Capabilities(kcTMA_Type);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     CArray<RU_PassiveData, const RU_PassiveData&> parameters;
@@ -305,12 +301,12 @@ bool CConfigObj::PostCreateAlnaParameters(const ConfigParams& params)
                 for (BYTE way = 1; way <= 3; ++way)
                 {
                     CArray<FuncId, FuncId> units;
-                    m_pApp->GetDependencyWay(kMCTR, mctr, way, units);
+                    m_pApp->GetDependencyWay(ftMCTR, mctr, way, units);
                     if (!facade::NoErrorPending())
                         VELK_FAILURE_RETURN(false);
                     for (INT_PTR u = 0; u < units.GetSize(); ++u)
                     {
-                        if (units[u].funcType != FuncType(20) && units[u].funcType != FuncType(21))
+                        if (units[u].funcType != ftALNA_A && units[u].funcType != ftALNA_B)
                             continue;
                         if (re.rusAntennaSystemVoltage == 1)
                             add(units[u], "RX0005", {0, 50, 0, 155, 27, 88, 50, 200});
@@ -369,11 +365,11 @@ bool CConfigObj::PostCreateAntennaSystemDevice(const ConfigParams& params)
         VELK_ERROR_RETURN(false);
     // The ports are asked only of MCTRs and TRX the IDB holds: the station library refuses any other.
     CArray<FuncId, FuncId> units, prepared;
-    if (!ReadFuncs(kMCTR, units, prepared))
+    if (!ReadFuncs(ftMCTR, units, prepared))
         VELK_FAILURE_RETURN(false);
     units.Append(prepared);
     CArray<FuncId, FuncId> trxUnits, trxPrepared;
-    if (!ReadFuncs(FuncType(98), trxUnits, trxPrepared))
+    if (!ReadFuncs(ftRXD, trxUnits, trxPrepared))
         VELK_FAILURE_RETURN(false);
     units.Append(trxUnits);
     units.Append(trxPrepared);
@@ -395,14 +391,14 @@ bool CConfigObj::PostCreateAntennaSystemDevice(const ConfigParams& params)
             const REParams& re = system.re[r];
             RUS_AntennaDevice device;
             device.numberOfPorts = 4;
-            if ((kind == asdATMA || kind == asdRIUTMA || kind == asdRIU) && held(kMCTR, trx) &&
-                held(FuncType(98), re.instanceID & 0xFF))
+            if ((kind == asdATMA || kind == asdRIUTMA || kind == asdRIU) && held(ftMCTR, trx) &&
+                held(ftRXD, re.instanceID & 0xFF))
             {
                 // The RF ports A to D the radio's ways reach carry the device.
                 for (const BYTE way : {2, 3, 6, 7})
                 {
                     CStringArray names, numbers, others;
-                    m_pApp->GetPortNames(kMCTR, trx, way, FuncType(98), re.instanceID & 0xFF, names, numbers,
+                    m_pApp->GetPortNames(ftMCTR, trx, way, ftRXD, re.instanceID & 0xFF, names, numbers,
                                          others);
                     if (!facade::NoErrorPending())
                         VELK_FAILURE_RETURN(false);
@@ -443,7 +439,7 @@ bool CConfigObj::PostCreateVSWR(const ConfigParams& params)
     REG_ConfigurationType reg;
     CArray<FuncId, FuncId> transmitting;
     if (m_pApp->getKolm_REG_Configuration(reg) != srOK || !facade::NoErrorPending() ||
-        m_pApp->GetTX_Funcs(kAntenna, transmitting) != srOK || !facade::NoErrorPending())
+        m_pApp->GetTX_Funcs(ftANTENNA, transmitting) != srOK || !facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     for (DWORD g = 0, groups = std::min<DWORD>(reg.noOfGroups, DWORD(std::size(reg.groups))); g < groups; ++g)
     {
@@ -451,7 +447,7 @@ bool CConfigObj::PostCreateVSWR(const ConfigParams& params)
         for (DWORD m = 0, n = std::min<DWORD>(group.noOfUnits, DWORD(std::size(group.units))); m < n; ++m)
         {
             const FuncId& unit = group.units[m];
-            if (unit.funcType != kAntenna)
+            if (unit.funcType != ftANTENNA)
                 continue;
             bool sends = false;
             for (INT_PTR t = 0; t < transmitting.GetSize() && !sends; ++t)
@@ -459,7 +455,8 @@ bool CConfigObj::PostCreateVSWR(const ConfigParams& params)
             if (!sends)
                 continue;
             // The integrated antenna supervises itself: the limits are off.
-            if (m_pApp->SetVSWR_Limits(kAntenna, unit.instance, 0, 0, 0) != srOK || !facade::NoErrorPending())
+            if (m_pApp->SetVSWR_Limits(ftANTENNA, unit.instance, 0, 0, 0) != srOK ||
+                !facade::NoErrorPending())
                 VELK_FAILURE_RETURN(false);
         }
     }
@@ -472,13 +469,13 @@ bool CConfigObj::PostCreateRUS_AntennaConfiguration()
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
     CArray<FuncId, FuncId> expected, prepared;
-    if (!ReadFuncs(kMCTR, expected, prepared))
+    if (!ReadFuncs(ftMCTR, expected, prepared))
         VELK_FAILURE_RETURN(false);
     expected.Append(prepared);
     for (INT_PTR n = 0; n < expected.GetSize(); ++n)
     {
         int group = -1;
-        const bool grouped = m_pApp->GetContainingREG_Instance(kMCTR, expected[n].instance, group);
+        const bool grouped = m_pApp->GetContainingREG_Instance(ftMCTR, expected[n].instance, group);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(false);
         if (!grouped)

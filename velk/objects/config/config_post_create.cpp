@@ -27,13 +27,13 @@ void CConfigObj::PostCreateIDB(bool existingIdb, const ConfigParams* params, uns
     const CabinetType cabinetType = CabinetType(idb->GetCurrentCabinetType(0));
     const StructRev revision = idb->GetStructRev();
     BYTE radioType = 255;
-    m_pApp->GetRU_Type(FuncType(0), 0, radioType, CString());
+    m_pApp->GetRU_Type(ftDX, 0, radioType, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     // An IDB without a cabinet of a known type belongs to no family.
     const bool family1 = cabinetType != ctUnknown && GetKolm_Family(cabinetType) == 1;
     const bool cpri = radioType == 4;
-    const bool connected = idb->GetVelk_State() == 5;
+    const bool connected = idb->GetVelk_State() == oms_kolm_velk_state_connected;
     const int type = int(cabinetType);
 
     // A step that fails with a result is logged where it fails and the next step runs; a raised

@@ -12,10 +12,6 @@
 namespace
 {
 
-constexpr FuncType kDUG_RUS_Cable = FuncType(156);
-constexpr FuncType kRUS_RUS_CPRI_Cable = FuncType(157);
-constexpr FuncType kRE = FuncType(151);
-
 // Takes the unit out of the list, when it is there.
 void Remove(CArray<FuncId, FuncId>& list, const FuncId& unit)
 {
@@ -48,8 +44,7 @@ bool CConfigObj::PostCreateCPRI_Cables(bool existingIdb)
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
     CArray<FuncId, FuncId> unusedDug, unusedRus, dugPrepared, rusPrepared;
-    if (!ReadFuncs(kDUG_RUS_Cable, unusedDug, dugPrepared) ||
-        !ReadFuncs(kRUS_RUS_CPRI_Cable, unusedRus, rusPrepared))
+    if (!ReadFuncs(ftDUG_RUS, unusedDug, dugPrepared) || !ReadFuncs(ftRUS_RUS_CPRI, unusedRus, rusPrepared))
         VELK_FAILURE_RETURN(false);
     ConnectedUnits units;
     if (!ReadCPRI_Links(units))
@@ -61,7 +56,7 @@ bool CConfigObj::PostCreateCPRI_Cables(bool existingIdb)
         for (BYTE k = 0; k < units.slots[s].noOfEntries; ++k)
         {
             const FuncId cable =
-                k == 0 ? FuncId{kDUG_RUS_Cable, dugCables++} : FuncId{kRUS_RUS_CPRI_Cable, rusCables++};
+                k == 0 ? FuncId{ftDUG_RUS, dugCables++} : FuncId{ftRUS_RUS_CPRI, rusCables++};
             (k == 0 ? dugExpected : rusExpected).Add(cable);
             Remove(k == 0 ? dugPrepared : rusPrepared, cable);
         }
@@ -134,7 +129,7 @@ bool CConfigObj::PostCreateRU_Names(const ConfigParams& params)
             CString name = Convert_marketName_to_ruName(
                 g_reTypeConvTableObj.ID_ToText(system.re[r].reType, CT_PLAIN_LOOKUP));
             name.Replace(" ", "_");
-            if (m_pApp->SetRU_Name(kRE, system.re[r].instanceID & 0xFF, name) != srOK ||
+            if (m_pApp->SetRU_Name(ftRUS, system.re[r].instanceID & 0xFF, name) != srOK ||
                 !facade::NoErrorPending())
                 VELK_FAILURE_RETURN(false);
         }
@@ -204,7 +199,7 @@ bool CConfigObj::PostCreateMFRing(const ConfigParams& params)
             MFRingEntry& row = ring.entry[ring.number++];
             row.activePath = re.rePort != 0 ? b[p] : a[p];
             row.redundantPath = re.rePort != 0 ? a[p] : b[p];
-            row.funcType = BYTE(kRE);
+            row.funcType = BYTE(ftRUS);
             row.instance = DWORD(re.instanceID);
             ++p;
         }
@@ -287,7 +282,7 @@ void AddLink(ConnectedUnitsSlot& slot, BYTE out, BYTE in, BYTE instance)
         VELK_TRACE_MSG("a CPRI link entry holds six links: the link is left out");
         return;
     }
-    slot.entries[slot.noOfEntries++] = {out, in, BYTE(kRE), instance};
+    slot.entries[slot.noOfEntries++] = {out, in, BYTE(ftRUS), instance};
 }
 
 } // namespace
@@ -442,7 +437,7 @@ bool CConfigObj::PostCreateREConfiguration(const ConfigParams& params)
     else if (configId.dbbKind == 7)
         configId.dbbKind = 2;
     if (m_pApp->SetMCTR_Capabilities(capabilities) != srOK || !facade::NoErrorPending() ||
-        m_pApp->Kolm_SetConnectedUnits(FuncType(152), 0, units) != srOK || !facade::NoErrorPending() ||
+        m_pApp->Kolm_SetConnectedUnits(ftREC, 0, units) != srOK || !facade::NoErrorPending() ||
         m_pApp->SetKolm_Config_id_28_0(configId) != srOK || !facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     VELK_RETURN(true);
@@ -510,7 +505,7 @@ bool CConfigObj::PostCreateREG_Configuration(const ConfigParams& params)
             if (group.noOfUnits < DWORD(std::size(group.units)))
                 group.units[group.noOfUnits++] = FuncId{FuncType(funcType), BYTE(instance)};
         };
-        add(int(kRE), re.instanceID & 0xFF);
+        add(int(ftRUS), re.instanceID & 0xFF);
         if (re.reType == 8)
             for (int j = 0; j < mctrs; ++j)
             {
@@ -525,7 +520,7 @@ bool CConfigObj::PostCreateREG_Configuration(const ConfigParams& params)
             add(155, rxCable++);
         }
         if (re.termRE == 1)
-            add(int(kRUS_RUS_CPRI_Cable), ringCable++);
+            add(int(ftRUS_RUS_CPRI), ringCable++);
         for (int r = 0; r < entries; ++r)
             mctr += MCTRsOfRE(system.re[r]);
     }
@@ -557,7 +552,7 @@ bool CConfigObj::PostCreateRE_Functions(const ConfigParams& params)
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
     CArray<FuncId, FuncId> unusedRE, preparedRE;
-    if (!ReadFuncs(kRE, unusedRE, preparedRE))
+    if (!ReadFuncs(ftRUS, unusedRE, preparedRE))
         VELK_FAILURE_RETURN(false);
     Kolm_MCTR_ReMCPARelation relation;
     if (m_pApp->GetMCTR_ReMCPARelation(relation) != srOK || !facade::NoErrorPending())
@@ -579,19 +574,19 @@ bool CConfigObj::PostCreateRE_Functions(const ConfigParams& params)
         {
             if (system.ring == 1)
             {
-                const FuncId re{kRE, BYTE(instance)};
+                const FuncId re{ftRUS, BYTE(instance)};
                 expect(re);
-                expect(FuncId{FuncType(98), BYTE(instance)});
+                expect(FuncId{ftRXD, BYTE(instance)});
                 Remove(preparedRE, re);
                 for (DWORD m = 0; m < related; ++m)
                 {
                     if (relation.entry[m].reInstance != DWORD(instance))
                         continue;
-                    expect(FuncId{FuncType(153), BYTE(m)});
+                    expect(FuncId{ftMCTR, BYTE(m)});
                     for (BYTE way = 1; way <= 7; ++way)
                     {
                         CArray<FuncId, FuncId> units;
-                        m_pApp->GetDependencyWay(FuncType(153), m, way, units);
+                        m_pApp->GetDependencyWay(ftMCTR, m, way, units);
                         if (!facade::NoErrorPending())
                             VELK_FAILURE_RETURN(false);
                         for (INT_PTR u = 0; u < units.GetSize(); ++u)

@@ -17,15 +17,8 @@
 namespace
 {
 
-constexpr FuncType kFAN = FuncType(12);
-constexpr FuncType kPSU = FuncType(5);
-constexpr FuncType kBFU = FuncType(6);
-constexpr FuncType kSCU = FuncType(142);
-constexpr FuncType kPDU = FuncType(144);
-constexpr FuncType kSHU = FuncType(145);
-constexpr FuncType kCabinetSub = FuncType(102);
 // The power and climate units in the order they are collected.
-constexpr FuncType kPP_Units[] = {kBFU, FuncType(13), FuncType(143), kPDU, kPSU, kSCU, kSHU, kCabinetSub};
+constexpr FuncType kPP_Units[] = {ftBFU, ftBATTERY, ftSAU, ftPDU, ftPSU, ftSCU, ftSHU, ftCABINET_SUB};
 
 constexpr unsigned long kCopyNodeParameters = 1ul << 22;
 
@@ -128,20 +121,19 @@ bool CConfigObj::PostFixPSUs(bool existingIdb)
     if (!VELK_CHECK(m_pObjectManager != NULL) || !VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
     CIDB_Obj* const idb = m_pObjectManager->GetIDB_Obj();
-    if (idb == nullptr || idb->GetVelk_State() != 5)
+    if (idb == nullptr || idb->GetVelk_State() != oms_kolm_velk_state_connected)
     {
-        constexpr FuncType kPSU_A = FuncType(136);
         CArray<FuncId, FuncId> expected, prepared, unused;
-        if (!ReadFuncs(kPSU_A, unused, prepared))
+        if (!ReadFuncs(ftPSU_A, unused, prepared))
             VELK_FAILURE_RETURN(false);
         // A single prepared PSU_A 2 is the creation's placeholder for the pair the model has.
         if (prepared.GetSize() == 1 && prepared[0].instance == 2)
         {
-            expected.Add(FuncId{kPSU_A, 0});
-            expected.Add(FuncId{kPSU_A, 1});
+            expected.Add(FuncId{ftPSU_A, 0});
+            expected.Add(FuncId{ftPSU_A, 1});
             prepared.RemoveAll();
-            prepared.Add(FuncId{kPSU_A, 2});
-            prepared.Add(FuncId{kPSU_A, 3});
+            prepared.Add(FuncId{ftPSU_A, 2});
+            prepared.Add(FuncId{ftPSU_A, 3});
         }
         if (m_pApp->SetFuncs(expected, prepared, 1) != srOK || !facade::NoErrorPending())
             VELK_FAILURE_RETURN(false);
@@ -181,9 +173,9 @@ bool CConfigObj::PostFixPP_Units(bool existingIdb, const ConfigParams* params)
         for (int fan = 0; fan < 8; ++fan)
         {
             if (fans[fan] == fsExpected)
-                expected.Add(FuncId{kFAN, BYTE(fan)});
+                expected.Add(FuncId{ftFAN, BYTE(fan)});
             else if (fans[fan] == fsPrepared)
-                prepared.Add(FuncId{kFAN, BYTE(fan)});
+                prepared.Add(FuncId{ftFAN, BYTE(fan)});
         }
     }
     if (m_pApp->SetFuncs(expected, prepared, 1) != srOK || !facade::NoErrorPending())
@@ -233,14 +225,14 @@ ServiceResult CConfigObj::PostFixSecondaryNode(bool controller, bool keep, int n
         }
         for (const auto* list : {&expected, &prepared})
             for (INT_PTR n = 0; n < list->GetSize(); ++n)
-                if (((*list)[n].funcType == kCabinetSub) == keep)
+                if (((*list)[n].funcType == ftCABINET_SUB) == keep)
                     off.Add((*list)[n]);
         if (!keep && climate)
             for (int fan = 0; fan < 8; ++fan)
             {
-                const int state = GetDefaultObjectState(FuncId{kFAN, BYTE(fan)}, noOfSCUs);
+                const int state = GetDefaultObjectState(FuncId{ftFAN, BYTE(fan)}, noOfSCUs);
                 if (state == fsExpected || state == fsPrepared)
-                    off.Add(FuncId{kFAN, BYTE(fan)});
+                    off.Add(FuncId{ftFAN, BYTE(fan)});
             }
     }
     else
@@ -254,7 +246,7 @@ ServiceResult CConfigObj::PostFixSecondaryNode(bool controller, bool keep, int n
         };
         if (climate)
             for (int fan = 0; fan < 8; ++fan)
-                sort(FuncId{kFAN, BYTE(fan)}, GetDefaultObjectState(FuncId{kFAN, BYTE(fan)}, noOfSCUs));
+                sort(FuncId{ftFAN, BYTE(fan)}, GetDefaultObjectState(FuncId{ftFAN, BYTE(fan)}, noOfSCUs));
         if (m_bSavedLists)
         {
             // The lists saved when the node became secondary stay saved: a second restore uses them again.
@@ -262,8 +254,8 @@ ServiceResult CConfigObj::PostFixSecondaryNode(bool controller, bool keep, int n
                 for (INT_PTR n = 0; n < list->GetSize(); ++n)
                 {
                     const FuncId& unit = (*list)[n];
-                    sort(unit, unit.funcType == kSCU ? GetDefaultObjectState(unit, noOfSCUs)
-                                                     : (list == &m_savedExpected ? fsExpected : fsPrepared));
+                    sort(unit, unit.funcType == ftSCU ? GetDefaultObjectState(unit, noOfSCUs)
+                                                      : (list == &m_savedExpected ? fsExpected : fsPrepared));
                 }
         }
         else
@@ -300,7 +292,7 @@ bool CConfigObj::PostCreateAlarmPortConfig35(const ConfigParams& params)
             for (int r = 0; r < res; ++r, ++reNumber)
                 if (In(system.re[r].reType, {1, 3, 4, 5, 9, 11, 13, 14, 15, 17}))
                 {
-                    ports.funcList.Add(FuncId{FuncType(151), BYTE(reNumber)});
+                    ports.funcList.Add(FuncId{ftRUS, BYTE(reNumber)});
                     ports.portIdList.Add(0);
                     ports.portInstanceList.Add(portInstance++);
                     ports.capabilityList.Add(0);
@@ -372,7 +364,8 @@ struct Counts
 // Whether a position may hold a unit of the FuncType, outside the restricted choice.
 bool Eligible(int position, FuncType funcType, Counts shu, int cabinetType)
 {
-    const bool psu = funcType == kPSU, bfu = funcType == kBFU, pdu = funcType == kPDU, scu = funcType == kSCU;
+    const bool psu = funcType == ftPSU, bfu = funcType == ftBFU, pdu = funcType == ftPDU,
+               scu = funcType == ftSCU;
     const bool twoOrThree = shu.two || shu.three;
     switch (position)
     {
@@ -432,7 +425,7 @@ void CConfigObj::GetAvailableShuHubPosition(CArray<int, int>& positions, FuncTyp
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
     CArray<FuncId, FuncId> shuExpected, shuPrepared;
-    if (!ReadFuncs(kSHU, shuExpected, shuPrepared))
+    if (!ReadFuncs(ftSHU, shuExpected, shuPrepared))
         VELK_FAILURE_RETURN();
     const INT_PTR shus = shuExpected.GetSize() + shuPrepared.GetSize();
     const Counts shu{shus == 2, shus == 3};
@@ -444,7 +437,7 @@ void CConfigObj::GetAvailableShuHubPosition(CArray<int, int>& positions, FuncTyp
     {
         const int position = m_hubTable[h].number;
         const bool eligible = restricted
-                                  ? position != 99 && (funcType != kSCU || position < 18 || position > 22)
+                                  ? position != 99 && (funcType != ftSCU || position < 18 || position > 22)
                                   : Eligible(position, funcType, shu, cabinetType);
         if (!eligible)
             continue;
@@ -516,7 +509,7 @@ bool CConfigObj::PostCreateSSHWU_HubPosition(unsigned long copyMask, const SSHWU
         VELK_FAILURE_RETURN(false);
     RefreshHubTable();
     SSHWU_HubPosition rows;
-    for (const FuncType funcType : {kPDU, kPSU, kBFU, kSCU})
+    for (const FuncType funcType : {ftPDU, ftPSU, ftBFU, ftSCU})
     {
         CArray<FuncId, FuncId> expected, prepared;
         if (!ReadFuncs(funcType, expected, prepared))
@@ -543,7 +536,7 @@ bool CConfigObj::PostCreateSSHWU_HubPosition(unsigned long copyMask, const SSHWU
             const bool wide = In(type, {48, 55, 59, 60, 61, 62});
             const bool large = In(type, {59, 60, 61, 62});
             std::vector<int> preference;
-            if (funcType == kPSU)
+            if (funcType == ftPSU)
             {
                 preference = {2, 10, 3, 11, 13};
                 if (wide)
@@ -551,7 +544,7 @@ bool CConfigObj::PostCreateSSHWU_HubPosition(unsigned long copyMask, const SSHWU
                 if (large)
                     preference.insert(preference.end(), {7, 0, 8, 1, 4, 5, 6});
             }
-            else if (funcType == kBFU)
+            else if (funcType == ftBFU)
             {
                 preference = {12};
                 if (wide)
@@ -559,7 +552,7 @@ bool CConfigObj::PostCreateSSHWU_HubPosition(unsigned long copyMask, const SSHWU
                 if (large)
                     preference.insert(preference.end(), {2, 3});
             }
-            else if (funcType == kPDU)
+            else if (funcType == ftPDU)
             {
                 preference = {1};
                 if (type != 63)

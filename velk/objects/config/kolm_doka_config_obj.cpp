@@ -9,11 +9,8 @@
 namespace
 {
 
-constexpr FuncType kTRX = FuncType(98);
-constexpr FuncType kRXA = FuncType(5001);
-constexpr FuncType kRXB = FuncType(5002);
 // A supplement row of none.
-constexpr FuncId kNone = {FuncType(163), 255};
+constexpr FuncId kNone = {ftNoUnit, 255};
 
 struct Supplement
 {
@@ -27,21 +24,21 @@ using SupplementTable = Supplement[2][6];
 constexpr Supplement kNo = {{kNone, kNone}};
 
 const SupplementTable k1x4 = {
-    {kNo, kNo, {{{kTRX, 0}, {kRXA, 0}}}, {{{kTRX, 0}, {kRXA, 0}}}, kNo, kNo},
-    {{{{kTRX, 1}, {kRXB, 0}}}, {{{kTRX, 1}, {kRXB, 0}}}, kNo, kNo, kNo, kNo},
+    {kNo, kNo, {{{ftRXD, 0}, {ftRRU_RRU_RXA, 0}}}, {{{ftRXD, 0}, {ftRRU_RRU_RXA, 0}}}, kNo, kNo},
+    {{{{ftRXD, 1}, {ftRRU_RRU_RXB, 0}}}, {{{ftRXD, 1}, {ftRRU_RRU_RXB, 0}}}, kNo, kNo, kNo, kNo},
 };
 const SupplementTable k1x2_1x4 = {
-    {kNo, kNo, kNo, kNo, {{{kTRX, 1}, {kRXA, 0}}}, {{{kTRX, 1}, {kRXA, 0}}}},
-    {kNo, kNo, {{{kTRX, 2}, {kRXB, 0}}}, {{{kTRX, 2}, {kRXB, 0}}}, kNo, kNo},
+    {kNo, kNo, kNo, kNo, {{{ftRXD, 1}, {ftRRU_RRU_RXA, 0}}}, {{{ftRXD, 1}, {ftRRU_RRU_RXA, 0}}}},
+    {kNo, kNo, {{{ftRXD, 2}, {ftRRU_RRU_RXB, 0}}}, {{{ftRXD, 2}, {ftRRU_RRU_RXB, 0}}}, kNo, kNo},
 };
 const SupplementTable k1x6 = {
     {kNo,
      kNo,
-     {{{kTRX, 0}, {kRXA, 0}}},
-     {{{kTRX, 0}, {kRXA, 0}}},
-     {{{kTRX, 1}, {kRXA, 1}}},
-     {{{kTRX, 1}, {kRXA, 1}}}},
-    {{{{kTRX, 2}, {kRXB, 0}}}, {{{kTRX, 2}, {kRXB, 0}}}, kNo, kNo, kNo, kNo},
+     {{{ftRXD, 0}, {ftRRU_RRU_RXA, 0}}},
+     {{{ftRXD, 0}, {ftRRU_RRU_RXA, 0}}},
+     {{{ftRXD, 1}, {ftRRU_RRU_RXA, 1}}},
+     {{{ftRXD, 1}, {ftRRU_RRU_RXA, 1}}}},
+    {{{{ftRXD, 2}, {ftRRU_RRU_RXB, 0}}}, {{{ftRXD, 2}, {ftRRU_RRU_RXB, 0}}}, kNo, kNo, kNo, kNo},
 };
 
 // The RX port names and codes of the transceivers whose ways the IDB does not give whole.
@@ -133,7 +130,7 @@ ServiceResult CKolm_Doka_ConfigObj::GetDependencyWay(FuncType funcType, int inst
     const ServiceResult sr = CConfigObj::GetDependencyWay(funcType, instance, wayId, units);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(sr);
-    if (funcType != FuncType(1) || (wayId != 2 && wayId != 3) || instance < 0 || instance > 5 ||
+    if (funcType != ftTRX || (wayId != 2 && wayId != 3) || instance < 0 || instance > 5 ||
         IsDependencyWayDataCorrect(instance))
         VELK_RETURN(sr);
     const SupplementTable* table = is1x6()                    ? &k1x6
@@ -155,20 +152,20 @@ ServiceResult CKolm_Doka_ConfigObj::GetDependentMainRUs(FuncType funcType, int i
                                                         CArray<FuncId, FuncId>& units)
 {
     VELK_TRACE_FUNCTION("CKolm_Doka_ConfigObj::GetDependentMainRUs()");
-    if (funcType != kRXA && funcType != kRXB)
+    if (funcType != ftRRU_RRU_RXA && funcType != ftRRU_RRU_RXB)
         VELK_RETURN(CConfigObj::GetDependentMainRUs(funcType, instance, units));
     auto add = [&units](int a, int b)
     {
-        units.Add(FuncId{FuncType(1), BYTE(a)});
-        units.Add(FuncId{FuncType(1), BYTE(b)});
+        units.Add(FuncId{ftTRX, BYTE(a)});
+        units.Add(FuncId{ftTRX, BYTE(b)});
     };
     if (is1x6())
     {
-        if (funcType == kRXA && instance == 0)
+        if (funcType == ftRRU_RRU_RXA && instance == 0)
             add(3, 1);
-        else if (funcType == kRXA && instance == 1)
+        else if (funcType == ftRRU_RRU_RXA && instance == 1)
             add(5, 3);
-        else if (funcType == kRXB && instance == 0)
+        else if (funcType == ftRRU_RRU_RXB && instance == 0)
             add(1, 3);
         VELK_RETURN(srOK);
     }
@@ -190,9 +187,9 @@ ServiceResult CKolm_Doka_ConfigObj::GetLogicalId(FuncType funcType, int instance
                          instance);
         VELK_RETURN(srOK);
     }
-    if (funcType == kTRX)
+    if (funcType == ftRXD)
     {
-        logicalId.Format("%s %d", GetTRX_Name(CabinetType(35)).GetString(), instance);
+        logicalId.Format("%s %d", GetTRX_Name(ctDoka).GetString(), instance);
         VELK_RETURN(srOK);
     }
     VELK_RETURN(CConfigObj::GetLogicalId(funcType, instance, logicalId));
@@ -247,7 +244,7 @@ ServiceResult CKolm_Doka_ConfigObj::GetPortNames(FuncType funcType, int instance
     }
     names.RemoveAll();
     codes.RemoveAll();
-    if ((elementType == kTRX || elementType == FuncType(109)) && (way == 2 || way == 3) && instance >= 0 &&
+    if ((elementType == ftRXD || elementType == ftCD_EXTERNAL) && (way == 2 || way == 3) && instance >= 0 &&
         instance < int(std::size(kPortNames)))
     {
         for (int n = 0; n < 2; ++n)

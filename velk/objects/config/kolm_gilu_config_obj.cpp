@@ -57,9 +57,9 @@ CabinetType CKolm_Gilu_ConfigObj::TranslateCabinetType(const CabinetType& cabine
 {
     const int type = int(cabinetType);
     if (type >= 20 && type <= 25)
-        return CabinetType(20);
+        return ctGilu_1;
     if (type >= 26 && type <= 31)
-        return CabinetType(26);
+        return ctGilu_7;
     return cabinetType;
 }
 
@@ -101,7 +101,7 @@ void CKolm_Gilu_ConfigObj::PostCreateIDB(bool existingIdb)
     if (facade::NoErrorPending())
         m_pApp->SetTF_Compensation(kTF_Compensation, 1);
     bool alnaPresent = false;
-    for (const FuncType alna : {FuncType(20), FuncType(21)})
+    for (const FuncType alna : {ftALNA_A, ftALNA_B})
         for (const int selector : {3, 2})
         {
             CArray<FuncId, FuncId> units;
@@ -110,7 +110,7 @@ void CKolm_Gilu_ConfigObj::PostCreateIDB(bool existingIdb)
         }
     Position position;
     if (facade::NoErrorPending())
-        m_pApp->GetPosition(FuncType(0), 0, position);
+        m_pApp->GetPosition(ftDX, 0, position);
     InitAlarms(alnaPresent, GetRU_InstanceByPosition(0, position));
     ExternalAlarmList alarms;
     ARAE_FaultList faults;

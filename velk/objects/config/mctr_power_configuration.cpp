@@ -112,8 +112,9 @@ bool IsIntegratedAntenna(int reType)
 
 bool HoldsIdb(CApp* app)
 {
-    const int state = app != nullptr ? app->GetVelk_State() : 0;
-    return state == 2 || state == 4 || state == 5;
+    const int state = app != nullptr ? app->GetVelk_State() : oms_kolm_velk_state_undefined;
+    return state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+           state == oms_kolm_velk_state_connected;
 }
 
 int ClampTrx(int trxCount)
@@ -354,7 +355,7 @@ CString CMCTR_PowerConfiguration::RE_NameOfMCTR(int i)
         reInstance = int(relation.entry[i].reInstance);
     }
     CString name;
-    app->GetRU_Name(FuncType(151), reInstance, name, BYTE(-1), CString());
+    app->GetRU_Name(ftRUS, reInstance, name, BYTE(-1), CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(CString());
     name.Trim();
@@ -489,7 +490,7 @@ void CMCTR_PowerConfiguration::BuildMCTR_Configuration(Kolm_MCTR_Configuration& 
         {
             if (!IsMCTR_Defined(i))
                 continue;
-            const int sector = idb->GetSector(FuncType(153), i);
+            const int sector = idb->GetSector(ftMCTR, i);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
             if (sector >= 0 && sector < 6)

@@ -27,15 +27,6 @@ using current_config::MctrAntennaSystem;
 using current_config::ModeOf;
 using current_config::SectorOfAntennaSystem;
 
-constexpr FuncType kMainUnit = FuncType(0);
-constexpr FuncType kCabinet = FuncType(7);
-constexpr FuncType kAntenna = FuncType(47);
-constexpr FuncType kCabinetCable = FuncType(57);
-constexpr FuncType kInterCabinetCable = FuncType(69);
-constexpr FuncType kCabinetSub = FuncType(102);
-constexpr FuncType kRadioUnit = FuncType(151);
-constexpr FuncType kRadioChain = FuncType(152);
-constexpr FuncType kMCTR = FuncType(153);
 constexpr int kNoRadioConfig = 6007;
 // The in-port codes of a radio's two data ports.
 constexpr int kDataPort1 = 206;
@@ -141,7 +132,7 @@ private:
 
     bool Cabinets()
     {
-        const FuncType type = m_manager.GetNoOfRU(kCabinetSub) > 0 ? kCabinetSub : kCabinet;
+        const FuncType type = m_manager.GetNoOfRU(ftCABINET_SUB) > 0 ? ftCABINET_SUB : ftCABINET;
         const int selector = m_app.IsSupportSystemController() ? 3 : 2;
         if (!Ok())
             return false;
@@ -160,22 +151,22 @@ private:
         {
             // Listed as cabinet sub-units, the cabinets themselves follow; listed as cabinets, they
             // are all there already.
-            if (type == kCabinetSub)
+            if (type == ftCABINET_SUB)
             {
                 CArray<FuncId, FuncId> more;
-                m_app.GetFuncs(kCabinet, selector, more, CString());
+                m_app.GetFuncs(ftCABINET, selector, more, CString());
                 if (!Ok())
                     return false;
                 cabinets.Append(more);
             }
-            if (m_manager.GetRU_Obj(kMainUnit, 0) != nullptr)
+            if (m_manager.GetRU_Obj(ftDX, 0) != nullptr)
             {
                 Position position;
-                m_app.GetPosition(kMainUnit, 0, position);
+                m_app.GetPosition(ftDX, 0, position);
                 if (!Ok())
                     return false;
-                replaces20 = int(m_app.TranslateCabinetType(CabinetType(20), position.shelf, position.slot));
-                replaces26 = int(m_app.TranslateCabinetType(CabinetType(26), position.shelf, position.slot));
+                replaces20 = int(m_app.TranslateCabinetType(ctGilu_1, position.shelf, position.slot));
+                replaces26 = int(m_app.TranslateCabinetType(ctGilu_7, position.shelf, position.slot));
                 if (!Ok())
                     return false;
             }
@@ -220,7 +211,7 @@ private:
         if (m_params.noOfCabinets < 2)
             return true;
         int code = -1;
-        for (const FuncType type : {kCabinetCable, kInterCabinetCable})
+        for (const FuncType type : {ftHLOUT_HLIN, ftCAB_CAB_HLIO})
         {
             for (const int selector : {3, 2})
             {
@@ -279,8 +270,8 @@ private:
     bool Antennas()
     {
         CArray<FuncId, FuncId> expected;
-        m_app.GetFuncs(kAntenna, 2, m_antennas, CString());
-        m_app.GetFuncs(kAntenna, 3, expected, CString());
+        m_app.GetFuncs(ftANTENNA, 2, m_antennas, CString());
+        m_app.GetFuncs(ftANTENNA, 3, expected, CString());
         m_antennas.Append(expected);
         return Ok();
     }
@@ -338,7 +329,7 @@ private:
                         return false;
                     if (antennaSystem != running)
                         continue;
-                    m_app.GetRU_Type(kAntenna, m_antennas[a].instance, ruType, CString());
+                    m_app.GetRU_Type(ftANTENNA, m_antennas[a].instance, ruType, CString());
                     if (!Ok())
                         return false;
                     haveRuType = true;
@@ -363,8 +354,8 @@ private:
         CIDB_Obj::InitMCTRConfig(m_mctrRecord);
         CIDB_Obj::InitKolmMctrCapability(m_capabilities);
         // An IDB without a main unit has no main-unit type to read.
-        if (m_idb.ExistsFuncId(FuncId{kMainUnit, 0}))
-            m_app.GetRU_Type(kMainUnit, 0, m_mainUnitType, CString());
+        if (m_idb.ExistsFuncId(FuncId{ftDX, 0}))
+            m_app.GetRU_Type(ftDX, 0, m_mainUnitType, CString());
         if (!Ok())
             return false;
         if (m_rev >= 176 && m_mainUnitType == 4)
@@ -386,7 +377,7 @@ private:
         if (!Ok())
             return false;
         m_power = CMCTR_PowerConfiguration(m_mctrRecord, 0, true);
-        m_app.Kolm_GetConnectedUnits(kRadioChain, 0, m_chains);
+        m_app.Kolm_GetConnectedUnits(ftREC, 0, m_chains);
         if (!Ok())
             return false;
         if (m_rev >= 177)
@@ -551,7 +542,7 @@ private:
                 re.instanceID = reNumber;
             const int instance = re.instanceID & 0xFF;
             CString name;
-            m_app.GetRU_Name(kRadioUnit, instance, name, BYTE(s), CString());
+            m_app.GetRU_Name(ftRUS, instance, name, BYTE(s), CString());
             if (!Ok())
                 return false;
             name.Trim();
@@ -689,7 +680,7 @@ private:
                 for (int l = 0; l < links; ++l)
                 {
                     const ConnectedUnitsEntry& link = chain.entries[l];
-                    if (FuncType(link.funcType) != kRadioUnit || link.instance != instance)
+                    if (FuncType(link.funcType) != ftRUS || link.instance != instance)
                         continue;
                     ringConnected = true;
                     system.ring = 1;
@@ -719,11 +710,11 @@ private:
         }
         const bool micro = m_cabinet0 == 16 || m_cabinet0 == 12 || m_cabinet0 == 15;
         // An IDB without TRX 0 has no position of it to read: its word stays 0.
-        if (micro && m_idb.ExistsFuncId(FuncId{FuncType(1), 0}))
+        if (micro && m_idb.ExistsFuncId(FuncId{ftTRX, 0}))
         {
             Position position;
             position.cabinet = position.shelf = position.slot = 0;
-            m_app.GetPosition(FuncType(1), 0, position);
+            m_app.GetPosition(ftTRX, 0, position);
             if (!Ok())
                 return false;
             m_params.masterCabinetType =
@@ -872,14 +863,14 @@ int current_config::SectorOfAntennaSystem(
 bool current_config::MctrAntennaSystem(CIDB_Obj& idb, CApp& app, int k, int& antennaSystem)
 {
     antennaSystem = -1;
-    if (!idb.ExistsFuncId(FuncId{kMCTR, BYTE(k)}) || app.GetDepwayState(kMCTR, k, BYTE(dwTX)) == 0)
+    if (!idb.ExistsFuncId(FuncId{ftMCTR, BYTE(k)}) || app.GetDepwayState(ftMCTR, k, BYTE(dwTX)) == 0)
         return facade::NoErrorPending();
     CArray<FuncId, FuncId> units;
-    app.GetDependentRUs(kMCTR, k, BYTE(dwTX), units);
+    app.GetDependentRUs(ftMCTR, k, BYTE(dwTX), units);
     if (!facade::NoErrorPending())
         return false;
     for (int u = 0; u < units.GetSize(); ++u)
-        if (units[u].funcType == kAntenna)
+        if (units[u].funcType == ftANTENNA)
         {
             app.GetAntennaSystem(units[u].instance, antennaSystem);
             return facade::NoErrorPending();

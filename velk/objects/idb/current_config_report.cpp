@@ -28,21 +28,12 @@ using current_config::MctrAntennaSystem;
 using current_config::ModeOf;
 using current_config::SectorOfAntennaSystem;
 
-constexpr FuncType kMainUnit = FuncType(0);
-constexpr FuncType kCabinet = FuncType(7);
-constexpr FuncType kAntenna = FuncType(47);
-constexpr FuncType kCabinetSub = FuncType(102);
-constexpr FuncType kRadioUnit = FuncType(151);
-constexpr FuncType kRadioChain = FuncType(152);
-constexpr FuncType kMCTR = FuncType(153);
-constexpr FuncType kRadioGroupCable = FuncType(157);
-constexpr FuncType kRadioGroup = FuncType(158);
-constexpr FuncType kECM = FuncType(161);
 constexpr int kDataPort1 = 206;
 
 bool HoldsIdb(int state)
 {
-    return state == 2 || state == 4 || state == 5;
+    return state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+           state == oms_kolm_velk_state_connected;
 }
 
 CString Text(CConversionTable& table, int id)
@@ -93,7 +84,7 @@ public:
         m_rev = rev;
         if (!AddTransmissionInterface() || !AddQorvEquipment() || !AddDBB() || !Cabinets())
             return false;
-        m_app.GetRU_Type(kMainUnit, 0, m_mainUnitType, CString());
+        m_app.GetRU_Type(ftDX, 0, m_mainUnitType, CString());
         if (!Ok())
             return false;
         if (!VELK_CHECK(m_app.GetSectorConfigs(m_grid) == srOK))
@@ -148,20 +139,20 @@ private:
 
     bool Cabinets()
     {
-        const FuncType type = m_manager.GetNoOfRU(kCabinetSub) > 0 ? kCabinetSub : kCabinet;
+        const FuncType type = m_manager.GetNoOfRU(ftCABINET_SUB) > 0 ? ftCABINET_SUB : ftCABINET;
         CArray<FuncId, FuncId> cabinets;
         ServiceResult sr = m_app.GetFuncs(type, 3, cabinets, CString());
         if (!Ok())
             return false;
-        if (cabinets.GetSize() == 0 && type == kCabinetSub && !m_app.IsSupportSystemController())
-            sr = m_app.GetFuncs(kCabinetSub, 2, cabinets, CString());
+        if (cabinets.GetSize() == 0 && type == ftCABINET_SUB && !m_app.IsSupportSystemController())
+            sr = m_app.GetFuncs(ftCABINET_SUB, 2, cabinets, CString());
         if (!Ok() || !VELK_CHECK(sr == srOK))
             return false;
         // "With ECM" when the IDB holds any ECM, prepared or expected.
         CArray<FuncId, FuncId> ecms;
-        m_app.GetFuncs(kECM, 2, ecms, CString());
+        m_app.GetFuncs(ftECM, 2, ecms, CString());
         if (ecms.GetSize() == 0)
-            m_app.GetFuncs(kECM, 3, ecms, CString());
+            m_app.GetFuncs(ftECM, 3, ecms, CString());
         if (!Ok())
             return false;
         const CString ecm = ecms.GetSize() > 0 ? "(PDU With ECM)" : "(PDU Without ECM)";
@@ -215,11 +206,11 @@ private:
                                                     Text(g_antennaSystemConvTableObj, running).GetString());
                 for (int j = 0; j < 6; ++j)
                 {
-                    if (!m_idb.ExistsFuncId(FuncId{kRadioUnit, BYTE(j)}))
+                    if (!m_idb.ExistsFuncId(FuncId{ftRUS, BYTE(j)}))
                         continue;
                     if (m_idb.GetRUS_Sector(j) != s)
                         continue;
-                    m_app.GetRU_Name(kRadioUnit, j, rusName, 0, CString());
+                    m_app.GetRU_Name(ftRUS, j, rusName, 0, CString());
                     break;
                 }
                 if (!Ok())
@@ -260,12 +251,12 @@ private:
         for (const int selector : {3, 2})
         {
             CArray<FuncId, FuncId> mctrs;
-            m_app.GetFuncs(kMCTR, selector, mctrs, CString());
+            m_app.GetFuncs(ftMCTR, selector, mctrs, CString());
             if (!Ok())
                 return false;
             for (int m = 0; m < mctrs.GetSize(); ++m)
             {
-                const int mctrSector = m_idb.GetSector(kMCTR, mctrs[m].instance);
+                const int mctrSector = m_idb.GetSector(ftMCTR, mctrs[m].instance);
                 if (!Ok())
                     return false;
                 if (mctrSector != sector)
@@ -312,9 +303,9 @@ private:
         bool seenRadio = false;
         for (int u = 0; u < count; ++u)
         {
-            if (units.units[u].funcType == kRadioGroupCable)
+            if (units.units[u].funcType == ftRUS_RUS_CPRI)
                 holdsCable = true;
-            if (units.units[u].funcType == kRadioUnit && !seenRadio)
+            if (units.units[u].funcType == ftRUS && !seenRadio)
             {
                 seenRadio = true;
                 first = units.units[u].instance == w;
@@ -349,7 +340,7 @@ private:
         m_mctrIndex += count;
         if (name.Find(RadioGroupFamily()) >= 0 && m_rev > 179)
         {
-            if (m_manager.GetNoOfRU(kRadioGroup) == 0)
+            if (m_manager.GetNoOfRU(ftREG) == 0)
                 return true;
             bool first = false;
             bool holdsCable = false;
@@ -421,8 +412,8 @@ private:
         CIDB_Obj::InitKolmMctrCapability(m_capabilities);
         m_app.GetKolm_MCTR_Capabilities(m_capabilities);
         ConnectedUnits chains;
-        m_app.Kolm_GetConnectedUnits(kRadioChain, 0, chains);
-        m_app.GetRU_Type(kMainUnit, 0, m_mainUnitType, CString());
+        m_app.Kolm_GetConnectedUnits(ftREC, 0, chains);
+        m_app.GetRU_Type(ftDX, 0, m_mainUnitType, CString());
         if (!Ok())
             return false;
         MFRing ring;
@@ -471,7 +462,7 @@ private:
                     if (!taken)
                         continue;
                     CString name;
-                    m_app.GetRU_Name(kRadioUnit, w, name, 0, CString());
+                    m_app.GetRU_Name(ftRUS, w, name, 0, CString());
                     if (!Ok())
                         return false;
                     name.Replace('_', ' ');
@@ -483,7 +474,7 @@ private:
                     if (!AddRadioMode(previous, w, name))
                         return false;
                     const CString port = Text(g_rePortConvTableObj, int(link.inPort) - kDataPort1);
-                    if (m_rev >= 180 && name.Find(family) >= 0 && m_manager.GetNoOfRU(kRadioGroup) > 0)
+                    if (m_rev >= 180 && name.Find(family) >= 0 && m_manager.GetNoOfRU(ftREG) > 0)
                     {
                         bool first = false;
                         bool holdsCable = false;
@@ -565,8 +556,8 @@ void CIDB_Obj::GetAntennaText(CString& out, int antennaSystem, bool quiet)
         VELK_ERROR_RETURN();
     CArray<FuncId, FuncId> antennas;
     CArray<FuncId, FuncId> expected;
-    m_pApp->GetFuncs(kAntenna, 2, antennas, CString());
-    m_pApp->GetFuncs(kAntenna, 3, expected, CString());
+    m_pApp->GetFuncs(ftANTENNA, 2, antennas, CString());
+    m_pApp->GetFuncs(ftANTENNA, 3, expected, CString());
     antennas.Append(expected);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
@@ -581,7 +572,7 @@ void CIDB_Obj::GetAntennaText(CString& out, int antennaSystem, bool quiet)
         if (system != antennaSystem)
             continue;
         CString logical;
-        obtained = m_pApp->GetLogicalId(kAntenna, antennas[a].instance, logical, CString()) == srOK;
+        obtained = m_pApp->GetLogicalId(ftANTENNA, antennas[a].instance, logical, CString()) == srOK;
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         id = obtained ? logical : CString();
@@ -709,7 +700,7 @@ void CIDB_Obj::GetCurrentMacroConfigText(CMapStringToString& map)
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     map.SetAt("Transmission Interface Type", Text(g_transmissionInterfTypeConvTableObj, transmission));
-    const FuncType cabinetType = m_pObjectManager->GetNoOfRU(kCabinetSub) > 0 ? kCabinetSub : kCabinet;
+    const FuncType cabinetType = m_pObjectManager->GetNoOfRU(ftCABINET_SUB) > 0 ? ftCABINET_SUB : ftCABINET;
     CArray<FuncId, FuncId> cabinets;
     const ServiceResult listed = m_pApp->GetFuncs(cabinetType, 3, cabinets, CString());
     if (!facade::NoErrorPending())

@@ -288,17 +288,17 @@ int CIDB_Obj::CheckLimits(const DepWayRecords& ways, int cabinet, CString& messa
         {
             // The last battery on the power system's way of that kind.
             CArray<FuncId, FuncId> units;
-            const ServiceResult read = m_pApp->GetDependencyWay(FuncType(2), 0, BYTE(kind), units);
+            const ServiceResult read = m_pApp->GetDependencyWay(ftECU, 0, BYTE(kind), units);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN(0);
             for (INT_PTR u = 0; read == srOK && u < units.GetSize(); ++u)
-                if (units[u].funcType == FuncType(13))
+                if (units[u].funcType == ftBATTERY)
                     battery = BYTE(units[u].instance);
         }
         else if (cabinet == 0)
             battery = kind == 10 ? 0 : 1;
         else
-            battery = kind == 10 ? (master == CabinetType(1) ? 1 : 2) : 3;
+            battery = kind == 10 ? (master == ctBemi ? 1 : 2) : 3;
 
         BatteryParameterRecord parameters;
         m_pApp->GetBatteryParameters(battery, &parameters);
@@ -344,7 +344,7 @@ ServiceResult CIDB_Obj::SetDepwayState(FuncType funcType, DepWayRecords& ways,
     if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pObjectManager != NULL))
         VELK_ERROR_RETURN(srError);
     // Activating the power system's ways: a battery fuse may only come on within its limits.
-    if (funcType == FuncType(2) && GetStructRev() >= 84 && m_pObjectManager->GetNoOfRU(FuncType(13)) > 0)
+    if (funcType == ftECU && GetStructRev() >= 84 && m_pObjectManager->GetNoOfRU(ftBATTERY) > 0)
     {
         CString reasons[2];
         const bool passed[2] = {CheckLimits(ways, 0, reasons[0]) == 0, CheckLimits(ways, 1, reasons[1]) == 0};

@@ -17,7 +17,8 @@ namespace
 
 bool HoldsIdb(int state)
 {
-    return state == 2 || state == 4 || state == 5;
+    return state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+           state == oms_kolm_velk_state_connected;
 }
 
 // The release table: station software codes and the terminal releases they stand for, first match

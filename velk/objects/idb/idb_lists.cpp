@@ -30,15 +30,8 @@
 namespace
 {
 
-constexpr FuncType kMainUnit = FuncType(0);
-constexpr FuncType kRadioUnit = FuncType(151);
-constexpr FuncType kMCTR = FuncType(153);
-constexpr FuncType kRadioGroupCable = FuncType(157);
-constexpr FuncType kALNA = FuncType(20);
-constexpr FuncType kCabinet = FuncType(7);
-constexpr FuncType kLastFuncType = FuncType(162);
-constexpr ServiceResult kNotCreatable = ServiceResult(26);
-constexpr ServiceResult kRaised = ServiceResult(25);
+constexpr ServiceResult kNotCreatable = srUnableToOpenFile;
+constexpr ServiceResult kRaised = srError;
 
 // The family name of the radios with integrated antennas: the first word of the RE-type table's first
 // such model (type 6), the word the configuration object names those radios by.
@@ -145,14 +138,14 @@ struct HangingItem
     bool onRXB;
 };
 constexpr HangingItem kHangingItems[] = {
-    {FuncType(47), true, true, true},    // antennas
-    {FuncType(154), false, true, false}, // RUS_RUS_RXA
-    {FuncType(18), false, true, false},  // FEED_RXA
-    {FuncType(38), false, true, false},  // FEED_TXA_RXA
-    {FuncType(19), false, false, true},  // FEED_RXB
-    {FuncType(39), false, false, true},  // FEED_TXB_RXB
-    {FuncType(155), false, false, true}, // RUS_RUS_RXB
-    {FuncType(137), false, false, true}, // EXTERNAL_RU
+    {ftANTENNA, true, true, true},        // antennas
+    {ftRUS_RUS_RXA, false, true, false},  // RUS_RUS_RXA
+    {ftFEED_RXA, false, true, false},     // FEED_RXA
+    {ftFEED_TXA_RXA, false, true, false}, // FEED_TXA_RXA
+    {ftFEED_RXB, false, false, true},     // FEED_RXB
+    {ftFEED_TXB_RXB, false, false, true}, // FEED_TXB_RXB
+    {ftRUS_RUS_RXB, false, false, true},  // RUS_RUS_RXB
+    {ftRU_EXTERNAL, false, false, true},  // EXTERNAL_RU
 };
 
 bool NamesAntennaLineItem(const CString& name)
@@ -246,7 +239,7 @@ ServiceResult CIDB_Obj::SaveCableList(ObjectProgressFunc progress, const CString
     }
     ArrangeCables(cables);
     BYTE mainUnitType = 0;
-    m_pApp->GetRU_Type(kMainUnit, 0, mainUnitType, CString());
+    m_pApp->GetRU_Type(ftDX, 0, mainUnitType, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(kRaised);
     const StructRev rev = GetStructRev();
@@ -268,8 +261,8 @@ ServiceResult CIDB_Obj::SaveCableList(ObjectProgressFunc progress, const CString
                 const int blank = text.ReverseFind(' ');
                 const int instance = blank >= 0 ? std::atoi(text.Mid(blank + 1).GetString()) : -1;
                 if (instance < 0 || instance > 255 ||
-                    (!m_pApp->IsExpected(kRadioUnit, BYTE(instance), CString()) &&
-                     !m_pApp->IsPrepared(kRadioUnit, BYTE(instance), CString())))
+                    (!m_pApp->IsExpected(ftRUS, BYTE(instance), CString()) &&
+                     !m_pApp->IsPrepared(ftRUS, BYTE(instance), CString())))
                     return;
                 CString name;
                 if (config != nullptr)
@@ -362,10 +355,10 @@ bool CIDB_Obj::HangsOnRadio(const CArray<FuncId, FuncId>& mctrs, FuncType funcTy
     const auto wayHolds = [&](const FuncId& mctr, DepWayID way, bool& holds)
     {
         holds = false;
-        if (m_pApp->GetDepwayState(kMCTR, mctr.instance, BYTE(way)) == 0)
+        if (m_pApp->GetDepwayState(ftMCTR, mctr.instance, BYTE(way)) == 0)
             return facade::NoErrorPending();
         CArray<FuncId, FuncId> units;
-        m_pApp->GetDependencyWay(kMCTR, mctr.instance, BYTE(way), units);
+        m_pApp->GetDependencyWay(ftMCTR, mctr.instance, BYTE(way), units);
         if (!facade::NoErrorPending())
             return false;
         for (INT_PTR u = 0; u < units.GetSize(); ++u)
@@ -399,11 +392,11 @@ ServiceResult CIDB_Obj::SaveInventory(ObjectProgressFunc progress, const CString
     CConfigObj* config = m_pObjectManager->GetConfigObj();
     // The MCTRs of the radios that are not of the integrated-antenna family: the antenna-line items
     // hang on them. A station without radios has its antennas and feeders mounted as they stand.
-    const bool hasRadios = m_pObjectManager->GetNoOfRU(kRadioUnit) > 0;
+    const bool hasRadios = m_pObjectManager->GetNoOfRU(ftRUS) > 0;
     CArray<FuncId, FuncId> mctrs;
-    for (int j = 0; j < m_pObjectManager->GetNoOfRU(kRadioUnit); ++j)
+    for (int j = 0; j < m_pObjectManager->GetNoOfRU(ftRUS); ++j)
     {
-        CRU_Obj* radio = m_pObjectManager->GetRU_Obj(kRadioUnit, j);
+        CRU_Obj* radio = m_pObjectManager->GetRU_Obj(ftRUS, j);
         if (radio == nullptr)
             continue;
         CString reName;
@@ -412,7 +405,7 @@ ServiceResult CIDB_Obj::SaveInventory(ObjectProgressFunc progress, const CString
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(kRaised);
         if (reName.Find(family) < 0)
-            radio->GetFuncIdList(mctrs, kMCTR);
+            radio->GetFuncIdList(mctrs, ftMCTR);
     }
     // From revision 180 on, the CPRI cables of a radio group are the group's, not mounted apart.
     REG_ConfigurationType groups;
@@ -429,13 +422,13 @@ ServiceResult CIDB_Obj::SaveInventory(ObjectProgressFunc progress, const CString
         {
             const REG_ConfigurationGroup& group = groups.groups[g];
             for (DWORD u = 0; u < std::min<DWORD>(group.noOfUnits, DWORD(std::size(group.units))); ++u)
-                if (group.units[u].funcType == kRadioGroupCable && group.units[u].instance == instance)
+                if (group.units[u].funcType == ftRUS_RUS_CPRI && group.units[u].instance == instance)
                     return true;
         }
         return false;
     };
     const InventoryNote& note = LoadedInventoryNote();
-    for (int ft = 0; ft <= int(kLastFuncType); ++ft)
+    for (int ft = 0; ft <= int(ftSU); ++ft)
     {
         const FuncType funcType = FuncType(ft);
         const ObjectArray* objects = m_pObjectManager->GetObjectArray(funcType);
@@ -446,7 +439,7 @@ ServiceResult CIDB_Obj::SaveInventory(ObjectProgressFunc progress, const CString
                 continue;
             CString name;
             object->GetName(name);
-            if (name.Find("CDU_SPL_LOSS") >= 0 || (funcType == kRadioUnit && name.Find(family) >= 0))
+            if (name.Find("CDU_SPL_LOSS") >= 0 || (funcType == ftRUS && name.Find(family) >= 0))
                 continue;
             const int instance = object->GetIndex();
             if (hasRadios && NamesAntennaLineItem(name))
@@ -458,7 +451,7 @@ ServiceResult CIDB_Obj::SaveInventory(ObjectProgressFunc progress, const CString
                     continue;
             }
             const bool expected = object->IsExpected();
-            if (expected && masterCabinet == 41 && (funcType == kMainUnit || funcType == kCabinet))
+            if (expected && masterCabinet == 41 && (funcType == ftDX || funcType == ftCABINET))
                 continue;
             if (!expected && !(masterCabinet == 17 && ft == 5))
                 continue;
@@ -487,7 +480,7 @@ ServiceResult CIDB_Obj::SaveRX_TX_AntennaMapping(ObjectProgressFunc progress, co
     if (!out.IsOpen())
         VELK_RETURN(kNotCreatable);
     out << Header() << "RX/TX antenna mapping\r\n" << CString('-', 77) << "\r\n\r\n";
-    if (m_pObjectManager->GetNoOfRU(kRadioUnit) == 0)
+    if (m_pObjectManager->GetNoOfRU(ftRUS) == 0)
         out << "TRX\t\tRX/TX-way\tAntenna\r\n";
     else
         out << "TRX\t\tRX/TX-way\tMCTR\tRE\tAntenna/" << IntegratedAntennaFamily() << "\r\n";
@@ -526,7 +519,7 @@ ServiceResult CIDB_Obj::SaveSiteSpecificData(ObjectProgressFunc progress, const 
         out << Header() << FileNameLine() << "Configuration\r\n"
             << CString('-', 53) << "\r\n"
             << configuration << "\r\n\r\n";
-        for (int i = 0; i < m_pObjectManager->GetNoOfRU(kALNA); ++i)
+        for (int i = 0; i < m_pObjectManager->GetNoOfRU(ftALNA_A); ++i)
         {
             if (CALNA_A_Obj* a = m_pObjectManager->GetALNA_A_Obj(i); a != nullptr)
                 alnaFrequencies.Add(UINT(a->GetFrequency()));

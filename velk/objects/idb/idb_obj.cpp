@@ -17,7 +17,8 @@ namespace
 
 bool HoldsIdb(int state)
 {
-    return state == 2 || state == 4 || state == 5;
+    return state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+           state == oms_kolm_velk_state_connected;
 }
 
 // The placements whose entries the object offers.
@@ -82,7 +83,7 @@ private:
 
 } // namespace
 
-CIDB_Obj::CIDB_Obj() : TOperTable("IDB", -1, -1, Velk_ObjectType(-1)), m_pObjectManager(CObjectManager::Get())
+CIDB_Obj::CIDB_Obj() : TOperTable("IDB", -1, -1, votNone), m_pObjectManager(CObjectManager::Get())
 {
     m_fieldTechPath = GetRegString("File", "Field Tech Directory", CString(), 1);
     m_pMySelf = this;
@@ -235,8 +236,9 @@ ServiceResult CIDB_Obj::Read(ObjectProgressFunc progress)
         VELK_ERROR_RETURN(srError);
     CReadingOrInstalling running(*this);
     const int state = GetVelk_State();
-    ServiceResult result = ServiceResult(23);
-    if (state == 3 || state == 4 || state == 5)
+    ServiceResult result = srDisconnected;
+    if (state == oms_kolm_velk_state_connected_no_IDB || state == oms_kolm_velk_state_connected_local_IDB ||
+        state == oms_kolm_velk_state_connected)
         result = m_pApp->ReadIDB();
     const bool sound = facade::NoErrorPending();
     call.Release();
@@ -245,7 +247,7 @@ ServiceResult CIDB_Obj::Read(ObjectProgressFunc progress)
         VELK_FAILURE_RETURN(result);
     if (result == srOK)
         m_bFieldTechDirValid = false;
-    if (result == srOK || result == ServiceResult(2))
+    if (result == srOK || result == srCancel)
         RebuildObjects(true);
     SetReadingOrInstalling(false);
     SetRxMapInfo();
@@ -273,7 +275,7 @@ ServiceResult CIDB_Obj::Open(ObjectProgressFunc progress, const CString& path, u
     {
         // kolm drops the IDB it held when an open fails: then no object may stand for it.
         const int state = GetVelk_State();
-        if (state == 1 || state == 3)
+        if (state == oms_kolm_velk_state_init || state == oms_kolm_velk_state_connected_no_IDB)
         {
             m_fileName.Empty();
             m_pObjectManager->DeleteObjects();
@@ -315,7 +317,7 @@ ServiceResult CIDB_Obj::Install(ObjectProgressFunc progress, Kolm_InstallNotific
     if (m_pDialogResponse != nullptr && m_pDialogResponse() == 1)
     {
         m_pApp->ClearGlobalFunction();
-        result = ServiceResult(2);
+        result = srCancel;
     }
     call.Release();
     if (!sound)
@@ -327,7 +329,7 @@ ServiceResult CIDB_Obj::Install(ObjectProgressFunc progress, Kolm_InstallNotific
         const int state = GetVelk_State();
         if (HoldsIdb(state))
             m_pObjectManager->CreateObjects();
-        if (state == 5)
+        if (state == oms_kolm_velk_state_connected)
         {
             ReportMainUnitCapabilities();
             SetRxMapInfo();
@@ -570,7 +572,8 @@ StructRev CIDB_Obj::GetBasRev()
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(kUnconnected);
     const int state = GetVelk_State();
-    if (state != 3 && state != 4 && state != 5)
+    if (state != oms_kolm_velk_state_connected_no_IDB && state != oms_kolm_velk_state_connected_local_IDB &&
+        state != oms_kolm_velk_state_connected)
         VELK_RETURN(kUnconnected);
     const StructRev revision = m_pApp->GetBasRev();
     if (!facade::NoErrorPending())

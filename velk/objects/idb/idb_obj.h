@@ -70,7 +70,7 @@ class CIDB_Obj : public TOperTable<CIDB_Obj, CBaseObject>
 public:
     static constexpr const char* kClassName = "CIDB_Obj";
     // The answer of a long call refused because another one holds the progress slot.
-    static constexpr ServiceResult kRefused = ServiceResult(25);
+    static constexpr ServiceResult kRefused = srError;
 
     CIDB_Obj();
     ~CIDB_Obj() override;

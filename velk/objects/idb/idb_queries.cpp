@@ -18,8 +18,6 @@
 namespace
 {
 
-constexpr FuncType kAntenna = FuncType(47);
-constexpr FuncType kMCTR = FuncType(153);
 constexpr int kTRX = 12;
 
 // The last antenna among the units; false when there is none.
@@ -27,7 +25,7 @@ bool LastAntenna(const CArray<FuncId, FuncId>& units, FuncId& antenna)
 {
     bool found = false;
     for (INT_PTR i = 0; i < units.GetSize(); ++i)
-        if (units[i].funcType == kAntenna)
+        if (units[i].funcType == ftANTENNA)
         {
             antenna = units[i];
             found = true;
@@ -107,16 +105,16 @@ int CIDB_Obj::GetRUS_Sector(int instance)
     if (radio == nullptr)
         VELK_RETURN(-1);
     CArray<FuncId, FuncId> functions;
-    radio->GetFuncIdList(functions, FuncType(163));
+    radio->GetFuncIdList(functions, ftNoUnit);
     int sector = -1;
     for (INT_PTR f = 0; f < functions.GetSize(); ++f)
     {
-        if (functions[f].funcType != kMCTR)
+        if (functions[f].funcType != ftMCTR)
             continue;
         for (const DepWayID way : {dwTX, dwRXA, dwRXB, dwRXC, dwRXD})
         {
             CArray<FuncId, FuncId> units;
-            m_pApp->GetDependentRUs(kMCTR, functions[f].instance, BYTE(way), units);
+            m_pApp->GetDependentRUs(ftMCTR, functions[f].instance, BYTE(way), units);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN(sector);
             FuncId antenna{};
@@ -210,7 +208,7 @@ void CIDB_Obj::ReMapDepWay(const FuncId& unit, DepWayID& way)
         return false;
     };
     int trx = -1;
-    if (unit.funcType == kMCTR)
+    if (unit.funcType == ftMCTR)
     {
         if (!trxOfMCTR(unit.instance, trx))
         {
@@ -220,7 +218,7 @@ void CIDB_Obj::ReMapDepWay(const FuncId& unit, DepWayID& way)
             VELK_ERROR_RETURN();
         }
     }
-    else if (unit.funcType == FuncType(1))
+    else if (unit.funcType == ftTRX)
         trx = unit.instance;
     else
     {
@@ -239,7 +237,7 @@ void CIDB_Obj::ReMapDepWay(const FuncId& unit, DepWayID& way)
                 onWay = onWay || (units[u].funcType == unit.funcType && units[u].instance == unit.instance);
             if (!onWay)
                 continue;
-            if (mains[m].funcType != kMCTR)
+            if (mains[m].funcType != ftMCTR)
                 trx = mains[m].instance;
             else if (!trxOfMCTR(mains[m].instance, trx))
             {
@@ -299,7 +297,7 @@ bool CIDB_Obj::IsMixedMicro()
     if (master != 12 && master != 15)
         VELK_RETURN(false);
     CArray<FuncId, FuncId> cabinets;
-    GetFuncs(FuncType(7), 3, cabinets);
+    GetFuncs(ftCABINET, 3, cabinets);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     for (INT_PTR i = 0; i < cabinets.GetSize(); ++i)
@@ -314,7 +312,7 @@ BYTE CIDB_Obj::GetMainUnitType()
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(BYTE(255));
     BYTE type = 255;
-    m_pApp->GetRU_Type(FuncType(0), 0, type, CString());
+    m_pApp->GetRU_Type(ftDX, 0, type, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(type);
     VELK_RETURN(type);

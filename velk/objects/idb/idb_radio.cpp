@@ -16,7 +16,8 @@ namespace
 
 bool HoldsIdb(int state)
 {
-    return state == 2 || state == 4 || state == 5;
+    return state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+           state == oms_kolm_velk_state_connected;
 }
 
 // The basic configuration behind a name of the basic-configuration table.
@@ -132,10 +133,10 @@ void CIDB_Obj::SetRadioConfigType()
         VELK_ERROR_RETURN();
     if (!HoldsIdb(GetVelk_State()))
         VELK_RETURN();
-    const int spl = m_pObjectManager->GetNoOfRU(FuncType(118));
-    const int cxu = m_pObjectManager->GetNoOfRU(FuncType(79));
-    const int u107 = m_pObjectManager->GetNoOfRU(FuncType(107));
-    const int asu = m_pObjectManager->GetNoOfRU(FuncType(108));
+    const int spl = m_pObjectManager->GetNoOfRU(ftSplitter);
+    const int cxu = m_pObjectManager->GetNoOfRU(ftCXU);
+    const int u107 = m_pObjectManager->GetNoOfRU(ftHC);
+    const int asu = m_pObjectManager->GetNoOfRU(ftASU);
     const int cabinetType = GetCurrentCabinetType(0);
     CStringArray sector0;
     GetCurrentBasicConfig(0, sector0);
@@ -230,9 +231,9 @@ void CIDB_Obj::LoadTrxMapping()
         VELK_FAILURE_RETURN();
     // Only a connected station with CPRI radios that offers the allocation monitor tells it itself.
     bool fromIdb = true;
-    if (mainUnitType == 4 && state == 5)
+    if (mainUnitType == 4 && state == oms_kolm_velk_state_connected)
     {
-        const bool offered = station->GetKolm_Capabilities(Kolm_CapabilitieType(52)) != 0;
+        const bool offered = station->GetKolm_Capabilities(kcAlarmPortConfiguration) != 0;
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         fromIdb = !offered;

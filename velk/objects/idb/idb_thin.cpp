@@ -12,7 +12,8 @@ namespace
 
 bool HoldsIdb(int state)
 {
-    return state == 2 || state == 4 || state == 5;
+    return state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+           state == oms_kolm_velk_state_connected;
 }
 
 } // namespace
@@ -116,7 +117,7 @@ bool CIDB_Obj::GetCPRILinkConfiguration(CPRI_LinkArray& links)
     const ServiceResult sr = m_pApp->GetCPRILinkConfiguration(links);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
-    VELK_RETURN(sr == ServiceResult(0) || sr == ServiceResult(1));
+    VELK_RETURN(sr == srOK || sr == srFinished);
 }
 
 StructRev CIDB_Obj::GetStructRev(const CString& fileName)
@@ -152,7 +153,7 @@ PowerSystemType CIDB_Obj::GetPowerSystem(int cabinet, CString& name)
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(kNone);
     // Named only for an IDB of the terminal's own.
-    if (GetVelk_State() != 2)
+    if (GetVelk_State() != oms_kolm_velk_state_local)
         VELK_RETURN(kNone);
     const PowerSystemType system = m_pApp->GetPowerSystem(CApp::IntToBYTE(cabinet), name);
     if (!facade::NoErrorPending())

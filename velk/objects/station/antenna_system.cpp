@@ -9,14 +9,6 @@
 
 #include "general/config_params.h"
 
-namespace
-{
-
-constexpr FuncType kAntenna = FuncType(47);
-constexpr FuncType kRadioGroup = FuncType(158);
-
-} // namespace
-
 CString CAntennaSystemObj::TypeText()
 {
     VELK_TRACE_FUNCTION("CAntennaSystemObj::TypeText()");
@@ -31,13 +23,13 @@ CString CAntennaSystemObj::TypeText()
     VELK_RETURN(CString(newer ? "ANTENNA SECTOR" : "ANTENNA SYSTEM"));
 }
 
-CAntennaSystemObj::CAntennaSystemObj(int index) : TOperTable(TypeText(), index, -1, Velk_ObjectType(-1))
+CAntennaSystemObj::CAntennaSystemObj(int index) : TOperTable(TypeText(), index, -1, votNone)
 {
     VELK_TRACE_FUNCTION("CAntennaSystemObj::CAntennaSystemObj()");
     CObjectManager* const manager = CObjectManager::Get();
     if (manager == nullptr)
         VELK_RETURN();
-    for (int n = 0; n < manager->GetNoOfRU(kAntenna); ++n)
+    for (int n = 0; n < manager->GetNoOfRU(ftANTENNA); ++n)
     {
         CAntennaObj* const antenna = manager->GetAntennaObj(n);
         if (antenna == nullptr)
@@ -87,15 +79,15 @@ void CAntennaSystemObj::GetInfo(CString& info)
     CString group;
     bool inGroup = false;
     const int first = m_antennas.GetSize() > 0 ? m_antennas[0]->GetIndex() : -1;
-    for (int n = 0; n < manager->GetNoOfRU(kRadioGroup) && first >= 0; ++n)
+    for (int n = 0; n < manager->GetNoOfRU(ftREG) && first >= 0; ++n)
     {
         CREG_Obj* const reg = manager->GetREG_Obj(n);
         if (reg == nullptr)
             continue;
         CArray<FuncId, FuncId> functions;
-        reg->GetFuncIdList(functions, FuncType(163));
+        reg->GetFuncIdList(functions, ftNoUnit);
         for (INT_PTR f = 0; f < functions.GetSize(); ++f)
-            if (functions[f].funcType == kAntenna && functions[f].instance == first)
+            if (functions[f].funcType == ftANTENNA && functions[f].instance == first)
             {
                 reg->GetName(group);
                 inGroup = true;
@@ -248,7 +240,7 @@ ServiceResult CAntennaSystemObj::SetAntennaSupervisionInfo(unsigned int class1, 
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     if (!placed)
-        VELK_RETURN(ServiceResult(11));
+        VELK_RETURN(srUndefined);
     // The record belongs to the antenna system as a whole: the first antenna's position holds it.
     Kolm_AntennaSupervisionEntry record{class1, class2, window, samples};
     const ServiceResult result = m_pApp->SetAntennaSupervisionInfo(BYTE(sector), BYTE(index), &record);

@@ -17,7 +17,7 @@ void CAO_Obj::GetInfo(CString& info)
 void CAO_Obj::Update()
 {
     VELK_TRACE_FUNCTION("CAO_Obj::Update()");
-    UpdateStatusParam("Executing on", GetExecutingOn(FuncType(0)));
+    UpdateStatusParam("Executing on", GetExecutingOn(ftDX));
     VELK_RETURN();
 }
 
@@ -30,7 +30,7 @@ CString CAO_Obj::Numbered(const char* text, int number)
 
 CString CAO_Obj::ExecutingOn(bool onTRX)
 {
-    return onTRX ? TRX_ExecutingOn() : GetExecutingOn(FuncType(0));
+    return onTRX ? TRX_ExecutingOn() : GetExecutingOn(ftDX);
 }
 
 void CAO_Obj::AppendInfo(CString& info, const CString& mo, const CString& associatedSO, bool onTRX)

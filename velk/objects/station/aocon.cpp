@@ -1,6 +1,6 @@
 #include "aocon.h"
 
-CAOCON_Obj::CAOCON_Obj() : TOperTable("CON", -1, 22, Velk_ObjectType(26)) {}
+CAOCON_Obj::CAOCON_Obj() : TOperTable("CON", -1, 22, votAO_CON) {}
 
 void CAOCON_Obj::GetInfo(CString& info)
 {

@@ -1,6 +1,6 @@
 #include "aodp.h"
 
-CAODP_Obj::CAODP_Obj(BYTE number) : TOperTable("", number, 18 + number, Velk_ObjectType(-1)), m_number(number)
+CAODP_Obj::CAODP_Obj(BYTE number) : TOperTable("", number, 18 + number, votNone), m_number(number)
 {
     m_ownName.Format("%s-%d", "DP", int(number));
     m_name = m_ownName;

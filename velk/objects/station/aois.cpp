@@ -1,6 +1,6 @@
 #include "aois.h"
 
-CAOIS_Obj::CAOIS_Obj() : TOperTable("IS", -1, 17, Velk_ObjectType(12)) {}
+CAOIS_Obj::CAOIS_Obj() : TOperTable("IS", -1, 17, votAO_IS) {}
 
 void CAOIS_Obj::GetInfo(CString& info)
 {

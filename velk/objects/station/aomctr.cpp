@@ -1,7 +1,6 @@
 #include "aomctr.h"
 
-CAOMCTR_Obj::CAOMCTR_Obj(BYTE number)
-    : TOperTable("", number, 23 + number, Velk_ObjectType(-1)), m_number(number)
+CAOMCTR_Obj::CAOMCTR_Obj(BYTE number) : TOperTable("", number, 23 + number, votNone), m_number(number)
 {
     m_ownName.Format("%s-%d", "MCTR", int(number));
     m_name = m_ownName;

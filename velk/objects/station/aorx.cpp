@@ -1,6 +1,6 @@
 #include "aorx.h"
 
-CAORX_Obj::CAORX_Obj(BYTE trx) : TOperTable("RX", trx, 7, Velk_ObjectType(2)) {}
+CAORX_Obj::CAORX_Obj(BYTE trx) : TOperTable("RX", trx, 7, votAO_RX) {}
 
 void CAORX_Obj::GetInfo(CString& info)
 {

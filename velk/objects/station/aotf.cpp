@@ -1,6 +1,6 @@
 #include "aotf.h"
 
-CAOTF_Obj::CAOTF_Obj() : TOperTable("TF", -1, 16, Velk_ObjectType(13)) {}
+CAOTF_Obj::CAOTF_Obj() : TOperTable("TF", -1, 16, votAO_TF) {}
 
 void CAOTF_Obj::GetInfo(CString& info)
 {

@@ -1,7 +1,7 @@
 #include "aots.h"
 
 CAOTS_Obj::CAOTS_Obj(BYTE trx, BYTE timeslot)
-    : TOperTable("", trx, 8 + timeslot, Velk_ObjectType(14)), m_timeslot(timeslot)
+    : TOperTable("", trx, 8 + timeslot, votAO_TS), m_timeslot(timeslot)
 {
     m_ownName.Format("%s%d-%d", "TS", int(timeslot), int(trx));
     m_name = m_ownName;

@@ -1,6 +1,6 @@
 #include "aotx.h"
 
-CAOTX_Obj::CAOTX_Obj(BYTE trx) : TOperTable("TX", trx, 6, Velk_ObjectType(3)) {}
+CAOTX_Obj::CAOTX_Obj(BYTE trx) : TOperTable("TX", trx, 6, votAO_TX) {}
 
 void CAOTX_Obj::GetInfo(CString& info)
 {

@@ -34,7 +34,7 @@ inline CString FirstWord(const CString& name)
 inline bool SmokeDetector(const AlarmPortConfiguration& ports)
 {
     for (INT_PTR i = 0; i < ports.funcList.GetSize() && i < ports.portInstanceList.GetSize(); ++i)
-        if (ports.funcList[i].funcType == FuncType(142) && ports.portInstanceList[i] == 1)
+        if (ports.funcList[i].funcType == ftSCU && ports.portInstanceList[i] == 1)
             return true;
     return false;
 }

@@ -19,7 +19,7 @@ bool IsDriveSetting(const CString& setting)
 
 } // namespace
 
-CDXU_FlashCardObj::CDXU_FlashCardObj() : TOperTable("Flash Card", -1, -1, Velk_ObjectType(-1)) {}
+CDXU_FlashCardObj::CDXU_FlashCardObj() : TOperTable("Flash Card", -1, -1, votNone) {}
 
 CString CDXU_FlashCardObj::GetDriveSetting()
 {

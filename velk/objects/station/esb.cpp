@@ -21,7 +21,7 @@ CString DelayText(WORD delay)
 }
 } // namespace
 
-CESB_Obj::CESB_Obj() : TOperTable("ESB", -1, -1, Velk_ObjectType(-1)) {}
+CESB_Obj::CESB_Obj() : TOperTable("ESB", -1, -1, votNone) {}
 
 StructRev CESB_Obj::Revision()
 {

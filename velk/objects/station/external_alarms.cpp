@@ -8,8 +8,6 @@ namespace
 {
 
 constexpr int kInletSlots = 192;
-constexpr FuncType kSmokeAlarmUnit = FuncType(142);
-constexpr FuncType kRadioUnit = FuncType(151);
 // The IDB revisions from which the alarm-port configuration (26:0), its radio-unit part (35:0) and the
 // ARAE fault inlets (4:0) exist.
 constexpr StructRev kPortsFrom = 171;
@@ -120,7 +118,7 @@ bool ReadInlets(CExternalAlarmsObj& object, InletNaming& naming, AlarmInletLists
 bool SmokeAlarmInstalled(const AlarmPortConfiguration& ports)
 {
     for (INT_PTR i = 0; i < ports.funcList.GetSize() && i < ports.portInstanceList.GetSize(); ++i)
-        if (ports.funcList[i].funcType == kSmokeAlarmUnit && ports.portInstanceList[i] == 1)
+        if (ports.funcList[i].funcType == ftSCU && ports.portInstanceList[i] == 1)
             return true;
     return false;
 }
@@ -162,7 +160,7 @@ AlarmInletLists::~AlarmInletLists()
         delete faults[i];
 }
 
-CExternalAlarmsObj::CExternalAlarmsObj() : TOperTable("Alarm Inlets", -1, -1, Velk_ObjectType(5)) {}
+CExternalAlarmsObj::CExternalAlarmsObj() : TOperTable("Alarm Inlets", -1, -1, votAlarmInlets) {}
 
 // One facade call: the application checked, the call made, a raised error logged and passed on.
 #define VELK_ALARMS_WRAPPER(name, call)                                                                      \
@@ -247,7 +245,7 @@ ServiceResult CExternalAlarmsObj::SetAlarmPortConfiguration(const AlarmPortConfi
     AlarmPortConfiguration radios;
     for (INT_PTR i = 0; i < units; ++i)
     {
-        AlarmPortConfiguration& part = configuration.funcList[i].funcType == kRadioUnit ? radios : others;
+        AlarmPortConfiguration& part = configuration.funcList[i].funcType == ftRUS ? radios : others;
         part.funcList.Add(configuration.funcList[i]);
         part.portInstanceList.Add(configuration.portInstanceList[i]);
         part.portIdList.Add(configuration.portIdList[i]);
@@ -309,13 +307,13 @@ void CExternalAlarmsObj::GetHW_Units(CStringArray& names)
     const bool mixedMicro = idb->IsMixedMicro();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (!mixedMicro && cabinet0 != CabinetType(6))
+    if (!mixedMicro && cabinet0 != ctGupa)
     {
         names.Add(CabinetName(cabinet0, 0));
         VELK_RETURN();
     }
     CArray<FuncId, FuncId> cabinets;
-    app->GetFuncs(FuncType(7), 3, cabinets, CString());
+    app->GetFuncs(ftCABINET, 3, cabinets, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     // Once a cabinet of type 6 is met, every later cabinet is named as one of them.
@@ -326,9 +324,9 @@ void CExternalAlarmsObj::GetHW_Units(CStringArray& names)
         const CabinetType type = idb->GetCurrentCabinetType(instance);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
-        typeSixMet = typeSixMet || type == CabinetType(6);
+        typeSixMet = typeSixMet || type == ctGupa;
         if (typeSixMet)
-            names.Add(CabinetName(CabinetType(6), instance));
+            names.Add(CabinetName(ctGupa, instance));
         else if (instance == 0)
             names.Add(CabinetName(type, 0));
     }

@@ -18,7 +18,7 @@ CString Trimmed(CString text)
 
 } // namespace
 
-CExternalNodeObj::CExternalNodeObj(int index) : TOperTable("External Node", index, -1, Velk_ObjectType(-1)) {}
+CExternalNodeObj::CExternalNodeObj(int index) : TOperTable("External Node", index, -1, votNone) {}
 
 void CExternalNodeObj::GetInfo(CString& info)
 {

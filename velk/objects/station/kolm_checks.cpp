@@ -63,7 +63,7 @@ ServiceResult CKolm_Obj::CheckIDBIndependent(CString& text)
     if (!VELK_CHECK(m_pApp != NULL && m_pObjectManager != NULL))
         VELK_ERROR_RETURN(srUndefined);
     BYTE mainType = 255;
-    m_pApp->GetRU_Type(FuncType(0), 0, mainType, "");
+    m_pApp->GetRU_Type(ftDX, 0, mainType, "");
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srUndefined);
     if (mainType != 4)
@@ -137,7 +137,8 @@ ServiceResult CKolm_Obj::CheckIDBVersion(CString& advice, CString& differences, 
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN(srOK);
     const int state = idb->GetVelk_State();
-    if (state != 2 && state != 4 && state != 5)
+    if (state != oms_kolm_velk_state_local && state != oms_kolm_velk_state_connected_local_IDB &&
+        state != oms_kolm_velk_state_connected)
         VELK_RETURN(srOK);
     CStringArray found;
     const ServiceResult result = idb->CheckIDB(path, found);
@@ -280,7 +281,8 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
         VELK_RETURN(srUndefined);
     const int state = idb->GetVelk_State();
     // Without the station's own list nothing can be said of what it supports.
-    if ((state != 4 && state != 5) || m_keyAttributesAvailable == 0)
+    if ((state != oms_kolm_velk_state_connected_local_IDB && state != oms_kolm_velk_state_connected) ||
+        m_keyAttributesAvailable == 0)
         VELK_RETURN(srUndefined);
     const StructRev rev = idb->GetStructRev();
     CStringArray lines;
@@ -301,7 +303,7 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
     };
 
     // 1. The cabinets, until one settles the check.
-    const int cabinets = manager.GetNoOfRU(FuncType(7)) + manager.GetNoOfRU(FuncType(102));
+    const int cabinets = manager.GetNoOfRU(ftCABINET) + manager.GetNoOfRU(ftCABINET_SUB);
     bool settled = false;
     bool seenType12 = false;
     bool transceiverCabinet = false;
@@ -352,16 +354,16 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
     if (rev >= kRev168 && int(qorv) != 0 && transceiverCabinet)
     {
         IQuil_Client* client = GetQuil_Client();
-        if (client != nullptr && client->GetMainFunction(FuncType(0), 0).CompareNoCase("DXU:") == 0)
+        if (client != nullptr && client->GetMainFunction(ftDX, 0).CompareNoCase("DXU:") == 0)
             lines.Add("Qorv transmission requires a DXU-ziq\r\n");
         lines.Add("All cTRUs will be disconnected\r\n");
     }
 
     // 3. and 4. The CDUs.
-    const int cdus = manager.GetNoOfRU(FuncType(4));
+    const int cdus = manager.GetNoOfRU(ftCDU);
     if (cdus > 3 && lacks(ka6CDU))
         lines.Add(BuildString("%s%d CDUs\r\n", kNotSupported, cdus));
-    ForEachObject(manager, FuncType(4),
+    ForEachObject(manager, ftCDU,
                   [&](int, CRU_Obj& cdu)
                   {
                       if (GetCDU_Type(NameOf(cdu)) != 9)
@@ -390,7 +392,7 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
     CDXU_Obj* dxu = manager.GetDXU_Obj();
     if (GetKolm_Family(idb->GetCurrentCabinetType(0)) != 0 && dxu != nullptr)
     {
-        const int type = typeOf(FuncType(0), firstInstance(*dxu));
+        const int type = typeOf(ftDX, firstInstance(*dxu));
         if (typeFailed)
             VELK_FAILURE_RETURN(srUndefined);
         if (NameOf(*dxu).Find("DUG") >= 0)
@@ -401,10 +403,10 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
     }
 
     // 6. The transceivers.
-    ForEachObject(manager, FuncType(1),
+    ForEachObject(manager, ftTRX,
                   [&](int, CRU_Obj& trx)
                   {
-                      const int type = typeOf(FuncType(1), firstInstance(trx));
+                      const int type = typeOf(ftTRX, firstInstance(trx));
                       if (typeFailed)
                           return false;
                       const CString name = NameOf(trx);
@@ -417,11 +419,11 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
         VELK_FAILURE_RETURN(srUndefined);
 
     // 7. and 8. HCUs and splitters.
-    need(manager.GetNoOfRU(FuncType(107)) + manager.GetNoOfRU(FuncType(97)) > 0, kaHCU,
+    need(manager.GetNoOfRU(ftHC) + manager.GetNoOfRU(ftACCU_02_DU) > 0, kaHCU,
          "Kolm SW does not support HCU\r\n");
-    if (manager.GetNoOfRU(FuncType(118)) > 0)
+    if (manager.GetNoOfRU(ftSplitter) > 0)
     {
-        const bool cables = manager.GetNoOfRU(FuncType(128)) + manager.GetNoOfRU(FuncType(129)) > 0;
+        const bool cables = manager.GetNoOfRU(ftSPLITTER_CXU_RXA) + manager.GetNoOfRU(ftSPLITTER_CXU_RXB) > 0;
         if (lacks(kaSPLITTER) || (cables && lacks(kaSPL_CXU_RX_CBL)))
             lines.Add("Kolm SW does not support Splitter/4-Way configurations\r\n");
     }
@@ -437,7 +439,7 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
         lines.Add("Kolm SW does not support Qorv\r\n");
 
     // 10. GSM 450 antennas.
-    ForEachObject(manager, FuncType(47),
+    ForEachObject(manager, ftANTENNA,
                   [&](int, CRU_Obj& antenna)
                   {
                       if (antenna.GetFrequency() != 4)
@@ -468,7 +470,7 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
     auto mainUnitType = [&]
     {
         BYTE type = 255;
-        m_pApp->GetRU_Type(FuncType(0), 0, type, "");
+        m_pApp->GetRU_Type(ftDX, 0, type, "");
         if (!facade::NoErrorPending())
             typeFailed = true;
         return int(type);
@@ -477,7 +479,7 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
     if (rev >= kRev173 && mainUnitType() == 4 && !typeFailed)
     {
         ConnectedUnits connected;
-        m_pApp->Kolm_GetConnectedUnits(FuncType(152), 0, connected);
+        m_pApp->Kolm_GetConnectedUnits(ftREC, 0, connected);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(srUndefined);
         const int slots = std::min<int>(connected.noOfSlots, int(std::size(connected.slots)));
@@ -494,10 +496,10 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
     // 13. Radio units with two transmitters.
     auto radios = [&](auto judge)
     {
-        ForEachObject(manager, FuncType(151),
+        ForEachObject(manager, ftRUS,
                       [&](int index, CRU_Obj& radio)
                       {
-                          const int type = typeOf(FuncType(151), index);
+                          const int type = typeOf(ftRUS, index);
                           return !typeFailed && !judge(type, NameOf(radio));
                       });
     };
@@ -566,9 +568,9 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
     if (rev >= kRev192)
     {
         CArray<FuncId, FuncId> ecms;
-        ServiceResult read = m_pApp->GetFuncs(FuncType(161), 2, ecms, "");
+        ServiceResult read = m_pApp->GetFuncs(ftECM, 2, ecms, "");
         if (facade::NoErrorPending() && read == srOK && ecms.GetSize() == 0)
-            read = m_pApp->GetFuncs(FuncType(161), 3, ecms, "");
+            read = m_pApp->GetFuncs(ftECM, 3, ecms, "");
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(srUndefined);
         need(read == srOK && ecms.GetSize() > 0, kaPDU_SUPPORT_ECM,
@@ -597,7 +599,7 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
     }
     // 22. Radios known by their product id.
     if (rev >= kRev198)
-        ForEachObject(manager, FuncType(151),
+        ForEachObject(manager, ftRUS,
                       [&](int, CRU_Obj& radio)
                       {
                           const CString name = NameOf(radio);

@@ -123,13 +123,13 @@ void CKolm_Obj::GetIDBRUList(CArray<CBaseObject*>& units)
         VELK_ERROR_RETURN();
     for (int funcType : {0, 1, 4, 5, 6, 79, 80, 97, 82, 99, 102, 142, 143, 144, 151, 161, 162})
         m_pObjectManager->GetRU_Objs(FuncType(funcType), units, 0);
-    if (m_pObjectManager->GetNoOfRU(FuncType(6)) > 0)
+    if (m_pObjectManager->GetNoOfRU(ftBFU) > 0)
     {
         const PowerSystemType power = m_pApp->GetPowerSystem(0);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         if (int(power) != 19)
-            m_pObjectManager->GetRU_Objs(FuncType(13), units, 0);
+            m_pObjectManager->GetRU_Objs(ftBATTERY, units, 0);
     }
     VELK_RETURN();
 }
@@ -183,7 +183,7 @@ void CKolm_Obj::GetDetectedIDB_CorrespondingName(FuncType funcType, int instance
     case 1:
     {
         BYTE type = 255;
-        m_pApp->GetRU_Type(FuncType(1), instance, type, "");
+        m_pApp->GetRU_Type(ftTRX, instance, type, "");
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         if (type == 3)
@@ -296,11 +296,11 @@ void CKolm_Obj::GetCabinetNames(const CArray<DetectedRU_Info*>& detected,
             continue;
         for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
         {
-            if (unit->funcIds[f].funcType != FuncType(102))
+            if (unit->funcIds[f].funcType != ftCABINET_SUB)
                 continue;
             kolmName = unit->name;
             kolmName.TrimRight();
-            GetDetectedIDB_CorrespondingName(FuncType(102), 0, unit->ruType, idbName);
+            GetDetectedIDB_CorrespondingName(ftCABINET_SUB, 0, unit->ruType, idbName);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
             if (unit->funcIds[f].instance == 255 && idbName.Find(' ') >= 0)

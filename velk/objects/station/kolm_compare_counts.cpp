@@ -117,7 +117,7 @@ void CountDetectedNoBand(const DetectedRU_Info& unit, int fanCab, int detCab, bo
 bool CKolm_Obj::IsOnDX(const CArray<FuncId, FuncId>& funcIds)
 {
     for (INT_PTR i = 0; i < funcIds.GetSize(); ++i)
-        if (funcIds[i].funcType == FuncType(0) || funcIds[i].funcType == FuncType(1))
+        if (funcIds[i].funcType == ftDX || funcIds[i].funcType == ftTRX)
             return true;
     return false;
 }
@@ -135,7 +135,7 @@ ServiceResult CKolm_Obj::Compare_CDUs(const DetectedList& detected, const IdbUni
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::Compare_CDUs()");
     // The looked-up bands count only when the station offers them and they were read.
-    const bool lookUp = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0 && frequencies.GetSize() > 0;
+    const bool lookUp = GetKolm_Capabilities(kcRU_Frequencies) != 0 && frequencies.GetSize() > 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srOK);
     // The CDU type of every unit's name, read once.
@@ -157,7 +157,7 @@ ServiceResult CKolm_Obj::Compare_CDUs(const DetectedList& detected, const IdbUni
         if (object == nullptr)
             continue;
         CArray<FuncId, FuncId> funcs;
-        object->GetFuncIdList(funcs, FuncType(4));
+        object->GetFuncIdList(funcs, ftCDU);
         if (funcs.GetSize() == 0)
             continue;
         const CString name = UnitName(object);
@@ -179,7 +179,7 @@ ServiceResult CKolm_Obj::Compare_CDUs(const DetectedList& detected, const IdbUni
                 for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
                 {
                     const FuncId& function = unit->funcIds[f];
-                    if (function.funcType != FuncType(4) || hwTypes[std::size_t(i)] != t)
+                    if (function.funcType != ftCDU || hwTypes[std::size_t(i)] != t)
                         continue;
                     const CString name = TrimmedRight(unit->name);
                     if (name.Find("CDU_M") >= 0)
@@ -270,12 +270,12 @@ void CKolm_Obj::Compare_CXUs(const DetectedList& detected, const IdbUnitList& id
         if (object == nullptr || object->GetFrequency() == 32 || object->GetFrequency() == -1)
             continue;
         CArray<FuncId, FuncId> funcs;
-        object->GetFuncIdList(funcs, FuncType(163));
+        object->GetFuncIdList(funcs, ftNoUnit);
         for (INT_PTR f = 0; f < funcs.GetSize(); ++f)
-            if (funcs[f].funcType == FuncType(79))
+            if (funcs[f].funcType == ftCXU)
                 ++idb;
     }
-    const bool bands = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0;
+    const bool bands = GetKolm_Capabilities(kcRU_Frequencies) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     int all = 0, noBand = 0, outside = 0;
@@ -288,7 +288,7 @@ void CKolm_Obj::Compare_CXUs(const DetectedList& detected, const IdbUnitList& id
                 continue;
             for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
             {
-                if (unit->funcIds[f].funcType != FuncType(79))
+                if (unit->funcIds[f].funcType != ftCXU)
                     continue;
                 CString name;
                 ++(GetProductData(TrimmedRight(unit->productNo), name) ? all : noBand);
@@ -372,7 +372,7 @@ void CKolm_Obj::Compare_RUs_without_freq(const DetectedList& detected, const Idb
     const int detCab = int(GetDetectedCabinetType(detected, 0));
     const int idbCab = int(idbCabinet);
     const int radioKind = GetDetectedRadioUnitType(detected);
-    const bool tmaCm = radioKind != 1 || GetKolm_Capabilities(Kolm_CapabilitieType(55)) != 0;
+    const bool tmaCm = radioKind != 1 || GetKolm_Capabilities(kcTMA_CM_Units) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     NoBandCounts hw{};
@@ -394,10 +394,10 @@ void CKolm_Obj::Compare_RUs_without_freq(const DetectedList& detected, const Idb
         if (object == nullptr)
             continue;
         CArray<FuncId, FuncId> funcs;
-        object->GetFuncIdList(funcs, FuncType(163));
+        object->GetFuncIdList(funcs, ftNoUnit);
         bool tmaControl = false;
         for (INT_PTR f = 0; f < funcs.GetSize(); ++f)
-            tmaControl = tmaControl || funcs[f].funcType == FuncType(99);
+            tmaControl = tmaControl || funcs[f].funcType == ftTMA_CM;
         // Every TMA control module off the main unit counts, expected or not.
         if (tmaControl && !IsOnDX(funcs))
             ++idb[nbTMA_CM];
@@ -423,7 +423,7 @@ void CKolm_Obj::Compare_RUs_without_freq(const DetectedList& detected, const Idb
                 break;
             case 5:
             {
-                const CString name = shownAs(object, FuncType(5), 15);
+                const CString name = shownAs(object, ftPSU, 15);
                 ++idb[name.Find("PSU_DC") >= 0                                ? nbPSU_DC
                       : name.Find("PSU_AC") >= 0 || name.Find("EPC Bus") >= 0 ? nbPSU_AC
                                                                               : nbPSU];
@@ -431,7 +431,7 @@ void CKolm_Obj::Compare_RUs_without_freq(const DetectedList& detected, const Idb
             }
             case 82:
             {
-                const CString name = shownAs(object, FuncType(82), 39);
+                const CString name = shownAs(object, ftCCU_01, 39);
                 ++idb[name.Find("CO") >= 0 ? nbCCU_CO : name.Find("HE") >= 0 ? nbCCU_HE : nbCCU];
                 break;
             }
@@ -482,7 +482,7 @@ void CKolm_Obj::CollectInfoForCDU(const DetectedList& detected, CString& text)
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::CollectInfoForCDU()");
     FrequencyList frequencies;
-    const bool bands = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0;
+    const bool bands = GetKolm_Capabilities(kcRU_Frequencies) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     if (bands)
@@ -508,7 +508,7 @@ void CKolm_Obj::CollectInfoForCDU(const DetectedList& detected, CString& text)
                 for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
                 {
                     const FuncId& function = unit->funcIds[f];
-                    if (function.funcType != FuncType(4) || GetCDU_Type(unit->name) != t)
+                    if (function.funcType != ftCDU || GetCDU_Type(unit->name) != t)
                         continue;
                     int s = lookUp
                                 ? int(LookUpRU_SystemType(frequencies, function.funcType, function.instance))
@@ -539,7 +539,7 @@ void CKolm_Obj::CollectInfoForCXU(const DetectedList& detected, CString& text)
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::CollectInfoForCXU()");
     FrequencyList frequencies;
-    const bool bands = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0;
+    const bool bands = GetKolm_Capabilities(kcRU_Frequencies) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     if (bands)
@@ -565,7 +565,7 @@ void CKolm_Obj::CollectInfoForCXU(const DetectedList& detected, CString& text)
             for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
             {
                 const FuncId& function = unit->funcIds[f];
-                if (function.funcType != FuncType(79))
+                if (function.funcType != ftCXU)
                     continue;
                 // A looked-up 32 stays 32 here.
                 const int s =
@@ -611,7 +611,7 @@ void CKolm_Obj::CollectInfoForRUs_without_freq(const DetectedList& detected, CSt
     VELK_TRACE_FUNCTION("CKolm_Obj::CollectInfoForRUs_without_freq()");
     const int detCab = int(GetDetectedCabinetType(detected, 0));
     const int radioKind = GetDetectedRadioUnitType(detected);
-    const bool tmaCm = radioKind != 1 || GetKolm_Capabilities(Kolm_CapabilitieType(55)) != 0;
+    const bool tmaCm = radioKind != 1 || GetKolm_Capabilities(kcTMA_CM_Units) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     int mainUnits = 0;
@@ -624,7 +624,7 @@ void CKolm_Obj::CollectInfoForRUs_without_freq(const DetectedList& detected, CSt
             continue;
         for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
         {
-            if (unit->funcIds[f].funcType == FuncType(0))
+            if (unit->funcIds[f].funcType == ftDX)
             {
                 ++mainUnits;
                 if (unit->name.Find("IXU") >= 0)
@@ -634,7 +634,7 @@ void CKolm_Obj::CollectInfoForRUs_without_freq(const DetectedList& detected, CSt
                 if (unit->name.Find("DUG") >= 0)
                     mainName = "DUG";
             }
-            else if (unit->funcIds[f].funcType == FuncType(13))
+            else if (unit->funcIds[f].funcType == ftBATTERY)
                 ++hw[nbBattery];
         }
         CountDetectedNoBand(*unit, detCab, detCab, tmaCm, hw);

@@ -128,7 +128,7 @@ bool CKolm_Obj::CompareDX(CString& text, CString& info, CabinetType detCab, Cabi
             continue;
         for (INT_PTR f = 0; f < unit->funcIds.GetSize(); ++f)
         {
-            if (unit->funcIds[f].funcType != FuncType(0))
+            if (unit->funcIds[f].funcType != ftDX)
                 continue;
             ++hwCount;
             hwPosition = unit->position;
@@ -152,13 +152,13 @@ bool CKolm_Obj::CompareDX(CString& text, CString& info, CabinetType detCab, Cabi
         if (unit == nullptr || !unit->IsExpected())
             continue;
         CArray<FuncId, FuncId> funcs;
-        unit->GetFuncIdList(funcs, FuncType(163));
+        unit->GetFuncIdList(funcs, ftNoUnit);
         for (INT_PTR f = 0; f < funcs.GetSize(); ++f)
         {
-            if (funcs[f].funcType != FuncType(0))
+            if (funcs[f].funcType != ftDX)
                 continue;
             ++idbCount;
-            m_pApp->GetPosition(FuncType(0), funcs[f].instance, idbPosition);
+            m_pApp->GetPosition(ftDX, funcs[f].instance, idbPosition);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN(false);
         }
@@ -170,7 +170,7 @@ bool CKolm_Obj::CompareDX(CString& text, CString& info, CabinetType detCab, Cabi
         VELK_RETURN(false);
     }
     BYTE dxuType = 255;
-    m_pApp->GetRU_Type(FuncType(0), 0, dxuType, "");
+    m_pApp->GetRU_Type(ftDX, 0, dxuType, "");
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     if (hwCount != idbCount)

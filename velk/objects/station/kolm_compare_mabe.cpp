@@ -29,7 +29,7 @@ CString TypeWord(const CString& name)
 bool HasFunction(CRU_Obj* object, FuncType funcType)
 {
     CArray<FuncId, FuncId> funcs;
-    object->GetFuncIdList(funcs, FuncType(163));
+    object->GetFuncIdList(funcs, ftNoUnit);
     for (INT_PTR i = 0; i < funcs.GetSize(); ++i)
         if (funcs[i].funcType == funcType)
             return true;
@@ -43,9 +43,9 @@ bool Matches(const DetectedRU_Info& unit, FuncType detected, FuncType idb, BYTE 
     if (idb == detected)
         return true;
     const bool radioUnit = unit.ruType == 76 || unit.ruType == 77;
-    if (radioUnit && detected == FuncType(151) && dxuType != 4 && idb == FuncType(1))
+    if (radioUnit && detected == ftRUS && dxuType != 4 && idb == ftTRX)
         return true;
-    return !radioUnit && detected == FuncType(1) && dxuType == 4 && idb == FuncType(151);
+    return !radioUnit && detected == ftTRX && dxuType == 4 && idb == ftRUS;
 }
 
 // An IDB object of the walk with its name and functions, read once per run.
@@ -66,7 +66,7 @@ std::vector<IdbEntry> ReadEntries(const CArray<CBaseObject*>& units)
         if (entry.object == nullptr)
             continue;
         entry.object->GetName(entry.name);
-        entry.object->GetFuncIdList(entry.funcs, FuncType(163));
+        entry.object->GetFuncIdList(entry.funcs, ftNoUnit);
     }
     return entries;
 }
@@ -128,7 +128,7 @@ void CKolm_Obj::GetRUsNotFoundInHW(const IdbUnitList& idbUnits, const DetectedLi
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
     BYTE dxuType = 255;
-    m_pApp->GetRU_Type(FuncType(0), 0, dxuType, "");
+    m_pApp->GetRU_Type(ftDX, 0, dxuType, "");
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     for (INT_PTR o = 0; o < idbUnits.GetSize(); ++o)
@@ -139,7 +139,7 @@ void CKolm_Obj::GetRUsNotFoundInHW(const IdbUnitList& idbUnits, const DetectedLi
         CString name;
         object->GetName(name);
         CArray<FuncId, FuncId> funcs;
-        object->GetFuncIdList(funcs, FuncType(163));
+        object->GetFuncIdList(funcs, ftNoUnit);
         bool found = false;
         for (INT_PTR g = 0; g < funcs.GetSize() && !found; ++g)
         {
@@ -149,7 +149,7 @@ void CKolm_Obj::GetRUsNotFoundInHW(const IdbUnitList& idbUnits, const DetectedLi
                 found = true;
                 break;
             }
-            if (type == FuncType(102))
+            if (type == ftCABINET_SUB)
             {
                 const bool controller = m_pApp->IsSupportSystemController();
                 if (!facade::NoErrorPending())
@@ -167,7 +167,7 @@ void CKolm_Obj::GetRUsNotFoundInHW(const IdbUnitList& idbUnits, const DetectedLi
                 for (INT_PTR f = 0; f < unit->funcIds.GetSize() && !found; ++f)
                 {
                     const FuncId& function = unit->funcIds[f];
-                    if (type == FuncType(1) && dxuType == 4)
+                    if (type == ftTRX && dxuType == 4)
                         continue;
                     if (object->GetIndex() != unit->instance && function.instance != 255)
                         continue;
@@ -190,9 +190,9 @@ void CKolm_Obj::GetRUsNotFoundInHW(const IdbUnitList& idbUnits, const DetectedLi
             continue;
         for (INT_PTR g = 0; g < funcs.GetSize(); ++g)
         {
-            if (funcs[g].funcType == FuncType(1))
+            if (funcs[g].funcType == ftTRX)
             {
-                GetDetectedIDB_CorrespondingName(FuncType(1), funcs[g].instance, 0, name);
+                GetDetectedIDB_CorrespondingName(ftTRX, funcs[g].instance, 0, name);
                 if (!facade::NoErrorPending())
                     VELK_FAILURE_RETURN();
                 break;
@@ -218,15 +218,16 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
         ~Release() { DeleteDetectedRUs(list); }
     } release{detected};
     BYTE dxuType = 255;
-    m_pApp->GetRU_Type(FuncType(0), 0, dxuType, "");
+    m_pApp->GetRU_Type(ftDX, 0, dxuType, "");
     CIDB_Obj* idbObject = m_pObjectManager->GetIDB_Obj();
-    const bool connected = idbObject != nullptr && idbObject->GetVelk_State() == 5;
+    const bool connected =
+        idbObject != nullptr && idbObject->GetVelk_State() == oms_kolm_velk_state_connected;
     const int idbCab = int(m_pApp->GetCabinetType(0, CString()));
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(cduResult);
     const int radioKind = GetDetectedRadioUnitType(detected);
-    const bool bands = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0;
-    const bool switches = GetKolm_Capabilities(Kolm_CapabilitieType(39)) != 0;
+    const bool bands = GetKolm_Capabilities(kcRU_Frequencies) != 0;
+    const bool switches = GetKolm_Capabilities(kcUC_HC_Switch) != 0;
     FrequencyList frequencies;
     ServiceResult freqResult = srUndefined;
     if (bands)
@@ -257,7 +258,7 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
         for (INT_PTR f = 0; f < unit.funcIds.GetSize() && !found; ++f)
         {
             const FuncId& function = unit.funcIds[f];
-            if (function.funcType == FuncType(102))
+            if (function.funcType == ftCABINET_SUB)
             {
                 const bool controller = m_pApp->IsSupportSystemController();
                 if (!facade::NoErrorPending())
@@ -279,7 +280,7 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
                 for (INT_PTR g = 0; g < funcs.GetSize() && !found; ++g)
                 {
                     const FuncType type = funcs[g].funcType;
-                    if (type == FuncType(1) && dxuType == 4)
+                    if (type == ftTRX && dxuType == 4)
                         continue;
                     if (object->GetIndex() != unit.instance && function.instance != 255)
                         continue;
@@ -288,7 +289,7 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
                     if (function.instance != 255)
                         found = true;
                     CString hw = TrimmedRight(unit.name);
-                    if (unit.instance != 255 && function.funcType != FuncType(102))
+                    if (unit.instance != 255 && function.funcType != ftCABINET_SUB)
                     {
                         CString numbered;
                         numbered.Format("%s %d", hw.GetString(), int(unit.instance));
@@ -301,9 +302,9 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
                     GetDetectedIDB_CorrespondingName(type, funcs[g].instance, unit.ruType, idbName);
                     if (!facade::NoErrorPending())
                         VELK_FAILURE_RETURN(cduResult);
-                    if (!object->IsExpected() && connected && (type == FuncType(1) || type == FuncType(151)))
+                    if (!object->IsExpected() && connected && (type == ftTRX || type == ftRUS))
                         idbName += " (Not present)";
-                    if (function.funcType == FuncType(1) || function.funcType == FuncType(151))
+                    if (function.funcType == ftTRX || function.funcType == ftRUS)
                     {
                         // The band, then the type and the switch.
                         CString band;
@@ -350,7 +351,7 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
                                 mismatch = TypeWord(idbName) != TypeWord(hw);
                             if (!mismatch)
                             {
-                                const bool hybrid = HasFunction(object, FuncType(100));
+                                const bool hybrid = HasFunction(object, ftHCOMB);
                                 if (switches && unit.uchcSwitch != 2 && (unit.uchcSwitch == 1) != hybrid)
                                 {
                                     const int blank = idbName.Find(' ');
@@ -402,7 +403,7 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
                         }
                         continue;
                     }
-                    if (function.funcType == FuncType(102))
+                    if (function.funcType == ftCABINET_SUB)
                     {
                         const bool alias =
                             hw == "Doka or DokaV2" && (idbName == "Doka" || idbName == "DokaV2");
@@ -424,11 +425,11 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
                     found = true;
                 }
             }
-            if (!found && function.funcType == FuncType(102))
+            if (!found && function.funcType == ftCABINET_SUB)
             {
                 CString hw = TrimmedRight(unit.name);
                 CString idb;
-                GetDetectedIDB_CorrespondingName(FuncType(102), 0, unit.ruType, idb);
+                GetDetectedIDB_CorrespondingName(ftCABINET_SUB, 0, unit.ruType, idb);
                 if (!facade::NoErrorPending())
                     VELK_FAILURE_RETURN(cduResult);
                 if (hw != idb)
@@ -439,9 +440,9 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
         if (found || unit.funcIds.GetSize() == 0)
             continue;
         const FuncType first = unit.funcIds[0].funcType;
-        if (first == FuncType(20) && radioKind != 1)
+        if (first == ftALNA_A && radioKind != 1)
             ++(unit.mayExist != 0 ? hwTmaMay : hwTma);
-        else if (first == FuncType(1) || first == FuncType(151))
+        else if (first == ftTRX || first == ftRUS)
         {
             CString name = TrimmedRight(unit.name);
             if (unit.instance != 255)

@@ -114,7 +114,7 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
         VELK_FAILURE_RETURN();
     const bool smoke = SmokeDetector(ports);
     const int entryCount = int(ports.funcList.GetSize());
-    const bool tmaGate = radioKind != 1 || GetKolm_Capabilities(Kolm_CapabilitieType(55)) != 0;
+    const bool tmaGate = radioKind != 1 || GetKolm_Capabilities(kcTMA_CM_Units) != 0;
     CIDB_Obj* idbObject = m_pObjectManager->GetIDB_Obj();
     const StructRev rev = idbObject != nullptr ? idbObject->GetStructRev() : StructRev(0);
     CConfigObj* config = m_pObjectManager->GetConfigObj();
@@ -136,14 +136,14 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
         record.sides = CheckIdbRuInstanceInfo::kIdbSide;
         side.ucHc = 0;
         CArray<FuncId, FuncId> funcs;
-        object->GetFuncIdList(funcs, FuncType(163));
+        object->GetFuncIdList(funcs, ftNoUnit);
         if (side.systemType >= 0 && side.systemType <= 31)
             side.bandText = BandText(side.systemType);
         else if ((side.systemType == -1 || side.systemType == 32) && Contains(side.name, "VAV"))
         {
             // A radio group takes the band of its first radio unit.
             if (CRU_Obj* first = m_pObjectManager->GetRU_Obj(
-                    FuncType(151), FirstREinREG(m_pObjectManager->GetConfigObj(), object->GetIndex()));
+                    ftRUS, FirstREinREG(m_pObjectManager->GetConfigObj(), object->GetIndex()));
                 first != nullptr)
                 side.systemType = first->GetFrequency();
             side.bandText = BandText(side.systemType);
@@ -192,7 +192,7 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
             side.name = "RUG";
             side.ruTypeName = "RUG zoli";
             for (INT_PTR f = 1; f < funcs.GetSize(); ++f)
-                if (funcs[f].funcType == FuncType(100))
+                if (funcs[f].funcType == ftHCOMB)
                     side.ucHc = 1;
             break;
         case 99:
@@ -213,14 +213,14 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
             record.kind = read == srOK && tmaType == 4 ? ckTMA_ExtPowered : ckTMA;
-            if (funcs[0].funcType == FuncType(21))
+            if (funcs[0].funcType == ftALNA_B)
                 record.instance = BYTE(object->GetIndex() + 100);
             break;
         }
         case 5:
         {
             CString shown = side.name;
-            GetDetectedIDB_CorrespondingName(FuncType(5), 0, 15, shown);
+            GetDetectedIDB_CorrespondingName(ftPSU, 0, 15, shown);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
             flag = 1;
@@ -264,8 +264,8 @@ void CKolm_Obj::ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, C
         VELK_ERROR_RETURN();
     const bool hwSmoke = SmokeDetector(alarmCaps);
     const int capCount = int(alarmCaps.funcList.GetSize());
-    const bool bands = GetKolm_Capabilities(Kolm_CapabilitieType(37)) != 0;
-    const bool tmaGate = radioKind != 1 || GetKolm_Capabilities(Kolm_CapabilitieType(55)) != 0;
+    const bool bands = GetKolm_Capabilities(kcRU_Frequencies) != 0;
+    const bool tmaGate = radioKind != 1 || GetKolm_Capabilities(kcTMA_CM_Units) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     FrequencyList frequencies;
@@ -367,7 +367,7 @@ void CKolm_Obj::ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, C
                 side.ruTypeName.Trim();
                 if (bands && ok)
                 {
-                    side.systemType = int(LookUpRU_SystemType(frequencies, FuncType(151), function.instance));
+                    side.systemType = int(LookUpRU_SystemType(frequencies, ftRUS, function.instance));
                     if (side.systemType >= 0 && side.systemType <= 31)
                         side.bandText = BandText(side.systemType);
                 }
@@ -398,7 +398,7 @@ void CKolm_Obj::ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, C
                 side.ruTypeName = "RUG zoli";
                 if (bands)
                 {
-                    side.systemType = int(LookUpRU_SystemType(frequencies, FuncType(1), function.instance));
+                    side.systemType = int(LookUpRU_SystemType(frequencies, ftTRX, function.instance));
                     if (ok && side.systemType >= 0 && side.systemType <= 31)
                         side.bandText = BandText(side.systemType);
                 }
@@ -517,7 +517,7 @@ void CKolm_Obj::CompareMevuRadio(CheckIdbRuMap& map, int allRadiosExpected, CStr
         it->second->SortInstances();
         radios.Copy(it->second->instances);
     }
-    const bool switches = GetKolm_Capabilities(Kolm_CapabilitieType(39)) != 0;
+    const bool switches = GetKolm_Capabilities(kcUC_HC_Switch) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     for (INT_PTR r = 0; r < radios.GetSize(); ++r)
@@ -738,7 +738,7 @@ void CKolm_Obj::CompareMevuTMA(CheckIdbRuMap& map, CString& text, CString& info,
         if (!facade::NoErrorPending())
             ClearErrorStatus();
     }
-    const bool tmaCapability = GetKolm_Capabilities(Kolm_CapabilitieType(55)) != 0;
+    const bool tmaCapability = GetKolm_Capabilities(kcTMA_CM_Units) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     auto it = map.find("TMA");
@@ -868,8 +868,8 @@ ServiceResult CKolm_Obj::CompareMevu(int allRadiosExpected, CString& text, CStri
         VELK_FAILURE_RETURN(srIncompatible);
     const CabinetType detCab = GetDetectedCabinetType(detected, 0);
     const int radioKind = GetDetectedRadioUnitType(detected);
-    m_pObjectManager->GetRU_Objs(FuncType(20), idbUnits, 0);
-    m_pObjectManager->GetRU_Objs(FuncType(21), idbUnits, 0);
+    m_pObjectManager->GetRU_Objs(ftALNA_A, idbUnits, 0);
+    m_pObjectManager->GetRU_Objs(ftALNA_B, idbUnits, 0);
     ConvertIDBRUsToCheckIdbType(idbUnits, radioKind, map);
     ConvertDetectedRUsToCheckIdbType(detected, detCab, radioKind, map, alarmCaps);
     AlarmPortConfiguration cfg;

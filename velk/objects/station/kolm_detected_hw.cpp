@@ -88,7 +88,7 @@ void CKolm_Obj::DeleteDetectedRUs(CArray<DetectedRU_Info*>& list)
 bool CKolm_Obj::UCHC_HW_Detected(const CArray<DetectedHW_Info, const DetectedHW_Info&>& detected)
 {
     for (INT_PTR i = 0; i < detected.GetSize(); ++i)
-        if (detected[i].funcType == ftTRU && OneOf(detected[i].variantCode, {54, 59, 73}))
+        if (detected[i].funcType == ftTRX && OneOf(detected[i].variantCode, {54, 59, 73}))
             return true;
     return false;
 }
@@ -129,7 +129,7 @@ ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
     {
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(srError);
-        VELK_RETURN(ServiceResult(15));
+        VELK_RETURN(srNotImplemented);
     }
     CArray<DetectedHW_Info, const DetectedHW_Info&> detected;
     const ServiceResult result = m_pApp->GetDetectedHW_Info(detected);
@@ -139,8 +139,8 @@ ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
         VELK_RETURN(result);
 
     // The optional reads: a lost link ends the build, any other failure only drops its part.
-    constexpr ServiceResult kLinkLost = ServiceResult(2);
-    constexpr ServiceResult kNotRead = ServiceResult(11);
+    constexpr ServiceResult kLinkLost = srCancel;
+    constexpr ServiceResult kNotRead = srUndefined;
     CArray<HW_MarketName, const HW_MarketName&> marketNames;
     CArray<HW_ProdName, const HW_ProdName&> productNames;
     CArray<RU_Frequency, const RU_Frequency&> frequencies;
@@ -324,7 +324,7 @@ CabinetType CKolm_Obj::GetDetectedCabinetType(const CArray<DetectedRU_Info*>& li
         const DetectedRU_Info& unit = *list[i];
         const CString& name = unit.name;
         if (Has(name, "Lafe"))
-            VELK_RETURN(CabinetType(51));
+            VELK_RETURN(ctLafe);
         const bool dug = radioKind == 1;
         switch (unit.ruType)
         {
@@ -354,7 +354,7 @@ CabinetType CKolm_Obj::GetDetectedCabinetType(const CArray<DetectedRU_Info*>& li
             if (m_pApp != NULL)
                 for (INT_PTR u = 0; u < list.GetSize(); ++u)
                     for (INT_PTR f = 0; f < list[u]->funcIds.GetSize(); ++f)
-                        if (list[u]->funcIds[f].funcType == ftDXU)
+                        if (list[u]->funcIds[f].funcType == ftDX)
                         {
                             result =
                                 m_pApp->TranslateCabinetType(CabinetType(mode == 1 ? 26 : 20),
@@ -473,7 +473,7 @@ void CKolm_Obj::SortDetectedRUs(CArray<DetectedRU_Info*>& list)
             default:
                 break;
             }
-        if (unit->funcIds.GetSize() > 0 && unit->funcIds[0].funcType == ftTesk)
+        if (unit->funcIds.GetSize() > 0 && unit->funcIds[0].funcType == ftRUS)
         {
             list.RemoveAt(i);
             // Walking backwards, each radio goes before the ones of its instance already taken.

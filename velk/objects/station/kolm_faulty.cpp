@@ -12,8 +12,6 @@
 
 namespace
 {
-constexpr Kolm_CapabilitieType kShortMonitorNames = Kolm_CapabilitieType(30);
-constexpr Kolm_CapabilitieType kStationFaultMonitor = Kolm_CapabilitieType(31);
 constexpr int kLastUnitFuncType = 162;
 constexpr int kLogicalFrom = 163;
 
@@ -63,7 +61,7 @@ bool NamesAnObject(const FaultItem& item)
 FaultMonitorStruct CKolm_Obj::StationFaultEntry()
 {
     FaultMonitorStruct entry;
-    entry.funcType = FuncType(0);
+    entry.funcType = ftDX;
     entry.instance = 0;
     entry.monitorName = "O4";
     return entry;
@@ -124,8 +122,8 @@ ServiceResult CKolm_Obj::GetFaultyRUs(CString& report)
     CollectFaultMonitors(monitors, true, nullptr);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
-    const bool shortNames = m_pApp->GetKolm_Capabilities(kShortMonitorNames);
-    const bool stationMonitor = m_pApp->GetKolm_Capabilities(kStationFaultMonitor);
+    const bool shortNames = m_pApp->GetKolm_Capabilities(kcShortMonitorNames);
+    const bool stationMonitor = m_pApp->GetKolm_Capabilities(kcStationFaultMonitor);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
 
@@ -134,7 +132,7 @@ ServiceResult CKolm_Obj::GetFaultyRUs(CString& report)
     if (monitors.GetSize() > 0 && stationMonitor)
     {
         CStringArray offered;
-        CheckShortMon(FuncType(0), 0, "O4", offered, true);
+        CheckShortMon(ftDX, 0, "O4", offered, true);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(srError);
         if (offered.GetSize() > 0)
@@ -242,7 +240,7 @@ ServiceResult CKolm_Obj::GetFaultyRUs(CString& report)
         for (INT_PTR i = 0; i < notRead.GetSize(); ++i)
             report += notRead[i] + "\r\n";
     }
-    if (result == ServiceResult(14))
+    if (result == srTimeout)
     {
         if (report.IsEmpty())
             report += "No faults found on checked RUs\r\n";
@@ -264,7 +262,7 @@ ServiceResult CKolm_Obj::SetFaultyRUs()
     CollectFaultMonitors(monitors, false, [](CRU_Obj* unit) { unit->SetFaulty(false); });
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
-    const bool stationMonitor = m_pApp->GetKolm_Capabilities(kStationFaultMonitor);
+    const bool stationMonitor = m_pApp->GetKolm_Capabilities(kcStationFaultMonitor);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     if (stationMonitor)
@@ -276,7 +274,7 @@ ServiceResult CKolm_Obj::SetFaultyRUs()
     const ServiceResult result = m_pQuilApp->GetFaultyRUs(monitors, notRead);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(result);
-    if (result == ServiceResult(2))
+    if (result == srCancel)
         VELK_RETURN(result);
     const auto mark = [manager](int funcType, int instance)
     {
@@ -296,7 +294,7 @@ ServiceResult CKolm_Obj::SetFaultyRUs()
             // A TRX is shown by the unit that carries it.
             if (item.funcType == 1)
             {
-                CTRU_Obj* const tru = manager->GetContainingTRU_Obj(FuncId{FuncType(1), BYTE(item.instance)});
+                CTRU_Obj* const tru = manager->GetContainingTRU_Obj(FuncId{ftTRX, BYTE(item.instance)});
                 if (!facade::NoErrorPending())
                     VELK_FAILURE_RETURN(result);
                 if (tru != nullptr)

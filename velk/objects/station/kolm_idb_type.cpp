@@ -17,7 +17,6 @@ namespace
 
 constexpr int kRev176 = 176; // MCTR capabilities, mixed mode
 constexpr int kDugMainUnit = 4;
-constexpr FuncType kRadioChain = FuncType(152);
 // A radio's first data port, as the radio chains name its in-port.
 constexpr BYTE kDataPort1 = 206;
 
@@ -129,7 +128,7 @@ int CKolm_Obj::isExpertModeforMixedmode()
     if (idb == nullptr)
         VELK_RETURN(-1);
     BYTE mainType = 255;
-    m_pApp->GetRU_Type(FuncType(0), 0, mainType, "");
+    m_pApp->GetRU_Type(ftDX, 0, mainType, "");
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(-1);
     if (idb->GetStructRev() < kRev176 || mainType != kDugMainUnit)
@@ -151,7 +150,7 @@ int CKolm_Obj::isExpertModeforMixedmode()
             info.GetRBBCascIntern(BasicConfigType(system.basicConfig)) == casYes)
         {
             ConnectedUnits chains;
-            if (m_pApp->Kolm_GetConnectedUnits(kRadioChain, 0, chains) != srOK || !facade::NoErrorPending())
+            if (m_pApp->Kolm_GetConnectedUnits(ftREC, 0, chains) != srOK || !facade::NoErrorPending())
                 VELK_FAILURE_RETURN(-1);
             if (ChainHasFirstDataPort(chains, s))
                 VELK_RETURN(1);

@@ -15,10 +15,6 @@ CKolm_Obj::DefineTextsFunc CKolm_Obj::m_pDefineTextsFunc = nullptr;
 namespace
 {
 
-constexpr FuncType ftBattery = FuncType(13);
-constexpr FuncType ftBFU = FuncType(6);
-constexpr FuncType ftPSU = FuncType(5);
-
 // The degree sign of the ANSI code page, one byte.
 #define KOLM_DEGREE "\xB0"
 
@@ -90,13 +86,15 @@ bool CKolm_Obj::HasIDB_State(CIDB_Obj*& idb, int& state)
     state = m_pObjectManager->GetVelk_State();
     if (!facade::NoErrorPending())
         return false;
-    return state == 2 || state == 4 || state == 5;
+    return state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+           state == oms_kolm_velk_state_connected;
 }
 
 bool CKolm_Obj::ReadOfferedGPS_Data(int state, GPS_Data& gps)
 {
     // Connected, the station must say it has GPS; the IDB alone always has the element.
-    if ((state == 4 || state == 5) && GetKolm_Capabilities(Kolm_CapabilitieType(15)) == 0)
+    if ((state == oms_kolm_velk_state_connected_local_IDB || state == oms_kolm_velk_state_connected) &&
+        GetKolm_Capabilities(kcGPS_ParametersConnected) == 0)
         return false;
     if (!facade::NoErrorPending())
         return false;
@@ -265,7 +263,7 @@ void CKolm_Obj::GetInfo(CString& text)
 void CKolm_Obj::AppendPowerAndBattery(CString& text, int state, StructRev rev)
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::AppendPowerAndBattery()");
-    CRU_Obj* const battery = m_pObjectManager->GetRU_Obj(ftBattery, 0);
+    CRU_Obj* const battery = m_pObjectManager->GetRU_Obj(ftBATTERY, 0);
     CRU_Obj* const bfu = m_pObjectManager->GetRU_Obj(ftBFU, 0);
     CRU_Obj* const psu = m_pObjectManager->GetRU_Obj(ftPSU, 0);
     Kolm_PowerSupply supply;
@@ -295,7 +293,7 @@ void CKolm_Obj::AppendPowerAndBattery(CString& text, int state, StructRev rev)
     bool showBattery = false;
     if (battery != NULL)
     {
-        showBattery = m_pApp->IsExpected(ftBattery, BYTE(battery->GetIndex()), CString());
+        showBattery = m_pApp->IsExpected(ftBATTERY, BYTE(battery->GetIndex()), CString());
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
     }
@@ -306,7 +304,8 @@ void CKolm_Obj::AppendPowerAndBattery(CString& text, int state, StructRev rev)
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
     }
-    const bool showNominal = state == 5 ? psu != NULL && !bfuExpected : psu != NULL;
+    const bool showNominal =
+        state == oms_kolm_velk_state_connected ? psu != NULL && !bfuExpected : psu != NULL;
 
     if (rev >= 196)
     {
@@ -342,7 +341,7 @@ void CKolm_Obj::AppendPowerAndBattery(CString& text, int state, StructRev rev)
                     distribution.priorityLoadUndervoltageDisconnect,
                     "Undervoltage disconnect cease offset: ", distribution.undervoltageDisconnectCeaseOffset);
         text += line;
-        if (rev >= 175 && (state == 5 || state == 2))
+        if (rev >= 175 && (state == oms_kolm_velk_state_connected || state == oms_kolm_velk_state_local))
         {
             int mode = 0;
             const ServiceResult result = m_pApp->GetKolm_ClimateControlMode(mode);
@@ -352,7 +351,7 @@ void CKolm_Obj::AppendPowerAndBattery(CString& text, int state, StructRev rev)
                 text += "  Climate Control Mode: " +
                         g_Kolm_ClimateControlModeConvTableObj.ID_ToText(mode, CT_PLAIN_LOOKUP) + "\r\n";
         }
-        if (state == 5)
+        if (state == oms_kolm_velk_state_connected)
         {
             BYTE year = 0;
             BYTE month = 0;
@@ -420,7 +419,7 @@ void CKolm_Obj::AppendPowerAndBattery(CString& text, int state, StructRev rev)
         }
         if (rev >= 179)
         {
-            const int newer = GetKolm_Capabilities(Kolm_CapabilitieType(63));
+            const int newer = GetKolm_Capabilities(kcChargeMaxCurrent);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
             if (newer != 0)
@@ -518,13 +517,13 @@ void CKolm_Obj::GetMacroInfo(CMapStringToString& map)
             map.SetAt("Kolm Description", Trimmed(identity.description));
         }
     }
-    if (CRU_Obj* const main = m_pObjectManager->GetRU_Obj(ftDXU, 0))
+    if (CRU_Obj* const main = m_pObjectManager->GetRU_Obj(ftDX, 0))
     {
         CString name;
         main->GetName(name);
         map.SetAt("TEI DXU Name", name);
         BYTE tei = 0;
-        (void)m_pApp->GetTEI(ftDXU, main->GetIndex(), &tei);
+        (void)m_pApp->GetTEI(ftDX, main->GetIndex(), &tei);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         value.Format("%2d", int(tei));

@@ -131,7 +131,7 @@ void CKolm_Obj::RefreshMCTR_Configuration(bool fromIdb, const CString& name)
     const int state = m_pApp->GetVelk_State();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (state != 5 || fromIdb)
+    if (state != oms_kolm_velk_state_connected || fromIdb)
     {
         ReadIDB_MCTR_Configuration();
         VELK_RETURN();
@@ -260,7 +260,7 @@ ServiceResult CKolm_Obj::StoreMCTR_Configuration(const CString& report)
         }
     }
     BYTE mainType = 0;
-    m_pApp->GetRU_Type(FuncType(0), 0, mainType, "");
+    m_pApp->GetRU_Type(ftDX, 0, mainType, "");
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     CObjectManager* const manager = CObjectManager::Get();

@@ -10,8 +10,7 @@ CArray<CKolm_MicroObj*> CKolm_MicroObj::m_allMicroObjects;
 namespace
 {
 
-constexpr FuncType ftMainUnit = FuncType(0);
-constexpr ServiceResult srNoUnit = ServiceResult(25);
+constexpr ServiceResult srNoUnit = srError;
 
 // The objects of the unit kind that exist and are expected, with their index.
 template <class Unit> bool Takes(Unit* unit)
@@ -113,8 +112,7 @@ bool CKolm_MicroObj::FindPopupHeader(UINT nameID)
 
 CKolm_MicroObj::CKolm_MicroObj(int index) : CKolm_MicroObj(index, "MICRO KOLM") {}
 
-CKolm_MicroObj::CKolm_MicroObj(int index, const CString& typeText)
-    : CBaseObject(typeText, index, -1, Velk_ObjectType(-1))
+CKolm_MicroObj::CKolm_MicroObj(int index, const CString& typeText) : CBaseObject(typeText, index, -1, votNone)
 {
     m_allMicroObjects.Add(this);
 }
@@ -295,7 +293,7 @@ bool CKolm_MicroObj::IsKolm_6TRX_Capable()
     VELK_TRACE_FUNCTION("CKolm_MicroObj::IsKolm_6TRX_Capable()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
-    const bool capable = m_pApp->GetKolm_Capabilities(Kolm_CapabilitieType(2));
+    const bool capable = m_pApp->GetKolm_Capabilities(kc6TRX);
     VELK_RETURN(capable);
 }
 
@@ -398,8 +396,8 @@ void CKolm_MicroObj::StartSW_Mon(const void* window, SW_ReportFunc report)
     CDXU_Obj* const dxu = manager->GetDXU_Obj();
     if (dxu != nullptr && dxu->GetCabinetNo() == m_index)
     {
-        m_swStarted.Add(FuncId{ftMainUnit, 0});
-        dxu->StartSW_Mon(User(ftMainUnit, 0), &CKolm_MicroObj::MainRU_SW_Report);
+        m_swStarted.Add(FuncId{ftDX, 0});
+        dxu->StartSW_Mon(User(ftDX, 0), &CKolm_MicroObj::MainRU_SW_Report);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
     }
@@ -438,9 +436,8 @@ void CKolm_MicroObj::StopSW_Mon(const void* window)
     for (INT_PTR i = 0; manager != nullptr && i < started.GetSize(); ++i)
     {
         const FuncId unit = started[i];
-        CRU_MainObj* const object = unit.funcType == ftMainUnit
-                                        ? static_cast<CRU_MainObj*>(manager->GetDXU_Obj())
-                                        : manager->GetTRU_Obj(unit.instance);
+        CRU_MainObj* const object = unit.funcType == ftDX ? static_cast<CRU_MainObj*>(manager->GetDXU_Obj())
+                                                          : manager->GetTRU_Obj(unit.instance);
         if (object != nullptr)
             object->StopSW_Mon(User(unit.funcType, unit.instance));
         failed = failed || !facade::NoErrorPending();

@@ -8,7 +8,6 @@
 namespace
 {
 constexpr const char* kNotSupported = "The Kolm does not support this function.";
-constexpr Kolm_CapabilitieType kShortMonitorNames = Kolm_CapabilitieType(30);
 
 bool Holds(const CStringArray& list, const CString& name)
 {
@@ -65,13 +64,13 @@ CKolm_Obj::NamedStart CKolm_Obj::StartNamedMonitor(void* handle, MonitorReportFu
         VELK_ERROR_RETURN(NamedStart::refused);
     }
     CStringArray list;
-    const ServiceResult listed = CheckShortMon(FuncType(0), 0, name, list, true);
+    const ServiceResult listed = CheckShortMon(ftDX, 0, name, list, true);
     if (!facade::NoErrorPending())
     {
         result = srError;
         VELK_FAILURE_RETURN(NamedStart::refused);
     }
-    if (listed == ServiceResult(2))
+    if (listed == srCancel)
     {
         result = listed;
         VELK_RETURN(NamedStart::cancelled);
@@ -84,7 +83,7 @@ CKolm_Obj::NamedStart CKolm_Obj::StartNamedMonitor(void* handle, MonitorReportFu
     }
     m_pQuilApp->NoMore();
     Quil_MonitorStruct* const record = AddQuil_Record(handle, callback, stop, name);
-    result = m_pQuilApp->StartMonitor(this, handle, name, FuncType(0), 0, false);
+    result = m_pQuilApp->StartMonitor(this, handle, name, ftDX, 0, false);
     if (result != srOK)
     {
         // A record the link never reports to would keep the terminal's count up for good.
@@ -140,23 +139,23 @@ ServiceResult CKolm_Obj::StartKolm_SW_DownloadMonitor(void* handle, MonitorRepor
         VELK_ERROR_RETURN(srError);
     ServiceResult result = srUndefined;
     CString name = "P15";
-    const bool shortNames = m_pApp->GetKolm_Capabilities(kShortMonitorNames);
+    const bool shortNames = m_pApp->GetKolm_Capabilities(kcShortMonitorNames);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     CArray<CString> shortList;
     ServiceResult first = srOK;
     if (shortNames)
     {
-        first = m_pQuilApp->GetAvailableMonitors(FuncType(0), 0, "", shortList);
+        first = m_pQuilApp->GetAvailableMonitors(ftDX, 0, "", shortList);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(srError);
     }
     CArray<CString> longList;
-    if (shortNames && first == ServiceResult(2))
+    if (shortNames && first == srCancel)
         result = first;
     else if (!shortNames || (first != srOK && shortList.GetSize() == 0))
     {
-        result = m_pQuilApp->GetAvailableMonitors(FuncType(0), 0, "MPSR/CSM", longList);
+        result = m_pQuilApp->GetAvailableMonitors(ftDX, 0, "MPSR/CSM", longList);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(srError);
         name = "MPSR/CSM/LOADIND";
@@ -183,7 +182,7 @@ ServiceResult CKolm_Obj::StartKolm_SW_DownloadMonitor(void* handle, MonitorRepor
         VELK_RETURN(result);
     }
     Quil_MonitorStruct* const record = AddQuil_Record(handle, callback, stop, name);
-    const ServiceResult started = m_pQuilApp->StartMonitor(this, handle, name, FuncType(0), 0, true);
+    const ServiceResult started = m_pQuilApp->StartMonitor(this, handle, name, ftDX, 0, true);
     if (started != srOK)
     {
         DropQuil_Record(record);

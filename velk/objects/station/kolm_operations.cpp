@@ -17,9 +17,9 @@ namespace
 {
 
 // "Undefined": the operation needs the station's IDB on a connected terminal.
-constexpr ServiceResult kNotConnected = ServiceResult(11);
+constexpr ServiceResult kNotConnected = srUndefined;
 // The station's IDB is of a revision without the element.
-constexpr ServiceResult kNotInRevision = ServiceResult(29);
+constexpr ServiceResult kNotInRevision = srIDB_NotConforming;
 
 // The value with its leading blanks removed.
 CString LeftTrimmed(const CString& value)
@@ -82,7 +82,7 @@ bool CKolm_Obj::IsConnectedWithStationIdb()
     if (m_pApp == NULL)
         return false;
     const int state = m_pApp->GetVelk_State();
-    return facade::NoErrorPending() && state == 5;
+    return facade::NoErrorPending() && state == oms_kolm_velk_state_connected;
 }
 
 ServiceResult CKolm_Obj::ALD_Calibrate(int unit, CString& reply)
@@ -134,11 +134,11 @@ ServiceResult CKolm_Obj::GetConnectedALDs(Kolm_ALD_DependencyWay& ways, CString&
 }
 ServiceResult CKolm_Obj::ChangeLocalRemoteState(int instance)
 {
-    KOLM_THIN_CALL("ChangeLocalRemoteState", m_pQuilApp, SetLocalRemoteMode(ftDXU, instance));
+    KOLM_THIN_CALL("ChangeLocalRemoteState", m_pQuilApp, SetLocalRemoteMode(ftDX, instance));
 }
 ServiceResult CKolm_Obj::ChangeMaintenanceMode(Velk_Type terminal, MaintenanceModeType mode, int instance)
 {
-    KOLM_THIN_CALL("ChangeMaintenanceMode", m_pQuilApp, SetMaintenanceMode(terminal, mode, ftDXU, instance));
+    KOLM_THIN_CALL("ChangeMaintenanceMode", m_pQuilApp, SetMaintenanceMode(terminal, mode, ftDX, instance));
 }
 
 ServiceResult CKolm_Obj::Reset(ResetFunc reset, int instance)
@@ -146,7 +146,7 @@ ServiceResult CKolm_Obj::Reset(ResetFunc reset, int instance)
     VELK_TRACE_FUNCTION("CKolm_Obj::Reset()");
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
-    const ServiceResult result = m_pQuilApp->Reset(ftDXU, instance);
+    const ServiceResult result = m_pQuilApp->Reset(ftDX, instance);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(result);
     if (m_pObjectManager != NULL)
@@ -347,7 +347,7 @@ void CKolm_Obj::GetTEI_Info(CString& text)
     if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(manager->GetIDB_Obj() != NULL))
         VELK_ERROR_RETURN();
     // The micro station: its main unit alone, under its own name.
-    const bool micro = manager->GetIDB_Obj()->GetCurrentCabinetType(0) == CabinetType(41);
+    const bool micro = manager->GetIDB_Obj()->GetCurrentCabinetType(0) == ctHodu;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     if (CDXU_Obj* const dxu = manager->GetDXU_Obj(); dxu != nullptr)
@@ -416,7 +416,7 @@ ServiceResult CKolm_Obj::ReadMonitorValue(const char* name, CString& value)
     VELK_TRACE_FUNCTION("CKolm_Obj::ReadMonitorValue()");
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
-    const ServiceResult result = m_pQuilApp->GetMonitorValue(ftDXU, 0, name, value);
+    const ServiceResult result = m_pQuilApp->GetMonitorValue(ftDX, 0, name, value);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     VELK_RETURN(result);
@@ -512,12 +512,12 @@ void CKolm_Obj::GetRU_FunctionCounts(CArray<int>& counts)
     VELK_TRACE_FUNCTION("CKolm_Obj::GetRU_FunctionCounts()");
     if (!VELK_CHECK(m_pObjectManager != NULL))
         VELK_ERROR_RETURN();
-    const int units = m_pObjectManager->GetNoOfRU(ftTesk);
+    const int units = m_pObjectManager->GetNoOfRU(ftRUS);
     for (int instance = 0; instance < units; ++instance)
     {
         CArray<FuncId, FuncId> functions;
-        if (CRU_Obj* const unit = m_pObjectManager->GetRU_Obj(ftTesk, instance))
-            unit->GetFuncIdList(functions, FuncType(153));
+        if (CRU_Obj* const unit = m_pObjectManager->GetRU_Obj(ftRUS, instance))
+            unit->GetFuncIdList(functions, ftMCTR);
         counts.Add(int(functions.GetSize()));
     }
     VELK_RETURN();
@@ -562,11 +562,11 @@ ServiceResult CKolm_Obj::GetBatteryLog(int ecNumber, SpecificDynamic_EC_Paramete
     VELK_TRACE_FUNCTION("CKolm_Obj::GetBatteryLog()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(srError);
-    const bool logged = m_pApp->GetKolm_Capabilities(Kolm_CapabilitieType(22));
+    const bool logged = m_pApp->GetKolm_Capabilities(kcBatteryInServiceDate);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     if (!logged)
-        VELK_RETURN(ServiceResult(15));
+        VELK_RETURN(srNotImplemented);
     const ServiceResult result = m_pApp->GetBatteryLog(CApp::IntToBYTE(ecNumber), log);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(result);
@@ -782,26 +782,26 @@ WORD CKolm_Obj::GetTransmissionChainDelay(CString& note)
             delay = 0;
         return delay;
     };
-    const int transceivers = m_pObjectManager->GetNoOfRU(ftTRU);
+    const int transceivers = m_pObjectManager->GetNoOfRU(ftTRX);
     for (int t = 0; t < transceivers; ++t)
     {
-        CRU_Obj* const tru = m_pObjectManager->GetRU_Obj(ftTRU, t);
+        CRU_Obj* const tru = m_pObjectManager->GetRU_Obj(ftTRX, t);
         if (tru == NULL)
             continue;
         CArray<FuncId, FuncId> functions;
-        tru->GetFuncIdList(functions, ftTRU);
+        tru->GetFuncIdList(functions, ftTRX);
         for (INT_PTR f = 0; f < functions.GetSize(); ++f)
         {
             const BYTE instance = BYTE(functions[f].instance);
             WORD delay = 0;
-            read(m_pApp->GetCDU_TRU_Delay(ftTRU, instance, delay), delay);
+            read(m_pApp->GetCDU_TRU_Delay(ftTRX, instance, delay), delay);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN(WORD(0));
             total += delay;
             if (delay == 0)
                 NoteZeroDelay(note, tru);
             CArray<FuncId, FuncId> way;
-            (void)m_pApp->GetDependencyWay(ftTRU, instance, 1, way);
+            (void)m_pApp->GetDependencyWay(ftTRX, instance, 1, way);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN(WORD(0));
             bool combinerMet = false;
@@ -880,19 +880,19 @@ WORD CKolm_Obj::GetRUSTransmissionChainDelay(CString& note)
         VELK_ERROR_RETURN(WORD(0));
     DWORD total = 0;
     DWORD chains = 0;
-    if (CRU_Obj* const main = m_pObjectManager->GetRU_Obj(ftDXU, 0))
+    if (CRU_Obj* const main = m_pObjectManager->GetRU_Obj(ftDX, 0))
     {
         CArray<FuncId, FuncId> functions;
-        main->GetFuncIdList(functions, FuncType(163));
+        main->GetFuncIdList(functions, ftNoUnit);
         for (INT_PTR f = 0; f < functions.GetSize(); ++f)
         {
-            if (functions[f].funcType != ftTRU)
+            if (functions[f].funcType != ftTRX)
                 continue;
             const BYTE instance = BYTE(functions[f].instance);
-            const bool expected = m_pApp->IsExpected(ftTRU, instance, "");
+            const bool expected = m_pApp->IsExpected(ftTRX, instance, "");
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN(WORD(0));
-            const bool prepared = !expected && m_pApp->IsPrepared(ftTRU, instance, "");
+            const bool prepared = !expected && m_pApp->IsPrepared(ftTRX, instance, "");
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN(WORD(0));
             if (!expected && !prepared)
@@ -900,7 +900,7 @@ WORD CKolm_Obj::GetRUSTransmissionChainDelay(CString& note)
             ++chains;
             // Each read starts from 0: a failed one adds nothing rather than the delay before it.
             WORD delay = 0;
-            if (m_pApp->GetCDU_TRU_Delay(ftTRU, instance, delay) != srOK)
+            if (m_pApp->GetCDU_TRU_Delay(ftTRX, instance, delay) != srOK)
                 delay = 0;
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN(WORD(0));

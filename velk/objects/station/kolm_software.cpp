@@ -31,8 +31,8 @@ CKolm_Obj::GetRUS_SW_Information(const CArray<DetectedHW_Info, const DetectedHW_
     VELK_TRACE_FUNCTION("CKolm_Obj::GetRUS_SW_Information()");
     if (!VELK_CHECK(m_pApp != NULL && m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
-    ServiceResult result = ServiceResult(11);
-    const bool extended = GetKolm_Capabilities(Kolm_CapabilitieType(58)) != 0;
+    ServiceResult result = srUndefined;
+    const bool extended = GetKolm_Capabilities(kcRE_SW_Information) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     if (extended)
@@ -56,7 +56,7 @@ CKolm_Obj::GetRUS_SW_Information(const CArray<DetectedHW_Info, const DetectedHW_
     {
         for (INT_PTR i = 0; i < detected.GetSize(); ++i)
         {
-            if (detected[i].funcType != ftDXU ||
+            if (detected[i].funcType != ftDX ||
                 (detected[i].variantCode != 69 && detected[i].variantCode != 88))
                 continue;
             RUS_SW_Info info;
@@ -73,10 +73,10 @@ CKolm_Obj::GetRUS_SW_Information(const CArray<DetectedHW_Info, const DetectedHW_
     }
     for (INT_PTR i = 0; i < detected.GetSize(); ++i)
     {
-        if (detected[i].funcType != ftTesk)
+        if (detected[i].funcType != ftRUS)
             continue;
         CString log;
-        result = m_pQuilApp->GetListLoadModuleContainersLog(ftTesk, detected[i].unitIndex, log, NoProgress);
+        result = m_pQuilApp->GetListLoadModuleContainersLog(ftRUS, detected[i].unitIndex, log, NoProgress);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(result);
         CString head;
@@ -116,7 +116,7 @@ ServiceResult CKolm_Obj::GetKolm_SW_Information(CString& text)
     if (hardware != srOK)
     {
         shortForm();
-        VELK_RETURN(hardware == ServiceResult(2) ? ServiceResult(2) : srOK);
+        VELK_RETURN(hardware == srCancel ? srCancel : srOK);
     }
     CString ramLines;
     CString flashLines;
@@ -124,8 +124,8 @@ ServiceResult CKolm_Obj::GetKolm_SW_Information(CString& text)
     const ServiceResult radios = GetRUS_SW_Information(detected, ramLines, flashLines, reText);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(radios);
-    if (radios == ServiceResult(2))
-        VELK_RETURN(ServiceResult(2));
+    if (radios == srCancel)
+        VELK_RETURN(srCancel);
     if (radios != srOK)
     {
         shortForm();

@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr Kolm_CapabilitieType kMCTR_EventMonitors = Kolm_CapabilitieType(61);
 constexpr int kTRX_Numbers = 12;
 constexpr int kTimeslotsPerTRX = 8;
 
@@ -61,9 +60,9 @@ int CKolm_Obj::NoOfMCTR_Objects()
 {
     CArray<FuncId, FuncId> expected;
     CArray<FuncId, FuncId> prepared;
-    m_pApp->GetFuncs(FuncType(153), 3, expected, "");
+    m_pApp->GetFuncs(ftMCTR, 3, expected, "");
     if (facade::NoErrorPending())
-        m_pApp->GetFuncs(FuncType(153), 2, prepared, "");
+        m_pApp->GetFuncs(ftMCTR, 2, prepared, "");
     return int(expected.GetSize() + prepared.GetSize());
 }
 
@@ -107,7 +106,7 @@ void CKolm_Obj::StartEventMon(void* handle, CArray<CString*>& names, MonitorStop
             VELK_FAILURE_RETURN();
         DispatchWaitingMessages();
     }
-    const bool mctrs = m_pApp->GetKolm_Capabilities(kMCTR_EventMonitors);
+    const bool mctrs = m_pApp->GetKolm_Capabilities(kcMCTR_EventMonitors);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     if (mctrs)
@@ -123,7 +122,7 @@ void CKolm_Obj::StartEventMon(void* handle, CArray<CString*>& names, MonitorStop
         }
     }
     CArray<FuncId, FuncId> trus;
-    m_pApp->GetFuncs(FuncType(1), 3, trus, "");
+    m_pApp->GetFuncs(ftTRX, 3, trus, "");
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     for (INT_PTR i = 0; i < trus.GetSize(); ++i)
@@ -187,7 +186,8 @@ void CKolm_Obj::StopMonitor(void* handle)
                 VELK_FAILURE_RETURN();
     }
     const int state = manager->GetVelk_State();
-    if (state == 2 || state == 4 || state == 5)
+    if (state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+        state == oms_kolm_velk_state_connected)
     {
         for (int m = 0; m < kTRX_Numbers; ++m)
         {
@@ -216,22 +216,22 @@ void CKolm_Obj::StartSW_Mon(const void* window, SW_ReportFunc report)
     using User = CRU_MainObj::SW_MonitorUser;
     CDXU_Obj* const dxu = manager->GetDXU_Obj();
     if (Takes(dxu))
-        dxu->StartSW_Mon(User::MainUnit(FuncType(0), 0), &CKolm_Obj::MainRU_SW_Report);
+        dxu->StartSW_Mon(User::MainUnit(ftDX, 0), &CKolm_Obj::MainRU_SW_Report);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    for (int i = 0; i < manager->GetNoOfRU(FuncType(1)); ++i)
+    for (int i = 0; i < manager->GetNoOfRU(ftTRX); ++i)
     {
         CTRU_Obj* const tru = manager->GetTRU_Obj(i);
         if (Takes(tru))
-            tru->StartSW_Mon(User::MainUnit(FuncType(1), i), &CKolm_Obj::MainRU_SW_Report);
+            tru->StartSW_Mon(User::MainUnit(ftTRX, i), &CKolm_Obj::MainRU_SW_Report);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
     }
-    for (int j = 0; j < manager->GetNoOfRU(FuncType(2)); ++j)
+    for (int j = 0; j < manager->GetNoOfRU(ftECU); ++j)
     {
         CECU_Obj* const ecu = manager->GetECU_Obj(j);
         if (Takes(ecu))
-            ecu->StartSW_Mon(User::MainUnit(FuncType(2), j), &CKolm_Obj::MainRU_SW_Report);
+            ecu->StartSW_Mon(User::MainUnit(ftECU, j), &CKolm_Obj::MainRU_SW_Report);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
     }
@@ -257,22 +257,22 @@ void CKolm_Obj::StopSW_Mon(const void* window)
     using User = CRU_MainObj::SW_MonitorUser;
     CDXU_Obj* const dxu = manager->GetDXU_Obj();
     if (Takes(dxu))
-        dxu->StopSW_Mon(User::MainUnit(FuncType(0), 0));
+        dxu->StopSW_Mon(User::MainUnit(ftDX, 0));
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    for (int j = 0; j < manager->GetNoOfRU(FuncType(1)); ++j)
+    for (int j = 0; j < manager->GetNoOfRU(ftTRX); ++j)
     {
         CTRU_Obj* const tru = manager->GetTRU_Obj(j);
         if (Takes(tru))
-            tru->StopSW_Mon(User::MainUnit(FuncType(1), j));
+            tru->StopSW_Mon(User::MainUnit(ftTRX, j));
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
     }
-    for (int j = 0; j < manager->GetNoOfRU(FuncType(2)); ++j)
+    for (int j = 0; j < manager->GetNoOfRU(ftECU); ++j)
     {
         CECU_Obj* const ecu = manager->GetECU_Obj(j);
         if (Takes(ecu))
-            ecu->StopSW_Mon(User::MainUnit(FuncType(2), j));
+            ecu->StopSW_Mon(User::MainUnit(ftECU, j));
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
     }
@@ -300,8 +300,8 @@ void CKolm_Obj::MainRU_SW_Report(const CRU_MainObj::SW_MonitorUser& unit, const 
         VELK_ERROR_RETURN();
     }
     CObjectManager* const manager = CObjectManager::Get();
-    const int trus = manager != nullptr ? std::min(manager->GetNoOfRU(FuncType(1)), kTRU_TextSlots) : 0;
-    const int ecus = manager != nullptr ? std::min(manager->GetNoOfRU(FuncType(2)), kECU_TextSlots) : 0;
+    const int trus = manager != nullptr ? std::min(manager->GetNoOfRU(ftTRX), kTRU_TextSlots) : 0;
+    const int ecus = manager != nullptr ? std::min(manager->GetNoOfRU(ftECU), kECU_TextSlots) : 0;
     CString combined = self->m_swMainText + "\r\n";
     for (int n = 0; n < trus; ++n)
         if (!self->m_swTRU_Text[n].IsEmpty())

@@ -1,5 +1,3 @@
 #include "misc_operations.h"
 
-CMisc_OperationsObj::CMisc_OperationsObj() : TOperTable("Misc Operation object", -1, -1, Velk_ObjectType(-1))
-{
-}
+CMisc_OperationsObj::CMisc_OperationsObj() : TOperTable("Misc Operation object", -1, -1, votNone) {}

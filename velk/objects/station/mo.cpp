@@ -10,10 +10,6 @@
 namespace
 {
 
-constexpr FuncType kMainUnit = FuncType(0);
-constexpr FuncType kRUS = FuncType(151);
-constexpr FuncType kMCTR = FuncType(153);
-
 // The record's places: the counts of MCTRs and TRXs, and the MCTR of each of the twelve TRXs.
 constexpr int kMCTR_Count = 0;
 constexpr int kTRX_Count = 25;
@@ -47,8 +43,8 @@ CMO_Obj::CMO_Obj(const CString& typeText, int index, const CString& group, int m
                  Velk_ObjectType velkObjectType)
     : TOperTable(typeText, index, monObjectKind, velkObjectType)
 {
-    AddStatusParam("Executing on", "", "Executing on", 0, kMainUnit, 0);
-    AddStatusParam("MO State", "", "MO State", 1, kMainUnit, 0);
+    AddStatusParam("Executing on", "", "Executing on", 0, ftDX, 0);
+    AddStatusParam("MO State", "", "MO State", 1, ftDX, 0);
     m_objectGroup = group;
 }
 
@@ -73,8 +69,8 @@ CString CMO_Obj::DX_Name()
 CString CMO_Obj::TRX_ExecutingOn()
 {
     CObjectManager* const manager = CObjectManager::Get();
-    const bool radioUnits = manager != nullptr && manager->GetNoOfRU(kRUS) >= 1;
-    return GetExecutingOn(radioUnits ? kRUS : ftTRX);
+    const bool radioUnits = manager != nullptr && manager->GetNoOfRU(ftRUS) >= 1;
+    return GetExecutingOn(radioUnits ? ftRUS : ftTRX);
 }
 
 CString CMO_Obj::GetExecutingOn(FuncType funcType)
@@ -99,13 +95,13 @@ CString CMO_Obj::GetExecutingOn(FuncType funcType)
         }
         VELK_RETURN(text);
     }
-    if (funcType == kRUS || funcType == FuncType(158))
+    if (funcType == ftRUS || funcType == ftREG)
     {
         CKolm_Obj* const station = manager->GetKolm_Obj();
         if (!VELK_CHECK(station != NULL))
             VELK_ERROR_RETURN(text);
         bool found = false;
-        for (int attempt = 0; attempt < manager->GetNoOfRU(kRUS) && !found; ++attempt)
+        for (int attempt = 0; attempt < manager->GetNoOfRU(ftRUS) && !found; ++attempt)
         {
             Kolm_MCTR_Configuration configuration{};
             station->LoadKolm_MCTR_Configuration(configuration, false, "O16");
@@ -122,7 +118,7 @@ CString CMO_Obj::GetExecutingOn(FuncType funcType)
             const DWORD mctr = configuration.value[kMCTR_OfTRX + m_index];
             if (mctr >= DWORD(kEntries))
                 continue;
-            CTRU_Obj* const unit = manager->GetContainingTRU_Obj(FuncId{kMCTR, static_cast<BYTE>(mctr)});
+            CTRU_Obj* const unit = manager->GetContainingTRU_Obj(FuncId{ftMCTR, static_cast<BYTE>(mctr)});
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN(text);
             if (unit != nullptr)

@@ -72,7 +72,7 @@ CString SpareBitsText(const G703_Settings& settings)
     }                                                                                                        \
     VELK_RETURN(result)
 
-CPCM_Obj::CPCM_Obj() : TOperTable("Transmission", -1, -1, Velk_ObjectType(15))
+CPCM_Obj::CPCM_Obj() : TOperTable("Transmission", -1, -1, votTransmission)
 {
     CBaseObject::GetName(m_displayName);
 }
@@ -225,7 +225,7 @@ bool CPCM_Obj::IsKolm_Receiver_Sensitivity_Capable()
     VELK_TRACE_FUNCTION("CPCM_Obj::IsKolm_Receiver_Sensitivity_Capable()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
-    const bool capable = m_pApp->GetKolm_Capabilities(Kolm_CapabilitieType(1));
+    const bool capable = m_pApp->GetKolm_Capabilities(kcReceiverSensitivity);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     VELK_RETURN(capable);
@@ -237,7 +237,8 @@ bool CPCM_Obj::IsKolm_4_PCM_Capable()
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
     const int state = m_pApp->GetVelk_State();
-    if (state != 2 && state != 4 && state != 5)
+    if (state != oms_kolm_velk_state_local && state != oms_kolm_velk_state_connected_local_IDB &&
+        state != oms_kolm_velk_state_connected)
         VELK_RETURN(false);
     const int cabinetType = CabinetType0();
     if (!facade::NoErrorPending())
@@ -259,9 +260,9 @@ bool CPCM_Obj::IsKolm_4_PCM_Capable()
     default:
         break;
     }
-    if (state != 5)
+    if (state != oms_kolm_velk_state_connected)
         VELK_RETURN(true);
-    const bool capability6 = m_pApp->GetKolm_Capabilities(Kolm_CapabilitieType(6));
+    const bool capability6 = m_pApp->GetKolm_Capabilities(kcFourPCM);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     if (!capability6)

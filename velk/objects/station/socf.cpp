@@ -2,7 +2,7 @@
 
 #include "velk/objects/object_call.h"
 
-CSOCF_Obj::CSOCF_Obj() : TOperTable("CF", -1, 4, Velk_ObjectType(25)) {}
+CSOCF_Obj::CSOCF_Obj() : TOperTable("CF", -1, 4, votSO_CF) {}
 
 void CSOCF_Obj::GetInfo(CString& info)
 {

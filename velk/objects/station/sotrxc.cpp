@@ -8,11 +8,9 @@
 namespace
 {
 
-// Short monitors: the station offers the second-link monitors under their short names.
-constexpr Kolm_CapabilitieType kShortMonitorCapability = Kolm_CapabilitieType(30);
 // Second-link parameters.
 constexpr int kQuilKind = 2;
-constexpr ServiceResult srCancelled = ServiceResult(2);
+constexpr ServiceResult srCancelled = srCancel;
 
 void FreeAll(CArray<StatusParamStruct*>& params)
 {
@@ -73,7 +71,7 @@ bool Holds(const CStringArray& names, const CString& name)
 
 } // namespace
 
-CSOTRXC_Obj::CSOTRXC_Obj(BYTE trx) : TOperTable("TRXC", trx, 5, Velk_ObjectType(18)) {}
+CSOTRXC_Obj::CSOTRXC_Obj(BYTE trx) : TOperTable("TRXC", trx, 5, votSO_TRXC) {}
 
 CSOTRXC_Obj::~CSOTRXC_Obj()
 {
@@ -236,7 +234,7 @@ ServiceResult CSOTRXC_Obj::StartPagingQueueMon(void* client, MonitorUpdateFunc u
         VELK_RETURN(srOK);
     }
     m_linkStopped = 0;
-    const bool shortMonitors = m_pApp->GetKolm_Capabilities(kShortMonitorCapability);
+    const bool shortMonitors = m_pApp->GetKolm_Capabilities(kcShortMonitorNames);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     FreeAll(m_pqCurrentParams);

@@ -5,7 +5,7 @@
 
 CKolm_Obj* CKolm_Obj::m_pMySelf = nullptr;
 
-CKolm_Obj::CKolm_Obj() : TOperTable("Kolm", -1, 0, Velk_ObjectType(4))
+CKolm_Obj::CKolm_Obj() : TOperTable("Kolm", -1, 0, votStation)
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::CKolm_Obj()");
     m_pObjectManager = CObjectManager::Get();

@@ -2,7 +2,7 @@
 
 #include "velk/objects/object_call.h"
 
-CTemp_IDB_Obj::CTemp_IDB_Obj() : CBaseObject("Temp_IDB", -1, -1, Velk_ObjectType(-1)) {}
+CTemp_IDB_Obj::CTemp_IDB_Obj() : CBaseObject("Temp_IDB", -1, -1, votNone) {}
 
 ServiceResult CTemp_IDB_Obj::GetInfo(CString& text, const CString& fileName)
 {
@@ -24,7 +24,7 @@ ServiceResult CTemp_IDB_Obj::GetInfo(CString& text, const CString& fileName)
 CabinetType CTemp_IDB_Obj::GetCabinetType(BYTE cabinet, const CString& fileName)
 {
     VELK_TRACE_FUNCTION("CTemp_IDB_Obj::GetCabinetType()");
-    const CabinetType none = static_cast<CabinetType>(64);
+    const CabinetType none = ctUnknown;
     if (fileName.IsEmpty())
         VELK_RETURN(none);
     if (!VELK_CHECK(m_pApp != NULL))

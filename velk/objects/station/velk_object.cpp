@@ -34,11 +34,11 @@ void WipeSecrets(RVELKIP_Connection& connection)
     WipeSecret(connection.drelPassword);
 }
 
-CVelk_Obj::CVelk_Obj() : TOperTable("Velk", -1, -1, Velk_ObjectType(-1))
+CVelk_Obj::CVelk_Obj() : TOperTable("Velk", -1, -1, votNone)
 {
     m_pObjectManager = CObjectManager::Get();
-    AddStatusParam("Velk_State", "", "Velk State", 0, FuncType(0), -1);
-    AddStatusParam("Connect_Params", "", "Connect parameters", 0, FuncType(0), -1);
+    AddStatusParam("Velk_State", "", "Velk State", 0, ftDX, -1);
+    AddStatusParam("Connect_Params", "", "Connect parameters", 0, ftDX, -1);
     for (INT_PTR i = 0; i < m_statusParamDefs.GetSize(); ++i)
         m_statusParamDefs[i]->value = "Unknown";
 }

@@ -774,8 +774,8 @@ TEST_F(CompareHwTest, VavUnitsEndToEnd)
         REG_ConfigurationType reg;
         reg.noOfGroups = 1;
         reg.groups[0].noOfUnits = 2;
-        reg.groups[0].units[0] = FuncId{ftTesk, 0};
-        reg.groups[0].units[1] = FuncId{ftTesk, 1};
+        reg.groups[0].units[0] = FuncId{ftRUS, 0};
+        reg.groups[0].units[1] = FuncId{ftRUS, 1};
         ASSERT_EQ(Kolm_SetKolm_REG_Configuration(reg), oms_kolm_result_ok);
     };
     const auto rev = oms_kolm_struct_rev_55_0;

@@ -278,7 +278,7 @@ TEST_F(KolmCompareTest, TheCabinetTypeOfTheDetectedUnits)
         info->ruType = 50;
         info->position.shelf = p.shelf;
         info->position.slot = p.slot;
-        info->funcIds.Add(FuncId{p.mainUnit ? ftDXU : ftTRU, 0});
+        info->funcIds.Add(FuncId{p.mainUnit ? ftDX : ftTRX, 0});
         list.Add(info);
         EXPECT_EQ(int(manager->GetKolmObj()->GetDetectedCabinetType(list, p.mode)), p.expected) << p.name;
         EXPECT_FALSE(velk::ErrorPending()) << p.name;

@@ -307,7 +307,7 @@ TEST(AlarmPortInletFlags, FlagsFollowThePortIdsAndReachTheHighestInlet)
     };
 
     CByteArray flags;
-    config({{ftTesk, 7, 0xFFFF}, {FuncType(142), 2, 0xFFFF}}).GetInletFlags(flags);
+    config({{ftRUS, 7, 0xFFFF}, {FuncType(142), 2, 0xFFFF}}).GetInletFlags(flags);
     EXPECT_EQ(flags.GetSize(), 112);
     std::vector<int> expected = range(32, 47);
     const std::vector<int> radio = range(104, 111);
@@ -316,7 +316,7 @@ TEST(AlarmPortInletFlags, FlagsFollowThePortIdsAndReachTheHighestInlet)
 
     // A unit of port id 5 beside a radio unit of port id 0 writes up to inlet 95.
     flags.RemoveAll();
-    config({{ftTesk, 0, 0x0001}, {FuncType(142), 5, 0x8000}}).GetInletFlags(flags);
+    config({{ftRUS, 0, 0x0001}, {FuncType(142), 5, 0x8000}}).GetInletFlags(flags);
     EXPECT_EQ(flags.GetSize(), 96);
     EXPECT_EQ(ones(flags), (std::vector<int>{0, 95}));
 

@@ -220,7 +220,7 @@ struct Sectors : objects_test::CurrentConfigStationTest
 class RusWaysTest : public CableTest
 {
 protected:
-    // Radio unit 0 with MCTRs 0 and 1, whose ways reach the antennas, a CDU, a splitter and named cables.
+    // Radio unit 0 with MCTRs 0 and 1, whose ways reach the antennas, a CDU, an RXD unit and named cables.
     void HoldMCTRs(const char* radioName = "RUS 01")
     {
         std::map<std::pair<int, int>, idb_builder::ParameterValues> inSystemA;
@@ -275,7 +275,7 @@ protected:
 };
 
 // Per MCTR its ways: the TX way by market names with the note on a TRU-to-TRU cable and the MCTR by
-// the unit's name, the splitter on the RX way by the radio its number names, the splitter losses only
+// the unit's name, the RXD unit on the RX way by the radio its number names, the splitter losses only
 // on the power ways. Before 180 the TX way lists only the radio-group units, by the radio they name.
 TEST_F(RusWaysTest, MCTR_SectionsByRevision)
 {

@@ -13,9 +13,6 @@ namespace
 
 constexpr int kExternallyPowered = 4;
 constexpr int kTypeUnknown = 5;
-constexpr FuncType kTransceiver = FuncType(1);
-constexpr FuncType kBesideTma = FuncType(137);
-constexpr FuncType kMCTR = FuncType(153);
 // The structure revisions from which the IDB holds the TX delay, the TMA type and the supply voltage.
 constexpr StructRev kFirstWithTxDelay = 44;
 constexpr StructRev kFirstWithTmaType = 64;
@@ -165,7 +162,7 @@ ServiceResult CALNA_Obj::SetALNA_Parameters(WORD rxDelay, WORD txDelay, const CB
         Add16(limits, WORD(limit));
     CByteArray type;
     type.Add(static_cast<BYTE>(tmaType & 0xFF));
-    if (state == 5)
+    if (state == oms_kolm_velk_state_connected)
     {
         if (tmaType != kExternallyPowered)
             add("RX0005", limits);
@@ -233,16 +230,16 @@ bool CALNA_Obj::FindTMA_Port(CString& portName, int& cmNumber)
         VELK_ERROR_RETURN(false);
     CArray<FuncId, FuncId> trxs;
     CArray<FuncId, FuncId> prepared;
-    if (m_pApp->GetFuncs(kTransceiver, 3, trxs, "") != srOK || !facade::NoErrorPending())
+    if (m_pApp->GetFuncs(ftTRX, 3, trxs, "") != srOK || !facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
-    if (m_pApp->GetFuncs(kTransceiver, 2, prepared, "") != srOK || !facade::NoErrorPending())
+    if (m_pApp->GetFuncs(ftTRX, 2, prepared, "") != srOK || !facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     trxs.Append(prepared);
     for (BYTE way = 1; way <= 3; ++way)
         for (INT_PTR t = 0; t < trxs.GetSize(); ++t)
         {
             CArray<FuncId, FuncId> units;
-            const ServiceResult result = m_pApp->GetDependencyWay(kTransceiver, trxs[t].instance, way, units);
+            const ServiceResult result = m_pApp->GetDependencyWay(ftTRX, trxs[t].instance, way, units);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN(false);
             if (result != srOK)
@@ -253,7 +250,7 @@ bool CALNA_Obj::FindTMA_Port(CString& portName, int& cmNumber)
             if (!found)
                 continue;
             int cm = 0;
-            m_pApp->GetTMAPortInfo(kTransceiver, trxs[t].instance, m_alnaType, m_index, portName, cm);
+            m_pApp->GetTMAPortInfo(ftTRX, trxs[t].instance, m_alnaType, m_index, portName, cm);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN(false);
             cmNumber = cm;
@@ -331,7 +328,7 @@ int CALNA_Obj::GetTMA_Voltage(bool& nextTo137, int& voltage)
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(result);
     for (INT_PTR u = 0; u < units.GetSize(); ++u)
-        if (units[u].funcType == kBesideTma)
+        if (units[u].funcType == ftRU_EXTERNAL)
         {
             nextTo137 = true;
             result = 0;
@@ -340,7 +337,7 @@ int CALNA_Obj::GetTMA_Voltage(bool& nextTo137, int& voltage)
         VELK_RETURN(result);
     for (INT_PTR m = 0; m < mainUnits.GetSize(); ++m)
     {
-        if (mainUnits[m].funcType != kMCTR)
+        if (mainUnits[m].funcType != ftMCTR)
             continue;
         Kolm_MCTR_ReMCPARelation relation;
         const ServiceResult read = m_pApp->GetMCTR_ReMCPARelation(relation);
@@ -469,7 +466,7 @@ void CALNA_Obj::GetInfo(CString& info)
         info += lines;
     }
     BYTE mainType = 0;
-    m_pApp->GetRU_Type(FuncType(0), 0, mainType, CString());
+    m_pApp->GetRU_Type(ftDX, 0, mainType, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     CIDB_Obj* const idb = CIDB_Obj::Get();

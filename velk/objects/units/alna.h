@@ -76,12 +76,12 @@ class CALNA_A_Obj : public TOperTable<CALNA_A_Obj, CALNA_Obj, CRU_PassiveObj>
 {
 public:
     static constexpr const char* kClassName = "CALNA_A_Obj";
-    explicit CALNA_A_Obj(int instance) : TOperTable("ALNA-A", instance, FuncType(20), Velk_ObjectType(9)) {}
+    explicit CALNA_A_Obj(int instance) : TOperTable("ALNA-A", instance, ftALNA_A, votALNA_A) {}
 };
 
 class CALNA_B_Obj : public TOperTable<CALNA_B_Obj, CALNA_Obj, CRU_PassiveObj>
 {
 public:
     static constexpr const char* kClassName = "CALNA_B_Obj";
-    explicit CALNA_B_Obj(int instance) : TOperTable("ALNA-B", instance, FuncType(21), Velk_ObjectType(10)) {}
+    explicit CALNA_B_Obj(int instance) : TOperTable("ALNA-B", instance, ftALNA_B, votALNA_B) {}
 };

@@ -9,8 +9,6 @@
 namespace
 {
 
-constexpr FuncType kAntenna = FuncType(47);
-
 bool IsRX_Way(int way)
 {
     return way == 2 || way == 3 || way == 6 || way == 7;
@@ -98,7 +96,7 @@ void CAntennaObj::GetLogicalID(CString& id)
     VELK_TRACE_FUNCTION("CAntennaObj::GetLogicalID()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    if (m_pApp->GetLogicalId(kAntenna, GetIndex(), id, CString()) != srOK)
+    if (m_pApp->GetLogicalId(ftANTENNA, GetIndex(), id, CString()) != srOK)
     {
         id.Empty();
         DisplayUserInfo("Couldn't get logical ID for the antenna !", MB_OK);
@@ -149,7 +147,7 @@ bool CAntennaObj::IsTX_OnlyAntenna()
         VELK_ERROR_RETURN(true);
     CArray<FuncId, const FuncId&> units;
     CArray<DepWayID, const DepWayID&> ways;
-    m_pApp->GetDependencyWaysForRU(kAntenna, BYTE(GetIndex()), units, ways);
+    m_pApp->GetDependencyWaysForRU(ftANTENNA, BYTE(GetIndex()), units, ways);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(true);
     for (INT_PTR i = 0; i < ways.GetSize(); ++i)
@@ -207,7 +205,7 @@ void CAntennaObj::GetInfo(CString& info)
         VELK_ERROR_RETURN();
     CArray<FuncId, const FuncId&> units;
     CArray<DepWayID, const DepWayID&> ways;
-    m_pApp->GetDependencyWaysForRU(kAntenna, BYTE(GetIndex()), units, ways);
+    m_pApp->GetDependencyWaysForRU(ftANTENNA, BYTE(GetIndex()), units, ways);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     for (INT_PTR i = 0; i < ways.GetSize(); ++i)

@@ -10,10 +10,7 @@ class CAntennaObj : public TOperTable<CAntennaObj, CRU_PassiveObj>
 {
 public:
     static constexpr const char* kClassName = "CAntennaObj";
-    explicit CAntennaObj(BYTE instance)
-        : TOperTable("ANTENNA", instance, FuncType(47), -1, Velk_ObjectType(11))
-    {
-    }
+    explicit CAntennaObj(BYTE instance) : TOperTable("ANTENNA", instance, ftANTENNA, -1, votAntenna) {}
 
     void GetInfo(CString& info) override; // 13
 

@@ -10,7 +10,7 @@ class CASU_CDU_RX_Obj : public TOperTable<CASU_CDU_RX_Obj, CRU_PassiveObj>
 public:
     static constexpr const char* kClassName = "CASU_CDU_RX_Obj";
     CASU_CDU_RX_Obj(FuncType funcType, int instance)
-        : TOperTable("ASU_CDU_RX", instance, funcType, -1, Velk_ObjectType(-1))
+        : TOperTable("ASU_CDU_RX", instance, funcType, -1, votNone)
     {
     }
 

@@ -93,7 +93,7 @@ ServiceResult CBatteryObj::SetBatteryParameters(const BatteryParams& params)
     for (const Value& value : values)
     {
         RU_PassiveData entry;
-        entry.funcType = FuncType(13);
+        entry.funcType = ftBATTERY;
         entry.instance = CApp::IntToBYTE(GetIndex());
         CApp::GetParameterID(value.id, entry.parameterId);
         for (BYTE b : value.bytes)

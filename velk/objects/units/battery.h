@@ -15,10 +15,7 @@ class CBatteryObj : public TOperTable<CBatteryObj, CRU_PassiveObj>
 {
 public:
     static constexpr const char* kClassName = "CBatteryObj";
-    explicit CBatteryObj(int instance)
-        : TOperTable("Battery", instance, FuncType(13), -1, Velk_ObjectType(-1))
-    {
-    }
+    explicit CBatteryObj(int instance) : TOperTable("Battery", instance, ftBATTERY, -1, votNone) {}
 
     void GetInfo(CString& info) override;                 // 13
     void GetMacroInfo(CMapStringToString& info) override; // 14

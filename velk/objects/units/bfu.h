@@ -7,6 +7,6 @@ class CBFU_Obj : public TOperTable<CBFU_Obj, CRU_ActiveObj>
 {
 public:
     static constexpr const char* kClassName = "CBFU_Obj";
-    explicit CBFU_Obj(int instance) : TOperTable("BFU", instance, FuncType(6), -1, Velk_ObjectType(7)) {}
+    explicit CBFU_Obj(int instance) : TOperTable("BFU", instance, ftBFU, -1, votBFU) {}
     bool ResetSupported() override { return ResetSupportedByCabinetFamily(m_index); }
 };

@@ -10,9 +10,7 @@ class CCabinetObj : public TOperTable<CCabinetObj, CRU_PassiveObj>
 {
 public:
     static constexpr const char* kClassName = "CCabinetObj";
-    explicit CCabinetObj(int instance) : TOperTable("CABINET", instance, FuncType(7), -1, Velk_ObjectType(-1))
-    {
-    }
+    explicit CCabinetObj(int instance) : TOperTable("CABINET", instance, ftCABINET, -1, votNone) {}
 
     // The last piece of the text: "System Voltage: ..." without a line end, from revision 84 on.
     void GetInfo(CString& info) override;                 // 13

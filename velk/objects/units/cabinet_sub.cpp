@@ -7,7 +7,6 @@
 namespace
 {
 
-constexpr FuncType kCabinetSub = FuncType(102);
 // The structure revision from which the IDB keeps a system voltage.
 constexpr StructRev kSystemVoltageRevision = StructRev(84);
 
@@ -170,7 +169,7 @@ ServiceResult CCabinetSub_Obj::SetHW_Info(const CString& productNo, const CStrin
     ServiceResult result = srError;
     for (INT_PTR i = 0; i < m_funcIdList.GetSize(); ++i)
     {
-        if (m_funcIdList[i].funcType != kCabinetSub)
+        if (m_funcIdList[i].funcType != ftCABINET_SUB)
             continue;
         result =
             m_pApp->SetHW_Info(m_funcIdList[i].funcType, m_funcIdList[i].instance, productNo, revision,

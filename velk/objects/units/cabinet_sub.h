@@ -11,10 +11,7 @@ class CCabinetSub_Obj : public TOperTable<CCabinetSub_Obj, CRU_ActiveObj>
 {
 public:
     static constexpr const char* kClassName = "CCabinetSub_Obj";
-    explicit CCabinetSub_Obj(int instance)
-        : TOperTable("CabinetSub", instance, FuncType(102), -1, Velk_ObjectType(-1))
-    {
-    }
+    explicit CCabinetSub_Obj(int instance) : TOperTable("CabinetSub", instance, ftCABINET_SUB, -1, votNone) {}
 
     void GetInfo(CString& info) override;
     void GetMacroInfo(CMapStringToString& info) override;

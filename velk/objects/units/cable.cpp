@@ -18,11 +18,6 @@ namespace
 
 using velk::constants::kRadioGroupTypeWord;
 constexpr const char* kUndefined = "Undefined";
-constexpr FuncType kTRU = FuncType(1);
-constexpr FuncType kCDU = FuncType(4);
-constexpr FuncType kCabinetSet = FuncType(17);
-constexpr FuncType kRadioUnit = FuncType(151);
-constexpr FuncType kSplitter = FuncType(118);
 
 bool AmongTypes(int value, std::initializer_list<int> values)
 {
@@ -121,9 +116,9 @@ CString CCableObj::GetConnectionName(FuncType funcType, int instance, bool cabin
     CString text;
     if (unit != nullptr && cabinet)
     {
-        if (funcType == FuncType(108))
+        if (funcType == ftASU)
             text = instance != 0 ? "Cabinet 1" : "Cabinet 0";
-        else if (funcType == FuncType(109) || funcType == FuncType(137))
+        else if (funcType == ftCD_EXTERNAL || funcType == ftRU_EXTERNAL)
             text = "Cabinet 1";
         else
             text.Format("Cabinet %i", unit->GetCabinetNo());
@@ -134,7 +129,7 @@ CString CCableObj::GetConnectionName(FuncType funcType, int instance, bool cabin
         unit->GetName(text);
         VELK_RETURN(text);
     }
-    if (manager->GetNoOfRU(kRadioUnit) < 1)
+    if (manager->GetNoOfRU(ftRUS) < 1)
     {
         CApp* app = CObjectManager::GetApp();
         if (!VELK_CHECK(app != NULL))
@@ -144,7 +139,7 @@ CString CCableObj::GetConnectionName(FuncType funcType, int instance, bool cabin
             VELK_FAILURE_RETURN(CString());
         VELK_RETURN(text);
     }
-    if (CRU_Obj* radio = manager->GetRU_Obj(kRadioUnit, instance))
+    if (CRU_Obj* radio = manager->GetRU_Obj(ftRUS, instance))
         radio->GetName(text);
     VELK_RETURN(text);
 }
@@ -298,7 +293,7 @@ bool CCableObj::GetPortNameEx(CStringArray& names, CStringArray& codes)
     if (unitA == kCDU0)
     {
         unitA.Empty();
-        if (CRU_Obj* cdu = manager->GetRU_Obj(kCDU, 0))
+        if (CRU_Obj* cdu = manager->GetRU_Obj(ftCDU, 0))
             cdu->GetName(unitA);
     }
     GetPortNameEx(unitA, row->portA, row->codeA, row->unitB, row->portB, row->codeB, names, codes);
@@ -374,7 +369,7 @@ void CCableObj::HandleTRU_RRU_Cables(const FuncId& mainUnit, int i, DepWayID way
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     BYTE truType = 0;
-    m_pApp->GetRU_Type(kTRU, mainUnit.instance, truType, CString());
+    m_pApp->GetRU_Type(ftTRX, mainUnit.instance, truType, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     const int cabinetType = int(m_pApp->GetCabinetType(0, CString()));
@@ -387,7 +382,7 @@ void CCableObj::HandleTRU_RRU_Cables(const FuncId& mainUnit, int i, DepWayID way
         CStringArray p, c, t;
         if (!ReadPorts(mainUnit, way, chain[i - 1], p, c, t))
             VELK_FAILURE_RETURN();
-        const int splitters = manager->GetNoOfRU(kSplitter);
+        const int splitters = manager->GetNoOfRU(ftSplitter);
         if (way == dwTX)
         {
             if (p.GetSize() == 0)
@@ -398,7 +393,7 @@ void CCableObj::HandleTRU_RRU_Cables(const FuncId& mainUnit, int i, DepWayID way
                 ends.codeA = c.GetSize() > 0 ? c[c.GetSize() - 1] : CString();
             }
         }
-        else if (cabinetType == 35 && cable.funcType == FuncType(28) && splitters == 0)
+        else if (cabinetType == 35 && cable.funcType == ftCAB_RXB && splitters == 0)
         {
             ends.portA = "RX4";
             ends.codeA = "255";
@@ -421,9 +416,9 @@ void CCableObj::HandleTRU_RRU_Cables(const FuncId& mainUnit, int i, DepWayID way
     else if (truType == 3)
     {
         int n = mainUnit.instance % 2 == 1 ? 2 : 1;
-        if (cable.funcType == FuncType(92))
+        if (cable.funcType == ftTRU_TRU_TX1)
             n = 1;
-        else if (cable.funcType == FuncType(93))
+        else if (cable.funcType == ftTRU_TRU_TX2)
             n = 2;
         ends.portA.Format("TX%d", n);
         ends.codeA.Format("%d", n);
@@ -544,7 +539,7 @@ void CCableObj::HandleRU_RU_Cables(const FuncId& mainUnit, int i, DepWayID way,
         ends.portB = "RX1";
         ends.codeB = "74";
     }
-    if (b.funcType == FuncType(104))
+    if (b.funcType == ftRXBP)
     {
         ends.portB = ends.portA;
         ends.codeB = ends.codeA;
@@ -564,8 +559,9 @@ void CCableObj::HandleCabinetCables(const FuncId& mainUnit, int i, DepWayID way,
     if (!Inside(chain, i))
         VELK_RETURN();
     const int back =
-        cable.funcType == FuncType(42) && Inside(chain, i - 1) && chain[i - 1].funcType == FuncType(38) ? 2
-                                                                                                        : 1;
+        cable.funcType == ftCAB_TXA_RXA && Inside(chain, i - 1) && chain[i - 1].funcType == ftFEED_TXA_RXA
+            ? 2
+            : 1;
     const int j = i - back;
     if (!Inside(chain, j))
         VELK_RETURN();
@@ -582,7 +578,7 @@ void CCableObj::HandleCabinetCables(const FuncId& mainUnit, int i, DepWayID way,
         GetPortName(mainUnit, chain, j, way, 0, 0, ends.portA, ends.codeA);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
-        if (Inside(chain, i + 1) && chain[i + 1].funcType == FuncType(47))
+        if (Inside(chain, i + 1) && chain[i + 1].funcType == ftANTENNA)
         {
             // The antenna stands two places after the cable, behind its feeder.
             if (!Inside(chain, i + 2))
@@ -603,7 +599,7 @@ void CCableObj::HandleCabinetCables(const FuncId& mainUnit, int i, DepWayID way,
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
             if (ends.portB == "A5" && ends.portA == "RX" && Inside(chain, i - 1) &&
-                chain[i - 1].funcType == kCDU)
+                chain[i - 1].funcType == ftCDU)
             {
                 static const char* const kByCDU[] = {"A2", "A4", "A6"};
                 const int cdu = chain[i - 1].instance;
@@ -648,7 +644,7 @@ void CCableObj::HandleCabinetCables(const FuncId& mainUnit, int i, DepWayID way,
         VELK_RETURN();
     }
 
-    if (cable.funcType == FuncType(27) || cable.funcType == FuncType(28))
+    if (cable.funcType == ftCAB_RXA || cable.funcType == ftCAB_RXB)
     {
         if (!Inside(chain, i - 3))
             VELK_RETURN();
@@ -696,12 +692,12 @@ void CCableObj::GetCableConnections(CStringArray& names, CStringArray& codes,
     CObjectManager* manager = CObjectManager::Get();
     if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    if (cable.funcType == FuncType(156) || cable.funcType == FuncType(157))
+    if (cable.funcType == ftDUG_RUS || cable.funcType == ftRUS_RUS_CPRI)
     {
         CConfigObj* config = manager->GetConfigObj();
         if (!VELK_CHECK(config != NULL))
             VELK_ERROR_RETURN();
-        if (cable.funcType == FuncType(156))
+        if (cable.funcType == ftDUG_RUS)
             config->GetDUG_RUS_PortNames(cable.funcType, cable.instance, names, codes);
         else
             config->GetRUS_RUS_CPRI_PortNames(cable.funcType, cable.instance, names, codes);
@@ -757,11 +753,11 @@ CString CCableObj::CablesetName(const FuncId& cable)
     CString name;
     if (result == srOK)
     {
-        m_pApp->GetLogicalId(kCabinetSet, set, name, CString());
+        m_pApp->GetLogicalId(ftCableset, set, name, CString());
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(CString());
     }
-    else if (result == ServiceResult(11))
+    else if (result == srUndefined)
         name = "No cableset.";
     VELK_RETURN(name);
 }
@@ -875,7 +871,7 @@ void CCableObj::GetInfo(CString& info)
     const CString unitA = RadioEndText(names[0]);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (cable.funcType == FuncType(157) && unitA.Find(kRadioGroupTypeWord) >= 0)
+    if (cable.funcType == ftRUS_RUS_CPRI && unitA.Find(kRadioGroupTypeWord) >= 0)
     {
         info += "Internal cable in " + unitA + "\r\n";
         VELK_RETURN();

@@ -11,10 +11,7 @@ class CCableObj : public CRU_PassiveObj
 public:
     // The cables: type text "CABLE", no station monitors, no monitor-table kind. They use the passive
     // units' table.
-    CCableObj(FuncType funcType, int instance)
-        : CRU_PassiveObj("CABLE", instance, funcType, -1, Velk_ObjectType(-1))
-    {
-    }
+    CCableObj(FuncType funcType, int instance) : CRU_PassiveObj("CABLE", instance, funcType, -1, votNone) {}
 
     void GetInfo(CString& info) override;                        // 13
     void GetMacroInfo(CMapStringToString& info) override;        // 14

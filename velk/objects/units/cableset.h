@@ -9,10 +9,7 @@ class CCablesetObj : public CRU_PassiveObj
 {
 public:
     // No table of its own: a cable set shows the passive units' entries.
-    explicit CCablesetObj(int instance)
-        : CRU_PassiveObj("CABLESET", instance, FuncType(17), -1, Velk_ObjectType(-1))
-    {
-    }
+    explicit CCablesetObj(int instance) : CRU_PassiveObj("CABLESET", instance, ftCableset, -1, votNone) {}
 
     void GetInfo(CString& info) override;                        // 13: the unit's text, then the cables
     void GetMacroInfo(CMapStringToString& info) override;        // 14: the unit's keys, "Cables in set"

@@ -9,7 +9,7 @@ class CCDU_Obj : public TOperTable<CCDU_Obj, CRU_ActiveObj>, public CDU_PowerSup
 public:
     static constexpr const char* kClassName = "CCDU_Obj";
     explicit CCDU_Obj(int instance)
-        : TOperTable("CDU", instance, FuncType(4), -1, Velk_ObjectType(8)), CDU_PowerSupervision(this)
+        : TOperTable("CDU", instance, ftCDU, -1, votCDU), CDU_PowerSupervision(this)
     {
     }
     // The type by the letter after "CDU-" (and the one after an "M"); -1, noted in the trace, for a

@@ -8,8 +8,6 @@
 namespace
 {
 
-constexpr FuncType kDigitalUnit = FuncType(152);
-
 // A station code's text; a code without a row gives the table's last text.
 CString CodeText(CConversionTable& table, long code)
 {
@@ -70,7 +68,7 @@ void CDUG_RUS_CableObj::GetInfo(CString& info)
         if (m_pApp->GetStructRev() < StructRev(181))
             continue;
         ConnectedUnits units;
-        const ServiceResult unitsRead = m_pApp->Kolm_GetConnectedUnits(kDigitalUnit, 0, units);
+        const ServiceResult unitsRead = m_pApp->Kolm_GetConnectedUnits(ftREC, 0, units);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         MFRing ring;

@@ -7,7 +7,6 @@
 namespace
 {
 
-constexpr FuncType kDXU = FuncType(0);
 constexpr int kBackupTimeTest = 17;
 constexpr int kBatteryTest = 62;
 
@@ -16,7 +15,7 @@ CabinetType FirstCabinetType()
 {
     CObjectManager* const manager = CObjectManager::Get();
     CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
-    return idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(0);
+    return idb != nullptr ? idb->GetCurrentCabinetType(0) : ctNone;
 }
 
 bool IsCascading(DWORD hubPosition)
@@ -27,7 +26,7 @@ bool IsCascading(DWORD hubPosition)
 // A station code's text; a code without a row gives the table's last text.
 CString TextOf(CConversionTable& table, long code)
 {
-    return table.ID_ToText(int(code), CabinetType(-2));
+    return table.ID_ToText(int(code), CT_PLAIN_LOOKUP);
 }
 
 CString Trimmed(CString text)
@@ -38,7 +37,7 @@ CString Trimmed(CString text)
 
 } // namespace
 
-CDXU_Obj::CDXU_Obj(const CString& typeText) : TOperTable(typeText, 0, kDXU, 1, Velk_ObjectType(0))
+CDXU_Obj::CDXU_Obj(const CString& typeText) : TOperTable(typeText, 0, ftDX, 1, votDXU)
 {
     VELK_TRACE_FUNCTION("CDXU_Obj::CDXU_Obj()");
     static const struct
@@ -87,7 +86,7 @@ ServiceResult CDXU_Obj::SetTEI(BYTE tei)
     VELK_TRACE_FUNCTION("CDXU_Obj::SetTEI()");
     FuncId first;
     if (!FirstFuncId(first))
-        VELK_ERROR_RETURN(ServiceResult(25));
+        VELK_ERROR_RETURN(srError);
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(srError);
     const ServiceResult sr = m_pApp->SetTEI(first.funcType, tei);
@@ -101,7 +100,7 @@ ServiceResult CDXU_Obj::ChangeLocalRemoteState(int mode)
     VELK_TRACE_FUNCTION("CDXU_Obj::ChangeLocalRemoteState()");
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
-    const ServiceResult sr = m_pQuilApp->SetLocalRemoteMode(kDXU, mode);
+    const ServiceResult sr = m_pQuilApp->SetLocalRemoteMode(ftDX, mode);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(sr);
     VELK_RETURN(sr);
@@ -120,7 +119,7 @@ ServiceResult CDXU_Obj::Reset(ResetFunc reset, int mode)
     manager->StopAllMonitors(1);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
-    const ServiceResult sr = m_pQuilApp->Reset(kDXU, mode);
+    const ServiceResult sr = m_pQuilApp->Reset(ftDX, mode);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(sr);
     manager->ResetStarted(reset);
@@ -173,7 +172,7 @@ ServiceResult CDXU_Obj::GetHW_Info(CString& productNo, CString& revision, CStrin
     VELK_TRACE_FUNCTION("CDXU_Obj::GetHW_Info()");
     FuncId first;
     if (!FirstFuncId(first))
-        VELK_ERROR_RETURN(ServiceResult(25));
+        VELK_ERROR_RETURN(srError);
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(srError);
     CString type;
@@ -276,7 +275,7 @@ bool CDXU_Obj::AppendNodeInfo(CString& info)
 bool CDXU_Obj::AppendCPRI_Info(CString& info)
 {
     BYTE ruType = 0;
-    m_pApp->GetRU_Type(kDXU, 0, ruType, CString());
+    m_pApp->GetRU_Type(ftDX, 0, ruType, CString());
     if (!facade::NoErrorPending())
         return false;
     if (ruType != 4)
@@ -319,7 +318,7 @@ bool CDUG_Obj::GetCPRILinkConfiguration(CPRI_LinkArray& links)
     const ServiceResult sr = m_pApp->GetCPRILinkConfiguration(links);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
-    VELK_RETURN(sr == srOK || sr == ServiceResult(1));
+    VELK_RETURN(sr == srOK || sr == srFinished);
 }
 
 bool CDUG_Obj::SetCPRILinkConfiguration(CPRI_LinkArray& links)
@@ -330,5 +329,5 @@ bool CDUG_Obj::SetCPRILinkConfiguration(CPRI_LinkArray& links)
     const ServiceResult sr = m_pApp->SetCPRILinkConfiguration(links);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
-    VELK_RETURN(sr == srOK || sr == ServiceResult(1));
+    VELK_RETURN(sr == srOK || sr == srFinished);
 }

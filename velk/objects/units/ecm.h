@@ -8,6 +8,6 @@ class CECM_Obj : public TOperTable<CECM_Obj, CRU_ActiveObj>
 {
 public:
     static constexpr const char* kClassName = "CECM_Obj";
-    explicit CECM_Obj(int instance) : TOperTable("ECM", instance, FuncType(161), -1, Velk_ObjectType(33)) {}
+    explicit CECM_Obj(int instance) : TOperTable("ECM", instance, ftECM, -1, votECM) {}
     bool ResetSupported() override { return true; }
 };

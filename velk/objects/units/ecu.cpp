@@ -5,13 +5,12 @@
 namespace
 {
 
-constexpr FuncType kECU = FuncType(2);
 // The station answers the backup-time test result.
 constexpr int kBackupTimeTest = 17;
 
 } // namespace
 
-CECU_Obj::CECU_Obj(int instance) : TOperTable("ECU", instance, kECU, 3, Velk_ObjectType(16))
+CECU_Obj::CECU_Obj(int instance) : TOperTable("ECU", instance, ftECU, 3, votECU)
 {
     CString name;
     GetName(name);
@@ -46,7 +45,7 @@ ServiceResult CECU_Obj::GetKolm_Log(int instance, CString& log, ProgressRptFunc 
     VELK_TRACE_FUNCTION("CECU_Obj::GetKolm_Log()");
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
-    const ServiceResult sr = m_pQuilApp->GetBTS_Log(kECU, instance, log, progress, area, firstRead);
+    const ServiceResult sr = m_pQuilApp->GetBTS_Log(ftECU, instance, log, progress, area, firstRead);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(sr);
     VELK_RETURN(sr);
@@ -58,10 +57,10 @@ ServiceResult CECU_Obj::Reset(int instance)
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     CArray<FuncId, FuncId> unit;
-    unit.Add(FuncId{kECU, static_cast<BYTE>(instance)});
-    StopMonitorsReadingThrough(kECU, unit);
+    unit.Add(FuncId{ftECU, static_cast<BYTE>(instance)});
+    StopMonitorsReadingThrough(ftECU, unit);
     StopAllMonitors(true, false, false);
-    const ServiceResult sr = m_pQuilApp->Reset(kECU, instance);
+    const ServiceResult sr = m_pQuilApp->Reset(ftECU, instance);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(sr);
     VELK_RETURN(sr);

@@ -8,10 +8,7 @@ class CFeederObj : public TOperTable<CFeederObj, CRU_PassiveObj>
 {
 public:
     static constexpr const char* kClassName = "CFeederObj";
-    CFeederObj(FuncType funcType, int instance)
-        : TOperTable("FEEDER", instance, funcType, -1, Velk_ObjectType(-1))
-    {
-    }
+    CFeederObj(FuncType funcType, int instance) : TOperTable("FEEDER", instance, funcType, -1, votNone) {}
 
     void GetInfo(CString& info) override;
     void GetMacroInfo(CMapStringToString& info) override;

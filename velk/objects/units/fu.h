@@ -24,8 +24,7 @@ class CFU_Obj : public TOperTable<CFU_Obj, CRU_ActiveObj>, public CDU_PowerSuper
 {
 public:
     static constexpr const char* kClassName = "CFU_Obj";
-    explicit CFU_Obj(int instance)
-        : TOperTable("FU", instance, FuncType(65), -1, Velk_ObjectType(-1)), CDU_PowerSupervision(this)
+    explicit CFU_Obj(int instance) : TOperTable("FU", instance, ftFU, -1, votNone), CDU_PowerSupervision(this)
     {
     }
 };

@@ -8,6 +8,6 @@ class CIFB_Obj : public TOperTable<CIFB_Obj, CRU_ActiveObj>
 {
 public:
     static constexpr const char* kClassName = "CIFB_Obj";
-    explicit CIFB_Obj(int instance) : TOperTable("IFB", instance, FuncType(5004), -1, Velk_ObjectType(-1)) {}
+    explicit CIFB_Obj(int instance) : TOperTable("IFB", instance, ftPseudoUnit, -1, votNone) {}
     void GetInfo(CString& info) override;
 };

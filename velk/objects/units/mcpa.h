@@ -7,8 +7,5 @@
 class CMCPA_Obj : public CRU_PassiveObj
 {
 public:
-    explicit CMCPA_Obj(int instance)
-        : CRU_PassiveObj("MCPA", instance, FuncType(123), -1, Velk_ObjectType(-1))
-    {
-    }
+    explicit CMCPA_Obj(int instance) : CRU_PassiveObj("MCPA", instance, ftMCPA, -1, votNone) {}
 };

@@ -9,22 +9,20 @@ using namespace velk::resources;
 namespace
 {
 
-constexpr FuncType kPDU = FuncType(144);
-constexpr FuncType kECM = FuncType(161);
 constexpr BYTE kPDU_WithECMs = 95;
 // ECMs per PDU.
 constexpr int kECMsPerPDU = 32;
 
 } // namespace
 
-CPDU_Obj::CPDU_Obj(int instance) : TOperTable("PDU", instance, kPDU, -1, Velk_ObjectType(30))
+CPDU_Obj::CPDU_Obj(int instance) : TOperTable("PDU", instance, ftPDU, -1, votPDU)
 {
     VELK_TRACE_FUNCTION("CPDU_Obj::CPDU_Obj()");
     CApp* const app = CObjectManager::GetApp();
     if (!VELK_CHECK(app != NULL))
         VELK_ERROR_RETURN();
     BYTE type = 0;
-    app->GetRU_Type8_0(kPDU, instance, type);
+    app->GetRU_Type8_0(ftPDU, instance, type);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     m_ruType = type;
@@ -40,7 +38,7 @@ void CPDU_Obj::GetInfo(CString& info)
     if (!IsExpected() || m_ruType != kPDU_WithECMs)
         VELK_RETURN();
     CObjectManager* const manager = CObjectManager::Get();
-    ObjectArray* const ecms = manager != nullptr ? manager->GetObjectArray(kECM) : nullptr;
+    ObjectArray* const ecms = manager != nullptr ? manager->GetObjectArray(ftECM) : nullptr;
     bool headed = false;
     for (INT_PTR i = 0; ecms != nullptr && i < ecms->GetSize(); ++i)
     {
@@ -61,7 +59,7 @@ bool CPDU_Obj::IdbHoldsECMs()
     for (const int list : {2, 3})
     {
         CArray<FuncId, FuncId> ecms;
-        if (m_pApp->GetFuncs(kECM, list, ecms, CString()) == srOK && facade::NoErrorPending() &&
+        if (m_pApp->GetFuncs(ftECM, list, ecms, CString()) == srOK && facade::NoErrorPending() &&
             ecms.GetSize() > 0)
             return true;
     }

@@ -12,6 +12,6 @@ class CPSU_Obj : public TOperTable<CPSU_Obj, CRU_ActiveObj>
 {
 public:
     static constexpr const char* kClassName = "CPSU_Obj";
-    explicit CPSU_Obj(int instance) : TOperTable("PSU", instance, FuncType(5), -1, Velk_ObjectType(6)) {}
+    explicit CPSU_Obj(int instance) : TOperTable("PSU", instance, ftPSU, -1, votPSU) {}
     bool ResetSupported() override { return ResetSupportedByCabinetFamily(m_index); }
 };

@@ -8,9 +8,7 @@ class CPSU_A_Obj : public TOperTable<CPSU_A_Obj, CRU_PassiveObj>
 {
 public:
     static constexpr const char* kClassName = "CPSU_A_Obj";
-    explicit CPSU_A_Obj(int instance) : TOperTable("PSU_A", instance, FuncType(136), -1, Velk_ObjectType(-1))
-    {
-    }
+    explicit CPSU_A_Obj(int instance) : TOperTable("PSU_A", instance, ftPSU_A, -1, votNone) {}
 
     void GetFaltyRUString(CString& text) override; // 36: "One of the Present PSUs"
 };

@@ -13,10 +13,6 @@
 namespace
 {
 
-constexpr FuncType kRadioUnit = FuncType(151);
-constexpr FuncType kMCTR = FuncType(153);
-constexpr FuncType kCPRI_Link = FuncType(157);
-constexpr FuncType kAntenna = FuncType(47);
 constexpr int kDataPort1 = 206;
 constexpr int kDataPort2 = 207;
 constexpr int kRadioUnits = 6;
@@ -26,7 +22,7 @@ constexpr int kRadioUnits = 6;
 bool CREG_Obj::FirstRadioUnit(FuncId& radio) const
 {
     for (INT_PTR n = 0; n < m_funcIdList.GetSize(); ++n)
-        if (m_funcIdList[n].funcType == kRadioUnit)
+        if (m_funcIdList[n].funcType == ftRUS)
         {
             radio = m_funcIdList[n];
             return true;
@@ -43,7 +39,7 @@ ServiceResult CREG_Obj::ChangeMaintenanceMode(Velk_Type terminal, MaintenanceMod
         VELK_RETURN(srError);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
-    VELK_RETURN(m_pQuilApp->SetMaintenanceMode(terminal, mode, kRadioUnit, radio.instance));
+    VELK_RETURN(m_pQuilApp->SetMaintenanceMode(terminal, mode, ftRUS, radio.instance));
 }
 
 ServiceResult CREG_Obj::GetMaintenanceMode(MaintenanceModeType& mode)
@@ -71,7 +67,7 @@ ServiceResult CREG_Obj::ChangeLocalRemoteState()
         VELK_RETURN(srError);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
-    VELK_RETURN(m_pQuilApp->SetLocalRemoteMode(kRadioUnit, radio.instance));
+    VELK_RETURN(m_pQuilApp->SetLocalRemoteMode(ftRUS, radio.instance));
 }
 
 ServiceResult CREG_Obj::GetKolm_LogAreas(int instance, int& areas, ProgressRptFunc progress)
@@ -108,7 +104,7 @@ ServiceResult CREG_Obj::GetKolm_Log(int instance, CString& log, ProgressRptFunc 
         CString header;
         header.Format("\r\nRE %d\r\n----\r\n\r\n", re);
         collected += header;
-        result = m_pQuilApp->GetBTS_Log(kRadioUnit, re, log, progress, area, first);
+        result = m_pQuilApp->GetBTS_Log(ftRUS, re, log, progress, area, first);
         if (VELK_FAILED())
             VELK_ERROR_RETURN(result);
         if (first && result != srOK)
@@ -131,7 +127,7 @@ ServiceResult CREG_Obj::Reset()
     ServiceResult result = srError;
     for (INT_PTR n = 0; n < m_funcIdList.GetSize(); ++n)
     {
-        if (m_funcIdList[n].funcType != kRadioUnit)
+        if (m_funcIdList[n].funcType != ftRUS)
             continue;
         CRUS_Obj* rus = manager->GetRUS_Obj(m_funcIdList[n].instance);
         // A radio unit of the group without an object cannot be reset.
@@ -158,15 +154,15 @@ void CREG_Obj::GetInfo(CString& info)
     for (INT_PTR n = 0; n < m_funcIdList.GetSize(); ++n)
     {
         const FuncId& member = m_funcIdList[n];
-        if (member.funcType == kRadioUnit)
+        if (member.funcType == ftRUS)
             line.Format("\r\n  RE %d\r\n", int(member.instance));
-        else if (member.funcType == kMCTR)
+        else if (member.funcType == ftMCTR)
             line.Format("  MCTR %d\r\n", int(member.instance));
-        else if (member.funcType == kAntenna)
+        else if (member.funcType == ftANTENNA)
             line.Format("  ANTENNA %d\r\n", int(member.instance));
         else
             continue;
-        if (member.funcType == kMCTR)
+        if (member.funcType == ftMCTR)
             lastMCTR = member.instance;
         info += line;
     }
@@ -180,7 +176,7 @@ void CREG_Obj::GetInfo(CString& info)
     {
         const int group = m_funcIdList[0].instance;
         ConnectedUnits units;
-        const ServiceResult unitsRead = m_pApp->Kolm_GetConnectedUnits(FuncType(152), 0, units);
+        const ServiceResult unitsRead = m_pApp->Kolm_GetConnectedUnits(ftREC, 0, units);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         REG_ConfigurationType reg;
@@ -197,7 +193,7 @@ void CREG_Obj::GetInfo(CString& info)
             entry != nullptr ? std::min<int>(int(entry->noOfUnits), int(std::size(entry->units))) : 0;
         bool cascaded = false;
         for (int m = 0; m < members; ++m)
-            if (entry->units[m].funcType == kCPRI_Link)
+            if (entry->units[m].funcType == ftRUS_RUS_CPRI)
             {
                 info += "\r\nCascaded\r\n";
                 cascaded = true;
@@ -207,7 +203,7 @@ void CREG_Obj::GetInfo(CString& info)
         bool firstUnit = true;
         for (int m = 0; m < members; ++m)
         {
-            if (entry->units[m].funcType != kRadioUnit)
+            if (entry->units[m].funcType != ftRUS)
                 continue;
             const int re = int(entry->units[m].instance);
             const ConnectedUnitsEntry* found = nullptr;
@@ -218,7 +214,7 @@ void CREG_Obj::GetInfo(CString& info)
                 for (int u = 0; u < count && found == nullptr; ++u)
                 {
                     const ConnectedUnitsEntry& candidate = units.slots[p].entries[u];
-                    if (FuncType(candidate.funcType) == kRadioUnit && candidate.instance == re)
+                    if (FuncType(candidate.funcType) == ftRUS && candidate.instance == re)
                         found = &candidate;
                 }
             }
@@ -276,7 +272,7 @@ void CREG_Obj::GetInfo(CString& info)
         configuration.feederSupervision = 255;
         // The station library refuses an MCTR the IDB lacks as a program fault: such a group shows
         // its configuration as not known.
-        const FuncId mctr{kMCTR, BYTE(lastMCTR)};
+        const FuncId mctr{ftMCTR, BYTE(lastMCTR)};
         const bool held = lastMCTR != 255 && idb->ExistsFuncId(mctr);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();

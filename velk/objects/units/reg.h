@@ -13,7 +13,7 @@ public:
     static constexpr const char* kClassName = "CREG_Obj";
     // Type text: the station's word for its radio-group units; object kind 32.
     explicit CREG_Obj(BYTE instance)
-        : TOperTable(velk::constants::kRadioGroupTypeWord, instance, FuncType(158), -1, Velk_ObjectType(32))
+        : TOperTable(velk::constants::kRadioGroupTypeWord, instance, ftREG, -1, votREG)
     {
     }
 

@@ -15,10 +15,6 @@
 namespace
 {
 
-constexpr FuncType kAllFuncTypes = FuncType(163);
-constexpr FuncType kCabinet = FuncType(7);
-constexpr FuncType kCabinetSub = FuncType(102);
-constexpr FuncType kRUS = FuncType(151);
 // The label every logical fault monitor's starts with, in upper case, and its length.
 constexpr const char* kLogicalLabel = "FAULT STATUS FOR";
 constexpr int kLogicalLabelLength = 17; // "Fault Status For "
@@ -118,7 +114,7 @@ void CRU_Obj::AddFuncId(FuncType funcType, unsigned char instance)
 
 void CRU_Obj::GetFuncIdList(CArray<FuncId, FuncId>& list, FuncType funcType)
 {
-    if (funcType == kAllFuncTypes)
+    if (funcType == ftNoUnit)
     {
         list.Copy(m_funcIdList);
         return;
@@ -252,7 +248,7 @@ ServiceResult CRU_Obj::CheckPhysicalPosition(const Position& position)
         VELK_RETURN(srOK);
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(srError);
-    for (const FuncType cabinets : {kCabinetSub, kCabinet})
+    for (const FuncType cabinets : {ftCABINET_SUB, ftCABINET})
     {
         CArray<FuncId, FuncId> units;
         m_pApp->GetFuncs(cabinets, 3, units, CString());
@@ -300,8 +296,8 @@ void CRU_Obj::GetPositionInfo(CString& info)
 
     // The splitter of a cabinet with a shared sector cabinet has no place of its own.
     const bool sharedSplitter = IsOneOf(cabinetType, {32, 33, 38, 42, 43, 44, 45, 46}) &&
-                                first.funcType == FuncType(118) && first.instance == 0 &&
-                                manager->GetNoOfRU(FuncType(137)) > 0;
+                                first.funcType == ftSplitter && first.instance == 0 &&
+                                manager->GetNoOfRU(ftRU_EXTERNAL) > 0;
     if (position.cabinet == 255 || IsOneOf(cabinetType, {34, 35, 47}) || sharedSplitter)
     {
         info += newer ? "IDB Info:\r\n   -" : "IDB Info:\r\n  Cabinet: Undefined";
@@ -334,7 +330,7 @@ void CRU_Obj::GetPositionInfo(CString& info)
         }
     }
     info += "\r\n";
-    if (cabinetType == 2 && first.funcType == FuncType(32) && (first.instance == 0 || first.instance == 2))
+    if (cabinetType == 2 && first.funcType == ftIDM && (first.instance == 0 || first.instance == 2))
     {
         info += "or\r\n";
         info += first.instance == 0 ? "  Cabinet: 0, Center  " : "  Cabinet: 1, Center  ";
@@ -488,7 +484,7 @@ CString CRU_Obj::GetFaultMonitorHeader(const FaultMonitorStruct& monitor)
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(header);
     CArray<FuncId, FuncId> cabinets;
-    m_pApp->GetFuncs(kCabinet, 3, cabinets, CString());
+    m_pApp->GetFuncs(ftCABINET, 3, cabinets, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(header);
     for (INT_PTR i = 0; i < m_statusParams.GetSize(); ++i)
@@ -521,7 +517,7 @@ ServiceResult CRU_Obj::GetPostMortemLog(int instance, CString& log, FuncType fun
                                         ProgressRptFunc progress)
 {
     VELK_TRACE_FUNCTION("CRU_Obj::GetPostMortemLog()");
-    if (!HoldsFuncType(kRUS))
+    if (!HoldsFuncType(ftRUS))
         VELK_RETURN(srError);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
@@ -532,7 +528,7 @@ ServiceResult CRU_Obj::GetREAdditionalLog(int instance, CString& log, FuncType f
                                           ProgressRptFunc progress)
 {
     VELK_TRACE_FUNCTION("CRU_Obj::GetREAdditionalLog()");
-    if (!HoldsFuncType(kRUS))
+    if (!HoldsFuncType(ftRUS))
         VELK_RETURN(srError);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);

@@ -10,17 +10,6 @@
 #include <initializer_list>
 #include <iterator>
 
-namespace
-{
-
-constexpr FuncType kTRU = FuncType(1);
-constexpr FuncType kECU = FuncType(2);
-constexpr FuncType kRUS = FuncType(151);
-constexpr FuncType kREG = FuncType(158);
-constexpr Velk_ObjectType kECM = Velk_ObjectType(33);
-
-} // namespace
-
 CRU_ActiveObj::CRU_ActiveObj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
                              Velk_ObjectType velkObjectType)
     : TOperTable(typeText, instance, funcType, monObjectKind, velkObjectType)
@@ -28,9 +17,9 @@ CRU_ActiveObj::CRU_ActiveObj(const CString& typeText, int instance, FuncType fun
     VELK_TRACE_FUNCTION("CRU_ActiveObj::CRU_ActiveObj()");
     if (m_pApp == nullptr)
         VELK_RETURN();
-    if (funcType == kTRU || funcType == kRUS)
+    if (funcType == ftTRX || funcType == ftRUS)
         NameRadioUnit(funcType, instance);
-    else if (funcType == kREG)
+    else if (funcType == ftREG)
         NameREG(instance);
     else
         NameFromLogicalId(funcType, instance);
@@ -85,11 +74,11 @@ void CRU_ActiveObj::NameREG(int instance)
     const DWORD members = std::min<DWORD>(group.noOfUnits, std::size(group.units));
     for (DWORD m = 0; m < members; ++m)
     {
-        if (group.units[m].funcType != kRUS)
+        if (group.units[m].funcType != ftRUS)
             continue;
         const int unit = group.units[m].instance;
         CString name;
-        m_pApp->GetRU_Name(kRUS, unit, name, BYTE(-1), CString());
+        m_pApp->GetRU_Name(ftRUS, unit, name, BYTE(-1), CString());
         name.Trim();
         m_displayName.Format("%s  %d", name.GetString(), m_pApp->GetRESequenceNumber(unit));
         return;
@@ -119,7 +108,7 @@ void CRU_ActiveObj::GetName(CString& name)
     if (name.Left(3) == "TRU")
     {
         CArray<FuncId, FuncId> transceivers;
-        GetFuncIdList(transceivers, kTRU);
+        GetFuncIdList(transceivers, ftTRX);
         if (transceivers.GetSize() == 2)
             name = "d" + name;
     }
@@ -151,7 +140,7 @@ void CRU_ActiveObj::GetInventoryInfo(CString& info)
         VELK_FAILURE_RETURN();
     if (IsOneOf(cabinetType, {36, 39, 40, 43, 44, 45, 46}) && type.Find("BFU") >= 0)
         type = "BFU_pu      ";
-    if ((cabinetType == 35 || cabinetType == 47) && first.funcType == FuncType(102))
+    if ((cabinetType == 35 || cabinetType == 47) && first.funcType == ftCABINET_SUB)
     {
         productNo.Empty();
         revision.Empty();
@@ -161,7 +150,7 @@ void CRU_ActiveObj::GetInventoryInfo(CString& info)
     }
     if (!AppendHW_Lines(info, &type, productNo, serialNo, revision, comment))
         VELK_FAILURE_RETURN();
-    if (GetVelk_ObjectType() != kECM)
+    if (GetVelk_ObjectType() != votECM)
         GetPositionInfo(info);
     VELK_RETURN();
 }
@@ -217,8 +206,8 @@ ServiceResult CRU_ActiveObj::ResetSupportSystemUnit()
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(srError);
     CArray<FuncId, FuncId> served;
-    served.Add(FuncId{kECU, static_cast<BYTE>(m_index)});
-    StopMonitorsReadingThrough(kECU, served);
+    served.Add(FuncId{ftECU, static_cast<BYTE>(m_index)});
+    StopMonitorsReadingThrough(ftECU, served);
     StopAllMonitors(true, false, false);
     const FuncType funcType = GetFuncType();
     if (!facade::NoErrorPending())

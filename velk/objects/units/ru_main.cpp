@@ -186,10 +186,10 @@ ServiceResult CRU_MainObj::GetKolm_LogAreas(int number, int& areas, ProgressRptF
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     int instance = number;
-    if (funcType == FuncType(1))
+    if (funcType == ftTRX)
     {
         CArray<FuncId, FuncId> transceivers;
-        GetFuncIdList(transceivers, FuncType(1));
+        GetFuncIdList(transceivers, ftTRX);
         if (transceivers.GetSize() > 0)
             instance += transceivers[0].instance;
     }

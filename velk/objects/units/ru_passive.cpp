@@ -4,13 +4,6 @@
 
 #include "velk/objects/object_call.h"
 
-namespace
-{
-
-constexpr FuncType kCabinet = FuncType(7);
-
-} // namespace
-
 CRU_PassiveObj::CRU_PassiveObj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
                                Velk_ObjectType velkObjectType)
     : TOperTable(typeText, instance, funcType, monObjectKind, velkObjectType)
@@ -45,7 +38,7 @@ void CRU_PassiveObj::GetInventoryInfo(CString& info)
     m_pApp->GetHW_Info(first.funcType, first.instance, productNo, revision, serialNo, comment, type);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (first.funcType == kCabinet)
+    if (first.funcType == ftCABINET)
     {
         BYTE ruType = 0;
         m_pApp->GetRU_Type(first.funcType, first.instance, ruType, CString());

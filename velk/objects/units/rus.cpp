@@ -22,10 +22,6 @@ namespace
 
 using velk::constants::kRadioGroupTypeWord;
 
-constexpr FuncType kRadioUnit = FuncType(151);
-constexpr FuncType kMCTR = FuncType(153);
-constexpr FuncType kAntenna = FuncType(47);
-constexpr FuncType kSplitter = FuncType(98);
 constexpr SystemType kNoBand = SystemType(32);
 // The station's MCTR configuration record: its MCTR count, TRX count and the MCTR of each TRX.
 constexpr int kMCTR_Count = 0;
@@ -34,7 +30,6 @@ constexpr int kMCTR_OfTRX = 38;
 constexpr int kMaxTRX = 12;
 constexpr int kDataPort1 = 206;
 constexpr int kDataPort2 = 207;
-constexpr Kolm_CapabilitieType kSupportSystemReset = Kolm_CapabilitieType(57);
 
 // The number a unit text ends in ("RUS 10" gives 10); -1 when it ends in no digit.
 int TrailingNumber(const CString& text)
@@ -55,7 +50,7 @@ bool NamesRadio(const CString& unit, int radioUnit)
 
 } // namespace
 
-CRUS_Obj::CRUS_Obj(BYTE instance) : TOperTable("RUS", instance, kRadioUnit, 2, Velk_ObjectType(31))
+CRUS_Obj::CRUS_Obj(BYTE instance) : TOperTable("RUS", instance, ftRUS, 2, votRUS)
 {
     // A radio unit keeps all three software revisions, whatever its cabinet.
     AddSW_Labels(true);
@@ -142,7 +137,7 @@ CString CRUS_Obj::GetAntennaConfigurationInfo()
     // The configuration is kept with the MCTR of the unit's number; a unit without one has none to
     // show (the station library refuses an MCTR the IDB lacks as a program fault).
     CObjectManager* manager = CObjectManager::Get();
-    const FuncId mctr{kMCTR, BYTE(GetIndex())};
+    const FuncId mctr{ftMCTR, BYTE(GetIndex())};
     const bool held =
         manager != nullptr && manager->GetIDB_Obj() != nullptr && manager->GetIDB_Obj()->ExistsFuncId(mctr);
     if (!facade::NoErrorPending())
@@ -182,7 +177,7 @@ bool CRUS_Obj::AppendPortInfo(CString& info)
     if (cpriRead != srOK)
         VELK_RETURN(true);
     ConnectedUnits units;
-    const ServiceResult unitsRead = m_pApp->Kolm_GetConnectedUnits(FuncType(152), 0, units);
+    const ServiceResult unitsRead = m_pApp->Kolm_GetConnectedUnits(ftREC, 0, units);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     if (unitsRead != srOK)
@@ -192,7 +187,7 @@ bool CRUS_Obj::AppendPortInfo(CString& info)
     const auto unitsOn = [&units](int p)
     { return std::min<int>(units.slots[p].noOfEntries, int(std::size(units.slots[p].entries))); };
     const auto isThisUnit = [&radio](const ConnectedUnitsEntry& entry)
-    { return FuncType(entry.funcType) == kRadioUnit && entry.instance == radio.instance; };
+    { return FuncType(entry.funcType) == ftRUS && entry.instance == radio.instance; };
 
     // The port section, from the unit's first entry.
     int port = -1;
@@ -225,7 +220,7 @@ bool CRUS_Obj::AppendPortInfo(CString& info)
                 if (link.activePath != duPort && link.redundantPath != duPort)
                     continue;
                 onRing = true;
-                if (FuncType(link.funcType) == kRadioUnit && link.instance == radio.instance)
+                if (FuncType(link.funcType) == ftRUS && link.instance == radio.instance)
                     terminates = true;
             }
         }
@@ -333,21 +328,21 @@ ServiceResult CRUS_Obj::Reset()
     if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     // The monitors that read through the unit go with it, then its own.
-    StopMonitorsReadingThrough(kRadioUnit, m_funcIdList);
+    StopMonitorsReadingThrough(ftRUS, m_funcIdList);
     StopAllMonitors(true, false, false);
-    if (m_pApp->GetKolm_Capabilities(kSupportSystemReset))
+    if (m_pApp->GetKolm_Capabilities(kcSupportSystemReset))
     {
         for (INT_PTR n = 0; n < m_funcIdList.GetSize(); ++n)
-            if (m_funcIdList[n].funcType == kRadioUnit)
+            if (m_funcIdList[n].funcType == ftRUS)
                 VELK_RETURN(m_pApp->ResetSupportSystemUnit(m_funcIdList[n]));
         VELK_RETURN(srError);
     }
     ServiceResult result = srError;
     for (INT_PTR n = 0; n < m_funcIdList.GetSize(); ++n)
     {
-        if (m_funcIdList[n].funcType != kRadioUnit)
+        if (m_funcIdList[n].funcType != ftRUS)
             continue;
-        result = m_pQuilApp->Reset(kRadioUnit, m_funcIdList[n].instance);
+        result = m_pQuilApp->Reset(ftRUS, m_funcIdList[n].instance);
         if (VELK_FAILED())
             VELK_ERROR_RETURN(result);
     }
@@ -369,7 +364,7 @@ bool CRUS_Obj::AppendMCTR_Info(CString& info)
     for (INT_PTR f = 0; f < m_funcIdList.GetSize(); ++f)
     {
         const FuncId mctr = m_funcIdList[f];
-        if (mctr.funcType != kMCTR)
+        if (mctr.funcType != ftMCTR)
             continue;
         line.Format("\r\nMCTR %d:\r\n", int(mctr.instance));
         info += line;
@@ -386,7 +381,7 @@ bool CRUS_Obj::AppendMCTR_Info(CString& info)
                 const FuncId element = way[e];
                 CString text;
                 // The radio groups and MCTRs on the TX way stand for this unit.
-                if (w == 1 && (element.funcType == FuncType(100) || element.funcType == kMCTR))
+                if (w == 1 && (element.funcType == ftHCOMB || element.funcType == ftMCTR))
                     GetName(text);
                 else if (!ElementText(element, text))
                     VELK_FAILURE_RETURN(false);
@@ -412,9 +407,9 @@ bool CRUS_Obj::AppendMCTR_Info(CString& info)
                         text = reName + " " + last;
                     }
                 }
-                else if ((w == 2 || w == 3) && element.funcType == kSplitter)
+                else if ((w == 2 || w == 3) && element.funcType == ftRXD)
                 {
-                    // The splitter is shown by the radio its text's number names, then that text.
+                    // An RXD unit is shown by the radio its text's number names, then that text.
                     const int blank = text.Find(' ');
                     if (blank >= 1)
                     {
@@ -437,14 +432,14 @@ bool CRUS_Obj::AppendMCTR_Info(CString& info)
 SystemType CRUS_Obj::GetSystemType(FuncType funcType, int instance)
 {
     VELK_TRACE_FUNCTION("CRUS_Obj::GetSystemType()");
-    if (funcType != kMCTR)
+    if (funcType != ftMCTR)
         VELK_RETURN(kNoBand);
     VELK_RETURN(BandOfTX_Way(funcType, instance));
 }
 
 void CRUS_Obj::SetFreqForRUs()
 {
-    SetFreqFor(kMCTR);
+    SetFreqFor(ftMCTR);
 }
 
 void CRUS_Obj::GetRX_TX_AntennaMappingInfo(CString& text)
@@ -483,7 +478,7 @@ void CRUS_Obj::GetRX_TX_AntennaMappingInfo(CString& text)
     }
     CArray<int, int> mctrs;
     for (INT_PTR f = 0; f < m_funcIdList.GetSize(); ++f)
-        if (m_funcIdList[f].funcType == kMCTR)
+        if (m_funcIdList[f].funcType == ftMCTR)
             mctrs.Add(int(m_funcIdList[f].instance));
     static const char* const kCollections[] = {"TX", "RXA", "RXB", "RXC", "RXD"};
     for (INT_PTR m = 0; m < mctrs.GetSize(); ++m)
@@ -503,11 +498,11 @@ void CRUS_Obj::GetRX_TX_AntennaMappingInfo(CString& text)
         {
             CArray<FuncId, FuncId> antennas;
             CArray<DepWayID, DepWayID> ids;
-            if (!AntennasOnWay(kMCTR, mctr, k, antennas, ids))
+            if (!AntennasOnWay(ftMCTR, mctr, k, antennas, ids))
                 VELK_FAILURE_RETURN();
             for (INT_PTR e = 0; e < antennas.GetSize(); ++e)
             {
-                const CString wayText = g_depWayIDConvTableObj.ID_ToText(int(ids[e]), CabinetType(-2));
+                const CString wayText = g_depWayIDConvTableObj.ID_ToText(int(ids[e]), CT_PLAIN_LOOKUP);
                 CString last = lastColumnGroup;
                 if (!groupNamed)
                     last.Format(" ANT %d", int(antennas[e].instance));
@@ -535,9 +530,9 @@ ServiceResult CRUS_Obj::GetKolm_Log(int instance, CString& log, ProgressRptFunc 
     VELK_TRACE_FUNCTION("CRUS_Obj::GetKolm_Log()");
     bool hasRadioUnit = false;
     for (INT_PTR f = 0; f < m_funcIdList.GetSize() && !hasRadioUnit; ++f)
-        hasRadioUnit = m_funcIdList[f].funcType == kRadioUnit;
+        hasRadioUnit = m_funcIdList[f].funcType == ftRUS;
     if (!hasRadioUnit)
-        VELK_RETURN(ServiceResult(25));
+        VELK_RETURN(srError);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     const ServiceResult sr = m_pQuilApp->GetBTS_Log(funcType, instance, log, progress, area, firstRead);

@@ -57,5 +57,5 @@ public:
 
 protected:
     // The second-link operations address the radio unit itself.
-    FuncType QuilFuncType() const override { return FuncType(151); }
+    FuncType QuilFuncType() const override { return ftRUS; }
 };

@@ -11,9 +11,6 @@
 namespace
 {
 
-constexpr FuncType kRadioUnit = FuncType(151);
-constexpr FuncType kDigitalUnit = FuncType(152);
-
 // The number of a unit written "name number": the whole number after the last blank (a name may hold
 // blanks of its own, and unit numbers run past 9).
 int UnitNumber(const CString& unit)
@@ -30,7 +27,7 @@ bool CRUS_RUS_CPRI_CableObj::isActiveCPRI(int instance, int rePort, int dugPort)
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(true);
     ConnectedUnits units;
-    const ServiceResult read = m_pApp->Kolm_GetConnectedUnits(kDigitalUnit, 0, units);
+    const ServiceResult read = m_pApp->Kolm_GetConnectedUnits(ftREC, 0, units);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(true);
     const int blocks = read == srOK ? CPRI_PortBlocks(units) : 0;
@@ -43,7 +40,7 @@ bool CRUS_RUS_CPRI_CableObj::isActiveCPRI(int instance, int rePort, int dugPort)
         for (int e = 0; e < entries; ++e)
         {
             const ConnectedUnitsEntry& unit = block.entries[e];
-            if (FuncType(unit.funcType) == kRadioUnit && unit.instance == instance && unit.inPort == rePort)
+            if (FuncType(unit.funcType) == ftRUS && unit.instance == instance && unit.inPort == rePort)
                 VELK_RETURN(false);
         }
     }
@@ -78,7 +75,7 @@ void CRUS_RUS_CPRI_CableObj::GetInfo(CString& info)
     for (int e = 0; e < elements; ++e)
     {
         const MFRingEntry& element = ring.entry[e];
-        if (FuncType(element.funcType) != kRadioUnit)
+        if (FuncType(element.funcType) != ftRUS)
             continue;
         if (int(element.instance) == firstUnit)
             active = isActiveCPRI(firstUnit, firstPort, element.activePath);

@@ -7,6 +7,6 @@ class CSAU_Obj : public TOperTable<CSAU_Obj, CRU_ActiveObj>
 {
 public:
     static constexpr const char* kClassName = "CSAU_Obj";
-    explicit CSAU_Obj(int instance) : TOperTable("SAU", instance, FuncType(143), -1, Velk_ObjectType(-1)) {}
+    explicit CSAU_Obj(int instance) : TOperTable("SAU", instance, ftSAU, -1, votNone) {}
     bool ResetSupported() override { return true; }
 };

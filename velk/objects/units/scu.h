@@ -7,6 +7,6 @@ class CSCU_Obj : public TOperTable<CSCU_Obj, CRU_ActiveObj>
 {
 public:
     static constexpr const char* kClassName = "CSCU_Obj";
-    explicit CSCU_Obj(int instance) : TOperTable("SCU", instance, FuncType(142), -1, Velk_ObjectType(-1)) {}
+    explicit CSCU_Obj(int instance) : TOperTable("SCU", instance, ftSCU, -1, votNone) {}
     bool ResetSupported() override { return true; }
 };

@@ -8,7 +8,7 @@ class CSHU_Obj : public TOperTable<CSHU_Obj, CRU_PassiveObj>
 {
 public:
     static constexpr const char* kClassName = "CSHU_Obj";
-    explicit CSHU_Obj(int instance) : TOperTable("SHU", instance, FuncType(145), -1, Velk_ObjectType(-1)) {}
+    explicit CSHU_Obj(int instance) : TOperTable("SHU", instance, ftSHU, -1, votNone) {}
 
     void GetInfo(CString& info) override; // 13
 };

@@ -9,7 +9,7 @@ class CSU_Obj : public TOperTable<CSU_Obj, CRU_ActiveObj>
 {
 public:
     static constexpr const char* kClassName = "CSU_Obj";
-    explicit CSU_Obj(int instance) : TOperTable("SU", instance, FuncType(162), -1, Velk_ObjectType(34)) {}
+    explicit CSU_Obj(int instance) : TOperTable("SU", instance, ftSU, -1, votSU) {}
 
     void GetInfo(CString& info) override;
     int GetItemType(int i) override;

@@ -22,12 +22,6 @@ using namespace velk::resources;
 namespace
 {
 
-constexpr FuncType kTRU = FuncType(1);
-constexpr FuncType kCDU = FuncType(4);
-constexpr FuncType kFU = FuncType(65);
-constexpr FuncType kCXU = FuncType(79);
-constexpr FuncType kAntenna = FuncType(47);
-constexpr FuncType kRUS = FuncType(151);
 constexpr SystemType kNoBand = SystemType(32);
 
 CIDB_Obj* Idb()
@@ -59,11 +53,11 @@ SystemType BandOfName(const CString& name, const char* kind)
 
 } // namespace
 
-CTRU_Obj::CTRU_Obj(int index) : TOperTable("TRU", index, kTRU, 2, Velk_ObjectType(1))
+CTRU_Obj::CTRU_Obj(int index) : TOperTable("TRU", index, ftTRX, 2, votTRU)
 {
     VELK_TRACE_FUNCTION("CTRU_Obj::CTRU_Obj()");
     CIDB_Obj* const idb = Idb();
-    const CabinetType cabinetType = idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(0);
+    const CabinetType cabinetType = idb != nullptr ? idb->GetCurrentCabinetType(0) : ctNone;
     const bool failed = velk::ErrorPending();
     // Made before the functions are added: a double TRU's labels carry the single name.
     AddSW_Labels(!failed && !IsOneOf(cabinetType, {5, 6, 7}));
@@ -106,7 +100,7 @@ bool CTRU_Obj::AntennasOnWay(FuncType funcType, int instance, BYTE way, CArray<F
         idb->ReMapDepWay(units[e], id);
         if (velk::ErrorPending())
             return false;
-        if (units[e].funcType != kAntenna)
+        if (units[e].funcType != ftANTENNA)
             continue;
         antennas.Add(units[e]);
         ids.Add(id);
@@ -122,7 +116,7 @@ CTRU_Obj::CTRU_Obj(const CString& typeText, int instance, FuncType funcType, int
 
 bool CTRU_Obj::FirstTransceiver(FuncId& first) const
 {
-    return FirstOf(kTRU, first);
+    return FirstOf(ftTRX, first);
 }
 
 bool CTRU_Obj::FirstOf(FuncType funcType, FuncId& first) const
@@ -140,7 +134,7 @@ CArray<FuncId, FuncId> CTRU_Obj::Transceivers() const
 {
     CArray<FuncId, FuncId> transceivers;
     for (INT_PTR i = 0; i < m_funcIdList.GetSize(); ++i)
-        if (m_funcIdList[i].funcType == kTRU)
+        if (m_funcIdList[i].funcType == ftTRX)
             transceivers.Add(m_funcIdList[i]);
     return transceivers;
 }
@@ -150,7 +144,7 @@ ServiceResult CTRU_Obj::ChangeLocalRemoteState()
     VELK_TRACE_FUNCTION("CTRU_Obj::ChangeLocalRemoteState()");
     FuncId first;
     if (!FirstOf(QuilFuncType(), first))
-        VELK_RETURN(ServiceResult(25));
+        VELK_RETURN(srError);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     const ServiceResult sr = m_pQuilApp->SetLocalRemoteMode(QuilFuncType(), first.instance);
@@ -164,7 +158,7 @@ ServiceResult CTRU_Obj::ChangeMaintenanceMode(Velk_Type terminal, MaintenanceMod
     VELK_TRACE_FUNCTION("CTRU_Obj::ChangeMaintenanceMode()");
     FuncId first;
     if (!FirstOf(QuilFuncType(), first))
-        VELK_RETURN(ServiceResult(25));
+        VELK_RETURN(srError);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     const ServiceResult sr = m_pQuilApp->SetMaintenanceMode(terminal, mode, QuilFuncType(), first.instance);
@@ -179,7 +173,7 @@ ServiceResult CTRU_Obj::GetLocalRemoteStatus(int& status)
     status = 3;
     FuncId first;
     if (!FirstOf(QuilFuncType(), first))
-        VELK_RETURN(ServiceResult(11));
+        VELK_RETURN(srUndefined);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     CString value;
@@ -197,7 +191,7 @@ ServiceResult CTRU_Obj::GetMaintenanceMode(MaintenanceModeType& mode)
     mode = mmtUnknown;
     FuncId first;
     if (!FirstOf(QuilFuncType(), first))
-        VELK_RETURN(ServiceResult(11));
+        VELK_RETURN(srUndefined);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     CString value;
@@ -215,11 +209,11 @@ ServiceResult CTRU_Obj::GetKolm_Log(int offset, CString& log, ProgressRptFunc pr
     VELK_TRACE_FUNCTION("CTRU_Obj::GetKolm_Log()");
     FuncId first;
     if (!FirstTransceiver(first))
-        VELK_RETURN(ServiceResult(25));
+        VELK_RETURN(srError);
     if (!VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
     const ServiceResult sr =
-        m_pQuilApp->GetBTS_Log(kTRU, first.instance + offset, log, progress, area, firstRead);
+        m_pQuilApp->GetBTS_Log(ftTRX, first.instance + offset, log, progress, area, firstRead);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(sr);
     VELK_RETURN(sr);
@@ -253,7 +247,7 @@ void CTRU_Obj::GetTEI_Info(CString& text)
     for (INT_PTR i = 0; i < transceivers.GetSize(); ++i)
     {
         BYTE tei = 0;
-        (void)m_pApp->GetTEI(kTRU, transceivers[i].instance, &tei);
+        (void)m_pApp->GetTEI(ftTRX, transceivers[i].instance, &tei);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         line.Format("TRX: %d\r\n  TEI: %d\r\n", int(transceivers[i].instance), int(tei));
@@ -324,23 +318,23 @@ SystemType CTRU_Obj::GetSystemType(FuncType funcType, int instance)
     CObjectManager* const manager = CObjectManager::Get();
     if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(kNoBand);
-    if (funcType == kTRU || funcType == kRUS)
+    if (funcType == ftTRX || funcType == ftRUS)
         VELK_RETURN(BandOfTX_Way(funcType, instance));
-    if (funcType == kCDU || funcType == kFU)
+    if (funcType == ftCDU || funcType == ftFU)
     {
         CRU_Obj* const unit = manager->GetRU_Obj(funcType, instance);
         if (unit == nullptr)
             VELK_FAILURE_RETURN(kNoBand);
         CString name;
         unit->GetName(name);
-        VELK_RETURN(BandOfName(name, funcType == kCDU ? "CDU" : "FU"));
+        VELK_RETURN(BandOfName(name, funcType == ftCDU ? "CDU" : "FU"));
     }
     VELK_RETURN(kNoBand);
 }
 
 void CTRU_Obj::SetFreqForRUs()
 {
-    SetFreqFor(kTRU);
+    SetFreqFor(ftTRX);
 }
 
 void CTRU_Obj::SetFreqFor(FuncType radios)
@@ -365,7 +359,7 @@ void CTRU_Obj::SetFreqFor(FuncType radios)
         const CArray<FuncId, FuncId>& tx = ways[0];
         const FuncId* combiner = nullptr;
         for (INT_PTR e = 0; e < tx.GetSize() && combiner == nullptr; ++e)
-            if (tx[e].funcType == kCDU || tx[e].funcType == kFU)
+            if (tx[e].funcType == ftCDU || tx[e].funcType == ftFU)
                 combiner = &tx[e];
         const SystemType band = combiner != nullptr ? GetSystemType(combiner->funcType, combiner->instance)
                                                     : GetSystemType(radio.funcType, radio.instance);
@@ -382,7 +376,7 @@ void CTRU_Obj::SetFreqFor(FuncType radios)
         for (int w = 1; w < 3; ++w)
             for (INT_PTR e = 0; e < ways[w].GetSize(); ++e)
                 if (CRU_Obj* const unit = manager->GetRU_Obj(ways[w][e].funcType, ways[w][e].instance))
-                    unit->SetFrequency(ways[w][e].funcType == kCXU ? stationBand : band);
+                    unit->SetFrequency(ways[w][e].funcType == ftCXU ? stationBand : band);
     }
     VELK_RETURN();
 }
@@ -436,16 +430,16 @@ void CTRU_Obj::GetRX_TX_AntennaMappingInfo(CString& text)
         {
             CArray<FuncId, FuncId> antennas;
             CArray<DepWayID, DepWayID> ids;
-            if (!AntennasOnWay(kTRU, transceivers[t].instance, w, antennas, ids))
+            if (!AntennasOnWay(ftTRX, transceivers[t].instance, w, antennas, ids))
                 VELK_FAILURE_RETURN();
             for (INT_PTR e = 0; e < antennas.GetSize(); ++e)
             {
                 CString wayText;
                 wayText.Format("%3s",
-                               g_depWayIDConvTableObj.ID_ToText(int(ids[e]), CabinetType(-2)).GetString());
+                               g_depWayIDConvTableObj.ID_ToText(int(ids[e]), CT_PLAIN_LOOKUP).GetString());
                 CString antennaText;
                 const ServiceResult named =
-                    m_pApp->GetLogicalId(kAntenna, antennas[e].instance, antennaText, CString());
+                    m_pApp->GetLogicalId(ftANTENNA, antennas[e].instance, antennaText, CString());
                 if (!facade::NoErrorPending())
                     VELK_FAILURE_RETURN();
                 // Nothing is appended when an antenna cannot be named.
@@ -476,7 +470,7 @@ ServiceResult CTRU_Obj::Reset()
     VELK_TRACE_FUNCTION("CTRU_Obj::Reset()");
     FuncId first;
     if (m_funcIdList.GetSize() == 0)
-        VELK_RETURN(ServiceResult(25));
+        VELK_RETURN(srError);
     CObjectManager* const manager = CObjectManager::Get();
     if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pQuilApp != NULL))
         VELK_ERROR_RETURN(srError);
@@ -484,11 +478,11 @@ ServiceResult CTRU_Obj::Reset()
     BYTE ruType = 0;
     if (hasTransceiver)
     {
-        m_pApp->GetRU_Type8_0(kTRU, first.instance, ruType);
+        m_pApp->GetRU_Type8_0(ftTRX, first.instance, ruType);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(srError);
     }
-    StopMonitorsReadingThrough(kTRU, m_funcIdList);
+    StopMonitorsReadingThrough(ftTRX, m_funcIdList);
     // The TRX controllers of the unit and the managed objects on them go with it.
     for (INT_PTR f = 0; f < m_funcIdList.GetSize(); ++f)
         if (CSOTRXC_Obj* const controller = manager->GetSOTRXC_Obj(m_funcIdList[f].instance))
@@ -509,7 +503,7 @@ ServiceResult CTRU_Obj::Reset()
         {
             if (transceivers[t].instance % 2 != 0)
                 continue;
-            sr = m_pQuilApp->Reset(kTRU, transceivers[t].instance);
+            sr = m_pQuilApp->Reset(ftTRX, transceivers[t].instance);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN(sr);
         }
@@ -628,7 +622,7 @@ void CTRU_Obj::GetInfo(CString& info)
     for (INT_PTR f = 0; f < m_funcIdList.GetSize(); ++f)
     {
         const FuncId trx = m_funcIdList[f];
-        if (trx.funcType != kTRU)
+        if (trx.funcType != ftTRX)
             continue;
         line.Format("\r\nTRX %d:\r\n  TEI: %d\r\n", int(trx.instance), int(GetTEI(f)));
         info += line;
@@ -645,7 +639,7 @@ void CTRU_Obj::GetInfo(CString& info)
             for (INT_PTR e = 0; e < way.GetSize(); ++e)
             {
                 CString text;
-                if (w == 1 && way[e].funcType == FuncType(100))
+                if (w == 1 && way[e].funcType == ftHCOMB)
                 {
                     if (IsDUGwithRUG(cabinetType))
                         text.Format("RUG %d", int(way[e].instance));
@@ -690,7 +684,7 @@ bool CTRU_Obj::ReadWayWithHeading(CConfigObj& config, CIDB_Obj& idb, const FuncI
         idb.ReMapDepWay(unit, id);
         if (velk::ErrorPending())
             return false;
-        info += "  " + g_depWayIDConvTableObj.ID_ToText(int(id), CabinetType(-2)) + " way:\r\n";
+        info += "  " + g_depWayIDConvTableObj.ID_ToText(int(id), CT_PLAIN_LOOKUP) + " way:\r\n";
     }
     else
         info += w == 4 ? "  PFWD way: \r\n" : "  PREF way: \r\n";
@@ -725,7 +719,7 @@ void CTRU_Obj::GetMacroInfo(CMapStringToString& info)
     for (INT_PTR f = 0; f < m_funcIdList.GetSize(); ++f)
     {
         const FuncId trx = m_funcIdList[f];
-        if (trx.funcType != kTRU)
+        if (trx.funcType != ftTRX)
             continue;
         CString trxText;
         trxText.Format("TRX %d", int(trx.instance));
@@ -737,7 +731,7 @@ void CTRU_Obj::GetMacroInfo(CMapStringToString& info)
         for (BYTE w = 1; w <= 5; ++w)
         {
             CArray<FuncId, FuncId> way;
-            const ServiceResult read = config->GetDependencyWay(kTRU, trx.instance, w, way);
+            const ServiceResult read = config->GetDependencyWay(ftTRX, trx.instance, w, way);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
             if (read != srOK)
@@ -757,13 +751,13 @@ void CTRU_Obj::GetMacroInfo(CMapStringToString& info)
             for (INT_PTR e = 0; e < way.GetSize(); ++e)
             {
                 CString text;
-                if (w == 1 && way[e].funcType == FuncType(100))
+                if (w == 1 && way[e].funcType == ftHCOMB)
                     text = DisplayName(way[e]) + "->TX1+TX2";
-                else if ((w == 2 || w == 3) && way[e].funcType == FuncType(98))
+                else if ((w == 2 || w == 3) && way[e].funcType == ftRXD)
                 {
                     CStringArray names, numbers, others;
-                    (void)config->GetPortNames(kTRU, trx.instance, w, way[e].funcType, way[e].instance, names,
-                                               numbers, others);
+                    (void)config->GetPortNames(ftTRX, trx.instance, w, way[e].funcType, way[e].instance,
+                                               names, numbers, others);
                     if (!facade::NoErrorPending())
                         VELK_FAILURE_RETURN();
                     // The splitter's port names the receive way from here on.

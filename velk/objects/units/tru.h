@@ -54,7 +54,7 @@ protected:
     bool FirstOf(FuncType funcType, FuncId& first) const;
     // The function the second-link operations and readings (slots 41, 46, 47, 48) address: the
     // transceiver here, the radio unit itself on a radio unit.
-    virtual FuncType QuilFuncType() const { return FuncType(1); }
+    virtual FuncType QuilFuncType() const { return ftTRX; }
     // The frequency walk of slot 43 over the functions of that FuncType.
     void SetFreqFor(FuncType radios);
     // The band of the sector configuration whose antenna system the TX way of that function ends in.

@@ -14,7 +14,7 @@ CabinetType CurrentCabinetType()
 {
     CObjectManager* const manager = CObjectManager::Get();
     CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
-    return idb != nullptr ? idb->GetCurrentCabinetType(0) : CabinetType(64);
+    return idb != nullptr ? idb->GetCurrentCabinetType(0) : ctUnknown;
 }
 
 } // namespace
@@ -66,8 +66,7 @@ ServiceResult CTX_AntennaObj::SetVSWR_Limits(int class1, int class2, int supervi
     VELK_TRACE_FUNCTION("CTX_AntennaObj::SetVSWR_Limits()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(srError);
-    VELK_RETURN(
-        m_pApp->SetVSWR_Limits(FuncType(47), CApp::IntToBYTE(GetIndex()), class1, class2, supervision));
+    VELK_RETURN(m_pApp->SetVSWR_Limits(ftANTENNA, CApp::IntToBYTE(GetIndex()), class1, class2, supervision));
 }
 
 bool CTX_AntennaObj::ReadVSWR(CString& supervision, CString& class1, CString& class2, bool tell)

@@ -72,7 +72,7 @@ const int kBelowCapabilities[] = {IDC_IDB_STATUS_GROUP, IDC_IDB_TYPE_LABEL, IDC_
 int TerminalState()
 {
     CObjectManager* const objects = CObjectManager::Get();
-    return objects != nullptr ? objects->GetVelk_State() : 0;
+    return objects != nullptr ? objects->GetVelk_State() : oms_kolm_velk_state_undefined;
 }
 
 // Gives the station the time it needs before the comparison; the messages are taken meanwhile, so
@@ -243,7 +243,7 @@ bool CCompareHW_AndIDB_View::GetHW_IDBInfo(CString& result, CString& details, CK
     VELK_TRACE_FUNCTION("CCompareHW_AndIDB_View::GetHW_IDBInfo()");
     result = "No hardware detected";
     const int state = TerminalState();
-    if (state != 4 && state != 5)
+    if (state != oms_kolm_velk_state_connected_local_IDB && state != oms_kolm_velk_state_connected)
         VELK_RETURN(true);
     (void)station;
     if (m_progressDialog == nullptr)
@@ -331,7 +331,7 @@ ServiceResult CCompareHW_AndIDB_View::GetCheckCapabilitiesInfo(CString& result, 
     (void)station;
     result = "No Kolm SW capabilities detected";
     const int state = TerminalState();
-    if (state != 4 && state != 5)
+    if (state != oms_kolm_velk_state_connected_local_IDB && state != oms_kolm_velk_state_connected)
         VELK_RETURN(srUndefined);
     const IdbStationChecks& checks = GetIdbStationChecks();
     const ServiceResult code = checks.checkKeyAttribute ? checks.checkKeyAttribute(details) : srUndefined;

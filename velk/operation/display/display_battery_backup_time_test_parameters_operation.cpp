@@ -29,9 +29,9 @@ bool CDisplayBatteryBackupTimeTestParametersOperation::Offered()
     CIDB_Obj* const idb = CIDB_Obj::Get();
     if (objects == nullptr || idb == nullptr)
         return false;
-    const int bfus = objects->GetNoOfRU(FuncType(6));
-    const int bdms = objects->GetNoOfRU(FuncType(46));
-    const int batteries = objects->GetNoOfRU(FuncType(13));
+    const int bfus = objects->GetNoOfRU(ftBFU);
+    const int bdms = objects->GetNoOfRU(ftBDM);
+    const int batteries = objects->GetNoOfRU(ftBATTERY);
     const int revision = int(idb->GetStructRev());
     (void)facade::NoErrorPending();
     return revision > 93 && (bfus > 0 || bdms > 0) && batteries > 0 && GetKolm_Family(MainCabinetType()) != 1;

@@ -30,7 +30,6 @@ namespace
 {
 
 constexpr int kViewKind = 15;
-constexpr Kolm_CapabilitieType kTimeStampsInFaultMaps = static_cast<Kolm_CapabilitieType>(33);
 const char kDescriptionFileName[] = "FCD_internal.xml";
 const char kMonitorStopped[] = "Monitor stopped";
 
@@ -146,7 +145,7 @@ CDisplayFaultCodeDescriptionView::CDisplayFaultCodeDescriptionView()
     m_viewKind = kViewKind;
     m_singleObject = 1;
     CApp* const app = CObjectManager::GetApp();
-    const bool stamps = app != nullptr && app->GetKolm_Capabilities(kTimeStampsInFaultMaps);
+    const bool stamps = app != nullptr && app->GetKolm_Capabilities(kcTimeStampsInFaultMaps);
     (void)facade::NoErrorPending();
     if (!stamps)
         DisplayUserInfo("Installed Kolm SW  doesn\xB4t support time stamps in fault map reports,\r\n"

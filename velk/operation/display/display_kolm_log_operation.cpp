@@ -39,15 +39,8 @@ constexpr UINT kStationIdb = 16;
 constexpr int kPopupEntry = 2;
 constexpr int kAutomationOnly = 4;
 constexpr int kDisplayPopup = 5;
-// The station offers a detailed log beside the general one.
-constexpr auto kDetailedLogs = Kolm_CapabilitieType(40);
 constexpr int kRetryWaitMs = 100;
 
-constexpr FuncType kMainUnit = FuncType(0);
-constexpr FuncType kTransceiver = FuncType(1);
-constexpr FuncType kECU = FuncType(2);
-constexpr FuncType kRadioUnit = FuncType(151);
-constexpr FuncType kRadioGroup = FuncType(158);
 constexpr int kRadioUnits = 6;
 
 constexpr const char* kDetailedSeparator = "\r\n**** Detailed log ****\r\n\r\n";
@@ -84,7 +77,7 @@ CabinetType CabinetTypeOf(int cabinet)
 {
     CIDB_Obj* const idb = CIDB_Obj::Get();
     if (idb == nullptr)
-        return CabinetType(64);
+        return ctUnknown;
     const CabinetType type = idb->GetCurrentCabinetType(cabinet);
     (void)facade::NoErrorPending();
     return type;
@@ -106,7 +99,7 @@ bool StationHasDetailedLogs()
     CKolm_Obj* const station = CKolm_Obj::Get();
     if (station == nullptr)
         return false;
-    const bool has = station->GetKolm_Capabilities(kDetailedLogs) != 0;
+    const bool has = station->GetKolm_Capabilities(kcDetailedLogs) != 0;
     return facade::NoErrorPending() && has;
 }
 
@@ -285,7 +278,7 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
     const int index = unit->GetIndex();
     const CabinetType cabinetType = CabinetTypeOf(unit->GetCabinetNo());
     CString name = DisplayName(unit);
-    const bool detail = funcType != kRadioUnit && funcType != kRadioGroup && StationHasDetailedLogs();
+    const bool detail = funcType != ftRUS && funcType != ftREG && StationHasDetailedLogs();
     bool cancelKept = partOfLargerRead;
     bool preparation = true;
     ServiceResult detailedResult = srNotImplemented;
@@ -294,16 +287,16 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
     bool multi = false;
     int partCounter = 0;
 
-    if (int(cabinetType) == 41)
-        name = funcType == kMainUnit ? CString("Kolm Hodu 0 DX")
-                                     : velk::FormattedString("Kolm Hodu %d TRX", index);
+    if (cabinetType == ctHodu)
+        name =
+            funcType == ftDX ? CString("Kolm Hodu 0 DX") : velk::FormattedString("Kolm Hodu %d TRX", index);
     CString receiving = CStationLogFile::TextWith(IDS_RECEIVING_LOG, {name});
     if (CProgressDialog* const dialog = g_log.Dialog(); dialog != nullptr)
         dialog->SetValue(receiving);
     COperationManager::ShowFooterText(&receiving);
 
     CArray<FuncId, FuncId> transceivers;
-    if (funcType == kTransceiver)
+    if (funcType == ftTRX)
     {
         name = CConfigObj::GetTRX_Name(cabinetType);
         if (int(cabinetType) == 12)
@@ -313,15 +306,15 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
             cancelKept = true;
         }
     }
-    else if (funcType == kMainUnit)
+    else if (funcType == ftDX)
     {
         BYTE code = 0;
         // A type that cannot be read is no log: the error's result, not success.
-        if (!TypeCode(kMainUnit, 0, code))
+        if (!TypeCode(ftDX, 0, code))
             VELK_RETURN(srError);
         if (code == 'E' || code == 'X')
         {
-            unit->GetFuncIdList(transceivers, kTransceiver);
+            unit->GetFuncIdList(transceivers, ftTRX);
             count = int(transceivers.GetSize()) / 2 + 1;
             m_parts = BYTE(count);
             cancelKept = true;
@@ -335,7 +328,7 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
         int instance = FirstInstance(unit, funcType);
         if (multi && i >= 1)
         {
-            partType = kTransceiver;
+            partType = ftTRX;
             instance = transceivers[2 * (i - 1)].instance;
         }
         BYTE code = 0;
@@ -345,7 +338,7 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
         int argument = instance;
         CString header;
         CString shortName = name;
-        if (partType == kMainUnit)
+        if (partType == ftDX)
         {
             preparation = code != 1 && code != 255;
             header = multi ? velk::FormattedString("\r\n%s (DX %d) log\r\n*****************\r\n\r\n",
@@ -354,14 +347,14 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
                          ? velk::FormattedString("\r\n%s log\r\n*****************\r\n\r\n", name.GetString())
                          : velk::FormattedString("\r\n%s log\r\n**************\r\n\r\n", name.GetString());
         }
-        else if (partType == kRadioUnit)
+        else if (partType == ftRUS)
         {
             preparation = false;
             header = int(cabinetType) == 41
                          ? velk::FormattedString("\r\n%s log\r\n*****************\r\n\r\n", name.GetString())
                          : velk::FormattedString("\r\n%s log\r\n**************\r\n\r\n", name.GetString());
         }
-        else if (partType == kTransceiver)
+        else if (partType == ftTRX)
         {
             if (code == 2)
                 argument = 0;
@@ -371,7 +364,7 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
                     preparation = true;
                 argument = multi ? 2 * i - 2 : 2 * i;
             }
-            if (int(cabinetType) == 41)
+            if (cabinetType == ctHodu)
                 header = velk::FormattedString("\r\n%s log\r\n******************\r\n\r\n", name.GetString());
             else if (int(cabinetType) == 12)
                 header = velk::FormattedString("\r\n%s %d (TRX %d) log\r\n*****************\r\n\r\n",
@@ -393,7 +386,7 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
 
         bool hasDetailed = false;
         bool skip = false;
-        if (detail && partType != kRadioGroup)
+        if (detail && partType != ftREG)
         {
             int areas = 0;
             result = unit->GetKolm_LogAreas(argument, areas, &ProgressRpt);
@@ -460,7 +453,7 @@ void CDisplayKolm_LogOperation::OperateKolm(CBaseObject* station)
         Tell("Unable to display the log file.", MB_OK);
     else if (PrepareGetLog("Kolm", true))
     {
-        const CArray<CBaseObject*> units = ExpectedUnits({kMainUnit, kTransceiver, kECU, kRadioUnit});
+        const CArray<CBaseObject*> units = ExpectedUnits({ftDX, ftTRX, ftECU, ftRUS});
         m_parts = BYTE(std::max<INT_PTR>(units.GetSize(), 1));
         ServiceResult result = srOK;
         for (INT_PTR u = 0; u < units.GetSize() && !m_stop; ++u)
@@ -478,23 +471,22 @@ void CDisplayKolm_LogOperation::OperateKolm(CBaseObject* station)
             CString line;
             for (int attempt = 1; attempt <= 2; ++attempt)
             {
-                if (funcType == kMainUnit && dynamic_cast<CDXU_Obj*>(unit) != nullptr)
+                if (funcType == ftDX && dynamic_cast<CDXU_Obj*>(unit) != nullptr)
                 {
                     line = velk::FormattedString("%s-%d\r\n", mainName.GetString(), index);
                     result = GetLog(dynamic_cast<CDXU_Obj*>(unit), true);
                 }
-                else if ((funcType == kTransceiver || funcType == kRadioUnit) &&
-                         dynamic_cast<CTRU_Obj*>(unit) != nullptr)
+                else if ((funcType == ftTRX || funcType == ftRUS) && dynamic_cast<CTRU_Obj*>(unit) != nullptr)
                 {
                     line = velk::FormattedString("%s-%d\r\n", trxName.GetString(), index);
                     result = GetLog(dynamic_cast<CTRU_Obj*>(unit), true);
                 }
-                else if (funcType == kECU && dynamic_cast<CECU_Obj*>(unit) != nullptr)
+                else if (funcType == ftECU && dynamic_cast<CECU_Obj*>(unit) != nullptr)
                 {
                     line = velk::FormattedString("ECU-%d\r\n", index);
                     result = GetLog(dynamic_cast<CECU_Obj*>(unit), true);
                 }
-                else if (funcType == kRadioGroup && dynamic_cast<CREG_Obj*>(unit) != nullptr)
+                else if (funcType == ftREG && dynamic_cast<CREG_Obj*>(unit) != nullptr)
                 {
                     line = velk::FormattedString("%s-%d\r\n", trxName.GetString(), index);
                     result = GetLog(dynamic_cast<CREG_Obj*>(unit), true);
@@ -533,7 +525,7 @@ void CDisplayKolm_LogOperation::OperateKolm(CBaseObject* station)
 
 ServiceResult CDisplayKolm_LogOperation::GetMicroLog(CKolm_MicroObj* micro, CString& failures)
 {
-    const CArray<CBaseObject*> all = ExpectedUnits({kMainUnit, kTransceiver});
+    const CArray<CBaseObject*> all = ExpectedUnits({ftDX, ftTRX});
     CArray<CRU_Obj*> units;
     for (INT_PTR i = 0; i < all.GetSize(); ++i)
         if (auto* const unit = dynamic_cast<CRU_Obj*>(all[i]);
@@ -676,14 +668,14 @@ bool CDisplayKolm_LogOperation::ReadExtraLog(CBaseObject* object, CString& path,
     const CString header = velk::FormattedString("\r\n%s log\r\n*********\r\n\r\n", displayName.GetString());
     auto read = [postMortem](CRU_Obj* radio, int index, CString& text)
     {
-        const ServiceResult r = postMortem ? radio->GetPostMortemLog(index, text, kRadioUnit, &ProgressRpt)
-                                           : radio->GetREAdditionalLog(index, text, kRadioUnit, &ProgressRpt);
+        const ServiceResult r = postMortem ? radio->GetPostMortemLog(index, text, ftRUS, &ProgressRpt)
+                                           : radio->GetREAdditionalLog(index, text, ftRUS, &ProgressRpt);
         (void)facade::NoErrorPending();
         return r;
     };
     ServiceResult result = srOK;
     CString text;
-    if (funcType == kRadioGroup)
+    if (funcType == ftREG)
     {
         CObjectManager* const objects = Objects();
         CConfigObj* const config = objects != nullptr ? objects->GetConfigObj() : nullptr;
@@ -705,7 +697,7 @@ bool CDisplayKolm_LogOperation::ReadExtraLog(CBaseObject* object, CString& path,
         if (result == srLogSegmentOmitted)
             StoreLogReadStatus(displayName);
     }
-    else if (funcType == kRadioUnit && displayName.Find(velk::constants::kRadioGroupTypeWord) < 0)
+    else if (funcType == ftRUS && displayName.Find(velk::constants::kRadioGroupTypeWord) < 0)
     {
         result = read(unit, instance, text);
         if (result == srLogSegmentOmitted)

@@ -11,7 +11,6 @@
 namespace
 {
 
-constexpr FuncType kRadioUnit = FuncType(151);
 constexpr const char* kLogName = "RUS SW Information";
 
 CStationLogFile g_log;
@@ -39,16 +38,15 @@ BYTE CDisplaySW_InformationOperation::OperateListLoadModuleContainersLog(CString
         CArray<CBaseObject*> units;
         CObjectManager* const objects = CObjectManager::Get();
         if (objects != nullptr)
-            objects->GetRU_Objs(kRadioUnit, units, 0);
+            objects->GetRU_Objs(ftRUS, units, 0);
         CQuil_App* const quil = objects != nullptr ? objects->GetQuilApp() : nullptr;
         ServiceResult result = srOK;
         CString collected;
         for (INT_PTR i = 0; i < units.GetSize(); ++i)
         {
             CString list;
-            result = quil != nullptr
-                         ? quil->GetListLoadModuleContainersLog(kRadioUnit, int(i), list, &ProgressRpt)
-                         : srError;
+            result = quil != nullptr ? quil->GetListLoadModuleContainersLog(ftRUS, int(i), list, &ProgressRpt)
+                                     : srError;
             (void)facade::NoErrorPending();
             CString block;
             block.Format("\r\nRE%d:\r\n", int(i));

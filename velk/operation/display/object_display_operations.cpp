@@ -46,7 +46,6 @@ constexpr UINT kAnyConnected = 28;
 constexpr UINT kAnyWithIdb = 26;
 constexpr int kPopupEntry = 2;
 constexpr int kDisplayPopup = 5;
-constexpr Kolm_CapabilitieType kSoftwareOnRequest = static_cast<Kolm_CapabilitieType>(4);
 
 using display_operation::DisplayKind;
 using display_operation::OperateDisplay;
@@ -191,7 +190,7 @@ UINT CDisplaySW_InformationOperation::EntryMask()
     CKolm_Obj* const station = CKolm_Obj::Get();
     const bool connected = terminal != nullptr && terminal->IsConnected();
     const bool onRequest =
-        connected && station != nullptr && station->GetKolm_Capabilities(kSoftwareOnRequest) != 0;
+        connected && station != nullptr && station->GetKolm_Capabilities(kcSoftwareOnRequest) != 0;
     (void)facade::NoErrorPending();
     return onRequest ? kAnyConnected : kStationIdb;
 }

@@ -304,10 +304,10 @@ void CInstallIDB_Operation::AppendTmaNote(CIDB_Obj* idb, StructRev structRev, CS
     if (objects == nullptr || !FamilyOne(idb))
         return;
     CArray<CBaseObject*> radios;
-    objects->GetRU_Objs(FuncType(151), radios, 0);
+    objects->GetRU_Objs(ftRUS, radios, 0);
     CArray<CBaseObject*> alnas;
-    objects->GetRU_Objs(FuncType(20), alnas, 0);
-    objects->GetRU_Objs(FuncType(21), alnas, 0);
+    objects->GetRU_Objs(ftALNA_A, alnas, 0);
+    objects->GetRU_Objs(ftALNA_B, alnas, 0);
     if (radios.IsEmpty() || alnas.IsEmpty())
         return;
     text += kSeparator;
@@ -468,7 +468,7 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
     // 2-5. The gates; each stops before the question.
     bool stopped = false;
     CArray<CBaseObject*> splitters;
-    objects->GetRU_Objs(FuncType(118), splitters, 0);
+    objects->GetRU_Objs(ftSplitter, splitters, 0);
     const bool keyAttributes = Checks().keyAttributesAvailable && Checks().keyAttributesAvailable();
     if (Rev(structRev) >= 4 && Rev(basRev) <= 3)
     {

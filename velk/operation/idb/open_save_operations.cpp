@@ -135,7 +135,8 @@ void COpenIDB_Operation::Operate(CBaseObject* object)
     COperationManager::RebuildViews();
     const int state = idb->GetVelk_State();
     IMainFrame* frame = GetMainFrame();
-    if (state != 1 && state != 3 && frame != nullptr)
+    if (state != oms_kolm_velk_state_init && state != oms_kolm_velk_state_connected_no_IDB &&
+        frame != nullptr)
     {
         CString checkText;
         if (CheckIdbInfo(1, checkText) == srIDB_NotConforming)
@@ -210,7 +211,8 @@ void COpenIDB_Operation::Open()
         if (dialog->DoModal() != IDOK)
             VELK_RETURN();
         const int state = m_pIDB_Obj->GetVelk_State();
-        if ((state == 2 || state == 4 || state == 5) &&
+        if ((state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+             state == oms_kolm_velk_state_connected) &&
             DisplayUserInfo(OperationText(IDS_OVERWRITE_VELK_IDB).GetString(),
                             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
             VELK_RETURN();

@@ -108,9 +108,10 @@ void CReadIDB_Operation::Operate(CBaseObject* object)
 void CReadIDB_Operation::Run(CIDB_Obj* idb)
 {
     const int state = idb->GetVelk_State();
-    if ((state == 2 || state == 4 || state == 5) &&
-        DisplayUserInfo(OperationText(IDS_OVERWRITE_VELK_IDB).GetString(),
-                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    if ((state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+         state == oms_kolm_velk_state_connected) &&
+        DisplayUserInfo(OperationText(IDS_OVERWRITE_VELK_IDB).GetString(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
+            IDYES)
         return;
     m_pProgressDialog = CProgressDialog::Create(0, 30, 1);
     m_pProgressDialog->Show(nullptr, 1, 0);

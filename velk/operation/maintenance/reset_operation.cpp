@@ -43,8 +43,6 @@ enum : UINT
 
 // Yes/No with the question icon, No the default.
 constexpr UINT kQuestionFlags = 292;
-constexpr FuncType kTransceiver = static_cast<FuncType>(1);
-constexpr FuncType kMainUnit = static_cast<FuncType>(0);
 
 bool Confirmed(const CString& question)
 {
@@ -203,25 +201,26 @@ ServiceResult CResetOperation::PreResetDX(CBaseObject* mainUnit, CString& failed
     auto* const unit = dynamic_cast<CRU_Obj*>(mainUnit);
     CApp* const app = CObjectManager::GetApp();
     CObjectManager* const objects = CObjectManager::Get();
-    if (unit == nullptr || app == nullptr || objects == nullptr || app->GetVelk_State() != 5)
+    if (unit == nullptr || app == nullptr || objects == nullptr ||
+        app->GetVelk_State() != oms_kolm_velk_state_connected)
         VELK_RETURN(srOK);
     BYTE type = 0;
-    app->GetRU_Type8_0(kMainUnit, 0, type);
+    app->GetRU_Type8_0(ftDX, 0, type);
     if (!facade::NoErrorPending() || (type != 'E' && type != 'X'))
         VELK_RETURN(srOK);
     CArray<FuncId, FuncId> functions;
-    unit->GetFuncIdList(functions, FuncType(163));
+    unit->GetFuncIdList(functions, ftNoUnit);
     ServiceResult result = srOK;
     for (INT_PTR i = 0; i < functions.GetSize(); ++i)
     {
-        if (functions[i].funcType != kTransceiver)
+        if (functions[i].funcType != ftTRX)
             continue;
-        const bool expected = app->IsExpected(kTransceiver, functions[i].instance, CString());
+        const bool expected = app->IsExpected(ftTRX, functions[i].instance, CString());
         if (!facade::NoErrorPending())
             VELK_RETURN(result);
         if (!expected || objects->GetQuilApp() == nullptr)
             continue;
-        const ServiceResult r = objects->GetQuilApp()->Reset(kTransceiver, functions[i].instance);
+        const ServiceResult r = objects->GetQuilApp()->Reset(ftTRX, functions[i].instance);
         if (r != srOK)
         {
             result = r;

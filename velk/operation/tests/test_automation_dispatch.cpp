@@ -321,7 +321,7 @@ TEST_F(AutomationDispatch, DisplayLogOnTheMicroStationReadsItsLog)
 // The road of a request through AutomationCommand.
 TEST_F(AutomationDispatch, RequestRunsTheEntryThePlainOperationOrNothing)
 {
-    CProbeUnit unit(ftDXU);
+    CProbeUnit unit(ftDX);
     for (UINT id : {46074u, 46382u, 46166u, 46280u})
         CProbeUnit::AddOperFunc(id, id, &MenuCallback, 255, 0, 4, 0);
     CProbeUnit::AddOperFunc(46116, 46116, &MenuCallback, 0, 0, 4, 0); // offered, never enabled
@@ -369,7 +369,7 @@ TEST_F(AutomationDispatch, RequestRunsTheEntryThePlainOperationOrNothing)
 
 TEST_F(AutomationDispatch, LogCommandsTellAnIncompleteLog)
 {
-    CProbeUnit unit(ftDXU);
+    CProbeUnit unit(ftDX);
     CProbeUnit::AddOperFunc(46166, 46166, &MenuCallback, 255, 0, 4, 0);
     for (const char* status : {"", "DXU"})
     {
@@ -387,7 +387,7 @@ TEST_F(AutomationDispatch, LogCommandsTellAnIncompleteLog)
 
 TEST_F(AutomationDispatch, UntickedWizardStepsAreSkippedUntilTheWizardRunsFromCreate)
 {
-    CProbeUnit unit(ftDXU);
+    CProbeUnit unit(ftDX);
     CProbeUnit::AddOperFunc(46074, 46074, &MenuCallback, 255, 0, 4, 0);
     CProbeObject idb;
     CProbeObject::AddOperFunc(46034, 46034, &MenuCallback, 255, 0, 4, 0);

@@ -114,7 +114,7 @@ protected:
 TEST_F(LogArchive, TheLogIsArchivedUnderThePasswordAndThenRemoved)
 {
     ASSERT_TRUE(velk::operation::StoreArchivePassword(kSecret));
-    for (const auto& [command, funcType] : {std::pair{46393u, ftTesk}, std::pair{47030u, FuncType(158)}})
+    for (const auto& [command, funcType] : {std::pair{46393u, ftRUS}, std::pair{47030u, FuncType(158)}})
     {
         SCOPED_TRACE(command);
         VelkResult result;
@@ -151,7 +151,7 @@ TEST_F(LogArchive, AFailedArchiveKeepsTheLogAndLeavesNoPartOfIt)
             std::filesystem::create_directories(archive / "in the way");
         WatchBoxes(1);
         VelkResult result;
-        EXPECT_FALSE(Run(46393, ftTesk, result));
+        EXPECT_FALSE(Run(46393, ftRUS, result));
         EXPECT_EQ(result.text.GetString(), logPath) << "the client is told where the log is";
         EXPECT_EQ(facade_test::ReadFile(logPath), logText);
         EXPECT_EQ(std::filesystem::exists(archive), c.blockArchive) << "no archive of ours is left";
@@ -175,7 +175,7 @@ TEST_F(LogArchive, OnlyRadioUnitsAndRadioGroupsHaveTheseLogs)
     {
         VelkResult result;
         result.text = "left over";
-        EXPECT_FALSE(Run(command, ftTRU, result));
+        EXPECT_FALSE(Run(command, ftTRX, result));
         // The post-mortem request empties the text; the additional log leaves it.
         EXPECT_STREQ(result.text.GetString(), command == 46393 ? "" : "left over");
         EXPECT_FALSE(std::filesystem::exists(logPath));

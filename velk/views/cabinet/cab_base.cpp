@@ -48,8 +48,10 @@ void CCabinetBaseView::InsertNewLines(CString& text)
 
 bool CCabinetBaseView::IsViewEnable()
 {
-    const int state = m_pObjectManager != nullptr ? m_pObjectManager->GetVelk_State() : 0;
-    return state == 2 || state == 4 || state == 5;
+    const int state =
+        m_pObjectManager != nullptr ? m_pObjectManager->GetVelk_State() : oms_kolm_velk_state_undefined;
+    return state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+           state == oms_kolm_velk_state_connected;
 }
 
 // ---- cabinetRu ----

@@ -39,7 +39,7 @@ CString TruTypeLetter(int instance, bool ed)
     if (app == nullptr)
         return CString();
     BYTE type = 0;
-    app->GetRU_Type8_0(FuncType(1), instance, type);
+    app->GetRU_Type8_0(ftTRX, instance, type);
     switch (type)
     {
     case 2:
@@ -56,7 +56,7 @@ CString TruTypeLetter(int instance, bool ed)
         break;
     }
     BYTE current = 0;
-    app->GetRU_Type(FuncType(1), instance, current, CString());
+    app->GetRU_Type(ftTRX, instance, current, CString());
     return current == 3 ? CString("d") : CString();
 }
 
@@ -133,14 +133,14 @@ void CCabinetFamilyView::UpdateMainRU_Widgets()
     VELK_TRACE_FUNCTION("CCabinetFamilyView::UpdateMainRU_Widgets()");
     const bool cduD = !m_rules.cuMap.empty();
     CArray<unsigned int, unsigned int> trus, cus, dus, fus, ecus;
-    GetRUsInCabinet(trus, m_cabinetNo, FuncType(1));
+    GetRUsInCabinet(trus, m_cabinetNo, ftTRX);
     if (cduD)
     {
-        GetRUsInCabinet(cus, m_cabinetNo, FuncType(66));
-        GetRUsInCabinet(dus, m_cabinetNo, FuncType(64));
-        GetRUsInCabinet(fus, m_cabinetNo, FuncType(65));
+        GetRUsInCabinet(cus, m_cabinetNo, ftCU);
+        GetRUsInCabinet(dus, m_cabinetNo, ftDU);
+        GetRUsInCabinet(fus, m_cabinetNo, ftFU);
     }
-    GetRUsInCabinet(ecus, m_cabinetNo, FuncType(2));
+    GetRUsInCabinet(ecus, m_cabinetNo, ftECU);
     PlaceDxu();
     PlaceTmaCmAndSplitter();
     if (!(cduD ? PlaceCduD(cus, dus, fus) : PlaceCdus()))
@@ -184,9 +184,9 @@ void CCabinetFamilyView::PlaceIdm()
     if (idm == nullptr || idb == nullptr)
         return;
     CArray<FuncId, FuncId> expected;
-    idb->GetFuncs(FuncType(32), 3, expected);
+    idb->GetFuncs(ftIDM, 3, expected);
     for (INT_PTR i = 0; i < expected.GetSize(); ++i)
-        if (CRU_Obj::GetCabinetNo(FuncType(32), expected[i].instance) == m_cabinetNo)
+        if (CRU_Obj::GetCabinetNo(ftIDM, expected[i].instance) == m_cabinetNo)
         {
             idm->SetWgtType(32, oetRU);
             idm->SetWgtInstance(expected[i].instance);
@@ -209,7 +209,7 @@ void CCabinetFamilyView::PlaceTmaCmAndSplitter()
         tmaCm->SetWgtInstance(0);
     }
     CViewObjectButton* splitter = Button(m_rules.splitter);
-    if (splitter != nullptr && m_pObjectManager->GetNoOfRU(FuncType(118)) > 0)
+    if (splitter != nullptr && m_pObjectManager->GetNoOfRU(ftSplitter) > 0)
     {
         splitter->SetWgtType(118, oetRU);
         splitter->SetWgtInstance(0);
@@ -245,14 +245,14 @@ bool CCabinetFamilyView::PlaceCdus()
 {
     if ((m_rules.cduMap.empty() && m_rules.everyCdu == 0) || m_pObjectManager == nullptr)
         return true;
-    for (int n = 0; n < m_pObjectManager->GetNoOfRU(FuncType(4)); ++n)
+    for (int n = 0; n < m_pObjectManager->GetNoOfRU(ftCDU); ++n)
     {
         CCDU_Obj* cdu = m_pObjectManager->GetCDU_Obj(n);
         if (!InThisCabinet(cdu))
             continue;
         const int instance = cdu->GetIndex();
-        const CString frequency = GetFreqForRU(FuncType(4), instance);
-        const int slot = m_rules.cduSlotByQuery ? CRU_Obj::GetSlotNo(FuncType(4), instance) : cdu->GetSlot();
+        const CString frequency = GetFreqForRU(ftCDU, instance);
+        const int slot = m_rules.cduSlotByQuery ? CRU_Obj::GetSlotNo(ftCDU, instance) : cdu->GetSlot();
         CViewObjectButton* button =
             Button(m_rules.everyCdu != 0 ? m_rules.everyCdu : ButtonForSlot(m_rules.cduMap, slot));
         if (button == nullptr)
@@ -281,9 +281,8 @@ bool CCabinetFamilyView::PlaceCduD(const CArray<unsigned int, unsigned int>& cus
     for (INT_PTR i = 0; i < cus.GetSize(); ++i)
     {
         const int instance = static_cast<int>(cus[i]);
-        const CString frequency = GetFreqForRU(FuncType(66), instance);
-        CViewObjectButton* button =
-            Button(ButtonForSlot(m_rules.cuMap, CRU_Obj::GetSlotNo(FuncType(66), instance)));
+        const CString frequency = GetFreqForRU(ftCU, instance);
+        CViewObjectButton* button = Button(ButtonForSlot(m_rules.cuMap, CRU_Obj::GetSlotNo(ftCU, instance)));
         if (button == nullptr)
         {
             ReportNoPosition();
@@ -302,7 +301,7 @@ bool CCabinetFamilyView::PlaceCduD(const CArray<unsigned int, unsigned int>& cus
         for (INT_PTR i = 0; i < dus.GetSize(); ++i)
         {
             const int instance = static_cast<int>(dus[i]);
-            const CString frequency = GetFreqForRU(FuncType(64), instance);
+            const CString frequency = GetFreqForRU(ftDU, instance);
             // The DU's bar is one line high: its frequency stands behind a blank.
             if (!frequency.IsEmpty())
                 du->SetText(du->GetText() + " " + frequency, btfUnchanged);
@@ -317,7 +316,7 @@ bool CCabinetFamilyView::PlaceCduD(const CArray<unsigned int, unsigned int>& cus
         for (INT_PTR i = 0; i < fus.GetSize(); ++i)
         {
             const int instance = static_cast<int>(fus[i]);
-            const CString frequency = GetFreqForRU(FuncType(65), instance);
+            const CString frequency = GetFreqForRU(ftFU, instance);
             if (!frequency.IsEmpty())
                 SetVerticalCaption(*fu, CString(), CString(), frequency);
             if (InThisCabinet(m_pObjectManager->GetFU_Obj(instance)))
@@ -349,8 +348,8 @@ bool CCabinetFamilyView::PlaceTrus(const CArray<unsigned int, unsigned int>& tru
     for (INT_PTR i = 0; i < trus.GetSize(); ++i)
     {
         const int h = static_cast<int>(trus[i]);
-        const CString frequency = GetFreqForRU(FuncType(1), h);
-        CViewObjectButton* button = Button(ButtonForSlot(m_rules.truMap, CRU_Obj::GetSlotNo(FuncType(1), h)));
+        const CString frequency = GetFreqForRU(ftTRX, h);
+        CViewObjectButton* button = Button(ButtonForSlot(m_rules.truMap, CRU_Obj::GetSlotNo(ftTRX, h)));
         if (button == nullptr)
         {
             ReportNoPosition();
@@ -380,7 +379,7 @@ bool CCabinetFamilyView::PlaceTrusByObject()
     VELK_TRACE_FUNCTION("CCabinetFamilyView::PlaceTrusByObject()");
     if (m_pObjectManager == nullptr)
         VELK_RETURN(true);
-    const int count = m_pObjectManager->GetNoOfRU(FuncType(1));
+    const int count = m_pObjectManager->GetNoOfRU(ftTRX);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     for (int n = 0; n < count; ++n)
@@ -395,7 +394,7 @@ bool CCabinetFamilyView::PlaceTrusByObject()
             continue;
         CString caption = TruTypeLetter(2 * n, m_rules.edLetter) + "TRU";
         InsertNewLines(caption);
-        button->SetText(caption + GetFreqForRU(FuncType(1), n), btfLineFeeds);
+        button->SetText(caption + GetFreqForRU(ftTRX, n), btfLineFeeds);
         button->SetWgtType(1, oetRU);
         button->SetWgtInstance(n);
     }
@@ -407,7 +406,7 @@ bool CCabinetFamilyView::PlaceTmaCms(std::span<const UINT> buttons)
     VELK_TRACE_FUNCTION("CCabinetFamilyView::PlaceTmaCms()");
     if (m_pObjectManager == nullptr)
         VELK_RETURN(true);
-    const int count = m_pObjectManager->GetNoOfRU(FuncType(99));
+    const int count = m_pObjectManager->GetNoOfRU(ftTMA_CM);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     for (int n = 0; n < count && n < static_cast<int>(buttons.size()); ++n)
@@ -442,12 +441,12 @@ void CCabinetFamilyView::PlaceByPosition(std::span<const UINT> tmaCms, std::span
         VELK_FAILURE_RETURN();
 
     // Each splitter on the position its cables give; of two on one position the later one.
-    const int splitterCount = m_pObjectManager->GetNoOfRU(FuncType(118));
+    const int splitterCount = m_pObjectManager->GetNoOfRU(ftSplitter);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     for (int n = 0; n < splitterCount; ++n)
     {
-        if (m_pObjectManager->GetRU_Obj(FuncType(118), n) == nullptr)
+        if (m_pObjectManager->GetRU_Obj(ftSplitter, n) == nullptr)
             continue;
         const int position = GetSplitterPos(*m_pObjectManager, n);
         if (!facade::NoErrorPending())
@@ -459,7 +458,7 @@ void CCabinetFamilyView::PlaceByPosition(std::span<const UINT> tmaCms, std::span
     }
 
     // The DRUs by their place in the object list, not by slot; one past the buttons has no place.
-    const int count = m_pObjectManager->GetNoOfRU(FuncType(1));
+    const int count = m_pObjectManager->GetNoOfRU(ftTRX);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     CApp* app = CObjectManager::GetApp();
@@ -474,8 +473,8 @@ void CCabinetFamilyView::PlaceByPosition(std::span<const UINT> tmaCms, std::span
         CString productNumber, revision, serialNumber, freeText, name;
         // Hardware information that cannot be read leaves the caption "DRU"; a raised error ends the
         // update as any failed query of the object model does.
-        const ServiceResult read = app != nullptr ? app->GetHW_Info(FuncType(1), 2 * n, productNumber,
-                                                                    revision, serialNumber, freeText, name)
+        const ServiceResult read = app != nullptr ? app->GetHW_Info(ftTRX, 2 * n, productNumber, revision,
+                                                                    serialNumber, freeText, name)
                                                   : srOK;
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
@@ -483,7 +482,7 @@ void CCabinetFamilyView::PlaceByPosition(std::span<const UINT> tmaCms, std::span
             caption = "E" + caption;
         InsertNewLines(caption);
         CViewObjectButton* button = Button(drus[std::size_t(n)]);
-        button->SetText(caption + GetFreqForRU(FuncType(1), n), btfLineFeeds);
+        button->SetText(caption + GetFreqForRU(ftTRX, n), btfLineFeeds);
         button->SetWgtType(1, oetRU);
         button->SetWgtInstance(n);
     }

@@ -50,8 +50,8 @@ void CCabinetBemi_View::UpdateRU_Widgets()
     CArray<FuncId, FuncId> expected;
     if (idb != nullptr)
     {
-        idb->GetFuncs(FuncType(46), 2, bdms);
-        idb->GetFuncs(FuncType(46), 3, expected);
+        idb->GetFuncs(ftBDM, 2, bdms);
+        idb->GetFuncs(ftBDM, 3, expected);
     }
     PlaceFixed();
     if (bdms.GetSize() == 0 && expected.GetSize() == 0)
@@ -64,7 +64,7 @@ void CCabinetBemi_View::UpdateRU_Widgets()
         bdms.Add(expected[i]);
     CViewObjectButton* idm = Button(IDC_CAB_IDM);
     for (INT_PTR i = 0; i < bdms.GetSize(); ++i)
-        if (CRU_Obj::GetCabinetNo(FuncType(46), bdms[i].instance) == m_cabinetNo)
+        if (CRU_Obj::GetCabinetNo(ftBDM, bdms[i].instance) == m_cabinetNo)
         {
             idm->SetWgtType(46, oetRU);
             idm->SetWgtInstance(bdms[i].instance);

@@ -15,8 +15,6 @@ IMPLEMENT_DYNAMIC(CCabinetBuxe_View, CCabinetFamilyView)
 namespace
 {
 
-constexpr CabinetType kAlternativeColumn = CabinetType(39);
-
 const ButtonRow kButtons[] = {
     {IDC_CAB_FAN_0, "FAN", btfUnchanged},      {IDC_CAB_FAN_1, "FAN", btfUnchanged},
     {IDC_CAB_FAN_2, "FAN", btfUnchanged},      {IDC_CAB_FAN_3, "FAN", btfUnchanged},
@@ -86,14 +84,14 @@ BOOL CCabinetBuxe_View::OnInitDialog()
     // The layout follows cabinet 0 and CDU 0, whichever cabinet the page shows.
     ReadLayoutFacts(m_cabinet0Type, m_cdu0Type);
     CArray<unsigned int, unsigned int> cdus;
-    GetRUsInCabinet(cdus, 0, FuncType(4));
+    GetRUsInCabinet(cdus, 0, ftCDU);
     m_cduCount = static_cast<int>(cdus.GetSize());
     return CCabinetFamilyView::OnInitDialog();
 }
 
 UINT CCabinetBuxe_View::ControlOf(const ButtonRow& row)
 {
-    if (m_cabinet0Type == kAlternativeColumn)
+    if (m_cabinet0Type == ctBuxeV3)
         for (const AlternativeRow& alternative : kAlternatives)
             if (alternative.standard == row.id)
                 return alternative.alternative;
@@ -102,7 +100,7 @@ UINT CCabinetBuxe_View::ControlOf(const ButtonRow& row)
 
 void CCabinetBuxe_View::ArrangeLayout()
 {
-    if (m_cabinet0Type == kAlternativeColumn)
+    if (m_cabinet0Type == ctBuxeV3)
         Button(IDC_CAB_FCU_MIDDLE)->SetInvisible();
     for (const AlternativeRow& alternative : kAlternatives)
         Button(alternative.standard)->SetVisible();
@@ -137,7 +135,7 @@ void CCabinetBuxe_View::UpdateRU_Widgets()
         Button(IDC_CAB_BATT)->SetWgtInstance(0);
     }
     CViewObjectButton* accu = Button(IDC_CAB_ACCU);
-    accu->SetWgtType(m_cabinet0Type == CabinetType(11) ? 97 : 10, oetRU);
+    accu->SetWgtType(m_cabinet0Type == ctBuxe ? 97 : 10, oetRU);
     accu->SetWgtInstance(0);
 }
 
@@ -148,13 +146,13 @@ void CCabinetBuxe_View::UpdateMainRU_Widgets()
         VELK_RETURN();
     PlaceDxu();
 
-    for (int n = 0; n < m_pObjectManager->GetNoOfRU(FuncType(4)); ++n)
+    for (int n = 0; n < m_pObjectManager->GetNoOfRU(ftCDU); ++n)
     {
         CCDU_Obj* cdu = m_pObjectManager->GetCDU_Obj(n);
         if (cdu == nullptr)
             continue;
         const int instance = cdu->GetIndex();
-        const CString frequency = GetFreqForRU(FuncType(4), instance);
+        const CString frequency = GetFreqForRU(ftCDU, instance);
         // CDUs of type K stand by slot in the narrow row, the others by index in the wide positions.
         CViewObjectButton* button = nullptr;
         if (cdu->GetCDU_Type() == cduK)
@@ -181,11 +179,11 @@ void CCabinetBuxe_View::UpdateMainRU_Widgets()
         VELK_FAILURE_RETURN();
 
     CArray<unsigned int, unsigned int> cxus;
-    GetRUsInCabinet(cxus, 0, FuncType(79));
+    GetRUsInCabinet(cxus, 0, ftCXU);
     for (INT_PTR i = 0; i < cxus.GetSize(); ++i)
     {
         const int instance = static_cast<int>(cxus[i]);
-        if (instance > 1 || m_pObjectManager->GetRU_Obj(FuncType(79), instance) == nullptr)
+        if (instance > 1 || m_pObjectManager->GetRU_Obj(ftCXU, instance) == nullptr)
             continue;
         CViewObjectButton* button = Button(instance == 0 ? IDC_CAB_CXU_0 : IDC_CAB_CXU_1);
         button->SetWgtType(79, oetRU);

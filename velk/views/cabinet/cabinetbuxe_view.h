@@ -26,7 +26,7 @@ protected:
 private:
     bool NarrowRow() const;
 
-    CabinetType m_cabinet0Type = CabinetType(0);
+    CabinetType m_cabinet0Type = ctNone;
     int m_cdu0Type = 8; // the type code of CDU 0; 8 without one
     int m_cduCount = 0; // the CDUs of cabinet 0
 };

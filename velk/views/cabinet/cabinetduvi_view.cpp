@@ -60,7 +60,7 @@ void CCabinetDuvi_View::UpdateMainRU_Widgets()
         CString caption = "CDU-" + type;
         InsertNewLines(caption);
         CViewObjectButton* button = Button(IDC_CAB_CDU);
-        button->SetText(caption + GetFreqForRU(FuncType(4), 0), btfLineFeeds);
+        button->SetText(caption + GetFreqForRU(ftCDU, 0), btfLineFeeds);
         button->SetWgtType(4, oetRU);
         button->SetWgtInstance(0);
     }
@@ -71,14 +71,14 @@ void CCabinetDuvi_View::UpdateMainRU_Widgets()
         CArray<FuncId, FuncId> expected;
         if (CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj())
         {
-            idb->GetFuncs(FuncType(1), 2, trus);
-            idb->GetFuncs(FuncType(1), 3, expected);
+            idb->GetFuncs(ftTRX, 2, trus);
+            idb->GetFuncs(ftTRX, 3, expected);
         }
         trus.Append(expected);
         CString caption = (trus.GetSize() > 0 ? TruTypeLetter(trus[0].instance) : CString()) + "TRU";
         InsertNewLines(caption);
         CViewObjectButton* button = Button(IDC_CAB_TRU);
-        button->SetText(caption + GetFreqForRU(FuncType(1), 0), btfLineFeeds);
+        button->SetText(caption + GetFreqForRU(ftTRX, 0), btfLineFeeds);
         button->SetWgtType(1, oetRU);
         button->SetWgtInstance(0);
     }

@@ -86,7 +86,7 @@ CCabinetFuvo_View::~CCabinetFuvo_View() = default;
 
 bool CCabinetFuvo_View::AlternativeLayout() const
 {
-    return m_cabinet0Type == CabinetType(36) || m_cabinet0Type == CabinetType(40);
+    return m_cabinet0Type == ctFuvoV2 || m_cabinet0Type == ctFipoV3;
 }
 
 BOOL CCabinetFuvo_View::OnInitDialog()
@@ -107,7 +107,7 @@ void CCabinetFuvo_View::ArrangeLayout()
         for (UINT id : alternative)
             Button(id)->SetInvisible();
     // The splitter and the HCU share one place.
-    const bool splitter = m_pObjectManager != nullptr && m_pObjectManager->GetNoOfRU(FuncType(118)) > 0;
+    const bool splitter = m_pObjectManager != nullptr && m_pObjectManager->GetNoOfRU(ftSplitter) > 0;
     Button(splitter ? IDC_CAB_HCU : IDC_CAB_SPLITTER_0)->SetInvisible();
     for (const SlotRow& wide : kThreeCduMap)
         Button(wide.id)->SetInvisible();
@@ -137,13 +137,13 @@ void CCabinetFuvo_View::UpdateMainRU_Widgets()
                                  : std::span<const UINT>(standardTmaCms)))
         VELK_FAILURE_RETURN();
 
-    for (int n = 0; n < m_pObjectManager->GetNoOfRU(FuncType(4)); ++n)
+    for (int n = 0; n < m_pObjectManager->GetNoOfRU(ftCDU); ++n)
     {
         CCDU_Obj* cdu = m_pObjectManager->GetCDU_Obj(n);
         if (cdu == nullptr)
             continue;
         const int instance = cdu->GetIndex();
-        const CString frequency = GetFreqForRU(FuncType(4), instance);
+        const CString frequency = GetFreqForRU(ftCDU, instance);
         // Type K stands in the narrow row, types G and F in the wide one, each by slot; no other type
         // has a place on this page.
         const int code = cdu->GetCDU_Type();

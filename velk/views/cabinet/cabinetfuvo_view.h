@@ -22,6 +22,6 @@ protected:
 private:
     bool AlternativeLayout() const;
 
-    CabinetType m_cabinet0Type = CabinetType(0);
+    CabinetType m_cabinet0Type = ctNone;
     int m_cdu0Type = 8; // the type code of CDU 0; 8 without one
 };

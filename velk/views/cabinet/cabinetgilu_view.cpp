@@ -177,9 +177,9 @@ void CCabinetGilu_View::UpdateMainRU_Widgets()
         VELK_RETURN();
     // The splitters and HCUs of the radio cabinet, the MCPAs of the amplifier cabinet.
     CArray<unsigned int, unsigned int> splitters, mcpas, hcus;
-    GetRUsInCabinet(splitters, 0, FuncType(118));
-    GetRUsInCabinet(mcpas, 1, FuncType(123));
-    GetRUsInCabinet(hcus, 0, FuncType(107));
+    GetRUsInCabinet(splitters, 0, ftSplitter);
+    GetRUsInCabinet(mcpas, 1, ftMCPA);
+    GetRUsInCabinet(hcus, 0, ftHC);
 
     if (CRU_Obj* dxu = m_pObjectManager->GetDXU_Obj())
         if (CViewObjectButton* button = Button(DxuPosition(dxu->GetShelf(), dxu->GetSlot())))
@@ -188,10 +188,10 @@ void CCabinetGilu_View::UpdateMainRU_Widgets()
             button->SetWgtInstance(0);
         }
 
-    PlaceByShelf(mcpas, FuncType(123), &McpaPosition);
+    PlaceByShelf(mcpas, ftMCPA, &McpaPosition);
 
     // The number of CDUs is asked again after each one.
-    for (int n = 0; n < m_pObjectManager->GetNoOfRU(FuncType(4)); ++n)
+    for (int n = 0; n < m_pObjectManager->GetNoOfRU(ftCDU); ++n)
     {
         CCDU_Obj* cdu = m_pObjectManager->GetCDU_Obj(n);
         if (cdu == nullptr)
@@ -200,7 +200,7 @@ void CCabinetGilu_View::UpdateMainRU_Widgets()
         if (button == nullptr)
             continue;
         const int instance = cdu->GetIndex();
-        const CString frequency = GetFreqForRU(FuncType(4), instance);
+        const CString frequency = GetFreqForRU(ftCDU, instance);
         if (!frequency.IsEmpty())
         {
             // The bars are one line high: the caption stays horizontal.
@@ -212,8 +212,8 @@ void CCabinetGilu_View::UpdateMainRU_Widgets()
         button->SetWgtInstance(instance);
     }
 
-    PlaceByShelf(splitters, FuncType(118), &SplitterPosition);
-    PlaceByShelf(hcus, FuncType(107), &HcuPosition);
+    PlaceByShelf(splitters, ftSplitter, &SplitterPosition);
+    PlaceByShelf(hcus, ftHC, &HcuPosition);
     if (!PlaceTrusByObject())
         VELK_FAILURE_RETURN();
     VELK_RETURN();

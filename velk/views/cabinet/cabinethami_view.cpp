@@ -39,7 +39,7 @@ void CCabinetHami_View::UpdateMainRU_Widgets()
         return;
     // The TRUs examined are bounded by the number of cabinet objects, whatever their instances.
     CArray<CBaseObject*> cabinets;
-    m_pObjectManager->GetRU_Objs(FuncType(7), cabinets, 0);
+    m_pObjectManager->GetRU_Objs(ftCABINET, cabinets, 0);
     const int cabinetCount = int(cabinets.GetSize());
 
     if (StandsHere(m_pObjectManager->GetDXU_Obj()))
@@ -50,7 +50,7 @@ void CCabinetHami_View::UpdateMainRU_Widgets()
     CViewObjectButton* rru = Button(IDC_CAB_RRU);
     for (int i = 0; i < cabinetCount; ++i)
     {
-        const CString frequency = GetFreqForRU(FuncType(1), i);
+        const CString frequency = GetFreqForRU(ftTRX, i);
         if (!StandsHere(m_pObjectManager->GetTRU_Obj(i)))
             continue;
         rru->SetWgtType(1, oetRU);

@@ -96,10 +96,10 @@ void CCabinetJiru_View::UpdateRU_Widgets()
 {
     if (m_pObjectManager != nullptr)
     {
-        PlacePower(FuncType(144), FunctionCount(FuncType(144)), " PDU");
-        PlacePower(FuncType(5), FunctionCount(FuncType(5)), " PSU");
+        PlacePower(ftPDU, FunctionCount(ftPDU), " PDU");
+        PlacePower(ftPSU, FunctionCount(ftPSU), " PSU");
         // Only BFU 0 is looked at.
-        PlacePower(FuncType(6), 1, " BFU");
+        PlacePower(ftBFU, 1, " BFU");
     }
     PlaceFixed();
 }

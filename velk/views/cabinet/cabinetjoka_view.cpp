@@ -110,9 +110,9 @@ void CCabinetJoka_View::UpdateRU_Widgets()
 {
     if (m_pObjectManager != nullptr)
     {
-        PlacePower(FuncType(144), "PDU");
-        PlacePower(FuncType(5), "PSU");
-        PlacePower(FuncType(6), "BFU");
+        PlacePower(ftPDU, "PDU");
+        PlacePower(ftPSU, "PSU");
+        PlacePower(ftBFU, "BFU");
     }
     CApp* app = CObjectManager::GetApp();
     if (app == nullptr || app->GetPowerSystem(0) != PowerSystemType(kShelfOnePowerSystem))

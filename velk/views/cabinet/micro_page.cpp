@@ -26,7 +26,7 @@ void CCabinetMicroPage::ArrangeLayout()
         return;
     // The station's kind follows cabinet 0, whichever cabinet the page shows.
     CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
-    if (idb != nullptr && idb->GetCurrentCabinetType(0) == CabinetType(41))
+    if (idb != nullptr && idb->GetCurrentCabinetType(0) == ctHodu)
         Button(m_kind.control)->SetText("Kolm Hodu", btfLineFeeds);
 }
 
@@ -41,12 +41,12 @@ void CCabinetMicroPage::UpdateRU_Widgets()
 void CCabinetMicroPage::UpdateFreqText()
 {
     CArray<unsigned int, unsigned int> cdus;
-    GetRUsInCabinet(cdus, m_cabinetNo, FuncType(4));
+    GetRUsInCabinet(cdus, m_cabinetNo, ftCDU);
     CString frequency;
     if (cdus.GetSize() > 0)
-        frequency = GetFreqForRU(FuncType(4), int(cdus[0]));
+        frequency = GetFreqForRU(ftCDU, int(cdus[0]));
     else if (m_kind.hiva)
-        frequency = GetFreqForRU(FuncType(1), m_cabinetNo);
+        frequency = GetFreqForRU(ftTRX, m_cabinetNo);
     if (frequency.IsEmpty())
         return;
     CViewObjectButton* button = Button(m_kind.control);

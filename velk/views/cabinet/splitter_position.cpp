@@ -11,16 +11,6 @@
 
 namespace velk::views::cabinet
 {
-namespace
-{
-
-constexpr FuncType kExternalDru = FuncType(137);
-constexpr FuncType kSplitter = FuncType(118);
-constexpr FuncType kRxaCable = FuncType(132);
-constexpr FuncType kRxbCable = FuncType(133);
-
-} // namespace
-
 std::optional<int> ConnectionNumber(const CString& name)
 {
     const int blank = name.Find(' ');
@@ -47,14 +37,14 @@ std::optional<int> ConnectionNumber(const CString& name)
 bool IsExternalSplitter(CObjectManager& manager, int splitter)
 {
     VELK_TRACE_FUNCTION("IsExternalSplitter()");
-    const int externals = manager.GetNoOfRU(kExternalDru);
+    const int externals = manager.GetNoOfRU(ftRU_EXTERNAL);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     CApp* app = manager.GetApp();
     if (externals <= 0 || app == nullptr)
         VELK_RETURN(false);
     CArray<FuncId, FuncId> mainUnits;
-    app->GetDependentMainRU(kExternalDru, 0, mainUnits);
+    app->GetDependentMainRU(ftRU_EXTERNAL, 0, mainUnits);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     for (INT_PTR m = 0; m < mainUnits.GetSize(); ++m)
@@ -64,7 +54,7 @@ bool IsExternalSplitter(CObjectManager& manager, int splitter)
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(false);
         for (INT_PTR u = 0; u < way.GetSize(); ++u)
-            if (way[u].funcType == kSplitter && way[u].instance == BYTE(splitter))
+            if (way[u].funcType == ftSplitter && way[u].instance == BYTE(splitter))
                 VELK_RETURN(true);
     }
     VELK_RETURN(false);
@@ -110,10 +100,10 @@ int GetSplitterPos(CObjectManager& manager, int splitter)
         VELK_FAILURE_RETURN(-1);
     if (external)
         VELK_RETURN(-1);
-    const int a = GetDRU_Inst(manager, kRxaCable, splitter);
+    const int a = GetDRU_Inst(manager, ftDRU_SPLITTER_RXA, splitter);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(-1);
-    const int b = GetDRU_Inst(manager, kRxbCable, splitter);
+    const int b = GetDRU_Inst(manager, ftDRU_SPLITTER_RXB, splitter);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(-1);
     const int m = std::max(a, b);
