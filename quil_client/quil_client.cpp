@@ -12,12 +12,30 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
+#include <mutex>
 #include <string_view>
 
 CQuil_Client g_Quil_Client;
 
+// At the program's end the dialect goes before the module state it uses (the old dialect's list and
+// the lock its worker holds): a handler registered after every static of the library was made runs
+// before any of them is destroyed, whatever order the files were linked in.
+void DeleteDialectAtExit()
+{
+    delete g_Quil_Client.m_CQuil_Com;
+    g_Quil_Client.m_CQuil_Com = nullptr;
+}
+
 namespace
 {
+
+CQuil_Com* AdoptDialect(int dialect)
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] { std::atexit(DeleteDialectAtExit); });
+    return CQuil_Com::Create(dialect);
+}
 
 // The unit prefix of each unit kind the link knows: short and long form, and whether its number follows.
 struct UnitRow
@@ -168,7 +186,7 @@ ServiceResult CQuil_Client::Connect(unsigned int linkParam1, int ignored, unsign
     const ServiceResult result =
         CQuil_Com::Connect(linkParam1, 6000000, ignored, linkParam2, &dialect, linkParam3, baudRateRequest);
     if (result == srOK)
-        m_CQuil_Com = CQuil_Com::Create(dialect);
+        m_CQuil_Com = AdoptDialect(dialect);
     VELK_RETURN(result);
 }
 
@@ -182,7 +200,7 @@ ServiceResult CQuil_Client::Connect(RVELKIP_Connection* connection)
     int dialect = 0;
     const ServiceResult result = CQuil_Com::Connect(connection, &dialect);
     if (result == srOK)
-        m_CQuil_Com = CQuil_Com::Create(dialect);
+        m_CQuil_Com = AdoptDialect(dialect);
     VELK_RETURN(result);
 }
 

@@ -48,8 +48,7 @@ constexpr int kSsqiuTimer = 6;
 // What a thread that is still running reports as its exit status.
 constexpr int kStillActive = 259;
 
-// The worker and what it is told by.
-std::thread g_worker;
+// What the worker is told by (the thread itself belongs to the dialect object).
 std::atomic<DWORD> g_workerId{0};
 std::atomic<int> g_workers{0};
 HANDLE g_wakeWorker = nullptr;     // ends the worker's pause between turns
@@ -232,7 +231,7 @@ CQuil_ComOld::CQuil_ComOld()
     ResetEvent(g_workerEnded);
     ResetEvent(g_wakeWorker);
     ++g_workers;
-    g_worker = std::thread(&CQuil_ComOld::CommandThread);
+    m_worker = std::thread(&CQuil_ComOld::CommandThread);
     // The id the worker's queue is known by, for the trace and for waking its waits.
     while (g_workerId == 0)
         std::this_thread::yield();
@@ -256,8 +255,8 @@ CQuil_ComOld::~CQuil_ComOld()
         if (woken == WAIT_OBJECT_0 || woken == WAIT_FAILED)
             break;
     }
-    if (g_worker.joinable())
-        g_worker.join();
+    if (m_worker.joinable())
+        m_worker.join();
     g_workerId = 0;
     VELK_RETURN();
 }

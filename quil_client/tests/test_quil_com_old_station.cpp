@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -175,6 +176,34 @@ TEST_F(OldDialectStationTest, AnAwaitedReadOfARemovedMonitorIsStoppedAndAService
         // The value read paused polling, as every one-shot read does, until the caller's NoMore.
         g_Quil_Client.NoMore();
         g_Quil_Client.StopAllMonitors();
+    }
+}
+
+// The program ends with the dialect still alive: the library's end deletes it and joins its worker.
+TEST_F(OldDialectStationTest, TheProgramExitsNormallyWithTheDialectAliveAndItsWorkerBusy)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (bool servicePending : {false, true})
+    {
+        SCOPED_TRACE(servicePending ? "a service waits" : "the worker awaits a read");
+        EXPECT_EXIT(
+            {
+                Station().SetMonitor("TRX1:", "O19", "5");
+                Station().SetSilent("TRX1:", "O19", true);
+                ConnectTo(true);
+                int a = 0;
+                g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false);
+                PumpUntil([&] { return Station().Reads("TRX1:", "O19") > 0 && CQuil_Com::m_timerRunning; });
+                if (servicePending)
+                {
+                    // The end comes from the pump of a service that waits for its turn.
+                    quil::PostWindowTask([] { std::exit(0); });
+                    CString value;
+                    g_Quil_Client.GetMonitorValue(ftDXU, 0, "O4", value);
+                }
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
     }
 }
 
