@@ -539,25 +539,26 @@ ServiceResult CQuil_ComOld::RunService(const CString& command, int kind, const C
     g_serviceResult = srUndefined;
     g_pendingSerial = serial;
     m_servicePending = true;
-    if (pausePolling)
-        m_pollingPaused = true;
+    const bool pausedBefore = m_pollingPaused.exchange(pausePolling || m_pollingPaused);
     const ServiceResult added = AddCommand(command, kind, name, serial);
     (void)added; // a preempted read's stop that failed leaves the new entry to run all the same
+    // A caller told of the failure must never see its command run later, perhaps on another station:
+    // the entry goes, and so does the pause it set; started monitors stay for the next connection.
+    const auto abandon = [&](ServiceResult result)
+    {
+        m_servicePending = false;
+        g_pendingSerial = 0;
+        RemoveFinished(serial);
+        if (pausePolling && !pausedBefore)
+            m_pollingPaused = false;
+        return result;
+    };
     while (m_servicePending)
     {
-        // The link went: the entry stays for the next connection, the service ends.
         if (!Connected())
-        {
-            m_servicePending = false;
-            g_pendingSerial = 0;
-            return srCancel;
-        }
+            return abandon(srCancel);
         if (velk::PumpOneMessage(10000) == velk::PumpTurn::quit)
-        {
-            m_servicePending = false;
-            g_pendingSerial = 0;
-            return srError;
-        }
+            return abandon(srError);
     }
     g_pendingSerial = 0;
     return static_cast<ServiceResult>(g_serviceResult.load());
