@@ -163,7 +163,10 @@ void InfoInd(const Client& client, std::uint32_t link, std::uint32_t kind, std::
 
 void DataInd(const Client& client, std::uint32_t link, const Bytes& data)
 {
-    velk::PostDataInd(client.window, client.data, link, data.data(), data.size());
+    // A message its user never hears must not pass unseen: its request then ends on its time limit.
+    if (!velk::PostDataInd(client.window, client.data, link, data.data(), data.size()))
+        VELK_TRACE_MSG(BuildString("link %d: a message of %d bytes could not be posted to its window",
+                                   static_cast<int>(link), static_cast<int>(data.size())));
 }
 
 void HandleDisconnectSSH()
