@@ -341,6 +341,8 @@ ServiceResult CQuil_Com::Connect(unsigned int linkParam1, int, int, unsigned int
     ServiceResult result = srUndefined;
     if (!VELK_REQUIRE_TEXT(m_state == dstDisconnected, "m_state == dstDisconnected"))
         VELK_ERROR_RETURN(result);
+    // A new connection owes no answer to what an earlier one sent.
+    ForgetUnawaited();
     VELK_DUMP(BuildString("CONNECT (LINK_ID = %d)", kLinkId));
     const int started = g_seam.plsStartLink
                             ? g_seam.plsStartLink(m_hWnd, kLinkId, m_estIndMsg, m_relIndMsg, m_udataIndMsg,
@@ -383,6 +385,8 @@ ServiceResult CQuil_Com::Connect(RVELKIP_Connection* connection, int* dialect)
     ServiceResult result = srUndefined;
     if (!VELK_REQUIRE_TEXT(m_state == dstDisconnected, "m_state == dstDisconnected"))
         VELK_ERROR_RETURN(result);
+    // A new connection owes no answer to what an earlier one sent.
+    ForgetUnawaited();
     VELK_DUMP(BuildString("CONNECT (LINK_ID = %d)", kLinkId));
     const int connected = g_seam.ipConnect ? g_seam.ipConnect(m_hWnd, kLinkId, m_estIndMsg, m_relIndMsg,
                                                               m_infoIndMsg, m_udataIndMsg, connection, 0)

@@ -276,6 +276,15 @@ TEST_F(NewDialectStationTest, ARequestAfterAStopEndsOnItsOwnAnswerOrTheStopsRepl
         EXPECT_LT(clock.MonotonicMs() - next, quil::kDefaultIdleGuardMs);
         model.Quil().ClearScripts();
     }
+    // A new connection owes nothing to a stop the last one sent.
+    int b = 0;
+    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &b, &b, "O19", false), srOK);
+    model.Quil().Script("TRX1:PLS>MONITOR DISABLE O19", QuilReply{}, 1);
+    ASSERT_EQ(g_Quil_Client.StopMonitor(&b), srOK);
+    const std::uint64_t before = clock.MonotonicMs();
+    ConnectTo(true);
+    EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftDXU, 0), srOK);
+    EXPECT_LT(clock.MonotonicMs() - before, quil::kDefaultIdleGuardMs);
 }
 
 TEST_F(NewDialectStationTest, AReadOnceTakesItsOwnMonitorsValue)
