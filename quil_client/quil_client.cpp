@@ -12,15 +12,14 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
-#include <mutex>
+#include <atomic>
 #include <string_view>
 
 CQuil_Client g_Quil_Client;
 
-// At the program's end the dialect goes before the module state it uses (the old dialect's list and
-// the lock its worker holds): a handler registered after every static of the library was made runs
-// before any of them is destroyed, whatever order the files were linked in.
+// At the program's end the dialect goes while the thread that made it still has its message queue
+// and clock, which its destructor pumps to join the old dialect's worker, and before the module state
+// it uses goes with the other statics.
 void DeleteDialectAtExit()
 {
     delete g_Quil_Client.m_CQuil_Com;
@@ -30,10 +29,18 @@ void DeleteDialectAtExit()
 namespace
 {
 
+std::atomic<DWORD> g_dialectThread{0};
+
+void DeleteDialectAtThreadEnd()
+{
+    if (g_dialectThread == GetCurrentThreadId())
+        DeleteDialectAtExit();
+}
+
 CQuil_Com* AdoptDialect(int dialect)
 {
-    static std::once_flag registered;
-    std::call_once(registered, [] { std::atexit(DeleteDialectAtExit); });
+    velk::AtThreadEnd(DeleteDialectAtThreadEnd);
+    g_dialectThread = GetCurrentThreadId();
     return CQuil_Com::Create(dialect);
 }
 

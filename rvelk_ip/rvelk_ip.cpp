@@ -707,12 +707,28 @@ bool UseDrel()
     return State().useTunnel;
 }
 
+namespace
+{
+
+// The program's end closes the connection while the thread that holds it still has its message queue;
+// the module's state itself goes later, with the other statics.
+void StopAtThreadEnd()
+{
+    const HWND window = State().window;
+    if (window != nullptr && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+        RVELK_IP_ModuleStop();
+}
+
+} // namespace
+
 bool RVELK_IP_ModuleStart()
 {
     VELK_TRACE_FUNCTION("RVELK_IP_ModuleStart()");
     ModuleState& s = State();
     if (s.window == nullptr)
         WindowCreate();
+    if (s.window != nullptr)
+        velk::AtThreadEnd(StopAtThreadEnd);
     VELK_RETURN(s.window != nullptr);
 }
 

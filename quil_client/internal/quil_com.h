@@ -296,5 +296,5 @@ void ResetSession();
 // Back to the start state (tests): the client's dialect object deleted, the hidden window destroyed
 // and its class unregistered, every module variable as at load, the dialect makers kept.
 void ResetQuilClientModule();
-// The client's dialect deleted at the program's end (registered at the first connect).
+// The client's dialect deleted at the end of the thread that connected it (the program's end).
 void DeleteDialectAtExit();
