@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     faults.Add(Fault("TRX2:", "TRX_FAULT_STATUS", "TRX_FS"));
     CQuil_ComNew::m_faultMonitors = &faults;
     CQuil_ComNew::m_outstandingFaultReports = static_cast<int>(faults.GetSize());
-    CQuil_ComNew::m_unawaitedReplies = 1;
+    quil::OweUnawaitedAnswers(1);
     CQuil_Com::m_dxlBuffer.bytes.assign(81, '\0');
     CQuil_Com::m_dxlBuffer.length = 0;
 
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (CQuil_Com::m_dxlBuffer.length < 0 ||
             CQuil_Com::m_dxlBuffer.length > static_cast<int>(CQuil_Com::m_dxlBuffer.bytes.size()))
             __builtin_trap();
-        if (CQuil_ComNew::m_outstandingFaultReports < 0 || CQuil_ComNew::m_unawaitedReplies < 0)
+        if (CQuil_ComNew::m_outstandingFaultReports < 0)
             __builtin_trap();
     }
     // What the services make of what was collected.

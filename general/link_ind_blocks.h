@@ -7,9 +7,11 @@
 #include "platform/core/global_memory.h"
 #include "platform/core/messages.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace velk
 {
@@ -36,6 +38,7 @@ struct InfoIndBlock
     std::uint32_t code;
 };
 
+// The smallest data block; a longer PDU makes the block as long as it needs (up to kDataIndMaxLength).
 struct DataIndBlock
 {
     std::uint32_t messageId;
@@ -52,7 +55,9 @@ constexpr SIZE_T kEstablishIndBlockSize = sizeof(EstablishIndBlock);
 constexpr SIZE_T kReleaseIndBlockSize = sizeof(ReleaseIndBlock);
 constexpr SIZE_T kInfoIndBlockSize = sizeof(InfoIndBlock);
 constexpr SIZE_T kDataIndBlockSize = sizeof(DataIndBlock);
-constexpr SIZE_T kDataIndMaxLength = sizeof(DataIndBlock::data);
+// What the block's 16-bit length can say: a station's reply of any length it can send arrives whole.
+constexpr SIZE_T kDataIndMaxLength = 0xFFFF;
+constexpr SIZE_T kDataIndHeader = offsetof(DataIndBlock, data);
 
 // The station-protocol PDUs that carry the station password: 109 sets it, 111 verifies it. Neither
 // the message layer nor either link writes their bytes into a dump, a log or any other file, and the
@@ -151,14 +156,15 @@ inline bool PostDataInd(HWND client, UINT messageId, std::uint32_t link, const u
 {
     if (length > kDataIndMaxLength)
         return false;
-    unsigned char tail[kDataIndBlockSize - 8];
+    std::vector<unsigned char> tail(length + 2);
     tail[0] = static_cast<unsigned char>(length & 0xFF);
     tail[1] = static_cast<unsigned char>(length >> 8);
     if (length > 0)
-        std::memcpy(tail + 2, data, length);
+        std::memcpy(tail.data() + 2, data, length);
+    const SIZE_T size = std::max(kDataIndBlockSize, kDataIndHeader + length);
     return SendMsgToClient(
         client, messageId,
-        MakeLinkBlock(GMEM_MOVEABLE | GMEM_DDESHARE, kDataIndBlockSize, messageId, link, tail, length + 2));
+        MakeLinkBlock(GMEM_MOVEABLE | GMEM_DDESHARE, size, messageId, link, tail.data(), tail.size()));
 }
 
 // Reads a block that a window procedure received; false when the handle is not a block of these kinds.
@@ -176,7 +182,7 @@ inline bool ReadLinkIndication(const unsigned char* bytes, SIZE_T size, LinkIndi
     if (size >= kDataIndBlockSize)
     {
         out.length = static_cast<std::uint16_t>(bytes[8] | (bytes[9] << 8));
-        if (out.length > kDataIndMaxLength)
+        if (out.length > size - kDataIndHeader)
             return false;
         out.data = bytes + 10;
     }

@@ -12,12 +12,37 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <string_view>
 
 CQuil_Client g_Quil_Client;
 
+// At the program's end the dialect goes while the thread that made it still has its message queue
+// and clock, which its destructor pumps to join the old dialect's worker, and before the module state
+// it uses goes with the other statics.
+void DeleteDialectAtExit()
+{
+    delete g_Quil_Client.m_CQuil_Com;
+    g_Quil_Client.m_CQuil_Com = nullptr;
+}
+
 namespace
 {
+
+std::atomic<DWORD> g_dialectThread{0};
+
+void DeleteDialectAtThreadEnd()
+{
+    if (g_dialectThread == GetCurrentThreadId())
+        DeleteDialectAtExit();
+}
+
+CQuil_Com* AdoptDialect(int dialect)
+{
+    velk::AtThreadEnd(DeleteDialectAtThreadEnd);
+    g_dialectThread = GetCurrentThreadId();
+    return CQuil_Com::Create(dialect);
+}
 
 // The unit prefix of each unit kind the link knows: short and long form, and whether its number follows.
 struct UnitRow
@@ -168,7 +193,7 @@ ServiceResult CQuil_Client::Connect(unsigned int linkParam1, int ignored, unsign
     const ServiceResult result =
         CQuil_Com::Connect(linkParam1, 6000000, ignored, linkParam2, &dialect, linkParam3, baudRateRequest);
     if (result == srOK)
-        m_CQuil_Com = CQuil_Com::Create(dialect);
+        m_CQuil_Com = AdoptDialect(dialect);
     VELK_RETURN(result);
 }
 
@@ -182,7 +207,7 @@ ServiceResult CQuil_Client::Connect(RVELKIP_Connection* connection)
     int dialect = 0;
     const ServiceResult result = CQuil_Com::Connect(connection, &dialect);
     if (result == srOK)
-        m_CQuil_Com = CQuil_Com::Create(dialect);
+        m_CQuil_Com = AdoptDialect(dialect);
     VELK_RETURN(result);
 }
 

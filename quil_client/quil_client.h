@@ -114,6 +114,7 @@ public:
 
 private:
     friend void ResetQuilClientModule();
+    friend void DeleteDialectAtExit();
 
     CQuil_Com* m_CQuil_Com = nullptr;
 };

@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <mutex>
+#include <optional>
 
 std::atomic<int> CQuil_Com::m_state{dstUndefined};
 CQuil_Com* CQuil_Com::m_mySelf = nullptr;
@@ -60,6 +63,32 @@ HINSTANCE g_moduleInstance = nullptr;
 // The thread other than the window's whose wait runs now (0: none): told when the result changes.
 std::atomic<DWORD> g_otherThreadWait{0};
 std::array<CQuil_Com::DialectMaker, 2> g_makers{};
+// When each unawaited command went out, oldest first; its answer is owed until it comes or the reply
+// time limit has passed.
+std::mutex g_unawaitedLock;
+std::deque<std::uint64_t> g_unawaited;
+
+std::uint64_t UnawaitedLimitMs()
+{
+    const DWORD guard = g_idleGuardMs;
+    return guard > 0 ? guard : quil::kDefaultIdleGuardMs;
+}
+
+// Forgets the overdue answers; the time the oldest one still owed went out, if any.
+std::optional<std::uint64_t> OldestUnawaited()
+{
+    const std::uint64_t now = GetTickCount64();
+    std::lock_guard<std::mutex> lock(g_unawaitedLock);
+    while (!g_unawaited.empty() && now - g_unawaited.front() >= UnawaitedLimitMs())
+    {
+        VELK_TRACE_MSG(BuildString("An unawaited command got no answer in %u s",
+                                   static_cast<unsigned>(UnawaitedLimitMs() / 1000)));
+        g_unawaited.pop_front();
+    }
+    if (g_unawaited.empty())
+        return std::nullopt;
+    return g_unawaited.front();
+}
 
 // The setting in seconds, 0 switching the guard off; absent, the default.
 DWORD ReadIdleGuard()
@@ -168,6 +197,18 @@ void SetLinkSeam(const velk::LinkSeam& seam)
 const velk::LinkSeam& GetLinkSeam()
 {
     return g_seam;
+}
+
+int UnawaitedAnswersOwed()
+{
+    std::lock_guard<std::mutex> lock(g_unawaitedLock);
+    return static_cast<int>(g_unawaited.size());
+}
+
+void OweUnawaitedAnswers(int count)
+{
+    std::lock_guard<std::mutex> lock(g_unawaitedLock);
+    g_unawaited.insert(g_unawaited.end(), static_cast<std::size_t>(count), GetTickCount64());
 }
 
 HINSTANCE ModuleInstance()
@@ -300,6 +341,8 @@ ServiceResult CQuil_Com::Connect(unsigned int linkParam1, int, int, unsigned int
     ServiceResult result = srUndefined;
     if (!VELK_REQUIRE_TEXT(m_state == dstDisconnected, "m_state == dstDisconnected"))
         VELK_ERROR_RETURN(result);
+    // A new connection owes no answer to what an earlier one sent.
+    ForgetUnawaited();
     VELK_DUMP(BuildString("CONNECT (LINK_ID = %d)", kLinkId));
     const int started = g_seam.plsStartLink
                             ? g_seam.plsStartLink(m_hWnd, kLinkId, m_estIndMsg, m_relIndMsg, m_udataIndMsg,
@@ -342,6 +385,8 @@ ServiceResult CQuil_Com::Connect(RVELKIP_Connection* connection, int* dialect)
     ServiceResult result = srUndefined;
     if (!VELK_REQUIRE_TEXT(m_state == dstDisconnected, "m_state == dstDisconnected"))
         VELK_ERROR_RETURN(result);
+    // A new connection owes no answer to what an earlier one sent.
+    ForgetUnawaited();
     VELK_DUMP(BuildString("CONNECT (LINK_ID = %d)", kLinkId));
     const int connected = g_seam.ipConnect ? g_seam.ipConnect(m_hWnd, kLinkId, m_estIndMsg, m_relIndMsg,
                                                               m_infoIndMsg, m_udataIndMsg, connection, 0)
@@ -436,7 +481,53 @@ CQuil_Com::~CQuil_Com()
 
 ServiceResult CQuil_Com::SendUdata(const CString& text)
 {
+    if (!SettleUnawaited())
+        return srError;
     return SendText(text, false);
+}
+
+ServiceResult CQuil_Com::SendUnawaited(const CString& text)
+{
+    const ServiceResult result = SendText(text, false);
+    if (result == srOK)
+    {
+        std::lock_guard<std::mutex> lock(g_unawaitedLock);
+        g_unawaited.push_back(GetTickCount64());
+    }
+    return result;
+}
+
+bool CQuil_Com::TakeUnawaitedAnswer()
+{
+    if (!OldestUnawaited())
+        return false;
+    std::lock_guard<std::mutex> lock(g_unawaitedLock);
+    if (!g_unawaited.empty())
+        g_unawaited.pop_front();
+    return true;
+}
+
+void CQuil_Com::ForgetUnawaited()
+{
+    std::lock_guard<std::mutex> lock(g_unawaitedLock);
+    g_unawaited.clear();
+}
+
+bool CQuil_Com::SettleUnawaited()
+{
+    while (const std::optional<std::uint64_t> oldest = OldestUnawaited())
+    {
+        if (m_state != dstConnected)
+        {
+            ForgetUnawaited();
+            break;
+        }
+        // Any line ends the turn; without one the turn lasts until the oldest answer is overdue.
+        const std::uint64_t left = *oldest + UnawaitedLimitMs() - GetTickCount64();
+        if (velk::PumpOneMessage(static_cast<DWORD>(left)) == velk::PumpTurn::quit)
+            return false;
+    }
+    return true;
 }
 
 namespace
@@ -542,6 +633,8 @@ ServiceResult CQuil_Com::SendMsg(const CString& command, long timeoutMs)
     VELK_TRACE_FUNCTION("CQuil_Com::SendMsg()");
     if (m_state != dstConnected)
         VELK_RETURN(srQuilLinkNotEstablished);
+    if (!SettleUnawaited())
+        VELK_RETURN(srError);
     SendText(command, true);
     const long period = std::clamp<long>(timeoutMs, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
     VELK_RETURN(StartTimer(quil::kSendMsgTimer, static_cast<int>(period), 0));

@@ -33,7 +33,6 @@ FaultMonitorArray* CQuil_ComNew::m_faultMonitors = nullptr;
 std::vector<bool> CQuil_ComNew::m_faultAnswered;
 CArray<CString> CQuil_ComNew::m_detailedReportUnits;
 CArray<MonitorStruct> CQuil_ComNew::m_startedMonitors;
-int CQuil_ComNew::m_unawaitedReplies = 0;
 
 using namespace quil;
 
@@ -158,7 +157,7 @@ void quil::ResetNewDialect()
     CQuil_ComNew::m_faultAnswered.clear();
     CQuil_ComNew::m_detailedReportUnits.RemoveAll();
     CQuil_ComNew::m_startedMonitors.RemoveAll();
-    CQuil_ComNew::m_unawaitedReplies = 0;
+    CQuil_Com::ForgetUnawaited();
 }
 
 // ---- Life ----
@@ -171,7 +170,7 @@ CQuil_ComNew::CQuil_ComNew()
     m_detailedReportUnits.RemoveAll();
     for (MonitorStruct& entry : m_startedMonitors)
         entry.lastValue.Empty();
-    m_unawaitedReplies = 0;
+    ForgetUnawaited();
 }
 
 CQuil_ComNew::~CQuil_ComNew()
@@ -198,11 +197,10 @@ void CQuil_ComNew::HandleUdataMessage(unsigned short length, const CString& rece
     const CString& line = length >= received.GetLength() ? received : (cut = received.Left(length));
     const int L = line.GetLength();
 
-    if (m_unawaitedReplies > 0 && AnswersADisable(line))
+    if (AnswersADisable(line) && TakeUnawaitedAnswer())
     {
         // The server answers in order: this is the answer of a disable sent before the request
         // that waits now, and ends nothing.
-        --m_unawaitedReplies;
     }
     else if (Begins(line, kAckOk) || Begins(line, kAckOK) || Begins(line, kAckok))
     {
@@ -669,9 +667,8 @@ void CQuil_ComNew::RemoveMonitor(void* handle)
             stillUsed = stillUsed || UpToNul(other.command) == monitor;
         if (stillUsed)
             continue;
-        // Not awaited: its reply comes while another request may be waiting, and must not end it.
-        if (SendUdata(ReplaceString(command, "ENABLE", "DISABLE")) == srOK)
-            ++m_unawaitedReplies;
+        // Not awaited: its reply comes before the next request's, and must not end that one.
+        SendUnawaited(ReplaceString(command, "ENABLE", "DISABLE"));
     }
     VELK_RETURN();
 }

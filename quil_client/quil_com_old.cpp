@@ -48,8 +48,7 @@ constexpr int kSsqiuTimer = 6;
 // What a thread that is still running reports as its exit status.
 constexpr int kStillActive = 259;
 
-// The worker and what it is told by.
-std::thread g_worker;
+// What the worker is told by (the thread itself belongs to the dialect object).
 std::atomic<DWORD> g_workerId{0};
 std::atomic<int> g_workers{0};
 HANDLE g_wakeWorker = nullptr;     // ends the worker's pause between turns
@@ -232,7 +231,7 @@ CQuil_ComOld::CQuil_ComOld()
     ResetEvent(g_workerEnded);
     ResetEvent(g_wakeWorker);
     ++g_workers;
-    g_worker = std::thread(&CQuil_ComOld::CommandThread);
+    m_worker = std::thread(&CQuil_ComOld::CommandThread);
     // The id the worker's queue is known by, for the trace and for waking its waits.
     while (g_workerId == 0)
         std::this_thread::yield();
@@ -256,8 +255,8 @@ CQuil_ComOld::~CQuil_ComOld()
         if (woken == WAIT_OBJECT_0 || woken == WAIT_FAILED)
             break;
     }
-    if (g_worker.joinable())
-        g_worker.join();
+    if (m_worker.joinable())
+        m_worker.join();
     g_workerId = 0;
     VELK_RETURN();
 }
@@ -540,25 +539,26 @@ ServiceResult CQuil_ComOld::RunService(const CString& command, int kind, const C
     g_serviceResult = srUndefined;
     g_pendingSerial = serial;
     m_servicePending = true;
-    if (pausePolling)
-        m_pollingPaused = true;
+    const bool pausedBefore = m_pollingPaused.exchange(pausePolling || m_pollingPaused);
     const ServiceResult added = AddCommand(command, kind, name, serial);
     (void)added; // a preempted read's stop that failed leaves the new entry to run all the same
+    // A caller told of the failure must never see its command run later, perhaps on another station:
+    // the entry goes, and so does the pause it set; started monitors stay for the next connection.
+    const auto abandon = [&](ServiceResult result)
+    {
+        m_servicePending = false;
+        g_pendingSerial = 0;
+        RemoveFinished(serial);
+        if (pausePolling && !pausedBefore)
+            m_pollingPaused = false;
+        return result;
+    };
     while (m_servicePending)
     {
-        // The link went: the entry stays for the next connection, the service ends.
         if (!Connected())
-        {
-            m_servicePending = false;
-            g_pendingSerial = 0;
-            return srCancel;
-        }
+            return abandon(srCancel);
         if (velk::PumpOneMessage(10000) == velk::PumpTurn::quit)
-        {
-            m_servicePending = false;
-            g_pendingSerial = 0;
-            return srError;
-        }
+            return abandon(srError);
     }
     g_pendingSerial = 0;
     return static_cast<ServiceResult>(g_serviceResult.load());

@@ -163,7 +163,10 @@ void InfoInd(const Client& client, std::uint32_t link, std::uint32_t kind, std::
 
 void DataInd(const Client& client, std::uint32_t link, const Bytes& data)
 {
-    velk::PostDataInd(client.window, client.data, link, data.data(), data.size());
+    // A message its user never hears must not pass unseen: its request then ends on its time limit.
+    if (!velk::PostDataInd(client.window, client.data, link, data.data(), data.size()))
+        VELK_TRACE_MSG(BuildString("link %d: a message of %d bytes could not be posted to its window",
+                                   static_cast<int>(link), static_cast<int>(data.size())));
 }
 
 void HandleDisconnectSSH()
@@ -704,12 +707,28 @@ bool UseDrel()
     return State().useTunnel;
 }
 
+namespace
+{
+
+// The program's end closes the connection while the thread that holds it still has its message queue;
+// the module's state itself goes later, with the other statics.
+void StopAtThreadEnd()
+{
+    const HWND window = State().window;
+    if (window != nullptr && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+        RVELK_IP_ModuleStop();
+}
+
+} // namespace
+
 bool RVELK_IP_ModuleStart()
 {
     VELK_TRACE_FUNCTION("RVELK_IP_ModuleStart()");
     ModuleState& s = State();
     if (s.window == nullptr)
         WindowCreate();
+    if (s.window != nullptr)
+        velk::AtThreadEnd(StopAtThreadEnd);
     VELK_RETURN(s.window != nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include "rvelk_ip/internal/rvelk_ip_message.h"
 
+#include "general/trace.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -140,9 +142,10 @@ CRVELK_IP_Message::SegmentResult CRVELK_IP_Message::ReassembleSegment(const std:
     }
     if (expected != index + 1)
         return SegmentResult::kOutOfTurn;
-    if (message.size() + static_cast<size_t>(segmentLength) > kMaxMessage)
+    if (message.size() + static_cast<size_t>(segmentLength) > kMaxReceivedMessage)
     {
-        // More than a data block can carry: the message is thrown away.
+        VELK_TRACE_MSG(BuildString("A received message past %d bytes is thrown away",
+                                   static_cast<int>(kMaxReceivedMessage)));
         message.clear();
         expected = 1;
         return SegmentResult::kBad;

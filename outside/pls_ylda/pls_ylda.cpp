@@ -41,6 +41,7 @@ struct LinkEntry
     UINT releaseMsg = 0;
     UINT dataMsg = 0;
     std::uint64_t closeStarted = 0; // monotonic ms
+    bool releaseOwed = false;       // released, but the client's queue had no room for the release yet
 };
 
 struct Module
@@ -84,6 +85,14 @@ void SendFrame(int link, std::uint8_t type, const std::uint8_t* data = nullptr, 
     m.line.Write(frame.data(), frame.size());
 }
 
+// The client's release, now or, when its queue is full, on the next ticks.
+void PostRelease(LinkEntry& entry, int link)
+{
+    entry.releaseOwed =
+        !velk::PostReleaseInd(entry.window, entry.releaseMsg, static_cast<std::uint32_t>(link)) &&
+        IsWindow(entry.window);
+}
+
 void CloseLine()
 {
     Module& m = State();
@@ -106,7 +115,10 @@ void Settle()
         PLS_LOG(TRACEM, text);
         CloseLine();
     }
-    const bool wanted = Any({LinkState::Opening, LinkState::Closing});
+    bool owed = false;
+    for (const LinkEntry& entry : m.links)
+        owed = owed || entry.releaseOwed;
+    const bool wanted = owed || Any({LinkState::Opening, LinkState::Closing});
     if (wanted && m.timer == 0)
         m.timer = SetTimer(nullptr, 0, kOpenRetryMs, Tick);
     else if (!wanted && m.timer != 0)
@@ -131,7 +143,7 @@ void LineDown(int error)
         if (entry.state == LinkState::Up)
         {
             entry.state = LinkState::Released;
-            velk::PostReleaseInd(entry.window, entry.releaseMsg, static_cast<std::uint32_t>(link));
+            PostRelease(entry, link);
         }
         else if (entry.state == LinkState::Closing)
         {
@@ -208,12 +220,27 @@ void SendOpens()
             SendFrame(link, kOpen);
 }
 
+// A PDU its client never hears breaks what the client builds on the link's order: the link fails,
+// toward the station and the client alike.
+void ReleaseOnLostPdu(LinkEntry& entry, int link, std::size_t length)
+{
+    CString text;
+    text.Format("link %d: a PDU of %d bytes could not be posted to its window; the link is released", link,
+                static_cast<int>(length));
+    PLS_LOG(TRACEH, text);
+    SendFrame(link, kClose);
+    entry.state = LinkState::Released;
+    PostRelease(entry, link);
+}
+
 void Tick(HWND, UINT, UINT_PTR, DWORD)
 {
     Module& m = State();
     for (int link = 0; link < kLinkCount; ++link)
     {
         LinkEntry& entry = m.links[static_cast<std::size_t>(link)];
+        if (entry.releaseOwed && entry.state == LinkState::Released)
+            PostRelease(entry, link);
         if (entry.state != LinkState::Closing)
             continue;
         if (GetTickCount64() - entry.closeStarted >= kCloseWaitMs)
@@ -260,19 +287,14 @@ void HandleFrame(const Frame& frame)
         if (entry.state != LinkState::Up)
             taken = false;
         else if (!velk::PostDataInd(entry.window, entry.dataMsg, link, frame.data.data(), frame.data.size()))
-        {
-            CString text;
-            text.Format("link %d: a PDU of %d bytes could not be posted to its window", frame.link,
-                        static_cast<int>(frame.data.size()));
-            PLS_LOG(TRACEH, text);
-        }
+            ReleaseOnLostPdu(entry, frame.link, frame.data.size());
         break;
     case kClose:
         SendFrame(frame.link, kCloseAck);
         if (entry.state == LinkState::Up)
         {
             entry.state = LinkState::Released;
-            velk::PostReleaseInd(entry.window, entry.releaseMsg, link);
+            PostRelease(entry, frame.link);
             CString text;
             text.Format("link %d released by the station", frame.link);
             PLS_LOG(TRACEM, text);

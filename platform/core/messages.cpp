@@ -549,6 +549,30 @@ BOOL PostToThread(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam, HG
 
 } // namespace
 
+namespace
+{
+
+struct ThreadEndTasks
+{
+    std::vector<void (*)()> tasks;
+    ~ThreadEndTasks()
+    {
+        for (auto it = tasks.rbegin(); it != tasks.rend(); ++it)
+            (*it)();
+    }
+};
+
+} // namespace
+
+void AtThreadEnd(void (*task)())
+{
+    // The thread's state is made before the tasks' list, so that the list goes first.
+    (void)Current();
+    thread_local ThreadEndTasks ending;
+    if (task != nullptr && std::find(ending.tasks.begin(), ending.tasks.end(), task) == ending.tasks.end())
+        ending.tasks.push_back(task);
+}
+
 void RepostQuitMessage(const MSG& quit)
 {
     PostQuitMessage(static_cast<int>(quit.wParam));

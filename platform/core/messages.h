@@ -215,6 +215,11 @@ VELK_GENERAL_API void PostQuitMessage(int exitCode);
 namespace velk
 {
 
+// Runs `task` once when the calling thread ends (the program's thread: as the program ends, before
+// any static object goes), while the thread's message queue and clock still stand. Tasks run last
+// given first; giving a task again changes nothing.
+VELK_GENERAL_API void AtThreadEnd(void (*task)());
+
 // For a nested loop that takes WM_QUIT out of the queue: puts the request back so that the loops
 // outside it see it too.
 VELK_GENERAL_API void RepostQuitMessage(const MSG& quit);

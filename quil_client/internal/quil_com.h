@@ -115,8 +115,16 @@ public:
     static Quil_StateType State();
 
     // ---- For the dialects ----
-    // Sends the text and its terminating NUL as one data unit of link 1.
+    // Sends the text and its terminating NUL as one data unit of link 1. A request goes out only after
+    // the answers of the unawaited commands before it came, or their reply time limit passed: the server
+    // answers in order and names no request, so an answer then belongs to the request that waits.
     static ServiceResult SendUdata(const CString& text);
+    // A command whose answer nobody waits for (a removed monitor's stop): sent at once, its answer owed.
+    static ServiceResult SendUnawaited(const CString& text);
+    // For a parser, on a line that may answer an unawaited command: true when it does, so that it ends
+    // no request. Answers overdue past the reply time limit are no longer owed.
+    static bool TakeUnawaitedAnswer();
+    static void ForgetUnawaited();
     // keepResult: the caller reset the result before its send, so that a reply which comes before
     // the wait begins (the old dialect's worker sends through the window's thread) still ends it.
     static ServiceResult StartWaitLoop(bool ignoreCancel, bool keepResult = false);
@@ -197,6 +205,8 @@ private:
     static void TimeoutReceived(HWND hwnd, UINT message, UINT_PTR timerId, DWORD time);
     static HWND WindowCreate(HINSTANCE instance);
     static ServiceResult SendText(const CString& text, bool secret);
+    // Pumps until no unawaited answer is owed; false when the program is ending.
+    static bool SettleUnawaited();
     static void StopLinkOnCarrier(const char* plsRefused, const char* ipRefused);
     static ServiceResult Handshake(int* dialect);
 };
@@ -223,6 +233,10 @@ DWORD IdleGuard();
 velk::LinkSeam DefaultLinkSeam();
 void SetLinkSeam(const velk::LinkSeam& seam);
 const velk::LinkSeam& GetLinkSeam();
+
+// Tests: how many unawaited answers are owed; `count` more owed, as if sent now.
+int UnawaitedAnswersOwed();
+void OweUnawaitedAnswers(int count);
 
 // Runs `task` on the hidden window's thread, in its pump; any thread. False when it cannot be posted.
 using WindowTask = void (*)();
@@ -282,3 +296,5 @@ void ResetSession();
 // Back to the start state (tests): the client's dialect object deleted, the hidden window destroyed
 // and its class unregistered, every module variable as at load, the dialect makers kept.
 void ResetQuilClientModule();
+// The client's dialect deleted at the end of the thread that connected it (the program's end).
+void DeleteDialectAtExit();

@@ -190,9 +190,6 @@ public:
     static std::vector<bool> m_faultAnswered;
     static CArray<CString> m_detailedReportUnits;
     static CArray<MonitorStruct> m_startedMonitors;
-    // Replies still to come for disables sent without waiting: that many completion lines (an
-    // acknowledgement, "not found", an error) belong to no request.
-    static int m_unawaitedReplies;
 
 private:
     ServiceResult SendAndWait(const CString& command, bool cancelCheck);

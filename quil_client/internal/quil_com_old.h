@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <thread>
 
 namespace quil
 {
@@ -101,4 +102,7 @@ private:
     // Adds the one-shot entry and pumps until the worker has finished it; its reply's result.
     ServiceResult RunService(const CString& command, int kind, const CString& name, bool pausePolling);
     void RemoveEntries(bool all, void* handle);
+
+    // Joined by the destructor: one worker serves the list at a time, and none outlives its object.
+    std::thread m_worker;
 };

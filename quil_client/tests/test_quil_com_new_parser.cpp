@@ -199,7 +199,7 @@ TEST_F(NewDialectTest, EveryLineUnderItsPendingRequest)
 
 TEST_F(NewDialectTest, TheRepliesOfUnawaitedDisablesEndNoRequest)
 {
-    CQuil_ComNew::m_unawaitedReplies = 4;
+    quil::OweUnawaitedAnswers(4);
     EXPECT_EQ(Feed(2, "C:Ok\r\n"), srUndefined);
     EXPECT_EQ(Feed(2, "E:Could not disable monitor, not found\r\n"), srUndefined);
     EXPECT_EQ(Feed(3, "Destination error\r\n"), srUndefined);
@@ -207,15 +207,15 @@ TEST_F(NewDialectTest, TheRepliesOfUnawaitedDisablesEndNoRequest)
     EXPECT_EQ(Feed(2, "M:dx: [10:00]  O1: 5\r\n"), srUndefined);
     EXPECT_EQ(Feed(3, "E:Could not start monitor, not found\r\n"), srError);
     EXPECT_EQ(Feed(2, "E:unit busy\r\n"), srUndefined);
-    EXPECT_EQ(CQuil_ComNew::m_unawaitedReplies, 0);
+    EXPECT_EQ(quil::UnawaitedAnswersOwed(), 0);
     EXPECT_EQ(Feed(2, "C:Ok\r\n"), srOK);
     // The TCP/IP link's own confirmation is owed to no disable.
-    CQuil_ComNew::m_unawaitedReplies = 1;
+    quil::OweUnawaitedAnswers(1);
     EXPECT_EQ(Feed(40, "C:OK"), srOK);
-    EXPECT_EQ(CQuil_ComNew::m_unawaitedReplies, 1);
+    EXPECT_EQ(quil::UnawaitedAnswersOwed(), 1);
     // A new connection owes nothing.
     CQuil_ComNew again;
-    EXPECT_EQ(CQuil_ComNew::m_unawaitedReplies, 0);
+    EXPECT_EQ(quil::UnawaitedAnswersOwed(), 0);
 }
 
 // ---- The report path ----

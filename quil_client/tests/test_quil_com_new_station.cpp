@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -105,6 +106,28 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 }
 
 // ---- Monitors ----
+
+inline std::vector<std::string> g_wizardLines;
+
+TEST_F(NewDialectStationTest, AReplyLineOfAnyLengthTheStationSendsArrivesWhole)
+{
+    ConnectTo(true);
+    // Past one data block of the old limit, and 251 segments of the TCP/IP link.
+    for (const std::size_t length : {std::size_t{8003}, std::size_t{60240}})
+    {
+        SCOPED_TRACE(length);
+        const std::string line = "L:" + std::string(length - 4, 'x') + "\r\n";
+        model.Quil().Script("SELF:PLS>BIG", QuilReply{{line, "C:Ok\r\n"}}, 1);
+        g_wizardLines.clear();
+        g_Quil_Client.StartQuilWizardSession([](CString text) { g_wizardLines.push_back(text.str()); },
+                                             [](int) {});
+        EXPECT_EQ(g_Quil_Client.SendMsg("SELF:PLS>BIG", 60000), srOK);
+        g_Quil_Client.EndQuilWizardSession();
+        ASSERT_EQ(g_wizardLines.size(), 2u);
+        EXPECT_EQ(g_wizardLines[0].size(), line.size());
+        EXPECT_TRUE(g_wizardLines[0] == line);
+    }
+}
 
 TEST_F(NewDialectStationTest, EachUnitIsSwitchedToDetailedReportsOnceAConnection)
 {
@@ -212,6 +235,56 @@ TEST_F(NewDialectStationTest, TheAcknowledgementOfAStopEndsNoLaterRequest)
         EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftTRX, 1, log, nullptr, latGeneral, false), srOK);
         EXPECT_EQ(log, "line 1\r\nline 2\r\nline 3\r\n");
     }
+}
+
+TEST_F(NewDialectStationTest, ARequestAfterAStopEndsOnItsOwnAnswerOrTheStopsReplyTimeLimit)
+{
+    // A few real moments for the simulator's answer before virtual time jumps.
+    clock.SetDescriptorGraceMs(500);
+    struct Row
+    {
+        const char* what;
+        std::optional<QuilReply> stopAnswer; // none: the station's own
+        QuilReply requestAnswer;
+        ServiceResult result;
+        bool limitPassed;
+    };
+    const std::vector<Row> rows = {
+        {"the stop answered, the request refused", std::nullopt, {{"E:Not allowed\r\n"}}, srError, false},
+        {"the stop never answered", QuilReply{}, {{"C:Ok\r\n"}}, srOK, true},
+        {"the stop never answered, the request refused", QuilReply{}, {{"E:Not allowed\r\n"}}, srError, true},
+    };
+    Station().SetMonitor("TRX1:", "O19", "5");
+    ConnectTo(true);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        int a = 0;
+        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false), srOK);
+        if (row.stopAnswer)
+            model.Quil().Script("TRX1:PLS>MONITOR DISABLE O19", *row.stopAnswer, 1);
+        model.Quil().Script("DX:PLS>BUTTON LOCAL", row.requestAnswer, 1);
+        ASSERT_EQ(g_Quil_Client.StopMonitor(&a), srOK);
+        const std::uint64_t before = clock.MonotonicMs();
+        EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftDXU, 0), row.result);
+        const std::uint64_t waited = clock.MonotonicMs() - before;
+        EXPECT_EQ(waited >= quil::kDefaultIdleGuardMs, row.limitPassed) << waited;
+        EXPECT_LT(waited, 2 * quil::kDefaultIdleGuardMs);
+        // Nothing is owed now: the next request has its own answer at once.
+        const std::uint64_t next = clock.MonotonicMs();
+        EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftDXU, 0), srOK);
+        EXPECT_LT(clock.MonotonicMs() - next, quil::kDefaultIdleGuardMs);
+        model.Quil().ClearScripts();
+    }
+    // A new connection owes nothing to a stop the last one sent.
+    int b = 0;
+    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &b, &b, "O19", false), srOK);
+    model.Quil().Script("TRX1:PLS>MONITOR DISABLE O19", QuilReply{}, 1);
+    ASSERT_EQ(g_Quil_Client.StopMonitor(&b), srOK);
+    const std::uint64_t before = clock.MonotonicMs();
+    ConnectTo(true);
+    EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftDXU, 0), srOK);
+    EXPECT_LT(clock.MonotonicMs() - before, quil::kDefaultIdleGuardMs);
 }
 
 TEST_F(NewDialectStationTest, AReadOnceTakesItsOwnMonitorsValue)

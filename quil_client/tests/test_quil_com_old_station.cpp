@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -175,6 +176,79 @@ TEST_F(OldDialectStationTest, AnAwaitedReadOfARemovedMonitorIsStoppedAndAService
         // The value read paused polling, as every one-shot read does, until the caller's NoMore.
         g_Quil_Client.NoMore();
         g_Quil_Client.StopAllMonitors();
+    }
+}
+
+TEST_F(OldDialectStationTest, AOneShotWhoseLinkWentBeforeItsTurnNeverRunsOnTheNextConnection)
+{
+    const std::vector<std::pair<const char*, std::function<ServiceResult()>>> services = {
+        {"EnableMeasurementReports",
+         []
+         {
+             CByteArray timeslots;
+             timeslots.Add(7);
+             return g_Quil_Client.EnableMeasurementReports(ftTRU, 3, timeslots);
+         }},
+        {"GetMonitorValue",
+         []
+         {
+             CString value;
+             return g_Quil_Client.GetMonitorValue(ftDXU, 0, "O4", value);
+         }},
+    };
+    const std::string read = "TRX1:PLS>MONITOR ENABLE O19 ONCE\0\0"s;
+    for (const auto& [service, call] : services)
+    {
+        SCOPED_TRACE(service);
+        Station().SetMonitor("TRX1:", "O19", "5");
+        Station().SetSilent("TRX1:", "O19", true);
+        ConnectTo(true);
+        int a = 0;
+        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false), srOK);
+        ASSERT_TRUE(
+            PumpUntil([&] { return Station().Reads("TRX1:", "O19") > 0 && CQuil_Com::m_timerRunning; }));
+        // The service's entry preempts the awaited read; the station drops the link on that read's stop.
+        model.Quil().Script("TRX1:PLS>MONITOR DISABLE O19", station_sim::QuilReply{{}, 0, true}, 1);
+        EXPECT_EQ(call(), srCancel);
+        EXPECT_EQ(g_Quil_Client.GetQuil_State(), dstDisconnected);
+
+        Station().SetSilent("TRX1:", "O19", false);
+        ConnectTo(true);
+        const int reads = Station().Reads("TRX1:", "O19");
+        EXPECT_TRUE(PumpUntil([&] { return Station().Reads("TRX1:", "O19") >= reads + 2; }))
+            << "started monitors are read again";
+        for (const std::string& command : TakeCommands())
+            EXPECT_EQ(command, read);
+        g_Quil_Client.StopAllMonitors();
+        g_Quil_Client.Disconnect(1);
+    }
+}
+
+// The program ends with the dialect still alive: the library's end deletes it and joins its worker.
+TEST_F(OldDialectStationTest, TheProgramExitsNormallyWithTheDialectAliveAndItsWorkerBusy)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (bool servicePending : {false, true})
+    {
+        SCOPED_TRACE(servicePending ? "a service waits" : "the worker awaits a read");
+        EXPECT_EXIT(
+            {
+                Station().SetMonitor("TRX1:", "O19", "5");
+                Station().SetSilent("TRX1:", "O19", true);
+                ConnectTo(true);
+                int a = 0;
+                g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false);
+                PumpUntil([&] { return Station().Reads("TRX1:", "O19") > 0 && CQuil_Com::m_timerRunning; });
+                if (servicePending)
+                {
+                    // The end comes from the pump of a service that waits for its turn.
+                    quil::PostWindowTask([] { std::exit(0); });
+                    CString value;
+                    g_Quil_Client.GetMonitorValue(ftDXU, 0, "O4", value);
+                }
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
     }
 }
 

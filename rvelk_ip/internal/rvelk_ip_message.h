@@ -46,8 +46,10 @@ struct Received_Msg
 class CRVELK_IP_Message
 {
 public:
-    // The most a reassembled message may hold: what a data indication block carries.
-    static constexpr size_t kMaxMessage = 8002;
+    // The most a reassembled message from the peer may hold: what a data indication's 16-bit length
+    // can say. The 8,000 characters of a command bound what the terminal sends, not what it receives;
+    // a message past this bound is a hostile or broken peer's, and is thrown away whole, never cut.
+    static constexpr size_t kMaxReceivedMessage = 0xFFFF;
     // Bytes that can wait for the rest of their frame; a longer wait is a broken stream.
     static constexpr size_t kMaxBuffered = 0xFFFF + 4;
 

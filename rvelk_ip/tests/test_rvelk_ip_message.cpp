@@ -149,15 +149,15 @@ TEST(RvelkIpMessageTest, SegmentsReassemblePerLink)
     EXPECT_EQ(Add(framing, Segment(0xA2, 0, 1, std::string(240, 'x'))), 1);
     EXPECT_EQ(framing.GetNextMessage().data.size(), 240u);
 
-    // A message larger than a data block carries is refused, and the next one goes through.
+    // The longest message the segment count allows (255 segments) arrives whole; so does the next one.
     Bytes many;
-    for (int i = 0; i < 34; ++i)
+    for (int i = 0; i < 255; ++i)
     {
-        const Bytes s = Segment(0xA1, static_cast<std::uint8_t>(i), 35, std::string(240, 'y'));
+        const Bytes s = Segment(0xA1, static_cast<std::uint8_t>(i), 255, std::string(240, 'y'));
         many.insert(many.end(), s.begin(), s.end());
     }
-    EXPECT_EQ(Add(framing, many), 0);
-    EXPECT_FALSE(framing.MessageExist());
+    EXPECT_EQ(Add(framing, many), 1);
+    EXPECT_EQ(framing.GetNextMessage().data, Bytes(255 * 240, 'y'));
     Add(framing, Segment(0xA1, 0, 1, "after"));
     EXPECT_EQ(Text(framing.GetNextMessage().data), "after");
 

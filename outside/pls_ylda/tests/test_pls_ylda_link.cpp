@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -442,4 +443,48 @@ TEST_F(PlsYldaLinkTest, OnlyTheLinksThreadMayCallIn)
     EXPECT_EQ(stopped, 0);
     EXPECT_EQ(pls_ylda_is_link_started(), 0);
     EXPECT_EQ(Send(0, {1, 2}), 1);
+}
+
+TEST_F(PlsYldaLinkTest, APduItsClientsFullQueueCannotTakeReleasesTheLink)
+{
+    OpenLog();
+    // The client's window lives on a thread that does not pump until told to.
+    std::atomic<HWND> client{nullptr};
+    std::atomic<bool> go{false};
+    std::atomic<bool> released{false};
+    std::thread owner(
+        [&]
+        {
+            client = CreateWindow("PlsTestClient", "full", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+            while (!go)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            for (int turn = 0; turn < 5000 && !released; ++turn)
+            {
+                velk::PumpWaitingMessages();
+                released = Count(client, m_rel) == 1;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            DestroyWindow(client);
+        });
+    while (client == nullptr)
+        std::this_thread::yield();
+    ASSERT_EQ(pls_ylda_start_link(client, 0, m_est, m_rel, m_data, 63, 0, 0), 1);
+    ASSERT_TRUE(PumpUntil([] { return pls_ylda_is_link_started() == 0; }));
+    while (PostMessage(client, WM_USER, 0, 0))
+    {
+    }
+    m_peer.SendFrame(0, kData, {15, 0, 2});
+    // The station hears that the link is gone; the client does once its queue has room.
+    const bool closed = PumpUntil([&] { return m_peer.Count(0, kClose) == 1; });
+    go = true;
+    const bool told = PumpUntil([&] { return released.load(); });
+    owner.join();
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(DataOf(client).empty());
+    EXPECT_EQ(pls_ylda_is_link_started(), 1);
+    EXPECT_NE(LogText().find("TRACEH:link 0: a PDU of 3 bytes could not be posted to its window; the link is "
+                             "released\n"),
+              std::string::npos);
+    EXPECT_EQ(pls_ylda_stop_link(client, 0), 1);
 }

@@ -1135,3 +1135,35 @@ TEST_F(MessageCore, PauseRunsTimersOnTimeButLeavesPostedMessagesQueuedInOrder)
     velk::WaitDispatchingTimers(5000);
     EXPECT_EQ(GetTickCount64() - start, 6000u);
 }
+
+namespace
+{
+std::vector<std::string> g_threadEnd;
+void FirstAtEnd()
+{
+    // The thread's queue still stands: a message posted to itself is there to take.
+    PostThreadMessage(GetCurrentThreadId(), WM_USER + 7, 0, 0);
+    MSG msg{};
+    g_threadEnd.push_back(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_USER + 7
+                              ? "first, queue up"
+                              : "first, no queue");
+}
+void SecondAtEnd()
+{
+    g_threadEnd.push_back("second");
+}
+} // namespace
+
+TEST_F(MessageCore, TasksForAThreadsEndRunOnceLastGivenFirstWhileItsQueueStands)
+{
+    g_threadEnd.clear();
+    std::thread worker(
+        []
+        {
+            velk::AtThreadEnd(FirstAtEnd);
+            velk::AtThreadEnd(SecondAtEnd);
+            velk::AtThreadEnd(FirstAtEnd);
+        });
+    worker.join();
+    EXPECT_EQ(g_threadEnd, (std::vector<std::string>{"second", "first, queue up"}));
+}
