@@ -25,65 +25,6 @@ namespace
 using T = AutomationTarget;
 using M = COperationManager;
 
-// The automation operation table. The wizard steps come first, in the order the wizard dialog lists
-// them; then every other command the automation interface runs, by command id.
-const AutomationOperation kOperations[] = {
-    {"Create IDB", 46034, true},
-    {"Define Alarm Inlets", 46093, true},
-    {"Define ALNA/TMA", 46066, true},
-    {"Define Delay", 46078, true},
-    {"Define Hardware Info", 46091, true},
-    {"Define Loss", 46074, true},
-    {"Define Transmission", 46097, true},
-    {"Define TEI", 46116, true},
-    {"Define TF Compensation", 46118, true},
-    {"Define Power and Battery parameters", 46382, true},
-    {"Define CPRI parameters", 46386, true},
-    {"Define MCTR configuration", 46392, true},
-    {"Define Node parameters", 46395, true},
-    {"Define RU Position", 46400, true},
-    {"Define Battery Test Parameters", 47003, true},
-    {"AttachFieldConfig", 46010, false},
-    {"ChangeLocalRemoteState", 46022, false},
-    {"CheckIDB", 46024, false},
-    {"ConnectVelk", 46043, false},
-    {"CreateZip", 46064, false},
-    {"DefineBatteryParameters", 46068, false},
-    {"DefineBatteryBackupTimeTestParameters", 46070, false},
-    {"DefineClimate", 46076, false},
-    {"DefineGPSParameters", 46084, false},
-    {"DefineTNOM", 46122, false},
-    {"DefineVSWR_Limits", 46125, false},
-    {"DefinePresentRUs", 46131, false},
-    {"DefineKolm_Identity", 46133, false},
-    {"DefineTF_HoldoverMode", 46135, false},
-    {"DisplayLog", 46166, false},
-    {"Quil_Wizard", 46173, false},
-    {"OpenFieldConfig", 46186, false},
-    {"GetInfo", 46190, false},
-    {"ImportSiteSpecificData", 46198, false},
-    {"DisplayInformation", 46200, false},
-    {"Monitor", 46225, false},
-    {"OpenIDB", 46244, false},
-    {"Reset", 46280, false},
-    {"SaveFieldConfig", 46284, false},
-    {"SaveIDB", 46288, false},
-    {"SetMeasurmentReport", 46294, false},
-    {"SetSSQIU", 46298, false},
-    {"Unzip", 46318, false},
-    {"DefineAntennaSupervision", 46334, false},
-    {"DisplayRXPathImbalanceHistogram", 46336, false},
-    {"CheckBatteryBackupTime", 46342, false},
-    {"DisplayPostMortemLog", 46393, false},
-    {"Display List Load Module Containers Log", 46411, false},
-    {"DisplayREAdditionalLog", 47030, false},
-    {"DefineALDSystemSetup", 47022, false},
-    {"DisplayALDData", 47024, false},
-    {"DefineALDData", 47026, false},
-    {"DefineECMandEfuses", 47036, false},
-    {"DefineMSMMCPRIBaseSynch", 47037, false},
-};
-
 const ParameterEntry kParameterEntries[] = {
     {46010, "AttachFieldConfig", &M::AttachFieldConfig},
     {46022, "ChangeLocalRemoteState", &M::ChangeLocalRemoteState},
@@ -432,26 +373,6 @@ bool Known(AutomationTarget target)
 }
 
 } // namespace
-
-std::span<const AutomationOperation> AutomationOperations()
-{
-    return kOperations;
-}
-
-UINT AutomationCommandId(int operationIndex)
-{
-    if (operationIndex < 0 || operationIndex >= static_cast<int>(std::size(kOperations)))
-        return 0;
-    return kOperations[operationIndex].commandId;
-}
-
-int AutomationOperationIndex(UINT commandId)
-{
-    for (std::size_t i = 0; i < std::size(kOperations); ++i)
-        if (kOperations[i].commandId == commandId)
-            return static_cast<int>(i);
-    return -1;
-}
 
 const char* AutomationTargetName(AutomationTarget target)
 {
