@@ -185,6 +185,16 @@ TEST_F(Automation, AClientConnectsReadsAndGetsTheStationsInformationCheckAndArch
     frame->SendMessage(WM_COMMAND, kReadIdb);
     ASSERT_EQ(State(), 5) << DataFile("velk.err");
 
+    // The object and operation queries: the station object offers Check IDB now.
+    const QDBusMessage objects = client.Call("", "GetObjectNames");
+    EXPECT_TRUE(objects.arguments().value(0).toStringList().contains("Kolm"));
+    QList<int> offered;
+    qvariant_cast<QDBusArgument>(
+        client.Call("", "GetObjectOperations", {QString("Kolm"), -1}).arguments().value(0)) >>
+        offered;
+    EXPECT_TRUE(offered.contains(Index(46024)));
+    EXPECT_FALSE(offered.contains(Index(46064))) << "zip is the terminal object's";
+
     // Get Info on the station object: its map.
     const QDBusMessage info = client.Call("VelkGetInformation", "Run", {QString("Kolm"), -1});
     ASSERT_EQ(Outcome(info), "ok");
