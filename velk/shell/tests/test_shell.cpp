@@ -278,8 +278,8 @@ std::string ReadText(const std::filesystem::path& path)
 TEST_F(Shell, EachStartKindOpensAWindowOrTheRecordsAndOnlyAnOrdinaryStartMakesTheFilesAnew)
 {
     ASSERT_FALSE(shell_test::PrivateSessionBus().empty());
-    setenv("XDG_DATA_HOME", (folder / "xdg").c_str(), 1);
-    const std::filesystem::path service = folder / "xdg/dbus-1/services/se.halvex.VelkAutomation.service";
+    const std::filesystem::path service =
+        folder / "xdg-data/dbus-1/services/se.halvex.VelkAutomation.service";
     const std::filesystem::path data = folder / "data";
     std::filesystem::create_directories(data);
     const std::string appId = kAppIdKey;
@@ -329,7 +329,6 @@ TEST_F(Shell, EachStartKindOpensAWindowOrTheRecordsAndOnlyAnOrdinaryStartMakesTh
                 << "the bus starts the program for a client";
         }
     }
-    unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(Shell, TheServerPathsReportARecordNotWritten)
