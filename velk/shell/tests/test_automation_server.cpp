@@ -10,6 +10,8 @@
 #include "velk/operation/operation_manager.h"
 #include "velk/shell/automation_server.h"
 
+#include "quil_client/internal/quil_com.h"
+
 #include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -133,6 +135,8 @@ protected:
         SetAutomationUser(getuid());
         ResetAutomationEntries();
         ProgramTest::TearDown();
+        // The Quil session test ran the program's own Quil client.
+        ResetQuilClientModule();
     }
     // The Connect block for the simulator, its password as a technician types it.
     QVariantList ConnectRequest(int runStyle) const
