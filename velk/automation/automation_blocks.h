@@ -10,6 +10,9 @@
 namespace automation
 {
 
+// The longest path or file name a block holds.
+inline constexpr int kMaxPathLength = 260;
+
 // The information operation: the object's named texts.
 struct InfoParameters
 {

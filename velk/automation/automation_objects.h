@@ -22,7 +22,7 @@ struct Outcome
 class CQuilWizardAutomation
 {
 public:
-    static constexpr int kMaxFileNameLength = 260;
+    static constexpr int kMaxFileNameLength = kMaxPathLength;
     using Runner = std::function<bool(QuilWizardParameters&)>;
     explicit CQuilWizardAutomation(Runner runner) : m_run(std::move(runner)) {}
 

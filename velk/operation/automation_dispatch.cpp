@@ -28,65 +28,6 @@ namespace
 using T = AutomationTarget;
 using M = COperationManager;
 
-// The automation operation table. The wizard steps come first, in the order the wizard dialog lists
-// them; then every other command the automation interface runs, by command id.
-const AutomationOperation kOperations[] = {
-    {"Create IDB", ID_CREATE_IDB, true},
-    {"Define Alarm Inlets", ID_DEFINE_ALARM_INLETS, true},
-    {"Define ALNA/TMA", ID_DEFINE_ALNA_TMA, true},
-    {"Define Delay", ID_DEFINE_FEEDER_AND_ESB_DELAY, true},
-    {"Define Hardware Info", ID_DEFINE_HARDWARE_INFO, true},
-    {"Define Loss", ID_DEFINE_LOSS, true},
-    {"Define Transmission", ID_DEFINE_TRANSMISSION, true},
-    {"Define TEI", ID_DEFINE_TEI, true},
-    {"Define TF Compensation", ID_DEFINE_TF_COMPENSATION, true},
-    {"Define Power and Battery parameters", ID_DEFINE_POWER_AND_BATTERY, true},
-    {"Define CPRI parameters", ID_DEFINE_CPRI, true},
-    {"Define MCTR configuration", ID_DEFINE_MCTR, true},
-    {"Define Node parameters", ID_DEFINE_NODE_PARAMETERS, true},
-    {"Define RU Position", ID_DEFINE_RU_POSITION, true},
-    {"Define Battery Test Parameters", ID_DEFINE_BATTERY_TEST_PARAMETERS, true},
-    {"AttachFieldConfig", ID_FIELD_CONFIG_ATTACH_INFORMATION, false},
-    {"ChangeLocalRemoteState", ID_CHANGE_LOCAL_REMOTE_STATE, false},
-    {"CheckIDB", ID_CHECK_IDB, false},
-    {"ConnectVelk", ID_CONNECT, false},
-    {"CreateZip", ID_CREATE_ZIP, false},
-    {"DefineBatteryParameters", ID_DEFINE_BATTERY_PARAMETERS, false},
-    {"DefineBatteryBackupTimeTestParameters", ID_DEFINE_BATTERY_BACKUP_TIME_TEST_PARAMETERS, false},
-    {"DefineClimate", ID_DEFINE_CLIMATE, false},
-    {"DefineGPSParameters", ID_DEFINE_GPS_PARAMETERS, false},
-    {"DefineTNOM", ID_DEFINE_TNOM, false},
-    {"DefineVSWR_Limits", ID_DEFINE_VSWR_LIMITS, false},
-    {"DefinePresentRUs", ID_DEFINE_PRESENT_RUS, false},
-    {"DefineKolm_Identity", ID_DEFINE_KOLM_IDENTITY, false},
-    {"DefineTF_HoldoverMode", ID_DEFINE_TF_HOLDOVER_MODE, false},
-    {"DisplayLog", ID_DISPLAY_LOG, false},
-    {"Quil_Wizard", ID_QUIL_WIZARD, false},
-    {"OpenFieldConfig", ID_FIELD_CONFIG_OPEN, false},
-    {"GetInfo", ID_GET_INFO, false},
-    {"ImportSiteSpecificData", ID_SITE_DATA_IMPORT, false},
-    {"DisplayInformation", ID_DISPLAY_INFORMATION, false},
-    {"Monitor", ID_UNIT_MONITOR, false},
-    {"OpenIDB", ID_OPEN_IDB, false},
-    {"Reset", ID_RESET, false},
-    {"SaveFieldConfig", ID_FIELD_CONFIG_SAVE, false},
-    {"SaveIDB", ID_SAVE_IDB, false},
-    {"SetMeasurmentReport", ID_SET_MEASUREMENT_REPORTS_ON_OFF, false},
-    {"SetSSQIU", ID_SET_SSQIU_ON_OFF, false},
-    {"Unzip", ID_UNZIP, false},
-    {"DefineAntennaSupervision", ID_DEFINE_ANTENNA_SUPERVISION, false},
-    {"DisplayRXPathImbalanceHistogram", ID_DISPLAY_RX_PATH_IMBALANCE_HISTOGRAM, false},
-    {"CheckBatteryBackupTime", ID_CHECK_BATTERY, false},
-    {"DisplayPostMortemLog", ID_DISPLAY_POST_MORTEM_LOG, false},
-    {"Display List Load Module Containers Log", ID_DISPLAY_LOAD_MODULE_CONTAINERS_LOG, false},
-    {"DisplayREAdditionalLog", ID_DISPLAY_RE_ADDITIONAL_LOG, false},
-    {"DefineALDSystemSetup", ID_DEFINE_ALD_SYSTEM_SETUP, false},
-    {"DisplayALDData", ID_DISPLAY_ALD_DATA, false},
-    {"DefineALDData", ID_DEFINE_ALD_DATA, false},
-    {"DefineECMandEfuses", ID_DEFINE_ECM_AND_EFUSES, false},
-    {"DefineMSMMCPRIBaseSynch", ID_DEFINE_NODE_GROUP, false},
-};
-
 const ParameterEntry kParameterEntries[] = {
     {ID_FIELD_CONFIG_ATTACH_INFORMATION, "AttachFieldConfig", &M::AttachFieldConfig},
     {ID_CHANGE_LOCAL_REMOTE_STATE, "ChangeLocalRemoteState", &M::ChangeLocalRemoteState},
@@ -438,26 +379,6 @@ bool Known(AutomationTarget target)
 }
 
 } // namespace
-
-std::span<const AutomationOperation> AutomationOperations()
-{
-    return kOperations;
-}
-
-UINT AutomationCommandId(int operationIndex)
-{
-    if (operationIndex < 0 || operationIndex >= static_cast<int>(std::size(kOperations)))
-        return 0;
-    return kOperations[operationIndex].commandId;
-}
-
-int AutomationOperationIndex(UINT commandId)
-{
-    for (std::size_t i = 0; i < std::size(kOperations); ++i)
-        if (kOperations[i].commandId == commandId)
-            return static_cast<int>(i);
-    return -1;
-}
 
 const char* AutomationTargetName(AutomationTarget target)
 {

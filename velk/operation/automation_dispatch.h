@@ -8,6 +8,7 @@
 #pragma once
 
 #include "general/general.h"
+#include "rvelk_ip/rvelk_ip.h"
 
 #include <any>
 #include <functional>
@@ -39,6 +40,16 @@ struct VelkFieldConfigRun
     CString folder;
     CString name;
     CString notes;
+};
+
+// The Connect automation block: TEI and timeslot as decimal texts, the connection record, and the
+// result text the automation client reads.
+struct VelkConnectRun
+{
+    CString tei;
+    CString timeslot;
+    RVELKIP_Connection connection;
+    CString result;
 };
 
 // A file name: Attach Information's document, Open IDB's and Save IDB's file.

@@ -150,6 +150,8 @@ protected:
         // Titled windows are announced to the user's other programs; the test keeps its own among itself.
         mkdir((folder / "runtime").c_str(), 0700);
         setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
+        // The automation registration writes the bus's service file there.
+        setenv("XDG_DATA_HOME", (folder / "xdg-data").c_str(), 1);
         velk::ResetSettingsStore();
         velk::ResetMessageCore();
         kolm::ResetMessageLayer();

@@ -8,22 +8,13 @@
 #pragma once
 
 #include "velk/objects/station/station_objects.h"
+#include "velk/operation/automation_dispatch.h"
 
 #include "general/general.h"
 #include "rvelk_ip/rvelk_ip.h"
 
 class CBaseObject;
 class CProgressDialog;
-
-// The Connect automation block: TEI and timeslot as decimal texts, the connection record, and the
-// result text the automation client reads.
-struct VelkConnectRun
-{
-    CString tei;
-    CString timeslot;
-    RVELKIP_Connection connection;
-    CString result;
-};
 
 class CConnectKolm_Operation
 {

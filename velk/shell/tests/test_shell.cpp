@@ -1,4 +1,5 @@
 #include "objects_fixture.h"
+#include "private_bus.h"
 #include "view_bar_fixture.h"
 #include "platform/ui/win_app.h"
 #include "test_support/golden.h"
@@ -29,9 +30,6 @@
 
 #include <csignal>
 #include <cstring>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -279,6 +277,9 @@ std::string ReadText(const std::filesystem::path& path)
 
 TEST_F(Shell, EachStartKindOpensAWindowOrTheRecordsAndOnlyAnOrdinaryStartMakesTheFilesAnew)
 {
+    ASSERT_FALSE(shell_test::PrivateSessionBus().empty());
+    const std::filesystem::path service =
+        folder / "xdg-data/dbus-1/services/se.halvex.VelkAutomation.service";
     const std::filesystem::path data = folder / "data";
     std::filesystem::create_directories(data);
     const std::string appId = kAppIdKey;
@@ -308,20 +309,25 @@ TEST_F(Shell, EachStartKindOpensAWindowOrTheRecordsAndOnlyAnOrdinaryStartMakesTh
             const BOOL run = velk.InitInstance();
             EXPECT_EQ(run != FALSE, c.window) << label;
             EXPECT_EQ(CMainFrame::Get() != nullptr, c.window) << label;
-            EXPECT_EQ(!AutomationEndpointPath().empty(), true)
-                << label << ": the class objects while it runs";
+            EXPECT_TRUE(AutomationServed()) << label << ": the class objects while it runs";
             if (CMainFrame::Get() != nullptr)
                 CMainFrame::Get()->DestroyWindow();
             velk.ExitInstance();
-            EXPECT_TRUE(AutomationEndpointPath().empty()) << label << ": revoked at exit";
+            EXPECT_FALSE(AutomationServed()) << label << ": revoked at exit";
         }
         EXPECT_EQ(KeyExists(appId), c.recordsAfter) << label;
+        EXPECT_EQ(std::filesystem::exists(service), c.recordsAfter) << label;
         EXPECT_EQ(KeyExists(server), c.recordsAfter) << label;
         for (const char* file : {"velk.err", "velk.log"})
             EXPECT_EQ(ReadText(data / file).find("a running terminal's lines") == std::string::npos, c.window)
                 << label << " " << file;
         ErrorHandlerCreate(0, ErrPath().c_str());
         ClearErrorStatus();
+        if (label == "/RegServer")
+        {
+            EXPECT_NE(ReadText(service).find("Name=se.halvex.VelkAutomation\nExec=\""), std::string::npos)
+                << "the bus starts the program for a client";
+        }
     }
 }
 
@@ -338,51 +344,6 @@ TEST_F(Shell, TheServerPathsReportARecordNotWritten)
     UnregisterAutomationServer();
     RemoveAppIdScript();
     EXPECT_FALSE(KeyExists(ServerKeyOf("VelkZipOperation")));
-}
-
-TEST_F(Shell, TheEndpointIsTheUsersOnlyAndAStaleOneIsTakenOver)
-{
-    // A client's connection is real input: the real clock waits for it.
-    velk::InstallClock(m_realClock);
-    ASSERT_EQ(RegisterAutomationClassObjects(), 0);
-    const std::string path = AutomationEndpointPath();
-    ASSERT_FALSE(path.empty());
-    struct stat info
-    {
-    };
-    ASSERT_EQ(stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, path.c_str());
-    const int client = socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    EXPECT_TRUE(velk::ui::test::PumpUntil([] { return AdmittedAutomationClients() == 1; }, 5000));
-    close(client);
-    if (getuid() == 0)
-    {
-        // Another user meets the mode of the endpoint.
-        const pid_t other = fork();
-        ASSERT_GE(other, 0);
-        if (other == 0)
-        {
-            if (setuid(65534) != 0)
-                _exit(2);
-            const int s = socket(AF_UNIX, SOCK_STREAM, 0);
-            _exit(connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? 1 : 0);
-        }
-        int status = 0;
-        waitpid(other, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another user could connect";
-    }
-    RevokeAutomationClassObjects();
-    EXPECT_NE(stat(path.c_str(), &info), 0) << "removed at exit";
-    // A stale endpoint file is taken over.
-    std::ofstream(path) << "";
-    ASSERT_EQ(RegisterAutomationClassObjects(), 0);
-    EXPECT_EQ(AutomationEndpointPath(), path);
-    RevokeAutomationClassObjects();
-    velk::InstallClock(&m_clock);
 }
 
 std::vector<const CBaseObject*>* g_ranOn = nullptr;

@@ -1,0 +1,192 @@
+// The terminal as its program starts it, in-process, for the shell's end-to-end tests: terminal type 2
+// (remote over TCP/IP), commands sent by id to the main window, the real dialogs answered by script,
+// and the station simulator on a loopback port as the station.
+#pragma once
+
+#include "sound_transmission.h"
+#include "unit_station.h"
+#include "ui_test_environment.h"
+
+#include "platform/core/clock.h"
+#include "velk/resources/velk_resources.h"
+#include "velk/resources/view_bar_resources.h"
+#include "velk/shell/main_frame_window.h"
+#include "velk/shell/view_manager.h"
+#include "velk/shell/view_sheet.h"
+#include "velk/shell/floating_dialog_bar.h"
+#include "velk/views/base_view.h"
+#include "velk/views/view_object_button.h"
+
+#include "velk/facade/quil_client_if.h"
+#include "velk/objects/object_manager.h"
+#include "velk/resources/connect_dialog_resources.h"
+#include "velk/shell/velk_main.h"
+
+#include "idb_builder.h"
+#include "kolm/kolm.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/ui_script.h"
+#include "test_support/golden.h"
+#include "test_support/golden_image.h"
+#include "test_support/ip_route.h"
+#include "tools/station_sim/station_tcp.h"
+
+#include <QMessageBox>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace shell_test
+{
+
+using namespace velk::resources;
+
+constexpr UINT kConnect = 46042;
+constexpr UINT kReadIdb = 46273;
+constexpr UINT kDisconnect = 46141;
+
+// The Quil link comes up at once; the station link is what these tests are about.
+struct QuilUp : objects_test::QuilClientDouble
+{
+    ServiceResult Connect(RVELKIP_Connection*) override
+    {
+        quilState = dstConnected;
+        return srOK;
+    }
+};
+
+// The unit-station fixture gives the station's IDB its cabinets; its own object manager goes before
+// the program makes the terminal's. The links' waits pass on the virtual clock.
+class ProgramTest : public objects_test::UnitStationTest
+{
+protected:
+    void SetUp() override
+    {
+        objects_test::UnitStationTest::SetUp();
+        velk::resources::RegisterVelkResources();
+        m_realClock = velk::InstallClock(&m_clock);
+        setenv("VELK_TERMINAL_TYPE", "2", 1);
+        kolm::SetAcceptedRadioUnitNames({});
+    }
+    void TearDown() override
+    {
+        velk::ui::ClearScripts();
+        if (CApp* a = CObjectManager::GetApp(); a != nullptr && a->GetVelk_State() >= 3)
+            a->DisconnectKolm(1);
+        if (CApp* a = CObjectManager::GetApp(); a != nullptr)
+            a->WaitDisconnectKolm();
+        if (CMainFrame::Get() != nullptr)
+            CMainFrame::Get()->DestroyWindow();
+        if (m_started)
+            m_velk.ExitInstance();
+        SetQuil_Client(&quil);
+        if (m_station != nullptr)
+        {
+            velk_test::LeaveIpRoute();
+            kolm::SetLinkSeam(kolm::DefaultLinkSeam());
+            m_station.reset();
+        }
+        // The program's start took the error handler to its own file.
+        ErrorHandlerCreate(0, ErrPath().c_str());
+        ClearErrorStatus();
+        unsetenv("VELK_TERMINAL_TYPE");
+        velk::ui::UnregisterResources("");
+        velk::InstallClock(m_realClock);
+        objects_test::UnitStationTest::TearDown();
+    }
+
+    // The image of a station of the cabinet type holding the functions {FuncType, instance, 'E' or
+    // 'P'} at the places {FuncType, instance, cabinet, slot} (shelf 0), built through the fixture's
+    // own object manager, which then goes, the terminal left without an IDB.
+    idb_builder::Bytes StationImage(int cabinetType, const std::vector<std::tuple<int, int, char>>& functions,
+                                    const std::vector<std::tuple<int, int, int, int>>& places)
+    {
+        HoldStation(cabinetType, 34, oms_kolm_struct_rev_55_0, UnitsOf(functions));
+        for (const auto& [funcType, instance, cabinet, slot] : places)
+            Place(FuncType(funcType), instance, BYTE(cabinet), 0, 0, BYTE(slot));
+        // Transmission parameters that pass the read's PCM check.
+        objects_test::MakeTransmissionSound();
+        idb_builder::Bytes image = objects_test::StationImageOfTheIdb();
+        EXPECT_EQ(global_IDB->Save((folder / "station.dbb").c_str(), nullptr, 1), oms_kolm_result_ok);
+        delete CObjectManager::Get();
+        manager = nullptr;
+        app = nullptr;
+        DropIdb();
+        SetState(0);
+        return image;
+    }
+
+    // The station simulator holding `image` on the first free port the IP dialog takes (12000 to
+    // 12110).
+    void StationHolding(const idb_builder::Bytes& image)
+    {
+        station.SetImage(image);
+        for (int port = 12000; port <= 12110 && m_station == nullptr; ++port)
+        {
+            m_station = std::make_unique<station_sim::TcpStation>(station, "127.0.0.1", port);
+            if (!m_station->Listening())
+                m_station.reset();
+        }
+        ASSERT_NE(m_station, nullptr);
+        velk_test::UseIpRoute(m_station->Port());
+    }
+
+    // The program's start as main makes it; no error is left raised by it.
+    CMainFrame* StartProgram()
+    {
+        static const char* argv[] = {"velk"};
+        m_velk.SetArguments(1, argv);
+        const BOOL started = m_velk.InitInstance();
+        m_started = true;
+        EXPECT_TRUE(started);
+        EXPECT_EQ(GetErrorStatus(), 0) << DataFile("velk.err");
+        EXPECT_EQ(DataFile("velk.err"), "") << "the start leaves no error";
+        SetQuil_Client(&m_quil);
+        return started ? CMainFrame::Get() : nullptr;
+    }
+
+    // The IP connect dialog answered as a technician fills it in for the simulator; its form noted.
+    void AnswerIpDialog(const char* password)
+    {
+        velk::ui::ScriptDialog(
+            [this, password](velk::ui::CDialog& d)
+            {
+                m_dialogs.push_back(d.GetTemplateId());
+                d.SetDlgItemText(IDC_BSC_ADDRESS, "127.0.0.1");
+                d.SetDlgItemText(IDC_BSC_PORT, std::to_string(m_station->Port()).c_str());
+                d.SetDlgItemText(IDC_MO_INDEX, "8");
+                d.SetDlgItemText(IDC_BSC_PASSWORD, password);
+                d.ClickDlgButton(IDOK);
+            });
+    }
+    // Every box from here on noted and answered OK.
+    void NoteBoxes(int count) { velk::ui::NoteMessageBoxes(boxes, count); }
+    // Connect and Read IDB sent by id, as the toolbar sends them, the IP dialog answered: the terminal
+    // connected, holding the station's IDB.
+    void ConnectAndRead(CMainFrame* frame)
+    {
+        NoteBoxes(6);
+        AnswerIpDialog("secret12");
+        frame->SendMessage(WM_COMMAND, kConnect);
+        ASSERT_EQ(State(), 3) << (boxes.empty() ? DataFile("velk.err") : boxes.front());
+        frame->SendMessage(WM_COMMAND, kReadIdb);
+        velk::ui::ClearScripts();
+        EXPECT_TRUE(boxes.empty()) << boxes.front();
+        ASSERT_EQ(State(), 5) << DataFile("velk.err");
+    }
+    std::string DataFile(const char* name) const { return facade_test::ReadFile(folder / "data" / name); }
+    static int State() { return CObjectManager::GetApp()->GetVelk_State(); }
+
+    CVelkApp m_velk;
+    bool m_started = false;
+    QuilUp m_quil;
+    std::unique_ptr<station_sim::TcpStation> m_station;
+    std::vector<UINT> m_dialogs;
+    velk::CVirtualClock m_clock;
+    velk::IClock* m_realClock = nullptr;
+};
+
+} // namespace shell_test
