@@ -102,19 +102,9 @@ std::unique_ptr<IOpenSaveDialog> MakeOpenSaveDialog(bool open, const CString& fi
 
 // ---- Open IDB ----
 
-COpenIDB_Operation* COpenIDB_Operation::m_pMySelf = nullptr;
-
 COpenIDB_Operation::COpenIDB_Operation(CIDB_Obj* idb, const CString& fileName)
     : m_pIDB_Obj(idb), m_fileName(fileName)
 {
-    m_pMySelf = this;
-}
-
-COpenIDB_Operation::~COpenIDB_Operation()
-{
-    CloseProgress(m_pProgressDialog);
-    if (m_pMySelf == this)
-        m_pMySelf = nullptr;
 }
 
 void COpenIDB_Operation::InitOperations(int unused)
@@ -126,18 +116,13 @@ void COpenIDB_Operation::InitOperations(int unused)
     VELK_RETURN();
 }
 
-int COpenIDB_Operation::ProgressRpt(int percent, const CString& text)
-{
-    return ReportProgress(m_pMySelf != nullptr ? m_pMySelf->m_pProgressDialog : nullptr, percent, text);
-}
-
 void COpenIDB_Operation::Operate(CBaseObject* object)
 {
     VELK_TRACE_FUNCTION("COpenIDB_Operation::Operate()");
     CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     {
         COpenIDB_Operation operation(idb, CString());
@@ -181,7 +166,7 @@ void COpenIDB_Operation::Operate(CBaseObject* object, const CString& fileName)
     CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     {
         COpenIDB_Operation operation(idb, fileName);
@@ -282,19 +267,9 @@ void COpenIDB_Operation::Open()
 
 // ---- Save IDB, Save IDB As ----
 
-CSaveIDB_Operation* CSaveIDB_Operation::m_pMySelf = nullptr;
-
 CSaveIDB_Operation::CSaveIDB_Operation(CIDB_Obj* idb, const CString& fileName)
     : m_pIDB_Obj(idb), m_fileName(fileName)
 {
-    m_pMySelf = this;
-}
-
-CSaveIDB_Operation::~CSaveIDB_Operation()
-{
-    CloseProgress(m_pProgressDialog);
-    if (m_pMySelf == this)
-        m_pMySelf = nullptr;
 }
 
 void CSaveIDB_Operation::InitOperations(int unused)
@@ -307,18 +282,13 @@ void CSaveIDB_Operation::InitOperations(int unused)
     VELK_RETURN();
 }
 
-int CSaveIDB_Operation::ProgressRpt(int percent, const CString& text)
-{
-    return ReportProgress(m_pMySelf != nullptr ? m_pMySelf->m_pProgressDialog : nullptr, percent, text);
-}
-
 void CSaveIDB_Operation::Operate(CBaseObject* object)
 {
     VELK_TRACE_FUNCTION("CSaveIDB_Operation::Operate()");
     CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     {
         CSaveIDB_Operation operation(idb, CString());
@@ -334,7 +304,7 @@ void CSaveIDB_Operation::OperateSaveAs(CBaseObject* object)
     CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     {
         CSaveIDB_Operation operation(idb, CString());
@@ -350,7 +320,7 @@ void CSaveIDB_Operation::OperateSaveAs(CBaseObject* object, const CString& fileN
     CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     {
         CSaveIDB_Operation operation(idb, fileName);
