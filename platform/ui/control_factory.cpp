@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,12 +20,31 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <cstdlib>
 
 namespace velk::ui
 {
+
+QRect TextArea(QWidget& widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(&widget))
+        return label->contentsRect();
+    auto* button = qobject_cast<QAbstractButton*>(&widget);
+    if (button == nullptr || qobject_cast<QGroupBox*>(&widget) != nullptr)
+        return widget.rect();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement contents = qobject_cast<QCheckBox*>(button)      ? QStyle::SE_CheckBoxContents
+                                        : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                                              : QStyle::SE_PushButtonContents;
+    return button->style()->subElementRect(contents, &option, button);
+}
 namespace
 {
 
@@ -143,6 +163,50 @@ QWidget* MakeEdit(DWORD style, QWidget* parent)
     validator->fitWidth = !(style & ES_AUTOHSCROLL);
     edit->setValidator(validator);
     return edit;
+}
+
+// Whether a control's text stands inside the part of it that draws the text, in `font`.
+bool TextFits(QWidget* widget, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+    {
+        if (label->text().isEmpty())
+            return true;
+        const QRect client = TextArea(*label);
+        const QRect needed = metrics.boundingRect(
+            QRect(0, 0, client.width(), 1 << 20),
+            label->wordWrap() ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine), label->text());
+        return needed.width() <= client.width() && needed.height() <= client.height();
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(widget))
+        return group->title().isEmpty() ||
+               metrics.horizontalAdvance(group->title()) + 2 * metrics.averageCharWidth() <= group->width();
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (button == nullptr || button->text().isEmpty())
+        return true;
+    const QRect client = TextArea(*button);
+    QString shown = button->text();
+    shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return metrics.horizontalAdvance(shown) <= client.width() && metrics.height() <= client.height();
+}
+
+// A template's text that the dialog's font cannot hold in its control (the faces of this machine are
+// wider than the ones the dialog units come from) is drawn in the largest smaller size that holds it.
+void FitTemplateText(QWidget* widget)
+{
+    QFont font = widget->font();
+    if (TextFits(widget, font) || font.pixelSize() <= 0)
+        return;
+    for (int pixels = font.pixelSize() - 1; pixels >= 7; --pixels)
+    {
+        font.setPixelSize(pixels);
+        if (TextFits(widget, font))
+        {
+            widget->setFont(font);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -303,6 +367,8 @@ bool ControlFactory::Create(CWnd& wnd, ControlKind kind, LPCSTR text, DWORD styl
         !(kind == ControlKind::kStatic &&
           ((style & SS_TYPEMASK) == SS_ICON || (style & SS_TYPEMASK) == SS_BITMAP)))
         wnd.SetWindowText(text);
+    if (!(kind == ControlKind::kButton && (style & BS_TYPEMASK) == BS_OWNERDRAW))
+        FitTemplateText(widget);
     const bool bitmap =
         kind == ControlKind::kBitmap || (kind == ControlKind::kStatic && (style & SS_TYPEMASK) == SS_BITMAP);
     if (bitmap)

@@ -5,6 +5,8 @@
 
 #include "platform/ui/wnd.h"
 
+#include <QRect>
+
 #define LB_ERR (-1)
 #define CB_ERR (-1)
 
@@ -110,5 +112,9 @@ protected:
     void ConnectNotifications() override;
     bool AcceptsWidget(QWidget* widget) const override;
 };
+
+// The part of a control that draws its text: a label's contents, a button's or a check box's text area
+// as the style lays it out; the whole control otherwise.
+QRect TextArea(QWidget& widget);
 
 } // namespace velk::ui

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -463,6 +464,40 @@ BOOL CFont::CreateFont(int height, int, int, int, int weight, BYTE italic, BYTE 
     m_hObject = Register(std::move(data));
     m_owned = true;
     return TRUE;
+}
+
+BOOL CFont::CreateFontIndirect(const LOGFONT* logFont)
+{
+    if (!logFont)
+        return FALSE;
+    DeleteObject();
+    auto data = Make(GdiData::kFont);
+    data->font =
+        QFont(QString::fromLatin1(logFont->lfFaceName, int(strnlen(logFont->lfFaceName, LF_FACESIZE))));
+    // Faces the machine lacks fall back as the dialog fonts do.
+    data->font.setStyleHint(QFont::SansSerif);
+    if (logFont->lfHeight != 0)
+        data->font.setPixelSize(std::abs(int(logFont->lfHeight)));
+    data->font.setBold(logFont->lfWeight >= FW_BOLD);
+    data->font.setItalic(logFont->lfItalic != 0);
+    m_hObject = Register(std::move(data));
+    m_owned = true;
+    return TRUE;
+}
+
+int CFont::GetLogFont(LOGFONT* logFont) const
+{
+    std::shared_ptr<GdiData> data = Find(m_hObject);
+    if (!logFont || !data || data->kind != GdiData::kFont)
+        return 0;
+    *logFont = LOGFONT{};
+    const QFontInfo info(data->font);
+    logFont->lfHeight = -(data->font.pixelSize() > 0 ? data->font.pixelSize() : info.pixelSize());
+    logFont->lfWeight = data->font.bold() ? FW_BOLD : FW_NORMAL;
+    logFont->lfItalic = data->font.italic() ? 1 : 0;
+    const QByteArray face = data->font.family().toLatin1();
+    std::memcpy(logFont->lfFaceName, face.constData(), std::min<std::size_t>(face.size(), LF_FACESIZE - 1));
+    return int(sizeof(LOGFONT));
 }
 
 CFont* CFont::FromHandle(HFONT font)

@@ -174,6 +174,17 @@ struct TEXTMETRIC
     LONG tmWeight;
 };
 
+#define LF_FACESIZE 32
+
+// The parts of a font's description that the system's code reads and changes.
+struct LOGFONT
+{
+    LONG lfHeight; // below 0: the character height in pixels
+    LONG lfWeight;
+    BYTE lfItalic;
+    char lfFaceName[LF_FACESIZE];
+};
+
 struct PAINTSTRUCT
 {
     HDC hdc;
@@ -275,6 +286,11 @@ public:
     BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                     BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
                     BYTE quality, BYTE pitchAndFamily, LPCSTR faceName);
+    // A font like `logFont` describes; a font made from another's description draws as that one
+    // does, at its own height.
+    BOOL CreateFontIndirect(const LOGFONT* logFont);
+    // The description of this font, its height in pixels below 0; 0 for an empty object.
+    int GetLogFont(LOGFONT* logFont) const;
     operator HFONT() const { return reinterpret_cast<HFONT>(m_hObject); }
     static CFont* FromHandle(HFONT font);
     // The Qt font behind it (a default font for an empty object).

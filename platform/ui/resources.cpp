@@ -90,6 +90,14 @@ const DialogTemplate* FindDialogTemplate(HINSTANCE instance, UINT id)
     return it == module->dialogs.end() ? nullptr : &*it;
 }
 
+std::span<const DialogTemplate> DialogTemplates(HINSTANCE instance)
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    const ResourceModule* module = ModuleLocked(registry, instance);
+    return module ? module->dialogs : std::span<const DialogTemplate>();
+}
+
 const BinaryResource* FindBinaryResource(HINSTANCE instance, ResourceType type, UINT id)
 {
     Registry& registry = TheRegistry();

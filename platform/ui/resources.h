@@ -146,6 +146,8 @@ HINSTANCE FindResourceModule(const char* name);
 
 // A null instance is the main program. Null / false when the id is not there.
 const DialogTemplate* FindDialogTemplate(HINSTANCE instance, UINT id);
+// Every template of a module, in its table's order; empty when nothing is registered under it.
+std::span<const DialogTemplate> DialogTemplates(HINSTANCE instance);
 const BinaryResource* FindBinaryResource(HINSTANCE instance, ResourceType type, UINT id);
 bool LoadResourceString(HINSTANCE instance, UINT id, CString& text);
 const MenuResource* FindMenuResource(HINSTANCE instance, UINT id);

@@ -5,7 +5,6 @@
 #include "main_frame_if.h"
 #include "object_call.h"
 #include "object_manager.h"
-#include "station/station_objects.h"
 
 #include "outside/configure/configure.h"
 
@@ -244,8 +243,8 @@ ServiceResult CBaseObject::Disconnect(bool secondLink, int quilArgument, bool fo
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(srError);
     }
-    if (forgetPassword && manager != nullptr && manager->GetVelkObj() != nullptr)
-        manager->GetVelkObj()->SetKolm_Password("");
+    if (forgetPassword && manager != nullptr)
+        manager->ForgetKolm_Password();
     const ServiceResult result = m_pApp->DisconnectKolm(forgetPassword ? 1 : 0);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
@@ -274,12 +273,11 @@ void CBaseObject::DisconnectedReport(int reason)
     else
     {
         CObjectManager* const manager = CObjectManager::Get();
-        CVelk_Obj* const terminal = manager != nullptr ? manager->GetVelkObj() : nullptr;
-        if (!VELK_CHECK(terminal != NULL))
+        if (!VELK_CHECK(manager != NULL))
             VELK_ERROR_RETURN();
-        const bool stationUp = terminal->IsConnected(false);
-        const bool secondUp = terminal->IsConnected(true);
-        if (!facade::NoErrorPending())
+        bool stationUp = false;
+        bool secondUp = false;
+        if (!manager->GetLinksState(stationUp, secondUp))
             VELK_FAILURE_RETURN();
         // One link still up: this report is the drop. Both down: the drop, unless it was told already
         // (the second release of a physical link both links shared).

@@ -63,17 +63,3 @@ template <class T, int Builder> bool CObjectManager::CreateFuncType(FuncType fun
     RegisterFuncType(funcType, kind, list);
     return true;
 }
-
-template <class T> bool CObjectManager::DeleteObjectList(CArray<T*>*& list)
-{
-    if (list == nullptr)
-        return true;
-    while (list->GetSize() > 0)
-    {
-        delete list->GetAt(0);
-        list->RemoveAt(0);
-    }
-    delete list;
-    list = nullptr;
-    return true;
-}

@@ -5,6 +5,7 @@
 #include "velk/objects/config/config_obj.h"
 #include "idb/idb_obj.h"
 #include "object_call.h"
+#include "object_lists.h"
 #include "station/managed_objects.h"
 #include "station/station_objects.h"
 #include "units/unit_classes.h"
@@ -232,6 +233,24 @@ void CObjectManager::Update()
     }
     UpdateMonitorObjectTable();
     VELK_RETURN();
+}
+
+bool CObjectManager::GetLinksState(bool& stationUp, bool& secondUp)
+{
+    VELK_TRACE_FUNCTION("CObjectManager::GetLinksState()");
+    if (!VELK_CHECK(m_pVelkObj != NULL))
+        VELK_ERROR_RETURN(false);
+    stationUp = m_pVelkObj->IsConnected(false);
+    secondUp = m_pVelkObj->IsConnected(true);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    VELK_RETURN(true);
+}
+
+void CObjectManager::ForgetKolm_Password()
+{
+    if (m_pVelkObj != nullptr)
+        m_pVelkObj->SetKolm_Password("");
 }
 
 int CObjectManager::GetVelk_State()

@@ -2,6 +2,15 @@
 // are found. It makes the two facades and the fixed objects, builds the objects of an IDB's units
 // into one object array per FuncType, handles the release of a link, and keeps the terminal and IDB
 // objects current.
+//
+// The four layers of velk/objects, each including only the layers above it:
+// - core: the base object with its slots and operation tables (base_object, oper_table, object_call,
+//   main_frame_if); it knows no concrete class and asks the manager what it needs of one.
+// - registry: this manager and the unit-class table's row type (object_manager.h, unit_class_table.h,
+//   monitor_table_pass.h); concrete classes stand here as declarations only.
+// - families: the concrete classes (units/, station/, idb/, config/).
+// - factory: the list templates and the table that make the families' objects (object_lists.h,
+//   unit_class_table.cpp, object_build.cpp); included by the files that build objects only.
 #pragma once
 
 #include "base_object.h"
@@ -130,6 +139,11 @@ public:
 
     // ---- The fixed objects ----
     CVelk_Obj* GetVelkObj() const { return m_pVelkObj; }
+    // Whether the station link and the second (Quil) link are up, as the terminal object tells; false
+    // with the failure raised when there is no terminal object or a link's state cannot be read.
+    bool GetLinksState(bool& stationUp, bool& secondUp);
+    // The terminal object forgets the station's password (a disconnect that was asked to).
+    void ForgetKolm_Password();
     CIDB_Obj* GetIDB_Obj() const { return m_pIDB_Obj; }
     CKolm_Obj* GetKolmObj() const { return m_pKolmObj; }
     CDXU_FlashCardObj* GetFlashCardObj() const { return m_pFlashCardObj; }
@@ -370,4 +384,16 @@ private:
     friend class CMonitorTablePass;
 };
 
-#include "object_lists.h"
+template <class T> bool CObjectManager::DeleteObjectList(CArray<T*>*& list)
+{
+    if (list == nullptr)
+        return true;
+    while (list->GetSize() > 0)
+    {
+        delete list->GetAt(0);
+        list->RemoveAt(0);
+    }
+    delete list;
+    list = nullptr;
+    return true;
+}

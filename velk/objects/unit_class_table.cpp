@@ -1,5 +1,7 @@
 #include "unit_class_table.h"
 
+#include "object_lists.h"
+
 #include "units/unit_classes.h"
 
 #include "platform/core/class_row.h"

@@ -3,6 +3,7 @@
 #include "velk/operation/archive_password.h"
 
 #include "velk/facade/quil_app.h"
+#include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/station/station_objects.h"
 

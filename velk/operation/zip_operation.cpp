@@ -1,6 +1,7 @@
 #include "velk/operation/zip_operation.h"
 
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
 #include "velk/objects/station/station_objects.h"
 
 #include "general/trace.h"

@@ -164,6 +164,101 @@ void CViewObjectButton::SetBackGroundColor(CDC* dc, const RECT& rect)
         dc->SelectObject(oldBrush);
 }
 
+namespace
+{
+
+// The smallest pixel height a caption is made smaller to.
+constexpr int kSmallestCaptionPixels = 7;
+
+// Whether every line of `text` stands inside `item` in the font selected into `dc`.
+bool CaptionFits(CDC& dc, const CString& text, int lines, const RECT& item)
+{
+    if (lines * dc.GetTextExtent(text).cy > item.bottom - item.top)
+        return false;
+    for (int start = 0; start <= text.GetLength();)
+    {
+        int end = text.Find('\n', start);
+        if (end < 0)
+            end = text.GetLength();
+        if (dc.GetTextExtent(text.Mid(start, end - start)).cx > item.right - item.left)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+CViewObjectButton::CaptionLayout CViewObjectButton::LayOutCaption(CDC& dc, const RECT& item) const
+{
+    CaptionLayout layout;
+    switch (m_textFlag)
+    {
+    case btfVertical:
+        for (int i = 0; i < m_text.GetLength(); ++i)
+        {
+            layout.text += m_text[i];
+            if (i + 1 < m_text.GetLength())
+                layout.text += '\n';
+        }
+        layout.lines = m_text.GetLength();
+        break;
+    case btfLineFeeds:
+        layout.text = m_text;
+        for (int i = 0; i < m_text.GetLength(); ++i)
+            if (m_text[i] == '\n')
+                ++layout.lines;
+        break;
+    default:
+        layout.text = m_text;
+        break;
+    }
+    if (CaptionFits(dc, layout.text, layout.lines, item))
+        return layout;
+
+    // A narrow unit's band ("8/19") goes on after its slash; what still does not fit is drawn in a
+    // smaller size of the button's font. The caption itself stays as set.
+    CaptionLayout broken = layout;
+    for (int start = 0; start <= broken.text.GetLength();)
+    {
+        int end = broken.text.Find('\n', start);
+        if (end < 0)
+            end = broken.text.GetLength();
+        const CString line = broken.text.Mid(start, end - start);
+        if (dc.GetTextExtent(line).cx > item.right - item.left && line.Find('/') >= 0 && line.Right(1) != "/")
+        {
+            CString split = line;
+            broken.lines += split.Replace("/", "/\n");
+            broken.text = broken.text.Left(start) + split + broken.text.Mid(end);
+            end = start + split.GetLength();
+        }
+        start = end + 1;
+    }
+    if (broken.lines != layout.lines && CaptionFits(dc, broken.text, broken.lines, item))
+        return broken;
+    LOGFONT own{};
+    CFont* font = GetFont();
+    if (font == nullptr || font->GetLogFont(&own) == 0)
+        return layout;
+    for (int pixels = -own.lfHeight - 1; pixels >= kSmallestCaptionPixels; --pixels)
+    {
+        LOGFONT smallerFont = own;
+        smallerFont.lfHeight = -pixels;
+        CFont smaller;
+        smaller.CreateFontIndirect(&smallerFont);
+        CFont* previous = dc.SelectObject(&smaller);
+        for (CaptionLayout* candidate : {&layout, &broken})
+            if (CaptionFits(dc, candidate->text, candidate->lines, item))
+            {
+                dc.SelectObject(previous);
+                candidate->pixelHeight = pixels;
+                return *candidate;
+            }
+        dc.SelectObject(previous);
+    }
+    return layout;
+}
+
 void CViewObjectButton::DrawTextItem(LPDRAWITEMSTRUCT drawItem)
 {
     // A change of focus alone keeps the picture: the look comes from the state alone.
@@ -184,30 +279,6 @@ void CViewObjectButton::DrawTextItem(LPDRAWITEMSTRUCT drawItem)
 
     if (m_text.IsEmpty())
         return;
-    CString drawn;
-    int lines = 1;
-    switch (m_textFlag)
-    {
-    case btfVertical:
-        for (int i = 0; i < m_text.GetLength(); ++i)
-        {
-            drawn += m_text[i];
-            if (i + 1 < m_text.GetLength())
-                drawn += '\n';
-        }
-        lines = m_text.GetLength();
-        break;
-    case btfLineFeeds:
-        drawn = m_text;
-        for (int i = 0; i < m_text.GetLength(); ++i)
-            if (m_text[i] == '\n')
-                ++lines;
-        break;
-    default:
-        drawn = m_text;
-        break;
-    }
-
     const int oldMode = dc->SetBkMode(TRANSPARENT);
     switch (m_buttonState)
     {
@@ -228,6 +299,18 @@ void CViewObjectButton::DrawTextItem(LPDRAWITEMSTRUCT drawItem)
     CFont* oldFont = nullptr;
     if (CFont* font = GetFont())
         oldFont = dc->SelectObject(font);
+    const CaptionLayout layout = LayOutCaption(*dc, item);
+    CFont smaller;
+    if (layout.pixelHeight != 0)
+    {
+        LOGFONT logFont{};
+        GetFont()->GetLogFont(&logFont);
+        logFont.lfHeight = -layout.pixelHeight;
+        smaller.CreateFontIndirect(&logFont);
+        dc->SelectObject(&smaller);
+    }
+    const CString& drawn = layout.text;
+    const int lines = layout.lines;
     const int lineHeight = dc->GetTextExtent(drawn).cy;
     const int itemHeight = item.bottom - item.top;
     const int margin = (itemHeight - lines * lineHeight) / 2;

@@ -77,6 +77,16 @@ public:
     void SetInvisible();
 
     void DrawItem(LPDRAWITEMSTRUCT drawItem) override;
+    // How the caption is drawn into `item`, measured in the button's font selected into `dc`: the
+    // text with its line feeds by the text flag, its line count, and the pixel height of the smaller
+    // font it needs to fit (0: the button's own).
+    struct CaptionLayout
+    {
+        CString text;
+        int lines = 1;
+        int pixelHeight = 0;
+    };
+    CaptionLayout LayOutCaption(velk::ui::CDC& dc, const RECT& item) const;
 
 protected:
     void DrawBmpItem(LPDRAWITEMSTRUCT drawItem);

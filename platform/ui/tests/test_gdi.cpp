@@ -300,3 +300,39 @@ TEST(Gdi, FocusRectangleDrawnTwiceIsGoneAndSystemColoursCanBeSet)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(Gdi, AFontMadeFromAnothersDescriptionMeasuresAsThatOneAtItsOwnHeight)
+{
+    CFont original;
+    original.CreateFont(-13, 0, 0, 0, FW_BOLD, 1, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+    LOGFONT description{};
+    ASSERT_EQ(original.GetLogFont(&description), int(sizeof(LOGFONT)));
+    EXPECT_EQ(description.lfHeight, -13);
+    EXPECT_EQ(description.lfWeight, FW_BOLD);
+    EXPECT_EQ(description.lfItalic, 1);
+
+    CFont copy;
+    ASSERT_TRUE(copy.CreateFontIndirect(&description));
+    description.lfHeight = -9;
+    CFont smaller;
+    ASSERT_TRUE(smaller.CreateFontIndirect(&description));
+    Paint(10, 10,
+          [&](CDC& dc)
+          {
+              dc.SelectObject(&original);
+              const CSize own = dc.GetTextExtent("Installation");
+              dc.SelectObject(&copy);
+              EXPECT_EQ(dc.GetTextExtent("Installation"), own);
+              dc.SelectObject(&smaller);
+              EXPECT_LT(dc.GetTextExtent("Installation").cx, own.cx);
+          });
+
+    CFont empty;
+    EXPECT_EQ(empty.GetLogFont(&description), 0);
+    EXPECT_FALSE(copy.CreateFontIndirect(nullptr));
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
+#include "velk/objects/units/ru.h"
 
 #include <algorithm>
 #include <iterator>

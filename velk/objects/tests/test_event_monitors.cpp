@@ -3,6 +3,8 @@
 // stop-all sweeps end.
 #include "objects_fixture.h"
 
+#include "velk/objects/object_call.h"
+
 namespace
 {
 

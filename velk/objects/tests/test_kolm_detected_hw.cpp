@@ -7,6 +7,7 @@
 #include "kolm/protocol/kolm_transfer.h"
 #include "test_support/ip_route.h"
 #include "tools/station_sim/station_tcp.h"
+#include "velk/objects/object_call.h"
 
 #include <memory>
 #include <string>

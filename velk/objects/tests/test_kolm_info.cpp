@@ -4,6 +4,7 @@
 #include "objects_fixture.h"
 
 #include "velk/objects/config/config_obj.h"
+#include "velk/objects/object_call.h"
 
 #include "test_support/golden.h"
 

@@ -3,6 +3,7 @@
 #include "objects_fixture.h"
 
 #include "test_support/golden.h"
+#include "velk/objects/object_call.h"
 
 #include <functional>
 #include <string>

@@ -2,6 +2,7 @@
 // manager, and its monitor-report texts through the facade.
 #include "unit_station.h"
 
+#include "velk/objects/object_call.h"
 #include "velk/objects/units/radio_objects.h"
 
 #include "common/monitor_object_table.h"

@@ -6,6 +6,7 @@
 
 #include "common/monitor_object_table.h"
 #include "kolm/protocol/kolm_session.h"
+#include "velk/objects/object_call.h"
 
 namespace
 {

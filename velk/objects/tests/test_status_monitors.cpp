@@ -1,6 +1,7 @@
 // Status views of an object: the live parameters, the monitors they start and stop, the units that do
 // not offer them, cancels and failures, the status text, and the started-monitor list.
 #include "objects_fixture.h"
+#include "velk/objects/object_call.h"
 
 #include <map>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "velk/operation/display/station_log_file.h"
 
 #include "velk/facade/quil_app.h"
+#include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 
 #include "general/trace.h"

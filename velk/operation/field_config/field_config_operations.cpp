@@ -191,19 +191,7 @@ CString field_config::InvalidNameText()
 
 // ---- Open ----
 
-COpenFieldConfigOperation* COpenFieldConfigOperation::m_pMySelf = nullptr;
-
-COpenFieldConfigOperation::COpenFieldConfigOperation(CIDB_Obj* idb) : m_pIDB_Obj(idb)
-{
-    m_pMySelf = this;
-}
-
-COpenFieldConfigOperation::~COpenFieldConfigOperation()
-{
-    CloseProgress(m_pProgressDialog);
-    if (m_pMySelf == this)
-        m_pMySelf = nullptr;
-}
+COpenFieldConfigOperation::COpenFieldConfigOperation(CIDB_Obj* idb) : m_pIDB_Obj(idb) {}
 
 void COpenFieldConfigOperation::InitOperations(int unused)
 {
@@ -217,18 +205,13 @@ void COpenFieldConfigOperation::InitOperations(int unused)
     VELK_RETURN();
 }
 
-int COpenFieldConfigOperation::ProgressRpt(int percent, const CString& text)
-{
-    return ReportProgress(m_pMySelf != nullptr ? m_pMySelf->m_pProgressDialog : nullptr, percent, text);
-}
-
 void COpenFieldConfigOperation::Operate(CBaseObject* object)
 {
     VELK_TRACE_FUNCTION("COpenFieldConfigOperation::Operate()");
     CIDB_Obj* const idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr || !field_config::FieldDirectoryUsable())
+    if (IsRunning() || !field_config::FieldDirectoryUsable())
         VELK_RETURN();
     COpenFieldConfigOperation operation(idb);
     operation.Open();
@@ -241,7 +224,7 @@ void COpenFieldConfigOperation::Operate(CBaseObject* object, const VelkFieldConf
     CIDB_Obj* const idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr || !field_config::FieldDirectoryUsable())
+    if (IsRunning() || !field_config::FieldDirectoryUsable())
         VELK_RETURN();
     COpenFieldConfigOperation operation(idb);
     // Told, not refused: the open says what is wrong with the configuration.
@@ -314,19 +297,7 @@ void COpenFieldConfigOperation::Open()
 
 // ---- Save ----
 
-CSaveFieldConfigOperation* CSaveFieldConfigOperation::m_pMySelf = nullptr;
-
-CSaveFieldConfigOperation::CSaveFieldConfigOperation(CIDB_Obj* idb) : m_pIDB_Obj(idb)
-{
-    m_pMySelf = this;
-}
-
-CSaveFieldConfigOperation::~CSaveFieldConfigOperation()
-{
-    CloseProgress(m_pProgressDialog);
-    if (m_pMySelf == this)
-        m_pMySelf = nullptr;
-}
+CSaveFieldConfigOperation::CSaveFieldConfigOperation(CIDB_Obj* idb) : m_pIDB_Obj(idb) {}
 
 void CSaveFieldConfigOperation::InitOperations(int unused)
 {
@@ -340,18 +311,13 @@ void CSaveFieldConfigOperation::InitOperations(int unused)
     VELK_RETURN();
 }
 
-int CSaveFieldConfigOperation::ProgressRpt(int percent, const CString& text)
-{
-    return ReportProgress(m_pMySelf != nullptr ? m_pMySelf->m_pProgressDialog : nullptr, percent, text);
-}
-
 void CSaveFieldConfigOperation::Operate(CBaseObject* object)
 {
     VELK_TRACE_FUNCTION("CSaveFieldConfigOperation::Operate()");
     CIDB_Obj* const idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr || !field_config::FieldDirectoryUsable())
+    if (IsRunning() || !field_config::FieldDirectoryUsable())
         VELK_RETURN();
     {
         CSaveFieldConfigOperation operation(idb);
@@ -367,7 +333,7 @@ void CSaveFieldConfigOperation::Operate(CBaseObject* object, const VelkFieldConf
     CIDB_Obj* const idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr || !field_config::FieldDirectoryUsable())
+    if (IsRunning() || !field_config::FieldDirectoryUsable())
         VELK_RETURN();
     {
         CSaveFieldConfigOperation operation(idb);
@@ -475,18 +441,9 @@ void CSaveFieldConfigOperation::Save()
 
 // ---- Attach Information ----
 
-CAttachDocumentOperation* CAttachDocumentOperation::m_pMySelf = nullptr;
-
 CAttachDocumentOperation::CAttachDocumentOperation(CIDB_Obj* idb, const CString& fileName)
     : m_pIDB_Obj(idb), m_fileName(fileName)
 {
-    m_pMySelf = this;
-}
-
-CAttachDocumentOperation::~CAttachDocumentOperation()
-{
-    if (m_pMySelf == this)
-        m_pMySelf = nullptr;
 }
 
 void CAttachDocumentOperation::InitOperations(int unused)
@@ -509,7 +466,7 @@ void CAttachDocumentOperation::Operate(CBaseObject* object)
     CIDB_Obj* const idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     {
         CAttachDocumentOperation operation(idb, CString());
@@ -525,7 +482,7 @@ void CAttachDocumentOperation::Operate(CBaseObject* object, const VelkFileRun& b
     CIDB_Obj* const idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     {
         CAttachDocumentOperation operation(idb, block.fileName);
@@ -591,20 +548,11 @@ void CAttachDocumentOperation::Open()
 
 // ---- Display Information ----
 
-CDisplayAttachedDocumentOperation* CDisplayAttachedDocumentOperation::m_pMySelf = nullptr;
-
 CDisplayAttachedDocumentOperation::CDisplayAttachedDocumentOperation(CIDB_Obj* idb)
     : CDialog(velk::resources::IDD_FIELD_CONFIG_INFO), m_pIDB_Obj(idb),
       m_choice(velk::resources::IDC_FIELD_INFO_IDB)
 {
     velk::resources::RegisterVelkResources();
-    m_pMySelf = this;
-}
-
-CDisplayAttachedDocumentOperation::~CDisplayAttachedDocumentOperation()
-{
-    if (m_pMySelf == this)
-        m_pMySelf = nullptr;
 }
 
 void CDisplayAttachedDocumentOperation::InitOperations(int unused)
@@ -627,7 +575,7 @@ void CDisplayAttachedDocumentOperation::Operate(CBaseObject* object)
     CIDB_Obj* const idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     CDisplayAttachedDocumentOperation dialog(idb);
     dialog.Run();

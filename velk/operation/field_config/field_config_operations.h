@@ -9,6 +9,7 @@
 #pragma once
 
 #include "velk/operation/automation_dispatch.h"
+#include "velk/operation/operation_instance.h"
 
 #include "platform/ui/dialog.h"
 
@@ -46,56 +47,44 @@ CString InvalidNameText();
 
 } // namespace field_config
 
-class COpenFieldConfigOperation
+class COpenFieldConfigOperation : public COperationInstance<COpenFieldConfigOperation>
 {
 public:
     static void InitOperations(int unused);
     static void Operate(CBaseObject* object);
     static void Operate(CBaseObject* object, const VelkFieldConfigRun& block);
-    static int ProgressRpt(int percent, const CString& text);
 
     explicit COpenFieldConfigOperation(CIDB_Obj* idb);
-    ~COpenFieldConfigOperation();
-    COpenFieldConfigOperation(const COpenFieldConfigOperation&) = delete;
-    COpenFieldConfigOperation& operator=(const COpenFieldConfigOperation&) = delete;
 
     void Open();
 
 private:
     CIDB_Obj* m_pIDB_Obj;
-    CProgressDialog* m_pProgressDialog = nullptr;
     bool m_given = false;
     CString m_folder;
     CString m_name;
-    static COpenFieldConfigOperation* m_pMySelf;
 };
 
-class CSaveFieldConfigOperation
+class CSaveFieldConfigOperation : public COperationInstance<CSaveFieldConfigOperation>
 {
 public:
     static void InitOperations(int unused);
     static void Operate(CBaseObject* object);
     static void Operate(CBaseObject* object, const VelkFieldConfigRun& block);
-    static int ProgressRpt(int percent, const CString& text);
 
     explicit CSaveFieldConfigOperation(CIDB_Obj* idb);
-    ~CSaveFieldConfigOperation();
-    CSaveFieldConfigOperation(const CSaveFieldConfigOperation&) = delete;
-    CSaveFieldConfigOperation& operator=(const CSaveFieldConfigOperation&) = delete;
 
     void Save();
 
 private:
-    CProgressDialog* m_pProgressDialog = nullptr;
     CIDB_Obj* m_pIDB_Obj;
     bool m_given = false;
     CString m_folder;
     CString m_name;
     CString m_notes;
-    static CSaveFieldConfigOperation* m_pMySelf;
 };
 
-class CAttachDocumentOperation
+class CAttachDocumentOperation : public COperationInstance<CAttachDocumentOperation>
 {
 public:
     static void InitOperations(int unused);
@@ -103,21 +92,18 @@ public:
     static void Operate(CBaseObject* object, const VelkFileRun& block);
 
     CAttachDocumentOperation(CIDB_Obj* idb, const CString& fileName);
-    ~CAttachDocumentOperation();
-    CAttachDocumentOperation(const CAttachDocumentOperation&) = delete;
-    CAttachDocumentOperation& operator=(const CAttachDocumentOperation&) = delete;
 
     void Open();
 
 private:
     CIDB_Obj* m_pIDB_Obj;
     CString m_fileName;
-    static CAttachDocumentOperation* m_pMySelf;
 };
 
 // Display Information: dialog 6043 asks which file to view (the IDB information text or the attached
 // document) and the desktop's program for it opens it, detached.
-class CDisplayAttachedDocumentOperation : public velk::ui::CDialog
+class CDisplayAttachedDocumentOperation : public velk::ui::CDialog,
+                                          public COperationInstance<CDisplayAttachedDocumentOperation>
 {
 public:
     static void InitOperations(int unused);
@@ -129,7 +115,6 @@ public:
     static CString LaunchFailureText(int code);
 
     explicit CDisplayAttachedDocumentOperation(CIDB_Obj* idb);
-    ~CDisplayAttachedDocumentOperation() override;
 
     // The choice, the document and its program.
     void Run();
@@ -146,5 +131,4 @@ private:
 
     CIDB_Obj* m_pIDB_Obj;
     int m_choice;
-    static CDisplayAttachedDocumentOperation* m_pMySelf;
 };

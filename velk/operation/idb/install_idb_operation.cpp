@@ -88,20 +88,9 @@ int Ask(const CString& text, UINT icon)
 
 } // namespace
 
-CInstallIDB_Operation* CInstallIDB_Operation::m_pMySelf = nullptr;
 CIDB_Obj* CInstallIDB_Operation::m_pIDB_Obj = nullptr;
 
-CInstallIDB_Operation::CInstallIDB_Operation()
-{
-    m_pMySelf = this;
-}
-
-CInstallIDB_Operation::~CInstallIDB_Operation()
-{
-    CloseProgress();
-    if (m_pMySelf == this)
-        m_pMySelf = nullptr;
-}
+CInstallIDB_Operation::CInstallIDB_Operation() {}
 
 void CInstallIDB_Operation::InitOperations(int unused)
 {
@@ -122,7 +111,7 @@ void CInstallIDB_Operation::InitOperations(int unused)
 int CInstallIDB_Operation::ProgressRpt(int percent, const CString& text)
 {
     VELK_TRACE_FUNCTION("CInstallIDB_Operation::ProgressRpt()");
-    CProgressDialog* dialog = m_pMySelf != nullptr ? m_pMySelf->m_pProgressDialog : nullptr;
+    CProgressDialog* dialog = RunningProgress();
     if (!VELK_CHECK(dialog != NULL))
         VELK_ERROR_RETURN(0);
     VELK_RETURN(dialog->SetValue(static_cast<BYTE>(percent), text));
@@ -148,7 +137,7 @@ void CInstallIDB_Operation::Operate(CBaseObject* object)
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
     // A second command reaching here through a progress dialog's pump finds the install running.
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     m_pIDB_Obj = idb;
     auto* self = new CInstallIDB_Operation();

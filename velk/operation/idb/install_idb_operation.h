@@ -6,13 +6,14 @@
 #pragma once
 
 #include "velk/operation/idb/idb_station_checks.h"
+#include "velk/operation/operation_instance.h"
 
 class CBaseObject;
 class CIDB_Obj;
 class CProgressDialog;
 class CVelk_Obj;
 
-class CInstallIDB_Operation
+class CInstallIDB_Operation : public COperationInstance<CInstallIDB_Operation>
 {
 public:
     // The "Install IDB" entry of the IDB object; also hands the IDB object the progress dialog's answer.
@@ -26,12 +27,8 @@ public:
     // What the antenna line devices of the IDB and those connected to the station disagree on: the text
     // shown, empty when they agree.
     static CString CompareALDs(const Kolm_ALD_DependencyWay& ours, const Kolm_ALD_DependencyWay& connected);
-    static CInstallIDB_Operation* Get() { return m_pMySelf; }
 
     CInstallIDB_Operation();
-    ~CInstallIDB_Operation();
-    CInstallIDB_Operation(const CInstallIDB_Operation&) = delete;
-    CInstallIDB_Operation& operator=(const CInstallIDB_Operation&) = delete;
 
 private:
     void Run(CIDB_Obj* idb);
@@ -42,8 +39,5 @@ private:
     void CheckALD();
     void CloseProgress();
 
-    CProgressDialog* m_pProgressDialog = nullptr;
-
-    static CInstallIDB_Operation* m_pMySelf;
     static CIDB_Obj* m_pIDB_Obj;
 };

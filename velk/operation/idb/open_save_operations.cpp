@@ -90,19 +90,9 @@ std::unique_ptr<IOpenSaveDialog> MakeOpenSaveDialog(bool open, const CString& fi
 
 // ---- Open IDB ----
 
-COpenIDB_Operation* COpenIDB_Operation::m_pMySelf = nullptr;
-
 COpenIDB_Operation::COpenIDB_Operation(CIDB_Obj* idb, const CString& fileName)
     : m_pIDB_Obj(idb), m_fileName(fileName)
 {
-    m_pMySelf = this;
-}
-
-COpenIDB_Operation::~COpenIDB_Operation()
-{
-    CloseProgress(m_pProgressDialog);
-    if (m_pMySelf == this)
-        m_pMySelf = nullptr;
 }
 
 void COpenIDB_Operation::InitOperations(int unused)
@@ -114,18 +104,13 @@ void COpenIDB_Operation::InitOperations(int unused)
     VELK_RETURN();
 }
 
-int COpenIDB_Operation::ProgressRpt(int percent, const CString& text)
-{
-    return ReportProgress(m_pMySelf != nullptr ? m_pMySelf->m_pProgressDialog : nullptr, percent, text);
-}
-
 void COpenIDB_Operation::Operate(CBaseObject* object)
 {
     VELK_TRACE_FUNCTION("COpenIDB_Operation::Operate()");
     CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     {
         COpenIDB_Operation operation(idb, CString());
@@ -170,7 +155,7 @@ void COpenIDB_Operation::Operate(CBaseObject* object, const CString& fileName)
     CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     {
         COpenIDB_Operation operation(idb, fileName);
@@ -269,19 +254,9 @@ void COpenIDB_Operation::Open()
 
 // ---- Save IDB, Save IDB As ----
 
-CSaveIDB_Operation* CSaveIDB_Operation::m_pMySelf = nullptr;
-
 CSaveIDB_Operation::CSaveIDB_Operation(CIDB_Obj* idb, const CString& fileName)
     : m_pIDB_Obj(idb), m_fileName(fileName)
 {
-    m_pMySelf = this;
-}
-
-CSaveIDB_Operation::~CSaveIDB_Operation()
-{
-    CloseProgress(m_pProgressDialog);
-    if (m_pMySelf == this)
-        m_pMySelf = nullptr;
 }
 
 void CSaveIDB_Operation::InitOperations(int unused)
@@ -294,18 +269,13 @@ void CSaveIDB_Operation::InitOperations(int unused)
     VELK_RETURN();
 }
 
-int CSaveIDB_Operation::ProgressRpt(int percent, const CString& text)
-{
-    return ReportProgress(m_pMySelf != nullptr ? m_pMySelf->m_pProgressDialog : nullptr, percent, text);
-}
-
 void CSaveIDB_Operation::Operate(CBaseObject* object)
 {
     VELK_TRACE_FUNCTION("CSaveIDB_Operation::Operate()");
     CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     {
         CSaveIDB_Operation operation(idb, CString());
@@ -321,7 +291,7 @@ void CSaveIDB_Operation::OperateSaveAs(CBaseObject* object)
     CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     {
         CSaveIDB_Operation operation(idb, CString());
@@ -337,7 +307,7 @@ void CSaveIDB_Operation::OperateSaveAs(CBaseObject* object, const CString& fileN
     CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     {
         CSaveIDB_Operation operation(idb, fileName);

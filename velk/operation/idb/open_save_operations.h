@@ -3,13 +3,15 @@
 // IDB written to its known name or to one chosen in the file dialog.
 #pragma once
 
+#include "velk/operation/operation_instance.h"
+
 #include "general/general.h"
 
 class CBaseObject;
 class CIDB_Obj;
 class CProgressDialog;
 
-class COpenIDB_Operation
+class COpenIDB_Operation : public COperationInstance<COpenIDB_Operation>
 {
 public:
     static void InitOperations(int unused);
@@ -17,23 +19,17 @@ public:
     static void Operate(CBaseObject* object);
     // Automation: the file given by name, checked but not stopped by the check.
     static void Operate(CBaseObject* object, const CString& fileName);
-    static int ProgressRpt(int percent, const CString& text);
 
     COpenIDB_Operation(CIDB_Obj* idb, const CString& fileName);
-    ~COpenIDB_Operation();
-    COpenIDB_Operation(const COpenIDB_Operation&) = delete;
-    COpenIDB_Operation& operator=(const COpenIDB_Operation&) = delete;
 
     void Open();
 
 private:
-    CProgressDialog* m_pProgressDialog = nullptr;
     CIDB_Obj* m_pIDB_Obj;
     CString m_fileName;
-    static COpenIDB_Operation* m_pMySelf;
 };
 
-class CSaveIDB_Operation
+class CSaveIDB_Operation : public COperationInstance<CSaveIDB_Operation>
 {
 public:
     static void InitOperations(int unused);
@@ -43,12 +39,8 @@ public:
     static void OperateSaveAs(CBaseObject* object);
     // Automation: the name given, checked but not stopped by the check.
     static void OperateSaveAs(CBaseObject* object, const CString& fileName);
-    static int ProgressRpt(int percent, const CString& text);
 
     CSaveIDB_Operation(CIDB_Obj* idb, const CString& fileName);
-    ~CSaveIDB_Operation();
-    CSaveIDB_Operation(const CSaveIDB_Operation&) = delete;
-    CSaveIDB_Operation& operator=(const CSaveIDB_Operation&) = delete;
 
     void Save();
     void SaveAs();
@@ -57,8 +49,6 @@ private:
     // `withoutDialog`: the known name, the file dialog not shown; texts are shown as the visual mode says.
     void SaveAs(bool withoutDialog);
 
-    CProgressDialog* m_pProgressDialog = nullptr;
     CIDB_Obj* m_pIDB_Obj;
     CString m_fileName;
-    static CSaveIDB_Operation* m_pMySelf;
 };

@@ -51,20 +51,9 @@ CString CReadIDB_Operation::StationTitle(CIDB_Obj* idb)
     return name;
 }
 
-CReadIDB_Operation* CReadIDB_Operation::m_pMySelf = nullptr;
 CIDB_Obj* CReadIDB_Operation::m_pIDB_Obj = nullptr;
 
-CReadIDB_Operation::CReadIDB_Operation()
-{
-    m_pMySelf = this;
-}
-
-CReadIDB_Operation::~CReadIDB_Operation()
-{
-    CloseProgress();
-    if (m_pMySelf == this)
-        m_pMySelf = nullptr;
-}
+CReadIDB_Operation::CReadIDB_Operation() {}
 
 void CReadIDB_Operation::InitOperations(int unused)
 {
@@ -77,7 +66,7 @@ void CReadIDB_Operation::InitOperations(int unused)
 int CReadIDB_Operation::ProgressRpt(int percent, const CString& text)
 {
     VELK_TRACE_FUNCTION("CReadIDB_Operation::ProgressRpt()");
-    CProgressDialog* dialog = m_pMySelf != nullptr ? m_pMySelf->m_pProgressDialog : nullptr;
+    CProgressDialog* dialog = RunningProgress();
     if (!VELK_CHECK(dialog != NULL))
         VELK_ERROR_RETURN(0);
     VELK_RETURN(dialog->SetValue(static_cast<BYTE>(percent), text));
@@ -96,12 +85,12 @@ void CReadIDB_Operation::Operate(CBaseObject* object)
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
     // A second command reaching here through the progress dialog's pump finds the read running.
-    if (m_pMySelf != nullptr && m_pMySelf->m_pProgressDialog != nullptr)
+    if (IsRunning() && Get()->m_pProgressDialog != nullptr)
         VELK_RETURN();
-    if (m_pMySelf == nullptr)
+    if (!IsRunning())
         new CReadIDB_Operation();
     m_pIDB_Obj = idb;
-    m_pMySelf->Run(idb);
+    Get()->Run(idb);
     VELK_RETURN();
 }
 

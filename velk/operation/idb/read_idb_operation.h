@@ -4,13 +4,15 @@
 // that says why.
 #pragma once
 
+#include "velk/operation/operation_instance.h"
+
 #include "general/general.h"
 
 class CBaseObject;
 class CIDB_Obj;
 class CProgressDialog;
 
-class CReadIDB_Operation
+class CReadIDB_Operation : public COperationInstance<CReadIDB_Operation>
 {
 public:
     // The "Read IDB" entry of the IDB object.
@@ -18,12 +20,8 @@ public:
     static void Operate(CBaseObject* object);
     // The read's progress: the dialog's cancel flag; 0 (go on), with the error raised, without a dialog.
     static int ProgressRpt(int percent, const CString& text);
-    static CReadIDB_Operation* Get() { return m_pMySelf; }
 
     CReadIDB_Operation();
-    ~CReadIDB_Operation();
-    CReadIDB_Operation(const CReadIDB_Operation&) = delete;
-    CReadIDB_Operation& operator=(const CReadIDB_Operation&) = delete;
 
     // The window's title after a read or an install: the station's name from its identity, else
     // "Kolm " and the cabinet type.
@@ -36,8 +34,5 @@ private:
     void CloseProgress();
     void Run(CIDB_Obj* idb);
 
-    CProgressDialog* m_pProgressDialog = nullptr;
-
-    static CReadIDB_Operation* m_pMySelf;
     static CIDB_Obj* m_pIDB_Obj;
 };

@@ -24,19 +24,9 @@ enum : UINT
 
 } // namespace
 
-CExportSiteSpecificDataOperation* CExportSiteSpecificDataOperation::m_pMySelf = nullptr;
-
 CExportSiteSpecificDataOperation::CExportSiteSpecificDataOperation(CIDB_Obj* idb, const CString& fileName)
     : m_pIDB_Obj(idb), m_fileName(fileName)
 {
-    m_pMySelf = this;
-}
-
-CExportSiteSpecificDataOperation::~CExportSiteSpecificDataOperation()
-{
-    CloseProgress(m_pProgressDialog);
-    if (m_pMySelf == this)
-        m_pMySelf = nullptr;
 }
 
 void CExportSiteSpecificDataOperation::InitOperations(int unused)
@@ -52,19 +42,13 @@ void CExportSiteSpecificDataOperation::InitOperations(int unused)
     VELK_RETURN();
 }
 
-int CExportSiteSpecificDataOperation::ProgressRpt(int percent, const CString& text)
-{
-    CProgressDialog* dialog = m_pMySelf != nullptr ? m_pMySelf->m_pProgressDialog : nullptr;
-    return dialog != nullptr ? dialog->SetValue(static_cast<BYTE>(percent), text) : 0;
-}
-
 void CExportSiteSpecificDataOperation::Operate(CBaseObject* object)
 {
     VELK_TRACE_FUNCTION("CExportSiteSpecificDataOperation::Operate()");
     CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     CExportSiteSpecificDataOperation operation(idb, CString());
     operation.Export();

@@ -3,6 +3,7 @@
 #include "operation_fixture.h"
 
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
 #include "velk/operation/idb/create_idb_operations.h"
 #include "velk/operation/idb/open_save_dialogs.h"
 #include "velk/operation/idb/open_save_operations.h"

@@ -13,9 +13,10 @@ IMPLEMENT_DYNAMIC(CCabinetHami_View, CCabinetFamilyView)
 namespace
 {
 
+constexpr const char* kRruCaption = "RRU";
 const ButtonRow kButtons[] = {
     {IDC_CAB_IXU, "IXU", btfVertical},
-    {IDC_CAB_RRU, "RRU", btfVertical},
+    {IDC_CAB_RRU, kRruCaption, btfVertical},
     {IDC_CAB_FAN, "FAN", btfUnchanged},
 };
 const UINT kWidgetOrder[] = {IDC_CAB_IXU, IDC_CAB_RRU, IDC_CAB_FAN};
@@ -55,8 +56,9 @@ void CCabinetHami_View::UpdateMainRU_Widgets()
             continue;
         rru->SetWgtType(1, oetRU);
         rru->SetWgtInstance(i);
-        // Built on the caption the button holds, a second TRU's on the first one's.
-        CString caption = rru->GetText();
+        // Built on the button's first caption: built on the one it holds, every update of the page
+        // would make the caption vertical again, line feeds and band included.
+        CString caption = kRruCaption;
         InsertNewLines(caption);
         rru->SetText(caption + "\r\n" + frequency, btfLineFeeds);
     }

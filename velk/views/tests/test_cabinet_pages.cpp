@@ -103,6 +103,7 @@ protected:
         {
             views_test::PageHost<Page> host(cabinet);
             EXPECT_TRUE(host.Open());
+            views_test::ExpectCaptionsFit(host.page);
             all += "cabinet " + std::to_string(cabinet) + "\n" + Table(host.page);
         }
         return all;
@@ -134,6 +135,7 @@ protected:
         SCOPED_TRACE(golden);
         views_test::PageHost<Page> host(0);
         ASSERT_TRUE(host.Open());
+        views_test::ExpectCaptionsFit(host.page);
         const velk::ui::DialogTemplate* page = velk::ui::FindDialogTemplate(nullptr, Page::kTemplate);
         ASSERT_NE(page, nullptr);
         std::vector<QPoint> samples = {QPoint(1, 1)};
@@ -469,8 +471,9 @@ TEST_F(CabinetPagesTest, HamiPageShowsTheUnitsOfItsOwnCabinet)
     manager->CreateObjects();
     EXPECT_GOLDEN(Pages<CCabinetHami_View>(1), "cabinet_hami.txt");
 
-    // The main unit in cabinet 1; TRU objects 0 and 1 in cabinet 0, the second captioned on the first
-    // one's caption; TRU object 2 in cabinet 1 is not below the two cabinets and not shown.
+    // The main unit in cabinet 1; TRU objects 0 and 1 in cabinet 0, the second keeping the button with
+    // a caption of its own, not one built on the first one's; TRU object 2 in cabinet 1 is not below
+    // the two cabinets and not shown.
     HoldObjects(15, {{7, 0, 'E'}, {7, 1, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}, {1, 4, 'E'}, {1, 8, 'E'}});
     Place(FuncType(0), 0, 1, 0, 0, 0);
     Place(FuncType(1), 8, 1, 0, 0, 0);

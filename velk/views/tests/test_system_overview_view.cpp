@@ -144,6 +144,7 @@ TEST_F(SystemOverviewTest, EachTerminalTypeShowsItsLinkAndItsCaption)
                             expected.top() + expected.height()))
                 << control.id;
         }
+        views_test::ExpectCaptionsFit(page);
         // The picture, looked at against the template: the buttons' faces and the link.
         EXPECT_IMAGE_GOLDEN(page.Grab(), "system_overview_type_" + std::to_string(row.type) + ".png",
                             velk::ui::test::SamplesOf({{78, 187, 80, 23},

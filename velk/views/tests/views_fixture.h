@@ -12,6 +12,9 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/property_sheet.h"
+#include "platform/ui/text_1252.h"
+#include "test_support/caption_fit.h"
+#include "velk/views/base_view.h"
 
 #include <QColor>
 #include <QImage>
@@ -159,5 +162,33 @@ protected:
     static inline std::vector<std::string> messageFooters;
     static inline int menuAsked = 0;
 };
+
+// Every shown caption of a page fits its button: each line it draws, in the button's font, inside the
+// button.
+inline void ExpectCaptionsFit(const CBaseView& page)
+{
+    const CArray<CViewObjectButton*>& widgets = page.GetWidgetArray();
+    for (INT_PTR i = 0; i < widgets.GetSize(); ++i)
+    {
+        CViewObjectButton& button = *widgets[i];
+        if (!button.IsWindowVisible() || button.GetText().IsEmpty())
+            continue;
+        RECT client;
+        button.GetClientRect(&client);
+        velk::ui::CClientDC dc(&button);
+        velk::ui::CFont* font = button.GetFont();
+        ASSERT_NE(font, nullptr) << button.GetDlgCtrlID();
+        dc.SelectObject(font);
+        const CViewObjectButton::CaptionLayout layout = button.LayOutCaption(dc, client);
+        QFont drawnFont = font->GetQFont();
+        if (layout.pixelHeight != 0)
+            drawnFont.setPixelSize(layout.pixelHeight);
+        const QRect rect(0, 0, client.right - client.left, client.bottom - client.top);
+        const std::vector<std::string> clipped =
+            velk_test::ClippedLines(drawnFont, rect, velk::ui::FromCp1252(layout.text.GetString()));
+        EXPECT_TRUE(clipped.empty()) << "button " << button.GetDlgCtrlID() << " \"" << layout.text.GetString()
+                                     << "\": " << clipped.front();
+    }
+}
 
 } // namespace views_test
