@@ -260,30 +260,30 @@ TEST_F(NewDialectStationTest, ARequestAfterAStopEndsOnItsOwnAnswerOrTheStopsRepl
     {
         SCOPED_TRACE(row.what);
         int a = 0;
-        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false), srOK);
+        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &a, &a, "O19", false), srOK);
         if (row.stopAnswer)
             model.Quil().Script("TRX1:PLS>MONITOR DISABLE O19", *row.stopAnswer, 1);
         model.Quil().Script("DX:PLS>BUTTON LOCAL", row.requestAnswer, 1);
         ASSERT_EQ(g_Quil_Client.StopMonitor(&a), srOK);
         const std::uint64_t before = clock.MonotonicMs();
-        EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftDXU, 0), row.result);
+        EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftDX, 0), row.result);
         const std::uint64_t waited = clock.MonotonicMs() - before;
         EXPECT_EQ(waited >= quil::kDefaultIdleGuardMs, row.limitPassed) << waited;
         EXPECT_LT(waited, 2 * quil::kDefaultIdleGuardMs);
         // Nothing is owed now: the next request has its own answer at once.
         const std::uint64_t next = clock.MonotonicMs();
-        EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftDXU, 0), srOK);
+        EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftDX, 0), srOK);
         EXPECT_LT(clock.MonotonicMs() - next, quil::kDefaultIdleGuardMs);
         model.Quil().ClearScripts();
     }
     // A new connection owes nothing to a stop the last one sent.
     int b = 0;
-    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &b, &b, "O19", false), srOK);
+    ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &b, &b, "O19", false), srOK);
     model.Quil().Script("TRX1:PLS>MONITOR DISABLE O19", QuilReply{}, 1);
     ASSERT_EQ(g_Quil_Client.StopMonitor(&b), srOK);
     const std::uint64_t before = clock.MonotonicMs();
     ConnectTo(true);
-    EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftDXU, 0), srOK);
+    EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftDX, 0), srOK);
     EXPECT_LT(clock.MonotonicMs() - before, quil::kDefaultIdleGuardMs);
 }
 

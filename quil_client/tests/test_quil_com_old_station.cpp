@@ -187,13 +187,13 @@ TEST_F(OldDialectStationTest, AOneShotWhoseLinkWentBeforeItsTurnNeverRunsOnTheNe
          {
              CByteArray timeslots;
              timeslots.Add(7);
-             return g_Quil_Client.EnableMeasurementReports(ftTRU, 3, timeslots);
+             return g_Quil_Client.EnableMeasurementReports(ftTRX, 3, timeslots);
          }},
         {"GetMonitorValue",
          []
          {
              CString value;
-             return g_Quil_Client.GetMonitorValue(ftDXU, 0, "O4", value);
+             return g_Quil_Client.GetMonitorValue(ftDX, 0, "O4", value);
          }},
     };
     const std::string read = "TRX1:PLS>MONITOR ENABLE O19 ONCE\0\0"s;
@@ -204,7 +204,7 @@ TEST_F(OldDialectStationTest, AOneShotWhoseLinkWentBeforeItsTurnNeverRunsOnTheNe
         Station().SetSilent("TRX1:", "O19", true);
         ConnectTo(true);
         int a = 0;
-        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false), srOK);
+        ASSERT_EQ(g_Quil_Client.StartMonitor(ftTRX, 1, &a, &a, "O19", false), srOK);
         ASSERT_TRUE(
             PumpUntil([&] { return Station().Reads("TRX1:", "O19") > 0 && CQuil_Com::m_timerRunning; }));
         // The service's entry preempts the awaited read; the station drops the link on that read's stop.
@@ -237,14 +237,14 @@ TEST_F(OldDialectStationTest, TheProgramExitsNormallyWithTheDialectAliveAndItsWo
                 Station().SetSilent("TRX1:", "O19", true);
                 ConnectTo(true);
                 int a = 0;
-                g_Quil_Client.StartMonitor(ftTRU, 1, &a, &a, "O19", false);
+                g_Quil_Client.StartMonitor(ftTRX, 1, &a, &a, "O19", false);
                 PumpUntil([&] { return Station().Reads("TRX1:", "O19") > 0 && CQuil_Com::m_timerRunning; });
                 if (servicePending)
                 {
                     // The end comes from the pump of a service that waits for its turn.
                     quil::PostWindowTask([] { std::exit(0); });
                     CString value;
-                    g_Quil_Client.GetMonitorValue(ftDXU, 0, "O4", value);
+                    g_Quil_Client.GetMonitorValue(ftDX, 0, "O4", value);
                 }
                 std::exit(0);
             },
