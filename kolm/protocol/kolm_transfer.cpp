@@ -75,11 +75,6 @@ OMS_kolm_result_type Exchange(std::vector<unsigned char>& pdu, OMS_kolm_result_t
     return StartTCOM_WaitLoop();
 }
 
-bool LinkUp()
-{
-    return VELK_REQUIRE_TEXT(g_tcom_state == state_connected, "g_tcom_state == state_connected");
-}
-
 std::string Trimmed(const char* text)
 {
     std::string s(text);
@@ -211,8 +206,9 @@ OMS_kolm_result_type ReadIntoNewIdb()
     {
         startFailed = true;
     }
-    if (g_tcom_state == state_connected)
-        TCOM_ReadIDBX_End();
+    // A link that goes during the read's end leaves no connection to hold the new IDB on.
+    if (g_tcom_state == state_connected && TCOM_ReadIDBX_End() == R24 && result == R0)
+        result = R24;
     bool checked = false;
     if (result == R0)
     {
@@ -635,8 +631,8 @@ OMS_kolm_result_type Kolm_ReadIDB_Element(ElementId id, IDB_Element& element)
 OMS_kolm_result_type TCOM_ReadIDBX_Init(DWORD& size)
 {
     VELK_TRACE_FUNCTION("TCOM_ReadIDBX_Init()");
-    if (!kolm::LinkUp())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(kolm::R24);
     std::vector<unsigned char> pdu = {29};
     const OMS_kolm_result_type result = kolm::Exchange(pdu, R12);
     size = kolm::Replies().imageSize;
@@ -646,8 +642,8 @@ OMS_kolm_result_type TCOM_ReadIDBX_Init(DWORD& size)
 OMS_kolm_result_type TCOM_XferPacketFromKolm(WORD& length, BYTE*& data)
 {
     VELK_TRACE_FUNCTION("TCOM_XferPacketFromKolm()");
-    if (!kolm::LinkUp())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(kolm::R24);
     kolm::Replies().segmentLength = 0;
     std::vector<unsigned char> pdu = {33};
     const OMS_kolm_result_type result = kolm::Exchange(pdu, R12);
@@ -659,8 +655,8 @@ OMS_kolm_result_type TCOM_XferPacketFromKolm(WORD& length, BYTE*& data)
 OMS_kolm_result_type TCOM_ReadIDBX_End()
 {
     VELK_TRACE_FUNCTION("TCOM_ReadIDBX_End()");
-    if (!kolm::LinkUp())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(kolm::R24);
     std::vector<unsigned char> pdu = {31};
     VELK_RETURN(kolm::Exchange(pdu, R12));
 }
@@ -668,8 +664,8 @@ OMS_kolm_result_type TCOM_ReadIDBX_End()
 OMS_kolm_result_type TCOM_WriteIDBX_Init(DWORD size)
 {
     VELK_TRACE_FUNCTION("TCOM_WriteIDBX_Init()");
-    if (!kolm::LinkUp())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(kolm::R24);
     std::vector<unsigned char> pdu = {
         23, static_cast<unsigned char>(size >> 24), static_cast<unsigned char>(size >> 16),
         static_cast<unsigned char>(size >> 8), static_cast<unsigned char>(size)};
@@ -679,11 +675,11 @@ OMS_kolm_result_type TCOM_WriteIDBX_Init(DWORD size)
 OMS_kolm_result_type TCOM_XferPacketToKolm(WORD length, const BYTE* packet)
 {
     VELK_TRACE_FUNCTION("TCOM_XferPacketToKolm()");
-    if (!kolm::LinkUp() ||
+    if (!TCOM_LinkUp() ||
         !VELK_REQUIRE_TEXT(length + kolm::XFER_PACKET_DATA_POS <= TCOM_MAX_SEGMENT_LEN - 1,
                            "(length + XFER_PACKET_DATA_POS) <= TCOM_MAX_SEGMENT_LEN") ||
         !VELK_REQUIRE_TEXT(packet != nullptr, "packet != NULL"))
-        VELK_ERROR_RETURN(R12);
+        VELK_FAILURE_RETURN(kolm::R24);
     std::vector<unsigned char> pdu = {27, static_cast<unsigned char>(length >> 8),
                                       static_cast<unsigned char>(length)};
     pdu.insert(pdu.end(), packet, packet + length);
@@ -693,8 +689,8 @@ OMS_kolm_result_type TCOM_XferPacketToKolm(WORD length, const BYTE* packet)
 OMS_kolm_result_type TCOM_WriteIDBX_End(BYTE flag)
 {
     VELK_TRACE_FUNCTION("TCOM_WriteIDBX_End()");
-    if (!kolm::LinkUp())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(kolm::R24);
     std::vector<unsigned char> pdu = {25, flag};
     VELK_RETURN(kolm::Exchange(pdu, R12));
 }
@@ -702,8 +698,8 @@ OMS_kolm_result_type TCOM_WriteIDBX_End(BYTE flag)
 OMS_kolm_result_type TCOM_ReadIDB_Element(ElementId id, IDB_Element& element)
 {
     VELK_TRACE_FUNCTION("TCOM_ReadIDB_Element()");
-    if (!kolm::LinkUp())
-        VELK_ERROR_RETURN(oms_kolm_result_undefined);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(oms_kolm_result_undefined);
     std::vector<unsigned char> pdu = {73, static_cast<unsigned char>(static_cast<int>(id) & 0xFF)};
     const OMS_kolm_result_type result = kolm::Exchange(pdu, oms_kolm_result_undefined);
     element = kolm::Replies().element;

@@ -50,11 +50,6 @@ private:
     std::vector<unsigned char> m_bytes;
 };
 
-bool Connected()
-{
-    return VELK_REQUIRE(g_tcom_state == state_connected);
-}
-
 // Sends the PDU; false when the send raised an error (the builder then ends without waiting).
 bool Send(Pdu& pdu, int reply = -1)
 {
@@ -81,7 +76,7 @@ OMS_kolm_result_type Exchange(Pdu& pdu, OMS_kolm_result_type failValue, const ch
 // A request of its code alone whose reply carries only the result.
 OMS_kolm_result_type Plain(int code, OMS_kolm_result_type notConnected, const char* waitText = nullptr)
 {
-    if (!Connected())
+    if (!TCOM_LinkUp())
         return notConnected;
     Pdu pdu(code);
     return Exchange(pdu, notConnected, waitText);
@@ -95,7 +90,7 @@ bool ConnectedAfterWarning()
                         "An internal error will cause the Velk to terminate.\r\n"
                         "Please restart the Velk and try again.",
                         64);
-    return Connected();
+    return VELK_REQUIRE(g_tcom_state == state_connected);
 }
 
 void EmptyNames(CStringArray& names, int count)
@@ -107,7 +102,7 @@ void EmptyNames(CStringArray& names, int count)
 
 OMS_kolm_result_type GetNames(int code, BYTE moClass, int faultClass, CStringArray& names, bool fault)
 {
-    if (!Connected())
+    if (!TCOM_LinkUp())
         return R12;
     kolm::ReplyStore& s = kolm::Replies();
     CStringArray& slot = fault ? s.faultNames : s.unitNames;
@@ -179,8 +174,8 @@ OMS_kolm_result_type TCOM_UseCompressedIDB()
 OMS_kolm_result_type TCOM_AutoResetAfterInstall(BYTE flag)
 {
     VELK_TRACE_FUNCTION("TCOM_AutoResetAfterInstall()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(49);
     pdu.U8(1).U8(flag);
     VELK_RETURN(Exchange(pdu, R11));
@@ -190,8 +185,8 @@ OMS_kolm_result_type TCOM_SetIDB_ExpectedList(const CArray<FuncId, FuncId>& expe
                                               const CArray<FuncId, FuncId>& prepared)
 {
     VELK_TRACE_FUNCTION("TCOM_SetIDB_ExpectedList()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R12);
     const INT_PTR units = expected.GetSize() + prepared.GetSize();
     // Each list's count is one byte: a longer list cannot be said.
     if (2 * units > kMaxExpectedListBytes || expected.GetSize() > 255 || prepared.GetSize() > 255)
@@ -209,8 +204,8 @@ OMS_kolm_result_type TCOM_SetIDB_ExpectedList(const CArray<FuncId, FuncId>& expe
 OMS_kolm_result_type TCOM_CDU_PowerSupervisionControl(BYTE onOff, const OMS_kolm_cable_list_type* cable_list)
 {
     VELK_TRACE_FUNCTION("TCOM_CDU_PowerSupervisionControl()");
-    if (!Connected() || !VELK_REQUIRE(cable_list != NULL))
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp() || !VELK_REQUIRE(cable_list != NULL))
+        VELK_FAILURE_RETURN(R12);
     const INT_PTR n = cable_list->units.GetSize();
     if (2 * n > kMaxExpectedListBytes || n > 255)
         VELK_RETURN(oms_kolm_result_illegal_value);
@@ -230,8 +225,8 @@ OMS_kolm_result_type TCOM_StartOscAdjust()
 OMS_kolm_result_type TCOM_StepOscAdjust(short step)
 {
     VELK_TRACE_FUNCTION("TCOM_StepOscAdjust()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(37);
     pdu.U16(static_cast<unsigned short>(step));
     VELK_RETURN(Exchange(pdu, R11, "Start a wait loop for data sending"));
@@ -240,8 +235,8 @@ OMS_kolm_result_type TCOM_StepOscAdjust(short step)
 OMS_kolm_result_type send_comp_rev_req(BYTE saveFlag)
 {
     VELK_TRACE_FUNCTION("send_comp_rev_req()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(39);
     pdu.U8(saveFlag);
     VELK_RETURN(Exchange(pdu, R11, "Start a wait loop for data sending"));
@@ -250,8 +245,8 @@ OMS_kolm_result_type send_comp_rev_req(BYTE saveFlag)
 OMS_kolm_result_type TCOM_GetTimeslotUsage(OMS_kolm_ts_usage_list* timeslot_usage)
 {
     VELK_TRACE_FUNCTION("TCOM_GetTimeslotUsage()");
-    if (!Connected() || !VELK_REQUIRE(timeslot_usage != NULL))
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp() || !VELK_REQUIRE(timeslot_usage != NULL))
+        VELK_FAILURE_RETURN(R12);
     Pdu pdu(41);
     if (!Send(pdu))
         VELK_ERROR_RETURN(R12);
@@ -288,8 +283,8 @@ OMS_kolm_result_type
 TCOM_WritePassiveDataParameters(const CArray<RU_PassiveData, const RU_PassiveData&>& data)
 {
     VELK_TRACE_FUNCTION("TCOM_WritePassiveDataParameters()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     long length = 1;
     for (const RU_PassiveData& entry : data)
     {
@@ -313,8 +308,8 @@ TCOM_WritePassiveDataParameters(const CArray<RU_PassiveData, const RU_PassiveDat
 OMS_kolm_result_type TCOM_GetKolm_SW_Information(Kolm_SW_Information& info)
 {
     VELK_TRACE_FUNCTION("TCOM_GetKolm_SW_Information()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     kolm::Replies().swInformation = Kolm_SW_Information();
     Pdu pdu(53);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
@@ -326,8 +321,8 @@ OMS_kolm_result_type TCOM_GetKolm_SW_Information(Kolm_SW_Information& info)
 OMS_kolm_result_type TCOM_GetTimeslotUsagePCM_C_D(TimeslotUsagePCM_C_D_List& usage)
 {
     VELK_TRACE_FUNCTION("TCOM_GetTimeslotUsagePCM_C_D()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R12);
     Pdu pdu(55);
     if (!Send(pdu))
         VELK_ERROR_RETURN(R12);
@@ -341,7 +336,7 @@ namespace
 
 OMS_kolm_result_type GetDetectedHW(int code, CArray<DetectedHW_Info, const DetectedHW_Info&>& hw)
 {
-    if (!Connected())
+    if (!TCOM_LinkUp())
         return R11;
     kolm::Replies().detectedHW.RemoveAll();
     Pdu pdu(code);
@@ -370,8 +365,8 @@ OMS_kolm_result_type TCOM_GetSpecificDynamicData(FuncType funcType, BYTE instanc
                                                  SpecificDynamic_EC_Parameters& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetSpecificDynamicData()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     const int ids = static_cast<int>(parameterIds.GetSize() / 4);
     if (ids == 0)
         VELK_RETURN(R11);
@@ -410,8 +405,8 @@ OMS_kolm_result_type TCOM_GetSpecificDynamicData(FuncType funcType, BYTE instanc
 OMS_kolm_result_type TCOM_WriteSpecificDynamicParameters(const SpecificDynamic_EC_Parameters& p)
 {
     VELK_TRACE_FUNCTION("TCOM_WriteSpecificDynamicParameters()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     // The arrays must hold every entry the count names, with all its data, and the PDU must fit.
     const int n = p.count;
     long dataBytes = 0;
@@ -450,8 +445,8 @@ OMS_kolm_result_type
 TCOM_GetExtendedCabinetCapabilities(CArray<ExtendedCabinetCapability, const ExtendedCabinetCapability&>& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetExtendedCabinetCapabilities()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(75);
     const OMS_kolm_result_type result = Exchange(pdu, R11, "Start wait loop for data sending");
     if (result == oms_kolm_result_ok)
@@ -463,8 +458,8 @@ OMS_kolm_result_type TCOM_SetExtendedCabinetCapabilities(
     const CArray<ExtendedCabinetCapability, const ExtendedCabinetCapability&>& in)
 {
     VELK_TRACE_FUNCTION("TCOM_SetExtendedCabinetCapabilities()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     int total = 2;
     for (const ExtendedCabinetCapability& c : in)
     {
@@ -486,8 +481,8 @@ OMS_kolm_result_type TCOM_SetExtendedCabinetCapabilities(
 OMS_kolm_result_type TCOM_GetRXPathImbalanceHistogram(BYTE TRXno, RXPathImbalanceHistogram& histogram)
 {
     VELK_TRACE_FUNCTION("TCOM_GetRXPathImbalanceHistogram()");
-    if (!Connected() || !VELK_REQUIRE(TRXno < 12))
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp() || !VELK_REQUIRE(TRXno < 12))
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(79);
     pdu.U8(TRXno);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
@@ -499,8 +494,8 @@ OMS_kolm_result_type TCOM_GetRXPathImbalanceHistogram(BYTE TRXno, RXPathImbalanc
 OMS_kolm_result_type TCOM_GetFrequencies(CArray<RU_Frequency, const RU_Frequency&>& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetFrequencies()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     kolm::Replies().frequencies.RemoveAll();
     Pdu pdu(81);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
@@ -513,8 +508,8 @@ OMS_kolm_result_type
 TCOM_GetUCHC_SwitchInformation(CArray<TRX_UCHC_SwitchInformation, const TRX_UCHC_SwitchInformation&>& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetUCHC_SwitchInformation()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     kolm::Replies().uchcSwitch.RemoveAll();
     Pdu pdu(83);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
@@ -526,8 +521,8 @@ TCOM_GetUCHC_SwitchInformation(CArray<TRX_UCHC_SwitchInformation, const TRX_UCHC
 OMS_kolm_result_type TCOM_SetBatteryBackupTime_Data(CheckBatteryBackupTimeParameters parameters)
 {
     VELK_TRACE_FUNCTION("TCOM_SetBatteryBackupTime_Data()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(85);
     pdu.U8(parameters >> 8).U8(parameters & 0xFF);
     VELK_RETURN(Exchange(pdu, R11));
@@ -536,8 +531,8 @@ OMS_kolm_result_type TCOM_SetBatteryBackupTime_Data(CheckBatteryBackupTimeParame
 OMS_kolm_result_type TCOM_GetBatteryBackupTime()
 {
     VELK_TRACE_FUNCTION("TCOM_GetBatteryBackupTime()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R12);
     // Nothing is sent: the report comes when the station's check ends.
     kolm::ExpectReply(-1, 87);
     VELK_RETURN(StartTCOM_WaitLoop());
@@ -546,8 +541,8 @@ OMS_kolm_result_type TCOM_GetBatteryBackupTime()
 void TCOM_CheckBatteryBackupTimeAbort()
 {
     VELK_TRACE_FUNCTION("TCOM_CheckBatteryBackupTimeAbort()");
-    if (!Connected())
-        VELK_ERROR_RETURN();
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN();
     Pdu pdu(88);
     SendUdata(0, static_cast<unsigned short>(pdu.Size()), pdu.Chars());
     // Ends the report wait that this call interrupts.
@@ -558,8 +553,8 @@ void TCOM_CheckBatteryBackupTimeAbort()
 OMS_kolm_result_type TCOM_GetAlarmPortCapabilities(AlarmPortConfiguration& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetAlarmPortCapabilities()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(89);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
     if (result == oms_kolm_result_ok)
@@ -578,8 +573,8 @@ OMS_kolm_result_type TCOM_SetClimateCabinetParameters_26_0(BYTE cabinet, BYTE cl
                                                            const CArray<FuncId, FuncId>& listB)
 {
     VELK_TRACE_FUNCTION("TCOM_SetClimateCabinetParameters_26_0()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     const INT_PTR index = 6 + 2 * (listA.GetSize() + listB.GetSize());
     const INT_PTR size = kMaxClimatePdu;
     if (!VELK_REQUIRE(index <= size))
@@ -597,8 +592,8 @@ OMS_kolm_result_type TCOM_SetClimateCabinetParameters_26_0(BYTE cabinet, BYTE cl
 OMS_kolm_result_type TCOM_ResetSupportSystemUnit(FuncId unit)
 {
     VELK_TRACE_FUNCTION("TCOM_ResetSupportSystemUnit()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(93);
     pdu.Unit(unit);
     VELK_RETURN(Exchange(pdu, R11));
@@ -607,8 +602,8 @@ OMS_kolm_result_type TCOM_ResetSupportSystemUnit(FuncId unit)
 OMS_kolm_result_type TCOM_GetRUS_HW_Information(CArray<RUS_HW_Info, const RUS_HW_Info&>& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetRUS_HW_Information()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(97);
     if (!Send(pdu))
         VELK_ERROR_RETURN(R11);
@@ -622,8 +617,8 @@ OMS_kolm_result_type TCOM_GetRUS_HW_Information(CArray<RUS_HW_Info, const RUS_HW
 OMS_kolm_result_type TCOM_GetRUS_SW_Information(RUS_SW_Info& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetRUS_SW_Information()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     kolm::Replies().rusSW = RUS_SW_Info();
     Pdu pdu(99);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
@@ -635,8 +630,8 @@ OMS_kolm_result_type TCOM_GetRUS_SW_Information(RUS_SW_Info& out)
 OMS_kolm_result_type TCOM_GetExtRUS_SW_Information(BYTE unitNumber, ExtRUS_SW_Info& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetExtRUS_SW_Information()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     kolm::Replies().extRusSW.text1.Empty();
     kolm::Replies().extRusSW.text2.Empty();
     Pdu pdu(101);
@@ -650,8 +645,8 @@ OMS_kolm_result_type TCOM_GetExtRUS_SW_Information(BYTE unitNumber, ExtRUS_SW_In
 OMS_kolm_result_type TCOM_StartBatteryTestOnDemand(int forced)
 {
     VELK_TRACE_FUNCTION("TCOM_StartBatteryTestOnDemand()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(103);
     pdu.U8(forced ? 1 : 0);
     VELK_RETURN(Exchange(pdu, R11, "Start wait loop for data sending"));
@@ -666,8 +661,8 @@ OMS_kolm_result_type TCOM_StopBatteryTestOnDemand()
 OMS_kolm_result_type TCOM_GetAlarmportPortConfigStatus(CByteArray& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetAlarmportPortConfigStatus()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(107);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
     if (result == oms_kolm_result_ok)
@@ -680,8 +675,8 @@ OMS_kolm_result_type TCOM_SendConfigurationData(BYTE address1, BYTE address2, co
                                                 CString& answer)
 {
     VELK_TRACE_FUNCTION("TCOM_SendConfigurationData()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     // The length travels in one byte.
     if (length < 0 || length > kMaxConfigurationData || (length > 0 && data == nullptr))
         VELK_RETURN(oms_kolm_result_illegal_value);
@@ -698,8 +693,8 @@ OMS_kolm_result_type TCOM_SendConfigurationData(BYTE address1, BYTE address2, co
 OMS_kolm_result_type TCOM_GetHW_ProdName(CArray<HW_ProdName, const HW_ProdName&>& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetHW_ProdName()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     kolm::Replies().prodNames.RemoveAll();
     Pdu pdu(117);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
@@ -711,8 +706,8 @@ OMS_kolm_result_type TCOM_GetHW_ProdName(CArray<HW_ProdName, const HW_ProdName&>
 OMS_kolm_result_type TCOM_GetHW_InformationX_Init(WORD& count)
 {
     VELK_TRACE_FUNCTION("TCOM_GetHW_InformationX_Init()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R12);
     kolm::Replies().detectedHWCount = 0;
     Pdu pdu(119);
     if (!Send(pdu))
@@ -725,8 +720,8 @@ OMS_kolm_result_type TCOM_GetHW_InformationX_Init(WORD& count)
 OMS_kolm_result_type TCOM_GetHW_MarketName(CArray<HW_MarketName, const HW_MarketName&>& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetHW_MarketName()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     kolm::Replies().marketNames.RemoveAll();
     Pdu pdu(123);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
@@ -738,8 +733,8 @@ OMS_kolm_result_type TCOM_GetHW_MarketName(CArray<HW_MarketName, const HW_Market
 OMS_kolm_result_type TCOM_StartMonitor(const CString& name, BYTE node, WORD monitorId, BYTE dataType)
 {
     VELK_TRACE_FUNCTION("TCOM_StartMonitor()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     if (name.GetLength() > kMaxMonitorName)
         VELK_RETURN(oms_kolm_result_illegal_value);
     Pdu pdu(12);
@@ -754,8 +749,8 @@ OMS_kolm_result_type TCOM_StartMonitor(const CString& name, BYTE node, WORD moni
 void TCOM_StopMonitor(WORD monitorId, BYTE node)
 {
     VELK_TRACE_FUNCTION("TCOM_StopMonitor()");
-    if (!Connected())
-        VELK_ERROR_RETURN();
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN();
     Pdu pdu(13);
     pdu.U8(node).U16(monitorId);
     SendUdata(0, static_cast<unsigned short>(pdu.Size()), pdu.Chars());
