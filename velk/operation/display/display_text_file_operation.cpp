@@ -7,7 +7,6 @@
 #include "general/trace.h"
 #include "general/user_info.h"
 #include "outside/configure/configure.h"
-#include "platform/ui/launcher.h"
 #include "platform/ui/win_app.h"
 
 namespace
@@ -15,7 +14,6 @@ namespace
 
 enum : UINT
 {
-    kCouldNotOpenFile = 46056,
     kCouldNotSaveFile = 46060,
     kIllegalFilename = 46285,
     kInsufficientPermission = 46286,
@@ -94,9 +92,6 @@ int CTextFileDisplayOperation::ProgressReport(int percent, const CString& text)
 void CTextFileDisplayOperation::StartEditor()
 {
     VELK_TRACE_FUNCTION("CTextFileDisplayOperation::StartEditor()");
-    const std::string path = FullPath().GetString();
-    // The desktop's opener is the program of every document; without one there is nothing to open with.
-    if (!velk::ui::OpenWithDesktop(path))
-        DisplayUserInfo(OperationText(kCouldNotOpenFile).GetString(), MB_ICONEXCLAMATION);
+    OpenWrittenFile(FullPath());
     VELK_RETURN();
 }
