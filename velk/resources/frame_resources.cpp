@@ -111,7 +111,16 @@ const DialogTemplate kDialogs[] = {
 // Connect, Disconnect | Create IDB (standard, expert) | Read IDB, Install | Define Present RUs.
 const UINT kToolbarItems[] = {46042,        46141, ID_SEPARATOR, 46304,        46177,
                               ID_SEPARATOR, 46273, 46204,        ID_SEPARATOR, 46129};
-const ToolbarResource kToolbars[] = {{kToolbar, 16, 15, kToolbarItems}};
+// The desktop's icons of those buttons by their freedesktop names: the link up and down, a new IDB and
+// one by its properties, the IDB down from the station and up to it, a search for the present units.
+const char* const kToolbarIcons[] = {"network-transmit-receive",
+                                     "network-offline",
+                                     "document-new",
+                                     "document-properties",
+                                     "go-down",
+                                     "go-up",
+                                     "system-search"};
+const ToolbarResource kToolbars[] = {{kToolbar, 16, 15, kToolbarItems, kToolbarIcons}};
 
 // The toolbar's seven pictures side by side on the transparent light grey.
 QImage ToolbarStrip()
