@@ -37,6 +37,10 @@ inline constexpr char kPcmActive[] = "Active";
 // Values of kSerialKey, numbers.
 inline constexpr char kComPort[] = "COM Port";
 inline constexpr char kIncreasedTransmissionSpeed[] = "Increased transmission speed";
+// The device of port n, a string of kSerialKey: the name formatted with n ("COM1 Device").
+inline constexpr char kComDeviceFormat[] = "COM%lu Device";
+// Its device without that setting, formatted with n - 1: the machine's own ports.
+inline constexpr char kComDeviceDefaultFormat[] = "/dev/ttyS%lu";
 // Value of kTcpIpKey, read by the TCP/IP link.
 inline constexpr char kTrafficCount[] = "Traffic Count";
 

@@ -16,11 +16,6 @@ using Bytes = std::vector<unsigned char>;
 constexpr OMS_kolm_result_type R11 = oms_kolm_result_undefined;
 constexpr OMS_kolm_result_type R12 = oms_kolm_result_not_ok;
 
-bool Connected()
-{
-    return VELK_REQUIRE(g_tcom_state == state_connected);
-}
-
 void PutU8(Bytes& out, DWORD value)
 {
     out.push_back(static_cast<unsigned char>(value & 0xFF));
@@ -161,8 +156,8 @@ std::vector<AlarmInletSegment> SegmentAlarmInlets(int alarms, int faults)
 OMS_kolm_result_type TCOM_WriteElement(BYTE elementId, int length, const BYTE* data, UINT delayMs)
 {
     VELK_TRACE_FUNCTION("TCOM_WriteElement()");
-    if (!Connected() || !VELK_REQUIRE(length <= 0 || data != nullptr))
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp() || !VELK_REQUIRE(length <= 0 || data != nullptr))
+        VELK_FAILURE_RETURN(R12);
     if (length < 0 || length > kMaxElementData)
         VELK_RETURN(oms_kolm_result_illegal_value);
     Bytes pdu = WriteElementPdu(elementId, data, length);
@@ -172,8 +167,8 @@ OMS_kolm_result_type TCOM_WriteElement(BYTE elementId, int length, const BYTE* d
 OMS_kolm_result_type TCOM_WriteKolmElement(BYTE elementId, int length, const Kolm_Identity& identity)
 {
     VELK_TRACE_FUNCTION("TCOM_WriteKolmElement()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R12);
     if (length < 0 || length > kMaxElementData)
         VELK_RETURN(oms_kolm_result_illegal_value);
     Bytes data = kolm::KolmIdentityElement(identity);
@@ -186,8 +181,8 @@ OMS_kolm_result_type TCOM_SetAlarmInlets_Element7(const ExternalAlarmList& alarm
                                                   const ARAE_FaultList& faults)
 {
     VELK_TRACE_FUNCTION("TCOM_SetAlarmInlets_Element7()");
-    if (!Connected() || !AllRecords(alarms, faults))
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp() || !AllRecords(alarms, faults))
+        VELK_FAILURE_RETURN(R11);
     const int e = static_cast<int>(alarms.GetSize());
     const int a = static_cast<int>(faults.GetSize());
     if (2 + kExternalAlarmEntry * e + kAraeEntry * a > kMaxElementData)
@@ -202,8 +197,8 @@ OMS_kolm_result_type TCOM_SetAlarmInlets_Element7(const ExternalAlarmList& alarm
 OMS_kolm_result_type TCOM_SetAlarmInlets(const ExternalAlarmList& alarms, const ARAE_FaultList& faults)
 {
     VELK_TRACE_FUNCTION("TCOM_SetAlarmInlets()");
-    if (!Connected() || !AllRecords(alarms, faults))
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp() || !AllRecords(alarms, faults))
+        VELK_FAILURE_RETURN(R11);
     const std::vector<kolm::AlarmInletSegment> segments =
         kolm::SegmentAlarmInlets(static_cast<int>(alarms.GetSize()), static_cast<int>(faults.GetSize()));
     OMS_kolm_result_type firstFailure = oms_kolm_result_ok;
@@ -242,8 +237,8 @@ OMS_kolm_result_type TCOM_SetHW_Info(FuncType funcType, BYTE instance, const CSt
                                      const CString& freeText)
 {
     VELK_TRACE_FUNCTION("TCOM_SetHW_Info()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Bytes data = kolm::HwInfoElement(funcType, instance, productNumber, revision, serialNumber, freeText);
     Bytes pdu = WriteElementPdu(8, data.data(), static_cast<int>(data.size()));
     VELK_RETURN(Exchange(pdu, R11));
@@ -255,8 +250,8 @@ OMS_kolm_result_type TCOM_SetHW_Info(FuncType funcType, BYTE instance, const CSt
                                      const CString& fdTypeText, WORD ruType8_0)
 {
     VELK_TRACE_FUNCTION("TCOM_SetHW_Info()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Bytes pdu = {kolm::Code(kolm::Signal::unitHardwareInformation)};
     const Bytes info =
         kolm::HwInfoElement(funcType, instance, productNumber, revision, serialNumber, freeText);
@@ -274,8 +269,8 @@ OMS_kolm_result_type TCOM_SetHW_Info(FuncType funcType, BYTE instance, const CSt
 OMS_kolm_result_type TCOM_Set_ALD_UniqueId(BYTE aldNumber, const CString& uniqueId)
 {
     VELK_TRACE_FUNCTION("TCOM_Set_ALD_UniqueId()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Bytes data = {aldNumber};
     PutText(data, uniqueId, kAldUniqueIdElement - 1, 0);
     Bytes pdu = WriteElementPdu(38, data.data(), static_cast<int>(data.size()));

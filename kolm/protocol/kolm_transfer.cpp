@@ -75,11 +75,6 @@ OMS_kolm_result_type Exchange(std::vector<unsigned char>& pdu, OMS_kolm_result_t
     return StartTCOM_WaitLoop();
 }
 
-bool LinkUp()
-{
-    return VELK_REQUIRE_TEXT(g_tcom_state == state_connected, "g_tcom_state == state_connected");
-}
-
 std::string Trimmed(const char* text)
 {
     std::string s(text);
@@ -211,8 +206,9 @@ OMS_kolm_result_type ReadIntoNewIdb()
     {
         startFailed = true;
     }
-    if (g_tcom_state == state_connected)
-        TCOM_ReadIDBX_End();
+    // A link that goes during the read's end leaves no connection to hold the new IDB on.
+    if (g_tcom_state == state_connected && TCOM_ReadIDBX_End() == R24 && result == R0)
+        result = R24;
     bool checked = false;
     if (result == R0)
     {
@@ -638,8 +634,8 @@ OMS_kolm_result_type Kolm_ReadIDB_Element(ElementId id, IDB_Element& element)
 OMS_kolm_result_type TCOM_ReadIDBX_Init(DWORD& size)
 {
     VELK_TRACE_FUNCTION("TCOM_ReadIDBX_Init()");
-    if (!kolm::LinkUp())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(kolm::R24);
     std::vector<unsigned char> pdu = {Code(Signal::startIdbRead)};
     const OMS_kolm_result_type result = kolm::Exchange(pdu, R12);
     size = kolm::Replies().imageSize;
@@ -649,8 +645,8 @@ OMS_kolm_result_type TCOM_ReadIDBX_Init(DWORD& size)
 OMS_kolm_result_type TCOM_XferPacketFromKolm(WORD& length, BYTE*& data)
 {
     VELK_TRACE_FUNCTION("TCOM_XferPacketFromKolm()");
-    if (!kolm::LinkUp())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(kolm::R24);
     kolm::Replies().segmentLength = 0;
     std::vector<unsigned char> pdu = {Code(Signal::nextIdbSegment)};
     const OMS_kolm_result_type result = kolm::Exchange(pdu, R12);
@@ -662,8 +658,8 @@ OMS_kolm_result_type TCOM_XferPacketFromKolm(WORD& length, BYTE*& data)
 OMS_kolm_result_type TCOM_ReadIDBX_End()
 {
     VELK_TRACE_FUNCTION("TCOM_ReadIDBX_End()");
-    if (!kolm::LinkUp())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(kolm::R24);
     std::vector<unsigned char> pdu = {Code(Signal::endIdbRead)};
     VELK_RETURN(kolm::Exchange(pdu, R12));
 }
@@ -671,8 +667,8 @@ OMS_kolm_result_type TCOM_ReadIDBX_End()
 OMS_kolm_result_type TCOM_WriteIDBX_Init(DWORD size)
 {
     VELK_TRACE_FUNCTION("TCOM_WriteIDBX_Init()");
-    if (!kolm::LinkUp())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(kolm::R24);
     std::vector<unsigned char> pdu = {Code(Signal::startIdbInstall), static_cast<unsigned char>(size >> 24),
                                       static_cast<unsigned char>(size >> 16),
                                       static_cast<unsigned char>(size >> 8),
@@ -683,11 +679,11 @@ OMS_kolm_result_type TCOM_WriteIDBX_Init(DWORD size)
 OMS_kolm_result_type TCOM_XferPacketToKolm(WORD length, const BYTE* packet)
 {
     VELK_TRACE_FUNCTION("TCOM_XferPacketToKolm()");
-    if (!kolm::LinkUp() ||
+    if (!TCOM_LinkUp() ||
         !VELK_REQUIRE_TEXT(length + kolm::XFER_PACKET_DATA_POS <= TCOM_MAX_SEGMENT_LEN - 1,
                            "(length + XFER_PACKET_DATA_POS) <= TCOM_MAX_SEGMENT_LEN") ||
         !VELK_REQUIRE_TEXT(packet != nullptr, "packet != NULL"))
-        VELK_ERROR_RETURN(R12);
+        VELK_FAILURE_RETURN(kolm::R24);
     std::vector<unsigned char> pdu = {Code(Signal::idbSegmentToStation),
                                       static_cast<unsigned char>(length >> 8),
                                       static_cast<unsigned char>(length)};
@@ -698,8 +694,8 @@ OMS_kolm_result_type TCOM_XferPacketToKolm(WORD length, const BYTE* packet)
 OMS_kolm_result_type TCOM_WriteIDBX_End(BYTE flag)
 {
     VELK_TRACE_FUNCTION("TCOM_WriteIDBX_End()");
-    if (!kolm::LinkUp())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(kolm::R24);
     std::vector<unsigned char> pdu = {Code(Signal::endIdbInstall), flag};
     VELK_RETURN(kolm::Exchange(pdu, R12));
 }
@@ -707,8 +703,8 @@ OMS_kolm_result_type TCOM_WriteIDBX_End(BYTE flag)
 OMS_kolm_result_type TCOM_ReadIDB_Element(ElementId id, IDB_Element& element)
 {
     VELK_TRACE_FUNCTION("TCOM_ReadIDB_Element()");
-    if (!kolm::LinkUp())
-        VELK_ERROR_RETURN(oms_kolm_result_undefined);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(oms_kolm_result_undefined);
     std::vector<unsigned char> pdu = {Code(Signal::readOneElement),
                                       static_cast<unsigned char>(static_cast<int>(id) & 0xFF)};
     const OMS_kolm_result_type result = kolm::Exchange(pdu, oms_kolm_result_undefined);

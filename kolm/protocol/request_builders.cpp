@@ -53,11 +53,6 @@ private:
     std::vector<unsigned char> m_bytes;
 };
 
-bool Connected()
-{
-    return VELK_REQUIRE(g_tcom_state == state_connected);
-}
-
 // Sends the PDU; false when the send raised an error (the builder then ends without waiting).
 bool Send(Pdu& pdu, int reply = -1)
 {
@@ -84,7 +79,7 @@ OMS_kolm_result_type Exchange(Pdu& pdu, OMS_kolm_result_type failValue, const ch
 // A request of its code alone whose reply carries only the result.
 OMS_kolm_result_type Plain(Signal code, OMS_kolm_result_type notConnected, const char* waitText = nullptr)
 {
-    if (!Connected())
+    if (!TCOM_LinkUp())
         return notConnected;
     Pdu pdu(code);
     return Exchange(pdu, notConnected, waitText);
@@ -98,7 +93,7 @@ bool ConnectedAfterWarning()
                         "An internal error will cause the Velk to terminate.\r\n"
                         "Please restart the Velk and try again.",
                         64);
-    return Connected();
+    return VELK_REQUIRE(g_tcom_state == state_connected);
 }
 
 void EmptyNames(CStringArray& names, int count)
@@ -110,7 +105,7 @@ void EmptyNames(CStringArray& names, int count)
 
 OMS_kolm_result_type GetNames(Signal code, BYTE moClass, int faultClass, CStringArray& names, bool fault)
 {
-    if (!Connected())
+    if (!TCOM_LinkUp())
         return R12;
     kolm::ReplyStore& s = kolm::Replies();
     CStringArray& slot = fault ? s.faultNames : s.unitNames;
@@ -182,8 +177,8 @@ OMS_kolm_result_type TCOM_UseCompressedIDB()
 OMS_kolm_result_type TCOM_AutoResetAfterInstall(BYTE flag)
 {
     VELK_TRACE_FUNCTION("TCOM_AutoResetAfterInstall()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(Signal::resetByItselfAfterInstall);
     pdu.U8(1).U8(flag);
     VELK_RETURN(Exchange(pdu, R11));
@@ -193,8 +188,8 @@ OMS_kolm_result_type TCOM_SetIDB_ExpectedList(const CArray<FuncId, FuncId>& expe
                                               const CArray<FuncId, FuncId>& prepared)
 {
     VELK_TRACE_FUNCTION("TCOM_SetIDB_ExpectedList()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R12);
     const INT_PTR units = expected.GetSize() + prepared.GetSize();
     // Each list's count is one byte: a longer list cannot be said.
     if (2 * units > kMaxExpectedListBytes || expected.GetSize() > 255 || prepared.GetSize() > 255)
@@ -212,8 +207,8 @@ OMS_kolm_result_type TCOM_SetIDB_ExpectedList(const CArray<FuncId, FuncId>& expe
 OMS_kolm_result_type TCOM_CDU_PowerSupervisionControl(BYTE onOff, const OMS_kolm_cable_list_type* cable_list)
 {
     VELK_TRACE_FUNCTION("TCOM_CDU_PowerSupervisionControl()");
-    if (!Connected() || !VELK_REQUIRE(cable_list != NULL))
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp() || !VELK_REQUIRE(cable_list != NULL))
+        VELK_FAILURE_RETURN(R12);
     const INT_PTR n = cable_list->units.GetSize();
     if (2 * n > kMaxExpectedListBytes || n > 255)
         VELK_RETURN(oms_kolm_result_illegal_value);
@@ -233,8 +228,8 @@ OMS_kolm_result_type TCOM_StartOscAdjust()
 OMS_kolm_result_type TCOM_StepOscAdjust(short step)
 {
     VELK_TRACE_FUNCTION("TCOM_StepOscAdjust()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(Signal::stepOscillatorCalibration);
     pdu.U16(static_cast<unsigned short>(step));
     VELK_RETURN(Exchange(pdu, R11, "Start a wait loop for data sending"));
@@ -243,8 +238,8 @@ OMS_kolm_result_type TCOM_StepOscAdjust(short step)
 OMS_kolm_result_type send_comp_rev_req(BYTE saveFlag)
 {
     VELK_TRACE_FUNCTION("send_comp_rev_req()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(Signal::endOscillatorCalibration);
     pdu.U8(saveFlag);
     VELK_RETURN(Exchange(pdu, R11, "Start a wait loop for data sending"));
@@ -253,8 +248,8 @@ OMS_kolm_result_type send_comp_rev_req(BYTE saveFlag)
 OMS_kolm_result_type TCOM_GetTimeslotUsage(OMS_kolm_ts_usage_list* timeslot_usage)
 {
     VELK_TRACE_FUNCTION("TCOM_GetTimeslotUsage()");
-    if (!Connected() || !VELK_REQUIRE(timeslot_usage != NULL))
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp() || !VELK_REQUIRE(timeslot_usage != NULL))
+        VELK_FAILURE_RETURN(R12);
     Pdu pdu(Signal::timeslotUsagePcmAB);
     if (!Send(pdu))
         VELK_ERROR_RETURN(R12);
@@ -291,8 +286,8 @@ OMS_kolm_result_type
 TCOM_WritePassiveDataParameters(const CArray<RU_PassiveData, const RU_PassiveData&>& data)
 {
     VELK_TRACE_FUNCTION("TCOM_WritePassiveDataParameters()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     long length = 1;
     for (const RU_PassiveData& entry : data)
     {
@@ -316,8 +311,8 @@ TCOM_WritePassiveDataParameters(const CArray<RU_PassiveData, const RU_PassiveDat
 OMS_kolm_result_type TCOM_GetKolm_SW_Information(Kolm_SW_Information& info)
 {
     VELK_TRACE_FUNCTION("TCOM_GetKolm_SW_Information()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     kolm::Replies().swInformation = Kolm_SW_Information();
     Pdu pdu(Signal::stationSoftwareInformation);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
@@ -329,8 +324,8 @@ OMS_kolm_result_type TCOM_GetKolm_SW_Information(Kolm_SW_Information& info)
 OMS_kolm_result_type TCOM_GetTimeslotUsagePCM_C_D(TimeslotUsagePCM_C_D_List& usage)
 {
     VELK_TRACE_FUNCTION("TCOM_GetTimeslotUsagePCM_C_D()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R12);
     Pdu pdu(Signal::timeslotUsagePcmCD);
     if (!Send(pdu))
         VELK_ERROR_RETURN(R12);
@@ -344,7 +339,7 @@ namespace
 
 OMS_kolm_result_type GetDetectedHW(Signal code, CArray<DetectedHW_Info, const DetectedHW_Info&>& hw)
 {
-    if (!Connected())
+    if (!TCOM_LinkUp())
         return R11;
     kolm::Replies().detectedHW.RemoveAll();
     Pdu pdu(code);
@@ -373,8 +368,8 @@ OMS_kolm_result_type TCOM_GetSpecificDynamicData(FuncType funcType, BYTE instanc
                                                  SpecificDynamic_EC_Parameters& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetSpecificDynamicData()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     const int ids = static_cast<int>(parameterIds.GetSize() / 4);
     if (ids == 0)
         VELK_RETURN(R11);
@@ -413,8 +408,8 @@ OMS_kolm_result_type TCOM_GetSpecificDynamicData(FuncType funcType, BYTE instanc
 OMS_kolm_result_type TCOM_WriteSpecificDynamicParameters(const SpecificDynamic_EC_Parameters& p)
 {
     VELK_TRACE_FUNCTION("TCOM_WriteSpecificDynamicParameters()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     // The arrays must hold every entry the count names, with all its data, and the PDU must fit.
     const int n = p.count;
     long dataBytes = 0;
@@ -453,8 +448,8 @@ OMS_kolm_result_type
 TCOM_GetExtendedCabinetCapabilities(CArray<ExtendedCabinetCapability, const ExtendedCabinetCapability&>& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetExtendedCabinetCapabilities()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(Signal::extendedCabinetCapabilities);
     const OMS_kolm_result_type result = Exchange(pdu, R11, "Start wait loop for data sending");
     if (result == oms_kolm_result_ok)
@@ -466,8 +461,8 @@ OMS_kolm_result_type TCOM_SetExtendedCabinetCapabilities(
     const CArray<ExtendedCabinetCapability, const ExtendedCabinetCapability&>& in)
 {
     VELK_TRACE_FUNCTION("TCOM_SetExtendedCabinetCapabilities()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     int total = 2;
     for (const ExtendedCabinetCapability& c : in)
     {
@@ -489,8 +484,8 @@ OMS_kolm_result_type TCOM_SetExtendedCabinetCapabilities(
 OMS_kolm_result_type TCOM_GetRXPathImbalanceHistogram(BYTE TRXno, RXPathImbalanceHistogram& histogram)
 {
     VELK_TRACE_FUNCTION("TCOM_GetRXPathImbalanceHistogram()");
-    if (!Connected() || !VELK_REQUIRE(TRXno < 12))
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp() || !VELK_REQUIRE(TRXno < 12))
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(Signal::rxPathImbalanceHistogram);
     pdu.U8(TRXno);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
@@ -502,8 +497,8 @@ OMS_kolm_result_type TCOM_GetRXPathImbalanceHistogram(BYTE TRXno, RXPathImbalanc
 OMS_kolm_result_type TCOM_GetFrequencies(CArray<RU_Frequency, const RU_Frequency&>& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetFrequencies()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     kolm::Replies().frequencies.RemoveAll();
     Pdu pdu(Signal::radioFrequencies);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
@@ -516,8 +511,8 @@ OMS_kolm_result_type
 TCOM_GetUCHC_SwitchInformation(CArray<TRX_UCHC_SwitchInformation, const TRX_UCHC_SwitchInformation&>& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetUCHC_SwitchInformation()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     kolm::Replies().uchcSwitch.RemoveAll();
     Pdu pdu(Signal::trxUcHcSwitchInformation);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
@@ -529,8 +524,8 @@ TCOM_GetUCHC_SwitchInformation(CArray<TRX_UCHC_SwitchInformation, const TRX_UCHC
 OMS_kolm_result_type TCOM_SetBatteryBackupTime_Data(CheckBatteryBackupTimeParameters parameters)
 {
     VELK_TRACE_FUNCTION("TCOM_SetBatteryBackupTime_Data()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(Signal::startBatteryBackupTimeCheck);
     pdu.U8(parameters >> 8).U8(parameters & 0xFF);
     VELK_RETURN(Exchange(pdu, R11));
@@ -539,8 +534,8 @@ OMS_kolm_result_type TCOM_SetBatteryBackupTime_Data(CheckBatteryBackupTimeParame
 OMS_kolm_result_type TCOM_GetBatteryBackupTime()
 {
     VELK_TRACE_FUNCTION("TCOM_GetBatteryBackupTime()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R12);
     // Nothing is sent: the report comes when the station's check ends.
     kolm::ExpectReply(-1, kolm::Code(Signal::batteryBackupTimeReport));
     VELK_RETURN(StartTCOM_WaitLoop());
@@ -549,8 +544,8 @@ OMS_kolm_result_type TCOM_GetBatteryBackupTime()
 void TCOM_CheckBatteryBackupTimeAbort()
 {
     VELK_TRACE_FUNCTION("TCOM_CheckBatteryBackupTimeAbort()");
-    if (!Connected())
-        VELK_ERROR_RETURN();
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN();
     Pdu pdu(Signal::abortBatteryBackupTimeCheck);
     SendUdata(0, static_cast<unsigned short>(pdu.Size()), pdu.Chars());
     // Ends the report wait that this call interrupts.
@@ -561,8 +556,8 @@ void TCOM_CheckBatteryBackupTimeAbort()
 OMS_kolm_result_type TCOM_GetAlarmPortCapabilities(AlarmPortConfiguration& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetAlarmPortCapabilities()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(Signal::alarmPortCapabilities);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
     if (result == oms_kolm_result_ok)
@@ -581,8 +576,8 @@ OMS_kolm_result_type TCOM_SetClimateCabinetParameters_26_0(BYTE cabinet, BYTE cl
                                                            const CArray<FuncId, FuncId>& listB)
 {
     VELK_TRACE_FUNCTION("TCOM_SetClimateCabinetParameters_26_0()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     const INT_PTR index = 6 + 2 * (listA.GetSize() + listB.GetSize());
     const INT_PTR size = kMaxClimatePdu;
     if (!VELK_REQUIRE(index <= size))
@@ -600,8 +595,8 @@ OMS_kolm_result_type TCOM_SetClimateCabinetParameters_26_0(BYTE cabinet, BYTE cl
 OMS_kolm_result_type TCOM_ResetSupportSystemUnit(FuncId unit)
 {
     VELK_TRACE_FUNCTION("TCOM_ResetSupportSystemUnit()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(Signal::resetSupportSystemUnit);
     pdu.Unit(unit);
     VELK_RETURN(Exchange(pdu, R11));
@@ -610,8 +605,8 @@ OMS_kolm_result_type TCOM_ResetSupportSystemUnit(FuncId unit)
 OMS_kolm_result_type TCOM_GetRUS_HW_Information(CArray<RUS_HW_Info, const RUS_HW_Info&>& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetRUS_HW_Information()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(Signal::rusHardwareInformation);
     if (!Send(pdu))
         VELK_ERROR_RETURN(R11);
@@ -625,8 +620,8 @@ OMS_kolm_result_type TCOM_GetRUS_HW_Information(CArray<RUS_HW_Info, const RUS_HW
 OMS_kolm_result_type TCOM_GetRUS_SW_Information(RUS_SW_Info& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetRUS_SW_Information()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     kolm::Replies().rusSW = RUS_SW_Info();
     Pdu pdu(Signal::rusSoftwareInformation);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
@@ -638,8 +633,8 @@ OMS_kolm_result_type TCOM_GetRUS_SW_Information(RUS_SW_Info& out)
 OMS_kolm_result_type TCOM_GetExtRUS_SW_Information(BYTE unitNumber, ExtRUS_SW_Info& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetExtRUS_SW_Information()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     kolm::Replies().extRusSW.text1.Empty();
     kolm::Replies().extRusSW.text2.Empty();
     Pdu pdu(Signal::extendedRusSoftwareInformation);
@@ -653,8 +648,8 @@ OMS_kolm_result_type TCOM_GetExtRUS_SW_Information(BYTE unitNumber, ExtRUS_SW_In
 OMS_kolm_result_type TCOM_StartBatteryTestOnDemand(int forced)
 {
     VELK_TRACE_FUNCTION("TCOM_StartBatteryTestOnDemand()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(Signal::startBatteryTestOnDemand);
     pdu.U8(forced ? 1 : 0);
     VELK_RETURN(Exchange(pdu, R11, "Start wait loop for data sending"));
@@ -669,8 +664,8 @@ OMS_kolm_result_type TCOM_StopBatteryTestOnDemand()
 OMS_kolm_result_type TCOM_GetAlarmportPortConfigStatus(CByteArray& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetAlarmportPortConfigStatus()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     Pdu pdu(Signal::alarmPortConfigurationStatus);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
     if (result == oms_kolm_result_ok)
@@ -683,8 +678,8 @@ OMS_kolm_result_type TCOM_SendConfigurationData(BYTE address1, BYTE address2, co
                                                 CString& answer)
 {
     VELK_TRACE_FUNCTION("TCOM_SendConfigurationData()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     // The length travels in one byte.
     if (length < 0 || length > kMaxConfigurationData || (length > 0 && data == nullptr))
         VELK_RETURN(oms_kolm_result_illegal_value);
@@ -701,8 +696,8 @@ OMS_kolm_result_type TCOM_SendConfigurationData(BYTE address1, BYTE address2, co
 OMS_kolm_result_type TCOM_GetHW_ProdName(CArray<HW_ProdName, const HW_ProdName&>& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetHW_ProdName()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     kolm::Replies().prodNames.RemoveAll();
     Pdu pdu(Signal::hardwareProductNames);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
@@ -714,8 +709,8 @@ OMS_kolm_result_type TCOM_GetHW_ProdName(CArray<HW_ProdName, const HW_ProdName&>
 OMS_kolm_result_type TCOM_GetHW_InformationX_Init(WORD& count)
 {
     VELK_TRACE_FUNCTION("TCOM_GetHW_InformationX_Init()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R12);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R12);
     kolm::Replies().detectedHWCount = 0;
     Pdu pdu(Signal::detectedHardwareCount);
     if (!Send(pdu))
@@ -728,8 +723,8 @@ OMS_kolm_result_type TCOM_GetHW_InformationX_Init(WORD& count)
 OMS_kolm_result_type TCOM_GetHW_MarketName(CArray<HW_MarketName, const HW_MarketName&>& out)
 {
     VELK_TRACE_FUNCTION("TCOM_GetHW_MarketName()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     kolm::Replies().marketNames.RemoveAll();
     Pdu pdu(Signal::hardwareMarketNames);
     const OMS_kolm_result_type result = Exchange(pdu, R11);
@@ -741,8 +736,8 @@ OMS_kolm_result_type TCOM_GetHW_MarketName(CArray<HW_MarketName, const HW_Market
 OMS_kolm_result_type TCOM_StartMonitor(const CString& name, BYTE node, WORD monitorId, BYTE dataType)
 {
     VELK_TRACE_FUNCTION("TCOM_StartMonitor()");
-    if (!Connected())
-        VELK_ERROR_RETURN(R11);
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN(R11);
     if (name.GetLength() > kMaxMonitorName)
         VELK_RETURN(oms_kolm_result_illegal_value);
     Pdu pdu(Signal::startMonitor);
@@ -757,8 +752,8 @@ OMS_kolm_result_type TCOM_StartMonitor(const CString& name, BYTE node, WORD moni
 void TCOM_StopMonitor(WORD monitorId, BYTE node)
 {
     VELK_TRACE_FUNCTION("TCOM_StopMonitor()");
-    if (!Connected())
-        VELK_ERROR_RETURN();
+    if (!TCOM_LinkUp())
+        VELK_FAILURE_RETURN();
     Pdu pdu(Signal::stopMonitor);
     pdu.U8(node).U16(monitorId);
     SendUdata(0, static_cast<unsigned short>(pdu.Size()), pdu.Chars());

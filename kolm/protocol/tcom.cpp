@@ -326,6 +326,16 @@ void WindowDestroy()
     g_tcom_hwnd = nullptr;
 }
 
+bool TCOM_LinkUp()
+{
+    if (g_tcom_state == state_disconnected)
+    {
+        VELK_TRACE_MSG("The link to the Kolm is down");
+        return false;
+    }
+    return VELK_REQUIRE_TEXT(g_tcom_state == state_connected, "g_tcom_state == state_connected");
+}
+
 void SendUdata(int linkId, unsigned short length, char* data)
 {
     VELK_TRACE_FUNCTION("SendUdata()");

@@ -111,6 +111,11 @@ void WindowDestroy();
 
 void SendUdata(int linkId, unsigned short length, char* data);
 
+// True while the station link is up. A link that the station or the line took down is no fault of
+// the program: the caller fails with its own result, and the drop is told by the disconnect report.
+// Only a link that was never set up raises the Require.
+bool TCOM_LinkUp();
+
 OMS_kolm_result_type StartTCOM_WaitLoop();
 OMS_kolm_result_type StartTCOM_KolmTimeout(UINT_PTR timerId, UINT milliseconds);
 OMS_kolm_result_type StartTCOM_KolmDelay(UINT_PTR timerId, UINT milliseconds);

@@ -4,6 +4,7 @@
 
 #include "common/registry_helpers.h"
 #include "general/general_log.h"
+#include "general/shared_constants.h"
 #include "general/link_ind_blocks.h"
 #include "general/trace.h"
 #include "outside/pls_ylda/internal/pls_ylda_frame.h"
@@ -354,9 +355,9 @@ void ReadPorts()
     for (DWORD n : numbers)
     {
         CString name;
-        name.Format("COM%lu Device", static_cast<unsigned long>(n));
+        name.Format(velk::constants::kComDeviceFormat, static_cast<unsigned long>(n));
         CString fallback;
-        fallback.Format("/dev/ttyS%lu", static_cast<unsigned long>(n - 1));
+        fallback.Format(velk::constants::kComDeviceDefaultFormat, static_cast<unsigned long>(n - 1));
         m.ports.push_back(GetRegString(kSerialKey, name, fallback, 0).GetString());
     }
     m.portIndex = 0;

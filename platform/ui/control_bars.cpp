@@ -9,6 +9,8 @@
 #include "platform/ui/text_1252.h"
 
 #include <QAction>
+#include <QDir>
+#include <QIcon>
 #include <QDockWidget>
 #include <QEvent>
 #include <QHelpEvent>
@@ -27,6 +29,40 @@ namespace velk::ui
 {
 namespace
 {
+
+// The icon theme that scripts/bootstrap installs: plain pictures of the freedesktop names.
+constexpr char kSetUpIconTheme[] = "Tango";
+
+// The icon themes in the desktop's folders (the XDG data folders' "icons", and ~/.icons), which Qt
+// knows only under a desktop's own platform; where the desktop names no theme, or its theme lacks a
+// name, the one the set-up installs.
+void UseDesktopIconThemes()
+{
+    QStringList paths = QIcon::themeSearchPaths();
+    const auto add = [&paths](const QString& path)
+    {
+        if (!paths.contains(path))
+            paths.append(path);
+    };
+    add(QDir::homePath() + QLatin1String("/.icons"));
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty())
+        dataHome = QDir::homePath() + QLatin1String("/.local/share");
+    add(dataHome + QLatin1String("/icons"));
+    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dataDirs.isEmpty())
+        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString& folder : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        add(folder + QLatin1String("/icons"));
+    if (paths != QIcon::themeSearchPaths())
+        QIcon::setThemeSearchPaths(paths);
+    const auto unnamed = [](const QString& theme)
+    { return theme.isEmpty() || theme == QLatin1String("hicolor"); };
+    if (unnamed(QIcon::themeName()))
+        QIcon::setThemeName(QString::fromLatin1(kSetUpIconTheme));
+    else if (unnamed(QIcon::fallbackThemeName()))
+        QIcon::setFallbackThemeName(QString::fromLatin1(kSetUpIconTheme));
+}
 
 constexpr char kCommandProperty[] = "velkCommand";
 // The class library's status-bar layout: 3 pixels of border on each side of a pane's text.
@@ -206,6 +242,7 @@ BOOL CToolBar::LoadToolBar(UINT id)
             if ((strip.pixel(x, y) & 0x00FFFFFFu) == 0x00C0C0C0u)
                 strip.setPixel(x, y, 0x00000000u);
     tools->setIconSize(QSize(resource->width, resource->height));
+    UseDesktopIconThemes();
     int picture = 0;
     for (UINT command : resource->items)
     {
@@ -217,8 +254,14 @@ BOOL CToolBar::LoadToolBar(UINT id)
         auto* action = new QAction(tools);
         action->setProperty(kCommandProperty, command);
         const QImage image = strip.copy(picture * resource->width, 0, resource->width, resource->height);
+        const char* const iconName = static_cast<std::size_t>(picture) < resource->iconNames.size()
+                                         ? resource->iconNames[picture]
+                                         : nullptr;
         ++picture;
-        action->setIcon(QIcon(QPixmap::fromImage(image)));
+        QIcon icon;
+        if (iconName != nullptr)
+            icon = QIcon::fromTheme(QString::fromLatin1(iconName));
+        action->setIcon(icon.isNull() ? QIcon(QPixmap::fromImage(image)) : icon);
         CString text;
         LoadResourceString(AfxGetResourceHandle(), command, text);
         if (m_dwStyle & CBRS_TOOLTIPS)

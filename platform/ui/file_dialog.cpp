@@ -186,7 +186,21 @@ bool CFileDialog::BuildControls()
                                   child | (id == IDOK ? BS_DEFPUSHBUTTON : 0)))
             m_owned.push_back(std::move(made));
     }
-    QObject::connect(nameEdit, &QLineEdit::textChanged, dialog, [this] { OnFileNameChange(); });
+    // Qt's completion selects the typed names in the list, and the selection writes the bare names back
+    // into the edit: a typed path would lose its folder. The edit keeps what the user typed, and the
+    // accept button follows it.
+    QObject::disconnect(nameEdit, &QLineEdit::textChanged, dialog, nullptr);
+    QAbstractButton* accept = nullptr;
+    for (QAbstractButton* button : buttons->buttons())
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            accept = button;
+    QObject::connect(nameEdit, &QLineEdit::textChanged, dialog,
+                     [this, nameEdit, accept]
+                     {
+                         if (accept != nullptr)
+                             accept->setEnabled(!nameEdit->text().trimmed().isEmpty());
+                         OnFileNameChange();
+                     });
     return true;
 }
 
@@ -235,9 +249,12 @@ void CFileDialog::Accept()
     auto* edit = dynamic_cast<CEdit*>(GetDlgItem(cmb13));
     if (!dialog || !edit)
         return;
-    const QString typed = qobject_cast<QLineEdit*>(edit->GetWidget())->text().trimmed();
+    QString typed = qobject_cast<QLineEdit*>(edit->GetWidget())->text().trimmed();
     if (typed.isEmpty())
         return;
+    // "~" is the home folder, as the desktop's own dialogs read it.
+    if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/")))
+        typed = QDir::homePath() + typed.mid(1);
     QString full = QFileInfo(typed).isAbsolute() ? typed : dialog->directory().filePath(typed);
     full = QDir::cleanPath(full);
     if (QFileInfo(full).isDir())

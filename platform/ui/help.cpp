@@ -15,6 +15,7 @@ namespace
 
 std::mutex g_lock;
 std::string g_helpFile;
+constexpr char kContentsPage[] = "index.html";
 
 std::string DefaultHelpFile()
 {
@@ -54,7 +55,7 @@ bool Show(const char* file, UINT command, DWORD_PTR data, bool html)
     }
     if (!html && command == HELP_QUIT)
         return true;
-    return OpenTopic(helpFile, "index.html");
+    return OpenTopic(helpFile, kContentsPage);
 }
 
 } // namespace
@@ -71,6 +72,11 @@ std::string GetApplicationHelpFile()
     if (g_helpFile.empty())
         g_helpFile = DefaultHelpFile();
     return g_helpFile;
+}
+
+std::string ApplicationHelpContents()
+{
+    return (std::filesystem::path(GetApplicationHelpFile()) / kContentsPage).string();
 }
 
 bool ShowApplicationHelp(DWORD context, UINT command)

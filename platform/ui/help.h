@@ -33,6 +33,8 @@ namespace velk::ui
 // By default the folder beside the program named like it with ".chm" ("velk.chm").
 void SetApplicationHelpFile(const std::string& path);
 std::string GetApplicationHelpFile();
+// The page of the application's help that its contents, index and search open.
+std::string ApplicationHelpContents();
 // The application's help at a context id (the class library's WinHelp of the application).
 bool ShowApplicationHelp(DWORD context, UINT command = HH_HELP_CONTEXT);
 

@@ -56,7 +56,11 @@ bool OpenWithDesktop(const std::string& path, std::string* error, OpenFailure* f
             *error = "no desktop opener (xdg-open) on PATH";
     }
     else if (!StartDetached({opener, path}, error))
+    {
         why = OpenFailure::kNotStarted;
+        if (error && error->empty())
+            *error = "cannot start " + opener;
+    }
     if (failure)
         *failure = why;
     return why == OpenFailure::kNone;

@@ -116,13 +116,16 @@ struct AcceleratorResource
 
 // A toolbar: the size of its buttons' pictures and its items, 0 for a separator. The pictures are the
 // bitmap resource of the same id, side by side in item order, separators left out; pixels of the
-// light grey (192, 192, 192) are transparent.
+// light grey (192, 192, 192) are transparent. A button with a name in `iconNames` (one per picture, in
+// the same order; null for none) is drawn from the desktop's icon theme under that freedesktop name,
+// from its picture where the theme has no such icon.
 struct ToolbarResource
 {
     UINT id;
     int width;
     int height;
     std::span<const UINT> items;
+    std::span<const char* const> iconNames = {};
 };
 
 struct ResourceModule

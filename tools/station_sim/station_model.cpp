@@ -16,8 +16,6 @@ using kolm::Signal;
 namespace
 {
 
-constexpr std::size_t kSegment = 7996; // the most one reply 34 carries
-
 std::uint32_t Big(const Bytes& pdu, std::size_t at, int width)
 {
     std::uint32_t value = 0;
@@ -418,7 +416,7 @@ Bytes StationModel::NormalReply(const Bytes& request, Outcome& outcome)
         return ImageSizeReply(result, static_cast<std::uint32_t>(m_image.size()));
     case Signal::nextIdbSegment:
     {
-        const std::size_t take = std::min(kSegment, m_image.size() - std::min(m_readAt, m_image.size()));
+        const std::size_t take = std::min(kImageBlock, m_image.size() - std::min(m_readAt, m_image.size()));
         Bytes reply = SegmentReply(result, m_image.data() + m_readAt, static_cast<std::uint16_t>(take));
         m_readAt += take;
         return reply;

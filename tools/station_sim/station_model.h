@@ -20,6 +20,9 @@
 namespace station_sim
 {
 
+// The most of the IDB image that one reply 34 of a read carries.
+inline constexpr std::size_t kImageBlock = 7996;
+
 enum class FaultKind
 {
     noReply,     // the request is taken and never answered

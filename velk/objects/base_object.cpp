@@ -259,7 +259,7 @@ void CBaseObject::DisconnectedReport(int reason)
     CString text = g_serviceResultTypeConvTableObj.ID_ToText(srDisconnected, CT_PLAIN_LOOKUP);
     const CString reasonText =
         reason == -1 ? CString() : g_DisconnectReasonTypeConvTableObj.ID_ToText(reason, CT_PLAIN_LOOKUP);
-    bool shown = false;
+    bool tell = false;
     if (CheckVelk_Type() != 2 && GetRegDword("File", "Production Mode", 0, 1) != 0)
     {
         // A running operation reports the failure itself.
@@ -267,8 +267,7 @@ void CBaseObject::DisconnectedReport(int reason)
             VELK_RETURN();
         if (reason != -1)
             text += "\r\n" + reasonText;
-        DisplayUserInfo(text.GetString(), MB_OK | MB_ICONEXCLAMATION);
-        shown = true;
+        tell = true;
     }
     else
     {
@@ -281,20 +280,17 @@ void CBaseObject::DisconnectedReport(int reason)
             VELK_FAILURE_RETURN();
         // One link still up: this report is the drop. Both down: the drop, unless it was told already
         // (the second release of a physical link both links shared).
-        const bool tell = stationUp != secondUp || (!stationUp && !m_bDropTold);
-        if (tell)
-        {
-            if (reason != -1)
-                LogResultAndReason(2, reason, text + "\r\n" + reasonText);
-            DisplayUserInfo(text.GetString(), MB_OK | MB_ICONEXCLAMATION);
-            shown = true;
-        }
+        tell = stationUp != secondUp || (!stationUp && !m_bDropTold);
+        if (tell && reason != -1)
+            LogResultAndReason(2, reason, text + "\r\n" + reasonText);
     }
-    if (shown)
+    if (tell)
     {
+        // Told before the box: a second report of the same drop comes in under its modal loop.
         m_bDropTold = true;
         if (IMainFrame* const frame = GetMainFrame())
             frame->SetVelk_TitleText("");
+        DisplayUserInfo(text.GetString(), MB_OK | MB_ICONEXCLAMATION);
     }
     VELK_RETURN();
 }

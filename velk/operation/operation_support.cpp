@@ -9,6 +9,7 @@
 #include "velk/resources/velk_resources.h"
 
 #include "general/user_info.h"
+#include "platform/ui/launcher.h"
 
 CString OperationText(UINT id)
 {
@@ -83,4 +84,15 @@ int ReportProgress(CProgressDialog* dialog, int percent, const CString& text)
     if (dialog == nullptr)
         return 0;
     return dialog->SetValue(static_cast<BYTE>(percent), text);
+}
+
+void OpenWrittenFile(const CString& path)
+{
+    constexpr UINT kCouldNotOpenFile = 46056;
+    std::string error;
+    if (velk::ui::OpenWithDesktop(path.GetString(), &error))
+        return;
+    const CString text = OperationText(kCouldNotOpenFile) + "\r\n\r\n" + path +
+                         " was written, but could not be opened: " + error.c_str() + ".";
+    DisplayUserInfo(text.GetString(), MB_ICONEXCLAMATION);
 }

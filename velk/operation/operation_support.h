@@ -26,3 +26,6 @@ int MainStructRevision();
 // links of `object` taken down, the window title emptied, the object and operation managers and the
 // views refreshed, and the status-bar note cleared.
 void CancelAndDisconnect(UINT textId, CBaseObject* object);
+// Opens a file that an operation has written in the desktop's program for it. When that fails the
+// file is still there: the user is told where it is and why it did not open.
+void OpenWrittenFile(const CString& path);

@@ -120,7 +120,16 @@ const UINT kToolbarItems[] = {ID_CONNECT_FOOTER,
                               ID_INSTALL_IDB_FOOTER,
                               ID_SEPARATOR,
                               ID_DEFINE_PRESENT_RUS_FOOTER};
-const ToolbarResource kToolbars[] = {{kToolbar, 16, 15, kToolbarItems}};
+// The desktop's icons of those buttons by their freedesktop names: the link up and down, a new IDB and
+// one by its properties, the IDB down from the station and up to it, a search for the present units.
+const char* const kToolbarIcons[] = {"network-transmit-receive",
+                                     "network-offline",
+                                     "document-new",
+                                     "document-properties",
+                                     "go-down",
+                                     "go-up",
+                                     "system-search"};
+const ToolbarResource kToolbars[] = {{kToolbar, 16, 15, kToolbarItems, kToolbarIcons}};
 
 // The toolbar's seven pictures side by side on the transparent light grey.
 QImage ToolbarStrip()

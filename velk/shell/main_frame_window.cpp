@@ -270,6 +270,15 @@ void CMainFrame::OnWindowMinimizeAll()
 
 void CMainFrame::OnHelpContents()
 {
+    // Without its pages the help would open nothing at all: the user is told what is missing.
+    const std::string contents = velk::ui::ApplicationHelpContents();
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(contents, ignored))
+    {
+        DisplayUserInfo(("Help can not be viewed.\r\n (The help text " + contents + " is missing.)").c_str(),
+                        MB_ICONINFORMATION);
+        return;
+    }
     if (AfxGetApp() != nullptr)
         AfxGetApp()->HtmlHelp(0, 0x0000);
 }

@@ -6,7 +6,12 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/file_find.h"
 #include "platform/ui/message_box.h"
+#include "velk/operation/field_config/field_config_operations.h"
 #include "velk/resources/tools_dialog_resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 
 using namespace velk::ui;
 using namespace velk::resources;
@@ -18,15 +23,46 @@ namespace
 constexpr int kRelative = 1;
 constexpr int kAbsolute = 0;
 constexpr char kSeparator = '/';
+// The kinds of serial device, in the order the list shows them.
+constexpr const char* kSerialKinds[] = {"ttyS", "ttyUSB", "ttyACM"};
+
+std::string g_deviceFolder = "/dev";
 
 } // namespace
+
+std::vector<std::string> velk::shell::SerialDevices(const std::string& folder)
+{
+    std::vector<std::pair<std::pair<std::size_t, unsigned long>, std::string>> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    {
+        const std::string name = entry.path().filename().string();
+        for (std::size_t kind = 0; kind < std::size(kSerialKinds); ++kind)
+        {
+            const std::string prefix = kSerialKinds[kind];
+            const std::string number = name.substr(std::min(prefix.size(), name.size()));
+            if (name.compare(0, prefix.size(), prefix) == 0 && !number.empty() && number.size() <= 4 &&
+                number.find_first_not_of("0123456789") == std::string::npos)
+                found.push_back({{kind, std::stoul(number)}, entry.path().string()});
+        }
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> devices;
+    for (const auto& device : found)
+        devices.push_back(device.second);
+    return devices;
+}
+
+void velk::shell::SetSerialDeviceFolder(const std::string& folder)
+{
+    g_deviceFolder = folder;
+}
 
 COptionsDialogBase::COptionsDialogBase(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
 
 void COptionsDialogBase::InitFieldPath()
 {
-    m_fieldTechDirectory = GetRegString(constants::kFileKey, constants::kFieldTechDirectory,
-                                        velk::shell::kDefaultFieldTechDirectory, kRelative);
+    m_fieldTechDirectory = field_config::FieldDirectory();
     SetDlgItemText(IDC_FIELD_PATH, m_fieldTechDirectory);
 }
 
@@ -104,14 +140,22 @@ BOOL CVelk_SetupDialog::OnInitDialog()
     m_comPortIndex = static_cast<int>(GetRegDword(constants::kSerialKey, constants::kComPort, 0, kAbsolute));
     m_speedIndex = static_cast<int>(
         GetRegDword(constants::kSerialKey, constants::kIncreasedTransmissionSpeed, 0, kAbsolute));
-    // The entries are the link layer's port indexes: 0 scans the first two ports, n is port n.
-    m_comPort.AddString("Scanning COM1 & COM2");
-    for (int port = 1; port <= 256; ++port)
+    // The entries are the link layer's port indexes: 0 scans the first two ports, n is port n, whose
+    // device is the n-th the machine has. A stored device the machine lacks stays on the list.
+    m_devices = velk::shell::SerialDevices(g_deviceFolder);
+    int selected = 0;
+    if (m_comPortIndex > 0)
     {
-        CString text;
-        text.Format("COM%d", port);
-        m_comPort.AddString(text);
+        const std::string stored = PortDevice(static_cast<DWORD>(m_comPortIndex)).GetString();
+        auto at = std::find(m_devices.begin(), m_devices.end(), stored);
+        if (at == m_devices.end())
+            at = m_devices.insert(m_devices.end(), stored);
+        selected = static_cast<int>(at - m_devices.begin()) + 1;
     }
+    m_comPortIndex = selected;
+    m_comPort.AddString("Scanning COM1 & COM2");
+    for (const std::string& device : m_devices)
+        m_comPort.AddString(device.c_str());
     m_comPort.SetCurSel(m_comPortIndex);
     m_comPort.SetFocus();
     m_speed.AddString("Disabled");
@@ -121,15 +165,31 @@ BOOL CVelk_SetupDialog::OnInitDialog()
     return FALSE;
 }
 
+CString CVelk_SetupDialog::PortDevice(DWORD port)
+{
+    CString name;
+    name.Format(constants::kComDeviceFormat, static_cast<unsigned long>(port));
+    CString fallback;
+    fallback.Format(constants::kComDeviceDefaultFormat, static_cast<unsigned long>(port - 1));
+    return GetRegString(constants::kSerialKey, name, fallback, kAbsolute);
+}
+
 void CVelk_SetupDialog::OnOK()
 {
     // A refused folder has been shown and is not stored; the other choices are taken all the same.
     CheckFieldPath();
     const int port = m_comPort.GetCurSel();
-    if (port != m_comPortIndex)
+    if (port >= 0 && port != m_comPortIndex)
     {
         m_comPortIndex = port;
         SetRegValue(constants::kSerialKey, constants::kComPort, static_cast<DWORD>(port), kAbsolute);
+        if (port > 0)
+        {
+            CString name;
+            name.Format(constants::kComDeviceFormat, static_cast<unsigned long>(port));
+            SetRegValue(constants::kSerialKey, name,
+                        CString(m_devices[static_cast<std::size_t>(port) - 1].c_str()), kAbsolute);
+        }
         AfxMessageBox("Velk must be restarted for COM port changes to take effect.",
                       MB_OK | MB_ICONINFORMATION);
     }

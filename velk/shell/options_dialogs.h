@@ -4,8 +4,9 @@
 // settings once at start and write only what the user changed at OK; the modules that use the settings
 // read them when they need them.
 //
-// On Linux the folders are written with "/" where the settings of the other system had "\", and the
-// drive root of the default field folder is the file system's root "/".
+// On Linux the folders are written with "/" where the settings of the other system had "\"; the
+// default field folder is one of the data files, and the serial port is chosen among the machine's
+// serial devices.
 #pragma once
 
 #include "velk/shell/common/open_save_field_config_dialog.h"
@@ -13,11 +14,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 
-namespace velk::shell
-{
-// The default of "Field Tech Directory", which the field-configuration dialog reads too.
-inline constexpr const char* kDefaultFieldTechDirectory = ::kDefaultFieldTechDirectory;
-} // namespace velk::shell
+#include <string>
+#include <vector>
 
 // What both dialogs share: the field-configuration folder (edit 4010) and the trace switch (4034).
 class COptionsDialogBase : public velk::ui::CDialog
@@ -39,6 +37,14 @@ protected:
     bool m_traceEnabled = false;
 };
 
+namespace velk::shell
+{
+// The machine's serial devices in `folder` (ttyS*, ttyUSB*, ttyACM*), by kind, then number.
+std::vector<std::string> SerialDevices(const std::string& folder = "/dev");
+// Where the local Options dialog looks for them; "/dev" unless a test says otherwise.
+void SetSerialDeviceFolder(const std::string& folder);
+} // namespace velk::shell
+
 class CVelk_SetupDialog : public COptionsDialogBase
 {
 public:
@@ -50,9 +56,14 @@ protected:
     void OnOK() override;
 
 private:
+    // The device of the port the settings name: port n's own setting, else the n-th of the first kind.
+    static CString PortDevice(DWORD port);
+
     velk::ui::CComboBox m_comPort;
     velk::ui::CComboBox m_speed;
     velk::ui::CEdit m_fieldPath;
+    // The devices of the entries after the scan entry: entry n is port n.
+    std::vector<std::string> m_devices;
     int m_comPortIndex = 0;
     int m_speedIndex = 0;
 };

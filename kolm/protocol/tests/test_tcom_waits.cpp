@@ -3,6 +3,9 @@
 #include "protocol_fixture.h"
 
 #include "common/registry_helpers.h"
+#include "kolm/protocol/element_writes.h"
+#include "kolm/protocol/kolm_transfer.h"
+#include "kolm/protocol/request_builders.h"
 
 #include <functional>
 #include <string>
@@ -205,6 +208,44 @@ TEST_F(WaitTest, ReleaseReportsToTheDisconnectHandlerAndDisconnects)
            { velk::PostInfoInd(g_tcom_hwnd, kolm::Messages().infoInd, 0, velk::kInfoRemovalRequested, 68); });
     EXPECT_EQ(StartTCOM_WaitLoop(), 24);
     EXPECT_EQ(g_disconnects, (std::vector<int>{-1, 68}));
+}
+
+// A link that the station took down is outside data: every request on it fails with its own failure
+// result, and none raises an error that would end the program.
+TEST_F(WaitTest, RequestsOnALinkTheStationDroppedFailWithoutRaising)
+{
+    TraceEverythingInto(settingsDir);
+    During(100, [] { velk::PostReleaseInd(g_tcom_hwnd, kolm::Messages().relInd, 0); });
+    ASSERT_EQ(StartTCOM_WaitLoop(), 24);
+    DWORD size = 0;
+    WORD length = 0;
+    BYTE* data = nullptr;
+    const BYTE packet[4] = {};
+    IDB_Element element{};
+    OMS_kolm_ts_usage_list usage{};
+    const std::pair<const char*, std::function<OMS_kolm_result_type()>> requests[] = {
+        {"IDB read start", [&] { return TCOM_ReadIDBX_Init(size); }},
+        {"IDB read block", [&] { return TCOM_XferPacketFromKolm(length, data); }},
+        {"IDB read end", [] { return TCOM_ReadIDBX_End(); }},
+        {"install start", [] { return TCOM_WriteIDBX_Init(4); }},
+        {"install block", [&] { return TCOM_XferPacketToKolm(4, packet); }},
+        {"install end", [] { return TCOM_WriteIDBX_End(0); }},
+        {"element read", [&] { return TCOM_ReadIDB_Element(ElementId(0), element); }},
+        {"element write", [&] { return TCOM_WriteElement(1, 4, packet); }},
+        {"timeslot usage", [&] { return TCOM_GetTimeslotUsage(&usage); }},
+        {"oscillator adjustment", [] { return TCOM_StartOscAdjust(); }},
+    };
+    for (const auto& [name, request] : requests)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_NE(request(), oms_kolm_result_ok);
+        EXPECT_EQ(GetErrorStatus(), 0);
+        ClearErrorStatus();
+    }
+    StopTracing();
+    std::ifstream file(settingsDir + "/velk.err");
+    const std::string errors((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(errors.find("failed :"), std::string::npos) << errors;
 }
 
 TEST_F(WaitTest, AnExpiredTimerDoesNotFireIntoTheNextWait)

@@ -74,7 +74,9 @@ const DialogTemplate kDialogs[] = {
     {kBarId, "", "MS Sans Serif", 8, WS_CHILD, 236, 323, {}},
 };
 const UINT kToolbarItems[] = {46042, 46141, ID_SEPARATOR, kCmdFrame};
-const ToolbarResource kToolbars[] = {{kToolbarId, 16, 15, kToolbarItems}};
+// A name the installed theme has, one that no theme has, and none.
+const char* const kToolbarIcons[] = {"document-open", "velk-no-such-icon", nullptr};
+const ToolbarResource kToolbars[] = {{kToolbarId, 16, 15, kToolbarItems, kToolbarIcons}};
 
 std::vector<unsigned char> Strip(int buttons)
 {
@@ -477,6 +479,14 @@ TEST_F(Frames, ToolbarFromResourceDataIsUpdatedByItsHandlersAndSendsItsCommands)
     EXPECT_EQ(tools.GetItemID(2), 0u) << "a separator";
     EXPECT_EQ(tools.CommandToIndex(kCmdFrame), 3);
     EXPECT_EQ(tools.GetButtonTip(0), "Connect");
+    // The theme's icon under its name; the button's own picture where the theme has none.
+    const QList<QAction*> actions = qobject_cast<QToolBar*>(tools.GetWidget())->actions();
+    EXPECT_EQ(actions[0]->icon().name().toStdString(), "document-open");
+    for (int i : {1, 3})
+    {
+        EXPECT_TRUE(actions[i]->icon().name().isEmpty()) << i;
+        EXPECT_EQ(actions[i]->icon().pixmap(16, 15).toImage().pixel(8, 7), 0xFF000080u) << i;
+    }
     EXPECT_TRUE(tools.GetToolBarCtrl().DeleteButton(tools.CommandToIndex(46141)));
     EXPECT_EQ(tools.CommandToIndex(46141), -1);
     EXPECT_EQ(frame.GetControlBar(AFX_IDW_TOOLBAR), &tools);

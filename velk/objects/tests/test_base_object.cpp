@@ -257,4 +257,29 @@ TEST_F(BaseObjectTest, ADropWithBothLinksDownIsToldOnceUntilALinkIsUpAgain)
     EXPECT_EQ(frame.titles.size(), 2u);
 }
 
+// The second link's release arrives while the box of the first is still open.
+TEST_F(BaseObjectTest, TheReportOfTheSameDropUnderTheOpenBoxIsNotToldAgain)
+{
+    SetProductionMode(0);
+    SetState(2);
+    quil.quilState = dstConnected;
+    std::vector<std::string> shown;
+    velk::ui::ScriptMessageBox(
+        [&](QMessageBox& box) -> std::optional<int>
+        {
+            shown.push_back(box.text().toStdString());
+            if (shown.size() == 1)
+            {
+                EXPECT_EQ(frame.titles.size(), 1u) << "the title is cleared before the box";
+                quil.quilState = dstDisconnected;
+                CBaseObject::DisconnectedReport(-1);
+            }
+            return IDOK;
+        });
+    CBaseObject::DisconnectedReport(-1);
+    velk::ui::ClearScripts();
+    EXPECT_EQ(shown, std::vector<std::string>{kDropped});
+    EXPECT_EQ(frame.titles, std::vector<std::string>{""});
+}
+
 } // namespace

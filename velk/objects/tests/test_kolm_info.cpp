@@ -202,9 +202,9 @@ TEST_F(KolmInfoTest, InformationTextByRevisionAndFamily)
 }
 
 // Connected with the station's IDB: GPS only with capability 15, no nominal voltage while a BFU is
-// expected; the battery date is asked of the station, which is not there: that error ends the text
-// and what was written stays.
-TEST_F(KolmInfoTest, ConnectedStateGatesGpsAndNominalVoltageAndAnErrorEndsTheText)
+// expected; the battery date is asked of the station, whose link is down: that request fails and the
+// text goes on with what the IDB holds.
+TEST_F(KolmInfoTest, ConnectedStateGatesGpsAndNominalVoltageAndALinkThatIsDownLeavesOutTheStationsAnswers)
 {
     HoldStation(12, OMS_kolm_struct_rev_type(199));
     SetState(5);
@@ -212,10 +212,8 @@ TEST_F(KolmInfoTest, ConnectedStateGatesGpsAndNominalVoltageAndAnErrorEndsTheTex
     for (const bool gps : {false, true})
     {
         ::SetCapabilities(Kolm_CapabilitieType(15), gps);
-        NewErrors();
         CString text;
         kolm->GetInfo(text);
-        EXPECT_NE(NewErrors().find("ERROR"), std::string::npos);
         ReopenCallerFrame();
         all += std::string("==== capability 15 ") + (gps ? "on" : "off") + "\n" + text.GetString() + "\n";
     }

@@ -23,7 +23,6 @@
 #include "general/user_info.h"
 #include "platform/core/clock.h"
 #include "platform/core/formatted_string.h"
-#include "platform/ui/launcher.h"
 #include "velk/resources/command_ids.h"
 
 #include <algorithm>
@@ -753,11 +752,7 @@ void CDisplayKolm_LogOperation::StartEditor()
     VELK_TRACE_FUNCTION("CDisplayKolm_LogOperation::StartEditor()");
     if (m_silent)
         VELK_RETURN();
-    // The desktop's opener is the program it associates with text files; without one (or when it
-    // cannot start) the file stays in the data-files folder.
-    std::string error;
-    if (!velk::ui::OpenWithDesktop(g_log.Path().GetString(), &error))
-        DisplayUserInfo(OperationText(IDS_COULD_NOT_OPEN_FILE).GetString(), MB_ICONEXCLAMATION);
+    OpenWrittenFile(g_log.Path());
     VELK_RETURN();
 }
 

@@ -7,7 +7,6 @@
 #include "general/trace.h"
 #include "general/user_info.h"
 #include "outside/configure/configure.h"
-#include "platform/ui/launcher.h"
 #include "platform/ui/win_app.h"
 #include "velk/resources/command_ids.h"
 
@@ -84,9 +83,6 @@ int CTextFileDisplayOperation::ProgressReport(int percent, const CString& text)
 void CTextFileDisplayOperation::StartEditor()
 {
     VELK_TRACE_FUNCTION("CTextFileDisplayOperation::StartEditor()");
-    const std::string path = FullPath().GetString();
-    // The desktop's opener is the program of every document; without one there is nothing to open with.
-    if (!velk::ui::OpenWithDesktop(path))
-        DisplayUserInfo(OperationText(IDS_COULD_NOT_OPEN_FILE).GetString(), MB_ICONEXCLAMATION);
+    OpenWrittenFile(FullPath());
     VELK_RETURN();
 }

@@ -11,6 +11,7 @@
 
 #include "common/registry_helpers.h"
 #include "general/user_info.h"
+#include "outside/configure/configure.h"
 #include "platform/core/safe_save.h"
 #include "platform/ui/file_find.h"
 #include "platform/ui/help.h"
@@ -38,8 +39,6 @@ enum : UINT
 };
 
 constexpr StructRev kNewestKnownRevision = static_cast<StructRev>(200);
-// The field directory when the settings name none: the root folder.
-constexpr const char* kDefaultFieldDirectory = "/";
 constexpr const char* kNoValidConfiguration = "There is no valid Field Tech Configuration";
 
 FieldConfigPickerFactory& InstalledPicker()
@@ -157,13 +156,27 @@ FieldConfigPickerFactory SetFieldConfigPickerFactory(FieldConfigPickerFactory fa
 
 // ---- The field directory and the names ----
 
+CString field_config::FieldDirectory()
+{
+    CString folder = GetRegString("File", velk::constants::kFieldTechDirectory, CString(), 1);
+    if (folder.IsEmpty())
+    {
+        const char* const data = GetVelkDataFilesPath();
+        const std::filesystem::path made =
+            std::filesystem::path(data != nullptr ? data : "") / "Field Configurations";
+        std::error_code ignored;
+        std::filesystem::create_directories(made, ignored);
+        folder = CString(made.string().c_str());
+    }
+    if (folder.Right(1) != "/")
+        folder += "/";
+    return folder;
+}
+
 bool field_config::FieldDirectoryUsable()
 {
     VELK_TRACE_FUNCTION("field_config::FieldDirectoryUsable()");
-    CString folder = GetRegString("File", velk::constants::kFieldTechDirectory, kDefaultFieldDirectory, 1);
-    folder = WithoutTrailingSlash(folder);
-    if (folder.IsEmpty())
-        folder = kDefaultFieldDirectory;
+    const CString folder = WithoutTrailingSlash(FieldDirectory());
     // A file where the folder should be is a wrong setting as much as a missing folder.
     if (!IsFolder(folder))
     {

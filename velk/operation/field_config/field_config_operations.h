@@ -40,6 +40,9 @@ namespace field_config
 // The field directory of the settings is a folder; otherwise "Check the field directory settings in
 // Preferences" is shown and the operation ends.
 bool FieldDirectoryUsable();
+// The field directory of the settings (ending with "/"); without one, "Field Configurations" in the
+// data-files folder, made on first use.
+CString FieldDirectory();
 // Whether the name can stand as one folder or file name inside a folder.
 bool IsSingleComponent(const CString& name);
 // The text shown for a name that is not.

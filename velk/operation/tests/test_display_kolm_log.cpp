@@ -443,7 +443,8 @@ TEST_F(LogTest, EditorOnlyForAFileWithContentAndItsFailure)
     opener = false;
     Op::Operate(Transceiver(0));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "Could not open file!");
+    EXPECT_EQ(boxes[0], "Could not open file!\r\n\r\n" + std::string(Op::GetLogPath().GetString()) +
+                            " was written, but could not be opened: cannot start " + standIn.Path() + ".");
     velk::ui::ClearScripts();
 }
 

@@ -5,6 +5,7 @@
 #include "velk/operation/field_config/field_config_operations.h"
 #include "velk/operation/idb/open_save_dialogs.h"
 
+#include "outside/configure/configure.h"
 #include "platform/ui/launcher.h"
 #include "test_support/desktop_opener.h"
 
@@ -233,9 +234,13 @@ TEST_F(FieldConfig, AFieldDirectoryThatIsNoFolderSendsToThePreferences)
         EXPECT_TRUE(pickerModes.empty()) << "the picker never opens";
         EXPECT_EQ(boxes, std::vector<std::string>{"Check the field directory settings in Preferences"});
     }
-    // No setting: the root folder, which is there.
+    // No setting: a folder of the data files, made on first use.
     DeleteRegValue("File", "Field Tech Directory", 1);
+    const fs::path made = fs::path(GetVelkDataFilesPath()) / "Field Configurations";
+    ASSERT_FALSE(fs::exists(made));
     EXPECT_TRUE(field_config::FieldDirectoryUsable());
+    EXPECT_TRUE(fs::is_directory(made));
+    EXPECT_EQ(std::string(field_config::FieldDirectory().GetString()), made.string() + "/");
 }
 
 TEST_F(FieldConfig, AttachingReplacesTheDocumentAndNeedsAConfiguration)

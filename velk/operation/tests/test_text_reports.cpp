@@ -110,13 +110,22 @@ TEST_F(TextReportTest, CableListWrittenAndOpenedByTheDesktopsOpener)
     EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
     EXPECT_EQ(CTextFileDisplayOperation::Current(), nullptr);
 
-    // Without an opener the report is still written, and the user told.
+    // Without an opener the report is still written, and the user told where it is and why it did not
+    // open; so too when the opener cannot start.
     Opener(false);
     std::filesystem::remove(path);
     CDisplayCableListOperation::Operate(CIDB_Obj::Get());
     EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(boxes, std::vector<std::string>{"Could not open file!"});
+    const std::string told =
+        "Could not open file!\r\n\r\n" + path + " was written, but could not be opened: ";
+    EXPECT_EQ(boxes, std::vector<std::string>{told + "no desktop opener (xdg-open) on PATH."});
     EXPECT_EQ(starts.size(), 1u);
+
+    Opener(true);
+    velk::ui::SetLaunchRecorder([](const std::vector<std::string>&) { return false; });
+    boxes.clear();
+    CDisplayCableListOperation::Operate(CIDB_Obj::Get());
+    EXPECT_EQ(boxes, std::vector<std::string>{told + "cannot start " + opener.Path() + "."});
 }
 
 TEST_F(TextReportTest, EachReportItsEntryAndItsFile)

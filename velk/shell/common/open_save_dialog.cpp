@@ -2,23 +2,54 @@
 
 #include "platform/ui/wnd.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <iterator>
 #include <strings.h>
 #include <unistd.h>
 
 namespace
 {
 
-// The extension a saved name gets, by the chosen filter (from 1).
-const char* const kFilterExtensions[] = {"dbb", "dbt"};
-
-const char* ExtensionOfFilter(DWORD index)
+// The extension that the chosen filter's pattern names ("*.dbb" gives "dbb"); none when the pattern
+// is not of that form. `filter` is "text|pattern|text|pattern||", `index` counts from 1.
+std::string ExtensionOfFilter(const std::string& filter, DWORD index)
 {
-    if (index < 1 || index > std::size(kFilterExtensions))
-        return nullptr;
-    return kFilterExtensions[index - 1];
+    if (index < 1)
+        return std::string();
+    std::size_t at = 0;
+    for (DWORD field = 1; field < 2 * index; ++field)
+    {
+        at = filter.find('|', at);
+        if (at == std::string::npos)
+            return std::string();
+        ++at;
+    }
+    const std::string pattern = filter.substr(at, filter.find('|', at) - at);
+    if (pattern.size() < 3 || pattern.compare(0, 2, "*.") != 0 ||
+        pattern.find_first_of("*?;. ", 2) != std::string::npos)
+        return std::string();
+    return pattern.substr(2);
+}
+
+// Whether the file can be written, found out without leaving anything behind: an existing file is
+// opened for writing as it is, a missing one made and removed again.
+bool Writable(const char* path)
+{
+    int file = ::open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file >= 0)
+    {
+        ::close(file);
+        return true;
+    }
+    if (errno != ENOENT)
+        return false;
+    file = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0)
+        return false;
+    ::close(file);
+    ::unlink(path);
+    return true;
 }
 
 } // namespace
@@ -88,22 +119,18 @@ BOOL COpenSaveDialog::OnFileNameOK()
         return FALSE;
 
     CString path = GetPathName();
-    if (const char* const wanted = ExtensionOfFilter(m_ofn.nFilterIndex);
-        wanted != nullptr && !GetFileName().IsEmpty() && GetFileExt().CompareNoCase(wanted) != 0)
+    if (const std::string wanted = ExtensionOfFilter(m_filter, m_ofn.nFilterIndex);
+        !wanted.empty() && !GetFileName().IsEmpty() && GetFileExt().CompareNoCase(wanted.c_str()) != 0)
     {
-        path += CString(".") + wanted;
+        path += CString(".") + wanted.c_str();
         std::strncpy(m_ofn.lpstrFile, path.GetString(), m_ofn.nMaxFile - 1);
         m_ofn.lpstrFile[m_ofn.nMaxFile - 1] = '\0';
     }
-
-    // Writable: opened for writing, made when it is not there, an existing file left as it is.
-    const int file = ::open(path.GetString(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (file < 0)
+    if (!Writable(path.GetString()))
     {
         DisplayUserInfo(path + " is read only.", MB_ICONEXCLAMATION);
         return TRUE;
     }
-    ::close(file);
     return FALSE;
 }
 

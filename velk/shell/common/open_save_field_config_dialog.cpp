@@ -93,9 +93,7 @@ BOOL COpenSaveFieldConfigDialog::OnInitDialog()
         m_pSiteDesc->SetReadOnly(TRUE);
     }
 
-    m_baseFolder = GetRegString("File", velk::constants::kFieldTechDirectory, kDefaultFieldTechDirectory, 1);
-    if (!EndsWithSlash(m_baseFolder))
-        m_baseFolder += "/";
+    m_baseFolder = field_config::FieldDirectory();
     m_pOpenButton->EnableWindow(FALSE);
 
     m_images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 0, 2);

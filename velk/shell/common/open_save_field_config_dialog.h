@@ -13,9 +13,6 @@ namespace velk::ui
 class CEdit;
 }
 
-// The default of the field-technician folder: the root, the drive root of this system.
-inline constexpr const char* kDefaultFieldTechDirectory = "/";
-
 class COpenSaveFieldConfigDialog : public velk::ui::CDialog
 {
 public:

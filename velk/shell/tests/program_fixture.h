@@ -83,7 +83,7 @@ protected:
         if (m_started)
             m_velk.ExitInstance();
         SetQuil_Client(&quil);
-        if (m_station != nullptr)
+        if (m_route)
         {
             velk_test::LeaveIpRoute();
             kolm::SetLinkSeam(kolm::DefaultLinkSeam());
@@ -132,6 +132,7 @@ protected:
         }
         ASSERT_NE(m_station, nullptr);
         velk_test::UseIpRoute(m_station->Port());
+        m_route = true;
     }
 
     // The program's start as main makes it; no error is left raised by it.
@@ -149,27 +150,32 @@ protected:
     }
 
     // The IP connect dialog answered as a technician fills it in for the simulator; its form noted.
-    void AnswerIpDialog(const char* password)
+    void AnswerIpDialog(const char* password, int port = 0)
     {
+        if (port == 0)
+            port = m_station->Port();
         velk::ui::ScriptDialog(
-            [this, password](velk::ui::CDialog& d)
+            [this, password, port](velk::ui::CDialog& d)
             {
                 m_dialogs.push_back(d.GetTemplateId());
                 d.SetDlgItemText(IDC_BSC_ADDRESS, "127.0.0.1");
-                d.SetDlgItemText(IDC_BSC_PORT, std::to_string(m_station->Port()).c_str());
+                d.SetDlgItemText(IDC_BSC_PORT, std::to_string(port).c_str());
                 d.SetDlgItemText(IDC_MO_INDEX, "8");
                 d.SetDlgItemText(IDC_BSC_PASSWORD, password);
                 d.ClickDlgButton(IDOK);
             });
     }
     // Every box from here on noted and answered OK.
-    void NoteBoxes(int count) { velk::ui::NoteMessageBoxes(boxes, count); }
+    void NoteBoxes(int count, std::vector<int> answers = {})
+    {
+        velk::ui::NoteMessageBoxes(boxes, count, std::move(answers));
+    }
     // Connect and Read IDB sent by id, as the toolbar sends them, the IP dialog answered: the terminal
     // connected, holding the station's IDB.
-    void ConnectAndRead(CMainFrame* frame)
+    void ConnectAndRead(CMainFrame* frame, int port = 0)
     {
         NoteBoxes(6);
-        AnswerIpDialog("secret12");
+        AnswerIpDialog("secret12", port);
         frame->SendMessage(WM_COMMAND, kConnect);
         ASSERT_EQ(State(), 3) << (boxes.empty() ? DataFile("velk.err") : boxes.front());
         frame->SendMessage(WM_COMMAND, kReadIdb);
@@ -184,6 +190,7 @@ protected:
     bool m_started = false;
     QuilUp m_quil;
     std::unique_ptr<station_sim::TcpStation> m_station;
+    bool m_route = false;
     std::vector<UINT> m_dialogs;
     velk::CVirtualClock m_clock;
     velk::IClock* m_realClock = nullptr;

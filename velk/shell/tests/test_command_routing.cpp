@@ -337,6 +337,17 @@ TEST_F(Routing, TheHelpPopupsContentsOpensTheCompiledHelpAndTheSearchMakesVelkHl
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(57667, 0), 0);
     EXPECT_EQ(opened, (std::vector<std::string>{"velk.chm/index.html", "velk.hlp/index.html",
                                                 "velk.hlp/index.html"}));
+
+    // No help text: the user is told which file is missing, and nothing is opened.
+    velk::ui::SetApplicationHelpFile((folder / "gone.chm").string());
+    std::vector<std::string> boxes;
+    velk::ui::NoteMessageBoxes(boxes, 1);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(57667, 0), 0);
+    velk::ui::ClearScripts();
+    EXPECT_EQ(boxes,
+              std::vector<std::string>{"Help can not be viewed.\r\n (The help text " +
+                                       (folder / "gone.chm" / "index.html").string() + " is missing.)"});
+    EXPECT_EQ(opened.size(), 3u);
     velk::ui::SetApplicationHelpFile(std::string());
     velk::ui::SetLaunchRecorder(nullptr);
 }

@@ -3,6 +3,13 @@
 // real dialogs answered by script, and the station simulator on a loopback port as the station.
 #include "program_fixture.h"
 
+#include "platform/core/child_process.h"
+#include "tools/station_sim/station_model.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 namespace
 {
 
@@ -169,6 +176,167 @@ TEST_F(ProgramTest, YesAtTheCloseQuestionTakesBothLinksDownAndWaitsForThem)
                            [](const std::string& call) { return call.rfind("Disconnect(", 0) == 0; }),
               m_quil.calls.end())
         << "the Quil link is disconnected";
+}
+
+// The built simulator as a program of its own, so that a test ends it as the system ends a program.
+class SimulatorProcess
+{
+public:
+    // Serves `idb` on the first free port that the IP dialog takes (12000 to 12110).
+    bool Start(const std::string& idb, const std::vector<std::string>& faults)
+    {
+        for (int candidate = 12000; candidate <= 12110; ++candidate)
+        {
+            std::vector<std::string> argv{STATION_SIM_PROGRAM, "--tcp", std::to_string(candidate), "--idb",
+                                          idb};
+            for (const std::string& fault : faults)
+            {
+                argv.push_back("--fault");
+                argv.push_back(fault);
+            }
+            m_child = std::make_unique<velk::CChildProcess>();
+            if (!m_child->Start(argv))
+                return false;
+            std::string said;
+            char buffer[256];
+            while (said.find('\n') == std::string::npos)
+            {
+                const int n = m_child->Read(buffer, sizeof buffer, 10000);
+                if (n <= 0)
+                    break;
+                said.append(buffer, static_cast<std::size_t>(n));
+            }
+            if (said.rfind("tcp: ", 0) == 0)
+            {
+                m_port = candidate;
+                return true;
+            }
+            m_child->Terminate();
+            if (said.find("cannot listen") == std::string::npos)
+                return false;
+        }
+        return false;
+    }
+    int Port() const { return m_port; }
+    pid_t Pid() const { return m_child->ProcessId(); }
+    bool Ended() { return m_child->WaitForEnd(10000); }
+
+private:
+    std::unique_ptr<velk::CChildProcess> m_child;
+    int m_port = 0;
+};
+
+// Links that drop during Read IDB, from a simulator of its own; the waits on the real clock, as the
+// simulator's replies come in real time.
+class LinkDropTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        velk::InstallClock(m_realClock);
+        velk_test::UseIpRoute(0);
+        m_route = true;
+    }
+};
+
+constexpr unsigned kLateMs = 1000;
+constexpr const char* kOverwriteQuestion = "Do you really want to overwrite the IDB data in the Velk ?";
+constexpr const char* kCouldNotRead =
+    "Could not Read the Kolm IDB!\r\n\r\nThe Velk and Kolm has been disconnected!";
+
+TEST_F(LinkDropTest, ALinkThatDropsDuringReadIdbFailsTheReadAndTheTerminalKeepsItsIdbAndReadsAgain)
+{
+    // The sample station: what the good simulator and the ones that go serve.
+    const std::string idb = velk_test::GoldenPath("sample_station.dbb").string();
+    SimulatorProcess good;
+    ASSERT_TRUE(good.Start(idb, {}));
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    CViewManager* const views = frame->GetViewManager();
+    ASSERT_NE(views, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame, good.Port()));
+    frame->SendMessage(WM_COMMAND, kDisconnect);
+    CObjectManager::GetApp()->WaitDisconnectKolm();
+    ASSERT_EQ(State(), 2);
+    const std::vector<UINT> pages = PageNames(*views);
+    const unsigned blocks = static_cast<unsigned>((global_IDB->GetIDB_Size() + station_sim::kImageBlock - 1) /
+                                                  station_sim::kImageBlock);
+    ASSERT_GE(blocks, 3u) << "a block before the middle, one in it and one after";
+
+    // Connects to `sim` and reads its IDB over the one the terminal holds; `signal` ends the simulator
+    // `atMs` into the read.
+    const auto read = [&](SimulatorProcess& sim, int signal, unsigned atMs)
+    {
+        boxes.clear();
+        NoteBoxes(6, {IDYES}); // the terminal's own IDB overwritten?
+        AnswerIpDialog("secret12", sim.Port());
+        frame->SendMessage(WM_COMMAND, kConnect);
+        EXPECT_EQ(State(), 4) << (boxes.empty() ? DataFile("velk.err") : boxes.front());
+        std::thread end;
+        if (signal != 0)
+            end = std::thread(
+                [&sim, signal, atMs]
+                {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(atMs));
+                    kill(sim.Pid(), signal);
+                });
+        frame->SendMessage(WM_COMMAND, kReadIdb);
+        if (end.joinable())
+            end.join();
+    };
+    struct Drop
+    {
+        const char* name;
+        std::vector<std::string> faults;
+        int signal; // 0: the fault drops the link
+        unsigned atMs;
+    };
+    // Each end lands half way into a wait for a reply of kLateMs: the read's start, its second block
+    // (the first one came late too) and its end after the last block. A simulator ended by SIGTERM
+    // still sends the reply it is working on, so only SIGKILL ends the last wait unanswered.
+    const std::string late = "late:" + std::to_string(kLateMs);
+    const std::vector<std::string> first = {late + "@29"};
+    const std::vector<std::string> middle = {late + "@33"};
+    const std::vector<std::string> last = {late + "@31"};
+    const Drop drops[] = {
+        {"SIGTERM before the first block", first, SIGTERM, kLateMs / 2},
+        {"SIGTERM in the middle", middle, SIGTERM, kLateMs + kLateMs / 2},
+        {"SIGKILL before the first block", first, SIGKILL, kLateMs / 2},
+        {"SIGKILL in the middle", middle, SIGKILL, kLateMs + kLateMs / 2},
+        {"SIGKILL after the last block", last, SIGKILL, kLateMs / 2},
+        {"the station releases at a block", {"release@33"}, 0, 0},
+        {"the line fails at a block", {"line-failure@33"}, 0, 0},
+    };
+    for (const Drop& d : drops)
+    {
+        SCOPED_TRACE(d.name);
+        SimulatorProcess victim;
+        ASSERT_TRUE(victim.Start(idb, d.faults));
+        read(victim, d.signal, d.atMs);
+        velk::ui::test::PumpUntil([] { return false; }, 500);
+        velk::ui::ClearScripts();
+        // The read's failure tells the drop: the running operation reports it, no box of its own.
+        EXPECT_EQ(boxes, (std::vector<std::string>{kOverwriteQuestion, kCouldNotRead}));
+        EXPECT_EQ(GetErrorStatus(), 0);
+        EXPECT_EQ(DataFile("velk.err").find("failed :"), std::string::npos) << DataFile("velk.err");
+        EXPECT_EQ(State(), 2) << "not connected, holding the IDB it had";
+        EXPECT_EQ(std::string(frame->StatusBar().GetPaneText(2).GetString()), "Local IDB");
+        EXPECT_EQ(PageNames(*views), pages);
+        if (d.signal != 0)
+        {
+            EXPECT_TRUE(victim.Ended());
+        }
+
+        // Connected again, the station's IDB read over the one it kept.
+        read(good, 0, 0);
+        velk::ui::ClearScripts();
+        EXPECT_EQ(boxes, std::vector<std::string>{kOverwriteQuestion});
+        ASSERT_EQ(State(), 5) << DataFile("velk.err");
+        frame->SendMessage(WM_COMMAND, kDisconnect);
+        CObjectManager::GetApp()->WaitDisconnectKolm();
+        ASSERT_EQ(State(), 2);
+    }
 }
 
 } // namespace

@@ -24,9 +24,11 @@
 #include "velk/shell/view_sheet.h"
 #include "velk/views/base_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QToolBar>
 
 #include <csignal>
 #include <cstring>
@@ -146,12 +148,32 @@ TEST_F(Shell, ProductionModeDecidesTheExpertCreateButton)
         CMainFrame* frame = Start();
         ASSERT_NE(frame, nullptr);
         std::vector<UINT> ids;
+        std::vector<std::string> icons;
+        const QList<QAction*> actions = qobject_cast<QToolBar*>(frame->ToolBar().GetWidget())->actions();
         for (int i = 0; i < frame->ToolBar().GetCount(); ++i)
+        {
             ids.push_back(frame->ToolBar().GetItemID(i));
+            icons.push_back(actions[i]->icon().name().toStdString());
+        }
         std::vector<UINT> expected{46042, 46141, 0, 46304, 46177, 0, 46273, 46204, 0, 46129};
+        // The desktop's icons, from the theme the set-up installs.
+        std::vector<std::string> expectedIcons{"network-transmit-receive",
+                                               "network-offline",
+                                               "",
+                                               "document-new",
+                                               "document-properties",
+                                               "",
+                                               "go-down",
+                                               "go-up",
+                                               "",
+                                               "system-search"};
         if (mode == 0)
+        {
             expected.erase(expected.begin() + 4);
+            expectedIcons.erase(expectedIcons.begin() + 4);
+        }
         EXPECT_EQ(ids, expected) << "Production Mode " << mode;
+        EXPECT_EQ(icons, expectedIcons) << "Production Mode " << mode;
         frame->DestroyWindow();
         ClearErrorStatus();
     }

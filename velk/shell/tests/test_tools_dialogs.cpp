@@ -144,7 +144,15 @@ TEST_F(ToolsDialogs, FieldPathIsCheckedCompletedAndStoredOnlyWhenItIsAnotherExis
 
 TEST_F(ToolsDialogs, LocalOptionsReadThePortAndSpeedBackAndAskForARestartOnlyWhenThePortChanges)
 {
-    // Unset, the field folder is the root.
+    // The machine's serial devices, by kind and number; other names are no serial device.
+    const fs::path dev = folder / "dev";
+    fs::create_directories(dev);
+    for (const char* name : {"ttyACM0", "ttyS10", "ttyUSB0", "ttyS1", "ttyS0", "ttySx", "tty0", "console"})
+        std::ofstream(dev / name) << "";
+    velk::shell::SetSerialDeviceFolder(dev.string());
+    const auto device = [&dev](const char* name) { return (dev / name).string(); };
+    // Unset, the field folder is one of the data files, made.
+    const std::string fields = std::string(GetVelkDataFilesPath()) + "Field Configurations/";
     CVelk_SetupDialog first;
     std::vector<std::string> seen;
     velk::ui::ScriptDialog(
@@ -153,7 +161,7 @@ TEST_F(ToolsDialogs, LocalOptionsReadThePortAndSpeedBackAndAskForARestartOnlyWhe
             auto* port = static_cast<velk::ui::CComboBox*>(d.GetDlgItem(IDC_COM_PORT));
             auto* speed = static_cast<velk::ui::CComboBox*>(d.GetDlgItem(IDC_SPEED));
             CString last;
-            port->GetLBText(256, last);
+            port->GetLBText(port->GetCount() - 1, last);
             seen = {d.GetDlgItemText(IDC_FIELD_PATH).GetString(), std::to_string(port->GetCount()),
                     std::to_string(port->GetCurSel()), last.GetString(), std::to_string(speed->GetCurSel())};
             port->SetCurSel(3);
@@ -162,11 +170,15 @@ TEST_F(ToolsDialogs, LocalOptionsReadThePortAndSpeedBackAndAskForARestartOnlyWhe
         });
     NoteBoxes(1);
     first.DoModal();
-    EXPECT_EQ(seen, (std::vector<std::string>{"/", "257", "0", "COM256", "0"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{fields, "6", "0", device("ttyACM0"), "0"}));
+    EXPECT_TRUE(fs::is_directory(fields));
     ASSERT_EQ(boxes, std::vector<std::string>{"Velk must be restarted for COM port changes to take effect."});
     EXPECT_EQ(GetRegDword(constants::kSerialKey, constants::kComPort, 9, 0), 3u);
+    EXPECT_EQ(std::string(GetRegString(constants::kSerialKey, "COM3 Device", "", 0).GetString()),
+              device("ttyS10"))
+        << "the third device is port 3's";
     EXPECT_EQ(GetRegDword(constants::kSerialKey, constants::kIncreasedTransmissionSpeed, 9, 0), 1u);
-    EXPECT_EQ(Field(), "(none)") << "the unchanged root is not written";
+    EXPECT_EQ(Field(), "(none)") << "the unchanged default is not written";
 
     // The stored choices come back; the same port again asks nothing, the speed alone is written.
     CVelk_SetupDialog second;
@@ -183,20 +195,27 @@ TEST_F(ToolsDialogs, LocalOptionsReadThePortAndSpeedBackAndAskForARestartOnlyWhe
         });
     boxes.clear();
     second.DoModal();
-    EXPECT_EQ(seen, (std::vector<std::string>{"COM3", "1"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{device("ttyS10"), "1"}));
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(GetRegDword(constants::kSerialKey, constants::kIncreasedTransmissionSpeed, 9, 0), 0u);
 
-    // Cancel stores nothing.
+    // A stored device the machine lacks stays on the list, chosen; Cancel stores nothing.
+    SetRegValue(constants::kSerialKey, constants::kComPort, DWORD(1), 0);
     CVelk_SetupDialog third;
     velk::ui::ScriptDialog(
         [&](velk::ui::CDialog& d)
         {
-            static_cast<velk::ui::CComboBox*>(d.GetDlgItem(IDC_COM_PORT))->SetCurSel(7);
+            auto* port = static_cast<velk::ui::CComboBox*>(d.GetDlgItem(IDC_COM_PORT));
+            CString text;
+            port->GetLBText(port->GetCurSel(), text);
+            seen = {text.GetString(), std::to_string(port->GetCurSel())};
+            port->SetCurSel(2);
             d.ClickDlgButton(IDCANCEL);
         });
     EXPECT_EQ(third.DoModal(), IDCANCEL);
-    EXPECT_EQ(GetRegDword(constants::kSerialKey, constants::kComPort, 9, 0), 3u);
+    EXPECT_EQ(seen, (std::vector<std::string>{"/dev/ttyS0", "6"}));
+    EXPECT_EQ(GetRegDword(constants::kSerialKey, constants::kComPort, 9, 0), 1u);
+    velk::shell::SetSerialDeviceFolder("/dev");
 }
 
 TEST_F(ToolsDialogs, TheTraceBoxIsShownAndWrittenInProductionModeOnly)

@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -107,13 +109,12 @@ TEST_F(OpenSaveDialogTest, SavedNameGetsTheFilterExtensionAndAnExistingFileStays
         int filter;
         const char* typed;
         const char* handedBack;
-        bool writeChecked; // an extension other than the default one ends the checks when it is valid
     };
     const Row rows[] = {
-        {1, "one", "one.dbb", true},
-        {1, "two.dbb", "two.dbb", true},
-        {2, "three.dbb", "three.dbb.dbt", true}, // the dialog reports no other extension: ".dbt" is added
-        {2, "four.dbt", "four.dbt", false},
+        {1, "one", "one.dbb"},
+        {1, "two.dbb", "two.dbb"},
+        {2, "three.dbb", "three.dbb.dbt"}, // the dialog reports no other extension: ".dbt" is added
+        {2, "four.dbt", "four.dbt"},
     };
     for (const Row& row : rows)
     {
@@ -121,7 +122,8 @@ TEST_F(OpenSaveDialogTest, SavedNameGetsTheFilterExtensionAndAnExistingFileStays
         save->SetFilterIndex(row.filter);
         EXPECT_EQ(Run(*save, {row.typed}, row.filter), IDOK) << row.typed;
         EXPECT_EQ(std::string(save->GetPathName()), Path(row.handedBack)) << row.typed;
-        EXPECT_EQ(std::filesystem::exists(Path(row.handedBack)), row.writeChecked) << row.typed;
+        EXPECT_FALSE(std::filesystem::exists(Path(row.handedBack)))
+            << row.typed << ": the check leaves no file";
     }
 
     Write("kept.dbb", "the station's IDB");
@@ -157,6 +159,82 @@ TEST_F(OpenSaveDialogTest, AFileThatCannotBeWrittenKeepsTheDialogOpen)
     EXPECT_EQ(save->stayedOpen, kept);
     EXPECT_EQ(boxes, expected);
     EXPECT_EQ(std::string(save->GetPathName()), Path("free.dbt"));
+}
+
+// The site-data dialog's own filter gives a saved name its extension, and neither an accepted name,
+// a refused one nor a cancel leaves a file behind.
+TEST_F(OpenSaveDialogTest, TheSiteDataDialogLeavesNoFileBehind)
+{
+    const char* const filter = "Site Specific Data files (*.ssb)|*.ssb||";
+    const auto files = [this]
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            names.push_back(entry.path().lexically_relative(folder).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    // A FIFO takes no writer while nobody reads it: the name is refused as read only, and stays.
+    ASSERT_EQ(::mkfifo(Path("taken.ssb").c_str(), 0600), 0);
+    const std::vector<std::string> before = files();
+    const std::string start = Path("start.ssb"); // the dialog opens in the test's folder
+
+    CRecordedDialog accepted(FALSE, filter, "ssb", start.c_str());
+    EXPECT_EQ(Run(accepted, {"site"}), IDOK);
+    EXPECT_EQ(std::string(accepted.GetPathName()), Path("site.ssb"));
+
+    CRecordedDialog refused(FALSE, filter, "ssb", start.c_str());
+    AnswerBoxes({IDYES, IDOK});
+    EXPECT_EQ(Run(refused, {"taken"}), IDCANCEL);
+    EXPECT_EQ(boxes,
+              (std::vector<std::string>{Path("taken.ssb") + " already exists.\nDo you want to replace it?",
+                                        Path("taken.ssb") + " is read only."}));
+
+    CRecordedDialog cancelled(FALSE, filter, "ssb", start.c_str());
+    EXPECT_EQ(Run(cancelled, {}), IDCANCEL);
+    EXPECT_EQ(files(), before);
+}
+
+// A name typed with its folder is the file the user meant, wherever it is: a full path, a path from
+// the dialog's folder, one from the home folder, with blanks and dots in the names.
+TEST_F(OpenSaveDialogTest, ATypedPathNamesItsOwnFolder)
+{
+    const std::string home = Path("home");
+    const char* const savedHome = std::getenv("HOME");
+    const std::string keptHome = savedHome != nullptr ? savedHome : "";
+    setenv("HOME", home.c_str(), 1);
+    Write("start.dbb", "x");
+    Write("site.dbb", "the dialog's own folder holds a file of the same name");
+    struct Row
+    {
+        std::string typed;
+        std::string chosen;
+    };
+    const Row rows[] = {
+        {Path("elsewhere/site.dbb"), Path("elsewhere/site.dbb")},
+        {Path("other place/site v2.1.dbb"), Path("other place/site v2.1.dbb")},
+        {"elsewhere/site.dbb", Path("elsewhere/site.dbb")},
+        {"./other place/../elsewhere/site.dbb", Path("elsewhere/site.dbb")},
+        {"~/my sites/north.site.dbb", home + "/my sites/north.site.dbb"},
+    };
+    for (const Row& row : rows)
+        Write(row.chosen.substr(folder.string().size() + 1), "x");
+    for (const BOOL open : {TRUE, FALSE})
+        for (const Row& row : rows)
+        {
+            SCOPED_TRACE(std::string(open ? "open " : "save ") + row.typed);
+            auto dialog = Dialog(open);
+            boxes.clear();
+            AnswerBoxes({IDYES}); // replace it?
+            EXPECT_EQ(Run(*dialog, {row.typed}), IDOK);
+            EXPECT_EQ(std::string(dialog->GetPathName()), row.chosen);
+            EXPECT_EQ(boxes.size(), open ? 0u : 1u) << (boxes.empty() ? "" : boxes.front());
+            velk::ui::ClearScripts();
+        }
+    if (savedHome != nullptr)
+        setenv("HOME", keptHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 } // namespace
