@@ -1,5 +1,7 @@
 #include "velk/operation/operation_support.h"
 
+#include "velk/resources/command_ids.h"
+
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/main_frame_if.h"
 #include "velk/objects/object_call.h"
@@ -88,11 +90,10 @@ int ReportProgress(CProgressDialog* dialog, int percent, const CString& text)
 
 void OpenWrittenFile(const CString& path)
 {
-    constexpr UINT kCouldNotOpenFile = 46056;
     std::string error;
     if (velk::ui::OpenWithDesktop(path.GetString(), &error))
         return;
-    const CString text = OperationText(kCouldNotOpenFile) + "\r\n\r\n" + path +
+    const CString text = OperationText(velk::resources::IDS_COULD_NOT_OPEN_FILE) + "\r\n\r\n" + path +
                          " was written, but could not be opened: " + error.c_str() + ".";
     DisplayUserInfo(text.GetString(), MB_ICONEXCLAMATION);
 }
