@@ -23,7 +23,6 @@ using T = AutomationTarget;
 using velk::operation::ArchivePasswordMissingText;
 using velk::operation::GetArchivePassword;
 
-
 COperationManager::ConfigWizardStarter g_configWizardStarter = nullptr;
 
 bool IsLogCommand(UINT commandId)

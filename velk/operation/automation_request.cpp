@@ -156,9 +156,17 @@ struct CommandBlock
     K kind;
 };
 constexpr CommandBlock kCommandBlocks[] = {
-    {ID_FIELD_CONFIG_ATTACH_INFORMATION, K::kFile},        {ID_CREATE_IDB, K::kCreateIDB},   {ID_CONNECT, K::kConnect}, {ID_CREATE_ZIP, K::kZip},
-    {ID_QUIL_WIZARD, K::kQuilWizard},  {ID_FIELD_CONFIG_OPEN, K::kFieldConfig}, {ID_GET_INFO, K::kInfo},    {ID_OPEN_IDB, K::kFile},
-    {ID_FIELD_CONFIG_SAVE, K::kFieldConfig}, {ID_SAVE_IDB, K::kFile},        {ID_UNZIP, K::kUnzip},
+    {ID_FIELD_CONFIG_ATTACH_INFORMATION, K::kFile},
+    {ID_CREATE_IDB, K::kCreateIDB},
+    {ID_CONNECT, K::kConnect},
+    {ID_CREATE_ZIP, K::kZip},
+    {ID_QUIL_WIZARD, K::kQuilWizard},
+    {ID_FIELD_CONFIG_OPEN, K::kFieldConfig},
+    {ID_GET_INFO, K::kInfo},
+    {ID_OPEN_IDB, K::kFile},
+    {ID_FIELD_CONFIG_SAVE, K::kFieldConfig},
+    {ID_SAVE_IDB, K::kFile},
+    {ID_UNZIP, K::kUnzip},
 };
 
 const char* KindName(K kind)

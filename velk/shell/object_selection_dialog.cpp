@@ -155,7 +155,8 @@ bool CObjectSelectionDialog::IsListed(CBaseObject* object, int commandId)
         dynamic_cast<CRU_ActiveObj*>(object) != nullptr)
         return false;
     const bool connected = TerminalState() == oms_kolm_velk_state_connected;
-    if (connected && object->GetOperationFooterText(entry) == ID_DEFINE_VSWR_LIMITS_FOOTER && Contains(name, "ANTENNA SYSTEM"))
+    if (connected && object->GetOperationFooterText(entry) == ID_DEFINE_VSWR_LIMITS_FOOTER &&
+        Contains(name, "ANTENNA SYSTEM"))
     {
         CAntennaSystemObj* const system = objects->GetAntennaSystemObj(object->GetIndex());
         return system != nullptr && system->HasExpectedTX_Antennas();

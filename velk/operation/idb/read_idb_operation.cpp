@@ -99,8 +99,8 @@ void CReadIDB_Operation::Run(CIDB_Obj* idb)
     const int state = idb->GetVelk_State();
     if ((state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
          state == oms_kolm_velk_state_connected) &&
-        DisplayUserInfo(OperationText(IDS_OVERWRITE_VELK_IDB).GetString(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
-            IDYES)
+        DisplayUserInfo(OperationText(IDS_OVERWRITE_VELK_IDB).GetString(),
+                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     m_pProgressDialog = CProgressDialog::Create(0, 30, 1);
     m_pProgressDialog->Show(nullptr, 1, 0);
