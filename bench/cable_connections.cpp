@@ -191,6 +191,9 @@ CRUS_Obj* RadioModel(Setup& setup)
     for (const auto& [kind, number] : g_placed.cabinetSubs)
         Images::SetType(*global_IDB, kind, number, model.GetString(), 0);
     setup.manager->CreateObjects();
+    // The cables of the first build went with it: the connection benchmarks take the new ones.
+    setup.cables.RemoveAll();
+    setup.manager->GetCableObjects(setup.cables);
     CRUS_Obj* rus = setup.manager->GetRUS_Obj(0);
     BYTE ruType = 0;
     CObjectManager::GetApp()->GetRU_Type(ftDX, 0, ruType, "");

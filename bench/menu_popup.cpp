@@ -1,6 +1,6 @@
 // The Maintenance popup as the frame builds it at each show over a station of the largest test IDB
 // (some 400 objects): its rows from the operation manager's list and the enable query of every row over
-// every object, beside a Qt menu of as many fixed actions, filled and enabled in the same run.
+// every object, beside a Qt menu of as many actions enabled by the same queries, in the same run.
 #include "bench_ratios.h"
 
 #include "platform/ui/menu.h"
@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -36,6 +37,7 @@ struct Setup
     velk::ui::CWinApp app;
     CMainFrame* frame = nullptr;
     int rows = 0;
+    std::vector<int> commands; // the operations' command ids the popup asks about
 
     Setup()
     {
@@ -47,6 +49,8 @@ struct Setup
         CArray<CBaseObject*> all;
         CObjectManager::Get()->GetAllObjects(all, false);
         rows = Open();
+        commands = frame->MenuOperationCommands(
+            *frame->GetMenu()->GetSubMenu(kMaintenance + CMainFrame::GetMenuOffset()));
         std::fprintf(stderr, "station objects: %d, Maintenance rows: %d\n", int(all.GetSize()), rows);
     }
 
@@ -83,20 +87,30 @@ void BM_MaintenancePopup(benchmark::State& state)
 }
 BENCHMARK(BM_MaintenancePopup)->Unit(benchmark::kMillisecond);
 
-// A Qt menu of the same number of fixed actions, emptied, filled and enabled at each show.
-void BM_QMenuFixedActions(benchmark::State& state)
+// The popup's floor: a Qt menu of as many actions, emptied and filled at each show, each enabled by the
+// answers of the same enable queries the popup asks of the operation manager, all rows at once. What
+// the popup adds is its own menu layer and the rows it takes from the operation list.
+void BM_QMenuSameEnableQueries(benchmark::State& state)
 {
-    const int rows = Bench().rows;
+    Setup& setup = Bench();
+    COperationManager* const operations = COperationManager::Get();
     QMenu menu;
     for (auto _ : state)
     {
+        std::set<int> enabled;
+        operations->GetEnabledMenuCommands(setup.commands, enabled);
         menu.clear();
-        for (int i = 0; i < rows; ++i)
-            menu.addAction(QStringLiteral("Maintenance operation %1...").arg(i))->setEnabled(i % 3 != 0);
+        for (int i = 0; i < setup.rows; ++i)
+        {
+            const bool on = !setup.commands.empty() &&
+                            enabled.count(setup.commands[std::size_t(i) % setup.commands.size()]) != 0;
+            menu.addAction(QStringLiteral("Maintenance operation %1...").arg(i))->setEnabled(on);
+        }
         benchmark::DoNotOptimize(menu.actions().size());
     }
+    state.counters["queried"] = double(setup.commands.size());
 }
-BENCHMARK(BM_QMenuFixedActions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QMenuSameEnableQueries)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -104,5 +118,5 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication qt(argc, argv);
-    return velk_bench::RunWithRatios(argc, argv, {{"BM_MaintenancePopup", "BM_QMenuFixedActions", 3.0}});
+    return velk_bench::RunWithRatios(argc, argv, {{"BM_MaintenancePopup", "BM_QMenuSameEnableQueries", 3.0}});
 }

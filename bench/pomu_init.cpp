@@ -1,10 +1,13 @@
 // Starting the configuration database: pomu_init with the whole content (the 4,204 registrations with
 // their TRX properties, the attribute table with the TRX records, the modules, and the 55 basic
-// configuration lists: 913,992 rows making 191,499 configurations), beside reading the same data raw
-// from their data files (the registrations, and the lists' compact text split into its numbers), so
-// that the cost of the engine's own work stands apart from the cost of the data. Each reports the heap
-// its tables hold and the process's resident memory with them loaded. The goal: under 1 s and 200 MB.
+// configuration lists: 913,992 rows making 191,499 configurations), beside reading the registrations
+// raw from their data file, so that the cost of the engine's own work stands apart from the cost of the
+// data; and the lists' making at their first use beside its floor, one pass over their text. Each reports the
+// heap its tables hold and the process's resident memory with them loaded. The goal: under 1 s and 200 MB.
+#include "pomu/data/basic_config_lists.h"
+#include "pomu/engine/basic_configs.h"
 #include "pomu/pomu.h"
+#include "pomu_bench_main.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,26 +18,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <charconv>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
 {
-
-// Resident set of the process in bytes.
-double ResidentBytes()
-{
-    long pages = 0, resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r"))
-    {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
-}
 
 // Heap bytes in use: what the loaded tables hold, whatever the allocator keeps for later.
 double HeapBytes()
@@ -51,7 +42,7 @@ void BM_PomuInit(benchmark::State& state)
         pomu_init(nullptr);
         state.PauseTiming();
         held = HeapBytes() - before;
-        resident = ResidentBytes();
+        resident = velk_bench::ResidentBytes();
         pomu_exit();
         state.ResumeTiming();
     }
@@ -100,7 +91,7 @@ void BM_ReadRawFile(benchmark::State& state)
         }
         state.PauseTiming();
         held = HeapBytes() - before;
-        resident = ResidentBytes();
+        resident = velk_bench::ResidentBytes();
         rows = table.size();
         benchmark::DoNotOptimize(table.data());
         state.ResumeTiming();
@@ -112,68 +103,65 @@ void BM_ReadRawFile(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-const std::filesystem::path kListsFile = kDataFile.parent_path() / "basic_config_lists.txt";
-
-// The lists' text read whole and every line split into its words, the numbers parsed: what any reader
-// of the same data must do at the least.
-void BM_ReadRawLists(benchmark::State& state)
+// The lists are made at their first use, not by pomu_init: their making is timed on its own, with the
+// start and the end of the database outside the timed region.
+void BM_BasicConfigListsMade(benchmark::State& state)
 {
-    double held = 0, resident = 0;
-    std::size_t lines = 0;
     for (auto _ : state)
     {
-        const double before = HeapBytes();
-        std::ifstream in(kListsFile, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::vector<std::vector<int>> rows;
-        std::size_t at = 0;
-        while (at < text.size())
-        {
-            std::size_t end = text.find('\n', at);
-            if (end == std::string::npos)
-                end = text.size();
-            std::vector<int> numbers;
-            for (std::size_t word = at; word < end;)
-            {
-                std::size_t stop = text.find_first_of(" :", word);
-                if (stop == std::string::npos || stop > end)
-                    stop = end;
-                numbers.push_back(std::atoi(text.c_str() + word));
-                word = stop + 1;
-            }
-            rows.push_back(std::move(numbers));
-            at = end + 1;
-        }
         state.PauseTiming();
-        held = HeapBytes() - before;
-        resident = ResidentBytes();
-        lines = rows.size();
-        benchmark::DoNotOptimize(rows.data());
+        pomu_init(nullptr);
+        state.ResumeTiming();
+        pomu::make_deferred_basic_config_lists();
+        state.PauseTiming();
+        pomu_exit();
         state.ResumeTiming();
     }
-    if (lines == 0)
-        state.SkipWithError("the data file was not found");
-    state.counters["held_MB"] = held / 1e6;
-    state.counters["resident_MB"] = resident / 1e6;
-    state.counters["lines"] = static_cast<double>(lines);
+}
+
+// The floor of the lists' making: one pass over the same compiled-in text the engine reads, every word
+// taken in place and every number parsed, into storage kept from one pass to the next. Any reader of
+// the lists must at least look at each of their bytes once; nothing is allocated or freed while timed.
+void BM_BasicConfigListsFloor(benchmark::State& state)
+{
+    const std::string_view text = pomu::basic_config_list_text();
+    std::vector<int> numbers;
+    std::vector<std::string_view> words;
+    numbers.reserve(text.size() / 2);
+    words.reserve(text.size() / 2);
+    for (auto _ : state)
+    {
+        numbers.clear();
+        words.clear();
+        const char* at = text.data();
+        const char* const end = at + text.size();
+        while (at < end)
+        {
+            const char* stop = at;
+            while (stop < end && *stop != ' ' && *stop != ':' && *stop != '\n')
+                ++stop;
+            int value = 0;
+            if (std::from_chars(at, stop, value).ptr == stop && stop != at)
+                numbers.push_back(value);
+            else
+                words.emplace_back(at, std::size_t(stop - at));
+            at = stop + 1;
+        }
+        benchmark::DoNotOptimize(numbers.data());
+        benchmark::DoNotOptimize(words.data());
+    }
+    state.counters["numbers"] = static_cast<double>(numbers.size());
+    state.counters["words"] = static_cast<double>(words.size());
 }
 
 BENCHMARK(BM_PomuInit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRawFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadRawLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BasicConfigListsMade)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BasicConfigListsFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // "pomu.err" goes to a folder of the benchmark's own.
-    std::string folder = (std::filesystem::temp_directory_path() / "pomu_bench_XXXXXX").string();
-    if (mkdtemp(folder.data()))
-        setenv("VELK_DATA_DIR", folder.c_str(), 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
-    return 0;
+    return velk_bench::RunInOwnDataFolder(argc, argv);
 }

@@ -1,12 +1,11 @@
 // The view bar's rebuild for a station of a Joka and a Gilu cabinet over the largest test IDB (its
 // object page lists every object), then the first show of the Joka page (its window, its 116 buttons
-// bound to the station's units), beside making the same 116 owner-drawn buttons by hand from the
-// template's rows in the same run. VELK_BENCH_REBUILDS=n runs n rebuilds and ends, for a leak check
+// bound to the station's units), beside its floor in the same run: the same template made into a plain
+// dialog. VELK_BENCH_REBUILDS=n runs n rebuilds and ends, for a leak check
 // under LeakSanitizer.
 #include "bench_ratios.h"
 
 #include "platform/ui/dialog.h"
-#include "platform/ui/dialog_units.h"
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/win_app.h"
@@ -19,7 +18,6 @@
 #include "velk/shell/main_frame_window.h"
 #include "velk/shell/view_manager.h"
 #include "velk/views/cabinet/cabinetjoka_view.h"
-#include "velk/views/view_object_button.h"
 
 #include <QApplication>
 
@@ -29,7 +27,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -138,8 +135,11 @@ void BM_JokaFirstShow(benchmark::State& state)
 }
 BENCHMARK(BM_JokaFirstShow)->Unit(benchmark::kMillisecond);
 
-// The template's 116 buttons made by hand: an owner-drawn object button at each control's rectangle.
-void BM_HandMadeJokaButtons(benchmark::State& state)
+// The floor of the first show: the Joka template made into a plain dialog in the same host, its 116
+// buttons made by the window layer from the same rows as the page makes them. Every first show of the
+// page makes at least these windows; the page adds its sheet, the object buttons' own look and the
+// binding to the station's units.
+void BM_JokaTemplateFloor(benchmark::State& state)
 {
     Bench();
     const velk::ui::DialogTemplate* page =
@@ -153,24 +153,14 @@ void BM_HandMadeJokaButtons(benchmark::State& state)
     {
         CHost host;
         host.Create();
-        std::vector<std::unique_ptr<CViewObjectButton>> buttons;
-        for (const velk::ui::DialogControl& control : page->controls)
-        {
-            if (control.kind != velk::ui::ControlKind::kButton)
-                continue;
-            const QRect r = velk::ui::DialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
-            const RECT rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-            auto button = std::make_unique<CViewObjectButton>();
-            button->Create(control.text, control.style, rect, &host, UINT(control.id));
-            button->SetText(" ", btfVertical);
-            buttons.push_back(std::move(button));
-        }
-        benchmark::DoNotOptimize(buttons.size());
-        buttons.clear();
+        velk::ui::CDialog plain(*page, &host);
+        plain.Create(&host);
+        benchmark::DoNotOptimize(plain.GetSafeHwnd());
+        plain.DestroyWindow();
         host.DestroyWindow();
     }
 }
-BENCHMARK(BM_HandMadeJokaButtons)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JokaTemplateFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -187,7 +177,7 @@ int main(int argc, char** argv)
         return 0;
     }
     const int result =
-        velk_bench::RunWithRatios(argc, argv, {{"BM_JokaFirstShow", "BM_HandMadeJokaButtons", 2.0}});
+        velk_bench::RunWithRatios(argc, argv, {{"BM_JokaFirstShow", "BM_JokaTemplateFloor", 2.0}});
     Held().reset();
     return result;
 }

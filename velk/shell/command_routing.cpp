@@ -327,12 +327,8 @@ void CMainFrame::OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu)
     CMDIFrameWnd::OnInitMenuPopup(popup, index, sysMenu);
 }
 
-void CMainFrame::AnswerMenuEnableQueries(CMenu& popup)
+std::vector<int> CMainFrame::MenuOperationCommands(CMenu& popup) const
 {
-    m_askedMenuCommands.clear();
-    m_enabledMenuCommands.clear();
-    if (m_pOperationManager == nullptr)
-        return;
     std::vector<int> commands;
     for (int i = 0; i < static_cast<int>(popup.GetMenuItemCount()); ++i)
     {
@@ -346,6 +342,16 @@ void CMainFrame::AnswerMenuEnableQueries(CMenu& popup)
         if (id != 0 && id != 0xFFFFFFFFu && IsMainMenuOperation(id, nameId))
             commands.push_back(static_cast<int>(id));
     }
+    return commands;
+}
+
+void CMainFrame::AnswerMenuEnableQueries(CMenu& popup)
+{
+    m_askedMenuCommands.clear();
+    m_enabledMenuCommands.clear();
+    if (m_pOperationManager == nullptr)
+        return;
+    const std::vector<int> commands = MenuOperationCommands(popup);
     m_pOperationManager->GetEnabledMenuCommands(commands, m_enabledMenuCommands);
     m_askedMenuCommands.insert(commands.begin(), commands.end());
 }

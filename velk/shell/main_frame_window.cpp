@@ -448,8 +448,12 @@ void CMainFrame::OnClose()
 
 void CMainFrame::IDB_IsRemovedFunc()
 {
-    if (m_pMySelf != nullptr)
-        COperationManager::RemoveAllViews();
+    if (m_pMySelf == nullptr)
+        return;
+    COperationManager::RemoveAllViews();
+    // The pages paint and answer until the rebuild that follows: they must not reach a deleted object.
+    if (m_pMySelf->m_pViewManager != nullptr)
+        m_pMySelf->m_pViewManager->ObjectsRemoved();
 }
 
 void CMainFrame::UpdateViewsFunc()

@@ -13,6 +13,7 @@
 #include "velk/shell/logo_status_bar.h"
 
 #include <set>
+#include <vector>
 
 class CBaseObject;
 class CObjectManager;
@@ -74,6 +75,9 @@ public:
     bool IsView(UINT commandId, int& index) const;
     // The entry's menu-text id.
     bool IsMainMenuOperation(UINT commandId, UINT& nameId) const;
+    // The operations' command ids of a popup's rows, in row order; a row that opens a submenu stands
+    // for its first row.
+    std::vector<int> MenuOperationCommands(velk::ui::CMenu& popup) const;
     bool IsOperation(UINT commandId, int& index) const;
     bool IsSingleObjectOperation(UINT commandId) const;
     static bool IsToolbarSwitch(UINT commandId) { return commandId == AFX_IDW_TOOLBAR; }

@@ -195,7 +195,7 @@ void CObject_View::BuildMoGroup()
     }
 }
 
-void CObject_View::Refresh()
+HTREEITEM CObject_View::ClearMoGroup()
 {
     HTREEITEM mo = FindRootChild("MO");
     if (mo != nullptr)
@@ -207,6 +207,24 @@ void CObject_View::Refresh()
             m_objectTree.DeleteItem(child);
         m_moLists.clear();
     }
+    return mo;
+}
+
+void CObject_View::ObjectsRemoved()
+{
+    CBaseView::ObjectsRemoved();
+    ClearMoGroup();
+    m_moSelected = false;
+    // The rows and the groups the tree's items point at held the deleted objects.
+    m_objectList.DeleteAllItems();
+    m_miscObjects.RemoveAll();
+    m_activeObjects.RemoveAll();
+    m_passiveObjects.RemoveAll();
+}
+
+void CObject_View::Refresh()
+{
+    ClearMoGroup();
     BuildMoGroup();
     if (m_moSelected)
     {

@@ -30,6 +30,7 @@ public:
     void SelectObject(CBaseObject* object) override;
     void Refresh() override;
     bool IsViewEnable() override { return true; }
+    void ObjectsRemoved() override;
     // The tree width as text; false while it is negative.
     bool GetObjectTreeWidth(CString& width) const;
 
@@ -54,6 +55,8 @@ private:
 
     void BuildTree();
     void BuildMoGroup();
+    // Takes the managed objects' groups out of the tree; returns the "MO" item (null without a tree).
+    HTREEITEM ClearMoGroup();
     HTREEITEM FindRootChild(const char* text) const;
     HTREEITEM InsertGroup(const char* text, HTREEITEM parent, ObjectList* objects);
     void ShowItem(HTREEITEM item);

@@ -334,6 +334,14 @@ void CViewManager::SelectObject(CBaseObject* object)
     VELK_RETURN();
 }
 
+void CViewManager::ObjectsRemoved()
+{
+    if (m_AllViews == nullptr)
+        return;
+    for (INT_PTR i = 0; i < m_AllViews->GetSize(); ++i)
+        (*m_AllViews)[i]->ObjectsRemoved();
+}
+
 void CViewManager::ClearSelectionAfterMOUpdate()
 {
     if (CBaseView* page = ObjectPage())

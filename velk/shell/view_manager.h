@@ -42,6 +42,8 @@ public:
     // The page at `index` (the system overview page past the last) becomes the active one.
     void SelectView(int index);
     void SelectObject(CBaseObject* object);
+    // The object manager deleted its objects: no page keeps a pointer to one until the next rebuild.
+    void ObjectsRemoved();
     // After the station's managed objects were made anew: the object page selects nothing.
     void ClearSelectionAfterMOUpdate();
     // The sheet's active page index (0 without a sheet).

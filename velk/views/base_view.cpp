@@ -107,6 +107,13 @@ void CBaseView::Update()
 
 void CBaseView::Refresh() {}
 
+void CBaseView::ObjectsRemoved()
+{
+    for (INT_PTR i = 0; i < m_pWidgetArray->GetSize(); ++i)
+        m_pWidgetArray->GetAt(i)->ForgetObject();
+    ClearSelection();
+}
+
 int CBaseView::BoundState(bool expected)
 {
     return expected ? CViewObjectButton::kExpected : CViewObjectButton::kBound;

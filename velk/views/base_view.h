@@ -57,6 +57,9 @@ public:
     virtual void Refresh();
     // Whether the page can be shown.
     virtual bool IsViewEnable() = 0;
+    // The object manager deleted its objects: the page keeps no pointer to any of them, so that
+    // whatever paints or asks it before its rebuild finds no object instead of a freed one.
+    virtual void ObjectsRemoved();
 
     // Binding and selection.
     void SetClientPtr(CViewObjectButton* button);

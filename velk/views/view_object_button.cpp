@@ -82,6 +82,12 @@ int CViewObjectButton::GetWgtType() const
     return m_nType == oetRU || m_nType == oetMiscObject ? m_wgtType : -1;
 }
 
+void CViewObjectButton::ForgetObject()
+{
+    m_pObject = nullptr;
+    SetButtonState(kNoObject);
+}
+
 void CViewObjectButton::SetButtonState(int state)
 {
     m_buttonState = state;

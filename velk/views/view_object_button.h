@@ -60,6 +60,8 @@ public:
 
     void SetObjectPtr(CBaseObject* object) { m_pObject = object; }
     CBaseObject* GetObjectPtr() const { return m_pObject; }
+    // The objects were deleted: the button lets go of what it was bound to and shows no object.
+    virtual void ForgetObject();
 
     // Stores the state and has the whole button painted again.
     void SetButtonState(int state);

@@ -14,6 +14,7 @@
 #include "velk/shell/view_manager.h"
 #include "velk/shell/view_sheet.h"
 #include "velk/views/base_view.h"
+#include "velk/views/cabinet/cab_base.h"
 
 #include <QApplication>
 
@@ -328,6 +329,57 @@ TEST_F(ObjectPageTest, TheTreeGroupsTheObjectsAndAGroupListsItsRowsWithTypeAndPr
     page->SelectObject(chosen);
     EXPECT_EQ(page->GetSelectedObject(), chosen);
     EXPECT_EQ(page->List().GetNextItem(-1, LVNI_SELECTED), 0);
+}
+
+TEST_F(ObjectPageTest, DeletingTheObjectsLeavesNoPageHoldingOneUntilTheRebuild)
+{
+    ASSERT_NE(Start(), nullptr);
+    HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {4, 0, 'E'}, {4, 1, 'E'}});
+    CabinetOfType(0, 10);
+    CObject_View* page = ShowObjectPage();
+    ASSERT_NE(page, nullptr);
+    page->Tree().SelectItem(Item(page, "RU/Active"));
+    ASSERT_GT(page->List().GetItemCount(), 0);
+    page->List().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    ASSERT_NE(page->GetSelectedObject(), nullptr);
+    int bound = 0;
+    for (int i = 0; i < Views()->GetNoOfViews(); ++i)
+    {
+        Views()->SelectView(i);
+        const CArray<CViewObjectButton*>& buttons = Views()->GetView(i)->GetWidgetArray();
+        for (INT_PTR b = 0; b < buttons.GetSize(); ++b)
+            bound += buttons[b]->GetObjectPtr() != nullptr ? 1 : 0;
+    }
+    ASSERT_GT(bound, 0) << "the pages bind buttons to the objects";
+
+    // What a Read IDB does between the objects' deletion and the pages' rebuild: paint and refresh.
+    CObjectManager::Get()->DeleteObjects();
+    for (int i = 0; i < Views()->GetNoOfViews(); ++i)
+    {
+        CBaseView* view = Views()->GetView(i);
+        EXPECT_EQ(view->GetSelectedObject(), nullptr) << i;
+        const CArray<CViewObjectButton*>& buttons = view->GetWidgetArray();
+        for (INT_PTR b = 0; b < buttons.GetSize(); ++b)
+        {
+            CViewObjectButton* const button = buttons[b];
+            EXPECT_EQ(button->GetObjectPtr(), nullptr) << i;
+            if (auto* slot = dynamic_cast<cabinetRu*>(button))
+            {
+                EXPECT_EQ(slot->GetRU(), nullptr) << i;
+            }
+        }
+    }
+    EXPECT_EQ(page->List().GetItemCount(), 0);
+    page->Tree().SelectItem(Item(page, "RU/Passive"));
+    EXPECT_EQ(page->List().GetItemCount(), 0);
+    Views()->Update();
+    for (int i = 0; i < Views()->GetNoOfViews(); ++i)
+        EXPECT_FALSE(Views()->GetView(i)->Grab().isNull()) << i;
+
+    page = ShowObjectPage();
+    ASSERT_NE(page, nullptr);
+    page->Tree().SelectItem(Item(page, "RU/Passive"));
+    EXPECT_EQ(Rows(page), "CABINET 0|PRU|Yes\n");
 }
 
 TEST_F(ObjectPageTest, PresentFollowsTheCabinetTypeOfCabinetZero)

@@ -66,6 +66,12 @@ void cabinetRu::SetSlotData(UINT id, CWnd* parent, const RECT& slotRect, int spa
     m_span = span;
 }
 
+void cabinetRu::ForgetObject()
+{
+    m_pRU = nullptr;
+    CViewObjectButton::ForgetObject();
+}
+
 void cabinetRu::SetRU(CRU_Obj* unit)
 {
     m_pRU = unit;

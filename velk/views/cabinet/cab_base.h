@@ -45,6 +45,7 @@ public:
 
     const RECT& GetSlotRect() const { return m_slotRect; }
     CRU_Obj* GetRU() const { return m_pRU; }
+    void ForgetObject() override;
     int GetSpan() const { return m_span; }
     bool IsOccupied() const { return m_occupied != 0; }
     void SetOccupied() { m_occupied = 1; }
