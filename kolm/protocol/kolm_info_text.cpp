@@ -79,7 +79,7 @@ OMS_kolm_result_type CheckRadioUnitNames(CDBH_IDB_Obj& idb, OMS_kolm_result_type
             break;
         }
         const std::string found = Trimmed(name);
-        if (std::find(accepted.begin(), accepted.end(), found) == accepted.end())
+        if (!IsAcceptedRadioUnitName(found))
         {
             WriteLog(1, VELK_SOURCE_FILE, __LINE__,
                      BuildString("IDB information: radio unit %d has the type name \"%s\", which is not in "

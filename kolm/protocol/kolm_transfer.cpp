@@ -125,7 +125,7 @@ OMS_kolm_result_type CheckRadioUnits(CDBH_IDB_Obj& idb, OMS_kolm_result_type res
         char name[32] = {};
         idb.GetRU_Name(kRadioUnitType, instance, name, 0xFF);
         const std::string found = Trimmed(name);
-        if (std::find(g_names.begin(), g_names.end(), found) == g_names.end())
+        if (!IsAcceptedRadioUnitName(found))
         {
             WriteLog(
                 1, VELK_SOURCE_FILE, __LINE__,
@@ -534,6 +534,21 @@ const std::vector<std::string>& AcceptedRadioUnitNames()
 {
     LoadDefaultNames();
     return g_names;
+}
+
+bool IsAcceptedRadioUnitName(const std::string& name)
+{
+    LoadDefaultNames();
+    if (std::find(g_names.begin(), g_names.end(), name) != g_names.end())
+        return true;
+    for (const char* word : velk::constants::kRadioFamilyWords)
+        if (name == word)
+            return true;
+    // The RE-type table's last row is its fallback, no RE type.
+    for (int index = 0; index + 1 < g_reTypeConvTableObj.GetSize(allRows); ++index)
+        if (name == RE_TypeUnitName(g_reTypeConvTableObj.IndexToID(index)).GetString())
+            return true;
+    return false;
 }
 
 bool LoadAcceptedRadioUnitNames(const char* path)

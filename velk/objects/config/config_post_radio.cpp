@@ -131,9 +131,7 @@ bool CConfigObj::PostCreateRU_Names(const ConfigParams& params)
         const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
         for (int r = 0, res = BoundedREs(system); r < res; ++r)
         {
-            CString name = Convert_marketName_to_ruName(
-                g_reTypeConvTableObj.ID_ToText(system.re[r].reType, CT_PLAIN_LOOKUP));
-            name.Replace(" ", "_");
+            const CString name = RE_TypeUnitName(system.re[r].reType);
             if (m_pApp->SetRU_Name(kRE, system.re[r].instanceID & 0xFF, name) != srOK ||
                 !facade::NoErrorPending())
                 VELK_FAILURE_RETURN(false);
