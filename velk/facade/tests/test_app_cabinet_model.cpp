@@ -92,7 +92,7 @@ TEST_F(CabinetModelTest, OldIDBsByTheFirstModelWordOfTheConfigurationName)
     for (const Case& c : cases)
     {
         const Bytes image = ModelImage(oms_kolm_struct_rev_2_1, {},
-                                       [&](CDBH_IDB_Obj& idb) { SetConfigName(idb, c.name, "C1"); });
+                                       [&](CDBH_IDB_Obj& idb) { SetConfigName(idb, c.name, "Bolu-Goba"); });
         EXPECT_EQ(ModelOf(image), c.model) << c.name;
     }
 
