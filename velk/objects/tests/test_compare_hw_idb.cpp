@@ -778,6 +778,14 @@ TEST_F(CompareHwTest, VavUnitsEndToEnd)
         reg.groups[0].units[1] = FuncId{ftTesk, 1};
         ASSERT_EQ(Kolm_SetKolm_REG_Configuration(reg), oms_kolm_result_ok);
     };
+    auto oneRadioGroup = []
+    {
+        REG_ConfigurationType reg;
+        reg.noOfGroups = 1;
+        reg.groups[0].noOfUnits = 1;
+        reg.groups[0].units[0] = FuncId{ftTesk, 0};
+        ASSERT_EQ(Kolm_SetKolm_REG_Configuration(reg), oms_kolm_result_ok);
+    };
     const auto rev = oms_kolm_struct_rev_55_0;
     const std::string dugOk = "OK          *  Number of DUG is 1.\r\n";
     const std::string tail = "\r\n" + kUnsupportedInlets + kNoNotes +
@@ -819,6 +827,37 @@ TEST_F(CompareHwTest, VavUnitsEndToEnd)
          {},
          0,
          Frequencies({{151, 0, 8}, {151, 1, 8}, {151, 2, 8}})},
+        {"a part missing on the station",
+         50,
+         vavUnit,
+         {mainUnit, Hw(151, 0, 70, "DADI nu 900", "S-R0", 1, 1, "158_0")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Warning *  VAV la 900 0  (2 RE) is defined in IDB but VAV la 900 0 (1 RE) was found in HW.\r\n",
+         dugOk + tail,
+         0,
+         rev,
+         oneGroup,
+         {},
+         0,
+         Frequencies({{151, 0, 8}, {151, 1, 8}})},
+        {"a part more on the station than in the IDB",
+         50,
+         {dug, {151, 0, "VAV la"}, {158, 0, nullptr}, mctr},
+         parts("158_0"),
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Info        *  VAV la 900 0 (1 RE) was defined in IDB but VAV la 900 0 (2 RE) is present in "
+         "HW.\r\n",
+         dugOk + tail,
+         0,
+         rev,
+         oneRadioGroup,
+         {},
+         0,
+         Frequencies({{151, 0, 8}})},
         {"the station's parts in a group the IDB's REG configuration lacks",
          50,
          vavUnit,
