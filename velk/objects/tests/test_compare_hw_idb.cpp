@@ -679,7 +679,8 @@ TEST_F(CompareHwTest, NewerSeries)
 // builder's IDB defines external alarms and ARAE faults on inlets 16 to 18; its alarm-port
 // configuration puts the SCU on port id 1 (inlets 16 to 31), which names the unit and port of an inlet
 // the station does not offer. Without radio units among the station's ports, each unit offers the next
-// 16 inlets in the order listed, whatever its port id; with one, a unit's inlets start at its port id.
+// 16 inlets at its port id while the ids are distinct, else in the order listed; with one, a unit's
+// inlets start at its port id.
 TEST_F(CompareHwTest, AlarmInletsTheStationOffers)
 {
     const IdbUnit dug{0, 0, "DUG 20", 2};
@@ -722,10 +723,15 @@ TEST_F(CompareHwTest, AlarmInletsTheStationOffers)
          {14, 42},
          {{142, 0, 0, 0, 0xFFFF}, {143, 0, 0, 1, 0x0003}},
          unsupported({3})},
-        {"one unit offers 0 to 15 only, whatever its port id",
+        {"one unit on port id 1 offers 16 to 31", {14, 42}, {{142, 0, 0, 1, 0xFFFF}}, ""},
+        {"a unit of port id 1 listed before one of port id 0 offers 16 to 18",
          {14, 42},
-         {{142, 0, 0, 1, 0xFFFF}},
-         unsupported({1, 2, 3})},
+         {{143, 0, 0, 1, 0x0007}, {142, 0, 0, 0, 0x0000}},
+         ""},
+        {"two units on port id 0: the second listed offers 16 to 18",
+         {14, 42},
+         {{142, 0, 0, 0, 0x0000}, {143, 0, 0, 0, 0x0007}},
+         ""},
         {"with a radio unit the port id places the inlets: 16 and 18",
          {14, 42},
          {{151, 0, 0, 6, 0x00FF}, {142, 0, 0, 1, 0x0005}},
