@@ -55,7 +55,7 @@ bool NamesRadio(const CString& unit, int radioUnit)
 
 } // namespace
 
-CRUS_Obj::CRUS_Obj(BYTE instance) : TOperTable("RUS", instance, kRadioUnit, 2, Velk_ObjectType(31))
+CRUS_Obj::CRUS_Obj(BYTE instance) : TOperTable("DADI", instance, kRadioUnit, 2, Velk_ObjectType(31))
 {
     // A radio unit keeps all three software revisions, whatever its cabinet.
     AddSW_Labels(true);
