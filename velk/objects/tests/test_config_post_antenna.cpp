@@ -157,6 +157,29 @@ TEST_F(ConfigPowerTest, TrxPowerLevelOnlyInProductionModeAndAbove43dBm)
             levels += std::to_string(power.GetEntry(i).powerLevel) + " ";
         EXPECT_EQ(levels, c.levels) << c.level;
     }
+    // The whole post-creation: the radio's allowed levels replace the production level, and say so once
+    // for its MCTR; a level of 43 dBm is no replacement.
+    for (const DWORD level : {DWORD(46), DWORD(43)})
+    {
+        SetRegValue("Config", "Default TRX Power Level", level, 1);
+        std::filesystem::create_directories(folder);
+        SetTraceLevel(5);
+        InitLogFile((folder / "velk.log").c_str());
+        EXPECT_TRUE(Config()->PostCreateMCTRPowerConfiguration(params)) << NewErrors();
+        CloseLogFile();
+        EXPECT_EQ(TrxLevels(), "430@0 430@0 430@1 430@1 ") << level;
+        std::ifstream production(folder / "velk.log");
+        std::stringstream text;
+        text << production.rdbuf();
+        const std::string replaced =
+            "Default TRX Power Level 46 not allowed for RE type 6, MCTR 0 keeps its default";
+        const size_t found = text.str().find(replaced);
+        EXPECT_EQ(found != std::string::npos, level == 46) << text.str();
+        EXPECT_EQ(text.str().find(replaced, found + 1), std::string::npos) << "once";
+        EXPECT_EQ(text.str().find("not allowed for RE type 1"), std::string::npos);
+        std::filesystem::remove_all(folder);
+    }
+
     // A station of another radio unit type is refused the TRX level.
     ConfigParams other = params;
     other.cabinet[0].radioUnitTypeID = rutRUG;
