@@ -321,6 +321,12 @@ void CConfigObj::UpdateConnectedUnits(const ConfigParams& params, ConnectedUnits
         // The DUG ports of the ring positions are not known for these classes: the entries are
         // counted, their links are not made.
         units.noOfSlots = BYTE(count);
+        CString text;
+        text.Format(
+            "DBB type %d links its radios in rings: %d DUG link entries without links, the DUG port of "
+            "each ring position is not known",
+            params.dbb, count);
+        VELK_TRACE_MSG(text.GetString());
         VELK_RETURN();
     }
     BYTE ports[6][4] = {};
