@@ -2,9 +2,11 @@
 // a text IDB by pomu_build_idb as the Create IDB dialog asks for it, and the file read back by kolm's
 // reader. The lists are shared out over up to six processes (list l to process l mod n). Per list it
 // prints the configurations, the failed builds, the builds whose log holds a fault line (the first
-// one shown), the files the reader complained about and the time per build with the read-back.
+// one shown), the files the reader complained about, those whose cabinets read back as another type than
+// the one asked for, and the time per build with the read-back.
 //
 //     bench_pomu_sweep [processes (1 to 6, default 6)] [first list] [last list]
+#include "general/conv_tables.h"
 #include "general/error_handler.h"
 #include "kolm/dbh/dbh_state.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
@@ -83,6 +85,9 @@ int Sweep(int process, int processes, int first_list, int last_list)
     const std::filesystem::path errors = folder / "velk.err";
     const std::filesystem::path file = folder / "built.cfg";
     ErrorHandlerCreate(0, errors.c_str());
+    // The cabinet types read back come through general's tables.
+    if (g_cabinetTypeConvTableObj.GetSize(allRows) <= 0)
+        InitGeneral();
 
     Counts counts;
     pomu::walk_basic_config_lists(pomu::basic_config_list_text(), counts);
@@ -102,8 +107,8 @@ int Sweep(int process, int processes, int first_list, int last_list)
         before += size;
         if (list < first_list || list > last_list || list % processes != process)
             continue;
-        int failed = 0, faulty = 0, unreadable = 0;
-        std::string example;
+        int failed = 0, faulty = 0, unreadable = 0, other_cabinet = 0;
+        std::string example, other_example;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < size; ++i)
         {
@@ -126,14 +131,28 @@ int Sweep(int process, int processes, int first_list, int last_list)
             DBH_ResetModuleState();
             CDBH_IDB_Obj idb;
             if (idb.Open(file.c_str(), quiet, false) != oms_kolm_result_ok || SizeOf(errors) != complained)
+            {
                 ++unreadable;
+                continue;
+            }
+            for (int k = 0; k < q.values[F::cabinets]; ++k)
+                if (const int read = int(idb.GetCabinetType(BYTE(k))); read != q.values[F::cabinet_type + k])
+                {
+                    if (other_cabinet++ == 0)
+                        other_example = "cabinet " + std::to_string(k) + " reads back as " +
+                                        std::to_string(read) + ", asked " +
+                                        std::to_string(q.values[F::cabinet_type + k]) + " (configuration " +
+                                        std::to_string(i) + ")";
+                    break;
+                }
         }
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        std::printf("list %2d: %6d configurations, %d failed, %d with a fault line, %d unreadable, %.2f ms a "
-                    "build%s%s\n",
-                    list, size, failed, faulty, unreadable, size ? ms / size : 0.0,
-                    example.empty() ? "" : "; ", example.c_str());
+        std::printf("list %2d: %6d configurations, %d failed, %d with a fault line, %d unreadable, %d of "
+                    "another cabinet type, %.2f ms a build%s%s%s%s\n",
+                    list, size, failed, faulty, unreadable, other_cabinet, size ? ms / size : 0.0,
+                    example.empty() ? "" : "; ", example.c_str(), other_example.empty() ? "" : "; ",
+                    other_example.c_str());
         std::fflush(stdout);
     }
     pomu_exit();

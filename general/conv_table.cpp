@@ -248,6 +248,16 @@ int CConversionTable::GI_TextToID(const CString& text)
             if ((!row.altGiText.IsEmpty() && text.CompareNoCase(row.altGiText.GetString()) == 0) ||
                 (!row.giText.IsEmpty() && text.CompareNoCase(row.giText.GetString()) == 0))
                 VELK_RETURN(row.id);
+    if (text.GetLength() == kUnitNameWidth)
+    {
+        auto cut_to = [&text](const CString& gi) {
+            return gi.GetLength() > kUnitNameWidth &&
+                   text.CompareNoCase(gi.Left(kUnitNameWidth).GetString()) == 0;
+        };
+        for (const ElementType& row : rows)
+            if (cut_to(row.altGiText) || cut_to(row.giText))
+                VELK_RETURN(row.id);
+    }
     VELK_RETURN(rows.back().id);
 }
 

@@ -64,7 +64,10 @@ public:
 
     // Text to id: each row is tried on its alternative text first, then on its text.
     int TextToID(const CString& text);
+    // A unit name exactly as wide as the IDB's unit-name field that matches no row is a longer GI text
+    // cut to the field, and finds the first row whose text it begins.
     int GI_TextToID(const CString& text);
+    static constexpr int kUnitNameWidth = 12;
 
     // Id to text. Pass CT_PLAIN_LOOKUP as the cabinet for the plain lookup; a real cabinet type brings
     // in the power-system overrides. The other three take a negative id as its low byte.

@@ -270,6 +270,14 @@ CString Convert_ruName_to_marketName(const CString& name)
     VELK_RETURN(name);
 }
 
+CString RE_TypeUnitName(int reType)
+{
+    VELK_TRACE_FUNCTION("RE_TypeUnitName()");
+    CString name = Convert_marketName_to_ruName(g_reTypeConvTableObj.ID_ToText(reType, CT_PLAIN_LOOKUP));
+    name.Replace(" ", "_");
+    VELK_RETURN(name);
+}
+
 Kolm_SW_Revision ConvertStructRevToKolm_SW_Revision(StructRev structRev)
 {
     VELK_TRACE_FUNCTION("ConvertStructRevToKolm_SW_Revision()");

@@ -113,6 +113,9 @@ VELK_GENERAL_API SHU_Type GetSHU_Type(CabinetType cabinetType);
 VELK_GENERAL_API SystemType ConvertFrequencyToSystemType(const CString& productText);
 VELK_GENERAL_API CString Convert_marketName_to_ruName(const CString& name);
 VELK_GENERAL_API CString Convert_ruName_to_marketName(const CString& name);
+// The unit name the terminal gives a radio unit of the RE type when it post-creates an IDB: the RE
+// type's text as a unit name, "_" for each blank ("RUS ka" gives "RUS_ka").
+VELK_GENERAL_API CString RE_TypeUnitName(int reType);
 
 VELK_GENERAL_API Kolm_SW_Revision ConvertStructRevToKolm_SW_Revision(StructRev structRev);
 VELK_GENERAL_API TMAvoltage_type GetAntennaSysVol(AntennaSystemDeviceType deviceType);

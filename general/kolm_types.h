@@ -223,19 +223,32 @@ struct AlarmPortConfiguration
     CByteArray portIdList;
     CWordArray capabilityList;
 
-    // One flag byte per alarm inlet, 1 where the unit's inlet mask has the bit set. With radio units
-    // among the units, flags run by inlet position (16 inlets per port id 0 to 5, 8 per port id from 6
-    // on, a radio unit having 8) and there are at least enough for the highest radio unit's port id;
-    // otherwise each unit adds its 16 flags in turn.
+    // One flag byte per alarm inlet, 1 where the unit's inlet mask has the bit set. Flags run by inlet
+    // position (16 inlets per port id 0 to 5, 8 per port id from 6 on, a radio unit having 8) when radio
+    // units are among the units, with at least enough for the highest radio unit's port id, or when
+    // every unit has a port id of its own, with each unit's range; a station whose units repeat a port
+    // id does not number them, and each unit adds its 16 flags in turn.
     void GetInletFlags(CByteArray& flags) const
     {
         const INT_PTR units = funcList.GetSize();
         auto ported = [this](INT_PTR i) { return i < portIdList.GetSize() && i < capabilityList.GetSize(); };
+        auto firstInlet = [this](INT_PTR i)
+        { return portIdList[i] <= 5 ? portIdList[i] * 16 : portIdList[i] * 8 + 48; };
         int highestRadio = -1;
+        bool distinct = true;
         for (INT_PTR i = 0; i < units; ++i)
-            if (funcList[i].funcType == ftRUS && ported(i) && portIdList[i] > highestRadio)
+        {
+            if (!ported(i))
+            {
+                distinct = false;
+                continue;
+            }
+            if (funcList[i].funcType == ftRUS && portIdList[i] > highestRadio)
                 highestRadio = portIdList[i];
-        if (highestRadio < 0)
+            for (INT_PTR j = 0; j < i; ++j)
+                distinct = distinct && portIdList[j] != portIdList[i];
+        }
+        if (highestRadio < 0 && !distinct)
         {
             for (INT_PTR i = 0; i < units; ++i)
                 for (int bit = 0; bit < 16; ++bit)
@@ -243,15 +256,18 @@ struct AlarmPortConfiguration
             return;
         }
         const INT_PTR base = flags.GetSize();
-        flags.SetSize(base + highestRadio * 8 + 56);
+        INT_PTR size = highestRadio < 0 ? 0 : highestRadio * 8 + 56;
+        for (INT_PTR i = 0; highestRadio < 0 && i < units; ++i)
+            if (firstInlet(i) + 16 > size)
+                size = firstInlet(i) + 16;
+        flags.SetSize(base + size);
         for (INT_PTR i = base; i < flags.GetSize(); ++i)
             flags[i] = 0;
         for (INT_PTR i = 0; i < units; ++i)
         {
             if (!ported(i))
                 continue;
-            const int index = portIdList[i];
-            const int first = index <= 5 ? index * 16 : index * 8 + 48;
+            const int first = firstInlet(i);
             const int inlets = funcList[i].funcType == ftRUS ? 8 : 16;
             for (int bit = 0; bit < inlets; ++bit)
                 if ((capabilityList[i] >> bit) & 1)

@@ -28,6 +28,8 @@ inline constexpr char kObjectTreeWidth[] = "Object Tree Width";
 inline constexpr char kRadioUnitModelPrefix[] = "Radio Unit Model Prefix";
 // The word the station puts in the names of the radio units that belong to radio groups.
 inline constexpr char kRadioGroupTypeWord[] = "VAV";
+// The radio families' bare words; a family named two ways across the station's texts has both.
+inline constexpr const char* kRadioFamilyWords[] = {"RUS", "DADI", "Tesk", "Ovra", kRadioGroupTypeWord};
 // Values of kVelkTracesKey.
 inline constexpr char kTracesEnabled[] = "Traces enabled";
 inline constexpr char kVelkTracesEnabled[] = "Velk Traces enabled";

@@ -1167,7 +1167,7 @@ constexpr int kHwProductNumberMax = 22;
 constexpr int kHwRevisionMax = 7;
 constexpr int kHwSerialNumberMax = 13;
 constexpr int kHwInformationMax = 20;
-constexpr int kRuNameWidth = 12;
+constexpr int kRuNameWidth = CConversionTable::kUnitNameWidth;
 constexpr int kProductionDateMax = 6;
 
 VELK_KOLM_API void Kolm_GetPosition(FuncType type, BYTE instance, OMS_kolm_position_type* pos);

@@ -381,6 +381,10 @@ TEST(ConversionTables, LookupsTheReadersRelyOn)
         {"g_cabinetTypeConvTableObj", Op::GI_TextToID, "Kolm Kusi", "63"},
         {"g_cabinetTypeConvTableObj", Op::GI_TextToID, "Kolm_GiluTRX", "20"},
         {"g_cabinetTypeConvTableObj", Op::GI_TextToID, "Kolm_GiluMCPA", "26"},
+        // The cut name an IDB's unit-name field holds; shorter or other names match only exactly.
+        {"g_cabinetTypeConvTableObj", Op::GI_TextToID, "KOLM_GILUMCP", "26"},
+        {"g_cabinetTypeConvTableObj", Op::GI_TextToID, "Kolm_GiluMC", "64"},
+        {"g_cabinetTypeConvTableObj", Op::GI_TextToID, "Kolm_Gilu/10", "29"},
         {"g_cabinetTypeConvTableObj", Op::GI_TextToID, "Kolm_Fuvo_V2", "36"},
         {"g_cabinetTypeConvTableObj", Op::GI_TextToID, "Kolm_Gilu/12", "31"},
         {"g_cabinetTypeConvTableObj", Op::GI_TextToID, "KOLM_UNKNOWN", "64"},

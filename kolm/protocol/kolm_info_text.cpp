@@ -26,12 +26,6 @@ namespace
 constexpr OMS_kolm_result_type R0 = oms_kolm_result_ok;
 constexpr OMS_kolm_result_type R10 = oms_kolm_result_illegal_value;
 constexpr OMS_kolm_result_type R12 = oms_kolm_result_not_ok;
-
-constexpr auto kCentralUnit = ftDX;
-constexpr auto kCabinet = ftCABINET;
-constexpr auto kAntenna = ftANTENNA;
-constexpr auto kCabinetSubUnit = ftCABINET_SUB;
-constexpr auto kRadioUnit = ftRUS;
 constexpr int kRadioUnits = 6;
 constexpr int kSectors = 6;
 constexpr int kAntennaSystems = 4;
@@ -63,12 +57,11 @@ OMS_kolm_result_type CheckRadioUnitNames(CDBH_IDB_Obj& idb, OMS_kolm_result_type
     const std::vector<std::string>& accepted = AcceptedRadioUnitNames();
     for (BYTE instance = 0; instance < kRadioUnits; ++instance)
     {
-        const bool present =
-            idb.IsExpected_RU(kRadioUnit, instance) || idb.IsPrepared_RU(kRadioUnit, instance);
+        const bool present = idb.IsExpected_RU(ftRUS, instance) || idb.IsPrepared_RU(ftRUS, instance);
         if (VELK_FAILED() || !present)
             break;
         char name[32] = {};
-        idb.GetRU_Name(kRadioUnit, instance, name, 0xFF);
+        idb.GetRU_Name(ftRUS, instance, name, 0xFF);
         if (VELK_FAILED())
             break;
         if (accepted.empty())
@@ -79,7 +72,7 @@ OMS_kolm_result_type CheckRadioUnitNames(CDBH_IDB_Obj& idb, OMS_kolm_result_type
             break;
         }
         const std::string found = Trimmed(name);
-        if (std::find(accepted.begin(), accepted.end(), found) == accepted.end())
+        if (!IsAcceptedRadioUnitName(found))
         {
             WriteLog(1, VELK_SOURCE_FILE, __LINE__,
                      BuildString("IDB information: radio unit %d has the type name \"%s\", which is not in "
@@ -138,14 +131,14 @@ CString CabinetTypeText(CString name, BYTE typeByte)
 bool AppendCabinets(CDBH_IDB_Obj& idb, CString& text, OMS_kolm_result_type& result, int& firstCabinetType)
 {
     DBH_FuncIdList list;
-    FuncType listKind = kCabinetSubUnit;
-    idb.GetExpectedFuncs(kCabinetSubUnit, list);
+    FuncType listKind = ftCABINET_SUB;
+    idb.GetExpectedFuncs(ftCABINET_SUB, list);
     if (!VELK_FAILED() && list.GetSize() == 0)
-        idb.GetPreparedFuncs(kCabinetSubUnit, list);
+        idb.GetPreparedFuncs(ftCABINET_SUB, list);
     if (!VELK_FAILED() && list.GetSize() == 0)
     {
-        listKind = kCabinet;
-        idb.GetExpectedFuncs(kCabinet, list);
+        listKind = ftCABINET;
+        idb.GetExpectedFuncs(ftCABINET, list);
     }
     if (VELK_FAILED())
         return false;
@@ -227,15 +220,15 @@ CString AntennaIdentity(CDBH_IDB_Obj& idb, char letter)
     for (INT_PTR i = 0; i < passiveList.GetSize(); ++i)
     {
         const FuncId unit = passiveList.GetAt(i);
-        if (unit.funcType != kAntenna)
+        if (unit.funcType != ftANTENNA)
             continue;
-        const DWORD system = idb.DBH_GetPassiveData(kAntenna, unit.instance, "RX0001");
+        const DWORD system = idb.DBH_GetPassiveData(ftANTENNA, unit.instance, "RX0001");
         if (VELK_FAILED())
             return CString();
         if (system != static_cast<BYTE>(letter))
             continue;
         char logicalId[64] = {};
-        idb.GetLogicalId(kAntenna, unit.instance, 0, logicalId);
+        idb.GetLogicalId(ftANTENNA, unit.instance, 0, logicalId);
         return VELK_FAILED() ? CString() : CString(logicalId);
     }
     return CString();
@@ -273,7 +266,7 @@ bool AppendAntennaSystems(CDBH_IDB_Obj& idb, CString& text, OMS_kolm_struct_rev_
         return false;
 
     BYTE unitType[8] = {};
-    idb.GetRU_Type(kCentralUnit, 0, unitType);
+    idb.GetRU_Type(ftDX, 0, unitType);
     if (VELK_FAILED())
         return false;
     const BYTE centralType = unitType[0];
@@ -316,7 +309,7 @@ bool AppendAntennaSystems(CDBH_IDB_Obj& idb, CString& text, OMS_kolm_struct_rev_
                         n += basicInfo.GetMaxNrTRX(static_cast<BasicConfigType>(sectors.sector[before][i]));
                 }
                 char name[32] = {};
-                idb.GetRU_Name(kRadioUnit, static_cast<BYTE>(n), name, static_cast<BYTE>(k));
+                idb.GetRU_Name(ftRUS, static_cast<BYTE>(n), name, static_cast<BYTE>(k));
                 if (VELK_FAILED())
                     return false;
                 radioName = name;

@@ -40,8 +40,6 @@ using velk::constants::kReadingIdb;
 using velk::constants::kReceivingIdbData;
 using velk::constants::kResettingAndReconnecting;
 using velk::constants::kSendingIdbData;
-
-constexpr auto kRadioUnitType = ftRUS;
 constexpr int kRadioUnits = 6;
 constexpr auto kCabinetType = static_cast<FuncType>(7);
 constexpr char kSettingsKey[] = "SOFTWARE\\Halvex AB\\Velk Windows\\Kolm";
@@ -109,7 +107,7 @@ OMS_kolm_result_type CheckRadioUnits(CDBH_IDB_Obj& idb, OMS_kolm_result_type res
     LoadDefaultNames();
     for (BYTE instance = 0; instance < kRadioUnits; ++instance)
     {
-        if (!idb.IsExpected_RU(kRadioUnitType, instance) && !idb.IsPrepared_RU(kRadioUnitType, instance))
+        if (!idb.IsExpected_RU(ftRUS, instance) && !idb.IsPrepared_RU(ftRUS, instance))
             break;
         if (g_names.empty())
         {
@@ -119,9 +117,9 @@ OMS_kolm_result_type CheckRadioUnits(CDBH_IDB_Obj& idb, OMS_kolm_result_type res
             return result;
         }
         char name[32] = {};
-        idb.GetRU_Name(kRadioUnitType, instance, name, 0xFF);
+        idb.GetRU_Name(ftRUS, instance, name, 0xFF);
         const std::string found = Trimmed(name);
-        if (std::find(g_names.begin(), g_names.end(), found) == g_names.end())
+        if (!IsAcceptedRadioUnitName(found))
         {
             WriteLog(
                 1, VELK_SOURCE_FILE, __LINE__,
@@ -421,9 +419,7 @@ OMS_kolm_result_type InstallWithReset(Kolm_InstallNotification notify, bool call
     ConnectionState& c = Connection();
     // The IDB is outside data: one without its central unit has no button to set, and is refused on the
     // data-error road before a byte is sent, the link and the IDB as they were.
-    constexpr auto kCentralUnit = ftDX;
-    const bool central =
-        global_IDB->IsExpected_RU(kCentralUnit, 0) != 0 || global_IDB->IsPrepared_RU(kCentralUnit, 0) != 0;
+    const bool central = global_IDB->IsExpected_RU(ftDX, 0) != 0 || global_IDB->IsPrepared_RU(ftDX, 0) != 0;
     if (VELK_FAILED())
         velk::RecoverInternalError();
     OMS_kolm_result_type result = R12;
@@ -434,7 +430,7 @@ OMS_kolm_result_type InstallWithReset(Kolm_InstallNotification notify, bool call
     }
     else
     {
-        result = global_IDB->DBH_SetLocalRemoteButton(kCentralUnit, 0, 0);
+        result = global_IDB->DBH_SetLocalRemoteButton(ftDX, 0, 0);
         if (VELK_FAILED())
             velk::RecoverInternalError();
     }
@@ -552,6 +548,21 @@ const std::vector<std::string>& AcceptedRadioUnitNames()
 {
     LoadDefaultNames();
     return g_names;
+}
+
+bool IsAcceptedRadioUnitName(const std::string& name)
+{
+    LoadDefaultNames();
+    if (std::find(g_names.begin(), g_names.end(), name) != g_names.end())
+        return true;
+    for (const char* word : velk::constants::kRadioFamilyWords)
+        if (name == word)
+            return true;
+    // The RE-type table's last row is its fallback, no RE type.
+    for (int index = 0; index + 1 < g_reTypeConvTableObj.GetSize(allRows); ++index)
+        if (name == RE_TypeUnitName(g_reTypeConvTableObj.IndexToID(index)).GetString())
+            return true;
+    return false;
 }
 
 bool LoadAcceptedRadioUnitNames(const char* path)

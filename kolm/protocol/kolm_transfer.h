@@ -31,6 +31,9 @@ void SetAcceptedRadioUnitNames(const std::vector<std::string>& names);
 const std::vector<std::string>& AcceptedRadioUnitNames();
 // Reads the names from a file; false (and no names) when it cannot be read.
 bool LoadAcceptedRadioUnitNames(const char* path);
+// Whether a listed list accepts the name: a name of the list, one the terminal itself gives radio units
+// (those of the RE types), or a radio family's bare word.
+bool IsAcceptedRadioUnitName(const std::string& name);
 
 // The pauses the install keeps (ms), apart from the waits for the station.
 constexpr unsigned kIpSegmentPauseMs = 300;

@@ -119,6 +119,12 @@ int Resolve(const char* host, UINT port, sockaddr_in* out)
         out->sin_addr.s_addr = htonl(INADDR_ANY);
         return 0;
     }
+    // A text of digits and dots is an address, never a name: only the strict form is taken, so that
+    // "010.1.1.5" does not become 8.1.1.5 through the lookup's lenient reading.
+    if (std::strspn(host, "0123456789.") == std::strlen(host))
+        return velk::IsDottedDecimalAddress(host) && inet_pton(AF_INET, host, &out->sin_addr) == 1
+                   ? 0
+                   : velk::WsaErrorFromAddrInfo(EAI_NONAME);
     if (inet_pton(AF_INET, host, &out->sin_addr) == 1)
         return 0;
     addrinfo hints{};
@@ -167,6 +173,26 @@ int WsaErrorFromAddrInfo(int result)
         if (row.error == result)
             return row.wsa;
     return WSANO_RECOVERY;
+}
+
+bool IsDottedDecimalAddress(const char* text)
+{
+    if (text == nullptr)
+        return false;
+    const char* p = text;
+    for (int part = 0; part < 4; ++part)
+    {
+        if (part > 0 && *p++ != '.')
+            return false;
+        const char* digits = p;
+        int value = 0;
+        while (*p >= '0' && *p <= '9' && p - digits < 3)
+            value = value * 10 + (*p++ - '0');
+        const long length = p - digits;
+        if (length == 0 || value > 255 || (length > 1 && *digits == '0'))
+            return false;
+    }
+    return *p == '\0';
 }
 
 bool WaitForSocketNotifications(DWORD milliseconds)

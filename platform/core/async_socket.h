@@ -85,6 +85,10 @@ namespace velk
 VELK_GENERAL_API int WsaErrorFromErrno(int error);
 VELK_GENERAL_API int WsaErrorFromAddrInfo(int result);
 
+// Whether the text is an IPv4 address in strict dotted decimal: four numbers from 0 to 255 joined by
+// dots, without leading zeros. The short and octal forms the lenient conversions take are not.
+VELK_GENERAL_API bool IsDottedDecimalAddress(const char* text);
+
 // Serves only the socket notifications of the calling thread for up to `milliseconds` on the clock in
 // force, polling the sockets' own descriptors: no posted message, timer or other descriptor runs. It
 // stands for a loop that takes only the class library's socket messages out of the queue. True when

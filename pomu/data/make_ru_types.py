@@ -577,9 +577,11 @@ def main():
     elif what == "radio_units":
         names = radio_unit_names(defs)
         out.write("# The radio-unit type names that an IDB read from a station may hold, one name a line, exactly as\n")
-        out.write("# the IDB gives them (blanks at both ends are ignored). An IDB with a radio unit of any other\n")
-        out.write("# name is refused, and the refusal is written to the general log with the name found; with no\n")
-        out.write("# name listed the read does not check the names and says so in that log.\n")
+        out.write("# the IDB gives them (blanks at both ends are ignored). Besides these the read accepts the names\n")
+        out.write("# the terminal itself gives radio units (those of the RE types) and the radio families' bare\n")
+        out.write("# words. An IDB with a radio unit of any other name is refused, and the refusal is written to the\n")
+        out.write("# general log with the name found; with no name listed the read does not check the names and\n")
+        out.write("# says so in that log.\n")
         out.write("#\n")
         out.write("# Written by pomu/data/make_ru_types.py from the RU type definitions of the configuration\n")
         out.write("# database: the names its radio units (FuncType %d) carry in the IDBs it creates, %d of them.\n"

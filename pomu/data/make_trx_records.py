@@ -378,6 +378,11 @@ def mf_map(name):
     return "".join("%d%s" % (first + i, couple) for i, couple in enumerate(["AD", "CB", "CB", "AD"]))
 
 
+# The five plain types first, as offered so far; then the "/1" (RUG) variants, whose lists and CDU-type
+# filter hold the MF configurations, so that the expert method can offer them at all.
+MF_CABINETS = ["Jiru", "Joka", "Kalu", "Kevo", "Kixa", "Kevo/1", "Jiru/1", "Joka/1", "Kixa/1", "Kalu/1", "Jufe/1"]
+
+
 def mf_records():
     records = []
     for number, kind, combinations, suffixes, count in MF_SUBGROUPS:
@@ -385,8 +390,7 @@ def mf_records():
         for name in names:
             if suffix_of(name) not in MF_POSITIONS[trx_count(name)]:
                 fail(name + ": a suffix without TRX positions")
-        group = [record(n, allowed_trx(trx_count(n)), "0", ["Jiru", "Joka", "Kalu", "Kevo", "Kixa"], mf_map(n))
-                 for n in names]
+        group = [record(n, allowed_trx(trx_count(n)), "0", MF_CABINETS, mf_map(n)) for n in names]
         check_subgroup("MF", number, group, count)
         records += group
     return records
@@ -488,7 +492,7 @@ def check_subgroup(family, number, records, expected, tma=None, maps=None):
 
 # (family, records, rows) of the runs written here, in table order.
 RUNS = [("MC", 38, 152), ("L", 72, 324), ("MA", 968, 7300), ("J", 160, 776), ("G", 394, 2063), ("J", 40, 220),
-        ("G", 144, 762), ("K", 248, 1380), ("G", 298, 1641), ("MF", 512, 4376), ("MG", 160, 3152)]
+        ("G", 144, 762), ("K", 248, 1380), ("G", 298, 1641), ("MF", 512, 7448), ("MG", 160, 3152)]
 
 # Calls per operation of some runs, and the cabinets of J, G and K, as the tables count them.
 OPERATION_COUNTS = {
@@ -497,7 +501,7 @@ OPERATION_COUNTS = {
     "JGK": {"set_entry_text": 1284, "set_entry_tma": 652, "set_allowed_trx_text": 1284,
             "set_min_cdu_text": 1284, "set_entry_position_text": 122, "set_allowed_cabinet": 2216},
     "MF": {"set_entry_text": 512, "set_entry_tma": 264, "set_allowed_trx_text": 512, "set_min_cdu_text": 512,
-           "set_entry_position_text": 16, "set_allowed_cabinet": 2560},
+           "set_entry_position_text": 16, "set_allowed_cabinet": 5632},
     "MG": {"set_entry_text": 160, "set_entry_tma": 80, "set_allowed_trx_text": 160, "set_min_cdu_text": 160,
            "set_entry_rbb_text": 240, "set_entry_rbb_name": 240, "set_entry_ce_text": 768,
            "set_entry_yes_flag": 32, "set_entry_yes_flag2": 32, "set_allowed_cabinet": 1280},

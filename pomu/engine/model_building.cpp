@@ -617,7 +617,7 @@ const RegistryEntry* find_builder_entry(int table, int code, int first)
             else if (first == 35)
                 passes = Allows(entry, 35);
             else if (first == 36 || first == 40)
-                passes = AllowsAny(entry, {36, 40});
+                passes = code == 8 ? AllowsNone(entry) : AllowsAny(entry, {36, 40});
             else if (first == 43 || first == 45)
                 passes = Allows(entry, first);
             else if (first == 44 || first == 46)

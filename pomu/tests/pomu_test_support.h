@@ -3,6 +3,7 @@
 // small content, or loaded whole for the tests of the content.
 #pragma once
 
+#include "general/conv_tables.h"
 #include "general/error_handler.h"
 #include "kolm/dbh/dbh_state.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
@@ -86,6 +87,9 @@ class KolmTextReader
 public:
     explicit KolmTextReader(const std::filesystem::path& folder) : errors_(folder / "velk.err")
     {
+        // The cabinet types read back come through general's tables, filled once per process.
+        if (g_cabinetTypeConvTableObj.GetSize(allRows) <= 0)
+            InitGeneral();
         velk::ResetErrorHandler();
         DBH_ResetModuleState();
         ErrorHandlerCreate(0, errors_.c_str());
@@ -98,7 +102,8 @@ public:
     KolmTextReader(const KolmTextReader&) = delete;
     KolmTextReader& operator=(const KolmTextReader&) = delete;
 
-    void ExpectReadsBack(const std::filesystem::path& path) const
+    // Each cabinet of the list, from cabinet 0 on, must read back as the type given.
+    void ExpectReadsBack(const std::filesystem::path& path, const std::vector<int>& cabinetTypes = {}) const
     {
         SCOPED_TRACE(path.filename().string());
         const std::string before = ReadFile(errors_);
@@ -106,6 +111,8 @@ public:
         const Kolm_ProgressCallback quiet = [](const CString&, int) -> DWORD { return 0; };
         EXPECT_EQ(idb.Open(path.c_str(), quiet, false), oms_kolm_result_ok);
         EXPECT_EQ(idb.GetIDB_State(), CDBH_IDB_Obj::idle);
+        for (std::size_t k = 0; k < cabinetTypes.size(); ++k)
+            EXPECT_EQ(int(idb.GetCabinetType(BYTE(k))), cabinetTypes[k]) << "cabinet " << k;
         const std::filesystem::path saved = path.parent_path() / "saved.dbt";
         EXPECT_EQ(idb.Save(saved.c_str(), quiet, 0), oms_kolm_result_ok);
         EXPECT_FALSE(ReadFile(saved).empty());

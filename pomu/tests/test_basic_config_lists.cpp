@@ -766,6 +766,23 @@ TEST_P(BasicConfigBuilds, ASpreadOfTheListBuildsIntoIdbs)
     }
 }
 
+// A created Gilu/1 + Gilu/7 site reads back as its cabinets: the extension cabinet's name, longer than
+// the IDB's unit-name field, is found by the cut name the file keeps.
+TEST_F(BasicConfigBuilds, ACreatedGiluSiteReadsBackAsItsCabinetTypes)
+{
+    ConfigDefineCodes q = basic_config_at(PlacesOf(27).front()).Expand();
+    take_selection(q, q.values[F::transmission]);
+    q.values[F::qorv_equipment] = 0;
+    ASSERT_EQ(q.values[F::cabinets], 2);
+    int band[12], keep_t[12];
+    std::fill(std::begin(band), std::end(band), 16);
+    std::fill(std::begin(keep_t), std::end(keep_t), 1);
+    const std::filesystem::path path = folder_->Path() / "gilu.cfg";
+    ASSERT_EQ(pomu_build_idb(&q, band, keep_t, path.c_str(), kStructRevCurrent), kPomuDone);
+    EXPECT_NE(ReadFile(path).find("KOLM_GILUMCP"), std::string::npos);
+    KolmTextReader(folder_->Path()).ExpectReadsBack(path, {20, 26});
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryList, BasicConfigBuilds, ::testing::Range(1, 56),
                          [](const ::testing::TestParamInfo<int>& info)
                          { return "List" + std::to_string(info.param); });

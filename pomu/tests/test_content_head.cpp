@@ -212,7 +212,8 @@ TEST_F(ContentHead, SystemEntryByFirstCabinet)
         {kTablePower, 15, "Doka/1", "DC39_To_72V/4"},
         {kTablePower, 14, "Fuvo/1", "AC120_To_250V_In_Bat/3"},
         {kTablePower, 15, "Fipo/2", "DC39_To_72V/3"},
-        {kTablePower, 8, "Fuvo/1", ""},
+        {kTablePower, 8, "Fuvo/1", "DC24V/1"},
+        {kTablePower, 8, "Fipo/2", "DC24V/1"},
         {kTablePower, 15, "Fazo/1", "DC39_To_72V/5"},
         {kTablePower, 18, "Hupe/1", "AC200_To_250V_Out_Bat/3"},
         {kTablePower, 8, "Gexo/1", "DC24V/1"}, // code 8 takes the entry without cabinets here
@@ -611,6 +612,7 @@ TEST_F(ContentBuild, ASystemWithoutAnEntryForTheFirstCabinetIsLogged)
         HasSubstr("WARNING: No power system 27 for cabinet type Gexo, cabinet 0 built without it\r\n"));
     const std::size_t before = Log().size();
     Element(Site("Lafe", {"Lafe"}, "DC24V/5", "Clim_Fan/17"), "Kolm External Inlets");
+    Element(Site("Fuvo/1", {"Fuvo/1"}, "DC24V/1", "Clim_Fan/6"), "Kolm External Inlets");
     EXPECT_EQ(Log().substr(before).find("WARNING: No power system"), std::string::npos);
 }
 

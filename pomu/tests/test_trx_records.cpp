@@ -228,7 +228,7 @@ template <typename Key> std::map<Key, int> Tally(const std::vector<Key>& keys)
 TEST(TrxRecordRows, RecordsFollowTheRecordFormInTheFamilyOrder)
 {
     const std::vector<Record> records = Records();
-    ASSERT_EQ(trx_record_rows().size(), 23962u);
+    ASSERT_EQ(trx_record_rows().size(), 27034u);
     ASSERT_EQ(records.size(), 3404u);
     EXPECT_STREQ(trx_record_rows()[0].operation, "set_entry_text");
 
@@ -277,7 +277,7 @@ TEST(TrxRecordRows, RecordsFollowTheRecordFormInTheFamilyOrder)
     }
     const std::vector<Run> kFamilyTable = {
         {"MC", 38, 152},   {"L", 72, 324},  {"MA", 968, 7300}, {"J", 160, 776},  {"G", 394, 2063},
-        {"J", 40, 220},    {"G", 144, 762}, {"K", 248, 1380},  {"G", 298, 1641}, {"MF", 512, 4376},
+        {"J", 40, 220},    {"G", 144, 762}, {"K", 248, 1380},  {"G", 298, 1641}, {"MF", 512, 7448},
         {"MG", 160, 3152}, {"A", 12, 67},   {"X", 4, 4},       {"PV", 4, 12},    {"C", 26, 147},
         {"PC", 20, 100},   {"D", 11, 62},   {"PD", 10, 52},    {"Cp", 30, 184},  {"PCp", 20, 100},
         {"M", 30, 138},    {"F", 68, 374},  {"XY", 1, 1},      {"PV", 30, 90},   {"G", 26, 143},
@@ -292,7 +292,7 @@ TEST(TrxRecordRows, RecordsFollowTheRecordFormInTheFamilyOrder)
         {"set_entry_text", 3404},    {"set_entry_tma", 1687},     {"set_allowed_trx_text", 3399},
         {"set_min_cdu_text", 3378},  {"set_entry_numbers", 21},   {"set_entry_position_text", 162},
         {"set_entry_rbb_text", 240}, {"set_entry_rbb_name", 240}, {"set_entry_ce_text", 768},
-        {"set_entry_yes_flag", 32},  {"set_entry_yes_flag2", 32}, {"set_allowed_cabinet", 10599},
+        {"set_entry_yes_flag", 32},  {"set_entry_yes_flag2", 32}, {"set_allowed_cabinet", 13671},
     };
     EXPECT_EQ(Tally(operations), kRowKinds);
     const std::map<std::string, int> kAllowedTrx = {
@@ -313,12 +313,13 @@ TEST(TrxRecordRows, RecordsFollowTheRecordFormInTheFamilyOrder)
     const std::map<std::string, int> kMinCdu = {{"0", 1786}, {"1", 817}, {"2", 641}, {"3", 116}, {"6", 18}};
     EXPECT_EQ(Tally(min_cdu), kMinCdu);
     const std::map<std::string, int> kCabinetRows = {
-        {"Fazo", 968}, {"Gexo", 968}, {"Hupe", 968}, {"Jabo", 968}, {"Buxe", 958}, {"Fuvo", 854},
-        {"Jiru", 672}, {"Joka", 672}, {"Kalu", 672}, {"Kevo", 672}, {"Kixa", 672}, {"Fipo", 208},
-        {"Dafo", 196}, {"Gavi", 196}, {"Koru", 160}, {"Kusi", 160}, {"Lafe", 160}, {"Feso", 98},
-        {"Bira", 85},  {"Gilu", 72},  {"Bemi", 39},  {"Doka", 38},  {"Hami", 38},  {"Diro", 24},
-        {"Gupa", 24},  {"Bolu", 21},  {"Heko", 20},  {"Goba", 9},   {"Hiva", 3},   {"Hodu", 3},
-        {"Dezu", 1},
+        {"Fazo", 968},   {"Gexo", 968},   {"Hupe", 968},   {"Jabo", 968},   {"Buxe", 958},   {"Fuvo", 854},
+        {"Jiru", 672},   {"Joka", 672},   {"Kalu", 672},   {"Kevo", 672},   {"Kixa", 672},   {"Fipo", 208},
+        {"Dafo", 196},   {"Gavi", 196},   {"Koru", 160},   {"Kusi", 160},   {"Lafe", 160},   {"Feso", 98},
+        {"Bira", 85},    {"Gilu", 72},    {"Bemi", 39},    {"Doka", 38},    {"Hami", 38},    {"Diro", 24},
+        {"Gupa", 24},    {"Bolu", 21},    {"Heko", 20},    {"Goba", 9},     {"Hiva", 3},     {"Hodu", 3},
+        {"Dezu", 1},     {"Kevo/1", 512}, {"Jiru/1", 512}, {"Joka/1", 512}, {"Kixa/1", 512}, {"Kalu/1", 512},
+        {"Jufe/1", 512},
     };
     EXPECT_EQ(Tally(cabinets), kCabinetRows);
 }
@@ -384,9 +385,10 @@ TEST_F(TrxRecords, CensusOfTheLoadedRecords)
     // Hodu); "Kevo" sets code 53 as well, "Gilu" code 20.
     const std::map<int, int> kFlags = {
         {32, 968}, {33, 968}, {42, 968}, {38, 968}, {11, 958}, {9, 850},  {52, 672}, {48, 672},
-        {59, 672}, {49, 672}, {53, 672}, {56, 672}, {18, 208}, {14, 196}, {13, 196}, {57, 160},
-        {63, 160}, {51, 160}, {4, 98},   {2, 85},   {20, 72},  {1, 39},   {35, 38},  {12, 38},
-        {16, 24},  {6, 24},   {3, 21},   {15, 20},  {5, 9},    {7, 3},    {41, 2},   {34, 1},
+        {59, 672}, {49, 672}, {53, 672}, {56, 672}, {50, 512}, {54, 512}, {55, 512}, {58, 512},
+        {60, 512}, {62, 512}, {18, 208}, {14, 196}, {13, 196}, {57, 160}, {63, 160}, {51, 160},
+        {4, 98},   {2, 85},   {20, 72},  {1, 39},   {35, 38},  {12, 38},  {16, 24},  {6, 24},
+        {3, 21},   {15, 20},  {5, 9},    {7, 3},    {41, 2},   {34, 1},
     };
     EXPECT_EQ(flags, kFlags);
 
@@ -737,9 +739,9 @@ TEST_F(TrxRecords, MfRecordsFollowTheirSubGroups)
                              {"4.4", "dht4", "1 2 3 4", 16, "[0,2,4]",
                               "; 1=0AD1CB2CB3AD; 2=4AD5CB6CB7AD; 3=8AD9CB10CB11AD; 4=6AD7CB8CB9AD"},
                          },
-                         "Jiru Joka Kalu Kevo Kixa", 10);
-    const std::set<int> kSixFlags = {48, 49, 52, 53, 56, 59};
-    EXPECT_EQ(FlagsSet(*Entry("MF9dht4_4.4/4")), kSixFlags);
+                         "Jiru Joka Kalu Kevo Kixa Kevo/1 Jiru/1 Joka/1 Kixa/1 Kalu/1 Jufe/1", 10);
+    const std::set<int> kTwelveFlags = {48, 49, 50, 52, 53, 54, 55, 56, 58, 59, 60, 62};
+    EXPECT_EQ(FlagsSet(*Entry("MF9dht4_4.4/4")), kTwelveFlags);
 }
 
 // MC, L and the first-generation families, by the tables of their records. A row's TMA column lists
@@ -1150,10 +1152,12 @@ TEST_F(TrxRecords, TheFiltersTestTheRecordsAgainstTheCabinetsAndTheirLimits)
         {"F9d_2.12", {"Buxe"}, true},
         {"A9d_2.2", {"Bemi"}, true},
         {"A18_4.4", {"Bemi"}, false}, // not allowed there
-        // Kevo/2 through the "Kevo" row; the MF records allow none of the "/1" types.
+        // Kevo/2 through the "Kevo" row; the "/1" types by their own rows, Jufe/1 held by its TRX limit.
         {"MF18d_2.2/1", {"Jiru"}, true},
         {"MF18d_2.2/1", {"Kevo/2"}, true},
-        {"MF18d_2.2/1", {"Jiru/1"}, false},
+        {"MF18d_2.2/1", {"Jiru/1"}, true},
+        {"MF18d_2.2/1", {"Kevo/1"}, true},
+        {"MF18d_2.2/1", {"Jufe/1"}, false},
     };
     for (const auto& c : kCases)
     {
@@ -1164,10 +1168,9 @@ TEST_F(TrxRecords, TheFiltersTestTheRecordsAgainstTheCabinetsAndTheirLimits)
     }
 }
 
-// The MF configurations are offered for the plain cabinet types their records allow, while the filter
-// of CDU types offers the MF family only for the "/1" types: a site of one cabinet gets MF from one of
-// the two filters, never from both.
-TEST_F(TrxRecords, MfCduTypeAndCabinetTestDisagree)
+// The filter of CDU types offers the MF family only for the "/1" types, and the MF records allow those
+// types too: on a "/1" site both filters let an MF configuration through.
+TEST_F(TrxRecords, MfCduTypeAndCabinetTestAgreeOnTheRugTypes)
 {
     auto cdu_types = [](int cabinet)
     {
@@ -1184,8 +1187,7 @@ TEST_F(TrxRecords, MfCduTypeAndCabinetTestDisagree)
     };
     EXPECT_THAT(cdu_types(Cabinet("Jiru/1")), ::testing::Contains(-11));
     EXPECT_THAT(cdu_types(Cabinet("Jiru")), Not(::testing::Contains(-11)));
-    EXPECT_FALSE(Offered("MF18d_2.2/1", {Cabinet("Jiru/1")}));
-    EXPECT_TRUE(Offered("MF18d_2.2/1", {Cabinet("Jiru")}));
+    EXPECT_TRUE(Offered("MF18d_2.2/1", {Cabinet("Jiru/1")}));
 }
 
 // The separate filter's candidates from the attribute records: one per configuration and allowed
@@ -1197,8 +1199,8 @@ TEST_F(TrxRecords, SeparateFilterCandidatesAndTheirRbbNames)
     for (int s = 0; s < 3; ++s)
         for (int i = 0; i < 16; ++i)
             filter.values[ConfigFilter::kHeader + ConfigFilter::kSectorInts * s + ConfigFilter::rbb + i] = 0;
-    // 10,599 rows, less the five of records without an entry, and the "Kevo/2" flag of the 672 "Kevo" rows.
-    EXPECT_EQ(pomu_filter_config_params_separate(1, &filter, 0, 0), 10599 - 5 + 672);
+    // 13,671 rows, less the five of records without an entry, and the "Kevo/2" flag of the 672 "Kevo" rows.
+    EXPECT_EQ(pomu_filter_config_params_separate(1, &filter, 0, 0), 13671 - 5 + 672);
     const std::map<int, std::set<std::string>> kQueries = {
         // The MF configurations of codes from 12440 on share the class of query 19 and have no RBB.
         {19,

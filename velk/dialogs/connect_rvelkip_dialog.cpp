@@ -11,8 +11,6 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/help.h"
 
-#include <arpa/inet.h>
-
 #include <cstring>
 
 using namespace velk::resources;
@@ -32,8 +30,9 @@ std::array<CString*, 6> BoxFields(RVELKIP_Connection& record)
 
 bool ValidAddress(const CString& text)
 {
-    // The standard dotted-quad conversion: the all-ones broadcast address fails with it.
-    return text.GetLength() >= 7 && text.GetLength() <= 15 && inet_addr(text.GetString()) != INADDR_NONE;
+    // Strict dotted decimal, naming a host: neither the unspecified nor the all-ones broadcast address.
+    return text.GetLength() >= 7 && text.GetLength() <= 15 &&
+           velk::IsDottedDecimalAddress(text.GetString()) && text != "0.0.0.0" && text != "255.255.255.255";
 }
 
 bool NumberIn(const CString& text, unsigned long low, unsigned long high)

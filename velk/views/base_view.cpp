@@ -295,6 +295,13 @@ CString CBaseView::GetFreqForRU(FuncType funcType, int instance)
     VELK_RETURN(g_frequencyConvTableObj.ID_ToText(unit->GetFrequency(), CT_PLAIN_LOOKUP));
 }
 
+CString CBaseView::BandCaption(const CString& band)
+{
+    if (band.IsEmpty())
+        return band;
+    return band + (band == "45" ? "0" : "00");
+}
+
 // ---- Operations of the selected object ----
 
 int CBaseView::GetNoOfOperations()

@@ -75,6 +75,8 @@ public:
     void DoubleClick();
     // The frequency text of a unit, for the cabinet pages' captions; empty when there is no such unit.
     CString GetFreqForRU(FuncType funcType, int instance);
+    // A band text as captions show it, in megahertz: "9" reads "900", "45" reads "450"; empty stays empty.
+    static CString BandCaption(const CString& band);
 
     // The selected object's operations, for the frame's menus.
     int GetNoOfOperations();

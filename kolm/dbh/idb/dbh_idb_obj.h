@@ -711,6 +711,9 @@ protected:
     int ExpectedAndPreparedCount(FuncType unit);
     // The mixed-cabinet flag of the alarm sections.
     bool MixedCabinets(CabinetType cabinetType);
+    // The family the report's sections follow: an IDB below 3:0 is of the older series whatever its
+    // cabinet text names.
+    Kolm_Family ReportFamily(CabinetType cabinetType);
 
 public:
     // ---- Accessors the station exports of units, hardware and cabinets need (idb_exports_units_*.cpp) ----

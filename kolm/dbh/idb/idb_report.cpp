@@ -64,6 +64,15 @@ bool CDBH_IDB_Obj::MixedCabinets(CabinetType cabinetType)
     VELK_RETURN(mixed);
 }
 
+Kolm_Family CDBH_IDB_Obj::ReportFamily(CabinetType cabinetType)
+{
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::ReportFamily()");
+    const OMS_kolm_struct_rev_type rev = GetStructRev();
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(kfOlderSeries);
+    VELK_RETURN(rev < oms_kolm_struct_rev_3_0 ? kfOlderSeries : GetKolm_Family(cabinetType));
+}
+
 OMS_kolm_result_type CDBH_IDB_Obj::SaveSiteSpecificData(std::ostream& out,
                                                         const CList<CString, CString>& defineOperations,
                                                         const CArray<CString, CString>& extraTexts,
@@ -127,7 +136,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::SaveSiteSpecificData(std::ostream& out,
 
     report.cabinetType = GetCabinetType(0);
     DBH_REPORT_STEP();
-    report.family = GetKolm_Family(report.cabinetType);
+    report.family = ReportFamily(report.cabinetType);
     DBH_REPORT_STEP();
 
     if (rev >= oms_kolm_struct_rev_23_0 && report.cabinetType != ctHodu)

@@ -61,7 +61,7 @@ void CDBH_IDB_Obj::DBH_SaveExternalAlarms(std::ostream& out)
         DBH_FAILURE_RETURN();
 
     AlarmPortConfiguration ports;
-    if (GetKolm_Family(cabinetType) == kfNewerSeries)
+    if (ReportFamily(cabinetType) == kfNewerSeries)
     {
         if (cabinetType != ctLafe)
         {
@@ -113,7 +113,7 @@ void CDBH_IDB_Obj::DBH_SaveARAE_Faults(std::ostream& out)
     const bool mixed = MixedCabinets(cabinetType);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
-    const bool newer = GetKolm_Family(cabinetType) == kfNewerSeries;
+    const bool newer = ReportFamily(cabinetType) == kfNewerSeries;
     AlarmPortConfiguration ports;
     for (INT_PTR i = 0; i < faults.list.GetSize(); ++i)
     {

@@ -94,7 +94,7 @@ void CDBH_IDB_Obj::DBH_SavePassiveRU_HW_Information(CUIntArray& alnaSystemTypes,
     const CabinetType cabinetType = GetCabinetType(0);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
-    const int family = GetKolm_Family(cabinetType);
+    const int family = ReportFamily(cabinetType);
     DBH_FuncIdList mainUnits;
     DBH_FuncIdList subUnits;
     DBH_FuncIdList passiveUnits;

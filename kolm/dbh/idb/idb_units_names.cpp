@@ -353,11 +353,15 @@ CabinetType CDBH_IDB_Obj::GetCabinetType(BYTE instance)
         DBH_FAILURE_RETURN(ctUnknown);
     if (rev < oms_kolm_struct_rev_3_0)
     {
+        // The model is searched in the configuration name, as the facade does; the complaint quotes the
+        // cabinet configuration.
         const CDBH_IDB_Element* configId = m_cdb->m_data.kolm_Config_Id;
+        char name[DBH_ConfigId::Kolm_Config_Name.width + 1] = {};
         char conf[DBH_ConfigId::Kolm_Cabinet_Conf.width + 1] = {};
-        if (configId == nullptr || !GetText(configId, DBH_ConfigId::Kolm_Cabinet_Conf, conf))
+        if (configId == nullptr || !GetText(configId, DBH_ConfigId::Kolm_Config_Name, name) ||
+            !GetText(configId, DBH_ConfigId::Kolm_Cabinet_Conf, conf))
             DBH_FAILURE_RETURN(ctUnknown);
-        const CabinetType model = OldCabinetModel(conf);
+        const CabinetType model = OldCabinetModel(name);
         if (model != ctUnknown)
             VELK_RETURN(model);
         CString complaint;

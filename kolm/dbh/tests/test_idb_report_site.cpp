@@ -7,6 +7,7 @@
 #include "idb_builder.h"
 
 #include "kolm/dbh/elements/unit_elements_position.h"
+#include "kolm/dbh/elements/elements_identity.h"
 #include "kolm/dbh/elements/elements_nodes.h"
 #include "kolm/dbh/elements/unit_elements_connections.h"
 #include "kolm/dbh/format_dbh.h"
@@ -442,6 +443,38 @@ TEST_F(IdbReportTest, BelowRevision4_0NoAlarmFaultsNorTnomAndTheProgressGoesOnFr
     ASSERT_GE(run.progress.size(), 3u);
     EXPECT_EQ(run.progress[1], 20);
     EXPECT_EQ(run.progress[2], 30);
+}
+
+// Below 3:0 only the older series exists: an IDB whose configuration name names no model still gets
+// the older family's report, as one naming "Bira" does.
+TEST_F(IdbReportTest, BelowRevision3_0TheReportIsTheOlderFamilysWhateverTheName)
+{
+    std::string texts[2];
+    const char* names[] = {"Site Bira", "Site"};
+    for (int i = 0; i < 2; ++i)
+    {
+        CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_2_1, {{dbh_MainFunction, 1, kDX, 0}});
+        std::string name(names[i]);
+        name.resize(DBH_ConfigId::Kolm_Config_Name.width, ' ');
+        ASSERT_TRUE(idb.GetCDB()->m_data.kolm_Config_Id->Bound().Write(
+            DBH_ConfigId::Kolm_Config_Name.offset, DBH_ConfigId::Kolm_Config_Name.width,
+            reinterpret_cast<const BYTE*>(name.data())));
+        const ReportRun run = Report(idb, kAllOperations);
+        EXPECT_EQ(run.result, oms_kolm_result_ok) << names[i];
+        texts[i] = run.text;
+        idb.ClearIDB();
+    }
+    // The inlets are named by the cabinet model; every section is the same.
+    auto sections = [](const std::string& text)
+    {
+        const std::size_t alarms = text.find("External alarms:"),
+                          node = text.find("\r\nGSM node information:");
+        return alarms == std::string::npos || node == std::string::npos
+                   ? text
+                   : text.substr(0, alarms) + text.substr(node);
+    };
+    EXPECT_EQ(sections(texts[1]), sections(texts[0]));
+    EXPECT_NE(texts[1].find("Alarm Inlet /0"), std::string::npos);
 }
 
 TEST_F(IdbReportTest, AlnaFrequencyRangesFollowTheSystemTypeTable)

@@ -10,6 +10,7 @@
 #include "idb_builder.h"
 
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -209,20 +210,29 @@ TEST_F(IdbUnitsNamesTest, TheCabinetTypeFollowsTheCabinetUnitsAndTheVariantTable
     EXPECT_EQ(none.GetCabinetType(0), ctUnknown);
 }
 
-TEST_F(IdbUnitsNamesTest, BeforeRevision3_0TheCabinetConfigurationNamesTheModel)
+TEST_F(IdbUnitsNamesTest, BeforeRevision3_0TheConfigurationNameNamesTheModel)
 {
     CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_2_1, {});
     DBH_Extent& conf = idb.GetCDB()->m_data.kolm_Config_Id->Bound();
-    const char text[] = "XX-Goba-Bolu            "; // Bolu is searched before Goba
-    ASSERT_TRUE(conf.Write(DBH_ConfigId::Kolm_Cabinet_Conf.offset, 24, reinterpret_cast<const BYTE*>(text)));
+    auto write = [&](const DBH_FieldRow& field, const char* text)
+    {
+        std::string padded(text);
+        padded.resize(field.width, ' ');
+        ASSERT_TRUE(conf.Write(field.offset, field.width, reinterpret_cast<const BYTE*>(padded.data())));
+    };
+    // The cabinet configuration names another model: the configuration name decides.
+    write(DBH_ConfigId::Kolm_Config_Name, "Site Feso");
+    write(DBH_ConfigId::Kolm_Cabinet_Conf, "XX-Bira");
     MarkLog();
-    EXPECT_EQ(idb.GetCabinetType(0), CabinetType(3));
+    EXPECT_EQ(idb.GetCabinetType(0), ctFeso);
     EXPECT_EQ(ErrorLog(), "");
-    const char none[] = "NOTHING KNOWN           ";
-    ASSERT_TRUE(conf.Write(DBH_ConfigId::Kolm_Cabinet_Conf.offset, 24, reinterpret_cast<const BYTE*>(none)));
+    write(DBH_ConfigId::Kolm_Config_Name, "XX-Goba-Bolu"); // Bolu is searched before Goba
+    EXPECT_EQ(idb.GetCabinetType(0), CabinetType(3));
+    // No model word in the name: unknown, and the complaint quotes the cabinet configuration.
+    write(DBH_ConfigId::Kolm_Config_Name, "NOTHING KNOWN");
     MarkLog();
     EXPECT_EQ(idb.GetCabinetType(0), ctUnknown);
-    EXPECT_TRUE(LogHas("Trace message : Unknown Cabinet Type: 'NOTHING KNOWN'"));
+    EXPECT_TRUE(LogHas("Trace message : Unknown Cabinet Type: 'XX-Bira'"));
 }
 
 TEST_F(IdbUnitsNamesTest, CabinetEntriesAreReadAndWrittenOnlyInsideTheirCount)

@@ -209,9 +209,9 @@ TEST_F(IdbUnitsWaysTest, AMainUnitOnAWayIsMarkedLikeTheOthers)
                                                        {dbh_MainFunction, 2, kDX, 0},
                                                        {dbh_PassiveFunction, 1, FuncType(8), 0},
                                                        {dbh_CableFunction, 3, FuncType(22), 0}});
-    const char conf[] = "Bemi                    ";
-    idb.GetCDB()->m_data.kolm_Config_Id->Bound().Write(DBH_ConfigId::Kolm_Cabinet_Conf.offset, 24,
-                                                       reinterpret_cast<const BYTE*>(conf));
+    const char name[] = "Bemi            ";
+    idb.GetCDB()->m_data.kolm_Config_Id->Bound().Write(DBH_ConfigId::Kolm_Config_Name.offset, 16,
+                                                       reinterpret_cast<const BYTE*>(name));
     MarkLog();
     idb.SetDepWayState(kTRX, 0, 7, oms_kolm_dep_way_state_prepared);
     EXPECT_EQ(ErrorLog(), "");

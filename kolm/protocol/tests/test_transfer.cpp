@@ -382,6 +382,52 @@ TEST_F(TransferTest, RadioUnitsOfAnUnknownTypeRefuseTheRead)
     EXPECT_EQ(Kolm_ReadIDB(), 0);
 }
 
+struct RadioImages : IdbTest
+{
+    using IdbTest::ImageOf;
+    using IdbTest::Load;
+    using IdbTest::SetType;
+};
+
+// Besides the listed names the read takes those the terminal gives radio units when it post-creates an
+// IDB and the families' bare words; any other name refuses it, naming the name in the general log.
+TEST_F(TransferTest, TheReadTakesTheTerminalsOwnRadioUnitNames)
+{
+    const struct
+    {
+        const char* name;
+        int result;
+    } cases[] = {{"RUS_ka", 0}, {"Tesk_32DS", 0}, {"RRU_Liba", 0}, {"RUS", 0}, {"XYZ_01", 12}};
+    // The terminal's own names come from the RE-type table, which the main program fills at its start.
+    if (g_reTypeConvTableObj.GetSize(allRows) <= 0)
+        InitGeneral();
+    for (const auto& c : cases)
+    {
+        idb_builder::ImageRequest request;
+        request.units = {{dbh_MainFunction, 1, static_cast<FuncType>(151), 0}};
+        CDBH_IDB_Obj held;
+        ASSERT_EQ(RadioImages::Load(held, idb_builder::Build(request).image), oms_kolm_result_ok);
+        RadioImages::SetType(held, dbh_MainFunction, 1, c.name);
+        station.image = RadioImages::ImageOf(held);
+        kolm::SetAcceptedRadioUnitNames({"RRU"});
+        const std::string logPath = settingsDir + "/" + c.name + ".log";
+        velk::ResetGeneralLog();
+        InitLogFile(logPath.c_str());
+        SetTraceLevel(TRACED);
+        ConnectWith({}, false);
+        EXPECT_EQ(Kolm_ReadIDB(), c.result) << c.name;
+        velk::ResetGeneralLog();
+        std::ifstream log(logPath);
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        const bool named = text.find("IDB refused: radio unit 0 has the type name \"" + std::string(c.name) +
+                                     "\"") != std::string::npos;
+        EXPECT_EQ(named, c.result != 0) << c.name << "\n" << text;
+        // Each name on a terminal and station of its own.
+        TearDown();
+        SetUp();
+    }
+}
+
 // Without a list there is nothing to compare the names with: the read goes on and says so.
 TEST_F(TransferTest, WithNoRadioUnitNameListedTheNamesAreNotChecked)
 {

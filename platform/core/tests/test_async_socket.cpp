@@ -99,6 +99,23 @@ UINT PortOf(CAsyncSocket& socket)
     return ntohs(address.sin_port);
 }
 
+// An address text is taken in strict dotted decimal only; digits and dots in another form are refused
+// without a name lookup, so the lenient octal reading never picks another host.
+TEST(SocketAddresses, OnlyStrictDottedDecimalAddresses)
+{
+    for (const char* text : {"10.1.1.5", "127.0.0.1", "0.0.0.0", "255.255.255.255"})
+        EXPECT_TRUE(velk::IsDottedDecimalAddress(text)) << text;
+    for (const char* text : {"192.168.0", "010.1.1.5", "192.168.001.010", "1.2.3.256", "1..2.3", "1.2.3.4.",
+                             "1.2.3.4.5", "", " 1.2.3.4", "1.2.3.1234"})
+        EXPECT_FALSE(velk::IsDottedDecimalAddress(text)) << text;
+    velk::ResetMessageCore();
+    CAsyncSocket client;
+    ASSERT_TRUE(client.Create());
+    EXPECT_FALSE(client.Connect("010.1.1.5", 12000));
+    EXPECT_EQ(CAsyncSocket::GetLastError(), velk::WsaErrorFromAddrInfo(EAI_NONAME));
+    client.Close();
+}
+
 class Loopback : public ::testing::Test
 {
 protected:

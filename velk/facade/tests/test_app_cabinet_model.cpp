@@ -92,7 +92,7 @@ TEST_F(CabinetModelTest, OldIDBsByTheFirstModelWordOfTheConfigurationName)
     for (const Case& c : cases)
     {
         const Bytes image = ModelImage(oms_kolm_struct_rev_2_1, {},
-                                       [&](CDBH_IDB_Obj& idb) { SetConfigName(idb, c.name, "C1"); });
+                                       [&](CDBH_IDB_Obj& idb) { SetConfigName(idb, c.name, "Bolu-Goba"); });
         EXPECT_EQ(ModelOf(image), c.model) << c.name;
     }
 
@@ -126,6 +126,8 @@ TEST_F(CabinetModelTest, NewerIDBsByTheLogicalIdsOrTheCabinetInformation)
         {"sub-unit, rebuilt name", dbh_SubFunction, "Kolm KixaXY", 1, 0, 0, ctKixaRUS},
         {"sub-unit, SUP", dbh_SubFunction, "SUP", 1, 0, 0, static_cast<CabinetType>(51)},
         {"cabinet by name", dbh_PassiveFunction, "Kolm_Bira", 1, 0, 0, ctBira},
+        {"cabinet by the name cut to the unit-name field", dbh_PassiveFunction, "KOLM_GILUMCP", 1, 0, 0,
+         static_cast<CabinetType>(26)},
         {"CABINET: the information", dbh_PassiveFunction, "CABINET", 1, ctBira, 0, ctBira},
         {"MBU: the information", dbh_PassiveFunction, "MBU", 1, 200, 0, ctUnknown},
         {"Gexo, own climate", dbh_PassiveFunction, "Kolm_Gexo", 1, 0, 15, ctFazo},

@@ -155,9 +155,33 @@ bool CConfigObj::PostCreateMCTRPowerConfiguration(const ConfigParams& params)
     if (IsRUS_Station(params))
     {
         SetDefaultTRXValue(power, params);
+        int defaults[CMCTR_PowerConfiguration::kMCTRs];
+        for (int m = 0; m < CMCTR_PowerConfiguration::kMCTRs; ++m)
+            defaults[m] = power.GetEntry(m).powerLevel;
         if (!SetTRXPowerLevel(power, params))
             VELK_FAILURE_RETURN(false);
+        int set[CMCTR_PowerConfiguration::kMCTRs];
+        for (int m = 0; m < CMCTR_PowerConfiguration::kMCTRs; ++m)
+            set[m] = power.GetEntry(m).powerLevel;
         power.Normalise();
+        // The radio's allowed levels win over the production setting; the replacement is told, with the
+        // RE type of the MCTR as the levels numbered them.
+        int m = 0;
+        for (int s = 0; s < Sectors(params); ++s)
+        {
+            const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
+            for (int r = 0, res = BoundedREs(system); r < res; ++r)
+                for (int j = 0, n = MCTRsOfEntry(system.re[r]); j < n; ++j, ++m)
+                    if (m < CMCTR_PowerConfiguration::kMCTRs && set[m] != defaults[m] &&
+                        power.GetEntry(m).powerLevel != set[m])
+                    {
+                        CString text;
+                        text.Format("Default TRX Power Level %d not allowed for RE type %d, MCTR %d keeps "
+                                    "its default",
+                                    set[m] / 10, system.re[r].reType, m);
+                        WriteLog(TRACEM, VELK_SOURCE_FILE, __LINE__, text);
+                    }
+        }
         if (!PostCreateRXDiversityConfiguration(params, false) ||
             !PostRX_AntennaWayMappingsConfiguration(params))
             VELK_FAILURE_RETURN(false);

@@ -126,9 +126,7 @@ bool CConfigObj::PostCreateRU_Names(const ConfigParams& params)
         const AntennaSystemParams& system = params.antennaSector[s].antennaSystem[0];
         for (int r = 0, res = BoundedREs(system); r < res; ++r)
         {
-            CString name = Convert_marketName_to_ruName(
-                g_reTypeConvTableObj.ID_ToText(system.re[r].reType, CT_PLAIN_LOOKUP));
-            name.Replace(" ", "_");
+            const CString name = RE_TypeUnitName(system.re[r].reType);
             if (m_pApp->SetRU_Name(ftRUS, system.re[r].instanceID & 0xFF, name) != srOK ||
                 !facade::NoErrorPending())
                 VELK_FAILURE_RETURN(false);
@@ -318,6 +316,12 @@ void CConfigObj::UpdateConnectedUnits(const ConfigParams& params, ConnectedUnits
         // The DUG ports of the ring positions are not known for these classes: the entries are
         // counted, their links are not made.
         units.noOfSlots = BYTE(count);
+        CString text;
+        text.Format(
+            "DBB type %d links its radios in rings: %d DUG link entries without links, the DUG port of "
+            "each ring position is not known",
+            params.dbb, count);
+        VELK_TRACE_MSG(text.GetString());
         VELK_RETURN();
     }
     BYTE ports[6][4] = {};

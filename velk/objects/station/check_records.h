@@ -58,6 +58,10 @@ struct CheckIdbRuInstanceInfo
     BYTE instance = 255;
     CheckIdbRuSideInfo hwSide;
     CheckIdbRuSideInfo idbSide;
+    // The records each side merged into this instance: a VAV unit's radio parts share their group's
+    // first RE, so a missing part shows only here.
+    BYTE hwParts = 0;
+    BYTE idbParts = 0;
 };
 
 struct CheckIdbRuInfo

@@ -32,6 +32,9 @@ bool CKolm_Obj::AddToRuMap(CheckIdbRuMap& map, const CString& key, CheckIdbRuIns
     const bool station = source == "Kolm";
     const BYTE side = station ? CheckIdbRuInstanceInfo::kHwSide : CheckIdbRuInstanceInfo::kIdbSide;
     bool ok = true;
+    auto parts = [station](CheckIdbRuInstanceInfo& info) -> BYTE&
+    { return station ? info.hwParts : info.idbParts; };
+    parts(record) = 1;
     std::unique_ptr<CheckIdbRuInfo>& slot = map[key.GetString()];
     if (slot == nullptr)
     {
@@ -51,7 +54,10 @@ bool CKolm_Obj::AddToRuMap(CheckIdbRuMap& map, const CString& key, CheckIdbRuIns
         if (at < 0)
             slot->instances.Add(record);
         else if ((slot->instances[at].sides & side) != 0)
+        {
             ok = false;
+            ++parts(slot->instances[at]);
+        }
         else
         {
             CheckIdbRuInstanceInfo& merged = slot->instances[at];
@@ -60,6 +66,7 @@ bool CKolm_Obj::AddToRuMap(CheckIdbRuMap& map, const CString& key, CheckIdbRuIns
             else
                 merged.idbSide = record.idbSide;
             merged.sides |= side;
+            parts(merged) = 1;
         }
     }
     if (ok)

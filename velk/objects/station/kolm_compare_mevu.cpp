@@ -554,19 +554,30 @@ void CKolm_Obj::CompareMevuRadio(CheckIdbRuMap& map, int allRadiosExpected, CStr
         const bool expected = radio.idbSide.expected != 0 || allRadiosExpected != 0;
         const char* sev = expected ? "Warning" : "Info";
         const char* np = expected ? "" : "(Not present)";
+        // A VAV unit with a radio part more on one side than on the other.
+        auto twoInIdb = [&]
+        {
+            line.Format("%s *  %s %s (2 RE) is defined in IDB but %s (1 RE) was found in HW.\r\n", sev,
+                        idbKey.GetString(), np, idbKey.GetString());
+            text += line;
+            found = 1;
+            marker = Marker::empty;
+        };
+        auto twoInHw = [&]
+        {
+            line.Format("Info        *  %s (1 RE) was defined in IDB but %s (2 RE) is present in HW.\r\n",
+                        hwKey.GetString(), hwKey.GetString());
+            text += line;
+            found = 1;
+            marker = Marker::empty;
+        };
         if (hasHw && !hasIdb)
         {
             const bool vav = Contains(hwKey, "VAV");
             if (vav && prevHW != hwKey && marker != Marker::stationPending && marker != Marker::same)
                 marker = Marker::stationPending;
             else if (vav && marker == Marker::same)
-            {
-                line.Format("Info        *  %s (1 RE) was defined in IDB but %s (2 RE) is present in HW.\r\n",
-                            hwKey.GetString(), hwKey.GetString());
-                text += line;
-                marker = Marker::empty;
-                found = 1;
-            }
+                twoInHw();
             else if (!vav)
             {
                 line.Format("Info        *  %s was not defined in IDB but is present in HW.\r\n",
@@ -582,13 +593,7 @@ void CKolm_Obj::CompareMevuRadio(CheckIdbRuMap& map, int allRadiosExpected, CStr
                 marker != Marker::same)
                 marker = Marker::idbPending;
             else if (vav && marker == Marker::same)
-            {
-                line.Format("%s *  %s %s (2 RE) is defined in IDB but %s (1 RE) was found in HW.\r\n", sev,
-                            idbKey.GetString(), np, idbKey.GetString());
-                text += line;
-                found = 1;
-                marker = Marker::empty;
-            }
+                twoInIdb();
             else if (expected && !vav)
             {
                 line.Format("%s *  %s is defined in IDB but was not found in HW.\r\n", sev,
@@ -668,6 +673,10 @@ void CKolm_Obj::CompareMevuRadio(CheckIdbRuMap& map, int allRadiosExpected, CStr
                 found = 0;
                 marker = Marker::empty;
             }
+            else if (radio.idbParts > radio.hwParts)
+                twoInIdb();
+            else if (radio.hwParts > radio.idbParts)
+                twoInHw();
             else
             {
                 found = 1;

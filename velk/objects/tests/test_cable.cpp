@@ -117,7 +117,7 @@ TEST_F(CableTest, UnitToUnitByWayAndPass)
 }
 
 // The cabinet rule: a unit with named ports before a feeder names end B after its own cabinet and the
-// feeder's port; an antenna behind the feeder; a scan that finds no unit before the cable marks end A;
+// feeder's port; an antenna right behind the cable; a scan that finds no unit before the cable marks end A;
 // a cabinet connection on each side; a cable first in the chain has no end A to name.
 TEST_F(CableTest, CabinetRule)
 {
@@ -130,14 +130,18 @@ TEST_F(CableTest, CabinetRule)
                {27, 1},
                {42, 0},
                {42, 1},
+               {42, 2},
                {47, 0},
+               {47, 3},
+               {38, 0},
                {46, 3},
                {68, 0},
                {67, 0},
                {28, 0}},
               {{1, 0, 2, {{4, 1}, {27, 0}, {4, 0}}},
                {1, 0, 3, {{4, 0}, {42, 0}, {47, 0}, {46, 3}}},
-               {1, 0, 4, {{4, 0}, {42, 1}, {47, 0}}},
+               {1, 0, 4, {{4, 0}, {42, 1}, {47, 3}}},
+               {1, 0, 5, {{4, 0}, {42, 2}, {38, 0}, {47, 3}}},
                {1, 1, 2, {{4, 0}, {46, 3}, {68, 0}, {27, 1}, {67, 0}}},
                {1, 1, 3, {{28, 0}, {4, 0}}}},
               {{1, 0, 2, {4, 1}, {44, 45}},
@@ -147,9 +151,11 @@ TEST_F(CableTest, CabinetRule)
                {1, 1, 2, {27, 1}, {35}},
                {1, 1, 3, {4, 0}, {44, 45}}});
     EXPECT_EQ(Connections(Cable(27, 0)), "CDU 1|TX/RX_ANT1|Cabinet 0|A5\nCDU 1|44|Cabinet 0|A5\n");
-    EXPECT_EQ(Connections(Cable(42, 0)), "CDU 0|TX/RX_ANT2|Antenna 3|\nCDU 0|45|Antenna 3|\n");
-    // The antenna would be named after the unit behind it, which the chain does not hold.
-    EXPECT_EQ(Connections(Cable(42, 1)), "\n\n");
+    // A cable right before an antenna ends at that antenna, whatever follows it.
+    EXPECT_EQ(Connections(Cable(42, 0)), "CDU 0|TX/RX_ANT2|Antenna 0|\nCDU 0|45|Antenna 0|\n");
+    EXPECT_EQ(Connections(Cable(42, 1)), "CDU 0|Undefined|Antenna 3|\nCDU 0|Undefined|Antenna 3|\n");
+    // A feeder between the cable and the antenna: the rule of the other cabinet cables.
+    EXPECT_EQ(Connections(Cable(42, 2)), "CDU 0|Undefined|Cabinet 0|\nCDU 0|Undefined|Cabinet 0|\n");
     EXPECT_EQ(Connections(Cable(27, 1)), "CDU 0|RX_ANT1|Cabinet 0|A6\nCDU 0|48|Cabinet 0|A6\n");
     EXPECT_EQ(Connections(Cable(28, 0)), "\n\n");
     EXPECT_EQ(NewErrors(), "");

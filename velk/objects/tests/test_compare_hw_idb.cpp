@@ -679,7 +679,8 @@ TEST_F(CompareHwTest, NewerSeries)
 // builder's IDB defines external alarms and ARAE faults on inlets 16 to 18; its alarm-port
 // configuration puts the SCU on port id 1 (inlets 16 to 31), which names the unit and port of an inlet
 // the station does not offer. Without radio units among the station's ports, each unit offers the next
-// 16 inlets in the order listed, whatever its port id; with one, a unit's inlets start at its port id.
+// 16 inlets at its port id while the ids are distinct, else in the order listed; with one, a unit's
+// inlets start at its port id.
 TEST_F(CompareHwTest, AlarmInletsTheStationOffers)
 {
     const IdbUnit dug{0, 0, "DUG 20", 2};
@@ -722,10 +723,15 @@ TEST_F(CompareHwTest, AlarmInletsTheStationOffers)
          {14, 42},
          {{142, 0, 0, 0, 0xFFFF}, {143, 0, 0, 1, 0x0003}},
          unsupported({3})},
-        {"one unit offers 0 to 15 only, whatever its port id",
+        {"one unit on port id 1 offers 16 to 31", {14, 42}, {{142, 0, 0, 1, 0xFFFF}}, ""},
+        {"a unit of port id 1 listed before one of port id 0 offers 16 to 18",
          {14, 42},
-         {{142, 0, 0, 1, 0xFFFF}},
-         unsupported({1, 2, 3})},
+         {{143, 0, 0, 1, 0x0007}, {142, 0, 0, 0, 0x0000}},
+         ""},
+        {"two units on port id 0: the second listed offers 16 to 18",
+         {14, 42},
+         {{142, 0, 0, 0, 0x0000}, {143, 0, 0, 0, 0x0007}},
+         ""},
         {"with a radio unit the port id places the inlets: 16 and 18",
          {14, 42},
          {{151, 0, 0, 6, 0x00FF}, {142, 0, 0, 1, 0x0005}},
@@ -778,6 +784,14 @@ TEST_F(CompareHwTest, VavUnitsEndToEnd)
         reg.groups[0].units[1] = FuncId{ftRUS, 1};
         ASSERT_EQ(Kolm_SetKolm_REG_Configuration(reg), oms_kolm_result_ok);
     };
+    auto oneRadioGroup = []
+    {
+        REG_ConfigurationType reg;
+        reg.noOfGroups = 1;
+        reg.groups[0].noOfUnits = 1;
+        reg.groups[0].units[0] = FuncId{ftRUS, 0};
+        ASSERT_EQ(Kolm_SetKolm_REG_Configuration(reg), oms_kolm_result_ok);
+    };
     const auto rev = oms_kolm_struct_rev_55_0;
     const std::string dugOk = "OK          *  Number of DUG is 1.\r\n";
     const std::string tail = "\r\n" + kUnsupportedInlets + kNoNotes +
@@ -819,6 +833,37 @@ TEST_F(CompareHwTest, VavUnitsEndToEnd)
          {},
          0,
          Frequencies({{151, 0, 8}, {151, 1, 8}, {151, 2, 8}})},
+        {"a part missing on the station",
+         50,
+         vavUnit,
+         {mainUnit, Hw(151, 0, 70, "DADI nu 900", "S-R0", 1, 1, "158_0")},
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Warning *  VAV la 900 0  (2 RE) is defined in IDB but VAV la 900 0 (1 RE) was found in HW.\r\n",
+         dugOk + tail,
+         0,
+         rev,
+         oneGroup,
+         {},
+         0,
+         Frequencies({{151, 0, 8}, {151, 1, 8}})},
+        {"a part more on the station than in the IDB",
+         50,
+         {dug, {151, 0, "VAV la"}, {158, 0, nullptr}, mctr},
+         parts("158_0"),
+         {14},
+         {},
+         srIDB_NotConforming,
+         "Info        *  VAV la 900 0 (1 RE) was defined in IDB but VAV la 900 0 (2 RE) is present in "
+         "HW.\r\n",
+         dugOk + tail,
+         0,
+         rev,
+         oneRadioGroup,
+         {},
+         0,
+         Frequencies({{151, 0, 8}})},
         {"the station's parts in a group the IDB's REG configuration lacks",
          50,
          vavUnit,

@@ -118,22 +118,28 @@ TEST_F(ConfigPowerTest, TrxPowerLevelOnlyInProductionModeAndAbove43dBm)
     const ConfigParams params = RusParams({{6}, {1}});
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("velk_power_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    SetTraceLevel(5);
-    InitLogFile((folder / "velk.log").c_str());
-    EXPECT_TRUE(Config()->PostCreateMCTRPowerConfiguration(params)) << NewErrors();
-    CloseLogFile();
+    // The post-creation's general log, written to the folder and read back.
+    auto postCreate = [&]
+    {
+        std::filesystem::create_directories(folder);
+        SetTraceLevel(5);
+        InitLogFile((folder / "velk.log").c_str());
+        EXPECT_TRUE(Config()->PostCreateMCTRPowerConfiguration(params)) << NewErrors();
+        CloseLogFile();
+        std::ifstream file(folder / "velk.log");
+        std::stringstream log;
+        log << file.rdbuf();
+        std::filesystem::remove_all(folder);
+        return log.str();
+    };
+    const std::string log = postCreate();
     // Without production mode the defaults: 43 dBm over two TRX.
     EXPECT_EQ(TrxLevels(), "430@0 430@0 430@1 430@1 ");
-    std::ifstream file(folder / "velk.log");
-    std::stringstream log;
-    log << file.rdbuf();
     const std::string line =
         "productionMode == no, SetTRXPowerLevel() not executed in PostCreateMCTRPowerConfiguration()";
-    const size_t at = log.str().find(line);
-    EXPECT_NE(at, std::string::npos) << log.str();
-    EXPECT_EQ(log.str().find(line, at + 1), std::string::npos) << "once";
-    std::filesystem::remove_all(folder);
+    const size_t at = log.find(line);
+    EXPECT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "once";
 
     // In production mode a level above 43 dBm reaches the MCTRs of the integrated-antenna radios only,
     // counted as the default levels number them: the radio of type 8 after the others has MCTRs 2 to 5.
@@ -157,6 +163,21 @@ TEST_F(ConfigPowerTest, TrxPowerLevelOnlyInProductionModeAndAbove43dBm)
             levels += std::to_string(power.GetEntry(i).powerLevel) + " ";
         EXPECT_EQ(levels, c.levels) << c.level;
     }
+    // The whole post-creation: the radio's allowed levels replace the production level, and say so once
+    // for its MCTR; a level of 43 dBm is no replacement.
+    for (const DWORD level : {DWORD(46), DWORD(43)})
+    {
+        SetRegValue("Config", "Default TRX Power Level", level, 1);
+        const std::string text = postCreate();
+        EXPECT_EQ(TrxLevels(), "430@0 430@0 430@1 430@1 ") << level;
+        const std::string replaced =
+            "Default TRX Power Level 46 not allowed for RE type 6, MCTR 0 keeps its default";
+        const size_t found = text.find(replaced);
+        EXPECT_EQ(found != std::string::npos, level == 46) << text;
+        EXPECT_EQ(text.find(replaced, found + 1), std::string::npos) << "once";
+        EXPECT_EQ(text.find("not allowed for RE type 1"), std::string::npos);
+    }
+
     // A station of another radio unit type is refused the TRX level.
     ConfigParams other = params;
     other.cabinet[0].radioUnitTypeID = rutRUG;

@@ -478,6 +478,14 @@ TEST_F(ConfigObjTest, CascadedLinksByDbbTypeAndSectors)
         EXPECT_EQ(Links(units), c.links) << c.dbb;
     }
     EXPECT_EQ(NewErrors(), "");
+    // A ring class: the entries counted without links, and the trace says why.
+    EnableVelkTraces(1);
+    ConnectedUnits ring;
+    config->UpdateConnectedUnits(Params(48, {{1}, {1}}, 13), ring);
+    EXPECT_EQ(Links(ring), "3: [] [] []");
+    EXPECT_NE(NewErrors().find("DBB type 13 links its radios in rings: 3 DUG link entries without links"),
+              std::string::npos);
+    EnableVelkTraces(0);
 }
 
 TEST_F(ConfigObjTest, AnEntryOfThreeLinksMakesOneDugCableAndTwoRadioCablesExpected)

@@ -8,7 +8,10 @@
 
 #include "test_support/golden.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -188,6 +191,17 @@ TEST_F(DxuTest, VariantTestsMatchTheProductNumberWholeAndAReadThatRaisesIsTheOld
     EXPECT_EQ(variants(lost), (std::vector<bool>{true, false, false, false, false}));
     ClearErrorStatus();
     NewErrors();
+    // The numbers from the data file: rows of a variant's name, a tab and a number, nothing else.
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("velk_dxu_" + std::to_string(::getpid()) + ".txt"))
+            .string();
+    std::ofstream(path) << "# zeq\t" << productNo.GetString() << "\r\nzoq\t" << productNo.GetString()
+                        << "\r\nziq " << productNo.GetString() << "\n";
+    EXPECT_TRUE(CDXU_Obj::LoadVariantProductNumbers(path.c_str()));
+    EXPECT_EQ(variants(dxu), (std::vector<bool>{false, false, false, false, true}));
+    std::filesystem::remove(path);
+    EXPECT_FALSE(CDXU_Obj::LoadVariantProductNumbers(path.c_str()));
+    EXPECT_EQ(variants(dxu), (std::vector<bool>{false, false, false, false, true}));
     for (const CDXU_Obj::Variant variant : {CDXU_Obj::kZoq, CDXU_Obj::kZiq})
         CDXU_Obj::SetVariantProductNumbers(variant, CStringArray());
 }

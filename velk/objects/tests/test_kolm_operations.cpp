@@ -321,9 +321,13 @@ TEST(AlarmPortInletFlags, FlagsFollowThePortIdsAndReachTheHighestInlet)
     EXPECT_EQ(flags.GetSize(), 96);
     EXPECT_EQ(ones(flags), (std::vector<int>{0, 95}));
 
-    // No radio unit: each unit's 16 bits in order, whatever its port id.
+    // No radio unit: by port id while the ids are distinct, else each unit's 16 bits in list order.
     flags.RemoveAll();
     config({{FuncType(142), 9, 0x0003}, {FuncType(142), 0, 0x8000}}).GetInletFlags(flags);
+    EXPECT_EQ(flags.GetSize(), 136);
+    EXPECT_EQ(ones(flags), (std::vector<int>{15, 120, 121}));
+    flags.RemoveAll();
+    config({{FuncType(142), 0, 0x0003}, {FuncType(142), 0, 0x8000}}).GetInletFlags(flags);
     EXPECT_EQ(flags.GetSize(), 32);
     EXPECT_EQ(ones(flags), (std::vector<int>{0, 1, 31}));
 }

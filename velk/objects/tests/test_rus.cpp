@@ -148,6 +148,18 @@ TEST_F(RusTest, AntennaSystemVoltage)
     ExpectNoErrors();
 }
 
+// The type text forms the base name that automation clients get as the object's name.
+TEST_F(RusTest, ObjectNameIsTheTypeTextAndInstance)
+{
+    CRUS_Obj rus(0);
+    CMapStringToString map;
+    rus.GetMacroInfo(map);
+    CString name;
+    ASSERT_TRUE(map.Lookup("Object Name", name));
+    EXPECT_EQ(name.str(), "DADI-0");
+    NewErrors();
+}
+
 // With the support-system reset (capability 57) the station resets the radio unit (request 93); without
 // it the Quil link is asked, after the monitors reading through the unit are stopped; a radio unit
 // without its function resets nothing.

@@ -580,10 +580,8 @@ void CCableObj::HandleCabinetCables(const FuncId& mainUnit, int i, DepWayID way,
             VELK_FAILURE_RETURN();
         if (Inside(chain, i + 1) && chain[i + 1].funcType == ftANTENNA)
         {
-            // The antenna stands two places after the cable, behind its feeder.
-            if (!Inside(chain, i + 2))
-                VELK_RETURN();
-            ends.unitB.Format("Antenna %d", int(chain[i + 2].instance));
+            // The cable ends at the antenna right behind it, named by its own instance.
+            ends.unitB.Format("Antenna %d", int(chain[i + 1].instance));
             Append(ends, names, codes);
             VELK_RETURN();
         }

@@ -49,6 +49,10 @@ public:
     bool IsDXU_zoq() { return IsVariant(kZoq); }
     // The product numbers of a variant ("ABC 123 45/67"); none are built in.
     static void SetVariantProductNumbers(Variant variant, const CStringArray& numbers);
+    // Reads every variant's numbers from a data file of rows "variant<tab>number" ("zoq\tABC 123 45/67");
+    // false, and nothing changed, when it cannot be read. Without a call the file beside the program is
+    // read at the first question.
+    static bool LoadVariantProductNumbers(const char* path);
 
 protected:
     explicit CDXU_Obj(const CString& typeText);

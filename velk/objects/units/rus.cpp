@@ -50,7 +50,7 @@ bool NamesRadio(const CString& unit, int radioUnit)
 
 } // namespace
 
-CRUS_Obj::CRUS_Obj(BYTE instance) : TOperTable("RUS", instance, ftRUS, 2, votRUS)
+CRUS_Obj::CRUS_Obj(BYTE instance) : TOperTable("DADI", instance, ftRUS, 2, votRUS)
 {
     // A radio unit keeps all three software revisions, whatever its cabinet.
     AddSW_Labels(true);

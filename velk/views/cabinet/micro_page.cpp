@@ -50,6 +50,5 @@ void CCabinetMicroPage::UpdateFreqText()
     if (frequency.IsEmpty())
         return;
     CViewObjectButton* button = Button(m_kind.control);
-    // The band is shown in hundreds of megahertz: "18" reads "1800", "9/18" reads "9/1800".
-    button->SetText(button->GetText() + "\n" + frequency + "00", btfLineFeeds);
+    button->SetText(button->GetText() + "\n" + BandCaption(frequency), btfLineFeeds);
 }

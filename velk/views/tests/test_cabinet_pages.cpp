@@ -434,15 +434,18 @@ TEST_F(MicroPagesTest, HivaNamesTheStationByCabinetZerosType)
     {
         int cabinet0, cabinet1;
         const char* caption; // of cabinet 1's page
+        int band = 2;        // of TRU 1
     } cases[] = {
         {41, 7, "Kolm Hodu|1900"},
         {7, 41, "MICRO|Kolm|1900"},
         {41, 41, "Kolm Hodu|1900"},
+        {41, 7, "Kolm Hodu|450", 4}, // band "45" is 450 MHz
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.caption);
         HoldMicroStation(c.cabinet0);
+        Band(FuncType(1), 1, c.band);
         SetCabinetType(1, c.cabinet1);
         views_test::PageHost<CCabinetHiva_View> host(1);
         ASSERT_TRUE(host.Open());
