@@ -85,8 +85,14 @@ constexpr ErrnoRow kAddrInfoRows[] = {
 
 thread_local int t_lastError = 0;
 
-// The sockets whose notifications run on this thread, for the socket-only wait.
-thread_local std::vector<CAsyncSocket*> t_sockets;
+// The sockets whose notifications run on this thread, for the socket-only wait. A socket closed as
+// its thread ends may come after the list went: the flag, trivially destroyed, outlives it.
+thread_local bool t_socketsGone = false;
+struct ThreadSockets : std::vector<CAsyncSocket*>
+{
+    ~ThreadSockets() { t_socketsGone = true; }
+};
+thread_local ThreadSockets t_sockets;
 
 int Fail(int wsa)
 {
@@ -362,7 +368,8 @@ void CAsyncSocket::Close()
         return;
     if (m_registered >= 0)
         velk::UnregisterWaitDescriptor(m_hSocket);
-    std::erase(t_sockets, this);
+    if (!t_socketsGone)
+        std::erase(t_sockets, this);
     close(m_hSocket);
     m_hSocket = INVALID_SOCKET;
     m_phase = Phase::kNone;
