@@ -41,7 +41,6 @@ using velk::constants::kReceivingIdbData;
 using velk::constants::kResettingAndReconnecting;
 using velk::constants::kSendingIdbData;
 constexpr int kRadioUnits = 6;
-constexpr auto kCabinetType = static_cast<FuncType>(7);
 constexpr char kSettingsKey[] = "SOFTWARE\\Halvex AB\\Velk Windows\\Kolm";
 
 std::vector<std::string> g_names;
@@ -127,27 +126,6 @@ OMS_kolm_result_type CheckRadioUnits(CDBH_IDB_Obj& idb, OMS_kolm_result_type res
                             "of accepted radio-unit names",
                             instance, found.c_str()));
             return result == R2 ? R2 : R12;
-        }
-    }
-    return result;
-}
-
-// Every cabinet unit of the new IDB must have its cabinet entry: the units' cabinet types, power and
-// climate systems are read there, and an entry missing is the station's fault, not the terminal's.
-OMS_kolm_result_type CheckCabinetEntries(CDBH_IDB_Obj& idb, OMS_kolm_result_type result)
-{
-    if (result != R0 || idb.GetStructRev() < oms_kolm_struct_rev_3_0)
-        return result;
-    for (int instance = 0; instance < 256; ++instance)
-    {
-        const BYTE cabinet = static_cast<BYTE>(instance);
-        if (!idb.IsExpected_RU(kCabinetType, cabinet) && !idb.IsPrepared_RU(kCabinetType, cabinet))
-            continue;
-        if (!idb.HoldsCabinetInfo_3_0(cabinet))
-        {
-            WriteLog(1, VELK_SOURCE_FILE, __LINE__,
-                     BuildString("IDB refused: cabinet %d has no cabinet entry in the IDB", instance));
-            return R12;
         }
     }
     return result;
@@ -243,7 +221,7 @@ OMS_kolm_result_type ReadIntoNewIdb()
     }
     // An image that did not parse leaves no IDB to look into: its failure stands.
     if (checked && fresh->GetIDB_State() == CDBH_IDB_Obj::idle && fresh->GetImage() != nullptr)
-        result = CheckCabinetEntries(*fresh, CheckRadioUnits(*fresh, result));
+        result = CheckRadioUnits(*fresh, result);
     if (result == R0)
     {
         delete global_IDB;

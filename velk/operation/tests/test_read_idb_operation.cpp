@@ -308,36 +308,6 @@ TEST_F(ReadIdbTest, TheCheckKnowsAnIdbTheDatabaseBuilt)
     }
 }
 
-// The station's IDB names three cabinet units but lists the entries of two cabinets: the read refuses
-// it as the station's fault, tells the failure and disconnects; nothing raises an error.
-TEST_F(ReadIdbTest, AnIdbWithMoreCabinetUnitsThanCabinetEntriesIsRefused)
-{
-    const int cabinets = KindOf(FuncType(7));
-    Hold({{dbh_MainFunction, 1, FuncType(0), 0},
-          {cabinets, 1, FuncType(7), 0},
-          {cabinets, 2, FuncType(7), 1},
-          {cabinets, 3, FuncType(7), 2}},
-         false);
-    CDBH_IDB_Element* config = global_IDB->GetCDB()->m_data.kolm_Config_Id_3_0;
-    ASSERT_NE(config, nullptr);
-    ASSERT_TRUE(config->Bound().SetValue(DBH_ConfigId_3_0::Number_of_Entries.offset,
-                                         DBH_ConfigId_3_0::Number_of_Entries.width, 2));
-    objects_test::MakeTransmissionSound();
-    model.SetImage(objects_test::StationImageOfTheIdb());
-    CObjectManager::Get()->DeleteObjects();
-    global_IDB->ClearIDB();
-    SetState(1);
-    Connect();
-    Boxes(2);
-    CReadIDB_Operation::Operate(Idb());
-    velk::ui::ClearScripts();
-    EXPECT_EQ(boxes, std::vector<std::string>{
-                         "Could not Read the Kolm IDB!\r\n\r\nThe Velk and Kolm has been disconnected!"});
-    EXPECT_EQ(GetErrorStatus(), 0);
-    EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
-    EXPECT_EQ(State(), 1);
-}
-
 TEST_F(ReadIdbTest, AnyCheckFindingPutsTheNoteOnTheStatusBar)
 {
     const char* const kinds[] = {"hardware", "capabilities", "check"};
