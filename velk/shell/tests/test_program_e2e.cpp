@@ -9,6 +9,7 @@
 #include "velk/resources/velk_resources.h"
 #include "velk/resources/view_bar_resources.h"
 #include "velk/shell/main_frame_window.h"
+#include "velk/shell/object_selection_dialog.h"
 #include "velk/shell/view_manager.h"
 #include "velk/shell/view_sheet.h"
 #include "velk/shell/floating_dialog_bar.h"
@@ -17,7 +18,11 @@
 
 #include "velk/facade/quil_client_if.h"
 #include "velk/objects/object_manager.h"
+#include "velk/resources/command_ids.h"
 #include "velk/resources/connect_dialog_resources.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/operation/display/base_display_view.h"
+#include "velk/operation/operation_manager.h"
 #include "velk/shell/velk_main.h"
 
 #include "idb_builder.h"
@@ -312,6 +317,69 @@ TEST_F(ProgramTest, ConnectAndReadIdbByIdShowTheStationsCabinetPageWithItsUnits)
     frame->SendMessage(WM_COMMAND, CabinetViewCommand(0));
     ASSERT_NE(views->GetView(keptIndex), nullptr);
     EXPECT_GOLDEN(Buttons(*views->GetView(keptIndex)), "program_cabinet_page.txt");
+}
+
+// The station object's Display entries, sent as its menu sends them with the station object picked:
+// each opens its view in its own frame, with the station object's own text.
+TEST_F(ProgramTest, TheStationsDisplayEntriesOpenTheirViewsWithTheStationsTexts)
+{
+    StationHolding(StationImage(2, {{7, 0, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}}, {{1, 0, 0, 0}}));
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame));
+    CKolm_Obj* const kolm = CKolm_Obj::Get();
+    ASSERT_NE(kolm, nullptr);
+    CString name;
+    kolm->GetName(name);
+    const auto text = [kolm](void (CKolm_Obj::*read)(CString&))
+    {
+        CString value;
+        (kolm->*read)(value);
+        return std::string(value.GetString());
+    };
+    CString information;
+    kolm->GetInfo(information);
+    struct Entry
+    {
+        UINT command;
+        std::string caption;
+        std::string text; // empty: only a failure may show
+    };
+    const Entry entries[] = {
+        {ID_DISPLAY_INFORMATION_FOOTER, std::string(name.GetString()) + " Info", information.GetString()},
+        {ID_DISPLAY_TEI_VALUES_FOOTER, "TEI Values", text(&CKolm_Obj::GetTEI_Info)},
+        {ID_DISPLAY_HUB_POSITION_FOOTER, "Hub Position", text(&CKolm_Obj::GetHubPositionInfo)},
+        {ID_DISPLAY_FAULTY_RUS_FOOTER, "Faulty RUs", ""},
+    };
+    for (const Entry& entry : entries)
+    {
+        SCOPED_TRACE(entry.caption);
+        // The main menu's entry lists the objects it is for, the picked one selected: Run, then Close.
+        frame->GetViewManager()->SelectObject(kolm);
+        velk::ui::ScriptDialog(
+            [](velk::ui::CDialog& dialog)
+            {
+                dialog.ClickDlgButton(CObjectSelectionDialog::kRun);
+                if (dialog.GetSafeHwnd() != nullptr)
+                    dialog.ClickDlgButton(IDCANCEL);
+            });
+        const int before = COperationManager::GetNoOfViews();
+        frame->SendMessage(WM_COMMAND, entry.command);
+        velk::ui::ClearScripts();
+        ASSERT_EQ(COperationManager::GetNoOfViews(), before + 1);
+        CBaseDisplayView* const view = COperationManager::GetView(before);
+        CString caption;
+        view->GetParentFrame()->GetWindowText(caption);
+        EXPECT_EQ(caption.GetString(), entry.caption);
+        CString shown;
+        view->GetDlgItem(IDC_DISPLAY_TEXT)->GetWindowText(shown);
+        if (entry.text.empty())
+            EXPECT_EQ(std::string(shown.GetString()).rfind("Could not read faulty RUs: ", 0), 0u)
+                << shown.GetString();
+        else
+            EXPECT_EQ(shown.GetString(), entry.text);
+    }
+    COperationManager::RemoveAllViews();
 }
 
 // Closing with a changed IDB while connected: Yes takes the station link and the Quil link down and
