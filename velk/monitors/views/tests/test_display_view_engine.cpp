@@ -5,6 +5,7 @@
 
 #include "velk/monitors/views/display_faulty_ru_view.h"
 #include "velk/monitors/views/display_info_view.h"
+#include "velk/monitors/views/display_sfp_info_view.h"
 #include "velk/operation/display/object_display_operations.h"
 
 #include "general/trace.h"
@@ -134,6 +135,28 @@ TEST_F(DisplayViewEngineTest, TheEditKeepsAFivePixelMarginUnlessTheViewAlreadyFi
         Pump();
         EXPECT_EQ(placeOf(), velk::ui::CRect(5, 5, width - 5, height - 5)) << width << "x" << height;
     }
+}
+
+TEST_F(DisplayViewEngineTest, AViewNeverBoundKeepsTheFormsPlaceAndClosesWithItsAssertion)
+{
+    CDisplayFrameWindow* const frame = display_operation::OpenDisplayFrame(
+        velk::resources::IDD_DISPLAY_FORM, RUNTIME_CLASS(CDisplaySfpInfoView));
+    ASSERT_NE(frame, nullptr);
+    auto* const view = dynamic_cast<CDisplaySfpInfoView*>(frame->GetView());
+    ASSERT_NE(view, nullptr);
+    // Form 6039's edit at (4, 1), 64 x 12 dialog units; not ready, so no resize moves it.
+    velk::ui::CWnd* const edit = view->GetDlgItem(velk::resources::IDC_DISPLAY_TEXT);
+    ASSERT_NE(edit, nullptr);
+    view->MoveWindow(0, 0, 300, 200);
+    Pump();
+    velk::ui::CRect field;
+    edit->GetWindowRect(&field);
+    view->ScreenToClient(&field);
+    EXPECT_EQ(field, velk::ui::CRect(6, 2, 102, 22));
+    frame->DestroyWindow();
+    Pump();
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 0);
+    EXPECT_NE(ErrFile().find("m_object != NULL"), std::string::npos);
 }
 
 TEST_F(DisplayViewEngineTest, TheDialogShowsAfterTenSecondsAndEveryRoadGivesTheHoldBack)
