@@ -16,6 +16,7 @@
 #include "velk/operation/operation_support.h"
 
 #include "general/conv_table.h"
+#include "test_support/golden_image.h"
 
 #include <map>
 #include <string>
@@ -235,6 +236,44 @@ TEST_F(TextViewsTest, SfpInformationPortByPort)
         EXPECT_EQ(reads, row.reads);
         EXPECT_EQ(boxes.size(), row.answers.count(1) && row.answers.at(1) == srCancel ? 1u : 0u);
         EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
+    }
+    COperationManager::RemoveAllViews();
+}
+
+} // namespace
+
+namespace
+{
+
+// Each view as the user sees it: the edit 5 pixels inside the view, the text in it; the samples are
+// the margin, the edit's border and its empty lower right.
+TEST_F(TextViewsTest, TheViewsPictures)
+{
+    CDUG_Obj dug;
+    quil.sfp = [](FuncId, BYTE port, CString& information, CString&)
+    {
+        information.Format("Port %c\nVendor: X", 'a' + port);
+        return srOK;
+    };
+    quil.faultyRUs = [](CArray<FaultMonitorStruct>&, CArray<CString>&) { return srQuilLinkNotEstablished; };
+    const std::pair<void (*)(CBaseObject*), CBaseObject*> opens[] = {
+        {&CDisplayInfoOperation::Operate, Station()},
+        {&CDisplayTEI_Operation::Operate, Station()},
+        {&CDisplayTNOM_Operation::Operate, Station()},
+        {&CDisplayHubPostion_Operation::Operate, Station()},
+        {&CDisplayFaultyRU_Operation::Operate, Station()},
+        {&CDisplaySfpInfoOperation::Operate, &dug},
+    };
+    for (const auto& [operate, object] : opens)
+    {
+        auto* const view = Open<CRuledDisplayView>(operate, object);
+        ASSERT_NE(view, nullptr);
+        SCOPED_TRACE(view->Rule().viewClass);
+        view->MoveWindow(0, 0, 360, 220);
+        Pump();
+        const std::string name = std::string("view_") + view->Rule().viewClass + ".png";
+        EXPECT_TRUE(
+            velk_test::ImageMatchesGolden(view->Grab(), name, {{2, 2}, {357, 217}, {5, 110}, {340, 200}}));
     }
     COperationManager::RemoveAllViews();
 }
