@@ -43,6 +43,7 @@ constexpr void (*kSfp)(int) = &CDisplaySfpInfoOperation::InitOperations;
 constexpr void (*kTei)(int) = &CDisplayTEI_Operation::InitOperations;
 constexpr void (*kSoftware)(int) = &CDisplaySW_InformationOperation::InitOperations;
 constexpr void (*kTnom)(int) = &CDisplayTNOM_Operation::InitOperations;
+constexpr void (*kHubPosition)(int) = &CDisplayHubPostion_Operation::InitOperations;
 constexpr void (*kCableList)(int) = &CDisplayCableListOperation::InitOperations;
 constexpr void (*kInventoryList)(int) = &CDisplayInventoryListOperation::InitOperations;
 constexpr void (*kSiteData)(int) = &CDisplaySiteSpecificDataOperation::InitOperations;
@@ -172,7 +173,7 @@ const Registrant kUpdate[] = {
     {"CDefineMCTRDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineNodeParametersDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineCabinetLayoutDialog", W::kAlways, A::kNone, nullptr},
-    {"CDisplayHubPostion_Operation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayHubPostion_Operation", W::kAlways, A::kNone, kHubPosition},
     {"CStartBatteryTestOnDemandDialog", W::kAlways, A::kNone, nullptr},
     {"CStopBatteryTestOnDemandOperation", W::kAlways, A::kNone, nullptr},
     {"CSetKolm_PasswordWizardDialog", W::kTerminalIp, A::kNone, nullptr},

@@ -24,8 +24,10 @@ enum : UINT
     IDC_PASSWORD_USER = 7221,
     IDB_SLIDE_FIRST = 6075,
     IDB_SLIDE_LAST = 6079,
-    IDR_DISPLAY_FRAME = 4001, // the main window's menu bar and keys, which every display frame shows
-    IDD_DISPLAY_FORM = 6039,  // the text form of most display views
+    IDR_DISPLAY_FRAME = 4001,         // the main window's menu bar and keys, which every display frame shows
+    IDD_DISPLAY_FORM = 6039,          // the text form of most display views
+    IDD_MONITOR_FORM = 6041,          // the monitor view's form
+    IDD_KOLM_SW_DOWNLOAD_FORM = 6042, // the station software download view's form
     IDC_DISPLAY_TEXT = 6546,
 };
 

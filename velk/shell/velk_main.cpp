@@ -9,6 +9,7 @@
 #include "velk/facade/monitor_manager_if.h"
 #include "velk/facade/quil/quil_client_adapter.h"
 #include "velk/monitors/monitor_manager.h"
+#include "velk/monitors/views/install_display_views.h"
 #include "velk/shell/automation_server.h"
 #include "velk/shell/main_frame_window.h"
 #include "velk/shell/wizard_dialog.h"
@@ -61,6 +62,8 @@ BOOL CVelkApp::InitInstance()
     InstallQuilClient();
     // The dialogs the connect operations ask their link's parameters with.
     InstallConnectionDialogs();
+    // The display views that the Display entries open.
+    InstallDisplayViews();
     // The file dialog of the IDB operations.
     InstallOpenSaveDialogs();
     // The field configurations' picker, and the wizard that follows a Create IDB.

@@ -84,10 +84,14 @@ struct QuilClientDouble : IQuil_Client
         }
         return srOK;
     }
+    // When set, the SFP reads are answered here.
+    std::function<ServiceResult(FuncId unit, BYTE port, CString& information, CString& error)> sfp;
     ServiceResult GetSfpInfo(FuncId unit, BYTE port, CString& information, CString& error) override
     {
         calls.push_back("GetSfpInfo(" + std::to_string(unit.funcType) + "," + std::to_string(unit.instance) +
                         "," + std::to_string(port) + ")");
+        if (sfp)
+            return sfp(unit, port, information, error);
         information = "SFP";
         error = "";
         return srOK;

@@ -18,11 +18,10 @@ enum : UINT
 {
     kAnyConnected = 28,
     kConnectedWithIdb = 24,
-    kDownloadForm = 6042,
 };
 
 const display_operation::DisplayKind kDownloadDisplay{
-    .kind = 16, .title = "Kolm Software Download", .formId = kDownloadForm};
+    .kind = 16, .title = "Kolm Software Download", .formId = velk::resources::IDD_KOLM_SW_DOWNLOAD_FORM};
 
 // A second window for the object is refused; the open one stays as it is.
 void OperateDownload(CBaseObject* object)

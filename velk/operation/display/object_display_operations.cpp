@@ -57,6 +57,7 @@ const DisplayKind kSoftwareDisplay{.kind = 4, .title = "%s Software Information"
 const DisplayKind kTeiDisplay{.kind = 5, .title = "TEI Values"};
 const DisplayKind kTnomDisplay{.kind = 6, .title = "TNOM Values"};
 const DisplayKind kFaultyDisplay{.kind = 10, .title = "Faulty RUs", .bindAgain = true};
+const DisplayKind kHubPositionDisplay{.kind = 20, .title = "Hub Position"};
 
 template <class... Classes> void AddStatusEntry(OperFunc callback)
 {
@@ -277,4 +278,19 @@ void CDisplayTNOM_Operation::InitOperations()
 void CDisplayTNOM_Operation::Operate(CBaseObject* object)
 {
     OperateDisplay(kTnomDisplay, object);
+}
+
+// ---- Hub position ----
+
+void CDisplayHubPostion_Operation::InitOperations()
+{
+    // Offered while an IDB is loaded, as the TEI values are: no rule of its own is known.
+    CKolm_Obj::DeleteOperFunc(ID_DISPLAY_HUB_POSITION, ID_DISPLAY_HUB_POSITION_FOOTER, &Operate);
+    CKolm_Obj::AddOperFunc(ID_DISPLAY_HUB_POSITION, ID_DISPLAY_HUB_POSITION_FOOTER, &Operate, kAnyWithIdb, 0,
+                           kPopupEntry, kDisplayPopup);
+}
+
+void CDisplayHubPostion_Operation::Operate(CBaseObject* object)
+{
+    OperateDisplay(kHubPositionDisplay, object);
 }

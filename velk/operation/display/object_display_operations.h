@@ -1,7 +1,7 @@
 // The object display operations: Information, Faulty RUs, Status, SFP Information, Software
-// Information, TEI and TNOM values. Each registers its entries in the object classes' tables and
-// opens, or brings to the front, the display frame of its view for the picked object; the views are
-// the display views' own (installed by kind with SetDisplayViewClass, display_operation.h).
+// Information, TEI and TNOM values, Hub Position. Each registers its entries in the object classes' tables
+// and opens, or brings to the front, the display frame of its view for the picked object; the views are the
+// display views' own (installed by kind with SetDisplayViewClass, display_operation.h).
 #pragma once
 
 #include "velk/operation/display/display_operation.h"
@@ -80,4 +80,12 @@ public:
     static void Operate(CBaseObject* object);
     // Revision 14 on, without TCP/IP transmission (or Qorv equipment from revision 168).
     static bool Offered();
+};
+
+class CDisplayHubPostion_Operation
+{
+public:
+    static void InitOperations();
+    static void InitOperations(int) { InitOperations(); }
+    static void Operate(CBaseObject* object);
 };

@@ -56,6 +56,15 @@ TEST_F(ObjectDisplayTest, EntriesOfTheOperationsTables)
     EXPECT_EQ(EntryMask(CIDB_Obj::OperTable(), 46195), 16);
     EXPECT_EQ(EntryMask(CKolm_Obj::OperTable(), 46267), 16);
     EXPECT_EQ(EntryMask(CKolm_Obj::OperTable(), 46313), 26);
+    // Hub Position: offered while an IDB is loaded, in the Display popup.
+    EXPECT_EQ(EntryMask(CKolm_Obj::OperTable(), 47000), 26);
+    for (int i = 0; i < CKolm_Obj::OperTable().OwnCount(); ++i)
+    {
+        if (const OperStruct& entry = CKolm_Obj::OperTable().Own(i); entry.nameID == 47000)
+        {
+            EXPECT_EQ(std::pair(entry.itemType, entry.popupType), std::pair(2, 5));
+        }
+    }
     EXPECT_EQ(EntryMask(CBaseObject::OperTable(), 46200), 255);
 
     // The transceivers' and cabinet sub-objects' status entry by cabinet type.

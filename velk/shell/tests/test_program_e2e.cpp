@@ -3,6 +3,12 @@
 // real dialogs answered by script, and the station simulator on a loopback port as the station.
 #include "program_fixture.h"
 
+#include "velk/objects/station/station_objects.h"
+#include "velk/operation/display/base_display_view.h"
+#include "velk/operation/operation_manager.h"
+#include "velk/resources/command_ids.h"
+#include "velk/shell/object_selection_dialog.h"
+
 #include "platform/core/child_process.h"
 #include "tools/station_sim/station_model.h"
 
@@ -337,6 +343,69 @@ TEST_F(LinkDropTest, ALinkThatDropsDuringReadIdbFailsTheReadAndTheTerminalKeepsI
         CObjectManager::GetApp()->WaitDisconnectKolm();
         ASSERT_EQ(State(), 2);
     }
+}
+
+// The station object's Display entries, sent as its menu sends them with the station object picked:
+// each opens its view in its own frame, with the station object's own text.
+TEST_F(ProgramTest, TheStationsDisplayEntriesOpenTheirViewsWithTheStationsTexts)
+{
+    StationHolding(StationImage(2, {{7, 0, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}}, {{1, 0, 0, 0}}));
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame));
+    CKolm_Obj* const kolm = CKolm_Obj::Get();
+    ASSERT_NE(kolm, nullptr);
+    CString name;
+    kolm->GetName(name);
+    const auto text = [kolm](void (CKolm_Obj::*read)(CString&))
+    {
+        CString value;
+        (kolm->*read)(value);
+        return std::string(value.GetString());
+    };
+    CString information;
+    kolm->GetInfo(information);
+    struct Entry
+    {
+        UINT command;
+        std::string caption;
+        std::string text; // empty: only a failure may show
+    };
+    const Entry entries[] = {
+        {ID_DISPLAY_INFORMATION_FOOTER, std::string(name.GetString()) + " Info", information.GetString()},
+        {ID_DISPLAY_TEI_VALUES_FOOTER, "TEI Values", text(&CKolm_Obj::GetTEI_Info)},
+        {ID_DISPLAY_HUB_POSITION_FOOTER, "Hub Position", text(&CKolm_Obj::GetHubPositionInfo)},
+        {ID_DISPLAY_FAULTY_RUS_FOOTER, "Faulty RUs", ""},
+    };
+    for (const Entry& entry : entries)
+    {
+        SCOPED_TRACE(entry.caption);
+        // The main menu's entry lists the objects it is for, the picked one selected: Run, then Close.
+        frame->GetViewManager()->SelectObject(kolm);
+        velk::ui::ScriptDialog(
+            [](velk::ui::CDialog& dialog)
+            {
+                dialog.ClickDlgButton(CObjectSelectionDialog::kRun);
+                if (dialog.GetSafeHwnd() != nullptr)
+                    dialog.ClickDlgButton(IDCANCEL);
+            });
+        const int before = COperationManager::GetNoOfViews();
+        frame->SendMessage(WM_COMMAND, entry.command);
+        velk::ui::ClearScripts();
+        ASSERT_EQ(COperationManager::GetNoOfViews(), before + 1);
+        CBaseDisplayView* const view = COperationManager::GetView(before);
+        CString caption;
+        view->GetParentFrame()->GetWindowText(caption);
+        EXPECT_EQ(caption.GetString(), entry.caption);
+        CString shown;
+        view->GetDlgItem(IDC_DISPLAY_TEXT)->GetWindowText(shown);
+        if (entry.text.empty())
+            EXPECT_EQ(std::string(shown.GetString()).rfind("Could not read faulty RUs: ", 0), 0u)
+                << shown.GetString();
+        else
+            EXPECT_EQ(shown.GetString(), entry.text);
+    }
+    COperationManager::RemoveAllViews();
 }
 
 } // namespace

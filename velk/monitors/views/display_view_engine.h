@@ -1,0 +1,77 @@
+// The one shape of every display view: a view class takes its row of the family's table (kind, form,
+// one view per object), binds its object and fills its edit to the view at once, keeps the 5-pixel
+// margin on every resize, and runs each wait on the station under its class's own progress dialog.
+// The wait ends on every road (done, cancelled, a stored error) with the dialog gone, the object
+// model's progress callback cleared, and the busy state and the mouse capture given back; while any
+// progress dialog is up a second wait is refused, since it would take the first one's dialog.
+#pragma once
+
+#include "velk/monitors/views/display_view_rules.h"
+#include "velk/objects/base_object.h"
+#include "velk/operation/display/base_display_view.h"
+
+#include "general/conv_tables.h"
+
+#include <functional>
+
+class CProgressDialog;
+
+class CRuledDisplayView : public CBaseDisplayView
+{
+public:
+    const DisplayViewRule& Rule() const { return m_rule; }
+    bool IsReady() const { return m_bReady != 0; }
+    int BindObject(CBaseObject* object, int selector) override;
+    // The object bound and the view filled, as the member fills it; nonzero from a view with nothing
+    // to show.
+    virtual int SetObject(CBaseObject* object) = 0;
+
+    // The edit's text; setting it does nothing once the window has gone.
+    CString Text() const;
+    void SetText(const CString& text);
+
+    // How a wait on the station ended.
+    struct LongCall
+    {
+        bool refused = false;     // another progress dialog was up: nothing ran
+        bool storedError = false; // the call left an error pending: the caller ends at once
+        ServiceResult result = srOK;
+    };
+
+protected:
+    CRuledDisplayView(const velk::ui::CRuntimeClass* viewClass);
+    void OnSize(UINT type, int cx, int cy) override;
+
+    // The family's head of SetObject: bound, ready, the edit filling the view.
+    void BindHead(CBaseObject* object);
+    // `call` under the class's progress dialog (`dialog`, polled through `report`).
+    LongCall RunUnderProgress(CProgressDialog*& dialog, ObjectProgressFunc report,
+                              const std::function<ServiceResult()>& call);
+    // After a cancelled wait: the message, both links of the bound object down, everything refreshed.
+    void CancelAndDisconnect();
+    // The Cancel flag of the class's dialog; with none the assertion, and the call goes on.
+    static int PollProgress(CProgressDialog* dialog);
+
+    int m_bReady = 0;
+
+private:
+    const DisplayViewRule& m_rule;
+};
+
+// A member class `View`: its own progress dialog and progress callback.
+template <class View> class CDisplayViewOf : public CRuledDisplayView
+{
+public:
+    static int ProgressReport(int, const CString&) { return PollProgress(m_progressDialog); }
+    static CProgressDialog* GetProgressDialog() { return m_progressDialog; }
+
+protected:
+    CDisplayViewOf() : CRuledDisplayView(View::ThisRuntimeClass()) {}
+    LongCall RunLong(const std::function<ServiceResult()>& call)
+    {
+        return RunUnderProgress(m_progressDialog, &ProgressReport, call);
+    }
+
+private:
+    static inline CProgressDialog* m_progressDialog = nullptr;
+};

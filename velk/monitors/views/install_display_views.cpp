@@ -1,0 +1,31 @@
+#include "velk/monitors/views/install_display_views.h"
+
+#include "velk/monitors/views/display_faulty_ru_view.h"
+#include "velk/monitors/views/display_hub_position_view.h"
+#include "velk/monitors/views/display_info_view.h"
+#include "velk/monitors/views/display_sfp_info_view.h"
+#include "velk/monitors/views/display_tei_view.h"
+#include "velk/monitors/views/display_tnom_view.h"
+#include "velk/operation/display/display_operation.h"
+
+namespace
+{
+
+const velk::ui::CRuntimeClass* const kViewClasses[] = {
+    RUNTIME_CLASS(CDisplayInfoView),      RUNTIME_CLASS(CDisplaySfpInfoView),
+    RUNTIME_CLASS(CDisplayTEI_View),      RUNTIME_CLASS(CDisplayTNOM_View),
+    RUNTIME_CLASS(CDisplayFaultyRU_View), RUNTIME_CLASS(CDisplayHubPosition_View),
+};
+
+} // namespace
+
+std::span<const velk::ui::CRuntimeClass* const> DisplayViewClasses()
+{
+    return kViewClasses;
+}
+
+void InstallDisplayViews()
+{
+    for (const velk::ui::CRuntimeClass* viewClass : kViewClasses)
+        SetDisplayViewClass(FindDisplayViewRule(viewClass->m_lpszClassName)->kind, viewClass);
+}

@@ -1,0 +1,13 @@
+// Puts the display view classes where the display operations find them: each under its kind.
+#pragma once
+
+#include <span>
+
+namespace velk::ui
+{
+struct CRuntimeClass;
+}
+
+// The view classes built, each with its row in the family's table.
+std::span<const velk::ui::CRuntimeClass* const> DisplayViewClasses();
+void InstallDisplayViews();
