@@ -43,7 +43,7 @@ ServiceResult CDisplaySfpInfoView::CollectPorts(CString& text)
         VELK_RETURN(srOK);
     // A radio unit without an index is asked as instance 0.
     const int instance = mainUnit || m_object->GetIndex() == -1 ? 0 : m_object->GetIndex();
-    const FuncId unit{mainUnit ? ftDXU : ftTesk, BYTE(instance)};
+    const FuncId unit{mainUnit ? ftDX : ftRUS, BYTE(instance)};
     const BYTE ports = mainUnit ? kMainUnitPorts : kRadioUnitPorts;
     for (BYTE port = 0; port < ports; ++port)
     {
