@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (framing.MessageExist())
         {
             const Received_Msg message = framing.GetNextMessage();
-            if (message.data.size() > CRVELK_IP_Message::kMaxMessage)
+            if (message.data.size() > CRVELK_IP_Message::kMaxReceivedMessage)
                 __builtin_trap();
         }
     }

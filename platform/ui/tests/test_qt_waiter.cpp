@@ -199,14 +199,24 @@ protected:
     }
 };
 
+// A shown window that asks to be painted again every 100 ms.
+struct RepaintedWindow
+{
+    RepaintedWindow()
+    {
+        window.resize(120, 80);
+        window.show();
+        QObject::connect(&repaint, &QTimer::timeout, &window, [this] { window.update(); });
+        repaint.start(100);
+    }
+    PaintCounter window;
+    QTimer repaint;
+};
+
 TEST_F(QtWaiter, WindowRepaintsDuringANestedWaitOfTwoSeconds)
 {
-    PaintCounter window;
-    window.resize(120, 80);
-    window.show();
-    QTimer repaint;
-    QObject::connect(&repaint, &QTimer::timeout, &window, [&] { window.update(); });
-    repaint.start(100);
+    RepaintedWindow repainted;
+    PaintCounter& window = repainted.window;
     const int before = window.paints;
     const auto start = Steady::now();
     EXPECT_EQ(MsgWaitForMultipleObjectsEx(0, nullptr, 2000, QS_ALLINPUT, 0),
@@ -219,12 +229,8 @@ TEST_F(QtWaiter, WindowRepaintsDuringANestedWaitOfTwoSeconds)
 // on painting and the core's timers (a progress dialog's) go on running.
 TEST_F(QtWaiter, PauseRepaintsTheWindowAndRunsTheTimers)
 {
-    PaintCounter window;
-    window.resize(120, 80);
-    window.show();
-    QTimer repaint;
-    QObject::connect(&repaint, &QTimer::timeout, &window, [&] { window.update(); });
-    repaint.start(100);
+    RepaintedWindow repainted;
+    PaintCounter& window = repainted.window;
     SetTimer(m_hwnd, 6, 100, nullptr);
     const int before = window.paints;
     const auto start = Steady::now();
