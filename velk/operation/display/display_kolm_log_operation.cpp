@@ -298,7 +298,7 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
     if (funcType == ftTRX)
     {
         name = CConfigObj::GetTRX_Name(cabinetType);
-        if (int(cabinetType) == 12)
+        if (cabinetType == ctHami)
         {
             ++m_parts;
             count = 2;
@@ -342,14 +342,14 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
             preparation = code != 1 && code != 255;
             header = multi ? velk::FormattedString("\r\n%s (DX %d) log\r\n*****************\r\n\r\n",
                                                    name.GetString(), instance)
-                     : int(cabinetType) == 41
+                     : cabinetType == ctHodu
                          ? velk::FormattedString("\r\n%s log\r\n*****************\r\n\r\n", name.GetString())
                          : velk::FormattedString("\r\n%s log\r\n**************\r\n\r\n", name.GetString());
         }
         else if (partType == ftRUS)
         {
             preparation = false;
-            header = int(cabinetType) == 41
+            header = cabinetType == ctHodu
                          ? velk::FormattedString("\r\n%s log\r\n*****************\r\n\r\n", name.GetString())
                          : velk::FormattedString("\r\n%s log\r\n**************\r\n\r\n", name.GetString());
         }
@@ -365,7 +365,7 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
             }
             if (cabinetType == ctHodu)
                 header = velk::FormattedString("\r\n%s log\r\n******************\r\n\r\n", name.GetString());
-            else if (int(cabinetType) == 12)
+            else if (cabinetType == ctHami)
                 header = velk::FormattedString("\r\n%s %d (TRX %d) log\r\n*****************\r\n\r\n",
                                                name.GetString(), index, partCounter + 4 * index);
             else if (multi)
@@ -379,7 +379,7 @@ template <class Unit> ServiceResult CDisplayKolm_LogOperation::ReadUnit(Unit* un
             partCounter += 2;
         }
         else
-            header = int(cabinetType) == 41
+            header = cabinetType == ctHodu
                          ? velk::FormattedString("\r\n%s log\r\n*****************\r\n\r\n", name.GetString())
                          : velk::FormattedString("\r\n%s log\r\n**************\r\n\r\n", name.GetString());
 
@@ -463,7 +463,7 @@ void CDisplayKolm_LogOperation::OperateKolm(CBaseObject* station)
             const FuncType funcType = unit->GetFuncType();
             (void)facade::NoErrorPending();
             const CabinetType cabinetType = CabinetTypeOf(unit->GetCabinetNo());
-            const bool hodu = int(cabinetType) == 41;
+            const bool hodu = cabinetType == ctHodu;
             const CString mainName = hodu ? CString("Kolm Hodu") : CConfigObj::GetDX_Name(cabinetType);
             const CString trxName = hodu ? CString("Kolm Hodu") : CConfigObj::GetTRX_Name(cabinetType);
             const int index = unit->GetIndex();
