@@ -24,6 +24,8 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -386,14 +388,20 @@ TEST_F(Automation, TwoClientsAreServedOneAfterTheOtherAndWizardModeEndsWithTheLa
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
     std::vector<std::string> trace;
-    SetAutomationEntry(AutomationTarget::kGetInfo, SlowEntry{&trace, nullptr});
     auto first = std::make_unique<Client>("first");
     auto second = std::make_unique<Client>("second");
+    // The second request goes out while the first is inside its entry, so it arrives mid-request
+    // whatever the order two connections reach the bus in.
+    std::optional<QDBusPendingCall> b;
+    SetAutomationEntry(AutomationTarget::kGetInfo, SlowEntry{&trace, [&] {
+                           if (!b)
+                               b = second->Start("VelkGetInformation", "Run", {QString("Velk"), -1});
+                       }});
     QDBusPendingCall a = first->Start("VelkGetInformation", "Run", {QString("Kolm"), -1});
-    QDBusPendingCall b = second->Start("VelkGetInformation", "Run", {QString("Velk"), -1});
-    ASSERT_TRUE(PumpEvents([&] { return a.isFinished() && b.isFinished(); }));
+    ASSERT_TRUE(PumpEvents([&] { return b.has_value(); }));
+    ASSERT_TRUE(PumpEvents([&] { return a.isFinished() && b->isFinished(); }));
     EXPECT_EQ(Outcome(a.reply()), "ok");
-    EXPECT_EQ(Outcome(b.reply()), "ok");
+    EXPECT_EQ(Outcome(b->reply()), "ok");
     EXPECT_EQ(trace, (std::vector<std::string>{"enter Kolm", "leave", "enter Velk", "leave"}));
     EXPECT_TRUE(WizardRunning());
     first.reset();
