@@ -393,10 +393,13 @@ TEST_F(Automation, TwoClientsAreServedOneAfterTheOtherAndWizardModeEndsWithTheLa
     // The second request goes out while the first is inside its entry, so it arrives mid-request
     // whatever the order two connections reach the bus in.
     std::optional<QDBusPendingCall> b;
-    SetAutomationEntry(AutomationTarget::kGetInfo, SlowEntry{&trace, [&] {
-                           if (!b)
-                               b = second->Start("VelkGetInformation", "Run", {QString("Velk"), -1});
-                       }});
+    SetAutomationEntry(
+        AutomationTarget::kGetInfo,
+        SlowEntry{&trace, [&]
+                  {
+                      if (!b)
+                          b = second->Start("VelkGetInformation", "Run", {QString("Velk"), -1});
+                  }});
     QDBusPendingCall a = first->Start("VelkGetInformation", "Run", {QString("Kolm"), -1});
     ASSERT_TRUE(PumpEvents([&] { return b.has_value(); }));
     ASSERT_TRUE(PumpEvents([&] { return a.isFinished() && b->isFinished(); }));
