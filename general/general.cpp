@@ -165,10 +165,10 @@ SHU_Type GetSHU_Type(CabinetType cabinetType)
 {
     switch (cabinetType)
     {
-    case 51:
+    case ctLafe:
         return shuType2;
-    case 56:
-    case 58:
+    case ctKixaRUS:
+    case ctKixaRUG:
         return shuType3;
     default:
         return shuType1;

@@ -96,6 +96,10 @@ enum Kolm_SW_Revision : int
 // An IDB structure revision as one number, the form in which revisions are compared.
 using StructRev = int;
 inline constexpr StructRev NO_STRUCT_REV = 201;
+// From 44:0 nodes on the hub positions EC X and EC Y cascade, each at its cascading order; from 50:0
+// the IDB holds the shared cabinet identifier.
+inline constexpr StructRev kCascadingStructRev = 189;
+inline constexpr StructRev kSharedCabinetStructRev = 195;
 
 VELK_GENERAL_API Kolm_Family GetKolm_Family(CabinetType cabinetType);
 VELK_GENERAL_API bool IsDUGwithRUG(CabinetType cabinetType);

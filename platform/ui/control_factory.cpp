@@ -138,6 +138,7 @@ QWidget* MakeEdit(DWORD style, QWidget* parent)
     if (style & ES_MULTILINE)
     {
         auto* edit = new CMultiLineEdit(parent);
+        edit->upperCase = (style & ES_UPPERCASE) != 0;
         edit->setReadOnly((style & ES_READONLY) != 0);
         edit->setLineWrapMode((style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QPlainTextEdit::NoWrap
                                                                       : QPlainTextEdit::WidgetWidth);
@@ -160,6 +161,7 @@ QWidget* MakeEdit(DWORD style, QWidget* parent)
                                                                 : Qt::AlignLeft));
     auto* validator = new CEditValidator(edit);
     validator->numbersOnly = (style & ES_NUMBER) != 0;
+    validator->upperCase = (style & ES_UPPERCASE) != 0;
     validator->fitWidth = !(style & ES_AUTOHSCROLL);
     edit->setValidator(validator);
     return edit;

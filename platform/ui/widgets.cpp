@@ -4,6 +4,8 @@
 #include "platform/ui/text_1252.h"
 #include "platform/ui/wnd.h"
 
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -14,6 +16,8 @@ namespace velk::ui
 
 QValidator::State CEditValidator::validate(QString& input, int&) const
 {
+    if (upperCase)
+        input = input.toUpper();
     if (input.size() > limit)
         return Invalid;
     if (numbersOnly)
@@ -30,6 +34,30 @@ QValidator::State CEditValidator::validate(QString& input, int&) const
     const QRect room = m_edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_edit);
     // Two pixels of margin on each side inside the contents, as the edit draws its text.
     return m_edit->fontMetrics().horizontalAdvance(shown) <= room.width() - 4 ? Acceptable : Invalid;
+}
+
+void CMultiLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString upper = event->text().toUpper();
+    if (!upperCase || upper == event->text())
+    {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent capital(event->type(), event->key(), event->modifiers(), upper, event->isAutoRepeat(),
+                      ushort(event->count()));
+    QPlainTextEdit::keyPressEvent(&capital);
+    event->setAccepted(capital.isAccepted());
+}
+
+void CMultiLineEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (!upperCase || source == nullptr || !source->hasText())
+    {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    insertPlainText(source->text().toUpper());
 }
 
 void COwnerDrawButton::paintEvent(QPaintEvent*)

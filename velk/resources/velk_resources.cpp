@@ -9,6 +9,7 @@
 #include "velk/resources/operation_strings.h"
 #include "velk/resources/result_view_resources.h"
 #include "velk/resources/menu_rows.h"
+#include "velk/resources/node_dialog_resources.h"
 #include "velk/resources/view_bar_resources.h"
 #include "velk/resources/view_resources.h"
 
@@ -137,6 +138,20 @@ const velk::ui::AcceleratorRow kFrameKeys[] = {
 const velk::ui::AcceleratorResource kAccelerators[] = {{IDR_DISPLAY_FRAME, kFrameKeys}};
 
 // The main window's strings, then the menu texts and prompts of the main-menu rows, each id once.
+// The tables of the program's own module, the frame's first.
+std::vector<velk::ui::ResourceModule> Parts(const velk::ui::ResourceModule& frame)
+{
+    return {frame,
+            ViewTables(),
+            ViewBarTables(),
+            CabinetTables(),
+            ConnectDialogTables(),
+            ToolsDialogTables(),
+            SharedDialogTables(),
+            ResultViewTables(),
+            NodeDialogTables()};
+}
+
 std::span<const velk::ui::StringResource> MenuStrings()
 {
     static const std::vector<velk::ui::StringResource> strings = []
@@ -149,9 +164,7 @@ std::span<const velk::ui::StringResource> MenuStrings()
                     return;
             all.push_back({static_cast<UINT>(id), text});
         };
-        for (const velk::ui::ResourceModule& part :
-             {FrameTables(), ViewTables(), ViewBarTables(), CabinetTables(), ConnectDialogTables(),
-              ToolsDialogTables(), SharedDialogTables(), ResultViewTables()})
+        for (const velk::ui::ResourceModule& part : Parts(FrameTables()))
             for (const velk::ui::StringResource& string : part.strings)
                 add(static_cast<int>(string.id), string.text);
         for (const velk::ui::StringResource& text : OperationStrings())
@@ -193,9 +206,7 @@ HINSTANCE RegisterVelkResources()
             binaries.push_back({velk::ui::ResourceType::kBitmap, kSlides[i].bitmap, images[i]});
         const velk::ui::ResourceModule frame = FrameTables();
         static std::vector<velk::ui::DialogTemplate> dialogs(std::begin(kDialogs), std::end(kDialogs));
-        for (const velk::ui::ResourceModule& part :
-             {frame, ViewTables(), ViewBarTables(), CabinetTables(), ConnectDialogTables(),
-              ToolsDialogTables(), SharedDialogTables(), ResultViewTables()})
+        for (const velk::ui::ResourceModule& part : Parts(frame))
         {
             binaries.insert(binaries.end(), part.binaries.begin(), part.binaries.end());
             dialogs.insert(dialogs.end(), part.dialogs.begin(), part.dialogs.end());

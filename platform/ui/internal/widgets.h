@@ -35,17 +35,25 @@ public:
 
     int limit = 0x7FFFFFFE;
     bool numbersOnly = false;
+    // ES_UPPERCASE: typed letters become capitals.
+    bool upperCase = false;
     bool fitWidth = false;
 
 private:
     QLineEdit* m_edit;
 };
 
-// A multi-line edit: its text uses line feeds inside, CR LF outside.
+// A multi-line edit: its text uses line feeds inside, CR LF outside. With ES_UPPERCASE the letters a
+// user types or pastes become capitals.
 class CMultiLineEdit : public QPlainTextEdit
 {
 public:
     explicit CMultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+    bool upperCase = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 // A button whose owner paints it (BS_OWNERDRAW): each paint asks the parent with WM_DRAWITEM. The

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -96,9 +97,20 @@ const DialogControl kRadioControls[] = {
     {kCurrentIdb, ControlKind::kButton, "Current IDB", kRadio, 70, 16, 90, 10},
     {IDOK, ControlKind::kButton, "OK", kChild | WS_GROUP | BS_DEFPUSHBUTTON, 120, 40, 40, 14},
 };
+constexpr UINT kCapitalsDialogId = 404;
+enum : int
+{
+    kCapitalLine = 440,
+    kCapitalNotes,
+};
+const DialogControl kCapitalsControls[] = {
+    {kCapitalLine, ControlKind::kEdit, "", kChild | ES_UPPERCASE | ES_AUTOHSCROLL | WS_BORDER, 4, 4, 100, 12},
+    {kCapitalNotes, ControlKind::kEdit, "", kChild | ES_MULTILINE | ES_UPPERCASE | WS_BORDER, 4, 20, 100, 30},
+};
 const DialogTemplate kDialogs[] = {
     {kDialogId, "Controls", "MS Shell Dlg", 8, WS_POPUP | WS_CAPTION, 230, 175, kControls},
     {kRadioDialogId, "Link", "MS Shell Dlg", 8, WS_POPUP | WS_CAPTION, 170, 60, kRadioControls},
+    {kCapitalsDialogId, "Capitals", "MS Shell Dlg", 8, WS_POPUP | WS_CAPTION, 110, 56, kCapitalsControls},
 };
 
 // An owner-drawn button: green when drawn whole, red when pressed; a focus change draws nothing.
@@ -418,6 +430,30 @@ TEST_F(Controls, NumbersOnlyAndLimitedEditsTakeTypingTheSystemsWay)
     EXPECT_EQ(number->GetLimitText(), 3u);
     number->SetWindowText("123456");
     EXPECT_EQ(number->GetWindowText(), "123456") << "the program's text is not cut to the limit";
+}
+
+TEST_F(Controls, UpperCaseEditsTurnTypedAndPastedLettersIntoCapitals)
+{
+    CDialog dialog(kCapitalsDialogId);
+    ASSERT_TRUE(dialog.Create());
+    auto* line = qobject_cast<QLineEdit*>(dialog.GetDlgItem(kCapitalLine)->GetWidget());
+    auto* notes = qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(kCapitalNotes)->GetWidget());
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(notes, nullptr);
+    line->setFocus();
+    line->insert("ab-1c");
+    EXPECT_EQ(dialog.GetDlgItemText(kCapitalLine), "AB-1C");
+    notes->setFocus();
+    for (const char* typed : {"x", "y", "1", "?"})
+    {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(typed));
+        QCoreApplication::sendEvent(notes, &key);
+    }
+    EXPECT_EQ(dialog.GetDlgItemText(kCapitalNotes), "XY1?");
+    QGuiApplication::clipboard()->setText("pasted");
+    notes->paste();
+    EXPECT_EQ(dialog.GetDlgItemText(kCapitalNotes), "XY1?PASTED");
+    dialog.DestroyWindow();
 }
 
 TEST_F(Controls, PicturesFramesAndLinesFromTheTemplate)

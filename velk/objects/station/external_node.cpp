@@ -5,11 +5,6 @@
 namespace
 {
 
-// The hub positions "EC X" and "EC Y": only they cascade, from IDB revision 189 on.
-constexpr int kHubEC_X = 23;
-constexpr int kHubEC_Y = 24;
-constexpr int kCascadingFirstRev = 189;
-
 CString Trimmed(CString text)
 {
     text.Trim();
@@ -39,7 +34,7 @@ void CExternalNodeObj::GetInfo(CString& info)
         const int hub = m_pApp->GetHubPosition(m_index);
         info += "HUB Position:\r\n";
         info += "  " + g_hubPositionConvTableObj.ID_ToText(hub, CT_PLAIN_LOOKUP) + "\r\n";
-        if (int(m_pApp->GetStructRev()) >= kCascadingFirstRev && (hub == kHubEC_X || hub == kHubEC_Y))
+        if (m_pApp->GetStructRev() >= kCascadingStructRev && (hub == hpECX || hub == hpECY))
             info.AppendFormat("Cascading Order:\r\n  %d\r\n", m_pApp->GetCascadingOrder(m_index));
     }
     info += "Full Distinguished Name:\r\n";

@@ -284,7 +284,7 @@ ServiceResult CKolm_Obj::SetKolm_SSHWUHubPosition(SSHWU_HubPosition& hubPosition
 
 ServiceResult CKolm_Obj::GetKolm_SharedCabinetParameters(Kolm_SharedCabinetParameters& parameters)
 {
-    KOLM_REVISION_CALL("GetKolm_SharedCabinetParameters", 195, srOK,
+    KOLM_REVISION_CALL("GetKolm_SharedCabinetParameters", kSharedCabinetStructRev, srOK,
                        GetKolm_SharedCabinetParameters(parameters));
 }
 ServiceResult CKolm_Obj::SetKolm_SharedCabinetParameters(Kolm_SharedCabinetParameters parameters)
@@ -596,10 +596,10 @@ CString Trimmed(const CString& text)
     return trimmed;
 }
 
-// The hub codes of the extended cabinets that cascade.
+// The hub positions that cascade.
 bool Cascades(DWORD hub)
 {
-    return hub == 23 || hub == 24;
+    return hub == DWORD(hpECX) || hub == DWORD(hpECY);
 }
 
 } // namespace
@@ -649,7 +649,7 @@ void CKolm_Obj::GetHubPositionInfo(CString& text)
             VELK_FAILURE_RETURN();
         Kolm_EC_CascadingOrder order;
         bool orderRead = false;
-        if (revision >= 189)
+        if (revision >= kCascadingStructRev)
         {
             (void)m_pApp->GetKolm_EC_CascadingOrder(order);
             if (!facade::NoErrorPending())
@@ -657,7 +657,7 @@ void CKolm_Obj::GetHubPositionInfo(CString& text)
             orderRead = true;
         }
         Kolm_SharedCabinetParameters shared;
-        if (revision >= 195)
+        if (revision >= kSharedCabinetStructRev)
         {
             (void)m_pApp->GetKolm_SharedCabinetParameters(shared);
             if (!facade::NoErrorPending())
@@ -673,7 +673,7 @@ void CKolm_Obj::GetHubPositionInfo(CString& text)
         text += " Hub Position: ";
         if (HubName(node.m_hubPosition, hub))
             text += hub + "\r\n";
-        if (revision >= 189 && Cascades(node.m_hubPosition))
+        if (revision >= kCascadingStructRev && Cascades(node.m_hubPosition))
             text += CString(BuildString(" Cascading Order: %d\r\n", int(order.nodeCascadingOrder)));
         text += " Shared Cabinet Identifier: " + Trimmed(shared.identifier) + "\r\n";
         text += " Full Distinguished Name: " + Trimmed(node.m_fullDistinguishedName) + "\r\n";

@@ -214,7 +214,7 @@ bool CDXU_Obj::AppendNodeInfo(CString& info)
         return false;
     Kolm_EC_CascadingOrder order;
     bool cascading = false;
-    if (m_pApp->GetStructRev() >= 189)
+    if (m_pApp->GetStructRev() >= kCascadingStructRev)
     {
         cascading = m_pApp->GetKolm_EC_CascadingOrder(order) == srOK;
         if (!facade::NoErrorPending())

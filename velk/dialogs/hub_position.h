@@ -1,0 +1,40 @@
+// The dialog base of the node pages and of the add-node dialog: the hub-position rules
+// (hub_position_rules.h) put into combo boxes, and the keys of a page inside the node parameters
+// dialog: Escape asks that dialog to close, Enter presses nothing.
+#pragma once
+
+#include "velk/dialogs/hub_position_rules.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+
+#include <functional>
+
+class Hub_Position : public velk::ui::CDialog, public CHubPositionRules
+{
+public:
+    explicit Hub_Position(UINT templateId, velk::ui::CWnd* parent = nullptr);
+
+    // The first item whose row has that hub-position number (or cascading value) becomes the
+    // selection; with none the selection stays.
+    virtual void SelectComboItem(int value, int comboId);
+    virtual void ResetHubPosition() = 0;
+    virtual void Update(BYTE flag) = 0;
+    virtual void UpdateRecommendedCascadingOrder() {}
+    virtual void UpdateExternalVisible() {}
+
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+protected:
+    // Refills a hub-position combo box by the combo rule; `added` hears each row with its item.
+    void FillHubPositionCombo(int comboId, HubRequest request, bool all, int order,
+                              const std::function<void(const HDLC_AddressTableEntry_t&)>& added = {});
+    // Refills a cascading-order combo box with the orders offered at `hubPosition`.
+    void FillCascadingCombo(int comboId, HubRequest request, int hubPosition);
+    // The row of a combo box's item (null for none): hub positions and cascading values are the items'
+    // data.
+    const HDLC_AddressTableEntry_t* HubRowOf(int comboId, int item) const;
+    const Cascading_Order_t* CascadingRowOf(int comboId, int item) const;
+    int SelectedItem(int comboId) const;
+    velk::ui::CComboBox* Combo(int comboId) const;
+};
