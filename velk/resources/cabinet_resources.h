@@ -34,6 +34,8 @@ enum : UINT
     IDD_CABINET_GILU = 8026,
     IDD_CABINET_JIRU = 8033,
     IDD_CABINET_JOKA = 8329,
+    IDD_CABINET_KEVOV2 = 8036,
+    IDD_CABINET_KEVOV2_48 = 8037,
     // The unit positions.
     IDC_CAB_IDM = 8106,
     IDC_CAB_ECU = 8109,
@@ -205,6 +207,18 @@ inline constexpr UINT kJokaPowerShelf2[9] = {8498, 8451, 8452, 8453, 8499, 8500,
 inline constexpr UINT kJokaPowerShelf1[9] = {8503, 8504, 8505, 8506, 8507, 8508, 8509, 8510, 8511};
 inline constexpr UINT kJokaMainUnit[2] = {8473, 8478};
 inline constexpr UINT kJokaRemote[6] = {8711, 8712, 8713, 8714, 8715, 8716};
+
+// The KevoV2 cabinets: row C of seven pairs (row A is the Joka's row A1), the power row by slot 1 to
+// 9, the PDU positions and the six radio-unit positions of either page, left to right.
+inline constexpr SlotPairIds kKevoV2RowC[7] = {{8513, 8514, 8515}, {8519, 8658, 8516}, {8520, 8659, 8517},
+                                               {8521, 8518, 8543}, {8656, 8660, 8662}, {8666, 8663, 8664},
+                                               {8657, 8665, 8661}};
+inline constexpr UINT kKevoV2Sru[9] = {8535, 8536, 8537, 8538, 8539, 8540, 8541, 8542, 8546};
+inline constexpr UINT kKevoV2PduB100 = 8587;
+inline constexpr UINT kKevoV2PduD100 = 8524;
+inline constexpr UINT kKevoV2PduAX100 = 8590;
+inline constexpr UINT kKevoV2Dadi[6] = {8717, 8718, 8719, 8720, 8721, 8722};
+inline constexpr UINT kKevoV2_48Dadi[6] = {8729, 8730, 8731, 8732, 8734, 8733};
 
 // The templates; they live as long as the program.
 velk::ui::ResourceModule CabinetTables();

@@ -22,6 +22,8 @@
 #include "velk/views/cabinet/cabinethiva_view.h"
 #include "velk/views/cabinet/cabinetjiru_view.h"
 #include "velk/views/cabinet/cabinetjoka_view.h"
+#include "velk/views/cabinet/cabinetkevoV2_48_view.h"
+#include "velk/views/cabinet/cabinetkevoV2_view.h"
 #include "velk/views/empty_view.h"
 #include "velk/views/system_overview_view.h"
 
@@ -89,6 +91,8 @@ const ViewPageClass kClasses[] = {
     VELK_CLASS_ROW(PageForCabinet, CCabinetGilu_View),
     VELK_CLASS_ROW(PageForCabinet, CCabinetJiru_View),
     VELK_CLASS_ROW(PageForCabinet, CCabinetJoka_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetKevoV2_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetKevoV2_48_View),
     VELK_CLASS_ROW(PageWithout, CObject_View),
 };
 

@@ -55,15 +55,8 @@ const ButtonRow kButtons[] = {
 };
 #undef VELK_JIRU_PAIR
 
-// Whatever the cabinet number.
-const FixedRow kFixed[] = {
-    {IDC_CAB_SCU, 142, {0, 0, 0}},      {IDC_CAB_SAU, 143, {0, 0, 0}},
-    {IDC_CAB_FAN_GRP_0, 12, {0, 0, 0}}, {IDC_CAB_FAN_GRP_1, 12, {1, 1, 1}},
-    {IDC_CAB_FAN_GRP_2, 12, {2, 2, 2}}, {IDC_CAB_FAN_GRP_3, 12, {3, 3, 3}},
-};
-
 // The page keeps the state its initialisation gave its buttons.
-const PageRules kRules{.buttons = kButtons, .fixed = kFixed, .anyCabinet = true};
+const PageRules kRules{.buttons = kButtons, .fixed = kSupportPositions, .anyCabinet = true};
 
 const PairRow kRows[] = {{12, kJiruPairs, false}};
 

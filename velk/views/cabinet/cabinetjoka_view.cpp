@@ -14,14 +14,6 @@ IMPLEMENT_DYNAMIC(CCabinetJoka_View, CCabinetSlotPairPage)
 namespace
 {
 
-#define VELK_JOKA_PAIR(r, k)                                                                                 \
-    {kJokaRows[r][k].wide, " ", btfVertical}, {kJokaRows[r][k].first, " ", btfVertical},                     \
-    {                                                                                                        \
-        kJokaRows[r][k].second, " ", btfVertical                                                             \
-    }
-#define VELK_JOKA_ROW(r)                                                                                     \
-    VELK_JOKA_PAIR(r, 0), VELK_JOKA_PAIR(r, 1), VELK_JOKA_PAIR(r, 2), VELK_JOKA_PAIR(r, 3),                  \
-        VELK_JOKA_PAIR(r, 4), VELK_JOKA_PAIR(r, 5), VELK_JOKA_PAIR(r, 6)
 #define VELK_JOKA_POWER(ids, flag)                                                                           \
     {ids[0], " ", flag}, {ids[1], " ", flag}, {ids[2], " ", flag}, {ids[3], " ", flag}, {ids[4], " ", flag}, \
         {ids[5], " ", flag}, {ids[6], " ", flag}, {ids[7], " ", flag},                                       \
@@ -31,10 +23,10 @@ namespace
 
 // In the widget-array order.
 const ButtonRow kButtons[] = {
-    VELK_JOKA_ROW(0),
-    VELK_JOKA_ROW(1),
-    VELK_JOKA_ROW(2),
-    VELK_JOKA_ROW(3),
+    VELK_SLOT_PAIR_ROW_BUTTONS(kJokaRows[0]),
+    VELK_SLOT_PAIR_ROW_BUTTONS(kJokaRows[1]),
+    VELK_SLOT_PAIR_ROW_BUTTONS(kJokaRows[2]),
+    VELK_SLOT_PAIR_ROW_BUTTONS(kJokaRows[3]),
     {kJokaMainUnit[0], " ", btfUnchanged},
     {kJokaMainUnit[1], " ", btfUnchanged},
     VELK_JOKA_POWER(kJokaPowerShelf1, btfVertical),
@@ -53,18 +45,9 @@ const ButtonRow kButtons[] = {
     {kJokaRemote[5], "", btfVertical},
 };
 #undef VELK_JOKA_POWER
-#undef VELK_JOKA_ROW
-#undef VELK_JOKA_PAIR
-
-// Whatever the cabinet number.
-const FixedRow kFixed[] = {
-    {IDC_CAB_SCU, 142, {0, 0, 0}},      {IDC_CAB_SAU, 143, {0, 0, 0}},
-    {IDC_CAB_FAN_GRP_0, 12, {0, 0, 0}}, {IDC_CAB_FAN_GRP_1, 12, {1, 1, 1}},
-    {IDC_CAB_FAN_GRP_2, 12, {2, 2, 2}}, {IDC_CAB_FAN_GRP_3, 12, {3, 3, 3}},
-};
 
 // The page keeps the state its initialisation gave its buttons.
-const PageRules kRules{.buttons = kButtons, .fixed = kFixed, .anyCabinet = true};
+const PageRules kRules{.buttons = kButtons, .fixed = kSupportPositions, .anyCabinet = true};
 
 // A1 and A3 show nothing until a unit is placed on them.
 const PairRow kRows[] = {

@@ -178,10 +178,11 @@ bool CCabinetSlotPairPage::PlaceRadios()
             caption = VerticalText(kind) + frequency;
         else
         {
-            // The first word one letter a line, then the last characters of the name as many as the
-            // word is long less one (none for a name without a blank).
+            // The first word one letter a line, then what follows its blank (nothing for a name
+            // without a blank), whatever the length of the number.
             const int blank = name.Find(' ');
-            caption = VerticalText(name.Left(blank)) + name.Right(blank - 1) + "\n\n" + frequency;
+            const CString number = blank >= 0 ? name.Mid(blank + 1) : CString();
+            caption = VerticalText(name.Left(blank)) + number + "\n\n" + frequency;
         }
         if (const PairRow* row = RadioRow(*radio))
             PlaceInPair(*row, radio->GetSlot(), funcType, instance, caption);

@@ -19,7 +19,26 @@ struct PairRow
     bool hiddenAtStart;
 };
 
+// The support units every page of the series shows at fixed positions, whatever the cabinet number.
+inline constexpr FixedRow kSupportPositions[] = {
+    {velk::resources::IDC_CAB_SCU, 142, {0, 0, 0}},      {velk::resources::IDC_CAB_SAU, 143, {0, 0, 0}},
+    {velk::resources::IDC_CAB_FAN_GRP_0, 12, {0, 0, 0}}, {velk::resources::IDC_CAB_FAN_GRP_1, 12, {1, 1, 1}},
+    {velk::resources::IDC_CAB_FAN_GRP_2, 12, {2, 2, 2}}, {velk::resources::IDC_CAB_FAN_GRP_3, 12, {3, 3, 3}},
+};
+
 } // namespace velk::views::cabinet
+
+// The buttons of a row of seven pairs in their widget-array order, each pair as its wide, first and
+// second button, with one blank drawn one character a line.
+#define VELK_SLOT_PAIR_BUTTONS(pairs, k)                                                                     \
+    {pairs[k].wide, " ", btfVertical}, {pairs[k].first, " ", btfVertical},                                   \
+    {                                                                                                        \
+        pairs[k].second, " ", btfVertical                                                                    \
+    }
+#define VELK_SLOT_PAIR_ROW_BUTTONS(pairs)                                                                    \
+    VELK_SLOT_PAIR_BUTTONS(pairs, 0), VELK_SLOT_PAIR_BUTTONS(pairs, 1), VELK_SLOT_PAIR_BUTTONS(pairs, 2),    \
+        VELK_SLOT_PAIR_BUTTONS(pairs, 3), VELK_SLOT_PAIR_BUTTONS(pairs, 4),                                  \
+        VELK_SLOT_PAIR_BUTTONS(pairs, 5), VELK_SLOT_PAIR_BUTTONS(pairs, 6)
 
 class CCabinetSlotPairPage : public CCabinetFamilyView
 {

@@ -21,6 +21,8 @@
 #include "velk/views/cabinet/cabinetgilu_view.h"
 #include "velk/views/cabinet/cabinetjiru_view.h"
 #include "velk/views/cabinet/cabinetjoka_view.h"
+#include "velk/views/cabinet/cabinetkevoV2_48_view.h"
+#include "velk/views/cabinet/cabinetkevoV2_view.h"
 #include "velk/views/cabinet/cabinetgoba_view.h"
 #include "velk/views/cabinet/cabinetgupa_view.h"
 #include "velk/views/cabinet/cabinethami_view.h"
@@ -667,6 +669,99 @@ TEST_F(SlotPairPagesTest, JokaPagePlacesByShelfAndShowsShelfOnesPowerWithPowerSy
     EXPECT_EQ(main->GetWgtType(), 0);
     EXPECT_EQ(main->GetText(), "DUG");
     EXPECT_EQ(main->GetTextFlag(), btfUnchanged);
+}
+
+TEST_F(SlotPairPagesTest, KevoV2PagesOpenPairOneAndPlaceTheMainUnitRadiosAndPowerByShelfAndSlot)
+{
+    // Without a main unit: pair 1 of both rows open, pairs 2 to 7 closed, no radio-unit position.
+    HoldNewStation(53, {}, SupportUnits());
+    EXPECT_GOLDEN(Pages<CCabinetKevoV2_View>(0), "cabinet_kevov2_empty.txt");
+
+    // The main unit in shelf 1, slot 5 opens pair 3 of row A. Radio units 0 and 2 take the first two
+    // radio-unit positions, radio 1 the wide button of row A's pair 7, radio 3 ("RUS 100") pair 1 of
+    // row C, which closes; radio 4 has no blank; radio 5 in slot 15 and radio 6 (past the six looked
+    // at) are not shown. PDU 0 and PSU 0 share the power row's slot 2 (the PSU shows); PDUs 1 and 2 on
+    // the PDU positions of shelves 11 and 31; BFU 0 in slot 5, PSU 1 in slot 9.
+    std::vector<Unit> units = SupportUnits();
+    const std::vector<Unit> more = {{0, 0, 1, 5},    {144, 0, 41, 2}, {5, 0, 41, 2}, {144, 1, 11, 1},
+                                    {144, 2, 31, 1}, {6, 0, 41, 5},   {5, 1, 41, 9}};
+    units.insert(units.end(), more.begin(), more.end());
+    const std::vector<Radio> radios = {{"RRU 22", 0, 0},   {"RUS 01", 1, 14}, {"RRU 23", 0, 0},
+                                       {"RUS 100", 21, 1}, {"MRUS", 21, 6},   {"RUS 05", 1, 15},
+                                       {"RRU 24", 0, 0}};
+    HoldNewStation(53, radios, units);
+    EXPECT_GOLDEN(Pages<CCabinetKevoV2_View>(0), "cabinet_kevov2.txt");
+    {
+        views_test::PageHost<CCabinetKevoV2_View> host(0);
+        ASSERT_TRUE(host.Open());
+        EXPECT_EQ(host.page.GetParent()->GetWindowText(), "Cabinet View");
+        EXPECT_EQ(Lines(host.page.Button(kKevoV2RowC[0].wide)->GetText()), "R|U|S|100||8/19")
+            << "the number after the blank, whatever its length";
+        EXPECT_EQ(host.page.Button(kKevoV2Sru[1])->GetWgtType(), 5) << "a PSU takes the PDU's position";
+        EXPECT_EQ(host.page.Button(kKevoV2Sru[4])->GetWgtType(), 6);
+        EXPECT_EQ(host.page.Button(kKevoV2PduB100)->GetText(), "PDU");
+    }
+
+    // A radio in the main unit's pair 1 closes it over the main unit; one in pair 2 beside a main unit
+    // in slot 3 stays on the hidden wide button. On type 50 radios are captioned "RUG".
+    units[5] = {0, 0, 21, 3};
+    HoldNewStation(50, {{"RUS 01", 21, 4}, {"RUS 02", 1, 2}}, units);
+    {
+        views_test::PageHost<CCabinetKevoV2_View> host(0);
+        ASSERT_TRUE(host.Open());
+        EXPECT_TRUE(host.page.Button(kKevoV2RowC[1].first)->IsWindowVisible());
+        EXPECT_FALSE(host.page.Button(kKevoV2RowC[1].wide)->IsWindowVisible());
+        EXPECT_EQ(host.page.Button(kKevoV2RowC[1].wide)->GetWgtType(), 151);
+        EXPECT_TRUE(host.page.Button(kJokaRows[0][0].wide)->IsWindowVisible());
+        EXPECT_FALSE(host.page.Button(kJokaRows[0][0].second)->IsWindowVisible());
+        EXPECT_EQ(Lines(host.page.Button(kJokaRows[0][0].wide)->GetText()), "R|U|G|8/19");
+    }
+
+    // Three VAV units of one group whose first is radio 1: one position, bound to the group.
+    std::vector<Unit> withMainUnit = SupportUnits();
+    withMainUnit.push_back({0, 0, 1, 1});
+    HoldNewStation(53, {{"VAV 1", 0, 0}, {"VAV 1", 0, 0}, {"VAV 1", 0, 0}}, withMainUnit, {1, 0, 2});
+    views_test::PageHost<CCabinetKevoV2_View> host(0);
+    ASSERT_TRUE(host.Open());
+    EXPECT_TRUE(host.page.Button(kKevoV2Dadi[0])->IsWindowVisible());
+    EXPECT_EQ(host.page.Button(kKevoV2Dadi[0])->GetWgtType(), 158);
+    EXPECT_FALSE(host.page.Button(kKevoV2Dadi[1])->IsWindowVisible());
+}
+
+TEST_F(SlotPairPagesTest, KevoV2PageOfMinus48VoltsShowsTheSameUnitsInTheSameRowsAndItsThreePduPositions)
+{
+    // The shelves as the station reports them for such a cabinet: 21 and 41 for the rows, 31, 51 and
+    // 11 for the PDU positions.
+    std::vector<Unit> units = SupportUnits();
+    const std::vector<Unit> more = {{0, 0, 21, 5}, {144, 0, 31, 1}, {144, 1, 51, 1}, {144, 2, 11, 1}};
+    units.insert(units.end(), more.begin(), more.end());
+    HoldNewStation(53, {{"RUS 01", 21, 14}, {"RRU 22", 0, 0}, {"RUS 02", 41, 7}}, units, {}, 33);
+    EXPECT_GOLDEN(Pages<CCabinetKevoV2_48_View>(0), "cabinet_kevov2_48.txt");
+    views_test::PageHost<CCabinetKevoV2_48_View> host(0);
+    ASSERT_TRUE(host.Open());
+    EXPECT_EQ(host.page.Button(kJokaRows[0][2].first)->GetWgtType(), 0) << "the main unit in row A";
+    EXPECT_EQ(host.page.Button(kJokaRows[0][6].wide)->GetWgtType(), 151);
+    EXPECT_EQ(host.page.Button(kKevoV2RowC[3].wide)->GetWgtType(), 151);
+    EXPECT_EQ(host.page.Button(kKevoV2_48Dadi[0])->GetWgtType(), 151);
+    for (UINT id : {kKevoV2PduB100, kKevoV2PduD100, kKevoV2PduAX100})
+    {
+        EXPECT_EQ(host.page.Button(id)->GetWgtType(), 144) << id;
+        EXPECT_EQ(host.page.Button(id)->GetTextFlag(), btfLineFeeds) << id;
+    }
+}
+
+TEST_F(SlotPairPagesTest, KevoV2PagesDrawTheirTemplatesAtTheirDialogUnits)
+{
+    std::vector<Unit> units = SupportUnits();
+    const std::vector<Unit> more = {
+        {0, 0, 1, 5}, {144, 0, 41, 1}, {5, 0, 41, 2}, {6, 0, 41, 3}, {144, 1, 11, 1}};
+    units.insert(units.end(), more.begin(), more.end());
+    const std::vector<Radio> radios = {{"RUS 01", 1, 9}, {"RUS 02", 21, 3}, {"RRU 22", 0, 0}};
+    HoldNewStation(53, radios, units);
+    ExpectPicture<CCabinetKevoV2_View>("cabinet_kevov2.png");
+    units[5] = {0, 0, 21, 5};
+    HoldNewStation(53, {{"RUS 01", 21, 9}, {"RUS 02", 41, 3}, {"RRU 22", 0, 0}}, units, {}, 33);
+    ExpectPicture<CCabinetKevoV2_48_View>("cabinet_kevov2_48.png");
 }
 
 TEST_F(SlotPairPagesTest, JiruAndJokaPagesDrawTheirTemplatesAtTheirDialogUnits)
