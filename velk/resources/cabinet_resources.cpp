@@ -783,6 +783,53 @@ const DialogControl kKevoV2_48Controls[] = {
     {int(kKevoV2_48Dadi[5]), ControlKind::kButton, "DADI 5", kUnit, 160, 11, 18, 69},
 };
 
+// The Koru cabinet: the fan groups and the SCU on top, shelves 1 and 2 (or, with -48 VDC, the wider
+// shelf of the main unit and the PDUs over both), the SAU below, and six radio-unit positions beside
+// the cabinet. Every position is a hidden placeholder the page lays its shelves over.
+const DialogControl kKoruControls[] = {
+    {-1, ControlKind::kStatic, "", kBody, 33, 27, 121, 190},
+    {-1, ControlKind::kStatic, "", kFrame, 33, 27, 121, 190},
+    {-1, ControlKind::kStatic, "", kFrame, 35, 78, 117, 109},
+    {int(kKoruShelves[0]), ControlKind::kButton, "", kHiddenUnit, 37, 80, 52, 105},
+    {int(kKoruShelves[1]), ControlKind::kButton, "", kHiddenUnit, 93, 80, 48, 105},
+    {int(kKoruShelves[2]), ControlKind::kButton, "", kHiddenUnit, 37, 80, 72, 105},
+    {int(kKoruShelves[3]), ControlKind::kButton, "", kHiddenUnit, 177, 28, 18, 71},
+    {int(kKoruShelves[4]), ControlKind::kButton, "", kHiddenUnit, 196, 28, 18, 71},
+    {int(kKoruShelves[5]), ControlKind::kButton, "", kHiddenUnit, 215, 28, 18, 71},
+    {int(kKoruShelves[6]), ControlKind::kButton, "", kHiddenUnit, 234, 28, 18, 71},
+    {int(kKoruShelves[7]), ControlKind::kButton, "", kHiddenUnit, 253, 28, 18, 71},
+    {int(kKoruShelves[8]), ControlKind::kButton, "", kHiddenUnit, 272, 28, 18, 71},
+    {int(kKoruShelves[9]), ControlKind::kButton, "", kHiddenUnit, 77, 194, 35, 18},
+    {int(kKoruShelves[10]), ControlKind::kButton, "", kHiddenUnit, 77, 55, 35, 18},
+    {int(kKoruShelves[11]), ControlKind::kButton, "", kHiddenUnit, 37, 31, 25, 20},
+    {int(kKoruShelves[12]), ControlKind::kButton, "", kHiddenUnit, 66, 31, 25, 20},
+    {int(kKoruShelves[13]), ControlKind::kButton, "", kHiddenUnit, 95, 31, 25, 20},
+    {int(kKoruShelves[14]), ControlKind::kButton, "", kHiddenUnit, 124, 31, 26, 20},
+};
+
+// The Kixa cabinet: fan groups and the SCU on top, shelf 21 over shelf 11, shelf 1 below them, the SAU
+// beside the cabinet and six radio-unit positions above it; hidden placeholders as on the Koru page.
+const DialogControl kKixaControls[] = {
+    {-1, ControlKind::kStatic, "", kBody, 73, 81, 161, 162},
+    {-1, ControlKind::kStatic, "", kFrame, 73, 81, 161, 162},
+    {-1, ControlKind::kStatic, "", kFrame, 75, 107, 157, 99},
+    {int(kKixaShelves[0]), ControlKind::kButton, "", kHiddenUnit, 115, 216, 83, 22},
+    {int(kKixaShelves[1]), ControlKind::kButton, "", kHiddenUnit, 77, 121, 153, 83},
+    {int(kKixaShelves[2]), ControlKind::kButton, "", kHiddenUnit, 77, 109, 153, 10},
+    {int(kKixaShelves[3]), ControlKind::kButton, "", kHiddenUnit, 30, 112, 35, 18},
+    {int(kKixaShelves[4]), ControlKind::kButton, "", kHiddenUnit, 193, 87, 35, 18},
+    {int(kKixaShelves[5]), ControlKind::kButton, "", kHiddenUnit, 77, 85, 25, 20},
+    {int(kKixaShelves[6]), ControlKind::kButton, "", kHiddenUnit, 106, 85, 25, 20},
+    {int(kKixaShelves[7]), ControlKind::kButton, "", kHiddenUnit, 135, 85, 25, 20},
+    {int(kKixaShelves[8]), ControlKind::kButton, "", kHiddenUnit, 164, 85, 26, 20},
+    {int(kKixaShelves[9]), ControlKind::kButton, "", kHiddenUnit, 30, 11, 18, 69},
+    {int(kKixaShelves[10]), ControlKind::kButton, "", kHiddenUnit, 56, 11, 18, 69},
+    {int(kKixaShelves[11]), ControlKind::kButton, "", kHiddenUnit, 82, 11, 18, 69},
+    {int(kKixaShelves[12]), ControlKind::kButton, "", kHiddenUnit, 108, 11, 18, 69},
+    {int(kKixaShelves[13]), ControlKind::kButton, "", kHiddenUnit, 134, 11, 18, 69},
+    {int(kKixaShelves[14]), ControlKind::kButton, "", kHiddenUnit, 160, 11, 18, 69},
+};
+
 // The Joka cabinet: fan groups and the SCU on top, rows B1 and C3 above, A1 and A3 below, the column of
 // shelf 2's power positions and the SAU between them, the main unit's shelf 13, the power positions of
 // shelf 1 over row A1 and six remote radio positions above the cabinet.
@@ -947,6 +994,8 @@ const DialogTemplate kDialogs[] = {
     {IDD_CABINET_JOKA, "\xa7", "MS Sans Serif", 8, kPage, 447, 363, kJokaControls},
     {IDD_CABINET_KEVOV2, "\xa7", "MS Shell Dlg", 8, kPage, 350, 326, kKevoV2Controls},
     {IDD_CABINET_KEVOV2_48, "\xa7", "MS Shell Dlg", 8, kPage, 333, 337, kKevoV2_48Controls},
+    {IDD_CABINET_KORU, "\xa7", "MS Shell Dlg", 8, kPage, 353, 318, kKoruControls},
+    {IDD_CABINET_KIXA, "\xa7", "MS Sans Serif", 8, kPage, 333, 249, kKixaControls},
 };
 
 } // namespace

@@ -36,6 +36,8 @@ enum : UINT
     IDD_CABINET_JOKA = 8329,
     IDD_CABINET_KEVOV2 = 8036,
     IDD_CABINET_KEVOV2_48 = 8037,
+    IDD_CABINET_KORU = 8041,
+    IDD_CABINET_KIXA = 8333,
     // The unit positions.
     IDC_CAB_IDM = 8106,
     IDC_CAB_ECU = 8109,
@@ -219,6 +221,12 @@ inline constexpr UINT kKevoV2PduD100 = 8524;
 inline constexpr UINT kKevoV2PduAX100 = 8590;
 inline constexpr UINT kKevoV2Dadi[6] = {8717, 8718, 8719, 8720, 8721, 8722};
 inline constexpr UINT kKevoV2_48Dadi[6] = {8729, 8730, 8731, 8732, 8734, 8733};
+
+// The shelf-based pages: each page's fifteen shelf placeholders in the order of its shelves s0 to s14.
+inline constexpr UINT kKoruShelves[15] = {8696, 8697, 8704, 8698, 8699, 8701, 8700, 8702,
+                                          8703, 8690, 8695, 8691, 8692, 8693, 8694};
+inline constexpr UINT kKixaShelves[15] = {8682, 8681, 8482, 8686, 8683, 8685, 8684, 8688,
+                                          8689, 8723, 8724, 8725, 8726, 8727, 8728};
 
 // The templates; they live as long as the program.
 velk::ui::ResourceModule CabinetTables();

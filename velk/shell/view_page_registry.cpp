@@ -24,6 +24,8 @@
 #include "velk/views/cabinet/cabinetjoka_view.h"
 #include "velk/views/cabinet/cabinetkevoV2_48_view.h"
 #include "velk/views/cabinet/cabinetkevoV2_view.h"
+#include "velk/views/cabinet/cabinetkixa_view.h"
+#include "velk/views/cabinet/cabinetkoru_view.h"
 #include "velk/views/empty_view.h"
 #include "velk/views/system_overview_view.h"
 
@@ -93,6 +95,8 @@ const ViewPageClass kClasses[] = {
     VELK_CLASS_ROW(PageForCabinet, CCabinetJoka_View),
     VELK_CLASS_ROW(PageForCabinet, CCabinetKevoV2_View),
     VELK_CLASS_ROW(PageForCabinet, CCabinetKevoV2_48_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetKoru_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetKixa_View),
     VELK_CLASS_ROW(PageWithout, CObject_View),
 };
 

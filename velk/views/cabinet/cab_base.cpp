@@ -46,6 +46,35 @@ void CCabinetBaseView::InsertNewLines(CString& text)
     text = vertical;
 }
 
+int CCabinetBaseView::FunctionCount(FuncType funcType)
+{
+    CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
+    if (idb == nullptr)
+        return 0;
+    CArray<FuncId, FuncId> prepared, expected;
+    idb->GetFuncs(funcType, 2, prepared);
+    idb->GetFuncs(funcType, 3, expected);
+    return int(prepared.GetSize() + expected.GetSize());
+}
+
+CString CCabinetBaseView::RadioCaption(const CString& reName, const CString& frequency)
+{
+    const int blank = reName.Find(' ');
+    CString word = reName.Left(blank);
+    InsertNewLines(word);
+    const CString number = blank >= 0 ? reName.Mid(blank + 1) : CString();
+    return word + number + "\n\n" + frequency;
+}
+
+CString CCabinetBaseView::RadioUnitCaption(const CString& reName, const CString& frequency)
+{
+    const CString market = Convert_ruName_to_marketName(reName);
+    const int blank = market.Find(' ');
+    CString word = market.Left(blank);
+    InsertNewLines(word);
+    return word + market.Mid(blank + 1) + "\n\n" + frequency;
+}
+
 bool CCabinetBaseView::IsViewEnable()
 {
     const int state =

@@ -24,6 +24,14 @@ public:
     void GetRUsInCabinet(CArray<unsigned int, unsigned int>& instances, int cabinet, FuncType funcType);
     // Each character followed by a line feed, the last one included.
     static void InsertNewLines(CString& text);
+    // The number of functions of the type in the IDB, prepared and expected.
+    int FunctionCount(FuncType funcType);
+    // A radio's caption from its RE name: the first word one letter a line, then what follows its
+    // blank (nothing for a name without a blank), two line feeds and the band.
+    static CString RadioCaption(const CString& reName, const CString& frequency);
+    // A remote radio unit's caption: the same from its market name, whose whole text stands where it
+    // has no blank.
+    static CString RadioUnitCaption(const CString& reName, const CString& frequency);
     // Terminal states 2 (IDB loaded), 4 (connected, IDB loaded) and 5 (connected).
     bool IsViewEnable() override;
 };

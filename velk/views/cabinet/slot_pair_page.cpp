@@ -47,17 +47,6 @@ void CCabinetSlotPairPage::FillWidgetArray()
         m_pWidgetArray->Add(button.get());
 }
 
-int CCabinetSlotPairPage::FunctionCount(FuncType funcType)
-{
-    CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
-    if (idb == nullptr)
-        return 0;
-    CArray<FuncId, FuncId> prepared, expected;
-    idb->GetFuncs(funcType, 2, prepared);
-    idb->GetFuncs(funcType, 3, expected);
-    return int(prepared.GetSize() + expected.GetSize());
-}
-
 void CCabinetSlotPairPage::Bind(CViewObjectButton& button, int funcType, int instance, const CString& caption,
                                 int flag)
 {
@@ -164,12 +153,9 @@ bool CCabinetSlotPairPage::PlaceRadios()
         {
             if (remote >= m_remotes.size())
                 continue;
-            const CString market = Convert_ruName_to_marketName(name);
-            const int blank = market.Find(' ');
             CViewObjectButton* button = Button(m_remotes[remote++]);
             button->SetVisible();
-            Bind(*button, funcType, instance,
-                 VerticalText(market.Left(blank)) + market.Mid(blank + 1) + "\n\n" + frequency, btfLineFeeds);
+            Bind(*button, funcType, instance, RadioUnitCaption(name, frequency), btfLineFeeds);
             continue;
         }
 
@@ -177,13 +163,7 @@ bool CCabinetSlotPairPage::PlaceRadios()
         if (kind.Find("RUG") >= 0)
             caption = VerticalText(kind) + frequency;
         else
-        {
-            // The first word one letter a line, then what follows its blank (nothing for a name
-            // without a blank), whatever the length of the number.
-            const int blank = name.Find(' ');
-            const CString number = blank >= 0 ? name.Mid(blank + 1) : CString();
-            caption = VerticalText(name.Left(blank)) + number + "\n\n" + frequency;
-        }
+            caption = RadioCaption(name, frequency);
         if (const PairRow* row = RadioRow(*radio))
             PlaceInPair(*row, radio->GetSlot(), funcType, instance, caption);
     }

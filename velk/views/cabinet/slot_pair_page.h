@@ -54,8 +54,6 @@ protected:
     // Every button, in the order of the rules' buttons.
     void FillWidgetArray() override;
 
-    // The number of functions of the type in the IDB, prepared and expected.
-    int FunctionCount(FuncType funcType);
     // The unit of the type and instance on the button, with the caption.
     static void Bind(CViewObjectButton& button, int funcType, int instance, const CString& caption, int flag);
     // The row of the shelf; none when the page has no such row.

@@ -23,6 +23,8 @@
 #include "velk/views/cabinet/cabinetjoka_view.h"
 #include "velk/views/cabinet/cabinetkevoV2_48_view.h"
 #include "velk/views/cabinet/cabinetkevoV2_view.h"
+#include "velk/views/cabinet/cabinetkixa_view.h"
+#include "velk/views/cabinet/cabinetkoru_view.h"
 #include "velk/views/cabinet/cabinetgoba_view.h"
 #include "velk/views/cabinet/cabinetgupa_view.h"
 #include "velk/views/cabinet/cabinethami_view.h"
@@ -762,6 +764,146 @@ TEST_F(SlotPairPagesTest, KevoV2PagesDrawTheirTemplatesAtTheirDialogUnits)
     units[5] = {0, 0, 21, 5};
     HoldNewStation(53, {{"RUS 01", 21, 9}, {"RUS 02", 41, 3}, {"RRU 22", 0, 0}}, units, {}, 33);
     ExpectPicture<CCabinetKevoV2_48_View>("cabinet_kevov2_48.png");
+}
+
+// The shelf-based pages: the station's shelf records written into the IDB, and each shelf's slots as a
+// table (shelf id and slots, then each slot with its object, caption and span).
+class ShelfPagesTest : public SlotPairPagesTest
+{
+protected:
+    struct Record
+    {
+        int position, slots, orientation;
+    };
+    static void WriteShelfRecords(const std::vector<Record>& records)
+    {
+        CDBH_IDB_Element* element = global_IDB->GetCDB()->m_data.kolm_ShelfInfo;
+        ASSERT_NE(element, nullptr);
+        ASSERT_TRUE(element->Bound().SetValue(3, 1, DWORD(records.size())));
+        for (std::size_t i = 0; i < records.size(); ++i)
+        {
+            const DWORD at = DWORD(4 + 41 * i);
+            ASSERT_TRUE(element->Bound().SetValue(at, 1, DWORD(records[i].orientation)));
+            ASSERT_TRUE(element->Bound().SetValue(at + 37, 1, DWORD(records[i].slots)));
+            ASSERT_TRUE(element->Bound().SetValue(at + 38, 1, DWORD(records[i].position)));
+        }
+    }
+    template <class Page> static std::string Shelves(Page& page)
+    {
+        std::string table;
+        const CArray<CViewObjectButton*>& widgets = page.GetWidgetArray();
+        for (INT_PTR i = 0; i < widgets.GetSize(); ++i)
+        {
+            auto* area = dynamic_cast<shelf*>(widgets[i]);
+            if (area == nullptr || area->GetShelfId() < 0)
+                continue;
+            table += "shelf " + std::to_string(area->GetShelfId()) + " slots " +
+                     std::to_string(area->GetNoOfSlots()) + "\n";
+            for (int k = 1; k <= area->GetNoOfSlots(); ++k)
+            {
+                const cabinetRu& slot = *area->GetSlot(k);
+                if (!slot.IsOccupied())
+                    continue;
+                if (slot.GetRU() == nullptr)
+                    continue;
+                CString row;
+                row.Format("  slot %d type %d instance %d \"%s\" flag %d span %d\n", k, slot.GetWgtType(),
+                           slot.GetWgtInstance(), Lines(slot.GetText()).c_str(), slot.GetTextFlag(),
+                           slot.GetSpan());
+                table += row.GetString();
+            }
+        }
+        return table;
+    }
+    template <class Page> std::string OpenShelves()
+    {
+        views_test::PageHost<Page> host(0);
+        EXPECT_TRUE(host.Open());
+        return Shelves(host.page);
+    }
+};
+
+TEST_F(ShelfPagesTest, KoruPageLaysItsShelvesFromTheRecordsAndMirrorsThePowerSlots)
+{
+    // Without shelf records only the single-slot shelves: no main unit, PDU or PSU.
+    std::vector<Unit> units = SupportUnits();
+    const std::vector<Unit> power = {
+        {0, 0, 1, 1}, {144, 0, 1, 1}, {5, 0, 1, 1}, {5, 1, 2, 3}, {144, 1, 255, 2}};
+    units.insert(units.end(), power.begin(), power.end());
+    HoldNewStation(57, {}, units);
+    EXPECT_GOLDEN(OpenShelves<CCabinetKoru_View>(), "cabinet_koru_no_records.txt");
+
+    // Shelf 1 of ten slots: the PDU of slot 1 in slot 10, the PSU of slot 1 in slot 9, the main unit in
+    // slot 1; shelf 2 of six: PSU 1 of slot 3 in slot 7, beyond it. Seven radio units: six positions.
+    std::vector<Radio> radios;
+    for (int n = 0; n < 7; ++n)
+        radios.push_back({n % 2 == 0 ? "RRU 22" : "RRU 23", 0, 0});
+    HoldNewStation(57, radios, units);
+    WriteShelfRecords({{1, 10, 0}, {2, 6, 1}, {5, 4, 0}});
+    EXPECT_GOLDEN(OpenShelves<CCabinetKoru_View>(), "cabinet_koru.txt");
+
+    // With -48 VDC the record of position 2 lays out shelf 122: the main unit and the PDUs of a known
+    // shelf at their own slots, one character a line; shelf 2 stays empty.
+    units[5] = {0, 0, 1, 2};
+    HoldNewStation(57, {}, units, {}, 33);
+    WriteShelfRecords({{1, 8, 0}, {2, 6, 0}});
+    EXPECT_GOLDEN(OpenShelves<CCabinetKoru_View>(), "cabinet_koru_48.txt");
+}
+
+TEST_F(ShelfPagesTest, KoruPageEndsItsRadiosAtANameItHasNoPlaceForAndTheProgramGoesOn)
+{
+    std::vector<Unit> units = SupportUnits();
+    units.push_back({0, 0, 1, 1});
+    HoldNewStation(57, {{"RRU 22", 0, 0}, {"XYZ 1", 0, 0}, {"RRU 23", 0, 0}}, units);
+    const std::string shelves = OpenShelves<CCabinetKoru_View>();
+    EXPECT_NE(shelves.find("shelf 106 slots 1\n  slot 1 type 151 instance 0"), std::string::npos) << shelves;
+    EXPECT_EQ(shelves.find("instance 2 \"R"), std::string::npos) << "the placement ended at radio 1";
+    // The page opens again: nothing ended the program.
+    EXPECT_EQ(OpenShelves<CCabinetKoru_View>(), shelves);
+}
+
+TEST_F(ShelfPagesTest, KixaPagePutsARadioOverTwoSlotsAndFindsItsSlotsByTheirIds)
+{
+    // RUS 0 in shelf 11, slot 3 covers slots 3 and 4; RUS 1 in slot 4 and RUS 2 in the last slot are
+    // not shown; radio unit 3 on the first radio-unit position; the main unit in shelf 11 one character
+    // a line; a PDU in shelf 1, slot 2.
+    std::vector<Unit> units = SupportUnits();
+    const std::vector<Unit> more = {{0, 0, 11, 1}, {144, 0, 1, 2}, {5, 0, 21, 6}};
+    units.insert(units.end(), more.begin(), more.end());
+    HoldNewStation(56, {{"RUS 01", 11, 3}, {"RUS 02", 11, 4}, {"RUS 03", 11, 8}, {"RRU 22", 0, 0}}, units);
+    WriteShelfRecords({{11, 8, 0}, {1, 4, 0}, {21, 6, 0}});
+    views_test::PageHost<CCabinetKixa_View> host(0);
+    ASSERT_TRUE(host.Open());
+    EXPECT_GOLDEN(Shelves(host.page), "cabinet_kixa.txt");
+
+    // A click on a bound slot selects its object; on an empty one the footer says it has none.
+    shelf& radios = host.page.Shelf(1);
+    host.page.SendMessage(WM_COMMAND, MAKEWPARAM(radios.GetSlot(3)->GetId(), BN_CLICKED), 0);
+    EXPECT_NE(LastSelectedFooter(), "<none>");
+    host.page.SendMessage(WM_COMMAND, MAKEWPARAM(radios.GetSlot(6)->GetId(), BN_CLICKED), 0);
+    EXPECT_EQ(LastMessageFooter(), "Object is not available");
+}
+
+TEST_F(ShelfPagesTest, ShelfPagesDrawTheirShelvesOverTheirPlaceholders)
+{
+    std::vector<Unit> units = SupportUnits();
+    const std::vector<Unit> more = {{0, 0, 1, 1}, {144, 0, 1, 1}, {5, 0, 2, 2}};
+    units.insert(units.end(), more.begin(), more.end());
+    HoldNewStation(57, {{"RRU 22", 0, 0}, {"RRU 23", 0, 0}}, units);
+    WriteShelfRecords({{1, 10, 0}, {2, 6, 0}});
+    {
+        views_test::PageHost<CCabinetKoru_View> host(0);
+        ASSERT_TRUE(host.Open());
+        EXPECT_IMAGE_GOLDEN(host.page.Grab(), "cabinet_koru.png",
+                            velk::ui::test::SamplesOf({{37, 80, 52, 105}}));
+    }
+    units.back() = {5, 0, 21, 2};
+    HoldNewStation(58, {{"RUS 01", 11, 1}, {"RRU 22", 0, 0}}, units);
+    WriteShelfRecords({{11, 8, 0}, {1, 4, 0}, {21, 6, 0}});
+    views_test::PageHost<CCabinetKixa_View> host(0);
+    ASSERT_TRUE(host.Open());
+    EXPECT_IMAGE_GOLDEN(host.page.Grab(), "cabinet_kixa.png",
+                        velk::ui::test::SamplesOf({{77, 121, 153, 83}}));
 }
 
 TEST_F(SlotPairPagesTest, JiruAndJokaPagesDrawTheirTemplatesAtTheirDialogUnits)
