@@ -135,6 +135,10 @@ void CReadIDB_Operation::Run(CIDB_Obj* idb)
         if (checks.checkKeyAttribute)
             capabilities = checks.checkKeyAttribute(details);
         check = CheckIdbInfo(1, text);
+        // An IDB its own check cannot read through (a unit naming a cabinet entry the IDB lacks) is
+        // refused: the read fails as any other.
+        if (check == srError)
+            r = srError;
         if (m_progressDialog != nullptr && m_progressDialog->GetResponse() == 1)
             r = srCancel;
     }
