@@ -67,11 +67,13 @@ private:
 };
 
 // An operation's entry on the table of `Table`, registered anew: the entry an earlier registration left
-// goes first, so that InitOperations, which runs again at every rebuild of the objects, leaves one.
-// `row` is the rest of the table's AddOperFunc row (masks, item and popup type).
+// goes first, so that InitOperations, which runs again at every rebuild of the objects, leaves one; it
+// comes back where `offered`. `row` is the rest of the table's AddOperFunc row (masks, item and popup
+// type).
 template <class Table, class... Row>
-void RegisterOperFunc(UINT nameID, UINT footerID, void (*fn)(CBaseObject*), Row... row)
+void RegisterOperFunc(bool offered, UINT nameID, UINT footerID, void (*fn)(CBaseObject*), Row... row)
 {
     Table::DeleteOperFunc(nameID, footerID, fn);
-    Table::AddOperFunc(nameID, footerID, fn, row...);
+    if (offered)
+        Table::AddOperFunc(nameID, footerID, fn, row...);
 }

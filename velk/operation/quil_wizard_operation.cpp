@@ -85,8 +85,8 @@ LRESULT HandOffWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 void CQuil_wizard_operation::InitOperations()
 {
     VELK_TRACE_FUNCTION("CQuil_wizard_operation::InitOperations()");
-    RegisterOperFunc<CVelk_Obj>(ID_QUIL_WIZARD, ID_QUIL_WIZARD_FOOTER, &CQuil_wizard_operation::Operate, 255,
-                                0, kAutomationOnly, 0);
+    RegisterOperFunc<CVelk_Obj>(true, ID_QUIL_WIZARD, ID_QUIL_WIZARD_FOOTER, &CQuil_wizard_operation::Operate,
+                                255, 0, kAutomationOnly, 0);
     VELK_RETURN();
 }
 

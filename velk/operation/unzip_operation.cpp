@@ -26,7 +26,7 @@ CUnzip_Operation::~CUnzip_Operation()
 void CUnzip_Operation::InitOperations()
 {
     VELK_TRACE_FUNCTION("CUnzip_Operation::InitOperations()");
-    RegisterOperFunc<CVelk_Obj>(ID_UNZIP, ID_UNZIP_FOOTER, &Operate, 255, 0, kAutomationOnly, 0);
+    RegisterOperFunc<CVelk_Obj>(true, ID_UNZIP, ID_UNZIP_FOOTER, &Operate, 255, 0, kAutomationOnly, 0);
     VELK_RETURN();
 }
 

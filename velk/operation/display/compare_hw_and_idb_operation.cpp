@@ -26,8 +26,8 @@ enum : UINT
 void CCompareHW_AndIDB_Operation::InitOperations()
 {
     VELK_TRACE_FUNCTION("CCompareHW_AndIDB_Operation::InitOperations()");
-    RegisterOperFunc<CKolm_Obj>(ID_CHECK_IDB, ID_CHECK_IDB_FOOTER, &CCompareHW_AndIDB_Operation::Operate,
-                                kAnyStateWithIdb, 0, 0, 0);
+    RegisterOperFunc<CKolm_Obj>(true, ID_CHECK_IDB, ID_CHECK_IDB_FOOTER,
+                                &CCompareHW_AndIDB_Operation::Operate, kAnyStateWithIdb, 0, 0, 0);
     VELK_RETURN();
 }
 

@@ -204,7 +204,7 @@ void CConnectKolm_Operation::InitOperations(int flag)
     VELK_TRACE_FUNCTION("CConnectKolm_Operation::InitOperations()");
     if (flag != 0)
         VELK_RETURN();
-    RegisterOperFunc<CVelk_Obj>(ID_CONNECT, ID_CONNECT_FOOTER, &CConnectKolm_Operation::Operate,
+    RegisterOperFunc<CVelk_Obj>(true, ID_CONNECT, ID_CONNECT_FOOTER, &CConnectKolm_Operation::Operate,
                                 kMaskUnconnected);
     VELK_RETURN();
 }
@@ -629,8 +629,8 @@ void CDisconnectKolm_Operation::InitOperations(int flag)
     VELK_TRACE_FUNCTION("CDisconnectKolm_Operation::InitOperations()");
     if (flag != 0)
         VELK_RETURN();
-    RegisterOperFunc<CVelk_Obj>(ID_DISCONNECT, ID_DISCONNECT_FOOTER, &CDisconnectKolm_Operation::Operate,
-                                kMaskConnected);
+    RegisterOperFunc<CVelk_Obj>(true, ID_DISCONNECT, ID_DISCONNECT_FOOTER,
+                                &CDisconnectKolm_Operation::Operate, kMaskConnected);
     VELK_RETURN();
 }
 
@@ -677,10 +677,8 @@ CConnectVelk_Link::CConnectVelk_Link(CVelk_Obj* terminal) : m_pVelkObj(terminal)
 void CConnectVelk_Link::InitOperations(int flag)
 {
     VELK_TRACE_FUNCTION("CConnectVelk_Link::InitOperations()");
-    CVelk_Obj::DeleteOperFunc(ID_CONNECT_LINK, ID_CONNECT_LINK_FOOTER, &CConnectVelk_Link::Operate);
-    if (flag == 1)
-        CVelk_Obj::AddOperFunc(ID_CONNECT_LINK, ID_CONNECT_LINK_FOOTER, &CConnectVelk_Link::Operate,
-                               kMaskUnconnected);
+    RegisterOperFunc<CVelk_Obj>(flag == 1, ID_CONNECT_LINK, ID_CONNECT_LINK_FOOTER,
+                                &CConnectVelk_Link::Operate, kMaskUnconnected);
     VELK_RETURN();
 }
 
@@ -795,10 +793,8 @@ ServiceResult CConnectVelk_Link::HandleLoginConnect(int attempt)
 void CDisconnectVelk_Link::InitOperations(int flag)
 {
     VELK_TRACE_FUNCTION("CDisconnectVelk_Link::InitOperations()");
-    CVelk_Obj::DeleteOperFunc(ID_DISCONNECT_LINK, ID_DISCONNECT_LINK_FOOTER, &CDisconnectVelk_Link::Operate);
-    if (flag == 1)
-        CVelk_Obj::AddOperFunc(ID_DISCONNECT_LINK, ID_DISCONNECT_LINK_FOOTER, &CDisconnectVelk_Link::Operate,
-                               kMaskConnected);
+    RegisterOperFunc<CVelk_Obj>(flag == 1, ID_DISCONNECT_LINK, ID_DISCONNECT_LINK_FOOTER,
+                                &CDisconnectVelk_Link::Operate, kMaskConnected);
     VELK_RETURN();
 }
 
