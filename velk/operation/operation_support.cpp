@@ -1,4 +1,5 @@
 #include "velk/operation/operation_support.h"
+#include "velk/operation/operation_instance.h"
 
 #include "velk/resources/command_ids.h"
 
@@ -10,6 +11,7 @@
 #include "velk/operation/progress_dialog.h"
 #include "velk/resources/velk_resources.h"
 
+#include "general/trace.h"
 #include "general/user_info.h"
 #include "platform/ui/launcher.h"
 
@@ -96,4 +98,17 @@ void OpenWrittenFile(const CString& path)
     const CString text = OperationText(velk::resources::IDS_COULD_NOT_OPEN_FILE) + "\r\n\r\n" + path +
                          " was written, but could not be opened: " + error.c_str() + ".";
     DisplayUserInfo(text.GetString(), MB_ICONEXCLAMATION);
+}
+
+int COperationProgress::ProgressReport(int percent, const CString& text)
+{
+    return ProgressReportOf(this, percent, text);
+}
+
+int COperationProgress::ProgressReportOf(COperationProgress* running, int percent, const CString& text)
+{
+    VELK_TRACE_FUNCTION("COperationProgress::ProgressReport()");
+    if (!VELK_CHECK(running != NULL && running->m_progressDialog != NULL))
+        VELK_ERROR_RETURN(0);
+    VELK_RETURN(running->m_progressDialog->SetValue(static_cast<BYTE>(percent), text));
 }

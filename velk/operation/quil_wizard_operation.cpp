@@ -65,7 +65,6 @@ CString MakeTemporaryLog()
 
 } // namespace
 
-CQuil_wizard_operation* CQuil_wizard_operation::m_pMySelf = nullptr;
 CFile* CQuil_wizard_operation::m_pLogFile = nullptr;
 
 namespace
@@ -86,9 +85,8 @@ LRESULT HandOffWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 void CQuil_wizard_operation::InitOperations()
 {
     VELK_TRACE_FUNCTION("CQuil_wizard_operation::InitOperations()");
-    void (*const callback)(CBaseObject*) = &CQuil_wizard_operation::Operate;
-    CVelk_Obj::DeleteOperFunc(ID_QUIL_WIZARD, ID_QUIL_WIZARD_FOOTER, callback);
-    CVelk_Obj::AddOperFunc(ID_QUIL_WIZARD, ID_QUIL_WIZARD_FOOTER, callback, 255, 0, kAutomationOnly, 0);
+    RegisterOperFunc<CVelk_Obj>(true, ID_QUIL_WIZARD, ID_QUIL_WIZARD_FOOTER, &CQuil_wizard_operation::Operate,
+                                255, 0, kAutomationOnly, 0);
     VELK_RETURN();
 }
 
@@ -102,7 +100,7 @@ bool CQuil_wizard_operation::Operate(CBaseObject*, automation::QuilWizardParamet
     {
     case automation::QuilWizardParameters::kStart:
     {
-        if (m_pMySelf != nullptr)
+        if (IsRunning())
             VELK_RETURN(false);
         auto* const session = new CQuil_wizard_operation();
         CString error;
@@ -116,15 +114,15 @@ bool CQuil_wizard_operation::Operate(CBaseObject*, automation::QuilWizardParamet
     }
     case automation::QuilWizardParameters::kSend:
     {
-        if (m_pMySelf == nullptr)
+        if (!IsRunning())
             VELK_RETURN(false);
-        if (!m_pMySelf->Internal_Quil_Log(parameters.text, kSentMarker))
+        if (!Get()->Internal_Quil_Log(parameters.text, kSentMarker))
         {
             parameters.errorText = "Logfile error, unable to continue";
             VELK_RETURN(false);
         }
-        const ServiceResult result = m_pMySelf->m_pQuilApp != nullptr
-                                         ? m_pMySelf->m_pQuilApp->SendMsg(parameters.text, parameters.number)
+        const ServiceResult result = Get()->m_pQuilApp != nullptr
+                                         ? Get()->m_pQuilApp->SendMsg(parameters.text, parameters.number)
                                          : srQuilLinkNotEstablished;
         (void)facade::NoErrorPending();
         // What the station said while the command ran stands in the log before the result.
@@ -134,8 +132,8 @@ bool CQuil_wizard_operation::Operate(CBaseObject*, automation::QuilWizardParamet
         if (result == srQuilLinkNotEstablished)
         {
             parameters.errorText = "The Velk has been disconnected!";
-            if (m_pMySelf != nullptr)
-                m_pMySelf->Internal_Quil_Log(parameters.errorText, kReceivedMarker);
+            if (IsRunning())
+                Get()->Internal_Quil_Log(parameters.errorText, kReceivedMarker);
             VELK_RETURN(false);
         }
         parameters.errorText =
@@ -143,13 +141,13 @@ bool CQuil_wizard_operation::Operate(CBaseObject*, automation::QuilWizardParamet
         VELK_RETURN(false);
     }
     case automation::QuilWizardParameters::kEnd:
-        if (m_pMySelf != nullptr)
+        if (IsRunning())
         {
-            if (m_pMySelf->m_pQuilApp != nullptr)
-                m_pMySelf->m_pQuilApp->EndQuilWizardSession();
+            if (Get()->m_pQuilApp != nullptr)
+                Get()->m_pQuilApp->EndQuilWizardSession();
             TakeHandedTexts();
-            m_pMySelf->Internal_Quil_Log("Session closed", kSentMarker);
-            delete m_pMySelf;
+            Get()->Internal_Quil_Log("Session closed", kSentMarker);
+            delete Get();
         }
         VELK_RETURN(true);
     default:
@@ -184,7 +182,6 @@ bool CQuil_wizard_operation::Start(const CString& archivePath, CString& error)
     }
     MakeHandOffWindow();
     m_pLogFile = file.release();
-    m_pMySelf = this;
     m_pQuilApp = CQuil_App::GetQuil_Obj();
     if (m_pQuilApp != nullptr)
         m_pQuilApp->StartQuilWizardSession(&Quil_Log, &DisconnectedReport);
@@ -198,7 +195,7 @@ CQuil_wizard_operation::CQuil_wizard_operation() = default;
 CQuil_wizard_operation::~CQuil_wizard_operation()
 {
     VELK_TRACE_FUNCTION("CQuil_wizard_operation::~CQuil_wizard_operation()");
-    if (m_pMySelf == this && m_pLogFile != nullptr)
+    if (Get() == this && m_pLogFile != nullptr)
     {
         const bool holdsLines = m_pLogFile->IsOpen() && m_pLogFile->GetLength() > 0;
         m_pLogFile->Abort();
@@ -211,8 +208,6 @@ CQuil_wizard_operation::~CQuil_wizard_operation()
     }
     if (m_zip.IsOpen())
         m_zip.CloseZip();
-    if (m_pMySelf == this)
-        m_pMySelf = nullptr;
     VELK_RETURN();
 }
 
@@ -273,6 +268,6 @@ void CQuil_wizard_operation::TakeHandedTexts()
         texts.swap(g_handed);
     }
     for (const CString& text : texts)
-        if (m_pMySelf != nullptr)
-            m_pMySelf->Internal_Quil_Log(text, kReceivedMarker);
+        if (IsRunning())
+            Get()->Internal_Quil_Log(text, kReceivedMarker);
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "velk/automation/automation_blocks.h"
+#include "velk/operation/operation_instance.h"
 
 #include "general/general.h"
 #include "general/zlib_manager.h"
@@ -19,7 +20,7 @@ class CBaseObject;
 class CFile;
 class CQuil_App;
 
-class CQuil_wizard_operation
+class CQuil_wizard_operation : public COperationInstance<CQuil_wizard_operation>
 {
 public:
     static constexpr const char* kSentMarker = "--> ";
@@ -38,17 +39,12 @@ public:
     static void Quil_Log(CString text);
     // The Quil link's end callback: the link went down under the session.
     static void DisconnectedReport(int reason);
-    // Whether a session runs (user-interface thread).
-    static bool IsRunning() { return m_pMySelf != nullptr; }
-
     // One line of the session log; false only when the write failed (the file-error box shown).
     bool Internal_Quil_Log(const CString& text, const char* marker);
 
     CQuil_wizard_operation();
     // Ends the session: the log into the archive, the archive closed, the log deleted.
     ~CQuil_wizard_operation();
-    CQuil_wizard_operation(const CQuil_wizard_operation&) = delete;
-    CQuil_wizard_operation& operator=(const CQuil_wizard_operation&) = delete;
 
 private:
     // Opens the archive and the session log and starts the Quil link's session; false, with nothing
@@ -62,6 +58,5 @@ private:
     CZlib_Manager m_zip;
     CQuil_App* m_pQuilApp = nullptr;
 
-    static CQuil_wizard_operation* m_pMySelf;
     static CFile* m_pLogFile;
 };

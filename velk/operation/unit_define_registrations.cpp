@@ -1,5 +1,6 @@
 #include "velk/operation/unit_define_registrations.h"
 
+#include "velk/operation/operation_instance.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/station/antenna_system.h"
 #include "velk/objects/units/alna.h"
@@ -165,13 +166,12 @@ void CMonitorSetupDialog::InitOperations(int)
 
 void CMonitorSetupDialog::InitALNA_Operations(int)
 {
-    CALNA_A_Obj::DeleteOperFunc(ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate);
-    CALNA_B_Obj::DeleteOperFunc(ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate);
     // The TMA monitors belong to the older series.
-    if (GetKolm_Family(MainCabinetType()) != 0)
-        return;
-    CALNA_A_Obj::AddOperFunc(ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate, kConnected, kConnected, 0, 0);
-    CALNA_B_Obj::AddOperFunc(ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate, kConnected, kConnected, 0, 0);
+    const bool offered = GetKolm_Family(MainCabinetType()) == 0;
+    RegisterOperFunc<CALNA_A_Obj>(offered, ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate, kConnected,
+                                  kConnected, 0, 0);
+    RegisterOperFunc<CALNA_B_Obj>(offered, ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate, kConnected,
+                                  kConnected, 0, 0);
 }
 
 void CMonitorSetupDialog::Operate(CBaseObject*)
@@ -183,10 +183,9 @@ void CMonitorSetupDialog::Operate(CBaseObject*)
 
 void CChangeBatteryDialog::InitOperations(int)
 {
-    CBatteryObj::DeleteOperFunc(ID_CHANGE_BATTERY, ID_CHANGE_BATTERY_FOOTER, &Operate);
-    if (IsOneOf(MainCabinetType(), {9, 11, 13, 14, 18, 19, 36, 37, 39, 40, 43, 44, 45, 46}))
-        CBatteryObj::AddOperFunc(ID_CHANGE_BATTERY, ID_CHANGE_BATTERY_FOOTER, &Operate, kConnected,
-                                 kConnected, 0, 0);
+    RegisterOperFunc<CBatteryObj>(
+        IsOneOf(MainCabinetType(), {9, 11, 13, 14, 18, 19, 36, 37, 39, 40, 43, 44, 45, 46}),
+        ID_CHANGE_BATTERY, ID_CHANGE_BATTERY_FOOTER, &Operate, kConnected, kConnected, 0, 0);
 }
 
 void CChangeBatteryDialog::Operate(CBaseObject*)

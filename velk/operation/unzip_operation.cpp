@@ -16,22 +16,17 @@ constexpr int kAutomationOnly = 4;
 
 } // namespace
 
-CUnzip_Operation* CUnzip_Operation::m_pMySelf = nullptr;
-
 CUnzip_Operation::CUnzip_Operation() : m_zip(std::make_unique<CZlib_Manager>()) {}
 
 CUnzip_Operation::~CUnzip_Operation()
 {
     m_zip->CloseUnzip();
-    if (m_pMySelf == this)
-        m_pMySelf = nullptr;
 }
 
 void CUnzip_Operation::InitOperations()
 {
     VELK_TRACE_FUNCTION("CUnzip_Operation::InitOperations()");
-    CVelk_Obj::DeleteOperFunc(ID_UNZIP, ID_UNZIP_FOOTER, &Operate);
-    CVelk_Obj::AddOperFunc(ID_UNZIP, ID_UNZIP_FOOTER, &Operate, 255, 0, kAutomationOnly, 0);
+    RegisterOperFunc<CVelk_Obj>(true, ID_UNZIP, ID_UNZIP_FOOTER, &Operate, 255, 0, kAutomationOnly, 0);
     VELK_RETURN();
 }
 
@@ -45,26 +40,25 @@ bool CUnzip_Operation::OperateWizard(automation::UnzipParameters& parameters)
     case automation::UnzipParameters::kOpen:
     {
         // The archive a client left open is closed, not left behind.
-        delete m_pMySelf;
-        m_pMySelf = new CUnzip_Operation();
+        delete Get();
+        CUnzip_Operation* const archive = new CUnzip_Operation();
         // Without a password of the client's the terminal's own archives open with the installation's.
         CString password = parameters.password;
         if (password.IsEmpty())
             velk::operation::GetArchivePassword(password);
         parameters.entries = 0;
         const bool opened =
-            m_pMySelf->m_zip->OpenForUnzip(parameters.archivePath.GetString(), parameters.entries,
-                                           password.IsEmpty() ? nullptr : password.GetString());
+            archive->m_zip->OpenForUnzip(parameters.archivePath.GetString(), parameters.entries,
+                                         password.IsEmpty() ? nullptr : password.GetString());
         password.Empty();
         VELK_RETURN(opened);
     }
     case automation::UnzipParameters::kNextEntry:
-        if (m_pMySelf == nullptr)
+        if (!IsRunning())
             VELK_RETURN(false);
-        VELK_RETURN(m_pMySelf->m_zip->GetDataFromZip(parameters.content));
+        VELK_RETURN(Get()->m_zip->GetDataFromZip(parameters.content));
     case automation::UnzipParameters::kClose:
-        delete m_pMySelf;
-        m_pMySelf = nullptr;
+        delete Get();
         VELK_RETURN(true);
     default:
         parameters.errorText = "Unknown operation";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "velk/automation/automation_blocks.h"
+#include "velk/operation/operation_instance.h"
 
 #include "general/general.h"
 
@@ -11,7 +12,7 @@
 class CBaseObject;
 class CZlib_Manager;
 
-class CUnzip_Operation
+class CUnzip_Operation : public COperationInstance<CUnzip_Operation>
 {
 public:
     static void InitOperations();
@@ -22,12 +23,11 @@ public:
     // while an archive is open closes that one first.
     static bool OperateWizard(automation::UnzipParameters& parameters);
     // Whether an open request made the instance (until the close).
-    static bool IsOpen() { return m_pMySelf != nullptr; }
+    static bool IsOpen() { return IsRunning(); }
 
     ~CUnzip_Operation();
 
 private:
     CUnzip_Operation();
     std::unique_ptr<CZlib_Manager> m_zip;
-    static CUnzip_Operation* m_pMySelf;
 };

@@ -1,5 +1,6 @@
 #include "velk/operation/zip_operation.h"
 
+#include "velk/operation/operation_instance.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/station/station_objects.h"
@@ -28,8 +29,8 @@ CString BareName(const CString& path)
 void CZip_Operation::InitOperations()
 {
     VELK_TRACE_FUNCTION("CZip_Operation::InitOperations()");
-    CVelk_Obj::DeleteOperFunc(ID_CREATE_ZIP, ID_CREATE_ZIP_FOOTER, &Operate);
-    CVelk_Obj::AddOperFunc(ID_CREATE_ZIP, ID_CREATE_ZIP_FOOTER, &Operate, 255, 0, kAutomationOnly, 0);
+    RegisterOperFunc<CVelk_Obj>(true, ID_CREATE_ZIP, ID_CREATE_ZIP_FOOTER, &Operate, 255, 0, kAutomationOnly,
+                                0);
     VELK_RETURN();
 }
 

@@ -277,7 +277,9 @@ CDBH_IDB_Element* CDBH_IDB_Obj::CabinetEntry(BYTE cabinet_no, DWORD* first)
             VELK_TRACE_MSG("Too little data in IDB");
         DBH_FAILURE_RETURN(nullptr);
     }
-    if (!DBH_CHECK_TEXT(cabinet_no < usable, "cabinet_no <= tmp"))
+    // The number of entries is the IDB's own: a unit naming a cabinet beyond them is a fault of the IDB,
+    // told on the recoverable road, not of the terminal.
+    if (!VELK_DATA_CHECK_TEXT(cabinet_no < usable, "cabinet_no <= tmp"))
         DBH_FAILURE_RETURN(nullptr);
     *first = list->first + DWORD(list->entrySize) * cabinet_no;
     VELK_RETURN(element);

@@ -191,7 +191,10 @@ private:
             else if (cabinetType == 26)
                 cabinetType = firstIs20 ? replaces26 : -1;
             cabinet.cabinetType = cabinetType;
+            // A cabinet entry the IDB lacks fails the first read: the second would tell it again.
             cabinet.powerSystem = int(m_idb.GetPowerSystem(instance));
+            if (!Ok())
+                return false;
             cabinet.climateSystem = int(m_idb.GetClimateSystem(instance));
             cabinet.cableLength = 0;
             if (!Ok())

@@ -61,14 +61,18 @@ CString CASU_CDU_RX_Obj::DelayText()
     return text;
 }
 
+std::vector<InfoRow> CASU_CDU_RX_Obj::InfoRows()
+{
+    double loss = 0;
+    const ServiceResult lossRead = GetLoss(loss);
+    return {{"Loss", CableLossText(lossRead, loss)}, {"Delay", DelayText()}};
+}
+
 void CASU_CDU_RX_Obj::GetInfo(CString& info)
 {
     VELK_TRACE_FUNCTION("CASU_CDU_RX_Obj::GetInfo()");
     CRU_PassiveObj::GetInfo(info);
-    double loss = 0;
-    const ServiceResult lossRead = GetLoss(loss);
-    info += "\r\nLoss: " + CableLossText(lossRead, loss);
-    info += "\r\nDelay: " + DelayText();
+    AppendInfoText(info, InfoRows(), "\r\n", "");
     VELK_RETURN();
 }
 
@@ -76,9 +80,6 @@ void CASU_CDU_RX_Obj::GetMacroInfo(CMapStringToString& info)
 {
     VELK_TRACE_FUNCTION("CASU_CDU_RX_Obj::GetMacroInfo()");
     CRU_Obj::GetMacroInfo(info);
-    double loss = 0;
-    const ServiceResult lossRead = GetLoss(loss);
-    info.SetAt("Loss", CableLossText(lossRead, loss));
-    info.SetAt("Delay", DelayText());
+    AppendMacroInfo(info, InfoRows());
     VELK_RETURN();
 }

@@ -3,6 +3,7 @@
 // each time, so what is shown comes back in the station's resolution.
 #pragma once
 
+#include "info_rows.h"
 #include "ru_passive.h"
 
 class CASU_CDU_RX_Obj : public TOperTable<CASU_CDU_RX_Obj, CRU_PassiveObj>
@@ -27,4 +28,6 @@ public:
 private:
     // "%i ns" of the low 16 bits, or "Unknown" when the read fails.
     CString DelayText();
+    // The loss and the delay, read once for the text and the map.
+    std::vector<InfoRow> InfoRows();
 };

@@ -180,6 +180,38 @@ bool CBatteryObj::ShowsParameters(CabinetType cabinetType, BatteryParams& params
     return GetBatteryParameters(params) == srOK && facade::NoErrorPending();
 }
 
+std::vector<InfoRow> CBatteryObj::ReadInfoRows(CabinetType cabinetType, bool& read)
+{
+    read = true;
+    std::vector<InfoRow> rows;
+    BatteryParams params;
+    if (!ShowsParameters(cabinetType, params))
+        return rows;
+    rows = {{"Prioritized Disconnect voltage", Volts(params.field1), " V", "V"},
+            {"Main Disconnect voltage", Volts(params.field2), " V", "V"},
+            {"Reconnect voltage", Volts(params.field3), " V", "V"},
+            {"Alarm raise limit", Number(params.field4) + kCelsius},
+            {"Alarm cease limit", Number(CeaseLimit(params)) + kCelsius},
+            {"Charging mode", g_ChargingModeConvTableObj.ID_ToText(params.field6, CT_PLAIN_LOOKUP)}};
+    if (m_pApp->GetStructRev() >= kFirstRevisionWithBoost)
+    {
+        if (HasBoostTime(params.field6))
+        {
+            rows.push_back({"Perform first boost charging", BoostDate(params.field12)});
+            rows.push_back({"Days between boost charging", Number(params.field9)});
+            rows.push_back({"Boost charge time, boost time", Number(params.field11) + " hours"});
+        }
+        if (HasBoostEvent(params.field6))
+            rows.push_back({"Boost charge time, boost event", Number(params.field10) + " hours"});
+    }
+    BYTE year = 0, month = 0, day = 0;
+    const ServiceResult dated = GetInServiceDate(year, month, day);
+    read = facade::NoErrorPending();
+    if (read && dated == srOK)
+        rows.push_back({"In service date", Date(year, month, day)});
+    return rows;
+}
+
 void CBatteryObj::GetInfo(CString& info)
 {
     VELK_TRACE_FUNCTION("CBatteryObj::GetInfo()");
@@ -189,34 +221,16 @@ void CBatteryObj::GetInfo(CString& info)
     const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    BatteryParams params;
-    if (GetKolm_Family(cabinetType) != 0 || !ShowsParameters(cabinetType, params))
+    if (GetKolm_Family(cabinetType) != 0)
+        VELK_RETURN();
+    bool read = true;
+    const std::vector<InfoRow> rows = ReadInfoRows(cabinetType, read);
+    if (rows.empty())
         VELK_RETURN();
     info += "Battery Parameters: \r\n";
-    info += "  Prioritized Disconnect voltage: " + Volts(params.field1) + " V\r\n";
-    info += "  Main Disconnect voltage: " + Volts(params.field2) + " V\r\n";
-    info += "  Reconnect voltage: " + Volts(params.field3) + " V\r\n";
-    info += "  Alarm raise limit: " + Number(params.field4) + kCelsius + "\r\n";
-    info += "  Alarm cease limit: " + Number(CeaseLimit(params)) + kCelsius + "\r\n";
-    info +=
-        "  Charging mode: " + g_ChargingModeConvTableObj.ID_ToText(params.field6, CT_PLAIN_LOOKUP) + "\r\n";
-    if (m_pApp->GetStructRev() >= kFirstRevisionWithBoost)
-    {
-        if (HasBoostTime(params.field6))
-        {
-            info += "  Perform first boost charging: " + BoostDate(params.field12) + "\r\n";
-            info += "  Days between boost charging: " + Number(params.field9) + "\r\n";
-            info += "  Boost charge time, boost time: " + Number(params.field11) + " hours" + "\r\n";
-        }
-        if (HasBoostEvent(params.field6))
-            info += "  Boost charge time, boost event: " + Number(params.field10) + " hours" + "\r\n";
-    }
-    BYTE year = 0, month = 0, day = 0;
-    const ServiceResult dated = GetInServiceDate(year, month, day);
-    if (!facade::NoErrorPending())
+    AppendInfoText(info, rows, "  ", "\r\n");
+    if (!read)
         VELK_FAILURE_RETURN();
-    if (dated == srOK)
-        info += "  In service date: " + Date(year, month, day) + "\r\n";
     VELK_RETURN();
 }
 
@@ -229,31 +243,9 @@ void CBatteryObj::GetMacroInfo(CMapStringToString& info)
     const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    BatteryParams params;
-    if (!ShowsParameters(cabinetType, params))
-        VELK_RETURN();
-    info.SetAt("Prioritized Disconnect voltage", Volts(params.field1) + "V");
-    info.SetAt("Main Disconnect voltage", Volts(params.field2) + "V");
-    info.SetAt("Reconnect voltage", Volts(params.field3) + "V");
-    info.SetAt("Alarm raise limit", Number(params.field4) + kCelsius);
-    info.SetAt("Alarm cease limit", Number(CeaseLimit(params)) + kCelsius);
-    info.SetAt("Charging mode", g_ChargingModeConvTableObj.ID_ToText(params.field6, CT_PLAIN_LOOKUP));
-    if (m_pApp->GetStructRev() >= kFirstRevisionWithBoost)
-    {
-        if (HasBoostTime(params.field6))
-        {
-            info.SetAt("Perform first boost charging", BoostDate(params.field12));
-            info.SetAt("Days between boost charging", Number(params.field9));
-            info.SetAt("Boost charge time, boost time", Number(params.field11) + " hours");
-        }
-        if (HasBoostEvent(params.field6))
-            info.SetAt("Boost charge time, boost event", Number(params.field10) + " hours");
-    }
-    BYTE year = 0, month = 0, day = 0;
-    const ServiceResult dated = GetInServiceDate(year, month, day);
-    if (!facade::NoErrorPending())
+    bool read = true;
+    AppendMacroInfo(info, ReadInfoRows(cabinetType, read));
+    if (!read)
         VELK_FAILURE_RETURN();
-    if (dated == srOK)
-        info.SetAt("In service date", Date(year, month, day));
     VELK_RETURN();
 }

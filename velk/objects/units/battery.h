@@ -3,6 +3,7 @@
 // and disconnecting and reconnecting the battery, are the connected station's.
 #pragma once
 
+#include "info_rows.h"
 #include "ru_passive.h"
 
 // The battery parameter record, field by field "EX0001" to "EX0012": three voltages in tenths of a
@@ -42,4 +43,7 @@ private:
     ServiceResult OnConnectedStation(bool disconnect);
     // Whether the text and map show the parameters, read into `params`.
     bool ShowsParameters(CabinetType cabinetType, BatteryParams& params);
+    // What both the text and the map show, read once: none when the parameters are not shown; `read`
+    // false when the in-service date's reading left an error pending (the rows before it stand).
+    std::vector<InfoRow> ReadInfoRows(CabinetType cabinetType, bool& read);
 };

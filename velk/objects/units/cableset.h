@@ -18,4 +18,7 @@ public:
 private:
     // The cables whose cable set is this one, in the IDB's order; false on a failed read.
     bool ReadCables(CArray<FuncId, FuncId>& cables);
+    // The logical ids of those cables, read once for the text and the map; false on a failed read, the
+    // ids read before it kept, `listed` false when it was the cables' own.
+    bool ReadCableIds(CStringArray& ids, bool& listed);
 };

@@ -2,12 +2,16 @@
 
 #include "velk/objects/object_call.h"
 
+std::vector<InfoRow> CFeederObj::InfoRows()
+{
+    return {{"Loss", LossText()}, {"Delay", DelayText()}};
+}
+
 void CFeederObj::GetInfo(CString& info)
 {
     VELK_TRACE_FUNCTION("CFeederObj::GetInfo()");
     CRU_PassiveObj::GetInfo(info);
-    info += "\r\nLoss: " + LossText();
-    info += "\r\nDelay: " + DelayText();
+    AppendInfoText(info, InfoRows(), "\r\n", "");
     VELK_RETURN();
 }
 
@@ -15,8 +19,7 @@ void CFeederObj::GetMacroInfo(CMapStringToString& info)
 {
     VELK_TRACE_FUNCTION("CFeederObj::GetMacroInfo()");
     CRU_PassiveObj::GetMacroInfo(info);
-    info.SetAt("Loss", LossText());
-    info.SetAt("Delay", DelayText());
+    AppendMacroInfo(info, InfoRows());
     VELK_RETURN();
 }
 

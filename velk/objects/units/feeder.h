@@ -2,6 +2,7 @@
 // shows and sets, as station parameters of its first function.
 #pragma once
 
+#include "info_rows.h"
 #include "ru_passive.h"
 
 class CFeederObj : public TOperTable<CFeederObj, CRU_PassiveObj>
@@ -24,4 +25,6 @@ private:
     // "1.500 dB" / "0 ns", or "Unknown" when the read fails.
     CString LossText();
     CString DelayText();
+    // The loss and the delay, read once for the text and the map.
+    std::vector<InfoRow> InfoRows();
 };

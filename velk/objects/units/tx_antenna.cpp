@@ -94,15 +94,22 @@ bool CTX_AntennaObj::ReadVSWR(CString& supervision, CString& class1, CString& cl
     VELK_RETURN(true);
 }
 
+bool CTX_AntennaObj::ReadVSWR_Rows(bool forText, std::vector<InfoRow>& rows)
+{
+    CString supervision(kNotDefined), class1(kNotDefined), class2(kNotDefined);
+    if (!HasNoVSWR_Data(CurrentCabinetType(), forText) && !ReadVSWR(supervision, class1, class2, forText))
+        return false;
+    rows = {{"VSWR Supervision", supervision}, {"VSWR Class 1", class1}, {"VSWR Class 2", class2}};
+    return true;
+}
+
 void CTX_AntennaObj::GetInfo(CString& info)
 {
     VELK_TRACE_FUNCTION("CTX_AntennaObj::GetInfo()");
     CAntennaObj::GetInfo(info);
-    CString supervision(kNotDefined), class1(kNotDefined), class2(kNotDefined);
-    if (!HasNoVSWR_Data(CurrentCabinetType(), true) && !ReadVSWR(supervision, class1, class2, true))
-        VELK_RETURN();
-    info += "\r\nVSWR Supervision: " + supervision + "\r\nVSWR Class 1: " + class1 +
-            "\r\nVSWR Class 2: " + class2;
+    std::vector<InfoRow> rows;
+    if (ReadVSWR_Rows(true, rows))
+        AppendInfoText(info, rows, "\r\n", "");
     VELK_RETURN();
 }
 
@@ -110,11 +117,8 @@ void CTX_AntennaObj::GetMacroInfo(CMapStringToString& info)
 {
     VELK_TRACE_FUNCTION("CTX_AntennaObj::GetMacroInfo()");
     CRU_Obj::GetMacroInfo(info);
-    CString supervision(kNotDefined), class1(kNotDefined), class2(kNotDefined);
-    if (!HasNoVSWR_Data(CurrentCabinetType(), false) && !ReadVSWR(supervision, class1, class2, false))
-        VELK_RETURN();
-    info.SetAt("VSWR Supervision", supervision);
-    info.SetAt("VSWR Class 1", class1);
-    info.SetAt("VSWR Class 2", class2);
+    std::vector<InfoRow> rows;
+    if (ReadVSWR_Rows(false, rows))
+        AppendMacroInfo(info, rows);
     VELK_RETURN();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "antenna.h"
+#include "info_rows.h"
 
 class CTX_AntennaObj : public TOperTable<CTX_AntennaObj, CAntennaObj>
 {
@@ -30,4 +31,7 @@ private:
     int ReadCode(int which, const char* failure);
     // The three texts; false when a read failed (`told`: the user was told which).
     bool ReadVSWR(CString& supervision, CString& class1, CString& class2, bool tell);
+    // The VSWR facts as the text (`forText`) or the map shows them, read once; false when they could not
+    // be read.
+    bool ReadVSWR_Rows(bool forText, std::vector<InfoRow>& rows);
 };

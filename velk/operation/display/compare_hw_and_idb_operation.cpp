@@ -2,6 +2,7 @@
 
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/display/compare_hw_and_idb_view.h"
+#include "velk/operation/operation_instance.h"
 #include "velk/operation/display/display_frame_window.h"
 #include "velk/operation/display/display_operation.h"
 #include "velk/resources/result_view_resources.h"
@@ -25,9 +26,8 @@ enum : UINT
 void CCompareHW_AndIDB_Operation::InitOperations()
 {
     VELK_TRACE_FUNCTION("CCompareHW_AndIDB_Operation::InitOperations()");
-    CKolm_Obj::DeleteOperFunc(ID_CHECK_IDB, ID_CHECK_IDB_FOOTER, &CCompareHW_AndIDB_Operation::Operate);
-    CKolm_Obj::AddOperFunc(ID_CHECK_IDB, ID_CHECK_IDB_FOOTER, &CCompareHW_AndIDB_Operation::Operate,
-                           kAnyStateWithIdb, 0, 0, 0);
+    RegisterOperFunc<CKolm_Obj>(true, ID_CHECK_IDB, ID_CHECK_IDB_FOOTER,
+                                &CCompareHW_AndIDB_Operation::Operate, kAnyStateWithIdb, 0, 0, 0);
     VELK_RETURN();
 }
 

@@ -6,6 +6,7 @@
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/display/display_frame_window.h"
 #include "velk/operation/idb/idb_station_checks.h"
+#include "velk/operation/operation_instance.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/operation/operation_support.h"
 #include "velk/operation/progress_dialog.h"
@@ -24,11 +25,36 @@ using namespace velk::resources;
 using velk::ui::CFormView;
 using velk::ui::CRect;
 
+namespace
+{
+
+// One comparison under its progress dialog "Check IDB": the progress the station library reports
+// meanwhile goes into it, and a report without it is a fault.
+class CHW_Comparison : public COperationInstance<CHW_Comparison, NoProgressDialog::kFault>
+{
+public:
+    static CProgressDialog* Dialog() { return RunningProgress(); }
+
+    CProgressDialog* Open()
+    {
+        m_progressDialog = CProgressDialog::Create(10000, 30, 1);
+        if (m_progressDialog != nullptr)
+        {
+            m_progressDialog->Show(nullptr, 1, 0);
+            m_progressDialog->SetWindowText("Check IDB");
+            m_progressDialog->SetValue(CString("Comparing detected HW info with info from IDB..."));
+        }
+        return m_progressDialog;
+    }
+    void Close() { CloseProgress(m_progressDialog); }
+};
+
+} // namespace
+
 IMPLEMENT_DYNCREATE(CCompareHW_AndIDB_View, CFormView)
 
 int CCompareHW_AndIDB_View::m_liveCount = 0;
 CArray<velk::ui::CFrameWnd*>* CCompareHW_AndIDB_View::m_frames = nullptr;
-CProgressDialog* CCompareHW_AndIDB_View::m_progressDialog = nullptr;
 
 const char* const CCompareHW_AndIDB_View::kMacroKeys[7] = {
     "Compare HW and IDB result",
@@ -142,12 +168,9 @@ void CCompareHW_AndIDB_View::RemoveAllFrames()
     }
 }
 
-int CCompareHW_AndIDB_View::ProgressReport(int percent, const CString& text)
+CProgressDialog* CCompareHW_AndIDB_View::GetProgressDialog()
 {
-    VELK_TRACE_FUNCTION("CCompareHW_AndIDB_View::ProgressReport()");
-    if (!VELK_CHECK(m_progressDialog != NULL))
-        VELK_ERROR_RETURN(0);
-    VELK_RETURN(m_progressDialog->SetValue(static_cast<BYTE>(percent), text));
+    return CHW_Comparison::Dialog();
 }
 
 void CCompareHW_AndIDB_View::SetObject(CKolm_Obj* station)
@@ -246,36 +269,23 @@ bool CCompareHW_AndIDB_View::GetHW_IDBInfo(CString& result, CString& details, CK
     if (state != oms_kolm_velk_state_connected_local_IDB && state != oms_kolm_velk_state_connected)
         VELK_RETURN(true);
     (void)station;
-    if (m_progressDialog == nullptr)
-    {
-        m_progressDialog = CProgressDialog::Create(10000, 30, 1);
-        if (m_progressDialog != nullptr)
-        {
-            m_progressDialog->Show(nullptr, 1, 0);
-            m_progressDialog->SetWindowText("Check IDB");
-            m_progressDialog->SetValue(CString("Comparing detected HW info with info from IDB..."));
-        }
-    }
+    CHW_Comparison running;
+    CProgressDialog* const dialog = running.Open();
     const ObjectProgressFunc previous = CBaseObject::GetProgressFunc();
-    CBaseObject::SetProgressFunc(&CCompareHW_AndIDB_View::ProgressReport);
+    CBaseObject::SetProgressFunc(&CHW_Comparison::ProgressRpt);
     WaitPumping(kCompareWaitMs);
     const IdbStationChecks& checks = GetIdbStationChecks();
     CString comparison;
     CString text;
     ServiceResult code = srUndefined;
     // A Cancel pressed during the wait ends the comparison before it asks the station anything.
-    if (m_progressDialog != nullptr && m_progressDialog->GetResponse() != 0)
+    if (dialog != nullptr && dialog->GetResponse() != 0)
         code = srCancel;
     else if (checks.compareHardware)
         code = checks.compareHardware(0, comparison, text);
     const bool failed = !facade::NoErrorPending();
     CBaseObject::SetProgressFunc(previous);
-    if (m_progressDialog != nullptr)
-    {
-        CProgressDialog* dialog = m_progressDialog;
-        m_progressDialog = nullptr;
-        CloseProgress(dialog);
-    }
+    running.Close();
     if (failed)
         VELK_RETURN(false);
 

@@ -44,9 +44,8 @@ public:
     static int GetNoOfFrames() { return m_frames != nullptr ? static_cast<int>(m_frames->GetSize()) : 0; }
     static bool HasFrameList() { return m_frames != nullptr; }
     static void RemoveAllFrames();
-    // The running comparison's cancel flag, the dialog pumping meanwhile; 0 (raised) without a dialog.
-    static int ProgressReport(int percent, const CString& text);
-    static CProgressDialog* GetProgressDialog() { return m_progressDialog; }
+    // The progress dialog of the comparison that runs; none between comparisons.
+    static CProgressDialog* GetProgressDialog();
 
     // Moves a control down by delta, or extends its bottom by delta (client coordinates).
     void MoveControl(int id, int delta);
@@ -89,5 +88,4 @@ private:
 
     static int m_liveCount;
     static CArray<velk::ui::CFrameWnd*>* m_frames;
-    static CProgressDialog* m_progressDialog;
 };

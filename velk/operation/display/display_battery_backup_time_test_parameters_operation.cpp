@@ -1,5 +1,6 @@
 #include "velk/operation/display/display_battery_backup_time_test_parameters_operation.h"
 
+#include "velk/operation/operation_instance.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
@@ -39,12 +40,9 @@ bool CDisplayBatteryBackupTimeTestParametersOperation::Offered()
 
 void CDisplayBatteryBackupTimeTestParametersOperation::InitOperations()
 {
-    CKolm_Obj::DeleteOperFunc(ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_PARAMETERS,
-                              ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_PARAMETERS_FOOTER, &Operate);
-    if (Offered())
-        CKolm_Obj::AddOperFunc(ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_PARAMETERS,
-                               ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_PARAMETERS_FOOTER, &Operate, kAnyWithIdb,
-                               0, 2, 5);
+    RegisterOperFunc<CKolm_Obj>(Offered(), ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_PARAMETERS,
+                                ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_PARAMETERS_FOOTER, &Operate, kAnyWithIdb,
+                                0, 2, 5);
 }
 
 void CDisplayBatteryBackupTimeTestParametersOperation::Operate(CBaseObject* station)

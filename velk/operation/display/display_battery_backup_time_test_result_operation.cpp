@@ -1,5 +1,6 @@
 #include "velk/operation/display/display_battery_backup_time_test_result_operation.h"
 
+#include "velk/operation/operation_instance.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/units/dxu.h"
 #include "velk/objects/units/ecu.h"
@@ -46,19 +47,14 @@ void OperateUnit(CRU_Obj* unit)
 
 void CDisplayBatteryBackupTimeTestResultOperation::InitOperations()
 {
-    CECU_Obj::DeleteOperFunc(ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT,
-                             ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT_FOOTER, &OperateECU);
-    CDXU_Obj::DeleteOperFunc(ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT,
-                             ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT_FOOTER, &OperateDXU);
     const int type = int(MainCabinetType());
-    if (Holds(kEcuCabinets, type))
-        CECU_Obj::AddOperFunc(ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT,
-                              ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT_FOOTER, &OperateECU, kStationIdb,
-                              kStationIdb, 2, 5);
-    else if (Holds(kDxuCabinets, type))
-        CDXU_Obj::AddOperFunc(ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT,
-                              ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT_FOOTER, &OperateDXU, kStationIdb,
-                              kStationIdb, 2, 5);
+    const bool onEcu = Holds(kEcuCabinets, type);
+    RegisterOperFunc<CECU_Obj>(onEcu, ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT,
+                               ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT_FOOTER, &OperateECU, kStationIdb,
+                               kStationIdb, 2, 5);
+    RegisterOperFunc<CDXU_Obj>(
+        !onEcu && Holds(kDxuCabinets, type), ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT,
+        ID_DISPLAY_BATTERY_BACKUP_TIME_TEST_RESULT_FOOTER, &OperateDXU, kStationIdb, kStationIdb, 2, 5);
 }
 
 void CDisplayBatteryBackupTimeTestResultOperation::OperateECU(CBaseObject* ecu)

@@ -1,5 +1,6 @@
 #include "velk/operation/display/display_detected_hw_info_operation.h"
 
+#include "velk/operation/operation_instance.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/display/base_display_view.h"
 #include "velk/operation/display/display_frame_window.h"
@@ -24,10 +25,8 @@ const display_operation::DisplayKind kDetectedDisplay{.kind = 11, .title = "Dete
 
 void CDisplayDetectedHW_InfoOperation::InitOperations()
 {
-    CKolm_Obj::DeleteOperFunc(ID_DISPLAY_DETECTED_HW_INFORMATION, ID_DISPLAY_DETECTED_HW_INFORMATION_FOOTER,
-                              &Operate);
-    CKolm_Obj::AddOperFunc(ID_DISPLAY_DETECTED_HW_INFORMATION, ID_DISPLAY_DETECTED_HW_INFORMATION_FOOTER,
-                           &Operate, kAnyConnected, 0, 2, 5);
+    RegisterOperFunc<CKolm_Obj>(true, ID_DISPLAY_DETECTED_HW_INFORMATION,
+                                ID_DISPLAY_DETECTED_HW_INFORMATION_FOOTER, &Operate, kAnyConnected, 0, 2, 5);
 }
 
 void CDisplayDetectedHW_InfoOperation::Operate(CBaseObject* station)

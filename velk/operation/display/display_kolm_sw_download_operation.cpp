@@ -1,5 +1,6 @@
 #include "velk/operation/display/display_kolm_sw_download_operation.h"
 
+#include "velk/operation/operation_instance.h"
 #include "velk/objects/station/site_objects.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/display/display_operation.h"
@@ -43,15 +44,13 @@ void OperateDownload(CBaseObject* object)
 
 void CDisplayKolm_SW_DownloadOperation::InitOperations()
 {
-    CKolm_Obj::DeleteOperFunc(ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD, ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD_FOOTER,
-                              &OperateOnKolm);
-    CKolm_MicroObj::DeleteOperFunc(ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD,
-                                   ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD_FOOTER, &OperateOnMicroKolm);
-    CKolm_Obj::AddOperFunc(ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD, ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD_FOOTER,
-                           &OperateOnKolm, kAnyConnected, kAnyConnected, 2, 5);
+    RegisterOperFunc<CKolm_Obj>(true, ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD,
+                                ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD_FOOTER, &OperateOnKolm, kAnyConnected,
+                                kAnyConnected, 2, 5);
     // Not offered on the micro stations of the other cabinets.
-    CKolm_MicroObj::AddOperFunc(ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD, ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD_FOOTER,
-                                &OperateOnMicroKolm, kConnectedWithIdb, 0, 0, 2, 5);
+    RegisterOperFunc<CKolm_MicroObj>(true, ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD,
+                                     ID_DISPLAY_KOLM_SOFTWARE_DOWNLOAD_FOOTER, &OperateOnMicroKolm,
+                                     kConnectedWithIdb, 0, 0, 2, 5);
 }
 
 void CDisplayKolm_SW_DownloadOperation::OperateOnKolm(CBaseObject* station)

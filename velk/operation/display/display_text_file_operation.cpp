@@ -12,20 +12,14 @@
 
 using namespace velk::resources;
 
-CTextFileDisplayOperation* CTextFileDisplayOperation::m_current = nullptr;
-
 CTextFileDisplayOperation::CTextFileDisplayOperation(CIDB_Obj* idb, UINT fileNameId)
     : m_idbObject(idb), m_fileNameId(fileNameId)
 {
-    m_current = this;
 }
 
 CTextFileDisplayOperation::~CTextFileDisplayOperation()
 {
-    CloseProgress(m_progressDialog);
     m_idbObject = nullptr;
-    if (m_current == this)
-        m_current = nullptr;
 }
 
 CString CTextFileDisplayOperation::FullPath() const
@@ -65,19 +59,6 @@ void CTextFileDisplayOperation::Display()
     if (velk::ui::CWnd* const main = velk::ui::AfxGetMainWnd())
         main->SetActiveWindow();
     VELK_RETURN();
-}
-
-int CTextFileDisplayOperation::ProgressRpt(int percent, const CString& text)
-{
-    return m_current != nullptr ? m_current->ProgressReport(percent, text) : 0;
-}
-
-int CTextFileDisplayOperation::ProgressReport(int percent, const CString& text)
-{
-    VELK_TRACE_FUNCTION("CTextFileDisplayOperation::ProgressReport()");
-    if (!VELK_CHECK(m_progressDialog != NULL))
-        VELK_ERROR_RETURN(0);
-    VELK_RETURN(m_progressDialog->SetValue(static_cast<BYTE>(percent), text));
 }
 
 void CTextFileDisplayOperation::StartEditor()

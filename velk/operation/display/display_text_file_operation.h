@@ -5,6 +5,8 @@
 // their own file and writer.
 #pragma once
 
+#include "velk/operation/operation_instance.h"
+
 #include "general/general.h"
 
 class CBaseObject;
@@ -12,25 +14,20 @@ class CIDB_Obj;
 class CProgressDialog;
 
 class CTextFileDisplayOperation
+    : public COperationInstance<CTextFileDisplayOperation, NoProgressDialog::kFault>
 {
 public:
-    CTextFileDisplayOperation(const CTextFileDisplayOperation&) = delete;
-    CTextFileDisplayOperation& operator=(const CTextFileDisplayOperation&) = delete;
     virtual ~CTextFileDisplayOperation();
 
     // Writes the report and opens it.
     void Display();
-    // The progress callback of the writer: the running report's ProgressReport.
-    static int ProgressRpt(int percent, const CString& text);
-    // Shows the progress and answers the dialog's cancel flag; 0 (raised) without a dialog.
-    int ProgressReport(int percent, const CString& text);
     // Opens the file in the desktop's program for it.
     void StartEditor();
     // The full path of the report: the data-files folder and the file name.
     CString FullPath() const;
     // What a writer's nonzero result tells the user.
     static CString FailureText(ServiceResult result);
-    static CTextFileDisplayOperation* Current() { return m_current; }
+    static CTextFileDisplayOperation* Current() { return Get(); }
 
     static constexpr int kShowDelayMs = 10000;
     static constexpr int kTickMs = 30;
@@ -41,10 +38,8 @@ protected:
     // The IDB object writes the report to `path`: 0, or why it could not.
     virtual ServiceResult Write(const CString& path) = 0;
 
-    CProgressDialog* m_progressDialog = nullptr;
     CIDB_Obj* m_idbObject;
 
 private:
     UINT m_fileNameId;
-    static CTextFileDisplayOperation* m_current;
 };

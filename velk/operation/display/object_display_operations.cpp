@@ -1,5 +1,6 @@
 #include "velk/operation/display/object_display_operations.h"
 
+#include "velk/operation/operation_instance.h"
 #include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
@@ -149,15 +150,13 @@ void CDisplayStatusOperation::InitTRU_Operations()
     // Without an IDB the transceivers keep what they had.
     if (type != 64)
     {
-        CTRU_Obj::DeleteOperFunc(ID_DISPLAY_STATUS, ID_DISPLAY_STATUS_FOOTER, &Operate);
-        if (type != 5 && type != 6 && type != 7 && type != 41)
-            CTRU_Obj::AddOperFunc(ID_DISPLAY_STATUS, ID_DISPLAY_STATUS_FOOTER, &Operate, kStationIdb,
-                                  kStationIdb, kPopupEntry, kDisplayPopup);
+        RegisterOperFunc<CTRU_Obj>(type != 5 && type != 6 && type != 7 && type != 41, ID_DISPLAY_STATUS,
+                                   ID_DISPLAY_STATUS_FOOTER, &Operate, kStationIdb, kStationIdb, kPopupEntry,
+                                   kDisplayPopup);
     }
-    CCabinetSub_Obj::DeleteOperFunc(ID_DISPLAY_STATUS, ID_DISPLAY_STATUS_FOOTER, &Operate);
-    if (type == 51 || (GetKolm_Family(cabinet) == 0 && type != 20 && type != 64))
-        CCabinetSub_Obj::AddOperFunc(ID_DISPLAY_STATUS, ID_DISPLAY_STATUS_FOOTER, &Operate, kStationIdb,
-                                     kStationIdb, kPopupEntry, kDisplayPopup);
+    RegisterOperFunc<CCabinetSub_Obj>(
+        type == 51 || (GetKolm_Family(cabinet) == 0 && type != 20 && type != 64), ID_DISPLAY_STATUS,
+        ID_DISPLAY_STATUS_FOOTER, &Operate, kStationIdb, kStationIdb, kPopupEntry, kDisplayPopup);
 }
 
 void CDisplayStatusOperation::Operate(CBaseObject* object)
@@ -198,19 +197,15 @@ UINT CDisplaySW_InformationOperation::EntryMask()
 
 void CDisplaySW_InformationOperation::InitOperations()
 {
-    CKolm_Obj::DeleteOperFunc(ID_DISPLAY_SOFTWARE_INFORMATION, ID_DISPLAY_SOFTWARE_INFORMATION_FOOTER,
-                              &OperateOnKolm);
-    CKolm_MicroObj::DeleteOperFunc(ID_DISPLAY_SOFTWARE_INFORMATION, ID_DISPLAY_SOFTWARE_INFORMATION_FOOTER,
-                                   &OperateOnKolm_Micro);
-    CKolm_Obj::DeleteOperFunc(ID_DISPLAY_LOAD_MODULE_CONTAINERS_LOG,
-                              ID_DISPLAY_LOAD_MODULE_CONTAINERS_LOG_FOOTER, &Operate);
     const UINT mask = EntryMask();
-    CKolm_Obj::AddOperFunc(ID_DISPLAY_SOFTWARE_INFORMATION, ID_DISPLAY_SOFTWARE_INFORMATION_FOOTER,
-                           &OperateOnKolm, mask, 0, kPopupEntry, kDisplayPopup);
-    CKolm_MicroObj::AddOperFunc(ID_DISPLAY_SOFTWARE_INFORMATION, ID_DISPLAY_SOFTWARE_INFORMATION_FOOTER,
-                                &OperateOnKolm_Micro, mask, 1, mask, kPopupEntry, kDisplayPopup);
-    CKolm_Obj::AddOperFunc(ID_DISPLAY_LOAD_MODULE_CONTAINERS_LOG,
-                           ID_DISPLAY_LOAD_MODULE_CONTAINERS_LOG_FOOTER, &Operate, mask, 0, 4, kDisplayPopup);
+    RegisterOperFunc<CKolm_Obj>(true, ID_DISPLAY_SOFTWARE_INFORMATION, ID_DISPLAY_SOFTWARE_INFORMATION_FOOTER,
+                                &OperateOnKolm, mask, 0, kPopupEntry, kDisplayPopup);
+    RegisterOperFunc<CKolm_MicroObj>(true, ID_DISPLAY_SOFTWARE_INFORMATION,
+                                     ID_DISPLAY_SOFTWARE_INFORMATION_FOOTER, &OperateOnKolm_Micro, mask, 1,
+                                     mask, kPopupEntry, kDisplayPopup);
+    RegisterOperFunc<CKolm_Obj>(true, ID_DISPLAY_LOAD_MODULE_CONTAINERS_LOG,
+                                ID_DISPLAY_LOAD_MODULE_CONTAINERS_LOG_FOOTER, &Operate, mask, 0, 4,
+                                kDisplayPopup);
 }
 
 void CDisplaySW_InformationOperation::OperateOnKolm(CBaseObject* object)
@@ -269,10 +264,8 @@ bool CDisplayTNOM_Operation::Offered()
 
 void CDisplayTNOM_Operation::InitOperations()
 {
-    CKolm_Obj::DeleteOperFunc(ID_DISPLAY_TNOM_VALUES, ID_DISPLAY_TNOM_VALUES_FOOTER, &Operate);
-    if (Offered())
-        CKolm_Obj::AddOperFunc(ID_DISPLAY_TNOM_VALUES, ID_DISPLAY_TNOM_VALUES_FOOTER, &Operate, kAnyWithIdb,
-                               0, kPopupEntry, kDisplayPopup);
+    RegisterOperFunc<CKolm_Obj>(Offered(), ID_DISPLAY_TNOM_VALUES, ID_DISPLAY_TNOM_VALUES_FOOTER, &Operate,
+                                kAnyWithIdb, 0, kPopupEntry, kDisplayPopup);
 }
 
 void CDisplayTNOM_Operation::Operate(CBaseObject* object)
@@ -285,9 +278,8 @@ void CDisplayTNOM_Operation::Operate(CBaseObject* object)
 void CDisplayHubPostion_Operation::InitOperations()
 {
     // Offered while an IDB is loaded, as the TEI values are: no rule of its own is known.
-    CKolm_Obj::DeleteOperFunc(ID_DISPLAY_HUB_POSITION, ID_DISPLAY_HUB_POSITION_FOOTER, &Operate);
-    CKolm_Obj::AddOperFunc(ID_DISPLAY_HUB_POSITION, ID_DISPLAY_HUB_POSITION_FOOTER, &Operate, kAnyWithIdb, 0,
-                           kPopupEntry, kDisplayPopup);
+    RegisterOperFunc<CKolm_Obj>(true, ID_DISPLAY_HUB_POSITION, ID_DISPLAY_HUB_POSITION_FOOTER, &Operate,
+                                kAnyWithIdb, 0, kPopupEntry, kDisplayPopup);
 }
 
 void CDisplayHubPostion_Operation::Operate(CBaseObject* object)

@@ -273,12 +273,12 @@ void COpenFieldConfigOperation::Open()
     }
     if (go)
     {
-        m_pProgressDialog = StatusBarProgress();
+        m_progressDialog = StatusBarProgress();
         CBaseObject::SetProgressFunc(nullptr);
         const ServiceResult r = m_pIDB_Obj->Open(&COpenFieldConfigOperation::ProgressRpt,
                                                  folder + name + ".dbb", 0, true, true, nullptr);
         (void)facade::NoErrorPending();
-        CloseProgress(m_pProgressDialog);
+        CloseProgress(m_progressDialog);
         switch (static_cast<int>(r))
         {
         case 0:
@@ -426,12 +426,12 @@ void CSaveFieldConfigOperation::Save()
         (void)m_pIDB_Obj->SaveIDB_Info(infoPath);
         (void)facade::NoErrorPending();
 
-        m_pProgressDialog = StatusBarProgress();
+        m_progressDialog = StatusBarProgress();
         CBaseObject::SetProgressFunc(nullptr);
         const ServiceResult r =
             m_pIDB_Obj->Save(&CSaveFieldConfigOperation::ProgressRpt, idbPath, true, true, true);
         (void)facade::NoErrorPending();
-        CloseProgress(m_pProgressDialog);
+        CloseProgress(m_progressDialog);
         switch (static_cast<int>(r))
         {
         case 0:

@@ -20,8 +20,9 @@ IdbStationChecks StationObjectChecks()
         CKolm_Obj* station = CKolm_Obj::Get();
         const ServiceResult answer =
             station != nullptr ? station->GetCheckIDBInfo(type, result, details, mode != 0) : srUndefined;
-        (void)facade::NoErrorPending();
-        return answer;
+        // A check that raised on the way could not read the IDB through: the error is told, and the
+        // answer says so, for the caller to refuse the IDB.
+        return facade::NoErrorPending() ? answer : srError;
     };
     checks.checkIndependent = [](CString& text)
     {

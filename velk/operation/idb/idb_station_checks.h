@@ -14,7 +14,8 @@ class CBaseObject;
 // with no text; the voltage answers -1 (unknown) and the capability attributes count as unavailable.
 struct IdbStationChecks
 {
-    // The IDB against the check rules (mode 0 before, 1 after the install): type, result and details.
+    // The IDB against the check rules (mode 0 before, 1 after the install): type, result and details;
+    // srError when the check raised on the way, the error told.
     std::function<ServiceResult(int mode, CString& type, CString& result, CString& details)> checkIdbInfo;
     // The checks that need no station.
     std::function<ServiceResult(CString& text)> checkIndependent;

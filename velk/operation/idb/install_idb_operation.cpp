@@ -108,15 +108,6 @@ void CInstallIDB_Operation::InitOperations(int unused)
     VELK_RETURN();
 }
 
-int CInstallIDB_Operation::ProgressRpt(int percent, const CString& text)
-{
-    VELK_TRACE_FUNCTION("CInstallIDB_Operation::ProgressRpt()");
-    CProgressDialog* dialog = RunningProgress();
-    if (!VELK_CHECK(dialog != NULL))
-        VELK_ERROR_RETURN(0);
-    VELK_RETURN(dialog->SetValue(static_cast<BYTE>(percent), text));
-}
-
 void CInstallIDB_Operation::DisconnectQuil(int value)
 {
     VELK_TRACE_FUNCTION("CInstallIDB_Operation::DisconnectQuil()");
@@ -127,7 +118,7 @@ void CInstallIDB_Operation::DisconnectQuil(int value)
 
 void CInstallIDB_Operation::CloseProgress()
 {
-    ::CloseProgress(m_pProgressDialog);
+    ::CloseProgress(m_progressDialog);
 }
 
 void CInstallIDB_Operation::Operate(CBaseObject* object)
@@ -272,14 +263,14 @@ bool CInstallIDB_Operation::CheckTransmissionChange(StructRev basRev, StructRev 
 ServiceResult CInstallIDB_Operation::CompareHardware(int mode, bool cancelEnabled, CString& details,
                                                      CString& text)
 {
-    m_pProgressDialog = CProgressDialog::Create(0, 30, 1);
-    m_pProgressDialog->Show(nullptr, 1, 0);
+    m_progressDialog = CProgressDialog::Create(0, 30, 1);
+    m_progressDialog->Show(nullptr, 1, 0);
     if (!cancelEnabled)
-        m_pProgressDialog->DisableCancel();
+        m_progressDialog->DisableCancel();
     CBaseObject::SetProgressFunc(&CInstallIDB_Operation::ProgressRpt);
-    m_pProgressDialog->SetWindowText("Install IDB");
-    m_pProgressDialog->SetValue(CString("Collecting HW information..."));
-    m_pProgressDialog->StartProgressTimer();
+    m_progressDialog->SetWindowText("Install IDB");
+    m_progressDialog->SetValue(CString("Collecting HW information..."));
+    m_progressDialog->StartProgressTimer();
     const ServiceResult result =
         Checks().compareHardware ? Checks().compareHardware(mode, details, text) : srUndefined;
     CBaseObject::SetProgressFunc(nullptr);
@@ -331,8 +322,8 @@ void CInstallIDB_Operation::AppendTmaNote(CIDB_Obj* idb, StructRev structRev, CS
 void CInstallIDB_Operation::CheckALD()
 {
     VELK_TRACE_FUNCTION("CInstallIDB_Operation::CheckALD()");
-    if (m_pProgressDialog != nullptr)
-        m_pProgressDialog->SetValue(CString("Checking ALD..."));
+    if (m_progressDialog != nullptr)
+        m_progressDialog->SetValue(CString("Checking ALD..."));
     CKolm_Obj* station = CKolm_Obj::Get();
     if (!VELK_CHECK(station != NULL && m_pIDB_Obj != NULL))
         VELK_ERROR_RETURN();
@@ -416,7 +407,7 @@ ServiceResult CInstallIDB_Operation::InstallFastPath(CIDB_Obj* idb, CVelk_Obj* t
         terminal->SetKolm_Password(password);
         // The connect runs in the install's own progress dialog.
         CConnectKolm_Operation::Operate(terminal);
-        if (m_pProgressDialog != nullptr && m_pProgressDialog->GetResponse() == 1)
+        if (m_progressDialog != nullptr && m_progressDialog->GetResponse() == 1)
             result = srCancel;
         if (terminal->IsConnected(false) && terminal->IsConnected(true))
         {
@@ -536,10 +527,10 @@ void CInstallIDB_Operation::Run(CIDB_Obj* idb)
         {
             // 11-12.
             const bool reconnectQuil = terminal->IsConnected(true) || !production;
-            m_pProgressDialog = CProgressDialog::Create(0, 30, 1);
-            m_pProgressDialog->Show(nullptr, 1, 0);
-            m_pProgressDialog->DisableCancel();
-            m_pProgressDialog->SetWindowText("Install IDB");
+            m_progressDialog = CProgressDialog::Create(0, 30, 1);
+            m_progressDialog->Show(nullptr, 1, 0);
+            m_progressDialog->DisableCancel();
+            m_progressDialog->SetWindowText("Install IDB");
             CBaseObject::SetProgressFunc(nullptr);
             bool succeeded = false;
             if (terminalType == 0 && GetRegDword(kSerialKey, "Increased transmission speed", 0, 0) != 0 &&

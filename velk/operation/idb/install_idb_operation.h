@@ -13,13 +13,12 @@ class CIDB_Obj;
 class CProgressDialog;
 class CVelk_Obj;
 
-class CInstallIDB_Operation : public COperationInstance<CInstallIDB_Operation>
+class CInstallIDB_Operation : public COperationInstance<CInstallIDB_Operation, NoProgressDialog::kFault>
 {
 public:
     // The "Install IDB" entry of the IDB object; also hands the IDB object the progress dialog's answer.
     static void InitOperations(int unused);
     static void Operate(CBaseObject* object);
-    static int ProgressRpt(int percent, const CString& text);
     // Called by the station library during the install: takes the Quil link down.
     static void DisconnectQuil(int value);
     // The transmission check of a remote terminal: true to go on.

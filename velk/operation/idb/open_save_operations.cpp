@@ -202,7 +202,7 @@ void COpenIDB_Operation::Open()
                             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
             VELK_RETURN();
     }
-    m_pProgressDialog = StatusBarProgress();
+    m_progressDialog = StatusBarProgress();
     const CString path = g_visualMode != 0 ? dialog->GetPathName() : m_fileName;
     if (!textAllowed)
     {
@@ -211,7 +211,7 @@ void COpenIDB_Operation::Open()
         if (ending != ".dbb")
         {
             DisplayUserInfo(OperationText(IDS_OPEN_IDB_ILLEGAL_NAME).GetString(), MB_ICONEXCLAMATION);
-            CloseProgress(m_pProgressDialog);
+            CloseProgress(m_progressDialog);
             VELK_RETURN();
         }
     }
@@ -224,7 +224,7 @@ void COpenIDB_Operation::Open()
         r = m_pIDB_Obj->Open(&COpenIDB_Operation::ProgressRpt, path, 0, false, true, nullptr);
         (void)facade::NoErrorPending();
     }
-    CloseProgress(m_pProgressDialog);
+    CloseProgress(m_progressDialog);
     switch (static_cast<int>(r))
     {
     case 0:
@@ -388,11 +388,11 @@ void CSaveIDB_Operation::SaveAs(bool withoutDialog)
     const bool binary = lower == "dbb" || !textAllowed;
     if (structRev <= kNewestKnownRevision || binary)
     {
-        m_pProgressDialog = StatusBarProgress();
+        m_progressDialog = StatusBarProgress();
         CBaseObject::SetProgressFunc(nullptr);
         const ServiceResult r = m_pIDB_Obj->Save(&CSaveIDB_Operation::ProgressRpt, path, binary, false, true);
         (void)facade::NoErrorPending();
-        CloseProgress(m_pProgressDialog);
+        CloseProgress(m_progressDialog);
         if (r == 7)
             DisplayUserInfo(OperationText(IDS_SAVE_IDB_ILLEGAL_NAME).GetString(), MB_ICONEXCLAMATION);
         else if (r != srOK)

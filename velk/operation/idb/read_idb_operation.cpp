@@ -63,19 +63,10 @@ void CReadIDB_Operation::InitOperations(int unused)
     VELK_RETURN();
 }
 
-int CReadIDB_Operation::ProgressRpt(int percent, const CString& text)
-{
-    VELK_TRACE_FUNCTION("CReadIDB_Operation::ProgressRpt()");
-    CProgressDialog* dialog = RunningProgress();
-    if (!VELK_CHECK(dialog != NULL))
-        VELK_ERROR_RETURN(0);
-    VELK_RETURN(dialog->SetValue(static_cast<BYTE>(percent), text));
-}
-
 // Ends and deletes the dialog and forgets it, so that nothing after uses a deleted window.
 void CReadIDB_Operation::CloseProgress()
 {
-    ::CloseProgress(m_pProgressDialog);
+    ::CloseProgress(m_progressDialog);
 }
 
 void CReadIDB_Operation::Operate(CBaseObject* object)
@@ -85,7 +76,7 @@ void CReadIDB_Operation::Operate(CBaseObject* object)
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
     // A second command reaching here through the progress dialog's pump finds the read running.
-    if (IsRunning() && Get()->m_pProgressDialog != nullptr)
+    if (IsRunning() && Get()->m_progressDialog != nullptr)
         VELK_RETURN();
     if (!IsRunning())
         new CReadIDB_Operation();
@@ -102,9 +93,9 @@ void CReadIDB_Operation::Run(CIDB_Obj* idb)
         DisplayUserInfo(OperationText(IDS_OVERWRITE_VELK_IDB).GetString(),
                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    m_pProgressDialog = CProgressDialog::Create(0, 30, 1);
-    m_pProgressDialog->Show(nullptr, 1, 0);
-    m_pProgressDialog->SetWindowText("Read IDB");
+    m_progressDialog = CProgressDialog::Create(0, 30, 1);
+    m_progressDialog->Show(nullptr, 1, 0);
+    m_progressDialog->SetWindowText("Read IDB");
     // The IDB object holds the one progress slot for the read itself.
     CBaseObject::SetProgressFunc(nullptr);
     ServiceResult r = idb->Read(&CReadIDB_Operation::ProgressRpt);
@@ -129,11 +120,11 @@ void CReadIDB_Operation::Run(CIDB_Obj* idb)
         idb->ChangeIDB_OperState(2);
         if (IMainFrame* frame = GetMainFrame(); frame != nullptr)
             frame->SetVelk_TitleText(StationTitle(idb));
-        if (m_pProgressDialog != nullptr)
+        if (m_progressDialog != nullptr)
         {
-            m_pProgressDialog->SetPos(0);
-            m_pProgressDialog->StartProgressTimer();
-            m_pProgressDialog->SetValue(CString("Comparing detected HW info with info from IDB..."));
+            m_progressDialog->SetPos(0);
+            m_progressDialog->StartProgressTimer();
+            m_progressDialog->SetValue(CString("Comparing detected HW info with info from IDB..."));
         }
         velk::WaitDispatchingTimers(kCompareWaitMs);
         const IdbStationChecks& checks = GetIdbStationChecks();
@@ -144,7 +135,11 @@ void CReadIDB_Operation::Run(CIDB_Obj* idb)
         if (checks.checkKeyAttribute)
             capabilities = checks.checkKeyAttribute(details);
         check = CheckIdbInfo(1, text);
-        if (m_pProgressDialog != nullptr && m_pProgressDialog->GetResponse() == 1)
+        // An IDB its own check cannot read through (a unit naming a cabinet entry the IDB lacks) is
+        // refused: the read fails as any other.
+        if (check == srError)
+            r = srError;
+        if (m_progressDialog != nullptr && m_progressDialog->GetResponse() == 1)
             r = srCancel;
     }
     if (r != srOK && r != srCancel)
@@ -156,10 +151,10 @@ void CReadIDB_Operation::Run(CIDB_Obj* idb)
     }
     else
     {
-        if (m_pProgressDialog != nullptr)
-            m_pProgressDialog->SetValue(CString("Updating operations..."));
+        if (m_progressDialog != nullptr)
+            m_progressDialog->SetValue(CString("Updating operations..."));
         RefreshManagers();
-        if (m_pProgressDialog != nullptr && m_pProgressDialog->GetResponse() == 1)
+        if (m_progressDialog != nullptr && m_progressDialog->GetResponse() == 1)
         {
             Disconnect(srCancel);
             RefreshManagers();

@@ -12,14 +12,12 @@ class CBaseObject;
 class CIDB_Obj;
 class CProgressDialog;
 
-class CReadIDB_Operation : public COperationInstance<CReadIDB_Operation>
+class CReadIDB_Operation : public COperationInstance<CReadIDB_Operation, NoProgressDialog::kFault>
 {
 public:
     // The "Read IDB" entry of the IDB object.
     static void InitOperations(int unused);
     static void Operate(CBaseObject* object);
-    // The read's progress: the dialog's cancel flag; 0 (go on), with the error raised, without a dialog.
-    static int ProgressRpt(int percent, const CString& text);
 
     CReadIDB_Operation();
 

@@ -86,14 +86,14 @@ void CExportSiteSpecificDataOperation::Export()
             VELK_RETURN();
         }
     }
-    m_pProgressDialog = CProgressDialog::Create(10000, 30, 1);
-    m_pProgressDialog->Show(nullptr, 0, 1);
+    m_progressDialog = CProgressDialog::Create(10000, 30, 1);
+    m_progressDialog->Show(nullptr, 0, 1);
     const CString path = ExportPath(dialog != nullptr ? dialog->GetPathName() : m_fileName);
     CBaseObject::SetProgressFunc(nullptr);
     const ServiceResult r =
         m_pIDB_Obj->ExportSiteSpecificData(&CExportSiteSpecificDataOperation::ProgressRpt, path);
     (void)facade::NoErrorPending();
-    CloseProgress(m_pProgressDialog);
+    CloseProgress(m_progressDialog);
     if (r == 7)
         DisplayUserInfo(OperationText(IDS_SAVE_IDB_ILLEGAL_NAME).GetString(), MB_ICONEXCLAMATION);
     else if (r != srOK)

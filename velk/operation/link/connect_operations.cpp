@@ -189,19 +189,14 @@ const ConnectionDialogs& GetConnectionDialogs()
 
 // ---- Connect ----
 
-CConnectKolm_Operation* CConnectKolm_Operation::m_pMySelf = nullptr;
-
 CConnectKolm_Operation::CConnectKolm_Operation(CVelk_Obj* terminal) : m_pVelkObj(terminal)
 {
-    m_pMySelf = this;
     m_progressText = OperationText(IDS_TAKES_A_FEW_MINUTES);
 }
 
 CConnectKolm_Operation::~CConnectKolm_Operation()
 {
     WipeSecrets(m_connection);
-    if (m_pMySelf == this)
-        m_pMySelf = nullptr;
 }
 
 void CConnectKolm_Operation::InitOperations(int flag)
@@ -209,43 +204,34 @@ void CConnectKolm_Operation::InitOperations(int flag)
     VELK_TRACE_FUNCTION("CConnectKolm_Operation::InitOperations()");
     if (flag != 0)
         VELK_RETURN();
-    CVelk_Obj::DeleteOperFunc(ID_CONNECT, ID_CONNECT_FOOTER, &CConnectKolm_Operation::Operate);
-    CVelk_Obj::AddOperFunc(ID_CONNECT, ID_CONNECT_FOOTER, &CConnectKolm_Operation::Operate, kMaskUnconnected);
+    RegisterOperFunc<CVelk_Obj>(true, ID_CONNECT, ID_CONNECT_FOOTER, &CConnectKolm_Operation::Operate,
+                                kMaskUnconnected);
     VELK_RETURN();
-}
-
-int CConnectKolm_Operation::ProgressRpt(int percent, const CString& text)
-{
-    VELK_TRACE_FUNCTION("CConnectKolm_Operation::ProgressRpt()");
-    CProgressDialog* dialog = m_pMySelf != nullptr ? m_pMySelf->m_pProgressDialog : nullptr;
-    if (!VELK_CHECK(dialog != NULL))
-        VELK_ERROR_RETURN(0);
-    VELK_RETURN(dialog->SetValue(static_cast<BYTE>(percent), text));
 }
 
 void CConnectKolm_Operation::OpenProgress(int terminalType)
 {
     if (CProgressDialog* open = CProgressDialog::GetProgressDialog(); open != nullptr)
     {
-        m_pProgressDialog = open;
+        m_progressDialog = open;
         m_ownProgress = false;
         return;
     }
-    m_pProgressDialog = CProgressDialog::Create(terminalType == 1 ? 0 : 10000, 30, 1);
+    m_progressDialog = CProgressDialog::Create(terminalType == 1 ? 0 : 10000, 30, 1);
     m_ownProgress = true;
-    m_pProgressDialog->Show(nullptr, 1, 0);
-    m_pProgressDialog->SetWindowText("Connect");
-    m_pProgressDialog->SetValue(m_progressText);
+    m_progressDialog->Show(nullptr, 1, 0);
+    m_progressDialog->SetWindowText("Connect");
+    m_progressDialog->SetValue(m_progressText);
     if (terminalType == 1)
-        m_pProgressDialog->StartProgressTimer();
+        m_progressDialog->StartProgressTimer();
     CBaseObject::SetProgressFunc(&CConnectKolm_Operation::ProgressRpt);
 }
 
 void CConnectKolm_Operation::CloseOwnProgress()
 {
     if (m_ownProgress)
-        EndProgress(m_pProgressDialog);
-    m_pProgressDialog = nullptr;
+        EndProgress(m_progressDialog);
+    m_progressDialog = nullptr;
     m_ownProgress = false;
 }
 
@@ -256,7 +242,7 @@ void CConnectKolm_Operation::Operate(CBaseObject* object)
     if (!VELK_CHECK(terminal != NULL))
         VELK_ERROR_RETURN();
     // One run at a time: a second command arriving through the progress dialog's pump is dropped.
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     const DWORD active = GetRegDword(kPcmKey, "Active", 0, 0);
     auto* self = new CConnectKolm_Operation(terminal);
@@ -288,7 +274,7 @@ void CConnectKolm_Operation::Operate(CBaseObject* object)
             CKolm_Obj* station = CKolm_Obj::Get();
             if (station != nullptr)
                 station->ReadInitialCabinetType();
-            if (self->m_pProgressDialog != nullptr && self->m_pProgressDialog->GetResponse() == 1)
+            if (self->m_progressDialog != nullptr && self->m_progressDialog->GetResponse() == 1)
                 result = srCancel;
             else if (station != nullptr)
             {
@@ -318,7 +304,7 @@ bool CConnectKolm_Operation::Operate(CVelk_Obj* terminal, VelkConnectRun* block,
     if (!VELK_CHECK(terminal != NULL && block != NULL && result != NULL))
         VELK_ERROR_RETURN(false);
     *result = srUndefined;
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN(false);
     bool succeeded = false;
     auto* self = new CConnectKolm_Operation(terminal);
@@ -344,7 +330,7 @@ bool CConnectKolm_Operation::Operate(CVelk_Obj* terminal, VelkConnectRun* block,
         self->OpenProgress(self->m_terminalType);
         const ServiceResult r = self->Connect(passFlag);
         *result = r;
-        if (r == srOK && self->m_pProgressDialog != nullptr && self->m_pProgressDialog->GetResponse() == 1)
+        if (r == srOK && self->m_progressDialog != nullptr && self->m_progressDialog->GetResponse() == 1)
             *result = srCancel;
         if (*result == srCancel)
             self->DisconnectConnected();
@@ -574,8 +560,8 @@ void CConnectKolm_Operation::ShowFailure(ServiceResult result)
             log.Replace("%ld", number.GetString());
         }
         LogResultAndReason(1, code, log);
-        if (m_pProgressDialog != nullptr && m_pProgressDialog == CProgressDialog::GetProgressDialog())
-            m_pProgressDialog->EndDialog(0);
+        if (m_progressDialog != nullptr && m_progressDialog == CProgressDialog::GetProgressDialog())
+            m_progressDialog->EndDialog(0);
     }
     else
         text = CString("Could not connect the Velk and the Kolm!\r\n") + "\r\n" +
@@ -587,7 +573,7 @@ void CConnectKolm_Operation::StationLinkFailed(ServiceResult result)
 {
     if (result != srCancel)
     {
-        if (m_pProgressDialog != nullptr)
+        if (m_progressDialog != nullptr)
             CProgressDialog::ShowDialog(false);
         g_canShowCancelDlg = false;
         ShowFailure(result);
@@ -643,9 +629,8 @@ void CDisconnectKolm_Operation::InitOperations(int flag)
     VELK_TRACE_FUNCTION("CDisconnectKolm_Operation::InitOperations()");
     if (flag != 0)
         VELK_RETURN();
-    CVelk_Obj::DeleteOperFunc(ID_DISCONNECT, ID_DISCONNECT_FOOTER, &CDisconnectKolm_Operation::Operate);
-    CVelk_Obj::AddOperFunc(ID_DISCONNECT, ID_DISCONNECT_FOOTER, &CDisconnectKolm_Operation::Operate,
-                           kMaskConnected);
+    RegisterOperFunc<CVelk_Obj>(true, ID_DISCONNECT, ID_DISCONNECT_FOOTER,
+                                &CDisconnectKolm_Operation::Operate, kMaskConnected);
     VELK_RETURN();
 }
 
@@ -687,36 +672,14 @@ void CDisconnectKolm_Operation::Operate(CBaseObject* object)
 
 // ---- Connect Velk Link ----
 
-CConnectVelk_Link* CConnectVelk_Link::m_pMySelf = nullptr;
-
-CConnectVelk_Link::CConnectVelk_Link(CVelk_Obj* terminal) : m_pVelkObj(terminal)
-{
-    m_pMySelf = this;
-}
-
-CConnectVelk_Link::~CConnectVelk_Link()
-{
-    if (m_pMySelf == this)
-        m_pMySelf = nullptr;
-}
+CConnectVelk_Link::CConnectVelk_Link(CVelk_Obj* terminal) : m_pVelkObj(terminal) {}
 
 void CConnectVelk_Link::InitOperations(int flag)
 {
     VELK_TRACE_FUNCTION("CConnectVelk_Link::InitOperations()");
-    CVelk_Obj::DeleteOperFunc(ID_CONNECT_LINK, ID_CONNECT_LINK_FOOTER, &CConnectVelk_Link::Operate);
-    if (flag == 1)
-        CVelk_Obj::AddOperFunc(ID_CONNECT_LINK, ID_CONNECT_LINK_FOOTER, &CConnectVelk_Link::Operate,
-                               kMaskUnconnected);
+    RegisterOperFunc<CVelk_Obj>(flag == 1, ID_CONNECT_LINK, ID_CONNECT_LINK_FOOTER,
+                                &CConnectVelk_Link::Operate, kMaskUnconnected);
     VELK_RETURN();
-}
-
-int CConnectVelk_Link::ProgressRpt(int percent, const CString& text)
-{
-    VELK_TRACE_FUNCTION("CConnectVelk_Link::ProgressRpt()");
-    CProgressDialog* dialog = m_pMySelf != nullptr ? m_pMySelf->m_pProgressDialog : nullptr;
-    if (!VELK_CHECK(dialog != NULL))
-        VELK_ERROR_RETURN(0);
-    VELK_RETURN(dialog->SetValue(static_cast<BYTE>(percent), text));
 }
 
 void CConnectVelk_Link::Operate(CBaseObject* object)
@@ -725,7 +688,7 @@ void CConnectVelk_Link::Operate(CBaseObject* object)
     CVelk_Obj* terminal = dynamic_cast<CVelk_Obj*>(object);
     if (!VELK_CHECK(terminal != NULL))
         VELK_ERROR_RETURN();
-    if (m_pMySelf != nullptr)
+    if (IsRunning())
         VELK_RETURN();
     auto* self = new CConnectVelk_Link(terminal);
     bool asked = true;
@@ -747,19 +710,21 @@ void CConnectVelk_Link::Operate(CBaseObject* object)
     if (asked)
     {
         bool own = false;
-        self->m_pProgressDialog = CProgressDialog::GetProgressDialog();
-        if (self->m_pProgressDialog == nullptr)
+        self->m_progressDialog = CProgressDialog::GetProgressDialog();
+        if (self->m_progressDialog == nullptr)
         {
             own = true;
-            self->m_pProgressDialog = CProgressDialog::Create(10000, 30, 1);
-            self->m_pProgressDialog->Show(nullptr, 1, 0);
-            self->m_pProgressDialog->SetWindowText("Connect Velk Link");
-            self->m_pProgressDialog->SetValue(OperationText(IDS_TAKES_A_FEW_MINUTES));
+            self->m_progressDialog = CProgressDialog::Create(10000, 30, 1);
+            self->m_progressDialog->Show(nullptr, 1, 0);
+            self->m_progressDialog->SetWindowText("Connect Velk Link");
+            self->m_progressDialog->SetValue(OperationText(IDS_TAKES_A_FEW_MINUTES));
             CBaseObject::SetProgressFunc(&CConnectVelk_Link::ProgressRpt);
         }
         self->Connect();
         if (own)
-            EndProgress(self->m_pProgressDialog);
+            EndProgress(self->m_progressDialog);
+        // A borrowed dialog stays with its owner.
+        self->m_progressDialog = nullptr;
         RefreshAll();
     }
     g_canShowCancelDlg = true;
@@ -828,10 +793,8 @@ ServiceResult CConnectVelk_Link::HandleLoginConnect(int attempt)
 void CDisconnectVelk_Link::InitOperations(int flag)
 {
     VELK_TRACE_FUNCTION("CDisconnectVelk_Link::InitOperations()");
-    CVelk_Obj::DeleteOperFunc(ID_DISCONNECT_LINK, ID_DISCONNECT_LINK_FOOTER, &CDisconnectVelk_Link::Operate);
-    if (flag == 1)
-        CVelk_Obj::AddOperFunc(ID_DISCONNECT_LINK, ID_DISCONNECT_LINK_FOOTER, &CDisconnectVelk_Link::Operate,
-                               kMaskConnected);
+    RegisterOperFunc<CVelk_Obj>(flag == 1, ID_DISCONNECT_LINK, ID_DISCONNECT_LINK_FOOTER,
+                                &CDisconnectVelk_Link::Operate, kMaskConnected);
     VELK_RETURN();
 }
 

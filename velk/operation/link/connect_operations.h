@@ -9,6 +9,7 @@
 
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/automation_dispatch.h"
+#include "velk/operation/operation_instance.h"
 
 #include "general/general.h"
 #include "rvelk_ip/rvelk_ip.h"
@@ -16,7 +17,7 @@
 class CBaseObject;
 class CProgressDialog;
 
-class CConnectKolm_Operation
+class CConnectKolm_Operation : public COperationInstance<CConnectKolm_Operation, NoProgressDialog::kFault>
 {
 public:
     // Flag 0 (what the operation manager passes): the Connect entry of the terminal menu, anew.
@@ -27,12 +28,9 @@ public:
     // `connectResult` (when given) the TCP/IP connect's detailed result.
     static bool Operate(CVelk_Obj* terminal, VelkConnectRun* block, int* result, int passFlag,
                         int* connectResult);
-    static CConnectKolm_Operation* Get() { return m_pMySelf; }
 
     explicit CConnectKolm_Operation(CVelk_Obj* terminal);
     ~CConnectKolm_Operation();
-    CConnectKolm_Operation(const CConnectKolm_Operation&) = delete;
-    CConnectKolm_Operation& operator=(const CConnectKolm_Operation&) = delete;
 
     // Both links with the parameters held; 25 at once when this run's station link is up already.
     ServiceResult Connect(int passFlag);
@@ -44,8 +42,6 @@ public:
     // Asks for the station password (with the rejection note from the second attempt on) and connects
     // the station link again; 2 when the user cancels.
     ServiceResult HandleLoginConnect(int passFlag, int attempt);
-
-    static int ProgressRpt(int percent, const CString& text);
 
 private:
     // The progress dialog "Connect": the one open is borrowed, else one is made.
@@ -59,7 +55,6 @@ private:
 
     CVelk_Obj* m_pVelkObj;
     bool m_connected = false;
-    CProgressDialog* m_pProgressDialog = nullptr;
     bool m_ownProgress = false;
     unsigned int m_tei = 63;
     unsigned int m_timeslot = 0;
@@ -67,8 +62,6 @@ private:
     ConnectResultType m_connectResult = crNoError;
     int m_terminalType = 0;
     CString m_progressText;
-
-    static CConnectKolm_Operation* m_pMySelf;
 };
 
 class CDisconnectKolm_Operation
@@ -78,31 +71,23 @@ public:
     static void Operate(CBaseObject* object);
 };
 
-class CConnectVelk_Link
+class CConnectVelk_Link : public COperationInstance<CConnectVelk_Link, NoProgressDialog::kFault>
 {
 public:
     // Flag 1 adds the entry; the entry is removed first whatever the flag.
     static void InitOperations(int flag);
     static void Operate(CBaseObject* object);
-    static CConnectVelk_Link* Get() { return m_pMySelf; }
 
     explicit CConnectVelk_Link(CVelk_Obj* terminal);
-    ~CConnectVelk_Link();
-    CConnectVelk_Link(const CConnectVelk_Link&) = delete;
-    CConnectVelk_Link& operator=(const CConnectVelk_Link&) = delete;
 
     ServiceResult Connect();
     ServiceResult HandleLoginConnect(int attempt);
-    static int ProgressRpt(int percent, const CString& text);
 
 private:
     CVelk_Obj* m_pVelkObj;
     unsigned int m_tei = 0;
     unsigned int m_timeslot = 23;
     bool m_connected = false;
-    CProgressDialog* m_pProgressDialog = nullptr;
-
-    static CConnectVelk_Link* m_pMySelf;
 };
 
 class CDisconnectVelk_Link

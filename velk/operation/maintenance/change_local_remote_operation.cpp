@@ -27,16 +27,15 @@ namespace
 // Yes/No with the question icon, No the default.
 constexpr UINT kQuestionFlags = 292;
 
-CProgressDialog* g_progressDialog = nullptr;
-
 void RefreshAll()
 {
     RefreshManagers();
     COperationManager::UpdateViews();
 }
 
-// The common flow: the question, the request under the progress dialog, and what its result means.
-void Change(const CChangeLocalRemoteOperation::Texts& texts, const std::function<ServiceResult()>& request)
+} // namespace
+
+void CChangeLocalRemoteOperation::Change(const Texts& texts, const std::function<ServiceResult()>& request)
 {
     VELK_TRACE_FUNCTION("CChangeLocalRemoteOperation::Change()");
     if (DisplayUserInfo(texts.question.GetString(), kQuestionFlags) != IDYES)
@@ -44,14 +43,15 @@ void Change(const CChangeLocalRemoteOperation::Texts& texts, const std::function
         RefreshAll();
         VELK_RETURN();
     }
+    CChangeLocalRemoteOperation operation;
     if (g_visualMode != 0)
     {
-        g_progressDialog = CProgressDialog::Create(10000, 30, 1);
-        if (g_progressDialog != nullptr)
+        operation.m_progressDialog = CProgressDialog::Create(10000, 30, 1);
+        if (operation.m_progressDialog != nullptr)
         {
-            g_progressDialog->Show(nullptr, 1, 0);
-            g_progressDialog->SetWindowText(texts.title);
-            g_progressDialog->SetValue(texts.message);
+            operation.m_progressDialog->Show(nullptr, 1, 0);
+            operation.m_progressDialog->SetWindowText(texts.title);
+            operation.m_progressDialog->SetValue(texts.message);
         }
         CBaseObject::SetProgressFunc(&CChangeLocalRemoteOperation::ProgressRpt);
     }
@@ -60,7 +60,7 @@ void Change(const CChangeLocalRemoteOperation::Texts& texts, const std::function
     if (g_visualMode != 0)
     {
         CBaseObject::SetProgressFunc(nullptr);
-        CloseProgress(g_progressDialog);
+        CloseProgress(operation.m_progressDialog);
     }
     if (result == srCancel)
     {
@@ -74,8 +74,6 @@ void Change(const CChangeLocalRemoteOperation::Texts& texts, const std::function
     RefreshAll();
     VELK_RETURN();
 }
-
-} // namespace
 
 CChangeLocalRemoteOperation::Texts CChangeLocalRemoteOperation::TextsFor(Kind kind, int family,
                                                                          const CString& unitName)
@@ -92,17 +90,13 @@ CChangeLocalRemoteOperation::Texts CChangeLocalRemoteOperation::TextsFor(Kind ki
     return texts;
 }
 
-int CChangeLocalRemoteOperation::ProgressRpt(int percent, const CString& text)
+int CChangeLocalRemoteOperation::ProgressRpt(int, const CString&)
 {
-    return ProgressReport(percent, text);
-}
-
-int CChangeLocalRemoteOperation::ProgressReport(int, const CString&)
-{
-    VELK_TRACE_FUNCTION("CChangeLocalRemoteOperation::ProgressReport()");
-    if (!VELK_CHECK(g_progressDialog != NULL))
+    VELK_TRACE_FUNCTION("CChangeLocalRemoteOperation::ProgressRpt()");
+    CProgressDialog* const dialog = RunningProgress();
+    if (!VELK_CHECK(dialog != NULL))
         VELK_ERROR_RETURN(0);
-    VELK_RETURN(g_progressDialog->GetResponse());
+    VELK_RETURN(dialog->GetResponse());
 }
 
 void CChangeLocalRemoteOperation::OperateDXU(CBaseObject* object)

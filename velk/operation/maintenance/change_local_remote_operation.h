@@ -5,11 +5,15 @@
 // disagree.
 #pragma once
 
+#include "velk/operation/operation_instance.h"
+
 #include "general/general.h"
+
+#include <functional>
 
 class CBaseObject;
 
-class CChangeLocalRemoteOperation
+class CChangeLocalRemoteOperation : public COperationInstance<CChangeLocalRemoteOperation>
 {
 public:
     static void OperateDXU(CBaseObject* object);
@@ -17,9 +21,9 @@ public:
     static void OperateTRU(CBaseObject* object);
     static void OperateKolm(CBaseObject* object);
     static void OperateMicro(CBaseObject* object);
-    // The progress dialog's cancel flag (the percentage and the text are not shown).
+    // The progress dialog's cancel flag (the percentage and the text are not shown); 0 (raised) without
+    // the dialog.
     static int ProgressRpt(int percent, const CString& text);
-    static int ProgressReport(int percent, const CString& text);
 
     // The question, the progress window's title and its message, by kind and station family.
     enum class Kind
@@ -35,4 +39,8 @@ public:
         CString message;
     };
     static Texts TextsFor(Kind kind, int family, const CString& unitName);
+
+private:
+    // The common flow: the question, the request under the progress dialog, and what its result means.
+    static void Change(const Texts& texts, const std::function<ServiceResult()>& request);
 };

@@ -1,5 +1,6 @@
 #include "velk/operation/maintenance/reset_operation.h"
 
+#include "velk/operation/operation_instance.h"
 #include "velk/facade/app.h"
 #include "velk/facade/quil_app.h"
 #include "velk/objects/config/config_obj.h"
@@ -127,9 +128,7 @@ void ResetRadio(
 // The entry of one class: removed first, added when `add` says so.
 template <class Class> void Register(void (*callback)(CBaseObject*), bool add, UINT mask)
 {
-    Class::DeleteOperFunc(ID_RESET, ID_RESET_FOOTER, callback);
-    if (add)
-        Class::AddOperFunc(ID_RESET, ID_RESET_FOOTER, callback, mask, mask, 0, 0);
+    RegisterOperFunc<Class>(add, ID_RESET, ID_RESET_FOOTER, callback, mask, mask, 0, 0);
 }
 
 } // namespace

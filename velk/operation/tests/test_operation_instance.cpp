@@ -15,8 +15,8 @@ class CProbeOperation : public COperationInstance<CProbeOperation>
 public:
     void Open()
     {
-        m_pProgressDialog = CProgressDialog::Create(0, 30, 0);
-        m_pProgressDialog->Show(nullptr, 1, 0);
+        m_progressDialog = CProgressDialog::Create(0, 30, 0);
+        m_progressDialog->Show(nullptr, 1, 0);
     }
 };
 

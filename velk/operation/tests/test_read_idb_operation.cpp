@@ -308,6 +308,44 @@ TEST_F(ReadIdbTest, TheCheckKnowsAnIdbTheDatabaseBuilt)
     }
 }
 
+// The station's IDB names three cabinet units but lists the entries of two cabinets. The transfer takes
+// it (the station objects are built from such IDBs soundly); the check after it cannot read the third
+// cabinet's entry, tells that as a fault of the IDB and the read fails as any other: told, the links
+// taken down, and the program goes on.
+TEST_F(ReadIdbTest, AnIdbWhoseCheckFindsACabinetEntryMissingFailsTheRead)
+{
+    const int cabinets = KindOf(ftCABINET);
+    Hold({{dbh_MainFunction, 1, ftDX, 0},
+          {cabinets, 1, ftCABINET, 0},
+          {cabinets, 2, ftCABINET, 1},
+          {cabinets, 3, ftCABINET, 2}},
+         false);
+    CDBH_IDB_Element* config = global_IDB->GetCDB()->m_data.kolm_Config_Id_3_0;
+    ASSERT_NE(config, nullptr);
+    ASSERT_TRUE(config->Bound().SetValue(DBH_ConfigId_3_0::Number_of_Entries.offset,
+                                         DBH_ConfigId_3_0::Number_of_Entries.width, 2));
+    objects_test::MakeTransmissionSound();
+    model.SetImage(objects_test::StationImageOfTheIdb());
+    CObjectManager::Get()->DeleteObjects();
+    global_IDB->ClearIDB();
+    SetState(oms_kolm_velk_state_init);
+    Connect();
+    Boxes(3);
+    CReadIDB_Operation::Operate(Idb());
+    velk::ui::ClearScripts();
+    // The recoverable road's box, once, then the read's failure.
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find("cabinet_no <= tmp"), std::string::npos);
+    EXPECT_EQ(boxes[0].find("terminate"), std::string::npos) << boxes[0];
+    EXPECT_EQ(boxes[1], "Could not Read the Kolm IDB!\r\n\r\nThe Velk and Kolm has been disconnected!");
+    EXPECT_EQ(GetErrorStatus(), 0);
+    EXPECT_NE(NewErrors().find("cabinet_no <= tmp"), std::string::npos);
+    EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
+    // Disconnected; what was transferred stays as the local IDB, as after any read failing past the
+    // transfer.
+    EXPECT_EQ(State(), oms_kolm_velk_state_local);
+}
+
 TEST_F(ReadIdbTest, AnyCheckFindingPutsTheNoteOnTheStatusBar)
 {
     const char* const kinds[] = {"hardware", "capabilities", "check"};
