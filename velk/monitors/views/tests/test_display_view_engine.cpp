@@ -73,13 +73,15 @@ TEST_F(DisplayViewEngineTest, TheTableHoldsTheTwentyViewsAndEveryBuiltClassKeeps
     for (int unused : {7, 8, 12, 17})
         EXPECT_EQ(perKind.count(unused), 0u) << unused;
 
-    std::set<int> installed;
+    // Each class under its name; under its kind where it is the kind's only class, so that no kind is
+    // ever two classes'.
     for (const velk::ui::CRuntimeClass* viewClass : DisplayViewClasses())
     {
         const DisplayViewRule* const rule = FindDisplayViewRule(viewClass->m_lpszClassName);
         ASSERT_NE(rule, nullptr) << viewClass->m_lpszClassName;
-        EXPECT_TRUE(installed.insert(rule->kind).second) << "kind " << rule->kind << " installed twice";
-        EXPECT_EQ(GetDisplayViewClass(rule->kind), viewClass) << rule->viewClass;
+        EXPECT_EQ(GetNamedDisplayViewClass(rule->viewClass), viewClass);
+        EXPECT_EQ(GetDisplayViewClass(rule->kind), perKind[rule->kind] == 1 ? viewClass : nullptr)
+            << rule->viewClass;
         std::unique_ptr<CRuledDisplayView> view(dynamic_cast<CRuledDisplayView*>(viewClass->CreateObject()));
         ASSERT_NE(view, nullptr) << rule->viewClass;
         EXPECT_EQ(view->GetViewKind(), rule->kind) << rule->viewClass;
