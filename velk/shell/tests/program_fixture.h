@@ -149,6 +149,8 @@ protected:
     {
         static const char* argv[] = {"velk"};
         m_velk.SetArguments(1, argv);
+        // The menus' mode as a new process starts in it, whatever an earlier test's context menu left.
+        CMainFrame::SetMainMenuMode(true);
         const BOOL started = m_velk.InitInstance();
         m_started = true;
         EXPECT_TRUE(started);
