@@ -71,8 +71,8 @@ public:
     static constexpr char kStopText[] = "\r\n***********************\r\n      Status Monitor stopped. \r\n ";
 
     // How a member's object stops what it runs for the view, the assertion of a member never bound (as
-    // the member names its object), and while what a closing view stops its running monitor (null:
-    // always).
+    // the member names its object), and the condition under which a closing view stops its running
+    // monitor (null: always).
     struct MonitorStop
     {
         void (*stop)(CBaseObject& object, void* view);
