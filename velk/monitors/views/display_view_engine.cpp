@@ -16,15 +16,6 @@
 namespace
 {
 
-const DisplayViewRule& RuleOf(const velk::ui::CRuntimeClass* viewClass)
-{
-    const DisplayViewRule* const rule = FindDisplayViewRule(viewClass->m_lpszClassName);
-    // A view class without its row is a fault of the program, found by the first test that makes it.
-    if (rule == nullptr)
-        std::abort();
-    return *rule;
-}
-
 // The wait's hold on the user's input and on the progress dialog, given back however the wait ends.
 class WaitHold
 {
@@ -82,8 +73,17 @@ private:
 
 } // namespace
 
-CRuledDisplayView::CRuledDisplayView(const velk::ui::CRuntimeClass* viewClass)
-    : CBaseDisplayView(RuleOf(viewClass).formId), m_rule(RuleOf(viewClass))
+const DisplayViewRule& DisplayViewRuleOf(const velk::ui::CRuntimeClass* viewClass)
+{
+    const DisplayViewRule* const rule = FindDisplayViewRule(viewClass->m_lpszClassName);
+    // Found by the first test that makes the class.
+    if (rule == nullptr)
+        std::abort();
+    return *rule;
+}
+
+CRuledDisplayView::CRuledDisplayView(const DisplayViewRule& rule)
+    : CBaseDisplayView(rule.formId), m_rule(rule)
 {
     m_viewKind = m_rule.kind;
     m_singleObject = m_rule.singleType ? 1 : 0;
@@ -167,4 +167,43 @@ int CRuledDisplayView::PollProgress(CProgressDialog* dialog)
         return 0;
     }
     return dialog->GetResponse();
+}
+
+const CMonitorDisplayView::MonitorStop CMonitorDisplayView::kObjectMonitors{
+    [](CBaseObject& object, void* view) { object.StopMonitor(view); }, "m_object != NULL", nullptr};
+const CMonitorDisplayView::MonitorStop CMonitorDisplayView::kStatusMonitors{
+    [](CBaseObject& object, void* view) { object.StopStatusMon(view); }, "m_obj != NULL",
+    [] { return CBaseObject::NoOfStatusMonitors() != 0; }};
+
+CMonitorDisplayView::CMonitorDisplayView(const DisplayViewRule& rule, const MonitorStop& stop)
+    : CRuledDisplayView(rule), m_stop(stop)
+{
+}
+
+CMonitorDisplayView::~CMonitorDisplayView()
+{
+    if (m_pObject == nullptr)
+    {
+        LogError(TRACE_CHECK_FAILED, VELK_SOURCE_FILE, __LINE__, m_stop.unbound);
+        return;
+    }
+    if (!m_bMonitorStarted)
+        return;
+    m_bMonitorStarted = 0;
+    if (m_stop.stopsOnClose == nullptr || m_stop.stopsOnClose())
+        m_stop.stop(*m_pObject, this);
+}
+
+void CMonitorDisplayView::StopMonitor()
+{
+    if (m_pObject == nullptr)
+    {
+        LogError(TRACE_CHECK_FAILED, VELK_SOURCE_FILE, __LINE__, m_stop.unbound);
+        return;
+    }
+    if (!m_bMonitorStarted)
+        return;
+    SetText(Text() + kStopText);
+    m_stop.stop(*m_pObject, this);
+    m_bMonitorStarted = 0;
 }

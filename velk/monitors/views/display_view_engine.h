@@ -3,7 +3,8 @@
 // margin on every resize, and runs each wait on the station under its class's own progress dialog.
 // The wait ends on every road (done, cancelled, a stored error) with the dialog gone, the object
 // model's progress callback cleared, and the busy state and the mouse capture given back; while any
-// progress dialog is up a second wait is refused, since it would take the first one's dialog.
+// progress dialog is up a second wait is refused, since it would take the first one's dialog. A view
+// kept up to date by a monitor stops it with the family's stop text, and stops it unseen when it closes.
 #pragma once
 
 #include "velk/monitors/views/display_view_rules.h"
@@ -13,6 +14,7 @@
 #include "general/conv_tables.h"
 
 #include <functional>
+#include <utility>
 
 class CProgressDialog;
 
@@ -39,7 +41,7 @@ public:
     };
 
 protected:
-    CRuledDisplayView(const velk::ui::CRuntimeClass* viewClass);
+    explicit CRuledDisplayView(const DisplayViewRule& rule);
     void OnSize(UINT type, int cx, int cy) override;
 
     // The family's head of SetObject: bound, ready, the edit filling the view.
@@ -58,18 +60,62 @@ private:
     const DisplayViewRule& m_rule;
 };
 
-// A member class `View`: its own progress dialog and progress callback.
-template <class View> class CDisplayViewOf : public CRuledDisplayView
+// The row of a view class of the family; a class without one is a fault of the program.
+const DisplayViewRule& DisplayViewRuleOf(const velk::ui::CRuntimeClass* viewClass);
+
+// A member whose text a monitor of its object keeps up to date.
+class CMonitorDisplayView : public CRuledDisplayView
 {
 public:
-    static int ProgressReport(int, const CString&) { return PollProgress(m_progressDialog); }
+    // Appended to the text when a running monitor stops.
+    static constexpr char kStopText[] = "\r\n***********************\r\n      Status Monitor stopped. \r\n ";
+
+    // How a member's object stops what it runs for the view, the assertion of a member never bound (as
+    // the member names its object), and the condition under which a closing view stops its running
+    // monitor (null: always).
+    struct MonitorStop
+    {
+        void (*stop)(CBaseObject& object, void* view);
+        const char* unbound;
+        bool (*stopsOnClose)();
+    };
+    // The report monitors the object runs for the view.
+    static const MonitorStop kObjectMonitors;
+    // The status view's: the object's status monitors, only while any runs, its object named `m_obj`.
+    static const MonitorStop kStatusMonitors;
+
+    bool IsMonitorStarted() const { return m_bMonitorStarted != 0; }
+    // The object's monitor of this view stopped and the stop text appended, when it runs.
+    void StopMonitor();
+
+protected:
+    explicit CMonitorDisplayView(const DisplayViewRule& rule, const MonitorStop& stop = kObjectMonitors);
+    // A running monitor is stopped without a text.
+    ~CMonitorDisplayView() override;
+
+    int m_bMonitorStarted = 0;
+
+private:
+    const MonitorStop m_stop;
+};
+
+// A member class `View` over `Base` (the family's shape, or its monitor views'): its own progress
+// dialog and progress callback.
+template <class View, class Base = CRuledDisplayView> class CDisplayViewOf : public Base
+{
+public:
+    static int ProgressReport(int, const CString&) { return Base::PollProgress(m_progressDialog); }
     static CProgressDialog* GetProgressDialog() { return m_progressDialog; }
 
 protected:
-    CDisplayViewOf() : CRuledDisplayView(View::ThisRuntimeClass()) {}
-    LongCall RunLong(const std::function<ServiceResult()>& call)
+    template <class... Args>
+    explicit CDisplayViewOf(Args&&... args)
+        : Base(DisplayViewRuleOf(View::ThisRuntimeClass()), std::forward<Args>(args)...)
     {
-        return RunUnderProgress(m_progressDialog, &ProgressReport, call);
+    }
+    typename Base::LongCall RunLong(const std::function<ServiceResult()>& call)
+    {
+        return this->RunUnderProgress(m_progressDialog, &ProgressReport, call);
     }
 
 private:

@@ -72,3 +72,11 @@ const DisplayViewRule* FindDisplayViewRule(const char* viewClass)
             return &rule;
     return nullptr;
 }
+
+bool SharesItsKind(const DisplayViewRule& rule)
+{
+    for (const DisplayViewRule& other : kRules)
+        if (other.kind == rule.kind && &other != &rule)
+            return true;
+    return false;
+}

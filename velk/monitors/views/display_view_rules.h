@@ -44,3 +44,5 @@ struct DisplayViewRule
 std::span<const DisplayViewRule> DisplayViewRules();
 // The row of a view class by its name; null for a class the family does not know.
 const DisplayViewRule* FindDisplayViewRule(const char* viewClass);
+// Whether another class of the family shows the rule's kind too.
+bool SharesItsKind(const DisplayViewRule& rule);

@@ -6,6 +6,7 @@
 #include "velk/monitors/views/display_sfp_info_view.h"
 #include "velk/monitors/views/display_tei_view.h"
 #include "velk/monitors/views/display_tnom_view.h"
+#include "velk/monitors/views/display_view_engine.h"
 #include "velk/operation/display/display_operation.h"
 
 namespace
@@ -24,8 +25,28 @@ std::span<const velk::ui::CRuntimeClass* const> DisplayViewClasses()
     return kViewClasses;
 }
 
-void InstallDisplayViews()
+namespace
+{
+
+void Install(bool install)
 {
     for (const velk::ui::CRuntimeClass* viewClass : kViewClasses)
-        SetDisplayViewClass(FindDisplayViewRule(viewClass->m_lpszClassName)->kind, viewClass);
+    {
+        const DisplayViewRule& rule = DisplayViewRuleOf(viewClass);
+        SetNamedDisplayViewClass(rule.viewClass, install ? viewClass : nullptr);
+        if (!SharesItsKind(rule))
+            SetDisplayViewClass(rule.kind, install ? viewClass : nullptr);
+    }
+}
+
+} // namespace
+
+void InstallDisplayViews()
+{
+    Install(true);
+}
+
+void RemoveDisplayViews()
+{
+    Install(false);
 }

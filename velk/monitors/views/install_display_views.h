@@ -1,4 +1,5 @@
-// Puts the display view classes where the display operations find them: each under its kind.
+// Puts the display view classes where the display operations find them: each under its name, and
+// under its kind unless two classes show that kind.
 #pragma once
 
 #include <span>
@@ -11,3 +12,5 @@ struct CRuntimeClass;
 // The view classes built, each with its row in the family's table.
 std::span<const velk::ui::CRuntimeClass* const> DisplayViewClasses();
 void InstallDisplayViews();
+// Takes them out again.
+void RemoveDisplayViews();

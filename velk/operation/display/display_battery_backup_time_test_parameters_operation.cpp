@@ -19,8 +19,11 @@ enum : UINT
     kAnyWithIdb = 26,
 };
 
-const display_operation::DisplayKind kParametersDisplay{
-    .kind = 13, .title = "Battery Backup Time Test Parameters", .hiddenWithoutUi = true};
+const display_operation::DisplayKind kParametersDisplay{.kind = 13,
+                                                        .viewClass =
+                                                            "CDisplayBatteryBackupTimeTestParametersView",
+                                                        .title = "Battery Backup Time Test Parameters",
+                                                        .hiddenWithoutUi = true};
 
 } // namespace
 

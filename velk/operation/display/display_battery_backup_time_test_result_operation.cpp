@@ -26,6 +26,7 @@ constexpr int kEcuCabinets[] = {1, 2, 3, 4};
 constexpr int kDxuCabinets[] = {9, 11, 13, 14, 18, 19, 36, 37, 39, 40, 43, 44, 45, 46};
 
 const display_operation::DisplayKind kResultDisplay{.kind = 14,
+                                                    .viewClass = "CDisplayBatteryBackupTimeTestResultView",
                                                     .title = "Battery Backup Time Test Result for %s"};
 
 bool Holds(const auto& types, int type)

@@ -16,6 +16,7 @@
 #include "platform/ui/win_app.h"
 
 #include <map>
+#include <string>
 
 namespace
 {
@@ -23,6 +24,12 @@ namespace
 std::map<int, const velk::ui::CRuntimeClass*>& ViewClasses()
 {
     static std::map<int, const velk::ui::CRuntimeClass*> classes;
+    return classes;
+}
+
+std::map<std::string, const velk::ui::CRuntimeClass*>& NamedViewClasses()
+{
+    static std::map<std::string, const velk::ui::CRuntimeClass*> classes;
     return classes;
 }
 
@@ -48,6 +55,20 @@ const velk::ui::CRuntimeClass* GetDisplayViewClass(int kind)
 {
     const auto found = ViewClasses().find(kind);
     return found != ViewClasses().end() ? found->second : nullptr;
+}
+
+void SetNamedDisplayViewClass(const char* name, const velk::ui::CRuntimeClass* viewClass)
+{
+    if (viewClass == nullptr)
+        NamedViewClasses().erase(name);
+    else
+        NamedViewClasses()[name] = viewClass;
+}
+
+const velk::ui::CRuntimeClass* GetNamedDisplayViewClass(const char* name)
+{
+    const auto found = NamedViewClasses().find(name);
+    return found != NamedViewClasses().end() ? found->second : nullptr;
 }
 
 namespace display_operation
@@ -98,11 +119,16 @@ void Construct(const DisplayKind& display, CBaseObject* object, int selector)
         DisplayUserInfo("This function is not available for this configuration", MB_ICONINFORMATION);
         return;
     }
-    const velk::ui::CRuntimeClass* const viewClass = GetDisplayViewClass(display.kind);
+    const velk::ui::CRuntimeClass* const viewClass = display.viewClass != nullptr
+                                                         ? GetNamedDisplayViewClass(display.viewClass)
+                                                         : GetDisplayViewClass(display.kind);
     if (viewClass == nullptr)
     {
         StoreError(TRACE_MESSAGE, VELK_SOURCE_FILE, __LINE__,
-                   BuildString("No view is installed for display kind %d", display.kind));
+                   display.viewClass != nullptr
+                       ? BuildString("No view is installed for display kind %d (%s)", display.kind,
+                                     display.viewClass)
+                       : BuildString("No view is installed for display kind %d", display.kind));
         return;
     }
     CDisplayFrameWindow* const frame = OpenDisplayFrame(display.formId, viewClass);

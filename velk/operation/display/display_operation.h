@@ -2,7 +2,7 @@
 // loaded from its form with the view class of the operation as the frame's one view, activated. A
 // frame that cannot be made or loaded is told as a warning and goes; the operation then stops.
 // The operations find the view class of a display kind in one registry, which the display views fill
-// at start-up.
+// at start-up; a kind that two view classes show (13 and 14) names the class of its operation.
 #pragma once
 
 #include "velk/resources/velk_resources.h"
@@ -19,10 +19,13 @@ class CBaseObject;
 class CDisplayFrameWindow;
 
 // The view class that shows a display kind (0 information, 2 status, 3 SFP, 4 software information, 5
-// TEI, 6 TNOM, 9 paging queue, 10 faulty units, 11 detected hardware, 13 battery backup-time test
-// parameters, 14 its result, 16 station software download); null when none is installed.
+// TEI, 6 TNOM, 9 paging queue, 10 faulty units, 11 detected hardware, 16 station software download);
+// null when none is installed. The battery test kinds 13 and 14 are two classes' each: by name.
 void SetDisplayViewClass(int kind, const velk::ui::CRuntimeClass* viewClass);
 const velk::ui::CRuntimeClass* GetDisplayViewClass(int kind);
+// The view class installed under its class name; null when none is.
+void SetNamedDisplayViewClass(const char* name, const velk::ui::CRuntimeClass* viewClass);
+const velk::ui::CRuntimeClass* GetNamedDisplayViewClass(const char* name);
 
 namespace display_operation
 {
@@ -35,6 +38,8 @@ CDisplayFrameWindow* OpenDisplayFrame(UINT formId, const velk::ui::CRuntimeClass
 struct DisplayKind
 {
     int kind = 0;
+    // The view class by its name, where the kind has two; null: the kind's class.
+    const char* viewClass = nullptr;
     // The frame title; "%s" in it stands for the object's name.
     const char* title = "";
     UINT formId = velk::resources::IDD_DISPLAY_FORM;

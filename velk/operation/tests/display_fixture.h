@@ -38,7 +38,10 @@ public:
 class DisplayOperationTest : public OperationTest
 {
 protected:
-    static constexpr int kKinds[] = {0, 2, 3, 4, 5, 6, 9, 10, 11, 13, 14, 16};
+    static constexpr int kKinds[] = {0, 2, 3, 4, 5, 6, 9, 10, 11, 16};
+    // The kinds of two view classes each open their operation's class by name.
+    static constexpr const char* kNamed[] = {"CDisplayBatteryBackupTimeTestParametersView",
+                                             "CDisplayBatteryBackupTimeTestResultView"};
 
     void SetUp() override
     {
@@ -49,6 +52,8 @@ protected:
         mainFrame = window.frame;
         for (int kind : kKinds)
             SetDisplayViewClass(kind, RUNTIME_CLASS(CDoubleDisplayView));
+        for (const char* name : kNamed)
+            SetNamedDisplayViewClass(name, RUNTIME_CLASS(CDoubleDisplayView));
         CDoubleDisplayView::bindAnswer = 0;
         CDoubleDisplayView::binds = 0;
         CDoubleDisplayView::lastSelector = -1;
@@ -58,6 +63,8 @@ protected:
     {
         for (int kind : kKinds)
             SetDisplayViewClass(kind, nullptr);
+        for (const char* name : kNamed)
+            SetNamedDisplayViewClass(name, nullptr);
         COperationManager::RemoveAllViews();
         window.Close([] { Pump(); });
         OperationTest::TearDown();

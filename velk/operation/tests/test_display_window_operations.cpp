@@ -301,6 +301,34 @@ TEST_F(WindowOperationTest, BatteryWindows)
     EXPECT_EQ(parameters->GetObject(), CKolm_Obj::Get());
 }
 
+TEST_F(WindowOperationTest, TheBatteryEntriesOpenTheirOwnClassAndAViewOfTheKindCountsForBoth)
+{
+    CKolm_Obj* const station = CKolm_Obj::Get();
+    // Kind 13 has two view classes: the class installed for the kind alone is not the entry's.
+    SetNamedDisplayViewClass(kNamed[0], nullptr);
+    SetDisplayViewClass(13, RUNTIME_CLASS(CDoubleDisplayView));
+    CDoubleDisplayView::nextKind = 13;
+    CDisplayBatteryBackupTimeTestParametersOperation::Operate(station);
+    Pump();
+    SetDisplayViewClass(13, nullptr);
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 0);
+    EXPECT_EQ(CDoubleDisplayView::binds, 0);
+
+    // A view of kind 13 open on the station, of whichever class, is the one the entry brings forward.
+    CDisplayFrameWindow* const frame = display_operation::OpenDisplayFrame(velk::resources::IDD_DISPLAY_FORM,
+                                                                           RUNTIME_CLASS(CDoubleDisplayView));
+    ASSERT_NE(frame, nullptr);
+    auto* const open = dynamic_cast<CBaseDisplayView*>(frame->GetView());
+    ASSERT_NE(open, nullptr);
+    open->BindObject(station, 0);
+    SetNamedDisplayViewClass(kNamed[0], RUNTIME_CLASS(CDoubleDisplayView));
+    CDisplayBatteryBackupTimeTestParametersOperation::Operate(station);
+    Pump();
+    CDoubleDisplayView::nextKind = 2;
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 1);
+    EXPECT_EQ(CDoubleDisplayView::binds, 1);
+}
+
 TEST_F(WindowOperationTest, SecondDownloadWindowRefused)
 {
     CKolm_Obj* const station = CKolm_Obj::Get();

@@ -3,17 +3,14 @@
 // link as the station hears them. A main-unit reset ends its busy state when the station drops the
 // link; the local/remote change succeeds, fails on a silent station, and on Cancel takes both links
 // down with the window title emptied.
-#include "operation_fixture.h"
+#include "station_link_fixture.h"
 
 #include "velk/objects/config/config_obj.h"
-#include "velk/objects/idb/idb_obj.h"
-#include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/dxu.h"
 #include "velk/operation/maintenance/change_local_remote_operation.h"
 #include "velk/operation/maintenance/reset_operation.h"
 
 #include "platform/ui/tests/ui_test_environment.h"
-#include "quil_client/internal/quil_com.h"
 
 #include <QTimer>
 
@@ -23,67 +20,12 @@
 namespace
 {
 
-using operation_test::OperationTest;
 using station_sim::QuilReply;
 
-// The Quil link of the test double, but its state and its release are the real client's.
-struct StationQuil : objects_test::QuilClientDouble
-{
-    Quil_StateType GetQuil_State() override { return inner.GetQuil_State(); }
-    void Disconnect(int force) override
-    {
-        QuilClientDouble::Disconnect(force);
-        inner.Disconnect(force);
-    }
-};
-
-class StationMaintenanceTest : public OperationTest
+class StationMaintenanceTest : public operation_test::StationLinkTest
 {
 protected:
-    void SetUp() override
-    {
-        OperationTest::SetUp();
-        // The Quil link's waits and the station's drop run on the real clock.
-        scopedClock.reset();
-        clock.reset();
-        SetQuil_Client(&stationQuil);
-        ASSERT_NE(MakeManagers(), nullptr);
-        BuildStation({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}}, 2);
-        SetCabinetType(2);
-        ConnectStationHoldingTheIdb();
-        RemakeObjects();
-        CQuil_App* const link = CObjectManager::Get()->GetQuilApp();
-        link->SetCommunicationMode(1);
-        ASSERT_EQ(link->ConnectKolm(&stationRecord), srOK) << NewErrors();
-        ASSERT_EQ(CObjectManager::GetApp()->GetVelk_State(), 5);
-        station.Quil().ClearCommands();
-        journal = operation_test::FrameJournal{};
-    }
-    void TearDown() override
-    {
-        velk::ui::ClearScripts();
-        stationQuil.inner.Disconnect(1);
-        stationQuil.inner.SetCommunicationMode(0);
-        ResetQuilClientModule();
-        SetQuil_Client(&quil);
-        OperationTest::TearDown();
-    }
-    // The Quil commands the station heard since the set-up, without their NULs.
-    std::vector<std::string> Heard()
-    {
-        std::vector<std::string> heard;
-        for (const station_sim::Bytes& command : station.Quil().Commands())
-        {
-            std::string text(command.begin(), command.end());
-            while (!text.empty() && text.back() == '\0')
-                text.pop_back();
-            heard.push_back(text);
-        }
-        return heard;
-    }
-    static bool Connected() { return CObjectManager::GetApp()->GetVelk_State() >= 3; }
-
-    StationQuil stationQuil;
+    StationMaintenanceTest() : StationLinkTest({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}}, 2) {}
 };
 
 TEST_F(StationMaintenanceTest, MainUnitResetBusyUntilTheStationDropsTheLink)

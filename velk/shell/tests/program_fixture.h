@@ -34,6 +34,8 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -101,10 +103,17 @@ protected:
     // The image of a station of the cabinet type holding the functions {FuncType, instance, 'E' or
     // 'P'} at the places {FuncType, instance, cabinet, slot} (shelf 0), built through the fixture's
     // own object manager, which then goes, the terminal left without an IDB.
-    idb_builder::Bytes StationImage(int cabinetType, const std::vector<std::tuple<int, int, char>>& functions,
-                                    const std::vector<std::tuple<int, int, int, int>>& places)
+    // `parameters` replaces the parameter lists of the units it gives; `shape` changes the IDB held
+    // before it is imaged.
+    idb_builder::Bytes
+    StationImage(int cabinetType, const std::vector<std::tuple<int, int, char>>& functions,
+                 const std::vector<std::tuple<int, int, int, int>>& places,
+                 const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {},
+                 const std::function<void()>& shape = nullptr)
     {
-        HoldStation(cabinetType, 34, oms_kolm_struct_rev_55_0, UnitsOf(functions));
+        HoldStation(cabinetType, 34, oms_kolm_struct_rev_55_0, UnitsOf(functions), nullptr, parameters);
+        if (shape)
+            shape();
         for (const auto& [funcType, instance, cabinet, slot] : places)
             Place(FuncType(funcType), instance, BYTE(cabinet), 0, 0, BYTE(slot));
         // Transmission parameters that pass the read's PCM check.
@@ -140,6 +149,8 @@ protected:
     {
         static const char* argv[] = {"velk"};
         m_velk.SetArguments(1, argv);
+        // The menus' mode as a new process starts in it, whatever an earlier test's context menu left.
+        CMainFrame::SetMainMenuMode(true);
         const BOOL started = m_velk.InitInstance();
         m_started = true;
         EXPECT_TRUE(started);

@@ -4,6 +4,7 @@
 #include "program_fixture.h"
 
 #include "velk/objects/station/station_objects.h"
+#include "velk/objects/units/rus.h"
 #include "velk/operation/display/base_display_view.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/resources/command_ids.h"
@@ -345,11 +346,57 @@ TEST_F(LinkDropTest, ALinkThatDropsDuringReadIdbFailsTheReadAndTheTerminalKeepsI
     }
 }
 
-// The station object's Display entries, sent as its menu sends them with the station object picked:
-// each opens its view in its own frame, with the station object's own text.
+// An object's Display entry sent as its menu sends it with the object picked (the main menu's entry
+// lists the objects it is for: the object's row picked, Run, then Close); the view it opened, with
+// its frame's caption and its text.
+struct OpenedView
+{
+    CBaseDisplayView* view = nullptr;
+    std::string caption;
+    std::string text;
+};
+OpenedView OpenByMenu(CMainFrame* frame, CBaseObject* object, UINT command)
+{
+    frame->GetViewManager()->SelectObject(object);
+    velk::ui::ScriptDialog(
+        [object](velk::ui::CDialog& dialog)
+        {
+            if (auto* const selection = dynamic_cast<CObjectSelectionDialog*>(&dialog))
+                for (int row = 0; row < selection->List().GetItemCount(); ++row)
+                {
+                    const bool picked =
+                        reinterpret_cast<CBaseObject*>(selection->List().GetItemData(row)) == object;
+                    selection->List().SetItemState(row, picked ? LVIS_SELECTED | LVIS_FOCUSED : 0,
+                                                   LVIS_SELECTED | LVIS_FOCUSED);
+                }
+            dialog.ClickDlgButton(CObjectSelectionDialog::kRun);
+            if (dialog.GetSafeHwnd() != nullptr)
+                dialog.ClickDlgButton(IDCANCEL);
+        });
+    const int before = COperationManager::GetNoOfViews();
+    frame->SendMessage(WM_COMMAND, command);
+    velk::ui::ClearScripts();
+    OpenedView opened;
+    if (COperationManager::GetNoOfViews() != before + 1)
+        return opened;
+    opened.view = COperationManager::GetView(before);
+    CString caption;
+    opened.view->GetParentFrame()->GetWindowText(caption);
+    opened.caption = caption.GetString();
+    CString shown;
+    opened.view->GetDlgItem(IDC_DISPLAY_TEXT)->GetWindowText(shown);
+    opened.text = shown.GetString();
+    return opened;
+}
+
+// The station object's Display entries: each opens its view in its own frame, with the station
+// object's own text.
 TEST_F(ProgramTest, TheStationsDisplayEntriesOpenTheirViewsWithTheStationsTexts)
 {
-    StationHolding(StationImage(2, {{7, 0, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}}, {{1, 0, 0, 0}}));
+    // The main unit's IP switch off: TNOM is offered.
+    StationHolding(StationImage(2, {{7, 0, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}}, {{1, 0, 0, 0}},
+                                {{{0, 0}, {{"PX0001", {0}}}}},
+                                [this] { ASSERT_EQ(app->SetQorv_Equipment(qeNoQorv), srOK); }));
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
     ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame));
@@ -374,37 +421,56 @@ TEST_F(ProgramTest, TheStationsDisplayEntriesOpenTheirViewsWithTheStationsTexts)
     const Entry entries[] = {
         {ID_DISPLAY_INFORMATION_FOOTER, std::string(name.GetString()) + " Info", information.GetString()},
         {ID_DISPLAY_TEI_VALUES_FOOTER, "TEI Values", text(&CKolm_Obj::GetTEI_Info)},
+        {ID_DISPLAY_TNOM_VALUES_FOOTER, "TNOM Values", text(&CKolm_Obj::GetTNOM_InfoStr)},
         {ID_DISPLAY_HUB_POSITION_FOOTER, "Hub Position", text(&CKolm_Obj::GetHubPositionInfo)},
         {ID_DISPLAY_FAULTY_RUS_FOOTER, "Faulty RUs", ""},
     };
     for (const Entry& entry : entries)
     {
         SCOPED_TRACE(entry.caption);
-        // The main menu's entry lists the objects it is for, the picked one selected: Run, then Close.
-        frame->GetViewManager()->SelectObject(kolm);
-        velk::ui::ScriptDialog(
-            [](velk::ui::CDialog& dialog)
-            {
-                dialog.ClickDlgButton(CObjectSelectionDialog::kRun);
-                if (dialog.GetSafeHwnd() != nullptr)
-                    dialog.ClickDlgButton(IDCANCEL);
-            });
-        const int before = COperationManager::GetNoOfViews();
-        frame->SendMessage(WM_COMMAND, entry.command);
-        velk::ui::ClearScripts();
-        ASSERT_EQ(COperationManager::GetNoOfViews(), before + 1);
-        CBaseDisplayView* const view = COperationManager::GetView(before);
-        CString caption;
-        view->GetParentFrame()->GetWindowText(caption);
-        EXPECT_EQ(caption.GetString(), entry.caption);
-        CString shown;
-        view->GetDlgItem(IDC_DISPLAY_TEXT)->GetWindowText(shown);
+        const OpenedView opened = OpenByMenu(frame, kolm, entry.command);
+        ASSERT_NE(opened.view, nullptr);
+        EXPECT_EQ(opened.caption, entry.caption);
         if (entry.text.empty())
-            EXPECT_EQ(std::string(shown.GetString()).rfind("Could not read faulty RUs: ", 0), 0u)
-                << shown.GetString();
+            EXPECT_EQ(opened.text.rfind("Could not read faulty RUs: ", 0), 0u) << opened.text;
         else
-            EXPECT_EQ(shown.GetString(), entry.text);
+            EXPECT_EQ(opened.text, entry.text);
     }
+    COperationManager::RemoveAllViews();
+}
+
+// A radio unit's SFP Information on a station of the newer family: its two CPRI ports asked one by
+// one on the Quil link (the program's client in the tests answers "SFP" for each), each port's
+// block on its line.
+TEST_F(ProgramTest, TheSfpEntryOfARadioUnitOpensItsViewPortByPort)
+{
+    const std::vector<std::tuple<int, int, char>> functions = {
+        {7, 0, 'E'}, {0, 0, 'E'}, {152, 0, 'E'}, {151, 0, 'E'}, {153, 0, 'E'}};
+    StationHolding(StationImage(48, functions, {}, {},
+                                [&]
+                                {
+                                    struct Types : IdbTest
+                                    {
+                                        using IdbTest::SetType;
+                                    };
+                                    // A main unit with integrated radios: its radio units are RUS objects.
+                                    for (const idb_builder::Unit& unit : UnitsOf(functions))
+                                        if (unit.funcType == ftDX)
+                                            Types::SetType(*global_IDB, unit.kind, unit.number, "DUG", 4);
+                                        else if (unit.funcType == ftRUS)
+                                            Types::SetType(*global_IDB, unit.kind, unit.number, "RUS 01");
+                                }));
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame));
+    CRUS_Obj* const rus = CObjectManager::Get()->GetRUS_Obj(0);
+    ASSERT_NE(rus, nullptr);
+    CString name;
+    rus->GetName(name);
+    const OpenedView opened = OpenByMenu(frame, rus, ID_DISPLAY_SFP_INFORMATION_FOOTER);
+    ASSERT_NE(opened.view, nullptr);
+    EXPECT_EQ(opened.caption, std::string(name.GetString()) + " SFP Information");
+    EXPECT_EQ(opened.text, "SFP\r\nSFP\r\n");
     COperationManager::RemoveAllViews();
 }
 

@@ -1,6 +1,7 @@
 // The display views' one shape: the family's table against the classes built, the opening rules, the
 // 5-pixel margin, and the progress protocol on the virtual clock (the delayed dialog, the hold on the
-// user's input given back on every road, the cancel sequence, a second wait refused).
+// user's input given back on every road, the cancel sequence, a second wait refused), and the monitor
+// views' stop and close.
 #include "views_fixture.h"
 
 #include "velk/monitors/views/display_faulty_ru_view.h"
@@ -14,12 +15,35 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
+#include <vector>
 
 namespace
 {
 
 using views_test::ViewsTest;
+
+// A monitor view of the family on a row of its table: the monitor runs once bound, and what the
+// object is asked to stop is kept.
+class CMonitorViewDouble : public CMonitorDisplayView
+{
+    DECLARE_DYNCREATE(CMonitorViewDouble)
+public:
+    static inline const char* row = "CDisplayTRXC_HW_AllocationView";
+    static inline MonitorStop stop = kObjectMonitors;
+    static inline std::vector<std::pair<CBaseObject*, void*>> stopped;
+    static void Record(CBaseObject& object, void* view) { stopped.emplace_back(&object, view); }
+
+    CMonitorViewDouble() : CMonitorDisplayView(*FindDisplayViewRule(row), stop) {}
+    int SetObject(CBaseObject* object) override
+    {
+        BindHead(object);
+        SetText("O16: 3");
+        m_bMonitorStarted = 1;
+        return 0;
+    }
+    void Update() override {}
+};
+IMPLEMENT_DYNCREATE(CMonitorViewDouble, CBaseDisplayView)
 
 class DisplayViewEngineTest : public ViewsTest
 {
@@ -49,13 +73,15 @@ TEST_F(DisplayViewEngineTest, TheTableHoldsTheTwentyViewsAndEveryBuiltClassKeeps
     for (int unused : {7, 8, 12, 17})
         EXPECT_EQ(perKind.count(unused), 0u) << unused;
 
-    std::set<int> installed;
+    // Each class under its name; under its kind where it is the kind's only class, so that no kind is
+    // ever two classes'.
     for (const velk::ui::CRuntimeClass* viewClass : DisplayViewClasses())
     {
         const DisplayViewRule* const rule = FindDisplayViewRule(viewClass->m_lpszClassName);
         ASSERT_NE(rule, nullptr) << viewClass->m_lpszClassName;
-        EXPECT_TRUE(installed.insert(rule->kind).second) << "kind " << rule->kind << " installed twice";
-        EXPECT_EQ(GetDisplayViewClass(rule->kind), viewClass) << rule->viewClass;
+        EXPECT_EQ(GetNamedDisplayViewClass(rule->viewClass), viewClass);
+        EXPECT_EQ(GetDisplayViewClass(rule->kind), perKind[rule->kind] == 1 ? viewClass : nullptr)
+            << rule->viewClass;
         std::unique_ptr<CRuledDisplayView> view(dynamic_cast<CRuledDisplayView*>(viewClass->CreateObject()));
         ASSERT_NE(view, nullptr) << rule->viewClass;
         EXPECT_EQ(view->GetViewKind(), rule->kind) << rule->viewClass;
@@ -253,6 +279,79 @@ TEST_F(DisplayViewEngineTest, ASecondWaitWhileOneRunsIsRefusedAndTheFirstGoesOn)
     EXPECT_EQ(TextOf(first), "No faults found");
     EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
     EXPECT_EQ(journal.busy, 0);
+}
+
+TEST_F(DisplayViewEngineTest, AMonitorViewStopsOnceWithItsTextAndClosesWithoutOne)
+{
+    auto report = CMonitorDisplayView::kObjectMonitors;
+    report.stop = &CMonitorViewDouble::Record;
+    auto status = CMonitorDisplayView::kStatusMonitors;
+    status.stop = &CMonitorViewDouble::Record;
+    struct Case
+    {
+        const char* name;
+        const char* row;
+        CMonitorDisplayView::MonitorStop stop;
+        bool bind;
+        bool stopFirst;   // the stop callback runs (twice) before the view closes
+        const char* text; // after the stops
+        std::size_t stopsOfTheStop;
+        std::size_t stopsOfTheClose;
+        const char* assertion;
+    };
+    constexpr char kStopped[] = "O16: 3\r\n***********************\r\n      Status Monitor stopped. \r\n ";
+    const char* const trxc = "CDisplayTRXC_HW_AllocationView";
+    // The assertions last: the error file keeps them.
+    const Case cases[] = {
+        {"stopped, then closed", trxc, report, true, true, kStopped, 1, 0, nullptr},
+        {"closed while it runs", trxc, report, true, false, "O16: 3", 0, 1, nullptr},
+        {"status view stopped", "CDisplayStatusView", status, true, true, kStopped, 1, 0, nullptr},
+        // No status monitor runs any more: closing has nothing to stop.
+        {"status view closed while it runs", "CDisplayStatusView", status, true, false, "O16: 3", 0, 0,
+         nullptr},
+        {"never bound", trxc, report, false, true, "", 0, 0, "m_object != NULL"},
+        {"status view never bound", "CDisplayStatusView", status, false, true, "", 0, 0, "m_obj != NULL"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CMonitorViewDouble::row = c.row;
+        CMonitorViewDouble::stop = c.stop;
+        CMonitorViewDouble::stopped.clear();
+        CDisplayFrameWindow* const frame = display_operation::OpenDisplayFrame(
+            velk::resources::IDD_DISPLAY_FORM, RUNTIME_CLASS(CMonitorViewDouble));
+        ASSERT_NE(frame, nullptr);
+        auto* const view = dynamic_cast<CMonitorViewDouble*>(frame->GetView());
+        ASSERT_NE(view, nullptr);
+        if (c.bind)
+        {
+            ASSERT_EQ(view->BindObject(Station(), 0), 0);
+        }
+        if (c.stopFirst)
+        {
+            view->StopMonitor();
+            view->StopMonitor();
+            EXPECT_FALSE(view->IsMonitorStarted());
+        }
+        EXPECT_EQ(TextOf(view), c.text);
+        EXPECT_EQ(CMonitorViewDouble::stopped.size(), c.stopsOfTheStop);
+        frame->DestroyWindow();
+        Pump();
+        EXPECT_EQ(CMonitorViewDouble::stopped.size(), c.stopsOfTheStop + c.stopsOfTheClose);
+        for (const auto& [object, handle] : CMonitorViewDouble::stopped)
+        {
+            EXPECT_EQ(object, Station());
+            EXPECT_EQ(handle, static_cast<void*>(view)) << "the view that started it";
+        }
+        if (c.assertion != nullptr)
+        {
+            EXPECT_NE(ErrFile().find(c.assertion), std::string::npos);
+        }
+        else
+        {
+            EXPECT_EQ(ErrFile().find("!= NULL"), std::string::npos) << ErrFile();
+        }
+    }
 }
 
 } // namespace

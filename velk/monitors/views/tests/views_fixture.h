@@ -31,8 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const velk::ui::CRuntimeClass* viewClass : DisplayViewClasses())
-            SetDisplayViewClass(FindDisplayViewRule(viewClass->m_lpszClassName)->kind, nullptr);
+        RemoveDisplayViews();
         COperationManager::RemoveAllViews();
         window.Close([] { Pump(); });
         OperationTest::TearDown();

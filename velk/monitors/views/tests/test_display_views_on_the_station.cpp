@@ -1,0 +1,165 @@
+// The faulty-unit and SFP views against the station simulator over TCP/IP, the real Quil client on
+// link 1: one faulty unit, none, a unit that does not answer; the SFP text port by port; the link
+// dropped while the station is searched.
+#include "station_link_fixture.h"
+
+#include "velk/monitors/views/display_faulty_ru_view.h"
+#include "velk/monitors/views/display_sfp_info_view.h"
+#include "velk/monitors/views/install_display_views.h"
+#include "velk/objects/units/dxu.h"
+#include "velk/objects/units/rus.h"
+#include "velk/operation/display/object_display_operations.h"
+
+#include "platform/ui/cursors.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using station_sim::QuilReply;
+
+class StationViewsTest : public operation_test::StationLinkTest
+{
+protected:
+    StationViewsTest() : StationLinkTest({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}}, 2, &QuilClientAdapter()) {}
+    void SetUp() override
+    {
+        StationLinkTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(window.Open(800, 600));
+        InstallDisplayViews();
+        // The transceiver's fault-status monitor, which the search asks the station for.
+        trx = CObjectManager::Get()->GetRU_Obj(ftTRX, 0);
+        ASSERT_NE(trx, nullptr);
+        trx->AddStatusParam("OMS/RU/TRU-0/FAULT_STATUS", "TRU0", "Fault status", 2, ftTRX, 0);
+        trx->GetStatusParams().Add(
+            new StatusParamStruct(*trx->GetStatusParamDefs().GetAt(trx->GetStatusParamDefs().GetSize() - 1)));
+        Pump();
+    }
+    void TearDown() override
+    {
+        RemoveDisplayViews();
+        COperationManager::RemoveAllViews();
+        window.Close([] { Pump(); });
+        StationLinkTest::TearDown();
+    }
+    template <class View> static View* Newest()
+    {
+        const int count = COperationManager::GetNoOfViews();
+        return count > 0 ? dynamic_cast<View*>(COperationManager::GetView(count - 1)) : nullptr;
+    }
+    static std::string TextOf(CRuledDisplayView* view) { return view->Text().GetString(); }
+    // Nothing of the wait is left: not busy, no capture, no progress dialog, no progress callback.
+    void ExpectNothingHeld()
+    {
+        EXPECT_EQ(journal.busy, 0);
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
+        EXPECT_EQ(CBaseObject::GetProgressFunc(), nullptr);
+    }
+
+    operation_test::MainWindow window;
+    CRU_Obj* trx = nullptr;
+};
+
+TEST_F(StationViewsTest, FaultyUnitsAsTheStationReportsThem)
+{
+    CString name;
+    trx->GetName(name);
+    struct Row
+    {
+        const char* what;
+        const char* value; // of the fault-status monitor
+        bool unreachable;
+        std::string text;
+    };
+    // The unit that does not answer first: a unit is switched to its detailed reports once a link.
+    const Row rows[] = {
+        {"a unit that does not answer", "OK", true,
+         "No faults found on checked RUs\r\n\r\nCould not check faultstatus for RUs handled                  "
+         "\r\nby the following main RUs:\r\nTRX 0\r\n"},
+        {"one faulty", "FAULTY", false, std::string(name.GetString()) + "\r\n  in Cabinet: 0\r\n"},
+        {"none", "OK", false, "No faults found"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        COperationManager::RemoveAllViews();
+        station.Quil().NewDialect().SetMonitor("TRX0:", "TRU0", row.value);
+        station.Quil().NewDialect().SetUnreachable("TRX0:", row.unreachable);
+        CDisplayFaultyRU_Operation::Operate(CKolm_Obj::Get());
+        Pump();
+        auto* const view = Newest<CDisplayFaultyRU_View>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(TextOf(view), row.text) << NewErrors();
+        ExpectNothingHeld();
+        EXPECT_TRUE(Connected());
+    }
+}
+
+TEST_F(StationViewsTest, TheLinkDroppedDuringASearchEndsItWithItsMessage)
+{
+    station.Quil().NewDialect().SetMonitor("TRX0:", "TRU0", "OK");
+    // The station drops the link instead of the unit's answer; the Quil client takes that for a Cancel.
+    station.Quil().Script("TRX0:PLS>MONITOR ENABLE", QuilReply{{}, 0, true}, 1);
+    AnswerBoxes({});
+    CDisplayFaultyRU_Operation::Operate(CKolm_Obj::Get());
+    Pump();
+    auto* const view = Newest<CDisplayFaultyRU_View>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextOf(view), "Searching for faulty RUs ...");
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front(), "The Velk has been disconnected");
+    EXPECT_EQ(boxes.back(), "Operation cancelled.\r\nThe Velk will be disconnected.");
+    ExpectNothingHeld();
+    EXPECT_FALSE(Connected());
+    EXPECT_EQ(QuilClientAdapter().GetQuil_State(), dstDisconnected);
+}
+
+TEST_F(StationViewsTest, SfpInformationPortByPort)
+{
+    station_sim::QuilNewServer& sim = station.Quil().NewDialect();
+    for (const char* port : {"a", "b", "d", "e", "f"})
+        sim.SetSfp("DX:", port, {std::string("L:Port ") + port + "\n", "L:Vendor: ACME\n", "C:Ok\r\n"});
+    sim.SetSfp("RE2:", "0", {"L:Radio port 0\n", "C:Ok\r\n"});
+    CDUG_Obj dug;
+    CRUS_Obj rus(2);
+    struct Row
+    {
+        const char* what;
+        CBaseObject* object;
+        std::string text;
+        std::vector<std::string> heard;
+    };
+    const Row rows[] = {
+        {"a DUG without a link on c",
+         &dug,
+         "Port a\r\nVendor: ACME\r\n\r\nPort b\r\nVendor: ACME\r\n\r\n\r\n There is no CPRI Link for this "
+         "DUG: c\r\n"
+         "Port d\r\nVendor: ACME\r\n\r\nPort e\r\nVendor: ACME\r\n\r\nPort f\r\nVendor: ACME\r\n\r\n",
+         {"DX:RIG>sfp a", "DX:RIG>sfp b", "DX:RIG>sfp c", "DX:RIG>sfp d", "DX:RIG>sfp e", "DX:RIG>sfp f"}},
+        {"radio unit 2 whose port 1 does not answer",
+         &rus,
+         "Radio port 0\r\n\r\n\r\n Destination error RE:2 Port:1\r\n",
+         {"RE2:PLS>sfp 0", "RE2:PLS>sfp 1"}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        COperationManager::RemoveAllViews();
+        station.Quil().ClearCommands();
+        CDisplaySfpInfoOperation::Operate(row.object);
+        Pump();
+        auto* const view = Newest<CDisplaySfpInfoView>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(TextOf(view), row.text) << NewErrors();
+        EXPECT_EQ(Heard(), row.heard);
+        ExpectNothingHeld();
+    }
+    COperationManager::RemoveAllViews();
+}
+
+} // namespace
