@@ -16,6 +16,9 @@
 #include "platform/ui/input.h"
 #include "platform/ui/launcher.h"
 #include "test_support/desktop_opener.h"
+#include "tools/station_sim/station_model.h"
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -322,6 +325,147 @@ TEST_F(DefineDialogTest, HelpGivesTheDialogsContextWithF1AndTheGroupsWithout)
     EXPECT_EQ(opened,
               (std::vector<std::string>{help + "/72274.html", help + "/72274.html", help + "/137103.html",
                                         help + "/137103.html", help + "/137103.html"}));
+}
+
+} // namespace
+
+namespace
+{
+
+std::vector<std::string> g_journal;
+
+// The object a writing member works on: its two disconnects are noted, the Quil link's answered as
+// the test says.
+class CJournalObject : public CBaseObject
+{
+public:
+    CJournalObject() : CBaseObject("Journal", -1, 0, votNone) {}
+    ServiceResult Disconnect(bool secondLink, int, bool forgetPassword) override
+    {
+        g_journal.push_back(std::string("disconnect link ") + (secondLink ? "1" : "0") +
+                            (forgetPassword ? " forgetting the password" : ""));
+        return secondLink ? quilAnswer : srOK;
+    }
+    ServiceResult quilAnswer = srOK;
+};
+
+// A member whose OK is a station request answered late, under the progress dialog. While it waits
+// the user's Cancel, Esc, close box and a second OK wait in the queue; the progress dialog's Cancel
+// is pressed in its first report.
+class CWritingMember : public CDefineDialog<CWritingMember, CBaseObject>
+{
+public:
+    static constexpr const char* kClassName = "CDefineTEI_Dialog";
+    static inline int writes = 0;
+    static inline bool endedDuringWrite = false;
+
+    CWritingMember() : CDefineDialog(IDD_DEFINE_TEI)
+    {
+        RegisterVelkResources();
+        m_template = velk::ui::FindDialogTemplate(nullptr, IDD_DEFINE_TEI);
+    }
+    bool CheckMacroData() override { return true; }
+
+protected:
+    CString TitleText() const override { return "Write for "; }
+    void ShowValues() override {}
+    void StoreControls() override
+    {
+        const ServiceResult result =
+            WriteWithProgress("Write", "Writing...",
+                              [this]
+                              {
+                                  ++writes;
+                                  const HWND self = GetSafeHwnd();
+                                  for (UINT command : {UINT(IDCANCEL), UINT(IDOK)})
+                                      ::PostMessage(self, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
+                                  ::PostMessage(self, WM_CLOSE, 0, 0);
+                                  ::PostMessage(CProgressDialog::GetProgressDialog()->GetSafeHwnd(),
+                                                WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                                  const ServiceResult read = CObjectManager::GetApp()->ReadIDB();
+                                  endedDuringWrite = HasEnded();
+                                  g_journal.push_back("write answered " + std::to_string(int(read)));
+                                  return read;
+                              });
+        g_journal.push_back("write ended " + std::to_string(int(result)));
+    }
+};
+
+class DefineWriteTest : public define_test::DefineTest
+{
+protected:
+    void SetUp() override
+    {
+        DefineTest::SetUp();
+        idb_builder::ImageRequest request;
+        request.units = {{dbh_MainFunction, 1, FuncType(0), 0}};
+        // Connected without reading the station's IDB: the write below is a read of it.
+        ConnectStationUnread(idb_builder::Build(request).image);
+        ASSERT_NE(COperationManager::Create(Nothing, Nothing, Nothing, NoFooter, Views, CountRebuild, 4001),
+                  nullptr);
+        ASSERT_TRUE(operation::BindRegistrant("CDefineTNOM_Dialog", &Update));
+        SetMainFrame(&journalFrame);
+        g_journal.clear();
+        CWritingMember::writes = 0;
+        CWritingMember::endedDuringWrite = false;
+        velk::SetMessageBoxPresenter(
+            [](const char* text, const char*, unsigned type, unsigned)
+            {
+                g_journal.push_back("box " + std::to_string(type) + " " + text);
+                return IDOK;
+            });
+    }
+    void TearDown() override
+    {
+        velk::SetMessageBoxPresenter(velk::ui::PresentMessageBox);
+        SetMainFrame(&frame);
+        DefineTest::TearDown();
+    }
+    static void Views() { g_journal.push_back("views"); }
+    static void Update(int) { g_journal.push_back("operation manager update"); }
+    // The main frame, noting what it is told in the journal.
+    struct JournalFrame : IMainFrame
+    {
+        void SetVelk_TitleText(const CString& text) override
+        {
+            g_journal.push_back("title \"" + std::string(text.GetString()) + "\"");
+        }
+        void SetCommandState(int state, const CString& tip) override
+        {
+            g_journal.push_back("state " + std::to_string(state) + " \"" + tip.GetString() + "\"");
+        }
+    } journalFrame;
+};
+
+TEST_F(DefineWriteTest, ACancelledWriteEndsTheDialogAndTakesBothLinksDownInOrder)
+{
+    const std::string cancelled = std::string("box 48 ") + OperationText(IDS_CANCELLED_DATA_SENT).GetString();
+    for (const ServiceResult quilAnswer : {srOK, srError})
+    {
+        SCOPED_TRACE(int(quilAnswer));
+        g_journal.clear();
+        CJournalObject object;
+        object.quilAnswer = quilAnswer;
+        station.AddFault(*station_sim::ParseFault("late:400"));
+        velk::ui::ScriptDialog([](velk::ui::CDialog& d) { d.ClickDlgButton(IDOK); });
+        EXPECT_EQ(CWritingMember::ShowFor(&object, "Unit"), IDCANCEL);
+        EXPECT_EQ(CWritingMember::writes, 1) << "the second OK returned at once";
+        EXPECT_FALSE(CWritingMember::endedDuringWrite)
+            << "Cancel, Esc and the close box did nothing meanwhile";
+        EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
+        EXPECT_EQ(CBaseObject::GetProgressFunc(), nullptr);
+        std::vector<std::string> want = {"write answered 2", cancelled,
+                                         "disconnect link 0 forgetting the password",
+                                         "disconnect link 1 forgetting the password"};
+        // The bare title only when the Quil link's disconnect answered 0.
+        if (quilAnswer == srOK)
+            want.push_back("title \"\"");
+        // The managers, the views, the status bar cleared; then the dialog's own update of the managers.
+        want.insert(want.end(), {"operation manager update", "views", "state 0 \"\"", "write ended 2",
+                                 "operation manager update"});
+        EXPECT_EQ(g_journal, want);
+        CWritingMember::writes = 0;
+    }
 }
 
 } // namespace
