@@ -16,6 +16,7 @@
 #include "velk/operation/operation_manager.h"
 #include "velk/operation/progress_dialog.h"
 #include "velk/resources/command_ids.h"
+#include "velk/resources/define_dialog_resources.h"
 #include "velk/shell/common/verify.h"
 
 #include "general/trace.h"
@@ -320,7 +321,8 @@ public:
     // Whether the dialog has ended its modal run (by OK, Cancel or a cancelled write).
     bool HasEnded() const { return m_ended; }
 
-    // The windowless store; srOK when stored. A member without its own stores nothing.
+    // The windowless store; srOK when stored. A member without its own stores nothing; one whose OnOK
+    // carries the windowless store (Store::kOnOK) runs that branch from here.
     virtual ServiceResult OnMacroOK() { return srNotImplemented; }
     // True when every macro value is valid; otherwise the member's text is shown (logged).
     virtual bool CheckMacroData() = 0;
@@ -393,7 +395,7 @@ protected:
     {
         static const velk::ui::CommandMap map{
             CDialog::GetCommandMap(),
-            {velk::ui::OnClicked<CDefineDialog>(kResetButton, &CDefineDialog::OnReset)}};
+            {velk::ui::OnClicked<CDefineDialog>(velk::resources::IDC_DEFINE_RESET, &CDefineDialog::OnReset)}};
         return &map;
     }
 
@@ -502,6 +504,5 @@ private:
         EndDialog(result);
     }
 
-    static constexpr int kResetButton = 6637;
     bool m_ended = false;
 };

@@ -105,7 +105,19 @@ protected:
         CTestMember::kClassName = "CDefineTEI_Dialog";
         CTestMember::stored = 5;
         CTestMember::storeResult = srOK;
+        velk::SetMessageBoxPresenter(velk::ui::PresentMessageBox);
         DefineTest::TearDown();
+    }
+    // Every box from here on, its text and flags noted and answered OK, until TearDown.
+    static void NoteBoxes(std::vector<std::string>& texts, std::vector<unsigned>& flags)
+    {
+        velk::SetMessageBoxPresenter(
+            [&texts, &flags](const char* text, const char*, unsigned type, unsigned)
+            {
+                texts.emplace_back(text);
+                flags.push_back(type);
+                return IDOK;
+            });
     }
     CBaseObject* object = nullptr;
 };
@@ -146,13 +158,7 @@ TEST_F(DefineDialogTest, EveryRowsAutomationEntryDoesItsRunStylesOutcome)
                 Outcome got;
                 std::vector<std::string> texts;
                 std::vector<unsigned> flags;
-                velk::SetMessageBoxPresenter(
-                    [&](const char* text, const char*, unsigned type, unsigned)
-                    {
-                        texts.emplace_back(text);
-                        flags.push_back(type);
-                        return IDOK;
-                    });
+                NoteBoxes(texts, flags);
                 velk::ui::ScriptDialog(
                     [&](velk::ui::CDialog& d)
                     {
@@ -230,6 +236,51 @@ TEST_F(DefineDialogTest, AFailedStoreIsReportedTheDialogStaysOpenAndTheClientHea
     EXPECT_FALSE(CTestMember::Automate(object, "DXU", [](CTestMember& m) { m.macroValue = 40; }));
     EXPECT_NE(NewErrors().find("the values were not stored"), std::string::npos);
     g_visualMode = 1;
+}
+
+TEST_F(DefineDialogTest, ARowsCapabilityGateStopsTheEntryWhileConnectedToAStationWithoutIt)
+{
+    CTestMember::kClassName = "CDefineGPS_Dialog";
+    std::vector<std::string> texts;
+    std::vector<unsigned> flags;
+    NoteBoxes(texts, flags);
+    struct Case
+    {
+        int state;
+        bool capable;
+        int style;
+        bool stored;
+        bool told;
+    };
+    const Case cases[] = {
+        {5, false, 0, false, false},
+        {5, false, 2, false, true},
+        {5, true, 0, true, false},
+        {2, false, 0, true, false}, // not connected: nothing to ask
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.state << " " << c.capable << " " << c.style);
+        CTestMember::stored = 5;
+        texts.clear();
+        flags.clear();
+        SetState(c.state);
+        g_Kolm_HasCapabilities.SetAt(kcGPS_ParametersConnected, c.capable);
+        g_visualMode = static_cast<std::uint32_t>(c.style);
+        const int updates = operationUpdates;
+        EXPECT_EQ(CTestMember::Automate(
+                      object, "Kolm", [](CTestMember& m) { m.macroValue = 40; }, "Not capable"),
+                  c.stored);
+        g_visualMode = 1;
+        EXPECT_EQ(CTestMember::stored, c.stored ? 40 : 5);
+        EXPECT_EQ(texts, c.told ? std::vector<std::string>{"Not capable"} : std::vector<std::string>{});
+        EXPECT_EQ(flags, c.told ? std::vector<unsigned>{0u} : std::vector<unsigned>{}) << "box flags 0";
+        EXPECT_EQ(operationUpdates - updates, c.stored ? 1 : 0)
+            << "nothing is updated without the capability";
+    }
+    g_Kolm_HasCapabilities.RemoveKey(kcGPS_ParametersConnected);
+    SetState(2);
+    velk::SetMessageBoxPresenter(velk::ui::PresentMessageBox);
 }
 
 TEST_F(DefineDialogTest, EveryRowRegistersOneEntryPerClassUnderOneDefineHeader)

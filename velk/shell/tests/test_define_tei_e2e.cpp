@@ -28,7 +28,7 @@ void AnswerFileDialog(const std::string& path)
 }
 
 // The "&TEI..." item of the context menu's "&Define" popup as the menu shows it: its text and whether
-// it is enabled, or "-" when the popup or the item is missing.
+// it is enabled; without the popup or the item, the menu's own items.
 std::string TeiItemOf(velk::ui::CMenu& menu, velk::ui::CWnd& owner)
 {
     for (UINT i = 0; i < menu.GetMenuItemCount(); ++i)
