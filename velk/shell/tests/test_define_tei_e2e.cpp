@@ -4,6 +4,7 @@
 #include "program_fixture.h"
 
 #include "velk/objects/units/dxu.h"
+#include "velk/operation/operation_manager.h"
 #include "velk/resources/define_dialog_resources.h"
 #include "velk/shell/object_selection_dialog.h"
 
@@ -109,7 +110,13 @@ TEST_F(ProgramTest, TheTeiDialogFromTheMenusStoresTheTeiThatTheSavedIdbKeeps)
 
     // The Define menu's entry: the object selection dialog, then the TEI dialog on the main unit.
     std::string title;
-    velk::ui::ScriptDialog([](velk::ui::CDialog& d) { d.ClickDlgButton(CObjectSelectionDialog::kRun); });
+    velk::ui::ScriptDialog(
+        [](velk::ui::CDialog& d)
+        {
+            d.ClickDlgButton(CObjectSelectionDialog::kRun);
+            if (d.GetSafeHwnd() != nullptr)
+                d.ClickDlgButton(IDCANCEL);
+        });
     velk::ui::ScriptDialog(
         [&](velk::ui::CDialog& d)
         {
@@ -118,6 +125,9 @@ TEST_F(ProgramTest, TheTeiDialogFromTheMenusStoresTheTeiThatTheSavedIdbKeeps)
             d.SetDlgItemText(IDC_TEI_EDIT, "40");
             d.ClickDlgButton(IDOK);
         });
+    // From the menu bar, as its opening sets it; the row is no longer grey.
+    CMainFrame::SetMainMenuMode(true);
+    EXPECT_TRUE(COperationManager::Get()->IsMenuEnabled(ID_DEFINE_TEI_FOOTER));
     frame->SendMessage(WM_COMMAND, ID_DEFINE_TEI_FOOTER);
     velk::ui::ClearScripts();
     CString name;
