@@ -58,8 +58,11 @@ bool RunDialog(T target, CBaseObject* object, VelkRun& block, VelkResult& result
     return true;
 }
 
-// The name-dispatched commands: the target the block's object name selects; false for any other name.
-bool RunNamed(std::span<const NamedTarget> list, CBaseObject* object, VelkRun& block, VelkResult& result)
+// The name-dispatched commands: the target the block's object name selects, run by `run`; false for
+// any other name.
+using TargetRunner = bool (*)(T target, CBaseObject* object, VelkRun& block, VelkResult& result);
+bool RunNamed(std::span<const NamedTarget> list, CBaseObject* object, VelkRun& block, VelkResult& result,
+              TargetRunner run = &RunDialog)
 {
     T target = T::kCount;
     if (!FindNamedTarget(list, block.objectName, target))
@@ -69,7 +72,7 @@ bool RunNamed(std::span<const NamedTarget> list, CBaseObject* object, VelkRun& b
         StoreError(TRACE_MESSAGE, VELK_SOURCE_FILE, __LINE__, text);
         return false;
     }
-    return RunDialog(target, object, block, result);
+    return run(target, object, block, result);
 }
 
 CString BareName(const CString& path)
@@ -245,7 +248,8 @@ bool COperationManager::DefineDelay(VelkRun& block, VelkResult& result, CBaseObj
 
 bool COperationManager::DefineTEI(VelkRun& block, VelkResult& result, CBaseObject* object)
 {
-    return RunNamed(TEI_Targets(), object, block, result);
+    // The dialog's own answer: the TEI stored, or its window left with OK.
+    return RunNamed(TEI_Targets(), object, block, result, &RunAutomationEntry);
 }
 
 bool COperationManager::DefineHardwareInfo(VelkRun& block, VelkResult& result, CBaseObject* object)

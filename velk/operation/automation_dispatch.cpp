@@ -109,6 +109,8 @@ const NamedTarget kDelayTargets[] = {
 const NamedTarget kTEI_Targets[] = {
     {"DXU", T::kDefineTEI},
     {"DUG", T::kDefineTEI},
+    // The object's type name, and the spelling the operation table holds.
+    {"MICRO KOLM", T::kDefineTEI_Micro},
     {"MICRO Kolm", T::kDefineTEI_Micro},
 };
 

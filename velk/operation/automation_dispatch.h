@@ -58,6 +58,12 @@ struct VelkFileRun
     CString fileName;
 };
 
+// The TEI dialog's block: the TEI (property TEIValue).
+struct VelkDefineTEI_Run
+{
+    BYTE tei = 0;
+};
+
 // What the client reads back: the code (1 until the request is done, see AutomationCommand), the
 // command's text (a log, its location, the Connect result text) and the key/value map of Check IDB
 // and Get Info.

@@ -58,17 +58,18 @@ int MainStructRevision()
     return idb != nullptr ? int(idb->GetStructRev()) : 201;
 }
 
-void CancelAndDisconnect(UINT textId, CBaseObject* object)
+void CancelAndDisconnect(UINT textId, CBaseObject* object, TitleRule rule)
 {
     DisplayUserInfo(OperationText(textId).GetString(), MB_ICONEXCLAMATION);
+    ServiceResult quil = srError;
     if (object != nullptr)
     {
         object->Disconnect(false, 0, true);
-        object->Disconnect(true, 0, true);
+        quil = object->Disconnect(true, 0, true);
         (void)facade::NoErrorPending();
     }
     IMainFrame* const frame = GetMainFrame();
-    if (frame != nullptr)
+    if (frame != nullptr && (rule == TitleRule::kAlways || quil == srOK))
         frame->SetVelk_TitleText("");
     RefreshManagers();
     COperationManager::UpdateViews();

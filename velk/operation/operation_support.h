@@ -22,10 +22,17 @@ int ReportProgress(CProgressDialog* dialog, int percent, const CString& text);
 CabinetType MainCabinetType();
 // The structure revision of the IDB loaded; 201 (the newest) without an IDB.
 int MainStructRevision();
+// When the cancel road gives the main window its bare title back.
+enum class TitleRule
+{
+    kAlways,
+    kQuilDisconnected, // only when the Quil link's disconnect answered 0
+};
 // After a long request the user cancelled: the text (a string id) with the exclamation icon, both
-// links of `object` taken down, the window title emptied, the object and operation managers and the
-// views refreshed, and the status-bar note cleared.
-void CancelAndDisconnect(UINT textId, CBaseObject* object);
+// links of `object` taken down (the station link, then the Quil link, the stored password forgotten),
+// the window title emptied by the rule, the object and operation managers and the views refreshed,
+// and the status-bar note cleared.
+void CancelAndDisconnect(UINT textId, CBaseObject* object, TitleRule rule = TitleRule::kAlways);
 // Opens a file that an operation has written in the desktop's program for it. When that fails the
 // file is still there: the user is told where it is and why it did not open.
 void OpenWrittenFile(const CString& path);

@@ -25,6 +25,8 @@
 #include "velk/operation/unzip_operation.h"
 #include "velk/operation/zip_operation.h"
 
+#include <string_view>
+
 namespace operation
 {
 namespace
@@ -54,7 +56,8 @@ constexpr void (*kBatteryParameters)(int) = &CDisplayBatteryBackupTimeTestParame
 constexpr void (*kBatteryResult)(int) = &CDisplayBatteryBackupTimeTestResultOperation::InitOperations;
 constexpr void (*kKolmLog)(int) = &CDisplayKolm_LogOperation::InitOperations;
 
-const Registrant kConstruction[] = {
+// Not const: the classes above this library bind their rows at start-up.
+Registrant kConstruction[] = {
     {"CCompareHW_AndIDB_Operation", W::kAlways, A::kNone, kCompareHW_AndIDB},
     {"CDisplayDetectedHW_InfoOperation", W::kAlways, A::kNone, kDetectedHW},
     {"CLoadFlashCardDialog", W::kAlways, A::kNone, nullptr},
@@ -112,7 +115,7 @@ const Registrant kConstruction[] = {
     {"CImportSiteSpecificDataDialog", W::kAlways, A::kNone, nullptr},
 };
 
-const Registrant kUpdate[] = {
+Registrant kUpdate[] = {
     {"CDefinePresentRUs_Dialog", W::kAlways, A::kNone, nullptr},
     {"CDefinePCM_Dialog", W::kAlways, A::kNone, nullptr},
     {"CCompareHW_AndIDB_Operation", W::kAlways, A::kNone, kCompareHW_AndIDB},
@@ -226,6 +229,19 @@ std::span<const Registrant> ConstructionRegistrants()
 std::span<const Registrant> UpdateRegistrants()
 {
     return kUpdate;
+}
+
+bool BindRegistrant(const char* rowName, InitFunc init)
+{
+    bool bound = false;
+    for (std::span<Registrant> table : {std::span<Registrant>(kConstruction), std::span<Registrant>(kUpdate)})
+        for (Registrant& row : table)
+            if (std::string_view(row.className) == rowName)
+            {
+                row.init = init;
+                bound = true;
+            }
+    return bound;
 }
 
 void WalkRegistrants(std::span<const Registrant> table, const RegistrationFacts& facts,

@@ -1,6 +1,7 @@
 // The two registration orders of the operation manager: the classes whose InitOperations run when
 // the manager is made, and those re-registered at every Update, each order one table, whole. A class
-// binds its InitOperations to its row when it lands; a row without one is passed over.
+// of this library names its InitOperations in its row; a class above it (the program's dialogs and
+// views) binds its own at start-up by the row's name. A row without one is passed over.
 #pragma once
 
 #include <functional>
@@ -50,6 +51,11 @@ struct RegistrationFacts
 
 // The facts as the settings, the terminal type and the IDB object give them now.
 RegistrationFacts CurrentFacts();
+
+// Binds `init` to every row of both tables named `rowName` (the class, or "Class::Function" where a
+// class has several rows), in place of what the row held: a class that lands replaces its stand-in.
+// False, and nothing bound, for a name that no row has. Call before the operation manager is made.
+bool BindRegistrant(const char* rowName, InitFunc init);
 
 // Walks a table in order: every row whose condition holds is handed to `visit` with its argument.
 void WalkRegistrants(std::span<const Registrant> table, const RegistrationFacts& facts,

@@ -6,6 +6,7 @@
 #include "velk/objects/units/alna.h"
 #include "velk/objects/units/tx_antenna.h"
 #include "velk/objects/units/unit_classes.h"
+#include "velk/operation/define_entry.h"
 #include "velk/operation/operation_support.h"
 
 #include "general/trace.h"
@@ -23,23 +24,12 @@ namespace
 constexpr UINT kConnected = 16;
 constexpr UINT kLocalOrConnected = 18;
 constexpr UINT kLocal = 2;
-constexpr int kPopupEntry = 2;
 // An entry that goes with a popup entry (the main window's Define menu and the automation take it).
 constexpr int kBesidePopupEntry = 4;
-constexpr int kDefinePopup = 4;
 
 bool IsOneOf(CabinetType type, std::initializer_list<int> types)
 {
     return std::find(types.begin(), types.end(), int(type)) != types.end();
-}
-
-// The "&Define" header on the class unless its table or a base's holds one, then the entry.
-template <class Class>
-void AddDefineEntry(UINT nameID, UINT footerID, OperFunc callback, UINT enabledMask, UINT expectedMask)
-{
-    if (!Class::FindPopupHeader(ID_DEFINE_POPUP))
-        Class::AddPopupHeader(ID_DEFINE_POPUP, ID_DEFINE_POPUP_FOOTER, kDefinePopup);
-    Class::AddOperFunc(nameID, footerID, callback, enabledMask, expectedMask, kPopupEntry, kDefinePopup);
 }
 
 } // namespace

@@ -68,6 +68,7 @@
     X(ID_DEFINE_ALARM_INLETS, 46093)                                                                         \
     X(ID_DEFINE_TRANSMISSION_FOOTER, 46096)                                                                  \
     X(ID_DEFINE_TRANSMISSION, 46097)                                                                         \
+    X(IDS_INVALID_TEI, 46114)                                                                                \
     X(ID_DEFINE_TEI_FOOTER, 46115)                                                                           \
     X(ID_DEFINE_TEI, 46116)                                                                                  \
     X(ID_DEFINE_TF_COMPENSATION_FOOTER, 46117)                                                               \
@@ -131,6 +132,7 @@
     X(ID_IDB_INFORMATION, 46192)                                                                             \
     X(ID_IDB_STATUS_FOOTER, 46194)                                                                           \
     X(ID_IDB_STATUS, 46195)                                                                                  \
+    X(IDS_COULD_NOT_SET_TEI, 46196)                                                                          \
     X(ID_SITE_DATA_IMPORT_FOOTER, 46197)                                                                     \
     X(ID_SITE_DATA_IMPORT, 46198)                                                                            \
     X(ID_DISPLAY_INFORMATION_FOOTER, 46199)                                                                  \

@@ -2,6 +2,7 @@
 
 #include "velk/resources/cabinet_resources.h"
 #include "velk/resources/connect_dialog_resources.h"
+#include "velk/resources/define_dialog_resources.h"
 #include "velk/resources/tools_dialog_resources.h"
 #include "velk/resources/shared_dialog_resources.h"
 #include "velk/resources/frame_resources.h"
@@ -146,6 +147,7 @@ std::vector<velk::ui::ResourceModule> Parts(const velk::ui::ResourceModule& fram
             ViewBarTables(),
             CabinetTables(),
             ConnectDialogTables(),
+            DefineDialogTables(),
             ToolsDialogTables(),
             SharedDialogTables(),
             ResultViewTables(),

@@ -87,6 +87,15 @@ protected:
     // the station's IDB read: state 5 as a technician reaches it. Needs the manager (its application).
     void ConnectStation(const idb_builder::Bytes& image)
     {
+        ConnectStationUnread(image);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(Kolm_ReadIDB(), oms_kolm_result_ok);
+        ASSERT_EQ(global_state, oms_kolm_velk_state_connected);
+    }
+    // The same link without the read: the terminal connected without an IDB.
+    void ConnectStationUnread(const idb_builder::Bytes& image)
+    {
         ASSERT_NE(CObjectManager::GetApp(), nullptr);
         ASSERT_EQ(stationTcp, nullptr);
         setenv("VELK_TERMINAL_TYPE", "2", 1);
@@ -95,14 +104,12 @@ protected:
         ASSERT_TRUE(stationTcp->Listening());
         stationRecord = velk_test::UseIpRoute(stationTcp->Port());
         kolm::SetAcceptedRadioUnitNames({});
-        // The terminal starts without an IDB of its own: the station's is read.
+        // The terminal starts without an IDB of its own.
         DropIdb();
         SetState(1);
         ConnectResultType outcome = crProtocolError;
         ASSERT_EQ(CObjectManager::GetApp()->ConnectKolm(&stationRecord, outcome, 0), srOK) << NewErrors();
         ASSERT_EQ(outcome, crNoError);
-        ASSERT_EQ(Kolm_ReadIDB(), oms_kolm_result_ok);
-        ASSERT_EQ(global_state, oms_kolm_velk_state_connected);
     }
     // The link released and the simulator stopped; nothing without a station.
     void DisconnectStation()

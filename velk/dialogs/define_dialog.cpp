@@ -1,0 +1,156 @@
+#include "velk/dialogs/define_dialog.h"
+
+#include "velk/operation/operation_support.h"
+
+#include "general/conv_tables.h"
+
+namespace define_dialog
+{
+namespace
+{
+
+using R = Registration;
+using P = Placement;
+using U = Updates;
+using S = Store;
+
+constexpr Run N = Run::kNothing;
+constexpr Run D = Run::kDialog;
+constexpr Run W = Run::kStore; // without a window
+
+constexpr Kolm_CapabilitieType kNoCapability = Kolm_CapabilitieType(0);
+// The capabilities the family asks that have no name of their own yet.
+constexpr Kolm_CapabilitieType kBatteryParameters = Kolm_CapabilitieType(12);
+constexpr Kolm_CapabilitieType kBatteryParametersToo = Kolm_CapabilitieType(16);
+constexpr Kolm_CapabilitieType kBackupTimeTest = Kolm_CapabilitieType(17);
+
+constexpr std::array<Kolm_CapabilitieType, 2> kNone{kNoCapability, kNoCapability};
+
+constexpr UINT kExclamation = MB_ICONEXCLAMATION;
+constexpr UINT kInformation = MB_ICONINFORMATION;
+
+// Every member class, each element in its common form unless the family names the member's own.
+// clang-format off
+const Variant kVariants[] = {
+    // class                                registration                    placement                 updates              run style 0, 1, 2  refused store opens  store          capability gate                              title                exchange                 CheckMacroData text              box           automation entry
+    {"CDefineTEI_Dialog",                  R::kOnceAtConstruction,         P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
+    {"CCalibrateOscillatorDialog",         R::kOnceAtConstruction,         P::kPlainItem,            U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
+    {"CCheckBatteryBackupTimeDialog",      R::kConstructionAndEveryUpdate, P::kPlainItem,            U::kAlways,          {W, D, D},         false,               S::kOnMacroOK, {kBackupTimeTest, kNoCapability},            Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
+    {"CChangeBatteryDialog",               R::kConstructionAndEveryUpdate, P::kPlainItem,            U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
+    {"CDefineDelayDialog",                 R::kEveryUpdate,                P::kDefinePopupAndBeside, U::kAlways,          {W, D, W},         false,               S::kOnOK,      kNone,                                       Title::kTextAndName, Exchange::kClassLibrary, CheckText::kOwnLine,             kExclamation, Entry::kOperate},
+    {"CDefineESBDelayDialog",              R::kEveryUpdate,                P::kDefinePopupAndBeside, U::kAlways,          {W, D, W},         false,               S::kOnOK,      kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
+    {"CDefineTNOM_Dialog",                 R::kEveryUpdate,                P::kDefinePopup,          U::kAfterOK,         {W, D, W},         false,               S::kOnOK,      kNone,                                       Title::kText,        Exchange::kNone,         CheckText::kOwnLine,             kExclamation, Entry::kOperate},
+    {"CDefineECMandEfuseDialog",           R::kEveryUpdate,                P::kDefinePopup,          U::kAfterOK,         {D, D, D},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kShowOnly},
+    {"CDefineNodeParametersDialog",        R::kEveryUpdate,                P::kDefinePopup,          U::kByStore,         {N, D, D},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
+    {"CDefineMSMMCPRIBaseSynch_Dialog",    R::kEveryUpdate,                P::kDefinePopup,          U::kAlwaysWithViews, {D, D, D},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
+    {"CDefineGPS_Dialog",                  R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, D},         false,               S::kOnOK,      {kcGPS_ParametersConnected, kNoCapability},  Title::kTextAndName, Exchange::kClassLibrary, CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
+    {"CDefineBatteryParametersDialog",     R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, D},         false,               S::kOnMacroOK, {kBatteryParameters, kBatteryParametersToo}, Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
+    {"CDefineCPRIDialog",                  R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, D},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
+    {"CDefineTF_CompensationDialog",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, N},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kClassLibrary, CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
+    {"CDefinePCM_Dialog",                  R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, N},         true,                S::kOnOK,      kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
+    {"CDefineBatteryBackupTimeTestDialog", R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, {kBackupTimeTest, kNoCapability},            Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
+    {"CDefineBatteryTestParameters",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, {kcBatteryVariants, kNoCapability},          Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
+    {"CDefinePowerAndBatteryDialog",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {N, N, N},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kNone},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const Variant> Variants()
+{
+    return kVariants;
+}
+
+const Variant& VariantOf(std::string_view className)
+{
+    for (const Variant& row : kVariants)
+        if (className == row.className)
+            return row;
+    VELK_CHECK(!"a member of the define-dialog family has a row");
+    return kVariants[0];
+}
+
+int RunStyle()
+{
+    return g_visualMode <= 2 ? static_cast<int>(g_visualMode) : 1;
+}
+
+bool CapabilityAllows(const Variant& row, const CString& notCapableText)
+{
+    if (row.capabilities[0] == kNoCapability)
+        return true;
+    CObjectManager* const manager = CObjectManager::Get();
+    if (manager == nullptr || manager->GetVelk_State() != oms_kolm_velk_state_connected)
+        return true;
+    CKolm_Obj* const kolm = manager->GetKolmObj();
+    for (Kolm_CapabilitieType capability : row.capabilities)
+        if (capability != kNoCapability && kolm != nullptr && kolm->GetKolm_Capabilities(capability) != 0)
+            return true;
+    if (g_visualMode != 0)
+        DisplayUserInfo(notCapableText.GetString(), MB_OK);
+    return false;
+}
+
+void UpdateManagers(const Variant& row, bool windowShown, bool ok)
+{
+    switch (row.updates)
+    {
+    case Updates::kAfterOK:
+        if (windowShown && ok)
+            RefreshManagers();
+        break;
+    case Updates::kByStore:
+        break;
+    case Updates::kAlwaysWithViews:
+        RefreshManagers();
+        COperationManager::RebuildViews();
+        break;
+    case Updates::kAlways:
+        RefreshManagers();
+        break;
+    }
+}
+
+DWORD DialogHelpContext(UINT templateId)
+{
+    return HID_BASE_RESOURCE + templateId;
+}
+
+DWORD ControlHelpContext(int controlId)
+{
+    // The family's control contexts stand where the commands' do (65536 + the control).
+    return HID_BASE_COMMAND + static_cast<DWORD>(controlId);
+}
+
+CString FailureText(const CString& failureText, ServiceResult result)
+{
+    return failureText + g_serviceResultTypeConvTableObj.ID_ToText(result, CT_PLAIN_LOOKUP) + "\r\n";
+}
+
+void LogAutomationFailure(const char* className, const char* cause)
+{
+    CString text;
+    text.Format("%s: automation not carried out: %s", className, cause);
+    LogErrorWithOnlyMsg(text);
+}
+
+void RegisterMicroEntry(const Variant& row, const MenuEntry& entry, BYTE otherCabinets, UINT otherCabinetMask,
+                        bool add)
+{
+    const bool once = row.registration == Registration::kOnceAtConstruction;
+    if (!once)
+        CKolm_MicroObj::DeleteOperFunc(entry.nameID, entry.footerID, entry.callback);
+    // FindPopupHeader answers for any entry of the name, as the table's lookups do.
+    if (!add || (once && CKolm_MicroObj::FindPopupHeader(entry.nameID)))
+        return;
+    if (row.placement != Placement::kPlainItem &&
+        !CKolm_MicroObj::FindPopupHeader(velk::resources::ID_DEFINE_POPUP))
+        CKolm_MicroObj::AddPopupHeader(velk::resources::ID_DEFINE_POPUP,
+                                       velk::resources::ID_DEFINE_POPUP_FOOTER, kDefinePopup);
+    const bool plain = row.placement == Placement::kPlainItem;
+    CKolm_MicroObj::AddOperFunc(entry.nameID, entry.footerID, entry.callback, entry.enabledMask,
+                                otherCabinets, otherCabinetMask, plain ? oitPlain : oitPopupEntry,
+                                plain ? 0 : kDefinePopup);
+}
+
+} // namespace define_dialog

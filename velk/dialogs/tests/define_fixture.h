@@ -1,0 +1,67 @@
+// What the define dialogs' tests share: a station in memory (state local) whose main unit stands in
+// cabinet 0 with its TEI set, the program's resources, and the object and operation managers made as
+// the program makes them, with every update of the operation manager counted.
+#pragma once
+
+#include "unit_station.h"
+
+#include "velk/operation/operation_manager.h"
+#include "velk/operation/registrations.h"
+#include "velk/resources/velk_resources.h"
+
+#include "platform/ui/ui_script.h"
+
+namespace define_test
+{
+
+class DefineTest : public objects_test::UnitStationTest
+{
+protected:
+    void SetUp() override
+    {
+        UnitStationTest::SetUp();
+        velk::resources::RegisterVelkResources();
+        g_visualMode = 1;
+        operationUpdates = 0;
+        viewRebuilds = 0;
+        // Every update of the operation manager runs the update rows: one of them counts.
+        ASSERT_TRUE(operation::BindRegistrant("CDefineTNOM_Dialog", &CountUpdate));
+    }
+    void TearDown() override
+    {
+        delete COperationManager::Get();
+        operation::BindRegistrant("CDefineTNOM_Dialog", nullptr);
+        ResetAutomationEntries();
+        g_visualMode = 1;
+        UnitStationTest::TearDown();
+    }
+    // The station of the cabinet type (5: two micro objects, the main unit's first) with the main
+    // unit's RU type (4: a DUG, named so; else a DXU) and TEI, and the managers.
+    void Station(int cabinetType, BYTE tei, BYTE ruType = 1)
+    {
+        HoldStation(cabinetType, 0, oms_kolm_struct_rev_55_0,
+                    UnitsOf({{0, 0, 'E'}, {7, 0, 'E'}, {7, 1, 'E'}, {1, 0, 'E'}}));
+        struct Namer : IdbTest
+        {
+            using IdbTest::SetType;
+        };
+        Namer::SetType(*global_IDB, dbh_MainFunction, 1, ruType == 4 ? "DUG 20 01" : "DXU 21", ruType);
+        Place(FuncType(0), 0, 0, 0, 0, 0);
+        Place(FuncType(1), 0, 1, 0, 0, 1);
+        ASSERT_EQ(app->SetTEI(FuncType(0), tei), srOK);
+        manager->CreateObjects();
+        ASSERT_NE(COperationManager::Create(Nothing, Nothing, Nothing, NoFooter, NoViews, CountRebuild, 4001),
+                  nullptr);
+        ASSERT_NE(manager->GetDXU_Obj(), nullptr);
+    }
+
+    static void Nothing(int) {}
+    static void NoFooter(CString*) {}
+    static void NoViews() {}
+    static void CountUpdate(int) { ++operationUpdates; }
+    static void CountRebuild() { ++viewRebuilds; }
+    static inline int operationUpdates = 0;
+    static inline int viewRebuilds = 0;
+};
+
+} // namespace define_test
