@@ -338,7 +338,10 @@ enum Kolm_CapabilitieType : int
     kcFourPCM = 6,
     kcFaultNamesXFR = 9,
     kcUnitNamesXFR = 10,
+    kcBatteryParameters = 12,
     kcGPS_ParametersConnected = 15,
+    kcBatteryParametersToo = 16, // the battery parameters also under this capability
+    kcBackupTimeTest = 17,
     kcTMA_Type = 21,
     kcBatteryInServiceDate = 22,
     kcCompressedIDB_Transfer = 26,
