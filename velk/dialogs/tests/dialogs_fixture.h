@@ -14,8 +14,10 @@
 
 #include <QMessageBox>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,14 @@ protected:
     static void WriteBytes(const std::string& path, const std::string& bytes)
     {
         std::ofstream(path, std::ios::binary) << bytes;
+    }
+    // Every entry below a folder, as relative paths: what a step made or left.
+    static std::set<std::string> Entries(const std::filesystem::path& top)
+    {
+        std::set<std::string> entries;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+            entries.insert(std::filesystem::relative(entry.path(), top).string());
+        return entries;
     }
     // A file's text as written before it was scrambled.
     static std::string MruText()
