@@ -26,6 +26,8 @@ public:
     void GetEditedRVELKIP_Data(RVELKIP_Connection& record);
     // A saved connection into the controls (the password edit is left as it is).
     void ShowRVELKIP_Data(const RVELKIP_Connection& record);
+    // The controls into the edited record (the Favorite List reads them before it looks).
+    void ReadControls();
 
     // 6 to 15 characters A to Z and 0 to 9 after the text is put in upper case (in place).
     static bool CheckBSC_Password(CString& password);
@@ -47,8 +49,8 @@ private:
     void OnDrel();
     void OnSarn();
     void OnFieldTyped();
+    void OnFavorites();
     void SetDrelOption(bool on);
-    void ReadControls();
     void FillBoxes();
     // The first failing rule's text, with the control it names (0: none); empty when all hold.
     CString CheckRecord(RVELKIP_Connection& record, int& focus) const;
