@@ -19,6 +19,9 @@ namespace
 
 namespace fs = std::filesystem;
 using dialogs_test::DialogsTest;
+using dialogs_test::ItemAt;
+using dialogs_test::Items;
+using dialogs_test::TreeOf;
 using namespace velk::resources;
 using Fields = std::map<int, std::string>;
 
@@ -32,44 +35,6 @@ Fields Shown(velk::ui::CDialog& d)
         shown[id] = d.GetDlgItemText(id).GetString();
     shown[IDC_DREL] = d.IsDlgButtonChecked(IDC_DREL) == BST_CHECKED ? "drel" : "sarn";
     return shown;
-}
-
-velk::ui::CTreeCtrl& TreeOf(velk::ui::CDialog& d)
-{
-    return *dynamic_cast<velk::ui::CTreeCtrl*>(d.GetDlgItem(IDC_PARAMETER_SET_TREE));
-}
-
-// The tree's items, indented by depth, "*" before a bold one.
-std::string Items(velk::ui::CTreeCtrl& tree, HTREEITEM item = nullptr, int depth = 0)
-{
-    std::string text;
-    for (HTREEITEM at = item != nullptr ? item : tree.GetRootItem(); at != nullptr;
-         at = tree.GetNextSiblingItem(at))
-    {
-        text += std::string(static_cast<std::size_t>(depth) * 2, ' ') +
-                (tree.GetItemState(at, TVIS_BOLD) != 0 ? "*" : "") + tree.GetItemText(at).GetString() + "\n";
-        if (const HTREEITEM child = tree.GetChildItem(at))
-            text += Items(tree, child, depth + 1);
-    }
-    return text;
-}
-
-// The item at a "/"-separated path of item texts below the root item ("" is the root item).
-HTREEITEM ItemAt(velk::ui::CTreeCtrl& tree, const std::string& path)
-{
-    HTREEITEM at = tree.GetRootItem();
-    std::size_t start = 0;
-    while (at != nullptr && start < path.size())
-    {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        const std::string step = path.substr(start, end - start);
-        HTREEITEM child = tree.GetChildItem(at);
-        while (child != nullptr && tree.GetItemText(child) != step.c_str())
-            child = tree.GetNextSiblingItem(child);
-        at = child;
-        start = end + 1;
-    }
-    return at;
 }
 
 // Save, Remove and Add Folder enabled, as "SRA" with "-" for a disabled one.
