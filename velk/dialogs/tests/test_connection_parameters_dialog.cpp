@@ -6,6 +6,8 @@
 #include "velk/dialogs/connection_parameter_directory.h"
 #include "velk/dialogs/connection_parameters_dialog.h"
 
+#include "common/common.h"
+#include "general/shared_constants.h"
 #include "outside/configure/configure.h"
 #include "platform/ui/tree_ctrl.h"
 
@@ -344,6 +346,42 @@ TEST_F(FavoriteListTest, TheNewDialogWantsANameOfAtMostThirtyCharacters)
     velk::ui::ScriptDialog([](velk::ui::CDialog& d) { d.ClickDlgButton(IDCANCEL); });
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
     EXPECT_EQ(cancelled.GetResult(), CAddNew_Dialog::kCancelled);
+}
+
+// The list lies where the setting says, anywhere: its last part names the root, made when missing.
+TEST_F(FavoriteListTest, TheListIsRootedWhereTheSettingPoints)
+{
+    const std::pair<const char*, std::pair<const char*, const char*>> splits[] = {
+        {"/a/b/Favs", {"Favs", "/a/b"}},
+        {"C:\\x\\Favs", {"Favs", "C:\\x"}},
+        {"/Favs", {"Favs", "/"}},
+        {"Favs", {"Favs", ""}},
+        {"a\\b/c", {"c", "a\\b"}}};
+    for (const auto& [path, parts] : splits)
+    {
+        EXPECT_EQ(CConnectionParameters_Dialog::RetrieveName(path), parts.first) << path;
+        EXPECT_EQ(CConnectionParameters_Dialog::RetrievePath(path), parts.second) << path;
+    }
+    fs::create_directories(folder / "elsewhere");
+    Saved("not this.rcp", Record("10.1.1.1", "12001", "1"));
+    // The installation makes the key; the terminal only writes values below it.
+    SetRegPath("Software\\Velk Dialogs Test");
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Velk Dialogs Test\\File", 0, nullptr, 0,
+                             KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    SetRegValue(velk::constants::kFileKey, velk::constants::kConnectionParameterPath,
+                (folder / "elsewhere" / "My Favs").string().c_str(), 1);
+    std::string tree;
+    WithList({},
+             [&](velk::ui::CDialog& list, velk::ui::CDialog&)
+             {
+                 tree = Items(TreeOf(list));
+                 list.ClickDlgButton(IDCANCEL);
+             });
+    EXPECT_EQ(tree, "*My Favs\n");
+    EXPECT_TRUE(fs::is_directory(folder / "elsewhere" / "My Favs"));
 }
 
 // A saved connection's values are no safer than typed ones: OK checks them by the same rules.
