@@ -1,7 +1,8 @@
 // The IP connect dialog (form 6016): the parameters of a connection to the station through the BSC,
 // directly or through the adjunct processor (Drel) over an SSH tunnel. It remembers the last confirmed
-// connection (without its password) in "mruparameters.rcp" in the data-files folder, checks every
-// field before it closes and serves the automation's Connect step with or without a window.
+// connection (without its password) in "mruparameters.rcp" in the data-files folder, offers the saved
+// connections of the Favorite List, checks every field before it closes and serves the automation's
+// Connect step with or without a window.
 #pragma once
 
 #include "velk/operation/link/connection_dialogs.h"

@@ -364,13 +364,7 @@ TEST_F(FavoriteListTest, TheListIsRootedWhereTheSettingPoints)
     }
     fs::create_directories(folder / "elsewhere");
     Saved("not this.rcp", Record("10.1.1.1", "12001", "1"));
-    // The installation makes the key; the terminal only writes values below it.
-    SetRegPath("Software\\Velk Dialogs Test");
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Velk Dialogs Test\\File", 0, nullptr, 0,
-                             KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegCloseKey(key);
+    MakeFileKey();
     SetRegValue(velk::constants::kFileKey, velk::constants::kConnectionParameterPath,
                 (folder / "elsewhere" / "My Favs").string().c_str(), 1);
     std::string tree;
