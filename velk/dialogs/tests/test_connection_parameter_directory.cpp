@@ -169,7 +169,9 @@ TEST_F(FavoriteTreeTest, TheTreeHoldsTheSavedConnectionsAndFoldersByNameAndFinds
     EXPECT_EQ(root.GetChild("B").post, root.GetPost(1));
     EXPECT_EQ(root.GetChild("notes").post, nullptr);
 
-    velk::ui::CDialog host(velk::ui::DialogTemplate{1, "Host", "MS Shell Dlg", 8, WS_POPUP, 200, 200, {}});
+    // The dialog keeps its template: it outlives it.
+    static const velk::ui::DialogTemplate kHost{1, "Host", "MS Shell Dlg", 8, WS_POPUP, 200, 200, {}};
+    velk::ui::CDialog host(kHost);
     ASSERT_TRUE(host.Create());
     velk::ui::CTreeCtrl tree;
     ASSERT_TRUE(tree.Create(WS_CHILD | TVS_HASLINES, RECT{0, 0, 100, 100}, &host, 1));
