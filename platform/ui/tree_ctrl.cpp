@@ -7,6 +7,7 @@
 #include "platform/ui/internal/wnd_bridge.h"
 #include "platform/ui/text_1252.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QImage>
 #include <QMouseEvent>
@@ -255,8 +256,8 @@ HTREEITEM CTreeCtrl::InsertItem(LPCSTR text, int image, int selectedImage, HTREE
                       parent, after);
 }
 
-HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCSTR text, int image, int selectedImage, UINT, UINT,
-                                LPARAM param, HTREEITEM parent, HTREEITEM after)
+HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCSTR text, int image, int selectedImage, UINT state,
+                                UINT stateMask, LPARAM param, HTREEITEM parent, HTREEITEM after)
 {
     QTreeWidget* tree = Tree();
     if (!tree)
@@ -303,7 +304,32 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCSTR text, int image, int selectedI
     }
     m_items[handle] = item;
     ApplyImages(item);
-    return velk::HandleFromValue<HTREEITEM>(handle);
+    const HTREEITEM inserted = velk::HandleFromValue<HTREEITEM>(handle);
+    if (mask & TVIF_STATE)
+        SetItemState(inserted, state, stateMask);
+    return inserted;
+}
+
+BOOL CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT stateMask)
+{
+    QTreeWidgetItem* found = ItemOf(item);
+    if (!found)
+        return FALSE;
+    if (stateMask & TVIS_BOLD)
+    {
+        QFont font = found->font(0);
+        font.setBold((state & TVIS_BOLD) != 0);
+        found->setFont(0, font);
+    }
+    return TRUE;
+}
+
+UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT stateMask) const
+{
+    const QTreeWidgetItem* found = ItemOf(item);
+    if (!found)
+        return 0;
+    return found->font(0).bold() ? (TVIS_BOLD & stateMask) : 0u;
 }
 
 void CTreeCtrl::Forget(QTreeWidgetItem* item)

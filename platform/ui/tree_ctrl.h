@@ -2,7 +2,7 @@
 // item is deleted; each carries its text, item data and two images of the tree's image list (one for
 // the item, one for it while selected). TVI_SORT inserts among the siblings in order without regard
 // to case. The parent hears TVN_SELCHANGED (also for SelectItem, with action TVC_UNKNOWN), NM_CLICK,
-// NM_DBLCLK, NM_RCLICK and TVN_ITEMEXPANDED.
+// NM_DBLCLK, NM_RCLICK and TVN_ITEMEXPANDED. Of the item states only TVIS_BOLD is kept (a bold label).
 #pragma once
 
 #include "platform/ui/wnd.h"
@@ -30,6 +30,7 @@ using HTREEITEM = HTREEITEM__*;
 #define TVIF_STATE 0x0008u
 #define TVIF_HANDLE 0x0010u
 #define TVIF_SELECTEDIMAGE 0x0020u
+#define TVIS_BOLD 0x0010u
 #define TVE_COLLAPSE 0x0001u
 #define TVE_EXPAND 0x0002u
 #define TVE_TOGGLE 0x0003u
@@ -130,6 +131,9 @@ public:
     BOOL SetItemText(HTREEITEM item, LPCSTR text);
     DWORD_PTR GetItemData(HTREEITEM item) const;
     BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
+    // The states of `mask` set to those of `state`; FALSE for an unknown item.
+    BOOL SetItemState(HTREEITEM item, UINT state, UINT stateMask);
+    UINT GetItemState(HTREEITEM item, UINT stateMask) const;
     BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
     BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
     HTREEITEM GetRootItem() const;

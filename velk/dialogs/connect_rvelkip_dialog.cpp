@@ -1,6 +1,7 @@
 #include "velk/dialogs/connect_rvelkip_dialog.h"
 
 #include "velk/dialogs/connection_parameter_post.h"
+#include "velk/dialogs/connection_parameters_dialog.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/resources/connect_dialog_resources.h"
 #include "velk/resources/velk_resources.h"
@@ -217,9 +218,6 @@ BOOL CConnectRVELKIP_Dialog::OnInitDialog()
     else
         WipePasswordEdit();
     SetDrelOption(!m_edited.drelAddress.IsEmpty());
-    // The saved connections' list is not kept by this terminal: there is nothing to choose from.
-    if (velk::ui::CWnd* const favourites = GetDlgItem(IDC_FAVORITES))
-        favourites->EnableWindow(FALSE);
     return TRUE;
 }
 
@@ -328,6 +326,7 @@ const velk::ui::CommandMap* CConnectRVELKIP_Dialog::GetCommandMap() const
         CDialog::GetCommandMap(),
         {
             velk::ui::OnClicked<D>(IDC_RESET, &D::OnReset),
+            velk::ui::OnClicked<D>(IDC_FAVORITES, &D::OnFavorites),
             velk::ui::OnClicked<D>(IDC_DREL, &D::OnDrel),
             velk::ui::OnClicked<D>(IDC_SARN, &D::OnSarn),
             velk::ui::OnCommandOf<D>(IDC_DREL_USER, CBN_EDITCHANGE, &D::OnFieldTyped),
@@ -350,6 +349,18 @@ void CConnectRVELKIP_Dialog::OnReset()
         box.SetWindowText("");
     }
     WipePasswordEdit();
+}
+
+void CConnectRVELKIP_Dialog::OnFavorites()
+{
+    CConnectionParameters_Dialog favorites(this);
+    favorites.DoModal();
+    if (favorites.IsCancelled())
+        return;
+    // Saved connections carry no password: it is typed again.
+    WipePasswordEdit();
+    if (velk::ui::CWnd* const password = GetDlgItem(IDC_BSC_PASSWORD))
+        GotoDlgCtrl(password);
 }
 
 void CConnectRVELKIP_Dialog::OnDrel()

@@ -1,7 +1,8 @@
 // The IP connect dialog (form 6016): the parameters of a connection to the station through the BSC,
 // directly or through the adjunct processor (Drel) over an SSH tunnel. It remembers the last confirmed
-// connection (without its password) in "mruparameters.rcp" in the data-files folder, checks every
-// field before it closes and serves the automation's Connect step with or without a window.
+// connection (without its password) in "mruparameters.rcp" in the data-files folder, offers the saved
+// connections of the Favorite List, checks every field before it closes and serves the automation's
+// Connect step with or without a window.
 #pragma once
 
 #include "velk/operation/link/connection_dialogs.h"
@@ -26,6 +27,8 @@ public:
     void GetEditedRVELKIP_Data(RVELKIP_Connection& record);
     // A saved connection into the controls (the password edit is left as it is).
     void ShowRVELKIP_Data(const RVELKIP_Connection& record);
+    // The controls into the edited record (the Favorite List reads them before it looks).
+    void ReadControls();
 
     // 6 to 15 characters A to Z and 0 to 9 after the text is put in upper case (in place).
     static bool CheckBSC_Password(CString& password);
@@ -47,8 +50,8 @@ private:
     void OnDrel();
     void OnSarn();
     void OnFieldTyped();
+    void OnFavorites();
     void SetDrelOption(bool on);
-    void ReadControls();
     void FillBoxes();
     // The first failing rule's text, with the control it names (0: none); empty when all hold.
     CString CheckRecord(RVELKIP_Connection& record, int& focus) const;

@@ -1,4 +1,7 @@
 #include "velk/dialogs/connection_parameter_post.h"
+
+#include "velk/dialogs/connection_parameter_directory.h"
+
 #include "platform/core/file.h"
 
 #include "general/general.h"
@@ -6,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <cstdio>
 #include <iterator>
 #include <sstream>
 
@@ -33,12 +37,40 @@ std::string ConnectionParameterPost::Scramble(std::string bytes)
     return bytes;
 }
 
-bool ConnectionParameterPost::Load(const std::string& path)
+void ConnectionParameterPost::SetName(const CString& name)
+{
+    CString bare = name;
+    if (bare.GetLength() >= 4 && bare.Right(4).CompareNoCase(".rcp") == 0)
+        bare = bare.Left(bare.GetLength() - 4);
+    m_record.connectionName = bare;
+}
+
+std::string ConnectionParameterPost::GetPath() const
+{
+    if (m_parent == nullptr)
+        return {};
+    return JoinPath(m_parent->GetPath(), std::string(GetName().GetString()) + ".rcp");
+}
+
+void ConnectionParameterPost::DetachFromParent()
+{
+    if (m_parent != nullptr)
+        m_parent->RemoveParameterPost(this);
+    m_parent = nullptr;
+}
+
+bool ConnectionParameterPost::DeleteFile()
+{
+    return m_parent != nullptr && std::remove(GetPath().c_str()) == 0;
+}
+
+bool ConnectionParameterPost::Load(const std::string& given)
 {
     if (m_loaded)
         return false;
+    const std::string path = given.empty() ? GetPath() : given;
     std::string bytes;
-    if (velk::ReadRegularFile(path.c_str(), velk::kMaxDataFileBytes, bytes) != velk::FileReadResult::Read)
+    if (velk::ReadRegularFile(path.c_str(), kMaxFileBytes, bytes) != velk::FileReadResult::Read)
         return false;
     if (bytes.size() < 2)
         return false;
@@ -75,6 +107,18 @@ bool ConnectionParameterPost::Load(const std::string& path)
 }
 
 bool ConnectionParameterPost::Save(const std::string& path)
+{
+    if (!path.empty())
+        return Write(path);
+    if (m_parent == nullptr || !IsPlainEntryName(GetName()))
+        return false;
+    // A name taken in the folder, by a saved connection or by anything else, is not written over.
+    if (IsNameTakenIn(m_parent->GetPath(), GetName(), ".rcp"))
+        return false;
+    return Write(GetPath());
+}
+
+bool ConnectionParameterPost::Write(const std::string& path)
 {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("connectionparameters");

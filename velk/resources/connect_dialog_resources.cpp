@@ -1,5 +1,7 @@
 #include "velk/resources/connect_dialog_resources.h"
 
+#include "platform/ui/tree_ctrl.h"
+
 namespace velk::resources
 {
 namespace
@@ -58,11 +60,38 @@ const DialogControl kConnectRvelkipControls[] = {
     {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 138, 264, 50, 14},
 };
 
+const DialogControl kConnectionParametersControls[] = {
+    {IDC_SAVE_CONNECTION, ControlKind::kButton, "Save Connection As...",
+     kChild | BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 7, 212, 84, 14},
+    {IDC_REMOVE, ControlKind::kButton, "Remove", kChild | BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 97, 212,
+     44, 14},
+    {IDC_ADD_FOLDER, ControlKind::kButton, "Add Folder", kChild | BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP,
+     145, 212, 44, 14},
+    {IDC_PARAMETER_SET_TREE, ControlKind::kTreeView, "",
+     kChild | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7,
+     7, 182, 198},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 85, 231, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 139, 231, 50, 14},
+};
+
+const DialogControl kAddNewControls[] = {
+    {-1, ControlKind::kStatic, "Location:", kChild | SS_LEFT, 7, 9, 36, 8},
+    {IDC_NEW_LOCATION, ControlKind::kEdit, "", kChild | ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, 46, 7, 133,
+     12},
+    {IDC_NEW_NAME_LABEL, ControlKind::kStatic, "Name:", kChild | SS_LEFT, 7, 29, 36, 8},
+    {IDC_NEW_NAME, ControlKind::kEdit, "", kChild | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 46, 27, 133, 12},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 75, 57, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 129, 57, 50, 14},
+};
+
 constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 const DialogTemplate kConnectDialogs[] = {
     {IDD_CONNECT_KOLM, "Connect", "MS Shell Dlg", 8, kModal, 169, 118, kConnectKolmControls},
     {IDD_CONNECT_RVELKIP, "Connect", "MS Shell Dlg", 8, kModal, 206, 287, kConnectRvelkipControls},
+    {IDD_CONNECTION_PARAMETERS, "Favorite List", "MS Shell Dlg", 8, kModal, 196, 252,
+     kConnectionParametersControls},
+    {IDD_ADD_NEW, "New", "MS Shell Dlg", 8, kModal, 186, 78, kAddNewControls},
 };
 
 const velk::ui::StringResource kConnectStrings[] = {

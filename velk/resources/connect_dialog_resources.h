@@ -1,5 +1,6 @@
-// The two connection dialogs' templates: the PCM connect dialog (6015) and the IP connect dialog
-// (6016), with the control ids the dialogs and their tests drive. They belong to the program's own
+// The connection dialogs' templates: the PCM connect dialog (6015), the IP connect dialog (6016), its
+// Favorite List (6081) and the name of a new folder or saved connection (6082), with the control ids
+// the dialogs and their tests drive. They belong to the program's own
 // module, which RegisterVelkResources registers.
 #pragma once
 
@@ -34,6 +35,17 @@ enum : UINT
     IDC_DREL = 6821,
     IDC_SARN = 6822,
     IDC_RESET = 6793,
+
+    IDD_CONNECTION_PARAMETERS = 6081,
+    IDC_SAVE_CONNECTION = 6968,
+    IDC_REMOVE = 6635,
+    IDC_ADD_FOLDER = 6963,
+    IDC_PARAMETER_SET_TREE = 6967,
+
+    IDD_ADD_NEW = 6082,
+    IDC_NEW_LOCATION = 6964,
+    IDC_NEW_NAME_LABEL = 6658,
+    IDC_NEW_NAME = 6976,
 };
 
 // Help contexts: 131072 plus the template.

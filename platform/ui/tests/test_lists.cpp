@@ -261,6 +261,17 @@ TEST_F(Lists, TreeKeepsHandlesDataImagesAndSortedSiblings)
     EXPECT_EQ(image, 0);
     EXPECT_EQ(selectedImage, 1);
     EXPECT_EQ(tree->GetSelectedItem(), nullptr) << "nothing selected until someone selects";
+    // Bold labels: set on insertion or later, and read back through the state mask.
+    const HTREEITEM bold =
+        tree->InsertItem(TVIF_TEXT | TVIF_STATE, "Bold", 0, 0, TVIS_BOLD, TVIS_BOLD, 0, root, TVI_LAST);
+    EXPECT_EQ(tree->GetItemState(bold, TVIS_BOLD), TVIS_BOLD);
+    EXPECT_EQ(tree->GetItemState(bold, 0), 0u);
+    EXPECT_EQ(tree->GetItemState(mo, TVIS_BOLD), 0u);
+    EXPECT_TRUE(tree->SetItemState(mo, TVIS_BOLD, TVIS_BOLD));
+    EXPECT_EQ(tree->GetItemState(mo, TVIS_BOLD), TVIS_BOLD);
+    EXPECT_TRUE(tree->SetItemState(mo, 0, TVIS_BOLD));
+    EXPECT_EQ(tree->GetItemState(mo, TVIS_BOLD), 0u);
+    EXPECT_TRUE(tree->DeleteItem(bold));
 
     host.selections.clear();
     EXPECT_TRUE(tree->Expand(root, TVE_EXPAND));

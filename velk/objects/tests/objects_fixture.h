@@ -148,8 +148,9 @@ protected:
     // answered without being noted (offscreen nobody answers).
     void WatchBoxes(int n = 2) { velk::ui::NoteMessageBoxes(boxes, n); }
 
-    // Production mode as the settings say it.
-    void SetProductionMode(DWORD on)
+    // The settings' key "File" below the tests' base path, as the installation makes it: the
+    // terminal writes only values of keys that are there.
+    void MakeFileKey()
     {
         SetRegPath("Software\\Velk Objects Test");
         HKEY key = nullptr;
@@ -157,6 +158,12 @@ protected:
                                  KEY_ALL_ACCESS, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
         RegCloseKey(key);
+    }
+
+    // Production mode as the settings say it.
+    void SetProductionMode(DWORD on)
+    {
+        MakeFileKey();
         SetRegValue("File", "Production Mode", on, 1);
         ASSERT_EQ(GetRegDword("File", "Production Mode", 7, 1), on);
     }

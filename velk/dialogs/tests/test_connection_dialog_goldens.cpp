@@ -1,0 +1,204 @@
+// The four connection dialogs as they stand in their states: each control's id, kind, text, enabled,
+// visible and place in pixels (from the template's dialog units) kept as a golden table, and each
+// window's picture kept as a golden image sampled inside its controls.
+#include "dialogs_fixture.h"
+
+#include "velk/dialogs/add_new_dialog.h"
+#include "velk/dialogs/connection_parameters_dialog.h"
+
+#include "outside/configure/configure.h"
+#include "test_support/golden.h"
+#include "test_support/golden_image.h"
+
+#include <QWidget>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using dialogs_test::DialogsTest;
+using namespace velk::resources;
+
+std::string KindOf(const velk::ui::DialogControl& control)
+{
+    using velk::ui::ControlKind;
+    switch (control.kind)
+    {
+    case ControlKind::kStatic:
+        return "static";
+    case ControlKind::kButton:
+        switch (control.style & BS_TYPEMASK)
+        {
+        case BS_DEFPUSHBUTTON:
+            return "default button";
+        case BS_AUTORADIOBUTTON:
+            return "auto radio button";
+        case BS_GROUPBOX:
+            return "group box";
+        default:
+            return "button";
+        }
+    case ControlKind::kEdit:
+        return std::string("edit") + ((control.style & ES_READONLY) ? " read-only" : "") +
+               ((control.style & ES_PASSWORD) ? " password" : "") +
+               ((control.style & ES_NUMBER) ? " number" : "");
+    case ControlKind::kComboBox:
+        return "combo box";
+    case ControlKind::kTreeView:
+        return "tree view";
+    default:
+        return "other";
+    }
+}
+
+// Where a line break stands in a text, "\n" in the table.
+std::string OneLine(const CString& text)
+{
+    std::string line;
+    for (const char c : std::string_view(text.GetString()))
+        line += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return line;
+}
+
+std::string Table(velk::ui::CDialog& d)
+{
+    RECT client{};
+    d.GetClientRect(&client);
+    std::string table = std::to_string(d.GetTemplateId()) + " \"" + OneLine(d.GetWindowText()) + "\" " +
+                        std::to_string(client.right) + " x " + std::to_string(client.bottom) + "\n";
+    const std::vector<velk::ui::CWnd*>& controls = d.Controls();
+    const std::span<const velk::ui::DialogControl> rows = d.GetTemplate()->controls;
+    for (std::size_t i = 0; i < rows.size() && i < controls.size(); ++i)
+    {
+        const velk::ui::CWnd& control = *controls[i];
+        const QWidget* widget = control.GetWidget();
+        const QPoint at = widget->mapTo(d.GetWidget(), QPoint(0, 0));
+        char place[64];
+        std::snprintf(place, sizeof place, "%d,%d %dx%d", at.x(), at.y(), widget->width(), widget->height());
+        table += std::to_string(rows[i].id) + " | " + KindOf(rows[i]) + " | \"" +
+                 OneLine(control.GetWindowText()) + "\" | " +
+                 (control.IsWindowEnabled() ? "enabled" : "disabled") + " | " +
+                 (control.IsWindowVisible() ? "visible" : "hidden") + " | " + place +
+                 ((rows[i].style & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+                          d.IsDlgButtonChecked(rows[i].id) == BST_CHECKED
+                      ? " | checked"
+                      : "") +
+                 "\n";
+        if (auto* tree = dynamic_cast<velk::ui::CTreeCtrl*>(controls[i]))
+        {
+            // The items, "*" before a bold one, and the one selected.
+            table += dialogs_test::Items(*tree);
+            const HTREEITEM selected = tree->GetSelectedItem();
+            table += std::string("selected: ") +
+                     (selected != nullptr ? tree->GetItemText(selected).GetString() : "none") + "\n";
+        }
+    }
+    return table;
+}
+
+// Samples inside every control and on the window's face between them.
+std::vector<QPoint> Samples(velk::ui::CDialog& d)
+{
+    std::vector<QPoint> samples{{3, 3}};
+    for (velk::ui::CWnd* control : d.Controls())
+    {
+        const QWidget* widget = control->GetWidget();
+        const QRect inside(widget->mapTo(d.GetWidget(), QPoint(0, 0)), widget->size());
+        samples.push_back(inside.center());
+        samples.push_back(inside.topLeft() + QPoint(4, inside.height() / 2));
+    }
+    return samples;
+}
+
+// The table and the picture of a dialog in one state, under `name`.
+void Keep(velk::ui::CDialog& d, const std::string& name)
+{
+    EXPECT_GOLDEN(Table(d), name + ".txt");
+    EXPECT_TRUE(velk_test::ImageMatchesGolden(d.GetWidget()->grab().toImage(), name + ".png", Samples(d)));
+}
+
+// The PCM dialog standing alone, then cascaded; the IP dialog with the Drel off, then on.
+TEST_F(DialogsTest, TheConnectDialogsBeforeAndAfterTheirRadioButtonIsClicked)
+{
+    struct Row
+    {
+        std::function<std::unique_ptr<velk::ui::CDialog>()> make;
+        int radio;
+        const char* before;
+        const char* after;
+    };
+    const Row rows[] = {
+        {[] { return std::make_unique<CConnectKolm_Dialog>(); }, IDC_CASCADE, "connect_kolm_stand_alone",
+         "connect_kolm_cascade"},
+        {[] { return std::make_unique<CConnectRVELKIP_Dialog>(); }, IDC_DREL, "connect_rvelkip_sarn",
+         "connect_rvelkip_drel"},
+    };
+    for (const Row& row : rows)
+    {
+        const std::unique_ptr<velk::ui::CDialog> dialog = row.make();
+        velk::ui::ScriptDialog(
+            [&row](velk::ui::CDialog& d)
+            {
+                Keep(d, row.before);
+                d.ClickDlgButton(row.radio);
+                Keep(d, row.after);
+                d.ClickDlgButton(IDCANCEL);
+            });
+        EXPECT_EQ(dialog->DoModal(), IDCANCEL) << row.before;
+    }
+}
+
+TEST_F(DialogsTest, TheFavoriteListAtOpeningAndWithAFolderAConnectionAndTheRootSelected)
+{
+    const fs::path favorites = fs::path(GetVelkDataFilesPath()) / "Favorite List";
+    fs::create_directories(favorites / "Depot");
+    ConnectionParameterPost post;
+    post.Record().bscAddress = "10.2.2.2";
+    post.Record().bscPort = "12002";
+    post.Record().bscMOIndex = "2";
+    ASSERT_TRUE(post.Save((favorites / "Depot" / "Yard.rcp").string()));
+
+    CConnectRVELKIP_Dialog ip;
+    velk::ui::ScriptDialog(
+        [](velk::ui::CDialog& d)
+        {
+            d.ClickDlgButton(IDC_FAVORITES);
+            d.ClickDlgButton(IDCANCEL);
+        });
+    velk::ui::ScriptDialog(
+        [](velk::ui::CDialog& d)
+        {
+            velk::ui::CTreeCtrl& tree = dialogs_test::TreeOf(d);
+            Keep(d, "favorite_list_opening");
+            tree.Expand(tree.GetRootItem(), TVE_EXPAND);
+            tree.Expand(dialogs_test::ItemAt(tree, "Depot"), TVE_EXPAND);
+            for (const auto& [item, name] : {std::pair{"Depot", "favorite_list_folder"},
+                                             {"Depot/Yard", "favorite_list_connection"},
+                                             {"", "favorite_list_root"}})
+            {
+                tree.SelectItem(dialogs_test::ItemAt(tree, item));
+                Keep(d, name);
+            }
+            d.ClickDlgButton(IDCANCEL);
+        });
+    EXPECT_EQ(ip.DoModal(), IDCANCEL);
+}
+
+TEST_F(DialogsTest, TheNewDialog)
+{
+    CAddNew_Dialog dialog;
+    dialog.SetLocation("Favorite List");
+    velk::ui::ScriptDialog(
+        [](velk::ui::CDialog& d)
+        {
+            Keep(d, "add_new");
+            d.ClickDlgButton(IDCANCEL);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+} // namespace
