@@ -1,6 +1,7 @@
 #include "velk/resources/velk_resources.h"
 
 #include "velk/resources/cabinet_resources.h"
+#include "velk/resources/radio_resources.h"
 #include "velk/resources/connect_dialog_resources.h"
 #include "velk/resources/tools_dialog_resources.h"
 #include "velk/resources/shared_dialog_resources.h"
@@ -150,8 +151,8 @@ std::span<const velk::ui::StringResource> MenuStrings()
             all.push_back({static_cast<UINT>(id), text});
         };
         for (const velk::ui::ResourceModule& part :
-             {FrameTables(), ViewTables(), ViewBarTables(), CabinetTables(), ConnectDialogTables(),
-              ToolsDialogTables(), SharedDialogTables(), ResultViewTables()})
+             {FrameTables(), ViewTables(), ViewBarTables(), CabinetTables(), RadioTables(),
+              ConnectDialogTables(), ToolsDialogTables(), SharedDialogTables(), ResultViewTables()})
             for (const velk::ui::StringResource& string : part.strings)
                 add(static_cast<int>(string.id), string.text);
         for (const velk::ui::StringResource& text : OperationStrings())
@@ -194,7 +195,7 @@ HINSTANCE RegisterVelkResources()
         const velk::ui::ResourceModule frame = FrameTables();
         static std::vector<velk::ui::DialogTemplate> dialogs(std::begin(kDialogs), std::end(kDialogs));
         for (const velk::ui::ResourceModule& part :
-             {frame, ViewTables(), ViewBarTables(), CabinetTables(), ConnectDialogTables(),
+             {frame, ViewTables(), ViewBarTables(), CabinetTables(), RadioTables(), ConnectDialogTables(),
               ToolsDialogTables(), SharedDialogTables(), ResultViewTables()})
         {
             binaries.insert(binaries.end(), part.binaries.begin(), part.binaries.end());
