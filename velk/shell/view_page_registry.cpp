@@ -23,6 +23,7 @@
 #include "velk/views/cabinet/cabinetjiru_view.h"
 #include "velk/views/cabinet/cabinetjoka_view.h"
 #include "velk/views/empty_view.h"
+#include "velk/views/hw_view.h"
 #include "velk/views/system_overview_view.h"
 
 #include "platform/core/class_row.h"
@@ -89,6 +90,7 @@ const ViewPageClass kClasses[] = {
     VELK_CLASS_ROW(PageForCabinet, CCabinetGilu_View),
     VELK_CLASS_ROW(PageForCabinet, CCabinetJiru_View),
     VELK_CLASS_ROW(PageForCabinet, CCabinetJoka_View),
+    VELK_CLASS_ROW(PageWithout, CHW_View),
     VELK_CLASS_ROW(PageWithout, CObject_View),
 };
 
