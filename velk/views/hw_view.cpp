@@ -308,8 +308,10 @@ const CHW_View::Point* CHW_View::PointOf(Family family, int row, int index) cons
 {
     if (row < 0 || row >= wrCount || index < 0)
         return nullptr;
-    const int size = family == sfCDU_Ant && row == wrAntenna ? kAntennaPoints : kTruWidgets;
-    if (index >= size)
+    // The CDU and TMA points exist for the CDU widgets in use only; an IDB's CDU beyond them has none.
+    const int cdus = std::min(m_cduWidgetCount, int(kCduWidgets));
+    const int size = row == wrTRU ? kTruWidgets : row == wrAntenna ? kAntennaPoints : cdus;
+    if (index >= size || (row == wrAntenna && family != sfCDU_Ant))
         return nullptr;
     return &m_points[family][std::size_t(row)][std::size_t(index)];
 }

@@ -411,3 +411,96 @@ TEST_F(HwViewTest, ThePageLooksAsItsGoldenPicture)
 }
 
 } // namespace
+
+namespace
+{
+
+// What the IDB may hold beyond the page's widgets and tables: a CDU above 5 and a TRU above 11 are
+// reported on the recoverable road and the page opens; more than 15 antennas of a system keep 15, more
+// segments than a table holds keep 100, each told once in the trace.
+TEST_F(HwViewTest, UnitsBeyondTheWidgetsAndTablesAreReportedAndThePageGoesOn)
+{
+    std::vector<ConfigUnit> units = {{1, 0}, {1, 12}, {4, 0}, {4, 1}, {4, 6}};
+    std::map<int, char> systems;
+    for (int a = 0; a < 17; ++a)
+    {
+        units.push_back({47, a});
+        systems[a] = 'A';
+    }
+    std::vector<std::pair<int, int>> zigzag;
+    for (int i = 0; i < 101; ++i)
+        zigzag.emplace_back(4, i % 2);
+    Hold(units, {{1, 0, 1, zigzag}, {1, 12, 1, {{4, 6}, {47, 0}}}}, systems);
+    EnableVelkTraces(1);
+    PageHost<CHW_View> host;
+    ASSERT_TRUE(host.Open());
+    EnableVelkTraces(0);
+    CHW_View& page = host.page;
+    const std::string errors = NewErrors();
+    EXPECT_NE(errors.find("tmpButton != NULL"), std::string::npos) << errors.substr(0, 800);
+    EXPECT_EQ(page.Table(CHW_View::sfTRU_CDU, dwTX).count, CHW_View::kSegmentsPerTable);
+    EXPECT_EQ(page.Antennas(0).GetSize(), kHwAntennasPerSystem);
+    EXPECT_NE(errors.find("Antenna 15 is not shown"), std::string::npos);
+    EXPECT_NE(errors.find("More radio way segments than a segment table holds"), std::string::npos);
+    EXPECT_EQ(errors.find("More radio way segments", errors.find("More radio way segments") + 1),
+              std::string::npos);
+    ClearErrorStatus();
+    // Drawn without a point for the CDU or the TRU beyond the widgets: nothing runs to the corner.
+    page.SetUpdateRectangles();
+    page.CalculateConnectionsPoints();
+    CDrawingRecorder recorder;
+    velk::ui::CDC dc;
+    dc.AttachRecorder(&recorder);
+    page.DrawConnections(CHW_View::sfTRU_CDU, dc, dwTX);
+    page.DrawConnections(CHW_View::sfCDU_Ant, dc, dwTX);
+    for (const DrawnFigure& f : recorder.figures)
+        for (const velk::ui::CPoint& p : f.points)
+            EXPECT_FALSE(p.x < 10 && p.y < 10) << p.x << "," << p.y;
+}
+
+} // namespace
+
+namespace
+{
+
+// The Faults box of the page: the TRU and the cable between it and its CDU reported faulty turn the
+// TRU's widget and that TX segment red; unticking restores both.
+TEST_F(HwViewTest, FaultsBoxMarksTheFaultyTruAndItsCablesSegmentAndUntickingRestores)
+{
+    Hold({{1, 0}, {4, 0}, {24, 0}, {47, 0}}, {{1, 0, 1, {{24, 0}, {4, 0}, {47, 0}}}}, {{0, 'A'}});
+    DefineFaultMonitors();
+    AnswerFaulty({{ftTRX, 0}, {ftCDU_TRU_TX, 0}});
+    SetState(oms_kolm_velk_state_connected);
+    PageHost<CHW_View> host;
+    ASSERT_TRUE(host.Open());
+    CHW_View& page = host.page;
+    EXPECT_TRUE(page.GetDlgItem(IDC_HW_CHECK_FAULTS)->IsWindowEnabled());
+    auto txPens = [&page]()
+    {
+        page.SetUpdateRectangles();
+        page.CalculateConnectionsPoints();
+        CDrawingRecorder recorder;
+        velk::ui::CDC dc;
+        dc.AttachRecorder(&recorder);
+        page.DrawConnections(CHW_View::sfTRU_CDU, dc, dwTX);
+        std::string pens;
+        for (const DrawnFigure& f : recorder.figures)
+            pens += (f.color == kRed     ? "red"
+                     : f.color == kBlack ? "black"
+                                         : "other") +
+                    std::to_string(f.width) + " ";
+        return pens;
+    };
+    EXPECT_EQ(txPens(), "black1 ");
+    page.CheckDlgButton(IDC_HW_CHECK_FAULTS, BST_CHECKED);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_FAULTS, BN_CLICKED), 0);
+    EXPECT_EQ(page.TruWidget(0).GetFaulty(), 1);
+    EXPECT_EQ(page.CduWidget(0).GetFaulty(), 0);
+    EXPECT_EQ(txPens(), "red2 ");
+    page.CheckDlgButton(IDC_HW_CHECK_FAULTS, BST_UNCHECKED);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_FAULTS, BN_CLICKED), 0);
+    EXPECT_EQ(page.TruWidget(0).GetFaulty(), 0);
+    EXPECT_EQ(txPens(), "black1 ");
+}
+
+} // namespace
