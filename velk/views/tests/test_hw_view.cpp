@@ -2,6 +2,7 @@
 // line records, the messages of ways that cannot be read, the captions and places of the widgets, the
 // segments as the page draws them (through a drawing recorder), the faulty marking, and its picture.
 #include "hw_fixture.h"
+#include "hw_pens.h"
 
 #include "velk/objects/units/ru.h"
 #include "velk/views/hw_view.h"
@@ -475,23 +476,8 @@ TEST_F(HwViewTest, FaultsBoxMarksTheFaultyTruAndItsCablesSegmentAndUntickingRest
     ASSERT_TRUE(host.Open());
     CHW_View& page = host.page;
     EXPECT_TRUE(page.GetDlgItem(IDC_HW_CHECK_FAULTS)->IsWindowEnabled());
-    auto txPens = [&page]()
-    {
-        page.SetUpdateRectangles();
-        page.CalculateConnectionsPoints();
-        CDrawingRecorder recorder;
-        velk::ui::CDC dc;
-        dc.AttachRecorder(&recorder);
-        page.DrawConnections(CHW_View::sfTRU_CDU, dc, dwTX);
-        std::string pens;
-        for (const DrawnFigure& f : recorder.figures)
-            pens += (f.color == kRed     ? "red"
-                     : f.color == kBlack ? "black"
-                                         : "other") +
-                    std::to_string(f.width) + " ";
-        return pens;
-    };
-    EXPECT_EQ(txPens(), "black1 ");
+    auto txPens = [&page] { return views_test::TruCduPens(page, dwTX); };
+    EXPECT_EQ(txPens(), "way1 ");
     page.CheckDlgButton(IDC_HW_CHECK_FAULTS, BST_CHECKED);
     page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_FAULTS, BN_CLICKED), 0);
     EXPECT_EQ(page.TruWidget(0).GetFaulty(), 1);
@@ -500,7 +486,7 @@ TEST_F(HwViewTest, FaultsBoxMarksTheFaultyTruAndItsCablesSegmentAndUntickingRest
     page.CheckDlgButton(IDC_HW_CHECK_FAULTS, BST_UNCHECKED);
     page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_FAULTS, BN_CLICKED), 0);
     EXPECT_EQ(page.TruWidget(0).GetFaulty(), 0);
-    EXPECT_EQ(txPens(), "black1 ");
+    EXPECT_EQ(txPens(), "way1 ");
 }
 
 } // namespace
