@@ -490,3 +490,43 @@ TEST_F(HwViewTest, FaultsBoxMarksTheFaultyTruAndItsCablesSegmentAndUntickingRest
 }
 
 } // namespace
+
+namespace
+{
+
+// A segment's antenna end is the antenna's instance, while the antennas' points are numbered over A,
+// B and C in turn: antenna 3, the only one of A, has the first point, antenna 1 of B the second.
+TEST_F(HwViewTest, ASegmentRunsToTheAntennaItNamesWhereInstanceAndRunningIndexDiffer)
+{
+    Hold({{1, 0}, {4, 0}, {47, 1}, {47, 3}}, {{1, 0, 1, {{4, 0}, {47, 3}}}, {1, 0, 2, {{4, 0}, {47, 1}}}},
+         {{3, 'A'}, {1, 'B'}});
+    PageHost<CHW_View> host;
+    ASSERT_TRUE(host.Open());
+    CHW_View& page = host.page;
+    page.SetUpdateRectangles();
+    page.CalculateConnectionsPoints();
+    CDrawingRecorder recorder;
+    velk::ui::CDC dc;
+    dc.AttachRecorder(&recorder);
+    for (DepWayID kind : {dwTX, dwRXA})
+        page.DrawConnections(CHW_View::sfCDU_Ant, dc, kind);
+    const struct
+    {
+        COLORREF colour;
+        UINT antenna;
+    } kEnds[] = {{kBlack, IDC_HW_ANTENNA_A}, {kGreen, IDC_HW_ANTENNA_B}};
+    for (const auto& end : kEnds)
+    {
+        const std::vector<DrawnFigure> lines = Of(recorder, end.colour);
+        ASSERT_EQ(lines.size(), 2u);
+        RECT antenna;
+        page.GetDlgItem(int(end.antenna))->GetWindowRect(&antenna);
+        page.ScreenToClient(&antenna);
+        // The horizontal starts at the antenna's left edge, inside its slice.
+        EXPECT_EQ(lines[0].points[0].x, antenna.left) << end.antenna;
+        EXPECT_GT(lines[0].points[0].y, antenna.top) << end.antenna;
+        EXPECT_LT(lines[0].points[0].y, antenna.bottom) << end.antenna;
+    }
+}
+
+} // namespace
