@@ -530,3 +530,37 @@ TEST_F(HwViewTest, ASegmentRunsToTheAntennaItNamesWhereInstanceAndRunningIndexDi
 }
 
 } // namespace
+
+namespace
+{
+
+// Pressing a coloured label turns its check box over and shows or hides its way, as the box would.
+TEST_F(HwViewTest, PressingAWaysLabelTurnsItsCheckBoxAndItsWayOver)
+{
+    Hold({{1, 0}, {4, 0}, {47, 0}}, {{1, 0, 1, {{4, 0}, {47, 0}}}}, {{0, 'A'}});
+    PageHost<CHW_View> host;
+    ASSERT_TRUE(host.Open());
+    CHW_View& page = host.page;
+    auto press = [&page](UINT label)
+    {
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_BUTTON;
+        item.CtlID = label;
+        item.itemAction = ODA_SELECT;
+        item.itemState = ODS_SELECTED;
+        item.hwndItem = page.GetDlgItem(int(label))->GetSafeHwnd();
+        page.SendMessage(WM_DRAWITEM, label, reinterpret_cast<LPARAM>(&item));
+    };
+    ASSERT_TRUE(page.IsWayShown(dwTX));
+    press(IDC_HW_LABEL_TX);
+    EXPECT_EQ(page.IsDlgButtonChecked(IDC_HW_CHECK_TX), UINT(BST_UNCHECKED));
+    EXPECT_FALSE(page.IsWayShown(dwTX));
+    press(IDC_HW_LABEL_PREF);
+    EXPECT_EQ(page.IsDlgButtonChecked(IDC_HW_CHECK_PREF), UINT(BST_CHECKED));
+    EXPECT_TRUE(page.IsWayShown(dwPREF));
+    // The Faults label turns its box over; the search follows the label's own click.
+    press(IDC_HW_LABEL_FAULTS);
+    EXPECT_EQ(page.IsDlgButtonChecked(IDC_HW_CHECK_FAULTS), UINT(BST_CHECKED));
+}
+
+} // namespace
