@@ -285,6 +285,8 @@ BOOL CHW_BaseView::SearchFaulty()
     CObjectManager* const manager = m_pObjectManager;
     if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(manager->GetKolm_Obj() != NULL))
         VELK_ERROR_RETURN(FALSE);
+    // The read-out pumps messages and may outlive the page: nothing of it is read after.
+    const bool microStation = m_microStation != 0;
     ServiceResult result = srOK;
     {
         const CFaultySearch search;
@@ -297,7 +299,7 @@ BOOL CHW_BaseView::SearchFaulty()
         CancelAndDisconnect(IDS_CANCELLED_DISCONNECT, manager->GetVelk_Obj());
         VELK_RETURN(FALSE);
     }
-    if (m_microStation != 0)
+    if (microStation)
     {
         CArray<CBaseObject*> micros;
         manager->GetMiscObjs(kMicroStationObjects, micros);

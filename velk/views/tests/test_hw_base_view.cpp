@@ -414,3 +414,40 @@ TEST_F(HwBaseViewTest, AFailedSearchLeavesNoDialogNoSlotAndNoBusyAndASecondClick
 }
 
 } // namespace
+
+namespace
+{
+
+// The view bar rebuilt while the search pumps (the link dropped): the page is gone when the read-out
+// returns, and nothing of it is touched after; the main window is not left busy.
+TEST_F(HwBaseViewTest, APageDeletedDuringTheSearchIsNotTouchedAfterIt)
+{
+    HoldTwoTrus(oms_kolm_velk_state_connected);
+    DefineFaultMonitors();
+    views_test::CHostDialog host;
+    velk::ui::CPropertySheet sheet;
+    ASSERT_TRUE(host.Create());
+    auto* page = new CTwoWidgetPage;
+    sheet.AddPage(page);
+    ASSERT_TRUE(sheet.Create(&host, WS_CHILD | WS_VISIBLE));
+    quil.quilState = dstConnected;
+    quil.faultyRUs = [&](CArray<FaultMonitorStruct>& entries, CArray<CString>&)
+    {
+        for (INT_PTR i = 0; i < entries.GetSize(); ++i)
+            entries[i].faulty = true;
+        sheet.RemovePage(page);
+        delete page;
+        page = nullptr;
+        return srOK;
+    };
+    page->CheckDlgButton(IDC_HW_CHECK_FAULTS, BST_CHECKED);
+    page->GetFaulty(true);
+    EXPECT_EQ(page, nullptr);
+    EXPECT_EQ(busy, (std::vector<int>{1, 0}));
+    EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
+    EXPECT_FALSE(CHW_BaseView::IsSearching());
+    sheet.DestroyWindow();
+    host.DestroyWindow();
+}
+
+} // namespace
