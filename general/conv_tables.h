@@ -1365,6 +1365,7 @@ extern VELK_GENERAL_API CConversionTable g_inletUsageTypeConvTableObj;
 enum BasicConfigType : int
 {
     bcNoBasicConfig = 0,
+    bcNoRadioConfiguration = 6007, // "XY_0.0/4": a sector without radio configuration
     bcUnknown = 12680,
 };
 

@@ -10,14 +10,6 @@
 #undef VELK_SOURCE_FILE
 #define VELK_SOURCE_FILE "general.cpp"
 
-namespace
-{
-
-// "XY_0.0/4" stands in standard site configurations for a sector without radio configuration.
-constexpr int NO_RADIO_CONFIGURATION = 6007;
-
-} // namespace
-
 SCC_Data::SCC_Data()
 {
     std::fill(&m_maxNrTRX[0][0], &m_maxNrTRX[0][0] + NO_OF_SECTORS * NO_OF_SLOTS, -1);
@@ -81,7 +73,7 @@ void SCC_Data::SetNoOfAnt_String()
         for (int slot = 0; slot < NO_OF_SLOTS; ++slot)
         {
             const int id = m_basicConfig[sector][slot];
-            if (id == -1 || id == NO_RADIO_CONFIGURATION)
+            if (id == -1 || id == bcNoRadioConfiguration)
                 continue;
             sum[sector] += m_maxNrAntennas[sector][slot];
             used = true;

@@ -16,6 +16,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstring>
 #include <mutex>
@@ -1034,6 +1035,7 @@ void DrawWide(QPainter& p, const GdiData& pen, const QPolygon& path)
 
 BOOL CDC::LineTo(int x, int y)
 {
+    Record(DrawnFigure::kLine, {m_position, CPoint(x, y)}, RECT{});
     QPainter* p = Painter();
     if (p && m_pen && (m_pen->penStyle & PS_STYLE_MASK) != PS_NULL)
     {
@@ -1056,6 +1058,13 @@ BOOL CDC::Polyline(const POINT* points, int count)
 {
     if (!points || count < 2)
         return FALSE;
+    if (m_recorder)
+    {
+        std::vector<CPoint> path;
+        for (int i = 0; i < count; ++i)
+            path.emplace_back(points[i].x, points[i].y);
+        Record(DrawnFigure::kPolyline, std::move(path), RECT{});
+    }
     QPainter* p = Painter();
     if (p && m_pen && (m_pen->penStyle & PS_STYLE_MASK) != PS_NULL)
     {
@@ -1109,6 +1118,7 @@ void FillWithBrush(QPainter& p, const QRect& area, const GdiData& brush, COLORRE
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 {
+    Record(DrawnFigure::kRectangle, {}, RECT{left, top, right, bottom});
     QPainter* p = Painter();
     if (!p)
         return FALSE;
@@ -1165,6 +1175,7 @@ BOOL CDC::Rectangle(const RECT* rect)
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 {
+    Record(DrawnFigure::kEllipse, {}, RECT{left, top, right, bottom});
     QPainter* p = Painter();
     if (!p)
         return FALSE;
@@ -1177,10 +1188,89 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
     return TRUE;
 }
 
+namespace
+{
+
+// Qt's angle of the ellipse point that the ray from the centre through (x, y) meets, in degrees
+// counter-clockwise from three o'clock: Qt places its arc ends by the ellipse's parameter, not by the
+// ray, so the ray is scaled by the radii first.
+double ArcAngle(const QRectF& box, int x, int y)
+{
+    const double rx = box.width() / 2.0;
+    const double ry = box.height() / 2.0;
+    const QPointF centre = box.center();
+    const double dx = rx > 0 ? (x - centre.x()) / rx : 0.0;
+    const double dy = ry > 0 ? (centre.y() - y) / ry : 0.0;
+    return std::atan2(dy, dx) * 180.0 / 3.14159265358979323846;
+}
+
+} // namespace
+
+BOOL CDC::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY)
+{
+    Record(DrawnFigure::kArc, {CPoint(startX, startY), CPoint(endX, endY)}, RECT{left, top, right, bottom});
+    QPainter* p = Painter();
+    if (!p)
+        return FALSE;
+    if (!m_pen || (m_pen->penStyle & PS_STYLE_MASK) == PS_NULL)
+        return TRUE;
+    const QRectF box(left, top, right - left - 1, bottom - top - 1);
+    const double from = ArcAngle(box, startX, startY);
+    double span = ArcAngle(box, endX, endY) - from;
+    while (span <= 0.0)
+        span += 360.0;
+    p->save();
+    QPen pen(ToQColor(m_pen->color));
+    pen.setWidth(std::max(1, m_pen->penWidth));
+    pen.setCosmetic(m_pen->penWidth <= 1);
+    p->setPen(pen);
+    p->setBrush(Qt::NoBrush);
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->drawArc(box, static_cast<int>(std::lround(from * 16.0)), static_cast<int>(std::lround(span * 16.0)));
+    p->restore();
+    return TRUE;
+}
+
+BOOL CDC::Arc(const RECT* rect, POINT start, POINT end)
+{
+    return rect ? Arc(rect->left, rect->top, rect->right, rect->bottom, start.x, start.y, end.x, end.y)
+                : FALSE;
+}
+
+void CDC::Record(DrawnFigure::Kind kind, std::vector<CPoint> points, const RECT& box)
+{
+    if (!m_recorder)
+        return;
+    DrawnFigure figure;
+    figure.kind = kind;
+    figure.points = std::move(points);
+    figure.box = box;
+    if (m_pen)
+    {
+        figure.color = m_pen->color;
+        figure.width = m_pen->penWidth;
+        figure.style = m_pen->penStyle & PS_STYLE_MASK;
+    }
+    m_recorder->figures.push_back(std::move(figure));
+}
+
+void CDC::RecordFill(const RECT& area, COLORREF color)
+{
+    if (!m_recorder)
+        return;
+    DrawnFigure figure;
+    figure.kind = DrawnFigure::kFill;
+    figure.box = area;
+    figure.color = color;
+    m_recorder->figures.push_back(std::move(figure));
+}
+
 void CDC::FillRect(const RECT* rect, CBrush* brush)
 {
     QPainter* p = Painter();
     std::shared_ptr<GdiData> data = brush ? Find(brush->m_hObject) : nullptr;
+    if (rect && data)
+        RecordFill(*rect, data->color);
     if (!p || !rect || !data)
         return;
     FillWithBrush(*p, QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top), *data,
@@ -1196,6 +1286,7 @@ void CDC::FillSolidRect(const RECT* rect, COLORREF color)
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 {
     SetBkColor(color);
+    RecordFill(RECT{x, y, x + cx, y + cy}, color);
     QPainter* p = Painter();
     if (!p)
         return;
@@ -1516,9 +1607,31 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int s
     return TRUE;
 }
 
+namespace
+{
+
+std::map<HWND, CDrawingRecorder*>& WatchedWindows()
+{
+    static std::map<HWND, CDrawingRecorder*> watched;
+    return watched;
+}
+
+} // namespace
+
+void RecordPaintsOf(HWND window, CDrawingRecorder* recorder)
+{
+    if (recorder)
+        WatchedWindows()[window] = recorder;
+    else
+        WatchedWindows().erase(window);
+}
+
 CPaintDC::CPaintDC(CWnd* wnd)
 {
     m_ps.hdc = m_hDC;
+    if (wnd)
+        if (auto watched = WatchedWindows().find(wnd->GetSafeHwnd()); watched != WatchedWindows().end())
+            m_recorder = watched->second;
     PaintTarget target = CurrentPaintTarget(wnd);
     if (target.widget)
     {

@@ -319,6 +319,40 @@ public:
     BOOL CreateFromImage(const QImage& image);
 };
 
+// What a DC drew, figure by figure, for tests that check a picture by its geometry: each line,
+// polyline, arc, rectangle and ellipse with the pen it was drawn with, each fill with its colour.
+struct DrawnFigure
+{
+    enum Kind : int
+    {
+        kLine,
+        kPolyline,
+        kArc,
+        kRectangle,
+        kEllipse,
+        kFill,
+    };
+    Kind kind = kLine;
+    // A line's two ends, a polyline's points, an arc's start and end points as given (radial).
+    std::vector<CPoint> points;
+    RECT box{};         // an arc's, rectangle's or ellipse's bounding box, a fill's area
+    COLORREF color = 0; // the pen's; a fill's brush colour
+    int width = 0;      // the pen's
+    int style = 0;      // the pen's, PS_SOLID ...
+};
+
+// Collects the figures of every DC it is attached to (CDC::AttachRecorder), and of every paint of a
+// window it watches (RecordPaintsOf).
+class CDrawingRecorder
+{
+public:
+    std::vector<DrawnFigure> figures;
+    void Clear() { figures.clear(); }
+};
+
+// The paints of the window (CPaintDC) report to the recorder until it is called with null.
+void RecordPaintsOf(HWND window, CDrawingRecorder* recorder);
+
 // A device context. A DC of a window paints only while the window paints (OnPaint, owner drawing);
 // a memory DC paints into the bitmap selected into it.
 class CDC : public CObject
@@ -374,6 +408,11 @@ public:
     BOOL Rectangle(const RECT* rect);
     BOOL Ellipse(int left, int top, int right, int bottom);
     BOOL Ellipse(const RECT* rect) { return Ellipse(rect->left, rect->top, rect->right, rect->bottom); }
+    // The part of the ellipse in the box that runs counter-clockwise from where the ray from its centre
+    // through `start` meets it to where the ray through `end` does: swapping the two points draws the
+    // other side. Equal rays draw the whole ellipse.
+    BOOL Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY);
+    BOOL Arc(const RECT* rect, POINT start, POINT end);
     void FillRect(const RECT* rect, CBrush* brush);
     // As the class library's: also leaves the background colour set to `color`.
     void FillSolidRect(const RECT* rect, COLORREF color);
@@ -411,6 +450,8 @@ public:
     // For the window layer: a DC over a painter it holds (and the picture under it, if any).
     void AttachPainter(QPainter* painter, const QFont& font, QImage* image);
     void DetachPainter();
+    // Every figure drawn from now on is also told to the recorder (null: no more).
+    void AttachRecorder(CDrawingRecorder* recorder) { m_recorder = recorder; }
 
 protected:
     QPainter* Painter();
@@ -431,12 +472,15 @@ protected:
     std::map<HGDIOBJ, std::unique_ptr<CGdiObject>> m_wrappers;
     std::unique_ptr<CBitmap> m_defaultBitmap;
     HGDIOBJ m_ownFont = nullptr;
+    CDrawingRecorder* m_recorder = nullptr;
 
     CGdiObject* Wrapper(HGDIOBJ object);
     void SelectData(HGDIOBJ object);
     void EndMemoryPainting();
     void BeginMemoryPainting();
     void ForgetOwnFont();
+    void Record(DrawnFigure::Kind kind, std::vector<CPoint> points, const RECT& box);
+    void RecordFill(const RECT& area, COLORREF color);
 };
 
 class CWnd;

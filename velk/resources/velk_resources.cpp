@@ -1,6 +1,7 @@
 #include "velk/resources/velk_resources.h"
 
 #include "velk/resources/cabinet_resources.h"
+#include "velk/resources/radio_resources.h"
 #include "velk/resources/connect_dialog_resources.h"
 #include "velk/resources/define_dialog_resources.h"
 #include "velk/resources/tools_dialog_resources.h"
@@ -146,6 +147,7 @@ std::vector<velk::ui::ResourceModule> Parts(const velk::ui::ResourceModule& fram
             ViewTables(),
             ViewBarTables(),
             CabinetTables(),
+            RadioTables(),
             ConnectDialogTables(),
             DefineDialogTables(),
             ToolsDialogTables(),

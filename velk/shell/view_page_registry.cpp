@@ -27,6 +27,7 @@
 #include "velk/views/cabinet/cabinetkixa_view.h"
 #include "velk/views/cabinet/cabinetkoru_view.h"
 #include "velk/views/empty_view.h"
+#include "velk/views/hw_view.h"
 #include "velk/views/system_overview_view.h"
 
 #include "platform/core/class_row.h"
@@ -97,6 +98,7 @@ const ViewPageClass kClasses[] = {
     VELK_CLASS_ROW(PageForCabinet, CCabinetKevoV2_48_View),
     VELK_CLASS_ROW(PageForCabinet, CCabinetKoru_View),
     VELK_CLASS_ROW(PageForCabinet, CCabinetKixa_View),
+    VELK_CLASS_ROW(PageWithout, CHW_View),
     VELK_CLASS_ROW(PageWithout, CObject_View),
 };
 

@@ -336,3 +336,94 @@ TEST(Gdi, AFontMadeFromAnothersDescriptionMeasuresAsThatOneAtItsOwnHeight)
 }
 
 } // namespace
+
+namespace
+{
+
+// Whether any pixel of the column x between the rows holds the colour.
+bool ColumnHolds(const QImage& image, int x, int top, int bottom, QRgb colour)
+{
+    for (int y = top; y <= bottom; ++y)
+        if (image.pixel(x, y) == colour)
+            return true;
+    return false;
+}
+
+// An arc runs counter-clockwise from the start ray to the end ray: from the lower point to the
+// upper one it is the right half of its box, the other way round the left half; the rays need not
+// touch the ellipse.
+TEST(Gdi, ArcRunsCounterClockwiseBetweenItsRaysSoTheOrderOfThePointsChoosesTheSide)
+{
+    CPen pen(PS_SOLID, 1, RGB(255, 0, 0));
+    const QRgb red = Rgb(RGB(255, 0, 0));
+    const struct
+    {
+        POINT start, end;
+        bool right;
+    } kCases[] = {
+        {{20, 35}, {20, 5}, true},   // lower to upper: counter-clockwise through three o'clock
+        {{20, 5}, {20, 35}, false},  // upper to lower: through nine o'clock
+        {{20, 90}, {20, -50}, true}, // far outside the ellipse, the rays are what count
+    };
+    for (const auto& c : kCases)
+    {
+        const QImage image = Paint(44, 44,
+                                   [&](CDC& dc)
+                                   {
+                                       dc.SelectObject(&pen);
+                                       const RECT box{0, 5, 41, 36};
+                                       dc.Arc(&box, c.start, c.end);
+                                   });
+        SCOPED_TRACE(c.right ? "right" : "left");
+        EXPECT_EQ(ColumnHolds(image, 39, 15, 25, red), c.right);
+        EXPECT_EQ(ColumnHolds(image, 1, 15, 25, red), !c.right);
+    }
+}
+
+// The recorder hears every figure with its pen, and the paints of a window it watches.
+TEST(Gdi, TheDrawingRecorderKeepsEveryFigureWithItsPenAndFillsWithTheirColour)
+{
+    CDrawingRecorder recorder;
+    CPen red(PS_SOLID, 2, RGB(255, 0, 0));
+    CPen dashed(PS_DASH, 1, RGB(0, 0, 255));
+    CBrush green(RGB(0, 255, 0));
+    Paint(40, 40,
+          [&](CDC& dc)
+          {
+              dc.AttachRecorder(&recorder);
+              dc.SelectObject(&red);
+              dc.MoveTo(1, 2);
+              dc.LineTo(30, 4);
+              dc.SelectObject(&dashed);
+              const POINT path[] = {{0, 0}, {5, 5}, {9, 0}};
+              dc.Polyline(path, 3);
+              dc.Arc(0, 0, 20, 20, 10, 20, 10, 0);
+              dc.Rectangle(1, 1, 9, 9);
+              const RECT area{3, 3, 7, 8};
+              dc.FillRect(&area, &green);
+              dc.FillSolidRect(0, 0, 4, 4, RGB(1, 2, 3));
+              dc.AttachRecorder(nullptr);
+              dc.LineTo(0, 0);
+          });
+    ASSERT_EQ(recorder.figures.size(), 6u);
+    const DrawnFigure& line = recorder.figures[0];
+    EXPECT_EQ(line.kind, DrawnFigure::kLine);
+    EXPECT_EQ(line.points, (std::vector<CPoint>{CPoint(1, 2), CPoint(30, 4)}));
+    EXPECT_EQ(line.color, RGB(255, 0, 0));
+    EXPECT_EQ(line.width, 2);
+    EXPECT_EQ(line.style, PS_SOLID);
+    EXPECT_EQ(recorder.figures[1].kind, DrawnFigure::kPolyline);
+    EXPECT_EQ(recorder.figures[1].points.size(), 3u);
+    EXPECT_EQ(recorder.figures[1].style, PS_DASH);
+    const DrawnFigure& arc = recorder.figures[2];
+    EXPECT_EQ(arc.kind, DrawnFigure::kArc);
+    EXPECT_EQ(arc.points, (std::vector<CPoint>{CPoint(10, 20), CPoint(10, 0)}));
+    EXPECT_EQ(arc.box.right, 20);
+    EXPECT_EQ(recorder.figures[3].kind, DrawnFigure::kRectangle);
+    EXPECT_EQ(recorder.figures[4].kind, DrawnFigure::kFill);
+    EXPECT_EQ(recorder.figures[4].color, RGB(0, 255, 0));
+    EXPECT_EQ(recorder.figures[5].box.right, 4);
+    EXPECT_EQ(recorder.figures[5].color, RGB(1, 2, 3));
+}
+
+} // namespace

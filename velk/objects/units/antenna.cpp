@@ -40,6 +40,13 @@ int CAntennaObj::GetSector()
 {
     VELK_TRACE_FUNCTION("CAntennaObj::GetSector()");
     const int system = GetAntennaSystemType();
+    const int sector = SectorOfSystem(system);
+    VELK_RETURN(sector);
+}
+
+int CAntennaObj::SectorOfSystem(int system)
+{
+    VELK_TRACE_FUNCTION("CAntennaObj::SectorOfSystem()");
     CIDB_Obj* const idb = Idb();
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN(0);
@@ -53,6 +60,8 @@ int CAntennaObj::GetSector()
     {
         CStringArray names;
         idb->GetCurrentBasicConfig(sector, names);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(0);
         for (INT_PTR slot = 0; slot < names.GetSize() && slot < MAX_NO_OF_ANTENNA_SYSTEMS; ++slot)
         {
             if (g_basicConfigTypeConvTableObj.TextToID(names[slot]) != 0)

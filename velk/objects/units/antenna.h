@@ -18,6 +18,9 @@ public:
     // does not tell.
     int GetAntennaSystemType();
     int GetSector();
+    // The sector that holds the n-th active antenna system of the IDB's sector configurations (0 when
+    // none does; before 15:0 systems 1 and 2 are sectors 1 and 2).
+    static int SectorOfSystem(int system);
     // The position of the antenna's antenna system among those of its sector; -1 when no antenna of
     // the sector was met.
     int GetAntennaIndexinSector();

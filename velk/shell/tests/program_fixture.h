@@ -50,6 +50,35 @@ constexpr UINT kConnect = 46042;
 constexpr UINT kReadIdb = 46273;
 constexpr UINT kDisconnect = 46141;
 
+// A page's buttons in its widget order: control id, widget type, instance, caption lines, visible and
+// the button's state (the unit's presence as the page draws it).
+inline std::string Buttons(const CBaseView& page)
+{
+    std::string table;
+    const CArray<CViewObjectButton*>& widgets = page.GetWidgetArray();
+    for (INT_PTR i = 0; i < widgets.GetSize(); ++i)
+    {
+        const CViewObjectButton& b = *widgets[i];
+        std::string caption = b.GetText().GetString();
+        for (char& c : caption)
+            if (c == '\n')
+                c = '|';
+        table += std::to_string(b.GetDlgCtrlID()) + " type " + std::to_string(b.GetWgtType()) + " instance " +
+                 std::to_string(b.GetWgtInstance()) + " \"" + caption + "\" visible " +
+                 (b.IsWindowVisible() ? "1" : "0") + " state " + std::to_string(b.GetButtonState()) + "\n";
+    }
+    return table;
+}
+
+// The view bar's pages by their View menu names.
+inline std::vector<UINT> PageNames(const CViewManager& views)
+{
+    std::vector<UINT> names;
+    for (int i = 0; i < views.GetNoOfViews(); ++i)
+        names.push_back(views.GetViewName(i));
+    return names;
+}
+
 // The Quil link comes up at once; the station link is what these tests are about.
 struct QuilUp : objects_test::QuilClientDouble
 {

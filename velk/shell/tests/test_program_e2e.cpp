@@ -21,9 +21,11 @@ namespace
 {
 
 using namespace velk::resources;
+using shell_test::Buttons;
 using shell_test::kConnect;
 using shell_test::kDisconnect;
 using shell_test::kReadIdb;
+using shell_test::PageNames;
 using shell_test::ProgramTest;
 
 TEST_F(ProgramTest, ConnectByIdOpensTheIpDialogAndTheTypedValuesReachTheStationWithoutThePasswordInAnyFile)
@@ -49,35 +51,6 @@ TEST_F(ProgramTest, ConnectByIdOpensTheIpDialogAndTheTypedValuesReachTheStationW
     for (const char* name : {"velk.err", "velk.log"})
         for (const char* secret : {"tYped7pw", "TYPED7PW"})
             EXPECT_EQ(DataFile(name).find(secret), std::string::npos) << name;
-}
-
-// A page's buttons in its widget order: control id, widget type, instance, caption lines, visible and
-// the button's state (the unit's presence as the page draws it).
-std::string Buttons(const CBaseView& page)
-{
-    std::string table;
-    const CArray<CViewObjectButton*>& widgets = page.GetWidgetArray();
-    for (INT_PTR i = 0; i < widgets.GetSize(); ++i)
-    {
-        const CViewObjectButton& b = *widgets[i];
-        std::string caption = b.GetText().GetString();
-        for (char& c : caption)
-            if (c == '\n')
-                c = '|';
-        table += std::to_string(b.GetDlgCtrlID()) + " type " + std::to_string(b.GetWgtType()) + " instance " +
-                 std::to_string(b.GetWgtInstance()) + " \"" + caption + "\" visible " +
-                 (b.IsWindowVisible() ? "1" : "0") + " state " + std::to_string(b.GetButtonState()) + "\n";
-    }
-    return table;
-}
-
-// The view bar's pages by their View menu names.
-std::vector<UINT> PageNames(const CViewManager& views)
-{
-    std::vector<UINT> names;
-    for (int i = 0; i < views.GetNoOfViews(); ++i)
-        names.push_back(views.GetViewName(i));
-    return names;
 }
 
 // A technician's first session: the program started, Connect and Read IDB from the toolbar against a

@@ -1,0 +1,69 @@
+// The radio pages' dialog templates and the control ids their code names: the unit widgets by
+// function and number, the antenna-system boxes and their captions, the antenna widgets laid over the
+// boxes, and the way filters with their coloured labels. A control id stands for the same unit on
+// every radio page that has it.
+#pragma once
+
+#include "platform/ui/resources.h"
+#include "platform/ui/ui_defs.h"
+
+#include <array>
+
+namespace velk::resources
+{
+
+enum : UINT
+{
+    IDD_HW_VIEW = 8006,
+    // The DXU (the unit widgets by number are the rows below).
+    IDC_HW_DXU = 8111,
+    IDC_HW_MAIN_RU_REMOTE = 8277,
+    // The antenna-system boxes A, B, C and their captions.
+    IDC_HW_ANT_SYS_A = 8147,
+    IDC_HW_ANT_SYS_B = 8150,
+    IDC_HW_ANT_SYS_C = 8148,
+    IDC_HW_ANT_CAPTION_A = 8257,
+    IDC_HW_ANT_CAPTION_B = 8256,
+    IDC_HW_ANT_CAPTION_C = 8255,
+    // The first antenna widget of systems A, B and C; each system has 15 in a run.
+    IDC_HW_ANTENNA_A = 8210,
+    IDC_HW_ANTENNA_B = 8225,
+    IDC_HW_ANTENNA_C = 8240,
+    // The way filters and their coloured labels.
+    IDC_HW_CHECK_TX = 8193,
+    IDC_HW_CHECK_RXA = 8195,
+    IDC_HW_CHECK_RXB = 8197,
+    IDC_HW_CHECK_PFWD = 8199,
+    IDC_HW_CHECK_PREF = 8201,
+    IDC_HW_CHECK_RXC = 8328,
+    IDC_HW_CHECK_RXD = 8330,
+    IDC_HW_CHECK_FILTER = 8383,
+    IDC_HW_LABEL_TX = 8260,
+    IDC_HW_LABEL_RXA = 8259,
+    IDC_HW_LABEL_RXB = 8258,
+    IDC_HW_LABEL_PFWD = 8263,
+    IDC_HW_LABEL_PREF = 8262,
+    // The Faults box and its red label.
+    IDC_HW_CHECK_FAULTS = 8261,
+    IDC_HW_LABEL_FAULTS = 8208,
+};
+
+// Antenna widgets per antenna system.
+inline constexpr int kHwAntennasPerSystem = 15;
+
+// The unit widgets by number, the rows of the hardware view base's widget table.
+inline constexpr std::array<int, 12> kHwTruIds = {8369, 8370, 8135, 8136, 8118, 8119,
+                                                  8107, 8110, 8143, 8144, 8145, 8121};
+inline constexpr std::array<int, 12> kHwRemoteTruIds = {8209, 8278, 8279, -1,   -1,   -1,
+                                                        -1,   -1,   8362, 8362, 8363, 8363};
+inline constexpr std::array<int, 6> kHwCduIds = {8113, 8128, 8129, 8115, 8146, 8122};
+inline constexpr std::array<int, 12> kHwTmaA_Ids = {8360, 8289, 8295, 8301, 8305, 8309,
+                                                    8361, 8440, 8438, 8443, 8436, 8446};
+inline constexpr std::array<int, 12> kHwTmaB_Ids = {8286, 8292, 8298, 8303, 8307, 8311,
+                                                    8444, 8441, 8439, 8445, 8437, 8442};
+inline constexpr std::array<int, 3> kHwAntennaSystemIds = {IDC_HW_ANT_SYS_A, IDC_HW_ANT_SYS_B,
+                                                           IDC_HW_ANT_SYS_C};
+
+velk::ui::ResourceModule RadioTables();
+
+} // namespace velk::resources

@@ -1,0 +1,580 @@
+#include "velk/views/hw_base_view.h"
+
+#include "velk/facade/app.h"
+#include "velk/objects/base_object.h"
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/objects/units/antenna.h"
+#include "velk/objects/units/ru.h"
+#include "velk/operation/operation_instance.h"
+#include "velk/operation/operation_manager.h"
+#include "velk/operation/progress_dialog.h"
+#include "velk/resources/command_ids.h"
+#include "velk/resources/radio_resources.h"
+#include "velk/views/view_module.h"
+
+#include "general/config_params.h"
+#include "general/conv_tables.h"
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <span>
+
+using namespace velk::resources;
+
+IMPLEMENT_DYNAMIC(CHW_BaseView, CBaseView)
+
+namespace
+{
+
+// The misc objects of the object manager that are the micro stations.
+constexpr int kMicroStationObjects = 6;
+// The remote main units whose cabinet types have a widget table of their own.
+constexpr int kRemoteCabinets[] = {ctHami, ctHeko, ctDiro, ctDezu, ctDoka, ctDokaV2};
+// The function types the line records are not marked for: the widgets of the pages stand for them.
+constexpr int kNotMarkedOnLines[] = {ftDX, ftTRX, ftCDU, ftANTENNA, ftDU,
+                                     ftFU, ftCU,  ftCXU, ftRXD,     ftSplitter};
+constexpr int kLastMarkedType = 162;
+
+bool IsRemoteCabinet(int cabinetType)
+{
+    return std::find(std::begin(kRemoteCabinets), std::end(kRemoteCabinets), cabinetType) !=
+           std::end(kRemoteCabinets);
+}
+
+// The widget table's rows but the TRUs' and the DXU's, which the cabinet type chooses.
+constexpr int kAntennaIds[] = {IDC_HW_ANT_SYS_A, IDC_HW_ANT_SYS_B, IDC_HW_ANT_SYS_C};
+constexpr int kDuIds[] = {8180, 8184};
+constexpr int kFuIds[] = {8182, 8186};
+constexpr int kCuIds[] = {8169, 8172, 8131, 8174, 8176, 8178};
+constexpr int kCxuIds[] = {8266, 8267};
+constexpr int kRxBpIds[] = {8384, 8280, 8385};
+constexpr int kHcIds[] = {8284};
+constexpr int kExternalCdIds[] = {8384, 8385};
+constexpr int kMcpaIds[] = {8348, 8349};
+constexpr int kVavIds[] = {8376, 8371, 8372, 8373, 8374, 8375};
+
+struct WidgetRow
+{
+    std::initializer_list<int> funcTypes;
+    std::span<const int> ids;
+};
+const WidgetRow kWidgetRows[] = {
+    {{ftCDU}, kHwCduIds},
+    {{ftALNA_A}, kHwTmaA_Ids},
+    {{ftALNA_B}, kHwTmaB_Ids},
+    {{ftANTENNA}, kAntennaIds},
+    {{ftDU}, kDuIds},
+    {{ftFU}, kFuIds},
+    {{ftCU}, kCuIds},
+    {{ftCXU, ftSplitter}, kCxuIds},
+    // The RXD and HCOMB widgets are the first six TRU places.
+    {{ftRXD, ftHCOMB}, std::span<const int>(kHwTruIds).first(6)},
+    {{ftRXBP}, kRxBpIds},
+    {{ftHC}, kHcIds},
+    {{ftCD_EXTERNAL}, kExternalCdIds},
+    {{ftMCPA}, kMcpaIds},
+    {{ftREG}, kVavIds},
+};
+
+int IdAt(std::span<const int> ids, UINT instance)
+{
+    return instance < ids.size() ? ids[instance] : -1;
+}
+
+// The stable sort of the radio pages: the elements of the smallest key first, each run in list
+// order, walking the list again for every next key. The keys are small numbers (instances, table
+// positions), so a run of empty keys costs one walk each, as it always has.
+template <class T> void SortByKey(CArray<T, const T&>& list, const std::function<int(const T&)>& key)
+{
+    const INT_PTR count = list.GetSize();
+    if (count == 0)
+        return;
+    int current = key(list[0]);
+    for (INT_PTR i = 1; i < count; ++i)
+        current = std::min(current, key(list[i]));
+    std::vector<T> sorted;
+    sorted.reserve(std::size_t(count));
+    std::vector<bool> taken(std::size_t(count), false);
+    while (INT_PTR(sorted.size()) < count)
+    {
+        // The next key that is present, so that wide gaps between keys cost nothing.
+        int next = current;
+        bool anyLeft = false;
+        for (INT_PTR i = 0; i < count; ++i)
+        {
+            if (taken[std::size_t(i)])
+                continue;
+            const int k = key(list[i]);
+            if (k == current)
+            {
+                sorted.push_back(list[i]);
+                taken[std::size_t(i)] = true;
+            }
+            else if (!anyLeft || k < next)
+            {
+                next = k;
+                anyLeft = true;
+            }
+        }
+        if (!anyLeft)
+            break;
+        current = next;
+    }
+    list.RemoveAll();
+    for (const T& element : sorted)
+        list.Add(element);
+}
+
+// The same for the FuncId lists the facade fills.
+void SortFuncIds(CArray<FuncId, FuncId>& list)
+{
+    CArray<FuncId, const FuncId&> copy;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i)
+        copy.Add(list[i]);
+    SortByKey<FuncId>(copy, [](const FuncId& f) { return int(f.instance); });
+    list.RemoveAll();
+    for (INT_PTR i = 0; i < copy.GetSize(); ++i)
+        list.Add(copy[i]);
+}
+
+int SystemPosition(const CHW_BaseView::TmaRes* tma)
+{
+    return g_antennaSystemConvTableObj.ID_ToIndex(tma->antennaSystem);
+}
+
+// The basic configurations of a sector whose id passes the test, in order.
+template <class Count> void ForEachActiveConfig(CIDB_Obj& idb, int sector, Count&& count)
+{
+    CStringArray names;
+    idb.GetCurrentBasicConfig(sector, names);
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        count(g_basicConfigTypeConvTableObj.TextToID(names[i]));
+}
+
+// One search at a time; the dialog of the running one is closed when it ends, on every road.
+class CFaultySearch : public COperationInstance<CFaultySearch>
+{
+public:
+    CFaultySearch()
+    {
+        m_pProgressDialog = CProgressDialog::Create(10000, 30, 1);
+        m_pProgressDialog->Show(nullptr, 1, 0);
+        m_pProgressDialog->SetWindowText("Searching Faulty RUs");
+        m_pProgressDialog->SetValue(OperationText(IDS_TAKES_A_FEW_MINUTES));
+        CBaseObject::SetProgressFunc(&CHW_BaseView::ProgressReport);
+    }
+    ~CFaultySearch() { CBaseObject::SetProgressFunc(nullptr); }
+    static CProgressDialog* Dialog() { return RunningProgress(); }
+};
+
+struct WayColourRow
+{
+    DepWayID way;
+    COLORREF colour;
+};
+const WayColourRow kWayColours[] = {
+    {dwCPRI, RGB(128, 0, 128)}, {dwTX, RGB(0, 0, 0)},       {dwRXA, RGB(0, 128, 64)},
+    {dwRXB, RGB(0, 0, 255)},    {dwPFWD, RGB(128, 128, 0)}, {dwPREF, RGB(128, 0, 128)},
+    {dwRXC, RGB(128, 0, 0)},    {dwRXD, RGB(255, 128, 0)},
+};
+
+} // namespace
+
+COLORREF CHW_BaseView::WayColour(DepWayID way)
+{
+    for (const WayColourRow& row : kWayColours)
+        if (row.way == way)
+            return row.colour;
+    return RGB(0, 0, 0);
+}
+
+CHW_BaseView::CHW_BaseView(UINT templateId) : CBaseView(templateId)
+{
+    m_pageKind = kRadioPage;
+}
+
+CHW_BaseView::~CHW_BaseView()
+{
+    *m_alive = false;
+    ClearLines({llTX, llRXA, llRXB, llList4, llList5, llPFWD, llPREF});
+}
+
+void CHW_BaseView::ClearLines(std::initializer_list<LineList> lists)
+{
+    for (LineList list : lists)
+    {
+        for (INT_PTR i = 0; i < m_lines[list].GetSize(); ++i)
+            delete m_lines[list][i];
+        m_lines[list].RemoveAll();
+    }
+}
+
+void CHW_BaseView::ShowFaultsBox()
+{
+    CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
+    const int state = idb != nullptr ? idb->GetVelk_State() : oms_kolm_velk_state_undefined;
+    if (!facade::NoErrorPending())
+        return;
+    const int show = state == oms_kolm_velk_state_connected ? SW_SHOW : SW_HIDE;
+    for (int id : {IDC_HW_CHECK_FAULTS, IDC_HW_LABEL_FAULTS})
+        if (velk::ui::CWnd* control = GetDlgItem(id))
+            control->ShowWindow(show);
+}
+
+void CHW_BaseView::Refresh()
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::Refresh()");
+    if (GetSafeHwnd() == nullptr || !IsWindowVisible())
+        VELK_RETURN();
+    ShowFaultsBox();
+    VELK_RETURN();
+}
+
+bool CHW_BaseView::IsViewEnable()
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::IsViewEnable()");
+    const int state =
+        m_pObjectManager != nullptr ? m_pObjectManager->GetVelk_State() : oms_kolm_velk_state_undefined;
+    VELK_RETURN(state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+                state == oms_kolm_velk_state_connected);
+}
+
+bool CHW_BaseView::IsSearching()
+{
+    return CFaultySearch::IsRunning();
+}
+
+void CHW_BaseView::GetFaulty(bool markLines)
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::GetFaulty()");
+    // A click that reaches the page while the search pumps messages is turned away: the running
+    // search owns the dialog, the progress slot and the marks.
+    if (IsSearching())
+        VELK_RETURN();
+    velk::views::SetViewBusy(1);
+    if (IsDlgButtonChecked(IDC_HW_CHECK_FAULTS) != 0)
+    {
+        const std::shared_ptr<bool> alive = m_alive;
+        const BOOL searched = SearchFaulty();
+        // The pump of the search may have rebuilt the view bar and deleted this page.
+        if (!*alive)
+        {
+            velk::views::SetViewBusy(0);
+            VELK_RETURN();
+        }
+        if (searched)
+        {
+            MarkFaultyWidgets();
+            if (m_microStation == 0 && markLines)
+                MarkFaultyLines();
+        }
+    }
+    else
+        RestoreFaulty();
+    velk::views::SetViewBusy(0);
+    VELK_RETURN();
+}
+
+BOOL CHW_BaseView::SearchFaulty()
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::SearchFaulty()");
+    CObjectManager* const manager = m_pObjectManager;
+    if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(manager->GetKolm_Obj() != NULL))
+        VELK_ERROR_RETURN(FALSE);
+    // The read-out pumps messages and may outlive the page: nothing of it is read after.
+    const bool microStation = m_microStation != 0;
+    ServiceResult result = srOK;
+    {
+        const CFaultySearch search;
+        result = manager->GetKolm_Obj()->SetFaultyRUs();
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN(FALSE);
+    }
+    if (result == srCancel)
+    {
+        CancelAndDisconnect(IDS_CANCELLED_DISCONNECT, manager->GetVelk_Obj());
+        VELK_RETURN(FALSE);
+    }
+    if (microStation)
+    {
+        CArray<CBaseObject*> micros;
+        manager->GetMiscObjs(kMicroStationObjects, micros);
+        for (INT_PTR i = 0; i < micros.GetSize(); ++i)
+        {
+            micros[i]->SetFaulty(micros[i]->IsFaulty());
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(FALSE);
+        }
+    }
+    VELK_RETURN(TRUE);
+}
+
+int CHW_BaseView::ProgressReport(int, const CString&)
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::ProgressReport()");
+    CProgressDialog* const dialog = CFaultySearch::Dialog();
+    if (!VELK_REQUIRE_TEXT(dialog != nullptr, "m_progressDialog != NULL"))
+        VELK_ERROR_RETURN(0);
+    VELK_RETURN(dialog->GetResponse());
+}
+
+BOOL CHW_BaseView::MarkFaultyWidgets()
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::MarkFaultyWidgets()");
+    for (INT_PTR i = 0; i < m_pWidgetArray->GetSize(); ++i)
+    {
+        CViewObjectButton* const widget = m_pWidgetArray->GetAt(i);
+        CBaseObject* const object = widget->GetObjectPtr();
+        if (object == nullptr || !object->GetFaulty())
+            continue;
+        SetFaultyState(widget);
+        if (widget->GetSafeHwnd() != nullptr)
+            widget->Invalidate(TRUE);
+    }
+    VELK_RETURN(TRUE);
+}
+
+BOOL CHW_BaseView::MarkFaultyLines()
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::MarkFaultyLines()");
+    if (!VELK_CHECK(m_pObjectManager != NULL))
+        VELK_ERROR_RETURN(FALSE);
+    for (int t = 0; t <= kLastMarkedType; ++t)
+    {
+        if (std::find(std::begin(kNotMarkedOnLines), std::end(kNotMarkedOnLines), t) !=
+            std::end(kNotMarkedOnLines))
+            continue;
+        const int count = m_pObjectManager->GetNoOfRU(FuncType(t));
+        for (int n = 0; n < count; ++n)
+        {
+            CRU_Obj* const unit = m_pObjectManager->GetRU_Obj(FuncType(t), n);
+            if (unit == nullptr || !unit->GetFaulty())
+                continue;
+            for (CArray<LineRU*>& list : m_lines)
+                for (INT_PTR i = 0; i < list.GetSize(); ++i)
+                    if (list[i]->FuncType == UINT(t) && list[i]->instance == unit->GetIndex())
+                        list[i]->faulty = 1;
+        }
+    }
+    VELK_RETURN(TRUE);
+}
+
+BOOL CHW_BaseView::RestoreFaulty()
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::RestoreFaulty()");
+    for (INT_PTR i = 0; i < m_pWidgetArray->GetSize(); ++i)
+    {
+        CViewObjectButton* const widget = m_pWidgetArray->GetAt(i);
+        if (widget->GetObjectPtr() == nullptr || widget->GetFaulty() == 0)
+            continue;
+        widget->SetFaulty(0);
+        if (widget->GetSafeHwnd() != nullptr)
+            widget->Invalidate(TRUE);
+    }
+    for (CArray<LineRU*>& list : m_lines)
+        for (INT_PTR i = 0; i < list.GetSize(); ++i)
+            list[i]->faulty = 0;
+    VELK_RETURN(TRUE);
+}
+
+void CHW_BaseView::SortRUArray(CArray<FuncId, FuncId>& units)
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::SortRUArray()");
+    SortFuncIds(units);
+    VELK_RETURN();
+}
+
+void CHW_BaseView::SortAntennas(CArray<AntRes*>& antennas)
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::SortAntennas()");
+    SortByKey<AntRes*>(antennas, [](AntRes* const& a) { return a->instance; });
+    VELK_RETURN();
+}
+
+void CHW_BaseView::SortTmas(CArray<TmaRes*>& tmas)
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::SortTmas()");
+    SortByKey<TmaRes*>(tmas, [](TmaRes* const& t) { return SystemPosition(t); });
+    const INT_PTR count = tmas.GetSize();
+    for (INT_PTR j = 0; j + 1 < count; ++j)
+        for (INT_PTR k = 1; k < count - j; ++k)
+            if (SystemPosition(tmas[k]) == SystemPosition(tmas[k - 1]) &&
+                tmas[k]->tmaOrder < tmas[k - 1]->tmaOrder)
+            {
+                TmaRes* const swap = tmas[k];
+                tmas[k] = tmas[k - 1];
+                tmas[k - 1] = swap;
+            }
+    VELK_RETURN();
+}
+
+void CHW_BaseView::SetTmaPositions(CArray<TmaRes*>& tmas)
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::SetTmaPositions()");
+    bool shared = false;
+    for (INT_PTR i = 1; i < tmas.GetSize(); ++i)
+        shared = shared || SystemPosition(tmas[i]) == SystemPosition(tmas[i - 1]);
+    if (!shared)
+    {
+        for (INT_PTR i = 0; i < tmas.GetSize(); ++i)
+            if (tmas[i]->antennaSystem >= 0 && tmas[i]->antennaSystem <= 5)
+                tmas[i]->tmaPosition = tmas[i]->antennaSystem;
+        VELK_RETURN();
+    }
+    // The TMAs of A, B and C take consecutive positions across the three systems.
+    int a = 0, b = 0, c = 0;
+    for (INT_PTR i = 0; i < tmas.GetSize(); ++i)
+    {
+        TmaRes& tma = *tmas[i];
+        switch (tma.antennaSystem)
+        {
+        case 0:
+            tma.tmaPosition = a++;
+            break;
+        case 1:
+            if (b == 0)
+                b = a;
+            tma.tmaPosition = b++;
+            break;
+        case 2:
+            if (c == 0)
+                c = b != 0 ? b : a;
+            tma.tmaPosition = c++;
+            break;
+        default:
+            break;
+        }
+    }
+    VELK_RETURN();
+}
+
+void CHW_BaseView::GetAntennaSystemString(CString& system0, CString& system1, CString& system2,
+                                          CString& system3, CString& system4, CString& system5)
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::GetAntennaSystemString()");
+    CString* const captions[MAX_NO_OF_ANTENNA_SECTORS] = {&system0, &system1, &system2,
+                                                          &system3, &system4, &system5};
+    CIDB_Obj* const idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
+    if (!VELK_CHECK(idb != NULL))
+        VELK_ERROR_RETURN();
+    const StructRev rev = idb->GetStructRev();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (rev < oms_kolm_struct_rev_15_0)
+    {
+        const char* const older[MAX_NO_OF_ANTENNA_SECTORS] = {
+            "Antenna\nSystem A", "Antenna\nSystem B", "Antenna\nSystem C", "", "", ""};
+        for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
+            *captions[s] = older[s];
+        VELK_RETURN();
+    }
+    const CabinetType cabinet = idb->GetCurrentCabinetType(0);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    const bool newer = GetKolm_Family(cabinet) == kfNewerSeries;
+    int next = 0;
+    for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
+    {
+        CString& caption = *captions[s];
+        caption = newer ? "Antenna\nSector " : "Antenna\nSystem ";
+        ForEachActiveConfig(*idb, s,
+                            [&](int id)
+                            {
+                                if (id == bcNoBasicConfig || id == bcNoRadioConfiguration)
+                                    return;
+                                CString system;
+                                if (newer)
+                                    system.Format("%d+", next);
+                                else
+                                    system.Format("%c+", char('A' + next));
+                                ++next;
+                                caption += system;
+                            });
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        const int plus = caption.ReverseFind('+');
+        if (plus >= 0)
+            caption = caption.Left(plus);
+    }
+    VELK_RETURN();
+}
+
+int CHW_BaseView::GetResourceID(UINT funcType, UINT instance, int cabinetType)
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::GetResourceID()");
+    if (funcType == UINT(ftDX))
+        VELK_RETURN(IsRemoteCabinet(cabinetType) ? int(IDC_HW_MAIN_RU_REMOTE) : 0);
+    if (funcType == UINT(ftTRX) || funcType == UINT(ftRUS))
+        VELK_RETURN(IsRemoteCabinet(cabinetType) ? IdAt(kHwRemoteTruIds, instance)
+                                                 : IdAt(kHwTruIds, instance));
+    for (const WidgetRow& row : kWidgetRows)
+        for (int type : row.funcTypes)
+            if (UINT(type) == funcType)
+                VELK_RETURN(IdAt(row.ids, instance));
+    VELK_RETURN(-1);
+}
+
+int CHW_BaseView::GetSector(UINT antennaSystem)
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::GetSector()");
+    const int sector = CAntennaObj::SectorOfSystem(antennaSystem <= 11 ? int(antennaSystem) : 0);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(0);
+    VELK_RETURN(sector);
+}
+
+void CHW_BaseView::SetRU_Position(int id, int dx, int dy)
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::SetRU_Position()");
+    velk::ui::CWnd* const control = GetDlgItem(id);
+    if (control == nullptr)
+        VELK_RETURN();
+    RECT place;
+    control->GetWindowRect(&place);
+    place.left += dx;
+    place.right += dx;
+    place.top += dy;
+    place.bottom += dy;
+    ScreenToClient(&place);
+    control->MoveWindow(&place, TRUE);
+    VELK_RETURN();
+}
+
+void CHW_BaseView::CollectDependencyWayUnits(const FuncId& unit, const CArray<FuncId, FuncId>& mainUnits,
+                                             CArray<FuncId, FuncId>& out)
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::CollectDependencyWayUnits()");
+    CApp* const app = CObjectManager::GetApp();
+    if (!VELK_CHECK(app != NULL))
+        VELK_ERROR_RETURN();
+    int lead = 2;
+    if (unit.funcType == ftASU)
+        lead = m_subclassState == ctBuxe || m_subclassState == ctBuxeI || m_subclassState == ctBuxeV3 ? 1 : 0;
+    for (const DepWayID way : {dwRXA, dwRXB})
+        for (INT_PTR m = 0; m < mainUnits.GetSize(); ++m)
+        {
+            CArray<FuncId, FuncId> units;
+            app->GetDependencyWay(mainUnits[m].funcType, mainUnits[m].instance, BYTE(way), units);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            INT_PTR at = -1;
+            for (INT_PTR i = 0; i < units.GetSize() && at < 0; ++i)
+                if (units[i] == unit)
+                    at = i;
+            if (at < 0)
+                continue;
+            for (INT_PTR i = std::max<INT_PTR>(0, at - lead); i < units.GetSize(); ++i)
+            {
+                bool known = false;
+                for (INT_PTR k = 0; k < out.GetSize() && !known; ++k)
+                    known = out[k] == units[i];
+                if (!known)
+                    out.Add(units[i]);
+            }
+        }
+    VELK_RETURN();
+}

@@ -1,0 +1,110 @@
+// The base of every radio page: the line records that tie the units of each radio way to what the
+// page draws for it, the sorts and TMA positions the pages lay their widgets out by, the captions of
+// the antenna-system boxes and the sector of an antenna system from the IDB's basic configurations,
+// the control id of a unit's widget, and the Faults box: the search of the station for faulty units
+// under the progress dialog, the red marks on widgets and line records, and their undoing.
+#pragma once
+
+#include "velk/views/base_view.h"
+
+#include "general/general.h"
+#include "platform/core/containers.h"
+
+#include <memory>
+
+class CHW_BaseView : public CBaseView
+{
+    DECLARE_DYNAMIC(CHW_BaseView)
+public:
+    // One unit on one way, and the drawn segment it belongs to.
+    struct LineRU
+    {
+        UINT FuncType = 0;
+        BYTE instance = 0;
+        int segmentClass = 0; // 0 none; the pages give the classes their meaning
+        int segmentIndex = 0;
+        BYTE faulty = 0;
+    };
+    struct AntRes
+    {
+        int instance = 0;
+        int controlId = 0;
+        CViewObjectButton* widget = nullptr;
+    };
+    struct TmaRes
+    {
+        int sector = 0;
+        int tmaOrder = 0;      // the order of the TMA within its antenna system
+        int tmaPosition = 0;   // written by SetTmaPositions
+        int antennaSystem = 0; // 0 A, 1 B, 2 C and so on
+    };
+    // The line lists by the way they hold; lists 4 and 5 no page fills, but marks reach them too.
+    enum LineList : int
+    {
+        llTX,
+        llRXA,
+        llRXB,
+        llList4,
+        llList5,
+        llPFWD,
+        llPREF,
+        llCount,
+    };
+
+    explicit CHW_BaseView(UINT templateId);
+    ~CHW_BaseView() override;
+
+    // Shows the Faults box and its label while connected, hides them otherwise.
+    void Refresh() override;
+    // Terminal states 2, 4 and 5.
+    bool IsViewEnable() override;
+
+    // The Faults box's action: a search and the marks when it is ticked, the marks undone when not.
+    void GetFaulty(bool markLines);
+    BOOL SearchFaulty();
+    // The station read-out's progress callback during the search: whether the user pressed Cancel.
+    static int ProgressReport(int percent, const CString& text);
+    BOOL MarkFaultyWidgets();
+    BOOL MarkFaultyLines();
+    BOOL RestoreFaulty();
+    // True while a search runs (its progress dialog pumps messages).
+    static bool IsSearching();
+
+    // Stable sorts by instance, antenna instance, and antenna system then TMA order.
+    static void SortRUArray(CArray<FuncId, FuncId>& units);
+    static void SortAntennas(CArray<AntRes*>& antennas);
+    static void SortTmas(CArray<TmaRes*>& tmas);
+    static void SetTmaPositions(CArray<TmaRes*>& tmas);
+    void GetAntennaSystemString(CString& system0, CString& system1, CString& system2, CString& system3,
+                                CString& system4, CString& system5);
+    // The control id of the unit's widget; -1 when it has none.
+    static int GetResourceID(UINT funcType, UINT instance, int cabinetType = -2);
+    int GetSector(UINT antennaSystem);
+    void SetRU_Position(int id, int dx, int dy);
+    // The units of the RX ways 2 and 3 of the main units from `unit` on, each once.
+    void CollectDependencyWayUnits(const FuncId& unit, const CArray<FuncId, FuncId>& mainUnits,
+                                   CArray<FuncId, FuncId>& out);
+
+    // The colour of a way's cables, segments and check-box label; a faulty one is kFaultyColour.
+    static COLORREF WayColour(DepWayID way);
+    static constexpr COLORREF kFaultyColour = RGB(255, 0, 0);
+    static constexpr COLORREF kDisabledLabelColour = RGB(128, 128, 128);
+
+    CArray<LineRU*>& Lines(LineList list) { return m_lines[list]; }
+    const CArray<LineRU*>& Lines(LineList list) const { return m_lines[list]; }
+
+protected:
+    // Frees every record of the lists given and empties them.
+    void ClearLines(std::initializer_list<LineList> lists);
+    // Shows or hides the Faults box and its label by the terminal state.
+    void ShowFaultsBox();
+
+    int m_subclassWord = 0;
+    BYTE m_microStation = 0;
+    CArray<LineRU*> m_lines[llCount];
+    int m_subclassState = 0;
+
+private:
+    // False once the page is gone: a search that pumps messages may outlive it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
