@@ -306,18 +306,18 @@ public:
     int ProgressReport(int percent, const CString& text)
     {
         VELK_TRACE_FUNCTION("CDefineDialog::ProgressReport()");
-        if (this->m_pProgressDialog == nullptr)
+        if (this->m_progressDialog == nullptr)
         {
             ::velk::ReportError(1, VELK_SOURCE_FILE, __LINE__, "m_progressDialog != NULL");
             VELK_ERROR_RETURN(0);
         }
-        this->m_pProgressDialog->SetValue(static_cast<BYTE>(percent), text);
-        VELK_RETURN(this->m_pProgressDialog->GetResponse());
+        this->m_progressDialog->SetValue(static_cast<BYTE>(percent), text);
+        VELK_RETURN(this->m_progressDialog->GetResponse());
     }
 
     Object* GetObject() const { return m_object; }
     int GetMacroFlag() const { return m_macro; }
-    bool IsWriting() const { return this->m_pProgressDialog != nullptr; }
+    bool IsWriting() const { return this->m_progressDialog != nullptr; }
     // Whether the dialog has ended its modal run (by OK, Cancel or a cancelled write).
     bool HasEnded() const { return m_ended; }
 
@@ -365,7 +365,7 @@ protected:
         if (!VELK_CHECK(m_object != NULL))
             VELK_ERROR_RETURN();
         // A second OK while this dialog's write pumps messages.
-        if (this->m_pProgressDialog != nullptr)
+        if (this->m_progressDialog != nullptr)
             VELK_RETURN();
         StoreControls();
         VELK_RETURN();
@@ -375,7 +375,7 @@ protected:
     // the way out, and the write's hook must not reach a dialog being torn down.
     void OnCancel() override
     {
-        if (this->m_pProgressDialog != nullptr)
+        if (this->m_progressDialog != nullptr)
             return;
         End(IDCANCEL);
     }
@@ -471,16 +471,16 @@ protected:
         VELK_TRACE_FUNCTION("CDefineDialog::WriteWithProgress()");
         if (g_visualMode != 0)
         {
-            this->m_pProgressDialog = CProgressDialog::Create(10000, 30, 1);
-            this->m_pProgressDialog->Show(nullptr, 1, 0);
-            this->m_pProgressDialog->SetWindowText(title);
-            this->m_pProgressDialog->SetValue(text);
+            this->m_progressDialog = CProgressDialog::Create(10000, 30, 1);
+            this->m_progressDialog->Show(nullptr, 1, 0);
+            this->m_progressDialog->SetWindowText(title);
+            this->m_progressDialog->SetValue(text);
             CBaseObject::SetProgressFunc(&CDefineDialog::ProgressRpt);
         }
         const ServiceResult result = write();
         if (CBaseObject::GetProgressFunc() == &CDefineDialog::ProgressRpt)
             CBaseObject::SetProgressFunc(nullptr);
-        CloseProgress(this->m_pProgressDialog);
+        CloseProgress(this->m_progressDialog);
         if (result == srCancel)
         {
             End(IDCANCEL);

@@ -161,10 +161,10 @@ class CFaultySearch : public COperationInstance<CFaultySearch>
 public:
     CFaultySearch()
     {
-        m_pProgressDialog = CProgressDialog::Create(10000, 30, 1);
-        m_pProgressDialog->Show(nullptr, 1, 0);
-        m_pProgressDialog->SetWindowText("Searching Faulty RUs");
-        m_pProgressDialog->SetValue(OperationText(IDS_TAKES_A_FEW_MINUTES));
+        m_progressDialog = CProgressDialog::Create(10000, 30, 1);
+        m_progressDialog->Show(nullptr, 1, 0);
+        m_progressDialog->SetWindowText("Searching Faulty RUs");
+        m_progressDialog->SetValue(OperationText(IDS_TAKES_A_FEW_MINUTES));
         CBaseObject::SetProgressFunc(&CHW_BaseView::ProgressReport);
     }
     ~CFaultySearch() { CBaseObject::SetProgressFunc(nullptr); }
