@@ -2,6 +2,7 @@
 
 #include "velk/resources/cabinet_resources.h"
 #include "velk/resources/connect_dialog_resources.h"
+#include "velk/resources/create_idb_resources.h"
 #include "velk/resources/tools_dialog_resources.h"
 #include "velk/resources/shared_dialog_resources.h"
 #include "velk/resources/frame_resources.h"
@@ -151,7 +152,7 @@ std::span<const velk::ui::StringResource> MenuStrings()
         };
         for (const velk::ui::ResourceModule& part :
              {FrameTables(), ViewTables(), ViewBarTables(), CabinetTables(), ConnectDialogTables(),
-              ToolsDialogTables(), SharedDialogTables(), ResultViewTables()})
+              ToolsDialogTables(), SharedDialogTables(), ResultViewTables(), CreateIdbDialogTables()})
             for (const velk::ui::StringResource& string : part.strings)
                 add(static_cast<int>(string.id), string.text);
         for (const velk::ui::StringResource& text : OperationStrings())
@@ -195,7 +196,7 @@ HINSTANCE RegisterVelkResources()
         static std::vector<velk::ui::DialogTemplate> dialogs(std::begin(kDialogs), std::end(kDialogs));
         for (const velk::ui::ResourceModule& part :
              {frame, ViewTables(), ViewBarTables(), CabinetTables(), ConnectDialogTables(),
-              ToolsDialogTables(), SharedDialogTables(), ResultViewTables()})
+              ToolsDialogTables(), SharedDialogTables(), ResultViewTables(), CreateIdbDialogTables()})
         {
             binaries.insert(binaries.end(), part.binaries.begin(), part.binaries.end());
             dialogs.insert(dialogs.end(), part.dialogs.begin(), part.dialogs.end());

@@ -4,6 +4,7 @@
 #include "outside/configure/configure.h"
 #include "platform/ui/help.h"
 #include "velk/dialogs/connection_dialogs_install.h"
+#include "velk/dialogs/create_idb/create_idb_dialog.h"
 #include "velk/shell/common/open_save_dialog.h"
 #include "velk/shell/common/open_save_field_config_dialog.h"
 #include "velk/facade/monitor_manager_if.h"
@@ -62,6 +63,8 @@ BOOL CVelkApp::InitInstance()
     InstallQuilClient();
     // The dialogs the connect operations ask their link's parameters with.
     InstallConnectionDialogs();
+    // The Create-IDB main dialog of the Create IDB operations.
+    InstallCreateIDB_Dialog();
     // The display views that the Display entries open.
     InstallDisplayViews();
     // The file dialog of the IDB operations.

@@ -2,6 +2,8 @@
 // the whole site.
 #include "velk/dialogs/create_idb/create_idb_system_list.h"
 
+#include "list_text.h"
+
 #include "general/conv_tables.h"
 #include "platform/ui/list_ctrl.h"
 #include "test_support/golden.h"
@@ -31,34 +33,8 @@ protected:
         model.InitColumnData();
     }
 
-    // Every row as its cells joined by "|".
-    std::vector<std::string> Rows() const
-    {
-        std::vector<std::string> rows;
-        for (int r = 0; r < list.GetItemCount(); ++r)
-        {
-            std::string row;
-            for (int c = 0; c < list.GetColumnCount(); ++c)
-                row += (c ? "|" : "") + std::string(list.GetItemText(r, c).GetString());
-            rows.push_back(row);
-        }
-        return rows;
-    }
-    std::vector<std::string> Headers() const
-    {
-        std::vector<std::string> headers;
-        for (int c = 0; c < list.GetColumnCount(); ++c)
-        {
-            char text[64] = {};
-            LVCOLUMN column{};
-            column.mask = LVCF_TEXT | LVCF_WIDTH;
-            column.pszText = text;
-            column.cchTextMax = sizeof text;
-            list.GetColumn(c, &column);
-            headers.push_back(std::string(text) + "/" + std::to_string(column.cx));
-        }
-        return headers;
-    }
+    std::vector<std::string> Rows() const { return create_idb_test::ListRows(list); }
+    std::vector<std::string> Headers() const { return create_idb_test::ListHeaders(list, true); }
     static L::ColumnSet Set(std::initializer_list<L::ColumnID> ids)
     {
         L::ColumnSet set;
