@@ -281,21 +281,23 @@ protected:
 TEST_F(CreateIdbOk, ACancelledListStepStoresAtEveryPressAndKeepsTheDialogOpen)
 {
     Steps({IDCANCEL, false, false});
-    bool open = false;
-    const INT_PTR result = Open(config,
-                                [&](CCreateIDB_Dialog& d)
-                                {
-                                    d.ClickDlgButton(IDC_TRANSMISSION_T1);
-                                    for (int press = 0; press < 3; ++press)
-                                        d.ClickDlgButton(IDOK);
-                                    open = d.IsModalLoopRunning();
-                                });
-    EXPECT_TRUE(open);
+    COperationManager::Get()->ResetCancel();
+    const INT_PTR result = Open(
+        config,
+        [&](CCreateIDB_Dialog& d)
+        {
+            d.ClickDlgButton(IDC_TRANSMISSION_T1);
+            for (int press = 0; press < 3; ++press)
+                d.ClickDlgButton(IDOK);
+            // Only a dialog still open takes this Cancel from its loop.
+            d.PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        },
+        0, true);
     EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(COperationManager::Get()->GetCancelStatus(), 1) << "the Cancel after the presses closed it";
     EXPECT_EQ(stores, (std::vector<std::string>{"Config 1", "Config 1", "Config 1"}));
     EXPECT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[2], "list after the active antenna");
-    EXPECT_EQ(COperationManager::Get()->GetCancelStatus(), 1) << "Cancel closed it";
 }
 
 TEST_F(CreateIdbOk, CancelStoresNothingAndTellsTheOperation)
