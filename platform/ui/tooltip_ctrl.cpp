@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -108,6 +109,7 @@ BOOL CToolTipCtrl::Create(CWnd* parent, DWORD)
 {
     if (m_tip)
         return FALSE;
+    m_parent = parent;
     QWidget* owner = parent ? parent->GetWidget() : nullptr;
     m_tip = new QFrame(owner, Qt::ToolTip | Qt::FramelessWindowHint);
     m_tip->setFrameShape(QFrame::Box);
@@ -160,27 +162,25 @@ BOOL CToolTipCtrl::AddTool(CWnd* tool, LPCSTR text, const RECT* rect, UINT_PTR t
 
 void CToolTipCtrl::DelTool(CWnd* tool, UINT_PTR toolId)
 {
-    for (std::size_t i = 0; i < m_tools.size(); ++i)
-        if (m_tools[i].wnd == tool && m_tools[i].id == toolId)
-        {
-            Pop();
-            m_current = -1;
-            if (m_tools[i].widget)
-                m_tools[i].widget->removeEventFilter(m_watcher.get());
-            m_tools.erase(m_tools.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
+    const int found = FindTool(tool, toolId);
+    if (found < 0)
+        return;
+    Pop();
+    m_current = -1;
+    Tool& entry = m_tools[static_cast<std::size_t>(found)];
+    if (entry.widget)
+        entry.widget->removeEventFilter(m_watcher.get());
+    m_tools.erase(m_tools.begin() + found);
 }
 
 void CToolTipCtrl::UpdateTipText(LPCSTR text, CWnd* tool, UINT_PTR toolId)
 {
-    for (std::size_t i = 0; i < m_tools.size(); ++i)
-        if (m_tools[i].wnd == tool && m_tools[i].id == toolId)
-        {
-            m_tools[i].text = text ? text : "";
-            if (IsTipShown() && m_current == static_cast<int>(i))
-                m_text->setText(FromCp1252(m_tools[i].text.GetString()));
-        }
+    const int found = FindTool(tool, toolId);
+    if (found < 0)
+        return;
+    m_tools[static_cast<std::size_t>(found)].text = text ? text : "";
+    if (IsTipShown() && m_current == found)
+        m_text->setText(FromCp1252(m_tools[static_cast<std::size_t>(found)].text.GetString()));
 }
 
 void CToolTipCtrl::SetDelayTime(DWORD which, int milliseconds)
@@ -292,7 +292,7 @@ int CToolTipCtrl::ToolAt(const QPoint& global) const
 
 void CToolTipCtrl::MouseAt(int tool)
 {
-    if (!m_active || !m_tip)
+    if (!m_active || !m_tip || m_tracking)
         return;
     if (tool == m_current)
         return;
@@ -341,8 +341,59 @@ void CToolTipCtrl::StopTimers()
 void CToolTipCtrl::Pop()
 {
     StopTimers();
-    if (m_tip)
-        m_tip->hide();
+    m_tracking = false;
+    if (!IsTipShown())
+        return;
+    m_tip->hide();
+    if (m_parent != nullptr && m_parent->GetSafeHwnd() != nullptr)
+    {
+        NMHDR header{nullptr, 0, TTN_POP};
+        m_parent->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+    }
+}
+
+int CToolTipCtrl::FindTool(CWnd* tool, UINT_PTR toolId) const
+{
+    for (std::size_t i = 0; i < m_tools.size(); ++i)
+        if (m_tools[i].wnd == tool && m_tools[i].id == toolId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CToolTipCtrl::SetTipTextColor(COLORREF color)
+{
+    m_textColor = color;
+    if (!m_tip)
+        return;
+    QPalette palette = m_text->palette();
+    palette.setColor(QPalette::WindowText, QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+    m_text->setPalette(palette);
+}
+
+void CToolTipCtrl::TrackActivate(BOOL activate, CWnd* tool, UINT_PTR toolId)
+{
+    if (!activate)
+    {
+        Pop();
+        return;
+    }
+    const int found = FindTool(tool, toolId);
+    if (!m_tip || found < 0)
+        return;
+    StopTimers();
+    m_current = found;
+    m_text->setText(FromCp1252(m_tools[static_cast<std::size_t>(found)].text.GetString()));
+    m_tip->adjustSize();
+    m_tip->move(m_trackAt);
+    m_tip->show();
+    m_tracking = true;
+}
+
+void CToolTipCtrl::TrackPosition(int x, int y)
+{
+    m_trackAt = QPoint(x, y);
+    if (m_tracking && m_tip)
+        m_tip->move(m_trackAt);
 }
 
 bool CToolTipCtrl::IsTipShown() const

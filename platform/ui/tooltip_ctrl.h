@@ -27,6 +27,8 @@ class QWidget;
 #define TTI_INFO 1
 #define TTI_WARNING 2
 #define TTI_ERROR 3
+// The parent hears of a tip that hides (WM_NOTIFY).
+#define TTN_POP (0u - 522u)
 
 namespace velk::ui
 {
@@ -57,6 +59,13 @@ public:
     // A mouse message of a window of the dialog: moves over a tool start its tip, a click hides it.
     void RelayEvent(MSG* msg);
     void Pop();
+    // The colour of the tip's text.
+    void SetTipTextColor(COLORREF color);
+    COLORREF GetTipTextColor() const { return m_textColor; }
+    // A tracking tip: a tool's text shown at once where TrackPosition places it (screen coordinates),
+    // without delays, until TrackActivate(FALSE).
+    void TrackActivate(BOOL activate, CWnd* tool, UINT_PTR toolId = 0);
+    void TrackPosition(int x, int y);
 
     // What shows now, for the program's tests and pictures.
     bool IsTipShown() const;
@@ -85,7 +94,13 @@ private:
     QLabel* m_title = nullptr;
     QLabel* m_text = nullptr;
     std::unique_ptr<Watcher> m_watcher;
+    int FindTool(CWnd* tool, UINT_PTR toolId) const;
+
+    CWnd* m_parent = nullptr;
     std::vector<Tool> m_tools;
+    COLORREF m_textColor = 0;
+    bool m_tracking = false;
+    QPoint m_trackAt;
     int m_current = -1; // the tool the mouse rests on
     bool m_active = true;
     int m_initial = 500;

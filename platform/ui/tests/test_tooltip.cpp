@@ -116,4 +116,52 @@ TEST_F(ToolTip, RelayedMovesShowTheTipAndAClickOrAnotherPlaceHidesIt)
     EXPECT_FALSE(tip.IsTipShown()) << "an inactive tip shows nothing";
 }
 
+// The page that owns the tips hears of each one that hides.
+class CNotedDialog : public CDialog
+{
+public:
+    CNotedDialog() : CDialog(kTemplate) {}
+    int pops = 0;
+
+protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override
+    {
+        if (reinterpret_cast<NMHDR*>(lParam)->code == TTN_POP)
+            ++pops;
+        return CDialog::OnNotify(wParam, lParam, result);
+    }
+};
+
+TEST_F(ToolTip, TrackingTipShowsAtOnceWhereItIsPlacedInItsColourUntilItIsTurnedOff)
+{
+    CNotedDialog page;
+    ASSERT_TRUE(page.Create());
+    page.ShowWindow(SW_SHOW);
+    CToolTipCtrl cable;
+    ASSERT_TRUE(cable.Create(&page));
+    CWnd* tool = page.GetDlgItem(kOther);
+    ASSERT_TRUE(cable.AddTool(tool, "TX: DUG_DUG", nullptr, 7));
+    cable.SetTipTextColor(RGB(0, 128, 64));
+    cable.TrackPosition(120, 215);
+    cable.TrackActivate(TRUE, tool, 7);
+    ASSERT_TRUE(cable.IsTipShown()) << "no initial delay";
+    EXPECT_EQ(cable.GetShownText(), "TX: DUG_DUG");
+    EXPECT_EQ(cable.TipWindow()->pos(), QPoint(120, 215));
+    bool coloured = false;
+    for (QLabel* label : cable.TipWindow()->findChildren<QLabel*>())
+        coloured = coloured || (label->text() == "TX: DUG_DUG" &&
+                                label->palette().color(QPalette::WindowText) == QColor(0, 128, 64));
+    EXPECT_TRUE(coloured);
+    cable.TrackPosition(140, 230);
+    EXPECT_EQ(cable.TipWindow()->pos(), QPoint(140, 230)) << "it follows the mouse";
+    velk::WaitDispatchingTimers(60000);
+    EXPECT_TRUE(cable.IsTipShown()) << "a tracking tip does not pop by itself";
+    EXPECT_EQ(page.pops, 0);
+    cable.TrackActivate(FALSE, tool, 7);
+    EXPECT_FALSE(cable.IsTipShown());
+    EXPECT_EQ(page.pops, 1);
+    cable.Pop();
+    EXPECT_EQ(page.pops, 1) << "nothing to hide, nothing told";
+}
+
 } // namespace
