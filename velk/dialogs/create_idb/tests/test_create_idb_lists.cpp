@@ -278,4 +278,36 @@ TEST_F(CreateIdbLists, CabinetDialogRunsItsLoopWhileTheMainDialogIsOff)
         1);
 }
 
+TEST_F(CreateIdbLists, SectorModifyOpensTheSectorAndAntennaSystemOfTheCurrentRow)
+{
+    std::vector<std::string> opened;
+    CreateIDB_SubDialogs slots;
+    slots.sector = [&](CIDB_Obj*, ConfigParams*, int method, int sector, int system, bool)
+    {
+        opened.push_back(std::to_string(method) + ":" + std::to_string(sector) + "/" +
+                         std::to_string(system));
+        return INT_PTR(IDOK);
+    };
+    SetCreateIDB_SubDialogs(slots);
+    ConfigParams config;
+    AddCabinet(config, ctHami);
+    AddSector(config, 2);
+    AddSector(config, 1);
+    Open(
+        config,
+        [&](CCreateIDB_Dialog& d)
+        {
+            for (const int row : {0, 1, 2})
+            {
+                ClickRow(d, IDC_ANTENNA_LIST, row);
+                d.ClickDlgButton(IDC_SECTOR_MODIFY);
+            }
+            // New: the next sector, no antenna system yet.
+            d.ClickDlgButton(IDC_SECTOR_NEW);
+            EXPECT_EQ(d.Config().noOfAntennaSectors, 3);
+        },
+        1);
+    EXPECT_EQ(opened, (std::vector<std::string>{"1:0/0", "1:0/1", "1:1/0", "1:2/-1"}));
+}
+
 } // namespace
