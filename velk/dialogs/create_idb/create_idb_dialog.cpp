@@ -616,15 +616,18 @@ void CCreateIDB_Dialog::InitAntennaSystemListColumns()
 INT_PTR CCreateIDB_Dialog::RunCabinetDialog(int cabinet, const CabinetParams* saved)
 {
     const auto& make = GetCreateIDB_SubDialogs().cabinet;
-    if (!make)
-    {
+    std::unique_ptr<ICreateIDB_CabinetDialog> dialog;
+    if (make)
+        dialog = make(m_pIDB_Obj, m_ConfigData.get(), m_method, cabinet);
+    else
         DialogNotAvailable("The cabinet dialog");
+    if (dialog == nullptr)
+    {
+        // No dialog to cancel: the records it would have put back are put back here.
+        if (saved != nullptr)
+            std::copy(saved, saved + MAX_NO_OF_CABINETS, m_ConfigData->cabinet);
         return IDCANCEL;
     }
-    std::unique_ptr<ICreateIDB_CabinetDialog> dialog =
-        make(m_pIDB_Obj, m_ConfigData.get(), m_method, cabinet);
-    if (dialog == nullptr)
-        return IDCANCEL;
     if (saved != nullptr)
     {
         CabinetParams records[MAX_NO_OF_CABINETS];

@@ -310,4 +310,23 @@ TEST_F(CreateIdbLists, SectorModifyOpensTheSectorAndAntennaSystemOfTheCurrentRow
     EXPECT_EQ(opened, (std::vector<std::string>{"1:0/0", "1:0/1", "1:1/0", "1:2/-1"}));
 }
 
+TEST_F(CreateIdbLists, ExpertModifyOfTheFirstCabinetKeepsItsTypeWhenNoCabinetDialogRuns)
+{
+    ConfigParams config;
+    AddCabinet(config, ctHami);
+    std::vector<std::string> told;
+    NoteBoxes(told, 1);
+    Open(
+        config,
+        [&](CCreateIDB_Dialog& d)
+        {
+            ClickRow(d, IDC_CABINET_LIST, 0);
+            d.ClickDlgButton(IDC_CABINET_MODIFY);
+            EXPECT_EQ(d.Config().cabinet[0].cabinetType, ctHami);
+            EXPECT_EQ(Rows(d, IDC_CABINET_LIST).size(), 1u);
+        },
+        1);
+    EXPECT_EQ(told, std::vector<std::string>{"This function is not available for this configuration"});
+}
+
 } // namespace
