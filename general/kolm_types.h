@@ -339,6 +339,7 @@ enum Kolm_CapabilitieType : int
     kcFaultNamesXFR = 9,
     kcUnitNamesXFR = 10,
     kcBatteryParameters = 12,
+    kcDetectedHW = 14, // the detected hardware information
     kcGPS_ParametersConnected = 15,
     kcBatteryParametersToo = 16, // the battery parameters also under this capability
     kcBackupTimeTest = 17,

@@ -299,8 +299,10 @@ QWidget* ControlFactory::MakeWidget(ControlKind kind, DWORD style, LPCSTR text, 
     }
     case ControlKind::kComboBox:
     {
-        auto* combo = new QComboBox(parent);
         const DWORD type = style & 0x3u;
+        QComboBox* combo = (style & CBS_OWNERDRAWFIXED) && type == CBS_DROPDOWNLIST
+                               ? new COwnerDrawCombo(parent)
+                               : new QComboBox(parent);
         combo->setEditable(type == CBS_DROPDOWN || type == CBS_SIMPLE);
         if (combo->lineEdit())
             combo->lineEdit()->setFocusPolicy(Qt::StrongFocus);

@@ -4,12 +4,17 @@
 #include "platform/ui/text_1252.h"
 #include "platform/ui/wnd.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
+#include <map>
 
 namespace velk::ui
 {
@@ -128,6 +133,92 @@ void COwnerDrawButton::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QPushButton::mouseReleaseEvent(event);
+}
+
+namespace
+{
+
+// The open list's entries, each painted by the control's owner.
+class OwnerDrawEntries : public QStyledItemDelegate
+{
+public:
+    explicit OwnerDrawEntries(COwnerDrawCombo* combo) : QStyledItemDelegate(combo), m_combo(combo) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = (option.state & QStyle::State_Selected) != 0;
+        const auto last = m_selected.find(index.row());
+        const UINT action =
+            last != m_selected.end() && last->second != selected ? ODA_SELECT : ODA_DRAWENTIRE;
+        m_selected[index.row()] = selected;
+        QImage picture(option.rect.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        picture.fill(option.palette.color(QPalette::Base));
+        const UINT state = (selected ? ODS_SELECTED : 0u) | (m_combo->isEnabled() ? 0u : ODS_DISABLED);
+        m_combo->DrawEntry(picture, index.row(), action, state, QRect(QPoint(0, 0), option.rect.size()));
+        painter->drawImage(option.rect.topLeft(), picture);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_combo->fontMetrics().height());
+    }
+
+private:
+    COwnerDrawCombo* m_combo;
+    mutable std::map<int, bool> m_selected;
+};
+
+} // namespace
+
+COwnerDrawCombo::COwnerDrawCombo(QWidget* parent) : QComboBox(parent)
+{
+    setItemDelegate(new OwnerDrawEntries(this));
+}
+
+void COwnerDrawCombo::DrawEntry(QImage& picture, int index, UINT action, UINT state, const QRect& area)
+{
+    CWnd* wnd = CWnd::FromWidget(this);
+    CWnd* parent = wnd ? wnd->GetParent() : nullptr;
+    if (!wnd || !parent)
+        return;
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_COMBOBOX;
+    item.CtlID = static_cast<UINT>(wnd->GetDlgCtrlID());
+    item.itemID = static_cast<UINT>(index);
+    item.itemAction = action;
+    item.itemState = state;
+    item.hwndItem = wnd->GetSafeHwnd();
+    item.rcItem = RECT{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+    item.itemData = index >= 0 ? static_cast<DWORD_PTR>(itemData(index).toULongLong()) : 0;
+    PaintOwnerDrawn(picture, font(),
+                    [&](HDC dc)
+                    {
+                        item.hDC = dc;
+                        parent->SendMessage(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+                    });
+}
+
+void COwnerDrawCombo::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    if (field.isEmpty())
+        return;
+    // The closed box shows the chosen entry as selected while it has the focus.
+    const int index = currentIndex();
+    const bool focus = hasFocus();
+    const UINT action = index < 0 && focus ? ODA_FOCUS : ODA_DRAWENTIRE;
+    const UINT state = (focus ? ODS_SELECTED | ODS_FOCUS : 0u) | (isEnabled() ? 0u : ODS_DISABLED);
+    // The entry's rectangle in the control's own terms; only that part is shown.
+    QImage picture(size(), QImage::Format_RGB32);
+    picture.fill(palette().color(isEnabled() ? QPalette::Base : QPalette::Button));
+    DrawEntry(picture, index, action, state, field);
+    painter.drawImage(field.topLeft(), picture, field);
 }
 
 void CStaticFrame::paintEvent(QPaintEvent*)

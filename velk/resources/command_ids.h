@@ -200,6 +200,7 @@
     X(ID_UNZIP, 46318)                                                                                       \
     X(ID_FIELD_CONFIG_DISPLAY_INFORMATION_FOOTER, 46319)                                                     \
     X(ID_FIELD_CONFIG_DISPLAY_INFORMATION, 46320)                                                            \
+    X(IDS_INTERNAL_TRANSMISSION_NOTE, 46323)                                                                 \
     X(IDS_IDB_UNKNOWN_CONTENT, 46325)                                                                        \
     X(ID_DISPLAY_RX_TX_ANTENNA_MAPPING_FOOTER, 46326)                                                        \
     X(ID_DISPLAY_RX_TX_ANTENNA_MAPPING, 46327)                                                               \

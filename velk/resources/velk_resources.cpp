@@ -4,6 +4,7 @@
 #include "velk/resources/radio_resources.h"
 #include "velk/resources/connect_dialog_resources.h"
 #include "velk/resources/define_dialog_resources.h"
+#include "velk/resources/create_idb_resources.h"
 #include "velk/resources/tools_dialog_resources.h"
 #include "velk/resources/shared_dialog_resources.h"
 #include "velk/resources/frame_resources.h"
@@ -153,7 +154,8 @@ std::vector<velk::ui::ResourceModule> Parts(const velk::ui::ResourceModule& fram
             ToolsDialogTables(),
             SharedDialogTables(),
             ResultViewTables(),
-            NodeDialogTables()};
+            NodeDialogTables(),
+            CreateIdbDialogTables()};
 }
 
 std::span<const velk::ui::StringResource> MenuStrings()

@@ -5,6 +5,7 @@
 #include "platform/ui/help.h"
 #include "velk/dialogs/connection_dialogs_install.h"
 #include "velk/dialogs/define_dialogs_install.h"
+#include "velk/dialogs/create_idb/create_idb_dialog.h"
 #include "velk/shell/common/open_save_dialog.h"
 #include "velk/shell/common/open_save_field_config_dialog.h"
 #include "velk/facade/monitor_manager_if.h"
@@ -65,6 +66,8 @@ BOOL CVelkApp::InitInstance()
     InstallConnectionDialogs();
     // The define dialogs bind their menu registration before the operation manager is made.
     InstallDefineDialogs();
+    // The Create-IDB main dialog of the Create IDB operations.
+    InstallCreateIDB_Dialog();
     // The display views that the Display entries open.
     InstallDisplayViews();
     // The file dialog of the IDB operations.

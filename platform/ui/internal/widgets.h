@@ -5,6 +5,7 @@
 #include "platform/core/cstring.h"
 #include "platform/ui/ui_defs.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
@@ -79,6 +80,21 @@ private:
     bool m_lastDown = false;
     bool m_lastFocus = false;
     bool m_swallowRelease = false;
+};
+
+// A drop-down list whose owner paints the entries (CBS_OWNERDRAWFIXED): the closed box asks with
+// WM_DRAWITEM for its edit part (entry -1 when nothing is chosen; the focus alone on an empty box as
+// ODA_FOCUS), the open list for each entry (ODA_SELECT when the entry's selection changed since its
+// last paint). Every entry is as high as the font.
+class COwnerDrawCombo : public QComboBox
+{
+public:
+    explicit COwnerDrawCombo(QWidget* parent);
+    // Asks the owner to draw entry `index` into `picture` (rectangle `area` in the control's terms).
+    void DrawEntry(QImage& picture, int index, UINT action, UINT state, const QRect& area);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Static rectangles, frames and etched lines (SS_BLACKRECT ... SS_ETCHEDFRAME), in the system

@@ -31,9 +31,7 @@ constexpr int kNoRadioConfig = 6007;
 // The in-port codes of a radio's two data ports.
 constexpr int kDataPort1 = 206;
 constexpr int kDataPort2 = 207;
-// No list of the configuration database is longer than this (its raw list of basic configurations
-// is cut there).
-constexpr int kFilterResultRoom = 12680;
+constexpr int kFilterResultRoom = CIDB_Obj::kFilterResultRoom;
 
 // The product numbers of the inter-cabinet cables, in the order of their length codes 1, 1, 2 and 3,
 // kept in a data file beside the program: they are the maker's product data.

@@ -289,7 +289,19 @@ public:
                            CArray<SCC_Data, SCC_Data&>& found);
     int FilterConfigParams(int mode, int wantedParam, ConfigParams& config, int index, int count,
                            void** result);
+    // The still possible values of one parameter for the partly filled configuration, at most
+    // kFilterValueRoom of them in `values` in the database's order (the first preferred); flag 0 lets a
+    // field at -1 match any value, 1 asks for exact agreement. 0 when nothing is possible or the call
+    // raised.
+    static constexpr int kFilterValueRoom = 255;
+    // No list of the configuration database is longer than this (its raw list of basic configurations
+    // is cut there).
+    static constexpr int kFilterResultRoom = 12680;
+    int FilterConfigParams(int mode, int wantedParam, ConfigParams* config, int index, int* values,
+                           int exact);
     int FiltrateRestore(int wantedParam, int* values, int capacity, int sector, int slot);
+    int FiltrateRestore(int wantedParam, char** texts, int capacity, int sector, int slot);
+    bool FilterUpdateBasicConfig(ConfigParams& config);
     // The separate filter run for a radio-unit configuration, its results held for FiltrateRestore:
     // `values[index]` is the filter's sector word and nothing is kept across runs; 0 when nothing matches.
     int FiltrateStore(int mode, ConfigParams& config, int count, int index, const int* values);

@@ -7,6 +7,9 @@
 #include "general/basic_config_info.h"
 #include "general/general_log.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 
@@ -91,6 +94,34 @@ int CIDB_Obj::FilterConfigParams(int mode, int wantedParam, ConfigParams& config
 int CIDB_Obj::FiltrateRestore(int wantedParam, int* values, int capacity, int sector, int slot)
 {
     IDB_THIN_CALL("FiltrateRestore", -1, FiltrateRestore(wantedParam, values, capacity, sector, slot));
+}
+
+int CIDB_Obj::FiltrateRestore(int wantedParam, char** texts, int capacity, int sector, int slot)
+{
+    IDB_THIN_CALL("FiltrateRestore", -1, FiltrateRestore(wantedParam, texts, capacity, sector, slot));
+}
+
+bool CIDB_Obj::FilterUpdateBasicConfig(ConfigParams& config)
+{
+    IDB_THIN_CALL("FilterUpdateBasicConfig", false, FilterUpdateBasicConfig(config));
+}
+
+int CIDB_Obj::FilterConfigParams(int mode, int wantedParam, ConfigParams* config, int index, int* values,
+                                 int exact)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::FilterConfigParams()");
+    if (!VELK_CHECK(config != NULL && values != NULL))
+        VELK_ERROR_RETURN(0);
+    // The database writes as many values as it finds: they land in room of its own, and the caller's
+    // buffer gets what fits.
+    std::vector<int> found(kFilterResultRoom);
+    void* result = found.data();
+    const int n = FilterConfigParams(mode, wantedParam, *config, index, exact, &result);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(0);
+    const int kept = std::clamp(n, 0, kFilterValueRoom);
+    std::copy_n(found.begin(), kept, values);
+    VELK_RETURN(kept);
 }
 
 int CIDB_Obj::FiltrateStore(int mode, ConfigParams& config, int count, int index, const int* values)

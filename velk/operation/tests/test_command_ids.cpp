@@ -5,6 +5,7 @@
 #include "velk/resources/cabinet_resources.h"
 #include "velk/resources/command_ids.h"
 #include "velk/resources/connect_dialog_resources.h"
+#include "velk/resources/create_idb_resources.h"
 #include "velk/resources/frame_resources.h"
 #include "velk/resources/log_operation_strings.h"
 #include "velk/resources/menu_rows.h"
@@ -53,10 +54,15 @@ std::multimap<UINT, std::pair<std::string, std::string>> TableTexts()
             texts.emplace(id, std::make_pair(std::string(table), std::string(text)));
     };
     const std::pair<const char*, velk::ui::ResourceModule> parts[] = {
-        {"frame", FrameTables()},           {"views", ViewTables()},
-        {"view bar", ViewBarTables()},      {"cabinets", CabinetTables()},
-        {"connect", ConnectDialogTables()}, {"tools", ToolsDialogTables()},
-        {"shared", SharedDialogTables()},   {"result views", ResultViewTables()},
+        {"frame", FrameTables()},
+        {"views", ViewTables()},
+        {"view bar", ViewBarTables()},
+        {"cabinets", CabinetTables()},
+        {"connect", ConnectDialogTables()},
+        {"tools", ToolsDialogTables()},
+        {"shared", SharedDialogTables()},
+        {"result views", ResultViewTables()},
+        {"create idb", CreateIdbDialogTables()},
     };
     for (const auto& [table, part] : parts)
         for (const velk::ui::StringResource& string : part.strings)

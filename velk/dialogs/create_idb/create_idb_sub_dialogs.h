@@ -1,0 +1,79 @@
+// The dialogs the Create-IDB main dialog opens, as the main dialog uses them: the cabinet dialog
+// (modeless with a modal loop of its own), the two antenna-sector dialogs, the three steps of OK and the
+// previous-configuration store.
+// Each arrives with its own dialog; until then its slot is empty, the main dialog tells the technician
+// the function is not available and takes the step as cancelled.
+#pragma once
+
+#include "general/config_params.h"
+#include "general/user_info.h"
+#include "platform/core/cstring.h"
+#include "platform/core/win_types.h"
+
+#include <functional>
+#include <memory>
+
+class CIDB_Obj;
+
+namespace velk::ui
+{
+class CWnd;
+}
+
+class ICreateIDB_CabinetDialog
+{
+public:
+    virtual ~ICreateIDB_CabinetDialog() = default;
+    // Made as a modeless window on its template, owned by `owner`, and shown.
+    virtual BOOL Create(UINT templateId, velk::ui::CWnd* owner) = 0;
+    // 1: the dialog wants its modal loop; anything else: it has ended already.
+    virtual int PrepareDialog() = 0;
+    virtual INT_PTR RunModalLoop() = 0;
+    // The cabinet records as they were before Modify changed the first one; Cancel puts them back.
+    virtual void CCreateIDB_SaveOldType(const CabinetParams (&saved)[MAX_NO_OF_CABINETS]) = 0;
+};
+
+// What the configuration list step is given, and what it answers: IDOK only when the IDB was built
+// and opened; `runWizard` is the list's "start the configuration wizard" choice.
+struct CreateIDB_ListStep
+{
+    CIDB_Obj* idb = nullptr;
+    int method = 0;
+    bool showActiveAntenna = false;
+    ConfigParams* config = nullptr;
+    bool currentIDB = false;
+    bool showSplitter = false;
+    CString scc;
+    int macro = 0;
+};
+struct CreateIDB_ListOutcome
+{
+    INT_PTR result = IDCANCEL;
+    bool built = false;
+    bool runWizard = false;
+};
+
+struct CreateIDB_SubDialogs
+{
+    std::function<std::unique_ptr<ICreateIDB_CabinetDialog>(CIDB_Obj* idb, ConfigParams* config, int method,
+                                                            int cabinet)>
+        cabinet;
+    // Classic sector New (antenna system -1) and Modify; its result.
+    std::function<INT_PTR(CIDB_Obj* idb, ConfigParams* config, int method, int sector, int system,
+                          bool showSplitter)>
+        sector;
+    // Radio-unit sectors, from the list's current row (-1 for New).
+    std::function<INT_PTR(ConfigParams* config, int method, int startRow)> rusSector;
+    std::function<INT_PTR(CIDB_Obj* idb, int method, bool* showActiveAntenna, ConfigParams* config,
+                          int macro)>
+        activeAntenna;
+    std::function<INT_PTR(CIDB_Obj* idb, int method, ConfigParams* config, int macro)> cableLength;
+    std::function<CreateIDB_ListOutcome(const CreateIDB_ListStep& step)> configurationList;
+    // The previous-configuration store under its registry subkey ("Config" or "Expert Config").
+    std::function<void(const char* key, ConfigParams& config)> getPreviousConfig;
+    std::function<void(const char* key, const ConfigParams& config)> setPreviousConfig;
+};
+
+// Installs the slots (each dialog fills its own as it lands); answers those before.
+CreateIDB_SubDialogs SetCreateIDB_SubDialogs(CreateIDB_SubDialogs dialogs);
+const CreateIDB_SubDialogs& GetCreateIDB_SubDialogs();

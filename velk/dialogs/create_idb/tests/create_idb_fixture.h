@@ -1,0 +1,132 @@
+// What the Create-IDB main dialog's tests share: the dialogs' fixture with the object manager and the
+// operation manager, the configuration database answered by the recording filter, the sub-dialogs'
+// slots empty, and the dialog opened on a configuration and driven by a script.
+#pragma once
+
+#include "../../tests/dialogs_fixture.h"
+#include "list_text.h"
+#include "recording_filter.h"
+
+#include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_sub_dialogs.h"
+#include "velk/operation/operation_manager.h"
+#include "velk/resources/create_idb_resources.h"
+
+#include "platform/ui/list_ctrl.h"
+
+#include <QApplication>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace create_idb_test
+{
+
+using namespace velk::resources;
+
+class CreateIdbTest : public dialogs_test::DialogsTest
+{
+protected:
+    void SetUp() override
+    {
+        DialogsTest::SetUp();
+        MakeManager();
+        COperationManager::Create([](int) {}, [](int) {}, [](int) {}, [](CString*) {}, [] {}, [] {}, 4001);
+        // A local IDB in memory (state 2): the facade reads the terminal's IDB behind several answers.
+        Hold({{dbh_MainFunction, 1, FuncType(0), 0, 'E'}}, false);
+        SetCreateIDB_SubDialogs({});
+    }
+    void TearDown() override
+    {
+        SetCreateIDB_SubDialogs({});
+        delete COperationManager::Get();
+        DialogsTest::TearDown();
+    }
+
+    // The dialog of the method on `config`, the script run inside it; its modal result.
+    // With `closes` the script ends the dialog itself; else the dialog still open after it is cancelled.
+    INT_PTR Open(const ConfigParams& config, const std::function<void(CCreateIDB_Dialog&)>& script,
+                 int method = 0, bool closes = false)
+    {
+        CCreateIDB_Dialog* dialog = CCreateIDB_Dialog::Create(CObjectManager::Get()->GetIDB_Obj(), 0, method);
+        EXPECT_NE(dialog, nullptr);
+        if (dialog == nullptr)
+            return -1;
+        dialog->Config() = config;
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& d)
+            {
+                script(static_cast<CCreateIDB_Dialog&>(d));
+                if (!closes && d.GetSafeHwnd() != nullptr && d.IsModalLoopRunning())
+                    d.ClickDlgButton(IDCANCEL);
+            });
+        const INT_PTR result = dialog->DoModal();
+        delete dialog;
+        return result;
+    }
+
+    static bool Enabled(velk::ui::CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+    static bool Checked(velk::ui::CDialog& d, int id) { return d.IsDlgButtonChecked(id) == BST_CHECKED; }
+    static velk::ui::CListCtrl& List(velk::ui::CDialog& d, int id)
+    {
+        return *static_cast<velk::ui::CListCtrl*>(d.GetDlgItem(id));
+    }
+    static velk::ui::CComboBox& Combo(velk::ui::CDialog& d, int id)
+    {
+        return *static_cast<velk::ui::CComboBox*>(d.GetDlgItem(id));
+    }
+    static std::vector<std::string> Rows(velk::ui::CDialog& d, int id) { return ListRows(List(d, id)); }
+    static std::vector<std::string> Entries(velk::ui::CDialog& d, int id)
+    {
+        velk::ui::CComboBox& box = Combo(d, id);
+        std::vector<std::string> entries;
+        for (int i = 0; i < box.GetCount(); ++i)
+        {
+            CString text;
+            box.GetLBText(i, text);
+            entries.emplace_back(text.GetString());
+        }
+        return entries;
+    }
+    // A click on a row of a list, as the list tells its dialog.
+    static void ClickRow(velk::ui::CDialog& d, int id, int row, UINT code = NM_CLICK)
+    {
+        velk::ui::CListCtrl& list = List(d, id);
+        if (row >= 0)
+            list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        else
+            for (int r = 0; r < list.GetItemCount(); ++r)
+                list.SetItemState(r, 0, LVIS_SELECTED);
+        NMHDR header{list.GetSafeHwnd(), static_cast<UINT_PTR>(id), code};
+        d.SendMessage(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&header));
+    }
+    // A cabinet of the type, with its power and climate systems.
+    static void AddCabinet(ConfigParams& config, int type, int power = 0, int climate = 0, int radio = 0)
+    {
+        CabinetParams& cabinet = config.cabinet[config.noOfCabinets++];
+        cabinet.cabinetType = type;
+        cabinet.powerSystem = power;
+        cabinet.climateSystem = climate;
+        cabinet.radioUnitTypeID = radio;
+    }
+    // A classic sector of n antenna systems lettered on from those before it.
+    static void AddSector(ConfigParams& config, int systems, int cdu = 1)
+    {
+        int letter = 0;
+        for (int s = 0; s < config.noOfAntennaSectors; ++s)
+            letter += config.antennaSector[s].noOfAntennaSystems;
+        AntennaSectorParams& sector = config.antennaSector[config.noOfAntennaSectors++];
+        sector.noOfAntennaSystems = systems;
+        for (int a = 0; a < systems; ++a)
+        {
+            sector.antennaSystem[a].antennaSystemID = letter + a;
+            sector.antennaSystem[a].frequency = 8;
+            sector.antennaSystem[a].cduType = cdu;
+        }
+    }
+
+    RecordingFilter filter;
+};
+
+} // namespace create_idb_test

@@ -1,0 +1,105 @@
+// The configuration database as the Create-IDB dialogs' tests stand it in: every question noted with
+// a copy of the record as it stood, answered by the test's script (0 and nothing written otherwise).
+#pragma once
+
+#include "velk/dialogs/create_idb/create_idb_filter.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace create_idb_test
+{
+
+struct FilterCall
+{
+    std::string name; // "Filter", "SCC", "FiltrateStore"
+    int method = -1;
+    int param = -1;
+    int index = -1;
+    int flag = -1;
+    ConfigParams config;
+};
+
+class RecordingFilter : public ICreateIDB_Filter
+{
+public:
+    RecordingFilter() : m_previous(SetCreateIDB_Filter(this)) {}
+    ~RecordingFilter() override { SetCreateIDB_Filter(m_previous); }
+
+    // The answer to a question and the values it writes (the count is the answer, cut to the room).
+    std::function<int(const FilterCall&)> answer;
+    std::function<std::vector<int>(const FilterCall&)> values;
+    std::vector<FilterCall> calls;
+
+    // The questions of one name and parameter (any parameter for -1).
+    std::vector<FilterCall> Of(const std::string& name, int param = -1) const
+    {
+        std::vector<FilterCall> found;
+        for (const FilterCall& call : calls)
+            if (call.name == name && (param < 0 || call.param == param))
+                found.push_back(call);
+        return found;
+    }
+
+    int FilterConfigParams(int method, int param, ConfigParams* config, int index, int* out,
+                           int flag) override
+    {
+        const FilterCall& call = Note("Filter", method, param, index, flag, *config);
+        const int n = answer ? answer(call) : 0;
+        if (values)
+        {
+            const std::vector<int> written = values(call);
+            std::copy_n(written.begin(), std::min<std::size_t>(written.size(), kValueRoom), out);
+        }
+        return n;
+    }
+    int FilterConfigParams(int method, int param, ConfigParams* config, int index,
+                           CArray<SCC_Data, SCC_Data&>&, int flag) override
+    {
+        return Answer(Note("SCC", method, param, index, flag, *config));
+    }
+    int FiltrateStore(int method, ConfigParams& config, int count, int sector, int flag) override
+    {
+        (void)count;
+        return Answer(Note("FiltrateStore", method, -1, sector, flag, config));
+    }
+    int FiltrateRestore(int param, int*, int, int sector, int) override
+    {
+        return Answer(Note("FiltrateRestore", -1, param, sector, 0, ConfigParams()));
+    }
+    int FiltrateRestore(int param, char**, int, int sector, int) override
+    {
+        return Answer(Note("FiltrateRestoreText", -1, param, sector, 0, ConfigParams()));
+    }
+    bool FilterUpdateBasicConfig(ConfigParams& config) override
+    {
+        return Answer(Note("UpdateBasicConfig", -1, -1, -1, 0, config)) != 0;
+    }
+    ServiceResult GetBlockComment(int table, int, CString& text) override
+    {
+        Note("BlockComment", -1, table, -1, 0, ConfigParams());
+        text.Empty();
+        return srOK;
+    }
+    ServiceResult GetSCC_Comment(const ConfigParams& config, CString& text) override
+    {
+        Note("SCC_Comment", -1, -1, -1, 0, config);
+        text.Empty();
+        return srOK;
+    }
+
+private:
+    const FilterCall& Note(const char* name, int method, int param, int index, int flag,
+                           const ConfigParams& config)
+    {
+        calls.push_back(FilterCall{name, method, param, index, flag, config});
+        return calls.back();
+    }
+    int Answer(const FilterCall& call) { return answer ? answer(call) : 0; }
+
+    ICreateIDB_Filter* m_previous;
+};
+
+} // namespace create_idb_test

@@ -1,0 +1,43 @@
+// The Create-IDB main dialog's template (6000) and strings, with the control ids its dialog and tests
+// drive. They belong to the program's own module, which RegisterVelkResources registers.
+#pragma once
+
+#include "platform/ui/resources.h"
+#include "platform/ui/ui_defs.h"
+#include "velk/resources/command_ids.h"
+
+namespace velk::resources
+{
+
+enum : UINT
+{
+    IDD_CREATE_IDB = 6000,
+    IDD_CREATE_IDB_CABINET = 6013, // the cabinet dialog's template, made by the cabinet dialog
+    IDC_DEFAULT_VALUES = 6670,
+    IDC_DEFAULT_IDB = 6439,
+    IDC_CURRENT_IDB = 6436,
+    IDC_CABINET_LIST = 6427,
+    IDC_CABINET_NEW = 6430,
+    IDC_CABINET_MODIFY = 6429,
+    IDC_CABINET_DELETE = 6428,
+    IDC_ANTENNA_LIST = 6419,
+    IDC_SECTOR_NEW = 6426,
+    IDC_SECTOR_MODIFY = 6425,
+    IDC_SECTOR_DELETE = 6420,
+    IDC_SITE_CONFIG_LIST = 6421,
+    IDC_DBB_COMBO = 7076,
+    IDC_QORV_COMBO = 6875,
+    IDC_TRANSMISSION_E1 = 6778,
+    IDC_TRANSMISSION_T1 = 7013,
+    IDC_TRANSMISSION_INTERNAL = 7019,
+    IDC_DISPLAY_DETECTED_HW = 6871,
+    IDC_CLEAR_ALL = 6405,
+};
+
+// Help context: 131072 plus the template; the whole Create-IDB chain shows this topic.
+inline constexpr DWORD kCreateIdbHelp = 137072;
+
+// The dialog's tables; they live as long as the program.
+velk::ui::ResourceModule CreateIdbDialogTables();
+
+} // namespace velk::resources
