@@ -45,17 +45,6 @@ enum : int
     kParamTxCombining = 13,
 };
 
-enum : int
-{
-    kStateInit = 1,
-    kStateLocal = 2,
-    kStateConnectedNoIdb = 3,
-    kStateConnectedLocal = 4,
-    kStateConnected = 5,
-};
-
-// The station can read the hardware it detected (no name in the capability table yet).
-
 bool OneOf(int value, std::initializer_list<int> values)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
@@ -63,7 +52,8 @@ bool OneOf(int value, std::initializer_list<int> values)
 
 bool HoldsIdb(int state)
 {
-    return OneOf(state, {kStateLocal, kStateConnectedLocal, kStateConnected});
+    return OneOf(state, {oms_kolm_velk_state_local, oms_kolm_velk_state_connected_local_IDB,
+                         oms_kolm_velk_state_connected});
 }
 
 // A cabinet of these types feeds a splitter: the sector list shows the "Splitter" column.
@@ -455,7 +445,7 @@ void CCreateIDB_Dialog::OnClickDisplayDetectedHWInfo()
     int state = 0;
     if (!ReadVelkState(state))
         VELK_RETURN();
-    if (state == kStateConnectedNoIdb || state == kStateConnectedLocal)
+    if (state == oms_kolm_velk_state_connected_no_IDB || state == oms_kolm_velk_state_connected_local_IDB)
     {
         CObjectManager* manager = CObjectManager::Get();
         CKolm_Obj* station = manager != nullptr ? manager->GetKolm_Obj() : nullptr;
@@ -870,7 +860,8 @@ void CCreateIDB_Dialog::UpdateButtonState()
         UpdateButtonStateClassic();
     int state = 0;
     if (ReadVelkState(state))
-        Enable(IDC_DISPLAY_DETECTED_HW, state == kStateConnectedNoIdb || state == kStateConnectedLocal);
+        Enable(IDC_DISPLAY_DETECTED_HW, state == oms_kolm_velk_state_connected_no_IDB ||
+                                            state == oms_kolm_velk_state_connected_local_IDB);
 }
 
 void CCreateIDB_Dialog::UpdateCabinetButtonState()
@@ -1125,8 +1116,8 @@ void CCreateIDB_Dialog::OnOK()
     int state = 0;
     if (!ReadVelkState(state))
         VELK_RETURN();
-    if ((state == kStateLocal || state == kStateConnectedLocal) && runWizard &&
-        COperationManager::Get() != nullptr)
+    if ((state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB) &&
+        runWizard && COperationManager::Get() != nullptr)
         COperationManager::Get()->RunKolmConfigWizard();
     if (HoldsIdb(state))
     {
