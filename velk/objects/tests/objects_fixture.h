@@ -84,8 +84,9 @@ protected:
     }
 
     // The station simulator on loopback holding image, the terminal connected to it over TCP/IP and
-    // the station's IDB read: state 5 as a technician reaches it. Needs the manager (its application).
-    void ConnectStation(const idb_builder::Bytes& image)
+    // the station's IDB read: state 5 as a technician reaches it; unread, state 3. Needs the manager
+    // (its application).
+    void ConnectStation(const idb_builder::Bytes& image, bool read = true)
     {
         ASSERT_NE(CObjectManager::GetApp(), nullptr);
         ASSERT_EQ(stationTcp, nullptr);
@@ -101,6 +102,8 @@ protected:
         ConnectResultType outcome = crProtocolError;
         ASSERT_EQ(CObjectManager::GetApp()->ConnectKolm(&stationRecord, outcome, 0), srOK) << NewErrors();
         ASSERT_EQ(outcome, crNoError);
+        if (!read)
+            return;
         ASSERT_EQ(Kolm_ReadIDB(), oms_kolm_result_ok);
         ASSERT_EQ(global_state, oms_kolm_velk_state_connected);
     }
@@ -117,11 +120,11 @@ protected:
         unsetenv("VELK_TERMINAL_TYPE");
     }
     // The station of the IDB held in memory (its image as an install would send it), connected.
-    void ConnectStationHoldingTheIdb()
+    void ConnectStationHoldingTheIdb(bool read = true)
     {
         ASSERT_NE(global_IDB, nullptr);
         idb_builder::Bytes image(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size());
-        ConnectStation(image);
+        ConnectStation(image, read);
     }
 
     static void IDB_Removed() { ++removedCalls; }
