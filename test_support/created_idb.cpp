@@ -30,45 +30,70 @@ struct ListSizes : pomu::BasicConfigListVisitor
         lists.push_back({head.cabinet, !head.extension.empty(), 0});
     }
     void Configuration(const pomu::BasicConfigRow&) override { ++lists.back().configurations; }
+
+    // The engine holds the configurations newest first: a list's first is the place after all the
+    // configurations of the lists before it, counted from the end.
+    int PlaceOf(std::size_t list, int index) const
+    {
+        int total = 0, before = 0;
+        for (std::size_t i = 0; i < lists.size(); ++i)
+        {
+            total += lists[i].configurations;
+            if (i < list)
+                before += lists[i].configurations;
+        }
+        return total - 1 - before - index;
+    }
 };
 
+bool ReadLists(ListSizes& sizes)
+{
+    return pomu::walk_basic_config_lists(pomu::basic_config_list_text(), sizes);
+}
+
 } // namespace
+
+int FirstConfigurationOfList(int list)
+{
+    ListSizes sizes;
+    if (!ReadLists(sizes) || list < 1 || list > static_cast<int>(sizes.lists.size()))
+        return -1;
+    return sizes.PlaceOf(std::size_t(list - 1), 0);
+}
+
+int BuildCreatedIdb(int place, const std::filesystem::path& path)
+{
+    using F = ConfigDefineCodes;
+    ConfigDefineCodes request = pomu::basic_config_at(place).Expand();
+    pomu::take_selection(request, request.values[F::transmission]);
+    request.values[F::qorv_equipment] = 0;
+    int band[12], keep[12];
+    std::fill(std::begin(band), std::end(band), 16); // every name as it stands
+    std::fill(std::begin(keep), std::end(keep), 1);
+    return pomu_build_idb(&request, band, keep, path.c_str(), pomu::kStructRevCurrent);
+}
 
 CreatedIdb BuildListIdb(const std::string& cabinet, int index, const std::filesystem::path& file)
 {
     ListSizes sizes;
-    if (!pomu::walk_basic_config_lists(pomu::basic_config_list_text(), sizes))
+    if (!ReadLists(sizes))
         return {false, "the configuration lists cannot be read"};
-    int total = 0;
-    for (const ListSizes::Size& list : sizes.lists)
-        total += list.configurations;
-    // The engine holds the configurations newest first: a list's first is the place after all the
-    // configurations of the lists before it, counted from the end.
-    int before = 0;
     int place = -1;
-    for (const ListSizes::Size& list : sizes.lists)
+    for (std::size_t i = 0; i < sizes.lists.size(); ++i)
     {
-        if (list.cabinet == cabinet && !list.extended)
-        {
-            if (index < 0 || index >= list.configurations)
-                return {false, "the list of " + cabinet + " has " + std::to_string(list.configurations) +
-                                   " configurations"};
-            place = total - 1 - before - index;
-            break;
-        }
-        before += list.configurations;
+        const ListSizes::Size& list = sizes.lists[i];
+        if (list.cabinet != cabinet || list.extended)
+            continue;
+        if (index < 0 || index >= list.configurations)
+            return {false, "the list of " + cabinet + " has " + std::to_string(list.configurations) +
+                               " configurations"};
+        place = sizes.PlaceOf(i, index);
+        break;
     }
     if (place < 0)
         return {false, "no list of " + cabinet};
-
     pomu_init(nullptr);
-    ConfigDefineCodes request = pomu::basic_config_at(place).Expand();
-    pomu::take_selection(request, request.values[ConfigDefineCodes::transmission]);
-    request.values[ConfigDefineCodes::qorv_equipment] = 0;
-    int band[12], keepT[12];
-    std::fill(std::begin(band), std::end(band), 16); // every name as it stands
-    std::fill(std::begin(keepT), std::end(keepT), 1);
-    const int result = pomu_build_idb(&request, band, keepT, file.c_str(), pomu::kStructRevCurrent);
+    const int result = BuildCreatedIdb(place, file);
     pomu_exit();
     if (result != kPomuDone)
         return {false, "pomu_build_idb answered " + std::to_string(result)};

@@ -1,7 +1,8 @@
 // IDBs as the terminal's own content creates them: a basic configuration of one of the configuration
-// database's lists, built by pomu into a text IDB with the choices the Create IDB dialog makes when
-// the user takes the configuration as it stands. For the end-to-end tests of pages and programs that
-// need a real station rather than a hand-built one.
+// database's lists, built by pomu_build_idb into a text IDB with the choices the Create IDB dialog
+// makes when the user takes the configuration as it stands (its own selection, no Qorv equipment,
+// every slot's band as its TRX name gives it, every TRX kept). For the try-it station and the
+// end-to-end tests of pages and programs that need a real station rather than a hand-built one.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,13 @@
 
 namespace velk_test
 {
+
+// The place (as pomu::basic_config_at counts, newest first) of the first configuration of the list
+// `list`, 1 to 55; -1 for no such list.
+int FirstConfigurationOfList(int list);
+
+// The configuration at `place` written to `path`: pomu_build_idb's result. pomu_init comes first.
+int BuildCreatedIdb(int place, const std::filesystem::path& path);
 
 struct CreatedIdb
 {

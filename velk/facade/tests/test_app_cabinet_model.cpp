@@ -153,7 +153,7 @@ TEST_F(CabinetModelTest, NewerIDBsByTheLogicalIdsOrTheCabinetInformation)
         all.push_back(
             {"pair, unit type 0", dbh_PassiveFunction, "CABINET", 0, BYTE(pair.candidate), 0, pair.second});
     }
-    for (const Case& c : cases)
+    for (const Case& c : all)
     {
         const Bytes image =
             ModelImage(oms_kolm_struct_rev_55_0, c.kind == dbh_SubFunction ? subUnit : cabinet,

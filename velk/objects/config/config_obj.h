@@ -30,6 +30,10 @@ public:
     // Finishes an IDB just read, opened or built (`existingIdb` false, built from `params` with the
     // copy mask of the site data taken over). An existing IDB is never left marked changed.
     virtual void PostCreateIDB(bool existingIdb, const ConfigParams* params, unsigned long copyMask);
+    // What a model writes of its own into an IDB it has just created, after the steps of the
+    // post-creation: nothing for the base model. Never for a read or opened IDB, whose values are the
+    // station's or the technician's.
+    virtual void PostCreateModelSettings() {}
     // The name of the main unit's kind on a cabinet type, -1 the object's own type as the model
     // translates it: "DUG" on the newer family, "DXB", "IXU", "MU", "BSU" or "DXU".
     virtual CString GetDX_Name(int cabinetType);

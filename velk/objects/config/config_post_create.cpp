@@ -123,5 +123,11 @@ void CConfigObj::PostCreateIDB(bool existingIdb, const ConfigParams* params, uns
             going = PostRX_AntennaWayMappingsConfiguration(config) && !VELK_FAILED();
         }
     }
+    // A model's own settings come last, into a created IDB only.
+    if (going && !existingIdb)
+    {
+        PostCreateModelSettings();
+        going = !VELK_FAILED();
+    }
     finish();
 }

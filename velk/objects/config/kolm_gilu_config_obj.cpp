@@ -97,6 +97,21 @@ void CKolm_Gilu_ConfigObj::PostCreateIDB(bool existingIdb)
     CConfigObj::PostCreateIDB(existingIdb, nullptr, 0);
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
+    if (facade::NoErrorPending())
+        PostCreateModelSettings();
+    // Never left marked changed, whichever write failed.
+    if (existingIdb)
+        m_pApp->Set_IsChanged(false);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    VELK_RETURN();
+}
+
+void CKolm_Gilu_ConfigObj::PostCreateModelSettings()
+{
+    VELK_TRACE_FUNCTION("CKolm_Gilu_ConfigObj::PostCreateModelSettings()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN();
     m_pApp->SetESB_Delay(kESB_Delay, 1);
     if (facade::NoErrorPending())
         m_pApp->SetTF_Compensation(kTF_Compensation, 1);
@@ -143,9 +158,6 @@ void CKolm_Gilu_ConfigObj::PostCreateIDB(bool existingIdb)
     }
     for (INT_PTR n = 0; n < faults.GetSize(); ++n)
         delete faults[n];
-    // Never left marked changed, whichever write failed.
-    if (existingIdb)
-        m_pApp->Set_IsChanged(false);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     VELK_RETURN();

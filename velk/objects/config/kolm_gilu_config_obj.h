@@ -29,6 +29,9 @@ public:
     // The model's own post-creation: the base steps without parameters, the delays and the alarm
     // inlets; an existing IDB is not left marked changed.
     virtual void PostCreateIDB(bool existingIdb);
+    // The delays and the alarm inlets, into the IDB only: the ESB delay, the TF compensation and the
+    // alarm rows by ALNA presence and the main unit's side of cabinet 0.
+    void PostCreateModelSettings() override;
     // The alarm rows for the main unit at `instance`, with or without ALNAs.
     void InitAlarms(bool alnaPresent, int instance);
     const std::vector<AlarmRow>& ExternalAlarms() const { return m_externalAlarms; }

@@ -496,16 +496,21 @@ void CMCTR_PowerConfiguration::BuildMCTR_Configuration(Kolm_MCTR_Configuration& 
             if (sector >= 0 && sector < 6)
                 ++perSector[sector];
         }
+        // A sector's MCTRs follow those of the sectors before it, so that a sector of four never
+        // shares its last two with the next one.
         int t = 0;
+        int first = 0;
         for (int s = 0; s < 6; ++s)
         {
             const int c = perSector[s];
+            const int base = first;
+            first += c;
             if (c != 2 && c != 4)
                 continue;
             const char* const* pattern =
-                c == 2 ? kPatternDefault : PatternFor(GetNoOfTRX(2 * s), GetNoOfTRX(2 * s + 1));
+                c == 2 ? kPatternDefault : PatternFor(GetNoOfTRX(base), GetNoOfTRX(base + 1));
             int n = 0;
-            for (int m = 2 * s; m < 2 * s + c; ++m)
+            for (int m = base; m < base + c; ++m)
             {
                 if (m >= kMCTRs)
                 {
@@ -514,7 +519,8 @@ void CMCTR_PowerConfiguration::BuildMCTR_Configuration(Kolm_MCTR_Configuration& 
                 }
                 if (!IsMCTR_Defined(m))
                     continue;
-                const int column = TakesSecondColumn(GetRE_Type(m)) ? 1 : 0;
+                // The second column names MCTRs 2 and 3 of the sector: only a sector of four has them.
+                const int column = c == 4 && TakesSecondColumn(GetRE_Type(m)) ? 1 : 0;
                 for (int k = 0; k < m_entry[m].noOfTRX; ++k, ++n, ++t)
                 {
                     if (t >= kTRXs)
@@ -522,7 +528,7 @@ void CMCTR_PowerConfiguration::BuildMCTR_Configuration(Kolm_MCTR_Configuration& 
                     // Past the pattern's twelve cells the TRX stays on no MCTR.
                     if (n > 11)
                         continue;
-                    map[t] = 2 * s + (pattern[n][column] - '0');
+                    map[t] = base + (pattern[n][column] - '0');
                 }
             }
         }

@@ -84,11 +84,12 @@ protected:
     }
 
     // The station simulator on loopback holding image, the terminal connected to it over TCP/IP and
-    // the station's IDB read: state 5 as a technician reaches it. Needs the manager (its application).
-    void ConnectStation(const idb_builder::Bytes& image)
+    // the station's IDB read: state 5 as a technician reaches it; unread, state 3. Needs the manager
+    // (its application).
+    void ConnectStation(const idb_builder::Bytes& image, bool read = true)
     {
         ConnectStationUnread(image);
-        if (HasFatalFailure())
+        if (HasFatalFailure() || !read)
             return;
         ASSERT_EQ(Kolm_ReadIDB(), oms_kolm_result_ok);
         ASSERT_EQ(global_state, oms_kolm_velk_state_connected);
@@ -124,11 +125,11 @@ protected:
         unsetenv("VELK_TERMINAL_TYPE");
     }
     // The station of the IDB held in memory (its image as an install would send it), connected.
-    void ConnectStationHoldingTheIdb()
+    void ConnectStationHoldingTheIdb(bool read = true)
     {
         ASSERT_NE(global_IDB, nullptr);
         idb_builder::Bytes image(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size());
-        ConnectStation(image);
+        ConnectStation(image, read);
     }
 
     static void IDB_Removed() { ++removedCalls; }

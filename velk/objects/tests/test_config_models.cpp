@@ -119,6 +119,29 @@ std::string Rows(const std::vector<CKolm_Gilu_ConfigObj::AlarmRow>& rows)
     return text;
 }
 
+// The inlet numbers of the IDB's external alarms, then of its ARAE faults.
+std::string Inlets(CApp* app)
+{
+    ExternalAlarmList alarms;
+    ARAE_FaultList faults;
+    EXPECT_EQ(app->GetExtal(alarms), srOK);
+    EXPECT_EQ(app->GetARAE_Faults(faults), srOK);
+    std::string inlets;
+    for (INT_PTR n = 0; n < alarms.GetSize(); ++n)
+    {
+        inlets += std::to_string(alarms[n]->inletNo) + " ";
+        delete alarms[n]->text;
+        delete alarms[n];
+    }
+    inlets += "/ ";
+    for (INT_PTR n = 0; n < faults.GetSize(); ++n)
+    {
+        inlets += std::to_string(faults[n]->inletNo) + " ";
+        delete faults[n];
+    }
+    return inlets;
+}
+
 } // namespace
 
 TEST(ConfigModels, GiluAlarmRowsByAlnasAndMainUnitSide)
@@ -158,46 +181,81 @@ TEST_F(ConfigObjTest, TheFacadeTranslatesSubTypesThroughTheModelObjects)
     EXPECT_EQ(NewErrors(), "");
 }
 
-TEST_F(ConfigObjTest, GiluPostCreationWritesDelaysAndAlarmInletsAndLeavesAnOpenedIdbUnchanged)
+// The IDB object's post-creation of a Gilu IDB: a created one gets the model's delays and alarm
+// inlets after the steps; an opened or a read one keeps the values it came with, unchanged. The
+// model's own form writes them whatever the IDB.
+TEST_F(ConfigObjTest, GiluSettingsGoIntoACreatedIdbOnlyAndTheModelsOwnFormWritesThem)
 {
-    for (const bool alna : {false, true})
+    enum Road
     {
+        created,
+        opened,
+        read,
+        modelsOwn
+    };
+    struct Case
+    {
+        const char* what;
+        Road road;
+        bool alna;
+        BYTE slot; // of the main unit on shelf 6: 0 the even side, 10 the odd one
+        WORD delay;
+        int compensation;
+        const char* inlets; // null: the inlets the IDB came with
+    };
+    const Case cases[] = {
+        {"created, even side", created, false, 0, 4554, -4554, "9 / 7 8 "},
+        {"created, odd side", created, false, 10, 4554, -4554, "9 / 7 8 "},
+        {"created with ALNAs, even side", created, true, 0, 4554, -4554, "9 10 / 7 8 11 12 "},
+        {"created with ALNAs, odd side", created, true, 10, 4554, -4554, "9 13 / 7 8 14 15 "},
+        {"opened", opened, true, 10, 100, -100, nullptr},
+        {"read from the station", read, true, 10, 100, -100, nullptr},
+        {"the model's own form", modelsOwn, true, 10, 4554, -4554, "9 13 / 7 8 14 15 "},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
         std::vector<std::tuple<int, int, char>> units = {{4, 0, 'E'}};
-        if (alna)
+        if (c.alna)
             units.push_back({21, 0, 'P'});
         HoldModel(20, units);
-        Place(FuncType(0), 0, 0, 6, 6, 10); // main unit instance 3: the odd side
-        CConfigObj* const config = Config();
-        auto* const gilu = dynamic_cast<CKolm_Gilu_ConfigObj*>(config);
-        ASSERT_NE(gilu, nullptr);
-        app->Set_IsChanged(true);
-        gilu->PostCreateIDB(true);
+        Place(FuncType(0), 0, 0, 6, 6, c.slot);
+        // The values the IDB came with.
+        ASSERT_EQ(app->SetESB_Delay(100, 1), srOK);
+        ASSERT_EQ(app->SetTF_Compensation(-100, 1), srOK);
+        const std::string before = Inlets(app);
+        app->Set_IsChanged(c.road == created);
+        CIDB_Obj* const idb = manager->GetIDB_Obj();
+        ConfigParams params;
+        params.noOfCabinets = 2;
+        params.cabinet[0].cabinetType = 20; // Gilu/1
+        params.cabinet[1].cabinetType = 26; // Gilu/7
+        if (c.road == created)
+            idb->PostCreateIDB(false, &params, 0);
+        else if (c.road == opened)
+            idb->PostCreateIDB(true, nullptr, 0);
+        else if (c.road == read)
+        {
+            ASSERT_NO_FATAL_FAILURE(ConnectStationHoldingTheIdb(false));
+            ASSERT_EQ(manager->GetIDB_Obj()->Read(nullptr), srOK) << NewErrors();
+        }
+        else
+        {
+            auto* const gilu = dynamic_cast<CKolm_Gilu_ConfigObj*>(Config());
+            ASSERT_NE(gilu, nullptr);
+            gilu->PostCreateIDB(true);
+        }
         EXPECT_EQ(NewErrors(), "");
-        EXPECT_FALSE(manager->GetIDB_Obj()->IsChanged());
+        EXPECT_EQ(manager->GetIDB_Obj()->IsChanged(), c.road == created);
         WORD delay = 0;
         ASSERT_EQ(app->GetESB_Delay(delay), srOK);
-        EXPECT_EQ(delay, 4554);
+        EXPECT_EQ(delay, c.delay);
         int compensation = 0, source = 0;
         ASSERT_EQ(app->GetTF_Compensation(compensation, source), srOK);
-        EXPECT_EQ(compensation, -4554);
-        ExternalAlarmList alarms;
-        ARAE_FaultList faults;
-        ASSERT_EQ(app->GetExtal(alarms), srOK);
-        ASSERT_EQ(app->GetARAE_Faults(faults), srOK);
-        std::string inlets;
-        for (INT_PTR n = 0; n < alarms.GetSize(); ++n)
-        {
-            inlets += std::to_string(alarms[n]->inletNo) + " ";
-            delete alarms[n]->text;
-            delete alarms[n];
-        }
-        inlets += "/ ";
-        for (INT_PTR n = 0; n < faults.GetSize(); ++n)
-        {
-            inlets += std::to_string(faults[n]->inletNo) + " ";
-            delete faults[n];
-        }
-        EXPECT_EQ(inlets, alna ? "9 13 / 7 8 14 15 " : "9 / 7 8 ") << alna;
+        EXPECT_EQ(compensation, c.compensation);
+        const std::string inlets = Inlets(app);
+        EXPECT_EQ(inlets, c.inlets != nullptr ? std::string(c.inlets) : before);
+        DisconnectStation();
         manager->DeleteObjects();
     }
 }

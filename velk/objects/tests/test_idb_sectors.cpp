@@ -76,28 +76,56 @@ TEST_F(IdbSectorsTest, FromRevision124TheSectorCountsTheDefinedBasicConfiguratio
 }
 
 // Without 4-way receiver diversity the TRX go to the MCTRs one after the other; with it each sector's
-// MCTRs (0 and 1 in sector 0, 2 and 3 in sector 1, by their antennas) take their TRX by the default
-// pattern's first column.
+// MCTRs, counted on from those of the sectors before it, take their TRX by the sector's pattern: the
+// second column (MCTRs 2 and 3 of the sector) only in a sector of four MCTRs whose radio's type takes
+// it, the first column in a sector of two, whatever its radio.
 TEST_F(IdbSectorsTest, TheMctrRecordAllocatesTheTrxBySectorUnderFourWayDiversity)
 {
-    ConfigStation station = NewerFamily(oms_kolm_struct_rev_55_0);
-    // Both radios of a kind whose MCTRs take the pattern's first column.
-    station.units[1].name = "RUS ka";
-    HoldConfigured(station);
-    const CMCTR_PowerConfiguration power(4, 2);
-    Kolm_MCTR_Configuration record;
-    power.BuildMCTR_Configuration(record);
-    EXPECT_EQ(TrxMap(record), "00112233----");
+    struct Case
+    {
+        const char* what;
+        const char* firstRadio;      // of MCTRs 0 and 1
+        std::vector<int> onAntenna0; // the MCTRs beside 0 and 1 in sector 0
+        int extraMctrs;              // MCTRs 4 on, in sector 1
+        const char* inOrder;
+        const char* byPattern;
+    };
+    const Case cases[] = {
+        {"two sectors of two, first-column radios", "RUS ka", {}, 0, "00112233----", "01102332----"},
+        {"two sectors of two, a second-column radio", "Tesk 12", {}, 0, "00112233----", "01102332----"},
+        {"one sector of four", "Tesk 12", {2, 3}, 0, "00112233----", "02310110----"},
+        {"a sector of four, then one of two", "Tesk 12", {2, 3}, 2, "001122334455", "023101104554"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ConfigStation station = NewerFamily(oms_kolm_struct_rev_55_0);
+        station.units[1].name = c.firstRadio;
+        for (idb_builder::UnitWay& way : station.ways)
+            for (const int m : c.onAntenna0)
+                if (way.funcType == 153 && way.instance == m)
+                    way.units = {{47, 0}};
+        for (int m = 4; m < 4 + c.extraMctrs; ++m)
+        {
+            station.units.push_back({153, m});
+            station.ways.push_back({153, m, 1, {{47, 1}}});
+        }
+        HoldConfigured(station);
+        const CMCTR_PowerConfiguration power(4 + c.extraMctrs, 2);
+        Kolm_MCTR_Configuration record;
+        power.BuildMCTR_Configuration(record);
+        EXPECT_EQ(TrxMap(record), c.inOrder);
 
-    TRX_4WRD diversity;
-    diversity.trx[0][0] = true;
-    ASSERT_EQ(app->Set4WRD(diversity), srOK) << NewErrors();
-    power.BuildMCTR_Configuration(record);
-    EXPECT_EQ(TrxMap(record), "01102332----");
-    // Each TRX carries its MCTR's level.
-    for (int t = 0; t < 8; ++t)
-        EXPECT_EQ(record.value[26 + t], DWORD(power.GetEntry(int(record.value[38 + t])).powerLevel)) << t;
-    EXPECT_EQ(NewErrors(), "");
+        TRX_4WRD diversity;
+        diversity.trx[0][0] = true;
+        ASSERT_EQ(app->Set4WRD(diversity), srOK) << NewErrors();
+        power.BuildMCTR_Configuration(record);
+        EXPECT_EQ(TrxMap(record), c.byPattern);
+        // Each TRX carries its MCTR's level.
+        for (int t = 0; t < 12 && record.value[38 + t] != 255; ++t)
+            EXPECT_EQ(record.value[26 + t], DWORD(power.GetEntry(int(record.value[38 + t])).powerLevel)) << t;
+        EXPECT_EQ(NewErrors(), "");
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "velk/resources/velk_resources.h"
 #include "velk/resources/view_bar_resources.h"
 #include "velk/shell/main_frame_window.h"
+#include "velk/shell/object_selection_dialog.h"
 #include "velk/shell/view_manager.h"
 #include "velk/shell/view_sheet.h"
 #include "velk/shell/floating_dialog_bar.h"
@@ -24,6 +25,7 @@
 
 #include "idb_builder.h"
 #include "kolm/kolm.h"
+#include "platform/core/child_process.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui_script.h"
 #include "test_support/golden.h"
@@ -223,6 +225,29 @@ protected:
         EXPECT_TRUE(boxes.empty()) << boxes.front();
         ASSERT_EQ(State(), 5) << DataFile("velk.err");
     }
+    // The main menu's entry for the object picked: the entry lists the objects it is for, the picked
+    // one's row selected; Run, then Close.
+    static void RunForPicked(CMainFrame* frame, CBaseObject* object, UINT command)
+    {
+        frame->GetViewManager()->SelectObject(object);
+        velk::ui::ScriptDialog(
+            [object](velk::ui::CDialog& dialog)
+            {
+                if (auto* const selection = dynamic_cast<CObjectSelectionDialog*>(&dialog))
+                    for (int row = 0; row < selection->List().GetItemCount(); ++row)
+                    {
+                        const bool picked =
+                            reinterpret_cast<CBaseObject*>(selection->List().GetItemData(row)) == object;
+                        selection->List().SetItemState(row, picked ? LVIS_SELECTED | LVIS_FOCUSED : 0,
+                                                       LVIS_SELECTED | LVIS_FOCUSED);
+                    }
+                dialog.ClickDlgButton(CObjectSelectionDialog::kRun);
+                if (dialog.GetSafeHwnd() != nullptr)
+                    dialog.ClickDlgButton(IDCANCEL);
+            });
+        frame->SendMessage(WM_COMMAND, command);
+        velk::ui::ClearScripts();
+    }
     std::string DataFile(const char* name) const { return facade_test::ReadFile(folder / "data" / name); }
     static int State() { return CObjectManager::GetApp()->GetVelk_State(); }
 
@@ -234,6 +259,74 @@ protected:
     std::vector<UINT> m_dialogs;
     velk::CVirtualClock m_clock;
     velk::IClock* m_realClock = nullptr;
+};
+
+// The built simulator as a program of its own, so that a test ends it as the system ends a program.
+class SimulatorProcess
+{
+public:
+    // Serves `idb` on the first free port that the IP dialog takes (12000 to 12110).
+    bool Start(const std::string& idb, const std::vector<std::string>& faults)
+    {
+        std::vector<std::string> arguments{"--idb", idb};
+        for (const std::string& fault : faults)
+        {
+            arguments.push_back("--fault");
+            arguments.push_back(fault);
+        }
+        return Start(arguments);
+    }
+    // The same with the simulator's own arguments but its port.
+    bool Start(const std::vector<std::string>& arguments)
+    {
+        for (int candidate = 12000; candidate <= 12110; ++candidate)
+        {
+            std::vector<std::string> argv{STATION_SIM_PROGRAM, "--tcp", std::to_string(candidate)};
+            argv.insert(argv.end(), arguments.begin(), arguments.end());
+            m_child = std::make_unique<velk::CChildProcess>();
+            if (!m_child->Start(argv))
+                return false;
+            std::string said;
+            char buffer[256];
+            while (said.find('\n') == std::string::npos)
+            {
+                const int n = m_child->Read(buffer, sizeof buffer, 10000);
+                if (n <= 0)
+                    break;
+                said.append(buffer, static_cast<std::size_t>(n));
+            }
+            if (said.rfind("tcp: ", 0) == 0)
+            {
+                m_port = candidate;
+                return true;
+            }
+            m_child->Terminate();
+            if (said.find("cannot listen") == std::string::npos)
+                return false;
+        }
+        return false;
+    }
+    int Port() const { return m_port; }
+    pid_t Pid() const { return m_child->ProcessId(); }
+    bool Ended() { return m_child->WaitForEnd(10000); }
+
+private:
+    std::unique_ptr<velk::CChildProcess> m_child;
+    int m_port = 0;
+};
+
+// The terminal against a simulator program of its own; the waits on the real clock, as the
+// simulator's replies come in real time.
+class SimulatorProgramTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        velk::InstallClock(m_realClock);
+        velk_test::UseIpRoute(0);
+        m_route = true;
+    }
 };
 
 } // namespace shell_test

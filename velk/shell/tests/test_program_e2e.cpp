@@ -10,7 +10,6 @@
 #include "velk/resources/command_ids.h"
 #include "velk/shell/object_selection_dialog.h"
 
-#include "platform/core/child_process.h"
 #include "tools/station_sim/station_model.h"
 
 #include <chrono>
@@ -27,6 +26,7 @@ using shell_test::kDisconnect;
 using shell_test::kReadIdb;
 using shell_test::PageNames;
 using shell_test::ProgramTest;
+using shell_test::SimulatorProcess;
 
 TEST_F(ProgramTest, ConnectByIdOpensTheIpDialogAndTheTypedValuesReachTheStationWithoutThePasswordInAnyFile)
 {
@@ -61,8 +61,8 @@ TEST_F(ProgramTest, ConnectAndReadIdbByIdShowTheStationsCabinetPageWithItsUnits)
     StationHolding(StationImage(
         2, {{7, 0, 'E'}, {0, 0, 'E'}, {2, 0, 'E'}, {1, 0, 'E'}, {1, 1, 'E'}, {4, 0, 'E'}, {5, 0, 'E'}},
         {{1, 0, 0, 0}, {1, 1, 0, 14}, {4, 0, 0, 0}}));
-    // The station serves it from the repository's sample IDB file, as `scripts/run --station-sim`
-    // serves it: the sample is this station's IDB.
+    // The station serves it from the repository's sample IDB file, as the link-drop test's simulators
+    // serve it: the sample is this station's IDB.
     ASSERT_TRUE(velk_test::FileMatchesGolden(folder / "station.dbb", "sample_station.dbb"));
     ASSERT_TRUE(station.LoadImageFile(velk_test::GoldenPath("sample_station.dbb").string()));
     CMainFrame* const frame = StartProgram();
@@ -158,66 +158,9 @@ TEST_F(ProgramTest, YesAtTheCloseQuestionTakesBothLinksDownAndWaitsForThem)
         << "the Quil link is disconnected";
 }
 
-// The built simulator as a program of its own, so that a test ends it as the system ends a program.
-class SimulatorProcess
+// Links that drop during Read IDB, from a simulator of its own.
+class LinkDropTest : public shell_test::SimulatorProgramTest
 {
-public:
-    // Serves `idb` on the first free port that the IP dialog takes (12000 to 12110).
-    bool Start(const std::string& idb, const std::vector<std::string>& faults)
-    {
-        for (int candidate = 12000; candidate <= 12110; ++candidate)
-        {
-            std::vector<std::string> argv{STATION_SIM_PROGRAM, "--tcp", std::to_string(candidate), "--idb",
-                                          idb};
-            for (const std::string& fault : faults)
-            {
-                argv.push_back("--fault");
-                argv.push_back(fault);
-            }
-            m_child = std::make_unique<velk::CChildProcess>();
-            if (!m_child->Start(argv))
-                return false;
-            std::string said;
-            char buffer[256];
-            while (said.find('\n') == std::string::npos)
-            {
-                const int n = m_child->Read(buffer, sizeof buffer, 10000);
-                if (n <= 0)
-                    break;
-                said.append(buffer, static_cast<std::size_t>(n));
-            }
-            if (said.rfind("tcp: ", 0) == 0)
-            {
-                m_port = candidate;
-                return true;
-            }
-            m_child->Terminate();
-            if (said.find("cannot listen") == std::string::npos)
-                return false;
-        }
-        return false;
-    }
-    int Port() const { return m_port; }
-    pid_t Pid() const { return m_child->ProcessId(); }
-    bool Ended() { return m_child->WaitForEnd(10000); }
-
-private:
-    std::unique_ptr<velk::CChildProcess> m_child;
-    int m_port = 0;
-};
-
-// Links that drop during Read IDB, from a simulator of its own; the waits on the real clock, as the
-// simulator's replies come in real time.
-class LinkDropTest : public ProgramTest
-{
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        velk::InstallClock(m_realClock);
-        velk_test::UseIpRoute(0);
-        m_route = true;
-    }
 };
 
 constexpr unsigned kLateMs = 1000;
@@ -330,25 +273,8 @@ struct OpenedView
 };
 OpenedView OpenByMenu(CMainFrame* frame, CBaseObject* object, UINT command)
 {
-    frame->GetViewManager()->SelectObject(object);
-    velk::ui::ScriptDialog(
-        [object](velk::ui::CDialog& dialog)
-        {
-            if (auto* const selection = dynamic_cast<CObjectSelectionDialog*>(&dialog))
-                for (int row = 0; row < selection->List().GetItemCount(); ++row)
-                {
-                    const bool picked =
-                        reinterpret_cast<CBaseObject*>(selection->List().GetItemData(row)) == object;
-                    selection->List().SetItemState(row, picked ? LVIS_SELECTED | LVIS_FOCUSED : 0,
-                                                   LVIS_SELECTED | LVIS_FOCUSED);
-                }
-            dialog.ClickDlgButton(CObjectSelectionDialog::kRun);
-            if (dialog.GetSafeHwnd() != nullptr)
-                dialog.ClickDlgButton(IDCANCEL);
-        });
     const int before = COperationManager::GetNoOfViews();
-    frame->SendMessage(WM_COMMAND, command);
-    velk::ui::ClearScripts();
+    ProgramTest::RunForPicked(frame, object, command);
     OpenedView opened;
     if (COperationManager::GetNoOfViews() != before + 1)
         return opened;
