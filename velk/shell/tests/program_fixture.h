@@ -225,6 +225,7 @@ protected:
         EXPECT_TRUE(boxes.empty()) << boxes.front();
         ASSERT_EQ(State(), 5) << DataFile("velk.err");
     }
+public:
     // The main menu's entry for the object picked: the entry lists the objects it is for, the picked
     // one's row selected; Run, then Close.
     static void RunForPicked(CMainFrame* frame, CBaseObject* object, UINT command)
@@ -248,6 +249,8 @@ protected:
         frame->SendMessage(WM_COMMAND, command);
         velk::ui::ClearScripts();
     }
+
+protected:
     std::string DataFile(const char* name) const { return facade_test::ReadFile(folder / "data" / name); }
     static int State() { return CObjectManager::GetApp()->GetVelk_State(); }
 
