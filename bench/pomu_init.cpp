@@ -158,7 +158,9 @@ void BM_BasicConfigListsFloor(benchmark::State& state)
 
 BENCHMARK(BM_PomuInit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRawFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BasicConfigListsMade)->Unit(benchmark::kMillisecond);
+// Made from the image the lists take microseconds, against a start of the database around each:
+// a fixed count keeps the run short.
+BENCHMARK(BM_BasicConfigListsMade)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_BasicConfigListsFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
