@@ -1,6 +1,7 @@
 // Painting 200 rows of four columns of long texts through the configuration list's owner drawing (each
 // text fitted to its column with "..."), beside drawing the same texts unfitted into the same places
-// in the same run. Goal: within 3 times the unfitted drawing and under 16 ms a paint.
+// in the same run. Goal: within 3 times the unfitted drawing and under 16 ms a paint. A repaint fits only
+// what it did not fit before; the first paint of new widths is measured apart.
 #include "velk/shell/common/config_list_ctrl.h"
 
 #include "bench_ratios.h"
@@ -72,7 +73,10 @@ CHost& Host()
     return *host;
 }
 
-template <class Draw> void PaintRows(benchmark::State& state, Draw draw)
+// Paints every row with `draw`; `prepare` changes the list before each paint, outside the timed region.
+template <class Draw, class Prepare = void (*)(CHost&)>
+void PaintRows(
+    benchmark::State& state, Draw draw, Prepare prepare = [](CHost&) {})
 {
     CHost& host = Host();
     velk::ui::CRect last;
@@ -80,6 +84,9 @@ template <class Draw> void PaintRows(benchmark::State& state, Draw draw)
     QImage canvas(400, last.bottom + 1, QImage::Format_RGB32);
     for (auto _ : state)
     {
+        state.PauseTiming();
+        prepare(host);
+        state.ResumeTiming();
         QPainter painter(&canvas);
         velk::ui::CDC dc;
         dc.AttachPainter(&painter, host.list.GetWidget()->font(), &canvas);
@@ -89,21 +96,40 @@ template <class Draw> void PaintRows(benchmark::State& state, Draw draw)
     }
 }
 
+// One row through the list's owner drawing.
+void DrawListRow(CHost& host, velk::ui::CDC& dc, int row)
+{
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_LISTVIEW;
+    item.itemID = static_cast<UINT>(row);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hDC = dc.GetSafeHdc();
+    host.list.GetItemRect(row, &item.rcItem, LVIR_BOUNDS);
+    host.list.DrawItem(&item);
+}
+
 void BM_FittedRows(benchmark::State& state)
 {
-    PaintRows(state,
-              [](CHost& host, velk::ui::CDC& dc, int row)
-              {
-                  DRAWITEMSTRUCT item{};
-                  item.CtlType = ODT_LISTVIEW;
-                  item.itemID = static_cast<UINT>(row);
-                  item.itemAction = ODA_DRAWENTIRE;
-                  item.hDC = dc.GetSafeHdc();
-                  host.list.GetItemRect(row, &item.rcItem, LVIR_BOUNDS);
-                  host.list.DrawItem(&item);
-              });
+    PaintRows(state, DrawListRow);
 }
 BENCHMARK(BM_FittedRows)->Unit(benchmark::kMillisecond);
+
+// The first paint of texts the list has not fitted before: every column a width of its own at each
+// paint, so that no text is fitted from an earlier one.
+void BM_FittedRowsFirstPaint(benchmark::State& state)
+{
+    int paint = 0;
+    PaintRows(state, DrawListRow,
+              [&paint](CHost& host)
+              {
+                  ++paint;
+                  for (int c = 0; c < kColumns; ++c)
+                      host.list.SetColumnWidth(c, 60 + paint % 40);
+              });
+    for (int c = 0; c < kColumns; ++c)
+        Host().list.SetColumnWidth(c, 90);
+}
+BENCHMARK(BM_FittedRowsFirstPaint)->Unit(benchmark::kMillisecond);
 
 // The same texts into the same places, cut by nothing.
 void BM_UnfittedRows(benchmark::State& state)

@@ -1,6 +1,7 @@
 // Painting a cabinet page's worth of object buttons (116, in mixed states, external, faulty and
 // terminating marks, captions of one to three lines) through their owner-draw hook into one picture,
-// beside filling and outlining the same rectangles with Qt's painter alone in the same run.
+// beside filling and outlining the same rectangles with Qt's painter alone in the same run, and beside
+// the same rectangles with the same captions drawn by the painter, the anchor of the goal: 1.5 times it.
 #include "velk/resources/velk_resources.h"
 #include "velk/views/view_object_button.h"
 
@@ -134,6 +135,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     velk::resources::RegisterVelkResources();
     return velk_bench::RunWithRatios(argc, argv,
-                                     {{"BM_ObjectButtons", "BM_PainterRectangles", 2.0},
-                                      {"BM_ObjectButtons", "BM_PainterRectanglesAndCaptions", 0}});
+                                     {{"BM_ObjectButtons", "BM_PainterRectangles", 0},
+                                      {"BM_ObjectButtons", "BM_PainterRectanglesAndCaptions", 1.5}});
 }

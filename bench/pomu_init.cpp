@@ -2,7 +2,8 @@
 // their TRX properties, the attribute table with the TRX records, the modules, and the 55 basic
 // configuration lists: 913,992 rows making 191,499 configurations), beside reading the registrations
 // raw from their data file, so that the cost of the engine's own work stands apart from the cost of the
-// data; and the lists' making at their first use beside its floor, one pass over their text. Each reports the
+// data; and the lists' making at their first use, from the image the build made of them, beside one
+// pass over their text, the least that any reading of the text would cost. Each reports the
 // heap its tables hold and the process's resident memory with them loaded. The goal: under 1 s and 200 MB.
 #include "pomu/data/basic_config_lists.h"
 #include "pomu/engine/basic_configs.h"
@@ -119,9 +120,10 @@ void BM_BasicConfigListsMade(benchmark::State& state)
     }
 }
 
-// The floor of the lists' making: one pass over the same compiled-in text the engine reads, every word
+// The floor of any making of the lists from their text: one pass over the compiled-in text, every word
 // taken in place and every number parsed, into storage kept from one pass to the next. Any reader of
-// the lists must at least look at each of their bytes once; nothing is allocated or freed while timed.
+// the text must at least look at each of its bytes once; nothing is allocated or freed while timed.
+// The library reads the image instead, so its making stands below this.
 void BM_BasicConfigListsFloor(benchmark::State& state)
 {
     const std::string_view text = pomu::basic_config_list_text();
@@ -156,7 +158,9 @@ void BM_BasicConfigListsFloor(benchmark::State& state)
 
 BENCHMARK(BM_PomuInit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRawFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BasicConfigListsMade)->Unit(benchmark::kMillisecond);
+// Made from the image the lists take microseconds, against a start of the database around each:
+// a fixed count keeps the run short.
+BENCHMARK(BM_BasicConfigListsMade)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_BasicConfigListsFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -128,6 +128,7 @@ void CConversionTable::AddElement(const ElementType& element)
 {
     VELK_TRACE_FUNCTION("CConversionTable::AddElement()");
     m_pElements->Add(element);
+    m_firstRowOfID.try_emplace(element.id, static_cast<int>(m_pElements->GetSize()) - 1);
 }
 
 void CConversionTable::AddElement(const ClimateElementType& element)
@@ -193,11 +194,8 @@ CString CConversionTable::IndexToText(int index)
 
 int CConversionTable::FindIndexOfID(int id) const
 {
-    const auto& rows = m_pElements->vector();
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].id == id)
-            return static_cast<int>(i);
-    return static_cast<int>(rows.size()) - 1;
+    const auto found = m_firstRowOfID.find(id);
+    return found != m_firstRowOfID.end() ? found->second : static_cast<int>(m_pElements->GetSize()) - 1;
 }
 
 const ElementType* CConversionTable::RowOfMaskedID(int id) const

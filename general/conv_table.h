@@ -8,6 +8,7 @@
 #include "platform/core/export.h"
 
 #include <memory>
+#include <unordered_map>
 
 // Both are defined with their tables in general/conv_tables.h.
 enum CabinetType : int;
@@ -91,5 +92,7 @@ private:
     const ElementType* RowOfMaskedID(int id) const;
 
     std::unique_ptr<CArray<ElementType>> m_pElements;
+    // The first row of every id, kept as rows are added: the lists look ids up per unit and per cable.
+    std::unordered_map<int, int> m_firstRowOfID;
     std::unique_ptr<CArray<ClimateElementType>> m_pClimateElements;
 };

@@ -19,6 +19,7 @@
 // is [49 + slot], the name a number of the names).
 #include "pomu/data/basic_config_lists.h"
 
+#include "pomu/engine/basic_config_image.h"
 #include "pomu/engine/config_registry.h"
 #include "pomu/engine/pomu_context.h"
 
@@ -50,6 +51,8 @@ namespace
 
 // The data file as the log names it: its own name, not where the build found it.
 constexpr const char* kListsFileName = "basic_config_lists.txt";
+constexpr const char* kImageFileName = "basic_config_image.bin";
+constexpr int kBasicConfigListCount = 55;
 constexpr const char* kLogListsDamaged =
     "ERROR: Basic configuration lists damaged in %s at line %d (%s), the lists from there not loaded\r\n";
 
@@ -381,10 +384,28 @@ private:
 
 } // namespace
 
-void add_basic_config_lists()
+void add_basic_config_lists_from_text()
 {
     Loader loader;
     walk_basic_config_lists(basic_config_list_text(), loader);
+}
+
+bool add_basic_config_lists_from_image(std::string_view image)
+{
+    if (install_basic_config_image(image, basic_hardware_callback))
+        return true;
+    context().log.Write(kLogListsDamaged, kImageFileName, 0, "image");
+    return false;
+}
+
+int basic_hardware_list_of(BasicHardwareCallback callback)
+{
+    if (!callback)
+        return 0;
+    for (int list = 1; list <= kBasicConfigListCount; ++list)
+        if (basic_hardware_callback(list) == callback)
+            return list;
+    return -1;
 }
 
 } // namespace pomu

@@ -11,8 +11,18 @@
 namespace pomu
 {
 
-// Adds the 55 lists to the engine, in load order (load_config_database defers it to the lists' first use).
+// Adds the 55 lists to the engine, in load order (load_config_database defers it to the lists' first use):
+// the library from the image the build made of them, the maker of that image from their text.
 void add_basic_config_lists();
+// The lists read from their text and added row by row, as the image was made.
+void add_basic_config_lists_from_text();
+// The lists from an image of them (pomu/engine/basic_config_image.h); a damaged one is logged: false.
+bool add_basic_config_lists_from_image(std::string_view image);
+// The image of the lists the library holds, as the build made it.
+std::string_view basic_config_image();
+
+// The list whose basic-hardware callback `callback` is: 0 for none, -1 for one of no list.
+int basic_hardware_list_of(BasicHardwareCallback callback);
 
 // The compiled-in text of the lists.
 std::string_view basic_config_list_text();

@@ -338,6 +338,11 @@ void clear_basic_configs()
     std::vector<BasicConfigTemplate>().swap(basic.templates);
     std::vector<StoredBasicConfig>().swap(basic.configs);
     std::vector<StoredDbbTypes>().swap(basic.dbb);
+    basic.image_rows = nullptr;
+    basic.image_first_cabinet = nullptr;
+    basic.image_row_dbb = nullptr;
+    basic.image_dbb = nullptr;
+    basic.image_count = 0;
     basic.current_template = -1;
     basic.list_has_config = false;
     basic.dbb_position = 0;
@@ -355,14 +360,25 @@ int dbb_index_of(const char* name)
     return 0;
 }
 
+namespace
+{
+
+std::size_t ConfigCount(const BasicConfigState& basic)
+{
+    return basic.image_count + basic.configs.size();
+}
+
+} // namespace
+
 int basic_config_count()
 {
-    return static_cast<int>(Basic().configs.size());
+    return static_cast<int>(ConfigCount(Basic()));
 }
 
 StoredBasicConfigs::StoredBasicConfigs()
     : templates_(Basic().templates.data()), configs_(Basic().configs.data()), dbb_(Basic().dbb.data()),
-      size_(static_cast<int>(Basic().configs.size()))
+      image_rows_(Basic().image_rows), image_row_dbb_(Basic().image_row_dbb), image_dbb_(Basic().image_dbb),
+      image_count_(Basic().image_count), size_(basic_config_count())
 {
 }
 
@@ -374,23 +390,37 @@ ConfigRecordView basic_config_at(int index)
 const std::vector<int>& basic_configs_with_first_cabinet(int type)
 {
     BasicConfigState& basic = Basic();
-    if (basic.places_made_for != basic.configs.size())
+    const std::size_t count = ConfigCount(basic);
+    if (basic.places_made_for != count)
     {
         basic.by_first_cabinet.clear();
-        basic.all_places.clear();
-        const StoredBasicConfigs rows;
-        for (int i = 0; i < rows.size(); ++i)
-        {
-            basic.by_first_cabinet[rows[i].values[ConfigDefineCodes::cabinet_type]].push_back(i);
-            basic.all_places.push_back(i);
-        }
-        basic.places_made_for = basic.configs.size();
+        std::vector<int>().swap(basic.all_places);
+        basic.places_made_for = count;
     }
+    const int size = static_cast<int>(count);
     if (type == kCodeAny)
+    {
+        if (basic.all_places.size() != count)
+            for (int i = static_cast<int>(basic.all_places.size()); i < size; ++i)
+                basic.all_places.push_back(i);
         return basic.all_places;
-    static const std::vector<int> kNone;
-    const auto found = basic.by_first_cabinet.find(type);
-    return found == basic.by_first_cabinet.end() ? kNone : found->second;
+    }
+    const auto [found, made] = basic.by_first_cabinet.try_emplace(type);
+    if (made)
+    {
+        // A first question for the type: the built-in lists answer from their first cabinet types
+        // alone, without reading their rows.
+        const StoredBasicConfigs rows;
+        for (int i = 0; i < size; ++i)
+        {
+            const std::size_t at = count - 1 - static_cast<std::size_t>(i);
+            const int first = at < basic.image_count ? basic.image_first_cabinet[at]
+                                                     : rows[i].values[ConfigDefineCodes::cabinet_type];
+            if (first == type)
+                found->second.push_back(i);
+        }
+    }
+    return found->second;
 }
 
 BasicHardwareCallback basic_config_callback(int index)
@@ -398,8 +428,11 @@ BasicHardwareCallback basic_config_callback(int index)
     const BasicConfigState& basic = Basic();
     if (index < 0 || index >= basic_config_count())
         return nullptr;
-    const std::size_t at = basic.configs.size() - 1 - static_cast<std::size_t>(index);
-    return basic.templates[basic.configs[at].template_index].callback;
+    const std::size_t at = ConfigCount(basic) - 1 - static_cast<std::size_t>(index);
+    const std::size_t template_index = at < basic.image_count
+                                           ? basic.image_rows[at].template_index
+                                           : basic.configs[at - basic.image_count].template_index;
+    return basic.templates[template_index].callback;
 }
 
 int count_basic_configs(int first)

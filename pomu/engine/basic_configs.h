@@ -184,6 +184,15 @@ struct ClimateProfileValue
 
 struct BasicConfigState
 {
+    // The lists made at build time, read in place (basic_config_image.h): the oldest image_count
+    // configurations, before those of `configs`, each with its first cabinet type and the index of its
+    // DBB types among the image's few distinct ones.
+    const StoredBasicConfig* image_rows = nullptr;
+    const std::int32_t* image_first_cabinet = nullptr;
+    const std::uint16_t* image_row_dbb = nullptr;
+    const StoredDbbTypes* image_dbb = nullptr;
+    std::size_t image_count = 0;
+
     std::vector<BasicConfigTemplate> templates; // the lists' templates, and the records kept whole
     int current_template = -1;
     bool list_has_config = false;           // a configuration since the current template
@@ -191,7 +200,7 @@ struct BasicConfigState
     std::vector<StoredDbbTypes> dbb;        // beside configs
     int dbb_position = 0;
     // The places of the configurations by their first cabinet type, newest first, for the filters;
-    // made when first asked for and again after the list changed.
+    // each type's made when first asked for, and again after the list changed.
     std::map<int, std::vector<int>> by_first_cabinet;
     std::vector<int> all_places;
     std::size_t places_made_for = SIZE_MAX;
@@ -234,14 +243,24 @@ public:
     ConfigRecordView operator[](int index) const
     {
         const std::size_t at = static_cast<std::size_t>(size_ - 1 - index);
-        const StoredBasicConfig& stored = configs_[at];
-        return ConfigRecordView(templates_[stored.template_index].codes, stored, dbb_[at]);
+        if (at < image_count_)
+        {
+            const StoredBasicConfig& stored = image_rows_[at];
+            return ConfigRecordView(templates_[stored.template_index].codes, stored,
+                                    image_dbb_[image_row_dbb_[at]]);
+        }
+        const StoredBasicConfig& stored = configs_[at - image_count_];
+        return ConfigRecordView(templates_[stored.template_index].codes, stored, dbb_[at - image_count_]);
     }
 
 private:
     const BasicConfigTemplate* templates_;
     const StoredBasicConfig* configs_;
     const StoredDbbTypes* dbb_;
+    const StoredBasicConfig* image_rows_;
+    const std::uint16_t* image_row_dbb_;
+    const StoredDbbTypes* image_dbb_;
+    std::size_t image_count_;
     int size_;
 };
 

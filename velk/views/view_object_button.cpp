@@ -2,6 +2,8 @@
 
 #include "general/general.h"
 
+#include <cstring>
+
 using namespace velk::ui;
 
 IMPLEMENT_DYNAMIC(CViewObjectButton, CButton)
@@ -64,6 +66,7 @@ void CViewObjectButton::SetText(const CString& text, int textFlag)
 {
     m_text = text;
     m_textFlag = textFlag;
+    m_caption.valid = false;
 }
 
 void CViewObjectButton::SetWgtType(int type, int elementKind)
@@ -265,6 +268,42 @@ CViewObjectButton::CaptionLayout CViewObjectButton::LayOutCaption(CDC& dc, const
     return layout;
 }
 
+CFont* CViewObjectButton::SmallerFont(CFont& smaller, int pixelHeight)
+{
+    LOGFONT logFont{};
+    GetFont()->GetLogFont(&logFont);
+    logFont.lfHeight = -pixelHeight;
+    smaller.CreateFontIndirect(&logFont);
+    return &smaller;
+}
+
+const CViewObjectButton::CaptionCache& CViewObjectButton::Caption(CDC& dc, const RECT& item)
+{
+    LOGFONT font{};
+    CFont* current = dc.GetCurrentFont();
+    const bool named = current != nullptr && current->GetLogFont(&font) != 0;
+    const int width = item.right - item.left;
+    const int height = item.bottom - item.top;
+    if (named && m_caption.valid && m_caption.width == width && m_caption.height == height &&
+        m_caption.font.lfHeight == font.lfHeight && m_caption.font.lfWeight == font.lfWeight &&
+        m_caption.font.lfItalic == font.lfItalic &&
+        std::strncmp(m_caption.font.lfFaceName, font.lfFaceName, LF_FACESIZE) == 0)
+        return m_caption;
+    m_caption.layout = LayOutCaption(dc, item);
+    CFont smaller;
+    CFont* previous = m_caption.layout.pixelHeight != 0
+                          ? dc.SelectObject(SmallerFont(smaller, m_caption.layout.pixelHeight))
+                          : nullptr;
+    m_caption.lineHeight = dc.GetTextExtent(m_caption.layout.text).cy;
+    if (previous != nullptr)
+        dc.SelectObject(previous);
+    m_caption.valid = named;
+    m_caption.width = width;
+    m_caption.height = height;
+    m_caption.font = font;
+    return m_caption;
+}
+
 void CViewObjectButton::DrawTextItem(LPDRAWITEMSTRUCT drawItem)
 {
     // A change of focus alone keeps the picture: the look comes from the state alone.
@@ -305,19 +344,13 @@ void CViewObjectButton::DrawTextItem(LPDRAWITEMSTRUCT drawItem)
     CFont* oldFont = nullptr;
     if (CFont* font = GetFont())
         oldFont = dc->SelectObject(font);
-    const CaptionLayout layout = LayOutCaption(*dc, item);
+    const CaptionCache& caption = Caption(*dc, item);
     CFont smaller;
-    if (layout.pixelHeight != 0)
-    {
-        LOGFONT logFont{};
-        GetFont()->GetLogFont(&logFont);
-        logFont.lfHeight = -layout.pixelHeight;
-        smaller.CreateFontIndirect(&logFont);
-        dc->SelectObject(&smaller);
-    }
-    const CString& drawn = layout.text;
-    const int lines = layout.lines;
-    const int lineHeight = dc->GetTextExtent(drawn).cy;
+    if (caption.layout.pixelHeight != 0)
+        dc->SelectObject(SmallerFont(smaller, caption.layout.pixelHeight));
+    const CString& drawn = caption.layout.text;
+    const int lines = caption.layout.lines;
+    const int lineHeight = caption.lineHeight;
     const int itemHeight = item.bottom - item.top;
     const int margin = (itemHeight - lines * lineHeight) / 2;
     RECT text{item.left, item.top + margin, item.right, item.bottom - margin};

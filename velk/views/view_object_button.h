@@ -108,6 +108,22 @@ protected:
     BYTE m_termRE = 0;
 
 private:
+    // The caption as the last paint laid it out, with what it was laid out for: it is measured again only
+    // when the text, the button's size or the font changes.
+    struct CaptionCache
+    {
+        bool valid = false;
+        int width = 0;
+        int height = 0;
+        LOGFONT font{};
+        CaptionLayout layout;
+        int lineHeight = 0; // of the laid-out text, in the font it is drawn in
+    };
+    const CaptionCache& Caption(velk::ui::CDC& dc, const RECT& item);
+    velk::ui::CFont* SmallerFont(velk::ui::CFont& smaller, int pixelHeight);
+
+    CaptionCache m_caption;
+
     // Shared by every object button; made with the first one and kept until the program ends.
     static velk::ui::CBrush* s_lightStripes;
     static velk::ui::CBrush* s_darkStripes;

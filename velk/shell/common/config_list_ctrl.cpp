@@ -1,5 +1,7 @@
 #include "velk/shell/common/config_list_ctrl.h"
 
+#include <cstring>
+
 namespace
 {
 
@@ -9,6 +11,7 @@ constexpr int kTextBuffer = 260;
 constexpr int kFirstOffset = 2;
 constexpr int kOtherOffset = 6;
 constexpr UINT kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_NOCLIP;
+constexpr std::size_t kMostFittedTexts = 8192;
 
 } // namespace
 
@@ -81,6 +84,26 @@ CString CConfigListCtrl::FitText(velk::ui::CDC& dc, const CString& text, int wid
     return text.Left(fits) + dots;
 }
 
+CString CConfigListCtrl::Fitted(velk::ui::CDC& dc, const CString& text, int width, int margin)
+{
+    LOGFONT font{};
+    velk::ui::CFont* const current = dc.GetCurrentFont();
+    if (current == nullptr || current->GetLogFont(&font) == 0)
+        return FitText(dc, text, width, margin);
+    std::string key(text.GetString(), static_cast<std::size_t>(text.GetLength()));
+    for (const long number :
+         {long(width), long(margin), long(font.lfHeight), long(font.lfWeight), long(font.lfItalic)})
+        key += '\0' + std::to_string(number);
+    key += '\0';
+    key.append(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE));
+    if (const auto found = m_fitted.find(key); found != m_fitted.end())
+        return found->second;
+    // The rows of a list number a few hundred; texts that are no longer shown are let go of at once.
+    if (m_fitted.size() >= kMostFittedTexts)
+        m_fitted.clear();
+    return m_fitted.emplace(std::move(key), FitText(dc, text, width, margin)).first->second;
+}
+
 void CConfigListCtrl::DrawItem(LPDRAWITEMSTRUCT drawItem)
 {
     using velk::ui::CRect;
@@ -126,7 +149,7 @@ void CConfigListCtrl::DrawItem(LPDRAWITEMSTRUCT drawItem)
     CRect text = label;
     text.left += kFirstOffset;
     text.right -= kFirstOffset;
-    dc->DrawText(FitText(*dc, CString(buffer), text.Width(), 2 * kFirstOffset), &text, kTextFormat);
+    dc->DrawText(Fitted(*dc, CString(buffer), text.Width(), 2 * kFirstOffset), &text, kTextFormat);
 
     CRect column = label;
     LVCOLUMN info{};
@@ -140,7 +163,7 @@ void CConfigListCtrl::DrawItem(LPDRAWITEMSTRUCT drawItem)
         CRect place = column;
         place.left += kOtherOffset;
         place.right -= kOtherOffset;
-        dc->DrawText(FitText(*dc, CString(subText), place.Width(), 2 * kOtherOffset), &place, kTextFormat);
+        dc->DrawText(Fitted(*dc, CString(subText), place.Width(), 2 * kOtherOffset), &place, kTextFormat);
     }
 
     dc->SetBkMode(previousMode);

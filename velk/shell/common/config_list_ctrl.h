@@ -7,6 +7,9 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/list_ctrl.h"
 
+#include <string>
+#include <unordered_map>
+
 class CConfigListCtrl : public velk::ui::CListCtrl
 {
 public:
@@ -31,5 +34,10 @@ protected:
     void OnLButtonDown(UINT flags, velk::ui::CPoint point) override;
 
 private:
+    // FitText of a text for its place in the font the rows are drawn in, kept from one paint to the
+    // next: a repaint fits only the texts, widths or fonts it has not drawn before.
+    CString Fitted(velk::ui::CDC& dc, const CString& text, int width, int margin);
+
     int m_curSel = -1;
+    std::unordered_map<std::string, CString> m_fitted;
 };

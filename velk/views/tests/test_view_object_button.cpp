@@ -261,6 +261,50 @@ TEST_F(ObjectButtonTest, ACaptionTallerThanTheButtonReachesBeyondItsEdges)
     EXPECT_EQ(low.rows, expected);
 }
 
+// The caption's layout is kept from one paint to the next: a button painted once and then given another
+// text, size or font paints as a button made so.
+TEST_F(ObjectButtonTest, ACaptionIsLaidOutAgainForANewTextSizeOrFont)
+{
+    LOGFONT large{};
+    large.lfHeight = -17;
+    CFont largeFont;
+    ASSERT_TRUE(largeFont.CreateFontIndirect(&large));
+    const struct
+    {
+        const char* what;
+        const char* text;
+        int width;
+        CFont* font;
+    } kChanges[] = {
+        {"text", "DC24V/1", 40, nullptr},
+        {"narrower", "TRU 8/19", 24, nullptr},
+        {"font", "TRU 8/19", 40, &largeFont},
+    };
+    for (const auto& change : kChanges)
+    {
+        SCOPED_TRACE(change.what);
+        CViewObjectButton& reused = MakeButton(40, 30);
+        reused.SetText("TRU 8/19", btfUnchanged);
+        reused.SetButtonState(3);
+        const QImage first = reused.Grab();
+        if (reused.GetText() != change.text)
+            reused.SetText(change.text, btfUnchanged);
+        reused.MoveWindow(4, 4, change.width, 30);
+        if (change.font)
+            reused.SetFont(change.font);
+        reused.SetButtonState(3);
+
+        CViewObjectButton& made = MakeButton(change.width, 30);
+        if (change.font)
+            made.SetFont(change.font);
+        made.SetText(change.text, btfUnchanged);
+        made.SetButtonState(3);
+        const QImage expected = made.Grab();
+        EXPECT_NE(expected, first);
+        EXPECT_EQ(reused.Grab(), expected);
+    }
+}
+
 TEST_F(ObjectButtonTest, AFocusChangeAloneKeepsThePicture)
 {
     CViewObjectButton& button = MakeButton(40, 24);

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <utility>
+
 namespace
 {
 
@@ -52,11 +54,16 @@ protected:
     {
         CommonTest::SetUp();
         ASSERT_TRUE(host.Create());
-        host.ShowWindow(SW_SHOW);
-        host.list.InsertColumn(0, "Cabinet", LVCFMT_LEFT, 60);
-        host.list.InsertColumn(1, "Type", LVCFMT_LEFT, 50);
+        Fill(host);
+    }
+    // Shown, with two columns and three rows.
+    static void Fill(CHost& list)
+    {
+        list.ShowWindow(SW_SHOW);
+        list.list.InsertColumn(0, "Cabinet", LVCFMT_LEFT, 60);
+        list.list.InsertColumn(1, "Type", LVCFMT_LEFT, 50);
         for (const char* row : {"Cabinet 0", "Cabinet 1", "Cabinet 2"})
-            host.list.SetItemText(host.list.InsertItem(host.list.GetItemCount(), row), 1, "Bira");
+            list.list.SetItemText(list.list.InsertItem(list.list.GetItemCount(), row), 1, "Bira");
     }
     void TearDown() override
     {
@@ -173,6 +180,34 @@ TEST_F(ConfigListTest, TheCurrentRowIsDrawnInTheHighlightColoursWhateverTheSelec
     CRect first;
     host.list.GetItemRect(1, &first, LVIR_LABEL);
     EXPECT_EQ(picture.pixel(QPoint(first.left + 1, first.top + 1) + offset) & 0xFFFFFF, highlight);
+}
+
+// The fitted texts are kept from one paint to the next: after its column narrows, or its text changes,
+// a painted list looks as a list first painted so.
+TEST_F(ConfigListTest, ARepaintFitsTextsAgainForANewWidthOrText)
+{
+    const char* const wide = "Cabinet 0 with a description wider than its column";
+    auto prepare = [&](CHost& list, int width, const char* text)
+    {
+        list.list.SetColumnWidth(0, width);
+        list.list.SetItemText(0, 0, text);
+    };
+    prepare(host, 110, wide);
+    const QImage first = host.list.Grab();
+    CHost fresh;
+    ASSERT_TRUE(fresh.Create());
+    Fill(fresh);
+    for (const auto& [width, text] :
+         {std::pair{70, wide}, std::pair{70, "Cabinet 0 with another description"}})
+    {
+        SCOPED_TRACE(text);
+        prepare(host, width, text);
+        prepare(fresh, width, text);
+        const QImage expected = fresh.list.Grab();
+        EXPECT_NE(expected, first);
+        EXPECT_EQ(host.list.Grab(), expected);
+    }
+    fresh.DestroyWindow();
 }
 
 TEST_F(ConfigListTest, ATextTooWideIsCutToWhatFitsWithDotsDownToOneCharacter)
