@@ -115,7 +115,7 @@ const DialogControl kHwViewControls[] = {
     {IDC_HW_LABEL_RXB, ControlKind::kButton, "RXB", kLabel, 125, 9, 28, 12},
     {IDC_HW_LABEL_PFWD, ControlKind::kButton, "PFWD", kLabel, 167, 9, 28, 12},
     {IDC_HW_LABEL_PREF, ControlKind::kButton, "PREF", kLabel, 209, 9, 28, 12},
-    {IDC_HW_CHECK_FAULTS, ControlKind::kButton, "Check1", kCheck, 30, 372, 10, 10},
+    {IDC_HW_CHECK_FAULTS, ControlKind::kButton, "", kCheck, 30, 372, 10, 10},
     {IDC_HW_LABEL_FAULTS, ControlKind::kButton, "Faults", kLabel, 41, 371, 30, 12},
 };
 
