@@ -225,6 +225,7 @@ protected:
         EXPECT_TRUE(boxes.empty()) << boxes.front();
         ASSERT_EQ(State(), 5) << DataFile("velk.err");
     }
+
 public:
     // The main menu's entry for the object picked: the entry lists the objects it is for, the picked
     // one's row selected; Run, then Close.
