@@ -43,7 +43,7 @@ struct ImageParts
     const StoredDbbTypes* dbb;
 };
 
-bool Parts(std::string_view image, ImageParts& parts)
+bool SplitImage(std::string_view image, ImageParts& parts)
 {
     BasicConfigImageHeader& header = parts.header;
     if (image.size() < sizeof header || reinterpret_cast<std::uintptr_t>(image.data()) % 8 != 0)
@@ -137,7 +137,7 @@ std::string make_basic_config_image(CallbackListOf list_of, std::string& why)
 bool install_basic_config_image(std::string_view image, CallbackOfList callback_of)
 {
     ImageParts parts;
-    if (!Parts(image, parts))
+    if (!SplitImage(image, parts))
         return false;
     make_deferred_basic_config_lists();
     BasicConfigState& basic = context().basic;

@@ -18,9 +18,7 @@ constexpr Run N = Run::kNothing;
 constexpr Run D = Run::kDialog;
 constexpr Run W = Run::kStore; // without a window
 
-// A row without a capability gate.
-constexpr Kolm_CapabilitieType kNoCapability = Kolm_CapabilitieType(0);
-constexpr std::array<Kolm_CapabilitieType, 2> kNone{kNoCapability, kNoCapability};
+constexpr std::array<std::optional<Kolm_CapabilitieType>, 2> kNone{};
 
 constexpr UINT kExclamation = MB_ICONEXCLAMATION;
 constexpr UINT kInformation = MB_ICONINFORMATION;
@@ -31,7 +29,7 @@ const Variant kVariants[] = {
     // class                                registration                    placement                 updates              run style 0, 1, 2  refused store opens  store          capability gate                              title                exchange                 CheckMacroData text              box           automation entry
     {"CDefineTEI_Dialog",                  R::kOnceAtConstruction,         P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
     {"CCalibrateOscillatorDialog",         R::kOnceAtConstruction,         P::kPlainItem,            U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
-    {"CCheckBatteryBackupTimeDialog",      R::kConstructionAndEveryUpdate, P::kPlainItem,            U::kAlways,          {W, D, D},         false,               S::kOnMacroOK, {kcBackupTimeTest, kNoCapability},            Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
+    {"CCheckBatteryBackupTimeDialog",      R::kConstructionAndEveryUpdate, P::kPlainItem,            U::kAlways,          {W, D, D},         false,               S::kOnMacroOK, {kcBackupTimeTest, std::nullopt},            Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
     {"CChangeBatteryDialog",               R::kConstructionAndEveryUpdate, P::kPlainItem,            U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
     {"CDefineDelayDialog",                 R::kEveryUpdate,                P::kDefinePopupAndBeside, U::kAlways,          {W, D, W},         false,               S::kOnOK,      kNone,                                       Title::kTextAndName, Exchange::kClassLibrary, CheckText::kOwnLine,             kExclamation, Entry::kOperate},
     {"CDefineESBDelayDialog",              R::kEveryUpdate,                P::kDefinePopupAndBeside, U::kAlways,          {W, D, W},         false,               S::kOnOK,      kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
@@ -39,13 +37,13 @@ const Variant kVariants[] = {
     {"CDefineECMandEfuseDialog",           R::kEveryUpdate,                P::kDefinePopup,          U::kAfterOK,         {D, D, D},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kShowOnly},
     {"CDefineNodeParametersDialog",        R::kEveryUpdate,                P::kDefinePopup,          U::kByStore,         {N, D, D},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
     {"CDefineMSMMCPRIBaseSynch_Dialog",    R::kEveryUpdate,                P::kDefinePopup,          U::kAlwaysWithViews, {D, D, D},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
-    {"CDefineGPS_Dialog",                  R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, D},         false,               S::kOnOK,      {kcGPS_ParametersConnected, kNoCapability},  Title::kTextAndName, Exchange::kClassLibrary, CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
+    {"CDefineGPS_Dialog",                  R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, D},         false,               S::kOnOK,      {kcGPS_ParametersConnected, std::nullopt},  Title::kTextAndName, Exchange::kClassLibrary, CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
     {"CDefineBatteryParametersDialog",     R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, D},         false,               S::kOnMacroOK, {kcBatteryParameters, kcBatteryParametersToo}, Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
     {"CDefineCPRIDialog",                  R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, D},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
     {"CDefineTF_CompensationDialog",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, N},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kClassLibrary, CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
     {"CDefinePCM_Dialog",                  R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, N},         true,                S::kOnOK,      kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
-    {"CDefineBatteryBackupTimeTestDialog", R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, {kcBackupTimeTest, kNoCapability},            Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
-    {"CDefineBatteryTestParameters",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, {kcBatteryVariants, kNoCapability},          Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
+    {"CDefineBatteryBackupTimeTestDialog", R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, {kcBackupTimeTest, std::nullopt},            Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
+    {"CDefineBatteryTestParameters",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, {kcBatteryVariants, std::nullopt},          Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
     {"CDefinePowerAndBatteryDialog",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {N, N, N},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kNone},
 };
 // clang-format on
@@ -73,14 +71,14 @@ int RunStyle()
 
 bool CapabilityAllows(const Variant& row, const CString& notCapableText)
 {
-    if (row.capabilities[0] == kNoCapability)
+    if (!row.capabilities[0])
         return true;
     CObjectManager* const manager = CObjectManager::Get();
     if (manager == nullptr || manager->GetVelk_State() != oms_kolm_velk_state_connected)
         return true;
     CKolm_Obj* const kolm = manager->GetKolmObj();
-    for (Kolm_CapabilitieType capability : row.capabilities)
-        if (capability != kNoCapability && kolm != nullptr && kolm->GetKolm_Capabilities(capability) != 0)
+    for (const std::optional<Kolm_CapabilitieType>& capability : row.capabilities)
+        if (capability && kolm != nullptr && kolm->GetKolm_Capabilities(*capability) != 0)
             return true;
     if (g_visualMode != 0)
         DisplayUserInfo(notCapableText.GetString(), MB_OK);

@@ -27,6 +27,7 @@
 #include "platform/ui/help.h"
 
 #include <array>
+#include <optional>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -89,7 +90,7 @@ enum class Exchange
 // The text CheckMacroData shows for wrong automation values.
 enum class CheckText
 {
-    kValuesWrongAndLines, // 46011 followed by one line per wrong value
+    kValuesWrongAndLines, // IDS_AUTOMATION_VALUES_WRONG followed by one line per wrong value
     kOwnLine,             // one line of the member's own
 };
 
@@ -111,7 +112,8 @@ struct Variant
     bool openWhenStoreRefuses;
     Store store;
     // Asked in connected state before anything is made; the entry runs when the station has any of them.
-    std::array<Kolm_CapabilitieType, 2> capabilities;
+    // None: no gate.
+    std::array<std::optional<Kolm_CapabilitieType>, 2> capabilities;
     Title title;
     Exchange exchange;
     CheckText checkText;
@@ -400,9 +402,9 @@ protected:
     }
 
     // ---- Helpers ----
-    // CheckMacroData's refusal: `lines` (one per wrong value) after 46011, or the member's own line,
-    // shown with the row's box flags and logged, so that a run without windows leaves it in the error
-    // file. Answers false.
+    // CheckMacroData's refusal: `lines` (one per wrong value) after IDS_AUTOMATION_VALUES_WRONG, or the
+    // member's own line, shown with the row's box flags and logged, so that a run without windows leaves it
+    // in the error file. Answers false.
     bool RefuseMacroData(const CString& lines)
     {
         CString text = lines;

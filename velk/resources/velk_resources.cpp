@@ -142,7 +142,7 @@ const velk::ui::AcceleratorResource kAccelerators[] = {{IDR_DISPLAY_FRAME, kFram
 
 // The main window's strings, then the menu texts and prompts of the main-menu rows, each id once.
 // The tables of the program's own module, the frame's first.
-std::vector<velk::ui::ResourceModule> Parts(const velk::ui::ResourceModule& frame)
+std::vector<velk::ui::ResourceModule> ModuleTables(const velk::ui::ResourceModule& frame)
 {
     return {frame,
             ViewTables(),
@@ -170,7 +170,7 @@ std::span<const velk::ui::StringResource> MenuStrings()
                     return;
             all.push_back({static_cast<UINT>(id), text});
         };
-        for (const velk::ui::ResourceModule& part : Parts(FrameTables()))
+        for (const velk::ui::ResourceModule& part : ModuleTables(FrameTables()))
             for (const velk::ui::StringResource& string : part.strings)
                 add(static_cast<int>(string.id), string.text);
         for (const velk::ui::StringResource& text : OperationStrings())
@@ -212,7 +212,7 @@ HINSTANCE RegisterVelkResources()
             binaries.push_back({velk::ui::ResourceType::kBitmap, kSlides[i].bitmap, images[i]});
         const velk::ui::ResourceModule frame = FrameTables();
         static std::vector<velk::ui::DialogTemplate> dialogs(std::begin(kDialogs), std::end(kDialogs));
-        for (const velk::ui::ResourceModule& part : Parts(frame))
+        for (const velk::ui::ResourceModule& part : ModuleTables(frame))
         {
             binaries.insert(binaries.end(), part.binaries.begin(), part.binaries.end());
             dialogs.insert(dialogs.end(), part.dialogs.begin(), part.dialogs.end());
