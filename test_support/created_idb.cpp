@@ -61,11 +61,15 @@ int FirstConfigurationOfList(int list)
     return sizes.PlaceOf(std::size_t(list - 1), 0);
 }
 
-int BuildCreatedIdb(int place, const std::filesystem::path& path)
+int BuildCreatedIdb(int place, const std::filesystem::path& path, int powerSystem)
 {
     using F = ConfigDefineCodes;
     ConfigDefineCodes request = pomu::basic_config_at(place).Expand();
     pomu::take_selection(request, request.values[F::transmission]);
+    if (powerSystem != -1)
+        for (int k = 0; k < request.values[F::cabinets]; ++k)
+            if (request.values[F::cabinet_type + k] == request.values[F::cabinet_type])
+                request.values[F::power_system + k] = powerSystem;
     request.values[F::qorv_equipment] = 0;
     int band[12], keep[12];
     std::fill(std::begin(band), std::end(band), 16); // every name as it stands
@@ -73,7 +77,8 @@ int BuildCreatedIdb(int place, const std::filesystem::path& path)
     return pomu_build_idb(&request, band, keep, path.c_str(), pomu::kStructRevCurrent);
 }
 
-CreatedIdb BuildListIdb(const std::string& cabinet, int index, const std::filesystem::path& file)
+CreatedIdb BuildListIdb(const std::string& cabinet, int index, const std::filesystem::path& file,
+                        int powerSystem)
 {
     ListSizes sizes;
     if (!ReadLists(sizes))
@@ -93,7 +98,7 @@ CreatedIdb BuildListIdb(const std::string& cabinet, int index, const std::filesy
     if (place < 0)
         return {false, "no list of " + cabinet};
     pomu_init(nullptr);
-    const int result = BuildCreatedIdb(place, file);
+    const int result = BuildCreatedIdb(place, file, powerSystem);
     pomu_exit();
     if (result != kPomuDone)
         return {false, "pomu_build_idb answered " + std::to_string(result)};

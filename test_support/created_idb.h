@@ -16,7 +16,9 @@ namespace velk_test
 int FirstConfigurationOfList(int list);
 
 // The configuration at `place` written to `path`: pomu_build_idb's result. pomu_init comes first.
-int BuildCreatedIdb(int place, const std::filesystem::path& path);
+// `powerSystem`, when not -1, is the power system chosen for the main cabinets instead of the
+// configuration's first.
+int BuildCreatedIdb(int place, const std::filesystem::path& path, int powerSystem = -1);
 
 struct CreatedIdb
 {
@@ -27,7 +29,8 @@ struct CreatedIdb
 // Builds configuration `index` (0 is the list's first) of the first list of the cabinet model
 // ("Bira", "Feso", ...) that has no extension cabinet into a text IDB at `file`. Starts pomu and ends
 // it again (pomu's log goes to the data folder, VELK_DATA_DIR, which the caller points at a temporary
-// folder).
-CreatedIdb BuildListIdb(const std::string& cabinet, int index, const std::filesystem::path& file);
+// folder). `powerSystem` as for BuildCreatedIdb.
+CreatedIdb BuildListIdb(const std::string& cabinet, int index, const std::filesystem::path& file,
+                        int powerSystem = -1);
 
 } // namespace velk_test

@@ -54,8 +54,6 @@ const CabinetRow kCabinetRows[] = {
     {{63}, "CCabinetKusi_View", "CCabinetKusi_View"},
 };
 
-// The power system of cabinet 0 that gives types 50 and 53 their 48-volt page.
-constexpr int kPower48 = 33;
 constexpr int kUnknownCabinet = 64;
 
 bool OneOf(int value, std::initializer_list<int> values)
@@ -178,8 +176,9 @@ bool AddRadioPages(const ViewStationFacts& facts, ViewPlan& plan)
 
 const char* CabinetPageClass(CabinetType type, bool hasCduD, PowerSystemType cabinet0Power)
 {
-    if (type == 50 || type == 53)
-        return cabinet0Power == kPower48 ? "CCabinetKevoV2_48_View" : "CCabinetKevoV2_View";
+    // The power system of cabinet 0 gives these two their 48-volt page.
+    if (type == ctKevoRUG || type == ctKevoRUS)
+        return cabinet0Power == pstMinus48VDC_33 ? "CCabinetKevoV2_48_View" : "CCabinetKevoV2_View";
     for (const CabinetRow& row : kCabinetRows)
         if (OneOf(type, row.types))
             return hasCduD ? row.withCduD : row.withoutCduD;

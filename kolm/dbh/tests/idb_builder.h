@@ -104,6 +104,31 @@ struct UnitPorts
 // A unit's parameters: id text and value.
 using ParameterValues = std::vector<std::pair<std::string, Bytes>>;
 
+// A shelf as the station reports it: its position in the cabinet, its slots and the orientation of its
+// boards.
+struct ShelfRecord
+{
+    int position, slots, orientation;
+};
+
+// The IDB's shelf records: the count, then 41-byte records with the orientation first, the slot count at
+// 37 and the position at 38. False when the IDB has no shelf element or no room for them.
+inline bool WriteShelfRecords(CDBH_IDB_Obj& idb, const std::vector<ShelfRecord>& records)
+{
+    CDBH_IDB_Element* element = idb.GetCDB() != nullptr ? idb.GetCDB()->m_data.kolm_ShelfInfo : nullptr;
+    if (element == nullptr || !element->Bound().SetValue(3, 1, DWORD(records.size())))
+        return false;
+    for (std::size_t i = 0; i < records.size(); ++i)
+    {
+        const DWORD at = DWORD(4 + 41 * i);
+        if (!element->Bound().SetValue(at, 1, DWORD(records[i].orientation)) ||
+            !element->Bound().SetValue(at + 37, 1, DWORD(records[i].slots)) ||
+            !element->Bound().SetValue(at + 38, 1, DWORD(records[i].position)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace idb_builder
 
 // The fixture of the in-memory IDB tests: the conversion tables filled, the texts of the message boxes

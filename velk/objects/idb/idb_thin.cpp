@@ -166,7 +166,7 @@ bool CIDB_Obj::HoldsCabinetInformation()
 PowerSystemType CIDB_Obj::GetPowerSystem(int cabinet)
 {
     VELK_TRACE_FUNCTION("CIDB_Obj::GetPowerSystem()");
-    constexpr PowerSystemType kNone = PowerSystemType(45);
+    constexpr PowerSystemType kNone = pstUnknown;
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(kNone);
     if (!HoldsIdb(GetVelk_State()) || !HoldsCabinetInformation())
@@ -180,7 +180,7 @@ PowerSystemType CIDB_Obj::GetPowerSystem(int cabinet)
 PowerSystemType CIDB_Obj::GetPowerSystem(int cabinet, CString& name)
 {
     VELK_TRACE_FUNCTION("CIDB_Obj::GetPowerSystem()");
-    constexpr PowerSystemType kNone = PowerSystemType(45);
+    constexpr PowerSystemType kNone = pstUnknown;
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(kNone);
     // Named only for an IDB of the terminal's own.

@@ -58,7 +58,7 @@ BOOL CCabinetKixa_View::OnInitDialog()
 
     // The radios by their display names, the place of each in the list its index.
     CArray<CBaseObject*> radios;
-    m_pObjectManager->GetRU_Objs(FuncType(151), radios, 0);
+    m_pObjectManager->GetRU_Objs(ftRUS, radios, 0);
     std::vector<CString> names;
     for (INT_PTR i = 0; i < radios.GetSize(); ++i)
     {

@@ -17,7 +17,6 @@ IMPLEMENT_DYNAMIC(CCabinetKoru_View, CCabinetShelfPage)
 namespace
 {
 
-constexpr int kMinus48Vdc = 33;
 constexpr int kMainUnitShelf48 = 122;
 constexpr int kUnknownPosition = 255;
 constexpr int kSauShelf = 100;
@@ -52,7 +51,7 @@ BOOL CCabinetKoru_View::OnInitDialog()
     CApp* const app = CObjectManager::GetApp();
     if (app == nullptr || m_pObjectManager == nullptr)
         VELK_RETURN(TRUE);
-    m_minus48 = app->GetPowerSystem(0) == PowerSystemType(kMinus48Vdc);
+    m_minus48 = app->GetPowerSystem(0) == pstMinus48VDC_33;
     ShelfInfoArray records;
     app->GetKolm_ShelfInfo(records);
     for (INT_PTR i = 0; i < records.GetSize(); ++i)
@@ -72,7 +71,7 @@ BOOL CCabinetKoru_View::OnInitDialog()
     }
     InitializeSingleSlotShelves(kSingleSlots);
 
-    const int radios = m_pObjectManager->GetNoOfRU(FuncType(151));
+    const int radios = m_pObjectManager->GetNoOfRU(ftRUS);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(FALSE);
     CConfigObj* const config = m_pObjectManager->GetConfigObj();

@@ -771,22 +771,10 @@ TEST_F(SlotPairPagesTest, KevoV2PagesDrawTheirTemplatesAtTheirDialogUnits)
 class ShelfPagesTest : public SlotPairPagesTest
 {
 protected:
-    struct Record
-    {
-        int position, slots, orientation;
-    };
+    using Record = idb_builder::ShelfRecord;
     static void WriteShelfRecords(const std::vector<Record>& records)
     {
-        CDBH_IDB_Element* element = global_IDB->GetCDB()->m_data.kolm_ShelfInfo;
-        ASSERT_NE(element, nullptr);
-        ASSERT_TRUE(element->Bound().SetValue(3, 1, DWORD(records.size())));
-        for (std::size_t i = 0; i < records.size(); ++i)
-        {
-            const DWORD at = DWORD(4 + 41 * i);
-            ASSERT_TRUE(element->Bound().SetValue(at, 1, DWORD(records[i].orientation)));
-            ASSERT_TRUE(element->Bound().SetValue(at + 37, 1, DWORD(records[i].slots)));
-            ASSERT_TRUE(element->Bound().SetValue(at + 38, 1, DWORD(records[i].position)));
-        }
+        ASSERT_TRUE(idb_builder::WriteShelfRecords(*global_IDB, records));
     }
     template <class Page> static std::string Shelves(Page& page)
     {
