@@ -277,143 +277,183 @@ bool CPCM_Obj::IsKolm_4_PCM_Capable()
     VELK_RETURN(!older);
 }
 
+bool CPCM_Obj::ReadInfoFacts(bool forText, InfoFacts& facts)
+{
+    facts.rev = Revision();
+    if (!facade::NoErrorPending())
+        return false;
+    GetTransmInterfType(facts.type);
+    if (!facade::NoErrorPending())
+        return false;
+    int cabinetType = -1;
+    if (forText)
+    {
+        cabinetType = CabinetType0();
+        if (!facade::NoErrorPending())
+            return false;
+    }
+    // The text shows the lines C and D of a station that can have them, the map of any from 10.0 on.
+    facts.fourLines = facts.rev >= 74 && (!forText || IsKolm_4_PCM_Capable());
+    if (!facade::NoErrorPending())
+        return false;
+    if (facts.fourLines)
+    {
+        facts.cdResult = GetPCM_C_D_Parameters(facts.cd);
+        if (!facade::NoErrorPending())
+            return false;
+    }
+    facts.opened = true;
+    if (forText && facts.rev > 167 && cabinetType != ctHodu)
+    {
+        Qorv_EquipmentType qorv{};
+        GetQorv_Equipment(qorv);
+        if (!facade::NoErrorPending())
+            return false;
+        facts.qorv = qorv;
+    }
+    const int type = facts.type;
+    const bool synchronised = forText ? type != 2 && type != 3 && type != 4 : type != 4;
+    if (synchronised && facts.rev > 2)
+    {
+        int sources[2] = {0, 0};
+        GetSynchSource(sources);
+        if (!facade::NoErrorPending())
+            return false;
+        facts.sources = std::array<int, 2>{sources[0], sources[1]};
+        int topology = 0;
+        const ServiceResult result = GetNetworkTopology(topology);
+        if (!facade::NoErrorPending())
+            return false;
+        facts.topology = {result, topology};
+    }
+    const bool g703 = forText ? (type == 0 || type == 3) && cabinetType != ctHodu : type == 0;
+    if (g703)
+    {
+        G703_Settings settings;
+        GetTransmissionInterfG703(settings);
+        if (!facade::NoErrorPending())
+            return false;
+        facts.g703 = settings;
+        if (facts.rev > 33)
+        {
+            int sensitivity[2] = {0, 0};
+            const ServiceResult result = GetReceiver_Sensitivity(sensitivity);
+            if (!facade::NoErrorPending())
+                return false;
+            facts.sensitivity = {result, {sensitivity[0], sensitivity[1]}};
+        }
+    }
+    else if (type == 1)
+    {
+        facts.t1 = true;
+        if (facts.rev > 3)
+        {
+            int fdl = 0;
+            const ServiceResult result = GetFDL_Use(fdl);
+            if (!facade::NoErrorPending())
+                return false;
+            facts.fdl = {result, fdl};
+        }
+        if (facts.rev > 2)
+        {
+            int lbo[2] = {0, 0};
+            const ServiceResult result = GetLBO_T1(lbo);
+            if (!facade::NoErrorPending())
+                return false;
+            facts.lbo = {result, {lbo[0], lbo[1]}};
+        }
+    }
+    return true;
+}
+
 void CPCM_Obj::GetInfo(CString& info)
 {
     VELK_TRACE_FUNCTION("CPCM_Obj::GetInfo()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    const StructRev rev = Revision();
-    if (!facade::NoErrorPending())
+    InfoFacts facts;
+    const bool complete = ReadInfoFacts(true, facts);
+    // What was read before a failed read is shown; the rest of the text is left out.
+    if (!facts.opened)
         VELK_FAILURE_RETURN();
-    int type = 4;
-    GetTransmInterfType(type);
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    const int cabinetType = CabinetType0();
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    const bool fourLines = rev >= 74 && IsKolm_4_PCM_Capable();
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-
-    PCM_C_D_Parameters cd;
-    ServiceResult cdResult = srUndefined;
-    // Reads the lines C and D again, keeping the last result.
-    auto readCD = [&]
+    const PCM_C_D_Parameters& cd = facts.cd;
+    info += "Transmission Interface:\r\n" + Value(Text(g_transmissionInterfTypeConvTableObj, facts.type));
+    if (facts.qorv)
+        info += "Qorv Equipment:\r\n" + Value(Text(g_qorvEquipment_ConvTableObj, int(*facts.qorv)));
+    if (facts.sources)
     {
-        cdResult = GetPCM_C_D_Parameters(cd);
-        return facade::NoErrorPending();
-    };
-    if (fourLines && !readCD())
-        VELK_FAILURE_RETURN();
-
-    info += "Transmission Interface:\r\n" + Value(Text(g_transmissionInterfTypeConvTableObj, type));
-    if (rev > 167 && cabinetType != 41)
-    {
-        Qorv_EquipmentType qorv{};
-        GetQorv_Equipment(qorv);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN();
-        info += "Qorv Equipment:\r\n" + Value(Text(g_qorvEquipment_ConvTableObj, int(qorv)));
-    }
-    if (type != 2 && type != 3 && type != 4 && rev > 2)
-    {
-        int sources[2] = {0, 0};
-        GetSynchSource(sources);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN();
         info += "Available Synch. Source:\r\n";
-        if (sources[0] == 1)
+        if ((*facts.sources)[0] == 1)
             info += Value("PCM A");
-        if (sources[1] == 1)
+        if ((*facts.sources)[1] == 1)
             info += Value("PCM B");
-        if (fourLines)
+        if (facts.fourLines)
         {
-            if (!readCD())
-                VELK_FAILURE_RETURN();
             if (cd.pcmC == 1)
                 info += Value("PCM C");
             if (cd.pcmD == 1)
                 info += Value("PCM D");
         }
-        int topology = 0;
-        const ServiceResult result = GetNetworkTopology(topology);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN();
-        info += "Network Topology:\r\n";
-        info += Value(result == srOK ? Text(g_networkTopologyTypeConvTableObj, topology)
-                                     : CString("Value undefined"));
-    }
-    if ((type == 0 || type == 3) && cabinetType != 41)
-    {
-        G703_Settings g703;
-        GetTransmissionInterfG703(g703);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN();
-        info += "Spare Bits (sa4-sa8):\r\n" + Value(SpareBitsText(g703));
-        info += "CRC-4:\r\n" + Value(Text(g_CRC_4_TypeConvTableObj, g703.crc4));
-        if (rev > 33)
+        if (facts.topology)
         {
-            int sensitivity[2] = {0, 0};
-            const ServiceResult result = GetReceiver_Sensitivity(sensitivity);
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN();
-            if (result == srOK)
+            info += "Network Topology:\r\n";
+            info += Value(facts.topology->first == srOK
+                              ? Text(g_networkTopologyTypeConvTableObj, facts.topology->second)
+                              : CString("Value undefined"));
+        }
+    }
+    if (facts.g703)
+    {
+        info += "Spare Bits (sa4-sa8):\r\n" + Value(SpareBitsText(*facts.g703));
+        info += "CRC-4:\r\n" + Value(Text(g_CRC_4_TypeConvTableObj, facts.g703->crc4));
+        if (facts.sensitivity)
+        {
+            if (facts.sensitivity->first == srOK)
             {
                 info += "Receiver Sensitivity-A:\r\n" +
-                        Value(Text(g_Receiver_Sensitivity_TypeConvTableObj, sensitivity[0]));
+                        Value(Text(g_Receiver_Sensitivity_TypeConvTableObj, facts.sensitivity->second[0]));
                 info += "Receiver Sensitivity-B:\r\n" +
-                        Value(Text(g_Receiver_Sensitivity_TypeConvTableObj, sensitivity[1]));
+                        Value(Text(g_Receiver_Sensitivity_TypeConvTableObj, facts.sensitivity->second[1]));
             }
             else
                 info += "Receiver Sensitivity A and B:\r\n" + Value("Values undefined");
         }
-        if (fourLines)
+        if (complete && facts.fourLines)
         {
-            if (!readCD())
-                VELK_FAILURE_RETURN();
             info += "Receiver Sensitivity-C:\r\n" +
                     Value(Text(g_Receiver_Sensitivity_TypeConvTableObj, int(cd.rxSensitivityC)));
             info += "Receiver Sensitivity-D:\r\n" +
                     Value(Text(g_Receiver_Sensitivity_TypeConvTableObj, int(cd.rxSensitivityD)));
         }
     }
-    else if (type == 1)
+    else if (facts.t1)
     {
-        if (rev > 3)
+        if (facts.fdl)
         {
-            int fdl = 0;
-            const ServiceResult result = GetFDL_Use(fdl);
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN();
-            if (result == srOK)
-                info += "FDL_use:\r\n" + Value(Text(g_fdlUseTypeConvTableObj, fdl));
+            if (facts.fdl->first == srOK)
+                info += "FDL_use:\r\n" + Value(Text(g_fdlUseTypeConvTableObj, facts.fdl->second));
             else
                 info += "FDL Use:\r\n" + Value("Value undefined");
         }
-        if (rev > 2)
+        if (facts.lbo)
         {
-            int lbo[2] = {0, 0};
-            const ServiceResult result = GetLBO_T1(lbo);
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN();
-            if (result == srOK)
+            if (facts.lbo->first == srOK)
             {
-                info += "LBO-A:\r\n" + Value(Text(g_LBO_T1_TypeConvTableObj, lbo[0]));
-                info += "LBO-B:\r\n" + Value(Text(g_LBO_T1_TypeConvTableObj, lbo[1]));
+                info += "LBO-A:\r\n" + Value(Text(g_LBO_T1_TypeConvTableObj, facts.lbo->second[0]));
+                info += "LBO-B:\r\n" + Value(Text(g_LBO_T1_TypeConvTableObj, facts.lbo->second[1]));
             }
             else
                 info += "LBO:\r\n" + Value("Values undefined");
         }
-        if (fourLines)
+        if (complete && facts.fourLines)
         {
-            if (!readCD())
-                VELK_FAILURE_RETURN();
             info += "LBO-C:\r\n" + Value(Text(g_LBO_T1_TypeConvTableObj, int(cd.lboC)));
             info += "LBO-D:\r\n" + Value(Text(g_LBO_T1_TypeConvTableObj, int(cd.lboD)));
         }
     }
-    if (fourLines && cdResult != srOK)
+    if (!complete)
+        VELK_FAILURE_RETURN();
+    if (facts.fourLines && facts.cdResult != srOK)
         info += "Transmission Ports C and D parameters:\r\n" + Value("Values undefined") + "\r\n";
     CBaseObject::GetInfo(info);
     VELK_RETURN();
@@ -424,112 +464,73 @@ void CPCM_Obj::GetMacroInfo(CMapStringToString& map)
     VELK_TRACE_FUNCTION("CPCM_Obj::GetMacroInfo()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    const StructRev rev = Revision();
-    if (!facade::NoErrorPending())
+    InfoFacts facts;
+    const bool complete = ReadInfoFacts(false, facts);
+    if (!facts.opened)
         VELK_FAILURE_RETURN();
-    int type = 4;
-    GetTransmInterfType(type);
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-
-    PCM_C_D_Parameters cd;
-    ServiceResult cdResult = srUndefined;
-    auto readCD = [&]
+    const PCM_C_D_Parameters& cd = facts.cd;
+    map.SetAt("Transmission Interface Type", Text(g_transmissionInterfTypeConvTableObj, facts.type));
+    if (facts.sources)
     {
-        cdResult = GetPCM_C_D_Parameters(cd);
-        return facade::NoErrorPending();
-    };
-    if (rev >= 74 && !readCD())
-        VELK_FAILURE_RETURN();
-
-    map.SetAt("Transmission Interface Type", Text(g_transmissionInterfTypeConvTableObj, type));
-    if (type != 4 && rev > 2)
-    {
-        int sources[2] = {0, 0};
-        GetSynchSource(sources);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN();
-        if (sources[0] == 1)
+        if ((*facts.sources)[0] == 1)
             map.SetAt("Synch Source PCM A", "Available");
-        if (sources[1] == 1)
+        if ((*facts.sources)[1] == 1)
             map.SetAt("Synch Source PCM B", "Avaliable");
-        if (rev >= 74)
+        if (facts.fourLines)
         {
-            if (!readCD())
-                VELK_FAILURE_RETURN();
             if (cd.pcmC == 1)
                 map.SetAt("Synch Source PCM C", "Available");
             if (cd.pcmD == 1)
                 map.SetAt("Synch Source PCM D", "Available");
         }
-        int topology = 0;
-        const ServiceResult result = GetNetworkTopology(topology);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN();
-        map.SetAt("Network Topology",
-                  result == srOK ? Text(g_networkTopologyTypeConvTableObj, topology) : CString("Undefined"));
+        if (facts.topology)
+            map.SetAt("Network Topology",
+                      facts.topology->first == srOK
+                          ? Text(g_networkTopologyTypeConvTableObj, facts.topology->second)
+                          : CString("Undefined"));
     }
-    if (type == 0)
+    if (facts.g703)
     {
-        G703_Settings g703;
-        GetTransmissionInterfG703(g703);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN();
-        map.SetAt("Spare Bits", SpareBitsText(g703));
-        map.SetAt("CRC-4", Text(g_CRC_4_TypeConvTableObj, g703.crc4));
-        if (rev > 33)
+        map.SetAt("Spare Bits", SpareBitsText(*facts.g703));
+        map.SetAt("CRC-4", Text(g_CRC_4_TypeConvTableObj, facts.g703->crc4));
+        if (facts.sensitivity)
         {
-            int sensitivity[2] = {0, 0};
-            const ServiceResult result = GetReceiver_Sensitivity(sensitivity);
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN();
-            const bool read = result == srOK;
+            const bool read = facts.sensitivity->first == srOK;
+            const auto& values = facts.sensitivity->second;
             map.SetAt("Receiver Sensitivity A",
-                      read ? Text(g_Receiver_Sensitivity_TypeConvTableObj, sensitivity[0])
-                           : CString("Undefined"));
+                      read ? Text(g_Receiver_Sensitivity_TypeConvTableObj, values[0]) : CString("Undefined"));
             map.SetAt("Receiver Sensitivity B",
-                      read ? Text(g_Receiver_Sensitivity_TypeConvTableObj, sensitivity[1])
-                           : CString("Undefined"));
+                      read ? Text(g_Receiver_Sensitivity_TypeConvTableObj, values[1]) : CString("Undefined"));
         }
-        if (rev >= 74)
+        if (complete && facts.fourLines)
         {
-            if (!readCD())
-                VELK_FAILURE_RETURN();
             map.SetAt("Receiver Sensitivity C",
                       Text(g_Receiver_Sensitivity_TypeConvTableObj, int(cd.rxSensitivityC)));
             map.SetAt("Receiver Sensitivity D",
                       Text(g_Receiver_Sensitivity_TypeConvTableObj, int(cd.rxSensitivityD)));
         }
     }
-    else if (type == 1)
+    else if (facts.t1)
     {
-        if (rev > 3)
+        if (facts.fdl)
+            map.SetAt("FDL Use", facts.fdl->first == srOK ? Text(g_fdlUseTypeConvTableObj, facts.fdl->second)
+                                                          : CString("Undefined"));
+        if (facts.lbo)
         {
-            int fdl = 0;
-            const ServiceResult result = GetFDL_Use(fdl);
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN();
-            map.SetAt("FDL Use", result == srOK ? Text(g_fdlUseTypeConvTableObj, fdl) : CString("Undefined"));
+            const bool read = facts.lbo->first == srOK;
+            const auto& values = facts.lbo->second;
+            map.SetAt("LBO-A", read ? Text(g_LBO_T1_TypeConvTableObj, values[0]) : CString("Undefined"));
+            map.SetAt("LBO-B", read ? Text(g_LBO_T1_TypeConvTableObj, values[1]) : CString("Undefined"));
         }
-        if (rev > 2)
+        if (complete && facts.fourLines)
         {
-            int lbo[2] = {0, 0};
-            const ServiceResult result = GetLBO_T1(lbo);
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN();
-            const bool read = result == srOK;
-            map.SetAt("LBO-A", read ? Text(g_LBO_T1_TypeConvTableObj, lbo[0]) : CString("Undefined"));
-            map.SetAt("LBO-B", read ? Text(g_LBO_T1_TypeConvTableObj, lbo[1]) : CString("Undefined"));
-        }
-        if (rev >= 74)
-        {
-            if (!readCD())
-                VELK_FAILURE_RETURN();
             map.SetAt("LBO-C", Text(g_LBO_T1_TypeConvTableObj, int(cd.lboC)));
             map.SetAt("LBO-D", Text(g_LBO_T1_TypeConvTableObj, int(cd.lboD)));
         }
     }
-    if (rev >= 74 && cdResult != srOK)
+    if (!complete)
+        VELK_FAILURE_RETURN();
+    if (facts.fourLines && facts.cdResult != srOK)
     {
         map.SetAt("LBO-C", "Undefined");
         map.SetAt("LBO-D", "Undefined");

@@ -6,6 +6,10 @@
 
 #include "velk/objects/base_object.h"
 
+#include <array>
+#include <optional>
+#include <utility>
+
 class CPCM_Obj : public TOperTable<CPCM_Obj, CBaseObject>
 {
 public:
@@ -51,6 +55,28 @@ public:
     void GetMacroInfo(CMapStringToString& map) override;
 
 private:
+    // The transmission settings that the information shows, read once and printed as the text or the
+    // map. An item left empty was not read: its revision or interface shows none, or a read before it
+    // failed.
+    struct InfoFacts
+    {
+        StructRev rev = 0;
+        int type = 4;
+        bool fourLines = false; // the lines C and D, read first
+        bool opened = false;    // the interface and the lines C and D read
+        PCM_C_D_Parameters cd{};
+        ServiceResult cdResult = srUndefined;
+        std::optional<Qorv_EquipmentType> qorv;
+        std::optional<std::array<int, 2>> sources;
+        std::optional<std::pair<ServiceResult, int>> topology;
+        std::optional<G703_Settings> g703;
+        std::optional<std::pair<ServiceResult, std::array<int, 2>>> sensitivity;
+        bool t1 = false;
+        std::optional<std::pair<ServiceResult, int>> fdl;
+        std::optional<std::pair<ServiceResult, std::array<int, 2>>> lbo;
+    };
+    // False when a read left an error: the facts hold what came before it.
+    bool ReadInfoFacts(bool forText, InfoFacts& facts);
     StructRev Revision();
     // Cabinet 0's type, the model told apart by its cabinet unit's name where two share a type.
     int CabinetType0();

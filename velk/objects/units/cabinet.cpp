@@ -8,10 +8,11 @@
 namespace
 {
 
-constexpr int kCabinetTypesWithout[] = {5, 6, 7, 12, 15, 16, 32, 33, 38, 42};
+constexpr CabinetType kCabinetTypesWithout[] = {ctGoba, ctGupa, ctHiva, ctHami, ctHeko,
+                                                ctDiro, ctFazo, ctGexo, ctJabo, ctHupe};
 // "+24 VDC" and the three "-48 VDC" systems.
-constexpr int kPowerSystemsWithout[] = {8, 9, 22, 29};
-constexpr int kNoPowerSystem = 0;
+constexpr PowerSystemType kPowerSystemsWithout[] = {pstPlus24VDC_8, pstMinus48VDC_9, pstMinus48VDC_22,
+                                                    pstMinus48VDC_29};
 constexpr StructRev kFirstRevisionWithVoltage = 84;
 const char* const kNoSystemVoltage = "No System Voltage";
 
@@ -19,12 +20,12 @@ const char* const kNoSystemVoltage = "No System Voltage";
 
 bool CCabinetObj::HasSystemVoltage(CabinetType cabinetType, PowerSystemType powerSystem, bool forText)
 {
-    if (std::find(std::begin(kCabinetTypesWithout), std::end(kCabinetTypesWithout), int(cabinetType)) !=
+    if (std::find(std::begin(kCabinetTypesWithout), std::end(kCabinetTypesWithout), cabinetType) !=
         std::end(kCabinetTypesWithout))
         return false;
-    if (forText && int(powerSystem) == kNoPowerSystem)
+    if (forText && powerSystem == pstNoPowerSystem)
         return false;
-    return std::find(std::begin(kPowerSystemsWithout), std::end(kPowerSystemsWithout), int(powerSystem)) ==
+    return std::find(std::begin(kPowerSystemsWithout), std::end(kPowerSystemsWithout), powerSystem) ==
            std::end(kPowerSystemsWithout);
 }
 
@@ -44,28 +45,34 @@ ServiceResult CCabinetObj::SetSystemVoltage(float volts)
     VELK_RETURN(m_pApp->SetSystemVoltage(volts, BYTE(GetIndex())));
 }
 
+bool CCabinetObj::SystemVoltageRow(bool forText, InfoRow& row)
+{
+    const PowerSystemType powerSystem = m_pApp->GetPowerSystem(0);
+    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
+    if (m_pApp->GetStructRev() < kFirstRevisionWithVoltage)
+        return false;
+    row = {"System Voltage", kNoSystemVoltage};
+    if (!HasSystemVoltage(cabinetType, powerSystem, forText))
+        return true;
+    float volts = 0;
+    // A voltage that cannot be read: the text leaves the line out, the map keeps "none".
+    if (GetSystemVoltage(volts) != srOK)
+        return !forText;
+    row.value.Format("%.1f", double(volts));
+    row.textUnit = " V";
+    row.mapUnit = " V";
+    return true;
+}
+
 void CCabinetObj::GetInfo(CString& info)
 {
     VELK_TRACE_FUNCTION("CCabinetObj::GetInfo()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    const PowerSystemType powerSystem = m_pApp->GetPowerSystem(0);
-    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
     CRU_PassiveObj::GetInfo(info);
-    if (m_pApp->GetStructRev() < kFirstRevisionWithVoltage)
-        VELK_RETURN();
-    if (!HasSystemVoltage(cabinetType, powerSystem, true))
-    {
-        info += CString("System Voltage: ") + kNoSystemVoltage;
-        VELK_RETURN();
-    }
-    float volts = 0;
-    if (GetSystemVoltage(volts) == srOK)
-    {
-        CString line;
-        line.Format("System Voltage: %.1f V", double(volts));
-        info += line;
-    }
+    InfoRow row;
+    if (SystemVoltageRow(true, row))
+        AppendInfoText(info, {row}, "", "");
     VELK_RETURN();
 }
 
@@ -74,15 +81,9 @@ void CCabinetObj::GetMacroInfo(CMapStringToString& info)
     VELK_TRACE_FUNCTION("CCabinetObj::GetMacroInfo()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    const PowerSystemType powerSystem = m_pApp->GetPowerSystem(0);
-    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
     CRU_Obj::GetMacroInfo(info);
-    if (m_pApp->GetStructRev() < kFirstRevisionWithVoltage)
-        VELK_RETURN();
-    CString value(kNoSystemVoltage);
-    float volts = 0;
-    if (HasSystemVoltage(cabinetType, powerSystem, false) && GetSystemVoltage(volts) == srOK)
-        value.Format("%.1f V", double(volts));
-    info.SetAt("System Voltage", value);
+    InfoRow row;
+    if (SystemVoltageRow(false, row))
+        AppendMacroInfo(info, {row});
     VELK_RETURN();
 }

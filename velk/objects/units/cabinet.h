@@ -4,6 +4,7 @@
 // cabinet of the station.
 #pragma once
 
+#include "info_rows.h"
 #include "ru_passive.h"
 
 class CCabinetObj : public TOperTable<CCabinetObj, CRU_PassiveObj>
@@ -23,4 +24,8 @@ public:
     // Whether the station has a system voltage: by its cabinet type and cabinet 0's power system. The
     // information text also counts "No power system" (0) as none; the key-value map reads it then.
     static bool HasSystemVoltage(CabinetType cabinetType, PowerSystemType powerSystem, bool forText);
+
+private:
+    // The system voltage as the text or the map shows it; false when it shows none.
+    bool SystemVoltageRow(bool forText, InfoRow& row);
 };

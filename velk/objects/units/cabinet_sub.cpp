@@ -10,12 +10,52 @@ namespace
 // The structure revision from which the IDB keeps a system voltage.
 constexpr StructRev kSystemVoltageRevision = StructRev(84);
 
+// What the power system reads as when the IDB gives none.
+constexpr int kNoPowerSystemRead = -1;
+
 bool IsClimateCabinet(CabinetType cabinetType)
 {
-    return cabinetType == 11 || cabinetType == 14 || cabinetType == 19 || cabinetType == 39;
+    return cabinetType == ctBuxe || cabinetType == ctDafo || cabinetType == ctBuxeI ||
+           cabinetType == ctBuxeV3;
 }
 
 } // namespace
+
+std::vector<InfoRow> CCabinetSub_Obj::InfoRows(bool forText, CabinetType cabinetType)
+{
+    std::vector<InfoRow> rows;
+    if (IsClimateCabinet(cabinetType))
+    {
+        CString name;
+        const bool named = m_pApp->GetClimateName(name, m_index) == srOK && facade::NoErrorPending();
+        rows.push_back({"Climate Name", named ? name : CString("No Climate Control")});
+    }
+    // The text shows the system voltage of the older family only.
+    if (m_pApp->GetStructRev() < kSystemVoltageRevision ||
+        (forText && GetKolm_Family(cabinetType) != kfOlderSeries))
+        return rows;
+    const PowerSystemType powerSystem = m_pApp->GetPowerSystem(0);
+    // The text also counts no power system and an unknown one as having no voltage.
+    const bool none = forText ? IsOneOf(powerSystem, {pstNoPowerSystem, pstPlus24VDC_8, pstMinus48VDC_15,
+                                                      pstMinus48VDC_23, kNoPowerSystemRead})
+                              : IsOneOf(powerSystem, {pstPlus24VDC_8, pstMinus48VDC_15, pstMinus48VDC_23});
+    if (none)
+    {
+        rows.push_back({"System Voltage", "No System Voltage"});
+        return rows;
+    }
+    float volts = 0;
+    if (m_pApp->GetSystemVoltage(volts, Cabinet()) == srOK && facade::NoErrorPending())
+    {
+        CString value;
+        value.Format("%.1f", double(volts));
+        rows.push_back({"System Voltage", value, " V", " V"});
+    }
+    // A voltage that cannot be read: the text leaves the line out, the map keeps the key empty.
+    else if (!forText)
+        rows.push_back({"System Voltage", ""});
+    return rows;
+}
 
 void CCabinetSub_Obj::GetInfo(CString& info)
 {
@@ -23,41 +63,13 @@ void CCabinetSub_Obj::GetInfo(CString& info)
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
     const CabinetType cabinetType = m_pApp->GetCabinetType(Cabinet(), CString());
-    const PowerSystemType powerSystem = m_pApp->GetPowerSystem(0);
     CRU_ActiveObj::GetInfo(info);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    const bool climate = IsClimateCabinet(cabinetType);
-    if (climate)
-    {
-        CString name;
-        info += "Climate Name: ";
-        info += m_pApp->GetClimateName(name, m_index) == srOK && facade::NoErrorPending()
-                    ? name
-                    : CString("No Climate Control");
-    }
-    const StructRev revision = m_pApp->GetStructRev();
-    const Kolm_Family family = GetKolm_Family(cabinetType);
-    if (revision >= kSystemVoltageRevision && family == kfOlderSeries)
-    {
-        if (IsOneOf(powerSystem, {0, 8, 15, 23, -1}))
-        {
-            if (climate)
-                info += "\r\n";
-            info += "System Voltage: No System Voltage";
-        }
-        else
-        {
-            float volts = 0;
-            if (m_pApp->GetSystemVoltage(volts, Cabinet()) == srOK && facade::NoErrorPending())
-            {
-                if (climate)
-                    info += "\r\n";
-                info.AppendFormat("System Voltage: %.1f V", volts);
-            }
-        }
-    }
-    if (family == kfNewerSeries)
+    const std::vector<InfoRow> rows = InfoRows(true, cabinetType);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        AppendInfoText(info, {rows[i]}, i == 0 ? "" : "\r\n", "");
+    if (GetKolm_Family(cabinetType) == kfNewerSeries)
     {
         BYTE profile = 0;
         CString identifier;
@@ -75,27 +87,10 @@ void CCabinetSub_Obj::GetMacroInfo(CMapStringToString& info)
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
     const CabinetType cabinetType = m_pApp->GetCabinetType(Cabinet(), CString());
-    const PowerSystemType powerSystem = m_pApp->GetPowerSystem(0);
     CRU_ActiveObj::GetMacroInfo(info);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (IsClimateCabinet(cabinetType))
-    {
-        CString name;
-        info.SetAt("Climate Name", m_pApp->GetClimateName(name, m_index) == srOK && facade::NoErrorPending()
-                                       ? name
-                                       : CString("No Climate Control"));
-    }
-    if (m_pApp->GetStructRev() >= kSystemVoltageRevision)
-    {
-        CString voltage;
-        float volts = 0;
-        if (IsOneOf(powerSystem, {8, 15, 23}))
-            voltage = "No System Voltage";
-        else if (m_pApp->GetSystemVoltage(volts, Cabinet()) == srOK && facade::NoErrorPending())
-            voltage.Format("%.1f V", volts);
-        info.SetAt("System Voltage", voltage);
-    }
+    AppendMacroInfo(info, InfoRows(false, cabinetType));
     VELK_RETURN();
 }
 

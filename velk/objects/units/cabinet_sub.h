@@ -3,7 +3,10 @@
 // object's instance. On cabinet type 51 the one object also carries the cabinet's SCU function.
 #pragma once
 
+#include "info_rows.h"
 #include "ru_active.h"
+
+#include <vector>
 
 struct Kolm_ClimateControlData;
 
@@ -32,5 +35,7 @@ public:
     ServiceResult SetClimateControlValues(Kolm_ClimateControlData& data);
 
 private:
+    // The climate name and the system voltage as the text or the map shows them.
+    std::vector<InfoRow> InfoRows(bool forText, CabinetType cabinetType);
     BYTE Cabinet() const { return static_cast<BYTE>(m_index & 0xFF); }
 };

@@ -835,6 +835,30 @@ bool CCableObj::ReadConnectionPoints(CStringArray& names)
     VELK_RETURN(true);
 }
 
+void CCableObj::ReadInfoFacts(bool forText, const FuncId& cable, InfoFacts& facts)
+{
+    facts.failed = InfoFacts::Read::cableset;
+    facts.cableset = CablesetName(cable);
+    if (!facade::NoErrorPending())
+        return;
+    // The text names the dependent main units on the older family only.
+    facts.withMains = true;
+    if (forText)
+    {
+        const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
+        if (!facade::NoErrorPending())
+            return;
+        facts.withMains = GetKolm_Family(cabinetType) == kfOlderSeries;
+    }
+    facts.failed = InfoFacts::Read::mains;
+    if (facts.withMains && !DependentMainRUs(cable, facts.mains))
+        return;
+    facts.failed = InfoFacts::Read::points;
+    if (!ReadConnectionPoints(facts.points))
+        return;
+    facts.failed = InfoFacts::Read::none;
+}
+
 void CCableObj::GetInfo(CString& info)
 {
     VELK_TRACE_FUNCTION("CCableObj::GetInfo()");
@@ -846,26 +870,25 @@ void CCableObj::GetInfo(CString& info)
         VELK_ERROR_RETURN();
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    info += "\r\nCableset: " + CablesetName(cable);
-    if (!facade::NoErrorPending())
+    // What was read before a read that failed is shown, up to the heading of what failed.
+    InfoFacts facts;
+    ReadInfoFacts(true, cable, facts);
+    info += "\r\nCableset: " + facts.cableset;
+    if (facts.failed == InfoFacts::Read::cableset)
         VELK_FAILURE_RETURN();
-    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
-    if (GetKolm_Family(cabinetType) == 0)
+    if (facts.withMains)
     {
         info += "\r\nDependent Main RUs: \r\n";
-        CStringArray mains;
-        if (!DependentMainRUs(cable, mains))
+        if (facts.failed == InfoFacts::Read::mains)
             VELK_FAILURE_RETURN();
-        for (INT_PTR m = 0; m < mains.GetSize(); ++m)
-            if (info.Find(mains[m]) < 0)
-                info += mains[m] + "\r\n";
+        for (INT_PTR m = 0; m < facts.mains.GetSize(); ++m)
+            if (info.Find(facts.mains[m]) < 0)
+                info += facts.mains[m] + "\r\n";
     }
     info += "\r\nConnection Points:\r\n";
-    CStringArray names;
-    if (!ReadConnectionPoints(names))
+    if (facts.failed == InfoFacts::Read::points)
         VELK_FAILURE_RETURN();
+    const CStringArray& names = facts.points;
     const CString unitA = RadioEndText(names[0]);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
@@ -898,26 +921,26 @@ void CCableObj::GetMacroInfo(CMapStringToString& info)
         VELK_ERROR_RETURN();
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    const CString set = CablesetName(cable);
-    if (!facade::NoErrorPending())
+    InfoFacts facts;
+    ReadInfoFacts(false, cable, facts);
+    if (facts.failed == InfoFacts::Read::cableset)
         VELK_FAILURE_RETURN();
-    info.SetAt("Cableset", set);
-    CStringArray mains;
-    if (!DependentMainRUs(cable, mains))
+    info.SetAt("Cableset", facts.cableset);
+    if (facts.failed == InfoFacts::Read::mains)
         VELK_FAILURE_RETURN();
     CString joined;
-    for (INT_PTR m = 0; m < mains.GetSize(); ++m)
+    for (INT_PTR m = 0; m < facts.mains.GetSize(); ++m)
     {
-        if (!joined.IsEmpty() && joined.Find(mains[m]) >= 0)
+        if (!joined.IsEmpty() && joined.Find(facts.mains[m]) >= 0)
             continue;
         if (!joined.IsEmpty())
             joined += ",";
-        joined += mains[m];
+        joined += facts.mains[m];
     }
     info.SetAt("Dependent Main RUs", joined);
-    CStringArray names;
-    if (!ReadConnectionPoints(names))
+    if (facts.failed == InfoFacts::Read::points)
         VELK_FAILURE_RETURN();
+    const CStringArray& names = facts.points;
     info.SetAt("Connection Points", names[0] + ":" + names[1] + "<->" + names[2] + ":" + names[3]);
     VELK_RETURN();
 }

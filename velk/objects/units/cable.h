@@ -77,6 +77,24 @@ public:
     static int GetDepRU_DataType(FuncType funcType, int instance = 0);
 
 private:
+    // What the information shows of the cable, read once for the text and the map.
+    struct InfoFacts
+    {
+        CString cableset;
+        bool withMains = false;
+        CStringArray mains;
+        CStringArray points; // unit A, port A, unit B, port B
+        // The read that left an error (the cabinet type's counts as the cable set's).
+        enum class Read
+        {
+            none,
+            cableset,
+            mains,
+            points,
+        } failed = Read::none;
+    };
+    // `failed` names the read that left an error pending.
+    void ReadInfoFacts(bool forText, const FuncId& cable, InfoFacts& facts);
     struct Ends;
     // The cable set's name: its logical id, "No cableset." or empty.
     CString CablesetName(const FuncId& cable);

@@ -603,6 +603,22 @@ bool CTRU_Obj::ElementText(const FuncId& element, CString& text)
     return true;
 }
 
+bool CTRU_Obj::ReadTrxFacts(INT_PTR f, CConfigObj& config, TrxFacts& facts)
+{
+    facts.trx = m_funcIdList[f];
+    facts.tei = int(GetTEI(f));
+    if (velk::ErrorPending())
+        return false;
+    for (BYTE w = 1; w <= kWays; ++w)
+    {
+        const ServiceResult read = config.GetDependencyWay(ftTRX, facts.trx.instance, w, facts.ways[w - 1]);
+        if (!facade::NoErrorPending())
+            return false;
+        facts.present[w - 1] = read == srOK;
+    }
+    return true;
+}
+
 void CTRU_Obj::GetInfo(CString& info)
 {
     VELK_TRACE_FUNCTION("CTRU_Obj::GetInfo()");
@@ -621,21 +637,20 @@ void CTRU_Obj::GetInfo(CString& info)
     CString line;
     for (INT_PTR f = 0; f < m_funcIdList.GetSize(); ++f)
     {
-        const FuncId trx = m_funcIdList[f];
-        if (trx.funcType != ftTRX)
+        if (m_funcIdList[f].funcType != ftTRX)
             continue;
-        line.Format("\r\nTRX %d:\r\n  TEI: %d\r\n", int(trx.instance), int(GetTEI(f)));
-        info += line;
-        if (velk::ErrorPending())
+        TrxFacts facts;
+        if (!ReadTrxFacts(f, *config, facts))
             VELK_FAILURE_RETURN();
-        for (BYTE w = 1; w <= 5; ++w)
+        line.Format("\r\nTRX %d:\r\n  TEI: %d\r\n", int(facts.trx.instance), facts.tei);
+        info += line;
+        for (BYTE w = 1; w <= kWays; ++w)
         {
-            CArray<FuncId, FuncId> way;
-            bool present = false;
-            if (!ReadWayWithHeading(*config, *idb, trx, w, way, present, info))
-                VELK_FAILURE_RETURN();
-            if (!present)
+            if (!facts.present[w - 1])
                 continue;
+            if (!AppendWayHeading(*idb, facts.trx, w, info))
+                VELK_FAILURE_RETURN();
+            const CArray<FuncId, FuncId>& way = facts.ways[w - 1];
             for (INT_PTR e = 0; e < way.GetSize(); ++e)
             {
                 CString text;
@@ -666,15 +681,8 @@ void CTRU_Obj::GetInfo(CString& info)
     VELK_RETURN();
 }
 
-bool CTRU_Obj::ReadWayWithHeading(CConfigObj& config, CIDB_Obj& idb, const FuncId& unit, BYTE w,
-                                  CArray<FuncId, FuncId>& way, bool& present, CString& info)
+bool CTRU_Obj::AppendWayHeading(CIDB_Obj& idb, const FuncId& unit, BYTE w, CString& info)
 {
-    present = false;
-    const ServiceResult read = config.GetDependencyWay(unit.funcType, unit.instance, w, way);
-    if (!facade::NoErrorPending())
-        return false;
-    if (read != srOK)
-        return true;
     if (w == 1)
         info += "  TX way: \r\n";
     else if (w == 2 || w == 3)
@@ -688,6 +696,20 @@ bool CTRU_Obj::ReadWayWithHeading(CConfigObj& config, CIDB_Obj& idb, const FuncI
     }
     else
         info += w == 4 ? "  PFWD way: \r\n" : "  PREF way: \r\n";
+    return true;
+}
+
+bool CTRU_Obj::ReadWayWithHeading(CConfigObj& config, CIDB_Obj& idb, const FuncId& unit, BYTE w,
+                                  CArray<FuncId, FuncId>& way, bool& present, CString& info)
+{
+    present = false;
+    const ServiceResult read = config.GetDependencyWay(unit.funcType, unit.instance, w, way);
+    if (!facade::NoErrorPending())
+        return false;
+    if (read != srOK)
+        return true;
+    if (!AppendWayHeading(idb, unit, w, info))
+        return false;
     present = true;
     return true;
 }
@@ -714,28 +736,28 @@ void CTRU_Obj::GetMacroInfo(CMapStringToString& info)
         VELK_FAILURE_RETURN();
     // The cabinets whose transceivers feed more than one TX way number them.
     const bool numberedTx =
-        IsOneOf(cabinetType, {9, 11, 13, 14, 17, 18, 19, 20, 32, 33, 36, 37, 38, 39, 40, 42, 43, 44, 45, 46});
+        IsOneOf(cabinetType, {ctFuvo,   ctBuxe, ctGavi,   ctDafo,   ctDuvi,   ctFipo,  ctBuxeI,
+                              ctGilu_1, ctFazo, ctGexo,   ctFuvoV2, ctFipoV2, ctJabo,  ctBuxeV3,
+                              ctFipoV3, ctHupe, ctFazoV2, ctGexoV2, ctHupeV2, ctJaboV2});
     int txCounter = 1;
     for (INT_PTR f = 0; f < m_funcIdList.GetSize(); ++f)
     {
-        const FuncId trx = m_funcIdList[f];
-        if (trx.funcType != ftTRX)
+        if (m_funcIdList[f].funcType != ftTRX)
             continue;
+        TrxFacts facts;
+        if (!ReadTrxFacts(f, *config, facts))
+            VELK_FAILURE_RETURN();
+        const FuncId trx = facts.trx;
         CString trxText;
         trxText.Format("TRX %d", int(trx.instance));
         CString tei;
-        tei.Format("%d", int(GetTEI(f)));
-        if (velk::ErrorPending())
-            VELK_FAILURE_RETURN();
+        tei.Format("%d", facts.tei);
         info.SetAt("TEI Value " + trxText, tei);
-        for (BYTE w = 1; w <= 5; ++w)
+        for (BYTE w = 1; w <= kWays; ++w)
         {
-            CArray<FuncId, FuncId> way;
-            const ServiceResult read = config->GetDependencyWay(ftTRX, trx.instance, w, way);
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN();
-            if (read != srOK)
+            if (!facts.present[w - 1])
                 continue;
+            const CArray<FuncId, FuncId>& way = facts.ways[w - 1];
             CString wayName;
             if (w == 1)
             {

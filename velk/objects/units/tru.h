@@ -82,6 +82,21 @@ protected:
     // an error pending.
     bool ReadWayWithHeading(CConfigObj& config, CIDB_Obj& idb, const FuncId& unit, BYTE w,
                             CArray<FuncId, FuncId>& way, bool& present, CString& info);
+    // The heading of way `w` of `unit` added to `info`. False with an error pending.
+    bool AppendWayHeading(CIDB_Obj& idb, const FuncId& unit, BYTE w, CString& info);
+
+    // A transceiver as its information shows it, read once for the text and the map: its TEI and the
+    // five ways the configuration has for it.
+    static constexpr BYTE kWays = 5;
+    struct TrxFacts
+    {
+        FuncId trx{};
+        int tei = 0;
+        CArray<FuncId, FuncId> ways[kWays];
+        bool present[kWays] = {};
+    };
+    // The facts of the transceiver function at `f`. False with an error pending.
+    bool ReadTrxFacts(INT_PTR f, CConfigObj& config, TrxFacts& facts);
 
     CString m_ramLabel;
     CString m_flashInitLabel;
