@@ -2,6 +2,8 @@
 // what comes back, and edited stores that must not lead the reader outside the record.
 #include "create_idb_fixture.h"
 
+#include "velk/dialogs/create_idb/create_idb_active_antenna_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_cable_length_dialog.h"
 #include "velk/dialogs/create_idb/previous_config_store.h"
 
 #include "common/registry_helpers.h"
@@ -349,6 +351,59 @@ TEST_F(PreviousConfigStoreTest, TheListRowIsRememberedUnderConfig)
     EXPECT_NE(NewErrors().find("m_pSCClist != NULL"), std::string::npos);
     ClearErrorStatus();
     EXPECT_EQ(pc::GetPreviousListConfig().scc, "") << "nothing written";
+}
+
+TEST_F(PreviousConfigStoreTest, OkStoresUnderTheMethodsKeyAndRunsTheFirstTwoSteps)
+{
+    InstallPreviousConfigStore();
+    InstallCreateIDB_ActiveAntennaDialog();
+    InstallCreateIDB_CableLengthDialog();
+    // One active antenna type and one cable length: both steps decide without a window.
+    filter.answer = [](const create_idb_test::FilterCall&) { return 1; };
+    filter.values = [](const create_idb_test::FilterCall& call)
+    { return std::vector<int>{call.param == 4 ? 2 : 0}; };
+    std::vector<ConfigParams> listed;
+    CreateIDB_SubDialogs slots = GetCreateIDB_SubDialogs();
+    slots.configurationList = [&](const CreateIDB_ListStep& step)
+    {
+        listed.push_back(*step.config);
+        return CreateIDB_ListOutcome{IDCANCEL, false, false};
+    };
+    SetCreateIDB_SubDialogs(slots);
+    struct Case
+    {
+        int method;
+        int radio;
+        const char* key;
+        const char* other;
+        int activeAntennaType;
+    };
+    const Case cases[] = {{0, rutTRU, "Config", "Expert Config", 0},
+                          {1, rutTRU, "Expert Config", "Config", 0},
+                          {0, rutRUS, "Config", "Expert Config", -1}};
+    for (const Case& c : cases)
+    {
+        DeleteRegValue(c.key, "No of cabinets", 1);
+        DeleteRegValue(c.other, "No of cabinets", 1);
+        ConfigParams config;
+        AddCabinet(config, c.radio == rutRUS ? ctJokaRUS : ctHami, 0, 0, c.radio);
+        AddCabinet(config, c.radio == rutRUS ? ctJokaRUS : ctHami, 0, 0, c.radio);
+        AddSector(config, 1);
+        if (c.radio == rutRUS)
+        {
+            config.antennaSector[0].antennaSystem[0].rbbTX = 2;
+            config.antennaSector[0].antennaSystem[0].maxNoOfRE = 1;
+        }
+        listed.clear();
+        Open(
+            config, [](CCreateIDB_Dialog& d) { d.ClickDlgButton(IDOK); }, c.method);
+        EXPECT_EQ(GetRegDword(c.key, "No of cabinets", 0, 1), 2u) << c.key;
+        EXPECT_EQ(GetRegDword(c.other, "No of cabinets", 0, 1), 0u) << c.key;
+        ASSERT_EQ(listed.size(), 1u) << c.key;
+        EXPECT_EQ(listed[0].antennaSector[0].antennaSystem[0].activeAntennaType, c.activeAntennaType)
+            << c.key;
+        EXPECT_EQ(listed[0].cabinet[1].cableLength, 2) << c.key;
+    }
 }
 
 } // namespace
