@@ -10,6 +10,7 @@
 #include "general/conv_tables.h"
 #include "outside/configure/configure.h"
 #include "platform/core/settings_store.h"
+#include "platform/ui/ui_script.h"
 #include "test_support/golden.h"
 
 #include <gtest/gtest.h>
@@ -347,10 +348,40 @@ TEST_F(PreviousConfigStoreTest, TheListRowIsRememberedUnderConfig)
     EXPECT_EQ(fresh.sccInfo, "");
 
     pc::RememberedRow row{"old", "old", "old"};
+    // A list of three columns, its second row current: its cells are the texts remembered.
+    InstallCreateIDB_ActiveAntennaDialog();
+    filter.answer = [](const create_idb_test::FilterCall& call) { return call.index == 0 ? 2 : 1; };
+    filter.values = [](const create_idb_test::FilterCall& call) {
+        return call.index == 0 ? std::vector<int>{0, 3} : std::vector<int>{call.index};
+    };
+    ConfigParams config;
+    AddCabinet(config, ctHami);
+    for (int s = 0; s < 3; ++s)
+        AddSector(config, 1);
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            auto& list =
+                *static_cast<CConfigListCtrl*>(d.GetDlgItem(velk::resources::IDC_ACTIVE_ANTENNA_LIST));
+            list.SetCurSel(1);
+            pc::SetPreviousListConfig(&list, row);
+            d.ClickDlgButton(IDCANCEL);
+        });
+    bool shown = false;
+    GetCreateIDB_SubDialogs().activeAntenna(CObjectManager::Get()->GetIDB_Obj(), 0, &shown, &config, 0);
+    EXPECT_EQ(row.scc, "CEU + AU");
+    EXPECT_EQ(row.noOfAnt, "AAU 500W");
+    EXPECT_EQ(row.sccInfo, "AAU 1250W");
+    const pc::RememberedRow stored = pc::GetPreviousListConfig();
+    EXPECT_EQ(stored.scc, "CEU + AU");
+    EXPECT_EQ(stored.noOfAnt, "AAU 500W");
+    EXPECT_EQ(stored.sccInfo, "AAU 1250W");
+
+    // Without the list: raised, and nothing written.
     pc::SetPreviousListConfig(nullptr, row);
     EXPECT_NE(NewErrors().find("m_pSCClist != NULL"), std::string::npos);
     ClearErrorStatus();
-    EXPECT_EQ(pc::GetPreviousListConfig().scc, "") << "nothing written";
+    EXPECT_EQ(pc::GetPreviousListConfig().scc, "CEU + AU") << "nothing written";
 }
 
 TEST_F(PreviousConfigStoreTest, OkStoresUnderTheMethodsKeyAndRunsTheFirstTwoSteps)
