@@ -56,10 +56,34 @@ const DialogControl kCreateIdbControls[] = {
     {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 382, 298, 50, 14},
 };
 
+// The active antenna and cable length templates give no positions: these rows are ours.
+const DialogControl kActiveAntennaControls[] = {
+    {-1, ControlKind::kButton, "Select Antenna type for each sector", kGroup, 7, 7, 194, 110},
+    {IDC_ACTIVE_ANTENNA_LIST, ControlKind::kListView, "", kOwnerList | WS_GROUP, 14, 20, 180, 90},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 94, 124, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 151, 124, 50, 14},
+};
+
+constexpr DWORD kDropList = kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+
+const DialogControl kCableLengthControls[] = {
+    {IDC_CABLE1_LABEL, ControlKind::kStatic, "Cabinet 0 <-> Cabinet 1:", kChild | SS_LEFT, 7, 10, 86, 8},
+    {IDC_CABLE1, ControlKind::kComboBox, "", kDropList | WS_GROUP, 96, 8, 60, 60},
+    {IDC_CABLE2_LABEL, ControlKind::kStatic, "Cabinet 1 <-> Cabinet 2:", WS_CHILD | SS_LEFT, 7, 30, 86, 8},
+    {IDC_CABLE2, ControlKind::kComboBox, "", WS_CHILD | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 96, 28,
+     60, 60},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 49, 52, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 106, 52, 50, 14},
+};
+
 constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 const DialogTemplate kCreateIdbDialogs[] = {
     {IDD_CREATE_IDB, "Create IDB", "MS Shell Dlg", 8, kModal, 439, 321, kCreateIdbControls},
+    {IDD_CREATE_IDB_ACTIVE_ANTENNA, "Antenna Selection", "MS Shell Dlg", 8, kModal, 208, 145,
+     kActiveAntennaControls},
+    {IDD_CREATE_IDB_CABLE_LENGTH, "Intercabinet Cable Length", "MS Shell Dlg", 8, kModal, 163, 73,
+     kCableLengthControls},
 };
 
 const velk::ui::StringResource kCreateIdbStrings[] = {

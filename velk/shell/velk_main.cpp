@@ -6,6 +6,9 @@
 #include "velk/dialogs/connection_dialogs_install.h"
 #include "velk/dialogs/define_dialogs_install.h"
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_active_antenna_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_cable_length_dialog.h"
+#include "velk/dialogs/create_idb/previous_config_store.h"
 #include "velk/shell/common/open_save_dialog.h"
 #include "velk/shell/common/open_save_field_config_dialog.h"
 #include "velk/facade/monitor_manager_if.h"
@@ -68,6 +71,10 @@ BOOL CVelkApp::InitInstance()
     InstallDefineDialogs();
     // The Create-IDB main dialog of the Create IDB operations.
     InstallCreateIDB_Dialog();
+    // Its previous configuration, and the steps of its OK.
+    InstallPreviousConfigStore();
+    InstallCreateIDB_ActiveAntennaDialog();
+    InstallCreateIDB_CableLengthDialog();
     // The display views that the Display entries open.
     InstallDisplayViews();
     // The file dialog of the IDB operations.

@@ -15,6 +15,7 @@
 #include "general/conv_tables.h"
 #include "general/general.h"
 #include "general/general_log.h"
+#include "general/shared_constants.h"
 #include "general/user_info.h"
 #include "platform/ui/command_map.h"
 #include "platform/ui/data_exchange.h"
@@ -114,7 +115,9 @@ CCreateIDB_Dialog* CCreateIDB_Dialog::Create(CIDB_Obj* idb, int unused, int meth
 CCreateIDB_Dialog::CCreateIDB_Dialog(CIDB_Obj* idb, int method)
     : CDialog(IDD_CREATE_IDB, velk::ui::AfxGetMainWnd()), m_pIDB_Obj(idb),
       m_ConfigData(std::make_unique<ConfigParams>()), m_method(method),
-      m_previousConfigKey(method == kExpert ? "Expert Config" : "Config"), m_idbFilter(idb)
+      m_previousConfigKey(method == kExpert ? velk::constants::kExpertConfigKey
+                                            : velk::constants::kConfigKey),
+      m_idbFilter(idb)
 {
     RegisterVelkResources();
     m_template = velk::ui::FindDialogTemplate(nullptr, IDD_CREATE_IDB);
@@ -244,13 +247,13 @@ BOOL CCreateIDB_Dialog::PreTranslateMessage(MSG* msg)
 void CCreateIDB_Dialog::GetPreviousConfig()
 {
     if (const auto& load = GetCreateIDB_SubDialogs().getPreviousConfig)
-        load(m_previousConfigKey, *m_ConfigData);
+        load(m_previousConfigKey, m_method, *m_ConfigData);
 }
 
 void CCreateIDB_Dialog::SetPreviousConfig()
 {
     if (const auto& store = GetCreateIDB_SubDialogs().setPreviousConfig)
-        store(m_previousConfigKey, *m_ConfigData);
+        store(m_previousConfigKey, m_method, *m_ConfigData);
 }
 
 void CCreateIDB_Dialog::GetCurrentConfig()

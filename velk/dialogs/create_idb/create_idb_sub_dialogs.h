@@ -69,10 +69,22 @@ struct CreateIDB_SubDialogs
         activeAntenna;
     std::function<INT_PTR(CIDB_Obj* idb, int method, ConfigParams* config, int macro)> cableLength;
     std::function<CreateIDB_ListOutcome(const CreateIDB_ListStep& step)> configurationList;
-    // The previous-configuration store under its registry subkey ("Config" or "Expert Config").
-    std::function<void(const char* key, ConfigParams& config)> getPreviousConfig;
-    std::function<void(const char* key, const ConfigParams& config)> setPreviousConfig;
+    // The previous-configuration store under its registry subkey ("Config" or "Expert Config") for
+    // the method.
+    std::function<void(const char* key, int method, ConfigParams& config)> getPreviousConfig;
+    std::function<void(const char* key, int method, const ConfigParams& config)> setPreviousConfig;
 };
+
+// A step of OK run on the dialog its Create made, which it deletes; a refused Create (null) is a
+// cancelled step.
+template <class StepDialog> INT_PTR RunCreateIDB_Step(StepDialog* dialog, int macro)
+{
+    if (dialog == nullptr)
+        return IDCANCEL;
+    const std::unique_ptr<StepDialog> owned(dialog);
+    owned->SetMacro(macro);
+    return owned->DoModal();
+}
 
 // Installs the slots (each dialog fills its own as it lands); answers those before.
 CreateIDB_SubDialogs SetCreateIDB_SubDialogs(CreateIDB_SubDialogs dialogs);

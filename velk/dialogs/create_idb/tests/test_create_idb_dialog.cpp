@@ -267,7 +267,7 @@ protected:
                             (step.showActiveAntenna ? "after the active antenna" : ""));
             return list;
         };
-        slots.setPreviousConfig = [this](const char* key, const ConfigParams& stored)
+        slots.setPreviousConfig = [this](const char* key, int, const ConfigParams& stored)
         { stores.push_back(std::string(key) + " " + std::to_string(stored.transmissionType)); };
         SetCreateIDB_SubDialogs(slots);
     }
