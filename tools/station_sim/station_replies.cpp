@@ -224,6 +224,23 @@ void PutBigEndian16(Bytes& out, std::uint16_t value)
     Put16(out, value);
 }
 
+SpecificDynamic_EC_Parameters RecordOf(const std::vector<DynamicParameter>& parameters)
+{
+    SpecificDynamic_EC_Parameters record;
+    for (const DynamicParameter& p : parameters)
+    {
+        record.unitTypes.Add(p.funcType);
+        record.instances.Add(p.instance);
+        for (std::uint8_t b : p.id)
+            record.parameterIds.Add(b);
+        record.dataLengths.Add(static_cast<WORD>(p.data.size()));
+        for (std::uint8_t b : p.data)
+            record.data.Add(b);
+    }
+    record.count = static_cast<BYTE>(parameters.size());
+    return record;
+}
+
 Bytes SpecificDynamicReply(std::uint8_t result, const std::vector<DynamicParameter>& parameters)
 {
     CountedList list(Code(Signal::specificDynamicData), result);

@@ -87,6 +87,9 @@ DynamicParameter PackedParameter(std::uint8_t funcType, std::uint8_t instance, c
 // A value as the station sends it, high byte first, appended to `out`.
 void PutBigEndian32(Bytes& out, std::int32_t value);
 void PutBigEndian16(Bytes& out, std::uint16_t value);
+// The record the station library fills from an answer holding these parameters, for the decoders'
+// tests that need no link.
+SpecificDynamic_EC_Parameters RecordOf(const std::vector<DynamicParameter>& parameters);
 
 struct CabinetCapability
 {

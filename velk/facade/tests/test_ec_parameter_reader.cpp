@@ -2,6 +2,8 @@
 // stepped over whole, and a record cut anywhere ending the read without a byte read past its arrays.
 #include "velk/facade/ec_parameter_reader.h"
 
+#include "tools/station_sim/station_replies.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,29 +16,11 @@ namespace
 using facade::CEC_ParameterReader;
 using facade::EC_ParameterItem;
 
-struct Item
-{
-    BYTE unit;
-    BYTE instance;
-    BYTE id[4];
-    std::vector<BYTE> value;
-};
+using station_sim::DynamicParameter;
 
-SpecificDynamic_EC_Parameters Record(const std::vector<Item>& items)
+SpecificDynamic_EC_Parameters Record(const std::vector<DynamicParameter>& items)
 {
-    SpecificDynamic_EC_Parameters record;
-    for (const Item& item : items)
-    {
-        record.unitTypes.Add(item.unit);
-        record.instances.Add(item.instance);
-        for (BYTE b : item.id)
-            record.parameterIds.Add(b);
-        record.dataLengths.Add(WORD(item.value.size()));
-        for (BYTE b : item.value)
-            record.data.Add(b);
-    }
-    record.count = BYTE(items.size());
-    return record;
+    return station_sim::RecordOf(items);
 }
 
 // Each item read, as "unit/instance id:value bytes".
@@ -57,7 +41,7 @@ std::string ReadAll(const SpecificDynamic_EC_Parameters& record, bool& incomplet
     return read;
 }
 
-const std::vector<Item> kItems = {
+const std::vector<DynamicParameter> kItems = {
     {2, 1, {'E', 'E', 0x00, 0x28}, {0}},
     {2, 1, {'X', 'Y', 0x12, 0x34}, {9, 9, 9, 9}}, // unknown to every caller: stepped over whole
     {2, 1, {'E', 'E', 0x00, 0x26}, {17, 2, 30}},
