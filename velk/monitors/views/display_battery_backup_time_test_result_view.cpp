@@ -83,6 +83,8 @@ void CDisplayBatteryBackupTimeTestResultView::UpdateView()
         });
     if (read.refused)
         VELK_RETURN();
+    if (read.storedError)
+        VELK_ERROR_RETURN();
     SetText(ResultText(read.result, record));
     if (read.result == srCancel)
         CancelAndDisconnect();

@@ -125,6 +125,8 @@ void CDisplayBatteryTestResultView::UpdateView()
         });
     if (reads.refused)
         VELK_RETURN();
+    if (reads.storedError)
+        VELK_ERROR_RETURN();
     // The message and the disconnect come once the progress dialog has gone; the text built so far
     // stays.
     if (cancelled)

@@ -4,11 +4,13 @@
 // and a link dropped while the station is asked.
 #include "station_link_fixture.h"
 
+#include "velk/monitors/views/display_battery_backup_time_test_parameters_view.h"
 #include "velk/monitors/views/display_battery_backup_time_test_result_view.h"
 #include "velk/monitors/views/display_battery_test_result_view.h"
 #include "velk/monitors/views/install_display_views.h"
 #include "velk/objects/units/dxu.h"
 #include "velk/objects/units/ecu.h"
+#include "velk/operation/display/display_battery_backup_time_test_parameters_operation.h"
 #include "velk/operation/display/display_battery_backup_time_test_result_operation.h"
 #include "velk/operation/display/display_operation.h"
 
@@ -31,8 +33,10 @@ constexpr int kEcuCabinet = 1;
 class BatteryStationTest : public operation_test::StationLinkTest
 {
 protected:
-    explicit BatteryStationTest(int cabinetType, std::vector<std::uint8_t> capabilities = {kcBackupTimeTest,
-                                                                                           kcBatteryVariants})
+    explicit BatteryStationTest(int cabinetType,
+                                std::vector<std::uint8_t> capabilities = {kcBackupTimeTest,
+                                                                          kcBackupTimeCheckConnected,
+                                                                          kcBatteryVariants})
         : StationLinkTest({{0, 0, 'E'}, {7, 0, 'E'}, {ftECU, 0, 'E'}}, cabinetType), m_cabinet(cabinetType),
           m_capabilities(std::move(capabilities))
     {
@@ -90,6 +94,19 @@ protected:
 
     const display_operation::DisplayKind kBatteryTestResult{
         .kind = 14, .viewClass = "CDisplayBatteryTestResultView", .title = "Battery Test Result for %s"};
+    // The stop-voltage line of the backup-time parameters as the station entry opens them.
+    std::string StopVoltageLine()
+    {
+        CDisplayBatteryBackupTimeTestParametersOperation::Operate(CKolm_Obj::Get());
+        Pump();
+        auto* const view = Newest<CDisplayBatteryBackupTimeTestParametersView>();
+        if (view == nullptr)
+            return "no view";
+        const std::string text = TextOf(view);
+        const std::size_t at = text.find("Stop at system voltage: ");
+        return at == std::string::npos ? text : text.substr(at, text.find('\n', at) + 1 - at);
+    }
+
     operation_test::MainWindow window;
 
 private:
@@ -124,6 +141,11 @@ TEST_F(EcuStationTest, TheBackupTimeResultThroughTheEcu)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(TextOf(view), kPassed) << NewErrors();
     ExpectNothingHeld();
+}
+
+TEST_F(DxuStationTest, AConnectedStationThatChecksTheBackupTimeOwnsTheStopVoltage)
+{
+    EXPECT_EQ(StopVoltageLine(), "Stop at system voltage: - \r\n");
 }
 
 TEST_F(DxuStationTest, TheBatteryTestResultAsTheStationHoldsIt)
