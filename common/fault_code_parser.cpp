@@ -1,5 +1,6 @@
 #include "common/fault_code_parser.h"
 #include "platform/core/file.h"
+#include "platform/core/text_1252.h"
 
 #include "general/trace.h"
 
@@ -10,57 +11,6 @@
 
 namespace
 {
-
-// The document comes to us as UTF-8; the system's texts are code page 1252.
-std::string Utf8To1252(const std::string& utf8)
-{
-    static const unsigned short kHigh[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-    };
-    std::string out;
-    out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();)
-    {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        unsigned int code = 0;
-        size_t length = 1;
-        if (c < 0x80)
-            code = c;
-        else if ((c & 0xE0) == 0xC0)
-            code = c & 0x1Fu, length = 2;
-        else if ((c & 0xF0) == 0xE0)
-            code = c & 0x0Fu, length = 3;
-        else if ((c & 0xF8) == 0xF0)
-            code = c & 0x07u, length = 4;
-        else
-            code = 0xFFFD;
-        if (i + length > utf8.size())
-            length = utf8.size() - i, code = 0xFFFD;
-        for (size_t k = 1; k < length && code != 0xFFFD; ++k)
-        {
-            const unsigned char next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80)
-            {
-                code = 0xFFFD;
-                length = k;
-                break;
-            }
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        i += length;
-        char mapped = '?';
-        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
-            mapped = static_cast<char>(code);
-        else
-            for (int h = 0; h < 32; ++h)
-                if (kHigh[h] != 0 && kHigh[h] == code)
-                    mapped = static_cast<char>(0x80 + h);
-        out += mapped;
-    }
-    return out;
-}
 
 // A node's text: all the character data below it, in document order.
 CString NodeText(const pugi::xml_node& node)
@@ -79,7 +29,8 @@ CString NodeText(const pugi::xml_node& node)
     collector.out = &text;
     pugi::xml_node copy = node;
     copy.traverse(collector);
-    return CString(Utf8To1252(text));
+    // The document comes to us as UTF-8; the system's texts are code page 1252.
+    return CString(velk::cp1252::FromUtf8(text));
 }
 
 // Lists nest a few levels deep in a description; laying a text out walks them by recursion, so a file

@@ -352,6 +352,8 @@ enum Kolm_CapabilitieType : int
     kcRU_Frequencies = 37,
     kcUC_HC_Switch = 39,
     kcDetailedLogs = 40, // a detailed log beside the general one
+    kcBackupTimeCheckConnected =
+        41, // the backup time checked while connected: the stop voltage is the station's
     kcNodeControl = 50,
     kcAlarmPortConfiguration = 52,
     kcAlarmInlets = 53, // alarm inlets as element 28

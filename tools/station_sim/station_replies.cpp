@@ -198,6 +198,49 @@ Bytes DetectedHardwareCountReply(std::uint8_t result, std::uint16_t count)
     return out;
 }
 
+DynamicParameter PackedParameter(std::uint8_t funcType, std::uint8_t instance, const std::string& idText,
+                                 Bytes value)
+{
+    DynamicParameter p;
+    p.funcType = funcType;
+    p.instance = instance;
+    const auto digit = [&idText](std::size_t at)
+    { return at < idText.size() ? static_cast<std::uint8_t>(idText[at] - '0') : std::uint8_t(0); };
+    p.id = {static_cast<std::uint8_t>(idText.size() > 0 ? idText[0] : 0),
+            static_cast<std::uint8_t>(idText.size() > 1 ? idText[1] : 0),
+            static_cast<std::uint8_t>(digit(2) << 4 | digit(3)),
+            static_cast<std::uint8_t>(digit(4) << 4 | digit(5))};
+    p.data = std::move(value);
+    return p;
+}
+
+void PutBigEndian32(Bytes& out, std::int32_t value)
+{
+    Put32(out, static_cast<std::uint32_t>(value));
+}
+
+void PutBigEndian16(Bytes& out, std::uint16_t value)
+{
+    Put16(out, value);
+}
+
+SpecificDynamic_EC_Parameters RecordOf(const std::vector<DynamicParameter>& parameters)
+{
+    SpecificDynamic_EC_Parameters record;
+    for (const DynamicParameter& p : parameters)
+    {
+        record.unitTypes.Add(p.funcType);
+        record.instances.Add(p.instance);
+        for (std::uint8_t b : p.id)
+            record.parameterIds.Add(b);
+        record.dataLengths.Add(static_cast<WORD>(p.data.size()));
+        for (std::uint8_t b : p.data)
+            record.data.Add(b);
+    }
+    record.count = static_cast<BYTE>(parameters.size());
+    return record;
+}
+
 Bytes SpecificDynamicReply(std::uint8_t result, const std::vector<DynamicParameter>& parameters)
 {
     CountedList list(Code(Signal::specificDynamicData), result);

@@ -80,6 +80,16 @@ struct DynamicParameter
     std::array<std::uint8_t, 4> id{};
     Bytes data;
 };
+// A parameter from its id text ("EE0026": two letters, then four digits sent two to a byte) and its
+// value bytes.
+DynamicParameter PackedParameter(std::uint8_t funcType, std::uint8_t instance, const std::string& idText,
+                                 Bytes value);
+// A value as the station sends it, high byte first, appended to `out`.
+void PutBigEndian32(Bytes& out, std::int32_t value);
+void PutBigEndian16(Bytes& out, std::uint16_t value);
+// The record the station library fills from an answer holding these parameters, for the decoders'
+// tests that need no link.
+SpecificDynamic_EC_Parameters RecordOf(const std::vector<DynamicParameter>& parameters);
 
 struct CabinetCapability
 {

@@ -1,6 +1,7 @@
 // Battery data of CApp: the battery test results, the battery log and the in-service dates that the
 // connected station keeps as specific dynamic data of its energy control units.
 #include "app_call.h"
+#include "velk/facade/ec_parameter_reader.h"
 
 #include <vector>
 
@@ -26,15 +27,6 @@ void AddRange(CByteArray& list, int first, int last)
     }
 }
 
-// The text of an identifier in its packed form: the two letters, then the four decimal digits.
-CString IdText(const CByteArray& ids, INT_PTR at)
-{
-    CString text;
-    text.Format("%c%c%d%d%d%d", ids[at], ids[at + 1], ids[at + 2] >> 4, ids[at + 2] & 0x0F, ids[at + 3] >> 4,
-                ids[at + 3] & 0x0F);
-    return text;
-}
-
 OMS_kolm_result_type AskStation(BYTE energyControlUnit, CByteArray& list,
                                 SpecificDynamic_EC_Parameters& answer)
 {
@@ -54,25 +46,21 @@ ServiceResult ReadDate(BYTE energyControlUnit, const char* id, BYTE& year, BYTE&
     const OMS_kolm_result_type result = AskStation(energyControlUnit, list, answer);
     if (result != oms_kolm_result_ok)
         return ConvertServiceResult(result);
-    INT_PTR at = 0;
-    for (INT_PTR item = 0; item < answer.count; ++item)
+    facade::CEC_ParameterReader reader(answer);
+    facade::EC_ParameterItem item;
+    while (reader.Next(item))
     {
-        if (4 * item + 3 >= answer.parameterIds.GetSize() || item >= answer.dataLengths.GetSize())
+        if (item.id != id)
+            continue;
+        if (!item.Holds(kDateLength))
             return srUndefined;
-        const INT_PTR length = answer.dataLengths[item];
-        if (at + length > answer.data.GetSize())
-            return srUndefined;
-        if (IdText(answer.parameterIds, 4 * item) == id)
-        {
-            if (length < kDateLength)
-                return srUndefined;
-            year = answer.data[at];
-            month = answer.data[at + 1];
-            day = answer.data[at + 2];
-            break;
-        }
-        at += length;
+        year = item.Byte(0);
+        month = item.Byte(1);
+        day = item.Byte(2);
+        break;
     }
+    if (reader.Incomplete())
+        return srUndefined;
     return ConvertServiceResult(result);
 }
 

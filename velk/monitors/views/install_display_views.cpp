@@ -1,5 +1,9 @@
 #include "velk/monitors/views/install_display_views.h"
 
+#include "velk/monitors/views/display_battery_backup_time_test_parameters_view.h"
+#include "velk/monitors/views/display_battery_backup_time_test_result_view.h"
+#include "velk/monitors/views/display_battery_test_parameters_view.h"
+#include "velk/monitors/views/display_battery_test_result_view.h"
 #include "velk/monitors/views/display_faulty_ru_view.h"
 #include "velk/monitors/views/display_hub_position_view.h"
 #include "velk/monitors/views/display_info_view.h"
@@ -13,9 +17,16 @@ namespace
 {
 
 const velk::ui::CRuntimeClass* const kViewClasses[] = {
-    RUNTIME_CLASS(CDisplayInfoView),      RUNTIME_CLASS(CDisplaySfpInfoView),
-    RUNTIME_CLASS(CDisplayTEI_View),      RUNTIME_CLASS(CDisplayTNOM_View),
-    RUNTIME_CLASS(CDisplayFaultyRU_View), RUNTIME_CLASS(CDisplayHubPosition_View),
+    RUNTIME_CLASS(CDisplayInfoView),
+    RUNTIME_CLASS(CDisplaySfpInfoView),
+    RUNTIME_CLASS(CDisplayTEI_View),
+    RUNTIME_CLASS(CDisplayTNOM_View),
+    RUNTIME_CLASS(CDisplayFaultyRU_View),
+    RUNTIME_CLASS(CDisplayHubPosition_View),
+    RUNTIME_CLASS(CDisplayBatteryBackupTimeTestParametersView),
+    RUNTIME_CLASS(CDisplayBatteryBackupTimeTestResultView),
+    RUNTIME_CLASS(CDisplayBatteryTestResultView),
+    RUNTIME_CLASS(CDisplayBatteryTestParametersView),
 };
 
 } // namespace

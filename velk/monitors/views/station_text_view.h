@@ -1,5 +1,6 @@
-// The text views of the station object (TEI values, TNOM values, hub positions): each rebuilds its one
-// text from the station object on every Update; a view that was never bound says so and keeps its text.
+// The text views of the station object (TEI values, TNOM values, hub positions, the battery test
+// parameters): each rebuilds its one text from the station object on every Update; a view that was
+// never bound says so and keeps its text, as does one whose read gives no text (std::nullopt).
 #pragma once
 
 #include "velk/monitors/views/display_view_engine.h"
@@ -7,6 +8,9 @@
 
 #include "general/error_handler.h"
 #include "general/trace.h"
+
+#include <optional>
+#include <type_traits>
 
 template <class View> class CStationTextView : public CDisplayViewOf<View>
 {
@@ -25,7 +29,13 @@ public:
             LogError(TRACE_CHECK_FAILED, VELK_SOURCE_FILE, __LINE__, "m_object != NULL");
             return;
         }
-        this->SetText(static_cast<View*>(this)->StationText(*m_object));
+        if constexpr (std::is_same_v<decltype(View::StationText(*m_object)), std::optional<CString>>)
+        {
+            if (const std::optional<CString> text = View::StationText(*m_object))
+                this->SetText(*text);
+        }
+        else
+            this->SetText(View::StationText(*m_object));
     }
     ~CStationTextView() override { m_object = nullptr; }
 

@@ -20,6 +20,8 @@
 
 #include "velk/facade/quil_client_if.h"
 #include "velk/objects/object_manager.h"
+#include "velk/operation/display/base_display_view.h"
+#include "velk/operation/operation_manager.h"
 #include "velk/resources/connect_dialog_resources.h"
 #include "velk/shell/velk_main.h"
 
@@ -93,6 +95,14 @@ struct QuilUp : objects_test::QuilClientDouble
 
 // The unit-station fixture gives the station's IDB its cabinets; its own object manager goes before
 // the program makes the terminal's. The links' waits pass on the virtual clock.
+// The view an entry opened, with its frame's caption and its text.
+struct OpenedView
+{
+    CBaseDisplayView* view = nullptr;
+    std::string caption;
+    std::string text;
+};
+
 class ProgramTest : public objects_test::UnitStationTest
 {
 protected:
@@ -249,6 +259,24 @@ public:
             });
         frame->SendMessage(WM_COMMAND, command);
         velk::ui::ClearScripts();
+    }
+
+    // An object's Display entry sent as its menu sends it with the object picked; the view it opened.
+    static OpenedView OpenByMenu(CMainFrame* frame, CBaseObject* object, UINT command)
+    {
+        const int before = COperationManager::GetNoOfViews();
+        RunForPicked(frame, object, command);
+        OpenedView opened;
+        if (COperationManager::GetNoOfViews() != before + 1)
+            return opened;
+        opened.view = COperationManager::GetView(before);
+        CString caption;
+        opened.view->GetParentFrame()->GetWindowText(caption);
+        opened.caption = caption.GetString();
+        CString shown;
+        opened.view->GetDlgItem(velk::resources::IDC_DISPLAY_TEXT)->GetWindowText(shown);
+        opened.text = shown.GetString();
+        return opened;
     }
 
 protected:

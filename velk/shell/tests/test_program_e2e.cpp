@@ -24,6 +24,7 @@ using shell_test::Buttons;
 using shell_test::kConnect;
 using shell_test::kDisconnect;
 using shell_test::kReadIdb;
+using shell_test::OpenedView;
 using shell_test::PageNames;
 using shell_test::ProgramTest;
 using shell_test::SimulatorProcess;
@@ -262,32 +263,6 @@ TEST_F(LinkDropTest, ALinkThatDropsDuringReadIdbFailsTheReadAndTheTerminalKeepsI
     }
 }
 
-// An object's Display entry sent as its menu sends it with the object picked (the main menu's entry
-// lists the objects it is for: the object's row picked, Run, then Close); the view it opened, with
-// its frame's caption and its text.
-struct OpenedView
-{
-    CBaseDisplayView* view = nullptr;
-    std::string caption;
-    std::string text;
-};
-OpenedView OpenByMenu(CMainFrame* frame, CBaseObject* object, UINT command)
-{
-    const int before = COperationManager::GetNoOfViews();
-    ProgramTest::RunForPicked(frame, object, command);
-    OpenedView opened;
-    if (COperationManager::GetNoOfViews() != before + 1)
-        return opened;
-    opened.view = COperationManager::GetView(before);
-    CString caption;
-    opened.view->GetParentFrame()->GetWindowText(caption);
-    opened.caption = caption.GetString();
-    CString shown;
-    opened.view->GetDlgItem(IDC_DISPLAY_TEXT)->GetWindowText(shown);
-    opened.text = shown.GetString();
-    return opened;
-}
-
 // The station object's Display entries: each opens its view in its own frame, with the station
 // object's own text.
 TEST_F(ProgramTest, TheStationsDisplayEntriesOpenTheirViewsWithTheStationsTexts)
@@ -327,7 +302,7 @@ TEST_F(ProgramTest, TheStationsDisplayEntriesOpenTheirViewsWithTheStationsTexts)
     for (const Entry& entry : entries)
     {
         SCOPED_TRACE(entry.caption);
-        const OpenedView opened = OpenByMenu(frame, kolm, entry.command);
+        const OpenedView opened = ProgramTest::OpenByMenu(frame, kolm, entry.command);
         ASSERT_NE(opened.view, nullptr);
         EXPECT_EQ(opened.caption, entry.caption);
         if (entry.text.empty())
@@ -366,7 +341,7 @@ TEST_F(ProgramTest, TheSfpEntryOfARadioUnitOpensItsViewPortByPort)
     ASSERT_NE(rus, nullptr);
     CString name;
     rus->GetName(name);
-    const OpenedView opened = OpenByMenu(frame, rus, ID_DISPLAY_SFP_INFORMATION_FOOTER);
+    const OpenedView opened = ProgramTest::OpenByMenu(frame, rus, ID_DISPLAY_SFP_INFORMATION_FOOTER);
     ASSERT_NE(opened.view, nullptr);
     EXPECT_EQ(opened.caption, std::string(name.GetString()) + " SFP Information");
     EXPECT_EQ(opened.text, "SFP\r\nSFP\r\n");

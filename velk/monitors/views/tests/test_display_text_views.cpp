@@ -269,11 +269,7 @@ TEST_F(TextViewsTest, TheViewsPictures)
         auto* const view = Open<CRuledDisplayView>(operate, object);
         ASSERT_NE(view, nullptr);
         SCOPED_TRACE(view->Rule().viewClass);
-        view->MoveWindow(0, 0, 360, 220);
-        Pump();
-        const std::string name = std::string("view_") + view->Rule().viewClass + ".png";
-        EXPECT_TRUE(
-            velk_test::ImageMatchesGolden(view->Grab(), name, {{2, 2}, {357, 217}, {5, 110}, {340, 200}}));
+        ExpectPicture(view);
     }
     COperationManager::RemoveAllViews();
 }
