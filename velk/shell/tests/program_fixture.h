@@ -24,10 +24,12 @@
 #include "velk/shell/velk_main.h"
 
 #include "idb_builder.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/kolm.h"
 #include "platform/core/child_process.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui_script.h"
+#include "test_support/created_idb.h"
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
 #include "test_support/ip_route.h"
@@ -70,6 +72,26 @@ inline std::string Buttons(const CBaseView& page)
                  (b.IsWindowVisible() ? "1" : "0") + " state " + std::to_string(b.GetButtonState()) + "\n";
     }
     return table;
+}
+
+// The page's visible widgets sampled in its picture, each at the point `at` gives for its rectangle in
+// the page; points outside the picture are left out.
+inline std::vector<QPoint> WidgetSamples(CBaseView& page, const QImage& picture,
+                                         const std::function<QPoint(const RECT&)>& at)
+{
+    std::vector<QPoint> samples;
+    const CArray<CViewObjectButton*>& widgets = page.GetWidgetArray();
+    for (INT_PTR i = 0; i < widgets.GetSize(); ++i)
+        if (widgets[i]->IsWindowVisible())
+        {
+            RECT r;
+            widgets[i]->GetWindowRect(&r);
+            page.ScreenToClient(&r);
+            const QPoint point = at(r);
+            if (picture.rect().contains(point))
+                samples.push_back(point);
+        }
+    return samples;
 }
 
 // The view bar's pages by their View menu names.
@@ -161,6 +183,17 @@ protected:
 
     // The station simulator holding `image` on the first free port the IP dialog takes (12000 to
     // 12110).
+    // The station holds the IDB the content creates from the first configuration of the cabinet
+    // model's list.
+    void HoldCreatedStation(const std::string& list)
+    {
+        const std::filesystem::path created = folder / (list + ".cfg");
+        const velk_test::CreatedIdb built = velk_test::BuildListIdb(list, 0, created);
+        ASSERT_TRUE(built.built) << built.why;
+        CDBH_IDB_Obj idb;
+        ASSERT_EQ(idb.Open(created.c_str(), nullptr, false), oms_kolm_result_ok);
+        StationHolding(idb_builder::Bytes(idb.GetImage(), idb.GetImage() + idb.GetIDB_Size()));
+    }
     void StationHolding(const idb_builder::Bytes& image)
     {
         station.SetImage(image);

@@ -10,9 +10,7 @@
 #include "velk/views/cabinet/cabinetkalu_view.h"
 #include "velk/views/cabinet/cabinetkusi_view.h"
 
-#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "platform/ui/dialog_units.h"
-#include "test_support/created_idb.h"
 
 #include <string>
 #include <vector>
@@ -43,14 +41,7 @@ TEST_P(CabinetProgramTest, CabinetZeroOfACreatedStationIsTheDecisionsPageWithIts
 {
     const Station& station0 = GetParam();
     const std::string list = station0.list;
-    const std::filesystem::path created = folder / (list + ".cfg");
-    const velk_test::CreatedIdb built = velk_test::BuildListIdb(list, 0, created);
-    ASSERT_TRUE(built.built) << built.why;
-    {
-        CDBH_IDB_Obj idb;
-        ASSERT_EQ(idb.Open(created.c_str(), nullptr, false), oms_kolm_result_ok);
-        StationHolding(idb_builder::Bytes(idb.GetImage(), idb.GetImage() + idb.GetIDB_Size()));
-    }
+    ASSERT_NO_FATAL_FAILURE(HoldCreatedStation(list));
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
     CViewManager* const views = frame->GetViewManager();
@@ -71,18 +62,8 @@ TEST_P(CabinetProgramTest, CabinetZeroOfACreatedStationIsTheDecisionsPageWithIts
 
     velk::ui::test::PumpUntil([] { return false; }, 100);
     const QImage picture = page->Grab();
-    std::vector<QPoint> samples;
-    const CArray<CViewObjectButton*>& widgets = page->GetWidgetArray();
-    for (INT_PTR i = 0; i < widgets.GetSize(); ++i)
-        if (widgets[i]->IsWindowVisible())
-        {
-            RECT r;
-            widgets[i]->GetWindowRect(&r);
-            page->ScreenToClient(&r);
-            const QPoint at(r.right - 3, r.bottom - 3);
-            if (picture.rect().contains(at))
-                samples.push_back(at);
-        }
+    const std::vector<QPoint> samples = shell_test::WidgetSamples(
+        *page, picture, [](const RECT& r) { return QPoint(r.right - 3, r.bottom - 3); });
     EXPECT_IMAGE_GOLDEN(picture, "program_cabinet_" + list + ".png", samples);
 
     if (auto* const mainRemote = dynamic_cast<CCabinetMainRemoteView*>(page))
