@@ -882,16 +882,21 @@ TEST_F(TwinPagesTest, TwinsKeepPositionsWithoutAControlOutOfDrawingSelectionAndC
     }
 }
 
-TEST_F(TwinPagesTest, TwinTemplatesHoldTheirNinetyPositionsAndTheirCabinetDrawing)
+TEST_F(CabinetPagesTest, NewerTemplatesHoldTheirPositionsAndTheStaticsThatDrawTheCabinet)
 {
     struct Case
     {
         UINT id;
-        std::size_t bodies, frames, outlines;
+        std::size_t buttons, bodies, frames, outlines;
     };
-    // Kalu's row A has a frame but no white rectangle.
-    for (const Case& c :
-         {Case{CCabinetKalu_View::kTemplate, 4, 5, 3}, Case{CCabinetJufe_View::kTemplate, 5, 5, 3}})
+    // Kalu's row A has a frame but no white rectangle; the main-remote frame is the one the page
+    // widens.
+    const Case cases[] = {
+        {CCabinetKalu_View::kTemplate, 90, 4, 5, 3},     {CCabinetJufe_View::kTemplate, 90, 5, 5, 3},
+        {CCabinetKusi_View::kTemplate, 34, 2, 3, 2},     {CCabinetLafe_View::kTemplate, 10, 0, 1, 0},
+        {CCabinetMainRemoteView::kTemplate, 4, 0, 1, 0},
+    };
+    for (const Case& c : cases)
     {
         const velk::ui::DialogTemplate* page = velk::ui::FindDialogTemplate(nullptr, c.id);
         ASSERT_NE(page, nullptr) << c.id;
@@ -901,7 +906,7 @@ TEST_F(TwinPagesTest, TwinTemplatesHoldTheirNinetyPositionsAndTheirCabinetDrawin
         {
             if (control.kind == velk::ui::ControlKind::kButton)
                 EXPECT_TRUE(buttons.insert(control.id).second) << control.id;
-            else if (control.id == -1)
+            else
             {
                 const DWORD style = control.style & 0xFFFF;
                 bodies += style == 0x6;
@@ -909,11 +914,15 @@ TEST_F(TwinPagesTest, TwinTemplatesHoldTheirNinetyPositionsAndTheirCabinetDrawin
                 outlines += style == 0x207;
             }
         }
-        EXPECT_EQ(buttons.size(), 90u) << c.id;
+        EXPECT_EQ(buttons.size(), c.buttons) << c.id;
         EXPECT_EQ(bodies, c.bodies) << c.id;
         EXPECT_EQ(frames, c.frames) << c.id;
         EXPECT_EQ(outlines, c.outlines) << c.id;
     }
+}
+
+TEST_F(TwinPagesTest, TwinPagesDrawTheirTemplatesAtTheirDialogUnits)
+{
     std::vector<Unit> units = SupportUnits();
     const std::vector<Unit> more = {{0, 0, 1, 5}, {144, 0, 11, 1}, {5, 0, 41, 2}, {6, 0, 31, 3}};
     units.insert(units.end(), more.begin(), more.end());
