@@ -38,6 +38,11 @@ enum : UINT
     IDD_CABINET_KEVOV2_48 = 8037,
     IDD_CABINET_KORU = 8041,
     IDD_CABINET_KIXA = 8333,
+    IDD_CABINET_KALU = 8043,
+    IDD_CABINET_JUFE = 8044,
+    IDD_CABINET_KUSI = 8045,
+    IDD_CABINET_MAIN_REMOTE = 8030,
+    IDD_CABINET_LAFE = 8332,
     // The unit positions.
     IDC_CAB_IDM = 8106,
     IDC_CAB_ECU = 8109,
@@ -129,6 +134,12 @@ enum : UINT
     // The Hami cabinet: its interface unit, its radio unit and its fan.
     IDC_CAB_IXU = 8277,
     IDC_CAB_RRU = 8276,
+    // The main-remote cabinet: its three radio units beside the main unit (IDC_CAB_IXU) and the frame
+    // round the main unit and the radio units shown.
+    IDC_CAB_RRU_0 = 8209,
+    IDC_CAB_RRU_1 = 8278,
+    IDC_CAB_RRU_2 = 8279,
+    IDC_CAB_MAIN_REMOTE_FRAME = 8280,
     IDC_CAB_FAN = 8120,
     // The interface board of the V2 cabinets.
     IDC_CAB_IFB = 8129,
@@ -141,6 +152,10 @@ enum : UINT
     IDC_CAB_FAN_GRP_1 = 8475,
     IDC_CAB_FAN_GRP_2 = 8150,
     IDC_CAB_FAN_GRP_3 = 8476,
+    IDC_CAB_FAN_GRP_4 = 8320,
+    IDC_CAB_FAN_GRP_5 = 8477,
+    IDC_CAB_FAN_GRP_6 = 8151,
+    IDC_CAB_FAN_GRP_7 = 8478,
     IDC_CAB_SCU = 8317,
     IDC_CAB_SAU = 8522,
     // The grey area behind the Joka cabinet's shelf-1 power positions.
@@ -221,6 +236,46 @@ inline constexpr UINT kKevoV2PduD100 = 8524;
 inline constexpr UINT kKevoV2PduAX100 = 8590;
 inline constexpr UINT kKevoV2Dadi[6] = {8717, 8718, 8719, 8720, 8721, 8722};
 inline constexpr UINT kKevoV2_48Dadi[6] = {8729, 8730, 8731, 8732, 8734, 8733};
+
+// The Kalu and Jufe cabinets: rows A (shelf 1) and C (shelf 21) of eight pairs, row E (shelf 41) by
+// slot 1 to 16, row D (shelf 31) by slot 1 to 9, the PDU position of shelf 11 and the six radio-unit
+// positions, left to right.
+inline constexpr SlotPairIds kKaluRowA[8] = {{8868, 8859, 8593}, {8869, 8552, 8594}, {8870, 8673, 8595},
+                                             {8871, 8596, 8674}, {8872, 8675, 8676}, {8873, 8557, 8677},
+                                             {8874, 8553, 8554}, {8875, 8555, 8561}};
+inline constexpr SlotPairIds kKaluRowC[8] = {{8876, 8597, 8598}, {8877, 8562, 8599}, {8878, 8678, 8600},
+                                             {8879, 8601, 8679}, {8880, 8680, 8681}, {8882, 8563, 8682},
+                                             {8883, 8564, 8565}, {8884, 8566, 8567}};
+inline constexpr UINT kKaluRowE[16] = {8602, 8603, 8556, 8604, 8683, 8605, 8606, 8684,
+                                       8685, 8686, 8558, 8687, 8559, 8560, 8568, 8569};
+inline constexpr UINT kKaluRowD[9] = {8956, 8957, 8958, 8959, 8960, 8961, 8962, 8963, 8964};
+inline constexpr UINT kKaluPdu = 8860;
+inline constexpr UINT kKaluDadi[6] = {8862, 8863, 8864, 8865, 8866, 8867};
+inline constexpr SlotPairIds kJufeRowA[8] = {{8940, 8916, 8917}, {8941, 8918, 8919}, {8942, 8920, 8921},
+                                             {8943, 8922, 8923}, {8944, 8924, 8925}, {8945, 8926, 8927},
+                                             {8946, 8928, 8929}, {8947, 8930, 8931}};
+inline constexpr SlotPairIds kJufeRowC[8] = {{8932, 8900, 8901}, {8933, 8902, 8903}, {8934, 8904, 8905},
+                                             {8935, 8906, 8907}, {8936, 8908, 8909}, {8937, 8910, 8911},
+                                             {8938, 8912, 8913}, {8939, 8914, 8915}};
+inline constexpr UINT kJufeRowE[16] = {8881, 8885, 8886, 8887, 8888, 8889, 8890, 8891,
+                                       8892, 8893, 8894, 8895, 8896, 8897, 8898, 8899};
+inline constexpr UINT kJufeRowD[9] = {8988, 8989, 8990, 8991, 8992, 8993, 8994, 8995, 8996};
+inline constexpr UINT kJufePdu = 8955;
+inline constexpr UINT kJufeDadi[6] = {8948, 8949, 8950, 8951, 8952, 8953};
+
+// The Kusi cabinet: row A (shelf 1) of seven pairs, the PDU position of shelf 11 and the six radio-unit
+// positions beside the cabinet, left to right.
+inline constexpr SlotPairIds kKusiRowA[7] = {{9011, 9018, 9019}, {9012, 9020, 9021}, {9013, 9022, 9023},
+                                             {9014, 9024, 9025}, {9015, 9026, 9027}, {9016, 9028, 9029},
+                                             {9017, 9030, 9031}};
+inline constexpr UINT kKusiPdu = 9010;
+inline constexpr UINT kKusiDadi[6] = {9004, 9005, 9006, 9007, 9008, 9009};
+
+// The Lafe cabinet: its two main-unit positions in shelf 1 by slot 1 and 2, its SAU (its fan group is
+// IDC_CAB_FAN_GRP_0) and six radio-unit positions, left to right.
+inline constexpr UINT kLafeDug[2] = {8455, 8461};
+inline constexpr UINT kLafeSau = 8318;
+inline constexpr UINT kLafeDadi[6] = {8320, 8321, 8322, 8323, 8324, 8325};
 
 // The shelf-based pages: each page's fifteen shelf placeholders in the order of its shelves s0 to s14.
 inline constexpr UINT kKoruShelves[15] = {8696, 8697, 8704, 8698, 8699, 8701, 8700, 8702,

@@ -22,10 +22,14 @@
 #include "velk/views/cabinet/cabinethiva_view.h"
 #include "velk/views/cabinet/cabinetjiru_view.h"
 #include "velk/views/cabinet/cabinetjoka_view.h"
+#include "velk/views/cabinet/cabinetjufe_view.h"
+#include "velk/views/cabinet/cabinetkalu_view.h"
 #include "velk/views/cabinet/cabinetkevoV2_48_view.h"
 #include "velk/views/cabinet/cabinetkevoV2_view.h"
 #include "velk/views/cabinet/cabinetkixa_view.h"
 #include "velk/views/cabinet/cabinetkoru_view.h"
+#include "velk/views/cabinet/cabinetkusi_view.h"
+#include "velk/views/cabinet/cabinet_main_remote_view.h"
 #include "velk/views/empty_view.h"
 #include "velk/views/hw_view.h"
 #include "velk/views/system_overview_view.h"
@@ -98,6 +102,10 @@ const ViewPageClass kClasses[] = {
     VELK_CLASS_ROW(PageForCabinet, CCabinetKevoV2_48_View),
     VELK_CLASS_ROW(PageForCabinet, CCabinetKoru_View),
     VELK_CLASS_ROW(PageForCabinet, CCabinetKixa_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetKalu_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetJufe_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetKusi_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetMainRemoteView),
     VELK_CLASS_ROW(PageWithout, CHW_View),
     VELK_CLASS_ROW(PageWithout, CObject_View),
 };

@@ -26,10 +26,12 @@
 #include "velk/shell/velk_main.h"
 
 #include "idb_builder.h"
+#include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/kolm.h"
 #include "platform/core/child_process.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui_script.h"
+#include "test_support/created_idb.h"
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
 #include "test_support/ip_route.h"
@@ -72,6 +74,26 @@ inline std::string Buttons(const CBaseView& page)
                  (b.IsWindowVisible() ? "1" : "0") + " state " + std::to_string(b.GetButtonState()) + "\n";
     }
     return table;
+}
+
+// The page's visible widgets sampled in its picture, each at the point `at` gives for its rectangle in
+// the page; points outside the picture are left out.
+inline std::vector<QPoint> WidgetSamples(CBaseView& page, const QImage& picture,
+                                         const std::function<QPoint(const RECT&)>& at)
+{
+    std::vector<QPoint> samples;
+    const CArray<CViewObjectButton*>& widgets = page.GetWidgetArray();
+    for (INT_PTR i = 0; i < widgets.GetSize(); ++i)
+        if (widgets[i]->IsWindowVisible())
+        {
+            RECT r;
+            widgets[i]->GetWindowRect(&r);
+            page.ScreenToClient(&r);
+            const QPoint point = at(r);
+            if (picture.rect().contains(point))
+                samples.push_back(point);
+        }
+    return samples;
 }
 
 // The view bar's pages by their View menu names.
@@ -169,6 +191,34 @@ protected:
         return image;
     }
 
+    // The station holds the IDB the content creates from the first configuration of the cabinet
+    // model's list; `powerSystem` as BuildListIdb takes it. `shape`, when given, changes that IDB,
+    // held in memory, before the station takes it: what a station reports that the content leaves out.
+    void HoldCreatedStation(const std::string& list, int powerSystem = -1,
+                            const std::function<void()>& shape = nullptr)
+    {
+        const std::filesystem::path created = folder / (list + ".cfg");
+        const velk_test::CreatedIdb built = velk_test::BuildListIdb(list, 0, created, powerSystem);
+        ASSERT_TRUE(built.built) << built.why;
+        idb_builder::Bytes image;
+        {
+            CDBH_IDB_Obj idb;
+            ASSERT_EQ(idb.Open(created.c_str(), nullptr, false), oms_kolm_result_ok);
+            image.assign(idb.GetImage(), idb.GetImage() + idb.GetIDB_Size());
+        }
+        if (shape)
+        {
+            ASSERT_NO_FATAL_FAILURE(HoldImage(image));
+            ASSERT_NO_FATAL_FAILURE(shape());
+            image.assign(global_IDB->GetImage(), global_IDB->GetImage() + global_IDB->GetIDB_Size());
+            delete CObjectManager::Get();
+            manager = nullptr;
+            app = nullptr;
+            DropIdb();
+            SetState(0);
+        }
+        StationHolding(image);
+    }
     // The station simulator holding `image` on the first free port the IP dialog takes (12000 to
     // 12110).
     void StationHolding(const idb_builder::Bytes& image)

@@ -6,8 +6,6 @@
 #include "velk/resources/radio_resources.h"
 #include "velk/views/hw_view.h"
 
-#include "kolm/dbh/idb/dbh_idb_obj.h"
-#include "test_support/created_idb.h"
 #include "velk/views/tests/hw_pens.h"
 
 #include <string>
@@ -23,14 +21,7 @@ using shell_test::ProgramTest;
 
 TEST_F(ProgramTest, TheRadioPageOfACreatedStationShowsItsWaysAndMarksWhatTheFaultMonitorNames)
 {
-    const std::filesystem::path created = folder / "bira.cfg";
-    const velk_test::CreatedIdb built = velk_test::BuildListIdb("Bira", 0, created);
-    ASSERT_TRUE(built.built) << built.why;
-    {
-        CDBH_IDB_Obj idb;
-        ASSERT_EQ(idb.Open(created.c_str(), nullptr, false), oms_kolm_result_ok);
-        StationHolding(idb_builder::Bytes(idb.GetImage(), idb.GetImage() + idb.GetIDB_Size()));
-    }
+    ASSERT_NO_FATAL_FAILURE(HoldCreatedStation("Bira"));
     // The station reports its faults through its own fault monitor.
     station.SetCapabilities({Kolm_CapabilitieType(kcStationFaultMonitor)});
     CMainFrame* const frame = StartProgram();
@@ -52,18 +43,8 @@ TEST_F(ProgramTest, TheRadioPageOfACreatedStationShowsItsWaysAndMarksWhatTheFaul
     velk::ui::test::PumpUntil([] { return false; }, 100);
     // The page as the view bar shows it: the widgets in its window sampled.
     const QImage picture = page->Grab();
-    std::vector<QPoint> samples;
-    const CArray<CViewObjectButton*>& widgets = page->GetWidgetArray();
-    for (INT_PTR i = 0; i < widgets.GetSize(); ++i)
-        if (widgets[i]->IsWindowVisible())
-        {
-            RECT r;
-            widgets[i]->GetWindowRect(&r);
-            page->ScreenToClient(&r);
-            const QPoint at((r.left + r.right) / 2, r.top + 3);
-            if (picture.rect().contains(at))
-                samples.push_back(at);
-        }
+    const std::vector<QPoint> samples = shell_test::WidgetSamples(
+        *page, picture, [](const RECT& r) { return QPoint((r.left + r.right) / 2, r.top + 3); });
     EXPECT_IMAGE_GOLDEN(picture, "program_radio_page.png", samples);
 
     // The first TRU's TX way: the cable that leaves it for its CDU.

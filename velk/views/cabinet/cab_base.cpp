@@ -1,8 +1,15 @@
 #include "velk/views/cabinet/cab_base.h"
 
+#include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_manager.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/units/reg.h"
 #include "velk/objects/units/ru.h"
+
+#include "general/shared_constants.h"
+
+#include <vector>
 
 using namespace velk::ui;
 
@@ -73,6 +80,55 @@ CString CCabinetBaseView::RadioUnitCaption(const CString& reName, const CString&
     CString word = market.Left(blank);
     InsertNewLines(word);
     return word + market.Mid(blank + 1) + "\n\n" + frequency;
+}
+
+int CCabinetBaseView::CountRadioUnits(std::span<const CString> reNames, CConfigObj* config)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < reNames.size(); ++i)
+    {
+        const CString& name = reNames[i];
+        if (name.Find("RRU") >= 0)
+            ++count;
+        else if (name.Find(velk::constants::kRadioGroupTypeWord) >= 0 && config != nullptr &&
+                 config->GetFirstREinREG(config->GetREGIndex(BYTE(i))) == int(i))
+            ++count;
+    }
+    return count;
+}
+
+bool CCabinetBaseView::CountStationRadioUnits(int& count)
+{
+    const int radios = m_pObjectManager->GetNoOfRU(FuncType(151));
+    if (!facade::NoErrorPending())
+        return false;
+    CConfigObj* const config = m_pObjectManager->GetConfigObj();
+    std::vector<CString> names;
+    for (int i = 0; i < radios && config != nullptr; ++i)
+        names.push_back(TrimmedRE_Name(config, i));
+    count = CountRadioUnits(names, config);
+    return true;
+}
+
+CString CCabinetBaseView::TrimmedRE_Name(CConfigObj* config, int i)
+{
+    CString name;
+    if (config != nullptr)
+        config->GetRE_Name(name, i);
+    name.Trim();
+    return name;
+}
+
+bool CCabinetBaseView::ShownObject(CRU_Obj*& unit, const CString& reName, int index, CConfigObj* config)
+{
+    if (reName.Find(velk::constants::kRadioGroupTypeWord) < 0 || config == nullptr)
+        return true;
+    const int group = config->GetREGIndex(BYTE(index));
+    CREG_Obj* reg = m_pObjectManager->GetREG_Obj(group);
+    if (!facade::NoErrorPending())
+        return false;
+    unit = reg != nullptr && config->GetFirstREinREG(group) == index ? reg : nullptr;
+    return true;
 }
 
 bool CCabinetBaseView::IsViewEnable()

@@ -10,6 +10,9 @@
 #include "general/general.h"
 #include "platform/core/containers.h"
 
+#include <span>
+
+class CConfigObj;
 class CRU_Obj;
 
 class CCabinetBaseView : public CBaseView
@@ -32,6 +35,17 @@ public:
     // A remote radio unit's caption: the same from its market name, whose whole text stands where it
     // has no blank.
     static CString RadioUnitCaption(const CString& reName, const CString& frequency);
+    // The radio units a page prepares positions for: remote radio units and each radio group once
+    // (its first RE), of the RE names in index order.
+    static int CountRadioUnits(std::span<const CString> reNames, CConfigObj* config);
+    // The count over the RE names of the station's RUS objects; false when the number of RUS objects
+    // cannot be read.
+    bool CountStationRadioUnits(int& count);
+    // The RE name of radio equipment i, blanks trimmed at both ends; empty without a configuration.
+    static CString TrimmedRE_Name(CConfigObj* config, int i);
+    // The radio's object to show: itself, or for a radio of a group its group when it is the group's
+    // first RE; none when the group is shown by another RE. False when the object model left an error.
+    bool ShownObject(CRU_Obj*& unit, const CString& reName, int index, CConfigObj* config);
     // Terminal states 2 (IDB loaded), 4 (connected, IDB loaded) and 5 (connected).
     bool IsViewEnable() override;
 };

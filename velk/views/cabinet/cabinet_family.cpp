@@ -86,14 +86,42 @@ BOOL CCabinetFamilyView::OnInitDialog()
 {
     VELK_TRACE_FUNCTION("CCabinetFamilyView::OnInitDialog()");
     for (std::size_t i = 0; i < m_rules.buttons.size(); ++i)
-    {
-        const ButtonRow& row = m_rules.buttons[i];
-        m_buttons[i]->InitializeTextButton(ControlOf(row), this, row.word, row.textFlag);
-    }
+        InitializeButton(i);
     if (!m_rules.anyCabinet)
         for (const auto& button : m_buttons)
             button->SetButtonState(CViewObjectButton::kNoObject);
     ArrangeLayout();
+    PlaceAndBind();
+    VELK_RETURN(TRUE);
+}
+
+void CCabinetFamilyView::InitializeButton(std::size_t member)
+{
+    const ButtonRow& row = m_rules.buttons[member];
+    m_buttons[member]->InitializeTextButton(ControlOf(row), this, row.word, row.textFlag);
+}
+
+void CCabinetFamilyView::Bind(CViewObjectButton& button, int funcType, int instance, const CString& caption,
+                              int flag)
+{
+    button.SetWgtType(funcType, oetRU);
+    button.SetWgtInstance(instance);
+    // IDB names are shown as they stand.
+    button.SetText(caption, flag);
+}
+
+std::vector<CRU_Obj*> CCabinetFamilyView::UnitsByFunctionCount(FuncType funcType)
+{
+    std::vector<CRU_Obj*> units;
+    const int count = FunctionCount(funcType);
+    for (int i = 0; i < count && m_pObjectManager != nullptr; ++i)
+        if (CRU_Obj* unit = m_pObjectManager->GetRU_Obj(funcType, i))
+            units.push_back(unit);
+    return units;
+}
+
+void CCabinetFamilyView::PlaceAndBind()
+{
     UpdateRU_Widgets();
     UpdateMainRU_Widgets();
     FillWidgetArray();
@@ -105,14 +133,15 @@ BOOL CCabinetFamilyView::OnInitDialog()
     m_pageHeight = client.bottom - client.top;
     for (INT_PTR i = 0; i < m_pWidgetArray->GetSize(); ++i)
         SetClientPtr(m_pWidgetArray->GetAt(i));
-    VELK_RETURN(TRUE);
 }
 
 BOOL CCabinetFamilyView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    if (CViewObjectButton* button = Button(id))
+    // A position the page did not take over stays the template's plain control.
+    CViewObjectButton* button = Button(id);
+    if (button != nullptr && button->GetSafeHwnd() != nullptr)
     {
         if (code == BN_CLICKED)
             AnyButtonClick(button);

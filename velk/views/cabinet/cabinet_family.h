@@ -117,6 +117,16 @@ protected:
     // page places by shelf as well; 0 passes the TRU over.
     virtual UINT TruPosition(CRU_Obj& tru);
 
+    // The unit of the type and instance on the button, with the caption.
+    static void Bind(CViewObjectButton& button, int funcType, int instance, const CString& caption, int flag);
+    // The units of the type that exist, of the instances below the number of its functions.
+    std::vector<CRU_Obj*> UnitsByFunctionCount(FuncType funcType);
+    // The button of the rules' member takes its control, with its unit word and text flag.
+    void InitializeButton(std::size_t member);
+    // The units placed, the widget array filled, the owner captioned, the page size kept and every
+    // widget bound to its object: the end of every page's initialisation.
+    void PlaceAndBind();
+
     // The family's steps, for the pages' own orders. A step that returns false met a unit whose slot
     // has no position: the update ends there.
     void PlaceFixed();

@@ -31,18 +31,8 @@ const ButtonRow kButtons[] = {
     {kJokaMainUnit[1], " ", btfUnchanged},
     VELK_JOKA_POWER(kJokaPowerShelf1, btfVertical),
     VELK_JOKA_POWER(kJokaPowerShelf2, btfUnchanged),
-    {IDC_CAB_SCU, "SCU", btfUnchanged},
-    {IDC_CAB_SAU, "SAU", btfUnchanged},
-    {IDC_CAB_FAN_GRP_0, "FAN GRP", btfUnchanged},
-    {IDC_CAB_FAN_GRP_1, "FAN GRP", btfUnchanged},
-    {IDC_CAB_FAN_GRP_2, "FAN GRP", btfUnchanged},
-    {IDC_CAB_FAN_GRP_3, "FAN GRP", btfUnchanged},
-    {kJokaRemote[0], "", btfVertical},
-    {kJokaRemote[1], "", btfVertical},
-    {kJokaRemote[2], "", btfVertical},
-    {kJokaRemote[3], "", btfVertical},
-    {kJokaRemote[4], "", btfVertical},
-    {kJokaRemote[5], "", btfVertical},
+    VELK_SUPPORT_BUTTONS,
+    VELK_REMOTE_BUTTONS(kJokaRemote),
 };
 #undef VELK_JOKA_POWER
 

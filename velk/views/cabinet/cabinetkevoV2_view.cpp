@@ -96,22 +96,3 @@ void CCabinetKevoV2_View::UpdateRU_Widgets()
     }
     PlaceFixed();
 }
-
-void CCabinetKevoV2_View::UpdateMainRU_Widgets()
-{
-    VELK_TRACE_FUNCTION("CCabinetKevoV2_View::UpdateMainRU_Widgets()");
-    if (m_pObjectManager == nullptr)
-        VELK_RETURN();
-    if (CRU_Obj* dxu = m_pObjectManager->GetDXU_Obj())
-        if (const PairRow* row = RowOfShelf(dxu->GetShelf()))
-            if (CViewObjectButton* button = MainUnitPosition(*row, dxu->GetSlot()))
-                Bind(*button, 0, 0, VerticalText("DUG"), btfLineFeeds);
-    if (!PlaceRadios())
-        VELK_FAILURE_RETURN();
-    VELK_RETURN();
-}
-
-const PairRow* CCabinetKevoV2_View::RadioRow(CRU_Obj& radio)
-{
-    return RowOfShelf(radio.GetShelf());
-}

@@ -35,10 +35,6 @@ protected:
     // The PDUs and PSUs of the power row and the PDU positions, BFU 0 over both; then the fixed
     // positions. A later unit on a power position takes it.
     void UpdateRU_Widgets() override;
-    // The main unit on the narrow button of its slot, then the radios.
-    void UpdateMainRU_Widgets() override;
-    // A radio in the cabinet goes to the row of its shelf.
-    const velk::views::cabinet::PairRow* RadioRow(CRU_Obj& radio) override;
 
     // Each unit of the type below the number of its functions: where `position` names a button for
     // its shelf and slot, bound there with the caption.

@@ -71,19 +71,10 @@ BOOL CCabinetKoru_View::OnInitDialog()
     }
     InitializeSingleSlotShelves(kSingleSlots);
 
-    const int radios = m_pObjectManager->GetNoOfRU(ftRUS);
-    if (!facade::NoErrorPending())
+    int radioUnits = 0;
+    if (!CountStationRadioUnits(radioUnits))
         VELK_FAILURE_RETURN(FALSE);
-    CConfigObj* const config = m_pObjectManager->GetConfigObj();
-    std::vector<CString> names;
-    for (int i = 0; i < radios && config != nullptr; ++i)
-    {
-        CString name;
-        config->GetRE_Name(name, i);
-        name.Trim();
-        names.push_back(name);
-    }
-    PrepareRadioUnitShelves(3, CountRadioUnits(names, config));
+    PrepareRadioUnitShelves(3, radioUnits);
 
     FillWidgetArray();
     UpdateRU_Widgets();

@@ -92,30 +92,3 @@ void CCabinetShelfPage::PlaceSupportUnits(int sauShelf, int scuShelf, int firstF
         if (CRU_Obj* fan = m_pObjectManager->GetRU_Obj(ftFAN, n))
             Place(firstFanShelf + n, 1, 1, fan, CString("FAN ") + char('0' + n), btfUnchanged);
 }
-
-int CCabinetShelfPage::CountRadioUnits(std::span<const CString> reNames, CConfigObj* config)
-{
-    int count = 0;
-    for (std::size_t i = 0; i < reNames.size(); ++i)
-    {
-        const CString& name = reNames[i];
-        if (name.Find("RRU") >= 0)
-            ++count;
-        else if (name.Find(velk::constants::kRadioGroupTypeWord) >= 0 && config != nullptr &&
-                 config->GetFirstREinREG(config->GetREGIndex(BYTE(i))) == int(i))
-            ++count;
-    }
-    return count;
-}
-
-bool CCabinetShelfPage::ShownObject(CRU_Obj*& unit, const CString& reName, int index, CConfigObj* config)
-{
-    if (reName.Find(velk::constants::kRadioGroupTypeWord) < 0 || config == nullptr)
-        return true;
-    const int group = config->GetREGIndex(BYTE(index));
-    CREG_Obj* reg = m_pObjectManager->GetREG_Obj(group);
-    if (!facade::NoErrorPending())
-        return false;
-    unit = reg != nullptr && config->GetFirstREinREG(group) == index ? reg : nullptr;
-    return true;
-}

@@ -50,12 +50,6 @@ protected:
     void FinishShelves();
     // The SAU, the SCU and the four fan groups into their single-slot shelves, as far as they exist.
     void PlaceSupportUnits(int sauShelf, int scuShelf, int firstFanShelf);
-    // The radio units a page prepares positions for: remote radio units and each radio group once
-    // (its first RE), of the RE names in index order.
-    int CountRadioUnits(std::span<const CString> reNames, CConfigObj* config);
-    // The radio's object to show: itself, or for a radio of a group its group when it is the group's
-    // first RE; none when the group is shown by another RE. False when the object model left an error.
-    bool ShownObject(CRU_Obj*& unit, const CString& reName, int index, CConfigObj* config);
 
     shelf m_shelves[kShelves];
     std::span<const UINT, kShelves> m_controls;

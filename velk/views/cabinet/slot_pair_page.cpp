@@ -26,7 +26,7 @@ void CCabinetSlotPairPage::ArrangeLayout()
     for (UINT id : m_remotes)
         Button(id)->SetInvisible();
     for (const PairRow& row : m_rows)
-        for (int k = 0; k < 7; ++k)
+        for (std::size_t k = 0; k < row.pairs.size(); ++k)
         {
             const SlotPairIds& pair = row.pairs[k];
             const bool shownWide = k > 0 && !row.hiddenAtStart;
@@ -47,15 +47,6 @@ void CCabinetSlotPairPage::FillWidgetArray()
         m_pWidgetArray->Add(button.get());
 }
 
-void CCabinetSlotPairPage::Bind(CViewObjectButton& button, int funcType, int instance, const CString& caption,
-                                int flag)
-{
-    button.SetWgtType(funcType, oetRU);
-    button.SetWgtInstance(instance);
-    // IDB names are shown as they stand.
-    button.SetText(caption, flag);
-}
-
 const PairRow* CCabinetSlotPairPage::RowOfShelf(int shelf) const
 {
     for (const PairRow& row : m_rows)
@@ -73,7 +64,7 @@ CString CCabinetSlotPairPage::VerticalText(const CString& text)
 
 CViewObjectButton* CCabinetSlotPairPage::MainUnitPosition(const PairRow& row, int slot)
 {
-    if (slot < 1 || slot > 14)
+    if (slot < 1 || slot > row.Slots())
         return nullptr;
     const SlotPairIds& pair = row.pairs[(slot - 1) / 2];
     CViewObjectButton* narrow = Button(slot % 2 == 1 ? pair.first : pair.second);
@@ -92,7 +83,7 @@ CViewObjectButton* CCabinetSlotPairPage::MainUnitPosition(const PairRow& row, in
 void CCabinetSlotPairPage::PlaceInPair(const PairRow& row, int slot, int funcType, int instance,
                                        const CString& caption)
 {
-    if (slot < 1 || slot > 14)
+    if (slot < 1 || slot > row.Slots())
         return;
     const SlotPairIds& pair = row.pairs[(slot - 1) / 2];
     CViewObjectButton* wide = Button(pair.wide);
@@ -168,4 +159,28 @@ bool CCabinetSlotPairPage::PlaceRadios()
             PlaceInPair(*row, radio->GetSlot(), funcType, instance, caption);
     }
     VELK_RETURN(true);
+}
+
+const PairRow* CCabinetSlotPairPage::RadioRow(CRU_Obj& radio)
+{
+    return RowOfShelf(radio.GetShelf());
+}
+
+void CCabinetSlotPairPage::UpdateMainRU_Widgets()
+{
+    VELK_TRACE_FUNCTION("CCabinetSlotPairPage::UpdateMainRU_Widgets()");
+    if (m_pObjectManager == nullptr)
+        VELK_RETURN();
+    PlaceMainUnit();
+    if (!PlaceRadios())
+        VELK_FAILURE_RETURN();
+    VELK_RETURN();
+}
+
+void CCabinetSlotPairPage::PlaceMainUnit()
+{
+    if (CRU_Obj* dxu = m_pObjectManager->GetDXU_Obj())
+        if (const PairRow* row = RowOfShelf(dxu->GetShelf()))
+            if (CViewObjectButton* button = MainUnitPosition(*row, dxu->GetSlot()))
+                Bind(*button, 0, 0, VerticalText("DUG"), btfLineFeeds);
 }

@@ -10,13 +10,16 @@
 namespace velk::views::cabinet
 {
 
-// A radio shelf of seven slot pairs. A row hidden at the start shows none of its buttons until a
-// unit is placed on it; the others show the narrow buttons of pair 0 and the wide ones of pairs 1 to 6.
+// A radio shelf of slot pairs (seven or eight). A row hidden at the start shows none of its buttons
+// until a unit is placed on it; the others show the narrow buttons of pair 0 and the wide ones of the
+// later pairs.
 struct PairRow
 {
     int shelf;
-    const velk::resources::SlotPairIds (&pairs)[7];
+    std::span<const velk::resources::SlotPairIds> pairs;
     bool hiddenAtStart;
+
+    int Slots() const { return 2 * int(pairs.size()); }
 };
 
 // The support units every page of the series shows at fixed positions, whatever the cabinet number.
@@ -39,6 +42,26 @@ inline constexpr FixedRow kSupportPositions[] = {
     VELK_SLOT_PAIR_BUTTONS(pairs, 0), VELK_SLOT_PAIR_BUTTONS(pairs, 1), VELK_SLOT_PAIR_BUTTONS(pairs, 2),    \
         VELK_SLOT_PAIR_BUTTONS(pairs, 3), VELK_SLOT_PAIR_BUTTONS(pairs, 4),                                  \
         VELK_SLOT_PAIR_BUTTONS(pairs, 5), VELK_SLOT_PAIR_BUTTONS(pairs, 6)
+// The SCU, the SAU and fan groups 0 to 3 with their unit words on one line.
+#define VELK_SUPPORT_BUTTONS                                                                                 \
+    {velk::resources::IDC_CAB_SCU, "SCU", btfUnchanged},                                                     \
+        {velk::resources::IDC_CAB_SAU, "SAU", btfUnchanged},                                                 \
+        {velk::resources::IDC_CAB_FAN_GRP_0, "FAN GRP", btfUnchanged},                                       \
+        {velk::resources::IDC_CAB_FAN_GRP_1, "FAN GRP", btfUnchanged},                                       \
+        {velk::resources::IDC_CAB_FAN_GRP_2, "FAN GRP", btfUnchanged},                                       \
+    {                                                                                                        \
+        velk::resources::IDC_CAB_FAN_GRP_3, "FAN GRP", btfUnchanged                                          \
+    }
+// Six remote radio positions, empty until a radio is placed.
+#define VELK_REMOTE_BUTTONS(remotes)                                                                         \
+    {remotes[0], "", btfVertical}, {remotes[1], "", btfVertical}, {remotes[2], "", btfVertical},             \
+        {remotes[3], "", btfVertical}, {remotes[4], "", btfVertical},                                        \
+    {                                                                                                        \
+        remotes[5], "", btfVertical                                                                          \
+    }
+// The same for a row of eight pairs.
+#define VELK_EIGHT_SLOT_PAIR_ROW_BUTTONS(pairs)                                                              \
+    VELK_SLOT_PAIR_ROW_BUTTONS(pairs), VELK_SLOT_PAIR_BUTTONS(pairs, 7)
 
 class CCabinetSlotPairPage : public CCabinetFamilyView
 {
@@ -54,13 +77,11 @@ protected:
     // Every button, in the order of the rules' buttons.
     void FillWidgetArray() override;
 
-    // The unit of the type and instance on the button, with the caption.
-    static void Bind(CViewObjectButton& button, int funcType, int instance, const CString& caption, int flag);
     // The row of the shelf; none when the page has no such row.
     const velk::views::cabinet::PairRow* RowOfShelf(int shelf) const;
-    // The narrow button of the slot (1 to 14) for the main unit: in pairs 1 to 6 the pair then shows its
-    // narrow buttons instead of its wide one; pair 0's narrow button is shown where its row hides it.
-    // None for another slot.
+    // The narrow button of the slot (1 to the row's last) for the main unit: in the later pairs the pair then
+    // shows its narrow buttons instead of its wide one; pair 0's narrow button is shown where its row hides
+    // it. None for another slot.
     CViewObjectButton* MainUnitPosition(const velk::views::cabinet::PairRow& row, int slot);
     // The main unit's caption on the pairs: "DUG", one character per line.
     static CString VerticalText(const CString& text);
@@ -68,8 +89,14 @@ protected:
     // cabinet, on the wide button of the pair its slot picks in the row RadioRow gives. False when an
     // error of the object model is left pending: the update ends there.
     bool PlaceRadios();
-    // The row of a radio that stands in the cabinet; none shows it nowhere.
-    virtual const velk::views::cabinet::PairRow* RadioRow(CRU_Obj& radio) = 0;
+    // The row of a radio that stands in the cabinet; none shows it nowhere. By default the row of its
+    // shelf.
+    virtual const velk::views::cabinet::PairRow* RadioRow(CRU_Obj& radio);
+    // By default the main unit (PlaceMainUnit), then the radios.
+    void UpdateMainRU_Widgets() override;
+    // The main unit on the narrow button of its slot in the row of its shelf; nowhere for another
+    // shelf or slot.
+    void PlaceMainUnit();
 
 private:
     // The wide button of the slot's pair gets the unit: pair 0 shows it in place of its narrow ones,

@@ -21,6 +21,11 @@
 #include "velk/views/cabinet/cabinetgilu_view.h"
 #include "velk/views/cabinet/cabinetjiru_view.h"
 #include "velk/views/cabinet/cabinetjoka_view.h"
+#include "velk/views/cabinet/cabinetjufe_view.h"
+#include "velk/views/cabinet/cabinetkalu_view.h"
+#include "velk/views/cabinet/cabinetkusi_view.h"
+#include "velk/views/cabinet/cabinetlafe_view.h"
+#include "velk/views/cabinet/cabinet_main_remote_view.h"
 #include "velk/views/cabinet/cabinetkevoV2_48_view.h"
 #include "velk/views/cabinet/cabinetkevoV2_view.h"
 #include "velk/views/cabinet/cabinetkixa_view.h"
@@ -41,6 +46,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <span>
 #include <string>
 
 namespace
@@ -225,6 +232,16 @@ protected:
 
     // The page's update ended at a unit without a position: reported, nothing left pending, the buttons
     // of the steps after it unbound with their first caption, those before it bound.
+    // A data error of the IDB was reported and nothing is left pending: the program goes on.
+    void ExpectReported(const char* text)
+    {
+        EXPECT_FALSE(velk::ErrorPending());
+        bool reported = false;
+        for (const std::string& box : boxes)
+            reported = reported || box.find(text) != std::string::npos;
+        EXPECT_TRUE(reported) << text;
+    }
+
     template <class Page>
     void ExpectEarlyEnd(std::initializer_list<UINT> bound,
                         std::initializer_list<std::pair<UINT, const char*>> later)
@@ -233,11 +250,7 @@ protected:
         WatchBoxes(3);
         views_test::PageHost<Page> host(0);
         ASSERT_TRUE(host.Open());
-        EXPECT_FALSE(velk::ErrorPending());
-        bool reported = false;
-        for (const std::string& box : boxes)
-            reported = reported || box.find("tmpButton != NULL") != std::string::npos;
-        EXPECT_TRUE(reported);
+        ExpectReported("tmpButton != NULL");
         for (UINT id : bound)
             EXPECT_NE(host.page.Button(id)->GetWgtType(), -1) << id;
         for (const auto& [id, caption] : later)
@@ -764,6 +777,309 @@ TEST_F(SlotPairPagesTest, KevoV2PagesDrawTheirTemplatesAtTheirDialogUnits)
     units[5] = {0, 0, 21, 5};
     HoldNewStation(53, {{"RUS 01", 21, 9}, {"RUS 02", 41, 3}, {"RRU 22", 0, 0}}, units, {}, 33);
     ExpectPicture<CCabinetKevoV2_48_View>("cabinet_kevov2_48.png");
+}
+
+// The twins of eight slot pairs: the same units give the same bindings on their own ids.
+class TwinPagesTest : public SlotPairPagesTest
+{
+protected:
+    // A RUS cabinet: the main unit in shelf 1, slot 15; radios in shelf 21, slots 16 and 17, then two
+    // remote radios and radio group 0 of radios 4 and 5, radio 6 past the six looked at; PDU 0 and PSU 0
+    // on the PDU position (the PSU shows), PSU 1 in row E's slot 16, PDUs 1 and 2 in row D's slots 9 and
+    // 10, BFU 0 in shelf 21, BFU 1 in row E's slot 3; fan group 7.
+    void HoldRusCabinet()
+    {
+        std::vector<Unit> units = SupportUnits();
+        const std::vector<Unit> more = {{12, 7, 0, 0},    {0, 0, 1, 15},  {144, 0, 11, 1},
+                                        {5, 0, 11, 1},    {5, 1, 41, 16}, {144, 1, 31, 9},
+                                        {144, 2, 31, 10}, {6, 0, 21, 4},  {6, 1, 41, 3}};
+        units.insert(units.end(), more.begin(), more.end());
+        HoldNewStation(61,
+                       {{"RUS 01", 21, 16},
+                        {"RUS 02", 21, 17},
+                        {"RRU 22", 0, 0},
+                        {"RRU 23", 0, 0},
+                        {"VAV 1", 0, 0},
+                        {"VAV 1", 0, 0},
+                        {"RRU 24", 0, 0}},
+                       units, {4, 5});
+    }
+    // A RUG cabinet: the main unit in shelf 21, slot 2, a radio in shelf 1, slot 2, a PDU in shelf 11,
+    // slot 1.
+    void HoldRugCabinet()
+    {
+        std::vector<Unit> units = SupportUnits();
+        units.push_back({0, 0, 21, 2});
+        units.push_back({144, 0, 11, 1});
+        HoldNewStation(60, {{"RUS 01", 1, 2}}, units);
+    }
+    template <class Page> std::string BothCabinets()
+    {
+        HoldRusCabinet();
+        std::string table = "RUS cabinet\n" + Pages<Page>(0);
+        HoldRugCabinet();
+        return table + "RUG cabinet\n" + Pages<Page>(0);
+    }
+};
+
+TEST_F(TwinPagesTest, KaluAndJufePagesPlaceByShelfAndSlotAsTheGoldenTablesSay)
+{
+    EXPECT_GOLDEN(BothCabinets<CCabinetKalu_View>(), "cabinet_kalu.txt");
+    EXPECT_GOLDEN(BothCabinets<CCabinetJufe_View>(), "cabinet_jufe.txt");
+}
+
+TEST_F(TwinPagesTest, TwinsShowSevenRemoteRadiosOnTheirSixPositions)
+{
+    std::vector<Unit> units = SupportUnits();
+    units.push_back({0, 0, 1, 1});
+    HoldNewStation(59, std::vector<Radio>(7, Radio{"RRU 22", 0, 0}), units);
+    auto check = [](CCabinetKalu_View& page, std::span<const UINT> dadi)
+    {
+        for (std::size_t n = 0; n < dadi.size(); ++n)
+        {
+            CViewObjectButton* button = page.Button(dadi[n]);
+            EXPECT_TRUE(button->IsWindowVisible()) << n;
+            EXPECT_EQ(button->GetWgtInstance(), int(n)) << n;
+        }
+    };
+    {
+        views_test::PageHost<CCabinetKalu_View> host(0);
+        ASSERT_TRUE(host.Open());
+        check(host.page, kKaluDadi);
+    }
+    views_test::PageHost<CCabinetJufe_View> host(0);
+    ASSERT_TRUE(host.Open());
+    check(host.page, kJufeDadi);
+}
+
+TEST_F(TwinPagesTest, TwinsKeepPositionsWithoutAControlOutOfDrawingSelectionAndCommands)
+{
+    HoldRusCabinet();
+    for (bool kalu : {true, false})
+    {
+        SCOPED_TRACE(kalu ? "Kalu" : "Jufe");
+        views_test::PageHost<CCabinetKalu_View> kaluHost(0);
+        views_test::PageHost<CCabinetJufe_View> jufeHost(0);
+        CCabinetKalu_View& page = kalu ? kaluHost.page : jufeHost.page;
+        ASSERT_TRUE(kalu ? kaluHost.Open() : jufeHost.Open());
+        EXPECT_EQ(page.GetWidgetArray().GetSize(), 90);
+        // Kalu's second PDU position has a command id its template lacks.
+        EXPECT_EQ(page.Button(8861), nullptr);
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(8861, BN_CLICKED), 0);
+        EXPECT_EQ(page.GetSelectedButton(), nullptr);
+        // PDU 2 in row D's slot 10 and BFU 0 in shelf 21 have no position: selecting them selects
+        // nothing.
+        for (CBaseObject* object : {static_cast<CBaseObject*>(manager->GetPDU_Obj(2)),
+                                    static_cast<CBaseObject*>(manager->GetBFU_Obj(0))})
+        {
+            ASSERT_NE(object, nullptr);
+            page.SelectObject(object);
+            EXPECT_EQ(page.GetSelectedButton(), nullptr);
+        }
+        page.SelectObject(manager->GetPDU_Obj(1));
+        ASSERT_NE(page.GetSelectedButton(), nullptr);
+        EXPECT_EQ(page.GetSelectedButton()->GetDlgCtrlID(), int((kalu ? kKaluRowD : kJufeRowD)[8]));
+    }
+}
+
+TEST_F(CabinetPagesTest, NewerTemplatesHoldTheirPositionsAndTheStaticsThatDrawTheCabinet)
+{
+    struct Case
+    {
+        UINT id;
+        std::size_t buttons, bodies, frames, outlines;
+    };
+    // Kalu's row A has a frame but no white rectangle; the main-remote frame is the one the page
+    // widens.
+    const Case cases[] = {
+        {CCabinetKalu_View::kTemplate, 90, 4, 5, 3},     {CCabinetJufe_View::kTemplate, 90, 5, 5, 3},
+        {CCabinetKusi_View::kTemplate, 34, 2, 3, 2},     {CCabinetLafe_View::kTemplate, 10, 0, 1, 0},
+        {CCabinetMainRemoteView::kTemplate, 4, 0, 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        const velk::ui::DialogTemplate* page = velk::ui::FindDialogTemplate(nullptr, c.id);
+        ASSERT_NE(page, nullptr) << c.id;
+        std::set<int> buttons;
+        std::size_t bodies = 0, frames = 0, outlines = 0;
+        for (const velk::ui::DialogControl& control : page->controls)
+        {
+            if (control.kind == velk::ui::ControlKind::kButton)
+                EXPECT_TRUE(buttons.insert(control.id).second) << control.id;
+            else
+            {
+                const DWORD style = control.style & 0xFFFF;
+                bodies += style == 0x6;
+                frames += style == 0x7;
+                outlines += style == 0x207;
+            }
+        }
+        EXPECT_EQ(buttons.size(), c.buttons) << c.id;
+        EXPECT_EQ(bodies, c.bodies) << c.id;
+        EXPECT_EQ(frames, c.frames) << c.id;
+        EXPECT_EQ(outlines, c.outlines) << c.id;
+    }
+}
+
+TEST_F(TwinPagesTest, TwinPagesDrawTheirTemplatesAtTheirDialogUnits)
+{
+    std::vector<Unit> units = SupportUnits();
+    const std::vector<Unit> more = {{0, 0, 1, 5}, {144, 0, 11, 1}, {5, 0, 41, 2}, {6, 0, 31, 3}};
+    units.insert(units.end(), more.begin(), more.end());
+    HoldNewStation(59, {{"RUS 01", 1, 9}, {"RUS 02", 21, 3}, {"RRU 22", 0, 0}}, units);
+    ExpectPicture<CCabinetKalu_View>("cabinet_kalu.png");
+    ExpectPicture<CCabinetJufe_View>("cabinet_jufe.png");
+}
+
+TEST_F(SlotPairPagesTest, KusiPageShowsRowAThePduAndItsRemoteRadiosByTheirIdbNames)
+{
+    // The main unit in slot 14 opens pair 7; two remote radios of four-letter names; PDU 0 on the PDU
+    // position, PDU 1 in shelf 31 nowhere.
+    std::vector<Unit> units = SupportUnits();
+    const std::vector<Unit> more = {{0, 0, 1, 14}, {144, 0, 31, 1}, {144, 1, 11, 1}};
+    units.insert(units.end(), more.begin(), more.end());
+    HoldNewStation(63, {{"RRUS 12", 0, 0}, {"RRUW 01", 0, 0}}, units);
+    std::string table = Pages<CCabinetKusi_View>(0);
+    // The main unit in slot 15 has no position; radio group 0 of radios 1 and 2 is shown once, after
+    // radio 0.
+    units[5] = {0, 0, 1, 15};
+    HoldNewStation(63, {{"RRUS 12", 0, 0}, {"VAV 1", 0, 0}, {"VAV 1", 0, 0}}, units, {1, 2});
+    EXPECT_GOLDEN(table + Pages<CCabinetKusi_View>(0), "cabinet_kusi.txt");
+}
+
+TEST_F(SlotPairPagesTest, KusiPageEndsItsRadiosAtANameOfNeitherRemoteKindAndTheProgramGoesOn)
+{
+    std::vector<Unit> units = SupportUnits();
+    units.push_back({0, 0, 1, 3});
+    HoldNewStation(63, {{"RUS 01", 0, 0}, {"RRUS 12", 0, 0}}, units);
+    boxes.clear();
+    WatchBoxes(3);
+    views_test::PageHost<CCabinetKusi_View> host(0);
+    ASSERT_TRUE(host.Open());
+    ExpectReported("strName.Find(\"RRU\") != -1 || strName.Find(\"VAV\") != -1");
+    EXPECT_EQ(host.page.Button(kKusiRowA[1].first)->GetWgtType(), 0) << "the main unit placed before stays";
+    for (UINT id : kKusiDadi)
+    {
+        EXPECT_EQ(host.page.Button(id)->GetWgtType(), -1) << id;
+        EXPECT_FALSE(host.page.Button(id)->IsWindowVisible()) << id;
+    }
+    EXPECT_EQ(host.page.GetWidgetArray().GetSize(), 34);
+}
+
+TEST_F(CabinetPagesTest, MainRemotePageWidensItsFrameByOneStepForEachRadioUnitShownAfterTheFirst)
+{
+    const QRect frame = velk::ui::DialogUnitsToPixels(51, 42, 104, 89);
+    const int step = velk::ui::DialogUnitsToPixels(95, 49, 55, 75).width() + 5;
+    struct Case
+    {
+        const char* what;
+        std::vector<int> trus;
+        int steps;
+        std::vector<const char*> captions; // of 8209, 8278, 8279; "" for a hidden one
+        int band = -1;                     // of TRU 0; -1 leaves it
+    };
+    const Case cases[] = {
+        {"no TRU", {}, 0, {"RRU", "", ""}},
+        {"three", {0, 1, 2}, 2, {"RRU|8/1900", "RRU|8/1900", "RRU|8/1900"}},
+        {"four", {0, 1, 2, 3}, 2, {"RRU|8/1900", "RRU|8/1900", "RRU|8/1900"}},
+        // Instances are counted by the highest: the loop reaches TRU 2.
+        {"instances 0 and 2", {0, 2}, 1, {"RRU|8/1900", "", "RRU|8/1900"}},
+        {"band 45", {0}, 0, {"RRU|450", "", ""}, 4},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        // TRU n of these cabinets holds transceiver functions 2n and 2n + 1.
+        std::vector<std::tuple<int, int, char>> functions = {{7, 0, 'E'}, {0, 0, 'E'}};
+        for (int t : c.trus)
+            functions.push_back({1, 2 * t, 'E'});
+        HoldObjects(34, functions);
+        if (c.band >= 0)
+            manager->GetRU_Obj(FuncType(1), 0)->SetFrequency(c.band);
+        views_test::PageHost<CCabinetMainRemoteView> host(0);
+        ASSERT_TRUE(host.Open());
+        EXPECT_EQ(host.page.GetWidgetArray().GetSize(), 4);
+        EXPECT_EQ(host.page.Button(IDC_CAB_IXU)->GetWgtType(), 0);
+        EXPECT_EQ(Lines(host.page.Button(IDC_CAB_IXU)->GetText()), "MU");
+        const UINT radios[] = {IDC_CAB_RRU_0, IDC_CAB_RRU_1, IDC_CAB_RRU_2};
+        for (int i = 0; i < 3; ++i)
+        {
+            CViewObjectButton* button = host.page.Button(radios[i]);
+            const std::string caption = c.captions[std::size_t(i)];
+            EXPECT_EQ(button->IsWindowVisible(), i == 0 || !caption.empty()) << i;
+            if (caption.empty())
+                continue;
+            EXPECT_EQ(Lines(button->GetText()), caption) << i;
+            const bool bound = caption != "RRU" || !c.trus.empty();
+            EXPECT_EQ(button->GetWgtType(), bound ? 1 : -1) << i;
+            EXPECT_EQ(button->GetTextFlag(), bound ? btfLineFeeds : btfVertical) << i;
+        }
+        RECT placed;
+        host.page.GetDlgItem(IDC_CAB_MAIN_REMOTE_FRAME)->GetWindowRect(&placed);
+        host.page.ScreenToClient(&placed);
+        EXPECT_EQ(velk::ui::CRect(placed),
+                  velk::ui::CRect(frame.left(), frame.top(), frame.left() + frame.width() + c.steps * step,
+                                  frame.top() + frame.height()));
+    }
+    HoldObjects(34, {{7, 0, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}, {1, 2, 'E'}, {1, 4, 'E'}});
+    ExpectPicture<CCabinetMainRemoteView>("cabinet_main_remote.png");
+}
+
+TEST_F(SlotPairPagesTest, LafePageTakesOverARadioUnitPositionForEachRemoteRadioUpToSix)
+{
+    // Three remote radio units, the last named without a blank: positions 0 to 2, the others plain.
+    std::vector<Unit> units = SupportUnits();
+    units.push_back({0, 0, 1, 2});
+    HoldNewStation(51, {{"RRU 22", 0, 0}, {"RRU 23", 0, 0}, {"RRUS", 0, 0}}, units);
+    std::string table = Pages<CCabinetLafe_View>(0);
+    // Seven: the first six.
+    std::vector<Radio> seven(7, Radio{"RRU 22", 0, 0});
+    HoldNewStation(51, seven, units);
+    EXPECT_GOLDEN(table + Pages<CCabinetLafe_View>(0), "cabinet_lafe.txt");
+
+    // A plain position is neither drawn by the page nor reached by a command.
+    HoldNewStation(51, {{"RRU 22", 0, 0}}, units);
+    views_test::PageHost<CCabinetLafe_View> host(0);
+    ASSERT_TRUE(host.Open());
+    EXPECT_EQ(host.page.GetWidgetArray().GetSize(), 5);
+    host.page.SendMessage(WM_COMMAND, MAKEWPARAM(kLafeDadi[1], BN_CLICKED), 0);
+    EXPECT_EQ(host.page.GetSelectedButton(), nullptr);
+    host.page.SendMessage(WM_COMMAND, MAKEWPARAM(kLafeDadi[0], BN_CLICKED), 0);
+    EXPECT_EQ(host.page.GetSelectedButton(), host.page.Button(kLafeDadi[0]));
+}
+
+TEST_F(SlotPairPagesTest, LafePageShowsTheMainUnitOnlyInShelfOneSlotOneOrTwo)
+{
+    const struct
+    {
+        int shelf, slot;
+        int dug; // the position showing it; -1 none
+    } cases[] = {{1, 1, 0}, {1, 2, 1}, {1, 3, -1}, {2, 1, -1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.shelf << "/" << c.slot);
+        HoldNewStation(51, {}, {{0, 0, c.shelf, c.slot}});
+        views_test::PageHost<CCabinetLafe_View> host(0);
+        ASSERT_TRUE(host.Open());
+        for (int k = 0; k < 2; ++k)
+        {
+            CViewObjectButton* button = host.page.Button(kLafeDug[k]);
+            EXPECT_EQ(button->GetWgtType(), k == c.dug ? 0 : -1) << k;
+            EXPECT_EQ(button->GetText(), k == c.dug ? "DUG" : " ") << k;
+        }
+    }
+}
+
+TEST_F(SlotPairPagesTest, KusiAndLafePagesDrawTheirTemplatesAtTheirDialogUnits)
+{
+    std::vector<Unit> units = SupportUnits();
+    const std::vector<Unit> more = {{0, 0, 1, 5}, {144, 0, 11, 1}};
+    units.insert(units.end(), more.begin(), more.end());
+    HoldNewStation(63, {{"RRUS 12", 0, 0}, {"RRUW 01", 0, 0}}, units);
+    ExpectPicture<CCabinetKusi_View>("cabinet_kusi.png");
+    units[5] = {0, 0, 1, 1};
+    HoldNewStation(51, std::vector<Radio>(6, Radio{"RRU 22", 0, 0}), units);
+    ExpectPicture<CCabinetLafe_View>("cabinet_lafe.png");
 }
 
 // The shelf-based pages: the station's shelf records written into the IDB, and each shelf's slots as a
