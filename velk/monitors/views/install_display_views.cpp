@@ -1,9 +1,13 @@
 #include "velk/monitors/views/install_display_views.h"
 
+#include "velk/monitors/views/display_detected_hw_info_view.h"
 #include "velk/monitors/views/display_faulty_ru_view.h"
 #include "velk/monitors/views/display_hub_position_view.h"
 #include "velk/monitors/views/display_info_view.h"
+#include "velk/monitors/views/display_pq_status_view.h"
 #include "velk/monitors/views/display_sfp_info_view.h"
+#include "velk/monitors/views/display_status_view.h"
+#include "velk/monitors/views/display_sw_information_view.h"
 #include "velk/monitors/views/display_tei_view.h"
 #include "velk/monitors/views/display_tnom_view.h"
 #include "velk/monitors/views/display_view_engine.h"
@@ -13,9 +17,11 @@ namespace
 {
 
 const velk::ui::CRuntimeClass* const kViewClasses[] = {
-    RUNTIME_CLASS(CDisplayInfoView),      RUNTIME_CLASS(CDisplaySfpInfoView),
-    RUNTIME_CLASS(CDisplayTEI_View),      RUNTIME_CLASS(CDisplayTNOM_View),
-    RUNTIME_CLASS(CDisplayFaultyRU_View), RUNTIME_CLASS(CDisplayHubPosition_View),
+    RUNTIME_CLASS(CDisplayInfoView),           RUNTIME_CLASS(CDisplaySfpInfoView),
+    RUNTIME_CLASS(CDisplayTEI_View),           RUNTIME_CLASS(CDisplayTNOM_View),
+    RUNTIME_CLASS(CDisplayFaultyRU_View),      RUNTIME_CLASS(CDisplayHubPosition_View),
+    RUNTIME_CLASS(CDisplayStatusView),         RUNTIME_CLASS(CDisplayPQ_StatusView),
+    RUNTIME_CLASS(CDisplaySW_InformationView), RUNTIME_CLASS(CDisplayDetectedHW_InfoView),
 };
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "velk/operation/operation_support.h"
 
 #include "general/conv_table.h"
-#include "test_support/golden_image.h"
 
 #include <map>
 #include <string>
@@ -245,8 +244,7 @@ TEST_F(TextViewsTest, SfpInformationPortByPort)
 namespace
 {
 
-// Each view as the user sees it: the edit 5 pixels inside the view, the text in it; the samples are
-// the margin, the edit's border and its empty lower right.
+// Each view as the user sees it.
 TEST_F(TextViewsTest, TheViewsPictures)
 {
     CDUG_Obj dug;
@@ -269,11 +267,7 @@ TEST_F(TextViewsTest, TheViewsPictures)
         auto* const view = Open<CRuledDisplayView>(operate, object);
         ASSERT_NE(view, nullptr);
         SCOPED_TRACE(view->Rule().viewClass);
-        view->MoveWindow(0, 0, 360, 220);
-        Pump();
-        const std::string name = std::string("view_") + view->Rule().viewClass + ".png";
-        EXPECT_TRUE(
-            velk_test::ImageMatchesGolden(view->Grab(), name, {{2, 2}, {357, 217}, {5, 110}, {340, 200}}));
+        EXPECT_TRUE(MatchesItsPicture(view));
     }
     COperationManager::RemoveAllViews();
 }

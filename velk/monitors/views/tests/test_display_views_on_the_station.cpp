@@ -1,16 +1,21 @@
-// The faulty-unit and SFP views against the station simulator over TCP/IP, the real Quil client on
-// link 1: one faulty unit, none, a unit that does not answer; the SFP text port by port; the link
-// dropped while the station is searched.
+// The display views against the station simulator over TCP/IP, the real Quil client on link 1: one
+// faulty unit, none, a unit that does not answer; the SFP text port by port; the link dropped while
+// the station is searched; the software read once; the report of the simulator's detected units, RUS
+// hardware and alarm ports.
 #include "station_link_fixture.h"
 
+#include "velk/monitors/views/display_detected_hw_info_view.h"
 #include "velk/monitors/views/display_faulty_ru_view.h"
 #include "velk/monitors/views/display_sfp_info_view.h"
+#include "velk/monitors/views/display_sw_information_view.h"
 #include "velk/monitors/views/install_display_views.h"
 #include "velk/objects/units/dxu.h"
 #include "velk/objects/units/rus.h"
+#include "velk/operation/display/display_detected_hw_info_operation.h"
 #include "velk/operation/display/object_display_operations.h"
 
 #include "platform/ui/cursors.h"
+#include "test_support/golden.h"
 
 #include <string>
 #include <vector>
@@ -160,6 +165,35 @@ TEST_F(StationViewsTest, SfpInformationPortByPort)
         ExpectNothingHeld();
     }
     COperationManager::RemoveAllViews();
+}
+
+// The station also offers its software on request, its detected hardware, its alarm ports and its
+// RUS hardware.
+class StationCapableViewsTest : public StationViewsTest
+{
+protected:
+    StationCapableViewsTest() { station.SetCapabilities({4, 14, 42, 49}); }
+};
+
+TEST_F(StationCapableViewsTest, TheDetectedHardwareOfTheSimulatorIsItsGoldenReport)
+{
+    CDisplayDetectedHW_InfoOperation::Operate(CKolm_Obj::Get());
+    Pump();
+    auto* const view = Newest<CDisplayDetectedHW_InfoView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(velk_test::MatchesGolden(TextOf(view), "detected_hw/simulator.txt")) << NewErrors();
+    ExpectNothingHeld();
+}
+
+TEST_F(StationCapableViewsTest, SoftwareInformationIsReadOnceFromTheStation)
+{
+    CDisplaySW_InformationOperation::OperateOnKolm(CKolm_Obj::Get());
+    Pump();
+    auto* const view = Newest<CDisplaySW_InformationView>();
+    ASSERT_NE(view, nullptr);
+    const std::string text = TextOf(view);
+    EXPECT_NE(text.find("RAM package R1A"), std::string::npos) << text << NewErrors();
+    ExpectNothingHeld();
 }
 
 } // namespace

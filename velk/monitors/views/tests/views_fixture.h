@@ -12,6 +12,8 @@
 #include "velk/operation/display/display_operation.h"
 #include "velk/resources/velk_resources.h"
 
+#include "test_support/golden_image.h"
+
 #include <string>
 
 namespace views_test
@@ -50,6 +52,15 @@ protected:
         return title.GetString();
     }
     static std::string TextOf(CRuledDisplayView* view) { return view->Text().GetString(); }
+    // The view at 360 x 220 against its golden picture: the edit 5 pixels inside the view, the text in
+    // it; the samples are the margin, the edit's border and its empty lower right.
+    static ::testing::AssertionResult MatchesItsPicture(CRuledDisplayView* view)
+    {
+        view->MoveWindow(0, 0, 360, 220);
+        Pump();
+        const std::string name = std::string("view_") + view->Rule().viewClass + ".png";
+        return velk_test::ImageMatchesGolden(view->Grab(), name, {{2, 2}, {357, 217}, {5, 110}, {340, 200}});
+    }
 
     operation_test::MainWindow window;
 };
