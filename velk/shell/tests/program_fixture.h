@@ -20,6 +20,8 @@
 
 #include "velk/facade/quil_client_if.h"
 #include "velk/objects/object_manager.h"
+#include "velk/operation/display/base_display_view.h"
+#include "velk/operation/operation_manager.h"
 #include "velk/resources/connect_dialog_resources.h"
 #include "velk/shell/velk_main.h"
 
@@ -332,5 +334,31 @@ protected:
         m_route = true;
     }
 };
+
+// An object's Display entry sent as its menu sends it with the object picked (the main menu's entry
+// lists the objects it is for: the object's row picked, Run, then Close); the view it opened, with
+// its frame's caption and its text.
+struct OpenedView
+{
+    CBaseDisplayView* view = nullptr;
+    std::string caption;
+    std::string text;
+};
+inline OpenedView OpenByMenu(CMainFrame* frame, CBaseObject* object, UINT command)
+{
+    const int before = COperationManager::GetNoOfViews();
+    ProgramTest::RunForPicked(frame, object, command);
+    OpenedView opened;
+    if (COperationManager::GetNoOfViews() != before + 1)
+        return opened;
+    opened.view = COperationManager::GetView(before);
+    CString caption;
+    opened.view->GetParentFrame()->GetWindowText(caption);
+    opened.caption = caption.GetString();
+    CString shown;
+    opened.view->GetDlgItem(IDC_DISPLAY_TEXT)->GetWindowText(shown);
+    opened.text = shown.GetString();
+    return opened;
+}
 
 } // namespace shell_test

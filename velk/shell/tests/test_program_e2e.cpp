@@ -24,6 +24,8 @@ using shell_test::Buttons;
 using shell_test::kConnect;
 using shell_test::kDisconnect;
 using shell_test::kReadIdb;
+using shell_test::OpenByMenu;
+using shell_test::OpenedView;
 using shell_test::PageNames;
 using shell_test::ProgramTest;
 using shell_test::SimulatorProcess;
@@ -260,32 +262,6 @@ TEST_F(LinkDropTest, ALinkThatDropsDuringReadIdbFailsTheReadAndTheTerminalKeepsI
         CObjectManager::GetApp()->WaitDisconnectKolm();
         ASSERT_EQ(State(), 2);
     }
-}
-
-// An object's Display entry sent as its menu sends it with the object picked (the main menu's entry
-// lists the objects it is for: the object's row picked, Run, then Close); the view it opened, with
-// its frame's caption and its text.
-struct OpenedView
-{
-    CBaseDisplayView* view = nullptr;
-    std::string caption;
-    std::string text;
-};
-OpenedView OpenByMenu(CMainFrame* frame, CBaseObject* object, UINT command)
-{
-    const int before = COperationManager::GetNoOfViews();
-    ProgramTest::RunForPicked(frame, object, command);
-    OpenedView opened;
-    if (COperationManager::GetNoOfViews() != before + 1)
-        return opened;
-    opened.view = COperationManager::GetView(before);
-    CString caption;
-    opened.view->GetParentFrame()->GetWindowText(caption);
-    opened.caption = caption.GetString();
-    CString shown;
-    opened.view->GetDlgItem(IDC_DISPLAY_TEXT)->GetWindowText(shown);
-    opened.text = shown.GetString();
-    return opened;
 }
 
 // The station object's Display entries: each opens its view in its own frame, with the station
