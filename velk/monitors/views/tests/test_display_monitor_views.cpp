@@ -229,7 +229,7 @@ TEST_F(MonitorViewsTest, SoftwareInformationIsReadOnceOnlyFromAConnectedStationO
         g_Kolm_HasCapabilities.SetAt(kcSoftwareOnRequest, row.capability4);
         monitors.events.clear();
         boxes.clear();
-        AnswerBoxes({});
+        NoteBox(QMessageBox::Warning);
         row.operate(row.object);
         Pump();
         auto* const view = Newest<CDisplaySW_InformationView>();
@@ -252,6 +252,7 @@ TEST_F(MonitorViewsTest, SoftwareInformationIsReadOnceOnlyFromAConnectedStationO
             CDisplaySW_InformationView::UpdateSW_Information(view, &report);
             EXPECT_EQ(TextOf(view), report.GetString());
         }
+        velk::ui::ClearScripts();
         monitors.events.clear();
         COperationManager::RemoveAllViews();
         // The close stops the view's monitors by its kind, also after a read once.
