@@ -222,12 +222,37 @@ TEST_F(StationViewsTest, WithoutSoftwareOnRequestTheViewRunsTheMainUnitsSoftware
     EXPECT_EQ(CRU_MainObj::GetNoOfStartedSW_Monitors(), 0);
 }
 
+// The progress dialog's Cancel, pressed once as the user presses it.
+void PressCancel(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    if (CProgressDialog* const dialog = CProgressDialog::GetProgressDialog(); dialog != nullptr)
+        dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+}
+
 // The station also offers its software on request, its detected hardware, its alarm ports and its
 // RUS hardware.
 class StationCapableViewsTest : public StationViewsTest
 {
 protected:
     StationCapableViewsTest() { station.SetCapabilities({4, 14, 42, 49}); }
+    // The station answers the request late, and Cancel is pressed while the terminal waits for it:
+    // the view shows nothing, the user is told, both links go down and nothing is left held.
+    void ExpectCancelLeavesTheViewEmpty(int request, DWORD pressAfterMs, void (*operate)(CBaseObject*))
+    {
+        station.AddFault({station_sim::FaultKind::lateReply, request, 3000, 1});
+        AnswerBoxes({});
+        const UINT_PTR timer = SetTimer(nullptr, 0, pressAfterMs, &PressCancel);
+        operate(CKolm_Obj::Get());
+        KillTimer(nullptr, timer);
+        Pump();
+        auto* const view = Newest<CRuledDisplayView>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(TextOf(view), "");
+        EXPECT_EQ(boxes, std::vector<std::string>{"Operation cancelled.\r\nThe Velk will be disconnected."});
+        EXPECT_FALSE(Connected());
+        ExpectNothingHeld();
+    }
 };
 
 TEST_F(StationCapableViewsTest, TheDetectedHardwareOfTheSimulatorIsItsGoldenReport)
@@ -264,6 +289,17 @@ TEST_F(StationCapableViewsTest, TheLinkDroppedDuringTheDetectedHardwareReadIsThe
     EXPECT_EQ(boxes, std::vector<std::string>{"The Velk has been disconnected"});
     EXPECT_FALSE(Connected());
     ExpectNothingHeld();
+}
+
+TEST_F(StationCapableViewsTest, ACancelDuringTheDetectedHardwareReadLeavesTheReportEmpty)
+{
+    ExpectCancelLeavesTheViewEmpty(61, CDisplayDetectedHW_InfoView::kSettleMs + 500,
+                                   &CDisplayDetectedHW_InfoOperation::Operate);
+}
+
+TEST_F(StationCapableViewsTest, ACancelDuringTheSoftwareReadLeavesTheTextEmpty)
+{
+    ExpectCancelLeavesTheViewEmpty(53, 500, &CDisplaySW_InformationOperation::OperateOnKolm);
 }
 
 } // namespace
