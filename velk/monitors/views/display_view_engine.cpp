@@ -194,6 +194,21 @@ CMonitorDisplayView::~CMonitorDisplayView()
         m_stop.stop(*m_pObject, this);
 }
 
+int CMonitorDisplayView::EndStatusStart(const LongCall& start, CBaseObject* disconnect)
+{
+    VELK_TRACE_FUNCTION("CMonitorDisplayView::EndStatusStart()");
+    if (start.refused)
+        VELK_RETURN(int(srError));
+    if (start.storedError)
+        VELK_ERROR_RETURN(int(start.result));
+    m_bMonitorStarted = start.result == srOK ? 1 : 0;
+    if (start.result == srError)
+        DisplayUserInfo("There are no status monitors available", MB_ICONINFORMATION);
+    else if (start.result == srCancel)
+        ::CancelAndDisconnect(velk::resources::IDS_CANCELLED_DISCONNECT, disconnect);
+    VELK_RETURN(int(start.result));
+}
+
 void CMonitorDisplayView::StopMonitor()
 {
     if (m_pObject == nullptr)

@@ -90,6 +90,10 @@ public:
 
 protected:
     explicit CMonitorDisplayView(const DisplayViewRule& rule, const MonitorStop& stop = kObjectMonitors);
+    // How the start of a status view's monitors ended, handed back as the view's answer: running, told
+    // that none could start, or cancelled (both links of `disconnect` taken down). A start refused
+    // under another operation's dialog leaves nothing to show.
+    int EndStatusStart(const LongCall& start, CBaseObject* disconnect);
     // A running monitor is stopped without a text.
     ~CMonitorDisplayView() override;
 

@@ -4,10 +4,14 @@
 #include "velk/monitors/views/display_battery_backup_time_test_result_view.h"
 #include "velk/monitors/views/display_battery_test_parameters_view.h"
 #include "velk/monitors/views/display_battery_test_result_view.h"
+#include "velk/monitors/views/display_detected_hw_info_view.h"
 #include "velk/monitors/views/display_faulty_ru_view.h"
 #include "velk/monitors/views/display_hub_position_view.h"
 #include "velk/monitors/views/display_info_view.h"
+#include "velk/monitors/views/display_pq_status_view.h"
 #include "velk/monitors/views/display_sfp_info_view.h"
+#include "velk/monitors/views/display_status_view.h"
+#include "velk/monitors/views/display_sw_information_view.h"
 #include "velk/monitors/views/display_tei_view.h"
 #include "velk/monitors/views/display_tnom_view.h"
 #include "velk/monitors/views/display_view_engine.h"
@@ -27,6 +31,10 @@ const velk::ui::CRuntimeClass* const kViewClasses[] = {
     RUNTIME_CLASS(CDisplayBatteryBackupTimeTestResultView),
     RUNTIME_CLASS(CDisplayBatteryTestResultView),
     RUNTIME_CLASS(CDisplayBatteryTestParametersView),
+    RUNTIME_CLASS(CDisplayStatusView),
+    RUNTIME_CLASS(CDisplayPQ_StatusView),
+    RUNTIME_CLASS(CDisplaySW_InformationView),
+    RUNTIME_CLASS(CDisplayDetectedHW_InfoView),
 };
 
 } // namespace

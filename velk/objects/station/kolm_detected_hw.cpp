@@ -39,28 +39,31 @@ CString FirstPart(const CString& name)
     return part;
 }
 
-// The radio model name of a detected name; the VAV radio parts keep their group.
+// The three models whose radios share one unit, in the order the reports count them. The station
+// reports them under their pattern, which is also the name they are shown by.
+constexpr CKolm_Obj::IntegratedAntennaModel kIntegratedAntennaModels[] = {
+    {"DADI nu", "DADI nu", "DADI ka"},
+    {"DADI ny", "DADI ny", "DADI ka"},
+    {"DADI puA", "DADI puA", nullptr},
+};
+
+// The radio model name of a detected name; the radios of one integrated-antenna unit keep their group.
 CString RadioTypeName(const CString& name, StructRev rev, bool& keepGroup)
 {
     keepGroup = false;
     if (Has(name, "DADI ka"))
         return "DADI ka";
-    if ((Has(name, "DADI nu") || Has(name, "DADI ny")) && rev <= 179)
-        return "DADI ka";
-    for (const char* part : {"DADI nu", "DADI ny"})
-        if (Has(name, part))
+    for (const CKolm_Obj::IntegratedAntennaModel& model : kIntegratedAntennaModels)
+        if (Has(name, model.pattern))
         {
+            if (model.olderName != nullptr && rev <= 179)
+                return model.olderName;
             keepGroup = true;
-            return part;
+            return model.displayName;
         }
     for (const char* part : {"VAV la", "VAV ma", "VAV pu"})
         if (Has(name, part))
             return part;
-    if (Has(name, "DADI puA"))
-    {
-        keepGroup = true;
-        return "DADI puA";
-    }
     for (const char* part : {"DADI ke", "DADI le", "DADI li", "DADI lo", "DADI pu", "RUS ka", "RUS ke",
                              "RUS ki", "RUS ko", "Radio Liba", "Radio Lodu", "Radio Mozu", "Radio Lupi"})
         if (Has(name, part))
@@ -77,6 +80,11 @@ bool IsRadioName(const CString& name)
 }
 
 } // namespace
+
+std::span<const CKolm_Obj::IntegratedAntennaModel> CKolm_Obj::IntegratedAntennaModels()
+{
+    return kIntegratedAntennaModels;
+}
 
 void CKolm_Obj::DeleteDetectedRUs(CArray<DetectedRU_Info*>& list)
 {

@@ -13,6 +13,8 @@
 
 #include "rvelk_ip/rvelk_ip.h"
 
+#include <span>
+
 // The terminal itself ("Velk"): the one way the terminal connects to a station, the parameters of
 // the last connect, the station password (in memory only) and the terminal menu.
 // Overwrite a secret's characters in place before the string lets them go: a password, or the two
@@ -272,6 +274,15 @@ public:
     // The family and model part of a radio's name ("RUS ka", "DADI puA"); a name of another family,
     // or one without a blank, stays whole (right-trimmed).
     static void FirstPartOfRadioName(CString& displayName);
+    // A radio model with its antenna built in: the pattern a detected name holds, the name shown for
+    // it, and the combined model name that IDBs before structure revision 180 use (null: none).
+    struct IntegratedAntennaModel
+    {
+        const char* pattern;
+        const char* displayName;
+        const char* olderName;
+    };
+    static std::span<const IntegratedAntennaModel> IntegratedAntennaModels();
 
     // ---- The detected hardware (kolm_detected_hw.cpp) ----
     // The detected units, merged, named and sorted; with the RUS hardware records and the alarm-port

@@ -115,8 +115,6 @@ struct QuilUp : objects_test::QuilClientDouble
     }
 };
 
-// The unit-station fixture gives the station's IDB its cabinets; its own object manager goes before
-// the program makes the terminal's. The links' waits pass on the virtual clock.
 // The view an entry opened, with its frame's caption and its text.
 struct OpenedView
 {
@@ -124,6 +122,9 @@ struct OpenedView
     std::string caption;
     std::string text;
 };
+
+// The unit-station fixture gives the station's IDB its cabinets; its own object manager goes before
+// the program makes the terminal's. The links' waits pass on the virtual clock.
 
 class ProgramTest : public objects_test::UnitStationTest
 {

@@ -16,7 +16,6 @@
 #include "velk/operation/operation_support.h"
 
 #include "general/conv_table.h"
-#include "test_support/golden_image.h"
 
 #include <map>
 #include <string>
@@ -245,8 +244,7 @@ TEST_F(TextViewsTest, SfpInformationPortByPort)
 namespace
 {
 
-// Each view as the user sees it: the edit 5 pixels inside the view, the text in it; the samples are
-// the margin, the edit's border and its empty lower right.
+// Each view as the user sees it.
 TEST_F(TextViewsTest, TheViewsPictures)
 {
     CDUG_Obj dug;

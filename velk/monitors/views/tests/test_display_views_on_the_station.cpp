@@ -1,18 +1,26 @@
-// The faulty-unit and SFP views against the station simulator over TCP/IP, the real Quil client on
-// link 1: one faulty unit, none, a unit that does not answer; the SFP text port by port; the link
-// dropped while the station is searched.
+// The display views against the station simulator over TCP/IP, the real Quil client on link 1: one
+// faulty unit, none, a unit that does not answer; the SFP text port by port; the link dropped while
+// the station is searched; the software read once; the report of the simulator's detected units, RUS
+// hardware and alarm ports.
 #include "station_link_fixture.h"
 
+#include "velk/monitors/views/display_detected_hw_info_view.h"
 #include "velk/monitors/views/display_faulty_ru_view.h"
 #include "velk/monitors/views/display_sfp_info_view.h"
+#include "velk/monitors/views/display_status_view.h"
+#include "velk/monitors/views/display_sw_information_view.h"
 #include "velk/monitors/views/install_display_views.h"
 #include "velk/objects/units/dxu.h"
 #include "velk/objects/units/rus.h"
+#include "velk/operation/display/display_detected_hw_info_operation.h"
 #include "velk/operation/display/object_display_operations.h"
 
 #include "platform/ui/cursors.h"
+#include "test_support/golden.h"
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -59,6 +67,17 @@ protected:
         EXPECT_EQ(GetCapture(), nullptr);
         EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
         EXPECT_EQ(CBaseObject::GetProgressFunc(), nullptr);
+    }
+
+    // Pumps for up to two seconds of the real clock until the condition holds.
+    template <class Condition> static bool PumpUntil(Condition condition)
+    {
+        for (int i = 0; i < 200 && !condition(); ++i)
+        {
+            Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return condition();
     }
 
     operation_test::MainWindow window;
@@ -160,6 +179,127 @@ TEST_F(StationViewsTest, SfpInformationPortByPort)
         ExpectNothingHeld();
     }
     COperationManager::RemoveAllViews();
+}
+
+TEST_F(StationViewsTest, TheStatusTextFollowsTheUnitsMonitorUntilTheLinkDrops)
+{
+    station.Quil().NewDialect().SetMonitor("TRX0:", "OMS/RU/TRU-0/FAULT_STATUS", "OK");
+    CDisplayStatusOperation::Operate(trx);
+    Pump();
+    auto* const view = Newest<CDisplayStatusView>();
+    ASSERT_NE(view, nullptr) << NewErrors() << testing::PrintToString(Heard())
+                             << testing::PrintToString(boxes);
+    ASSERT_TRUE(view->IsMonitorStarted());
+    ExpectNothingHeld();
+    const auto shows = [view](const char* value)
+    { return TextOf(view).find(std::string("Fault Status TRX-0: ") + value) != std::string::npos; };
+    EXPECT_TRUE(PumpUntil([&] { return shows("OK"); })) << TextOf(view);
+    station.Quil().NewDialect().SetMonitor("TRX0:", "OMS/RU/TRU-0/FAULT_STATUS", "FAULTY");
+    EXPECT_TRUE(PumpUntil([&] { return shows("FAULTY"); })) << TextOf(view);
+    const std::string last = TextOf(view);
+
+    // The station goes: the stop text once, and nothing left running or held.
+    AnswerBoxes({});
+    stationTcp.reset();
+    EXPECT_TRUE(PumpUntil([] { return !Connected(); }));
+    PumpUntil([] { return false; });
+    EXPECT_EQ(TextOf(view), last + CMonitorDisplayView::kStopText);
+    EXPECT_FALSE(view->IsMonitorStarted());
+    EXPECT_EQ(CBaseObject::NoOfStatusMonitors(), 0);
+    ExpectNothingHeld();
+    COperationManager::RemoveAllViews();
+}
+
+TEST_F(StationViewsTest, WithoutSoftwareOnRequestTheViewRunsTheMainUnitsSoftwareMonitorsWhileOpen)
+{
+    CDisplaySW_InformationOperation::OperateOnKolm(CKolm_Obj::Get());
+    Pump();
+    auto* const view = Newest<CDisplaySW_InformationView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextOf(view), "") << "nothing until the first report";
+    EXPECT_GT(CRU_MainObj::GetNoOfStartedSW_Monitors(), 0);
+    COperationManager::RemoveAllViews();
+    EXPECT_EQ(CRU_MainObj::GetNoOfStartedSW_Monitors(), 0);
+}
+
+// The progress dialog's Cancel, pressed once as the user presses it.
+void PressCancel(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    if (CProgressDialog* const dialog = CProgressDialog::GetProgressDialog(); dialog != nullptr)
+        dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+}
+
+// The station also offers its software on request, its detected hardware, its alarm ports and its
+// RUS hardware.
+class StationCapableViewsTest : public StationViewsTest
+{
+protected:
+    StationCapableViewsTest() { station.SetCapabilities({4, 14, 42, 49}); }
+    // The station answers the request late, and Cancel is pressed while the terminal waits for it:
+    // the view shows nothing, the user is told, both links go down and nothing is left held.
+    void ExpectCancelLeavesTheViewEmpty(int request, DWORD pressAfterMs, void (*operate)(CBaseObject*))
+    {
+        station.AddFault({station_sim::FaultKind::lateReply, request, 3000, 1});
+        AnswerBoxes({});
+        const UINT_PTR timer = SetTimer(nullptr, 0, pressAfterMs, &PressCancel);
+        operate(CKolm_Obj::Get());
+        KillTimer(nullptr, timer);
+        Pump();
+        auto* const view = Newest<CRuledDisplayView>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(TextOf(view), "");
+        EXPECT_EQ(boxes, std::vector<std::string>{"Operation cancelled.\r\nThe Velk will be disconnected."});
+        EXPECT_FALSE(Connected());
+        ExpectNothingHeld();
+    }
+};
+
+TEST_F(StationCapableViewsTest, TheDetectedHardwareOfTheSimulatorIsItsGoldenReport)
+{
+    CDisplayDetectedHW_InfoOperation::Operate(CKolm_Obj::Get());
+    Pump();
+    auto* const view = Newest<CDisplayDetectedHW_InfoView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(velk_test::MatchesGolden(TextOf(view), "detected_hw/simulator.txt")) << NewErrors();
+    ExpectNothingHeld();
+}
+
+TEST_F(StationCapableViewsTest, SoftwareInformationIsReadOnceFromTheStation)
+{
+    CDisplaySW_InformationOperation::OperateOnKolm(CKolm_Obj::Get());
+    Pump();
+    auto* const view = Newest<CDisplaySW_InformationView>();
+    ASSERT_NE(view, nullptr);
+    const std::string text = TextOf(view);
+    EXPECT_NE(text.find("RAM package R1A"), std::string::npos) << text << NewErrors();
+    ExpectNothingHeld();
+}
+
+TEST_F(StationCapableViewsTest, TheLinkDroppedDuringTheDetectedHardwareReadIsTheReportsReason)
+{
+    // The station drops the link instead of answering the detected-hardware request.
+    station.AddFault({station_sim::FaultKind::release, 61, 0, 1});
+    AnswerBoxes({});
+    CDisplayDetectedHW_InfoOperation::Operate(CKolm_Obj::Get());
+    Pump();
+    auto* const view = Newest<CDisplayDetectedHW_InfoView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextOf(view), "Could not detect HW information: The Velk has been disconnected\r\n");
+    EXPECT_EQ(boxes, std::vector<std::string>{"The Velk has been disconnected"});
+    EXPECT_FALSE(Connected());
+    ExpectNothingHeld();
+}
+
+TEST_F(StationCapableViewsTest, ACancelDuringTheDetectedHardwareReadLeavesTheReportEmpty)
+{
+    ExpectCancelLeavesTheViewEmpty(61, CDisplayDetectedHW_InfoView::kSettleMs + 500,
+                                   &CDisplayDetectedHW_InfoOperation::Operate);
+}
+
+TEST_F(StationCapableViewsTest, ACancelDuringTheSoftwareReadLeavesTheTextEmpty)
+{
+    ExpectCancelLeavesTheViewEmpty(53, 500, &CDisplaySW_InformationOperation::OperateOnKolm);
 }
 
 } // namespace
