@@ -81,6 +81,36 @@ inline std::vector<UINT> PageNames(const CViewManager& views)
     return names;
 }
 
+// The view bar's radio page, made the active one through the View menu; null without one.
+inline CBaseView* ShowRadioPage(CMainFrame& frame, CViewManager& views)
+{
+    const std::vector<UINT> names = PageNames(views);
+    const auto radio = std::find(names.begin(), names.end(), velk::resources::kRadioViewName);
+    if (radio == names.end())
+        return nullptr;
+    const int index = static_cast<int>(radio - names.begin());
+    frame.SendMessage(WM_COMMAND, velk::resources::kRadioViewCommand);
+    return views.GetActiveView() == index ? views.GetView(index) : nullptr;
+}
+
+// The points of a page's picture to compare with its golden: the top middle of each visible widget.
+inline std::vector<QPoint> WidgetSamples(const CBaseView& page, const QImage& picture)
+{
+    std::vector<QPoint> samples;
+    const CArray<CViewObjectButton*>& widgets = page.GetWidgetArray();
+    for (INT_PTR i = 0; i < widgets.GetSize(); ++i)
+        if (widgets[i]->IsWindowVisible())
+        {
+            RECT r;
+            widgets[i]->GetWindowRect(&r);
+            page.ScreenToClient(&r);
+            const QPoint at((r.left + r.right) / 2, r.top + 3);
+            if (picture.rect().contains(at))
+                samples.push_back(at);
+        }
+    return samples;
+}
+
 // The Quil link comes up at once; the station link is what these tests are about.
 struct QuilUp : objects_test::QuilClientDouble
 {
