@@ -116,11 +116,25 @@ protected:
         station.units.push_back({int(ftDX), 0, "DUG 20", 4});
         station.units.push_back({int(ftMCTR), 0});
         for (int n = 0; n <= 12; ++n)
-            station.units.push_back({int(ftRUS), n, n == 12 ? "RRU Liba" : "RUS 01"});
+            station.units.push_back({int(ftRUS), n, n == 12 ? "RRU Liba" : n == 7 ? "VAV 01" : "RUS 01"});
         station.units.push_back({int(ftFEED_TXA_RXA), 0});
         // A loss of 3 dB (the station counts in 3/256 dB).
         station.parameters[{int(ftFEED_TXA_RXA), 0}] = idb_builder::ParameterValues{{"RX0002", {0x01, 0x00}}};
-        station.prepare = std::move(prepare);
+        // Two RE groups: radio 5 in the first, radio 7 in the second.
+        station.units.push_back({int(ftREG), 0});
+        station.units.push_back({int(ftREG), 1});
+        station.prepare = [prepare = std::move(prepare)](CApp& app)
+        {
+            REG_ConfigurationType reg;
+            reg.noOfGroups = 2;
+            reg.groups[0].noOfUnits = 1;
+            reg.groups[0].units[0] = FuncId{ftRUS, 5};
+            reg.groups[1].noOfUnits = 1;
+            reg.groups[1].units[0] = FuncId{ftRUS, 7};
+            EXPECT_EQ(app.SetKolm_REG_Configuration(reg), srOK);
+            if (prepare)
+                prepare(app);
+        };
         HoldConfigured(station);
     }
     POINT Screen(int x, int y)
@@ -409,6 +423,8 @@ TEST_F(CableHandlerTest, TheTooltipTextsNameTheCableItsWayAndItsEnds)
          "Cable: DUG_RUS 0\r\nConnection points:\r\n  DUG 0: RI A\r\n  Radio Liba  12: Data 1"},
         {texts(Ends(Cable(0, 0, 0, 0, ftDUG_RUS, dwCPRI), "DUG 0", "RUS 3"), "DUG_RUS 1", "RI B", "RI B"),
          "Cable: DUG_RUS 1\r\nConnection points:\r\n  DUG 0: RI B\r\n  RUS 01  3: Data 2"},
+        {texts(Ends(Cable(0, 0, 0, 0, ftDUG_RUS, dwCPRI), "DUG 0", "RUS 7"), "DUG_RUS 2", "RI C", "RI C"),
+         "Cable: DUG_RUS 2\r\nConnection points:\r\n  DUG 0: RI C\r\n  VAV 01  1: RI C"},
         {texts(Ends(Cable(0, 0, 0, 0, ftNoUnit, dwCPRI), "DUG 0", "RUS 40"), "DUG_RUS_NGS", "RI C", "RI C"),
          "Cable: DUG_RUS_NGS\r\nConnection points:\r\n  DUx: unknown\r\n    40: RI C"},
         {texts(Ends(Cable(0, 0, 0, 0, ftRUS_RUS_CPRI, dwCPRI), "RUS 12", "RUS 2"), "RUS_RUS 0", "Data 2",
