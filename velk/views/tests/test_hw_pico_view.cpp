@@ -268,6 +268,18 @@ TEST_F(HwPicoViewTest, ARestOnAFeederShowsItsTooltip)
     CHW_PicoView& page = host.page;
     page.Grab();
     CCable_Handler& tx = *page.Cables().Way(dwTX)->GetAt(0);
+    // The mouse on the TX marker, relayed as the page relays every message: its tooltip shows.
+    const CableInfo placed = tx.GetCableInfo();
+    MSG overMarker{};
+    overMarker.hwnd = page.GetSafeHwnd();
+    overMarker.message = WM_MOUSEMOVE;
+    overMarker.lParam = MAKELPARAM(placed.startX + 1, placed.startY - 1);
+    static_cast<velk::ui::CWnd&>(page).PreTranslateMessage(&overMarker);
+    velk::WaitDispatchingTimers(10);
+    velk::ui::CToolTipCtrl* marker = page.Cables().MarkerTooltip(kBlack);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->IsTipShown());
+    EXPECT_EQ(std::string(marker->GetShownText().GetString()), "TX/RX");
     const velk::ui::CPoint on((tx.StartPoint().x + tx.EndPoint().x) / 2,
                               (tx.StartPoint().y + tx.EndPoint().y) / 2);
     POINT screen{on.x, on.y};
@@ -280,6 +292,7 @@ TEST_F(HwPicoViewTest, ARestOnAFeederShowsItsTooltip)
         });
     page.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(on.x, on.y));
     EXPECT_TRUE(tx.IsToolTipShown());
+    EXPECT_FALSE(marker->IsTipShown()); // the cable's tooltip pops the markers'
     EXPECT_EQ(
         std::string(tx.ToolTip().GetShownText().GetString()),
         "Cable: FEEDER 0\r\nDependency way: TX\r\nConnection points:\r\n  BSU 0: TX/RX\r\n  Antenna 0\r\n"
