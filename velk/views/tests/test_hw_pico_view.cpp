@@ -301,17 +301,27 @@ TEST_F(HwPicoViewTest, ARestOnAFeederShowsItsTooltip)
     EXPECT_FALSE(tx.IsToolTipShown());
 }
 
-TEST_F(HwPicoViewTest, TheFaultsBoxShowsOnlyWhileConnected)
+// While connected the Faults box shows; ticking it marks the faulty units' widgets, while the cables
+// keep their way colours (nothing on this page marks a cable faulty).
+TEST_F(HwPicoViewTest, TheFaultsBoxMarksWidgetsOnlyWhileConnected)
 {
     Hold({{int(ftFEED_TXA_RXA), 0}}, {{0, 'A'}});
+    DefineFaultMonitors();
+    AnswerFaulty({{ftANTENNA, 0}, {ftFEED_TXA_RXA, 0}});
     SetState(oms_kolm_velk_state_connected);
     PageHost<CHW_PicoView> host;
     ASSERT_TRUE(host.Open());
     CHW_PicoView& page = host.page;
     EXPECT_TRUE(page.GetDlgItem(IDC_HW_CHECK_FAULTS)->IsWindowVisible());
     EXPECT_TRUE(page.GetDlgItem(IDC_HW_LABEL_FAULTS)->IsWindowVisible());
-    // Nothing on this page marks a cable faulty: its colour stays the way's.
+    page.CheckDlgButton(IDC_HW_CHECK_FAULTS, BST_CHECKED);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_FAULTS, BN_CLICKED), 0);
+    ASSERT_EQ(page.Antennas(0).GetSize(), 1);
+    EXPECT_EQ(page.Antennas(0)[0]->widget->GetFaulty(), 1);
+    EXPECT_EQ(page.BsuWidget(0).GetFaulty(), 0);
     EXPECT_EQ(page.Cables().Way(dwTX)->GetAt(0)->Color(), kBlack);
+    EXPECT_FALSE(page.Cables().Way(dwTX)->GetAt(0)->GetCableInfo().Has(CableInfo::kFaultyFlag));
+    EXPECT_EQ(page.Cables().Way(dwRXA)->GetAt(0)->Color(), kGreen);
 }
 
 // The page as a technician sees it: two BSUs, two antennas, TX and RXA on.
