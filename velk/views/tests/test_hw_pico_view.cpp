@@ -187,6 +187,11 @@ TEST_F(HwPicoViewTest, ThePageIsItsGoldenTable)
     EXPECT_FALSE(page.GetDlgItem(IDC_HW_CHECK_RXB)->IsWindowEnabled());
     EXPECT_FALSE(page.GetDlgItem(IDC_HW_LABEL_RXB)->IsWindowEnabled());
     EXPECT_FALSE(page.GetDlgItem(IDC_HW_CHECK_FAULTS)->IsWindowVisible());
+    // A click on a widget selects it, an antenna's as a BSU's.
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_PICO_BSU1, BN_CLICKED), 0);
+    EXPECT_EQ(page.GetSelectedButton(), &page.BsuWidget(1));
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(page.Antennas(1)[0]->controlId, BN_CLICKED), 0);
+    EXPECT_EQ(page.GetSelectedButton(), page.Antennas(1)[0]->widget);
 }
 
 TEST_F(HwPicoViewTest, AnEmptyAntennaListHidesItsSystem)
