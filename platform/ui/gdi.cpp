@@ -1658,6 +1658,10 @@ CPaintDC::~CPaintDC()
 
 CClientDC::CClientDC(CWnd* wnd)
 {
+    // What a window draws on its client area between paints belongs to its picture as well.
+    if (wnd)
+        if (auto watched = WatchedWindows().find(wnd->GetSafeHwnd()); watched != WatchedWindows().end())
+            m_recorder = watched->second;
     PaintTarget target = CurrentPaintTarget(wnd);
     if (target.widget)
     {

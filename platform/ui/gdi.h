@@ -350,7 +350,8 @@ public:
     void Clear() { figures.clear(); }
 };
 
-// The paints of the window (CPaintDC) report to the recorder until it is called with null.
+// The paints of the window (CPaintDC) and its client DCs report to the recorder until it is called
+// with null.
 void RecordPaintsOf(HWND window, CDrawingRecorder* recorder);
 
 // A device context. A DC of a window paints only while the window paints (OnPaint, owner drawing);

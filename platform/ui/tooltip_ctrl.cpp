@@ -128,6 +128,9 @@ BOOL CToolTipCtrl::Create(CWnd* parent, DWORD)
     column->addLayout(heading);
     m_text = new QLabel(m_tip.data());
     m_text->setWordWrap(true);
+    // Tips show texts of the station and the IDB: a name that looks like markup shows as it stands.
+    m_title->setTextFormat(Qt::PlainText);
+    m_text->setTextFormat(Qt::PlainText);
     column->addWidget(m_text);
     m_icon->hide();
     m_title->hide();

@@ -67,6 +67,7 @@ public:
     void TrackActivate(BOOL activate, CWnd* tool, UINT_PTR toolId = 0);
     void TrackPosition(int x, int y);
 
+    int GetToolCount() const { return static_cast<int>(m_tools.size()); }
     // What shows now, for the program's tests and pictures.
     bool IsTipShown() const;
     CString GetShownText() const;

@@ -119,8 +119,58 @@ const DialogControl kHwViewControls[] = {
     {IDC_HW_LABEL_FAULTS, ControlKind::kButton, "Faults", kLabel, 41, 371, 30, 12},
 };
 
+// The pico station's radio page: the way filters and the Faults box along the top, the two BSUs on
+// the left and antenna systems A and B on the right (hidden boxes the antenna widgets are laid over).
+const DialogControl kHwPicoViewControls[] = {
+    {IDC_HW_CHECK_TX, ControlKind::kButton, "", kCheck, 10, 5, 10, 10},
+    {IDC_HW_LABEL_TX, ControlKind::kButton, "TX", kLabel, 21, 5, 23, 10},
+    {IDC_HW_CHECK_RXA, ControlKind::kButton, "", kCheck, 50, 5, 10, 10},
+    {IDC_HW_LABEL_RXA, ControlKind::kButton, "RXA", kLabel, 61, 5, 23, 10},
+    {IDC_HW_CHECK_RXB, ControlKind::kButton, "", kCheck, 90, 5, 10, 10},
+    {IDC_HW_LABEL_RXB, ControlKind::kButton, "RXB", kLabel, 101, 5, 23, 10},
+    {IDC_HW_CHECK_FAULTS, ControlKind::kButton, "", kCheck, 130, 5, 10, 10},
+    {IDC_HW_LABEL_FAULTS, ControlKind::kButton, "Faults", kLabel, 141, 5, 23, 10},
+    {IDC_HW_PICO_BSU0, ControlKind::kButton, "BSU 0", kUnit, 19, 30, 50, 32},
+    {IDC_HW_PICO_BSU1, ControlKind::kButton, "BSU 1", kUnit, 19, 95, 50, 32},
+    {IDC_HW_ANT_SYS_A, ControlKind::kButton, "Antenna", kHiddenUnit, 165, 37, 35, 47},
+    {IDC_HW_ANT_SYS_B, ControlKind::kButton, "Antenna", kHiddenUnit, 165, 102, 35, 47},
+    {IDC_HW_ANT_CAPTION_A, ControlKind::kStatic, "Antenna\nSystem A", kCaption, 165, 21, 35, 16},
+    {IDC_HW_ANT_CAPTION_B, ControlKind::kStatic, "Antenna\nSystem B", kCaption, 165, 85, 35, 16},
+    {IDC_HW_ANTENNA_A + 0, ControlKind::kButton, "", kHiddenUnit, 165, 37, 35, 10},
+    {IDC_HW_ANTENNA_A + 1, ControlKind::kButton, "", kHiddenUnit, 165, 37, 35, 10},
+    {IDC_HW_ANTENNA_A + 2, ControlKind::kButton, "", kHiddenUnit, 165, 37, 35, 10},
+    {IDC_HW_ANTENNA_A + 3, ControlKind::kButton, "", kHiddenUnit, 165, 37, 35, 10},
+    {IDC_HW_ANTENNA_A + 4, ControlKind::kButton, "", kHiddenUnit, 165, 37, 35, 10},
+    {IDC_HW_ANTENNA_A + 5, ControlKind::kButton, "", kHiddenUnit, 165, 37, 35, 10},
+    {IDC_HW_ANTENNA_A + 6, ControlKind::kButton, "", kHiddenUnit, 165, 37, 35, 10},
+    {IDC_HW_ANTENNA_A + 7, ControlKind::kButton, "", kHiddenUnit, 165, 37, 35, 10},
+    {IDC_HW_ANTENNA_A + 8, ControlKind::kButton, "", kHiddenUnit, 165, 37, 35, 10},
+    {IDC_HW_ANTENNA_A + 9, ControlKind::kButton, "", kHiddenUnit, 165, 37, 35, 10},
+    {IDC_HW_ANTENNA_A + 10, ControlKind::kButton, "", kHiddenUnit, 165, 37, 35, 10},
+    {IDC_HW_ANTENNA_A + 11, ControlKind::kButton, "", kHiddenUnit, 165, 37, 35, 10},
+    {IDC_HW_ANTENNA_A + 12, ControlKind::kButton, "", kHiddenUnit, 165, 37, 35, 10},
+    {IDC_HW_ANTENNA_A + 13, ControlKind::kButton, "", kHiddenUnit, 165, 37, 35, 10},
+    {IDC_HW_ANTENNA_A + 14, ControlKind::kButton, "", kHiddenUnit, 165, 37, 35, 10},
+    {IDC_HW_ANTENNA_B + 0, ControlKind::kButton, "", kHiddenUnit, 165, 102, 35, 10},
+    {IDC_HW_ANTENNA_B + 1, ControlKind::kButton, "", kHiddenUnit, 165, 102, 35, 10},
+    {IDC_HW_ANTENNA_B + 2, ControlKind::kButton, "", kHiddenUnit, 165, 102, 35, 10},
+    {IDC_HW_ANTENNA_B + 3, ControlKind::kButton, "", kHiddenUnit, 165, 102, 35, 10},
+    {IDC_HW_ANTENNA_B + 4, ControlKind::kButton, "", kHiddenUnit, 165, 102, 35, 10},
+    {IDC_HW_ANTENNA_B + 5, ControlKind::kButton, "", kHiddenUnit, 165, 102, 35, 10},
+    {IDC_HW_ANTENNA_B + 6, ControlKind::kButton, "", kHiddenUnit, 165, 102, 35, 10},
+    {IDC_HW_ANTENNA_B + 7, ControlKind::kButton, "", kHiddenUnit, 165, 102, 35, 10},
+    {IDC_HW_ANTENNA_B + 8, ControlKind::kButton, "", kHiddenUnit, 165, 102, 35, 10},
+    {IDC_HW_ANTENNA_B + 9, ControlKind::kButton, "", kHiddenUnit, 165, 102, 35, 10},
+    {IDC_HW_ANTENNA_B + 10, ControlKind::kButton, "", kHiddenUnit, 165, 102, 35, 10},
+    {IDC_HW_ANTENNA_B + 11, ControlKind::kButton, "", kHiddenUnit, 165, 102, 35, 10},
+    {IDC_HW_ANTENNA_B + 12, ControlKind::kButton, "", kHiddenUnit, 165, 102, 35, 10},
+    {IDC_HW_ANTENNA_B + 13, ControlKind::kButton, "", kHiddenUnit, 165, 102, 35, 10},
+    {IDC_HW_ANTENNA_B + 14, ControlKind::kButton, "", kHiddenUnit, 165, 102, 35, 10},
+};
+
 const DialogTemplate kDialogs[] = {
     {IDD_HW_VIEW, "Hardware", "MS Sans Serif", 8, kPage, 250, 410, kHwViewControls},
+    {IDD_HW_PICO_VIEW, "Hardware", "MS Sans Serif", 8, kPage, 201, 214, kHwPicoViewControls},
 };
 
 } // namespace

@@ -15,6 +15,10 @@ namespace velk::resources
 enum : UINT
 {
     IDD_HW_VIEW = 8006,
+    // The pico station's radio page and its two base station units.
+    IDD_HW_PICO_VIEW = 8031,
+    IDC_HW_PICO_BSU0 = 8203,
+    IDC_HW_PICO_BSU1 = 8205,
     // The DXU (the unit widgets by number are the rows below).
     IDC_HW_DXU = 8111,
     IDC_HW_MAIN_RU_REMOTE = 8277,

@@ -8,8 +8,29 @@
 
 struct CableInfo
 {
-    // The index of the shown flag among the flag bytes.
-    static constexpr int kShownFlag = 5;
+    // The flag bytes, in the record's order.
+    enum Flag : int
+    {
+        kRxaRxbFlag = 0, // a feeder shared by the RXA and RXB ways
+        kFaultyFlag = 1, // drawn red, 2 px wide
+        kTmaBetweenFlag = 2,
+        kFeederFlag = 3, // the tip shows its loss; end B is not shortened
+        kBiasInjectorFlag = 4,
+        kShownFlag = 5,
+        kDottedGeometricFlag = 6,
+        kDottedFlag = 7,
+    };
+    // The texts, in the record's order.
+    enum Text : int
+    {
+        kEndA_Unit = 0,
+        kEndA_PortCode = 1,
+        kEndA_PortName = 2,
+        kEndB_Unit = 3,
+        kEndB_PortCode = 4,
+        kEndB_PortName = 5,
+        kCableName = 6,
+    };
 
     DepWayID wayId = dwTX;
     int startX = 0;
@@ -23,4 +44,5 @@ struct CableInfo
     CArray<FuncId> functions; // the cables and units on this way
 
     bool IsShown() const { return flags[kShownFlag] != 0; }
+    bool Has(Flag flag) const { return flags[flag] != 0; }
 };

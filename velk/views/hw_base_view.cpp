@@ -17,6 +17,7 @@
 
 #include "general/config_params.h"
 #include "general/conv_tables.h"
+#include "platform/ui/gdi.h"
 
 #include <algorithm>
 #include <functional>
@@ -577,4 +578,85 @@ void CHW_BaseView::CollectDependencyWayUnits(const FuncId& unit, const CArray<Fu
             }
         }
     VELK_RETURN();
+}
+
+// ---- Shared by the radio pages ----
+
+RECT CHW_BaseView::PlaceOnPage(const velk::ui::CWnd& widget, const RECT& pageRect)
+{
+    RECT r;
+    widget.GetWindowRect(&r);
+    return RECT{r.left - pageRect.left, r.top - pageRect.top, r.right - pageRect.left,
+                r.bottom - pageRect.top};
+}
+
+void CHW_BaseView::DeleteAntennas(CArray<AntRes*>& antennas)
+{
+    for (INT_PTR i = 0; i < antennas.GetSize(); ++i)
+    {
+        if (antennas[i]->widget != nullptr && antennas[i]->widget->GetSafeHwnd() != nullptr)
+            antennas[i]->widget->DestroyWindow();
+        delete antennas[i]->widget;
+        delete antennas[i];
+    }
+    antennas.RemoveAll();
+}
+
+CViewObjectButton* CHW_BaseView::AntennaWidgetOf(const CArray<AntRes*>* lists, int count, UINT id)
+{
+    for (int l = 0; l < count; ++l)
+        for (INT_PTR i = 0; i < lists[l].GetSize(); ++i)
+            if (UINT(lists[l][i]->controlId) == id)
+                return lists[l][i]->widget;
+    return nullptr;
+}
+
+void CHW_BaseView::PlaceAntennaWidget(AntRes& record, UINT firstId, int k, const RECT& box, int share)
+{
+    if (record.widget == nullptr)
+    {
+        record.controlId = int(firstId) + k;
+        record.widget = new CViewObjectButton;
+        record.widget->InitializeTextButton(UINT(record.controlId), this, "", btfUnchanged);
+    }
+    CString caption;
+    caption.Format("ANT %d", record.instance);
+    record.widget->SetText(caption, btfLineFeeds);
+    record.widget->SetWgtType(ftANTENNA, oetRU);
+    record.widget->SetWgtInstance(record.instance);
+    record.widget->MoveWindow(box.left, box.top + k * share, box.right - box.left, share, TRUE);
+    record.widget->EnableWindow(TRUE);
+    record.widget->ShowWindow(SW_SHOW);
+}
+
+const CHW_BaseView::WayLabel* CHW_BaseView::DrawWayLabel(LPDRAWITEMSTRUCT drawItem, const WayLabel* labels,
+                                                         std::size_t count)
+{
+    if (drawItem == nullptr)
+        return nullptr;
+    const UINT control = drawItem->CtlID;
+    const WayLabel* way = nullptr;
+    for (std::size_t i = 0; i < count; ++i)
+        if (labels[i].label == control)
+            way = &labels[i];
+    if (way == nullptr && control != IDC_HW_LABEL_FAULTS)
+        return nullptr;
+    if ((drawItem->itemAction & ODA_SELECT) != 0 && (drawItem->itemState & ODS_SELECTED) != 0)
+    {
+        const UINT check = way != nullptr ? way->check : UINT(IDC_HW_CHECK_FAULTS);
+        CheckDlgButton(int(check), IsDlgButtonChecked(int(check)) != 0 ? BST_UNCHECKED : BST_CHECKED);
+        return way;
+    }
+    if ((drawItem->itemAction & ODA_DRAWENTIRE) != 0)
+    {
+        velk::ui::CDC* dc = velk::ui::CDC::FromHandle(drawItem->hDC);
+        CString text;
+        if (velk::ui::CWnd* label = GetDlgItem(int(control)))
+            label->GetWindowText(text);
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor(way != nullptr ? WayColour(way->way) : kFaultyColour);
+        RECT item = drawItem->rcItem;
+        dc->DrawText(text, &item, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    }
+    return nullptr;
 }

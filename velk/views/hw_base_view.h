@@ -90,10 +90,31 @@ public:
     static constexpr COLORREF kFaultyColour = RGB(255, 0, 0);
     static constexpr COLORREF kDisabledLabelColour = RGB(128, 128, 128);
 
+    // A way's check box and the coloured label that toggles it.
+    struct WayLabel
+    {
+        DepWayID way;
+        UINT check;
+        UINT label;
+    };
+    // A widget's window rectangle from the page window's top left corner.
+    static RECT PlaceOnPage(const velk::ui::CWnd& widget, const RECT& pageRect);
+    // Frees the records of an antenna list with their widgets and empties it.
+    static void DeleteAntennas(CArray<AntRes*>& antennas);
+    // The antenna widget of a control id among the antenna lists; null when none has it.
+    static CViewObjectButton* AntennaWidgetOf(const CArray<AntRes*>* lists, int count, UINT id);
+    // The widget of antenna record k of a system box (its control id the system's first plus k), bound
+    // to the antenna and laid over its slice of the box (page client coordinates).
+    void PlaceAntennaWidget(AntRes& record, UINT firstId, int k, const RECT& box, int share);
+
     CArray<LineRU*>& Lines(LineList list) { return m_lines[list]; }
     const CArray<LineRU*>& Lines(LineList list) const { return m_lines[list]; }
 
 protected:
+    // The owner drawing of the way labels and the Faults label: a click on a label toggles its box
+    // (answering the way's row, null for the Faults label or no click), a full draw writes the
+    // label's text in its colour.
+    const WayLabel* DrawWayLabel(LPDRAWITEMSTRUCT drawItem, const WayLabel* labels, std::size_t count);
     // Frees every record of the lists given and empties them.
     void ClearLines(std::initializer_list<LineList> lists);
     // Shows or hides the Faults box and its label by the terminal state.

@@ -30,20 +30,19 @@ constexpr int kSystems = 3;
 constexpr UINT kCaptionIds[kSystems] = {IDC_HW_ANT_CAPTION_A, IDC_HW_ANT_CAPTION_B, IDC_HW_ANT_CAPTION_C};
 constexpr UINT kFirstAntennaIds[kSystems] = {IDC_HW_ANTENNA_A, IDC_HW_ANTENNA_B, IDC_HW_ANTENNA_C};
 
-// A way kind's check box, its label and its name.
+// A way kind and its name in the message of a way that cannot be read.
 struct WayRow
 {
     DepWayID kind;
-    UINT check;
-    UINT label;
-    const char* name; // in the message of a way that cannot be read
+    const char* name;
 };
-const WayRow kWays[] = {
-    {dwTX, IDC_HW_CHECK_TX, IDC_HW_LABEL_TX, "TX"},
-    {dwRXA, IDC_HW_CHECK_RXA, IDC_HW_LABEL_RXA, "RXA"},
-    {dwRXB, IDC_HW_CHECK_RXB, IDC_HW_LABEL_RXB, "RXB"},
-    {dwPFWD, IDC_HW_CHECK_PFWD, IDC_HW_LABEL_PFWD, "PFWD"},
-    {dwPREF, IDC_HW_CHECK_PREF, IDC_HW_LABEL_PREF, "PREF"},
+const WayRow kWays[] = {{dwTX, "TX"}, {dwRXA, "RXA"}, {dwRXB, "RXB"}, {dwPFWD, "PFWD"}, {dwPREF, "PREF"}};
+
+// Each way kind's check box and its coloured label.
+const CHW_BaseView::WayLabel kWayLabels[] = {
+    {dwTX, IDC_HW_CHECK_TX, IDC_HW_LABEL_TX},       {dwRXA, IDC_HW_CHECK_RXA, IDC_HW_LABEL_RXA},
+    {dwRXB, IDC_HW_CHECK_RXB, IDC_HW_LABEL_RXB},    {dwPFWD, IDC_HW_CHECK_PFWD, IDC_HW_LABEL_PFWD},
+    {dwPREF, IDC_HW_CHECK_PREF, IDC_HW_LABEL_PREF},
 };
 
 // How far a kind's segments lie off the widgets' middles: TRU-CDU and CDU-antenna, and CDU-TMA.
@@ -81,14 +80,6 @@ int Height(const RECT& r)
     return r.bottom - r.top;
 }
 
-// A widget's window rectangle in page coordinates (from the page window's top left corner).
-RECT PlaceOf(const velk::ui::CWnd& widget, const RECT& page)
-{
-    RECT r;
-    widget.GetWindowRect(&r);
-    return RECT{r.left - page.left, r.top - page.top, r.right - page.left, r.bottom - page.top};
-}
-
 CIDB_Obj* IdbOf(CObjectManager* manager)
 {
     return manager != nullptr ? manager->GetIDB_Obj() : nullptr;
@@ -111,16 +102,7 @@ CHW_View::~CHW_View()
 void CHW_View::ClearAntennasAndTmas()
 {
     for (CArray<AntRes*>& list : m_antennas)
-    {
-        for (INT_PTR i = 0; i < list.GetSize(); ++i)
-        {
-            if (list[i]->widget != nullptr && list[i]->widget->GetSafeHwnd() != nullptr)
-                list[i]->widget->DestroyWindow();
-            delete list[i]->widget;
-            delete list[i];
-        }
-        list.RemoveAll();
-    }
+        DeleteAntennas(list);
     for (CArray<TmaRes*>& list : m_tmas)
     {
         for (INT_PTR i = 0; i < list.GetSize(); ++i)
@@ -226,7 +208,7 @@ void CHW_View::FillWidgetArray()
 void CHW_View::SetUpdateRectangles()
 {
     GetWindowRect(&m_pageRect);
-    auto place = [this](const velk::ui::CWnd& widget) { return PlaceOf(widget, m_pageRect); };
+    auto place = [this](const velk::ui::CWnd& widget) { return PlaceOnPage(widget, m_pageRect); };
     const RECT tru0 = place(m_tru[0]);
     const RECT tru11 = place(m_tru[kTruWidgets - 1]);
     const RECT cdu0 = place(m_cdu[0]);
@@ -238,7 +220,7 @@ void CHW_View::SetUpdateRectangles()
 
 void CHW_View::CalculateConnectionsPoints()
 {
-    auto place = [this](const velk::ui::CWnd& widget) { return PlaceOf(widget, m_pageRect); };
+    auto place = [this](const velk::ui::CWnd& widget) { return PlaceOnPage(widget, m_pageRect); };
     m_busPointCount = 0;
     INT_PTR next = 0;
     for (int k = 0; k < kTruWidgets; ++k)
@@ -472,34 +454,8 @@ void CHW_View::OnCheckWay(DepWayID kind, int checkId)
 
 void CHW_View::OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem)
 {
-    if (drawItem != nullptr)
-    {
-        const UINT control = drawItem->CtlID;
-        const WayRow* way = nullptr;
-        for (const WayRow& row : kWays)
-            if (row.label == control)
-                way = &row;
-        const bool isLabel = way != nullptr || control == IDC_HW_LABEL_FAULTS;
-        if (isLabel && (drawItem->itemAction & ODA_SELECT) != 0 && (drawItem->itemState & ODS_SELECTED) != 0)
-        {
-            const UINT check = way != nullptr ? way->check : IDC_HW_CHECK_FAULTS;
-            CheckDlgButton(int(check), IsDlgButtonChecked(int(check)) != 0 ? BST_UNCHECKED : BST_CHECKED);
-            if (way != nullptr)
-                OnCheckWay(way->kind, int(way->check));
-        }
-        else if (isLabel && (drawItem->itemAction & ODA_DRAWENTIRE) != 0)
-        {
-            CDC* dc = CDC::FromHandle(drawItem->hDC);
-            velk::ui::CWnd* label = GetDlgItem(int(control));
-            CString text;
-            if (label != nullptr)
-                label->GetWindowText(text);
-            dc->SetBkMode(TRANSPARENT);
-            dc->SetTextColor(way != nullptr ? WayColour(way->kind) : kFaultyColour);
-            RECT item = drawItem->rcItem;
-            dc->DrawText(text, &item, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
-        }
-    }
+    if (const WayLabel* toggled = DrawWayLabel(drawItem, kWayLabels, std::size(kWayLabels)))
+        OnCheckWay(toggled->way, int(toggled->check));
     CHW_BaseView::OnDrawItem(id, drawItem);
 }
 
@@ -507,9 +463,9 @@ BOOL CHW_View::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    for (const WayRow& row : kWays)
+    for (const WayLabel& row : kWayLabels)
         if (row.check == id && code == BN_CLICKED)
-            OnCheckWay(row.kind, int(row.check));
+            OnCheckWay(row.way, int(row.check));
     CViewObjectButton* widget = nullptr;
     if (id == IDC_HW_DXU)
         widget = &m_dxu;
@@ -530,10 +486,7 @@ BOOL CHW_View::OnCommand(WPARAM wParam, LPARAM lParam)
         if (UINT(kHwAntennaSystemIds[std::size_t(s)]) == id)
             widget = &m_antSys[std::size_t(s)];
     if (widget == nullptr)
-        for (const CArray<AntRes*>& list : m_antennas)
-            for (INT_PTR i = 0; i < list.GetSize(); ++i)
-                if (UINT(list[i]->controlId) == id)
-                    widget = list[i]->widget;
+        widget = AntennaWidgetOf(m_antennas, kSystems, id);
     if (id == IDC_HW_LABEL_FAULTS || id == IDC_HW_CHECK_FAULTS)
     {
         GetFaulty(true);
@@ -935,20 +888,7 @@ void CHW_View::UpdateRU_Widgets()
         m_antSys[std::size_t(s)].GetWindowRect(&box);
         ScreenToClient(&box);
         for (INT_PTR m = 0; m < list.GetSize(); ++m)
-        {
-            AntRes& record = *list[m];
-            record.controlId = int(kFirstAntennaIds[s]) + int(m);
-            record.widget = new CViewObjectButton;
-            record.widget->InitializeTextButton(UINT(record.controlId), this, "", btfUnchanged);
-            CString caption;
-            caption.Format("ANT %d", record.instance);
-            record.widget->SetText(caption, btfLineFeeds);
-            record.widget->SetWgtType(ftANTENNA, oetRU);
-            record.widget->SetWgtInstance(record.instance);
-            record.widget->MoveWindow(box.left, box.top + int(m) * share[s], Width(box), share[s], TRUE);
-            record.widget->EnableWindow(TRUE);
-            record.widget->ShowWindow(SW_SHOW);
-        }
+            PlaceAntennaWidget(*list[m], kFirstAntennaIds[s], int(m), box, share[s]);
     }
 
     for (int family = 0; family < 2; ++family)

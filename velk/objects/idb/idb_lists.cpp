@@ -343,6 +343,15 @@ bool CIDB_Obj::LoadInventoryNote(const CString& path)
     return true;
 }
 
+bool CIDB_Obj::GetInventoryNote(CString& model, CString& line1, CString& line2)
+{
+    const InventoryNote& note = LoadedInventoryNote();
+    model = note.model;
+    line1 = note.lines[0];
+    line2 = note.lines[1];
+    return !note.model.IsEmpty();
+}
+
 bool CIDB_Obj::HangsOnRadio(const CArray<FuncId, FuncId>& mctrs, FuncType funcType, int instance, bool& found)
 {
     found = false;

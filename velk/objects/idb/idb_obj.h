@@ -219,6 +219,8 @@ public:
     // two lines ("#" comments); false when the file cannot be read (no note then). Without a call the
     // file beside the program is read.
     static bool LoadInventoryNote(const CString& path);
+    // The note's model and its two lines; false while the file names no model.
+    static bool GetInventoryNote(CString& model, CString& line1, CString& line2);
 
     // ---- State queries ----
     // Reads the terminal state; nothing else changes.

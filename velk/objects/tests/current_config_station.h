@@ -43,6 +43,8 @@ struct ConfigStation
     std::map<int, char> antennaSystems;
     // The basic-configuration codes of sectors 0 to 2 (the blocks the IDB holds), four each.
     int sectors[3][4] = {};
+    // Parameter values of units, beside the antenna systems: {FuncType, instance} to its values.
+    std::map<std::pair<int, int>, idb_builder::ParameterValues> parameters;
     // Written after the IDB is in memory and before the objects are built.
     std::function<void(CApp&)> prepare;
 };
@@ -86,7 +88,7 @@ protected:
         idb_builder::ImageRequest request;
         request.rev = station.rev;
         request.units = units;
-        std::map<std::pair<int, int>, idb_builder::ParameterValues> parameters;
+        std::map<std::pair<int, int>, idb_builder::ParameterValues> parameters = station.parameters;
         for (const auto& [instance, letter] : station.antennaSystems)
             parameters[{47, instance}] = idb_builder::ParameterValues{{"RX0001", {BYTE(letter)}}};
         HoldImage(Images::WithWays(request, station.ways, {}, parameters));

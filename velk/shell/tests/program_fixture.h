@@ -76,10 +76,16 @@ inline std::string Buttons(const CBaseView& page)
     return table;
 }
 
+// The top middle of a widget's rectangle.
+inline QPoint TopMiddle(const RECT& r)
+{
+    return QPoint((r.left + r.right) / 2, r.top + 3);
+}
+
 // The page's visible widgets sampled in its picture, each at the point `at` gives for its rectangle in
 // the page; points outside the picture are left out.
-inline std::vector<QPoint> WidgetSamples(CBaseView& page, const QImage& picture,
-                                         const std::function<QPoint(const RECT&)>& at)
+inline std::vector<QPoint> WidgetSamples(const CBaseView& page, const QImage& picture,
+                                         const std::function<QPoint(const RECT&)>& at = TopMiddle)
 {
     std::vector<QPoint> samples;
     const CArray<CViewObjectButton*>& widgets = page.GetWidgetArray();
@@ -103,6 +109,18 @@ inline std::vector<UINT> PageNames(const CViewManager& views)
     for (int i = 0; i < views.GetNoOfViews(); ++i)
         names.push_back(views.GetViewName(i));
     return names;
+}
+
+// The view bar's radio page, made the active one through the View menu; null without one.
+inline CBaseView* ShowRadioPage(CMainFrame& frame, CViewManager& views)
+{
+    const std::vector<UINT> names = PageNames(views);
+    const auto radio = std::find(names.begin(), names.end(), velk::resources::kRadioViewName);
+    if (radio == names.end())
+        return nullptr;
+    const int index = static_cast<int>(radio - names.begin());
+    frame.SendMessage(WM_COMMAND, velk::resources::kRadioViewCommand);
+    return views.GetActiveView() == index ? views.GetView(index) : nullptr;
 }
 
 // The Quil link comes up at once; the station link is what these tests are about.

@@ -16,7 +16,6 @@ namespace
 
 using namespace velk::resources;
 using shell_test::Buttons;
-using shell_test::PageNames;
 using shell_test::ProgramTest;
 
 TEST_F(ProgramTest, TheRadioPageOfACreatedStationShowsItsWaysAndMarksWhatTheFaultMonitorNames)
@@ -30,21 +29,14 @@ TEST_F(ProgramTest, TheRadioPageOfACreatedStationShowsItsWaysAndMarksWhatTheFaul
     ASSERT_NE(views, nullptr);
     ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame));
 
-    const std::vector<UINT> names = PageNames(*views);
-    const auto radio = std::find(names.begin(), names.end(), kRadioViewName);
-    ASSERT_NE(radio, names.end()) << "the view bar has a radio page";
-    const int index = static_cast<int>(radio - names.begin());
-    frame->SendMessage(WM_COMMAND, kRadioViewCommand);
-    EXPECT_EQ(views->GetActiveView(), index);
-    auto* const page = dynamic_cast<CHW_View*>(views->GetView(index));
-    ASSERT_NE(page, nullptr) << "the older family's radio page";
+    auto* const page = dynamic_cast<CHW_View*>(shell_test::ShowRadioPage(*frame, *views));
+    ASSERT_NE(page, nullptr) << "the older family's radio page, shown";
     EXPECT_TRUE(page->IsWindowVisible());
     EXPECT_GOLDEN(Buttons(*page), "program_radio_page.txt");
     velk::ui::test::PumpUntil([] { return false; }, 100);
     // The page as the view bar shows it: the widgets in its window sampled.
     const QImage picture = page->Grab();
-    const std::vector<QPoint> samples = shell_test::WidgetSamples(
-        *page, picture, [](const RECT& r) { return QPoint((r.left + r.right) / 2, r.top + 3); });
+    const std::vector<QPoint> samples = shell_test::WidgetSamples(*page, picture);
     EXPECT_IMAGE_GOLDEN(picture, "program_radio_page.png", samples);
 
     // The first TRU's TX way: the cable that leaves it for its CDU.

@@ -1,0 +1,71 @@
+// What every cable-drawn radio page shares: the cable map (one list of cable handlers per dependency
+// way, owned), the marker tooltips (one per marker colour of the page), the end markers that register
+// their squares with those tooltips, and the walks of the map on paint, mouse moves and double clicks.
+// A page gives its policy (its marker colours) and keeps its own placement and colour rules.
+#pragma once
+
+#include "velk/views/cable_handler.h"
+
+#include "platform/core/containers.h"
+#include "platform/ui/tooltip_ctrl.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CObjectManager;
+
+namespace velk::ui
+{
+class CDC;
+class CWnd;
+} // namespace velk::ui
+
+class CCablePage
+{
+public:
+    struct Policy
+    {
+        // One marker tooltip per colour, in this order; a marker of another colour gets none.
+        std::vector<COLORREF> markerColours;
+    };
+    static constexpr int kCableOffset = 4;
+    static constexpr int kBiasInjectorOffset = 8;
+    static constexpr COLORREF kBiasInjectorFill = 0xF0DCCF;
+
+    CCablePage(CObjectManager* manager, velk::ui::CWnd* page, Policy policy);
+    ~CCablePage();
+    CCablePage(const CCablePage&) = delete;
+    CCablePage& operator=(const CCablePage&) = delete;
+
+    // Deletes every handler and list.
+    void EmptyCableHandler();
+    // A handler for the record in its way's list, shifted by the offset its bias box asks for.
+    CCable_Handler* AddCable(CableInfo& info, COLORREF colour);
+    // The list of a way; null when the way has none.
+    CArray<CCable_Handler*>* Way(int way);
+    const std::map<int, std::unique_ptr<CArray<CCable_Handler*>>>& Ways() const { return m_cables; }
+
+    void ResetTooltips();
+    void HideTooltips();
+    void RelayEvent(MSG* msg);
+    // The tooltip of a marker colour; null for a colour the page has none for.
+    velk::ui::CToolTipCtrl* MarkerTooltip(COLORREF colour);
+
+    // A 4 x 4 square of the colour, or an 8 x 4 bias-injector box, registered as tool 1 of the
+    // colour's tooltip with the port text.
+    void DrawConnectionMarker(velk::ui::CDC& dc, int x, int y, const CString& port, COLORREF colour,
+                              bool biasInjector);
+
+    // The first handler (map and list order) whose ShowToolTip answers 1 or 2 and that answer; a 2 is
+    // followed by a second ShowToolTip of that handler. 0 when none answered.
+    int MouseMove(int x, int y, int rxaAndRxb);
+    void DoubleClick(int x, int y);
+
+private:
+    CObjectManager* m_manager;
+    velk::ui::CWnd* m_page;
+    Policy m_policy;
+    std::map<int, std::unique_ptr<CArray<CCable_Handler*>>> m_cables;
+    std::vector<std::unique_ptr<velk::ui::CToolTipCtrl>> m_tooltips;
+};
