@@ -99,7 +99,7 @@ int CCabinetBaseView::CountRadioUnits(std::span<const CString> reNames, CConfigO
 
 bool CCabinetBaseView::CountStationRadioUnits(int& count)
 {
-    const int radios = m_pObjectManager->GetNoOfRU(FuncType(151));
+    const int radios = m_pObjectManager->GetNoOfRU(ftRUS);
     if (!facade::NoErrorPending())
         return false;
     CConfigObj* const config = m_pObjectManager->GetConfigObj();
