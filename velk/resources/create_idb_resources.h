@@ -1,5 +1,5 @@
-// The Create-IDB main dialog's template (6000) and strings, with the control ids its dialog and tests
-// drive. They belong to the program's own module, which RegisterVelkResources registers.
+// The Create-IDB main dialog's template (6000), its sub-dialogs' templates and strings, with the control ids
+// its dialog and tests drive. They belong to the program's own module, which RegisterVelkResources registers.
 #pragma once
 
 #include "platform/ui/resources.h"
@@ -13,6 +13,8 @@ enum : UINT
 {
     IDD_CREATE_IDB = 6000,
     IDD_CREATE_IDB_CABINET = 6013, // the cabinet dialog's template, made by the cabinet dialog
+    IDD_CABINET_OPTIONS = 6002,
+    IDD_CREATE_IDB_ANTENNA_SECTOR = 6012,
     IDC_DEFAULT_VALUES = 6670,
     IDC_DEFAULT_IDB = 6439,
     IDC_CURRENT_IDB = 6436,
@@ -32,6 +34,24 @@ enum : UINT
     IDC_TRANSMISSION_INTERNAL = 7019,
     IDC_DISPLAY_DETECTED_HW = 6871,
     IDC_CLEAR_ALL = 6405,
+    // The cabinet dialog (6013)
+    IDC_CABINET_TYPE = 6373,
+    IDC_CABINET_TYPE_TEXT = 6374,
+    IDC_POWER_SYSTEM = 6590,
+    IDC_POWER_SYSTEM_TEXT = 6591,
+    IDC_PDU_WITH_ECM = 6410,
+    IDC_PDU_WITH_ECM_TEXT = 6593,
+    IDC_CLIMATE_SYSTEM = 6408,
+    IDC_CLIMATE_SYSTEM_TEXT = 6409,
+    // The cabinet options picker (6002)
+    IDC_OPTION_GROUP = 6385,
+    IDC_OPTION_LIST = 6368,
+    IDC_OPTION_TEXT = 6367,
+    // The antenna sector dialog (6012)
+    IDC_ANTENNA_SYSTEM_LIST = 6421,
+    IDC_ANTENNA_SYSTEM_NEW = 6424,
+    IDC_ANTENNA_SYSTEM_MODIFY = 6423,
+    IDC_ANTENNA_SYSTEM_DELETE = 6422,
 };
 
 // Help context: 131072 plus the template; the whole Create-IDB chain shows this topic.

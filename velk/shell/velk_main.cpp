@@ -5,6 +5,8 @@
 #include "platform/ui/help.h"
 #include "velk/dialogs/connection_dialogs_install.h"
 #include "velk/dialogs/define_dialogs_install.h"
+#include "velk/dialogs/create_idb/create_idb_antenna_sector_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_cabinet_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
 #include "velk/shell/common/open_save_dialog.h"
 #include "velk/shell/common/open_save_field_config_dialog.h"
@@ -68,6 +70,8 @@ BOOL CVelkApp::InitInstance()
     InstallDefineDialogs();
     // The Create-IDB main dialog of the Create IDB operations.
     InstallCreateIDB_Dialog();
+    InstallCreateIDB_CabinetDialog();
+    InstallCreateIDB_AntennaSectorDialog();
     // The display views that the Display entries open.
     InstallDisplayViews();
     // The file dialog of the IDB operations.

@@ -12,10 +12,15 @@
 #include "velk/operation/operation_manager.h"
 #include "velk/resources/create_idb_resources.h"
 
+#include "platform/ui/help.h"
+#include "platform/ui/launcher.h"
 #include "platform/ui/list_ctrl.h"
+#include "test_support/desktop_opener.h"
 
 #include <QApplication>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +29,41 @@ namespace create_idb_test
 {
 
 using namespace velk::resources;
+
+// The Create-IDB help topic as a file in a folder of the test's, and the topics opened while it lives.
+class HelpTopics
+{
+public:
+    explicit HelpTopics(const std::filesystem::path& folder)
+    {
+        velk::ui::SetLaunchRecorder(
+            [this](const std::vector<std::string>& argv)
+            {
+                m_launched.push_back(argv);
+                return true;
+            });
+        const std::filesystem::path help = folder / "velk.chm";
+        std::filesystem::create_directories(help);
+        std::ofstream(help / "137072.html") << "<html></html>";
+        velk::ui::SetApplicationHelpFile(help.string());
+    }
+    ~HelpTopics()
+    {
+        velk::ui::SetApplicationHelpFile(std::string());
+        velk::ui::SetLaunchRecorder(nullptr);
+    }
+    std::size_t Count() const { return m_launched.size(); }
+    // The file of the topic opened last; empty when none was.
+    std::string Last() const
+    {
+        return m_launched.empty() ? std::string()
+                                  : std::filesystem::path(m_launched.back().back()).filename().string();
+    }
+
+private:
+    velk_test::StandInOpener m_opener;
+    std::vector<std::vector<std::string>> m_launched;
+};
 
 class CreateIdbTest : public dialogs_test::DialogsTest
 {
