@@ -97,6 +97,30 @@ const DialogControl kAntennaSectorControls[] = {
     {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 394, 114, 50, 14},
 };
 
+// The antenna system dialog: one labelled list a row, in the order of the cascade.
+const DialogControl kAntennaSystemControls[] = {
+    {-1, ControlKind::kStatic, "Frequency:", kChild | SS_LEFT, 7, 9, 80, 8},
+    {IDC_AS_FREQUENCY, ControlKind::kComboBox, "", kOwnerDropList | WS_GROUP, 90, 7, 110, 100},
+    {-1, ControlKind::kStatic, "CDU Type:", kChild | SS_LEFT, 7, 27, 80, 8},
+    {IDC_AS_CDU_TYPE, ControlKind::kComboBox, "", kOwnerDropList | CBS_SORT, 90, 25, 110, 100},
+    {-1, ControlKind::kStatic, "Duplexer:", kChild | SS_LEFT, 7, 45, 80, 8},
+    {IDC_AS_DUPLEXER, ControlKind::kComboBox, "", kOwnerDropList, 90, 43, 110, 100},
+    {-1, ControlKind::kStatic, "TMA:", kChild | SS_LEFT, 7, 63, 80, 8},
+    {IDC_AS_TMA, ControlKind::kComboBox, "", kOwnerDropList, 90, 61, 110, 100},
+    {-1, ControlKind::kStatic, "TX Combining:", kChild | SS_LEFT, 7, 81, 80, 8},
+    {IDC_AS_TX_COMBINING, ControlKind::kComboBox, "", kOwnerDropList, 90, 79, 110, 100},
+    {-1, ControlKind::kStatic, "RX Antenna Sharing:", kChild | SS_LEFT, 7, 99, 80, 8},
+    {IDC_AS_RX_ANT_SHARING, ControlKind::kComboBox, "", kOwnerDropList, 90, 97, 110, 100},
+    {-1, ControlKind::kStatic, "RX Diversity:", kChild | SS_LEFT, 7, 117, 80, 8},
+    {IDC_AS_RX_DIVERSITY, ControlKind::kComboBox, "", kOwnerDropList, 90, 115, 110, 100},
+    {IDC_AS_SPLITTER_LABEL, ControlKind::kStatic, "Splitter:", kChild | SS_LEFT, 7, 135, 80, 8},
+    {IDC_AS_SPLITTER, ControlKind::kComboBox, "", kOwnerDropList, 90, 133, 110, 100},
+    {IDC_AS_TRX_LABEL, ControlKind::kStatic, "Max Number of TRXs:", kChild | SS_LEFT, 7, 153, 80, 8},
+    {IDC_AS_TRX, ControlKind::kComboBox, "", kOwnerDropList, 90, 151, 110, 100},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 93, 173, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 150, 173, 50, 14},
+};
+
 constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 const DialogTemplate kCreateIdbDialogs[] = {
@@ -105,6 +129,8 @@ const DialogTemplate kCreateIdbDialogs[] = {
      kCabinetControls},
     {IDD_CREATE_IDB_ANTENNA_SECTOR, "Antenna Systems for Sector", "MS Shell Dlg", 8, kModal, 451, 135,
      kAntennaSectorControls},
+    {IDD_CREATE_IDB_ANTENNA_SYSTEM, "Define Antenna System", "MS Shell Dlg", 8, kModal, 207, 194,
+     kAntennaSystemControls},
     {IDD_CABINET_OPTIONS, "Define Cabinet Options  ", "MS Shell Dlg", 8, kModal, 200, 103,
      kCabinetOptionControls},
 };

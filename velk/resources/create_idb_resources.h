@@ -15,6 +15,7 @@ enum : UINT
     IDD_CREATE_IDB_CABINET = 6013, // the cabinet dialog's template, made by the cabinet dialog
     IDD_CABINET_OPTIONS = 6002,
     IDD_CREATE_IDB_ANTENNA_SECTOR = 6012,
+    IDD_CREATE_IDB_ANTENNA_SYSTEM = 6011,
     IDC_DEFAULT_VALUES = 6670,
     IDC_DEFAULT_IDB = 6439,
     IDC_CURRENT_IDB = 6436,
@@ -52,6 +53,18 @@ enum : UINT
     IDC_ANTENNA_SYSTEM_NEW = 6424,
     IDC_ANTENNA_SYSTEM_MODIFY = 6423,
     IDC_ANTENNA_SYSTEM_DELETE = 6422,
+    // The antenna system dialog (6011), its lists in the order of the cascade
+    IDC_AS_FREQUENCY = 6517,
+    IDC_AS_CDU_TYPE = 6389,
+    IDC_AS_DUPLEXER = 6467,
+    IDC_AS_TMA = 6766,
+    IDC_AS_TX_COMBINING = 6784,
+    IDC_AS_RX_ANT_SHARING = 6639,
+    IDC_AS_RX_DIVERSITY = 6640,
+    IDC_AS_SPLITTER = 7005,
+    IDC_AS_SPLITTER_LABEL = 6819,
+    IDC_AS_TRX = 6781,
+    IDC_AS_TRX_LABEL = 6783,
 };
 
 // Help context: 131072 plus the template; the whole Create-IDB chain shows this topic.

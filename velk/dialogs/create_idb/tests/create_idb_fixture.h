@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,24 @@ protected:
         }
         return entries;
     }
+    // The technician's choice of an entry of a drop-down list, as the list tells its dialog.
+    static void Choose(velk::ui::CDialog& d, int id, const char* text)
+    {
+        velk::ui::CComboBox& box = Combo(d, id);
+        const int at = box.FindStringExact(-1, text);
+        ASSERT_GE(at, 0) << text;
+        box.SetCurSel(at);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box.GetSafeHwnd()));
+    }
+    static std::string Selected(velk::ui::CDialog& d, int id)
+    {
+        velk::ui::CComboBox& box = Combo(d, id);
+        CString text;
+        if (box.GetCurSel() >= 0)
+            box.GetLBText(box.GetCurSel(), text);
+        return text.GetString();
+    }
+    static bool Shown(velk::ui::CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowVisible() != FALSE; }
     // A click on a row of a list, as the list tells its dialog.
     static void ClickRow(velk::ui::CDialog& d, int id, int row, UINT code = NM_CLICK)
     {
@@ -140,6 +159,20 @@ protected:
                 list.SetItemState(r, 0, LVIS_SELECTED);
         NMHDR header{list.GetSafeHwnd(), static_cast<UINT_PTR>(id), code};
         d.SendMessage(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&header));
+    }
+    // The values the filter offers per parameter, the same for every cabinet and sector.
+    void Offer(std::map<int, std::vector<int>> offered)
+    {
+        filter.answer = [offered](const FilterCall& call)
+        {
+            const auto it = offered.find(call.param);
+            return it != offered.end() ? static_cast<int>(it->second.size()) : 0;
+        };
+        filter.values = [offered](const FilterCall& call)
+        {
+            const auto it = offered.find(call.param);
+            return it != offered.end() ? it->second : std::vector<int>();
+        };
     }
     // A cabinet of the type, with its power and climate systems.
     static void AddCabinet(ConfigParams& config, int type, int power = 0, int climate = 0, int radio = 0)

@@ -36,21 +36,6 @@ protected:
         int shows = 0;
     };
 
-    // The values the filter offers per parameter (1 type, 2 power, 3 climate), for every cabinet.
-    void Offer(std::map<int, std::vector<int>> offered)
-    {
-        filter.answer = [offered](const FilterCall& call)
-        {
-            const auto it = offered.find(call.param);
-            return it != offered.end() ? static_cast<int>(it->second.size()) : 0;
-        };
-        filter.values = [offered](const FilterCall& call)
-        {
-            const auto it = offered.find(call.param);
-            return it != offered.end() ? it->second : std::vector<int>();
-        };
-    }
-
     // The dialog as its owner runs it: created, prepared, and its modal loop run with the script when the
     // preparation asks for it (a dialog still shown after the script is cancelled). Scripts for the
     // pickers that the preparation opens are queued before, in `pickers`.
@@ -80,24 +65,6 @@ protected:
         return out;
     }
 
-    // The technician's choice of an entry of a list.
-    static void Choose(velk::ui::CDialog& d, int id, const char* text)
-    {
-        velk::ui::CComboBox& box = Combo(d, id);
-        const int at = box.FindStringExact(-1, text);
-        ASSERT_GE(at, 0) << text;
-        box.SetCurSel(at);
-        d.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box.GetSafeHwnd()));
-    }
-    static std::string Selected(velk::ui::CDialog& d, int id)
-    {
-        velk::ui::CComboBox& box = Combo(d, id);
-        CString text;
-        if (box.GetCurSel() >= 0)
-            box.GetLBText(box.GetCurSel(), text);
-        return text.GetString();
-    }
-    static bool Shown(velk::ui::CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowVisible() != FALSE; }
     // A picker's answer: the option chosen, then OK; or Cancel.
     static Script Pick(const char* option, std::vector<std::string>* seen = nullptr)
     {
