@@ -24,7 +24,7 @@ class ICreateIDB_CabinetDialog
 {
 public:
     virtual ~ICreateIDB_CabinetDialog() = default;
-    // Made as a modeless window on its template, owned by `owner`, and shown.
+    // Made as a modeless window on its template, owned by `owner`; it shows when its modal loop runs.
     virtual BOOL Create(UINT templateId, velk::ui::CWnd* owner) = 0;
     // 1: the dialog wants its modal loop; anything else: it has ended already.
     virtual int PrepareDialog() = 0;
