@@ -150,60 +150,74 @@ INT_PTR CDialog::RunModal()
     }
     SendMessage(WM_INITDIALOG, 0, m_initParam);
     if (!m_ended)
-    {
-        std::optional<DialogScript> script = TakeDialogScript();
-        if (!script && IsUnattended())
-        {
-            CString line;
-            line.Format("Dialog \"%s\" not shown (nobody to answer), cancelled",
-                        m_template->caption ? m_template->caption : "");
-            LogUnanswered(line);
-            SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-            if (!m_ended)
-                EndDialog(IDCANCEL);
-        }
-        else
-        {
-            m_widget->setWindowModality(Qt::ApplicationModal);
-            m_widget->show();
-            if (m_template->style & DS_SETFOREGROUND)
-                SetForegroundWindow();
-            if (!m_signals)
-                m_signals = std::make_unique<QObject>();
-            if (script)
-                QTimer::singleShot(0, m_signals.get(), [this, run = std::move(*script)] { run(*this); });
-            m_inModalLoop = true;
-            while (!m_ended)
-            {
-                MSG msg;
-                const BOOL got = ::GetMessage(&msg, nullptr, 0, 0);
-                if (got == 0)
-                {
-                    // A quit request ends every loop; the ones outside this one see it too.
-                    RepostQuitMessage(msg);
-                    m_result = -1;
-                    break;
-                }
-                if (got < 0)
-                {
-                    m_result = -1;
-                    break;
-                }
-                ::TranslateMessage(&msg);
-                ::DispatchMessage(&msg);
-            }
-            m_inModalLoop = false;
-        }
-    }
+        RunLoop();
     const INT_PTR result = m_result;
     DestroyWindow();
     return result;
+}
+
+void CDialog::RunLoop()
+{
+    std::optional<DialogScript> script = TakeDialogScript();
+    if (!script && IsUnattended())
+    {
+        CString line;
+        line.Format("Dialog \"%s\" not shown (nobody to answer), cancelled",
+                    m_template->caption ? m_template->caption : "");
+        LogUnanswered(line);
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        if (!m_ended)
+            EndDialog(IDCANCEL);
+    }
+    else
+    {
+        m_widget->setWindowModality(Qt::ApplicationModal);
+        m_widget->show();
+        if (m_template->style & DS_SETFOREGROUND)
+            SetForegroundWindow();
+        if (!m_signals)
+            m_signals = std::make_unique<QObject>();
+        if (script)
+            QTimer::singleShot(0, m_signals.get(), [this, run = std::move(*script)] { run(*this); });
+        m_inModalLoop = true;
+        while (!m_ended)
+        {
+            MSG msg;
+            const BOOL got = ::GetMessage(&msg, nullptr, 0, 0);
+            if (got == 0)
+            {
+                // A quit request ends every loop; the ones outside this one see it too.
+                RepostQuitMessage(msg);
+                m_result = -1;
+                break;
+            }
+            if (got < 0)
+            {
+                m_result = -1;
+                break;
+            }
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+        m_inModalLoop = false;
+    }
+}
+
+INT_PTR CDialog::RunModalLoop()
+{
+    if (!m_widget)
+        return -1;
+    // Ended while it was being prepared: it answers at once and never shows.
+    if (!m_ended)
+        RunLoop();
+    return m_result;
 }
 
 BOOL CDialog::Create(CWnd* parent)
 {
     m_modeless = true;
     m_ended = false;
+    m_result = IDCANCEL;
     if (!Build(parent ? parent : m_parentWnd))
         return FALSE;
     SendMessage(WM_INITDIALOG, 0, m_initParam);

@@ -43,6 +43,9 @@ public:
     // it.
     BOOL Create(CWnd* parent = nullptr);
     BOOL Create(UINT templateId, CWnd* parent);
+    // The modal loop of a modeless dialog, run by its owner after Create: shows the window and runs until
+    // EndDialog; a dialog that ended already (while being prepared) answers its result at once.
+    INT_PTR RunModalLoop();
     void EndDialog(int result);
     bool IsModalLoopRunning() const { return m_inModalLoop; }
     const DialogTemplate* GetTemplate() const { return m_template; }
@@ -101,6 +104,8 @@ private:
     friend class CDialogWidget;
     bool Build(CWnd* parent);
     INT_PTR RunModal();
+    // Shows the window and runs the loop until EndDialog (or takes the script or the unattended answer).
+    void RunLoop();
 
     bool m_ended = false;
     bool m_inModalLoop = false;

@@ -116,6 +116,7 @@
     X(IDS_OVERWRITE_KOLM_IDB, 46171)                                                                         \
     X(ID_QUIL_WIZARD_FOOTER, 46172)                                                                          \
     X(ID_QUIL_WIZARD, 46173)                                                                                 \
+    X(IDS_TRANSCEIVER_GROUP, 46174)                                                                          \
     X(IDS_TRU_TX_CABLE_NOTE_CONTINUED, 46175)                                                                \
     X(ID_CREATE_IDB_EXPERT_METHOD_FOOTER, 46177)                                                             \
     X(ID_CREATE_IDB_EXPERT_METHOD, 46178)                                                                    \
@@ -140,9 +141,14 @@
     X(ID_INSTALL_IDB_FOOTER, 46204)                                                                          \
     X(ID_INSTALL_IDB, 46205)                                                                                 \
     X(IDS_INVENTORY_LIST_FILE, 46209)                                                                        \
+    X(IDS_IXU_ONLY, 46210)                                                                                   \
+    X(IDS_IXU_AND_RRU, 46211)                                                                                \
+    X(IDS_IXU_RRU, 46212)                                                                                    \
+    X(IDS_IXU, 46213)                                                                                        \
     X(ID_LOAD_FLASH_CARD_FOOTER, 46214)                                                                      \
     X(ID_LOAD_FLASH_CARD, 46215)                                                                             \
     X(IDS_KOLM_MUST_BE_RESET, 46216)                                                                         \
+    X(IDS_MASTER_CABINET_TYPE, 46217)                                                                        \
     X(ID_UNIT_MONITOR_FOOTER, 46224)                                                                         \
     X(ID_UNIT_MONITOR, 46225)                                                                                \
     X(ID_MONITOR_FOOTER, 46226)                                                                              \

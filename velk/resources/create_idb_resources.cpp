@@ -74,6 +74,69 @@ const DialogControl kCableLengthControls[] = {
      60, 60},
     {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 49, 52, 50, 14},
     {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 106, 52, 50, 14},
+
+    // A list that stays readable while disabled (CComboxNew draws its entries).
+    constexpr DWORD kOwnerDropList = kDropList | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+constexpr DWORD kDescription = kChild | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_BORDER;
+
+// The cabinet dialog: each list with its description beside it, the PDU choice under the power list.
+const DialogControl kCabinetControls[] = {
+    {-1, ControlKind::kButton, "Cabinet Type", kGroup, 7, 7, 286, 40},
+    {IDC_CABINET_TYPE, ControlKind::kComboBox, "", kDropList | WS_GROUP, 14, 20, 120, 100},
+    {IDC_CABINET_TYPE_TEXT, ControlKind::kEdit, "", kDescription, 140, 19, 146, 22},
+    {-1, ControlKind::kButton, "Power System", kGroup, 7, 51, 286, 62},
+    {IDC_POWER_SYSTEM, ControlKind::kComboBox, "", kOwnerDropList | WS_GROUP, 14, 64, 120, 100},
+    {IDC_POWER_SYSTEM_TEXT, ControlKind::kEdit, "", kDescription, 140, 63, 146, 22},
+    {IDC_PDU_WITH_ECM, ControlKind::kComboBox, "", kDropList, 14, 90, 120, 60},
+    {IDC_PDU_WITH_ECM_TEXT, ControlKind::kEdit, "", kDescription, 140, 89, 146, 18},
+    {-1, ControlKind::kButton, "Climate System", kGroup, 7, 117, 286, 40},
+    {IDC_CLIMATE_SYSTEM, ControlKind::kComboBox, "", kOwnerDropList | WS_GROUP, 14, 130, 120, 100},
+    {IDC_CLIMATE_SYSTEM_TEXT, ControlKind::kEdit, "", kDescription, 140, 129, 146, 22},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 186, 164, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 243, 164, 50, 14},
+};
+
+// The option picker of the master-cabinet and transceiver-group choices.
+const DialogControl kCabinetOptionControls[] = {
+    {IDC_OPTION_GROUP, ControlKind::kButton, "Selection", kGroup, 7, 7, 186, 68},
+    {IDC_OPTION_LIST, ControlKind::kComboBox, "", kDropList | WS_GROUP, 14, 20, 172, 80},
+    {IDC_OPTION_TEXT, ControlKind::kEdit, "", kDescription, 14, 38, 172, 30},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 86, 82, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 143, 82, 50, 14},
+};
+
+// The antenna sector dialog: the sector's antenna systems and their buttons beside them.
+const DialogControl kAntennaSectorControls[] = {
+    {IDC_ANTENNA_SYSTEM_LIST, ControlKind::kListView, "", kOwnerList | WS_GROUP, 7, 7, 380, 100},
+    {IDC_ANTENNA_SYSTEM_NEW, ControlKind::kButton, "New", kPush | WS_GROUP, 394, 7, 50, 14},
+    {IDC_ANTENNA_SYSTEM_MODIFY, ControlKind::kButton, "Modify", kPush, 394, 25, 50, 14},
+    {IDC_ANTENNA_SYSTEM_DELETE, ControlKind::kButton, "Delete", kPush, 394, 43, 50, 14},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 337, 114, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 394, 114, 50, 14},
+};
+
+// The antenna system dialog: one labelled list a row, in the order of the cascade.
+const DialogControl kAntennaSystemControls[] = {
+    {-1, ControlKind::kStatic, "Frequency:", kChild | SS_LEFT, 7, 9, 80, 8},
+    {IDC_AS_FREQUENCY, ControlKind::kComboBox, "", kOwnerDropList | WS_GROUP, 90, 7, 110, 100},
+    {-1, ControlKind::kStatic, "CDU Type:", kChild | SS_LEFT, 7, 27, 80, 8},
+    {IDC_AS_CDU_TYPE, ControlKind::kComboBox, "", kOwnerDropList | CBS_SORT, 90, 25, 110, 100},
+    {-1, ControlKind::kStatic, "Duplexer:", kChild | SS_LEFT, 7, 45, 80, 8},
+    {IDC_AS_DUPLEXER, ControlKind::kComboBox, "", kOwnerDropList, 90, 43, 110, 100},
+    {-1, ControlKind::kStatic, "TMA:", kChild | SS_LEFT, 7, 63, 80, 8},
+    {IDC_AS_TMA, ControlKind::kComboBox, "", kOwnerDropList, 90, 61, 110, 100},
+    {-1, ControlKind::kStatic, "TX Combining:", kChild | SS_LEFT, 7, 81, 80, 8},
+    {IDC_AS_TX_COMBINING, ControlKind::kComboBox, "", kOwnerDropList, 90, 79, 110, 100},
+    {-1, ControlKind::kStatic, "RX Antenna Sharing:", kChild | SS_LEFT, 7, 99, 80, 8},
+    {IDC_AS_RX_ANT_SHARING, ControlKind::kComboBox, "", kOwnerDropList, 90, 97, 110, 100},
+    {-1, ControlKind::kStatic, "RX Diversity:", kChild | SS_LEFT, 7, 117, 80, 8},
+    {IDC_AS_RX_DIVERSITY, ControlKind::kComboBox, "", kOwnerDropList, 90, 115, 110, 100},
+    {IDC_AS_SPLITTER_LABEL, ControlKind::kStatic, "Splitter:", kChild | SS_LEFT, 7, 135, 80, 8},
+    {IDC_AS_SPLITTER, ControlKind::kComboBox, "", kOwnerDropList, 90, 133, 110, 100},
+    {IDC_AS_TRX_LABEL, ControlKind::kStatic, "Max Number of TRXs:", kChild | SS_LEFT, 7, 153, 80, 8},
+    {IDC_AS_TRX, ControlKind::kComboBox, "", kOwnerDropList, 90, 151, 110, 100},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 93, 173, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 150, 173, 50, 14},
 };
 
 constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
@@ -84,11 +147,25 @@ const DialogTemplate kCreateIdbDialogs[] = {
      kActiveAntennaControls},
     {IDD_CREATE_IDB_CABLE_LENGTH, "Intercabinet Cable Length", "MS Shell Dlg", 8, kModal, 163, 73,
      kCableLengthControls},
+    {IDD_CREATE_IDB_CABINET, "Define Setup for Cabinet", "MS Shell Dlg", 8, kModal, 300, 185,
+     kCabinetControls},
+    {IDD_CREATE_IDB_ANTENNA_SECTOR, "Antenna Systems for Sector", "MS Shell Dlg", 8, kModal, 451, 135,
+     kAntennaSectorControls},
+    {IDD_CREATE_IDB_ANTENNA_SYSTEM, "Define Antenna System", "MS Shell Dlg", 8, kModal, 207, 194,
+     kAntennaSystemControls},
+    {IDD_CABINET_OPTIONS, "Define Cabinet Options  ", "MS Shell Dlg", 8, kModal, 200, 103,
+     kCabinetOptionControls},
 };
 
 const velk::ui::StringResource kCreateIdbStrings[] = {
     {IDS_INTERNAL_TRANSMISSION_NOTE,
      "Transmission type Internal requires an Kolm equipped for IP transmission"},
+    {IDS_TRANSCEIVER_GROUP, "Transceiver Group (DXU)"},
+    {IDS_IXU_ONLY, "IXU Only"},
+    {IDS_IXU_AND_RRU, "IXU and RRU"},
+    {IDS_IXU_RRU, "IXU/RRU"},
+    {IDS_IXU, "IXU"},
+    {IDS_MASTER_CABINET_TYPE, "Master Cabinet Type"},
 };
 
 } // namespace

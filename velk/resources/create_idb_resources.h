@@ -1,5 +1,5 @@
-// The Create-IDB main dialog's template (6000) and strings, with the control ids its dialog and tests
-// drive. They belong to the program's own module, which RegisterVelkResources registers.
+// The Create-IDB main dialog's template (6000), its sub-dialogs' templates and strings, with the control ids
+// its dialog and tests drive. They belong to the program's own module, which RegisterVelkResources registers.
 #pragma once
 
 #include "platform/ui/resources.h"
@@ -20,6 +20,9 @@ enum : UINT
     IDC_CABLE1 = 6379,
     IDC_CABLE2_LABEL = 6382,
     IDC_CABLE2 = 6381,
+    IDD_CABINET_OPTIONS = 6002,
+    IDD_CREATE_IDB_ANTENNA_SECTOR = 6012,
+    IDD_CREATE_IDB_ANTENNA_SYSTEM = 6011,
     IDC_DEFAULT_VALUES = 6670,
     IDC_DEFAULT_IDB = 6439,
     IDC_CURRENT_IDB = 6436,
@@ -39,6 +42,36 @@ enum : UINT
     IDC_TRANSMISSION_INTERNAL = 7019,
     IDC_DISPLAY_DETECTED_HW = 6871,
     IDC_CLEAR_ALL = 6405,
+    // The cabinet dialog (6013)
+    IDC_CABINET_TYPE = 6373,
+    IDC_CABINET_TYPE_TEXT = 6374,
+    IDC_POWER_SYSTEM = 6590,
+    IDC_POWER_SYSTEM_TEXT = 6591,
+    IDC_PDU_WITH_ECM = 6410,
+    IDC_PDU_WITH_ECM_TEXT = 6593,
+    IDC_CLIMATE_SYSTEM = 6408,
+    IDC_CLIMATE_SYSTEM_TEXT = 6409,
+    // The cabinet options picker (6002)
+    IDC_OPTION_GROUP = 6385,
+    IDC_OPTION_LIST = 6368,
+    IDC_OPTION_TEXT = 6367,
+    // The antenna sector dialog (6012)
+    IDC_ANTENNA_SYSTEM_LIST = 6421,
+    IDC_ANTENNA_SYSTEM_NEW = 6424,
+    IDC_ANTENNA_SYSTEM_MODIFY = 6423,
+    IDC_ANTENNA_SYSTEM_DELETE = 6422,
+    // The antenna system dialog (6011), its lists in the order of the cascade
+    IDC_AS_FREQUENCY = 6517,
+    IDC_AS_CDU_TYPE = 6389,
+    IDC_AS_DUPLEXER = 6467,
+    IDC_AS_TMA = 6766,
+    IDC_AS_TX_COMBINING = 6784,
+    IDC_AS_RX_ANT_SHARING = 6639,
+    IDC_AS_RX_DIVERSITY = 6640,
+    IDC_AS_SPLITTER = 7005,
+    IDC_AS_SPLITTER_LABEL = 6819,
+    IDC_AS_TRX = 6781,
+    IDC_AS_TRX_LABEL = 6783,
 };
 
 // Help context: 131072 plus the template; the whole Create-IDB chain shows this topic.

@@ -5,6 +5,9 @@
 #include "platform/ui/help.h"
 #include "velk/dialogs/connection_dialogs_install.h"
 #include "velk/dialogs/define_dialogs_install.h"
+#include "velk/dialogs/create_idb/create_idb_antenna_sector_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_antenna_system_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_cabinet_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_active_antenna_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_cable_length_dialog.h"
@@ -75,6 +78,9 @@ BOOL CVelkApp::InitInstance()
     InstallPreviousConfigStore();
     InstallCreateIDB_ActiveAntennaDialog();
     InstallCreateIDB_CableLengthDialog();
+    InstallCreateIDB_CabinetDialog();
+    InstallCreateIDB_AntennaSectorDialog();
+    InstallCreateIDB_AntennaSystemDialog();
     // The display views that the Display entries open.
     InstallDisplayViews();
     // The file dialog of the IDB operations.

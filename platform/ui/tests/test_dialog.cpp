@@ -437,6 +437,67 @@ TEST_F(Dialogs, QuitRequestEndsTheModalLoop)
     EXPECT_EQ(velk::GetQuitExitCode(), 3);
 }
 
+// A modeless dialog that shows only when its owner runs its modal loop; it counts its windows' shows.
+class CPreparedDialog : public CDialog
+{
+public:
+    explicit CPreparedDialog(HINSTANCE module) : CDialog(kTestDialogId, nullptr, module)
+    {
+        m_showOnCreate = false;
+    }
+    BOOL Create()
+    {
+        if (!CDialog::Create())
+            return FALSE;
+        GetWidget()->installEventFilter(&m_counter);
+        return TRUE;
+    }
+    int Shows() const { return m_counter.shows; }
+
+private:
+    struct ShowCounter : QObject
+    {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            shows += event->type() == QEvent::Show ? 1 : 0;
+            return false;
+        }
+        int shows = 0;
+    } m_counter;
+};
+
+TEST_F(Dialogs, ModelessDialogsModalLoopRunsUntilEndDialogUnlessItEndedWhileBeingPrepared)
+{
+    {
+        CPreparedDialog dialog(m_module);
+        ASSERT_TRUE(dialog.Create());
+        EXPECT_FALSE(dialog.GetWidget()->isVisible());
+        velk::ui::ScriptDialog(
+            [](CDialog& d)
+            {
+                EXPECT_TRUE(d.IsModalLoopRunning());
+                EXPECT_TRUE(d.GetWidget()->isVisible());
+                d.EndDialog(7);
+            });
+        EXPECT_EQ(dialog.RunModalLoop(), 7);
+        EXPECT_GE(dialog.Shows(), 1);
+        EXPECT_FALSE(dialog.IsModalLoopRunning());
+        EXPECT_FALSE(dialog.GetWidget()->isVisible());
+    }
+    {
+        CPreparedDialog dialog(m_module);
+        ASSERT_TRUE(dialog.Create());
+        dialog.EndDialog(IDCANCEL);
+        bool ran = false;
+        velk::ui::ScriptDialog([&](CDialog&) { ran = true; });
+        EXPECT_EQ(dialog.RunModalLoop(), IDCANCEL);
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(velk::ui::PendingScripts(), 1) << "the loop never ran to take it";
+        EXPECT_EQ(dialog.Shows(), 0);
+        velk::ui::ClearScripts();
+    }
+}
+
 TEST_F(Dialogs, DoModalOnAWorkerThreadRunsOnTheGuiThread)
 {
     std::atomic<bool> done{false};

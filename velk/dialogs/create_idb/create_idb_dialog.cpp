@@ -72,9 +72,7 @@ bool ShowsPdu(int cabinetType)
 
 CabinetType Folded(int cabinetType)
 {
-    CApp* app = CObjectManager::GetApp();
-    const CabinetType type = static_cast<CabinetType>(cabinetType);
-    return app != nullptr ? app->TranslateCabinetType(type) : type;
+    return FoldedCabinetType(cabinetType);
 }
 
 CString QorvText(int id)
@@ -779,13 +777,7 @@ void CCreateIDB_Dialog::OnConfigureAntennaSystemDelete()
                 config.antennaSector[j] = config.antennaSector[j + 1];
         --config.noOfAntennaSectors;
         config.antennaSector[config.noOfAntennaSectors].Clear();
-        int letter = 0;
-        for (int j = 0; j < config.noOfAntennaSectors; ++j)
-        {
-            AntennaSectorParams& sector = config.antennaSector[j];
-            for (int a = 0; a < std::clamp(sector.noOfAntennaSystems, 0, MAX_NO_OF_ANTENNA_SYSTEMS); ++a)
-                sector.antennaSystem[a].antennaSystemID = g_antennaSystemConvTableObj.IndexToID(letter++);
-        }
+        RenumberAntennaSystems(config);
         m_bSectorNewAllowed = true;
     }
     UpdateCtrlLists();

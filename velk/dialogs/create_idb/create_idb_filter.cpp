@@ -1,6 +1,8 @@
 #include "velk/dialogs/create_idb/create_idb_filter.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_manager.h"
 
 #include <utility>
 
@@ -23,6 +25,13 @@ ICreateIDB_Filter* SetCreateIDB_Filter(ICreateIDB_Filter* filter)
 ICreateIDB_Filter* InstalledCreateIDB_Filter()
 {
     return Installed();
+}
+
+CabinetType FoldedCabinetType(int cabinetType)
+{
+    CApp* app = CObjectManager::GetApp();
+    const CabinetType type = static_cast<CabinetType>(cabinetType);
+    return app != nullptr ? app->TranslateCabinetType(type) : type;
 }
 
 int CIDB_ConfigFilter::FilterConfigParams(int method, int param, ConfigParams* config, int index, int* values,

@@ -51,6 +51,10 @@ private:
     CIDB_Obj* m_idb;
 };
 
+// The cabinet type as the facade folds it (a family's members to its first); unfolded without the
+// application object.
+CabinetType FoldedCabinetType(int cabinetType);
+
 // The answers a test installs for every dialog made from here on; null puts the IDB object back.
 // Answers the one installed before.
 ICreateIDB_Filter* SetCreateIDB_Filter(ICreateIDB_Filter* filter);

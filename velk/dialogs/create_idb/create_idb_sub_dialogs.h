@@ -24,7 +24,7 @@ class ICreateIDB_CabinetDialog
 {
 public:
     virtual ~ICreateIDB_CabinetDialog() = default;
-    // Made as a modeless window on its template, owned by `owner`, and shown.
+    // Made as a modeless window on its template, owned by `owner`; it shows when its modal loop runs.
     virtual BOOL Create(UINT templateId, velk::ui::CWnd* owner) = 0;
     // 1: the dialog wants its modal loop; anything else: it has ended already.
     virtual int PrepareDialog() = 0;
@@ -62,6 +62,11 @@ struct CreateIDB_SubDialogs
     std::function<INT_PTR(CIDB_Obj* idb, ConfigParams* config, int method, int sector, int system,
                           bool showSplitter)>
         sector;
+    // The antenna system dialog of the sector dialog, on slot `system` of the sector: the antenna system's
+    // letter (its index in the antenna-system table) and whether it is new; its result.
+    std::function<INT_PTR(CIDB_Obj* idb, ConfigParams* config, int method, int sector, int system, int letter,
+                          bool isNew, bool showSplitter)>
+        antennaSystem;
     // Radio-unit sectors, from the list's current row (-1 for New).
     std::function<INT_PTR(ConfigParams* config, int method, int startRow)> rusSector;
     std::function<INT_PTR(CIDB_Obj* idb, int method, bool* showActiveAntenna, ConfigParams* config,

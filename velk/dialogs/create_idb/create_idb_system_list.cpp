@@ -272,6 +272,17 @@ CString CreateIDB_SystemList::PortSetupText(int dbb)
     return "No External Cascaded RBB";
 }
 
+void RenumberAntennaSystems(ConfigParams& config)
+{
+    int letter = 0;
+    for (int j = 0; j < std::clamp(config.noOfAntennaSectors, 0, MAX_NO_OF_ANTENNA_SECTORS); ++j)
+    {
+        AntennaSectorParams& sector = config.antennaSector[j];
+        for (int a = 0; a < std::clamp(sector.noOfAntennaSystems, 0, MAX_NO_OF_ANTENNA_SYSTEMS); ++a)
+            sector.antennaSystem[a].antennaSystemID = g_antennaSystemConvTableObj.IndexToID(letter++);
+    }
+}
+
 void SetStandardColumns(CreateIDB_SystemList::ColumnSet& set, bool withSector, bool withSplitter)
 {
     using L = CreateIDB_SystemList;

@@ -76,6 +76,9 @@ private:
     CArray<ConfigData, const ConfigData&> m_columnData;
 };
 
+// The antenna systems of the whole station lettered afresh in sector and slot order ("A", "B", ...).
+void RenumberAntennaSystems(ConfigParams& config);
+
 void SetStandardColumns(CreateIDB_SystemList::ColumnSet& set, bool withSector, bool withSplitter);
 void SetExpertColumns(CreateIDB_SystemList::ColumnSet& set, bool withSector, bool withSplitter);
 void SetRadioUnitColumns(CreateIDB_SystemList::ColumnSet& set, bool withSector);

@@ -12,11 +12,17 @@
 #include "velk/operation/operation_manager.h"
 #include "velk/resources/create_idb_resources.h"
 
+#include "platform/ui/help.h"
+#include "platform/ui/launcher.h"
 #include "platform/ui/list_ctrl.h"
+#include "test_support/desktop_opener.h"
 
 #include <QApplication>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +30,41 @@ namespace create_idb_test
 {
 
 using namespace velk::resources;
+
+// The Create-IDB help topic as a file in a folder of the test's, and the topics opened while it lives.
+class HelpTopics
+{
+public:
+    explicit HelpTopics(const std::filesystem::path& folder)
+    {
+        velk::ui::SetLaunchRecorder(
+            [this](const std::vector<std::string>& argv)
+            {
+                m_launched.push_back(argv);
+                return true;
+            });
+        const std::filesystem::path help = folder / "velk.chm";
+        std::filesystem::create_directories(help);
+        std::ofstream(help / "137072.html") << "<html></html>";
+        velk::ui::SetApplicationHelpFile(help.string());
+    }
+    ~HelpTopics()
+    {
+        velk::ui::SetApplicationHelpFile(std::string());
+        velk::ui::SetLaunchRecorder(nullptr);
+    }
+    std::size_t Count() const { return m_launched.size(); }
+    // The file of the topic opened last; empty when none was.
+    std::string Last() const
+    {
+        return m_launched.empty() ? std::string()
+                                  : std::filesystem::path(m_launched.back().back()).filename().string();
+    }
+
+private:
+    velk_test::StandInOpener m_opener;
+    std::vector<std::vector<std::string>> m_launched;
+};
 
 class CreateIdbTest : public dialogs_test::DialogsTest
 {
@@ -89,6 +130,24 @@ protected:
         }
         return entries;
     }
+    // The technician's choice of an entry of a drop-down list, as the list tells its dialog.
+    static void Choose(velk::ui::CDialog& d, int id, const char* text)
+    {
+        velk::ui::CComboBox& box = Combo(d, id);
+        const int at = box.FindStringExact(-1, text);
+        ASSERT_GE(at, 0) << text;
+        box.SetCurSel(at);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box.GetSafeHwnd()));
+    }
+    static std::string Selected(velk::ui::CDialog& d, int id)
+    {
+        velk::ui::CComboBox& box = Combo(d, id);
+        CString text;
+        if (box.GetCurSel() >= 0)
+            box.GetLBText(box.GetCurSel(), text);
+        return text.GetString();
+    }
+    static bool Shown(velk::ui::CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowVisible() != FALSE; }
     // A click on a row of a list, as the list tells its dialog.
     static void ClickRow(velk::ui::CDialog& d, int id, int row, UINT code = NM_CLICK)
     {
@@ -100,6 +159,20 @@ protected:
                 list.SetItemState(r, 0, LVIS_SELECTED);
         NMHDR header{list.GetSafeHwnd(), static_cast<UINT_PTR>(id), code};
         d.SendMessage(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&header));
+    }
+    // The values the filter offers per parameter, the same for every cabinet and sector.
+    void Offer(std::map<int, std::vector<int>> offered)
+    {
+        filter.answer = [offered](const FilterCall& call)
+        {
+            const auto it = offered.find(call.param);
+            return it != offered.end() ? static_cast<int>(it->second.size()) : 0;
+        };
+        filter.values = [offered](const FilterCall& call)
+        {
+            const auto it = offered.find(call.param);
+            return it != offered.end() ? it->second : std::vector<int>();
+        };
     }
     // A cabinet of the type, with its power and climate systems.
     static void AddCabinet(ConfigParams& config, int type, int power = 0, int climate = 0, int radio = 0)

@@ -31,6 +31,8 @@ public:
     // The answer to a question and the values it writes (the count is the answer, cut to the room).
     std::function<int(const FilterCall&)> answer;
     std::function<std::vector<int>(const FilterCall&)> values;
+    // The description of a code of a table (empty otherwise).
+    std::function<std::string(int table, int code)> comment;
     std::vector<FilterCall> calls;
 
     // The questions of one name and parameter (any parameter for -1).
@@ -77,10 +79,10 @@ public:
     {
         return Answer(Note("UpdateBasicConfig", -1, -1, -1, 0, config)) != 0;
     }
-    ServiceResult GetBlockComment(int table, int, CString& text) override
+    ServiceResult GetBlockComment(int table, int code, CString& text) override
     {
         Note("BlockComment", -1, table, -1, 0, ConfigParams());
-        text.Empty();
+        text = comment ? comment(table, code).c_str() : "";
         return srOK;
     }
     ServiceResult GetSCC_Comment(const ConfigParams& config, CString& text) override

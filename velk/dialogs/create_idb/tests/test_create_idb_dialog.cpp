@@ -187,24 +187,11 @@ TEST_F(CreateIdbTest, TheInternalButtonsTipShowsTheNoteWhileItIsDisabled)
 
 TEST_F(CreateIdbTest, F1OpensTheMainDialogsTopic)
 {
-    velk_test::StandInOpener opener;
-    std::vector<std::vector<std::string>> launched;
-    velk::ui::SetLaunchRecorder(
-        [&](const std::vector<std::string>& argv)
-        {
-            launched.push_back(argv);
-            return true;
-        });
-    const std::filesystem::path help = folder / "velk.chm";
-    std::filesystem::create_directories(help);
-    std::ofstream(help / "137072.html") << "<html></html>";
-    velk::ui::SetApplicationHelpFile(help.string());
+    const create_idb_test::HelpTopics topics(folder);
     Open(ConfigParams(),
          [&](CCreateIDB_Dialog& d) { velk::ui::SimulateKey(*d.GetDlgItem(IDC_CLEAR_ALL), VK_F1); });
-    ASSERT_FALSE(launched.empty());
-    EXPECT_EQ(std::filesystem::path(launched.back().back()).filename().string(), "137072.html");
-    velk::ui::SetApplicationHelpFile(std::string());
-    velk::ui::SetLaunchRecorder(nullptr);
+    ASSERT_GT(topics.Count(), 0u);
+    EXPECT_EQ(topics.Last(), "137072.html");
 }
 
 TEST_F(CreateIdbTest, ASecondDialogIsRefusedUntilTheFirstIsGone)
