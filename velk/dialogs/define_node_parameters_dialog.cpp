@@ -274,9 +274,11 @@ bool CDefineNodeParametersDialog::GetNodeControlDataFromIDB()
                                                int(m_nodeControl.m_externalNodes[i].hdlcAddress)))
                     : 0;
     }
-    else
-        m_cascadingOrder.numberOfEntries = 0;
+    // The backup keeps a node's stored orders for the store, which writes them back unchanged while
+    // the node does not control the support system; the dialog shows none.
     m_backupCascadingOrder = m_cascadingOrder;
+    if (m_nodeControl.m_supportSystemControl == 0)
+        m_cascadingOrder.numberOfEntries = 0;
     VELK_RETURN(node == srOK && cascading == srOK);
 }
 

@@ -8,6 +8,7 @@
 #include "velk/dialogs/define_node_parameters_dialog.h"
 #include "velk/operation/registrations.h"
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -26,6 +27,11 @@ class NodeDialog : public CDefineNodeParametersDialog
 public:
     explicit NodeDialog(CKolm_Obj* kolm) { m_object = kolm; }
     using CDefineNodeParametersDialog::ShowValues;
+    // What OK leaves before the store: the role chosen on the own page.
+    void SetControl(DWORD control)
+    {
+        const_cast<Kolm_NodeControl&>(NodeControl()).m_supportSystemControl = control;
+    }
 };
 
 class NodeParametersTest : public define_test::DefineTest
@@ -98,6 +104,23 @@ protected:
         const ServiceResult written = kolm->SetKolm_SSHWUHubPosition(positions, 0);
         ASSERT_TRUE(written == srOK || (written == srIDB_NotConforming && app->GetStructRev() < 177))
             << written;
+    }
+    // The instances of the expected (3) or prepared (2) units of a FuncType.
+    std::vector<int> Instances(FuncType funcType, int selector)
+    {
+        CArray<FuncId, FuncId> units;
+        app->GetFuncs(funcType, selector, units, CString());
+        std::vector<int> instances;
+        for (INT_PTR i = 0; i < units.GetSize(); ++i)
+            instances.push_back(units[i].instance);
+        std::sort(instances.begin(), instances.end());
+        return instances;
+    }
+    Kolm_NodeControl StoredNode()
+    {
+        Kolm_NodeControl node;
+        EXPECT_EQ(kolm->GetKolm_NodeControl(node), srOK);
+        return node;
     }
     static std::vector<DWORD> Orders(const Kolm_EC_CascadingOrder& record)
     {
