@@ -199,7 +199,9 @@ void Own_Hub_Position::UpdateLogicAndFullName()
 
 void Own_Hub_Position::UpdateSharedCabinetIdentifier()
 {
-    if (Data().sharedCabinetParameters != nullptr)
+    // A closed box (a controller, a DUG with RUG) holds no identifier: the stored one stays.
+    velk::ui::CWnd* const edit = GetDlgItem(IDC_SHARED_CABINET_ID);
+    if (Data().sharedCabinetParameters != nullptr && edit != nullptr && edit->IsWindowEnabled())
         TakeFreeText(Trimmed(GetDlgItemText(IDC_SHARED_CABINET_ID)), kSharedCabinetIdWidth,
                      "Invalid Shared Cabinet Identifier text.\r\n",
                      Data().sharedCabinetParameters->identifier);
