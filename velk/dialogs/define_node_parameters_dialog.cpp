@@ -422,8 +422,7 @@ void CDefineNodeParametersDialog::ShowValues()
             m_cascadingOrder.numberOfEntries = 0;
     }
     // The records were replaced: the pages point at them anew.
-    m_selectedNode = &m_placeholder;
-    m_selectedCascadingOrder = -1;
+    m_tabs.ForgetSelectedNode();
     m_tabs.ResetPages();
 }
 

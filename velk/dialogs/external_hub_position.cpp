@@ -81,6 +81,12 @@ int External_Hub_Position::SelectedIndex() const
     return -1;
 }
 
+void External_Hub_Position::ForgetSelectedNode()
+{
+    *Data().selectedNode = m_placeholder;
+    *Data().selectedCascadingOrder = kNoOrder;
+}
+
 void External_Hub_Position::SetNodeOrder(int index, int order)
 {
     Kolm_EC_CascadingOrder& cascading = *Data().cascadingOrder;
@@ -156,8 +162,7 @@ void External_Hub_Position::SelectNode(int index)
     auto* const list = dynamic_cast<velk::ui::CListBox*>(GetDlgItem(IDC_EXTERNAL_NODES));
     if (list == nullptr || list->GetCount() == 0)
     {
-        *Data().selectedNode = m_placeholder;
-        *Data().selectedCascadingOrder = kNoOrder;
+        ForgetSelectedNode();
         return;
     }
     if (index < 0 || index >= list->GetCount())
@@ -174,10 +179,7 @@ void External_Hub_Position::OnSelectNode()
     auto* const list = dynamic_cast<velk::ui::CListBox*>(GetDlgItem(IDC_EXTERNAL_NODES));
     const int index = list != nullptr ? list->GetCurSel() : LB_ERR;
     if (index < 0)
-    {
-        *Data().selectedNode = m_placeholder;
-        *Data().selectedCascadingOrder = kNoOrder;
-    }
+        ForgetSelectedNode();
     else
     {
         *Data().selectedNode = static_cast<ExternalNodeDataType*>(list->GetItemDataPtr(index));
@@ -363,8 +365,7 @@ void External_Hub_Position::OnAddNode()
         cascading.entries.Add(DWORD(std::max(order, 0)));
         cascading.numberOfEntries = DWORD(cascading.entries.GetSize());
     }
-    // The records may have moved: the selection is renewed from the list.
-    *Data().selectedNode = m_placeholder;
+    ForgetSelectedNode();
     Update(0);
 }
 
@@ -391,7 +392,7 @@ void External_Hub_Position::OnRemoveNode()
             --cascading.numberOfEntries;
         break;
     }
-    *Data().selectedNode = m_placeholder;
+    ForgetSelectedNode();
     Update(0);
 }
 

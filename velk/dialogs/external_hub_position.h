@@ -14,6 +14,8 @@ public:
     // Also keeps the placeholder the selection points at while no node is selected.
     void InitData(const HubPositionData& data);
     void ResetHubPosition() override {}
+    // No node selected until the list is made again: the records may have moved.
+    void ForgetSelectedNode();
     void Update(BYTE flag) override;
     void UpdateRecommendedCascadingOrder() override;
     void UpdateExternalVisible() override;

@@ -109,6 +109,11 @@ void CNodeParameterTabCtrl::ResetPages()
     }
 }
 
+void CNodeParameterTabCtrl::ForgetSelectedNode()
+{
+    m_external->ForgetSelectedNode();
+}
+
 void CNodeParameterTabCtrl::UpdatePages()
 {
     for (const auto& [templateId, page] : m_pages)

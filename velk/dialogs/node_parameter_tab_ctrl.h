@@ -27,6 +27,8 @@ public:
     // TCN_SELCHANGE.
     void OnSelChange();
     void ResetPages();
+    // After external nodes were removed or replaced: none selected until the pages show them again.
+    void ForgetSelectedNode();
     void UpdatePages();
     void UpdateOwnNames();
     void UpdateOwnSharedCabinetIdentifier();

@@ -254,6 +254,7 @@ void Own_Hub_Position::OnSCC()
                 ++k;
         }
     }
+    m_tabs->ForgetSelectedNode();
     m_tabs->UpdatePages();
     m_tabs->ShowCurrentPage();
 }
