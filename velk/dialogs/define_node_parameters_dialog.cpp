@@ -23,6 +23,8 @@ namespace
 // Local IDB or connected.
 constexpr UINT kLocalOrConnected = 18;
 constexpr int kMaxExternalNodes = 7;
+// The support-system units' hub positions come with 32:0.
+constexpr StructRev kSupportSystemStructRev = 177;
 // From 35:0 a change of role also clears the primary node's alarms.
 constexpr StructRev kNodeAlarmsStructRev = 180;
 // The misc objects of the external nodes.
@@ -547,6 +549,9 @@ ServiceResult CDefineNodeParametersDialog::WriteNodeData(bool newRole, bool oldR
     {
         Progress(kUpdating);
         result = m_object->SetKolm_SSHWUHubPosition(m_supportSystemHubPositions, 1);
+        // Before 32:0 the IDB has no support-system positions: nothing to write is no failure.
+        if (result == srIDB_NotConforming && m_structRev < kSupportSystemStructRev)
+            result = srOK;
     }
     if (result == srOK && m_structRev >= kSharedCabinetStructRev)
     {

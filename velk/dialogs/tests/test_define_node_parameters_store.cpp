@@ -17,6 +17,7 @@ TEST_F(NodeParametersTest, TheStoreByTheNodesOldAndNewRole)
         DWORD after;
         DWORD storedNodes;
         std::vector<DWORD> storedOrders;
+        OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_50_0;
     };
     const Case cases[] = {
         // The nodes the IDB holds go back unchanged, although the dialog showed none.
@@ -24,11 +25,13 @@ TEST_F(NodeParametersTest, TheStoreByTheNodesOldAndNewRole)
         {"stopping", 1, 0, 0, {}},
         {"becoming", 0, 1, 0, {}},
         {"staying", 1, 1, 2, {2, 3}},
+        // No support-system positions and no orders before 32:0: the node control alone.
+        {"staying at 31:0", 1, 1, 2, {}, oms_kolm_struct_rev_31_0},
     };
     for (const Case& c : cases)
     {
         delete COperationManager::Get();
-        Station(ctKevoRUG, oms_kolm_struct_rev_50_0, {{int(ftSCU), 0, 'E'}});
+        Station(ctKevoRUG, c.rev, {{int(ftSCU), 0, 'E'}});
         Node(c.before, hpECX, 252, {{hpECX, 250}, {hpECX, 248}}, 1, {0, 0});
         UnitPositions({{DWORD(hpA5), ftSCU, 0}});
         NodeDialog dialog(kolm);
@@ -39,6 +42,10 @@ TEST_F(NodeParametersTest, TheStoreByTheNodesOldAndNewRole)
         const Kolm_NodeControl stored = StoredNode();
         EXPECT_EQ(stored.m_supportSystemControl, c.after) << c.name;
         EXPECT_EQ(stored.m_noOfExternalNodes, c.storedNodes) << c.name;
+        EXPECT_EQ(app->IsSupportSystemController(), c.after != 0) << c.name;
+        EXPECT_GE(viewRebuilds, 1) << c.name;
+        if (c.rev < oms_kolm_struct_rev_44_0)
+            continue;
         Kolm_EC_CascadingOrder orders;
         ASSERT_EQ(kolm->GetKolm_ECCascadingOrder(orders), srOK);
         EXPECT_EQ(Orders(orders), c.storedOrders) << c.name;
@@ -46,8 +53,6 @@ TEST_F(NodeParametersTest, TheStoreByTheNodesOldAndNewRole)
         ASSERT_EQ(kolm->GetKolm_SSHWUHubPosition(positions), srOK);
         EXPECT_EQ(positions.numberOfEntries, c.after != 0 ? 1u : 0u)
             << c.name << ": only a controller keeps them";
-        EXPECT_EQ(app->IsSupportSystemController(), c.after != 0) << c.name;
-        EXPECT_GE(viewRebuilds, 1) << c.name;
     }
 }
 
