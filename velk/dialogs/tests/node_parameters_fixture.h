@@ -8,7 +8,10 @@
 #include "velk/dialogs/define_node_parameters_dialog.h"
 #include "velk/operation/registrations.h"
 
+#include "platform/ui/ui_script.h"
+
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -20,6 +23,17 @@ struct ExternalNode
     int hub;
     int address;
 };
+
+// The node parameters dialog a script is handed, and one of its pages.
+inline CDefineNodeParametersDialog& Shown(velk::ui::CDialog& d)
+{
+    return dynamic_cast<CDefineNodeParametersDialog&>(d);
+}
+
+inline Hub_Position& PageOf(velk::ui::CDialog& d, UINT templateId)
+{
+    return *Shown(d).Tabs().Page(templateId);
+}
 
 // The dialog on the station object, its protected steps reachable.
 class NodeDialog : public CDefineNodeParametersDialog
@@ -68,6 +82,13 @@ protected:
                   nullptr);
         kolm = manager->GetKolmObj();
         ASSERT_NE(kolm, nullptr);
+    }
+    // The menu callback on the station object with `script` driving the dialog.
+    void Open(std::function<void(velk::ui::CDialog&)> script)
+    {
+        velk::ui::ScriptDialog(std::move(script));
+        CDefineNodeParametersDialog::Operate(kolm);
+        velk::ui::ClearScripts();
     }
     // The IDB's node control: the own node and its external nodes, with the cascading orders the IDB
     // holds for them (from 44:0).

@@ -30,16 +30,8 @@ using hub_test::Choose;
 using hub_test::Items;
 using hub_test::Selected;
 using node_test::NodeParametersTest;
-
-CDefineNodeParametersDialog& Shown(velk::ui::CDialog& d)
-{
-    return dynamic_cast<CDefineNodeParametersDialog&>(d);
-}
-
-Hub_Position& PageOf(velk::ui::CDialog& d, UINT templateId)
-{
-    return *Shown(d).Tabs().Page(templateId);
-}
+using node_test::PageOf;
+using node_test::Shown;
 
 void ClickTab(velk::ui::CDialog& d, int tab)
 {
@@ -53,13 +45,6 @@ void ClickTab(velk::ui::CDialog& d, int tab)
 class NodeDialogTest : public NodeParametersTest
 {
 protected:
-    // The menu callback on the station object with `script` driving the dialog.
-    void Open(std::function<void(velk::ui::CDialog&)> script)
-    {
-        velk::ui::ScriptDialog(std::move(script));
-        CDefineNodeParametersDialog::Operate(kolm);
-        velk::ui::ClearScripts();
-    }
     std::string EntryOf(CBaseObject* object, UINT nameID)
     {
         std::string found = "-";

@@ -22,16 +22,8 @@ using namespace velk::resources;
 using hub_test::Choose;
 using node_test::ExternalNode;
 using node_test::NodeParametersTest;
-
-CDefineNodeParametersDialog& Shown(velk::ui::CDialog& d)
-{
-    return dynamic_cast<CDefineNodeParametersDialog&>(d);
-}
-
-Hub_Position& PageOf(velk::ui::CDialog& d, UINT templateId)
-{
-    return *Shown(d).Tabs().Page(templateId);
-}
+using node_test::PageOf;
+using node_test::Shown;
 
 void Click(velk::ui::CDialog& page, int id)
 {
@@ -68,16 +60,7 @@ std::vector<int> Hubs(const Kolm_NodeControl& node)
     return hubs;
 }
 
-class NodePagesTest : public NodeParametersTest
-{
-protected:
-    void Open(std::function<void(velk::ui::CDialog&)> script)
-    {
-        velk::ui::ScriptDialog(std::move(script));
-        CDefineNodeParametersDialog::Operate(kolm);
-        velk::ui::ClearScripts();
-    }
-};
+using NodePagesTest = NodeParametersTest;
 
 TEST_F(NodePagesTest, BecomingControllerRemovesTheNodesThatCannotStandBesideTheOwnNode)
 {
