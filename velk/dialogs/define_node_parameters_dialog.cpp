@@ -171,13 +171,24 @@ bool CDefineNodeParametersDialog::RunAndStore()
 
 // ---- Automation values ----
 
-bool CDefineNodeParametersDialog::SetMacroParameters(const VelkDefineNodeParameters_Run& values)
+namespace
 {
+
+// The block's fixed text, to its width or its first zero.
+CString LogicalNameOf(const VelkDefineNodeParameters_Run& values)
+{
+    return CString(values.logicalName, int(strnlen(values.logicalName, sizeof values.logicalName)));
+}
+
+} // namespace
+
+bool CDefineNodeParametersDialog::CheckMacroData()
+{
+    const VelkDefineNodeParameters_Run& values = m_macroValues;
     const auto hubText = [](int hubPosition)
     { return g_hubPositionConvTableObj.ID_ToText(hubPosition, CT_PLAIN_LOOKUP); };
-    const CString name(values.logicalName, int(strnlen(values.logicalName, sizeof values.logicalName)));
     CString message;
-    if (!IsFreeText(name))
+    if (!IsFreeText(LogicalNameOf(values)))
         message = "Logical name is not valid.\r\n";
     if (hubText(values.hubPositionGSM_Node) == "NA")
         message += "Hub position is not valid.\r\n";
@@ -192,20 +203,27 @@ bool CDefineNodeParametersDialog::SetMacroParameters(const VelkDefineNodeParamet
                 line.Format("Hub position for external node %d is not valid.\r\n", int(i));
                 message += line;
             }
-    if (!message.IsEmpty())
-    {
-        message += "\r\nDefault values from the IDB will be used.\r\n";
-        if (g_visualMode != 0)
-            DisplayUserInfo(message, 0);
+    if (message.IsEmpty())
+        return true;
+    message += "\r\nDefault values from the IDB will be used.\r\n";
+    if (g_visualMode != 0)
+        DisplayUserInfo(message, 0);
+    return false;
+}
+
+bool CDefineNodeParametersDialog::SetMacroParameters(const VelkDefineNodeParameters_Run& values)
+{
+    m_macroValues = values;
+    if (!CheckMacroData())
         return false;
-    }
+    const DWORD count = DWORD(values.noOfExternalNodes);
     const auto address = [](int hubPosition)
     {
         const HubPositionRow* const row = HubRow(hubPosition);
         return row != nullptr ? DWORD(row->code) : DWORD(0);
     };
     m_nodeControl.m_supportSystemControl = values.supportSystemControl != 0 ? 1 : 0;
-    m_nodeControl.m_logicalName = name;
+    m_nodeControl.m_logicalName = LogicalNameOf(values);
     m_nodeControl.m_hubPosition = DWORD(values.hubPositionGSM_Node);
     m_nodeControl.m_hdlcAddress = address(values.hubPositionGSM_Node);
     m_nodeControl.m_noOfExternalNodes = count;
@@ -231,12 +249,6 @@ bool CDefineNodeParametersDialog::SetMacroParameters(const VelkDefineNodeParamet
     if (m_nodeControl.m_supportSystemControl == 0)
         m_nodeControl.m_noOfExternalNodes = 0;
     return true;
-}
-
-bool CDefineNodeParametersDialog::CheckMacroData()
-{
-    // The automation's values are checked as they are laid over the IDB's (SetMacroParameters).
-    return m_macro != 0;
 }
 
 // ---- Reads ----

@@ -29,6 +29,8 @@ public:
     // Checks the automation values and lays them over the working data; false (with the message
     // shown) when any is invalid, the working data unchanged.
     bool SetMacroParameters(const VelkDefineNodeParameters_Run& values);
+    // The check of the automation values SetMacroParameters was given; the message of the wrong ones
+    // shown while a user is present.
     bool CheckMacroData() override;
 
     // The reads before the dialog opens, each true on success; they take the backups Reset returns to.
@@ -94,5 +96,6 @@ private:
     CabinetType m_cabinetType = ctUnknown;
     BYTE m_store = 0;
     ServiceResult m_storeResult = srOK;
+    VelkDefineNodeParameters_Run m_macroValues;
     CNodeParameterTabCtrl m_tabs;
 };
