@@ -13,17 +13,6 @@ using namespace velk::resources;
 namespace
 {
 
-// The names a node keeps in the IDB: 255 characters, blanks after the text.
-constexpr int kNameWidth = 255;
-
-CString Padded(const CString& text)
-{
-    CString padded = text;
-    if (padded.GetLength() < kNameWidth)
-        padded += CString(' ', kNameWidth - padded.GetLength());
-    return padded;
-}
-
 bool IsCascadingHub(int hubPosition)
 {
     return hubPosition == hpECX || hubPosition == hpECY;
@@ -204,16 +193,8 @@ void CAddNewNode_Dialog::OnOK()
         {&m_fullDistinguishedName, "Invalid Full Distinguished Name text.\r\n"},
     };
     for (const auto& name : names)
-    {
-        if (!IsFreeText(*name.text))
-        {
-            const CString text = CString(name.refusal) + "Valid characters are: \r\n" +
-                                 "space ! # $ % & ' ( ) * + , - . / 0-9 : ; < = > ? a-z _";
-            DisplayUserInfo(text, 0, 0, true);
+        if (!TakeFreeText(*name.text, kNodeNameWidth, name.refusal, *name.text))
             return;
-        }
-        *name.text = Padded(*name.text);
-    }
     m_result = IDOK;
     EndDialog(IDOK);
 }

@@ -1,6 +1,46 @@
 #include "velk/dialogs/hub_position.h"
 
+#include "velk/objects/object_manager.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/shell/common/verify.h"
+
+#include "general/user_info.h"
 #include "platform/ui/controls.h"
+
+CString PaddedText(const CString& text, int width)
+{
+    CString padded = text;
+    if (padded.GetLength() < width)
+        padded += CString(' ', width - padded.GetLength());
+    return padded;
+}
+
+bool TakeFreeText(const CString& text, int width, const char* refusal, CString& target)
+{
+    if (!IsFreeText(text))
+    {
+        const CString message = CString(refusal) + "Valid characters are: \r\n" +
+                                "space ! # $ % & ' ( ) * + , - . / 0-9 : ; < = > ? a-z _";
+        DisplayUserInfo(message, 0, 0, true);
+        return false;
+    }
+    target = PaddedText(text, width);
+    return true;
+}
+
+CKolm_Obj* StationObject()
+{
+    CObjectManager* const manager = CObjectManager::Get();
+    return manager != nullptr ? manager->GetKolmObj() : nullptr;
+}
+
+bool IsNodeControlFixed(CKolm_Obj* kolm)
+{
+    CObjectManager* const manager = CObjectManager::Get();
+    CVelk_Obj* const terminal = manager != nullptr ? manager->GetVelk_Obj() : nullptr;
+    return kolm != nullptr && terminal != nullptr && terminal->IsConnected() &&
+           kolm->GetKolm_Capabilities(kcNodeControl) == 0;
+}
 
 Hub_Position::Hub_Position(UINT templateId, velk::ui::CWnd* parent) : CDialog(templateId, parent) {}
 
@@ -93,4 +133,33 @@ const Cascading_Order_t* Hub_Position::CascadingRowOf(int comboId, int item) con
         if (row.value == value)
             return &row;
     return nullptr;
+}
+
+void Hub_Position::ShowRecommendText(int comboId, int textId)
+{
+    velk::ui::CWnd* const text = GetDlgItem(textId);
+    if (text == nullptr)
+        return;
+    const HDLC_AddressTableEntry_t* const row = HubRowOf(comboId, SelectedItem(comboId));
+    if (row == nullptr || IsHubPositionRecommended(row->hubPosition))
+    {
+        text->ShowWindow(SW_HIDE);
+        return;
+    }
+    text->SetWindowText("Hub Position is not recommended");
+    text->ShowWindow(SW_SHOW);
+}
+
+void Hub_Position::EnableControls(std::initializer_list<int> ids, bool enable)
+{
+    for (int id : ids)
+        if (velk::ui::CWnd* const control = GetDlgItem(id))
+            control->EnableWindow(enable ? TRUE : FALSE);
+}
+
+void Hub_Position::ShowControls(std::initializer_list<int> ids, bool show)
+{
+    for (int id : ids)
+        if (velk::ui::CWnd* const control = GetDlgItem(id))
+            control->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }

@@ -9,6 +9,25 @@
 #include "platform/ui/dialog.h"
 
 #include <functional>
+#include <initializer_list>
+
+class CKolm_Obj;
+
+// The widths at which the IDB keeps a node's names and the shared cabinet identifier.
+inline constexpr int kNodeNameWidth = 255;
+inline constexpr int kSharedCabinetIdWidth = 38;
+
+// `text` with blanks after it up to `width` characters.
+CString PaddedText(const CString& text, int width);
+// A node text typed into a page or the add-node dialog: when it passes IsFreeText it becomes `target`,
+// padded to `width`; otherwise `refusal` and the characters allowed are shown (logged) and `target`
+// keeps its value. Answers whether it was taken.
+bool TakeFreeText(const CString& text, int width, const char* refusal, CString& target);
+// While connected to a station that lacks the node-control capability, the node's role and position
+// cannot be changed.
+bool IsNodeControlFixed(CKolm_Obj* kolm);
+// The station object of the object model; none without one.
+CKolm_Obj* StationObject();
 
 class Hub_Position : public velk::ui::CDialog, public CHubPositionRules
 {
@@ -36,5 +55,11 @@ protected:
     const HDLC_AddressTableEntry_t* HubRowOf(int comboId, int item) const;
     const Cascading_Order_t* CascadingRowOf(int comboId, int item) const;
     int SelectedItem(int comboId) const;
+    // The text beside a hub-position combo box: hidden without a selection or at a recommended
+    // position, else "Hub Position is not recommended".
+    void ShowRecommendText(int comboId, int textId);
+    // Enables or disables each control of `ids` there is.
+    void EnableControls(std::initializer_list<int> ids, bool enable);
+    void ShowControls(std::initializer_list<int> ids, bool show);
     velk::ui::CComboBox* Combo(int comboId) const;
 };

@@ -22,6 +22,10 @@ constexpr int kCascadingAddresses[2][CHubPositionRules::kOrders] = {
     {250, 250, 248, 246, 244, 242, 240, 238},
 };
 
+// Before 28:0 a node controls at most two external nodes.
+constexpr StructRev kSevenExternalNodesStructRev = 173;
+constexpr int kMaxExternalNodes = 7;
+
 // The cabinet types whose support-system units sit where the hub positions A2 to A4 would be.
 bool HasRoomAtA2A3(CabinetType type)
 {
@@ -347,6 +351,35 @@ bool CHubPositionRules::IsBlockedBySupportSystemUnit(int hubPosition, int shuUni
             return true;
     }
     return false;
+}
+
+int CHubPositionRules::CascadingOrderOf(int hubPosition, int hdlcAddress)
+{
+    if (hubPosition != hpECX && hubPosition != hpECY)
+        return 0;
+    const int(&addresses)[kOrders] = kCascadingAddresses[hubPosition == hpECX ? 0 : 1];
+    // Order 0 shares order 1's address: an address reads back as the order from 1.
+    for (int order = 1; order < kOrders; ++order)
+        if (addresses[order] == hdlcAddress)
+            return order;
+    return 0;
+}
+
+int CHubPositionRules::MaxNoOfExternalNodes(CabinetType cabinetType)
+{
+    std::vector<const HDLC_AddressTableEntry_t*> rows;
+    int limit = std::min(GetAvailableHubPositions(rows, false, true, true, false, true),
+                         m_structRev < kSevenExternalNodesStructRev ? 2 : kMaxExternalNodes);
+    if (cabinetType == ctLafe)
+    {
+        const int own = OwnHubPosition();
+        const bool cascadingHub = own == hpECX || own == hpECY;
+        if (cascadingHub && IsCascading() && OwnCascadingOrder() != 0)
+            limit = kMaxExternalNodes;
+        else if (cascadingHub || own == hpECA || own == hpECB)
+            limit = std::min(limit, 1);
+    }
+    return limit;
 }
 
 int CHubPositionRules::GetAvailableHubPositions(std::vector<const HDLC_AddressTableEntry_t*>& out, bool own,

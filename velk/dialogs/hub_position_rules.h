@@ -83,6 +83,12 @@ public:
     // the table's (N/A and unknown positions 0). An order outside the cascading table takes the
     // position's table address.
     int GetHDLCAddress(int cascadingOrder, int hubPosition) const;
+    // The cascading order an HDLC address gives a node at EC X (252 to 240: 1 to 7) or EC Y (250 to
+    // 238: 1 to 7); any other position or address 0.
+    static int CascadingOrderOf(int hubPosition, int hdlcAddress);
+    // The limit of external nodes: the positions free for one (at most 2 before 28:0, 7 from it); on
+    // cabinet type 51 a cascading node at EC X or EC Y may have 7, one at another EC hub 1.
+    int MaxNoOfExternalNodes(CabinetType cabinetType);
     // EC X or EC Y while the IDB cascades.
     bool IsECPosition(int hubPosition) const;
     bool IsHubPositionRecommended(int hubPosition) const;

@@ -64,6 +64,18 @@ struct VelkDefineTEI_Run
     BYTE tei = 0;
 };
 
+// The node parameters dialog's block: SupportSystemControl, HubPositionGSM_Node, LogicalName (a
+// fixed text of 256 characters, zero-terminated when shorter), NoOfExternalNodes and the external
+// nodes' HubPositionExtNode.
+struct VelkDefineNodeParameters_Run
+{
+    short supportSystemControl = 0;
+    int hubPositionGSM_Node = 0;
+    char logicalName[256] = {};
+    int noOfExternalNodes = 0;
+    int hubPositionExtNode[7] = {};
+};
+
 // What the client reads back: the code (1 until the request is done, see AutomationCommand), the
 // command's text (a log, its location, the Connect result text) and the key/value map of Check IDB
 // and Get Info.

@@ -7,12 +7,50 @@
 
 #include "velk/dialogs/hub_position_rules.h"
 
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 namespace hub_test
 {
+
+// A combo box of a node dialog or page: its items, its selection, and a choice as the user makes it.
+inline std::vector<std::string> Items(velk::ui::CDialog& dialog, int id)
+{
+    auto* combo = dynamic_cast<velk::ui::CComboBox*>(dialog.GetDlgItem(id));
+    std::vector<std::string> items;
+    for (int i = 0; combo != nullptr && i < combo->GetCount(); ++i)
+    {
+        CString text;
+        combo->GetLBText(i, text);
+        items.emplace_back(text.GetString());
+    }
+    return items;
+}
+
+inline std::string Selected(velk::ui::CDialog& dialog, int id)
+{
+    auto* combo = dynamic_cast<velk::ui::CComboBox*>(dialog.GetDlgItem(id));
+    CString text;
+    if (combo != nullptr && combo->GetCurSel() != CB_ERR)
+        combo->GetLBText(combo->GetCurSel(), text);
+    return text.GetString();
+}
+
+inline void Choose(velk::ui::CDialog& dialog, int id, const char* text)
+{
+    auto* combo = dynamic_cast<velk::ui::CComboBox*>(dialog.GetDlgItem(id));
+    ASSERT_NE(combo, nullptr);
+    const int item = combo->FindStringExact(-1, text);
+    ASSERT_NE(item, CB_ERR) << text;
+    combo->SetCurSel(item);
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), LPARAM(combo->GetSafeHwnd()));
+}
 
 class HubPositionTest : public objects_test::UnitStationTest
 {

@@ -19,40 +19,11 @@
 namespace
 {
 
+using hub_test::Choose;
 using hub_test::HubPositionTest;
+using hub_test::Items;
+using hub_test::Selected;
 using namespace velk::resources;
-
-std::vector<std::string> Items(velk::ui::CDialog& dialog, int id)
-{
-    auto* combo = dynamic_cast<velk::ui::CComboBox*>(dialog.GetDlgItem(id));
-    std::vector<std::string> items;
-    for (int i = 0; combo != nullptr && i < combo->GetCount(); ++i)
-    {
-        CString text;
-        combo->GetLBText(i, text);
-        items.emplace_back(text.GetString());
-    }
-    return items;
-}
-
-std::string Selected(velk::ui::CDialog& dialog, int id)
-{
-    auto* combo = dynamic_cast<velk::ui::CComboBox*>(dialog.GetDlgItem(id));
-    CString text;
-    if (combo != nullptr && combo->GetCurSel() != CB_ERR)
-        combo->GetLBText(combo->GetCurSel(), text);
-    return text.GetString();
-}
-
-void Choose(velk::ui::CDialog& dialog, int id, const char* text)
-{
-    auto* combo = dynamic_cast<velk::ui::CComboBox*>(dialog.GetDlgItem(id));
-    ASSERT_NE(combo, nullptr);
-    const int item = combo->FindStringExact(-1, text);
-    ASSERT_NE(item, CB_ERR) << text;
-    combo->SetCurSel(item);
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), LPARAM(combo->GetSafeHwnd()));
-}
 
 class AddNewNodeTest : public HubPositionTest
 {
