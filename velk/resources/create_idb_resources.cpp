@@ -74,9 +74,10 @@ const DialogControl kCableLengthControls[] = {
      60, 60},
     {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 49, 52, 50, 14},
     {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 106, 52, 50, 14},
+};
 
-    // A list that stays readable while disabled (CComboxNew draws its entries).
-    constexpr DWORD kOwnerDropList = kDropList | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+// A list that stays readable while disabled (CComboxNew draws its entries).
+constexpr DWORD kOwnerDropList = kDropList | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
 constexpr DWORD kDescription = kChild | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_BORDER;
 
 // The cabinet dialog: each list with its description beside it, the PDU choice under the power list.
