@@ -1,7 +1,9 @@
-// The OK of the built terminal's Create-IDB dialog: the configuration confirmed is kept in the
-// settings folder, the active antenna and cable length steps follow, and the next Create IDB, with
-// the settings read afresh from their files as a new start reads them, offers the same configuration
-// under "Previously Created IDB".
+// The OK of the built terminal's Create-IDB dialog: a classic station of two cabinets entered through
+// the cabinet, antenna sector and antenna system dialogs, the configuration confirmed is kept in the
+// settings folder, the active antenna and cable length steps follow, and the next Create IDB, with the
+// settings read afresh from their files as a new start reads them, offers the same configuration under
+// "Previously Created IDB".
+#include "create_idb_script.h"
 #include "program_fixture.h"
 
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
@@ -32,37 +34,42 @@ TEST_F(ProgramTest, AConfirmedConfigurationIsOfferedByTheNextCreateIdb)
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
     std::vector<std::string> seen;
-    // The station's cabinets as the cabinet dialog would leave them; OK as the button sends it.
+    std::vector<std::string> entered;
     velk::ui::ScriptDialog(
         [&](velk::ui::CDialog& d)
         {
             seen.push_back(std::to_string(d.GetTemplateId()));
-            ConfigParams& config = static_cast<CCreateIDB_Dialog&>(d).Config();
-            for (int c = 0; c < 2; ++c)
-                config.cabinet[c] = {ctHami, 0, 0, 0, rutTRU, -1};
-            config.noOfCabinets = 2;
-            AntennaSectorParams& sector = config.antennaSector[config.noOfAntennaSectors++];
-            sector.noOfAntennaSystems = 1;
-            sector.antennaSystem[0].antennaSystemID = 0;
-            sector.antennaSystem[0].frequency = 8;
-            // The active antenna step: the database offers no type for this station, so its list is
-            // empty and only Cancel leads out, back to the main dialog.
-            velk::ui::ScriptDialog(
-                [&](velk::ui::CDialog& step)
+            shell_test::EnterClassicStation(d, 2, 3);
+            entered = CabinetRows(d);
+            // The steps of OK as they come, each answered with what it offers.
+            auto step = [&](velk::ui::CDialog& shown)
+            {
+                std::string line = std::to_string(shown.GetTemplateId());
+                if (shown.GetTemplateId() == IDD_CREATE_IDB_ACTIVE_ANTENNA)
                 {
                     const auto& list =
-                        *static_cast<CConfigListCtrl*>(step.GetDlgItem(IDC_ACTIVE_ANTENNA_LIST));
-                    seen.push_back(std::to_string(step.GetTemplateId()) + " rows " +
-                                   std::to_string(list.GetItemCount()));
-                    step.ClickDlgButton(IDCANCEL);
-                });
+                        *static_cast<CConfigListCtrl*>(shown.GetDlgItem(IDC_ACTIVE_ANTENNA_LIST));
+                    line += " rows " + std::to_string(list.GetItemCount());
+                }
+                seen.push_back(line);
+                shown.ClickDlgButton(IDOK);
+                if (shown.GetSafeHwnd() != nullptr && shown.IsModalLoopRunning())
+                    shown.ClickDlgButton(IDCANCEL);
+            };
+            for (int n = 0; n < 3; ++n)
+                velk::ui::ScriptDialog(step);
             d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            seen.push_back(d.IsModalLoopRunning() ? "open" : "closed");
-            d.ClickDlgButton(IDCANCEL);
+            velk::ui::ClearScripts();
+            seen.push_back(d.GetSafeHwnd() != nullptr && d.IsModalLoopRunning() ? "open" : "closed");
+            if (d.GetSafeHwnd() != nullptr)
+                d.ClickDlgButton(IDCANCEL);
         });
     NoteBoxes(4);
     frame->SendMessage(WM_COMMAND, ID_CREATE_IDB_STANDARD_METHOD_FOOTER);
-    EXPECT_EQ(seen, (std::vector<std::string>{"6000", "6008 rows 0", "open"}));
+    // The active antenna step passes (one combination only), the cable lengths are asked, and the list
+    // step's answer returns to the main dialog.
+    EXPECT_EQ(seen, (std::vector<std::string>{"6000", "6009", "open"}));
+    ASSERT_EQ(entered.size(), 2u);
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 
     // The settings as a new start reads them: from their files.
@@ -76,7 +83,7 @@ TEST_F(ProgramTest, AConfirmedConfigurationIsOfferedByTheNextCreateIdb)
             d.ClickDlgButton(IDCANCEL);
         });
     frame->SendMessage(WM_COMMAND, ID_CREATE_IDB_STANDARD_METHOD_FOOTER);
-    EXPECT_EQ(rows, (std::vector<std::string>{"Hami|No power system", "Hami|No power system"}));
+    EXPECT_EQ(rows, entered) << "the same cabinets, from the store";
 }
 
 } // namespace

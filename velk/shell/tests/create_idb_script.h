@@ -1,0 +1,70 @@
+// The Create-IDB dialogs answered by script as a technician takes what the configuration database
+// offers first, for the shell's end-to-end tests of Create IDB.
+#pragma once
+
+#include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "velk/resources/create_idb_resources.h"
+
+#include "platform/ui/dialog.h"
+#include "platform/ui/ui_script.h"
+
+#include <gtest/gtest.h>
+
+namespace shell_test
+{
+
+// Every dialog of the chain takes its first offers: the cabinet dialog its classic type, a picker and
+// the system dialog their OK, the sector dialog one new antenna system and OK.
+inline void TakeFirstOffers(velk::ui::CDialog& d)
+{
+    auto shown = [&d](int id) { return d.GetDlgItem(id) != nullptr && d.GetDlgItem(id)->IsWindowVisible(); };
+    switch (d.GetTemplateId())
+    {
+    case velk::resources::IDD_CREATE_IDB_ANTENNA_SECTOR:
+        for (int i = 0; i < 2; ++i)
+            velk::ui::ScriptDialog(TakeFirstOffers);
+        d.ClickDlgButton(velk::resources::IDC_ANTENNA_SYSTEM_NEW);
+        break;
+    case velk::resources::IDD_CREATE_IDB_CABINET:
+    {
+        // An older-series type that the database lets a second cabinet and three sectors join.
+        auto& types = *static_cast<velk::ui::CComboBox*>(d.GetDlgItem(velk::resources::IDC_CABINET_TYPE));
+        const int classic = types.FindStringExact(-1, "Bira");
+        ASSERT_GE(classic, 0);
+        types.SetCurSel(classic);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(velk::resources::IDC_CABINET_TYPE, CBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(types.GetSafeHwnd()));
+        break;
+    }
+    case velk::resources::IDD_CABINET_OPTIONS:
+        break;
+    default:
+        break;
+    }
+    if (d.GetTemplateId() != velk::resources::IDD_CREATE_IDB_ANTENNA_SECTOR && !shown(IDOK))
+        d.ClickDlgButton(IDCANCEL);
+    else if (d.GetSafeHwnd() != nullptr)
+        d.ClickDlgButton(d.GetDlgItem(IDOK)->IsWindowEnabled() ? IDOK : IDCANCEL);
+}
+
+// The main dialog's cabinets and sectors entered through its New buttons, each dialog taking its first
+// offers.
+inline void EnterClassicStation(velk::ui::CDialog& d, int cabinets, int sectors)
+{
+    auto& main = static_cast<CCreateIDB_Dialog&>(d);
+    for (int i = 0; i < cabinets && main.Config().noOfCabinets < cabinets; ++i)
+    {
+        for (int n = 0; n < 3; ++n)
+            velk::ui::ScriptDialog(TakeFirstOffers);
+        d.ClickDlgButton(velk::resources::IDC_CABINET_NEW);
+    }
+    for (int s = 0; s < sectors; ++s)
+    {
+        for (int n = 0; n < 3; ++n)
+            velk::ui::ScriptDialog(TakeFirstOffers);
+        d.ClickDlgButton(velk::resources::IDC_SECTOR_NEW);
+    }
+    velk::ui::ClearScripts();
+}
+
+} // namespace shell_test
