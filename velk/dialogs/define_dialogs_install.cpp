@@ -4,6 +4,7 @@
 #include "velk/dialogs/define_delay_dialog.h"
 #include "velk/dialogs/define_gps_dialog.h"
 #include "velk/dialogs/define_tei_dialog.h"
+#include "velk/dialogs/define_tf_comp_dialog.h"
 #include "velk/dialogs/define_tf_holdover_mode_dialog.h"
 #include "velk/operation/registrations.h"
 
@@ -15,6 +16,8 @@ void InstallDefineDialogs()
     VELK_CHECK(
         operation::BindRegistrant(CDefineESBDelayDialog::kClassName, &CDefineESBDelayDialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CDefineGPS_Dialog::kClassName, &CDefineGPS_Dialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineTF_CompensationDialog::kClassName,
+                                         &CDefineTF_CompensationDialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CDefineTF_HoldoverModeDialog::kClassName,
                                          &CDefineTF_HoldoverModeDialog::InitOperations));
 }

@@ -91,6 +91,18 @@ struct VelkDefineGPS_Run
     int rxDxuDelay = 0;
 };
 
+// The TF compensation dialog's block (properties MasterKolm, Combiner, TMA, FeederDelay,
+// MasterTransmitterChainDelay, CurrentTFCompensation).
+struct VelkDefineTF_CompensationRun
+{
+    int masterKolm = 0;
+    int combiner = 0;
+    int tma = 0;
+    int feederDelay = 0;
+    int masterDelay = 0;
+    int tfCompensation = 0;
+};
+
 // The TF holdover mode dialog's block (property TF_HoldoverMode).
 struct VelkDefineTF_HoldoverModeRun
 {
