@@ -8,6 +8,7 @@
 #include "platform/ui/data_exchange.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace velk::resources;
 

@@ -18,7 +18,7 @@ public:
     static constexpr DWORD kMaxInstance = 511;
     static constexpr DWORD kUnsetDelay = 65535;
     // The station's capability of the delay list.
-    static constexpr Kolm_CapabilitieType kCapability = Kolm_CapabilitieType(25);
+    static constexpr Kolm_CapabilitieType kCapability = kcESB_DelayList;
 
     CDefineESBDelayDialog();
 

@@ -8,7 +8,7 @@ class CDefineTF_HoldoverModeDialog : public CDefineDialog<CDefineTF_HoldoverMode
 {
 public:
     static constexpr const char* kClassName = "CDefineTF_HoldoverModeDialog";
-    static constexpr Kolm_CapabilitieType kCapability = Kolm_CapabilitieType(18);
+    static constexpr Kolm_CapabilitieType kCapability = kcTF_HoldoverMode;
     static constexpr int kUnknownMode = 2;
 
     CDefineTF_HoldoverModeDialog();
