@@ -343,8 +343,10 @@ enum Kolm_CapabilitieType : int
     kcGPS_ParametersConnected = 15,
     kcBatteryParametersToo = 16, // the battery parameters also under this capability
     kcBackupTimeTest = 17,
+    kcTF_HoldoverMode = 18,
     kcTMA_Type = 21,
     kcBatteryInServiceDate = 22,
+    kcESB_DelayList = 25, // the ESB delay of each master TG instance
     kcCompressedIDB_Transfer = 26,
     kcShortMonitorNames = 30, // the second-link monitors asked for by their short names
     kcStationFaultMonitor = 31,

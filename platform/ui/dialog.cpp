@@ -403,6 +403,26 @@ BOOL CDialog::IsDialogMessage(MSG* msg)
     }
 }
 
+void CDialog::SetDefID(UINT id)
+{
+    for (CWnd* child : Children())
+        if (auto* button = dynamic_cast<CButton*>(child))
+        {
+            const UINT kind = button->GetButtonStyle();
+            if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON)
+                button->SetButtonStyle(UINT(button->GetDlgCtrlID()) == id ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        }
+}
+
+UINT CDialog::GetDefID() const
+{
+    for (CWnd* child : Children())
+        if (auto* button = dynamic_cast<CButton*>(child);
+            button && button->GetButtonStyle() == BS_DEFPUSHBUTTON)
+            return UINT(button->GetDlgCtrlID());
+    return 0;
+}
+
 BOOL CDialog::PreTranslateMessage(MSG* msg)
 {
     return IsDialogMessage(msg);

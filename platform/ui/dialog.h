@@ -64,6 +64,10 @@ public:
     const std::vector<CWnd*>& Controls() const { return Children(); }
     void NextDlgCtrl() const;
     void GotoDlgCtrl(CWnd* control);
+    // The push button that Enter presses (DM_SETDEFID): it becomes the default one, the others plain.
+    void SetDefID(UINT id);
+    // The default push button's id; 0 for none.
+    UINT GetDefID() const;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL DestroyWindow() override;

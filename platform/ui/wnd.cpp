@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QPushButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -1748,6 +1749,13 @@ BOOL CButton::Click()
         return FALSE;
     button->click();
     return TRUE;
+}
+
+void CButton::SetButtonStyle(UINT style)
+{
+    m_style = (m_style & ~BS_TYPEMASK) | (style & BS_TYPEMASK);
+    if (auto* button = qobject_cast<QPushButton*>(m_widget))
+        button->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
 }
 
 int CButton::GetCheck() const

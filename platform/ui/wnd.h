@@ -321,6 +321,8 @@ public:
     int GetCheck() const;
     void SetCheck(int check);
     UINT GetButtonStyle() const { return m_style & BS_TYPEMASK; }
+    // BS_PUSHBUTTON or BS_DEFPUSHBUTTON on a push button: whether it is the one Enter presses.
+    void SetButtonStyle(UINT style);
 
 protected:
     void ConnectNotifications() override;

@@ -20,6 +20,7 @@ constexpr Run W = Run::kStore; // without a window
 
 constexpr std::array<std::optional<Kolm_CapabilitieType>, 2> kNone{};
 
+constexpr UINT kPlain = MB_OK;
 constexpr UINT kExclamation = MB_ICONEXCLAMATION;
 constexpr UINT kInformation = MB_ICONINFORMATION;
 
@@ -31,20 +32,21 @@ const Variant kVariants[] = {
     {"CCalibrateOscillatorDialog",         R::kOnceAtConstruction,         P::kPlainItem,            U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
     {"CCheckBatteryBackupTimeDialog",      R::kConstructionAndEveryUpdate, P::kPlainItem,            U::kAlways,          {W, D, D},         false,               S::kOnMacroOK, {kcBackupTimeTest, std::nullopt},            Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
     {"CChangeBatteryDialog",               R::kConstructionAndEveryUpdate, P::kPlainItem,            U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
-    {"CDefineDelayDialog",                 R::kEveryUpdate,                P::kDefinePopupAndBeside, U::kAlways,          {W, D, W},         false,               S::kOnOK,      kNone,                                       Title::kTextAndName, Exchange::kClassLibrary, CheckText::kOwnLine,             kExclamation, Entry::kOperate},
-    {"CDefineESBDelayDialog",              R::kEveryUpdate,                P::kDefinePopupAndBeside, U::kAlways,          {W, D, W},         false,               S::kOnOK,      kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
+    {"CDefineDelayDialog",                 R::kEveryUpdate,                P::kDefinePopupAndBeside, U::kAlways,          {W, D, W},         false,               S::kOnOK,      kNone,                                       Title::kTextAndName, Exchange::kClassLibrary, CheckText::kOwnLine,             kPlain,       Entry::kOperate},
+    {"CDefineESBDelayDialog",              R::kEveryUpdate,                P::kDefinePopupAndBeside, U::kAlways,          {W, D, W},         false,               S::kOnOK,      kNone,                                       Title::kText,        Exchange::kNone,         CheckText::kOwnLine,             kPlain,       Entry::kOperate},
     {"CDefineTNOM_Dialog",                 R::kEveryUpdate,                P::kDefinePopup,          U::kAfterOK,         {W, D, W},         false,               S::kOnOK,      kNone,                                       Title::kText,        Exchange::kNone,         CheckText::kOwnLine,             kExclamation, Entry::kOperate},
     {"CDefineECMandEfuseDialog",           R::kEveryUpdate,                P::kDefinePopup,          U::kAfterOK,         {D, D, D},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kShowOnly},
     {"CDefineNodeParametersDialog",        R::kEveryUpdate,                P::kDefinePopup,          U::kByStore,         {N, D, D},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
     {"CDefineMSMMCPRIBaseSynch_Dialog",    R::kEveryUpdate,                P::kDefinePopup,          U::kAlwaysWithViews, {D, D, D},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
-    {"CDefineGPS_Dialog",                  R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, D},         false,               S::kOnOK,      {kcGPS_ParametersConnected, std::nullopt},  Title::kTextAndName, Exchange::kClassLibrary, CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
+    {"CDefineGPS_Dialog",                  R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, D},         false,               S::kOnOK,      {kcGPS_ParametersConnected, std::nullopt},  Title::kText,        Exchange::kClassLibrary, CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
     {"CDefineBatteryParametersDialog",     R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, D},         false,               S::kOnMacroOK, {kcBatteryParameters, kcBatteryParametersToo}, Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
     {"CDefineCPRIDialog",                  R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, D},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
-    {"CDefineTF_CompensationDialog",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, N},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kClassLibrary, CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
+    {"CDefineTF_CompensationDialog",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, N},         false,               S::kOnMacroOK, kNone,                                       Title::kText,        Exchange::kClassLibrary, CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
     {"CDefinePCM_Dialog",                  R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, N},         true,                S::kOnOK,      kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
     {"CDefineBatteryBackupTimeTestDialog", R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, {kcBackupTimeTest, std::nullopt},            Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
     {"CDefineBatteryTestParameters",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, {kcBatteryVariants, std::nullopt},          Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
     {"CDefinePowerAndBatteryDialog",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {N, N, N},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kNone},
+    {"CDefineTF_HoldoverModeDialog",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kText,        Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
 };
 // clang-format on
 
@@ -85,6 +87,28 @@ bool CapabilityAllows(const Variant& row, const CString& notCapableText)
     return false;
 }
 
+CString ObjectName(CBaseObject* object)
+{
+    CString name;
+    if (object != nullptr)
+        object->GetName(name);
+    return name;
+}
+
+bool TerminalConnected()
+{
+    CObjectManager* const manager = CObjectManager::Get();
+    CVelk_Obj* const terminal = manager != nullptr ? manager->GetVelkObj() : nullptr;
+    return terminal != nullptr && terminal->IsConnected();
+}
+
+bool StationHas(Kolm_CapabilitieType capability)
+{
+    CObjectManager* const manager = CObjectManager::Get();
+    CKolm_Obj* const kolm = manager != nullptr ? manager->GetKolmObj() : nullptr;
+    return kolm != nullptr && kolm->GetKolm_Capabilities(capability) != 0;
+}
+
 void UpdateManagers(const Variant& row, bool windowShown, bool ok)
 {
     switch (row.updates)
@@ -118,7 +142,12 @@ DWORD ControlHelpContext(int controlId)
 
 CString FailureText(const CString& failureText, ServiceResult result)
 {
-    return failureText + g_serviceResultTypeConvTableObj.ID_ToText(result, CT_PLAIN_LOOKUP) + "\r\n";
+    return FailureLine(failureText, result) + "\r\n";
+}
+
+CString FailureLine(const CString& failureText, ServiceResult result)
+{
+    return failureText + g_serviceResultTypeConvTableObj.ID_ToText(result, CT_PLAIN_LOOKUP);
 }
 
 void LogAutomationFailure(const char* className, const char* cause)

@@ -134,6 +134,13 @@ int RunStyle();
 // messages) and the entry makes nothing.
 bool CapabilityAllows(const Variant& row, const CString& notCapableText);
 
+// The object's name, empty without an object.
+CString ObjectName(CBaseObject* object);
+// The terminal has a station link (states 3 to 5).
+bool TerminalConnected();
+// The station connected last offers the capability.
+bool StationHas(Kolm_CapabilitieType capability);
+
 // The managers' refresh after a dialog by the row's rule; `ok` whether the modal run returned OK.
 void UpdateManagers(const Variant& row, bool windowShown, bool ok);
 
@@ -150,6 +157,8 @@ struct HelpGroup
 
 // The text of a store's failure: the member's failure text, then the result's text and "\r\n".
 CString FailureText(const CString& failureText, ServiceResult result);
+// The member's failure text followed by the result's text alone.
+CString FailureLine(const CString& failureText, ServiceResult result);
 
 // What the automation entry leaves in the log when it did not carry the values out.
 void LogAutomationFailure(const char* className, const char* cause);

@@ -1,7 +1,12 @@
 #include "velk/dialogs/define_dialogs_install.h"
 
 #include "velk/dialogs/define_node_parameters_dialog.h"
+#include "velk/dialogs/define_ESB_delay_dialog.h"
+#include "velk/dialogs/define_delay_dialog.h"
+#include "velk/dialogs/define_gps_dialog.h"
 #include "velk/dialogs/define_tei_dialog.h"
+#include "velk/dialogs/define_tf_comp_dialog.h"
+#include "velk/dialogs/define_tf_holdover_mode_dialog.h"
 #include "velk/operation/registrations.h"
 
 void InstallDefineDialogs()
@@ -9,4 +14,13 @@ void InstallDefineDialogs()
     VELK_CHECK(operation::BindRegistrant(CDefineTEI_Dialog::kClassName, &CDefineTEI_Dialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CDefineNodeParametersDialog::kClassName,
                                          &CDefineNodeParametersDialog::InitOperations));
+    VELK_CHECK(
+        operation::BindRegistrant(CDefineDelayDialog::kClassName, &CDefineDelayDialog::InitOperations));
+    VELK_CHECK(
+        operation::BindRegistrant(CDefineESBDelayDialog::kClassName, &CDefineESBDelayDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineGPS_Dialog::kClassName, &CDefineGPS_Dialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineTF_CompensationDialog::kClassName,
+                                         &CDefineTF_CompensationDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineTF_HoldoverModeDialog::kClassName,
+                                         &CDefineTF_HoldoverModeDialog::InitOperations));
 }

@@ -243,7 +243,8 @@ bool COperationManager::DefineLoss(VelkRun& block, VelkResult& result, CBaseObje
 
 bool COperationManager::DefineDelay(VelkRun& block, VelkResult& result, CBaseObject* object)
 {
-    return RunNamed(DelayTargets(), object, block, result);
+    // The dialog's own answer: the delays stored, or the window left with OK.
+    return RunNamed(DelayTargets(), object, block, result, &RunAutomationEntry);
 }
 
 bool COperationManager::DefineTEI(VelkRun& block, VelkResult& result, CBaseObject* object)
@@ -404,14 +405,14 @@ VELK_RESULT_ENTRY(CreateZip, T::kCreateZip)
 VELK_DIALOG_ENTRY(DefineBatteryParameters, T::kDefineBatteryParameters)
 VELK_DIALOG_ENTRY(DefineBatteryBackupTimeTestParameters, T::kDefineBatteryBackupTimeTest)
 VELK_DIALOG_ENTRY(DefineClimate, T::kDefineClimate)
-VELK_DIALOG_ENTRY(DefineGPSParameters, T::kDefineGPS)
+VELK_RESULT_ENTRY(DefineGPSParameters, T::kDefineGPS)
 VELK_DIALOG_ENTRY(DefineAlarmInlets, T::kDefineAlarmInlets)
 VELK_DIALOG_ENTRY(DefinePCM, T::kDefinePCM)
-VELK_DIALOG_ENTRY(DefineTF_Compensation, T::kDefineTF_Compensation)
+VELK_RESULT_ENTRY(DefineTF_Compensation, T::kDefineTF_Compensation)
 VELK_DIALOG_ENTRY(DefineTNOM, T::kDefineTNOM)
 VELK_DIALOG_ENTRY(DefinePresentRUs, T::kDefinePresentRUs)
 VELK_DIALOG_ENTRY(DefineKolm_Identity, T::kDefineKolmIdentity)
-VELK_DIALOG_ENTRY(DefineTF_HoldoverMode, T::kDefineTF_HoldoverMode)
+VELK_RESULT_ENTRY(DefineTF_HoldoverMode, T::kDefineTF_HoldoverMode)
 VELK_RESULT_ENTRY(Quil_Wizard, T::kQuilWizard)
 VELK_DIALOG_ENTRY(OpenFieldConfig, T::kOpenFieldConfig)
 VELK_DIALOG_ENTRY(ImportSiteSpecificData, T::kImportSiteSpecificData)

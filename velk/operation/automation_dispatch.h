@@ -76,6 +76,51 @@ struct VelkDefineNodeParameters_Run
     int hubPositionExtNode[7] = {};
 };
 
+// The delay dialog's block on a feeder: the delay in ns.
+struct VelkDefineDelayRun
+{
+    DWORD delay = 0;
+};
+
+// The ESB delay list's block: fifteen entries of TG instance and delay, then the number in use.
+struct VelkDefineESB_DelayRun
+{
+    struct Entry
+    {
+        WORD tgInstance = 0;
+        WORD delay = 0;
+    };
+    static constexpr int kEntries = 15;
+    Entry entries[kEntries];
+    int inUse = 0;
+};
+
+// The GPS dialog's block (properties GPSpresent, GPSRXdelay, GPSRXDXUdelay).
+struct VelkDefineGPS_Run
+{
+    int present = 0;
+    int rxDelay = 0;
+    int rxDxuDelay = 0;
+};
+
+// The TF compensation dialog's block (properties MasterKolm, Combiner, TMA, FeederDelay,
+// MasterTransmitterChainDelay, CurrentTFCompensation).
+struct VelkDefineTF_CompensationRun
+{
+    int masterKolm = 0;
+    int combiner = 0;
+    int tma = 0;
+    int feederDelay = 0;
+    int masterDelay = 0;
+    int tfCompensation = 0;
+};
+
+// The TF holdover mode dialog's block (property TF_HoldoverMode).
+struct VelkDefineTF_HoldoverModeRun
+{
+    int mode = 0;
+};
+
 // What the client reads back: the code (1 until the request is done, see AutomationCommand), the
 // command's text (a log, its location, the Connect result text) and the key/value map of Check IDB
 // and Get Info.

@@ -139,7 +139,7 @@ Registrant kUpdate[] = {
     {"CDefineALDDataOperations", W::kAlways, A::kNone, nullptr},
     {"CDefineTF_CompensationDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineTF_HoldoverModeDialog", W::kAlways, A::kNone, nullptr},
-    {"CDefineDelayDialog", W::kAlways, A::kNone, &CDefineDelayDialog::InitOperations},
+    {"CDefineDelayDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineESBDelayDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineClimateDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineALDSystemSetup_Dialog", W::kAlways, A::kNone, nullptr},

@@ -24,8 +24,6 @@ namespace
 constexpr UINT kConnected = 16;
 constexpr UINT kLocalOrConnected = 18;
 constexpr UINT kLocal = 2;
-// An entry that goes with a popup entry (the main window's Define menu and the automation take it).
-constexpr int kBesidePopupEntry = 4;
 
 bool IsOneOf(CabinetType type, std::initializer_list<int> types)
 {
@@ -114,36 +112,6 @@ void CDefineVSWR_LimitsDialog::InitOperations(int)
 void CDefineVSWR_LimitsDialog::Operate(CBaseObject*)
 {
     DialogNotAvailable("The VSWR limits dialog");
-}
-
-// ---- Delay ----
-
-template <class Class> void ReplaceDelayEntries(OperFunc callback, bool add)
-{
-    Class::DeleteOperFunc(ID_DEFINE_DELAY, ID_DEFINE_DELAY_FOOTER, callback);
-    Class::DeleteOperFunc(ID_DEFINE_FEEDER_AND_ESB_DELAY, ID_DEFINE_FEEDER_AND_ESB_DELAY_FOOTER, callback);
-    if (!add)
-        return;
-    AddDefineEntry<Class>(ID_DEFINE_DELAY, ID_DEFINE_DELAY_FOOTER, callback, kLocal, 0);
-    Class::AddOperFunc(ID_DEFINE_FEEDER_AND_ESB_DELAY, ID_DEFINE_FEEDER_AND_ESB_DELAY_FOOTER, callback,
-                       kLocal, 0, kBesidePopupEntry, kDefinePopup);
-}
-
-void CDefineDelayDialog::InitOperations(int)
-{
-    const bool add = MainStructRevision() >= 44 && !IsOneOf(MainCabinetType(), {5, 6, 7, 41});
-    ReplaceDelayEntries<CFeederObj>(&OperateFeeder, add);
-    ReplaceDelayEntries<CASU_CDU_RX_Obj>(&OperateRX_Link, add);
-}
-
-void CDefineDelayDialog::OperateFeeder(CBaseObject*)
-{
-    DialogNotAvailable("The delay dialog");
-}
-
-void CDefineDelayDialog::OperateRX_Link(CBaseObject*)
-{
-    DialogNotAvailable("The delay dialog");
 }
 
 // ---- Monitor set-up ----

@@ -40,16 +40,6 @@ public:
     static void Operate(CBaseObject* object);
 };
 
-// "Define Dela&y..." in the "&Define" popup and "Define Feeder and ESB Dela&y..." beside it, on the
-// feeders and the RX links, from structure revision 44 on and not on cabinet types 5, 6, 7 and 41.
-class CDefineDelayDialog
-{
-public:
-    static void InitOperations(int argument);
-    static void OperateFeeder(CBaseObject* object);
-    static void OperateRX_Link(CBaseObject* object);
-};
-
 // "&Monitor..." on both ALNA classes; on update only for the older series.
 class CMonitorSetupDialog
 {

@@ -1,5 +1,7 @@
 #include "velk/resources/define_dialog_resources.h"
 
+#include "platform/ui/list_ctrl.h"
+
 namespace velk::resources
 {
 namespace
@@ -20,9 +22,116 @@ const DialogControl kDefineTEI_Controls[] = {
     {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 134, 36, 50, 14},
 };
 
-// The titles are set when the dialogs open.
+const DialogControl kDefineDelayControls[] = {
+    {IDC_DELAY_LABEL, ControlKind::kStatic, "Delay (ns):", kChild | SS_LEFT, 12, 14, 48, 8},
+    {IDC_DELAY_EDIT, ControlKind::kEdit, "", kChild | ES_AUTOHSCROLL | ES_NUMBER | WS_BORDER | WS_TABSTOP, 64,
+     12, 60, 12},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 38, 50, 14},
+    {IDC_DEFINE_RESET, ControlKind::kButton, "Reset", kChild | BS_PUSHBUTTON | WS_TABSTOP, 68, 38, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 126, 38, 50, 14},
+};
+
+const DialogControl kDefineESB_DelayControls[] = {
+    {-1, ControlKind::kButton, "ESB Delay List", kChild | BS_GROUPBOX, 7, 7, 148, 112},
+    {IDC_ESB_DELAY_LIST, ControlKind::kListView, "",
+     kChild | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | LVS_OWNERDRAWFIXED |
+         WS_BORDER | WS_DISABLED | WS_TABSTOP,
+     14, 20, 134, 92},
+    {IDC_ESB_DELAY_ADD, ControlKind::kButton, "Add", kChild | BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 163,
+     20, 50, 14},
+    {IDC_ESB_DELAY_REMOVE, ControlKind::kButton, "Remove", kChild | BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP,
+     163, 38, 50, 14},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 163, 87, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 163, 105, 50, 14},
+};
+
+const DialogControl kDefineGPS_Controls[] = {
+    {-1, ControlKind::kButton, "GPS Parameters", kChild | BS_GROUPBOX, 7, 7, 172, 62},
+    {IDC_GPS_PRESENT_LABEL, ControlKind::kStatic, "GPS present:", kChild | SS_LEFT, 14, 20, 84, 8},
+    {IDC_GPS_YES, ControlKind::kButton, "Yes", kChild | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 102, 19,
+     30, 10},
+    {IDC_GPS_NO, ControlKind::kButton, "No", kChild | BS_AUTORADIOBUTTON, 138, 19, 30, 10},
+    {IDC_GPS_RX_DELAY_LABEL, ControlKind::kStatic, "GPS RX delay (ns):", kChild | SS_LEFT, 14, 36, 84, 8},
+    {IDC_GPS_RX_DELAY, ControlKind::kEdit, "", kChild | ES_AUTOHSCROLL | ES_NUMBER | WS_BORDER | WS_TABSTOP,
+     102, 34, 60, 12},
+    {IDC_GPS_RX_DXU_DELAY_LABEL, ControlKind::kStatic, "GPS RX DXU delay (ns):", kChild | SS_LEFT, 14, 52, 84,
+     8},
+    {IDC_GPS_RX_DXU_DELAY, ControlKind::kEdit, "",
+     kChild | ES_AUTOHSCROLL | ES_NUMBER | WS_BORDER | WS_TABSTOP, 102, 50, 60, 12},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 76, 50, 14},
+    {IDC_DEFINE_RESET, ControlKind::kButton, "Reset", kChild | BS_PUSHBUTTON | WS_TABSTOP, 68, 76, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 126, 76, 50, 14},
+};
+
+const DialogControl kDefineTF_HoldoverModeControls[] = {
+    {IDC_TF_HOLDOVER_MODE_LABEL, ControlKind::kStatic, "TF Holdover Mode:", kChild | SS_LEFT, 12, 14, 64, 8},
+    {IDC_TF_HOLDOVER_MODE_LIST, ControlKind::kComboBox, "",
+     kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 80, 12, 94, 48},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 38, 50, 14},
+    {IDC_DEFINE_RESET, ControlKind::kButton, "Reset", kChild | BS_PUSHBUTTON | WS_TABSTOP, 68, 38, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 126, 38, 50, 14},
+};
+
+constexpr DWORD kLabel = kChild | SS_LEFT;
+constexpr DWORD kNumber = kChild | ES_AUTOHSCROLL | ES_NUMBER | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kShown = kChild | ES_AUTOHSCROLL | ES_READONLY | WS_BORDER;
+constexpr DWORD kList = kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+
+// The combiner row stands where the master delay row does: one of the two is shown.
+const DialogControl kDefineTF_CompensationControls[] = {
+    {-1, ControlKind::kButton, "Master Information", kChild | BS_GROUPBOX, 7, 7, 276, 100},
+    {IDC_TF_MASTER_KOLM_LABEL, ControlKind::kStatic, "Master Kolm:", kLabel, 14, 21, 134, 8},
+    {IDC_TF_MASTER_KOLM, ControlKind::kComboBox, "", kList, 152, 19, 64, 60},
+    {IDC_TF_MASTER_DELAY_LABEL, ControlKind::kStatic, "Master Transmitter Chain Delay (M):", kLabel, 14, 37,
+     112, 8},
+    {IDC_TF_MASTER_DELAY_INPUT, ControlKind::kEdit, "", kNumber, 152, 35, 64, 12},
+    {IDC_TF_MASTER_DELAY_UNIT, ControlKind::kStatic, "ns", kLabel, 220, 37, 12, 8},
+    {IDC_TF_COMBINER_LABEL, ControlKind::kStatic, "Combiner:", kLabel, 14, 37, 134, 8},
+    {IDC_TF_COMBINER, ControlKind::kComboBox, "", kList, 152, 35, 64, 48},
+    {IDC_TF_TMA_LABEL, ControlKind::kStatic, "TMA:", kLabel, 14, 53, 134, 8},
+    {IDC_TF_TMA, ControlKind::kComboBox, "", kList, 152, 51, 64, 48},
+    {IDC_TF_FEEDER_LABEL, ControlKind::kStatic, "Feeder Delay:", kLabel, 14, 69, 134, 8},
+    {IDC_TF_FEEDER_DELAY, ControlKind::kEdit, "", kNumber, 152, 67, 64, 12},
+    {IDC_TF_FEEDER_UNIT, ControlKind::kStatic, "ns", kLabel, 220, 69, 12, 8},
+    {IDC_TF_ESB_LABEL, ControlKind::kStatic, "Master-Slave ESB Delay (ESB):", kLabel, 14, 87, 134, 8},
+    {IDC_TF_ESB_DELAY, ControlKind::kEdit, "", kNumber, 152, 85, 64, 12},
+    {IDC_TF_ESB_UNIT, ControlKind::kStatic, "ns", kLabel, 220, 87, 12, 8},
+    {IDC_TF_APPLY, ControlKind::kButton, "Apply", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 240, 84, 40, 14},
+    {-1, ControlKind::kButton, "TF Compensation Recommendation", kChild | BS_GROUPBOX, 7, 112, 276, 76},
+    {-1, ControlKind::kStatic, "(TF = M - S - ESB)", kLabel, 14, 124, 134, 8},
+    {IDC_TF_M_LABEL, ControlKind::kStatic, "Master Transmitter Chain Delay (M):", kLabel, 14, 140, 134, 8},
+    {IDC_TF_M, ControlKind::kEdit, "", kShown, 152, 138, 64, 12},
+    {-1, ControlKind::kStatic, "ns", kLabel, 220, 140, 12, 8},
+    {IDC_TF_S_LABEL, ControlKind::kStatic, "Slave Transmitter Chain Delay (S):", kLabel, 14, 156, 134, 8},
+    {IDC_TF_S, ControlKind::kEdit, "", kShown, 152, 154, 64, 12},
+    {-1, ControlKind::kStatic, "ns", kLabel, 220, 156, 12, 8},
+    {IDC_TF_TF_LABEL, ControlKind::kStatic, "Recommended TF Compensation (TF):", kLabel, 14, 172, 134, 8},
+    {IDC_TF_TF, ControlKind::kEdit, "", kShown, 152, 170, 64, 12},
+    {-1, ControlKind::kStatic, "ns", kLabel, 220, 172, 12, 8},
+    {-1, ControlKind::kButton, "Manually Configured TF Compensation", kChild | BS_GROUPBOX, 7, 193, 276, 62},
+    {IDC_TF_SOURCE_LABEL, ControlKind::kStatic, "Source:", kLabel, 14, 207, 134, 8},
+    {IDC_TF_SOURCE, ControlKind::kEdit, "", kShown, 152, 205, 64, 12},
+    {IDC_TF_PRESENT_LABEL, ControlKind::kStatic, "Present Value:", kLabel, 14, 223, 134, 8},
+    {IDC_TF_PRESENT_VALUE, ControlKind::kEdit, "", kShown, 152, 221, 64, 12},
+    {-1, ControlKind::kStatic, "ns", kLabel, 220, 223, 12, 8},
+    {IDC_TF_NEW_LABEL, ControlKind::kStatic, "New Value:", kLabel, 14, 239, 134, 8},
+    {IDC_TF_NEW_VALUE, ControlKind::kEdit, "", kChild | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 152, 237, 64,
+     12},
+    {IDC_TF_NEW_UNIT, ControlKind::kStatic, "ns", kLabel, 220, 239, 12, 8},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_PUSHBUTTON | WS_TABSTOP, 58, 262, 50, 14},
+    {IDC_DEFINE_RESET, ControlKind::kButton, "Reset", kChild | BS_PUSHBUTTON | WS_TABSTOP, 120, 262, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 182, 262, 50, 14},
+};
+
+// The titles are set when the dialogs open, save the ESB delay list's.
 const DialogTemplate kDefineDialogs[] = {
     {IDD_DEFINE_TEI, "", "MS Sans Serif", 8, kModal, 201, 61, kDefineTEI_Controls},
+    {IDD_DEFINE_DELAY, "", "MS Sans Serif", 8, kModal, 186, 60, kDefineDelayControls},
+    {IDD_DEFINE_ESB_DELAY, "Define ESB Delay List", "MS Shell Dlg", 8, kModal, 220, 126,
+     kDefineESB_DelayControls},
+    {IDD_DEFINE_GPS, "", "MS Sans Serif", 8, kModal, 186, 96, kDefineGPS_Controls},
+    {IDD_DEFINE_TF_COMPENSATION, "", "MS Sans Serif", 8, kModal, 290, 284, kDefineTF_CompensationControls},
+    {IDD_DEFINE_TF_HOLDOVER_MODE, "", "MS Sans Serif", 8, kModal, 186, 60, kDefineTF_HoldoverModeControls},
 };
 
 const velk::ui::StringResource kDefineStrings[] = {

@@ -1,6 +1,7 @@
 // The define dialogs' templates and messages, with the control ids the dialogs and their tests drive:
-// the TEI dialog (6031). They belong to the program's own module, which RegisterVelkResources
-// registers.
+// the TEI dialog (6031), the delay (6020), ESB delay list (6021), GPS (6023) and TF holdover mode
+// (6033) dialogs and the TF compensation dialog (6032). They belong to the program's own module, which
+// RegisterVelkResources registers.
 #pragma once
 
 #include "platform/ui/resources.h"
@@ -18,6 +19,59 @@ enum : UINT
     IDD_DEFINE_TEI = 6031,
     IDC_TEI_VALUE_LABEL = 6709,
     IDC_TEI_EDIT = 6738,
+
+    IDD_DEFINE_DELAY = 6020,
+    IDC_DELAY_LABEL = 6671,
+    IDC_DELAY_EDIT = 6452,
+
+    IDD_DEFINE_ESB_DELAY = 6021,
+    IDC_ESB_DELAY_LIST = 6440,
+    IDC_ESB_DELAY_ADD = 6302,
+    IDC_ESB_DELAY_REMOVE = 6635,
+
+    IDD_DEFINE_GPS = 6023,
+    IDC_GPS_NO = 6530,
+    IDC_GPS_RX_DELAY = 6531,
+    IDC_GPS_RX_DXU_DELAY = 6532,
+    IDC_GPS_YES = 6533,
+    IDC_GPS_PRESENT_LABEL = 6682,
+    IDC_GPS_RX_DELAY_LABEL = 6683,
+    IDC_GPS_RX_DXU_DELAY_LABEL = 6685,
+
+    IDD_DEFINE_TF_COMPENSATION = 6032,
+    IDC_TF_ESB_LABEL = 6713,
+    IDC_TF_ESB_UNIT = 6714,
+    IDC_TF_PRESENT_LABEL = 6715,
+    IDC_TF_M_LABEL = 6718,
+    IDC_TF_NEW_LABEL = 6720,
+    IDC_TF_NEW_UNIT = 6721,
+    IDC_TF_TF_LABEL = 6722,
+    IDC_TF_S_LABEL = 6724,
+    IDC_TF_SOURCE_LABEL = 6726,
+    IDC_TF_COMBINER = 6744,
+    IDC_TF_COMBINER_LABEL = 6745,
+    IDC_TF_ESB_DELAY = 6748,
+    IDC_TF_PRESENT_VALUE = 6749,
+    IDC_TF_FEEDER_DELAY = 6750,
+    IDC_TF_FEEDER_LABEL = 6751,
+    IDC_TF_M = 6753,
+    IDC_TF_MASTER_DELAY_INPUT = 6754,
+    IDC_TF_MASTER_DELAY_LABEL = 6755,
+    IDC_TF_MASTER_DELAY_UNIT = 6756,
+    IDC_TF_MASTER_KOLM = 6757,
+    IDC_TF_MASTER_KOLM_LABEL = 6758,
+    IDC_TF_NEW_VALUE = 6759,
+    IDC_TF_FEEDER_UNIT = 6760,
+    IDC_TF_TF = 6761,
+    IDC_TF_S = 6762,
+    IDC_TF_SOURCE = 6763,
+    IDC_TF_TMA = 6764,
+    IDC_TF_TMA_LABEL = 6765,
+    IDC_TF_APPLY = 6859,
+
+    IDD_DEFINE_TF_HOLDOVER_MODE = 6033,
+    IDC_TF_HOLDOVER_MODE_LABEL = 6717,
+    IDC_TF_HOLDOVER_MODE_LIST = 6752,
 };
 
 // The dialogs' tables; they live as long as the program.

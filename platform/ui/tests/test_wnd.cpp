@@ -191,6 +191,27 @@ TEST_F(Messages, DialogKeysAreTheDialogManagersAndTheRestReachesTheFocusWindow)
     EXPECT_EQ(dialog.keys.back(), static_cast<UINT>(VK_DOWN));
 }
 
+// The default button moves: Enter presses the one SetDefID names, and only one is the default.
+TEST_F(Messages, SetDefIdMovesWhatEnterPresses)
+{
+    CRecordingDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    auto* edit = static_cast<CEdit*>(dialog.GetDlgItem(kEdit));
+    EXPECT_EQ(dialog.GetDefID(), UINT(kButton));
+    dialog.SetDefID(IDCANCEL);
+    EXPECT_EQ(dialog.GetDefID(), UINT(IDCANCEL));
+    EXPECT_EQ(static_cast<CButton*>(dialog.GetDlgItem(kButton))->GetButtonStyle(), UINT(BS_PUSHBUTTON));
+    EXPECT_EQ(static_cast<CButton*>(dialog.GetDlgItem(kOwnerDraw))->GetButtonStyle(), UINT(BS_OWNERDRAW))
+        << "an owner-drawn button stays one";
+    SimulateKey(*edit, VK_RETURN);
+    EXPECT_EQ(dialog.cancels, 1);
+    EXPECT_EQ(dialog.goClicks, 0);
+    dialog.SetDefID(kButton);
+    SimulateKey(*edit, VK_RETURN);
+    EXPECT_EQ(dialog.goClicks, 1);
+    EXPECT_EQ(dialog.cancels, 1);
+}
+
 // An edit whose Backspace is taken by the program unless it lets the edit have it.
 class CGuardedEdit : public CEdit
 {

@@ -5,6 +5,7 @@
 
 #include "unit_station.h"
 
+#include "velk/operation/automation_dispatch.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/operation/registrations.h"
 #include "velk/resources/velk_resources.h"
@@ -53,6 +54,22 @@ protected:
         ASSERT_NE(COperationManager::Create(Nothing, Nothing, Nothing, NoFooter, NoViews, CountRebuild, 4001),
                   nullptr);
         ASSERT_NE(manager->GetDXU_Obj(), nullptr);
+    }
+
+    // The automation request of the command on the object as a client makes it, in the run style.
+    template <class Values>
+    static HRESULT Request(UINT command, CBaseObject* object, const char* name, int style,
+                           const Values& values)
+    {
+        VelkRun block;
+        block.objectName = name;
+        block.runStyle = style;
+        block.values = values;
+        VelkResult result;
+        g_visualMode = static_cast<std::uint32_t>(style);
+        const HRESULT answer = COperationManager::Get()->RunParameterDlg(block, result, command, object);
+        g_visualMode = 1;
+        return answer;
     }
 
     static void Nothing(int) {}

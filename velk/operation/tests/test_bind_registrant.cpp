@@ -56,7 +56,7 @@ protected:
     {
         // The rows as the library has them, whatever a test bound.
         operation::BindRegistrant("CDefineTEI_Dialog", nullptr);
-        operation::BindRegistrant("CDefineDelayDialog", &CDefineDelayDialog::InitOperations);
+        operation::BindRegistrant("CDefineVSWR_LimitsDialog", &CDefineVSWR_LimitsDialog::InitOperations);
         operation::BindRegistrant("CMonitorSetupDialog::InitDXU_Operations", nullptr);
         g_calls.clear();
         OperationTest::TearDown();
@@ -75,13 +75,14 @@ TEST_F(BindRegistrantTest, BindsByRowNameInBothTablesAndRunsWhereTheRowStands)
     EXPECT_EQ(Rows(construction), constructionBefore) << "a refused name binds nothing";
     EXPECT_EQ(Rows(update), updateBefore);
 
-    ASSERT_EQ(Row(update, "CDefineDelayDialog")->init, &CDefineDelayDialog::InitOperations) << "the stand-in";
+    ASSERT_EQ(Row(update, "CDefineVSWR_LimitsDialog")->init, &CDefineVSWR_LimitsDialog::InitOperations)
+        << "the stand-in";
     EXPECT_TRUE(operation::BindRegistrant("CDefineTEI_Dialog", &ConstructionInit));
-    EXPECT_TRUE(operation::BindRegistrant("CDefineDelayDialog", &UpdateInit));
+    EXPECT_TRUE(operation::BindRegistrant("CDefineVSWR_LimitsDialog", &UpdateInit));
     EXPECT_TRUE(operation::BindRegistrant("CMonitorSetupDialog::InitDXU_Operations", &FunctionRowInit));
 
     EXPECT_EQ(Row(construction, "CDefineTEI_Dialog")->init, &ConstructionInit);
-    EXPECT_EQ(Row(update, "CDefineDelayDialog")->init, &UpdateInit) << "the stand-in replaced";
+    EXPECT_EQ(Row(update, "CDefineVSWR_LimitsDialog")->init, &UpdateInit) << "the stand-in replaced";
     EXPECT_EQ(Row(update, "CMonitorSetupDialog::InitDXU_Operations")->init, &FunctionRowInit);
     EXPECT_EQ(Row(construction, "CMonitorSetupDialog")->init, &CMonitorSetupDialog::InitOperations)
         << "the class's own row is another row";

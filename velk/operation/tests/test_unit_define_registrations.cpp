@@ -140,65 +140,6 @@ TEST_F(UnitDefineRegistrationsTest, TheVswrEntry)
     }
 }
 
-// The two delay entries on the feeders and the RX links, each with its own callback: the popup entry
-// and the one beside it for the Define menu and the automation, local only; from revision 44 (7:0) on
-// and not on cabinet types 5, 6, 7 and 41. Each update replaces them, so two leave one of each.
-TEST_F(UnitDefineRegistrationsTest, TheDelayEntries)
-{
-    const struct
-    {
-        OMS_kolm_struct_rev_type revision;
-        int cabinetType;
-        bool offered;
-    } cases[] = {
-        {oms_kolm_struct_rev_55_0, 9, true},  {oms_kolm_struct_rev_7_0, 9, true},
-        {oms_kolm_struct_rev_6_9, 9, false},  {oms_kolm_struct_rev_55_0, 5, false},
-        {oms_kolm_struct_rev_55_0, 7, false}, {oms_kolm_struct_rev_55_0, 41, false},
-        {oms_kolm_struct_rev_55_0, 48, true},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(testing::Message() << c.revision << " " << c.cabinetType);
-        COperationManager* const manager = Build(c.cabinetType, c.revision);
-        manager->Update();
-        manager->Update();
-        const std::pair<const COperationTable*, OperFunc> classes[] = {
-            {&CFeederObj::OperTable(), &CDefineDelayDialog::OperateFeeder},
-            {&CASU_CDU_RX_Obj::OperTable(), &CDefineDelayDialog::OperateRX_Link}};
-        for (const auto& [table, callback] : classes)
-        {
-            std::string delays;
-            for (int i = 0; i < table->OwnCount(); ++i)
-            {
-                const OperStruct& entry = table->Own(i);
-                if (entry.nameID != 46404 && entry.nameID != 46078)
-                    continue;
-                EXPECT_EQ(entry.fn, callback) << table->ClassName();
-                delays += std::to_string(entry.nameID) + "/" + std::to_string(entry.footerID) + " " +
-                          std::to_string(entry.enabledMask) + std::to_string(entry.expectedMask) +
-                          std::to_string(entry.itemType) + std::to_string(entry.popupType) + "; ";
-            }
-            EXPECT_EQ(delays, c.offered ? "46404/46403 2024; 46078/46077 2044; " : "") << table->ClassName();
-            // The passive units' table holds the "&Define" header: no class adds one of its own.
-            EXPECT_FALSE(table->HoldsName(46127)) << table->ClassName();
-        }
-        if (c.offered)
-        {
-            // An RX link offers the entry in the local IDB, and picking it tells the technician.
-            CBaseObject* const link = Object(114);
-            bool found = false;
-            for (int i = 0; link != nullptr && i < link->GetNoOfOperations(); ++i)
-                found = found || (link->GetOperationNameID(i) == 46404 && link->IsOperationEnabled(i));
-            EXPECT_TRUE(found);
-        }
-        delete manager;
-        delete CObjectManager::Get();
-    }
-    AnswerBoxes({IDOK}, 1);
-    CDefineDelayDialog::OperateFeeder(nullptr);
-    EXPECT_EQ(boxes, std::vector<std::string>{"This function is not available for this configuration"});
-}
-
 // Picking an entry whose dialog the terminal lacks tells the technician and notes the dialog.
 TEST_F(UnitDefineRegistrationsTest, AnEntryWithoutItsDialog)
 {

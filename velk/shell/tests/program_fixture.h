@@ -29,6 +29,7 @@
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/kolm.h"
 #include "platform/core/child_process.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui_script.h"
 #include "test_support/created_idb.h"
@@ -140,6 +141,28 @@ struct OpenedView
     std::string caption;
     std::string text;
 };
+
+// The file dialog of Open and Save answered with the path.
+inline void AnswerFileDialog(const std::string& path)
+{
+    velk::ui::ScriptDialog(
+        [path](velk::ui::CDialog& d)
+        {
+            d.SetDlgItemText(cmb13, path.c_str());
+            d.ClickDlgButton(IDOK);
+        });
+}
+
+// Save IDB and then Open IDB of the same file, by id as the menu sends them.
+inline void SaveAndOpen(CMainFrame* frame, const std::string& path)
+{
+    AnswerFileDialog(path);
+    frame->SendMessage(WM_COMMAND, velk::resources::ID_SAVE_IDB_FOOTER);
+    velk::ui::ClearScripts();
+    AnswerFileDialog(path);
+    frame->SendMessage(WM_COMMAND, velk::resources::ID_OPEN_IDB_FOOTER);
+    velk::ui::ClearScripts();
+}
 
 // The unit-station fixture gives the station's IDB its cabinets; its own object manager goes before
 // the program makes the terminal's. The links' waits pass on the virtual clock.

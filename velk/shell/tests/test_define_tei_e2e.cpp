@@ -15,18 +15,9 @@ namespace
 {
 
 using namespace velk::resources;
+using shell_test::AnswerFileDialog;
 using shell_test::ProgramTest;
-
-// The file dialog of Open and Save answered with the path.
-void AnswerFileDialog(const std::string& path)
-{
-    velk::ui::ScriptDialog(
-        [path](velk::ui::CDialog& d)
-        {
-            d.SetDlgItemText(cmb13, path.c_str());
-            d.ClickDlgButton(IDOK);
-        });
-}
+using shell_test::SaveAndOpen;
 
 // The "&TEI..." item of the context menu's "&Define" popup as the menu shows it: its text and whether
 // it is enabled; without the popup or the item, the menu's own items.
@@ -136,12 +127,7 @@ TEST_F(ProgramTest, TheTeiDialogFromTheMenusStoresTheTeiThatTheSavedIdbKeeps)
     EXPECT_EQ(CObjectManager::Get()->GetDXU_Obj()->GetTEI(), 40);
 
     // Saved, and opened again.
-    AnswerFileDialog(idb);
-    frame->SendMessage(WM_COMMAND, ID_SAVE_IDB_FOOTER);
-    velk::ui::ClearScripts();
-    AnswerFileDialog(idb);
-    frame->SendMessage(WM_COMMAND, ID_OPEN_IDB_FOOTER);
-    velk::ui::ClearScripts();
+    SaveAndOpen(frame, idb);
     EXPECT_TRUE(boxes.empty()) << boxes.front();
     unit = CObjectManager::Get()->GetDXU_Obj();
     ASSERT_NE(unit, nullptr);
