@@ -239,7 +239,10 @@ protected:
     void HoldCreatedStation(const std::string& list, int powerSystem = -1,
                             const std::function<void()>& shape = nullptr)
     {
-        const std::filesystem::path created = folder / (list + ".cfg");
+        // A list's name may hold a slash ("Kevo/1"): the file is named without it.
+        std::string file = list;
+        std::replace(file.begin(), file.end(), '/', '_');
+        const std::filesystem::path created = folder / (file + ".cfg");
         const velk_test::CreatedIdb built = velk_test::BuildListIdb(list, 0, created, powerSystem);
         ASSERT_TRUE(built.built) << built.why;
         idb_builder::Bytes image;
