@@ -439,6 +439,11 @@ protected:
     void FailField(int controlId, UINT messageId)
     {
         DisplayUserInfo(messageId, MB_ICONEXCLAMATION);
+        SelectField(controlId);
+    }
+    // The focus to the field, its text selected.
+    void SelectField(int controlId)
+    {
         velk::ui::CWnd* const control = GetDlgItem(controlId);
         if (control == nullptr)
             return;
@@ -496,7 +501,6 @@ protected:
     CString m_name;
     int m_macro = 0;
 
-private:
     // The windowless store has no window to end.
     void End(int result)
     {
@@ -506,5 +510,6 @@ private:
         EndDialog(result);
     }
 
+private:
     bool m_ended = false;
 };
