@@ -235,15 +235,28 @@ TEST_F(DefineTnomTest, AutomationChecksItsOwnRangesAndStoresWithoutAWindowInRunS
 class DefineTnomConnectedTest : public DefineTnomTest
 {
 protected:
-    void Connect(std::vector<std::uint8_t> pcmA, std::vector<std::uint8_t> pcmB = {})
+    // The columns as the simulator holds them (from timeslot 1); C and D as long as their count.
+    struct Usage
+    {
+        std::vector<std::uint8_t> a, b, c, d;
+        int topology = 0;
+        bool fourPorts = false;
+    };
+    void Connect(std::vector<std::uint8_t> pcmA) { Connect(Usage{std::move(pcmA), {}, {}, {}}); }
+    void Connect(Usage usage)
     {
         Tnom(kE1, {0, 3, 77});
+        ASSERT_EQ(manager->GetPCM_Obj()->SetNetworkTopology(usage.topology), srOK);
         station_sim::StationData data = station.Data();
-        pcmA.resize(31, 0);
-        pcmB.resize(31, 0);
-        data.timeslotsA = pcmA;
-        data.timeslotsB = pcmB;
+        usage.a.resize(31, 0);
+        usage.b.resize(31, 0);
+        data.timeslotsA = usage.a;
+        data.timeslotsB = usage.b;
+        data.timeslotsC = usage.c;
+        data.timeslotsD = usage.d;
         station.SetData(data);
+        if (usage.fourPorts)
+            station.SetCapabilities({6});
         ConnectStationHoldingTheIdb();
         ASSERT_EQ(manager->GetVelk_State(), oms_kolm_velk_state_connected);
     }
@@ -289,9 +302,65 @@ TEST_F(DefineTnomConnectedTest, ATakenTimeslotIsRefusedAFreeOneIsAskedForAndStor
     EXPECT_EQ(Text(Stored()), "0/5/13");
 }
 
+TEST_F(DefineTnomConnectedTest, TheConflictListByTopologyPortsAndCount)
+{
+    const std::string quil = "TS is used for Quil communication";
+    const std::string reserved = "TS is reserved                   ";
+    std::vector<std::uint8_t> taken(31, 0);
+    taken[5 - 1] = 5;
+    std::vector<std::uint8_t> free(31, 0);
+    free[5 - 1] = 1; // TNOM itself
+    const std::vector<std::uint8_t> cdLong = {0, 0, 0, 0, 7};
+    struct Case
+    {
+        const char* what;
+        Usage usage;
+        std::string lines; // empty: no conflict, the question comes
+    };
+    const Case cases[] = {
+        {"stand alone, B taken", {free, taken, {}, {}, 0, false}, "PCM B: " + quil + "\r\n"},
+        {"cascade skips B", {free, taken, {}, {}, 2, false}, ""},
+        {"A and B", {taken, taken, {}, {}, 1, false}, "PCM A: " + quil + "\r\nPCM B: " + quil + "\r\n"},
+        {"C and D below the count",
+         {free, free, cdLong, cdLong, 0, true},
+         "PCM C: " + reserved + "\r\nPCM D: " + reserved + "\r\n"},
+        {"cascade skips D", {free, free, cdLong, cdLong, 2, true}, "PCM C: " + reserved + "\r\n"},
+        {"two ports: C and D not asked", {free, free, cdLong, cdLong, 0, false}, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Connect(c.usage);
+        std::vector<std::string> texts;
+        velk::ui::NoteMessageBoxes(texts, 1, {IDCANCEL});
+        EXPECT_TRUE(TypeAndOK("5", "12"));
+        const std::string want = c.lines.empty() ? "Do you really want to change the TNOM information ?"
+                                                 : "The selected TNOM timeslot is already in use: \r\n" +
+                                                       c.lines + "\r\nThe TNOM timeslot cannot be used.";
+        EXPECT_EQ(texts, (std::vector<std::string>{want}));
+        DisconnectStation();
+        station.SetCapabilities({});
+        delete COperationManager::Get();
+    }
+}
+
+TEST_F(DefineTnomConnectedTest, AFailedUsageReadStoresNothingAndKeepsTheDialogOpen)
+{
+    Connect(Usage{});
+    station.SetResult(41, 1);
+    const std::size_t before = Writes();
+    std::vector<std::string> texts;
+    velk::ui::NoteMessageBoxes(texts, 1);
+    EXPECT_TRUE(TypeAndOK("5", "12"));
+    ClearErrorStatus();
+    EXPECT_EQ(texts, (std::vector<std::string>{"Couldn't check timeslot usage!\r\nTNOM was not set."}));
+    EXPECT_EQ(Writes(), before);
+    EXPECT_EQ(Text(Stored()), "0/3/77");
+}
+
 TEST_F(DefineTnomConnectedTest, RunStyleZeroStoresWithoutTheQuestion)
 {
-    Connect({});
+    Connect(Usage{});
     g_visualMode = 0;
     std::vector<std::string> texts;
     velk::ui::NoteMessageBoxes(texts, 1);
