@@ -448,6 +448,11 @@ protected:
     void FailField(int controlId, UINT messageId)
     {
         DisplayUserInfo(messageId, MB_ICONEXCLAMATION);
+        SelectField(controlId);
+    }
+    // The focus to the field, its text selected.
+    void SelectField(int controlId)
+    {
         velk::ui::CWnd* const control = GetDlgItem(controlId);
         if (control == nullptr)
             return;
@@ -505,7 +510,6 @@ protected:
     CString m_name;
     int m_macro = 0;
 
-private:
     // The windowless store has no window to end.
     void End(int result)
     {
@@ -515,5 +519,6 @@ private:
         EndDialog(result);
     }
 
+private:
     bool m_ended = false;
 };

@@ -7,6 +7,7 @@
 #include "velk/dialogs/define_tei_dialog.h"
 #include "velk/dialogs/define_tf_comp_dialog.h"
 #include "velk/dialogs/define_tf_holdover_mode_dialog.h"
+#include "velk/dialogs/define_tnom_dialog.h"
 #include "velk/operation/registrations.h"
 
 void InstallDefineDialogs()
@@ -23,4 +24,6 @@ void InstallDefineDialogs()
                                          &CDefineTF_CompensationDialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CDefineTF_HoldoverModeDialog::kClassName,
                                          &CDefineTF_HoldoverModeDialog::InitOperations));
+    VELK_CHECK(
+        operation::BindRegistrant(CDefineTNOM_Dialog::kClassName, &CDefineTNOM_Dialog::InitOperations));
 }

@@ -121,6 +121,14 @@ struct VelkDefineTF_HoldoverModeRun
     int mode = 0;
 };
 
+// The TNOM dialog's block: TNOM use (an automation boolean, nonzero on), the timeslot and the node id.
+struct VelkDefineTNOM_Run
+{
+    short use = 0;
+    BYTE timeslot = 0;
+    DWORD nodeId = 0;
+};
+
 // What the client reads back: the code (1 until the request is done, see AutomationCommand), the
 // command's text (a log, its location, the Connect result text) and the key/value map of Check IDB
 // and Get Info.

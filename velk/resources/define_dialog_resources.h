@@ -1,7 +1,7 @@
 // The define dialogs' templates and messages, with the control ids the dialogs and their tests drive:
 // the TEI dialog (6031), the delay (6020), ESB delay list (6021), GPS (6023) and TF holdover mode
-// (6033) dialogs and the TF compensation dialog (6032). They belong to the program's own module, which
-// RegisterVelkResources registers.
+// (6033) dialogs, the TF compensation dialog (6032) and the TNOM dialog (6036). They belong to the program's
+// own module, which RegisterVelkResources registers.
 #pragma once
 
 #include "platform/ui/resources.h"
@@ -72,6 +72,16 @@ enum : UINT
     IDD_DEFINE_TF_HOLDOVER_MODE = 6033,
     IDC_TF_HOLDOVER_MODE_LABEL = 6717,
     IDC_TF_HOLDOVER_MODE_LIST = 6752,
+
+    IDD_DEFINE_TNOM = 6036,
+    IDC_TNOM_GROUP = 6729,
+    IDC_TNOM_USE_LABEL = 6730,
+    IDC_TNOM_ON = 6582,
+    IDC_TNOM_OFF = 6581,
+    IDC_TNOM_TIMESLOT_LABEL = 6728,
+    IDC_TNOM_TIMESLOT_EDIT = 6491,
+    IDC_TNOM_NODE_ID_LABEL = 6691,
+    IDC_TNOM_NODE_ID_EDIT = 6477,
 };
 
 // The dialogs' tables; they live as long as the program.
