@@ -1,4 +1,5 @@
 #include "velk/dialogs/hub_position_rules.h"
+#include "general/one_of.h"
 
 #include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
@@ -48,11 +49,6 @@ bool HasNoRoomAtA4(CabinetType type)
     }
 }
 
-bool IsOneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
 // Whether a support-system unit of `funcType` at `hub` leaves the position to a node: the units of a
 // site with two or three SHUs that the hub's layout expects there, and on two cabinet types their
 // own units at A2 and A3.
@@ -61,12 +57,11 @@ bool IsExcused(FuncType funcType, int hub, int shuUnits, CabinetType cabinetType
     const bool psu = funcType == ftPSU;
     const bool pdu = funcType == ftPDU;
     const bool bfu = funcType == ftBFU;
-    if (shuUnits == 2 &&
-        ((pdu && hub == hpA2) || (psu && IsOneOf(hub, {hpA3, hpA4})) || (bfu && hub == hpA5)))
+    if (shuUnits == 2 && ((pdu && hub == hpA2) || (psu && OneOf(hub, {hpA3, hpA4})) || (bfu && hub == hpA5)))
         return true;
     if (shuUnits == 3 &&
         ((psu && hub == hpB1) || ((psu || pdu) && hub == hpA2) ||
-         ((psu || bfu) && IsOneOf(hub, {hpA3, hpA4, hpA5})) || (psu && IsOneOf(hub, {hpA6, hpA7}))))
+         ((psu || bfu) && OneOf(hub, {hpA3, hpA4, hpA5})) || (psu && OneOf(hub, {hpA6, hpA7}))))
         return true;
     return (cabinetType == ctKevoRUG || cabinetType == ctKevoRUS) &&
            ((pdu && hub == hpA2) || (psu && hub == hpA3));

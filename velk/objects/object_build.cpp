@@ -2,6 +2,7 @@
 // the managed objects and their rebuild after a TRX allocation change, the configuration object and
 // the objects that depend on the station's node role; and freeing all of it again.
 #include "object_manager.h"
+#include "general/one_of.h"
 
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/config/kolm_doka_config_obj.h"
@@ -26,11 +27,6 @@ namespace
 constexpr FuncType Ft(int funcType)
 {
     return static_cast<FuncType>(funcType);
-}
-
-bool OneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
 }
 
 bool HoldsInstance(const CArray<FuncId, FuncId>& functions, int instance)

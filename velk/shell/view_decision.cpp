@@ -1,4 +1,5 @@
 #include "velk/shell/view_decision.h"
+#include "general/one_of.h"
 
 #include "platform/ui/resources.h"
 #include "velk/resources/view_bar_resources.h"
@@ -55,11 +56,6 @@ const CabinetRow kCabinetRows[] = {
 };
 
 constexpr int kUnknownCabinet = 64;
-
-bool OneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 bool InRange(int value, int first, int last)
 {

@@ -1,4 +1,5 @@
 #include "velk/dialogs/create_idb/create_idb_cabinet_dialog.h"
+#include "general/one_of.h"
 
 #include "velk/resources/create_idb_resources.h"
 #include "velk/resources/velk_resources.h"
@@ -30,11 +31,6 @@ enum : int
     kPowerSystem = 2,
     kClimateSystem = 3,
 };
-
-bool OneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 CString LoadText(UINT id)
 {

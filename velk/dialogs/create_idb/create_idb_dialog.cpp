@@ -1,4 +1,5 @@
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "general/one_of.h"
 
 #include "velk/dialogs/create_idb/create_idb_sub_dialogs.h"
 #include "velk/objects/idb/idb_obj.h"
@@ -45,11 +46,6 @@ enum : int
     kParamActiveAntenna = 11,
     kParamTxCombining = 13,
 };
-
-bool OneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 bool HoldsIdb(int state)
 {

@@ -1,4 +1,5 @@
 #include "velk/dialogs/create_idb/create_idb_system_list.h"
+#include "general/one_of.h"
 
 #include "velk/objects/idb/idb_obj.h"
 
@@ -157,11 +158,6 @@ bool IsSiteColumn(ColumnID id)
 {
     return id == CreateIDB_SystemList::colSCC || id == CreateIDB_SystemList::colNoOfAnt ||
            id == CreateIDB_SystemList::colPortSetup;
-}
-
-bool OneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
 }
 
 // What one sector counts in the number-of-antennas text.

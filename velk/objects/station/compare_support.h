@@ -1,6 +1,7 @@
 // Small pieces the files of the hardware-versus-IDB comparison share.
 #pragma once
 
+#include "general/one_of.h"
 #include "velk/objects/station/station_objects.h"
 
 #include <initializer_list>
@@ -8,13 +9,7 @@
 namespace compare_support
 {
 
-inline bool OneOf(int value, std::initializer_list<int> values)
-{
-    for (int v : values)
-        if (v == value)
-            return true;
-    return false;
-}
+using ::OneOf;
 
 inline CString TrimmedRight(const CString& text)
 {

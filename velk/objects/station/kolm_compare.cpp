@@ -2,20 +2,13 @@
 // the mismatch line, the band lookups, the IDB units compared, and the names the detected hardware
 // shows for IDB units (cabinets and radios included).
 #include "station_objects.h"
+#include "general/one_of.h"
 
 #include "velk/objects/object_call.h"
 #include "velk/objects/units/ru.h"
 
 namespace
 {
-
-bool OneOf(int value, std::initializer_list<int> values)
-{
-    for (int v : values)
-        if (v == value)
-            return true;
-    return false;
-}
 
 // The name from its first blank onward; the whole name when it has none.
 CString Tail(const CString& name)

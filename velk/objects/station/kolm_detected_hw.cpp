@@ -1,6 +1,7 @@
 // The detected hardware: the functions the station reports, merged into units with their display
 // names, radio model names and positions, and ordered as the views and the comparison read them.
 #include "station_objects.h"
+#include "general/one_of.h"
 
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
@@ -14,11 +15,6 @@
 
 namespace
 {
-
-bool OneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 bool Has(const CString& text, const char* part)
 {

@@ -1,6 +1,7 @@
 // The unit base: the function list, positions and their texts, the macro map, fault monitors and
 // the radio units' logs.
 #include "ru.h"
+#include "general/one_of.h"
 
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
@@ -66,10 +67,7 @@ bool ReadAnyPosition(FuncType funcType, int instance, Position& position)
 
 bool CRU_Obj::IsOneOf(int value, std::initializer_list<int> values)
 {
-    for (const int v : values)
-        if (v == value)
-            return true;
-    return false;
+    return OneOf(value, values);
 }
 
 void CRU_Obj::TraceUnexpected(ServiceResult result)
