@@ -31,6 +31,8 @@ public:
     // The answer to a question and the values it writes (the count is the answer, cut to the room).
     std::function<int(const FilterCall&)> answer;
     std::function<std::vector<int>(const FilterCall&)> values;
+    // The standard site configurations the SCC question appends.
+    std::function<std::vector<SCC_Data>(const FilterCall&)> sccs;
     std::vector<FilterCall> calls;
 
     // The questions of one name and parameter (any parameter for -1).
@@ -56,9 +58,13 @@ public:
         return n;
     }
     int FilterConfigParams(int method, int param, ConfigParams* config, int index,
-                           CArray<SCC_Data, SCC_Data&>&, int flag) override
+                           CArray<SCC_Data, SCC_Data&>& found, int flag) override
     {
-        return Answer(Note("SCC", method, param, index, flag, *config));
+        const FilterCall& call = Note("SCC", method, param, index, flag, *config);
+        if (sccs)
+            for (SCC_Data entry : sccs(call))
+                found.Add(entry);
+        return Answer(call);
     }
     int FiltrateStore(int method, ConfigParams& config, int count, int sector, int flag) override
     {
