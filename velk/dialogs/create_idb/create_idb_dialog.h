@@ -40,6 +40,20 @@ public:
     // The sector part of the configuration in the general log.
     void PrintConfigParams();
 
+    // ---- The automation path ----
+    // Fills `config` from the block, every value stored; one line per wrong value (empty: none), the
+    // counts out of range corrected to 1.
+    CString VelkCreateIDBRunToConfigParams(ConfigParams& config, const VelkCreateIDBRun& block);
+    // The most cabinets (kind 0) or antenna sectors (kind 1) of a station whose first cabinet has the type.
+    int MaxNoOfCabsAndSectors(int cabinetType, int kind) const;
+    static void SetConfigParamsToUndefined(ConfigParams& config) { config.Clear(); }
+    static void SetMacroParameters(ConfigParams& target, const ConfigParams& source)
+    {
+        target.Clear();
+        target = source;
+    }
+    const CString& SccString() const { return m_sccString; }
+
 protected:
     void DoDataExchange(velk::ui::CDataExchange* dx) override;
     BOOL OnInitDialog() override;
