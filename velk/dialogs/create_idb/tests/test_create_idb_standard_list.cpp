@@ -5,6 +5,7 @@
 
 #include "velk/dialogs/create_idb/create_idb_standard_list_dialog.h"
 #include "velk/operation/operation_support.h"
+#include "velk/operation/progress_dialog.h"
 
 #include "general/conv_tables.h"
 
@@ -260,6 +261,88 @@ TEST_F(StandardList, TheMainDialogsCheckAcceptsABlockOnlyWithAnSCCTheDatabaseOff
             << c.label;
         delete dialog;
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// A classic station of one cabinet and one sector that the configuration database builds.
+ConfigParams Buildable()
+{
+    ConfigParams params;
+    params.transmissionType = titE1;
+    params.noOfCabinets = 1;
+    params.cabinet[0].cabinetType = ctBemi;
+    params.cabinet[0].powerSystem = 1;
+    params.cabinet[0].climateSystem = 4;
+    params.noOfAntennaSectors = 1;
+    params.antennaSector[0].noOfAntennaSystems = 1;
+    params.antennaSector[0].antennaSystem[0].basicConfig = g_basicConfigTypeConvTableObj.TextToID("A18_2.2");
+    params.sccString = "A18 2x2";
+    return params;
+}
+
+TEST_F(CreateIdbTest, TheWindowlessBuildWritesConfigCfgAndOpensItAsTheIDB)
+{
+    CIDB_Obj* idb = CObjectManager::Get()->GetIDB_Obj();
+    ConfigParams config = Buildable();
+    std::vector<std::string> boxes;
+    NoteBoxes(boxes, 1);
+    {
+        std::unique_ptr<CCreateIDB_StandardListDialog> list(
+            CCreateIDB_StandardListDialog::Create(idb, false, &config, true, false, false));
+        EXPECT_EQ(list->CreateMacro_IDB(), srOK) << NewErrors();
+    }
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    CString data;
+    ASSERT_TRUE(COperationManager::Get()->GetVelk_Path(data));
+    EXPECT_TRUE(std::filesystem::exists(std::string(data.GetString()) + "config.cfg"));
+    EXPECT_EQ(idb->GetVelk_State(), oms_kolm_velk_state_local);
+    // The chosen name, as the database keeps it: in capitals.
+    EXPECT_STREQ(idb->GetCurrentSCC_String().GetString(), "A18 2X2");
+    EXPECT_EQ(config.extraCode, 0);
+    EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr) << "the progress dialog is gone";
+}
+
+TEST_F(CreateIdbTest, AFailedWindowlessBuildSaysSoAndAnswersTheFailure)
+{
+    CIDB_Obj* idb = CObjectManager::Get()->GetIDB_Obj();
+    ConfigParams config = Buildable();
+    config.cabinet[0].cabinetType = 99; // no model of the database
+    std::vector<std::string> boxes;
+    NoteBoxes(boxes, 2);
+    std::unique_ptr<CCreateIDB_StandardListDialog> list(
+        CCreateIDB_StandardListDialog::Create(idb, false, &config, true, false, false));
+    const ServiceResult result = list->CreateMacro_IDB();
+    ClearErrorStatus();
+    EXPECT_NE(result, srOK);
+    const char* expected = result == srInsufficientFilePermission
+                               ? "Could not save the IDB!\r\n\r\nInsufficient file permission!"
+                           : result == srIllegalFilename ? "Could Not Save the IDB!\r\n\r\nIllegal Filename!"
+                                                         : "Could Not Save the IDB!";
+    EXPECT_EQ(boxes, std::vector<std::string>{expected});
+}
+
+// Cabinets of these types get the extra build code without a window only from the second cabinet on.
+TEST_F(CreateIdbTest, TheWindowlessExtraCodeNeedsTwoCabinets)
+{
+    CIDB_Obj* idb = CObjectManager::Get()->GetIDB_Obj();
+    for (int type : {ctHami, ctHeko, ctDiro, ctBira})
+        for (int cabinets : {1, 2})
+        {
+            ConfigParams config = Buildable();
+            config.cabinet[0].cabinetType = type;
+            config.noOfCabinets = cabinets;
+            std::vector<std::string> boxes;
+            NoteBoxes(boxes, 2);
+            std::unique_ptr<CCreateIDB_StandardListDialog> list(
+                CCreateIDB_StandardListDialog::Create(idb, false, &config, true, false, false));
+            (void)list->CreateMacro_IDB();
+            ClearErrorStatus();
+            EXPECT_EQ(config.extraCode, cabinets > 1 && type != ctBira ? 1 : 0) << type << " " << cabinets;
+        }
 }
 
 } // namespace
