@@ -285,6 +285,7 @@ CString CCreateIDB_Dialog::VelkCreateIDBRunToConfigParams(ConfigParams& config, 
 bool CCreateIDB_Dialog::CheckMacroData(VelkCreateIDBRun& block)
 {
     VELK_TRACE_FUNCTION("CCreateIDB_Dialog::CheckMacroData()");
+    m_macroMessage.Empty();
     // The block comes from outside: its text need not end inside its field.
     const CString scc(std::string(block.SccStr, strnlen(block.SccStr, sizeof block.SccStr)).c_str());
     ConfigParams candidate;
@@ -309,7 +310,7 @@ bool CCreateIDB_Dialog::CheckMacroData(VelkCreateIDBRun& block)
     }
     if (errors.IsEmpty())
         VELK_RETURN(true);
-    CString message;
+    CString& message = m_macroMessage;
     velk::ui::LoadResourceString(nullptr, IDS_AUTOMATION_VALUES_WRONG, message);
     message += "\r\n\r\nThe following parameters were not correct:\r\n";
     message += errors;
@@ -318,17 +319,18 @@ bool CCreateIDB_Dialog::CheckMacroData(VelkCreateIDBRun& block)
     VELK_RETURN(false);
 }
 
-void CCreateIDB_Dialog::CreateMacro_IDB()
+bool CCreateIDB_Dialog::CreateMacro_IDB()
 {
     VELK_TRACE_FUNCTION("CCreateIDB_Dialog::CreateMacro_IDB()");
     // The record holds what CheckMacroData matched; the list selects nothing itself.
     const std::unique_ptr<CCreateIDB_StandardListDialog> list(CCreateIDB_StandardListDialog::Create(
         m_pIDB_Obj, false, m_ConfigData.get(), true, m_bCurrentIDB, m_bShowSplitter));
     if (list == nullptr)
-        VELK_ERROR_RETURN();
+        VELK_ERROR_RETURN(false);
     list->Set_SCC_str(m_sccString);
-    list->CreateMacro_IDB();
-    VELK_RETURN();
+    const bool built = list->CreateMacro_IDB() == srOK;
+    m_macroMessage = built ? CString() : list->FailureText();
+    VELK_RETURN(built);
 }
 
 void CCreateIDB_Dialog::DoDataExchange(velk::ui::CDataExchange* dx)

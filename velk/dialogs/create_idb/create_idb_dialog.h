@@ -31,7 +31,8 @@ public:
     INT_PTR DoModal() override;
     void SetMacro(int macro) override { m_macro = macro; }
     bool CheckMacroData(VelkCreateIDBRun& block) override;
-    void CreateMacro_IDB() override;
+    bool CreateMacro_IDB() override;
+    CString MacroMessage() const override { return m_macroMessage; }
 
     // The configuration being edited (owned by the dialog).
     ConfigParams& Config() { return *m_ConfigData; }
@@ -148,6 +149,7 @@ private:
     const char* m_previousConfigKey;
     int m_macro = 0;
     CString m_sccString;
+    CString m_macroMessage;
     bool m_bShowSplitter = false;
     bool m_bCurrentIDB = false;
     velk::ui::CToolTipCtrl m_toolTip;

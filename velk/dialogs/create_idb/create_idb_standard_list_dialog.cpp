@@ -200,23 +200,16 @@ ServiceResult CCreateIDB_StandardListDialog::BuildAndOpen(int extraCode, unsigne
     if (result == srOK)
         result = m_pIDB_Obj->Open(&ProgressRpt, path, reuseMask, false, false, openParams);
     CloseProgress(m_progressDialog);
-    switch (static_cast<int>(result))
-    {
-    case srOK:
+    m_failureText.Empty();
+    if (result == srOK)
         m_pIDB_Obj->ChangeIDB_OperState(0);
-        break;
-    case srInsufficientFilePermission:
-        DisplayUserInfo(OperationText(velk::resources::IDS_SAVE_IDB_NO_PERMISSION).GetString(),
-                        MB_ICONEXCLAMATION);
-        break;
-    case srIllegalFilename:
-        DisplayUserInfo(OperationText(velk::resources::IDS_SAVE_IDB_ILLEGAL_NAME).GetString(),
-                        MB_ICONEXCLAMATION);
-        break;
-    default:
-        DisplayUserInfo(OperationText(velk::resources::IDS_COULD_NOT_SAVE_IDB).GetString(),
-                        MB_ICONEXCLAMATION);
-        break;
+    else
+    {
+        m_failureText =
+            OperationText(result == srInsufficientFilePermission ? velk::resources::IDS_SAVE_IDB_NO_PERMISSION
+                          : result == srIllegalFilename          ? velk::resources::IDS_SAVE_IDB_ILLEGAL_NAME
+                                                                 : velk::resources::IDS_COULD_NOT_SAVE_IDB);
+        DisplayUserInfo(m_failureText.GetString(), MB_ICONEXCLAMATION);
     }
     VELK_RETURN(result);
 }

@@ -51,6 +51,8 @@ public:
     // and opened as the IDB, with progress; a failure told to the user. The build's or the opening's
     // result.
     ServiceResult CreateMacro_IDB();
+    // The message the last failed build showed; empty after a success.
+    const CString& FailureText() const { return m_failureText; }
     // The progress callback of the build and the opening.
     static int ProgressRpt(int percent, const CString& text);
 
@@ -74,6 +76,7 @@ private:
     bool m_bXYPlaceholder = false;
     CProgressDialog* m_progressDialog = nullptr;
     bool m_bBuildPhase = true;
+    CString m_failureText;
     CIDB_ConfigFilter m_idbFilter;
     ICreateIDB_Filter* m_filter;
 };

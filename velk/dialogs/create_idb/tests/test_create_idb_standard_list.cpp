@@ -244,6 +244,8 @@ TEST_F(StandardList, TheMainDialogsCheckAcceptsABlockOnlyWithAnSCCTheDatabaseOff
         EXPECT_EQ(dialog->CheckMacroData(block), c.box.empty()) << c.label;
         EXPECT_EQ(boxes, c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box})
             << c.label;
+        EXPECT_EQ(std::string(dialog->MacroMessage().GetString()), c.box)
+            << c.label << ": what the client is told";
         if (c.box.empty())
         {
             const ConfigParams& config = dialog->Config();
@@ -323,6 +325,7 @@ TEST_F(CreateIdbTest, AFailedWindowlessBuildSaysSoAndAnswersTheFailure)
                            : result == srIllegalFilename ? "Could Not Save the IDB!\r\n\r\nIllegal Filename!"
                                                          : "Could Not Save the IDB!";
     EXPECT_EQ(boxes, std::vector<std::string>{expected});
+    EXPECT_STREQ(list->FailureText().GetString(), expected) << "what the automation client is told";
 }
 
 // Cabinets of these types get the extra build code without a window only from the second cabinet on.
