@@ -303,9 +303,11 @@ bool COperationManager::Reset(VelkRun& block, VelkResult& result, CBaseObject* o
 bool COperationManager::CreateIDB(VelkRun& block, VelkResult& result, CBaseObject* object)
 {
     ResetCancel();
-    const bool ran = RunDialog(T::kCreateIDB_Standard, object, block, result);
+    // A refused block or a failed build ends as a failure with its message as the text.
+    if (!RunAutomationEntry(T::kCreateIDB_Standard, object, block, result))
+        return false;
     result.code = m_cancel != 0 ? kAutomationCancelled : kAutomationDone;
-    return ran;
+    return true;
 }
 
 bool COperationManager::GetInfo(VelkRun& block, VelkResult& result, CBaseObject* object)

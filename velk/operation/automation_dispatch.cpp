@@ -158,13 +158,12 @@ bool SaveIDB_Entry(CBaseObject* object, VelkRun& block, VelkResult&)
     return true;
 }
 
-bool CreateIDB_Entry(CBaseObject* object, VelkRun& block, VelkResult&)
+bool CreateIDB_Entry(CBaseObject* object, VelkRun& block, VelkResult& result)
 {
     auto* values = std::any_cast<VelkCreateIDBRun>(&block.values);
     if (values == nullptr)
         return false;
-    CCreateIDB_StandardOperation::Operate(object, values, 0);
-    return true;
+    return CCreateIDB_StandardOperation::Operate(object, values, 0, &result.text);
 }
 
 bool ConnectEntry(CBaseObject* object, VelkRun& block, VelkResult&)

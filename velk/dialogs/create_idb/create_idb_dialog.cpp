@@ -1,6 +1,7 @@
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
 #include "general/one_of.h"
 
+#include "velk/dialogs/create_idb/create_idb_standard_list_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_sub_dialogs.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/main_frame_if.h"
@@ -22,9 +23,11 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/help.h"
 #include "platform/ui/list_ctrl.h"
+#include "platform/ui/resources.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 using namespace velk::resources;
@@ -130,17 +133,198 @@ INT_PTR CCreateIDB_Dialog::DoModal()
     return CDialog::DoModal();
 }
 
-bool CCreateIDB_Dialog::CheckMacroData(VelkCreateIDBRun&)
+namespace
 {
-    // The automation path comes with the standard configuration list; until then the technician's
-    // dialog opens instead.
-    Log("CheckMacroData: the automation path of Create IDB is not available");
-    return false;
+
+// A value is wrong when its table has no text for it.
+bool Known(CConversionTable& table, int id)
+{
+    return table.ID_ToText(id, CT_PLAIN_LOOKUP) != "Unknown";
 }
 
-void CCreateIDB_Dialog::CreateMacro_IDB()
+void CheckValue(CConversionTable& table, int value, const char* wrong, CString& errors)
 {
-    Log("CreateMacro_IDB: the automation path of Create IDB is not available");
+    if (!Known(table, value))
+        errors += wrong;
+}
+
+// A count outside 1..max becomes 1, with its two-part line.
+int CheckedCount(int supplied, int max, const char* what, CString& errors)
+{
+    if (supplied >= 1 && supplied <= max)
+        return supplied;
+    errors.AppendFormat("Illegal number of %s supplied. ", what);
+    errors.AppendFormat("%d %s supplied.\r\n", supplied, what);
+    return 1;
+}
+
+// The block's per-sector antenna-system values and the tables that know them, in the order they are checked.
+struct SystemValue
+{
+    int (VelkCreateIDBRun::*values)[3][4];
+    int AntennaSystemParams::*field;
+    CConversionTable* table;
+    const char* wrong;
+};
+
+const SystemValue kSystemValues[] = {
+    {&VelkCreateIDBRun::Frequency, &AntennaSystemParams::frequency, &g_systemTypeConvTableObj,
+     "Unknown Frequency supplied.\r\n"},
+    {&VelkCreateIDBRun::CDUType, &AntennaSystemParams::cduType, &g_CDU_TypeConvTableObj,
+     "Unknown CDU type supplied.\r\n"},
+    {&VelkCreateIDBRun::Duplexer, &AntennaSystemParams::duplexer, &g_duplexerTypeConvTableObj,
+     "Unknown value for Duplexer supplied.\r\n"},
+    {&VelkCreateIDBRun::TMA, &AntennaSystemParams::tma, &g_TMA_TypeConvTableObj,
+     "Unknown value for TMA supplied.\r\n"},
+    {&VelkCreateIDBRun::ActiveAntennaType, &AntennaSystemParams::activeAntennaType,
+     &g_activeAntennaTypeConvTableObj, "Unknown value for Active antenna supplied.\r\n"},
+    {&VelkCreateIDBRun::CombinerType, &AntennaSystemParams::txCombining, &g_tx_combiningTypeConvTableObj,
+     "Unknown value for TX Combining supplied.\r\n"},
+    {&VelkCreateIDBRun::RXAntennaSharing, &AntennaSystemParams::rxAntennaSharing,
+     &g_rx_antSharingTypeConvTableObj, "Unknown value for RX antenna Sharing supplied.\r\n"},
+    {&VelkCreateIDBRun::RXDiversity, &AntennaSystemParams::rxDiversity, &g_rx_diversityTypeConvTableObj,
+     "Unknown value for RX Diversity supplied.\r\n"},
+    {&VelkCreateIDBRun::SplitterType, &AntennaSystemParams::splitter, &g_splitterTypeConvTableObj,
+     "Unknown value for Splitter supplied.\r\n"},
+};
+
+constexpr int kBlockSectors = 3;
+
+} // namespace
+
+int CCreateIDB_Dialog::MaxNoOfCabsAndSectors(int cabinetType, int kind) const
+{
+    const CabinetType folded = Folded(cabinetType);
+    const bool newer = GetKolm_Family(folded) == kfNewerSeries;
+    if (kind == 0)
+    {
+        if (newer)
+            return 1;
+        if (OneOf(folded, {ctBemi, ctBira, ctBolu, ctFeso, ctGilu_1}))
+            return 2;
+        if (folded == ctGupa)
+            return m_ConfigData->cabinet[0].cabinetType == ctHami ? 4 : 3;
+        if (OneOf(folded, {ctHami, ctHeko, ctDiro}))
+            return m_ConfigData->masterCabinetType != 0 ? 4 : 3;
+        return 1;
+    }
+    if (kind == 1)
+    {
+        const bool three =
+            newer || OneOf(folded, {ctBira, ctBolu,   ctFeso,   ctGupa,   ctFuvo,  ctBuxe,   ctHami,
+                                    ctGavi, ctDafo,   ctHeko,   ctDiro,   ctFipo,  ctBuxeI,  ctGilu_1,
+                                    ctFazo, ctGexo,   ctFuvoV2, ctFipoV2, ctJabo,  ctBuxeV3, ctFipoV3,
+                                    ctHupe, ctFazoV2, ctGexoV2, ctHupeV2, ctJaboV2});
+        return three ? 3 : 1;
+    }
+    return 1;
+}
+
+CString CCreateIDB_Dialog::VelkCreateIDBRunToConfigParams(ConfigParams& config, const VelkCreateIDBRun& block)
+{
+    CString errors;
+    SetConfigParamsToUndefined(config);
+    config.transmissionType = block.TransmissionInterface;
+    CheckValue(g_transmissionInterfTypeConvTableObj, config.transmissionType,
+               "Unknown Transmission Interface supplied.\r\n", errors);
+    config.qorvType = block.Qorv_Equipment;
+    CheckValue(g_qorvEquipment_ConvTableObj, config.qorvType, "Unknown Qorv equipment supplied.\r\n", errors);
+    config.noOfCabinets =
+        CheckedCount(block.NoOfCabinets, MaxNoOfCabsAndSectors(block.CabinetType[0], 0), "cabinets", errors);
+    config.noOfAntennaSectors = CheckedCount(
+        block.NoOfAntennaSectors, MaxNoOfCabsAndSectors(block.CabinetType[0], 1), "antenna sectors", errors);
+    config.masterCabinetType = block.MasterCabinetType;
+    if (config.masterCabinetType != 0 && config.masterCabinetType != 1)
+        errors += "Unknown Master cabinet type supplied.\r\n";
+    for (int c = 0; c < config.noOfCabinets; ++c)
+    {
+        CabinetParams& cabinet = config.cabinet[c];
+        cabinet.cabinetType = block.CabinetType[c];
+        CheckValue(g_cabinetTypeConvTableObj, cabinet.cabinetType, "Unknown Cabinet type supplied.\r\n",
+                   errors);
+        if (cabinet.cabinetType == ctBolu && config.transmissionType == titT1)
+            errors += "Illegal transmission interface type for Kolm Bolu supplied.\r\n";
+        cabinet.cableLength = block.InterCabinetCableLength[c];
+        CheckValue(g_cableLengthTypeConvTableObj, cabinet.cableLength,
+                   "Unknown Intercabinet cable length supplied.\r\n", errors);
+        cabinet.climateSystem = block.ClimateSystem[c];
+        CheckValue(g_climateSystemTypeConvTableObj, cabinet.climateSystem,
+                   "Unknown Climate system supplied.\r\n", errors);
+        cabinet.powerSystem = block.PowerSystem[c];
+        CheckValue(g_powerSystemTypeConvTableObj, cabinet.powerSystem, "Unknown Power system supplied.\r\n",
+                   errors);
+    }
+    // The block describes three sectors; a larger count was corrected above unless the station allows it.
+    for (int s = 0; s < std::min(config.noOfAntennaSectors, kBlockSectors); ++s)
+    {
+        AntennaSectorParams& sector = config.antennaSector[s];
+        sector.noOfAntennaSystems =
+            CheckedCount(block.NoOfAntennaSystems[s], MAX_NO_OF_ANTENNA_SYSTEMS, "antenna systems", errors);
+        for (int j = 0; j < sector.noOfAntennaSystems; ++j)
+        {
+            AntennaSystemParams& system = sector.antennaSystem[j];
+            system.antennaSystemID = g_antennaSystemConvTableObj.IndexToID(j);
+            CheckValue(g_antennaSystemConvTableObj, system.antennaSystemID,
+                       "Unknown Antenna System type.\r\n", errors);
+            for (const SystemValue& value : kSystemValues)
+            {
+                system.*value.field = (block.*value.values)[s][j];
+                CheckValue(*value.table, system.*value.field, value.wrong, errors);
+            }
+        }
+    }
+    return errors;
+}
+
+bool CCreateIDB_Dialog::CheckMacroData(VelkCreateIDBRun& block)
+{
+    VELK_TRACE_FUNCTION("CCreateIDB_Dialog::CheckMacroData()");
+    m_macroMessage.Empty();
+    // The block comes from outside: its text need not end inside its field.
+    const CString scc(std::string(block.SccStr, strnlen(block.SccStr, sizeof block.SccStr)).c_str());
+    ConfigParams candidate;
+    CString errors = VelkCreateIDBRunToConfigParams(candidate, block);
+    if (errors.IsEmpty())
+    {
+        const std::unique_ptr<CCreateIDB_StandardListDialog> list(CCreateIDB_StandardListDialog::Create(
+            m_pIDB_Obj, false, &candidate, true, m_bCurrentIDB, m_bShowSplitter));
+        if (list == nullptr)
+            VELK_ERROR_RETURN(false);
+        list->SetMacro(m_macro);
+        list->Set_SCC_str(scc);
+        errors = list->GetExactMatch();
+        if (errors.IsEmpty())
+        {
+            m_sccString = scc;
+            if (g_visualMode != 0)
+                VelkCreateIDBRunToConfigParams(*m_ConfigData, block);
+            else
+                SetMacroParameters(*m_ConfigData, candidate);
+        }
+    }
+    if (errors.IsEmpty())
+        VELK_RETURN(true);
+    CString& message = m_macroMessage;
+    velk::ui::LoadResourceString(nullptr, IDS_AUTOMATION_VALUES_WRONG, message);
+    message += "\r\n\r\nThe following parameters were not correct:\r\n";
+    message += errors;
+    // Logged as well: without a visual mode the log is the only place it is seen.
+    DisplayUserInfo(message.GetString(), MB_ICONINFORMATION, 0, true);
+    VELK_RETURN(false);
+}
+
+bool CCreateIDB_Dialog::CreateMacro_IDB()
+{
+    VELK_TRACE_FUNCTION("CCreateIDB_Dialog::CreateMacro_IDB()");
+    // The record holds what CheckMacroData matched; the list selects nothing itself.
+    const std::unique_ptr<CCreateIDB_StandardListDialog> list(CCreateIDB_StandardListDialog::Create(
+        m_pIDB_Obj, false, m_ConfigData.get(), true, m_bCurrentIDB, m_bShowSplitter));
+    if (list == nullptr)
+        VELK_ERROR_RETURN(false);
+    list->Set_SCC_str(m_sccString);
+    const bool built = list->CreateMacro_IDB() == srOK;
+    m_macroMessage = built ? CString() : list->FailureText();
+    VELK_RETURN(built);
 }
 
 void CCreateIDB_Dialog::DoDataExchange(velk::ui::CDataExchange* dx)

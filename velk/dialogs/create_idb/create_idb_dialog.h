@@ -31,7 +31,8 @@ public:
     INT_PTR DoModal() override;
     void SetMacro(int macro) override { m_macro = macro; }
     bool CheckMacroData(VelkCreateIDBRun& block) override;
-    void CreateMacro_IDB() override;
+    bool CreateMacro_IDB() override;
+    CString MacroMessage() const override { return m_macroMessage; }
 
     // The configuration being edited (owned by the dialog).
     ConfigParams& Config() { return *m_ConfigData; }
@@ -39,6 +40,20 @@ public:
     bool ShowsSplitter() const { return m_bShowSplitter; }
     // The sector part of the configuration in the general log.
     void PrintConfigParams();
+
+    // ---- The automation path ----
+    // Fills `config` from the block, every value stored; one line per wrong value (empty: none), the
+    // counts out of range corrected to 1.
+    CString VelkCreateIDBRunToConfigParams(ConfigParams& config, const VelkCreateIDBRun& block);
+    // The most cabinets (kind 0) or antenna sectors (kind 1) of a station whose first cabinet has the type.
+    int MaxNoOfCabsAndSectors(int cabinetType, int kind) const;
+    static void SetConfigParamsToUndefined(ConfigParams& config) { config.Clear(); }
+    static void SetMacroParameters(ConfigParams& target, const ConfigParams& source)
+    {
+        target.Clear();
+        target = source;
+    }
+    const CString& SccString() const { return m_sccString; }
 
 protected:
     void DoDataExchange(velk::ui::CDataExchange* dx) override;
@@ -134,6 +149,7 @@ private:
     const char* m_previousConfigKey;
     int m_macro = 0;
     CString m_sccString;
+    CString m_macroMessage;
     bool m_bShowSplitter = false;
     bool m_bCurrentIDB = false;
     velk::ui::CToolTipCtrl m_toolTip;

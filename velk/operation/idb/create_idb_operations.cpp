@@ -112,23 +112,25 @@ void CCreateIDB_StandardOperation::Operate(CBaseObject* object)
     VELK_RETURN();
 }
 
-void CCreateIDB_StandardOperation::Operate(CBaseObject* object, VelkCreateIDBRun* block, DWORD unused)
+bool CCreateIDB_StandardOperation::Operate(CBaseObject* object, VelkCreateIDBRun* block, DWORD unused,
+                                           CString* failure)
 {
     VELK_TRACE_FUNCTION("CCreateIDB_StandardOperation::Operate()");
     (void)unused;
     CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL && block != NULL))
-        VELK_ERROR_RETURN();
+        VELK_ERROR_RETURN(false);
     std::unique_ptr<ICreateIDB_Dialog> dialog = MakeDialog(idb, kStandard);
     if (dialog == nullptr)
-        VELK_RETURN();
+        VELK_RETURN(false);
     dialog->SetMacro(1);
+    bool succeeded = true;
     if (dialog->CheckMacroData(*block))
     {
         if (g_visualMode == 1)
             RunModal(*dialog);
         else
-            dialog->CreateMacro_IDB();
+            succeeded = dialog->CreateMacro_IDB();
     }
     else if (g_visualMode != 0)
     {
@@ -136,9 +138,13 @@ void CCreateIDB_StandardOperation::Operate(CBaseObject* object, VelkCreateIDBRun
         dialog->SetMacro(0);
         RunModal(*dialog);
     }
+    else
+        succeeded = false;
+    if (!succeeded && failure != nullptr)
+        *failure = dialog->MacroMessage();
     dialog.reset();
     RefreshAll();
-    VELK_RETURN();
+    VELK_RETURN(succeeded);
 }
 
 void CCreateIDB_ExpertOperation::InitOperations(int asPopup)

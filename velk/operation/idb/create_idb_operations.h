@@ -47,8 +47,10 @@ public:
     virtual void SetMacro(int macro) = 0;
     // True when the block is correct (the dialog then holds it); else it has told what was wrong.
     virtual bool CheckMacroData(VelkCreateIDBRun& block) = 0;
-    // Builds the IDB from the checked block without a window.
-    virtual void CreateMacro_IDB() = 0;
+    // Builds the IDB from the checked block without a window: true when it was built and opened.
+    virtual bool CreateMacro_IDB() = 0;
+    // What the last refused check or failed build told (empty when nothing failed).
+    virtual CString MacroMessage() const = 0;
 };
 
 // Makes the one dialog for the IDB object and the method (0 standard, 1 expert); null when one exists
@@ -64,7 +66,10 @@ public:
     static void InitOperations(int asPopup);
     static void Operate(CBaseObject* object);
     // Automation: the dialog filled from the block; with message boxes off the IDB is built at once.
-    static void Operate(CBaseObject* object, VelkCreateIDBRun* block, DWORD unused);
+    // The automation entry: false, with the message in `failure`, when it ends without an IDB built and
+    // without a dialog for the technician (a refused block without a visual mode, a failed build).
+    static bool Operate(CBaseObject* object, VelkCreateIDBRun* block, DWORD unused,
+                        CString* failure = nullptr);
 };
 
 class CCreateIDB_ExpertOperation

@@ -287,7 +287,9 @@ TEST_F(AutomationDispatch, EntriesPassOnTheirResultAndSetTheirCodes)
         {46411, false, false, 1},
         {46190, true, true, 0},
         {46190, false, true, 1},
-        {46034, false, true, 0},
+        // Create IDB: a refused block or a failed build is the command's failure.
+        {46034, true, true, 0},
+        {46034, false, false, 1},
         // A dialog's own outcome is the dialog's business: the command was carried out.
         {46068, false, true, 1},
     };

@@ -404,9 +404,16 @@ struct CreateDialogDouble : ICreateIDB_Dialog
     bool CheckMacroData(VelkCreateIDBRun& block) override
     {
         calls.emplace_back("check");
+        builds = std::string(block.SccStr) != "unbuildable";
         return block.SccStr[0] != '\0';
     }
-    void CreateMacro_IDB() override { calls.emplace_back("build"); }
+    bool CreateMacro_IDB() override
+    {
+        calls.emplace_back("build");
+        return builds;
+    }
+    CString MacroMessage() const override { return "told"; }
+    bool builds = true;
     std::vector<std::string>& calls;
     bool& open;
 };
@@ -500,20 +507,32 @@ TEST_F(CreateIdbTest, AutomationBuildsAnAcceptedBlockWithoutADialog)
     {
         const char* name;
         unsigned visualMode;
-        bool accepted;
+        const char* scc; // empty: refused
         std::vector<std::string> calls;
+        bool result;
+        const char* failure;
     };
     const Row rows[] = {
-        {"accepted, boxes off", 0, true, {"create 0", "macro 1", "check", "build", "deleted"}},
+        {"accepted, boxes off", 0, "2+2+2", {"create 0", "macro 1", "check", "build", "deleted"}, true, ""},
+        {"accepted, the build fails",
+         0,
+         "unbuildable",
+         {"create 0", "macro 1", "check", "build", "deleted"},
+         false,
+         "told"},
         {"accepted, boxes on",
          1,
+         "2+2+2",
+         {"create 0", "macro 1", "check", "modal in the modal loop", "deleted"},
          true,
-         {"create 0", "macro 1", "check", "modal in the modal loop", "deleted"}},
+         ""},
         {"refused, boxes on",
          1,
-         false,
-         {"create 0", "macro 1", "check", "macro 0", "modal in the modal loop", "deleted"}},
-        {"refused, boxes off", 0, false, {"create 0", "macro 1", "check", "deleted"}},
+         "",
+         {"create 0", "macro 1", "check", "macro 0", "modal in the modal loop", "deleted"},
+         true,
+         ""},
+        {"refused, boxes off", 0, "", {"create 0", "macro 1", "check", "deleted"}, false, "told"},
     };
     for (const Row& row : rows)
     {
@@ -522,9 +541,10 @@ TEST_F(CreateIdbTest, AutomationBuildsAnAcceptedBlockWithoutADialog)
         journal.calls.clear();
         g_visualMode = row.visualMode;
         VelkCreateIDBRun block;
-        if (row.accepted)
-            std::strcpy(block.SccStr, "2+2+2");
-        CCreateIDB_StandardOperation::Operate(Idb(), &block, 0);
+        std::strcpy(block.SccStr, row.scc);
+        CString failure;
+        EXPECT_EQ(CCreateIDB_StandardOperation::Operate(Idb(), &block, 0, &failure), row.result);
+        EXPECT_STREQ(failure.GetString(), row.failure);
         EXPECT_EQ(calls, row.calls);
         EXPECT_EQ(journal.Count("rebuild"), 1);
     }

@@ -33,6 +33,8 @@ public:
     std::function<std::vector<int>(const FilterCall&)> values;
     // The description of a code of a table (empty otherwise).
     std::function<std::string(int table, int code)> comment;
+    // The standard site configurations the SCC question appends.
+    std::function<std::vector<SCC_Data>(const FilterCall&)> sccs;
     std::vector<FilterCall> calls;
 
     // The questions of one name and parameter (any parameter for -1).
@@ -58,9 +60,13 @@ public:
         return n;
     }
     int FilterConfigParams(int method, int param, ConfigParams* config, int index,
-                           CArray<SCC_Data, SCC_Data&>&, int flag) override
+                           CArray<SCC_Data, SCC_Data&>& found, int flag) override
     {
-        return Answer(Note("SCC", method, param, index, flag, *config));
+        const FilterCall& call = Note("SCC", method, param, index, flag, *config);
+        if (sccs)
+            for (SCC_Data entry : sccs(call))
+                found.Add(entry);
+        return Answer(call);
     }
     int FiltrateStore(int method, ConfigParams& config, int count, int sector, int flag) override
     {
