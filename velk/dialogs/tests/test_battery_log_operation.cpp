@@ -57,9 +57,16 @@ protected:
     // A connected station of the cabinet type whose energy control unit 0 supervises battery 0, with
     // the capabilities and the log parameters given.
     void Connect(int cabinetType, std::vector<std::uint8_t> capabilities,
-                 std::vector<station_sim::DynamicParameter> parameters)
+                 std::vector<station_sim::DynamicParameter> parameters, int batteries = 1)
     {
-        HoldChain(cabinetType, {{ftECU, 0}, {ftBATTERY, 0}}, {{ftECU, 0, 10, {{ftBATTERY, 0}}}}, {});
+        std::vector<objects_test::Fn> units = {{ftECU, 0}};
+        idb_builder::UnitWay way{ftECU, 0, 10, {}};
+        for (int b = 0; b < batteries; ++b)
+        {
+            units.push_back({ftBATTERY, b});
+            way.units.push_back({ftBATTERY, b});
+        }
+        HoldChain(cabinetType, units, {way}, {});
         // What the build of an IDB notes is not the battery log's concern.
         NewErrors();
         ClearErrorStatus();
@@ -162,6 +169,22 @@ TEST_F(BatteryLogRunTest, NewerStationsLogIsTheXmlReport)
     EXPECT_EQ(boxes[0].rfind("Could not display Battery log: ", 0), 0u) << boxes[0];
     EXPECT_EQ(velk_test::ReadBytes(path), xml);
     EXPECT_TRUE(starts.empty());
+}
+
+// A report holds two batteries: with three the assertion is reported and the user told so, and
+// nothing is asked or written.
+TEST_F(BatteryLogRunTest, ThreeBatteriesAreTold)
+{
+    Connect(9, {22}, {}, 3);
+    const std::size_t asked = station.Requests().size();
+    Run();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find("noOfBatteries <= maxNoOfBatteries"), std::string::npos) << boxes[0];
+    EXPECT_EQ(boxes[1], "The battery log can be shown for two batteries at most.");
+    EXPECT_EQ(station.Requests().size(), asked);
+    EXPECT_FALSE(fs::exists(folder / "battery_log.txt"));
+    EXPECT_TRUE(starts.empty());
+    ClearErrorStatus();
 }
 
 // The automation interface's "Display Battery Log" runs the station's entry.
