@@ -57,14 +57,16 @@ protected:
     // A connected station of the cabinet type whose energy control unit 0 supervises battery 0, with
     // the capabilities and the log parameters given.
     void Connect(int cabinetType, std::vector<std::uint8_t> capabilities,
-                 std::vector<station_sim::DynamicParameter> parameters, int batteries = 1)
+                 std::vector<station_sim::DynamicParameter> parameters, int batteries = 1,
+                 bool firstSupervised = true)
     {
         std::vector<objects_test::Fn> units = {{ftECU, 0}};
         idb_builder::UnitWay way{ftECU, 0, 10, {}};
         for (int b = 0; b < batteries; ++b)
         {
             units.push_back({ftBATTERY, b});
-            way.units.push_back({ftBATTERY, b});
+            if (b > 0 || firstSupervised)
+                way.units.push_back({ftBATTERY, b});
         }
         HoldChain(cabinetType, units, {way}, {});
         // What the build of an IDB notes is not the battery log's concern.
@@ -169,6 +171,26 @@ TEST_F(BatteryLogRunTest, NewerStationsLogIsTheXmlReport)
     EXPECT_EQ(boxes[0].rfind("Could not display Battery log: ", 0), 0u) << boxes[0];
     EXPECT_EQ(velk_test::ReadBytes(path), xml);
     EXPECT_TRUE(starts.empty());
+}
+
+// A battery whose log cannot be read is told with its result's text and keeps its section empty; the
+// next battery is read and the report written.
+TEST_F(BatteryLogRunTest, ABatteryWhoseLogFailsIsToldAndTheReadGoesOn)
+{
+    Bytes minutes;
+    station_sim::PutBigEndian32(minutes, 1441);
+    Connect(9, {22}, {P("EE0038", minutes)}, 2, false);
+    Run();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0],
+              "Could not display Battery log: " +
+                  std::string(g_serviceResultTypeConvTableObj.ID_ToText(11, CT_PLAIN_LOOKUP).GetString()));
+    const std::string text = velk_test::ReadBytes(folder / "battery_log.txt");
+    const std::size_t second = text.find("Battery 1\r\n");
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_GT(text.find("Maximum disconnect time:  1 days"), second);
+    EXPECT_NE(text.find("Maximum disconnect time: \r\n"), std::string::npos);
+    EXPECT_EQ(starts.size(), 1u);
 }
 
 // A report holds two batteries: with three the assertion is reported and the user told so, and
