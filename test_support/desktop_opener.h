@@ -5,6 +5,8 @@
 // PATH is put back and the folder removed.
 #pragma once
 
+#include "platform/ui/launcher.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -65,5 +68,17 @@ private:
     std::string m_savedPath;
     bool m_hadPath = false;
 };
+
+// Every start the launcher is asked for goes into `starts` (each the program and its arguments) and
+// counts as started; nothing runs.
+inline void RecordLaunches(std::vector<std::vector<std::string>>& starts)
+{
+    velk::ui::SetLaunchRecorder(
+        [&starts](const std::vector<std::string>& argv)
+        {
+            starts.push_back(argv);
+            return true;
+        });
+}
 
 } // namespace velk_test

@@ -8,6 +8,7 @@
 #include "velk/dialogs/define_tf_comp_dialog.h"
 #include "velk/dialogs/define_tf_holdover_mode_dialog.h"
 #include "velk/dialogs/define_tnom_dialog.h"
+#include "velk/dialogs/display_battery_log_operation.h"
 #include "velk/operation/registrations.h"
 
 void InstallDefineDialogs()
@@ -26,4 +27,6 @@ void InstallDefineDialogs()
                                          &CDefineTF_HoldoverModeDialog::InitOperations));
     VELK_CHECK(
         operation::BindRegistrant(CDefineTNOM_Dialog::kClassName, &CDefineTNOM_Dialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant("CDisplayBatteryLogOperation",
+                                         &CDisplayBatteryLogOperation::InitOperations));
 }

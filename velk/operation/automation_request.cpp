@@ -74,6 +74,7 @@ const AutomationOperation kOperations[] = {
     {"DefineALDData", ID_DEFINE_ALD_DATA, false},
     {"DefineECMandEfuses", ID_DEFINE_ECM_AND_EFUSES, false},
     {"DefineMSMMCPRIBaseSynch", ID_DEFINE_NODE_GROUP, false},
+    {"Display Battery Log", ID_DISPLAY_BATTERY_LOG, false},
 };
 
 // The sizes the blocks give their fields: a path or file name, a plain text, the 64-byte SCC text

@@ -22,6 +22,7 @@
     X(ID_FIELD_CONFIG_ATTACH_INFORMATION_FOOTER, 46009)                                                      \
     X(ID_FIELD_CONFIG_ATTACH_INFORMATION, 46010)                                                             \
     X(IDS_AUTOMATION_VALUES_WRONG, 46011)                                                                    \
+    X(IDS_BATTERY_LOG_TEXT_FILE, 46013)                                                                      \
     X(IDS_CABLE_LIST_FILE, 46014)                                                                            \
     X(IDS_TRU_TX_CABLE_NOTE, 46015)                                                                          \
     X(ID_CALIBRATE_OSCILLATOR_FOOTER, 46017)                                                                 \
@@ -249,6 +250,7 @@
     X(ID_DISPLAY_LOAD_MODULE_CONTAINERS_LOG_FOOTER, 46412)                                                   \
     X(ID_DISPLAY_HUB_POSITION, 47000)                                                                        \
     X(ID_DISPLAY_HUB_POSITION_FOOTER, 47001)                                                                 \
+    X(IDS_BATTERY_LOG_XML_FILE, 47002)                                                                       \
     X(ID_DEFINE_BATTERY_TEST_PARAMETERS, 47003)                                                              \
     X(ID_DEFINE_BATTERY_TEST_PARAMETERS_FOOTER, 47004)                                                       \
     X(ID_DISPLAY_BATTERY_TEST_PARAMETERS, 47005)                                                             \

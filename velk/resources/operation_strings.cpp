@@ -24,6 +24,8 @@ const StringResource kOperationStrings[] = {
     {ID_CONNECT, "&Connect"},
     {IDS_DISCONNECT_FAILED, "Could not disconnect the Velk from the Kolm"},
     {IDS_COULD_NOT_OPEN_FILE, "Could not open file!"},
+    {IDS_BATTERY_LOG_TEXT_FILE, "battery_log.txt"},
+    {IDS_BATTERY_LOG_XML_FILE, "battery_log.xml"},
     {IDS_COULD_NOT_OPEN_IDB, "Could Not Open the IDB!"},
     {IDS_COULD_NOT_SAVE_FILE, "Could not save file!"},
     {IDS_COULD_NOT_SAVE_IDB, "Could Not Save the IDB!"},

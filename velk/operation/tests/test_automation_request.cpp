@@ -118,7 +118,7 @@ TEST(AutomationRequest, AMalformedRequestIsRefusedWithItsReasonAndTheRunUntouche
         const char* error;
     };
     const Case cases[] = {
-        {"index past the table", file, unknownIndex, "Unknown operation index 54"},
+        {"index past the table", file, unknownIndex, "Unknown operation index 55"},
         {"negative index", none, negativeIndex, "Unknown operation index -1"},
         {"Open IDB without its file", none, Header(46244),
          "The operation OpenIDB takes the File block, not the no block"},

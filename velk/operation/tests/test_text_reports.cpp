@@ -51,12 +51,7 @@ protected:
         OperationTest::SetUp();
         ASSERT_NE(MakeManagers(), nullptr);
         BuildStation({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}}, 2);
-        velk::ui::SetLaunchRecorder(
-            [this](const std::vector<std::string>& argv)
-            {
-                starts.push_back(argv);
-                return true;
-            });
+        velk_test::RecordLaunches(starts);
     }
     void TearDown() override
     {
