@@ -6,14 +6,17 @@
 
 #include "velk/views/cable_handler.h"
 
+#include "general/general.h"
 #include "platform/core/containers.h"
 #include "platform/ui/tooltip_ctrl.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 class CObjectManager;
+class CViewObjectButton;
 
 namespace velk::ui
 {
@@ -28,6 +31,20 @@ public:
     {
         // One marker tooltip per colour, in this order; a marker of another colour gets none.
         std::vector<COLORREF> markerColours;
+        // The radio-group and external-unit rules of ShowHideCable (the pages of the newer series).
+        bool radioGroupRules = false;
+    };
+    // Whether a cable shows, from the show asked for (a page without a filter answers `show`).
+    using CableFilter = std::function<bool(const CableInfo& info, bool show)>;
+    // Draws the two end markers of a shown cable.
+    using MarkerPainter = std::function<void(velk::ui::CDC& dc, const CableInfo& info)>;
+    // What the filter of the newer pages needs: the Filter box, the selected widget (null: none) and
+    // the IDB's structure revision.
+    struct FilterState
+    {
+        bool filterOn = false;
+        const CViewObjectButton* selected = nullptr;
+        StructRev revision = 0;
     };
     static constexpr int kCableOffset = 4;
     static constexpr int kBiasInjectorOffset = 8;
@@ -56,6 +73,22 @@ public:
     // colour's tooltip with the port text.
     void DrawConnectionMarker(velk::ui::CDC& dc, int x, int y, const CString& port, COLORREF colour,
                               bool biasInjector);
+
+    // Every cable of the way shown or hidden as `filter` decides, under the policy's radio-group rules
+    // from IDB revision 180 on; a shown cable gets its end markers.
+    void ShowHideCable(velk::ui::CDC& dc, int way, bool show, StructRev revision, const CableFilter& filter,
+                       const MarkerPainter& markers);
+    // A cable outside the map (the links between main units, the candidate ports): filter, markers and
+    // visibility, without the radio-group rules.
+    static void ShowHideExtraCable(velk::ui::CDC& dc, CCable_Handler& handler, bool show,
+                                   const CableFilter& filter, const MarkerPainter& markers);
+    // The Filter box of the newer pages: with it ticked and a widget selected, a cable shows only when a
+    // unit of its list stands for that widget.
+    bool FilterShowCable(const CableInfo& info, bool show, const FilterState& state) const;
+
+    // With faulty on, every cable of the map whose own object is found faulty is marked so (the others
+    // keep their mark); with it off every mark is cleared.
+    void SetFaultyLines(bool faultyOn);
 
     // The first handler (map and list order) whose ShowToolTip answers 1 or 2 and that answer; a 2 is
     // followed by a second ShowToolTip of that handler. 0 when none answered.

@@ -482,14 +482,9 @@ void CHW_PicoView::ConnectInMainRU_Wgt(CDC& dc)
 
 void CHW_PicoView::ShowHideCable(CDC& dc, int way, bool show)
 {
-    CArray<CCable_Handler*>* list = m_cables.Way(way);
-    for (INT_PTR i = 0; list != nullptr && i < list->GetSize(); ++i)
-    {
-        CCable_Handler* handler = list->GetAt(i);
-        if (show)
-            ConnectViewObjects(dc, handler->GetCableInfo());
-        handler->SetVisible(show, &dc);
-    }
+    // No filter and no radio-group rules: the revision plays no part.
+    m_cables.ShowHideCable(dc, way, show, StructRev{}, {},
+                           [this](CDC& on, const CableInfo& info) { ConnectViewObjects(on, info); });
 }
 
 void CHW_PicoView::ResetTooltips()
