@@ -65,20 +65,36 @@ CCablePage::~CCablePage()
 
 void CCablePage::EmptyCableHandler()
 {
-    for (auto& [way, list] : m_cables)
+    for (auto& [way, list] : Ways())
     {
         for (INT_PTR i = 0; i < list->GetSize(); ++i)
             delete list->GetAt(i);
-        list->RemoveAll();
+        delete list;
     }
-    m_cables.clear();
+    m_cables.RemoveAll();
+}
+
+std::vector<std::pair<int, CArray<CCable_Handler*>*>> CCablePage::Ways() const
+{
+    std::vector<std::pair<int, CArray<CCable_Handler*>*>> ways;
+    for (POSITION pos = m_cables.GetStartPosition(); pos != nullptr;)
+    {
+        WORD way = 0;
+        void* list = nullptr;
+        m_cables.GetNextAssoc(pos, way, list);
+        ways.emplace_back(int(way), static_cast<CArray<CCable_Handler*>*>(list));
+    }
+    return ways;
 }
 
 CCable_Handler* CCablePage::AddCable(CableInfo& info, COLORREF colour)
 {
-    std::unique_ptr<CArray<CCable_Handler*>>& list = m_cables[info.wayId];
-    if (!list)
-        list = std::make_unique<CArray<CCable_Handler*>>();
+    CArray<CCable_Handler*>* list = Way(info.wayId);
+    if (list == nullptr)
+    {
+        list = new CArray<CCable_Handler*>();
+        m_cables.SetAt(WORD(info.wayId), list);
+    }
     int offset = info.Has(CableInfo::kBiasInjectorFlag) ? kBiasInjectorOffset : kCableOffset;
     auto* handler = new CCable_Handler(m_manager, m_page, info, offset);
     handler->SetColor(colour);
@@ -88,8 +104,10 @@ CCable_Handler* CCablePage::AddCable(CableInfo& info, COLORREF colour)
 
 CArray<CCable_Handler*>* CCablePage::Way(int way)
 {
-    const auto found = m_cables.find(way);
-    return found == m_cables.end() ? nullptr : found->second.get();
+    void* list = nullptr;
+    if (way < 0 || !m_cables.Lookup(WORD(way), list))
+        return nullptr;
+    return static_cast<CArray<CCable_Handler*>*>(list);
 }
 
 void CCablePage::ResetTooltips()
@@ -284,7 +302,7 @@ bool CCablePage::FilterShowCable(const CableInfo& info, bool show, const FilterS
 void CCablePage::SetFaultyLines(bool faultyOn)
 {
     VELK_TRACE_FUNCTION("CCablePage::SetFaultyLines()");
-    for (auto& [way, list] : m_cables)
+    for (auto& [way, list] : Ways())
         for (INT_PTR i = 0; i < list->GetSize(); ++i)
         {
             CCable_Handler* handler = list->GetAt(i);
@@ -302,7 +320,7 @@ void CCablePage::SetFaultyLines(bool faultyOn)
 
 int CCablePage::MouseMove(int x, int y, int rxaAndRxb)
 {
-    for (auto& [way, list] : m_cables)
+    for (auto& [way, list] : Ways())
         for (INT_PTR i = 0; i < list->GetSize(); ++i)
         {
             CCable_Handler* handler = list->GetAt(i);
@@ -319,7 +337,7 @@ int CCablePage::MouseMove(int x, int y, int rxaAndRxb)
 
 void CCablePage::DoubleClick(int x, int y)
 {
-    for (auto& [way, list] : m_cables)
+    for (auto& [way, list] : Ways())
         for (INT_PTR i = 0; i < list->GetSize(); ++i)
             list->GetAt(i)->DisplayInfo(x, y);
 }

@@ -11,8 +11,8 @@
 #include "platform/ui/tooltip_ctrl.h"
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CObjectManager;
@@ -61,7 +61,8 @@ public:
     CCable_Handler* AddCable(CableInfo& info, COLORREF colour);
     // The list of a way; null when the way has none.
     CArray<CCable_Handler*>* Way(int way);
-    const std::map<int, std::unique_ptr<CArray<CCable_Handler*>>>& Ways() const { return m_cables; }
+    // The ways and their lists in map order: the order in which the ways were first added.
+    std::vector<std::pair<int, CArray<CCable_Handler*>*>> Ways() const;
 
     void ResetTooltips();
     void HideTooltips();
@@ -99,6 +100,7 @@ private:
     CObjectManager* m_manager;
     velk::ui::CWnd* m_page;
     Policy m_policy;
-    std::map<int, std::unique_ptr<CArray<CCable_Handler*>>> m_cables;
+    // Way id to its CArray<CCable_Handler*>; lists and handlers owned.
+    CMapWordToPtr m_cables;
     std::vector<std::unique_ptr<velk::ui::CToolTipCtrl>> m_tooltips;
 };

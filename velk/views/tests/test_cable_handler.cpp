@@ -844,4 +844,26 @@ TEST_F(CablePageTest, FaultyLinesFollowTheirObjects)
     EXPECT_EQ(marks(), "000");
 }
 
+// Two cables over one another: the mouse walk takes the ways in the order they were first added and
+// stops at its first hit.
+TEST_F(CablePageTest, TheMouseWalkTakesTheFirstAddedWayFirst)
+{
+    velk::CVirtualClock clock;
+    velk::CScopedClock scoped(clock);
+    Page(true);
+    std::vector<CCable_Handler*> added;
+    for (DepWayID way : {dwRXB, dwTX})
+    {
+        CableInfo info = Cable(100, 50, 300, 50, ftNoUnit, way);
+        added.push_back(cables->AddCable(info, 0));
+        added.back()->CommitCableInfo(info);
+        added.back()->SetVisible(true);
+    }
+    ASSERT_EQ(cables->Ways().front().first, dwRXB);
+    CursorAt(150, 50);
+    EXPECT_EQ(cables->MouseMove(150, 50, 0), 1);
+    EXPECT_TRUE(added[0]->IsToolTipShown());
+    EXPECT_FALSE(added[1]->IsToolTipShown());
+}
+
 } // namespace
