@@ -318,21 +318,40 @@ void CCablePage::SetFaultyLines(bool faultyOn)
     VELK_RETURN();
 }
 
+void CCablePage::PlaceCables(const std::function<void(int way, CableInfo& info)>& place)
+{
+    for (int way = dwCPRI; way <= dwRXD; ++way)
+    {
+        CArray<CCable_Handler*>* list = Way(way);
+        for (INT_PTR i = 0; list != nullptr && i < list->GetSize(); ++i)
+        {
+            CableInfo info = list->GetAt(i)->GetCableInfo();
+            info.startY = 0;
+            info.endY = 0;
+            place(way, info);
+            list->GetAt(i)->CommitCableInfo(info);
+        }
+    }
+}
+
 int CCablePage::MouseMove(int x, int y, int rxaAndRxb)
 {
     for (auto& [way, list] : Ways())
         for (INT_PTR i = 0; i < list->GetSize(); ++i)
-        {
-            CCable_Handler* handler = list->GetAt(i);
-            const int result = handler->ShowToolTip(x, y, rxaAndRxb);
-            if (result == 0)
-                continue;
-            HideTooltips();
-            if (result == 2)
-                handler->ShowToolTip(x, y, rxaAndRxb);
-            return result;
-        }
+            if (const int result = MouseMoveExtra(*list->GetAt(i), x, y, rxaAndRxb); result != 0)
+                return result;
     return 0;
+}
+
+int CCablePage::MouseMoveExtra(CCable_Handler& handler, int x, int y, int rxaAndRxb)
+{
+    const int result = handler.ShowToolTip(x, y, rxaAndRxb);
+    if (result == 0)
+        return 0;
+    HideTooltips();
+    if (result == 2)
+        handler.ShowToolTip(x, y, rxaAndRxb);
+    return result;
 }
 
 void CCablePage::DoubleClick(int x, int y)

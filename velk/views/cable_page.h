@@ -91,9 +91,15 @@ public:
     // keep their mark); with it off every mark is cleared.
     void SetFaultyLines(bool faultyOn);
 
+    // Every cable of the ways 0 to 7 placed anew: a copy of its record with both end y cleared goes
+    // through `place`, and the handler takes it.
+    void PlaceCables(const std::function<void(int way, CableInfo& info)>& place);
+
     // The first handler (map and list order) whose ShowToolTip answers 1 or 2 and that answer; a 2 is
     // followed by a second ShowToolTip of that handler. 0 when none answered.
     int MouseMove(int x, int y, int rxaAndRxb);
+    // A cable outside the map offered the mouse as MouseMove offers each of the map's; its answer.
+    int MouseMoveExtra(CCable_Handler& handler, int x, int y, int rxaAndRxb);
     void DoubleClick(int x, int y);
 
 private:
