@@ -26,6 +26,9 @@ inline constexpr char kObjectTreeWidth[] = "Object Tree Width";
 // The radio-unit model text that stands for a radio-group unit's name in IDBs before revision 35:0
 // (eight characters: four capitals, a blank, two digits, a blank). Unset, such names show unchanged.
 inline constexpr char kRadioUnitModelPrefix[] = "Radio Unit Model Prefix";
+// The radio-group model (its unit-text fragment, "VAV" with a blank and two digits) whose cables to an
+// external radio unit hide that unit's own cables on the newer radio pages. Unset, none hides them.
+inline constexpr char kRadioGroupMarkModel[] = "Radio Group Mark Model";
 // The word the station puts in the names of the radio units that belong to radio groups.
 inline constexpr char kRadioGroupTypeWord[] = "VAV";
 // The radio families' bare words; a family named two ways across the station's texts has both.

@@ -407,14 +407,9 @@ void CHW_PicoView::SetConnectionPoint(CableInfo& info)
 
 void CHW_PicoView::CalculateCableConnectionPoints()
 {
-    for (int way = dwTX; way <= dwRXD; ++way)
-    {
-        CArray<CCable_Handler*>* list = m_cables.Way(way);
-        for (INT_PTR i = 0; list != nullptr && i < list->GetSize(); ++i)
+    m_cables.PlaceCables(
+        [this](int way, CableInfo& info)
         {
-            CableInfo info = list->GetAt(i)->GetCableInfo();
-            info.startY = 0;
-            info.endY = 0;
             SetConnectionPoint(info);
             int shift = 0;
             if (way == dwTX && std::find(std::begin(kShiftedFeeders), std::end(kShiftedFeeders),
@@ -424,9 +419,7 @@ void CHW_PicoView::CalculateCableConnectionPoints()
                 shift = 12;
             info.startY += shift;
             info.endY += shift;
-            list->GetAt(i)->CommitCableInfo(info);
-        }
-    }
+        });
 }
 
 void CHW_PicoView::ConnectViewObjects(CDC& dc, const CableInfo& info)
@@ -482,14 +475,9 @@ void CHW_PicoView::ConnectInMainRU_Wgt(CDC& dc)
 
 void CHW_PicoView::ShowHideCable(CDC& dc, int way, bool show)
 {
-    CArray<CCable_Handler*>* list = m_cables.Way(way);
-    for (INT_PTR i = 0; list != nullptr && i < list->GetSize(); ++i)
-    {
-        CCable_Handler* handler = list->GetAt(i);
-        if (show)
-            ConnectViewObjects(dc, handler->GetCableInfo());
-        handler->SetVisible(show, &dc);
-    }
+    // No filter and no radio-group rules: the revision plays no part.
+    m_cables.ShowHideCable(dc, way, show, StructRev{}, {},
+                           [this](CDC& on, const CableInfo& info) { ConnectViewObjects(on, info); });
 }
 
 void CHW_PicoView::ResetTooltips()

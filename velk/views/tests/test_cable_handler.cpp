@@ -1,11 +1,17 @@
 // The cable handler on a real page window and the real object model: shapes from the end points, hit
 // tests, pens by the drawing recorder and by pixels, the tooltip texts byte for byte, the resting-mouse
-// tooltip on the virtual clock with a scripted cursor, and the double click.
+// tooltip on the virtual clock with a scripted cursor, and the double click; the cable page's walks of a
+// way (the radio-group rules) and its Filter box.
 #include "hw_fixture.h"
 
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/oper_table.h"
 #include "velk/views/cable_handler.h"
+#include "velk/views/cable_page.h"
+#include "velk/views/view_object_button.h"
+
+#include "common/registry_helpers.h"
+#include "general/shared_constants.h"
 
 #include "platform/core/clock.h"
 #include "platform/ui/gdi.h"
@@ -107,7 +113,8 @@ protected:
     }
     // Radios 0 to 12, the last of a model with a market name, and one feeder.
     void HoldRadios(OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0,
-                    std::function<void(CApp&)> prepare = nullptr)
+                    std::function<void(CApp&)> prepare = nullptr,
+                    const std::vector<objects_test::ConfigUnit>& more = {})
     {
         objects_test::ConfigStation station;
         station.rev = rev;
@@ -123,6 +130,7 @@ protected:
         // Two RE groups: radio 5 in the first, radio 7 in the second.
         station.units.push_back({int(ftREG), 0});
         station.units.push_back({int(ftREG), 1});
+        station.units.insert(station.units.end(), more.begin(), more.end());
         station.prepare = [prepare = std::move(prepare)](CApp& app)
         {
             REG_ConfigurationType reg;
@@ -629,6 +637,233 @@ TEST_F(CableHandlerTest, TheRadioNumberIsTheWholeTrailingNumber)
                                                  {"RUS", 0},   {"", 0},      {"RUS 3a", 0},  {"1", 1}};
     for (const auto& [text, n] : cases)
         EXPECT_EQ(CCable_Handler::TrailingNumber(text), n) << text;
+}
+
+class CablePageTest : public CableHandlerTest
+{
+protected:
+    void TearDown() override
+    {
+        cables.reset();
+        StoreMarkModel("");
+        CableHandlerTest::TearDown();
+    }
+    static void StoreMarkModel(const char* model)
+    {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, velk::constants::kVelkWindowsKey, 0, nullptr, 0,
+                                 KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+        SetRegValue(velk::constants::kVelkWindowsKey, velk::constants::kRadioGroupMarkModel, model, 0);
+    }
+    CCablePage& Page(bool radioGroupRules)
+    {
+        cables = std::make_unique<CCablePage>(manager, &page, CCablePage::Policy{{}, radioGroupRules});
+        return *cables;
+    }
+    // The end units of each cable of the way that ShowHideCable left visible, in list order, and the
+    // cables whose markers it drew.
+    std::string Shown(int way, StructRev revision, std::string* marked = nullptr)
+    {
+        velk::ui::CClientDC dc(&page);
+        std::string shown;
+        std::string markers;
+        cables->ShowHideCable(dc, way, true, revision, {},
+                              [&markers](CDC&, const CableInfo& info) {
+                                  markers += std::string(info.texts[CableInfo::kEndA_Unit].GetString()) + ";";
+                              });
+        for (INT_PTR i = 0; i < cables->Way(way)->GetSize(); ++i)
+            if (cables->Way(way)->GetAt(i)->IsVisible())
+                shown +=
+                    std::string(cables->Way(way)->GetAt(i)->GetCableInfo().texts[CableInfo::kEndA_Unit]) +
+                    ";";
+        if (marked != nullptr)
+            *marked = markers;
+        return shown;
+    }
+    void Add(const char* endA, const char* endB, FuncType funcType = ftNoUnit)
+    {
+        CableInfo info = Ends(Cable(10, 10, 90, 20, funcType), endA, endB);
+        cables->AddCable(info, 0);
+    }
+
+    std::unique_ptr<CCablePage> cables;
+};
+
+// A radio group's own cables hide from revision 180 on; the mark model's cable to an external unit hides
+// that unit's later cables there, by the unit's whole number, and a number above 5 marks nothing.
+TEST_F(CablePageTest, RadioGroupRulesHideItsCablesFromRevision180)
+{
+    struct Case
+    {
+        const char* model;
+        StructRev revision;
+        bool rules;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"VAV 01", oms_kolm_struct_rev_35_0, true, "EXTERNAL_RU 2;VAV 02;RUS 1;EXTERNAL_RU 2;EXTERNAL_RU 6;"},
+        {"VAV 01", oms_kolm_struct_rev_35_0 - 1, true,
+         "EXTERNAL_RU 2;VAV 01;VAV 01;VAV 01;VAV 02;RUS 1;EXTERNAL_RU 2;EXTERNAL_RU 3;EXTERNAL_RU 6;"},
+        {"", oms_kolm_struct_rev_35_0, true,
+         "EXTERNAL_RU 2;VAV 02;RUS 1;EXTERNAL_RU 2;EXTERNAL_RU 3;EXTERNAL_RU 6;"},
+        {"VAV 01", oms_kolm_struct_rev_35_0, false,
+         "EXTERNAL_RU 2;VAV 01;VAV 01;VAV 01;VAV 02;RUS 1;EXTERNAL_RU 2;EXTERNAL_RU 3;EXTERNAL_RU 6;"},
+    };
+    for (const Case& c : cases)
+    {
+        StoreMarkModel(c.model);
+        Page(c.rules);
+        Add("EXTERNAL_RU 2", "RUS 1"); // before the mark: stays
+        Add("VAV 01", "EXTERNAL_RU 12");
+        Add("VAV 01", "EXTERNAL_RU 3");
+        Add("VAV 01", "EXTERNAL_RU 6");
+        Add("VAV 02", "DUG", ftDUG_RUS); // the group's own cable
+        Add("RUS 1", "VAV 01");
+        Add("EXTERNAL_RU 2", "RUS 1"); // "12" marks no unit 2
+        Add("EXTERNAL_RU 3", "RUS 1");
+        Add("EXTERNAL_RU 6", "RUS 1");
+        std::string marked;
+        EXPECT_EQ(Shown(dwTX, c.revision, &marked), c.shown)
+            << c.model << " " << c.revision << " " << c.rules;
+        EXPECT_EQ(marked, c.shown) << "markers of the shown cables only";
+    }
+}
+
+TEST_F(CablePageTest, AWayWithoutCablesDrawsNothing)
+{
+    Page(true);
+    velk::ui::CClientDC dc(&page);
+    int drawn = 0;
+    cables->ShowHideCable(dc, dwRXB, true, oms_kolm_struct_rev_55_0, {},
+                          [&drawn](CDC&, const CableInfo&) { ++drawn; });
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(cables->Way(dwRXB), nullptr);
+}
+
+// The Filter box keeps a cable when a unit of its list stands for the selected widget: its own unit on
+// the radio ways, its transceiver's radio (or group) for an MCTR, and on the CPRI way the radio at
+// end B by its whole number, any radio of a chain that holds both for the chain's cables.
+TEST_F(CablePageTest, TheFilterKeepsTheCablesOfTheSelectedUnit)
+{
+    HoldRadios(oms_kolm_struct_rev_55_0,
+               [](CApp& app)
+               {
+                   ConnectedUnits chains{};
+                   chains.noOfSlots = 1;
+                   chains.slots[0].noOfEntries = 3;
+                   for (BYTE n = 0; n < 3; ++n)
+                       chains.slots[0].entries[n] = ConnectedUnitsEntry{206, 206, 151, BYTE(8 + n)};
+                   EXPECT_EQ(app.Kolm_SetConnectedUnits(ftREC, 0, chains), srOK);
+               },
+               {{int(ftREC), 0, "DUG"}});
+    Page(true);
+    struct Case
+    {
+        DepWayID way;
+        std::vector<FuncId> units;
+        const char* endB;
+        const char* name;
+        int selectedType; // -1: none selected
+        int selectedInstance;
+        bool filterOn;
+        bool show;
+        bool expected;
+    };
+    const Case cases[] = {
+        {dwTX, {{ftRUS, 3}}, "", "", ftRUS, 4, false, true, true},
+        {dwTX, {{ftRUS, 3}}, "", "", ftRUS, 4, false, false, false},
+        {dwTX, {{ftRUS, 3}}, "", "", ftRUS, 3, true, false, false},
+        {dwTX, {{ftRUS, 3}}, "", "", -1, 0, true, true, true},
+        {dwTX, {{ftRUS, 3}}, "", "", ftRUS, 3, true, true, true},
+        {dwTX, {{ftFEED_TXA_RXA, 0}, {ftRUS, 3}}, "", "", ftRUS, 4, true, true, false},
+        {dwTX, {}, "", "", ftRUS, 3, true, true, false},
+        {dwTX, {{ftMCTR, 5}}, "", "", ftRUS, 5, true, true, false}, // no radio holds it
+        {dwCPRI, {{ftRUS, 12}}, "RUS 12", "CPRI", ftRUS, 12, true, true, true},
+        {dwCPRI, {{ftRUS, 12}}, "RUS 12", "CPRI", ftRUS, 2, true, true, false},
+        {dwCPRI, {{ftRUS, 9}}, "RUS 9", "DUG_RUS", ftRUS, 10, true, true, true},
+        {dwCPRI, {{ftRUS, 9}}, "RUS 9", "RUS_RUS", ftRUS, 8, true, true, true},
+        {dwCPRI, {{ftRUS, 9}}, "RUS 9", "CPRI", ftRUS, 10, true, true, false},
+        {dwCPRI, {{ftRUS, 9}}, "RUS 9", "DUG_RUS", ftRUS, 11, true, true, false},
+        {dwCPRI, {{ftRUS, 7}}, "VAV 7", "DUG_RUS", ftREG, 1, true, true, true},
+        {dwCPRI, {{ftRUS, 7}}, "VAV 7", "DUG_RUS", ftRUS, 7, true, true, false},
+        {dwCPRI, {{ftRUS, 7}}, "VAV 7", "RUS_RUS", ftRUS, 7, true, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        CableInfo info = Ends(Cable(0, 0, 10, 10, ftNoUnit, c.way), "DUG", c.endB);
+        info.texts[CableInfo::kCableName] = c.name;
+        for (const FuncId& unit : c.units)
+            info.functions.Add(unit);
+        CViewObjectButton selected;
+        selected.SetWgtType(c.selectedType, oetRU);
+        selected.SetWgtInstance(c.selectedInstance);
+        const CCablePage::FilterState state{c.filterOn, c.selectedType < 0 ? nullptr : &selected,
+                                            oms_kolm_struct_rev_55_0};
+        EXPECT_EQ(cables->FilterShowCable(info, c.show, state), c.expected)
+            << c.way << " " << c.endB << " " << c.name << " " << c.selectedType << ":" << c.selectedInstance;
+    }
+    // Below revision 180 a group's radio stands for itself.
+    CableInfo group = Ends(Cable(0, 0, 10, 10, ftNoUnit, dwCPRI), "DUG", "VAV 7");
+    group.texts[CableInfo::kCableName] = "DUG_RUS";
+    group.functions.Add(FuncId{ftRUS, 7});
+    CViewObjectButton radio;
+    radio.SetWgtType(ftRUS, oetRU);
+    radio.SetWgtInstance(7);
+    EXPECT_TRUE(cables->FilterShowCable(group, true, {true, &radio, oms_kolm_struct_rev_35_0 - 1}));
+}
+
+// The Faults box marks the cables whose own object the search found faulty; a cable without an object
+// keeps its mark until the box is cleared.
+TEST_F(CablePageTest, FaultyLinesFollowTheirObjects)
+{
+    HoldRadios();
+    Page(true);
+    const std::pair<FuncType, int> owners[] = {{ftFEED_TXA_RXA, 0}, {ftRUS, 3}, {ftFEED_TXB_RXB, 0}};
+    for (const auto& [type, instance] : owners)
+    {
+        CableInfo info = Cable(10, 10, 90, 20, type, dwRXA);
+        info.instance = BYTE(instance);
+        info.flags[CableInfo::kFaultyFlag] = type == ftFEED_TXB_RXB ? 1 : 0;
+        cables->AddCable(info, 0);
+    }
+    ASSERT_NE(manager->GetRU_Obj(ftFEED_TXA_RXA, 0), nullptr);
+    ASSERT_EQ(manager->GetRU_Obj(ftFEED_TXB_RXB, 0), nullptr);
+    manager->GetRU_Obj(ftFEED_TXA_RXA, 0)->SetFaulty(true);
+    const auto marks = [this]
+    {
+        std::string text;
+        for (INT_PTR i = 0; i < cables->Way(dwRXA)->GetSize(); ++i)
+            text += cables->Way(dwRXA)->GetAt(i)->GetCableInfo().Has(CableInfo::kFaultyFlag) ? '1' : '0';
+        return text;
+    };
+    cables->SetFaultyLines(true);
+    EXPECT_EQ(marks(), "101");
+    cables->SetFaultyLines(false);
+    EXPECT_EQ(marks(), "000");
+}
+
+// Two cables over one another: the mouse walk takes the ways in the order they were first added and
+// stops at its first hit.
+TEST_F(CablePageTest, TheMouseWalkTakesTheFirstAddedWayFirst)
+{
+    velk::CVirtualClock clock;
+    velk::CScopedClock scoped(clock);
+    Page(true);
+    std::vector<CCable_Handler*> added;
+    for (DepWayID way : {dwRXB, dwTX})
+    {
+        CableInfo info = Cable(100, 50, 300, 50, ftNoUnit, way);
+        added.push_back(cables->AddCable(info, 0));
+        added.back()->CommitCableInfo(info);
+        added.back()->SetVisible(true);
+    }
+    ASSERT_EQ(cables->Ways().front().first, dwRXB);
+    CursorAt(150, 50);
+    EXPECT_EQ(cables->MouseMove(150, 50, 0), 1);
+    EXPECT_TRUE(added[0]->IsToolTipShown());
+    EXPECT_FALSE(added[1]->IsToolTipShown());
 }
 
 } // namespace
