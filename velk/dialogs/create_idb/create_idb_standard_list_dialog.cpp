@@ -1,5 +1,7 @@
 #include "velk/dialogs/create_idb/create_idb_standard_list_dialog.h"
 
+#include "velk/dialogs/create_idb/create_idb_system_list.h"
+
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/operation/operation_support.h"
@@ -16,13 +18,6 @@ namespace
 
 constexpr int kStandardMethod = 0;
 constexpr int kParamFrequency = 5;
-
-// "TRX": the RE count where the master cabinet is a DUG with CPRI radios, the TRX count otherwise.
-int& TrxField(const ConfigParams& config, AntennaSystemParams& system)
-{
-    return IsDUGwithCPRI_Kolm(static_cast<CabinetType>(config.cabinet[0].cabinetType)) ? system.maxNoOfRE
-                                                                                       : system.noOfTRX;
-}
 
 CString WithoutBlanks(CString text)
 {

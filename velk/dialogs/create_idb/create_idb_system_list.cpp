@@ -268,6 +268,12 @@ CString CreateIDB_SystemList::PortSetupText(int dbb)
     return "No External Cascaded RBB";
 }
 
+int& TrxField(const ConfigParams& config, AntennaSystemParams& system)
+{
+    return IsDUGwithCPRI_Kolm(static_cast<CabinetType>(config.cabinet[0].cabinetType)) ? system.maxNoOfRE
+                                                                                       : system.noOfTRX;
+}
+
 void RenumberAntennaSystems(ConfigParams& config)
 {
     int letter = 0;

@@ -79,6 +79,10 @@ private:
 // The antenna systems of the whole station lettered afresh in sector and slot order ("A", "B", ...).
 void RenumberAntennaSystems(ConfigParams& config);
 
+// An antenna system's "TRX": the RE count where the master cabinet is a DUG with CPRI radios, the TRX
+// count otherwise.
+int& TrxField(const ConfigParams& config, AntennaSystemParams& system);
+
 void SetStandardColumns(CreateIDB_SystemList::ColumnSet& set, bool withSector, bool withSplitter);
 void SetExpertColumns(CreateIDB_SystemList::ColumnSet& set, bool withSector, bool withSplitter);
 void SetRadioUnitColumns(CreateIDB_SystemList::ColumnSet& set, bool withSector);

@@ -1,6 +1,7 @@
 #include "velk/dialogs/create_idb/previous_config_store.h"
 
 #include "velk/dialogs/create_idb/create_idb_sub_dialogs.h"
+#include "velk/dialogs/create_idb/create_idb_system_list.h"
 #include "velk/shell/common/config_list_ctrl.h"
 
 #include "common/registry_helpers.h"
@@ -124,11 +125,9 @@ template <int (REParams::*F)[4], int K> int& ReOf(ConfigParams& c, const Place& 
 {
     return (System(c, p).re[p.re].*F)[K];
 }
-// "TRX": the RE count where the master cabinet is a DUG with CPRI radios, the TRX count otherwise.
 int& Trx(ConfigParams& c, const Place& p)
 {
-    return IsDUGwithCPRI_Kolm(static_cast<CabinetType>(c.cabinet[0].cabinetType)) ? System(c, p).maxNoOfRE
-                                                                                  : System(c, p).noOfTRX;
+    return TrxField(c, System(c, p));
 }
 
 struct StoreValue
