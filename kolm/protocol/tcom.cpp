@@ -419,7 +419,7 @@ OMS_kolm_result_type StartTCOM_KolmDelay(UINT_PTR timerId, UINT milliseconds)
     SetTimer(g_tcom_hwnd, timerId, milliseconds, TimeoutReceived);
     g_tcom_kolm_timer_started = 1;
     // An answer that never comes must not hold the delay wait for ever either.
-    const bool limited = g_reply_limit_ms > 0 && timerId != tcom_kolm_tmo;
+    bool limited = g_reply_limit_ms > 0 && timerId != tcom_kolm_tmo;
     if (limited)
         SetTimer(g_tcom_hwnd, tcom_kolm_tmo, g_reply_limit_ms, TimeoutReceived);
     // A release or a line failure kills the delay timer with the answer it gives; the delay then has
@@ -431,6 +431,12 @@ OMS_kolm_result_type StartTCOM_KolmDelay(UINT_PTR timerId, UINT milliseconds)
             break;
         PumpStep();
         SocketCheck();
+        // Once the answer is in, the limit has nothing left to bound: it must not turn it into a timeout.
+        if (limited && g_tcom_result != oms_kolm_result_undefined)
+        {
+            KillTimer(g_tcom_hwnd, tcom_kolm_tmo);
+            limited = false;
+        }
     }
     if (limited)
         KillTimer(g_tcom_hwnd, tcom_kolm_tmo);

@@ -29,6 +29,7 @@
 #include "velk/views/cabinet/cabinetkixa_view.h"
 #include "velk/views/cabinet/cabinetkoru_view.h"
 #include "velk/views/cabinet/cabinetkusi_view.h"
+#include "velk/views/cabinet/cabinetlafe_view.h"
 #include "velk/views/cabinet/cabinet_main_remote_view.h"
 #include "velk/views/empty_view.h"
 #include "velk/views/hw_pico_view.h"
@@ -106,6 +107,7 @@ const ViewPageClass kClasses[] = {
     VELK_CLASS_ROW(PageForCabinet, CCabinetKalu_View),
     VELK_CLASS_ROW(PageForCabinet, CCabinetJufe_View),
     VELK_CLASS_ROW(PageForCabinet, CCabinetKusi_View),
+    VELK_CLASS_ROW(PageForCabinet, CCabinetLafe_View),
     VELK_CLASS_ROW(PageForCabinet, CCabinetMainRemoteView),
     VELK_CLASS_ROW(PageWithout, CHW_View),
     VELK_CLASS_ROW(PageWithout, CHW_PicoView),

@@ -196,6 +196,22 @@ TEST_F(WaitTest, EveryWaitEndsOnEveryEventAsTheTableSays)
     EXPECT_EQ(velk::GlobalBlockCount(), blocksAtStart);
 }
 
+// The station's answer came long before the delay ran out; the reply limit, shorter than the delay,
+// has no answer left to wait for and takes nothing from it.
+TEST_F(WaitTest, ADelayLongerThanTheReplyLimitKeepsTheAnswerThatCame)
+{
+    kolm::SetReplyTimeLimit(1000);
+    Arrange(Event::reply);
+    const std::uint64_t start = GetTickCount64();
+    EXPECT_EQ(Run(Wait::delay), 0);
+    EXPECT_EQ(GetTickCount64() - start, 5000u);
+    // Without an answer the limit still ends the wait.
+    Arrange(Event::nothing);
+    const std::uint64_t silent = GetTickCount64();
+    EXPECT_EQ(Run(Wait::delay), 15);
+    EXPECT_EQ(GetTickCount64() - silent, 5000u);
+}
+
 TEST_F(WaitTest, ReleaseReportsToTheDisconnectHandlerAndDisconnects)
 {
     During(100, [] { velk::PostReleaseInd(g_tcom_hwnd, kolm::Messages().relInd, 0); });

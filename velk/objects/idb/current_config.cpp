@@ -351,6 +351,11 @@ private:
             if (!Ok())
                 return false;
             m_instancesRestored = hasRelation == 1;
+            // Without the element no name is looked up through it.
+            if (m_app.GetSector_ReRelation(m_sectorRelation) != srOK)
+                m_sectorRelation.noOfEntries = 0;
+            if (!Ok())
+                return false;
         }
         CIDB_Obj::InitMCTRConfig(m_mctrRecord);
         CIDB_Obj::InitKolmMctrCapability(m_capabilities);
@@ -542,10 +547,20 @@ private:
             if (!m_instancesRestored)
                 re.instanceID = reNumber;
             const int instance = re.instanceID & 0xFF;
+            // The count is the basic configuration's; a created IDB holds its radios only once they are
+            // placed, and the station library refuses the name of a radio it does not hold.
             CString name;
-            m_app.GetRU_Name(ftRUS, instance, name, BYTE(s), CString());
-            if (!Ok())
-                return false;
+            if (const BYTE named = NamedInstance(instance, s);
+                m_app.IsExpected(ftRUS, named, CString()) || m_app.IsPrepared(ftRUS, named, CString()))
+            {
+                m_app.GetRU_Name(ftRUS, instance, name, BYTE(s), CString());
+                if (!Ok())
+                    return false;
+            }
+            else
+                WriteLog(
+                    TRACEH, VELK_SOURCE_FILE, __LINE__,
+                    ("Current configuration: the IDB holds no radio " + std::to_string(instance)).c_str());
             name.Trim();
             re.reType = REType(name);
             re.noOfTRXInRE = re.noOfTRXInMCTR[0] = TrxOfMctr(instance);
@@ -596,6 +611,18 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // The radio whose name the station library gives for an instance of sector s: from the sector-RE
+    // relation's first entry of the sector when the IDB holds the relation, else the instance itself.
+    BYTE NamedInstance(int instance, int s) const
+    {
+        const int entries =
+            std::min<int>(int(m_sectorRelation.noOfEntries), int(std::size(m_sectorRelation.entries)));
+        for (int e = 0; e < entries; ++e)
+            if (int(m_sectorRelation.entries[e].sectorIndex) == s)
+                return BYTE(m_sectorRelation.entries[e].reInstance);
+        return BYTE(instance);
     }
 
     int REType(const CString& name) const
@@ -802,6 +829,7 @@ private:
     int m_cabinet0Stored = -1;
     CArray<FuncId, FuncId> m_antennas;
     bool m_instancesRestored = false;
+    Kolm_Sector_ReRelation m_sectorRelation;
     BYTE m_mainUnitType = 0;
     Kolm_MCTR_Configuration m_mctrRecord;
     Kolm_MCTR_Capabilities m_capabilities;

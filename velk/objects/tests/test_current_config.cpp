@@ -414,6 +414,27 @@ TEST_F(NewerFamilyTest, TheRecordOfAPostCreatedIdbGivesBackItsRadiosAndTheirLink
     EXPECT_EQ(LinksOf(again), LinksOf(stored));
 }
 
+// An IDB as the content creates it, before its radios are placed: sector 1's basic configuration counts
+// two radios, the IDB holds only the first. The record still counts two, the one the IDB holds keeps
+// its model and the missing one has none; the read-back asks nothing of a radio the IDB does not hold.
+TEST_F(NewerFamilyTest, ARadioTheIdbDoesNotHoldHasNoModelAndEndsNothing)
+{
+    ConfigStation station = NewerFamily(oms_kolm_struct_rev_36_0);
+    std::erase_if(station.units,
+                  [](const objects_test::ConfigUnit& u) { return u.funcType == 151 && u.instance == 3; });
+    HoldConfigured(station);
+    const ConfigParams params = Current(true, true);
+    const std::string errors = NewErrors();
+    EXPECT_EQ(errors.find("IsPrepared"), std::string::npos) << errors.substr(0, 600);
+    ASSERT_EQ(params.noOfAntennaSectors, 2);
+    const AntennaSystemParams& system = params.antennaSector[1].antennaSystem[0];
+    ASSERT_EQ(system.maxNoOfRE, 2);
+    EXPECT_EQ(system.re[0].instanceID, 2);
+    EXPECT_NE(system.re[0].reType, -1);
+    EXPECT_EQ(system.re[1].instanceID, 3);
+    EXPECT_EQ(system.re[1].reType, -1);
+}
+
 // A sector's radios are those the station's sector-RE relation puts in it; of their device rows (the
 // first ports of radios 0 to 2, then their second ports) a port with an RIU makes the sector's device
 // 5, one with an ATMA only 6; a sector without radios has none.
