@@ -19,8 +19,9 @@ public:
     CDisplayFaultCodeDescriptionView();
     ~CDisplayFaultCodeDescriptionView() override;
 
-    // Takes the entries over (the list is emptied), places the frame and starts the monitors.
-    void SetObject(CArray<Quil_MonitoredObject*>& objects, int logToFile, const CString& viewName);
+    // Takes the entries over (the list is emptied), places the frame and starts the monitors; with
+    // logToFile the reports go to logFileName too.
+    void SetObject(CArray<Quil_MonitoredObject*>& objects, int logToFile, const CString& logFileName);
     static void FaultMapMonitorReport(void* view, CBaseObject* object, const CString& name,
                                       CFaultMap* faultMap);
     static void StopMonitor(void* view);

@@ -20,6 +20,9 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -66,7 +69,7 @@ protected:
     }
 
     // A view as the monitor operation opens it, monitoring the station's fault maps.
-    View* Open()
+    View* Open(const CString& monitorName = "MO fault maps", int logToFile = 0, const CString& logFile = "")
     {
         CDisplayFrameWindow* const frame = display_operation::OpenDisplayFrame(
             IDD_FAULT_CODE_FORM, RUNTIME_CLASS(CDisplayFaultCodeDescriptionView));
@@ -78,9 +81,9 @@ protected:
         CArray<Quil_MonitoredObject*> objects;
         auto* entry = new Quil_MonitoredObject;
         entry->object = CKolm_Obj::Get();
-        entry->monitors.Add(Quil_Monitor{"MO fault maps", "MO fault maps"});
+        entry->monitors.Add(Quil_Monitor{monitorName, "MO fault maps"});
         objects.Add(entry);
-        view->SetObject(objects, 0, "Kolm Event Monitor");
+        view->SetObject(objects, logToFile, logFile);
         EXPECT_EQ(objects.GetSize(), 0) << "the entries are the view's";
         Pump();
         return view;
@@ -225,6 +228,35 @@ TEST_F(FaultCodeViewTest, StationReportThroughTheMonitorCallback)
     // The object model's stop notice stops the view as the button does.
     View::StopMonitor(view);
     EXPECT_EQ(Lines(view).back(), "Monitor stopped");
+}
+
+// The station event parameters carry no monitor name: the display name is the one started and
+// matched, and the third argument names the log file, not the view.
+TEST_F(FaultCodeViewTest, AStationEventMonitorWithoutMonitorNameStartsAndLogsToTheNamedFile)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velk-fault-code-log";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string log = (folder / "faults.log").string();
+    View* const view = Open("", 1, log.c_str());
+    ASSERT_NE(view, nullptr);
+    CString viewName;
+    view->GetViewName(viewName);
+    EXPECT_STREQ(viewName.GetString(), "Kolm") << "the view is named after the station";
+    const unsigned char report[] = {1, 3, 0, 2, 7, 35, 0x80, 0, 0, 0, 0, 0};
+    CFaultMap kept;
+    kept.UpdateFaultMap(
+        CFaultMap(reinterpret_cast<const char*>(report), sizeof report, OMS_kolm_mon_datatype_type(0)));
+    View::FaultMapMonitorReport(view, CKolm_Obj::Get(), "MO fault maps", &kept);
+    ASSERT_GE(List(view)->GetCount(), 1);
+    CString first;
+    List(view)->GetText(0, first);
+    View::StopMonitor(view);
+    std::ifstream in(log, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("\r\n", 0), 0u) << "a line break first";
+    EXPECT_NE(text.find(std::string(first.GetString()) + "\r\n"), std::string::npos) << text;
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(FaultCodeViewTest, MessagesOfAStationWithoutStampsAndOfAParserThatCannotStart)
