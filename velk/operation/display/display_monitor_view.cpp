@@ -1,6 +1,8 @@
 #include "velk/operation/display/display_monitor_view.h"
 
-#include "general/general_log.h"
+#include "velk/operation/display/monitor_setup_info.h"
+#include "velk/resources/result_view_resources.h"
+
 #include "general/trace.h"
 
 IMPLEMENT_DYNAMIC(CDisplayMonitorView, CBaseDisplayView)
@@ -9,6 +11,9 @@ CDisplayMonitorView::CDisplayMonitorView(UINT formId) : CBaseDisplayView(formId)
 
 CDisplayMonitorView::~CDisplayMonitorView()
 {
+    // The setup window reads this view's records; it does not outlive them.
+    if (m_setupInfo != nullptr)
+        m_setupInfo->OnClose();
     if (m_bMonitorStarted)
     {
         m_bMonitorStarted = 0;
@@ -70,7 +75,22 @@ bool CDisplayMonitorView::CloseLogFile()
 
 void CDisplayMonitorView::OnShowSetup()
 {
-    // The setup-information dialog belongs to the monitor views' own issue; until it lands the button
-    // only notes the request.
-    WriteLog(7, VELK_SOURCE_FILE, __LINE__, "Show Setup: no setup information dialog");
+    VELK_TRACE_FUNCTION("CDisplayMonitorView::OnShowSetup()");
+    if (m_setupInfo != nullptr)
+    {
+        // A window of its own: the focus comes with its activation.
+        m_setupInfo->SetActiveWindow();
+        m_setupInfo->SetFocus();
+        VELK_RETURN();
+    }
+    auto* const setup = new CMonitorSetupInfo(this);
+    setup->SetParameters(&m_monitoredObjects);
+    m_setupInfo = setup;
+    if (!setup->Create(velk::resources::IDD_MONITOR_SETUP, nullptr))
+    {
+        delete setup;
+        RaiseError("the Setup window could not be made");
+        VELK_ERROR_RETURN();
+    }
+    VELK_RETURN();
 }

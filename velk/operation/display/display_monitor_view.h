@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class CMonitorSetupInfo;
+
 // One monitored object: the object (not owned), its kind and instance, and its chosen monitors.
 struct Quil_MonitoredObject
 {
@@ -31,7 +33,11 @@ public:
     virtual bool WriteToLogFile(const CString& text);
     // Flushes, closes and forgets the log file; false when closing failed.
     virtual bool CloseLogFile();
+    // Opens the "Setup" window of this view, or gives the open one the focus.
     virtual void OnShowSetup();
+    // The setup window went; the view forgets it.
+    void MonitorSetupClosed() { m_setupInfo = nullptr; }
+    CMonitorSetupInfo* SetupInfo() const { return m_setupInfo; }
 
     bool IsMonitoring() const { return m_bMonitorStarted != 0; }
     const CArray<Quil_MonitoredObject*>& MonitoredObjects() const { return m_monitoredObjects; }
@@ -48,4 +54,6 @@ protected:
     CString m_fileName;
     std::unique_ptr<CFile> m_logFile;
     CArray<Quil_MonitoredObject*> m_monitoredObjects;
+    // The open setup window (it deletes itself on Close and then tells the view).
+    CMonitorSetupInfo* m_setupInfo = nullptr;
 };

@@ -9,14 +9,17 @@
 #include "velk/operation/display/display_fault_code_description_view.h"
 #include "velk/operation/display/display_frame_window.h"
 #include "velk/operation/display/display_operation.h"
+#include "velk/operation/display/monitor_setup_info.h"
 #include "velk/resources/result_view_resources.h"
 #include "velk/resources/velk_resources.h"
 
 #include "common/monitor_rpt_texts.h"
 #include "platform/ui/controls.h"
+#include "test_support/dialog_table.h"
 #include "test_support/golden_image.h"
 #include "platform/ui/win_app.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
 
@@ -257,6 +260,72 @@ TEST_F(FaultCodeViewTest, AStationEventMonitorWithoutMonitorNameStartsAndLogsToT
     EXPECT_EQ(text.rfind("\r\n", 0), 0u) << "a line break first";
     EXPECT_NE(text.find(std::string(first.GetString()) + "\r\n"), std::string::npos) << text;
     std::filesystem::remove_all(folder);
+}
+
+// Show Setup opens the "Setup" window once per view; Close deletes it and tells the view, and a view
+// that closes first takes its window along (it reads the view's records).
+TEST_F(FaultCodeViewTest, ShowSetupOpensOneSetupWindowThatCloseAndTheViewEnd)
+{
+    View* const view = Open();
+    ASSERT_NE(view, nullptr);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FAULT_SHOW_SETUP, BN_CLICKED), 0);
+    CMonitorSetupInfo* const setup = view->SetupInfo();
+    ASSERT_NE(setup, nullptr);
+    Pump();
+    EXPECT_EQ(setup->GetWindowText(), CString("Setup"));
+    EXPECT_EQ(setup->GetStyle() & WS_SYSMENU, 0u);
+    velk_test::ExpectTemplateGeometry(*setup);
+    auto* const list = dynamic_cast<velk::ui::CListBox*>(setup->GetDlgItem(IDC_MONITOR_SETUP_LIST));
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> lines;
+    for (int i = 0; i < list->GetCount(); ++i)
+    {
+        CString line;
+        list->GetText(i, line);
+        lines.emplace_back(line.GetString());
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Kolm:", "  MO fault maps", ""}));
+    std::vector<QPoint> samples{{3, 3}};
+    for (velk::ui::CWnd* control : setup->Controls())
+    {
+        const QWidget* const widget = control->GetWidget();
+        const QRect inside(widget->mapTo(setup->GetWidget(), QPoint(0, 0)), widget->size());
+        samples.push_back(inside.center());
+        samples.push_back(inside.topLeft() + QPoint(4, 4));
+    }
+    EXPECT_TRUE(
+        velk_test::ImageMatchesGolden(setup->GetWidget()->grab().toImage(), "monitor_setup.png", samples));
+
+    mainFrame->MainWindowWidget()->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), mainFrame->MainWindowWidget());
+    view->OnShowSetup();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->SetupInfo(), setup) << "one window per view";
+    EXPECT_EQ(velk::ui::CWnd::GetActiveWindow(), setup) << "the open window gets the focus";
+
+    ASSERT_TRUE(setup->ClickDlgButton(IDC_MONITOR_SETUP_CLOSE));
+    EXPECT_EQ(view->SetupInfo(), nullptr) << "Close deleted the window, which told the view";
+    Pump();
+
+    view->OnShowSetup();
+    ASSERT_NE(view->SetupInfo(), nullptr);
+    view->GetParentFrame()->DestroyWindow();
+    Pump();
+    for (const QWidget* const widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible() && widget->windowTitle() == "Setup")
+            << "the view took its window along";
+}
+
+TEST_F(FaultCodeViewTest, ASetupWindowWithoutListAssertsAndStaysEmpty)
+{
+    NewErrors();
+    auto* const setup = new CMonitorSetupInfo(nullptr);
+    ASSERT_TRUE(setup->Create(IDD_MONITOR_SETUP, nullptr));
+    EXPECT_NE(NewErrors().find("m_monitoredObjectList != NULL"), std::string::npos);
+    EXPECT_EQ(dynamic_cast<velk::ui::CListBox*>(setup->GetDlgItem(IDC_MONITOR_SETUP_LIST))->GetCount(), 0);
+    setup->OnClose();
+    Pump();
 }
 
 TEST_F(FaultCodeViewTest, MessagesOfAStationWithoutStampsAndOfAParserThatCannotStart)
