@@ -12,8 +12,8 @@ CDisplayMonitorView::CDisplayMonitorView(UINT formId) : CBaseDisplayView(formId)
 CDisplayMonitorView::~CDisplayMonitorView()
 {
     // The setup window reads this view's records; it does not outlive them.
-    if (m_setupInfo != nullptr)
-        m_setupInfo->OnClose();
+    if (m_monitorSetup != nullptr)
+        m_monitorSetup->OnClose();
     if (m_bMonitorStarted)
     {
         m_bMonitorStarted = 0;
@@ -76,21 +76,19 @@ bool CDisplayMonitorView::CloseLogFile()
 void CDisplayMonitorView::OnShowSetup()
 {
     VELK_TRACE_FUNCTION("CDisplayMonitorView::OnShowSetup()");
-    if (m_setupInfo != nullptr)
+    if (m_monitorSetup != nullptr)
     {
         // A window of its own: the focus comes with its activation.
-        m_setupInfo->SetActiveWindow();
-        m_setupInfo->SetFocus();
+        m_monitorSetup->SetActiveWindow();
+        m_monitorSetup->SetFocus();
         VELK_RETURN();
     }
     auto* const setup = new CMonitorSetupInfo(this);
     setup->SetParameters(&m_monitoredObjects);
-    m_setupInfo = setup;
+    m_monitorSetup = setup;
     if (!setup->Create(velk::resources::IDD_MONITOR_SETUP, nullptr))
-    {
         delete setup;
-        RaiseError("the Setup window could not be made");
+    if (!VELK_REQUIRE_TEXT(m_monitorSetup != nullptr, "m_monitorSetup != NULL"))
         VELK_ERROR_RETURN();
-    }
     VELK_RETURN();
 }

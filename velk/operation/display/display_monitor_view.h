@@ -36,8 +36,8 @@ public:
     // Opens the "Setup" window of this view, or gives the open one the focus.
     virtual void OnShowSetup();
     // The setup window went; the view forgets it.
-    void MonitorSetupClosed() { m_setupInfo = nullptr; }
-    CMonitorSetupInfo* SetupInfo() const { return m_setupInfo; }
+    void MonitorSetupClosed() { m_monitorSetup = nullptr; }
+    CMonitorSetupInfo* SetupInfo() const { return m_monitorSetup; }
 
     bool IsMonitoring() const { return m_bMonitorStarted != 0; }
     const CArray<Quil_MonitoredObject*>& MonitoredObjects() const { return m_monitoredObjects; }
@@ -55,5 +55,5 @@ protected:
     std::unique_ptr<CFile> m_logFile;
     CArray<Quil_MonitoredObject*> m_monitoredObjects;
     // The open setup window (it deletes itself on Close and then tells the view).
-    CMonitorSetupInfo* m_setupInfo = nullptr;
+    CMonitorSetupInfo* m_monitorSetup = nullptr;
 };
