@@ -386,24 +386,11 @@ void CDisplayFaultCodeDescriptionView::OnSelchangeMonitorReports()
     UpdateData(FALSE);
 }
 
-void CDisplayFaultCodeDescriptionView::StopMonitor(void* handle)
-{
-    if (auto* const view = static_cast<CDisplayFaultCodeDescriptionView*>(handle); view != nullptr)
-        view->OnStopMonitor();
-}
-
 void CDisplayFaultCodeDescriptionView::OnStopMonitor()
 {
     VELK_TRACE_FUNCTION("CDisplayFaultCodeDescriptionView::OnStopMonitor()");
-    if (m_bMonitorStarted)
-    {
-        m_bMonitorStarted = 0;
-        StopObjectMonitors();
-        if (!facade::NoErrorPending())
-            VELK_RETURN();
-        if (m_bLogToFile && m_logFile && !CloseLogFile())
-            VELK_RETURN();
-    }
+    if (m_bMonitorStarted && !EndMonitoring())
+        VELK_RETURN();
     if (GetSafeHwnd() == nullptr)
         VELK_RETURN();
     if (auto* const list = dynamic_cast<velk::ui::CListBox*>(GetDlgItem(IDC_FAULT_REPORTS)))
@@ -416,14 +403,6 @@ void CDisplayFaultCodeDescriptionView::OnStopMonitor()
     if (velk::ui::CWnd* const stop = GetDlgItem(IDC_FAULT_STOP_MONITOR))
         stop->EnableWindow(FALSE);
     VELK_RETURN();
-}
-
-void CDisplayFaultCodeDescriptionView::OnDestroy()
-{
-    CDisplayMonitorView::OnDestroy();
-    // A view stopped before keeps its one "Monitor stopped" line; the lines' keys go with the view.
-    if (m_bMonitorStarted)
-        OnStopMonitor();
 }
 
 void CDisplayFaultCodeDescriptionView::OnSize(UINT type, int cx, int cy)
