@@ -3,7 +3,9 @@
 #include "operation_fixture.h"
 
 #include "velk/objects/station/station_objects.h"
+#include "velk/operation/display/display_fault_code_description_view.h"
 #include "velk/operation/display/display_frame_window.h"
+#include "velk/operation/display/display_monitor_operation.h"
 #include "velk/operation/display/display_monitor_view.h"
 #include "velk/operation/display/display_operation.h"
 #include "velk/resources/result_view_resources.h"
@@ -363,6 +365,107 @@ TEST_F(MonitorViewTest, TheEditFillsTheViewAboveButtonsThatSplitTheWidthInThreeG
         EXPECT_EQ(rect(IDC_MONITOR_SHOW_SETUP),
                   velk::ui::CRect(width - 5 - w - gap, height - h - 5, width - 5 - gap, height - 5));
     }
+}
+
+// The hand-over splits at the exact display name "MO fault maps": a frame per part that has monitors,
+// captioned after the one object or for several, each view with its part.
+TEST_F(MonitorViewTest, TheHandOverOpensAFramePerPartWithItsMonitors)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    CMonitoredDouble& tru = Make("TRU", 1, votTRU);
+    CBaseObject* const station = CKolm_Obj::Get();
+    ASSERT_NE(station, nullptr);
+    const Quil_Monitor faultMaps{"", "MO fault maps"};
+    struct Row
+    {
+        const char* what;
+        std::vector<std::pair<CBaseObject*, std::vector<Quil_Monitor>>> request;
+        // "" where the part opens no frame; the views' monitors by display name.
+        std::string faultCaption;
+        std::vector<std::string> faultMonitors;
+        std::string monitorCaption;
+        std::vector<std::string> monitorMonitors;
+    };
+    const Row rows[] = {
+        {"one object, both parts",
+         {{station, {faultMaps, Known(), {"Event X", "Event X"}}}},
+         "Kolm Event Monitor",
+         {"MO fault maps"},
+         "Kolm Event Monitor",
+         {known.displayName.GetString(), "Event X"}},
+        {"several objects",
+         {{&dxu, {Known()}}, {&tru, {Known()}}},
+         "",
+         {},
+         "Event Monitor",
+         {known.displayName.GetString(), known.displayName.GetString()}},
+        {"only fault maps", {{station, {faultMaps}}}, "Kolm Event Monitor", {"MO fault maps"}, "", {}},
+        {"the name's case counts",
+         {{station, {{"", "mo fault maps"}}}},
+         "",
+         {},
+         "Kolm Event Monitor",
+         {"mo fault maps"}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        COperationManager::RemoveAllViews();
+        Pump();
+        CArray<Quil_MonitoredObject*> objects;
+        for (const auto& [object, monitors] : row.request)
+            objects.Add(Record(object, monitors));
+        CString logFile;
+        bool alreadyRunning = true;
+        CDisplayMonitorOperation(objects, 0, logFile, alreadyRunning);
+        Pump();
+        EXPECT_FALSE(alreadyRunning);
+        EXPECT_EQ(objects.GetSize(), INT_PTR(row.request.size())) << "the records stay the caller's";
+        for (INT_PTR i = 0; i < objects.GetSize(); ++i)
+            delete objects[i];
+        std::string faultCaption;
+        std::string monitorCaption;
+        std::vector<std::string> faultMonitors;
+        std::vector<std::string> monitorMonitors;
+        for (int i = 0; i < COperationManager::GetNoOfViews(); ++i)
+        {
+            auto* const view = dynamic_cast<CDisplayMonitorView*>(COperationManager::GetView(i));
+            ASSERT_NE(view, nullptr);
+            const bool fault = dynamic_cast<CDisplayFaultCodeDescriptionView*>(view) != nullptr;
+            (fault ? faultCaption : monitorCaption) = view->GetParentFrame()->GetWindowText().GetString();
+            for (INT_PTR r = 0; r < view->MonitoredObjects().GetSize(); ++r)
+                for (INT_PTR m = 0; m < view->MonitoredObjects()[r]->monitors.GetSize(); ++m)
+                    (fault ? faultMonitors : monitorMonitors)
+                        .emplace_back(view->MonitoredObjects()[r]->monitors[m].displayName.GetString());
+        }
+        EXPECT_EQ(faultCaption, row.faultCaption);
+        EXPECT_EQ(faultMonitors, row.faultMonitors);
+        EXPECT_EQ(monitorCaption, row.monitorCaption);
+        EXPECT_EQ(monitorMonitors, row.monitorMonitors);
+    }
+}
+
+// With the station's fault-code view open a new fault-map request is not lost without a word.
+TEST_F(MonitorViewTest, AnOpenFaultCodeViewComesForwardAndTheUserLearnsWhatWasNotAdded)
+{
+    CBaseObject* const station = CKolm_Obj::Get();
+    const Quil_Monitor faultMaps{"", "MO fault maps"};
+    for (int round = 0; round < 2; ++round)
+    {
+        CArray<Quil_MonitoredObject*> objects;
+        objects.Add(Record(station, {faultMaps}));
+        CString logFile;
+        bool alreadyRunning = false;
+        AnswerBoxes({}, 2);
+        CDisplayMonitorOperation(objects, 0, logFile, alreadyRunning);
+        Pump();
+        delete objects[0];
+    }
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 1);
+    // The view tells first that the station gives no time stamps.
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes.back().find("were not added to it:\r\nMO fault maps on Kolm"), std::string::npos)
+        << boxes.back();
 }
 
 } // namespace
