@@ -1,6 +1,7 @@
 #include "locale_date.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 
 namespace velk::ui
@@ -12,6 +13,12 @@ CString ShortDateText(int year, int month, int day)
     if (!date.isValid())
         return CString();
     return CString(QLocale().toString(date, QLocale::ShortFormat).toLocal8Bit().constData());
+}
+
+CString CurrentDateTimeText()
+{
+    return CString(
+        QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toLocal8Bit().constData());
 }
 
 } // namespace velk::ui

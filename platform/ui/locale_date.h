@@ -9,5 +9,7 @@ namespace velk::ui
 
 // Empty for a day that does not exist.
 CString ShortDateText(int year, int month, int day);
+// The local date and time now, in the user's locale's short date and time form.
+CString CurrentDateTimeText();
 
 } // namespace velk::ui

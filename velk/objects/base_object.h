@@ -29,6 +29,9 @@ struct Quil_Monitor
 {
     CString name; // the name it is started under
     CString displayName;
+    // A station event monitor has no monitor name; it is started, matched and stopped under its display
+    // name.
+    const CString& StartName() const { return name.IsEmpty() ? displayName : name; }
 };
 
 using MonitorStopFunc = void (*)(void* handle);

@@ -1,5 +1,7 @@
 #include "velk/resources/result_view_resources.h"
 
+#include "velk/resources/velk_resources.h"
+
 namespace velk::resources
 {
 namespace
@@ -50,9 +52,26 @@ const DialogControl kFaultCodeControls[] = {
     {IDC_FAULT_SHOW_SETUP, ControlKind::kButton, "Show Setup", kButton, 122, 215, 50, 14},
 };
 
+// Long lines wrap: no horizontal scrolling.
+const DialogControl kMonitorControls[] = {
+    {IDC_MONITOR_TEXT, ControlKind::kEdit, "",
+     kChild | ES_MULTILINE | ES_READONLY | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 4, 3, 101, 12},
+    {IDC_MONITOR_STOP, ControlKind::kButton, "Stop Monitor", kButton, 3, 17, 50, 14},
+    {IDC_MONITOR_SHOW_SETUP, ControlKind::kButton, "Show Setup", kButton, 55, 17, 50, 14},
+};
+
+const DialogControl kMonitorSetupControls[] = {
+    {IDC_MONITOR_SETUP_LIST, ControlKind::kListBox, "",
+     kChild | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 7, 7, 201, 61},
+    {IDC_MONITOR_SETUP_CLOSE, ControlKind::kButton, "Close", kButton, 82, 80, 50, 14},
+};
+
 const DialogTemplate kForms[] = {
     {IDD_COMPARE_HW_IDB_FORM, "", "Microsoft Sans Serif", 8, WS_CHILD, 194, 305, kCompareControls},
     {IDD_FAULT_CODE_FORM, "", "MS Sans Serif", 8, WS_CHILD, 234, 237, kFaultCodeControls},
+    {IDD_MONITOR_FORM, "", "MS Sans Serif", 8, WS_CHILD, 109, 39, kMonitorControls},
+    {IDD_MONITOR_SETUP, "Setup", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION | DS_MODALFRAME, 215, 101,
+     kMonitorSetupControls},
 };
 
 } // namespace

@@ -1,4 +1,5 @@
-// The result views' forms: the Check IDB window (6006) and the fault-code description view (6038),
+// The result views' forms: the Check IDB window (6006), the fault-code description view (6038) and the
+// monitor view (6041, whose id velk_resources.h names) with its "Setup" window (6070),
 // with the control ids the views and their tests use. They belong to the program's own module, which
 // RegisterVelkResources registers.
 #pragma once
@@ -35,6 +36,14 @@ enum : UINT
     IDC_FAULT_RELATED = 6507,
     IDC_FAULT_STOP_MONITOR = 6509,
     IDC_FAULT_SHOW_SETUP = 6508,
+
+    IDC_MONITOR_TEXT = 6572,
+    IDC_MONITOR_STOP = 6734,
+    IDC_MONITOR_SHOW_SETUP = 6649,
+
+    IDD_MONITOR_SETUP = 6070,
+    IDC_MONITOR_SETUP_LIST = 6574,
+    IDC_MONITOR_SETUP_CLOSE = 6410,
 };
 
 // The forms' tables; they live as long as the program.

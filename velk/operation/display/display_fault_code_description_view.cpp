@@ -192,11 +192,12 @@ void CDisplayFaultCodeDescriptionView::DoDataExchange(velk::ui::CDataExchange* d
 }
 
 void CDisplayFaultCodeDescriptionView::SetObject(CArray<Quil_MonitoredObject*>& objects, int logToFile,
-                                                 const CString& viewName)
+                                                 const CString& logFileName)
 {
     VELK_TRACE_FUNCTION("CDisplayFaultCodeDescriptionView::SetObject()");
+    // The view's name is the station's, from SetObj below.
     m_bLogToFile = logToFile;
-    m_viewName = viewName;
+    m_fileName = logFileName;
     if (m_bLogToFile && !CreateLogFile())
         VELK_RETURN();
     m_bMonitorStarted = 1;
@@ -244,7 +245,7 @@ void CDisplayFaultCodeDescriptionView::StartMonitors(Quil_MonitoredObject* entry
         return;
     CArray<CString*> names;
     for (INT_PTR m = 0; m < entry->monitors.GetSize(); ++m)
-        names.Add(new CString(entry->monitors[m].name));
+        names.Add(new CString(entry->monitors[m].StartName()));
     entry->object->StartEventMon(this, names, &CDisplayFaultCodeDescriptionView::StopMonitor,
                                  &CDisplayFaultCodeDescriptionView::FaultMapMonitorReport);
     (void)facade::NoErrorPending();
@@ -275,7 +276,7 @@ void CDisplayFaultCodeDescriptionView::FaultMapMonitorReport(void* handle, CBase
         if (entry->object != station)
             continue;
         for (INT_PTR m = 0; m < entry->monitors.GetSize() && !found; ++m)
-            found = entry->monitors[m].name == name;
+            found = entry->monitors[m].StartName() == name;
     }
     if (!found)
         return;
@@ -385,24 +386,11 @@ void CDisplayFaultCodeDescriptionView::OnSelchangeMonitorReports()
     UpdateData(FALSE);
 }
 
-void CDisplayFaultCodeDescriptionView::StopMonitor(void* handle)
-{
-    if (auto* const view = static_cast<CDisplayFaultCodeDescriptionView*>(handle); view != nullptr)
-        view->OnStopMonitor();
-}
-
 void CDisplayFaultCodeDescriptionView::OnStopMonitor()
 {
     VELK_TRACE_FUNCTION("CDisplayFaultCodeDescriptionView::OnStopMonitor()");
-    if (m_bMonitorStarted)
-    {
-        m_bMonitorStarted = 0;
-        StopObjectMonitors();
-        if (!facade::NoErrorPending())
-            VELK_RETURN();
-        if (m_bLogToFile && m_logFile && !CloseLogFile())
-            VELK_RETURN();
-    }
+    if (m_bMonitorStarted && !EndMonitoring())
+        VELK_RETURN();
     if (GetSafeHwnd() == nullptr)
         VELK_RETURN();
     if (auto* const list = dynamic_cast<velk::ui::CListBox*>(GetDlgItem(IDC_FAULT_REPORTS)))
@@ -415,14 +403,6 @@ void CDisplayFaultCodeDescriptionView::OnStopMonitor()
     if (velk::ui::CWnd* const stop = GetDlgItem(IDC_FAULT_STOP_MONITOR))
         stop->EnableWindow(FALSE);
     VELK_RETURN();
-}
-
-void CDisplayFaultCodeDescriptionView::OnDestroy()
-{
-    CDisplayMonitorView::OnDestroy();
-    // A view stopped before keeps its one "Monitor stopped" line; the lines' keys go with the view.
-    if (m_bMonitorStarted)
-        OnStopMonitor();
 }
 
 void CDisplayFaultCodeDescriptionView::OnSize(UINT type, int cx, int cy)

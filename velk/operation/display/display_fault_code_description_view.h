@@ -19,11 +19,11 @@ public:
     CDisplayFaultCodeDescriptionView();
     ~CDisplayFaultCodeDescriptionView() override;
 
-    // Takes the entries over (the list is emptied), places the frame and starts the monitors.
-    void SetObject(CArray<Quil_MonitoredObject*>& objects, int logToFile, const CString& viewName);
+    // Takes the entries over (the list is emptied), places the frame and starts the monitors; with
+    // logToFile the reports go to logFileName too.
+    void SetObject(CArray<Quil_MonitoredObject*>& objects, int logToFile, const CString& logFileName);
     static void FaultMapMonitorReport(void* view, CBaseObject* object, const CString& name,
                                       CFaultMap* faultMap);
-    static void StopMonitor(void* view);
     void RefreshMonitorObjects() override;
     void Update() override {}
 
@@ -36,7 +36,7 @@ public:
     using ReportKey = std::array<int, 6>;
     static ReportKey KeyOf(const CString& line);
     void OnSelchangeMonitorReports();
-    void OnStopMonitor();
+    void OnStopMonitor() override;
     void OnSize(UINT type, int cx, int cy) override;
 
     const CString& Description() const { return m_description; }
@@ -56,7 +56,6 @@ public:
 
 protected:
     void DoDataExchange(velk::ui::CDataExchange* dx) override;
-    void OnDestroy() override;
     const velk::ui::CommandMap* GetCommandMap() const override;
 
 private:

@@ -9,17 +9,23 @@
 #include "velk/operation/display/display_fault_code_description_view.h"
 #include "velk/operation/display/display_frame_window.h"
 #include "velk/operation/display/display_operation.h"
+#include "velk/operation/display/monitor_setup_info.h"
 #include "velk/resources/result_view_resources.h"
 #include "velk/resources/velk_resources.h"
 
 #include "common/monitor_rpt_texts.h"
 #include "platform/ui/controls.h"
+#include "test_support/dialog_table.h"
 #include "test_support/golden_image.h"
 #include "platform/ui/win_app.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -66,7 +72,7 @@ protected:
     }
 
     // A view as the monitor operation opens it, monitoring the station's fault maps.
-    View* Open()
+    View* Open(const CString& monitorName = "MO fault maps", int logToFile = 0, const CString& logFile = "")
     {
         CDisplayFrameWindow* const frame = display_operation::OpenDisplayFrame(
             IDD_FAULT_CODE_FORM, RUNTIME_CLASS(CDisplayFaultCodeDescriptionView));
@@ -78,9 +84,9 @@ protected:
         CArray<Quil_MonitoredObject*> objects;
         auto* entry = new Quil_MonitoredObject;
         entry->object = CKolm_Obj::Get();
-        entry->monitors.Add(Quil_Monitor{"MO fault maps", "MO fault maps"});
+        entry->monitors.Add(Quil_Monitor{monitorName, "MO fault maps"});
         objects.Add(entry);
-        view->SetObject(objects, 0, "Kolm Event Monitor");
+        view->SetObject(objects, logToFile, logFile);
         EXPECT_EQ(objects.GetSize(), 0) << "the entries are the view's";
         Pump();
         return view;
@@ -225,6 +231,101 @@ TEST_F(FaultCodeViewTest, StationReportThroughTheMonitorCallback)
     // The object model's stop notice stops the view as the button does.
     View::StopMonitor(view);
     EXPECT_EQ(Lines(view).back(), "Monitor stopped");
+}
+
+// The station event parameters carry no monitor name: the display name is the one started and
+// matched, and the third argument names the log file, not the view.
+TEST_F(FaultCodeViewTest, AStationEventMonitorWithoutMonitorNameStartsAndLogsToTheNamedFile)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velk-fault-code-log";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string log = (folder / "faults.log").string();
+    View* const view = Open("", 1, log.c_str());
+    ASSERT_NE(view, nullptr);
+    CString viewName;
+    view->GetViewName(viewName);
+    EXPECT_STREQ(viewName.GetString(), "Kolm") << "the view is named after the station";
+    const unsigned char report[] = {1, 3, 0, 2, 7, 35, 0x80, 0, 0, 0, 0, 0};
+    CFaultMap kept;
+    kept.UpdateFaultMap(
+        CFaultMap(reinterpret_cast<const char*>(report), sizeof report, OMS_kolm_mon_datatype_type(0)));
+    View::FaultMapMonitorReport(view, CKolm_Obj::Get(), "MO fault maps", &kept);
+    ASSERT_GE(List(view)->GetCount(), 1);
+    CString first;
+    List(view)->GetText(0, first);
+    View::StopMonitor(view);
+    std::ifstream in(log, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("\r\n", 0), 0u) << "a line break first";
+    EXPECT_NE(text.find(std::string(first.GetString()) + "\r\n"), std::string::npos) << text;
+    std::filesystem::remove_all(folder);
+}
+
+// Show Setup opens the "Setup" window once per view; Close deletes it and tells the view, and a view
+// that closes first takes its window along (it reads the view's records).
+TEST_F(FaultCodeViewTest, ShowSetupOpensOneSetupWindowThatCloseAndTheViewEnd)
+{
+    View* const view = Open();
+    ASSERT_NE(view, nullptr);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FAULT_SHOW_SETUP, BN_CLICKED), 0);
+    CMonitorSetupInfo* const setup = view->SetupInfo();
+    ASSERT_NE(setup, nullptr);
+    Pump();
+    EXPECT_EQ(setup->GetWindowText(), CString("Setup"));
+    EXPECT_EQ(setup->GetStyle() & WS_SYSMENU, 0u);
+    velk_test::ExpectTemplateGeometry(*setup);
+    auto* const list = dynamic_cast<velk::ui::CListBox*>(setup->GetDlgItem(IDC_MONITOR_SETUP_LIST));
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> lines;
+    for (int i = 0; i < list->GetCount(); ++i)
+    {
+        CString line;
+        list->GetText(i, line);
+        lines.emplace_back(line.GetString());
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Kolm:", "  MO fault maps", ""}));
+    std::vector<QPoint> samples{{3, 3}};
+    for (velk::ui::CWnd* control : setup->Controls())
+    {
+        const QWidget* const widget = control->GetWidget();
+        const QRect inside(widget->mapTo(setup->GetWidget(), QPoint(0, 0)), widget->size());
+        samples.push_back(inside.center());
+        samples.push_back(inside.topLeft() + QPoint(4, 4));
+    }
+    EXPECT_TRUE(
+        velk_test::ImageMatchesGolden(setup->GetWidget()->grab().toImage(), "monitor_setup.png", samples));
+
+    mainFrame->MainWindowWidget()->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), mainFrame->MainWindowWidget());
+    view->OnShowSetup();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->SetupInfo(), setup) << "one window per view";
+    EXPECT_EQ(velk::ui::CWnd::GetActiveWindow(), setup) << "the open window gets the focus";
+
+    ASSERT_TRUE(setup->ClickDlgButton(IDC_MONITOR_SETUP_CLOSE));
+    EXPECT_EQ(view->SetupInfo(), nullptr) << "Close deleted the window, which told the view";
+    Pump();
+
+    view->OnShowSetup();
+    ASSERT_NE(view->SetupInfo(), nullptr);
+    view->GetParentFrame()->DestroyWindow();
+    Pump();
+    for (const QWidget* const widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible() && widget->windowTitle() == "Setup")
+            << "the view took its window along";
+}
+
+TEST_F(FaultCodeViewTest, ASetupWindowWithoutListAssertsAndStaysEmpty)
+{
+    NewErrors();
+    auto* const setup = new CMonitorSetupInfo(nullptr);
+    ASSERT_TRUE(setup->Create(IDD_MONITOR_SETUP, nullptr));
+    EXPECT_NE(NewErrors().find("m_monitoredObjectList != NULL"), std::string::npos);
+    EXPECT_EQ(dynamic_cast<velk::ui::CListBox*>(setup->GetDlgItem(IDC_MONITOR_SETUP_LIST))->GetCount(), 0);
+    setup->OnClose();
+    Pump();
 }
 
 TEST_F(FaultCodeViewTest, MessagesOfAStationWithoutStampsAndOfAParserThatCannotStart)

@@ -1,0 +1,471 @@
+// The monitor view: its time-stamped blocks byte for byte, which record a report goes to, the bound on
+// its text, the log file across runs and views, the stop, the starts with their Cancel, and the layout.
+#include "operation_fixture.h"
+
+#include "velk/objects/station/station_objects.h"
+#include "velk/operation/display/display_fault_code_description_view.h"
+#include "velk/operation/display/display_frame_window.h"
+#include "velk/operation/display/display_monitor_operation.h"
+#include "velk/operation/display/display_monitor_view.h"
+#include "velk/operation/display/display_operation.h"
+#include "velk/resources/result_view_resources.h"
+#include "velk/resources/velk_resources.h"
+
+#include "common/monitor_object_table.h"
+#include "platform/ui/locale_date.h"
+#include "platform/ui/wnd.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLocale>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using operation_test::OperationTest;
+using namespace velk::resources;
+using View = CDisplayMonitorView;
+
+// An object that records its starts and stops and answers a start as the test says.
+class CMonitoredDouble : public CBaseObject
+{
+public:
+    explicit CMonitoredDouble(const char* type, int index = 0, Velk_ObjectType kind = votDXU)
+        : CBaseObject(type, index, 0, kind)
+    {
+    }
+    ServiceResult StartQuil_Mon(void* handle, CArray<CString*>& names, MonitorStopFunc,
+                                MonitorReportFunc report) override
+    {
+        std::string joined;
+        for (INT_PTR i = 0; i < names.GetSize(); ++i)
+            joined += std::string(i ? "," : "") + names[i]->GetString();
+        starts.push_back(joined);
+        if (onStart)
+            onStart(handle, report);
+        return result;
+    }
+    void StopMonitor(void*) override { ++stops; }
+
+    std::vector<std::string> starts;
+    int stops = 0;
+    ServiceResult result = srOK;
+    std::function<void(void*, MonitorReportFunc)> onStart;
+};
+
+// The first monitor of the built-in table: its internal name and its display name.
+struct KnownMonitor
+{
+    CString internalName;
+    CString displayName;
+};
+
+KnownMonitor FirstKnownMonitor()
+{
+    const auto& rows = *g_monitorObjectTable.InternalNameList();
+    KnownMonitor known;
+    for (INT_PTR i = 0; i < rows.GetSize() && known.displayName.IsEmpty(); ++i)
+    {
+        CString path;
+        CString name;
+        g_monitorObjectTable.GetMonitorInternalName(rows[i].internalId, path, name);
+        if (!g_monitorObjectTable.MonitorExists(name))
+            continue;
+        known.internalName = name;
+        g_monitorObjectTable.GetMonitorName(rows[i].internalId, known.displayName);
+    }
+    return known;
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class MonitorViewTest : public OperationTest
+{
+protected:
+    void SetUp() override
+    {
+        OperationTest::SetUp();
+        ASSERT_NE(MakeManagers(), nullptr);
+        BuildStation({{0, 0, 'E'}, {7, 0, 'E'}}, 5);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        known = FirstKnownMonitor();
+        ASSERT_FALSE(known.internalName.IsEmpty());
+        ASSERT_TRUE(window.Open(900, 800));
+        folder = std::filesystem::temp_directory_path() / ("velk-monitor-view-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Pump();
+    }
+    void TearDown() override
+    {
+        COperationManager::RemoveAllViews();
+        window.Close([] { Pump(); });
+        QLocale::setDefault(QLocale::system());
+        std::filesystem::remove_all(folder);
+        OperationTest::TearDown();
+    }
+
+    View* NewView()
+    {
+        CDisplayFrameWindow* const frame =
+            display_operation::OpenDisplayFrame(IDD_MONITOR_FORM, RUNTIME_CLASS(CDisplayMonitorView));
+        return frame != nullptr ? dynamic_cast<View*>(frame->GetView()) : nullptr;
+    }
+    static Quil_MonitoredObject* Record(CBaseObject* object, std::vector<Quil_Monitor> monitors)
+    {
+        auto* const record = new Quil_MonitoredObject;
+        record->object = object;
+        record->objectType = object != nullptr ? int(object->GetVelk_ObjectType()) : 0;
+        record->index = object != nullptr ? object->GetIndex() : 0;
+        for (const Quil_Monitor& monitor : monitors)
+            record->monitors.Add(monitor);
+        return record;
+    }
+    View* Start(std::vector<Quil_MonitoredObject*> records, int log = 0, const std::string& file = "")
+    {
+        View* const view = NewView();
+        if (view == nullptr)
+            return nullptr;
+        CArray<Quil_MonitoredObject*> objects;
+        for (Quil_MonitoredObject* record : records)
+            objects.Add(record);
+        view->SetObject(objects, log, file.c_str());
+        EXPECT_EQ(objects.GetSize(), 0) << "the records are consumed";
+        Pump();
+        return view;
+    }
+    // Outlives the views, which TearDown closes.
+    CMonitoredDouble& Make(const char* type, int index = 0, Velk_ObjectType kind = votDXU)
+    {
+        doubles.push_back(std::make_unique<CMonitoredDouble>(type, index, kind));
+        return *doubles.back();
+    }
+    Quil_Monitor Known() const { return {known.internalName, known.displayName}; }
+    // The block's header under the object, before its text.
+    std::string Header(CBaseObject& object) const
+    {
+        CString name;
+        object.GetName(name);
+        return std::string(name.GetString()) + ":\r\n  " + known.displayName.GetString() + ":\r\n";
+    }
+    // The text without the time stamps: every block's first line is the date and time of the moment.
+    static std::string Unstamped(const CString& text)
+    {
+        std::string rest(text.GetString());
+        const std::string stamp = std::string(velk::ui::CurrentDateTimeText().GetString()) + "\r\n";
+        for (std::size_t at = rest.find(stamp); at != std::string::npos; at = rest.find(stamp))
+            rest.replace(at, stamp.size(), "@\r\n");
+        return rest;
+    }
+
+    operation_test::MainWindow window;
+    KnownMonitor known;
+    std::filesystem::path folder;
+    std::vector<std::unique_ptr<CMonitoredDouble>> doubles;
+};
+
+TEST_F(MonitorViewTest, EveryBlockEndsInOneEmptyLineUnderItsObjectAndMonitor)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    View* const view = Start({Record(&dxu, {Known(), {"Not in the table", "Not in the table"}})});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(dxu.starts, (std::vector<std::string>{known.internalName.GetString()}))
+        << "a monitor the table does not know stays in the record and is not started";
+    EXPECT_EQ(view->MonitoredObjects()[0]->monitors.GetSize(), 2);
+    struct Row
+    {
+        const char* text;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"a\r\n\r\n", "a\r\n\r\n"},
+        {"b\r\n\r\n\r\n", "b\r\n\r\n"},
+        {"c\r\n", "c\r\n\r\n"},
+        {"d", "d\r\n\r\n"},
+    };
+    std::string expected;
+    for (const Row& row : rows)
+    {
+        View::MonitorReport(view, &dxu, known.internalName, row.text);
+        expected += "@\r\n" + Header(dxu) + row.shown;
+    }
+    EXPECT_EQ(Unstamped(view->Text()), expected);
+}
+
+TEST_F(MonitorViewTest, AReportGoesToTheFirstRecordOfItsObjectAndAnUnknownNameToTheStation)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    CBaseObject* const station = CKolm_Obj::Get();
+    ASSERT_NE(station, nullptr);
+    View* const view = Start({Record(&dxu, {{"Event X", "Event X"}}), Record(&dxu, {Known()}),
+                              Record(station, {{"Event X", "Event X"}})});
+    ASSERT_NE(view, nullptr);
+    View::MonitorReport(view, &dxu, known.internalName, "second record's");
+    EXPECT_EQ(view->Text(), CString("")) << "the first record of the object takes it, and lacks the monitor";
+    View::MonitorReport(view, &dxu, "Event X", "station's");
+    EXPECT_EQ(Unstamped(view->Text()), "@\r\nstation's\r\n\r\n") << "no header for a name the table lacks";
+    View::MonitorReport(view, &dxu, "Event Y", "nobody's");
+    EXPECT_EQ(Unstamped(view->Text()), "@\r\nstation's\r\n\r\n");
+}
+
+TEST_F(MonitorViewTest, TheTextStaysBoundedWithoutTouchingTheClipboard)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    View* const view = Start({Record(&dxu, {Known()})});
+    ASSERT_NE(view, nullptr);
+    auto* const edit = dynamic_cast<velk::ui::CEdit*>(view->GetDlgItem(IDC_MONITOR_TEXT));
+    ASSERT_NE(edit, nullptr);
+    std::string lines;
+    for (int i = 0; i < 1000; ++i)
+        lines += std::string(98, char('a' + i % 26)) + "\r\n"; // 100,000 characters in 1000 lines
+    edit->SetWindowText(lines.c_str());
+    QApplication::clipboard()->setText("the user's");
+
+    AppendBoundedBlock(*edit, "new\r\n", View::kTextLimit);
+    std::string text = view->Text().GetString();
+    EXPECT_EQ(text.size(), 90000u + 5u) << "the first tenth of the lines went";
+    EXPECT_EQ(text.substr(0, 98), std::string(98, char('a' + 100 % 26)));
+    EXPECT_EQ(text.substr(text.size() - 5), "new\r\n");
+    EXPECT_EQ(QApplication::clipboard()->text(), "the user's");
+
+    const std::string big(120000, 'z');
+    AppendBoundedBlock(*edit, big.c_str(), View::kTextLimit);
+    text = view->Text().GetString();
+    EXPECT_EQ(text.substr(text.size() - big.size()), big) << "an oversized block still goes in whole";
+}
+
+TEST_F(MonitorViewTest, StopAppendsItsTextOnceAndStopsEveryObject)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    CMonitoredDouble& tru = Make("TRU", 1, votTRU);
+    View* const view = Start({Record(&dxu, {Known()}), Record(&tru, {{"Not in the table", "x"}})});
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(tru.starts.empty());
+    const std::string stopped = std::string("\r\n") + View::kStopText;
+    View::StopMonitor(view); // one object's stop notice
+    EXPECT_EQ(dxu.stops, 1);
+    EXPECT_EQ(tru.stops, 1) << "a view where nothing started still stops";
+    EXPECT_EQ(std::string(view->Text().GetString()), stopped);
+    EXPECT_FALSE(view->GetDlgItem(IDC_MONITOR_STOP)->IsWindowEnabled());
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MONITOR_STOP, BN_CLICKED), 0);
+    EXPECT_EQ(dxu.stops, 1) << "a second press only disables";
+    EXPECT_EQ(std::string(view->Text().GetString()), stopped);
+    view->GetParentFrame()->DestroyWindow();
+    Pump();
+    EXPECT_EQ(dxu.stops, 1) << "closing after a stop adds nothing";
+}
+
+TEST_F(MonitorViewTest, TwoRunsAndTwoViewsAppendTheirBlocksToOneLogFile)
+{
+    const std::string log = (folder / "monitor.log").string();
+    CMonitoredDouble& dxu = Make("DXU");
+    for (const char* report : {"first", "second"})
+    {
+        View* const view = Start({Record(&dxu, {Known()})}, 1, log);
+        ASSERT_NE(view, nullptr);
+        View::MonitorReport(view, &dxu, known.internalName, report);
+        view->OnStopMonitor();
+        EXPECT_TRUE(std::filesystem::exists(log)) << "the file stays after it is closed";
+    }
+    const std::string block = "@\r\n" + Header(dxu);
+    EXPECT_EQ(Unstamped(ReadFile(log).c_str()),
+              "\r\n" + block + "first\r\n\r\n" + "\r\n" + block + "second\r\n\r\n")
+        << "never the stop text";
+
+    View* const one = Start({Record(&dxu, {Known()})}, 1, log);
+    View* const two = Start({Record(&dxu, {Known()})}, 1, log);
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    View::MonitorReport(one, &dxu, known.internalName, "one");
+    View::MonitorReport(two, &dxu, known.internalName, "two");
+    one->OnStopMonitor();
+    two->OnStopMonitor();
+    const std::string text = Unstamped(ReadFile(log).c_str());
+    EXPECT_NE(text.find("\r\n\r\n" + block + "one\r\n\r\n" + block + "two\r\n\r\n"), std::string::npos)
+        << text;
+}
+
+// Reports of started monitors arrive while the next object starts; a Cancel in any start ends the
+// starts, whose exchange it left unfinished, and disconnects the terminal.
+TEST_F(MonitorViewTest, AReportDuringTheNextStartIsAppendedAndACancelInTheFirstStartEndsThem)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    CMonitoredDouble& tru = Make("TRU", 1, votTRU);
+    View* pending = nullptr;
+    tru.onStart = [&](void* handle, MonitorReportFunc)
+    {
+        pending = static_cast<View*>(handle);
+        View::MonitorReport(handle, &dxu, known.internalName, "during the next start");
+    };
+    View* const view = Start({Record(&dxu, {Known()}), Record(&tru, {Known()})});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(pending, view);
+    EXPECT_EQ(Unstamped(view->Text()), "@\r\n" + Header(dxu) + "during the next start\r\n\r\n");
+
+    CMonitoredDouble& first = Make("DXU");
+    CMonitoredDouble& second = Make("TRU", 1, votTRU);
+    first.result = srCancel;
+    AnswerBoxes({}, 1);
+    View* const cancelled = Start({Record(&first, {Known()}), Record(&second, {Known()})});
+    ASSERT_NE(cancelled, nullptr);
+    EXPECT_EQ(first.starts.size(), 1u);
+    EXPECT_TRUE(second.starts.empty()) << "no start over an unfinished exchange";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Operation cancelled."), std::string::npos) << boxes[0];
+}
+
+// An object of a kind that a TRX allocation rebuilds is stopped only while the manager still holds it.
+TEST_F(MonitorViewTest, ARebuiltObjectIsNotCalled)
+{
+    CMonitoredDouble& stale = Make("SO TRXC", 0, votSO_TRXC);
+    View* const view = Start({Record(&stale, {Known()})});
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->ObjectExists(*view->MonitoredObjects()[0]));
+    view->OnStopMonitor();
+    EXPECT_EQ(stale.stops, 0);
+}
+
+TEST_F(MonitorViewTest, TheEditFillsTheViewAboveButtonsThatSplitTheWidthInThreeGaps)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    View* const view = Start({Record(&dxu, {Known()})});
+    ASSERT_NE(view, nullptr);
+    auto rect = [view](int id)
+    {
+        velk::ui::CRect r;
+        view->GetDlgItem(id)->GetWindowRect(&r);
+        view->ScreenToClient(&r);
+        return r;
+    };
+    const int w = rect(IDC_MONITOR_STOP).Width();
+    const int h = rect(IDC_MONITOR_STOP).Height();
+    for (const auto& [width, height] : {std::pair{400, 300}, std::pair{601, 257}, std::pair{250, 120}})
+    {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        view->MoveWindow(0, 0, width, height);
+        Pump();
+        velk::ui::CRect client;
+        view->GetClientRect(&client);
+        ASSERT_EQ(client.Size(), velk::ui::CSize(width, height));
+        const int gap = (width - 10 - 2 * w) / 3;
+        EXPECT_EQ(rect(IDC_MONITOR_TEXT), velk::ui::CRect(5, 5, width - 5, height - h - 10));
+        EXPECT_EQ(rect(IDC_MONITOR_STOP), velk::ui::CRect(gap + 5, height - h - 5, gap + 5 + w, height - 5));
+        EXPECT_EQ(rect(IDC_MONITOR_SHOW_SETUP),
+                  velk::ui::CRect(width - 5 - w - gap, height - h - 5, width - 5 - gap, height - 5));
+    }
+}
+
+// The hand-over splits at the exact display name "MO fault maps": a frame per part that has monitors,
+// captioned after the one object or for several, each view with its part.
+TEST_F(MonitorViewTest, TheHandOverOpensAFramePerPartWithItsMonitors)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    CMonitoredDouble& tru = Make("TRU", 1, votTRU);
+    CBaseObject* const station = CKolm_Obj::Get();
+    ASSERT_NE(station, nullptr);
+    const Quil_Monitor faultMaps{"", "MO fault maps"};
+    struct Row
+    {
+        const char* what;
+        std::vector<std::pair<CBaseObject*, std::vector<Quil_Monitor>>> request;
+        // "" where the part opens no frame; the views' monitors by display name.
+        std::string faultCaption;
+        std::vector<std::string> faultMonitors;
+        std::string monitorCaption;
+        std::vector<std::string> monitorMonitors;
+    };
+    const Row rows[] = {
+        {"one object, both parts",
+         {{station, {faultMaps, Known(), {"Event X", "Event X"}}}},
+         "Kolm Event Monitor",
+         {"MO fault maps"},
+         "Kolm Event Monitor",
+         {known.displayName.GetString(), "Event X"}},
+        {"several objects",
+         {{&dxu, {Known()}}, {&tru, {Known()}}},
+         "",
+         {},
+         "Event Monitor",
+         {known.displayName.GetString(), known.displayName.GetString()}},
+        {"only fault maps", {{station, {faultMaps}}}, "Kolm Event Monitor", {"MO fault maps"}, "", {}},
+        {"the name's case counts",
+         {{station, {{"", "mo fault maps"}}}},
+         "",
+         {},
+         "Kolm Event Monitor",
+         {"mo fault maps"}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        COperationManager::RemoveAllViews();
+        Pump();
+        CArray<Quil_MonitoredObject*> objects;
+        for (const auto& [object, monitors] : row.request)
+            objects.Add(Record(object, monitors));
+        CString logFile;
+        bool alreadyRunning = true;
+        CDisplayMonitorOperation(objects, 0, logFile, alreadyRunning);
+        Pump();
+        EXPECT_FALSE(alreadyRunning);
+        EXPECT_EQ(objects.GetSize(), INT_PTR(row.request.size())) << "the records stay the caller's";
+        for (INT_PTR i = 0; i < objects.GetSize(); ++i)
+            delete objects[i];
+        std::string faultCaption;
+        std::string monitorCaption;
+        std::vector<std::string> faultMonitors;
+        std::vector<std::string> monitorMonitors;
+        for (int i = 0; i < COperationManager::GetNoOfViews(); ++i)
+        {
+            auto* const view = dynamic_cast<CDisplayMonitorView*>(COperationManager::GetView(i));
+            ASSERT_NE(view, nullptr);
+            const bool fault = dynamic_cast<CDisplayFaultCodeDescriptionView*>(view) != nullptr;
+            (fault ? faultCaption : monitorCaption) = view->GetParentFrame()->GetWindowText().GetString();
+            for (INT_PTR r = 0; r < view->MonitoredObjects().GetSize(); ++r)
+                for (INT_PTR m = 0; m < view->MonitoredObjects()[r]->monitors.GetSize(); ++m)
+                    (fault ? faultMonitors : monitorMonitors)
+                        .emplace_back(view->MonitoredObjects()[r]->monitors[m].displayName.GetString());
+        }
+        EXPECT_EQ(faultCaption, row.faultCaption);
+        EXPECT_EQ(faultMonitors, row.faultMonitors);
+        EXPECT_EQ(monitorCaption, row.monitorCaption);
+        EXPECT_EQ(monitorMonitors, row.monitorMonitors);
+    }
+}
+
+// With the station's fault-code view open a new fault-map request is not lost without a word.
+TEST_F(MonitorViewTest, AnOpenFaultCodeViewComesForwardAndTheUserLearnsWhatWasNotAdded)
+{
+    CBaseObject* const station = CKolm_Obj::Get();
+    const Quil_Monitor faultMaps{"", "MO fault maps"};
+    for (int round = 0; round < 2; ++round)
+    {
+        CArray<Quil_MonitoredObject*> objects;
+        objects.Add(Record(station, {faultMaps}));
+        CString logFile;
+        bool alreadyRunning = false;
+        AnswerBoxes({}, 2);
+        CDisplayMonitorOperation(objects, 0, logFile, alreadyRunning);
+        Pump();
+        delete objects[0];
+    }
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 1);
+    // The view tells first that the station gives no time stamps.
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes.back().find("were not added to it:\r\nMO fault maps on Kolm"), std::string::npos)
+        << boxes.back();
+}
+
+} // namespace
