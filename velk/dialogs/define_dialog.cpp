@@ -47,6 +47,7 @@ const Variant kVariants[] = {
     {"CDefineBatteryTestParameters",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, {kcBatteryVariants, std::nullopt},          Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
     {"CDefinePowerAndBatteryDialog",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {N, N, N},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kNone},
     {"CDefineTF_HoldoverModeDialog",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kText,        Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
+    {"CDefineClimateDialog",               R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
 };
 // clang-format on
 

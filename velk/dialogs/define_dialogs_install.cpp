@@ -4,6 +4,7 @@
 #include "velk/dialogs/define_ESB_delay_dialog.h"
 #include "velk/dialogs/define_delay_dialog.h"
 #include "velk/dialogs/define_gps_dialog.h"
+#include "velk/dialogs/define_climate_dialog.h"
 #include "velk/dialogs/define_tei_dialog.h"
 #include "velk/dialogs/define_tf_comp_dialog.h"
 #include "velk/dialogs/define_tf_holdover_mode_dialog.h"
@@ -29,4 +30,6 @@ void InstallDefineDialogs()
         operation::BindRegistrant(CDefineTNOM_Dialog::kClassName, &CDefineTNOM_Dialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant("CDisplayBatteryLogOperation",
                                          &CDisplayBatteryLogOperation::InitOperations));
+    VELK_CHECK(
+        operation::BindRegistrant(CDefineClimateDialog::kClassName, &CDefineClimateDialog::InitOperations));
 }

@@ -129,6 +129,12 @@ struct VelkDefineTNOM_Run
     DWORD nodeId = 0;
 };
 
+// The climate dialog's block: the climate name (property ClimateName).
+struct VelkDefineClimate_Run
+{
+    CString climateName;
+};
+
 // What the client reads back: the code (1 until the request is done, see AutomationCommand), the
 // command's text (a log, its location, the Connect result text) and the key/value map of Check IDB
 // and Get Info.

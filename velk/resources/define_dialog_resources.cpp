@@ -140,6 +140,18 @@ const DialogControl kDefineTNOM_Controls[] = {
     {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 129, 106, 50, 14},
 };
 
+const DialogControl kDefineClimateControls[] = {
+    {-1, ControlKind::kButton, "Climate Control", kChild | BS_GROUPBOX, 7, 7, 206, 84},
+    {IDC_CLIMATE_LABEL, ControlKind::kEdit, "", kChild | ES_AUTOHSCROLL | ES_READONLY, 14, 21, 60, 12},
+    {IDC_CLIMATE_LIST, ControlKind::kComboBox, "", kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 78,
+     19, 128, 80},
+    {IDC_CLIMATE_DESCRIPTION, ControlKind::kEdit, "",
+     kChild | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_BORDER | WS_VSCROLL, 14, 38, 192, 46},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 28, 98, 50, 14},
+    {IDC_DEFINE_RESET, ControlKind::kButton, "Reset", kChild | BS_PUSHBUTTON | WS_TABSTOP, 85, 98, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 142, 98, 50, 14},
+};
+
 // The titles are set when the dialogs open, save the ESB delay list's.
 const DialogTemplate kDefineDialogs[] = {
     {IDD_DEFINE_TEI, "", "MS Sans Serif", 8, kModal, 201, 61, kDefineTEI_Controls},
@@ -150,6 +162,7 @@ const DialogTemplate kDefineDialogs[] = {
     {IDD_DEFINE_TF_COMPENSATION, "", "MS Sans Serif", 8, kModal, 290, 284, kDefineTF_CompensationControls},
     {IDD_DEFINE_TF_HOLDOVER_MODE, "", "MS Sans Serif", 8, kModal, 186, 60, kDefineTF_HoldoverModeControls},
     {IDD_DEFINE_TNOM, "", "MS Sans Serif", 8, kModal, 186, 127, kDefineTNOM_Controls},
+    {IDD_DEFINE_CLIMATE, "", "MS Sans Serif", 8, kModal, 220, 119, kDefineClimateControls},
 };
 
 const velk::ui::StringResource kDefineStrings[] = {

@@ -1,7 +1,7 @@
 // The define dialogs' templates and messages, with the control ids the dialogs and their tests drive:
 // the TEI dialog (6031), the delay (6020), ESB delay list (6021), GPS (6023) and TF holdover mode
-// (6033) dialogs, the TF compensation dialog (6032) and the TNOM dialog (6036). They belong to the program's
-// own module, which RegisterVelkResources registers.
+// (6033) dialogs, the TF compensation dialog (6032), the TNOM dialog (6036) and the climate dialog (6019).
+// They belong to the program's own module, which RegisterVelkResources registers.
 #pragma once
 
 #include "platform/ui/resources.h"
@@ -82,6 +82,13 @@ enum : UINT
     IDC_TNOM_TIMESLOT_EDIT = 6491,
     IDC_TNOM_NODE_ID_LABEL = 6691,
     IDC_TNOM_NODE_ID_EDIT = 6477,
+
+    IDD_DEFINE_CLIMATE = 6019,
+    IDC_CLIMATE_LABEL = 6838,
+    IDC_CLIMATE_LIST = 6407,
+    IDC_CLIMATE_DESCRIPTION = 6843,
+    // Help names the list by this id too.
+    IDC_CLIMATE_LIST_HELP = 6668,
 };
 
 // The dialogs' tables; they live as long as the program.
