@@ -163,7 +163,7 @@ BOOL CDefineTF_CompensationDialog::OnInitDialog()
     if (!VELK_CHECK(m_object != NULL))
         VELK_ERROR_RETURN(CDialog::OnInitDialog());
     BYTE ruType = 0;
-    CObjectManager::GetApp()->GetRU_Type(FuncType(0), 0, ruType, CString());
+    CObjectManager::GetApp()->GetRU_Type(ftDX, 0, ruType, CString());
     CString notes;
     m_S = ruType == 4 ? m_object->GetRUSTransmissionChainDelay(notes)
                       : m_object->GetTransmissionChainDelay(notes);

@@ -148,7 +148,7 @@ const velk::ui::CommandMap* CMasterCabinetSetup::GetCommandMap() const
 
 CCreateIDB_CabinetDialog::CCreateIDB_CabinetDialog(CIDB_Obj* idb, ConfigParams* config, int method,
                                                    int cabinetIndex)
-    : CDialog(IDD_CREATE_IDB_CABINET), m_ConfigData(config), m_oldMasterCabinetType(0), m_method(method),
+    : CDialog(IDD_CREATE_IDB_CABINET), m_ConfigData(config), m_oldMasterCabinetType(ctNone), m_method(method),
       m_cabinetIndex(std::clamp(cabinetIndex, 0, MAX_NO_OF_CABINETS - 1)), m_pIDB_Obj(idb),
       m_filterValues(ICreateIDB_Filter::kValueRoom, 0), m_idbFilter(idb)
 {
