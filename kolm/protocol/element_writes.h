@@ -20,6 +20,13 @@ constexpr int kHwInfoRequest = 87;
 // A node-control element needs the station's longer time to answer.
 constexpr UINT kNodeControlDelayMs = 60000;
 
+namespace kolm
+{
+// The wait after the last node-control element (ms): the setting "Node Control Delay" under the reply
+// limit's key, read at each wait; kNodeControlDelayMs without it, 0 waits for the answer alone.
+UINT NodeControlDelayMs();
+} // namespace kolm
+
 // The two 3-byte dates of a unit's production data, as the station takes them.
 struct HW_ProductionData
 {

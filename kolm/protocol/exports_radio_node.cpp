@@ -40,7 +40,7 @@ bool NodesFit(const Kolm_NodeControl& nodeControl)
 OMS_kolm_result_type WriteNodeElement(BYTE elementId, const ElementData& data, bool delay)
 {
     const OMS_kolm_result_type result =
-        TCOM_WriteElement(elementId, data.Size(), data.Data().data(), delay ? kNodeControlDelayMs : 0);
+        TCOM_WriteElement(elementId, data.Size(), data.Data().data(), delay ? kolm::NodeControlDelayMs() : 0);
     return VELK_FAILED() ? R12 : result;
 }
 

@@ -7,6 +7,7 @@
 #include "general/link_ind_blocks.h"
 #include "common/registry_helpers.h"
 #include "general/trace.h"
+#include "kolm/protocol/element_writes.h"
 #include "kolm/protocol/reply_decoder.h"
 #include "outside/configure/configure.h"
 #include "platform/core/global_memory.h"
@@ -179,6 +180,12 @@ void SetReplyTimeLimit(DWORD milliseconds)
 DWORD ReplyTimeLimit()
 {
     return g_reply_limit_ms;
+}
+
+UINT NodeControlDelayMs()
+{
+    return std::min<DWORD>(GetRegDword(kReplyLimitKey, "Node Control Delay", kNodeControlDelayMs, 0),
+                           USER_TIMER_MAXIMUM);
 }
 
 void ExpectReply(int request, int reply)

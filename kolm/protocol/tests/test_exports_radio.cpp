@@ -3,6 +3,7 @@
 // without the station's IDB, and the node elements with the station's delay on the virtual clock.
 #include "export_fixture.h"
 
+#include "common/registry_helpers.h"
 #include "general/user_info.h"
 #include "kolm/protocol/exports_radio.h"
 #include "kolm/protocol/exports_radio_guards.h"
@@ -690,6 +691,29 @@ TEST_F(RadioTest, NodeControlGoesOutElementByElementAndTheLastOneWaitsOutTheStat
     ASSERT_EQ(read.m_externalNodes.GetSize(), 3);
     EXPECT_EQ(read.m_externalNodes[2].hdlcAddress, 32u);
     EXPECT_EQ(read.m_externalNodes[1].externalFullDistinguishedName, CString("NODE1"));
+}
+
+TEST_F(RadioTest, TheNodeControlDelayIsASetting)
+{
+    const char* const key = "SOFTWARE\\Halvex AB\\Velk Windows\\Kolm";
+    HKEY made = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &made, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(made);
+    Connect();
+    for (const DWORD delay : {DWORD{2500}, DWORD{0}})
+    {
+        SCOPED_TRACE(delay);
+        SetRegValue(key, "Node Control Delay", delay, 0);
+        UseIdb(oms_kolm_struct_rev_28_0);
+        global_state = C;
+        SetCapability(50, true);
+        sentAt.clear();
+        Kolm_NodeControl node = Nodes(1);
+        EXPECT_EQ(Kolm_SetKolm_NodeControl(node), 0);
+        ASSERT_EQ(sentAt.size(), 2u);
+        EXPECT_EQ(GetTickCount64() - sentAt.back(), delay);
+    }
 }
 
 TEST_F(RadioTest, WhichNodeElementWaitsFollowsRevisionAndCapabilities)
