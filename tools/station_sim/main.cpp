@@ -3,7 +3,8 @@
 //   --tcp PORT       a controller endpoint on 127.0.0.1:PORT
 //   --idb FILE       the station's IDB, a binary or text IDB file
 //   --fault FAULT    no-reply, late:MS, release, reject, wrong, corrupt or line-failure, each with an
-//                    optional @CODE for one request code only; may be given more than once
+//                    optional @CODE for one request code only (@16/ELEMENT: the writes of one
+//                    element); may be given more than once
 //   --capabilities N,N,...   the capability numbers the station reports (none unless given)
 //   --password-file FILE     the station password: the first line of FILE (a password on the command
 //                            line would be readable by every user of the machine)
@@ -37,7 +38,7 @@ int Usage()
                  "                   [--capabilities N,N,...] [--password-file FILE] [--reset-delay MS]\n"
                  "                   [--quil new|old] [--quil-addressing short|long|none]\n"
                  "faults: no-reply, late:MS, release, reject, wrong, corrupt, line-failure; "
-                 "FAULT@CODE for one request code\n");
+                 "FAULT@CODE for one request code, FAULT@16/ELEMENT for one element's writes\n");
     return 2;
 }
 

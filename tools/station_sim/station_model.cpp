@@ -57,9 +57,19 @@ std::optional<Fault> ParseFault(const std::string& text)
         kind = text.substr(0, at);
         char* end = nullptr;
         const long code = std::strtol(text.c_str() + at + 1, &end, 10);
-        if (end == text.c_str() + at + 1 || *end != '\0' || code < 0 || code > 255)
+        if (end == text.c_str() + at + 1 || code < 0 || code > 255)
             return std::nullopt;
         fault.request = static_cast<int>(code);
+        if (*end == '/' && fault.request == Code(Signal::writeElement))
+        {
+            const char* const first = end + 1;
+            const long element = std::strtol(first, &end, 10);
+            if (end == first || element < 0 || element > 255)
+                return std::nullopt;
+            fault.element = static_cast<int>(element);
+        }
+        if (*end != '\0')
+            return std::nullopt;
     }
     if (kind.rfind("late:", 0) == 0)
     {
@@ -347,9 +357,12 @@ Outcome StationModel::Answer(const Bytes& request)
     }
     if (AnswerCode(code) < 0)
         return outcome; // sent without an answer (stop monitor)
-    auto fault =
-        std::find_if(m_faults.begin(), m_faults.end(),
-                     [code](const Fault& f) { return f.count != 0 && (f.request < 0 || f.request == code); });
+    auto fault = std::find_if(m_faults.begin(), m_faults.end(),
+                              [&request, code](const Fault& f)
+                              {
+                                  return f.count != 0 && (f.request < 0 || f.request == code) &&
+                                         (f.element < 0 || (request.size() > 1 && request[1] == f.element));
+                              });
     if (fault == m_faults.end())
     {
         Keep(outcome, NormalReply(request, outcome));

@@ -39,11 +39,13 @@ struct Fault
     FaultKind kind = FaultKind::noReply;
     int request = -1; // -1: every request
     unsigned delayMs = 0;
-    int count = -1; // how many requests it hits; -1: all
+    int count = -1;   // how many requests it hits; -1: all
+    int element = -1; // of a write-element request, the element it hits; -1: every element
 };
 
 // "no-reply", "late:MS", "release", "reject", "wrong", "corrupt", "line-failure", each optionally
-// followed by "@CODE" for one request code only; empty when the text is none of them.
+// followed by "@CODE" for one request code only, and "@16/ELEMENT" for the writes of one element;
+// empty when the text is none of them.
 std::optional<Fault> ParseFault(const std::string& text);
 
 // What the line does with a request's outcome.

@@ -203,7 +203,14 @@ TEST(StationModel, FaultsHitTheirRequestsOnly)
             EXPECT_EQ(Only(model.Answer({37, 0, 1})), (Bytes{38, 0})) << c.text;
         }
     }
-    for (const char* bad : {"", "late:", "late:x", "reject@", "reject@256", "reject@1x", "slow"})
+    // One element's writes: the writes of the others are taken.
+    StationModel model;
+    model.AddFault(*station_sim::ParseFault("reject@16/27"));
+    EXPECT_EQ(Only(model.Answer({16, 27, 0, 1, 5})), (Bytes{18, 16}));
+    EXPECT_EQ(Only(model.Answer({16, 28, 0, 1, 5})), (Bytes{17, 0}));
+    EXPECT_EQ(model.Elements(), (std::map<int, Bytes>{{28, {5}}}));
+    for (const char* bad : {"", "late:", "late:x", "reject@", "reject@256", "reject@1x", "slow", "reject@16/",
+                            "reject@16/256", "reject@35/1", "reject@16/1x"})
         EXPECT_FALSE(station_sim::ParseFault(bad)) << bad;
 }
 
