@@ -83,6 +83,15 @@ protected:
         kolm = manager->GetKolmObj();
         ASSERT_NE(kolm, nullptr);
     }
+    // Connected to the simulator holding the IDB, the station reporting `capabilities`, its wait after
+    // the last node element shortened.
+    void Connected(std::vector<std::uint8_t> capabilities)
+    {
+        ShortenNodeControlDelay(10);
+        station.SetCapabilities(std::move(capabilities));
+        ConnectStationHoldingTheIdb();
+        ASSERT_EQ(manager->GetVelk_State(), oms_kolm_velk_state_connected);
+    }
     // The menu callback on the station object with `script` driving the dialog.
     void Open(std::function<void(velk::ui::CDialog&)> script)
     {

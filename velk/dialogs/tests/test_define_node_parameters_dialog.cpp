@@ -73,24 +73,33 @@ TEST_F(NodeDialogTest, TheFormAndItsPagesByRevisionAndRole)
         OMS_kolm_struct_rev_type rev;
         const char* name;
         DWORD control;
+        // Connected to a station without node control: role and positions stay as they are.
+        bool connected = false;
     };
     const Case cases[] = {
-        {oms_kolm_struct_rev_31_0, "176", 1}, {oms_kolm_struct_rev_32_0, "177", 1},
-        {oms_kolm_struct_rev_43_0, "188", 1}, {oms_kolm_struct_rev_44_0, "189", 1},
-        {oms_kolm_struct_rev_50_0, "195", 1}, {oms_kolm_struct_rev_50_0, "195", 0},
+        {oms_kolm_struct_rev_31_0, "176", 1},       {oms_kolm_struct_rev_32_0, "177", 1},
+        {oms_kolm_struct_rev_43_0, "188", 1},       {oms_kolm_struct_rev_44_0, "189", 1},
+        {oms_kolm_struct_rev_50_0, "195", 1},       {oms_kolm_struct_rev_50_0, "195", 0},
+        {oms_kolm_struct_rev_50_0, "195", 1, true}, {oms_kolm_struct_rev_50_0, "195", 0, true},
     };
     std::string forms;
     for (const Case& c : cases)
     {
+        DisconnectStation();
         delete COperationManager::Get();
         Station(ctKevoRUG, c.rev, {{int(ftSCU), 0, 'E'}});
         Node(c.control, hpECX, 252, {{hpA2, 250}}, 1, {0});
         UnitPositions({{DWORD(hpA5), ftSCU, 0}});
+        if (c.connected)
+        {
+            ASSERT_NO_FATAL_FAILURE(Connected({}));
+        }
         Open(
             [&](velk::ui::CDialog& d)
             {
                 forms += std::string("== revision ") + c.name +
-                         (c.control ? ", controller" : ", not controller") + ", " +
+                         (c.control ? ", controller" : ", not controller") +
+                         (c.connected ? ", connected without node control" : "") + ", " +
                          std::to_string(Shown(d).Tabs().GetItemCount()) + " tabs\n" +
                          velk_test::DialogControlTable(d);
                 velk_test::ExpectTemplateGeometry(d);
@@ -199,6 +208,26 @@ TEST_F(NodeDialogTest, OkWithoutAHubPositionAsksAControllerAndStopsAnyOtherNode)
         EXPECT_TRUE(open.front()) << "Yes, or the message, keeps the dialog open";
         EXPECT_EQ(open.back(), !c.stored);
     }
+}
+
+TEST_F(NodeDialogTest, ConnectedToAStationWithoutNodeControlOkStoresAtOnce)
+{
+    Station(ctKevoRUG, oms_kolm_struct_rev_50_0);
+    Node(0, hpNA, 0);
+    ASSERT_NO_FATAL_FAILURE(Connected({}));
+    const std::size_t before = station.Elements().size();
+    std::vector<std::string> texts;
+    velk::ui::NoteMessageBoxes(texts, 1);
+    bool closed = false;
+    Open(
+        [&](velk::ui::CDialog& d)
+        {
+            d.ClickDlgButton(IDOK);
+            closed = Shown(d).IsStoreSet();
+        });
+    EXPECT_TRUE(closed) << "no question about the undefined hub position";
+    EXPECT_TRUE(texts.empty()) << texts.front();
+    EXPECT_GT(station.Elements().size(), before) << "stored in the station";
 }
 
 TEST_F(NodeDialogTest, ResetBringsBackWhatWasReadButNotAllHubPositionsNorTheIdentifier)

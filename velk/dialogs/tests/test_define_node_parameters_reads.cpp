@@ -58,4 +58,28 @@ TEST_F(NodeParametersTest, BeforeCascadingNoOrderIsRead)
     EXPECT_EQ(dialog.CascadingOrder().entries.GetSize(), 0);
 }
 
+TEST_F(NodeParametersTest, AFailedReadIsToldAndOpensNoDialog)
+{
+    Station(ctKevoRUG, oms_kolm_struct_rev_50_0);
+    Node(1, hpECX, 252);
+    // An IDB of 32:0 or later that lacks its support-system positions.
+    auto*& positions = global_IDB->GetCDB()->m_data.kolm_SSHWU_HubPosition;
+    auto* const kept = positions;
+    positions = nullptr;
+    std::vector<std::string> texts;
+    velk::ui::NoteMessageBoxes(texts, 3);
+    bool opened = false;
+    Open(
+        [&](velk::ui::CDialog& d)
+        {
+            opened = true;
+            d.ClickDlgButton(IDCANCEL);
+        });
+    positions = kept;
+    ClearErrorStatus();
+    EXPECT_FALSE(opened);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "Could not retrieve Node Control configuration data.");
+}
+
 } // namespace

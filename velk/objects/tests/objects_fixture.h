@@ -169,6 +169,19 @@ protected:
         ASSERT_EQ(GetRegDword("File", "Production Mode", 7, 1), on);
     }
 
+    // The station's wait after the last node-control element (a minute) shortened, so that a test
+    // against the simulator writes node data in real time.
+    static void ShortenNodeControlDelay(DWORD milliseconds)
+    {
+        const char* const key = "SOFTWARE\\Halvex AB\\Velk Windows\\Kolm";
+        HKEY made = nullptr;
+        ASSERT_EQ(
+            RegCreateKeyEx(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &made, nullptr),
+            ERROR_SUCCESS);
+        RegCloseKey(made);
+        SetRegValue(key, "Node Control Delay", milliseconds, 0);
+    }
+
     // The IDB in memory, in the state local, holding the units and the dependency ways of its main
     // units. With `bareRecords` false every station-level record has its full length, so that cabinets
     // and relations can be set on it.
