@@ -103,6 +103,18 @@ inline std::vector<QPoint> WidgetSamples(const CBaseView& page, const QImage& pi
     return samples;
 }
 
+// Picks the object's entry with the name id as its context menu does; false when it has none enabled.
+inline bool RunEntry(CBaseObject* object, UINT nameID)
+{
+    for (int i = 0; object != nullptr && i < object->GetNoOfOperations(); ++i)
+        if (object->GetOperationNameID(i) == nameID && object->IsOperationEnabled(i))
+        {
+            object->Operate(i);
+            return true;
+        }
+    return false;
+}
+
 // The view bar's pages by their View menu names.
 inline std::vector<UINT> PageNames(const CViewManager& views)
 {

@@ -17,19 +17,8 @@ namespace
 using namespace velk::resources;
 using shell_test::kDisconnect;
 using shell_test::ProgramTest;
+using shell_test::RunEntry;
 using shell_test::SaveAndOpen;
-
-// Picks the object's entry with the name id as its context menu does; false when it has none enabled.
-bool RunEntry(CBaseObject* object, UINT nameID)
-{
-    for (int i = 0; object != nullptr && i < object->GetNoOfOperations(); ++i)
-        if (object->GetOperationNameID(i) == nameID && object->IsOperationEnabled(i))
-        {
-            object->Operate(i);
-            return true;
-        }
-    return false;
-}
 
 TEST_F(ProgramTest, TheSynchronisationDialogsWriteTheStationAndStoreIntoTheIdb)
 {
