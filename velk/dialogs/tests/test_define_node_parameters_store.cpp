@@ -68,9 +68,12 @@ TEST_F(NodeParametersTest, TheStoreByTheNodesOldAndNewRole)
         Node(c.before, hpECX, 252, {{hpECX, 250}, {hpECX, 248}}, 1, {0, 0});
         UnitPositions({{DWORD(hpA5), ftSCU, 0}});
         // The views of the external nodes close, the alarm inlets' when the node stops controlling.
+        // The objects follow the nodes the IDB now holds.
+        manager->HandleNodeRoleDependantObjects(c.before != 0);
         std::vector<std::unique_ptr<ObjectView>> views;
         CArray<CBaseObject*> externals;
         manager->GetMiscObjs(9, externals);
+        EXPECT_EQ(externals.GetSize(), 2) << c.name;
         for (INT_PTR i = 0; i < externals.GetSize(); ++i)
             views.push_back(std::make_unique<ObjectView>(externals[i]));
         views.push_back(std::make_unique<ObjectView>(manager->GetExternalAlarmsObj()));
@@ -83,7 +86,7 @@ TEST_F(NodeParametersTest, TheStoreByTheNodesOldAndNewRole)
         std::vector<std::string> stay = {"Alarm Inlets", open.back()};
         if (std::string(c.name) == "stopping")
             stay.erase(stay.begin());
-        EXPECT_EQ(OpenViews(), stay) << c.name << ": " << externals.GetSize() << " external nodes";
+        EXPECT_EQ(OpenViews(), stay) << c.name;
         EXPECT_EQ(dialog.LastStoreResult(), srOK) << c.name;
         const Kolm_NodeControl stored = StoredNode();
         EXPECT_EQ(stored.m_supportSystemControl, c.after) << c.name;
