@@ -1268,10 +1268,10 @@ void CHW_Mevu_View::Update()
                                     radio = o;
                             }
                     }
-                    // The cable names its radio "RUS 1" while the object's name carries the model:
-                    // the radio of end B's number stands in when no name equals the text.
-                    if (radio == nullptr && GetREInstNo(endB) >= 0)
-                        radio = m_pObjectManager->GetRU_Obj(ftRUS, GetREInstNo(endB));
+                    // The cable names its radio "RUS 1" or "VAV 11 1" while the object's name spaces
+                    // its number apart: the radio of end B's number stands in when no name equals it.
+                    if (radio == nullptr)
+                        radio = m_pObjectManager->GetRU_Obj(ftRUS, CCable_Handler::TrailingNumber(endB));
                     if (radio == nullptr)
                     {
                         VELK_DATA_ERROR("rusObj != NULL");

@@ -50,7 +50,8 @@ protected:
 
     // HoldRadios' station with an MCTR in each radio unit, antennas 0 and 1 in systems A and B, and a
     // feeder of MCTR 0 through a TMA to antenna 0 on the TX, RXA and RXB ways (`ways` more or fewer).
-    void Hold(std::vector<BYTE> feederWays = {1, 2, 3}, std::vector<objects_test::Fn> more = {})
+    void Hold(std::vector<BYTE> feederWays = {1, 2, 3}, std::vector<objects_test::Fn> more = {},
+              std::vector<objects_test::TypeOf> names = {})
     {
         // A station held before goes first.
         manager->DeleteObjects();
@@ -68,16 +69,23 @@ protected:
                     on = {{47, 1}};
                 ways.push_back({153, mctr, way, on});
             }
+        names.insert(names.begin(), {{{20, 0}, "TMA_A", 0}, {{38, 0}, "FEEDER", 0}, {{153, 0}, "MCTR", 0}});
         HoldRadios(units, {{{47, 0}, {{"RX0001", {BYTE('A')}}}}, {{47, 1}, {{"RX0001", {BYTE('B')}}}}}, ways,
-                   {{{20, 0}, "TMA_A", 0}, {{38, 0}, "FEEDER", 0}, {{153, 0}, "MCTR", 0}});
+                   names);
         Cadidate_RI_Port_List_Data none;
         ASSERT_EQ(app->SetKolm_Cadidate_RI_Port_List(none), srOK);
-        for (int n = 0; n < 3; ++n)
-            if (CRU_Obj* radio = manager->GetRU_Obj(ftRUS, n))
-                radio->AddFuncId(ftMCTR, n);
+        GiveMctrs();
         MFRing ring{};
         ASSERT_EQ(app->SetMFRing(ring), srOK);
         NewErrors();
+    }
+
+    // Radio unit n holds MCTR n, as the station's objects do.
+    void GiveMctrs()
+    {
+        for (int n = 0; n < 3; ++n)
+            if (CRU_Obj* radio = manager->GetRU_Obj(ftRUS, n))
+                radio->AddFuncId(ftMCTR, n);
     }
 
     static std::string Place(const velk::ui::CWnd& widget, const velk::ui::CWnd& page)
@@ -219,6 +227,37 @@ TEST(HwMevuLayout, TheRadioGroupsAntennaLine)
         {"", -1}, {"RUS ", -1}, {"RUS 12", 12}, {"7", 7}, {"DUG 0", 0}};
     for (const auto& [text, number] : numbers)
         EXPECT_EQ(CHW_Mevu_View::GetREInstNo(text), number) << text;
+}
+
+// A radio group of radio units 1 and 2 with antennas 1 and 3: one widget in the row of its first unit,
+// none for the second, its antenna line, and the CPRI cable of its unit hidden as a group's own.
+TEST_F(HwMevuViewTest, ARadioGroupHasOneWidget)
+{
+    Hold({1, 2, 3}, {{158, 0}}, {{{151, 1}, "VAV 11", 1}, {{151, 2}, "VAV 11", 1}});
+    REG_ConfigurationType reg;
+    reg.noOfGroups = 1;
+    reg.groups[0].noOfUnits = 2;
+    reg.groups[0].units[0] = FuncId{ftRUS, 1};
+    reg.groups[0].units[1] = FuncId{ftRUS, 2};
+    ASSERT_EQ(app->SetKolm_REG_Configuration(reg), srOK);
+    manager->DeleteObjects();
+    manager->CreateObjects();
+    GiveMctrs();
+    ASSERT_NE(manager->GetREG_Obj(0), nullptr);
+    manager->GetREG_Obj(0)->AddFuncId(ftANTENNA, 1);
+    manager->GetREG_Obj(0)->AddFuncId(ftANTENNA, 3);
+    NewErrors();
+    PageHost<CHW_Mevu_View> host;
+    ASSERT_TRUE(host.Open());
+    CHW_Mevu_View& page = host.page;
+    EXPECT_GOLDEN(Table(page), "hw_mevu/radio_group.txt");
+    EXPECT_TRUE(page.VavWidget(1).IsWindowVisible());
+    EXPECT_FALSE(page.VavWidget(2).IsWindowVisible());
+    EXPECT_FALSE(page.RuWidget(1).IsWindowVisible());
+    EXPECT_EQ(page.VavWidget(1).GetWgtType(), int(ftREG));
+    const CString text = page.VavWidget(1).GetText();
+    EXPECT_EQ(std::string(text.Mid(text.Find('\n') + 1)), "ANT 1, ANT 3 ");
+    ExpectNoErrors();
 }
 
 // A second DUG on RI E with five radio units: the long bar, the boxes 8122 and 8870, both IDL2 cables
@@ -371,6 +410,24 @@ TEST_F(HwMevuViewTest, TheFilterFollowsTheSelection)
     page.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 700));
     EXPECT_EQ(page.GetSelectedButton(), nullptr);
     EXPECT_EQ(visible(), "0:156:0 0:156:1 0:157:0 1:38:0 ");
+}
+
+// A radio unit whose CPRI cable leads to no MCTR is the IDB's fault: reported on the recoverable road,
+// the page keeps the cables it had (none yet), the busy mark is taken back and the page goes on.
+TEST_F(HwMevuViewTest, ACableWithoutItsMctrIsReportedAndTheRebuildEnds)
+{
+    Hold();
+    manager->DeleteObjects();
+    manager->CreateObjects();
+    NewErrors();
+    PageHost<CHW_Mevu_View> host;
+    ASSERT_TRUE(host.Open());
+    CHW_Mevu_View& page = host.page;
+    EXPECT_TRUE(page.Cables().Ways().empty());
+    EXPECT_EQ(busy, (std::vector<int>{1, 0}));
+    EXPECT_NE(NewErrors().find("mctrInstance != -1"), std::string::npos);
+    EXPECT_FALSE(velk::ErrorPending());
+    EXPECT_TRUE(page.RuWidget(0).IsWindowVisible());
 }
 
 // Only the twelve positions of the two TMA branches have a widget.
