@@ -1604,11 +1604,9 @@ void CHW_Mevu_View::ConnectViewObjects(CDC& dc, const CableInfo& info)
 
 bool CHW_Mevu_View::FilterShowCable(const CableInfo& info, bool show) const
 {
-    CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
     CApp* app = CObjectManager::GetApp();
     CCablePage::FilterState state{m_filter != 0, GetSelectedButton(),
                                   app != nullptr ? app->GetStructRev() : 0};
-    (void)idb;
     return m_cables.FilterShowCable(info, show, state);
 }
 

@@ -10,6 +10,7 @@
 
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
+#include "platform/ui/tooltip_ctrl.h"
 
 #include <algorithm>
 #include <sstream>
@@ -456,6 +457,10 @@ TEST_F(HwMevuViewTest, ThePageLooksAsItsGoldenPicture)
     const CCable_Handler& cpri = *page.Cables().Way(dwCPRI)->GetAt(0);
     const QPoint onCpri((cpri.StartPoint().x + cpri.EndPoint().x) / 2, cpri.StartPoint().y);
     EXPECT_EQ(views_test::PixelAt(image, onCpri.x(), onCpri.y()), RGB(128, 0, 128));
+    // The TX feeder's marker is a tool of the TX tooltip; the CPRI markers have no tooltip.
+    ASSERT_NE(page.Cables().MarkerTooltip(RGB(0, 0, 0)), nullptr);
+    EXPECT_GT(page.Cables().MarkerTooltip(RGB(0, 0, 0))->GetToolCount(), 0);
+    EXPECT_EQ(page.Cables().MarkerTooltip(RGB(128, 0, 128)), nullptr);
     RECT ru;
     page.RuWidget(0).GetWindowRect(&ru);
     page.ScreenToClient(&ru);
