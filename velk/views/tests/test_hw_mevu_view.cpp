@@ -13,6 +13,7 @@
 #include "platform/ui/tooltip_ctrl.h"
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -43,6 +44,7 @@ protected:
     }
     void TearDown() override
     {
+        host.reset();
         CCable_Handler::ResetModule();
         velk::views::ResetViewModule();
         velk::ui::UnregisterResources("");
@@ -79,6 +81,17 @@ protected:
         MFRing ring{};
         ASSERT_EQ(app->SetMFRing(ring), srOK);
         NewErrors();
+    }
+
+    // The page of the station held, in a sheet in a window of its own (shown: painted as on screen).
+    CHW_Mevu_View& Open(bool shown = false)
+    {
+        host.reset();
+        host = std::make_unique<PageHost<CHW_Mevu_View>>();
+        EXPECT_TRUE(host->Open());
+        if (shown)
+            host->host.ShowWindow(SW_SHOW);
+        return host->page;
     }
 
     // Radio unit n holds MCTR n, as the station's objects do.
@@ -178,14 +191,13 @@ protected:
     }
 
     static inline std::vector<int> busy;
+    std::unique_ptr<PageHost<CHW_Mevu_View>> host;
 };
 
 TEST_F(HwMevuViewTest, ThePageIsItsGoldenTable)
 {
     Hold();
-    PageHost<CHW_Mevu_View> host;
-    ASSERT_TRUE(host.Open());
-    CHW_Mevu_View& page = host.page;
+    CHW_Mevu_View& page = Open();
     EXPECT_GOLDEN(Table(page), "hw_mevu/page.txt");
     EXPECT_EQ(std::string(page.GetOwner()->GetWindowText()), "Radio View");
     EXPECT_EQ(busy, (std::vector<int>{1, 0}));
@@ -248,9 +260,7 @@ TEST_F(HwMevuViewTest, ARadioGroupHasOneWidget)
     manager->GetREG_Obj(0)->AddFuncId(ftANTENNA, 1);
     manager->GetREG_Obj(0)->AddFuncId(ftANTENNA, 3);
     NewErrors();
-    PageHost<CHW_Mevu_View> host;
-    ASSERT_TRUE(host.Open());
-    CHW_Mevu_View& page = host.page;
+    CHW_Mevu_View& page = Open();
     EXPECT_GOLDEN(Table(page), "hw_mevu/radio_group.txt");
     EXPECT_TRUE(page.VavWidget(1).IsWindowVisible());
     EXPECT_FALSE(page.VavWidget(2).IsWindowVisible());
@@ -271,9 +281,7 @@ TEST_F(HwMevuViewTest, TheSecondDugOverIdl2)
     idl2.port[0] = 210;
     idl2.port[1] = 211;
     ASSERT_EQ(app->SetKolm_DU_IDL2_Data(idl2), srOK);
-    PageHost<CHW_Mevu_View> host;
-    ASSERT_TRUE(host.Open());
-    CHW_Mevu_View& page = host.page;
+    CHW_Mevu_View& page = Open();
     EXPECT_EQ(page.DugLayout(), 3);
     EXPECT_EQ(page.DugBar().GetDlgCtrlID(), int(IDC_HW_DUG_BAR_LONG));
     const bool shown[] = {false, true, true, false};
@@ -298,9 +306,7 @@ TEST_F(HwMevuViewTest, CandidatePortsAndTheirMarkers)
     list.entries.Add(Cadidate_RI_Port{ftRUS, 0, 208});
     list.entries.Add(Cadidate_RI_Port{ftRUS, 2, 209});
     ASSERT_EQ(app->SetKolm_Cadidate_RI_Port_List(list), srOK);
-    PageHost<CHW_Mevu_View> host;
-    ASSERT_TRUE(host.Open());
-    CHW_Mevu_View& page = host.page;
+    CHW_Mevu_View& page = Open();
     std::string extra;
     for (CCable_Handler* cable : page.ExtraCables())
         extra += Cable(*cable);
@@ -313,25 +319,29 @@ TEST_F(HwMevuViewTest, CandidatePortsAndTheirMarkers)
 }
 
 // The ring: the DUG cable of an RE whose active path is the other DUG port is the dotted one; the RE
-// on its active path keeps a solid cable and its widget is marked terminating.
+// on its active path keeps a solid cable; the ring's REs are marked terminating.
 TEST_F(HwMevuViewTest, TheRingsRedundantPathIsDotted)
 {
     Hold();
     MFRing ring;
-    ring.number = 2;
+    ring.number = 3;
     ring.entry[0] = {206, 207, 151, 0};
     ring.entry[1] = {206, 207, 151, 2};
+    // Radio unit 1's redundant path is DUG port 206, on whose chain it hangs by its Data 1 (206): the
+    // cable between the radio units that ends there is the redundant one.
+    ring.entry[2] = {207, 206, 151, 1};
     ASSERT_EQ(app->SetMFRing(ring), srOK);
-    PageHost<CHW_Mevu_View> host;
-    ASSERT_TRUE(host.Open());
-    CHW_Mevu_View& page = host.page;
+    CHW_Mevu_View& page = Open();
     const CArray<CCable_Handler*>* cpri = page.Cables().Way(dwCPRI);
     ASSERT_NE(cpri, nullptr);
     ASSERT_GE(cpri->GetSize(), 2);
     EXPECT_FALSE(cpri->GetAt(0)->GetCableInfo().Has(CableInfo::kDottedFlag)); // port 206 to RUS 0
     EXPECT_TRUE(cpri->GetAt(1)->GetCableInfo().Has(CableInfo::kDottedFlag));  // port 207 to RUS 2
+    ASSERT_GE(cpri->GetSize(), 3);
+    EXPECT_EQ(cpri->GetAt(2)->GetCableInfo().funcType, ftRUS_RUS_CPRI);
+    EXPECT_TRUE(cpri->GetAt(2)->GetCableInfo().Has(CableInfo::kDottedFlag)); // RUS 0 to RUS 1's Data 1
     EXPECT_EQ(page.RuWidget(0).GetTermRE(), 1);
-    EXPECT_EQ(page.RuWidget(1).GetTermRE(), 0);
+    EXPECT_EQ(page.RuWidget(1).GetTermRE(), 1);
     EXPECT_EQ(page.RuWidget(2).GetTermRE(), 1);
     ExpectNoErrors();
 }
@@ -345,9 +355,7 @@ TEST_F(HwMevuViewTest, DisabledBoxesAndTheFeederWays)
          std::vector<std::pair<std::vector<BYTE>, int>>{{{1, 2, 3}, 2}, {{1, 2}, 0}})
     {
         Hold(ways);
-        PageHost<CHW_Mevu_View> host;
-        ASSERT_TRUE(host.Open());
-        CHW_Mevu_View& page = host.page;
+        CHW_Mevu_View& page = Open();
         int feeders = 0;
         int withFlag = 0;
         for (const auto& [way, list] : page.Cables().Ways())
@@ -375,6 +383,8 @@ TEST_F(HwMevuViewTest, DisabledBoxesAndTheFeederWays)
         clickLabel(IDC_HW_LABEL_RXA);
         EXPECT_NE(page.IsDlgButtonChecked(IDC_HW_CHECK_RXA), 0u);
         EXPECT_TRUE(page.IsWayShown(dwRXA));
+        // The page goes before the next station's objects are built.
+        host.reset();
     }
     ExpectNoErrors();
 }
@@ -384,10 +394,7 @@ TEST_F(HwMevuViewTest, DisabledBoxesAndTheFeederWays)
 TEST_F(HwMevuViewTest, TheFilterFollowsTheSelection)
 {
     Hold();
-    PageHost<CHW_Mevu_View> host;
-    ASSERT_TRUE(host.Open());
-    host.host.ShowWindow(SW_SHOW);
-    CHW_Mevu_View& page = host.page;
+    CHW_Mevu_View& page = Open(true);
     const auto visible = [&page]()
     {
         page.Grab();
@@ -421,9 +428,7 @@ TEST_F(HwMevuViewTest, ACableWithoutItsMctrIsReportedAndTheRebuildEnds)
     manager->DeleteObjects();
     manager->CreateObjects();
     NewErrors();
-    PageHost<CHW_Mevu_View> host;
-    ASSERT_TRUE(host.Open());
-    CHW_Mevu_View& page = host.page;
+    CHW_Mevu_View& page = Open();
     EXPECT_TRUE(page.Cables().Ways().empty());
     EXPECT_EQ(busy, (std::vector<int>{1, 0}));
     EXPECT_NE(NewErrors().find("mctrInstance != -1"), std::string::npos);
@@ -431,13 +436,32 @@ TEST_F(HwMevuViewTest, ACableWithoutItsMctrIsReportedAndTheRebuildEnds)
     EXPECT_TRUE(page.RuWidget(0).IsWindowVisible());
 }
 
+// A scroll moves the widgets, and the connection points and the cable ends follow them.
+TEST_F(HwMevuViewTest, TheCableEndsFollowAScroll)
+{
+    Hold();
+    CHW_Mevu_View& page = Open(true);
+    const POINT before = page.ConnectionPoint(CHW_Mevu_View::kRuPoint);
+    const CableInfo cable = page.Cables().Way(dwCPRI)->GetAt(0)->GetCableInfo();
+    page.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+    const POINT after = page.ConnectionPoint(CHW_Mevu_View::kRuPoint);
+    const int moved = after.y - before.y;
+    EXPECT_LT(moved, 0) << "the page scrolled";
+    EXPECT_EQ(after.x, before.x);
+    const CableInfo shifted = page.Cables().Way(dwCPRI)->GetAt(0)->GetCableInfo();
+    EXPECT_EQ(shifted.startY, cable.startY + moved);
+    EXPECT_EQ(shifted.endY, cable.endY + moved);
+    RECT ru;
+    page.RuWidget(0).GetWindowRect(&ru);
+    page.ScreenToClient(&ru);
+    EXPECT_EQ(page.Cables().Way(dwCPRI)->GetAt(0)->EndPoint().y - ru.top, cable.endY - before.y);
+}
+
 // Only the twelve positions of the two TMA branches have a widget.
 TEST_F(HwMevuViewTest, TmaWidgetsByBranchAndPosition)
 {
     Hold();
-    PageHost<CHW_Mevu_View> host;
-    ASSERT_TRUE(host.Open());
-    CHW_Mevu_View& page = host.page;
+    CHW_Mevu_View& page = Open();
     EXPECT_EQ(page.GetTMAbutton(ftALNA_A, 0), &page.TmaWidget(0));
     EXPECT_EQ(page.GetTMAbutton(ftALNA_B, 11), &page.TmaWidget(23));
     EXPECT_EQ(page.GetTMAbutton(ftALNA_A, 12), nullptr);
@@ -449,10 +473,7 @@ TEST_F(HwMevuViewTest, TmaWidgetsByBranchAndPosition)
 TEST_F(HwMevuViewTest, ThePageLooksAsItsGoldenPicture)
 {
     Hold();
-    PageHost<CHW_Mevu_View> host;
-    ASSERT_TRUE(host.Open());
-    host.host.ShowWindow(SW_SHOW);
-    CHW_Mevu_View& page = host.page;
+    CHW_Mevu_View& page = Open(true);
     const QImage image = page.Grab();
     const CCable_Handler& cpri = *page.Cables().Way(dwCPRI)->GetAt(0);
     const QPoint onCpri((cpri.StartPoint().x + cpri.EndPoint().x) / 2, cpri.StartPoint().y);
