@@ -457,6 +457,53 @@ TEST_F(HwMevuViewTest, TheCableEndsFollowAScroll)
     EXPECT_EQ(page.Cables().Way(dwCPRI)->GetAt(0)->EndPoint().y - ru.top, cable.endY - before.y);
 }
 
+// Where a cable's end sits: the point of its unit's widget (the first radio unit's for a number past
+// the rows) and the offset of its port, "R22" for a port the maps lack, the DUG's ports placed by the
+// caller (-1).
+TEST_F(HwMevuViewTest, EndPointsAndPortOffsets)
+{
+    Hold();
+    CHW_Mevu_View& page = Open();
+    struct Row
+    {
+        const char* unit;
+        const char* port;
+        int end;
+        int point;
+        POINT offset;
+    };
+    const int ruWidth = [&page]
+    {
+        RECT r;
+        page.RuWidget(0).GetClientRect(&r);
+        return int(r.right - r.left);
+    }();
+    const Row rows[] = {
+        {"RUS 2", "44", 0, CHW_Mevu_View::kRuPoint + 2, {0, 6}},
+        {"RUS 0", "206", 1, CHW_Mevu_View::kRuPoint, {-ruWidth, 13}},
+        {"RUS 1", "999", 0, CHW_Mevu_View::kRuPoint + 1, {0, 22}},
+        {"RUS 9", "45", 0, CHW_Mevu_View::kRuPoint, {0, 40}},
+        {"DUG 0", "210", 0, 0, {0, -1}},
+        {"DUG 0", "999", 0, 0, {0, 22}},
+        {"EXTERNAL_RU 1", "999", 1, CHW_Mevu_View::kRuPoint, {0, 22}},
+        {"Antenna 3", "", 1, CHW_Mevu_View::kRuPoint, {0, 1}},
+    };
+    for (const Row& row : rows)
+    {
+        CableInfo info;
+        info.texts[row.end == 0 ? CableInfo::kEndA_Unit : CableInfo::kEndB_Unit] = row.unit;
+        info.texts[row.end == 0 ? CableInfo::kEndA_PortCode : CableInfo::kEndB_PortCode] = row.port;
+        int instance = -1;
+        CString unit, port;
+        const POINT at = page.GetRU_Pos(info, row.end, instance, unit, port);
+        EXPECT_EQ(at.x, page.ConnectionPoint(row.point).x) << row.unit;
+        EXPECT_EQ(at.y, page.ConnectionPoint(row.point).y) << row.unit;
+        const POINT offset = page.GetPortOffset(unit, port, row.end);
+        EXPECT_EQ(offset.x, row.offset.x) << row.unit << " " << row.port;
+        EXPECT_EQ(offset.y, row.offset.y) << row.unit << " " << row.port;
+    }
+}
+
 // Only the twelve positions of the two TMA branches have a widget.
 TEST_F(HwMevuViewTest, TmaWidgetsByBranchAndPosition)
 {
