@@ -271,6 +271,20 @@ TEST_F(HwMevuViewTest, ARadioGroupHasOneWidget)
     ExpectNoErrors();
 }
 
+// A station whose radio units all belong to radio groups has no TX, RXA or RXB box to tick, and TX is
+// unticked.
+TEST_F(HwMevuViewTest, AnAllRadioGroupStationDisablesTheRadioBoxes)
+{
+    Hold({1, 2, 3}, {{158, 0}}, {{{151, 0}, "VAV 11", 1}, {{151, 1}, "VAV 11", 1}, {{151, 2}, "VAV 11", 1}});
+    CHW_Mevu_View& page = Open();
+    for (UINT box : {UINT(IDC_HW_CHECK_TX), UINT(IDC_HW_CHECK_RXA), UINT(IDC_HW_CHECK_RXB),
+                     UINT(IDC_HW_CHECK_RXC), UINT(IDC_HW_CHECK_RXD)})
+        EXPECT_FALSE(page.GetDlgItem(int(box))->IsWindowEnabled()) << box;
+    EXPECT_EQ(page.IsDlgButtonChecked(IDC_HW_CHECK_TX), 0u);
+    EXPECT_FALSE(page.IsWayShown(dwTX));
+    ExpectNoErrors();
+}
+
 // A second DUG on RI E with five radio units: the long bar, the boxes 8122 and 8870, both IDL2 cables
 // from DUG ports 210 and 211 a row lower; a click on the long bar selects the DUG.
 TEST_F(HwMevuViewTest, TheSecondDugOverIdl2)
