@@ -13,6 +13,7 @@
 #include "platform/ui/tooltip_ctrl.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -54,7 +55,8 @@ protected:
     // HoldRadios' station with an MCTR in each radio unit, antennas 0 and 1 in systems A and B, and a
     // feeder of MCTR 0 through a TMA to antenna 0 on the TX, RXA and RXB ways (`ways` more or fewer).
     void Hold(std::vector<BYTE> feederWays = {1, 2, 3}, std::vector<objects_test::Fn> more = {},
-              std::vector<objects_test::TypeOf> names = {})
+              std::vector<objects_test::TypeOf> names = {},
+              const std::map<std::pair<int, int>, std::vector<std::pair<int, int>>>& mctrWays = {})
     {
         // A station held before goes first.
         manager->DeleteObjects();
@@ -70,6 +72,8 @@ protected:
                     on = {{38, 0}, {20, 0}, {47, 0}};
                 else if (mctr == 1 && way == 1)
                     on = {{47, 1}};
+                if (const auto given = mctrWays.find({mctr, way}); given != mctrWays.end())
+                    on = given->second;
                 ways.push_back({153, mctr, way, on});
             }
         names.insert(names.begin(), {{{20, 0}, "TMA_A", 0}, {{38, 0}, "FEEDER", 0}, {{153, 0}, "MCTR", 0}});
@@ -282,6 +286,24 @@ TEST_F(HwMevuViewTest, AnAllRadioGroupStationDisablesTheRadioBoxes)
         EXPECT_FALSE(page.GetDlgItem(int(box))->IsWindowEnabled()) << box;
     EXPECT_EQ(page.IsDlgButtonChecked(IDC_HW_CHECK_TX), 0u);
     EXPECT_FALSE(page.IsWayShown(dwTX));
+    ExpectNoErrors();
+}
+
+// An external radio unit on MCTR 0's RXA way hangs below radio unit 0: its widget shows there, and it
+// and the antenna its way reaches get the dotted frame of units of another cabinet.
+TEST_F(HwMevuViewTest, AnExternalRadioUnitBelowItsMainUnit)
+{
+    Hold({1}, {{137, 0}}, {}, {{{0, 2}, {{137, 0}, {47, 0}}}});
+    CHW_Mevu_View& page = Open();
+    EXPECT_TRUE(page.ExternalWidget(0).IsWindowVisible());
+    EXPECT_FALSE(page.ExternalWidget(1).IsWindowVisible());
+    EXPECT_EQ(page.ExternalWidget(0).GetWgtType(), int(ftRU_EXTERNAL));
+    EXPECT_EQ(page.ExternalWidget(0).GetExternal(), 1);
+    ASSERT_GT(page.Antennas(0).GetSize(), 0);
+    EXPECT_EQ(page.Antennas(0)[0]->widget->GetExternal(), 1);
+    EXPECT_EQ(page.RuWidget(0).GetExternal(), 0);
+    const CArray<CViewObjectButton*>& widgets = page.GetWidgetArray();
+    EXPECT_EQ(widgets[widgets.GetSize() - 1], &page.ExternalWidget(0));
     ExpectNoErrors();
 }
 
