@@ -29,6 +29,10 @@ inline constexpr char kRadioUnitModelPrefix[] = "Radio Unit Model Prefix";
 // The radio-group model (its unit-text fragment, "VAV" with a blank and two digits) whose cables to an
 // external radio unit hide that unit's own cables on the newer radio pages. Unset, none hides them.
 inline constexpr char kRadioGroupMarkModel[] = "Radio Group Mark Model";
+// Three model names, comma-separated (two radio-group models, then the single radio unit's model, each a
+// family word, a blank and two digits): on a station without radio groups, feeder ends named by either
+// group model are named by the third. Unset, feeder ends keep their names.
+inline constexpr char kFeederModelList[] = "Feeder Unit Model List";
 // The word the station puts in the names of the radio units that belong to radio groups.
 inline constexpr char kRadioGroupTypeWord[] = "VAV";
 // The radio families' bare words; a family named two ways across the station's texts has both.

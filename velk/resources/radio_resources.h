@@ -47,9 +47,28 @@ enum : UINT
     IDC_HW_LABEL_RXB = 8258,
     IDC_HW_LABEL_PFWD = 8263,
     IDC_HW_LABEL_PREF = 8262,
+    IDC_HW_LABEL_RXC = 8320,
+    IDC_HW_LABEL_RXD = 8324,
+    IDC_HW_LABEL_FILTER = 8326,
     // The Faults box and its red label.
     IDC_HW_CHECK_FAULTS = 8261,
     IDC_HW_LABEL_FAULTS = 8208,
+    // The newer series' radio page: its DUG bars, antenna systems D to F and their captions and first
+    // antenna widgets.
+    IDD_HW_MEVU_VIEW = 8330,
+    IDC_HW_DUG_BAR = 8455,
+    IDC_HW_DUG_BAR_LONG = 8457,
+    IDC_HW_ANT_SYS_D = 8149,
+    IDC_HW_ANT_SYS_E = 8151,
+    IDC_HW_ANT_SYS_F = 8152,
+    IDC_HW_ANT_CAPTION_D = 8388,
+    IDC_HW_ANT_CAPTION_E = 8389,
+    IDC_HW_ANT_CAPTION_F = 8390,
+    IDC_HW_ANTENNA_D = 8391,
+    IDC_HW_ANTENNA_E = 8406,
+    IDC_HW_ANTENNA_F = 8421,
+    // The control the newer page stacks its antennas by.
+    IDC_HW_ANTENNA_REFERENCE = 8226,
 };
 
 // Antenna widgets per antenna system.
@@ -67,6 +86,22 @@ inline constexpr std::array<int, 12> kHwTmaB_Ids = {8286, 8292, 8298, 8303, 8307
                                                     8444, 8441, 8439, 8445, 8437, 8442};
 inline constexpr std::array<int, 3> kHwAntennaSystemIds = {IDC_HW_ANT_SYS_A, IDC_HW_ANT_SYS_B,
                                                            IDC_HW_ANT_SYS_C};
+
+// The newer series' page: radio groups, external radio units, second-DUG boxes and the DUx markers
+// of rows 0 to 5.
+inline constexpr std::array<int, 6> kHwVavIds = {8376, 8371, 8372, 8373, 8374, 8375};
+inline constexpr std::array<int, 6> kHwExternalRuIds = {8473, 8475, 8476, 8477, 8478, 8479};
+inline constexpr std::array<int, 4> kHwSecondDugIds = {8869, 8122, 8870, 8871};
+inline constexpr std::array<int, 6> kHwDuxUpperIds = {8377, 8378, 8379, 8380, 8382, 8384};
+inline constexpr std::array<int, 6> kHwDuxLowerIds = {8381, 8385, 8386, 8387, 8447, 8448};
+inline constexpr std::array<int, 6> kHwMevuSystemIds = {IDC_HW_ANT_SYS_A, IDC_HW_ANT_SYS_B, IDC_HW_ANT_SYS_C,
+                                                        IDC_HW_ANT_SYS_D, IDC_HW_ANT_SYS_E, IDC_HW_ANT_SYS_F};
+inline constexpr std::array<int, 6> kHwMevuCaptionIds = {IDC_HW_ANT_CAPTION_A, IDC_HW_ANT_CAPTION_B,
+                                                         IDC_HW_ANT_CAPTION_C, IDC_HW_ANT_CAPTION_D,
+                                                         IDC_HW_ANT_CAPTION_E, IDC_HW_ANT_CAPTION_F};
+inline constexpr std::array<int, 6> kHwMevuFirstAntennaIds = {IDC_HW_ANTENNA_A, IDC_HW_ANTENNA_B,
+                                                              IDC_HW_ANTENNA_C, IDC_HW_ANTENNA_D,
+                                                              IDC_HW_ANTENNA_E, IDC_HW_ANTENNA_F};
 
 velk::ui::ResourceModule RadioTables();
 

@@ -611,7 +611,7 @@ CViewObjectButton* CHW_BaseView::AntennaWidgetOf(const CArray<AntRes*>* lists, i
     return nullptr;
 }
 
-void CHW_BaseView::PlaceAntennaWidget(AntRes& record, UINT firstId, int k, const RECT& box, int share)
+void CHW_BaseView::BindAntennaWidget(AntRes& record, UINT firstId, int k)
 {
     if (record.widget == nullptr)
     {
@@ -624,13 +624,49 @@ void CHW_BaseView::PlaceAntennaWidget(AntRes& record, UINT firstId, int k, const
     record.widget->SetText(caption, btfLineFeeds);
     record.widget->SetWgtType(ftANTENNA, oetRU);
     record.widget->SetWgtInstance(record.instance);
+}
+
+void CHW_BaseView::AddAntennas(CArray<AntRes*>* lists, int count)
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::AddAntennas()");
+    CIDB_Obj* const idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
+    if (!VELK_CHECK(idb != NULL))
+        VELK_ERROR_RETURN();
+    for (int n = 0; n < m_pObjectManager->GetNoOfRU(ftANTENNA); ++n)
+    {
+        CAntennaObj* antenna = m_pObjectManager->GetAntennaObj(n);
+        if (antenna == nullptr)
+            continue;
+        const int instance = antenna->GetIndex();
+        int system = 0;
+        idb->GetAntennaSystem(instance, system);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        const int sector = GetSector(UINT(system));
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (sector < 0 || sector >= count)
+            continue;
+        CArray<AntRes*>& list = lists[sector];
+        bool held = false;
+        for (INT_PTR i = 0; i < list.GetSize() && !held; ++i)
+            held = list[i]->instance == instance;
+        if (!held)
+            list.Add(new AntRes{instance, 0, nullptr});
+    }
+    VELK_RETURN();
+}
+
+void CHW_BaseView::PlaceAntennaWidget(AntRes& record, UINT firstId, int k, const RECT& box, int share)
+{
+    BindAntennaWidget(record, firstId, k);
     record.widget->MoveWindow(box.left, box.top + k * share, box.right - box.left, share, TRUE);
     record.widget->EnableWindow(TRUE);
     record.widget->ShowWindow(SW_SHOW);
 }
 
 const CHW_BaseView::WayLabel* CHW_BaseView::DrawWayLabel(LPDRAWITEMSTRUCT drawItem, const WayLabel* labels,
-                                                         std::size_t count)
+                                                         std::size_t count, bool honourDisabled)
 {
     if (drawItem == nullptr)
         return nullptr;
@@ -641,9 +677,13 @@ const CHW_BaseView::WayLabel* CHW_BaseView::DrawWayLabel(LPDRAWITEMSTRUCT drawIt
             way = &labels[i];
     if (way == nullptr && control != IDC_HW_LABEL_FAULTS)
         return nullptr;
+    const UINT check = way != nullptr ? way->check : UINT(IDC_HW_CHECK_FAULTS);
+    const velk::ui::CWnd* box = GetDlgItem(int(check));
+    const bool disabled = honourDisabled && box != nullptr && !box->IsWindowEnabled();
     if ((drawItem->itemAction & ODA_SELECT) != 0 && (drawItem->itemState & ODS_SELECTED) != 0)
     {
-        const UINT check = way != nullptr ? way->check : UINT(IDC_HW_CHECK_FAULTS);
+        if (disabled)
+            return nullptr;
         CheckDlgButton(int(check), IsDlgButtonChecked(int(check)) != 0 ? BST_UNCHECKED : BST_CHECKED);
         return way;
     }
@@ -654,7 +694,9 @@ const CHW_BaseView::WayLabel* CHW_BaseView::DrawWayLabel(LPDRAWITEMSTRUCT drawIt
         if (velk::ui::CWnd* label = GetDlgItem(int(control)))
             label->GetWindowText(text);
         dc->SetBkMode(TRANSPARENT);
-        dc->SetTextColor(way != nullptr ? WayColour(way->way) : kFaultyColour);
+        dc->SetTextColor(disabled         ? kDisabledLabelColour
+                         : way != nullptr ? WayColour(way->way)
+                                          : kFaultyColour);
         RECT item = drawItem->rcItem;
         dc->DrawText(text, &item, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
     }

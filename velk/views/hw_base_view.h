@@ -106,6 +106,12 @@ public:
     // The widget of antenna record k of a system box (its control id the system's first plus k), bound
     // to the antenna and laid over its slice of the box (page client coordinates).
     void PlaceAntennaWidget(AntRes& record, UINT firstId, int k, const RECT& box, int share);
+    // The widget of antenna record k made on the system's control first id plus k when it has none,
+    // captioned and bound to the antenna.
+    void BindAntennaWidget(AntRes& record, UINT firstId, int k);
+    // A record for every antenna object in the list of its antenna system's sector, once; sectors
+    // beyond the lists given add nothing.
+    void AddAntennas(CArray<AntRes*>* lists, int count);
 
     CArray<LineRU*>& Lines(LineList list) { return m_lines[list]; }
     const CArray<LineRU*>& Lines(LineList list) const { return m_lines[list]; }
@@ -113,8 +119,10 @@ public:
 protected:
     // The owner drawing of the way labels and the Faults label: a click on a label toggles its box
     // (answering the way's row, null for the Faults label or no click), a full draw writes the
-    // label's text in its colour.
-    const WayLabel* DrawWayLabel(LPDRAWITEMSTRUCT drawItem, const WayLabel* labels, std::size_t count);
+    // label's text in its colour. With `honourDisabled`, the label of a disabled box neither toggles it
+    // nor takes its colour: it is drawn grey.
+    const WayLabel* DrawWayLabel(LPDRAWITEMSTRUCT drawItem, const WayLabel* labels, std::size_t count,
+                                 bool honourDisabled = false);
     // Frees every record of the lists given and empties them.
     void ClearLines(std::initializer_list<LineList> lists);
     // Shows or hides the Faults box and its label by the terminal state.

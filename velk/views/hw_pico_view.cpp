@@ -146,33 +146,7 @@ BOOL CHW_PicoView::OnInitDialog()
 
 void CHW_PicoView::AddAntenna()
 {
-    VELK_TRACE_FUNCTION("CHW_PicoView::AddAntenna()");
-    CIDB_Obj* const idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
-    if (!VELK_CHECK(idb != NULL))
-        VELK_ERROR_RETURN();
-    for (int n = 0; n < m_pObjectManager->GetNoOfRU(ftANTENNA); ++n)
-    {
-        CAntennaObj* antenna = m_pObjectManager->GetAntennaObj(n);
-        if (antenna == nullptr)
-            continue;
-        const int instance = antenna->GetIndex();
-        int system = 0;
-        idb->GetAntennaSystem(instance, system);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN();
-        const int sector = GetSector(UINT(system));
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN();
-        if (sector < 0 || sector >= kSystems)
-            continue;
-        CArray<AntRes*>& list = m_antennas[sector];
-        bool held = false;
-        for (INT_PTR i = 0; i < list.GetSize() && !held; ++i)
-            held = list[i]->instance == instance;
-        if (!held)
-            list.Add(new AntRes{instance, 0, nullptr});
-    }
-    VELK_RETURN();
+    AddAntennas(m_antennas, kSystems);
 }
 
 void CHW_PicoView::UpdateRU_Widgets()

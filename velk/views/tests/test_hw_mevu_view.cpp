@@ -1,0 +1,576 @@
+// The newer series' radio page over a station in memory (a DUG, three radio units in a cascade and a
+// lone one, their CPRI cables): its widgets and cables as a golden table, the DUG layouts, the radio
+// groups' antenna lines, the IDL2 and candidate-port cables, the ring's dotted path, the labels of
+// disabled boxes, the Filter box, and the page's picture.
+#include "chain_station.h"
+#include "views_fixture.h"
+
+#include "velk/resources/radio_resources.h"
+#include "velk/views/hw_mevu_view.h"
+
+#include "test_support/golden.h"
+#include "test_support/golden_image.h"
+#include "platform/ui/tooltip_ctrl.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace
+{
+
+using namespace velk::resources;
+using views_test::PageHost;
+
+std::string Hex(COLORREF c)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%06X", unsigned(c));
+    return text;
+}
+
+class HwMevuViewTest : public objects_test::CableTest
+{
+protected:
+    void SetUp() override
+    {
+        CableTest::SetUp();
+        velk::resources::RegisterVelkResources();
+        velk::views::ResetViewModule();
+        busy.clear();
+        velk::views::ViewModule().busy = [](int on) { busy.push_back(on); };
+        CCable_Handler::ResetModule();
+    }
+    void TearDown() override
+    {
+        host.reset();
+        CCable_Handler::ResetModule();
+        velk::views::ResetViewModule();
+        velk::ui::UnregisterResources("");
+        CableTest::TearDown();
+    }
+
+    // HoldRadios' station with an MCTR in each radio unit, antennas 0 and 1 in systems A and B, and a
+    // feeder of MCTR 0 through a TMA to antenna 0 on the TX, RXA and RXB ways (`ways` more or fewer).
+    void Hold(std::vector<BYTE> feederWays = {1, 2, 3}, std::vector<objects_test::Fn> more = {},
+              std::vector<objects_test::TypeOf> names = {},
+              const std::map<std::pair<int, int>, std::vector<std::pair<int, int>>>& mctrWays = {})
+    {
+        // A station held before goes first.
+        manager->DeleteObjects();
+        std::vector<objects_test::Fn> units = {{153, 2}, {47, 0}, {47, 1}, {38, 0}, {20, 0}};
+        units.insert(units.end(), more.begin(), more.end());
+        // Every MCTR has each radio way, most of them empty, as the station's do.
+        std::vector<idb_builder::UnitWay> ways;
+        for (int mctr = 0; mctr < 3; ++mctr)
+            for (BYTE way : {1, 2, 3, 6, 7})
+            {
+                std::vector<std::pair<int, int>> on;
+                if (mctr == 0 && std::find(feederWays.begin(), feederWays.end(), way) != feederWays.end())
+                    on = {{38, 0}, {20, 0}, {47, 0}};
+                else if (mctr == 1 && way == 1)
+                    on = {{47, 1}};
+                if (const auto given = mctrWays.find({mctr, way}); given != mctrWays.end())
+                    on = given->second;
+                ways.push_back({153, mctr, way, on});
+            }
+        names.insert(names.begin(), {{{20, 0}, "TMA_A", 0}, {{38, 0}, "FEEDER", 0}, {{153, 0}, "MCTR", 0}});
+        HoldRadios(units, {{{47, 0}, {{"RX0001", {BYTE('A')}}}}, {{47, 1}, {{"RX0001", {BYTE('B')}}}}}, ways,
+                   names);
+        Cadidate_RI_Port_List_Data none;
+        ASSERT_EQ(app->SetKolm_Cadidate_RI_Port_List(none), srOK);
+        GiveMctrs();
+        MFRing ring{};
+        ASSERT_EQ(app->SetMFRing(ring), srOK);
+        NewErrors();
+    }
+
+    // The page of the station held, in a sheet in a window of its own (shown: painted as on screen).
+    CHW_Mevu_View& Open(bool shown = false)
+    {
+        host.reset();
+        host = std::make_unique<PageHost<CHW_Mevu_View>>();
+        EXPECT_TRUE(host->Open());
+        if (shown)
+            host->host.ShowWindow(SW_SHOW);
+        return host->page;
+    }
+
+    // Radio unit n holds MCTR n, as the station's objects do.
+    void GiveMctrs()
+    {
+        for (int n = 0; n < 3; ++n)
+            if (CRU_Obj* radio = manager->GetRU_Obj(ftRUS, n))
+                radio->AddFuncId(ftMCTR, n);
+    }
+
+    static std::string Place(const velk::ui::CWnd& widget, const velk::ui::CWnd& page)
+    {
+        RECT r;
+        widget.GetWindowRect(&r);
+        page.ScreenToClient(&r);
+        std::ostringstream out;
+        out << "(" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ")"
+            << (widget.IsWindowVisible() ? "" : " hidden");
+        return out.str();
+    }
+
+    static std::string Cable(const CCable_Handler& h)
+    {
+        const CableInfo info = h.GetCableInfo();
+        std::ostringstream out;
+        out << "way " << int(info.wayId) << " " << info.funcType << ":" << int(info.instance) << " "
+            << info.texts[CableInfo::kEndA_Unit].GetString() << " ("
+            << info.texts[CableInfo::kEndA_PortCode].GetString() << " "
+            << info.texts[CableInfo::kEndA_PortName].GetString() << ") to "
+            << info.texts[CableInfo::kEndB_Unit].GetString() << " ("
+            << info.texts[CableInfo::kEndB_PortCode].GetString() << " "
+            << info.texts[CableInfo::kEndB_PortName].GetString() << ") (" << info.startX << "," << info.startY
+            << ")-(" << info.endX << "," << info.endY << ") colour " << Hex(h.Color())
+            << (info.Has(CableInfo::kDottedFlag) ? " dotted" : "") << " \""
+            << info.texts[CableInfo::kCableName].GetString() << "\" units";
+        for (INT_PTR i = 0; i < info.functions.GetSize(); ++i)
+            out << " " << int(info.functions[i].funcType) << ":" << int(info.functions[i].instance);
+        return out.str() + "\n";
+    }
+
+    // The shown widgets, the layout and the cables, a line each.
+    static std::string Table(CHW_Mevu_View& page)
+    {
+        std::ostringstream out;
+        out << "layout " << page.DugLayout() << " DUG " << page.DugBar().GetDlgCtrlID() << " "
+            << Place(page.DugBar(), page) << "\n";
+        const auto widget = [&](const char* kind, int n, CViewObjectButton& w)
+        {
+            if (!w.IsWindowVisible())
+                return;
+            out << kind << " " << n << " " << Place(w, page) << " \"" << w.GetText().GetString() << "\" "
+                << w.GetWgtType() << "/" << w.GetWgtInstance() << (w.GetTermRE() ? " terminating" : "")
+                << "\n";
+        };
+        for (int n = 0; n < CHW_Mevu_View::kPositions; ++n)
+        {
+            widget("RU", n, page.RuWidget(n));
+            widget("VAV", n, page.VavWidget(n));
+            widget("EXT", n, page.ExternalWidget(n));
+            widget("DUx upper", n, page.DuxMarker(n, true));
+            widget("DUx lower", n, page.DuxMarker(n, false));
+        }
+        for (int n = 0; n < CHW_Mevu_View::kSecondDugBoxes; ++n)
+            widget("second DUG", n, page.SecondDugBox(n));
+        for (int n = 0; n < CHW_Mevu_View::kTmaWidgets; ++n)
+            widget("TMA", n, page.TmaWidget(n));
+        for (int s = 0; s < CHW_Mevu_View::kPositions; ++s)
+            for (INT_PTR k = 0; k < page.Antennas(s).GetSize(); ++k)
+                widget("antenna", int(s), *page.Antennas(s)[k]->widget);
+        for (int p = 0; p < CHW_Mevu_View::kPoints; ++p)
+            if (page.ConnectionPoint(p).x != 0 || page.ConnectionPoint(p).y != 0)
+                out << "point " << p << " (" << page.ConnectionPoint(p).x << "," << page.ConnectionPoint(p).y
+                    << ")\n";
+        for (int r = 0; r < 3; ++r)
+        {
+            const RECT& u = page.UpdateRect(r);
+            out << "update " << r << " (" << u.left << "," << u.top << "," << u.right << "," << u.bottom
+                << ")\n";
+        }
+        for (const auto& [way, list] : page.Cables().Ways())
+            for (INT_PTR i = 0; i < list->GetSize(); ++i)
+                out << Cable(*list->GetAt(i));
+        for (CCable_Handler* extra : page.ExtraCables())
+            out << "extra " << Cable(*extra);
+        return out.str();
+    }
+
+    static std::string Cables(CHW_Mevu_View& page)
+    {
+        std::string out;
+        for (const auto& [way, list] : page.Cables().Ways())
+            for (INT_PTR i = 0; i < list->GetSize(); ++i)
+                out += Cable(*list->GetAt(i));
+        for (CCable_Handler* extra : page.ExtraCables())
+            out += "extra " + Cable(*extra);
+        return out;
+    }
+
+    static inline std::vector<int> busy;
+    std::unique_ptr<PageHost<CHW_Mevu_View>> host;
+};
+
+TEST_F(HwMevuViewTest, ThePageIsItsGoldenTable)
+{
+    Hold();
+    CHW_Mevu_View& page = Open();
+    EXPECT_GOLDEN(Table(page), "hw_mevu/page.txt");
+    EXPECT_EQ(std::string(page.GetOwner()->GetWindowText()), "Radio View");
+    EXPECT_EQ(busy, (std::vector<int>{1, 0}));
+    ExpectNoErrors();
+}
+
+// The IDL2 data and the number of radio units choose the DUG bar and the second DUG's boxes.
+TEST(HwMevuLayout, TheDugLayoutByTheIdl2DataAndTheRadioUnits)
+{
+    struct Row
+    {
+        DWORD entries;
+        DWORD firstPort;
+        int radioUnits;
+        int variant;
+    };
+    const Row rows[] = {
+        {1, 211, 6, 1}, {1, 211, 3, 2}, {2, 210, 5, 3}, {2, 210, 6, 4}, {2, 210, 3, 5},
+        {0, 0, 6, 0},   {1, 210, 6, 0}, {2, 211, 5, 0}, {3, 210, 5, 0},
+    };
+    for (const Row& row : rows)
+    {
+        Kolm_DU_IDL2_Data idl2;
+        idl2.numberOfEntries = row.entries;
+        idl2.port[0] = row.firstPort;
+        EXPECT_EQ(CHW_Mevu_View::DugLayoutFor(idl2, row.radioUnits), row.variant)
+            << row.entries << " " << row.firstPort << " " << row.radioUnits;
+    }
+}
+
+// A radio group's antennas: two close ones listed, a run given by its ends, one named once, none
+// giving no line.
+TEST(HwMevuLayout, TheRadioGroupsAntennaLine)
+{
+    const std::pair<std::pair<int, int>, const char*> rows[] = {
+        {{1, 3}, "ANT 1, ANT 3 "}, {{1, 4}, "ANT 1 - ANT 4 "}, {{2, 2}, "ANT 2 "}, {{-1, -1}, ""}};
+    for (const auto& [ends, line] : rows)
+        EXPECT_EQ(std::string(CHW_Mevu_View::AntennaLine(ends.first, ends.second)), line);
+    const std::pair<const char*, int> numbers[] = {
+        {"", -1}, {"RUS ", -1}, {"RUS 12", 12}, {"7", 7}, {"DUG 0", 0}};
+    for (const auto& [text, number] : numbers)
+        EXPECT_EQ(CHW_Mevu_View::GetREInstNo(text), number) << text;
+}
+
+// A radio group of radio units 1 and 2 with antennas 1 and 3: one widget in the row of its first unit,
+// none for the second, its antenna line, and the CPRI cable of its unit hidden as a group's own.
+TEST_F(HwMevuViewTest, ARadioGroupHasOneWidget)
+{
+    Hold({1, 2, 3}, {{158, 0}}, {{{151, 1}, "VAV 11", 1}, {{151, 2}, "VAV 11", 1}});
+    REG_ConfigurationType reg;
+    reg.noOfGroups = 1;
+    reg.groups[0].noOfUnits = 2;
+    reg.groups[0].units[0] = FuncId{ftRUS, 1};
+    reg.groups[0].units[1] = FuncId{ftRUS, 2};
+    ASSERT_EQ(app->SetKolm_REG_Configuration(reg), srOK);
+    manager->DeleteObjects();
+    manager->CreateObjects();
+    GiveMctrs();
+    ASSERT_NE(manager->GetREG_Obj(0), nullptr);
+    manager->GetREG_Obj(0)->AddFuncId(ftANTENNA, 1);
+    manager->GetREG_Obj(0)->AddFuncId(ftANTENNA, 3);
+    NewErrors();
+    CHW_Mevu_View& page = Open();
+    EXPECT_GOLDEN(Table(page), "hw_mevu/radio_group.txt");
+    EXPECT_TRUE(page.VavWidget(1).IsWindowVisible());
+    EXPECT_FALSE(page.VavWidget(2).IsWindowVisible());
+    EXPECT_FALSE(page.RuWidget(1).IsWindowVisible());
+    EXPECT_EQ(page.VavWidget(1).GetWgtType(), int(ftREG));
+    const CString text = page.VavWidget(1).GetText();
+    EXPECT_EQ(std::string(text.Mid(text.Find('\n') + 1)), "ANT 1, ANT 3 ");
+    ExpectNoErrors();
+}
+
+// A station whose radio units all belong to radio groups has no TX, RXA or RXB box to tick, and TX is
+// unticked.
+TEST_F(HwMevuViewTest, AnAllRadioGroupStationDisablesTheRadioBoxes)
+{
+    Hold({1, 2, 3}, {{158, 0}}, {{{151, 0}, "VAV 11", 1}, {{151, 1}, "VAV 11", 1}, {{151, 2}, "VAV 11", 1}});
+    CHW_Mevu_View& page = Open();
+    for (UINT box : {UINT(IDC_HW_CHECK_TX), UINT(IDC_HW_CHECK_RXA), UINT(IDC_HW_CHECK_RXB),
+                     UINT(IDC_HW_CHECK_RXC), UINT(IDC_HW_CHECK_RXD)})
+        EXPECT_FALSE(page.GetDlgItem(int(box))->IsWindowEnabled()) << box;
+    EXPECT_EQ(page.IsDlgButtonChecked(IDC_HW_CHECK_TX), 0u);
+    EXPECT_FALSE(page.IsWayShown(dwTX));
+    ExpectNoErrors();
+}
+
+// An external radio unit on MCTR 0's RXA way hangs below radio unit 0: its widget shows there, and it
+// and the antenna its way reaches get the dotted frame of units of another cabinet.
+TEST_F(HwMevuViewTest, AnExternalRadioUnitBelowItsMainUnit)
+{
+    Hold({1}, {{137, 0}}, {}, {{{0, 2}, {{137, 0}, {47, 0}}}});
+    CHW_Mevu_View& page = Open();
+    EXPECT_TRUE(page.ExternalWidget(0).IsWindowVisible());
+    EXPECT_FALSE(page.ExternalWidget(1).IsWindowVisible());
+    EXPECT_EQ(page.ExternalWidget(0).GetWgtType(), int(ftRU_EXTERNAL));
+    EXPECT_EQ(page.ExternalWidget(0).GetExternal(), 1);
+    ASSERT_GT(page.Antennas(0).GetSize(), 0);
+    EXPECT_EQ(page.Antennas(0)[0]->widget->GetExternal(), 1);
+    EXPECT_EQ(page.RuWidget(0).GetExternal(), 0);
+    const CArray<CViewObjectButton*>& widgets = page.GetWidgetArray();
+    EXPECT_EQ(widgets[widgets.GetSize() - 1], &page.ExternalWidget(0));
+    ExpectNoErrors();
+}
+
+// A second DUG on RI E with five radio units: the long bar, the boxes 8122 and 8870, both IDL2 cables
+// from DUG ports 210 and 211 a row lower; a click on the long bar selects the DUG.
+TEST_F(HwMevuViewTest, TheSecondDugOverIdl2)
+{
+    Hold({1, 2, 3}, {{151, 3}, {151, 4}});
+    Kolm_DU_IDL2_Data idl2;
+    idl2.numberOfEntries = 2;
+    idl2.port[0] = 210;
+    idl2.port[1] = 211;
+    ASSERT_EQ(app->SetKolm_DU_IDL2_Data(idl2), srOK);
+    CHW_Mevu_View& page = Open();
+    EXPECT_EQ(page.DugLayout(), 3);
+    EXPECT_EQ(page.DugBar().GetDlgCtrlID(), int(IDC_HW_DUG_BAR_LONG));
+    const bool shown[] = {false, true, true, false};
+    for (int b = 0; b < CHW_Mevu_View::kSecondDugBoxes; ++b)
+        EXPECT_EQ(page.SecondDugBox(b).IsWindowVisible() != FALSE, shown[b]) << b;
+    std::string extra;
+    for (CCable_Handler* cable : page.ExtraCables())
+        extra += Cable(*cable);
+    EXPECT_GOLDEN(extra, "hw_mevu/idl2_ri_e.txt");
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_DUG_BAR_LONG, BN_CLICKED), 0);
+    EXPECT_EQ(page.GetSelectedButton(), &page.DugBar());
+    ExpectNoErrors();
+}
+
+// Candidate RI ports: the radio unit on Data 1 gets its candidate cable to Data 2, the one on Data 2
+// to Data 1, and the DUx markers tell the ports they hang on.
+TEST_F(HwMevuViewTest, CandidatePortsAndTheirMarkers)
+{
+    Hold();
+    Cadidate_RI_Port_List_Data list;
+    list.numberOfEntries = 2;
+    list.entries.Add(Cadidate_RI_Port{ftRUS, 0, 208});
+    list.entries.Add(Cadidate_RI_Port{ftRUS, 2, 209});
+    ASSERT_EQ(app->SetKolm_Cadidate_RI_Port_List(list), srOK);
+    CHW_Mevu_View& page = Open();
+    std::string extra;
+    for (CCable_Handler* cable : page.ExtraCables())
+        extra += Cable(*cable);
+    EXPECT_GOLDEN(extra, "hw_mevu/candidates.txt");
+    EXPECT_TRUE(page.DuxMarker(0, false).IsWindowVisible());
+    EXPECT_FALSE(page.DuxMarker(0, true).IsWindowVisible());
+    EXPECT_TRUE(page.DuxMarker(2, true).IsWindowVisible());
+    EXPECT_FALSE(page.DuxMarker(1, true).IsWindowVisible() || page.DuxMarker(1, false).IsWindowVisible());
+    ExpectNoErrors();
+}
+
+// The ring: the DUG cable of an RE whose active path is the other DUG port is the dotted one; the RE
+// on its active path keeps a solid cable; the ring's REs are marked terminating.
+TEST_F(HwMevuViewTest, TheRingsRedundantPathIsDotted)
+{
+    Hold();
+    MFRing ring;
+    ring.number = 3;
+    ring.entry[0] = {206, 207, 151, 0};
+    ring.entry[1] = {206, 207, 151, 2};
+    // Radio unit 1's redundant path is DUG port 206, on whose chain it hangs by its Data 1 (206): the
+    // cable between the radio units that ends there is the redundant one.
+    ring.entry[2] = {207, 206, 151, 1};
+    ASSERT_EQ(app->SetMFRing(ring), srOK);
+    CHW_Mevu_View& page = Open();
+    const CArray<CCable_Handler*>* cpri = page.Cables().Way(dwCPRI);
+    ASSERT_NE(cpri, nullptr);
+    ASSERT_GE(cpri->GetSize(), 2);
+    EXPECT_FALSE(cpri->GetAt(0)->GetCableInfo().Has(CableInfo::kDottedFlag)); // port 206 to RUS 0
+    EXPECT_TRUE(cpri->GetAt(1)->GetCableInfo().Has(CableInfo::kDottedFlag));  // port 207 to RUS 2
+    ASSERT_GE(cpri->GetSize(), 3);
+    EXPECT_EQ(cpri->GetAt(2)->GetCableInfo().funcType, ftRUS_RUS_CPRI);
+    EXPECT_TRUE(cpri->GetAt(2)->GetCableInfo().Has(CableInfo::kDottedFlag)); // RUS 0 to RUS 1's Data 1
+    EXPECT_EQ(page.RuWidget(0).GetTermRE(), 1);
+    EXPECT_EQ(page.RuWidget(1).GetTermRE(), 1);
+    EXPECT_EQ(page.RuWidget(2).GetTermRE(), 1);
+    ExpectNoErrors();
+}
+
+// The boxes: RXC and RXD stay disabled on a station without four RX ways, and a click on a disabled
+// box's label changes nothing, where an enabled one's toggles its box. A feeder on two ways draws two
+// cables without the RXA/RXB flag, on three ways the RX ones carry it.
+TEST_F(HwMevuViewTest, DisabledBoxesAndTheFeederWays)
+{
+    for (const auto& [ways, flagged] :
+         std::vector<std::pair<std::vector<BYTE>, int>>{{{1, 2, 3}, 2}, {{1, 2}, 0}})
+    {
+        Hold(ways);
+        CHW_Mevu_View& page = Open();
+        int feeders = 0;
+        int withFlag = 0;
+        for (const auto& [way, list] : page.Cables().Ways())
+            for (INT_PTR i = 0; i < list->GetSize(); ++i)
+            {
+                const CableInfo info = list->GetAt(i)->GetCableInfo();
+                feeders += info.Has(CableInfo::kFeederFlag) ? 1 : 0;
+                withFlag += info.Has(CableInfo::kRxaRxbFlag) ? 1 : 0;
+            }
+        EXPECT_EQ(feeders, int(ways.size())) << Cables(page);
+        EXPECT_EQ(withFlag, flagged);
+        EXPECT_FALSE(page.GetDlgItem(IDC_HW_CHECK_RXC)->IsWindowEnabled());
+        EXPECT_TRUE(page.GetDlgItem(IDC_HW_CHECK_RXA)->IsWindowEnabled());
+        const auto clickLabel = [&page](UINT label)
+        {
+            DRAWITEMSTRUCT click{};
+            click.CtlID = label;
+            click.itemAction = ODA_SELECT;
+            click.itemState = ODS_SELECTED;
+            page.SendMessage(WM_DRAWITEM, label, reinterpret_cast<LPARAM>(&click));
+        };
+        clickLabel(IDC_HW_LABEL_RXC);
+        EXPECT_EQ(page.IsDlgButtonChecked(IDC_HW_CHECK_RXC), 0u);
+        EXPECT_FALSE(page.IsWayShown(dwRXC));
+        clickLabel(IDC_HW_LABEL_RXA);
+        EXPECT_NE(page.IsDlgButtonChecked(IDC_HW_CHECK_RXA), 0u);
+        EXPECT_TRUE(page.IsWayShown(dwRXA));
+        // The page goes before the next station's objects are built.
+        host.reset();
+    }
+    ExpectNoErrors();
+}
+
+// Under the Filter box a selected radio unit keeps only the cables that run through it; a click on the
+// background clears the selection and every cable of the ticked ways shows again.
+TEST_F(HwMevuViewTest, TheFilterFollowsTheSelection)
+{
+    Hold();
+    CHW_Mevu_View& page = Open(true);
+    const auto visible = [&page]()
+    {
+        page.Grab();
+        std::string out;
+        for (const auto& [way, list] : page.Cables().Ways())
+            for (INT_PTR i = 0; i < list->GetSize(); ++i)
+                if (list->GetAt(i)->IsVisible())
+                {
+                    const CableInfo info = list->GetAt(i)->GetCableInfo();
+                    out += std::to_string(way) + ":" + std::to_string(info.funcType) + ":" +
+                           std::to_string(info.instance) + " ";
+                }
+        return out;
+    };
+    EXPECT_EQ(visible(), "0:156:0 0:156:1 0:157:0 1:38:0 ");
+    page.CheckDlgButton(IDC_HW_CHECK_FILTER, BST_CHECKED);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_FILTER, BN_CLICKED), 0);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(kHwTruIds[1], BN_CLICKED), 0);
+    ASSERT_EQ(page.GetSelectedButton(), &page.RuWidget(1));
+    EXPECT_EQ(visible(), "0:157:0 ");
+    page.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 700));
+    EXPECT_EQ(page.GetSelectedButton(), nullptr);
+    EXPECT_EQ(visible(), "0:156:0 0:156:1 0:157:0 1:38:0 ");
+}
+
+// A radio unit whose CPRI cable leads to no MCTR is the IDB's fault: reported on the recoverable road,
+// the page keeps the cables it had (none yet), the busy mark is taken back and the page goes on.
+TEST_F(HwMevuViewTest, ACableWithoutItsMctrIsReportedAndTheRebuildEnds)
+{
+    Hold();
+    manager->DeleteObjects();
+    manager->CreateObjects();
+    NewErrors();
+    CHW_Mevu_View& page = Open();
+    EXPECT_TRUE(page.Cables().Ways().empty());
+    EXPECT_EQ(busy, (std::vector<int>{1, 0}));
+    EXPECT_NE(NewErrors().find("mctrInstance != -1"), std::string::npos);
+    EXPECT_FALSE(velk::ErrorPending());
+    EXPECT_TRUE(page.RuWidget(0).IsWindowVisible());
+}
+
+// A scroll moves the widgets, and the connection points and the cable ends follow them.
+TEST_F(HwMevuViewTest, TheCableEndsFollowAScroll)
+{
+    Hold();
+    CHW_Mevu_View& page = Open(true);
+    const POINT before = page.ConnectionPoint(CHW_Mevu_View::kRuPoint);
+    const CableInfo cable = page.Cables().Way(dwCPRI)->GetAt(0)->GetCableInfo();
+    page.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+    const POINT after = page.ConnectionPoint(CHW_Mevu_View::kRuPoint);
+    const int moved = after.y - before.y;
+    EXPECT_LT(moved, 0) << "the page scrolled";
+    EXPECT_EQ(after.x, before.x);
+    const CableInfo shifted = page.Cables().Way(dwCPRI)->GetAt(0)->GetCableInfo();
+    EXPECT_EQ(shifted.startY, cable.startY + moved);
+    EXPECT_EQ(shifted.endY, cable.endY + moved);
+    RECT ru;
+    page.RuWidget(0).GetWindowRect(&ru);
+    page.ScreenToClient(&ru);
+    EXPECT_EQ(page.Cables().Way(dwCPRI)->GetAt(0)->EndPoint().y - ru.top, cable.endY - before.y);
+}
+
+// Where a cable's end sits: the point of its unit's widget (the first radio unit's for a number past
+// the rows) and the offset of its port, "R22" for a port the maps lack, the DUG's ports placed by the
+// caller (-1).
+TEST_F(HwMevuViewTest, EndPointsAndPortOffsets)
+{
+    Hold();
+    CHW_Mevu_View& page = Open();
+    struct Row
+    {
+        const char* unit;
+        const char* port;
+        int end;
+        int point;
+        POINT offset;
+    };
+    const int ruWidth = [&page]
+    {
+        RECT r;
+        page.RuWidget(0).GetClientRect(&r);
+        return int(r.right - r.left);
+    }();
+    const Row rows[] = {
+        {"RUS 2", "44", 0, CHW_Mevu_View::kRuPoint + 2, {0, 6}},
+        {"RUS 0", "206", 1, CHW_Mevu_View::kRuPoint, {-ruWidth, 13}},
+        {"RUS 1", "999", 0, CHW_Mevu_View::kRuPoint + 1, {0, 22}},
+        {"RUS 9", "45", 0, CHW_Mevu_View::kRuPoint, {0, 40}},
+        {"DUG 0", "210", 0, 0, {0, -1}},
+        {"DUG 0", "999", 0, 0, {0, 22}},
+        {"EXTERNAL_RU 1", "999", 1, CHW_Mevu_View::kRuPoint, {0, 22}},
+        {"Antenna 3", "", 1, CHW_Mevu_View::kRuPoint, {0, 1}},
+    };
+    for (const Row& row : rows)
+    {
+        CableInfo info;
+        info.texts[row.end == 0 ? CableInfo::kEndA_Unit : CableInfo::kEndB_Unit] = row.unit;
+        info.texts[row.end == 0 ? CableInfo::kEndA_PortCode : CableInfo::kEndB_PortCode] = row.port;
+        int instance = -1;
+        CString unit, port;
+        const POINT at = page.GetRU_Pos(info, row.end, instance, unit, port);
+        EXPECT_EQ(at.x, page.ConnectionPoint(row.point).x) << row.unit;
+        EXPECT_EQ(at.y, page.ConnectionPoint(row.point).y) << row.unit;
+        const POINT offset = page.GetPortOffset(unit, port, row.end);
+        EXPECT_EQ(offset.x, row.offset.x) << row.unit << " " << row.port;
+        EXPECT_EQ(offset.y, row.offset.y) << row.unit << " " << row.port;
+    }
+}
+
+// Only the twelve positions of the two TMA branches have a widget.
+TEST_F(HwMevuViewTest, TmaWidgetsByBranchAndPosition)
+{
+    Hold();
+    CHW_Mevu_View& page = Open();
+    EXPECT_EQ(page.GetTMAbutton(ftALNA_A, 0), &page.TmaWidget(0));
+    EXPECT_EQ(page.GetTMAbutton(ftALNA_B, 11), &page.TmaWidget(23));
+    EXPECT_EQ(page.GetTMAbutton(ftALNA_A, 12), nullptr);
+    EXPECT_EQ(page.GetTMAbutton(ftALNA_A, -1), nullptr);
+    EXPECT_EQ(page.GetTMAbutton(ftANTENNA, 0), nullptr);
+}
+
+// The page as a technician sees it: the DUG, three radio units, the CPRI cables and the feeder on TX.
+TEST_F(HwMevuViewTest, ThePageLooksAsItsGoldenPicture)
+{
+    Hold();
+    CHW_Mevu_View& page = Open(true);
+    const QImage image = page.Grab();
+    const CCable_Handler& cpri = *page.Cables().Way(dwCPRI)->GetAt(0);
+    const QPoint onCpri((cpri.StartPoint().x + cpri.EndPoint().x) / 2, cpri.StartPoint().y);
+    EXPECT_EQ(views_test::PixelAt(image, onCpri.x(), onCpri.y()), RGB(128, 0, 128));
+    // The TX feeder's marker is a tool of the TX tooltip; the CPRI markers have no tooltip.
+    ASSERT_NE(page.Cables().MarkerTooltip(RGB(0, 0, 0)), nullptr);
+    EXPECT_GT(page.Cables().MarkerTooltip(RGB(0, 0, 0))->GetToolCount(), 0);
+    EXPECT_EQ(page.Cables().MarkerTooltip(RGB(128, 0, 128)), nullptr);
+    RECT ru;
+    page.RuWidget(0).GetWindowRect(&ru);
+    page.ScreenToClient(&ru);
+    EXPECT_IMAGE_GOLDEN(
+        image, "hw_mevu/radio_page.png",
+        (std::vector<QPoint>{onCpri, QPoint(5, 5), QPoint((ru.left + ru.right) / 2, ru.top + 3)}));
+}
+
+} // namespace
