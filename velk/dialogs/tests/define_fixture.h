@@ -12,6 +12,8 @@
 
 #include "platform/ui/ui_script.h"
 
+#include <string>
+
 namespace define_test
 {
 
@@ -70,6 +72,22 @@ protected:
         const HRESULT answer = COperationManager::Get()->RunParameterDlg(block, result, command, object);
         g_visualMode = 1;
         return answer;
+    }
+
+    static std::string NameOf(CBaseObject* object)
+    {
+        CString name;
+        object->GetName(name);
+        return name.GetString();
+    }
+    // The entry with the name id on the object: "E"/"D" enabled or not, and its item type; "-" none.
+    static std::string EntryOf(CBaseObject* object, UINT nameID)
+    {
+        std::string found = "-";
+        for (int i = 0; i < object->GetNoOfOperations(); ++i)
+            if (object->GetOperationNameID(i) == nameID)
+                found = (object->IsOperationEnabled(i) ? "E" : "D") + std::to_string(object->GetItemType(i));
+        return found;
     }
 
     static void Nothing(int) {}
