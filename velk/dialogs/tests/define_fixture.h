@@ -10,6 +10,9 @@
 #include "velk/operation/registrations.h"
 #include "velk/resources/velk_resources.h"
 
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/tree_ctrl.h"
 #include "platform/ui/ui_script.h"
 
 #include <string>
@@ -88,6 +91,60 @@ protected:
             if (object->GetOperationNameID(i) == nameID)
                 found = (object->IsOperationEnabled(i) ? "E" : "D") + std::to_string(object->GetItemType(i));
         return found;
+    }
+
+    // The items of a tree below `item` and its siblings, one a line, each level indented further.
+    static std::string TreeText(velk::ui::CTreeCtrl& tree, HTREEITEM item, const std::string& indent = "")
+    {
+        std::string out;
+        for (; item != nullptr; item = tree.GetNextSiblingItem(item))
+        {
+            out += indent + tree.GetItemText(item).GetString() + "\n";
+            out += TreeText(tree, tree.GetChildItem(item), indent + "  ");
+        }
+        return out;
+    }
+    // The controls as they stand: id, text (a list's items, with their data when asked; a tree's
+    // items), enabled and visible, and when asked the place in pixels.
+    static std::string Controls(velk::ui::CDialog& d, bool itemData = false, bool places = false)
+    {
+        std::string out = "title \"" + std::string(d.GetWindowText().GetString()) + "\"\n";
+        for (const velk::ui::DialogControl& control : d.GetTemplate()->controls)
+        {
+            velk::ui::CWnd* const w = d.GetDlgItem(control.id);
+            if (w == nullptr)
+                continue;
+            std::string text = "\"" + std::string(w->GetWindowText().GetString()) + "\"";
+            if (auto* list = dynamic_cast<velk::ui::CComboBox*>(w))
+            {
+                text = "[";
+                for (int i = 0; i < list->GetCount(); ++i)
+                {
+                    CString item;
+                    list->GetLBText(i, item);
+                    text += std::string(i == list->GetCurSel() ? "*" : "") + item.GetString() +
+                            (itemData ? "=" + std::to_string(list->GetItemData(i)) : "") +
+                            (i + 1 < list->GetCount() ? ", " : "");
+                }
+                text += "]";
+            }
+            if (auto* tree = dynamic_cast<velk::ui::CTreeCtrl*>(w))
+                text = "\n" + TreeText(*tree, tree->GetRootItem(), "    ");
+            out += std::to_string(control.id) + " " + text +
+                   (w->IsWindowEnabled() ? " enabled" : " disabled") +
+                   (w->IsWindowVisible() ? " visible" : " hidden");
+            if (places)
+            {
+                RECT place{};
+                w->GetWindowRect(&place);
+                d.ScreenToClient(&place);
+                out += " at " + std::to_string(place.left) + "," + std::to_string(place.top) + " " +
+                       std::to_string(place.right - place.left) + "x" +
+                       std::to_string(place.bottom - place.top);
+            }
+            out += "\n";
+        }
+        return out;
     }
 
     static void Nothing(int) {}

@@ -124,34 +124,6 @@ protected:
         sub = manager->GetCabinetSub_Obj(0);
         ASSERT_NE(sub, nullptr);
     }
-    // The controls as they stand: id, kind, text (a list's items), enabled and visible.
-    static std::string Controls(velk::ui::CDialog& d)
-    {
-        std::string out = "title \"" + std::string(d.GetWindowText().GetString()) + "\"\n";
-        for (const velk::ui::DialogControl& control : d.GetTemplate()->controls)
-        {
-            velk::ui::CWnd* const w = d.GetDlgItem(control.id);
-            if (w == nullptr)
-                continue;
-            std::string text = "\"" + std::string(w->GetWindowText().GetString()) + "\"";
-            if (auto* list = dynamic_cast<velk::ui::CComboBox*>(w))
-            {
-                text = "[";
-                for (int i = 0; i < list->GetCount(); ++i)
-                {
-                    CString item;
-                    list->GetLBText(i, item);
-                    text += std::string(i == list->GetCurSel() ? "*" : "") + item.GetString() + "=" +
-                            std::to_string(list->GetItemData(i)) + (i + 1 < list->GetCount() ? ", " : "");
-                }
-                text += "]";
-            }
-            out += std::to_string(control.id) + " " + text +
-                   (w->IsWindowEnabled() ? " enabled" : " disabled") +
-                   (w->IsWindowVisible() ? " visible" : " hidden") + "\n";
-        }
-        return out;
-    }
     static velk::ui::CComboBox& List(velk::ui::CDialog& d)
     {
         return *dynamic_cast<velk::ui::CComboBox*>(d.GetDlgItem(IDC_CLIMATE_LIST));
@@ -317,7 +289,7 @@ TEST_F(DefineClimateTest, TheOlderFamilyOffersItsSetsAndTellsAStoreTheIdbRefuses
     velk::ui::ScriptDialog(
         [&](velk::ui::CDialog& d)
         {
-            forms += "== older family\n" + Controls(d);
+            forms += "== older family\n" + Controls(d, true);
             EXPECT_IMAGE_GOLDEN(
                 d.Grab(), "define_climate_older.png",
                 velk::ui::test::SamplesOf({{14, 21, 60, 12}, {78, 19, 128, 12}, {28, 98, 50, 14}}));
@@ -363,7 +335,7 @@ TEST_F(DefineClimateTest, TheOlderFamilyOffersItsSetsAndTellsAStoreTheIdbRefuses
     velk::ui::ScriptDialog(
         [&](velk::ui::CDialog& d)
         {
-            forms += "== no climate control\n" + Controls(d);
+            forms += "== no climate control\n" + Controls(d, true);
             d.ClickDlgButton(IDCANCEL);
         });
     CDefineClimateDialog::Operate(sub);
@@ -472,7 +444,7 @@ TEST_F(DefineClimateTest, TheNewerFamilyWritesAChangedSystemAndAnUnchangedOneWri
             {
                 if (forms.empty())
                 {
-                    forms += "== newer family\n" + Controls(d);
+                    forms += "== newer family\n" + Controls(d, true);
                     EXPECT_IMAGE_GOLDEN(
                         d.Grab(), "define_climate_newer.png",
                         velk::ui::test::SamplesOf({{14, 21, 60, 12}, {78, 19, 128, 12}, {28, 98, 50, 14}}));
