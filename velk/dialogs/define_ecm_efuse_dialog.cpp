@@ -40,7 +40,10 @@ std::vector<Reported> ParseEfuseList(const CString& reply, std::span<const int> 
                                      std::vector<std::string>* skipped)
 {
     std::vector<Reported> found;
-    const std::string text = reply.GetString();
+    std::string text = reply.GetString();
+    // The reply's line end is no part of its last token.
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
     size_t from = 0;
     bool first = true;
     while (from <= text.size())

@@ -11,9 +11,18 @@
 #include "velk/resources/velk_resources.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/help.h"
+#include "platform/ui/launcher.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/tree_ctrl.h"
 #include "platform/ui/ui_script.h"
+#include "test_support/desktop_opener.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include <string>
 
@@ -145,6 +154,39 @@ protected:
             out += "\n";
         }
         return out;
+    }
+
+    // The help topics (file names) opened while `run` runs, over a help file in the test's folder that
+    // holds `topics`.
+    std::vector<std::string> HelpOpened(std::initializer_list<const char*> topics,
+                                        const std::function<void()>& run)
+    {
+        velk_test::StandInOpener opener;
+        std::vector<std::string> opened;
+        velk::ui::SetLaunchRecorder(
+            [&](const std::vector<std::string>& argv)
+            {
+                opened.push_back(std::filesystem::path(argv.back()).filename().string());
+                return true;
+            });
+        const std::string help = (folder / "velk.chm").string();
+        std::filesystem::create_directories(help);
+        for (const char* topic : topics)
+            std::ofstream(help + "/" + topic) << "topic";
+        velk::ui::SetApplicationHelpFile(help);
+        run();
+        velk::ui::SetLaunchRecorder(nullptr);
+        velk::ui::SetApplicationHelpFile("");
+        return opened;
+    }
+    // The dialog's help asked for each control as a click with the help cursor gives it.
+    static void AskHelp(velk::ui::CDialog& d, std::initializer_list<int> controls)
+    {
+        for (const int control : controls)
+        {
+            HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, control, nullptr, 0, {}};
+            d.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        }
     }
 
     static void Nothing(int) {}

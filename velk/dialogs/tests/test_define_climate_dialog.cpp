@@ -10,6 +10,7 @@
 #include "velk/operation/registrations.h"
 #include "velk/resources/define_dialog_resources.h"
 
+#include "platform/ui/input.h"
 #include "platform/ui/ui_script.h"
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
@@ -373,6 +374,25 @@ TEST_F(DefineClimateTest, TheOlderFamilyStoresTheChosenSetInTheIdb)
     EXPECT_TRUE(Run(0, "TEST HEX A"));
     EXPECT_EQ(ClimateName(), "TEST HEX A");
     EXPECT_TRUE(texts.empty());
+}
+
+TEST_F(DefineClimateTest, HelpGivesTheDialogsContextWithF1AndTheListsGroupWithout)
+{
+    Cabinet(11, oms_kolm_struct_rev_55_0, kOlderSystem);
+    const std::vector<std::string> opened =
+        HelpOpened({"137091.html", "71943.html"},
+                   [&]
+                   {
+                       velk::ui::ScriptDialog(
+                           [&](velk::ui::CDialog& d)
+                           {
+                               AskHelp(d, {IDC_CLIMATE_LIST, IDC_CLIMATE_LIST_HELP, IDOK});
+                               velk::ui::SimulateKey(*d.GetDlgItem(IDC_CLIMATE_LIST), VK_F1);
+                               d.ClickDlgButton(IDCANCEL);
+                           });
+                       CDefineClimateDialog::Operate(sub);
+                   });
+    EXPECT_EQ(opened, (std::vector<std::string>{"71943.html", "71943.html", "137091.html", "137091.html"}));
 }
 
 TEST_F(DefineClimateTest, AutomationTakesOnlyANameOfTheCabinetAndNeverSendsValuesToTheNewerFamily)

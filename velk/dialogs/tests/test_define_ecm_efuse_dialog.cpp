@@ -45,6 +45,8 @@ TEST(EfuseReply, TheTokensOfTheReplyAndWhatIsSkipped)
     const std::string forty = "x 002" + std::string(40, 'Y');
     const Case cases[] = {
         {"C:PDUCtrl31Y", {}, "PDUController:31", 0},
+        {"C:PDUCtrl31Y\r\n", {}, "PDUController:31", 0},
+        {"C:PDUCtrl7Y 000YNY 002NNNY\r\n", {0, 2}, "PDUController:7 ECM0:0 ECM0:2 ECM2:3", 0},
         {"C:PDUCtrl31N", {}, "", 0},
         {"C:PDUCtrl45y", {}, "PDUController:13", 0},
         {"C:PDUCtrl1N 002YNY", {2}, "ECM2:0 ECM2:2", 0},
@@ -207,6 +209,10 @@ TEST_F(EcmEfuseTest, TheEntryStandsOnThePdusOfTheNewerFamilyAndIsEnabledWhenConn
     Pdus(48);
     EXPECT_EQ(EntryOf(Pdu(0), ID_DEFINE_ECM_AND_EFUSES), "E2");
     EXPECT_EQ(EntryOf(Pdu(0), ID_DEFINE_POPUP), "E1");
+    // The automation command only shows the dialog: carried out once shown.
+    velk::ui::ScriptDialog([](velk::ui::CDialog& d) { d.ClickDlgButton(IDOK); });
+    EXPECT_EQ(Request(ID_DEFINE_ECM_AND_EFUSES, Pdu(0), "PDU 0", 1, 0), S_OK);
+    EXPECT_EQ(Request(ID_DEFINE_ECM_AND_EFUSES, manager->GetRU_Obj(ftECM, 0), "ECM 0", 1, 0), E_FAIL);
     SetState(2);
     EXPECT_EQ(EntryOf(Pdu(0), ID_DEFINE_ECM_AND_EFUSES), "D2");
     delete COperationManager::Get();
