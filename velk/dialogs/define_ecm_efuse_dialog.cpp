@@ -296,7 +296,8 @@ void CDefineECMandEfuseDialog::OnCbnSelchangePdu()
     VELK_TRACE_FUNCTION("CDefineECMandEfuseDialog::OnCbnSelchangePdu()");
     auto* const pdus = dynamic_cast<velk::ui::CComboBox*>(GetDlgItem(IDC_ECM_PDU_LIST));
     auto* const tree = dynamic_cast<velk::ui::CTreeCtrl*>(GetDlgItem(IDC_ECM_TREE));
-    if (pdus == nullptr || tree == nullptr)
+    CObjectManager* const manager = CObjectManager::Get();
+    if (pdus == nullptr || tree == nullptr || manager == nullptr)
         VELK_ERROR_RETURN();
     CBaseObject* const pdu = pdus->GetCurSel() >= 0
                                  ? reinterpret_cast<CBaseObject*>(pdus->GetItemData(pdus->GetCurSel()))
@@ -308,7 +309,7 @@ void CDefineECMandEfuseDialog::OnCbnSelchangePdu()
         m_pduIndex = pdu->GetIndex();
         m_ecmIds.clear();
         CArray<CBaseObject*> ecms;
-        CObjectManager::Get()->GetRU_Objs(ftECM, ecms, 3);
+        manager->GetRU_Objs(ftECM, ecms, 3);
         for (INT_PTR i = 0; i < ecms.GetSize(); ++i)
         {
             const int index = ecms[i]->GetIndex();
