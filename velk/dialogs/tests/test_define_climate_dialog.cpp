@@ -488,6 +488,29 @@ TEST_F(DefineClimateTest, TheNewerFamilyWritesAChangedSystemAndAnUnchangedOneWri
         EXPECT_EQ(velk::ui::PendingScripts(), 0);
     }
     EXPECT_GOLDEN(forms, "define_climate_newer_forms.txt");
+
+    // Connected to no station: the write fails, is told, and the dialog stays open.
+    SetState(5);
+    sub = manager->GetCabinetSub_Obj(0);
+    ASSERT_NE(sub, nullptr);
+    std::vector<std::string> texts;
+    velk::ui::NoteMessageBoxes(texts, 2);
+    bool ended = true;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            List(d).SetCurSel(1);
+            d.ClickDlgButton(IDOK);
+            ended = dynamic_cast<CDefineClimateDialog&>(d).HasEnded();
+            if (!ended)
+                d.ClickDlgButton(IDCANCEL);
+        });
+    CDefineClimateDialog::Operate(sub);
+    EXPECT_FALSE(ended);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind("Unable to set Climate Control Values\r\n ", 0), 0u) << texts[0];
+    SetState(2);
+    EXPECT_EQ(int(idb->GetClimateSystem(0)), 16);
 }
 
 } // namespace
