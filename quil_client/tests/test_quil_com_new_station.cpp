@@ -744,6 +744,25 @@ TEST_F(NewDialectStationTest, SfpFusesAndSupportUnits)
     fuses.Add(3);
     EXPECT_EQ(g_Quil_Client.GetEfuse(fuses, text, error), srOK);
     EXPECT_EQ(text, "C:1:ON 3:TRIPPED\r\n");
+    // Asked for ECMs, the reply takes the ECM form: the PDU controller's efuse, then per ECM its letters.
+    Station().SetEcmEfuses(0, "YNY");
+    Station().SetEcmEfuses(2, "NNNY");
+    Station().SetPduController(0, 7, true);
+    Station().SetPduController(1, 5, false);
+    struct EcmRead
+    {
+        std::vector<int> ids;
+        const char* reply;
+    };
+    for (const EcmRead& read :
+         {EcmRead{{0, 2}, "C:PDUCtrl7Y 000YNY 002NNNY\r\n"}, EcmRead{{32}, "C:PDUCtrl5N\r\n"}})
+    {
+        CArray<int> ecms;
+        for (int id : read.ids)
+            ecms.Add(id);
+        EXPECT_EQ(g_Quil_Client.GetEfuse(ecms, text, error), srOK);
+        EXPECT_EQ(text, read.reply);
+    }
     EfuseStatus_data settings;
     EXPECT_EQ(g_Quil_Client.GetEfuseSettings(2, settings, error), srOK);
     EXPECT_EQ(settings.remoteControllable, 1);

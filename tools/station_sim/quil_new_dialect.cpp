@@ -176,6 +176,18 @@ void QuilNewServer::SetFuse(int fuse, const QuilFuse& settings)
     m_fuses[fuse] = settings;
 }
 
+void QuilNewServer::SetEcmEfuses(int ecm, const std::string& letters)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_ecmEfuses[ecm] = letters;
+}
+
+void QuilNewServer::SetPduController(int pdu, int efuse, bool present)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pduControllers[pdu] = {efuse, present};
+}
+
 QuilFuse QuilNewServer::Fuse(int fuse) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -554,6 +566,32 @@ std::optional<QuilReply> QuilNewServer::AnswerPower(const std::string& rest)
     auto number = [&](std::size_t i) { return i < words.size() ? Number(words[i]) : std::nullopt; };
     if (verb == "EPS>GetEfuse")
     {
+        constexpr int kPerPDU = 32;
+        bool ecmForm = words.size() > 1;
+        for (std::size_t i = 1; i < words.size() && ecmForm; ++i)
+        {
+            const std::optional<int> id = number(i);
+            ecmForm = id && (m_ecmEfuses.count(*id) ||
+                             (*id % kPerPDU == 0 && m_pduControllers.count(*id / kPerPDU)));
+        }
+        if (ecmForm)
+        {
+            const auto controller = m_pduControllers.find(*number(1) / kPerPDU);
+            std::string line = "C:PDUCtrl";
+            line += controller != m_pduControllers.end()
+                        ? std::to_string(controller->second.first) + (controller->second.second ? "Y" : "N")
+                        : "0N";
+            for (std::size_t i = 1; i < words.size(); ++i)
+            {
+                const auto ecm = m_ecmEfuses.find(*number(i));
+                if (ecm == m_ecmEfuses.end())
+                    continue;
+                char index[8];
+                std::snprintf(index, sizeof index, "%03d", ecm->first % 1000);
+                line += std::string(" ") + index + ecm->second;
+            }
+            return Lines({line + "\r\n"});
+        }
         std::string line = "C:";
         for (std::size_t i = 1; i < words.size(); ++i)
         {

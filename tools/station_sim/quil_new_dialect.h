@@ -75,6 +75,13 @@ public:
     QuilAld Ald(std::size_t index) const;
     void SetFuse(int fuse, const QuilFuse& settings);
     QuilFuse Fuse(int fuse) const;
+    // The efuses of an ECM (by its unit index, PDU x 32 + module) as the efuse read reports them, one
+    // letter a fuse, "Y" where there is one; and the efuse of a PDU's controller, its number and
+    // whether it is there. A read that asks for such ECMs (or for PDU x 32 of a PDU whose controller
+    // is set) is answered in the ECM form: "C:PDUCtrl<number><Y|N>", then per ECM asked its three-digit
+    // index and its letters.
+    void SetEcmEfuses(int ecm, const std::string& letters);
+    void SetPduController(int pdu, int efuse, bool present);
     void SetSupportUnit(int unit, const std::string& state);
     std::string SupportUnit(int unit) const;
     // The lines the SFP command of the unit and port ("DX:" and "c", "RE1:" and "0") answers with.
@@ -124,6 +131,8 @@ private:
     std::vector<std::uint8_t> m_keyAttributes;
     std::vector<QuilAld> m_alds;
     std::map<int, QuilFuse> m_fuses;
+    std::map<int, std::string> m_ecmEfuses;
+    std::map<int, std::pair<int, bool>> m_pduControllers;
     std::map<int, std::string> m_supportUnits;
     std::map<std::string, std::vector<std::string>> m_sfp;
     std::vector<std::string> m_pushed;

@@ -150,14 +150,6 @@ const define_dialog::HelpGroup kHelpGroups[] = {
     {IDC_CLIMATE_LIST_HELP, IDC_CLIMATE_LIST},
 };
 
-CString NameOf(CBaseObject* object)
-{
-    CString name;
-    if (object != nullptr)
-        object->GetName(name);
-    return name;
-}
-
 CApp* App()
 {
     return CObjectManager::GetApp();
@@ -242,12 +234,12 @@ void CDefineClimateDialog::InitOperations(int)
 
 void CDefineClimateDialog::Operate(CBaseObject* object)
 {
-    ShowFor(dynamic_cast<CCabinetSub_Obj*>(object), NameOf(object));
+    ShowFor(dynamic_cast<CCabinetSub_Obj*>(object), define_dialog::ObjectName(object));
 }
 
 bool CDefineClimateDialog::Operate(CCabinetSub_Obj* object, const CString& climateName)
 {
-    return Automate(object, NameOf(object),
+    return Automate(object, define_dialog::ObjectName(object),
                     [&climateName](CDefineClimateDialog& dialog) { dialog.m_climateName = climateName; });
 }
 

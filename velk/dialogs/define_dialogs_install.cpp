@@ -5,6 +5,7 @@
 #include "velk/dialogs/define_delay_dialog.h"
 #include "velk/dialogs/define_gps_dialog.h"
 #include "velk/dialogs/define_climate_dialog.h"
+#include "velk/dialogs/define_ecm_efuse_dialog.h"
 #include "velk/dialogs/define_tei_dialog.h"
 #include "velk/dialogs/define_tf_comp_dialog.h"
 #include "velk/dialogs/define_tf_holdover_mode_dialog.h"
@@ -32,4 +33,6 @@ void InstallDefineDialogs()
                                          &CDisplayBatteryLogOperation::InitOperations));
     VELK_CHECK(
         operation::BindRegistrant(CDefineClimateDialog::kClassName, &CDefineClimateDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineECMandEfuseDialog::kClassName,
+                                         &CDefineECMandEfuseDialog::InitOperations));
 }

@@ -1,6 +1,7 @@
 #include "velk/resources/define_dialog_resources.h"
 
 #include "platform/ui/list_ctrl.h"
+#include "platform/ui/tree_ctrl.h"
 
 namespace velk::resources
 {
@@ -152,7 +153,34 @@ const DialogControl kDefineClimateControls[] = {
     {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 142, 98, 50, 14},
 };
 
-// The titles are set when the dialogs open, save the ESB delay list's.
+const DialogControl kDefineECMandEfuseControls[] = {
+    {IDOK, ControlKind::kButton, "Close", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 195, 220, 55, 14},
+    {IDC_ECM_PDU_LIST, ControlKind::kComboBox, "",
+     kChild | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP, 17, 16, 110, 101},
+    {-1, ControlKind::kButton, "PDU", kChild | BS_GROUPBOX, 7, 3, 263, 213},
+    {IDC_ECM_TREE, ControlKind::kTreeView, "",
+     kChild | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
+     17, 41, 110, 166},
+    {IDC_ECM_UPDATE, ControlKind::kButton, "Update  Efuse of PDU", kChild | BS_PUSHBUTTON | WS_TABSTOP, 151,
+     15, 99, 14},
+    {IDC_ECM_NOT_PRESENT, ControlKind::kButton, "Set ECM to Not Present", kChild | BS_PUSHBUTTON | WS_TABSTOP,
+     151, 56, 99, 14},
+    {IDC_ECM_GROUP, ControlKind::kButton, "ECM", kChild | BS_GROUPBOX, 138, 41, 124, 42},
+    {IDC_EFUSE_GROUP, ControlKind::kButton, "Efuse", kChild | BS_GROUPBOX, 138, 93, 124, 115},
+    {IDC_EFUSE_COLD_START_LABEL, ControlKind::kStatic, "Cold Start:", kChild | SS_LEFT, 156, 111, 36, 8},
+    {IDC_EFUSE_LOAD_TYPE_LABEL, ControlKind::kStatic, "Load Type:", kChild | SS_LEFT, 156, 136, 37, 8},
+    {IDC_EFUSE_REMOTE_LABEL, ControlKind::kStatic, "Remote:", kChild | SS_LEFT, 156, 162, 28, 8},
+    {IDC_EFUSE_COLD_START, ControlKind::kComboBox, "", kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+     195, 108, 55, 44},
+    {IDC_EFUSE_LOAD_TYPE, ControlKind::kComboBox, "", kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+     195, 133, 55, 47},
+    {IDC_EFUSE_REMOTE, ControlKind::kComboBox, "", kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 195,
+     161, 55, 51},
+    {IDC_EFUSE_APPLY, ControlKind::kButton, "Apply Efuse Setting", kChild | BS_PUSHBUTTON | WS_TABSTOP, 151,
+     185, 99, 14},
+};
+
+// The titles are set when the dialogs open, save the ESB delay list's and the ECM and efuse dialog's.
 const DialogTemplate kDefineDialogs[] = {
     {IDD_DEFINE_TEI, "", "MS Sans Serif", 8, kModal, 201, 61, kDefineTEI_Controls},
     {IDD_DEFINE_DELAY, "", "MS Sans Serif", 8, kModal, 186, 60, kDefineDelayControls},
@@ -163,6 +191,8 @@ const DialogTemplate kDefineDialogs[] = {
     {IDD_DEFINE_TF_HOLDOVER_MODE, "", "MS Sans Serif", 8, kModal, 186, 60, kDefineTF_HoldoverModeControls},
     {IDD_DEFINE_TNOM, "", "MS Sans Serif", 8, kModal, 186, 127, kDefineTNOM_Controls},
     {IDD_DEFINE_CLIMATE, "", "MS Sans Serif", 8, kModal, 220, 119, kDefineClimateControls},
+    {IDD_DEFINE_ECM_AND_EFUSES, "Define ECM and Efuses", "MS Sans Serif", 8, kModal, 277, 247,
+     kDefineECMandEfuseControls},
 };
 
 const velk::ui::StringResource kDefineStrings[] = {

@@ -1,6 +1,7 @@
 // The define dialogs' templates and messages, with the control ids the dialogs and their tests drive:
 // the TEI dialog (6031), the delay (6020), ESB delay list (6021), GPS (6023) and TF holdover mode
-// (6033) dialogs, the TF compensation dialog (6032), the TNOM dialog (6036) and the climate dialog (6019).
+// (6033) dialogs, the TF compensation dialog (6032), the TNOM dialog (6036), the climate dialog (6019)
+// and the ECM and efuse dialog (6129).
 // They belong to the program's own module, which RegisterVelkResources registers.
 #pragma once
 
@@ -89,6 +90,21 @@ enum : UINT
     IDC_CLIMATE_DESCRIPTION = 6843,
     // Help names the list by this id too.
     IDC_CLIMATE_LIST_HELP = 6668,
+
+    IDD_DEFINE_ECM_AND_EFUSES = 6129,
+    IDC_ECM_PDU_LIST = 6857,
+    IDC_ECM_TREE = 7022,
+    IDC_ECM_UPDATE = 7192,
+    IDC_ECM_NOT_PRESENT = 6366,
+    IDC_ECM_GROUP = 7352,
+    IDC_EFUSE_GROUP = 7353,
+    IDC_EFUSE_COLD_START_LABEL = 7354,
+    IDC_EFUSE_LOAD_TYPE_LABEL = 7355,
+    IDC_EFUSE_REMOTE_LABEL = 7356,
+    IDC_EFUSE_COLD_START = 7081,
+    IDC_EFUSE_LOAD_TYPE = 7000,
+    IDC_EFUSE_REMOTE = 6859,
+    IDC_EFUSE_APPLY = 7351,
 };
 
 // The dialogs' tables; they live as long as the program.

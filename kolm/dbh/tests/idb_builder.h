@@ -463,6 +463,22 @@ protected:
                 ASSERT_TRUE(e.SetValue(46 + 9 * s + 2 * a, 2, DWORD(codes[s][a])));
     }
 
+    // The image of idb with extra zero bytes inside its climate element's Element Length, after the
+    // element's content: room for longer climate control values.
+    static idb_builder::Bytes WithClimateRoom(CDBH_IDB_Obj& idb, WORD extra)
+    {
+        const size_t at = size_t(Raw(Cdb(idb).kolm_ClimateControl_9_0) - idb.GetImage());
+        idb_builder::Bytes image = ImageOf(idb);
+        const WORD length = WORD((image[at + 1] << 8) | image[at + 2]);
+        const size_t end = at + 3 + length;
+        image.insert(image.begin() + long(end), extra, 0);
+        image[at + 1] = BYTE((length + extra) >> 8);
+        image[at + 2] = BYTE(length + extra);
+        const WORD cdb = WORD((image[0] << 8) | image[1]);
+        image[0] = BYTE((cdb + extra) >> 8);
+        image[1] = BYTE(cdb + extra);
+        return image;
+    }
     static BYTE* Raw(CDBH_IDB_Element* element) { return element->Bound().data; }
     static CDBH_CDB_Obj::Data& Cdb(CDBH_IDB_Obj& idb) { return idb.GetCDB()->m_data; }
 

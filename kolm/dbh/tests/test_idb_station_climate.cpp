@@ -21,20 +21,9 @@ protected:
     // with none: 47 bytes) and then extra zero bytes inside its Element Length.
     CDBH_IDB_Obj& WithClimateRoom(WORD extra)
     {
-        CDBH_IDB_Obj& probe = Idle(oms_kolm_struct_rev_46_0);
-        const size_t at = size_t(Raw(Cdb(probe).kolm_ClimateControl_9_0) - probe.GetImage());
-        Bytes image = ImageOf(probe);
+        const Bytes image = IdbTest::WithClimateRoom(Idle(oms_kolm_struct_rev_46_0), extra);
         m_idbs.clear();
-        const WORD length = WORD((image[at + 1] << 8) | image[at + 2]);
-        const size_t end = at + 3 + length;
-        image.insert(image.begin() + long(end), extra, 0);
-        image[at + 1] = BYTE((length + extra) >> 8);
-        image[at + 2] = BYTE(length + extra);
-        const WORD cdb = WORD((image[0] << 8) | image[1]);
-        image[0] = BYTE((cdb + extra) >> 8);
-        image[1] = BYTE(cdb + extra);
-        CDBH_IDB_Obj& idb = Loaded(image);
-        return idb;
+        return Loaded(image);
     }
     static std::vector<BYTE> At(const BYTE* p, size_t n) { return std::vector<BYTE>(p, p + n); }
 

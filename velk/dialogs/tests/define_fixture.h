@@ -10,7 +10,21 @@
 #include "velk/operation/registrations.h"
 #include "velk/resources/velk_resources.h"
 
+#include "platform/ui/controls.h"
+#include "platform/ui/help.h"
+#include "platform/ui/launcher.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/tree_ctrl.h"
 #include "platform/ui/ui_script.h"
+#include "test_support/desktop_opener.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include <string>
 
 namespace define_test
 {
@@ -70,6 +84,109 @@ protected:
         const HRESULT answer = COperationManager::Get()->RunParameterDlg(block, result, command, object);
         g_visualMode = 1;
         return answer;
+    }
+
+    static std::string NameOf(CBaseObject* object)
+    {
+        CString name;
+        object->GetName(name);
+        return name.GetString();
+    }
+    // The entry with the name id on the object: "E"/"D" enabled or not, and its item type; "-" none.
+    static std::string EntryOf(CBaseObject* object, UINT nameID)
+    {
+        std::string found = "-";
+        for (int i = 0; i < object->GetNoOfOperations(); ++i)
+            if (object->GetOperationNameID(i) == nameID)
+                found = (object->IsOperationEnabled(i) ? "E" : "D") + std::to_string(object->GetItemType(i));
+        return found;
+    }
+
+    // The items of a tree below `item` and its siblings, one a line, each level indented further.
+    static std::string TreeText(velk::ui::CTreeCtrl& tree, HTREEITEM item, const std::string& indent = "")
+    {
+        std::string out;
+        for (; item != nullptr; item = tree.GetNextSiblingItem(item))
+        {
+            out += indent + tree.GetItemText(item).GetString() + "\n";
+            out += TreeText(tree, tree.GetChildItem(item), indent + "  ");
+        }
+        return out;
+    }
+    // The controls as they stand: id, text (a list's items, with their data when asked; a tree's
+    // items), enabled and visible, and when asked the place in pixels.
+    static std::string Controls(velk::ui::CDialog& d, bool itemData = false, bool places = false)
+    {
+        std::string out = "title \"" + std::string(d.GetWindowText().GetString()) + "\"\n";
+        for (const velk::ui::DialogControl& control : d.GetTemplate()->controls)
+        {
+            velk::ui::CWnd* const w = d.GetDlgItem(control.id);
+            if (w == nullptr)
+                continue;
+            std::string text = "\"" + std::string(w->GetWindowText().GetString()) + "\"";
+            if (auto* list = dynamic_cast<velk::ui::CComboBox*>(w))
+            {
+                text = "[";
+                for (int i = 0; i < list->GetCount(); ++i)
+                {
+                    CString item;
+                    list->GetLBText(i, item);
+                    text += std::string(i == list->GetCurSel() ? "*" : "") + item.GetString() +
+                            (itemData ? "=" + std::to_string(list->GetItemData(i)) : "") +
+                            (i + 1 < list->GetCount() ? ", " : "");
+                }
+                text += "]";
+            }
+            if (auto* tree = dynamic_cast<velk::ui::CTreeCtrl*>(w))
+                text = "\n" + TreeText(*tree, tree->GetRootItem(), "    ");
+            out += std::to_string(control.id) + " " + text +
+                   (w->IsWindowEnabled() ? " enabled" : " disabled") +
+                   (w->IsWindowVisible() ? " visible" : " hidden");
+            if (places)
+            {
+                RECT place{};
+                w->GetWindowRect(&place);
+                d.ScreenToClient(&place);
+                out += " at " + std::to_string(place.left) + "," + std::to_string(place.top) + " " +
+                       std::to_string(place.right - place.left) + "x" +
+                       std::to_string(place.bottom - place.top);
+            }
+            out += "\n";
+        }
+        return out;
+    }
+
+    // The help topics (file names) opened while `run` runs, over a help file in the test's folder that
+    // holds `topics`.
+    std::vector<std::string> HelpOpened(std::initializer_list<const char*> topics,
+                                        const std::function<void()>& run)
+    {
+        velk_test::StandInOpener opener;
+        std::vector<std::string> opened;
+        velk::ui::SetLaunchRecorder(
+            [&](const std::vector<std::string>& argv)
+            {
+                opened.push_back(std::filesystem::path(argv.back()).filename().string());
+                return true;
+            });
+        const std::string help = (folder / "velk.chm").string();
+        std::filesystem::create_directories(help);
+        for (const char* topic : topics)
+            std::ofstream(help + "/" + topic) << "topic";
+        velk::ui::SetApplicationHelpFile(help);
+        run();
+        velk::ui::SetLaunchRecorder(nullptr);
+        velk::ui::SetApplicationHelpFile("");
+        return opened;
+    }
+    // The dialog's help asked for each control as a click with the help cursor gives it.
+    static void AskHelp(velk::ui::CDialog& d, std::initializer_list<int> controls)
+    {
+        for (const int control : controls)
+        {
+            HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, control, nullptr, 0, {}};
+            d.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        }
     }
 
     static void Nothing(int) {}

@@ -10,6 +10,7 @@
 #include "velk/operation/registrations.h"
 #include "velk/resources/define_dialog_resources.h"
 
+#include "platform/ui/input.h"
 #include "platform/ui/ui_script.h"
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
@@ -78,15 +79,28 @@ protected:
     // The types that share a model name with another (50, 55, 60, 62) cannot be told from the IDB here.
     // Cabinet 0 of the type with its cabinet sub-unit, the climate system of every cabinet, the node
     // control's support-system controller, and the managers.
-    void Cabinet(int cabinetType, OMS_kolm_struct_rev_type rev, int climateSystem, DWORD supportSystem = 1)
+    // With `climateRoom` the climate element has room for more climate control values than the sample's.
+    void Cabinet(int cabinetType, OMS_kolm_struct_rev_type rev, int climateSystem, DWORD supportSystem = 1,
+                 bool climateRoom = false)
     {
         delete COperationManager::Get();
         std::vector<idb_builder::Unit> units = objects_test::StationUnits();
         units.push_back({KindOf(FuncType(102)), 1, FuncType(102), 0});
         units.push_back({dbh_MainFunction, 1, FuncType(0), 0});
+        // The fans a climate system makes expected or prepared (the station units hold fan 0).
+        for (BYTE fan = 1; fan < 8; ++fan)
+            units.push_back({dbh_PassiveFunction, 6 + fan, ftFAN, fan});
         // The cabinet sub-unit's model names the cabinet type.
         const CString model = g_cabinetTypeConvTableObj.ID_ToGI_Text(cabinetType);
         HoldStation(cabinetType, 0, rev, units, model.GetString());
+        if (climateRoom)
+        {
+            struct Roomy : IdbTest
+            {
+                using IdbTest::WithClimateRoom;
+            };
+            HoldImage(Roomy::WithClimateRoom(*global_IDB, 60));
+        }
         for (BYTE n = 0; n < 3; ++n)
         {
             OMS_kolm_cabinet_info_3_0_type info;
@@ -105,46 +119,11 @@ protected:
         Place(FuncType(102), 0, 0, 0, 0, 1);
         ClearErrorStatus();
         manager->CreateObjects();
-        ASSERT_NE(COperationManager::Create(Nothing, Nothing, Nothing, NoFooter, NoViews, CountRebuild, 4001),
-                  nullptr);
+        ASSERT_NE(
+            COperationManager::Create(Nothing, Nothing, Nothing, NoteFooter, NoViews, CountRebuild, 4001),
+            nullptr);
         sub = manager->GetCabinetSub_Obj(0);
         ASSERT_NE(sub, nullptr);
-    }
-    static std::string EntryOf(CBaseObject* object, UINT nameID)
-    {
-        std::string found = "-";
-        for (int i = 0; i < object->GetNoOfOperations(); ++i)
-            if (object->GetOperationNameID(i) == nameID)
-                found = (object->IsOperationEnabled(i) ? "E" : "D") + std::to_string(object->GetItemType(i));
-        return found;
-    }
-    // The controls as they stand: id, kind, text (a list's items), enabled and visible.
-    static std::string Controls(velk::ui::CDialog& d)
-    {
-        std::string out = "title \"" + std::string(d.GetWindowText().GetString()) + "\"\n";
-        for (const velk::ui::DialogControl& control : d.GetTemplate()->controls)
-        {
-            velk::ui::CWnd* const w = d.GetDlgItem(control.id);
-            if (w == nullptr)
-                continue;
-            std::string text = "\"" + std::string(w->GetWindowText().GetString()) + "\"";
-            if (auto* list = dynamic_cast<velk::ui::CComboBox*>(w))
-            {
-                text = "[";
-                for (int i = 0; i < list->GetCount(); ++i)
-                {
-                    CString item;
-                    list->GetLBText(i, item);
-                    text += std::string(i == list->GetCurSel() ? "*" : "") + item.GetString() + "=" +
-                            std::to_string(list->GetItemData(i)) + (i + 1 < list->GetCount() ? ", " : "");
-                }
-                text += "]";
-            }
-            out += std::to_string(control.id) + " " + text +
-                   (w->IsWindowEnabled() ? " enabled" : " disabled") +
-                   (w->IsWindowVisible() ? " visible" : " hidden") + "\n";
-        }
-        return out;
     }
     static velk::ui::CComboBox& List(velk::ui::CDialog& d)
     {
@@ -166,7 +145,15 @@ protected:
         return done;
     }
 
+    // The footer texts shown: a station write shows its own.
+    static void NoteFooter(CString* text)
+    {
+        if (text != nullptr && !text->IsEmpty())
+            footers.push_back(text->GetString());
+    }
+
     CCabinetSub_Obj* sub = nullptr;
+    static inline std::vector<std::string> footers;
 };
 
 TEST_F(DefineClimateTest, TheEntryByCabinetTypeRevisionAndSupportSystemController)
@@ -303,7 +290,7 @@ TEST_F(DefineClimateTest, TheOlderFamilyOffersItsSetsAndTellsAStoreTheIdbRefuses
     velk::ui::ScriptDialog(
         [&](velk::ui::CDialog& d)
         {
-            forms += "== older family\n" + Controls(d);
+            forms += "== older family\n" + Controls(d, true);
             EXPECT_IMAGE_GOLDEN(
                 d.Grab(), "define_climate_older.png",
                 velk::ui::test::SamplesOf({{14, 21, 60, 12}, {78, 19, 128, 12}, {28, 98, 50, 14}}));
@@ -349,11 +336,63 @@ TEST_F(DefineClimateTest, TheOlderFamilyOffersItsSetsAndTellsAStoreTheIdbRefuses
     velk::ui::ScriptDialog(
         [&](velk::ui::CDialog& d)
         {
-            forms += "== no climate control\n" + Controls(d);
+            forms += "== no climate control\n" + Controls(d, true);
             d.ClickDlgButton(IDCANCEL);
         });
     CDefineClimateDialog::Operate(sub);
     EXPECT_GOLDEN(forms, "define_climate_older_forms.txt");
+}
+
+TEST_F(DefineClimateTest, TheOlderFamilyStoresTheChosenSetInTheIdb)
+{
+    Cabinet(11, oms_kolm_struct_rev_55_0, kOlderSystem, 0, true);
+    std::vector<std::string> texts;
+    velk::ui::NoteMessageBoxes(texts, 2);
+    bool ended = false;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            for (int i = 0; i < List(d).GetCount(); ++i)
+            {
+                CString text;
+                List(d).GetLBText(i, text);
+                if (text == "TEST HEX B")
+                    List(d).SetCurSel(i);
+            }
+            d.ClickDlgButton(IDOK);
+            ended = dynamic_cast<CDefineClimateDialog&>(d).HasEnded();
+            if (!ended)
+                d.ClickDlgButton(IDCANCEL);
+        });
+    CDefineClimateDialog::Operate(sub);
+    EXPECT_TRUE(texts.empty()) << texts.front();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(ClimateName(), "TEST HEX B");
+    EXPECT_TRUE(global_IDB->DBH_IsChanged());
+
+    // The windowless store of the automation entry writes the same way.
+    EXPECT_TRUE(Run(0, "TEST HEX A"));
+    EXPECT_EQ(ClimateName(), "TEST HEX A");
+    EXPECT_TRUE(texts.empty());
+}
+
+TEST_F(DefineClimateTest, HelpGivesTheDialogsContextWithF1AndTheListsGroupWithout)
+{
+    Cabinet(11, oms_kolm_struct_rev_55_0, kOlderSystem);
+    const std::vector<std::string> opened =
+        HelpOpened({"137091.html", "71943.html"},
+                   [&]
+                   {
+                       velk::ui::ScriptDialog(
+                           [&](velk::ui::CDialog& d)
+                           {
+                               AskHelp(d, {IDC_CLIMATE_LIST, IDC_CLIMATE_LIST_HELP, IDOK});
+                               velk::ui::SimulateKey(*d.GetDlgItem(IDC_CLIMATE_LIST), VK_F1);
+                               d.ClickDlgButton(IDCANCEL);
+                           });
+                       CDefineClimateDialog::Operate(sub);
+                   });
+    EXPECT_EQ(opened, (std::vector<std::string>{"71943.html", "71943.html", "137091.html", "137091.html"}));
 }
 
 TEST_F(DefineClimateTest, AutomationTakesOnlyANameOfTheCabinetAndNeverSendsValuesToTheNewerFamily)
@@ -396,34 +435,82 @@ TEST_F(DefineClimateTest, AutomationTakesOnlyANameOfTheCabinetAndNeverSendsValue
     ClearErrorStatus();
 }
 
-TEST_F(DefineClimateTest, TheNewerFamilyOffersTheCabinetsSystemsAndAnUnchangedOneWritesNothingButRebuilds)
+TEST_F(DefineClimateTest, TheNewerFamilyWritesAChangedSystemAndAnUnchangedOneWritesNothingButRebuilds)
 {
     Cabinet(48, oms_kolm_struct_rev_55_0, 16);
     CIDB_Obj* const idb = manager->GetIDB_Obj();
-    // The sample IDB's profile is the extended one.
     ASSERT_EQ(int(idb->GetClimateSystem(0)), 17);
+    // The sample IDB's profile (15) is neither of the two: the first OK writes even the current system.
+    struct Opening
+    {
+        int choose; // the list item chosen, -1 the one preselected
+        bool written;
+        int system;
+        int profile;
+    };
+    const Opening openings[] = {{-1, true, 17, 1}, {-1, false, 17, 1}, {0, true, 16, 0}, {0, false, 16, 0}};
     std::string forms;
-    // The same system: nothing written, the dialog closes, the views are rebuilt.
-    viewRebuilds = 0;
-    bool ended = false;
+    for (const Opening& o : openings)
+    {
+        SCOPED_TRACE(testing::Message() << "choose " << o.choose << " system " << o.system);
+        // Every store made the objects anew: the cabinet sub-unit is asked for again.
+        sub = manager->GetCabinetSub_Obj(0);
+        ASSERT_NE(sub, nullptr);
+        viewRebuilds = 0;
+        footers.clear();
+        bool ended = false;
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& d)
+            {
+                if (forms.empty())
+                {
+                    forms += "== newer family\n" + Controls(d, true);
+                    EXPECT_IMAGE_GOLDEN(
+                        d.Grab(), "define_climate_newer.png",
+                        velk::ui::test::SamplesOf({{14, 21, 60, 12}, {78, 19, 128, 12}, {28, 98, 50, 14}}));
+                }
+                if (o.choose >= 0)
+                    List(d).SetCurSel(o.choose);
+                d.ClickDlgButton(IDOK);
+                ended = dynamic_cast<CDefineClimateDialog&>(d).HasEnded();
+                if (!ended)
+                    d.ClickDlgButton(IDCANCEL);
+            });
+        CDefineClimateDialog::Operate(sub);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(viewRebuilds, 1);
+        EXPECT_EQ(!footers.empty(), o.written);
+        EXPECT_EQ(int(idb->GetClimateSystem(0)), o.system);
+        BYTE profile = 9;
+        CString identifier;
+        ASSERT_EQ(app->GetCabinetParameters_26_0(0, profile, identifier, CString()), srOK);
+        EXPECT_EQ(int(profile), o.profile);
+        EXPECT_EQ(velk::ui::PendingScripts(), 0);
+    }
+    EXPECT_GOLDEN(forms, "define_climate_newer_forms.txt");
+
+    // Connected to no station: the write fails, is told, and the dialog stays open.
+    SetState(5);
+    sub = manager->GetCabinetSub_Obj(0);
+    ASSERT_NE(sub, nullptr);
+    std::vector<std::string> texts;
+    velk::ui::NoteMessageBoxes(texts, 2);
+    bool ended = true;
     velk::ui::ScriptDialog(
         [&](velk::ui::CDialog& d)
         {
-            forms += "== newer family\n" + Controls(d);
-            EXPECT_IMAGE_GOLDEN(
-                d.Grab(), "define_climate_newer.png",
-                velk::ui::test::SamplesOf({{14, 21, 60, 12}, {78, 19, 128, 12}, {28, 98, 50, 14}}));
+            List(d).SetCurSel(1);
             d.ClickDlgButton(IDOK);
             ended = dynamic_cast<CDefineClimateDialog&>(d).HasEnded();
             if (!ended)
                 d.ClickDlgButton(IDCANCEL);
         });
     CDefineClimateDialog::Operate(sub);
-    EXPECT_TRUE(ended);
-    EXPECT_EQ(viewRebuilds, 1);
-    EXPECT_EQ(int(idb->GetClimateSystem(0)), 17);
-
-    EXPECT_GOLDEN(forms, "define_climate_newer_forms.txt");
+    EXPECT_FALSE(ended);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind("Unable to set Climate Control Values\r\n ", 0), 0u) << texts[0];
+    SetState(2);
+    EXPECT_EQ(int(idb->GetClimateSystem(0)), 16);
 }
 
 } // namespace

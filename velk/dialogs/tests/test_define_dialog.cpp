@@ -345,37 +345,21 @@ TEST_F(DefineDialogTest, EveryRowRegistersOneEntryPerClassUnderOneDefineHeader)
 
 TEST_F(DefineDialogTest, HelpGivesTheDialogsContextWithF1AndTheGroupsWithout)
 {
-    velk_test::StandInOpener opener;
-    std::vector<std::string> opened;
-    velk::ui::SetLaunchRecorder(
-        [&](const std::vector<std::string>& argv)
-        {
-            opened.push_back(argv.back());
-            return true;
-        });
-    const std::string help = (folder / "velk.chm").string();
-    std::filesystem::create_directories(help);
-    for (const char* topic : {"137103.html", "72274.html"})
-        std::ofstream(help + "/" + topic) << "topic";
-    velk::ui::SetApplicationHelpFile(help);
-    velk::ui::ScriptDialog(
-        [&](velk::ui::CDialog& d)
-        {
-            for (UINT control :
-                 {UINT(IDC_TEI_VALUE_LABEL), UINT(IDC_TEI_EDIT), UINT(IDOK), UINT(IDC_DEFINE_RESET)})
-            {
-                HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, static_cast<int>(control), nullptr, 0, {}};
-                d.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
-            }
-            velk::ui::SimulateKey(*d.GetDlgItem(IDC_TEI_EDIT), VK_F1);
-            d.ClickDlgButton(IDCANCEL);
-        });
-    CTestMember::ShowFor(object, "DXU");
-    velk::ui::SetLaunchRecorder(nullptr);
-    velk::ui::SetApplicationHelpFile("");
-    EXPECT_EQ(opened,
-              (std::vector<std::string>{help + "/72274.html", help + "/72274.html", help + "/137103.html",
-                                        help + "/137103.html", help + "/137103.html"}));
+    const std::vector<std::string> opened =
+        HelpOpened({"137103.html", "72274.html"},
+                   [&]
+                   {
+                       velk::ui::ScriptDialog(
+                           [&](velk::ui::CDialog& d)
+                           {
+                               AskHelp(d, {IDC_TEI_VALUE_LABEL, IDC_TEI_EDIT, IDOK, IDC_DEFINE_RESET});
+                               velk::ui::SimulateKey(*d.GetDlgItem(IDC_TEI_EDIT), VK_F1);
+                               d.ClickDlgButton(IDCANCEL);
+                           });
+                       CTestMember::ShowFor(object, "DXU");
+                   });
+    EXPECT_EQ(opened, (std::vector<std::string>{"72274.html", "72274.html", "137103.html", "137103.html",
+                                                "137103.html"}));
 }
 
 } // namespace

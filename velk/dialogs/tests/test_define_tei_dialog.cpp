@@ -53,22 +53,7 @@ protected:
         DefineTest::TearDown();
         operation::BindRegistrant("CDefineTEI_Dialog", nullptr);
     }
-    static std::string NameOf(CBaseObject* object)
-    {
-        CString name;
-        object->GetName(name);
-        return name.GetString();
-    }
     static int TEI() { return CObjectManager::Get()->GetDXU_Obj()->GetTEI(); }
-    // The entry with the name id on the object: "E"/"D" enabled or not, and its item type; "-" none.
-    static std::string EntryOf(CBaseObject* object, UINT nameID)
-    {
-        std::string found = "-";
-        for (int i = 0; i < object->GetNoOfOperations(); ++i)
-            if (object->GetOperationNameID(i) == nameID)
-                found = (object->IsOperationEnabled(i) ? "E" : "D") + std::to_string(object->GetItemType(i));
-        return found;
-    }
     // The form as it stands: title, client size, then each control of the template with its kind,
     // text, enabled and visible flags and its place in pixels against the template's.
     static std::string Form(velk::ui::CDialog& d)
