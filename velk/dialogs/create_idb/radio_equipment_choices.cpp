@@ -13,8 +13,6 @@ using Row = Dialog::REConfigParameter;
 namespace
 {
 
-constexpr int kStationTRX = 12;
-
 bool IsTRXColumn(int column)
 {
     return column >= Dialog::colTRX_A && column <= Dialog::colTRX_D;
@@ -77,6 +75,11 @@ const AntennaSystemParams& Row::System(int sector) const
 int Row::Refill(int current, int total, int sector)
 {
     FillCombo(m_bLocked ? std::vector<int>{current} : BuildChoices(total, sector));
+    return GetSelection();
+}
+
+int Row::GetSelection() const
+{
     const CComboxNew& list = m_pDialog->List(m_nRow, ColumnOfControl());
     const int at = list.GetCurSel();
     return at >= 0 ? static_cast<int>(static_cast<std::intptr_t>(list.GetItemData(at))) : -1;
@@ -203,13 +206,13 @@ std::vector<int> Row::TRXChoices(int mctr, int total)
     for (int c = 0; c < 4; ++c)
         if (c != mctr)
             others += m_nTRX[c];
-    int left = kStationTRX - (total - own);
+    int left = Dialog::kStationTRX - (total - own);
     if (left < 0)
         return {};
     // With four-way diversity in the first sector every TRX counts twice against the station's twelve.
     const bool doubled = m_pConfig->antennaSector[0].antennaSystem[0].rxDiversity == rxd4Way;
     if (doubled && left > 0)
-        left = (2 * own + kStationTRX - total) / 2;
+        left = (2 * own + Dialog::kStationTRX - total) / 2;
     const int limit = std::min({left, room.capacity - others, room.cap});
     if (own == 0 && (mctr > 0 || secondary))
         return {0};

@@ -491,31 +491,43 @@ void Dialog::StoreSelections()
     for (int r = 0; r < RowCount(); ++r)
     {
         Row& row = RowAt(r);
-        for (int column = 0; column < kColumns; ++column)
+        for (int column = 0; column < colTRX_A; ++column)
         {
-            const CComboxNew& list = List(r, column);
-            const int at = list.GetCurSel();
-            if (at < 0)
+            row.m_nControlId = kRadioEquipmentLists[column][r];
+            const int value = row.GetSelection();
+            if (value == -1)
                 continue;
-            const int value = static_cast<int>(static_cast<std::intptr_t>(list.GetItemData(at)));
+            const bool changed = column == colREType
+                                     ? value != (row.IsSecondary() ? row.m_unitId : row.m_nREType)
+                                     : column == colRadioMode && value != row.m_nRadioMode;
+            m_bRadioModeChanged[r] = m_bRadioModeChanged[r] || changed;
             if (column == colREType)
                 row.TakeREType(value);
             else
                 row.Value(column) = value;
         }
+        // The ring mapping reads these from the record.
+        row.Record().rePort = row.m_nREPort;
+        row.Record().termRE = row.m_nTermRE;
     }
 }
 
 void Dialog::OnSelchangeRE()
 {
     StoreSelections();
+    int trx = 0;
+    for (int r = 0; r < RowCount(); ++r)
+        trx += UpdateTRX(r);
+    if (trx > kStationTRX)
+        LimitTotalTRX(trx - kStationTRX);
     UpdateTotal();
+    for (int r = 0; r < RowCount(); ++r)
+        if (RowAt(r).IsPrimary() && FindSecondaryRowOfUnit(RowAt(r).m_unitId) > 0)
+            List(r, colREType).EnableWindow(FALSE);
+    for (int r = 0; r < RowCount(); ++r)
+        UpdateTRX(r);
+    OnSelchangeMCTRMode();
     UpdateSccString();
-}
-
-void Dialog::OnSelchangeMCTRMode()
-{
-    StoreSelections();
 }
 
 bool Dialog::CheckDualSectorPairs() const

@@ -40,6 +40,8 @@ public:
     };
     // Unit identifiers of rows start here; RE-type list entries from here on name a primary's unit.
     static constexpr int kUnitIdBase = 100;
+    // Most TRX of a station.
+    static constexpr int kStationTRX = 12;
     // The RE-type sets of the rules.
     static bool IsOneOf(int value, std::initializer_list<int> set);
 
@@ -50,6 +52,8 @@ public:
         // Refills the list m_nControlId names: only `current` when locked, else the column's choices;
         // answers the selected entry's value, -1 when the list is empty.
         int Refill(int current, int total, int sector);
+        // The value of the selected entry of the list m_nControlId names; -1 when none is selected.
+        int GetSelection() const;
         // The TRX lists also set m_nTRXCapacity.
         std::vector<int> BuildChoices(int total, int sector);
         void FillCombo(const std::vector<int>& values);
@@ -116,10 +120,20 @@ public:
     void UpdateSccString();
     void UpdateTotal();
 
+    // The TRX and MCTR-mode steps of the update cascade: the row's TRX spread over its MCTR columns (what
+    // it adds to the station), the station brought back within twelve TRX, one row's columns lowered by
+    // up to `excess` (what is left of it), and every row's MCTR modes.
+    int UpdateTRX(int row);
+    void LimitTotalTRX(int excess);
+    int ReduceTRX(int row, int excess);
+    void OnSelchangeMCTRMode();
+
     int RowCount() const { return static_cast<int>(m_REParams.size()); }
     REConfigParameter& RowAt(int row) { return *m_REParams[static_cast<std::size_t>(row)]; }
     CComboxNew& List(int row, int column) { return m_lists[column][row]; }
     ConfigParams& Config() { return *m_pConfig; }
+    // The row's RE type or radio mode changed since its MCTR modes were last refreshed.
+    bool& RadioModeChanged(int row) { return m_bRadioModeChanged[row]; }
 
 protected:
     void DoDataExchange(velk::ui::CDataExchange* dx) override;
@@ -134,7 +148,8 @@ private:
     void InitControl(REConfigParameter& row, int column);
     void FillTRXLists();
     void OnSelchangeRE();
-    void OnSelchangeMCTRMode();
+    // Refills one TRX list of the row against the station total; answers its selection.
+    int RefillTRX(REConfigParameter& row, int mctr);
     // The lists' selections into their rows.
     void StoreSelections();
     void RenumberUnits();

@@ -1,8 +1,6 @@
 // The radio equipment dialog: its rows and labels, each list's first state, the values each list
 // offers, the SCC text, OK's pair check, unit numbers and write-back, and Cancel.
-#include "create_idb_fixture.h"
-
-#include "velk/dialogs/create_idb/radio_equipment_setup_dialog.h"
+#include "radio_equipment_fixture.h"
 
 #include "general/conv_tables.h"
 #include "platform/ui/ui_script.h"
@@ -21,92 +19,9 @@ namespace
 {
 
 using namespace velk::resources;
-using create_idb_test::CreateIdbTest;
-using Dialog = CCreateIDB_RadioEquipmentDialog;
-
-int ListId(int row, int column)
-{
-    return kRadioEquipmentLists[column][row];
-}
-
-class RadioEquipmentTest : public CreateIdbTest
-{
-protected:
-    // A radio-unit station of one antenna system per sector, `res[s]` REs in sector s, every RE of
-    // type 4 with 2 TX and 2 TRX on each of A and B.
-    static ConfigParams Station(const std::vector<int>& res, int cabinet = ctLafe)
-    {
-        ConfigParams config;
-        AddCabinet(config, cabinet, 0, 0, rutRUS);
-        config.noOfAntennaSectors = static_cast<int>(res.size());
-        for (std::size_t s = 0; s < res.size(); ++s)
-        {
-            AntennaSectorParams& sector = config.antennaSector[s];
-            sector.noOfAntennaSystems = 1;
-            AntennaSystemParams& system = sector.antennaSystem[0];
-            system.antennaSystemID = static_cast<int>(s);
-            system.frequency = stGSM900;
-            system.maxNoOfRE = res[s];
-            system.rxAntennaSharing = rasNo;
-            system.rxDiversity = rxd2Way;
-            system.cascading = casNo;
-            system.ring = rtNo;
-            system.crossCable = cctNA;
-            system.antennaSystemDevice = asdNo;
-            for (int e = 0; e < res[s] && e < MAX_NO_OF_RE; ++e)
-            {
-                REParams& re = system.re[e];
-                re.reType = retTesk12;
-                re.noOfTXInRE = 2;
-                re.noOfTRXInMCTR[0] = 2;
-                re.noOfTRXInMCTR[1] = 2;
-                re.mixedMode = mixSingle;
-                re.mixedModeInMCTR[0] = mixSingle;
-                re.mixedModeInMCTR[1] = mixSingle;
-                re.rePort = rpData1;
-                re.termRE = treNo;
-            }
-        }
-        return config;
-    }
-    static AntennaSystemParams& System(ConfigParams& config, int sector)
-    {
-        return config.antennaSector[sector].antennaSystem[0];
-    }
-    static REParams& RE(ConfigParams& config, int sector, int re = 0)
-    {
-        return System(config, sector).re[re];
-    }
-    // The dialog on the record, the script run in its window; with `closes` the script ends the dialog
-    // itself, else it is cancelled after it.
-    static INT_PTR Run(ConfigParams& config, const std::function<void(Dialog&)>& script, int expert = 0,
-                       bool closes = false)
-    {
-        Dialog dialog(&config, expert);
-        velk::ui::ScriptDialog(
-            [&](velk::ui::CDialog& d)
-            {
-                script(static_cast<Dialog&>(d));
-                if (!closes && d.GetSafeHwnd() != nullptr && d.IsModalLoopRunning())
-                    d.ClickDlgButton(IDCANCEL);
-            });
-        return dialog.DoModal();
-    }
-    static std::string Text(Dialog& d, int id)
-    {
-        CString text;
-        d.GetDlgItem(id)->GetWindowText(text);
-        return text.GetString();
-    }
-    // What a row's list of a column offers from a changed row, by value.
-    static std::vector<int> Choices(Dialog& d, int row, int column, int total = 0)
-    {
-        Dialog::REConfigParameter& r = d.RowAt(row);
-        r.m_nControlId = ListId(row, column);
-        r.m_bLocked = false;
-        return r.BuildChoices(total, r.m_nSector);
-    }
-};
+using radio_equipment_test::Dialog;
+using radio_equipment_test::ListId;
+using radio_equipment_test::RadioEquipmentTest;
 
 TEST_F(RadioEquipmentTest, TheFormOfAThreeSectorStation)
 {
@@ -686,10 +601,11 @@ TEST_F(RadioEquipmentTest, OkNumbersTheUnitsAndWritesEveryRow)
     EXPECT_EQ(first.rePort, rpData1);
     EXPECT_EQ(RE(config, 3).termRE, treNo);
     EXPECT_EQ(System(config, 0).mctrTRX, 5);
-    // The secondary's TRX on A and B are their lists' first entries.
-    EXPECT_EQ(RE(config, 2).noOfTRXInMCTR[0], 1);
-    EXPECT_EQ(RE(config, 2).noOfTRXInMCTR[1], 0);
-    EXPECT_EQ(std::string(config.sccString.GetString()), "5+2+1+2");
+    // The change re-spread the secondary's TRX onto its own columns C and D.
+    const REParams& secondary = RE(config, 2);
+    EXPECT_EQ((std::vector<int>(secondary.noOfTRXInMCTR, secondary.noOfTRXInMCTR + 4)),
+              (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ(std::string(config.sccString.GetString()), "5+2+2+2");
 }
 
 TEST_F(RadioEquipmentTest, CancelPutsBackTheRecordAsItCame)
