@@ -263,6 +263,12 @@ const velk::ui::StringResource kCreateIdbStrings[] = {
     {IDS_IXU_RRU, "IXU/RRU"},
     {IDS_IXU, "IXU"},
     {IDS_MASTER_CABINET_TYPE, "Master Cabinet Type"},
+    {IDS_NO_TERM_RE_SELECTED, "No Term RE is selected,please select Term RE"},
+    {IDS_SECTORS_IN_RING, "The number of Sector in Ring %d should be less than %d"},
+    {IDS_ACTIVE_RE_PORT_INVALID, "Active RE port in RE%d is invalid"},
+    {IDS_TERM_RE_RING_MISMATCH, "Number of Term RE(%d) does not match number of ring(%d)"},
+    {IDS_RE_NOT_IN_SAME_RING, "REs in Sector %d are not in the same Ring"},
+    {IDS_TERM_RE_OVER_3, "Number of Term RE is over 3"},
 };
 
 } // namespace

@@ -36,14 +36,6 @@ int REsOf(const ConfigParams& config, int sector)
     return std::clamp(config.antennaSector[sector].antennaSystem[0].maxNoOfRE, 0, MAX_NO_OF_RE);
 }
 
-CString RingLabelText(BYTE ring)
-{
-    CString text = "Ring N/A";
-    if (ring != 255)
-        text.Format("Ring %d", ring);
-    return text;
-}
-
 } // namespace
 
 bool Dialog::IsOneOf(int value, std::initializer_list<int> set)
@@ -350,8 +342,6 @@ void Dialog::CreateRows()
 BOOL Dialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    BYTE rings[6];
-    GetRE_RingMapping(m_pConfig, rings);
     CreateRows();
     for (int r = 0; r < RowCount(); ++r)
     {
@@ -360,11 +350,11 @@ BOOL Dialog::OnInitDialog()
         if (row.IsFirstRow())
             sector.Format("Sector %d", row.m_nSector);
         SetDlgItemText(kRadioEquipmentSectorLabels[r], sector.GetString());
-        SetDlgItemText(kRadioEquipmentRingLabels[r], RingLabelText(rings[r]).GetString());
         GetDlgItem(kRadioEquipmentRELabels[r])->EnableWindow(TRUE);
         for (int column = 0; column < kColumns; ++column)
             InitControl(row, column);
     }
+    UpdateRingLabel();
     m_nLastRow = RowCount() - 1;
     UpdateSccString();
     GetDlgItem(IDC_RE_TOTAL)->EnableWindow(TRUE);
@@ -493,6 +483,8 @@ void Dialog::StoreSelections()
         Row& row = RowAt(r);
         for (int column = 0; column < colTRX_A; ++column)
         {
+            if (column == colTermRE)
+                continue;
             row.m_nControlId = kRadioEquipmentLists[column][r];
             const int value = row.GetSelection();
             if (value == -1)
@@ -506,9 +498,8 @@ void Dialog::StoreSelections()
             else
                 row.Value(column) = value;
         }
-        // The ring mapping reads these from the record.
+        // The ring mapping reads the port from the record.
         row.Record().rePort = row.m_nREPort;
-        row.Record().termRE = row.m_nTermRE;
     }
 }
 
@@ -518,6 +509,8 @@ void Dialog::OnSelchangeRE()
     int trx = 0;
     for (int r = 0; r < RowCount(); ++r)
         trx += UpdateTRX(r);
+    UpdateTermRE();
+    UpdateRingLabel();
     if (trx > kStationTRX)
         LimitTotalTRX(trx - kStationTRX);
     UpdateTotal();
@@ -611,6 +604,8 @@ void Dialog::OnOK()
         row->Record().instanceID = row->m_unitId;
         row->Record().termRE = row->m_nTermRE;
     }
+    if (!CheckValueForREPort() || !CheckValueForTermRE())
+        VELK_RETURN();
     WriteBack();
     m_pConfig->sccString = BuildSccString();
     EndDialog(IDOK);

@@ -128,6 +128,26 @@ public:
     int ReduceTRX(int row, int excess);
     void OnSelchangeMCTRMode();
 
+    // The CPRI ring and terminating-RE steps: the term-RE lists' locks, the values forced for all-ring
+    // layouts, single rows' forced term RE or port, the ring labels, and OK's two checks (each shows its
+    // message and answers false on failure).
+    // Per sector: its ring value and whether it holds one of the first three terminating REs.
+    struct SectorRings
+    {
+        int ring[MAX_NO_OF_ANTENNA_SECTORS] = {};
+        bool hasTerm[MAX_NO_OF_ANTENNA_SECTORS] = {};
+    };
+    void UpdateTermRE();
+    void UpdateTermREEnableAttributes(int termCount, int sectors, int totalRE, const SectorRings& rings);
+    void ExcludeSingleRUSRing(int& termCount, int totalRE, const SectorRings& rings);
+    void UpdatePaticularTermRE(int row, int value);
+    void UpdatePaticularREport(int row, int value);
+    void UpdateRingLabel();
+    int GetNumberTermRE();
+    int GetMaxNumberOfSector();
+    bool CheckValueForREPort();
+    bool CheckValueForTermRE();
+
     int RowCount() const { return static_cast<int>(m_REParams.size()); }
     REConfigParameter& RowAt(int row) { return *m_REParams[static_cast<std::size_t>(row)]; }
     CComboxNew& List(int row, int column) { return m_lists[column][row]; }
@@ -150,6 +170,11 @@ private:
     void OnSelchangeRE();
     // Refills one TRX list of the row against the station total; answers its selection.
     int RefillTRX(REConfigParameter& row, int mctr);
+    // The term-RE lock of a row from the working values of UpdateTermRE; refills and records it.
+    void ApplyTermRELock(REConfigParameter& row, int termCount, int totalRE, const SectorRings& rings);
+    bool IsLayout121() const;
+    // Sets, locks and shows one row's term RE or port, and writes it into the row's record.
+    void ForceRowValue(int row, int column, int value);
     // The lists' selections into their rows.
     void StoreSelections();
     void RenumberUnits();
