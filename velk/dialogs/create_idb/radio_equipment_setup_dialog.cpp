@@ -342,6 +342,13 @@ void Dialog::CreateRows()
 BOOL Dialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    InitRows();
+    OnSelchangeRE();
+    return TRUE;
+}
+
+void Dialog::InitRows()
+{
     CreateRows();
     for (int r = 0; r < RowCount(); ++r)
     {
@@ -360,7 +367,6 @@ BOOL Dialog::OnInitDialog()
     GetDlgItem(IDC_RE_TOTAL)->EnableWindow(TRUE);
     UpdateTotal();
     FillTRXLists();
-    return TRUE;
 }
 
 void Dialog::InitControl(Row& row, int column)
@@ -474,53 +480,6 @@ void Dialog::FillTRXLists()
             row.Value(column) = row.Refill(row.Value(column), GetTotalTRX(r), row.m_nSector);
         }
     }
-}
-
-void Dialog::StoreSelections()
-{
-    for (int r = 0; r < RowCount(); ++r)
-    {
-        Row& row = RowAt(r);
-        for (int column = 0; column < colTRX_A; ++column)
-        {
-            if (column == colTermRE)
-                continue;
-            row.m_nControlId = kRadioEquipmentLists[column][r];
-            const int value = row.GetSelection();
-            if (value == -1)
-                continue;
-            const bool changed = column == colREType
-                                     ? value != (row.IsSecondary() ? row.m_unitId : row.m_nREType)
-                                     : column == colRadioMode && value != row.m_nRadioMode;
-            m_bRadioModeChanged[r] = m_bRadioModeChanged[r] || changed;
-            if (column == colREType)
-                row.TakeREType(value);
-            else
-                row.Value(column) = value;
-        }
-        // The ring mapping reads the port from the record.
-        row.Record().rePort = row.m_nREPort;
-    }
-}
-
-void Dialog::OnSelchangeRE()
-{
-    StoreSelections();
-    int trx = 0;
-    for (int r = 0; r < RowCount(); ++r)
-        trx += UpdateTRX(r);
-    UpdateTermRE();
-    UpdateRingLabel();
-    if (trx > kStationTRX)
-        LimitTotalTRX(trx - kStationTRX);
-    UpdateTotal();
-    for (int r = 0; r < RowCount(); ++r)
-        if (RowAt(r).IsPrimary() && FindSecondaryRowOfUnit(RowAt(r).m_unitId) > 0)
-            List(r, colREType).EnableWindow(FALSE);
-    for (int r = 0; r < RowCount(); ++r)
-        UpdateTRX(r);
-    OnSelchangeMCTRMode();
-    UpdateSccString();
 }
 
 bool Dialog::CheckDualSectorPairs() const

@@ -120,6 +120,16 @@ public:
     void UpdateSccString();
     void UpdateTotal();
 
+    // The update cascade, run after every choice: the radio-mode permissions, then row by row the RE
+    // type, number of TX, radio mode and RE port steps, the rings, the TRX and the MCTR modes.
+    void OnSelchangeRE();
+    void UpdateRadioModeOptions();
+    void UpdateRadioModeOptionsExpert();
+    void UpdateREType(int row);
+    void UpdateNumberOfTX(int row);
+    void UpdateRadioMode(int row);
+    void UpdateREPort(int row);
+
     // The TRX and MCTR-mode steps of the update cascade: the row's TRX spread over its MCTR columns (what
     // it adds to the station), the station brought back within twelve TRX, one row's columns lowered by
     // up to `excess` (what is left of it), and every row's MCTR modes.
@@ -158,6 +168,8 @@ public:
 protected:
     void DoDataExchange(velk::ui::CDataExchange* dx) override;
     BOOL OnInitDialog() override;
+    // The start before its first cascade: the rows, their labels and each list's first fill.
+    void InitRows();
     void OnOK() override;
     void OnCancel() override;
     BOOL OnHelpInfo(HELPINFO* helpInfo) override;
@@ -167,7 +179,16 @@ private:
     void CreateRows();
     void InitControl(REConfigParameter& row, int column);
     void FillTRXLists();
-    void OnSelchangeRE();
+    const AntennaSystemParams& SystemOf(const REConfigParameter& row) const;
+    int Selection(REConfigParameter& row, int column);
+    // Refills the row's list of the column with its value and stores what it selects.
+    void RefillColumn(REConfigParameter& row, int column);
+    void Enable(int row, int column, bool enabled);
+    // A sector of two REs on one internally cascaded RBB connection, off any ring.
+    bool IsCascadedPair(const REConfigParameter& row) const;
+    // The other row of a VAV pair in the row's own sector; -1 when the row is in none.
+    int VAVPartner(const REConfigParameter& row) const;
+    void SetRadioModeOptions(REConfigParameter& row, bool mixedOK, bool dualOK, bool onlyUser);
     // Refills one TRX list of the row against the station total; answers its selection.
     int RefillTRX(REConfigParameter& row, int mctr);
     // The term-RE lock of a row from the working values of UpdateTermRE; refills and records it.
@@ -175,8 +196,6 @@ private:
     bool IsLayout121() const;
     // Sets, locks and shows one row's term RE or port, and writes it into the row's record.
     void ForceRowValue(int row, int column, int value);
-    // The lists' selections into their rows.
-    void StoreSelections();
     void RenumberUnits();
     void WriteBack();
 

@@ -25,6 +25,21 @@ inline int ListId(int row, int column)
     return kRadioEquipmentLists[column][row];
 }
 
+// The dialog as its rows' first fills leave it, before the first cascade.
+class FirstFillDialog : public Dialog
+{
+public:
+    using Dialog::Dialog;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        velk::ui::CDialog::OnInitDialog();
+        InitRows();
+        return TRUE;
+    }
+};
+
 class RadioEquipmentTest : public CreateIdbTest
 {
 protected:
@@ -79,6 +94,16 @@ protected:
                        bool closes = false)
     {
         Dialog dialog(&config, expert);
+        return RunDialog(dialog, script, closes);
+    }
+    static INT_PTR RunFirstFill(ConfigParams& config, const std::function<void(Dialog&)>& script,
+                                int expert = 0)
+    {
+        FirstFillDialog dialog(&config, expert);
+        return RunDialog(dialog, script, false);
+    }
+    static INT_PTR RunDialog(Dialog& dialog, const std::function<void(Dialog&)>& script, bool closes)
+    {
         velk::ui::ScriptDialog(
             [&](velk::ui::CDialog& d)
             {

@@ -273,7 +273,7 @@ TEST_F(RadioEquipmentTest, EachListStartsLockedOrOpenByTheRowAndTheMethod)
     {
         ConfigParams config = Station(c.res);
         c.change(config);
-        Run(
+        RunFirstFill(
             config,
             [&](Dialog& d)
             {
@@ -455,21 +455,21 @@ TEST_F(RadioEquipmentTest, AListSelectsTheRowsValueOrElseItsFirstEntry)
     ConfigParams config = Station({1});
     RE(config, 0).reType = -1;
     RE(config, 0).mixedMode = mixDualDUG;
-    Run(config,
-        [](Dialog& d)
-        {
-            EXPECT_EQ(Selected(d, ListId(0, Dialog::colREType)), "Tesk 01");
-            EXPECT_EQ(d.RowAt(0).m_nREType, retTesk01);
-            EXPECT_EQ(Selected(d, ListId(0, Dialog::colRadioMode)), "Dual DUG");
-            EXPECT_EQ(Selected(d, ListId(0, Dialog::colTRX_A)), "2");
-            EXPECT_EQ(Text(d, IDC_RE_TOTAL), "4");
-            EXPECT_EQ(Text(d, IDC_RE_SCC), "1x4");
-            // A lone VAV 11 is fixed: its type list is disabled.
-            Dialog::REConfigParameter& row = d.RowAt(0);
-            row.m_nControlId = ListId(0, Dialog::colREType);
-            row.FillCombo({retOvra11});
-            EXPECT_FALSE(Enabled(d, ListId(0, Dialog::colREType)));
-        });
+    RunFirstFill(config,
+                 [](Dialog& d)
+                 {
+                     EXPECT_EQ(Selected(d, ListId(0, Dialog::colREType)), "Tesk 01");
+                     EXPECT_EQ(d.RowAt(0).m_nREType, retTesk01);
+                     EXPECT_EQ(Selected(d, ListId(0, Dialog::colRadioMode)), "Dual DUG");
+                     EXPECT_EQ(Selected(d, ListId(0, Dialog::colTRX_A)), "2");
+                     EXPECT_EQ(Text(d, IDC_RE_TOTAL), "4");
+                     EXPECT_EQ(Text(d, IDC_RE_SCC), "1x4");
+                     // A lone VAV 11 is fixed: its type list is disabled.
+                     Dialog::REConfigParameter& row = d.RowAt(0);
+                     row.m_nControlId = ListId(0, Dialog::colREType);
+                     row.FillCombo({retOvra11});
+                     EXPECT_FALSE(Enabled(d, ListId(0, Dialog::colREType)));
+                 });
 }
 
 TEST_F(RadioEquipmentTest, TheSccTextCountsTheSectorsTRX)

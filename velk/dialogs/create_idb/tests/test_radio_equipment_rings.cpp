@@ -127,7 +127,7 @@ TEST_F(RingTest, OkTellsWhatIsWrongWithTheRingsAndStaysOpen)
             RE(config, s).instanceID = 9;
         std::vector<std::string> texts;
         NoteBoxes(texts, 1);
-        Run(
+        RunFirstFill(
             config,
             [&](Dialog& d)
             {
@@ -149,7 +149,7 @@ TEST_F(RingTest, TheSectorsARingMaySpanFollowTheTermREs)
     for (const auto& [term, most] : cases)
     {
         ConfigParams config = Ring({1, 1, 1, 1}, term, {0, 0, 0, 0});
-        Run(config, [&, most = most](Dialog& d) { EXPECT_EQ(d.GetMaxNumberOfSector(), most); });
+        RunFirstFill(config, [&, most = most](Dialog& d) { EXPECT_EQ(d.GetMaxNumberOfSector(), most); });
     }
 }
 
@@ -164,14 +164,15 @@ TEST_F(RingTest, FourRingSectorsWithTermREsInSectorsZeroAndTwoForceTheOthers)
                       Choose(d, ListId(2, Dialog::colTermRE), "Yes");
                       EXPECT_EQ(Column(d, Dialog::colTermRE),
                                 (std::vector<std::string>{"Yes", "No (off)", "Yes", "No (off)"}));
-                      EXPECT_EQ(
-                          Column(d, Dialog::colREPort),
-                          (std::vector<std::string>{"Data 1", "Data 2 (off)", "Data 1 (off)", "Data 1"}));
+                      // The last RE, after the last term RE, ends the second ring on Data 2.
+                      EXPECT_EQ(Column(d, Dialog::colREPort),
+                                (std::vector<std::string>{"Data 1", "Data 2 (off)", "Data 1 (off)",
+                                                          "Data 2 (off)"}));
                       EXPECT_EQ(RE(d.Config(), 1).rePort, rpData2);
-                      EXPECT_EQ(Text(d, kRadioEquipmentRingLabels[3]), "Ring N/A");
-                      // Ending the second ring on Data 2 puts the last RE on it; then both checks pass.
-                      Choose(d, ListId(3, Dialog::colREPort), "Data 2");
-                      EXPECT_EQ(Text(d, kRadioEquipmentRingLabels[3]), "Ring 1");
+                      std::vector<std::string> labels;
+                      for (int r = 0; r < 4; ++r)
+                          labels.push_back(Text(d, kRadioEquipmentRingLabels[r]));
+                      EXPECT_EQ(labels, (std::vector<std::string>{"Ring 0", "Ring 0", "Ring 1", "Ring 1"}));
                       d.ClickDlgButton(IDOK);
                   },
                   0, true),
@@ -189,20 +190,22 @@ TEST_F(RingTest, SixRingSectorsWithThreeTermREsInARowKeepOnlyTheOuterOnes)
             Cascade(d);
             const std::vector<std::string> term = Column(d, Dialog::colTermRE);
             EXPECT_EQ(term[1], "No (off)");
-            // Forced to No, then freed again when the lowered count is re-evaluated.
-            EXPECT_EQ(term[3], "No");
+            EXPECT_EQ(term[3], "No (off)");
             EXPECT_EQ(Selected(d, ListId(1, Dialog::colREPort)), "Data 2");
             EXPECT_EQ(RE(d.Config(), 1).termRE, treNo);
         });
-    // The 1-2-1 layout is left as chosen.
-    ConfigParams layout = Ring({1, 2, 1}, {1, 0, 0, 0}, {0, 0, 0, 0});
-    Run(layout,
-        [](Dialog& d)
-        {
-            Cascade(d);
-            EXPECT_EQ(Column(d, Dialog::colREPort),
-                      (std::vector<std::string>{"Data 1", "Data 1", "Data 1", "Data 1"}));
-        });
+    // In the expert method the term REs stay free, unless a rule forces one: the 1-2-1 layout is left
+    // as chosen, four sectors of one RE get sector 1's forced to No.
+    const std::pair<std::vector<int>, std::vector<std::string>> layouts[] = {
+        {{1, 2, 1}, {"Yes", "No", "No", "No"}},
+        {{1, 1, 1, 1}, {"Yes", "No (off)", "No", "No"}},
+    };
+    for (const auto& [res, term] : layouts)
+    {
+        ConfigParams config = Ring(res, {1, 0, 0, 0}, {0, 0, 0, 0});
+        Run(
+            config, [&, term = term](Dialog& d) { EXPECT_EQ(Column(d, Dialog::colTermRE), term); }, 1);
+    }
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(RadioEquipmentTest, TheTRXOfAnREAreSpreadOverTheColumnsItsTypeDrives)
 
 TEST_F(RadioEquipmentTest, TheSecondREOfAFourWaySectorCopiesTheFirstLocked)
 {
-    ConfigParams config = Station({2, 1});
+    ConfigParams config = Station({2});
     System(config, 0).rxDiversity = rxd4Way;
     RE(config, 0, 0).noOfTRXInMCTR[0] = 3;
     RE(config, 0, 0).noOfTRXInMCTR[1] = 1;
