@@ -77,6 +77,20 @@ TEST_F(RadioEquipmentTest, OneChoiceRerunsTheRulesOfEveryRow)
          {{1, Dialog::colREType, "Ovra 11", false},
           {0, Dialog::colREPort, "Data 1", true},
           {1, Dialog::colREPort, "Data 2", true}}},
+        {"VAV REs of two sectors make no pair",
+         {1, 1},
+         [](ConfigParams& c)
+         {
+             for (const int s : {0, 1})
+             {
+                 RE(c, s).reType = retOvra21;
+                 System(c, s).rbbCPRI = 2;
+             }
+             RE(c, 1).rePort = rpData2;
+         },
+         0,
+         {{0, Dialog::colREPort, "Data 2"}},
+         {{0, Dialog::colREPort, "Data 2", true}, {1, Dialog::colREPort, "Data 2", true}}},
         {"four sectors, one of two REs",
          {2, 1, 1, 1},
          noChange,
