@@ -194,6 +194,16 @@ TEST_F(RingTest, SixRingSectorsWithThreeTermREsInARowKeepOnlyTheOuterOnes)
             EXPECT_EQ(Selected(d, ListId(1, Dialog::colREPort)), "Data 2");
             EXPECT_EQ(RE(d.Config(), 1).termRE, treNo);
         });
+    // Term REs in sectors 2 and 3 end the rings before sectors 4 and 5; one in sector 4 ends the last.
+    const std::pair<std::vector<int>, std::vector<std::string>> six[] = {
+        {{0, 0, 1, 1, 0, 0}, {"No", "No", "Yes", "Yes", "No (off)", "No (off)"}},
+        {{0, 0, 0, 0, 1, 0}, {"No", "No", "No", "No", "Yes", "No (off)"}},
+    };
+    for (const auto& [chosen, term] : six)
+    {
+        ConfigParams station = Ring({1, 1, 1, 1, 1, 1}, chosen, {0, 0, 0, 0, 0, 0});
+        Run(station, [&, term = term](Dialog& d) { EXPECT_EQ(Column(d, Dialog::colTermRE), term); });
+    }
     // In the expert method the term REs stay free, unless a rule forces one: the 1-2-1 layout is left
     // as chosen, four sectors of one RE get sector 1's forced to No.
     const std::pair<std::vector<int>, std::vector<std::string>> layouts[] = {
