@@ -262,6 +262,12 @@
     X(ID_START_BATTERY_TEST_ON_DEMAND_FOOTER, 47011)                                                         \
     X(ID_START_BATTERY_TEST_ON_DEMAND, 47012)                                                                \
     X(IDS_OPEN_IDB_INCOMPATIBLE, 47013)                                                                      \
+    X(IDS_NO_TERM_RE_SELECTED, 47014)                                                                        \
+    X(IDS_SECTORS_IN_RING, 47015)                                                                            \
+    X(IDS_ACTIVE_RE_PORT_INVALID, 47016)                                                                     \
+    X(IDS_TERM_RE_RING_MISMATCH, 47017)                                                                      \
+    X(IDS_RE_NOT_IN_SAME_RING, 47018)                                                                        \
+    X(IDS_TERM_RE_OVER_3, 47019)                                                                             \
     X(ID_SET_KOLM_PASSWORD_FOOTER, 47020)                                                                    \
     X(ID_SET_KOLM_PASSWORD, 47021)                                                                           \
     X(ID_DEFINE_ALD_SYSTEM_SETUP, 47022)                                                                     \

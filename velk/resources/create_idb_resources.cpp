@@ -2,6 +2,8 @@
 
 #include "platform/ui/list_ctrl.h"
 
+#include <array>
+
 namespace velk::resources
 {
 namespace
@@ -140,6 +142,98 @@ const DialogControl kAntennaSystemControls[] = {
     {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 150, 173, 50, 14},
 };
 
+// The radio equipment dialog: column headers, then row by row its labels and its thirteen lists (all
+// starting disabled), then the SCC and Total fields and the buttons.
+constexpr short kRadioEquipmentRowY[kRadioEquipmentRows] = {25, 45, 65, 85, 105, 125};
+constexpr short kRadioEquipmentListX[kRadioEquipmentColumns] = {89,  172, 227, 282, 338, 394, 420,
+                                                                446, 472, 502, 554, 605, 656};
+constexpr short kRadioEquipmentListCx[kRadioEquipmentColumns] = {80, 52, 52, 53, 53, 24, 24,
+                                                                 24, 24, 49, 49, 49, 49};
+constexpr const char* kRadioEquipmentRETexts[kRadioEquipmentRows] = {"RE 0", "RE 1", "RE 2",
+                                                                     "RE 3", "RE 4", "RE 5"};
+const DialogControl kRadioEquipmentHeaders[] = {
+    {-1, ControlKind::kStatic, "RE Type", kChild | SS_LEFT, 89, 12, 80, 8},
+    {-1, ControlKind::kStatic, "Number of TX", kChild | SS_LEFT, 172, 12, 52, 8},
+    {-1, ControlKind::kStatic, "Radio Mode", kChild | SS_LEFT, 227, 12, 52, 8},
+    {IDC_RE_TERM_RE_HEADER, ControlKind::kStatic, "Term RE", kChild | SS_LEFT, 282, 12, 53, 8},
+    {-1, ControlKind::kStatic, "RE Port", kChild | SS_LEFT, 338, 12, 53, 8},
+    {-1, ControlKind::kStatic, "Number of TRX/MCTR", kChild | SS_LEFT, 394, 3, 102, 8},
+    {-1, ControlKind::kStatic, "A", kChild | SS_CENTER, 394, 13, 24, 8},
+    {-1, ControlKind::kStatic, "B", kChild | SS_CENTER, 420, 13, 24, 8},
+    {-1, ControlKind::kStatic, "C", kChild | SS_CENTER, 446, 13, 24, 8},
+    {-1, ControlKind::kStatic, "D", kChild | SS_CENTER, 472, 13, 24, 8},
+    {-1, ControlKind::kStatic, "MCTR mode", kChild | SS_LEFT, 502, 3, 100, 8},
+    {-1, ControlKind::kStatic, "A", kChild | SS_CENTER, 502, 13, 49, 8},
+    {-1, ControlKind::kStatic, "B", kChild | SS_CENTER, 554, 13, 49, 8},
+    {-1, ControlKind::kStatic, "C", kChild | SS_CENTER, 605, 13, 49, 8},
+    {-1, ControlKind::kStatic, "D", kChild | SS_CENTER, 656, 13, 49, 8},
+};
+const DialogControl kRadioEquipmentFooter[] = {
+    {-1, ControlKind::kStatic, "SCC:", kChild | SS_LEFT, 3, 152, 20, 8},
+    {IDC_RE_SCC, ControlKind::kEdit, "", kChild | ES_READONLY | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 25,
+     150, 130, 12},
+    {-1, ControlKind::kStatic, "Total:", kChild | SS_LEFT, 170, 152, 24, 8},
+    {IDC_RE_TOTAL, ControlKind::kEdit, "", kChild | ES_READONLY | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP,
+     196, 150, 30, 12},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 612, 172, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 670, 172, 50, 14},
+};
+constexpr std::size_t kRadioEquipmentControlCount = std::size(kRadioEquipmentHeaders) +
+                                                    kRadioEquipmentRows * (3 + kRadioEquipmentColumns) +
+                                                    std::size(kRadioEquipmentFooter);
+
+std::array<DialogControl, kRadioEquipmentControlCount> RadioEquipmentControls()
+{
+    std::array<DialogControl, kRadioEquipmentControlCount> controls{};
+    std::size_t at = 0;
+    for (const DialogControl& header : kRadioEquipmentHeaders)
+        controls[at++] = header;
+    for (int row = 0; row < kRadioEquipmentRows; ++row)
+    {
+        const short y = kRadioEquipmentRowY[row];
+        const short labelY = static_cast<short>(y + 2);
+        // "Sector 5" must not wrap in the room before the ring label.
+        controls[at++] = {kRadioEquipmentSectorLabels[row],
+                          ControlKind::kStatic,
+                          "",
+                          kChild | SS_LEFTNOWORDWRAP,
+                          3,
+                          labelY,
+                          32,
+                          8};
+        controls[at++] = {kRadioEquipmentRingLabels[row],
+                          ControlKind::kStatic,
+                          "",
+                          kChild | SS_LEFTNOWORDWRAP,
+                          35,
+                          labelY,
+                          34,
+                          8};
+        controls[at++] = {kRadioEquipmentRELabels[row],
+                          ControlKind::kStatic,
+                          kRadioEquipmentRETexts[row],
+                          kChild | SS_LEFT | WS_DISABLED,
+                          71,
+                          labelY,
+                          17,
+                          8};
+        for (int column = 0; column < kRadioEquipmentColumns; ++column)
+            controls[at++] = {kRadioEquipmentLists[column][row],
+                              ControlKind::kComboBox,
+                              "",
+                              kOwnerDropList | WS_DISABLED,
+                              kRadioEquipmentListX[column],
+                              y,
+                              kRadioEquipmentListCx[column],
+                              100};
+    }
+    for (const DialogControl& footer : kRadioEquipmentFooter)
+        controls[at++] = footer;
+    return controls;
+}
+const std::array<DialogControl, kRadioEquipmentControlCount> kRadioEquipmentControls =
+    RadioEquipmentControls();
+
 constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 const DialogTemplate kCreateIdbDialogs[] = {
@@ -154,6 +248,8 @@ const DialogTemplate kCreateIdbDialogs[] = {
      kAntennaSectorControls},
     {IDD_CREATE_IDB_ANTENNA_SYSTEM, "Define Antenna System", "MS Shell Dlg", 8, kModal, 207, 194,
      kAntennaSystemControls},
+    {IDD_CREATE_IDB_RADIO_EQUIPMENT, "Radio Equipment Setup", "MS Shell Dlg", 8, kModal, 727, 194,
+     kRadioEquipmentControls},
     {IDD_CABINET_OPTIONS, "Define Cabinet Options  ", "MS Shell Dlg", 8, kModal, 200, 103,
      kCabinetOptionControls},
 };
@@ -167,6 +263,12 @@ const velk::ui::StringResource kCreateIdbStrings[] = {
     {IDS_IXU_RRU, "IXU/RRU"},
     {IDS_IXU, "IXU"},
     {IDS_MASTER_CABINET_TYPE, "Master Cabinet Type"},
+    {IDS_NO_TERM_RE_SELECTED, "No Term RE is selected,please select Term RE"},
+    {IDS_SECTORS_IN_RING, "The number of Sector in Ring %d should be less than %d"},
+    {IDS_ACTIVE_RE_PORT_INVALID, "Active RE port in RE%d is invalid"},
+    {IDS_TERM_RE_RING_MISMATCH, "Number of Term RE(%d) does not match number of ring(%d)"},
+    {IDS_RE_NOT_IN_SAME_RING, "REs in Sector %d are not in the same Ring"},
+    {IDS_TERM_RE_OVER_3, "Number of Term RE is over 3"},
 };
 
 } // namespace

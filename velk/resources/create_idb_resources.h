@@ -72,6 +72,28 @@ enum : UINT
     IDC_AS_SPLITTER_LABEL = 6819,
     IDC_AS_TRX = 6781,
     IDC_AS_TRX_LABEL = 6783,
+    // The radio equipment dialog (6101); its row controls are the tables below
+    IDD_CREATE_IDB_RADIO_EQUIPMENT = 6101,
+    IDC_RE_TERM_RE_HEADER = 7211,
+    IDC_RE_SCC = 7122,
+    IDC_RE_TOTAL = 7119,
+};
+
+// The radio equipment dialog's six row positions: per row its sector, ring and RE labels, and per column
+// (RE type, number of TX, radio mode, term RE, RE port, TRX on MCTR A to D, MCTR mode A to D) its lists.
+inline constexpr int kRadioEquipmentRows = 6;
+inline constexpr int kRadioEquipmentColumns = 13;
+inline constexpr int kRadioEquipmentSectorLabels[kRadioEquipmentRows] = {7126, 7066, 7071, 7073, 7075, 7077};
+inline constexpr int kRadioEquipmentRingLabels[kRadioEquipmentRows] = {7127, 7128, 7129, 7130, 7131, 7132};
+inline constexpr int kRadioEquipmentRELabels[kRadioEquipmentRows] = {7090, 6997, 7095, 7100, 7105, 7110};
+inline constexpr int kRadioEquipmentLists[kRadioEquipmentColumns][kRadioEquipmentRows] = {
+    {6858, 6864, 6865, 6867, 6866, 6868}, {6869, 6870, 6871, 6873, 6872, 6874},
+    {6881, 6876, 6877, 6879, 6878, 6880}, {6887, 6888, 6889, 6890, 6891, 6892},
+    {6875, 6882, 6883, 6885, 6884, 6886}, {7160, 7161, 7162, 7164, 7166, 7167},
+    {7154, 7155, 7156, 7157, 7158, 7159}, {7421, 7422, 7423, 7424, 7425, 7426},
+    {7427, 7428, 7429, 7430, 7431, 7432}, {7163, 7168, 7170, 7172, 7174, 7176},
+    {7165, 7169, 7171, 7173, 7175, 7177}, {7435, 7437, 7439, 7441, 7443, 7445},
+    {7436, 7438, 7440, 7442, 7444, 7446},
 };
 
 // Help context: 131072 plus the template; the whole Create-IDB chain shows this topic.

@@ -12,6 +12,7 @@
 #include "velk/dialogs/create_idb/create_idb_active_antenna_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_cable_length_dialog.h"
 #include "velk/dialogs/create_idb/previous_config_store.h"
+#include "velk/dialogs/create_idb/radio_equipment_setup_dialog.h"
 #include "velk/shell/common/open_save_dialog.h"
 #include "velk/shell/common/open_save_field_config_dialog.h"
 #include "velk/facade/monitor_manager_if.h"
@@ -81,6 +82,7 @@ BOOL CVelkApp::InitInstance()
     InstallCreateIDB_CabinetDialog();
     InstallCreateIDB_AntennaSectorDialog();
     InstallCreateIDB_AntennaSystemDialog();
+    InstallCreateIDB_RadioEquipmentDialog();
     // The display views that the Display entries open.
     InstallDisplayViews();
     // The file dialog of the IDB operations.
