@@ -1,5 +1,6 @@
 // The monitor view: its time-stamped blocks byte for byte, which record a report goes to, the bound on
 // its text, the log file across runs and views, the stop, the starts with their Cancel, and the layout.
+#include "known_monitor.h"
 #include "operation_fixture.h"
 
 #include "velk/objects/station/station_objects.h"
@@ -30,6 +31,8 @@
 namespace
 {
 
+using operation_test::FirstKnownMonitor;
+using operation_test::KnownMonitor;
 using operation_test::OperationTest;
 using namespace velk::resources;
 using View = CDisplayMonitorView;
@@ -60,30 +63,6 @@ public:
     ServiceResult result = srOK;
     std::function<void(void*, MonitorReportFunc)> onStart;
 };
-
-// The first monitor of the built-in table: its internal name and its display name.
-struct KnownMonitor
-{
-    CString internalName;
-    CString displayName;
-};
-
-KnownMonitor FirstKnownMonitor()
-{
-    const auto& rows = *g_monitorObjectTable.InternalNameList();
-    KnownMonitor known;
-    for (INT_PTR i = 0; i < rows.GetSize() && known.displayName.IsEmpty(); ++i)
-    {
-        CString path;
-        CString name;
-        g_monitorObjectTable.GetMonitorInternalName(rows[i].internalId, path, name);
-        if (!g_monitorObjectTable.MonitorExists(name))
-            continue;
-        known.internalName = name;
-        g_monitorObjectTable.GetMonitorName(rows[i].internalId, known.displayName);
-    }
-    return known;
-}
 
 std::string ReadFile(const std::filesystem::path& path)
 {
@@ -295,6 +274,68 @@ TEST_F(MonitorViewTest, TwoRunsAndTwoViewsAppendTheirBlocksToOneLogFile)
     const std::string text = Unstamped(ReadFile(log).c_str());
     EXPECT_NE(text.find("\r\n\r\n" + block + "one\r\n\r\n" + block + "two\r\n\r\n"), std::string::npos)
         << text;
+}
+
+// A log file that cannot be opened: one message with its name and the system's reason, nothing
+// started, the records released and the frame gone.
+TEST_F(MonitorViewTest, AnUnopenableLogTellsWhyAndStartsNothing)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    const std::string log = (folder / "no such folder" / "monitor.log").string();
+    AnswerBoxes({}, 2);
+    View* const view = Start({Record(&dxu, {Known()})}, 1, log);
+    ASSERT_NE(view, nullptr);
+    Pump();
+    EXPECT_EQ(boxes, std::vector<std::string>{"The log file " + log +
+                                              " could not be opened: No such file or directory"});
+    EXPECT_TRUE(dxu.starts.empty());
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 0) << "the frame closed";
+}
+
+// A request naming monitors that already run opens nothing and names each of them.
+TEST_F(MonitorViewTest, MonitorsThatAlreadyRunRefuseTheWholeRequest)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    CMonitoredDouble& tru = Make("TRU", 1, votTRU);
+    std::vector<Quil_MonitorStruct*> running;
+    for (CMonitoredDouble* object : {&dxu, &tru})
+    {
+        running.push_back(new Quil_MonitorStruct);
+        running.back()->names.Add(new CString(known.internalName));
+        object->GetQuil_MonitorList().Add(running.back());
+        CObjectManager::Get()->AddStartedMonitor(object);
+    }
+    CArray<Quil_MonitoredObject*> objects;
+    objects.Add(Record(&dxu, {Known(), {"Event X", "Event X"}}));
+    objects.Add(Record(&tru, {Known()}));
+    CString logFile;
+    bool alreadyRunning = false;
+    AnswerBoxes({}, 1);
+    CDisplayMonitorOperation(objects, 0, logFile, alreadyRunning);
+    Pump();
+    EXPECT_TRUE(alreadyRunning);
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 0);
+    const std::string name = known.displayName.GetString();
+    EXPECT_EQ(boxes,
+              std::vector<std::string>{"The following monitors are already started:\r\n" + name + " on " +
+                                       Header(dxu).substr(0, Header(dxu).find(':')) + "\r\n" + name + " on " +
+                                       Header(tru).substr(0, Header(tru).find(':')) +
+                                       "\r\n\r\nOnly one instance of a monitor is allowed to start.\r\n"
+                                       "Started monitors must be stopped or removed from the list of "
+                                       "monitors to start.\r\n"});
+    for (INT_PTR i = 0; i < objects.GetSize(); ++i)
+        delete objects[i];
+    // The running records go again as their objects would drop them.
+    for (CMonitoredDouble* object : {&dxu, &tru})
+    {
+        object->GetQuil_MonitorList().RemoveAll();
+        CObjectManager::Get()->MonitorStopped(object);
+    }
+    for (Quil_MonitorStruct* record : running)
+    {
+        delete record->names[0];
+        delete record;
+    }
 }
 
 // Reports of started monitors arrive while the next object starts; a Cancel in any start ends the
