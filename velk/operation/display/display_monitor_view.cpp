@@ -427,6 +427,40 @@ void CDisplayMonitorView::OnShowSetup()
     VELK_RETURN();
 }
 
+velk::ui::CEdit* CDisplayMonitorView::FocusedText() const
+{
+    if (GetSafeHwnd() == nullptr)
+        return nullptr;
+    velk::ui::CWnd* const edit = GetDlgItem(IDC_MONITOR_TEXT);
+    return edit != nullptr && edit == velk::ui::CWnd::GetFocus() ? dynamic_cast<velk::ui::CEdit*>(edit)
+                                                                 : nullptr;
+}
+
+bool CDisplayMonitorView::IsSelectAllTextAvailable()
+{
+    return IsSelectAllTextAvailableIn(FocusedText());
+}
+
+bool CDisplayMonitorView::IsTextSelected()
+{
+    return IsTextSelectedIn(FocusedText());
+}
+
+void CDisplayMonitorView::OnEditCopy()
+{
+    if (GetSafeHwnd() != nullptr)
+        if (auto* const edit = dynamic_cast<velk::ui::CEdit*>(GetDlgItem(IDC_MONITOR_TEXT)))
+            edit->Copy();
+}
+
+void CDisplayMonitorView::OnSelectAll()
+{
+    // SetSel scrolls the caret into view.
+    if (GetSafeHwnd() != nullptr)
+        if (auto* const edit = dynamic_cast<velk::ui::CEdit*>(GetDlgItem(IDC_MONITOR_TEXT)))
+            edit->SetSel(0, -1);
+}
+
 const velk::ui::CommandMap* CDisplayMonitorView::GetCommandMap() const
 {
     static const velk::ui::CommandMap map{

@@ -55,6 +55,11 @@ public:
     static int ProgressReport(int percent, const CString& text);
 
     void Update() override {}
+    // Copy and Select All serve the monitor text, and only while it has the keyboard focus.
+    bool IsSelectAllTextAvailable() override;
+    bool IsTextSelected() override;
+    void OnEditCopy() override;
+    void OnSelectAll() override;
     // Opens the log file for appending, a line break first; false, after telling the user the file's
     // name and the system's reason, when it cannot.
     virtual bool CreateLogFile();
@@ -105,6 +110,8 @@ protected:
 
 private:
     void AppendBlock(const CString& block);
+    // The monitor text while it has the keyboard focus, else null.
+    velk::ui::CEdit* FocusedText() const;
     void ShowSetupCommand() { OnShowSetup(); }
     void StopCommand() { OnStopMonitor(); }
 };

@@ -15,6 +15,7 @@
 #include "common/monitor_object_table.h"
 #include "platform/ui/locale_date.h"
 #include "platform/ui/wnd.h"
+#include "test_support/golden_image.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -406,6 +407,63 @@ TEST_F(MonitorViewTest, TheEditFillsTheViewAboveButtonsThatSplitTheWidthInThreeG
         EXPECT_EQ(rect(IDC_MONITOR_SHOW_SETUP),
                   velk::ui::CRect(width - 5 - w - gap, height - h - 5, width - 5 - gap, height - 5));
     }
+}
+
+// The view as the user sees it with two blocks: the samples are the margin, the edit's border and its
+// empty lower part, and the two buttons beside their captions.
+TEST_F(MonitorViewTest, AViewWithTwoBlocksLooksAsItsPicture)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    View* const view = Start({Record(&dxu, {Known()})});
+    ASSERT_NE(view, nullptr);
+    View::MonitorReport(view, &dxu, known.internalName, "first");
+    View::MonitorReport(view, &dxu, known.internalName, "second");
+    view->MoveWindow(0, 0, 360, 220);
+    Pump();
+    auto rect = [view](int id)
+    {
+        velk::ui::CRect r;
+        view->GetDlgItem(id)->GetWindowRect(&r);
+        view->ScreenToClient(&r);
+        return r;
+    };
+    const velk::ui::CRect text = rect(IDC_MONITOR_TEXT);
+    const velk::ui::CRect stop = rect(IDC_MONITOR_STOP);
+    const velk::ui::CRect setup = rect(IDC_MONITOR_SHOW_SETUP);
+    EXPECT_TRUE(velk_test::ImageMatchesGolden(view->Grab(), "monitor_view_two_blocks.png",
+                                              {{2, 2},
+                                               {text.left, text.top + 20},
+                                               {text.right - 30, text.bottom - 5},
+                                               {stop.left + 3, stop.top + 3},
+                                               {setup.right - 4, setup.bottom - 4}}));
+}
+
+// Copy and Select All serve the monitor text, and only while it has the keyboard focus.
+TEST_F(MonitorViewTest, CopyAndSelectAllOnlyWhileTheTextHasTheFocus)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    View* const view = Start({Record(&dxu, {Known()})});
+    ASSERT_NE(view, nullptr);
+    View::MonitorReport(view, &dxu, known.internalName, "value");
+    window.frame->MainWindowWidget()->activateWindow();
+    Pump();
+    auto* const edit = dynamic_cast<velk::ui::CEdit*>(view->GetDlgItem(IDC_MONITOR_TEXT));
+    ASSERT_NE(edit, nullptr);
+    view->GetDlgItem(IDC_MONITOR_STOP)->SetFocus();
+    QCoreApplication::processEvents();
+    edit->SetSel(0, 3);
+    EXPECT_FALSE(view->IsTextSelected()) << "the button has the focus";
+    EXPECT_FALSE(view->IsSelectAllTextAvailable());
+    edit->SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(velk::ui::CWnd::GetFocus(), edit);
+    EXPECT_TRUE(view->IsTextSelected());
+    EXPECT_TRUE(view->IsSelectAllTextAvailable());
+    view->OnSelectAll();
+    EXPECT_FALSE(view->IsSelectAllTextAvailable()) << "all of it is selected";
+    QApplication::clipboard()->clear();
+    view->OnEditCopy();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), std::string(view->Text().GetString()));
 }
 
 // The hand-over splits at the exact display name "MO fault maps": a frame per part that has monitors,
