@@ -279,6 +279,7 @@
     X(ID_DISPLAY_RE_ADDITIONAL_LOG_FOOTER, 47031)                                                            \
     X(ID_DISPLAY_SFP_INFORMATION, 47032)                                                                     \
     X(ID_DISPLAY_SFP_INFORMATION_FOOTER, 47033)                                                              \
+    X(IDS_INVALID_LOG_FILENAME, 47034)                                                                       \
     X(ID_DEFINE_ECM_AND_EFUSES_FOOTER, 47035)                                                                \
     X(ID_DEFINE_ECM_AND_EFUSES, 47036)                                                                       \
     X(ID_DEFINE_NODE_GROUP, 47037)                                                                           \

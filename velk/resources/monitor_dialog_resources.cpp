@@ -2,6 +2,8 @@
 
 #include "velk/resources/command_ids.h"
 
+#include "platform/ui/tree_ctrl.h"
+
 namespace velk::resources
 {
 namespace
@@ -36,9 +38,42 @@ const DialogControl kMonitorSetupControls[] = {
     {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 187, 149, 50, 14},
 };
 
-// The caption is set when the dialog opens.
+constexpr DWORD kTree = kChild | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_DISABLEDRAGDROP |
+                        TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
+
+// As above, the labels, the check box and the buttons sized to hold their texts; the arrows fit between
+// the trees.
+const DialogControl kMonitorSelectionControls[] = {
+    {IDC_MONITOR_SELECTION_GROUP, ControlKind::kButton, "Monitor Selection", kChild | BS_GROUPBOX, 13, 7, 381,
+     198},
+    {IDC_AVAILABLE_MONITORS_LABEL, ControlKind::kStatic, "Available monitors:", kChild | SS_LEFT, 23, 18, 80,
+     8},
+    {IDC_MONITORS_TO_START_LABEL, ControlKind::kStatic, "Monitors to start:", kChild | SS_LEFT, 223, 17, 80,
+     8},
+    {IDC_AVAILABLE_MONITORS, ControlKind::kTreeView, "", kTree, 22, 30, 171, 120},
+    {IDC_MONITORS_TO_START, ControlKind::kTreeView, "", kTree, 224, 30, 163, 120},
+    {IDC_ADD_MONITOR, ControlKind::kButton, "--->", kChild | BS_PUSHBUTTON | WS_TABSTOP, 199, 41, 22, 14},
+    {IDC_REMOVE_MONITOR, ControlKind::kButton, "<---", kChild | BS_PUSHBUTTON | WS_TABSTOP, 200, 103, 22, 14},
+    {IDC_SELECTION_DESCRIPTION_LABEL, ControlKind::kStatic, "Monitor description:", kChild | SS_LEFT, 23, 157,
+     80, 8},
+    {IDC_SELECTION_DESCRIPTION, ControlKind::kEdit, "",
+     kChild | ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 23, 167, 255, 34},
+    {IDC_SELECTION_LOG_GROUP, ControlKind::kButton, "Monitor Log", kChild | BS_GROUPBOX, 13, 207, 381, 46},
+    {IDC_MONITOR_LOG_TO_FILE, ControlKind::kButton, "Log to File:", kChild | BS_AUTOCHECKBOX | WS_TABSTOP, 21,
+     225, 58, 12},
+    {IDC_MONITOR_LOG_FILE_NAME, ControlKind::kEdit, "", kChild | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 83,
+     225, 136, 15},
+    {IDC_MONITOR_BROWSE, ControlKind::kButton, "Browse ...", kChild | BS_PUSHBUTTON | WS_TABSTOP, 225, 225,
+     50, 14},
+    {IDOK, ControlKind::kButton, "Start monitor", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 138, 262, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 227, 262, 50, 14},
+};
+
+// The setup dialog's caption is set when it opens.
 const DialogTemplate kMonitorDialogs[] = {
     {IDD_MONITOR_SETUP_DIALOG, "", "MS Sans Serif", 8, kModal, 359, 170, kMonitorSetupControls},
+    {IDD_MONITOR_SELECTION_DIALOG, "Monitor", "MS Sans Serif", 8, kModal, 401, 285,
+     kMonitorSelectionControls},
 };
 
 const velk::ui::StringResource kMonitorStrings[] = {
@@ -46,6 +81,7 @@ const velk::ui::StringResource kMonitorStrings[] = {
      "Selected file exists!\r\nThe monitored information will be appended that file."},
     {IDS_MONITOR_NO_LOG_FILE_NAME, "No filename is given for log file.\r\n Monitor is not performed."},
     {IDS_MONITOR_NO_PARAMETER, "No parameter is selected.\r\n Monitor is not performed."},
+    {IDS_INVALID_LOG_FILENAME, "Invalid log filename!"},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
-// The monitor dialogs' forms: one object's monitor setup (6053), with the control ids the dialog and
-// its tests use, and the messages the monitor dialogs share. They belong to the program's own module,
-// which RegisterVelkResources registers.
+// The monitor dialogs' forms: one object's monitor setup (6053) and the station-wide monitor selection
+// (6052), with the control ids the dialogs and their tests use, and the messages the monitor dialogs share.
+// They belong to the program's own module, which RegisterVelkResources registers.
 #pragma once
 
 #include "platform/ui/resources.h"
@@ -21,6 +21,18 @@ enum : UINT
     IDC_MONITOR_LOG_FILE_NAME = 6564,
     IDC_MONITOR_BROWSE = 6645,
     IDC_MONITOR_START = 6656,
+
+    IDD_MONITOR_SELECTION_DIALOG = 6052,
+    IDC_MONITOR_SELECTION_GROUP = 6583,
+    IDC_AVAILABLE_MONITORS_LABEL = 6662,
+    IDC_MONITORS_TO_START_LABEL = 6700,
+    IDC_AVAILABLE_MONITORS = 6576,
+    IDC_MONITORS_TO_START = 6646,
+    IDC_ADD_MONITOR = 6303,
+    IDC_REMOVE_MONITOR = 6636,
+    IDC_SELECTION_DESCRIPTION_LABEL = 6571,
+    IDC_SELECTION_DESCRIPTION = 6476,
+    IDC_SELECTION_LOG_GROUP = 6584,
 };
 
 // The forms' tables; they live as long as the program.

@@ -7,6 +7,12 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/file_dialog.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace monitor_dialog
 {
 
@@ -40,6 +46,21 @@ void ShowLogChoice(velk::ui::CDialog& dialog, bool on, UINT checkId, UINT nameId
     for (UINT id : {nameId, browseId})
         if (velk::ui::CWnd* const control = dialog.GetDlgItem(static_cast<int>(id)))
             control->EnableWindow(on ? TRUE : FALSE);
+}
+
+bool ProbeNewFile(const CString& name, CString& reason)
+{
+    const int file = ::open(name.GetString(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0)
+    {
+        if (errno == EEXIST)
+            return true;
+        reason = std::strerror(errno);
+        return false;
+    }
+    ::close(file);
+    ::unlink(name.GetString());
+    return true;
 }
 
 CString CleanDescription(const CString& text)

@@ -246,7 +246,7 @@ BOOL CMonitorSetupDialog::OnInitDialog()
         VELK_RETURN(TRUE);
     }
     if (result != srOK)
-        DisplayUserInfo("The monitor reports will not be shown in text format!", MB_ICONINFORMATION);
+        DisplayUserInfo(monitor_dialog::kReportsNotAsText, MB_ICONINFORMATION);
     CString name;
     if (m_pObject != nullptr)
         m_pObject->GetName(name);

@@ -569,30 +569,22 @@ TEST_F(MonitorSetupDialogTest, TheAutomationRunByRunStyle)
 
 TEST_F(MonitorSetupDialogTest, F1OpensItsHelpTopic)
 {
-    velk_test::StandInOpener opener;
-    std::vector<std::string> opened;
-    velk::ui::SetLaunchRecorder(
-        [&](const std::vector<std::string>& argv)
-        {
-            opened.push_back(argv.back());
-            return true;
-        });
-    const std::string help = Path("velk.chm");
-    std::filesystem::create_directories(help);
-    std::ofstream(help + "/137124.html") << "topic";
-    velk::ui::SetApplicationHelpFile(help);
     object.quil = {known};
-    velk::ui::ScriptDialog(
-        [&](velk::ui::CDialog& d)
+    const std::vector<std::string> opened = HelpPagesOpened(
+        folder, Dialog::kHelpContext,
+        [&]
         {
-            HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, IDC_MONITOR_PARAMETER_LIST, nullptr, 0, {}};
-            d.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
-            d.ClickDlgButton(IDCANCEL);
+            velk::ui::ScriptDialog(
+                [&](velk::ui::CDialog& d)
+                {
+                    HELPINFO info{
+                        sizeof(HELPINFO), HELPINFO_WINDOW, IDC_MONITOR_PARAMETER_LIST, nullptr, 0, {}};
+                    d.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+                    d.ClickDlgButton(IDCANCEL);
+                });
+            Dialog::Operate(&object);
         });
-    Dialog::Operate(&object);
-    velk::ui::SetLaunchRecorder(nullptr);
-    velk::ui::SetApplicationHelpFile("");
-    EXPECT_EQ(opened, std::vector<std::string>{help + "/137124.html"});
+    EXPECT_EQ(opened, std::vector<std::string>{(folder / "velk.chm" / "137124.html").string()});
 }
 
 } // namespace
