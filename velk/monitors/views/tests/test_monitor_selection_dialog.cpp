@@ -10,6 +10,7 @@
 
 #include "common/monitor_object_table.h"
 #include "platform/core/case_1252.h"
+#include "platform/ui/dialog_units.h"
 #include "platform/ui/help.h"
 #include "platform/ui/tree_ctrl.h"
 #include "platform/ui/ui_script.h"
@@ -103,6 +104,41 @@ protected:
 
     std::filesystem::path folder;
 };
+
+// Every control where its dialog units put it, the client the template's size, and the picture.
+TEST_F(MonitorSelectionDialogTest, TheFormStandsOnItsDialogUnits)
+{
+    std::string misplaced = "-";
+    Run(
+        [&](Dialog& d)
+        {
+            misplaced.clear();
+            RECT client{};
+            d.GetClientRect(&client);
+            const QRect size = velk::ui::DialogUnitsToPixels(0, 0, 401, 285);
+            if (client.right - client.left != size.width() || client.bottom - client.top != size.height())
+                misplaced += "client ";
+            std::vector<QPoint> samples;
+            for (const velk::ui::DialogControl& control : d.GetTemplate()->controls)
+            {
+                RECT place{};
+                d.GetDlgItem(static_cast<int>(control.id))->GetWindowRect(&place);
+                d.ScreenToClient(&place);
+                const QRect want =
+                    velk::ui::DialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
+                if (place.left != want.x() || place.top != want.y() ||
+                    place.right - place.left != want.width() || place.bottom - place.top != want.height())
+                    misplaced += std::to_string(control.id) + " ";
+                samples.push_back({want.right() - 2, want.bottom() - 2});
+            }
+            EXPECT_EQ(d.GetWindowText(), "Monitor");
+            EXPECT_FALSE(d.GetDlgItem(IDC_MONITOR_BROWSE)->IsWindowEnabled());
+            EXPECT_FALSE(d.GetDlgItem(IDC_MONITOR_LOG_FILE_NAME)->IsWindowEnabled());
+            EXPECT_TRUE(velk_test::ImageMatchesGolden(d.Grab(), "monitor_selection_dialog.png", samples));
+            return false;
+        });
+    EXPECT_EQ(misplaced, "");
+}
 
 TEST_F(MonitorSelectionDialogTest, TheAvailableTreeHoldsTheExpectedObjectsUnderSortedGroups)
 {
