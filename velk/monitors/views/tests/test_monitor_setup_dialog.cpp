@@ -556,9 +556,12 @@ TEST_F(MonitorSetupDialogTest, TheAutomationRunByRunStyle)
         [&](velk::ui::CDialog& d)
         {
             shown = Controls(d) + ListText(d);
-            d.ClickDlgButton(IDCANCEL);
+            // In automation the edit's text is read at Start, whatever the block named.
+            d.SetDlgItemText(IDC_MONITOR_LOG_FILE_NAME, Path("typed").c_str());
+            d.ClickDlgButton(IDC_MONITOR_START);
         });
     EXPECT_TRUE(RunAutomationEntry(AutomationTarget::kMonitorSetup, &object, block, result));
+    EXPECT_TRUE(std::filesystem::exists(Path("typed.log")));
     EXPECT_NE(shown.find("6563 \"Log to File:\" EV checked\n6564 \"" + log + "\" EV\n6645 \"Browse ...\" EV"),
               std::string::npos)
         << shown;
