@@ -192,6 +192,43 @@ int CListBox::SetTopIndex(int index)
     return 0;
 }
 
+int CListBox::GetSel(int index) const
+{
+    auto* list = qobject_cast<QListWidget*>(m_widget);
+    if (!list || index < 0 || index >= list->count())
+        return LB_ERR;
+    return list->item(index)->isSelected() ? 1 : 0;
+}
+
+int CListBox::SetSel(int index, BOOL select)
+{
+    auto* list = qobject_cast<QListWidget*>(m_widget);
+    if (!list || index < -1 || index >= list->count())
+        return LB_ERR;
+    const QSignalBlocker quiet(list);
+    for (int i = index == -1 ? 0 : index; i < (index == -1 ? list->count() : index + 1); ++i)
+        list->item(i)->setSelected(select != FALSE);
+    return 0;
+}
+
+int CListBox::GetSelCount() const
+{
+    auto* list = qobject_cast<QListWidget*>(m_widget);
+    return list ? static_cast<int>(list->selectedItems().size()) : LB_ERR;
+}
+
+int CListBox::GetSelItems(int maxItems, int* items) const
+{
+    auto* list = qobject_cast<QListWidget*>(m_widget);
+    if (!list)
+        return LB_ERR;
+    int found = 0;
+    for (int i = 0; i < list->count() && found < maxItems; ++i)
+        if (list->item(i)->isSelected())
+            items[found++] = i;
+    return found;
+}
+
 void CListBox::ConnectNotifications()
 {
     auto* list = qobject_cast<QListWidget*>(m_widget);

@@ -42,6 +42,12 @@ public:
     int FindStringExact(int startAfter, LPCSTR text) const;
     int GetTopIndex() const;
     int SetTopIndex(int index);
+    // The multiple-selection list (LBS_EXTENDEDSEL): whether an item is selected (LB_ERR for a bad
+    // index), selecting or deselecting one or, with -1, all, the count and the indexes in list order.
+    int GetSel(int index) const;
+    int SetSel(int index, BOOL select = TRUE);
+    int GetSelCount() const;
+    int GetSelItems(int maxItems, int* items) const;
 
 protected:
     void ConnectNotifications() override;

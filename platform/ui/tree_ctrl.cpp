@@ -353,6 +353,40 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM item)
     return TRUE;
 }
 
+BOOL CTreeCtrl::SortChildren(HTREEITEM item)
+{
+    QTreeWidget* tree = Tree();
+    if (!tree)
+        return FALSE;
+    QTreeWidgetItem* parent = item == TVI_ROOT || !item ? tree->invisibleRootItem() : ItemOf(item);
+    if (!parent)
+        return FALSE;
+    const QSignalBlocker quiet(tree);
+    QTreeWidgetItem* const current = tree->currentItem();
+    // Taking the items out forgets which of them and their descendants were open.
+    std::vector<QTreeWidgetItem*> expanded;
+    std::function<void(QTreeWidgetItem*)> note = [&](QTreeWidgetItem* at)
+    {
+        for (int i = 0; i < at->childCount(); ++i)
+        {
+            if (at->child(i)->isExpanded())
+                expanded.push_back(at->child(i));
+            note(at->child(i));
+        }
+    };
+    note(parent);
+    QList<QTreeWidgetItem*> children = parent->takeChildren();
+    std::stable_sort(children.begin(), children.end(),
+                     [](QTreeWidgetItem* a, QTreeWidgetItem* b)
+                     { return CompareLabels(a->text(0), b->text(0)) < 0; });
+    parent->addChildren(children);
+    for (QTreeWidgetItem* open : expanded)
+        open->setExpanded(true);
+    if (current)
+        tree->setCurrentItem(current);
+    return TRUE;
+}
+
 BOOL CTreeCtrl::DeleteAllItems()
 {
     QTreeWidget* tree = Tree();

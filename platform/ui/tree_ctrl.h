@@ -145,6 +145,10 @@ public:
     HTREEITEM GetSelectedItem() const;
     BOOL SelectItem(HTREEITEM item);
     BOOL Expand(HTREEITEM item, UINT code);
+    // Sorts the children of `item` (TVI_ROOT: the top level) by text without regard to case, keeping
+    // equal texts in their order; their own children move with them unsorted, and what was expanded or
+    // selected stays so.
+    BOOL SortChildren(HTREEITEM item);
     BOOL ItemHasChildren(HTREEITEM item) const;
     UINT GetCount() const;
     CImageList* SetImageList(CImageList* images, int which);

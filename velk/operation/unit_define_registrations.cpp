@@ -114,29 +114,6 @@ void CDefineVSWR_LimitsDialog::Operate(CBaseObject*)
     DialogNotAvailable("The VSWR limits dialog");
 }
 
-// ---- Monitor set-up ----
-
-void CMonitorSetupDialog::InitOperations(int)
-{
-    CALNA_A_Obj::AddOperFunc(ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate, kConnected, kConnected, 0, 0);
-    CALNA_B_Obj::AddOperFunc(ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate, kConnected, kConnected, 0, 0);
-}
-
-void CMonitorSetupDialog::InitALNA_Operations(int)
-{
-    // The TMA monitors belong to the older series.
-    const bool offered = GetKolm_Family(MainCabinetType()) == 0;
-    RegisterOperFunc<CALNA_A_Obj>(offered, ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate, kConnected,
-                                  kConnected, 0, 0);
-    RegisterOperFunc<CALNA_B_Obj>(offered, ID_UNIT_MONITOR, ID_UNIT_MONITOR_FOOTER, &Operate, kConnected,
-                                  kConnected, 0, 0);
-}
-
-void CMonitorSetupDialog::Operate(CBaseObject*)
-{
-    DialogNotAvailable("The monitor set-up dialog");
-}
-
 // ---- Change battery ----
 
 void CChangeBatteryDialog::InitOperations(int)

@@ -1,4 +1,4 @@
-// The menu entries that the define, monitor set-up and battery dialogs put on the unit, cable, antenna
+// The menu entries that the define and battery dialogs put on the unit, cable, antenna
 // and TMA objects. The dialogs themselves are not in this terminal yet: their entries stand where the
 // technician expects them, and picking one says the function is not available. Each dialog's issue
 // brings its window and replaces its Operate here.
@@ -37,15 +37,6 @@ class CDefineVSWR_LimitsDialog
 {
 public:
     static void InitOperations(int argument);
-    static void Operate(CBaseObject* object);
-};
-
-// "&Monitor..." on both ALNA classes; on update only for the older series.
-class CMonitorSetupDialog
-{
-public:
-    static void InitOperations(int argument);
-    static void InitALNA_Operations(int argument);
     static void Operate(CBaseObject* object);
 };
 

@@ -150,6 +150,9 @@
     X(ID_LOAD_FLASH_CARD, 46215)                                                                             \
     X(IDS_KOLM_MUST_BE_RESET, 46216)                                                                         \
     X(IDS_MASTER_CABINET_TYPE, 46217)                                                                        \
+    X(IDS_MONITOR_LOG_FILE_EXISTS, 46221)                                                                    \
+    X(IDS_MONITOR_NO_LOG_FILE_NAME, 46222)                                                                   \
+    X(IDS_MONITOR_NO_PARAMETER, 46223)                                                                       \
     X(ID_UNIT_MONITOR_FOOTER, 46224)                                                                         \
     X(ID_UNIT_MONITOR, 46225)                                                                                \
     X(ID_MONITOR_FOOTER, 46226)                                                                              \
@@ -282,6 +285,7 @@
     X(ID_DISPLAY_RE_ADDITIONAL_LOG_FOOTER, 47031)                                                            \
     X(ID_DISPLAY_SFP_INFORMATION, 47032)                                                                     \
     X(ID_DISPLAY_SFP_INFORMATION_FOOTER, 47033)                                                              \
+    X(IDS_INVALID_LOG_FILENAME, 47034)                                                                       \
     X(ID_DEFINE_ECM_AND_EFUSES_FOOTER, 47035)                                                                \
     X(ID_DEFINE_ECM_AND_EFUSES, 47036)                                                                       \
     X(ID_DEFINE_NODE_GROUP, 47037)                                                                           \

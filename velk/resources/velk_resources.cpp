@@ -12,6 +12,7 @@
 #include "velk/resources/operation_strings.h"
 #include "velk/resources/result_view_resources.h"
 #include "velk/resources/menu_rows.h"
+#include "velk/resources/monitor_dialog_resources.h"
 #include "velk/resources/node_dialog_resources.h"
 #include "velk/resources/view_bar_resources.h"
 #include "velk/resources/view_resources.h"
@@ -154,6 +155,7 @@ std::vector<velk::ui::ResourceModule> ModuleTables(const velk::ui::ResourceModul
             ToolsDialogTables(),
             SharedDialogTables(),
             ResultViewTables(),
+            MonitorDialogTables(),
             NodeDialogTables(),
             CreateIdbDialogTables()};
 }

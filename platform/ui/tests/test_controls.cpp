@@ -62,7 +62,7 @@ const DialogControl kControls[] = {
     {kGroup, ControlKind::kButton, "Serial Communication", kChild | BS_GROUPBOX, 50, 4, 100, 40},
     {kCheck, ControlKind::kButton, "Enable trace", kChild | BS_AUTOCHECKBOX | WS_TABSTOP, 56, 16, 80, 10},
     {kList, ControlKind::kListBox, "", kChild | LBS_NOTIFY | WS_VSCROLL | WS_BORDER, 4, 50, 60, 40},
-    {kSortedList, ControlKind::kListBox, "", kChild | LBS_SORT | WS_BORDER, 70, 50, 60, 40},
+    {kSortedList, ControlKind::kListBox, "", kChild | LBS_SORT | LBS_EXTENDEDSEL | WS_BORDER, 70, 50, 60, 40},
     {kDropList, ControlKind::kComboBox, "", kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 140, 50, 60, 63},
     {kDropDown, ControlKind::kComboBox, "", kChild | CBS_DROPDOWN, 140, 70, 60, 37},
     {kProgress, ControlKind::kProgress, "", kChild, 4, 96, 134, 11},
@@ -318,6 +318,33 @@ TEST_F(Controls, ListBoxKeepsItemDataInsertsAtAnIndexAndSorts)
         order.push_back(text);
     }
     EXPECT_EQ(order, (std::vector<CString>{"Alpha", "alpha", "beta", "gamma"})) << "without regard to case";
+}
+
+TEST_F(Controls, MultipleSelectionListSelectsItemsAllOrNoneAndAnswersThemInListOrder)
+{
+    CControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    auto* list = dynamic_cast<CListBox*>(dialog.GetDlgItem(kSortedList));
+    ASSERT_NE(list, nullptr);
+    for (const char* name : {"a", "b", "c", "d"})
+        list->AddString(name);
+    EXPECT_EQ(list->SetSel(3), 0);
+    EXPECT_EQ(list->SetSel(1), 0);
+    EXPECT_EQ(list->SetSel(4), LB_ERR);
+    EXPECT_EQ(list->GetSel(4), LB_ERR);
+    EXPECT_EQ(list->GetSelCount(), 2) << "a second selection keeps the first";
+    int items[4] = {-1, -1, -1, -1};
+    EXPECT_EQ(list->GetSelItems(1, items), 1) << "no more than asked for";
+    EXPECT_EQ(items[0], 1);
+    EXPECT_EQ(list->GetSelItems(4, items), 2);
+    EXPECT_EQ((std::vector<int>{items[0], items[1]}), (std::vector<int>{1, 3}));
+    EXPECT_EQ(list->SetSel(3, FALSE), 0);
+    EXPECT_EQ(list->GetSel(3), 0);
+    EXPECT_EQ(list->GetSel(1), 1);
+    list->SetSel(-1);
+    EXPECT_EQ(list->GetSelCount(), 4);
+    list->SetSel(-1, FALSE);
+    EXPECT_EQ(list->GetSelCount(), 0);
 }
 
 TEST_F(Controls, ComboBoxesDropDownListAndDropDown)

@@ -325,6 +325,36 @@ public:
     }
 };
 
+// One level sorted by text without regard to case, equal texts kept in order; the items below move
+// with their parents unsorted, and the open item and the selection stay.
+TEST_F(Lists, TreeSortsTheChildrenOfOneItem)
+{
+    CHost host;
+    ASSERT_TRUE(host.Create());
+    auto* tree = dynamic_cast<CTreeCtrl*>(host.GetDlgItem(kTree));
+    ASSERT_NE(tree, nullptr);
+    const HTREEITEM root = tree->InsertItem("Monitors");
+    const HTREEITEM beta = tree->InsertItem("beta", root);
+    const HTREEITEM first = tree->InsertItem("Alpha", root);
+    const HTREEITEM second = tree->InsertItem("alpha", root);
+    const HTREEITEM z = tree->InsertItem("z", beta);
+    const HTREEITEM y = tree->InsertItem("y", beta);
+    tree->Expand(root, TVE_EXPAND);
+    tree->Expand(beta, TVE_EXPAND);
+    tree->SelectItem(y);
+    ASSERT_TRUE(tree->SortChildren(root));
+    std::vector<HTREEITEM> order;
+    for (HTREEITEM item = tree->GetChildItem(root); item != nullptr; item = tree->GetNextSiblingItem(item))
+        order.push_back(item);
+    EXPECT_EQ(order, (std::vector<HTREEITEM>{first, second, beta}));
+    EXPECT_EQ(tree->GetChildItem(beta), z) << "one level only";
+    EXPECT_EQ(tree->GetNextSiblingItem(z), y);
+    EXPECT_EQ(tree->GetSelectedItem(), y);
+    auto* widget = qobject_cast<QTreeWidget*>(tree->GetWidget());
+    EXPECT_TRUE(widget->currentItem()->parent()->isExpanded());
+    EXPECT_TRUE(tree->SortChildren(TVI_ROOT));
+}
+
 TEST_F(Lists, SheetMakesPagesWhenFirstShownAndFollowsItsTabs)
 {
     CHost host;

@@ -15,6 +15,8 @@
 #include "velk/monitors/views/display_tei_view.h"
 #include "velk/monitors/views/display_tnom_view.h"
 #include "velk/monitors/views/display_view_engine.h"
+#include "velk/monitors/views/monitor_selection_dialog.h"
+#include "velk/monitors/views/monitor_setup_dialog.h"
 #include "velk/operation/display/display_operation.h"
 
 namespace
@@ -63,9 +65,13 @@ void Install(bool install)
 void InstallDisplayViews()
 {
     Install(true);
+    CMonitorSetupDialog::Install();
+    CMonitorSelectionDialog::Install();
 }
 
 void RemoveDisplayViews()
 {
     Install(false);
+    CMonitorSetupDialog::Remove();
+    CMonitorSelectionDialog::Remove();
 }

@@ -43,9 +43,8 @@ velk::ui::CEdit* CBaseDisplayView::TextField() const
     return dynamic_cast<velk::ui::CEdit*>(GetDlgItem(IDC_DISPLAY_TEXT));
 }
 
-bool CBaseDisplayView::IsSelectAllTextAvailable()
+bool CBaseDisplayView::IsSelectAllTextAvailableIn(velk::ui::CEdit* edit)
 {
-    velk::ui::CEdit* const edit = TextField();
     if (edit == nullptr)
         return false;
     const int length = edit->GetWindowTextLength();
@@ -57,15 +56,24 @@ bool CBaseDisplayView::IsSelectAllTextAvailable()
     return length != end - start;
 }
 
-bool CBaseDisplayView::IsTextSelected()
+bool CBaseDisplayView::IsTextSelectedIn(velk::ui::CEdit* edit)
 {
-    velk::ui::CEdit* const edit = TextField();
     if (edit == nullptr)
         return false;
     int start = 0;
     int end = 0;
     edit->GetSel(start, end);
     return start < end;
+}
+
+bool CBaseDisplayView::IsSelectAllTextAvailable()
+{
+    return IsSelectAllTextAvailableIn(TextField());
+}
+
+bool CBaseDisplayView::IsTextSelected()
+{
+    return IsTextSelectedIn(TextField());
 }
 
 void CBaseDisplayView::OnEditCopy()

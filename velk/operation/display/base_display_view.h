@@ -43,6 +43,9 @@ protected:
     const velk::ui::CommandMap* GetCommandMap() const override;
     // The form's text field, null when the form has none.
     velk::ui::CEdit* TextField() const;
+    // Whether the edit (none: false) has text not all selected, and has a selection.
+    static bool IsSelectAllTextAvailableIn(velk::ui::CEdit* edit);
+    static bool IsTextSelectedIn(velk::ui::CEdit* edit);
 
     int m_viewKind = 0;
     CBaseObject* m_pObject = nullptr;

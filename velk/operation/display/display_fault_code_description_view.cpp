@@ -198,7 +198,7 @@ void CDisplayFaultCodeDescriptionView::SetObject(CArray<Quil_MonitoredObject*>& 
     // The view's name is the station's, from SetObj below.
     m_bLogToFile = logToFile;
     m_fileName = logFileName;
-    if (m_bLogToFile && !CreateLogFile())
+    if (!OpenLogOrClose(objects))
         VELK_RETURN();
     m_bMonitorStarted = 1;
 

@@ -16,10 +16,12 @@
 
 #include "common/monitor_object_table.h"
 #include "general/trace.h"
+#include "general/user_info.h"
 #include "platform/ui/locale_date.h"
 #include "platform/ui/wnd.h"
 
 #include <algorithm>
+#include <cstring>
 
 using velk::resources::IDC_MONITOR_SHOW_SETUP;
 using velk::resources::IDC_MONITOR_STOP;
@@ -150,7 +152,7 @@ void CDisplayMonitorView::SetObject(CArray<Quil_MonitoredObject*>& objects, int 
     VELK_TRACE_FUNCTION("CDisplayMonitorView::SetObject()");
     m_bLogToFile = logToFile;
     m_fileName = logFileName;
-    if (m_bLogToFile && !CreateLogFile())
+    if (!OpenLogOrClose(objects))
         VELK_RETURN();
     m_bMonitorStarted = 1;
     m_bReady = 1;
@@ -204,6 +206,19 @@ void CDisplayMonitorView::SetObject(CArray<Quil_MonitoredObject*>& objects, int 
     }
     release();
     VELK_RETURN();
+}
+
+bool CDisplayMonitorView::OpenLogOrClose(CArray<Quil_MonitoredObject*>& objects)
+{
+    if (!m_bLogToFile || CreateLogFile())
+        return true;
+    m_bLogToFile = 0;
+    for (INT_PTR i = 0; i < objects.GetSize(); ++i)
+        delete objects[i];
+    objects.RemoveAll();
+    if (velk::ui::CFrameWnd* const frame = GetParentFrame())
+        frame->PostMessage(WM_CLOSE);
+    return false;
 }
 
 int CDisplayMonitorView::ProgressReport(int percent, const CString& text)
@@ -349,11 +364,17 @@ bool CDisplayMonitorView::CreateLogFile()
     if (!VELK_CHECK(m_fileName.IsEmpty() == false))
         VELK_ERROR_RETURN(false);
     auto file = std::make_unique<CFile>();
+    CFileException error;
     if (!file->Open(m_fileName.GetString(),
-                    CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::shareDenyNone))
+                    CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::shareDenyNone,
+                    &error))
     {
-        RaiseError(BuildString("The log file %s could not be opened", m_fileName.GetString()));
-        VELK_ERROR_RETURN(false);
+        // The name is the user's: the user learns why it cannot be used, and the program goes on.
+        CString text;
+        text.Format("The log file %s could not be opened: %s", m_fileName.GetString(),
+                    std::strerror(error.m_lOsError));
+        DisplayUserInfo(text.GetString(), MB_ICONEXCLAMATION);
+        VELK_RETURN(false);
     }
     file->SeekToEnd();
     file->Write("\r\n", 2);
@@ -404,6 +425,40 @@ void CDisplayMonitorView::OnShowSetup()
     if (!VELK_REQUIRE_TEXT(m_monitorSetup != nullptr, "m_monitorSetup != NULL"))
         VELK_ERROR_RETURN();
     VELK_RETURN();
+}
+
+velk::ui::CEdit* CDisplayMonitorView::FocusedText() const
+{
+    if (GetSafeHwnd() == nullptr)
+        return nullptr;
+    velk::ui::CWnd* const edit = GetDlgItem(IDC_MONITOR_TEXT);
+    return edit != nullptr && edit == velk::ui::CWnd::GetFocus() ? dynamic_cast<velk::ui::CEdit*>(edit)
+                                                                 : nullptr;
+}
+
+bool CDisplayMonitorView::IsSelectAllTextAvailable()
+{
+    return IsSelectAllTextAvailableIn(FocusedText());
+}
+
+bool CDisplayMonitorView::IsTextSelected()
+{
+    return IsTextSelectedIn(FocusedText());
+}
+
+void CDisplayMonitorView::OnEditCopy()
+{
+    if (GetSafeHwnd() != nullptr)
+        if (auto* const edit = dynamic_cast<velk::ui::CEdit*>(GetDlgItem(IDC_MONITOR_TEXT)))
+            edit->Copy();
+}
+
+void CDisplayMonitorView::OnSelectAll()
+{
+    // SetSel scrolls the caret into view.
+    if (GetSafeHwnd() != nullptr)
+        if (auto* const edit = dynamic_cast<velk::ui::CEdit*>(GetDlgItem(IDC_MONITOR_TEXT)))
+            edit->SetSel(0, -1);
 }
 
 const velk::ui::CommandMap* CDisplayMonitorView::GetCommandMap() const

@@ -55,7 +55,13 @@ public:
     static int ProgressReport(int percent, const CString& text);
 
     void Update() override {}
-    // Opens the log file for appending, a line break first; false (an error stored) when it cannot.
+    // Copy and Select All serve the monitor text, and only while it has the keyboard focus.
+    bool IsSelectAllTextAvailable() override;
+    bool IsTextSelected() override;
+    void OnEditCopy() override;
+    void OnSelectAll() override;
+    // Opens the log file for appending, a line break first; false, after telling the user the file's
+    // name and the system's reason, when it cannot.
     virtual bool CreateLogFile();
     // The text's characters at the end of the log file, nothing added; false when writing failed.
     virtual bool WriteToLogFile(const CString& text);
@@ -83,6 +89,9 @@ protected:
     // The running flag cleared, the objects stopped and the log closed; false on a stored error (the log
     // stays open).
     bool EndMonitoring();
+    // With logging asked for, the log file opened; when it cannot be, the records released, the frame
+    // closing and false: nothing may start that the user believes logged.
+    bool OpenLogOrClose(CArray<Quil_MonitoredObject*>& objects);
     // The view's copy of a record, appended to its list.
     Quil_MonitoredObject* AdoptCopy(const Quil_MonitoredObject& record);
     void OnDestroy() override;
@@ -101,6 +110,8 @@ protected:
 
 private:
     void AppendBlock(const CString& block);
+    // The monitor text while it has the keyboard focus, else null.
+    velk::ui::CEdit* FocusedText() const;
     void ShowSetupCommand() { OnShowSetup(); }
     void StopCommand() { OnStopMonitor(); }
 };

@@ -84,7 +84,7 @@ TEST_F(BindRegistrantTest, BindsByRowNameInBothTablesAndRunsWhereTheRowStands)
     EXPECT_EQ(Row(construction, "CDefineTEI_Dialog")->init, &ConstructionInit);
     EXPECT_EQ(Row(update, "CDefineVSWR_LimitsDialog")->init, &UpdateInit) << "the stand-in replaced";
     EXPECT_EQ(Row(update, "CMonitorSetupDialog::InitDXU_Operations")->init, &FunctionRowInit);
-    EXPECT_EQ(Row(construction, "CMonitorSetupDialog")->init, &CMonitorSetupDialog::InitOperations)
+    EXPECT_EQ(Row(construction, "CMonitorSetupDialog")->init, nullptr)
         << "the class's own row is another row";
     EXPECT_EQ(Row(update, "CMonitorSetupDialog::InitTRU_Operations")->init, nullptr);
     // Same rows, same order: only the three bound functions differ.

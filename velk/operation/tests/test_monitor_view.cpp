@@ -1,5 +1,6 @@
 // The monitor view: its time-stamped blocks byte for byte, which record a report goes to, the bound on
 // its text, the log file across runs and views, the stop, the starts with their Cancel, and the layout.
+#include "known_monitor.h"
 #include "operation_fixture.h"
 
 #include "velk/objects/station/station_objects.h"
@@ -14,6 +15,7 @@
 #include "common/monitor_object_table.h"
 #include "platform/ui/locale_date.h"
 #include "platform/ui/wnd.h"
+#include "test_support/golden_image.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +32,8 @@
 namespace
 {
 
+using operation_test::FirstKnownMonitor;
+using operation_test::KnownMonitor;
 using operation_test::OperationTest;
 using namespace velk::resources;
 using View = CDisplayMonitorView;
@@ -60,30 +64,6 @@ public:
     ServiceResult result = srOK;
     std::function<void(void*, MonitorReportFunc)> onStart;
 };
-
-// The first monitor of the built-in table: its internal name and its display name.
-struct KnownMonitor
-{
-    CString internalName;
-    CString displayName;
-};
-
-KnownMonitor FirstKnownMonitor()
-{
-    const auto& rows = *g_monitorObjectTable.InternalNameList();
-    KnownMonitor known;
-    for (INT_PTR i = 0; i < rows.GetSize() && known.displayName.IsEmpty(); ++i)
-    {
-        CString path;
-        CString name;
-        g_monitorObjectTable.GetMonitorInternalName(rows[i].internalId, path, name);
-        if (!g_monitorObjectTable.MonitorExists(name))
-            continue;
-        known.internalName = name;
-        g_monitorObjectTable.GetMonitorName(rows[i].internalId, known.displayName);
-    }
-    return known;
-}
 
 std::string ReadFile(const std::filesystem::path& path)
 {
@@ -297,6 +277,68 @@ TEST_F(MonitorViewTest, TwoRunsAndTwoViewsAppendTheirBlocksToOneLogFile)
         << text;
 }
 
+// A log file that cannot be opened: one message with its name and the system's reason, nothing
+// started, the records released and the frame gone.
+TEST_F(MonitorViewTest, AnUnopenableLogTellsWhyAndStartsNothing)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    const std::string log = (folder / "no such folder" / "monitor.log").string();
+    AnswerBoxes({}, 2);
+    View* const view = Start({Record(&dxu, {Known()})}, 1, log);
+    ASSERT_NE(view, nullptr);
+    Pump();
+    EXPECT_EQ(boxes, std::vector<std::string>{"The log file " + log +
+                                              " could not be opened: No such file or directory"});
+    EXPECT_TRUE(dxu.starts.empty());
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 0) << "the frame closed";
+}
+
+// A request naming monitors that already run opens nothing and names each of them.
+TEST_F(MonitorViewTest, MonitorsThatAlreadyRunRefuseTheWholeRequest)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    CMonitoredDouble& tru = Make("TRU", 1, votTRU);
+    std::vector<Quil_MonitorStruct*> running;
+    for (CMonitoredDouble* object : {&dxu, &tru})
+    {
+        running.push_back(new Quil_MonitorStruct);
+        running.back()->names.Add(new CString(known.internalName));
+        object->GetQuil_MonitorList().Add(running.back());
+        CObjectManager::Get()->AddStartedMonitor(object);
+    }
+    CArray<Quil_MonitoredObject*> objects;
+    objects.Add(Record(&dxu, {Known(), {"Event X", "Event X"}}));
+    objects.Add(Record(&tru, {Known()}));
+    CString logFile;
+    bool alreadyRunning = false;
+    AnswerBoxes({}, 1);
+    CDisplayMonitorOperation(objects, 0, logFile, alreadyRunning);
+    Pump();
+    EXPECT_TRUE(alreadyRunning);
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 0);
+    const std::string name = known.displayName.GetString();
+    EXPECT_EQ(boxes,
+              std::vector<std::string>{"The following monitors are already started:\r\n" + name + " on " +
+                                       Header(dxu).substr(0, Header(dxu).find(':')) + "\r\n" + name + " on " +
+                                       Header(tru).substr(0, Header(tru).find(':')) +
+                                       "\r\n\r\nOnly one instance of a monitor is allowed to start.\r\n"
+                                       "Started monitors must be stopped or removed from the list of "
+                                       "monitors to start.\r\n"});
+    for (INT_PTR i = 0; i < objects.GetSize(); ++i)
+        delete objects[i];
+    // The running records go again as their objects would drop them.
+    for (CMonitoredDouble* object : {&dxu, &tru})
+    {
+        object->GetQuil_MonitorList().RemoveAll();
+        CObjectManager::Get()->MonitorStopped(object);
+    }
+    for (Quil_MonitorStruct* record : running)
+    {
+        delete record->names[0];
+        delete record;
+    }
+}
+
 // Reports of started monitors arrive while the next object starts; a Cancel in any start ends the
 // starts, whose exchange it left unfinished, and disconnects the terminal.
 TEST_F(MonitorViewTest, AReportDuringTheNextStartIsAppendedAndACancelInTheFirstStartEndsThem)
@@ -365,6 +407,63 @@ TEST_F(MonitorViewTest, TheEditFillsTheViewAboveButtonsThatSplitTheWidthInThreeG
         EXPECT_EQ(rect(IDC_MONITOR_SHOW_SETUP),
                   velk::ui::CRect(width - 5 - w - gap, height - h - 5, width - 5 - gap, height - 5));
     }
+}
+
+// The view as the user sees it with two blocks: the samples are the margin, the edit's border and its
+// empty lower part, and the two buttons beside their captions.
+TEST_F(MonitorViewTest, AViewWithTwoBlocksLooksAsItsPicture)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    View* const view = Start({Record(&dxu, {Known()})});
+    ASSERT_NE(view, nullptr);
+    View::MonitorReport(view, &dxu, known.internalName, "first");
+    View::MonitorReport(view, &dxu, known.internalName, "second");
+    view->MoveWindow(0, 0, 360, 220);
+    Pump();
+    auto rect = [view](int id)
+    {
+        velk::ui::CRect r;
+        view->GetDlgItem(id)->GetWindowRect(&r);
+        view->ScreenToClient(&r);
+        return r;
+    };
+    const velk::ui::CRect text = rect(IDC_MONITOR_TEXT);
+    const velk::ui::CRect stop = rect(IDC_MONITOR_STOP);
+    const velk::ui::CRect setup = rect(IDC_MONITOR_SHOW_SETUP);
+    EXPECT_TRUE(velk_test::ImageMatchesGolden(view->Grab(), "monitor_view_two_blocks.png",
+                                              {{2, 2},
+                                               {text.left, text.top + 20},
+                                               {text.right - 30, text.bottom - 5},
+                                               {stop.left + 3, stop.top + 3},
+                                               {setup.right - 4, setup.bottom - 4}}));
+}
+
+// Copy and Select All serve the monitor text, and only while it has the keyboard focus.
+TEST_F(MonitorViewTest, CopyAndSelectAllOnlyWhileTheTextHasTheFocus)
+{
+    CMonitoredDouble& dxu = Make("DXU");
+    View* const view = Start({Record(&dxu, {Known()})});
+    ASSERT_NE(view, nullptr);
+    View::MonitorReport(view, &dxu, known.internalName, "value");
+    window.frame->MainWindowWidget()->activateWindow();
+    Pump();
+    auto* const edit = dynamic_cast<velk::ui::CEdit*>(view->GetDlgItem(IDC_MONITOR_TEXT));
+    ASSERT_NE(edit, nullptr);
+    view->GetDlgItem(IDC_MONITOR_STOP)->SetFocus();
+    QCoreApplication::processEvents();
+    edit->SetSel(0, 3);
+    EXPECT_FALSE(view->IsTextSelected()) << "the button has the focus";
+    EXPECT_FALSE(view->IsSelectAllTextAvailable());
+    edit->SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(velk::ui::CWnd::GetFocus(), edit);
+    EXPECT_TRUE(view->IsTextSelected());
+    EXPECT_TRUE(view->IsSelectAllTextAvailable());
+    view->OnSelectAll();
+    EXPECT_FALSE(view->IsSelectAllTextAvailable()) << "all of it is selected";
+    QApplication::clipboard()->clear();
+    view->OnEditCopy();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), std::string(view->Text().GetString()));
 }
 
 // The hand-over splits at the exact display name "MO fault maps": a frame per part that has monitors,

@@ -77,8 +77,8 @@ TEST_F(UnitDefineRegistrationsTest, TheDefineEntriesOfALocalIdb)
     EXPECT_EQ(Entries(Object(132)), "46127E 46091E ");
     EXPECT_EQ(Entries(Object(22)), "46127E 46091E 46307D ");
     EXPECT_EQ(Entries(Object(13)), "46127E 46091E 46307D 46020D ");
-    EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_A_Obj(0)), "46127E 46091E 46307D 46066E 46225D ");
-    EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_B_Obj(0)), "46127E 46091E 46307D 46066E 46225D ");
+    EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_A_Obj(0)), "46127E 46091E 46307D 46066E ");
+    EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_B_Obj(0)), "46127E 46091E 46307D 46066E ");
     // The leaf tables hold no header of their own.
     for (const COperationTable* table : {&CHLOUT_HLIN_CableObj::OperTable(), &CFeederCableObj::OperTable(),
                                          &CASU_CDU_RX_Obj::OperTable(), &CALNA_A_Obj::OperTable()})
@@ -97,12 +97,12 @@ TEST_F(UnitDefineRegistrationsTest, ConnectedAndABatteryThatCannotBeSwitched)
     SetState(5);
     EXPECT_EQ(Entries(Object(57)), "46127E 46091E 46307E 46074D ");
     EXPECT_EQ(Entries(Object(27)), "46127E 46091D 46074D ");
-    EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_A_Obj(0)), "46127E 46091E 46307E 46066E 46225E ");
+    EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_A_Obj(0)), "46127E 46091E 46307E 46066E ");
     SetState(2);
     delete manager;
 }
 
-// Cabinet type 41 has no loss entries; the newer series no TMA monitor.
+// Cabinet type 41 has no loss entries.
 TEST_F(UnitDefineRegistrationsTest, CabinetType41AndTheNewerSeries)
 {
     for (const int cabinetType : {41, 48})
@@ -112,8 +112,7 @@ TEST_F(UnitDefineRegistrationsTest, CabinetType41AndTheNewerSeries)
         manager->Update();
         EXPECT_EQ(Entries(Object(57)),
                   cabinetType == 41 ? "46127E 46091E 46307D " : "46127E 46091E 46307D 46074E ");
-        EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_A_Obj(0)),
-                  cabinetType == 41 ? "46127E 46091E 46307D 46066E 46225D " : "46127E 46091E 46307D 46066E ");
+        EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_A_Obj(0)), "46127E 46091E 46307D 46066E ");
         delete manager;
         delete CObjectManager::Get();
     }

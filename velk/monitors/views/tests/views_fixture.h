@@ -12,9 +12,15 @@
 #include "velk/operation/display/display_operation.h"
 #include "velk/resources/velk_resources.h"
 
+#include "platform/ui/help.h"
+#include "test_support/desktop_opener.h"
 #include "test_support/golden_image.h"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace views_test
 {
@@ -61,6 +67,29 @@ protected:
         const std::string name = std::string("view_") + view->Rule().viewClass + ".png";
         EXPECT_TRUE(
             velk_test::ImageMatchesGolden(view->Grab(), name, {{2, 2}, {357, 217}, {5, 110}, {340, 200}}));
+    }
+
+    // The help pages that open while `run` runs, the application's help a folder in `folder` holding
+    // the page of `context`, and a stand-in opener on PATH.
+    static std::vector<std::string> HelpPagesOpened(const std::filesystem::path& folder, DWORD context,
+                                                    const std::function<void()>& run)
+    {
+        velk_test::StandInOpener opener;
+        std::vector<std::string> opened;
+        velk::ui::SetLaunchRecorder(
+            [&](const std::vector<std::string>& argv)
+            {
+                opened.push_back(argv.back());
+                return true;
+            });
+        const std::filesystem::path help = folder / "velk.chm";
+        std::filesystem::create_directories(help);
+        std::ofstream(help / (std::to_string(context) + ".html")) << "topic";
+        velk::ui::SetApplicationHelpFile(help.string());
+        run();
+        velk::ui::SetLaunchRecorder(nullptr);
+        velk::ui::SetApplicationHelpFile("");
+        return opened;
     }
 
     operation_test::MainWindow window;

@@ -1,0 +1,74 @@
+#include "velk/monitors/views/monitor_dialog_support.h"
+
+#include "velk/resources/command_ids.h"
+#include "velk/shell/common/verify.h"
+
+#include "general/user_info.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/file_dialog.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace monitor_dialog
+{
+
+CString WithLogSuffix(const CString& name)
+{
+    return name.Right(4) == ".log" ? name : name + ".log";
+}
+
+bool MayAppendTo(const CString& name)
+{
+    if (!FileExist(name))
+        return true;
+    return DisplayUserInfo(velk::resources::IDS_MONITOR_LOG_FILE_EXISTS,
+                           MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) == IDOK;
+}
+
+bool ChooseLogFile(CString& name)
+{
+    velk::ui::CFileDialog dialog(FALSE, nullptr, "*.log", OFN_HIDEREADONLY, "Log files (*.log)|*.log||");
+    dialog.m_ofn.lpstrTitle = "Log to file";
+    if (dialog.DoModal() != IDOK)
+        return false;
+    // The system's dialog takes at most 512 characters.
+    name = WithLogSuffix(dialog.GetPathName().Left(512));
+    return true;
+}
+
+void ShowLogChoice(velk::ui::CDialog& dialog, bool on, UINT checkId, UINT nameId, UINT browseId)
+{
+    dialog.CheckDlgButton(static_cast<int>(checkId), on ? BST_CHECKED : BST_UNCHECKED);
+    for (UINT id : {nameId, browseId})
+        if (velk::ui::CWnd* const control = dialog.GetDlgItem(static_cast<int>(id)))
+            control->EnableWindow(on ? TRUE : FALSE);
+}
+
+bool ProbeNewFile(const CString& name, CString& reason)
+{
+    const int file = ::open(name.GetString(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0)
+    {
+        if (errno == EEXIST)
+            return true;
+        reason = std::strerror(errno);
+        return false;
+    }
+    ::close(file);
+    ::unlink(name.GetString());
+    return true;
+}
+
+CString CleanDescription(const CString& text)
+{
+    CString cleaned = text;
+    cleaned.Replace("\r", " ");
+    cleaned.Replace("  ", " ");
+    return cleaned;
+}
+
+} // namespace monitor_dialog

@@ -1,0 +1,313 @@
+// The station-wide monitor selection: the trees as they open, the moves between them with the station's
+// presence check, the log file's checks and probe, the start grouped by object, its entry and help.
+#include "views_fixture.h"
+
+#include "velk/monitors/views/monitor_selection_dialog.h"
+#include "velk/objects/station/misc_operations.h"
+#include "velk/operation/display/display_monitor_view.h"
+#include "velk/resources/command_ids.h"
+#include "velk/resources/monitor_dialog_resources.h"
+
+#include "common/monitor_object_table.h"
+#include "platform/core/case_1252.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/help.h"
+#include "platform/ui/tree_ctrl.h"
+#include "platform/ui/ui_script.h"
+#include "test_support/desktop_opener.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace
+{
+
+using namespace velk::resources;
+using Dialog = CMonitorSelectionDialog;
+using velk::ui::CTreeCtrl;
+
+std::vector<HTREEITEM> Children(const CTreeCtrl& tree, HTREEITEM parent)
+{
+    std::vector<HTREEITEM> items;
+    for (HTREEITEM item = tree.GetChildItem(parent); item != nullptr; item = tree.GetNextSiblingItem(item))
+        items.push_back(item);
+    return items;
+}
+
+// "group: object, object; group: ..." of a tree.
+std::string Shape(const CTreeCtrl& tree)
+{
+    std::string out;
+    for (HTREEITEM group : Children(tree, tree.GetRootItem()))
+    {
+        out += std::string(tree.GetItemText(group).GetString()) + ":";
+        for (HTREEITEM item : Children(tree, group))
+            out += std::string(" ") + tree.GetItemText(item).GetString();
+        out += ";";
+    }
+    return out;
+}
+
+class MonitorSelectionDialogTest : public views_test::ViewsTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewsTest::SetUp();
+        g_visualMode = 1;
+        quil.scriptMonitors = true;
+        folder =
+            std::filesystem::temp_directory_path() / ("velk-monitor-selection-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        velk::ui::ClearScripts();
+        std::filesystem::remove_all(folder);
+        ViewsTest::TearDown();
+    }
+    // Runs the dialog with the script; the script answers whether it ended the dialog itself.
+    void Run(const std::function<bool(Dialog& d)>& script)
+    {
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& d)
+            {
+                if (!script(static_cast<Dialog&>(d)))
+                    d.ClickDlgButton(IDCANCEL);
+            });
+        Dialog::Operate(nullptr);
+    }
+    // The first group of the available tree with at least `objects` objects.
+    static HTREEITEM GroupWith(const CTreeCtrl& tree, std::size_t objects)
+    {
+        for (HTREEITEM group : Children(tree, tree.GetRootItem()))
+            if (Children(tree, group).size() >= objects &&
+                int(tree.GetItemData(group)) != Dialog::kStationParameter)
+                return group;
+        return nullptr;
+    }
+    // The station offers the group's monitor on its units.
+    void Offer(const CTreeCtrl& tree, HTREEITEM group)
+    {
+        CString path;
+        CString name;
+        g_monitorObjectTable.GetMonitorInternalName(int(tree.GetItemData(group)), path, name);
+        quil.offered[path.Left(path.ReverseFind('/')).GetString()].push_back(path.GetString());
+    }
+    std::string Path(const char* name) const { return (folder / name).string(); }
+
+    std::filesystem::path folder;
+};
+
+// Every control where its dialog units put it, the client the template's size, and the picture.
+TEST_F(MonitorSelectionDialogTest, TheFormStandsOnItsDialogUnits)
+{
+    std::string misplaced = "-";
+    Run(
+        [&](Dialog& d)
+        {
+            misplaced.clear();
+            RECT client{};
+            d.GetClientRect(&client);
+            const QRect size = velk::ui::DialogUnitsToPixels(0, 0, 401, 285);
+            if (client.right - client.left != size.width() || client.bottom - client.top != size.height())
+                misplaced += "client ";
+            std::vector<QPoint> samples;
+            for (const velk::ui::DialogControl& control : d.GetTemplate()->controls)
+            {
+                RECT place{};
+                d.GetDlgItem(static_cast<int>(control.id))->GetWindowRect(&place);
+                d.ScreenToClient(&place);
+                const QRect want =
+                    velk::ui::DialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
+                if (place.left != want.x() || place.top != want.y() ||
+                    place.right - place.left != want.width() || place.bottom - place.top != want.height())
+                    misplaced += std::to_string(control.id) + " ";
+                samples.push_back({want.right() - 2, want.bottom() - 2});
+            }
+            EXPECT_EQ(d.GetWindowText(), "Monitor");
+            EXPECT_FALSE(d.GetDlgItem(IDC_MONITOR_BROWSE)->IsWindowEnabled());
+            EXPECT_FALSE(d.GetDlgItem(IDC_MONITOR_LOG_FILE_NAME)->IsWindowEnabled());
+            EXPECT_TRUE(velk_test::ImageMatchesGolden(d.Grab(), "monitor_selection_dialog.png", samples));
+            return false;
+        });
+    EXPECT_EQ(misplaced, "");
+}
+
+TEST_F(MonitorSelectionDialogTest, TheAvailableTreeHoldsTheExpectedObjectsUnderSortedGroups)
+{
+    Run(
+        [&](Dialog& d)
+        {
+            CTreeCtrl& tree = d.MonitorTree();
+            EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), "Monitors");
+            const std::vector<HTREEITEM> groups = Children(tree, tree.GetRootItem());
+            EXPECT_FALSE(groups.empty());
+            for (std::size_t i = 1; i < groups.size(); ++i)
+                EXPECT_LE(
+                    velk::CompareNoCase1252(tree.GetItemText(groups[i - 1]), tree.GetItemText(groups[i])), 0);
+            for (HTREEITEM group : groups)
+            {
+                EXPECT_FALSE(Children(tree, group).empty()) << "no group without an object";
+                for (HTREEITEM item : Children(tree, group))
+                    EXPECT_TRUE(reinterpret_cast<CBaseObject*>(tree.GetItemData(item))->IsExpected());
+            }
+            EXPECT_EQ(Shape(d.StartTree()), "");
+            return false;
+        });
+}
+
+// Two objects of one monitor go under one group; the last one back deletes the group, and the object
+// is listed again under its group; a monitor the station does not offer moves nothing.
+TEST_F(MonitorSelectionDialogTest, PairsMoveAfterThePresenceCheckAndBack)
+{
+    Run(
+        [&](Dialog& d)
+        {
+            CTreeCtrl& available = d.MonitorTree();
+            CTreeCtrl& start = d.StartTree();
+            const HTREEITEM group = GroupWith(available, 2);
+            if (group == nullptr)
+            {
+                ADD_FAILURE() << "no monitor of two objects in " << Shape(available);
+                return false;
+            }
+            const std::string before = Shape(available);
+            boxes.clear();
+            AnswerBoxes({}, 1);
+            available.SelectItem(Children(available, group)[0]);
+            d.AddMonitor();
+            EXPECT_EQ(boxes, std::vector<std::string>{"The selected monitor was not found in the Kolm."});
+            EXPECT_EQ(Shape(available), before);
+            EXPECT_EQ(Shape(start), "");
+
+            Offer(available, group);
+            const std::string text = available.GetItemText(group).GetString();
+            for (int move = 0; move < 2; ++move)
+            {
+                available.SelectItem(Children(available, group)[0]);
+                d.AddMonitor();
+            }
+            const std::vector<HTREEITEM> started = Children(start, start.GetRootItem());
+            EXPECT_EQ(started.size(), 1u) << Shape(start);
+            EXPECT_EQ(Children(start, started[0]).size(), 2u);
+            EXPECT_EQ(available.GetItemText(group), CString(text.c_str())) << "the emptied group stays";
+            for (int move = 0; move < 2; ++move)
+            {
+                start.SelectItem(Children(start, Children(start, start.GetRootItem())[0])[0]);
+                d.RemoveMonitor();
+            }
+            EXPECT_EQ(Shape(start), "");
+            EXPECT_EQ(Shape(available), before) << "back under their group, sorted";
+            return false;
+        });
+}
+
+TEST_F(MonitorSelectionDialogTest, TheLogFileIsCheckedAndProbedWithoutLeavingAFile)
+{
+    std::ofstream(Path("there.log")) << "kept";
+    Run(
+        [&](Dialog& d)
+        {
+            struct Case
+            {
+                std::string name;
+                int answer;
+                bool valid;
+                std::string box;
+                std::string after;
+            };
+            const Case cases[] = {
+                {"", IDOK, false, "Invalid log filename!", ""},
+                {Path("new"), IDOK, true, "", Path("new.log")},
+                {Path("there"), IDCANCEL, true, StringText(IDS_MONITOR_LOG_FILE_EXISTS), Path("there.log")},
+                {Path("no folder/x.log"), IDOK, false,
+                 "log file name is invalid: \nNo such file or directory", Path("no folder/x.log")},
+            };
+            for (const Case& c : cases)
+            {
+                SCOPED_TRACE(c.name);
+                boxes.clear();
+                AnswerBoxes({c.answer}, 1);
+                CString name = c.name.c_str();
+                EXPECT_EQ(d.IsFileValid(name), c.valid);
+                EXPECT_EQ(std::string(name.GetString()), c.after);
+                EXPECT_EQ(boxes,
+                          c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
+            }
+            return false;
+        });
+    EXPECT_FALSE(std::filesystem::exists(Path("new.log"))) << "the probe leaves no file";
+    EXPECT_TRUE(std::filesystem::exists(Path("there.log")));
+}
+
+// The start hands the pairs over grouped by object; an empty start tree ends the dialog and opens
+// nothing.
+TEST_F(MonitorSelectionDialogTest, StartGroupsByObjectAndAnEmptyStartEndsTheDialog)
+{
+    bool ended = false;
+    Run(
+        [&](Dialog& d)
+        {
+            d.ClickDlgButton(IDOK);
+            ended = true;
+            return true;
+        });
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(COperationManager::GetNoOfViews(), 0);
+
+    std::string objects;
+    Run(
+        [&](Dialog& d)
+        {
+            CTreeCtrl& available = d.MonitorTree();
+            const HTREEITEM group = GroupWith(available, 2);
+            if (group == nullptr)
+                return false;
+            Offer(available, group);
+            for (int move = 0; move < 2; ++move)
+            {
+                available.SelectItem(Children(available, group)[0]);
+                d.AddMonitor();
+            }
+            d.ClickDlgButton(IDOK);
+            return true;
+        });
+    auto* const view = Newest<CDisplayMonitorView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->MonitoredObjects().GetSize(), 2) << "one record per object";
+    for (INT_PTR r = 0; r < view->MonitoredObjects().GetSize(); ++r)
+        EXPECT_EQ(view->MonitoredObjects()[r]->monitors.GetSize(), 1);
+}
+
+TEST_F(MonitorSelectionDialogTest, TheEntryStandsOnTheMiscellaneousOperationsAndF1OpensItsTopic)
+{
+    delete COperationManager::Get();
+    MakeManagers()->Update();
+    int entries = 0;
+    for (int i = 0; i < CMisc_OperationsObj::OperTable().OwnCount(); ++i)
+        entries += CMisc_OperationsObj::OperTable().Own(i).nameID == ID_MONITOR ? 1 : 0;
+    EXPECT_EQ(entries, 1);
+
+    const std::vector<std::string> opened = HelpPagesOpened(
+        folder, 137124,
+        [&]
+        {
+            Run(
+                [&](Dialog& d)
+                {
+                    HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, IDC_AVAILABLE_MONITORS, nullptr, 0, {}};
+                    d.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+                    return false;
+                });
+        });
+    EXPECT_EQ(opened, std::vector<std::string>{(folder / "velk.chm" / "137124.html").string()});
+}
+
+} // namespace
