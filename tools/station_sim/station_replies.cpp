@@ -224,6 +224,22 @@ void PutBigEndian16(Bytes& out, std::uint16_t value)
     Put16(out, value);
 }
 
+Bytes Words32(std::initializer_list<std::int32_t> values)
+{
+    Bytes out;
+    for (const std::int32_t v : values)
+        Put32(out, static_cast<std::uint32_t>(v));
+    return out;
+}
+
+Bytes Words16(std::initializer_list<std::uint16_t> values)
+{
+    Bytes out;
+    for (const std::uint16_t v : values)
+        Put16(out, v);
+    return out;
+}
+
 SpecificDynamic_EC_Parameters RecordOf(const std::vector<DynamicParameter>& parameters)
 {
     SpecificDynamic_EC_Parameters record;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ DynamicParameter PackedParameter(std::uint8_t funcType, std::uint8_t instance, c
 // A value as the station sends it, high byte first, appended to `out`.
 void PutBigEndian32(Bytes& out, std::int32_t value);
 void PutBigEndian16(Bytes& out, std::uint16_t value);
+// Values as the station sends them, one after another.
+Bytes Words32(std::initializer_list<std::int32_t> values);
+Bytes Words16(std::initializer_list<std::uint16_t> values);
 // The record the station library fills from an answer holding these parameters, for the decoders'
 // tests that need no link.
 SpecificDynamic_EC_Parameters RecordOf(const std::vector<DynamicParameter>& parameters);

@@ -15,26 +15,12 @@ namespace
 
 using station_sim::Bytes;
 using station_sim::DynamicParameter;
+using station_sim::Words16;
+using station_sim::Words32;
 
 DynamicParameter P(const std::string& id, Bytes value)
 {
     return station_sim::PackedParameter(13, 0, id, std::move(value));
-}
-
-Bytes Words32(std::initializer_list<std::int32_t> values)
-{
-    Bytes out;
-    for (std::int32_t v : values)
-        station_sim::PutBigEndian32(out, v);
-    return out;
-}
-
-Bytes Words16(std::initializer_list<std::uint16_t> values)
-{
-    Bytes out;
-    for (std::uint16_t v : values)
-        station_sim::PutBigEndian16(out, v);
-    return out;
 }
 
 Bytes Repeated(Bytes unit, int times)

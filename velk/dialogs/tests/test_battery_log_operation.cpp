@@ -17,6 +17,7 @@
 #include "outside/configure/configure.h"
 #include "platform/core/safe_save.h"
 #include "platform/ui/launcher.h"
+#include "test_support/automation_run.h"
 #include "test_support/desktop_opener.h"
 #include "tools/station_sim/station_replies.h"
 
@@ -213,16 +214,8 @@ TEST_F(BatteryLogRunTest, ThreeBatteriesAreTold)
 TEST_F(BatteryLogRunTest, TheAutomationCommandRunsTheSameEntry)
 {
     Connect(48, {22, 62, 65, 72}, {P("EE0041", {24, 2, 29})});
-    VelkRun block;
-    block.operationIndex = AutomationOperationIndex(velk::resources::ID_DISPLAY_BATTERY_LOG);
-    ASSERT_GE(block.operationIndex, 0);
-    block.objectName = "Kolm";
-    block.runStyle = VELK_RUN_NORMAL;
-    VelkResult result;
-    const int visualMode = g_visualMode;
-    g_visualMode = VELK_RUN_NORMAL;
-    EXPECT_TRUE(COperationManager::Get()->AutomationCommand(CKolm_Obj::Get(), block, result));
-    g_visualMode = visualMode;
+    EXPECT_TRUE(
+        velk_test::RunByAutomation(CKolm_Obj::Get(), velk::resources::ID_DISPLAY_BATTERY_LOG, "Kolm"));
     EXPECT_NE(velk_test::ReadBytes(folder / "battery_log.xml")
                   .find("<InstallationDate>20240229</InstallationDate>"),
               std::string::npos);

@@ -219,11 +219,14 @@ TEST_F(BatteryLogEntryTest, OfferedOnLoggingCabinetsWithAnExpectedBattery)
         int cabinetType;
         std::vector<std::tuple<int, int, char>> batteries;
         bool offered;
+        CabinetType reads = ctNone; // the IDB's current cabinet type where it is not the recorded one
     } rows[] = {
         {9, {{13, 0, 'E'}}, true},
         {62, {{13, 0, 'P'}, {13, 1, 'E'}}, true},
         {48, {{13, 0, 'E'}, {13, 1, 'E'}}, true},
         {47, {{13, 0, 'E'}}, false},
+        // A Kevo record never reads as 49: its main unit makes it a Kevo RUS.
+        {49, {{13, 0, 'E'}}, true, ctKevoRUS},
         {12, {{13, 0, 'E'}}, false},
         {9, {}, false},
         {9, {{13, 0, 'P'}, {13, 1, 'P'}}, false},
@@ -232,6 +235,8 @@ TEST_F(BatteryLogEntryTest, OfferedOnLoggingCabinetsWithAnExpectedBattery)
     {
         Hold(row.cabinetType, row.batteries);
         ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(int(CIDB_Obj::Get()->GetCurrentCabinetType(0)),
+                  int(row.reads != ctNone ? row.reads : CabinetType(row.cabinetType)));
         const std::vector<OperStruct> entries = Entries();
         ASSERT_EQ(entries.size(), row.offered ? 1u : 0u) << row.cabinetType;
         if (!row.offered)

@@ -5,6 +5,7 @@
 
 #include "objects_fixture.h"
 
+#include "general/general.h"
 #include "kolm/dbh/elements/elements_cabinet.h"
 #include "kolm/dbh/elements/elements_power.h"
 
@@ -61,17 +62,20 @@ protected:
     }
 
     // The IDB in memory in the state local: the units, and three cabinet entries of the model and
-    // power system given. The cabinets' names make the model come from their entries.
+    // power system given. The cabinets' names make the model come from their entries. `ways` are the
+    // dependency ways of its main units.
     void HoldStation(int cabinetType, int powerSystem,
                      OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0,
                      std::vector<idb_builder::Unit> units = StationUnits(), const char* subModel = nullptr,
-                     const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {})
+                     const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {},
+                     const std::vector<idb_builder::UnitWay>& ways = {})
     {
         struct Loader : IdbTest
         {
             using IdbTest::Load;
             using IdbTest::SetType;
             using IdbTest::WithParameters;
+            using IdbTest::WithWays;
         };
         idb_builder::ImageRequest request;
         request.rev = rev;
@@ -79,8 +83,9 @@ protected:
         DropIdb();
         global_IDB = new CDBH_IDB_Obj();
         // Units given parameter lists hold those, in place of the builder's.
-        const idb_builder::Bytes image = parameters.empty() ? idb_builder::Build(request).image
-                                                            : Loader::WithParameters(request, parameters);
+        const idb_builder::Bytes image = !ways.empty() ? Loader::WithWays(request, ways, {}, parameters)
+                                         : parameters.empty() ? idb_builder::Build(request).image
+                                                              : Loader::WithParameters(request, parameters);
         ASSERT_EQ(Loader::Load(*global_IDB, image), oms_kolm_result_ok);
         if (CDBH_IDB_Element* config = global_IDB->GetCDB()->m_data.kolm_Config_Id_3_0)
         {
@@ -108,7 +113,13 @@ protected:
             info.powerSystem = BYTE(powerSystem);
             Kolm_SetCabinetInfo_3_0(n, &info);
         }
-        ASSERT_EQ(int(app->GetCabinetType(0, CString())), cabinetType);
+        // A model of two cabinet types reads as the variant its main unit's type picks, and as itself
+        // where there is no main unit to ask.
+        const CabinetType model = CabinetType(cabinetType);
+        const CabinetType read = app->GetCabinetType(0, CString());
+        const bool variant = HasTwoCabinetTypes(model) && (read == CabinetTypeForMainUnit(model, 1) ||
+                                                           read == CabinetTypeForMainUnit(model, 0));
+        ASSERT_TRUE(read == model || variant) << int(read) << " for " << cabinetType;
     }
 
     // Writes the position of a function.

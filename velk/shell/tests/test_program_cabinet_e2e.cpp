@@ -1,5 +1,5 @@
 // The cabinet pages of the newer series end to end: stations that the content creates from its Kalu,
-// Jufe, Kusi, Doka, Kevo and Koru lists, served by the station simulator over TCP/IP, connected and
+// Jufe, Kusi, Lafe, Doka, Kevo and Koru lists, served by the station simulator over TCP/IP, connected and
 // read by id; the view bar's page of cabinet 0 is the decision's, with its bindings and its picture,
 // and the main-remote page's frame is as wide as the station's radio units make it.
 #include "program_fixture.h"
@@ -13,6 +13,7 @@
 #include "velk/views/cabinet/cabinetkoru_view.h"
 #include "velk/views/cabinet/cabinetkalu_view.h"
 #include "velk/views/cabinet/cabinetkusi_view.h"
+#include "velk/views/cabinet/cabinetlafe_view.h"
 
 #include "kolm/dbh/tests/idb_builder.h"
 #include "platform/ui/dialog_units.h"
@@ -91,7 +92,8 @@ TEST_P(CabinetProgramTest, CabinetZeroOfACreatedStationIsTheDecisionsPageWithIts
 INSTANTIATE_TEST_SUITE_P(
     NewerSeries, CabinetProgramTest,
     testing::Values(Station{"Kalu", &Is<CCabinetKalu_View>}, Station{"Jufe", &Is<CCabinetJufe_View>},
-                    Station{"Kusi", &Is<CCabinetKusi_View>}, Station{"Doka", &Is<CCabinetMainRemoteView>}),
+                    Station{"Kusi", &Is<CCabinetKusi_View>}, Station{"Doka", &Is<CCabinetMainRemoteView>},
+                    Station{"Lafe", &Is<CCabinetLafe_View>}),
     [](const testing::TestParamInfo<Station>& info) { return std::string(info.param.list); });
 
 // A unit's place as the station reports it: the content's IDB leaves every unit unplaced.
