@@ -518,11 +518,12 @@ protected:
             CBaseObject::SetProgressFunc(nullptr);
         CloseProgress(this->m_progressDialog);
     }
-    // After a write the user cancelled: the dialog ends with `endResult`, both links go down.
+    // After a write the user cancelled: both links go down, the dialog ends with `endResult`. The end
+    // comes last: the message box of the disconnect would take the modal loop's wake-up.
     void CancelWrite(int endResult)
     {
-        End(endResult);
         CancelAndDisconnect(velk::resources::IDS_CANCELLED_DATA_SENT, m_object, TitleRule::kQuilDisconnected);
+        End(endResult);
     }
 
     Object* m_object = nullptr;

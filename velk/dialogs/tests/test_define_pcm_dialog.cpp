@@ -10,6 +10,11 @@
 #include "velk/resources/define_dialog_resources.h"
 
 #include "kolm/protocol/signal_catalogue.h"
+#include "tools/station_sim/station_model.h"
+#include "velk/operation/operation_support.h"
+#include "velk/operation/progress_dialog.h"
+
+#include <QTimer>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/ui_script.h"
@@ -641,6 +646,38 @@ TEST_F(DefinePcmConnectedTest, TheTwoPortWarningThenFailedWritesCollectedIntoOne
     const std::string errors = NewErrors();
     EXPECT_NE(errors.find("Couldn't Set Sync. Source"), std::string::npos) << errors;
     velk::ui::ClearScripts();
+}
+
+TEST_F(DefinePcmConnectedTest, CancelInTheProgressDialogEndsTheWritesAndTakesBothLinksDown)
+{
+    Connect(true);
+    // The first write, the synchronisation source, is answered late: Cancel is pressed meanwhile.
+    station.AddFault(*station_sim::ParseFault("late:400@" + std::to_string(int(kolm::Signal::writeElement))));
+    const std::size_t requests = station.Requests().size();
+    EXPECT_FALSE(Run(
+        [&](velk::ui::CDialog& d)
+        {
+            Choose(d, IDC_PCM_TOPOLOGY, "Stand alone");
+            Tick(d, {IDC_PCM_SYNC_A, IDC_PCM_SYNC_C});
+            QTimer::singleShot(100,
+                               []
+                               {
+                                   if (CProgressDialog* progress = CProgressDialog::GetProgressDialog())
+                                       ::PostMessage(progress->GetSafeHwnd(), WM_COMMAND,
+                                                     MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                               });
+            d.ClickDlgButton(IDOK);
+        },
+        {IDYES}));
+    ClearErrorStatus();
+    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[1], OperationText(IDS_CANCELLED_DATA_SENT).GetString()) << "and no failure text";
+    EXPECT_LT(manager->GetVelk_State(), 3) << "both links down";
+    int writes = 0;
+    const std::vector<station_sim::Bytes> all = station.Requests();
+    for (std::size_t i = requests; i < all.size(); ++i)
+        writes += all[i][0] == int(kolm::Signal::writeElement) ? 1 : 0;
+    EXPECT_EQ(writes, 1) << "no write after the cancelled one";
 }
 
 TEST_F(DefinePcmConnectedTest, AT1StationOnAnOlderMainUnitWarnsAndNoCancelsTheDialog)
