@@ -587,6 +587,9 @@ TEST_F(DefinePcmConnectedTest, TheQuestionGuardsTheStationAndYesWritesSyncTopolo
         [&](velk::ui::CDialog& d)
         {
             enabled = Enabled(d);
+            EXPECT_GOLDEN(Form(d), "define_pcm_e1_connected_four_ports.txt");
+            EXPECT_IMAGE_GOLDEN(d.Grab(), "define_pcm_four_ports.png",
+                                velk::ui::test::SamplesOf({{7, 7, 336, 190}, {108, 205, 50, 14}}));
             Choose(d, IDC_PCM_TOPOLOGY, "Stand alone");
             Tick(d, {IDC_PCM_SYNC_B});
             d.ClickDlgButton(IDOK);
@@ -696,7 +699,15 @@ TEST_F(DefinePcmConnectedTest, AT1StationOnAnOlderMainUnitWarnsAndNoCancelsTheDi
               (std::vector<std::string>{"Installed DXU hardware doesn\xC2\xB4t support LBO and FDL use.\r\n"
                                         "\r\nDo you really want to continue ?\r\n"}));
     std::string enabled;
-    EXPECT_TRUE(Run([&](velk::ui::CDialog& d) { enabled = Enabled(d); }, {IDYES}));
+    EXPECT_TRUE(Run(
+        [&](velk::ui::CDialog& d)
+        {
+            enabled = Enabled(d);
+            EXPECT_GOLDEN(Form(d), "define_pcm_t1_connected_zaq.txt");
+            EXPECT_IMAGE_GOLDEN(d.Grab(), "define_pcm_t1_connected.png",
+                                velk::ui::test::SamplesOf({{7, 7, 336, 190}, {108, 205, 50, 14}}));
+        },
+        {IDYES}));
     EXPECT_EQ(enabled, "T1 syncAB topology") << "neither LBO nor FDL use on that main unit";
     EXPECT_EQ(station.Elements(), before);
 }
