@@ -36,6 +36,7 @@ constexpr int kLastT1Timeslot = 24;
 // Revisions from which the parts exist.
 constexpr int kSyncAndLBORevision = 3;
 constexpr int kFDLRevision = 4;
+constexpr int kTnomRevision = 14;
 constexpr int kSensitivityRevision = 34;
 constexpr int kFourPortsRevision = 74;
 constexpr int kQorvRevision = 168;
@@ -957,7 +958,8 @@ ServiceResult CDefinePCM_Dialog::Apply(bool windowed)
         {
             go = write(nullptr, "Couldn't Set DS1!\r\n", false,
                        [&] { return m_object->SetTransmissionInterfDS1(); });
-            if (go && last == srOK)
+            // Below the revision that holds the TNOM information there is no timeslot to limit.
+            if (go && last == srOK && r >= kTnomRevision)
             {
                 go = LimitTnomTimeslot(windowed, failure);
                 cancelled = !go;

@@ -418,21 +418,26 @@ TEST_F(DefinePcmTest, OkWritesTheE1SettingsSyncTopologyAndThePortsC_D_Record)
     EXPECT_EQ(Stored(), "type 0 bits 10101 crc 1 sync 1010 topology 2 rx 1212");
 }
 
-TEST_F(DefinePcmTest, T1WithoutLinkLimitsAStoredTnomTimeslotTo24)
+TEST_F(DefinePcmTest, T1WithoutLinkLimitsAStoredTnomTimeslotTo24WhereTheIdbHoldsOne)
 {
     Pcm(ctFuvo, oms_kolm_struct_rev_10_0, kE1);
     TNOM_Information tnom{1, 30, 300};
     ASSERT_EQ(app->SetTNOM_Info(tnom, 1), srOK);
-    EXPECT_FALSE(Run(
-        [&](velk::ui::CDialog& d)
-        {
-            Choose(d, IDC_PCM_INTERFACE, "T1");
-            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PCM_INTERFACE, CBN_SELCHANGE),
-                          LPARAM(d.GetDlgItem(IDC_PCM_INTERFACE)->GetSafeHwnd()));
-            Tick(d, {IDC_PCM_SYNC_A});
-            Choose(d, IDC_PCM_LBO_A, "Long h., -15 dB");
-            d.ClickDlgButton(IDOK);
-        }));
+    auto toT1 = [&]
+    {
+        return Run(
+            [&](velk::ui::CDialog& d)
+            {
+                Choose(d, IDC_PCM_INTERFACE, "T1");
+                d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PCM_INTERFACE, CBN_SELCHANGE),
+                              LPARAM(d.GetDlgItem(IDC_PCM_INTERFACE)->GetSafeHwnd()));
+                Choose(d, IDC_PCM_TOPOLOGY, "Stand alone");
+                Tick(d, {IDC_PCM_SYNC_A});
+                Choose(d, IDC_PCM_LBO_A, "Long h., -15 dB");
+                d.ClickDlgButton(IDOK);
+            });
+    };
+    EXPECT_FALSE(toT1());
     EXPECT_EQ(texts, (std::vector<std::string>{"TNOM Timeslot will be set to 24"}));
     int type = -1;
     Object()->GetTransmInterfType(type);
@@ -443,6 +448,14 @@ TEST_F(DefinePcmTest, T1WithoutLinkLimitsAStoredTnomTimeslotTo24)
     app->GetTNOM_Info(tnom);
     EXPECT_EQ(tnom.tnomTimeslot, 24);
     EXPECT_EQ(tnom.tnomNodeId, 300);
+    delete COperationManager::Get();
+
+    // Below revision 14 the IDB holds no TNOM information: nothing to read, no error.
+    Pcm(ctFuvo, oms_kolm_struct_rev_3_0, kE1);
+    EXPECT_FALSE(toT1());
+    EXPECT_TRUE(texts.empty()) << texts[0];
+    Object()->GetTransmInterfType(type);
+    EXPECT_EQ(type, kT1);
 }
 
 // The automation block of a valid E1 request on a four-port station.
