@@ -103,6 +103,12 @@ bool TerminalConnected()
     return terminal != nullptr && terminal->IsConnected();
 }
 
+bool StationConnected()
+{
+    CObjectManager* const manager = CObjectManager::Get();
+    return manager != nullptr && manager->GetVelk_State() == oms_kolm_velk_state_connected;
+}
+
 bool StationHas(Kolm_CapabilitieType capability)
 {
     CObjectManager* const manager = CObjectManager::Get();

@@ -108,7 +108,8 @@ struct Variant
     Placement placement;
     Updates updates;
     std::array<Run, 3> validRun; // by run style 0, 1, 2
-    // A windowless store that refuses the values opens the dialog (the transmission dialog).
+    // A windowless store that refuses the values (srIllegalValue) opens the dialog (the transmission
+    // dialog).
     bool openWhenStoreRefuses;
     Store store;
     // Asked in connected state before anything is made; the entry runs when the station has any of them.
@@ -138,6 +139,8 @@ bool CapabilityAllows(const Variant& row, const CString& notCapableText);
 CString ObjectName(CBaseObject* object);
 // The terminal has a station link (states 3 to 5).
 bool TerminalConnected();
+// The terminal is connected with the station's IDB (state 5).
+bool StationConnected();
 // The station connected last offers the capability.
 bool StationHas(Kolm_CapabilitieType capability);
 
@@ -277,15 +280,19 @@ public:
                     cause = "the dialog was not left with OK";
                     break;
                 case define_dialog::Run::kStore:
-                    done = dialog.OnMacroOK() == srOK;
+                {
+                    const ServiceResult stored = dialog.OnMacroOK();
+                    done = stored == srOK;
                     cause = "the values were not stored";
-                    if (!done && row.openWhenStoreRefuses)
+                    // Refused values, not a failed write, bring the dialog up.
+                    if (stored == srIllegalValue && row.openWhenStoreRefuses)
                     {
                         shown = true;
                         ok = dialog.DoModal() == IDOK;
                         done = ok;
                     }
                     break;
+                }
                 case define_dialog::Run::kNothing:
                     cause = "this run style neither stores nor opens the dialog";
                     break;
@@ -485,25 +492,38 @@ protected:
                                     const std::function<ServiceResult()>& write)
     {
         VELK_TRACE_FUNCTION("CDefineDialog::WriteWithProgress()");
-        if (g_visualMode != 0)
-        {
-            this->m_progressDialog = CProgressDialog::Create(10000, 30, 1);
-            this->m_progressDialog->Show(nullptr, 1, 0);
-            this->m_progressDialog->SetWindowText(title);
-            this->m_progressDialog->SetValue(text);
-            CBaseObject::SetProgressFunc(&CDefineDialog::ProgressRpt);
-        }
+        BeginProgress(title, text);
         const ServiceResult result = write();
+        EndProgress();
+        if (result == srCancel)
+            CancelWrite(IDCANCEL);
+        VELK_RETURN(result);
+    }
+
+    // The progress dialog of station writes (when the run style shows windows), with the dialog's
+    // ProgressRpt as the object model's hook; EndProgress removes both.
+    void BeginProgress(const CString& title, const CString& text)
+    {
+        if (g_visualMode == 0)
+            return;
+        this->m_progressDialog = CProgressDialog::Create(10000, 30, 1);
+        this->m_progressDialog->Show(nullptr, 1, 0);
+        this->m_progressDialog->SetWindowText(title);
+        this->m_progressDialog->SetValue(text);
+        CBaseObject::SetProgressFunc(&CDefineDialog::ProgressRpt);
+    }
+    void EndProgress()
+    {
         if (CBaseObject::GetProgressFunc() == &CDefineDialog::ProgressRpt)
             CBaseObject::SetProgressFunc(nullptr);
         CloseProgress(this->m_progressDialog);
-        if (result == srCancel)
-        {
-            End(IDCANCEL);
-            CancelAndDisconnect(velk::resources::IDS_CANCELLED_DATA_SENT, m_object,
-                                TitleRule::kQuilDisconnected);
-        }
-        VELK_RETURN(result);
+    }
+    // After a write the user cancelled: both links go down, the dialog ends with `endResult`. The end
+    // comes last: the message box of the disconnect would take the modal loop's wake-up.
+    void CancelWrite(int endResult)
+    {
+        CancelAndDisconnect(velk::resources::IDS_CANCELLED_DATA_SENT, m_object, TitleRule::kQuilDisconnected);
+        End(endResult);
     }
 
     Object* m_object = nullptr;

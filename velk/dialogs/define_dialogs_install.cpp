@@ -4,6 +4,7 @@
 #include "velk/dialogs/define_ESB_delay_dialog.h"
 #include "velk/dialogs/define_delay_dialog.h"
 #include "velk/dialogs/define_gps_dialog.h"
+#include "velk/dialogs/define_pcm_dialog.h"
 #include "velk/dialogs/define_climate_dialog.h"
 #include "velk/dialogs/define_ecm_efuse_dialog.h"
 #include "velk/dialogs/define_tei_dialog.h"
@@ -35,4 +36,5 @@ void InstallDefineDialogs()
         operation::BindRegistrant(CDefineClimateDialog::kClassName, &CDefineClimateDialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CDefineECMandEfuseDialog::kClassName,
                                          &CDefineECMandEfuseDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefinePCM_Dialog::kClassName, &CDefinePCM_Dialog::InitOperations));
 }

@@ -94,12 +94,6 @@ int InterfaceType()
     return type;
 }
 
-bool Connected()
-{
-    CObjectManager* const manager = CObjectManager::Get();
-    return manager != nullptr && manager->GetVelk_State() == oms_kolm_velk_state_connected;
-}
-
 bool UsableForTNOM(int code)
 {
     return code == tsuFree || code == tsuTNOM || code == tsuCascade;
@@ -240,7 +234,7 @@ ServiceResult CDefineTNOM_Dialog::Apply(const CString& timeslotText, const CStri
     std::optional<velk::ui::CWaitCursor> wait;
     if (windowed)
         wait.emplace();
-    if (!Connected())
+    if (!define_dialog::StationConnected())
     {
         const ServiceResult result = m_object->SetTNOM_Info(tnom);
         if (result != srOK && result != srCancel)

@@ -409,7 +409,7 @@ VELK_DIALOG_ENTRY(DefineBatteryBackupTimeTestParameters, T::kDefineBatteryBackup
 VELK_DIALOG_ENTRY(DefineClimate, T::kDefineClimate)
 VELK_RESULT_ENTRY(DefineGPSParameters, T::kDefineGPS)
 VELK_DIALOG_ENTRY(DefineAlarmInlets, T::kDefineAlarmInlets)
-VELK_DIALOG_ENTRY(DefinePCM, T::kDefinePCM)
+VELK_RESULT_ENTRY(DefinePCM, T::kDefinePCM)
 VELK_RESULT_ENTRY(DefineTF_Compensation, T::kDefineTF_Compensation)
 VELK_DIALOG_ENTRY(DefineTNOM, T::kDefineTNOM)
 VELK_DIALOG_ENTRY(DefinePresentRUs, T::kDefinePresentRUs)

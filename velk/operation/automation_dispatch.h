@@ -129,6 +129,23 @@ struct VelkDefineTNOM_Run
     DWORD nodeId = 0;
 };
 
+// The transmission dialog's block: the ids of the interface, the Qorv equipment, the network topology
+// and CRC-4, the spare bits (a zero-terminated text in its field, or the whole field), the receiver
+// sensitivity and LBO ids of PCM A to D, the FDL use id and the synchronisation sources A to D
+// (automation booleans, nonzero used).
+struct VelkDefinePCM_Run
+{
+    int interfaceType = 0;
+    int qorv = 0;
+    int topology = 0;
+    int crc4 = 0;
+    char spareBits[64] = {};
+    int receiverSensitivity[4] = {};
+    int lbo[4] = {};
+    int fdlUse = 0;
+    short sync[4] = {};
+};
+
 // The climate dialog's block: the climate name (property ClimateName).
 struct VelkDefineClimate_Run
 {

@@ -41,6 +41,8 @@
     X(ID_CONNECT_FOOTER, 46042)                                                                              \
     X(ID_CONNECT, 46043)                                                                                     \
     X(IDS_DISCONNECT_FAILED, 46048)                                                                          \
+    X(IDS_NO_FDL_USE, 46050)                                                                                 \
+    X(IDS_NO_LBO, 46051)                                                                                     \
     X(IDS_COULD_NOT_OPEN_FILE, 46056)                                                                        \
     X(IDS_COULD_NOT_OPEN_IDB, 46057)                                                                         \
     X(IDS_COULD_NOT_SAVE_FILE, 46060)                                                                        \
@@ -69,6 +71,9 @@
     X(ID_DEFINE_ALARM_INLETS, 46093)                                                                         \
     X(ID_DEFINE_TRANSMISSION_FOOTER, 46096)                                                                  \
     X(ID_DEFINE_TRANSMISSION, 46097)                                                                         \
+    X(IDS_NO_SYNC_SOURCE, 46102)                                                                             \
+    X(IDS_SYNC_B_D_CASCADE, 46106)                                                                           \
+    X(IDS_SYNC_ONLY_PCM_A, 46109)                                                                            \
     X(IDS_INVALID_TEI, 46114)                                                                                \
     X(ID_DEFINE_TEI_FOOTER, 46115)                                                                           \
     X(ID_DEFINE_TEI, 46116)                                                                                  \
@@ -157,6 +162,8 @@
     X(ID_UNIT_MONITOR, 46225)                                                                                \
     X(ID_MONITOR_FOOTER, 46226)                                                                              \
     X(ID_MONITOR, 46227)                                                                                     \
+    X(IDS_CASCADE_SYNC_B, 46228)                                                                             \
+    X(IDS_NO_NETWORK_TOPOLOGY, 46230)                                                                        \
     X(IDS_VELK_OLDER_THAN_KOLM, 46239)                                                                       \
     X(IDS_OPEN_IDB_MISSING, 46240)                                                                           \
     X(IDS_OPEN_IDB_ILLEGAL_NAME, 46241)                                                                      \
@@ -164,6 +171,7 @@
     X(ID_OPEN_IDB_FOOTER, 46243)                                                                             \
     X(ID_OPEN_IDB, 46244)                                                                                    \
     X(IDS_OVERWRITE_VELK_IDB, 46247)                                                                         \
+    X(IDS_CHANGE_TRANSMISSION, 46249)                                                                        \
     X(ID_DISPLAY_PAGING_QUEUE_STATUS_FOOTER, 46250)                                                          \
     X(ID_DISPLAY_PAGING_QUEUE_STATUS, 46251)                                                                 \
     X(IDS_KOLM_CANNOT_HANDLE_REVISION, 46265)                                                                \
@@ -206,6 +214,7 @@
     X(ID_DISPLAY_TEI_VALUES, 46313)                                                                          \
     X(ID_DISPLAY_TNOM_VALUES_FOOTER, 46314)                                                                  \
     X(ID_DISPLAY_TNOM_VALUES, 46315)                                                                         \
+    X(IDS_UNKNOWN_ILLEGAL, 46316)                                                                            \
     X(ID_UNZIP_FOOTER, 46317)                                                                                \
     X(ID_UNZIP, 46318)                                                                                       \
     X(ID_FIELD_CONFIG_DISPLAY_INFORMATION_FOOTER, 46319)                                                     \

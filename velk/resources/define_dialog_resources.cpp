@@ -180,7 +180,53 @@ const DialogControl kDefineECMandEfuseControls[] = {
      185, 99, 14},
 };
 
-// The titles are set when the dialogs open, save the ESB delay list's and the ECM and efuse dialog's.
+// The E1 settings stand right of the topology and synchronisation group, the T1 settings below it.
+const DialogControl kDefinePCM_Controls[] = {
+    {-1, ControlKind::kButton, "Transmission Configuration Parameters", kChild | BS_GROUPBOX, 7, 7, 336, 190},
+    {IDC_PCM_QORV_LABEL, ControlKind::kStatic, "Qorv Equipment:", kLabel, 14, 22, 84, 8},
+    {IDC_PCM_QORV, ControlKind::kComboBox, "", kList, 100, 20, 74, 60},
+    {IDC_PCM_INTERFACE_LABEL, ControlKind::kStatic, "Transmission Interface:", kLabel, 14, 40, 84, 8},
+    {IDC_PCM_INTERFACE, ControlKind::kComboBox, "", kList, 100, 38, 74, 48},
+    {IDC_PCM_SYNC_GROUP, ControlKind::kButton, "", kChild | BS_GROUPBOX, 14, 54, 160, 52},
+    {IDC_PCM_TOPOLOGY_LABEL, ControlKind::kStatic, "Network Topology:", kLabel, 20, 66, 64, 8},
+    {IDC_PCM_TOPOLOGY, ControlKind::kComboBox, "", kList, 88, 64, 80, 48},
+    {IDC_PCM_SYNC_LABEL, ControlKind::kStatic, "Sync Source:", kLabel, 20, 82, 64, 8},
+    {IDC_PCM_SYNC_A, ControlKind::kButton, "PCM A", kChild | BS_AUTOCHECKBOX | WS_TABSTOP, 88, 81, 36, 10},
+    {IDC_PCM_SYNC_B, ControlKind::kButton, "PCM B", kChild | BS_AUTOCHECKBOX | WS_TABSTOP, 128, 81, 36, 10},
+    {IDC_PCM_SYNC_C, ControlKind::kButton, "PCM C", kChild | BS_AUTOCHECKBOX | WS_TABSTOP, 88, 93, 36, 10},
+    {IDC_PCM_SYNC_D, ControlKind::kButton, "PCM D", kChild | BS_AUTOCHECKBOX | WS_TABSTOP, 128, 93, 36, 10},
+    {IDC_PCM_E1_GROUP, ControlKind::kButton, "E1", kChild | BS_GROUPBOX, 180, 54, 156, 140},
+    {IDC_PCM_CRC4_LABEL, ControlKind::kStatic, "CRC-4:", kLabel, 186, 68, 80, 8},
+    {IDC_PCM_CRC4, ControlKind::kComboBox, "", kList, 268, 66, 62, 48},
+    {IDC_PCM_SPARE_BITS_LABEL, ControlKind::kStatic, "Spare Bits (sa4-sa8):", kLabel, 186, 86, 80, 8},
+    {IDC_PCM_SPARE_BITS, ControlKind::kEdit, "", kChild | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 268, 84,
+     62, 12},
+    {IDC_PCM_RX_A_LABEL, ControlKind::kStatic, "Receiver Sensitivity A:", kLabel, 186, 104, 80, 8},
+    {IDC_PCM_RX_A, ControlKind::kComboBox, "", kList, 268, 102, 62, 48},
+    {IDC_PCM_RX_B_LABEL, ControlKind::kStatic, "Receiver Sensitivity B:", kLabel, 186, 122, 80, 8},
+    {IDC_PCM_RX_B, ControlKind::kComboBox, "", kList, 268, 120, 62, 48},
+    {IDC_PCM_RX_C_LABEL, ControlKind::kStatic, "Receiver Sensitivity C:", kLabel, 186, 140, 80, 8},
+    {IDC_PCM_RX_C, ControlKind::kComboBox, "", kList, 268, 138, 62, 48},
+    {IDC_PCM_RX_D_LABEL, ControlKind::kStatic, "Receiver Sensitivity D:", kLabel, 186, 158, 80, 8},
+    {IDC_PCM_RX_D, ControlKind::kComboBox, "", kList, 268, 156, 62, 48},
+    {IDC_PCM_T1_GROUP, ControlKind::kButton, "T1", kChild | BS_GROUPBOX, 14, 110, 160, 84},
+    {IDC_PCM_LBO_A_LABEL, ControlKind::kStatic, "LBO A:", kLabel, 20, 124, 40, 8},
+    {IDC_PCM_LBO_A, ControlKind::kComboBox, "", kList, 62, 122, 106, 120},
+    {IDC_PCM_LBO_B_LABEL, ControlKind::kStatic, "LBO B:", kLabel, 20, 138, 40, 8},
+    {IDC_PCM_LBO_B, ControlKind::kComboBox, "", kList, 62, 136, 106, 120},
+    {IDC_PCM_LBO_C_LABEL, ControlKind::kStatic, "LBO C:", kLabel, 20, 152, 40, 8},
+    {IDC_PCM_LBO_C, ControlKind::kComboBox, "", kList, 62, 150, 106, 120},
+    {IDC_PCM_LBO_D_LABEL, ControlKind::kStatic, "LBO D:", kLabel, 20, 166, 40, 8},
+    {IDC_PCM_LBO_D, ControlKind::kComboBox, "", kList, 62, 164, 106, 120},
+    {IDC_PCM_FDL_LABEL, ControlKind::kStatic, "FDL Use:", kLabel, 20, 180, 40, 8},
+    {IDC_PCM_FDL, ControlKind::kComboBox, "", kList, 62, 178, 106, 48},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 108, 205, 50, 14},
+    {IDC_DEFINE_RESET, ControlKind::kButton, "Reset", kChild | BS_PUSHBUTTON | WS_TABSTOP, 168, 205, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 228, 205, 50, 14},
+};
+
+// The titles are set when the dialogs open, save the ESB delay list's, the transmission dialog's and the ECM
+// and efuse dialog's.
 const DialogTemplate kDefineDialogs[] = {
     {IDD_DEFINE_TEI, "", "MS Sans Serif", 8, kModal, 201, 61, kDefineTEI_Controls},
     {IDD_DEFINE_DELAY, "", "MS Sans Serif", 8, kModal, 186, 60, kDefineDelayControls},
@@ -193,11 +239,26 @@ const DialogTemplate kDefineDialogs[] = {
     {IDD_DEFINE_CLIMATE, "", "MS Sans Serif", 8, kModal, 220, 119, kDefineClimateControls},
     {IDD_DEFINE_ECM_AND_EFUSES, "Define ECM and Efuses", "MS Sans Serif", 8, kModal, 277, 247,
      kDefineECMandEfuseControls},
+    {IDD_DEFINE_PCM, "Define Transmission", "MS Sans Serif", 8, kModal, 350, 226, kDefinePCM_Controls},
 };
 
 const velk::ui::StringResource kDefineStrings[] = {
     {IDS_INVALID_TEI, "Invalid TEI value!\r\n\r\nValid TEI values are 12 - 63."},
     {IDS_COULD_NOT_SET_TEI, "Couldn't set TEI!\r\n\r\nIllegal value!"},
+    {IDS_NO_FDL_USE, "Couldn't Get the FDL Use Parameter!"},
+    {IDS_NO_LBO, "Couldn't Get LBO Parameters!"},
+    {IDS_NO_SYNC_SOURCE, "At least one of the PCM link must be used as synch. source."},
+    {IDS_SYNC_B_D_CASCADE,
+     "PCM B and PCM D are not available as synch source when Network Topology is Cascade."},
+    {IDS_SYNC_ONLY_PCM_A,
+     "Only PCM A is available as synch. source for Kolm Goba, Kolm Gupa and Kolm Hiva\r\n when "
+     "Network Topology is Stand alone ."},
+    {IDS_CASCADE_SYNC_B, "Network topology can't be cascade\r\nbecause PCM B is used as sync. source."},
+    {IDS_NO_NETWORK_TOPOLOGY, "Couldn't Get Network Topology."},
+    {IDS_CHANGE_TRANSMISSION,
+     "Do you really want to change the parameters?\r\n\r\n Note: incorrectly set parameters "
+     "may lead to loss of communiction between the Kolm and the BSC."},
+    {IDS_UNKNOWN_ILLEGAL, "Unknown is an illegal value"},
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // The define dialogs' templates and messages, with the control ids the dialogs and their tests drive:
 // the TEI dialog (6031), the delay (6020), ESB delay list (6021), GPS (6023) and TF holdover mode
-// (6033) dialogs, the TF compensation dialog (6032), the TNOM dialog (6036), the climate dialog (6019)
-// and the ECM and efuse dialog (6129).
+// (6033) dialogs, the TF compensation dialog (6032), the TNOM dialog (6036), the climate dialog (6019),
+// the ECM and efuse dialog (6129) and the transmission dialog (6026).
 // They belong to the program's own module, which RegisterVelkResources registers.
 #pragma once
 
@@ -105,6 +105,43 @@ enum : UINT
     IDC_EFUSE_LOAD_TYPE = 7000,
     IDC_EFUSE_REMOTE = 6859,
     IDC_EFUSE_APPLY = 7351,
+    IDD_DEFINE_PCM = 6026,
+    IDC_PCM_QORV_LABEL = 6830,
+    IDC_PCM_QORV = 6829,
+    IDC_PCM_INTERFACE_LABEL = 6743,
+    IDC_PCM_INTERFACE = 6776,
+    IDC_PCM_SYNC_GROUP = 6586,
+    IDC_PCM_TOPOLOGY_LABEL = 6577,
+    IDC_PCM_TOPOLOGY = 6773,
+    IDC_PCM_SYNC_LABEL = 6736,
+    IDC_PCM_SYNC_A = 6400,
+    IDC_PCM_SYNC_B = 6401,
+    IDC_PCM_SYNC_C = 6402,
+    IDC_PCM_SYNC_D = 6403,
+    IDC_PCM_E1_GROUP = 6585,
+    IDC_PCM_CRC4_LABEL = 6434,
+    IDC_PCM_CRC4 = 6433,
+    IDC_PCM_SPARE_BITS_LABEL = 6654,
+    IDC_PCM_SPARE_BITS = 6653,
+    IDC_PCM_RX_A = 6624,
+    IDC_PCM_RX_A_LABEL = 6625,
+    IDC_PCM_RX_B = 6626,
+    IDC_PCM_RX_B_LABEL = 6627,
+    IDC_PCM_RX_C = 6628,
+    IDC_PCM_RX_C_LABEL = 6629,
+    IDC_PCM_RX_D = 6630,
+    IDC_PCM_RX_D_LABEL = 6631,
+    IDC_PCM_T1_GROUP = 6584,
+    IDC_PCM_LBO_A = 6553,
+    IDC_PCM_LBO_A_LABEL = 6554,
+    IDC_PCM_LBO_B = 6555,
+    IDC_PCM_LBO_B_LABEL = 6556,
+    IDC_PCM_LBO_C = 6557,
+    IDC_PCM_LBO_C_LABEL = 6558,
+    IDC_PCM_LBO_D = 6559,
+    IDC_PCM_LBO_D_LABEL = 6560,
+    IDC_PCM_FDL_LABEL = 6513,
+    IDC_PCM_FDL = 6512,
 };
 
 // The dialogs' tables; they live as long as the program.

@@ -93,12 +93,11 @@ ServiceResult CPCM_Obj::GetTransmissionInterfG703(G703_Settings& settings)
                      m_pApp->GetTransmissionInterfG703(&settings));
 }
 
-ServiceResult CPCM_Obj::SetTransmissionInterfG703(const G703_Settings& settings)
+ServiceResult CPCM_Obj::SetTransmissionInterfG703(const G703_Settings& settings, BYTE interfaceType)
 {
-    const BYTE e1 = 0;
     const int anyState = 0;
     VELK_PCM_WRAPPER("SetTransmissionInterfG703", Trace::serviceResultCapital,
-                     m_pApp->SetTransmissionInterfG703(settings, e1, anyState));
+                     m_pApp->SetTransmissionInterfG703(settings, interfaceType, anyState));
 }
 
 ServiceResult CPCM_Obj::SetTransmissionInterfDS1()

@@ -22,8 +22,8 @@ public:
     // ---- The settings, each the facade's result (a raised error is logged, some also traced) ----
     ServiceResult GetTransmInterfType(int& interfaceType);
     ServiceResult GetTransmissionInterfG703(G703_Settings& settings);
-    // The interface becomes E1 with these settings; every other value stays.
-    ServiceResult SetTransmissionInterfG703(const G703_Settings& settings);
+    // The interface becomes E1 (or the internal interface 3) with these settings; every other value stays.
+    ServiceResult SetTransmissionInterfG703(const G703_Settings& settings, BYTE interfaceType = 0);
     // The interface becomes T1 (DS1).
     ServiceResult SetTransmissionInterfDS1();
     // PCM A, PCM B: 1 when that line is a synchronisation source.

@@ -25,7 +25,9 @@ protected:
     {
         static const bool filled = []
         {
-            InitGeneral();
+            // Another fixture of the same program may have filled them: a second fill doubles every row.
+            if (g_serviceResultTypeConvTableObj.GetSize(allRows) == 0)
+                InitGeneral();
             return true;
         }();
         (void)filled;
