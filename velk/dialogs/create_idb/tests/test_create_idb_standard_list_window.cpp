@@ -385,11 +385,20 @@ TEST_F(StandardListOk, WithoutAnIdbOkAsksNothingAndBuildsAndOpensConfigCfg)
     ListDialog* shown = nullptr;
     bool okDuringBuild = true;
     bool progressDuringBuild = false;
+    std::vector<int> positions;
     CreateIDB_SubDialogs slots;
     slots.ngsReuse = [&](CIDB_Obj*, const ConfigParams&)
     {
         okDuringBuild = Enabled(*shown, IDOK);
-        progressDuringBuild = CProgressDialog::GetProgressDialog() != nullptr;
+        CProgressDialog* progress = CProgressDialog::GetProgressDialog();
+        progressDuringBuild = progress != nullptr;
+        if (progress != nullptr)
+            // The opening fills the second half of the bar: the percentage modulo 256, halved, plus 50.
+            for (const int percent : {0, 20, 100, 300})
+            {
+                ListDialog::ProgressRpt(percent, "opening");
+                positions.push_back(progress->ProgressControl()->GetPos());
+            }
         // The progress pumps messages: a size meanwhile only lays the window out.
         shown->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(700, 560));
     };
@@ -406,6 +415,7 @@ TEST_F(StandardListOk, WithoutAnIdbOkAsksNothingAndBuildsAndOpensConfigCfg)
     EXPECT_EQ(boxes, std::vector<std::string>{});
     EXPECT_FALSE(okDuringBuild);
     EXPECT_TRUE(progressDuringBuild);
+    EXPECT_EQ(positions, (std::vector<int>{50, 60, 100, 72}));
     EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(ConfigCfg()));
     CIDB_Obj* idb = CObjectManager::Get()->GetIDB_Obj();
