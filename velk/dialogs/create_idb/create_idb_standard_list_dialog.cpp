@@ -319,11 +319,11 @@ void CCreateIDB_StandardListDialog::OnOK()
 {
     VELK_TRACE_FUNCTION("CCreateIDB_StandardListDialog::OnOK()");
     velk::ui::CWnd* ok = g_visualMode == 1 || m_macro == 0 ? Item(IDOK) : nullptr;
-    unsigned long reuseMask = 0;
-    const bool overwrite = AskReuseAndOverwrite(reuseMask);
+    // The re-use questions read the record: without one nothing is asked.
     if (!VELK_REQUIRE_TEXT(m_filterParams != nullptr, "m_filterParams != NULL"))
         VELK_ERROR_RETURN();
-    if (!overwrite)
+    unsigned long reuseMask = 0;
+    if (!AskReuseAndOverwrite(reuseMask))
         VELK_RETURN();
     if (ok != nullptr)
         ok->EnableWindow(FALSE);
