@@ -29,6 +29,7 @@ struct RECT
 #define WM_SHOWWINDOW 0x0018u
 #define WM_SETCURSOR 0x0020u
 #define WM_MOUSEACTIVATE 0x0021u
+#define WM_GETMINMAXINFO 0x0024u
 #define WM_DRAWITEM 0x002Bu
 #define WM_SETFONT 0x0030u
 #define WM_GETFONT 0x0031u
@@ -478,6 +479,17 @@ struct HELPINFO
     POINT MousePos;
 };
 using LPHELPINFO = HELPINFO*;
+
+// WM_GETMINMAXINFO: sizes in pixels of the whole window, frame included. A top-level window is asked
+// when it is shown; a minimum tracking size above 0 is the smallest size it can then be given.
+struct MINMAXINFO
+{
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+};
 
 // Window placement (GetWindowPlacement, SetWindowPlacement): the restored rectangle is in the
 // parent's client coordinates for a child (an MDI child), in screen coordinates for a top-level window.

@@ -1399,6 +1399,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOVE:
         OnMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
+    case WM_GETMINMAXINFO:
+        OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
+        return 0;
     case WM_PAINT:
         OnPaint();
         return 0;
@@ -1531,6 +1534,8 @@ void CWnd::OnClose()
 }
 
 void CWnd::OnSize(UINT, int, int) {}
+
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) {}
 
 void CWnd::OnMove(int, int) {}
 

@@ -223,6 +223,7 @@ protected:
     virtual void OnDestroy();
     virtual void OnClose();
     virtual void OnSize(UINT type, int cx, int cy);
+    virtual void OnGetMinMaxInfo(MINMAXINFO* info);
     virtual void OnMove(int x, int y);
     virtual void OnPaint();
     virtual void OnTimer(UINT_PTR id);

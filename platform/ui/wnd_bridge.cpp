@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
 
 namespace velk::ui
@@ -73,6 +74,21 @@ bool WouldActivate(const QWidget* widget)
         if (auto* sub = qobject_cast<const QMdiSubWindow*>(w))
             return sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub;
     return false;
+}
+
+// The window's own minimum tracking size becomes its widget's minimum size (the frame taken off).
+void ApplyMinTrackSize(CWnd* wnd, QWidget* widget)
+{
+    MINMAXINFO info{};
+    wnd->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    if (info.ptMinTrackSize.x <= 0 && info.ptMinTrackSize.y <= 0)
+        return;
+    RECT window;
+    wnd->GetWindowRect(&window);
+    const int frameX = (window.right - window.left) - widget->width();
+    const int frameY = (window.bottom - window.top) - widget->height();
+    widget->setMinimumSize(std::max(0, static_cast<int>(info.ptMinTrackSize.x) - frameX),
+                           std::max(0, static_cast<int>(info.ptMinTrackSize.y) - frameY));
 }
 
 UINT SizeType(const QWidget* widget)
@@ -480,6 +496,8 @@ bool CWndBridge::After(CWnd* wnd, QWidget* receiver, QEvent* event)
         WithEvent(wnd, nullptr, nullptr, WM_KILLFOCUS, 0, 0);
         break;
     case QEvent::Show:
+        if (receiver->isWindow())
+            ApplyMinTrackSize(wnd, receiver);
         WithEvent(wnd, nullptr, nullptr, WM_SHOWWINDOW, TRUE, 0);
         break;
     case QEvent::Hide:

@@ -233,6 +233,25 @@ std::array<DialogControl, kRadioEquipmentControlCount> RadioEquipmentControls()
 }
 const std::array<DialogControl, kRadioEquipmentControlCount> kRadioEquipmentControls =
     RadioEquipmentControls();
+// The standard configuration list gives no positions: these rows are ours, placed where the list's own
+// layout puts them at this size (lists of equal height, the description beside the SCC list).
+constexpr DWORD kReadOnlyList =
+    kChild | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP;
+const DialogControl kStandardListControls[] = {
+    {IDC_SELECTED_PARAMETERS, ControlKind::kButton, "Selected Parameters", kGroup, 6, 4, 426, 172},
+    {IDC_CABINET_SETUP_LABEL, ControlKind::kStatic, "Cabinet Setup:", kChild | SS_LEFT, 13, 14, 80, 8},
+    {IDC_SELECTED_CABINETS, ControlKind::kListView, "", kReadOnlyList | WS_GROUP, 13, 24, 413, 64},
+    {IDC_SECTOR_SETUP_LABEL, ControlKind::kStatic, "Antenna Sector Setup:", kChild | SS_LEFT, 13, 93, 80, 10},
+    {IDC_SELECTED_SECTORS, ControlKind::kListView, "", kReadOnlyList, 13, 103, 413, 64},
+    {IDC_SELECT_CONFIGURATION, ControlKind::kButton, "Select Configuration", kGroup, 6, 184, 426, 85},
+    {IDC_SCC_LIST, ControlKind::kListView, "", kOwnerList | LVS_SORTASCENDING | WS_GROUP, 14, 195, 128, 64},
+    {IDC_DESCRIPTION_LABEL, ControlKind::kStatic, "Description:", kChild | SS_LEFT, 162, 195, 47, 10},
+    {IDC_SCC_DESCRIPTION, ControlKind::kEdit, "", kDescription | WS_VSCROLL, 162, 205, 264, 54},
+    {IDC_RUN_WIZARD, ControlKind::kButton, "Run Kolm configuration wizard",
+     kChild | BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 13, 276, 130, 10},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 163, 274, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 226, 274, 50, 14},
+};
 
 constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
@@ -252,6 +271,8 @@ const DialogTemplate kCreateIdbDialogs[] = {
      kRadioEquipmentControls},
     {IDD_CABINET_OPTIONS, "Define Cabinet Options  ", "MS Shell Dlg", 8, kModal, 200, 103,
      kCabinetOptionControls},
+    {IDD_CREATE_IDB_STANDARD_LIST, "Final Configuration Selection", "MS Shell Dlg", 8,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 440, 318, kStandardListControls},
 };
 
 const velk::ui::StringResource kCreateIdbStrings[] = {

@@ -77,6 +77,18 @@ enum : UINT
     IDC_RE_TERM_RE_HEADER = 7211,
     IDC_RE_SCC = 7122,
     IDC_RE_TOTAL = 7119,
+    // The standard configuration list (6007)
+    IDD_CREATE_IDB_STANDARD_LIST = 6007,
+    IDC_SELECTED_PARAMETERS = 6701,
+    IDC_CABINET_SETUP_LABEL = 6665,
+    IDC_SELECTED_CABINETS = 6415,
+    IDC_SECTOR_SETUP_LABEL = 6661,
+    IDC_SELECTED_SECTORS = 6414,
+    IDC_SELECT_CONFIGURATION = 6698,
+    IDC_SCC_LIST = 6416,
+    IDC_DESCRIPTION_LABEL = 6672,
+    IDC_SCC_DESCRIPTION = 6454,
+    IDC_RUN_WIZARD = 7021,
 };
 
 // The radio equipment dialog's six row positions: per row its sector, ring and RE labels, and per column

@@ -9,6 +9,7 @@
 #include "velk/dialogs/create_idb/create_idb_antenna_system_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_cabinet_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_standard_list_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_active_antenna_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_cable_length_dialog.h"
 #include "velk/dialogs/create_idb/previous_config_store.h"
@@ -83,6 +84,7 @@ BOOL CVelkApp::InitInstance()
     InstallCreateIDB_AntennaSectorDialog();
     InstallCreateIDB_AntennaSystemDialog();
     InstallCreateIDB_RadioEquipmentDialog();
+    InstallCreateIDB_StandardListDialog();
     // The display views that the Display entries open.
     InstallDisplayViews();
     // The file dialog of the IDB operations.

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -56,6 +57,8 @@ public:
     CWnd* menuWindow = nullptr;
     CPoint menuPoint;
     std::vector<CSize> sizes;
+    std::vector<UINT> sizeTypes;
+    POINT minTrack{0, 0};
     std::vector<UINT> keys;
     std::vector<int> helpIds;
     bool f1DownDuringHelp = false;
@@ -84,7 +87,14 @@ protected:
     void OnSize(UINT type, int cx, int cy) override
     {
         sizes.emplace_back(cx, cy);
+        sizeTypes.push_back(type);
         CDialog::OnSize(type, cx, cy);
+    }
+    void OnGetMinMaxInfo(MINMAXINFO* info) override
+    {
+        if (minTrack.x > 0)
+            info->ptMinTrackSize = minTrack;
+        CDialog::OnGetMinMaxInfo(info);
     }
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override
     {
@@ -163,6 +173,44 @@ TEST_F(Messages, WidgetEventsReachTheHandlersAsWindowMessages)
     SimulateClick(*go, CPoint(5, 5));
     EXPECT_TRUE(dialog.clicks.empty());
     EXPECT_EQ(dialog.goClicks, 1);
+}
+
+TEST_F(Messages, AMinimumTrackingSizeHoldsTheWindowAndSizesTellTheirKind)
+{
+    for (const LONG minimum : {0, 550})
+    {
+        CRecordingDialog dialog;
+        dialog.minTrack = {minimum, minimum * 8 / 11};
+        ASSERT_TRUE(dialog.Create());
+        dialog.ShowWindow(SW_SHOW);
+        dialog.GetWidget()->resize(300, 200);
+        CRect window;
+        dialog.GetWindowRect(&window);
+        CRect client;
+        dialog.GetClientRect(&client);
+        if (minimum == 0)
+            EXPECT_EQ(client.Size(), CSize(300, 200)) << "no limit of its own";
+        else
+        {
+            EXPECT_EQ(window.Width(), 550);
+            EXPECT_EQ(window.Height(), 400);
+            dialog.GetWidget()->resize(700, 500);
+            dialog.GetClientRect(&client);
+            EXPECT_EQ(client.Size(), CSize(700, 500)) << "larger stays free";
+        }
+    }
+
+    CRecordingDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(SW_SHOW);
+    dialog.sizeTypes.clear();
+    dialog.ShowWindow(SW_MAXIMIZE);
+    dialog.ShowWindow(SW_RESTORE);
+    dialog.GetWidget()->resize(310, 210);
+    ASSERT_FALSE(dialog.sizeTypes.empty());
+    EXPECT_NE(std::find(dialog.sizeTypes.begin(), dialog.sizeTypes.end(), UINT(SIZE_MAXIMIZED)),
+              dialog.sizeTypes.end());
+    EXPECT_EQ(dialog.sizeTypes.back(), UINT(SIZE_RESTORED));
 }
 
 TEST_F(Messages, DialogKeysAreTheDialogManagersAndTheRestReachesTheFocusWindow)

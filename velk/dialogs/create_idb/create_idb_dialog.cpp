@@ -63,12 +63,6 @@ bool HasSplitter(int cabinetType)
                  {ctFazo, ctGexo, ctDoka, ctJabo, ctHupe, ctFazoV2, ctGexoV2, ctHupeV2, ctJaboV2, ctDokaV2});
 }
 
-// These types name the power distribution with or without its ECM after the power system.
-bool ShowsPdu(int cabinetType)
-{
-    return OneOf(cabinetType, {ctJokaRUS, ctJiruRUS, ctKevoRUS, ctKoru, ctKaluRUS});
-}
-
 CabinetType Folded(int cabinetType)
 {
     return FoldedCabinetType(cabinetType);
@@ -705,13 +699,7 @@ void CCreateIDB_Dialog::UpdateCtrlLists()
         const CabinetType type = static_cast<CabinetType>(cabinet.cabinetType);
         m_cabinetList.SetItemText(row, 1,
                                   g_cabinetTypeConvTableObj.ID_ToText(type, CT_PLAIN_LOOKUP).GetString());
-        CString power = g_powerSystemTypeConvTableObj.ID_ToText(cabinet.powerSystem, type);
-        if (ShowsPdu(type))
-            power +=
-                "(" +
-                g_pduWithECMTypeConvTableObj.ID_ToText(cabinet.pduWithEcm == 1 ? 1 : 0, CT_PLAIN_LOOKUP) +
-                ")";
-        m_cabinetList.SetItemText(row, 2, power.GetString());
+        m_cabinetList.SetItemText(row, 2, CabinetPowerText(cabinet, type).GetString());
         m_cabinetList.SetItemText(
             row, 3,
             g_climateSystemTypeConvTableObj.ID_ToText(cabinet.climateSystem, CT_PLAIN_LOOKUP).GetString());

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CIDB_Obj;
 
@@ -53,6 +54,29 @@ struct CreateIDB_ListOutcome
     bool runWizard = false;
 };
 
+// What the site-data re-use dialog of the list's OK is told, in the order it is told, and what it
+// answers: the result of its SelectData and the mask of the data categories to re-use.
+struct CreateIDB_ReuseRequest
+{
+    CIDB_Obj* idb = nullptr;
+    int powerSystem = -1;
+    int cabinetType = -1;
+    int noOfAntennaSectors = 0;
+    bool allCduJ = true; // every antenna system of every sector has CDU type -4 (true when there is none)
+    bool tmaReuse = false;
+    int aldReuse = 0;
+    int mcbsReuse = 0;
+    const ConfigParams* config = nullptr;
+    std::vector<CString> reTypes;
+    int dxType = 0;
+    CString title;
+};
+struct CreateIDB_ReuseAnswer
+{
+    INT_PTR result = IDCANCEL;
+    unsigned long mask = 0;
+};
+
 struct CreateIDB_SubDialogs
 {
     std::function<std::unique_ptr<ICreateIDB_CabinetDialog>(CIDB_Obj* idb, ConfigParams* config, int method,
@@ -77,6 +101,13 @@ struct CreateIDB_SubDialogs
         activeAntenna;
     std::function<INT_PTR(CIDB_Obj* idb, int method, ConfigParams* config, int macro)> cableLength;
     std::function<CreateIDB_ListOutcome(const CreateIDB_ListStep& step)> configurationList;
+    // The site-data re-use of the list's OK: the checks of the record against the IDB in memory (the
+    // three flags of the request; without them nothing is offered), the re-use dialog, and the NGS
+    // correction of the new IDB once it is open.
+    std::function<void(CIDB_Obj* idb, const ConfigParams& config, CreateIDB_ReuseRequest& request)>
+        siteDataReuseChecks;
+    std::function<CreateIDB_ReuseAnswer(const CreateIDB_ReuseRequest& request)> siteDataReuse;
+    std::function<void(CIDB_Obj* idb, const ConfigParams& config)> ngsReuse;
     // The previous-configuration store under its registry subkey ("Config" or "Expert Config") for
     // the method.
     std::function<void(const char* key, int method, ConfigParams& config)> getPreviousConfig;

@@ -268,6 +268,17 @@ CString CreateIDB_SystemList::PortSetupText(int dbb)
     return "No External Cascaded RBB";
 }
 
+CString CabinetPowerText(const CabinetParams& cabinet, int cabinetType)
+{
+    const CabinetType type = static_cast<CabinetType>(cabinetType);
+    CString power = g_powerSystemTypeConvTableObj.ID_ToText(cabinet.powerSystem, type);
+    if (OneOf(type, {ctJokaRUS, ctJiruRUS, ctKevoRUS, ctKoru, ctKaluRUS}))
+        power += "(" +
+                 g_pduWithECMTypeConvTableObj.ID_ToText(cabinet.pduWithEcm == 1 ? 1 : 0, CT_PLAIN_LOOKUP) +
+                 ")";
+    return power;
+}
+
 int& TrxField(const ConfigParams& config, AntennaSystemParams& system)
 {
     return IsDUGwithCPRI_Kolm(static_cast<CabinetType>(config.cabinet[0].cabinetType)) ? system.maxNoOfRE

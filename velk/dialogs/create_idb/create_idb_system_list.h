@@ -83,6 +83,10 @@ void RenumberAntennaSystems(ConfigParams& config);
 // count otherwise.
 int& TrxField(const ConfigParams& config, AntennaSystemParams& system);
 
+// A cabinet row's "Power" cell: the power system of the cabinet type, and for the types whose power
+// distribution may carry an ECM, "(PDU With ECM)" or "(PDU Without ECM)" after it.
+CString CabinetPowerText(const CabinetParams& cabinet, int cabinetType);
+
 void SetStandardColumns(CreateIDB_SystemList::ColumnSet& set, bool withSector, bool withSplitter);
 void SetExpertColumns(CreateIDB_SystemList::ColumnSet& set, bool withSector, bool withSplitter);
 void SetRadioUnitColumns(CreateIDB_SystemList::ColumnSet& set, bool withSector);

@@ -12,6 +12,8 @@
 #include "velk/operation/operation_manager.h"
 #include "velk/resources/create_idb_resources.h"
 
+#include "common/registry_helpers.h"
+#include "outside/configure/configure.h"
 #include "platform/ui/help.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/list_ctrl.h"
@@ -80,9 +82,23 @@ protected:
     }
     void TearDown() override
     {
+        if (m_installed)
+            ExitInstall();
         SetCreateIDB_SubDialogs({});
         delete COperationManager::Get();
         DialogsTest::TearDown();
+    }
+
+    // A fresh settings folder as the installation leaves it (the keys only in the machine's tree), so
+    // that the dialogs' stores write; the registry base path.
+    std::string UseInstalledSettings()
+    {
+        InitInstall();
+        m_installed = true;
+        char base[260] = {};
+        GetFromFunc(VELK_INSTALL_REGISTRY_BASE_PATH, base, sizeof base);
+        SetRegPath(base);
+        return base;
     }
 
     // The dialog of the method on `config`, the script run inside it; its modal result.
@@ -200,6 +216,9 @@ protected:
     }
 
     RecordingFilter filter;
+
+private:
+    bool m_installed = false;
 };
 
 } // namespace create_idb_test

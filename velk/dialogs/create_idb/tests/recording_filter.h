@@ -33,6 +33,8 @@ public:
     std::function<std::vector<int>(const FilterCall&)> values;
     // The description of a code of a table (empty otherwise).
     std::function<std::string(int table, int code)> comment;
+    // The database's comment of the configuration the record holds (empty otherwise).
+    std::function<std::string(const ConfigParams&)> sccComment;
     // The standard site configurations the SCC question appends.
     std::function<std::vector<SCC_Data>(const FilterCall&)> sccs;
     std::vector<FilterCall> calls;
@@ -94,7 +96,7 @@ public:
     ServiceResult GetSCC_Comment(const ConfigParams& config, CString& text) override
     {
         Note("SCC_Comment", -1, -1, -1, 0, config);
-        text.Empty();
+        text = sccComment ? sccComment(config).c_str() : "";
         return srOK;
     }
 

@@ -2,6 +2,7 @@
 // that names an entry, the entry put into the record with the placeholder move of an empty sector 1,
 // and the main dialog's check of a whole automation block against the database.
 #include "create_idb_fixture.h"
+#include "standard_list_data.h"
 
 #include "velk/dialogs/create_idb/create_idb_standard_list_dialog.h"
 #include "velk/operation/operation_support.h"
@@ -20,18 +21,9 @@ using create_idb_test::RecordingFilter;
 
 constexpr int kXY = CCreateIDB_StandardListDialog::kEmptySectorConfig;
 
-SCC_Data Entry(const char* name, const char* noOfAnt, std::vector<int> sectorConfigs, int trx = 4)
+SCC_Data Entry(const char* name, const char* noOfAnt, std::vector<int> sectorConfigs)
 {
-    int grid[SCC_Data::NO_OF_SECTORS][SCC_Data::NO_OF_SLOTS];
-    for (auto& row : grid)
-        std::fill(std::begin(row), std::end(row), -1);
-    for (std::size_t s = 0; s < sectorConfigs.size(); ++s)
-        grid[s][0] = sectorConfigs[s];
-    SCC_Data entry(name, grid, "");
-    entry.m_noOfAntString = noOfAnt;
-    for (std::size_t s = 0; s < sectorConfigs.size(); ++s)
-        entry.m_maxNrTRX[s][0] = trx;
-    return entry;
+    return create_idb_test::SccEntry(name, noOfAnt, sectorConfigs);
 }
 
 // A classic station of two sectors, each antenna system with values of its own.
@@ -270,26 +262,12 @@ TEST_F(StandardList, TheMainDialogsCheckAcceptsABlockOnlyWithAnSCCTheDatabaseOff
 namespace
 {
 
-// A classic station of one cabinet and one sector that the configuration database builds.
-ConfigParams Buildable()
-{
-    ConfigParams params;
-    params.transmissionType = titE1;
-    params.noOfCabinets = 1;
-    params.cabinet[0].cabinetType = ctBemi;
-    params.cabinet[0].powerSystem = 1;
-    params.cabinet[0].climateSystem = 4;
-    params.noOfAntennaSectors = 1;
-    params.antennaSector[0].noOfAntennaSystems = 1;
-    params.antennaSector[0].antennaSystem[0].basicConfig = g_basicConfigTypeConvTableObj.TextToID("A18_2.2");
-    params.sccString = "A18 2x2";
-    return params;
-}
+using create_idb_test::BuildableStation;
 
 TEST_F(CreateIdbTest, TheWindowlessBuildWritesConfigCfgAndOpensItAsTheIDB)
 {
     CIDB_Obj* idb = CObjectManager::Get()->GetIDB_Obj();
-    ConfigParams config = Buildable();
+    ConfigParams config = BuildableStation();
     std::vector<std::string> boxes;
     NoteBoxes(boxes, 1);
     {
@@ -311,7 +289,7 @@ TEST_F(CreateIdbTest, TheWindowlessBuildWritesConfigCfgAndOpensItAsTheIDB)
 TEST_F(CreateIdbTest, AFailedWindowlessBuildSaysSoAndAnswersTheFailure)
 {
     CIDB_Obj* idb = CObjectManager::Get()->GetIDB_Obj();
-    ConfigParams config = Buildable();
+    ConfigParams config = BuildableStation();
     config.cabinet[0].cabinetType = 99; // no model of the database
     std::vector<std::string> boxes;
     NoteBoxes(boxes, 2);
@@ -335,7 +313,7 @@ TEST_F(CreateIdbTest, TheWindowlessExtraCodeNeedsTwoCabinets)
     for (int type : {ctHami, ctHeko, ctDiro, ctBira})
         for (int cabinets : {1, 2})
         {
-            ConfigParams config = Buildable();
+            ConfigParams config = BuildableStation();
             config.cabinet[0].cabinetType = type;
             config.noOfCabinets = cabinets;
             std::vector<std::string> boxes;

@@ -30,17 +30,7 @@ protected:
     void SetUp() override
     {
         CreateIdbTest::SetUp();
-        // A fresh settings folder as the installation leaves it: the keys only in the machine's tree.
-        InitInstall();
-        char base[260] = {};
-        GetFromFunc(VELK_INSTALL_REGISTRY_BASE_PATH, base, sizeof base);
-        basePath = base;
-        SetRegPath(basePath);
-    }
-    void TearDown() override
-    {
-        ExitInstall();
-        CreateIdbTest::TearDown();
+        basePath = UseInstalledSettings();
     }
 
     // Every value of the user's key in the order first written: name, kind and data.

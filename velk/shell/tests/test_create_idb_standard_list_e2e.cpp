@@ -1,0 +1,121 @@
+// The built terminal's Create IDB to its end: a classic station entered from scratch, the chain of OK
+// ending in the standard configuration list against the configuration database, whose OK builds
+// "config.cfg" and opens it as the terminal's IDB; the next list asks before it overwrites that IDB.
+#include "create_idb_script.h"
+#include "program_fixture.h"
+
+#include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "velk/operation/progress_dialog.h"
+#include "velk/resources/create_idb_resources.h"
+#include "velk/shell/common/config_list_ctrl.h"
+
+#include <filesystem>
+
+namespace
+{
+
+using shell_test::ProgramTest;
+using namespace velk::resources;
+
+class StandardListProgramTest : public ProgramTest
+{
+protected:
+    // Create IDB of the standard method with a classic station of two cabinets and three sectors; every
+    // step of OK takes what it offers, the list's script runs in the list, the boxes of OK are noted and
+    // answered with `answers`.
+    void CreateIdb(CMainFrame* frame, const std::function<void(velk::ui::CDialog&)>& list,
+                   std::vector<int> answers = {})
+    {
+        listBuilt = false;
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& d)
+            {
+                shell_test::EnterClassicStation(d, 2, 3);
+                NoteBoxes(3, answers);
+                auto step = [&](velk::ui::CDialog& shown)
+                {
+                    seen.push_back(shown.GetTemplateId());
+                    if (shown.GetTemplateId() != IDD_CREATE_IDB_STANDARD_LIST)
+                    {
+                        shown.ClickDlgButton(IDOK);
+                        return;
+                    }
+                    list(shown);
+                    // OK disables its button when it builds; else the list is left by Cancel.
+                    listBuilt = !shown.GetDlgItem(IDOK)->IsWindowEnabled();
+                    if (!listBuilt)
+                        shown.ClickDlgButton(IDCANCEL);
+                };
+                for (int n = 0; n < 3; ++n)
+                    velk::ui::ScriptDialog(step);
+                d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                velk::ui::ClearScripts();
+                // A list that built has ended the main dialog too.
+                if (!listBuilt)
+                    d.ClickDlgButton(IDCANCEL);
+            });
+        frame->SendMessage(WM_COMMAND, ID_CREATE_IDB_STANDARD_METHOD_FOOTER);
+        velk::ui::ClearScripts();
+    }
+    static CConfigListCtrl& SccList(velk::ui::CDialog& d)
+    {
+        return *static_cast<CConfigListCtrl*>(d.GetDlgItem(IDC_SCC_LIST));
+    }
+    std::string ConfigCfg() const { return (folder / "data" / "config.cfg").string(); }
+
+    std::vector<UINT> seen;
+    bool listBuilt = false;
+};
+
+TEST_F(StandardListProgramTest, TheListsOkBuildsConfigCfgAndTheTerminalOpensItAsItsIdb)
+{
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    std::string chosen;
+    int offered = 0;
+    bool progress = false;
+    CreateIdb(frame,
+              [&](velk::ui::CDialog& d)
+              {
+                  CConfigListCtrl& list = SccList(d);
+                  offered = list.GetItemCount();
+                  ASSERT_GE(list.GetCurSel(), 0) << "the first row is preselected";
+                  chosen = list.GetItemText(list.GetCurSel(), 0).GetString();
+                  d.ClickDlgButton(IDOK);
+                  progress = CProgressDialog::GetProgressDialog() == nullptr;
+              });
+    EXPECT_EQ(seen, (std::vector<UINT>{IDD_CREATE_IDB_CABLE_LENGTH, IDD_CREATE_IDB_STANDARD_LIST}));
+    EXPECT_GT(offered, 0);
+    EXPECT_TRUE(listBuilt);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_TRUE(progress) << "the progress dialog is gone after the build";
+    EXPECT_TRUE(std::filesystem::exists(ConfigCfg()));
+    EXPECT_EQ(State(), oms_kolm_velk_state_local);
+    EXPECT_EQ(CObjectManager::Get()->GetIDB_Obj()->GetCurrentSCC_String().CompareNoCase(chosen.c_str()), 0)
+        << chosen;
+    EXPECT_GT(frame->GetViewManager()->GetNoOfViews(), 0) << "the new IDB's pages on the view bar";
+}
+
+// With the IDB built in memory the next list asks before it builds, and No to overwriting keeps it.
+TEST_F(StandardListProgramTest, TheNextListAsksAndNoToOverwritingKeepsTheIdbBuilt)
+{
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    CreateIdb(frame, [](velk::ui::CDialog& d) { d.ClickDlgButton(IDOK); });
+    ASSERT_TRUE(listBuilt);
+    ASSERT_TRUE(boxes.empty()) << boxes.front();
+    ASSERT_EQ(State(), oms_kolm_velk_state_local);
+    const CString built = CObjectManager::Get()->GetIDB_Obj()->GetCurrentSCC_String();
+    const auto written = std::filesystem::last_write_time(ConfigCfg());
+
+    CreateIdb(frame, [](velk::ui::CDialog& d) { d.ClickDlgButton(IDOK); }, {IDNO, IDNO});
+    ASSERT_EQ(boxes.size(), 2u) << DataFile("velk.err");
+    EXPECT_EQ(boxes[0], "Do you want to re-use the data in the previous configuration?");
+    EXPECT_EQ(boxes[1], "Do you really want to overwrite the IDB data in the Velk ?");
+    EXPECT_FALSE(listBuilt) << "the list stays open";
+    EXPECT_EQ(std::filesystem::last_write_time(ConfigCfg()), written);
+    EXPECT_EQ(State(), oms_kolm_velk_state_local);
+    EXPECT_STREQ(CObjectManager::Get()->GetIDB_Obj()->GetCurrentSCC_String().GetString(), built.GetString());
+}
+
+} // namespace
