@@ -628,6 +628,29 @@ TEST_F(HwMevuViewTest, ACableWithoutItsMctrIsReportedAndTheRebuildEnds)
     EXPECT_TRUE(page.RuWidget(0).IsWindowVisible());
 }
 
+// A cable whose connections do not name its four ends ends the rebuild, reported on the recoverable
+// road: the cables drawn before stay, the busy mark is taken back and the page goes on.
+TEST_F(HwMevuViewTest, ACableWithoutItsFourNamesKeepsTheCablesDrawn)
+{
+    Hold();
+    CHW_Mevu_View& page = Open();
+    const std::string before = Cables(page);
+    ASSERT_NE(before, "");
+    // DUG port 1's chain gone: its CPRI cable no longer finds the units it joins.
+    ConnectedUnits connected;
+    BYTE* raw = reinterpret_cast<BYTE*>(&connected);
+    const BYTE bytes[] = {1, 2, 206, 206, 151, 0, 207, 206, 151, 1};
+    std::copy(std::begin(bytes), std::end(bytes), raw);
+    ASSERT_EQ(app->Kolm_SetConnectedUnits(FuncType(152), 0, connected), srOK);
+    NewErrors();
+    busy.clear();
+    page.Update();
+    EXPECT_EQ(Cables(page), before);
+    EXPECT_EQ(busy, (std::vector<int>{1, 0}));
+    EXPECT_NE(NewErrors().find("portNames.GetSize() == 4"), std::string::npos);
+    EXPECT_FALSE(velk::ErrorPending());
+}
+
 // A scroll moves the widgets, and the connection points and the cable ends follow them.
 TEST_F(HwMevuViewTest, TheCableEndsFollowAScroll)
 {
