@@ -13,6 +13,7 @@
 #include "velk/operation/progress_dialog.h"
 #include "velk/resources/command_ids.h"
 #include "velk/resources/radio_resources.h"
+#include "velk/views/cable_page.h"
 #include "velk/views/view_module.h"
 
 #include "general/config_params.h"
@@ -701,4 +702,43 @@ const CHW_BaseView::WayLabel* CHW_BaseView::DrawWayLabel(LPDRAWITEMSTRUCT drawIt
         dc->DrawText(text, &item, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
     }
     return nullptr;
+}
+
+BOOL CHW_BaseView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    // A marker tooltip that pops leaves its text over the cables.
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (m_cableHook.cables != nullptr && header != nullptr && header->code == TTN_POP)
+        m_cableHook.repaint();
+    return CBaseView::OnNotify(wParam, lParam, result);
+}
+
+BOOL CHW_BaseView::PreTranslateMessage(MSG* msg)
+{
+    if (m_cableHook.cables != nullptr)
+        m_cableHook.cables->RelayEvent(msg);
+    return CBaseView::PreTranslateMessage(msg);
+}
+
+void CHW_BaseView::OnHScroll(UINT code, UINT pos, velk::ui::CScrollBar* bar)
+{
+    CBaseView::OnHScroll(code, pos, bar);
+    if (m_cableHook.cables != nullptr)
+        m_cableHook.place();
+}
+
+void CHW_BaseView::OnVScroll(UINT code, UINT pos, velk::ui::CScrollBar* bar)
+{
+    CBaseView::OnVScroll(code, pos, bar);
+    if (m_cableHook.cables != nullptr)
+        m_cableHook.place();
+}
+
+void CHW_BaseView::OnSize(UINT type, int cx, int cy)
+{
+    CBaseView::OnSize(type, cx, cy);
+    if (m_cableHook.cables == nullptr || m_initialised == 0)
+        return;
+    m_cableHook.place();
+    Invalidate();
 }

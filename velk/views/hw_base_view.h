@@ -10,7 +10,11 @@
 #include "general/general.h"
 #include "platform/core/containers.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
+
+class CCablePage;
 
 class CHW_BaseView : public CBaseView
 {
@@ -117,6 +121,23 @@ public:
     const CArray<LineRU*>& Lines(LineList list) const { return m_lines[list]; }
 
 protected:
+    // What a cable-drawn page fills for the scroll, size, tooltip and message handlers below: its cable
+    // engine, the placing anew of its connection points, tooltips and cable ends, and the repaint of its
+    // cable rectangles. Left empty, those handlers are the view's own.
+    struct CableHook
+    {
+        CCablePage* cables = nullptr;
+        std::function<void()> place;
+        std::function<void()> repaint;
+    };
+    void SetCableHook(CableHook hook) { m_cableHook = std::move(hook); }
+
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    void OnHScroll(UINT code, UINT pos, velk::ui::CScrollBar* bar) override;
+    void OnVScroll(UINT code, UINT pos, velk::ui::CScrollBar* bar) override;
+    void OnSize(UINT type, int cx, int cy) override;
+
     // The owner drawing of the way labels and the Faults label: a click on a label toggles its box
     // (answering the way's row, null for the Faults label or no click), a full draw writes the
     // label's text in its colour. With `honourDisabled`, the label of a disabled box neither toggles it
@@ -132,8 +153,11 @@ protected:
     BYTE m_microStation = 0;
     CArray<LineRU*> m_lines[llCount];
     int m_subclassState = 0;
+    // Set by a cable-drawn page once its widgets and cables are built: a resize places them anew.
+    int m_initialised = 0;
 
 private:
+    CableHook m_cableHook;
     // False once the page is gone: a search that pumps messages may outlive it.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

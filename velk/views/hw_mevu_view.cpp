@@ -169,6 +169,7 @@ CHW_Mevu_View::CHW_Mevu_View()
     : CHW_BaseView(IDD_HW_MEVU_VIEW), m_cables(m_pObjectManager, this, MevuPolicy())
 {
     s_pCurrentView = this;
+    SetCableHook({&m_cables, [this] { AfterScroll(); }, [this] { InvalidateUpdateRects(); }});
 }
 
 CHW_Mevu_View::~CHW_Mevu_View()
@@ -1733,20 +1734,6 @@ BOOL CHW_Mevu_View::OnCommand(WPARAM wParam, LPARAM lParam)
     return CHW_BaseView::OnCommand(wParam, lParam);
 }
 
-BOOL CHW_Mevu_View::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
-{
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header != nullptr && header->code == TTN_POP)
-        InvalidateUpdateRects();
-    return CHW_BaseView::OnNotify(wParam, lParam, result);
-}
-
-BOOL CHW_Mevu_View::PreTranslateMessage(MSG* msg)
-{
-    m_cables.RelayEvent(msg);
-    return CHW_BaseView::PreTranslateMessage(msg);
-}
-
 void CHW_Mevu_View::OnMouseMove(UINT flags, velk::ui::CPoint point)
 {
     const int both = m_wayStates[dwRXA] != 0 && m_wayStates[dwRXB] != 0 ? 1 : 0;
@@ -1776,25 +1763,4 @@ void CHW_Mevu_View::AfterScroll()
     CalculateConnectionsPoints();
     ResetTooltips();
     CalculateCableConnectionPoints();
-}
-
-void CHW_Mevu_View::OnHScroll(UINT code, UINT pos, velk::ui::CScrollBar* bar)
-{
-    CHW_BaseView::OnHScroll(code, pos, bar);
-    AfterScroll();
-}
-
-void CHW_Mevu_View::OnVScroll(UINT code, UINT pos, velk::ui::CScrollBar* bar)
-{
-    CHW_BaseView::OnVScroll(code, pos, bar);
-    AfterScroll();
-}
-
-void CHW_Mevu_View::OnSize(UINT type, int cx, int cy)
-{
-    CHW_BaseView::OnSize(type, cx, cy);
-    if (m_initialised == 0)
-        return;
-    AfterScroll();
-    Invalidate();
 }

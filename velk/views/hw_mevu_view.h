@@ -99,16 +99,11 @@ public:
 protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    BOOL PreTranslateMessage(MSG* msg) override;
     void OnPaint() override;
     void OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem) override;
     void OnMouseMove(UINT flags, velk::ui::CPoint point) override;
     void OnLButtonDown(UINT flags, velk::ui::CPoint point) override;
     void OnLButtonDblClk(UINT flags, velk::ui::CPoint point) override;
-    void OnHScroll(UINT code, UINT pos, velk::ui::CScrollBar* bar) override;
-    void OnVScroll(UINT code, UINT pos, velk::ui::CScrollBar* bar) override;
-    void OnSize(UINT type, int cx, int cy) override;
 
 private:
     void OnCheckWay(DepWayID way, UINT check);
@@ -133,7 +128,6 @@ private:
 
     int m_wayStates[8] = {0, 1, 0, 0, 0, 0, 0, 0}; // by way id; CPRI always drawn
     int m_filter = 0;
-    BYTE m_initialised = 0;
     BYTE m_idl2OnRiF = 0;
     BYTE m_idl2OnRiE = 0;
     BYTE m_hasVavGroups = 0;

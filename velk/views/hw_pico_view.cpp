@@ -70,6 +70,7 @@ int NumberOf(const CString& unitText)
 CHW_PicoView::CHW_PicoView() : CHW_BaseView(IDD_HW_PICO_VIEW), m_cables(m_pObjectManager, this, PicoPolicy())
 {
     s_pCurrentView = this;
+    SetCableHook({&m_cables, [this] { AfterScroll(); }, [this] { InvalidateUpdateRect(); }});
 }
 
 CHW_PicoView::~CHW_PicoView()
@@ -538,20 +539,6 @@ BOOL CHW_PicoView::OnCommand(WPARAM wParam, LPARAM lParam)
     return CHW_BaseView::OnCommand(wParam, lParam);
 }
 
-BOOL CHW_PicoView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
-{
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header != nullptr && header->code == TTN_POP)
-        InvalidateUpdateRect();
-    return CHW_BaseView::OnNotify(wParam, lParam, result);
-}
-
-BOOL CHW_PicoView::PreTranslateMessage(MSG* msg)
-{
-    m_cables.RelayEvent(msg);
-    return CHW_BaseView::PreTranslateMessage(msg);
-}
-
 void CHW_PicoView::OnMouseMove(UINT flags, velk::ui::CPoint point)
 {
     // The pico page has no RXA-and-RXB feeders.
@@ -577,25 +564,4 @@ void CHW_PicoView::AfterScroll()
     CalculateConnectionsPoints();
     ResetTooltips();
     CalculateCableConnectionPoints();
-}
-
-void CHW_PicoView::OnHScroll(UINT code, UINT pos, velk::ui::CScrollBar* bar)
-{
-    CHW_BaseView::OnHScroll(code, pos, bar);
-    AfterScroll();
-}
-
-void CHW_PicoView::OnVScroll(UINT code, UINT pos, velk::ui::CScrollBar* bar)
-{
-    CHW_BaseView::OnVScroll(code, pos, bar);
-    AfterScroll();
-}
-
-void CHW_PicoView::OnSize(UINT type, int cx, int cy)
-{
-    CHW_BaseView::OnSize(type, cx, cy);
-    if (m_initialised == 0)
-        return;
-    AfterScroll();
-    Invalidate();
 }

@@ -56,16 +56,11 @@ public:
 protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    BOOL PreTranslateMessage(MSG* msg) override;
     void OnPaint() override;
     void OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem) override;
     void OnMouseMove(UINT flags, velk::ui::CPoint point) override;
     void OnLButtonDown(UINT flags, velk::ui::CPoint point) override;
     void OnLButtonDblClk(UINT flags, velk::ui::CPoint point) override;
-    void OnHScroll(UINT code, UINT pos, velk::ui::CScrollBar* bar) override;
-    void OnVScroll(UINT code, UINT pos, velk::ui::CScrollBar* bar) override;
-    void OnSize(UINT type, int cx, int cy) override;
 
 private:
     void OnCheckWay(DepWayID way, UINT check);
@@ -76,7 +71,6 @@ private:
     int m_tx = 1;
     int m_rxa = 0;
     int m_rxb = 0;
-    int m_initialised = 0;
     int m_busOffset = 0;
     RECT m_viewRect{};
     RECT m_updateRect{};

@@ -650,12 +650,7 @@ protected:
     }
     static void StoreMarkModel(const char* model)
     {
-        HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, velk::constants::kVelkWindowsKey, 0, nullptr, 0,
-                                 KEY_ALL_ACCESS, nullptr, &key, nullptr),
-                  ERROR_SUCCESS);
-        RegCloseKey(key);
-        SetRegValue(velk::constants::kVelkWindowsKey, velk::constants::kRadioGroupMarkModel, model, 0);
+        views_test::StoreVelkSetting(velk::constants::kRadioGroupMarkModel, model);
     }
     CCablePage& Page(bool radioGroupRules)
     {

@@ -8,11 +8,13 @@
 #include "velk/resources/radio_resources.h"
 #include "velk/views/hw_mevu_view.h"
 
+#include "general/shared_constants.h"
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
 #include "platform/ui/tooltip_ctrl.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -46,6 +48,7 @@ protected:
     void TearDown() override
     {
         host.reset();
+        StoreFeederModels("");
         CCable_Handler::ResetModule();
         velk::views::ResetViewModule();
         velk::ui::UnregisterResources("");
@@ -65,8 +68,12 @@ protected:
         // Every MCTR has each radio way, most of them empty, as the station's do.
         std::vector<idb_builder::UnitWay> ways;
         for (int mctr = 0; mctr < 3; ++mctr)
-            for (BYTE way : {1, 2, 3, 6, 7})
+            for (BYTE way : {1, 2, 3, 4, 5, 6, 7})
             {
+                // PFWD and PREF only where the feeder runs on them.
+                if ((way == 4 || way == 5) &&
+                    std::find(feederWays.begin(), feederWays.end(), way) == feederWays.end())
+                    continue;
                 std::vector<std::pair<int, int>> on;
                 if (mctr == 0 && std::find(feederWays.begin(), feederWays.end(), way) != feederWays.end())
                     on = {{38, 0}, {20, 0}, {47, 0}};
@@ -85,6 +92,20 @@ protected:
         MFRing ring{};
         ASSERT_EQ(app->SetMFRing(ring), srOK);
         NewErrors();
+    }
+
+    static void StoreFeederModels(const char* models)
+    {
+        views_test::StoreVelkSetting(velk::constants::kFeederModelList, models);
+    }
+
+    void GiveCandidates(std::initializer_list<Cadidate_RI_Port> entries)
+    {
+        Cadidate_RI_Port_List_Data list;
+        list.numberOfEntries = DWORD(entries.size());
+        for (const Cadidate_RI_Port& entry : entries)
+            list.entries.Add(entry);
+        ASSERT_EQ(app->SetKolm_Cadidate_RI_Port_List(list), srOK);
     }
 
     // The page of the station held, in a sheet in a window of its own (shown: painted as on screen).
@@ -337,11 +358,7 @@ TEST_F(HwMevuViewTest, TheSecondDugOverIdl2)
 TEST_F(HwMevuViewTest, CandidatePortsAndTheirMarkers)
 {
     Hold();
-    Cadidate_RI_Port_List_Data list;
-    list.numberOfEntries = 2;
-    list.entries.Add(Cadidate_RI_Port{ftRUS, 0, 208});
-    list.entries.Add(Cadidate_RI_Port{ftRUS, 2, 209});
-    ASSERT_EQ(app->SetKolm_Cadidate_RI_Port_List(list), srOK);
+    ASSERT_NO_FATAL_FAILURE(GiveCandidates({{ftRUS, 0, 208}, {ftRUS, 2, 209}}));
     CHW_Mevu_View& page = Open();
     std::string extra;
     for (CCable_Handler* cable : page.ExtraCables())
@@ -394,15 +411,21 @@ TEST_F(HwMevuViewTest, DisabledBoxesAndTheFeederWays)
         CHW_Mevu_View& page = Open();
         int feeders = 0;
         int withFlag = 0;
+        std::map<int, CableInfo> feederByWay;
         for (const auto& [way, list] : page.Cables().Ways())
             for (INT_PTR i = 0; i < list->GetSize(); ++i)
             {
                 const CableInfo info = list->GetAt(i)->GetCableInfo();
                 feeders += info.Has(CableInfo::kFeederFlag) ? 1 : 0;
                 withFlag += info.Has(CableInfo::kRxaRxbFlag) ? 1 : 0;
+                if (info.Has(CableInfo::kFeederFlag))
+                    feederByWay[way] = info;
             }
         EXPECT_EQ(feeders, int(ways.size())) << Cables(page);
         EXPECT_EQ(withFlag, flagged);
+        // To the same TMA, the TX feeder runs 4 px above the RXA one at its TMA end.
+        ASSERT_TRUE(feederByWay.count(dwTX) == 1 && feederByWay.count(dwRXA) == 1);
+        EXPECT_EQ(feederByWay[dwTX].endY, feederByWay[dwRXA].endY - 4);
         EXPECT_FALSE(page.GetDlgItem(IDC_HW_CHECK_RXC)->IsWindowEnabled());
         EXPECT_TRUE(page.GetDlgItem(IDC_HW_CHECK_RXA)->IsWindowEnabled());
         const auto clickLabel = [&page](UINT label)
@@ -422,6 +445,139 @@ TEST_F(HwMevuViewTest, DisabledBoxesAndTheFeederWays)
         // The page goes before the next station's objects are built.
         host.reset();
     }
+    ExpectNoErrors();
+}
+
+// PFWD and PREF are enabled by the records of their ways alone.
+TEST_F(HwMevuViewTest, PfwdAndPrefBoxesByTheirRecords)
+{
+    struct Row
+    {
+        std::vector<BYTE> ways;
+        bool pfwd;
+        bool pref;
+    };
+    const Row rows[] = {
+        {{1, 2, 3}, false, false}, {{1, 4}, true, false}, {{1, 5}, false, true}, {{1, 4, 5}, true, true}};
+    for (const Row& row : rows)
+    {
+        Hold(row.ways);
+        CHW_Mevu_View& page = Open();
+        EXPECT_EQ(page.GetDlgItem(IDC_HW_CHECK_PFWD)->IsWindowEnabled() != FALSE, row.pfwd) << Cables(page);
+        EXPECT_EQ(page.GetDlgItem(IDC_HW_CHECK_PREF)->IsWindowEnabled() != FALSE, row.pref) << Cables(page);
+        host.reset();
+    }
+    ExpectNoErrors();
+}
+
+// The IDL2 cables sit one row (91 px) lower in layouts 1 and 3, two rows in layout 4, and where their
+// ends fall in layouts 2 and 5.
+TEST_F(HwMevuViewTest, TheIdl2CablesMoveDownByTheDugLayout)
+{
+    struct Row
+    {
+        DWORD entries;
+        DWORD port;
+        std::vector<objects_test::Fn> radios;
+        int layout;
+        int shift;
+    };
+    const Row rows[] = {
+        {1, 211, {{151, 3}, {151, 4}, {151, 5}}, 1, 91},
+        {1, 211, {}, 2, 0},
+        {2, 210, {{151, 3}, {151, 4}}, 3, 91},
+        {2, 210, {{151, 3}, {151, 4}, {151, 5}}, 4, 182},
+        {2, 210, {}, 5, 0},
+    };
+    for (const Row& row : rows)
+    {
+        Hold({1, 2, 3}, row.radios);
+        Kolm_DU_IDL2_Data idl2;
+        idl2.numberOfEntries = row.entries;
+        idl2.port[0] = row.port;
+        idl2.port[1] = 211;
+        ASSERT_EQ(app->SetKolm_DU_IDL2_Data(idl2), srOK);
+        CHW_Mevu_View& page = Open();
+        ASSERT_EQ(page.DugLayout(), row.layout);
+        ASSERT_FALSE(page.ExtraCables().empty());
+        for (CCable_Handler* cable : page.ExtraCables())
+        {
+            const CableInfo drawn = cable->GetCableInfo();
+            // The DUG end takes the box end's height, then both move by the layout.
+            int instance = -1;
+            CString unit, port;
+            const POINT at = page.GetRU_Pos(drawn, 1, instance, unit, port);
+            const int endY = at.y + page.GetPortOffset(unit, port, 1).y;
+            EXPECT_EQ(drawn.endY, endY + row.shift) << row.layout << " " << Cable(*cable);
+            EXPECT_EQ(drawn.startY, endY + row.shift) << row.layout << " " << Cable(*cable);
+        }
+        host.reset();
+    }
+    ExpectNoErrors();
+}
+
+// The feeder model list: on a station without radio groups, a feeder end naming either radio group
+// model is renamed by the single unit's model; a list not of three names, or a station with radio
+// groups, renames nothing.
+TEST_F(HwMevuViewTest, TheFeederModelListRenamesTheGroupModels)
+{
+    struct Row
+    {
+        const char* models;
+        bool groups;
+        const char* model;
+    };
+    const Row rows[] = {
+        {"VAV 11, VAV 12, DADI 01", false, "DADI 01"}, {"VAV 12,VAV 11,DADI 01", false, "DADI 01"},
+        {"VAV 11, DADI 01", false, "VAV 11"},          {"", false, "VAV 11"},
+        {"VAV 11, VAV 12, DADI 01", true, "VAV 11"},
+    };
+    for (const Row& row : rows)
+    {
+        StoreFeederModels(row.models);
+        // The feeder's RXA way runs from an RX divider of radio unit 0, named by that unit.
+        std::vector<objects_test::Fn> units = {{98, 0}};
+        if (row.groups)
+            units.push_back({158, 0});
+        Hold({1, 2}, units, {{{151, 0}, "VAV 11", 1}}, {{{0, 2}, {{98, 0}, {38, 0}, {20, 0}, {47, 0}}}});
+        if (row.groups)
+        {
+            REG_ConfigurationType reg;
+            reg.noOfGroups = 1;
+            reg.groups[0].noOfUnits = 1;
+            reg.groups[0].units[0] = FuncId{ftRUS, 0};
+            ASSERT_EQ(app->SetKolm_REG_Configuration(reg), srOK);
+            manager->DeleteObjects();
+            manager->CreateObjects();
+            GiveMctrs();
+            NewErrors();
+        }
+        CHW_Mevu_View& page = Open();
+        const CArray<CCable_Handler*>* rxa = page.Cables().Way(dwRXA);
+        ASSERT_NE(rxa, nullptr) << Cables(page);
+        ASSERT_EQ(rxa->GetSize(), 1);
+        // The model gives way; the unit's number stays.
+        const std::string endA = rxa->GetAt(0)->GetCableInfo().texts[CableInfo::kEndA_Unit].GetString();
+        EXPECT_EQ(endA.substr(0, std::string(row.model).size() + 1), std::string(row.model) + " ")
+            << row.models << (row.groups ? " groups" : "") << ": " << endA;
+        EXPECT_EQ(endA.back(), '0');
+        host.reset();
+    }
+}
+
+// A drawn candidate cable from a DUG port the DUG's map lacks starts 22 px below the DUG's point.
+TEST_F(HwMevuViewTest, ADrawnCableOnAnUnknownPortStartsAtR22)
+{
+    Hold();
+    ASSERT_NO_FATAL_FAILURE(GiveCandidates({{ftRUS, 0, 208}, {ftRUS, 2, 214}}));
+    CHW_Mevu_View& page = Open();
+    const std::vector<CCable_Handler*> extra = page.ExtraCables();
+    ASSERT_EQ(extra.size(), 2u);
+    const CableInfo known = extra[0]->GetCableInfo();
+    const CableInfo unknown = extra[1]->GetCableInfo();
+    EXPECT_EQ(known.startY, known.endY);
+    EXPECT_EQ(unknown.startY, page.ConnectionPoint(0).y + 22) << Cable(*extra[1]);
+    EXPECT_NE(unknown.startY, unknown.endY);
     ExpectNoErrors();
 }
 
@@ -470,6 +626,29 @@ TEST_F(HwMevuViewTest, ACableWithoutItsMctrIsReportedAndTheRebuildEnds)
     EXPECT_NE(NewErrors().find("mctrInstance != -1"), std::string::npos);
     EXPECT_FALSE(velk::ErrorPending());
     EXPECT_TRUE(page.RuWidget(0).IsWindowVisible());
+}
+
+// A cable whose connections do not name its four ends ends the rebuild, reported on the recoverable
+// road: the cables drawn before stay, the busy mark is taken back and the page goes on.
+TEST_F(HwMevuViewTest, ACableWithoutItsFourNamesKeepsTheCablesDrawn)
+{
+    Hold();
+    CHW_Mevu_View& page = Open();
+    const std::string before = Cables(page);
+    ASSERT_NE(before, "");
+    // DUG port 1's chain gone: its CPRI cable no longer finds the units it joins.
+    ConnectedUnits connected;
+    BYTE* raw = reinterpret_cast<BYTE*>(&connected);
+    const BYTE bytes[] = {1, 2, 206, 206, 151, 0, 207, 206, 151, 1};
+    std::copy(std::begin(bytes), std::end(bytes), raw);
+    ASSERT_EQ(app->Kolm_SetConnectedUnits(FuncType(152), 0, connected), srOK);
+    NewErrors();
+    busy.clear();
+    page.Update();
+    EXPECT_EQ(Cables(page), before);
+    EXPECT_EQ(busy, (std::vector<int>{1, 0}));
+    EXPECT_NE(NewErrors().find("portNames.GetSize() == 4"), std::string::npos);
+    EXPECT_FALSE(velk::ErrorPending());
 }
 
 // A scroll moves the widgets, and the connection points and the cable ends follow them.

@@ -8,6 +8,9 @@
 #include "velk/resources/velk_resources.h"
 #include "velk/views/view_module.h"
 
+#include "common/registry_helpers.h"
+#include "general/shared_constants.h"
+
 #include "platform/ui/dialog.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/menu.h"
@@ -31,6 +34,17 @@ inline COLORREF PixelAt(const QImage& image, int x, int y)
 {
     const QRgb p = image.pixel(x, y);
     return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+// A value under the terminal's own settings key (made first, as the installation makes it).
+inline void StoreVelkSetting(const char* name, const char* value)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, velk::constants::kVelkWindowsKey, 0, nullptr, 0,
+                             KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    SetRegValue(velk::constants::kVelkWindowsKey, name, value, 0);
 }
 
 // A plain top-level window for the controls and sheets of a test.
