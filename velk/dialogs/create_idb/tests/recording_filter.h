@@ -35,6 +35,9 @@ public:
     std::function<std::string(int table, int code)> comment;
     // The standard site configurations the SCC question appends.
     std::function<std::vector<SCC_Data>(const FilterCall&)> sccs;
+    // The integer results of the last separate filter run, by parameter and sector (the answer's count
+    // otherwise, nothing written).
+    std::function<std::vector<int>(const FilterCall&)> restored;
     std::vector<FilterCall> calls;
 
     // The questions of one name and parameter (any parameter for -1).
@@ -73,9 +76,15 @@ public:
         (void)count;
         return Answer(Note("FiltrateStore", method, -1, sector, flag, config));
     }
-    int FiltrateRestore(int param, int*, int, int sector, int) override
+    int FiltrateRestore(int param, int* out, int capacity, int sector, int) override
     {
-        return Answer(Note("FiltrateRestore", -1, param, sector, 0, ConfigParams()));
+        const FilterCall& call = Note("FiltrateRestore", -1, param, sector, 0, ConfigParams());
+        if (!restored)
+            return Answer(call);
+        const std::vector<int> written = restored(call);
+        const std::size_t n = std::min<std::size_t>(written.size(), static_cast<std::size_t>(capacity));
+        std::copy_n(written.begin(), n, out);
+        return static_cast<int>(n);
     }
     int FiltrateRestore(int param, char**, int, int sector, int) override
     {
