@@ -61,21 +61,28 @@ int Parameter::CurrentOf(int controlId, int none) const
     return at >= 0 && at < list->GetCount() ? static_cast<int>(list->GetItemData(at)) : none;
 }
 
-void ParameterObject::Refill(int numberOfSectors)
+void Parameter::RefillList(int numberOfSectors, const std::function<void()>& fill)
 {
     Store();
     velk::ui::CComboBox* list = Control();
     if (list != nullptr)
         list->ResetContent();
     if (m_sector < numberOfSectors)
-    {
-        std::vector<int> values;
-        ListValues(values);
-        AddValues(values);
-    }
+        fill();
     Store();
     if (list != nullptr)
         list->EnableWindow(list->GetCount() > 1 ? TRUE : FALSE);
+}
+
+void ParameterObject::Refill(int numberOfSectors)
+{
+    RefillList(numberOfSectors,
+               [this]
+               {
+                   std::vector<int> values;
+                   ListValues(values);
+                   AddValues(values);
+               });
     if (m_bStoreFilter)
         StoreFilter();
 }
@@ -130,19 +137,29 @@ void ParameterObject::AddValues(const std::vector<int>& values)
         list->SetCurSel(chosen >= 0 ? chosen : 0);
 }
 
+void Parameter::MarkSectorsInUse()
+{
+    for (int k = 0; k < MAX_NO_OF_ANTENNA_SECTORS; ++k)
+        m_pConfig->antennaSector[k].noOfAntennaSystems = k < m_pConfig->noOfAntennaSectors ? 1 : 0;
+}
+
+void Parameter::RunSeparateFilter()
+{
+    m_filter->FiltrateStore(m_method, *m_pConfig, 0, m_sector, 1);
+}
+
 void ParameterObject::StoreFilter()
 {
     const int n = SectorCount();
-    for (int k = 0; k < MAX_NO_OF_ANTENNA_SECTORS; ++k)
-        m_pConfig->antennaSector[k].noOfAntennaSystems = k < n ? 1 : 0;
+    MarkSectorsInUse();
     if (m_filterParameter == kParamAntennaSystemDevice && m_sector >= 0 && (m_sector < n || Expert()))
     {
         AntennaSystemParams& as = AS(m_sector);
         const int device = as.antennaSystemDevice;
         if (device >= 0 && device <= 7)
-            as.tma = device == 0 || device == 5 || device == 6 ? 0 : 1;
+            as.tma = device == asdNo || device == asdRIU || device == asdATMA ? 0 : 1;
     }
-    m_filter->FiltrateStore(m_method, *m_pConfig, 0, m_sector, 1);
+    RunSeparateFilter();
 }
 
 std::vector<int> ParameterObject::Filtered() const
@@ -372,6 +389,219 @@ void ParameterObject::ListCrossConnect(std::vector<int>& out)
             out = {cctYes};
         break;
     }
+}
+
+namespace
+{
+
+// The database's names rewritten for the sector: a ring takes the ring variant of a name unless its
+// first RE mixes modes; without a ring the plain variant, chosen by the RE setup where several fit.
+CString RenamedRBB(const CString& name, const AntennaSystemParams& as)
+{
+    const REParams& r = as.re[0];
+    const int* trx = r.noOfTRXInMCTR;
+    const std::string text = name.GetString();
+    if (as.ring == rtNo)
+    {
+        if (text == "RBB 12 2a")
+            return "RBB 12 1a";
+        if (text == "RBB 22 2d")
+            return "RBB 22 1a";
+        if (text == "RBB 22 2c")
+        {
+            if (r.reType == retTesk32DS && trx[0] == 0 && trx[1] == 0)
+                return "RBB 22 1g";
+            if (r.reType == retTesk32DS && trx[0] != 0 && trx[1] != 0 && trx[2] == 0 && trx[3] == 0)
+                return "RBB 22 1f";
+            if (r.reType == retRRULupi)
+                return "RBB 24 1c";
+            return "RBB 22 1b";
+        }
+        if (text == "RBB 42 2e")
+        {
+            if (r.noOfTXInRE == 2 && as.rxDiversity == rxd2Way && as.crossCable == cctYes &&
+                as.cascading == casNo)
+                return "RBB 42 2d";
+            if (r.noOfTXInRE == 2 && as.rxDiversity == rxd2Way && as.crossCable == cctNo)
+                return "RBB 44 2c";
+            return "RBB 42 1b";
+        }
+    }
+    else if (as.ring == rtYes && r.mixedMode == 0)
+    {
+        if (text == "RBB 12 1a")
+            return "RBB 12 2a";
+        if (text == "RBB 22 1a")
+            return "RBB 22 2d";
+        if (text == "RBB 22 1b")
+            return "RBB 22 2c";
+        if (text == "RBB 42 1b")
+            return "RBB 42 2e";
+    }
+    return name;
+}
+
+} // namespace
+
+RBBParameterObject::RBBParameterObject(int controlId, int sector, int method, velk::ui::CWnd* dialog,
+                                       ConfigParams* config, bool storeFilter, ICreateIDB_Filter* filter)
+    : Parameter(controlId, nullptr, kParamRBB, sector, method, dialog, nullptr, config, storeFilter, filter)
+{
+}
+
+RBB_Id RBBParameterObject::Stored() const
+{
+    const AntennaSystemParams& as = AS(m_sector);
+    return RBB_Id{as.rbbTX, as.rbbRX, as.rbbCPRI, static_cast<unsigned char>(as.rbbVariation)};
+}
+
+void RBBParameterObject::SetStored(const RBB_Id& id)
+{
+    AntennaSystemParams& as = AS(m_sector);
+    as.rbbTX = id.first;
+    as.rbbRX = id.second;
+    as.rbbCPRI = id.third;
+    as.rbbVariation = static_cast<char>(id.letter);
+}
+
+RBB_Id RBBParameterObject::Parsed(const CString& text)
+{
+    RBB_Id id;
+    if (!text.IsEmpty())
+        id.Parse(text);
+    return id;
+}
+
+void RBBParameterObject::ListRBBNames(std::vector<CString>& out)
+{
+    out.clear();
+    const AntennaSystemParams& as = AS(m_sector);
+    const REParams& r = as.re[0];
+    m_filterParameter = kParamRBB;
+    if (r.noOfTXInRE == 2)
+        m_filterParameter = kParamRBBTwoTX;
+    if (r.noOfTXInRE == 1 && as.maxNoOfRE == 2 && (r.reType == retOvra21 || as.rxDiversity == rxd4Way))
+        m_filterParameter = kParamRBBTwoRE;
+    if (r.reType == retTesk32 || r.reType == retOvra32 || r.reType == retRRUMozu)
+        m_filterParameter = kParamRBBFourTX;
+    if (r.sharedRusType != -1)
+        m_filterParameter = kParamRBBShared;
+    if (r.reType == retRRULupi)
+        m_filterParameter = kParamRBBSplit;
+
+    std::vector<char*> texts(kMaxFilteredValues, nullptr);
+    const int n = std::clamp(m_filter->FiltrateRestore(m_filterParameter, texts.data(), kMaxFilteredValues,
+                                                       Expert() ? 0 : m_sector, 0),
+                             0, kMaxFilteredValues);
+    for (int at = 0; at < n; ++at)
+    {
+        if (texts[static_cast<std::size_t>(at)] == nullptr)
+            continue;
+        const CString name = RenamedRBB(texts[static_cast<std::size_t>(at)], as);
+        if ((n > 1 && name == "undefined") || name == "RBB 10 1a" ||
+            std::find(out.begin(), out.end(), name) != out.end())
+            continue;
+        out.push_back(name);
+    }
+}
+
+void RBBParameterObject::Refill(int numberOfSectors)
+{
+    velk::ui::CWnd* box = m_pDialog != nullptr ? m_pDialog->GetDlgItem(m_controlId) : nullptr;
+    std::vector<CString> names;
+    if (m_sector < numberOfSectors)
+        ListRBBNames(names);
+    CString shown;
+    if (names.size() > 1)
+        shown.Format("Err: %d opts", static_cast<int>(names.size()));
+    else if (names.size() == 1)
+    {
+        shown = names.front();
+        RBB_Id id = Stored();
+        id.Parse(shown);
+        SetStored(id);
+    }
+    if (box != nullptr)
+        box->SetWindowText(shown.GetString());
+}
+
+void RBBParameterObject::Store()
+{
+    const velk::ui::CWnd* box = m_pDialog != nullptr ? m_pDialog->GetDlgItem(m_controlId) : nullptr;
+    CString text;
+    if (box != nullptr)
+        box->GetWindowText(text);
+    SetStored(Parsed(text));
+}
+
+void RBBComboParameterObject::Refill(int numberOfSectors)
+{
+    RefillList(numberOfSectors,
+               [this]
+               {
+                   std::vector<CString> names;
+                   ListRBBNames(names);
+                   AddNames(names);
+               });
+    if (m_bStoreFilter)
+        StoreFilter();
+}
+
+void RBBComboParameterObject::Store()
+{
+    SetStored(Parsed(GetSelectedText()));
+}
+
+void RBBComboParameterObject::ShowStored()
+{
+    velk::ui::CComboBox* list = Control();
+    if (list == nullptr)
+        return;
+    list->ResetContent();
+    const RBB_Id id = Stored();
+    if (id.first != 0)
+        list->SetCurSel(list->AddString(id.Format().GetString()));
+}
+
+CString RBBComboParameterObject::GetSelectedText() const
+{
+    const velk::ui::CComboBox* list = Control();
+    const int at = list != nullptr ? list->GetCurSel() : CB_ERR;
+    CString text;
+    if (at >= 0 && at < list->GetCount())
+        list->GetLBText(at, text);
+    return text;
+}
+
+void RBBComboParameterObject::AddNames(const std::vector<CString>& names)
+{
+    velk::ui::CComboBox* list = Control();
+    if (list == nullptr)
+        return;
+    for (const CString& name : names)
+        list->AddString(name.GetString());
+    if (list->GetCount() == 0)
+        return;
+    list->SetCurSel(0);
+    const RBB_Id stored = Stored();
+    for (int at = 0; at < list->GetCount(); ++at)
+    {
+        CString text;
+        list->GetLBText(at, text);
+        const RBB_Id id = Parsed(text);
+        if (id.first == stored.first && id.second == stored.second && id.third == stored.third &&
+            id.letter == stored.letter)
+        {
+            list->SetCurSel(at);
+            break;
+        }
+    }
+}
+
+void RBBComboParameterObject::StoreFilter()
+{
+    MarkSectorsInUse();
+    RunSeparateFilter();
 }
 
 namespace

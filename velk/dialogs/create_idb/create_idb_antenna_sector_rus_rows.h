@@ -6,10 +6,12 @@
 #pragma once
 
 #include "velk/dialogs/create_idb/create_idb_filter.h"
+#include "velk/objects/idb/idb_obj.h"
 
 #include "general/config_params.h"
 #include "general/conv_tables.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +38,13 @@ enum : int
     kParamCascading = 27,
     kParamRing = 28,
     kParamCrossConnect = 29,
+    // The RBB name by the sector's RE setup.
+    kParamRBB = 19,
+    kParamRBBTwoTX = 20,
+    kParamRBBTwoRE = 21,
+    kParamRBBFourTX = 22,
+    kParamRBBShared = 23,
+    kParamRBBSplit = 31,
 };
 
 inline constexpr int kMaxFilteredValues = 256;
@@ -88,6 +97,13 @@ public:
 
 protected:
     velk::ui::CComboBox* Control() const;
+    // Sectors below the count have their antenna system, the others none; then the database filters
+    // the record for the row's sector and keeps the results.
+    void MarkSectorsInUse();
+    void RunSeparateFilter();
+    // A list row's refill: the choice stored, the list emptied and, for a sector in use, filled; the
+    // new choice stored; the list enabled only with a choice to make.
+    void RefillList(int numberOfSectors, const std::function<void()>& fill);
     // The item data of the current entry of another control of the dialog; `none` when it has none.
     int CurrentOf(int controlId, int none) const;
     AntennaSystemParams& AS(int sector) const { return m_pConfig->antennaSector[sector].antennaSystem[0]; }
@@ -140,6 +156,40 @@ class CrossCableParameterObject : public ParameterObject
 public:
     using ParameterObject::ParameterObject;
     void StoreFilter() override {}
+};
+
+// The RBB of a sector, shown in a read-only box: set only when the database allows exactly one name.
+class RBBParameterObject : public Parameter
+{
+public:
+    RBBParameterObject(int controlId, int sector, int method, velk::ui::CWnd* dialog, ConfigParams* config,
+                       bool storeFilter, ICreateIDB_Filter* filter);
+
+    void Refill(int numberOfSectors) override;
+    void Store() override;
+    void ShowStored() override {}
+    // The names the database allows for the sector, rewritten for its ring and RE setup.
+    void ListRBBNames(std::vector<CString>& out);
+
+protected:
+    RBB_Id Stored() const;
+    void SetStored(const RBB_Id& id);
+    // The id of a text; empty when the text is no RBB name.
+    static RBB_Id Parsed(const CString& text);
+};
+
+// The RBB of a sector in the expert method: a sorted list of the allowed names to pick from.
+class RBBComboParameterObject : public RBBParameterObject
+{
+public:
+    using RBBParameterObject::RBBParameterObject;
+
+    void Refill(int numberOfSectors) override;
+    void Store() override;
+    void ShowStored() override;
+    virtual CString GetSelectedText() const;
+    virtual void AddNames(const std::vector<CString>& names);
+    virtual void StoreFilter();
 };
 
 // The rows of the table as the dialog creates them: the number-of-sectors row, and a sector's row of a

@@ -38,6 +38,7 @@ public:
     // The integer results of the last separate filter run, by parameter and sector (the answer's count
     // otherwise, nothing written).
     std::function<std::vector<int>(const FilterCall&)> restored;
+    std::function<std::vector<std::string>(const FilterCall&)> restoredTexts;
     std::vector<FilterCall> calls;
 
     // The questions of one name and parameter (any parameter for -1).
@@ -86,9 +87,16 @@ public:
         std::copy_n(written.begin(), n, out);
         return static_cast<int>(n);
     }
-    int FiltrateRestore(int param, char**, int, int sector, int) override
+    int FiltrateRestore(int param, char** out, int capacity, int sector, int) override
     {
-        return Answer(Note("FiltrateRestoreText", -1, param, sector, 0, ConfigParams()));
+        const FilterCall& call = Note("FiltrateRestoreText", -1, param, sector, 0, ConfigParams());
+        if (!restoredTexts)
+            return Answer(call);
+        m_texts = restoredTexts(call);
+        const std::size_t n = std::min<std::size_t>(m_texts.size(), static_cast<std::size_t>(capacity));
+        for (std::size_t at = 0; at < n; ++at)
+            out[at] = m_texts[at].data();
+        return static_cast<int>(n);
     }
     bool FilterUpdateBasicConfig(ConfigParams& config) override
     {
@@ -117,6 +125,7 @@ private:
     int Answer(const FilterCall& call) { return answer ? answer(call) : 0; }
 
     ICreateIDB_Filter* m_previous;
+    std::vector<std::string> m_texts; // the names the last text results point into
 };
 
 } // namespace create_idb_test

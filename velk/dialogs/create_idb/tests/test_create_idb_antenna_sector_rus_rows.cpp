@@ -412,4 +412,184 @@ TEST_F(RusRowsTest, NumberOfSectorsIsFilteredInTheStandardMethodAndOneToSixInThe
     EXPECT_EQ(out, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
+class RusRBBRowsTest : public RusRowsTest
+{
+protected:
+    void Names(std::vector<std::string> names)
+    {
+        filter.restoredTexts = [names](const FilterCall&) { return names; };
+    }
+    std::string Box(int sector)
+    {
+        CString text;
+        dialog.GetDlgItem(kRusRBBEditIds[sector])->GetWindowText(text);
+        return text.GetString();
+    }
+    std::string Rbb(int sector)
+    {
+        const AntennaSystemParams& as = AS(sector);
+        return RBB_Id{as.rbbTX, as.rbbRX, as.rbbCPRI, static_cast<unsigned char>(as.rbbVariation)}
+            .Format()
+            .GetString();
+    }
+    void SetRbb(int sector, int tx, int rx, int cpri, char letter)
+    {
+        AS(sector).rbbTX = tx;
+        AS(sector).rbbRX = rx;
+        AS(sector).rbbCPRI = cpri;
+        AS(sector).rbbVariation = letter;
+    }
+    RBBParameterObject Standard(int sector)
+    {
+        return RBBParameterObject(kRusRBBEditIds[sector], sector, 0, &dialog, &config, false, &filter);
+    }
+};
+
+TEST_F(RusRBBRowsTest, TheDatabaseNameIsRewrittenForTheRingAndTheRESetup)
+{
+    const struct
+    {
+        const char* name;
+        int ring;
+        int reType;
+        int trx[4];
+        int mixed;
+        int tx;
+        int diversity;
+        int crossCable;
+        int cascading;
+        const char* shown;
+    } cases[] = {
+        {"RBB 12 2a", rtNo, retRUSKa, {1, 0, 0, 0}, 0, 1, rxd2Way, cctNA, casNo, "RBB 12 1a"},
+        {"RBB 22 2d", rtNo, retRUSKa, {1, 0, 0, 0}, 0, 1, rxd2Way, cctNA, casNo, "RBB 22 1a"},
+        {"RBB 22 2c", rtNo, retTesk32DS, {0, 0, 1, 1}, 0, 2, rxd2Way, cctNA, casNo, "RBB 22 1g"},
+        {"RBB 22 2c", rtNo, retTesk32DS, {1, 1, 0, 0}, 0, 2, rxd2Way, cctNA, casNo, "RBB 22 1f"},
+        {"RBB 22 2c", rtNo, retTesk32DS, {1, 1, 1, 0}, 0, 2, rxd2Way, cctNA, casNo, "RBB 22 1b"},
+        {"RBB 22 2c", rtNo, retRRULupi, {1, 0, 0, 0}, 0, 2, rxd2Way, cctNA, casNo, "RBB 24 1c"},
+        {"RBB 22 2c", rtNo, retRUSKa, {1, 0, 0, 0}, 0, 1, rxd2Way, cctNA, casNo, "RBB 22 1b"},
+        {"RBB 42 2e", rtNo, retTesk12, {1, 0, 0, 0}, 0, 2, rxd2Way, cctYes, casNo, "RBB 42 2d"},
+        {"RBB 42 2e", rtNo, retTesk12, {1, 0, 0, 0}, 0, 2, rxd2Way, cctYes, casYes, "RBB 42 1b"},
+        {"RBB 42 2e", rtNo, retTesk12, {1, 0, 0, 0}, 0, 2, rxd2Way, cctNo, casYes, "RBB 44 2c"},
+        {"RBB 42 2e", rtNo, retTesk12, {1, 0, 0, 0}, 0, 1, rxd2Way, cctNo, casNo, "RBB 42 1b"},
+        {"RBB 12 1a", rtYes, retRUSKa, {1, 0, 0, 0}, 0, 1, rxd2Way, cctNA, casNo, "RBB 12 2a"},
+        {"RBB 22 1a", rtYes, retRUSKa, {1, 0, 0, 0}, 0, 1, rxd2Way, cctNA, casNo, "RBB 22 2d"},
+        {"RBB 22 1b", rtYes, retRUSKa, {1, 0, 0, 0}, 0, 1, rxd2Way, cctNA, casNo, "RBB 22 2c"},
+        {"RBB 42 1b", rtYes, retRUSKa, {1, 0, 0, 0}, 0, 1, rxd2Way, cctNA, casNo, "RBB 42 2e"},
+        {"RBB 22 1b", rtYes, retRUSKa, {1, 0, 0, 0}, 1, 1, rxd2Way, cctNA, casNo, "RBB 22 1b"},
+        {"RBB 22 1a", rtNo, retRUSKa, {1, 0, 0, 0}, 0, 1, rxd2Way, cctNA, casNo, "RBB 22 1a"},
+        {"RBB 12 2a", rtYes, retRUSKa, {1, 0, 0, 0}, 0, 1, rxd2Way, cctNA, casNo, "RBB 12 2a"},
+    };
+    for (const auto& c : cases)
+    {
+        AntennaSystemParams& as = AS(1);
+        as.ring = c.ring;
+        as.rxDiversity = c.diversity;
+        as.crossCable = c.crossCable;
+        as.cascading = c.cascading;
+        as.re[0].reType = c.reType;
+        std::copy(std::begin(c.trx), std::end(c.trx), as.re[0].noOfTRXInMCTR);
+        as.re[0].mixedMode = c.mixed;
+        as.re[0].noOfTXInRE = c.tx;
+        Names({c.name});
+        Standard(1).Refill(3);
+        EXPECT_EQ(Box(1), c.shown) << c.name << " ring " << c.ring << " type " << c.reType;
+        EXPECT_EQ(Rbb(1), c.shown);
+    }
+}
+
+TEST_F(RusRBBRowsTest, TheFilterParameterFollowsTheFirstRE)
+{
+    const struct
+    {
+        int tx;
+        int res;
+        int reType;
+        int diversity;
+        int shared;
+        int param;
+    } cases[] = {
+        {1, 1, retRUSKa, rxd2Way, -1, kParamRBB},         {2, 1, retRUSKa, rxd2Way, -1, kParamRBBTwoTX},
+        {1, 2, retOvra21, rxd2Way, -1, kParamRBBTwoRE},   {1, 2, retRUSKa, rxd4Way, -1, kParamRBBTwoRE},
+        {1, 2, retRUSKa, rxd2Way, -1, kParamRBB},         {2, 2, retRRUMozu, rxd4Way, -1, kParamRBBFourTX},
+        {2, 1, retTesk32DS, rxd2Way, 0, kParamRBBShared}, {2, 1, retRRULupi, rxd2Way, 1, kParamRBBSplit},
+    };
+    for (const auto& c : cases)
+    {
+        AS(2).maxNoOfRE = c.res;
+        AS(2).rxDiversity = c.diversity;
+        AS(2).re[0].noOfTXInRE = c.tx;
+        AS(2).re[0].reType = c.reType;
+        AS(2).re[0].sharedRusType = c.shared;
+        Standard(2).Refill(3);
+        const FilterCall& call = filter.calls.back();
+        EXPECT_EQ(call.name, "FiltrateRestoreText");
+        EXPECT_EQ(call.param, c.param) << c.tx << " TX, type " << c.reType;
+        EXPECT_EQ(call.index, 2);
+    }
+}
+
+TEST_F(RusRBBRowsTest, OnlyASingleNameSetsTheStandardRBB)
+{
+    SetRbb(0, 2, 2, 1, 'b');
+    Names({"RBB 22 1a", "RBB 12 1a"});
+    RBBParameterObject row = Standard(0);
+    row.Refill(3);
+    EXPECT_EQ(Box(0), "Err: 2 opts");
+    EXPECT_EQ(Rbb(0), "RBB 22 1b") << "kept until the next store";
+    row.Store();
+    EXPECT_EQ(AS(0).rbbTX, 0);
+    EXPECT_EQ(AS(0).rbbVariation, 0) << "the error text is no RBB";
+
+    const struct
+    {
+        std::vector<std::string> names;
+        const char* shown;
+    } cases[] = {
+        {{"undefined", "RBB 22 1a"}, "RBB 22 1a"},
+        {{"undefined"}, "undefined"},
+        {{"RBB 10 1a"}, ""},
+        {{"RBB 10 1a", "RBB 22 1a", "RBB 22 1a"}, "RBB 22 1a"},
+        {{}, ""},
+    };
+    for (const auto& c : cases)
+    {
+        Names(c.names);
+        row.Refill(3);
+        EXPECT_EQ(Box(0), c.shown) << c.names.size() << " names";
+    }
+    row.Store();
+    EXPECT_EQ(AS(0).rbbTX, 0);
+    // A sector out of use asks nothing and shows nothing.
+    Names({"RBB 22 1a"});
+    const std::size_t asked = filter.Of("FiltrateRestoreText").size();
+    Standard(0).Refill(0);
+    EXPECT_EQ(Box(0), "");
+    EXPECT_EQ(filter.Of("FiltrateRestoreText").size(), asked);
+}
+
+TEST_F(RusRBBRowsTest, TheExpertListKeepsAnAllowedRBBElseItsFirstSortedName)
+{
+    SetRbb(0, 2, 2, 1, 'b');
+    RBBComboParameterObject row(kRusRBBListIds[0], 0, 1, &dialog, &config, true, &filter);
+    row.ShowStored();
+    EXPECT_EQ(Entries(kRusRBBListIds[0]), "*RBB 22 1b=0;");
+    Names({"RBB 42 1b", "RBB 22 1b", "RBB 12 1a"});
+    row.Refill(3);
+    EXPECT_EQ(Entries(kRusRBBListIds[0]), "RBB 12 1a=0;*RBB 22 1b=0;RBB 42 1b=0;");
+    EXPECT_EQ(Rbb(0), "RBB 22 1b");
+    EXPECT_TRUE(List(kRusRBBListIds[0]).IsWindowEnabled());
+    EXPECT_EQ(filter.calls.back().name, "FiltrateStore");
+    EXPECT_EQ(filter.Of("FiltrateRestoreText").back().index, 0) << "the expert method asks sector 0";
+
+    Names({"RBB 42 1b", "RBB 44 2c"});
+    row.Refill(3);
+    EXPECT_EQ(row.GetSelectedText(), "RBB 42 1b");
+    EXPECT_EQ(Rbb(0), "RBB 42 1b");
+
+    Names({});
+    row.Refill(3);
+    EXPECT_FALSE(List(kRusRBBListIds[0]).IsWindowEnabled());
+    EXPECT_EQ(AS(0).rbbTX, 0);
+}
+
 } // namespace
