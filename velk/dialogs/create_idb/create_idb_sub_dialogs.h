@@ -68,7 +68,7 @@ struct CreateIDB_SubDialogs
                           bool isNew, bool showSplitter)>
         antennaSystem;
     // Radio-unit sectors, from the list's current row (-1 for New).
-    std::function<INT_PTR(ConfigParams* config, int method, int startRow)> rusSector;
+    std::function<INT_PTR(CIDB_Obj* idb, ConfigParams* config, int method, int startRow)> rusSector;
     std::function<INT_PTR(CIDB_Obj* idb, int method, bool* showActiveAntenna, ConfigParams* config,
                           int macro)>
         activeAntenna;
