@@ -7,6 +7,10 @@
 
 #include "general/conv_tables.h"
 #include "platform/ui/controls.h"
+#include "test_support/dialog_table.h"
+#include "test_support/golden.h"
+#include "test_support/golden_image.h"
+#include "ui_fixture.h"
 
 #include <chrono>
 
@@ -316,6 +320,93 @@ TEST_F(RusDialogTest, OKRefusesWhatTheRESetupCannotTakeAndCancelPutsTheRecordBac
         ASSERT_FALSE(told.empty());
         EXPECT_EQ(told[0], "Configurations with more than 6 RE is not supported");
     }
+}
+
+TEST_F(RusDialogTest, AResetDualSectorPairSharesTheInstanceAndPointsAtTheFirstHalf)
+{
+    for (int k = 0; k < 2; ++k)
+    {
+        AS(k).re[0].reType = retTesk32DS;
+        AS(k).re[0].sharedRusType = k;
+        AS(k).sharedRus = k;
+    }
+    AS(1).re[0].parentID = 5;
+    Run(0,
+        [&](Dialog& d)
+        {
+            Choose(d, kRusRxDiversityIds[0], "No");
+            const REParams& first = AS(0).re[0];
+            const REParams& second = AS(1).re[0];
+            EXPECT_EQ(first.reType, retTesk32DS);
+            EXPECT_EQ(second.reType, retTesk32DS);
+            EXPECT_EQ(first.noOfTXInRE, 2);
+            EXPECT_EQ(second.noOfTXInRE, 2);
+            EXPECT_EQ(first.instanceID, 0);
+            EXPECT_EQ(second.instanceID, 0);
+            EXPECT_EQ(first.parentID, -1);
+            EXPECT_EQ(second.parentID, 0);
+            EXPECT_EQ(std::vector<int>(first.noOfTRXInMCTR, first.noOfTRXInMCTR + 4),
+                      (std::vector<int>{2, 1, 0, 0}));
+            EXPECT_EQ(std::vector<int>(second.noOfTRXInMCTR, second.noOfTRXInMCTR + 4),
+                      (std::vector<int>{0, 0, 2, 1}));
+            EXPECT_EQ(std::vector<int>(first.mixedModeInMCTR, first.mixedModeInMCTR + 4),
+                      (std::vector<int>{0, 0, 4, 4}));
+            EXPECT_EQ(std::vector<int>(second.mixedModeInMCTR, second.mixedModeInMCTR + 4),
+                      (std::vector<int>{4, 4, 0, 0}));
+        });
+}
+
+TEST_F(RusDialogTest, ALowerCountCutsOffADualSectorFirstHalf)
+{
+    Dialog d(nullptr, &config, 0);
+    const struct
+    {
+        int sectors;
+        int previous;
+        int type;
+        int shared;
+        bool cutOff;
+    } cases[] = {
+        {1, 2, retTesk32DS, 0, true},   {1, 2, retTesk32DS, 1, false}, {1, 2, retRUSKa, 0, false},
+        {2, 2, retTesk32DS, 0, false},  {0, 2, retTesk32DS, 0, false}, {-1, 2, retTesk32DS, 0, false},
+        {1, -1, retTesk32DS, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        config.noOfAntennaSectors = c.sectors;
+        AS(0).re[0].reType = c.type;
+        AS(0).re[0].sharedRusType = c.shared;
+        EXPECT_EQ(d.isVAVvimDSCutOff(c.previous), c.cutOff) << c.sectors << " of " << c.previous;
+    }
+    // Only the sectors of the map are reset, to the defaults of their own REs.
+    config.noOfAntennaSectors = 2;
+    AS(1).maxNoOfRE = 2;
+    EXPECT_TRUE(d.ResetSectorsPara(0x02));
+    EXPECT_EQ(AS(0).re[0].instanceID, 7);
+    EXPECT_EQ(AS(1).frequency, -1);
+    EXPECT_EQ(config.antennaSector[1].noOfAntennaSystems, 0);
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(AS(1).re[r].noOfTRXInRE, r < 4 ? 3 : -1) << r;
+    EXPECT_FALSE(d.ResetSectorsPara(static_cast<char>(0x81)));
+}
+
+TEST_F(RusDialogTest, TheFormShowsTheRBBBoxesInTheStandardMethodAndTheRBBListsInTheExpertOne)
+{
+    std::string golden;
+    for (const int method : {0, 1})
+        Run(method,
+            [&](Dialog& d)
+            {
+                golden += "== 6096 method " + std::to_string(method) + " \"" +
+                          std::string(d.GetWindowText().GetString()) + "\"\n" +
+                          velk_test::DialogControlTable(d);
+                velk_test::ExpectTemplateGeometry(d);
+                EXPECT_IMAGE_GOLDEN(d.Grab(),
+                                    method == 0 ? "create_idb/antenna_sector_rus_standard.png"
+                                                : "create_idb/antenna_sector_rus_expert.png",
+                                    velk::ui::test::SamplesOf({{7, 150, 50, 14}, {400, 26, 56, 16}}));
+            });
+    EXPECT_GOLDEN(golden, "create_idb/antenna_sector_rus_controls.txt");
 }
 
 } // namespace
