@@ -3,6 +3,7 @@
 #include "platform/ui/list_ctrl.h"
 
 #include <array>
+#include <vector>
 
 namespace velk::resources
 {
@@ -252,6 +253,57 @@ const DialogControl kStandardListControls[] = {
     {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 163, 274, 50, 14},
     {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 226, 274, 50, 14},
 };
+// The RUS antenna sector dialog: the number of sectors above, one row a sector under the column labels,
+// each row's lists in the column order, then its RBB box and its RBB list on the same place.
+constexpr short kRusColumnX = 40;
+constexpr short kRusColumnStep = 60;
+constexpr short kRusColumnWidth = 56;
+constexpr short kRusFirstRowY = 42;
+constexpr short kRusRowStep = 18;
+
+std::vector<DialogControl> RusSectorControls()
+{
+    static const char* const kColumns[] = {
+        "Frequency", "RX diversity",          "Antenna Sharing", "RE",
+        "TMA",       "Internal Cascaded RBB", "Ring RBB",        "Analog Cross Connect",
+        "RBB"};
+    static const char* const kRows[] = {"Sector 0", "Sector 1", "Sector 2",
+                                        "Sector 3", "Sector 4", "Sector 5"};
+    static const int* const kLists[kRusSectorColumns] = {
+        kRusFrequencyIds, kRusRxDiversityIds, kRusAntennaSharingIds, kRusRECountIds,
+        kRusTmaIds,       kRusCascadingIds,   kRusRingIds,           kRusCrossConnectIds};
+    const auto x = [](int column) { return static_cast<short>(kRusColumnX + column * kRusColumnStep); };
+    std::vector<DialogControl> controls{
+        {-1, ControlKind::kStatic, "Number of Sectors:", kChild | SS_LEFT, 7, 9, 66, 8},
+        {IDC_RUS_NUMBER_OF_SECTORS, ControlKind::kComboBox, "", kDropList | WS_GROUP, 76, 7, 40, 100},
+    };
+    for (int column = 0; column < 9; ++column)
+        controls.push_back({-1, ControlKind::kStatic, kColumns[column], kChild | SS_LEFT, x(column), 26,
+                            kRusColumnWidth, 16});
+    for (int sector = 0; sector < 6; ++sector)
+    {
+        const auto y = static_cast<short>(kRusFirstRowY + sector * kRusRowStep);
+        controls.push_back(
+            {-1, ControlKind::kStatic, kRows[sector], kChild | SS_LEFT, 7, static_cast<short>(y + 2), 30, 8});
+        for (int column = 0; column < kRusSectorColumns; ++column)
+            controls.push_back({kLists[column][sector], ControlKind::kComboBox, "",
+                                kDropList | (column == 0 ? WS_GROUP : 0), x(column), y, kRusColumnWidth,
+                                100});
+        controls.push_back({kRusRBBEditIds[sector], ControlKind::kEdit, "",
+                            kChild | ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, x(8), y, kRusColumnWidth, 12});
+        controls.push_back({kRusRBBListIds[sector], ControlKind::kComboBox, "", kOwnerDropList | CBS_SORT,
+                            x(8), y, kRusColumnWidth, 100});
+    }
+    const auto buttons = static_cast<short>(kRusFirstRowY + 6 * kRusRowStep + 6);
+    controls.push_back(
+        {IDC_RUS_RE_SETUP, ControlKind::kButton, "RE Setup", kPush | WS_GROUP, 7, buttons, 50, 14});
+    controls.push_back({IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                        x(7), buttons, 50, 14});
+    controls.push_back({IDCANCEL, ControlKind::kButton, "Cancel", kPush, x(8), buttons, 50, 14});
+    return controls;
+}
+
+const std::vector<DialogControl> kRusSectorControls = RusSectorControls();
 
 constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
@@ -273,6 +325,8 @@ const DialogTemplate kCreateIdbDialogs[] = {
      kCabinetOptionControls},
     {IDD_CREATE_IDB_STANDARD_LIST, "Final Configuration Selection", "MS Shell Dlg", 8,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 440, 318, kStandardListControls},
+    {IDD_CREATE_IDB_ANTENNA_SECTOR_RUS, "Antenna Sector Setup", "MS Shell Dlg", 8, kModal,
+     kRusColumnX + 9 * kRusColumnStep, kRusFirstRowY + 6 * kRusRowStep + 26, kRusSectorControls},
 };
 
 const velk::ui::StringResource kCreateIdbStrings[] = {

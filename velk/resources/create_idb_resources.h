@@ -89,6 +89,11 @@ enum : UINT
     IDC_DESCRIPTION_LABEL = 6672,
     IDC_SCC_DESCRIPTION = 6454,
     IDC_RUN_WIZARD = 7021,
+    // The RUS antenna sector dialog (6096): the number of sectors, then per column its controls for
+    // sectors 0 to 5
+    IDD_CREATE_IDB_ANTENNA_SECTOR_RUS = 6096,
+    IDC_RUS_NUMBER_OF_SECTORS = 7069,
+    IDC_RUS_RE_SETUP = 3,
 };
 
 // The radio equipment dialog's six row positions: per row its sector, ring and RE labels, and per column
@@ -107,6 +112,19 @@ inline constexpr int kRadioEquipmentLists[kRadioEquipmentColumns][kRadioEquipmen
     {7165, 7169, 7171, 7173, 7175, 7177}, {7435, 7437, 7439, 7441, 7443, 7445},
     {7436, 7438, 7440, 7442, 7444, 7446},
 };
+
+inline constexpr int kRusSectorColumns = 8;
+inline constexpr int kRusFrequencyIds[6] = {7088, 7093, 7098, 7103, 7108, 7113};
+inline constexpr int kRusRxDiversityIds[6] = {7091, 7096, 7101, 7106, 7111, 7116};
+inline constexpr int kRusAntennaSharingIds[6] = {7092, 7097, 7102, 7107, 7112, 7117};
+inline constexpr int kRusRECountIds[6] = {7090, 6997, 7095, 7100, 7105, 7110};
+inline constexpr int kRusTmaIds[6] = {7089, 7094, 7099, 7104, 7109, 7114};
+inline constexpr int kRusCascadingIds[6] = {7196, 7197, 7198, 7199, 7200, 7201};
+inline constexpr int kRusRingIds[6] = {7205, 7206, 7207, 7208, 7209, 7210};
+inline constexpr int kRusCrossConnectIds[6] = {7081, 7000, 6863, 7215, 7216, 7218};
+// The RBB of a sector: a read-only box in the standard method, a sorted owner-drawn list in the expert one.
+inline constexpr int kRusRBBEditIds[6] = {7118, 6970, 6971, 7124, 6973, 6974};
+inline constexpr int kRusRBBListIds[6] = {6857, 6858, 6859, 6860, 6861, 6862};
 
 // Help context: 131072 plus the template; the whole Create-IDB chain shows this topic.
 inline constexpr DWORD kCreateIdbHelp = 137072;

@@ -6,6 +6,7 @@
 #include "velk/dialogs/connection_dialogs_install.h"
 #include "velk/dialogs/define_dialogs_install.h"
 #include "velk/dialogs/create_idb/create_idb_antenna_sector_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_antenna_sector_rus_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_antenna_system_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_cabinet_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
@@ -82,6 +83,7 @@ BOOL CVelkApp::InitInstance()
     InstallCreateIDB_CableLengthDialog();
     InstallCreateIDB_CabinetDialog();
     InstallCreateIDB_AntennaSectorDialog();
+    InstallCreateIDB_AntennaSectorRUS_Dialog();
     InstallCreateIDB_AntennaSystemDialog();
     InstallCreateIDB_RadioEquipmentDialog();
     InstallCreateIDB_StandardListDialog();

@@ -874,7 +874,7 @@ void CCreateIDB_Dialog::OnConfigureAntennaSystemNew()
     if (FirstCabinetHasRadioUnits())
     {
         if (dialogs.rusSector)
-            result = dialogs.rusSector(m_ConfigData.get(), m_method, -1);
+            result = dialogs.rusSector(m_pIDB_Obj, m_ConfigData.get(), m_method, -1);
         else
             DialogNotAvailable("The RUS antenna sector dialog");
     }
@@ -904,7 +904,7 @@ void CCreateIDB_Dialog::OnConfigureAntennaSystemModify()
     {
         INT_PTR result = IDCANCEL;
         if (dialogs.rusSector)
-            result = dialogs.rusSector(m_ConfigData.get(), m_method, row);
+            result = dialogs.rusSector(m_pIDB_Obj, m_ConfigData.get(), m_method, row);
         else
             DialogNotAvailable("The RUS antenna sector dialog");
         if (result == IDOK)
@@ -1301,8 +1301,12 @@ void CCreateIDB_Dialog::OnCancel()
 
 void CCreateIDB_Dialog::PrintConfigParams()
 {
-    const ConfigParams& config = *m_ConfigData;
-    Log("****Print config param:****");
+    PrintCreateIDB_Config(*m_ConfigData, "****Print config param:****");
+}
+
+void PrintCreateIDB_Config(const ConfigParams& config, const char* heading)
+{
+    Log(heading);
     for (int s = 0; s < std::min(config.noOfAntennaSectors, MAX_NO_OF_ANTENNA_SECTORS); ++s)
     {
         const AntennaSystemParams& as = config.antennaSector[s].antennaSystem[0];

@@ -157,5 +157,7 @@ private:
     ICreateIDB_Filter* m_filter;
 };
 
+// The sectors of a record and their RE records, written to the general log under the heading.
+void PrintCreateIDB_Config(const ConfigParams& config, const char* heading);
 // The program's Create-IDB dialog for the Create IDB operations, installed at start-up.
 void InstallCreateIDB_Dialog();

@@ -92,7 +92,7 @@ struct CreateIDB_SubDialogs
                           bool isNew, bool showSplitter)>
         antennaSystem;
     // Radio-unit sectors, from the list's current row (-1 for New).
-    std::function<INT_PTR(ConfigParams* config, int method, int startRow)> rusSector;
+    std::function<INT_PTR(CIDB_Obj* idb, ConfigParams* config, int method, int startRow)> rusSector;
     // The radio equipment of a radio-unit station's sectors, run modally when `run`; the record's SCC text
     // is then set from its own TRX counts whether it ran or not. IDOK, else IDCANCEL.
     std::function<INT_PTR(ConfigParams* config, int method, bool run)> radioEquipment;

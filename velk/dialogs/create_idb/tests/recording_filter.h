@@ -37,6 +37,10 @@ public:
     std::function<std::string(const ConfigParams&)> sccComment;
     // The standard site configurations the SCC question appends.
     std::function<std::vector<SCC_Data>(const FilterCall&)> sccs;
+    // The integer results of the last separate filter run, by parameter and sector (the answer's count
+    // otherwise, nothing written).
+    std::function<std::vector<int>(const FilterCall&)> restored;
+    std::function<std::vector<std::string>(const FilterCall&)> restoredTexts;
     std::vector<FilterCall> calls;
 
     // The questions of one name and parameter (any parameter for -1).
@@ -75,13 +79,26 @@ public:
         (void)count;
         return Answer(Note("FiltrateStore", method, -1, sector, flag, config));
     }
-    int FiltrateRestore(int param, int*, int, int sector, int) override
+    int FiltrateRestore(int param, int* out, int capacity, int sector, int) override
     {
-        return Answer(Note("FiltrateRestore", -1, param, sector, 0, ConfigParams()));
+        const FilterCall& call = Note("FiltrateRestore", -1, param, sector, 0, ConfigParams());
+        if (!restored)
+            return Answer(call);
+        const std::vector<int> written = restored(call);
+        const std::size_t n = std::min<std::size_t>(written.size(), static_cast<std::size_t>(capacity));
+        std::copy_n(written.begin(), n, out);
+        return static_cast<int>(n);
     }
-    int FiltrateRestore(int param, char**, int, int sector, int) override
+    int FiltrateRestore(int param, char** out, int capacity, int sector, int) override
     {
-        return Answer(Note("FiltrateRestoreText", -1, param, sector, 0, ConfigParams()));
+        const FilterCall& call = Note("FiltrateRestoreText", -1, param, sector, 0, ConfigParams());
+        if (!restoredTexts)
+            return Answer(call);
+        m_texts = restoredTexts(call);
+        const std::size_t n = std::min<std::size_t>(m_texts.size(), static_cast<std::size_t>(capacity));
+        for (std::size_t at = 0; at < n; ++at)
+            out[at] = m_texts[at].data();
+        return static_cast<int>(n);
     }
     bool FilterUpdateBasicConfig(ConfigParams& config) override
     {
@@ -110,6 +127,7 @@ private:
     int Answer(const FilterCall& call) { return answer ? answer(call) : 0; }
 
     ICreateIDB_Filter* m_previous;
+    std::vector<std::string> m_texts; // the names the last text results point into
 };
 
 } // namespace create_idb_test

@@ -317,7 +317,7 @@ TEST_F(CreateIdbTest, FocusLeavesAButtonThatTheRulesTurnOff)
         AddCabinet(rus, ctJokaRUS, 0, 0, rutRUS);
         filter.answer = [&](const FilterCall& call) { return call.name == "FiltrateStore" ? stored : 1; };
         CreateIDB_SubDialogs slots;
-        slots.rusSector = [](ConfigParams* config, int, int)
+        slots.rusSector = [](CIDB_Obj*, ConfigParams* config, int, int)
         {
             AntennaSectorParams& sector = config->antennaSector[config->noOfAntennaSectors++];
             sector.noOfAntennaSystems = 1;

@@ -1,0 +1,412 @@
+// The RUS antenna sector dialog against the recording filter: its rows in creation order, the selection
+// processing with its resets and its bounded further pass, the default RE values, the first sector's
+// RE limit, and OK's checks and Cancel.
+#include "create_idb_fixture.h"
+
+#include "velk/dialogs/create_idb/create_idb_antenna_sector_rus_dialog.h"
+
+#include "general/conv_tables.h"
+#include "platform/ui/controls.h"
+#include "test_support/dialog_table.h"
+#include "test_support/golden.h"
+#include "test_support/golden_image.h"
+#include "ui_fixture.h"
+
+#include <chrono>
+
+namespace
+{
+
+using create_idb_test::CreateIdbTest;
+using create_idb_test::FilterCall;
+using namespace create_idb_rus;
+using namespace velk::resources;
+using Dialog = CCreateIDB_AntennaSectorRUS_Dialog;
+
+class RusDialogTest : public CreateIdbTest
+{
+protected:
+    void SetUp() override
+    {
+        CreateIdbTest::SetUp();
+        AddCabinet(config, 40, 0, 0, rutRUS);
+        config.noOfAntennaSectors = 2;
+        for (int k = 0; k < 2; ++k)
+        {
+            AntennaSystemParams& as = AS(k);
+            as.frequency = stGSM900;
+            as.rxDiversity = rxd2Way;
+            as.rxAntennaSharing = rasNo;
+            as.maxNoOfRE = 1;
+            as.antennaSystemDevice = asdNo;
+            as.cascading = casNo;
+            as.ring = rtNo;
+            as.crossCable = cctNA;
+            as.re[0].reType = retRUSKa;
+            as.re[0].instanceID = 7 + k;
+        }
+        filter.restored = [this](const FilterCall& call)
+        {
+            const auto it = offered.find(call.param);
+            return it != offered.end() ? it->second : std::vector<int>();
+        };
+        filter.restoredTexts = [this](const FilterCall&) { return names; };
+    }
+
+    // The dialog run on the record with the script; cancelled after it unless the script closes it.
+    INT_PTR Run(int method, const std::function<void(Dialog&)>& script, bool scriptCloses = false)
+    {
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& d)
+            {
+                script(static_cast<Dialog&>(d));
+                if (!scriptCloses)
+                    d.ClickDlgButton(IDCANCEL);
+            });
+        Dialog dialog(nullptr, &config, method);
+        return dialog.DoModal();
+    }
+    AntennaSystemParams& AS(int sector) { return config.antennaSector[sector].antennaSystem[0]; }
+    // The separate filter runs that start a pass from an empty record.
+    std::size_t Passes() const
+    {
+        std::size_t n = 0;
+        for (const FilterCall& call : filter.Of("FiltrateStore"))
+            n += call.flag == 0 ? 1 : 0;
+        return n;
+    }
+
+    ConfigParams config;
+    std::map<int, std::vector<int>> offered{
+        {kParamNumberOfSectors, {1, 2, 3, 4}},
+        {kParamRxDiversity, {rxdNo, rxd2Way}},
+        {kParamAntennaSharing, {rasNo}},
+        {kParamRECount, {1, 2}},
+        {kParamCascading, {casNo}},
+        {18, {5, 6}},
+    };
+    std::vector<std::string> names{"RBB 12 1a"};
+};
+
+TEST_F(RusDialogTest, RowsAreMadeInTheTableOrderWithTheRBBRowsOfTheMethod)
+{
+    for (const int method : {0, 1})
+        Run(method,
+            [&](Dialog& d)
+            {
+                const auto& rows = d.Rows();
+                ASSERT_EQ(rows.size(), 1u + 6 * 8 + 6);
+                EXPECT_EQ(rows[0]->ControlId(), IDC_RUS_NUMBER_OF_SECTORS);
+                EXPECT_EQ(rows[0]->Sector(), -1);
+                EXPECT_EQ(rows[0]->FilterParameter(), kParamNumberOfSectors);
+                EXPECT_EQ(rows[0]->StoresFilter(), method == 0);
+                EXPECT_EQ(rows[0]->Value(), &config.noOfAntennaSectors);
+                const auto& columns = RusSectorColumns();
+                const int tables[8][2] = {
+                    {kParamFrequency, 1}, {kParamRxDiversity, 1},         {kParamAntennaSharing, 1},
+                    {kParamRECount, 0},   {kParamAntennaSystemDevice, 1}, {kParamCascading, 1},
+                    {kParamRing, 1},      {kParamCrossConnect, 1}};
+                for (int sector = 0; sector < 6; ++sector)
+                    for (int c = 0; c < 8; ++c)
+                    {
+                        const Parameter& row = *rows[static_cast<std::size_t>(1 + sector * 8 + c)];
+                        EXPECT_EQ(row.ControlId(), columns[c].controlIds[sector]) << sector << " " << c;
+                        EXPECT_EQ(row.Sector(), sector);
+                        EXPECT_EQ(row.FilterParameter(), tables[c][0]);
+                        EXPECT_EQ(row.Table() != nullptr, tables[c][1] == 1);
+                        EXPECT_EQ(row.StoresFilter(), c != 0 || method == 1);
+                        EXPECT_EQ(row.Value(),
+                                  &(config.antennaSector[sector].antennaSystem[0].*columns[c].field));
+                        EXPECT_EQ(dynamic_cast<const CrossCableParameterObject*>(&row) != nullptr, c == 7);
+                    }
+                for (int sector = 0; sector < 6; ++sector)
+                {
+                    const Parameter& row = *rows[static_cast<std::size_t>(49 + sector)];
+                    EXPECT_EQ(row.ControlId(), method == 1 ? kRusRBBListIds[sector] : kRusRBBEditIds[sector]);
+                    EXPECT_EQ(dynamic_cast<const RBBComboParameterObject*>(&row) != nullptr, method == 1);
+                    EXPECT_EQ(row.StoresFilter(), method == 1);
+                    EXPECT_EQ(Shown(d, kRusRBBListIds[sector]), method == 1);
+                    EXPECT_EQ(Shown(d, kRusRBBEditIds[sector]), method == 0);
+                }
+            });
+}
+
+TEST_F(RusDialogTest, AChangedDiversityResetsEverySectorAndAFrequencyKeepsTheREs)
+{
+    Run(0,
+        [&](Dialog& d)
+        {
+            // Nothing changed against the record opened on: the RE records stay.
+            EXPECT_EQ(AS(0).re[0].instanceID, 7);
+            EXPECT_EQ(AS(1).re[0].instanceID, 8);
+            EXPECT_EQ(AS(1).rbbTX, 1);
+            EXPECT_EQ(config.dbb, 5);
+            EXPECT_TRUE(d.RESetupPending());
+            const REParams kept = AS(1).re[0];
+
+            Choose(d, kRusFrequencyIds[1], "GSM 1800 (B3)");
+            EXPECT_EQ(AS(1).frequency, stGSM1800);
+            EXPECT_EQ(AS(1).re[0], kept);
+
+            Choose(d, kRusRxDiversityIds[0], "No");
+            EXPECT_EQ(AS(1).rxDiversity, rxdNo) << "sector 1 follows sector 0";
+            for (int k = 0; k < 2; ++k)
+            {
+                const REParams& re = AS(k).re[0];
+                EXPECT_EQ(re.reType, retRUSKa);
+                EXPECT_EQ(re.instanceID, k);
+                EXPECT_EQ(re.noOfTXInRE, 1);
+                EXPECT_EQ(re.noOfTRXInRE, 3);
+                EXPECT_EQ(std::vector<int>(re.noOfTRXInMCTR, re.noOfTRXInMCTR + 4),
+                          (std::vector<int>{2, 1, 0, 0}));
+                EXPECT_EQ(std::vector<int>(re.mixedModeInMCTR, re.mixedModeInMCTR + 4),
+                          (std::vector<int>{0, 4, 4, 4}));
+                EXPECT_EQ(re.rePort, 0);
+                EXPECT_EQ(re.termRE, 0);
+            }
+        });
+}
+
+TEST_F(RusDialogTest, MoreSectorsResetAllAndASectorWithoutRBBEndsTheProcessing)
+{
+    Run(0,
+        [&](Dialog& d)
+        {
+            Choose(d, IDC_RUS_NUMBER_OF_SECTORS, "3");
+            EXPECT_EQ(config.noOfAntennaSectors, 3);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(AS(k).re[0].instanceID, k) << "every sector's RE data reset";
+            for (int k = 0; k < 6; ++k)
+                EXPECT_EQ(config.antennaSector[k].noOfAntennaSystems, k < 3 ? 1 : 0);
+        });
+
+    // The database names no RBB: each pass asks for another, one further pass is run.
+    names.clear();
+    const std::size_t before = Passes();
+    const auto start = std::chrono::steady_clock::now();
+    Run(0,
+        [&](Dialog& d)
+        {
+            EXPECT_EQ(Passes() - before, 2u);
+            Choose(d, kRusFrequencyIds[0], "GSM 1800 (B3)");
+            EXPECT_EQ(Passes() - before, 4u);
+        });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+TEST_F(RusDialogTest, DefaultREValuesByTotalCabinetAndSector)
+{
+    Dialog d(nullptr, &config, 0);
+    const struct
+    {
+        int total;
+        int trx;
+    } totals[] = {{1, 3}, {4, 3}, {5, 2}, {6, 2}, {7, 1}, {12, 1}, {13, 0}};
+    for (const auto& c : totals)
+    {
+        int trx = -1;
+        int type = -1;
+        d.GetDefaultREValues(c.total, trx, type, -1);
+        EXPECT_EQ(trx, c.trx) << c.total;
+        EXPECT_EQ(type, retRUSKa);
+    }
+    for (const int cabinet : {51, 57, 63, 40})
+    {
+        config.cabinet[0].cabinetType = cabinet;
+        int trx = 0;
+        int type = 0;
+        d.GetDefaultREValues(2, trx, type, -1);
+        EXPECT_EQ(type, cabinet == 40 ? retRUSKa : retTesk01) << cabinet;
+    }
+    config.cabinet[0].cabinetType = 40;
+    const struct
+    {
+        int diversity;
+        int res;
+        int crossCable;
+        int cascading;
+        int shared;
+        int type;
+    } sectors[] = {
+        {rxd2Way, 2, cctNo, casNo, -1, retTesk12},  {rxd2Way, 2, cctYes, casNo, -1, retRUSKa},
+        {rxd4Way, 1, cctNA, casNo, -1, retTesk32},  {rxd4Way, 1, cctNA, casNo, 0, retTesk32DS},
+        {rxd2Way, 1, cctNA, casNo, 1, retTesk32DS}, {rxd2Way, 2, cctNA, casNo, 0, retRUSKa},
+    };
+    for (const auto& c : sectors)
+    {
+        AS(1).rxDiversity = c.diversity;
+        AS(1).maxNoOfRE = c.res;
+        AS(1).crossCable = c.crossCable;
+        AS(1).cascading = c.cascading;
+        AS(1).re[0].sharedRusType = c.shared;
+        int trx = 0;
+        int type = 0;
+        d.GetDefaultREValues(2, trx, type, 1);
+        EXPECT_EQ(type, c.type) << c.diversity << " " << c.res << " " << c.shared;
+    }
+}
+
+TEST_F(RusDialogTest, TwoSectorsLimitTheFirstSectorsREsToSixInAll)
+{
+    offered[kParamRECount] = {1, 2, 3, 4};
+    AS(1).maxNoOfRE = 4;
+    Run(0,
+        [&](Dialog& d)
+        {
+            EXPECT_EQ(Entries(d, kRusRECountIds[0]), (std::vector<std::string>{"1", "2"}));
+            EXPECT_EQ(Entries(d, kRusRECountIds[1]), (std::vector<std::string>{"1", "2", "3", "4"}));
+        });
+}
+
+TEST_F(RusDialogTest, OKRefusesWhatTheRESetupCannotTakeAndCancelPutsTheRecordBack)
+{
+    std::vector<std::string> told;
+    NoteBoxes(told, 100);
+    const ConfigParams opened = config;
+    EXPECT_EQ(Run(0,
+                  [&](Dialog& d)
+                  {
+                      Choose(d, kRusRxDiversityIds[0], "No");
+                      EXPECT_NE(config, opened);
+                  }),
+              IDCANCEL);
+    EXPECT_EQ(config, opened);
+
+    // A ring without a terminating RE; a dual-sector first half on another band than the next sector.
+    AS(0).ring = rtYes;
+    EXPECT_EQ(Run(0, [&](Dialog& d) { d.ClickDlgButton(IDOK); }), IDCANCEL);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].find("not available") != std::string::npos, true) << told[0];
+    EXPECT_EQ(told[1],
+              "Ring RBB is chosen, but no term RE has been selected.\r\nAt least one term RE needs to be "
+              "selected in RE setup.");
+    config = opened;
+    AS(0).re[0].sharedRusType = 0;
+    AS(1).frequency = stGSM1800;
+    told.clear();
+    EXPECT_EQ(Run(0, [&](Dialog& d) { d.ClickDlgButton(IDOK); }), IDCANCEL);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1], "DADI vim DS primary and secondary have been configured as different frequency type");
+
+    // The last sector's first half has no following sector to disagree with.
+    config = opened;
+    AS(1).re[0].sharedRusType = 0;
+    AS(1).frequency = stGSM1800;
+    told.clear();
+    EXPECT_EQ(Run(
+                  0,
+                  [&](Dialog& d)
+                  {
+                      d.ClickDlgButton(IDOK);
+                      // Refused: the refusal was told, and the dialog is left open.
+                      if (told.size() > 1)
+                          d.ClickDlgButton(IDCANCEL);
+                  },
+                  true),
+              IDOK);
+    EXPECT_EQ(told.size(), 1u) << (told.empty() ? "" : told.back());
+
+    // More than six REs, in both methods.
+    for (const int method : {0, 1})
+    {
+        config = opened;
+        config.noOfAntennaSectors = 3;
+        AS(2) = AS(1);
+        AS(0).maxNoOfRE = 3;
+        AS(1).maxNoOfRE = 3;
+        offered[kParamRECount] = {1, 2, 3};
+        told.clear();
+        EXPECT_EQ(Run(method, [&](Dialog& d) { d.ClickDlgButton(IDOK); }), IDCANCEL) << method;
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told[0], "Configurations with more than 6 RE is not supported");
+    }
+}
+
+TEST_F(RusDialogTest, AResetDualSectorPairSharesTheInstanceAndPointsAtTheFirstHalf)
+{
+    for (int k = 0; k < 2; ++k)
+    {
+        AS(k).re[0].reType = retTesk32DS;
+        AS(k).re[0].sharedRusType = k;
+        AS(k).sharedRus = k;
+    }
+    AS(1).re[0].parentID = 5;
+    Run(0,
+        [&](Dialog& d)
+        {
+            Choose(d, kRusRxDiversityIds[0], "No");
+            const REParams& first = AS(0).re[0];
+            const REParams& second = AS(1).re[0];
+            EXPECT_EQ(first.reType, retTesk32DS);
+            EXPECT_EQ(second.reType, retTesk32DS);
+            EXPECT_EQ(first.noOfTXInRE, 2);
+            EXPECT_EQ(second.noOfTXInRE, 2);
+            EXPECT_EQ(first.instanceID, 0);
+            EXPECT_EQ(second.instanceID, 0);
+            EXPECT_EQ(first.parentID, -1);
+            EXPECT_EQ(second.parentID, 0);
+            EXPECT_EQ(std::vector<int>(first.noOfTRXInMCTR, first.noOfTRXInMCTR + 4),
+                      (std::vector<int>{2, 1, 0, 0}));
+            EXPECT_EQ(std::vector<int>(second.noOfTRXInMCTR, second.noOfTRXInMCTR + 4),
+                      (std::vector<int>{0, 0, 2, 1}));
+            EXPECT_EQ(std::vector<int>(first.mixedModeInMCTR, first.mixedModeInMCTR + 4),
+                      (std::vector<int>{0, 0, 4, 4}));
+            EXPECT_EQ(std::vector<int>(second.mixedModeInMCTR, second.mixedModeInMCTR + 4),
+                      (std::vector<int>{4, 4, 0, 0}));
+        });
+}
+
+TEST_F(RusDialogTest, ALowerCountCutsOffADualSectorFirstHalf)
+{
+    Dialog d(nullptr, &config, 0);
+    const struct
+    {
+        int sectors;
+        int previous;
+        int type;
+        int shared;
+        bool cutOff;
+    } cases[] = {
+        {1, 2, retTesk32DS, 0, true},   {1, 2, retTesk32DS, 1, false}, {1, 2, retRUSKa, 0, false},
+        {2, 2, retTesk32DS, 0, false},  {0, 2, retTesk32DS, 0, false}, {-1, 2, retTesk32DS, 0, false},
+        {1, -1, retTesk32DS, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        config.noOfAntennaSectors = c.sectors;
+        AS(0).re[0].reType = c.type;
+        AS(0).re[0].sharedRusType = c.shared;
+        EXPECT_EQ(d.isVAVvimDSCutOff(c.previous), c.cutOff) << c.sectors << " of " << c.previous;
+    }
+    // Only the sectors of the map are reset, to the defaults of their own REs.
+    config.noOfAntennaSectors = 2;
+    AS(1).maxNoOfRE = 2;
+    EXPECT_TRUE(d.ResetSectorsPara(0x02));
+    EXPECT_EQ(AS(0).re[0].instanceID, 7);
+    EXPECT_EQ(AS(1).frequency, -1);
+    EXPECT_EQ(config.antennaSector[1].noOfAntennaSystems, 0);
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(AS(1).re[r].noOfTRXInRE, r < 4 ? 3 : -1) << r;
+    EXPECT_FALSE(d.ResetSectorsPara(static_cast<char>(0x81)));
+}
+
+TEST_F(RusDialogTest, TheFormShowsTheRBBBoxesInTheStandardMethodAndTheRBBListsInTheExpertOne)
+{
+    std::string golden;
+    for (const int method : {0, 1})
+        Run(method,
+            [&](Dialog& d)
+            {
+                golden += "== 6096 method " + std::to_string(method) + " \"" +
+                          std::string(d.GetWindowText().GetString()) + "\"\n" +
+                          velk_test::DialogControlTable(d);
+                velk_test::ExpectTemplateGeometry(d);
+                EXPECT_IMAGE_GOLDEN(d.Grab(),
+                                    method == 0 ? "create_idb/antenna_sector_rus_standard.png"
+                                                : "create_idb/antenna_sector_rus_expert.png",
+                                    velk::ui::test::SamplesOf({{7, 150, 50, 14}, {400, 26, 56, 16}}));
+            });
+    EXPECT_GOLDEN(golden, "create_idb/antenna_sector_rus_controls.txt");
+}
+
+} // namespace
