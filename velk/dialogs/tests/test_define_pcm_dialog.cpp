@@ -9,6 +9,7 @@
 #include "velk/objects/units/dxu.h"
 #include "velk/resources/define_dialog_resources.h"
 
+#include "kolm/dbh/elements/element_numbers.h"
 #include "kolm/protocol/signal_catalogue.h"
 #include "tools/station_sim/station_model.h"
 #include "velk/operation/operation_support.h"
@@ -664,37 +665,90 @@ TEST_F(DefinePcmConnectedTest, TheTwoPortWarningThenFailedWritesCollectedIntoOne
     velk::ui::ClearScripts();
 }
 
-TEST_F(DefinePcmConnectedTest, CancelInTheProgressDialogEndsTheWritesAndTakesBothLinksDown)
+// A write answered late, its progress text shown, and Cancel pressed meanwhile.
+struct CancelledWrite
 {
-    Connect(true);
-    // The first write, the synchronisation source, is answered late: Cancel is pressed meanwhile.
-    station.AddFault(*station_sim::ParseFault("late:400@" + std::to_string(int(kolm::Signal::writeElement))));
+    int interfaceType;
+    unsigned char element;
+    const char* progress;
+    std::vector<int> written; // the element writes sent, the cancelled one last
+};
+
+class DefinePcmCancelTest : public DefinePcmConnectedTest,
+                            public ::testing::WithParamInterface<CancelledWrite>
+{
+};
+
+TEST_P(DefinePcmCancelTest, CancelInTheProgressDialogEndsTheWritesThereAndTakesBothLinksDown)
+{
+    const CancelledWrite& c = GetParam();
+    Pcm(ctFuvo, oms_kolm_struct_rev_10_0, c.interfaceType);
+    station.SetCapabilities({kcFourPCM, kcReceiverSensitivity});
+    ConnectStationHoldingTheIdb();
+    ASSERT_EQ(manager->GetVelk_State(), oms_kolm_velk_state_connected);
+    station.AddFault(*station_sim::ParseFault("late:1500@" + std::to_string(int(kolm::Signal::writeElement)) +
+                                              "/" + std::to_string(c.element)));
     const std::size_t requests = station.Requests().size();
+    std::string shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         CProgressDialog* const progress = CProgressDialog::GetProgressDialog();
+                         if (progress == nullptr || progress->GetSafeHwnd() == nullptr)
+                             return;
+                         const std::string text = progress->GetDlgItemText(IDC_PROGRESS_TEXT).GetString();
+                         if (text != c.progress)
+                             return;
+                         shown = text;
+                         poll.stop();
+                         ::PostMessage(progress->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                                       0);
+                     });
     EXPECT_FALSE(Run(
         [&](velk::ui::CDialog& d)
         {
             Choose(d, IDC_PCM_TOPOLOGY, "Stand alone");
             Tick(d, {IDC_PCM_SYNC_A, IDC_PCM_SYNC_C});
-            QTimer::singleShot(100,
-                               []
-                               {
-                                   if (CProgressDialog* progress = CProgressDialog::GetProgressDialog())
-                                       ::PostMessage(progress->GetSafeHwnd(), WM_COMMAND,
-                                                     MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-                               });
+            poll.start(10);
             d.ClickDlgButton(IDOK);
         },
         {IDYES}));
+    poll.stop();
     ClearErrorStatus();
+    EXPECT_EQ(shown, c.progress);
     ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
     EXPECT_EQ(texts[1], OperationText(IDS_CANCELLED_DATA_SENT).GetString()) << "and no failure text";
     EXPECT_LT(manager->GetVelk_State(), 3) << "both links down";
-    int writes = 0;
+    std::vector<int> written;
     const std::vector<station_sim::Bytes> all = station.Requests();
     for (std::size_t i = requests; i < all.size(); ++i)
-        writes += all[i][0] == int(kolm::Signal::writeElement) ? 1 : 0;
-    EXPECT_EQ(writes, 1) << "no write after the cancelled one";
+        if (all[i][0] == int(kolm::Signal::writeElement))
+            written.push_back(all[i][1]);
+    EXPECT_EQ(written, c.written) << "no write after the cancelled one";
 }
+
+constexpr int kSync = dbh_element::PcmElement.Station();
+constexpr int kTopology = dbh_element::NetworkTopology.Station();
+constexpr int kSensitivity = dbh_element::ReceiverSensitivity.Station();
+constexpr int kPortsCD = dbh_element::PcmCD.Station();
+constexpr int kLbo = dbh_element::LboT1Element.Station();
+constexpr int kFdl = dbh_element::FdlUse.Station();
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWrite, DefinePcmCancelTest,
+    ::testing::Values(CancelledWrite{kE1, kSync, "Setting Sync. source...", {kSync}},
+                      CancelledWrite{kE1, kTopology, "Setting Network topology...", {kSync, kTopology}},
+                      CancelledWrite{kE1,
+                                     kSensitivity,
+                                     "Setting receiver sensitivity...",
+                                     {kSync, kTopology, kSensitivity}},
+                      CancelledWrite{kE1,
+                                     kPortsCD,
+                                     "Setting parameters for transmission ports C and D...",
+                                     {kSync, kTopology, kSensitivity, kPortsCD}},
+                      CancelledWrite{kT1, kLbo, "Setting LBO parameters...", {kLbo}},
+                      CancelledWrite{kT1, kFdl, "Setting FDL Use parameters...", {kLbo, kFdl}}));
 
 TEST_F(DefinePcmConnectedTest, AT1StationOnAnOlderMainUnitWarnsAndNoCancelsTheDialog)
 {

@@ -22,6 +22,7 @@
 #include "velk/objects/object_manager.h"
 #include "velk/operation/display/base_display_view.h"
 #include "velk/operation/operation_manager.h"
+#include "velk/operation/progress_dialog.h"
 #include "velk/resources/connect_dialog_resources.h"
 #include "velk/shell/velk_main.h"
 
@@ -113,6 +114,17 @@ inline bool RunEntry(CBaseObject* object, UINT nameID)
             return true;
         }
     return false;
+}
+
+// A timer procedure: presses the progress dialog's Cancel once it is there, while a store waits for the
+// station.
+inline void CancelProgress(HWND, UINT, UINT_PTR id, DWORD)
+{
+    if (CProgressDialog* const progress = CProgressDialog::GetProgressDialog())
+    {
+        KillTimer(nullptr, id);
+        ::PostMessage(progress->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
 }
 
 // The view bar's pages by their View menu names.

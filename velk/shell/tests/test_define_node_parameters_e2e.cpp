@@ -19,6 +19,7 @@ namespace
 
 using namespace velk::resources;
 using hub_test::Choose;
+using shell_test::CancelProgress;
 using shell_test::ProgramTest;
 using shell_test::RunEntry;
 
@@ -52,16 +53,6 @@ void BecomeControllerWithANodeAtEcX(velk::ui::CDialog& d)
         });
     Click(PageOf(d, IDD_EXTERNAL_HUB_POSITION), IDC_ADD_NODE);
     d.ClickDlgButton(IDOK);
-}
-
-// Presses the progress dialog's Cancel once it is there, while the store waits for the station.
-void CancelProgress(HWND, UINT, UINT_PTR id, DWORD)
-{
-    if (CProgressDialog* const progress = CProgressDialog::GetProgressDialog())
-    {
-        KillTimer(nullptr, id);
-        ::PostMessage(progress->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    }
 }
 
 TEST_F(ProgramTest, TheNodeParametersDialogWritesTheNodeDataToTheStationAndItsCancelTakesTheLinksDown)
