@@ -180,6 +180,15 @@ const DialogControl kDefineECMandEfuseControls[] = {
      185, 99, 14},
 };
 
+const DialogControl kCalibrateOscillatorControls[] = {
+    {IDC_CALIBRATE_FREQUENCY_LABEL, ControlKind::kStatic, "Measured frequency (Hz):", kChild | SS_LEFT, 12,
+     14, 84, 8},
+    {IDC_CALIBRATE_FREQUENCY, ControlKind::kEdit, "", kChild | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 98,
+     12, 76, 12},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 36, 38, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 100, 38, 50, 14},
+};
+
 // The titles are set when the dialogs open, save the ESB delay list's and the ECM and efuse dialog's.
 const DialogTemplate kDefineDialogs[] = {
     {IDD_DEFINE_TEI, "", "MS Sans Serif", 8, kModal, 201, 61, kDefineTEI_Controls},
@@ -193,6 +202,8 @@ const DialogTemplate kDefineDialogs[] = {
     {IDD_DEFINE_CLIMATE, "", "MS Sans Serif", 8, kModal, 220, 119, kDefineClimateControls},
     {IDD_DEFINE_ECM_AND_EFUSES, "Define ECM and Efuses", "MS Sans Serif", 8, kModal, 277, 247,
      kDefineECMandEfuseControls},
+    {IDD_CALIBRATE_OSCILLATOR, "Calibrate Optional Oscillator", "MS Sans Serif", 8, kModal, 186, 60,
+     kCalibrateOscillatorControls},
 };
 
 const velk::ui::StringResource kDefineStrings[] = {

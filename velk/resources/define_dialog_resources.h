@@ -1,7 +1,7 @@
 // The define dialogs' templates and messages, with the control ids the dialogs and their tests drive:
 // the TEI dialog (6031), the delay (6020), ESB delay list (6021), GPS (6023) and TF holdover mode
 // (6033) dialogs, the TF compensation dialog (6032), the TNOM dialog (6036), the climate dialog (6019)
-// and the ECM and efuse dialog (6129).
+// and the ECM and efuse dialog (6129), and the calibrate oscillator dialog (6003).
 // They belong to the program's own module, which RegisterVelkResources registers.
 #pragma once
 
@@ -105,6 +105,10 @@ enum : UINT
     IDC_EFUSE_LOAD_TYPE = 7000,
     IDC_EFUSE_REMOTE = 6859,
     IDC_EFUSE_APPLY = 7351,
+
+    IDD_CALIBRATE_OSCILLATOR = 6003,
+    IDC_CALIBRATE_FREQUENCY_LABEL = 6384,
+    IDC_CALIBRATE_FREQUENCY = 6548,
 };
 
 // The dialogs' tables; they live as long as the program.
