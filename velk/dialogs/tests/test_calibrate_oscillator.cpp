@@ -1,6 +1,7 @@
 // The calibrate oscillator dialog against the station simulator: the station requests it sends for
 // what the technician types and answers (start, step, store or discard), the refusals of the field,
 // the station's refusals, the progress dialog's Cancel in either order, and its entry on the station.
+#include "calibration_requests.h"
 #include "define_fixture.h"
 
 #include "velk/dialogs/calibrate_oscillator.h"
@@ -49,24 +50,11 @@ protected:
     }
     CKolm_Obj* Kolm() { return manager->GetKolmObj(); }
 
-    // The calibration requests the station took since the last call: "start", "step N", "stop F".
+    // The calibration requests the station took since the last call.
     std::string Calibrations()
     {
-        const std::vector<idb_builder::Bytes> requests = station.Requests();
-        std::string out;
-        for (std::size_t i = from; i < requests.size(); ++i)
-        {
-            const idb_builder::Bytes& r = requests[i];
-            if (r.empty())
-                continue;
-            if (r[0] == int(Signal::startOscillatorCalibration))
-                out += "start;";
-            else if (r[0] == int(Signal::stepOscillatorCalibration) && r.size() >= 3)
-                out += "step " + std::to_string(short(r[1] << 8 | r[2])) + ";";
-            else if (r[0] == int(Signal::endOscillatorCalibration) && r.size() >= 2)
-                out += "stop " + std::to_string(int(r[1])) + ";";
-        }
-        from = requests.size();
+        const std::string out = calibrate_test::CalibrationRequests(station, from);
+        from = station.Requests().size();
         return out;
     }
 
