@@ -225,8 +225,17 @@ const DialogControl kDefinePCM_Controls[] = {
     {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 228, 205, 50, 14},
 };
 
-// The titles are set when the dialogs open, save the ESB delay list's, the transmission dialog's and the ECM
-// and efuse dialog's.
+const DialogControl kCalibrateOscillatorControls[] = {
+    {IDC_CALIBRATE_FREQUENCY_LABEL, ControlKind::kStatic, "Measured frequency (Hz):", kChild | SS_LEFT, 12,
+     14, 84, 8},
+    {IDC_CALIBRATE_FREQUENCY, ControlKind::kEdit, "", kChild | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 98,
+     12, 76, 12},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 36, 38, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 100, 38, 50, 14},
+};
+
+// The titles are set when the dialogs open, save the ESB delay list's, the transmission dialog's, the
+// calibrate oscillator dialog's and the ECM and efuse dialog's.
 const DialogTemplate kDefineDialogs[] = {
     {IDD_DEFINE_TEI, "", "MS Sans Serif", 8, kModal, 201, 61, kDefineTEI_Controls},
     {IDD_DEFINE_DELAY, "", "MS Sans Serif", 8, kModal, 186, 60, kDefineDelayControls},
@@ -240,6 +249,8 @@ const DialogTemplate kDefineDialogs[] = {
     {IDD_DEFINE_ECM_AND_EFUSES, "Define ECM and Efuses", "MS Sans Serif", 8, kModal, 277, 247,
      kDefineECMandEfuseControls},
     {IDD_DEFINE_PCM, "Define Transmission", "MS Sans Serif", 8, kModal, 350, 226, kDefinePCM_Controls},
+    {IDD_CALIBRATE_OSCILLATOR, "Calibrate Optional Oscillator", "MS Sans Serif", 8, kModal, 186, 60,
+     kCalibrateOscillatorControls},
 };
 
 const velk::ui::StringResource kDefineStrings[] = {

@@ -1,7 +1,7 @@
 // The define dialogs' templates and messages, with the control ids the dialogs and their tests drive:
 // the TEI dialog (6031), the delay (6020), ESB delay list (6021), GPS (6023) and TF holdover mode
 // (6033) dialogs, the TF compensation dialog (6032), the TNOM dialog (6036), the climate dialog (6019),
-// the ECM and efuse dialog (6129) and the transmission dialog (6026).
+// the ECM and efuse dialog (6129), the transmission dialog (6026) and the calibrate oscillator dialog (6003).
 // They belong to the program's own module, which RegisterVelkResources registers.
 #pragma once
 
@@ -142,6 +142,10 @@ enum : UINT
     IDC_PCM_LBO_D_LABEL = 6560,
     IDC_PCM_FDL_LABEL = 6513,
     IDC_PCM_FDL = 6512,
+
+    IDD_CALIBRATE_OSCILLATOR = 6003,
+    IDC_CALIBRATE_FREQUENCY_LABEL = 6384,
+    IDC_CALIBRATE_FREQUENCY = 6548,
 };
 
 // The dialogs' tables; they live as long as the program.

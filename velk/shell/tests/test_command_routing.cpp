@@ -13,6 +13,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/ui_script.h"
 #include "platform/ui/win_app.h"
+#include "velk/dialogs/calibrate_oscillator.h"
 #include "velk/objects/oper_table.h"
 #include "velk/objects/station/managed_objects.h"
 #include "velk/objects/units/radio_objects.h"
@@ -274,6 +275,8 @@ TEST_F(Routing, EachKindOfCommandIsEnabledAndRunByTheOwnerOfItsTableInBothModes)
     EXPECT_TRUE(frame->ToolBar().IsWindowVisible() == FALSE) << "the class library switched the toolbar";
 
     // A main-menu command whose first entry is single-object runs through OpenDialog in both modes.
+    // The station's own entry of these ids stays from a terminal run before, registered once.
+    CKolm_Obj::DeleteOperFunc(46018, 46017, &CCalibrateOscillatorDialog::Operate);
     CVelk_Obj::AddOperFunc(46018, 46017, Record, 255, 0, oitPlain, 0);
     for (const bool mainMenu : {true, false})
     {
