@@ -1,6 +1,6 @@
 // The built terminal's Create IDB by automation against the configuration database: a client's block
-// reaches the IDB object's entry, and in visual mode 0 a refused block ends as a failed command telling
-// why, with nothing shown and nothing built.
+// reaches the IDB object's entry, and in visual mode 0 builds "config.cfg" and opens it without a
+// window, or a refused block ends as a failed command telling why, with nothing shown and nothing built.
 #include "program_fixture.h"
 
 #include "velk/operation/automation_dispatch.h"
@@ -15,8 +15,8 @@ namespace
 using shell_test::ProgramTest;
 using namespace velk::resources;
 
-// One Bira cabinet and two sectors of one antenna system each, with values of a configuration the
-// database holds for it.
+// One Bira cabinet and two sectors of one antenna system each, with the values the
+// Create IDB dialogs take first for it.
 VelkCreateIDBRun ClassicBlock(const char* scc)
 {
     VelkCreateIDBRun block;
@@ -31,10 +31,10 @@ VelkCreateIDBRun ClassicBlock(const char* scc)
     for (int s = 0; s < 2; ++s)
     {
         block.NoOfAntennaSystems[s] = 1;
-        block.Frequency[s][0] = 2;
+        block.Frequency[s][0] = 8;
         block.CDUType[s][0] = 1;
-        block.Duplexer[s][0] = 0;
-        block.TMA[s][0] = 1;
+        block.Duplexer[s][0] = 1;
+        block.TMA[s][0] = 0;
         block.ActiveAntennaType[s][0] = g_activeAntennaTypeConvTableObj.IndexToID(0);
         block.CombinerType[s][0] = 1;
         block.RXAntennaSharing[s][0] = 0;
@@ -66,6 +66,22 @@ protected:
     std::string ConfigCfg() const { return (folder / "data" / "config.cfg").string(); }
 };
 
+TEST_F(CreateIdbAutomationProgramTest, ABlockTheDatabaseOffersBuildsConfigCfgWithoutAWindow)
+{
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    NoteBoxes(3);
+    VelkResult result;
+    EXPECT_TRUE(Run(ClassicBlock("2x2-2x2"), result)) << result.text.GetString();
+    EXPECT_EQ(result.code, 0);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_TRUE(std::filesystem::exists(ConfigCfg()));
+    EXPECT_EQ(State(), oms_kolm_velk_state_local);
+    EXPECT_EQ(CObjectManager::Get()->GetIDB_Obj()->GetCurrentSCC_String().CompareNoCase("2x2"), 0)
+        << CObjectManager::Get()->GetIDB_Obj()->GetCurrentSCC_String().GetString();
+    EXPECT_GT(frame->GetViewManager()->GetNoOfViews(), 0) << "the new IDB's pages on the view bar";
+}
+
 // The cabinets have configurations; only the SCC names none of them.
 TEST_F(CreateIdbAutomationProgramTest, ABlockWithAnUnknownSCC_FailsWithItsMessageAndBuildsNothing)
 {
@@ -73,7 +89,7 @@ TEST_F(CreateIdbAutomationProgramTest, ABlockWithAnUnknownSCC_FailsWithItsMessag
     ASSERT_NE(frame, nullptr);
     NoteBoxes(3);
     VelkResult result;
-    EXPECT_FALSE(Run(ClassicBlock("9x9"), result));
+    EXPECT_FALSE(Run(ClassicBlock("2x2-9x9"), result));
     CString expected;
     velk::ui::LoadResourceString(nullptr, IDS_AUTOMATION_VALUES_WRONG, expected);
     expected += "\r\n\r\nThe following parameters were not correct:\r\n"
