@@ -569,7 +569,12 @@ CString CCreateIDB_StandardListDialog::GetExactMatch()
 {
     VELK_TRACE_FUNCTION("CCreateIDB_StandardListDialog::GetExactMatch()");
     int values[ICreateIDB_Filter::kValueRoom + 1];
-    if (m_filter->FilterConfigParams(kStandardMethod, kParamFrequency, m_filterParams, 0, values, 0) <= 0)
+    // The database offers the frequency of the first antenna system not yet chosen: asked with sector
+    // 0's systems chosen, a complete station would have none left and always be refused. Asked with
+    // them open, it tells whether the cabinets have any configuration; the SCC lookup checks the rest.
+    ConfigParams cabinets = *m_filterParams;
+    cabinets.antennaSector[0].Clear();
+    if (m_filter->FilterConfigParams(kStandardMethod, kParamFrequency, &cabinets, 0, values, 0) <= 0)
         VELK_RETURN(CString("No valid cabinet configuration found.\r\n"));
     GetSCC_Data();
     if (Get_SCC_Index() == -1)
