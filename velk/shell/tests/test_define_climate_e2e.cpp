@@ -1,6 +1,7 @@
 // The climate dialog from the running terminal against the station simulator: the cabinet sub-unit's
 // "Define &Climate..." of a newer-family station offers the cabinet type's climate systems, and OK with
-// another system chosen writes the regulation system to the station and the system to the IDB.
+// another system chosen writes the regulation system to the station and the system to the IDB; an
+// older-family IDB opened from its file stores the configuration database's parameter set chosen.
 #include "program_fixture.h"
 
 #include "velk/dialogs/define_climate_dialog.h"
@@ -73,6 +74,68 @@ TEST_F(ProgramTest, TheCabinetSubsClimateEntryWritesTheChosenClimateSystemToTheS
     EXPECT_FALSE(offered.empty());
     EXPECT_EQ(int(CObjectManager::Get()->GetIDB_Obj()->GetClimateSystem(0)), 16) << offered;
     EXPECT_EQ(station.Elements().count(regulation), 1u) << "the regulation system written to the station";
+}
+
+} // namespace
+
+namespace
+{
+
+// The configuration database's set for the cabinet's climate system is offered after the IDB's own.
+TEST_F(ProgramTest, AnOlderFamilyIdbOpenedWithoutALinkStoresTheChosenParameterSet)
+{
+    const CString model = g_cabinetTypeConvTableObj.ID_ToGI_Text(11);
+    StationImage(
+        11, {{7, 0, 'E'}, {0, 0, 'E'}, {kCabinetSub, 0, 'E'}}, {{0, 0, 0, 0}, {kCabinetSub, 0, 0, 1}}, {},
+        [&]
+        {
+            struct Roomy : IdbTest
+            {
+                using IdbTest::WithClimateRoom;
+            };
+            // Room for the database's set of ten parameters in place of the sample's own.
+            HoldImage(Roomy::WithClimateRoom(*global_IDB, 200));
+            for (BYTE n = 0; n < 3; ++n)
+            {
+                OMS_kolm_cabinet_info_3_0_type info;
+                Kolm_GetCabinetInfo_3_0(n, &info);
+                info.climateSystem = BYTE(clsHeatExchanger_9);
+                Kolm_SetCabinetInfo_3_0(n, &info);
+            }
+        },
+        model.GetString());
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    shell_test::AnswerFileDialog((folder / "station.dbb").string());
+    frame->SendMessage(WM_COMMAND, ID_OPEN_IDB_FOOTER);
+    velk::ui::ClearScripts();
+    ASSERT_EQ(State(), 2) << DataFile("velk.err");
+
+    std::string offered;
+    NoteBoxes(4);
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            auto* const list = dynamic_cast<velk::ui::CComboBox*>(d.GetDlgItem(IDC_CLIMATE_LIST));
+            for (int i = 0; i < list->GetCount(); ++i)
+            {
+                CString text;
+                list->GetLBText(i, text);
+                offered += std::string(i == list->GetCurSel() ? "*" : "") + text.GetString() + "\n";
+            }
+            list->SetCurSel(list->GetCount() - 1);
+            d.ClickDlgButton(IDOK);
+            if (!dynamic_cast<CDefineClimateDialog&>(d).HasEnded())
+                d.ClickDlgButton(IDCANCEL);
+        });
+    ASSERT_TRUE(RunEntry(CObjectManager::Get()->GetCabinetSub_Obj(0), ID_DEFINE_CLIMATE));
+    velk::ui::ClearScripts();
+    EXPECT_TRUE(boxes.empty()) << boxes.front() << DataFile("velk.err");
+    CString name;
+    CObjectManager::GetApp()->GetClimateName(name, 0);
+    EXPECT_EQ(offered, "*COOL\nCLIM_NORM\n");
+    EXPECT_EQ(name, "CLIM_NORM");
+    EXPECT_TRUE(global_IDB->DBH_IsChanged());
 }
 
 } // namespace
