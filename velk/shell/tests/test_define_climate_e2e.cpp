@@ -20,6 +20,31 @@ using shell_test::RunEntry;
 
 constexpr BYTE kCabinetSub = 102;
 
+// Opens the cabinet sub-unit's climate entry, chooses the list's item (-1 the last) and presses OK
+// (Cancel after it when the store kept the dialog open); the items offered, the preselected marked.
+std::string Choose(int item)
+{
+    std::string offered;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            auto* const list = dynamic_cast<velk::ui::CComboBox*>(d.GetDlgItem(IDC_CLIMATE_LIST));
+            for (int i = 0; i < list->GetCount(); ++i)
+            {
+                CString text;
+                list->GetLBText(i, text);
+                offered += std::string(i == list->GetCurSel() ? "*" : "") + text.GetString() + "\n";
+            }
+            list->SetCurSel(item < 0 ? list->GetCount() - 1 : item);
+            d.ClickDlgButton(IDOK);
+            if (!dynamic_cast<CDefineClimateDialog&>(d).HasEnded())
+                d.ClickDlgButton(IDCANCEL);
+        });
+    EXPECT_TRUE(RunEntry(CObjectManager::Get()->GetCabinetSub_Obj(0), ID_DEFINE_CLIMATE));
+    velk::ui::ClearScripts();
+    return offered;
+}
+
 TEST_F(ProgramTest, TheCabinetSubsClimateEntryWritesTheChosenClimateSystemToTheStation)
 {
     const CString model = g_cabinetTypeConvTableObj.ID_ToGI_Text(48);
@@ -31,13 +56,7 @@ TEST_F(ProgramTest, TheCabinetSubsClimateEntryWritesTheChosenClimateSystemToTheS
         48, units, {{0, 0, 0, 0}, {kCabinetSub, 0, 0, 1}}, {},
         [&]
         {
-            for (BYTE n = 0; n < 3; ++n)
-            {
-                OMS_kolm_cabinet_info_3_0_type info;
-                Kolm_GetCabinetInfo_3_0(n, &info);
-                info.climateSystem = 16;
-                Kolm_SetCabinetInfo_3_0(n, &info);
-            }
+            SetClimateSystems(16);
             // The station is the support-system controller.
             Kolm_NodeControl nodeControl;
             app->GetKolm_NodeControl(nodeControl);
@@ -53,33 +72,13 @@ TEST_F(ProgramTest, TheCabinetSubsClimateEntryWritesTheChosenClimateSystemToTheS
     const int regulation = dbh_element::ClimateRegulationSystem.Station();
     ASSERT_EQ(station.Elements().count(regulation), 0u);
 
-    std::string offered;
     NoteBoxes(4);
-    velk::ui::ScriptDialog(
-        [&](velk::ui::CDialog& d)
-        {
-            auto* const list = dynamic_cast<velk::ui::CComboBox*>(d.GetDlgItem(IDC_CLIMATE_LIST));
-            for (int i = 0; i < list->GetCount(); ++i)
-            {
-                CString text;
-                list->GetLBText(i, text);
-                offered += std::string(i == list->GetCurSel() ? "*" : "") + text.GetString() + "\n";
-            }
-            list->SetCurSel(0);
-            d.ClickDlgButton(IDOK);
-        });
-    ASSERT_TRUE(RunEntry(CObjectManager::Get()->GetCabinetSub_Obj(0), ID_DEFINE_CLIMATE));
-    velk::ui::ClearScripts();
+    const std::string offered = Choose(0);
     EXPECT_TRUE(boxes.empty()) << boxes.front() << DataFile("velk.err");
     EXPECT_FALSE(offered.empty());
     EXPECT_EQ(int(CObjectManager::Get()->GetIDB_Obj()->GetClimateSystem(0)), 16) << offered;
     EXPECT_EQ(station.Elements().count(regulation), 1u) << "the regulation system written to the station";
 }
-
-} // namespace
-
-namespace
-{
 
 // The configuration database's set for the cabinet's climate system is offered after the IDB's own.
 TEST_F(ProgramTest, AnOlderFamilyIdbOpenedWithoutALinkStoresTheChosenParameterSet)
@@ -95,13 +94,7 @@ TEST_F(ProgramTest, AnOlderFamilyIdbOpenedWithoutALinkStoresTheChosenParameterSe
             };
             // Room for the database's set of ten parameters in place of the sample's own.
             HoldImage(Roomy::WithClimateRoom(*global_IDB, 200));
-            for (BYTE n = 0; n < 3; ++n)
-            {
-                OMS_kolm_cabinet_info_3_0_type info;
-                Kolm_GetCabinetInfo_3_0(n, &info);
-                info.climateSystem = BYTE(clsHeatExchanger_9);
-                Kolm_SetCabinetInfo_3_0(n, &info);
-            }
+            SetClimateSystems(BYTE(clsHeatExchanger_9));
         },
         model.GetString());
     CMainFrame* const frame = StartProgram();
@@ -111,25 +104,8 @@ TEST_F(ProgramTest, AnOlderFamilyIdbOpenedWithoutALinkStoresTheChosenParameterSe
     velk::ui::ClearScripts();
     ASSERT_EQ(State(), 2) << DataFile("velk.err");
 
-    std::string offered;
     NoteBoxes(4);
-    velk::ui::ScriptDialog(
-        [&](velk::ui::CDialog& d)
-        {
-            auto* const list = dynamic_cast<velk::ui::CComboBox*>(d.GetDlgItem(IDC_CLIMATE_LIST));
-            for (int i = 0; i < list->GetCount(); ++i)
-            {
-                CString text;
-                list->GetLBText(i, text);
-                offered += std::string(i == list->GetCurSel() ? "*" : "") + text.GetString() + "\n";
-            }
-            list->SetCurSel(list->GetCount() - 1);
-            d.ClickDlgButton(IDOK);
-            if (!dynamic_cast<CDefineClimateDialog&>(d).HasEnded())
-                d.ClickDlgButton(IDCANCEL);
-        });
-    ASSERT_TRUE(RunEntry(CObjectManager::Get()->GetCabinetSub_Obj(0), ID_DEFINE_CLIMATE));
-    velk::ui::ClearScripts();
+    const std::string offered = Choose(-1);
     EXPECT_TRUE(boxes.empty()) << boxes.front() << DataFile("velk.err");
     CString name;
     CObjectManager::GetApp()->GetClimateName(name, 0);
