@@ -29,6 +29,37 @@
 namespace define_test
 {
 
+// The item of the tree whose path of texts is given ("ECM 2/Efuse 0"); null when there is none.
+inline HTREEITEM TreeItem(velk::ui::CTreeCtrl& tree, const std::string& path)
+{
+    HTREEITEM item = tree.GetRootItem();
+    size_t from = 0;
+    while (item != nullptr)
+    {
+        const size_t end = path.find('/', from);
+        const std::string part = path.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        while (item != nullptr && std::string(tree.GetItemText(item).GetString()) != part)
+            item = tree.GetNextSiblingItem(item);
+        if (item == nullptr || end == std::string::npos)
+            return item;
+        from = end + 1;
+        item = tree.GetChildItem(item);
+    }
+    return nullptr;
+}
+
+// The items of a tree below `item` and its siblings, one a line, each level indented further.
+inline std::string TreeText(velk::ui::CTreeCtrl& tree, HTREEITEM item, const std::string& indent = "")
+{
+    std::string out;
+    for (; item != nullptr; item = tree.GetNextSiblingItem(item))
+    {
+        out += indent + tree.GetItemText(item).GetString() + "\n";
+        out += TreeText(tree, tree.GetChildItem(item), indent + "  ");
+    }
+    return out;
+}
+
 class DefineTest : public objects_test::UnitStationTest
 {
 protected:
@@ -102,17 +133,6 @@ protected:
         return found;
     }
 
-    // The items of a tree below `item` and its siblings, one a line, each level indented further.
-    static std::string TreeText(velk::ui::CTreeCtrl& tree, HTREEITEM item, const std::string& indent = "")
-    {
-        std::string out;
-        for (; item != nullptr; item = tree.GetNextSiblingItem(item))
-        {
-            out += indent + tree.GetItemText(item).GetString() + "\n";
-            out += TreeText(tree, tree.GetChildItem(item), indent + "  ");
-        }
-        return out;
-    }
     // The controls as they stand: id, text (a list's items, with their data when asked; a tree's
     // items), enabled and visible, and when asked the place in pixels.
     static std::string Controls(velk::ui::CDialog& d, bool itemData = false, bool places = false)

@@ -101,13 +101,7 @@ protected:
             };
             HoldImage(Roomy::WithClimateRoom(*global_IDB, 60));
         }
-        for (BYTE n = 0; n < 3; ++n)
-        {
-            OMS_kolm_cabinet_info_3_0_type info;
-            Kolm_GetCabinetInfo_3_0(n, &info);
-            info.climateSystem = BYTE(climateSystem);
-            Kolm_SetCabinetInfo_3_0(n, &info);
-        }
+        SetClimateSystems(BYTE(climateSystem));
         if (rev > oms_kolm_struct_rev_25_0)
         {
             Kolm_NodeControl nodeControl;

@@ -22,6 +22,7 @@ namespace
 {
 
 using namespace velk::resources;
+using define_test::TreeText;
 
 std::string Parsed(const char* reply, std::vector<int> ecms, std::vector<std::string>* skipped = nullptr)
 {
@@ -141,8 +142,12 @@ protected:
         for (const BYTE ecm : {0, 2, 33})
             units.push_back({KindOf(ftECM), number++, ftECM, ecm});
         HoldStation(cabinetType, 0, oms_kolm_struct_rev_55_0, units);
+        // Named as a station names them: the list shows each by its logical id, name and instance.
         for (BYTE n = 0; n < 2; ++n)
+        {
+            global_IDB->SetRU_Name(ftPDU, n, "PDU");
             global_IDB->SetFD_Type8_0(ftPDU, n, "PDU", ruType);
+        }
         ClearErrorStatus();
         manager->CreateObjects();
         ASSERT_NE(COperationManager::Create(Nothing, Nothing, Nothing, NoFooter, NoViews, CountRebuild, 4001),
@@ -159,28 +164,9 @@ protected:
     {
         return *dynamic_cast<velk::ui::CComboBox*>(d.GetDlgItem(id));
     }
-    // The item of the tree whose path of texts is given ("ECM 2/Efuse 0").
-    static HTREEITEM Item(velk::ui::CTreeCtrl& tree, const std::string& path)
-    {
-        HTREEITEM item = tree.GetRootItem();
-        size_t from = 0;
-        while (item != nullptr)
-        {
-            const size_t end = path.find('/', from);
-            const std::string part =
-                path.substr(from, end == std::string::npos ? std::string::npos : end - from);
-            while (item != nullptr && std::string(tree.GetItemText(item).GetString()) != part)
-                item = tree.GetNextSiblingItem(item);
-            if (item == nullptr || end == std::string::npos)
-                return item;
-            from = end + 1;
-            item = tree.GetChildItem(item);
-        }
-        return nullptr;
-    }
     static void Select(velk::ui::CDialog& d, const std::string& path)
     {
-        const HTREEITEM item = Item(Tree(d), path);
+        const HTREEITEM item = define_test::TreeItem(Tree(d), path);
         ASSERT_NE(item, nullptr) << path;
         Tree(d).SelectItem(item);
     }

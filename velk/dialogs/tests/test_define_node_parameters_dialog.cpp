@@ -7,19 +7,13 @@
 #include "velk/resources/node_dialog_resources.h"
 
 #include "platform/ui/controls.h"
-#include "platform/ui/help.h"
 #include "platform/ui/input.h"
-#include "platform/ui/launcher.h"
-#include "test_support/desktop_opener.h"
 #include "platform/ui/ui_script.h"
 #include "test_support/dialog_table.h"
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
 #include "ui_fixture.h"
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 
 namespace
@@ -42,18 +36,7 @@ void ClickTab(velk::ui::CDialog& d, int tab)
                             velk::ui::CPoint((place.left + place.right) / 2, (place.top + place.bottom) / 2));
 }
 
-class NodeDialogTest : public NodeParametersTest
-{
-protected:
-    std::string EntryOf(CBaseObject* object, UINT nameID)
-    {
-        std::string found = "-";
-        for (int i = 0; i < object->GetNoOfOperations(); ++i)
-            if (object->GetOperationNameID(i) == nameID)
-                found = (object->IsOperationEnabled(i) ? "E" : "D") + std::to_string(object->GetItemType(i));
-        return found;
-    }
-};
+using NodeDialogTest = NodeParametersTest;
 
 TEST_F(NodeDialogTest, TheEntryStandsOnTheNewerFamilyOnly)
 {
@@ -276,43 +259,33 @@ TEST_F(NodeDialogTest, HelpGivesTheGroupsContextsOnThePagesAndF1TheDialogs)
 {
     Station(ctKevoRUG, oms_kolm_struct_rev_50_0);
     Node(1, hpECX, 252);
-    velk_test::StandInOpener opener;
-    std::vector<std::string> opened;
-    velk::ui::SetLaunchRecorder(
-        [&](const std::vector<std::string>& argv)
+    const std::vector<std::string> opened = HelpOpened(
+        {"137164.html", "72622.html", "72565.html", "72554.html", "72575.html", "72670.html"},
+        [&]
         {
-            opened.push_back(std::filesystem::path(argv.back()).filename().string());
-            return true;
+            Open(
+                [&](velk::ui::CDialog& d)
+                {
+                    const std::pair<UINT, int> asked[] = {
+                        {IDD_EXTERNAL_HUB_POSITION, IDC_DELETE_NODE},
+                        {IDD_OWN_HUB_POSITION, IDC_OWN_LOGICAL_NAME},
+                        {IDD_OWN_HUB_POSITION, IDC_OWN_HUB_POSITION},
+                        {IDD_EXTERNAL_HUB_POSITION, IDC_EXTERNAL_HUB_LABEL},
+                        {IDD_OWN_HUB_POSITION, IDC_SUPPORT_SYSTEM_FALSE},
+                        {0, IDC_ALL_HUB_POSITIONS},
+                        {0, IDOK},
+                    };
+                    for (const auto& [page, control] : asked)
+                    {
+                        HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, control, nullptr, 0, {}};
+                        velk::ui::CWnd& to = page != 0 ? static_cast<velk::ui::CWnd&>(PageOf(d, page)) : d;
+                        to.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+                    }
+                    velk::ui::SimulateKey(*PageOf(d, IDD_OWN_HUB_POSITION).GetDlgItem(IDC_OWN_LOGICAL_NAME),
+                                          VK_F1);
+                    d.ClickDlgButton(IDCANCEL);
+                });
         });
-    const std::string help = (folder / "velk.chm").string();
-    std::filesystem::create_directories(help);
-    for (const char* topic :
-         {"137164.html", "72622.html", "72565.html", "72554.html", "72575.html", "72670.html"})
-        std::ofstream(help + "/" + topic) << "topic";
-    velk::ui::SetApplicationHelpFile(help);
-    Open(
-        [&](velk::ui::CDialog& d)
-        {
-            const std::pair<UINT, int> asked[] = {
-                {IDD_EXTERNAL_HUB_POSITION, IDC_DELETE_NODE},
-                {IDD_OWN_HUB_POSITION, IDC_OWN_LOGICAL_NAME},
-                {IDD_OWN_HUB_POSITION, IDC_OWN_HUB_POSITION},
-                {IDD_EXTERNAL_HUB_POSITION, IDC_EXTERNAL_HUB_LABEL},
-                {IDD_OWN_HUB_POSITION, IDC_SUPPORT_SYSTEM_FALSE},
-                {0, IDC_ALL_HUB_POSITIONS},
-                {0, IDOK},
-            };
-            for (const auto& [page, control] : asked)
-            {
-                HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, control, nullptr, 0, {}};
-                velk::ui::CWnd& to = page != 0 ? static_cast<velk::ui::CWnd&>(PageOf(d, page)) : d;
-                to.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
-            }
-            velk::ui::SimulateKey(*PageOf(d, IDD_OWN_HUB_POSITION).GetDlgItem(IDC_OWN_LOGICAL_NAME), VK_F1);
-            d.ClickDlgButton(IDCANCEL);
-        });
-    velk::ui::SetLaunchRecorder(nullptr);
-    velk::ui::SetApplicationHelpFile("");
     EXPECT_EQ(opened, (std::vector<std::string>{"72622.html", "72565.html", "72554.html", "72554.html",
                                                 "72575.html", "72670.html", "137164.html", "137164.html"}));
 }

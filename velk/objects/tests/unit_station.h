@@ -122,6 +122,18 @@ protected:
         ASSERT_TRUE(read == model || variant) << int(read) << " for " << cabinetType;
     }
 
+    // The climate system of cabinets 0 to 2.
+    static void SetClimateSystems(BYTE climateSystem)
+    {
+        for (BYTE n = 0; n < 3; ++n)
+        {
+            OMS_kolm_cabinet_info_3_0_type info;
+            Kolm_GetCabinetInfo_3_0(n, &info);
+            info.climateSystem = climateSystem;
+            Kolm_SetCabinetInfo_3_0(n, &info);
+        }
+    }
+
     // Writes the position of a function.
     void Place(FuncType funcType, int instance, BYTE cabinet, int rack, BYTE shelf, BYTE slot)
     {

@@ -56,14 +56,16 @@ void CPDU_Obj::GetInfo(CString& info)
 
 bool CPDU_Obj::IdbHoldsECMs()
 {
+    // Traced: the menu asks from outside any call, where an untraced read counts as failed.
+    VELK_TRACE_FUNCTION("CPDU_Obj::IdbHoldsECMs()");
     for (const int list : {2, 3})
     {
         CArray<FuncId, FuncId> ecms;
         if (m_pApp->GetFuncs(ftECM, list, ecms, CString()) == srOK && facade::NoErrorPending() &&
             ecms.GetSize() > 0)
-            return true;
+            VELK_RETURN(true);
     }
-    return false;
+    VELK_RETURN(false);
 }
 
 bool CPDU_Obj::IsOperationEnabled(int i)

@@ -233,15 +233,17 @@ protected:
     // 'P'} at the places {FuncType, instance, cabinet, slot} (shelf 0), built through the fixture's
     // own object manager, which then goes, the terminal left without an IDB.
     // `parameters` replaces the parameter lists of the units it gives; `shape` changes the IDB held
-    // before it is imaged; `ways` are the dependency ways of its main units.
+    // before it is imaged; `ways` are the dependency ways of its main units; `subModel` names the cabinet
+    // sub-unit's model.
     idb_builder::Bytes
     StationImage(int cabinetType, const std::vector<std::tuple<int, int, char>>& functions,
                  const std::vector<std::tuple<int, int, int, int>>& places,
                  const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {},
                  const std::function<void()>& shape = nullptr,
-                 const std::vector<idb_builder::UnitWay>& ways = {})
+                 const std::vector<idb_builder::UnitWay>& ways = {}, const char* subModel = nullptr)
     {
-        HoldStation(cabinetType, 34, oms_kolm_struct_rev_55_0, UnitsOf(functions), nullptr, parameters, ways);
+        HoldStation(cabinetType, 34, oms_kolm_struct_rev_55_0, UnitsOf(functions), subModel, parameters,
+                    ways);
         if (shape)
             shape();
         for (const auto& [funcType, instance, cabinet, slot] : places)
