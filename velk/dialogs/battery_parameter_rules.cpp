@@ -1,0 +1,268 @@
+#include "battery_parameter_rules.h"
+
+#include "general/conv_tables.h"
+#include "velk/shell/common/verify.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+float g_systemVoltage[2] = {};
+
+namespace
+{
+
+constexpr const char* kIllegalValue = "Illegal value.\r\n";
+constexpr const char* kMainBelowReconnect = "Disconnect level main must be at least 1.0 V lower\r\n"
+                                            "than reconnect level.";
+constexpr const char* kReconnectAboveMain = "Reconnect level must be at least 1.0 V higher\r\n"
+                                            "than disconnect level main.";
+constexpr const char* kPrioritizedBelowMain = "Disconnect level prioritized must be at least 0.2 V lower\r\n"
+                                              "than disconnect level main.";
+constexpr const char* kMainAbovePrioritized = "Disconnect level main must be at least 0.2 V higher\r\n"
+                                              "than disconnect level prioritized.";
+constexpr const char* kMainBelowStop = "Disconnect level main must be at least 0.3 V\r\n"
+                                       "lower than Stop at system voltage.";
+
+enum VoltageRole : int
+{
+    vrPrioritized = 0,
+    vrMain = 1,
+    vrReconnect = 2,
+};
+
+// The legal range of each voltage in tenths, with what the page and the automation check say.
+struct VoltageRange
+{
+    VoltageRole role;
+    WORD low;
+    WORD high;
+    const char* pageText;
+    const char* macroLine;
+};
+constexpr VoltageRange kVoltageRanges[] = {
+    {vrPrioritized, 200, 238, "Legal values for disconnect level prioritized are 20.0 to 23.8 V.",
+     "Disconnect level prioritized is out of range.\r\n"},
+    {vrMain, 202, 240, "Legal values for disconnect level main are 20.2 to 24.0 V.",
+     "Disconnect level main is out of range.\r\n"},
+    {vrReconnect, 240, 260, "Legal values for reconnect level are 24.0 to 26.0 V.",
+     "Reconnect level is out of range.\r\n"},
+};
+
+WORD Voltage(const VoltageValues& values, VoltageRole role)
+{
+    return role == vrPrioritized ? values.prioritized : role == vrMain ? values.main : values.reconnect;
+}
+
+bool OutOfRange(const VoltageRange& range, const VoltageValues& values)
+{
+    const WORD value = Voltage(values, range.role);
+    return value < range.low || value > range.high;
+}
+
+VoltageVerdict Illegal(CString message, int focus)
+{
+    return {false, CString(kIllegalValue) + message, focus};
+}
+
+// The three voltages' roles by the field codes: 1 and 4 prioritized, 2 and 5 main, 3 and 6 reconnect.
+VoltageRole RoleOf(int field)
+{
+    return static_cast<VoltageRole>((field - 1) % 3);
+}
+
+} // namespace
+
+bool TenthsFromText(const CString& text, WORD& tenths)
+{
+    if (!IsValidNumber(text))
+        return false;
+    int i = 0;
+    const bool negative = text.GetLength() > 0 && text[0] == '-';
+    if (negative)
+        ++i;
+    std::uint64_t value = 0;
+    for (; i < text.GetLength() && text[i] != '.'; ++i)
+        value = std::min<std::uint64_t>(value * 10 + static_cast<unsigned>(text[i] - '0'), 0xFFFFFFu);
+    value *= 10;
+    if (i + 1 < text.GetLength())
+        value += static_cast<unsigned>(text[i + 1] - '0');
+    tenths = negative ? 0 : static_cast<WORD>(std::min<std::uint64_t>(value, 0xFFFF));
+    return true;
+}
+
+WORD TenthsFromVolts(double volts)
+{
+    char digits[400] = {};
+    const auto written = std::to_chars(digits, digits + sizeof digits - 1, volts, std::chars_format::fixed);
+    WORD tenths = 0;
+    if (written.ec == std::errc())
+        TenthsFromText(CString(digits), tenths);
+    return tenths;
+}
+
+int ConvertDate(const CString& text, DWORD& packed)
+{
+    packed = static_cast<DWORD>(-1);
+    if (text.GetLength() != 6)
+        return 0;
+    DWORD value = 0;
+    for (int pair = 0; pair < 3; ++pair)
+    {
+        const char high = text[pair * 2];
+        const char low = text[pair * 2 + 1];
+        if (high < '0' || high > '9' || low < '0' || low > '9')
+            return 25;
+        value = (value << 8) | static_cast<DWORD>((high - '0') * 10 + (low - '0'));
+    }
+    packed = value;
+    return 0;
+}
+
+bool IsOfferedChargingMode(int mode)
+{
+    return mode == chmTempCompensated || mode == chmFixedVoltage || mode == chmTempCompensatedBoostEvent ||
+           mode == chmTempCompensatedBoostTime || mode == chmTempCompensatedBoostEventTime;
+}
+
+CString ChargingModeVoltageFault(int mode, float systemVoltage)
+{
+    if (mode == chmTempCompensated)
+    {
+        if (systemVoltage < 26.7f || systemVoltage > 27.71f)
+            return "Temperature compensated charging requires system voltage values\r\n"
+                   "between 26.7 V and 27.7 V.";
+        return CString();
+    }
+    if (systemVoltage < 25.5f || systemVoltage > 28.51f)
+        return g_ChargingModeConvTableObj.IndexToText(mode) + " charging requires system voltage values\r\n"
+                                                              "between 25.5 V and 28.5 V.";
+    return CString();
+}
+
+bool MainTooCloseToStopVoltage(const BackupTestStop& stop, WORD main)
+{
+    return stop.applies && stop.stopVoltage < (main + 3) * 100;
+}
+
+VoltageVerdict CheckLegalVoltages(const VoltageValues& values, int groupKey, int lastFocused, bool bdm,
+                                  const std::optional<BackupTestStop>& stop)
+{
+    const int first = groupKey > 1 ? vfPrioritized2 : vfPrioritized;
+    const auto field = [first](VoltageRole role) { return first + role; };
+    const auto rangeFault = [&](VoltageRole role) -> std::optional<VoltageVerdict>
+    {
+        if (OutOfRange(kVoltageRanges[role], values))
+            return Illegal(kVoltageRanges[role].pageText, field(role));
+        return std::nullopt;
+    };
+
+    if (auto fault = rangeFault(vrPrioritized))
+        return *fault;
+    if (stop && MainTooCloseToStopVoltage(*stop, values.main))
+        return Illegal(kMainBelowStop, field(vrMain));
+    if (auto fault = rangeFault(vrMain))
+        return *fault;
+
+    const int mainOverPrioritized = values.main - values.prioritized;
+    const int reconnectOverMain = values.reconnect - values.main;
+    const VoltageRole focused = RoleOf(lastFocused);
+    if (mainOverPrioritized >= 2 || bdm)
+    {
+        if (auto fault = rangeFault(vrReconnect))
+            return *fault;
+        if (reconnectOverMain >= 10)
+            return {};
+        return Illegal(focused == vrMain        ? kMainBelowReconnect
+                       : focused == vrReconnect ? kReconnectAboveMain
+                                                : "",
+                       lastFocused);
+    }
+    CString margin;
+    if (focused == vrPrioritized)
+        margin = kPrioritizedBelowMain;
+    else if (focused == vrMain)
+        margin = reconnectOverMain < 10 ? CString(kMainAbovePrioritized) + "\r\n" + kMainBelowReconnect
+                                        : CString(kMainAbovePrioritized);
+    return Illegal(margin, lastFocused);
+}
+
+namespace
+{
+
+// One rule of the automation check: whether the group breaks it, its line, whether it rejects.
+struct MacroRule
+{
+    bool (*breaks)(const MacroGroup& group);
+    const char* line;
+    bool rejects;
+};
+
+VoltageValues VoltagesOf(const BatteryPassiveData& record)
+{
+    return {record.field1, record.field2, record.field3};
+}
+
+template <VoltageRole role> bool VoltageOutOfRange(const MacroGroup& group)
+{
+    return OutOfRange(kVoltageRanges[role], VoltagesOf(*group.record));
+}
+
+bool DateOutOfRange(DWORD packed)
+{
+    return (packed & 0xFF) > 31 || ((packed >> 8) & 0xFF) > 12 || ((packed >> 16) & 0xFF) > 99;
+}
+
+const MacroRule kMacroRules[] = {
+    {VoltageOutOfRange<vrPrioritized>, kVoltageRanges[vrPrioritized].macroLine, true},
+    {VoltageOutOfRange<vrMain>, kVoltageRanges[vrMain].macroLine, true},
+    {VoltageOutOfRange<vrReconnect>, kVoltageRanges[vrReconnect].macroLine, true},
+    {[](const MacroGroup& g) { return g.record->field4 < 55 || g.record->field4 > 60; },
+     "Alarm raise limit is out of range.\r\n", true},
+    {[](const MacroGroup& g) { return !IsOfferedChargingMode(g.record->field6); },
+     "Charging mode is out of range.\r\n", true},
+    {[](const MacroGroup& g)
+     {
+         if (!g.serviceDate)
+             return false;
+         const MacroGroup::Date& d = *g.serviceDate;
+         return !d.valid || d.day > 31 || d.month > 12 || d.year - 2000 < 0 || d.year - 2000 > 99;
+     },
+     "In service date is out of range.\r\n", true},
+    {[](const MacroGroup& g) { return DateOutOfRange(g.record->field12); },
+     "Perform first boost charging date is out of range.\r\n", true},
+    {[](const MacroGroup& g) { return g.record->field9 < 30 || g.record->field9 > 365; },
+     "Days between boost charging is out of range.\r\n", true},
+    {[](const MacroGroup& g) { return g.record->field11 > 24; },
+     "Boost charge time, boost time is out of range.\r\n", true},
+    {[](const MacroGroup& g) { return g.record->field10 > 24; },
+     "Boost charge time, boost event is out of range.\r\n", true},
+    // The system-voltage line is the mode's own (below).
+    {[](const MacroGroup& g)
+     { return g.systemVoltage && !ChargingModeVoltageFault(g.record->field6, *g.systemVoltage).IsEmpty(); },
+     nullptr, false},
+    {[](const MacroGroup& g) { return g.record->field3 - g.record->field2 < 10; }, kReconnectAboveMain, true},
+    {[](const MacroGroup& g) { return g.stop && MainTooCloseToStopVoltage(*g.stop, g.record->field2); },
+     kMainBelowStop, false},
+    {[](const MacroGroup& g) { return g.record->field2 - g.record->field1 < 2 && !g.bdm; },
+     kMainAbovePrioritized, false},
+};
+
+} // namespace
+
+MacroVerdict CheckMacroGroups(const std::vector<MacroGroup>& groups)
+{
+    MacroVerdict verdict;
+    for (const MacroGroup& group : groups)
+    {
+        for (const MacroRule& rule : kMacroRules)
+        {
+            if (!rule.breaks(group))
+                continue;
+            verdict.lines += rule.line ? CString(rule.line)
+                                       : ChargingModeVoltageFault(group.record->field6, *group.systemVoltage);
+            verdict.rejected = verdict.rejected || rule.rejects;
+        }
+    }
+    return verdict;
+}
