@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
 
 float g_systemVoltage[2] = {};
 
@@ -265,4 +267,116 @@ MacroVerdict CheckMacroGroups(const std::vector<MacroGroup>& groups)
         }
     }
     return verdict;
+}
+
+namespace
+{
+
+bool IsTempCompensated(int mode)
+{
+    return mode == chmTempCompensated || mode == chmTempCompensatedBoostEvent ||
+           mode == chmTempCompensatedBoostTime || mode == chmTempCompensatedBoostEventTime;
+}
+
+float Volts(WORD tenths)
+{
+    return static_cast<float>(tenths) / 10.0f;
+}
+
+} // namespace
+
+SystemVoltageBounds SystemVoltageRange(bool batteriesExpected, int mode)
+{
+    if (!batteriesExpected)
+        return {240, 285};
+    if (mode == -1 || IsTempCompensated(mode))
+        return {267, 277};
+    // Fixed voltage, and the fixed-voltage boost modes a station may hold though no page offers them.
+    return {255, 285};
+}
+
+int CombinedChargingMode(int firstWay, int secondWay)
+{
+    if (secondWay == -1 || secondWay == firstWay)
+        return firstWay;
+    return firstWay == -1 ? secondWay : -1;
+}
+
+SystemVoltageVerdict CheckSystemVoltage(const CString& text, const SystemVoltageBounds& range, int mode,
+                                        bool mayBeSet)
+{
+    SystemVoltageVerdict verdict;
+    CString between;
+    between.Format("Please enter a value between %.1f and %.1f.", static_cast<double>(Volts(range.low)),
+                   static_cast<double>(Volts(range.high)));
+    if (!IsValidNumber(text))
+    {
+        verdict.message = between;
+        return verdict;
+    }
+    if (!mayBeSet)
+    {
+        verdict.message = "The Kolm is not capable of setting System voltage in Connected State.\r\n";
+        return verdict;
+    }
+    const float volts = std::strtof(text.GetString(), nullptr);
+    if (volts < Volts(range.low) || volts > Volts(range.high))
+    {
+        verdict.message = mode == -1
+                              ? CString("Illegal value.\r\n"
+                                        "The charging control modes for the batteries are not equal.\r\n"
+                                        "Please enter a value between 26.7 and 27.7.")
+                              : CString("Illegal value.\r\n") + between;
+        return verdict;
+    }
+    verdict.accepted = true;
+    verdict.volts = volts;
+    return verdict;
+}
+
+namespace
+{
+
+bool In(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+} // namespace
+
+SystemVoltageSource SystemVoltageSourceOf(int structRev, int powerSystem, int cabinetType)
+{
+    // The power systems without a system voltage to set: none, or direct current only.
+    const bool noSystemVoltage = In(powerSystem, {-1, pstNoPowerSystem, pstPlus24VDC_8, pstMinus48VDC_9,
+                                                  pstMinus48VDC_15, pstPlus24VDC_17, pst230_115VACNoBackup_20,
+                                                  pstMinus48VDC_22, pstMinus48VDC_23, pstMinus48VDC_29});
+    if (structRev < 84 || noSystemVoltage)
+        return SystemVoltageSource::kNone;
+    if (In(cabinetType, {ctGoba, ctGupa, ctHiva, ctHami, ctHeko, ctDiro, ctFazo, ctGexo, ctDezu, ctDoka,
+                         ctJabo, ctHupe, ctDokaV2}))
+        return SystemVoltageSource::kNone;
+    if (In(cabinetType, {ctFuvo, ctBuxe, ctGavi, ctDafo, ctFipo, ctBuxeI, ctFuvoV2, ctFipoV2, ctBuxeV3,
+                         ctFipoV3, ctFazoV2, ctGexoV2, ctHupeV2, ctJaboV2}))
+        return SystemVoltageSource::kCabinetSub;
+    return SystemVoltageSource::kCabinet;
+}
+
+DWORD BatteryParametersHelpContext(int controlId, bool f1Held)
+{
+    constexpr DWORD kDialogContext = 131072 + 6018;
+    // Label and field of each page's values.
+    constexpr int kPairs[][2] = {
+        {6674, 6458}, {6673, 6457}, {6697, 6634}, {6675, 6459}, {6676, 6460}, {6698, 6635},
+        {6667, 6395}, {6516, 6515}, {6438, 6437}, {6394, 6393}, {6392, 6391}, {6668, 6396},
+        {6518, 6517}, {6440, 6439}, {6400, 6397}, {6399, 6398}, {6660, 6310}, {7002, 6544},
+        {6661, 6312}, {7003, 6545}, {6708, 6737}, {6709, 6969},
+    };
+    if (f1Held)
+        return kDialogContext;
+    for (const auto& pair : kPairs)
+    {
+        if (controlId == pair[0] || controlId == pair[1])
+            return 65536 + static_cast<DWORD>(pair[1]);
+    }
+    return kDialogContext;
 }

@@ -121,3 +121,45 @@ struct MacroVerdict
     CString lines;
 };
 MacroVerdict CheckMacroGroups(const std::vector<MacroGroup>& groups);
+
+// The system voltage range in tenths of a volt a cabinet may take.
+struct SystemVoltageBounds
+{
+    WORD low = 0;
+    WORD high = 0;
+};
+// By the charging mode of the cabinet's expected batteries (-1 when their modes differ); any
+// voltage from 24.0 to 28.5 V for a cabinet without expected batteries.
+SystemVoltageBounds SystemVoltageRange(bool batteriesExpected, int mode);
+// The one charging mode of a cabinet's batteries on its two dependency ways: -1 for none on either,
+// or for two that differ.
+int CombinedChargingMode(int firstWay, int secondWay);
+
+// What the System Voltage page says of a field: accepted with its volts, or the message.
+struct SystemVoltageVerdict
+{
+    bool accepted = false;
+    float volts = 0.0f;
+    CString message;
+};
+// `mayBeSet`: the link allows a system voltage to be set (connected with capability 11, or an IDB
+// open without a link).
+SystemVoltageVerdict CheckSystemVoltage(const CString& text, const SystemVoltageBounds& range, int mode,
+                                        bool mayBeSet);
+
+// Where the system voltages of a station live: nowhere, on its cabinet-sub objects (FuncType 102)
+// or on its cabinet objects (FuncType 7).
+enum class SystemVoltageSource
+{
+    kNone,
+    kCabinetSub,
+    kCabinet,
+};
+// By the IDB's structure revision, the power system of cabinet 0 (-1 when not found) and the
+// cabinet type of cabinet 0.
+SystemVoltageSource SystemVoltageSourceOf(int structRev, int powerSystem, int cabinetType);
+
+// The help context of a control of the battery parameters dialog or its pages: the dialog's own
+// with F1 held or for a control not listed, else that of the control's field (a label's is its
+// field's).
+DWORD BatteryParametersHelpContext(int controlId, bool f1Held);

@@ -301,4 +301,127 @@ TEST_F(BatteryParameterRules, AutomationLinesComeInRuleOrderOverTheGroupsInKeyOr
     EXPECT_FALSE(CheckMacroGroups({}).rejected);
 }
 
+TEST_F(BatteryParameterRules, SystemVoltageRangesFollowTheCabinetsChargingMode)
+{
+    struct Row
+    {
+        bool expected;
+        int mode;
+        WORD low;
+        WORD high;
+    };
+    const Row rows[] = {
+        {false, chmTempCompensated, 240, 285},
+        {true, chmTempCompensated, 267, 277},
+        {true, chmTempCompensatedBoostTime, 267, 277},
+        {true, -1, 267, 277},
+        {true, chmFixedVoltage, 255, 285},
+        // A stored mode no page offers still gets the fixed-voltage range.
+        {true, chmFixedVoltageBoostEvent, 255, 285},
+        {true, chmFixedVoltageBoostEventTime, 255, 285},
+    };
+    for (const Row& row : rows)
+    {
+        const SystemVoltageBounds range = SystemVoltageRange(row.expected, row.mode);
+        EXPECT_EQ(range.low, row.low) << row.mode;
+        EXPECT_EQ(range.high, row.high) << row.mode;
+    }
+
+    const int combined[][3] = {{-1, -1, -1}, {0, -1, 0}, {-1, 1, 1}, {5, 5, 5}, {0, 1, -1}};
+    for (const auto& row : combined)
+        EXPECT_EQ(CombinedChargingMode(row[0], row[1]), row[2]) << row[0] << " " << row[1];
+}
+
+TEST_F(BatteryParameterRules, SystemVoltageFieldsAreCheckedForNumberLinkAndRange)
+{
+    const SystemVoltageBounds temp{267, 277};
+    const SystemVoltageBounds any{240, 285};
+    const CString notCapable = "The Kolm is not capable of setting System voltage in Connected State.\r\n";
+    struct Row
+    {
+        const char* text;
+        SystemVoltageBounds range;
+        int mode;
+        bool mayBeSet;
+        bool accepted;
+        CString message;
+    };
+    const Row rows[] = {
+        {"27.7", temp, chmTempCompensatedBoostTime, true, true, ""},
+        {"26.7", temp, chmTempCompensatedBoostTime, true, true, ""},
+        {"27.8", temp, chmTempCompensatedBoostTime, true, false,
+         "Illegal value.\r\nPlease enter a value between 26.7 and 27.7."},
+        {"27.0", temp, -1, true, true, ""},
+        {"28.0", temp, -1, true, false,
+         "Illegal value.\r\nThe charging control modes for the batteries are not equal.\r\n"
+         "Please enter a value between 26.7 and 27.7."},
+        {"24.0", any, chmTempCompensated, true, true, ""},
+        {"28.6", any, chmTempCompensated, true, false,
+         "Illegal value.\r\nPlease enter a value between 24.0 and 28.5."},
+        {"27,0", any, chmTempCompensated, true, false, "Please enter a value between 24.0 and 28.5."},
+        {"27.0", any, chmTempCompensated, false, false, notCapable},
+        {"99", any, chmTempCompensated, false, false, notCapable},
+    };
+    for (const Row& row : rows)
+    {
+        const SystemVoltageVerdict verdict = CheckSystemVoltage(row.text, row.range, row.mode, row.mayBeSet);
+        EXPECT_EQ(verdict.accepted, row.accepted) << row.text;
+        EXPECT_EQ(verdict.message, row.message) << row.text;
+        if (row.accepted)
+        {
+            EXPECT_FLOAT_EQ(verdict.volts, std::strtof(row.text, nullptr)) << row.text;
+        }
+    }
+}
+
+TEST_F(BatteryParameterRules, SystemVoltagesLiveWhereThePowerSystemAndCabinetTypeSay)
+{
+    using enum SystemVoltageSource;
+    struct Row
+    {
+        int structRev;
+        int powerSystem;
+        int cabinetType;
+        SystemVoltageSource source;
+    };
+    const Row rows[] = {
+        {94, pst230VACIndoorBattery, ctFuvo, kCabinetSub},
+        {94, pst230VACIndoorBattery, ctJaboV2, kCabinetSub},
+        {94, pst230VACIndoorBattery, ctBira, kCabinet},
+        {94, pst230VACIndoorBattery, ctHodu, kCabinet},
+        {94, pst230VACIndoorBattery, ctHami, kNone},
+        {94, pst230VACIndoorBattery, ctDokaV2, kNone},
+        {83, pst230VACIndoorBattery, ctFuvo, kNone},
+        {84, pst230VACIndoorBattery, ctFuvo, kCabinetSub},
+        {94, -1, ctFuvo, kNone},
+        {94, pstMinus48VDC_9, ctFuvo, kNone},
+        {94, pstMinus48VDC_29, ctBira, kNone},
+        {94, pst230_115VACNoBackup_20, ctBira, kNone},
+        // Not every direct-current system is left out.
+        {94, pstMinus48VDC_30, ctBira, kCabinet},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(SystemVoltageSourceOf(row.structRev, row.powerSystem, row.cabinetType), row.source)
+            << row.structRev << " " << row.powerSystem << " " << row.cabinetType;
+}
+
+TEST_F(BatteryParameterRules, HelpGoesToTheFieldOfALabelOrFieldAndElseToTheDialog)
+{
+    const int pairs[][2] = {
+        {6674, 6458}, {6673, 6457}, {6697, 6634}, {6675, 6459}, {6676, 6460}, {6698, 6635},
+        {6667, 6395}, {6516, 6515}, {6438, 6437}, {6394, 6393}, {6392, 6391}, {6668, 6396},
+        {6518, 6517}, {6440, 6439}, {6400, 6397}, {6399, 6398}, {6660, 6310}, {7002, 6544},
+        {6661, 6312}, {7003, 6545}, {6708, 6737}, {6709, 6969},
+    };
+    for (const auto& pair : pairs)
+    {
+        EXPECT_EQ(BatteryParametersHelpContext(pair[0], false), 65536u + pair[1]) << pair[0];
+        EXPECT_EQ(BatteryParametersHelpContext(pair[1], false), 65536u + pair[1]) << pair[1];
+        EXPECT_EQ(BatteryParametersHelpContext(pair[1], true), 137090u) << pair[1];
+    }
+    EXPECT_EQ(BatteryParametersHelpContext(6458, false), 71994u);
+    EXPECT_EQ(BatteryParametersHelpContext(6637, false), 137090u);
+    EXPECT_EQ(BatteryParametersHelpContext(1, false), 137090u);
+}
+
 } // namespace
