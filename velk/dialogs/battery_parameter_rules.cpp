@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 float g_systemVoltage[2] = {};
@@ -379,4 +380,74 @@ DWORD BatteryParametersHelpContext(int controlId, bool f1Held)
             return 65536 + static_cast<DWORD>(pair[1]);
     }
     return kDialogContext;
+}
+
+std::vector<int> ChargingModeChoices(int structRev, int storedMode)
+{
+    std::vector<int> modes = {chmTempCompensated, chmFixedVoltage};
+    if (structRev >= 94)
+        modes.insert(modes.end(), {chmTempCompensatedBoostEvent, chmTempCompensatedBoostTime,
+                                   chmTempCompensatedBoostEventTime});
+    if (std::find(modes.begin(), modes.end(), storedMode) == modes.end())
+        modes.push_back(storedMode);
+    return modes;
+}
+
+BoostControls BoostControlsOf(int mode)
+{
+    switch (mode)
+    {
+    case chmTempCompensated:
+    case chmFixedVoltage:
+        return {};
+    case chmTempCompensatedBoostEvent:
+        return {false, false, true, false};
+    case chmTempCompensatedBoostTime:
+        return {true, true, false, true};
+    default:
+        return {true, true, true, true};
+    }
+}
+
+std::vector<int> BatteriesOfGroup(int groupKey, const std::vector<BatteryCabinet>& cabinets)
+{
+    const auto key =
+        std::find_if(cabinets.begin(), cabinets.end(),
+                     [groupKey](const BatteryCabinet& battery) { return battery.index == groupKey; });
+    std::vector<int> batteries;
+    if (key == cabinets.end())
+        return batteries;
+    for (const BatteryCabinet& battery : cabinets)
+    {
+        if (battery.cabinet == key->cabinet)
+            batteries.push_back(battery.index);
+    }
+    return batteries;
+}
+
+void FillBatteryMapsFromBlock(const VelkBatteryParametersRun& block, BatteryPassiveDataMap& records,
+                              SystemVoltageMap& systemVoltages)
+{
+    const int slots = std::clamp(block.cabinetCount, 0, VelkBatteryParametersRun::kSlots);
+    for (int slot = 0; slot < slots; ++slot)
+    {
+        auto record = std::make_unique<BatteryPassiveData>();
+        record->field1 = TenthsFromVolts(block.disconnectLevelPrioritized[slot]);
+        record->field2 = TenthsFromVolts(block.disconnectLevelMain[slot]);
+        record->field3 = TenthsFromVolts(block.reconnectLevel[slot]);
+        record->field4 = static_cast<WORD>(block.alarmRaiseLimit[slot]);
+        record->field6 = static_cast<BYTE>(block.chargingMode[slot]);
+        record->field9 = static_cast<WORD>(block.daysBetweenBoostCharging[slot]);
+        record->field10 = static_cast<BYTE>(block.boostChargeTimeBoostEvent[slot]);
+        record->field11 = static_cast<BYTE>(block.boostChargeTimeBoostTime[slot]);
+        // The texts are fixed fields; one without its terminator ends at the field's end.
+        const char* firstBoost = block.performFirstBoostCharging[slot];
+        DWORD packed = 0;
+        const int length =
+            static_cast<int>(strnlen(firstBoost, sizeof block.performFirstBoostCharging[slot]));
+        if (ConvertDate(CString(firstBoost, length), packed) == 0)
+            record->field12 = packed;
+        records[slot * 2] = std::move(record);
+        systemVoltages[slot] = block.systemVoltage[slot];
+    }
 }

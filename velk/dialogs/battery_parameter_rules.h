@@ -7,6 +7,7 @@
 #include "general/general.h"
 #include "kolm/kolm.h"
 #include "velk/facade/app.h"
+#include "velk/operation/automation_dispatch.h"
 
 #include <map>
 #include <memory>
@@ -163,3 +164,34 @@ SystemVoltageSource SystemVoltageSourceOf(int structRev, int powerSystem, int ca
 // with F1 held or for a control not listed, else that of the control's field (a label's is its
 // field's).
 DWORD BatteryParametersHelpContext(int controlId, bool f1Held);
+
+// The charging modes the charging page lists, in order: 0, 1, 5, 6 and 7, only 0 and 1 below
+// structure revision 94; a stored mode the list lacks is added last, so that it is kept unless the
+// user picks another. The list is selected by id.
+std::vector<int> ChargingModeChoices(int structRev, int storedMode);
+
+// Which boost controls of a group the charging mode enables.
+struct BoostControls
+{
+    bool firstBoostDate = false;
+    bool daysBetween = false;
+    bool boostEvent = false;
+    bool boostTime = false;
+};
+BoostControls BoostControlsOf(int mode);
+
+// The batteries a group's record is written to, in list order: those standing in the cabinet of the
+// group's key battery. `cabinets` gives each battery's index and cabinet number in list order.
+struct BatteryCabinet
+{
+    int index = 0;
+    int cabinet = 0;
+};
+std::vector<int> BatteriesOfGroup(int groupKey, const std::vector<BatteryCabinet>& cabinets);
+
+// The automation block into the maps, per cabinet slot below the block's count (at most two): the
+// group's record under its key (0, 2) and the slot's system voltage under the slot. A first boost
+// date whose pairs are not digits leaves the record's date 0; one of another length gives -1, which
+// the automation rules reject.
+void FillBatteryMapsFromBlock(const VelkBatteryParametersRun& block, BatteryPassiveDataMap& records,
+                              SystemVoltageMap& systemVoltages);

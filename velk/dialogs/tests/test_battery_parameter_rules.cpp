@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace
 {
 
@@ -422,6 +424,98 @@ TEST_F(BatteryParameterRules, HelpGoesToTheFieldOfALabelOrFieldAndElseToTheDialo
     EXPECT_EQ(BatteryParametersHelpContext(6458, false), 71994u);
     EXPECT_EQ(BatteryParametersHelpContext(6637, false), 137090u);
     EXPECT_EQ(BatteryParametersHelpContext(1, false), 137090u);
+}
+
+TEST_F(BatteryParameterRules, ChargingModeListsKeepAStoredModeTheyDoNotOffer)
+{
+    using Modes = std::vector<int>;
+    EXPECT_EQ(ChargingModeChoices(94, chmTempCompensatedBoostTime), (Modes{0, 1, 5, 6, 7}));
+    EXPECT_EQ(ChargingModeChoices(93, chmFixedVoltage), (Modes{0, 1}));
+    EXPECT_EQ(ChargingModeChoices(94, chmFixedVoltageBoostEvent), (Modes{0, 1, 5, 6, 7, 2}));
+    EXPECT_EQ(ChargingModeChoices(93, chmTempCompensatedBoostEventTime), (Modes{0, 1, 7}));
+
+    struct Row
+    {
+        int mode;
+        BoostControls enabled;
+    };
+    const Row rows[] = {
+        {chmTempCompensated, {false, false, false, false}},
+        {chmFixedVoltage, {false, false, false, false}},
+        {chmTempCompensatedBoostEvent, {false, false, true, false}},
+        {chmTempCompensatedBoostTime, {true, true, false, true}},
+        {chmTempCompensatedBoostEventTime, {true, true, true, true}},
+        {chmFixedVoltageBoostEvent, {true, true, true, true}},
+    };
+    for (const Row& row : rows)
+    {
+        const BoostControls controls = BoostControlsOf(row.mode);
+        EXPECT_EQ(controls.firstBoostDate, row.enabled.firstBoostDate) << row.mode;
+        EXPECT_EQ(controls.daysBetween, row.enabled.daysBetween) << row.mode;
+        EXPECT_EQ(controls.boostEvent, row.enabled.boostEvent) << row.mode;
+        EXPECT_EQ(controls.boostTime, row.enabled.boostTime) << row.mode;
+    }
+}
+
+TEST_F(BatteryParameterRules, AGroupsRecordGoesToEveryBatteryInItsKeyBatterysCabinet)
+{
+    using Batteries = std::vector<int>;
+    const std::vector<BatteryCabinet> twoCabinets = {{0, 0}, {1, 0}, {2, 1}, {3, 1}};
+    EXPECT_EQ(BatteriesOfGroup(0, twoCabinets), (Batteries{0, 1}));
+    EXPECT_EQ(BatteriesOfGroup(2, twoCabinets), (Batteries{2, 3}));
+    const std::vector<BatteryCabinet> oneCabinet = {{0, 0}, {1, 0}, {2, 0}};
+    EXPECT_EQ(BatteriesOfGroup(2, oneCabinet), (Batteries{0, 1, 2}));
+    EXPECT_EQ(BatteriesOfGroup(2, {{0, 0}, {1, 0}}), Batteries{});
+}
+
+TEST_F(BatteryParameterRules, TheAutomationBlockFillsOneRecordAndVoltagePerCabinetSlot)
+{
+    VelkBatteryParametersRun block;
+    block.cabinetCount = 3;
+    const double prioritized[] = {21.0, 23.3};
+    for (int slot = 0; slot < 2; ++slot)
+    {
+        block.disconnectLevelPrioritized[slot] = prioritized[slot];
+        block.disconnectLevelMain[slot] = 23.3;
+        block.reconnectLevel[slot] = 25.55;
+        block.alarmRaiseLimit[slot] = 57;
+        block.chargingMode[slot] = chmTempCompensatedBoostTime;
+        block.boostChargeTimeBoostTime[slot] = 5;
+        block.boostChargeTimeBoostEvent[slot] = 4;
+        block.daysBetweenBoostCharging[slot] = 100;
+        block.systemVoltage[slot] = 27.1f + static_cast<float>(slot);
+    }
+    std::strcpy(block.performFirstBoostCharging[0], "210311");
+    std::strcpy(block.performFirstBoostCharging[1], "21a311");
+    BatteryPassiveDataMap records;
+    SystemVoltageMap voltages;
+    FillBatteryMapsFromBlock(block, records, voltages);
+
+    ASSERT_EQ(records.size(), 2u);
+    ASSERT_TRUE(records.count(0) && records.count(2));
+    const BatteryPassiveData& first = *records[0];
+    EXPECT_EQ(first.field1, 210);
+    EXPECT_EQ(first.field2, 233);
+    EXPECT_EQ(first.field3, 255);
+    EXPECT_EQ(first.field4, 57);
+    EXPECT_EQ(first.field5, 0);
+    EXPECT_EQ(first.field6, chmTempCompensatedBoostTime);
+    EXPECT_EQ(first.field9, 100);
+    EXPECT_EQ(first.field10, 4);
+    EXPECT_EQ(first.field11, 5);
+    EXPECT_EQ(first.field12, 0x15030Bu);
+    EXPECT_EQ(records[2]->field1, 233);
+    EXPECT_EQ(records[2]->field12, 0u);
+    EXPECT_EQ(voltages, (SystemVoltageMap{{0, 27.1f}, {1, 28.1f}}));
+
+    block.cabinetCount = 1;
+    std::strcpy(block.performFirstBoostCharging[0], "21031");
+    records.clear();
+    voltages.clear();
+    FillBatteryMapsFromBlock(block, records, voltages);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->field12, 0xFFFFFFFFu);
+    EXPECT_EQ(voltages.size(), 1u);
 }
 
 } // namespace
