@@ -338,6 +338,7 @@ enum Kolm_CapabilitieType : int
     kcFourPCM = 6,
     kcFaultNamesXFR = 9,
     kcUnitNamesXFR = 10,
+    kcSystemVoltage = 11, // the system voltage set while connected
     kcBatteryParameters = 12,
     kcDetectedHW = 14, // the detected hardware information
     kcGPS_ParametersConnected = 15,

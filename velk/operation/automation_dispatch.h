@@ -152,6 +152,27 @@ struct VelkDefineClimate_Run
     CString climateName;
 };
 
+// The battery parameters dialog's block: the number of cabinets, then per cabinet slot (0 and 1) the
+// values of one battery group and one cabinet: the three voltages in volts, the alarm raise limit,
+// the charging mode, the two boost charge times (hours), the days between boost charging, the first
+// boost charging and in-service dates (six digits yymmdd), and the system voltage in volts.
+struct VelkBatteryParametersRun
+{
+    static constexpr int kSlots = 2;
+    int cabinetCount = 0;
+    double disconnectLevelPrioritized[kSlots] = {};
+    double disconnectLevelMain[kSlots] = {};
+    double reconnectLevel[kSlots] = {};
+    int alarmRaiseLimit[kSlots] = {};
+    int chargingMode[kSlots] = {};
+    int boostChargeTimeBoostTime[kSlots] = {};
+    int boostChargeTimeBoostEvent[kSlots] = {};
+    int daysBetweenBoostCharging[kSlots] = {};
+    char performFirstBoostCharging[kSlots][64] = {};
+    char inServiceDate[kSlots][64] = {};
+    float systemVoltage[kSlots] = {};
+};
+
 // What the client reads back: the code (1 until the request is done, see AutomationCommand), the
 // command's text (a log, its location, the Connect result text) and the key/value map of Check IDB
 // and Get Info.
