@@ -267,6 +267,14 @@ TEST_F(MonitorSelectionDialogTest, ThePresenceCheckAsksTheListItsCapabilityAndPa
     }
     quil.listResult = srOK;
     ::SetCapabilities(kcShortMonitorNames, false);
+
+    // A station parameter is always found; a station that cannot give its report texts is told.
+    boxes.clear();
+    AnswerBoxes({}, 1);
+    bool found = false;
+    EXPECT_EQ(d.IsMonitorPresentInKolm(Dialog::kStationParameter, Station(), found), srOK);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(boxes, std::vector<std::string>{"The monitor reports will not be shown in text format!"});
 }
 
 TEST_F(MonitorSelectionDialogTest, TheLogFileIsCheckedAndProbedWithoutLeavingAFile)
