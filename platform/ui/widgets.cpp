@@ -292,22 +292,4 @@ CString EditTextOut(const QString& text)
     return ToCp1252(value);
 }
 
-int WindowsPosition(const QString& text, int qtPosition)
-{
-    int breaks = 0;
-    for (int i = 0; i < qtPosition && i < text.size(); ++i)
-        if (text[i] == QLatin1Char('\n'))
-            ++breaks;
-    return qtPosition + breaks;
-}
-
-int QtPosition(const QString& text, int windowsPosition)
-{
-    int win = 0;
-    int i = 0;
-    for (; i < text.size() && win < windowsPosition; ++i)
-        win += text[i] == QLatin1Char('\n') ? 2 : 1;
-    return i;
-}
-
 } // namespace velk::ui

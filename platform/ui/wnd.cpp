@@ -33,6 +33,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVariant>
 
@@ -482,8 +483,49 @@ int CWnd::GetWindowText(CString& text) const
     return text.GetLength();
 }
 
+namespace
+{
+
+// A multi-line edit's text as its document's blocks: a line end is a block boundary and counts two
+// characters outside, so lengths and positions come from the block table without copying the text.
+int PlainLength(const QTextDocument& document)
+{
+    return document.characterCount() - 1 + document.blockCount() - 1;
+}
+
+int PlainWindowsPosition(const QTextDocument& document, int qtPosition)
+{
+    const int position = std::clamp(qtPosition, 0, document.characterCount() - 1);
+    return position + document.findBlock(position).blockNumber();
+}
+
+// The first position at or after the outside one (inside a line end: the next line's start).
+int PlainQtPosition(const QTextDocument& document, int windowsPosition)
+{
+    if (windowsPosition <= 0)
+        return 0;
+    int low = 0;
+    int high = document.blockCount() - 1;
+    while (low < high)
+    {
+        const int middle = (low + high + 1) / 2;
+        const QTextBlock block = document.findBlockByNumber(middle);
+        if (block.position() + middle <= windowsPosition)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    const QTextBlock block = document.findBlockByNumber(low);
+    return std::min(block.position() + windowsPosition - (block.position() + low),
+                    document.characterCount() - 1);
+}
+
+} // namespace
+
 int CWnd::GetWindowTextLength() const
 {
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(m_widget))
+        return PlainLength(*plain->document());
     return GetWindowText().GetLength();
 }
 
@@ -1909,9 +1951,8 @@ void CEdit::GetSel(int& start, int& end) const
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_widget))
     {
         const QTextCursor cursor = plain->textCursor();
-        const QString text = plain->toPlainText();
-        start = WindowsPosition(text, cursor.selectionStart());
-        end = WindowsPosition(text, cursor.selectionEnd());
+        start = PlainWindowsPosition(*plain->document(), cursor.selectionStart());
+        end = PlainWindowsPosition(*plain->document(), cursor.selectionEnd());
     }
 }
 
@@ -1941,16 +1982,16 @@ void CEdit::SetSel(int start, int end, BOOL noScroll)
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_widget))
     {
         QTextCursor cursor = plain->textCursor();
-        const QString text = plain->toPlainText();
         if (start < 0)
         {
             cursor.clearSelection();
             plain->setTextCursor(cursor);
             return;
         }
-        const int length = static_cast<int>(text.size());
-        const int from = std::min(QtPosition(text, start), length);
-        const int to = end < 0 ? length : std::min(QtPosition(text, end), length);
+        const QTextDocument& document = *plain->document();
+        const int length = document.characterCount() - 1;
+        const int from = PlainQtPosition(document, start);
+        const int to = end < 0 ? length : PlainQtPosition(document, end);
         cursor.setPosition(from);
         cursor.setPosition(to, QTextCursor::KeepAnchor);
         plain->setTextCursor(cursor);
@@ -2036,7 +2077,7 @@ int CEdit::LineIndex(int line) const
     const QTextBlock block = plain->document()->findBlockByNumber(line);
     if (!block.isValid())
         return -1;
-    return WindowsPosition(plain->toPlainText(), block.position());
+    return PlainWindowsPosition(*plain->document(), block.position());
 }
 
 int CEdit::LineFromChar(int index) const
@@ -2044,8 +2085,8 @@ int CEdit::LineFromChar(int index) const
     auto* plain = qobject_cast<QPlainTextEdit*>(m_widget);
     if (!plain)
         return 0;
-    const QString text = plain->toPlainText();
-    const int position = index < 0 ? plain->textCursor().selectionStart() : QtPosition(text, index);
+    const int position =
+        index < 0 ? plain->textCursor().selectionStart() : PlainQtPosition(*plain->document(), index);
     return plain->document()->findBlock(position).blockNumber();
 }
 
@@ -2053,8 +2094,8 @@ int CEdit::LineLength(int index) const
 {
     if (auto* plain = qobject_cast<QPlainTextEdit*>(m_widget))
     {
-        const QString text = plain->toPlainText();
-        const int position = index < 0 ? plain->textCursor().selectionStart() : QtPosition(text, index);
+        const int position =
+            index < 0 ? plain->textCursor().selectionStart() : PlainQtPosition(*plain->document(), index);
         return static_cast<int>(plain->document()->findBlock(position).text().size());
     }
     return GetWindowTextLength();

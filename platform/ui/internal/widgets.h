@@ -115,10 +115,8 @@ private:
 // area), the DC's font `font`. The drawing objects it makes are counted as any other.
 void PaintOwnerDrawn(QImage& target, const QFont& font, const std::function<void(HDC)>& draw);
 
-// Text of a multi-line edit: CR LF outside, line feeds inside; selection positions between the two.
+// Text of a multi-line edit: CR LF outside, line feeds inside.
 QString EditTextIn(const char* text);
 CString EditTextOut(const QString& text);
-int WindowsPosition(const QString& text, int qtPosition);
-int QtPosition(const QString& text, int windowsPosition);
 
 } // namespace velk::ui

@@ -441,6 +441,40 @@ TEST_F(Controls, MultiLineEditSelectionCountsLineEndsAsTwoAndCopiesToTheClipboar
     EXPECT_EQ(notes->GetFirstVisibleLine(), 0);
 }
 
+TEST_F(Controls, MultiLineEditPositionsInsideALineEndOrPastTheTextMoveToTheNextCharacter)
+{
+    CControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    auto* notes = dynamic_cast<CEdit*>(dialog.GetDlgItem(kNotes));
+    ASSERT_NE(notes, nullptr);
+    notes->SetWindowText("ab\r\n\r\ncd");
+    struct Case
+    {
+        int asked;
+        int caret;
+        int line;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{2, 2, 0}, Case{3, 4, 1}, Case{4, 4, 1}, Case{5, 6, 2},
+                         Case{7, 7, 2}, Case{8, 8, 2}, Case{12, 8, 2}})
+    {
+        notes->SetSel(c.asked, c.asked);
+        int start = -1;
+        int end = -1;
+        notes->GetSel(start, end);
+        EXPECT_EQ(start, c.caret) << c.asked;
+        EXPECT_EQ(end, c.caret) << c.asked;
+        EXPECT_EQ(notes->LineFromChar(c.asked), c.line) << c.asked;
+    }
+    EXPECT_EQ(notes->LineIndex(1), 4);
+    EXPECT_EQ(notes->LineIndex(2), 6);
+    EXPECT_EQ(notes->LineLength(6), 2);
+    EXPECT_EQ(notes->LineLength(4), 0);
+    notes->SetSel(1, 3);
+    notes->ReplaceSel("");
+    EXPECT_EQ(notes->GetWindowText(), "a\r\ncd") << "a cut ending inside a line end takes it whole";
+    EXPECT_EQ(notes->GetWindowTextLength(), 5);
+}
+
 TEST_F(Controls, NumbersOnlyAndLimitedEditsTakeTypingTheSystemsWay)
 {
     CControlsDialog dialog;

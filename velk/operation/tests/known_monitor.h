@@ -3,6 +3,9 @@
 #pragma once
 
 #include "common/monitor_object_table.h"
+#include "platform/ui/locale_date.h"
+
+#include <string>
 
 namespace operation_test
 {
@@ -29,6 +32,17 @@ inline KnownMonitor FirstKnownMonitor()
         g_monitorObjectTable.GetMonitorName(rows[i].internalId, known.displayName);
     }
     return known;
+}
+
+// A monitor view's text with every time stamp of this minute as "@": each block's first line is the
+// date and time of the moment.
+inline std::string Unstamped(const CString& text)
+{
+    std::string rest(text.GetString());
+    const std::string stamp = std::string(velk::ui::CurrentDateTimeText().GetString()) + "\r\n";
+    for (std::size_t at = rest.find(stamp); at != std::string::npos; at = rest.find(stamp))
+        rest.replace(at, stamp.size(), "@\r\n");
+    return rest;
 }
 
 } // namespace operation_test

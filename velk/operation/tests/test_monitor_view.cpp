@@ -36,6 +36,7 @@ using operation_test::FirstKnownMonitor;
 using operation_test::KnownMonitor;
 using operation_test::OperationTest;
 using namespace velk::resources;
+using operation_test::Unstamped;
 using View = CDisplayMonitorView;
 
 // An object that records its starts and stops and answers a start as the test says.
@@ -139,15 +140,6 @@ protected:
         CString name;
         object.GetName(name);
         return std::string(name.GetString()) + ":\r\n  " + known.displayName.GetString() + ":\r\n";
-    }
-    // The text without the time stamps: every block's first line is the date and time of the moment.
-    static std::string Unstamped(const CString& text)
-    {
-        std::string rest(text.GetString());
-        const std::string stamp = std::string(velk::ui::CurrentDateTimeText().GetString()) + "\r\n";
-        for (std::size_t at = rest.find(stamp); at != std::string::npos; at = rest.find(stamp))
-            rest.replace(at, stamp.size(), "@\r\n");
-        return rest;
     }
 
     operation_test::MainWindow window;

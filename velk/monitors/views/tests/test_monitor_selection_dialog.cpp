@@ -9,6 +9,7 @@
 #include "velk/resources/monitor_dialog_resources.h"
 
 #include "common/monitor_object_table.h"
+#include "kolm/protocol/kolm_session.h"
 #include "platform/core/case_1252.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/help.h"
@@ -207,6 +208,73 @@ TEST_F(MonitorSelectionDialogTest, PairsMoveAfterThePresenceCheckAndBack)
             EXPECT_EQ(Shape(available), before) << "back under their group, sorted";
             return false;
         });
+}
+
+// Where the presence check looks: the cached short list by internal name with capability 30, the
+// unit's list under the path's group for the external alarms and without the capability, nowhere for a
+// path without "/"; a cancelled read stays a cancel though the monitor is listed.
+TEST_F(MonitorSelectionDialogTest, ThePresenceCheckAsksTheListItsCapabilityAndPathChoose)
+{
+    constexpr int kDiversity = 2;      // R34, "RTS/RX/C/DIV"
+    constexpr int kExternalAlarms = 1; // "OMS/EXTAL/STATUS" both
+    constexpr int kUnknown = 9999;     // no path, no internal name
+    struct Case
+    {
+        const char* name;
+        bool capable;
+        int id;
+        const char* group;
+        const char* offered;
+        ServiceResult listResult;
+        ServiceResult result;
+        bool found;
+        const char* asked; // the group of the list read, nullptr when none
+    };
+    const Case cases[] = {
+        {"short name found", true, kDiversity, "", "R34", srOK, srOK, true, ""},
+        {"short name missing", true, kDiversity, "", "R35", srOK, srOK, false, ""},
+        {"path not in the short list", true, kDiversity, "", "RTS/RX/C/DIV", srOK, srOK, true, ""},
+        {"external alarms by the path's group", true, kExternalAlarms, "OMS/EXTAL", "OMS/EXTAL/STATUS", srOK,
+         srOK, true, "OMS/EXTAL"},
+        {"path without the capability", false, kDiversity, "RTS/RX/C", "RTS/RX/C/DIV", srOK, srOK, true,
+         "RTS/RX/C"},
+        {"internal name without the capability", false, kDiversity, "RTS/RX/C", "R34", srOK, srOK, true,
+         "RTS/RX/C"},
+        {"path without a slash", true, kUnknown, "", "", srOK, srUndefined, false, nullptr},
+        {"path without a slash, not capable", false, kUnknown, "", "", srOK, srUndefined, false, nullptr},
+        {"list read failed", false, kDiversity, "RTS/RX/C", "", srError, srError, false, "RTS/RX/C"},
+        {"cancelled while found", false, kDiversity, "RTS/RX/C", "RTS/RX/C/DIV", srCancel, srCancel, true,
+         "RTS/RX/C"},
+    };
+    CMonitorSelectionDialog d;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ::SetCapabilities(kcShortMonitorNames, c.capable);
+        quil.offered.clear();
+        if (*c.offered != '\0')
+            quil.offered[c.group].push_back(c.offered);
+        quil.listResult = c.listResult;
+        quil.calls.clear();
+        bool found = false;
+        EXPECT_EQ(d.IsMonitorPresentInKolm(c.id, Station(), found), c.result);
+        EXPECT_EQ(found, c.found);
+        std::vector<std::string> reads;
+        for (const std::string& call : quil.calls)
+            if (call.starts_with("GetMonitorList("))
+                reads.push_back(call.substr(call.rfind(',') + 1, call.size() - call.rfind(',') - 2));
+        EXPECT_EQ(reads, c.asked ? std::vector<std::string>{c.asked} : std::vector<std::string>{});
+    }
+    quil.listResult = srOK;
+    ::SetCapabilities(kcShortMonitorNames, false);
+
+    // A station parameter is always found; a station that cannot give its report texts is told.
+    boxes.clear();
+    AnswerBoxes({}, 1);
+    bool found = false;
+    EXPECT_EQ(d.IsMonitorPresentInKolm(Dialog::kStationParameter, Station(), found), srOK);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(boxes, std::vector<std::string>{"The monitor reports will not be shown in text format!"});
 }
 
 TEST_F(MonitorSelectionDialogTest, TheLogFileIsCheckedAndProbedWithoutLeavingAFile)
