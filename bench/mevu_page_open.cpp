@@ -159,7 +159,7 @@ struct Station
             connected.slots[n].entries[0] = {BYTE(206 + n), 206, BYTE(ftRUS), BYTE(n)};
             links.Add(CPRI_LinkData{n, 0, n, DWORD(206 + n)});
         }
-        app->Kolm_SetConnectedUnits(FuncType(152), 0, connected);
+        app->Kolm_SetConnectedUnits(ftREC, 0, connected);
         app->SetCPRILinkConfiguration(links);
         Cadidate_RI_Port_List_Data noCandidates;
         app->SetKolm_Cadidate_RI_Port_List(noCandidates);
