@@ -241,7 +241,9 @@ TEST_F(StandardListWindow, AChoiceFillsTheRecordsTRXFieldsByTheFirstCabinetsFami
                 EXPECT_STREQ(text.GetString(), "comment of S");
             });
         // Cancel gives the TRX field back; what it held while the row was chosen is in the comment call.
-        const ConfigParams& chosen = filter.Of("SCC_Comment").back().config;
+        const std::vector<FilterCall> comments = filter.Of("SCC_Comment");
+        ASSERT_FALSE(comments.empty()) << type;
+        const ConfigParams& chosen = comments.back().config;
         const AntennaSystemParams& system = chosen.antennaSector[0].antennaSystem[0];
         EXPECT_EQ(system.basicConfig, 11) << type;
         EXPECT_EQ(type == ctJokaRUS ? system.maxNoOfRE : system.noOfTRX, 6) << type;
