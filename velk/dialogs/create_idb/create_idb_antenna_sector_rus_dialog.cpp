@@ -601,11 +601,10 @@ void CCreateIDB_AntennaSectorRUS_Dialog::OnClickedOK()
         DisplayUserInfo("Configurations with more than 6 RE is not supported", MB_OK);
         return;
     }
-    if (m_bRESetupPending != 0)
-    {
+    const bool pending = m_bRESetupPending != 0;
+    if (pending)
         OnSelchangeParameter();
-        DialogNotAvailable("The radio equipment dialog");
-    }
+    RunRadioEquipment(pending);
     bool ring = false;
     bool term = false;
     bool mismatch = false;
@@ -658,7 +657,24 @@ void CCreateIDB_AntennaSectorRUS_Dialog::OnClickedRESetup()
 
 void CCreateIDB_AntennaSectorRUS_Dialog::RunRESetup()
 {
-    DialogNotAvailable("The radio equipment dialog");
+    RunRadioEquipment(true);
+}
+
+void CCreateIDB_AntennaSectorRUS_Dialog::RunRadioEquipment(bool run)
+{
+    const auto& step = GetCreateIDB_SubDialogs().radioEquipment;
+    if (!step)
+    {
+        if (run)
+            DialogNotAvailable("The radio equipment dialog");
+        return;
+    }
+    // A cancelled setup leaves the REs as the last processing made them, still to be set up.
+    if (step(m_config, m_method, run) == IDOK && run)
+    {
+        OnSelchangeParameter();
+        m_bRESetupPending = 0;
+    }
 }
 
 void CCreateIDB_AntennaSectorRUS_Dialog::PrintConfigParams()

@@ -50,6 +50,8 @@ protected:
 private:
     void OnClickedOK();
     void OnClickedRESetup();
+    // The radio equipment dialog on the record, shown when `run`; it sets the SCC text either way.
+    void RunRadioEquipment(bool run);
     void AddRow(std::unique_ptr<Parameter> row, bool showStored);
     void HideControl(int id);
     void SetFocusToSector(int sector);

@@ -322,6 +322,73 @@ TEST_F(RusDialogTest, OKRefusesWhatTheRESetupCannotTakeAndCancelPutsTheRecordBac
     }
 }
 
+// "RE Setup" and a pending OK open the radio equipment dialog on the record; its OK processes the
+// selection again and ends the pending state, its Cancel leaves the setup pending but does not stop OK.
+TEST_F(RusDialogTest, RESetupAndAPendingOKRunTheRadioEquipmentDialog)
+{
+    struct Case
+    {
+        const char* name;
+        bool clickSetup;
+        INT_PTR setupAnswer;
+        INT_PTR okAnswer;
+        std::vector<bool> runs; // the slot's `run` per call
+        bool pendingAfterSetup;
+        bool processedAfterOK; // a selection pass after OK's call
+        const char* scc;
+    };
+    const std::vector<Case> cases{
+        {"pending OK answered OK", false, IDOK, IDOK, {true}, true, true, "shown"},
+        {"pending OK answered Cancel", false, IDOK, IDCANCEL, {true}, true, false, "shown"},
+        {"setup answered OK", true, IDOK, IDOK, {true, false}, false, false, "counted"},
+        {"setup answered Cancel", true, IDCANCEL, IDOK, {true, true}, true, true, "shown"},
+    };
+    std::vector<std::string> told;
+    NoteBoxes(told, 100);
+    const ConfigParams opened = config;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        config = opened;
+        config.sccString = "before";
+        told.clear();
+        std::vector<bool> runs;
+        std::size_t passesAtCall = 0;
+        INT_PTR answer = c.setupAnswer;
+        CreateIDB_SubDialogs slots;
+        slots.radioEquipment = [&](ConfigParams* record, int method, bool run)
+        {
+            EXPECT_EQ(record, &config);
+            EXPECT_EQ(method, 1);
+            runs.push_back(run);
+            passesAtCall = Passes();
+            record->sccString = run ? "shown" : "counted";
+            return answer;
+        };
+        SetCreateIDB_SubDialogs(slots);
+        EXPECT_EQ(Run(
+                      1,
+                      [&](Dialog& d)
+                      {
+                          if (c.clickSetup)
+                          {
+                              d.ClickDlgButton(IDC_RUS_RE_SETUP);
+                              ASSERT_EQ(runs, std::vector<bool>{true});
+                              EXPECT_EQ(d.RESetupPending(), c.pendingAfterSetup);
+                              EXPECT_EQ(Passes() > passesAtCall, c.setupAnswer == IDOK);
+                          }
+                          answer = c.okAnswer;
+                          d.ClickDlgButton(IDOK);
+                      },
+                      true),
+                  IDOK);
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(Passes() > passesAtCall, c.processedAfterOK);
+        EXPECT_EQ(std::string(config.sccString.GetString()), c.scc);
+        EXPECT_TRUE(told.empty()) << told.front();
+    }
+}
+
 TEST_F(RusDialogTest, AResetDualSectorPairSharesTheInstanceAndPointsAtTheFirstHalf)
 {
     for (int k = 0; k < 2; ++k)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QComboBox>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -174,6 +177,80 @@ TEST_F(RadioEquipmentTest, ASecondaryShowsItsPrimarysModeAndPort)
             EXPECT_EQ(Selected(d, ListId(1, Dialog::colREPort)), Selected(d, ListId(0, Dialog::colREPort)));
             EXPECT_FALSE(Enabled(d, ListId(1, Dialog::colREPort)));
         });
+}
+
+// The step a refill of a row's list of the column belongs to.
+std::string StepOf(int row, int column)
+{
+    const char* step = "type";
+    if (column == Dialog::colNoOfTX)
+        step = "tx";
+    else if (column == Dialog::colRadioMode)
+        step = "mode";
+    else if (column == Dialog::colTermRE)
+        step = "term";
+    else if (column == Dialog::colREPort)
+        step = "port";
+    else if (column >= Dialog::colTRX_A && column <= Dialog::colTRX_D)
+        step = "trx";
+    else if (column >= Dialog::colMCTRMode_A)
+        step = "mctr";
+    return std::to_string(row) + ":" + step;
+}
+
+// The cascade's steps as the refills of the lists show them, one user choice after the start: each
+// row's type, TX, mode, port and TRX in row order, the term REs, then type and TRX of each row again,
+// then the MCTR modes.
+TEST_F(RadioEquipmentTest, TheCascadeRefillsTheListsInTheOrderOfItsSteps)
+{
+    struct Case
+    {
+        const char* label;
+        std::vector<int> res;
+        int expert;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"one sector of two REs",
+         {2},
+         0,
+         {"0:type", "0:tx", "0:mode", "0:port", "0:trx", "1:type", "1:tx", "1:mode", "1:port", "1:trx",
+          "0:term", "1:term", "0:type", "0:trx", "1:type", "1:trx", "0:mctr", "1:mctr"}},
+        {"two sectors, expert",
+         {1, 1},
+         1,
+         {"0:type", "0:tx", "0:mode", "0:port", "0:trx", "1:type", "1:tx", "1:mode", "1:port", "1:trx",
+          "0:term", "1:term", "0:type", "0:trx", "1:type", "1:trx", "0:mctr", "1:mctr"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        ConfigParams config = Station(c.res);
+        Run(
+            config,
+            [&](Dialog& d)
+            {
+                std::vector<std::string> steps;
+                std::vector<QMetaObject::Connection> watches;
+                for (int r = 0; r < d.RowCount(); ++r)
+                    for (int column = 0; column < Dialog::kColumns; ++column)
+                    {
+                        auto* combo = qobject_cast<QComboBox*>(d.GetDlgItem(ListId(r, column))->GetWidget());
+                        ASSERT_NE(combo, nullptr);
+                        watches.push_back(QObject::connect(combo->model(), &QAbstractItemModel::rowsInserted,
+                                                           [&steps, step = StepOf(r, column)]
+                                                           {
+                                                               if (steps.empty() || steps.back() != step)
+                                                                   steps.push_back(step);
+                                                           }));
+                    }
+                Choose(d, ListId(0, Dialog::colRadioMode), "Mixed");
+                for (const QMetaObject::Connection& watch : watches)
+                    QObject::disconnect(watch);
+                EXPECT_EQ(steps, c.steps);
+            },
+            c.expert);
+    }
 }
 
 } // namespace
