@@ -121,7 +121,7 @@ CDefinePCM_Dialog::CDefinePCM_Dialog() : CDefineDialog(IDD_DEFINE_PCM)
 void CDefinePCM_Dialog::InitOperations(int)
 {
     CIDB_Obj* const idb = CIDB_Obj::Get();
-    const bool add = idb != nullptr && idb->GetCurrentCabinetType(0) != ctHodu;
+    const bool add = idb != nullptr && idb->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet) != ctHodu;
     (void)facade::NoErrorPending();
     define_dialog::RegisterEntry<CPCM_Obj>(
         Row(), {ID_DEFINE_TRANSMISSION, ID_DEFINE_TRANSMISSION_FOOTER, &Operate, kEnabledMask}, add);
@@ -162,7 +162,7 @@ CDefinePCM_Dialog::Facts CDefinePCM_Dialog::ReadFacts()
     if (CIDB_Obj* const idb = CIDB_Obj::Get())
     {
         facts.revision = int(idb->GetStructRev());
-        facts.cabinetType = int(idb->GetCurrentCabinetType(0));
+        facts.cabinetType = int(idb->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet));
     }
     if (m_object != nullptr)
     {

@@ -53,14 +53,14 @@ private:
         kFillSensitivityCD,
         kFills
     };
-    // The parts the dialog offers, which OK writes.
-    enum Part
+    // The settings groups the dialog offers, which OK writes.
+    enum SettingsGroup
     {
         kSensitivityAB,
         kSensitivityCD,
         kLBO_CD,
         kPortsCD,
-        kParts
+        kSettingsGroups
     };
     // What the enabling rules and OK read of the terminal, the IDB and the station.
     struct Facts
@@ -118,6 +118,6 @@ private:
     int m_interface = 0;
     int m_qorv = 0;
     std::array<bool, kFills> m_due{};
-    std::array<bool, kParts> m_inUse{};
+    std::array<bool, kSettingsGroups> m_inUse{};
     VelkDefinePCM_Run m_block;
 };

@@ -352,7 +352,7 @@ CabinetType CurrentCabinetType()
     CIDB_Obj* const idb = CIDB_Obj::Get();
     if (idb == nullptr)
         return ctUnknown;
-    const CabinetType type = idb->GetCurrentCabinetType(0);
+    const CabinetType type = idb->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet);
     (void)facade::NoErrorPending();
     return type;
 }

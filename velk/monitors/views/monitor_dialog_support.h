@@ -18,7 +18,8 @@ inline constexpr char kReportsNotAsText[] = "The monitor reports will not be sho
 
 // The name with ".log" appended unless it ends in exactly ".log" (".LOG" gets one too).
 CString WithLogSuffix(const CString& name);
-// True when the log may go to `name`: no file is there, or the user agreed to append to it (46221).
+// True when the log may go to `name`: no file is there, or the user agreed to append to it
+// (`IDS_MONITOR_LOG_FILE_EXISTS`).
 bool MayAppendTo(const CString& name);
 // Browse: the save-file dialog "Log to file"; false when cancelled, else the chosen path with the
 // ".log" rule applied.

@@ -228,6 +228,8 @@ public:
     int GetVelk_State();
     // The IDB in memory has changes not saved; false without an IDB.
     bool IsChanged();
+    // The master cabinet is the first; its type is the station's.
+    static constexpr int kMasterCabinet = 0;
     // The type of a cabinet of the IDB in the states that hold one (2, 4 and 5), else 64 (unknown).
     CabinetType GetCurrentCabinetType(int cabinet);
     CabinetType GetCurrentCabinetType(int cabinet, const CString& name);
