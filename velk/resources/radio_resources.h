@@ -69,6 +69,8 @@ enum : UINT
     IDC_HW_ANTENNA_F = 8421,
     // The control the newer page stacks its antennas by.
     IDC_HW_ANTENNA_REFERENCE = 8226,
+    // The radio page of a station with a CDU-D.
+    IDD_HW_CDU_D_VIEW = 8007,
 };
 
 // Antenna widgets per antenna system.
@@ -102,6 +104,11 @@ inline constexpr std::array<int, 6> kHwMevuCaptionIds = {IDC_HW_ANT_CAPTION_A, I
 inline constexpr std::array<int, 6> kHwMevuFirstAntennaIds = {IDC_HW_ANTENNA_A, IDC_HW_ANTENNA_B,
                                                               IDC_HW_ANTENNA_C, IDC_HW_ANTENNA_D,
                                                               IDC_HW_ANTENNA_E, IDC_HW_ANTENNA_F};
+
+// The CDU-D's combining, distribution and filter units by number.
+inline constexpr std::array<int, 6> kHwCuIds = {8169, 8172, 8131, 8174, 8176, 8178};
+inline constexpr std::array<int, 2> kHwDuIds = {8180, 8184};
+inline constexpr std::array<int, 2> kHwFuIds = {8182, 8186};
 
 velk::ui::ResourceModule RadioTables();
 

@@ -49,9 +49,6 @@ bool IsRemoteCabinet(int cabinetType)
 
 // The widget table's rows but the TRUs' and the DXU's, which the cabinet type chooses.
 constexpr int kAntennaIds[] = {IDC_HW_ANT_SYS_A, IDC_HW_ANT_SYS_B, IDC_HW_ANT_SYS_C};
-constexpr int kDuIds[] = {8180, 8184};
-constexpr int kFuIds[] = {8182, 8186};
-constexpr int kCuIds[] = {8169, 8172, 8131, 8174, 8176, 8178};
 constexpr int kCxuIds[] = {8266, 8267};
 constexpr int kRxBpIds[] = {8384, 8280, 8385};
 constexpr int kHcIds[] = {8284};
@@ -69,9 +66,9 @@ const WidgetRow kWidgetRows[] = {
     {{ftALNA_A}, kHwTmaA_Ids},
     {{ftALNA_B}, kHwTmaB_Ids},
     {{ftANTENNA}, kAntennaIds},
-    {{ftDU}, kDuIds},
-    {{ftFU}, kFuIds},
-    {{ftCU}, kCuIds},
+    {{ftDU}, kHwDuIds},
+    {{ftFU}, kHwFuIds},
+    {{ftCU}, kHwCuIds},
     {{ftCXU, ftSplitter}, kCxuIds},
     // The RXD and HCOMB widgets are the first six TRU places.
     {{ftRXD, ftHCOMB}, std::span<const int>(kHwTruIds).first(6)},
