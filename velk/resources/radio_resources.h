@@ -71,6 +71,10 @@ enum : UINT
     IDC_HW_ANTENNA_REFERENCE = 8226,
     // The radio page of a station with a CDU-D.
     IDD_HW_CDU_D_VIEW = 8007,
+    // The micro station's radio page and its third cabinet; the first two stand where the pico's
+    // BSUs do.
+    IDD_HW_MICRO_VIEW = 8005,
+    IDC_HW_MICRO_2 = 8207,
 };
 
 // Antenna widgets per antenna system.
@@ -109,6 +113,9 @@ inline constexpr std::array<int, 6> kHwMevuFirstAntennaIds = {IDC_HW_ANTENNA_A, 
 inline constexpr std::array<int, 6> kHwCuIds = {8169, 8172, 8131, 8174, 8176, 8178};
 inline constexpr std::array<int, 2> kHwDuIds = {8180, 8184};
 inline constexpr std::array<int, 2> kHwFuIds = {8182, 8186};
+
+// The micro station's cabinets 0 to 2.
+inline constexpr std::array<int, 3> kHwMicroIds = {IDC_HW_PICO_BSU0, IDC_HW_PICO_BSU1, IDC_HW_MICRO_2};
 
 velk::ui::ResourceModule RadioTables();
 

@@ -32,6 +32,7 @@
 #include "velk/views/cabinet/cabinetlafe_view.h"
 #include "velk/views/cabinet/cabinet_main_remote_view.h"
 #include "velk/views/empty_view.h"
+#include "velk/views/hw_cdu_d_view.h"
 #include "velk/views/hw_mevu_view.h"
 #include "velk/views/hw_pico_view.h"
 #include "velk/views/hw_view.h"
@@ -113,6 +114,7 @@ const ViewPageClass kClasses[] = {
     VELK_CLASS_ROW(PageWithout, CHW_View),
     VELK_CLASS_ROW(PageWithout, CHW_PicoView),
     VELK_CLASS_ROW(PageWithout, CHW_Mevu_View),
+    VELK_CLASS_ROW(PageWithout, CHW_CduD_View),
     VELK_CLASS_ROW(PageWithout, CObject_View),
 };
 

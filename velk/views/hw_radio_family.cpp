@@ -19,18 +19,9 @@ namespace
 constexpr UINT kCaptionIds[kSystems] = {IDC_HW_ANT_CAPTION_A, IDC_HW_ANT_CAPTION_B, IDC_HW_ANT_CAPTION_C};
 constexpr UINT kFirstAntennaIds[kSystems] = {IDC_HW_ANTENNA_A, IDC_HW_ANTENNA_B, IDC_HW_ANTENNA_C};
 
-int Width(const RECT& r)
-{
-    return r.right - r.left;
-}
+} // namespace
 
-int Height(const RECT& r)
-{
-    return r.bottom - r.top;
-}
-
-// The units of a type, list 2 followed by list 3; false when the IDB failed.
-bool UnitsOf(CIDB_Obj& idb, FuncType type, CArray<FuncId, FuncId>& units)
+bool ReadUnits(CIDB_Obj& idb, FuncType type, CArray<FuncId, FuncId>& units)
 {
     CArray<FuncId, FuncId> expected;
     idb.GetFuncs(type, 2, units);
@@ -41,8 +32,6 @@ bool UnitsOf(CIDB_Obj& idb, FuncType type, CArray<FuncId, FuncId>& units)
     units.Append(expected);
     return true;
 }
-
-} // namespace
 
 const OffsetRow kOlderFamilyOffsets[5] = {
     {dwTX, -5, -5}, {dwRXA, 0, 0}, {dwRXB, 5, -10}, {dwPFWD, -10, 0}, {dwPREF, 10, 0},
@@ -212,18 +201,20 @@ void DeleteTmas(CArray<CHW_BaseView::TmaRes*>& tmas)
     tmas.RemoveAll();
 }
 
-void FinishLists(CHW_BaseView& page, AntennaLists antennas, std::span<CArray<CHW_BaseView::TmaRes*>> tmas)
+void HideEmptySystems(CHW_BaseView& page, ConstAntennaLists antennas)
 {
     for (std::size_t s = 0; s < antennas.size() && s < std::size_t(kSystems); ++s)
-    {
         if (antennas[s].GetSize() == 0)
-        {
             if (velk::ui::CWnd* caption = page.GetDlgItem(int(kCaptionIds[s])))
                 caption->ShowWindow(SW_HIDE);
-        }
-        else
-            CHW_BaseView::SortAntennas(antennas[s]);
-    }
+}
+
+void FinishLists(CHW_BaseView& page, AntennaLists antennas, std::span<CArray<CHW_BaseView::TmaRes*>> tmas)
+{
+    HideEmptySystems(page, antennas);
+    for (CArray<CHW_BaseView::AntRes*>& list : antennas)
+        if (list.GetSize() > 0)
+            CHW_BaseView::SortAntennas(list);
     for (CArray<CHW_BaseView::TmaRes*>& list : tmas)
         if (list.GetSize() > 0)
         {
@@ -236,7 +227,7 @@ bool CaptionTrus(CHW_BaseView& page, CIDB_Obj& idb, std::span<CViewObjectButton>
 {
     VELK_TRACE_FUNCTION("CaptionTrus()");
     CArray<FuncId, FuncId> units;
-    if (!UnitsOf(idb, ftTRX, units))
+    if (!ReadUnits(idb, ftTRX, units))
         VELK_RETURN(false);
     for (INT_PTR i = 0; i < units.GetSize(); ++i)
     {
@@ -266,7 +257,7 @@ bool BindTmas(CIDB_Obj& idb, FuncType type, const CArray<CHW_BaseView::TmaRes*>&
 {
     VELK_TRACE_FUNCTION("BindTmas()");
     CArray<FuncId, FuncId> units;
-    if (!UnitsOf(idb, type, units))
+    if (!ReadUnits(idb, type, units))
         VELK_RETURN(false);
     CHW_BaseView::SortRUArray(units);
     bool placed = true;

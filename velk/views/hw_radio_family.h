@@ -34,6 +34,21 @@ struct Segment
     int toIndex = 0;
 };
 
+inline int Width(const RECT& r)
+{
+    return r.right - r.left;
+}
+inline int Height(const RECT& r)
+{
+    return r.bottom - r.top;
+}
+
+// The kinds a family of segments draws: the power ways run between the TRUs and the unit column only.
+inline bool FamilyDraws(bool truToUnitFamily, DepWayID kind)
+{
+    return kind >= dwTX && (truToUnitFamily ? kind <= dwPREF : kind <= dwRXB);
+}
+
 inline constexpr int kSegmentsPerTable = 100;
 inline constexpr int kAntennaPoints = 99;
 inline constexpr int kSystems = 3;
@@ -121,10 +136,14 @@ int AntennaPointOf(ConstAntennaLists lists, int instance);
 // A TMA record unless the list holds one of the same sector, system and order.
 void AddTma(CArray<CHW_BaseView::TmaRes*>& tmas, int sector, int order, int system);
 void DeleteTmas(CArray<CHW_BaseView::TmaRes*>& tmas);
+// Hides the caption of every system without antennas.
+void HideEmptySystems(CHW_BaseView& page, ConstAntennaLists antennas);
 // Hides the caption of every system without antennas and sorts the others; sorts and numbers the TMA
 // lists that hold records.
 void FinishLists(CHW_BaseView& page, AntennaLists antennas, std::span<CArray<CHW_BaseView::TmaRes*>> tmas);
 
+// The units of a type, list 2 followed by list 3; false when the IDB failed.
+bool ReadUnits(CIDB_Obj& idb, FuncType type, CArray<FuncId, FuncId>& units);
 // The TRU captions of the older family: the TRU kind letter, the text and the band. False when the
 // IDB failed or named a TRU without a widget (reported).
 bool CaptionTrus(CHW_BaseView& page, CIDB_Obj& idb, std::span<CViewObjectButton> trus);

@@ -17,6 +17,8 @@ using namespace velk::resources;
 using velk::ui::CDC;
 using velk::ui::CPen;
 namespace radio = velk::views::radio;
+using radio::Height;
+using radio::Width;
 
 IMPLEMENT_DYNAMIC(CHW_View, CHW_WidgetView)
 
@@ -27,22 +29,6 @@ namespace
 
 // The systems of the antenna lists, boxes and captions.
 constexpr int kSystems = velk::views::radio::kSystems;
-
-// The kinds each family draws: the power ways run between TRUs and CDUs only.
-bool FamilyDraws(CHW_View::Family family, DepWayID kind)
-{
-    return kind >= dwTX && (family == CHW_View::sfTRU_CDU ? kind <= dwPREF : kind <= dwRXB);
-}
-
-int Width(const RECT& r)
-{
-    return r.right - r.left;
-}
-
-int Height(const RECT& r)
-{
-    return r.bottom - r.top;
-}
 
 } // namespace
 
@@ -217,7 +203,7 @@ void CHW_View::ConnectSegment(Family family, CDC& dc, DepWayID kind, const Segme
 
 void CHW_View::DrawConnections(Family family, CDC& dc, DepWayID kind)
 {
-    if (!FamilyDraws(family, kind))
+    if (!radio::FamilyDraws(family == sfTRU_CDU, kind))
         return;
     SegmentTable& table = m_tables[family][kind];
     if (family == sfTRU_CDU || family == sfCDU_Ant)

@@ -11,25 +11,12 @@
 using namespace velk::resources;
 using velk::ui::CDC;
 namespace radio = velk::views::radio;
+using radio::Height;
+using radio::Width;
 
 IMPLEMENT_DYNAMIC(CHW_WidgetView, CHW_BaseView)
 
 CHW_WidgetView* CHW_WidgetView::s_pCurrentView = nullptr;
-
-namespace
-{
-
-int Width(const RECT& r)
-{
-    return r.right - r.left;
-}
-
-int Height(const RECT& r)
-{
-    return r.bottom - r.top;
-}
-
-} // namespace
 
 CHW_WidgetView::CHW_WidgetView(UINT templateId) : CHW_BaseView(templateId)
 {

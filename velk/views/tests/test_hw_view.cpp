@@ -1,8 +1,8 @@
 // The older family's radio page over stations in memory: the ways of each TRU walked into segments and
 // line records, the messages of ways that cannot be read, the captions and places of the widgets, the
 // segments as the page draws them (through a drawing recorder), the faulty marking, and its picture.
-#include "hw_fixture.h"
 #include "hw_pens.h"
+#include "widget_view_fixture.h"
 
 #include "velk/objects/units/ru.h"
 #include "velk/views/hw_view.h"
@@ -21,97 +21,13 @@ using objects_test::ConfigStation;
 using objects_test::ConfigUnit;
 using velk::ui::CDrawingRecorder;
 using velk::ui::DrawnFigure;
-using views_test::HwTest;
 using views_test::PageHost;
 
-using Way = idb_builder::UnitWay;
+using namespace views_test;
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 128, 64);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kOlive = RGB(128, 128, 0);
-constexpr COLORREF kPurple = RGB(128, 0, 128);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-
-const char* const kKinds[] = {"", "TX", "RXA", "RXB", "PFWD", "PREF"};
-const char* const kFamilies[] = {"TRU-CDU", "CDU-TMA-A", "CDU-TMA-B", "CDU-ANT"};
-
-class HwViewTest : public HwTest
+class HwViewTest : public WidgetViewTest
 {
 protected:
-    void SetUp() override
-    {
-        HwTest::SetUp();
-        WatchBoxes(100);
-    }
-
-    // A Bira station of the units, ways and antenna systems given, a DXU and the cabinet; the bands
-    // {FuncType, instance} -> frequency code set on the objects before the page opens.
-    void Hold(std::vector<ConfigUnit> units, std::vector<Way> ways, std::map<int, char> systems,
-              std::map<std::pair<int, int>, int> bands = {})
-    {
-        ConfigStation station;
-        station.cabinetTypes = {ctBira};
-        station.units = {{0, 0, "DXU"}};
-        station.units.insert(station.units.end(), units.begin(), units.end());
-        heldUnits = station.units;
-        heldUnits.insert(heldUnits.begin(), ConfigUnit{7, 0});
-        station.ways = std::move(ways);
-        station.antennaSystems = std::move(systems);
-        station.sectors[0][0] = Code("A18_2.2");
-        station.sectors[0][1] = Code("A18_2.2");
-        station.sectors[1][0] = Code("A18_2.2");
-        HoldConfigured(station);
-        for (const auto& [unit, frequency] : bands)
-        {
-            CRU_Obj* object = manager->GetRU_Obj(FuncType(unit.first), unit.second);
-            ASSERT_NE(object, nullptr) << unit.first << ":" << unit.second;
-            object->SetFrequency(frequency);
-        }
-        boxes.clear();
-    }
-
-    // Every table in use: "TX TRU-CDU 0:0>1:0 ..." a line per table.
-    static std::string Segments(const CHW_View& page)
-    {
-        std::string text;
-        for (int f = 0; f < CHW_View::sfCount; ++f)
-            for (int k = dwTX; k <= dwPREF; ++k)
-            {
-                const CHW_View::SegmentTable& table = page.Table(CHW_View::Family(f), DepWayID(k));
-                if (table.count == 0)
-                    continue;
-                text += std::string(kKinds[k]) + " " + kFamilies[f];
-                for (int i = 0; i < table.count; ++i)
-                {
-                    const CHW_View::Segment& s = table.records[i];
-                    text += " " + std::to_string(s.fromRow) + ":" + std::to_string(s.fromIndex) + ">" +
-                            std::to_string(s.toRow) + ":" + std::to_string(s.toIndex);
-                }
-                text += "\n";
-            }
-        return text;
-    }
-    // The line records of a list with their class and index: "4:0=2/0 47:2=0/0".
-    static std::string Lines(const CHW_View& page, CHW_BaseView::LineList list)
-    {
-        std::string text;
-        const CArray<CHW_BaseView::LineRU*>& lines = page.Lines(list);
-        for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-            text += (i ? " " : "") + std::to_string(lines[i]->FuncType) + ":" +
-                    std::to_string(lines[i]->instance) + "=" + std::to_string(lines[i]->segmentClass) + "/" +
-                    std::to_string(lines[i]->segmentIndex);
-        return text;
-    }
-    // The recorded lines of a colour and width.
-    static std::vector<DrawnFigure> Of(const CDrawingRecorder& recorder, COLORREF colour, int width = 1)
-    {
-        std::vector<DrawnFigure> found;
-        for (const DrawnFigure& f : recorder.figures)
-            if (f.color == colour && f.width == width && f.kind != DrawnFigure::kFill)
-                found.push_back(f);
-        return found;
-    }
     // The RU type of 8:0 of a held main unit, found as HoldConfigured numbers the units of each list.
     void SetType8_0(int funcType, int instance, BYTE type)
     {
@@ -134,17 +50,6 @@ protected:
         }
         ADD_FAILURE() << "no unit " << funcType << ":" << instance;
     }
-    static int MiddleOf(velk::ui::CWnd& page, CViewObjectButton& widget)
-    {
-        RECT r;
-        widget.GetWindowRect(&r);
-        page.ScreenToClient(&r);
-        RECT client;
-        widget.GetClientRect(&client);
-        return r.top + (client.bottom - client.top) / 2;
-    }
-
-    std::vector<ConfigUnit> heldUnits;
 };
 
 // The edge cases of the walks: what each TRU's ways make of segments and line records (a TRU whose
