@@ -34,6 +34,7 @@
 #include "velk/views/empty_view.h"
 #include "velk/views/hw_cdu_d_view.h"
 #include "velk/views/hw_mevu_view.h"
+#include "velk/views/hw_micro_view.h"
 #include "velk/views/hw_pico_view.h"
 #include "velk/views/hw_view.h"
 #include "velk/views/system_overview_view.h"
@@ -115,6 +116,7 @@ const ViewPageClass kClasses[] = {
     VELK_CLASS_ROW(PageWithout, CHW_PicoView),
     VELK_CLASS_ROW(PageWithout, CHW_Mevu_View),
     VELK_CLASS_ROW(PageWithout, CHW_CduD_View),
+    VELK_CLASS_ROW(PageWithout, CHW_MicroView),
     VELK_CLASS_ROW(PageWithout, CObject_View),
 };
 

@@ -157,6 +157,14 @@ bool ReadTruWay(CIDB_Obj& idb, int truInstance, DepWayID kind, CArray<FuncId, Fu
     return ::facade::NoErrorPending();
 }
 
+void AddAntennaWidgets(CArray<CViewObjectButton*>& widgets, ConstAntennaLists antennas)
+{
+    for (const CArray<CHW_BaseView::AntRes*>& list : antennas)
+        for (INT_PTR i = 0; i < list.GetSize(); ++i)
+            if (list[i]->widget != nullptr)
+                widgets.Add(list[i]->widget);
+}
+
 bool AddAntenna(CArray<CHW_BaseView::AntRes*>& list, int system, int instance)
 {
     for (INT_PTR i = 0; i < list.GetSize(); ++i)

@@ -128,6 +128,8 @@ bool ReadTruWay(CIDB_Obj& idb, int truInstance, DepWayID kind, CArray<FuncId, Fu
 using AntennaLists = std::span<CArray<CHW_BaseView::AntRes*>>;
 using ConstAntennaLists = std::span<const CArray<CHW_BaseView::AntRes*>>;
 
+// The widgets of the antenna records, list by list, appended to a page's widget list.
+void AddAntennaWidgets(CArray<CViewObjectButton*>& widgets, ConstAntennaLists antennas);
 // A record for the antenna in its system's list once; beyond the widgets of a system it is dropped
 // with a trace message.
 bool AddAntenna(CArray<CHW_BaseView::AntRes*>& list, int system, int instance);

@@ -96,10 +96,7 @@ void CHW_WidgetView::FinishInit()
     AddUnitWidgets(*m_pWidgetArray);
     for (CViewObjectButton& w : m_antSys)
         m_pWidgetArray->Add(&w);
-    for (const CArray<AntRes*>& list : m_antennas)
-        for (INT_PTR i = 0; i < list.GetSize(); ++i)
-            if (list[i]->widget != nullptr)
-                m_pWidgetArray->Add(list[i]->widget);
+    radio::AddAntennaWidgets(*m_pWidgetArray, m_antennas);
     SetUpdateRectangles();
     CalculateConnectionsPoints();
     RECT client{};

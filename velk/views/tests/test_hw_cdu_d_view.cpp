@@ -38,13 +38,6 @@ protected:
                 page.DrawConnections(CHW_WidgetView::Family(f), dc, kind);
         return recorder;
     }
-    static RECT OnPage(velk::ui::CWnd& page, velk::ui::CWnd& widget)
-    {
-        RECT r;
-        widget.GetWindowRect(&r);
-        page.ScreenToClient(&r);
-        return r;
-    }
     static void MarkFaulty(CHW_CduD_View& page, CHW_BaseView::LineList list, int funcType, int instance)
     {
         for (INT_PTR i = 0; i < page.Lines(list).GetSize(); ++i)
@@ -55,18 +48,7 @@ protected:
     static std::string Table(CHW_CduD_View& page)
     {
         std::ostringstream out;
-        for (INT_PTR i = 0; i < page.GetWidgetArray().GetSize(); ++i)
-        {
-            CViewObjectButton& w = *page.GetWidgetArray()[i];
-            const RECT r = OnPage(page, w);
-            std::string text = w.GetText().GetString();
-            for (char& c : text)
-                if (c == '\n')
-                    c = '|';
-            out << w.GetDlgCtrlID() << " (" << r.left << "," << r.top << "," << r.right << "," << r.bottom
-                << ") \"" << text << "\" " << w.GetWgtType() << "/" << w.GetWgtInstance()
-                << (w.IsWindowVisible() ? "" : " hidden") << "\n";
-        }
+        out << WidgetTable(page);
         out << Segments(page);
         const char* const names[] = {"TX", "RXA", "RXB", "", "", "PFWD", "PREF"};
         for (int list = 0; list < CHW_BaseView::llCount; ++list)

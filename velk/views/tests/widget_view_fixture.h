@@ -35,13 +35,13 @@ protected:
         WatchBoxes(100);
     }
 
-    // A station of the cabinet type, the units, ways and antenna systems given and a DXU; the bands
+    // A station of the cabinet types, the units, ways and antenna systems given and a DXU; the bands
     // {FuncType, instance} -> frequency code set on the objects before the page opens.
     void Hold(std::vector<ConfigUnit> units, std::vector<Way> ways, std::map<int, char> systems,
-              std::map<std::pair<int, int>, int> bands = {}, int cabinetType = ctBira)
+              std::map<std::pair<int, int>, int> bands = {}, std::vector<int> cabinetTypes = {ctBira})
     {
         objects_test::ConfigStation station;
-        station.cabinetTypes = {cabinetType};
+        station.cabinetTypes = std::move(cabinetTypes);
         station.units = {{0, 0, "DXU"}};
         station.units.insert(station.units.end(), units.begin(), units.end());
         heldUnits = station.units;
@@ -114,6 +114,33 @@ protected:
         RECT client;
         widget.GetClientRect(&client);
         return r.top + (client.bottom - client.top) / 2;
+    }
+
+    static RECT OnPage(velk::ui::CWnd& page, velk::ui::CWnd& widget)
+    {
+        RECT r;
+        widget.GetWindowRect(&r);
+        page.ScreenToClient(&r);
+        return r;
+    }
+    // The page's widgets in list order: control id, place, text (line breaks as "|") and object.
+    static std::string WidgetTable(CBaseView& page)
+    {
+        std::string out;
+        for (INT_PTR i = 0; i < page.GetWidgetArray().GetSize(); ++i)
+        {
+            CViewObjectButton& w = *page.GetWidgetArray()[i];
+            const RECT r = OnPage(page, w);
+            std::string text = w.GetText().GetString();
+            for (char& c : text)
+                if (c == '\n')
+                    c = '|';
+            out += std::to_string(w.GetDlgCtrlID()) + " (" + std::to_string(r.left) + "," +
+                   std::to_string(r.top) + "," + std::to_string(r.right) + "," + std::to_string(r.bottom) +
+                   ") \"" + text + "\" " + std::to_string(w.GetWgtType()) + "/" +
+                   std::to_string(w.GetWgtInstance()) + (w.IsWindowVisible() ? "" : " hidden") + "\n";
+        }
+        return out;
     }
 
     std::vector<ConfigUnit> heldUnits;
