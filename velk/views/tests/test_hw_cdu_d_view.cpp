@@ -269,16 +269,51 @@ TEST_F(HwCduD_ViewTest, AStationWithoutTrusDrawsOnlyTheDxuStub)
     EXPECT_EQ(std::string(page.TruWidget(0).GetText()), "TRU");
 }
 
-// A unit of the IDB without a widget is reported on the recoverable road and the page opens.
+// A unit of the IDB without a widget, or a TMA beyond the three display positions, is reported on the
+// recoverable road and the page opens with its segments.
 TEST_F(HwCduD_ViewTest, AUnitWithoutAWidgetIsReportedAndThePageGoesOn)
 {
-    Hold({{1, 0}, {66, 0}, {64, 2}, {47, 0}}, {{1, 0, 1, {{66, 0}, {47, 0}}}}, {{0, 'A'}});
-    PageHost<CHW_CduD_View> host;
-    ASSERT_TRUE(host.Open());
-    const std::string errors = NewErrors();
-    EXPECT_NE(errors.find("tmpButton != NULL"), std::string::npos) << errors.substr(0, 800);
-    ClearErrorStatus();
-    EXPECT_EQ(Segments(host.page), "TX TRU-CDU 0:0>1:0\nTX CDU-ANT 1:0>6:0\n");
+    std::vector<ConfigUnit> tmaUnits = {{1, 0}, {1, 1}, {66, 0}};
+    std::vector<Way> tmaWays;
+    std::map<int, char> tmaSystems;
+    for (int n = 0; n < 4; ++n)
+    {
+        tmaUnits.push_back({20, n});
+        tmaUnits.push_back({47, n});
+        tmaSystems[n] = 'A';
+    }
+    tmaWays.push_back({1, 0, 1, {{66, 0}, {20, 0}, {47, 0}}});
+    tmaWays.push_back({1, 0, 2, {{66, 0}, {20, 1}, {47, 1}}});
+    tmaWays.push_back({1, 0, 3, {{66, 0}, {20, 2}, {47, 2}}});
+    tmaWays.push_back({1, 1, 1, {{66, 0}, {20, 3}, {47, 3}}});
+    const struct
+    {
+        const char* what;
+        std::vector<ConfigUnit> units;
+        std::vector<Way> ways;
+        std::map<int, char> systems;
+        std::string segments;
+    } kCases[] = {
+        {"DU 2",
+         {{1, 0}, {66, 0}, {64, 2}, {47, 0}},
+         {{1, 0, 1, {{66, 0}, {47, 0}}}},
+         {{0, 'A'}},
+         "TX TRU-CDU 0:0>1:0\nTX CDU-ANT 1:0>6:0\n"},
+        {"four TMAs of system A", tmaUnits, tmaWays, tmaSystems,
+         "TX TRU-CDU 0:0>1:0 0:1>1:0\nRXA TRU-CDU 0:0>1:0\nRXB TRU-CDU 0:0>1:0\n"
+         "TX CDU-TMA-A 1:0>4:0 1:0>4:0\nRXA CDU-TMA-A 1:0>4:0\nRXB CDU-TMA-A 1:0>4:0\n"},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        Hold(c.units, c.ways, c.systems);
+        PageHost<CHW_CduD_View> host;
+        ASSERT_TRUE(host.Open());
+        const std::string errors = NewErrors();
+        EXPECT_NE(errors.find("tmpButton != NULL"), std::string::npos) << errors.substr(0, 800);
+        ClearErrorStatus();
+        EXPECT_EQ(Segments(host.page), c.segments);
+    }
 }
 
 // The Faults box: the faulty cable before the CU turns the TX segment it lies on red, in the repaint of
