@@ -32,8 +32,6 @@ IMPLEMENT_DYNAMIC(CHW_BaseView, CBaseView)
 namespace
 {
 
-// The misc objects of the object manager that are the micro stations.
-constexpr int kMicroStationObjects = 6;
 // The remote main units whose cabinet types have a widget table of their own.
 constexpr int kRemoteCabinets[] = {ctHami, ctHeko, ctDiro, ctDezu, ctDoka, ctDokaV2};
 // The function types the line records are not marked for: the widgets of the pages stand for them.

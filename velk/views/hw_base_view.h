@@ -55,6 +55,9 @@ public:
         llCount,
     };
 
+    // The misc objects of the object manager that are the micro stations.
+    static constexpr int kMicroStationObjects = 6;
+
     explicit CHW_BaseView(UINT templateId);
     ~CHW_BaseView() override;
 

@@ -24,8 +24,6 @@ namespace
 
 constexpr UINT kMicroIds[CHW_MicroView::kMicroWidgets] = {UINT(kHwMicroIds[0]), UINT(kHwMicroIds[1]),
                                                           UINT(kHwMicroIds[2])};
-// The miscellaneous objects of the micro stations, one per cabinet, that the MICRO widgets show.
-constexpr int kMicroStationObjects = 6;
 
 // The micro page's way filters and their labels: no power ways.
 const CHW_BaseView::WayLabel kWayLabels[] = {

@@ -82,7 +82,7 @@ TEST_F(ProgramTest, TheMicroStationsRadioPageShowsItsCabinetAndMarksAFaultyOne)
     page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_FAULTS, BN_CLICKED), 0);
     EXPECT_TRUE(boxes.empty()) << boxes.front();
     CArray<CBaseObject*> micros;
-    CObjectManager::Get()->GetMiscObjs(6, micros);
+    CObjectManager::Get()->GetMiscObjs(CHW_BaseView::kMicroStationObjects, micros);
     ASSERT_GT(micros.GetSize(), 0);
     EXPECT_TRUE(micros[0]->GetFaulty());
     EXPECT_EQ(page->MicroWidget(0).GetFaulty(), 1);

@@ -135,7 +135,7 @@ TEST_F(HwMicroViewTest, TheOneCabinetStationHasNoRxbAndOneMicroWidget)
             EXPECT_NE(page.GetWidgetArray()[i], &page.MicroWidget(n)) << n;
     }
     EXPECT_EQ(std::string(page.MicroWidget(0).GetText()), "MICRO\nKOLM");
-    EXPECT_EQ(page.MicroWidget(0).GetWgtType(), 6);
+    EXPECT_EQ(page.MicroWidget(0).GetWgtType(), CHW_BaseView::kMicroStationObjects);
     EXPECT_EQ(std::string(page.GetOwner()->GetWindowText()), "Hardware View");
     // A click on MICRO 1's unbound place selects nothing.
     page.SendMessage(WM_COMMAND, MAKEWPARAM(kHwMicroIds[1], BN_CLICKED), 0);
@@ -240,7 +240,7 @@ TEST_F(HwMicroViewTest, FaultsMarkTheMicroStationObjectsAndNoLineRecords)
     ASSERT_TRUE(host.Open());
     CHW_MicroView& page = host.page;
     CArray<CBaseObject*> micros;
-    manager->GetMiscObjs(6, micros);
+    manager->GetMiscObjs(CHW_BaseView::kMicroStationObjects, micros);
     ASSERT_EQ(micros.GetSize(), 2);
     for (INT_PTR i = 0; i < micros.GetSize(); ++i)
     {
