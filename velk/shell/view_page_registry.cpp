@@ -34,6 +34,7 @@
 #include "velk/views/empty_view.h"
 #include "velk/views/hw_mevu_view.h"
 #include "velk/views/hw_pico_view.h"
+#include "velk/views/hw_rug_view.h"
 #include "velk/views/hw_view.h"
 #include "velk/views/system_overview_view.h"
 
@@ -113,6 +114,7 @@ const ViewPageClass kClasses[] = {
     VELK_CLASS_ROW(PageWithout, CHW_View),
     VELK_CLASS_ROW(PageWithout, CHW_PicoView),
     VELK_CLASS_ROW(PageWithout, CHW_Mevu_View),
+    VELK_CLASS_ROW(PageWithout, CHW_RUG_View),
     VELK_CLASS_ROW(PageWithout, CObject_View),
 };
 

@@ -15,6 +15,7 @@
 #include <utility>
 
 class CCablePage;
+struct CableInfo;
 
 class CHW_BaseView : public CBaseView
 {
@@ -116,6 +117,39 @@ public:
     // A record for every antenna object in the list of its antenna system's sector, once; sectors
     // beyond the lists given add nothing.
     void AddAntennas(CArray<AntRes*>* lists, int count);
+
+    // What a cable-drawn page answers about its own widgets, for the placing the pages share.
+    struct CableEnds
+    {
+        virtual ~CableEnds() = default;
+        // The connection point of an end (0 A, 1 B), with the end's instance, unit text and port code.
+        virtual POINT GetRU_Pos(const CableInfo& info, int end, int& instance, CString& unit,
+                                CString& port) = 0;
+        virtual POINT GetPortOffset(const CString& unit, const CString& port, int end) = 0;
+        // The TMA widget of a branch (FuncType 20 or 21) and position; null when it has none.
+        virtual CViewObjectButton* GetTMAbutton(int funcType, int position) = 0;
+        // The control id of an antenna's widget; 0 when it has none.
+        virtual int GetAntResId(int instance) const = 0;
+    };
+    static bool IsFeederCable(int funcType);
+    // The control id of an antenna's widget among the antenna lists; 0 when none holds it.
+    static int AntResIdOf(const CArray<AntRes*>* lists, int count, int instance);
+    // The antenna at the end of the way (TX, RXA or RXB) of the unit's first main unit that holds it.
+    int GetAntennaInstance(const FuncId& unit);
+    void AddAntennasToAntennaSystem(CArray<AntRes*>& list, UINT firstId);
+    // A system with antennas sorted and captioned; one without hidden with its caption.
+    void ShowHideAntennaSystem(CArray<AntRes*>& list, UINT systemId, UINT captionId, const CString& caption);
+    // Every TMA, not expected then expected, of branch A then B, bound to its widget and moved left of
+    // its antenna's widget; a TMA without a widget is reported and ends the placing.
+    void PlaceTmas(CableEnds& ends);
+    // A feeder's ends: end B at the middle of its TMA's or antenna's left edge, end A at its radio-side
+    // unit; a TX feeder shifted at both ends, by `txShiftOn44` when its end-A port code is "44", else by
+    // `txShift`. False for a cable that is not a feeder.
+    static bool SetFeederConnectionPoint(CableInfo& info, CableEnds& ends, velk::ui::CWnd& page,
+                                         const RECT& viewRect, int txShiftOn44, int txShift);
+    // Each unit's first widget gets the dotted frame of another cabinet's units; a unit without a
+    // widget marks its first cable instead.
+    void MarkExternalUnits(const CArray<FuncId, FuncId>& units, CCablePage& cables);
 
     CArray<LineRU*>& Lines(LineList list) { return m_lines[list]; }
     const CArray<LineRU*>& Lines(LineList list) const { return m_lines[list]; }
