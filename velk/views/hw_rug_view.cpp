@@ -940,6 +940,15 @@ void CHW_RUG_View::ShowHideCable(CDC& dc, int way, bool show)
         [this](CDC& on, const CableInfo& info) { ConnectViewObjects(on, info); });
 }
 
+void CHW_RUG_View::SetFaultyLines(bool faultyOn)
+{
+    m_cables.SetFaultyLines(
+        faultyOn,
+        [this](const CableInfo& info) {
+            return m_pObjectManager->GetContainingTRU_Obj(FuncId{info.funcType, info.instance});
+        });
+}
+
 void CHW_RUG_View::OnPaint()
 {
     velk::ui::CPaintDC dc(this);
@@ -1004,11 +1013,7 @@ BOOL CHW_RUG_View::OnCommand(WPARAM wParam, LPARAM lParam)
         // The search pumps messages: a rebuild of the view bar may have deleted this page meanwhile.
         if (s_pCurrentView != this)
             return TRUE;
-        m_cables.SetFaultyLines(
-            IsDlgButtonChecked(IDC_HW_CHECK_FAULTS) != 0,
-            [this](const CableInfo& info) {
-                return m_pObjectManager->GetContainingTRU_Obj(FuncId{info.funcType, info.instance});
-            });
+        SetFaultyLines(IsDlgButtonChecked(IDC_HW_CHECK_FAULTS) != 0);
         InvalidateUpdateRects();
         return CHW_BaseView::OnCommand(wParam, lParam);
     }

@@ -59,6 +59,8 @@ public:
     void ConnectViewObjects(velk::ui::CDC& dc, const CableInfo& info);
     void ShowHideCable(velk::ui::CDC& dc, int way, bool show);
     bool FilterShowCable(const CableInfo& info, bool show) const;
+    // The faulty marks of the cables, each decided by the TRU that holds its unit.
+    void SetFaultyLines(bool faultyOn);
     void ResetTooltips() { m_cables.ResetTooltips(); }
     void HideTooltips() { m_cables.HideTooltips(); }
 
