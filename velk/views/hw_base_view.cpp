@@ -22,6 +22,7 @@
 #include "platform/ui/gdi.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -626,6 +627,61 @@ void CHW_BaseView::BindAntennaWidget(AntRes& record, UINT firstId, int k)
     record.widget->SetText(caption, btfLineFeeds);
     record.widget->SetWgtType(ftANTENNA, oetRU);
     record.widget->SetWgtInstance(record.instance);
+}
+
+RECT CHW_BaseView::PlaceOnPage(int id, const RECT& pageRect)
+{
+    velk::ui::CWnd* widget = GetDlgItem(id);
+    return widget != nullptr ? PlaceOnPage(*widget, pageRect) : RECT{};
+}
+
+POINT CHW_BaseView::ConnectionPointOf(int id, const RECT& pageRect)
+{
+    if (GetDlgItem(id) == nullptr)
+        return POINT{0, 0};
+    const RECT r = PlaceOnPage(id, pageRect);
+    return POINT{r.right, r.top};
+}
+
+int CHW_BaseView::PortDy(const CString& positionCode)
+{
+    if (positionCode.GetLength() > 1 && positionCode[1] == '-')
+        return -1;
+    return std::atoi(positionCode.Mid(1).GetString());
+}
+
+void CHW_BaseView::PlaceCableEnds(CableInfo& info, CableEnds& ends)
+{
+    for (int end = 0; end < 2; ++end)
+    {
+        int n = 0;
+        CString unit, port;
+        const POINT at = ends.GetRU_Pos(info, end, n, unit, port);
+        const POINT offset = ends.GetPortOffset(unit, port, end);
+        (end == 0 ? info.startX : info.endX) = at.x + offset.x;
+        (end == 0 ? info.startY : info.endY) = offset.y == -1 ? info.startY : at.y + offset.y;
+    }
+}
+
+CViewObjectButton* CHW_BaseView::TmaWidgetOf(std::span<CViewObjectButton> tmas, int funcType, int position)
+{
+    const int positions = int(tmas.size() / 2);
+    if ((funcType != ftALNA_A && funcType != ftALNA_B) || position < 0 || position >= positions)
+        return nullptr;
+    return &tmas[std::size_t(2 * position + (funcType == ftALNA_B ? 1 : 0))];
+}
+
+bool CHW_BaseView::IsWayBoxCommand(UINT id, UINT code, const WayLabel* labels, std::size_t count,
+                                   const std::function<void(const WayLabel& row)>& clicked)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (labels[i].check == id || labels[i].label == id)
+        {
+            if (labels[i].check == id && code == BN_CLICKED)
+                clicked(labels[i]);
+            return true;
+        }
+    return false;
 }
 
 bool CHW_BaseView::IsFeederCable(int funcType)

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 
 class CCablePage;
@@ -132,6 +133,19 @@ public:
         virtual int GetAntResId(int instance) const = 0;
     };
     static bool IsFeederCable(int funcType);
+    // A control's window rectangle from the page window's top left corner; empty when the page has no
+    // such control. Its connection point is the top right corner.
+    RECT PlaceOnPage(int id, const RECT& pageRect);
+    POINT ConnectionPointOf(int id, const RECT& pageRect);
+    // The vertical offset of a port's position code ("R22" 22, "L13" 13); -1 for "R-" (no end point on
+    // the widget).
+    static int PortDy(const CString& positionCode);
+    // Both ends of a cable that is not a feeder at their widgets' points and port offsets; an end whose
+    // port has no point there takes end A's y as it stands.
+    static void PlaceCableEnds(CableInfo& info, CableEnds& ends);
+    // Of 24 TMA widgets A0, B0, A1, B1 and so on, the one of a branch (FuncType 20 or 21) and position
+    // 0 to 11; null for any other.
+    static CViewObjectButton* TmaWidgetOf(std::span<CViewObjectButton> tmas, int funcType, int position);
     // The control id of an antenna's widget among the antenna lists; 0 when none holds it.
     static int AntResIdOf(const CArray<AntRes*>* lists, int count, int instance);
     // The antenna at the end of the way (TX, RXA or RXB) of the unit's first main unit that holds it.
@@ -178,6 +192,10 @@ protected:
     // nor takes its colour: it is drawn grey.
     const WayLabel* DrawWayLabel(LPDRAWITEMSTRUCT drawItem, const WayLabel* labels, std::size_t count,
                                  bool honourDisabled = false);
+    // Whether a command comes from a way box or its label; a click of the box itself is handed to
+    // `clicked` with the box's row.
+    static bool IsWayBoxCommand(UINT id, UINT code, const WayLabel* labels, std::size_t count,
+                                const std::function<void(const WayLabel& row)>& clicked);
     // Frees every record of the lists given and empties them.
     void ClearLines(std::initializer_list<LineList> lists);
     // Shows or hides the Faults box and its label by the terminal state.

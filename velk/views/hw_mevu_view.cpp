@@ -633,14 +633,7 @@ void CHW_Mevu_View::InitPortNameMaps()
 void CHW_Mevu_View::CalculateConnectionsPoints()
 {
     GetWindowRect(&m_viewRect);
-    const auto pointOf = [this](int id) -> POINT
-    {
-        velk::ui::CWnd* widget = GetDlgItem(id);
-        if (widget == nullptr)
-            return POINT{0, 0};
-        const RECT r = PlaceOnPage(*widget, m_viewRect);
-        return POINT{r.right, r.top};
-    };
+    const auto pointOf = [this](int id) { return ConnectionPointOf(id, m_viewRect); };
     m_points[0] = pointOf(IDC_HW_DUG_BAR);
     for (int n = 0; n < kPositions; ++n)
         m_points[kExternalPoint + n] = pointOf(kHwExternalRuIds[std::size_t(n)]);
@@ -665,11 +658,7 @@ void CHW_Mevu_View::CalculateConnectionsPoints()
 void CHW_Mevu_View::SetUpdateRectangles()
 {
     GetWindowRect(&m_viewRect);
-    const auto place = [this](int id)
-    {
-        velk::ui::CWnd* w = GetDlgItem(id);
-        return w != nullptr ? PlaceOnPage(*w, m_viewRect) : RECT{};
-    };
+    const auto place = [this](int id) { return PlaceOnPage(id, m_viewRect); };
     const RECT dug = place(IDC_HW_DUG_BAR);
     const RECT ru0 = place(kHwTruIds[0]);
     const RECT ru5 = place(kHwTruIds[5]);
@@ -849,10 +838,7 @@ POINT CHW_Mevu_View::GetPortOffset(const CString& unit, const CString& port, int
     POINT offset{0, 0};
     if (radioKind && Begins(code, "L"))
         offset.x = -Width(m_ruSize);
-    if (code.GetLength() > 1 && code[1] == '-')
-        offset.y = -1;
-    else
-        offset.y = std::atoi(code.Mid(1).GetString());
+    offset.y = PortDy(code);
     return offset;
 }
 
@@ -861,17 +847,7 @@ void CHW_Mevu_View::SetConnectionPoint(CableInfo& info)
     CApp* app = CObjectManager::GetApp();
     CConfigObj* config = m_pObjectManager->GetConfigObj();
     const CString trx = config != nullptr ? config->GetTRX_Name(-1) : CString();
-    for (int end = 0; end < 2; ++end)
-    {
-        int n = 0;
-        CString unit, port;
-        const POINT at = GetRU_Pos(info, end, n, unit, port);
-        const POINT offset = GetPortOffset(unit, port, end);
-        const int x = at.x + offset.x;
-        const int y = offset.y == -1 ? info.startY : at.y + offset.y;
-        (end == 0 ? info.startX : info.endX) = x;
-        (end == 0 ? info.startY : info.endY) = y;
-    }
+    PlaceCableEnds(info, *this);
     const CString& endA = info.texts[CableInfo::kEndA_Unit];
     const CString& endB = info.texts[CableInfo::kEndB_Unit];
     const CString& name = info.texts[CableInfo::kCableName];
@@ -1397,9 +1373,7 @@ int CHW_Mevu_View::GetAntResId(int instance) const
 
 CViewObjectButton* CHW_Mevu_View::GetTMAbutton(int funcType, int position)
 {
-    if ((funcType != ftALNA_A && funcType != ftALNA_B) || position < 0 || position >= kTmaPositions)
-        return nullptr;
-    return &m_tma[std::size_t(2 * position + (funcType == ftALNA_B ? 1 : 0))];
+    return TmaWidgetOf(m_tma, funcType, position);
 }
 
 void CHW_Mevu_View::FindAndSetExternalObjects()
@@ -1498,6 +1472,14 @@ void CHW_Mevu_View::OnCheckWay(DepWayID way, UINT check)
     InvalidateUpdateRects();
 }
 
+void CHW_Mevu_View::OnWayBox(const WayLabel& row)
+{
+    if (row.check == IDC_HW_CHECK_FILTER)
+        OnCheckFilter();
+    else
+        OnCheckWay(row.way, row.check);
+}
+
 void CHW_Mevu_View::OnCheckFilter()
 {
     m_filter = IsDlgButtonChecked(IDC_HW_CHECK_FILTER) != 0 ? 1 : 0;
@@ -1508,12 +1490,7 @@ void CHW_Mevu_View::OnCheckFilter()
 void CHW_Mevu_View::OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem)
 {
     if (const WayLabel* toggled = DrawWayLabel(drawItem, kWayBoxes, std::size(kWayBoxes), true))
-    {
-        if (toggled->check == IDC_HW_CHECK_FILTER)
-            OnCheckFilter();
-        else
-            OnCheckWay(toggled->way, toggled->check);
-    }
+        OnWayBox(*toggled);
     CHW_BaseView::OnDrawItem(id, drawItem);
 }
 
@@ -1521,18 +1498,9 @@ BOOL CHW_Mevu_View::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    for (const WayLabel& row : kWayBoxes)
-        if (row.check == id || row.label == id)
-        {
-            if (row.check == id && code == BN_CLICKED)
-            {
-                if (id == IDC_HW_CHECK_FILTER)
-                    OnCheckFilter();
-                else
-                    OnCheckWay(row.way, row.check);
-            }
-            return CHW_BaseView::OnCommand(wParam, lParam);
-        }
+    if (IsWayBoxCommand(id, code, kWayBoxes, std::size(kWayBoxes),
+                        [this](const WayLabel& row) { OnWayBox(row); }))
+        return CHW_BaseView::OnCommand(wParam, lParam);
     if (id == IDC_HW_LABEL_FAULTS || id == IDC_HW_CHECK_FAULTS)
     {
         GetFaulty(true);

@@ -102,6 +102,8 @@ protected:
 private:
     void OnCheckWay(DepWayID way, UINT check);
     void OnCheckFilter();
+    // A way box clicked or toggled by its label: the Filter box or a way's.
+    void OnWayBox(const WayLabel& row);
     void InvalidateUpdateRects();
     void AfterScroll();
     void ChooseDuxMarkers();

@@ -335,14 +335,7 @@ void CHW_RUG_View::CalculateConnectionsPoints()
         if (velk::ui::CWnd* text = GetDlgItem(id))
             text->ShowWindow(SW_HIDE);
     GetWindowRect(&m_viewRect);
-    const auto pointOf = [this](int id) -> POINT
-    {
-        velk::ui::CWnd* widget = GetDlgItem(id);
-        if (widget == nullptr)
-            return POINT{0, 0};
-        const RECT r = PlaceOnPage(*widget, m_viewRect);
-        return POINT{r.right, r.top};
-    };
+    const auto pointOf = [this](int id) { return ConnectionPointOf(id, m_viewRect); };
     m_points[0] = pointOf(IDC_HW_DXU);
     for (int n = 0; n < kPositions; ++n)
         m_points[kExternalPoint + n] = pointOf(kHwRugExternalRuIds[std::size_t(n)]);
@@ -354,11 +347,7 @@ void CHW_RUG_View::CalculateConnectionsPoints()
 void CHW_RUG_View::SetUpdateRectangles()
 {
     GetWindowRect(&m_viewRect);
-    const auto place = [this](int id)
-    {
-        velk::ui::CWnd* w = GetDlgItem(id);
-        return w != nullptr ? PlaceOnPage(*w, m_viewRect) : RECT{};
-    };
+    const auto place = [this](int id) { return PlaceOnPage(id, m_viewRect); };
     const RECT dug = place(IDC_HW_DXU);
     const RECT ru0 = place(kHwTruIds[0]);
     const RECT ru5 = place(kHwTruIds[5]);
@@ -421,18 +410,13 @@ POINT CHW_RUG_View::GetPortOffset(const CString& unit, const CString& port, int 
         if (!m_dugPortPositions.Lookup(port.GetString(), code))
             code = "R22";
     }
-    if (code.GetLength() > 1 && code[1] == '-')
-        offset.y = -1;
-    else
-        offset.y = std::atoi(code.Mid(1).GetString());
+    offset.y = PortDy(code);
     return offset;
 }
 
 CViewObjectButton* CHW_RUG_View::GetTMAbutton(int funcType, int position)
 {
-    if ((funcType != ftALNA_A && funcType != ftALNA_B) || position < 0 || position >= kTmaPositions)
-        return nullptr;
-    return &m_tma[std::size_t(2 * position + (funcType == ftALNA_B ? 1 : 0))];
+    return TmaWidgetOf(m_tma, funcType, position);
 }
 
 int CHW_RUG_View::GetAntResId(int instance) const
@@ -443,15 +427,7 @@ int CHW_RUG_View::GetAntResId(int instance) const
 void CHW_RUG_View::SetConnectionPoint(CableInfo& info)
 {
     const CString trx = TrxName();
-    for (int end = 0; end < 2; ++end)
-    {
-        int n = 0;
-        CString unit, port;
-        const POINT at = GetRU_Pos(info, end, n, unit, port);
-        const POINT offset = GetPortOffset(unit, port, end);
-        (end == 0 ? info.startX : info.endX) = at.x + offset.x;
-        (end == 0 ? info.startY : info.endY) = offset.y == -1 ? info.startY : at.y + offset.y;
-    }
+    PlaceCableEnds(info, *this);
     const CString& endA = info.texts[CableInfo::kEndA_Unit];
     const CString& endB = info.texts[CableInfo::kEndB_Unit];
     if (info.startY == 0 && !(Holds(endA, trx.GetString()) && !trx.IsEmpty()) && !Holds(endA, "CDU"))
@@ -972,6 +948,14 @@ void CHW_RUG_View::OnCheckWay(DepWayID way, UINT check)
     InvalidateUpdateRects();
 }
 
+void CHW_RUG_View::OnWayBox(const WayLabel& row)
+{
+    if (row.check == IDC_HW_CHECK_FILTER)
+        OnCheckFilter();
+    else
+        OnCheckWay(row.way, row.check);
+}
+
 void CHW_RUG_View::OnCheckFilter()
 {
     m_filter = IsDlgButtonChecked(IDC_HW_CHECK_FILTER) != 0 ? 1 : 0;
@@ -982,12 +966,7 @@ void CHW_RUG_View::OnCheckFilter()
 void CHW_RUG_View::OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem)
 {
     if (const WayLabel* toggled = DrawWayLabel(drawItem, kWayBoxes, std::size(kWayBoxes), true))
-    {
-        if (toggled->check == IDC_HW_CHECK_FILTER)
-            OnCheckFilter();
-        else
-            OnCheckWay(toggled->way, toggled->check);
-    }
+        OnWayBox(*toggled);
     CHW_BaseView::OnDrawItem(id, drawItem);
 }
 
@@ -995,18 +974,9 @@ BOOL CHW_RUG_View::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    for (const WayLabel& row : kWayBoxes)
-        if (row.check == id || row.label == id)
-        {
-            if (row.check == id && code == BN_CLICKED)
-            {
-                if (id == IDC_HW_CHECK_FILTER)
-                    OnCheckFilter();
-                else
-                    OnCheckWay(row.way, row.check);
-            }
-            return CHW_BaseView::OnCommand(wParam, lParam);
-        }
+    if (IsWayBoxCommand(id, code, kWayBoxes, std::size(kWayBoxes),
+                        [this](const WayLabel& row) { OnWayBox(row); }))
+        return CHW_BaseView::OnCommand(wParam, lParam);
     if (id == IDC_HW_LABEL_FAULTS || id == IDC_HW_CHECK_FAULTS)
     {
         GetFaulty(false);
