@@ -3,8 +3,7 @@
 // and cables as a golden table, the DUG ports of the Y-links, the feeders' ends and bias injectors, the
 // antenna stacking, the boxes and the Filter, the faulty marks, the IDB faults it reports and goes
 // on from, and the page's picture.
-#include "chain_station.h"
-#include "views_fixture.h"
+#include "cable_page_fixture.h"
 
 #include "velk/objects/units/tru.h"
 #include "velk/resources/radio_resources.h"
@@ -26,36 +25,10 @@ namespace
 {
 
 using namespace velk::resources;
-using views_test::PageHost;
 
-std::string Hex(COLORREF c)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%06X", unsigned(c));
-    return text;
-}
-
-class HwRugViewTest : public objects_test::CableTest
+class HwRugViewTest : public views_test::CablePageTest<CHW_RUG_View>
 {
 protected:
-    void SetUp() override
-    {
-        CableTest::SetUp();
-        velk::resources::RegisterVelkResources();
-        velk::views::ResetViewModule();
-        busy.clear();
-        velk::views::ViewModule().busy = [](int on) { busy.push_back(on); };
-        CCable_Handler::ResetModule();
-    }
-    void TearDown() override
-    {
-        host.reset();
-        CCable_Handler::ResetModule();
-        velk::views::ResetViewModule();
-        velk::ui::UnregisterResources("");
-        CableTest::TearDown();
-    }
-
     // Two RUGs of two TRXs each in a cabinet of the type given. TRX 0's TX, RXA and RXB ways run over
     // CDU 4:0, CAB cable 42:0, feeder 38:0 and TMA 20:0 (its type parameter given, none when negative) to
     // antenna 0 in system A; TRX 2's TX way over feeder 40:0 to antenna 1 in system B. Every TRX has
@@ -106,46 +79,12 @@ protected:
         NewErrors();
     }
 
-    CHW_RUG_View& Open(bool shown = false)
-    {
-        host.reset();
-        host = std::make_unique<PageHost<CHW_RUG_View>>();
-        EXPECT_TRUE(host->Open());
-        if (shown)
-            host->host.ShowWindow(SW_SHOW);
-        return host->page;
-    }
-
-    static std::string Place(const velk::ui::CWnd& widget, const velk::ui::CWnd& page)
-    {
-        RECT r;
-        widget.GetWindowRect(&r);
-        page.ScreenToClient(&r);
-        std::ostringstream out;
-        out << "(" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ")"
-            << (widget.IsWindowVisible() ? "" : " hidden");
-        return out.str();
-    }
-
     static std::string Cable(const CCable_Handler& h)
     {
-        const CableInfo info = h.GetCableInfo();
-        std::ostringstream out;
-        out << "way " << int(info.wayId) << " " << info.funcType << ":" << int(info.instance) << " "
-            << info.texts[CableInfo::kEndA_Unit].GetString() << " ("
-            << info.texts[CableInfo::kEndA_PortCode].GetString() << " "
-            << info.texts[CableInfo::kEndA_PortName].GetString() << ") to "
-            << info.texts[CableInfo::kEndB_Unit].GetString() << " ("
-            << info.texts[CableInfo::kEndB_PortCode].GetString() << " "
-            << info.texts[CableInfo::kEndB_PortName].GetString() << ") (" << info.startX << "," << info.startY
-            << ")-(" << info.endX << "," << info.endY << ") colour " << Hex(h.Color()) << " offset "
-            << h.CableOffset() << " flags";
-        for (BYTE f : info.flags)
-            out << int(f);
-        out << " \"" << info.texts[CableInfo::kCableName].GetString() << "\" units";
-        for (INT_PTR i = 0; i < info.functions.GetSize(); ++i)
-            out << " " << int(info.functions[i].funcType) << ":" << int(info.functions[i].instance);
-        return out.str() + "\n";
+        std::string marks = " offset " + std::to_string(h.CableOffset()) + " flags";
+        for (BYTE f : h.GetCableInfo().flags)
+            marks += std::to_string(int(f));
+        return views_test::CableLine(h, marks);
     }
 
     static std::string Cables(CHW_RUG_View& page)
@@ -161,7 +100,7 @@ protected:
     static std::string Table(CHW_RUG_View& page)
     {
         std::ostringstream out;
-        out << "DUG " << Place(page.DugBar(), page) << "\n";
+        out << "DUG " << views_test::Place(page.DugBar(), page) << "\n";
         const auto widget = [&](const char* kind, int n, CViewObjectButton& w)
         {
             if (!w.IsWindowVisible())
@@ -169,8 +108,9 @@ protected:
             std::string text = w.GetText().GetString();
             for (char& c : text)
                 c = c == '\n' ? '|' : c;
-            out << kind << " " << n << " " << Place(w, page) << " \"" << text << "\" " << w.GetWgtType()
-                << "/" << w.GetWgtInstance() << (w.GetExternal() ? " external" : "") << "\n";
+            out << kind << " " << n << " " << views_test::Place(w, page) << " \"" << text << "\" "
+                << w.GetWgtType() << "/" << w.GetWgtInstance() << (w.GetExternal() ? " external" : "")
+                << "\n";
         };
         for (int n = 0; n < CHW_RUG_View::kPositions; ++n)
         {
@@ -183,7 +123,7 @@ protected:
         {
             if (velk::ui::CWnd* caption = page.GetDlgItem(kHwMevuCaptionIds[std::size_t(s)]);
                 caption != nullptr && caption->IsWindowVisible())
-                out << "caption " << s << " " << Place(*caption, page) << "\n";
+                out << "caption " << s << " " << views_test::Place(*caption, page) << "\n";
             for (INT_PTR k = 0; k < page.Antennas(s).GetSize(); ++k)
                 widget("antenna", s, *page.Antennas(s)[k]->widget);
         }
@@ -199,9 +139,6 @@ protected:
         }
         return out.str() + Cables(page);
     }
-
-    static inline std::vector<int> busy;
-    std::unique_ptr<PageHost<CHW_RUG_View>> host;
 };
 
 TEST_F(HwRugViewTest, ThePageIsItsGoldenTable)
