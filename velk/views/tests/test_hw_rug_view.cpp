@@ -153,6 +153,39 @@ TEST_F(HwRugViewTest, ThePageIsItsGoldenTable)
     ExpectNoErrors();
 }
 
+// The three-way trim: with sector 0's first basic configuration "F9dt_2.12" the CAB cable on three
+// ways draws its first two only; another configuration, or none at all, keeps all three.
+TEST_F(HwRugViewTest, TheThreeWayTrimBySectorZerosConfiguration)
+{
+    struct Images : IdbTest
+    {
+        using IdbTest::WriteSectorConfigs;
+    };
+    struct Row
+    {
+        int code; // 0: sector 0 without a configuration
+        int ways;
+    };
+    const Row rows[] = {{bcF9dt_2_12, 2}, {bcNoRadioConfiguration, 3}, {0, 3}};
+    for (const Row& row : rows)
+    {
+        Hold();
+        if (row.code != 0)
+        {
+            const int codes[3][4] = {{row.code, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+            Images::WriteSectorConfigs(*global_IDB, codes);
+        }
+        CHW_RUG_View& page = Open();
+        int cab = 0;
+        for (const auto& [way, list] : page.Cables().Ways())
+            for (INT_PTR i = 0; i < list->GetSize(); ++i)
+                cab += list->GetAt(i)->GetCableInfo().funcType == ftCAB_TXA_RXA ? 1 : 0;
+        EXPECT_EQ(cab, row.ways) << row.code << "\n" << Cables(page);
+        host.reset();
+    }
+    ExpectNoErrors();
+}
+
 // The DUG's RI port of a RUG by its first unit's instance; an instance not listed, or no unit, none.
 TEST(HwRugPorts, TheDugPortOfARugByItsFirstUnit)
 {
