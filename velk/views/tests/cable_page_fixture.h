@@ -55,6 +55,22 @@ inline std::string CableLine(const CCable_Handler& h, const std::string& marks)
     return out.str() + "\n";
 }
 
+// The cables of the page's map that the paint shows, "way:FuncType:instance " each, after a paint.
+template <class Page> std::string VisibleCables(Page& page)
+{
+    page.Grab();
+    std::string out;
+    for (const auto& [way, list] : page.Cables().Ways())
+        for (INT_PTR i = 0; i < list->GetSize(); ++i)
+            if (list->GetAt(i)->IsVisible())
+            {
+                const CableInfo info = list->GetAt(i)->GetCableInfo();
+                out += std::to_string(way) + ":" + std::to_string(info.funcType) + ":" +
+                       std::to_string(info.instance) + " ";
+            }
+    return out;
+}
+
 template <class Page> class CablePageTest : public objects_test::CableTest
 {
 protected:

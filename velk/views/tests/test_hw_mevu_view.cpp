@@ -527,20 +527,7 @@ TEST_F(HwMevuViewTest, TheFilterFollowsTheSelection)
 {
     Hold();
     CHW_Mevu_View& page = Open(true);
-    const auto visible = [&page]()
-    {
-        page.Grab();
-        std::string out;
-        for (const auto& [way, list] : page.Cables().Ways())
-            for (INT_PTR i = 0; i < list->GetSize(); ++i)
-                if (list->GetAt(i)->IsVisible())
-                {
-                    const CableInfo info = list->GetAt(i)->GetCableInfo();
-                    out += std::to_string(way) + ":" + std::to_string(info.funcType) + ":" +
-                           std::to_string(info.instance) + " ";
-                }
-        return out;
-    };
+    const auto visible = [&page] { return views_test::VisibleCables(page); };
     EXPECT_EQ(visible(), "0:156:0 0:156:1 0:157:0 1:38:0 ");
     page.CheckDlgButton(IDC_HW_CHECK_FILTER, BST_CHECKED);
     page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_FILTER, BN_CLICKED), 0);

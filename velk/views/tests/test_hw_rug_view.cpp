@@ -387,20 +387,7 @@ TEST_F(HwRugViewTest, TheBoxesAndTheFilter)
     CHW_RUG_View& page = Open(true);
     EXPECT_FALSE(page.GetDlgItem(IDC_HW_CHECK_RXC)->IsWindowEnabled());
     EXPECT_FALSE(page.GetDlgItem(IDC_HW_CHECK_RXD)->IsWindowEnabled());
-    const auto visible = [&page]()
-    {
-        page.Grab();
-        std::string out;
-        for (const auto& [way, list] : page.Cables().Ways())
-            for (INT_PTR i = 0; i < list->GetSize(); ++i)
-                if (list->GetAt(i)->IsVisible())
-                {
-                    const CableInfo info = list->GetAt(i)->GetCableInfo();
-                    out += std::to_string(way) + ":" + std::to_string(info.funcType) + ":" +
-                           std::to_string(info.instance) + " ";
-                }
-        return out;
-    };
+    const auto visible = [&page] { return views_test::VisibleCables(page); };
     const auto click = [&page](UINT box, UINT state)
     {
         page.CheckDlgButton(box, state);
