@@ -31,6 +31,7 @@ public:
     static CHW_RUG_View* GetView() { return s_pCurrentView; }
 
     void Update() override;
+    // The RUGs stand in the column the template gives them: nothing to arrange.
     void ArrangeRUs() {}
     void UpdateRU_Widgets();
     // Stacks one antenna system below the one before it; the new bottom.
