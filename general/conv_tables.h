@@ -1365,6 +1365,7 @@ extern VELK_GENERAL_API CConversionTable g_inletUsageTypeConvTableObj;
 enum BasicConfigType : int
 {
     bcNoBasicConfig = 0,
+    bcF9dt_2_12 = 5301,            // "F9dt_2.12": the RUG page draws a cable object's first two ways only
     bcNoRadioConfiguration = 6007, // "XY_0.0/4": a sector without radio configuration
     bcUnknown = 12680,
 };

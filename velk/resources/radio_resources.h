@@ -75,6 +75,8 @@ enum : UINT
     // BSUs do.
     IDD_HW_MICRO_VIEW = 8005,
     IDC_HW_MICRO_2 = 8207,
+    // The radio page of a DUG with RUG radio units (its DUG bar is the DXU control).
+    IDD_HW_RUG_VIEW = 8034,
 };
 
 // Antenna widgets per antenna system.
@@ -116,6 +118,13 @@ inline constexpr std::array<int, 2> kHwFuIds = {8182, 8186};
 
 // The micro station's cabinets 0 to 2.
 inline constexpr std::array<int, 3> kHwMicroIds = {IDC_HW_PICO_BSU0, IDC_HW_PICO_BSU1, IDC_HW_MICRO_2};
+// The RUG page: its external radio units of rows 0 to 5, its 24 TMAs in binding order (A0, B0, A1, B1
+// and so on, as GetTMAbutton counts them), and the RI texts of the rows, never shown.
+inline constexpr std::array<int, 6> kHwRugExternalRuIds = {8374, 8375, 8376, 8377, 8378, 8379};
+inline constexpr std::array<int, 24> kHwRugTmaIds = {8360, 8286, 8289, 8292, 8295, 8298, 8301, 8303,
+                                                     8305, 8307, 8309, 8311, 8361, 8444, 8440, 8441,
+                                                     8438, 8439, 8443, 8445, 8436, 8437, 8446, 8442};
+inline constexpr std::array<int, 6> kHwRugRiTextIds = {8474, 8475, 8476, 8477, 8478, 8479};
 
 velk::ui::ResourceModule RadioTables();
 

@@ -36,6 +36,7 @@
 #include "velk/views/hw_mevu_view.h"
 #include "velk/views/hw_micro_view.h"
 #include "velk/views/hw_pico_view.h"
+#include "velk/views/hw_rug_view.h"
 #include "velk/views/hw_view.h"
 #include "velk/views/system_overview_view.h"
 
@@ -117,6 +118,7 @@ const ViewPageClass kClasses[] = {
     VELK_CLASS_ROW(PageWithout, CHW_Mevu_View),
     VELK_CLASS_ROW(PageWithout, CHW_CduD_View),
     VELK_CLASS_ROW(PageWithout, CHW_MicroView),
+    VELK_CLASS_ROW(PageWithout, CHW_RUG_View),
     VELK_CLASS_ROW(PageWithout, CObject_View),
 };
 

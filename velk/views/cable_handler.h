@@ -72,6 +72,8 @@ public:
     const CString& ToolTipText() const { return m_toolTipText; }
     velk::ui::CToolTipCtrl& ToolTip() { return m_toolTip; }
     COLORREF Color() const { return m_color; }
+    // The shift off the widgets' edges it was made with.
+    int CableOffset() const { return m_offset; }
     CRU_Obj* CableObject() const { return m_cableObject; }
 
     static const CArray<CCable_Handler*>& Handlers();

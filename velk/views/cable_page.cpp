@@ -299,7 +299,7 @@ bool CCablePage::FilterShowCable(const CableInfo& info, bool show, const FilterS
     VELK_RETURN(false);
 }
 
-void CCablePage::SetFaultyLines(bool faultyOn)
+void CCablePage::SetFaultyLines(bool faultyOn, const DecidingObject& decider)
 {
     VELK_TRACE_FUNCTION("CCablePage::SetFaultyLines()");
     for (auto& [way, list] : Ways())
@@ -309,8 +309,9 @@ void CCablePage::SetFaultyLines(bool faultyOn)
             CableInfo info = handler->GetCableInfo();
             if (!faultyOn)
                 info.flags[CableInfo::kFaultyFlag] = 0;
-            else if (CRU_Obj* object =
-                         m_manager != nullptr ? m_manager->GetRU_Obj(info.funcType, info.instance) : nullptr;
+            else if (CRU_Obj* object = decider     ? decider(info)
+                                       : m_manager ? m_manager->GetRU_Obj(info.funcType, info.instance)
+                                                   : nullptr;
                      object != nullptr && object->GetFaulty())
                 info.flags[CableInfo::kFaultyFlag] = 1;
             handler->CommitCableInfo(info);

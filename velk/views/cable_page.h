@@ -16,6 +16,7 @@
 #include <vector>
 
 class CObjectManager;
+class CRU_Obj;
 class CViewObjectButton;
 
 namespace velk::ui
@@ -87,9 +88,11 @@ public:
     // unit of its list stands for that widget.
     bool FilterShowCable(const CableInfo& info, bool show, const FilterState& state) const;
 
-    // With faulty on, every cable of the map whose own object is found faulty is marked so (the others
-    // keep their mark); with it off every mark is cleared.
-    void SetFaultyLines(bool faultyOn);
+    // The object whose faulty flag decides a cable's mark; null: none.
+    using DecidingObject = std::function<CRU_Obj*(const CableInfo& info)>;
+    // With faulty on, every cable of the map whose deciding object (by default its own) is found faulty
+    // is marked so (the others keep their mark); with it off every mark is cleared.
+    void SetFaultyLines(bool faultyOn, const DecidingObject& decider = nullptr);
 
     // Every cable of the ways 0 to 7 placed anew: a copy of its record with both end y cleared goes
     // through `place`, and the handler takes it.

@@ -13,6 +13,7 @@
 #include "velk/operation/progress_dialog.h"
 #include "velk/resources/command_ids.h"
 #include "velk/resources/radio_resources.h"
+#include "velk/views/cable_info.h"
 #include "velk/views/cable_page.h"
 #include "velk/views/view_module.h"
 
@@ -21,6 +22,7 @@
 #include "platform/ui/gdi.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -620,6 +622,226 @@ void CHW_BaseView::BindAntennaWidget(AntRes& record, UINT firstId, int k)
     record.widget->SetText(caption, btfLineFeeds);
     record.widget->SetWgtType(ftANTENNA, oetRU);
     record.widget->SetWgtInstance(record.instance);
+}
+
+RECT CHW_BaseView::PlaceOnPage(int id, const RECT& pageRect)
+{
+    velk::ui::CWnd* widget = GetDlgItem(id);
+    return widget != nullptr ? PlaceOnPage(*widget, pageRect) : RECT{};
+}
+
+POINT CHW_BaseView::ConnectionPointOf(int id, const RECT& pageRect)
+{
+    if (GetDlgItem(id) == nullptr)
+        return POINT{0, 0};
+    const RECT r = PlaceOnPage(id, pageRect);
+    return POINT{r.right, r.top};
+}
+
+int CHW_BaseView::PortDy(const CString& positionCode)
+{
+    if (positionCode.GetLength() > 1 && positionCode[1] == '-')
+        return -1;
+    return std::atoi(positionCode.Mid(1).GetString());
+}
+
+void CHW_BaseView::PlaceCableEnds(CableInfo& info, CableEnds& ends)
+{
+    for (int end = 0; end < 2; ++end)
+    {
+        int n = 0;
+        CString unit, port;
+        const POINT at = ends.GetRU_Pos(info, end, n, unit, port);
+        const POINT offset = ends.GetPortOffset(unit, port, end);
+        (end == 0 ? info.startX : info.endX) = at.x + offset.x;
+        (end == 0 ? info.startY : info.endY) = offset.y == -1 ? info.startY : at.y + offset.y;
+    }
+}
+
+CViewObjectButton* CHW_BaseView::TmaWidgetOf(std::span<CViewObjectButton> tmas, int funcType, int position)
+{
+    const int positions = int(tmas.size() / 2);
+    if ((funcType != ftALNA_A && funcType != ftALNA_B) || position < 0 || position >= positions)
+        return nullptr;
+    return &tmas[std::size_t(2 * position + (funcType == ftALNA_B ? 1 : 0))];
+}
+
+bool CHW_BaseView::IsWayBoxCommand(UINT id, UINT code, const WayLabel* labels, std::size_t count,
+                                   const std::function<void(const WayLabel& row)>& clicked)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (labels[i].check == id || labels[i].label == id)
+        {
+            if (labels[i].check == id && code == BN_CLICKED)
+                clicked(labels[i]);
+            return true;
+        }
+    return false;
+}
+
+bool CHW_BaseView::IsFeederCable(int funcType)
+{
+    static constexpr int kFeederTypes[] = {ftFEED_RXA,     ftFEED_RXB, ftFEED_TXA_RXA,
+                                           ftFEED_TXB_RXB, ftFEED_TXA, ftFEED_TXB};
+    return std::find(std::begin(kFeederTypes), std::end(kFeederTypes), funcType) != std::end(kFeederTypes);
+}
+
+int CHW_BaseView::AntResIdOf(const CArray<AntRes*>* lists, int count, int instance)
+{
+    int id = 0;
+    for (int l = 0; l < count; ++l)
+        for (INT_PTR i = 0; i < lists[l].GetSize(); ++i)
+            if (lists[l][i]->instance == instance)
+                id = lists[l][i]->controlId;
+    return id;
+}
+
+int CHW_BaseView::GetAntennaInstance(const FuncId& unit)
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::GetAntennaInstance()");
+    CApp* app = CObjectManager::GetApp();
+    CArray<FuncId, FuncId> mains;
+    if (app != nullptr)
+        app->GetDependentMainRU(unit.funcType, unit.instance, mains);
+    if (mains.GetSize() == 0)
+    {
+        VELK_DATA_ERROR("funcIdList.GetSize() > 0");
+        VELK_ERROR_RETURN_RECOVER(0);
+    }
+    for (BYTE way : {BYTE(dwTX), BYTE(dwRXA), BYTE(dwRXB)})
+    {
+        CArray<FuncId, FuncId> units;
+        if (app->GetDependencyWay(mains[0].funcType, mains[0].instance, way, units) != srOK)
+            continue;
+        for (INT_PTR u = 0; u < units.GetSize(); ++u)
+            if (units[u].funcType == unit.funcType && units[u].instance == unit.instance)
+                VELK_RETURN(int(units[units.GetSize() - 1].instance));
+    }
+    VELK_RETURN(0);
+}
+
+void CHW_BaseView::AddAntennasToAntennaSystem(CArray<AntRes*>& list, UINT firstId)
+{
+    for (INT_PTR i = 0; i < list.GetSize() && i < kHwAntennasPerSystem; ++i)
+        BindAntennaWidget(*list[i], firstId, int(i));
+}
+
+void CHW_BaseView::ShowHideAntennaSystem(CArray<AntRes*>& list, UINT systemId, UINT captionId,
+                                         const CString& caption)
+{
+    velk::ui::CWnd* system = GetDlgItem(int(systemId));
+    velk::ui::CWnd* label = GetDlgItem(int(captionId));
+    if (list.GetSize() > 0)
+    {
+        SortAntennas(list);
+        if (label != nullptr)
+            label->SetWindowText(caption.GetString());
+        return;
+    }
+    if (system != nullptr)
+        system->ShowWindow(SW_HIDE);
+    if (label != nullptr)
+        label->ShowWindow(SW_HIDE);
+}
+
+void CHW_BaseView::PlaceTmas(CableEnds& ends)
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::PlaceTmas()");
+    CApp* app = CObjectManager::GetApp();
+    if (!VELK_CHECK(app != NULL))
+        VELK_ERROR_RETURN();
+    for (FuncType type : {ftALNA_A, ftALNA_B})
+        for (int selector : {int(fsPrepared), int(fsExpected)})
+        {
+            CArray<FuncId, FuncId> units;
+            app->GetFuncs(type, selector, units, CString());
+            for (INT_PTR i = 0; i < units.GetSize(); ++i)
+            {
+                CViewObjectButton* button = ends.GetTMAbutton(type, units[i].instance);
+                if (button == nullptr)
+                {
+                    // The TMA's number comes from the IDB: one past the widgets is reported, not fatal.
+                    VELK_DATA_ERROR("tmpButton != NULL");
+                    VELK_ERROR_RETURN_RECOVER();
+                }
+                button->SetWgtType(type, oetRU);
+                button->SetWgtInstance(units[i].instance);
+                if (velk::ui::CWnd* antenna = GetDlgItem(ends.GetAntResId(GetAntennaInstance(units[i]))))
+                {
+                    RECT client;
+                    antenna->GetWindowRect(&client);
+                    ScreenToClient(&client);
+                    const int width = client.right - client.left;
+                    button->MoveWindow(client.left - width, client.top, width, client.bottom - client.top,
+                                       TRUE);
+                }
+                button->ShowWindow(SW_SHOW);
+            }
+        }
+    VELK_RETURN();
+}
+
+bool CHW_BaseView::SetFeederConnectionPoint(CableInfo& info, CableEnds& ends, velk::ui::CWnd& page,
+                                            const RECT& viewRect, int txShiftOn44, int txShift)
+{
+    if (!IsFeederCable(info.funcType))
+        return false;
+    int n = 0;
+    CString unit, port;
+    ends.GetRU_Pos(info, 1, n, unit, port);
+    velk::ui::CWnd* widget = nullptr;
+    if (unit.Find("TMA_A") >= 0)
+        widget = ends.GetTMAbutton(ftALNA_A, n);
+    else if (unit.Find("TMA_B") >= 0)
+        widget = ends.GetTMAbutton(ftALNA_B, n);
+    else if (unit.Find("Antenna") >= 0)
+        widget = page.GetDlgItem(ends.GetAntResId(n));
+    RECT r{};
+    if (widget != nullptr)
+        widget->GetWindowRect(&r);
+    info.endX = r.left - viewRect.left;
+    info.endY = r.top + (r.bottom - r.top) / 2 - viewRect.top;
+    if (info.endY == 0)
+        info.endY = 1;
+    const POINT a = ends.GetRU_Pos(info, 0, n, unit, port);
+    info.startX = a.x;
+    info.startY = a.y + ends.GetPortOffset(unit, port, 0).y;
+    if (info.wayId == dwTX)
+    {
+        const int shift = info.texts[CableInfo::kEndA_PortCode] == "44" ? txShiftOn44 : txShift;
+        info.startY += shift;
+        info.endY += shift;
+    }
+    return true;
+}
+
+void CHW_BaseView::MarkExternalUnits(const CArray<FuncId, FuncId>& units, CCablePage& cables)
+{
+    for (INT_PTR u = 0; u < units.GetSize(); ++u)
+    {
+        bool marked = false;
+        for (INT_PTR w = 0; w < m_pWidgetArray->GetSize() && !marked; ++w)
+        {
+            CViewObjectButton* widget = m_pWidgetArray->GetAt(w);
+            if (widget->GetWgtType() == int(units[u].funcType) &&
+                widget->GetWgtInstance() == units[u].instance)
+            {
+                widget->SetExternal(1);
+                marked = true;
+            }
+        }
+        for (auto& [way, list] : cables.Ways())
+            for (INT_PTR c = 0; c < list->GetSize() && !marked; ++c)
+            {
+                CableInfo info = list->GetAt(c)->GetCableInfo();
+                if (info.funcType == units[u].funcType && info.instance == units[u].instance)
+                {
+                    info.flags[CableInfo::kDottedGeometricFlag] = 1;
+                    list->GetAt(c)->CommitCableInfo(info);
+                    marked = true;
+                }
+            }
+    }
 }
 
 void CHW_BaseView::AddAntennas(CArray<AntRes*>* lists, int count)

@@ -12,9 +12,11 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 
 class CCablePage;
+struct CableInfo;
 
 class CHW_BaseView : public CBaseView
 {
@@ -120,6 +122,52 @@ public:
     // beyond the lists given add nothing.
     void AddAntennas(CArray<AntRes*>* lists, int count);
 
+    // What a cable-drawn page answers about its own widgets, for the placing the pages share.
+    struct CableEnds
+    {
+        virtual ~CableEnds() = default;
+        // The connection point of an end (0 A, 1 B), with the end's instance, unit text and port code.
+        virtual POINT GetRU_Pos(const CableInfo& info, int end, int& instance, CString& unit,
+                                CString& port) = 0;
+        virtual POINT GetPortOffset(const CString& unit, const CString& port, int end) = 0;
+        // The TMA widget of a branch (FuncType 20 or 21) and position; null when it has none.
+        virtual CViewObjectButton* GetTMAbutton(int funcType, int position) = 0;
+        // The control id of an antenna's widget; 0 when it has none.
+        virtual int GetAntResId(int instance) const = 0;
+    };
+    static bool IsFeederCable(int funcType);
+    // A control's window rectangle from the page window's top left corner; empty when the page has no
+    // such control. Its connection point is the top right corner.
+    RECT PlaceOnPage(int id, const RECT& pageRect);
+    POINT ConnectionPointOf(int id, const RECT& pageRect);
+    // The vertical offset of a port's position code ("R22" 22, "L13" 13); -1 for "R-" (no end point on
+    // the widget).
+    static int PortDy(const CString& positionCode);
+    // Both ends of a cable that is not a feeder at their widgets' points and port offsets; an end whose
+    // port has no point there takes end A's y as it stands.
+    static void PlaceCableEnds(CableInfo& info, CableEnds& ends);
+    // Of 24 TMA widgets A0, B0, A1, B1 and so on, the one of a branch (FuncType 20 or 21) and position
+    // 0 to 11; null for any other.
+    static CViewObjectButton* TmaWidgetOf(std::span<CViewObjectButton> tmas, int funcType, int position);
+    // The control id of an antenna's widget among the antenna lists; 0 when none holds it.
+    static int AntResIdOf(const CArray<AntRes*>* lists, int count, int instance);
+    // The antenna at the end of the way (TX, RXA or RXB) of the unit's first main unit that holds it.
+    int GetAntennaInstance(const FuncId& unit);
+    void AddAntennasToAntennaSystem(CArray<AntRes*>& list, UINT firstId);
+    // A system with antennas sorted and captioned; one without hidden with its caption.
+    void ShowHideAntennaSystem(CArray<AntRes*>& list, UINT systemId, UINT captionId, const CString& caption);
+    // Every TMA, not expected then expected, of branch A then B, bound to its widget and moved left of
+    // its antenna's widget; a TMA without a widget is reported and ends the placing.
+    void PlaceTmas(CableEnds& ends);
+    // A feeder's ends: end B at the middle of its TMA's or antenna's left edge, end A at its radio-side
+    // unit; a TX feeder shifted at both ends, by `txShiftOn44` when its end-A port code is "44", else by
+    // `txShift`. False for a cable that is not a feeder.
+    static bool SetFeederConnectionPoint(CableInfo& info, CableEnds& ends, velk::ui::CWnd& page,
+                                         const RECT& viewRect, int txShiftOn44, int txShift);
+    // Each unit's first widget gets the dotted frame of another cabinet's units; a unit without a
+    // widget marks its first cable instead.
+    void MarkExternalUnits(const CArray<FuncId, FuncId>& units, CCablePage& cables);
+
     CArray<LineRU*>& Lines(LineList list) { return m_lines[list]; }
     const CArray<LineRU*>& Lines(LineList list) const { return m_lines[list]; }
 
@@ -147,6 +195,10 @@ protected:
     // nor takes its colour: it is drawn grey.
     const WayLabel* DrawWayLabel(LPDRAWITEMSTRUCT drawItem, const WayLabel* labels, std::size_t count,
                                  bool honourDisabled = false);
+    // Whether a command comes from a way box or its label; a click of the box itself is handed to
+    // `clicked` with the box's row.
+    static bool IsWayBoxCommand(UINT id, UINT code, const WayLabel* labels, std::size_t count,
+                                const std::function<void(const WayLabel& row)>& clicked);
     // Frees every record of the lists given and empties them.
     void ClearLines(std::initializer_list<LineList> lists);
     // Shows or hides the Faults box and its label by the terminal state.

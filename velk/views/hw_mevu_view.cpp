@@ -38,6 +38,8 @@ constexpr int kMinAntennaHeight = 16;
 constexpr int kDuxShift = 12;
 constexpr int kRowPitch = 91;
 constexpr int kCandidateShift = 40;
+// A TX feeder runs this far above the RX feeders to the same TMA.
+constexpr int kTxFeederShift = -4;
 
 // A way's box and its coloured label; the Filter label takes the TX way's black.
 constexpr CHW_BaseView::WayLabel kWayBoxes[] = {
@@ -49,9 +51,6 @@ constexpr CHW_BaseView::WayLabel kWayBoxes[] = {
 
 // The order the paint draws the ways in; CPRI last, always.
 constexpr DepWayID kPaintOrder[] = {dwTX, dwRXA, dwRXB, dwRXC, dwRXD, dwPFWD, dwPREF};
-
-constexpr int kFeederTypes[] = {ftFEED_RXA,     ftFEED_RXB, ftFEED_TXA_RXA,
-                                ftFEED_TXB_RXB, ftFEED_TXA, ftFEED_TXB};
 
 // The TMAs of each antenna system, by control id, as ArrangeRUs moves them with the system.
 constexpr int kSystemTmas[CHW_Mevu_View::kPositions][4] = {
@@ -146,15 +145,6 @@ void AddWay(CArray<FuncId>& to, const CArray<FuncId, FuncId>& units)
     for (INT_PTR i = 0; i < units.GetSize(); ++i)
         to.Add(units[i]);
 }
-
-// Tells the view module the page is busy until the scope ends, on every road out.
-struct BusyScope
-{
-    BusyScope() { velk::views::SetViewBusy(1); }
-    ~BusyScope() { velk::views::SetViewBusy(0); }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-};
 
 const CCablePage::Policy& MevuPolicy()
 {
@@ -537,55 +527,13 @@ void CHW_Mevu_View::UpdateRU_Widgets()
         AddAntennasToAntennaSystem(m_antennas[k], UINT(kHwMevuFirstAntennaIds[std::size_t(k)]));
         ArrangeAntennaSystems(m_antennas[k], UINT(kHwMevuSystemIds[std::size_t(k)]), heights[k], k);
     }
-    PlaceTmas();
-    VELK_RETURN();
-}
-
-void CHW_Mevu_View::PlaceTmas()
-{
-    VELK_TRACE_FUNCTION("CHW_Mevu_View::PlaceTmas()");
-    CApp* app = CObjectManager::GetApp();
-    for (CViewObjectButton& tma : m_tma)
-        tma.ShowWindow(SW_HIDE);
-    for (FuncType type : {ftALNA_A, ftALNA_B})
-        for (int selector : {int(fsPrepared), int(fsExpected)})
-        {
-            CArray<FuncId, FuncId> units;
-            app->GetFuncs(type, selector, units, CString());
-            for (INT_PTR i = 0; i < units.GetSize(); ++i)
-            {
-                CViewObjectButton* button = GetTMAbutton(type, units[i].instance);
-                if (button == nullptr)
-                {
-                    // The TMA's number comes from the IDB: one past the widgets is reported, not fatal.
-                    VELK_DATA_ERROR("tmpButton != NULL");
-                    VELK_ERROR_RETURN_RECOVER();
-                }
-                button->SetWgtType(type, oetRU);
-                button->SetWgtInstance(units[i].instance);
-                if (velk::ui::CWnd* antenna = GetDlgItem(GetAntResId(GetAntennaInstance(units[i]))))
-                {
-                    RECT client;
-                    antenna->GetWindowRect(&client);
-                    ScreenToClient(&client);
-                    button->MoveWindow(client.left - Width(client), client.top, Width(client), Height(client),
-                                       TRUE);
-                }
-                button->ShowWindow(SW_SHOW);
-            }
-        }
+    PlaceTmas(*this);
     VELK_RETURN();
 }
 
 void CHW_Mevu_View::AddAntenna()
 {
     AddAntennas(m_antennas, kPositions);
-}
-
-void CHW_Mevu_View::AddAntennasToAntennaSystem(CArray<AntRes*>& list, UINT firstId)
-{
-    for (INT_PTR i = 0; i < list.GetSize() && i < kHwAntennasPerSystem; ++i)
-        BindAntennaWidget(*list[i], firstId, int(i));
 }
 
 void CHW_Mevu_View::ArrangeAntennaSystems(CArray<AntRes*>& list, UINT systemId, int height, int sector)
@@ -685,14 +633,7 @@ void CHW_Mevu_View::InitPortNameMaps()
 void CHW_Mevu_View::CalculateConnectionsPoints()
 {
     GetWindowRect(&m_viewRect);
-    const auto pointOf = [this](int id) -> POINT
-    {
-        velk::ui::CWnd* widget = GetDlgItem(id);
-        if (widget == nullptr)
-            return POINT{0, 0};
-        const RECT r = PlaceOnPage(*widget, m_viewRect);
-        return POINT{r.right, r.top};
-    };
+    const auto pointOf = [this](int id) { return ConnectionPointOf(id, m_viewRect); };
     m_points[0] = pointOf(IDC_HW_DUG_BAR);
     for (int n = 0; n < kPositions; ++n)
         m_points[kExternalPoint + n] = pointOf(kHwExternalRuIds[std::size_t(n)]);
@@ -717,11 +658,7 @@ void CHW_Mevu_View::CalculateConnectionsPoints()
 void CHW_Mevu_View::SetUpdateRectangles()
 {
     GetWindowRect(&m_viewRect);
-    const auto place = [this](int id)
-    {
-        velk::ui::CWnd* w = GetDlgItem(id);
-        return w != nullptr ? PlaceOnPage(*w, m_viewRect) : RECT{};
-    };
+    const auto place = [this](int id) { return PlaceOnPage(id, m_viewRect); };
     const RECT dug = place(IDC_HW_DUG_BAR);
     const RECT ru0 = place(kHwTruIds[0]);
     const RECT ru5 = place(kHwTruIds[5]);
@@ -901,48 +838,8 @@ POINT CHW_Mevu_View::GetPortOffset(const CString& unit, const CString& port, int
     POINT offset{0, 0};
     if (radioKind && Begins(code, "L"))
         offset.x = -Width(m_ruSize);
-    if (code.GetLength() > 1 && code[1] == '-')
-        offset.y = -1;
-    else
-        offset.y = std::atoi(code.Mid(1).GetString());
+    offset.y = PortDy(code);
     return offset;
-}
-
-bool CHW_Mevu_View::IsFeederCable(int funcType)
-{
-    return std::find(std::begin(kFeederTypes), std::end(kFeederTypes), funcType) != std::end(kFeederTypes);
-}
-
-bool CHW_Mevu_View::SetFeederConnectionPoint(CableInfo& info)
-{
-    if (!IsFeederCable(info.funcType))
-        return false;
-    int n = 0;
-    CString unit, port;
-    GetRU_Pos(info, 1, n, unit, port);
-    velk::ui::CWnd* widget = nullptr;
-    if (Holds(unit, "TMA_A"))
-        widget = GetTMAbutton(ftALNA_A, n);
-    else if (Holds(unit, "TMA_B"))
-        widget = GetTMAbutton(ftALNA_B, n);
-    else if (Holds(unit, "Antenna"))
-        widget = GetDlgItem(GetAntResId(n));
-    RECT r{};
-    if (widget != nullptr)
-        widget->GetWindowRect(&r);
-    info.endX = r.left - m_viewRect.left;
-    info.endY = r.top + Height(r) / 2 - m_viewRect.top;
-    if (info.endY == 0)
-        info.endY = 1;
-    const POINT a = GetRU_Pos(info, 0, n, unit, port);
-    info.startX = a.x;
-    info.startY = a.y + GetPortOffset(unit, port, 0).y;
-    if (info.wayId == dwTX)
-    {
-        info.startY -= 4;
-        info.endY -= 4;
-    }
-    return true;
 }
 
 void CHW_Mevu_View::SetConnectionPoint(CableInfo& info)
@@ -950,17 +847,7 @@ void CHW_Mevu_View::SetConnectionPoint(CableInfo& info)
     CApp* app = CObjectManager::GetApp();
     CConfigObj* config = m_pObjectManager->GetConfigObj();
     const CString trx = config != nullptr ? config->GetTRX_Name(-1) : CString();
-    for (int end = 0; end < 2; ++end)
-    {
-        int n = 0;
-        CString unit, port;
-        const POINT at = GetRU_Pos(info, end, n, unit, port);
-        const POINT offset = GetPortOffset(unit, port, end);
-        const int x = at.x + offset.x;
-        const int y = offset.y == -1 ? info.startY : at.y + offset.y;
-        (end == 0 ? info.startX : info.endX) = x;
-        (end == 0 ? info.startY : info.endY) = y;
-    }
+    PlaceCableEnds(info, *this);
     const CString& endA = info.texts[CableInfo::kEndA_Unit];
     const CString& endB = info.texts[CableInfo::kEndB_Unit];
     const CString& name = info.texts[CableInfo::kCableName];
@@ -996,7 +883,7 @@ void CHW_Mevu_View::CalculateCableConnectionPoints()
     m_cables.PlaceCables(
         [this](int, CableInfo& info)
         {
-            if (!SetFeederConnectionPoint(info))
+            if (!SetFeederConnectionPoint(info, *this, *this, m_viewRect, kTxFeederShift, kTxFeederShift))
                 SetConnectionPoint(info);
         });
     if (m_cables.Ways().empty())
@@ -1182,7 +1069,7 @@ void CHW_Mevu_View::Update()
     m_hasVavGroups = rev >= oms_kolm_struct_rev_35_0 && m_pObjectManager->GetNoOfRU(ftREG) > 0 ? 1 : 0;
     CArray<CableInfo> records;
     {
-        BusyScope busy;
+        velk::views::ViewBusyScope busy;
         CArray<CBaseObject*> cables;
         m_pObjectManager->GetCableObjects(cables);
         for (INT_PTR c = 0; c < cables.GetSize(); ++c)
@@ -1479,63 +1366,14 @@ void CHW_Mevu_View::Update()
     VELK_RETURN();
 }
 
-void CHW_Mevu_View::ShowHideAntennaSystem(CArray<AntRes*>& list, UINT systemId, UINT captionId,
-                                          const CString& caption)
-{
-    velk::ui::CWnd* system = GetDlgItem(int(systemId));
-    velk::ui::CWnd* label = GetDlgItem(int(captionId));
-    if (list.GetSize() > 0)
-    {
-        SortAntennas(list);
-        if (label != nullptr)
-            label->SetWindowText(caption.GetString());
-        return;
-    }
-    if (system != nullptr)
-        system->ShowWindow(SW_HIDE);
-    if (label != nullptr)
-        label->ShowWindow(SW_HIDE);
-}
-
 int CHW_Mevu_View::GetAntResId(int instance) const
 {
-    int id = 0;
-    for (const CArray<AntRes*>& list : m_antennas)
-        for (INT_PTR i = 0; i < list.GetSize(); ++i)
-            if (list[i]->instance == instance)
-                id = list[i]->controlId;
-    return id;
-}
-
-int CHW_Mevu_View::GetAntennaInstance(const FuncId& unit)
-{
-    VELK_TRACE_FUNCTION("CHW_Mevu_View::GetAntennaInstance()");
-    CApp* app = CObjectManager::GetApp();
-    CArray<FuncId, FuncId> mains;
-    if (app != nullptr)
-        app->GetDependentMainRU(unit.funcType, unit.instance, mains);
-    if (mains.GetSize() == 0)
-    {
-        VELK_DATA_ERROR("funcIdList.GetSize() > 0");
-        VELK_ERROR_RETURN_RECOVER(0);
-    }
-    for (BYTE way : {BYTE(dwTX), BYTE(dwRXA), BYTE(dwRXB)})
-    {
-        CArray<FuncId, FuncId> units;
-        if (app->GetDependencyWay(mains[0].funcType, mains[0].instance, way, units) != srOK)
-            continue;
-        for (INT_PTR u = 0; u < units.GetSize(); ++u)
-            if (units[u].funcType == unit.funcType && units[u].instance == unit.instance)
-                VELK_RETURN(int(units[units.GetSize() - 1].instance));
-    }
-    VELK_RETURN(0);
+    return AntResIdOf(m_antennas, kPositions, instance);
 }
 
 CViewObjectButton* CHW_Mevu_View::GetTMAbutton(int funcType, int position)
 {
-    if ((funcType != ftALNA_A && funcType != ftALNA_B) || position < 0 || position >= kTmaPositions)
-        return nullptr;
-    return &m_tma[std::size_t(2 * position + (funcType == ftALNA_B ? 1 : 0))];
+    return TmaWidgetOf(m_tma, funcType, position);
 }
 
 void CHW_Mevu_View::FindAndSetExternalObjects()
@@ -1548,31 +1386,7 @@ void CHW_Mevu_View::FindAndSetExternalObjects()
         app->GetDependentMainRU(ftRU_EXTERNAL, external.unit.instance, mains);
         CArray<FuncId, FuncId> units;
         CollectDependencyWayUnits(external.unit, mains, units);
-        for (INT_PTR u = 0; u < units.GetSize(); ++u)
-        {
-            bool marked = false;
-            for (INT_PTR w = 0; w < m_pWidgetArray->GetSize() && !marked; ++w)
-            {
-                CViewObjectButton* widget = m_pWidgetArray->GetAt(w);
-                if (widget->GetWgtType() == int(units[u].funcType) &&
-                    widget->GetWgtInstance() == units[u].instance)
-                {
-                    widget->SetExternal(1);
-                    marked = true;
-                }
-            }
-            for (auto& [way, list] : m_cables.Ways())
-                for (INT_PTR c = 0; c < list->GetSize() && !marked; ++c)
-                {
-                    CableInfo info = list->GetAt(c)->GetCableInfo();
-                    if (info.funcType == units[u].funcType && info.instance == units[u].instance)
-                    {
-                        info.flags[CableInfo::kDottedGeometricFlag] = 1;
-                        list->GetAt(c)->CommitCableInfo(info);
-                        marked = true;
-                    }
-                }
-        }
+        MarkExternalUnits(units, m_cables);
     }
     VELK_RETURN();
 }
@@ -1658,6 +1472,14 @@ void CHW_Mevu_View::OnCheckWay(DepWayID way, UINT check)
     InvalidateUpdateRects();
 }
 
+void CHW_Mevu_View::OnWayBox(const WayLabel& row)
+{
+    if (row.check == IDC_HW_CHECK_FILTER)
+        OnCheckFilter();
+    else
+        OnCheckWay(row.way, row.check);
+}
+
 void CHW_Mevu_View::OnCheckFilter()
 {
     m_filter = IsDlgButtonChecked(IDC_HW_CHECK_FILTER) != 0 ? 1 : 0;
@@ -1668,12 +1490,7 @@ void CHW_Mevu_View::OnCheckFilter()
 void CHW_Mevu_View::OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem)
 {
     if (const WayLabel* toggled = DrawWayLabel(drawItem, kWayBoxes, std::size(kWayBoxes), true))
-    {
-        if (toggled->check == IDC_HW_CHECK_FILTER)
-            OnCheckFilter();
-        else
-            OnCheckWay(toggled->way, toggled->check);
-    }
+        OnWayBox(*toggled);
     CHW_BaseView::OnDrawItem(id, drawItem);
 }
 
@@ -1681,18 +1498,9 @@ BOOL CHW_Mevu_View::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    for (const WayLabel& row : kWayBoxes)
-        if (row.check == id || row.label == id)
-        {
-            if (row.check == id && code == BN_CLICKED)
-            {
-                if (id == IDC_HW_CHECK_FILTER)
-                    OnCheckFilter();
-                else
-                    OnCheckWay(row.way, row.check);
-            }
-            return CHW_BaseView::OnCommand(wParam, lParam);
-        }
+    if (IsWayBoxCommand(id, code, kWayBoxes, std::size(kWayBoxes),
+                        [this](const WayLabel& row) { OnWayBox(row); }))
+        return CHW_BaseView::OnCommand(wParam, lParam);
     if (id == IDC_HW_LABEL_FAULTS || id == IDC_HW_CHECK_FAULTS)
     {
         GetFaulty(true);

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-class CHW_Mevu_View : public CHW_BaseView
+class CHW_Mevu_View : public CHW_BaseView, public CHW_BaseView::CableEnds
 {
     DECLARE_DYNAMIC(CHW_Mevu_View)
 public:
@@ -40,19 +40,15 @@ public:
     void FillWidgetArray();
     BOOL LoadCandidateRI_Ports();
     void AddAntenna();
-    void AddAntennasToAntennaSystem(CArray<AntRes*>& list, UINT firstId);
-    void ShowHideAntennaSystem(CArray<AntRes*>& list, UINT systemId, UINT captionId, const CString& caption);
-    int GetAntResId(int instance) const;
-    int GetAntennaInstance(const FuncId& unit);
-    CViewObjectButton* GetTMAbutton(int funcType, int position);
+    int GetAntResId(int instance) const override;
+    CViewObjectButton* GetTMAbutton(int funcType, int position) override;
 
     void InitPortNameMaps();
     void CalculateConnectionsPoints();
     void CalculateCableConnectionPoints();
     void SetUpdateRectangles();
-    // The connection point of an end (0 A, 1 B), with the end's instance, unit text and port code.
-    POINT GetRU_Pos(const CableInfo& info, int end, int& instance, CString& unit, CString& port);
-    POINT GetPortOffset(const CString& unit, const CString& port, int end);
+    POINT GetRU_Pos(const CableInfo& info, int end, int& instance, CString& unit, CString& port) override;
+    POINT GetPortOffset(const CString& unit, const CString& port, int end) override;
     static int GetREInstNo(const CString& text);
     // The DUG layout variant 0 to 5 by the IDL2 data and the number of radio units.
     static int DugLayoutFor(const Kolm_DU_IDL2_Data& idl2, int radioUnits);
@@ -63,13 +59,11 @@ public:
     void GetRedundantPorts(CArray<int>& instances, CArray<int>& ports);
     bool SetFeederCableInfo(CableInfo& info, CArray<DepWayID>& ways);
     void FindAndSetExternalObjects();
-    bool SetFeederConnectionPoint(CableInfo& info);
     void SetConnectionPoint(CableInfo& info);
     void ConnectViewObjects(velk::ui::CDC& dc, const CableInfo& info);
     void ShowHideCable(velk::ui::CDC& dc, int way, bool show);
     bool FilterShowCable(const CableInfo& info, bool show) const;
     static COLORREF GetColor(const CableInfo& info);
-    static bool IsFeederCable(int funcType);
     void ResetTooltips();
     void HideTooltips();
 
@@ -108,10 +102,11 @@ protected:
 private:
     void OnCheckWay(DepWayID way, UINT check);
     void OnCheckFilter();
+    // A way box clicked or toggled by its label: the Filter box or a way's.
+    void OnWayBox(const WayLabel& row);
     void InvalidateUpdateRects();
     void AfterScroll();
     void ChooseDuxMarkers();
-    void PlaceTmas();
     void DeleteExtraCables();
     // The RE name of a radio unit number, trimmed; empty when it has none.
     CString RE_Name(int number);

@@ -45,4 +45,13 @@ void SetMessageFooter(const CString& text);
 velk::ui::CMenu* GetViewContextMenu();
 void SetViewBusy(int busy);
 
+// The main window busy until the scope ends, on every road out of a page's rebuild.
+struct ViewBusyScope
+{
+    ViewBusyScope() { SetViewBusy(1); }
+    ~ViewBusyScope() { SetViewBusy(0); }
+    ViewBusyScope(const ViewBusyScope&) = delete;
+    ViewBusyScope& operator=(const ViewBusyScope&) = delete;
+};
+
 } // namespace velk::views

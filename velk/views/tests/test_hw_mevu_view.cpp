@@ -2,8 +2,7 @@
 // lone one, their CPRI cables): its widgets and cables as a golden table, the DUG layouts, the radio
 // groups' antenna lines, the IDL2 and candidate-port cables, the ring's dotted path, the labels of
 // disabled boxes, the Filter box, and the page's picture.
-#include "chain_station.h"
-#include "views_fixture.h"
+#include "cable_page_fixture.h"
 
 #include "velk/resources/radio_resources.h"
 #include "velk/views/hw_mevu_view.h"
@@ -24,35 +23,15 @@ namespace
 {
 
 using namespace velk::resources;
-using views_test::PageHost;
 
-std::string Hex(COLORREF c)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%06X", unsigned(c));
-    return text;
-}
-
-class HwMevuViewTest : public objects_test::CableTest
+class HwMevuViewTest : public views_test::CablePageTest<CHW_Mevu_View>
 {
 protected:
-    void SetUp() override
-    {
-        CableTest::SetUp();
-        velk::resources::RegisterVelkResources();
-        velk::views::ResetViewModule();
-        busy.clear();
-        velk::views::ViewModule().busy = [](int on) { busy.push_back(on); };
-        CCable_Handler::ResetModule();
-    }
     void TearDown() override
     {
         host.reset();
         StoreFeederModels("");
-        CCable_Handler::ResetModule();
-        velk::views::ResetViewModule();
-        velk::ui::UnregisterResources("");
-        CableTest::TearDown();
+        CablePageTest::TearDown();
     }
 
     // HoldRadios' station with an MCTR in each radio unit, antennas 0 and 1 in systems A and B, and a
@@ -108,17 +87,6 @@ protected:
         ASSERT_EQ(app->SetKolm_Cadidate_RI_Port_List(list), srOK);
     }
 
-    // The page of the station held, in a sheet in a window of its own (shown: painted as on screen).
-    CHW_Mevu_View& Open(bool shown = false)
-    {
-        host.reset();
-        host = std::make_unique<PageHost<CHW_Mevu_View>>();
-        EXPECT_TRUE(host->Open());
-        if (shown)
-            host->host.ShowWindow(SW_SHOW);
-        return host->page;
-    }
-
     // Radio unit n holds MCTR n, as the station's objects do.
     void GiveMctrs()
     {
@@ -127,34 +95,9 @@ protected:
                 radio->AddFuncId(ftMCTR, n);
     }
 
-    static std::string Place(const velk::ui::CWnd& widget, const velk::ui::CWnd& page)
-    {
-        RECT r;
-        widget.GetWindowRect(&r);
-        page.ScreenToClient(&r);
-        std::ostringstream out;
-        out << "(" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ")"
-            << (widget.IsWindowVisible() ? "" : " hidden");
-        return out.str();
-    }
-
     static std::string Cable(const CCable_Handler& h)
     {
-        const CableInfo info = h.GetCableInfo();
-        std::ostringstream out;
-        out << "way " << int(info.wayId) << " " << info.funcType << ":" << int(info.instance) << " "
-            << info.texts[CableInfo::kEndA_Unit].GetString() << " ("
-            << info.texts[CableInfo::kEndA_PortCode].GetString() << " "
-            << info.texts[CableInfo::kEndA_PortName].GetString() << ") to "
-            << info.texts[CableInfo::kEndB_Unit].GetString() << " ("
-            << info.texts[CableInfo::kEndB_PortCode].GetString() << " "
-            << info.texts[CableInfo::kEndB_PortName].GetString() << ") (" << info.startX << "," << info.startY
-            << ")-(" << info.endX << "," << info.endY << ") colour " << Hex(h.Color())
-            << (info.Has(CableInfo::kDottedFlag) ? " dotted" : "") << " \""
-            << info.texts[CableInfo::kCableName].GetString() << "\" units";
-        for (INT_PTR i = 0; i < info.functions.GetSize(); ++i)
-            out << " " << int(info.functions[i].funcType) << ":" << int(info.functions[i].instance);
-        return out.str() + "\n";
+        return views_test::CableLine(h, h.GetCableInfo().Has(CableInfo::kDottedFlag) ? " dotted" : "");
     }
 
     // The shown widgets, the layout and the cables, a line each.
@@ -162,14 +105,14 @@ protected:
     {
         std::ostringstream out;
         out << "layout " << page.DugLayout() << " DUG " << page.DugBar().GetDlgCtrlID() << " "
-            << Place(page.DugBar(), page) << "\n";
+            << views_test::Place(page.DugBar(), page) << "\n";
         const auto widget = [&](const char* kind, int n, CViewObjectButton& w)
         {
             if (!w.IsWindowVisible())
                 return;
-            out << kind << " " << n << " " << Place(w, page) << " \"" << w.GetText().GetString() << "\" "
-                << w.GetWgtType() << "/" << w.GetWgtInstance() << (w.GetTermRE() ? " terminating" : "")
-                << "\n";
+            out << kind << " " << n << " " << views_test::Place(w, page) << " \"" << w.GetText().GetString()
+                << "\" " << w.GetWgtType() << "/" << w.GetWgtInstance()
+                << (w.GetTermRE() ? " terminating" : "") << "\n";
         };
         for (int n = 0; n < CHW_Mevu_View::kPositions; ++n)
         {
@@ -214,9 +157,6 @@ protected:
             out += "extra " + Cable(*extra);
         return out;
     }
-
-    static inline std::vector<int> busy;
-    std::unique_ptr<PageHost<CHW_Mevu_View>> host;
 };
 
 TEST_F(HwMevuViewTest, ThePageIsItsGoldenTable)
@@ -587,20 +527,7 @@ TEST_F(HwMevuViewTest, TheFilterFollowsTheSelection)
 {
     Hold();
     CHW_Mevu_View& page = Open(true);
-    const auto visible = [&page]()
-    {
-        page.Grab();
-        std::string out;
-        for (const auto& [way, list] : page.Cables().Ways())
-            for (INT_PTR i = 0; i < list->GetSize(); ++i)
-                if (list->GetAt(i)->IsVisible())
-                {
-                    const CableInfo info = list->GetAt(i)->GetCableInfo();
-                    out += std::to_string(way) + ":" + std::to_string(info.funcType) + ":" +
-                           std::to_string(info.instance) + " ";
-                }
-        return out;
-    };
+    const auto visible = [&page] { return views_test::VisibleCables(page); };
     EXPECT_EQ(visible(), "0:156:0 0:156:1 0:157:0 1:38:0 ");
     page.CheckDlgButton(IDC_HW_CHECK_FILTER, BST_CHECKED);
     page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_FILTER, BN_CLICKED), 0);

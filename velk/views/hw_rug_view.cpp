@@ -1,0 +1,1048 @@
+#include "velk/views/hw_rug_view.h"
+
+#include "velk/facade/app.h"
+#include "velk/objects/config/config_obj.h"
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
+#include "velk/objects/units/cable.h"
+#include "velk/objects/units/dxu.h"
+#include "velk/objects/units/ru_passive.h"
+#include "velk/objects/units/tru.h"
+#include "velk/resources/radio_resources.h"
+#include "velk/views/view_module.h"
+
+#include "general/conv_tables.h"
+#include "general/error_handler.h"
+#include "platform/ui/gdi.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace velk::resources;
+using velk::ui::CDC;
+using velk::ui::CPen;
+
+IMPLEMENT_DYNAMIC(CHW_RUG_View, CHW_BaseView)
+
+CHW_RUG_View* CHW_RUG_View::s_pCurrentView = nullptr;
+
+namespace
+{
+
+constexpr int kMinAntennaHeight = 16; // an antenna this low or lower is drawn 17 px high
+constexpr int kCaptionGap = 15;
+constexpr int kUpdateRectMargin = 2;
+// A TX feeder to port 44 runs above its RX feeders, one to any other port below.
+constexpr int kTxFeederShiftOn44 = -5;
+constexpr int kTxFeederShift = 5;
+constexpr COLORREF kYLinkColour = RGB(128, 0, 128);
+constexpr int kTmaTypeWithoutBias = 4;
+
+// A way's box and its coloured label; the Filter label takes the TX way's black.
+constexpr CHW_BaseView::WayLabel kWayBoxes[] = {
+    {dwTX, IDC_HW_CHECK_TX, IDC_HW_LABEL_TX},    {dwRXA, IDC_HW_CHECK_RXA, IDC_HW_LABEL_RXA},
+    {dwRXB, IDC_HW_CHECK_RXB, IDC_HW_LABEL_RXB}, {dwRXC, IDC_HW_CHECK_RXC, IDC_HW_LABEL_RXC},
+    {dwRXD, IDC_HW_CHECK_RXD, IDC_HW_LABEL_RXD}, {dwTX, IDC_HW_CHECK_FILTER, IDC_HW_LABEL_FILTER},
+};
+
+// The ways the paint draws when their boxes are ticked; the Y-links (CPRI) always, last.
+constexpr DepWayID kPaintOrder[] = {dwTX, dwRXA, dwRXB, dwRXC, dwRXD};
+
+// The DUG's RI port of a RUG by the instance of the RUG's first unit.
+struct DugRugPort
+{
+    int instance;
+    const char* code;
+    const char* name;
+};
+constexpr DugRugPort kDugRugPorts[] = {
+    {0, "206", "RI A"}, {2, "207", "RI B"}, {4, "208", "RI C"},
+    {6, "209", "RI D"}, {8, "210", "RI E"}, {10, "211", "RI F"},
+};
+
+constexpr int kCabCables[] = {ftCAB_RXA, ftCAB_RXB, ftCAB_TXA_RXA, ftCAB_TXB_RXB, ftCAB_TXA, ftCAB_TXB};
+// The units a feeder's radio side may end at.
+constexpr int kRadioSideEnds[] = {ftCDU, ftCXU, ftRXD, ftHCOMB, ftCD_EXTERNAL, ftSplitter, ftRU_EXTERNAL};
+
+const char* const kPortPositions[][2] = {
+    {"1", "R12"},   {"2", "R32"},   {"19", "R12"},  {"20", "R18"},  {"44", "R6"},  {"45", "R34"},
+    {"84", "R4"},   {"85", "R8"},   {"96", "R20"},  {"98", "R22"},  {"97", "R24"}, {"99", "R24"},
+    {"100", "R30"}, {"151", "R34"}, {"152", "R40"}, {"206", "L22"},
+};
+const char* const kDugPorts[] = {"206", "207", "208", "209", "210", "211"};
+
+bool Holds(const CString& text, const char* part)
+{
+    return text.Find(part) >= 0;
+}
+
+bool Begins(const CString& text, const CString& part)
+{
+    return !part.IsEmpty() && text.Find(part.GetString()) == 0;
+}
+
+int Height(const RECT& r)
+{
+    return r.bottom - r.top;
+}
+
+int Width(const RECT& r)
+{
+    return r.right - r.left;
+}
+
+bool InRows(int n)
+{
+    return n >= 0 && n < CHW_RUG_View::kPositions;
+}
+
+template <std::size_t N> bool OneOf(const int (&list)[N], int value)
+{
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+
+void AddUnits(CArray<FuncId>& to, const CArray<FuncId, FuncId>& units)
+{
+    for (INT_PTR i = 0; i < units.GetSize(); ++i)
+        to.Add(units[i]);
+}
+
+CString NameOf(CBaseObject* object)
+{
+    CString name;
+    if (object != nullptr)
+        object->GetName(name);
+    return name;
+}
+
+const CCablePage::Policy& RugPolicy()
+{
+    static const CCablePage::Policy policy{
+        {RGB(0, 0, 0), RGB(0, 128, 64), RGB(0, 0, 255), RGB(128, 0, 0), RGB(255, 128, 0), kYLinkColour},
+        false};
+    return policy;
+}
+
+} // namespace
+
+CHW_RUG_View::CHW_RUG_View() : CHW_BaseView(IDD_HW_RUG_VIEW), m_cables(m_pObjectManager, this, RugPolicy())
+{
+    if (CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr)
+        m_cabinetType = idb->GetCurrentCabinetType(0);
+    s_pCurrentView = this;
+    SetCableHook({&m_cables, [this] { AfterScroll(); }, [this] { InvalidateUpdateRects(); }});
+}
+
+CHW_RUG_View::~CHW_RUG_View()
+{
+    m_cables.EmptyCableHandler();
+    for (CArray<AntRes*>& list : m_antennas)
+        DeleteAntennas(list);
+    if (s_pCurrentView == this)
+        s_pCurrentView = nullptr;
+}
+
+bool CHW_RUG_View::IsWayShown(DepWayID way) const
+{
+    return way >= dwCPRI && way <= dwRXD && m_wayStates[way] != 0;
+}
+
+CString CHW_RUG_View::TrxName()
+{
+    CConfigObj* config = m_pObjectManager->GetConfigObj();
+    return config != nullptr ? config->GetTRX_Name(-1) : CString();
+}
+
+BOOL CHW_RUG_View::OnInitDialog()
+{
+    VELK_TRACE_FUNCTION("CHW_RUG_View::OnInitDialog()");
+    GetWindowRect(&m_viewRect);
+    CheckDlgButton(IDC_HW_CHECK_TX, BST_CHECKED);
+    m_dug.InitializeTextButton(IDC_HW_DXU, this, "DUG", btfVertical);
+    const CString trx = TrxName();
+    for (int n = 0; n < kPositions; ++n)
+    {
+        m_ru[std::size_t(n)].InitializeTextButton(UINT(kHwTruIds[std::size_t(n)]), this, trx,
+                                                  n == 0 ? btfLineFeeds : btfUnchanged);
+        m_external[std::size_t(n)].InitializeTextButton(UINT(kHwRugExternalRuIds[std::size_t(n)]), this,
+                                                        "EXT " + trx, btfUnchanged);
+    }
+    for (int k = 0; k < kTmaWidgets; ++k)
+        m_tma[std::size_t(k)].InitializeTextButton(UINT(kHwRugTmaIds[std::size_t(k)]), this, "TMA",
+                                                   btfUnchanged);
+    for (int s = 0; s < kPositions; ++s)
+        m_antSys[std::size_t(s)].InitializeTextButton(UINT(kHwMevuSystemIds[std::size_t(s)]), this,
+                                                      "ANT\nSYS", btfLineFeeds);
+    m_dug.SetWgtType(ftDX, oetRU);
+    m_dug.SetWgtInstance(0);
+    ArrangeRUs();
+    if (m_pObjectManager->GetNoOfRU(ftRU_EXTERNAL) > 0)
+        for (int n = 0; n < kPositions; ++n)
+        {
+            m_external[std::size_t(n)].SetWgtType(ftRU_EXTERNAL, oetRU);
+            m_external[std::size_t(n)].SetWgtInstance(n);
+        }
+    // D, E and F stay unbound: a click on them selects A, B or C.
+    for (int s = 0; s < 3; ++s)
+    {
+        m_antSys[std::size_t(s)].SetWgtType(0, oetMiscObject);
+        m_antSys[std::size_t(s)].SetWgtInstance(s);
+    }
+    m_ru[0].GetClientRect(&m_ruSize);
+    for (int s = 0; s < kPositions; ++s)
+        m_antSys[std::size_t(s)].GetClientRect(&m_antSysSize[s]);
+
+    CalculateConnectionsPoints();
+    InitPortNameMaps();
+    AddAntenna();
+    UpdateRU_Widgets();
+    FillWidgetArray();
+    Update();
+    SetUpdateRectangles();
+
+    if (velk::ui::CWnd* owner = GetOwner() != nullptr ? GetOwner() : GetParent())
+        owner->SetWindowText("Radio View");
+    RECT client{};
+    GetClientRect(&client);
+    m_pageWidth = Width(client);
+    m_pageHeight = Height(client);
+    for (INT_PTR i = 0; i < m_pWidgetArray->GetSize(); ++i)
+        SetClientPtr(m_pWidgetArray->GetAt(i));
+    FindAndSetExternalObjects();
+    CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
+    if (velk::ui::CWnd* faults = GetDlgItem(IDC_HW_CHECK_FAULTS))
+        faults->EnableWindow(idb != nullptr && idb->GetVelk_State() == 5 ? TRUE : FALSE);
+    ResetTooltips();
+    m_initialised = 1;
+    VELK_RETURN(TRUE);
+}
+
+void CHW_RUG_View::AddAntenna()
+{
+    AddAntennas(m_antennas, kPositions);
+}
+
+void CHW_RUG_View::UpdateRU_Widgets()
+{
+    VELK_TRACE_FUNCTION("CHW_RUG_View::UpdateRU_Widgets()");
+    for (CViewObjectButton& widget : m_ru)
+        widget.ShowWindow(SW_HIDE);
+    const CString trx = TrxName();
+    for (int i = 0; i < m_pObjectManager->GetNoOfRU(ftTRX); ++i)
+    {
+        CTRU_Obj* tru = m_pObjectManager->GetTRU_Obj(i);
+        if (tru == nullptr)
+            continue;
+        const int position = tru->GetIndex();
+        const CString band = BandCaption(GetFreqForRU(ftTRX, position));
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        if (!InRows(position))
+            continue;
+        CViewObjectButton& widget = m_ru[std::size_t(position)];
+        widget.SetWgtType(ftTRX, oetRU);
+        widget.SetWgtInstance(position);
+        widget.SetText(band.IsEmpty() ? trx : trx + "\n" + band, btfLineFeeds);
+        widget.ShowWindow(SW_SHOW);
+    }
+
+    int heights[kPositions];
+    for (int k = 0; k < kPositions; ++k)
+        heights[k] = m_antennas[k].GetSize() > 0 ? Height(m_antSysSize[k]) / int(m_antennas[k].GetSize()) : 0;
+    if (heights[3] != 0)
+        std::fill(std::begin(heights), std::end(heights), heights[0] / 2);
+    for (int k = 0; k < kPositions; ++k)
+        AddAntennasToAntennaSystem(m_antennas[k], UINT(kHwMevuFirstAntennaIds[std::size_t(k)]));
+    int bottom = 0;
+    for (int k = 0; k < kPositions; ++k)
+        bottom = ArrangeAntennaSystems(m_antennas[k], IDC_HW_ANTENNA_REFERENCE,
+                                       UINT(kHwMevuSystemIds[std::size_t(k)]), heights[k],
+                                       UINT(kHwMevuCaptionIds[std::size_t(k)]), bottom);
+    for (CViewObjectButton& tma : m_tma)
+        tma.ShowWindow(SW_HIDE);
+    PlaceTmas(*this);
+    VELK_RETURN();
+}
+
+int CHW_RUG_View::ArrangeAntennaSystems(CArray<AntRes*>& list, UINT referenceId, UINT systemId, int height,
+                                        UINT captionId, int bottom)
+{
+    VELK_TRACE_FUNCTION("CHW_RUG_View::ArrangeAntennaSystems()");
+    velk::ui::CWnd* reference = GetDlgItem(int(referenceId));
+    velk::ui::CWnd* parent = reference != nullptr ? reference->GetParent() : nullptr;
+    velk::ui::CWnd* system = GetDlgItem(int(systemId));
+    velk::ui::CWnd* caption = GetDlgItem(int(captionId));
+    if (parent == nullptr || system == nullptr || caption == nullptr)
+        VELK_RETURN(bottom);
+    const int h = height <= kMinAntennaHeight ? kMinAntennaHeight + 1 : height;
+    RECT box, label;
+    system->GetWindowRect(&box);
+    parent->ScreenToClient(&box);
+    caption->GetWindowRect(&label);
+    const int captionHeight = Height(label);
+    int d = 0;
+    if (box.top - captionHeight < bottom)
+    {
+        d = bottom + kCaptionGap + captionHeight - box.top;
+        SetRU_Position(int(captionId), 0, d);
+    }
+    int end = bottom;
+    for (INT_PTR n = 0; n < list.GetSize(); ++n)
+    {
+        CViewObjectButton* widget = list[n]->widget;
+        if (widget == nullptr)
+            continue;
+        const int top = box.top + d + int(n) * h;
+        widget->MoveWindow(box.left, top, Width(box), h, TRUE);
+        widget->EnableWindow(TRUE);
+        widget->ShowWindow(SW_SHOW);
+        end = top + h;
+    }
+    VELK_RETURN(end);
+}
+
+void CHW_RUG_View::FillWidgetArray()
+{
+    m_pWidgetArray->RemoveAll();
+    m_pWidgetArray->Add(&m_dug);
+    for (CViewObjectButton& w : m_ru)
+        m_pWidgetArray->Add(&w);
+    if (m_pObjectManager->GetNoOfRU(ftRU_EXTERNAL) > 0)
+        for (CViewObjectButton& w : m_external)
+            m_pWidgetArray->Add(&w);
+    for (CViewObjectButton& w : m_tma)
+        m_pWidgetArray->Add(&w);
+    for (int s = 0; s < 3; ++s)
+        m_pWidgetArray->Add(&m_antSys[std::size_t(s)]);
+    for (const CArray<AntRes*>& list : m_antennas)
+        for (INT_PTR i = 0; i < list.GetSize(); ++i)
+            if (list[i]->widget != nullptr)
+                m_pWidgetArray->Add(list[i]->widget);
+}
+
+void CHW_RUG_View::InitPortNameMaps()
+{
+    for (const auto& row : kPortPositions)
+        m_portPositions.SetAt(row[0], row[1]);
+    for (const char* port : kDugPorts)
+        m_dugPortPositions.SetAt(port, "R-");
+}
+
+void CHW_RUG_View::CalculateConnectionsPoints()
+{
+    for (int id : kHwRugRiTextIds)
+        if (velk::ui::CWnd* text = GetDlgItem(id))
+            text->ShowWindow(SW_HIDE);
+    GetWindowRect(&m_viewRect);
+    const auto pointOf = [this](int id) { return ConnectionPointOf(id, m_viewRect); };
+    m_points[0] = pointOf(IDC_HW_DXU);
+    for (int n = 0; n < kPositions; ++n)
+        m_points[kExternalPoint + n] = pointOf(kHwRugExternalRuIds[std::size_t(n)]);
+    for (int i = 0; i < m_pObjectManager->GetNoOfRU(ftTRX); ++i)
+        if (CTRU_Obj* tru = m_pObjectManager->GetTRU_Obj(i); tru != nullptr && InRows(tru->GetIndex()))
+            m_points[kRuPoint + tru->GetIndex()] = pointOf(GetResourceID(ftTRX, UINT(i)));
+}
+
+void CHW_RUG_View::SetUpdateRectangles()
+{
+    GetWindowRect(&m_viewRect);
+    const auto place = [this](int id) { return PlaceOnPage(id, m_viewRect); };
+    const RECT dug = place(IDC_HW_DXU);
+    const RECT ru0 = place(kHwTruIds[0]);
+    const RECT ru5 = place(kHwTruIds[5]);
+    const RECT ext5 = place(kHwRugExternalRuIds[5]);
+    const RECT sysA = place(IDC_HW_ANT_SYS_A);
+    const RECT sysC = place(IDC_HW_ANT_SYS_C);
+    m_updateRects[0] = RECT{dug.right, dug.top, ru5.left, ru5.bottom};
+    m_updateRects[1] = RECT{ru0.right, std::min(ru0.top, sysA.top) - kUpdateRectMargin, sysC.left,
+                            std::max(ru5.bottom, ext5.bottom)};
+}
+
+void CHW_RUG_View::InvalidateUpdateRects()
+{
+    for (const RECT& r : m_updateRects)
+        InvalidateRect(&r, TRUE);
+}
+
+POINT CHW_RUG_View::GetRU_Pos(const CableInfo& info, int end, int& instance, CString& unit, CString& port)
+{
+    unit = info.texts[end == 0 ? CableInfo::kEndA_Unit : CableInfo::kEndB_Unit];
+    port = info.texts[end == 0 ? CableInfo::kEndA_PortCode : CableInfo::kEndB_PortCode];
+    const int blank = unit.Find(' ');
+    instance = std::atoi((blank < 0 ? unit : unit.Mid(blank + 1)).GetString());
+    POINT at = m_points[kRuPoint];
+    if (Begins(unit, TrxName()))
+    {
+        if (InRows(instance))
+            at = m_points[kRuPoint + instance];
+    }
+    else if (Holds(unit, "EXTERNAL_RU"))
+    {
+        if (InRows(instance))
+            at = m_points[kExternalPoint + instance];
+    }
+    else if (Begins(unit, "DUG"))
+    {
+        at = m_points[0];
+    }
+    return at;
+}
+
+POINT CHW_RUG_View::GetPortOffset(const CString& unit, const CString& port, int end)
+{
+    CString code = "-1";
+    POINT offset{0, 0};
+    if (Begins(unit, TrxName()))
+    {
+        if (!m_portPositions.Lookup(port.GetString(), code))
+            code = "R22";
+        if (Begins(code, "L"))
+            offset.x = -Width(m_ruSize);
+    }
+    else if (Holds(unit, "EXTERNAL_RU"))
+    {
+        if (!m_portPositions.Lookup(port.GetString(), code))
+            code = end == 0 ? "R22" : "L22";
+    }
+    else if (Begins(unit, "DUG"))
+    {
+        if (!m_dugPortPositions.Lookup(port.GetString(), code))
+            code = "R22";
+    }
+    offset.y = PortDy(code);
+    return offset;
+}
+
+CViewObjectButton* CHW_RUG_View::GetTMAbutton(int funcType, int position)
+{
+    return TmaWidgetOf(m_tma, funcType, position);
+}
+
+int CHW_RUG_View::GetAntResId(int instance) const
+{
+    return AntResIdOf(m_antennas, kPositions, instance);
+}
+
+void CHW_RUG_View::SetConnectionPoint(CableInfo& info)
+{
+    const CString trx = TrxName();
+    PlaceCableEnds(info, *this);
+    const CString& endA = info.texts[CableInfo::kEndA_Unit];
+    const CString& endB = info.texts[CableInfo::kEndB_Unit];
+    if (info.startY == 0 && !(Holds(endA, trx.GetString()) && !trx.IsEmpty()) && !Holds(endA, "CDU"))
+        info.startY = info.endY;
+    if (info.endY == 0 && !Holds(endB, "CDU"))
+        info.endY = info.startY;
+}
+
+void CHW_RUG_View::CalculateCableConnectionPoints()
+{
+    m_cables.PlaceCables(
+        [this](int, CableInfo& info)
+        {
+            if (!SetFeederConnectionPoint(info, *this, *this, m_viewRect, kTxFeederShiftOn44, kTxFeederShift))
+                SetConnectionPoint(info);
+        });
+}
+
+COLORREF CHW_RUG_View::GetColor(const CableInfo& info)
+{
+    if (info.Has(CableInfo::kFaultyFlag))
+        return kFaultyColour;
+    switch (info.wayId)
+    {
+    case dwCPRI:
+        return kYLinkColour;
+    case dwRXA:
+    case dwRXB:
+    case dwRXC:
+    case dwRXD:
+        return WayColour(info.wayId);
+    default:
+        return RGB(0, 0, 0);
+    }
+}
+
+bool CHW_RUG_View::IsCAB_Cable(int funcType)
+{
+    return OneOf(kCabCables, funcType);
+}
+
+void CHW_RUG_View::GetDugRugPorts(const CArray<FuncId, FuncId>& units, CString& portCode, CString& portName)
+{
+    portCode.Empty();
+    portName.Empty();
+    if (units.GetSize() == 0)
+        return;
+    for (const DugRugPort& row : kDugRugPorts)
+        if (row.instance == int(units[0].instance))
+        {
+            portCode = row.code;
+            portName = row.name;
+        }
+}
+
+void CHW_RUG_View::AddWayUnits(CableInfo& info, const CArray<FuncId, const FuncId&>& mains,
+                               const CArray<DepWayID, const DepWayID&>& mainWays)
+{
+    CApp* app = CObjectManager::GetApp();
+    for (INT_PTR m = 0; m < mains.GetSize() && m < mainWays.GetSize(); ++m)
+    {
+        if (mainWays[m] != info.wayId)
+            continue;
+        CTRU_Obj* tru = m_pObjectManager->GetContainingTRU_Obj(mains[m]);
+        info.functions.Add(
+            FuncId{mains[m].funcType, tru != nullptr ? BYTE(tru->GetIndex()) : mains[m].instance});
+        CArray<FuncId, FuncId> units;
+        app->GetDependencyWay(mains[m].funcType, mains[m].instance, BYTE(info.wayId), units);
+        AddUnits(info.functions, units);
+    }
+}
+
+void CHW_RUG_View::AddDUG_RUG_Cables(CArray<CableInfo>& cables)
+{
+    VELK_TRACE_FUNCTION("CHW_RUG_View::AddDUG_RUG_Cables()");
+    CApp* app = CObjectManager::GetApp();
+    const CString dug = NameOf(m_pObjectManager->GetDXU_Obj());
+    for (int i = 0; i < m_pObjectManager->GetNoOfTRUs(); ++i)
+    {
+        CTRU_Obj* tru = m_pObjectManager->GetTRU_Obj(i);
+        if (tru == nullptr)
+            continue;
+        CArray<FuncId, FuncId> units;
+        tru->GetFuncIdList(units, ftNoUnit);
+        CableInfo info;
+        info.wayId = dwCPRI;
+        info.funcType = kYLinkType;
+        info.instance = BYTE(tru->GetIndex());
+        info.texts[CableInfo::kEndA_Unit] = dug;
+        GetDugRugPorts(units, info.texts[CableInfo::kEndA_PortCode], info.texts[CableInfo::kEndA_PortName]);
+        info.texts[CableInfo::kEndB_Unit] = NameOf(tru);
+        info.texts[CableInfo::kEndB_PortCode] = "206";
+        info.texts[CableInfo::kEndB_PortName] = "Y-Link";
+        info.texts[CableInfo::kCableName] = "Y-Link";
+        int trx = -1;
+        for (INT_PTR u = 0; u < units.GetSize(); ++u)
+            if (units[u].funcType == ftTRX)
+                trx = int(units[u].instance);
+        if (trx == -1)
+        {
+            // The TRU's units come from the IDB: the Y-links built so far stay, the update goes on.
+            VELK_DATA_ERROR("trxInstance != -1");
+            VELK_ERROR_RETURN_RECOVER();
+        }
+        for (BYTE way = dwTX; way <= dwRXD; ++way)
+        {
+            CArray<FuncId, FuncId> wayUnits;
+            if (app->GetDependencyWay(ftTRX, UINT(trx), way, wayUnits) != srOK)
+                VELK_FAILURE_RETURN();
+            AddUnits(info.functions, wayUnits);
+        }
+        info.functions.Add(FuncId{ftDX, 0});
+        info.functions.Add(FuncId{ftTRX, BYTE(tru->GetIndex())});
+        cables.Add(info);
+    }
+    VELK_RETURN();
+}
+
+bool CHW_RUG_View::SetFeederCableInfo(CableInfo& info, CArray<DepWayID>& ways, CArray<CableInfo>& cables)
+{
+    VELK_TRACE_FUNCTION("CHW_RUG_View::SetFeederCableInfo()");
+    CApp* app = CObjectManager::GetApp();
+    info.flags[CableInfo::kFeederFlag] = 1;
+    info.flags[CableInfo::kTmaBetweenFlag] = 0;
+    ways.RemoveAll();
+    CArray<FuncId, const FuncId&> mains;
+    CArray<DepWayID, const DepWayID&> mainWays;
+    if (app == nullptr || !app->GetDependencyWaysForRU(info.funcType, info.instance, mains, mainWays))
+        VELK_RETURN(false);
+    if (mains.GetSize() == 0)
+    {
+        VELK_DATA_ERROR("funcIdList.GetSize() > 0");
+        VELK_ERROR_RETURN_RECOVER(false);
+    }
+    bool met = false;
+    CableInfo* continued = nullptr;
+    const FuncId* end = nullptr;
+    INT_PTR endPair = -1;
+    CArray<FuncId, FuncId> walked;
+    for (INT_PTR i = 0; i < mains.GetSize() && i < mainWays.GetSize() && end == nullptr; ++i)
+    {
+        info.wayId = mainWays[i];
+        walked.RemoveAll();
+        app->GetDependencyWay(mains[i].funcType, mains[i].instance, BYTE(mainWays[i]), walked);
+        for (INT_PTR u = walked.GetSize() - 1; u >= 0 && end == nullptr; --u)
+        {
+            const FuncId& unit = walked[u];
+            if (unit.funcType == info.funcType && unit.instance == info.instance)
+            {
+                met = true;
+                if (u > 0 && IsCAB_Cable(walked[u - 1].funcType))
+                    for (INT_PTR c = 0; c < cables.GetSize() && continued == nullptr; ++c)
+                        if (cables[c].funcType == walked[u - 1].funcType &&
+                            cables[c].instance == walked[u - 1].instance)
+                        {
+                            continued = &cables.ElementAt(c);
+                            for (int t : {CableInfo::kEndA_Unit, CableInfo::kEndA_PortCode,
+                                          CableInfo::kEndA_PortName})
+                                info.texts[t] = continued->texts[t + CableInfo::kEndB_Unit];
+                        }
+                continue;
+            }
+            if (met && OneOf(kRadioSideEnds, unit.funcType))
+            {
+                end = &walked[u];
+                endPair = i;
+            }
+        }
+    }
+    const bool family0 = GetKolm_Family(m_cabinetType) == kfOlderSeries;
+    if (end == nullptr)
+    {
+        if (!met && info.funcType != ftFEED_TXA && info.funcType != ftFEED_TXB)
+            VELK_RETURN(false);
+        const bool first = info.funcType == ftFEED_TXA;
+        info.texts[CableInfo::kEndA_PortName] =
+            first ? (family0 ? "TX/RX_ANT1" : "RF A") : (family0 ? "TX/RX_ANT2" : "RF B");
+        info.texts[CableInfo::kEndA_PortCode] = first ? "44" : "45";
+        if (CTRU_Obj* tru = m_pObjectManager->GetContainingTRU_Obj(mains[0]))
+            info.texts[CableInfo::kEndA_Unit] = NameOf(tru);
+    }
+    else if (info.texts[CableInfo::kEndA_PortName].IsEmpty())
+    {
+        const FuncId& main = mains[endPair];
+        CStringArray names, codes, others;
+        app->GetPortNames(main.funcType, main.instance, BYTE(info.wayId), end->funcType, end->instance, names,
+                          codes, others);
+        CBaseObject* object = end->funcType == ftTRX || end->funcType == ftRXD || end->funcType == ftHCOMB
+                                  ? m_pObjectManager->GetContainingTRU_Obj(*end)
+                                  : m_pObjectManager->GetRU_Obj(end->funcType, end->instance);
+        if (object != nullptr)
+            info.texts[CableInfo::kEndA_Unit] = NameOf(object);
+        // The lists come from the IDB: a code missing beside its name is empty.
+        const auto at = [](const CStringArray& list, INT_PTR n)
+        { return n >= 0 && n < list.GetSize() ? list[n] : CString(); };
+        if (info.wayId == dwTX)
+        {
+            info.texts[CableInfo::kEndA_PortCode] = at(codes, codes.GetSize() - 1);
+            info.texts[CableInfo::kEndA_PortName] = at(names, names.GetSize() - 1);
+        }
+        else if (names.GetSize() < 2)
+        {
+            info.texts[CableInfo::kEndA_Unit] = "EXTERNAL_RUG";
+            info.texts[CableInfo::kEndA_PortCode] = "44";
+            info.texts[CableInfo::kEndA_PortName] = "TX/RX1";
+        }
+        else
+        {
+            info.texts[CableInfo::kEndA_PortCode] = at(codes, codes.GetSize() - 2);
+            info.texts[CableInfo::kEndA_PortName] = names[names.GetSize() - 2];
+        }
+    }
+    info.flags[CableInfo::kBiasInjectorFlag] = 0;
+    const INT_PTR last = walked.GetSize() - 1;
+    if (last >= 0 && walked[last].funcType == ftANTENNA)
+    {
+        const bool tma =
+            last >= 1 && (walked[last - 1].funcType == ftALNA_A || walked[last - 1].funcType == ftALNA_B);
+        if (!tma)
+        {
+            info.texts[CableInfo::kEndB_Unit].Format("Antenna %d", int(walked[last].instance));
+            info.texts[CableInfo::kEndB_PortCode] = "";
+        }
+        else
+        {
+            const FuncId& unit = walked[last - 1];
+            CableInfo& flagged = continued != nullptr ? *continued : info;
+            flagged.flags[CableInfo::kTmaBetweenFlag] = 1;
+            int type = 0;
+            if (app->GetTMA_Type(unit.funcType, BYTE(unit.instance), type) != srOK)
+                velk::RecoverInternalError(); // a TMA type not read: no bias injector, and no fault of the
+                                              // page
+            else if (type != kTmaTypeWithoutBias && !IsDUGwithRUG(m_cabinetType))
+                flagged.flags[CableInfo::kBiasInjectorFlag] = 1;
+            if (CBaseObject* object = m_pObjectManager->GetRU_Obj(unit.funcType, unit.instance))
+                info.texts[CableInfo::kEndB_Unit] = NameOf(object);
+        }
+    }
+    info.flags[CableInfo::kFaultyFlag] = 0;
+    info.startX = info.startY = info.endX = info.endY = 0;
+    for (INT_PTR w = 0; w < mainWays.GetSize(); ++w)
+    {
+        bool held = false;
+        for (INT_PTR k = 0; k < ways.GetSize(); ++k)
+            held = held || ways[k] == mainWays[w];
+        if (!held)
+            ways.Add(mainWays[w]);
+    }
+    VELK_RETURN(true);
+}
+
+void CHW_RUG_View::Update()
+{
+    VELK_TRACE_FUNCTION("CHW_RUG_View::Update()");
+    CApp* app = CObjectManager::GetApp();
+    CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
+    if (!VELK_CHECK(app != NULL && idb != NULL))
+        VELK_ERROR_RETURN();
+    CStringArray basic;
+    idb->GetCurrentBasicConfig(0, basic);
+    // A sector 0 without a configuration text trims nothing.
+    const bool trim =
+        basic.GetSize() > 0 && g_basicConfigTypeConvTableObj.TextToID(basic[0]) == int(bcF9dt_2_12);
+    const bool rx4 = idb->IsRX4way();
+    {
+        velk::views::ViewBusyScope busy;
+        CArray<CableInfo> records;
+        CArray<CBaseObject*> cables;
+        m_pObjectManager->GetCableObjects(cables);
+        for (INT_PTR c = 0; c < cables.GetSize(); ++c)
+        {
+            auto* cable = dynamic_cast<CCableObj*>(cables[c]);
+            if (cable == nullptr || cable->GetFuncType() == ftTRU_TRU_TX1 ||
+                cable->GetFuncType() == ftTRU_TRU_TX2)
+                continue;
+            CStringArray names, codes;
+            CArray<DepWayID, DepWayID> ways;
+            cable->GetCableConnections(names, codes, ways);
+            // The names and codes come from the IDB: a cable that does not give four of each ends the
+            // rebuild, reported, and the page keeps the cables it had.
+            if (names.GetSize() != 4)
+            {
+                VELK_DATA_ERROR("portNames.GetSize() == 4");
+                VELK_ERROR_RETURN_RECOVER();
+            }
+            if (codes.GetSize() != 4)
+            {
+                VELK_DATA_ERROR("portCodes.GetSize() == 4");
+                VELK_ERROR_RETURN_RECOVER();
+            }
+            CString cableName;
+            cable->GetName(cableName);
+            CArray<FuncId, const FuncId&> mains;
+            CArray<DepWayID, const DepWayID&> mainWays;
+            app->GetDependencyWaysForRU(cable->GetFuncType(), BYTE(cable->GetIndex()), mains, mainWays);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            if (trim && ways.GetSize() == 3)
+                ways.RemoveAt(2);
+            for (INT_PTR w = 0; w < ways.GetSize(); ++w)
+            {
+                CableInfo info;
+                info.wayId = ways[w];
+                info.funcType = cable->GetFuncType();
+                info.instance = BYTE(cable->GetIndex());
+                info.texts[CableInfo::kEndA_Unit] = names[0];
+                info.texts[CableInfo::kEndA_PortCode] = codes[1];
+                info.texts[CableInfo::kEndA_PortName] = names[1];
+                info.texts[CableInfo::kEndB_Unit] = names[2];
+                info.texts[CableInfo::kEndB_PortCode] = codes[3];
+                info.texts[CableInfo::kEndB_PortName] = names[3];
+                info.texts[CableInfo::kCableName] = cableName;
+                AddWayUnits(info, mains, mainWays);
+                records.Add(info);
+            }
+        }
+
+        CArray<CBaseObject*> feeders;
+        m_pObjectManager->GetFeederObjects(feeders);
+        for (INT_PTR f = 0; f < feeders.GetSize(); ++f)
+        {
+            auto* feeder = dynamic_cast<CRU_PassiveObj*>(feeders[f]);
+            if (feeder == nullptr)
+                continue;
+            CableInfo info;
+            info.funcType = feeder->GetFuncType();
+            info.instance = BYTE(feeder->GetIndex());
+            CArray<DepWayID> ways;
+            if (!SetFeederCableInfo(info, ways, records))
+                continue;
+            feeder->GetName(info.texts[CableInfo::kCableName]);
+            CArray<FuncId, const FuncId&> mains;
+            CArray<DepWayID, const DepWayID&> mainWays;
+            app->GetDependencyWaysForRU(info.funcType, info.instance, mains, mainWays);
+            for (INT_PTR w = 0; w < ways.GetSize(); ++w)
+            {
+                CableInfo record = info;
+                record.wayId = ways[w];
+                record.functions.RemoveAll();
+                AddWayUnits(record, mains, mainWays);
+                record.flags[CableInfo::kRxaRxbFlag] = ways.GetSize() == 3 && ways[w] != dwTX ? 1 : 0;
+                records.Add(record);
+            }
+        }
+        // A station call that failed midway ends the rebuild as the failures above do.
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+
+        m_cables.EmptyCableHandler();
+        AddDUG_RUG_Cables(records);
+        // A bias injector is drawn on the TX cable of its unit: its record takes the flags first, so
+        // that it gets them wherever it stands in the list.
+        for (INT_PTR r = 0; r < records.GetSize(); ++r)
+        {
+            const CableInfo& info = records[r];
+            if (!info.Has(CableInfo::kBiasInjectorFlag) ||
+                info.texts[CableInfo::kEndA_Unit] == info.texts[CableInfo::kEndB_Unit])
+                continue;
+            for (INT_PTR k = 0; k < records.GetSize(); ++k)
+            {
+                CableInfo& tx = records.ElementAt(k);
+                if (tx.funcType == info.funcType && tx.instance == info.instance && tx.wayId == dwTX)
+                {
+                    tx.flags[CableInfo::kBiasInjectorFlag] = info.flags[CableInfo::kBiasInjectorFlag];
+                    tx.flags[CableInfo::kTmaBetweenFlag] = info.flags[CableInfo::kTmaBetweenFlag];
+                }
+            }
+        }
+        for (INT_PTR r = 0; r < records.GetSize(); ++r)
+        {
+            CableInfo& info = records.ElementAt(r);
+            if (info.texts[CableInfo::kEndA_Unit] == info.texts[CableInfo::kEndB_Unit])
+                continue;
+            idb->ReMapDepWay(FuncId{info.funcType, info.instance}, info.wayId);
+            m_cables.AddCable(info, GetColor(info));
+        }
+    }
+
+    CString captions[MAX_NO_OF_ANTENNA_SECTORS];
+    GetAntennaSystemString(captions[0], captions[1], captions[2], captions[3], captions[4], captions[5]);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    for (int s = 0; s < kPositions; ++s)
+        ShowHideAntennaSystem(m_antennas[s], UINT(kHwMevuSystemIds[std::size_t(s)]),
+                              UINT(kHwMevuCaptionIds[std::size_t(s)]), captions[s]);
+    for (UINT id : {UINT(IDC_HW_CHECK_RXC), UINT(IDC_HW_CHECK_RXD)})
+        if (velk::ui::CWnd* box = GetDlgItem(int(id)))
+            box->EnableWindow(rx4 ? TRUE : FALSE);
+
+    for (CViewObjectButton& widget : m_external)
+        widget.ShowWindow(SW_HIDE);
+    for (int selector : {int(fsExpected), int(fsPrepared)})
+    {
+        CArray<FuncId, FuncId> units;
+        app->GetFuncs(ftRU_EXTERNAL, selector, units, CString());
+        for (INT_PTR i = 0; i < units.GetSize(); ++i)
+        {
+            CArray<FuncId, FuncId> mains;
+            app->GetDependentMainRU(ftRU_EXTERNAL, units[i].instance, mains);
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN();
+            // Two TRXs to a RUG: the external unit hangs below the RUG of its TRX.
+            if (mains.GetSize() > 0 && mains[0].instance <= 11)
+                m_external[std::size_t(mains[0].instance / 2)].ShowWindow(SW_SHOW);
+        }
+    }
+    CalculateCableConnectionPoints();
+    VELK_RETURN();
+}
+
+void CHW_RUG_View::FindAndSetExternalObjects()
+{
+    VELK_TRACE_FUNCTION("CHW_RUG_View::FindAndSetExternalObjects()");
+    CApp* app = CObjectManager::GetApp();
+    if (app == nullptr || m_pObjectManager->GetNoOfRU(ftRU_EXTERNAL) == 0)
+        VELK_RETURN();
+    CArray<FuncId, FuncId> collected;
+    for (CViewObjectButton& widget : m_external)
+    {
+        const FuncId unit{FuncType(widget.GetWgtType()), BYTE(widget.GetWgtInstance())};
+        CArray<FuncId, FuncId> mains;
+        app->GetDependentMainRU(unit.funcType, unit.instance, mains);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+        CollectDependencyWayUnits(unit, mains, collected);
+        MarkExternalUnits(collected, m_cables);
+    }
+    VELK_RETURN();
+}
+
+void CHW_RUG_View::ConnectViewObjects(CDC& dc, const CableInfo& info)
+{
+    const COLORREF colour = GetColor(info);
+    CPen pen(PS_SOLID, info.Has(CableInfo::kFaultyFlag) ? 2 : 1, colour);
+    CPen* old = dc.SelectObject(&pen);
+    const CString& portA = info.texts[CableInfo::kEndA_PortName];
+    const CString& portB = info.texts[CableInfo::kEndB_PortName];
+    const bool bias = info.Has(CableInfo::kBiasInjectorFlag);
+    const int x1 = info.startX, y1 = info.startY, x2 = info.endX, y2 = info.endY;
+    if (x1 == x2)
+    {
+        const bool straight = info.funcType == ftRUG_RUG_RXA || info.funcType == ftRUG_RUG_RXB;
+        const int dx = straight ? 0 : -4;
+        m_cables.DrawConnectionMarker(dc, x1 + dx, y1 - 2, portA, colour, !straight && bias);
+        m_cables.DrawConnectionMarker(dc, x2 + dx, y2 - 2, portB, colour, false);
+    }
+    else if (info.Has(CableInfo::kFeederFlag))
+    {
+        m_cables.DrawConnectionMarker(dc, x1, y1 - 2, portA, colour, bias);
+    }
+    else
+    {
+        m_cables.DrawConnectionMarker(dc, x1, y1 - 2, portA, colour, bias);
+        m_cables.DrawConnectionMarker(dc, x2 - 4, y2 - 2, portB, colour, bias);
+        if (info.wayId != dwCPRI)
+            m_cables.DrawConnectionMarker(dc, x1 < x2 ? x2 - 4 : x2, y2 - 2, portB, colour, false);
+    }
+    dc.SelectObject(old);
+}
+
+bool CHW_RUG_View::FilterShowCable(const CableInfo& info, bool show) const
+{
+    const CViewObjectButton* selected = GetSelectedButton();
+    if (m_filter == 0 || !show || selected == nullptr)
+        return show;
+    const int type = selected->GetWgtType();
+    int instance = selected->GetWgtInstance();
+    // An RU widget stands for its TRU object, whose index the cables name.
+    if (type == ftTRX)
+    {
+        CTRU_Obj* tru = m_pObjectManager->GetTRU_Obj(instance);
+        instance = tru != nullptr ? tru->GetIndex() : 0;
+    }
+    for (INT_PTR i = 0; i < info.functions.GetSize(); ++i)
+        if (int(info.functions[i].funcType) == type && int(info.functions[i].instance) == instance)
+            return true;
+    return false;
+}
+
+void CHW_RUG_View::ShowHideCable(CDC& dc, int way, bool show)
+{
+    CApp* app = CObjectManager::GetApp();
+    const StructRev rev = app != nullptr ? app->GetStructRev() : 0;
+    m_cables.ShowHideCable(
+        dc, way, show, rev, [this](const CableInfo& info, bool on) { return FilterShowCable(info, on); },
+        [this](CDC& on, const CableInfo& info) { ConnectViewObjects(on, info); });
+}
+
+void CHW_RUG_View::SetFaultyLines(bool faultyOn)
+{
+    m_cables.SetFaultyLines(
+        faultyOn,
+        [this](const CableInfo& info) {
+            return m_pObjectManager->GetContainingTRU_Obj(FuncId{info.funcType, info.instance});
+        });
+}
+
+void CHW_RUG_View::OnPaint()
+{
+    velk::ui::CPaintDC dc(this);
+    CHW_RUG_View* view = s_pCurrentView;
+    if (view == nullptr)
+        return;
+    for (DepWayID way : kPaintOrder)
+        if (view->IsWayShown(way))
+            view->ShowHideCable(dc, way, true);
+    view->ShowHideCable(dc, dwCPRI, true);
+}
+
+void CHW_RUG_View::OnCheckWay(DepWayID way, UINT check)
+{
+    m_wayStates[way] = IsDlgButtonChecked(int(check)) != 0 ? 1 : 0;
+    ResetTooltips();
+    {
+        velk::ui::CClientDC dc(this);
+        ShowHideCable(dc, way, false);
+    }
+    InvalidateUpdateRects();
+}
+
+void CHW_RUG_View::OnWayBox(const WayLabel& row)
+{
+    if (row.check == IDC_HW_CHECK_FILTER)
+        OnCheckFilter();
+    else
+        OnCheckWay(row.way, row.check);
+}
+
+void CHW_RUG_View::OnCheckFilter()
+{
+    m_filter = IsDlgButtonChecked(IDC_HW_CHECK_FILTER) != 0 ? 1 : 0;
+    ResetTooltips();
+    InvalidateUpdateRects();
+}
+
+void CHW_RUG_View::OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem)
+{
+    if (const WayLabel* toggled = DrawWayLabel(drawItem, kWayBoxes, std::size(kWayBoxes), true))
+        OnWayBox(*toggled);
+    CHW_BaseView::OnDrawItem(id, drawItem);
+}
+
+BOOL CHW_RUG_View::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    if (IsWayBoxCommand(id, code, kWayBoxes, std::size(kWayBoxes),
+                        [this](const WayLabel& row) { OnWayBox(row); }))
+        return CHW_BaseView::OnCommand(wParam, lParam);
+    if (id == IDC_HW_LABEL_FAULTS || id == IDC_HW_CHECK_FAULTS)
+    {
+        GetFaulty(false);
+        // The search pumps messages: a rebuild of the view bar may have deleted this page meanwhile.
+        if (s_pCurrentView != this)
+            return TRUE;
+        SetFaultyLines(IsDlgButtonChecked(IDC_HW_CHECK_FAULTS) != 0);
+        InvalidateUpdateRects();
+        return CHW_BaseView::OnCommand(wParam, lParam);
+    }
+    CViewObjectButton* widget = nullptr;
+    const auto find = [&widget, id](auto& widgets, const auto& ids)
+    {
+        for (std::size_t n = 0; n < widgets.size() && widget == nullptr; ++n)
+            if (UINT(ids[n]) == id)
+                widget = &widgets[n];
+    };
+    if (id == IDC_HW_DXU)
+        widget = &m_dug;
+    find(m_ru, kHwTruIds);
+    find(m_external, kHwRugExternalRuIds);
+    find(m_tma, kHwRugTmaIds);
+    // D, E and F lie on A, B and C and stand for them.
+    for (std::size_t s = 0; s < std::size_t(kPositions) && widget == nullptr; ++s)
+        if (UINT(kHwMevuSystemIds[s]) == id)
+            widget = &m_antSys[s % 3];
+    if (widget == nullptr)
+        widget = AntennaWidgetOf(m_antennas, kPositions, id);
+    if (widget != nullptr && code == BN_CLICKED)
+    {
+        AnyButtonClick(widget);
+        if (m_filter != 0)
+        {
+            ResetTooltips();
+            InvalidateUpdateRects();
+        }
+    }
+    else if (widget != nullptr && code == BN_DOUBLECLICKED)
+        AnyButtonDoubleClick(widget);
+    return CHW_BaseView::OnCommand(wParam, lParam);
+}
+
+void CHW_RUG_View::OnMouseMove(UINT flags, velk::ui::CPoint point)
+{
+    const int both = m_wayStates[dwRXA] != 0 && m_wayStates[dwRXB] != 0 ? 1 : 0;
+    if (m_cables.MouseMove(point.x, point.y, both) != 0)
+        InvalidateUpdateRects();
+    CHW_BaseView::OnMouseMove(flags, point);
+}
+
+void CHW_RUG_View::OnLButtonDown(UINT flags, velk::ui::CPoint point)
+{
+    CHW_BaseView::OnLButtonDown(flags, point);
+    if (m_filter != 0)
+        InvalidateUpdateRects();
+}
+
+void CHW_RUG_View::OnLButtonDblClk(UINT, velk::ui::CPoint point)
+{
+    m_cables.DoubleClick(point.x, point.y);
+}
+
+void CHW_RUG_View::AfterScroll()
+{
+    SetUpdateRectangles();
+    CalculateConnectionsPoints();
+    ResetTooltips();
+    CalculateCableConnectionPoints();
+}

@@ -1,0 +1,110 @@
+// What the tests of the cable-drawn radio pages share: the station fixture of the cable objects, the
+// program's resources, the view module's busy switch recorded, the page in a sheet of its own, and the
+// lines their golden tables print for a widget and a cable.
+#pragma once
+
+#include "chain_station.h"
+#include "views_fixture.h"
+
+#include "velk/views/cable_handler.h"
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace views_test
+{
+
+inline std::string Hex(COLORREF c)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%06X", unsigned(c));
+    return text;
+}
+
+// A widget's rectangle on the page, and whether it is hidden.
+inline std::string Place(const velk::ui::CWnd& widget, const velk::ui::CWnd& page)
+{
+    RECT r;
+    widget.GetWindowRect(&r);
+    page.ScreenToClient(&r);
+    std::ostringstream out;
+    out << "(" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ")"
+        << (widget.IsWindowVisible() ? "" : " hidden");
+    return out.str();
+}
+
+// A cable's way, unit, ends, points and colour, `marks` the page's own, its name and units.
+inline std::string CableLine(const CCable_Handler& h, const std::string& marks)
+{
+    const CableInfo info = h.GetCableInfo();
+    std::ostringstream out;
+    out << "way " << int(info.wayId) << " " << info.funcType << ":" << int(info.instance) << " "
+        << info.texts[CableInfo::kEndA_Unit].GetString() << " ("
+        << info.texts[CableInfo::kEndA_PortCode].GetString() << " "
+        << info.texts[CableInfo::kEndA_PortName].GetString() << ") to "
+        << info.texts[CableInfo::kEndB_Unit].GetString() << " ("
+        << info.texts[CableInfo::kEndB_PortCode].GetString() << " "
+        << info.texts[CableInfo::kEndB_PortName].GetString() << ") (" << info.startX << "," << info.startY
+        << ")-(" << info.endX << "," << info.endY << ") colour " << Hex(h.Color()) << marks << " \""
+        << info.texts[CableInfo::kCableName].GetString() << "\" units";
+    for (INT_PTR i = 0; i < info.functions.GetSize(); ++i)
+        out << " " << int(info.functions[i].funcType) << ":" << int(info.functions[i].instance);
+    return out.str() + "\n";
+}
+
+// The cables of the page's map that the paint shows, "way:FuncType:instance " each, after a paint.
+template <class Page> std::string VisibleCables(Page& page)
+{
+    page.Grab();
+    std::string out;
+    for (const auto& [way, list] : page.Cables().Ways())
+        for (INT_PTR i = 0; i < list->GetSize(); ++i)
+            if (list->GetAt(i)->IsVisible())
+            {
+                const CableInfo info = list->GetAt(i)->GetCableInfo();
+                out += std::to_string(way) + ":" + std::to_string(info.funcType) + ":" +
+                       std::to_string(info.instance) + " ";
+            }
+    return out;
+}
+
+template <class Page> class CablePageTest : public objects_test::CableTest
+{
+protected:
+    void SetUp() override
+    {
+        CableTest::SetUp();
+        velk::resources::RegisterVelkResources();
+        velk::views::ResetViewModule();
+        busy.clear();
+        velk::views::ViewModule().busy = [](int on) { busy.push_back(on); };
+        CCable_Handler::ResetModule();
+    }
+    void TearDown() override
+    {
+        host.reset();
+        CCable_Handler::ResetModule();
+        velk::views::ResetViewModule();
+        velk::ui::UnregisterResources("");
+        CableTest::TearDown();
+    }
+
+    // The page of the station held, in a sheet in a window of its own (shown: painted as on screen).
+    Page& Open(bool shown = false)
+    {
+        host.reset();
+        host = std::make_unique<PageHost<Page>>();
+        EXPECT_TRUE(host->Open());
+        if (shown)
+            host->host.ShowWindow(SW_SHOW);
+        return host->page;
+    }
+
+    static inline std::vector<int> busy;
+    std::unique_ptr<PageHost<Page>> host;
+};
+
+} // namespace views_test
