@@ -521,6 +521,8 @@ const DialogControl kHwMicroViewControls[] = {
     {IDC_HW_ANTENNA_C + 12, ControlKind::kButton, "", kHiddenUnit, 165, 153, 35, 10},
     {IDC_HW_ANTENNA_C + 13, ControlKind::kButton, "", kHiddenUnit, 165, 153, 35, 10},
     {IDC_HW_ANTENNA_C + 14, ControlKind::kButton, "", kHiddenUnit, 165, 153, 35, 10},
+};
+
 // The radio page of a DUG with RUG radio units: the way filters, the Filter and Faults boxes along the
 // top, the DUG bar on the left, the RUGs in a column with their external units below them, the TMAs and
 // the six antenna-system boxes (hidden: the antenna widgets are laid over them; D to F lie on A to C)
