@@ -240,7 +240,12 @@ public:
             Member dialog;
             dialog.m_object = object;
             dialog.m_name = name;
-            answer = dialog.DoModal();
+            if (dialog.ReadForWindow(true))
+            {
+                answer = dialog.DoModal();
+                if (answer == IDOK)
+                    dialog.StoreAfterWindow();
+            }
         }
         define_dialog::UpdateManagers(Row(), true, answer == IDOK);
         VELK_RETURN(answer);
@@ -275,7 +280,7 @@ public:
                 {
                 case define_dialog::Run::kDialog:
                     shown = true;
-                    ok = dialog.DoModal() == IDOK;
+                    ok = dialog.DoModal() == IDOK && dialog.StoreAfterWindow();
                     done = ok || row.entry == define_dialog::Entry::kShowOnly;
                     cause = "the dialog was not left with OK";
                     break;
@@ -301,11 +306,11 @@ public:
             else
             {
                 cause = "the automation values were refused";
-                if (g_visualMode != 0)
+                if (g_visualMode != 0 && dialog.ReadForWindow(false))
                 {
                     dialog.m_macro = 0;
                     shown = true;
-                    ok = dialog.DoModal() == IDOK;
+                    ok = dialog.DoModal() == IDOK && dialog.StoreAfterWindow();
                 }
             }
             if (!done)
@@ -344,6 +349,11 @@ public:
     virtual ServiceResult OnMacroOK() { return srNotImplemented; }
     // True when every macro value is valid; otherwise the member's text is shown (logged).
     virtual bool CheckMacroData() = 0;
+    // A member whose window edits values that its entry reads before the window opens and stores once
+    // the window ended with OK (the CPRI links). The read before a window without automation values:
+    // false keeps the window shut, told when `tell` is set. The store: false when not stored (told).
+    virtual bool ReadForWindow(bool /*tell*/) { return true; }
+    virtual bool StoreAfterWindow() { return true; }
 
 protected:
     explicit CDefineDialog(UINT templateId) : CDialog(templateId, nullptr) {}

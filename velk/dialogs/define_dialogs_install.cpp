@@ -1,6 +1,7 @@
 #include "velk/dialogs/define_dialogs_install.h"
 
 #include "velk/dialogs/calibrate_oscillator.h"
+#include "velk/dialogs/define_cpri_dialog.h"
 #include "velk/dialogs/define_node_parameters_dialog.h"
 #include "velk/dialogs/define_ESB_delay_dialog.h"
 #include "velk/dialogs/define_delay_dialog.h"
@@ -40,4 +41,5 @@ void InstallDefineDialogs()
     VELK_CHECK(operation::BindRegistrant(CDefinePCM_Dialog::kClassName, &CDefinePCM_Dialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CCalibrateOscillatorDialog::kClassName,
                                          &CCalibrateOscillatorDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineCPRIDialog::kClassName, &CDefineCPRIDialog::InitOperations));
 }
