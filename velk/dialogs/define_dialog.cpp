@@ -1,5 +1,6 @@
 #include "velk/dialogs/define_dialog.h"
 
+#include "velk/objects/idb/idb_obj.h"
 #include "velk/operation/operation_support.h"
 
 #include "general/conv_tables.h"
@@ -162,6 +163,19 @@ void LogAutomationFailure(const char* className, const char* cause)
     CString text;
     text.Format("%s: automation not carried out: %s", className, cause);
     LogErrorWithOnlyMsg(text);
+}
+
+void RegisterIDB_Entry(const Variant& row, const MenuEntry& entry, bool add)
+{
+    const bool once = row.registration == Registration::kOnceAtConstruction;
+    if (!once)
+        CIDB_Obj::DeletePopupFunc(entry.nameID, entry.footerID, entry.callback, kDefinePopup);
+    if (!add || (once && CIDB_Obj::OperTable().HoldsName(entry.nameID)))
+        return;
+    if (!CIDB_Obj::FindPopupHeader(velk::resources::ID_DEFINE_POPUP))
+        CIDB_Obj::AddPopupHeader(velk::resources::ID_DEFINE_POPUP, velk::resources::ID_DEFINE_POPUP_FOOTER,
+                                 kDefinePopup, 1);
+    CIDB_Obj::AddPopupFunc(entry.nameID, entry.footerID, entry.callback, entry.enabledMask, kDefinePopup);
 }
 
 void RegisterMicroEntry(const Variant& row, const MenuEntry& entry, BYTE otherCabinets, UINT otherCabinetMask,

@@ -212,6 +212,10 @@ template <class Class> void RegisterEntry(const Variant& row, const MenuEntry& e
     }
 }
 
+// The popup item on the IDB object, whose table keeps a placement where other tables keep the expected
+// mask: the "&Define" header (placement 1) first when it is missing, then the item (placement 2).
+void RegisterIDB_Entry(const Variant& row, const MenuEntry& entry, bool add = true);
+
 // The same on the micro-station objects, whose entries carry a mask for the main unit's cabinet and,
 // when `otherCabinets` is set, one for the other cabinets.
 void RegisterMicroEntry(const Variant& row, const MenuEntry& entry, BYTE otherCabinets, UINT otherCabinetMask,

@@ -2,6 +2,7 @@
 
 #include "velk/dialogs/calibrate_oscillator.h"
 #include "velk/dialogs/define_cpri_dialog.h"
+#include "velk/dialogs/define_msmm_cpri_base_synch_reference_parameters.h"
 #include "velk/dialogs/define_node_parameters_dialog.h"
 #include "velk/dialogs/define_ESB_delay_dialog.h"
 #include "velk/dialogs/define_delay_dialog.h"
@@ -42,4 +43,6 @@ void InstallDefineDialogs()
     VELK_CHECK(operation::BindRegistrant(CCalibrateOscillatorDialog::kClassName,
                                          &CCalibrateOscillatorDialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CDefineCPRIDialog::kClassName, &CDefineCPRIDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineMSMMCPRIBaseSynch_Dialog::kClassName,
+                                         &CDefineMSMMCPRIBaseSynch_Dialog::InitOperations));
 }
