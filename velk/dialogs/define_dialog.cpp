@@ -1,5 +1,6 @@
 #include "velk/dialogs/define_dialog.h"
 
+#include "velk/objects/idb/idb_obj.h"
 #include "velk/operation/operation_support.h"
 
 #include "general/conv_tables.h"
@@ -40,7 +41,7 @@ const Variant kVariants[] = {
     {"CDefineMSMMCPRIBaseSynch_Dialog",    R::kEveryUpdate,                P::kDefinePopup,          U::kAlwaysWithViews, {D, D, D},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
     {"CDefineGPS_Dialog",                  R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, D},         false,               S::kOnOK,      {kcGPS_ParametersConnected, std::nullopt},  Title::kText,        Exchange::kClassLibrary, CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
     {"CDefineBatteryParametersDialog",     R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, D},         false,               S::kOnMacroOK, {kcBatteryParameters, kcBatteryParametersToo}, Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
-    {"CDefineCPRIDialog",                  R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, D},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
+    {"CDefineCPRIDialog",                  R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, D},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kOwnLine,             kPlain,       Entry::kOperate},
     {"CDefineTF_CompensationDialog",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, N},         false,               S::kOnMacroOK, kNone,                                       Title::kText,        Exchange::kClassLibrary, CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
     {"CDefinePCM_Dialog",                  R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, N},         true,                S::kOnOK,      kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
     {"CDefineBatteryBackupTimeTestDialog", R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, {kcBackupTimeTest, std::nullopt},            Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
@@ -162,6 +163,19 @@ void LogAutomationFailure(const char* className, const char* cause)
     CString text;
     text.Format("%s: automation not carried out: %s", className, cause);
     LogErrorWithOnlyMsg(text);
+}
+
+void RegisterIDB_Entry(const Variant& row, const MenuEntry& entry, bool add)
+{
+    const bool once = row.registration == Registration::kOnceAtConstruction;
+    if (!once)
+        CIDB_Obj::DeletePopupFunc(entry.nameID, entry.footerID, entry.callback, kDefinePopup);
+    if (!add || (once && CIDB_Obj::OperTable().HoldsName(entry.nameID)))
+        return;
+    if (!CIDB_Obj::FindPopupHeader(velk::resources::ID_DEFINE_POPUP))
+        CIDB_Obj::AddPopupHeader(velk::resources::ID_DEFINE_POPUP, velk::resources::ID_DEFINE_POPUP_FOOTER,
+                                 kDefinePopup, 1);
+    CIDB_Obj::AddPopupFunc(entry.nameID, entry.footerID, entry.callback, entry.enabledMask, kDefinePopup);
 }
 
 void RegisterMicroEntry(const Variant& row, const MenuEntry& entry, BYTE otherCabinets, UINT otherCabinetMask,

@@ -212,6 +212,10 @@ template <class Class> void RegisterEntry(const Variant& row, const MenuEntry& e
     }
 }
 
+// The popup item on the IDB object, whose table keeps a placement where other tables keep the expected
+// mask: the "&Define" header (placement 1) first when it is missing, then the item (placement 2).
+void RegisterIDB_Entry(const Variant& row, const MenuEntry& entry, bool add = true);
+
 // The same on the micro-station objects, whose entries carry a mask for the main unit's cabinet and,
 // when `otherCabinets` is set, one for the other cabinets.
 void RegisterMicroEntry(const Variant& row, const MenuEntry& entry, BYTE otherCabinets, UINT otherCabinetMask,
@@ -240,7 +244,12 @@ public:
             Member dialog;
             dialog.m_object = object;
             dialog.m_name = name;
-            answer = dialog.DoModal();
+            if (dialog.ReadForWindow(true))
+            {
+                answer = dialog.DoModal();
+                if (answer == IDOK)
+                    dialog.StoreAfterWindow();
+            }
         }
         define_dialog::UpdateManagers(Row(), true, answer == IDOK);
         VELK_RETURN(answer);
@@ -275,7 +284,7 @@ public:
                 {
                 case define_dialog::Run::kDialog:
                     shown = true;
-                    ok = dialog.DoModal() == IDOK;
+                    ok = dialog.DoModal() == IDOK && dialog.StoreAfterWindow();
                     done = ok || row.entry == define_dialog::Entry::kShowOnly;
                     cause = "the dialog was not left with OK";
                     break;
@@ -301,11 +310,11 @@ public:
             else
             {
                 cause = "the automation values were refused";
-                if (g_visualMode != 0)
+                if (g_visualMode != 0 && dialog.ReadForWindow(false))
                 {
                     dialog.m_macro = 0;
                     shown = true;
-                    ok = dialog.DoModal() == IDOK;
+                    ok = dialog.DoModal() == IDOK && dialog.StoreAfterWindow();
                 }
             }
             if (!done)
@@ -344,6 +353,11 @@ public:
     virtual ServiceResult OnMacroOK() { return srNotImplemented; }
     // True when every macro value is valid; otherwise the member's text is shown (logged).
     virtual bool CheckMacroData() = 0;
+    // A member whose window edits values that its entry reads before the window opens and stores once
+    // the window ended with OK (the CPRI links). The read before a window without automation values:
+    // false keeps the window shut, told when `tell` is set. The store: false when not stored (told).
+    virtual bool ReadForWindow(bool /*tell*/) { return true; }
+    virtual bool StoreAfterWindow() { return true; }
 
 protected:
     explicit CDefineDialog(UINT templateId) : CDialog(templateId, nullptr) {}

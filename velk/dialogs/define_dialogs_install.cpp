@@ -1,6 +1,8 @@
 #include "velk/dialogs/define_dialogs_install.h"
 
 #include "velk/dialogs/calibrate_oscillator.h"
+#include "velk/dialogs/define_cpri_dialog.h"
+#include "velk/dialogs/define_msmm_cpri_base_synch_reference_parameters.h"
 #include "velk/dialogs/define_node_parameters_dialog.h"
 #include "velk/dialogs/define_ESB_delay_dialog.h"
 #include "velk/dialogs/define_delay_dialog.h"
@@ -40,4 +42,7 @@ void InstallDefineDialogs()
     VELK_CHECK(operation::BindRegistrant(CDefinePCM_Dialog::kClassName, &CDefinePCM_Dialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CCalibrateOscillatorDialog::kClassName,
                                          &CCalibrateOscillatorDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineCPRIDialog::kClassName, &CDefineCPRIDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineMSMMCPRIBaseSynch_Dialog::kClassName,
+                                         &CDefineMSMMCPRIBaseSynch_Dialog::InitOperations));
 }

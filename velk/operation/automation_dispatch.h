@@ -152,6 +152,16 @@ struct VelkDefineClimate_Run
     CString climateName;
 };
 
+// The CPRI link dialog's block: per RI port, in port order 206 to 211, the line speed ids, then the
+// interface port type ids, then the link mode ids.
+struct VelkDefineCPRI_Run
+{
+    static constexpr int kPorts = 6;
+    int lineSpeed[kPorts] = {};
+    int interfacePortType[kPorts] = {};
+    int linkMode[kPorts] = {};
+};
+
 // The battery parameters dialog's block: the number of cabinets, then per cabinet slot (0 and 1) the
 // values of one battery group and one cabinet: the three voltages in volts, the alarm raise limit,
 // the charging mode, the two boost charge times (hours), the days between boost charging, the first

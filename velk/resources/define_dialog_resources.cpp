@@ -234,6 +234,42 @@ const DialogControl kCalibrateOscillatorControls[] = {
     {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 100, 38, 50, 14},
 };
 
+const DialogControl kDefineCPRI_Controls[] = {
+    {IDC_CPRI_LINKS, ControlKind::kListBox, "", kChild | LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 7,
+     7, 172, 64},
+    {IDC_CPRI_LINE_SPEED_LABEL, ControlKind::kStatic, "Line speed:", kLabel, 7, 80, 44, 8},
+    {IDC_CPRI_LINE_SPEED, ControlKind::kComboBox, "", kList | WS_DISABLED, 54, 78, 80, 48},
+    {IDC_CPRI_MODE_LABEL, ControlKind::kStatic, "Mode:", kLabel, 7, 97, 44, 8},
+    {IDC_CPRI_MODE, ControlKind::kComboBox, "", kList, 54, 95, 80, 48},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 118, 50, 14},
+    {IDC_DEFINE_RESET, ControlKind::kButton, "Reset", kChild | BS_PUSHBUTTON | WS_TABSTOP, 68, 118, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 126, 118, 50, 14},
+};
+
+constexpr DWORD kPortList =
+    kChild | LBS_NOTIFY | LBS_SORT | LBS_EXTENDEDSEL | WS_BORDER | WS_VSCROLL | WS_DISABLED | WS_TABSTOP;
+
+const DialogControl kDefineNodeGroupSynchControls[] = {
+    {IDC_NGS_MODE_LABEL, ControlKind::kStatic, "NGS Mode :", kLabel, 7, 10, 76, 8},
+    {IDC_NGS_MODE, ControlKind::kComboBox, "", kList, 86, 8, 90, 60},
+    {IDC_NGS_DU_MODE_LABEL, ControlKind::kStatic, "DU Mode :", kLabel, 7, 28, 76, 8},
+    {IDC_NGS_DU_MODE, ControlKind::kComboBox, "", kList, 86, 26, 90, 48},
+    {IDC_NGS_PRIORITY_LABEL, ControlKind::kStatic, "Synch Node Priority :", kLabel, 7, 46, 76, 8},
+    {IDC_NGS_PRIORITY, ControlKind::kComboBox, "", kList, 86, 44, 90, 120},
+    {IDC_NGS_CANDIDATE_GROUP, ControlKind::kButton, "Candidate RI Port List", kChild | BS_GROUPBOX, 7, 64,
+     169, 88},
+    {IDC_NGS_UNDEFINED_LABEL, ControlKind::kStatic, "Undefined", kLabel, 14, 76, 50, 8},
+    {IDC_NGS_UNDEFINED, ControlKind::kListBox, "", kPortList, 14, 87, 56, 58},
+    {IDC_NGS_TO_DEFINED, ControlKind::kButton, "--->", kChild | BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 76,
+     96, 26, 14},
+    {IDC_NGS_TO_UNDEFINED, ControlKind::kButton, "<---", kChild | BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP,
+     76, 116, 26, 14},
+    {IDC_NGS_DEFINED_LABEL, ControlKind::kStatic, "Defined", kLabel, 108, 76, 50, 8},
+    {IDC_NGS_DEFINED, ControlKind::kListBox, "", kPortList, 108, 87, 56, 58},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 36, 160, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 98, 160, 50, 14},
+};
+
 // The titles are set when the dialogs open, save the ESB delay list's, the transmission dialog's, the
 // calibrate oscillator dialog's and the ECM and efuse dialog's.
 const DialogTemplate kDefineDialogs[] = {
@@ -251,6 +287,9 @@ const DialogTemplate kDefineDialogs[] = {
     {IDD_DEFINE_PCM, "Define Transmission", "MS Sans Serif", 8, kModal, 350, 226, kDefinePCM_Controls},
     {IDD_CALIBRATE_OSCILLATOR, "Calibrate Optional Oscillator", "MS Sans Serif", 8, kModal, 186, 60,
      kCalibrateOscillatorControls},
+    {IDD_DEFINE_CPRI, "Define CPRI parameters", "MS Sans Serif", 8, kModal, 186, 139, kDefineCPRI_Controls},
+    {IDD_DEFINE_NODE_GROUP_SYNCH, "Define Node Group Synchronization", "MS Sans Serif", 8, kModal, 183, 181,
+     kDefineNodeGroupSynchControls},
 };
 
 const velk::ui::StringResource kDefineStrings[] = {

@@ -1,7 +1,8 @@
 // The define dialogs' templates and messages, with the control ids the dialogs and their tests drive:
 // the TEI dialog (6031), the delay (6020), ESB delay list (6021), GPS (6023) and TF holdover mode
 // (6033) dialogs, the TF compensation dialog (6032), the TNOM dialog (6036), the climate dialog (6019),
-// the ECM and efuse dialog (6129), the transmission dialog (6026) and the calibrate oscillator dialog (6003).
+// the ECM and efuse dialog (6129), the transmission dialog (6026), the calibrate oscillator dialog (6003),
+// the CPRI link dialog (6089) and the node group synchronization dialog (6128).
 // They belong to the program's own module, which RegisterVelkResources registers.
 #pragma once
 
@@ -146,6 +147,28 @@ enum : UINT
     IDD_CALIBRATE_OSCILLATOR = 6003,
     IDC_CALIBRATE_FREQUENCY_LABEL = 6384,
     IDC_CALIBRATE_FREQUENCY = 6548,
+
+    IDD_DEFINE_CPRI = 6089,
+    IDC_CPRI_LINKS = 6562,
+    IDC_CPRI_LINE_SPEED_LABEL = 7042,
+    IDC_CPRI_LINE_SPEED = 7074,
+    IDC_CPRI_MODE_LABEL = 7040,
+    IDC_CPRI_MODE = 7035,
+
+    IDD_DEFINE_NODE_GROUP_SYNCH = 6128,
+    IDC_NGS_MODE_LABEL = 6595,
+    IDC_NGS_MODE = 6858,
+    IDC_NGS_DU_MODE_LABEL = 6596,
+    IDC_NGS_DU_MODE = 6859,
+    IDC_NGS_PRIORITY_LABEL = 6594,
+    IDC_NGS_PRIORITY = 6857,
+    IDC_NGS_CANDIDATE_GROUP = 7355,
+    IDC_NGS_UNDEFINED_LABEL = 6593,
+    IDC_NGS_UNDEFINED = 7351,
+    IDC_NGS_DEFINED_LABEL = 6580,
+    IDC_NGS_DEFINED = 7352,
+    IDC_NGS_TO_DEFINED = 7353,
+    IDC_NGS_TO_UNDEFINED = 7354,
 };
 
 // The dialogs' tables; they live as long as the program.
