@@ -135,4 +135,181 @@ TEST_F(PowerBatteryTest, TheFormsStandAtTheirDialogUnitsAndThePagesOnTheTabsDisp
     }
 }
 
+// The pages as each station shows them: every page loaded by its tab, as a technician sees it.
+TEST_F(PowerBatteryTest, ThePagesControlsByStationRevisionAndRecords)
+{
+    struct Setup
+    {
+        const char* name;
+        int cabinetType;
+        int powerSystem;
+        OMS_kolm_struct_rev_type rev;
+        Options options;
+        std::function<void(CApp*)> change;
+    };
+    const auto automaticUserDefined = [](CApp* app)
+    {
+        Kolm_BatteryParameters battery = Battery();
+        battery.chargingMode = 0;
+        ASSERT_EQ(app->SetBatteryParameters_26_0(&battery), srOK);
+    };
+    const auto typeTwo = [](CApp* app)
+    {
+        Kolm_BatteryParameters battery = Battery();
+        battery.batteryType = 2;
+        ASSERT_EQ(app->SetBatteryParameters_26_0(&battery), srOK);
+        Kolm_BatteryParameter2 current2;
+        ASSERT_EQ(app->SetBatteryParameters_34_0(&current2), srOK);
+    };
+    const Setup setups[] = {
+        {"+24 VDC, 52:0", ctKevoRUG, kPlus24, oms_kolm_struct_rev_52_0, {}, {}},
+        {"cabinet 60, power system 42, 51:0", ctKaluRUG, kSetupPowerSystem, oms_kolm_struct_rev_51_0, {}, {}},
+        {"cabinet 60, power system 42, 50:0", ctKaluRUG, kSetupPowerSystem, oms_kolm_struct_rev_50_0, {}, {}},
+        {"-48 VDC, no BFU, 52:0", ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0, {true, false, true}, {}},
+        {"-48 VDC, no PSU, 52:0", ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0, {false, true, true}, {}},
+        {"-48 VDC, 26:0", ctKevoRUG, kMinus48, oms_kolm_struct_rev_26_0, {}, {}},
+        {"-48 VDC, 30:0", ctKevoRUG, kMinus48, oms_kolm_struct_rev_30_0, {}, {}},
+        {"-48 VDC, 33:0", ctKevoRUG, kMinus48, oms_kolm_struct_rev_33_0, {}, {}},
+        {"-48 VDC, 34:0, automatic charging with the user-defined type",
+         ctKevoRUG,
+         kMinus48,
+         oms_kolm_struct_rev_34_0,
+         {},
+         automaticUserDefined},
+        {"-48 VDC, 34:0, type 02, charge max current 2 of 0",
+         ctKevoRUG,
+         kMinus48,
+         oms_kolm_struct_rev_34_0,
+         {},
+         typeTwo},
+    };
+    std::string forms;
+    for (const Setup& setup : setups)
+    {
+        SCOPED_TRACE(setup.name);
+        Station(setup.cabinetType, setup.powerSystem, setup.rev, setup.options);
+        if (setup.change)
+            setup.change(app);
+        forms += std::string("== ") + setup.name + "\n";
+        Open(
+            [&](CDefinePowerAndBatteryDialog& d)
+            {
+                for (int tab = 0; tab < CPowerAndBatteryTabCtrl::kPageCount; ++tab)
+                {
+                    ClickTab(d, tab);
+                    EXPECT_EQ(d.Tabs().GetCurrentPage(), tab) << "every page can be left";
+                    forms += "-- " + std::string(d.Tabs().GetItemText(tab).GetString()) + "\n" +
+                             Controls(*d.Tabs().Page(tab));
+                }
+                d.ClickDlgButton(IDCANCEL);
+            });
+        EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+    }
+    EXPECT_TRUE(velk_test::MatchesGolden(forms, "define_power_and_battery_pages.txt"));
+}
+
+TEST(PowerAndBatteryRules, TheVoltageRulesOverAbsoluteTenths)
+{
+    velk::resources::RegisterVelkResources();
+    EXPECT_EQ(power_battery::AbsoluteValue("-53.5", 10.0), 535);
+    EXPECT_EQ(power_battery::AbsoluteValue("53.5", 10.0), 535);
+    EXPECT_EQ(power_battery::AbsoluteValue("-44.1", 10.0), 441);
+    EXPECT_EQ(power_battery::AbsoluteValue("-4-8", 10.0), 40) << "the leading number";
+    EXPECT_EQ(power_battery::AbsoluteValue("", 10.0), 0);
+    const std::string rule1 = "Nominal voltage must be higher than System undervoltage alarm level + System "
+                              "undervoltage alarm cease offset.\r\n";
+    const std::string rule2 = "System undervoltage alarm level must be higher than Main load undervoltage "
+                              "disconnect.\r\n";
+    const std::string rule3 = "Main load undervoltage disconnect must be at least 0.2 V higher than Priority "
+                              "load undervoltage disconnect.\r\n";
+    struct Case
+    {
+        power_battery::DependencyValues values; // NV, SUACO, SUAL, MLUD, PLUD
+        bool psu;
+        bool bfu;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {{530, 50, 480, 440, 420}, true, true, rule1}, {{540, 50, 480, 440, 420}, true, true, ""},
+        {{530, 50, 480, 440, 420}, false, true, ""},   {{540, 50, 480, 480, 420}, true, true, rule2},
+        {{540, 50, 480, 480, 420}, true, false, ""},   {{540, 50, 480, 441, 440}, true, true, rule3},
+        {{540, 50, 480, 442, 440}, true, true, ""},    {{0, 0, 0, 441, 440}, false, false, rule3},
+        {{530, 50, 480, 480, 479}, true, true, rule1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(power_battery::DependencyFault(c.values, c.psu, c.bfu).GetString(), c.fault)
+            << c.values.nominal << " " << c.values.mainLoad << " " << c.psu << c.bfu;
+}
+
+TEST_F(PowerBatteryTest, AFailedRuleShowsThePageOfTheFieldEditedLastAndFocusesIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::tuple<int, int, const char*>> typed; // page, field, text; the last is edited last
+        int page;
+        int focused;
+    };
+    const Case cases[] = {
+        {"rule 1 by the cease offset",
+         {{0, IDC_PS_NOMINAL, "-53.0"}, {0, IDC_PS_ALARM_LEVEL, "-48.0"}, {0, IDC_PS_CEASE_OFFSET, "5.0"}},
+         0,
+         IDC_PS_CEASE_OFFSET},
+        {"rule 3 by the main load", {{1, IDC_PD_PRIORITY, "-44"}, {1, IDC_PD_MAIN, "-44.1"}}, 1, IDC_PD_MAIN},
+        {"rule 3 by the priority load from page 0",
+         {{1, IDC_PD_MAIN, "-44.1"}, {1, IDC_PD_PRIORITY, "-44"}, {0, IDC_PS_NOMINAL, "-55"}},
+         0,
+         IDC_PS_NOMINAL},
+        {"rule 3 by the disconnect cease offset",
+         {{1, IDC_PD_PRIORITY, "-44"}, {1, IDC_PD_MAIN, "-44.1"}, {1, IDC_PD_CEASE_OFFSET, "3"}},
+         0,
+         0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Station(ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0);
+        bool open = false;
+        int page = -1;
+        bool focused = false;
+        Open(
+            [&](CDefinePowerAndBatteryDialog& d)
+            {
+                for (const auto& [tab, field, text] : c.typed)
+                {
+                    ClickTab(d, tab);
+                    Type(*d.Tabs().Page(tab), field, text);
+                }
+                d.ClickDlgButton(IDOK);
+                open = !d.HasEnded();
+                page = d.Tabs().GetCurSel();
+                EXPECT_EQ(d.Tabs().GetCurrentPage(), page);
+                // The field shown has its whole text selected; after 6930 none of the typed fields has.
+                for (const auto& [tab, id, text] : c.typed)
+                {
+                    auto* const edit = dynamic_cast<velk::ui::CEdit*>(d.Tabs().Page(tab)->GetDlgItem(id));
+                    int from = -1;
+                    int to = -1;
+                    edit->GetSel(from, to);
+                    const bool whole = from == 0 && to == int(std::string(text).size());
+                    EXPECT_EQ(whole, id == c.focused) << id;
+                    focused = focused || whole;
+                }
+                d.ClickDlgButton(IDCANCEL);
+            });
+        EXPECT_TRUE(open);
+        EXPECT_EQ(page, c.page);
+        EXPECT_EQ(focused, c.focused != 0);
+        ASSERT_EQ(shownBoxes.size(), 1u);
+        EXPECT_EQ(shownBoxes[0].flags, unsigned(MB_ICONEXCLAMATION | MB_OK));
+        EXPECT_NE(shownBoxes[0].text.find(".\r\nNote: Absolute values used in calculation !"),
+                  std::string::npos)
+            << shownBoxes[0].text;
+        shownBoxes.clear();
+        Kolm_PowerSupply stored;
+        ASSERT_EQ(app->GetPowerSupply(&stored), srOK);
+        EXPECT_EQ(stored.nominalVoltage, -54.0) << "nothing stored";
+    }
+}
+
 } // namespace
