@@ -193,6 +193,7 @@ protected:
     // The menu callback on the station object with `script` driving the dialog.
     void Open(std::function<void(CDefinePowerAndBatteryDialog&)> script)
     {
+        velk::ui::NoteMessageBoxes(prompts, 20);
         velk::ui::ScriptDialog([script](velk::ui::CDialog& d) { script(Shown(d)); });
         CDefinePowerAndBatteryDialog::Operate(kolm);
         velk::ui::ClearScripts();
@@ -209,7 +210,9 @@ protected:
     }
 
     CKolm_Obj* kolm = nullptr;
+    // The boxes of DisplayUserInfo, and the class library's prompts of its data exchange.
     std::vector<Box> shownBoxes;
+    std::vector<std::string> prompts;
     std::deque<int> answers;
 };
 

@@ -312,4 +312,151 @@ TEST_F(PowerBatteryTest, AFailedRuleShowsThePageOfTheFieldEditedLastAndFocusesIt
     }
 }
 
+TEST_F(PowerBatteryTest, TheExtendedRangeFollowsTheStoredValueTheQuestionAndReset)
+{
+    const std::string question =
+        "Values outside the normal range may damage the PSU.Do you really want to continue?";
+    const std::string normalRange = "Please enter a number between -56 and -53.";
+    struct Case
+    {
+        const char* name;
+        int powerSystem;
+        double stored;
+        std::function<void(CPowerSupplyView&)> act;
+        bool ticked;
+        bool extended;
+        std::vector<std::string> boxes;
+    };
+    const auto click = [](CPowerSupplyView& page) { page.ClickDlgButton(IDC_PS_EXTENDED_RANGE); };
+    const Case cases[] = {
+        {"-57.0 ticks the box", kPlus24, -57.0, {}, true, true, {}},
+        {"-54.0 leaves it clear", kPlus24, -54.0, {}, false, false, {}},
+        {"No to the question", kPlus24, -54.0, click, false, false, {question}},
+        {"unticked with -57.0 the commit refuses", kPlus24, -57.0, click, false, false, {normalRange}},
+        {"Reset in the compact layout to a normal value",
+         kMinus48,
+         -54.5,
+         [](CPowerSupplyView& page) { page.ClickDlgButton(IDC_PB_RESET); },
+         false,
+         false,
+         {}},
+        {"Reset in the compact layout to an extended value",
+         kMinus48,
+         -57.0,
+         [](CPowerSupplyView& page) { page.ClickDlgButton(IDC_PB_RESET); },
+         true,
+         true,
+         {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Station(ctKevoRUG, c.powerSystem, oms_kolm_struct_rev_52_0);
+        Kolm_PowerSupply supply = Supply();
+        supply.nominalVoltage = c.stored;
+        ASSERT_EQ(app->SetPowerSupply(&supply), srOK);
+        answers = {IDNO};
+        Open(
+            [&](CDefinePowerAndBatteryDialog& d)
+            {
+                CPowerSupplyView& page = d.Tabs().PowerSupply();
+                if (c.act)
+                    c.act(page);
+                EXPECT_EQ(page.IsDlgButtonChecked(IDC_PS_EXTENDED_RANGE) == BST_CHECKED, c.ticked);
+                EXPECT_EQ(page.NominalRange().low, c.extended ? -58.5 : -56.0);
+                ClickTab(d, 1);
+                EXPECT_EQ(d.Tabs().GetCurrentPage(), c.boxes.empty() || c.boxes[0] == question ? 1 : 0);
+                d.ClickDlgButton(IDCANCEL);
+            });
+        const bool asked = !c.boxes.empty() && c.boxes[0] == question;
+        if (asked)
+        {
+            ASSERT_EQ(shownBoxes.size(), 1u);
+            EXPECT_EQ(shownBoxes[0].flags, 308u);
+        }
+        EXPECT_EQ(asked ? TakeBoxes() : prompts, c.boxes);
+        shownBoxes.clear();
+        prompts.clear();
+    }
+}
+
+// Each field's refusal keeps its page; page 3 tests its real fields in its own order.
+TEST_F(PowerBatteryTest, AFieldThatIsNoNumberOrOutOfItsRangeKeepsItsPage)
+{
+    struct Case
+    {
+        int page;
+        int field;
+        const char* text;
+        std::string box;
+    };
+    const Case cases[] = {
+        {0, IDC_PS_NOMINAL, "-4-8", "Please enter a valid number."},
+        {0, IDC_PS_CEASE_OFFSET, "", "Please enter a number."},
+        {0, IDC_PS_CEASE_OFFSET, "5.1", "Please enter a number between 0 and 5."},
+        {0, IDC_PS_ALARM_LEVEL, "-37.9", "Please enter a number between -48 and -38."},
+        {0, IDC_PS_NOMINAL, "-58.6", "Please enter a number between -58.5 and -42."},
+        {1, IDC_PD_MAIN, "-39.9", "Please enter a number between -48 and -40."},
+        {1, IDC_PD_CEASE_OFFSET, "0.9", "Please enter a number between 1 and 10."},
+        {2, IDC_BP_MAX_CURRENT, "271", "Please enter an integer between 20 and 270."},
+        {2, IDC_BP_HIGH_TEMP, "61", "Please enter an integer between 40 and 60."},
+        {2, IDC_BP_TEMP_CEASE, "0", "Please enter an integer between 1 and 20."},
+        {3, IDC_BT_FLOAT_CHARGE, "-50.9", "Please enter a number between -55.5 and -51."},
+        {3, IDC_BT_ELEVATED_CHARGE, "-55.4", "Please enter a number between -57.3 and -55.5."},
+        {3, IDC_BT_COMP_SLOPE, "0.1", "Please enter a number between -10 and 0."},
+        {3, IDC_BT_DISCONNECT_TIME, "2401", "Please enter an integer between 0 and 2400."},
+        // Not one of the seven the page tests itself: the class library's number check refuses it.
+        {3, IDC_BT_NOMINAL_TEMP, "x", "Please enter a number."},
+    };
+    Station(ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.field) + " \"" + c.text + "\"");
+        Open(
+            [&](CDefinePowerAndBatteryDialog& d)
+            {
+                ClickTab(d, c.page);
+                ASSERT_EQ(d.Tabs().GetCurrentPage(), c.page);
+                Type(*d.Tabs().Page(c.page), c.field, c.text);
+                ClickTab(d, c.page == 0 ? 1 : 0);
+                EXPECT_EQ(d.Tabs().GetCurrentPage(), c.page) << "the tab is kept";
+                d.ClickDlgButton(IDOK);
+                EXPECT_FALSE(d.HasEnded());
+                d.ClickDlgButton(IDCANCEL);
+            });
+        const bool prompt = c.box.rfind("Please enter a valid", 0) != 0;
+        EXPECT_EQ(prompt ? prompts : TakeBoxes(), (std::vector<std::string>{c.box, c.box}));
+        shownBoxes.clear();
+        prompts.clear();
+    }
+    // Every real field of page 3 holds no number: told in the page's order, one at a time.
+    const int order[] = {IDC_BT_BOOST_TRIGGER,   IDC_BT_FLOAT_CHARGE, IDC_BT_CONNECT_VOLTAGE,
+                         IDC_BT_ELEVATED_CHARGE, IDC_BT_COMP_MIN,     IDC_BT_COMP_MAX,
+                         IDC_BT_COMP_SLOPE};
+    std::vector<int> told;
+    Open(
+        [&](CDefinePowerAndBatteryDialog& d)
+        {
+            ClickTab(d, 3);
+            CBatteryTypeParametersView& page = d.Tabs().BatteryTypeParameters();
+            for (const int id : order)
+                Type(page, id, "a");
+            for (std::size_t n = 0; n < std::size(order) && !page.CheckUserInput(); ++n)
+                for (const int id : order)
+                {
+                    auto* const edit = dynamic_cast<velk::ui::CEdit*>(page.GetDlgItem(id));
+                    int from = -1;
+                    int to = -1;
+                    edit->GetSel(from, to);
+                    if (from == 0 && to == 1)
+                    {
+                        told.push_back(id);
+                        Type(page, id, "-52");
+                    }
+                }
+            d.ClickDlgButton(IDCANCEL);
+        });
+    EXPECT_EQ(told, std::vector<int>(std::begin(order), std::end(order)));
+}
+
 } // namespace
