@@ -97,6 +97,7 @@ protected:
         Station(cabinetType, powerSystem, rev, Options{});
     }
 
+public:
     // Values every rule and range holds.
     static Kolm_PowerSupply Supply()
     {
@@ -153,6 +154,8 @@ protected:
         battery.floatChargeVoltage = -53.5f;
         return battery;
     }
+
+protected:
     void Records(OMS_kolm_struct_rev_type rev)
     {
         const int r = int(rev);

@@ -459,4 +459,166 @@ TEST_F(PowerBatteryTest, AFieldThatIsNoNumberOrOutOfItsRangeKeepsItsPage)
     EXPECT_EQ(told, std::vector<int>(std::begin(order), std::end(order)));
 }
 
+// The records are overwritten behind the open dialog with values of their own: a record that still
+// holds them after OK was not written.
+struct Marks
+{
+    static void Set(CApp* app, int rev)
+    {
+        Kolm_PowerSupply supply = PowerBatteryTest::Supply();
+        supply.overvoltageLevel = -58.0;
+        ASSERT_EQ(app->SetPowerSupply(&supply), srOK);
+        Kolm_PowerDistribution distribution = PowerBatteryTest::Distribution();
+        distribution.undervoltageDisconnectCeaseOffset = 9.0;
+        ASSERT_EQ(app->SetPowerDistribution(&distribution), srOK);
+        Kolm_BatteryParameters battery = PowerBatteryTest::Battery();
+        battery.chargeMaxCurrent = 99;
+        ASSERT_EQ(app->SetBatteryParameters_26_0(&battery), srOK);
+        if (rev >= 175)
+        {
+            ASSERT_EQ(app->SetKolm_ClimateControlMode(1), srOK);
+        }
+        if (rev >= 178)
+        {
+            ASSERT_EQ(app->SetKolm_SharedBattery(1), srOK);
+        }
+        Kolm_BatteryParameter2 current2{99};
+        if (rev >= 179)
+        {
+            ASSERT_EQ(app->SetBatteryParameters_34_0(&current2), srOK);
+        }
+        Kolm_PowerSystemSetup setup{2};
+        if (rev >= 196)
+        {
+            ASSERT_EQ(app->SetKolm_PowerSystemSetup(&setup), srOK);
+        }
+        Kolm_BatteryParameters52 battery52 = PowerBatteryTest::Battery52();
+        battery52.disconnectHighTemp = 45;
+        if (rev >= 197)
+        {
+            ASSERT_EQ(app->SetKolm_Battery_Parameters_52(battery52), srOK);
+        }
+    }
+    // The records written since Set, in the order the store writes them.
+    static std::string Written(CApp* app, int rev)
+    {
+        std::string out;
+        Kolm_PowerSupply supply;
+        if (rev >= 171 && app->GetPowerSupply(&supply) == srOK && supply.overvoltageLevel != -58.0)
+            out += "supply ";
+        Kolm_PowerSystemSetup setup;
+        if (rev >= 196 && app->GetKolm_PowerSystemSetup(&setup) == srOK && setup.setupValue != 2)
+            out += "setup ";
+        Kolm_PowerDistribution distribution;
+        if (rev >= 171 && app->GetPowerDistribution(&distribution) == srOK &&
+            distribution.undervoltageDisconnectCeaseOffset != 9.0)
+            out += "distribution ";
+        Kolm_BatteryParameters52 battery52;
+        if (rev >= 197 && app->GetKolm_Battery_Parameters_52(battery52) == srOK &&
+            battery52.disconnectHighTemp != 45)
+            out += "52_0 ";
+        Kolm_BatteryParameters battery;
+        if (rev >= 171 && app->GetBatteryParameters_26_0(&battery) == srOK && battery.chargeMaxCurrent != 99)
+            out += "26_0 ";
+        Kolm_BatteryParameter2 current2;
+        if (rev >= 179 && app->GetBatteryParameters_34_0(&current2) == srOK &&
+            current2.chargeMaxCurrent2 != 99)
+            out += "34_0=" + std::to_string(current2.chargeMaxCurrent2) + " ";
+        int shared = 1;
+        if (rev >= 178 && app->GetKolm_SharedBattery(shared) == srOK && shared != 1)
+            out += "shared ";
+        int climate = 1;
+        if (rev >= 175 && app->GetKolm_ClimateControlMode(climate) == srOK && climate != 1)
+            out += "climate ";
+        return out;
+    }
+};
+
+TEST_F(PowerBatteryTest, OkWritesTheChangedRecordsAndTheSharedBatteryByRevision)
+{
+    struct Case
+    {
+        const char* name;
+        int cabinetType;
+        int powerSystem;
+        OMS_kolm_struct_rev_type rev;
+        int page;
+        std::function<void(velk::ui::CDialog&)> edit;
+        std::string written;
+        int storedCurrent2 = 64;
+    };
+    const auto typed = [](int id, const char* text)
+    { return [id, text](velk::ui::CDialog& page) { Type(page, id, text); }; };
+    const auto chosen = [](int id, int item)
+    {
+        return [id, item](velk::ui::CDialog& page)
+        {
+            auto* const list = dynamic_cast<velk::ui::CComboBox*>(page.GetDlgItem(id));
+            list->SetCurSel(item);
+            page.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), LPARAM(list->GetSafeHwnd()));
+        };
+    };
+    const Case cases[] = {
+        {"nothing changed, 52:0", ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0, 0, {}, "shared "},
+        {"the nominal voltage, 52:0", ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0, 0,
+         typed(IDC_PS_NOMINAL, "-55.5"), "supply shared "},
+        {"the float charge voltage, 52:0", ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0, 3,
+         typed(IDC_BT_FLOAT_CHARGE, "-54"), "52_0 26_0 34_0=64 shared "},
+        {"the temperature cease offset, 34:0", ctKevoRUG, kMinus48, oms_kolm_struct_rev_34_0, 2,
+         typed(IDC_BP_TEMP_CEASE, "6"), "26_0 34_0=64 shared "},
+        {"a charge max current 2 of 0 goes as 270 beside a change, 34:0", ctKevoRUG, kMinus48,
+         oms_kolm_struct_rev_34_0, 2, typed(IDC_BP_TEMP_CEASE, "6"), "26_0 34_0=270 shared ", 0},
+        {"and not alone, 34:0", ctKevoRUG, kMinus48, oms_kolm_struct_rev_34_0, 2, {}, "shared ", 0},
+        {"the temperature cease offset, 33:0", ctKevoRUG, kMinus48, oms_kolm_struct_rev_33_0, 2,
+         typed(IDC_BP_TEMP_CEASE, "6"), "26_0 shared "},
+        {"the climate control mode, 30:0", ctKevoRUG, kMinus48, oms_kolm_struct_rev_30_0, 2,
+         chosen(IDC_BP_CLIMATE, 0), "climate "},
+        {"the disconnect cease offset, 26:0", ctKevoRUG, kMinus48, oms_kolm_struct_rev_26_0, 1,
+         typed(IDC_PD_CEASE_OFFSET, "3.5"), "distribution "},
+        {"the power system setup, 51:0", ctKaluRUG, kSetupPowerSystem, oms_kolm_struct_rev_51_0, 0,
+         chosen(IDC_PS_SETUP, 1), "setup shared "},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Station(c.cabinetType, c.powerSystem, c.rev);
+        Kolm_BatteryParameter2 current2{c.storedCurrent2};
+        if (int(c.rev) >= 179)
+        {
+            ASSERT_EQ(app->SetBatteryParameters_34_0(&current2), srOK);
+        }
+        bool closed = false;
+        Open(
+            [&](CDefinePowerAndBatteryDialog& d)
+            {
+                Marks::Set(app, int(c.rev));
+                ClickTab(d, c.page);
+                if (c.edit)
+                    c.edit(*d.Tabs().Page(c.page));
+                d.ClickDlgButton(IDOK);
+                closed = d.HasEnded();
+                if (!closed)
+                    d.ClickDlgButton(IDCANCEL);
+            });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+        EXPECT_EQ(Marks::Written(app, int(c.rev)), c.written);
+    }
+}
+
+TEST_F(PowerBatteryTest, CancelWritesNothing)
+{
+    Station(ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0);
+    Open(
+        [&](CDefinePowerAndBatteryDialog& d)
+        {
+            Marks::Set(app, 197);
+            Type(d.Tabs().PowerSupply(), IDC_PS_NOMINAL, "-55.5");
+            ClickTab(d, 3);
+            Type(d.Tabs().BatteryTypeParameters(), IDC_BT_FLOAT_CHARGE, "-54");
+            d.ClickDlgButton(IDCANCEL);
+        });
+    EXPECT_EQ(Marks::Written(app, 197), "");
+}
+
 } // namespace
