@@ -165,7 +165,8 @@ bool CDefinePowerAndBatteryDialog::ValidateDependencies()
         GetValue(IDC_PS_NOMINAL, kTenths), GetValue(IDC_PS_CEASE_OFFSET, kTenths),
         GetValue(IDC_PS_ALARM_LEVEL, kTenths), GetValue(IDC_PD_MAIN, kTenths),
         GetValue(IDC_PD_PRIORITY, kTenths)};
-    const CString fault = power_battery::DependencyFault(values, psu, bfu);
+    const CString fault = power_battery::DependencyFault(values, psu, bfu, m_tabs->PowerSupply().SupplyRead(),
+                                                         m_tabs->PowerDistribution().DistributionRead());
     if (fault.IsEmpty())
         return true;
     DisplayUserInfo((fault + power_battery::kAbsoluteValuesNote).GetString(), MB_ICONEXCLAMATION | MB_OK);

@@ -100,17 +100,18 @@ int AbsoluteValue(const CString& text, double factor)
     return std::abs(static_cast<int>(std::atof(text.GetString()) * factor));
 }
 
-CString DependencyFault(const DependencyValues& v, bool hasPsu, bool hasBfu)
+CString DependencyFault(const DependencyValues& v, bool hasPsu, bool hasBfu, bool supplyRead,
+                        bool distributionRead)
 {
     CString text;
-    if (hasPsu && !(v.nominal > v.alarmLevel + v.alarmCeaseOffset))
+    if (hasPsu && supplyRead && !(v.nominal > v.alarmLevel + v.alarmCeaseOffset))
         text.Format("%s must be higher than %s + %s.\r\n", Text(IDS_NOMINAL_VOLTAGE).GetString(),
                     Text(IDS_SYSTEM_UNDERVOLTAGE_ALARM_LEVEL).GetString(),
                     Text(IDS_SYSTEM_UNDERVOLTAGE_CEASE_OFFSET).GetString());
-    else if (hasBfu && !(v.alarmLevel > v.mainLoad))
+    else if (hasBfu && supplyRead && distributionRead && !(v.alarmLevel > v.mainLoad))
         text.Format("%s must be higher than %s.\r\n", Text(IDS_SYSTEM_UNDERVOLTAGE_ALARM_LEVEL).GetString(),
                     Text(IDS_MAIN_LOAD_UNDERVOLTAGE_DISCONNECT).GetString());
-    else if (!(v.mainLoad - v.priorityLoad >= 2))
+    else if (distributionRead && !(v.mainLoad - v.priorityLoad >= 2))
         text.Format("%s must be at least 0.2 V higher than %s.\r\n",
                     Text(IDS_MAIN_LOAD_UNDERVOLTAGE_DISCONNECT).GetString(),
                     Text(IDS_PRIORITY_LOAD_UNDERVOLTAGE_DISCONNECT).GetString());

@@ -29,8 +29,10 @@ struct DependencyValues
 };
 
 // The text of the first rule that fails, without its note; empty when all hold. The first rule needs
-// a PSU, the second a BFU; the third always applies.
-CString DependencyFault(const DependencyValues& values, bool hasPsu, bool hasBfu);
+// a PSU, the second a BFU; the third applies always. A rule over a record that was not read (an IDB
+// before 26:0, a failed read) compares no values of the station's and is skipped.
+CString DependencyFault(const DependencyValues& values, bool hasPsu, bool hasBfu, bool supplyRead = true,
+                        bool distributionRead = true);
 // What follows the failing rule's text in its message.
 inline constexpr const char* kAbsoluteValuesNote = "Note: Absolute values used in calculation !";
 

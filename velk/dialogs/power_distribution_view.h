@@ -20,6 +20,7 @@ public:
     CString ReadFailures() const;
 
     const Kolm_PowerDistribution& Distribution() const { return m_distribution; }
+    bool DistributionRead() const { return m_read; }
 
     void OnEditChange(UINT id);
 

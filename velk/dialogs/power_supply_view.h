@@ -27,6 +27,7 @@ public:
     power_battery::Range NominalRange() const { return m_nominal; }
     const Kolm_PowerSupply& Supply() const { return m_supply; }
     int Setup() const { return m_setup.setupValue; }
+    bool SupplyRead() const { return m_supplyRead; }
 
     void OnEditChange(UINT id);
 

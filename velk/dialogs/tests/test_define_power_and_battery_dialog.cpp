@@ -239,6 +239,14 @@ TEST(PowerAndBatteryRules, TheVoltageRulesOverAbsoluteTenths)
     for (const Case& c : cases)
         EXPECT_EQ(power_battery::DependencyFault(c.values, c.psu, c.bfu).GetString(), c.fault)
             << c.values.nominal << " " << c.values.mainLoad << " " << c.psu << c.bfu;
+    // Records that were not read take no part: their zeros are no values of the station's.
+    EXPECT_EQ(power_battery::DependencyFault({0, 0, 0, 0, 0}, true, true, false, false).GetString(),
+              std::string());
+    EXPECT_EQ(power_battery::DependencyFault({0, 0, 0, 0, 0}, true, true, true, false).GetString(), rule1);
+    EXPECT_EQ(power_battery::DependencyFault({540, 50, 480, 0, 0}, true, true, true, false).GetString(),
+              std::string());
+    EXPECT_EQ(power_battery::DependencyFault({0, 0, 0, 441, 440}, true, true, false, true).GetString(),
+              rule3);
 }
 
 TEST_F(PowerBatteryTest, AFailedRuleShowsThePageOfTheFieldEditedLastAndFocusesIt)
@@ -619,6 +627,103 @@ TEST_F(PowerBatteryTest, CancelWritesNothing)
             d.ClickDlgButton(IDCANCEL);
         });
     EXPECT_EQ(Marks::Written(app, 197), "");
+}
+
+// A value the technician cannot change never keeps a page from being left, nor OK from closing.
+TEST_F(PowerBatteryTest, ADisabledFieldOutOfItsRangeIsNotCheckedAndNotWritten)
+{
+    struct Case
+    {
+        const char* name;
+        OMS_kolm_struct_rev_type rev;
+        Options options;
+    };
+    const Case cases[] = {
+        {"a cease offset of 0 without a BFU", oms_kolm_struct_rev_52_0, {true, false, true}},
+        {"the zeros of an IDB before 26:0", oms_kolm_struct_rev_25_0, {true, true, false}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Station(ctKevoRUG, kMinus48, c.rev, c.options);
+        if (int(c.rev) >= 171)
+        {
+            Kolm_PowerDistribution distribution = Distribution();
+            distribution.undervoltageDisconnectCeaseOffset = 0.0;
+            ASSERT_EQ(app->SetPowerDistribution(&distribution), srOK);
+        }
+        bool left = false;
+        bool closed = false;
+        Open(
+            [&](CDefinePowerAndBatteryDialog& d)
+            {
+                ClickTab(d, 1);
+                EXPECT_FALSE(d.Tabs().PowerDistribution().GetDlgItem(IDC_PD_CEASE_OFFSET)->IsWindowEnabled());
+                ClickTab(d, 2);
+                left = d.Tabs().GetCurrentPage() == 2;
+                ClickTab(d, 1);
+                d.ClickDlgButton(IDOK);
+                closed = d.HasEnded();
+                if (!closed)
+                    d.ClickDlgButton(IDCANCEL);
+            });
+        EXPECT_TRUE(left);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(prompts, std::vector<std::string>{});
+        prompts.clear();
+        if (int(c.rev) >= 171)
+        {
+            Kolm_PowerDistribution stored;
+            ASSERT_EQ(app->GetPowerDistribution(&stored), srOK);
+            EXPECT_EQ(stored.undervoltageDisconnectCeaseOffset, 0.0);
+        }
+    }
+}
+
+TEST_F(PowerBatteryTest, HelpNamesTheDialogWithF1AndEachFieldWithItsLabel)
+{
+    Station(ctKevoRUG, kPlus24, oms_kolm_struct_rev_52_0);
+    // Label and field of each row, on any page.
+    const std::pair<int, int> rows[] = {
+        {6837, 6917}, {6844, 6913}, {6848, 6922}, {6857, 6960}, {6872, 7128}, {6900, 6942}, {6912, 6916},
+        {6918, 6933}, {6919, 6934}, {6930, 6920}, {6929, 6921}, {6928, 6927}, {7033, 6931}, {7127, 6935},
+        {6936, 6937}, {6938, 6939}, {6940, 6941}, {6943, 6944}, {6945, 6946}, {6947, 6948}, {6949, 6950},
+        {6951, 6952}, {6953, 6954}, {6956, 6957}, {6958, 6959},
+    };
+    std::vector<std::string> expected;
+    std::vector<const char*> topics;
+    static std::vector<std::string> names;
+    names.clear();
+    for (const auto& [field, label] : rows)
+        names.push_back(std::to_string(65536 + field) + ".html");
+    names.push_back("137155.html");
+    for (const std::string& name : names)
+        topics.push_back(name.c_str());
+    for (const auto& [field, label] : rows)
+    {
+        expected.push_back(std::to_string(65536 + field) + ".html");
+        expected.push_back(std::to_string(65536 + field) + ".html");
+    }
+    expected.push_back("137155.html"); // a control of no row
+    expected.push_back("137155.html"); // F1 held
+    const std::vector<std::string> opened = HelpOpened(
+        {topics[0],  topics[1],  topics[2],  topics[3],  topics[4],  topics[5],  topics[6],
+         topics[7],  topics[8],  topics[9],  topics[10], topics[11], topics[12], topics[13],
+         topics[14], topics[15], topics[16], topics[17], topics[18], topics[19], topics[20],
+         topics[21], topics[22], topics[23], topics[24], topics[25]},
+        [&]
+        {
+            Open(
+                [&](CDefinePowerAndBatteryDialog& d)
+                {
+                    for (const auto& [field, label] : rows)
+                        AskHelp(d, {field, label});
+                    AskHelp(d, {IDC_PS_SETUP});
+                    velk::ui::SimulateKey(*d.Tabs().PowerSupply().GetDlgItem(IDC_PS_NOMINAL), VK_F1);
+                    d.ClickDlgButton(IDCANCEL);
+                });
+        });
+    EXPECT_EQ(opened, expected);
 }
 
 } // namespace
