@@ -13,6 +13,7 @@
 #include "test_support/golden_image.h"
 #include "ui_fixture.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -724,6 +725,85 @@ TEST_F(PowerBatteryTest, HelpNamesTheDialogWithF1AndEachFieldWithItsLabel)
                 });
         });
     EXPECT_EQ(opened, expected);
+}
+
+// Connected with a BFU, the battery installation date is the station's; an unknown one is neither
+// checked nor sent until the technician enters one.
+TEST_F(PowerBatteryTest, ConnectedTheInServiceDateIsReadCheckedAndSentWithTheYearLess2000)
+{
+    const std::string future = "Illegal value, In service date can not be a future date.";
+    struct Case
+    {
+        const char* name;
+        std::optional<station_sim::Bytes> stationDate;
+        const char* typed;
+        std::string shown;
+        std::vector<std::string> boxes;
+        bool closed;
+        std::optional<station_sim::Bytes> sent;
+    };
+    const Case cases[] = {
+        {"the station's date, unchanged", station_sim::Bytes{21, 3, 15}, nullptr, "2021-03-15", {}, true, {}},
+        {"a past date entered",
+         station_sim::Bytes{21, 3, 15},
+         "2020-05-17",
+         "2021-03-15",
+         {},
+         true,
+         station_sim::Bytes{20, 5, 17}},
+        {"a future date", station_sim::Bytes{21, 3, 15}, "2099-01-01", "2021-03-15", {future}, false, {}},
+        {"no date from the station", std::nullopt, nullptr, "9999-01-01", {}, true, {}},
+        {"no date from the station, one entered",
+         std::nullopt,
+         "2019-12-31",
+         "9999-01-01",
+         {},
+         true,
+         station_sim::Bytes{19, 12, 31}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Station(ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0);
+        station_sim::StationData data = station.Data();
+        data.parameters.clear();
+        if (c.stationDate)
+            data.parameters.push_back(station_sim::PackedParameter(ftECU, 0, "EE0041", *c.stationDate));
+        station.SetData(data);
+        station.SetCapabilities({kcChargeMaxCurrent});
+        ASSERT_NO_FATAL_FAILURE(ConnectStationHoldingTheIdb());
+        ASSERT_EQ(manager->GetVelk_State(), oms_kolm_velk_state_connected);
+        std::string shown;
+        bool enabled = false;
+        bool closed = false;
+        std::string current;
+        Open(
+            [&](CDefinePowerAndBatteryDialog& d)
+            {
+                ClickTab(d, 2);
+                CBatteryParametersView& page = d.Tabs().BatteryParameters();
+                shown = page.GetDlgItemText(IDC_BP_DATE).GetString();
+                enabled = page.GetDlgItem(IDC_BP_DATE)->IsWindowEnabled() != FALSE;
+                current = page.GetDlgItemText(IDC_BP_MAX_CURRENT).GetString();
+                if (c.typed != nullptr)
+                    Type(page, IDC_BP_DATE, c.typed);
+                d.ClickDlgButton(IDOK);
+                closed = d.HasEnded();
+                if (!closed)
+                    d.ClickDlgButton(IDCANCEL);
+            });
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(enabled);
+        EXPECT_EQ(current, "64") << "the charge max current 2 with capability 63";
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        std::optional<station_sim::Bytes> stored;
+        for (const station_sim::DynamicParameter& p : station.Data().parameters)
+            if (p.id == station_sim::PackedParameter(ftECU, 0, "EE0041", {}).id)
+                stored = p.data;
+        EXPECT_EQ(stored, c.sent ? c.sent : c.stationDate);
+        DisconnectStation();
+    }
 }
 
 } // namespace
