@@ -806,4 +806,40 @@ TEST_F(PowerBatteryTest, ConnectedTheInServiceDateIsReadCheckedAndSentWithTheYea
     }
 }
 
+// The station refuses every element written: each failed write has its line in one message, in the
+// order of the pages and of the battery records, and the dialog closes all the same.
+TEST_F(PowerBatteryTest, FailedWritesAreToldInOneMessageAndTheDialogCloses)
+{
+    Station(ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0);
+    ASSERT_NO_FATAL_FAILURE(ConnectStationHoldingTheIdb());
+    const std::optional<station_sim::Fault> refusal = station_sim::ParseFault("reject@16");
+    ASSERT_TRUE(refusal);
+    station.AddFault(*refusal);
+    bool closed = false;
+    Open(
+        [&](CDefinePowerAndBatteryDialog& d)
+        {
+            Type(d.Tabs().PowerSupply(), IDC_PS_NOMINAL, "-55.5");
+            ClickTab(d, 1);
+            Type(d.Tabs().PowerDistribution(), IDC_PD_CEASE_OFFSET, "3.5");
+            ClickTab(d, 2);
+            Type(d.Tabs().BatteryParameters(), IDC_BP_TEMP_CEASE, "6");
+            d.ClickDlgButton(IDOK);
+            closed = d.HasEnded();
+            if (!closed)
+                d.ClickDlgButton(IDCANCEL);
+        });
+    EXPECT_TRUE(closed);
+    ASSERT_FALSE(shownBoxes.empty());
+    EXPECT_EQ(shownBoxes.back().text,
+              "An error ocurred when saving data, some values may not have been updated.\r\n"
+              "Could not store power distribution data.\r\n"
+              "Could not store battery parameters3.\r\n"
+              "Could not store battery parameters.\r\n"
+              "Could not store ChargeMaxCurrent2 of battery parameters.\r\n");
+    EXPECT_EQ(shownBoxes.back().flags, 0u);
+    station.ClearFaults();
+    DisconnectStation();
+}
+
 } // namespace
