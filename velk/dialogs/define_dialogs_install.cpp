@@ -8,6 +8,7 @@
 #include "velk/dialogs/define_delay_dialog.h"
 #include "velk/dialogs/define_gps_dialog.h"
 #include "velk/dialogs/define_pcm_dialog.h"
+#include "velk/dialogs/define_power_and_battery_dialog.h"
 #include "velk/dialogs/define_climate_dialog.h"
 #include "velk/dialogs/define_ecm_efuse_dialog.h"
 #include "velk/dialogs/define_tei_dialog.h"
@@ -45,4 +46,6 @@ void InstallDefineDialogs()
     VELK_CHECK(operation::BindRegistrant(CDefineCPRIDialog::kClassName, &CDefineCPRIDialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CDefineMSMMCPRIBaseSynch_Dialog::kClassName,
                                          &CDefineMSMMCPRIBaseSynch_Dialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefinePowerAndBatteryDialog::kClassName,
+                                         &CDefinePowerAndBatteryDialog::InitOperations));
 }

@@ -234,6 +234,16 @@
     X(IDS_CANCELLED_DATA_SENT, 46340)                                                                        \
     X(ID_CHECK_BATTERY_FOOTER, 46341)                                                                        \
     X(ID_CHECK_BATTERY, 46342)                                                                               \
+    X(IDS_NOMINAL_VOLTAGE, 46346)                                                                            \
+    X(IDS_SYSTEM_UNDERVOLTAGE_CEASE_OFFSET, 46349)                                                           \
+    X(IDS_SYSTEM_UNDERVOLTAGE_ALARM_LEVEL, 46350)                                                            \
+    X(IDS_MAIN_LOAD_UNDERVOLTAGE_DISCONNECT, 46351)                                                          \
+    X(IDS_PRIORITY_LOAD_UNDERVOLTAGE_DISCONNECT, 46352)                                                      \
+    X(IDS_CHARGING_MODE_USER_DEFINED, 46359)                                                                 \
+    X(IDS_CHARGING_MODE_AUTOMATIC, 46360)                                                                    \
+    X(IDS_BATTERY_TYPE_01, 46361)                                                                            \
+    X(IDS_BATTERY_TYPE_02, 46362)                                                                            \
+    X(IDS_BATTERY_TYPE_USER_DEFINED, 46363)                                                                  \
     X(ID_DEFINE_POWER_AND_BATTERY_FOOTER, 46381)                                                             \
     X(ID_DEFINE_POWER_AND_BATTERY, 46382)                                                                    \
     X(ID_DEFINE_CPRI_FOOTER, 46385)                                                                          \
@@ -252,6 +262,8 @@
     X(ID_CHANGE_MAINTENANCE_MODE_FOOTER, 46398)                                                              \
     X(ID_DEFINE_RU_POSITION_FOOTER, 46399)                                                                   \
     X(ID_DEFINE_RU_POSITION, 46400)                                                                          \
+    X(IDS_CLIMATE_MODE_NORMAL, 46401)                                                                        \
+    X(IDS_CLIMATE_MODE_BATTERY_LIFE_EXTENSION, 46402)                                                        \
     X(ID_DEFINE_DELAY_FOOTER, 46403)                                                                         \
     X(ID_DEFINE_DELAY, 46404)                                                                                \
     X(ID_CLEAR_TECHNICIAN_PRESENT_FOOTER, 46405)                                                             \

@@ -14,6 +14,7 @@
 #include "velk/resources/menu_rows.h"
 #include "velk/resources/monitor_dialog_resources.h"
 #include "velk/resources/node_dialog_resources.h"
+#include "velk/resources/power_battery_resources.h"
 #include "velk/resources/view_bar_resources.h"
 #include "velk/resources/view_resources.h"
 
@@ -157,6 +158,7 @@ std::vector<velk::ui::ResourceModule> ModuleTables(const velk::ui::ResourceModul
             ResultViewTables(),
             MonitorDialogTables(),
             NodeDialogTables(),
+            PowerBatteryTables(),
             CreateIdbDialogTables()};
 }
 

@@ -1,0 +1,252 @@
+#include "velk/dialogs/power_and_battery_rules.h"
+
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/object_manager.h"
+#include "velk/operation/operation_support.h"
+#include "velk/resources/command_ids.h"
+#include "velk/shell/common/verify.h"
+
+#include "general/user_info.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/message_box.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace velk::resources;
+
+namespace power_battery
+{
+namespace
+{
+
+CString Text(UINT id)
+{
+    return OperationText(id);
+}
+
+// A control that a commit reads: every control while loading, an enabled one on commit.
+velk::ui::CWnd* Exchanged(velk::ui::CDataExchange* dx, int id)
+{
+    if (dx == nullptr || dx->Failed() || dx->m_pDlgWnd == nullptr)
+        return nullptr;
+    velk::ui::CWnd* const control = dx->m_pDlgWnd->GetDlgItem(id);
+    if (control == nullptr || (dx->m_bSaveAndValidate && !control->IsWindowEnabled()))
+        return nullptr;
+    return dx->PrepareEditCtrl(id);
+}
+
+// The class library's real scan: blanks around one decimal number and nothing else; a zero counts
+// only when the text starts with its digit.
+bool ScanReal(const CString& text, double& value)
+{
+    const char* begin = text.GetString();
+    while (*begin == ' ' || *begin == '\t')
+        ++begin;
+    char* end = nullptr;
+    const double parsed = std::strtod(begin, &end);
+    if (parsed == 0.0 && *begin != '0')
+        return false;
+    while (*end == ' ' || *end == '\t')
+        ++end;
+    if (*end != '\0')
+        return false;
+    value = parsed;
+    return true;
+}
+
+template <class T> void ExchangeRealOf(velk::ui::CDataExchange* dx, int id, T& value, Range range, int digits)
+{
+    velk::ui::CWnd* const control = Exchanged(dx, id);
+    if (control == nullptr)
+        return;
+    if (!dx->m_bSaveAndValidate)
+    {
+        CString text;
+        text.Format("%.*g", digits, double(value));
+        control->SetWindowText(text);
+        return;
+    }
+    double parsed = 0;
+    if (!ScanReal(control->GetWindowText(), parsed))
+    {
+        ::AfxMessageBox(velk::ui::FormatPrompt(AFX_IDP_PARSE_REAL, nullptr), MB_OK | MB_ICONEXCLAMATION,
+                        AFX_IDP_PARSE_REAL);
+        dx->Fail();
+        return;
+    }
+    const T taken = static_cast<T>(parsed);
+    if (double(taken) < range.low || double(taken) > range.high)
+    {
+        CString low;
+        CString high;
+        low.Format("%.*g", digits, range.low);
+        high.Format("%.*g", digits, range.high);
+        ::AfxMessageBox(velk::ui::FormatPrompt(AFX_IDP_PARSE_REAL_RANGE, low, high),
+                        MB_OK | MB_ICONEXCLAMATION, AFX_IDP_PARSE_REAL_RANGE);
+        dx->Fail();
+        return;
+    }
+    value = taken;
+}
+
+} // namespace
+
+int AbsoluteValue(const CString& text, double factor)
+{
+    return std::abs(static_cast<int>(std::atof(text.GetString()) * factor));
+}
+
+CString DependencyFault(const DependencyValues& v, bool hasPsu, bool hasBfu, bool supplyRead,
+                        bool distributionRead)
+{
+    CString text;
+    if (hasPsu && supplyRead && !(v.nominal > v.alarmLevel + v.alarmCeaseOffset))
+        text.Format("%s must be higher than %s + %s.\r\n", Text(IDS_NOMINAL_VOLTAGE).GetString(),
+                    Text(IDS_SYSTEM_UNDERVOLTAGE_ALARM_LEVEL).GetString(),
+                    Text(IDS_SYSTEM_UNDERVOLTAGE_CEASE_OFFSET).GetString());
+    else if (hasBfu && supplyRead && distributionRead && !(v.alarmLevel > v.mainLoad))
+        text.Format("%s must be higher than %s.\r\n", Text(IDS_SYSTEM_UNDERVOLTAGE_ALARM_LEVEL).GetString(),
+                    Text(IDS_MAIN_LOAD_UNDERVOLTAGE_DISCONNECT).GetString());
+    else if (distributionRead && !(v.mainLoad - v.priorityLoad >= 2))
+        text.Format("%s must be at least 0.2 V higher than %s.\r\n",
+                    Text(IDS_MAIN_LOAD_UNDERVOLTAGE_DISCONNECT).GetString(),
+                    Text(IDS_PRIORITY_LOAD_UNDERVOLTAGE_DISCONNECT).GetString());
+    return text;
+}
+
+bool IsExtendedNominal(double volts)
+{
+    return (kExtendedNominal.low <= volts && volts < kNormalNominal.low) ||
+           (kNormalNominal.high < volts && volts <= kExtendedNominal.high);
+}
+
+void ExchangeReal(velk::ui::CDataExchange* dx, int id, double& value, Range range)
+{
+    ExchangeRealOf(dx, id, value, range, DBL_DIG);
+}
+
+void ExchangeReal(velk::ui::CDataExchange* dx, int id, float& value, Range range)
+{
+    ExchangeRealOf(dx, id, value, range, FLT_DIG);
+}
+
+void ExchangeInt(velk::ui::CDataExchange* dx, int id, int& value, int low, int high)
+{
+    if (Exchanged(dx, id) == nullptr)
+        return;
+    int taken = value;
+    velk::ui::DDX_Text(dx, id, taken);
+    if (dx->m_bSaveAndValidate)
+        velk::ui::DDV_MinMaxInt(dx, taken, low, high);
+    if (!dx->Failed())
+        value = taken;
+}
+
+void ExchangeList(velk::ui::CDataExchange* dx, int id, std::span<const char* const> items, int& index)
+{
+    if (dx == nullptr || dx->Failed() || dx->m_pDlgWnd == nullptr)
+        return;
+    auto* const list = dynamic_cast<velk::ui::CComboBox*>(dx->m_pDlgWnd->GetDlgItem(id));
+    if (list == nullptr)
+        return;
+    list->ResetContent();
+    for (const char* item : items)
+        list->AddString(item);
+    list->SetCurSel(index);
+}
+
+bool CheckNumbers(velk::ui::CDialog& page, std::initializer_list<int> ids)
+{
+    for (const int id : ids)
+    {
+        velk::ui::CWnd* const field = page.GetDlgItem(id);
+        if (field == nullptr || IsValidNumber(field->GetWindowText()))
+            continue;
+        DisplayUserInfo("Please enter a valid number.", 0);
+        SelectField(page, id);
+        return false;
+    }
+    return true;
+}
+
+void SelectField(velk::ui::CDialog& page, int id)
+{
+    velk::ui::CWnd* const field = page.GetDlgItem(id);
+    if (field == nullptr)
+        return;
+    field->SetFocus();
+    if (auto* const edit = dynamic_cast<velk::ui::CEdit*>(field))
+        edit->SetSel(0, -1);
+}
+
+void EnableControls(velk::ui::CDialog& page, std::initializer_list<int> ids, bool enable)
+{
+    for (const int id : ids)
+        if (velk::ui::CWnd* const control = page.GetDlgItem(id))
+            control->EnableWindow(enable ? TRUE : FALSE);
+}
+
+void ShowControls(velk::ui::CDialog& page, std::initializer_list<int> ids, bool show)
+{
+    for (const int id : ids)
+        if (velk::ui::CWnd* const control = page.GetDlgItem(id))
+            control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void LimitTexts(velk::ui::CDialog& page, std::initializer_list<TextLimit> limits)
+{
+    for (const TextLimit& limit : limits)
+        if (auto* const edit = dynamic_cast<velk::ui::CEdit*>(page.GetDlgItem(limit.id)))
+            edit->SetLimitText(limit.characters);
+}
+
+} // namespace power_battery
+
+namespace power_battery
+{
+
+int BatteryTypeCount(const Kolm_BatteryParameters& parameters)
+{
+    return std::clamp(parameters.noOfBatteryTypes, 0, MAX_NO_BATTERY_DATA);
+}
+
+int SelectedBatteryType(const Kolm_BatteryParameters& parameters)
+{
+    return parameters.batteryType >= 0 && parameters.batteryType < MAX_NO_BATTERY_DATA
+               ? parameters.batteryType
+               : 0;
+}
+
+CApp* App()
+{
+    return CObjectManager::GetApp();
+}
+
+StructRev Revision()
+{
+    CObjectManager* const manager = CObjectManager::Get();
+    CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
+    return idb != nullptr ? idb->GetStructRev() : StructRev(0);
+}
+
+int VelkState()
+{
+    CApp* const app = App();
+    return app != nullptr ? app->GetVelk_State() : oms_kolm_velk_state_undefined;
+}
+
+bool BfuPresent()
+{
+    CApp* const app = App();
+    if (app == nullptr)
+        return false;
+    CArray<FuncId, FuncId> units;
+    app->GetFuncs(ftBFU, 3, units, CString());
+    return units.GetSize() > 0;
+}
+
+} // namespace power_battery
