@@ -1,6 +1,7 @@
 #include "platform/ui/internal/control_factory.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/date_time_ctrl.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/internal/widgets.h"
@@ -237,6 +238,8 @@ std::unique_ptr<CWnd> ControlFactory::MakeObject(ControlKind kind, DWORD)
         return std::make_unique<CTreeCtrl>();
     case ControlKind::kTabControl:
         return std::make_unique<CTabCtrl>();
+    case ControlKind::kDateTimePicker:
+        return std::make_unique<CDateTimeCtrl>();
     case ControlKind::kStatic:
     case ControlKind::kIcon:
     case ControlKind::kBitmap:
@@ -325,6 +328,8 @@ QWidget* ControlFactory::MakeWidget(ControlKind kind, DWORD style, LPCSTR text, 
         return CTreeCtrl::MakeWidget(style, parent);
     case ControlKind::kTabControl:
         return CTabCtrl::MakeWidget(style, parent);
+    case ControlKind::kDateTimePicker:
+        return CDateTimeCtrl::MakeWidget(style, parent);
     }
     return new QWidget(parent);
 }

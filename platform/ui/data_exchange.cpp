@@ -1,13 +1,17 @@
 #include "platform/ui/data_exchange.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/date_time_ctrl.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/wnd.h"
 
 #include <cerrno>
+#include <charconv>
+#include <cfloat>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <type_traits>
 
 namespace velk::ui
@@ -72,6 +76,69 @@ bool ScanNumber(const char* text, bool isSigned, long long& value)
         return false;
     value = parsed;
     return true;
+}
+
+// The class library's simple scan of a real number: blanks and tabs around one number in the C form.
+// The program's locale does not change what a field takes.
+bool ScanReal(const char* text, double& value)
+{
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    if (*text == '+')
+        ++text;
+    const char* end = text + std::strlen(text);
+    while (end > text && (end[-1] == ' ' || end[-1] == '\t'))
+        --end;
+    if (text == end)
+        return false;
+    double parsed = 0.0;
+    const auto [stop, error] = std::from_chars(text, end, parsed, std::chars_format::general);
+    if (error != std::errc() || stop != end)
+        return false;
+    value = parsed;
+    return true;
+}
+
+// %.*g in the C form.
+CString RealText(double value, int digits)
+{
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
+    return CString(text, static_cast<int>(result.ptr - text));
+}
+
+template <class T> void ExchangeReal(CDataExchange* dx, int id, T& value, int digits)
+{
+    if (!dx || dx->Failed())
+        return;
+    CWnd* control = dx->PrepareEditCtrl(id);
+    if (!control)
+        return;
+    if (!dx->m_bSaveAndValidate)
+    {
+        control->SetWindowText(RealText(static_cast<double>(value), digits));
+        return;
+    }
+    double parsed = 0.0;
+    if (!ScanReal(control->GetWindowText(), parsed))
+    {
+        ShowPrompt(AFX_IDP_PARSE_REAL, FormatPrompt(AFX_IDP_PARSE_REAL, nullptr));
+        dx->Fail();
+        return;
+    }
+    value = static_cast<T>(parsed);
+}
+
+template <class T> void CheckRealRange(CDataExchange* dx, T value, T minValue, T maxValue, int digits)
+{
+    if (!dx || dx->Failed() || (value >= minValue && value <= maxValue))
+        return;
+    if (!dx->m_bSaveAndValidate)
+        return; // initial data out of range: shown as it is
+    const CString low = RealText(static_cast<double>(minValue), digits);
+    const CString high = RealText(static_cast<double>(maxValue), digits);
+    ShowPrompt(AFX_IDP_PARSE_REAL_RANGE, FormatPrompt(AFX_IDP_PARSE_REAL_RANGE, low, high));
+    dx->Fail();
 }
 
 template <class T>
@@ -221,6 +288,29 @@ void DDX_Text(CDataExchange* dx, int id, BYTE& value)
     ExchangeNumber(dx, id, value, false, AFX_IDP_PARSE_BYTE, 0, 255);
 }
 
+void DDX_Text(CDataExchange* dx, int id, float& value)
+{
+    ExchangeReal(dx, id, value, FLT_DIG);
+}
+
+void DDX_Text(CDataExchange* dx, int id, double& value)
+{
+    ExchangeReal(dx, id, value, DBL_DIG);
+}
+
+void DDX_DateTimeCtrl(CDataExchange* dx, int id, COleDateTime& value)
+{
+    if (!dx || dx->Failed())
+        return;
+    auto* picker = dynamic_cast<CDateTimeCtrl*>(dx->PrepareCtrl(id));
+    if (!picker)
+        return;
+    if (dx->m_bSaveAndValidate)
+        picker->GetTime(value);
+    else
+        picker->SetTime(value);
+}
+
 namespace
 {
 
@@ -354,6 +444,16 @@ void DDV_MinMaxDWord(CDataExchange* dx, DWORD value, DWORD minValue, DWORD maxVa
 void DDV_MinMaxByte(CDataExchange* dx, BYTE value, BYTE minValue, BYTE maxValue)
 {
     CheckRange(dx, value, minValue, maxValue);
+}
+
+void DDV_MinMaxFloat(CDataExchange* dx, float value, float minValue, float maxValue)
+{
+    CheckRealRange(dx, value, minValue, maxValue, FLT_DIG);
+}
+
+void DDV_MinMaxDouble(CDataExchange* dx, double value, double minValue, double maxValue)
+{
+    CheckRealRange(dx, value, minValue, maxValue, DBL_DIG);
 }
 
 } // namespace velk::ui

@@ -25,6 +25,7 @@ namespace velk::ui
 {
 
 class CWnd;
+class COleDateTime;
 
 class CDataExchange
 {
@@ -60,6 +61,11 @@ void DDX_Text(CDataExchange* dx, int id, UINT& value);
 void DDX_Text(CDataExchange* dx, int id, long& value);
 void DDX_Text(CDataExchange* dx, int id, short& value);
 void DDX_Text(CDataExchange* dx, int id, BYTE& value);
+// A number in the C form ("22.5", never "22,5"), shown with 6 (float) or 15 (double) significant digits.
+void DDX_Text(CDataExchange* dx, int id, float& value);
+void DDX_Text(CDataExchange* dx, int id, double& value);
+// The date-time picker `id` and its value.
+void DDX_DateTimeCtrl(CDataExchange* dx, int id, COleDateTime& value);
 void DDX_Check(CDataExchange* dx, int id, int& value);
 void DDX_Radio(CDataExchange* dx, int id, int& value);
 void DDX_CBIndex(CDataExchange* dx, int id, int& index);
@@ -72,5 +78,7 @@ void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minValue, UINT maxValue)
 void DDV_MinMaxLong(CDataExchange* dx, long value, long minValue, long maxValue);
 void DDV_MinMaxDWord(CDataExchange* dx, DWORD value, DWORD minValue, DWORD maxValue);
 void DDV_MinMaxByte(CDataExchange* dx, BYTE value, BYTE minValue, BYTE maxValue);
+void DDV_MinMaxFloat(CDataExchange* dx, float value, float minValue, float maxValue);
+void DDV_MinMaxDouble(CDataExchange* dx, double value, double minValue, double maxValue);
 
 } // namespace velk::ui

@@ -34,6 +34,7 @@ enum class ControlKind
     kListView,  // LVS_REPORT lists
     kTreeView,
     kTabControl,
+    kDateTimePicker, // DTS_ styles; the format is set at run time
 };
 
 // One control of a template, as the resource holds it: position and size in dialog units, the full

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QPushButton>
 #include <QApplication>
 #include <QBuffer>
@@ -468,6 +469,8 @@ CString CWnd::GetWindowText() const
         return EditTextOut(plain->toPlainText());
     if (auto* combo = qobject_cast<QComboBox*>(m_widget))
         return ToCp1252(combo->currentText());
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(m_widget))
+        return ToCp1252(spin->text());
     if (auto* group = qobject_cast<QGroupBox*>(m_widget))
         return ToCp1252(group->title());
     if (auto* button = qobject_cast<QAbstractButton*>(m_widget))
