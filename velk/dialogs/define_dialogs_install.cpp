@@ -7,6 +7,7 @@
 #include "velk/dialogs/define_gps_dialog.h"
 #include "velk/dialogs/define_pcm_dialog.h"
 #include "velk/dialogs/define_climate_dialog.h"
+#include "velk/dialogs/define_battery_backup_time_test_dialog.h"
 #include "velk/dialogs/define_ecm_efuse_dialog.h"
 #include "velk/dialogs/define_tei_dialog.h"
 #include "velk/dialogs/define_tf_comp_dialog.h"
@@ -40,4 +41,6 @@ void InstallDefineDialogs()
     VELK_CHECK(operation::BindRegistrant(CDefinePCM_Dialog::kClassName, &CDefinePCM_Dialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CCalibrateOscillatorDialog::kClassName,
                                          &CCalibrateOscillatorDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineBatteryBackupTimeTestDialog::kClassName,
+                                         &CDefineBatteryBackupTimeTestDialog::InitOperations));
 }
