@@ -40,7 +40,14 @@ protected:
     void TearDown() override
     {
         velk::ui::ClearScripts();
+        operation::BindRegistrant(Dialog::kClassName, nullptr);
         DefineTest::TearDown();
+    }
+    // The entry on the station and the automation entry, as the program's start-up binds them.
+    static void Offer()
+    {
+        ASSERT_TRUE(operation::BindRegistrant(Dialog::kClassName, &Dialog::InitOperations));
+        COperationManager::Get()->Update();
     }
     // A station of cabinet type 9 with a BFU, an expected battery of disconnect level main `main`
     // (tenths) and a spare battery of a higher level that is not expected, in `cabinets` cabinets.
@@ -235,8 +242,8 @@ TEST_F(BackupTimeTest, TheEntryNeedsRevision94ABatteryAndABfuOrBdm)
     {
         delete COperationManager::Get();
         Station(1, 223, r.rev, r.bfu);
-        ASSERT_TRUE(operation::BindRegistrant(Dialog::kClassName, &Dialog::InitOperations));
-        for (int update = 0; update < 3; ++update)
+        Offer();
+        for (int update = 0; update < 2; ++update)
             COperationManager::Get()->Update();
         EXPECT_EQ(EntryOf(kolm, ID_DEFINE_BATTERY_BACKUP_TIME_TEST_PARAMETERS), r.entry)
             << r.rev << " " << r.bfu;
@@ -285,6 +292,304 @@ TEST_F(BackupTimeTest, PagesShowTheStoredRecord)
     EXPECT_EQ(shown, (std::vector<std::string>{"Enable/Disable", "Start/Stop", "Expected Backup Time",
                                                "Previous Test"}));
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(BackupTimeTest, LeavingStartStopKeepsTheTabUntilItsFieldsHold)
+{
+    Station();
+    struct
+    {
+        const char* interval;
+        const char* stop;
+        const char* message; // null: the tab changes
+        int field;
+    } rows[] = {
+        {"59", "23", "Please enter an integer between 60 and 365.", IDC_BT_INTERVAL},
+        {"90", ".5", "Please enter a valid number.", IDC_BT_STOP_VOLTAGE},
+        {"90", "22..5", "Please enter a valid number.", IDC_BT_STOP_VOLTAGE},
+        {"90", "22,5", "Please enter a valid number.", IDC_BT_STOP_VOLTAGE},
+        {"90", "24", "Please enter a number between 22.5 and 23.5.", IDC_BT_STOP_VOLTAGE},
+        {"90", "22.5", nullptr, 0},
+    };
+    for (const auto& r : rows)
+    {
+        boxes.clear();
+        Run(
+            [&](velk::ui::CDialog& d)
+            {
+                ClickTab(d, 1);
+                ASSERT_EQ(Shown(d).Tabs().GetCurrentPage(), 1);
+                velk::ui::CDialog& page = Page(d, 1);
+                page.SetDlgItemText(IDC_BT_INTERVAL, r.interval);
+                page.SetDlgItemText(IDC_BT_STOP_VOLTAGE, r.stop);
+                ClickTab(d, 2);
+                const int expected = r.message ? 1 : 2;
+                EXPECT_EQ(Shown(d).Tabs().GetCurrentPage(), expected) << r.stop;
+                EXPECT_EQ(Shown(d).Tabs().GetCurSel(), expected) << r.stop;
+                EXPECT_EQ(Page(d, 1).IsWindowVisible(), r.message != nullptr);
+                if (r.message)
+                {
+                    velk::ui::CWnd* const field = page.GetDlgItem(r.field);
+                    EXPECT_EQ(d.GetWidget()->window()->focusWidget(), field->GetWidget()) << r.stop;
+                    int start = -1;
+                    int end = -1;
+                    dynamic_cast<velk::ui::CEdit*>(field)->GetSel(start, end);
+                    EXPECT_EQ(end - start, field->GetWindowTextLength()) << r.stop;
+                }
+            });
+        EXPECT_EQ(boxes, r.message ? std::vector<std::string>{r.message} : std::vector<std::string>{})
+            << r.stop;
+    }
+    EXPECT_EQ(Text(Stored()), Text(stored)) << "Cancel stores nothing";
+}
+
+TEST_F(BackupTimeTest, OkKeepsThreeTenthsAboveTheExpectedBatteriesDisconnectLevel)
+{
+    Station(1, 223);
+    // 22.5 V is below 22.3 V + 0.3 V; the spare battery's 30.0 V is not expected and does not count.
+    const auto ok = [&](const char* stop)
+    {
+        bool open = false;
+        Run(
+            [&](velk::ui::CDialog& d)
+            {
+                Page(d, 1).SetDlgItemText(IDC_BT_STOP_VOLTAGE, stop);
+                d.ClickDlgButton(IDOK);
+                open = !Shown(d).HasEnded();
+            });
+        return open;
+    };
+    EXPECT_TRUE(ok("22.5"));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Stop at system voltage must be at least 0.3 V\r\nhigher than "
+                                               "disconnect level main."}));
+    EXPECT_EQ(Stored().stopVoltage, 23000);
+    boxes.clear();
+    EXPECT_FALSE(ok("22.6"));
+    EXPECT_TRUE(boxes.empty());
+    // Cabinet 1 of a single-cabinet station is kept at 01:00.
+    EXPECT_EQ(Text(Stored()), "1 240301 0230 90 22600 304 256");
+    EXPECT_EQ(Stored().expectedBackupTime[5], 10) << "the times the pages do not show stay";
+}
+
+TEST_F(BackupTimeTest, TypedVoltsAreStoredAsTheirMillivolts)
+{
+    // The highest expected level 0 leaves every voltage of the range to be stored.
+    Station(1, 0);
+    for (int tenths = 225; tenths <= 235; ++tenths)
+    {
+        CString typed;
+        typed.Format("%d.%d", tenths / 10, tenths % 10);
+        Run(
+            [&](velk::ui::CDialog& d)
+            {
+                Page(d, 1).SetDlgItemText(IDC_BT_STOP_VOLTAGE, typed);
+                d.ClickDlgButton(IDOK);
+            });
+        EXPECT_EQ(Stored().stopVoltage, tenths * 100) << typed.GetString();
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(BackupTimeTest, SaveRunsThePagesInOrderAndShowsTheFirstThatRefuses)
+{
+    Station(2);
+    Run(
+        [&](velk::ui::CDialog& d)
+        {
+            Page(d, 0).CheckDlgButton(IDC_BT_ENABLE_YES, BST_UNCHECKED);
+            Page(d, 0).CheckDlgButton(IDC_BT_ENABLE_NO, BST_CHECKED);
+            SetPicker(Page(d, 2), IDC_BT_CABINET1_TIME, COleDateTime(9999, 1, 1, 0, 0, 0));
+            d.ClickDlgButton(IDOK);
+            EXPECT_FALSE(Shown(d).HasEnded());
+            EXPECT_EQ(Shown(d).Tabs().GetCurrentPage(), 2);
+            EXPECT_EQ(Shown(d).Tabs().GetCurSel(), 2);
+            EXPECT_TRUE(Page(d, 2).IsWindowVisible());
+            EXPECT_EQ(Shown(d).Record().testEnabled, 0) << "the pages before it have written";
+            SetPicker(Page(d, 2), IDC_BT_CABINET1_TIME, COleDateTime(9999, 1, 1, 3, 15, 0));
+            // The first date in the next century: the note, and the year without it.
+            SetPicker(Page(d, 1), IDC_BT_FIRST_DATE, COleDateTime(2100, 3, 5, 0, 0, 0));
+            SetPicker(Page(d, 1), IDC_BT_TEST_TIME, COleDateTime(2100, 3, 5, 23, 59, 0));
+            d.ClickDlgButton(IDOK);
+            EXPECT_TRUE(Shown(d).HasEnded());
+        });
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Expected backup time must be > 00:00 h",
+                                               "Note:\r\n  The century is not included in the date when it "
+                                               "is saved."}));
+    EXPECT_EQ(Text(Stored()), "0 000305 2359 90 23000 304 783");
+}
+
+TEST_F(BackupTimeTest, ResetShowsTheRecordAgain)
+{
+    Station(1);
+    // A stored month 00 shows January; year 99 is taken in this century.
+    stored.startDate = "990031";
+    ASSERT_EQ(kolm->SetBatteryBackupTimeTestParameters(stored), srOK);
+    Run(
+        [&](velk::ui::CDialog& d)
+        {
+            velk::ui::CDialog& start = Page(d, 1);
+            COleDateTime first;
+            auto* picker = dynamic_cast<velk::ui::CDateTimeCtrl*>(start.GetDlgItem(IDC_BT_FIRST_DATE));
+            picker->GetTime(first);
+            const int century = COleDateTime::GetCurrentTime().GetYear() / 100 * 100;
+            EXPECT_EQ(first.Format("%m-%d"), "01-31");
+            EXPECT_EQ(first.GetYear(), century + 99);
+            EXPECT_EQ(start.GetDlgItem(IDC_BT_CABINET1_TIME), nullptr);
+            EXPECT_EQ(Page(d, 2).GetDlgItem(IDC_BT_CABINET1_TIME)->GetWindowText(), "01:00");
+            EXPECT_FALSE(Page(d, 2).GetDlgItem(IDC_BT_CABINET1_TIME)->IsWindowEnabled());
+            EXPECT_FALSE(Page(d, 2).GetDlgItem(IDC_BT_CABINET1_LABEL)->IsWindowEnabled());
+            start.SetDlgItemText(IDC_BT_INTERVAL, "120");
+            SetPicker(start, IDC_BT_FIRST_DATE, COleDateTime(2030, 6, 7, 0, 0, 0));
+            start.ClickDlgButton(IDC_DEFINE_RESET);
+            EXPECT_EQ(start.GetDlgItemText(IDC_BT_INTERVAL), "90");
+            picker->GetTime(first);
+            EXPECT_EQ(first.Format("%m-%d"), "01-31");
+        });
+}
+
+using Block = VelkDefineBatteryBackupTimeTestParameters_Run;
+
+TEST_F(BackupTimeTest, AutomationByRunStyleStoresOpensOrRefusesWithItsLinesInOrder)
+{
+    Station(2, 223);
+    Offer();
+    const Block valid{0, 120, 22.66f, "250615", "0405", "0130", "2359"};
+    // Every rule broken in one block, each line in its order; 30 February is no day.
+    const Block invalid{1, 59, 24.0f, "990230", "2460", "12", "2460"};
+    const std::string lines =
+        std::string(kValuesWrong) +
+        "Stop at system voltage parameter is out of range.\r\nTest interval parameter is out of range.\r\n"
+        "Start at parameter (date) is out of range.\r\nStart at parameter (time) is out of range.\r\n"
+        "Expected backup time for Cabinet 0 is out of range.\r\nExpected backup time for Cabinet 1 is out of "
+        "range.\r\n";
+    const std::string tooLow = std::string(kValuesWrong) +
+                               "Stop at system voltage must be at least \r\n0.3 V higher than disconnect "
+                               "level main.\r\n";
+    struct
+    {
+        int style;
+        Block block;
+        bool window;
+        std::string box;
+        std::string stored; // empty: the stored record stays
+    } rows[] = {
+        {0, valid, false, "", "0 250615 0405 120 22700 286 5947"},
+        {2, valid, false, "", "0 250615 0405 120 22700 286 5947"},
+        {0, invalid, false, "", ""},
+        {2, invalid, true, lines, ""},
+        {1, invalid, true, lines, ""},
+        {2, Block{0, 120, 22.5f, "250615", "0405", "0130", "0100"}, true, tooLow, ""},
+    };
+    for (const auto& r : rows)
+    {
+        ASSERT_EQ(kolm->SetBatteryBackupTimeTestParameters(stored), srOK);
+        std::vector<std::string> texts;
+        std::vector<unsigned> flags;
+        velk::SetMessageBoxPresenter(
+            [&](const char* text, const char*, unsigned type, unsigned)
+            {
+                texts.push_back(text);
+                flags.push_back(type);
+                return IDOK;
+            });
+        int windows = 0;
+        std::string interval;
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& d)
+            {
+                ++windows;
+                interval = Page(d, 1).GetDlgItemText(IDC_BT_INTERVAL).GetString();
+                d.ClickDlgButton(IDCANCEL);
+            });
+        NewErrors();
+        Request(ID_DEFINE_BATTERY_BACKUP_TIME_TEST_PARAMETERS, kolm, "", r.style, r.block);
+        const std::string errors = NewErrors();
+        velk::SetMessageBoxPresenter(velk::ui::PresentMessageBox);
+        velk::ui::ClearScripts();
+        EXPECT_EQ(windows, r.window ? 1 : 0) << r.style << " " << r.box;
+        if (r.window)
+        {
+            EXPECT_EQ(interval, "90") << "the IDB's values";
+        }
+        if (!r.box.empty())
+        {
+            EXPECT_EQ(texts, std::vector<std::string>{r.box}) << r.style;
+            EXPECT_EQ(flags, std::vector<unsigned>{MB_ICONINFORMATION}) << r.style;
+        }
+        if (r.style == 0 && r.block.performTestEveryDay == invalid.performTestEveryDay)
+        {
+            EXPECT_NE(errors.find("Test interval parameter is out of range."), std::string::npos) << "logged";
+        }
+        EXPECT_EQ(Text(Stored()), r.stored.empty() ? Text(stored) : r.stored) << r.style;
+    }
+}
+
+TEST_F(BackupTimeTest, RunStyleOneOpensWithTheAutomationValuesAndResetKeepsThem)
+{
+    Station(1, 0);
+    Offer();
+    std::vector<std::string> seen;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            velk::ui::CDialog& start = Page(d, 1);
+            seen.push_back(std::string(start.GetDlgItemText(IDC_BT_INTERVAL).GetString()) + " " +
+                           start.GetDlgItemText(IDC_BT_STOP_VOLTAGE).GetString() + " " +
+                           Page(d, 2).GetDlgItem(IDC_BT_CABINET0_TIME)->GetWindowText().GetString());
+            start.SetDlgItemText(IDC_BT_INTERVAL, "300");
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DEFINE_RESET, BN_CLICKED), 0);
+            seen.push_back(start.GetDlgItemText(IDC_BT_INTERVAL).GetString());
+            d.ClickDlgButton(IDOK);
+        });
+    EXPECT_EQ(Request(ID_DEFINE_BATTERY_BACKUP_TIME_TEST_PARAMETERS, kolm, "", 1,
+                      Block{1, 200, 22.46f, "250615", "0405", "0130", "2359"}),
+              S_OK);
+    EXPECT_EQ(seen, (std::vector<std::string>{"200 22.5 01:30", "200"}));
+    EXPECT_EQ(Text(Stored()), "1 250615 0405 200 22500 286 256");
+}
+
+TEST_F(BackupTimeTest, HelpByControlAndF1)
+{
+    Station(2);
+    std::vector<std::string> opened = HelpOpened(
+        {"137073.html", "72524.html", "72193.html", "72194.html", "72277.html", "72437.html", "72278.html"},
+        [&]
+        {
+            Run(
+                [&](velk::ui::CDialog& d)
+                {
+                    AskHelp(d, {IDC_BT_CABINET1_TIME, IDC_BT_CABINET0_LABEL, IDC_BT_FIRST_DATE_HELP,
+                                IDC_BT_TEST_TIME, IDC_BT_ENABLE_NO, IDC_BT_STOP_VOLTAGE_HELP,
+                                IDC_BT_INTERVAL_HELP, IDOK});
+                    // A page's control asks through its page.
+                    HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, IDC_BT_ENABLE_LABEL, nullptr, 0, {}};
+                    Page(d, 0).SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+                    velk::ui::SimulateKey(*Page(d, 1).GetDlgItem(IDC_BT_INTERVAL), VK_F1);
+                });
+        });
+    EXPECT_EQ(opened, (std::vector<std::string>{"72524.html", "72524.html", "72193.html", "72194.html",
+                                                "72277.html", "72437.html", "72278.html", "137073.html",
+                                                "72277.html", "137073.html"}));
+}
+
+TEST_F(BackupTimeTest, WithoutTheCapabilityAConnectedStationGetsTheMessageAndNoDialog)
+{
+    Station(1);
+    Offer();
+    SetState(oms_kolm_velk_state_connected);
+    ASSERT_TRUE(define_dialog::StationConnected());
+    velk::ui::ScriptDialog([](velk::ui::CDialog& d) { d.ClickDlgButton(IDCANCEL); });
+    velk::ui::NoteMessageBoxes(boxes, 2);
+    Dialog::Operate(kolm);
+    Request(ID_DEFINE_BATTERY_BACKUP_TIME_TEST_PARAMETERS, kolm, "", 2,
+            Block{0, 120, 22.66f, "250615", "0405", "0130", "2359"});
+    EXPECT_EQ(velk::ui::PendingScripts(), 1) << "no dialog made";
+    velk::ui::ClearScripts();
+    const std::string text = "The Kolm is not capable of setting battery backup time test parameters\r\n"
+                             "in connected state.\r\n";
+    EXPECT_EQ(boxes, (std::vector<std::string>{text, text}));
+    SetState(2);
+    EXPECT_EQ(Text(Stored()), Text(stored));
 }
 
 } // namespace
