@@ -10,6 +10,12 @@
 #include "velk/dialogs/start_stop_battery_backup_time_test.h"
 #include "velk/objects/units/battery.h"
 #include "velk/resources/backup_time_test_resources.h"
+#include "velk/resources/velk_resources.h"
+#include "velk/operation/progress_dialog.h"
+
+#include "kolm/dbh/elements/element_numbers.h"
+#include "kolm/protocol/signal_catalogue.h"
+#include "tools/station_sim/station_model.h"
 
 #include "platform/core/clock.h"
 #include "platform/ui/date_time_ctrl.h"
@@ -18,6 +24,7 @@
 #include "tools/station_sim/station_replies.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -49,10 +56,11 @@ protected:
         ASSERT_TRUE(operation::BindRegistrant(Dialog::kClassName, &Dialog::InitOperations));
         COperationManager::Get()->Update();
     }
-    // A station of cabinet type 9 with a BFU, an expected battery of disconnect level main `main`
-    // (tenths) and a spare battery of a higher level that is not expected, in `cabinets` cabinets.
+    // A station of the cabinet type with a BFU, an expected battery of
+    // disconnect level main `main` (tenths) and a spare battery of a higher level that is not expected,
+    // in `cabinets` cabinets.
     void Station(int cabinets = 1, WORD main = 223, OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0,
-                 int bfuFuncType = ftBFU)
+                 int bfuFuncType = ftBFU, int cabinetType = ctFuvo)
     {
         std::vector<std::tuple<int, int, char>> units = {{ftDX, 0, 'E'},
                                                          {bfuFuncType, 0, 'E'},
@@ -70,7 +78,7 @@ protected:
                     {"EX0009", {0, 30}},      {"EX0010", {4}},
                     {"EX0011", {6}},          {"EX0012", {16, 3, 9}}};
         };
-        HoldStation(9, 0, rev, UnitsOf(units), nullptr,
+        HoldStation(cabinetType, 0, rev, UnitsOf(units), nullptr,
                     {{{ftBATTERY, 0}, battery(main)}, {{ftBATTERY, 1}, battery(300)}});
         manager->CreateObjects();
         ASSERT_NE(COperationManager::Create(Nothing, Nothing, Nothing, NoFooter, NoViews, CountRebuild, 4001),
@@ -590,6 +598,179 @@ TEST_F(BackupTimeTest, WithoutTheCapabilityAConnectedStationGetsTheMessageAndNoD
     EXPECT_EQ(boxes, (std::vector<std::string>{text, text}));
     SetState(2);
     EXPECT_EQ(Text(Stored()), Text(stored));
+}
+
+// ---- Connected to the station simulator ----
+
+class BackupTimeConnectedTest : public BackupTimeTest
+{
+protected:
+    // The station of the cabinet type held by the simulator with the capabilities and the previous
+    // test's parameters given, connected; the managers made again over what was read.
+    void Connect(std::vector<std::uint8_t> capabilities,
+                 std::vector<station_sim::DynamicParameter> previous = {}, int cabinetType = ctFuvo,
+                 WORD main = 223)
+    {
+        Station(1, main, oms_kolm_struct_rev_55_0, ftBFU, cabinetType);
+        station.SetCapabilities(std::move(capabilities));
+        station_sim::StationData data = station.Data();
+        data.parameters = std::move(previous);
+        station.SetData(data);
+        ConnectStationHoldingTheIdb();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(manager->GetVelk_State(), oms_kolm_velk_state_connected);
+        manager->DeleteObjects();
+        manager->CreateObjects();
+        delete COperationManager::Get();
+        ASSERT_NE(COperationManager::Create(Nothing, Nothing, Nothing, NoFooter, NoViews, CountRebuild, 4001),
+                  nullptr);
+        kolm = manager->GetKolmObj();
+        ASSERT_NE(kolm, nullptr);
+    }
+    static station_sim::Bytes Element14(const BatteryBackupTimeTestParameters& r)
+    {
+        station_sim::Bytes out = {r.testEnabled};
+        for (int i = 0; i < 6; i += 2)
+            out.push_back(static_cast<std::uint8_t>(std::atoi(r.startDate.Mid(i, 2).GetString())));
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<std::uint8_t>(r.startTime[i]));
+        station_sim::PutBigEndian16(out, r.intervalDays);
+        for (WORD time : r.expectedBackupTime)
+            station_sim::PutBigEndian16(out, time);
+        station_sim::PutBigEndian16(out, r.stopVoltage);
+        return out;
+    }
+    static constexpr int kElement = dbh_element::BatteryTimeTest.Station();
+};
+
+TEST_F(BackupTimeConnectedTest, ThePreviousTestAsTheMainUnitReportsIt)
+{
+    using station_sim::PackedParameter;
+    // The main unit asks for its energy control function's items.
+    struct
+    {
+        int cabinetType;
+        std::array<std::uint8_t, 3> date;
+        std::uint8_t outcome;
+        const char* texts; // date, result, duration, next date, next time
+    } rows[] = {
+        {ctFuvo, {23, 3, 1}, 0, "01/03/2023|Passed|05:07|29/04/2023|02:30"},
+        {ctFuvo, {24, 13, 1}, 1, "01/01/2000|Failed|05:07|29/02/2000|02:30"},
+        {ctFuvo, {24, 1, 1}, 3, "01/01/2024|Not complete|05:07|29/02/2024|02:30"},
+        {ctFuvo, {23, 1, 1}, 7, "01/01/2023|Undefined|05:07|01/03/2023|02:30"},
+    };
+    stored.intervalDays = 60;
+    for (const auto& r : rows)
+    {
+        Connect({kcBackupTimeTest},
+                {PackedParameter(ftECU, 0, "EE0028", {r.outcome}),
+                 PackedParameter(ftECU, 0, "EE0026", {r.date[0], r.date[1], r.date[2]}),
+                 PackedParameter(ftECU, 0, "EE0027", {5, 7})},
+                r.cabinetType);
+        std::string texts;
+        Run(
+            [&](velk::ui::CDialog& d)
+            {
+                for (const int id : {IDC_BT_PREVIOUS_DATE, IDC_BT_PREVIOUS_RESULT, IDC_BT_PREVIOUS_DURATION,
+                                     IDC_BT_NEXT_DATE, IDC_BT_NEXT_TIME})
+                    texts +=
+                        std::string(texts.empty() ? "" : "|") + Page(d, 3).GetDlgItemText(id).GetString();
+            });
+        EXPECT_EQ(texts, r.texts) << r.cabinetType;
+        DisconnectStation();
+        delete COperationManager::Get();
+    }
+}
+
+TEST_F(BackupTimeConnectedTest, WithCapability41TheStationsStopVoltageIsNotEditedButStillCompared)
+{
+    stored.stopVoltage = 22500;
+    Connect({kcBackupTimeTest, kcBackupTimeCheckConnected});
+    const std::map<int, station_sim::Bytes> before = station.Elements();
+    Run(
+        [&](velk::ui::CDialog& d)
+        {
+            velk::ui::CDialog& start = Page(d, 1);
+            EXPECT_EQ(start.GetDlgItemText(IDC_BT_STOP_VOLTAGE), "-");
+            EXPECT_FALSE(start.GetDlgItem(IDC_BT_STOP_VOLTAGE)->IsWindowEnabled());
+            EXPECT_FALSE(start.GetDlgItem(IDC_BT_STOP_VOLTAGE_LABEL)->IsWindowEnabled());
+            ClickTab(d, 1);
+            ClickTab(d, 2);
+            EXPECT_EQ(Shown(d).Tabs().GetCurrentPage(), 2) << "the \"-\" is not checked";
+            d.ClickDlgButton(IDOK);
+            EXPECT_FALSE(Shown(d).HasEnded());
+        });
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Stop at system voltage must be at least 0.3 V\r\nhigher than "
+                                               "disconnect level main."}));
+    EXPECT_EQ(station.Elements(), before);
+}
+
+TEST_F(BackupTimeConnectedTest, OkWritesTheRecordToTheStationAndTellsAFailedWrite)
+{
+    Connect({kcBackupTimeTest});
+    Run(
+        [&](velk::ui::CDialog& d)
+        {
+            Page(d, 1).SetDlgItemText(IDC_BT_STOP_VOLTAGE, "23.4");
+            d.ClickDlgButton(IDOK);
+            EXPECT_TRUE(Shown(d).HasEnded());
+        });
+    EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+    BatteryBackupTimeTestParameters written = stored;
+    written.stopVoltage = 23400;
+    written.expectedBackupTime[1] = 0x0100;
+    ASSERT_EQ(station.Elements().count(kElement), 1u);
+    const station_sim::Bytes element = station.Elements().at(kElement);
+    ASSERT_GE(element.size(), 24u);
+    EXPECT_EQ(station_sim::Bytes(element.end() - 24, element.end()), Element14(written));
+    EXPECT_EQ(Text(Stored()), Text(written)) << "and the IDB";
+
+    station.SetResult(int(kolm::Signal::writeElement), 1);
+    Run(
+        [&](velk::ui::CDialog& d)
+        {
+            d.ClickDlgButton(IDOK);
+            EXPECT_FALSE(Shown(d).HasEnded());
+        });
+    ClearErrorStatus();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Unable to set Battery Backup Time Test Parameters\r\n ", 0), 0u) << boxes[0];
+    EXPECT_GT(boxes[0].size(), std::string("Unable to set Battery Backup Time Test Parameters\r\n ").size());
+}
+
+TEST_F(BackupTimeConnectedTest, CancelInTheProgressDialogClosesAndTakesBothLinksDown)
+{
+    Connect({kcBackupTimeTest});
+    station.AddFault(*station_sim::ParseFault("late:1500@" + std::to_string(int(kolm::Signal::writeElement)) +
+                                              "/" + std::to_string(kElement)));
+    std::string shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         CProgressDialog* const progress = CProgressDialog::GetProgressDialog();
+                         if (progress == nullptr || progress->GetSafeHwnd() == nullptr)
+                             return;
+                         shown = progress->GetWindowText().GetString();
+                         poll.stop();
+                         ::PostMessage(progress->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                                       0);
+                     });
+    bool ended = false;
+    Run(
+        [&](velk::ui::CDialog& d)
+        {
+            poll.start(10);
+            d.ClickDlgButton(IDOK);
+            ended = Shown(d).HasEnded();
+        });
+    poll.stop();
+    ClearErrorStatus();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(shown, "Define Battery Time Test parameters");
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), OperationText(IDS_CANCELLED_DATA_SENT).GetString());
+    EXPECT_LT(manager->GetVelk_State(), 3) << "both links down";
 }
 
 } // namespace
