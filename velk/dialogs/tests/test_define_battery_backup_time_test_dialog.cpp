@@ -744,27 +744,21 @@ TEST_F(BackupTimeConnectedTest, CancelInTheProgressDialogClosesAndTakesBothLinks
     station.AddFault(*station_sim::ParseFault("late:1500@" + std::to_string(int(kolm::Signal::writeElement)) +
                                               "/" + std::to_string(kElement)));
     std::string shown;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout,
-                     [&]
-                     {
-                         CProgressDialog* const progress = CProgressDialog::GetProgressDialog();
-                         if (progress == nullptr || progress->GetSafeHwnd() == nullptr)
-                             return;
-                         shown = progress->GetWindowText().GetString();
-                         poll.stop();
-                         ::PostMessage(progress->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                                       0);
-                     });
+    define_test::ProgressCanceller poll(
+        [&](CProgressDialog& progress)
+        {
+            shown = progress.GetWindowText().GetString();
+            return true;
+        });
     bool ended = false;
     Run(
         [&](velk::ui::CDialog& d)
         {
-            poll.start(10);
+            poll.Start();
             d.ClickDlgButton(IDOK);
             ended = Shown(d).HasEnded();
         });
-    poll.stop();
+    poll.Stop();
     ClearErrorStatus();
     EXPECT_TRUE(ended);
     EXPECT_EQ(shown, "Define Battery Time Test parameters");
