@@ -16,6 +16,10 @@
 #include "kolm/dbh/elements/element_numbers.h"
 #include "kolm/protocol/signal_catalogue.h"
 #include "tools/station_sim/station_model.h"
+#include "test_support/dialog_table.h"
+#include "test_support/golden.h"
+#include "test_support/golden_image.h"
+#include "ui_fixture.h"
 
 #include "platform/core/clock.h"
 #include "platform/ui/date_time_ctrl.h"
@@ -765,6 +769,53 @@ TEST_F(BackupTimeConnectedTest, CancelInTheProgressDialogClosesAndTakesBothLinks
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back(), OperationText(IDS_CANCELLED_DATA_SENT).GetString());
     EXPECT_LT(manager->GetVelk_State(), 3) << "both links down";
+}
+
+TEST_F(BackupTimeConnectedTest, EachFormAsItStandsWithoutALinkAndConnected)
+{
+    constexpr UINT kForms[] = {IDD_DEFINE_BATTERY_BACKUP_TIME_TEST, IDD_ENABLE_DISABLE_BACKUP_TIME_TEST,
+                               IDD_START_STOP_BACKUP_TIME_TEST, IDD_EXPECTED_BACKUP_TIME,
+                               IDD_PREVIOUS_NEXT_TEST};
+    std::map<UINT, std::string> tables;
+    const auto note = [&](const std::string& state, bool pictures)
+    {
+        Run(
+            [&](velk::ui::CDialog& d)
+            {
+                tables[kForms[0]] += "# " + state + "\n" + velk_test::DialogControlTable(d);
+                const velk::ui::CRect area = Shown(d).Tabs().DisplayAreaIn(d);
+                for (int i = 0; i < CBackupTimeTestTabCtrl::kPages; ++i)
+                {
+                    Shown(d).Tabs().SelectPage(i);
+                    velk::ui::CDialog& page = Page(d, i);
+                    tables[kForms[i + 1]] += "# " + state + "\n" + velk_test::DialogControlTable(page);
+                    velk::ui::CRect placed;
+                    page.GetWindowRect(&placed);
+                    d.ScreenToClient(&placed);
+                    EXPECT_EQ(placed, area) << "page " << i << " lies on the tab's display area";
+                    if (pictures)
+                    {
+                        EXPECT_IMAGE_GOLDEN(
+                            page.Grab(), "backup_time_" + std::to_string(kForms[i + 1]) + ".png",
+                            velk::ui::test::SamplesOf({{183, 106, 50, 14}, {10, 90, 60, 10}}));
+                    }
+                }
+            });
+    };
+    Station(2);
+    note("not connected, two cabinets", true);
+    delete COperationManager::Get();
+    Station(1);
+    note("not connected, one cabinet", false);
+    delete COperationManager::Get();
+    Connect({kcBackupTimeTest, kcBackupTimeCheckConnected},
+            {station_sim::PackedParameter(ftECU, 0, "EE0026", {24, 3, 1}),
+             station_sim::PackedParameter(ftECU, 0, "EE0027", {5, 7}),
+             station_sim::PackedParameter(ftECU, 0, "EE0028", {0})});
+    note("connected with capability 41, one cabinet", false);
+    for (const UINT form : kForms)
+        EXPECT_GOLDEN(tables[form], "backup_time_" + std::to_string(form) + ".txt");
+    EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
 }
 
 } // namespace
