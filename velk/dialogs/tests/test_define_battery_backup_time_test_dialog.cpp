@@ -237,23 +237,23 @@ TEST(BackupTimeRules, ThePreviousTestIsReadItemByItemByItsOwnLength)
 
 // ---- The dialog ----
 
-TEST_F(BackupTimeTest, TheEntryNeedsRevision94ABatteryAndABfuOrBdm)
+TEST_F(BackupTimeTest, TheEntryNeedsRevision94ABatteryABfuOrBdmAndTheOlderFamily)
 {
     struct
     {
         OMS_kolm_struct_rev_type rev;
         int bfu;
+        int cabinetType;
         const char* entry;
     } rows[] = {
-        {oms_kolm_struct_rev_11_9, ftBFU, "-"},
-        {oms_kolm_struct_rev_12_0, ftBFU, "E2"},
-        {oms_kolm_struct_rev_12_0, ftBDM, "E2"},
-        {oms_kolm_struct_rev_12_0, ftPSU, "-"},
+        {oms_kolm_struct_rev_11_9, ftBFU, ctFuvo, "-"},  {oms_kolm_struct_rev_12_0, ftBFU, ctFuvo, "E2"},
+        {oms_kolm_struct_rev_12_0, ftBDM, ctFuvo, "E2"}, {oms_kolm_struct_rev_12_0, ftPSU, ctFuvo, "-"},
+        {oms_kolm_struct_rev_12_0, ftBFU, ctKevo, "-"},
     };
     for (const auto& r : rows)
     {
         delete COperationManager::Get();
-        Station(1, 223, r.rev, r.bfu);
+        Station(1, 223, r.rev, r.bfu, r.cabinetType);
         Offer();
         for (int update = 0; update < 2; ++update)
             COperationManager::Get()->Update();
