@@ -182,6 +182,18 @@ BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
                : FALSE;
 }
 
+CRect CTabCtrl::DisplayAreaIn(const CWnd& parent) const
+{
+    CRect area;
+    GetClientRect(&area);
+    AdjustRect(FALSE, &area);
+    CRect placed;
+    GetWindowRect(&placed);
+    parent.ScreenToClient(&placed);
+    area.OffsetRect(placed.left, placed.top);
+    return area;
+}
+
 bool CTabCtrl::AcceptsWidget(QWidget* widget) const
 {
     return TabsOf(widget) != nullptr;

@@ -5,6 +5,7 @@
 // parent (SetCurSel sends nothing).
 #pragma once
 
+#include "platform/ui/geometry.h"
 #include "platform/ui/wnd.h"
 
 #include <vector>
@@ -53,6 +54,8 @@ public:
     BOOL GetItemRect(int index, RECT* rect) const;
     // larger FALSE: the display area inside a window rectangle; TRUE: the window for a display area.
     void AdjustRect(BOOL larger, RECT* rect) const;
+    // The display area in the client coordinates of `parent` (where the pages of a tab dialog lie).
+    CRect DisplayAreaIn(const CWnd& parent) const;
     int HitTest(POINT point) const;
 
     static QWidget* MakeWidget(DWORD style, QWidget* parent);

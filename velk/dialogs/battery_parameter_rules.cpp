@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -141,6 +142,15 @@ CString ChargingModeVoltageFault(int mode, float systemVoltage)
         return g_ChargingModeConvTableObj.IndexToText(mode) + " charging requires system voltage values\r\n"
                                                               "between 25.5 V and 28.5 V.";
     return CString();
+}
+
+WORD MillivoltsFromVolts(double volts)
+{
+    // At the microvolt first: a value of a few decimals lies a hair below its digits in binary.
+    const double micro = std::round(volts * 1e6);
+    if (!(micro > 0))
+        return 0;
+    return micro >= 65535e3 ? WORD(65535) : static_cast<WORD>(static_cast<long long>(micro) / 1000);
 }
 
 bool MainTooCloseToStopVoltage(const BackupTestStop& stop, WORD main)

@@ -39,6 +39,10 @@ bool TenthsFromText(const CString& text, WORD& tenths);
 // The same over a value of the automation block, taken at its shortest decimal form.
 WORD TenthsFromVolts(double volts);
 
+// Millivolts of a voltage in volts, the digits past the millivolt cut: 22.6 gives 22600, where the
+// binary product 22.6 * 1000 would cut to 22599. Below 0 gives 0, beyond 65.535 V 65535.
+WORD MillivoltsFromVolts(double volts);
+
 // A date text of six digits yymmdd into (yy << 16) + (mm << 8) + dd: 0 with the packed value for
 // digits, 25 with -1 when a pair is not two digits, 0 with -1 for a text of another length (which
 // every date rule then rejects).

@@ -10,6 +10,7 @@
 #include "velk/dialogs/define_pcm_dialog.h"
 #include "velk/dialogs/define_power_and_battery_dialog.h"
 #include "velk/dialogs/define_climate_dialog.h"
+#include "velk/dialogs/define_battery_backup_time_test_dialog.h"
 #include "velk/dialogs/define_ecm_efuse_dialog.h"
 #include "velk/dialogs/define_tei_dialog.h"
 #include "velk/dialogs/define_tf_comp_dialog.h"
@@ -48,4 +49,6 @@ void InstallDefineDialogs()
                                          &CDefineMSMMCPRIBaseSynch_Dialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CDefinePowerAndBatteryDialog::kClassName,
                                          &CDefinePowerAndBatteryDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineBatteryBackupTimeTestDialog::kClassName,
+                                         &CDefineBatteryBackupTimeTestDialog::InitOperations));
 }

@@ -64,13 +64,7 @@ void CNodeParameterTabCtrl::ShowCurrentPage()
     if (current == nullptr || m_dialog == nullptr)
         return;
     current->ShowWindow(SW_HIDE);
-    velk::ui::CRect area;
-    GetClientRect(&area);
-    AdjustRect(FALSE, &area);
-    velk::ui::CRect placed;
-    GetWindowRect(&placed);
-    m_dialog->ScreenToClient(&placed);
-    area.OffsetRect(placed.left, placed.top);
+    const velk::ui::CRect area = DisplayAreaIn(*m_dialog);
     // The pages stay above the tab control, in front of its display area.
     for (const auto& [templateId, page] : m_pages)
         page->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(),

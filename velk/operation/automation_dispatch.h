@@ -183,6 +183,20 @@ struct VelkBatteryParametersRun
     float systemVoltage[kSlots] = {};
 };
 
+// The backup-time test parameters dialog's block: the test on (nonzero) or off, the days between tests,
+// the stop voltage in volts, the first test's date (six digits yymmdd) and time (four digits hhmm), and
+// the expected backup times of cabinets 0 and 1 (four digits hhmm).
+struct VelkDefineBatteryBackupTimeTestParameters_Run
+{
+    BYTE testEnabled = 0;
+    WORD performTestEveryDay = 0;
+    float stopTestAtVoltage = 0.0f;
+    CString performTestFirstDate;
+    CString performTestFirstTime;
+    CString expectedBackupTime1;
+    CString expectedBackupTime2;
+};
+
 // What the client reads back: the code (1 until the request is done, see AutomationCommand), the
 // command's text (a log, its location, the Connect result text) and the key/value map of Check IDB
 // and Get Info.

@@ -14,6 +14,7 @@
 #include "velk/resources/menu_rows.h"
 #include "velk/resources/monitor_dialog_resources.h"
 #include "velk/resources/node_dialog_resources.h"
+#include "velk/resources/backup_time_test_resources.h"
 #include "velk/resources/power_battery_resources.h"
 #include "velk/resources/view_bar_resources.h"
 #include "velk/resources/view_resources.h"
@@ -159,7 +160,8 @@ std::vector<velk::ui::ResourceModule> ModuleTables(const velk::ui::ResourceModul
             MonitorDialogTables(),
             NodeDialogTables(),
             PowerBatteryTables(),
-            CreateIdbDialogTables()};
+            CreateIdbDialogTables(),
+            BackupTimeTestTables()};
 }
 
 std::span<const velk::ui::StringResource> MenuStrings()

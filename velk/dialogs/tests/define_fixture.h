@@ -7,6 +7,7 @@
 
 #include "velk/operation/automation_dispatch.h"
 #include "velk/operation/operation_manager.h"
+#include "velk/operation/progress_dialog.h"
 #include "velk/operation/registrations.h"
 #include "velk/resources/velk_resources.h"
 
@@ -17,6 +18,8 @@
 #include "platform/ui/tree_ctrl.h"
 #include "platform/ui/ui_script.h"
 #include "test_support/desktop_opener.h"
+
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -59,6 +62,31 @@ inline std::string TreeText(velk::ui::CTreeCtrl& tree, HTREEITEM item, const std
     }
     return out;
 }
+
+// Presses Cancel of the progress dialog once one is up and `ready` holds of it (from Start on,
+// every 10 ms); `ready` sees the dialog first.
+class ProgressCanceller
+{
+public:
+    explicit ProgressCanceller(std::function<bool(CProgressDialog&)> ready)
+    {
+        QObject::connect(
+            &m_poll, &QTimer::timeout,
+            [this, ready = std::move(ready)]
+            {
+                CProgressDialog* const progress = CProgressDialog::GetProgressDialog();
+                if (progress == nullptr || progress->GetSafeHwnd() == nullptr || !ready(*progress))
+                    return;
+                m_poll.stop();
+                ::PostMessage(progress->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            });
+    }
+    void Start() { m_poll.start(10); }
+    void Stop() { m_poll.stop(); }
+
+private:
+    QTimer m_poll;
+};
 
 class DefineTest : public objects_test::UnitStationTest
 {

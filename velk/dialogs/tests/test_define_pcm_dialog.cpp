@@ -690,31 +690,25 @@ TEST_P(DefinePcmCancelTest, CancelInTheProgressDialogEndsTheWritesThereAndTakesB
                                               "/" + std::to_string(c.element)));
     const std::size_t requests = station.Requests().size();
     std::string shown;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout,
-                     [&]
-                     {
-                         CProgressDialog* const progress = CProgressDialog::GetProgressDialog();
-                         if (progress == nullptr || progress->GetSafeHwnd() == nullptr)
-                             return;
-                         const std::string text = progress->GetDlgItemText(IDC_PROGRESS_TEXT).GetString();
-                         if (text != c.progress)
-                             return;
-                         shown = text;
-                         poll.stop();
-                         ::PostMessage(progress->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                                       0);
-                     });
+    define_test::ProgressCanceller poll(
+        [&](CProgressDialog& progress)
+        {
+            const std::string text = progress.GetDlgItemText(IDC_PROGRESS_TEXT).GetString();
+            if (text != c.progress)
+                return false;
+            shown = text;
+            return true;
+        });
     EXPECT_FALSE(Run(
         [&](velk::ui::CDialog& d)
         {
             Choose(d, IDC_PCM_TOPOLOGY, "Stand alone");
             Tick(d, {IDC_PCM_SYNC_A, IDC_PCM_SYNC_C});
-            poll.start(10);
+            poll.Start();
             d.ClickDlgButton(IDOK);
         },
         {IDYES}));
-    poll.stop();
+    poll.Stop();
     ClearErrorStatus();
     EXPECT_EQ(shown, c.progress);
     ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);

@@ -177,15 +177,21 @@ inline void AnswerFileDialog(const std::string& path)
         });
 }
 
+// Open IDB of the file, by id as the menu sends it.
+inline void OpenIdbFile(CMainFrame* frame, const std::string& path)
+{
+    AnswerFileDialog(path);
+    frame->SendMessage(WM_COMMAND, velk::resources::ID_OPEN_IDB_FOOTER);
+    velk::ui::ClearScripts();
+}
+
 // Save IDB and then Open IDB of the same file, by id as the menu sends them.
 inline void SaveAndOpen(CMainFrame* frame, const std::string& path)
 {
     AnswerFileDialog(path);
     frame->SendMessage(WM_COMMAND, velk::resources::ID_SAVE_IDB_FOOTER);
     velk::ui::ClearScripts();
-    AnswerFileDialog(path);
-    frame->SendMessage(WM_COMMAND, velk::resources::ID_OPEN_IDB_FOOTER);
-    velk::ui::ClearScripts();
+    OpenIdbFile(frame, path);
 }
 
 // The unit-station fixture gives the station's IDB its cabinets; its own object manager goes before

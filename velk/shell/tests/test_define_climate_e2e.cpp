@@ -99,9 +99,7 @@ TEST_F(ProgramTest, AnOlderFamilyIdbOpenedWithoutALinkStoresTheChosenParameterSe
         {}, model.GetString());
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
-    shell_test::AnswerFileDialog((folder / "station.dbb").string());
-    frame->SendMessage(WM_COMMAND, ID_OPEN_IDB_FOOTER);
-    velk::ui::ClearScripts();
+    shell_test::OpenIdbFile(frame, (folder / "station.dbb").string());
     ASSERT_EQ(State(), 2) << DataFile("velk.err");
 
     NoteBoxes(4);

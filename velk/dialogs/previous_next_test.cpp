@@ -1,0 +1,159 @@
+#include "velk/dialogs/previous_next_test.h"
+
+#include "velk/dialogs/define_dialog.h"
+#include "velk/facade/app_call.h"
+#include "velk/facade/ec_parameter_reader.h"
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/units/dxu.h"
+#include "velk/objects/units/ecu.h"
+#include "velk/resources/backup_time_test_resources.h"
+
+#include "general/conv_tables.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/locale_date.h"
+#include "platform/ui/ole_date_time.h"
+
+#include <algorithm>
+#include <iterator>
+
+using namespace velk::resources;
+using velk::ui::COleDateTime;
+
+namespace
+{
+
+const char kDateId[] = "EE0026";
+const char kDurationId[] = "EE0027";
+const char kOutcomeId[] = "EE0028";
+
+// The cabinets whose energy control unit answers, and those whose main unit does.
+constexpr CabinetType kAskEcu[] = {ctBemi, ctBira, ctBolu, ctFeso};
+constexpr CabinetType kAskDxu[] = {ctFuvo,   ctBuxe,   ctGavi,   ctDafo,   ctFipo,   ctBuxeI,  ctFuvoV2,
+                                   ctFipoV2, ctBuxeV3, ctFipoV3, ctFazoV2, ctGexoV2, ctHupeV2, ctJaboV2};
+
+struct OutcomeText
+{
+    int code;
+    const char* text;
+};
+constexpr OutcomeText kOutcomes[] = {
+    {0, "Passed"}, {1, "Failed"}, {2, "Not complete"}, {3, "Not complete"}, {4, "Not complete"},
+};
+const char kUndefinedOutcome[] = "Undefined";
+
+template <class List> bool Holds(const List& list, CabinetType type)
+{
+    return std::find(std::begin(list), std::end(list), type) != std::end(list);
+}
+
+} // namespace
+
+PreviousBackupTest DecodePreviousBackupTest(const SpecificDynamic_EC_Parameters& record)
+{
+    PreviousBackupTest test;
+    facade::CEC_ParameterReader reader(record);
+    facade::EC_ParameterItem item;
+    while (reader.Next(item))
+    {
+        if (item.id == kDateId && item.Holds(3))
+            test.date = std::array<BYTE, 3>{item.Byte(0), item.Byte(1), item.Byte(2)};
+        else if (item.id == kDurationId && item.Holds(2))
+            test.duration = std::array<BYTE, 2>{item.Byte(0), item.Byte(1)};
+        else if (item.id == kOutcomeId && item.Holds(1))
+            test.outcome = item.Byte(0);
+    }
+    return test;
+}
+
+COleDateTime NextTestDate(int year, int month, int day, int interval)
+{
+    return COleDateTime(year, month, day, 0, 0, 0) + velk::ui::COleDateTimeSpan(interval - 1, 0, 0, 0);
+}
+
+CPreviousNextTest::CPreviousNextTest() : CBackupTimeDialog(IDD_PREVIOUS_NEXT_TEST) {}
+
+BOOL CPreviousNextTest::OnInitDialog()
+{
+    CBackupTimeDialog::OnInitDialog();
+    OnReset();
+    return TRUE;
+}
+
+void CPreviousNextTest::OnReset()
+{
+    GetPrevTest();
+    UpdateData(FALSE);
+}
+
+void CPreviousNextTest::DoDataExchange(velk::ui::CDataExchange* dx)
+{
+    CBackupTimeDialog::DoDataExchange(dx);
+    DDX_Text(dx, IDC_BT_PREVIOUS_DATE, m_previousDate);
+    DDX_Text(dx, IDC_BT_PREVIOUS_RESULT, m_previousResult);
+    DDX_Text(dx, IDC_BT_PREVIOUS_DURATION, m_previousDuration);
+    DDX_Text(dx, IDC_BT_NEXT_DATE, m_nextDate);
+    DDX_Text(dx, IDC_BT_NEXT_TIME, m_nextTime);
+}
+
+void CPreviousNextTest::GetPrevTest()
+{
+    VELK_TRACE_FUNCTION("CPreviousNextTest::GetPrevTest()");
+    CObjectManager* const objects = CObjectManager::Get();
+    CIDB_Obj* const idb = CIDB_Obj::Get();
+    if (!define_dialog::StationConnected() || objects == nullptr || idb == nullptr)
+        VELK_RETURN();
+    const CabinetType type = idb->GetCurrentCabinetType(0);
+    SpecificDynamic_EC_Parameters record;
+    ServiceResult result = srError;
+    if (Holds(kAskEcu, type))
+    {
+        CECU_Obj* const ecu = objects->GetECU_Obj(0);
+        if (ecu != nullptr)
+            result = ecu->GetBatteryBackupTimeTestResult(record);
+    }
+    else if (Holds(kAskDxu, type))
+    {
+        CDXU_Obj* const dxu = objects->GetDXU_Obj();
+        if (dxu != nullptr)
+            result = dxu->GetBatteryBackupTimeTestResult(record);
+    }
+    (void)facade::NoErrorPending();
+    if (result != srOK)
+        VELK_RETURN();
+    const PreviousBackupTest test = DecodePreviousBackupTest(record);
+    if (test.date)
+    {
+        int year = 2000 + (*test.date)[0];
+        int month = (*test.date)[1];
+        int day = (*test.date)[2];
+        // A day the calendar does not have is treated as the station's out-of-range dates are.
+        if (month < 1 || month > 12 || day < 1 || day > 31 ||
+            COleDateTime(year, month, day, 0, 0, 0).GetStatus() != COleDateTime::valid)
+        {
+            year = 2000;
+            month = 1;
+            day = 1;
+        }
+        m_previousDate = velk::ui::ShortDateText(year, month, day);
+        GetNextTest(year, month, day);
+    }
+    if (test.duration)
+        m_previousDuration.Format("%.2d:%.2d", (*test.duration)[0], (*test.duration)[1]);
+    if (test.outcome)
+    {
+        m_previousResult = kUndefinedOutcome;
+        for (const OutcomeText& row : kOutcomes)
+            if (row.code == *test.outcome)
+                m_previousResult = row.text;
+    }
+    VELK_RETURN();
+}
+
+void CPreviousNextTest::GetNextTest(int year, int month, int day)
+{
+    const int interval = m_record != nullptr ? m_record->intervalDays : 0;
+    const COleDateTime next = NextTestDate(year, month, day, interval);
+    m_nextDate = velk::ui::ShortDateText(next.GetYear(), next.GetMonth(), next.GetDay());
+    const CString time = m_record != nullptr ? m_record->startTime : CString();
+    m_nextTime = time.Left(2) + ":" + time.Mid(2);
+}
