@@ -3,6 +3,7 @@
 // groups' antenna lines, the IDL2 and candidate-port cables, the ring's dotted path, the labels of
 // disabled boxes, the Filter box, and the page's picture.
 #include "chain_station.h"
+#include "shown_cables.h"
 #include "views_fixture.h"
 
 #include "velk/resources/radio_resources.h"
@@ -91,6 +92,22 @@ protected:
         GiveMctrs();
         MFRing ring{};
         ASSERT_EQ(app->SetMFRing(ring), srOK);
+        NewErrors();
+    }
+
+    // The radio units given make radio group 0; the station's objects are built again.
+    void GroupRadios(std::initializer_list<int> radios)
+    {
+        REG_ConfigurationType reg;
+        reg.noOfGroups = 1;
+        reg.groups[0].noOfUnits = DWORD(radios.size());
+        int n = 0;
+        for (int radio : radios)
+            reg.groups[0].units[n++] = FuncId{ftRUS, BYTE(radio)};
+        ASSERT_EQ(app->SetKolm_REG_Configuration(reg), srOK);
+        manager->DeleteObjects();
+        manager->CreateObjects();
+        GiveMctrs();
         NewErrors();
     }
 
@@ -272,15 +289,7 @@ TEST(HwMevuLayout, TheRadioGroupsAntennaLine)
 TEST_F(HwMevuViewTest, ARadioGroupHasOneWidget)
 {
     Hold({1, 2, 3}, {{158, 0}}, {{{151, 1}, "VAV 11", 1}, {{151, 2}, "VAV 11", 1}});
-    REG_ConfigurationType reg;
-    reg.noOfGroups = 1;
-    reg.groups[0].noOfUnits = 2;
-    reg.groups[0].units[0] = FuncId{ftRUS, 1};
-    reg.groups[0].units[1] = FuncId{ftRUS, 2};
-    ASSERT_EQ(app->SetKolm_REG_Configuration(reg), srOK);
-    manager->DeleteObjects();
-    manager->CreateObjects();
-    GiveMctrs();
+    ASSERT_NO_FATAL_FAILURE(GroupRadios({1, 2}));
     ASSERT_NE(manager->GetREG_Obj(0), nullptr);
     manager->GetREG_Obj(0)->AddFuncId(ftANTENNA, 1);
     manager->GetREG_Obj(0)->AddFuncId(ftANTENNA, 3);
@@ -542,15 +551,7 @@ TEST_F(HwMevuViewTest, TheFeederModelListRenamesTheGroupModels)
         Hold({1, 2}, units, {{{151, 0}, "VAV 11", 1}}, {{{0, 2}, {{98, 0}, {38, 0}, {20, 0}, {47, 0}}}});
         if (row.groups)
         {
-            REG_ConfigurationType reg;
-            reg.noOfGroups = 1;
-            reg.groups[0].noOfUnits = 1;
-            reg.groups[0].units[0] = FuncId{ftRUS, 0};
-            ASSERT_EQ(app->SetKolm_REG_Configuration(reg), srOK);
-            manager->DeleteObjects();
-            manager->CreateObjects();
-            GiveMctrs();
-            NewErrors();
+            ASSERT_NO_FATAL_FAILURE(GroupRadios({0}));
         }
         CHW_Mevu_View& page = Open();
         const CArray<CCable_Handler*>* rxa = page.Cables().Way(dwRXA);
@@ -587,20 +588,7 @@ TEST_F(HwMevuViewTest, TheFilterFollowsTheSelection)
 {
     Hold();
     CHW_Mevu_View& page = Open(true);
-    const auto visible = [&page]()
-    {
-        page.Grab();
-        std::string out;
-        for (const auto& [way, list] : page.Cables().Ways())
-            for (INT_PTR i = 0; i < list->GetSize(); ++i)
-                if (list->GetAt(i)->IsVisible())
-                {
-                    const CableInfo info = list->GetAt(i)->GetCableInfo();
-                    out += std::to_string(way) + ":" + std::to_string(info.funcType) + ":" +
-                           std::to_string(info.instance) + " ";
-                }
-        return out;
-    };
+    const auto visible = [&page] { return views_test::ShownCables(page, page.Cables()); };
     EXPECT_EQ(visible(), "0:156:0 0:156:1 0:157:0 1:38:0 ");
     page.CheckDlgButton(IDC_HW_CHECK_FILTER, BST_CHECKED);
     page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_FILTER, BN_CLICKED), 0);
