@@ -9,6 +9,7 @@
 #include "velk/resources/radio_resources.h"
 #include "velk/views/hw_mevu_view.h"
 
+#include "general/conv_tables.h"
 #include "general/shared_constants.h"
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
@@ -284,6 +285,52 @@ TEST(HwMevuLayout, TheRadioGroupsAntennaLine)
         EXPECT_EQ(CHW_Mevu_View::GetREInstNo(text), number) << text;
 }
 
+// The antenna systems stand level with the radio units' rows when more than three sectors are
+// configured or three with a second DUG on RI E; otherwise they keep the template's places.
+TEST_F(HwMevuViewTest, TheAntennaSystemsStandLevelWithTheRadioUnitsByTheSectors)
+{
+    struct Images : IdbTest
+    {
+        using IdbTest::WriteSectorConfigs;
+    };
+    const int code = g_basicConfigTypeConvTableObj.TextToID("A18_2.2");
+    ASSERT_NE(code, 0);
+    struct Row
+    {
+        int sectors;
+        bool riE;
+        bool level;
+    };
+    const Row rows[] = {{3, false, false}, {3, true, true}, {2, true, false}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.sectors) + (row.riE ? " sectors, RI E" : " sectors"));
+        Hold();
+        int codes[3][4] = {};
+        for (int s = 0; s < row.sectors; ++s)
+            codes[s][0] = code;
+        Images::WriteSectorConfigs(*global_IDB, codes);
+        Kolm_DU_IDL2_Data idl2;
+        if (row.riE)
+        {
+            idl2.numberOfEntries = 2;
+            idl2.port[0] = 210;
+            idl2.port[1] = 211;
+        }
+        ASSERT_EQ(app->SetKolm_DU_IDL2_Data(idl2), srOK);
+        CHW_Mevu_View& page = Open();
+        ASSERT_EQ(page.Idl2OnRiE(), row.riE);
+        for (int s = 1; s < 3; ++s)
+        {
+            RECT ru, system;
+            page.RuWidget(s).GetWindowRect(&ru);
+            page.AntennaSystemWidget(s).GetWindowRect(&system);
+            EXPECT_EQ(system.top == ru.top, row.level) << s;
+        }
+        host.reset();
+    }
+}
+
 // A radio group of radio units 1 and 2 with antennas 1 and 3: one widget in the row of its first unit,
 // none for the second, its antenna line, and the CPRI cable of its unit hidden as a group's own.
 TEST_F(HwMevuViewTest, ARadioGroupHasOneWidget)
@@ -525,6 +572,59 @@ TEST_F(HwMevuViewTest, TheIdl2CablesMoveDownByTheDugLayout)
     ExpectNoErrors();
 }
 
+// A DUG cable to a radio group whose box sits on the VAV row (y 276 for Data 1, 294 for Data 2) starts
+// at the DUG in the row of the group's unit it names: one row (91 px) lower per unit past the third,
+// and one more for the fifth; not when radio unit 2 is of another family than RUS or RRU, the cable
+// is not a DUG one or its end is off the VAV row.
+TEST_F(HwMevuViewTest, TheDugEndOfACableToTheVavRowMovesByItsUnit)
+{
+    struct Row
+    {
+        const char* secondRadio; // the name of radio unit 2
+        const char* endB;
+        const char* port;
+        const char* cable;
+        int endY;
+        int startY;
+    };
+    const Row rows[] = {
+        {"RUS 01", "VAV 11 3", "206", "DUG_RUS 0", 276, 276 + 91},
+        {"RUS 01", "VAV 11 3", "207", "DUG_RUS 0", 294, 294 + 91},
+        {"RUS 01", "VAV 11 4", "206", "DUG_RUS 1", 276, 276 + 3 * 91},
+        {"RUS 01", "VAV 11 3", "206", "RUS_RUS_CPRI 0", 276, 276},
+        {"RUS 01", "VAV 11 3", "44", "DUG_RUS 0", 269, 269},
+        {"RRU 01", "VAV 11 3", "206", "DUG_RUS 0", 276, 276 + 91},
+        {"DADI 01", "VAV 11 3", "206", "DUG_RUS 0", 276, 276},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.secondRadio) + " " + row.endB + " " + row.port + " " + row.cable);
+        // Radio units 3 and 4 make radio group 0.
+        Hold({1, 2, 3}, {{151, 3}, {151, 4}, {158, 0}},
+             {{{151, 2}, row.secondRadio, 1}, {{151, 3}, "VAV 11", 1}, {{151, 4}, "VAV 11", 1}});
+        ASSERT_NO_FATAL_FAILURE(GroupRadios({3, 4}));
+        CHW_Mevu_View& page = Open();
+        // The group's box on the VAV row.
+        RECT box;
+        page.VavWidget(3).GetWindowRect(&box);
+        page.ScreenToClient(&box);
+        page.VavWidget(3).MoveWindow(box.left, 263, box.right - box.left, box.bottom - box.top, TRUE);
+        page.CalculateConnectionsPoints();
+        CableInfo info;
+        info.wayId = dwCPRI;
+        info.funcType = ftDUG_RUS;
+        info.texts[CableInfo::kEndA_Unit] = "DUG 0";
+        info.texts[CableInfo::kEndA_PortCode] = "206";
+        info.texts[CableInfo::kEndB_Unit] = row.endB;
+        info.texts[CableInfo::kEndB_PortCode] = row.port;
+        info.texts[CableInfo::kCableName] = row.cable;
+        page.SetConnectionPoint(info);
+        EXPECT_EQ(info.endY, row.endY);
+        EXPECT_EQ(info.startY, row.startY);
+        host.reset();
+    }
+}
+
 // The feeder model list: on a station without radio groups, a feeder end naming either radio group
 // model is renamed by the single unit's model; a list not of three names, or a station with radio
 // groups, renames nothing.
@@ -717,6 +817,45 @@ TEST_F(HwMevuViewTest, TmaWidgetsByBranchAndPosition)
     EXPECT_EQ(page.GetTMAbutton(ftALNA_A, 12), nullptr);
     EXPECT_EQ(page.GetTMAbutton(ftALNA_A, -1), nullptr);
     EXPECT_EQ(page.GetTMAbutton(ftANTENNA, 0), nullptr);
+}
+
+// A marker of a radio way joins the tooltip of its colour, which then writes in that colour; the
+// markers of the PFWD, PREF and CPRI ways and of faulty cables join none.
+TEST_F(HwMevuViewTest, MarkersJoinTheTooltipOfTheirWaysColour)
+{
+    Hold();
+    CHW_Mevu_View& page = Open();
+    page.ResetTooltips();
+    velk::ui::CClientDC dc(&page);
+    const std::pair<DepWayID, COLORREF> tipped[] = {
+        {dwTX, 0x000000}, {dwRXA, 0x408000}, {dwRXB, 0xFF0000}, {dwRXC, 0x000080}, {dwRXD, 0x0080FF}};
+    for (const auto& [way, colour] : tipped)
+    {
+        CableInfo info;
+        info.wayId = way;
+        ASSERT_EQ(CHW_Mevu_View::GetColor(info), colour) << int(way);
+        page.Cables().DrawConnectionMarker(dc, 10, 10, "44", colour, false);
+        velk::ui::CToolTipCtrl* tip = page.Cables().MarkerTooltip(colour);
+        ASSERT_NE(tip, nullptr) << int(way);
+        EXPECT_EQ(tip->GetToolCount(), 1) << int(way);
+        EXPECT_EQ(tip->GetTipTextColor(), colour) << int(way);
+    }
+    CableInfo faulty;
+    faulty.flags[CableInfo::kFaultyFlag] = 1;
+    std::vector<COLORREF> untipped = {CHW_Mevu_View::GetColor(faulty)};
+    for (DepWayID way : {dwPFWD, dwPREF, dwCPRI})
+    {
+        CableInfo info;
+        info.wayId = way;
+        untipped.push_back(CHW_Mevu_View::GetColor(info));
+    }
+    for (COLORREF colour : untipped)
+    {
+        page.Cables().DrawConnectionMarker(dc, 10, 10, "44", colour, false);
+        EXPECT_EQ(page.Cables().MarkerTooltip(colour), nullptr) << Hex(colour);
+    }
+    for (const auto& [way, colour] : tipped)
+        EXPECT_EQ(page.Cables().MarkerTooltip(colour)->GetToolCount(), 1) << int(way);
 }
 
 // The page as a technician sees it: the DUG, three radio units, the CPRI cables and the feeder on TX.
