@@ -3,6 +3,7 @@
 // groups' antenna lines, the IDL2 and candidate-port cables, the ring's dotted path, the labels of
 // disabled boxes, the Filter box, and the page's picture.
 #include "chain_station.h"
+#include "ui_test_environment.h"
 #include "shown_cables.h"
 #include "views_fixture.h"
 
@@ -14,6 +15,9 @@
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
 #include "platform/ui/tooltip_ctrl.h"
+
+#include <QPaintEvent>
+#include <QRegion>
 
 #include <algorithm>
 #include <initializer_list>
@@ -817,6 +821,47 @@ TEST_F(HwMevuViewTest, TmaWidgetsByBranchAndPosition)
     EXPECT_EQ(page.GetTMAbutton(ftALNA_A, 12), nullptr);
     EXPECT_EQ(page.GetTMAbutton(ftALNA_A, -1), nullptr);
     EXPECT_EQ(page.GetTMAbutton(ftANTENNA, 0), nullptr);
+}
+
+// A way's box repaints the three update rectangles of the cables and nothing else of the page but
+// the box.
+TEST_F(HwMevuViewTest, AWaysBoxRepaintsOnlyTheUpdateRectangles)
+{
+    struct PaintedRegion : QObject
+    {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    };
+    Hold();
+    CHW_Mevu_View& page = Open(true);
+    page.Grab();
+    velk::ui::test::PumpUntil([] { return false; }, 100);
+    PaintedRegion recorder;
+    page.GetWidget()->installEventFilter(&recorder);
+    page.CheckDlgButton(IDC_HW_CHECK_RXA, BST_CHECKED);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_RXA, BN_CLICKED), 0);
+    velk::ui::test::PumpUntil([&recorder] { return !recorder.painted.isEmpty(); }, 2000);
+    velk::ui::test::PumpUntil([] { return false; }, 100);
+    page.GetWidget()->removeEventFilter(&recorder);
+    // The box itself repaints where it stands, over the page.
+    RECT box;
+    page.GetDlgItem(IDC_HW_CHECK_RXA)->GetWindowRect(&box);
+    page.ScreenToClient(&box);
+    QRegion allowed(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top));
+    for (int r = 0; r < 3; ++r)
+    {
+        const RECT& u = page.UpdateRect(r);
+        allowed += QRect(u.left, u.top, u.right - u.left, u.bottom - u.top);
+    }
+    ASSERT_FALSE(recorder.painted.isEmpty());
+    EXPECT_TRUE((recorder.painted - allowed).isEmpty())
+        << "painted " << recorder.painted.boundingRect().x() << "," << recorder.painted.boundingRect().y()
+        << " " << recorder.painted.boundingRect().width() << "x" << recorder.painted.boundingRect().height();
 }
 
 // A marker of a radio way joins the tooltip of its colour, which then writes in that colour; the
