@@ -743,7 +743,8 @@ TEST_F(HwMevuViewTest, ACableWithoutItsFourNamesKeepsTheCablesDrawn)
     EXPECT_FALSE(velk::ErrorPending());
 }
 
-// A scroll moves the widgets, and the connection points and the cable ends follow them.
+// A scroll moves the widgets, and so does a resize that scrolls the page back; the connection points
+// and the cable ends follow them.
 TEST_F(HwMevuViewTest, TheCableEndsFollowAScroll)
 {
     Hold();
@@ -762,6 +763,14 @@ TEST_F(HwMevuViewTest, TheCableEndsFollowAScroll)
     page.RuWidget(0).GetWindowRect(&ru);
     page.ScreenToClient(&ru);
     EXPECT_EQ(page.Cables().Way(dwCPRI)->GetAt(0)->EndPoint().y - ru.top, cable.endY - before.y);
+    // A page grown past its content scrolls back: the ends follow the widgets again.
+    page.MoveWindow(0, 0, 2000, 2000, TRUE);
+    RECT grown;
+    page.RuWidget(0).GetWindowRect(&grown);
+    page.ScreenToClient(&grown);
+    ASSERT_NE(grown.top, ru.top) << "the resize scrolled the page back";
+    EXPECT_EQ(page.ConnectionPoint(CHW_Mevu_View::kRuPoint).y, grown.top);
+    EXPECT_EQ(page.Cables().Way(dwCPRI)->GetAt(0)->EndPoint().y - grown.top, cable.endY - before.y);
 }
 
 // Where a cable's end sits: the point of its unit's widget (the first radio unit's for a number past
