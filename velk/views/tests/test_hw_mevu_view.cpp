@@ -8,6 +8,7 @@
 #include "views_fixture.h"
 
 #include "velk/resources/radio_resources.h"
+#include "velk/objects/oper_table.h"
 #include "velk/views/hw_mevu_view.h"
 
 #include "general/conv_tables.h"
@@ -871,6 +872,38 @@ TEST_F(HwMevuViewTest, AWaysBoxRepaintsOnlyTheUpdateRectangles)
     EXPECT_TRUE((recorder.painted - allowed).isEmpty())
         << "painted " << recorder.painted.boundingRect().x() << "," << recorder.painted.boundingRect().y()
         << " " << recorder.painted.boundingRect().width() << "x" << recorder.painted.boundingRect().height();
+}
+
+// A double click on a drawn cable runs its cable object's double-click operation; off the cables it
+// runs nothing.
+TEST_F(HwMevuViewTest, ADoubleClickOnACableRunsItsObjectsOperation)
+{
+    static std::vector<std::string> clicked;
+    clicked.clear();
+    CBaseObject::AddOperFunc(
+        1, 11,
+        [](CBaseObject* object)
+        {
+            CString name;
+            object->GetName(name);
+            clicked.push_back(name.GetString());
+        },
+        0, 0, TRUE, oitPlain, 0);
+    CBaseObject::AddDoubleClickFunc(11);
+    Hold();
+    CHW_Mevu_View& page = Open(true);
+    page.Grab();
+    const CCable_Handler& cpri = *page.Cables().Way(dwCPRI)->GetAt(0);
+    ASSERT_NE(cpri.CableObject(), nullptr);
+    CString name;
+    cpri.CableObject()->GetName(name);
+    page.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(300, 700));
+    EXPECT_TRUE(clicked.empty());
+    const int x = (cpri.StartPoint().x + cpri.EndPoint().x) / 2;
+    page.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(x, cpri.StartPoint().y));
+    EXPECT_EQ(clicked, std::vector<std::string>{name.GetString()});
+    COperationTable::DeleteAllRegistered();
+    CBaseObject::AddDoubleClickFunc(0);
 }
 
 // A marker of a radio way joins the tooltip of its colour, which then writes in that colour; the
