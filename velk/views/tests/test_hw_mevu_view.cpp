@@ -62,11 +62,13 @@ protected:
         CableTest::TearDown();
     }
 
-    // HoldRadios' station with an MCTR in each radio unit, antennas 0 and 1 in systems A and B, and a
-    // feeder of MCTR 0 through a TMA to antenna 0 on the TX, RXA and RXB ways (`ways` more or fewer).
+    // HoldRadios' station with an MCTR in each radio unit, antennas 0 and 1 in systems A and B (or
+    // antenna n in system `systems[n]`), and a feeder of MCTR 0 through a TMA to antenna 0 on the TX,
+    // RXA and RXB ways (`ways` more or fewer).
     void Hold(std::vector<BYTE> feederWays = {1, 2, 3}, std::vector<objects_test::Fn> more = {},
               std::vector<objects_test::TypeOf> names = {},
-              const std::map<std::pair<int, int>, std::vector<std::pair<int, int>>>& mctrWays = {})
+              const std::map<std::pair<int, int>, std::vector<std::pair<int, int>>>& mctrWays = {},
+              const std::string& systems = "AB")
     {
         // A station held before goes first.
         manager->DeleteObjects();
@@ -91,8 +93,10 @@ protected:
                 ways.push_back({153, mctr, way, on});
             }
         names.insert(names.begin(), {{{20, 0}, "TMA_A", 0}, {{38, 0}, "FEEDER", 0}, {{153, 0}, "MCTR", 0}});
-        HoldRadios(units, {{{47, 0}, {{"RX0001", {BYTE('A')}}}}, {{47, 1}, {{"RX0001", {BYTE('B')}}}}}, ways,
-                   names);
+        std::map<std::pair<int, int>, idb_builder::ParameterValues> antennas;
+        for (std::size_t n = 0; n < systems.size(); ++n)
+            antennas[{47, int(n)}] = {{"RX0001", {BYTE(systems[n])}}};
+        HoldRadios(units, antennas, ways, names);
         Cadidate_RI_Port_List_Data none;
         ASSERT_EQ(app->SetKolm_Cadidate_RI_Port_List(none), srOK);
         GiveMctrs();
@@ -331,6 +335,48 @@ TEST_F(HwMevuViewTest, TheAntennaSystemsStandLevelWithTheRadioUnitsByTheSectors)
             page.RuWidget(s).GetWindowRect(&ru);
             page.AntennaSystemWidget(s).GetWindowRect(&system);
             EXPECT_EQ(system.top == ru.top, row.level) << s;
+        }
+        host.reset();
+    }
+}
+
+// Each antenna takes its system's height shared among the system's antennas; an antenna in system C
+// with a second DUG on RI E makes every antenna a quarter of A's share, 16 px at least.
+TEST_F(HwMevuViewTest, AntennaHeightsByTheirSystems)
+{
+    struct Images : IdbTest
+    {
+        using IdbTest::WriteSectorConfigs;
+    };
+    const int code = g_basicConfigTypeConvTableObj.TextToID("A18_2.2");
+    for (bool riE : {false, true})
+    {
+        SCOPED_TRACE(riE ? "RI E" : "no RI E");
+        Hold({1, 2, 3}, {{47, 2}}, {}, {}, "ABC");
+        int codes[3][4] = {{code}, {code}, {code}};
+        Images::WriteSectorConfigs(*global_IDB, codes);
+        Kolm_DU_IDL2_Data idl2;
+        if (riE)
+        {
+            idl2.numberOfEntries = 2;
+            idl2.port[0] = 210;
+            idl2.port[1] = 211;
+        }
+        ASSERT_EQ(app->SetKolm_DU_IDL2_Data(idl2), srOK);
+        CHW_Mevu_View& page = Open();
+        const auto heightOf = [](const velk::ui::CWnd& w)
+        {
+            RECT r;
+            w.GetClientRect(&r);
+            return int(r.bottom - r.top);
+        };
+        const int quarter = std::max(heightOf(page.AntennaSystemWidget(0)) / 4, 16);
+        for (int s = 0; s < 3; ++s)
+        {
+            ASSERT_EQ(page.Antennas(s).GetSize(), 1) << s;
+            EXPECT_EQ(heightOf(*page.Antennas(s)[0]->widget),
+                      riE ? quarter : heightOf(page.AntennaSystemWidget(s)))
+                << s;
         }
         host.reset();
     }
