@@ -12,6 +12,7 @@
 #include "velk/views/hw_mevu_view.h"
 
 #include "general/conv_tables.h"
+#include "platform/core/clock.h"
 #include "general/shared_constants.h"
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
@@ -950,6 +951,29 @@ TEST_F(HwMevuViewTest, ADoubleClickOnACableRunsItsObjectsOperation)
     EXPECT_EQ(clicked, std::vector<std::string>{name.GetString()});
     COperationTable::DeleteAllRegistered();
     CBaseObject::AddDoubleClickFunc(0);
+}
+
+// The mouse resting on the TX feeder shows the feeder's tooltip and pops the TX marker's; off the
+// cables nothing shows.
+TEST_F(HwMevuViewTest, ARestOnACablePopsTheMarkersTooltip)
+{
+    velk::CVirtualClock clock;
+    velk::CScopedClock scoped(clock);
+    Hold();
+    CHW_Mevu_View& page = Open(true);
+    page.Grab();
+    CCable_Handler& tx = *page.Cables().Way(dwTX)->GetAt(0);
+    const CableInfo placed = tx.GetCableInfo();
+    views_test::RelayMouseAt(page, placed.startX + 1, placed.startY + 1);
+    velk::ui::CToolTipCtrl* marker = page.Cables().MarkerTooltip(RGB(0, 0, 0));
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(marker->IsTipShown());
+    const POINT on{(tx.StartPoint().x + tx.EndPoint().x) / 2, (tx.StartPoint().y + tx.EndPoint().y) / 2};
+    views_test::RestMouseAt(page, on);
+    EXPECT_TRUE(tx.IsToolTipShown());
+    EXPECT_FALSE(marker->IsTipShown());
+    page.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(on.x, on.y + 30));
+    EXPECT_FALSE(tx.IsToolTipShown());
 }
 
 // A marker of a radio way joins the tooltip of its colour, which then writes in that colour; the
