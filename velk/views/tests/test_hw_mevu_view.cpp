@@ -977,7 +977,7 @@ TEST_F(HwMevuViewTest, ARestOnACablePopsTheMarkersTooltip)
 }
 
 // A marker of a radio way joins the tooltip of its colour, which then writes in that colour; the
-// markers of the PFWD, PREF and CPRI ways and of faulty cables join none.
+// markers of the PFWD, PREF and CPRI ways and of faulty cables join none and are traced.
 TEST_F(HwMevuViewTest, MarkersJoinTheTooltipOfTheirWaysColour)
 {
     Hold();
@@ -1006,13 +1006,22 @@ TEST_F(HwMevuViewTest, MarkersJoinTheTooltipOfTheirWaysColour)
         info.wayId = way;
         untipped.push_back(CHW_Mevu_View::GetColor(info));
     }
+    // With the traces on, each marker without a tooltip leaves its trace line.
+    NewErrors();
+    EnableVelkTraces(1);
+    std::vector<bool> traced;
     for (COLORREF colour : untipped)
     {
         page.Cables().DrawConnectionMarker(dc, 10, 10, "44", colour, false);
         EXPECT_EQ(page.Cables().MarkerTooltip(colour), nullptr) << Hex(colour);
+        traced.push_back(NewErrors().find("Default statement reached") != std::string::npos);
     }
+    page.Cables().DrawConnectionMarker(dc, 10, 10, "44", tipped[0].second, false);
+    traced.push_back(NewErrors().find("Default statement reached") != std::string::npos);
+    EnableVelkTraces(0);
+    EXPECT_EQ(traced, (std::vector<bool>{true, true, true, true, false}));
     for (const auto& [way, colour] : tipped)
-        EXPECT_EQ(page.Cables().MarkerTooltip(colour)->GetToolCount(), 1) << int(way);
+        EXPECT_EQ(page.Cables().MarkerTooltip(colour)->GetToolCount(), way == dwTX ? 2 : 1) << int(way);
 }
 
 // The page as a technician sees it: the DUG, three radio units, the CPRI cables and the feeder on TX.
