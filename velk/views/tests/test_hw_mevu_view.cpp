@@ -777,11 +777,7 @@ TEST_F(HwMevuViewTest, ACableWithoutItsFourNamesKeepsTheCablesDrawn)
     const std::string before = Cables(page);
     ASSERT_NE(before, "");
     // DUG port 1's chain gone: its CPRI cable no longer finds the units it joins.
-    ConnectedUnits connected;
-    BYTE* raw = reinterpret_cast<BYTE*>(&connected);
-    const BYTE bytes[] = {1, 2, 206, 206, 151, 0, 207, 206, 151, 1};
-    std::copy(std::begin(bytes), std::end(bytes), raw);
-    ASSERT_EQ(app->Kolm_SetConnectedUnits(FuncType(152), 0, connected), srOK);
+    ASSERT_NO_FATAL_FAILURE(objects_test::WriteChains(*app, {{2, 206, 206, 151, 0, 207, 206, 151, 1}}));
     NewErrors();
     busy.clear();
     page.Update();
@@ -789,6 +785,18 @@ TEST_F(HwMevuViewTest, ACableWithoutItsFourNamesKeepsTheCablesDrawn)
     EXPECT_EQ(busy, (std::vector<int>{1, 0}));
     EXPECT_NE(NewErrors().find("portNames.GetSize() == 4"), std::string::npos);
     EXPECT_FALSE(velk::ErrorPending());
+}
+
+// A cable whose two ends name the same unit is not drawn: radio unit 0 cabled to itself.
+TEST_F(HwMevuViewTest, ACableBetweenEqualEndsIsNotDrawn)
+{
+    Hold();
+    ASSERT_NO_FATAL_FAILURE(
+        objects_test::WriteChains(*app, {{2, 206, 206, 151, 0, 207, 206, 151, 0}, {1, 207, 207, 151, 2}}));
+    CHW_Mevu_View& page = Open();
+    const std::string cables = Cables(page);
+    EXPECT_NE(cables.find("156:0 DUG 0"), std::string::npos) << cables;
+    EXPECT_EQ(cables.find("157:0"), std::string::npos) << cables;
 }
 
 // A scroll moves the widgets, and so does a resize that scrolls the page back; the connection points
