@@ -34,6 +34,31 @@ struct TypeOf
     BYTE ruType;
 };
 
+// The connected units of the digital unit (152) written byte for byte (Qt's keywords take the name
+// of its slot array): the used ports, then per port its count and entries (out port, in port,
+// FuncType, instance).
+inline void WriteChains(CApp& app, const std::vector<std::vector<BYTE>>& ports)
+{
+    ConnectedUnits connected;
+    BYTE* raw = reinterpret_cast<BYTE*>(&connected);
+    raw[0] = BYTE(ports.size());
+    for (std::size_t p = 0; p < ports.size(); ++p)
+        std::copy(ports[p].begin(), ports[p].end(), raw + 1 + p * sizeof(ConnectedUnitsSlot));
+    ASSERT_EQ(app.Kolm_SetConnectedUnits(FuncType(152), 0, connected), srOK);
+}
+
+// The chains of a digital unit (152) with three radio units, written into the IDB in memory: on its
+// port 206 radio units 0 and 1 (1 behind 0's Data 2), on 207 radio unit 2; and their CPRI links.
+inline void GiveRadioChains(CApp& app)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        WriteChains(app, {{2, 206, 206, 151, 0, 207, 206, 151, 1}, {1, 207, 207, 151, 2}}));
+    CPRI_LinkArray links;
+    for (LONG n = 0; n < 2; ++n)
+        links.Add(CPRI_LinkData{n, 0, n, DWORD(206 + n)});
+    ASSERT_EQ(app.SetCPRILinkConfiguration(links), srOK);
+}
+
 class CableTest : public UnitStationTest
 {
 protected:
@@ -142,19 +167,7 @@ protected:
             {{0, 0}, "DUG", 4}, {{151, 0}, "RUS 01", 1}, {{151, 1}, "RUS 01", 1}, {{151, 2}, "RUS 01", 1}};
         types.insert(types.end(), names.begin(), names.end());
         HoldChain(48, units, ways, {}, types, {}, parameters);
-        // The record byte for byte (Qt's keywords take the name of its slot array): the used ports,
-        // then six ports of a count and six entries (out port, in port, FuncType, instance).
-        ConnectedUnits connected;
-        BYTE* raw = reinterpret_cast<BYTE*>(&connected);
-        const BYTE bytes[] = {2, 2, 206, 206, 151, 0, 207, 206, 151, 1};
-        std::copy(std::begin(bytes), std::end(bytes), raw);
-        const BYTE second[] = {1, 207, 207, 151, 2};
-        std::copy(std::begin(second), std::end(second), raw + 1 + sizeof(ConnectedUnitsSlot));
-        ASSERT_EQ(app->Kolm_SetConnectedUnits(FuncType(152), 0, connected), srOK);
-        CPRI_LinkArray links;
-        for (LONG n = 0; n < 2; ++n)
-            links.Add(CPRI_LinkData{n, 0, n, DWORD(206 + n)});
-        ASSERT_EQ(app->SetCPRILinkConfiguration(links), srOK);
+        ASSERT_NO_FATAL_FAILURE(GiveRadioChains(*app));
     }
 
     CCableObj& Cable(int funcType, int instance)

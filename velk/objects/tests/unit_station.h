@@ -63,12 +63,13 @@ protected:
 
     // The IDB in memory in the state local: the units, and three cabinet entries of the model and
     // power system given. The cabinets' names make the model come from their entries. `ways` are the
-    // dependency ways of its main units.
+    // dependency ways of its main units, `ports` their dependent-unit data.
     void HoldStation(int cabinetType, int powerSystem,
                      OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0,
                      std::vector<idb_builder::Unit> units = StationUnits(), const char* subModel = nullptr,
                      const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {},
-                     const std::vector<idb_builder::UnitWay>& ways = {})
+                     const std::vector<idb_builder::UnitWay>& ways = {},
+                     const std::vector<idb_builder::UnitPorts>& ports = {})
     {
         struct Loader : IdbTest
         {
@@ -83,7 +84,8 @@ protected:
         DropIdb();
         global_IDB = new CDBH_IDB_Obj();
         // Units given parameter lists hold those, in place of the builder's.
-        const idb_builder::Bytes image = !ways.empty() ? Loader::WithWays(request, ways, {}, parameters)
+        const idb_builder::Bytes image = !ways.empty() || !ports.empty()
+                                             ? Loader::WithWays(request, ways, ports, parameters)
                                          : parameters.empty() ? idb_builder::Build(request).image
                                                               : Loader::WithParameters(request, parameters);
         ASSERT_EQ(Loader::Load(*global_IDB, image), oms_kolm_result_ok);

@@ -240,16 +240,17 @@ protected:
     // own object manager, which then goes, the terminal left without an IDB.
     // `parameters` replaces the parameter lists of the units it gives; `shape` changes the IDB held
     // before it is imaged; `ways` are the dependency ways of its main units; `subModel` names the cabinet
-    // sub-unit's model.
+    // sub-unit's model; `ports` the main units' dependent-unit data.
     idb_builder::Bytes
     StationImage(int cabinetType, const std::vector<std::tuple<int, int, char>>& functions,
                  const std::vector<std::tuple<int, int, int, int>>& places,
                  const std::map<std::pair<int, int>, idb_builder::ParameterValues>& parameters = {},
                  const std::function<void()>& shape = nullptr,
-                 const std::vector<idb_builder::UnitWay>& ways = {}, const char* subModel = nullptr)
+                 const std::vector<idb_builder::UnitWay>& ways = {}, const char* subModel = nullptr,
+                 const std::vector<idb_builder::UnitPorts>& ports = {})
     {
-        HoldStation(cabinetType, 34, oms_kolm_struct_rev_55_0, UnitsOf(functions), subModel, parameters,
-                    ways);
+        HoldStation(cabinetType, 34, oms_kolm_struct_rev_55_0, UnitsOf(functions), subModel, parameters, ways,
+                    ports);
         if (shape)
             shape();
         for (const auto& [funcType, instance, cabinet, slot] : places)
@@ -264,6 +265,20 @@ protected:
         DropIdb();
         SetState(0);
         return image;
+    }
+
+    // Within StationImage's `shape`: the type element of every unit among `functions` whose FuncType
+    // `types` names gets that name and RU type.
+    static void NameUnits(const std::vector<std::tuple<int, int, char>>& functions,
+                          const std::map<int, std::pair<const char*, BYTE>>& types)
+    {
+        struct Types : IdbTest
+        {
+            using IdbTest::SetType;
+        };
+        for (const idb_builder::Unit& unit : UnitsOf(functions))
+            if (const auto type = types.find(int(unit.funcType)); type != types.end())
+                Types::SetType(*global_IDB, unit.kind, unit.number, type->second.first, type->second.second);
     }
 
     // The station holds the IDB the content creates from the first configuration of the cabinet

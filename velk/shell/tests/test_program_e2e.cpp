@@ -320,19 +320,10 @@ TEST_F(ProgramTest, TheSfpEntryOfARadioUnitOpensItsViewPortByPort)
 {
     const std::vector<std::tuple<int, int, char>> functions = {
         {7, 0, 'E'}, {0, 0, 'E'}, {152, 0, 'E'}, {151, 0, 'E'}, {153, 0, 'E'}};
+    // A main unit with integrated radios: its radio units are RUS objects.
     StationHolding(StationImage(48, functions, {}, {},
-                                [&]
-                                {
-                                    struct Types : IdbTest
-                                    {
-                                        using IdbTest::SetType;
-                                    };
-                                    // A main unit with integrated radios: its radio units are RUS objects.
-                                    for (const idb_builder::Unit& unit : UnitsOf(functions))
-                                        if (unit.funcType == ftDX)
-                                            Types::SetType(*global_IDB, unit.kind, unit.number, "DUG", 4);
-                                        else if (unit.funcType == ftRUS)
-                                            Types::SetType(*global_IDB, unit.kind, unit.number, "RUS 01");
+                                [&] {
+                                    NameUnits(functions, {{ftDX, {"DUG", 4}}, {ftRUS, {"RUS 01", 1}}});
                                 }));
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);

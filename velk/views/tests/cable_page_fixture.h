@@ -4,6 +4,7 @@
 #pragma once
 
 #include "chain_station.h"
+#include "shown_cables.h"
 #include "views_fixture.h"
 
 #include "velk/views/cable_handler.h"
@@ -58,17 +59,7 @@ inline std::string CableLine(const CCable_Handler& h, const std::string& marks)
 // The cables of the page's map that the paint shows, "way:FuncType:instance " each, after a paint.
 template <class Page> std::string VisibleCables(Page& page)
 {
-    page.Grab();
-    std::string out;
-    for (const auto& [way, list] : page.Cables().Ways())
-        for (INT_PTR i = 0; i < list->GetSize(); ++i)
-            if (list->GetAt(i)->IsVisible())
-            {
-                const CableInfo info = list->GetAt(i)->GetCableInfo();
-                out += std::to_string(way) + ":" + std::to_string(info.funcType) + ":" +
-                       std::to_string(info.instance) + " ";
-            }
-    return out;
+    return ShownCables(page, page.Cables());
 }
 
 template <class Page> class CablePageTest : public objects_test::CableTest

@@ -3,14 +3,22 @@
 // groups' antenna lines, the IDL2 and candidate-port cables, the ring's dotted path, the labels of
 // disabled boxes, the Filter box, and the page's picture.
 #include "cable_page_fixture.h"
+#include "chain_station.h"
+#include "shown_cables.h"
 
 #include "velk/resources/radio_resources.h"
+#include "velk/objects/oper_table.h"
 #include "velk/views/hw_mevu_view.h"
 
+#include "general/conv_tables.h"
+#include "platform/core/clock.h"
 #include "general/shared_constants.h"
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
 #include "platform/ui/tooltip_ctrl.h"
+
+#include <QPaintEvent>
+#include <QRegion>
 
 #include <algorithm>
 #include <initializer_list>
@@ -34,11 +42,13 @@ protected:
         CablePageTest::TearDown();
     }
 
-    // HoldRadios' station with an MCTR in each radio unit, antennas 0 and 1 in systems A and B, and a
-    // feeder of MCTR 0 through a TMA to antenna 0 on the TX, RXA and RXB ways (`ways` more or fewer).
+    // HoldRadios' station with an MCTR in each radio unit, antennas 0 and 1 in systems A and B (or
+    // antenna n in system `systems[n]`), and a feeder of MCTR 0 through a TMA to antenna 0 on the TX,
+    // RXA and RXB ways (`ways` more or fewer).
     void Hold(std::vector<BYTE> feederWays = {1, 2, 3}, std::vector<objects_test::Fn> more = {},
               std::vector<objects_test::TypeOf> names = {},
-              const std::map<std::pair<int, int>, std::vector<std::pair<int, int>>>& mctrWays = {})
+              const std::map<std::pair<int, int>, std::vector<std::pair<int, int>>>& mctrWays = {},
+              const std::string& systems = "AB")
     {
         // A station held before goes first.
         manager->DeleteObjects();
@@ -63,13 +73,31 @@ protected:
                 ways.push_back({153, mctr, way, on});
             }
         names.insert(names.begin(), {{{20, 0}, "TMA_A", 0}, {{38, 0}, "FEEDER", 0}, {{153, 0}, "MCTR", 0}});
-        HoldRadios(units, {{{47, 0}, {{"RX0001", {BYTE('A')}}}}, {{47, 1}, {{"RX0001", {BYTE('B')}}}}}, ways,
-                   names);
+        std::map<std::pair<int, int>, idb_builder::ParameterValues> antennas;
+        for (std::size_t n = 0; n < systems.size(); ++n)
+            antennas[{47, int(n)}] = {{"RX0001", {BYTE(systems[n])}}};
+        HoldRadios(units, antennas, ways, names);
         Cadidate_RI_Port_List_Data none;
         ASSERT_EQ(app->SetKolm_Cadidate_RI_Port_List(none), srOK);
         GiveMctrs();
         MFRing ring{};
         ASSERT_EQ(app->SetMFRing(ring), srOK);
+        NewErrors();
+    }
+
+    // The radio units given make radio group 0; the station's objects are built again.
+    void GroupRadios(std::initializer_list<int> radios)
+    {
+        REG_ConfigurationType reg;
+        reg.noOfGroups = 1;
+        reg.groups[0].noOfUnits = DWORD(radios.size());
+        int n = 0;
+        for (int radio : radios)
+            reg.groups[0].units[n++] = FuncId{ftRUS, BYTE(radio)};
+        ASSERT_EQ(app->SetKolm_REG_Configuration(reg), srOK);
+        manager->DeleteObjects();
+        manager->CreateObjects();
+        GiveMctrs();
         NewErrors();
     }
 
@@ -207,20 +235,100 @@ TEST(HwMevuLayout, TheRadioGroupsAntennaLine)
         EXPECT_EQ(CHW_Mevu_View::GetREInstNo(text), number) << text;
 }
 
+// The antenna systems stand level with the radio units' rows when more than three sectors are
+// configured or three with a second DUG on RI E; otherwise they keep the template's places.
+TEST_F(HwMevuViewTest, TheAntennaSystemsStandLevelWithTheRadioUnitsByTheSectors)
+{
+    struct Images : IdbTest
+    {
+        using IdbTest::WriteSectorConfigs;
+    };
+    const int code = g_basicConfigTypeConvTableObj.TextToID("A18_2.2");
+    ASSERT_NE(code, 0);
+    struct Row
+    {
+        int sectors;
+        bool riE;
+        bool level;
+    };
+    const Row rows[] = {{3, false, false}, {3, true, true}, {2, true, false}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.sectors) + (row.riE ? " sectors, RI E" : " sectors"));
+        Hold();
+        int codes[3][4] = {};
+        for (int s = 0; s < row.sectors; ++s)
+            codes[s][0] = code;
+        Images::WriteSectorConfigs(*global_IDB, codes);
+        Kolm_DU_IDL2_Data idl2;
+        if (row.riE)
+        {
+            idl2.numberOfEntries = 2;
+            idl2.port[0] = 210;
+            idl2.port[1] = 211;
+        }
+        ASSERT_EQ(app->SetKolm_DU_IDL2_Data(idl2), srOK);
+        CHW_Mevu_View& page = Open();
+        ASSERT_EQ(page.Idl2OnRiE(), row.riE);
+        for (int s = 1; s < 3; ++s)
+        {
+            RECT ru, system;
+            page.RuWidget(s).GetWindowRect(&ru);
+            page.AntennaSystemWidget(s).GetWindowRect(&system);
+            EXPECT_EQ(system.top == ru.top, row.level) << s;
+        }
+        host.reset();
+    }
+}
+
+// Each antenna takes its system's height shared among the system's antennas; an antenna in system C
+// with a second DUG on RI E makes every antenna a quarter of A's share, 16 px at least.
+TEST_F(HwMevuViewTest, AntennaHeightsByTheirSystems)
+{
+    struct Images : IdbTest
+    {
+        using IdbTest::WriteSectorConfigs;
+    };
+    const int code = g_basicConfigTypeConvTableObj.TextToID("A18_2.2");
+    for (bool riE : {false, true})
+    {
+        SCOPED_TRACE(riE ? "RI E" : "no RI E");
+        Hold({1, 2, 3}, {{47, 2}}, {}, {}, "ABC");
+        int codes[3][4] = {{code}, {code}, {code}};
+        Images::WriteSectorConfigs(*global_IDB, codes);
+        Kolm_DU_IDL2_Data idl2;
+        if (riE)
+        {
+            idl2.numberOfEntries = 2;
+            idl2.port[0] = 210;
+            idl2.port[1] = 211;
+        }
+        ASSERT_EQ(app->SetKolm_DU_IDL2_Data(idl2), srOK);
+        CHW_Mevu_View& page = Open();
+        const auto heightOf = [](const velk::ui::CWnd& w)
+        {
+            RECT r;
+            w.GetClientRect(&r);
+            return int(r.bottom - r.top);
+        };
+        const int quarter = std::max(heightOf(page.AntennaSystemWidget(0)) / 4, 16);
+        for (int s = 0; s < 3; ++s)
+        {
+            ASSERT_EQ(page.Antennas(s).GetSize(), 1) << s;
+            EXPECT_EQ(heightOf(*page.Antennas(s)[0]->widget),
+                      riE ? quarter : heightOf(page.AntennaSystemWidget(s)))
+                << s;
+        }
+        host.reset();
+    }
+}
+
 // A radio group of radio units 1 and 2 with antennas 1 and 3: one widget in the row of its first unit,
 // none for the second, its antenna line, and the CPRI cable of its unit hidden as a group's own.
 TEST_F(HwMevuViewTest, ARadioGroupHasOneWidget)
 {
     Hold({1, 2, 3}, {{158, 0}}, {{{151, 1}, "VAV 11", 1}, {{151, 2}, "VAV 11", 1}});
-    REG_ConfigurationType reg;
-    reg.noOfGroups = 1;
-    reg.groups[0].noOfUnits = 2;
-    reg.groups[0].units[0] = FuncId{ftRUS, 1};
-    reg.groups[0].units[1] = FuncId{ftRUS, 2};
-    ASSERT_EQ(app->SetKolm_REG_Configuration(reg), srOK);
-    manager->DeleteObjects();
-    manager->CreateObjects();
-    GiveMctrs();
+    ASSERT_NO_FATAL_FAILURE(GroupRadios({1, 2}));
     ASSERT_NE(manager->GetREG_Obj(0), nullptr);
     manager->GetREG_Obj(0)->AddFuncId(ftANTENNA, 1);
     manager->GetREG_Obj(0)->AddFuncId(ftANTENNA, 3);
@@ -456,6 +564,59 @@ TEST_F(HwMevuViewTest, TheIdl2CablesMoveDownByTheDugLayout)
     ExpectNoErrors();
 }
 
+// A DUG cable to a radio group whose box sits on the VAV row (y 276 for Data 1, 294 for Data 2) starts
+// at the DUG in the row of the group's unit it names: one row (91 px) lower per unit past the third,
+// and one more for the fifth; not when radio unit 2 is of another family than RUS or RRU, the cable
+// is not a DUG one or its end is off the VAV row.
+TEST_F(HwMevuViewTest, TheDugEndOfACableToTheVavRowMovesByItsUnit)
+{
+    struct Row
+    {
+        const char* secondRadio; // the name of radio unit 2
+        const char* endB;
+        const char* port;
+        const char* cable;
+        int endY;
+        int startY;
+    };
+    const Row rows[] = {
+        {"RUS 01", "VAV 11 3", "206", "DUG_RUS 0", 276, 276 + 91},
+        {"RUS 01", "VAV 11 3", "207", "DUG_RUS 0", 294, 294 + 91},
+        {"RUS 01", "VAV 11 4", "206", "DUG_RUS 1", 276, 276 + 3 * 91},
+        {"RUS 01", "VAV 11 3", "206", "RUS_RUS_CPRI 0", 276, 276},
+        {"RUS 01", "VAV 11 3", "44", "DUG_RUS 0", 269, 269},
+        {"RRU 01", "VAV 11 3", "206", "DUG_RUS 0", 276, 276 + 91},
+        {"DADI 01", "VAV 11 3", "206", "DUG_RUS 0", 276, 276},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.secondRadio) + " " + row.endB + " " + row.port + " " + row.cable);
+        // Radio units 3 and 4 make radio group 0.
+        Hold({1, 2, 3}, {{151, 3}, {151, 4}, {158, 0}},
+             {{{151, 2}, row.secondRadio, 1}, {{151, 3}, "VAV 11", 1}, {{151, 4}, "VAV 11", 1}});
+        ASSERT_NO_FATAL_FAILURE(GroupRadios({3, 4}));
+        CHW_Mevu_View& page = Open();
+        // The group's box on the VAV row.
+        RECT box;
+        page.VavWidget(3).GetWindowRect(&box);
+        page.ScreenToClient(&box);
+        page.VavWidget(3).MoveWindow(box.left, 263, box.right - box.left, box.bottom - box.top, TRUE);
+        page.CalculateConnectionsPoints();
+        CableInfo info;
+        info.wayId = dwCPRI;
+        info.funcType = ftDUG_RUS;
+        info.texts[CableInfo::kEndA_Unit] = "DUG 0";
+        info.texts[CableInfo::kEndA_PortCode] = "206";
+        info.texts[CableInfo::kEndB_Unit] = row.endB;
+        info.texts[CableInfo::kEndB_PortCode] = row.port;
+        info.texts[CableInfo::kCableName] = row.cable;
+        page.SetConnectionPoint(info);
+        EXPECT_EQ(info.endY, row.endY);
+        EXPECT_EQ(info.startY, row.startY);
+        host.reset();
+    }
+}
+
 // The feeder model list: on a station without radio groups, a feeder end naming either radio group
 // model is renamed by the single unit's model; a list not of three names, or a station with radio
 // groups, renames nothing.
@@ -482,15 +643,7 @@ TEST_F(HwMevuViewTest, TheFeederModelListRenamesTheGroupModels)
         Hold({1, 2}, units, {{{151, 0}, "VAV 11", 1}}, {{{0, 2}, {{98, 0}, {38, 0}, {20, 0}, {47, 0}}}});
         if (row.groups)
         {
-            REG_ConfigurationType reg;
-            reg.noOfGroups = 1;
-            reg.groups[0].noOfUnits = 1;
-            reg.groups[0].units[0] = FuncId{ftRUS, 0};
-            ASSERT_EQ(app->SetKolm_REG_Configuration(reg), srOK);
-            manager->DeleteObjects();
-            manager->CreateObjects();
-            GiveMctrs();
-            NewErrors();
+            ASSERT_NO_FATAL_FAILURE(GroupRadios({0}));
         }
         CHW_Mevu_View& page = Open();
         const CArray<CCable_Handler*>* rxa = page.Cables().Way(dwRXA);
@@ -564,11 +717,7 @@ TEST_F(HwMevuViewTest, ACableWithoutItsFourNamesKeepsTheCablesDrawn)
     const std::string before = Cables(page);
     ASSERT_NE(before, "");
     // DUG port 1's chain gone: its CPRI cable no longer finds the units it joins.
-    ConnectedUnits connected;
-    BYTE* raw = reinterpret_cast<BYTE*>(&connected);
-    const BYTE bytes[] = {1, 2, 206, 206, 151, 0, 207, 206, 151, 1};
-    std::copy(std::begin(bytes), std::end(bytes), raw);
-    ASSERT_EQ(app->Kolm_SetConnectedUnits(FuncType(152), 0, connected), srOK);
+    ASSERT_NO_FATAL_FAILURE(objects_test::WriteChains(*app, {{2, 206, 206, 151, 0, 207, 206, 151, 1}}));
     NewErrors();
     busy.clear();
     page.Update();
@@ -578,7 +727,20 @@ TEST_F(HwMevuViewTest, ACableWithoutItsFourNamesKeepsTheCablesDrawn)
     EXPECT_FALSE(velk::ErrorPending());
 }
 
-// A scroll moves the widgets, and the connection points and the cable ends follow them.
+// A cable whose two ends name the same unit is not drawn: radio unit 0 cabled to itself.
+TEST_F(HwMevuViewTest, ACableBetweenEqualEndsIsNotDrawn)
+{
+    Hold();
+    ASSERT_NO_FATAL_FAILURE(
+        objects_test::WriteChains(*app, {{2, 206, 206, 151, 0, 207, 206, 151, 0}, {1, 207, 207, 151, 2}}));
+    CHW_Mevu_View& page = Open();
+    const std::string cables = Cables(page);
+    EXPECT_NE(cables.find("156:0 DUG 0"), std::string::npos) << cables;
+    EXPECT_EQ(cables.find("157:0"), std::string::npos) << cables;
+}
+
+// A scroll moves the widgets, and so does a resize that scrolls the page back; the connection points
+// and the cable ends follow them.
 TEST_F(HwMevuViewTest, TheCableEndsFollowAScroll)
 {
     Hold();
@@ -597,6 +759,14 @@ TEST_F(HwMevuViewTest, TheCableEndsFollowAScroll)
     page.RuWidget(0).GetWindowRect(&ru);
     page.ScreenToClient(&ru);
     EXPECT_EQ(page.Cables().Way(dwCPRI)->GetAt(0)->EndPoint().y - ru.top, cable.endY - before.y);
+    // A page grown past its content scrolls back: the ends follow the widgets again.
+    page.MoveWindow(0, 0, 2000, 2000, TRUE);
+    RECT grown;
+    page.RuWidget(0).GetWindowRect(&grown);
+    page.ScreenToClient(&grown);
+    ASSERT_NE(grown.top, ru.top) << "the resize scrolled the page back";
+    EXPECT_EQ(page.ConnectionPoint(CHW_Mevu_View::kRuPoint).y, grown.top);
+    EXPECT_EQ(page.Cables().Way(dwCPRI)->GetAt(0)->EndPoint().y - grown.top, cable.endY - before.y);
 }
 
 // Where a cable's end sits: the point of its unit's widget (the first radio unit's for a number past
@@ -656,6 +826,150 @@ TEST_F(HwMevuViewTest, TmaWidgetsByBranchAndPosition)
     EXPECT_EQ(page.GetTMAbutton(ftALNA_A, 12), nullptr);
     EXPECT_EQ(page.GetTMAbutton(ftALNA_A, -1), nullptr);
     EXPECT_EQ(page.GetTMAbutton(ftANTENNA, 0), nullptr);
+}
+
+// A way's box repaints the three update rectangles of the cables and nothing else of the page but
+// the box.
+TEST_F(HwMevuViewTest, AWaysBoxRepaintsOnlyTheUpdateRectangles)
+{
+    struct PaintedRegion : QObject
+    {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    };
+    Hold();
+    CHW_Mevu_View& page = Open(true);
+    page.Grab();
+    velk::ui::test::PumpUntil([] { return false; }, 100);
+    PaintedRegion recorder;
+    page.GetWidget()->installEventFilter(&recorder);
+    page.CheckDlgButton(IDC_HW_CHECK_RXA, BST_CHECKED);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_RXA, BN_CLICKED), 0);
+    velk::ui::test::PumpUntil([&recorder] { return !recorder.painted.isEmpty(); }, 2000);
+    velk::ui::test::PumpUntil([] { return false; }, 100);
+    page.GetWidget()->removeEventFilter(&recorder);
+    // The box itself repaints where it stands, over the page.
+    RECT box;
+    page.GetDlgItem(IDC_HW_CHECK_RXA)->GetWindowRect(&box);
+    page.ScreenToClient(&box);
+    QRegion allowed(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top));
+    for (int r = 0; r < 3; ++r)
+    {
+        const RECT& u = page.UpdateRect(r);
+        allowed += QRect(u.left, u.top, u.right - u.left, u.bottom - u.top);
+    }
+    ASSERT_FALSE(recorder.painted.isEmpty());
+    EXPECT_TRUE((recorder.painted - allowed).isEmpty())
+        << "painted " << recorder.painted.boundingRect().x() << "," << recorder.painted.boundingRect().y()
+        << " " << recorder.painted.boundingRect().width() << "x" << recorder.painted.boundingRect().height();
+}
+
+// A double click on a drawn cable runs its cable object's double-click operation; off the cables it
+// runs nothing.
+TEST_F(HwMevuViewTest, ADoubleClickOnACableRunsItsObjectsOperation)
+{
+    static std::vector<std::string> clicked;
+    clicked.clear();
+    CBaseObject::AddOperFunc(
+        1, 11,
+        [](CBaseObject* object)
+        {
+            CString name;
+            object->GetName(name);
+            clicked.push_back(name.GetString());
+        },
+        0, 0, TRUE, oitPlain, 0);
+    CBaseObject::AddDoubleClickFunc(11);
+    Hold();
+    CHW_Mevu_View& page = Open(true);
+    page.Grab();
+    const CCable_Handler& cpri = *page.Cables().Way(dwCPRI)->GetAt(0);
+    ASSERT_NE(cpri.CableObject(), nullptr);
+    CString name;
+    cpri.CableObject()->GetName(name);
+    page.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(300, 700));
+    EXPECT_TRUE(clicked.empty());
+    const int x = (cpri.StartPoint().x + cpri.EndPoint().x) / 2;
+    page.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(x, cpri.StartPoint().y));
+    EXPECT_EQ(clicked, std::vector<std::string>{name.GetString()});
+    COperationTable::DeleteAllRegistered();
+    CBaseObject::AddDoubleClickFunc(0);
+}
+
+// The mouse resting on the TX feeder shows the feeder's tooltip and pops the TX marker's; off the
+// cables nothing shows.
+TEST_F(HwMevuViewTest, ARestOnACablePopsTheMarkersTooltip)
+{
+    velk::CVirtualClock clock;
+    velk::CScopedClock scoped(clock);
+    Hold();
+    CHW_Mevu_View& page = Open(true);
+    page.Grab();
+    CCable_Handler& tx = *page.Cables().Way(dwTX)->GetAt(0);
+    const CableInfo placed = tx.GetCableInfo();
+    views_test::RelayMouseAt(page, placed.startX + 1, placed.startY + 1);
+    velk::ui::CToolTipCtrl* marker = page.Cables().MarkerTooltip(RGB(0, 0, 0));
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(marker->IsTipShown());
+    const POINT on{(tx.StartPoint().x + tx.EndPoint().x) / 2, (tx.StartPoint().y + tx.EndPoint().y) / 2};
+    views_test::RestMouseAt(page, on);
+    EXPECT_TRUE(tx.IsToolTipShown());
+    EXPECT_FALSE(marker->IsTipShown());
+    page.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(on.x, on.y + 30));
+    EXPECT_FALSE(tx.IsToolTipShown());
+}
+
+// A marker of a radio way joins the tooltip of its colour, which then writes in that colour; the
+// markers of the PFWD, PREF and CPRI ways and of faulty cables join none and are traced.
+TEST_F(HwMevuViewTest, MarkersJoinTheTooltipOfTheirWaysColour)
+{
+    Hold();
+    CHW_Mevu_View& page = Open();
+    page.ResetTooltips();
+    velk::ui::CClientDC dc(&page);
+    const std::pair<DepWayID, COLORREF> tipped[] = {
+        {dwTX, 0x000000}, {dwRXA, 0x408000}, {dwRXB, 0xFF0000}, {dwRXC, 0x000080}, {dwRXD, 0x0080FF}};
+    for (const auto& [way, colour] : tipped)
+    {
+        CableInfo info;
+        info.wayId = way;
+        ASSERT_EQ(CHW_Mevu_View::GetColor(info), colour) << int(way);
+        page.Cables().DrawConnectionMarker(dc, 10, 10, "44", colour, false);
+        velk::ui::CToolTipCtrl* tip = page.Cables().MarkerTooltip(colour);
+        ASSERT_NE(tip, nullptr) << int(way);
+        EXPECT_EQ(tip->GetToolCount(), 1) << int(way);
+        EXPECT_EQ(tip->GetTipTextColor(), colour) << int(way);
+    }
+    CableInfo faulty;
+    faulty.flags[CableInfo::kFaultyFlag] = 1;
+    std::vector<COLORREF> untipped = {CHW_Mevu_View::GetColor(faulty)};
+    for (DepWayID way : {dwPFWD, dwPREF, dwCPRI})
+    {
+        CableInfo info;
+        info.wayId = way;
+        untipped.push_back(CHW_Mevu_View::GetColor(info));
+    }
+    // With the traces on, each marker without a tooltip leaves its trace line.
+    NewErrors();
+    EnableVelkTraces(1);
+    std::vector<bool> traced;
+    for (COLORREF colour : untipped)
+    {
+        page.Cables().DrawConnectionMarker(dc, 10, 10, "44", colour, false);
+        EXPECT_EQ(page.Cables().MarkerTooltip(colour), nullptr) << Hex(colour);
+        traced.push_back(NewErrors().find("Default statement reached") != std::string::npos);
+    }
+    page.Cables().DrawConnectionMarker(dc, 10, 10, "44", tipped[0].second, false);
+    traced.push_back(NewErrors().find("Default statement reached") != std::string::npos);
+    EnableVelkTraces(0);
+    EXPECT_EQ(traced, (std::vector<bool>{true, true, true, true, false}));
+    for (const auto& [way, colour] : tipped)
+        EXPECT_EQ(page.Cables().MarkerTooltip(colour)->GetToolCount(), way == dwTX ? 2 : 1) << int(way);
 }
 
 // The page as a technician sees it: the DUG, three radio units, the CPRI cables and the feeder on TX.

@@ -2,6 +2,7 @@
 // as golden tables, what its paint draws (cables, end markers and the BSU bus) by the drawing recorder,
 // the way boxes, the Faults box, the marker tooltips and the page's picture.
 #include "hw_fixture.h"
+#include "shown_cables.h"
 
 #include "velk/objects/units/ru.h"
 #include "velk/views/hw_pico_view.h"
@@ -275,27 +276,14 @@ TEST_F(HwPicoViewTest, ARestOnAFeederShowsItsTooltip)
     CCable_Handler& tx = *page.Cables().Way(dwTX)->GetAt(0);
     // The mouse on the TX marker, relayed as the page relays every message: its tooltip shows.
     const CableInfo placed = tx.GetCableInfo();
-    MSG overMarker{};
-    overMarker.hwnd = page.GetSafeHwnd();
-    overMarker.message = WM_MOUSEMOVE;
-    overMarker.lParam = MAKELPARAM(placed.startX + 1, placed.startY - 1);
-    static_cast<velk::ui::CWnd&>(page).PreTranslateMessage(&overMarker);
-    velk::WaitDispatchingTimers(10);
+    views_test::RelayMouseAt(page, placed.startX + 1, placed.startY - 1);
     velk::ui::CToolTipCtrl* marker = page.Cables().MarkerTooltip(kBlack);
     ASSERT_NE(marker, nullptr);
     EXPECT_TRUE(marker->IsTipShown());
     EXPECT_EQ(std::string(marker->GetShownText().GetString()), "TX/RX");
     const velk::ui::CPoint on((tx.StartPoint().x + tx.EndPoint().x) / 2,
                               (tx.StartPoint().y + tx.EndPoint().y) / 2);
-    POINT screen{on.x, on.y};
-    page.ClientToScreen(&screen);
-    CCable_Handler::SetCursorProbe(
-        [screen](POINT* p)
-        {
-            *p = screen;
-            return TRUE;
-        });
-    page.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(on.x, on.y));
+    views_test::RestMouseAt(page, POINT{on.x, on.y});
     EXPECT_TRUE(tx.IsToolTipShown());
     EXPECT_FALSE(marker->IsTipShown()); // the cable's tooltip pops the markers'
     EXPECT_EQ(
