@@ -1,6 +1,7 @@
 // The monitor setup and selection dialogs against the station simulator over TCP/IP with the real Quil
 // client: the station's monitor trees listed and each pair checked on the unit, a unit that does not
-// answer, a Cancel while the station is asked, and the link dropped while the monitors are collected.
+// answer, a Cancel while the station is asked (the presence check, the setup's report texts), and the
+// link dropped while the setup collects the unit's monitors.
 #include "station_link_fixture.h"
 
 #include "velk/monitors/views/install_display_views.h"
@@ -203,6 +204,55 @@ TEST_F(MonitorDialogsStationTest, ACancelDuringAPresenceCheckClosesTheDialogAndD
     EXPECT_FALSE(Connected());
     EXPECT_EQ(QuilClientAdapter().GetQuil_State(), dstDisconnected);
     EXPECT_EQ(COperationManager::GetNoOfViews(), 0);
+    ExpectNothingHeld();
+}
+
+// A Cancel while the station's report texts are collected, before the list is made: the dialog never
+// shows, the user is told and both links go down.
+TEST_F(MonitorDialogsStationTest, ACancelWhileTheReportTextsAreCollectedEndsTheSetupAndDisconnects)
+{
+    station.AddFault({station_sim::FaultKind::noReply, static_cast<int>(kolm::Signal::faultNames48), 0, 1});
+    bool shown = false;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            shown = true;
+            d.ClickDlgButton(IDCANCEL);
+        });
+    AnswerBoxes({});
+    const UINT_PTR timer = SetTimer(nullptr, 0, 300, &PressCancel);
+    CMonitorSetupDialog::Operate(CKolm_Obj::Get());
+    KillTimer(nullptr, timer);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(boxes, std::vector<std::string>{kCancelled});
+    EXPECT_FALSE(Connected());
+    EXPECT_EQ(QuilClientAdapter().GetQuil_State(), dstDisconnected);
+    EXPECT_EQ(CMonitorSetupDialog::Get(), nullptr);
+    ExpectNothingHeld();
+}
+
+// The station drops the Quil link while the main unit's monitors are listed: both links are down and
+// the dialog ends without showing.
+TEST_F(MonitorDialogsStationTest, TheLinkDroppedWhileTheMonitorsAreCollected)
+{
+    station.Quil().Script("DX:PLS>MONITOR LIST", QuilReply{{}, 0, true}, 1);
+    bool shown = false;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            shown = true;
+            d.ClickDlgButton(IDCANCEL);
+        });
+    AnswerBoxes({});
+    CMonitorSetupDialog::Operate(dxu);
+    // The dialog never shows: the user learns that the terminal went and that nothing can be offered.
+    EXPECT_FALSE(shown);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front(), "The Velk has been disconnected");
+    EXPECT_EQ(boxes.back(), "The current Kolm configuration does not support any monitors for this object");
+    EXPECT_FALSE(Connected());
+    EXPECT_EQ(QuilClientAdapter().GetQuil_State(), dstDisconnected);
+    EXPECT_EQ(CMonitorSetupDialog::Get(), nullptr);
     ExpectNothingHeld();
 }
 
