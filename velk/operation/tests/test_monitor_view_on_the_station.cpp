@@ -126,6 +126,8 @@ TEST_F(MonitorViewStationTest, TheStationsReportsBecomeBlocksUntilTheLinkDropsAn
     const std::string refused = Block(*kolm, absentName, "Could not start monitor");
     const std::string started = Unstamped(view->Text());
     EXPECT_EQ(started.rfind(refused, 0), 0u) << started;
+    // The link and the object both tell of the refusal; the user reads it once.
+    EXPECT_EQ(started.find("Could not start monitor", refused.size()), std::string::npos) << started;
 
     // One value change reaches both objects' monitors of that unit; the first record of each object
     // gets its block.
