@@ -30,16 +30,6 @@ using velk::ui::CTreeCtrl;
 constexpr char kCancelled[] = "Operation cancelled.\r\nThe Velk will be disconnected.";
 constexpr char kNotFound[] = "The selected monitor was not found in the Kolm.";
 
-// A timer procedure: Cancel of the progress dialog pressed once, as the user presses it.
-void PressCancel(HWND, UINT, UINT_PTR timer, DWORD)
-{
-    if (CProgressDialog* const dialog = CProgressDialog::GetProgressDialog())
-    {
-        KillTimer(nullptr, timer);
-        dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
-    }
-}
-
 class MonitorDialogsStationTest : public operation_test::StationLinkTest
 {
 protected:
@@ -192,7 +182,7 @@ TEST_F(MonitorDialogsStationTest, ACancelDuringAPresenceCheckClosesTheDialogAndD
             }
             AnswerBoxes({});
             d.MonitorTree().SelectItem(pairs[0].item);
-            const UINT_PTR timer = SetTimer(nullptr, 0, 300, &PressCancel);
+            const UINT_PTR timer = SetTimer(nullptr, 0, 300, &operation_test::PressCancel);
             d.AddMonitor();
             KillTimer(nullptr, timer);
             added = d.StartTree().GetChildItem(d.StartTree().GetRootItem()) != nullptr;
@@ -220,7 +210,7 @@ TEST_F(MonitorDialogsStationTest, ACancelWhileTheReportTextsAreCollectedEndsTheS
             d.ClickDlgButton(IDCANCEL);
         });
     AnswerBoxes({});
-    const UINT_PTR timer = SetTimer(nullptr, 0, 300, &PressCancel);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 300, &operation_test::PressCancel);
     CMonitorSetupDialog::Operate(CKolm_Obj::Get());
     KillTimer(nullptr, timer);
     EXPECT_FALSE(shown);
