@@ -20,6 +20,9 @@
 namespace velk::ui
 {
 
+// How often an ended modal loop is woken again until it has seen its end (real milliseconds).
+constexpr int kEndWakeMs = 20;
+
 // The dialog's top-level widget. Escape and the close box ask the dialog to cancel, as the system
 // sends IDCANCEL for them; only EndDialog ends it.
 class CDialogWidget : public QDialog
@@ -241,6 +244,24 @@ void CDialog::EndDialog(int result)
     // Wakes the modal loop, which may be waiting for a message.
     if (m_hWnd)
         ::PostMessage(m_hWnd, WM_NULL, 0, 0);
+    // The handlers run inside the loop's wait: one that ends the dialog and then waits (a message box,
+    // a station request) lets that wait's pump take the wake-up, and the loop would sleep on with the
+    // dialog ended. Until the loop has seen the end it is woken again now and then.
+    if (m_inModalLoop && m_signals)
+    {
+        const auto wakeAgain = [this](const auto& self) -> void
+        {
+            QTimer::singleShot(kEndWakeMs, m_signals.get(),
+                               [this, self]
+                               {
+                                   if (!m_inModalLoop || !m_ended || m_hWnd == nullptr)
+                                       return;
+                                   ::PostMessage(m_hWnd, WM_NULL, 0, 0);
+                                   self(self);
+                               });
+        };
+        wakeAgain(wakeAgain);
+    }
 }
 
 BOOL CDialog::DestroyWindow()

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -435,6 +436,31 @@ TEST_F(Dialogs, QuitRequestEndsTheModalLoop)
     EXPECT_EQ(dialog.DoModal(), -1);
     EXPECT_TRUE(velk::IsQuitRequested());
     EXPECT_EQ(velk::GetQuitExitCode(), 3);
+}
+
+// A handler that ends the dialog and then waits (a message box, a station request) lets that wait's
+// pump take the loop's wake-up; the dialog still ends, without another message coming.
+TEST_F(Dialogs, AnEndFollowedByANestedPumpStillEndsTheModalLoop)
+{
+    CDialog dialog(kTestDialogId, nullptr, m_module);
+    QObject watchdog;
+    bool rescued = false;
+    velk::ui::ScriptDialog(
+        [&](CDialog& d)
+        {
+            d.EndDialog(IDOK);
+            MSG msg;
+            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessage(&msg);
+            QTimer::singleShot(5000, &watchdog,
+                               [&]
+                               {
+                                   rescued = true;
+                                   d.PostMessage(WM_NULL);
+                               });
+        });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_FALSE(rescued);
 }
 
 // A modeless dialog that shows only when its owner runs its modal loop; it counts its windows' shows.

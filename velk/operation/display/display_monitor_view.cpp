@@ -183,8 +183,12 @@ void CDisplayMonitorView::SetObject(CArray<Quil_MonitoredObject*>& objects, int 
         ServiceResult result = srOK;
         {
             CMonitorStart start;
+            m_startingObject = copy->object;
+            m_startReportName.Empty();
+            m_startReportText.Empty();
             result = copy->object->StartQuil_Mon(this, names, &CDisplayMonitorView::StopMonitor,
                                                  &CDisplayMonitorView::MonitorReport);
+            m_startingObject = nullptr;
         }
         for (INT_PTR n = 0; n < names.GetSize(); ++n)
             delete names[n];
@@ -250,6 +254,13 @@ void CDisplayMonitorView::MonitorReport(void* handle, CBaseObject* object, const
         found = record->monitors[m].displayName == displayName;
     if (!found)
         return;
+    if (object != nullptr && object == view->m_startingObject)
+    {
+        if (name == view->m_startReportName && text == view->m_startReportText)
+            return;
+        view->m_startReportName = name;
+        view->m_startReportText = text;
+    }
     CString block = velk::ui::CurrentDateTimeText() + "\r\n";
     if (known && object != nullptr)
     {

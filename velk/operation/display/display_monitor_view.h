@@ -107,6 +107,11 @@ protected:
     CArray<Quil_MonitoredObject*> m_monitoredObjects;
     // The open setup window (it deletes itself on Close and then tells the view).
     CMonitorSetupInfo* m_monitorSetup = nullptr;
+    // The object whose monitors are being started, and the last report that came for it meanwhile:
+    // the link and the object both tell of a refused start, and the user reads it once.
+    CBaseObject* m_startingObject = nullptr;
+    CString m_startReportName;
+    CString m_startReportText;
 
 private:
     void AppendBlock(const CString& block);

@@ -28,6 +28,17 @@ struct StationQuil : objects_test::QuilClientDouble
     }
 };
 
+// A timer procedure: Cancel of the progress dialog pressed once it is there, as the user presses it
+// while the terminal waits for the station.
+inline void PressCancel(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (CProgressDialog* const dialog = CProgressDialog::GetProgressDialog())
+    {
+        KillTimer(nullptr, timer);
+        dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    }
+}
+
 class StationLinkTest : public OperationTest
 {
 protected:

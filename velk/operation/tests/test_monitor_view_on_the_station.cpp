@@ -1,6 +1,7 @@
 // The monitor view against the station simulator over TCP/IP with the real Quil client: two objects'
 // monitors started, the station's value changes shown as time-stamped blocks, a start the station
-// refuses told in the view, and the link dropped ending the view with its stop text once.
+// refuses told once in the view, the link dropped ending the view with its stop text once, and a Cancel
+// in the first start ending the starts.
 #include "known_monitor.h"
 #include "station_link_fixture.h"
 
@@ -126,6 +127,8 @@ TEST_F(MonitorViewStationTest, TheStationsReportsBecomeBlocksUntilTheLinkDropsAn
     const std::string refused = Block(*kolm, absentName, "Could not start monitor");
     const std::string started = Unstamped(view->Text());
     EXPECT_EQ(started.rfind(refused, 0), 0u) << started;
+    // The link and the object both tell of the refusal; the user reads it once.
+    EXPECT_EQ(started.find("Could not start monitor", refused.size()), std::string::npos) << started;
 
     // One value change reaches both objects' monitors of that unit; the first record of each object
     // gets its block.
@@ -147,5 +150,30 @@ TEST_F(MonitorViewStationTest, TheStationsReportsBecomeBlocksUntilTheLinkDropsAn
     EXPECT_FALSE(view->IsMonitoring());
     EXPECT_EQ(std::string(view->Text().GetString()),
               std::string(before.GetString()) + "\r\n" + View::kStopText);
+    COperationManager::RemoveAllViews();
+}
+
+// A Cancel while the first object's start waits for the station ends the starts: the user is told,
+// both links go down and the second object's monitor is never asked for.
+TEST_F(MonitorViewStationTest, ACancelInTheFirstStartEndsTheStartsAndDisconnects)
+{
+    station_sim::QuilNewServer& sim = station.Quil().NewDialect();
+    sim.SetMonitor("DX:", known.internalName.GetString(), "");
+    station.Quil().Script("DX:PLS>MONITOR ENABLE", station_sim::QuilReply{{}, 0, false});
+    CDXU_Obj* const dxu = CObjectManager::Get()->GetDXU_Obj();
+    ASSERT_NE(dxu, nullptr);
+    AnswerBoxes({});
+    const UINT_PTR timer = SetTimer(nullptr, 0, 300, &operation_test::PressCancel);
+    View* const view = Start({{dxu, {known.internalName}}, {CKolm_Obj::Get(), {known.internalName}}});
+    KillTimer(nullptr, timer);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Operation cancelled.\r\nThe Velk will be disconnected."});
+    EXPECT_FALSE(Connected());
+    EXPECT_EQ(QuilClientAdapter().GetQuil_State(), dstDisconnected);
+    int enables = 0;
+    for (const std::string& command : Heard())
+        enables += command.find("PLS>MONITOR ENABLE") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(enables, 1) << testing::PrintToString(Heard());
+    EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
     COperationManager::RemoveAllViews();
 }

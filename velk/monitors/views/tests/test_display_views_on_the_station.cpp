@@ -222,14 +222,6 @@ TEST_F(StationViewsTest, WithoutSoftwareOnRequestTheViewRunsTheMainUnitsSoftware
     EXPECT_EQ(CRU_MainObj::GetNoOfStartedSW_Monitors(), 0);
 }
 
-// The progress dialog's Cancel, pressed once as the user presses it.
-void PressCancel(HWND, UINT, UINT_PTR timer, DWORD)
-{
-    KillTimer(nullptr, timer);
-    if (CProgressDialog* const dialog = CProgressDialog::GetProgressDialog(); dialog != nullptr)
-        dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
-}
-
 // The station also offers its software on request, its detected hardware, its alarm ports and its
 // RUS hardware.
 class StationCapableViewsTest : public StationViewsTest
@@ -242,7 +234,7 @@ protected:
     {
         station.AddFault({station_sim::FaultKind::lateReply, request, 3000, 1});
         AnswerBoxes({});
-        const UINT_PTR timer = SetTimer(nullptr, 0, pressAfterMs, &PressCancel);
+        const UINT_PTR timer = SetTimer(nullptr, 0, pressAfterMs, &operation_test::PressCancel);
         operate(CKolm_Obj::Get());
         KillTimer(nullptr, timer);
         Pump();

@@ -141,6 +141,57 @@ TEST_F(MonitorSelectionDialogTest, TheFormStandsOnItsDialogUnits)
     EXPECT_EQ(misplaced, "");
 }
 
+// Every control of the form in resource order as the user meets it, with "Log to File:" unchecked and
+// checked: id, the kind of window it is, text, enabled, visible.
+TEST_F(MonitorSelectionDialogTest, TheControlsAsOpenedAndWithLoggingChosen)
+{
+    const auto table = [](Dialog& d)
+    {
+        std::string out;
+        for (const velk::ui::DialogControl& control : d.GetTemplate()->controls)
+        {
+            velk::ui::CWnd* const window = d.GetDlgItem(control.id);
+            out += std::to_string(control.id) + " " + window->GetWidget()->metaObject()->className() + " \"" +
+                   d.GetDlgItemText(control.id).GetString() + "\" " +
+                   (window->IsWindowEnabled() ? "E" : "D") + (window->IsWindowVisible() ? "V" : "H") +
+                   (d.IsDlgButtonChecked(control.id) == BST_CHECKED ? " checked" : "") + "\n";
+        }
+        return out;
+    };
+    std::string opened;
+    std::string logging;
+    Run(
+        [&](Dialog& d)
+        {
+            opened = table(d);
+            d.ClickDlgButton(IDC_MONITOR_LOG_TO_FILE);
+            logging = table(d);
+            return false;
+        });
+    const std::string head = "6583 QGroupBox \"Monitor Selection\" EV\n"
+                             "6662 QLabel \"Available monitors:\" EV\n"
+                             "6700 QLabel \"Monitors to start:\" EV\n"
+                             "6576 QTreeWidget \"\" EV\n"
+                             "6646 QTreeWidget \"\" EV\n"
+                             "6303 QPushButton \"--->\" EV\n"
+                             "6636 QPushButton \"<---\" EV\n"
+                             "6571 QLabel \"Monitor description:\" EV\n"
+                             "6476 QPlainTextEdit \"\" EV\n"
+                             "6584 QGroupBox \"Monitor Log\" EV\n";
+    const std::string tail = "1 QPushButton \"Start monitor\" EV\n"
+                             "2 QPushButton \"Cancel\" EV\n";
+    EXPECT_EQ(opened, head +
+                          "6563 QCheckBox \"Log to File:\" EV\n"
+                          "6564 QLineEdit \"\" DV\n"
+                          "6645 QPushButton \"Browse ...\" DV\n" +
+                          tail);
+    EXPECT_EQ(logging, head +
+                           "6563 QCheckBox \"Log to File:\" EV checked\n"
+                           "6564 QLineEdit \"\" EV\n"
+                           "6645 QPushButton \"Browse ...\" EV\n" +
+                           tail);
+}
+
 TEST_F(MonitorSelectionDialogTest, TheAvailableTreeHoldsTheExpectedObjectsUnderSortedGroups)
 {
     Run(
