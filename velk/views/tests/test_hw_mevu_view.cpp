@@ -5,6 +5,7 @@
 #include "cable_page_fixture.h"
 #include "chain_station.h"
 #include "shown_cables.h"
+#include "ui_test_environment.h"
 
 #include "velk/resources/radio_resources.h"
 #include "velk/objects/oper_table.h"
@@ -961,7 +962,7 @@ TEST_F(HwMevuViewTest, MarkersJoinTheTooltipOfTheirWaysColour)
     for (COLORREF colour : untipped)
     {
         page.Cables().DrawConnectionMarker(dc, 10, 10, "44", colour, false);
-        EXPECT_EQ(page.Cables().MarkerTooltip(colour), nullptr) << Hex(colour);
+        EXPECT_EQ(page.Cables().MarkerTooltip(colour), nullptr) << views_test::Hex(colour);
         traced.push_back(NewErrors().find("Default statement reached") != std::string::npos);
     }
     page.Cables().DrawConnectionMarker(dc, 10, 10, "44", tipped[0].second, false);
