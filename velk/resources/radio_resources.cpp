@@ -528,13 +528,13 @@ const DialogControl kHwMicroViewControls[] = {
 // the six antenna-system boxes (hidden: the antenna widgets are laid over them; D to F lie on A to C)
 // with their captions and fifteen antenna widgets each, and the rows' RI texts, kept but never shown.
 const DialogControl kHwRugViewControls[] = {
-    {IDC_HW_CHECK_TX, ControlKind::kButton, "TX", kCheck, 11, 9, 10, 10},
-    {IDC_HW_CHECK_RXA, ControlKind::kButton, "RXA", kCheck, 47, 9, 10, 10},
-    {IDC_HW_CHECK_RXB, ControlKind::kButton, "RXB", kCheck, 86, 9, 10, 10},
-    {IDC_HW_CHECK_RXC, ControlKind::kButton, "RXC", kCheck, 124, 9, 10, 10},
-    {IDC_HW_CHECK_RXD, ControlKind::kButton, "RXD", kCheck, 162, 9, 10, 10},
-    {IDC_HW_CHECK_FILTER, ControlKind::kButton, "FILTER", kCheck, 47, 26, 10, 10},
-    {IDC_HW_CHECK_FAULTS, ControlKind::kButton, "Faults", kCheck, 11, 26, 10, 10},
+    {IDC_HW_CHECK_TX, ControlKind::kButton, "", kCheck, 11, 9, 10, 10},
+    {IDC_HW_CHECK_RXA, ControlKind::kButton, "", kCheck, 47, 9, 10, 10},
+    {IDC_HW_CHECK_RXB, ControlKind::kButton, "", kCheck, 86, 9, 10, 10},
+    {IDC_HW_CHECK_RXC, ControlKind::kButton, "", kCheck, 124, 9, 10, 10},
+    {IDC_HW_CHECK_RXD, ControlKind::kButton, "", kCheck, 162, 9, 10, 10},
+    {IDC_HW_CHECK_FILTER, ControlKind::kButton, "", kCheck, 47, 26, 10, 10},
+    {IDC_HW_CHECK_FAULTS, ControlKind::kButton, "", kCheck, 11, 26, 10, 10},
     {IDC_HW_LABEL_TX, ControlKind::kButton, "TX", kLabel, 22, 9, 23, 10},
     {IDC_HW_LABEL_RXA, ControlKind::kButton, "RXA", kLabel, 58, 9, 23, 10},
     {IDC_HW_LABEL_RXB, ControlKind::kButton, "RXB", kLabel, 97, 9, 23, 10},
