@@ -6,12 +6,31 @@
 #include "velk/resources/create_idb_resources.h"
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/list_ctrl.h"
 #include "platform/ui/ui_script.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace shell_test
 {
+
+// The rows of one of the dialog's lists, the texts of columns `first` to `last` joined by "|".
+inline std::vector<std::string> ListRows(velk::ui::CDialog& d, int id, int first, int last)
+{
+    const auto& list = *static_cast<velk::ui::CListCtrl*>(d.GetDlgItem(id));
+    std::vector<std::string> rows;
+    for (int r = 0; r < list.GetItemCount(); ++r)
+    {
+        std::string row = list.GetItemText(r, first).GetString();
+        for (int c = first + 1; c <= last; ++c)
+            row += std::string("|") + list.GetItemText(r, c).GetString();
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 // Every dialog of the chain takes its first offers: the cabinet dialog its classic type, a picker and
 // the system dialog their OK, the sector dialog one new antenna system and OK.

@@ -21,12 +21,7 @@ using namespace velk::resources;
 
 std::vector<std::string> CabinetRows(velk::ui::CDialog& d)
 {
-    const auto& list = *static_cast<velk::ui::CListCtrl*>(d.GetDlgItem(IDC_CABINET_LIST));
-    std::vector<std::string> rows;
-    for (int r = 0; r < list.GetItemCount(); ++r)
-        rows.push_back(std::string(list.GetItemText(r, 1).GetString()) + "|" +
-                       list.GetItemText(r, 2).GetString());
-    return rows;
+    return shell_test::ListRows(d, IDC_CABINET_LIST, 1, 2);
 }
 
 TEST_F(ProgramTest, AConfirmedConfigurationIsOfferedByTheNextCreateIdb)

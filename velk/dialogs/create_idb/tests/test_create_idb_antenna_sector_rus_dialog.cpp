@@ -246,6 +246,42 @@ TEST_F(RusDialogTest, DefaultREValuesByTotalCabinetAndSector)
     }
 }
 
+// A reset gives every RE of the sectors reset the default TRX count of the station's RE total on
+// MCTR A and none on the others; past twelve REs that count is 0, never a -1 left on A or B.
+TEST_F(RusDialogTest, AResetPutsTheDefaultTrxOnMctrAAndNoneBeyondTwelveREs)
+{
+    const struct
+    {
+        int sectors;
+        int trx;
+    } cases[] = {{3, 1}, {4, 0}};
+    for (const auto& c : cases)
+    {
+        config.noOfAntennaSectors = c.sectors;
+        for (int k = 0; k < c.sectors; ++k)
+        {
+            AS(k).maxNoOfRE = 4;
+            for (REParams& re : AS(k).re)
+            {
+                re.noOfTRXInRE = -1;
+                std::fill(std::begin(re.noOfTRXInMCTR), std::end(re.noOfTRXInMCTR), -1);
+            }
+        }
+        Dialog d(nullptr, &config, 0);
+        ASSERT_TRUE(d.ResetSectorsPara(char((1 << c.sectors) - 1)));
+        // The reset writes the four REs a sector may hold.
+        for (int k = 0; k < c.sectors; ++k)
+            for (int r = 0; r < 4; ++r)
+            {
+                const REParams& re = AS(k).re[r];
+                EXPECT_EQ(re.noOfTRXInRE, c.trx) << c.sectors << " sectors, sector " << k;
+                EXPECT_EQ(std::vector<int>(std::begin(re.noOfTRXInMCTR), std::end(re.noOfTRXInMCTR)),
+                          (std::vector<int>{c.trx, 0, 0, 0}))
+                    << c.sectors << " sectors, sector " << k;
+            }
+    }
+}
+
 TEST_F(RusDialogTest, TwoSectorsLimitTheFirstSectorsREsToSixInAll)
 {
     offered[kParamRECount] = {1, 2, 3, 4};

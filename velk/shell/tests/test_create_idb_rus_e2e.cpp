@@ -1,0 +1,122 @@
+// Create IDB of the built terminal for a station of radio units, against the configuration database:
+// the cabinet dialog takes a radio-unit cabinet, sector New opens the RUS antenna sector dialog, its
+// "RE Setup" the radio equipment dialog, whose choices become the site configuration text that the
+// main dialog shows and the RE records of the sectors.
+#include "create_idb_script.h"
+#include "program_fixture.h"
+
+#include "velk/dialogs/tests/hub_position_host.h"
+
+#include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "velk/resources/create_idb_resources.h"
+
+namespace
+{
+
+using hub_test::Choose;
+using hub_test::Selected;
+using shell_test::ProgramTest;
+using namespace velk::resources;
+
+// The radio equipment dialog's list of a column (0 RE type ... 5 TRX on MCTR A ...) on a row.
+int RadioEquipmentList(int column, int row)
+{
+    return kRadioEquipmentLists[column][row];
+}
+constexpr int kTrxOnA = 5;
+
+class RusCreateIdbTest : public ProgramTest
+{
+protected:
+    // The main dialog's cabinet New with the radio-unit cabinet "Joka RUS" chosen, then its sector New
+    // with `sector` run in the RUS antenna sector dialog (which closes it); the templates shown noted.
+    void EnterRusStation(velk::ui::CDialog& main, std::function<void(velk::ui::CDialog&)> sector)
+    {
+        velk::ui::ScriptDialog(
+            [this](velk::ui::CDialog& cabinet)
+            {
+                shown.push_back(cabinet.GetTemplateId());
+                Choose(cabinet, IDC_CABINET_TYPE, "Joka RUS");
+                cabinet.ClickDlgButton(IDOK);
+            });
+        main.ClickDlgButton(IDC_CABINET_NEW);
+        velk::ui::ClearScripts();
+        velk::ui::ScriptDialog(
+            [this, sector](velk::ui::CDialog& d)
+            {
+                shown.push_back(d.GetTemplateId());
+                sector(d);
+            });
+        main.ClickDlgButton(IDC_SECTOR_NEW);
+        velk::ui::ClearScripts();
+    }
+    std::vector<UINT> shown;
+};
+
+TEST_F(RusCreateIdbTest, RESetupOpensTheRadioEquipmentDialogWhoseChoiceBecomesTheSiteConfigurationText)
+{
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    NoteBoxes(4);
+    std::vector<std::string> offered;
+    std::string before;
+    std::string after;
+    std::vector<std::string> site;
+    ConfigParams entered;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& main)
+        {
+            EnterRusStation(main,
+                            [&](velk::ui::CDialog& sector)
+                            {
+                                Choose(sector, IDC_RUS_NUMBER_OF_SECTORS, "3");
+                                velk::ui::ScriptDialog(
+                                    [&](velk::ui::CDialog& equipment)
+                                    {
+                                        shown.push_back(equipment.GetTemplateId());
+                                        // A row for each sector's one RE, the rows beyond them empty.
+                                        for (int row = 0; row < kRadioEquipmentRows; ++row)
+                                            offered.push_back(
+                                                Selected(equipment, RadioEquipmentList(0, row)));
+                                        CString text;
+                                        equipment.GetDlgItemText(IDC_RE_SCC, text);
+                                        before = text.GetString();
+                                        Choose(equipment, RadioEquipmentList(kTrxOnA, 0), "2");
+                                        equipment.GetDlgItemText(IDC_RE_SCC, text);
+                                        after = text.GetString();
+                                        equipment.ClickDlgButton(IDOK);
+                                    });
+                                sector.ClickDlgButton(IDC_RUS_RE_SETUP);
+                                velk::ui::ClearScripts();
+                                // The setup ran: OK opens no second radio equipment dialog.
+                                velk::ui::ScriptDialog([&](velk::ui::CDialog& again)
+                                                       { shown.push_back(again.GetTemplateId()); });
+                                sector.ClickDlgButton(IDOK);
+                            });
+            entered = static_cast<CCreateIDB_Dialog&>(main).Config();
+            site = shell_test::ListRows(main, IDC_SITE_CONFIG_LIST, 0, 1);
+            main.ClickDlgButton(IDCANCEL);
+        });
+    frame->SendMessage(WM_COMMAND, ID_CREATE_IDB_STANDARD_METHOD_FOOTER);
+    velk::ui::ClearScripts();
+    EXPECT_EQ(shown, (std::vector<UINT>{IDD_CREATE_IDB_CABINET, IDD_CREATE_IDB_ANTENNA_SECTOR_RUS,
+                                        IDD_CREATE_IDB_RADIO_EQUIPMENT}));
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(offered, (std::vector<std::string>{"RUS ka", "RUS ka", "RUS ka", "", "", ""}));
+    EXPECT_EQ(before, "3x3");
+    EXPECT_EQ(after, "2+3+3") << "the text follows the choice";
+    ASSERT_FALSE(site.empty());
+    EXPECT_EQ(site.front().substr(0, site.front().find('|')), "2+3+3");
+    EXPECT_STREQ(entered.sccString.GetString(), "2+3+3");
+    ASSERT_EQ(entered.noOfAntennaSectors, 3);
+    for (int s = 0; s < 3; ++s)
+    {
+        const REParams& re = entered.antennaSector[s].antennaSystem[0].re[0];
+        SCOPED_TRACE(s);
+        EXPECT_EQ(re.reType, retRUSKa);
+        EXPECT_EQ(re.noOfTRXInMCTR[0], s == 0 ? 2 : 3);
+        EXPECT_EQ(re.instanceID & 0xFF, s) << "the units numbered in row order";
+    }
+}
+
+} // namespace
