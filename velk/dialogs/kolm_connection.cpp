@@ -1,0 +1,195 @@
+#include "velk/dialogs/kolm_connection.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/file.h"
+#include "platform/core/safe_save.h"
+
+#include <pugixml.hpp>
+
+namespace
+{
+
+// The text of an element as the list means it: all its character data, without the blanks and line
+// breaks around it.
+CString TextOf(const pugi::xml_node& element)
+{
+    std::string text;
+    for (pugi::xml_node node = element.first_child(); node; node = node.next_sibling())
+    {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+            text += node.value();
+        else if (node.type() == pugi::node_element)
+            text += TextOf(node).GetString();
+    }
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return CString(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+// A value as element text: the three escapes keep the file well-formed. Inside a commented-out entry
+// "-" is written as a character reference too, since "--" may not stand in a comment; the entry still
+// reads back right when someone takes the comment marks away.
+std::string Escaped(const CString& value, bool inComment)
+{
+    std::string out;
+    for (const char c : std::string(value.GetString()))
+    {
+        switch (c)
+        {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '-':
+            out += inComment ? "&#45;" : "-";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+KolmConnection::KolmConnection()
+{
+    StampTime();
+}
+
+KolmConnection::KolmConnection(const CString& moIndex, const CString& bscPort, const CString& bscAddress,
+                               const CString& drelPort, const CString& drelAddress,
+                               const CString& drelUserName)
+    : KolmConnection()
+{
+    m_connection.bscMOIndex = moIndex;
+    m_connection.bscPort = bscPort;
+    m_connection.bscAddress = bscAddress;
+    m_connection.drelSshPort = drelPort;
+    m_connection.drelAddress = drelAddress;
+    m_connection.drelUserName = drelUserName;
+}
+
+void KolmConnection::StampTime()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    m_time.Format("%.4d-%.2d-%.2d %.2d:%.2d:%.2d", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
+                  now.wSecond);
+}
+
+CString KolmConnection::GetDescription() const
+{
+    CString text = "Kolm with MO index " + m_connection.bscMOIndex + " on BSC " + m_connection.bscAddress +
+                   ":" + m_connection.bscPort;
+    if (!m_connection.drelAddress.IsEmpty())
+        text += " at Drel " + m_connection.drelAddress + ":" + m_connection.drelSshPort;
+    return text;
+}
+
+CString KolmConnection::GetResultText() const
+{
+    if (m_updated)
+        return "Password was updated.";
+    if (!IsLegal())
+        return "Password not updated: Illegal formatting in connection file.";
+    if (!m_passwordSupported)
+        return "Password not updated: Kolm password not supported in SW.";
+    if (m_cancelled)
+        return "Password not updated: Cancelled by user.";
+    if (m_connectResult != crNoError)
+        return "Password not updated: Could not connect.";
+    return "Password not updated: Internal error.";
+}
+
+bool KolmConnection::IsLegal() const
+{
+    const RVELKIP_Connection& c = m_connection;
+    return !c.bscAddress.IsEmpty() && !c.bscPort.IsEmpty() && !c.bscMOIndex.IsEmpty() &&
+           !c.drelAddress.IsEmpty() && !c.drelSshPort.IsEmpty() && !c.drelUserName.IsEmpty();
+}
+
+KolmConnectionReader::KolmConnectionReader(KolmConnectionArray& connections) : m_connections(connections) {}
+
+KolmConnectionReader::~KolmConnectionReader() = default;
+
+bool KolmConnectionReader::Load(const std::string& path)
+{
+    m_document.reset();
+    m_errorText.Empty();
+    std::string bytes;
+    const velk::FileReadResult read = velk::ReadRegularFile(path.c_str(), kMaxFileBytes, bytes);
+    if (read == velk::FileReadResult::Missing)
+    {
+        m_errorText = "Could not find file.";
+        return false;
+    }
+    // The default parse reads no document type and expands no entity but the five of XML itself.
+    auto document = std::make_unique<pugi::xml_document>();
+    if (read != velk::FileReadResult::Read || !document->load_buffer(bytes.data(), bytes.size()))
+    {
+        m_errorText = "Could not get any connections from file.";
+        return false;
+    }
+    m_document = std::move(document);
+    return true;
+}
+
+void KolmConnectionReader::ReadConnections()
+{
+    if (!m_document)
+        return;
+    const pugi::xml_node list = m_document->child("connectionlist");
+    for (pugi::xml_node entry = list.child("connectionparameters"); entry;
+         entry = entry.next_sibling("connectionparameters"))
+    {
+        const pugi::xml_node bsc = entry.child("bscparameters");
+        const pugi::xml_node drel = entry.child("drelsettings");
+        m_connections.Add(KolmConnection(TextOf(bsc.child("moindex")), TextOf(bsc.child("portno")),
+                                         TextOf(bsc.child("ipaddress")), TextOf(drel.child("drelportno")),
+                                         TextOf(drel.child("drelipaddress")),
+                                         TextOf(drel.child("drelusername"))));
+    }
+}
+
+std::string KolmConnectionWriter::Text() const
+{
+    std::string text = "<?xml version=\"1.0\"?>\r\n<connectionlist>\r\n";
+    for (INT_PTR i = 0; i < m_connections.GetSize(); ++i)
+    {
+        const KolmConnection& station = m_connections[i];
+        const RVELKIP_Connection& c = station.Record();
+        const bool updated = station.IsUpdated();
+        auto leaf = [&](const char* indent, const char* name, const CString& value)
+        { text += std::string(indent) + "<" + name + ">" + Escaped(value, updated) + "</" + name + ">\r\n"; };
+        text += std::string("\t<!-- ") + station.GetTime().GetString() + " " +
+                station.GetResultText().GetString() + " -->\r\n";
+        text += updated ? "\t<!--connectionparameters>\r\n" : "\t<connectionparameters>\r\n";
+        if (!c.drelAddress.IsEmpty())
+        {
+            text += "\t\t<drelsettings>\r\n";
+            leaf("\t\t\t", "drelusername", c.drelUserName);
+            leaf("\t\t\t", "drelipaddress", c.drelAddress);
+            leaf("\t\t\t", "drelportno", c.drelSshPort);
+            text += "\t\t</drelsettings>\r\n";
+        }
+        text += "\t\t<bscparameters>\r\n";
+        leaf("\t\t\t", "ipaddress", c.bscAddress);
+        leaf("\t\t\t", "portno", c.bscPort);
+        leaf("\t\t\t", "moindex", c.bscMOIndex);
+        text += "\t\t</bscparameters>\r\n";
+        text += updated ? "\t</connectionparameters-->\r\n" : "\t</connectionparameters>\r\n";
+    }
+    return text + "</connectionlist>";
+}
+
+bool KolmConnectionWriter::Write(const std::string& path) const
+{
+    return velk::SaveWholeFile(path, Text());
+}
