@@ -1,5 +1,8 @@
 #include "velk/dialogs/kolm_connection.h"
 
+#include "velk/dialogs/connect_rvelkip_dialog.h"
+#include "velk/objects/station/station_objects.h"
+
 #include "platform/core/clock.h"
 #include "platform/core/file.h"
 #include "platform/core/safe_save.h"
@@ -118,6 +121,127 @@ bool KolmConnection::IsLegal() const
 KolmConnectionReader::KolmConnectionReader(KolmConnectionArray& connections) : m_connections(connections) {}
 
 KolmConnectionReader::~KolmConnectionReader() = default;
+
+bool KolmConnection::Connect(KolmConnectionSteps& steps)
+{
+    RVELKIP_Connection& c = m_connection;
+    bool asked = false;
+    for (;;)
+    {
+        // Checked on a copy: the station keeps the password as it was typed.
+        CString bsc = c.bscPassword;
+        const bool ready = (c.drelAddress.IsEmpty() || !c.drelPassword.IsEmpty()) &&
+                           CConnectRVELKIP_Dialog::CheckBSC_Password(bsc) && IsLegal();
+        WipeSecret(bsc);
+        if (ready)
+        {
+            RVELKIP_Connection quiet = c;
+            quiet.unattended = true;
+            m_connectResult = steps.ConnectOnce(quiet);
+            WipeSecrets(quiet);
+            if (m_connectResult != crIncorrectPassword)
+                break;
+        }
+        CString drel = c.drelPassword;
+        CString bscTyped = c.bscPassword;
+        const KolmConnectionSteps::Answer answer =
+            steps.AskPasswords(drel, bscTyped, !c.drelUserName.IsEmpty(), asked);
+        asked = true;
+        if (answer == KolmConnectionSteps::Answer::Ok)
+        {
+            c.drelPassword = drel;
+            c.bscPassword = bscTyped;
+        }
+        WipeSecret(drel);
+        WipeSecret(bscTyped);
+        m_skipAll = answer == KolmConnectionSteps::Answer::SkipAll;
+        m_cancelled = answer != KolmConnectionSteps::Answer::Ok;
+        if (m_cancelled)
+            break;
+    }
+    StampTime();
+    return m_connectResult == crNoError;
+}
+
+void KolmConnection::SetIBORPassword(KolmConnectionSteps& steps, const CString& password)
+{
+    m_passwordSupported = steps.HasCapability(kcTerminalPassword);
+    if (m_passwordSupported && steps.SetPassword(password) == srOK)
+        m_updated = true;
+}
+
+KolmConnectionRun::~KolmConnectionRun()
+{
+    WipeSecrets(m_previous.Record());
+    for (INT_PTR i = 0; i < m_connections.GetSize(); ++i)
+        WipeSecrets(m_connections[i].Record());
+}
+
+void KolmConnectionRun::ProcessAll(const CString& password, KolmConnectionLog& log)
+{
+    bool skipAll = false;
+    for (INT_PTR i = 0; i < m_connections.GetSize(); ++i)
+    {
+        KolmConnection& station = m_connections[i];
+        RVELKIP_Connection& c = station.Record();
+        log.AddEmptyLine();
+        if (skipAll)
+        {
+            station.SetCancelled(true);
+            station.StampTime();
+            continue;
+        }
+        if (!station.IsLegal())
+        {
+            log.Add("Connection ignored: Illegal formatting in connection file.");
+            log.AddEmptyLine();
+            station.StampTime();
+            continue;
+        }
+        log.Add("Connecting to " + station.GetDescription() + "...");
+        if (m_hasPrevious)
+        {
+            const RVELKIP_Connection& p = m_previous.Record();
+            if (p.drelAddress == c.drelAddress && p.drelSshPort == c.drelSshPort &&
+                p.drelUserName == c.drelUserName)
+            {
+                c.drelPassword = p.drelPassword;
+                if (p.bscAddress == c.bscAddress && p.bscPort == c.bscPort)
+                    c.bscPassword = p.bscPassword;
+            }
+        }
+        const bool connected = station.Connect(m_steps);
+        WipeSecrets(m_previous.Record());
+        m_previous = station;
+        m_hasPrevious = true;
+        if (connected)
+        {
+            log.Add("Connected");
+            station.SetIBORPassword(m_steps, password);
+            m_steps.Disconnect();
+            if (!station.IsPasswordSupported())
+            {
+                log.Add("Error: Software does not support password in Kolm.");
+                station.StampTime();
+            }
+            else if (!station.IsUpdated())
+            {
+                log.Add("Error: Could not set password in Kolm.");
+                station.StampTime();
+            }
+            else
+                log.Add(CString("Password ") + (password.IsEmpty() ? "cleared" : "updated"));
+            continue;
+        }
+        skipAll = station.IsSkipAll();
+        if (skipAll)
+            log.Add("Operation cancelled by user.");
+        else if (station.IsCancelled())
+            log.Add("Connection attempt cancelled by user.");
+        else
+            log.Add("Connection failed");
+    }
+}
 
 bool KolmConnectionReader::Load(const std::string& path)
 {

@@ -9,6 +9,7 @@
 #include "rvelk_ip/rvelk_ip.h"
 
 #include "general/conv_tables.h"
+#include "general/kolm_types.h"
 #include "platform/core/containers.h"
 
 #include <cstdint>
@@ -19,6 +20,8 @@ namespace pugi
 {
 class xml_document;
 }
+
+class KolmConnectionSteps;
 
 class KolmConnection
 {
@@ -49,6 +52,12 @@ public:
     void SetPasswordSupported(bool supported) { m_passwordSupported = supported; }
     ConnectResultType GetConnectResult() const { return m_connectResult; }
     void SetConnectResult(ConnectResultType result) { m_connectResult = result; }
+
+    // Connects the terminal to the station through `steps`, asking the passwords until the station
+    // takes them or the user skips; true when connected.
+    bool Connect(KolmConnectionSteps& steps);
+    // Sets the connected station's password (clears it when empty), where its software has one.
+    void SetIBORPassword(KolmConnectionSteps& steps, const CString& password);
 
 private:
     RVELKIP_Connection m_connection;
@@ -98,4 +107,63 @@ public:
 
 private:
     const KolmConnectionArray& m_connections;
+};
+
+// What the run asks of the terminal and of the user. The program's own connects and disconnects the
+// terminal object and asks with the password dialog; a test answers as a station would.
+class KolmConnectionSteps
+{
+public:
+    enum class Answer
+    {
+        Ok,
+        Skip,
+        SkipAll,
+    };
+
+    virtual ~KolmConnectionSteps() = default;
+    // One connect attempt with the record, without a connecting window: its result, 133 when the
+    // attempt failed without one.
+    virtual ConnectResultType ConnectOnce(const RVELKIP_Connection& record) = 0;
+    // The password dialog, the two passwords shown and, on Ok, typed; `drelUsed` enables the Drel
+    // password, `failureNotice` shows the notice that the last attempt failed.
+    virtual Answer AskPasswords(CString& drelPassword, CString& bscPassword, bool drelUsed,
+                                bool failureNotice) = 0;
+    // Of the connected station.
+    virtual bool HasCapability(Kolm_CapabilitieType capability) = 0;
+    // srOK when the station took the password and no error was raised meanwhile.
+    virtual ServiceResult SetPassword(const CString& password) = 0;
+    virtual void Disconnect() = 0;
+};
+
+// Where the run reports, one line at a time.
+class KolmConnectionLog
+{
+public:
+    virtual ~KolmConnectionLog() = default;
+    virtual void Add(const CString& line) = 0;
+    virtual void AddEmptyLine() = 0;
+};
+
+class KolmConnectionRun
+{
+public:
+    KolmConnectionRun(KolmConnectionArray& connections, KolmConnectionSteps& steps)
+        : m_connections(connections), m_steps(steps)
+    {
+    }
+    // Every password the run held, its stations' and the copy of the last one, is wiped.
+    ~KolmConnectionRun();
+    KolmConnectionRun(const KolmConnectionRun&) = delete;
+    KolmConnectionRun& operator=(const KolmConnectionRun&) = delete;
+
+    // Runs every station in order: connect, set (or, with an empty password, clear) the password,
+    // disconnect, each step logged.
+    void ProcessAll(const CString& password, KolmConnectionLog& log);
+
+private:
+    KolmConnectionArray& m_connections;
+    KolmConnectionSteps& m_steps;
+    KolmConnection m_previous;
+    bool m_hasPrevious = false;
 };
