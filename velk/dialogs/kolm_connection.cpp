@@ -2,10 +2,14 @@
 
 #include "velk/dialogs/connect_rvelkip_dialog.h"
 #include "velk/objects/station/station_objects.h"
+#include "velk/resources/connect_dialog_resources.h"
+#include "velk/resources/velk_resources.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/file.h"
 #include "platform/core/safe_save.h"
+#include "platform/ui/command_map.h"
+#include "platform/ui/help.h"
 
 #include <pugixml.hpp>
 
@@ -316,4 +320,97 @@ std::string KolmConnectionWriter::Text() const
 bool KolmConnectionWriter::Write(const std::string& path) const
 {
     return velk::SaveWholeFile(path, Text());
+}
+
+using namespace velk::resources;
+
+CDrel_BSC_PasswordDialog::CDrel_BSC_PasswordDialog(velk::ui::CWnd* parent)
+    : CDialog(IDD_DREL_BSC_PASSWORD, parent)
+{
+    RegisterVelkResources();
+    m_template = velk::ui::FindDialogTemplate(nullptr, IDD_DREL_BSC_PASSWORD);
+}
+
+CDrel_BSC_PasswordDialog::~CDrel_BSC_PasswordDialog()
+{
+    WipeSecret(m_drelPassword);
+    WipeSecret(m_bscPassword);
+}
+
+KolmConnectionSteps::Answer CDrel_BSC_PasswordDialog::Ask(CString& drelPassword, CString& bscPassword,
+                                                          bool drelUsed, bool failureNotice)
+{
+    CDrel_BSC_PasswordDialog dialog;
+    dialog.m_drelPassword = drelPassword;
+    dialog.m_bscPassword = bscPassword;
+    dialog.m_drelUsed = drelUsed;
+    dialog.m_failureNotice = failureNotice;
+    dialog.DoModal();
+    if (dialog.m_skipAll)
+        return KolmConnectionSteps::Answer::SkipAll;
+    if (dialog.m_skip)
+        return KolmConnectionSteps::Answer::Skip;
+    drelPassword = dialog.m_drelPassword;
+    bscPassword = dialog.m_bscPassword;
+    return KolmConnectionSteps::Answer::Ok;
+}
+
+BOOL CDrel_BSC_PasswordDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (velk::ui::CWnd* const drel = GetDlgItem(IDC_DREL_PASSWORD))
+    {
+        drel->EnableWindow(m_drelUsed ? TRUE : FALSE);
+        if (m_drelUsed)
+            drel->SetWindowText(m_drelPassword);
+    }
+    SetDlgItemText(IDC_STATION_BSC_PASSWORD, m_bscPassword);
+    if (velk::ui::CWnd* const notice = GetDlgItem(IDC_CONNECTION_FAILED))
+        notice->ShowWindow(m_failureNotice ? SW_SHOW : SW_HIDE);
+    return TRUE;
+}
+
+void CDrel_BSC_PasswordDialog::OnOK()
+{
+    GetDlgItemText(IDC_DREL_PASSWORD, m_drelPassword);
+    GetDlgItemText(IDC_STATION_BSC_PASSWORD, m_bscPassword);
+    WipeEdits();
+    EndDialog(IDOK);
+}
+
+void CDrel_BSC_PasswordDialog::OnSkipKolm()
+{
+    m_skip = true;
+    WipeEdits();
+    EndDialog(IDC_SKIP_KOLM);
+}
+
+void CDrel_BSC_PasswordDialog::OnSkipAll()
+{
+    m_skipAll = true;
+    WipeEdits();
+    EndDialog(IDC_SKIP_ALL);
+}
+
+void CDrel_BSC_PasswordDialog::WipeEdits()
+{
+    SetDlgItemText(IDC_DREL_PASSWORD, "");
+    SetDlgItemText(IDC_STATION_BSC_PASSWORD, "");
+}
+
+BOOL CDrel_BSC_PasswordDialog::OnHelpInfo(HELPINFO*)
+{
+    velk::ui::ShowApplicationHelp(kDrelBscPasswordHelp);
+    return TRUE;
+}
+
+const velk::ui::CommandMap* CDrel_BSC_PasswordDialog::GetCommandMap() const
+{
+    using D = CDrel_BSC_PasswordDialog;
+    static const velk::ui::CommandMap map{CDialog::GetCommandMap(),
+                                          {
+                                              velk::ui::OnClicked<D>(IDC_SKIP_KOLM, &D::OnSkipKolm),
+                                              velk::ui::OnClicked<D>(IDC_SKIP_ALL, &D::OnSkipAll),
+                                          }};
+    return &map;
 }

@@ -8,6 +8,8 @@
 
 #include "rvelk_ip/rvelk_ip.h"
 
+#include "platform/ui/dialog.h"
+
 #include "general/conv_tables.h"
 #include "general/kolm_types.h"
 #include "platform/core/containers.h"
@@ -166,4 +168,35 @@ private:
     KolmConnectionSteps& m_steps;
     KolmConnection m_previous;
     bool m_hasPrevious = false;
+};
+
+// The two passwords of one station of a run. It does not name the station: the log line just before
+// it does. Skip Kolm and Skip All close it; only OK takes the edits.
+class CDrel_BSC_PasswordDialog : public velk::ui::CDialog
+{
+public:
+    explicit CDrel_BSC_PasswordDialog(velk::ui::CWnd* parent = nullptr);
+    ~CDrel_BSC_PasswordDialog() override;
+
+    // Asks as the run does: shows the two passwords, and on OK puts the typed ones in their place.
+    static KolmConnectionSteps::Answer Ask(CString& drelPassword, CString& bscPassword, bool drelUsed,
+                                           bool failureNotice);
+
+    bool m_drelUsed = false;
+    CString m_drelPassword;
+    CString m_bscPassword;
+    bool m_failureNotice = false;
+    bool m_skip = false;
+    bool m_skipAll = false;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    BOOL OnHelpInfo(HELPINFO* helpInfo) override;
+    const velk::ui::CommandMap* GetCommandMap() const override;
+
+private:
+    void OnSkipKolm();
+    void OnSkipAll();
+    void WipeEdits();
 };

@@ -84,6 +84,20 @@ const DialogControl kAddNewControls[] = {
     {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 129, 57, 50, 14},
 };
 
+constexpr DWORD kPassword = kChild | ES_PASSWORD | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+
+const DialogControl kDrelBscPasswordControls[] = {
+    {-1, ControlKind::kStatic, "Drel Password", kChild | SS_LEFT, 7, 9, 60, 8},
+    {IDC_DREL_PASSWORD, ControlKind::kEdit, "", kPassword, 72, 7, 148, 12},
+    {-1, ControlKind::kStatic, "BSC Password", kChild | SS_LEFT, 7, 27, 60, 8},
+    {IDC_STATION_BSC_PASSWORD, ControlKind::kEdit, "", kPassword, 72, 25, 148, 12},
+    {IDC_CONNECTION_FAILED, ControlKind::kStatic,
+     "Connection failed: Check password and connection parameters.", WS_CHILD | SS_LEFT, 7, 46, 213, 8},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 58, 73, 50, 14},
+    {IDC_SKIP_KOLM, ControlKind::kButton, "Skip Kolm", kChild | BS_PUSHBUTTON | WS_TABSTOP, 114, 73, 50, 14},
+    {IDC_SKIP_ALL, ControlKind::kButton, "Skip All", kChild | BS_PUSHBUTTON | WS_TABSTOP, 170, 73, 50, 14},
+};
+
 constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 const DialogTemplate kConnectDialogs[] = {
@@ -92,6 +106,7 @@ const DialogTemplate kConnectDialogs[] = {
     {IDD_CONNECTION_PARAMETERS, "Favorite List", "MS Shell Dlg", 8, kModal, 196, 252,
      kConnectionParametersControls},
     {IDD_ADD_NEW, "New", "MS Shell Dlg", 8, kModal, 186, 78, kAddNewControls},
+    {IDD_DREL_BSC_PASSWORD, "Password", "MS Shell Dlg", 8, kModal, 227, 94, kDrelBscPasswordControls},
 };
 
 const velk::ui::StringResource kConnectStrings[] = {

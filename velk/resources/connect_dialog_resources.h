@@ -46,11 +46,19 @@ enum : UINT
     IDC_NEW_LOCATION = 6964,
     IDC_NEW_NAME_LABEL = 6658,
     IDC_NEW_NAME = 6976,
+
+    IDD_DREL_BSC_PASSWORD = 6119,
+    IDC_DREL_PASSWORD = 6975,
+    IDC_STATION_BSC_PASSWORD = 6976,
+    IDC_CONNECTION_FAILED = 7229,
+    IDC_SKIP_KOLM = 7228,
+    IDC_SKIP_ALL = IDABORT,
 };
 
 // Help contexts: 131072 plus the template.
 inline constexpr DWORD kConnectKolmHelp = 137087;
 inline constexpr DWORD kConnectRvelkipHelp = 137088;
+inline constexpr DWORD kDrelBscPasswordHelp = 137191;
 
 // The dialogs' tables; they live as long as the program.
 velk::ui::ResourceModule ConnectDialogTables();

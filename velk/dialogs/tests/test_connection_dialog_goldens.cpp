@@ -5,6 +5,7 @@
 
 #include "velk/dialogs/add_new_dialog.h"
 #include "velk/dialogs/connection_parameters_dialog.h"
+#include "velk/dialogs/kolm_connection.h"
 
 #include "outside/configure/configure.h"
 #include "test_support/golden.h"
@@ -186,6 +187,45 @@ TEST_F(DialogsTest, TheFavoriteListAtOpeningAndWithAFolderAConnectionAndTheRootS
             d.ClickDlgButton(IDCANCEL);
         });
     EXPECT_EQ(ip.DoModal(), IDCANCEL);
+}
+
+// A run's password dialog behind an adjunct processor at the first prompt, and without one after a
+// failed attempt; what each button hands back.
+TEST_F(DialogsTest, TheStationPasswordDialogAndWhatItsButtonsAnswer)
+{
+    using Answer = KolmConnectionSteps::Answer;
+    const struct
+    {
+        bool drelUsed, notice;
+        const char* golden;
+        int button;
+        Answer answer;
+        const char* drel;
+        const char* bsc;
+    } cases[] = {
+        {true, false, "drel_bsc_password_drel", IDOK, Answer::Ok, "drel-typed", "Bsc-typed"},
+        {false, true, "drel_bsc_password_notice", IDC_SKIP_KOLM, Answer::Skip, "drel-old", "bsc-old"},
+        {true, true, "", IDC_SKIP_ALL, Answer::SkipAll, "drel-old", "bsc-old"},
+    };
+    for (const auto& c : cases)
+    {
+        velk::ui::ScriptDialog(
+            [&c](velk::ui::CDialog& d)
+            {
+                EXPECT_EQ(d.GetDlgItemText(IDC_STATION_BSC_PASSWORD), "bsc-old");
+                EXPECT_EQ(d.GetDlgItemText(IDC_DREL_PASSWORD), c.drelUsed ? "drel-old" : "");
+                if (*c.golden)
+                    Keep(d, c.golden);
+                d.SetDlgItemText(IDC_DREL_PASSWORD, "drel-typed");
+                d.SetDlgItemText(IDC_STATION_BSC_PASSWORD, "Bsc-typed");
+                d.ClickDlgButton(c.button);
+                EXPECT_EQ(d.GetDlgItemText(IDC_STATION_BSC_PASSWORD), "") << "no password stays in an edit";
+            });
+        CString drel = "drel-old", bsc = "bsc-old";
+        EXPECT_EQ(CDrel_BSC_PasswordDialog::Ask(drel, bsc, c.drelUsed, c.notice), c.answer);
+        EXPECT_EQ(drel, c.drel);
+        EXPECT_EQ(bsc, c.bsc);
+    }
 }
 
 TEST_F(DialogsTest, TheNewDialog)
