@@ -6,6 +6,7 @@
 #include "velk/dialogs/add_new_dialog.h"
 #include "velk/dialogs/connection_parameters_dialog.h"
 #include "velk/dialogs/kolm_connection.h"
+#include "velk/dialogs/set_kolm_password_wizard_dialog.h"
 
 #include "outside/configure/configure.h"
 #include "test_support/golden.h"
@@ -225,6 +226,59 @@ TEST_F(DialogsTest, TheStationPasswordDialogAndWhatItsButtonsAnswer)
         EXPECT_EQ(CDrel_BSC_PasswordDialog::Ask(drel, bsc, c.drelUsed, c.notice), c.answer);
         EXPECT_EQ(drel, c.drel);
         EXPECT_EQ(bsc, c.bsc);
+    }
+}
+
+// The password wizard as it opens, while its run asks a station's passwords, and finished.
+TEST_F(DialogsTest, ThePasswordWizardInItsThreeStates)
+{
+    struct Steps : KolmConnectionSteps
+    {
+        ConnectResultType ConnectOnce(const RVELKIP_Connection&) override { return crNoError; }
+        Answer AskPasswords(CString& drel, CString& bsc, bool, bool) override
+        {
+            std::string table = Table(*wizard);
+            for (std::size_t at; (at = table.find(folder)) != std::string::npos;)
+                table.replace(at, folder.size(), "<folder>");
+            EXPECT_GOLDEN(table, "set_kolm_password_running.txt");
+            EXPECT_TRUE(velk_test::ImageMatchesGolden(wizard->GetWidget()->grab().toImage(),
+                                                      "set_kolm_password_running.png", Samples(*wizard)));
+            drel = "drelpass";
+            bsc = "BSC0001";
+            return Answer::Ok;
+        }
+        bool HasCapability(Kolm_CapabilitieType) override { return true; }
+        ServiceResult SetPassword(const CString&) override { return srOK; }
+        void Disconnect() override {}
+        velk::ui::CDialog* wizard = nullptr;
+        std::string folder;
+    } steps;
+    steps.folder = GetVelkDataFilesPath();
+    const std::string list = (fs::path(steps.folder) / "list.xml").string();
+    WriteBytes(list, "<connectionlist><connectionparameters><drelsettings><drelusername>ops</drelusername>"
+                     "<drelipaddress>10.0.0.1</drelipaddress><drelportno>22</drelportno></drelsettings>"
+                     "<bscparameters><ipaddress>10.0.0.2</ipaddress><portno>3000</portno><moindex>00000001"
+                     "</moindex></bscparameters></connectionparameters></connectionlist>");
+    for (const bool withList : {true, false})
+    {
+        CSetKolm_PasswordWizardDialog wizard(&steps);
+        steps.wizard = &wizard;
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& d)
+            {
+                if (withList)
+                {
+                    Keep(d, "set_kolm_password_input");
+                    d.SetDlgItemText(IDC_CONNECTION_FILE, list.c_str());
+                }
+                d.SetDlgItemText(IDC_NEW_PASSWORD, "NewPass1");
+                d.SetDlgItemText(IDC_CONFIRM_PASSWORD, "NewPass1");
+                d.ClickDlgButton(IDC_WIZARD_OK);
+                if (!withList)
+                    Keep(d, "set_kolm_password_finished");
+                d.ClickDlgButton(IDC_WIZARD_OK);
+            });
+        EXPECT_EQ(wizard.DoModal(), IDOK) << "Finish closes the wizard";
     }
 }
 
