@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 
@@ -275,6 +276,9 @@ void CSetKolm_PasswordWizardDialog::Run(const CString& password)
         m_log->Add(CString(result) + " written with result from operation.");
     else
     {
+        // The claimed name is given back: an empty file is no result.
+        if (!result.empty())
+            std::remove(result.c_str());
         const std::string meant =
             result.empty() ? (std::filesystem::path(folder) / "setkolmpassword<n>.xml").string() : result;
         m_log->Add("Error: Could not write " + CString(meant) + ".");

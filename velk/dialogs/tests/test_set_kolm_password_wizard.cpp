@@ -11,6 +11,7 @@
 #include "velk/resources/command_ids.h"
 
 #include "outside/configure/configure.h"
+#include "platform/core/safe_save.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,23 @@ TEST_F(DialogsTest, TheWizardRunsTheListWithThePasswordAsTypedAndWritesTheNextRe
     }
     EXPECT_EQ(ReadBytes((data / "setkolmpassword1.xml").string()), "one");
     EXPECT_EQ(ReadBytes((data / "setkolmpassword2.xml").string()), "two");
+
+    // A result that cannot be written is reported with its path, and leaves no empty file behind.
+    velk::SetSafeSaveHook([](velk::SafeSaveStep step) { return step != velk::SafeSaveStep::Written; });
+    TakingStations steps;
+    const CString log = RunWizard(
+        steps,
+        [&](velk::ui::CDialog& d)
+        {
+            d.SetDlgItemText(IDC_CONNECTION_FILE, list.c_str());
+            d.ClickDlgButton(IDC_CLEAR_PASSWORD);
+        },
+        [](velk::ui::CDialog&) {});
+    velk::SetSafeSaveHook(nullptr);
+    const std::string meant = (data / "setkolmpassword5.xml").string();
+    EXPECT_TRUE(log.str().ends_with("All Kolms processed.\r\nError: Could not write " + meant + ".\r\n"))
+        << log.str();
+    EXPECT_FALSE(fs::exists(meant));
 }
 
 TEST(SetKolmPasswordEntry, OnTheStationOfATerminalRemoteOverIpAndOnlyWhileNotConnected)
