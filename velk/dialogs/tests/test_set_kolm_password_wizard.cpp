@@ -250,7 +250,8 @@ TEST(SetKolmPasswordEntry, OnTheStationOfATerminalRemoteOverIpAndOnlyWhileNotCon
         operation::WalkRegistrants(operation::UpdateRegistrants(), facts,
                                    [](const operation::Registrant& row, int argument)
                                    {
-                                       if (row.init != nullptr)
+                                       if (std::string(row.className) ==
+                                           CSetKolm_PasswordWizardDialog::kClassName)
                                            row.init(argument);
                                    });
         int entries = 0;
@@ -264,6 +265,8 @@ TEST(SetKolmPasswordEntry, OnTheStationOfATerminalRemoteOverIpAndOnlyWhileNotCon
             }
         EXPECT_EQ(entries, type == 2 ? 1 : 0) << "terminal type " << type;
     }
+    CKolm_Obj::DeleteOperFunc(ID_SET_KOLM_PASSWORD, ID_SET_KOLM_PASSWORD_FOOTER,
+                              &CSetKolm_PasswordWizardDialog::Operate);
 }
 
 } // namespace
