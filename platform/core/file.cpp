@@ -211,6 +211,23 @@ void CFile::Remove(const char* fileName)
         throw CFileException(CFileException::OsErrorToCause(errno), errno, fileName);
 }
 
+BOOL CFile::CreateNew(const char* fileName, CFileException* error)
+{
+    const int fd =
+        fileName && *fileName ? ::open(fileName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
+    if (fd < 0)
+    {
+        const int cause = fileName && *fileName ? errno : ENOENT;
+        if (error)
+            *error = CFileException(CFileException::OsErrorToCause(cause), cause, fileName ? fileName : "");
+        return FALSE;
+    }
+    ::close(fd);
+    if (error)
+        *error = CFileException();
+    return TRUE;
+}
+
 void CFile::Rename(const char* oldName, const char* newName)
 {
     if (::rename(oldName, newName) != 0)

@@ -124,6 +124,10 @@ public:
     FILE* GetStream() const { return m_fp; }
 
     static void Remove(const char* fileName); // throws CFileException
+    // Claims a name: makes an empty file (0666 less the umask) only while nothing has that name, a
+    // link (dangling too) included, so that a file found free is never one another writer made in
+    // between. False with the cause (EEXIST when the name is taken) in error.
+    static BOOL CreateNew(const char* fileName, CFileException* error = nullptr);
     static void Rename(const char* oldName, const char* newName);
     // The read-only attribute: a file marked so is not written over, whoever asks. Setting it keeps
     // the file's times; false when the file cannot be reached.

@@ -2,6 +2,10 @@
 
 #include "velk/dialogs/connect_kolm_dialog.h"
 #include "velk/dialogs/connect_rvelkip_dialog.h"
+#include "velk/dialogs/set_kolm_password_wizard_dialog.h"
+#include "velk/operation/registrations.h"
+
+#include "general/general.h"
 
 void InstallConnectionDialogs()
 {
@@ -10,4 +14,6 @@ void InstallConnectionDialogs()
         { return std::make_unique<CConnectKolm_Dialog>(tei, timeslot, velk::ui::AfxGetMainWnd()); },
         []() -> std::unique_ptr<IConnectRVELKIP_Dialog>
         { return std::make_unique<CConnectRVELKIP_Dialog>(velk::ui::AfxGetMainWnd()); }});
+    VELK_CHECK(operation::BindRegistrant(CSetKolm_PasswordWizardDialog::kClassName,
+                                         &CSetKolm_PasswordWizardDialog::InitOperations));
 }

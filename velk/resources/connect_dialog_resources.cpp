@@ -84,6 +84,44 @@ const DialogControl kAddNewControls[] = {
     {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 129, 57, 50, 14},
 };
 
+constexpr DWORD kPassword = kChild | ES_PASSWORD | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+
+const DialogControl kDrelBscPasswordControls[] = {
+    {-1, ControlKind::kStatic, "Drel Password", kChild | SS_LEFT, 7, 9, 60, 8},
+    {IDC_DREL_PASSWORD, ControlKind::kEdit, "", kPassword, 72, 7, 148, 12},
+    {-1, ControlKind::kStatic, "BSC Password", kChild | SS_LEFT, 7, 27, 60, 8},
+    {IDC_STATION_BSC_PASSWORD, ControlKind::kEdit, "", kPassword, 72, 25, 148, 12},
+    {IDC_CONNECTION_FAILED, ControlKind::kStatic,
+     "Connection failed: Check password and connection parameters.", WS_CHILD | SS_LEFT, 7, 46, 213, 8},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 58, 73, 50, 14},
+    {IDC_SKIP_KOLM, ControlKind::kButton, "Skip Kolm", kChild | BS_PUSHBUTTON | WS_TABSTOP, 114, 73, 50, 14},
+    {IDC_SKIP_ALL, ControlKind::kButton, "Skip All", kChild | BS_PUSHBUTTON | WS_TABSTOP, 170, 73, 50, 14},
+};
+
+const DialogControl kSetKolmPasswordControls[] = {
+    {-1, ControlKind::kStatic, "Connection file:", kChild | SS_LEFT, 7, 7, 100, 8},
+    {IDC_CONNECTION_FILE, ControlKind::kEdit, "", kChild | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 18,
+     200, 12},
+    {IDC_SELECT_FILE, ControlKind::kButton, "Select File", kChild | BS_PUSHBUTTON | WS_TABSTOP, 214, 17, 52,
+     14},
+    {IDC_PASSWORD_CONFIRMATION, ControlKind::kStatic, "Invalid password confirmation. Type again.",
+     WS_CHILD | SS_LEFT, 7, 36, 259, 8},
+    {-1, ControlKind::kButton, "", kChild | BS_GROUPBOX, 7, 46, 259, 74},
+    {IDC_SET_PASSWORD, ControlKind::kButton, "Set password",
+     kChild | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 14, 56, 100, 10},
+    {IDC_NEW_PASSWORD_LABEL, ControlKind::kStatic, "Kolm Password:", kChild | SS_LEFT, 26, 72, 60, 8},
+    {IDC_NEW_PASSWORD, ControlKind::kEdit, "", kPassword, 90, 70, 120, 12},
+    {IDC_CONFIRM_LABEL, ControlKind::kStatic, "Confirm:", kChild | SS_LEFT, 26, 88, 60, 8},
+    {IDC_CONFIRM_PASSWORD, ControlKind::kEdit, "", kPassword, 90, 86, 120, 12},
+    {IDC_CLEAR_PASSWORD, ControlKind::kButton, "Clear password", kChild | BS_AUTORADIOBUTTON, 14, 104, 100,
+     10},
+    {-1, ControlKind::kStatic, "Progress Information:", kChild | SS_LEFT, 7, 126, 100, 8},
+    {IDC_PROGRESS_INFORMATION, ControlKind::kEdit, "",
+     kChild | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER, 7, 137, 259, 128},
+    {IDC_WIZARD_OK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 160, 271, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 216, 271, 50, 14},
+};
+
 constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 const DialogTemplate kConnectDialogs[] = {
@@ -92,6 +130,9 @@ const DialogTemplate kConnectDialogs[] = {
     {IDD_CONNECTION_PARAMETERS, "Favorite List", "MS Shell Dlg", 8, kModal, 196, 252,
      kConnectionParametersControls},
     {IDD_ADD_NEW, "New", "MS Shell Dlg", 8, kModal, 186, 78, kAddNewControls},
+    {IDD_SET_KOLM_PASSWORD, "Set Kolm password", "MS Shell Dlg", 8, kModal, 273, 292,
+     kSetKolmPasswordControls},
+    {IDD_DREL_BSC_PASSWORD, "Password", "MS Shell Dlg", 8, kModal, 227, 94, kDrelBscPasswordControls},
 };
 
 const velk::ui::StringResource kConnectStrings[] = {

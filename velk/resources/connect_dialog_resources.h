@@ -46,11 +46,33 @@ enum : UINT
     IDC_NEW_LOCATION = 6964,
     IDC_NEW_NAME_LABEL = 6658,
     IDC_NEW_NAME = 6976,
+
+    IDD_DREL_BSC_PASSWORD = 6119,
+    IDC_DREL_PASSWORD = 6975,
+    IDC_STATION_BSC_PASSWORD = 6976,
+    IDC_CONNECTION_FAILED = 7229,
+    IDC_SKIP_KOLM = 7228,
+    IDC_SKIP_ALL = IDABORT,
+
+    IDD_SET_KOLM_PASSWORD = 6118,
+    IDC_CONNECTION_FILE = 6978,
+    IDC_SELECT_FILE = 7231,
+    IDC_PASSWORD_CONFIRMATION = 7230,
+    IDC_SET_PASSWORD = 7232,
+    IDC_NEW_PASSWORD_LABEL = 7224,
+    IDC_NEW_PASSWORD = 7222,
+    IDC_CONFIRM_LABEL = 7225,
+    IDC_CONFIRM_PASSWORD = 7223,
+    IDC_CLEAR_PASSWORD = 7233,
+    IDC_PROGRESS_INFORMATION = 6969,
+    IDC_WIZARD_OK = 7227,
 };
 
 // Help contexts: 131072 plus the template.
 inline constexpr DWORD kConnectKolmHelp = 137087;
 inline constexpr DWORD kConnectRvelkipHelp = 137088;
+inline constexpr DWORD kSetKolmPasswordHelp = 137190;
+inline constexpr DWORD kDrelBscPasswordHelp = 137191;
 
 // The dialogs' tables; they live as long as the program.
 velk::ui::ResourceModule ConnectDialogTables();

@@ -337,6 +337,35 @@ TEST(CFile, StatusTellsFoldersFilesAndTheReadOnlyBit)
     std::filesystem::remove_all(dir);
 }
 
+TEST(CFile, CreateNewClaimsOnlyAFreeNameAndLeavesAnyExistingFileAlone)
+{
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("velk_create_new_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "taken.xml").string();
+    std::ofstream(file, std::ios::binary) << "earlier";
+    std::filesystem::create_symlink(dir / "nowhere", dir / "dangling.xml");
+
+    CFileException error;
+    EXPECT_FALSE(CFile::CreateNew(file.c_str(), &error));
+    EXPECT_EQ(error.m_lOsError, EEXIST);
+    EXPECT_FALSE(CFile::CreateNew((dir / "dangling.xml").string().c_str(), &error));
+    EXPECT_EQ(error.m_lOsError, EEXIST);
+    EXPECT_FALSE(std::filesystem::exists(dir / "nowhere")) << "a link is never followed to make its target";
+    EXPECT_FALSE(CFile::CreateNew((dir / "no" / "such.xml").string().c_str(), &error));
+    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+    EXPECT_FALSE(CFile::CreateNew("", &error));
+
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier");
+    const std::string fresh = (dir / "fresh.xml").string();
+    ASSERT_TRUE(CFile::CreateNew(fresh.c_str(), &error));
+    EXPECT_EQ(error.m_cause, CFileException::none);
+    EXPECT_EQ(std::filesystem::file_size(fresh), 0u);
+    EXPECT_FALSE(CFile::CreateNew(fresh.c_str())) << "the second claim of one name fails";
+    std::filesystem::remove_all(dir);
+}
+
 TEST(CopyFile, CopiesBytesAndModeAndKeepsTheTargetWhenAskedOrWhenTheSourceFails)
 {
     const auto dir = std::filesystem::temp_directory_path() / ("velk_copy_" + std::to_string(::getpid()));

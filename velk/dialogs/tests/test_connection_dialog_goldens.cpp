@@ -5,6 +5,8 @@
 
 #include "velk/dialogs/add_new_dialog.h"
 #include "velk/dialogs/connection_parameters_dialog.h"
+#include "velk/dialogs/kolm_connection.h"
+#include "velk/dialogs/set_kolm_password_wizard_dialog.h"
 
 #include "outside/configure/configure.h"
 #include "test_support/golden.h"
@@ -186,6 +188,97 @@ TEST_F(DialogsTest, TheFavoriteListAtOpeningAndWithAFolderAConnectionAndTheRootS
             d.ClickDlgButton(IDCANCEL);
         });
     EXPECT_EQ(ip.DoModal(), IDCANCEL);
+}
+
+// A run's password dialog behind an adjunct processor at the first prompt, and without one after a
+// failed attempt; what each button hands back.
+TEST_F(DialogsTest, TheStationPasswordDialogAndWhatItsButtonsAnswer)
+{
+    using Answer = KolmConnectionSteps::Answer;
+    const struct
+    {
+        bool drelUsed, notice;
+        const char* golden;
+        int button;
+        Answer answer;
+        const char* drel;
+        const char* bsc;
+    } cases[] = {
+        {true, false, "drel_bsc_password_drel", IDOK, Answer::Ok, "drel-typed", "Bsc-typed"},
+        {false, true, "drel_bsc_password_notice", IDC_SKIP_KOLM, Answer::Skip, "drel-old", "bsc-old"},
+        {true, true, "", IDC_SKIP_ALL, Answer::SkipAll, "drel-old", "bsc-old"},
+    };
+    for (const auto& c : cases)
+    {
+        velk::ui::ScriptDialog(
+            [&c](velk::ui::CDialog& d)
+            {
+                EXPECT_EQ(d.GetDlgItemText(IDC_STATION_BSC_PASSWORD), "bsc-old");
+                EXPECT_EQ(d.GetDlgItemText(IDC_DREL_PASSWORD), c.drelUsed ? "drel-old" : "");
+                if (*c.golden)
+                    Keep(d, c.golden);
+                d.SetDlgItemText(IDC_DREL_PASSWORD, "drel-typed");
+                d.SetDlgItemText(IDC_STATION_BSC_PASSWORD, "Bsc-typed");
+                d.ClickDlgButton(c.button);
+                EXPECT_EQ(d.GetDlgItemText(IDC_STATION_BSC_PASSWORD), "") << "no password stays in an edit";
+            });
+        CString drel = "drel-old", bsc = "bsc-old";
+        EXPECT_EQ(CDrel_BSC_PasswordDialog::Ask(drel, bsc, c.drelUsed, c.notice), c.answer);
+        EXPECT_EQ(drel, c.drel);
+        EXPECT_EQ(bsc, c.bsc);
+    }
+}
+
+// The password wizard as it opens, while its run asks a station's passwords, and finished.
+TEST_F(DialogsTest, ThePasswordWizardInItsThreeStates)
+{
+    struct Steps : KolmConnectionSteps
+    {
+        ConnectResultType ConnectOnce(const RVELKIP_Connection&) override { return crNoError; }
+        Answer AskPasswords(CString& drel, CString& bsc, bool, bool) override
+        {
+            std::string table = Table(*wizard);
+            for (std::size_t at; (at = table.find(folder)) != std::string::npos;)
+                table.replace(at, folder.size(), "<folder>");
+            // The path shown differs from run to run: its table alone is kept.
+            EXPECT_GOLDEN(table, "set_kolm_password_running.txt");
+            drel = "drelpass";
+            bsc = "BSC0001";
+            return Answer::Ok;
+        }
+        bool HasCapability(Kolm_CapabilitieType) override { return true; }
+        ServiceResult SetPassword(const CString&) override { return srOK; }
+        void Disconnect() override {}
+        velk::ui::CDialog* wizard = nullptr;
+        std::string folder;
+    } steps;
+    steps.folder = GetVelkDataFilesPath();
+    const std::string list = (fs::path(steps.folder) / "list.xml").string();
+    WriteBytes(list, "<connectionlist><connectionparameters><drelsettings><drelusername>ops</drelusername>"
+                     "<drelipaddress>10.0.0.1</drelipaddress><drelportno>22</drelportno></drelsettings>"
+                     "<bscparameters><ipaddress>10.0.0.2</ipaddress><portno>3000</portno><moindex>00000001"
+                     "</moindex></bscparameters></connectionparameters></connectionlist>");
+    for (const bool withList : {true, false})
+    {
+        CSetKolm_PasswordWizardDialog wizard(&steps);
+        steps.wizard = &wizard;
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& d)
+            {
+                if (withList)
+                {
+                    Keep(d, "set_kolm_password_input");
+                    d.SetDlgItemText(IDC_CONNECTION_FILE, list.c_str());
+                }
+                d.SetDlgItemText(IDC_NEW_PASSWORD, "NewPass1");
+                d.SetDlgItemText(IDC_CONFIRM_PASSWORD, "NewPass1");
+                d.ClickDlgButton(IDC_WIZARD_OK);
+                if (!withList)
+                    Keep(d, "set_kolm_password_finished");
+                d.ClickDlgButton(IDC_WIZARD_OK);
+            });
+        EXPECT_EQ(wizard.DoModal(), IDOK) << "Finish closes the wizard";
+    }
 }
 
 TEST_F(DialogsTest, TheNewDialog)

@@ -4,13 +4,13 @@
 #include "velk/shell/common/verify.h"
 
 #include "general/user_info.h"
+#include "platform/core/file.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/file_dialog.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace monitor_dialog
@@ -50,15 +50,14 @@ void ShowLogChoice(velk::ui::CDialog& dialog, bool on, UINT checkId, UINT nameId
 
 bool ProbeNewFile(const CString& name, CString& reason)
 {
-    const int file = ::open(name.GetString(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (file < 0)
+    CFileException error;
+    if (!CFile::CreateNew(name.GetString(), &error))
     {
-        if (errno == EEXIST)
+        if (error.m_lOsError == EEXIST)
             return true;
-        reason = std::strerror(errno);
+        reason = std::strerror(error.m_lOsError);
         return false;
     }
-    ::close(file);
     ::unlink(name.GetString());
     return true;
 }
