@@ -102,6 +102,19 @@ protected:
         NewErrors();
     }
 
+    // IDL2 to a second DUG on RI E and F, or no IDL2 at all.
+    void GiveIdl2(bool onRiE)
+    {
+        Kolm_DU_IDL2_Data idl2;
+        if (onRiE)
+        {
+            idl2.numberOfEntries = 2;
+            idl2.port[0] = 210;
+            idl2.port[1] = 211;
+        }
+        ASSERT_EQ(app->SetKolm_DU_IDL2_Data(idl2), srOK);
+    }
+
     static void StoreFeederModels(const char* models)
     {
         views_test::StoreVelkSetting(velk::constants::kFeederModelList, models);
@@ -261,14 +274,7 @@ TEST_F(HwMevuViewTest, TheAntennaSystemsStandLevelWithTheRadioUnitsByTheSectors)
         for (int s = 0; s < row.sectors; ++s)
             codes[s][0] = code;
         Images::WriteSectorConfigs(*global_IDB, codes);
-        Kolm_DU_IDL2_Data idl2;
-        if (row.riE)
-        {
-            idl2.numberOfEntries = 2;
-            idl2.port[0] = 210;
-            idl2.port[1] = 211;
-        }
-        ASSERT_EQ(app->SetKolm_DU_IDL2_Data(idl2), srOK);
+        GiveIdl2(row.riE);
         CHW_Mevu_View& page = Open();
         ASSERT_EQ(page.Idl2OnRiE(), row.riE);
         for (int s = 1; s < 3; ++s)
@@ -310,14 +316,7 @@ TEST_F(HwMevuViewTest, AntennaHeightsByTheirSystems)
         for (int s = 0; s < row.sectors; ++s)
             codes[s][0] = code;
         Images::WriteSectorConfigs(*global_IDB, codes);
-        Kolm_DU_IDL2_Data idl2;
-        if (row.riE)
-        {
-            idl2.numberOfEntries = 2;
-            idl2.port[0] = 210;
-            idl2.port[1] = 211;
-        }
-        ASSERT_EQ(app->SetKolm_DU_IDL2_Data(idl2), srOK);
+        GiveIdl2(row.riE);
         CHW_Mevu_View& page = Open();
         const auto heightOf = [](const velk::ui::CWnd& w)
         {
@@ -395,11 +394,7 @@ TEST_F(HwMevuViewTest, AnExternalRadioUnitBelowItsMainUnit)
 TEST_F(HwMevuViewTest, TheSecondDugOverIdl2)
 {
     Hold({1, 2, 3}, {{151, 3}, {151, 4}});
-    Kolm_DU_IDL2_Data idl2;
-    idl2.numberOfEntries = 2;
-    idl2.port[0] = 210;
-    idl2.port[1] = 211;
-    ASSERT_EQ(app->SetKolm_DU_IDL2_Data(idl2), srOK);
+    GiveIdl2(true);
     CHW_Mevu_View& page = Open();
     EXPECT_EQ(page.DugLayout(), 3);
     EXPECT_EQ(page.DugBar().GetDlgCtrlID(), int(IDC_HW_DUG_BAR_LONG));
