@@ -155,11 +155,10 @@ const CCablePage::Policy& MevuPolicy()
 
 } // namespace
 
-CHW_Mevu_View::CHW_Mevu_View()
-    : CHW_BaseView(IDD_HW_MEVU_VIEW), m_cables(m_pObjectManager, this, MevuPolicy())
+CHW_Mevu_View::CHW_Mevu_View() : CHW_CablePageView(IDD_HW_MEVU_VIEW, MevuPolicy(), {kWayBoxes, kPaintOrder})
 {
+    m_wayStates[dwTX] = 1;
     s_pCurrentView = this;
-    SetCableHook({&m_cables, [this] { AfterScroll(); }, [this] { InvalidateUpdateRects(); }});
 }
 
 CHW_Mevu_View::~CHW_Mevu_View()
@@ -195,11 +194,6 @@ std::vector<CCable_Handler*> CHW_Mevu_View::ExtraCables() const
 int& CHW_Mevu_View::WayState(DepWayID way)
 {
     return m_wayStates[way >= dwCPRI && way <= dwRXD ? way : dwCPRI];
-}
-
-bool CHW_Mevu_View::IsWayShown(DepWayID way) const
-{
-    return way >= dwCPRI && way <= dwRXD && m_wayStates[way] != 0;
 }
 
 CString CHW_Mevu_View::RE_Name(int number)
@@ -669,12 +663,6 @@ void CHW_Mevu_View::SetUpdateRectangles()
     m_updateRects[1] =
         RECT{ru0.right, std::min(ru0.top, sysA.top), sysC.left, std::max(ru5.bottom, sysC.bottom)};
     m_updateRects[2] = RECT{dug.right, dug.top, vav5.left, vav5.bottom};
-}
-
-void CHW_Mevu_View::InvalidateUpdateRects()
-{
-    for (const RECT& r : m_updateRects)
-        InvalidateRect(&r, TRUE);
 }
 
 int CHW_Mevu_View::GetREInstNo(const CString& text)
@@ -1438,28 +1426,6 @@ void CHW_Mevu_View::ShowHideCable(CDC& dc, int way, bool show)
         CCablePage::ShowHideExtraCable(dc, *handler, show, filter, markers);
 }
 
-void CHW_Mevu_View::ResetTooltips()
-{
-    m_cables.ResetTooltips();
-}
-
-void CHW_Mevu_View::HideTooltips()
-{
-    m_cables.HideTooltips();
-}
-
-void CHW_Mevu_View::OnPaint()
-{
-    velk::ui::CPaintDC dc(this);
-    CHW_Mevu_View* view = s_pCurrentView;
-    if (view == nullptr)
-        return;
-    for (DepWayID way : kPaintOrder)
-        if (view->IsWayShown(way))
-            view->ShowHideCable(dc, way, true);
-    view->ShowHideCable(dc, dwCPRI, true);
-}
-
 void CHW_Mevu_View::OnCheckWay(DepWayID way, UINT check)
 {
     WayState(way) = IsDlgButtonChecked(int(check)) != 0 ? 1 : 0;
@@ -1472,45 +1438,19 @@ void CHW_Mevu_View::OnCheckWay(DepWayID way, UINT check)
     InvalidateUpdateRects();
 }
 
-void CHW_Mevu_View::OnWayBox(const WayLabel& row)
+void CHW_Mevu_View::FindFaults()
 {
-    if (row.check == IDC_HW_CHECK_FILTER)
-        OnCheckFilter();
-    else
-        OnCheckWay(row.way, row.check);
+    GetFaulty(true);
 }
 
-void CHW_Mevu_View::OnCheckFilter()
+void CHW_Mevu_View::ShowFaultyLines(bool faultyOn)
 {
-    m_filter = IsDlgButtonChecked(IDC_HW_CHECK_FILTER) != 0 ? 1 : 0;
-    ResetTooltips();
-    InvalidateUpdateRects();
+    m_cables.SetFaultyLines(faultyOn);
+    Invalidate();
 }
 
-void CHW_Mevu_View::OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem)
+CViewObjectButton* CHW_Mevu_View::WidgetOf(UINT id)
 {
-    if (const WayLabel* toggled = DrawWayLabel(drawItem, kWayBoxes, std::size(kWayBoxes), true))
-        OnWayBox(*toggled);
-    CHW_BaseView::OnDrawItem(id, drawItem);
-}
-
-BOOL CHW_Mevu_View::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    const UINT id = LOWORD(wParam);
-    const UINT code = HIWORD(wParam);
-    if (IsWayBoxCommand(id, code, kWayBoxes, std::size(kWayBoxes),
-                        [this](const WayLabel& row) { OnWayBox(row); }))
-        return CHW_BaseView::OnCommand(wParam, lParam);
-    if (id == IDC_HW_LABEL_FAULTS || id == IDC_HW_CHECK_FAULTS)
-    {
-        GetFaulty(true);
-        // The search pumps messages: a rebuild of the view bar may have deleted this page meanwhile.
-        if (s_pCurrentView != this)
-            return TRUE;
-        m_cables.SetFaultyLines(IsDlgButtonChecked(IDC_HW_CHECK_FAULTS) != 0);
-        Invalidate();
-        return CHW_BaseView::OnCommand(wParam, lParam);
-    }
     CViewObjectButton* widget = nullptr;
     const auto find = [&widget, id](auto& widgets)
     {
@@ -1528,47 +1468,5 @@ BOOL CHW_Mevu_View::OnCommand(WPARAM wParam, LPARAM lParam)
         widget = &m_dug;
     if (widget == nullptr)
         widget = AntennaWidgetOf(m_antennas, kPositions, id);
-    if (widget != nullptr && code == BN_CLICKED)
-    {
-        AnyButtonClick(widget);
-        if (m_filter != 0)
-        {
-            ResetTooltips();
-            InvalidateUpdateRects();
-        }
-    }
-    else if (widget != nullptr && code == BN_DOUBLECLICKED)
-        AnyButtonDoubleClick(widget);
-    return CHW_BaseView::OnCommand(wParam, lParam);
-}
-
-void CHW_Mevu_View::OnMouseMove(UINT flags, velk::ui::CPoint point)
-{
-    const int both = m_wayStates[dwRXA] != 0 && m_wayStates[dwRXB] != 0 ? 1 : 0;
-    bool changed = m_cables.MouseMove(point.x, point.y, both) != 0;
-    for (CCable_Handler* handler : ExtraCables())
-        changed = m_cables.MouseMoveExtra(*handler, point.x, point.y, both) != 0 || changed;
-    if (changed)
-        InvalidateUpdateRects();
-    CHW_BaseView::OnMouseMove(flags, point);
-}
-
-void CHW_Mevu_View::OnLButtonDown(UINT flags, velk::ui::CPoint point)
-{
-    CHW_BaseView::OnLButtonDown(flags, point);
-    if (m_filter != 0)
-        InvalidateUpdateRects();
-}
-
-void CHW_Mevu_View::OnLButtonDblClk(UINT, velk::ui::CPoint point)
-{
-    m_cables.DoubleClick(point.x, point.y);
-}
-
-void CHW_Mevu_View::AfterScroll()
-{
-    SetUpdateRectangles();
-    CalculateConnectionsPoints();
-    ResetTooltips();
-    CalculateCableConnectionPoints();
+    return widget;
 }

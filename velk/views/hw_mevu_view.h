@@ -4,8 +4,7 @@
 // DUG reached over IDL2, and the cables of every dependency way between them, drawn by the cable page.
 #pragma once
 
-#include "velk/views/cable_page.h"
-#include "velk/views/hw_base_view.h"
+#include "velk/views/hw_cable_page_view.h"
 
 #include "kolm/kolm.h"
 #include "platform/core/containers.h"
@@ -14,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-class CHW_Mevu_View : public CHW_BaseView, public CHW_BaseView::CableEnds
+class CHW_Mevu_View : public CHW_CablePageView
 {
     DECLARE_DYNAMIC(CHW_Mevu_View)
 public:
@@ -44,9 +43,9 @@ public:
     CViewObjectButton* GetTMAbutton(int funcType, int position) override;
 
     void InitPortNameMaps();
-    void CalculateConnectionsPoints();
-    void CalculateCableConnectionPoints();
-    void SetUpdateRectangles();
+    void CalculateConnectionsPoints() override;
+    void CalculateCableConnectionPoints() override;
+    void SetUpdateRectangles() override;
     POINT GetRU_Pos(const CableInfo& info, int end, int& instance, CString& unit, CString& port) override;
     POINT GetPortOffset(const CString& unit, const CString& port, int end) override;
     static int GetREInstNo(const CString& text);
@@ -61,14 +60,11 @@ public:
     void FindAndSetExternalObjects();
     void SetConnectionPoint(CableInfo& info);
     void ConnectViewObjects(velk::ui::CDC& dc, const CableInfo& info);
-    void ShowHideCable(velk::ui::CDC& dc, int way, bool show);
+    void ShowHideCable(velk::ui::CDC& dc, int way, bool show) override;
     bool FilterShowCable(const CableInfo& info, bool show) const;
     static COLORREF GetColor(const CableInfo& info);
-    void ResetTooltips();
-    void HideTooltips();
 
     // The page's state, for the tests.
-    CCablePage& Cables() { return m_cables; }
     int DugLayout() const { return m_dugLayout; }
     bool Idl2OnRiE() const { return m_idl2OnRiE != 0; }
     bool Idl2OnRiF() const { return m_idl2OnRiF != 0; }
@@ -87,25 +83,18 @@ public:
     POINT ConnectionPoint(int n) const { return m_points[n]; }
     const RECT& UpdateRect(int n) const { return m_updateRects[n]; }
     // The IDL2 and candidate-port cables, which stand apart from the cable map.
-    std::vector<CCable_Handler*> ExtraCables() const;
-    bool IsWayShown(DepWayID way) const;
+    std::vector<CCable_Handler*> ExtraCables() const override;
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void OnPaint() override;
-    void OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem) override;
-    void OnMouseMove(UINT flags, velk::ui::CPoint point) override;
-    void OnLButtonDown(UINT flags, velk::ui::CPoint point) override;
-    void OnLButtonDblClk(UINT flags, velk::ui::CPoint point) override;
+    CHW_CablePageView* CurrentPage() const override { return s_pCurrentView; }
+    void OnCheckWay(DepWayID way, UINT check) override;
+    void FindFaults() override;
+    void ShowFaultyLines(bool faultyOn) override;
+    CViewObjectButton* WidgetOf(UINT id) override;
+    std::span<const RECT> UpdateRects() const override { return m_updateRects; }
 
 private:
-    void OnCheckWay(DepWayID way, UINT check);
-    void OnCheckFilter();
-    // A way box clicked or toggled by its label: the Filter box or a way's.
-    void OnWayBox(const WayLabel& row);
-    void InvalidateUpdateRects();
-    void AfterScroll();
     void ChooseDuxMarkers();
     void DeleteExtraCables();
     // The RE name of a radio unit number, trimmed; empty when it has none.
@@ -121,8 +110,6 @@ private:
     std::vector<ExternalAt> ExternalUnits();
     int& WayState(DepWayID way);
 
-    int m_wayStates[8] = {0, 1, 0, 0, 0, 0, 0, 0}; // by way id; CPRI always drawn
-    int m_filter = 0;
     BYTE m_idl2OnRiF = 0;
     BYTE m_idl2OnRiE = 0;
     BYTE m_hasVavGroups = 0;
@@ -152,7 +139,6 @@ private:
     POINT m_points[kPoints]{};
     CMapStringToString m_portPositions;
     CMapStringToString m_dugPortPositions;
-    CCablePage m_cables;
 
     static CHW_Mevu_View* s_pCurrentView;
 };

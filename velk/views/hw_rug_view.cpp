@@ -126,12 +126,13 @@ const CCablePage::Policy& RugPolicy()
 
 } // namespace
 
-CHW_RUG_View::CHW_RUG_View() : CHW_BaseView(IDD_HW_RUG_VIEW), m_cables(m_pObjectManager, this, RugPolicy())
+CHW_RUG_View::CHW_RUG_View() : CHW_CablePageView(IDD_HW_RUG_VIEW, RugPolicy(), {kWayBoxes, kPaintOrder})
 {
+    m_wayStates[dwCPRI] = 1;
+    m_wayStates[dwTX] = 1;
     if (CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr)
         m_cabinetType = idb->GetCurrentCabinetType(0);
     s_pCurrentView = this;
-    SetCableHook({&m_cables, [this] { AfterScroll(); }, [this] { InvalidateUpdateRects(); }});
 }
 
 CHW_RUG_View::~CHW_RUG_View()
@@ -141,11 +142,6 @@ CHW_RUG_View::~CHW_RUG_View()
         DeleteAntennas(list);
     if (s_pCurrentView == this)
         s_pCurrentView = nullptr;
-}
-
-bool CHW_RUG_View::IsWayShown(DepWayID way) const
-{
-    return way >= dwCPRI && way <= dwRXD && m_wayStates[way] != 0;
 }
 
 CString CHW_RUG_View::TrxName()
@@ -357,12 +353,6 @@ void CHW_RUG_View::SetUpdateRectangles()
     m_updateRects[0] = RECT{dug.right, dug.top, ru5.left, ru5.bottom};
     m_updateRects[1] = RECT{ru0.right, std::min(ru0.top, sysA.top) - kUpdateRectMargin, sysC.left,
                             std::max(ru5.bottom, ext5.bottom)};
-}
-
-void CHW_RUG_View::InvalidateUpdateRects()
-{
-    for (const RECT& r : m_updateRects)
-        InvalidateRect(&r, TRUE);
 }
 
 POINT CHW_RUG_View::GetRU_Pos(const CableInfo& info, int end, int& instance, CString& unit, CString& port)
@@ -925,18 +915,6 @@ void CHW_RUG_View::SetFaultyLines(bool faultyOn)
         });
 }
 
-void CHW_RUG_View::OnPaint()
-{
-    velk::ui::CPaintDC dc(this);
-    CHW_RUG_View* view = s_pCurrentView;
-    if (view == nullptr)
-        return;
-    for (DepWayID way : kPaintOrder)
-        if (view->IsWayShown(way))
-            view->ShowHideCable(dc, way, true);
-    view->ShowHideCable(dc, dwCPRI, true);
-}
-
 void CHW_RUG_View::OnCheckWay(DepWayID way, UINT check)
 {
     m_wayStates[way] = IsDlgButtonChecked(int(check)) != 0 ? 1 : 0;
@@ -948,45 +926,19 @@ void CHW_RUG_View::OnCheckWay(DepWayID way, UINT check)
     InvalidateUpdateRects();
 }
 
-void CHW_RUG_View::OnWayBox(const WayLabel& row)
+void CHW_RUG_View::FindFaults()
 {
-    if (row.check == IDC_HW_CHECK_FILTER)
-        OnCheckFilter();
-    else
-        OnCheckWay(row.way, row.check);
+    GetFaulty(false);
 }
 
-void CHW_RUG_View::OnCheckFilter()
+void CHW_RUG_View::ShowFaultyLines(bool faultyOn)
 {
-    m_filter = IsDlgButtonChecked(IDC_HW_CHECK_FILTER) != 0 ? 1 : 0;
-    ResetTooltips();
+    SetFaultyLines(faultyOn);
     InvalidateUpdateRects();
 }
 
-void CHW_RUG_View::OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem)
+CViewObjectButton* CHW_RUG_View::WidgetOf(UINT id)
 {
-    if (const WayLabel* toggled = DrawWayLabel(drawItem, kWayBoxes, std::size(kWayBoxes), true))
-        OnWayBox(*toggled);
-    CHW_BaseView::OnDrawItem(id, drawItem);
-}
-
-BOOL CHW_RUG_View::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    const UINT id = LOWORD(wParam);
-    const UINT code = HIWORD(wParam);
-    if (IsWayBoxCommand(id, code, kWayBoxes, std::size(kWayBoxes),
-                        [this](const WayLabel& row) { OnWayBox(row); }))
-        return CHW_BaseView::OnCommand(wParam, lParam);
-    if (id == IDC_HW_LABEL_FAULTS || id == IDC_HW_CHECK_FAULTS)
-    {
-        GetFaulty(false);
-        // The search pumps messages: a rebuild of the view bar may have deleted this page meanwhile.
-        if (s_pCurrentView != this)
-            return TRUE;
-        SetFaultyLines(IsDlgButtonChecked(IDC_HW_CHECK_FAULTS) != 0);
-        InvalidateUpdateRects();
-        return CHW_BaseView::OnCommand(wParam, lParam);
-    }
     CViewObjectButton* widget = nullptr;
     const auto find = [&widget, id](auto& widgets, const auto& ids)
     {
@@ -1005,44 +957,5 @@ BOOL CHW_RUG_View::OnCommand(WPARAM wParam, LPARAM lParam)
             widget = &m_antSys[s % 3];
     if (widget == nullptr)
         widget = AntennaWidgetOf(m_antennas, kPositions, id);
-    if (widget != nullptr && code == BN_CLICKED)
-    {
-        AnyButtonClick(widget);
-        if (m_filter != 0)
-        {
-            ResetTooltips();
-            InvalidateUpdateRects();
-        }
-    }
-    else if (widget != nullptr && code == BN_DOUBLECLICKED)
-        AnyButtonDoubleClick(widget);
-    return CHW_BaseView::OnCommand(wParam, lParam);
-}
-
-void CHW_RUG_View::OnMouseMove(UINT flags, velk::ui::CPoint point)
-{
-    const int both = m_wayStates[dwRXA] != 0 && m_wayStates[dwRXB] != 0 ? 1 : 0;
-    if (m_cables.MouseMove(point.x, point.y, both) != 0)
-        InvalidateUpdateRects();
-    CHW_BaseView::OnMouseMove(flags, point);
-}
-
-void CHW_RUG_View::OnLButtonDown(UINT flags, velk::ui::CPoint point)
-{
-    CHW_BaseView::OnLButtonDown(flags, point);
-    if (m_filter != 0)
-        InvalidateUpdateRects();
-}
-
-void CHW_RUG_View::OnLButtonDblClk(UINT, velk::ui::CPoint point)
-{
-    m_cables.DoubleClick(point.x, point.y);
-}
-
-void CHW_RUG_View::AfterScroll()
-{
-    SetUpdateRectangles();
-    CalculateConnectionsPoints();
-    ResetTooltips();
-    CalculateCableConnectionPoints();
+    return widget;
 }

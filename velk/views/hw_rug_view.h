@@ -5,14 +5,13 @@
 // the DUG's RI port to each RUG.
 #pragma once
 
-#include "velk/views/cable_page.h"
-#include "velk/views/hw_base_view.h"
+#include "velk/views/hw_cable_page_view.h"
 
 #include "platform/core/containers.h"
 
 #include <array>
 
-class CHW_RUG_View : public CHW_BaseView, public CHW_BaseView::CableEnds
+class CHW_RUG_View : public CHW_CablePageView
 {
     DECLARE_DYNAMIC(CHW_RUG_View)
 public:
@@ -41,9 +40,9 @@ public:
     void AddAntenna();
 
     void InitPortNameMaps();
-    void CalculateConnectionsPoints();
-    void CalculateCableConnectionPoints();
-    void SetUpdateRectangles();
+    void CalculateConnectionsPoints() override;
+    void CalculateCableConnectionPoints() override;
+    void SetUpdateRectangles() override;
     POINT GetRU_Pos(const CableInfo& info, int end, int& instance, CString& unit, CString& port) override;
     POINT GetPortOffset(const CString& unit, const CString& port, int end) override;
     CViewObjectButton* GetTMAbutton(int funcType, int position) override;
@@ -58,15 +57,12 @@ public:
     static COLORREF GetColor(const CableInfo& info);
     void FindAndSetExternalObjects();
     void ConnectViewObjects(velk::ui::CDC& dc, const CableInfo& info);
-    void ShowHideCable(velk::ui::CDC& dc, int way, bool show);
+    void ShowHideCable(velk::ui::CDC& dc, int way, bool show) override;
     bool FilterShowCable(const CableInfo& info, bool show) const;
     // The faulty marks of the cables, each decided by the TRU that holds its unit.
     void SetFaultyLines(bool faultyOn);
-    void ResetTooltips() { m_cables.ResetTooltips(); }
-    void HideTooltips() { m_cables.HideTooltips(); }
 
     // The page's state, for the tests.
-    CCablePage& Cables() { return m_cables; }
     CViewObjectButton& RuWidget(int n) { return m_ru[std::size_t(n)]; }
     CViewObjectButton& ExternalWidget(int n) { return m_external[std::size_t(n)]; }
     CViewObjectButton& DugBar() { return m_dug; }
@@ -75,24 +71,17 @@ public:
     const CArray<AntRes*>& Antennas(int system) const { return m_antennas[system]; }
     POINT ConnectionPoint(int n) const { return m_points[n]; }
     const RECT& UpdateRect(int n) const { return m_updateRects[n]; }
-    bool IsWayShown(DepWayID way) const;
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void OnPaint() override;
-    void OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem) override;
-    void OnMouseMove(UINT flags, velk::ui::CPoint point) override;
-    void OnLButtonDown(UINT flags, velk::ui::CPoint point) override;
-    void OnLButtonDblClk(UINT flags, velk::ui::CPoint point) override;
+    CHW_CablePageView* CurrentPage() const override { return s_pCurrentView; }
+    void OnCheckWay(DepWayID way, UINT check) override;
+    void FindFaults() override;
+    void ShowFaultyLines(bool faultyOn) override;
+    CViewObjectButton* WidgetOf(UINT id) override;
+    std::span<const RECT> UpdateRects() const override { return m_updateRects; }
 
 private:
-    void OnCheckWay(DepWayID way, UINT check);
-    void OnCheckFilter();
-    // A way box clicked or toggled by its label: the Filter box or a way's.
-    void OnWayBox(const WayLabel& row);
-    void InvalidateUpdateRects();
-    void AfterScroll();
     // The units of one way of each of the main units that hold it, each main unit first (as the TRU
     // holding it when it lies in one).
     void AddWayUnits(CableInfo& info, const CArray<FuncId, const FuncId&>& mains,
@@ -100,8 +89,6 @@ private:
     CString TrxName();
 
     CabinetType m_cabinetType = ctUnknown;
-    int m_wayStates[8] = {1, 1, 0, 0, 0, 0, 0, 0}; // by way id; CPRI (the Y-links) always drawn
-    int m_filter = 0;
     RECT m_viewRect{};
     RECT m_ruSize{};
     RECT m_antSysSize[kPositions]{};
@@ -115,7 +102,6 @@ private:
     POINT m_points[kPoints]{};
     CMapStringToString m_portPositions;
     CMapStringToString m_dugPortPositions;
-    CCablePage m_cables;
 
     static CHW_RUG_View* s_pCurrentView;
 };

@@ -433,16 +433,23 @@ protected:
         ASSERT_TRUE(type->Bound().SetValue(field.offset, field.width, ruType));
     }
 
-    // The basic-configuration codes of sectors 0 to 2, four each, as the station-level blocks hold
-    // them: from 15:0 each block to its own sector (the position list left invalid), before that one
-    // code a sector; nothing before 3:0.
-    static void WriteSectorConfigs(CDBH_IDB_Obj& idb, const int (&codes)[3][4])
+    // The basic-configuration codes of sectors 0 to 2 (or up to 5), four each, as the station-level
+    // blocks hold them: from 15:0 each block to its own sector (the position list left invalid), before
+    // that one code a sector; nothing before 3:0. A code in a sector past 2 needs the position list: from
+    // 15:0 the codes are packed into the three blocks in sector order and the list names each one's sector.
+    template <std::size_t N> static void WriteSectorConfigs(CDBH_IDB_Obj& idb, const int (&codes)[N][4])
     {
+        static_assert(N >= 3 && N <= 6, "the IDB has sectors 0 to 5");
         CDBH_CDB_Obj::Data& data = idb.GetCDB()->m_data;
         if (idb.GetStructRev() < oms_kolm_struct_rev_3_0)
             return;
+        bool beyondThree = false;
+        for (std::size_t s = 3; s < N; ++s)
+            for (int a = 0; a < 4; ++a)
+                beyondThree = beyondThree || codes[s][a] != 0;
         if (idb.GetStructRev() < oms_kolm_struct_rev_15_0)
         {
+            ASSERT_FALSE(beyondThree) << "before 15:0 an IDB holds three sectors";
             static const DBH_FieldRow* const kRows[] = {&DBH_ConfigId_3_0::Kolm_basic_conf_Sect_1,
                                                         &DBH_ConfigId_3_0::Kolm_basic_conf_Sect_2,
                                                         &DBH_ConfigId_3_0::Kolm_basic_conf_Sect_3};
@@ -453,14 +460,35 @@ protected:
             return;
         }
         ASSERT_NE(data.kolm_Config_Id_15_0, nullptr);
-        char field[13];
-        snprintf(field, sizeof field, "%-12s", "X");
+        constexpr int kSlots = 12; // three blocks of four
+        int slots[kSlots] = {};
+        // Digits throughout: a blank or a NUL would end the list early.
+        char field[kSlots + 1] = "X           ";
+        if (beyondThree)
+        {
+            int used = 0;
+            for (std::size_t s = 0; s < N; ++s)
+                for (int a = 0; a < 4; ++a)
+                    if (codes[s][a] != 0)
+                    {
+                        ASSERT_LT(used, kSlots) << "the blocks hold twelve codes";
+                        field[used] = char('0' + s);
+                        slots[used++] = codes[s][a];
+                    }
+            for (int k = used; k < kSlots; ++k)
+                field[k] = '0';
+        }
+        else
+        {
+            for (int s = 0; s < 3; ++s)
+                for (int a = 0; a < 4; ++a)
+                    slots[4 * s + a] = codes[s][a];
+        }
         ASSERT_TRUE(data.kolm_Config_Id->Bound().Write(DBH_ConfigId::Kolm_Basic_Conf_Sect_A_or_Omni.offset,
                                                        12, reinterpret_cast<const BYTE*>(field)));
         DBH_Extent& e = data.kolm_Config_Id_15_0->Bound();
-        for (int s = 0; s < 3; ++s)
-            for (int a = 0; a < 4; ++a)
-                ASSERT_TRUE(e.SetValue(46 + 9 * s + 2 * a, 2, DWORD(codes[s][a])));
+        for (int k = 0; k < kSlots; ++k)
+            ASSERT_TRUE(e.SetValue(46 + 9 * (k / 4) + 2 * (k % 4), 2, DWORD(slots[k])));
     }
 
     // The image of idb with extra zero bytes inside its climate element's Element Length, after the

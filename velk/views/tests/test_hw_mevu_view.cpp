@@ -102,6 +102,19 @@ protected:
         NewErrors();
     }
 
+    // IDL2 to a second DUG on RI E and F, or no IDL2 at all.
+    void GiveIdl2(bool onRiE)
+    {
+        Kolm_DU_IDL2_Data idl2;
+        if (onRiE)
+        {
+            idl2.numberOfEntries = 2;
+            idl2.port[0] = 210;
+            idl2.port[1] = 211;
+        }
+        ASSERT_EQ(app->SetKolm_DU_IDL2_Data(idl2), srOK);
+    }
+
     static void StoreFeederModels(const char* models)
     {
         views_test::StoreVelkSetting(velk::constants::kFeederModelList, models);
@@ -252,23 +265,16 @@ TEST_F(HwMevuViewTest, TheAntennaSystemsStandLevelWithTheRadioUnitsByTheSectors)
         bool riE;
         bool level;
     };
-    const Row rows[] = {{3, false, false}, {3, true, true}, {2, true, false}};
+    const Row rows[] = {{3, false, false}, {3, true, true}, {2, true, false}, {4, false, true}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(std::to_string(row.sectors) + (row.riE ? " sectors, RI E" : " sectors"));
         Hold();
-        int codes[3][4] = {};
+        int codes[4][4] = {};
         for (int s = 0; s < row.sectors; ++s)
             codes[s][0] = code;
         Images::WriteSectorConfigs(*global_IDB, codes);
-        Kolm_DU_IDL2_Data idl2;
-        if (row.riE)
-        {
-            idl2.numberOfEntries = 2;
-            idl2.port[0] = 210;
-            idl2.port[1] = 211;
-        }
-        ASSERT_EQ(app->SetKolm_DU_IDL2_Data(idl2), srOK);
+        GiveIdl2(row.riE);
         CHW_Mevu_View& page = Open();
         ASSERT_EQ(page.Idl2OnRiE(), row.riE);
         for (int s = 1; s < 3; ++s)
@@ -283,7 +289,8 @@ TEST_F(HwMevuViewTest, TheAntennaSystemsStandLevelWithTheRadioUnitsByTheSectors)
 }
 
 // Each antenna takes its system's height shared among the system's antennas; an antenna in system C
-// with a second DUG on RI E makes every antenna a quarter of A's share, 16 px at least.
+// with a second DUG on RI E, or one in system D of a fourth sector, makes every antenna a quarter of
+// A's share, 16 px at least.
 TEST_F(HwMevuViewTest, AntennaHeightsByTheirSystems)
 {
     struct Images : IdbTest
@@ -291,20 +298,25 @@ TEST_F(HwMevuViewTest, AntennaHeightsByTheirSystems)
         using IdbTest::WriteSectorConfigs;
     };
     const int code = g_basicConfigTypeConvTableObj.TextToID("A18_2.2");
-    for (bool riE : {false, true})
+    struct Row
     {
-        SCOPED_TRACE(riE ? "RI E" : "no RI E");
-        Hold({1, 2, 3}, {{47, 2}}, {}, {}, "ABC");
-        int codes[3][4] = {{code}, {code}, {code}};
+        bool riE;
+        int sectors;
+        bool quarter;
+    };
+    const Row rows[] = {{false, 3, false}, {true, 3, true}, {false, 4, true}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.sectors) + (row.riE ? " sectors, RI E" : " sectors"));
+        const bool four = row.sectors == 4;
+        Hold({1, 2, 3},
+             four ? std::vector<objects_test::Fn>{{47, 2}, {47, 3}} : std::vector<objects_test::Fn>{{47, 2}},
+             {}, {}, four ? "ABCD" : "ABC");
+        int codes[4][4] = {};
+        for (int s = 0; s < row.sectors; ++s)
+            codes[s][0] = code;
         Images::WriteSectorConfigs(*global_IDB, codes);
-        Kolm_DU_IDL2_Data idl2;
-        if (riE)
-        {
-            idl2.numberOfEntries = 2;
-            idl2.port[0] = 210;
-            idl2.port[1] = 211;
-        }
-        ASSERT_EQ(app->SetKolm_DU_IDL2_Data(idl2), srOK);
+        GiveIdl2(row.riE);
         CHW_Mevu_View& page = Open();
         const auto heightOf = [](const velk::ui::CWnd& w)
         {
@@ -313,11 +325,11 @@ TEST_F(HwMevuViewTest, AntennaHeightsByTheirSystems)
             return int(r.bottom - r.top);
         };
         const int quarter = std::max(heightOf(page.AntennaSystemWidget(0)) / 4, 16);
-        for (int s = 0; s < 3; ++s)
+        for (int s = 0; s < row.sectors; ++s)
         {
             ASSERT_EQ(page.Antennas(s).GetSize(), 1) << s;
             EXPECT_EQ(heightOf(*page.Antennas(s)[0]->widget),
-                      riE ? quarter : heightOf(page.AntennaSystemWidget(s)))
+                      row.quarter ? quarter : heightOf(page.AntennaSystemWidget(s)))
                 << s;
         }
         host.reset();
@@ -382,11 +394,7 @@ TEST_F(HwMevuViewTest, AnExternalRadioUnitBelowItsMainUnit)
 TEST_F(HwMevuViewTest, TheSecondDugOverIdl2)
 {
     Hold({1, 2, 3}, {{151, 3}, {151, 4}});
-    Kolm_DU_IDL2_Data idl2;
-    idl2.numberOfEntries = 2;
-    idl2.port[0] = 210;
-    idl2.port[1] = 211;
-    ASSERT_EQ(app->SetKolm_DU_IDL2_Data(idl2), srOK);
+    GiveIdl2(true);
     CHW_Mevu_View& page = Open();
     EXPECT_EQ(page.DugLayout(), 3);
     EXPECT_EQ(page.DugBar().GetDlgCtrlID(), int(IDC_HW_DUG_BAR_LONG));

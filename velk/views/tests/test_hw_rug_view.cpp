@@ -364,6 +364,51 @@ TEST_F(HwRugViewTest, AntennaSystemsStackBelowEachOther)
               7);
 }
 
+// Over four sectors each antenna system has its own sector; an antenna in system D halves A's share
+// for every antenna, which an antenna 16 px high or lower still draws 17 high.
+TEST_F(HwRugViewTest, AnAntennaInSystemDHalvesEveryAntenna)
+{
+    struct Images : IdbTest
+    {
+        using IdbTest::WriteSectorConfigs;
+    };
+    const auto heightOf = [](const velk::ui::CWnd& w)
+    {
+        RECT r;
+        w.GetClientRect(&r);
+        return int(r.bottom - r.top);
+    };
+    const auto drawn = [](int h) { return h <= 16 ? 17 : h; };
+    for (bool inD : {false, true})
+    {
+        SCOPED_TRACE(inD ? "an antenna in D" : "none in D");
+        std::map<std::pair<int, int>, idb_builder::ParameterValues> parameters;
+        if (inD)
+            parameters[{47, 2}].push_back({"RX0001", {BYTE('D')}});
+        Hold(50, 1, inD ? std::vector<objects_test::Fn>{{47, 2}} : std::vector<objects_test::Fn>{}, {},
+             parameters);
+        const int codes[4][4] = {{bcF9dt_2_12}, {bcF9dt_2_12}, {bcF9dt_2_12}, {bcF9dt_2_12}};
+        Images::WriteSectorConfigs(*global_IDB, codes);
+        CHW_RUG_View& page = Open();
+        const int shareOfA = heightOf(page.AntennaSystemWidget(0));
+        const int systems[] = {0, 1, 3};
+        for (int s : systems)
+        {
+            if (s == 3 && !inD)
+            {
+                EXPECT_EQ(page.Antennas(s).GetSize(), 0);
+                continue;
+            }
+            ASSERT_EQ(page.Antennas(s).GetSize(), 1) << s;
+            EXPECT_EQ(heightOf(*page.Antennas(s)[0]->widget),
+                      inD ? drawn(shareOfA / 2) : drawn(heightOf(page.AntennaSystemWidget(s))))
+                << s;
+        }
+        host.reset();
+    }
+    ExpectNoErrors();
+}
+
 // An external radio unit on TRX 7's RXA way hangs below the RUG of TRX 6 and 7: its widget 3 shows, and
 // the external widgets join the widget array.
 TEST_F(HwRugViewTest, AnExternalUnitBelowTheRugOfItsTrx)
