@@ -1,7 +1,9 @@
 #include "velk/dialogs/battery_parameter_reads.h"
 
+#include "velk/facade/app_call.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_manager.h"
+#include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/battery.h"
 #include "velk/objects/units/cabinet.h"
 #include "velk/objects/units/cabinet_sub.h"
@@ -76,4 +78,47 @@ void ReadSystemVoltages(const SystemVoltageObjects& objects, SystemVoltageMap& s
         read(sub);
     for (CCabinetObj* const cabinet : objects.cabinets)
         read(cabinet);
+}
+
+std::vector<MacroGroup> MacroGroupsOf(const BatteryPassiveDataMap& records, const ServiceDate& dates,
+                                      const SystemVoltageMap& systemVoltages)
+{
+    std::vector<MacroGroup> groups;
+    CObjectManager* const manager = CObjectManager::Get();
+    CApp* const app = CObjectManager::GetApp();
+    if (manager == nullptr || app == nullptr)
+        return groups;
+    std::optional<BatteryBackupTimeTestParameters> test;
+    if (CKolm_Obj* const kolm = manager->GetKolmObj())
+    {
+        BatteryBackupTimeTestParameters read;
+        if (kolm->GetBatteryBackupTimeTestParameters(read) == srOK && facade::NoErrorPending())
+            test = read;
+    }
+    const bool bdm = manager->GetNoOfRU(ftBDM) > 0;
+    for (const auto& [key, record] : records)
+    {
+        MacroGroup group;
+        group.record = record.get();
+        group.bdm = bdm;
+        if (const auto date = dates.find(key); date != dates.end())
+            group.serviceDate =
+                MacroGroup::Date{date->second.GetStatus() == velk::ui::COleDateTime::valid,
+                                 date->second.GetYear(), date->second.GetMonth(), date->second.GetDay()};
+        Position position;
+        app->GetPosition(ftBATTERY, key, position);
+        if (const auto volts = systemVoltages.find(int(position.cabinet)); volts != systemVoltages.end())
+            group.systemVoltage = volts->second;
+        if (test)
+        {
+            bool expected = false;
+            for (int i = 0; i < manager->GetNoOfRU(ftBATTERY); ++i)
+                if (CBatteryObj* const battery = manager->GetBatteryObj(i);
+                    battery != nullptr && battery->GetIndex() == key)
+                    expected = battery->IsExpected();
+            group.stop = BackupTestStop{expected && test->testEnabled == 1, test->stopVoltage};
+        }
+        groups.push_back(group);
+    }
+    return groups;
 }

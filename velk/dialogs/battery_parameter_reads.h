@@ -36,3 +36,9 @@ void ReadBatteryRecords(BatteryPassiveDataMap& records, ServiceDate& dates, bool
 // The system voltage of each listed object under its index; one that cannot be read is told and
 // left out.
 void ReadSystemVoltages(const SystemVoltageObjects& objects, SystemVoltageMap& systemVoltages);
+
+// The groups of the maps as the automation rules see them, in key order, with what the station
+// says of each: whether its key battery is expected, the system voltage of that battery's cabinet,
+// the backup time test (read once; none when it cannot be read) and whether a BDM stands.
+std::vector<MacroGroup> MacroGroupsOf(const BatteryPassiveDataMap& records, const ServiceDate& dates,
+                                      const SystemVoltageMap& systemVoltages);

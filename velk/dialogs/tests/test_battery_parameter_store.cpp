@@ -36,16 +36,21 @@ protected:
         DefineTest::TearDown();
     }
 
-    // Four batteries in two cabinets (0 and 1 in cabinet 0, 2 and 3 in cabinet 1) whose disconnect
-    // level main is 220 plus the index, and the two cabinets, of the cabinet type and power system.
-    void Station(int cabinetType, int powerSystem)
+    // Four batteries in two cabinets (0 and 1 in cabinet 0, 2 and 3 in cabinet 1) of valid values whose
+    // disconnect level main is 220 plus the index, and the two cabinets, of the cabinet type and power
+    // system.
+    void Station(int cabinetType, int powerSystem, OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0)
     {
         const auto battery = [](int index) -> idb_builder::ParameterValues
         {
             idb_builder::ParameterValues values;
             for (int n = 1; n <= 12; ++n)
                 values.push_back({(n < 10 ? "EX000" : "EX00") + std::to_string(n), {0, 0}});
+            values[0].second = {0, 218};
             values[1].second = {0, BYTE(220 + index)};
+            values[2].second = {0, 250};
+            values[3].second = {0, 55};
+            values[8].second = {0, 30};
             values[5].second = {1};
             values[6].second = {0};
             values[9].second = {4};
@@ -53,7 +58,7 @@ protected:
             values[11].second = {16, 3, 9};
             return values;
         };
-        HoldStation(cabinetType, powerSystem, oms_kolm_struct_rev_55_0,
+        HoldStation(cabinetType, powerSystem, rev,
                     UnitsOf({{ftDX, 0, 'E'},
                              {ftBFU, 0, 'E'},
                              {ftBATTERY, 0, 'E'},
@@ -205,6 +210,43 @@ TEST_F(BatteryParameterStore, AnInServiceDateIsWrittenOnlyWhenSetAndChanged)
             EXPECT_EQ(boxes[0].rfind("Unable to set In service date\r\n ", 0), 0u) << boxes[0];
         }
     }
+}
+
+TEST_F(BatteryParameterStore, AutomationGroupsCarryTheStationsFactsAndAnUnreadBackupTestSkipsOnlyItsRule)
+{
+    ReadStation(false);
+    BatteryBackupTimeTestParameters test;
+    ASSERT_EQ(manager->GetKolmObj()->GetBatteryBackupTimeTestParameters(test), srOK);
+    test.testEnabled = 1;
+    test.stopVoltage = 22250;
+    ASSERT_EQ(manager->GetKolmObj()->SetBatteryBackupTimeTestParameters(test), srOK);
+    const SystemVoltageMap voltages{{1, 28.0f}};
+    const std::vector<MacroGroup> groups = MacroGroupsOf(records, dates, voltages);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].record, records[0].get());
+    EXPECT_FALSE(groups[0].systemVoltage.has_value());
+    ASSERT_TRUE(groups[1].systemVoltage.has_value());
+    EXPECT_FLOAT_EQ(*groups[1].systemVoltage, 28.0f);
+    ASSERT_TRUE(groups[0].stop.has_value());
+    EXPECT_TRUE(groups[0].stop->applies);
+    EXPECT_EQ(groups[0].stop->stopVoltage, 22250);
+    EXPECT_FALSE(groups[0].bdm);
+    // Main 22.0 V is less than 0.3 V below a stop at 22.25 V: told, not refused.
+    EXPECT_FALSE(CheckMacroGroups(groups).rejected);
+    EXPECT_NE(CheckMacroGroups(groups).lines.Find("at least 0.3 V"), -1);
+
+    // Below the revision that keeps the backup time test no record can be read: the other rules run.
+    Station(ctBolu, pst230VACNoBackup_1, oms_kolm_struct_rev_11_0);
+    records.clear();
+    ReadBatteryRecords(records, dates, false);
+    ASSERT_FALSE(records.empty());
+    records.begin()->second->field4 = 70;
+    const std::vector<MacroGroup> older = MacroGroupsOf(records, dates, voltages);
+    ASSERT_FALSE(older.empty());
+    EXPECT_FALSE(older[0].stop.has_value());
+    const MacroVerdict verdict = CheckMacroGroups(older);
+    EXPECT_TRUE(verdict.rejected);
+    EXPECT_NE(verdict.lines.Find("Alarm raise limit is out of range."), -1);
 }
 
 } // namespace
