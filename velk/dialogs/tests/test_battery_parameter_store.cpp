@@ -7,7 +7,6 @@
 #include "velk/objects/units/cabinet.h"
 
 #include "general/user_info.h"
-#include "platform/ui/message_box.h"
 
 #include <gtest/gtest.h>
 
@@ -20,22 +19,6 @@ namespace
 class BatteryParameterStore : public define_test::DefineTest
 {
 protected:
-    void SetUp() override
-    {
-        DefineTest::SetUp();
-        velk::SetMessageBoxPresenter(
-            [this](const char* text, const char*, unsigned, unsigned)
-            {
-                boxes.push_back(text);
-                return IDOK;
-            });
-    }
-    void TearDown() override
-    {
-        velk::SetMessageBoxPresenter(velk::ui::PresentMessageBox);
-        DefineTest::TearDown();
-    }
-
     // Four batteries in two cabinets (0 and 1 in cabinet 0, 2 and 3 in cabinet 1) of valid values whose
     // disconnect level main is 220 plus the index, and the two cabinets, of the cabinet type and power
     // system.
@@ -75,6 +58,7 @@ protected:
         for (int i = 0; i < 4; ++i)
             Place(ftBATTERY, i, BYTE(i / 2), 0, 0, BYTE(i));
         manager->CreateObjects();
+        WatchBoxes(8);
     }
 
     // The station of a cabinet type and power system that keep the voltages on the cabinets, its
@@ -86,7 +70,6 @@ protected:
         ASSERT_EQ(records.size(), 2u);
     }
 
-    std::vector<std::string> boxes;
     BatteryPassiveDataMap records;
     ServiceDate dates;
 };
@@ -247,6 +230,39 @@ TEST_F(BatteryParameterStore, AutomationGroupsCarryTheStationsFactsAndAnUnreadBa
     const MacroVerdict verdict = CheckMacroGroups(older);
     EXPECT_TRUE(verdict.rejected);
     EXPECT_NE(verdict.lines.Find("Alarm raise limit is out of range."), -1);
+}
+
+TEST_F(BatteryParameterStore, AGroupRefusedByTheStationIsToldAndCountsThoughTheNextGroupIsWritten)
+{
+    ReadStation(false);
+    ConnectStationHoldingTheIdb();
+    ASSERT_FALSE(HasFatalFailure());
+    manager->DeleteObjects();
+    manager->CreateObjects();
+    // The first request after the link is up, the first battery's write, refused: its group's second battery
+    // is skipped, the next group written.
+    station_sim::Fault refusal;
+    refusal.kind = station_sim::FaultKind::rejection;
+    refusal.count = 1;
+    station.AddFault(refusal);
+    records[0]->field2 = 215;
+    records[2]->field2 = 218;
+    std::vector<std::string> shown;
+    const WriteProgress progress = [&shown](const CString& text) { shown.push_back(text.GetString()); };
+    EXPECT_EQ(WriteBatteryRecords(records, dates, dates, false, progress), WriteOutcome::kFailed);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Unable to set Battery Parameters\r\n ", 0), 0u) << boxes[0];
+    EXPECT_EQ(shown, (std::vector<std::string>{"Setting parameters for battery 0...",
+                                               "Setting parameters for battery 2...",
+                                               "Setting parameters for battery 3..."}));
+    const WORD expected[] = {220, 221, 218, 218};
+    for (int i = 0; i < 4; ++i)
+    {
+        BatteryParams params;
+        ASSERT_EQ(manager->GetBatteryObj(i)->GetBatteryParameters(params), srOK);
+        EXPECT_EQ(params.field2, expected[i]) << i;
+    }
+    DisconnectStation();
 }
 
 } // namespace
