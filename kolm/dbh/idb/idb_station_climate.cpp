@@ -141,10 +141,28 @@ OMS_kolm_result_type CDBH_IDB_Obj::SetClimateCabinetParameters_26_0(BYTE cabinet
                   kFirstNode + DBH_CabinetEntry::Climate_Profile.offset,
                   DBH_CabinetEntry::Climate_Profile.width, climate))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-    for (const FuncId& fan : expectedFans)
-        SetExpected(FuncType(kFanFuncType), fan.instance);
-    for (const FuncId& fan : preparedFans)
-        SetPrepared(FuncType(kFanFuncType), fan.instance);
+    // The fans come from the climate tables, not from this IDB: one it does not hold has no mark to
+    // set, and is passed over rather than taken for a broken program.
+    const int fanKind = DBH_GetKindOfFunction(FuncType(kFanFuncType));
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
+    const auto held = [&](BYTE instance)
+    {
+        const bool found =
+            IsExpectedIsPrepared(fanKind, FuncType(kFanFuncType), instance, 'E') != 0 ||
+            (!VELK_FAILED() && IsExpectedIsPrepared(fanKind, FuncType(kFanFuncType), instance, 'P') != 0);
+        if (!found && !VELK_FAILED())
+            VELK_TRACE_MSG("Fan not in IDB: not marked");
+        return found;
+    };
+    for (const auto& [fans, letter] : {std::pair{&expectedFans, 'E'}, std::pair{&preparedFans, 'P'}})
+        for (const FuncId& fan : *fans)
+        {
+            if (held(fan.instance))
+                SetExpOrPrep(FuncType(kFanFuncType), fan.instance, letter);
+            if (VELK_FAILED())
+                DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
+        }
     MarkChanged();
     VELK_RETURN(oms_kolm_result_ok);
 }

@@ -73,6 +73,10 @@ protected:
                                                          {ftCABINET, 0, 'E'}};
         if (cabinets > 1)
             units.push_back({ftCABINET, 1, 'E'});
+        // A cabinet whose energy control unit answers for itself holds one, a unit of its own.
+        const bool ownEcu = cabinetType == ctBemi;
+        if (ownEcu)
+            units.push_back({ftECU, 0, 'E'});
         const auto battery = [](WORD level) -> idb_builder::ParameterValues
         {
             return {{"EX0001", {0x01, 0xE1}}, {"EX0002", {BYTE(level >> 8), BYTE(level)}},
@@ -84,7 +88,15 @@ protected:
         };
         HoldStation(cabinetType, 0, rev, UnitsOf(units), nullptr,
                     {{{ftBATTERY, 0}, battery(main)}, {{ftBATTERY, 1}, battery(300)}});
+        struct Namer : IdbTest
+        {
+            using IdbTest::SetType;
+        };
+        for (const idb_builder::Unit& unit : UnitsOf(units))
+            if (unit.funcType == ftECU)
+                Namer::SetType(*global_IDB, unit.kind, unit.number, "ECU", 3);
         manager->CreateObjects();
+        ASSERT_EQ(manager->GetECU_Obj(0) != nullptr, ownEcu);
         ASSERT_NE(COperationManager::Create(Nothing, Nothing, Nothing, NoFooter, NoViews, CountRebuild, 4001),
                   nullptr);
         BatteryParams params;
@@ -647,10 +659,11 @@ protected:
     static constexpr int kElement = dbh_element::BatteryTimeTest.Station();
 };
 
-TEST_F(BackupTimeConnectedTest, ThePreviousTestAsTheMainUnitReportsIt)
+TEST_F(BackupTimeConnectedTest, ThePreviousTestAsTheMainUnitOrTheEnergyControlUnitReportsIt)
 {
     using station_sim::PackedParameter;
-    // The main unit asks for its energy control function's items.
+    // The main unit asks for its energy control function's items; a cabinet with an energy control
+    // unit of its own asks that unit.
     struct
     {
         int cabinetType;
@@ -662,6 +675,10 @@ TEST_F(BackupTimeConnectedTest, ThePreviousTestAsTheMainUnitReportsIt)
         {ctFuvo, {24, 13, 1}, 1, "01/01/2000|Failed|05:07|29/02/2000|02:30"},
         {ctFuvo, {24, 1, 1}, 3, "01/01/2024|Not complete|05:07|29/02/2024|02:30"},
         {ctFuvo, {23, 1, 1}, 7, "01/01/2023|Undefined|05:07|01/03/2023|02:30"},
+        {ctBemi, {23, 3, 1}, 0, "01/03/2023|Passed|05:07|29/04/2023|02:30"},
+        {ctBemi, {24, 13, 1}, 1, "01/01/2000|Failed|05:07|29/02/2000|02:30"},
+        {ctBemi, {24, 1, 1}, 3, "01/01/2024|Not complete|05:07|29/02/2024|02:30"},
+        {ctBemi, {23, 1, 1}, 7, "01/01/2023|Undefined|05:07|01/03/2023|02:30"},
     };
     stored.intervalDays = 60;
     for (const auto& r : rows)
@@ -729,7 +746,8 @@ TEST_F(BackupTimeConnectedTest, OkWritesTheRecordToTheStationAndTellsAFailedWrit
     EXPECT_EQ(station_sim::Bytes(element.end() - 24, element.end()), Element14(written));
     EXPECT_EQ(Text(Stored()), Text(written)) << "and the IDB";
 
-    station.SetResult(int(kolm::Signal::writeElement), 1);
+    // The station refuses the value: its result is told after the line.
+    station.SetResult(int(kolm::Signal::writeElement), int(srIllegalValue));
     Run(
         [&](velk::ui::CDialog& d)
         {
@@ -738,8 +756,8 @@ TEST_F(BackupTimeConnectedTest, OkWritesTheRecordToTheStationAndTellsAFailedWrit
         });
     ClearErrorStatus();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].rfind("Unable to set Battery Backup Time Test Parameters\r\n ", 0), 0u) << boxes[0];
-    EXPECT_GT(boxes[0].size(), std::string("Unable to set Battery Backup Time Test Parameters\r\n ").size());
+    EXPECT_EQ(boxes[0], "Unable to set Battery Backup Time Test Parameters\r\n Illegal value");
+    EXPECT_EQ(Text(Stored()), Text(written)) << "the IDB kept";
 }
 
 TEST_F(BackupTimeConnectedTest, CancelInTheProgressDialogClosesAndTakesBothLinksDown)
@@ -755,6 +773,9 @@ TEST_F(BackupTimeConnectedTest, CancelInTheProgressDialogClosesAndTakesBothLinks
             return true;
         });
     bool ended = false;
+    // The second link up too: its disconnect answering clears the title.
+    quil.quilState = dstConnected;
+    frame.titles.clear();
     Run(
         [&](velk::ui::CDialog& d)
         {
@@ -769,6 +790,9 @@ TEST_F(BackupTimeConnectedTest, CancelInTheProgressDialogClosesAndTakesBothLinks
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back(), OperationText(IDS_CANCELLED_DATA_SENT).GetString());
     EXPECT_LT(manager->GetVelk_State(), 3) << "both links down";
+    EXPECT_EQ(quil.quilState, dstDisconnected);
+    ASSERT_FALSE(frame.titles.empty());
+    EXPECT_EQ(frame.titles.back(), "") << "the title reset";
 }
 
 TEST_F(BackupTimeConnectedTest, EachFormAsItStandsWithoutALinkAndConnected)

@@ -79,16 +79,17 @@ protected:
     // The types that share a model name with another (50, 55, 60, 62) cannot be told from the IDB here.
     // Cabinet 0 of the type with its cabinet sub-unit, the climate system of every cabinet, the node
     // control's support-system controller, and the managers.
-    // With `climateRoom` the climate element has room for more climate control values than the sample's.
+    // With `climateRoom` the climate element has room for more climate control values than the sample's;
+    // without `fans` the IDB holds none of the fans a climate system names but fan 0.
     void Cabinet(int cabinetType, OMS_kolm_struct_rev_type rev, int climateSystem, DWORD supportSystem = 1,
-                 bool climateRoom = false)
+                 bool climateRoom = false, bool fans = true)
     {
         delete COperationManager::Get();
         std::vector<idb_builder::Unit> units = objects_test::StationUnits();
         units.push_back({KindOf(FuncType(102)), 1, FuncType(102), 0});
         units.push_back({dbh_MainFunction, 1, FuncType(0), 0});
         // The fans a climate system makes expected or prepared (the station units hold fan 0).
-        for (BYTE fan = 1; fan < 8; ++fan)
+        for (BYTE fan = 1; fan < 8 && fans; ++fan)
             units.push_back({dbh_PassiveFunction, 6 + fan, ftFAN, fan});
         // The cabinet sub-unit's model names the cabinet type.
         const CString model = g_cabinetTypeConvTableObj.ID_ToGI_Text(cabinetType);
@@ -137,6 +138,25 @@ protected:
         const bool done = CDefineClimateDialog::Operate(sub, name);
         g_visualMode = 1;
         return done;
+    }
+
+    // The dialog from the menu, the list item chosen and OK pressed, then closed if still open; true
+    // when OK ended it. The boxes shown meanwhile are noted in `texts`.
+    bool StoreChoosing(int item, std::vector<std::string>& texts)
+    {
+        velk::ui::NoteMessageBoxes(texts, 3);
+        bool ended = true;
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& d)
+            {
+                List(d).SetCurSel(item);
+                d.ClickDlgButton(IDOK);
+                ended = dynamic_cast<CDefineClimateDialog&>(d).HasEnded();
+                if (!ended)
+                    d.ClickDlgButton(IDCANCEL);
+            });
+        CDefineClimateDialog::Operate(sub);
+        return ended;
     }
 
     // The footer texts shown: a station write shows its own.
@@ -488,23 +508,27 @@ TEST_F(DefineClimateTest, TheNewerFamilyWritesAChangedSystemAndAnUnchangedOneWri
     sub = manager->GetCabinetSub_Obj(0);
     ASSERT_NE(sub, nullptr);
     std::vector<std::string> texts;
-    velk::ui::NoteMessageBoxes(texts, 2);
-    bool ended = true;
-    velk::ui::ScriptDialog(
-        [&](velk::ui::CDialog& d)
-        {
-            List(d).SetCurSel(1);
-            d.ClickDlgButton(IDOK);
-            ended = dynamic_cast<CDefineClimateDialog&>(d).HasEnded();
-            if (!ended)
-                d.ClickDlgButton(IDCANCEL);
-        });
-    CDefineClimateDialog::Operate(sub);
-    EXPECT_FALSE(ended);
+    EXPECT_FALSE(StoreChoosing(1, texts));
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].rfind("Unable to set Climate Control Values\r\n ", 0), 0u) << texts[0];
     SetState(2);
     EXPECT_EQ(int(idb->GetClimateSystem(0)), 16);
+}
+
+TEST_F(DefineClimateTest, TheNewerFamilyStoresIntoAnIdbWithoutTheFansItsSystemNamesAndGoesOn)
+{
+    Cabinet(48, oms_kolm_struct_rev_55_0, 16, 1, false, false);
+    CIDB_Obj* const idb = manager->GetIDB_Obj();
+    ASSERT_EQ(int(idb->GetClimateSystem(0)), 17);
+    std::vector<std::string> texts;
+    EXPECT_TRUE(StoreChoosing(0, texts));
+    EXPECT_TRUE(texts.empty()) << ::testing::PrintToString(texts);
+    EXPECT_EQ(NewErrors(), "");
+    EXPECT_EQ(int(idb->GetClimateSystem(0)), 16);
+    BYTE profile = 9;
+    CString identifier;
+    ASSERT_EQ(app->GetCabinetParameters_26_0(0, profile, identifier, CString()), srOK);
+    EXPECT_EQ(int(profile), 0);
 }
 
 } // namespace
