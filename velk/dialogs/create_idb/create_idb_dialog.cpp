@@ -1,4 +1,5 @@
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_dbb_list.h"
 #include "general/one_of.h"
 
 #include "velk/dialogs/create_idb/create_idb_standard_list_dialog.h"
@@ -435,14 +436,16 @@ void CCreateIDB_Dialog::GetCurrentConfig()
 
 void CCreateIDB_Dialog::FillDBBCombo()
 {
-    // The DBB choice list comes with its own part: until then a radio-unit configuration gets no
-    // entries, and the choice cannot be made.
-    if (IsRadioUnitConfig())
-        m_dbbCombo.ResetContent();
-    m_dbbCombo.EnableWindow(FALSE);
+    ::FillDBBCombo(m_dbbCombo, *m_ConfigData, m_method, *m_filter);
 }
 
-void CCreateIDB_Dialog::OnSelchangeDBB() {}
+void CCreateIDB_Dialog::OnSelchangeDBB()
+{
+    m_ConfigData->dbb = SelectedDBB(m_dbbCombo);
+    m_siteConfigList.DeleteAllItems();
+    m_systemList.ResetColumns();
+    m_systemList.FillList(m_siteConfigList, m_siteColumns, *m_ConfigData, -1);
+}
 
 void CCreateIDB_Dialog::OnClickDefaultIDB()
 {

@@ -78,9 +78,9 @@ private:
     void OnTransmissionInternalClick();
     void OnClearAll();
     void OnClickDisplayDetectedHWInfo();
-    // Stand in until the previous-configuration store, the current-IDB read-back and the DBB list land.
     void GetPreviousConfig();
     void SetPreviousConfig();
+    // Stand in until the current-IDB read-back lands.
     void GetCurrentConfig();
     void FillDBBCombo();
     void OnSelchangeDBB();
