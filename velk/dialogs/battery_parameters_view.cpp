@@ -260,14 +260,14 @@ void CBatteryParametersView::DoDataExchange(velk::ui::CDataExchange* dx)
 {
     Kolm_BatteryParameters& parameters = m_record.parameters;
     if (m_current2Field)
-        ExchangeInt(dx, IDC_BP_MAX_CURRENT, m_current2.chargeMaxCurrent2, kCurrentLow, kCurrentHigh);
+        ExchangeField(dx, IDC_BP_MAX_CURRENT, m_current2.chargeMaxCurrent2, kCurrentLow, kCurrentHigh);
     else
-        ExchangeInt(dx, IDC_BP_MAX_CURRENT, parameters.chargeMaxCurrent, kCurrentLow, kCurrentHigh);
+        ExchangeField(dx, IDC_BP_MAX_CURRENT, parameters.chargeMaxCurrent, kCurrentLow, kCurrentHigh);
     if (Revision() >= kParameters52Rev)
-        ExchangeInt(dx, IDC_BP_HIGH_TEMP, m_parameters52.disconnectHighTemp, 40, 60);
+        ExchangeField(dx, IDC_BP_HIGH_TEMP, m_parameters52.disconnectHighTemp, 40, 60);
     else
-        ExchangeInt(dx, IDC_BP_HIGH_TEMP, parameters.disconnectTemp, 40, 70);
-    ExchangeInt(dx, IDC_BP_TEMP_CEASE, parameters.disconnectTempCeaseOffset, 1, 20);
+        ExchangeField(dx, IDC_BP_HIGH_TEMP, parameters.disconnectTemp, 40, 70);
+    ExchangeField(dx, IDC_BP_TEMP_CEASE, parameters.disconnectTempCeaseOffset, 1, 20);
     if (dx == nullptr || !dx->m_bSaveAndValidate || dx->Failed())
         return;
     // The date is taken from its field on commit only; the text shown unchanged keeps the date shown.

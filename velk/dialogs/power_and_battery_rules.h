@@ -47,12 +47,11 @@ inline constexpr Range kExtendedNominal{-58.5, -42.0};
 // A nominal voltage the normal range does not hold but the extended one does.
 bool IsExtendedNominal(double volts);
 
-// The class library's exchange of a real field (its number parse and range message); on commit a
-// disabled field is neither read nor checked.
-void ExchangeReal(velk::ui::CDataExchange* dx, int id, double& value, Range range);
-void ExchangeReal(velk::ui::CDataExchange* dx, int id, float& value, Range range);
-// The same for an integer field.
-void ExchangeInt(velk::ui::CDataExchange* dx, int id, int& value, int low, int high);
+// The window layer's exchange of a number field with its range check (the class library's parse and
+// range message); on commit a disabled field is neither read nor checked.
+void ExchangeField(velk::ui::CDataExchange* dx, int id, double& value, Range range);
+void ExchangeField(velk::ui::CDataExchange* dx, int id, float& value, Range range);
+void ExchangeField(velk::ui::CDataExchange* dx, int id, int& value, int low, int high);
 // A drop-down list refilled with `items` and its selection exchanged with `index` in both directions.
 void ExchangeList(velk::ui::CDataExchange* dx, int id, std::span<const char* const> items, int& index);
 
