@@ -7,6 +7,7 @@
 #include "velk/dialogs/power_and_battery_rules.h"
 #include "velk/objects/idb/idb_obj.h"
 
+#include "platform/ui/date_time_ctrl.h"
 #include "platform/ui/input.h"
 #include "test_support/dialog_table.h"
 #include "test_support/golden.h"
@@ -732,30 +733,45 @@ TEST_F(PowerBatteryTest, HelpNamesTheDialogWithF1AndEachFieldWithItsLabel)
 TEST_F(PowerBatteryTest, ConnectedTheInServiceDateIsReadCheckedAndSentWithTheYearLess2000)
 {
     const std::string future = "Illegal value, In service date can not be a future date.";
+    using velk::ui::COleDateTime;
     struct Case
     {
         const char* name;
         std::optional<station_sim::Bytes> stationDate;
-        const char* typed;
+        std::optional<COleDateTime> picked;
         std::string shown;
         std::vector<std::string> boxes;
         bool closed;
         std::optional<station_sim::Bytes> sent;
     };
     const Case cases[] = {
-        {"the station's date, unchanged", station_sim::Bytes{21, 3, 15}, nullptr, "2021-03-15", {}, true, {}},
-        {"a past date entered",
+        {"the station's date, unchanged", station_sim::Bytes{21, 3, 15}, {}, "2021-03-15", {}, true, {}},
+        {"a past date picked",
          station_sim::Bytes{21, 3, 15},
-         "2020-05-17",
+         COleDateTime(2020, 5, 17, 0, 0, 0),
          "2021-03-15",
          {},
          true,
          station_sim::Bytes{20, 5, 17}},
-        {"a future date", station_sim::Bytes{21, 3, 15}, "2099-01-01", "2021-03-15", {future}, false, {}},
-        {"no date from the station", std::nullopt, nullptr, "9999-01-01", {}, true, {}},
-        {"no date from the station, one entered",
+        {"a future date",
+         station_sim::Bytes{21, 3, 15},
+         COleDateTime(2099, 1, 1, 0, 0, 0),
+         "2021-03-15",
+         {future},
+         false,
+         {}},
+        // The station holds the year less 2000 in one byte: an earlier day is not taken.
+        {"a day before 2000",
+         station_sim::Bytes{21, 3, 15},
+         COleDateTime(1999, 12, 31, 0, 0, 0),
+         "2021-03-15",
+         {},
+         true,
+         {}},
+        {"no date from the station", std::nullopt, {}, "9999-01-01", {}, true, {}},
+        {"no date from the station, one picked",
          std::nullopt,
-         "2019-12-31",
+         COleDateTime(2019, 12, 31, 0, 0, 0),
          "9999-01-01",
          {},
          true,
@@ -782,11 +798,15 @@ TEST_F(PowerBatteryTest, ConnectedTheInServiceDateIsReadCheckedAndSentWithTheYea
             {
                 ClickTab(d, 2);
                 CBatteryParametersView& page = d.Tabs().BatteryParameters();
-                shown = page.GetDlgItemText(IDC_BP_DATE).GetString();
-                enabled = page.GetDlgItem(IDC_BP_DATE)->IsWindowEnabled() != FALSE;
+                auto* const picker = dynamic_cast<velk::ui::CDateTimeCtrl*>(page.GetDlgItem(IDC_BP_DATE));
+                ASSERT_NE(picker, nullptr);
+                COleDateTime date;
+                picker->GetTime(date);
+                shown = date.Format("%Y-%m-%d").GetString();
+                enabled = picker->IsWindowEnabled() != FALSE;
                 current = page.GetDlgItemText(IDC_BP_MAX_CURRENT).GetString();
-                if (c.typed != nullptr)
-                    Type(page, IDC_BP_DATE, c.typed);
+                if (c.picked)
+                    picker->SetTime(*c.picked);
                 d.ClickDlgButton(IDOK);
                 closed = d.HasEnded();
                 if (!closed)
