@@ -12,6 +12,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/date_time_ctrl.h"
 
+#include <utility>
+
 using namespace velk::resources;
 using namespace power_battery;
 
@@ -132,7 +134,12 @@ const velk::ui::CommandMap* CBatteryParametersView::GetCommandMap() const
         {velk::ui::OnCommandOf<Self>(IDC_BP_CHARGING_MODE, CBN_SELCHANGE, &Self::OnChargingMode),
          velk::ui::OnCommandOf<Self>(IDC_BP_BATTERY_TYPE, CBN_SELCHANGE, &Self::OnBatteryType),
          velk::ui::OnCommandOf<Self>(IDC_BP_CLIMATE, CBN_SELCHANGE, &Self::OnClimateMode),
-         velk::ui::OnClicked<Self>(IDC_PB_RESET, &Self::OnReset)}};
+         velk::ui::OnClicked<Self>(IDC_PB_RESET, &Self::OnReset),
+         ControlEntry<Self>(IDC_BP_MAX_CURRENT, EN_SETFOCUS, &Self::OnFieldFocus),
+         ControlEntry<Self>(IDC_BP_HIGH_TEMP, EN_SETFOCUS, &Self::OnFieldFocus),
+         ControlEntry<Self>(IDC_BP_TEMP_CEASE, EN_SETFOCUS, &Self::OnFieldFocus),
+         ControlEntry<Self>(IDC_BP_CHARGING_MODE, CBN_SETFOCUS, &Self::OnFieldFocus),
+         ControlEntry<Self>(IDC_BP_BATTERY_TYPE, CBN_SETFOCUS, &Self::OnFieldFocus)}};
     return &map;
 }
 
@@ -266,6 +273,31 @@ void CBatteryParametersView::ShowDate(const velk::ui::COleDateTime& date)
 {
     if (velk::ui::CDateTimeCtrl* const picker = Picker(*this))
         picker->SetTime(date);
+}
+
+void CBatteryParametersView::OnFieldFocus(UINT id)
+{
+    // A refused value keeps the focus: the window may hand it back to the field entered before the
+    // message, which then goes to the refused field without a second commit and message.
+    if (m_committing)
+        return;
+    if (m_refusedField != 0)
+    {
+        const int refused = std::exchange(m_refusedField, 0);
+        if (static_cast<int>(id) != refused)
+        {
+            m_refusedField = refused;
+            SelectField(*this, refused);
+        }
+        return;
+    }
+    m_committing = true;
+    velk::ui::CDataExchange dx(this, TRUE);
+    DoDataExchange(&dx);
+    m_committing = false;
+    velk::ui::CWnd* const focus = velk::ui::CWnd::GetFocus();
+    if (dx.Failed() && (focus == nullptr || focus->GetDlgCtrlID() != dx.m_idLastControl))
+        m_refusedField = dx.m_idLastControl;
 }
 
 void CBatteryParametersView::OnChargingMode()

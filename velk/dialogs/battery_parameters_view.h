@@ -47,6 +47,8 @@ private:
     void OnBatteryType();
     void OnClimateMode();
     void OnReset();
+    // The focus entering a field of the charging settings commits the page's fields.
+    void OnFieldFocus(UINT id);
     void ShowDate(const velk::ui::COleDateTime& date);
     // The records' fields that are shown for editing: those of records that were read.
     void EnableByRecords();
@@ -75,4 +77,7 @@ private:
     bool m_readShared = false;
     bool m_readClimate = false;
     CString m_readFailures;
+    bool m_committing = false;
+    // The field a refused focus commit returned the focus to, until the focus is back in it.
+    int m_refusedField = 0;
 };

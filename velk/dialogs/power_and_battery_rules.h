@@ -97,17 +97,22 @@ int VelkState();
 // The IDB lists at least one expected BFU.
 bool BfuPresent();
 
-// EN_CHANGE of an edit, handed to the page's OnEditChange with the edit's id.
-template <class T> velk::ui::CommandEntry EditChangeEntry(int id)
+// A notification `code` of the control `id`, handed to the page's `member` with the control's id.
+template <class T> velk::ui::CommandEntry ControlEntry(int id, UINT code, void (T::*member)(UINT))
 {
     return velk::ui::CommandEntry{velk::ui::CommandKind::kCommand,
                                   static_cast<UINT>(id),
                                   static_cast<UINT>(id),
-                                  EN_CHANGE,
-                                  [](velk::ui::CObject& target, UINT control)
-                                  { static_cast<T&>(target).OnEditChange(control); },
+                                  code,
+                                  [member](velk::ui::CObject& target, UINT control)
+                                  { (static_cast<T&>(target).*member)(control); },
                                   {},
                                   {}};
+}
+// EN_CHANGE of an edit, handed to the page's OnEditChange with the edit's id.
+template <class T> velk::ui::CommandEntry EditChangeEntry(int id)
+{
+    return ControlEntry<T>(id, EN_CHANGE, &T::OnEditChange);
 }
 
 } // namespace power_battery

@@ -14,6 +14,9 @@
 #include "test_support/golden_image.h"
 #include "ui_fixture.h"
 
+#include <QCoreApplication>
+#include <QWidget>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -680,6 +683,53 @@ TEST_F(PowerBatteryTest, ADisabledFieldOutOfItsRangeIsNotCheckedAndNotWritten)
             EXPECT_EQ(stored.undervoltageDisconnectCeaseOffset, 0.0);
         }
     }
+}
+
+// The focus entering a charging field on page 2 commits the page: a refused value is told once, keeps
+// the focus, and is not told again as the focus returns to it; a value in range passes quietly.
+TEST_F(PowerBatteryTest, TheFocusEnteringAChargingFieldCommitsPage2)
+{
+    Station(ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0);
+    std::vector<std::string> told;
+    std::vector<std::string> afterReturn;
+    std::vector<std::string> afterMend;
+    int focused = 0;
+    Open(
+        [&](CDefinePowerAndBatteryDialog& d)
+        {
+            ClickTab(d, 2);
+            CBatteryParametersView& page = d.Tabs().BatteryParameters();
+            // The focus moves only in the active window.
+            d.GetWidget()->activateWindow();
+            QCoreApplication::processEvents();
+            // The focus to a field, and what follows it in the window (a message's box closing).
+            const auto enter = [&page](int id)
+            {
+                page.GetDlgItem(id)->SetFocus();
+                QCoreApplication::processEvents();
+            };
+            enter(IDC_BP_MAX_CURRENT);
+            prompts.clear();
+            Type(page, IDC_BP_MAX_CURRENT, "300");
+            enter(IDC_BP_HIGH_TEMP);
+            told = prompts;
+            // The field that has the focus in the dialog's window.
+            QWidget* const focus = d.GetWidget()->focusWidget();
+            for (const int id : {IDC_BP_MAX_CURRENT, IDC_BP_HIGH_TEMP})
+                if (page.GetDlgItem(id)->GetWidget() == focus)
+                    focused = id;
+            prompts.clear();
+            enter(IDC_BP_MAX_CURRENT);
+            afterReturn = prompts;
+            Type(page, IDC_BP_MAX_CURRENT, "200");
+            enter(IDC_BP_CHARGING_MODE);
+            afterMend = prompts;
+            d.ClickDlgButton(IDCANCEL);
+        });
+    EXPECT_EQ(told, std::vector<std::string>{"Please enter an integer between 20 and 270."});
+    EXPECT_EQ(focused, IDC_BP_MAX_CURRENT);
+    EXPECT_EQ(afterReturn, std::vector<std::string>{});
+    EXPECT_EQ(afterMend, std::vector<std::string>{});
 }
 
 TEST_F(PowerBatteryTest, HelpNamesTheDialogWithF1AndEachFieldWithItsLabel)
