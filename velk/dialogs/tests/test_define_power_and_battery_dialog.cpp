@@ -685,6 +685,38 @@ TEST_F(PowerBatteryTest, ADisabledFieldOutOfItsRangeIsNotCheckedAndNotWritten)
     }
 }
 
+// A paint places the pages again where the tab control has moved to; a paint with nothing moved
+// leaves them (placing them would paint again without end).
+TEST_F(PowerBatteryTest, APaintPlacesThePagesWhereTheTabControlMoved)
+{
+    Station(ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0);
+    velk::ui::CRect before;
+    velk::ui::CRect after;
+    Open(
+        [&](CDefinePowerAndBatteryDialog& d)
+        {
+            CPowerAndBatteryTabCtrl& tabs = d.Tabs();
+            const auto pageRect = [&d, &tabs]
+            {
+                velk::ui::CRect rect;
+                tabs.Page(0)->GetWindowRect(&rect);
+                d.ScreenToClient(&rect);
+                return rect;
+            };
+            d.Grab();
+            before = pageRect();
+            velk::ui::CRect place;
+            tabs.GetWindowRect(&place);
+            d.ScreenToClient(&place);
+            tabs.MoveWindow(place.left + 10, place.top + 20, place.Width(), place.Height());
+            d.Grab();
+            after = pageRect();
+            d.ClickDlgButton(IDCANCEL);
+        });
+    before.OffsetRect(10, 20);
+    EXPECT_EQ(after, before);
+}
+
 // The focus entering a charging field on page 2 commits the page: a refused value is told once, keeps
 // the focus, and is not told again as the focus returns to it; a value in range passes quietly.
 TEST_F(PowerBatteryTest, TheFocusEnteringAChargingFieldCommitsPage2)
