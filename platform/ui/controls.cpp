@@ -2,6 +2,7 @@
 
 #include "platform/core/case_1252.h"
 #include "platform/ui/internal/control_factory.h"
+#include "platform/ui/internal/widgets.h"
 #include "platform/ui/text_1252.h"
 
 #include <QComboBox>
@@ -439,6 +440,8 @@ void CComboBox::ConnectNotifications()
         m_signals = std::make_unique<QObject>();
     QObject::connect(combo, qOverload<int>(&QComboBox::activated), m_signals.get(),
                      [this] { NotifyParent(CBN_SELCHANGE); });
+    new CFocusNotifier(combo, m_signals.get(),
+                       [this](bool entered) { NotifyParent(entered ? CBN_SETFOCUS : CBN_KILLFOCUS); });
     if (combo->lineEdit())
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, m_signals.get(),
                          [this] { NotifyParent(CBN_EDITCHANGE); });

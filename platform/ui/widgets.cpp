@@ -19,6 +19,24 @@
 namespace velk::ui
 {
 
+CFocusNotifier::CFocusNotifier(QWidget* widget, QObject* owner, std::function<void(bool entered)> tell)
+    : QObject(owner), m_tell(std::move(tell))
+{
+    widget->installEventFilter(this);
+}
+
+bool CFocusNotifier::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window layer hands a widget its focus events once more after the widget's own handling.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        m_focused != (event->type() == QEvent::FocusIn))
+    {
+        m_focused = !m_focused;
+        m_tell(m_focused);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 QValidator::State CEditValidator::validate(QString& input, int&) const
 {
     if (upperCase)

@@ -2124,6 +2124,9 @@ void CEdit::ConnectNotifications()
 {
     if (!m_signals)
         m_signals = std::make_unique<QObject>();
+    if (m_widget)
+        new CFocusNotifier(m_widget, m_signals.get(),
+                           [this](bool entered) { NotifyParent(entered ? EN_SETFOCUS : EN_KILLFOCUS); });
     if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
         QObject::connect(edit, &QLineEdit::textChanged, m_signals.get(), [this] { NotifyParent(EN_CHANGE); });
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_widget))

@@ -9,10 +9,10 @@
 #include "general/general.h"
 #include "general/trace.h"
 #include "general/user_info.h"
-#include "platform/core/clock.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/date_time_ctrl.h"
 
-#include <cstdio>
+#include <utility>
 
 using namespace velk::resources;
 using namespace power_battery;
@@ -28,29 +28,15 @@ constexpr StructRev kParameters52Rev = 197;
 constexpr int kCurrentLow = 20;
 constexpr int kCurrentHigh = 270;
 constexpr const char* kFutureDate = "Illegal value, In service date can not be a future date.";
-constexpr const char* kDateFormat = "Please enter the date as YYYY-MM-DD, from 2000-01-01 to 2099-12-31.";
 
-bool IsCalendarDay(int year, int month, int day)
-{
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1)
-        return false;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
-}
+// The placeholder of an unknown in-service date.
+const velk::ui::COleDateTime kNoDate(9999, 1, 1, 0, 0, 0);
+// The station keeps the year less 2000 in one byte.
+const velk::ui::COleDateTime kEarliestDate(2000, 1, 1, 0, 0, 0);
 
-CString DateText(const CBatteryParametersView::Date& date)
+velk::ui::CDateTimeCtrl* Picker(velk::ui::CDialog& page)
 {
-    CString text;
-    text.Format("%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
-}
-
-CBatteryParametersView::Date Today()
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    return {int(now.wYear), int(now.wMonth), int(now.wDay)};
+    return dynamic_cast<velk::ui::CDateTimeCtrl*>(page.GetDlgItem(IDC_BP_DATE));
 }
 
 velk::ui::CComboBox* List(velk::ui::CDialog& page, int id)
@@ -148,7 +134,12 @@ const velk::ui::CommandMap* CBatteryParametersView::GetCommandMap() const
         {velk::ui::OnCommandOf<Self>(IDC_BP_CHARGING_MODE, CBN_SELCHANGE, &Self::OnChargingMode),
          velk::ui::OnCommandOf<Self>(IDC_BP_BATTERY_TYPE, CBN_SELCHANGE, &Self::OnBatteryType),
          velk::ui::OnCommandOf<Self>(IDC_BP_CLIMATE, CBN_SELCHANGE, &Self::OnClimateMode),
-         velk::ui::OnClicked<Self>(IDC_PB_RESET, &Self::OnReset)}};
+         velk::ui::OnClicked<Self>(IDC_PB_RESET, &Self::OnReset),
+         ControlEntry<Self>(IDC_BP_MAX_CURRENT, EN_SETFOCUS, &Self::OnFieldFocus),
+         ControlEntry<Self>(IDC_BP_HIGH_TEMP, EN_SETFOCUS, &Self::OnFieldFocus),
+         ControlEntry<Self>(IDC_BP_TEMP_CEASE, EN_SETFOCUS, &Self::OnFieldFocus),
+         ControlEntry<Self>(IDC_BP_CHARGING_MODE, CBN_SETFOCUS, &Self::OnFieldFocus),
+         ControlEntry<Self>(IDC_BP_BATTERY_TYPE, CBN_SETFOCUS, &Self::OnFieldFocus)}};
     return &map;
 }
 
@@ -170,7 +161,9 @@ BOOL CBatteryParametersView::OnInitDialog()
         UpdateClimateControlModeComboBox();
     else
         EnableControls(*this, {IDC_BP_CLIMATE}, false);
-    m_readDate = Date();
+    m_readDate = kNoDate;
+    if (velk::ui::CDateTimeCtrl* const picker = Picker(*this))
+        picker->SetRange(&kEarliestDate, nullptr);
     CApp* const app = App();
     if (app != nullptr && VelkState() == oms_kolm_velk_state_connected && m_bfu)
     {
@@ -178,11 +171,12 @@ BOOL CBatteryParametersView::OnInitDialog()
         BYTE year = 0;
         BYTE month = 0;
         BYTE day = 0;
-        if (app->GetInServiceDateKolmMevu(year, month, day) == srOK && year < 100 &&
-            IsCalendarDay(2000 + year, month, day))
+        if (app->GetInServiceDateKolmMevu(year, month, day) == srOK && year < 100)
         {
-            m_readDate = {2000 + year, month, day};
-            m_dateKnown = true;
+            const velk::ui::COleDateTime read(2000 + year, month, day, 0, 0, 0);
+            m_dateKnown = read.GetStatus() == velk::ui::COleDateTime::valid;
+            if (m_dateKnown)
+                m_readDate = read;
         }
     }
     m_enteredDate = m_readDate;
@@ -260,41 +254,50 @@ void CBatteryParametersView::DoDataExchange(velk::ui::CDataExchange* dx)
 {
     Kolm_BatteryParameters& parameters = m_record.parameters;
     if (m_current2Field)
-        ExchangeInt(dx, IDC_BP_MAX_CURRENT, m_current2.chargeMaxCurrent2, kCurrentLow, kCurrentHigh);
+        ExchangeField(dx, IDC_BP_MAX_CURRENT, m_current2.chargeMaxCurrent2, kCurrentLow, kCurrentHigh);
     else
-        ExchangeInt(dx, IDC_BP_MAX_CURRENT, parameters.chargeMaxCurrent, kCurrentLow, kCurrentHigh);
+        ExchangeField(dx, IDC_BP_MAX_CURRENT, parameters.chargeMaxCurrent, kCurrentLow, kCurrentHigh);
     if (Revision() >= kParameters52Rev)
-        ExchangeInt(dx, IDC_BP_HIGH_TEMP, m_parameters52.disconnectHighTemp, 40, 60);
+        ExchangeField(dx, IDC_BP_HIGH_TEMP, m_parameters52.disconnectHighTemp, 40, 60);
     else
-        ExchangeInt(dx, IDC_BP_HIGH_TEMP, parameters.disconnectTemp, 40, 70);
-    ExchangeInt(dx, IDC_BP_TEMP_CEASE, parameters.disconnectTempCeaseOffset, 1, 20);
-    if (dx == nullptr || !dx->m_bSaveAndValidate || dx->Failed())
-        return;
-    // The date is taken from its field on commit only; the text shown unchanged keeps the date shown.
-    velk::ui::CWnd* const date = GetDlgItem(IDC_BP_DATE);
-    if (date == nullptr || !date->IsWindowEnabled())
-        return;
-    const CString text = date->GetWindowText();
-    if (text == DateText(m_enteredDate))
-        return;
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    char rest = 0;
-    if (std::sscanf(text.GetString(), "%4d-%2d-%2d%c", &year, &month, &day, &rest) != 3 || year < 2000 ||
-        year > 2099 || !IsCalendarDay(year, month, day))
-    {
-        DisplayUserInfo(kDateFormat, 0);
-        dx->PrepareEditCtrl(IDC_BP_DATE);
-        dx->Fail();
-        return;
-    }
-    m_enteredDate = {year, month, day};
+        ExchangeField(dx, IDC_BP_HIGH_TEMP, parameters.disconnectTemp, 40, 70);
+    ExchangeField(dx, IDC_BP_TEMP_CEASE, parameters.disconnectTempCeaseOffset, 1, 20);
+    // The date is taken from the picker on commit only: Reset shows the read date without taking it.
+    if (dx != nullptr && dx->m_bSaveAndValidate)
+        if (velk::ui::CWnd* const picker = GetDlgItem(IDC_BP_DATE);
+            picker != nullptr && picker->IsWindowEnabled())
+            velk::ui::DDX_DateTimeCtrl(dx, IDC_BP_DATE, m_enteredDate);
 }
 
-void CBatteryParametersView::ShowDate(const Date& date)
+void CBatteryParametersView::ShowDate(const velk::ui::COleDateTime& date)
 {
-    SetDlgItemText(IDC_BP_DATE, DateText(date));
+    if (velk::ui::CDateTimeCtrl* const picker = Picker(*this))
+        picker->SetTime(date);
+}
+
+void CBatteryParametersView::OnFieldFocus(UINT id)
+{
+    // A refused value keeps the focus: the window may hand it back to the field entered before the
+    // message, which then goes to the refused field without a second commit and message.
+    if (m_committing)
+        return;
+    if (m_refusedField != 0)
+    {
+        const int refused = std::exchange(m_refusedField, 0);
+        if (static_cast<int>(id) != refused)
+        {
+            m_refusedField = refused;
+            SelectField(*this, refused);
+        }
+        return;
+    }
+    m_committing = true;
+    velk::ui::CDataExchange dx(this, TRUE);
+    DoDataExchange(&dx);
+    m_committing = false;
+    velk::ui::CWnd* const focus = velk::ui::CWnd::GetFocus();
+    if (dx.Failed() && (focus == nullptr || focus->GetDlgCtrlID() != dx.m_idLastControl))
+        m_refusedField = dx.m_idLastControl;
 }
 
 void CBatteryParametersView::OnChargingMode()
@@ -350,7 +353,7 @@ bool CBatteryParametersView::ValidateSiteSpecificData()
     // The placeholder of an unknown date is no date the technician gave: it is neither checked nor sent.
     const bool untouchedPlaceholder = !m_dateKnown && m_enteredDate == m_readDate;
     if (VelkState() != oms_kolm_velk_state_connected || !m_bfu || untouchedPlaceholder ||
-        !(m_enteredDate > Today()))
+        !(m_enteredDate > velk::ui::COleDateTime::GetCurrentTime()))
         return true;
     DisplayUserInfo(kFutureDate, 0);
     SelectField(*this, IDC_BP_DATE);
@@ -425,8 +428,8 @@ void CBatteryParametersView::UpdateIdb(CString& errors)
         app->SetKolm_ClimateControlMode(BYTE(m_climate)) != srOK)
         errors += "Could not store climate control mode.\r\n";
     if (DateStored() &&
-        app->SetInServiceDateKolmMevu(BYTE(m_enteredDate.year - 2000), BYTE(m_enteredDate.month),
-                                      BYTE(m_enteredDate.day)) != srOK)
+        app->SetInServiceDateKolmMevu(BYTE(m_enteredDate.GetYear() - 2000), BYTE(m_enteredDate.GetMonth()),
+                                      BYTE(m_enteredDate.GetDay())) != srOK)
         errors += "Could not store in service date.\r\n";
     VELK_RETURN();
 }

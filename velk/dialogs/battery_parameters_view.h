@@ -8,20 +8,11 @@
 
 #include "kolm/kolm.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/ole_date_time.h"
 
 class CBatteryParametersView : public velk::ui::CDialog
 {
 public:
-    // A calendar day.
-    struct Date
-    {
-        int year = 9999;
-        int month = 1;
-        int day = 1;
-        friend bool operator==(const Date&, const Date&) = default;
-        friend auto operator<=>(const Date&, const Date&) = default;
-    };
-
     explicit CBatteryParametersView(velk::ui::CWnd* parent = nullptr);
 
     void ResetData();
@@ -43,7 +34,7 @@ public:
 
     const Kolm_BatteryParameter2& ChargeMaxCurrent2() const { return m_current2; }
     int ClimateControlMode() const { return m_climate; }
-    const Date& EnteredDate() const { return m_enteredDate; }
+    const velk::ui::COleDateTime& EnteredDate() const { return m_enteredDate; }
     int ListOffset() const { return m_offset; }
 
 protected:
@@ -56,7 +47,9 @@ private:
     void OnBatteryType();
     void OnClimateMode();
     void OnReset();
-    void ShowDate(const Date& date);
+    // The focus entering a field of the charging settings commits the page's fields.
+    void OnFieldFocus(UINT id);
+    void ShowDate(const velk::ui::COleDateTime& date);
     // The records' fields that are shown for editing: those of records that were read.
     void EnableByRecords();
     bool BatteryRecordsChanged() const;
@@ -70,8 +63,8 @@ private:
     Kolm_BatteryParameters52 m_parameters52;
     int m_idbClimate = 0;
     int m_climate = 0;
-    Date m_readDate;
-    Date m_enteredDate;
+    velk::ui::COleDateTime m_readDate;
+    velk::ui::COleDateTime m_enteredDate;
     // The station gave a valid date; otherwise the placeholder stands until the technician enters one.
     bool m_dateKnown = false;
     bool m_bfu = false;
@@ -84,4 +77,7 @@ private:
     bool m_readShared = false;
     bool m_readClimate = false;
     CString m_readFailures;
+    bool m_committing = false;
+    // The field a refused focus commit returned the focus to, until the focus is back in it.
+    int m_refusedField = 0;
 };

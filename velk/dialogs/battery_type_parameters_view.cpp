@@ -85,25 +85,26 @@ void CBatteryTypeParametersView::DoDataExchange(velk::ui::CDataExchange* dx)
     const bool newer = Revision() >= kParameters52Rev;
     if (newer)
     {
-        ExchangeReal(dx, IDC_BT_FLOAT_CHARGE, m_batteryParameters3->floatChargeVoltage, {-55.5, -51.0});
-        ExchangeReal(dx, IDC_BT_ELEVATED_CHARGE, m_batteryParameters3->elevatedChargeVoltage, {-57.3, -55.5});
+        ExchangeField(dx, IDC_BT_FLOAT_CHARGE, m_batteryParameters3->floatChargeVoltage, {-55.5, -51.0});
+        ExchangeField(dx, IDC_BT_ELEVATED_CHARGE, m_batteryParameters3->elevatedChargeVoltage,
+                      {-57.3, -55.5});
     }
     else
     {
-        ExchangeReal(dx, IDC_BT_FLOAT_CHARGE, type.chargingVoltage, {-57.0, -48.0});
-        ExchangeReal(dx, IDC_BT_ELEVATED_CHARGE, type.increasedChargeVoltage, {-57.3, -55.5});
+        ExchangeField(dx, IDC_BT_FLOAT_CHARGE, type.chargingVoltage, {-57.0, -48.0});
+        ExchangeField(dx, IDC_BT_ELEVATED_CHARGE, type.increasedChargeVoltage, {-57.3, -55.5});
     }
-    ExchangeInt(dx, IDC_BT_EQUALIZE_INTERVAL, type.equalizeChargeCyclicInterval, 0, 365);
-    ExchangeInt(dx, IDC_BT_EQUALIZE_TIME, type.equalizeChargeTime, 0, 24);
-    ExchangeInt(dx, IDC_BT_CONNECT_TIME, type.intermittentChargeConnectTime, 0, 72);
-    ExchangeReal(dx, IDC_BT_CONNECT_VOLTAGE, type.intermittentChargeConnectVoltage, {-53.0, -46.0});
-    ExchangeInt(dx, IDC_BT_DISCONNECT_TIME, type.intermittentChargeDisconnectTime, 0, 2400);
-    ExchangeInt(dx, IDC_BT_BOOST_TIME, type.boostChargeTime, 0, 48);
-    ExchangeReal(dx, IDC_BT_BOOST_TRIGGER, type.boostChargeTriggerVoltage, {-50.0, -42.0});
-    ExchangeReal(dx, IDC_BT_NOMINAL_TEMP, type.nominalTemp, {17.0, 28.0});
-    ExchangeReal(dx, IDC_BT_COMP_MAX, type.tempCompMaxVoltage, kCompensation);
-    ExchangeReal(dx, IDC_BT_COMP_MIN, type.tempCompMinVoltage, kCompensation);
-    ExchangeReal(dx, IDC_BT_COMP_SLOPE, type.tempCompVoltageSlope, {-10.0, 0.0});
+    ExchangeField(dx, IDC_BT_EQUALIZE_INTERVAL, type.equalizeChargeCyclicInterval, 0, 365);
+    ExchangeField(dx, IDC_BT_EQUALIZE_TIME, type.equalizeChargeTime, 0, 24);
+    ExchangeField(dx, IDC_BT_CONNECT_TIME, type.intermittentChargeConnectTime, 0, 72);
+    ExchangeField(dx, IDC_BT_CONNECT_VOLTAGE, type.intermittentChargeConnectVoltage, {-53.0, -46.0});
+    ExchangeField(dx, IDC_BT_DISCONNECT_TIME, type.intermittentChargeDisconnectTime, 0, 2400);
+    ExchangeField(dx, IDC_BT_BOOST_TIME, type.boostChargeTime, 0, 48);
+    ExchangeField(dx, IDC_BT_BOOST_TRIGGER, type.boostChargeTriggerVoltage, {-50.0, -42.0});
+    ExchangeField(dx, IDC_BT_NOMINAL_TEMP, type.nominalTemp, {17.0, 28.0});
+    ExchangeField(dx, IDC_BT_COMP_MAX, type.tempCompMaxVoltage, kCompensation);
+    ExchangeField(dx, IDC_BT_COMP_MIN, type.tempCompMinVoltage, kCompensation);
+    ExchangeField(dx, IDC_BT_COMP_SLOPE, type.tempCompVoltageSlope, {-10.0, 0.0});
     // Sorted, the list shows "No" before "Yes": the item is the shared value.
     static constexpr const char* kShared[] = {"Yes", "No"};
     int shared = m_batteryParameters->shared[selected] != 0 ? 1 : 0;

@@ -120,12 +120,19 @@ BOOL CDefinePowerAndBatteryDialog::OnInitDialog()
     velk::ui::CDialog::OnInitDialog();
     SetWindowText(TitleText());
     m_tabs->InitDialogs(this);
-    // The pages are placed once: the tab control never moves or changes its size.
     m_tabs->ActivateTabDialogs();
+    m_initialised = true;
     const CString unread = m_tabs->ReadFailures();
     if (!unread.IsEmpty())
         DisplayUserInfo((kReadFailed + unread).GetString(), MB_ICONEXCLAMATION);
     return TRUE;
+}
+
+void CDefinePowerAndBatteryDialog::OnPaint()
+{
+    CDefineDialog::OnPaint();
+    if (m_initialised)
+        m_tabs->PlaceMovedTabDialogs();
 }
 
 const velk::ui::CommandMap* CDefinePowerAndBatteryDialog::GetCommandMap() const

@@ -43,6 +43,7 @@ protected:
     void StoreControls() override;
     std::span<const define_dialog::HelpGroup> HelpGroups() const override;
     const velk::ui::CommandMap* GetCommandMap() const override;
+    void OnPaint() override;
 
 private:
     void OnTabSelChanging(NMHDR* header, LRESULT* result);
@@ -50,4 +51,5 @@ private:
     void UpdateIdb();
 
     std::unique_ptr<CPowerAndBatteryTabCtrl> m_tabs;
+    bool m_initialised = false;
 };

@@ -8,12 +8,8 @@
 
 #include "general/user_info.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/message_box.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 using namespace velk::resources;
@@ -39,58 +35,32 @@ velk::ui::CWnd* Exchanged(velk::ui::CDataExchange* dx, int id)
     return dx->PrepareEditCtrl(id);
 }
 
-// The class library's real scan: blanks around one decimal number and nothing else; a zero counts
-// only when the text starts with its digit.
-bool ScanReal(const CString& text, double& value)
+void CheckRange(velk::ui::CDataExchange* dx, int value, int low, int high)
 {
-    const char* begin = text.GetString();
-    while (*begin == ' ' || *begin == '\t')
-        ++begin;
-    char* end = nullptr;
-    const double parsed = std::strtod(begin, &end);
-    if (parsed == 0.0 && *begin != '0')
-        return false;
-    while (*end == ' ' || *end == '\t')
-        ++end;
-    if (*end != '\0')
-        return false;
-    value = parsed;
-    return true;
+    velk::ui::DDV_MinMaxInt(dx, value, low, high);
 }
 
-template <class T> void ExchangeRealOf(velk::ui::CDataExchange* dx, int id, T& value, Range range, int digits)
+void CheckRange(velk::ui::CDataExchange* dx, float value, float low, float high)
 {
-    velk::ui::CWnd* const control = Exchanged(dx, id);
-    if (control == nullptr)
+    velk::ui::DDV_MinMaxFloat(dx, value, low, high);
+}
+
+void CheckRange(velk::ui::CDataExchange* dx, double value, double low, double high)
+{
+    velk::ui::DDV_MinMaxDouble(dx, value, low, high);
+}
+
+// The window layer's exchange and range check; the member keeps its value when the check fails.
+template <class T> void ExchangeChecked(velk::ui::CDataExchange* dx, int id, T& value, T low, T high)
+{
+    if (Exchanged(dx, id) == nullptr)
         return;
-    if (!dx->m_bSaveAndValidate)
-    {
-        CString text;
-        text.Format("%.*g", digits, double(value));
-        control->SetWindowText(text);
-        return;
-    }
-    double parsed = 0;
-    if (!ScanReal(control->GetWindowText(), parsed))
-    {
-        ::AfxMessageBox(velk::ui::FormatPrompt(AFX_IDP_PARSE_REAL, nullptr), MB_OK | MB_ICONEXCLAMATION,
-                        AFX_IDP_PARSE_REAL);
-        dx->Fail();
-        return;
-    }
-    const T taken = static_cast<T>(parsed);
-    if (double(taken) < range.low || double(taken) > range.high)
-    {
-        CString low;
-        CString high;
-        low.Format("%.*g", digits, range.low);
-        high.Format("%.*g", digits, range.high);
-        ::AfxMessageBox(velk::ui::FormatPrompt(AFX_IDP_PARSE_REAL_RANGE, low, high),
-                        MB_OK | MB_ICONEXCLAMATION, AFX_IDP_PARSE_REAL_RANGE);
-        dx->Fail();
-        return;
-    }
-    value = taken;
+    T taken = value;
+    velk::ui::DDX_Text(dx, id, taken);
+    if (dx->m_bSaveAndValidate)
+        CheckRange(dx, taken, low, high);
+    if (!dx->Failed())
+        value = taken;
 }
 
 } // namespace
@@ -124,26 +94,19 @@ bool IsExtendedNominal(double volts)
            (kNormalNominal.high < volts && volts <= kExtendedNominal.high);
 }
 
-void ExchangeReal(velk::ui::CDataExchange* dx, int id, double& value, Range range)
+void ExchangeField(velk::ui::CDataExchange* dx, int id, double& value, Range range)
 {
-    ExchangeRealOf(dx, id, value, range, DBL_DIG);
+    ExchangeChecked(dx, id, value, range.low, range.high);
 }
 
-void ExchangeReal(velk::ui::CDataExchange* dx, int id, float& value, Range range)
+void ExchangeField(velk::ui::CDataExchange* dx, int id, float& value, Range range)
 {
-    ExchangeRealOf(dx, id, value, range, FLT_DIG);
+    ExchangeChecked(dx, id, value, static_cast<float>(range.low), static_cast<float>(range.high));
 }
 
-void ExchangeInt(velk::ui::CDataExchange* dx, int id, int& value, int low, int high)
+void ExchangeField(velk::ui::CDataExchange* dx, int id, int& value, int low, int high)
 {
-    if (Exchanged(dx, id) == nullptr)
-        return;
-    int taken = value;
-    velk::ui::DDX_Text(dx, id, taken);
-    if (dx->m_bSaveAndValidate)
-        velk::ui::DDV_MinMaxInt(dx, taken, low, high);
-    if (!dx->Failed())
-        value = taken;
+    ExchangeChecked(dx, id, value, low, high);
 }
 
 void ExchangeList(velk::ui::CDataExchange* dx, int id, std::span<const char* const> items, int& index)

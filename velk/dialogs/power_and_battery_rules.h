@@ -47,12 +47,11 @@ inline constexpr Range kExtendedNominal{-58.5, -42.0};
 // A nominal voltage the normal range does not hold but the extended one does.
 bool IsExtendedNominal(double volts);
 
-// The class library's exchange of a real field (its number parse and range message); on commit a
-// disabled field is neither read nor checked.
-void ExchangeReal(velk::ui::CDataExchange* dx, int id, double& value, Range range);
-void ExchangeReal(velk::ui::CDataExchange* dx, int id, float& value, Range range);
-// The same for an integer field.
-void ExchangeInt(velk::ui::CDataExchange* dx, int id, int& value, int low, int high);
+// The window layer's exchange of a number field with its range check (the class library's parse and
+// range message); on commit a disabled field is neither read nor checked.
+void ExchangeField(velk::ui::CDataExchange* dx, int id, double& value, Range range);
+void ExchangeField(velk::ui::CDataExchange* dx, int id, float& value, Range range);
+void ExchangeField(velk::ui::CDataExchange* dx, int id, int& value, int low, int high);
 // A drop-down list refilled with `items` and its selection exchanged with `index` in both directions.
 void ExchangeList(velk::ui::CDataExchange* dx, int id, std::span<const char* const> items, int& index);
 
@@ -98,17 +97,22 @@ int VelkState();
 // The IDB lists at least one expected BFU.
 bool BfuPresent();
 
-// EN_CHANGE of an edit, handed to the page's OnEditChange with the edit's id.
-template <class T> velk::ui::CommandEntry EditChangeEntry(int id)
+// A notification `code` of the control `id`, handed to the page's `member` with the control's id.
+template <class T> velk::ui::CommandEntry ControlEntry(int id, UINT code, void (T::*member)(UINT))
 {
     return velk::ui::CommandEntry{velk::ui::CommandKind::kCommand,
                                   static_cast<UINT>(id),
                                   static_cast<UINT>(id),
-                                  EN_CHANGE,
-                                  [](velk::ui::CObject& target, UINT control)
-                                  { static_cast<T&>(target).OnEditChange(control); },
+                                  code,
+                                  [member](velk::ui::CObject& target, UINT control)
+                                  { (static_cast<T&>(target).*member)(control); },
                                   {},
                                   {}};
+}
+// EN_CHANGE of an edit, handed to the page's OnEditChange with the edit's id.
+template <class T> velk::ui::CommandEntry EditChangeEntry(int id)
+{
+    return ControlEntry<T>(id, EN_CHANGE, &T::OnEditChange);
 }
 
 } // namespace power_battery

@@ -69,11 +69,8 @@ void CPowerAndBatteryTabCtrl::InitDialogs(velk::ui::CDialog* dialog)
     SetCurSel(m_current);
 }
 
-void CPowerAndBatteryTabCtrl::ActivateTabDialogs()
+velk::ui::CRect CPowerAndBatteryTabCtrl::DisplayArea()
 {
-    velk::ui::CDialog* const selected = Page(GetCurSel());
-    if (m_dialog == nullptr)
-        return;
     velk::ui::CRect area;
     GetClientRect(&area);
     AdjustRect(FALSE, &area);
@@ -81,6 +78,24 @@ void CPowerAndBatteryTabCtrl::ActivateTabDialogs()
     GetWindowRect(&placed);
     m_dialog->ScreenToClient(&placed);
     area.OffsetRect(placed.left, placed.top);
+    return area;
+}
+
+void CPowerAndBatteryTabCtrl::PlaceMovedTabDialogs()
+{
+    if (m_dialog == nullptr || DisplayArea() == m_placed)
+        return;
+    ActivateTabDialogs();
+    UpdateWindow();
+}
+
+void CPowerAndBatteryTabCtrl::ActivateTabDialogs()
+{
+    velk::ui::CDialog* const selected = Page(GetCurSel());
+    if (m_dialog == nullptr)
+        return;
+    const velk::ui::CRect area = DisplayArea();
+    m_placed = area;
     for (int index = 0; index < kPageCount; ++index)
         Page(index)->SetWindowPos(&velk::ui::CWnd::wndTop, area.left, area.top, area.Width(), area.Height(),
                                   SWP_HIDEWINDOW);

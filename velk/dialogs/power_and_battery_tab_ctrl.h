@@ -26,6 +26,9 @@ public:
     void InitDialogs(velk::ui::CDialog* dialog);
     // The pages over the display area, the selected one shown.
     void ActivateTabDialogs();
+    // On the dialog's paint: the pages placed again, and the tab control updated, only where the
+    // display area moved since they were placed (placing them paints the dialog again).
+    void PlaceMovedTabDialogs();
     // TCN_SELCHANGING: true keeps the tab (the page shown refused its values).
     bool OnSelChanging();
     // TCN_SELCHANGE: the new page loaded and shown.
@@ -54,6 +57,10 @@ public:
 
 private:
     bool ValidatePage(int index);
+    // The display area in the dialog's client coordinates.
+    velk::ui::CRect DisplayArea();
+
+    velk::ui::CRect m_placed;
 
     std::unique_ptr<CBatteryParametersView> m_batteryParameters;
     std::unique_ptr<CBatteryTypeParametersView> m_batteryTypeParameters;

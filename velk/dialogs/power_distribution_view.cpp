@@ -57,9 +57,9 @@ BOOL CPowerDistributionView::OnInitDialog()
 void CPowerDistributionView::DoDataExchange(velk::ui::CDataExchange* dx)
 {
     m_exchanging = true;
-    ExchangeReal(dx, IDC_PD_MAIN, m_distribution.mainLoadUndervoltageDisconnect, kDisconnect);
-    ExchangeReal(dx, IDC_PD_PRIORITY, m_distribution.priorityLoadUndervoltageDisconnect, kDisconnect);
-    ExchangeReal(dx, IDC_PD_CEASE_OFFSET, m_distribution.undervoltageDisconnectCeaseOffset, {1.0, 10.0});
+    ExchangeField(dx, IDC_PD_MAIN, m_distribution.mainLoadUndervoltageDisconnect, kDisconnect);
+    ExchangeField(dx, IDC_PD_PRIORITY, m_distribution.priorityLoadUndervoltageDisconnect, kDisconnect);
+    ExchangeField(dx, IDC_PD_CEASE_OFFSET, m_distribution.undervoltageDisconnectCeaseOffset, {1.0, 10.0});
     m_exchanging = false;
 }
 

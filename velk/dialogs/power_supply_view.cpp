@@ -151,9 +151,9 @@ void CPowerSupplyView::CompactLayout()
 void CPowerSupplyView::DoDataExchange(velk::ui::CDataExchange* dx)
 {
     m_exchanging = true;
-    ExchangeReal(dx, IDC_PS_NOMINAL, m_supply.nominalVoltage, m_nominal);
-    ExchangeReal(dx, IDC_PS_CEASE_OFFSET, m_supply.undervoltageCeaseOffset, {0.0, 5.0});
-    ExchangeReal(dx, IDC_PS_ALARM_LEVEL, m_supply.undervoltageLevel, {-48.0, -38.0});
+    ExchangeField(dx, IDC_PS_NOMINAL, m_supply.nominalVoltage, m_nominal);
+    ExchangeField(dx, IDC_PS_CEASE_OFFSET, m_supply.undervoltageCeaseOffset, {0.0, 5.0});
+    ExchangeField(dx, IDC_PS_ALARM_LEVEL, m_supply.undervoltageLevel, {-48.0, -38.0});
     ExchangeList(dx, IDC_PS_SETUP, kSetups, m_setup.setupValue);
     m_exchanging = false;
 }

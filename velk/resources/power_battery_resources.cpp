@@ -76,7 +76,7 @@ const DialogControl kBatteryParametersControls[] = {
      kLabel, 11, 85, 142, 8},
     {IDC_BP_TEMP_CEASE, ControlKind::kEdit, "", kDigits, 155, 80, 50, 12},
     {IDC_BP_DATE_LABEL, ControlKind::kStatic, "Battery Installation Date:", kLabel, 11, 103, 82, 8},
-    {IDC_BP_DATE, ControlKind::kEdit, "", kEdit | WS_DISABLED, 155, 100, 61, 12},
+    {IDC_BP_DATE, ControlKind::kDateTimePicker, "", kChild | WS_TABSTOP | WS_DISABLED, 155, 100, 61, 12},
     {IDC_BP_CLIMATE_LABEL, ControlKind::kStatic, "Climate control mode:", kLabel, 11, 121, 70, 8},
     {IDC_BP_CLIMATE, ControlKind::kComboBox, "", kList, 155, 118, 85, 34},
     {IDC_PB_RESET, ControlKind::kButton, "Reset", kPush, 155, 136, 50, 14},

@@ -44,6 +44,21 @@ private:
     QLineEdit* m_edit;
 };
 
+// Tells a control's owner when the focus enters (true) or leaves (false) the control's widget, as the
+// system's edit and combo box tell their parent; it goes with `owner`.
+class CFocusNotifier : public QObject
+{
+public:
+    CFocusNotifier(QWidget* widget, QObject* owner, std::function<void(bool entered)> tell);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(bool)> m_tell;
+    bool m_focused = false;
+};
+
 // A multi-line edit: its text uses line feeds inside, CR LF outside. With ES_UPPERCASE the letters a
 // user types or pastes become capitals.
 class CMultiLineEdit : public QPlainTextEdit

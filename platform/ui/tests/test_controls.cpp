@@ -347,6 +347,26 @@ TEST_F(Controls, MultipleSelectionListSelectsItemsAllOrNoneAndAnswersThemInListO
     EXPECT_EQ(list->GetSelCount(), 0);
 }
 
+// The focus moving from an edit to a combo box and back: each tells its parent as it gains and
+// loses the focus, in the order the focus moves.
+TEST_F(Controls, EditsAndComboBoxesTellTheirParentOfTheFocus)
+{
+    CControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(SW_SHOW);
+    dialog.GetWidget()->activateWindow();
+    QCoreApplication::processEvents();
+    dialog.GetDlgItem(kNumber)->SetFocus();
+    dialog.commands.clear();
+    dialog.GetDlgItem(kDropList)->SetFocus();
+    dialog.GetDlgItem(kNumber)->SetFocus();
+    const std::vector<std::pair<int, UINT>> focus = {{kNumber, EN_KILLFOCUS},
+                                                     {kDropList, CBN_SETFOCUS},
+                                                     {kDropList, CBN_KILLFOCUS},
+                                                     {kNumber, EN_SETFOCUS}};
+    EXPECT_EQ(dialog.commands, focus);
+}
+
 TEST_F(Controls, ComboBoxesDropDownListAndDropDown)
 {
     CControlsDialog dialog;

@@ -7,11 +7,15 @@
 #include "velk/dialogs/power_and_battery_rules.h"
 #include "velk/objects/idb/idb_obj.h"
 
+#include "platform/ui/date_time_ctrl.h"
 #include "platform/ui/input.h"
 #include "test_support/dialog_table.h"
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
 #include "ui_fixture.h"
+
+#include <QCoreApplication>
+#include <QWidget>
 
 #include <optional>
 #include <string>
@@ -681,6 +685,85 @@ TEST_F(PowerBatteryTest, ADisabledFieldOutOfItsRangeIsNotCheckedAndNotWritten)
     }
 }
 
+// A paint places the pages again where the tab control has moved to; a paint with nothing moved
+// leaves them (placing them would paint again without end).
+TEST_F(PowerBatteryTest, APaintPlacesThePagesWhereTheTabControlMoved)
+{
+    Station(ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0);
+    velk::ui::CRect before;
+    velk::ui::CRect after;
+    Open(
+        [&](CDefinePowerAndBatteryDialog& d)
+        {
+            CPowerAndBatteryTabCtrl& tabs = d.Tabs();
+            const auto pageRect = [&d, &tabs]
+            {
+                velk::ui::CRect rect;
+                tabs.Page(0)->GetWindowRect(&rect);
+                d.ScreenToClient(&rect);
+                return rect;
+            };
+            d.Grab();
+            before = pageRect();
+            velk::ui::CRect place;
+            tabs.GetWindowRect(&place);
+            d.ScreenToClient(&place);
+            tabs.MoveWindow(place.left + 10, place.top + 20, place.Width(), place.Height());
+            d.Grab();
+            after = pageRect();
+            d.ClickDlgButton(IDCANCEL);
+        });
+    before.OffsetRect(10, 20);
+    EXPECT_EQ(after, before);
+}
+
+// The focus entering a charging field on page 2 commits the page: a refused value is told once, keeps
+// the focus, and is not told again as the focus returns to it; a value in range passes quietly.
+TEST_F(PowerBatteryTest, TheFocusEnteringAChargingFieldCommitsPage2)
+{
+    Station(ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0);
+    std::vector<std::string> told;
+    std::vector<std::string> afterReturn;
+    std::vector<std::string> afterMend;
+    int focused = 0;
+    Open(
+        [&](CDefinePowerAndBatteryDialog& d)
+        {
+            ClickTab(d, 2);
+            CBatteryParametersView& page = d.Tabs().BatteryParameters();
+            // The focus moves only in the active window.
+            d.GetWidget()->activateWindow();
+            QCoreApplication::processEvents();
+            // The focus to a field, and what follows it in the window (a message's box closing).
+            const auto enter = [&page](int id)
+            {
+                page.GetDlgItem(id)->SetFocus();
+                QCoreApplication::processEvents();
+            };
+            enter(IDC_BP_MAX_CURRENT);
+            prompts.clear();
+            Type(page, IDC_BP_MAX_CURRENT, "300");
+            enter(IDC_BP_HIGH_TEMP);
+            told = prompts;
+            // The field that has the focus in the dialog's window.
+            QWidget* const focus = d.GetWidget()->focusWidget();
+            for (const int id : {IDC_BP_MAX_CURRENT, IDC_BP_HIGH_TEMP})
+                if (page.GetDlgItem(id)->GetWidget() == focus)
+                    focused = id;
+            prompts.clear();
+            enter(IDC_BP_MAX_CURRENT);
+            afterReturn = prompts;
+            Type(page, IDC_BP_MAX_CURRENT, "200");
+            enter(IDC_BP_CHARGING_MODE);
+            afterMend = prompts;
+            d.ClickDlgButton(IDCANCEL);
+        });
+    EXPECT_EQ(told, std::vector<std::string>{"Please enter an integer between 20 and 270."});
+    EXPECT_EQ(focused, IDC_BP_MAX_CURRENT);
+    EXPECT_EQ(afterReturn, std::vector<std::string>{});
+    EXPECT_EQ(afterMend, std::vector<std::string>{});
+}
+
 TEST_F(PowerBatteryTest, HelpNamesTheDialogWithF1AndEachFieldWithItsLabel)
 {
     Station(ctKevoRUG, kPlus24, oms_kolm_struct_rev_52_0);
@@ -732,30 +815,45 @@ TEST_F(PowerBatteryTest, HelpNamesTheDialogWithF1AndEachFieldWithItsLabel)
 TEST_F(PowerBatteryTest, ConnectedTheInServiceDateIsReadCheckedAndSentWithTheYearLess2000)
 {
     const std::string future = "Illegal value, In service date can not be a future date.";
+    using velk::ui::COleDateTime;
     struct Case
     {
         const char* name;
         std::optional<station_sim::Bytes> stationDate;
-        const char* typed;
+        std::optional<COleDateTime> picked;
         std::string shown;
         std::vector<std::string> boxes;
         bool closed;
         std::optional<station_sim::Bytes> sent;
     };
     const Case cases[] = {
-        {"the station's date, unchanged", station_sim::Bytes{21, 3, 15}, nullptr, "2021-03-15", {}, true, {}},
-        {"a past date entered",
+        {"the station's date, unchanged", station_sim::Bytes{21, 3, 15}, {}, "2021-03-15", {}, true, {}},
+        {"a past date picked",
          station_sim::Bytes{21, 3, 15},
-         "2020-05-17",
+         COleDateTime(2020, 5, 17, 0, 0, 0),
          "2021-03-15",
          {},
          true,
          station_sim::Bytes{20, 5, 17}},
-        {"a future date", station_sim::Bytes{21, 3, 15}, "2099-01-01", "2021-03-15", {future}, false, {}},
-        {"no date from the station", std::nullopt, nullptr, "9999-01-01", {}, true, {}},
-        {"no date from the station, one entered",
+        {"a future date",
+         station_sim::Bytes{21, 3, 15},
+         COleDateTime(2099, 1, 1, 0, 0, 0),
+         "2021-03-15",
+         {future},
+         false,
+         {}},
+        // The station holds the year less 2000 in one byte: an earlier day is not taken.
+        {"a day before 2000",
+         station_sim::Bytes{21, 3, 15},
+         COleDateTime(1999, 12, 31, 0, 0, 0),
+         "2021-03-15",
+         {},
+         true,
+         {}},
+        {"no date from the station", std::nullopt, {}, "9999-01-01", {}, true, {}},
+        {"no date from the station, one picked",
          std::nullopt,
-         "2019-12-31",
+         COleDateTime(2019, 12, 31, 0, 0, 0),
          "9999-01-01",
          {},
          true,
@@ -782,11 +880,15 @@ TEST_F(PowerBatteryTest, ConnectedTheInServiceDateIsReadCheckedAndSentWithTheYea
             {
                 ClickTab(d, 2);
                 CBatteryParametersView& page = d.Tabs().BatteryParameters();
-                shown = page.GetDlgItemText(IDC_BP_DATE).GetString();
-                enabled = page.GetDlgItem(IDC_BP_DATE)->IsWindowEnabled() != FALSE;
+                auto* const picker = dynamic_cast<velk::ui::CDateTimeCtrl*>(page.GetDlgItem(IDC_BP_DATE));
+                ASSERT_NE(picker, nullptr);
+                COleDateTime date;
+                picker->GetTime(date);
+                shown = date.Format("%Y-%m-%d").GetString();
+                enabled = picker->IsWindowEnabled() != FALSE;
                 current = page.GetDlgItemText(IDC_BP_MAX_CURRENT).GetString();
-                if (c.typed != nullptr)
-                    Type(page, IDC_BP_DATE, c.typed);
+                if (c.picked)
+                    picker->SetTime(*c.picked);
                 d.ClickDlgButton(IDOK);
                 closed = d.HasEnded();
                 if (!closed)
