@@ -1,4 +1,4 @@
-// InitGeneral: appends the rows of the 92 tables that the library fills itself, table after table,
+// InitGeneral: appends the rows of the 92 tables that the library fills itself, table after table, once,
 // the basic-configuration names among them. Only the order of the rows within a table matters to the
 // lookups (first match, last row as fallback).
 #include "general/internal/basic_config_names.h"
@@ -51,6 +51,12 @@ void Fill(CConversionTable& table, ConvRowSpan rows, AltTexts when = AltTexts::A
 void InitGeneral()
 {
     VELK_TRACE_FUNCTION("InitGeneral()");
+    // The tables are filled once for the whole run: a second main window, or a second caller in the
+    // same process, would append every row again and list each choice twice.
+    static bool filled = false;
+    if (filled)
+        VELK_RETURN();
+    filled = true;
     Fill(g_serviceResultTypeConvTableObj, conv_rows::serviceResultType);
     Fill(g_systemTypeConvTableObj, conv_rows::systemType);
     Fill(g_frequencyConvTableObj, conv_rows::frequency);

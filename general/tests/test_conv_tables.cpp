@@ -166,6 +166,18 @@ TEST(ConversionTables, EveryTableIsWholeWithItsFirstLastAndFallbackRows)
     }
 }
 
+// A second start-up (another main window, a test after another) must not append the rows again: a
+// doubled table lists every choice twice.
+TEST(ConversionTables, ASecondFillLeavesEveryTableAsItWas)
+{
+    InitGeneral();
+    for (const TableRow& t : kFilledTables)
+    {
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(t.table->GetSize(allRows), t.rows);
+    }
+}
+
 // GI texts exist only in the cabinet table; alternative texts only there and in the band table.
 TEST(ConversionTables, OnlyTheCabinetAndBandTablesCarryFurtherTexts)
 {

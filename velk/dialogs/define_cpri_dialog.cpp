@@ -32,8 +32,11 @@ bool Valid(CConversionTable& table, int id)
     return table.ID_ToText(id, CT_PLAIN_LOOKUP) != "Undefined";
 }
 
-// The options of both lists: the first two rows of their tables (the third is "Undefined").
-constexpr int kOptions = 2;
+// The options of a list: the rows of its table but the last, "Undefined".
+int Options(CConversionTable& table)
+{
+    return table.GetSize(withoutLastRow);
+}
 
 } // namespace
 
@@ -107,7 +110,7 @@ CString CDefineCPRIDialog::LineOf(const CPRI_LinkData& link) const
     for (const Parameter& parameter : kParameters)
     {
         const LONG value = link.*parameter.field;
-        if (value >= 0 && value < kOptions)
+        if (value >= 0 && value < Options(*parameter.options))
             line += parameter.options->IndexToText(int(value));
         line += &parameter == &kParameters[0] ? ", " : ")";
     }
@@ -191,10 +194,11 @@ void CDefineCPRIDialog::OnSelchangeLinks()
         if (box == nullptr)
             continue;
         box->ResetContent();
-        for (int i = 0; i < kOptions; ++i)
+        const int options = Options(*parameter.options);
+        for (int i = 0; i < options; ++i)
             box->AddString(parameter.options->IndexToText(i));
         LONG& value = m_cpriArray[selected].*parameter.field;
-        if (value < 0 || value >= kOptions)
+        if (value < 0 || value >= options)
             value = 0;
         box->SetCurSel(int(value));
     }
