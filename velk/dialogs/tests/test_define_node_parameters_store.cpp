@@ -64,6 +64,8 @@ TEST_F(NodeParametersTest, TheStoreByTheNodesOldAndNewRole)
     for (const Case& c : cases)
     {
         delete COperationManager::Get();
+        // The frameless views the last store closed find no entry of theirs when they go.
+        NewErrors();
         Station(ctKevoRUG, c.rev, {{int(ftSCU), 0, 'E'}});
         Node(c.before, hpECX, 252, {{hpECX, 250}, {hpECX, 248}}, 1, {0, 0});
         UnitPositions({{DWORD(hpA5), ftSCU, 0}});
@@ -83,6 +85,7 @@ TEST_F(NodeParametersTest, TheStoreByTheNodesOldAndNewRole)
         ASSERT_TRUE(dialog.ReadFromIDB()) << c.name;
         dialog.SetControl(c.after);
         EXPECT_TRUE(dialog.SetNodeControlDataInIDB()) << c.name;
+        EXPECT_EQ(NewErrors(), "") << c.name;
         std::vector<std::string> stay = {"Alarm Inlets", open.back()};
         if (std::string(c.name) == "stopping")
             stay.erase(stay.begin());
