@@ -64,12 +64,12 @@ protected:
     }
     // The station with `functions` ({FuncType, instance, 'E' or 'P'}) beside its main unit (a DXU in
     // cabinet 0), the cabinets every station has and the eight fans a climate system may want: a role
-    // change moves the fans and the power units, and finds them all.
+    // change moves the fans and the power units, and finds them all (unless `fans` is false).
     void Station(int cabinetType, OMS_kolm_struct_rev_type rev,
-                 const std::vector<std::tuple<int, int, char>>& functions = {})
+                 const std::vector<std::tuple<int, int, char>>& functions = {}, bool fans = true)
     {
         std::vector<std::tuple<int, int, char>> all = {{0, 0, 'E'}, {7, 0, 'E'}, {7, 1, 'E'}};
-        for (int fan = 0; fan < 8; ++fan)
+        for (int fan = 0; fans && fan < 8; ++fan)
             all.emplace_back(int(ftFAN), fan, 'P');
         all.insert(all.end(), functions.begin(), functions.end());
         HoldStation(cabinetType, 0, rev, UnitsOf(all));
