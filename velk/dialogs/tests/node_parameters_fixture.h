@@ -63,11 +63,14 @@ protected:
         operation::BindRegistrant(CDefineNodeParametersDialog::kClassName, nullptr);
     }
     // The station with `functions` ({FuncType, instance, 'E' or 'P'}) beside its main unit (a DXU in
-    // cabinet 0) and the cabinets every station has.
+    // cabinet 0), the cabinets every station has and the eight fans a climate system may want: a role
+    // change moves the fans and the power units, and finds them all (unless `fans` is false).
     void Station(int cabinetType, OMS_kolm_struct_rev_type rev,
-                 const std::vector<std::tuple<int, int, char>>& functions = {})
+                 const std::vector<std::tuple<int, int, char>>& functions = {}, bool fans = true)
     {
-        std::vector<std::tuple<int, int, char>> all = {{0, 0, 'E'}, {7, 0, 'E'}, {7, 1, 'E'}, {1, 0, 'E'}};
+        std::vector<std::tuple<int, int, char>> all = {{0, 0, 'E'}, {7, 0, 'E'}, {7, 1, 'E'}};
+        for (int fan = 0; fans && fan < 8; ++fan)
+            all.emplace_back(int(ftFAN), fan, 'P');
         all.insert(all.end(), functions.begin(), functions.end());
         HoldStation(cabinetType, 0, rev, UnitsOf(all));
         struct Namer : IdbTest
@@ -76,7 +79,6 @@ protected:
         };
         Namer::SetType(*global_IDB, dbh_MainFunction, 1, "DXU 21", 1);
         Place(FuncType(0), 0, 0, 0, 0, 0);
-        Place(FuncType(1), 0, 1, 0, 0, 1);
         manager->CreateObjects();
         ASSERT_NE(COperationManager::Create(Nothing, Nothing, Nothing, NoFooter, NoViews, CountRebuild, 4001),
                   nullptr);

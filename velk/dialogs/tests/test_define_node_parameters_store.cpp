@@ -64,6 +64,8 @@ TEST_F(NodeParametersTest, TheStoreByTheNodesOldAndNewRole)
     for (const Case& c : cases)
     {
         delete COperationManager::Get();
+        // The frameless views the last store closed find no entry of theirs when they go.
+        NewErrors();
         Station(ctKevoRUG, c.rev, {{int(ftSCU), 0, 'E'}});
         Node(c.before, hpECX, 252, {{hpECX, 250}, {hpECX, 248}}, 1, {0, 0});
         UnitPositions({{DWORD(hpA5), ftSCU, 0}});
@@ -83,6 +85,7 @@ TEST_F(NodeParametersTest, TheStoreByTheNodesOldAndNewRole)
         ASSERT_TRUE(dialog.ReadFromIDB()) << c.name;
         dialog.SetControl(c.after);
         EXPECT_TRUE(dialog.SetNodeControlDataInIDB()) << c.name;
+        EXPECT_EQ(NewErrors(), "") << c.name;
         std::vector<std::string> stay = {"Alarm Inlets", open.back()};
         if (std::string(c.name) == "stopping")
             stay.erase(stay.begin());
@@ -149,6 +152,22 @@ TEST_F(NodeParametersTest, ACascadingControllerExpectsOneScuForEachOrderInUse)
 
 // Connected to a station with node control: each node element, the cascading orders, the
 // support-system positions and the shared identifier refused in turn.
+// The unit lists of a node taking up the control raise an error, the fans its climate system wants
+// being absent: the store ends there, before the node elements.
+TEST_F(NodeParametersTest, ARoleChangeWhoseUnitListsRaiseAnErrorEndsTheStore)
+{
+    Station(ctKevoRUG, oms_kolm_struct_rev_50_0, {{int(ftSCU), 0, 'E'}}, false);
+    Node(0, hpECX, 252);
+    NewErrors();
+    NodeDialog dialog(kolm);
+    ASSERT_TRUE(dialog.ReadFromIDB());
+    dialog.SetControl(1);
+    EXPECT_FALSE(dialog.SetNodeControlDataInIDB());
+    EXPECT_NE(dialog.LastStoreResult(), srOK);
+    EXPECT_NE(NewErrors(), "");
+    EXPECT_EQ(StoredNode().m_supportSystemControl, 0u) << "the node control is not written";
+}
+
 TEST_F(NodeParametersTest, AWriteTheStationRefusesEndsTheStoreAndIsTold)
 {
     Station(ctKevoRUG, oms_kolm_struct_rev_50_0, {{int(ftSCU), 0, 'E'}});

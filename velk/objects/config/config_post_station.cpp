@@ -265,9 +265,13 @@ ServiceResult CConfigObj::PostFixSecondaryNode(bool controller, bool keep, int n
                     sort((*list)[n], GetDefaultObjectState((*list)[n], noOfSCUs));
         }
     }
+    // An error raised while the states were read, or by the write itself, is a failure whatever the
+    // write answered.
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
     const ServiceResult sr = m_pApp->SetFuncs(on, off, 0);
     if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN(sr);
+        VELK_FAILURE_RETURN(sr != srOK ? sr : srError);
     UpdateObjectState(on, off);
     VELK_RETURN(sr);
 }

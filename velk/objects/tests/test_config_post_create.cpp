@@ -406,6 +406,20 @@ TEST_F(ConfigObjTest, ASecondaryNodeAndItsControllerRestoredTwiceFromTheSavedLis
     EXPECT_EQ(NewErrors(), "");
 }
 
+// Its climate system wants fans the IDB does not hold: the error the unit lists raise is a failure,
+// whichever way the role goes.
+TEST_F(ConfigObjTest, ARoleChangeThatRaisesAnErrorFails)
+{
+    for (const bool controller : {true, false})
+    {
+        HoldModel(48, {{5, 0, 'E'}, {5, 1, 'P'}, {142, 0, 'P'}});
+        manager->CreateObjects();
+        EXPECT_NE(Config()->PostFixSecondaryNode(controller, false, 1), srOK) << controller;
+        EXPECT_NE(NewErrors(), "") << controller;
+        manager->DeleteObjects();
+    }
+}
+
 namespace
 {
 
