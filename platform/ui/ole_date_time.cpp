@@ -133,7 +133,7 @@ int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute
     return 0;
 }
 
-bool COleDateTime::Split(Parts& parts) const
+bool COleDateTime::Split(Fields& parts) const
 {
     std::int64_t linear = 0;
     if (m_status != valid || !Decode(m_dt, linear))
@@ -153,49 +153,49 @@ bool COleDateTime::Split(Parts& parts) const
 
 int COleDateTime::GetYear() const
 {
-    Parts p{};
+    Fields p{};
     return Split(p) ? p.year : -1;
 }
 
 int COleDateTime::GetMonth() const
 {
-    Parts p{};
+    Fields p{};
     return Split(p) ? p.month : -1;
 }
 
 int COleDateTime::GetDay() const
 {
-    Parts p{};
+    Fields p{};
     return Split(p) ? p.day : -1;
 }
 
 int COleDateTime::GetHour() const
 {
-    Parts p{};
+    Fields p{};
     return Split(p) ? p.hour : -1;
 }
 
 int COleDateTime::GetMinute() const
 {
-    Parts p{};
+    Fields p{};
     return Split(p) ? p.minute : -1;
 }
 
 int COleDateTime::GetSecond() const
 {
-    Parts p{};
+    Fields p{};
     return Split(p) ? p.second : -1;
 }
 
 int COleDateTime::GetDayOfWeek() const
 {
-    Parts p{};
+    Fields p{};
     return Split(p) ? p.dayOfWeek + 1 : -1;
 }
 
 BOOL COleDateTime::GetAsSystemTime(SYSTEMTIME& time) const
 {
-    Parts p{};
+    Fields p{};
     if (!Split(p))
         return FALSE;
     time = SYSTEMTIME{static_cast<WORD>(p.year),      static_cast<WORD>(p.month),
@@ -207,7 +207,7 @@ BOOL COleDateTime::GetAsSystemTime(SYSTEMTIME& time) const
 
 CString COleDateTime::Format(const char* format) const
 {
-    Parts p{};
+    Fields p{};
     if (format == nullptr || !Split(p))
         return CString();
     std::tm tm{};

@@ -79,11 +79,11 @@ public:
     DateTimeStatus m_status = valid;
 
 private:
-    struct Parts
+    struct Fields
     {
         int year, month, day, hour, minute, second, dayOfWeek;
     };
-    bool Split(Parts& parts) const;
+    bool Split(Fields& parts) const;
 };
 
 } // namespace velk::ui

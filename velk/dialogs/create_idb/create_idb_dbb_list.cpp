@@ -55,13 +55,15 @@ DBB_SectorSummary& GetDBBSectorSummary(DBB_SectorSummary& summary, const ConfigP
             summary.plainRadioEquipment = false;
             break;
         }
-        if (first.mixedMode == 1 || first.mixedMode == 2)
+        if (first.mixedMode == mixMixed || first.mixedMode == mixDualDUG)
         {
             summary.mixedModeFound = true;
             summary.plainRadioEquipment = false;
             break;
         }
-        if (!OneOf(first.reType, {0, 1, 2, 3, 4, 6, 7, 9, 10, 11, 12, 13, 15, 17}))
+        if (!OneOf(first.reType,
+                   {retRUSKa, retTesk01, retRUSKe, retTesk02, retTesk12, retOvra11, retOvra21, retTesk13,
+                    retRUSKi, retTesk14, retRUSKo, retRRULiba, retRRULodu, retRRULupi}))
         {
             summary.plainRadioEquipment = false;
             break;
@@ -76,10 +78,11 @@ DBB_SectorSummary& GetDBBSectorSummary(DBB_SectorSummary& summary, const ConfigP
     {
         const AntennaSystemParams& system = FirstSystem(config, s);
         summary.allSectorsOnRingOne = summary.allSectorsOnRingOne && system.ring == 1;
-        if (system.re[0].reType == 16 && system.re[0].sharedRusType == 1)
+        if (system.re[0].reType == retTesk32DS && system.re[0].sharedRusType == 1)
             ++summary.sharedRusSectors;
         for (int e = 0; e < entries; ++e)
-            summary.multiStandardRE = summary.multiStandardRE || OneOf(system.re[e].reType, {6, 7, 8});
+            summary.multiStandardRE =
+                summary.multiStandardRE || OneOf(system.re[e].reType, {retOvra11, retOvra21, retOvra32});
     }
 
     const int c0 = FirstSystem(config, 0).rbbCPRI;
@@ -100,27 +103,31 @@ bool IsDBBAdmitted(int dbb, const DBB_SectorSummary& summary, int sectors)
     const int m = summary.maxSectorsPerRing;
     const int r = summary.ringCount;
     const int unshared = sectors - summary.sharedRusSectors;
-    if (OneOf(dbb, {1, 17, 27}) && unshared > 3)
+    if (OneOf(dbb, {dbb10_01, dbb11_02, dbb12_02}) && unshared > 3)
         return false;
-    if (OneOf(dbb, {3, 4}) && unshared > 2)
+    if (OneOf(dbb, {dbb10_44, dbb10_45}) && unshared > 2)
         return false;
     if (m <= 1 && r <= 3 &&
-        (dbb == 1 || (dbb == 17 && summary.allowDbbGroup17) || (dbb == 27 && summary.allowDbbGroup27)))
+        (dbb == dbb10_01 || (dbb == dbb11_02 && summary.allowDbbGroup17) ||
+         (dbb == dbb12_02 && summary.allowDbbGroup27)))
         return true;
-    if (m == 0 && OneOf(dbb, {2, 16, 26}))
+    if (m == 0 && OneOf(dbb, {dbb10_02, dbb11_01, dbb12_01}))
         return true;
     if (m == 0 && !summary.mixedModeFound &&
-        (OneOf(dbb, {3, 4, 18}) || (dbb == 19 && summary.allowDbb19) || (dbb == 28 && summary.allowDbb28)))
+        (OneOf(dbb, {dbb10_44, dbb10_45, dbb11_03}) || (dbb == dbb11_04 && summary.allowDbb19) ||
+         (dbb == dbb12_03 && summary.allowDbb28)))
         return true;
-    if ((dbb == 29 && summary.allowDbb29 != 0) || (dbb == 30 && summary.allowDbb30))
+    if ((dbb == dbb12_04 && summary.allowDbb29 != 0) || (dbb == dbb12_05 && summary.allowDbb30))
         return true;
     if (summary.plainRadioEquipment && m == 0 && !summary.multiStandardRE &&
-        OneOf(dbb, {9, 10, 11, 12, 20, 21, 22, 31, 32, 33}))
+        OneOf(dbb, {dbb10_21, dbb10_22, dbb10_23, dbb10_24, dbb11_21, dbb11_22, dbb11_23, dbb12_21, dbb12_22,
+                    dbb12_23}))
         return true;
     if (!summary.allSectorsOnRingOne)
         return false;
-    return (OneOf(dbb, {13, 23, 34}) && r == 1 && m <= 6) || (OneOf(dbb, {14, 24, 35}) && r <= 2 && m == 3) ||
-           (OneOf(dbb, {15, 25, 36}) && r <= 3 && m == 2);
+    return (OneOf(dbb, {dbb10_50, dbb11_24, dbb12_24}) && r == 1 && m <= 6) ||
+           (OneOf(dbb, {dbb10_51, dbb11_25, dbb12_25}) && r <= 2 && m == 3) ||
+           (OneOf(dbb, {dbb10_52, dbb11_26, dbb12_26}) && r <= 3 && m == 2);
 }
 
 void ClearSectorsBeyondCount(ConfigParams& config)
@@ -143,7 +150,7 @@ void FillDBBCombo(CComboxNew& combo, ConfigParams& config, int method, ICreateID
 {
     combo.ResetContent();
     combo.EnableWindow(FALSE);
-    if (!OneOf(config.cabinet[0].radioUnitTypeID, {rutRUS, rutTesk}))
+    if (!FirstCabinetHasRadioUnits(config))
     {
         combo.InsertString(0, "");
         combo.SetCurSel(0);

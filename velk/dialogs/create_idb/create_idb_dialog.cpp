@@ -644,8 +644,7 @@ void CCreateIDB_Dialog::OnClickDisplayDetectedHWInfo()
 
 bool CCreateIDB_Dialog::FirstCabinetHasRadioUnits() const
 {
-    const int kind = m_ConfigData->cabinet[0].radioUnitTypeID;
-    return kind == rutRUS || kind == rutTesk;
+    return ::FirstCabinetHasRadioUnits(*m_ConfigData);
 }
 
 bool CCreateIDB_Dialog::IsRadioUnitConfig() const

@@ -6,6 +6,12 @@
 
 #include <utility>
 
+bool FirstCabinetHasRadioUnits(const ConfigParams& config)
+{
+    const int kind = config.cabinet[0].radioUnitTypeID;
+    return kind == rutRUS || kind == rutTesk;
+}
+
 namespace
 {
 

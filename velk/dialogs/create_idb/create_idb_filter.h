@@ -9,6 +9,9 @@
 
 class CIDB_Obj;
 
+// The record's first cabinet drives radio units (RUS or Tesk): the radio-unit rules of the lists apply.
+bool FirstCabinetHasRadioUnits(const ConfigParams& config);
+
 class ICreateIDB_Filter
 {
 public:

@@ -15,12 +15,6 @@ constexpr int kParamSCC_List = 16;
 constexpr int kFourWayDiversity = 2;
 constexpr int kMaxSectorTRX = 12;
 
-bool HasRadioUnits(const ConfigParams& config)
-{
-    const int kind = config.cabinet[0].radioUnitTypeID;
-    return kind == rutRUS || kind == rutTesk;
-}
-
 int SectorCount(const ConfigParams& config)
 {
     return std::clamp(config.noOfAntennaSectors, 0, MAX_NO_OF_ANTENNA_SECTORS);
@@ -47,7 +41,7 @@ int CRadioEquipment_Filtration::FilterConfigParams(int mode, int param, ConfigPa
     int n = m_filter.FilterConfigParams(mode, param, config, index, *list, 0);
     if (VELK_FAILED())
         VELK_ERROR_RETURN(0);
-    if (list->GetSize() > 1 && HasRadioUnits(*config))
+    if (list->GetSize() > 1 && FirstCabinetHasRadioUnits(*config))
         n = Filter_out_doubbletts(config, list);
     VELK_RETURN(n);
 }
@@ -110,7 +104,7 @@ bool GetSCC_Data(ICreateIDB_Filter& filter, ConfigParams& config, SCC_List& list
     if (VELK_FAILED())
         VELK_ERROR_RETURN(false);
     WriteLog(TRACEM, VELK_SOURCE_FILE, __LINE__, BuildString("no of SCCs: %d", n));
-    if (HasRadioUnits(config))
+    if (FirstCabinetHasRadioUnits(config))
     {
         if (n == 1 && list.GetSize() >= 1)
             list[0].m_name = BuildSCC_TRXText(config);
