@@ -17,8 +17,9 @@ SystemVoltageObjects CollectSystemVoltageObjects()
     CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
     if (idb == nullptr)
         return objects;
-    const SystemVoltageSource source = SystemVoltageSourceOf(
-        int(idb->GetStructRev()), int(idb->GetPowerSystem(0)), int(idb->GetCurrentCabinetType(0)));
+    const SystemVoltageSource source =
+        SystemVoltageSourceOf(int(idb->GetStructRev()), int(idb->GetPowerSystem(CIDB_Obj::kMasterCabinet)),
+                              int(idb->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet)));
     if (source == SystemVoltageSource::kCabinetSub)
     {
         for (int i = 0; i < manager->GetNoOfRU(ftCABINET_SUB); ++i)

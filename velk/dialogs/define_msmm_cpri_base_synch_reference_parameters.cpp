@@ -35,8 +35,6 @@ constexpr int kNGS_OutSlave = 3;
 // "15", the row a priority of 0 stands for from revision 199, and the row chosen when none is.
 constexpr int kPriorityRow15 = 14;
 constexpr int kSlavePriority = 15;
-// The radio equipment's kind in the candidate list.
-constexpr FuncType kRadioKind = ftRUS;
 
 const char* const kUnknownNGS_Mode = "Unknown NGS Mode Type!";
 const char* const kUnknownDU_Mode = "Unknown DU Mode Type!";
@@ -269,7 +267,7 @@ CDefineMSMMCPRIBaseSynch_Dialog::CandidatesOf(int priority, const std::vector<Ca
     {
         const auto first = std::find_if(chosen.begin(), chosen.end(),
                                         [instance](const CapableRadio& r) { return r.instance == instance; });
-        list.entries.Add(Cadidate_RI_Port{kRadioKind, instance, first->port});
+        list.entries.Add(Cadidate_RI_Port{ftRUS, instance, first->port});
     }
     list.numberOfEntries = DWORD(list.entries.GetSize());
     return list;

@@ -108,8 +108,10 @@ BOOL CPowerSupplyView::OnInitDialog()
     EnableControls(*this, {IDC_PS_CEASE_OFFSET, IDC_PS_ALARM_LEVEL}, m_supplyRead);
     CObjectManager* const manager = CObjectManager::Get();
     CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
-    const CabinetType cabinetType = idb != nullptr ? idb->GetCurrentCabinetType(0) : ctUnknown;
-    const PowerSystemType powerSystem = idb != nullptr ? idb->GetPowerSystem(0) : pstNoPowerSystem;
+    const CabinetType cabinetType =
+        idb != nullptr ? idb->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet) : ctUnknown;
+    const PowerSystemType powerSystem =
+        idb != nullptr ? idb->GetPowerSystem(CIDB_Obj::kMasterCabinet) : pstNoPowerSystem;
     const bool setupCabinet = std::find(std::begin(kSetupCabinets), std::end(kSetupCabinets), cabinetType) !=
                               std::end(kSetupCabinets);
     if (setupCabinet && powerSystem == kSetupPowerSystem && Revision() >= kSetupRev)

@@ -102,7 +102,7 @@ void CPreviousNextTest::GetPrevTest()
     CIDB_Obj* const idb = CIDB_Obj::Get();
     if (!define_dialog::StationConnected() || objects == nullptr || idb == nullptr)
         VELK_RETURN();
-    const CabinetType type = idb->GetCurrentCabinetType(0);
+    const CabinetType type = idb->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet);
     SpecificDynamic_EC_Parameters record;
     ServiceResult result = srError;
     if (Holds(kAskEcu, type))

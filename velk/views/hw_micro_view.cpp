@@ -60,7 +60,7 @@ BOOL CHW_MicroView::OnInitDialog()
     CIDB_Obj* const idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN(TRUE);
-    const CabinetType cabinet0 = idb->GetCurrentCabinetType(0);
+    const CabinetType cabinet0 = idb->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(TRUE);
     // The one-cabinet micro station has no RXB way and one cabinet.

@@ -131,7 +131,7 @@ CHW_RUG_View::CHW_RUG_View() : CHW_CablePageView(IDD_HW_RUG_VIEW, RugPolicy(), {
     m_wayStates[dwCPRI] = 1;
     m_wayStates[dwTX] = 1;
     if (CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr)
-        m_cabinetType = idb->GetCurrentCabinetType(0);
+        m_cabinetType = idb->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet);
     s_pCurrentView = this;
 }
 

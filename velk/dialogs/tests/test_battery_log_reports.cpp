@@ -235,7 +235,7 @@ TEST_F(BatteryLogEntryTest, OfferedOnLoggingCabinetsWithAnExpectedBattery)
     {
         Hold(row.cabinetType, row.batteries);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(int(CIDB_Obj::Get()->GetCurrentCabinetType(0)),
+        EXPECT_EQ(int(CIDB_Obj::Get()->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet)),
                   int(row.reads != ctNone ? row.reads : CabinetType(row.cabinetType)));
         const std::vector<OperStruct> entries = Entries();
         ASSERT_EQ(entries.size(), row.offered ? 1u : 0u) << row.cabinetType;
