@@ -124,7 +124,11 @@ TEST_F(LogArchive, TheLogIsArchivedUnderThePasswordAndThenRemoved)
         EXPECT_FALSE(std::filesystem::exists(logPath)) << "the log goes once the archive is whole";
         // One entry under the bare name, deflated (8), its CRC right, encrypted (flag bit 0).
         EXPECT_EQ(ReadWithPython(archive, kSecret), "RRU-1_post_mortem.txt 8 True True 1\n");
-        EXPECT_NE(ReadWithPython(archive, "wrong").find("password"), std::string::npos);
+        // A wrong password never gives the log back. The scheme's one check byte lets one wrong key in 256
+        // past the header; the data then fail to inflate or their CRC, so the reader fails either way.
+        const std::string wrong = ReadWithPython(archive, "wrong");
+        EXPECT_NE(wrong.find("Traceback"), std::string::npos) << wrong;
+        EXPECT_EQ(wrong.find("True True"), std::string::npos) << wrong;
         ExpectSecretNowhere(archive);
         std::filesystem::remove(archive);
     }
