@@ -3,6 +3,8 @@
 #include "velk/operation/display/compare_hw_and_idb_operation.h"
 #include "velk/operation/display/display_battery_backup_time_test_parameters_operation.h"
 #include "velk/operation/display/display_battery_backup_time_test_result_operation.h"
+#include "velk/operation/display/display_battery_test_parameters_operation.h"
+#include "velk/operation/display/display_battery_test_result_operation.h"
 #include "velk/operation/display/display_cable_list_operation.h"
 #include "velk/operation/display/display_detected_hw_info_operation.h"
 #include "velk/operation/display/display_inventory_list_operation.h"
@@ -55,6 +57,8 @@ constexpr void (*kSwDownload)(int) = &CDisplayKolm_SW_DownloadOperation::InitOpe
 constexpr void (*kBatteryParameters)(int) = &CDisplayBatteryBackupTimeTestParametersOperation::InitOperations;
 constexpr void (*kBatteryResult)(int) = &CDisplayBatteryBackupTimeTestResultOperation::InitOperations;
 constexpr void (*kKolmLog)(int) = &CDisplayKolm_LogOperation::InitOperations;
+constexpr void (*kBatteryTestResult)(int) = &CDisplayBatteryTestResultOperation::InitOperations;
+constexpr void (*kBatteryTestParameters)(int) = &CDisplayBatteryTestParametersOperation::InitOperations;
 
 // Not const: the classes above this library bind their rows at start-up.
 Registrant kConstruction[] = {
@@ -155,8 +159,8 @@ Registrant kUpdate[] = {
     {"CDisplayBatteryBackupTimeTestParametersOperation", W::kAlways, A::kNone, kBatteryParameters},
     {"CDisplayBatteryBackupTimeTestResultOperation", W::kAlways, A::kNone, kBatteryResult},
     {"CDefineBatteryTestParameters", W::kAlways, A::kNone, nullptr},
-    {"CDisplayBatteryTestResultOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplayBatteryTestParametersOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayBatteryTestResultOperation", W::kAlways, A::kNone, kBatteryTestResult},
+    {"CDisplayBatteryTestParametersOperation", W::kAlways, A::kNone, kBatteryTestParameters},
     {"CCheckBatteryBackupTimeDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineGPS_Dialog", W::kAlways, A::kNone, nullptr},
     {"CDefineAntennaSupervisionDialog", W::kAlways, A::kNone, nullptr},
