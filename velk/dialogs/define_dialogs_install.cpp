@@ -11,6 +11,7 @@
 #include "velk/dialogs/define_power_and_battery_dialog.h"
 #include "velk/dialogs/define_climate_dialog.h"
 #include "velk/dialogs/define_battery_backup_time_test_dialog.h"
+#include "velk/dialogs/define_battery_parameters_dialog.h"
 #include "velk/dialogs/define_ecm_efuse_dialog.h"
 #include "velk/dialogs/define_tei_dialog.h"
 #include "velk/dialogs/define_tf_comp_dialog.h"
@@ -51,4 +52,6 @@ void InstallDefineDialogs()
                                          &CDefinePowerAndBatteryDialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CDefineBatteryBackupTimeTestDialog::kClassName,
                                          &CDefineBatteryBackupTimeTestDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineBatteryParametersDialog::kClassName,
+                                         &CDefineBatteryParametersDialog::InitOperations));
 }
