@@ -7,12 +7,17 @@
 #include "velk/objects/units/battery.h"
 #include "velk/objects/units/cabinet.h"
 #include "velk/resources/battery_parameters_resources.h"
+#include "velk/shell/common/cancel_dialog.h"
+
+#include "kolm/protocol/signal_catalogue.h"
 
 #include "general/user_info.h"
 #include "platform/ui/input.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_script.h"
 #include "test_support/golden.h"
+
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -512,6 +517,9 @@ TEST_F(BatteryParametersTest, ConnectedAFailedWriteIsToldAndKeepsTheDialogOpen)
         Open(
             [&](CDefineBatteryParametersDialog& d)
             {
+                // Connected to a station that keeps them, the in-service dates can be set.
+                EXPECT_TRUE(d.Tabs().Auxiliary().GetDlgItem(IDC_IN_SERVICE)->IsWindowEnabled());
+                EXPECT_TRUE(d.Tabs().Auxiliary().GetDlgItem(IDC_IN_SERVICE2)->IsWindowEnabled());
                 Type(d.Tabs().Voltages(), IDC_MAIN, "22.4");
                 station_sim::Fault fault;
                 fault.kind = kind;
@@ -528,6 +536,62 @@ TEST_F(BatteryParametersTest, ConnectedAFailedWriteIsToldAndKeepsTheDialogOpen)
                                           return text.rfind("Unable to set Battery Parameters\r\n ", 0) == 0;
                                       });
         EXPECT_TRUE(told) << ::testing::PrintToString(texts);
+        DisconnectStation();
+    }
+}
+
+// A cancel during any write of OK stops the rest: the write under way answers cancelled, nothing
+// after it is sent, the dialog closes and the links go down.
+TEST_F(BatteryParametersTest, ACancelDuringAnyWriteStopsTheRest)
+{
+    // The battery writes 0 to 3, then the system voltages of cabinets 0 and 1.
+    for (int cancelAt = 0; cancelAt <= 5; ++cancelAt)
+    {
+        SCOPED_TRACE(cancelAt);
+        Station(Layout{});
+        station.SetCapabilities({kcSystemVoltage, kcBatteryParameters});
+        ConnectStationHoldingTheIdb();
+        ASSERT_FALSE(HasFatalFailure());
+        manager->DeleteObjects();
+        manager->CreateObjects();
+        kolm = manager->GetKolmObj();
+        const size_t before = station.Requests().size();
+        const auto writes = [&]
+        {
+            const std::vector<station_sim::Bytes> requests = station.Requests();
+            int count = 0;
+            for (size_t i = before; i < requests.size(); ++i)
+                count += !requests[i].empty() &&
+                         (requests[i][0] == std::uint8_t(kolm::Signal::passiveUnitParameters) ||
+                          requests[i][0] == std::uint8_t(kolm::Signal::writeElement));
+            return count;
+        };
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout,
+                         [&]
+                         {
+                             CCancelDialog* const cancel = CCancelDialog::GetCancelDialog();
+                             if (cancel == nullptr || writes() <= cancelAt)
+                                 return;
+                             poll.stop();
+                             ::PostMessage(cancel->GetSafeHwnd(), WM_COMMAND,
+                                           MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                         });
+        bool ended = false;
+        Open(
+            [&](CDefineBatteryParametersDialog& d)
+            {
+                Type(d.Tabs().Voltages(), IDC_MAIN, "22.4");
+                Type(d.Tabs().Voltages(), IDC_MAIN2, "22.6");
+                station.AddFault(*station_sim::ParseFault("late:300"));
+                poll.start(5);
+                d.ClickDlgButton(IDOK);
+                ended = d.HasEnded();
+            });
+        poll.stop();
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(writes(), cancelAt + 1) << "nothing sent after the cancelled write";
+        EXPECT_LT(manager->GetVelk_State(), 3) << "the links are down";
         DisconnectStation();
     }
 }
