@@ -72,6 +72,8 @@ protected:
         int powerSystem = pst230VACNoBackup_1;
         OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_55_0;
         int chargingMode = 1;
+        // The batteries' indexes, when not 0 to `batteries` - 1.
+        std::vector<int> indexes;
         // The station's backup time test enabled, stopping at 23.5 V.
         bool backupTest = false;
     };
@@ -103,16 +105,17 @@ protected:
         if (layout.bdm)
             units.push_back({ftBDM, 0, 'E'});
         std::map<std::pair<int, int>, idb_builder::ParameterValues> parameters;
+        const auto indexOf = [&layout](int i) { return layout.indexes.empty() ? i : layout.indexes[i]; };
         for (int i = 0; i < layout.batteries; ++i)
         {
-            units.push_back({ftBATTERY, i, 'E'});
-            parameters[{ftBATTERY, i}] = BatteryValues(i, layout.chargingMode);
+            units.push_back({ftBATTERY, indexOf(i), 'E'});
+            parameters[{ftBATTERY, indexOf(i)}] = BatteryValues(indexOf(i), layout.chargingMode);
         }
         for (int i = 0; i < layout.cabinets; ++i)
             units.push_back({ftCABINET, i, 'E'});
         HoldStation(layout.cabinetType, layout.powerSystem, layout.rev, UnitsOf(units), nullptr, parameters);
         for (int i = 0; i < layout.batteries; ++i)
-            Place(ftBATTERY, i, BYTE(layout.cabinetOf[i]), 0, 0, BYTE(i));
+            Place(ftBATTERY, indexOf(i), BYTE(layout.cabinetOf[i]), 0, 0, BYTE(i));
         // The IDB keeps system voltages from the revision that has them.
         for (int i = 0; i < layout.cabinets && layout.rev >= oms_kolm_struct_rev_11_0; ++i)
             ASSERT_EQ(app->SetSystemVoltage(27.0f + 0.2f * i, i), srOK);
@@ -385,6 +388,29 @@ TEST_F(BatteryParametersTest, AStationWithoutSystemVoltagesToSetConfirms)
     EXPECT_TRUE(ended);
     EXPECT_EQ(TakeTexts(), std::vector<std::string>{});
     EXPECT_EQ(Main(1), 224);
+}
+
+// Batteries 2 and 3 alone: their group's record is shown in the first group and saved from it.
+TEST_F(BatteryParametersTest, ALoneSecondGroupIsShownAndSavedInTheFirstGroup)
+{
+    Layout layout;
+    layout.batteries = 2;
+    layout.indexes = {2, 3};
+    layout.cabinetOf = {0, 0};
+    layout.cabinets = 1;
+    Station(layout);
+    std::string main;
+    Open(
+        [&](CDefineBatteryParametersDialog& d)
+        {
+            main = d.Tabs().Voltages().GetDlgItemText(IDC_MAIN).GetString();
+            Type(d.Tabs().Voltages(), IDC_MAIN, "22.7");
+            d.ClickDlgButton(IDOK);
+        });
+    EXPECT_EQ(main, "22.2");
+    EXPECT_EQ(TakeTexts(), std::vector<std::string>{});
+    EXPECT_EQ(Main(2), 227);
+    EXPECT_EQ(Main(3), 227);
 }
 
 // A mode the list does not offer stays selected by its own text and is written back unchanged.
