@@ -35,9 +35,10 @@ constexpr DWORD kPush = kChild | BS_PUSHBUTTON | WS_TABSTOP;
     }
 
 const DialogControl kBatteryParametersControls[] = {
-    {IDC_BATTERY_PARAMETERS_TAB, ControlKind::kTabControl, "", kChild | WS_TABSTOP, 7, 7, 250, 252},
-    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 153, 266, 50, 14},
-    {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 207, 266, 50, 14},
+    // Wide enough for the four tabs in one row.
+    {IDC_BATTERY_PARAMETERS_TAB, ControlKind::kTabControl, "", kChild | WS_TABSTOP, 7, 7, 330, 252},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 233, 266, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 287, 266, 50, 14},
 };
 
 // The first group from y 4, the second from y 4 + the group's height and 6.
@@ -114,7 +115,7 @@ const DialogControl kSystemVoltageControls[] = {
 #undef VELK_BP_ROW
 
 const DialogTemplate kBatteryParametersDialogs[] = {
-    {IDD_DEFINE_BATTERY_PARAMETERS, "Define Battery Parameters", "MS Sans Serif", 8, kModal, 264, 287,
+    {IDD_DEFINE_BATTERY_PARAMETERS, "Define Battery Parameters", "MS Sans Serif", 8, kModal, 344, 287,
      kBatteryParametersControls},
     {IDD_RECONNECT_DISCONNECT_VOLTAGE, "", "MS Sans Serif", 8, kPage, 234, 236, kReconnectDisconnectControls},
     {IDD_CHARGING_PARAMETERS, "", "MS Sans Serif", 8, kPage, 234, 236, kChargingParametersControls},

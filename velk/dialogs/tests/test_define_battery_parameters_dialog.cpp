@@ -16,6 +16,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_script.h"
 #include "test_support/golden.h"
+#include "test_support/golden_image.h"
 
 #include <QTimer>
 
@@ -281,6 +282,46 @@ TEST_F(BatteryParametersTest, ThePagesControlsByBatteriesCabinetsAndRevision)
             forms.replace(at, shown.size(), "<today>");
     }
     EXPECT_TRUE(velk_test::MatchesGolden(forms, "define_battery_parameters_pages.txt"));
+}
+
+// Each page's picture with four batteries in two cabinets and with one battery, sampled in the empty
+// right part of every field shown, so that a field that moved, vanished or changed its state is seen.
+TEST_F(BatteryParametersTest, ThePagesPictures)
+{
+    Layout one;
+    one.batteries = 1;
+    one.cabinets = 1;
+    const std::pair<const char*, Layout> layouts[] = {{"four", Layout{}}, {"one", one}};
+    for (const auto& [name, layout] : layouts)
+    {
+        SCOPED_TRACE(name);
+        Station(layout);
+        Open(
+            [&](CDefineBatteryParametersDialog& d)
+            {
+                for (int tab = 0; tab < CBatteryParametersTabCtrl::kPageCount; ++tab)
+                {
+                    ClickTab(d, tab);
+                    velk::ui::CDialog& page = *d.Tabs().Page(tab);
+                    std::vector<QPoint> samples = {QPoint(1, 1)};
+                    for (const velk::ui::DialogControl& row : page.GetTemplate()->controls)
+                    {
+                        velk::ui::CWnd* const control = page.GetDlgItem(row.id);
+                        if (row.kind != velk::ui::ControlKind::kEdit || !control->IsWindowVisible())
+                            continue;
+                        velk::ui::CRect place;
+                        control->GetWindowRect(&place);
+                        d.ScreenToClient(&place);
+                        samples.push_back(QPoint(place.right - 5, (place.top + place.bottom) / 2));
+                    }
+                    EXPECT_IMAGE_GOLDEN(d.Grab(),
+                                        "define_battery_parameters_" + std::string(name) + "_" +
+                                            std::to_string(tab) + ".png",
+                                        samples);
+                }
+                d.ClickDlgButton(IDCANCEL);
+            });
+    }
 }
 
 TEST_F(BatteryParametersTest, APageRefusingItsValuesKeepsItsTabButWithoutBatteriesEveryTabOpens)
