@@ -12,6 +12,7 @@
 #include "velk/dialogs/define_climate_dialog.h"
 #include "velk/dialogs/define_battery_backup_time_test_dialog.h"
 #include "velk/dialogs/define_battery_test_parameters.h"
+#include "velk/dialogs/define_battery_parameters_dialog.h"
 #include "velk/dialogs/define_ecm_efuse_dialog.h"
 #include "velk/dialogs/define_tei_dialog.h"
 #include "velk/dialogs/define_tf_comp_dialog.h"
@@ -60,4 +61,6 @@ void InstallDefineDialogs()
                                          &CStartBatteryTestOnDemandDialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CStopBatteryTestOnDemandOperation::kClassName,
                                          &CStopBatteryTestOnDemandOperation::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineBatteryParametersDialog::kClassName,
+                                         &CDefineBatteryParametersDialog::InitOperations));
 }

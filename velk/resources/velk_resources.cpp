@@ -17,6 +17,7 @@
 #include "velk/resources/backup_time_test_resources.h"
 #include "velk/resources/battery_test_resources.h"
 #include "velk/resources/power_battery_resources.h"
+#include "velk/resources/battery_parameters_resources.h"
 #include "velk/resources/view_bar_resources.h"
 #include "velk/resources/view_resources.h"
 
@@ -163,7 +164,8 @@ std::vector<velk::ui::ResourceModule> ModuleTables(const velk::ui::ResourceModul
             PowerBatteryTables(),
             CreateIdbDialogTables(),
             BackupTimeTestTables(),
-            BatteryTestTables()};
+            BatteryTestTables(),
+            BatteryParametersTables()};
 }
 
 std::span<const velk::ui::StringResource> MenuStrings()
