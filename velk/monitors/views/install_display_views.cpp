@@ -10,6 +10,7 @@
 #include "velk/monitors/views/display_faulty_ru_view.h"
 #include "velk/monitors/views/display_hub_position_view.h"
 #include "velk/monitors/views/display_info_view.h"
+#include "velk/monitors/views/display_kolm_sw_download_view.h"
 #include "velk/monitors/views/display_mctr_configuration_view.h"
 #include "velk/monitors/views/display_pq_status_view.h"
 #include "velk/monitors/views/display_sfp_info_view.h"
@@ -45,6 +46,7 @@ const velk::ui::CRuntimeClass* const kViewClasses[] = {
     RUNTIME_CLASS(CDisplayCC_ConfigurationView),
     RUNTIME_CLASS(CDisplayMCTR_ConfigurationView),
     RUNTIME_CLASS(CDisplayALD_StatusView),
+    RUNTIME_CLASS(CDisplayKolm_SW_DownloadView),
 };
 
 } // namespace

@@ -82,13 +82,6 @@ protected:
         Pump();
         return Newest<View>();
     }
-    int Count(const std::string& prefix) const
-    {
-        int n = 0;
-        for (const std::string& call : quil.calls)
-            n += call.rfind(prefix, 0) == 0 ? 1 : 0;
-        return n;
-    }
     // The station's report of `name` to the view, through the view's record on the station object.
     static void Report(void* view, const char* name, const std::string& text)
     {
@@ -213,7 +206,7 @@ TEST_F(QuilReportViewsTest, EveryStartEndsItsBusyStateAndTellsWhatTheResultMeans
             // Closed: a monitor running on the link is stopped there.
             quil.calls.clear();
             COperationManager::RemoveAllViews();
-            EXPECT_EQ(Count("StopMonitor") > 0, started && start != Start::kNotOffered);
+            EXPECT_EQ(CountCalls("StopMonitor") > 0, started && start != Start::kNotOffered);
             EXPECT_EQ(CBaseObject::NoOfMonitors(), 0);
         }
 }
@@ -242,7 +235,7 @@ TEST_F(QuilReportViewsTest, AStopByTheStationIsToldOnceAndTheCloseStopsNothingMo
         EXPECT_FALSE(Started(view));
         quil.calls.clear();
         COperationManager::RemoveAllViews();
-        EXPECT_EQ(Count("StopMonitor"), 0);
+        EXPECT_EQ(CountCalls("StopMonitor"), 0);
     }
 }
 
@@ -440,7 +433,7 @@ TEST_F(QuilReportViewsTest, ASecondRequestBringsTheOpenViewForward)
         c.operate(Station());
         Pump();
         EXPECT_EQ(COperationManager::GetNoOfViews(), 1);
-        EXPECT_EQ(Count("StartMonitor"), 1);
+        EXPECT_EQ(CountCalls("StartMonitor"), 1);
         ASSERT_NE(NewestReportView(), nullptr);
         EXPECT_EQ(Title(NewestReportView()), c.caption);
         COperationManager::RemoveAllViews();
@@ -480,7 +473,7 @@ TEST_F(QuilReportViewsTest, TheMctrTableMarksEveryRowThatDiffersFromTheIdb)
             Open<CDisplayMCTR_ConfigurationView>(&CDisplayMCTR_ConfigurationOperation::Operate);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->IsO18Supported(), c.o18);
-        EXPECT_EQ(Count(std::string("StartMonitor(0,0,") + c.started + ")"), 1)
+        EXPECT_EQ(CountCalls(std::string("StartMonitor(0,0,") + c.started + ")"), 1)
             << ::testing::PrintToString(quil.calls);
         Report(view, c.started, kMctrReport);
         EXPECT_GOLDEN(TextOf(view), c.golden);
@@ -544,7 +537,7 @@ TEST_F(QuilReportViewsTest, ACancelledAvailabilityQueryCountsAsNotOfferedAndASto
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->SetObject(Station()), int(srOK));
     EXPECT_FALSE(view->IsO18Supported());
-    EXPECT_EQ(Count("StartMonitor(0,0,O16)"), 1);
+    EXPECT_EQ(CountCalls("StartMonitor(0,0,O16)"), 1);
     EXPECT_TRUE(view->IsMonitorStarted());
 
     // A start that leaves an error pending: undefined, and nothing left busy.
