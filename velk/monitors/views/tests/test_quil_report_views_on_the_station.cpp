@@ -2,76 +2,28 @@
 // simulator over TCP/IP, the real Quil client on link 1: each view started and reporting, stopped by
 // the station when the link drops, a monitor the station does not offer, one that never reports, and
 // a station that does not answer.
-#include "station_link_fixture.h"
+#include "station_views_fixture.h"
 
 #include "velk/monitors/views/display_ald_status_view.h"
 #include "velk/monitors/views/display_cc_configuration_view.h"
 #include "velk/monitors/views/display_kolm_sw_download_view.h"
 #include "velk/monitors/views/display_mctr_configuration_view.h"
 #include "velk/monitors/views/display_trxc_hw_allocation_view.h"
-#include "velk/monitors/views/install_display_views.h"
 #include "velk/objects/config/mctr_power_configuration.h"
 #include "velk/operation/display/display_kolm_sw_download_operation.h"
 #include "velk/operation/display/station_monitor_display_operations.h"
-#include "velk/operation/progress_dialog.h"
 #include "velk/resources/result_view_resources.h"
 
-#include "platform/ui/cursors.h"
-
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
 {
 
-class QuilViewsOnTheStationTest : public operation_test::StationLinkTest
+class QuilViewsOnTheStationTest : public views_test::StationViewsBase
 {
 protected:
-    QuilViewsOnTheStationTest()
-        : StationLinkTest({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}}, 2, &QuilClientAdapter())
-    {
-    }
-    void SetUp() override
-    {
-        StationLinkTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(window.Open(800, 600));
-        InstallDisplayViews();
-        Pump();
-    }
-    void TearDown() override
-    {
-        RemoveDisplayViews();
-        COperationManager::RemoveAllViews();
-        window.Close([] { Pump(); });
-        StationLinkTest::TearDown();
-    }
-    static CRuledDisplayView* Newest()
-    {
-        const int count = COperationManager::GetNoOfViews();
-        return count > 0 ? dynamic_cast<CRuledDisplayView*>(COperationManager::GetView(count - 1)) : nullptr;
-    }
-    static std::string TextOf(CRuledDisplayView* view) { return view->Text().GetString(); }
-    void ExpectNothingHeld()
-    {
-        EXPECT_EQ(journal.busy, 0);
-        EXPECT_EQ(GetCapture(), nullptr);
-        EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
-        EXPECT_EQ(CBaseObject::GetProgressFunc(), nullptr);
-    }
-    // Pumps for up to two seconds of the real clock until the condition holds.
-    template <class Condition> static bool PumpUntil(Condition condition)
-    {
-        for (int i = 0; i < 200 && !condition(); ++i)
-        {
-            Pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return condition();
-    }
+    QuilViewsOnTheStationTest() : StationViewsBase({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}}) {}
     bool HeardEnable(const std::string& name)
     {
         for (const std::string& command : Heard())
@@ -79,8 +31,6 @@ protected:
                 return true;
         return false;
     }
-
-    operation_test::MainWindow window;
 };
 
 struct ViewRow
