@@ -13,6 +13,7 @@
 #include "velk/operation/display/display_pq_status_operation.h"
 #include "velk/operation/display/display_site_data_operation.h"
 #include "velk/operation/display/object_display_operations.h"
+#include "velk/operation/display/station_monitor_display_operations.h"
 #include "velk/operation/field_config/field_config_operations.h"
 #include "velk/operation/idb/create_idb_operations.h"
 #include "velk/operation/idb/install_idb_operation.h"
@@ -59,6 +60,10 @@ constexpr void (*kBatteryResult)(int) = &CDisplayBatteryBackupTimeTestResultOper
 constexpr void (*kKolmLog)(int) = &CDisplayKolm_LogOperation::InitOperations;
 constexpr void (*kBatteryTestResult)(int) = &CDisplayBatteryTestResultOperation::InitOperations;
 constexpr void (*kBatteryTestParameters)(int) = &CDisplayBatteryTestParametersOperation::InitOperations;
+constexpr void (*kTRXC_HW_Allocation)(int) = &CDisplayTRXC_HW_AllocationOperation::InitOperations;
+constexpr void (*kMCTR_Configuration)(int) = &CDisplayMCTR_ConfigurationOperation::InitOperations;
+constexpr void (*kCC_Configuration)(int) = &CDisplayCC_ConfigurationOperation::InitOperations;
+constexpr void (*kALD_Status)(int) = &CDisplayALD_StatusOperation::InitOperations;
 
 // Not const: the classes above this library bind their rows at start-up.
 Registrant kConstruction[] = {
@@ -164,9 +169,9 @@ Registrant kUpdate[] = {
     {"CCheckBatteryBackupTimeDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineGPS_Dialog", W::kAlways, A::kNone, nullptr},
     {"CDefineAntennaSupervisionDialog", W::kAlways, A::kNone, nullptr},
-    {"CDisplayTRXC_HW_AllocationOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplayMCTR_ConfigurationOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplayCC_ConfigurationOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayTRXC_HW_AllocationOperation", W::kAlways, A::kNone, kTRXC_HW_Allocation},
+    {"CDisplayMCTR_ConfigurationOperation", W::kAlways, A::kNone, kMCTR_Configuration},
+    {"CDisplayCC_ConfigurationOperation", W::kAlways, A::kNone, kCC_Configuration},
     {"CDisplayRXPathImbalanceOperation", W::kAlways, A::kNone, nullptr},
     // The link operations again: Production Mode is read anew, so a change takes effect here.
     {"CConnectKolm_Operation", W::kAlways, A::kZero, &CConnectKolm_Operation::InitOperations},
@@ -183,7 +188,7 @@ Registrant kUpdate[] = {
     {"CStartBatteryTestOnDemandDialog", W::kAlways, A::kNone, nullptr},
     {"CStopBatteryTestOnDemandOperation", W::kAlways, A::kNone, nullptr},
     {"CSetKolm_PasswordWizardDialog", W::kTerminalIp, A::kNone, nullptr},
-    {"CDisplayALD_StatusOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayALD_StatusOperation", W::kAlways, A::kNone, kALD_Status},
     {"CDefineECMandEfuseDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineMSMMCPRIBaseSynch_Dialog", W::kAlways, A::kNone, nullptr},
     {"CSet_SU_Admin_State_Dialog", W::kAlways, A::kNone, nullptr},
