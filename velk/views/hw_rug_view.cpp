@@ -610,25 +610,7 @@ bool CHW_RUG_View::SetFeederCableInfo(CableInfo& info, CArray<DepWayID>& ways, C
                                   : m_pObjectManager->GetRU_Obj(end->funcType, end->instance);
         if (object != nullptr)
             info.texts[CableInfo::kEndA_Unit] = NameOf(object);
-        // The lists come from the IDB: a code missing beside its name is empty.
-        const auto at = [](const CStringArray& list, INT_PTR n)
-        { return n >= 0 && n < list.GetSize() ? list[n] : CString(); };
-        if (info.wayId == dwTX)
-        {
-            info.texts[CableInfo::kEndA_PortCode] = at(codes, codes.GetSize() - 1);
-            info.texts[CableInfo::kEndA_PortName] = at(names, names.GetSize() - 1);
-        }
-        else if (names.GetSize() < 2)
-        {
-            info.texts[CableInfo::kEndA_Unit] = "EXTERNAL_RUG";
-            info.texts[CableInfo::kEndA_PortCode] = "44";
-            info.texts[CableInfo::kEndA_PortName] = "TX/RX1";
-        }
-        else
-        {
-            info.texts[CableInfo::kEndA_PortCode] = at(codes, codes.GetSize() - 2);
-            info.texts[CableInfo::kEndA_PortName] = names[names.GetSize() - 2];
-        }
+        SetRadioSidePort(names, codes, info);
     }
     info.flags[CableInfo::kBiasInjectorFlag] = 0;
     const INT_PTR last = walked.GetSize() - 1;
@@ -667,6 +649,29 @@ bool CHW_RUG_View::SetFeederCableInfo(CableInfo& info, CArray<DepWayID>& ways, C
             ways.Add(mainWays[w]);
     }
     VELK_RETURN(true);
+}
+
+void CHW_RUG_View::SetRadioSidePort(const CStringArray& names, const CStringArray& codes, CableInfo& info)
+{
+    // The lists come from the IDB: a code missing beside its name is empty.
+    const auto at = [](const CStringArray& list, INT_PTR n)
+    { return n >= 0 && n < list.GetSize() ? list[n] : CString(); };
+    if (info.wayId == dwTX)
+    {
+        info.texts[CableInfo::kEndA_PortCode] = at(codes, codes.GetSize() - 1);
+        info.texts[CableInfo::kEndA_PortName] = at(names, names.GetSize() - 1);
+    }
+    else if (names.GetSize() < 2)
+    {
+        info.texts[CableInfo::kEndA_Unit] = "EXTERNAL_RUG";
+        info.texts[CableInfo::kEndA_PortCode] = "44";
+        info.texts[CableInfo::kEndA_PortName] = "TX/RX1";
+    }
+    else
+    {
+        info.texts[CableInfo::kEndA_PortCode] = at(codes, codes.GetSize() - 2);
+        info.texts[CableInfo::kEndA_PortName] = names[names.GetSize() - 2];
+    }
 }
 
 void CHW_RUG_View::Update()

@@ -53,6 +53,9 @@ public:
     // The DUG port code and RI port name of a TRU's units; both empty for a first instance not listed.
     static void GetDugRugPorts(const CArray<FuncId, FuncId>& units, CString& portCode, CString& portName);
     bool SetFeederCableInfo(CableInfo& info, CArray<DepWayID>& ways, CArray<CableInfo>& cables);
+    // A feeder's radio-side port from the port names and codes of the unit it ends at: the last for
+    // TX, the one before it for RX; an RX feeder with fewer than two names starts at an external RUG.
+    static void SetRadioSidePort(const CStringArray& names, const CStringArray& codes, CableInfo& info);
     static bool IsCAB_Cable(int funcType);
     static COLORREF GetColor(const CableInfo& info);
     void FindAndSetExternalObjects();
