@@ -253,13 +253,15 @@ private:
     {
         if (!Gate(CurrentIDB_Gate::SectorReRelation))
             return true;
-        Kolm_Sector_ReRelation relation;
+        Kolm_Sector_ReRelation& relation = m_sectorRelation;
         relation.noOfEntries = DWORD(-1);
         m_app.GetSector_ReRelation(relation);
         if (!Ok())
             return false;
         CApp::restoreReInstanceFromReRelation(m_config, relation);
         m_instancesRestored = int(relation.noOfEntries) > 0;
+        if (!m_instancesRestored)
+            relation.noOfEntries = 0;
         return Ok();
     }
 
@@ -406,8 +408,7 @@ private:
                 re.instanceID = m_reNumber;
             const int i = re.instanceID;
             CString name;
-            m_app.GetRU_Name(ftRUS, i, name, BYTE(a), CString());
-            if (!Ok())
+            if (!current_config::RadioName(m_app, m_sectorRelation, i, a, name))
                 return false;
             name.Trim();
             re.reType = current_config::REType(name, m_cabinet0Type);
@@ -607,6 +608,7 @@ private:
     ConnectedUnits m_units;
     ConfigId_28_0_type m_configId;
     Kolm_MCTR_Capabilities m_capabilities;
+    Kolm_Sector_ReRelation m_sectorRelation;
     bool m_instancesRestored = false;
     int m_counter = -1;
     int m_number = 0;

@@ -494,20 +494,9 @@ private:
             if (!m_instancesRestored)
                 re.instanceID = reNumber;
             const int instance = re.instanceID & 0xFF;
-            // The count is the basic configuration's; a created IDB holds its radios only once they are
-            // placed, and the station library refuses the name of a radio it does not hold.
             CString name;
-            if (const BYTE named = NamedInstance(instance, s);
-                m_app.IsExpected(ftRUS, named, CString()) || m_app.IsPrepared(ftRUS, named, CString()))
-            {
-                m_app.GetRU_Name(ftRUS, instance, name, BYTE(s), CString());
-                if (!Ok())
-                    return false;
-            }
-            else
-                WriteLog(
-                    TRACEH, VELK_SOURCE_FILE, __LINE__,
-                    ("Current configuration: the IDB holds no radio " + std::to_string(instance)).c_str());
+            if (!current_config::RadioName(m_app, m_sectorRelation, instance, s, name))
+                return false;
             name.Trim();
             re.reType = REType(name, m_cabinet0Stored);
             re.noOfTRXInRE = re.noOfTRXInMCTR[0] = TrxOfMctr(instance);
@@ -552,18 +541,6 @@ private:
                 return false;
         }
         return true;
-    }
-
-    // The radio whose name the station library gives for an instance of sector s: from the sector-RE
-    // relation's first entry of the sector when the IDB holds the relation, else the instance itself.
-    BYTE NamedInstance(int instance, int s) const
-    {
-        const int entries =
-            std::min<int>(int(m_sectorRelation.noOfEntries), int(std::size(m_sectorRelation.entries)));
-        for (int e = 0; e < entries; ++e)
-            if (int(m_sectorRelation.entries[e].sectorIndex) == s)
-                return BYTE(m_sectorRelation.entries[e].reInstance);
-        return BYTE(instance);
     }
 
     void RelatedMctrs(REParams& re, int instance, int zeroFrom)
@@ -957,4 +934,32 @@ bool current_config::ResolveRxDiversity(CApp& app, int& diversity)
         return false;
     diversity = flags.trx[0][0] ? int(rxd4Way) : int(rxd2Way);
     return true;
+}
+
+bool current_config::RadioName(CApp& app, const Kolm_Sector_ReRelation& relation, int instance, int sector,
+                               CString& name)
+{
+    name.Empty();
+    // The library names a radio of a sector through the relation's first radio of that sector.
+    BYTE named = BYTE(instance);
+    const int entries = std::clamp(int(relation.noOfEntries), 0, int(std::size(relation.entries)));
+    for (int e = 0; e < entries; ++e)
+        if (int(relation.entries[e].sectorIndex) == sector)
+        {
+            named = BYTE(relation.entries[e].reInstance);
+            break;
+        }
+    // The count is the basic configuration's; a created IDB holds its radios only once they are
+    // placed, and the station library refuses the name of a radio it does not hold.
+    const bool held = app.IsExpected(ftRUS, named, CString()) || app.IsPrepared(ftRUS, named, CString());
+    if (!facade::NoErrorPending())
+        return false;
+    if (!held)
+    {
+        WriteLog(TRACEH, VELK_SOURCE_FILE, __LINE__,
+                 ("Current configuration: the IDB holds no radio " + std::to_string(instance)).c_str());
+        return true;
+    }
+    app.GetRU_Name(ftRUS, instance, name, BYTE(sector), CString());
+    return facade::NoErrorPending();
 }

@@ -36,6 +36,10 @@ void FillFromCode(AntennaSystemParams& system, BasicConfigType code, const CStri
 // the read raised.
 bool ResolveRxDiversity(CApp& app, int& diversity);
 
+// The RU name of radio `instance` of `sector` as the station library gives it; empty (and logged) when
+// the IDB does not hold the radio the library names it by. False when a call raised.
+bool RadioName(CApp& app, const Kolm_Sector_ReRelation& relation, int instance, int sector, CString& name);
+
 // The TRX of MCTR k of a power configuration (0 for no MCTR).
 int TrxOfMctr(const CMCTR_PowerConfiguration& power, int k);
 // MCTR k serves the antenna system: its TRX count, and its power entry while the block has room.

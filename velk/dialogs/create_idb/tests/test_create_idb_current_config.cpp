@@ -103,6 +103,15 @@ protected:
         };
         return station;
     }
+
+    // An older station with a 2/4-way code: the IDB has no 4-way flags, whose read the station
+    // library refuses.
+    static ConfigStation FailingAtTheFourWayFlags()
+    {
+        ConfigStation station = OlderFamily();
+        station.sectors[0][0] = int(Code("MG8do_4.1/21"));
+        return station;
+    }
 };
 
 TEST_F(CurrentIDB_Test, EveryFieldOfTheClassicAndTheRusStations)
@@ -324,6 +333,31 @@ TEST_F(CurrentIDB_Test, CrossCables)
     }
 }
 
+// The record holds six cabinets and six REs an antenna system: what the IDB has beyond them is left
+// out, and nothing past them is written.
+TEST_F(CurrentIDB_Test, SixCabinetsAndSixREsAtMost)
+{
+    ConfigStation seven = OlderFamily();
+    seven.cabinetTypes.assign(7, 3);
+    HoldConfigured(seven);
+    EXPECT_EQ(Read().noOfCabinets, MAX_NO_OF_CABINETS);
+    NewErrors();
+
+    ConfigStation twelve = Rus(oms_kolm_struct_rev_36_0);
+    twelve.sectors[0][0] = int(Code("D18_2.12"));
+    HoldConfigured(twelve);
+    const ConfigParams config = Read();
+    const AntennaSystemParams& system = config.antennaSector[0].antennaSystem[0];
+    EXPECT_EQ(system.maxNoOfRE, 12);
+    EXPECT_EQ(system.re[5].instanceID, 5);
+    EXPECT_EQ(system.ring, 1) << "the ring flag after the six entries is the ring's";
+    EXPECT_EQ(system.sharedRus, -1);
+    AntennaSystemParams cleared;
+    cleared.Clear();
+    EXPECT_EQ(config.antennaSector[0].antennaSystem[1], cleared);
+    EXPECT_EQ(config.antennaSector[1].antennaSystem[0].re[0].instanceID, 6) << "the running RE number";
+}
+
 TEST_F(CurrentIDB_Test, TheStationsDbbCodesSixAndSevenAreNamedOtherwise)
 {
     for (const auto& [code, dbb] : {std::pair{6, 1}, std::pair{7, 2}, std::pair{12, 12}})
@@ -335,21 +369,35 @@ TEST_F(CurrentIDB_Test, TheStationsDbbCodesSixAndSevenAreNamedOtherwise)
 
 TEST_F(CurrentIDB_Test, AQueryThatFailsHalfWayLeavesTheRecordAsFarAsItWasRead)
 {
-    // Sector 1 counts two radios; the IDB holds only the first, and the station library refuses the
-    // name of the other.
-    ConfigStation station = Rus(oms_kolm_struct_rev_36_0);
-    std::erase_if(station.units, [](const ConfigUnit& u) { return u.funcType == 151 && u.instance == 3; });
-    HoldConfigured(station);
+    HoldConfigured(FailingAtTheFourWayFlags());
     bool whole = true;
     const ConfigParams config = Read(whole);
     EXPECT_FALSE(whole);
-    EXPECT_NE(NewErrors(), "");
-    EXPECT_EQ(config.noOfAntennaSectors, 2);
-    const AntennaSystemParams& read = config.antennaSector[1].antennaSystem[0];
-    EXPECT_NE(read.re[0].reType, -1) << "the radio before the failure is read";
-    EXPECT_EQ(read.re[1].instanceID, 3);
-    EXPECT_EQ(read.re[1].reType, -1) << "the failed radio's model is not read";
-    EXPECT_EQ(read.crossCable, -1) << "the steps after the failure are not made";
+    EXPECT_NE(NewErrors().find("4wrd"), std::string::npos);
+    EXPECT_EQ(config.noOfCabinets, 2);
+    EXPECT_EQ(config.noOfAntennaSectors, 1);
+    EXPECT_FALSE(config.sccString.IsEmpty());
+    const AntennaSystemParams& system = config.antennaSector[0].antennaSystem[0];
+    EXPECT_NE(system.frequency, -1) << "what came before the failure is read";
+    EXPECT_EQ(system.rxDiversity, int(rxd2_4Way)) << "the failed query's field keeps the code's";
+    EXPECT_EQ(system.ring, -1) << "the steps after it are not made";
+    EXPECT_EQ(config.transmissionType, -1);
+}
+
+// A created IDB holds its radios only once they are placed: a radio the code counts but the IDB does
+// not hold has no model, and the read goes on.
+TEST_F(CurrentIDB_Test, ARadioTheIdbDoesNotHoldHasNoModel)
+{
+    ConfigStation station = Rus(oms_kolm_struct_rev_36_0);
+    std::erase_if(station.units, [](const ConfigUnit& u) { return u.funcType == 151 && u.instance == 3; });
+    HoldConfigured(station);
+    const ConfigParams config = Read();
+    EXPECT_EQ(NewErrors().find("ERROR"), std::string::npos);
+    const AntennaSystemParams& system = config.antennaSector[1].antennaSystem[0];
+    EXPECT_NE(system.re[0].reType, -1);
+    EXPECT_EQ(system.re[1].instanceID, 3);
+    EXPECT_EQ(system.re[1].reType, -1);
+    EXPECT_EQ(system.crossCable, 1) << "the steps after it are made";
 }
 
 // The dialog's "Current IDB": offered while the terminal holds an IDB; a read that fails half-way is
@@ -377,13 +425,7 @@ TEST_F(CurrentIDB_Test, TheDialogOffersTheCurrentIdbAndTellsAReadThatFailed)
     const auto enabled = [](CCreateIDB_Dialog& d)
     { return d.GetDlgItem(IDC_CURRENT_IDB)->IsWindowEnabled() != FALSE; };
 
-    ConfigStation station = Rus(oms_kolm_struct_rev_36_0);
-    std::erase_if(station.units, [](const ConfigUnit& u) { return u.funcType == 151 && u.instance == 3; });
-    // Radios the first cabinet takes: the dialog keeps only the cabinets of a record that has others.
-    for (ConfigUnit& unit : station.units)
-        if (unit.funcType == 151)
-            unit.name = "Tesk 12";
-    HoldConfigured(station);
+    HoldConfigured(FailingAtTheFourWayFlags());
     for (const auto& [state, offered] : {std::pair{1, false}, std::pair{3, false}, std::pair{2, true}})
     {
         SetState(state);
@@ -398,8 +440,8 @@ TEST_F(CurrentIDB_Test, TheDialogOffersTheCurrentIdbAndTellsAReadThatFailed)
         {
             EXPECT_TRUE(enabled(d));
             d.ClickDlgButton(IDC_CURRENT_IDB);
-            EXPECT_EQ(d.Config().noOfAntennaSectors, 2);
-            EXPECT_NE(d.Config().antennaSector[1].antennaSystem[0].re[0].reType, -1);
+            EXPECT_EQ(d.Config().noOfCabinets, 2);
+            EXPECT_EQ(d.Config().noOfAntennaSectors, 1);
         });
     g_visualMode = visual;
     // The raised error has its own box; the read-back tells its own word once, after it.
