@@ -34,12 +34,13 @@ using current_config::ParseRbbId;
 using current_config::RbbIdOf;
 using current_config::RbbIdText;
 
-constexpr BYTE kRusMainUnit = 4;   // the main RU type of a station whose radio units are RUS units
-constexpr int kEmptySector = 6007; // the code of a sector without radio configuration
-constexpr int kStationDbb6 = 6;    // the station's DBB codes that the record names otherwise
+using current_config::kDataPort1;
+using current_config::kDataPort2;
+using current_config::kNoRadioConfig;
+using current_config::kRusMainUnitType;
+
+constexpr int kStationDbb6 = 6; // the station's DBB codes that the record names otherwise
 constexpr int kStationDbb7 = 7;
-constexpr BYTE kSecondDataPort = 207; // the in-port kinds of a radio's two data ports
-constexpr BYTE kFirstDataPort = 206;
 constexpr int kExpert = 1;
 
 bool Ok()
@@ -94,7 +95,7 @@ public:
     }
 
 private:
-    bool Rus() const { return m_mainRuType == kRusMainUnit; }
+    bool Rus() const { return m_mainRuType == kRusMainUnitType; }
     bool Gate(CurrentIDB_Gate gate) const { return IsGateOpen(gate, m_rev); }
 
     bool Ecm()
@@ -188,7 +189,7 @@ private:
         m_app.GetSectorConfigs(m_grid);
         if (!Ok())
             return false;
-        if (m_grid[1][0] == kEmptySector)
+        if (m_grid[1][0] == kNoRadioConfig)
         {
             m_grid[1][0] = m_grid[2][0];
             m_grid[2][0] = 0;
@@ -501,7 +502,7 @@ private:
             const int units = UnitCount(port);
             for (int u = 0; u < units; ++u)
             {
-                if (port.entries[u].inPort != kSecondDataPort || port.entries[u].instance != i)
+                if (port.entries[u].inPort != kDataPort2 || port.entries[u].instance != i)
                     continue;
                 re.rePort = rpData2;
                 if (system.maxNoOfRE == 2 && system.cascading == casYes && system.ring != 1 && units >= 2 &&
@@ -538,7 +539,7 @@ private:
                         continue;
                     system.ring = 1;
                     if (!(re.termRE == treYes && number == entry.redundantPath))
-                        re.rePort = unit.inPort != kFirstDataPort ? rpData2 : rpData1;
+                        re.rePort = unit.inPort != kDataPort1 ? rpData2 : rpData1;
                 }
             }
         }
@@ -650,7 +651,7 @@ bool ReadCurrentIDB(ConfigParams& config, int method, CIDB_Obj& idb, CObjectMana
 int UpdateCrossCable(ConfigParams& config, BYTE mainRuType, CApp& app)
 {
     VELK_TRACE_FUNCTION("UpdateCrossCable()");
-    if (mainRuType != kRusMainUnit)
+    if (mainRuType != kRusMainUnitType)
         VELK_RETURN(0);
     const int rev = int(app.GetStructRev());
     if (!Ok() || !IsGateOpen(CurrentIDB_Gate::MctrReRelation, rev))

@@ -33,10 +33,9 @@ using current_config::REType;
 using current_config::SectorOfAntennaSystem;
 using current_config::TxCountOfRE;
 
-constexpr int kNoRadioConfig = 6007;
-// The in-port codes of a radio's two data ports.
-constexpr int kDataPort1 = 206;
-constexpr int kDataPort2 = 207;
+using current_config::kDataPort1;
+using current_config::kDataPort2;
+using current_config::kNoRadioConfig;
 constexpr int kFilterResultRoom = CIDB_Obj::kFilterResultRoom;
 
 // The product numbers of the inter-cabinet cables, in the order of their length codes 1, 1, 2 and 3,
