@@ -15,6 +15,7 @@
 #include "velk/dialogs/create_idb/create_idb_cable_length_dialog.h"
 #include "velk/dialogs/create_idb/previous_config_store.h"
 #include "velk/dialogs/create_idb/radio_equipment_setup_dialog.h"
+#include "velk/dialogs/create_idb/site_data_reuse_checks.h"
 #include "velk/shell/common/open_save_dialog.h"
 #include "velk/shell/common/open_save_field_config_dialog.h"
 #include "velk/facade/monitor_manager_if.h"
@@ -87,6 +88,8 @@ BOOL CVelkApp::InitInstance()
     InstallCreateIDB_AntennaSystemDialog();
     InstallCreateIDB_RadioEquipmentDialog();
     InstallCreateIDB_StandardListDialog();
+    // What the configuration lists may carry over from the IDB they replace.
+    InstallSiteDataReuseChecks();
     // The display views that the Display entries open.
     InstallDisplayViews();
     // The file dialog of the IDB operations.
