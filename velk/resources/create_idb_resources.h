@@ -94,6 +94,16 @@ enum : UINT
     IDD_CREATE_IDB_ANTENNA_SECTOR_RUS = 6096,
     IDC_RUS_NUMBER_OF_SECTORS = 7069,
     IDC_RUS_RE_SETUP = 3,
+    // The expert configuration list (6014); its cabinets are IDC_SELECTED_CABINETS, its description
+    // IDC_SCC_DESCRIPTION
+    IDD_CREATE_IDB_EXPERT_LIST = 6014,
+    IDC_EXPERT_SYSTEMS = 6413,
+};
+
+// The expert list's basic-configuration lists by sector and antenna system.
+inline constexpr int kExpertBasicConfigIds[6][4] = {
+    {6334, 6335, 6336, 6337}, {6338, 6339, 6340, 6341}, {6342, 6343, 6344, 6345},
+    {6346, 6860, 6348, 6862}, {6350, 6864, 6352, 6866}, {6354, 6868, 6356, 6870},
 };
 
 // The radio equipment dialog's six row positions: per row its sector, ring and RE labels, and per column

@@ -11,6 +11,7 @@
 #include "velk/dialogs/create_idb/create_idb_cabinet_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_standard_list_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_expert_list_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_active_antenna_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_cable_length_dialog.h"
 #include "velk/dialogs/create_idb/previous_config_store.h"
@@ -88,6 +89,7 @@ BOOL CVelkApp::InitInstance()
     InstallCreateIDB_AntennaSystemDialog();
     InstallCreateIDB_RadioEquipmentDialog();
     InstallCreateIDB_StandardListDialog();
+    InstallCreateIDB_ExpertListDialog();
     // What the configuration lists may carry over from the IDB they replace.
     InstallSiteDataReuseChecks();
     // The display views that the Display entries open.
