@@ -345,6 +345,85 @@ std::vector<DialogControl> ExpertListControls()
 
 const std::vector<DialogControl> kExpertListControls = ExpertListControls();
 
+// The import of site-specific data: its check boxes in two columns, each explaining text under its box,
+// then OK, Cancel and "Display ...".
+std::vector<DialogControl> SiteDataControls()
+{
+    static const char* const kLabels[] = {"Activation/Deactivation of",
+                                          "VSWR Limits and VSWR Supervision Parameters",
+                                          "External Alarms",
+                                          "ARAE Faults",
+                                          "TNOM Information",
+                                          "Loss Values",
+                                          "Passive RU HW Information",
+                                          "Transmission Parameters",
+                                          "ALNA/TMA Parameters",
+                                          "All Parameters",
+                                          "Delay Values",
+                                          "TF Compensation and ESB Delay values",
+                                          "Climate Control",
+                                          "System Voltage",
+                                          "Battery Parameters && Battery Backup",
+                                          "GPS Parameters",
+                                          "TF holdover mode",
+                                          "Kolm Identity",
+                                          "Antenna Supervision values",
+                                          "Power && Battery Parameters",
+                                          "ESB Delay List",
+                                          "MCTR parameters",
+                                          "Node parameters",
+                                          "CPRI parameters",
+                                          "RU Position",
+                                          "Climate control mode",
+                                          "Battery Test Parameters",
+                                          "ALD data",
+                                          "NGS parameters"};
+    struct Text
+    {
+        int after;
+        int id;
+        const char* text;
+        short height;
+    };
+    static const Text kTexts[] = {
+        {6357, IDC_SITE_DATA_ACTIVATION_TEXT, "BFU, DC/DC Converter, PDU, PSU, SAU", 10},
+        {6775, IDC_SITE_DATA_TRANSMISSION_TEXT,
+         "TEI, Transmission Interface Type, Spare Bits, CRC-4, LBO, Sync Source, Network Topology, FDL Use, "
+         "Receiver Sensitivity, Abis over IP",
+         26},
+        {6353, IDC_SITE_DATA_BATTERY_TEXT, "Time Test Parameters", 10},
+    };
+    std::vector<DialogControl> controls;
+    short y = 8;
+    short x = 10;
+    for (int c = 0; c < 29; ++c)
+    {
+        if (c == 15)
+        {
+            x = 215;
+            y = 8;
+        }
+        const int id = kSiteDataCheckBoxIds[c];
+        controls.push_back(
+            {id, ControlKind::kButton, kLabels[c], kChild | BS_AUTOCHECKBOX | WS_TABSTOP, x, y, 195, 10});
+        y = static_cast<short>(y + 13);
+        for (const Text& text : kTexts)
+            if (text.after == id)
+            {
+                controls.push_back({text.id, ControlKind::kStatic, text.text, kChild | SS_LEFT,
+                                    static_cast<short>(x + 12), static_cast<short>(y - 2), 183, text.height});
+                y = static_cast<short>(y + text.height + 1);
+            }
+    }
+    controls.push_back({IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                        120, 254, 50, 14});
+    controls.push_back({IDCANCEL, ControlKind::kButton, "Cancel", kPush, 180, 254, 50, 14});
+    controls.push_back({IDC_SITE_DATA_DISPLAY, ControlKind::kButton, "Display ...", kPush, 240, 254, 50, 14});
+    return controls;
+}
+
+const std::vector<DialogControl> kSiteDataControls = SiteDataControls();
+
 const DialogTemplate kCreateIdbDialogs[] = {
     {IDD_CREATE_IDB, "Create IDB", "MS Shell Dlg", 8, kModal, 439, 321, kCreateIdbControls},
     {IDD_CREATE_IDB_ACTIVE_ANTENNA, "Antenna Selection", "MS Shell Dlg", 8, kModal, 208, 145,
@@ -367,6 +446,8 @@ const DialogTemplate kCreateIdbDialogs[] = {
      kRusColumnX + 9 * kRusColumnStep, kRusFirstRowY + 6 * kRusRowStep + 26, kRusSectorControls},
     {IDD_CREATE_IDB_EXPERT_LIST, "Select Final Configuration", "MS Shell Dlg", 8, kModal, 417, 330,
      kExpertListControls},
+    {IDD_IMPORT_SITE_SPECIFIC_DATA, "Import Site Specific Data", "MS Shell Dlg", 8, kModal, 420, 276,
+     kSiteDataControls},
 };
 
 const velk::ui::StringResource kCreateIdbStrings[] = {

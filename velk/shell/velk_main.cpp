@@ -12,6 +12,7 @@
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_standard_list_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_expert_list_dialog.h"
+#include "velk/dialogs/create_idb/import_site_specific_data_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_active_antenna_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_cable_length_dialog.h"
 #include "velk/dialogs/create_idb/previous_config_store.h"
@@ -92,6 +93,8 @@ BOOL CVelkApp::InitInstance()
     InstallCreateIDB_ExpertListDialog();
     // What the configuration lists may carry over from the IDB they replace.
     InstallSiteDataReuseChecks();
+    // The import of site-specific data: the IDB's Import entry, its automation and the lists' re-use.
+    InstallImportSiteSpecificDataDialog();
     // The display views that the Display entries open.
     InstallDisplayViews();
     // The file dialog of the IDB operations.
