@@ -6,6 +6,7 @@
 #include "standard_list_data.h"
 
 #include "velk/dialogs/create_idb/create_idb_expert_list_dialog.h"
+#include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/operation/operation_support.h"
 #include "velk/operation/progress_dialog.h"
@@ -312,6 +313,10 @@ TEST_F(ExpertListOk, WithoutAnIdbOkAsksNothingAndBuildsInExpertMode)
     EXPECT_EQ(positions, std::vector<int>{100});
     EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(ConfigCfg()));
+    // The terminal's IDB is the one built, with the chosen basic configuration.
+    int configs[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS] = {};
+    ASSERT_EQ(CObjectManager::GetApp()->GetSectorConfigs(configs), srOK);
+    EXPECT_EQ(configs[0][0], Code("A18_2.2"));
 }
 
 TEST_F(ExpertListOk, WithAnIdbTheQuestionsDecideWhatIsBuilt)

@@ -319,6 +319,35 @@ TEST_F(ImportSiteDataTest, BadAutomationInputWithoutAWindowFailsAndImportsNothin
     ResetAutomationEntries();
 }
 
+TEST_F(ImportSiteDataTest, WithoutAWindowTheRulesStillDecideWhatIsImported)
+{
+    g_visualMode = 0;
+    const std::string good = SsbFile("site.ssb", oms_kolm_struct_rev_55_0);
+    std::unique_ptr<Dialog> dialog(Dialog::Create(CObjectManager::Get()->GetIDB_Obj()));
+    VelkSiteSpecDataImportRun block;
+    std::fill(std::begin(block.flags), std::end(block.flags), 1);
+    block.fileName = good.c_str();
+    dialog->SetMacroParameters(block);
+    ASSERT_TRUE(dialog->CheckMacroData());
+    std::vector<std::string> boxes;
+    NoteBoxes(boxes, 5);
+    dialog->MacroOK();
+    ClearErrorStatus();
+    const unsigned long mask = dialog->GetSelectedData();
+    int disabledButSet = 0;
+    for (const CategoryRow& row : Categories())
+    {
+        if (row.maskBit < 0)
+            continue;
+        const bool inMask = (mask >> row.maskBit) & 1u;
+        EXPECT_EQ(inMask, dialog->EnabledNow()[row.category] && dialog->Flags()[row.category] == 1)
+            << row.checkBox;
+        disabledButSet += !dialog->EnabledNow()[row.category] && dialog->Flags()[row.category] == 1 ? 1 : 0;
+    }
+    EXPECT_GT(disabledButSet, 0) << "some category is set but not allowed between these stations";
+    EXPECT_NE(mask, 0u);
+}
+
 TEST_F(ImportSiteDataTest, TheReuseDialogOffersWhatTheNewConfigurationAllows)
 {
     InstallImportSiteSpecificDataDialog();
