@@ -118,4 +118,23 @@ TEST_F(StandardListProgramTest, TheNextListAsksAndNoToOverwritingKeepsTheIdbBuil
     EXPECT_STREQ(CObjectManager::Get()->GetIDB_Obj()->GetCurrentSCC_String().GetString(), built.GetString());
 }
 
+// Yes to re-use opens the site-data dialog for the new configuration, whose OK builds over the IDB.
+TEST_F(StandardListProgramTest, TheNextListReusesTheSiteDataOfTheIdbItReplaces)
+{
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    CreateIdb(frame, [](velk::ui::CDialog& d) { d.ClickDlgButton(IDOK); });
+    ASSERT_TRUE(listBuilt);
+    seen.clear();
+    // The re-use dialog takes the step script left over, which answers OK.
+    CreateIdb(frame, [](velk::ui::CDialog& d) { d.ClickDlgButton(IDOK); }, {IDYES, IDYES, IDOK});
+    EXPECT_EQ(seen, (std::vector<UINT>{IDD_CREATE_IDB_CABLE_LENGTH, IDD_CREATE_IDB_STANDARD_LIST,
+                                       IDD_IMPORT_SITE_SPECIFIC_DATA}));
+    ASSERT_GE(boxes.size(), 2u) << DataFile("velk.err");
+    EXPECT_EQ(boxes[0], "Do you want to re-use the data in the previous configuration?");
+    EXPECT_EQ(boxes[1], "Do you really want to overwrite the IDB data in the Velk ?");
+    EXPECT_TRUE(listBuilt);
+    EXPECT_EQ(State(), oms_kolm_velk_state_local);
+}
+
 } // namespace
