@@ -9,6 +9,9 @@
 #include "velk/resources/create_idb_resources.h"
 #include "velk/shell/common/config_list_ctrl.h"
 
+#include "common/common.h"
+#include "platform/ui/controls.h"
+
 #include <filesystem>
 
 namespace
@@ -24,7 +27,8 @@ protected:
     // step of OK takes what it offers, the list's script runs in the list, the boxes of OK are noted and
     // answered with `answers`.
     void CreateIdb(CMainFrame* frame, const std::function<void(velk::ui::CDialog&)>& list,
-                   std::vector<int> answers = {})
+                   std::vector<int> answers = {}, UINT command = ID_CREATE_IDB_STANDARD_METHOD_FOOTER,
+                   UINT listTemplate = IDD_CREATE_IDB_STANDARD_LIST)
     {
         listBuilt = false;
         velk::ui::ScriptDialog(
@@ -35,7 +39,7 @@ protected:
                 auto step = [&](velk::ui::CDialog& shown)
                 {
                     seen.push_back(shown.GetTemplateId());
-                    if (shown.GetTemplateId() != IDD_CREATE_IDB_STANDARD_LIST)
+                    if (shown.GetTemplateId() != listTemplate)
                     {
                         shown.ClickDlgButton(IDOK);
                         return;
@@ -54,7 +58,7 @@ protected:
                 if (!listBuilt)
                     d.ClickDlgButton(IDCANCEL);
             });
-        frame->SendMessage(WM_COMMAND, ID_CREATE_IDB_STANDARD_METHOD_FOOTER);
+        frame->SendMessage(WM_COMMAND, command);
         velk::ui::ClearScripts();
     }
     static CConfigListCtrl& SccList(velk::ui::CDialog& d)
@@ -134,6 +138,42 @@ TEST_F(StandardListProgramTest, TheNextListReusesTheSiteDataOfTheIdbItReplaces)
     EXPECT_EQ(boxes[0], "Do you want to re-use the data in the previous configuration?");
     EXPECT_EQ(boxes[1], "Do you really want to overwrite the IDB data in the Velk ?");
     EXPECT_TRUE(listBuilt);
+    EXPECT_EQ(State(), oms_kolm_velk_state_local);
+}
+
+// In Production Mode the expert method over the IDB asks to overwrite, then to re-use, shows the re-use
+// dialog and builds and opens the new IDB from the basic configurations chosen.
+TEST_F(StandardListProgramTest, TheExpertListBuildsOverTheIdbAndReusesItsSiteData)
+{
+    const char* const fileKey = "SOFTWARE\\Halvex AB\\Velk Windows\\File";
+    HKEY key = nullptr;
+    ASSERT_EQ(
+        RegCreateKeyEx(HKEY_CURRENT_USER, fileKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
+    RegCloseKey(key);
+    SetRegValue(fileKey, "Production Mode", DWORD(1), 0);
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    CreateIdb(frame, [](velk::ui::CDialog& d) { d.ClickDlgButton(IDOK); });
+    ASSERT_TRUE(listBuilt);
+    seen.clear();
+    int offered = 0;
+    CreateIdb(
+        frame,
+        [&](velk::ui::CDialog& d)
+        {
+            offered =
+                static_cast<velk::ui::CComboBox*>(d.GetDlgItem(kExpertBasicConfigIds[0][0]))->GetCount();
+            d.ClickDlgButton(IDOK);
+        },
+        {IDYES, IDYES, IDOK}, ID_CREATE_IDB_EXPERT_METHOD_FOOTER, IDD_CREATE_IDB_EXPERT_LIST);
+    EXPECT_GT(offered, 0);
+    EXPECT_EQ(seen, (std::vector<UINT>{IDD_CREATE_IDB_EXPERT_LIST, IDD_IMPORT_SITE_SPECIFIC_DATA}));
+    ASSERT_GE(boxes.size(), 2u) << DataFile("velk.err");
+    EXPECT_EQ(boxes[0], "Do you really want to overwrite the IDB data in the Velk ?");
+    EXPECT_EQ(boxes[1], "Do you want to re-use the data from the previous configuration?");
+    EXPECT_TRUE(listBuilt);
+    EXPECT_TRUE(std::filesystem::exists(ConfigCfg()));
     EXPECT_EQ(State(), oms_kolm_velk_state_local);
 }
 
