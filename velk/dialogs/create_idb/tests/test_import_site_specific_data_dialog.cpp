@@ -8,6 +8,7 @@
 #include "velk/operation/automation_dispatch.h"
 #include "velk/operation/idb/open_save_dialogs.h"
 #include "velk/operation/operation_support.h"
+#include "velk/operation/registrations.h"
 
 #include "outside/configure/configure.h"
 
@@ -226,6 +227,8 @@ protected:
         SetOpenSaveDialogFactory(nullptr);
         velk::ui::ClearScripts();
         ResetAutomationEntries();
+        // The row is unbound again, as the operation manager of the other tests knows it.
+        operation::BindRegistrant("CImportSiteSpecificDataDialog", nullptr);
         CreateIdbTest::TearDown();
     }
     // The file dialog answers `path` (cancelled when empty).
