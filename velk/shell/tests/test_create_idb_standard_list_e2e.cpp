@@ -5,6 +5,10 @@
 #include "program_fixture.h"
 
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "velk/dialogs/create_idb/import_site_specific_data_dialog.h"
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/operation/automation_dispatch.h"
+#include "velk/operation/operation_manager.h"
 #include "velk/operation/progress_dialog.h"
 #include "velk/resources/create_idb_resources.h"
 #include "velk/shell/common/config_list_ctrl.h"
@@ -174,6 +178,50 @@ TEST_F(StandardListProgramTest, TheExpertListBuildsOverTheIdbAndReusesItsSiteDat
     EXPECT_EQ(boxes[1], "Do you want to re-use the data from the previous configuration?");
     EXPECT_TRUE(listBuilt);
     EXPECT_TRUE(std::filesystem::exists(ConfigCfg()));
+    EXPECT_EQ(State(), oms_kolm_velk_state_local);
+}
+
+// The automation's import of a ".ssb" the terminal exported, without windows: a good block imports,
+// a refused one fails and opens nothing.
+TEST_F(StandardListProgramTest, TheAutomatedImportRunsWithoutWindowsAndTellsItsResult)
+{
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    CreateIdb(frame, [](velk::ui::CDialog& d) { d.ClickDlgButton(IDOK); });
+    ASSERT_TRUE(listBuilt);
+    CIDB_Obj* idb = CObjectManager::Get()->GetIDB_Obj();
+    const std::string exported = (folder / "site.ssb").string();
+    ASSERT_EQ(idb->ExportSiteSpecificData(nullptr, exported.c_str()), srOK) << DataFile("velk.err");
+    bool windowOpened = false;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            windowOpened = true;
+            d.EndDialog(IDCANCEL);
+        });
+    g_visualMode = 0;
+    struct Case
+    {
+        std::string file;
+        bool done;
+    };
+    const Case cases[] = {{exported, true}, {(folder / "site.SSB").string(), false}};
+    for (const Case& c : cases)
+    {
+        VelkRun run;
+        run.operationIndex = AutomationOperationIndex(ID_SITE_DATA_IMPORT);
+        run.objectName = "IDB";
+        VelkSiteSpecDataImportRun block;
+        block.flags[5] = 1; // Loss
+        block.flags[9] = 1; // All
+        block.fileName = c.file.c_str();
+        run.values = block;
+        VelkResult result;
+        EXPECT_EQ(COperationManager::Get()->AutomationCommand(idb, run, result), c.done) << c.file;
+    }
+    g_visualMode = 1;
+    velk::ui::ClearScripts();
+    EXPECT_FALSE(windowOpened);
     EXPECT_EQ(State(), oms_kolm_velk_state_local);
 }
 
