@@ -191,7 +191,7 @@ void AddUnits(CArray<FuncId>& to, const CArray<FuncId, FuncId>& units)
         to.Add(units[i]);
 }
 
-bool HoldsUnit(const CArray<FuncId>& units, const FuncId& unit)
+template <class List> bool HoldsUnit(const List& units, const FuncId& unit)
 {
     for (INT_PTR i = 0; i < units.GetSize(); ++i)
         if (units[i].funcType == unit.funcType && units[i].instance == unit.instance)
@@ -599,7 +599,12 @@ void CHW_Fuvo_View::UpdateRU_Widgets()
         const int n = tru->GetIndex();
         CString name = trx;
         BYTE type = 0;
-        app->GetRU_Type8_0(ftTRX, 2 * n, type);
+        // The TRU's unit type is that of its TRX 2n; a TRU numbered by a TRX alone, without that unit
+        // in the IDB, keeps the plain name.
+        CArray<FuncId, FuncId> own;
+        tru->GetFuncIdList(own, ftNoUnit);
+        if (HoldsUnit(own, FuncId{ftTRX, BYTE(2 * n)}))
+            app->GetRU_Type8_0(ftTRX, 2 * n, type);
         if (type == 36)
             name = "s" + name;
         else if (type == 48 || type == 59)

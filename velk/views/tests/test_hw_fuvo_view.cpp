@@ -644,3 +644,72 @@ TEST_F(HwFuvoViewTest, ThePageLooksAsItsGoldenPicture)
 }
 
 } // namespace
+
+namespace
+{
+
+// The moves of every radio configuration this station can give, in a cabinet of group 11 and another,
+// with and without a TMA-CM: the places of the splitter, external-unit, CDU and antenna columns.
+TEST_F(HwFuvoViewTest, TheRadioConfigurationsMoveTheColumns)
+{
+    struct Row
+    {
+        int radioConfig;
+        std::vector<Fn> units;
+    };
+    const Row rows[] = {
+        {2, {{108, 0}, {108, 1}, {107, 0}}},
+        {4, {{108, 0}, {108, 1}}},
+        {5, {{107, 0}, {118, 0}}},
+        {6, {{107, 0}, {79, 0}}},
+        {7, {{79, 0}, {79, 1}}},
+        {9, {{79, 0}, {118, 0}, {118, 1}}},
+        {11, {{118, 0}, {118, 1}, {118, 2}}},
+        {10, {}},
+    };
+    std::string out;
+    for (const Row& row : rows)
+        for (const int cabinet : {int(ctFuvo), int(ctBuxe)})
+            for (const bool tmaCm : {false, true})
+            {
+                std::vector<Fn> units =
+                    With(With(Trxs(4), {{4, 0}, {4, 1}, {109, 0}, {137, 0}, {137, 1}}), row.units);
+                if (tmaCm)
+                    units.push_back({99, 0});
+                Hold(cabinet, units, {});
+                CHW_Fuvo_View& page = Open();
+                EXPECT_EQ(page.RadioConfigType(), row.radioConfig) << cabinet;
+                out += "R " + std::to_string(row.radioConfig) + " cabinet " + std::to_string(cabinet) +
+                       (tmaCm ? " with TMA-CM" : "") + ":";
+                for (int id : {int(IDC_HW_SPLITTER_0), int(IDC_HW_SPLITTER_1), int(IDC_HW_SPLITTER_2),
+                               int(IDC_HW_CDU_EXT), int(IDC_HW_EXT_DRU_0), kHwCduIds[0], int(IDC_HW_MCPA_0),
+                               int(IDC_HW_ANT_SYS_A), kHwRugTmaIds[0], int(IDC_HW_ANT_CAPTION_A)})
+                    out += " " + std::to_string(id) + "(" + std::to_string(Left(page, id)) + "," +
+                           std::to_string(Top(page, id)) + ")";
+                out += "\n";
+                host.reset();
+            }
+    EXPECT_GOLDEN(out, "hw_fuvo/radio_configurations.txt");
+}
+
+} // namespace
+
+namespace
+{
+
+// A TRU's widget by its slot (rows 0, 1 and 2 for slots 0, 14 and 28). A TRU in a slot without a row
+// (its two TRXs numbered alone, so that TRX 2n is not among them) has no widget and has no unit type
+// read.
+TEST_F(HwFuvoViewTest, TrusBySlot)
+{
+    Hold(ctFuvo, Trxs(8), {}, 1, {{0, 0}, {1, 14}, {2, 28}, {3, 5}});
+    CHW_Fuvo_View& page = Open();
+    std::string rows;
+    for (int n = 0; n < CHW_Fuvo_View::kTrus; ++n)
+        if (page.TruWidget(n).GetWgtType() == ftTRX)
+            rows += std::to_string(n) + ":" + std::to_string(page.TruWidget(n).GetWgtInstance()) + " ";
+    EXPECT_EQ(rows, "0:0 1:1 2:2 ");
+    ExpectNoErrors();
+}
+
+} // namespace
