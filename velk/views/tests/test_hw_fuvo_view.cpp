@@ -12,6 +12,7 @@
 
 #include "general/conv_tables.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/tooltip_ctrl.h"
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
 
@@ -710,6 +711,52 @@ TEST_F(HwFuvoViewTest, TrusBySlot)
             rows += std::to_string(n) + ":" + std::to_string(page.TruWidget(n).GetWgtInstance()) + " ";
     EXPECT_EQ(rows, "0:0 1:1 2:2 ");
     ExpectNoErrors();
+}
+
+} // namespace
+
+namespace
+{
+
+int MarkerTools(CHW_Fuvo_View& page)
+{
+    int tools = 0;
+    for (COLORREF c : {RGB(0, 0, 0), RGB(0, 128, 64), RGB(0, 0, 255), RGB(128, 0, 0), RGB(255, 128, 0)})
+        if (velk::ui::CToolTipCtrl* tip = page.Cables().MarkerTooltip(c))
+            tools += tip->GetToolCount();
+    return tools;
+}
+
+// The paint draws the DXU bus first and the TX CAB cable's end A as the 8 x 4 bias-injector box with
+// a black frame; the PFWD cables' markers register with no marker tooltip.
+TEST_F(HwFuvoViewTest, TheMarkersOfThePaint)
+{
+    Ways ways = CombiningWays();
+    ways[{0, 4}] = {{25, 0}, {4, 0}};
+    Hold(ctFuvo, With(CombiningUnits(), {{25, 0}}), ways);
+    CHW_Fuvo_View& page = Open(true);
+    velk::ui::CDrawingRecorder recorder;
+    velk::ui::RecordPaintsOf(page.GetSafeHwnd(), &recorder);
+    page.Grab();
+    velk::ui::RecordPaintsOf(page.GetSafeHwnd(), nullptr);
+    int boxes = 0;
+    for (const velk::ui::DrawnFigure& f : recorder.figures)
+        if (f.kind == velk::ui::DrawnFigure::kRectangle && f.box.right - f.box.left == 8 &&
+            f.box.bottom - f.box.top == 4 && f.color == RGB(0, 0, 0))
+            ++boxes;
+    EXPECT_EQ(boxes, 1) << "on the TX CAB cable's end A only";
+    ASSERT_FALSE(recorder.figures.empty());
+    EXPECT_EQ(recorder.figures.front().kind, velk::ui::DrawnFigure::kLine) << "the DXU bus first";
+
+    page.ResetTooltips();
+    page.Grab();
+    const int txOnly = MarkerTools(page);
+    EXPECT_GT(txOnly, 0);
+    Click(page, IDC_HW_CHECK_PFWD, true);
+    page.ResetTooltips();
+    page.Grab();
+    EXPECT_EQ(page.Cables().MarkerTooltip(RGB(128, 128, 0)), nullptr);
+    EXPECT_EQ(MarkerTools(page), txOnly) << "the PFWD markers add no tool";
 }
 
 } // namespace
