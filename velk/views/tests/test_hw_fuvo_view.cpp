@@ -760,3 +760,34 @@ TEST_F(HwFuvoViewTest, TheMarkersOfThePaint)
 }
 
 } // namespace
+
+namespace
+{
+
+// A click on the label of a disabled box changes nothing; on the internal-ways label it ticks the box
+// and shows the ways. A click on antenna system D selects system A's widget.
+TEST_F(HwFuvoViewTest, LabelsAndTheLowerSystems)
+{
+    Hold(ctFuvo, CombiningUnits(), CombiningWays());
+    CHW_Fuvo_View& page = Open();
+    const auto clickLabel = [&page](UINT label)
+    {
+        DRAWITEMSTRUCT click{};
+        click.CtlID = label;
+        click.itemAction = ODA_SELECT;
+        click.itemState = ODS_SELECTED;
+        page.SendMessage(WM_DRAWITEM, label, reinterpret_cast<LPARAM>(&click));
+    };
+    ASSERT_FALSE(page.GetDlgItem(IDC_HW_CHECK_RXC)->IsWindowEnabled());
+    clickLabel(IDC_HW_LABEL_RXC);
+    EXPECT_EQ(page.IsDlgButtonChecked(IDC_HW_CHECK_RXC), 0u);
+    EXPECT_FALSE(page.IsWayShown(dwRXC));
+    clickLabel(IDC_HW_LABEL_INTERNAL_WAYS);
+    EXPECT_NE(page.IsDlgButtonChecked(IDC_HW_CHECK_INTERNAL_WAYS), 0u);
+    EXPECT_EQ(ShownInside(page.InternalWidget(CHW_Fuvo_View::iuHCU)), "1 ");
+
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_ANT_SYS_D, BN_CLICKED), 0);
+    EXPECT_EQ(page.GetSelectedButton(), &page.AntennaSystemWidget(0));
+}
+
+} // namespace
