@@ -770,14 +770,7 @@ TEST_F(HwFuvoViewTest, LabelsAndTheLowerSystems)
 {
     Hold(ctFuvo, CombiningUnits(), CombiningWays());
     CHW_Fuvo_View& page = Open();
-    const auto clickLabel = [&page](UINT label)
-    {
-        DRAWITEMSTRUCT click{};
-        click.CtlID = label;
-        click.itemAction = ODA_SELECT;
-        click.itemState = ODS_SELECTED;
-        page.SendMessage(WM_DRAWITEM, label, reinterpret_cast<LPARAM>(&click));
-    };
+    const auto clickLabel = [&page](UINT label) { views_test::ClickLabel(page, label); };
     ASSERT_FALSE(page.GetDlgItem(IDC_HW_CHECK_RXC)->IsWindowEnabled());
     clickLabel(IDC_HW_LABEL_RXC);
     EXPECT_EQ(page.IsDlgButtonChecked(IDC_HW_CHECK_RXC), 0u);
