@@ -784,3 +784,44 @@ TEST_F(HwFuvoViewTest, LabelsAndTheLowerSystems)
 }
 
 } // namespace
+
+namespace
+{
+
+// A TRU's name by the unit type of its TRX 2n: "s" before it for type 36, "E" for 48 and 59, none for
+// another type.
+TEST_F(HwFuvoViewTest, TheTruNamesByTheirUnitType)
+{
+    struct Types : IdbTest
+    {
+        using IdbTest::SetType8_0;
+    };
+    const std::vector<Fn> units = Trxs(8);
+    Hold(ctFuvo, units, {});
+    // The numbers HoldChain gives the units of each list: the DXU and both cabinets first.
+    std::map<int, int> numbers;
+    const std::map<int, BYTE> types = {{0, 36}, {2, 48}, {4, 59}, {6, 1}};
+    std::vector<Fn> all = {{0, 0}, {7, 0}, {7, 1}};
+    all.insert(all.end(), units.begin(), units.end());
+    for (const Fn& unit : all)
+    {
+        int kind = KindOf(FuncType(unit.funcType));
+        if (kind == dbh_NoFunction)
+            kind = dbh_PassiveFunction;
+        const int number = ++numbers[kind];
+        if (const auto t = types.find(unit.instance); unit.funcType == ftTRX && t != types.end())
+        {
+            ASSERT_NO_FATAL_FAILURE(Types::SetType8_0(*global_IDB, kind, number, t->second));
+        }
+    }
+    CHW_Fuvo_View& page = Open();
+    std::string names;
+    for (int n = 0; n < 4; ++n)
+    {
+        const std::string text = page.TruWidget(n).GetText().GetString();
+        names += text.substr(0, text.find('\n')) + " ";
+    }
+    EXPECT_EQ(names, "sdTRU EdTRU EdTRU dTRU ");
+}
+
+} // namespace
