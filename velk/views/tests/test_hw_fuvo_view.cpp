@@ -825,3 +825,71 @@ TEST_F(HwFuvoViewTest, TheTruNamesByTheirUnitType)
 }
 
 } // namespace
+
+namespace
+{
+
+// The offset of a port on its widget by the unit's kind and the port's position code, with the
+// defaults of codes a map lacks: 22 px down on the right for end 0 and on the left for end 1 at a CDU,
+// 100 px at the combining units; "L" moves the end left by the widget's width ("-": the other end's
+// height).
+TEST_F(HwFuvoViewTest, ThePortOffsets)
+{
+    Hold(ctFuvo, CombiningUnits(), CombiningWays());
+    CHW_Fuvo_View& page = Open();
+    const auto width = [&page](int id)
+    {
+        RECT r;
+        page.GetDlgItem(id)->GetClientRect(&r);
+        return r.right - r.left;
+    };
+    const int cdu = width(kHwCduIds[0]), cxu = width(IDC_HW_CXU_0), hcu = width(IDC_HW_HCU),
+              dru = width(IDC_HW_EXT_DRU_0), mcpa = width(IDC_HW_MCPA_0), tru = width(kHwTruIds[0]);
+    ASSERT_GT(tru, 0);
+    struct Row
+    {
+        const char* unit;
+        const char* port;
+        int end;
+        const char* unitA; // the record's ends, which choose the CXU-splitter map
+        const char* unitB;
+        const char* portCodeB;
+        int dx;
+        int dy;
+    };
+    const Row rows[] = {
+        {"dTRU 0", "44", 0, "", "", "", 0, 6},
+        {"dTRU 0", "7", 1, "", "", "", 0, 22},
+        {"CDU 0", "1", 0, "", "", "44", -cdu, 12},
+        {"CDU 0", "1", 0, "", "", "", 0, 12},
+        {"CDU 0", "99", 0, "", "", "44", 0, 22},
+        {"CDU 0", "99", 1, "", "", "44", -cdu, 22},
+        {"CDUL 0", "38", 0, "", "", "44", -cdu, 8},
+        {"EXTERNAL_CDU", "44", 0, "", "", "", 0, 12},
+        {"EXTERNAL_CDU", "7", 1, "", "", "", -cdu, 22},
+        {"EXTERNAL_DRU 0", "1", 0, "", "", "", 0, 22},
+        {"EXTERNAL_DRU 0", "1", 1, "", "", "", -dru, 22},
+        {"CNU 1", "71", 0, "", "", "", -cdu, 28},
+        {"ASU 0", "19", 0, "", "", "", -cxu, 25},
+        {"ASU 0", "7", 0, "", "", "", 0, 100},
+        {"CXU 0", "159", 0, "CXU 0", "SPLITTER 0", "", -cxu, 25},
+        {"CXU 0", "159", 0, "CXU 0", "CDU 0", "", -cxu, -1},
+        {"SPLITTER 0", "99", 1, "CXU 0", "SPLITTER 0", "", 0, -1},
+        {"HCU 0", "61", 0, "", "", "", 0, -1},
+        {"HCU 0", "7", 1, "", "", "", -hcu, 100},
+        {"MCPA 0", "1", 0, "", "", "", -mcpa, 6},
+        {"Cabinet 0", "A5", 1, "", "", "", 0, 1},
+    };
+    for (const Row& row : rows)
+    {
+        CableInfo info;
+        info.texts[CableInfo::kEndA_Unit] = row.unitA;
+        info.texts[CableInfo::kEndB_Unit] = row.unitB;
+        info.texts[CableInfo::kEndB_PortCode] = row.portCodeB;
+        const POINT got = page.GetPortOffset(info, row.unit, row.port, row.end);
+        EXPECT_EQ(got.x, row.dx) << row.unit << " " << row.port << " " << row.end;
+        EXPECT_EQ(got.y, row.dy) << row.unit << " " << row.port << " " << row.end;
+    }
+}
+
+} // namespace
