@@ -691,6 +691,7 @@ TEST_F(HwFuvoViewTest, TheRadioConfigurationsMoveTheColumns)
                 host.reset();
             }
     EXPECT_GOLDEN(out, "hw_fuvo/radio_configurations.txt");
+    ExpectNoErrors();
 }
 
 } // namespace
