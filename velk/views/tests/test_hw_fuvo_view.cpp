@@ -894,3 +894,34 @@ TEST_F(HwFuvoViewTest, ThePortOffsets)
 }
 
 } // namespace
+
+namespace
+{
+
+// In a 4-way RX station the RXC and RXD boxes are enabled, and each unit's RXC ways are built from its
+// RXA way, as the IDB remaps it for that unit (here it keeps RXA); without 4-way RX there are none.
+TEST_F(HwFuvoViewTest, RxcWaysFollowRxaInA4WayRxStation)
+{
+    struct Images : IdbTest
+    {
+        using IdbTest::WriteSectorConfigs;
+    };
+    for (const auto& [code, inside] : {std::pair{5862, "2 2 "}, std::pair{1, "2 "}})
+    {
+        Hold(ctFuvo, CombiningUnits(), CombiningWays());
+        const int codes[3][4] = {{code, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+        Images::WriteSectorConfigs(*global_IDB, codes);
+        CHW_Fuvo_View& page = Open();
+        EXPECT_EQ(page.GetDlgItem(IDC_HW_CHECK_RXC)->IsWindowEnabled() != FALSE, code != 1) << code;
+        EXPECT_EQ(page.GetDlgItem(IDC_HW_CHECK_RXD)->IsWindowEnabled() != FALSE, code != 1) << code;
+        std::string ways;
+        const CArray<CableInfo>& built = page.InternalWidget(CHW_Fuvo_View::iuCXU0).GetRadioWays();
+        for (INT_PTR i = 0; i < built.GetSize(); ++i)
+            ways += std::to_string(int(built[i].wayId)) + " ";
+        EXPECT_EQ(ways, inside) << code;
+        host.reset();
+    }
+    ExpectNoErrors();
+}
+
+} // namespace
