@@ -105,6 +105,7 @@ public:
         DepWayID way;
         UINT check;
         UINT label;
+        bool leftAligned = false; // a caption that grows to the right of its box
     };
     // A widget's window rectangle from the page window's top left corner.
     static RECT PlaceOnPage(const velk::ui::CWnd& widget, const RECT& pageRect);
@@ -154,6 +155,13 @@ public:
     // The antenna at the end of the way (TX, RXA or RXB) of the unit's first main unit that holds it.
     int GetAntennaInstance(const FuncId& unit);
     void AddAntennasToAntennaSystem(CArray<AntRes*>& list, UINT firstId);
+    // Stacks one antenna system's antennas in its box, `height` each (17 px at the least), below the
+    // running bottom of the systems above: a caption that would overlap it moves down by the overlap
+    // plus 15 px, and the antennas with it. The new running bottom; an empty list leaves it.
+    int ArrangeAntennaSystems(CArray<AntRes*>& list, UINT referenceId, UINT systemId, int height,
+                              UINT captionId, int bottom);
+    static constexpr int kMinAntennaStackHeight = 16; // an antenna this low or lower is drawn 17 px high
+    static constexpr int kAntennaCaptionGap = 15;
     // A system with antennas sorted and captioned; one without hidden with its caption.
     void ShowHideAntennaSystem(CArray<AntRes*>& list, UINT systemId, UINT captionId, const CString& caption);
     // Every TMA, not expected then expected, of branch A then B, bound to its widget and moved left of

@@ -33,9 +33,6 @@ public:
     // The RUGs stand in the column the template gives them: nothing to arrange.
     void ArrangeRUs() {}
     void UpdateRU_Widgets();
-    // Stacks one antenna system below the one before it; the new bottom.
-    int ArrangeAntennaSystems(CArray<AntRes*>& list, UINT referenceId, UINT systemId, int height,
-                              UINT captionId, int bottom);
     void FillWidgetArray();
     void AddAntenna();
 
@@ -56,7 +53,6 @@ public:
     // A feeder's radio-side port from the port names and codes of the unit it ends at: the last for
     // TX, the one before it for RX; an RX feeder with fewer than two names starts at an external RUG.
     static void SetRadioSidePort(const CStringArray& names, const CStringArray& codes, CableInfo& info);
-    static bool IsCAB_Cable(int funcType);
     static COLORREF GetColor(const CableInfo& info);
     void FindAndSetExternalObjects();
     void ConnectViewObjects(velk::ui::CDC& dc, const CableInfo& info);

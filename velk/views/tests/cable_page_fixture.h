@@ -56,6 +56,16 @@ inline std::string CableLine(const CCable_Handler& h, const std::string& marks)
     return out.str() + "\n";
 }
 
+// A click on an owner-drawn label, as the label's owner drawing reports it.
+inline void ClickLabel(velk::ui::CWnd& page, UINT label)
+{
+    DRAWITEMSTRUCT click{};
+    click.CtlID = label;
+    click.itemAction = ODA_SELECT;
+    click.itemState = ODS_SELECTED;
+    page.SendMessage(WM_DRAWITEM, label, reinterpret_cast<LPARAM>(&click));
+}
+
 // The cables of the page's map that the paint shows, "way:FuncType:instance " each, after a paint.
 template <class Page> std::string VisibleCables(Page& page)
 {
