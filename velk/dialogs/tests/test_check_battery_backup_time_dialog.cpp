@@ -143,14 +143,7 @@ protected:
                            station_sim::PackedParameter(ftECU, 0, "EE0027", {5, 7}),
                            station_sim::PackedParameter(ftECU, 0, "EE0028", {1})};
         station.SetData(data);
-        ConnectStationHoldingTheIdb();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(manager->GetVelk_State(), oms_kolm_velk_state_connected);
-        manager->DeleteObjects();
-        manager->CreateObjects();
-        delete COperationManager::Get();
-        ASSERT_NE(COperationManager::Create(Nothing, Nothing, Nothing, NoFooter, NoViews, CountRebuild, 4001),
-                  nullptr);
+        ASSERT_NO_FATAL_FAILURE(ConnectAndRemakeManagers());
         kolm = manager->GetKolmObj();
         ASSERT_NE(kolm, nullptr);
         // The BFU offers one monitor on the second link.
