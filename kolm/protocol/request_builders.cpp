@@ -536,9 +536,9 @@ OMS_kolm_result_type TCOM_GetBatteryBackupTime()
     VELK_TRACE_FUNCTION("TCOM_GetBatteryBackupTime()");
     if (!TCOM_LinkUp())
         VELK_FAILURE_RETURN(R12);
-    // Nothing is sent: the report comes when the station's check ends.
+    // Nothing is sent: the report comes when the station's check ends, as long as that takes.
     kolm::ExpectReply(-1, kolm::Code(Signal::batteryBackupTimeReport));
-    VELK_RETURN(StartTCOM_WaitLoop());
+    VELK_RETURN(StartTCOM_UnlimitedWaitLoop());
 }
 
 void TCOM_CheckBatteryBackupTimeAbort()

@@ -367,11 +367,15 @@ void SendUdata(int linkId, unsigned short length, char* data)
     VELK_RETURN();
 }
 
-OMS_kolm_result_type StartTCOM_WaitLoop()
+namespace
+{
+
+OMS_kolm_result_type WaitLoop(bool replyLimit)
 {
     g_tcom_result = oms_kolm_result_undefined;
     // The reply wait's own limit on timer 3; a timer that another wait left armed is not disturbed.
-    const bool limited = g_reply_limit_ms > 0 && g_tcom_hwnd != nullptr && !g_tcom_kolm_timer_started;
+    const bool limited =
+        replyLimit && g_reply_limit_ms > 0 && g_tcom_hwnd != nullptr && !g_tcom_kolm_timer_started;
     if (limited)
         SetTimer(g_tcom_hwnd, tcom_kolm_tmo, g_reply_limit_ms, TimeoutReceived);
     for (;;)
@@ -390,6 +394,18 @@ OMS_kolm_result_type StartTCOM_WaitLoop()
         g_tcom_result = oms_kolm_result_cancel;
     EndWait();
     return g_tcom_result;
+}
+
+} // namespace
+
+OMS_kolm_result_type StartTCOM_WaitLoop()
+{
+    return WaitLoop(true);
+}
+
+OMS_kolm_result_type StartTCOM_UnlimitedWaitLoop()
+{
+    return WaitLoop(false);
 }
 
 OMS_kolm_result_type StartTCOM_KolmTimeout(UINT_PTR timerId, UINT milliseconds)

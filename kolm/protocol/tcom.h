@@ -117,6 +117,9 @@ void SendUdata(int linkId, unsigned short length, char* data);
 bool TCOM_LinkUp();
 
 OMS_kolm_result_type StartTCOM_WaitLoop();
+// The same without the reply time limit: a wait that lasts as long as the station's own work (the
+// battery backup time check reports when the station ends it, hours later).
+OMS_kolm_result_type StartTCOM_UnlimitedWaitLoop();
 OMS_kolm_result_type StartTCOM_KolmTimeout(UINT_PTR timerId, UINT milliseconds);
 OMS_kolm_result_type StartTCOM_KolmDelay(UINT_PTR timerId, UINT milliseconds);
 OMS_kolm_result_type TCOM_WaitDisconnect();

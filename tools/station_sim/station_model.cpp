@@ -247,6 +247,23 @@ void StationModel::SendMonitorReport(std::uint16_t monitorId, std::uint8_t resul
     m_later.emplace_back(std::chrono::steady_clock::now(), MonitorReport(monitorId, result, data));
 }
 
+bool StationModel::EndBackupTimeCheck(std::uint8_t result)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_backupTimeRunning)
+        return false;
+    m_backupTimeRunning = false;
+    m_later.emplace_back(std::chrono::steady_clock::now(),
+                         Bytes{Code(Signal::batteryBackupTimeReport), result});
+    return true;
+}
+
+bool StationModel::BackupTimeCheckRunning() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_backupTimeRunning;
+}
+
 std::vector<Bytes> StationModel::TakeDue()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -351,6 +368,7 @@ Outcome StationModel::Answer(const Bytes& request)
     if (code == Code(Signal::abortBatteryBackupTimeCheck))
     {
         // The check is abandoned: its report never comes.
+        m_backupTimeRunning = false;
         std::erase_if(m_later, [](const auto& later)
                       { return later.second[0] == Code(Signal::batteryBackupTimeReport); });
         return outcome;
@@ -492,6 +510,8 @@ Bytes StationModel::NormalReply(const Bytes& request, Outcome& outcome)
         return ResultReply(code, result);
     case Signal::startBatteryBackupTimeCheck:
         if (result == 0)
+            m_backupTimeRunning = true;
+        if (result == 0 && !d.backupTimeHeld)
             m_later.emplace_back(std::chrono::steady_clock::now() + d.backupTimeDelay,
                                  Bytes{Code(Signal::batteryBackupTimeReport), d.backupTimeResult});
         return ResultReply(code, result);

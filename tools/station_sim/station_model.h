@@ -87,6 +87,8 @@ struct StationData
     Bytes monitorData;
     std::uint8_t backupTimeResult = 0; // report 87, this long after a check started with 85
     std::chrono::milliseconds backupTimeDelay{1000};
+    // The report waits for EndBackupTimeCheck instead of the delay: an hours-long check on a test's clock.
+    bool backupTimeHeld = false;
 
     StationData();
 };
@@ -128,6 +130,9 @@ public:
     Outcome Answer(const Bytes& request);
     // What the station sends on its own and is due by now (the battery backup time report), in order.
     std::vector<Bytes> TakeDue();
+    // Ends a check that 85 started and that waits (backupTimeHeld): report 87 with the result goes
+    // out now. False when no check runs.
+    bool EndBackupTimeCheck(std::uint8_t result);
     // A monitor report the station sends on its own as soon as the link serves it, after the ones
     // queued before: any id, result and data, beside the report that answers each start.
     void SendMonitorReport(std::uint16_t monitorId, std::uint8_t result, const Bytes& data);
@@ -135,6 +140,8 @@ public:
     // Every request taken, in order, and the last data written to each element.
     std::vector<Bytes> Requests() const;
     std::map<int, Bytes> Elements() const;
+    // Whether a check started with 85 runs (neither ended nor aborted).
+    bool BackupTimeCheckRunning() const;
 
     // The Quil servers on link 1 of the same connection.
     QuilServer& Quil() { return m_quil; }
@@ -168,6 +175,7 @@ private:
     std::chrono::steady_clock::time_point m_upAt{};
     int m_resets = 0;
     std::vector<std::pair<std::chrono::steady_clock::time_point, Bytes>> m_later;
+    bool m_backupTimeRunning = false;
     QuilServer m_quil;
 };
 

@@ -1,6 +1,8 @@
 #include "velk/dialogs/define_dialogs_install.h"
 
 #include "velk/dialogs/calibrate_oscillator.h"
+#include "velk/dialogs/change_battery_dialog.h"
+#include "velk/dialogs/check_battery_backup_time_dialog.h"
 #include "velk/dialogs/define_cpri_dialog.h"
 #include "velk/dialogs/define_msmm_cpri_base_synch_reference_parameters.h"
 #include "velk/dialogs/define_node_parameters_dialog.h"
@@ -63,4 +65,8 @@ void InstallDefineDialogs()
                                          &CStopBatteryTestOnDemandOperation::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CDefineBatteryParametersDialog::kClassName,
                                          &CDefineBatteryParametersDialog::InitOperations));
+    VELK_CHECK(
+        operation::BindRegistrant(CChangeBatteryDialog::kClassName, &CChangeBatteryDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CCheckBatteryBackupTimeDialog::kClassName,
+                                         &CCheckBatteryBackupTimeDialog::InitOperations));
 }

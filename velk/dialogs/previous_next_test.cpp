@@ -70,6 +70,58 @@ COleDateTime NextTestDate(int year, int month, int day, int interval)
     return COleDateTime(year, month, day, 0, 0, 0) + velk::ui::COleDateTimeSpan(interval - 1, 0, 0, 0);
 }
 
+bool ReadPreviousBackupTest(PreviousBackupTest& test)
+{
+    VELK_TRACE_FUNCTION("ReadPreviousBackupTest()");
+    CObjectManager* const objects = CObjectManager::Get();
+    CIDB_Obj* const idb = CIDB_Obj::Get();
+    if (!define_dialog::StationConnected() || objects == nullptr || idb == nullptr)
+        VELK_RETURN(false);
+    const CabinetType type = idb->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet);
+    SpecificDynamic_EC_Parameters record;
+    ServiceResult result = srError;
+    if (Holds(kAskEcu, type))
+    {
+        CECU_Obj* const ecu = objects->GetECU_Obj(0);
+        if (ecu != nullptr)
+            result = ecu->GetBatteryBackupTimeTestResult(record);
+    }
+    else if (Holds(kAskDxu, type))
+    {
+        CDXU_Obj* const dxu = objects->GetDXU_Obj();
+        if (dxu != nullptr)
+            result = dxu->GetBatteryBackupTimeTestResult(record);
+    }
+    (void)facade::NoErrorPending();
+    if (result != srOK)
+        VELK_RETURN(false);
+    test = DecodePreviousBackupTest(record);
+    VELK_RETURN(true);
+}
+
+std::array<int, 3> PreviousTestDay(const std::array<BYTE, 3>& date)
+{
+    const int year = 2000 + date[0];
+    const int month = date[1];
+    const int day = date[2];
+    if (month < 1 || month > 12 || day < 1 || day > 31 ||
+        COleDateTime(year, month, day, 0, 0, 0).GetStatus() != COleDateTime::valid)
+        return {2000, 1, 1};
+    return {year, month, day};
+}
+
+void PreviousTestTexts(const PreviousBackupTest& test, CString& duration, CString& outcome)
+{
+    if (test.duration)
+        duration.Format("%.2d:%.2d", (*test.duration)[0], (*test.duration)[1]);
+    if (!test.outcome)
+        return;
+    outcome = kUndefinedOutcome;
+    for (const OutcomeText& row : kOutcomes)
+        if (row.code == *test.outcome)
+            outcome = row.text;
+}
+
 CPreviousNextTest::CPreviousNextTest() : CBackupTimeDialog(IDD_PREVIOUS_NEXT_TEST) {}
 
 BOOL CPreviousNextTest::OnInitDialog()
@@ -97,56 +149,16 @@ void CPreviousNextTest::DoDataExchange(velk::ui::CDataExchange* dx)
 
 void CPreviousNextTest::GetPrevTest()
 {
-    VELK_TRACE_FUNCTION("CPreviousNextTest::GetPrevTest()");
-    CObjectManager* const objects = CObjectManager::Get();
-    CIDB_Obj* const idb = CIDB_Obj::Get();
-    if (!define_dialog::StationConnected() || objects == nullptr || idb == nullptr)
-        VELK_RETURN();
-    const CabinetType type = idb->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet);
-    SpecificDynamic_EC_Parameters record;
-    ServiceResult result = srError;
-    if (Holds(kAskEcu, type))
-    {
-        CECU_Obj* const ecu = objects->GetECU_Obj(0);
-        if (ecu != nullptr)
-            result = ecu->GetBatteryBackupTimeTestResult(record);
-    }
-    else if (Holds(kAskDxu, type))
-    {
-        CDXU_Obj* const dxu = objects->GetDXU_Obj();
-        if (dxu != nullptr)
-            result = dxu->GetBatteryBackupTimeTestResult(record);
-    }
-    (void)facade::NoErrorPending();
-    if (result != srOK)
-        VELK_RETURN();
-    const PreviousBackupTest test = DecodePreviousBackupTest(record);
+    PreviousBackupTest test;
+    if (!ReadPreviousBackupTest(test))
+        return;
     if (test.date)
     {
-        int year = 2000 + (*test.date)[0];
-        int month = (*test.date)[1];
-        int day = (*test.date)[2];
-        // A day the calendar does not have is treated as the station's out-of-range dates are.
-        if (month < 1 || month > 12 || day < 1 || day > 31 ||
-            COleDateTime(year, month, day, 0, 0, 0).GetStatus() != COleDateTime::valid)
-        {
-            year = 2000;
-            month = 1;
-            day = 1;
-        }
-        m_previousDate = velk::ui::ShortDateText(year, month, day);
-        GetNextTest(year, month, day);
+        const std::array<int, 3> day = PreviousTestDay(*test.date);
+        m_previousDate = velk::ui::ShortDateText(day[0], day[1], day[2]);
+        GetNextTest(day[0], day[1], day[2]);
     }
-    if (test.duration)
-        m_previousDuration.Format("%.2d:%.2d", (*test.duration)[0], (*test.duration)[1]);
-    if (test.outcome)
-    {
-        m_previousResult = kUndefinedOutcome;
-        for (const OutcomeText& row : kOutcomes)
-            if (row.code == *test.outcome)
-                m_previousResult = row.text;
-    }
-    VELK_RETURN();
+    PreviousTestTexts(test, m_previousDuration, m_previousResult);
 }
 
 void CPreviousNextTest::GetNextTest(int year, int month, int day)

@@ -20,6 +20,16 @@ struct PreviousBackupTest
     std::optional<BYTE> outcome;
 };
 PreviousBackupTest DecodePreviousBackupTest(const SpecificDynamic_EC_Parameters& record);
+// Asks the connected station for its previous test, the energy control unit or the main unit by the
+// master cabinet's type; false when the station is not connected, the type asks neither or the read
+// failed.
+bool ReadPreviousBackupTest(PreviousBackupTest& test);
+// The day of the previous test (year, month, day); a day the calendar does not have is 2000-01-01, as
+// the station's out-of-range dates are shown.
+std::array<int, 3> PreviousTestDay(const std::array<BYTE, 3>& date);
+// The texts of how long the previous test ran ("%.2d:%.2d") and of its outcome ("Passed", "Failed",
+// "Not complete", "Undefined"), each set only when the station gave it.
+void PreviousTestTexts(const PreviousBackupTest& test, CString& duration, CString& outcome);
 // The day of the next test: `interval` days from the previous test, the previous day counted.
 velk::ui::COleDateTime NextTestDate(int year, int month, int day, int interval);
 

@@ -211,6 +211,12 @@ struct VelkDefineBatteryTestParameters_Run
     CString testStartTime;
 };
 
+// The backup-time check's block: the expected backup time of cabinet 0 (four digits hhmm).
+struct VelkCheckBatteryBackupTime_Run
+{
+    CString expectedBackupTime;
+};
+
 // What the client reads back: the code (1 until the request is done, see AutomationCommand), the
 // command's text (a log, its location, the Connect result text) and the key/value map of Check IDB
 // and Get Info.

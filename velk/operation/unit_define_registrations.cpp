@@ -113,17 +113,3 @@ void CDefineVSWR_LimitsDialog::Operate(CBaseObject*)
 {
     DialogNotAvailable("The VSWR limits dialog");
 }
-
-// ---- Change battery ----
-
-void CChangeBatteryDialog::InitOperations(int)
-{
-    RegisterOperFunc<CBatteryObj>(
-        IsOneOf(MainCabinetType(), {9, 11, 13, 14, 18, 19, 36, 37, 39, 40, 43, 44, 45, 46}),
-        ID_CHANGE_BATTERY, ID_CHANGE_BATTERY_FOOTER, &Operate, kConnected, kConnected, 0, 0);
-}
-
-void CChangeBatteryDialog::Operate(CBaseObject*)
-{
-    DialogNotAvailable("The change battery dialog");
-}

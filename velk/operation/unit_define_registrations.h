@@ -40,14 +40,6 @@ public:
     static void Operate(CBaseObject* object);
 };
 
-// "Change &Battery..." on the battery, for the cabinet types whose battery can be switched.
-class CChangeBatteryDialog
-{
-public:
-    static void InitOperations(int argument);
-    static void Operate(CBaseObject* object);
-};
-
 // What picking an entry of a dialog this terminal does not have does: the technician is told, the
 // trace names the dialog.
 void DialogNotAvailable(const char* dialog);

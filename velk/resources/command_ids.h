@@ -91,6 +91,7 @@
     X(ID_DEFINE_KOLM_IDENTITY, 46133)                                                                        \
     X(ID_DEFINE_TF_HOLDOVER_MODE_FOOTER, 46134)                                                              \
     X(ID_DEFINE_TF_HOLDOVER_MODE, 46135)                                                                     \
+    X(IDS_CLICK_TO_DISCONNECT_BATTERY, 46136)                                                                \
     X(ID_DISCONNECT_LINK_FOOTER, 46139)                                                                      \
     X(ID_DISCONNECT_LINK, 46140)                                                                             \
     X(ID_DISCONNECT_FOOTER, 46141)                                                                           \
@@ -182,6 +183,7 @@
     X(ID_READ_IDB_FOOTER, 46273)                                                                             \
     X(ID_READ_IDB, 46274)                                                                                    \
     X(IDS_RECEIVING_LOG, 46276)                                                                              \
+    X(IDS_BATTERY_DISCONNECTED, 46277)                                                                       \
     X(IDS_TAKES_A_FEW_MINUTES, 46278)                                                                        \
     X(ID_RESET_FOOTER, 46279)                                                                                \
     X(ID_RESET, 46280)                                                                                       \
@@ -234,6 +236,9 @@
     X(IDS_CANCELLED_DATA_SENT, 46340)                                                                        \
     X(ID_CHECK_BATTERY_FOOTER, 46341)                                                                        \
     X(ID_CHECK_BATTERY, 46342)                                                                               \
+    X(IDS_CHECK_BATTERY_COMPLETED, 46343)                                                                    \
+    X(IDS_CHECK_BATTERY_CANCELLED, 46344)                                                                    \
+    X(IDS_CHECK_BATTERY_FAILED, 46345)                                                                       \
     X(IDS_NOMINAL_VOLTAGE, 46346)                                                                            \
     X(IDS_SYSTEM_UNDERVOLTAGE_CEASE_OFFSET, 46349)                                                           \
     X(IDS_SYSTEM_UNDERVOLTAGE_ALARM_LEVEL, 46350)                                                            \

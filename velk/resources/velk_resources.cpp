@@ -16,6 +16,7 @@
 #include "velk/resources/node_dialog_resources.h"
 #include "velk/resources/backup_time_test_resources.h"
 #include "velk/resources/battery_test_resources.h"
+#include "velk/resources/battery_check_resources.h"
 #include "velk/resources/power_battery_resources.h"
 #include "velk/resources/battery_parameters_resources.h"
 #include "velk/resources/view_bar_resources.h"
@@ -165,7 +166,8 @@ std::vector<velk::ui::ResourceModule> ModuleTables(const velk::ui::ResourceModul
             CreateIdbDialogTables(),
             BackupTimeTestTables(),
             BatteryTestTables(),
-            BatteryParametersTables()};
+            BatteryParametersTables(),
+            BatteryCheckTables()};
 }
 
 std::span<const velk::ui::StringResource> MenuStrings()

@@ -664,6 +664,22 @@ TEST_F(BuilderTest, AChunkedRequestReturnsItsFirstFailure)
     EXPECT_EQ(out.count, 1); // the chunk that succeeded still reached the caller
 }
 
+TEST_F(BuilderTest, TheBatteryReportWaitOutlastsTheReplyTimeLimit)
+{
+    // The check lasts as long as the station tests: its report comes long after any reply would.
+    const DWORD limit = kolm::ReplyTimeLimit();
+    kolm::SetReplyTimeLimit(50);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 300,
+                                    [](HWND, UINT, UINT_PTR id, DWORD)
+                                    {
+                                        KillTimer(nullptr, id);
+                                        PostReply({87, 0});
+                                    });
+    EXPECT_EQ(TCOM_GetBatteryBackupTime(), 0);
+    KillTimer(nullptr, timer);
+    kolm::SetReplyTimeLimit(limit);
+}
+
 TEST_F(BuilderTest, AbortEndsThePendingBatteryReportWait)
 {
     // A user action inside the report wait: a message of the test's own window calls the abort.

@@ -13,6 +13,7 @@
 #include "tools/station_sim/station_tcp.h"
 
 #include <chrono>
+#include <thread>
 
 namespace
 {
@@ -181,11 +182,24 @@ TEST_F(StationOnPty, TheBatteryBackupCheckReportsWhenItEnds)
     EXPECT_EQ(TCOM_GetBatteryBackupTime(), 1);
     EXPECT_EQ(model.Requests().back(), (Bytes{85, 1, 0x30}));
 
-    // An abandoned check sends no report.
+    // An abandoned check sends no report: the check ends at the abort, its report never queued.
     ASSERT_EQ(TCOM_SetBatteryBackupTime_Data(0x0130), 0);
+    EXPECT_TRUE(model.BackupTimeCheckRunning());
     TCOM_CheckBatteryBackupTimeAbort();
-    kolm::SetReplyTimeLimit(400);
-    EXPECT_EQ(TCOM_GetBatteryBackupTime(), oms_kolm_result_timeout);
+    const auto until = std::chrono::steady_clock::now() + 300ms;
+    while (model.BackupTimeCheckRunning() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(model.BackupTimeCheckRunning());
+    EXPECT_EQ(model.Requests().back(), Bytes{88});
+    EXPECT_TRUE(model.TakeDue().empty());
+
+    // A held check reports when the test ends it, with the result it gives.
+    d.backupTimeHeld = true;
+    model.SetData(d);
+    ASSERT_EQ(TCOM_SetBatteryBackupTime_Data(0x0130), 0);
+    EXPECT_TRUE(model.EndBackupTimeCheck(0));
+    EXPECT_FALSE(model.EndBackupTimeCheck(0)) << "no check runs any more";
+    EXPECT_EQ(TCOM_GetBatteryBackupTime(), 0);
 }
 
 class StationResetTcp : public kolmtest::ProtocolTest

@@ -129,6 +129,20 @@ protected:
         ASSERT_NE(manager->GetDXU_Obj(), nullptr);
     }
 
+    // The station simulator holding the IDB in memory, connected and read, and the object and operation
+    // managers made again over what was read.
+    void ConnectAndRemakeManagers()
+    {
+        ConnectStationHoldingTheIdb();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(manager->GetVelk_State(), oms_kolm_velk_state_connected);
+        manager->DeleteObjects();
+        manager->CreateObjects();
+        delete COperationManager::Get();
+        ASSERT_NE(COperationManager::Create(Nothing, Nothing, Nothing, NoFooter, NoViews, CountRebuild, 4001),
+                  nullptr);
+    }
+
     // The automation request of the command on the object as a client makes it, in the run style.
     template <class Values>
     static HRESULT Request(UINT command, CBaseObject* object, const char* name, int style,

@@ -632,14 +632,7 @@ protected:
         station_sim::StationData data = station.Data();
         data.parameters = std::move(previous);
         station.SetData(data);
-        ConnectStationHoldingTheIdb();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(manager->GetVelk_State(), oms_kolm_velk_state_connected);
-        manager->DeleteObjects();
-        manager->CreateObjects();
-        delete COperationManager::Get();
-        ASSERT_NE(COperationManager::Create(Nothing, Nothing, Nothing, NoFooter, NoViews, CountRebuild, 4001),
-                  nullptr);
+        ASSERT_NO_FATAL_FAILURE(ConnectAndRemakeManagers());
         kolm = manager->GetKolmObj();
         ASSERT_NE(kolm, nullptr);
     }

@@ -6,6 +6,7 @@
 #include "velk/objects/station/aotx.h"
 #include "velk/objects/station/sotrxc.h"
 #include "velk/objects/station/station_objects.h"
+#include "velk/operation/display/monitor_log_file.h"
 #include "velk/operation/display/monitor_setup_info.h"
 #include "velk/operation/operation_instance.h"
 #include "velk/operation/operation_support.h"
@@ -374,25 +375,9 @@ bool CDisplayMonitorView::CreateLogFile()
     VELK_TRACE_FUNCTION("CDisplayMonitorView::CreateLogFile()");
     if (!VELK_CHECK(m_fileName.IsEmpty() == false))
         VELK_ERROR_RETURN(false);
-    auto file = std::make_unique<CFile>();
-    CFileException error;
-    if (!file->Open(m_fileName.GetString(),
-                    CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::shareDenyNone,
-                    &error))
-    {
-        // The name is the user's: the user learns why it cannot be used, and the program goes on.
-        CString text;
-        text.Format("The log file %s could not be opened: %s", m_fileName.GetString(),
-                    std::strerror(error.m_lOsError));
-        DisplayUserInfo(text.GetString(), MB_ICONEXCLAMATION);
-        VELK_RETURN(false);
-    }
-    file->SeekToEnd();
-    file->Write("\r\n", 2);
     // Other views may append to the same file: each write reaches it before the next end is sought.
-    file->Flush();
-    m_logFile = std::move(file);
-    VELK_RETURN(true);
+    m_logFile = OpenMonitorLog(m_fileName);
+    VELK_RETURN(m_logFile != nullptr);
 }
 
 bool CDisplayMonitorView::WriteToLogFile(const CString& text)
@@ -400,9 +385,7 @@ bool CDisplayMonitorView::WriteToLogFile(const CString& text)
     VELK_TRACE_FUNCTION("CDisplayMonitorView::WriteToLogFile()");
     if (!m_logFile)
         VELK_RETURN(false);
-    m_logFile->SeekToEnd();
-    m_logFile->Write(text.GetString(), static_cast<UINT>(text.GetLength()));
-    m_logFile->Flush();
+    AppendToMonitorLog(*m_logFile, text);
     VELK_RETURN(true);
 }
 

@@ -76,7 +76,8 @@ TEST_F(UnitDefineRegistrationsTest, TheDefineEntriesOfALocalIdb)
     EXPECT_EQ(Entries(Object(114)), "46127E 46091E 46307D 46074E ");
     EXPECT_EQ(Entries(Object(132)), "46127E 46091E ");
     EXPECT_EQ(Entries(Object(22)), "46127E 46091E 46307D ");
-    EXPECT_EQ(Entries(Object(13)), "46127E 46091E 46307D 46020D ");
+    // The battery's change entry comes with its dialog, which the program binds (its tests hold it).
+    EXPECT_EQ(Entries(Object(13)), "46127E 46091E 46307D ");
     EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_A_Obj(0)), "46127E 46091E 46307D 46066E ");
     EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_B_Obj(0)), "46127E 46091E 46307D 46066E ");
     // The leaf tables hold no header of their own.
