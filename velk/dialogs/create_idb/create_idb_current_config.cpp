@@ -5,7 +5,7 @@
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/config/idb_utils_operations.h"
 #include "velk/objects/config/mctr_power_configuration.h"
-#include "velk/objects/idb/current_config_parts.h"
+#include "velk/objects/idb/current_config_fields.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/station/pcm.h"

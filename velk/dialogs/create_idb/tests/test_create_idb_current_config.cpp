@@ -8,7 +8,9 @@
 #include "velk/dialogs/create_idb/create_idb_current_config.h"
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
 #include "velk/resources/create_idb_resources.h"
-#include "velk/objects/idb/current_config_parts.h"
+#include "velk/objects/idb/current_config_fields.h"
+
+#include "general/conv_tables.h"
 
 #include "platform/core/messages.h"
 #include "platform/ui/ui_script.h"
@@ -456,7 +458,14 @@ TEST_F(CurrentIDB_Test, TheDialogOffersTheCurrentIdbAndTellsAReadThatFailed)
     EXPECT_NE(NewErrors(), "");
 }
 
-TEST(CurrentIDB_Parts, TheSccTextLedByAPlusIsJoinedWhole)
+// The RE types are read by their model names in the conversion tables.
+class CurrentIDB_Fields : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InitGeneral(); }
+};
+
+TEST_F(CurrentIDB_Fields, TheSccTextLedByAPlusIsJoinedWhole)
 {
     EXPECT_EQ(ExpandSccString("+112"), "1+1+2");
     EXPECT_EQ(ExpandSccString("112"), "112");
@@ -467,7 +476,7 @@ TEST(CurrentIDB_Parts, TheSccTextLedByAPlusIsJoinedWhole)
     EXPECT_EQ(joined.Right(5), "7+8+9");
 }
 
-TEST(CurrentIDB_Parts, TheRE_TypeOfAnRU_Name)
+TEST_F(CurrentIDB_Fields, TheRE_TypeOfAnRU_Name)
 {
     struct Case
     {
@@ -480,7 +489,7 @@ TEST(CurrentIDB_Parts, TheRE_TypeOfAnRU_Name)
         EXPECT_EQ(current_config::REType(c.name, c.cabinet), c.reType) << c.name << " " << c.cabinet;
 }
 
-TEST(CurrentIDB_Parts, OnlyAWholeRbbIdChangesTheRbbFields)
+TEST_F(CurrentIDB_Fields, OnlyAWholeRbbIdChangesTheRbbFields)
 {
     for (const char* text : {"RBB 22", "RBB 2", "RBB 22 1", "XYZ 22 1f", ""})
     {
