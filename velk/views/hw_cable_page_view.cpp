@@ -29,6 +29,7 @@ void CHW_CablePageView::OnPaint()
     CHW_CablePageView* view = CurrentPage();
     if (view == nullptr)
         return;
+    view->PaintBeforeCables(dc);
     for (DepWayID way : m_tables.paintOrder)
         if (view->IsWayShown(way))
             view->ShowHideCable(dc, way, true);
@@ -41,6 +42,17 @@ void CHW_CablePageView::OnWayBox(const WayLabel& row)
         OnCheckFilter();
     else
         OnCheckWay(row.way, row.check);
+}
+
+void CHW_CablePageView::OnCheckWay(DepWayID way, UINT check)
+{
+    m_wayStates[way] = IsDlgButtonChecked(int(check)) != 0 ? 1 : 0;
+    ResetTooltips();
+    {
+        velk::ui::CClientDC dc(this);
+        ShowHideCable(dc, way, false);
+    }
+    InvalidateUpdateRects();
 }
 
 void CHW_CablePageView::OnCheckFilter()

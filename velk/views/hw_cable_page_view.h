@@ -36,10 +36,13 @@ protected:
     void OnLButtonDown(UINT flags, velk::ui::CPoint point) override;
     void OnLButtonDblClk(UINT flags, velk::ui::CPoint point) override;
 
+    // What the page draws before the shown ways; nothing unless the page has such.
+    virtual void PaintBeforeCables(velk::ui::CDC&) {}
     // The page that is shown now (null when none), which paints and outlives a fault search.
     virtual CHW_CablePageView* CurrentPage() const = 0;
-    // A way's box ticked or unticked.
-    virtual void OnCheckWay(DepWayID way, UINT check) = 0;
+    // A way's box ticked or unticked: its state taken, its cables hidden with the marker tooltips,
+    // and the next paint draws the ways shown.
+    virtual void OnCheckWay(DepWayID way, UINT check);
     // The Faults box: the search for faulty units, then the faulty marks of the cables drawn.
     virtual void FindFaults() = 0;
     virtual void ShowFaultyLines(bool faultyOn) = 0;

@@ -199,12 +199,7 @@ BOOL CHW_RUG_View::OnInitDialog()
 
     if (velk::ui::CWnd* owner = GetOwner() != nullptr ? GetOwner() : GetParent())
         owner->SetWindowText("Radio View");
-    RECT client{};
-    GetClientRect(&client);
-    m_pageWidth = Width(client);
-    m_pageHeight = Height(client);
-    for (INT_PTR i = 0; i < m_pWidgetArray->GetSize(); ++i)
-        SetClientPtr(m_pWidgetArray->GetAt(i));
+    TakeExtentAndBindWidgets();
     FindAndSetExternalObjects();
     CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
     if (velk::ui::CWnd* faults = GetDlgItem(IDC_HW_CHECK_FAULTS))
@@ -695,19 +690,10 @@ void CHW_RUG_View::Update()
                 continue;
             CStringArray names, codes;
             CArray<DepWayID, DepWayID> ways;
-            cable->GetCableConnections(names, codes, ways);
             // The names and codes come from the IDB: a cable that does not give four of each ends the
             // rebuild, reported, and the page keeps the cables it had.
-            if (names.GetSize() != 4)
-            {
-                VELK_DATA_ERROR("portNames.GetSize() == 4");
+            if (!ReadCableConnections(*cable, names, codes, ways))
                 VELK_ERROR_RETURN_RECOVER();
-            }
-            if (codes.GetSize() != 4)
-            {
-                VELK_DATA_ERROR("portCodes.GetSize() == 4");
-                VELK_ERROR_RETURN_RECOVER();
-            }
             CString cableName;
             cable->GetName(cableName);
             CArray<FuncId, const FuncId&> mains;
@@ -723,13 +709,7 @@ void CHW_RUG_View::Update()
                 info.wayId = ways[w];
                 info.funcType = cable->GetFuncType();
                 info.instance = BYTE(cable->GetIndex());
-                info.texts[CableInfo::kEndA_Unit] = names[0];
-                info.texts[CableInfo::kEndA_PortCode] = codes[1];
-                info.texts[CableInfo::kEndA_PortName] = names[1];
-                info.texts[CableInfo::kEndB_Unit] = names[2];
-                info.texts[CableInfo::kEndB_PortCode] = codes[3];
-                info.texts[CableInfo::kEndB_PortName] = names[3];
-                info.texts[CableInfo::kCableName] = cableName;
+                SetCableEnds(info, names, codes, cableName);
                 AddWayUnits(info, mains, mainWays);
                 records.Add(info);
             }
@@ -913,17 +893,6 @@ void CHW_RUG_View::SetFaultyLines(bool faultyOn)
         [this](const CableInfo& info) {
             return m_pObjectManager->GetContainingTRU_Obj(FuncId{info.funcType, info.instance});
         });
-}
-
-void CHW_RUG_View::OnCheckWay(DepWayID way, UINT check)
-{
-    m_wayStates[way] = IsDlgButtonChecked(int(check)) != 0 ? 1 : 0;
-    ResetTooltips();
-    {
-        velk::ui::CClientDC dc(this);
-        ShowHideCable(dc, way, false);
-    }
-    InvalidateUpdateRects();
 }
 
 void CHW_RUG_View::FindFaults()

@@ -75,7 +75,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     CHW_CablePageView* CurrentPage() const override { return s_pCurrentView; }
-    void OnCheckWay(DepWayID way, UINT check) override;
     void FindFaults() override;
     void ShowFaultyLines(bool faultyOn) override;
     CViewObjectButton* WidgetOf(UINT id) override;

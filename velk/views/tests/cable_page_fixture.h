@@ -56,6 +56,15 @@ inline std::string CableLine(const CCable_Handler& h, const std::string& marks)
     return out.str() + "\n";
 }
 
+// The same with the cable's end offset and its flag bytes as the marks.
+inline std::string CableLineWithFlags(const CCable_Handler& h)
+{
+    std::string marks = " offset " + std::to_string(h.CableOffset()) + " flags";
+    for (BYTE f : h.GetCableInfo().flags)
+        marks += std::to_string(int(f));
+    return CableLine(h, marks);
+}
+
 // The cables of the page's map that the paint shows, "way:FuncType:instance " each, after a paint.
 template <class Page> std::string VisibleCables(Page& page)
 {

@@ -79,13 +79,7 @@ protected:
         NewErrors();
     }
 
-    static std::string Cable(const CCable_Handler& h)
-    {
-        std::string marks = " offset " + std::to_string(h.CableOffset()) + " flags";
-        for (BYTE f : h.GetCableInfo().flags)
-            marks += std::to_string(int(f));
-        return views_test::CableLine(h, marks);
-    }
+    static std::string Cable(const CCable_Handler& h) { return views_test::CableLineWithFlags(h); }
 
     static std::string Cables(CHW_RUG_View& page)
     {

@@ -1,0 +1,431 @@
+// The radio pages of the Lezu cabinets and of the DokaV2 model over a station in memory (radio units
+// 0 and 1; RRU 0's TX and RXA ways over CDU 4:0, CAB cable 28:0, feeder 38:0 and TMA 20:0 to antenna 0;
+// RRU 1's first TRX's TX way over feeder 40:0 to antenna 1): their widgets and cables as golden tables, the
+// cable lists, the unit tree, the markers, the boxes, the model rules and the IDB faults they go on from.
+#include "cable_page_fixture.h"
+
+#include "velk/objects/units/tru.h"
+#include "velk/resources/radio_resources.h"
+#include "velk/views/hw_dokaV2_view.h"
+#include "velk/views/hw_lezu_view.h"
+
+#include "general/basic_config_info.h"
+#include "general/conv_tables.h"
+#include "test_support/golden.h"
+#include "test_support/golden_image.h"
+
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace
+{
+
+using namespace velk::resources;
+using Ways = std::map<std::pair<int, int>, std::vector<std::pair<int, int>>>;
+
+template <class Page> class LezuDokaTest : public views_test::CablePageTest<Page>
+{
+protected:
+    // The first TRX of radio unit 1 on a cabinet type: the cabinets group their TRXs in fours or pairs.
+    static int SecondRru(int cabinetType) { return cabinetType == ctHami || cabinetType == ctHeko ? 4 : 2; }
+
+    // The station of the file's head in a cabinet of the type given; `given` replaces the ways of the
+    // (TRU, way) pairs it names, `more` adds units.
+    void Hold(int cabinetType, std::vector<objects_test::Fn> more = {}, const Ways& given = {},
+              int tmaType = 1, std::map<std::pair<int, int>, idb_builder::ParameterValues> parameters = {},
+              std::vector<BYTE> cduPorts = {84, 85}, const char* sector0 = "MC9d_2.2",
+              const char* sector1 = "MC9d_2.2")
+    {
+        this->manager->DeleteObjects();
+        const int second = SecondRru(cabinetType);
+        std::vector<objects_test::Fn> units = {{1, 0},  {1, second}, {4, 0},  {28, 0}, {38, 0},
+                                               {20, 0}, {47, 0},     {47, 1}, {40, 0}};
+        units.insert(units.end(), more.begin(), more.end());
+        std::vector<idb_builder::UnitWay> ways;
+        for (int trx = 0; trx < 12; ++trx)
+        {
+            const bool held = std::any_of(units.begin(), units.end(),
+                                          [trx](const objects_test::Fn& u)
+                                          { return u.funcType == 1 && u.instance == trx; });
+            for (BYTE way = 1; way <= 7 && held; ++way)
+            {
+                std::vector<std::pair<int, int>> on;
+                if (trx == 0 && way <= 2)
+                    on = {{4, 0}, {28, 0}, {38, 0}, {20, 0}, {47, 0}};
+                else if (trx == second && way == 1)
+                    on = {{40, 0}, {47, 1}};
+                if (const auto g = given.find({trx, way}); g != given.end())
+                    on = g->second;
+                ways.push_back({1, trx, way, on});
+            }
+        }
+        parameters[{47, 0}].push_back({"RX0001", {BYTE('A')}});
+        parameters[{47, 1}].push_back({"RX0001", {BYTE('B')}});
+        if (tmaType >= 0)
+            parameters[{20, 0}].push_back({"RX0007", {BYTE(tmaType)}});
+        std::vector<idb_builder::UnitPorts> ports;
+        for (BYTE way = 1; way <= 3; ++way)
+        {
+            ports.push_back({1, 0, way, {4, 0}, cduPorts});
+            for (const objects_test::Fn& unit : more)
+                if (unit.funcType == ftRXBP || unit.funcType == ftCD_EXTERNAL)
+                    ports.push_back({1, 0, way, {unit.funcType, unit.instance}, {151, 152}});
+        }
+        this->HoldChain(cabinetType, units, ways, ports,
+                        {{{0, 0}, "MU", 0},
+                         {{4, 0}, "CDU", 0},
+                         {{28, 0}, "CAB", 0},
+                         {{38, 0}, "FEEDER", 0},
+                         {{40, 0}, "FEEDER", 0},
+                         {{20, 0}, "TMA_A", 0}},
+                        {}, parameters);
+        // Antenna system A in sector 0, B in sector 1.
+        struct Images : IdbTest
+        {
+            using IdbTest::WriteSectorConfigs;
+        };
+        const int codes[3][4] = {{g_basicConfigTypeConvTableObj.TextToID(sector0)},
+                                 {g_basicConfigTypeConvTableObj.TextToID(sector1)},
+                                 {}};
+        Images::WriteSectorConfigs(*global_IDB, codes);
+        this->NewErrors();
+    }
+
+    // The page's handler of a way's cable or feeder; null when it has none.
+    static const CCable_Handler* HandlerOf(Page& page, int way, int funcType, int instance = 0)
+    {
+        const CArray<CCable_Handler*>* list = page.Cables().Way(way);
+        for (INT_PTR i = 0; list != nullptr && i < list->GetSize(); ++i)
+        {
+            const CableInfo info = list->GetAt(i)->GetCableInfo();
+            if (info.funcType == funcType && info.instance == instance)
+                return list->GetAt(i);
+        }
+        return nullptr;
+    }
+
+    // The vertical offset a cable is drawn with beyond its ends' positions.
+    static int OffsetOf(Page& page, const CCable_Handler& handler)
+    {
+        CableInfo placed = handler.GetCableInfo();
+        placed.startY = placed.endY = 0;
+        page.SetConnectionPoint(placed);
+        return handler.GetCableInfo().startY - placed.startY;
+    }
+
+    static std::string Cable(const CCable_Handler& h) { return views_test::CableLineWithFlags(h); }
+
+    static std::string Cables(Page& page)
+    {
+        std::string out;
+        for (const auto& [way, list] : page.Cables().Ways())
+            for (INT_PTR i = 0; i < list->GetSize(); ++i)
+                out += Cable(*list->GetAt(i));
+        return out;
+    }
+
+    static std::string Widget(const char* kind, int n, CViewObjectButton& w, Page& page)
+    {
+        if (!w.IsWindowVisible())
+            return "";
+        std::string text = w.GetText().GetString();
+        for (char& c : text)
+            c = c == '\n' ? '|' : c;
+        std::ostringstream out;
+        out << kind << " " << n << " " << views_test::Place(w, page) << " \"" << text << "\" "
+            << w.GetWgtType() << "/" << w.GetWgtInstance() << (w.GetExternal() ? " external" : "") << "\n";
+        return out.str();
+    }
+
+    // The shown widgets, the captions, the tree's points, the update rectangle and the cables.
+    static std::string Shared(Page& page)
+    {
+        std::ostringstream out;
+        out << Widget("main", 0, page.MainUnitWidget(), page);
+        for (int n = 0; n < 3; ++n)
+            out << Widget("RRU", n, page.RruWidget(n), page);
+        for (int n = 0; n < CHW_LezuDokaView::kTmaWidgets; ++n)
+            out << Widget("TMA", n, page.TmaWidget(n), page);
+        for (int s = 0; s < CHW_LezuDokaView::kSectors; ++s)
+        {
+            if (velk::ui::CWnd* caption = page.GetDlgItem(
+                    kHwAntennaSystemIds[std::size_t(s)] == IDC_HW_ANT_SYS_A ? IDC_HW_ANT_CAPTION_A
+                    : s == 1                                                ? IDC_HW_ANT_CAPTION_B
+                                                                            : IDC_HW_ANT_CAPTION_C);
+                caption != nullptr && caption->IsWindowVisible())
+                out << "caption " << s << " " << views_test::Place(*caption, page) << " \""
+                    << caption->GetWindowText().GetString() << "\"\n";
+            for (INT_PTR k = 0; k < page.Antennas(s).GetSize(); ++k)
+                out << Widget("antenna", s, *page.Antennas(s)[k]->widget, page);
+        }
+        for (const POINT& p : page.PointList())
+            out << "point (" << p.x << "," << p.y << ")\n";
+        const RECT& u = page.UpdateRect();
+        out << "update (" << u.left << "," << u.top << "," << u.right << "," << u.bottom << ")\n";
+        out << "RXB " << (page.GetDlgItem(IDC_HW_CHECK_RXB)->IsWindowEnabled() ? "enabled" : "disabled")
+            << "\n";
+        return out.str() + Cables(page);
+    }
+};
+
+class HwLezuViewTest : public LezuDokaTest<CHW_Lezu_View>
+{
+protected:
+    static std::string Table(CHW_Lezu_View& page)
+    {
+        std::ostringstream out;
+        out << "offset " << page.GetRxbpOffset() << "\n";
+        for (int n = 0; n < 3; ++n)
+            out << Widget("RXBP", n, page.RxbpWidget(n), page);
+        for (int n = 0; n < 2; ++n)
+            out << Widget("micro", n, page.MicroWidget(n), page);
+        return out.str() + Shared(page);
+    }
+};
+
+TEST_F(HwLezuViewTest, ThePageIsItsGoldenTable)
+{
+    for (int cabinet : {int(ctHami), int(ctDezu)})
+    {
+        SCOPED_TRACE(cabinet);
+        Hold(cabinet);
+        busy.clear();
+        CHW_Lezu_View& page = Open();
+        EXPECT_GOLDEN(Table(page), "hw_lezu/page_" + std::to_string(cabinet) + ".txt");
+        EXPECT_EQ(std::string(page.GetOwner()->GetWindowText()), "Radio View");
+        EXPECT_EQ(busy, (std::vector<int>{1, 0}));
+        ExpectNoErrors();
+        host.reset();
+    }
+}
+
+// The RXBP offset: 1 for the rules of cabinet type 12, for an external RRU beside a sector 0 that
+// does not share its RX antennas, and for the three TRX-count patterns of the other types; a text
+// the list does not hold is no basic configuration.
+TEST_F(HwLezuViewTest, TheRxbpOffsetByTheBasicConfigurations)
+{
+    struct Row
+    {
+        CabinetType cabinet;
+        std::vector<const char*> texts; // A0 A1 . . B0 B1 . . C0
+        int externals;
+        int offset;
+    };
+    const char* no = "No basic config.";
+    const char* six = "C+9de_3.6";
+    const char* four = "MC9d_4.4";
+    const char* two = "MC9d_2.2";
+    const char* twoOther = "MC18d_2.2"; // another band
+    const char* shared = "MC9dha_2.2";
+    const char* one = "MA8dt_2.1/1";
+    const Row rows[] = {
+        {ctHami, {four, no, no, no, two, no, no, no, no}, 0, 1},
+        {ctHami, {six, no, no, no, six, no, no, no, no}, 0, 1},
+        {ctHami, {two, no, no, no, two, no, no, no, no}, 0, 0},
+        {ctHami, {four, no, no, no, twoOther, no, no, no, no}, 0, 0},
+        {ctHami, {four, no, no, no, two, no, no, no, two}, 0, 1},
+        {ctHami, {four, no, no, no, two, no, no, no, twoOther}, 0, 0},
+        {ctHami, {four, no, no, no, two}, 0, 1}, // C0 missing: none
+        {ctHeko, {two}, 1, 1},
+        {ctHeko, {shared}, 1, 0},
+        {ctHeko, {two, no, no, no, one, no, no, no, one}, 0, 1},
+        {ctHeko, {two, one, no, no, one, two, no, no, no}, 0, 1},
+        {ctHeko, {two, one, no, no, one, no, no, no, one}, 0, 1},
+        {ctHeko, {two, one, no, no, one, one, no, no, no}, 0, 0},
+        {ctHeko, {no, no, no, no, one, no, no, no, one}, 0, 0},
+        {ctHeko, {}, 0, 0},
+    };
+    for (const Row& row : rows)
+    {
+        CStringArray texts;
+        for (const char* text : row.texts)
+            texts.Add(text);
+        EXPECT_EQ(CHW_Lezu_View::RxbpOffset(row.cabinet, texts, row.externals), row.offset)
+            << int(row.cabinet) << " " << texts.GetSize() << " "
+            << (texts.GetSize() > 0 ? texts[0].GetString() : "");
+    }
+}
+
+// The cable lists: a cable on TX and RXA is drawn once a way with the same ends; a feeder before a
+// TMA carries the TMA flag, and the bias box only for a TMA type read and not 4; RXB's box and label
+// are disabled without a way 3; a sector without antennas hides its box and caption, one with
+// antennas has its caption moved 32 px to the right.
+TEST_F(HwLezuViewTest, TheCableLists)
+{
+    struct Row
+    {
+        int tmaType; // -1: not read
+        bool bias;
+    };
+    for (const Row& row : {Row{1, true}, Row{4, false}, Row{-1, false}})
+    {
+        SCOPED_TRACE(row.tmaType);
+        Hold(ctHami, {}, {}, row.tmaType);
+        CHW_Lezu_View& page = Open();
+        const CCable_Handler* tx = HandlerOf(page, dwTX, ftCAB_RXB);
+        const CCable_Handler* rxa = HandlerOf(page, dwRXA, ftCAB_RXB);
+        ASSERT_TRUE(tx != nullptr && rxa != nullptr) << Cables(page);
+        EXPECT_EQ(tx->StartPoint().x, rxa->StartPoint().x);
+        EXPECT_EQ(tx->EndPoint().y, rxa->EndPoint().y);
+        EXPECT_EQ(tx->Color(), RGB(0, 0, 0));
+        EXPECT_EQ(rxa->Color(), RGB(0, 128, 64));
+        for (int way : {dwTX, dwRXA})
+        {
+            const CCable_Handler* feeder = HandlerOf(page, way, ftFEED_TXA_RXA);
+            ASSERT_NE(feeder, nullptr) << Cables(page);
+            const CableInfo info = feeder->GetCableInfo();
+            EXPECT_TRUE(info.Has(CableInfo::kTmaBetweenFlag));
+            EXPECT_EQ(info.Has(CableInfo::kBiasInjectorFlag), row.bias);
+            EXPECT_EQ(feeder->CableOffset(), row.bias ? 8 : 4);
+        }
+        EXPECT_FALSE(page.GetDlgItem(IDC_HW_CHECK_RXB)->IsWindowEnabled());
+        EXPECT_FALSE(page.GetDlgItem(IDC_HW_LABEL_RXB)->IsWindowEnabled());
+        host.reset();
+    }
+    ExpectNoErrors();
+
+    Hold(ctHami, {}, {{{0, 3}, {{4, 0}, {28, 0}, {38, 0}, {20, 0}, {47, 0}}}});
+    CHW_Lezu_View& page = Open(true);
+    EXPECT_TRUE(page.GetDlgItem(IDC_HW_CHECK_RXB)->IsWindowEnabled());
+    EXPECT_TRUE(page.GetDlgItem(IDC_HW_LABEL_RXB)->IsWindowEnabled());
+    EXPECT_FALSE(page.GetDlgItem(IDC_HW_ANT_SYS_C)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(IDC_HW_ANT_CAPTION_C)->IsWindowVisible());
+    RECT moved, kept;
+    page.GetDlgItem(IDC_HW_ANT_CAPTION_A)->GetWindowRect(&moved);
+    page.GetDlgItem(IDC_HW_ANT_CAPTION_C)->GetWindowRect(&kept);
+    EXPECT_EQ(moved.left - kept.left, 32);
+    // A resize places the cables anew but moves no caption again.
+    page.SendMessage(WM_SIZE, 0, MAKELPARAM(600, 700));
+    RECT after;
+    page.GetDlgItem(IDC_HW_ANT_CAPTION_A)->GetWindowRect(&after);
+    EXPECT_EQ(after.left, moved.left);
+}
+
+// The matches of a unit come ordered by way, each way in main-unit order: the feeder on TRX 0's TX
+// and RXA ways and TRX 1's TX way gives TX of 0, TX of 1, RXA of 0.
+TEST_F(HwLezuViewTest, TheWaysOfAUnitInWayOrder)
+{
+    Hold(ctHami, {{1, 1}}, {{{1, 1}, {{4, 0}, {28, 0}, {38, 0}, {20, 0}, {47, 0}}}});
+    CHW_Lezu_View& page = Open();
+    CArray<FuncId> mains;
+    CArray<DepWayID> ways;
+    ASSERT_TRUE(page.GetDepWaysForRU(ftFEED_TXA_RXA, 0, mains, ways));
+    std::string got;
+    for (INT_PTR i = 0; i < mains.GetSize(); ++i)
+        got += std::to_string(mains[i].instance) + ":" + std::to_string(int(ways[i])) + " ";
+    EXPECT_EQ(got, "0:1 1:1 0:2 ");
+    EXPECT_FALSE(page.GetDepWaysForRU(ftFEED_TXA_RXA, 7, mains, ways));
+    EXPECT_EQ(mains.GetSize(), 0);
+}
+
+// The model's feeder rules: a CDU end is named Cabinet 3 or 4 by its last digit on cabinet types 15
+// and 12 and keeps its name elsewhere; a TX feeder of FuncType 38 is drawn 4 px up on port 44, else
+// 6 px down; its RXB record 12 px down; the RXA record where its ports are.
+TEST_F(HwLezuViewTest, TheFeederRules)
+{
+    struct Row
+    {
+        CabinetType cabinet;
+        int cdu;
+        const char* unit;
+    };
+    const Row rows[] = {
+        {ctHami, 0, "Cabinet 3"}, {ctHami, 1, "Cabinet 4"}, {ctHeko, 1, "Cabinet 4"}, {ctDezu, 1, "CDU 1"}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(int(row.cabinet)) + " CDU " + std::to_string(row.cdu));
+        Hold(row.cabinet, {{4, 1}}, {{{0, 1}, {{4, row.cdu}, {28, 0}, {38, 0}, {20, 0}, {47, 0}}}});
+        CHW_Lezu_View& page = Open();
+        const CCable_Handler* feeder = HandlerOf(page, dwTX, ftFEED_TXA_RXA);
+        ASSERT_NE(feeder, nullptr) << Cables(page);
+        EXPECT_EQ(std::string(feeder->GetCableInfo().texts[CableInfo::kEndA_Unit]), row.unit);
+        host.reset();
+    }
+
+    struct Offset
+    {
+        std::vector<BYTE> ports;
+        int way;
+        int dy;
+    };
+    const Offset offsets[] = {
+        {{84, 85}, dwTX, 6}, {{85, 44}, dwTX, -4}, {{84, 85}, dwRXA, 0}, {{84, 85}, dwRXB, 12}};
+    for (const Offset& row : offsets)
+    {
+        SCOPED_TRACE(std::to_string(row.ports.back()) + " way " + std::to_string(row.way));
+        Hold(ctHeko, {}, {{{0, 3}, {{4, 0}, {28, 0}, {38, 0}, {20, 0}, {47, 0}}}}, 1, {}, row.ports);
+        CHW_Lezu_View& page = Open();
+        const CCable_Handler* feeder = HandlerOf(page, row.way, ftFEED_TXA_RXA);
+        ASSERT_NE(feeder, nullptr) << Cables(page);
+        EXPECT_EQ(OffsetOf(page, *feeder), row.dy) << Cables(page);
+        host.reset();
+    }
+}
+
+// Cabinet type 12 with the RXBP offset 1: RXBP 0 stands in slot 1 (control 8280); without the offset
+// it stands in slot 0. Cabinet type 34 hides the
+// RXBP box unless the station has an RXBP.
+TEST_F(HwLezuViewTest, TheRxbpSlots)
+{
+    struct Row
+    {
+        CabinetType cabinet;
+        const char* sectors;
+        int offset;
+    };
+    const Row rows[] = {{ctHami, "MC9d_2.2", 0}, {ctHami, "C+9de_3.6", 1}, {ctDezu, "MC9d_2.2", 0}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(int(row.cabinet)) + " " + row.sectors);
+        Hold(row.cabinet, {{104, 0}}, {}, 1, {}, {84, 85}, row.sectors, row.sectors);
+        CHW_Lezu_View& page = Open();
+        EXPECT_EQ(page.GetRxbpOffset(), row.offset);
+        const bool hami = row.cabinet == ctHami;
+        const int slot = hami ? row.offset : 0;
+        EXPECT_EQ(page.RxbpWidget(slot).GetDlgCtrlID(), kHwLezuRxbpIds[std::size_t(slot)]);
+        EXPECT_TRUE(page.RxbpWidget(slot).IsWindowVisible());
+        EXPECT_EQ(page.RxbpWidget(slot).GetWgtType(), int(ftRXBP));
+        EXPECT_EQ(std::string(page.RxbpWidget(slot).GetText()), "RXBP\n8/1900");
+        // Its cables, which name it by its slot on cabinet type 12, reach the slot it stands in.
+        RECT pageRect;
+        page.GetWindowRect(&pageRect);
+        const RECT box = CHW_BaseView::PlaceOnPage(page.RxbpWidget(slot), pageRect);
+        const std::string name = "RXBP " + std::to_string(slot);
+        EXPECT_EQ(page.GetRU_Pos(name.c_str(), slot).x,
+                  hami ? box.right : page.Position(CHW_Lezu_View::kRxbp1).x);
+        host.reset();
+    }
+    Hold(ctDezu);
+    EXPECT_FALSE(Open().RxbpWidget(0).IsWindowVisible());
+}
+
+// The RRU-to-RRU links put the lower radio unit first.
+TEST(HwLezuSort, TheLowerRruIsTheFirstEnd)
+{
+    struct Row
+    {
+        const char* first;
+        const char* second;
+        const char* sortedFirst;
+    };
+    const Row rows[] = {{"RRU 2", "RRU 1", "RRU 1"},
+                        {"RRU 1", "RRU 2", "RRU 1"},
+                        {"RRU 1", "RRU 1", "RRU 1"},
+                        {"CDU 2", "RRU 1", "CDU 2"},
+                        {"RRU 2", "CDU 1", "RRU 2"}};
+    for (const Row& row : rows)
+    {
+        CableInfo info;
+        info.texts[CableInfo::kEndA_Unit] = row.first;
+        info.texts[CableInfo::kEndA_PortCode] = "A";
+        info.texts[CableInfo::kEndB_Unit] = row.second;
+        info.texts[CableInfo::kEndB_PortCode] = "B";
+        CHW_Lezu_View::SortRUConnectionPoint(info);
+        EXPECT_EQ(std::string(info.texts[CableInfo::kEndA_Unit]), row.sortedFirst) << row.first;
+        const bool swapped = std::string(row.first) != row.sortedFirst;
+        EXPECT_EQ(std::string(info.texts[CableInfo::kEndA_PortCode]), swapped ? "B" : "A") << row.first;
+    }
+}
+
+} // namespace
