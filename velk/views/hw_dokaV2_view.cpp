@@ -205,12 +205,9 @@ bool CHW_DokaV2_View::IsFeederEnd(FuncType funcType) const
            funcType == ftHC;
 }
 
-bool CHW_DokaV2_View::NoFeederEnd(CableInfo& info, const CArray<FuncId>&, FuncId&, CStringArray& names,
-                                  CStringArray& codes)
+bool CHW_DokaV2_View::NoFeederEnd(CableInfo&, const CArray<FuncId>&, FuncId&, CStringArray&, CStringArray&)
 {
-    CStringArray texts;
-    if (CConfigObj* config = m_pObjectManager->GetConfigObj())
-        config->GetPortNames(ftNoUnit, 0, BYTE(info.wayId), ftNoUnit, 0, names, codes, texts);
+    // Asking the ports of no unit answers nothing the page could draw: the feeder is left out.
     return false;
 }
 

@@ -62,7 +62,8 @@ bool HoldsUnit(const CArray<FuncId, FuncId>& units, FuncType type, int instance)
 
 const CCablePage::Policy& LezuDokaPolicy()
 {
-    static const CCablePage::Policy policy{{RGB(0, 0, 0), RGB(0, 128, 64), RGB(0, 0, 255)}, false};
+    static const CCablePage::Policy policy{
+        {RGB(0, 0, 0), RGB(0, 128, 64), RGB(0, 0, 255)}, false, RGB(207, 219, 240)};
     return policy;
 }
 

@@ -69,17 +69,17 @@ protected:
         {
             ports.push_back({1, 0, way, {4, 0}, cduPorts});
             for (const objects_test::Fn& unit : more)
-                if (unit.funcType == ftRXBP || unit.funcType == ftCD_EXTERNAL)
+                if (unit.funcType == ftRXBP || unit.funcType == ftCD_EXTERNAL || unit.funcType == ftHCOMB ||
+                    unit.funcType == ftSplitter || unit.funcType == ftHC)
                     ports.push_back({1, 0, way, {unit.funcType, unit.instance}, {151, 152}});
         }
-        this->HoldChain(cabinetType, units, ways, ports,
-                        {{{0, 0}, "MU", 0},
-                         {{4, 0}, "CDU", 0},
-                         {{28, 0}, "CAB", 0},
-                         {{38, 0}, "FEEDER", 0},
-                         {{40, 0}, "FEEDER", 0},
-                         {{20, 0}, "TMA_A", 0}},
-                        {}, parameters);
+        std::vector<objects_test::TypeOf> names = {{{0, 0}, "MU", 0},      {{4, 0}, "CDU", 0},
+                                                   {{28, 0}, "CAB", 0},    {{38, 0}, "FEEDER", 0},
+                                                   {{40, 0}, "FEEDER", 0}, {{20, 0}, "TMA_A", 0}};
+        for (const objects_test::Fn& unit : more)
+            if (unit.funcType == ftALNA_A && unit.instance != 0)
+                names.push_back({unit, "TMA_A", 0});
+        this->HoldChain(cabinetType, units, ways, ports, names, {}, parameters);
         // Antenna system A in sector 0, B in sector 1.
         struct Images : IdbTest
         {
@@ -426,6 +426,339 @@ TEST(HwLezuSort, TheLowerRruIsTheFirstEnd)
         const bool swapped = std::string(row.first) != row.sortedFirst;
         EXPECT_EQ(std::string(info.texts[CableInfo::kEndA_PortCode]), swapped ? "B" : "A") << row.first;
     }
+}
+
+// ---- What the two pages share, on the Lezu page ----
+
+// The station of the file's head in a cabinet of type 15.
+class HwLezuSharedTest : public HwLezuViewTest
+{
+protected:
+    void HoldHeko() { Hold(ctHeko); }
+    static POINT Start(const CCable_Handler& h)
+    {
+        return POINT{h.GetCableInfo().startX, h.GetCableInfo().startY};
+    }
+};
+
+// The unit tree: a stub left of every unit button and a spine from the main unit down to the lowest;
+// with the main unit alone only its stub.
+TEST_F(HwLezuSharedTest, TheTreeEndsAtTheLowestUnit)
+{
+    HoldHeko();
+    CHW_Lezu_View& page = Open(true);
+    const QImage image = page.Grab();
+    const std::vector<POINT>& points = page.PointList();
+    ASSERT_EQ(points.size(), 3u);
+    RECT main;
+    page.MainUnitWidget().GetClientRect(&main);
+    const int spineX = points[0].x - (main.right - main.left) - page.LeftMargin();
+    EXPECT_EQ(views_test::PixelAt(image, spineX, (points[0].y + points[2].y) / 2), RGB(0, 0, 0));
+    EXPECT_EQ(views_test::PixelAt(image, spineX, points[2].y - 1), RGB(0, 0, 0));
+    EXPECT_NE(views_test::PixelAt(image, spineX, points[2].y + 3), RGB(0, 0, 0));
+    EXPECT_NE(views_test::PixelAt(image, spineX, points[0].y - 3), RGB(0, 0, 0));
+    EXPECT_EQ(views_test::PixelAt(image, points[1].x - page.LeftMargin() / 2, points[1].y), RGB(0, 0, 0));
+    host.reset();
+
+    manager->DeleteObjects();
+    HoldChain(ctHeko, {{47, 0}}, {}, {});
+    CHW_Lezu_View& alone = Open(true);
+    const QImage bare = alone.Grab();
+    ASSERT_EQ(alone.PointList().size(), 1u);
+    const POINT p = alone.PointList()[0];
+    EXPECT_EQ(views_test::PixelAt(bare, p.x - (main.right - main.left) - 1, p.y), RGB(0, 0, 0));
+    EXPECT_NE(views_test::PixelAt(bare, p.x - (main.right - main.left) - alone.LeftMargin(), p.y + 3),
+              RGB(0, 0, 0));
+}
+
+// The boxes: RXA's cables are drawn only while its box is ticked; a click on its label ticks it as a
+// click on the box does.
+TEST_F(HwLezuSharedTest, TheWayBoxesAndTheirLabels)
+{
+    HoldHeko();
+    CHW_Lezu_View& page = Open(true);
+    EXPECT_EQ(views_test::VisibleCables(page), "1:28:0 1:38:0 1:40:0 ");
+    DRAWITEMSTRUCT click{};
+    click.CtlID = IDC_HW_LABEL_RXA;
+    click.itemAction = ODA_SELECT;
+    click.itemState = ODS_SELECTED;
+    page.SendMessage(WM_DRAWITEM, IDC_HW_LABEL_RXA, reinterpret_cast<LPARAM>(&click));
+    EXPECT_EQ(page.IsDlgButtonChecked(IDC_HW_CHECK_RXA), UINT(BST_CHECKED));
+    EXPECT_EQ(views_test::VisibleCables(page), "2:28:0 2:38:0 1:28:0 1:38:0 1:40:0 ");
+    page.CheckDlgButton(IDC_HW_CHECK_TX, BST_UNCHECKED);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_TX, BN_CLICKED), 0);
+    EXPECT_EQ(views_test::VisibleCables(page), "2:28:0 2:38:0 ");
+}
+
+// Markers: a feeder shows one at its first end, an 8 x 4 bias box filled RGB(207, 219, 240) whose
+// tooltip names the port; a faulty cable is drawn red and its markers have no tooltip.
+TEST_F(HwLezuSharedTest, TheMarkers)
+{
+    HoldHeko();
+    CHW_Lezu_View& page = Open(true);
+    const CCable_Handler* feeder = HandlerOf(page, dwTX, ftFEED_TXA_RXA);
+    ASSERT_NE(feeder, nullptr) << Cables(page);
+    ASSERT_TRUE(feeder->GetCableInfo().Has(CableInfo::kBiasInjectorFlag)) << Cables(page);
+    QImage image = page.Grab();
+    const POINT a = Start(*feeder);
+    const auto near = [](COLORREF got, COLORREF want)
+    {
+        const auto channel = [](COLORREF c, int shift) { return int((c >> shift) & 0xFF); };
+        for (int shift : {0, 8, 16})
+            if (std::abs(channel(got, shift) - channel(want, shift)) > 1)
+                return false;
+        return true;
+    };
+    EXPECT_EQ(views_test::PixelAt(image, a.x, a.y - 2), RGB(0, 0, 0)); // the frame
+    EXPECT_PRED2(near, views_test::PixelAt(image, a.x + 6, a.y - 1), RGB(207, 219, 240));
+    EXPECT_EQ(views_test::PixelAt(image, a.x + 7, a.y - 1), RGB(0, 0, 0)); // its right side
+    views_test::RelayMouseAt(page, a.x + 5, a.y - 1);
+    velk::ui::CToolTipCtrl* black = page.Cables().MarkerTooltip(RGB(0, 0, 0));
+    ASSERT_NE(black, nullptr);
+    const std::string port = feeder->GetCableInfo().texts[CableInfo::kEndA_PortName].GetString();
+    EXPECT_EQ(std::string(black->GetShownText()), "Bias Injector on " + port);
+
+    // The CAB cable faulty: red, and its two markers no tools of any tooltip.
+    page.ResetTooltips();
+    page.Grab();
+    const int before = page.Cables().MarkerTooltip(RGB(0, 0, 0))->GetToolCount();
+    CCable_Handler& cab = *const_cast<CCable_Handler*>(HandlerOf(page, dwTX, ftCAB_RXB));
+    CableInfo faulty = cab.GetCableInfo();
+    faulty.flags[CableInfo::kFaultyFlag] = 1;
+    cab.CommitCableInfo(faulty);
+    EXPECT_EQ(CHW_LezuDokaView::GetColor(faulty), RGB(255, 0, 0));
+    page.ResetTooltips();
+    page.Grab();
+    EXPECT_EQ(page.Cables().MarkerTooltip(RGB(0, 0, 0))->GetToolCount(), before - 2);
+    EXPECT_EQ(page.Cables().MarkerTooltip(RGB(255, 0, 0)), nullptr);
+}
+
+// Before the page is built a resize does only the base view's part.
+TEST_F(HwLezuSharedTest, ASizeBeforeTheBuildingPlacesNothing)
+{
+    HoldHeko();
+    struct Unbuilt : CHW_Lezu_View
+    {
+        using CHW_Lezu_View::OnSize;
+    };
+    Unbuilt page;
+    page.OnSize(0, 400, 300);
+    EXPECT_TRUE(page.PointList().empty());
+    EXPECT_EQ(page.Cables().Ways().size(), 0u);
+}
+
+// The IDB's faults the page goes on from: a TMA past the twelve controls is reported and ends the
+// placing of the TMAs, and the feeder to it is not drawn; a sector holds fifteen antennas, and a TMA
+// before a sixteenth stays hidden with the feeder to it; a feeder whose way holds only itself is not
+// drawn.
+TEST_F(HwLezuSharedTest, TheIdbFaultsItGoesOnFrom)
+{
+    const std::vector<std::pair<int, int>> past = {{4, 0}, {28, 0}, {38, 0}, {20, 6}, {47, 0}};
+    Hold(ctHeko, {{20, 6}}, {{{0, 1}, past}, {{0, 2}, past}});
+    CHW_Lezu_View& page = Open();
+    EXPECT_NE(NewErrors().find("tmpButton != NULL"), std::string::npos);
+    EXPECT_FALSE(velk::ErrorPending());
+    EXPECT_EQ(HandlerOf(page, dwTX, ftFEED_TXA_RXA), nullptr) << Cables(page);
+    EXPECT_NE(HandlerOf(page, dwTX, ftCAB_RXB), nullptr) << Cables(page);
+    host.reset();
+
+    std::map<std::pair<int, int>, idb_builder::ParameterValues> parameters;
+    std::vector<objects_test::Fn> more;
+    for (int a = 2; a <= 16; ++a)
+    {
+        more.push_back({47, a});
+        parameters[{47, a}].push_back({"RX0001", {BYTE('A')}});
+    }
+    const std::vector<std::pair<int, int>> sixteenth = {{4, 0}, {28, 0}, {38, 0}, {20, 0}, {47, 16}};
+    Hold(ctHeko, more, {{{0, 1}, sixteenth}, {{0, 2}, sixteenth}}, 1, parameters);
+    CHW_Lezu_View& hidden = Open();
+    EXPECT_EQ(hidden.Antennas(0).GetSize(), 15);
+    EXPECT_FALSE(hidden.TmaWidget(0).IsWindowVisible());
+    EXPECT_EQ(HandlerOf(hidden, dwTX, ftFEED_TXA_RXA), nullptr) << Cables(hidden);
+    ExpectNoErrors();
+    host.reset();
+
+    Hold(ctHeko, {}, {{{SecondRru(ctHeko), 1}, {{40, 0}}}});
+    CHW_Lezu_View& bare = Open();
+    EXPECT_EQ(HandlerOf(bare, dwTX, ftFEED_TXA), nullptr) << Cables(bare);
+    EXPECT_NE(HandlerOf(bare, dwTX, ftFEED_TXA_RXA), nullptr) << Cables(bare);
+    ExpectNoErrors();
+}
+
+// The MU page of cabinet type 34: the tree, the TX feeder from RRU 1 to antenna 1, the TX and RXA
+// feeders through the TMA beside antenna 0, and the RXB box disabled.
+TEST_F(HwLezuSharedTest, ThePageLooksAsItsGoldenPicture)
+{
+    Hold(ctDezu);
+    CHW_Lezu_View& page = Open(true);
+    page.CheckDlgButton(IDC_HW_CHECK_RXA, BST_CHECKED);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_RXA, BN_CLICKED), 0);
+    const QImage image = page.Grab();
+    EXPECT_IMAGE_GOLDEN(image, "hw_lezu/radio_page.png", (std::vector<QPoint>{QPoint(5, 5)}));
+}
+
+// ---- The DokaV2 page ----
+
+class HwDokaV2ViewTest : public LezuDokaTest<CHW_DokaV2_View>
+{
+protected:
+    static std::string Table(CHW_DokaV2_View& page)
+    {
+        std::ostringstream out;
+        out << "radio configuration " << page.RadioConfigType() << "\n";
+        for (int n = 0; n < 2; ++n)
+            out << Widget("box", n, page.SplitterWidget(n), page);
+        return out.str() + Shared(page);
+    }
+
+    // The station with the units given, its radio configuration read as a read IDB has it.
+    void HoldDoka(std::vector<objects_test::Fn> more,
+                  std::map<std::pair<int, int>, idb_builder::ParameterValues> parameters = {})
+    {
+        Hold(ctDokaV2, std::move(more), {}, 1, std::move(parameters));
+        manager->GetIDB_Obj()->SetRadioConfigType();
+    }
+};
+
+// Two splitters: both boxes are external splitters; the feeder without a CDU, TRU-like unit, splitter
+// or EHCU before it is not drawn; RXA cables 7 px up; the CAB cable 28:0 on TX 18 px up.
+TEST_F(HwDokaV2ViewTest, ThePageIsItsGoldenTable)
+{
+    HoldDoka({{118, 0}, {118, 1}});
+    busy.clear();
+    CHW_DokaV2_View& page = Open(true);
+    EXPECT_GOLDEN(Table(page), "hw_dokaV2/page.txt");
+    EXPECT_EQ(std::string(page.GetOwner()->GetWindowText()), "Radio View");
+    EXPECT_EQ(busy, (std::vector<int>{1, 0}));
+    EXPECT_EQ(HandlerOf(page, dwTX, ftFEED_TXA), nullptr);
+    const CCable_Handler* txCab = HandlerOf(page, dwTX, ftCAB_RXB);
+    const CCable_Handler* rxaCab = HandlerOf(page, dwRXA, ftCAB_RXB);
+    ASSERT_TRUE(txCab != nullptr && rxaCab != nullptr);
+    EXPECT_EQ(OffsetOf(page, *txCab), -18);
+    EXPECT_EQ(OffsetOf(page, *rxaCab), -7);
+    ExpectNoErrors();
+    page.CheckDlgButton(IDC_HW_CHECK_RXA, BST_CHECKED);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_RXA, BN_CLICKED), 0);
+    EXPECT_IMAGE_GOLDEN(page.Grab(), "hw_dokaV2/radio_page.png", (std::vector<QPoint>{QPoint(5, 5)}));
+}
+
+// The boxes by the radio configuration type: two splitters (12), one EHCU (13, box 1 hidden), two
+// EHCUs (14), none (both hidden); the TX offset of the CAB cable only with 12 and 14.
+TEST_F(HwDokaV2ViewTest, TheBoxesByTheRadioConfiguration)
+{
+    struct Row
+    {
+        std::vector<objects_test::Fn> units;
+        int type;
+        const char* box0; // null: hidden
+        const char* box1;
+        int wgt;
+        int txOffset;
+    };
+    const Row rows[] = {
+        {{{118, 0}, {118, 1}}, 12, "EXT SPLITTER", "EXT SPLITTER", ftSplitter, -18},
+        {{{107, 0}}, 13, "EHCU", nullptr, ftHC, 0},
+        {{{107, 0}, {107, 1}}, 14, "EHCU", "EHCU", ftHC, -18},
+        {{}, 0, nullptr, nullptr, 0, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.type);
+        HoldDoka(row.units);
+        CHW_DokaV2_View& page = Open(true);
+        EXPECT_EQ(page.RadioConfigType(), row.type);
+        const char* texts[] = {row.box0, row.box1};
+        for (int n = 0; n < 2; ++n)
+        {
+            CRadioViewObjectButton& box = page.SplitterWidget(n);
+            EXPECT_EQ(box.IsWindowVisible() != FALSE, texts[n] != nullptr) << n;
+            if (texts[n] == nullptr)
+                continue;
+            EXPECT_EQ(std::string(box.GetText()), texts[n]) << n;
+            EXPECT_EQ(box.GetWgtType(), row.wgt) << n;
+            EXPECT_EQ(box.GetWgtInstance(), n);
+        }
+        const CCable_Handler* txCab = HandlerOf(page, dwTX, ftCAB_RXB);
+        ASSERT_NE(txCab, nullptr);
+        EXPECT_EQ(OffsetOf(page, *txCab), row.txOffset);
+        host.reset();
+    }
+}
+
+// Where the ends of a cable attach: a radio unit by its port map; a splitter port "159" at the right
+// side level with the other end, "1" at the left side (the box's width further left), a port not in
+// the map 100 px down on the right for the first end and the left for the second; EHCU 0 at box 0;
+// an end of no known kind where the other end's code does not reach.
+TEST_F(HwDokaV2ViewTest, WhereTheEndsAttach)
+{
+    HoldDoka({{118, 0}, {118, 1}});
+    CHW_DokaV2_View& page = Open();
+    const POINT rru = page.Position(CHW_DokaV2_View::kRru0);
+    const POINT s0 = page.Position(CHW_DokaV2_View::kSplitter0);
+    const POINT s1 = page.Position(CHW_DokaV2_View::kSplitter1);
+    RECT box;
+    page.SplitterWidget(1).GetClientRect(&box);
+    const int w = box.right - box.left;
+    struct Row
+    {
+        const char* unitA;
+        const char* portA;
+        const char* unitB;
+        const char* portB;
+        POINT a;
+        POINT b;
+    };
+    const Row rows[] = {
+        {"RRU 0", "84", "EXT_SPLITTER 1", "159", {rru.x, rru.y + 12}, {s1.x, rru.y + 12}},
+        {"RRU 0", "85", "EXT_SPLITTER 1", "1", {rru.x, rru.y + 40}, {s1.x - w, rru.y + 40}},
+        {"EXT_SPLITTER 0", "7", "EXT_SPLITTER 1", "7", {s0.x, s0.y + 100}, {s1.x - w, s1.y + 100}},
+        {"EHCU 0", "7", "RRU 0", "98", {s0.x, s0.y + 100}, {rru.x, rru.y + 6}},
+        {"RRU 0", "84", "TRU 0", "84", {rru.x, rru.y + 12}, {rru.x, rru.y + 1}},
+    };
+    for (const Row& row : rows)
+    {
+        CableInfo info;
+        info.texts[CableInfo::kEndA_Unit] = row.unitA;
+        info.texts[CableInfo::kEndA_PortCode] = row.portA;
+        info.texts[CableInfo::kEndB_Unit] = row.unitB;
+        info.texts[CableInfo::kEndB_PortCode] = row.portB;
+        page.SetConnectionPoint(info);
+        EXPECT_EQ(info.startX, row.a.x) << row.unitA << " " << row.unitB;
+        EXPECT_EQ(info.startY, row.a.y) << row.unitA << " " << row.unitB;
+        EXPECT_EQ(info.endX, row.b.x) << row.unitA << " " << row.unitB;
+        EXPECT_EQ(info.endY, row.b.y) << row.unitA << " " << row.unitB;
+    }
+}
+
+// Sector 0 with six antennas stacks them a quarter of its box high each, so the last two reach below
+// the box; sector 1 shares its box among its antennas.
+TEST_F(HwDokaV2ViewTest, SixAntennasAQuarterHigh)
+{
+    std::map<std::pair<int, int>, idb_builder::ParameterValues> parameters;
+    std::vector<objects_test::Fn> more;
+    for (int a = 2; a < 6; ++a)
+    {
+        more.push_back({47, a});
+        parameters[{47, a}].push_back({"RX0001", {BYTE('A')}});
+    }
+    HoldDoka(more, parameters);
+    CHW_DokaV2_View& page = Open();
+    RECT box;
+    page.AntennaSystemWidget(0).GetClientRect(&box);
+    ASSERT_EQ(page.Antennas(0).GetSize(), 5);
+    // Five: the box shared among them.
+    RECT first;
+    page.Antennas(0)[0]->widget->GetClientRect(&first);
+    EXPECT_EQ(first.bottom - first.top, (box.bottom - box.top) / 5);
+    host.reset();
+
+    more.push_back({47, 6});
+    parameters[{47, 6}].push_back({"RX0001", {BYTE('A')}});
+    HoldDoka(more, parameters);
+    CHW_DokaV2_View& six = Open();
+    ASSERT_EQ(six.Antennas(0).GetSize(), 6);
+    six.Antennas(0)[0]->widget->GetClientRect(&first);
+    EXPECT_EQ(first.bottom - first.top, (box.bottom - box.top) / 4);
 }
 
 } // namespace
