@@ -400,6 +400,27 @@ TEST_F(HwLezuViewTest, TheRxbpSlots)
     EXPECT_FALSE(Open().RxbpWidget(0).IsWindowVisible());
 }
 
+// Cabinet type 35 in the 1x4 configuration: the configuration refuses the transceivers' ways and
+// completes their RX ways through the other radio unit, and the page builds the feeder records
+// itself, with the RRU-to-RRU links, each kept by the filter of its way and instance.
+TEST_F(HwLezuViewTest, TheOneByFourFeedersOfTheDoka)
+{
+    const std::vector<std::pair<int, int>> first = {{4, 0}, {28, 0}, {38, 0}, {20, 0}, {47, 0}};
+    const std::vector<std::pair<int, int>> second = {{4, 1}, {38, 1}, {47, 1}};
+    Hold(ctDoka, {{1, 1}, {1, 3}, {4, 1}, {38, 1}},
+         {{{0, 1}, first},
+          {{0, 2}, first},
+          {{0, 3}, second},
+          {{2, 1}, second},
+          {{2, 2}, second},
+          {{2, 3}, first}},
+         1, {}, {84, 85}, "MC9dh_2.4", "No basic config.");
+    CHW_Lezu_View& page = Open();
+    EXPECT_FALSE(page.DependencyWayDataCorrect());
+    EXPECT_GOLDEN(Cables(page), "hw_lezu/doka_1x4_cables.txt");
+    ExpectNoErrors();
+}
+
 // The RRU-to-RRU links put the lower radio unit first.
 TEST(HwLezuSort, TheLowerRruIsTheFirstEnd)
 {
