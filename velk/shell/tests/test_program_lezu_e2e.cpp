@@ -1,7 +1,7 @@
 // The Lezu and DokaV2 radio pages end to end: stations that the content creates from its Hami and
-// Doka lists, served by the station simulator over TCP/IP, connected and read by id; the view bar's
-// radio page is the one the cabinet type and the splitters choose, with its widgets, cables and
-// picture.
+// Doka lists (with and without external splitters), served by the station simulator over TCP/IP, connected
+// and read by id; the view bar's radio page is the one the cabinet type and the splitters choose, with its
+// widgets, cables and picture.
 #include "program_fixture.h"
 
 #include "velk/resources/radio_resources.h"
@@ -81,6 +81,12 @@ TEST_F(LezuDokaProgramTest, TheRadioPageOfACreatedHamiStation)
 TEST_F(LezuDokaProgramTest, TheRadioPageOfACreatedDokaStation)
 {
     ShowCreated("Doka", 0, "doka");
+}
+
+// The list's configurations from 41 on have external splitters: the DokaV2 page.
+TEST_F(LezuDokaProgramTest, TheRadioPageOfACreatedDokaStationWithSplitters)
+{
+    ShowCreated("Doka", 41, "doka_splitters");
 }
 
 } // namespace
