@@ -421,6 +421,73 @@ TEST_F(HwLezuViewTest, TheOneByFourFeedersOfTheDoka)
     ExpectNoErrors();
 }
 
+// A radio unit's caption: "RRU" over its band in megahertz ("45" reads 450, every other band gets
+// "00").
+TEST_F(HwLezuViewTest, TheRadioUnitsBandCaptions)
+{
+    struct Row
+    {
+        const char* band;
+        const char* caption;
+    };
+    const Row rows[] = {{"18", "RRU\n1800"}, {"9/18", "RRU\n9/1800"}, {"45", "RRU\n450"}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.band);
+        Hold(ctHeko);
+        CTRU_Obj* tru = manager->GetTRU_Obj(0);
+        ASSERT_NE(tru, nullptr);
+        const int id = g_frequencyConvTableObj.TextToID(row.band);
+        ASSERT_EQ(std::string(g_frequencyConvTableObj.ID_ToText(id, CT_PLAIN_LOOKUP)), row.band);
+        tru->SetFrequency(id);
+        CHW_Lezu_View& page = Open();
+        EXPECT_EQ(std::string(page.RruWidget(0).GetText()), row.caption);
+        host.reset();
+    }
+}
+
+// Where a unit's box is, by its text and number; a radio unit past the three and a text of no known
+// kind take RRU 0's and are traced.
+TEST_F(HwLezuViewTest, TheBoxesOfTheUnitTexts)
+{
+    Hold(ctHeko);
+    CHW_Lezu_View& page = Open();
+    using P = CHW_Lezu_View;
+    struct Row
+    {
+        const char* unit;
+        int n;
+        int position;
+        const char* trace; // null: none
+    };
+    const Row rows[] = {
+        {"RRU 1", 1, P::kRru1, nullptr},
+        {"ftRXD 1", 1, P::kRru1, nullptr},
+        {"RRU 5", 5, P::kRru0, "Default statement reached"},
+        {"Cabinet 4", 4, P::kMicro2, nullptr},
+        {"ftCDU 3", 3, P::kMicro1, nullptr},
+        {"Cabinet 2", 2, P::kRru0, nullptr},
+        {"EXTERNAL_RRU 0", 0, P::kRxbp0, nullptr},
+        {"RXBP 2", 2, P::kRxbp1, nullptr},
+        {"ANTENNA 1", 1, P::kRru0, "Unhandled else reached"},
+    };
+    // The trace notes are written out while the traces are on.
+    EnableVelkTraces(1);
+    NewErrors();
+    for (const Row& row : rows)
+    {
+        const POINT at = page.GetRU_Pos(row.unit, row.n);
+        EXPECT_EQ(at.x, page.Position(row.position).x) << row.unit;
+        EXPECT_EQ(at.y, page.Position(row.position).y) << row.unit;
+        const std::string traced = NewErrors();
+        EXPECT_EQ(traced.find(row.trace != nullptr ? row.trace : "reached") != std::string::npos,
+                  row.trace != nullptr)
+            << row.unit << "\n"
+            << traced.substr(0, 400);
+    }
+    EnableVelkTraces(0);
+}
+
 // The RRU-to-RRU links put the lower radio unit first.
 TEST(HwLezuSort, TheLowerRruIsTheFirstEnd)
 {
