@@ -784,6 +784,18 @@ void CHW_BaseView::ShowHideAntennaSystem(CArray<AntRes*>& list, UINT systemId, U
         label->ShowWindow(SW_HIDE);
 }
 
+bool CHW_BaseView::CaptionAntennaSystems(CArray<AntRes*>* lists, std::span<const int> systemIds,
+                                         std::span<const int> captionIds)
+{
+    CString captions[MAX_NO_OF_ANTENNA_SECTORS];
+    GetAntennaSystemString(captions[0], captions[1], captions[2], captions[3], captions[4], captions[5]);
+    if (!facade::NoErrorPending())
+        return false;
+    for (std::size_t s = 0; s < systemIds.size() && s < captionIds.size() && s < std::size(captions); ++s)
+        ShowHideAntennaSystem(lists[s], UINT(systemIds[s]), UINT(captionIds[s]), captions[s]);
+    return true;
+}
+
 void CHW_BaseView::PlaceTmas(CableEnds& ends, bool hideWithoutAntenna)
 {
     VELK_TRACE_FUNCTION("CHW_BaseView::PlaceTmas()");

@@ -155,6 +155,10 @@ public:
     // The antenna at the end of the way (TX, RXA or RXB) of the unit's first main unit that holds it.
     int GetAntennaInstance(const FuncId& unit);
     void AddAntennasToAntennaSystem(CArray<AntRes*>& list, UINT firstId);
+    // Every antenna system given captioned from the IDB's basic configurations (ShowHideAntennaSystem
+    // each); false when the captions could not be read.
+    bool CaptionAntennaSystems(CArray<AntRes*>* lists, std::span<const int> systemIds,
+                               std::span<const int> captionIds);
     // A system with antennas sorted and captioned; one without hidden with its caption.
     void ShowHideAntennaSystem(CArray<AntRes*>& list, UINT systemId, UINT captionId, const CString& caption);
     // Every TMA, not expected then expected, of branch A then B, bound to its widget and moved left of

@@ -624,17 +624,11 @@ void CHW_LezuDokaView::Update()
         }
     }
 
-    CString captions[MAX_NO_OF_ANTENNA_SECTORS];
-    GetAntennaSystemString(captions[0], captions[1], captions[2], captions[3], captions[4], captions[5]);
-    if (!facade::NoErrorPending())
+    if (!CaptionAntennaSystems(m_antennas, kHwAntennaSystemIds, kCaptionIds))
         VELK_FAILURE_RETURN();
     for (int s = 0; s < kSectors; ++s)
-    {
-        ShowHideAntennaSystem(m_antennas[s], UINT(kHwAntennaSystemIds[std::size_t(s)]),
-                              UINT(kCaptionIds[std::size_t(s)]), captions[s]);
         if (m_antennas[s].GetSize() > 0)
             SetRU_Position(kCaptionIds[std::size_t(s)], kCaptionShift, 0);
-    }
     CalculateCableConnectionPoints();
     if (!m_way3)
         for (int id : {int(IDC_HW_CHECK_RXB), int(IDC_HW_LABEL_RXB)})

@@ -1304,13 +1304,8 @@ void CHW_Mevu_View::Update()
         enable(IDC_HW_CHECK_PREF, pref);
     }
 
-    CString captions[MAX_NO_OF_ANTENNA_SECTORS];
-    GetAntennaSystemString(captions[0], captions[1], captions[2], captions[3], captions[4], captions[5]);
-    if (!facade::NoErrorPending())
+    if (!CaptionAntennaSystems(m_antennas, kHwMevuSystemIds, kHwMevuCaptionIds))
         VELK_FAILURE_RETURN();
-    for (int s = 0; s < kPositions; ++s)
-        ShowHideAntennaSystem(m_antennas[s], UINT(kHwMevuSystemIds[std::size_t(s)]),
-                              UINT(kHwMevuCaptionIds[std::size_t(s)]), captions[s]);
 
     for (CViewObjectButton& widget : m_external)
         widget.ShowWindow(SW_HIDE);

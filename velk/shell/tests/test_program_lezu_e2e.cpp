@@ -43,14 +43,7 @@ protected:
     // read; its radio page as its golden table and picture.
     void ShowCreated(const char* list, int index, const std::string& name)
     {
-        const std::filesystem::path created = folder / (name + ".cfg");
-        const velk_test::CreatedIdb built = velk_test::BuildListIdb(list, index, created);
-        ASSERT_TRUE(built.built) << built.why;
-        {
-            CDBH_IDB_Obj idb;
-            ASSERT_EQ(idb.Open(created.c_str(), nullptr, false), oms_kolm_result_ok);
-            StationHolding(idb_builder::Bytes(idb.GetImage(), idb.GetImage() + idb.GetIDB_Size()));
-        }
+        ASSERT_NO_FATAL_FAILURE(StationHoldingCreated(list, index, folder / (name + ".cfg")));
         CMainFrame* const frame = StartProgram();
         ASSERT_NE(frame, nullptr);
         CViewManager* const views = frame->GetViewManager();
