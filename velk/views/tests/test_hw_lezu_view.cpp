@@ -488,6 +488,23 @@ TEST_F(HwLezuViewTest, TheBoxesOfTheUnitTexts)
     EnableVelkTraces(0);
 }
 
+// Cabinet type 35 with an external RRU: its box is the first RXBP button, and the units of the RX
+// ways from it on are another cabinet's, drawn dotted: its button framed, the feeder's cable dotted.
+TEST_F(HwLezuViewTest, TheExternalUnitsAreDotted)
+{
+    Hold(ctDoka, {{109, 0}, {39, 0}}, {{{0, 2}, {{109, 0}, {39, 0}, {47, 1}}}});
+    CHW_Lezu_View& page = Open();
+    EXPECT_EQ(page.RxbpWidget(0).GetWgtType(), int(ftCD_EXTERNAL));
+    EXPECT_TRUE(page.RxbpWidget(0).IsWindowVisible());
+    EXPECT_EQ(std::string(page.RxbpWidget(0).GetText()), "EXT_RRU\n8/1900");
+    EXPECT_TRUE(page.RxbpWidget(0).GetExternal());
+    EXPECT_FALSE(page.RruWidget(0).GetExternal());
+    const CCable_Handler* feeder = HandlerOf(page, dwRXA, ftFEED_TXB_RXB);
+    ASSERT_NE(feeder, nullptr) << Cables(page) << NewErrors();
+    EXPECT_TRUE(feeder->GetCableInfo().Has(CableInfo::kDottedGeometricFlag)) << Cables(page);
+    EXPECT_FALSE(HandlerOf(page, dwTX, ftFEED_TXA_RXA)->GetCableInfo().Has(CableInfo::kDottedGeometricFlag));
+}
+
 // The RRU-to-RRU links put the lower radio unit first.
 TEST(HwLezuSort, TheLowerRruIsTheFirstEnd)
 {
