@@ -14,10 +14,11 @@
 namespace velk_test
 {
 
-inline std::string DialogControlTable(velk::ui::CDialog& dialog)
+// Of a dialog, or of a form view built from its template.
+template <class Window> std::string DialogControlTable(Window& dialog)
 {
     std::string table = "id\tclass\ttext\tenabled\tvisible\trect\n";
-    for (velk::ui::CWnd* control : dialog.Controls())
+    for (velk::ui::CWnd* control : dialog.Children())
     {
         velk::ui::CRect rect;
         control->GetWindowRect(&rect);
@@ -37,26 +38,19 @@ inline std::string DialogControlTable(velk::ui::CDialog& dialog)
     return table;
 }
 
-// Every control with an id of its own stands at its template row's rectangle; the client area is the
-// template's size.
-inline void ExpectTemplateGeometry(velk::ui::CDialog& dialog)
+// Every control with an id of its own stands at its template row's rectangle, in the window's client
+// pixels.
+template <class Window> void ExpectControlGeometry(Window& window, const velk::ui::DialogTemplate& form)
 {
-    const velk::ui::DialogTemplate* const form = dialog.GetTemplate();
-    ASSERT_NE(form, nullptr);
-    velk::ui::CRect client;
-    dialog.GetClientRect(&client);
-    const QRect size = velk::ui::DialogUnitsToPixels(0, 0, form->cx, form->cy);
-    EXPECT_EQ(client.Width(), size.width());
-    EXPECT_EQ(client.Height(), size.height());
-    for (const velk::ui::DialogControl& row : form->controls)
+    for (const velk::ui::DialogControl& row : form.controls)
     {
         if (row.id == -1)
             continue;
-        velk::ui::CWnd* const control = dialog.GetDlgItem(row.id);
+        velk::ui::CWnd* const control = window.GetDlgItem(row.id);
         ASSERT_NE(control, nullptr) << row.id;
         velk::ui::CRect rect;
         control->GetWindowRect(&rect);
-        dialog.ScreenToClient(&rect);
+        window.ScreenToClient(&rect);
         const QRect expected = velk::ui::DialogUnitsToPixels(row.x, row.y, row.cx, row.cy);
         EXPECT_EQ(rect.left, expected.x()) << row.id;
         EXPECT_EQ(rect.top, expected.y()) << row.id;
@@ -67,6 +61,19 @@ inline void ExpectTemplateGeometry(velk::ui::CDialog& dialog)
             EXPECT_EQ(rect.Height(), expected.height()) << row.id;
         }
     }
+}
+
+// The controls as above, and the client area is the template's size.
+inline void ExpectTemplateGeometry(velk::ui::CDialog& dialog)
+{
+    const velk::ui::DialogTemplate* const form = dialog.GetTemplate();
+    ASSERT_NE(form, nullptr);
+    velk::ui::CRect client;
+    dialog.GetClientRect(&client);
+    const QRect size = velk::ui::DialogUnitsToPixels(0, 0, form->cx, form->cy);
+    EXPECT_EQ(client.Width(), size.width());
+    EXPECT_EQ(client.Height(), size.height());
+    ExpectControlGeometry(dialog, *form);
 }
 
 } // namespace velk_test

@@ -398,20 +398,8 @@ void CBatteryParametersView::UpdateIdb(CString& errors)
     if (app == nullptr)
         VELK_RETURN();
     const StructRev rev = Revision();
-    if (m_read26)
-    {
-        if (!VELK_DATA_CHECK_TEXT(m_record.parameters.noOfParameterSets == 1,
-                                  "m_batteryParameters.no_of_entries == 1") ||
-            !VELK_DATA_CHECK_TEXT(m_idbRecord.parameters.noOfParameterSets == 1,
-                                  "m_orgBatteryParameters.no_of_entries == 1") ||
-            !VELK_DATA_CHECK_TEXT(m_record.parameters.noOfBatteryTypes ==
-                                      m_idbRecord.parameters.noOfBatteryTypes,
-                                  "bp->m_no_of_entries == obp->m_no_of_entries"))
-        {
-            ::velk::RecoverInternalError();
-            VELK_RETURN();
-        }
-    }
+    if (m_read26 && !power_battery::BatteryRecordsStorable(m_record, m_idbRecord))
+        VELK_RETURN();
     if (BatteryRecordsChanged())
     {
         if (rev >= kParameters52Rev && m_read52 && app->SetKolm_Battery_Parameters_52(m_parameters52) != srOK)

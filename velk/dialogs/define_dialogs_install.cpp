@@ -11,12 +11,16 @@
 #include "velk/dialogs/define_power_and_battery_dialog.h"
 #include "velk/dialogs/define_climate_dialog.h"
 #include "velk/dialogs/define_battery_backup_time_test_dialog.h"
+#include "velk/dialogs/define_battery_test_parameters.h"
+#include "velk/dialogs/define_battery_parameters_dialog.h"
 #include "velk/dialogs/define_ecm_efuse_dialog.h"
 #include "velk/dialogs/define_tei_dialog.h"
 #include "velk/dialogs/define_tf_comp_dialog.h"
 #include "velk/dialogs/define_tf_holdover_mode_dialog.h"
 #include "velk/dialogs/define_tnom_dialog.h"
 #include "velk/dialogs/display_battery_log_operation.h"
+#include "velk/dialogs/start_battery_test_on_demand_dialog.h"
+#include "velk/dialogs/stop_battery_test_on_demand_operation.h"
 #include "velk/operation/registrations.h"
 
 void InstallDefineDialogs()
@@ -51,4 +55,12 @@ void InstallDefineDialogs()
                                          &CDefinePowerAndBatteryDialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CDefineBatteryBackupTimeTestDialog::kClassName,
                                          &CDefineBatteryBackupTimeTestDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineBatteryTestParameters::kClassName,
+                                         &CDefineBatteryTestParameters::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CStartBatteryTestOnDemandDialog::kClassName,
+                                         &CStartBatteryTestOnDemandDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CStopBatteryTestOnDemandOperation::kClassName,
+                                         &CStopBatteryTestOnDemandOperation::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineBatteryParametersDialog::kClassName,
+                                         &CDefineBatteryParametersDialog::InitOperations));
 }

@@ -6,6 +6,7 @@
 #include "velk/resources/command_ids.h"
 #include "velk/shell/common/verify.h"
 
+#include "general/trace.h"
 #include "general/user_info.h"
 #include "platform/ui/controls.h"
 
@@ -182,6 +183,19 @@ int SelectedBatteryType(const Kolm_BatteryParameters& parameters)
     return parameters.batteryType >= 0 && parameters.batteryType < MAX_NO_BATTERY_DATA
                ? parameters.batteryType
                : 0;
+}
+
+bool BatteryRecordsStorable(const BatteryRecord& edited, const BatteryRecord& read)
+{
+    if (VELK_DATA_CHECK_TEXT(edited.parameters.noOfParameterSets == 1,
+                             "m_batteryParameters.no_of_entries == 1") &&
+        VELK_DATA_CHECK_TEXT(read.parameters.noOfParameterSets == 1,
+                             "m_orgBatteryParameters.no_of_entries == 1") &&
+        VELK_DATA_CHECK_TEXT(edited.parameters.noOfBatteryTypes == read.parameters.noOfBatteryTypes,
+                             "bp->m_no_of_entries == obp->m_no_of_entries"))
+        return true;
+    ::velk::RecoverInternalError();
+    return false;
 }
 
 CApp* App()

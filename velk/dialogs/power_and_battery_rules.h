@@ -90,6 +90,10 @@ struct BatteryRecord
 int BatteryTypeCount(const Kolm_BatteryParameters& parameters);
 // The battery-type record the battery type selects; a type outside the record selects the first.
 int SelectedBatteryType(const Kolm_BatteryParameters& parameters);
+// The battery records may be stored: one parameter set in the edited and in the read copy, and as
+// many battery types in both. A record that breaks them is the IDB's fault: reported on the
+// recoverable road, and nothing of it is stored.
+bool BatteryRecordsStorable(const BatteryRecord& edited, const BatteryRecord& read);
 
 CApp* App();
 StructRev Revision();

@@ -197,6 +197,20 @@ struct VelkDefineBatteryBackupTimeTestParameters_Run
     CString expectedBackupTime2;
 };
 
+// The battery test parameters dialog's block: the minimum backup time (minutes) and state of health
+// (percent), the test mode, the day of the month, twelve month entries and the start time (four
+// digits hhmm).
+struct VelkDefineBatteryTestParameters_Run
+{
+    static constexpr int kMonths = 12;
+    int minimumBackupTime = 0;
+    int minimumStateOfHealth = 0;
+    int testMode = 0;
+    int testStartDay = 0;
+    int testStartMonth[kMonths] = {};
+    CString testStartTime;
+};
+
 // What the client reads back: the code (1 until the request is done, see AutomationCommand), the
 // command's text (a log, its location, the Connect result text) and the key/value map of Check IDB
 // and Get Info.

@@ -3,6 +3,8 @@
 #include "velk/operation/display/compare_hw_and_idb_operation.h"
 #include "velk/operation/display/display_battery_backup_time_test_parameters_operation.h"
 #include "velk/operation/display/display_battery_backup_time_test_result_operation.h"
+#include "velk/operation/display/display_battery_test_parameters_operation.h"
+#include "velk/operation/display/display_battery_test_result_operation.h"
 #include "velk/operation/display/display_cable_list_operation.h"
 #include "velk/operation/display/display_detected_hw_info_operation.h"
 #include "velk/operation/display/display_inventory_list_operation.h"
@@ -11,6 +13,7 @@
 #include "velk/operation/display/display_pq_status_operation.h"
 #include "velk/operation/display/display_site_data_operation.h"
 #include "velk/operation/display/object_display_operations.h"
+#include "velk/operation/display/station_monitor_display_operations.h"
 #include "velk/operation/field_config/field_config_operations.h"
 #include "velk/operation/idb/create_idb_operations.h"
 #include "velk/operation/idb/install_idb_operation.h"
@@ -55,6 +58,12 @@ constexpr void (*kSwDownload)(int) = &CDisplayKolm_SW_DownloadOperation::InitOpe
 constexpr void (*kBatteryParameters)(int) = &CDisplayBatteryBackupTimeTestParametersOperation::InitOperations;
 constexpr void (*kBatteryResult)(int) = &CDisplayBatteryBackupTimeTestResultOperation::InitOperations;
 constexpr void (*kKolmLog)(int) = &CDisplayKolm_LogOperation::InitOperations;
+constexpr void (*kBatteryTestResult)(int) = &CDisplayBatteryTestResultOperation::InitOperations;
+constexpr void (*kBatteryTestParameters)(int) = &CDisplayBatteryTestParametersOperation::InitOperations;
+constexpr void (*kTRXC_HW_Allocation)(int) = &CDisplayTRXC_HW_AllocationOperation::InitOperations;
+constexpr void (*kMCTR_Configuration)(int) = &CDisplayMCTR_ConfigurationOperation::InitOperations;
+constexpr void (*kCC_Configuration)(int) = &CDisplayCC_ConfigurationOperation::InitOperations;
+constexpr void (*kALD_Status)(int) = &CDisplayALD_StatusOperation::InitOperations;
 
 // Not const: the classes above this library bind their rows at start-up.
 Registrant kConstruction[] = {
@@ -155,14 +164,14 @@ Registrant kUpdate[] = {
     {"CDisplayBatteryBackupTimeTestParametersOperation", W::kAlways, A::kNone, kBatteryParameters},
     {"CDisplayBatteryBackupTimeTestResultOperation", W::kAlways, A::kNone, kBatteryResult},
     {"CDefineBatteryTestParameters", W::kAlways, A::kNone, nullptr},
-    {"CDisplayBatteryTestResultOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplayBatteryTestParametersOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayBatteryTestResultOperation", W::kAlways, A::kNone, kBatteryTestResult},
+    {"CDisplayBatteryTestParametersOperation", W::kAlways, A::kNone, kBatteryTestParameters},
     {"CCheckBatteryBackupTimeDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineGPS_Dialog", W::kAlways, A::kNone, nullptr},
     {"CDefineAntennaSupervisionDialog", W::kAlways, A::kNone, nullptr},
-    {"CDisplayTRXC_HW_AllocationOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplayMCTR_ConfigurationOperation", W::kAlways, A::kNone, nullptr},
-    {"CDisplayCC_ConfigurationOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayTRXC_HW_AllocationOperation", W::kAlways, A::kNone, kTRXC_HW_Allocation},
+    {"CDisplayMCTR_ConfigurationOperation", W::kAlways, A::kNone, kMCTR_Configuration},
+    {"CDisplayCC_ConfigurationOperation", W::kAlways, A::kNone, kCC_Configuration},
     {"CDisplayRXPathImbalanceOperation", W::kAlways, A::kNone, nullptr},
     // The link operations again: Production Mode is read anew, so a change takes effect here.
     {"CConnectKolm_Operation", W::kAlways, A::kZero, &CConnectKolm_Operation::InitOperations},
@@ -179,7 +188,7 @@ Registrant kUpdate[] = {
     {"CStartBatteryTestOnDemandDialog", W::kAlways, A::kNone, nullptr},
     {"CStopBatteryTestOnDemandOperation", W::kAlways, A::kNone, nullptr},
     {"CSetKolm_PasswordWizardDialog", W::kTerminalIp, A::kNone, nullptr},
-    {"CDisplayALD_StatusOperation", W::kAlways, A::kNone, nullptr},
+    {"CDisplayALD_StatusOperation", W::kAlways, A::kNone, kALD_Status},
     {"CDefineECMandEfuseDialog", W::kAlways, A::kNone, nullptr},
     {"CDefineMSMMCPRIBaseSynch_Dialog", W::kAlways, A::kNone, nullptr},
     {"CSet_SU_Admin_State_Dialog", W::kAlways, A::kNone, nullptr},

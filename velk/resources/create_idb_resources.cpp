@@ -307,6 +307,123 @@ const std::vector<DialogControl> kRusSectorControls = RusSectorControls();
 
 constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
+// The expert list: the configured cabinets and antenna systems, then a row of four basic-configuration
+// lists per sector, the description of the one in focus, and OK and Cancel.
+constexpr short kExpertRowY = 150;
+constexpr short kExpertRowStep = 16;
+constexpr short kExpertListX = 78;
+constexpr short kExpertListStep = 82;
+
+std::vector<DialogControl> ExpertListControls()
+{
+    static const char* const kRows[] = {"Antenna Sector 0:", "Antenna Sector 1:", "Antenna Sector 2:",
+                                        "Antenna Sector 3:", "Antenna Sector 4:", "Antenna Sector 5:"};
+    std::vector<DialogControl> controls{
+        {-1, ControlKind::kButton, "Configured Parameters", kGroup, 7, 4, 403, 140},
+        {IDC_SELECTED_CABINETS, ControlKind::kListView, "", kReadOnlyList | WS_GROUP, 14, 16, 389, 58},
+        {IDC_EXPERT_SYSTEMS, ControlKind::kListView, "", kReadOnlyList, 14, 80, 389, 58},
+    };
+    for (int s = 0; s < 6; ++s)
+    {
+        const short y = static_cast<short>(kExpertRowY + s * kExpertRowStep);
+        controls.push_back(
+            {-1, ControlKind::kStatic, kRows[s], kChild | SS_LEFT, 10, static_cast<short>(y + 2), 64, 8});
+        for (int a = 0; a < 4; ++a)
+            controls.push_back({kExpertBasicConfigIds[s][a], ControlKind::kComboBox, "",
+                                kDropList | WS_DISABLED,
+                                static_cast<short>(kExpertListX + a * kExpertListStep), y, 78, 100});
+    }
+    controls.push_back({-1, ControlKind::kButton, "Description Of Currently Selected Antenna Sector", kGroup,
+                        7, 248, 403, 54});
+    controls.push_back(
+        {IDC_SCC_DESCRIPTION, ControlKind::kEdit, "", kDescription | WS_VSCROLL, 14, 260, 389, 36});
+    controls.push_back({IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                        149, 310, 50, 14});
+    controls.push_back({IDCANCEL, ControlKind::kButton, "Cancel", kPush, 218, 310, 50, 14});
+    return controls;
+}
+
+const std::vector<DialogControl> kExpertListControls = ExpertListControls();
+
+// The import of site-specific data: its check boxes in two columns, each explaining text under its box,
+// then OK, Cancel and "Display ...".
+std::vector<DialogControl> SiteDataControls()
+{
+    static const char* const kLabels[] = {"Activation/Deactivation of",
+                                          "VSWR Limits and VSWR Supervision Parameters",
+                                          "External Alarms",
+                                          "ARAE Faults",
+                                          "TNOM Information",
+                                          "Loss Values",
+                                          "Passive RU HW Information",
+                                          "Transmission Parameters",
+                                          "ALNA/TMA Parameters",
+                                          "All Parameters",
+                                          "Delay Values",
+                                          "TF Compensation and ESB Delay values",
+                                          "Climate Control",
+                                          "System Voltage",
+                                          "Battery Parameters && Battery Backup",
+                                          "GPS Parameters",
+                                          "TF holdover mode",
+                                          "Kolm Identity",
+                                          "Antenna Supervision values",
+                                          "Power && Battery Parameters",
+                                          "ESB Delay List",
+                                          "MCTR parameters",
+                                          "Node parameters",
+                                          "CPRI parameters",
+                                          "RU Position",
+                                          "Climate control mode",
+                                          "Battery Test Parameters",
+                                          "ALD data",
+                                          "NGS parameters"};
+    struct Text
+    {
+        int after;
+        int id;
+        const char* text;
+        short height;
+    };
+    static const Text kTexts[] = {
+        {6357, IDC_SITE_DATA_ACTIVATION_TEXT, "BFU, DC/DC Converter, PDU, PSU, SAU", 10},
+        {6775, IDC_SITE_DATA_TRANSMISSION_TEXT,
+         "TEI, Transmission Interface Type, Spare Bits, CRC-4, LBO, Sync Source, Network Topology, FDL Use, "
+         "Receiver Sensitivity, Abis over IP",
+         26},
+        {6353, IDC_SITE_DATA_BATTERY_TEXT, "Time Test Parameters", 10},
+    };
+    std::vector<DialogControl> controls;
+    short y = 8;
+    short x = 10;
+    for (int c = 0; c < 29; ++c)
+    {
+        if (c == 15)
+        {
+            x = 215;
+            y = 8;
+        }
+        const int id = kSiteDataCheckBoxIds[c];
+        controls.push_back(
+            {id, ControlKind::kButton, kLabels[c], kChild | BS_AUTOCHECKBOX | WS_TABSTOP, x, y, 195, 10});
+        y = static_cast<short>(y + 13);
+        for (const Text& text : kTexts)
+            if (text.after == id)
+            {
+                controls.push_back({text.id, ControlKind::kStatic, text.text, kChild | SS_LEFT,
+                                    static_cast<short>(x + 12), static_cast<short>(y - 2), 183, text.height});
+                y = static_cast<short>(y + text.height + 1);
+            }
+    }
+    controls.push_back({IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                        120, 254, 50, 14});
+    controls.push_back({IDCANCEL, ControlKind::kButton, "Cancel", kPush, 180, 254, 50, 14});
+    controls.push_back({IDC_SITE_DATA_DISPLAY, ControlKind::kButton, "Display ...", kPush, 240, 254, 50, 14});
+    return controls;
+}
+
+const std::vector<DialogControl> kSiteDataControls = SiteDataControls();
+
 const DialogTemplate kCreateIdbDialogs[] = {
     {IDD_CREATE_IDB, "Create IDB", "MS Shell Dlg", 8, kModal, 439, 321, kCreateIdbControls},
     {IDD_CREATE_IDB_ACTIVE_ANTENNA, "Antenna Selection", "MS Shell Dlg", 8, kModal, 208, 145,
@@ -327,6 +444,10 @@ const DialogTemplate kCreateIdbDialogs[] = {
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 440, 318, kStandardListControls},
     {IDD_CREATE_IDB_ANTENNA_SECTOR_RUS, "Antenna Sector Setup", "MS Shell Dlg", 8, kModal,
      kRusColumnX + 9 * kRusColumnStep, kRusFirstRowY + 6 * kRusRowStep + 26, kRusSectorControls},
+    {IDD_CREATE_IDB_EXPERT_LIST, "Select Final Configuration", "MS Shell Dlg", 8, kModal, 417, 330,
+     kExpertListControls},
+    {IDD_IMPORT_SITE_SPECIFIC_DATA, "Import Site Specific Data", "MS Shell Dlg", 8, kModal, 420, 276,
+     kSiteDataControls},
 };
 
 const velk::ui::StringResource kCreateIdbStrings[] = {

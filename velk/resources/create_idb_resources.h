@@ -94,6 +94,27 @@ enum : UINT
     IDD_CREATE_IDB_ANTENNA_SECTOR_RUS = 6096,
     IDC_RUS_NUMBER_OF_SECTORS = 7069,
     IDC_RUS_RE_SETUP = 3,
+    // The expert configuration list (6014); its cabinets are IDC_SELECTED_CABINETS, its description
+    // IDC_SCC_DESCRIPTION
+    IDD_CREATE_IDB_EXPERT_LIST = 6014,
+    IDC_EXPERT_SYSTEMS = 6413,
+    // The import of site-specific data (6049): its check boxes are the table below
+    IDD_IMPORT_SITE_SPECIFIC_DATA = 6049,
+    IDC_SITE_DATA_DISPLAY = 6305,
+    IDC_SITE_DATA_ACTIVATION_TEXT = 6300,
+    IDC_SITE_DATA_TRANSMISSION_TEXT = 6774,
+    IDC_SITE_DATA_BATTERY_TEXT = 6355,
+};
+
+// The import's check boxes in the order of its categories.
+inline constexpr int kSiteDataCheckBoxIds[29] = {6357, 6788, 6992, 6347, 6770, 6566, 6587, 6775, 6318, 6317,
+                                                 6453, 6746, 6406, 6623, 6353, 6529, 6752, 6621, 7010, 6966,
+                                                 7084, 7025, 7027, 7023, 7133, 7132, 7170, 7336, 7337};
+
+// The expert list's basic-configuration lists by sector and antenna system.
+inline constexpr int kExpertBasicConfigIds[6][4] = {
+    {6334, 6335, 6336, 6337}, {6338, 6339, 6340, 6341}, {6342, 6343, 6344, 6345},
+    {6346, 6860, 6348, 6862}, {6350, 6864, 6352, 6866}, {6354, 6868, 6356, 6870},
 };
 
 // The radio equipment dialog's six row positions: per row its sector, ring and RE labels, and per column
@@ -128,6 +149,7 @@ inline constexpr int kRusRBBListIds[6] = {6857, 6858, 6859, 6860, 6861, 6862};
 
 // Help context: 131072 plus the template; the whole Create-IDB chain shows this topic.
 inline constexpr DWORD kCreateIdbHelp = 137072;
+inline constexpr DWORD kImportSiteDataHelp = 137121;
 
 // The dialog's tables; they live as long as the program.
 velk::ui::ResourceModule CreateIdbDialogTables();

@@ -80,6 +80,22 @@ enum : UINT
     // The radio pages of the Lezu cabinets and of the DokaV2 model.
     IDD_HW_LEZU_VIEW = 8022,
     IDD_HW_DOKAV2_VIEW = 8032,
+    // The radio page of the DXU cabinets with combining units: its internal units, MCPAs, external
+    // units and the box that shows the radio ways inside the combining units.
+    IDD_HW_FUVO_VIEW = 8015,
+    IDC_HW_CXU_0 = 8266,
+    IDC_HW_CXU_1 = 8267,
+    IDC_HW_HCU = 8284,
+    IDC_HW_SPLITTER_0 = 8332,
+    IDC_HW_SPLITTER_1 = 8293,
+    IDC_HW_SPLITTER_2 = 8299,
+    IDC_HW_MCPA_0 = 8348,
+    IDC_HW_MCPA_1 = 8349,
+    IDC_HW_CDU_EXT = 8373,
+    IDC_HW_EXT_DRU_0 = 8374,
+    IDC_HW_EXT_DRU_1 = 8375,
+    IDC_HW_CHECK_INTERNAL_WAYS = 8382,
+    IDC_HW_LABEL_INTERNAL_WAYS = 8325,
 };
 
 // Antenna widgets per antenna system.

@@ -66,10 +66,33 @@ const DialogControl kMonitorSetupControls[] = {
     {IDC_MONITOR_SETUP_CLOSE, ControlKind::kButton, "Close", kButton, 82, 80, 50, 14},
 };
 
+constexpr DWORD kOneLineText = kChild | ES_AUTOHSCROLL | ES_READONLY | WS_BORDER | WS_TABSTOP;
+
+const DialogControl kSwDownloadControls[] = {
+    {-1, ControlKind::kButton, "File package", kChild | BS_GROUPBOX, 7, 7, 140, 35},
+    {-1, ControlKind::kStatic, "Download status:", kChild | SS_LEFT, 13, 16, 65, 10},
+    {IDC_SW_DOWNLOAD_STATUS, ControlKind::kEdit, "", kOneLineText, 13, 26, 128, 12},
+    {-1, ControlKind::kButton, "Current file", kChild | BS_GROUPBOX, 7, 43, 140, 58},
+    {-1, ControlKind::kStatic, "Filename:", kChild | SS_LEFT, 13, 53, 71, 10},
+    {IDC_SW_DOWNLOAD_FILE_NAME, ControlKind::kEdit, "", kOneLineText, 13, 63, 128, 12},
+    {-1, ControlKind::kStatic, "Progress", kChild | SS_LEFT, 13, 77, 71, 10},
+    {IDC_SW_DOWNLOAD_PROGRESS, ControlKind::kProgress, "Progress1", kChild | WS_BORDER | WS_DISABLED, 13, 85,
+     128, 12},
+    {-1, ControlKind::kStatic, "Downloaded files:", kChild | SS_LEFT, 7, 104, 76, 10},
+    {IDC_SW_DOWNLOAD_FILES, ControlKind::kEdit, "",
+     kChild | ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_READONLY | WS_BORDER | WS_HSCROLL |
+         WS_VSCROLL | WS_TABSTOP,
+     7, 114, 140, 70},
+    {IDC_SW_DOWNLOAD_STOP, ControlKind::kButton, "Stop Monitor", kButton, 52, 189, 50, 14},
+};
+
 const DialogTemplate kForms[] = {
     {IDD_COMPARE_HW_IDB_FORM, "", "Microsoft Sans Serif", 8, WS_CHILD, 194, 305, kCompareControls},
     {IDD_FAULT_CODE_FORM, "", "MS Sans Serif", 8, WS_CHILD, 234, 237, kFaultCodeControls},
     {IDD_MONITOR_FORM, "", "MS Sans Serif", 8, WS_CHILD, 109, 39, kMonitorControls},
+    // Its caption "Display Kolm Software Download" is never shown: the frame has its own.
+    {IDD_KOLM_SW_DOWNLOAD_FORM, "Display Kolm Software Download", "MS Sans Serif", 8, WS_CHILD, 155, 210,
+     kSwDownloadControls},
     {IDD_MONITOR_SETUP, "Setup", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION | DS_MODALFRAME, 215, 101,
      kMonitorSetupControls},
 };

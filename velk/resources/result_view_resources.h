@@ -1,5 +1,6 @@
-// The result views' forms: the Check IDB window (6006), the fault-code description view (6038) and the
-// monitor view (6041, whose id velk_resources.h names) with its "Setup" window (6070),
+// The result views' forms: the Check IDB window (6006), the fault-code description view (6038), the
+// monitor view (6041, whose id velk_resources.h names) with its "Setup" window (6070) and the station
+// software download view (6042, likewise named there),
 // with the control ids the views and their tests use. They belong to the program's own module, which
 // RegisterVelkResources registers.
 #pragma once
@@ -44,6 +45,12 @@ enum : UINT
     IDD_MONITOR_SETUP = 6070,
     IDC_MONITOR_SETUP_LIST = 6574,
     IDC_MONITOR_SETUP_CLOSE = 6410,
+
+    IDC_SW_DOWNLOAD_FILE_NAME = 6460,
+    IDC_SW_DOWNLOAD_PROGRESS = 6461,
+    IDC_SW_DOWNLOAD_STATUS = 6462,
+    IDC_SW_DOWNLOAD_STOP = 6463,
+    IDC_SW_DOWNLOAD_FILES = 6464,
 };
 
 // The forms' tables; they live as long as the program.

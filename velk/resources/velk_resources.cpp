@@ -15,7 +15,9 @@
 #include "velk/resources/monitor_dialog_resources.h"
 #include "velk/resources/node_dialog_resources.h"
 #include "velk/resources/backup_time_test_resources.h"
+#include "velk/resources/battery_test_resources.h"
 #include "velk/resources/power_battery_resources.h"
+#include "velk/resources/battery_parameters_resources.h"
 #include "velk/resources/view_bar_resources.h"
 #include "velk/resources/view_resources.h"
 
@@ -161,7 +163,9 @@ std::vector<velk::ui::ResourceModule> ModuleTables(const velk::ui::ResourceModul
             NodeDialogTables(),
             PowerBatteryTables(),
             CreateIdbDialogTables(),
-            BackupTimeTestTables()};
+            BackupTimeTestTables(),
+            BatteryTestTables(),
+            BatteryParametersTables()};
 }
 
 std::span<const velk::ui::StringResource> MenuStrings()

@@ -11,10 +11,13 @@
 #include "velk/dialogs/create_idb/create_idb_cabinet_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_standard_list_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_expert_list_dialog.h"
+#include "velk/dialogs/create_idb/import_site_specific_data_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_active_antenna_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_cable_length_dialog.h"
 #include "velk/dialogs/create_idb/previous_config_store.h"
 #include "velk/dialogs/create_idb/radio_equipment_setup_dialog.h"
+#include "velk/dialogs/create_idb/site_data_reuse_checks.h"
 #include "velk/shell/common/open_save_dialog.h"
 #include "velk/shell/common/open_save_field_config_dialog.h"
 #include "velk/facade/monitor_manager_if.h"
@@ -87,6 +90,11 @@ BOOL CVelkApp::InitInstance()
     InstallCreateIDB_AntennaSystemDialog();
     InstallCreateIDB_RadioEquipmentDialog();
     InstallCreateIDB_StandardListDialog();
+    InstallCreateIDB_ExpertListDialog();
+    // What the configuration lists may carry over from the IDB they replace.
+    InstallSiteDataReuseChecks();
+    // The import of site-specific data: the IDB's Import entry, its automation and the lists' re-use.
+    InstallImportSiteSpecificDataDialog();
     // The display views that the Display entries open.
     InstallDisplayViews();
     // The file dialog of the IDB operations.

@@ -39,6 +39,7 @@
 #include "velk/views/hw_micro_view.h"
 #include "velk/views/hw_pico_view.h"
 #include "velk/views/hw_rug_view.h"
+#include "velk/views/hw_fuvo_view.h"
 #include "velk/views/hw_view.h"
 #include "velk/views/system_overview_view.h"
 
@@ -123,6 +124,7 @@ const ViewPageClass kClasses[] = {
     VELK_CLASS_ROW(PageWithout, CHW_RUG_View),
     VELK_CLASS_ROW(PageWithout, CHW_Lezu_View),
     VELK_CLASS_ROW(PageWithout, CHW_DokaV2_View),
+    VELK_CLASS_ROW(PageWithout, CHW_Fuvo_View),
     VELK_CLASS_ROW(PageWithout, CObject_View),
 };
 

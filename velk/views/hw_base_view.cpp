@@ -766,6 +766,43 @@ void CHW_BaseView::AddAntennasToAntennaSystem(CArray<AntRes*>& list, UINT firstI
         BindAntennaWidget(*list[i], firstId, int(i));
 }
 
+int CHW_BaseView::ArrangeAntennaSystems(CArray<AntRes*>& list, UINT referenceId, UINT systemId, int height,
+                                        UINT captionId, int bottom)
+{
+    VELK_TRACE_FUNCTION("CHW_BaseView::ArrangeAntennaSystems()");
+    velk::ui::CWnd* reference = GetDlgItem(int(referenceId));
+    velk::ui::CWnd* parent = reference != nullptr ? reference->GetParent() : nullptr;
+    velk::ui::CWnd* system = GetDlgItem(int(systemId));
+    velk::ui::CWnd* caption = GetDlgItem(int(captionId));
+    if (parent == nullptr || system == nullptr || caption == nullptr)
+        VELK_RETURN(bottom);
+    const int h = height <= kMinAntennaStackHeight ? kMinAntennaStackHeight + 1 : height;
+    RECT box, label;
+    system->GetWindowRect(&box);
+    parent->ScreenToClient(&box);
+    caption->GetWindowRect(&label);
+    const int captionHeight = label.bottom - label.top;
+    int d = 0;
+    if (box.top - captionHeight < bottom)
+    {
+        d = bottom + kAntennaCaptionGap + captionHeight - box.top;
+        SetRU_Position(int(captionId), 0, d);
+    }
+    int end = bottom;
+    for (INT_PTR n = 0; n < list.GetSize(); ++n)
+    {
+        CViewObjectButton* widget = list[n]->widget;
+        if (widget == nullptr)
+            continue;
+        const int top = box.top + d + int(n) * h;
+        widget->MoveWindow(box.left, top, box.right - box.left, h, TRUE);
+        widget->EnableWindow(TRUE);
+        widget->ShowWindow(SW_SHOW);
+        end = top + h;
+    }
+    VELK_RETURN(end);
+}
+
 void CHW_BaseView::ShowHideAntennaSystem(CArray<AntRes*>& list, UINT systemId, UINT captionId,
                                          const CString& caption)
 {
@@ -974,7 +1011,8 @@ const CHW_BaseView::WayLabel* CHW_BaseView::DrawWayLabel(LPDRAWITEMSTRUCT drawIt
                          : way != nullptr ? WayColour(way->way)
                                           : kFaultyColour);
         RECT item = drawItem->rcItem;
-        dc->DrawText(text, &item, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+        const UINT align = way != nullptr && way->leftAligned ? DT_LEFT : DT_CENTER;
+        dc->DrawText(text, &item, align | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
     }
     return nullptr;
 }

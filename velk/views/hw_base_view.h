@@ -106,6 +106,7 @@ public:
         DepWayID way;
         UINT check;
         UINT label;
+        bool leftAligned = false; // a caption that grows to the right of its box
     };
     // A widget's window rectangle from the page window's top left corner.
     static RECT PlaceOnPage(const velk::ui::CWnd& widget, const RECT& pageRect);
@@ -159,6 +160,13 @@ public:
     // each); false when the captions could not be read.
     bool CaptionAntennaSystems(CArray<AntRes*>* lists, std::span<const int> systemIds,
                                std::span<const int> captionIds);
+    // Stacks one antenna system's antennas in its box, `height` each (17 px at the least), below the
+    // running bottom of the systems above: a caption that would overlap it moves down by the overlap
+    // plus 15 px, and the antennas with it. The new running bottom; an empty list leaves it.
+    int ArrangeAntennaSystems(CArray<AntRes*>& list, UINT referenceId, UINT systemId, int height,
+                              UINT captionId, int bottom);
+    static constexpr int kMinAntennaStackHeight = 16; // an antenna this low or lower is drawn 17 px high
+    static constexpr int kAntennaCaptionGap = 15;
     // A system with antennas sorted and captioned; one without hidden with its caption.
     void ShowHideAntennaSystem(CArray<AntRes*>& list, UINT systemId, UINT captionId, const CString& caption);
     // Every TMA, not expected then expected, of branch A then B, bound to its widget and moved left of

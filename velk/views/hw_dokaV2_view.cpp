@@ -210,13 +210,3 @@ bool CHW_DokaV2_View::NoFeederEnd(CableInfo&, const CArray<FuncId>&, FuncId&, CS
     // Asking the ports of no unit answers nothing the page could draw: the feeder is left out.
     return false;
 }
-
-void CHW_DokaV2_View::SetFirstPort(CableInfo& info, const CStringArray& names, const CStringArray& codes)
-{
-    // The lists come from the IDB: a code missing beside its name is empty.
-    const INT_PTR n = info.wayId == dwTX ? names.GetSize() - 1 : names.GetSize() - 2;
-    const bool held = info.wayId == dwTX ? names.GetSize() > 0 : names.GetSize() >= 2;
-    info.texts[CableInfo::kEndA_PortName] = held ? names[n] : CString();
-    info.texts[CableInfo::kEndA_PortCode] =
-        held ? At(codes, info.wayId == dwTX ? codes.GetSize() - 1 : codes.GetSize() - 2) : CString();
-}

@@ -45,7 +45,6 @@ protected:
     bool IsFeederEnd(FuncType funcType) const override;
     bool NoFeederEnd(CableInfo& info, const CArray<FuncId>& mains, FuncId& other, CStringArray& names,
                      CStringArray& codes) override;
-    void SetFirstPort(CableInfo& info, const CStringArray& names, const CStringArray& codes) override;
     bool ClassifyEnd(const CString& unit, const CString& port, int end, int n, POINT& at, CString& code,
                      int& leftShift) override;
     void WayOffsets(CableInfo& info) override;

@@ -499,7 +499,7 @@ bool CHW_LezuDokaView::SetFeederCableInfo(CableInfo& info, CArray<DepWayID>& way
     if (end != nullptr)
         info.texts[CableInfo::kEndA_Unit] = NameOf(end);
     AdjustFirstUnit(info);
-    SetFirstPort(info, names, codes);
+    SetRadioSidePort(names, codes, info);
 
     info.flags[CableInfo::kBiasInjectorFlag] = 0;
     info.flags[CableInfo::kTmaBetweenFlag] = 0;

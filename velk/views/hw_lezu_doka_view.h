@@ -70,7 +70,7 @@ protected:
     explicit CHW_LezuDokaView(UINT templateId);
 
     BOOL OnInitDialog() override;
-    void PaintBeforeCables(velk::ui::CDC& dc) override { ConnectInMainRU_Wgt(dc); }
+    void PaintFirst(velk::ui::CDC& dc) override { ConnectInMainRU_Wgt(dc); }
     void FindFaults() override;
     void ShowFaultyLines(bool faultyOn) override;
     CViewObjectButton* WidgetOf(UINT id) override;
@@ -107,7 +107,7 @@ protected:
     virtual bool MarksAtOwnX(const CString& firstUnit) const;
 
     // The feeder rules: the unit kinds that end a feeder; the other end and port lists when none does
-    // (false: the feeder is not drawn); the first port from the lists; the first unit text adjusted;
+    // (false: the feeder is not drawn); the first unit text adjusted;
     // the second end where the model has a case of its own (kOwnEnd), none (kNoOwnEnd) or where the
     // feeder cannot be drawn (kSkipFeeder).
     enum SecondEnd
@@ -119,7 +119,6 @@ protected:
     virtual bool IsFeederEnd(FuncType funcType) const = 0;
     virtual bool NoFeederEnd(CableInfo& info, const CArray<FuncId>& mains, FuncId& other, CStringArray& names,
                              CStringArray& codes) = 0;
-    virtual void SetFirstPort(CableInfo& info, const CStringArray& names, const CStringArray& codes) = 0;
     virtual void AdjustFirstUnit(CableInfo&) {}
     virtual SecondEnd ModelSecondEnd(CableInfo&, const CArray<FuncId, FuncId>&, const CArray<FuncId>&,
                                      const FuncId&)
@@ -146,11 +145,6 @@ protected:
     static bool Begins(const CString& text, const CString& part)
     {
         return !part.IsEmpty() && text.Find(part.GetString()) == 0;
-    }
-    // An entry of a list from the IDB; empty past its ends.
-    static CString At(const CStringArray& list, INT_PTR n)
-    {
-        return n >= 0 && n < list.GetSize() ? list[n] : CString();
     }
     CString TrxName();
     // The records of a feeder for each of its ways, with their unit lists.

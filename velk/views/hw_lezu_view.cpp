@@ -422,21 +422,6 @@ bool CHW_Lezu_View::NoFeederEnd(CableInfo& info, const CArray<FuncId>& mains, Fu
     return true;
 }
 
-void CHW_Lezu_View::SetFirstPort(CableInfo& info, const CStringArray& names, const CStringArray& codes)
-{
-    // The lists come from the IDB: an entry missing beside its fellow is empty.
-    if (info.wayId == dwTX)
-    {
-        info.texts[CableInfo::kEndA_PortCode] = At(codes, codes.GetSize() - 1);
-        info.texts[CableInfo::kEndA_PortName] = At(names, names.GetSize() - 1);
-    }
-    else if (codes.GetSize() >= 2)
-    {
-        info.texts[CableInfo::kEndA_PortCode] = At(codes, codes.GetSize() - 2);
-        info.texts[CableInfo::kEndA_PortName] = At(names, names.GetSize() - 2);
-    }
-}
-
 void CHW_Lezu_View::AdjustFirstUnit(CableInfo& info)
 {
     CString& unit = info.texts[CableInfo::kEndA_Unit];

@@ -62,7 +62,6 @@ protected:
     bool IsFeederEnd(FuncType funcType) const override;
     bool NoFeederEnd(CableInfo& info, const CArray<FuncId>& mains, FuncId& other, CStringArray& names,
                      CStringArray& codes) override;
-    void SetFirstPort(CableInfo& info, const CStringArray& names, const CStringArray& codes) override;
     void AdjustFirstUnit(CableInfo& info) override;
     SecondEnd ModelSecondEnd(CableInfo& info, const CArray<FuncId, FuncId>& units,
                              const CArray<FuncId>& mains, const FuncId& other) override;

@@ -30,8 +30,6 @@ CHW_RUG_View* CHW_RUG_View::s_pCurrentView = nullptr;
 namespace
 {
 
-constexpr int kMinAntennaHeight = 16; // an antenna this low or lower is drawn 17 px high
-constexpr int kCaptionGap = 15;
 constexpr int kUpdateRectMargin = 2;
 // A TX feeder to port 44 runs above its RX feeders, one to any other port below.
 constexpr int kTxFeederShiftOn44 = -5;
@@ -60,10 +58,6 @@ constexpr DugRugPort kDugRugPorts[] = {
     {0, "206", "RI A"}, {2, "207", "RI B"}, {4, "208", "RI C"},
     {6, "209", "RI D"}, {8, "210", "RI E"}, {10, "211", "RI F"},
 };
-
-constexpr int kCabCables[] = {ftCAB_RXA, ftCAB_RXB, ftCAB_TXA_RXA, ftCAB_TXB_RXB, ftCAB_TXA, ftCAB_TXB};
-// The units a feeder's radio side may end at.
-constexpr int kRadioSideEnds[] = {ftCDU, ftCXU, ftRXD, ftHCOMB, ftCD_EXTERNAL, ftSplitter, ftRU_EXTERNAL};
 
 const char* const kPortPositions[][2] = {
     {"1", "R12"},   {"2", "R32"},   {"19", "R12"},  {"20", "R18"},  {"44", "R6"},  {"45", "R34"},
@@ -95,11 +89,6 @@ int Width(const RECT& r)
 bool InRows(int n)
 {
     return n >= 0 && n < CHW_RUG_View::kPositions;
-}
-
-template <std::size_t N> bool OneOf(const int (&list)[N], int value)
-{
-    return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
 void AddUnits(CArray<FuncId>& to, const CArray<FuncId, FuncId>& units)
@@ -254,43 +243,6 @@ void CHW_RUG_View::UpdateRU_Widgets()
         tma.ShowWindow(SW_HIDE);
     PlaceTmas(*this);
     VELK_RETURN();
-}
-
-int CHW_RUG_View::ArrangeAntennaSystems(CArray<AntRes*>& list, UINT referenceId, UINT systemId, int height,
-                                        UINT captionId, int bottom)
-{
-    VELK_TRACE_FUNCTION("CHW_RUG_View::ArrangeAntennaSystems()");
-    velk::ui::CWnd* reference = GetDlgItem(int(referenceId));
-    velk::ui::CWnd* parent = reference != nullptr ? reference->GetParent() : nullptr;
-    velk::ui::CWnd* system = GetDlgItem(int(systemId));
-    velk::ui::CWnd* caption = GetDlgItem(int(captionId));
-    if (parent == nullptr || system == nullptr || caption == nullptr)
-        VELK_RETURN(bottom);
-    const int h = height <= kMinAntennaHeight ? kMinAntennaHeight + 1 : height;
-    RECT box, label;
-    system->GetWindowRect(&box);
-    parent->ScreenToClient(&box);
-    caption->GetWindowRect(&label);
-    const int captionHeight = Height(label);
-    int d = 0;
-    if (box.top - captionHeight < bottom)
-    {
-        d = bottom + kCaptionGap + captionHeight - box.top;
-        SetRU_Position(int(captionId), 0, d);
-    }
-    int end = bottom;
-    for (INT_PTR n = 0; n < list.GetSize(); ++n)
-    {
-        CViewObjectButton* widget = list[n]->widget;
-        if (widget == nullptr)
-            continue;
-        const int top = box.top + d + int(n) * h;
-        widget->MoveWindow(box.left, top, Width(box), h, TRUE);
-        widget->EnableWindow(TRUE);
-        widget->ShowWindow(SW_SHOW);
-        end = top + h;
-    }
-    VELK_RETURN(end);
 }
 
 void CHW_RUG_View::FillWidgetArray()
@@ -449,11 +401,6 @@ COLORREF CHW_RUG_View::GetColor(const CableInfo& info)
     }
 }
 
-bool CHW_RUG_View::IsCAB_Cable(int funcType)
-{
-    return OneOf(kCabCables, funcType);
-}
-
 void CHW_RUG_View::GetDugRugPorts(const CArray<FuncId, FuncId>& units, CString& portCode, CString& portName)
 {
     portCode.Empty();
@@ -547,41 +494,13 @@ bool CHW_RUG_View::SetFeederCableInfo(CableInfo& info, CArray<DepWayID>& ways, C
         VELK_DATA_ERROR("funcIdList.GetSize() > 0");
         VELK_ERROR_RETURN_RECOVER(false);
     }
-    bool met = false;
-    CableInfo* continued = nullptr;
-    const FuncId* end = nullptr;
-    INT_PTR endPair = -1;
-    CArray<FuncId, FuncId> walked;
-    for (INT_PTR i = 0; i < mains.GetSize() && i < mainWays.GetSize() && end == nullptr; ++i)
-    {
-        info.wayId = mainWays[i];
-        walked.RemoveAll();
-        app->GetDependencyWay(mains[i].funcType, mains[i].instance, BYTE(mainWays[i]), walked);
-        for (INT_PTR u = walked.GetSize() - 1; u >= 0 && end == nullptr; --u)
-        {
-            const FuncId& unit = walked[u];
-            if (unit.funcType == info.funcType && unit.instance == info.instance)
-            {
-                met = true;
-                if (u > 0 && IsCAB_Cable(walked[u - 1].funcType))
-                    for (INT_PTR c = 0; c < cables.GetSize() && continued == nullptr; ++c)
-                        if (cables[c].funcType == walked[u - 1].funcType &&
-                            cables[c].instance == walked[u - 1].instance)
-                        {
-                            continued = &cables.ElementAt(c);
-                            for (int t : {CableInfo::kEndA_Unit, CableInfo::kEndA_PortCode,
-                                          CableInfo::kEndA_PortName})
-                                info.texts[t] = continued->texts[t + CableInfo::kEndB_Unit];
-                        }
-                continue;
-            }
-            if (met && OneOf(kRadioSideEnds, unit.funcType))
-            {
-                end = &walked[u];
-                endPair = i;
-            }
-        }
-    }
+    FeederWalk walk;
+    WalkFeeder(info, mains, mainWays, cables, walk);
+    const bool met = walk.met;
+    CableInfo* continued = walk.continued;
+    const FuncId* end = walk.endFound ? &walk.end : nullptr;
+    const INT_PTR endPair = walk.endPair;
+    const CArray<FuncId, FuncId>& walked = walk.walked;
     const bool family0 = GetKolm_Family(m_cabinetType) == kfOlderSeries;
     if (end == nullptr)
     {
@@ -605,24 +524,12 @@ bool CHW_RUG_View::SetFeederCableInfo(CableInfo& info, CArray<DepWayID>& ways, C
                                   : m_pObjectManager->GetRU_Obj(end->funcType, end->instance);
         if (object != nullptr)
             info.texts[CableInfo::kEndA_Unit] = NameOf(object);
-        // The lists come from the IDB: a code missing beside its name is empty.
-        const auto at = [](const CStringArray& list, INT_PTR n)
-        { return n >= 0 && n < list.GetSize() ? list[n] : CString(); };
-        if (info.wayId == dwTX)
-        {
-            info.texts[CableInfo::kEndA_PortCode] = at(codes, codes.GetSize() - 1);
-            info.texts[CableInfo::kEndA_PortName] = at(names, names.GetSize() - 1);
-        }
-        else if (names.GetSize() < 2)
+        // An RX feeder without a port before the TX one starts at an external RUG.
+        if (!SetRadioSidePort(names, codes, info))
         {
             info.texts[CableInfo::kEndA_Unit] = "EXTERNAL_RUG";
             info.texts[CableInfo::kEndA_PortCode] = "44";
             info.texts[CableInfo::kEndA_PortName] = "TX/RX1";
-        }
-        else
-        {
-            info.texts[CableInfo::kEndA_PortCode] = at(codes, codes.GetSize() - 2);
-            info.texts[CableInfo::kEndA_PortName] = names[names.GetSize() - 2];
         }
     }
     info.flags[CableInfo::kBiasInjectorFlag] = 0;
@@ -671,101 +578,24 @@ void CHW_RUG_View::Update()
     CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
     if (!VELK_CHECK(app != NULL && idb != NULL))
         VELK_ERROR_RETURN();
-    CStringArray basic;
-    idb->GetCurrentBasicConfig(0, basic);
-    // A sector 0 without a configuration text trims nothing.
-    const bool trim =
-        basic.GetSize() > 0 && g_basicConfigTypeConvTableObj.TextToID(basic[0]) == int(bcF9dt_2_12);
     const bool rx4 = idb->IsRX4way();
     {
         velk::views::ViewBusyScope busy;
         CArray<CableInfo> records;
-        CArray<CBaseObject*> cables;
-        m_pObjectManager->GetCableObjects(cables);
-        for (INT_PTR c = 0; c < cables.GetSize(); ++c)
+        const auto wayUnits = [this](CableInfo& info, const CArray<FuncId, const FuncId&>& mains,
+                                     const CArray<DepWayID, const DepWayID&>& mainWays)
+        { AddWayUnits(info, mains, mainWays); };
+        const auto feeder = [this](CableInfo& info, CArray<DepWayID>& ways, CArray<CableInfo>& built)
+        { return SetFeederCableInfo(info, ways, built); };
+        if (!CollectCableRecords(records, wayUnits, feeder))
         {
-            auto* cable = dynamic_cast<CCableObj*>(cables[c]);
-            if (cable == nullptr || cable->GetFuncType() == ftTRU_TRU_TX1 ||
-                cable->GetFuncType() == ftTRU_TRU_TX2)
-                continue;
-            CStringArray names, codes;
-            CArray<DepWayID, DepWayID> ways;
-            // The names and codes come from the IDB: a cable that does not give four of each ends the
-            // rebuild, reported, and the page keeps the cables it had.
-            if (!ReadCableConnections(*cable, names, codes, ways))
-                VELK_ERROR_RETURN_RECOVER();
-            CString cableName;
-            cable->GetName(cableName);
-            CArray<FuncId, const FuncId&> mains;
-            CArray<DepWayID, const DepWayID&> mainWays;
-            app->GetDependencyWaysForRU(cable->GetFuncType(), BYTE(cable->GetIndex()), mains, mainWays);
-            if (!facade::NoErrorPending())
-                VELK_FAILURE_RETURN();
-            if (trim && ways.GetSize() == 3)
-                ways.RemoveAt(2);
-            for (INT_PTR w = 0; w < ways.GetSize(); ++w)
-            {
-                CableInfo info;
-                info.wayId = ways[w];
-                info.funcType = cable->GetFuncType();
-                info.instance = BYTE(cable->GetIndex());
-                SetCableEnds(info, names, codes, cableName);
-                AddWayUnits(info, mains, mainWays);
-                records.Add(info);
-            }
-        }
-
-        CArray<CBaseObject*> feeders;
-        m_pObjectManager->GetFeederObjects(feeders);
-        for (INT_PTR f = 0; f < feeders.GetSize(); ++f)
-        {
-            auto* feeder = dynamic_cast<CRU_PassiveObj*>(feeders[f]);
-            if (feeder == nullptr)
-                continue;
-            CableInfo info;
-            info.funcType = feeder->GetFuncType();
-            info.instance = BYTE(feeder->GetIndex());
-            CArray<DepWayID> ways;
-            if (!SetFeederCableInfo(info, ways, records))
-                continue;
-            feeder->GetName(info.texts[CableInfo::kCableName]);
-            CArray<FuncId, const FuncId&> mains;
-            CArray<DepWayID, const DepWayID&> mainWays;
-            app->GetDependencyWaysForRU(info.funcType, info.instance, mains, mainWays);
-            for (INT_PTR w = 0; w < ways.GetSize(); ++w)
-            {
-                CableInfo record = info;
-                record.wayId = ways[w];
-                record.functions.RemoveAll();
-                AddWayUnits(record, mains, mainWays);
-                record.flags[CableInfo::kRxaRxbFlag] = ways.GetSize() == 3 && ways[w] != dwTX ? 1 : 0;
-                records.Add(record);
-            }
-        }
-        // A station call that failed midway ends the rebuild as the failures above do.
-        if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
+            VELK_RETURN();
+        }
 
         m_cables.EmptyCableHandler();
         AddDUG_RUG_Cables(records);
-        // A bias injector is drawn on the TX cable of its unit: its record takes the flags first, so
-        // that it gets them wherever it stands in the list.
-        for (INT_PTR r = 0; r < records.GetSize(); ++r)
-        {
-            const CableInfo& info = records[r];
-            if (!info.Has(CableInfo::kBiasInjectorFlag) ||
-                info.texts[CableInfo::kEndA_Unit] == info.texts[CableInfo::kEndB_Unit])
-                continue;
-            for (INT_PTR k = 0; k < records.GetSize(); ++k)
-            {
-                CableInfo& tx = records.ElementAt(k);
-                if (tx.funcType == info.funcType && tx.instance == info.instance && tx.wayId == dwTX)
-                {
-                    tx.flags[CableInfo::kBiasInjectorFlag] = info.flags[CableInfo::kBiasInjectorFlag];
-                    tx.flags[CableInfo::kTmaBetweenFlag] = info.flags[CableInfo::kTmaBetweenFlag];
-                }
-            }
-        }
+        HandBiasInjectorsToTx(records);
         for (INT_PTR r = 0; r < records.GetSize(); ++r)
         {
             CableInfo& info = records.ElementAt(r);

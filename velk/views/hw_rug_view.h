@@ -33,9 +33,6 @@ public:
     // The RUGs stand in the column the template gives them: nothing to arrange.
     void ArrangeRUs() {}
     void UpdateRU_Widgets();
-    // Stacks one antenna system below the one before it; the new bottom.
-    int ArrangeAntennaSystems(CArray<AntRes*>& list, UINT referenceId, UINT systemId, int height,
-                              UINT captionId, int bottom);
     void FillWidgetArray();
     void AddAntenna();
 
@@ -53,7 +50,6 @@ public:
     // The DUG port code and RI port name of a TRU's units; both empty for a first instance not listed.
     static void GetDugRugPorts(const CArray<FuncId, FuncId>& units, CString& portCode, CString& portName);
     bool SetFeederCableInfo(CableInfo& info, CArray<DepWayID>& ways, CArray<CableInfo>& cables);
-    static bool IsCAB_Cable(int funcType);
     static COLORREF GetColor(const CableInfo& info);
     void FindAndSetExternalObjects();
     void ConnectViewObjects(velk::ui::CDC& dc, const CableInfo& info);

@@ -1,4 +1,5 @@
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_current_config.h"
 #include "velk/dialogs/create_idb/create_idb_dbb_list.h"
 #include "general/one_of.h"
 
@@ -365,8 +366,9 @@ BOOL CCreateIDB_Dialog::OnInitDialog()
     FillQorvEquipmentCombo();
     UpdateTransmissionControls();
     m_bCurrentIDB = false;
-    // The current IDB cannot be read back into a configuration in this terminal yet.
-    Enable(IDC_CURRENT_IDB, false);
+    int state = 0;
+    Enable(IDC_CURRENT_IDB, ReadVelkState(state) && state != oms_kolm_velk_state_init &&
+                                state != oms_kolm_velk_state_connected_no_IDB);
     UpdateCtrlLists();
     UpdateButtonState();
     FillDBBCombo();
@@ -431,7 +433,20 @@ void CCreateIDB_Dialog::SetPreviousConfig()
 
 void CCreateIDB_Dialog::GetCurrentConfig()
 {
-    // Nothing is read back from the current IDB yet ("Current IDB" stays disabled).
+    VELK_TRACE_FUNCTION("CCreateIDB_Dialog::GetCurrentConfig()");
+    CObjectManager* manager = CObjectManager::Get();
+    CApp* app = CObjectManager::GetApp();
+    if (!VELK_CHECK(m_pIDB_Obj != NULL) || !VELK_CHECK(manager != NULL) || !VELK_CHECK(app != NULL))
+        VELK_ERROR_RETURN();
+    if (!ReadCurrentIDB(*m_ConfigData, m_method, *m_pIDB_Obj, *manager, *app))
+    {
+        // The record on show is only part of the station's: the technician must not take it for whole.
+        DisplayUserInfo("\r\nThe current IDB could not be read completely.\r\nThe configuration shows only "
+                        "what was read before the failure.\r\n",
+                        MB_ICONWARNING, 0, false);
+        VELK_FAILURE_RETURN();
+    }
+    VELK_RETURN();
 }
 
 void CCreateIDB_Dialog::FillDBBCombo()

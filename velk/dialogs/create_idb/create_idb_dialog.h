@@ -80,7 +80,7 @@ private:
     void OnClickDisplayDetectedHWInfo();
     void GetPreviousConfig();
     void SetPreviousConfig();
-    // Stand in until the current-IDB read-back lands.
+    // The configuration from the IDB in memory; a read that fails half-way is told once.
     void GetCurrentConfig();
     void FillDBBCombo();
     void OnSelchangeDBB();

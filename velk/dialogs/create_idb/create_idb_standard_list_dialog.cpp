@@ -1,5 +1,6 @@
 #include "velk/dialogs/create_idb/create_idb_standard_list_dialog.h"
 
+#include "velk/dialogs/create_idb/create_idb_build.h"
 #include "velk/dialogs/create_idb/create_idb_sub_dialogs.h"
 #include "velk/dialogs/create_idb/create_idb_system_list.h"
 
@@ -592,9 +593,7 @@ int CCreateIDB_StandardListDialog::ProgressReport(int percent, const CString& te
     VELK_TRACE_FUNCTION("CCreateIDB_StandardListDialog::ProgressReport()");
     if (!VELK_REQUIRE_TEXT(m_progressDialog != nullptr, "m_progressDialog != NULL"))
         VELK_ERROR_RETURN(0);
-    // The build fills the first half of the bar, the opening the second.
-    const int value = static_cast<BYTE>(percent) / 2 + (m_bBuildPhase ? 0 : 50);
-    VELK_RETURN(m_progressDialog->SetValue(static_cast<BYTE>(value), text));
+    VELK_RETURN(ReportBuildProgress(*m_progressDialog, m_bBuildPhase, percent, text));
 }
 
 ServiceResult CCreateIDB_StandardListDialog::BuildAndOpen(int extraCode, unsigned long reuseMask,
@@ -631,10 +630,7 @@ ServiceResult CCreateIDB_StandardListDialog::BuildAndOpen(int extraCode, unsigne
     }
     else
     {
-        m_failureText =
-            OperationText(result == srInsufficientFilePermission ? velk::resources::IDS_SAVE_IDB_NO_PERMISSION
-                          : result == srIllegalFilename          ? velk::resources::IDS_SAVE_IDB_ILLEGAL_NAME
-                                                                 : velk::resources::IDS_COULD_NOT_SAVE_IDB);
+        m_failureText = OperationText(BuildFailureText(result));
         DisplayUserInfo(m_failureText.GetString(), MB_ICONEXCLAMATION);
     }
     VELK_RETURN(result);

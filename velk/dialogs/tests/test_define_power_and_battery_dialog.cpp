@@ -7,6 +7,8 @@
 #include "velk/dialogs/power_and_battery_rules.h"
 #include "velk/objects/idb/idb_obj.h"
 
+#include "kolm/protocol/kolm_session.h"
+
 #include "platform/ui/date_time_ctrl.h"
 #include "platform/ui/input.h"
 #include "test_support/dialog_table.h"
@@ -942,6 +944,128 @@ TEST_F(PowerBatteryTest, FailedWritesAreToldInOneMessageAndTheDialogCloses)
     EXPECT_EQ(shownBoxes.back().flags, 0u);
     station.ClearFaults();
     DisconnectStation();
+}
+
+// The battery records are stored only as the IDB holds them: one parameter set in the edited and
+// the read copy, and as many battery types in both; a break is reported and nothing is stored.
+TEST_F(PowerBatteryTest, TheBatteryRecordsPreconditions)
+{
+    struct Case
+    {
+        int editedSets, readSets, editedTypes;
+        const char* check;
+    };
+    const Case cases[] = {
+        {1, 1, 3, nullptr},
+        {2, 1, 3, "m_batteryParameters.no_of_entries == 1"},
+        {1, 2, 3, "m_orgBatteryParameters.no_of_entries == 1"},
+        {1, 1, 2, "bp->m_no_of_entries == obp->m_no_of_entries"},
+    };
+    NewErrors();
+    for (const Case& c : cases)
+    {
+        power_battery::BatteryRecord edited, read;
+        read.parameters = Battery();
+        edited.parameters = Battery();
+        edited.parameters.noOfParameterSets = c.editedSets;
+        read.parameters.noOfParameterSets = c.readSets;
+        edited.parameters.noOfBatteryTypes = c.editedTypes;
+        const std::string at = c.check != nullptr ? c.check : "sound";
+        EXPECT_EQ(power_battery::BatteryRecordsStorable(edited, read), c.check == nullptr) << at;
+        const std::string errors = NewErrors();
+        if (c.check != nullptr)
+        {
+            EXPECT_NE(errors.find(c.check), std::string::npos) << errors;
+        }
+        else
+        {
+            EXPECT_EQ(errors.find("*** ERROR MESSAGE ***"), std::string::npos) << errors;
+        }
+        EXPECT_FALSE(velk::ErrorPending()) << at;
+    }
+    // In the dialog: an edit copy that breaks them stores none of the battery page's records, not
+    // even the shared battery that every store writes; the dialog closes.
+    for (const bool types : {false, true})
+    {
+        SCOPED_TRACE(types ? "battery types" : "parameter sets");
+        Station(ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0);
+        bool closed = false;
+        Open(
+            [&](CDefinePowerAndBatteryDialog& d)
+            {
+                Marks::Set(app, 197);
+                ClickTab(d, 2);
+                Type(d.Tabs().BatteryParameters(), IDC_BP_TEMP_CEASE, "6");
+                ClickTab(d, 3);
+                Type(d.Tabs().BatteryTypeParameters(), IDC_BT_FLOAT_CHARGE, "-54");
+                Kolm_BatteryParameters& edited =
+                    d.Tabs().BatteryParameters().GetBatteryParameters()->parameters;
+                (types ? edited.noOfBatteryTypes : edited.noOfParameterSets) = 2;
+                d.ClickDlgButton(IDOK);
+                closed = d.HasEnded();
+                if (!closed)
+                    d.ClickDlgButton(IDCANCEL);
+            });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Marks::Written(app, 197), "");
+        EXPECT_NE(NewErrors().find(types ? "bp->m_no_of_entries" : "m_batteryParameters.no_of_entries"),
+                  std::string::npos);
+    }
+}
+
+// A record that cannot be read (a long operation runs while the dialog reads them: the station
+// library answers those reads with a failure, raising nothing) is told once as the dialog opens, its
+// fields are disabled, and OK never writes it, whatever its fields came to hold.
+TEST_F(PowerBatteryTest, RecordsThatCannotBeReadAreToldOnceDisabledAndNeverWritten)
+{
+    Station(ctKevoRUG, kMinus48, oms_kolm_struct_rev_52_0);
+    global_function = oms_kolm_operation_read;
+    // The operation ends as the first box comes up: the dialog has read its records by then.
+    velk::SetMessageBoxPresenter(
+        [this](const char* text, const char*, unsigned type, unsigned)
+        {
+            global_function = oms_kolm_operation_no;
+            shownBoxes.push_back({text, type});
+            return IDOK;
+        });
+    const int fields[][2] = {{0, IDC_PS_NOMINAL},
+                             {1, IDC_PD_CEASE_OFFSET},
+                             {2, IDC_BP_TEMP_CEASE},
+                             {2, IDC_BP_CLIMATE},
+                             {3, IDC_BT_FLOAT_CHARGE}};
+    std::vector<int> enabled;
+    bool closed = false;
+    Open(
+        [&](CDefinePowerAndBatteryDialog& d)
+        {
+            Marks::Set(app, 197);
+            for (const auto& [page, id] : fields)
+            {
+                ClickTab(d, page);
+                if (d.Tabs().Page(page)->GetDlgItem(id)->IsWindowEnabled())
+                    enabled.push_back(id);
+            }
+            Type(d.Tabs().PowerSupply(), IDC_PS_NOMINAL, "-55.5");
+            Type(d.Tabs().BatteryParameters(), IDC_BP_TEMP_CEASE, "6");
+            Type(d.Tabs().BatteryTypeParameters(), IDC_BT_FLOAT_CHARGE, "-54");
+            d.ClickDlgButton(IDOK);
+            closed = d.HasEnded();
+            if (!closed)
+                d.ClickDlgButton(IDCANCEL);
+        });
+    global_function = oms_kolm_operation_no;
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(enabled, std::vector<int>{});
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{"These values could not be read and cannot be changed:\r\n"
+                                        "Could not read power supply data.\r\n"
+                                        "Could not read power system setup.\r\n"
+                                        "Could not read power distribution data.\r\n"
+                                        "Could not read battery parameters.\r\n"
+                                        "Could not read shared battery parameters.\r\n"
+                                        "Could not read ChargeMaxCurrent2 of battery parameters.\r\n"
+                                        "Could not read climate control mode.\r\n"}));
+    EXPECT_EQ(Marks::Written(app, 197), "");
 }
 
 } // namespace

@@ -194,7 +194,8 @@ CMonitorDisplayView::~CMonitorDisplayView()
         m_stop.stop(*m_pObject, this);
 }
 
-int CMonitorDisplayView::EndStatusStart(const LongCall& start, CBaseObject* disconnect)
+int CMonitorDisplayView::EndStatusStart(const LongCall& start, CBaseObject* disconnect,
+                                        const char* unavailable)
 {
     VELK_TRACE_FUNCTION("CMonitorDisplayView::EndStatusStart()");
     if (start.refused)
@@ -203,7 +204,7 @@ int CMonitorDisplayView::EndStatusStart(const LongCall& start, CBaseObject* disc
         VELK_ERROR_RETURN(int(start.result));
     m_bMonitorStarted = start.result == srOK ? 1 : 0;
     if (start.result == srError)
-        DisplayUserInfo("There are no status monitors available", MB_ICONINFORMATION);
+        DisplayUserInfo(unavailable, MB_ICONINFORMATION);
     else if (start.result == srCancel)
         ::CancelAndDisconnect(velk::resources::IDS_CANCELLED_DISCONNECT, disconnect);
     VELK_RETURN(int(start.result));

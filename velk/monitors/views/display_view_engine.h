@@ -90,10 +90,11 @@ public:
 
 protected:
     explicit CMonitorDisplayView(const DisplayViewRule& rule, const MonitorStop& stop = kObjectMonitors);
-    // How the start of a status view's monitors ended, handed back as the view's answer: running, told
-    // that none could start, or cancelled (both links of `disconnect` taken down). A start refused
-    // under another operation's dialog leaves nothing to show.
-    int EndStatusStart(const LongCall& start, CBaseObject* disconnect);
+    // How the start of a view's monitors ended, handed back as the view's answer: running, told
+    // `unavailable` when none could start, or cancelled (both links of `disconnect` taken down). A start
+    // refused under another operation's dialog leaves nothing to show.
+    int EndStatusStart(const LongCall& start, CBaseObject* disconnect,
+                       const char* unavailable = "There are no status monitors available");
     // A running monitor is stopped without a text.
     ~CMonitorDisplayView() override;
 

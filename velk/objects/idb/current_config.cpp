@@ -14,6 +14,7 @@
 
 #include "general/basic_config_info.h"
 #include "general/general_log.h"
+#include "general/one_of.h"
 
 #include <algorithm>
 #include <iterator>
@@ -25,12 +26,16 @@ namespace
 
 using current_config::MctrAntennaSystem;
 using current_config::ModeOf;
+using current_config::ParseRbbId;
+using current_config::RbbIdOf;
+using current_config::RbbIdText;
+using current_config::REType;
 using current_config::SectorOfAntennaSystem;
+using current_config::TxCountOfRE;
 
-constexpr int kNoRadioConfig = 6007;
-// The in-port codes of a radio's two data ports.
-constexpr int kDataPort1 = 206;
-constexpr int kDataPort2 = 207;
+using current_config::kDataPort1;
+using current_config::kDataPort2;
+using current_config::kNoRadioConfig;
 constexpr int kFilterResultRoom = CIDB_Obj::kFilterResultRoom;
 
 // The product numbers of the inter-cabinet cables, in the order of their length codes 1, 1, 2 and 3,
@@ -64,36 +69,6 @@ int CableLengthCode(const CString& productNumber)
         if (!numbers[i].IsEmpty() && productNumber == numbers[i])
             return kCodes[i];
     return 0;
-}
-
-// The name of the configuration id as an RBB id reads it: its letter in lower case.
-CString RbbIdText(const CString& name)
-{
-    if (name.GetLength() < 9)
-        return name;
-    CString text = name;
-    text.Delete(8);
-    CString last = name.Right(1);
-    last.MakeLower();
-    return text + last;
-}
-
-void SetRbbId(AntennaSystemParams& system, const RBB_Id& id)
-{
-    system.rbbTX = id.first;
-    system.rbbRX = id.second;
-    system.rbbCPRI = id.third;
-    system.rbbVariation = char(id.letter);
-}
-
-RBB_Id RbbIdOf(const AntennaSystemParams& system)
-{
-    RBB_Id id;
-    id.first = system.rbbTX;
-    id.second = system.rbbRX;
-    id.third = system.rbbCPRI;
-    id.letter = system.rbbVariation;
-    return id;
 }
 
 // One fill of the record: what the two passes share.
@@ -280,14 +255,8 @@ private:
     // The RX diversity of a code: the 2/4-way configurations take the first transceiver's choice.
     bool RxDiversity(BasicConfigType code, int& diversity)
     {
-        const CBasicConfig_Info info;
-        diversity = int(info.GetRX_Diversity(code));
-        if (diversity != int(rxd2_4Way))
-            return true;
-        TRX_4WRD flags;
-        m_app.Get4WRD(flags);
-        diversity = flags.trx[0][0] ? 2 : 1;
-        return Ok();
+        diversity = int(CBasicConfig_Info().GetRX_Diversity(code));
+        return current_config::ResolveRxDiversity(m_app, diversity);
     }
 
     bool FirstPass()
@@ -432,21 +401,9 @@ private:
                     continue;
                 AntennaSystemParams& system = m_params.antennaSector[s].antennaSystem[g];
                 system.antennaSystemID = g_antennaSystemConvTableObj.IndexToID(counter++);
-                system.frequency = int(info.GetFrequency(basic));
-                if (m_mainUnitType == 4)
-                    system.mctrTRX = 0;
-                else
-                {
-                    system.cduType = int(info.GetCDU(basic));
-                    system.duplexer = int(info.GetDuplexer(basic));
-                    system.txCombining = int(info.GetTX_Combining(basic, Cabinet0Text()));
-                    system.splitter = int(info.GetSplitter(basic));
-                }
-                system.tma = int(info.GetTMA(basic));
-                system.rxAntennaSharing = int(info.GetRX_AntSharing(basic));
-                if (!RxDiversity(basic, system.rxDiversity))
+                current_config::FillFromCode(system, basic, Cabinet0Text(), m_mainUnitType == 4);
+                if (!current_config::ResolveRxDiversity(m_app, system.rxDiversity))
                     return false;
-                system.cascading = int(info.GetRBBCascIntern(basic));
                 system.sharedRus = 0;
                 if (!RbbAndMctrs(system, s, g, running))
                     return false;
@@ -496,9 +453,7 @@ private:
         m_rbbName = ConfigIdName(s, g);
         if (m_rbbName.IsEmpty())
             return true;
-        RBB_Id id = RbbIdOf(system);
-        if (id.Parse(RbbIdText(m_rbbName)))
-            SetRbbId(system, id);
+        ParseRbbId(system, RbbIdText(m_rbbName));
         for (int k = 0; k < CMCTR_PowerConfiguration::kMCTRs; ++k)
         {
             if (!m_power.IsMCTR_Defined(k))
@@ -508,21 +463,12 @@ private:
                 return false;
             if (antennaSystem != running || SectorOfAntennaSystem(m_grid, antennaSystem) != s)
                 continue;
-            system.mctrTRX += m_power.GetNoOfTRX(k);
-            if (system.mctr.count < MAX_NO_OF_MCTR)
-            {
-                MCTR_PowerEntry& entry = system.mctr.entry[system.mctr.count++];
-                entry.powerLevel = m_power.GetEntry(k).powerLevel;
-                entry.noOfTRX = m_power.GetNoOfTRX(k);
-            }
+            current_config::AddMctr(system, m_power, k);
         }
         return true;
     }
 
-    int TrxOfMctr(int k) const
-    {
-        return k >= 0 && k < CMCTR_PowerConfiguration::kMCTRs ? m_power.GetNoOfTRX(k) : 0;
-    }
+    int TrxOfMctr(int k) const { return current_config::TrxOfMctr(m_power, k); }
 
     bool RadioEquipment(AntennaSystemParams& system, BasicConfigType basic, int s, int& reNumber)
     {
@@ -547,22 +493,11 @@ private:
             if (!m_instancesRestored)
                 re.instanceID = reNumber;
             const int instance = re.instanceID & 0xFF;
-            // The count is the basic configuration's; a created IDB holds its radios only once they are
-            // placed, and the station library refuses the name of a radio it does not hold.
             CString name;
-            if (const BYTE named = NamedInstance(instance, s);
-                m_app.IsExpected(ftRUS, named, CString()) || m_app.IsPrepared(ftRUS, named, CString()))
-            {
-                m_app.GetRU_Name(ftRUS, instance, name, BYTE(s), CString());
-                if (!Ok())
-                    return false;
-            }
-            else
-                WriteLog(
-                    TRACEH, VELK_SOURCE_FILE, __LINE__,
-                    ("Current configuration: the IDB holds no radio " + std::to_string(instance)).c_str());
+            if (!current_config::RadioName(m_app, m_sectorRelation, instance, s, name))
+                return false;
             name.Trim();
-            re.reType = REType(name);
+            re.reType = REType(name, m_cabinet0Stored);
             re.noOfTRXInRE = re.noOfTRXInMCTR[0] = TrxOfMctr(instance);
             re.noOfTRXInMCTR[1] = re.noOfTRXInMCTR[2] = re.noOfTRXInMCTR[3] = 0;
             re.mixedMode = re.mixedModeInMCTR[0] = 0;
@@ -593,46 +528,18 @@ private:
                 RelatedMctrs(re, instance, zeroFrom);
             if (!SecondCpriPort(re, instance, system.cascading, count, ringConnected))
                 return false;
-            if (const int type = re.reType;
-                type == 4 || type == 9 || type == 11 || type == 13 || type == 15 || type == 16 || type == 17)
-                re.noOfTXInRE = 2;
-            else if (type == 5 || type == 8 || type == 14)
-                re.noOfTXInRE = 4;
+            re.noOfTXInRE = TxCountOfRE(re.reType);
             if (!m_rbbName.IsEmpty())
             {
                 CString converted = m_rbbName;
                 CIDBUtils_Operations::ConvertRBB(
                     converted, g_mixedTypeConvTableObj.ID_ToText(re.mixedMode, CT_PLAIN_LOOKUP));
-                RBB_Id again = RbbIdOf(system);
-                if (again.Parse(RbbIdText(converted)))
-                    SetRbbId(system, again);
+                ParseRbbId(system, RbbIdText(converted));
             }
             if (m_rev > 180 && !Ring(system, re, instance, ringConnected))
                 return false;
         }
         return true;
-    }
-
-    // The radio whose name the station library gives for an instance of sector s: from the sector-RE
-    // relation's first entry of the sector when the IDB holds the relation, else the instance itself.
-    BYTE NamedInstance(int instance, int s) const
-    {
-        const int entries =
-            std::min<int>(int(m_sectorRelation.noOfEntries), int(std::size(m_sectorRelation.entries)));
-        for (int e = 0; e < entries; ++e)
-            if (int(m_sectorRelation.entries[e].sectorIndex) == s)
-                return BYTE(m_sectorRelation.entries[e].reInstance);
-        return BYTE(instance);
-    }
-
-    int REType(const CString& name) const
-    {
-        for (int id = 0; id <= 17; ++id)
-            if (name == g_reTypeConvTableObj.ID_ToText(id, CT_PLAIN_LOOKUP))
-                return id;
-        if (name == "RUS")
-            return m_cabinet0Stored == 57 || m_cabinet0Stored == 51 || m_cabinet0Stored == 63 ? 1 : 0;
-        return -1;
     }
 
     void RelatedMctrs(REParams& re, int instance, int zeroFrom)
@@ -905,4 +812,153 @@ bool current_config::MctrAntennaSystem(CIDB_Obj& idb, CApp& app, int k, int& ant
             return facade::NoErrorPending();
         }
     return true;
+}
+
+CString current_config::RbbIdText(const CString& name)
+{
+    if (name.GetLength() < 9)
+        return name;
+    CString text = name;
+    text.Delete(8);
+    CString last = name.Right(1);
+    last.MakeLower();
+    return text + last;
+}
+
+void current_config::SetRbbId(AntennaSystemParams& system, const RBB_Id& id)
+{
+    system.rbbTX = id.first;
+    system.rbbRX = id.second;
+    system.rbbCPRI = id.third;
+    system.rbbVariation = char(id.letter);
+}
+
+RBB_Id current_config::RbbIdOf(const AntennaSystemParams& system)
+{
+    RBB_Id id;
+    id.first = system.rbbTX;
+    id.second = system.rbbRX;
+    id.third = system.rbbCPRI;
+    id.letter = system.rbbVariation;
+    return id;
+}
+
+bool current_config::ParseRbbId(AntennaSystemParams& system, const CString& text)
+{
+    RBB_Id id = RbbIdOf(system);
+    if (!id.Parse(text))
+        return false;
+    SetRbbId(system, id);
+    return true;
+}
+
+int current_config::REType(const CString& name, int cabinet0Type)
+{
+    for (int id = retRUSKa; id <= retRRULupi; ++id)
+        if (name == g_reTypeConvTableObj.ID_ToText(id, CT_PLAIN_LOOKUP))
+            return id;
+    if (name == "RUS")
+        return OneOf(cabinet0Type, {ctKoru, ctLafe, ctKusi}) ? retTesk01 : retRUSKa;
+    return -1;
+}
+
+int current_config::TxCountOfRE(int reType)
+{
+    if (OneOf(reType, {retTesk12, retTesk13, retTesk14, retRRULiba, retRRULodu, retTesk32DS, retRRULupi}))
+        return 2;
+    if (OneOf(reType, {retTesk32, retOvra32, retRRUMozu}))
+        return 4;
+    return 1;
+}
+
+bool current_config::ListCabinetUnits(CApp& app, CObjectManager& manager, CArray<FuncId, FuncId>& cabinets,
+                                      FuncType& type, ServiceResult& listed)
+{
+    type = manager.GetNoOfRU(ftCABINET_SUB) > 0 ? ftCABINET_SUB : ftCABINET;
+    listed = app.GetFuncs(type, 3, cabinets, CString());
+    if (!facade::NoErrorPending())
+        return false;
+    if (listed != srOK || cabinets.GetSize() > 0 || type != ftCABINET_SUB)
+        return true;
+    const bool controller = app.IsSupportSystemController();
+    if (!facade::NoErrorPending())
+        return false;
+    if (!controller)
+        listed = app.GetFuncs(ftCABINET_SUB, 2, cabinets, CString());
+    return facade::NoErrorPending();
+}
+
+int current_config::TrxOfMctr(const CMCTR_PowerConfiguration& power, int k)
+{
+    return k >= 0 && k < CMCTR_PowerConfiguration::kMCTRs ? power.GetNoOfTRX(k) : 0;
+}
+
+void current_config::AddMctr(AntennaSystemParams& system, const CMCTR_PowerConfiguration& power, int k)
+{
+    system.mctrTRX += power.GetNoOfTRX(k);
+    if (system.mctr.count >= MAX_NO_OF_MCTR)
+        return;
+    MCTR_PowerEntry& entry = system.mctr.entry[system.mctr.count++];
+    entry.powerLevel = power.GetEntry(k).powerLevel;
+    entry.noOfTRX = power.GetNoOfTRX(k);
+}
+
+void current_config::FillFromCode(AntennaSystemParams& system, BasicConfigType code,
+                                  const CString& cabinetText, bool rus)
+{
+    const CBasicConfig_Info info;
+    system.frequency = int(info.GetFrequency(code));
+    if (rus)
+        system.mctrTRX = 0;
+    else
+    {
+        system.cduType = int(info.GetCDU(code));
+        system.duplexer = int(info.GetDuplexer(code));
+        system.txCombining = int(info.GetTX_Combining(code, cabinetText));
+        system.splitter = int(info.GetSplitter(code));
+    }
+    system.tma = int(info.GetTMA(code));
+    system.rxAntennaSharing = int(info.GetRX_AntSharing(code));
+    system.rxDiversity = int(info.GetRX_Diversity(code));
+    system.cascading = int(info.GetRBBCascIntern(code));
+}
+
+bool current_config::ResolveRxDiversity(CApp& app, int& diversity)
+{
+    if (diversity != int(rxd2_4Way))
+        return true;
+    TRX_4WRD flags;
+    app.Get4WRD(flags);
+    if (!facade::NoErrorPending())
+        return false;
+    diversity = flags.trx[0][0] ? int(rxd4Way) : int(rxd2Way);
+    return true;
+}
+
+bool current_config::RadioName(CApp& app, const Kolm_Sector_ReRelation& relation, int instance, int sector,
+                               CString& name)
+{
+    name.Empty();
+    // The library names a radio of a sector through the relation's first radio of that sector.
+    BYTE named = BYTE(instance);
+    const int entries = std::clamp(int(relation.noOfEntries), 0, int(std::size(relation.entries)));
+    for (int e = 0; e < entries; ++e)
+        if (int(relation.entries[e].sectorIndex) == sector)
+        {
+            named = BYTE(relation.entries[e].reInstance);
+            break;
+        }
+    // The count is the basic configuration's; a created IDB holds its radios only once they are
+    // placed, and the station library refuses the name of a radio it does not hold.
+    const bool held = app.IsExpected(ftRUS, named, CString()) || app.IsPrepared(ftRUS, named, CString());
+    if (!facade::NoErrorPending())
+        return false;
+    if (!held)
+    {
+        WriteLog(TRACEH, VELK_SOURCE_FILE, __LINE__,
+                 ("Current configuration: the IDB holds no radio " + std::to_string(instance)).c_str());
+        return true;
+    }
+    app.GetRU_Name(ftRUS, instance, name, BYTE(sector), CString());
+    return facade::NoErrorPending();
 }

@@ -139,14 +139,11 @@ private:
 
     bool Cabinets()
     {
-        const FuncType type = m_manager.GetNoOfRU(ftCABINET_SUB) > 0 ? ftCABINET_SUB : ftCABINET;
+        FuncType type = ftCABINET;
         CArray<FuncId, FuncId> cabinets;
-        ServiceResult sr = m_app.GetFuncs(type, 3, cabinets, CString());
-        if (!Ok())
-            return false;
-        if (cabinets.GetSize() == 0 && type == ftCABINET_SUB && !m_app.IsSupportSystemController())
-            sr = m_app.GetFuncs(ftCABINET_SUB, 2, cabinets, CString());
-        if (!Ok() || !VELK_CHECK(sr == srOK))
+        ServiceResult sr = srOK;
+        if (!current_config::ListCabinetUnits(m_app, m_manager, cabinets, type, sr) ||
+            !VELK_CHECK(sr == srOK))
             return false;
         // "With ECM" when the IDB holds any ECM, prepared or expected.
         CArray<FuncId, FuncId> ecms;

@@ -9,7 +9,9 @@
 
 #include "kolm/dbh/elements/elements_identity.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -149,6 +151,29 @@ protected:
         return BasicConfigType(g_basicConfigTypeConvTableObj.TextToID(name));
     }
 
+    // The configuration id of one RBB name for each of the first sectors, and the DBB code.
+    static void WriteConfigId(CApp& app, const std::vector<const char*>& names, DWORD dbb = 0)
+    {
+        ConfigId_28_0_type configId;
+        configId.noOfSectors = DWORD(names.size());
+        for (std::size_t s = 0; s < names.size() && s < std::size(configId.sector); ++s)
+        {
+            configId.sector[s].noOfRBBs = 1;
+            configId.sector[s].rbb[0] = names[s];
+        }
+        configId.dbbKind = dbb;
+        EXPECT_EQ(app.SetKolm_Config_id_28_0(configId), srOK);
+    }
+
+    // The MCTR-RE relation, one {RE instance, MCTR} pair for each MCTR in order.
+    static void WriteMctrReRelation(CApp& app, const std::vector<Kolm_MCTR_ReMCPAEntry>& pairs)
+    {
+        Kolm_MCTR_ReMCPARelation relation;
+        relation.number = DWORD(pairs.size());
+        std::copy_n(pairs.begin(), std::min(pairs.size(), std::size(relation.entry)), relation.entry);
+        EXPECT_EQ(app.SetMCTR_ReMCPARelation(relation), srOK);
+    }
+
     // Two cabinets of type 3, a main unit, two antennas in antenna systems A and B, an inter-cabinet
     // cable; sector 0 with two radio configurations, sector 1 marked without one, sector 2 with a code
     // that allows no antenna.
@@ -210,19 +235,8 @@ protected:
             capabilities.capability[0] = 1; // one mixed mode
             capabilities.capability[2] = 3; // two technologies
             EXPECT_EQ(app.SetMCTR_Capabilities(capabilities), srOK);
-            ConfigId_28_0_type configId;
-            configId.noOfSectors = 2;
-            configId.sector[0].noOfRBBs = 1;
-            configId.sector[0].rbb[0] = "RBB 12 1B";
-            configId.sector[1].noOfRBBs = 1;
-            configId.sector[1].rbb[0] = "RBB 22 1F";
-            EXPECT_EQ(app.SetKolm_Config_id_28_0(configId), srOK);
-            Kolm_MCTR_ReMCPARelation relation;
-            relation.number = 4;
-            const DWORD pairs[4][2] = {{0, 0}, {0, 1}, {1, 2}, {1, 3}};
-            for (int r = 0; r < 4; ++r)
-                relation.entry[r] = {pairs[r][0], pairs[r][1]};
-            EXPECT_EQ(app.SetMCTR_ReMCPARelation(relation), srOK);
+            WriteConfigId(app, {"RBB 12 1B", "RBB 22 1F"});
+            WriteMctrReRelation(app, {{0, 0}, {0, 1}, {1, 2}, {1, 3}});
             ConnectedUnits chains;
             chains.noOfSlots = 1;
             chains.slots[0].noOfEntries = 2;

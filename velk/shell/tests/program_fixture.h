@@ -426,8 +426,10 @@ public:
         CString caption;
         opened.view->GetParentFrame()->GetWindowText(caption);
         opened.caption = caption.GetString();
+        // A view of a form of its own has no text field.
         CString shown;
-        opened.view->GetDlgItem(velk::resources::IDC_DISPLAY_TEXT)->GetWindowText(shown);
+        if (velk::ui::CWnd* const text = opened.view->GetDlgItem(velk::resources::IDC_DISPLAY_TEXT))
+            text->GetWindowText(shown);
         opened.text = shown.GetString();
         return opened;
     }

@@ -8,6 +8,7 @@
 #include "velk/dialogs/tests/hub_position_host.h"
 
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "velk/dialogs/create_idb/radio_equipment_setup_dialog.h"
 #include "velk/resources/create_idb_resources.h"
 
 namespace
@@ -50,7 +51,26 @@ protected:
         main.ClickDlgButton(IDC_SECTOR_NEW);
         velk::ui::ClearScripts();
     }
+    // Create IDB by the standard method, the main dialog taking a RUS station through `sector`, then
+    // cancelled: its configuration and site list noted, and the three dialogs of the chain shown.
+    void CreateRusStation(CMainFrame& frame, std::function<void(velk::ui::CDialog&)> sector)
+    {
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& main)
+            {
+                EnterRusStation(main, sector);
+                entered = static_cast<CCreateIDB_Dialog&>(main).Config();
+                site = shell_test::ListRows(main, IDC_SITE_CONFIG_LIST, 0, 1);
+                main.ClickDlgButton(IDCANCEL);
+            });
+        frame.SendMessage(WM_COMMAND, ID_CREATE_IDB_STANDARD_METHOD_FOOTER);
+        velk::ui::ClearScripts();
+        EXPECT_EQ(shown, (std::vector<UINT>{IDD_CREATE_IDB_CABINET, IDD_CREATE_IDB_ANTENNA_SECTOR_RUS,
+                                            IDD_CREATE_IDB_RADIO_EQUIPMENT}));
+    }
     std::vector<UINT> shown;
+    ConfigParams entered;
+    std::vector<std::string> site;
 };
 
 TEST_F(RusCreateIdbTest, RESetupOpensTheRadioEquipmentDialogWhoseChoiceBecomesTheSiteConfigurationText)
@@ -61,46 +81,32 @@ TEST_F(RusCreateIdbTest, RESetupOpensTheRadioEquipmentDialogWhoseChoiceBecomesTh
     std::vector<std::string> offered;
     std::string before;
     std::string after;
-    std::vector<std::string> site;
-    ConfigParams entered;
-    velk::ui::ScriptDialog(
-        [&](velk::ui::CDialog& main)
-        {
-            EnterRusStation(main,
-                            [&](velk::ui::CDialog& sector)
-                            {
-                                Choose(sector, IDC_RUS_NUMBER_OF_SECTORS, "3");
-                                velk::ui::ScriptDialog(
-                                    [&](velk::ui::CDialog& equipment)
-                                    {
-                                        shown.push_back(equipment.GetTemplateId());
-                                        // A row for each sector's one RE, the rows beyond them empty.
-                                        for (int row = 0; row < kRadioEquipmentRows; ++row)
-                                            offered.push_back(
-                                                Selected(equipment, RadioEquipmentList(0, row)));
-                                        CString text;
-                                        equipment.GetDlgItemText(IDC_RE_SCC, text);
-                                        before = text.GetString();
-                                        Choose(equipment, RadioEquipmentList(kTrxOnA, 0), "2");
-                                        equipment.GetDlgItemText(IDC_RE_SCC, text);
-                                        after = text.GetString();
-                                        equipment.ClickDlgButton(IDOK);
-                                    });
-                                sector.ClickDlgButton(IDC_RUS_RE_SETUP);
-                                velk::ui::ClearScripts();
-                                // The setup ran: OK opens no second radio equipment dialog.
-                                velk::ui::ScriptDialog([&](velk::ui::CDialog& again)
-                                                       { shown.push_back(again.GetTemplateId()); });
-                                sector.ClickDlgButton(IDOK);
-                            });
-            entered = static_cast<CCreateIDB_Dialog&>(main).Config();
-            site = shell_test::ListRows(main, IDC_SITE_CONFIG_LIST, 0, 1);
-            main.ClickDlgButton(IDCANCEL);
-        });
-    frame->SendMessage(WM_COMMAND, ID_CREATE_IDB_STANDARD_METHOD_FOOTER);
-    velk::ui::ClearScripts();
-    EXPECT_EQ(shown, (std::vector<UINT>{IDD_CREATE_IDB_CABINET, IDD_CREATE_IDB_ANTENNA_SECTOR_RUS,
-                                        IDD_CREATE_IDB_RADIO_EQUIPMENT}));
+    CreateRusStation(*frame,
+                     [&](velk::ui::CDialog& sector)
+                     {
+                         Choose(sector, IDC_RUS_NUMBER_OF_SECTORS, "3");
+                         velk::ui::ScriptDialog(
+                             [&](velk::ui::CDialog& equipment)
+                             {
+                                 shown.push_back(equipment.GetTemplateId());
+                                 // A row for each sector's one RE, the rows beyond them empty.
+                                 for (int row = 0; row < kRadioEquipmentRows; ++row)
+                                     offered.push_back(Selected(equipment, RadioEquipmentList(0, row)));
+                                 CString text;
+                                 equipment.GetDlgItemText(IDC_RE_SCC, text);
+                                 before = text.GetString();
+                                 Choose(equipment, RadioEquipmentList(kTrxOnA, 0), "2");
+                                 equipment.GetDlgItemText(IDC_RE_SCC, text);
+                                 after = text.GetString();
+                                 equipment.ClickDlgButton(IDOK);
+                             });
+                         sector.ClickDlgButton(IDC_RUS_RE_SETUP);
+                         velk::ui::ClearScripts();
+                         // The setup ran: OK opens no second radio equipment dialog.
+                         velk::ui::ScriptDialog([&](velk::ui::CDialog& again)
+                                                { shown.push_back(again.GetTemplateId()); });
+                         sector.ClickDlgButton(IDOK);
+                     });
     EXPECT_TRUE(boxes.empty()) << boxes.front();
     EXPECT_EQ(offered, (std::vector<std::string>{"RUS ka", "RUS ka", "RUS ka", "", "", ""}));
     EXPECT_EQ(before, "3x3");
@@ -116,6 +122,89 @@ TEST_F(RusCreateIdbTest, RESetupOpensTheRadioEquipmentDialogWhoseChoiceBecomesTh
         EXPECT_EQ(re.reType, retRUSKa);
         EXPECT_EQ(re.noOfTRXInMCTR[0], s == 0 ? 2 : 3);
         EXPECT_EQ(re.instanceID & 0xFF, s) << "the units numbered in row order";
+    }
+}
+
+// Four sectors on one CPRI ring, term REs chosen in sectors 0 and 2: the dialog forces the REs between
+// them off the term-RE choice and onto the ports that close both rings; OK runs the ring checks, which
+// refuse a ring without a term RE and take this one, and the main dialog's site list shows the text.
+TEST_F(RusCreateIdbTest, FourRingSectorsWithTermREsInSectorsZeroAndTwo)
+{
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    NoteBoxes(4);
+    const auto column = [](velk::ui::CDialog& d, int c)
+    {
+        std::vector<std::string> shown;
+        for (int row = 0; row < 4; ++row)
+        {
+            const int id = RadioEquipmentList(c, row);
+            shown.push_back(Selected(d, id) + (d.GetDlgItem(id)->IsWindowEnabled() ? "" : " (off)"));
+        }
+        return shown;
+    };
+    std::vector<std::string> refused;
+    std::vector<std::string> term;
+    std::vector<std::string> ports;
+    std::vector<std::string> labels;
+    std::string scc;
+    CreateRusStation(
+        *frame,
+        [&](velk::ui::CDialog& sector)
+        {
+            Choose(sector, IDC_RUS_NUMBER_OF_SECTORS, "4");
+            for (int s = 0; s < 4; ++s)
+                Choose(sector, kRusRingIds[s], "Yes");
+            velk::ui::ScriptDialog(
+                [&](velk::ui::CDialog& equipment)
+                {
+                    shown.push_back(equipment.GetTemplateId());
+                    // No term RE on the ring yet: OK tells so (the boxes noted from here on:
+                    // the cabinet's script took the earlier notes with it).
+                    NoteBoxes(4);
+                    equipment.ClickDlgButton(IDOK);
+                    refused = boxes;
+                    boxes.clear();
+                    Choose(equipment, RadioEquipmentList(CCreateIDB_RadioEquipmentDialog::colTermRE, 0),
+                           "Yes");
+                    Choose(equipment, RadioEquipmentList(CCreateIDB_RadioEquipmentDialog::colTermRE, 2),
+                           "Yes");
+                    term = column(equipment, CCreateIDB_RadioEquipmentDialog::colTermRE);
+                    ports = column(equipment, CCreateIDB_RadioEquipmentDialog::colREPort);
+                    for (int row = 0; row < 4; ++row)
+                    {
+                        CString text;
+                        equipment.GetDlgItemText(kRadioEquipmentRingLabels[row], text);
+                        labels.push_back(text.GetString());
+                    }
+                    CString text;
+                    equipment.GetDlgItemText(IDC_RE_SCC, text);
+                    scc = text.GetString();
+                    equipment.ClickDlgButton(IDOK);
+                });
+            sector.ClickDlgButton(IDC_RUS_RE_SETUP);
+            velk::ui::ClearScripts();
+            sector.ClickDlgButton(IDOK);
+        });
+    EXPECT_EQ(refused, (std::vector<std::string>{"No Term RE is selected,please select Term RE"}));
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(term, (std::vector<std::string>{"Yes", "No (off)", "Yes", "No (off)"}));
+    EXPECT_EQ(ports, (std::vector<std::string>{"Data 1", "Data 2 (off)", "Data 1 (off)", "Data 2 (off)"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Ring 0", "Ring 0", "Ring 1", "Ring 1"}));
+    ASSERT_FALSE(scc.empty());
+    ASSERT_FALSE(site.empty());
+    EXPECT_EQ(site.front().substr(0, site.front().find('|')), scc);
+    EXPECT_EQ(std::string(entered.sccString.GetString()), scc);
+    ASSERT_EQ(entered.noOfAntennaSectors, 4);
+    const int termREs[] = {treYes, treNo, treYes, treNo};
+    const int rePorts[] = {rpData1, rpData2, rpData1, rpData2};
+    for (int s = 0; s < 4; ++s)
+    {
+        SCOPED_TRACE(s);
+        const REParams& re = entered.antennaSector[s].antennaSystem[0].re[0];
+        EXPECT_EQ(entered.antennaSector[s].antennaSystem[0].ring, rtYes);
+        EXPECT_EQ(re.termRE, termREs[s]);
+        EXPECT_EQ(re.rePort, rePorts[s]);
     }
 }
 

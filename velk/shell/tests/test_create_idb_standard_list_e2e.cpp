@@ -5,9 +5,16 @@
 #include "program_fixture.h"
 
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "velk/dialogs/create_idb/import_site_specific_data_dialog.h"
+#include "velk/objects/idb/idb_obj.h"
+#include "velk/operation/automation_dispatch.h"
+#include "velk/operation/operation_manager.h"
 #include "velk/operation/progress_dialog.h"
 #include "velk/resources/create_idb_resources.h"
 #include "velk/shell/common/config_list_ctrl.h"
+
+#include "common/common.h"
+#include "platform/ui/controls.h"
 
 #include <filesystem>
 
@@ -24,7 +31,8 @@ protected:
     // step of OK takes what it offers, the list's script runs in the list, the boxes of OK are noted and
     // answered with `answers`.
     void CreateIdb(CMainFrame* frame, const std::function<void(velk::ui::CDialog&)>& list,
-                   std::vector<int> answers = {})
+                   std::vector<int> answers = {}, UINT command = ID_CREATE_IDB_STANDARD_METHOD_FOOTER,
+                   UINT listTemplate = IDD_CREATE_IDB_STANDARD_LIST)
     {
         listBuilt = false;
         velk::ui::ScriptDialog(
@@ -35,7 +43,7 @@ protected:
                 auto step = [&](velk::ui::CDialog& shown)
                 {
                     seen.push_back(shown.GetTemplateId());
-                    if (shown.GetTemplateId() != IDD_CREATE_IDB_STANDARD_LIST)
+                    if (shown.GetTemplateId() != listTemplate)
                     {
                         shown.ClickDlgButton(IDOK);
                         return;
@@ -54,7 +62,7 @@ protected:
                 if (!listBuilt)
                     d.ClickDlgButton(IDCANCEL);
             });
-        frame->SendMessage(WM_COMMAND, ID_CREATE_IDB_STANDARD_METHOD_FOOTER);
+        frame->SendMessage(WM_COMMAND, command);
         velk::ui::ClearScripts();
     }
     static CConfigListCtrl& SccList(velk::ui::CDialog& d)
@@ -116,6 +124,105 @@ TEST_F(StandardListProgramTest, TheNextListAsksAndNoToOverwritingKeepsTheIdbBuil
     EXPECT_EQ(std::filesystem::last_write_time(ConfigCfg()), written);
     EXPECT_EQ(State(), oms_kolm_velk_state_local);
     EXPECT_STREQ(CObjectManager::Get()->GetIDB_Obj()->GetCurrentSCC_String().GetString(), built.GetString());
+}
+
+// Yes to re-use opens the site-data dialog for the new configuration, whose OK builds over the IDB.
+TEST_F(StandardListProgramTest, TheNextListReusesTheSiteDataOfTheIdbItReplaces)
+{
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    CreateIdb(frame, [](velk::ui::CDialog& d) { d.ClickDlgButton(IDOK); });
+    ASSERT_TRUE(listBuilt);
+    seen.clear();
+    // The re-use dialog takes the step script left over, which answers OK.
+    CreateIdb(frame, [](velk::ui::CDialog& d) { d.ClickDlgButton(IDOK); }, {IDYES, IDYES, IDOK});
+    EXPECT_EQ(seen, (std::vector<UINT>{IDD_CREATE_IDB_CABLE_LENGTH, IDD_CREATE_IDB_STANDARD_LIST,
+                                       IDD_IMPORT_SITE_SPECIFIC_DATA}));
+    ASSERT_GE(boxes.size(), 2u) << DataFile("velk.err");
+    EXPECT_EQ(boxes[0], "Do you want to re-use the data in the previous configuration?");
+    EXPECT_EQ(boxes[1], "Do you really want to overwrite the IDB data in the Velk ?");
+    EXPECT_TRUE(listBuilt);
+    EXPECT_EQ(State(), oms_kolm_velk_state_local);
+}
+
+// In Production Mode the expert method over the IDB asks to overwrite, then to re-use, shows the re-use
+// dialog and builds and opens the new IDB from the basic configurations chosen.
+TEST_F(StandardListProgramTest, TheExpertListBuildsOverTheIdbAndReusesItsSiteData)
+{
+    const char* const fileKey = "SOFTWARE\\Halvex AB\\Velk Windows\\File";
+    HKEY key = nullptr;
+    ASSERT_EQ(
+        RegCreateKeyEx(HKEY_CURRENT_USER, fileKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
+    RegCloseKey(key);
+    SetRegValue(fileKey, "Production Mode", DWORD(1), 0);
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    CreateIdb(frame, [](velk::ui::CDialog& d) { d.ClickDlgButton(IDOK); });
+    ASSERT_TRUE(listBuilt);
+    seen.clear();
+    int offered = 0;
+    CreateIdb(
+        frame,
+        [&](velk::ui::CDialog& d)
+        {
+            offered =
+                static_cast<velk::ui::CComboBox*>(d.GetDlgItem(kExpertBasicConfigIds[0][0]))->GetCount();
+            d.ClickDlgButton(IDOK);
+        },
+        {IDYES, IDYES, IDOK}, ID_CREATE_IDB_EXPERT_METHOD_FOOTER, IDD_CREATE_IDB_EXPERT_LIST);
+    EXPECT_GT(offered, 0);
+    EXPECT_EQ(seen, (std::vector<UINT>{IDD_CREATE_IDB_EXPERT_LIST, IDD_IMPORT_SITE_SPECIFIC_DATA}));
+    ASSERT_GE(boxes.size(), 2u) << DataFile("velk.err");
+    EXPECT_EQ(boxes[0], "Do you really want to overwrite the IDB data in the Velk ?");
+    EXPECT_EQ(boxes[1], "Do you want to re-use the data from the previous configuration?");
+    EXPECT_TRUE(listBuilt);
+    EXPECT_TRUE(std::filesystem::exists(ConfigCfg()));
+    EXPECT_EQ(State(), oms_kolm_velk_state_local);
+}
+
+// The automation's import of a ".ssb" the terminal exported, without windows: a good block imports,
+// a refused one fails and opens nothing.
+TEST_F(StandardListProgramTest, TheAutomatedImportRunsWithoutWindowsAndTellsItsResult)
+{
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    CreateIdb(frame, [](velk::ui::CDialog& d) { d.ClickDlgButton(IDOK); });
+    ASSERT_TRUE(listBuilt);
+    CIDB_Obj* idb = CObjectManager::Get()->GetIDB_Obj();
+    const std::string exported = (folder / "site.ssb").string();
+    ASSERT_EQ(idb->ExportSiteSpecificData(nullptr, exported.c_str()), srOK) << DataFile("velk.err");
+    bool windowOpened = false;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            windowOpened = true;
+            d.EndDialog(IDCANCEL);
+        });
+    g_visualMode = 0;
+    struct Case
+    {
+        std::string file;
+        bool done;
+    };
+    const Case cases[] = {{exported, true}, {(folder / "site.SSB").string(), false}};
+    for (const Case& c : cases)
+    {
+        VelkRun run;
+        run.operationIndex = AutomationOperationIndex(ID_SITE_DATA_IMPORT);
+        run.objectName = "IDB";
+        VelkSiteSpecDataImportRun block;
+        block.flags[5] = 1; // Loss
+        block.flags[9] = 1; // All
+        block.fileName = c.file.c_str();
+        run.values = block;
+        VelkResult result;
+        EXPECT_EQ(COperationManager::Get()->AutomationCommand(idb, run, result), c.done) << c.file;
+    }
+    g_visualMode = 1;
+    velk::ui::ClearScripts();
+    EXPECT_FALSE(windowOpened);
+    EXPECT_EQ(State(), oms_kolm_velk_state_local);
 }
 
 } // namespace

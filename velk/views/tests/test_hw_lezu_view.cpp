@@ -114,28 +114,11 @@ protected:
         return handler.GetCableInfo().startY - placed.startY;
     }
 
-    static std::string Cable(const CCable_Handler& h) { return views_test::CableLineWithFlags(h); }
-
-    static std::string Cables(Page& page)
-    {
-        std::string out;
-        for (const auto& [way, list] : page.Cables().Ways())
-            for (INT_PTR i = 0; i < list->GetSize(); ++i)
-                out += Cable(*list->GetAt(i));
-        return out;
-    }
+    static std::string Cables(Page& page) { return views_test::CableLinesWithFlags(page); }
 
     static std::string Widget(const char* kind, int n, CViewObjectButton& w, Page& page)
     {
-        if (!w.IsWindowVisible())
-            return "";
-        std::string text = w.GetText().GetString();
-        for (char& c : text)
-            c = c == '\n' ? '|' : c;
-        std::ostringstream out;
-        out << kind << " " << n << " " << views_test::Place(w, page) << " \"" << text << "\" "
-            << w.GetWgtType() << "/" << w.GetWgtInstance() << (w.GetExternal() ? " external" : "") << "\n";
-        return out.str();
+        return views_test::WidgetLine(kind, n, w, page);
     }
 
     // The shown widgets, the captions, the tree's points, the update rectangle and the cables.

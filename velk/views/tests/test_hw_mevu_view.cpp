@@ -485,14 +485,7 @@ TEST_F(HwMevuViewTest, DisabledBoxesAndTheFeederWays)
         EXPECT_EQ(feederByWay[dwTX].endY, feederByWay[dwRXA].endY - 4);
         EXPECT_FALSE(page.GetDlgItem(IDC_HW_CHECK_RXC)->IsWindowEnabled());
         EXPECT_TRUE(page.GetDlgItem(IDC_HW_CHECK_RXA)->IsWindowEnabled());
-        const auto clickLabel = [&page](UINT label)
-        {
-            DRAWITEMSTRUCT click{};
-            click.CtlID = label;
-            click.itemAction = ODA_SELECT;
-            click.itemState = ODS_SELECTED;
-            page.SendMessage(WM_DRAWITEM, label, reinterpret_cast<LPARAM>(&click));
-        };
+        const auto clickLabel = [&page](UINT label) { views_test::ClickLabel(page, label); };
         clickLabel(IDC_HW_LABEL_RXC);
         EXPECT_EQ(page.IsDlgButtonChecked(IDC_HW_CHECK_RXC), 0u);
         EXPECT_FALSE(page.IsWayShown(dwRXC));

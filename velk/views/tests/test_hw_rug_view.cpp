@@ -90,6 +90,17 @@ protected:
         return out;
     }
 
+    // An update over IDB data that fails `check`: reported on the recoverable road, the busy mark
+    // taken back, no error left pending.
+    void UpdateReporting(CHW_RUG_View& page, const char* check)
+    {
+        busy.clear();
+        page.Update();
+        EXPECT_EQ(busy, (std::vector<int>{1, 0}));
+        EXPECT_NE(NewErrors().find(check), std::string::npos) << check;
+        EXPECT_FALSE(velk::ErrorPending());
+    }
+
     // The shown widgets, the points, the update rectangles and the cables, a line each.
     static std::string Table(CHW_RUG_View& page)
     {
@@ -472,12 +483,8 @@ TEST_F(HwRugViewTest, ACableWithoutItsFourNamesKeepsTheCablesDrawn)
     for (int way = 1; way <= 3; ++way)
         bare[{0, way}] = {{42, 0}, {38, 0}, {20, 0}, {47, 0}};
     Hold(50, 1, {}, bare);
-    busy.clear();
-    page.Update();
+    UpdateReporting(page, "portNames.GetSize() == 4");
     EXPECT_EQ(Cables(page), before);
-    EXPECT_EQ(busy, (std::vector<int>{1, 0}));
-    EXPECT_NE(NewErrors().find("portNames.GetSize() == 4"), std::string::npos);
-    EXPECT_FALSE(velk::ErrorPending());
     host.reset();
 }
 
@@ -500,6 +507,110 @@ TEST_F(HwRugViewTest, ThePageLooksAsItsGoldenPicture)
     EXPECT_IMAGE_GOLDEN(
         image, "hw_rug/radio_page.png",
         (std::vector<QPoint>{onYLink, QPoint(5, 5), QPoint((ru.left + ru.right) / 2, ru.top + 3)}));
+}
+
+// The radio-side port of a feeder ending at a unit: the last name and code for TX, the ones before them
+// for RX, none (the texts kept) for an RX way with fewer than two names; a code list shorter than the
+// names gives an empty code, never one read outside the list.
+TEST(HwRugPorts, AFeedersRadioSidePortFromTheUnitsPortLists)
+{
+    struct Row
+    {
+        DepWayID way;
+        std::vector<const char*> names, codes;
+        bool taken;
+        const char* code;
+        const char* name;
+    };
+    const Row rows[] = {
+        {dwTX, {"TX/RX1", "RF A"}, {"44", "45"}, true, "45", "RF A"},
+        {dwRXA, {"TX/RX1", "RF A"}, {"44", "45"}, true, "44", "TX/RX1"},
+        {dwRXB, {"RF A"}, {"45"}, false, "old", "old"},
+        {dwRXA, {"A", "B", "C"}, {"1"}, true, "", "B"},
+        {dwTX, {"A", "B"}, {}, true, "", "B"},
+        {dwTX, {}, {"1"}, true, "1", ""},
+    };
+    for (const Row& row : rows)
+    {
+        CStringArray names, codes;
+        for (const char* n : row.names)
+            names.Add(n);
+        for (const char* c : row.codes)
+            codes.Add(c);
+        CableInfo info;
+        info.wayId = row.way;
+        info.texts[CableInfo::kEndA_PortCode] = "old";
+        info.texts[CableInfo::kEndA_PortName] = "old";
+        EXPECT_EQ(CHW_RUG_View::SetRadioSidePort(names, codes, info), row.taken);
+        const std::string at = std::to_string(int(row.way)) + "/" + std::to_string(row.names.size()) + "/" +
+                               std::to_string(row.codes.size());
+        EXPECT_EQ(std::string(info.texts[CableInfo::kEndA_PortCode]), row.code) << at;
+        EXPECT_EQ(std::string(info.texts[CableInfo::kEndA_PortName]), row.name) << at;
+    }
+}
+
+// Every Y-link runs level from the DUG bar's right edge to its RUG's left edge, 22 px below the RUG's
+// top.
+TEST_F(HwRugViewTest, TheYLinksRunLevelFromTheDugToTheRugs)
+{
+    Hold();
+    CHW_RUG_View& page = Open();
+    const auto place = [&page](velk::ui::CWnd& w)
+    {
+        RECT r;
+        w.GetWindowRect(&r);
+        page.ScreenToClient(&r);
+        return r;
+    };
+    const RECT dug = place(page.DugBar());
+    const CArray<CCable_Handler*>* links = page.Cables().Way(dwCPRI);
+    ASSERT_NE(links, nullptr);
+    ASSERT_EQ(links->GetSize(), 2);
+    for (INT_PTR i = 0; i < links->GetSize(); ++i)
+    {
+        const CableInfo info = links->GetAt(i)->GetCableInfo();
+        const RECT ru = place(page.RuWidget(info.instance));
+        EXPECT_EQ(info.startX, dug.right) << i;
+        EXPECT_EQ(info.endX, ru.left) << i;
+        EXPECT_EQ(info.startY, ru.top + 22) << i;
+        EXPECT_EQ(info.endY, ru.top + 22) << i;
+    }
+}
+
+// A TRU without its TRX is the IDB's fault: reported on the recoverable road, it ends the Y-links
+// there (those before it stay, none after it is made) while every other cable is drawn and the page
+// goes on.
+TEST_F(HwRugViewTest, ATruWithoutItsTrxEndsTheYLinksOnly)
+{
+    // The TRU's own list of units, which only the object manager fills.
+    struct Units : CTRU_Obj
+    {
+        static auto List() { return &Units::m_funcIdList; }
+    };
+    Hold(50, 1, {{1, 4}, {1, 5}});
+    CHW_RUG_View& page = Open(true);
+    ASSERT_EQ(manager->GetNoOfTRUs(), 3);
+    const std::string before = views_test::VisibleCables(page);
+    ASSERT_EQ(before, "1:42:0 1:38:0 1:40:0 0:5005:0 0:5005:1 0:5005:2 ");
+    CTRU_Obj* tru = manager->GetTRU_Obj(1);
+    ASSERT_NE(tru, nullptr);
+    (tru->*Units::List()).RemoveAll();
+    UpdateReporting(page, "trxInstance != -1");
+    EXPECT_EQ(views_test::VisibleCables(page), "1:42:0 1:38:0 1:40:0 0:5005:0 ");
+    host.reset();
+}
+
+// The band under a RUG's name: "45" reads "450", "18" reads "1800".
+TEST_F(HwRugViewTest, TheRugCaptionsNameTheirBands)
+{
+    Hold();
+    const int bands[] = {4, 1}; // the frequency table's "45" and "18"
+    for (int n = 0; n < 2; ++n)
+        manager->GetRU_Obj(ftTRX, n)->SetFrequency(bands[n]);
+    CHW_RUG_View& page = Open();
+    EXPECT_EQ(std::string(page.RuWidget(0).GetText()), "RUG\n450");
+    EXPECT_EQ(std::string(page.RuWidget(1).GetText()), "RUG\n1800");
+    ExpectNoErrors();
 }
 
 } // namespace

@@ -56,6 +56,7 @@ public:
         velk::ui::SetLaunchRecorder(nullptr);
     }
     std::size_t Count() const { return m_launched.size(); }
+    const std::vector<std::vector<std::string>>& Launched() const { return m_launched; }
     // The file of the topic opened last; empty when none was.
     std::string Last() const
     {

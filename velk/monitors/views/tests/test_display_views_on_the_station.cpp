@@ -2,7 +2,7 @@
 // faulty unit, none, a unit that does not answer; the SFP text port by port; the link dropped while
 // the station is searched; the software read once; the report of the simulator's detected units, RUS
 // hardware and alarm ports.
-#include "station_link_fixture.h"
+#include "station_views_fixture.h"
 
 #include "velk/monitors/views/display_detected_hw_info_view.h"
 #include "velk/monitors/views/display_faulty_ru_view.h"
@@ -28,17 +28,15 @@ namespace
 
 using station_sim::QuilReply;
 
-class StationViewsTest : public operation_test::StationLinkTest
+class StationViewsTest : public views_test::StationViewsBase
 {
 protected:
-    StationViewsTest() : StationLinkTest({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}}, 2, &QuilClientAdapter()) {}
+    StationViewsTest() : StationViewsBase({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}}) {}
     void SetUp() override
     {
-        StationLinkTest::SetUp();
+        StationViewsBase::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(window.Open(800, 600));
-        InstallDisplayViews();
         // The transceiver's fault-status monitor, which the search asks the station for.
         trx = CObjectManager::Get()->GetRU_Obj(ftTRX, 0);
         ASSERT_NE(trx, nullptr);
@@ -47,40 +45,7 @@ protected:
             new StatusParamStruct(*trx->GetStatusParamDefs().GetAt(trx->GetStatusParamDefs().GetSize() - 1)));
         Pump();
     }
-    void TearDown() override
-    {
-        RemoveDisplayViews();
-        COperationManager::RemoveAllViews();
-        window.Close([] { Pump(); });
-        StationLinkTest::TearDown();
-    }
-    template <class View> static View* Newest()
-    {
-        const int count = COperationManager::GetNoOfViews();
-        return count > 0 ? dynamic_cast<View*>(COperationManager::GetView(count - 1)) : nullptr;
-    }
-    static std::string TextOf(CRuledDisplayView* view) { return view->Text().GetString(); }
-    // Nothing of the wait is left: not busy, no capture, no progress dialog, no progress callback.
-    void ExpectNothingHeld()
-    {
-        EXPECT_EQ(journal.busy, 0);
-        EXPECT_EQ(GetCapture(), nullptr);
-        EXPECT_EQ(CProgressDialog::GetProgressDialog(), nullptr);
-        EXPECT_EQ(CBaseObject::GetProgressFunc(), nullptr);
-    }
 
-    // Pumps for up to two seconds of the real clock until the condition holds.
-    template <class Condition> static bool PumpUntil(Condition condition)
-    {
-        for (int i = 0; i < 200 && !condition(); ++i)
-        {
-            Pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return condition();
-    }
-
-    operation_test::MainWindow window;
     CRU_Obj* trx = nullptr;
 };
 

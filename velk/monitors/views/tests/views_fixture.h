@@ -58,6 +58,14 @@ protected:
         return title.GetString();
     }
     static std::string TextOf(CRuledDisplayView* view) { return view->Text().GetString(); }
+    // How many calls the Quil link double noted that begin with `prefix`.
+    int CountCalls(const std::string& prefix) const
+    {
+        int n = 0;
+        for (const std::string& call : quil.calls)
+            n += call.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
     // The view as the user sees it against its golden picture: the edit 5 pixels inside the view, the
     // text in it; the samples are the margin, the edit's border and its empty lower right.
     static void ExpectPicture(CRuledDisplayView* view)

@@ -1,0 +1,124 @@
+// Create IDB's "Current IDB" end to end: the built terminal connected over TCP/IP to the station
+// simulator holding an IDB the content created, Read IDB and Disconnect, then the Create-IDB main
+// dialog's "Current IDB": its lists show the station's cabinets and sectors and the DBB list its DBB.
+// Unconnected and without an IDB, "Current IDB" is off.
+#include "create_idb_script.h"
+#include "program_fixture.h"
+
+#include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "velk/resources/create_idb_resources.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using shell_test::ListRows;
+using shell_test::ProgramTest;
+using namespace velk::resources;
+
+class CurrentIdbProgramTest : public ProgramTest
+{
+protected:
+    // What the main dialog shows once "Current IDB" is pressed, after Connect and Read IDB.
+    struct Shown
+    {
+        bool offered = false;
+        std::vector<std::string> cabinets;
+        std::vector<std::string> sectors;
+        std::vector<std::string> dbb;
+        ConfigParams config;
+    };
+
+    // Connect and Read IDB, then Disconnect: Create IDB is offered while the terminal keeps the
+    // station's IDB, not while it is connected to the station whose IDB it holds.
+    void ReadAndDisconnect(CMainFrame* frame)
+    {
+        ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame));
+        NoteBoxes(4);
+        frame->SendMessage(WM_COMMAND, shell_test::kDisconnect);
+        CObjectManager::GetApp()->WaitDisconnectKolm();
+        velk::ui::ClearScripts();
+        ASSERT_EQ(State(), 2);
+        boxes.clear();
+    }
+
+    // The station the content creates from the list, read, then "Current IDB": the cabinets of the
+    // radio kind, sectors in both lists, nothing told; the lists' rows as the golden has them.
+    Shown ReadBack(const char* list, int radioKind, const char* golden)
+    {
+        Shown shown;
+        HoldCreatedStation(list);
+        CMainFrame* const frame = StartProgram();
+        if (HasFatalFailure() || frame == nullptr)
+            return shown;
+        ReadAndDisconnect(frame);
+        if (HasFatalFailure())
+            return shown;
+        shown = PressCurrentIdb(frame);
+        EXPECT_TRUE(shown.offered);
+        EXPECT_TRUE(boxes.empty()) << boxes.front();
+        EXPECT_GE(shown.config.noOfCabinets, 1);
+        EXPECT_EQ(shown.config.cabinet[0].radioUnitTypeID, radioKind);
+        EXPECT_GE(shown.config.noOfAntennaSectors, 1);
+        EXPECT_FALSE(shown.cabinets.empty());
+        EXPECT_FALSE(shown.sectors.empty());
+        EXPECT_EQ(DataFile("velk.err"), "");
+        EXPECT_GOLDEN(testing::PrintToString(shown.cabinets) + "\n" + testing::PrintToString(shown.sectors) +
+                          "\n",
+                      golden);
+        return shown;
+    }
+
+    Shown PressCurrentIdb(CMainFrame* frame)
+    {
+        Shown shown;
+        velk::ui::ScriptDialog(
+            [&shown](velk::ui::CDialog& d)
+            {
+                shown.offered = d.GetDlgItem(IDC_CURRENT_IDB)->IsWindowEnabled() != FALSE;
+                if (shown.offered)
+                    d.ClickDlgButton(IDC_CURRENT_IDB);
+                shown.cabinets = ListRows(d, IDC_CABINET_LIST, 0, 3);
+                shown.sectors = ListRows(d, IDC_ANTENNA_LIST, 0, 1);
+                auto& combo = *static_cast<velk::ui::CComboBox*>(d.GetDlgItem(IDC_DBB_COMBO));
+                for (int i = 0; i < combo.GetCount(); ++i)
+                {
+                    CString text;
+                    combo.GetLBText(i, text);
+                    shown.dbb.emplace_back(text.GetString());
+                }
+                shown.config = static_cast<CCreateIDB_Dialog&>(d).Config();
+                if (d.GetSafeHwnd() != nullptr && d.IsModalLoopRunning())
+                    d.ClickDlgButton(IDCANCEL);
+            });
+        NoteBoxes(4);
+        frame->SendMessage(WM_COMMAND, ID_CREATE_IDB_STANDARD_METHOD_FOOTER);
+        velk::ui::ClearScripts();
+        return shown;
+    }
+};
+
+TEST_F(CurrentIdbProgramTest, TheCurrentIdbOfARusStationShowsItsCabinetsSectorsAndDbb)
+{
+    const Shown shown = ReadBack("Lafe", rutRUS, "create_idb_current_rus.txt");
+    // The DBB of the station's configuration id, in the record the DBB list is filled from.
+    EXPECT_NE(shown.config.dbb, int(dbbUndefined));
+}
+
+TEST_F(CurrentIdbProgramTest, TheCurrentIdbOfAClassicStationShowsItsCabinetsAndSectors)
+{
+    const Shown shown = ReadBack("Bira", rutTRU, "create_idb_current_classic.txt");
+    // A classic first cabinet: the DBB list holds one empty entry.
+    EXPECT_EQ(shown.dbb, std::vector<std::string>{""});
+}
+
+TEST_F(CurrentIdbProgramTest, UnconnectedWithoutAnIdbTheCurrentIdbIsOff)
+{
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(PressCurrentIdb(frame).offered);
+}
+
+} // namespace
