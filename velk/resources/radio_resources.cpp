@@ -689,6 +689,128 @@ const DialogControl kHwRugViewControls[] = {
     {kHwRugRiTextIds[5], ControlKind::kStatic, "RI F <-------------> Data", kHiddenText, 24, 320, 69, 8},
 };
 
+// The radio pages of the Lezu cabinets and of the DokaV2 model share the way filters and the Faults box
+// along the top, the main unit over the three radio units, and the three antenna-system boxes (hidden:
+// the antenna widgets are laid over them) with their captions and fifteen antenna widgets each.
+constexpr DialogControl kHwLezuDokaCommonControls[] = {
+    {IDC_HW_CHECK_TX, ControlKind::kButton, "", kCheck, 11, 10, 8, 10},
+    {IDC_HW_LABEL_TX, ControlKind::kButton, "TX", kLabel, 19, 10, 23, 10},
+    {IDC_HW_CHECK_RXA, ControlKind::kButton, "", kCheck, 51, 10, 8, 10},
+    {IDC_HW_LABEL_RXA, ControlKind::kButton, "RXA", kLabel, 59, 10, 23, 10},
+    {IDC_HW_CHECK_RXB, ControlKind::kButton, "", kCheck, 91, 10, 8, 10},
+    {IDC_HW_LABEL_RXB, ControlKind::kButton, "RXB", kLabel, 99, 10, 23, 10},
+    {IDC_HW_CHECK_FAULTS, ControlKind::kButton, "", kCheck, 131, 10, 8, 10},
+    {IDC_HW_LABEL_FAULTS, ControlKind::kButton, "Faults", kLabel, 139, 10, 23, 10},
+    {IDC_HW_MAIN_RU_REMOTE, ControlKind::kButton, "IXU", kUnit, 17, 29, 50, 18},
+    {kHwRemoteTruIds[0], ControlKind::kButton, "RRU", kUnit, 17, 54, 50, 32},
+    {kHwRemoteTruIds[1], ControlKind::kButton, "RRU", kUnit, 17, 118, 50, 32},
+    {kHwRemoteTruIds[2], ControlKind::kButton, "RRU", kUnit, 17, 182, 50, 32},
+    {IDC_HW_ANT_SYS_A, ControlKind::kButton, "Antenna", kHiddenUnit, 209, 47, 30, 57},
+    {IDC_HW_ANT_SYS_B, ControlKind::kButton, "Antenna", kHiddenUnit, 209, 121, 30, 57},
+    {IDC_HW_ANT_SYS_C, ControlKind::kButton, "Antenna", kHiddenUnit, 209, 197, 30, 49},
+    {IDC_HW_ANT_CAPTION_A, ControlKind::kStatic, "Antenna System", kCaption, 188, 30, 62, 16},
+    {IDC_HW_ANT_CAPTION_B, ControlKind::kStatic, "Antenna System", kCaption, 188, 106, 62, 16},
+    {IDC_HW_ANT_CAPTION_C, ControlKind::kStatic, "Antenna System", kCaption, 188, 181, 62, 16},
+    {IDC_HW_ANTENNA_A + 0, ControlKind::kButton, "", kHiddenUnit, 209, 47, 30, 10},
+    {IDC_HW_ANTENNA_A + 1, ControlKind::kButton, "", kHiddenUnit, 209, 47, 30, 10},
+    {IDC_HW_ANTENNA_A + 2, ControlKind::kButton, "", kHiddenUnit, 209, 47, 30, 10},
+    {IDC_HW_ANTENNA_A + 3, ControlKind::kButton, "", kHiddenUnit, 209, 47, 30, 10},
+    {IDC_HW_ANTENNA_A + 4, ControlKind::kButton, "", kHiddenUnit, 209, 47, 30, 10},
+    {IDC_HW_ANTENNA_A + 5, ControlKind::kButton, "", kHiddenUnit, 209, 47, 30, 10},
+    {IDC_HW_ANTENNA_A + 6, ControlKind::kButton, "", kHiddenUnit, 209, 47, 30, 10},
+    {IDC_HW_ANTENNA_A + 7, ControlKind::kButton, "", kHiddenUnit, 209, 47, 30, 10},
+    {IDC_HW_ANTENNA_A + 8, ControlKind::kButton, "", kHiddenUnit, 209, 47, 30, 10},
+    {IDC_HW_ANTENNA_A + 9, ControlKind::kButton, "", kHiddenUnit, 209, 47, 30, 10},
+    {IDC_HW_ANTENNA_A + 10, ControlKind::kButton, "", kHiddenUnit, 209, 47, 30, 10},
+    {IDC_HW_ANTENNA_A + 11, ControlKind::kButton, "", kHiddenUnit, 209, 47, 30, 10},
+    {IDC_HW_ANTENNA_A + 12, ControlKind::kButton, "", kHiddenUnit, 209, 47, 30, 10},
+    {IDC_HW_ANTENNA_A + 13, ControlKind::kButton, "", kHiddenUnit, 209, 47, 30, 10},
+    {IDC_HW_ANTENNA_A + 14, ControlKind::kButton, "", kHiddenUnit, 209, 47, 30, 10},
+    {IDC_HW_ANTENNA_B + 0, ControlKind::kButton, "", kHiddenUnit, 209, 121, 30, 10},
+    {IDC_HW_ANTENNA_B + 1, ControlKind::kButton, "", kHiddenUnit, 209, 121, 30, 10},
+    {IDC_HW_ANTENNA_B + 2, ControlKind::kButton, "", kHiddenUnit, 209, 121, 30, 10},
+    {IDC_HW_ANTENNA_B + 3, ControlKind::kButton, "", kHiddenUnit, 209, 121, 30, 10},
+    {IDC_HW_ANTENNA_B + 4, ControlKind::kButton, "", kHiddenUnit, 209, 121, 30, 10},
+    {IDC_HW_ANTENNA_B + 5, ControlKind::kButton, "", kHiddenUnit, 209, 121, 30, 10},
+    {IDC_HW_ANTENNA_B + 6, ControlKind::kButton, "", kHiddenUnit, 209, 121, 30, 10},
+    {IDC_HW_ANTENNA_B + 7, ControlKind::kButton, "", kHiddenUnit, 209, 121, 30, 10},
+    {IDC_HW_ANTENNA_B + 8, ControlKind::kButton, "", kHiddenUnit, 209, 121, 30, 10},
+    {IDC_HW_ANTENNA_B + 9, ControlKind::kButton, "", kHiddenUnit, 209, 121, 30, 10},
+    {IDC_HW_ANTENNA_B + 10, ControlKind::kButton, "", kHiddenUnit, 209, 121, 30, 10},
+    {IDC_HW_ANTENNA_B + 11, ControlKind::kButton, "", kHiddenUnit, 209, 121, 30, 10},
+    {IDC_HW_ANTENNA_B + 12, ControlKind::kButton, "", kHiddenUnit, 209, 121, 30, 10},
+    {IDC_HW_ANTENNA_B + 13, ControlKind::kButton, "", kHiddenUnit, 209, 121, 30, 10},
+    {IDC_HW_ANTENNA_B + 14, ControlKind::kButton, "", kHiddenUnit, 209, 121, 30, 10},
+    {IDC_HW_ANTENNA_C + 0, ControlKind::kButton, "", kHiddenUnit, 209, 197, 30, 10},
+    {IDC_HW_ANTENNA_C + 1, ControlKind::kButton, "", kHiddenUnit, 209, 197, 30, 10},
+    {IDC_HW_ANTENNA_C + 2, ControlKind::kButton, "", kHiddenUnit, 209, 197, 30, 10},
+    {IDC_HW_ANTENNA_C + 3, ControlKind::kButton, "", kHiddenUnit, 209, 197, 30, 10},
+    {IDC_HW_ANTENNA_C + 4, ControlKind::kButton, "", kHiddenUnit, 209, 197, 30, 10},
+    {IDC_HW_ANTENNA_C + 5, ControlKind::kButton, "", kHiddenUnit, 209, 197, 30, 10},
+    {IDC_HW_ANTENNA_C + 6, ControlKind::kButton, "", kHiddenUnit, 209, 197, 30, 10},
+    {IDC_HW_ANTENNA_C + 7, ControlKind::kButton, "", kHiddenUnit, 209, 197, 30, 10},
+    {IDC_HW_ANTENNA_C + 8, ControlKind::kButton, "", kHiddenUnit, 209, 197, 30, 10},
+    {IDC_HW_ANTENNA_C + 9, ControlKind::kButton, "", kHiddenUnit, 209, 197, 30, 10},
+    {IDC_HW_ANTENNA_C + 10, ControlKind::kButton, "", kHiddenUnit, 209, 197, 30, 10},
+    {IDC_HW_ANTENNA_C + 11, ControlKind::kButton, "", kHiddenUnit, 209, 197, 30, 10},
+    {IDC_HW_ANTENNA_C + 12, ControlKind::kButton, "", kHiddenUnit, 209, 197, 30, 10},
+    {IDC_HW_ANTENNA_C + 13, ControlKind::kButton, "", kHiddenUnit, 209, 197, 30, 10},
+    {IDC_HW_ANTENNA_C + 14, ControlKind::kButton, "", kHiddenUnit, 209, 197, 30, 10},
+};
+// The Lezu page's own: the RXBP and external-RRU slots between the radio units, the two micro
+// cabinets below them, and the TMAs.
+constexpr DialogControl kHwLezuOwnControls[] = {
+    {kHwLezuRxbpIds[0], ControlKind::kButton, "RRU_EXT/RXBP", kUnit, 17, 90, 50, 18},
+    {kHwLezuRxbpIds[1], ControlKind::kButton, "RXBP", kUnit, 17, 153, 50, 18},
+    {kHwLezuRxbpIds[2], ControlKind::kButton, "RRU_EXT/RXBP", kUnit, 17, 218, 50, 18},
+    {kHwLezuMicroIds[0], ControlKind::kButton, "Micro Cabinet", kUnit, 17, 242, 50, 32},
+    {kHwLezuMicroIds[1], ControlKind::kButton, "Micro Cabinet", kUnit, 17, 281, 50, 32},
+    {kHwRugTmaIds[0], ControlKind::kButton, "TMA", kUnit, 177, 47, 32, 15},
+    {kHwRugTmaIds[1], ControlKind::kButton, "TMA", kUnit, 177, 61, 32, 15},
+    {kHwRugTmaIds[2], ControlKind::kButton, "TMA", kUnit, 177, 75, 32, 15},
+    {kHwRugTmaIds[3], ControlKind::kButton, "TMA", kUnit, 177, 89, 32, 15},
+    {kHwRugTmaIds[4], ControlKind::kButton, "TMA", kUnit, 177, 122, 32, 15},
+    {kHwRugTmaIds[5], ControlKind::kButton, "TMA", kUnit, 177, 136, 32, 15},
+    {kHwRugTmaIds[6], ControlKind::kButton, "TMA", kUnit, 177, 150, 32, 15},
+    {kHwRugTmaIds[7], ControlKind::kButton, "TMA", kUnit, 177, 164, 32, 15},
+    {kHwRugTmaIds[8], ControlKind::kButton, "TMA", kUnit, 177, 197, 32, 15},
+    {kHwRugTmaIds[9], ControlKind::kButton, "TMA", kUnit, 177, 211, 32, 15},
+    {kHwRugTmaIds[10], ControlKind::kButton, "TMA", kUnit, 177, 225, 32, 15},
+    {kHwRugTmaIds[11], ControlKind::kButton, "TMA", kUnit, 177, 240, 32, 15},
+};
+// The DokaV2 page's own: the two tall splitter or EHCU boxes between the radio units and the antennas,
+// and the TMAs.
+constexpr DialogControl kHwDokaV2OwnControls[] = {
+    {kHwDokaSplitterIds[0], ControlKind::kButton, "SPLITTER 0", kUnit, 87, 44, 18, 180},
+    {kHwDokaSplitterIds[1], ControlKind::kButton, "SPLITTER 1", kUnit, 129, 44, 18, 180},
+    {kHwRugTmaIds[0], ControlKind::kButton, "TMA", kUnit, 177, 47, 32, 15},
+    {kHwRugTmaIds[1], ControlKind::kButton, "TMA", kUnit, 177, 61, 32, 15},
+    {kHwRugTmaIds[2], ControlKind::kButton, "TMA", kUnit, 177, 75, 32, 15},
+    {kHwRugTmaIds[3], ControlKind::kButton, "TMA", kUnit, 177, 89, 32, 15},
+    {kHwRugTmaIds[4], ControlKind::kButton, "TMA", kUnit, 177, 122, 32, 15},
+    {kHwRugTmaIds[5], ControlKind::kButton, "TMA", kUnit, 177, 136, 32, 15},
+    {kHwRugTmaIds[6], ControlKind::kButton, "TMA", kUnit, 177, 150, 32, 15},
+    {kHwRugTmaIds[7], ControlKind::kButton, "TMA", kUnit, 177, 164, 32, 15},
+    {kHwRugTmaIds[8], ControlKind::kButton, "TMA", kUnit, 177, 197, 32, 15},
+    {kHwRugTmaIds[9], ControlKind::kButton, "TMA", kUnit, 177, 211, 32, 15},
+    {kHwRugTmaIds[10], ControlKind::kButton, "TMA", kUnit, 177, 224, 32, 15},
+    {kHwRugTmaIds[11], ControlKind::kButton, "TMA", kUnit, 177, 240, 32, 15},
+};
+
+template <std::size_t A, std::size_t B>
+constexpr std::array<DialogControl, A + B> Joined(const DialogControl (&first)[A],
+                                                  const DialogControl (&second)[B])
+{
+    std::array<DialogControl, A + B> all{};
+    for (std::size_t i = 0; i < A; ++i)
+        all[i] = first[i];
+    for (std::size_t i = 0; i < B; ++i)
+        all[A + i] = second[i];
+    return all;
+}
+constexpr auto kHwLezuViewControls = Joined(kHwLezuDokaCommonControls, kHwLezuOwnControls);
+constexpr auto kHwDokaV2ViewControls = Joined(kHwLezuDokaCommonControls, kHwDokaV2OwnControls);
+
 // The radio page of the DXU cabinets with combining units: the way filters, the Filter, internal-ways
 // and Faults boxes along the top, the DXU over six TRUs on the left, the CXUs, HCU and splitters as
 // tall columns, the CDU column with the MCPAs, the external CDU and DRUs, the TMAs and the six
@@ -875,6 +997,8 @@ const DialogTemplate kDialogs[] = {
     {IDD_HW_CDU_D_VIEW, "Hardware", "MS Sans Serif", 8, kPage, 252, 469, kHwCduD_ViewControls},
     {IDD_HW_MICRO_VIEW, "Hardware", "MS Sans Serif", 8, kPage, 201, 214, kHwMicroViewControls},
     {IDD_HW_RUG_VIEW, "Hardware", "MS Sans Serif", 8, kPage, 328, 370, kHwRugViewControls},
+    {IDD_HW_LEZU_VIEW, "Radio", "MS Sans Serif", 8, kPage, 273, 415, kHwLezuViewControls},
+    {IDD_HW_DOKAV2_VIEW, "Radio", "MS Sans Serif", 8, kPage, 273, 415, kHwDokaV2ViewControls},
     {IDD_HW_FUVO_VIEW, "Hardware", "MS Sans Serif", 8, kPage, 384, 366, kHwFuvoViewControls},
 };
 

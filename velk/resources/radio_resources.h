@@ -77,6 +77,9 @@ enum : UINT
     IDC_HW_MICRO_2 = 8207,
     // The radio page of a DUG with RUG radio units (its DUG bar is the DXU control).
     IDD_HW_RUG_VIEW = 8034,
+    // The radio pages of the Lezu cabinets and of the DokaV2 model.
+    IDD_HW_LEZU_VIEW = 8022,
+    IDD_HW_DOKAV2_VIEW = 8032,
     // The radio page of the DXU cabinets with combining units: its internal units, MCPAs, external
     // units and the box that shows the radio ways inside the combining units.
     IDD_HW_FUVO_VIEW = 8015,
@@ -141,6 +144,12 @@ inline constexpr std::array<int, 24> kHwRugTmaIds = {8360, 8286, 8289, 8292, 829
                                                      8305, 8307, 8309, 8311, 8361, 8444, 8440, 8441,
                                                      8438, 8439, 8443, 8445, 8436, 8437, 8446, 8442};
 inline constexpr std::array<int, 6> kHwRugRiTextIds = {8474, 8475, 8476, 8477, 8478, 8479};
+
+// The Lezu page's RXBP slots 0 to 2 (between the radio units) and its two micro cabinets; the DokaV2
+// page's two splitter or EHCU boxes.
+inline constexpr std::array<int, 3> kHwLezuRxbpIds = {8384, 8280, 8385};
+inline constexpr std::array<int, 2> kHwLezuMicroIds = {8362, 8363};
+inline constexpr std::array<int, 2> kHwDokaSplitterIds = {8448, 8449};
 
 velk::ui::ResourceModule RadioTables();
 

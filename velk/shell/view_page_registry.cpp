@@ -33,6 +33,8 @@
 #include "velk/views/cabinet/cabinet_main_remote_view.h"
 #include "velk/views/empty_view.h"
 #include "velk/views/hw_cdu_d_view.h"
+#include "velk/views/hw_dokaV2_view.h"
+#include "velk/views/hw_lezu_view.h"
 #include "velk/views/hw_mevu_view.h"
 #include "velk/views/hw_micro_view.h"
 #include "velk/views/hw_pico_view.h"
@@ -120,6 +122,8 @@ const ViewPageClass kClasses[] = {
     VELK_CLASS_ROW(PageWithout, CHW_CduD_View),
     VELK_CLASS_ROW(PageWithout, CHW_MicroView),
     VELK_CLASS_ROW(PageWithout, CHW_RUG_View),
+    VELK_CLASS_ROW(PageWithout, CHW_Lezu_View),
+    VELK_CLASS_ROW(PageWithout, CHW_DokaV2_View),
     VELK_CLASS_ROW(PageWithout, CHW_Fuvo_View),
     VELK_CLASS_ROW(PageWithout, CObject_View),
 };

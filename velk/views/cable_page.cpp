@@ -153,7 +153,7 @@ void CCablePage::DrawConnectionMarker(CDC& dc, int x, int y, const CString& port
     {
         square.right = x + 8;
         velk::ui::CPen frame(PS_SOLID, 1, RGB(0, 0, 0));
-        velk::ui::CBrush fill(kBiasInjectorFill);
+        velk::ui::CBrush fill(m_policy.biasInjectorFill);
         velk::ui::CPen* oldPen = dc.SelectObject(&frame);
         velk::ui::CBrush* oldBrush = dc.SelectObject(&fill);
         dc.Rectangle(&square);

@@ -28,12 +28,15 @@ class CWnd;
 class CCablePage
 {
 public:
+    static constexpr COLORREF kBiasInjectorFill = 0xF0DCCF;
     struct Policy
     {
         // One marker tooltip per colour, in this order; a marker of another colour gets none.
         std::vector<COLORREF> markerColours;
         // The radio-group and external-unit rules of ShowHideCable (the pages of the newer series).
         bool radioGroupRules = false;
+        // The fill of the bias-injector box.
+        COLORREF biasInjectorFill = kBiasInjectorFill;
     };
     // Whether a cable shows, from the show asked for (a page without a filter answers `show`).
     using CableFilter = std::function<bool(const CableInfo& info, bool show)>;
@@ -49,7 +52,6 @@ public:
     };
     static constexpr int kCableOffset = 4;
     static constexpr int kBiasInjectorOffset = 8;
-    static constexpr COLORREF kBiasInjectorFill = 0xF0DCCF;
 
     CCablePage(CObjectManager* manager, velk::ui::CWnd* page, Policy policy);
     ~CCablePage();

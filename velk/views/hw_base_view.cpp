@@ -7,6 +7,7 @@
 #include "velk/objects/object_manager.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/antenna.h"
+#include "velk/objects/units/cable.h"
 #include "velk/objects/units/ru.h"
 #include "velk/operation/operation_instance.h"
 #include "velk/operation/operation_manager.h"
@@ -580,6 +581,45 @@ void CHW_BaseView::CollectDependencyWayUnits(const FuncId& unit, const CArray<Fu
 
 // ---- Shared by the radio pages ----
 
+void CHW_BaseView::TakeExtentAndBindWidgets()
+{
+    RECT client{};
+    GetClientRect(&client);
+    m_pageWidth = client.right - client.left;
+    m_pageHeight = client.bottom - client.top;
+    for (INT_PTR i = 0; i < m_pWidgetArray->GetSize(); ++i)
+        SetClientPtr(m_pWidgetArray->GetAt(i));
+}
+
+bool CHW_BaseView::ReadCableConnections(CCableObj& cable, CStringArray& names, CStringArray& codes,
+                                        CArray<DepWayID, DepWayID>& ways)
+{
+    cable.GetCableConnections(names, codes, ways);
+    if (names.GetSize() != 4)
+    {
+        VELK_DATA_ERROR("portNames.GetSize() == 4");
+        return false;
+    }
+    if (codes.GetSize() != 4)
+    {
+        VELK_DATA_ERROR("portCodes.GetSize() == 4");
+        return false;
+    }
+    return true;
+}
+
+void CHW_BaseView::SetCableEnds(CableInfo& info, const CStringArray& names, const CStringArray& codes,
+                                const CString& cableName)
+{
+    info.texts[CableInfo::kEndA_Unit] = names[0];
+    info.texts[CableInfo::kEndA_PortCode] = codes[1];
+    info.texts[CableInfo::kEndA_PortName] = names[1];
+    info.texts[CableInfo::kEndB_Unit] = names[2];
+    info.texts[CableInfo::kEndB_PortCode] = codes[3];
+    info.texts[CableInfo::kEndB_PortName] = names[3];
+    info.texts[CableInfo::kCableName] = cableName;
+}
+
 RECT CHW_BaseView::PlaceOnPage(const velk::ui::CWnd& widget, const RECT& pageRect)
 {
     RECT r;
@@ -781,7 +821,19 @@ void CHW_BaseView::ShowHideAntennaSystem(CArray<AntRes*>& list, UINT systemId, U
         label->ShowWindow(SW_HIDE);
 }
 
-void CHW_BaseView::PlaceTmas(CableEnds& ends)
+bool CHW_BaseView::CaptionAntennaSystems(CArray<AntRes*>* lists, std::span<const int> systemIds,
+                                         std::span<const int> captionIds)
+{
+    CString captions[MAX_NO_OF_ANTENNA_SECTORS];
+    GetAntennaSystemString(captions[0], captions[1], captions[2], captions[3], captions[4], captions[5]);
+    if (!facade::NoErrorPending())
+        return false;
+    for (std::size_t s = 0; s < systemIds.size() && s < captionIds.size() && s < std::size(captions); ++s)
+        ShowHideAntennaSystem(lists[s], UINT(systemIds[s]), UINT(captionIds[s]), captions[s]);
+    return true;
+}
+
+void CHW_BaseView::PlaceTmas(CableEnds& ends, bool hideWithoutAntenna)
 {
     VELK_TRACE_FUNCTION("CHW_BaseView::PlaceTmas()");
     CApp* app = CObjectManager::GetApp();
@@ -803,7 +855,13 @@ void CHW_BaseView::PlaceTmas(CableEnds& ends)
                 }
                 button->SetWgtType(type, oetRU);
                 button->SetWgtInstance(units[i].instance);
-                if (velk::ui::CWnd* antenna = GetDlgItem(ends.GetAntResId(GetAntennaInstance(units[i]))))
+                const int antennaId = ends.GetAntResId(GetAntennaInstance(units[i]));
+                if (antennaId == 0 && hideWithoutAntenna)
+                {
+                    VELK_TRACE_MSG("A TMA whose antenna has no widget is not shown");
+                    continue;
+                }
+                if (velk::ui::CWnd* antenna = GetDlgItem(antennaId))
                 {
                     RECT client;
                     antenna->GetWindowRect(&client);

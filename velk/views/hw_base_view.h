@@ -16,6 +16,7 @@
 #include <utility>
 
 class CCablePage;
+class CCableObj;
 struct CableInfo;
 
 class CHW_BaseView : public CBaseView
@@ -155,6 +156,10 @@ public:
     // The antenna at the end of the way (TX, RXA or RXB) of the unit's first main unit that holds it.
     int GetAntennaInstance(const FuncId& unit);
     void AddAntennasToAntennaSystem(CArray<AntRes*>& list, UINT firstId);
+    // Every antenna system given captioned from the IDB's basic configurations (ShowHideAntennaSystem
+    // each); false when the captions could not be read.
+    bool CaptionAntennaSystems(CArray<AntRes*>* lists, std::span<const int> systemIds,
+                               std::span<const int> captionIds);
     // Stacks one antenna system's antennas in its box, `height` each (17 px at the least), below the
     // running bottom of the systems above: a caption that would overlap it moves down by the overlap
     // plus 15 px, and the antennas with it. The new running bottom; an empty list leaves it.
@@ -165,8 +170,9 @@ public:
     // A system with antennas sorted and captioned; one without hidden with its caption.
     void ShowHideAntennaSystem(CArray<AntRes*>& list, UINT systemId, UINT captionId, const CString& caption);
     // Every TMA, not expected then expected, of branch A then B, bound to its widget and moved left of
-    // its antenna's widget; a TMA without a widget is reported and ends the placing.
-    void PlaceTmas(CableEnds& ends);
+    // its antenna's widget; a TMA without a widget is reported and ends the placing. With
+    // `hideWithoutAntenna`, a TMA whose antenna has no widget is traced and stays hidden.
+    void PlaceTmas(CableEnds& ends, bool hideWithoutAntenna = false);
     // A feeder's ends: end B at the middle of its TMA's or antenna's left edge, end A at its radio-side
     // unit; a TX feeder shifted at both ends, by `txShiftOn44` when its end-A port code is "44", else by
     // `txShift`. False for a cable that is not a feeder.
@@ -207,6 +213,15 @@ protected:
     // `clicked` with the box's row.
     static bool IsWayBoxCommand(UINT id, UINT code, const WayLabel* labels, std::size_t count,
                                 const std::function<void(const WayLabel& row)>& clicked);
+    // The scroll extent made the page's client size, and every widget of the array bound to its object.
+    void TakeExtentAndBindWidgets();
+    // A cable object's four end names and codes and its ways; false, reported as the IDB's fault, when
+    // the names or the codes are not four.
+    static bool ReadCableConnections(CCableObj& cable, CStringArray& names, CStringArray& codes,
+                                     CArray<DepWayID, DepWayID>& ways);
+    // A record's ends from those four names and codes, and its cable's name.
+    static void SetCableEnds(CableInfo& info, const CStringArray& names, const CStringArray& codes,
+                             const CString& cableName);
     // Frees every record of the lists given and empties them.
     void ClearLines(std::initializer_list<LineList> lists);
     // Shows or hides the Faults box and its label by the terminal state.

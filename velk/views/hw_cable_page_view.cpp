@@ -72,6 +72,17 @@ void CHW_CablePageView::OnWayBox(const WayLabel& row)
         OnCheckWay(row.way, row.check);
 }
 
+void CHW_CablePageView::OnCheckWay(DepWayID way, UINT check)
+{
+    m_wayStates[way] = IsDlgButtonChecked(int(check)) != 0 ? 1 : 0;
+    ResetTooltips();
+    {
+        velk::ui::CClientDC dc(this);
+        ShowHideCable(dc, way, false);
+    }
+    InvalidateUpdateRects();
+}
+
 void CHW_CablePageView::OnCheckFilter()
 {
     m_filter = IsDlgButtonChecked(IDC_HW_CHECK_FILTER) != 0 ? 1 : 0;
@@ -176,19 +187,10 @@ bool CHW_CablePageView::CollectCableRecords(CArray<CableInfo>& records, const Wa
             continue;
         CStringArray names, codes;
         CArray<DepWayID, DepWayID> ways;
-        cable->GetCableConnections(names, codes, ways);
         // The names and codes come from the IDB: a cable that does not give four of each ends the
         // rebuild, reported.
-        if (names.GetSize() != 4)
-        {
-            VELK_DATA_ERROR("portNames.GetSize() == 4");
+        if (!ReadCableConnections(*cable, names, codes, ways))
             VELK_ERROR_RETURN_RECOVER(false);
-        }
-        if (codes.GetSize() != 4)
-        {
-            VELK_DATA_ERROR("portCodes.GetSize() == 4");
-            VELK_ERROR_RETURN_RECOVER(false);
-        }
         CString cableName;
         cable->GetName(cableName);
         CArray<FuncId, const FuncId&> mains;
@@ -204,13 +206,7 @@ bool CHW_CablePageView::CollectCableRecords(CArray<CableInfo>& records, const Wa
             info.wayId = ways[w];
             info.funcType = cable->GetFuncType();
             info.instance = BYTE(cable->GetIndex());
-            info.texts[CableInfo::kEndA_Unit] = names[0];
-            info.texts[CableInfo::kEndA_PortCode] = codes[1];
-            info.texts[CableInfo::kEndA_PortName] = names[1];
-            info.texts[CableInfo::kEndB_Unit] = names[2];
-            info.texts[CableInfo::kEndB_PortCode] = codes[3];
-            info.texts[CableInfo::kEndB_PortName] = names[3];
-            info.texts[CableInfo::kCableName] = cableName;
+            SetCableEnds(info, names, codes, cableName);
             wayUnits(info, mains, mainWays);
             records.Add(info);
         }
@@ -267,6 +263,17 @@ void CHW_CablePageView::HandBiasInjectorsToTx(CArray<CableInfo>& records)
             }
         }
     }
+}
+
+bool CHW_CablePageView::SetRadioSidePort(const CStringArray& names, const CStringArray& codes,
+                                         CableInfo& info)
+{
+    const INT_PTR back = info.wayId == dwTX ? 1 : 2;
+    if (info.wayId != dwTX && names.GetSize() < back)
+        return false;
+    info.texts[CableInfo::kEndA_PortCode] = At(codes, codes.GetSize() - back);
+    info.texts[CableInfo::kEndA_PortName] = At(names, names.GetSize() - back);
+    return true;
 }
 
 bool CHW_CablePageView::IsCAB_Cable(int funcType)

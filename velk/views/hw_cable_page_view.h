@@ -21,6 +21,10 @@ public:
     virtual void ShowHideCable(velk::ui::CDC& dc, int way, bool show) = 0;
     // The cables that stand apart from the cable map; none unless the page has them.
     virtual std::vector<CCable_Handler*> ExtraCables() const { return {}; }
+    // A feeder's radio-side port from the port names and codes of the unit it ends at: the last for
+    // TX, the one before it for the other ways, an entry missing beside its fellow empty. False, the
+    // texts left, for a way other than TX with fewer than two names.
+    static bool SetRadioSidePort(const CStringArray& names, const CStringArray& codes, CableInfo& info);
 
 protected:
     struct WayTables
@@ -40,8 +44,9 @@ protected:
 
     // The page that is shown now (null when none), which paints and outlives a fault search.
     virtual CHW_CablePageView* CurrentPage() const = 0;
-    // A way's box ticked or unticked.
-    virtual void OnCheckWay(DepWayID way, UINT check) = 0;
+    // A way's box ticked or unticked: its state taken, its cables hidden with the marker tooltips,
+    // and the next paint draws the ways shown.
+    virtual void OnCheckWay(DepWayID way, UINT check);
     // The Faults box: the search for faulty units, then the faulty marks of the cables drawn.
     virtual void FindFaults() = 0;
     virtual void ShowFaultyLines(bool faultyOn) = 0;
@@ -72,6 +77,11 @@ protected:
     // call failed: the page keeps the cables it had.
     bool CollectCableRecords(CArray<CableInfo>& records, const WayUnits& wayUnits,
                              const FeederRecord& feeder);
+    // An entry of a list from the IDB; empty past its ends.
+    static CString At(const CStringArray& list, INT_PTR n)
+    {
+        return n >= 0 && n < list.GetSize() ? list[n] : CString();
+    }
     // The cabinet cables, FuncTypes 27, 28 and 42 to 45.
     static bool IsCAB_Cable(int funcType);
     // A feeder's dependency ways walked towards the radio side: for each (main unit, way) pair in turn

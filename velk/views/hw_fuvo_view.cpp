@@ -418,12 +418,7 @@ BOOL CHW_Fuvo_View::OnInitDialog()
     SetUpdateRectangles();
     if (velk::ui::CWnd* owner = GetOwner() != nullptr ? GetOwner() : GetParent())
         owner->SetWindowText("Radio View");
-    RECT client{};
-    GetClientRect(&client);
-    m_pageWidth = Width(client);
-    m_pageHeight = Height(client);
-    for (INT_PTR i = 0; i < m_pWidgetArray->GetSize(); ++i)
-        SetClientPtr(m_pWidgetArray->GetAt(i));
+    TakeExtentAndBindWidgets();
     FindAndSetExternalObjects();
     if (velk::ui::CWnd* faults = GetDlgItem(IDC_HW_CHECK_FAULTS))
         faults->EnableWindow(idb->GetVelk_State() == 5 ? TRUE : FALSE);
@@ -845,13 +840,8 @@ void CHW_Fuvo_View::Update()
         }
     }
 
-    CString captions[MAX_NO_OF_ANTENNA_SECTORS];
-    GetAntennaSystemString(captions[0], captions[1], captions[2], captions[3], captions[4], captions[5]);
-    if (!facade::NoErrorPending())
+    if (!CaptionAntennaSystems(m_antennas, kHwMevuSystemIds, kHwMevuCaptionIds))
         VELK_FAILURE_RETURN();
-    for (int s = 0; s < kSystems; ++s)
-        ShowHideAntennaSystem(m_antennas[s], UINT(kHwMevuSystemIds[std::size_t(s)]),
-                              UINT(kHwMevuCaptionIds[std::size_t(s)]), captions[s]);
     const auto enable = [this](int id, bool on)
     {
         if (velk::ui::CWnd* box = GetDlgItem(id))

@@ -322,12 +322,7 @@ BOOL CHW_Mevu_View::OnInitDialog()
 
     if (velk::ui::CWnd* owner = GetOwner() != nullptr ? GetOwner() : GetParent())
         owner->SetWindowText("Radio View");
-    RECT client{};
-    GetClientRect(&client);
-    m_pageWidth = Width(client);
-    m_pageHeight = Height(client);
-    for (INT_PTR i = 0; i < m_pWidgetArray->GetSize(); ++i)
-        SetClientPtr(m_pWidgetArray->GetAt(i));
+    TakeExtentAndBindWidgets();
     FindAndSetExternalObjects();
     CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
     if (velk::ui::CWnd* faults = GetDlgItem(IDC_HW_CHECK_FAULTS))
@@ -1067,19 +1062,10 @@ void CHW_Mevu_View::Update()
                 continue;
             CStringArray names, codes;
             CArray<DepWayID, DepWayID> ways;
-            cable->GetCableConnections(names, codes, ways);
             // The names and codes come from the IDB: a cable that does not give four of each ends the
             // rebuild, reported, and the page keeps the cables it had.
-            if (names.GetSize() != 4)
-            {
-                VELK_DATA_ERROR("portNames.GetSize() == 4");
+            if (!ReadCableConnections(*cable, names, codes, ways))
                 VELK_ERROR_RETURN_RECOVER();
-            }
-            if (codes.GetSize() != 4)
-            {
-                VELK_DATA_ERROR("portCodes.GetSize() == 4");
-                VELK_ERROR_RETURN_RECOVER();
-            }
             CString cableName;
             cable->GetName(cableName);
             CArray<FuncId, const FuncId&> mains;
@@ -1091,13 +1077,7 @@ void CHW_Mevu_View::Update()
                 info.wayId = ways[w];
                 info.funcType = cable->GetFuncType();
                 info.instance = BYTE(cable->GetIndex());
-                info.texts[CableInfo::kEndA_Unit] = names[0];
-                info.texts[CableInfo::kEndA_PortCode] = codes[1];
-                info.texts[CableInfo::kEndA_PortName] = names[1];
-                info.texts[CableInfo::kEndB_Unit] = names[2];
-                info.texts[CableInfo::kEndB_PortCode] = codes[3];
-                info.texts[CableInfo::kEndB_PortName] = names[3];
-                info.texts[CableInfo::kCableName] = cableName;
+                SetCableEnds(info, names, codes, cableName);
                 const CString& endA = info.texts[CableInfo::kEndA_Unit];
                 const CString& endB = info.texts[CableInfo::kEndB_Unit];
                 if (info.funcType == ftDUG_RUS)
@@ -1324,13 +1304,8 @@ void CHW_Mevu_View::Update()
         enable(IDC_HW_CHECK_PREF, pref);
     }
 
-    CString captions[MAX_NO_OF_ANTENNA_SECTORS];
-    GetAntennaSystemString(captions[0], captions[1], captions[2], captions[3], captions[4], captions[5]);
-    if (!facade::NoErrorPending())
+    if (!CaptionAntennaSystems(m_antennas, kHwMevuSystemIds, kHwMevuCaptionIds))
         VELK_FAILURE_RETURN();
-    for (int s = 0; s < kPositions; ++s)
-        ShowHideAntennaSystem(m_antennas[s], UINT(kHwMevuSystemIds[std::size_t(s)]),
-                              UINT(kHwMevuCaptionIds[std::size_t(s)]), captions[s]);
 
     for (CViewObjectButton& widget : m_external)
         widget.ShowWindow(SW_HIDE);

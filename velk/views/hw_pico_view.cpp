@@ -53,11 +53,6 @@ int Height(const RECT& r)
     return r.bottom - r.top;
 }
 
-int Width(const RECT& r)
-{
-    return r.right - r.left;
-}
-
 // The number after the first blank of a unit text ("BSU 1" is 1), of the whole text without one.
 int NumberOf(const CString& unitText)
 {
@@ -133,12 +128,7 @@ BOOL CHW_PicoView::OnInitDialog()
 
     if (velk::ui::CWnd* owner = GetOwner())
         owner->SetWindowText("Radio View");
-    RECT client{};
-    GetClientRect(&client);
-    m_pageWidth = Width(client);
-    m_pageHeight = Height(client);
-    for (INT_PTR i = 0; i < m_pWidgetArray->GetSize(); ++i)
-        SetClientPtr(m_pWidgetArray->GetAt(i));
+    TakeExtentAndBindWidgets();
     ShowFaultsBox();
     ResetTooltips();
     m_initialised = 1;

@@ -91,11 +91,6 @@ bool InRows(int n)
     return n >= 0 && n < CHW_RUG_View::kPositions;
 }
 
-template <std::size_t N> bool OneOf(const int (&list)[N], int value)
-{
-    return std::find(std::begin(list), std::end(list), value) != std::end(list);
-}
-
 void AddUnits(CArray<FuncId>& to, const CArray<FuncId, FuncId>& units)
 {
     for (INT_PTR i = 0; i < units.GetSize(); ++i)
@@ -193,12 +188,7 @@ BOOL CHW_RUG_View::OnInitDialog()
 
     if (velk::ui::CWnd* owner = GetOwner() != nullptr ? GetOwner() : GetParent())
         owner->SetWindowText("Radio View");
-    RECT client{};
-    GetClientRect(&client);
-    m_pageWidth = Width(client);
-    m_pageHeight = Height(client);
-    for (INT_PTR i = 0; i < m_pWidgetArray->GetSize(); ++i)
-        SetClientPtr(m_pWidgetArray->GetAt(i));
+    TakeExtentAndBindWidgets();
     FindAndSetExternalObjects();
     CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
     if (velk::ui::CWnd* faults = GetDlgItem(IDC_HW_CHECK_FAULTS))
@@ -534,7 +524,13 @@ bool CHW_RUG_View::SetFeederCableInfo(CableInfo& info, CArray<DepWayID>& ways, C
                                   : m_pObjectManager->GetRU_Obj(end->funcType, end->instance);
         if (object != nullptr)
             info.texts[CableInfo::kEndA_Unit] = NameOf(object);
-        SetRadioSidePort(names, codes, info);
+        // An RX feeder without a port before the TX one starts at an external RUG.
+        if (!SetRadioSidePort(names, codes, info))
+        {
+            info.texts[CableInfo::kEndA_Unit] = "EXTERNAL_RUG";
+            info.texts[CableInfo::kEndA_PortCode] = "44";
+            info.texts[CableInfo::kEndA_PortName] = "TX/RX1";
+        }
     }
     info.flags[CableInfo::kBiasInjectorFlag] = 0;
     const INT_PTR last = walked.GetSize() - 1;
@@ -575,29 +571,6 @@ bool CHW_RUG_View::SetFeederCableInfo(CableInfo& info, CArray<DepWayID>& ways, C
     VELK_RETURN(true);
 }
 
-void CHW_RUG_View::SetRadioSidePort(const CStringArray& names, const CStringArray& codes, CableInfo& info)
-{
-    // The lists come from the IDB: a code missing beside its name is empty.
-    const auto at = [](const CStringArray& list, INT_PTR n)
-    { return n >= 0 && n < list.GetSize() ? list[n] : CString(); };
-    if (info.wayId == dwTX)
-    {
-        info.texts[CableInfo::kEndA_PortCode] = at(codes, codes.GetSize() - 1);
-        info.texts[CableInfo::kEndA_PortName] = at(names, names.GetSize() - 1);
-    }
-    else if (names.GetSize() < 2)
-    {
-        info.texts[CableInfo::kEndA_Unit] = "EXTERNAL_RUG";
-        info.texts[CableInfo::kEndA_PortCode] = "44";
-        info.texts[CableInfo::kEndA_PortName] = "TX/RX1";
-    }
-    else
-    {
-        info.texts[CableInfo::kEndA_PortCode] = at(codes, codes.GetSize() - 2);
-        info.texts[CableInfo::kEndA_PortName] = names[names.GetSize() - 2];
-    }
-}
-
 void CHW_RUG_View::Update()
 {
     VELK_TRACE_FUNCTION("CHW_RUG_View::Update()");
@@ -633,13 +606,8 @@ void CHW_RUG_View::Update()
         }
     }
 
-    CString captions[MAX_NO_OF_ANTENNA_SECTORS];
-    GetAntennaSystemString(captions[0], captions[1], captions[2], captions[3], captions[4], captions[5]);
-    if (!facade::NoErrorPending())
+    if (!CaptionAntennaSystems(m_antennas, kHwMevuSystemIds, kHwMevuCaptionIds))
         VELK_FAILURE_RETURN();
-    for (int s = 0; s < kPositions; ++s)
-        ShowHideAntennaSystem(m_antennas[s], UINT(kHwMevuSystemIds[std::size_t(s)]),
-                              UINT(kHwMevuCaptionIds[std::size_t(s)]), captions[s]);
     for (UINT id : {UINT(IDC_HW_CHECK_RXC), UINT(IDC_HW_CHECK_RXD)})
         if (velk::ui::CWnd* box = GetDlgItem(int(id)))
             box->EnableWindow(rx4 ? TRUE : FALSE);
@@ -750,17 +718,6 @@ void CHW_RUG_View::SetFaultyLines(bool faultyOn)
         [this](const CableInfo& info) {
             return m_pObjectManager->GetContainingTRU_Obj(FuncId{info.funcType, info.instance});
         });
-}
-
-void CHW_RUG_View::OnCheckWay(DepWayID way, UINT check)
-{
-    m_wayStates[way] = IsDlgButtonChecked(int(check)) != 0 ? 1 : 0;
-    ResetTooltips();
-    {
-        velk::ui::CClientDC dc(this);
-        ShowHideCable(dc, way, false);
-    }
-    InvalidateUpdateRects();
 }
 
 void CHW_RUG_View::FindFaults()

@@ -50,9 +50,6 @@ public:
     // The DUG port code and RI port name of a TRU's units; both empty for a first instance not listed.
     static void GetDugRugPorts(const CArray<FuncId, FuncId>& units, CString& portCode, CString& portName);
     bool SetFeederCableInfo(CableInfo& info, CArray<DepWayID>& ways, CArray<CableInfo>& cables);
-    // A feeder's radio-side port from the port names and codes of the unit it ends at: the last for
-    // TX, the one before it for RX; an RX feeder with fewer than two names starts at an external RUG.
-    static void SetRadioSidePort(const CStringArray& names, const CStringArray& codes, CableInfo& info);
     static COLORREF GetColor(const CableInfo& info);
     void FindAndSetExternalObjects();
     void ConnectViewObjects(velk::ui::CDC& dc, const CableInfo& info);
@@ -74,7 +71,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     CHW_CablePageView* CurrentPage() const override { return s_pCurrentView; }
-    void OnCheckWay(DepWayID way, UINT check) override;
     void FindFaults() override;
     void ShowFaultyLines(bool faultyOn) override;
     CViewObjectButton* WidgetOf(UINT id) override;

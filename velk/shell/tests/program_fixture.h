@@ -312,6 +312,16 @@ protected:
         }
         StationHolding(image);
     }
+    // The station simulator holding the IDB the content creates from configuration `index` of the
+    // cabinet's first list (BuildListIdb), written to `file` first.
+    void StationHoldingCreated(const char* list, int index, const std::filesystem::path& file)
+    {
+        const velk_test::CreatedIdb built = velk_test::BuildListIdb(list, index, file);
+        ASSERT_TRUE(built.built) << built.why;
+        CDBH_IDB_Obj idb;
+        ASSERT_EQ(idb.Open(file.c_str(), nullptr, false), oms_kolm_result_ok);
+        StationHolding(idb_builder::Bytes(idb.GetImage(), idb.GetImage() + idb.GetIDB_Size()));
+    }
     // The station simulator holding `image` on the first free port the IP dialog takes (12000 to
     // 12110).
     void StationHolding(const idb_builder::Bytes& image)

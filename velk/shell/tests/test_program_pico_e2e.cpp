@@ -23,14 +23,7 @@ using shell_test::ProgramTest;
 
 TEST_F(ProgramTest, ThePicoStationsRadioPageDrawsItsFeedersAndExplainsOneUnderTheMouse)
 {
-    const std::filesystem::path created = folder / "hodu.cfg";
-    const velk_test::CreatedIdb built = velk_test::BuildListIdb("Hodu", 0, created);
-    ASSERT_TRUE(built.built) << built.why;
-    {
-        CDBH_IDB_Obj idb;
-        ASSERT_EQ(idb.Open(created.c_str(), nullptr, false), oms_kolm_result_ok);
-        StationHolding(idb_builder::Bytes(idb.GetImage(), idb.GetImage() + idb.GetIDB_Size()));
-    }
+    ASSERT_NO_FATAL_FAILURE(StationHoldingCreated("Hodu", 0, folder / "hodu.cfg"));
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
     CViewManager* const views = frame->GetViewManager();

@@ -8,6 +8,7 @@
 #include "views_fixture.h"
 
 #include "velk/views/cable_handler.h"
+#include "velk/views/view_object_button.h"
 
 #include <cstdio>
 #include <memory>
@@ -54,6 +55,40 @@ inline std::string CableLine(const CCable_Handler& h, const std::string& marks)
     for (INT_PTR i = 0; i < info.functions.GetSize(); ++i)
         out << " " << int(info.functions[i].funcType) << ":" << int(info.functions[i].instance);
     return out.str() + "\n";
+}
+
+// The same with the cable's end offset and its flag bytes as the marks.
+inline std::string CableLineWithFlags(const CCable_Handler& h)
+{
+    std::string marks = " offset " + std::to_string(h.CableOffset()) + " flags";
+    for (BYTE f : h.GetCableInfo().flags)
+        marks += std::to_string(int(f));
+    return CableLine(h, marks);
+}
+
+// Every cable of the page's map, way by way, a line each with its offset and flags.
+template <class Page> std::string CableLinesWithFlags(Page& page)
+{
+    std::string out;
+    for (const auto& [way, list] : page.Cables().Ways())
+        for (INT_PTR i = 0; i < list->GetSize(); ++i)
+            out += CableLineWithFlags(*list->GetAt(i));
+    return out;
+}
+
+// A shown widget's line: `kind` and `n`, its place, its text (line breaks as '|'), its type and
+// instance and whether it is external; nothing for a hidden one.
+inline std::string WidgetLine(const char* kind, int n, CViewObjectButton& w, const velk::ui::CWnd& page)
+{
+    if (!w.IsWindowVisible())
+        return "";
+    std::string text = w.GetText().GetString();
+    for (char& c : text)
+        c = c == '\n' ? '|' : c;
+    std::ostringstream out;
+    out << kind << " " << n << " " << Place(w, page) << " \"" << text << "\" " << w.GetWgtType() << "/"
+        << w.GetWgtInstance() << (w.GetExternal() ? " external" : "") << "\n";
+    return out.str();
 }
 
 // A click on an owner-drawn label, as the label's owner drawing reports it.

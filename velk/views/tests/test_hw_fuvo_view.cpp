@@ -118,34 +118,13 @@ protected:
         NewErrors();
     }
 
-    static std::string Cable(const CCable_Handler& h)
-    {
-        std::string marks = " offset " + std::to_string(h.CableOffset()) + " flags";
-        for (BYTE f : h.GetCableInfo().flags)
-            marks += std::to_string(int(f));
-        return views_test::CableLine(h, marks);
-    }
+    static std::string Cable(const CCable_Handler& h) { return views_test::CableLineWithFlags(h); }
 
-    static std::string Cables(CHW_Fuvo_View& page)
-    {
-        std::string out;
-        for (const auto& [way, list] : page.Cables().Ways())
-            for (INT_PTR i = 0; i < list->GetSize(); ++i)
-                out += Cable(*list->GetAt(i));
-        return out;
-    }
+    static std::string Cables(CHW_Fuvo_View& page) { return views_test::CableLinesWithFlags(page); }
 
     static std::string Widget(const char* kind, int n, CViewObjectButton& w, CHW_Fuvo_View& page)
     {
-        if (!w.IsWindowVisible())
-            return "";
-        std::string text = w.GetText().GetString();
-        for (char& c : text)
-            c = c == '\n' ? '|' : c;
-        std::ostringstream out;
-        out << kind << " " << n << " " << views_test::Place(w, page) << " \"" << text << "\" "
-            << w.GetWgtType() << "/" << w.GetWgtInstance() << (w.GetExternal() ? " external" : "") << "\n";
-        return out.str();
+        return views_test::WidgetLine(kind, n, w, page);
     }
 
     // The shown widgets, the boxes, the points, the update rectangles and the cables, a line each.

@@ -79,13 +79,7 @@ protected:
         NewErrors();
     }
 
-    static std::string Cable(const CCable_Handler& h)
-    {
-        std::string marks = " offset " + std::to_string(h.CableOffset()) + " flags";
-        for (BYTE f : h.GetCableInfo().flags)
-            marks += std::to_string(int(f));
-        return views_test::CableLine(h, marks);
-    }
+    static std::string Cable(const CCable_Handler& h) { return views_test::CableLineWithFlags(h); }
 
     static std::string Cables(CHW_RUG_View& page)
     {
@@ -516,25 +510,25 @@ TEST_F(HwRugViewTest, ThePageLooksAsItsGoldenPicture)
 }
 
 // The radio-side port of a feeder ending at a unit: the last name and code for TX, the ones before them
-// for RX, an external RUG for fewer than two names; a code list shorter than the names gives an empty
-// code, never one read outside the list.
+// for RX, none (the texts kept) for an RX way with fewer than two names; a code list shorter than the
+// names gives an empty code, never one read outside the list.
 TEST(HwRugPorts, AFeedersRadioSidePortFromTheUnitsPortLists)
 {
     struct Row
     {
         DepWayID way;
         std::vector<const char*> names, codes;
-        const char* unit;
+        bool taken;
         const char* code;
         const char* name;
     };
     const Row rows[] = {
-        {dwTX, {"TX/RX1", "RF A"}, {"44", "45"}, "CDU 0", "45", "RF A"},
-        {dwRXA, {"TX/RX1", "RF A"}, {"44", "45"}, "CDU 0", "44", "TX/RX1"},
-        {dwRXB, {"RF A"}, {"45"}, "EXTERNAL_RUG", "44", "TX/RX1"},
-        {dwRXA, {"A", "B", "C"}, {"1"}, "CDU 0", "", "B"},
-        {dwTX, {"A", "B"}, {}, "CDU 0", "", "B"},
-        {dwTX, {}, {"1"}, "CDU 0", "1", ""},
+        {dwTX, {"TX/RX1", "RF A"}, {"44", "45"}, true, "45", "RF A"},
+        {dwRXA, {"TX/RX1", "RF A"}, {"44", "45"}, true, "44", "TX/RX1"},
+        {dwRXB, {"RF A"}, {"45"}, false, "old", "old"},
+        {dwRXA, {"A", "B", "C"}, {"1"}, true, "", "B"},
+        {dwTX, {"A", "B"}, {}, true, "", "B"},
+        {dwTX, {}, {"1"}, true, "1", ""},
     };
     for (const Row& row : rows)
     {
@@ -545,11 +539,11 @@ TEST(HwRugPorts, AFeedersRadioSidePortFromTheUnitsPortLists)
             codes.Add(c);
         CableInfo info;
         info.wayId = row.way;
-        info.texts[CableInfo::kEndA_Unit] = "CDU 0";
-        CHW_RUG_View::SetRadioSidePort(names, codes, info);
+        info.texts[CableInfo::kEndA_PortCode] = "old";
+        info.texts[CableInfo::kEndA_PortName] = "old";
+        EXPECT_EQ(CHW_RUG_View::SetRadioSidePort(names, codes, info), row.taken);
         const std::string at = std::to_string(int(row.way)) + "/" + std::to_string(row.names.size()) + "/" +
                                std::to_string(row.codes.size());
-        EXPECT_EQ(std::string(info.texts[CableInfo::kEndA_Unit]), row.unit) << at;
         EXPECT_EQ(std::string(info.texts[CableInfo::kEndA_PortCode]), row.code) << at;
         EXPECT_EQ(std::string(info.texts[CableInfo::kEndA_PortName]), row.name) << at;
     }
