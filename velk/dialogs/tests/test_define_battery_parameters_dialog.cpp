@@ -138,11 +138,20 @@ protected:
         shown.clear();
     }
 
-    // The menu callback with `script` driving the dialog.
+    // The menu callback with `script` driving the dialog; a dialog the script left open is cancelled,
+    // and the test fails, rather than waiting for ever.
     void Open(std::function<void(CDefineBatteryParametersDialog&)> script)
     {
-        velk::ui::ScriptDialog([script](velk::ui::CDialog& d)
-                               { script(dynamic_cast<CDefineBatteryParametersDialog&>(d)); });
+        velk::ui::ScriptDialog(
+            [script](velk::ui::CDialog& d)
+            {
+                auto& dialog = dynamic_cast<CDefineBatteryParametersDialog&>(d);
+                script(dialog);
+                if (dialog.HasEnded())
+                    return;
+                ADD_FAILURE() << "the script left the dialog open";
+                dialog.ClickDlgButton(IDCANCEL);
+            });
         CDefineBatteryParametersDialog::Operate(kolm);
         velk::ui::ClearScripts();
     }
