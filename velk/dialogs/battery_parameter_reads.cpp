@@ -81,6 +81,18 @@ void ReadSystemVoltages(const SystemVoltageObjects& objects, SystemVoltageMap& s
         read(cabinet);
 }
 
+std::optional<float> KeyBatterysSystemVoltage(const SystemVoltageMap& systemVoltages, int key)
+{
+    CApp* const app = CObjectManager::GetApp();
+    if (app == nullptr)
+        return std::nullopt;
+    Position position;
+    app->GetPosition(ftBATTERY, key, position);
+    if (const auto volts = systemVoltages.find(int(position.cabinet)); volts != systemVoltages.end())
+        return volts->second;
+    return std::nullopt;
+}
+
 std::vector<MacroGroup> MacroGroupsOf(const BatteryPassiveDataMap& records, const ServiceDate& dates,
                                       const SystemVoltageMap& systemVoltages)
 {
@@ -106,10 +118,7 @@ std::vector<MacroGroup> MacroGroupsOf(const BatteryPassiveDataMap& records, cons
             group.serviceDate =
                 MacroGroup::Date{date->second.GetStatus() == velk::ui::COleDateTime::valid,
                                  date->second.GetYear(), date->second.GetMonth(), date->second.GetDay()};
-        Position position;
-        app->GetPosition(ftBATTERY, key, position);
-        if (const auto volts = systemVoltages.find(int(position.cabinet)); volts != systemVoltages.end())
-            group.systemVoltage = volts->second;
+        group.systemVoltage = KeyBatterysSystemVoltage(systemVoltages, key);
         if (test)
         {
             bool expected = false;

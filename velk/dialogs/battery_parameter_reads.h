@@ -8,6 +8,7 @@
 #include "platform/ui/ole_date_time.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 class CCabinetObj;
@@ -36,6 +37,10 @@ void ReadBatteryRecords(BatteryPassiveDataMap& records, ServiceDate& dates, bool
 // The system voltage of each listed object under its index; one that cannot be read is told and
 // left out.
 void ReadSystemVoltages(const SystemVoltageObjects& objects, SystemVoltageMap& systemVoltages);
+
+// The system voltage of the cabinet that holds battery `key`; none when the station sets none there,
+// and then no charging mode is checked against one.
+std::optional<float> KeyBatterysSystemVoltage(const SystemVoltageMap& systemVoltages, int key);
 
 // The groups of the maps as the automation rules see them, in key order, with what the station
 // says of each: whether its key battery is expected, the system voltage of that battery's cabinet,

@@ -1,4 +1,5 @@
 #include "velk/dialogs/charging_parameters_view.h"
+#include "velk/dialogs/battery_parameter_reads.h"
 
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_manager.h"
@@ -209,7 +210,11 @@ bool CChargingParametersView::CheckValues()
     const int thisCentury = velk::ui::COleDateTime::GetCurrentTime().GetYear() / 100;
     for (int group = 0; group < 2 && RecordOf(group) != nullptr; ++group)
     {
-        const CString fault = ChargingModeVoltageFault(SelectedMode(group), g_systemVoltage[group]);
+        const bool voltageSet =
+            KeyBatterysSystemVoltage(*m_systemVoltages, std::next(m_records->begin(), group)->first)
+                .has_value();
+        const CString fault =
+            voltageSet ? ChargingModeVoltageFault(SelectedMode(group), g_systemVoltage[group]) : CString();
         if (!fault.IsEmpty())
         {
             DisplayUserInfo(("Illegal selection.\r\n" + fault).GetString(), 0);

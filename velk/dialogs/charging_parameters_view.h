@@ -15,7 +15,8 @@ public:
 
     bool SaveData() override { return SaveGroups(); }
     bool CheckUserInput() override;
-    // The modes suit `g_systemVoltage`; a failure of the voltage names the System Voltage page.
+    // The modes suit `g_systemVoltage` where the station sets a system voltage; a failure of the
+    // voltage names the System Voltage page.
     bool CheckValues();
     void OnCbnSelchangeChargingMode();
     // The charging mode the group's list has selected (0 without a selection).

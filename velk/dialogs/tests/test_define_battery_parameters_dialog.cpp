@@ -138,11 +138,31 @@ protected:
         shown.clear();
     }
 
-    // The menu callback with `script` driving the dialog.
+    // Connected to the station, which keeps system voltages, battery parameters and in-service dates.
+    void Connect()
+    {
+        station.SetCapabilities({kcSystemVoltage, kcBatteryParameters, kcBatteryInServiceDate});
+        ConnectStationHoldingTheIdb();
+        ASSERT_FALSE(HasFatalFailure());
+        manager->DeleteObjects();
+        manager->CreateObjects();
+        kolm = manager->GetKolmObj();
+    }
+
+    // The menu callback with `script` driving the dialog; a dialog the script left open is cancelled,
+    // and the test fails, rather than waiting for ever.
     void Open(std::function<void(CDefineBatteryParametersDialog&)> script)
     {
-        velk::ui::ScriptDialog([script](velk::ui::CDialog& d)
-                               { script(dynamic_cast<CDefineBatteryParametersDialog&>(d)); });
+        velk::ui::ScriptDialog(
+            [script](velk::ui::CDialog& d)
+            {
+                auto& dialog = dynamic_cast<CDefineBatteryParametersDialog&>(d);
+                script(dialog);
+                if (dialog.HasEnded())
+                    return;
+                ADD_FAILURE() << "the script left the dialog open";
+                dialog.ClickDlgButton(IDCANCEL);
+            });
         CDefineBatteryParametersDialog::Operate(kolm);
         velk::ui::ClearScripts();
     }
@@ -285,21 +305,35 @@ TEST_F(BatteryParametersTest, ThePagesControlsByBatteriesCabinetsAndRevision)
 }
 
 // Each page's picture with four batteries in two cabinets and with one battery, sampled in the empty
-// right part of every field shown, so that a field that moved, vanished or changed its state is seen.
+// part of every field shown, so that a field that moved, vanished or changed its state is seen.
 TEST_F(BatteryParametersTest, ThePagesPictures)
 {
     Layout one;
     one.batteries = 1;
     one.cabinets = 1;
-    const std::pair<const char*, Layout> layouts[] = {{"four", Layout{}}, {"one", one}};
-    for (const auto& [name, layout] : layouts)
+    struct Case
+    {
+        const char* name;
+        Layout layout;
+        // Connected to a station that keeps in-service dates, whose pickers then open: the page
+        // holding them alone.
+        bool connected;
+    };
+    const Case cases[] = {{"four", Layout{}, false}, {"one", one, false}, {"connected", Layout{}, true}};
+    for (const auto& [name, layout, connected] : cases)
     {
         SCOPED_TRACE(name);
         Station(layout);
+        if (connected)
+        {
+            Connect();
+            ASSERT_FALSE(HasFatalFailure());
+        }
         Open(
             [&](CDefineBatteryParametersDialog& d)
             {
-                for (int tab = 0; tab < CBatteryParametersTabCtrl::kPageCount; ++tab)
+                for (int tab = connected ? 2 : 0;
+                     tab < (connected ? 3 : CBatteryParametersTabCtrl::kPageCount); ++tab)
                 {
                     ClickTab(d, tab);
                     velk::ui::CDialog& page = *d.Tabs().Page(tab);
@@ -307,12 +341,16 @@ TEST_F(BatteryParametersTest, ThePagesPictures)
                     for (const velk::ui::DialogControl& row : page.GetTemplate()->controls)
                     {
                         velk::ui::CWnd* const control = page.GetDlgItem(row.id);
-                        if (row.kind != velk::ui::ControlKind::kEdit || !control->IsWindowVisible())
+                        const bool edit = row.kind == velk::ui::ControlKind::kEdit;
+                        if ((!edit && row.kind != velk::ui::ControlKind::kDateTimePicker) ||
+                            !control->IsWindowVisible())
                             continue;
                         velk::ui::CRect place;
                         control->GetWindowRect(&place);
                         d.ScreenToClient(&place);
-                        samples.push_back(QPoint(place.right - 5, (place.top + place.bottom) / 2));
+                        // A picker's date is today's: its state shows in its arrow.
+                        samples.push_back(QPoint(edit ? place.right - 5 : place.right - 13,
+                                                 (place.top + place.bottom) / 2));
                     }
                     EXPECT_IMAGE_GOLDEN(d.Grab(),
                                         "define_battery_parameters_" + std::string(name) + "_" +
@@ -321,6 +359,8 @@ TEST_F(BatteryParametersTest, ThePagesPictures)
                 }
                 d.ClickDlgButton(IDCANCEL);
             });
+        if (connected)
+            DisconnectStation();
     }
 }
 
@@ -574,12 +614,8 @@ TEST_F(BatteryParametersTest, ConnectedAFailedWriteIsToldAndKeepsTheDialogOpen)
     {
         SCOPED_TRACE(int(kind));
         Station(Layout{});
-        station.SetCapabilities({kcSystemVoltage, kcBatteryParameters, kcBatteryInServiceDate});
-        ConnectStationHoldingTheIdb();
+        Connect();
         ASSERT_FALSE(HasFatalFailure());
-        manager->DeleteObjects();
-        manager->CreateObjects();
-        kolm = manager->GetKolmObj();
         bool ended = true;
         Open(
             [&](CDefineBatteryParametersDialog& d)
