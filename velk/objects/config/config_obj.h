@@ -181,6 +181,8 @@ protected:
     static int BoundedREs(const AntennaSystemParams& system);
     // The IDB's unit lists of a FuncType.
     bool ReadFuncs(FuncType funcType, CArray<FuncId, FuncId>& expected, CArray<FuncId, FuncId>& prepared);
+    // Marks the units of the lists, forced, leaving out those the IDB does not hold.
+    bool SetHeldFuncs(CArray<FuncId, FuncId>& expected, CArray<FuncId, FuncId>& prepared);
     // The MCTR levels of a new RUS station, MCTR by MCTR over the radio entries.
     void SetDefaultTRXValue(CMCTR_PowerConfiguration& power, const ConfigParams& params);
     bool UpdateRx_diversityData(const ConfigParams* config, bool IsMCTRConfigReused);

@@ -60,8 +60,7 @@ bool CConfigObj::PostCreateCPRI_Cables(bool existingIdb)
             (k == 0 ? dugExpected : rusExpected).Add(cable);
             Remove(k == 0 ? dugPrepared : rusPrepared, cable);
         }
-    if (m_pApp->SetFuncs(dugExpected, dugPrepared, 1) != srOK || !facade::NoErrorPending() ||
-        m_pApp->SetFuncs(rusExpected, rusPrepared, 1) != srOK || !facade::NoErrorPending())
+    if (!SetHeldFuncs(dugExpected, dugPrepared) || !SetHeldFuncs(rusExpected, rusPrepared))
         VELK_FAILURE_RETURN(false);
     if (existingIdb)
         m_pApp->Set_IsChanged(false);

@@ -51,6 +51,24 @@ bool CConfigObj::ReadFuncs(FuncType funcType, CArray<FuncId, FuncId>& expected,
     return m_pApp->GetFuncs(funcType, 2, prepared, CString()) == srOK && facade::NoErrorPending();
 }
 
+// Marks, forced, the units of the lists that the IDB holds: an opened file may lack units that its
+// model names, and marking a unit the IDB does not hold is refused as a broken contract.
+bool CConfigObj::SetHeldFuncs(CArray<FuncId, FuncId>& expected, CArray<FuncId, FuncId>& prepared)
+{
+    for (CArray<FuncId, FuncId>* list : {&expected, &prepared})
+        for (INT_PTR n = list->GetSize(); n-- > 0;)
+        {
+            const FuncId unit = (*list)[n];
+            const bool held = m_pApp->IsExpected(unit.funcType, unit.instance, CString()) ||
+                              m_pApp->IsPrepared(unit.funcType, unit.instance, CString());
+            if (!facade::NoErrorPending())
+                return false;
+            if (!held)
+                list->RemoveAt(n);
+        }
+    return m_pApp->SetFuncs(expected, prepared, 1) == srOK && facade::NoErrorPending();
+}
+
 bool CConfigObj::PostCreate_Qorv_IDB(int qorvEquipment, bool existingIdb)
 {
     VELK_TRACE_FUNCTION("CConfigObj::PostCreate_Qorv_IDB()");
@@ -135,7 +153,7 @@ bool CConfigObj::PostFixPSUs(bool existingIdb)
             prepared.Add(FuncId{ftPSU_A, 2});
             prepared.Add(FuncId{ftPSU_A, 3});
         }
-        if (m_pApp->SetFuncs(expected, prepared, 1) != srOK || !facade::NoErrorPending())
+        if (!SetHeldFuncs(expected, prepared))
             VELK_FAILURE_RETURN(false);
     }
     if (existingIdb)
@@ -178,7 +196,7 @@ bool CConfigObj::PostFixPP_Units(bool existingIdb, const ConfigParams* params)
                 prepared.Add(FuncId{ftFAN, BYTE(fan)});
         }
     }
-    if (m_pApp->SetFuncs(expected, prepared, 1) != srOK || !facade::NoErrorPending())
+    if (!SetHeldFuncs(expected, prepared))
         VELK_FAILURE_RETURN(false);
     if (existingIdb)
         m_pApp->Set_IsChanged(false);

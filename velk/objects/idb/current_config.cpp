@@ -352,6 +352,12 @@ private:
         if (!Ok())
             return false;
         m_power = CMCTR_PowerConfiguration(m_mctrRecord, 0, true);
+        // A DUG without a REC has no radio chains, relations or ring to read.
+        const bool holdsRec = m_idb.ExistsFuncId(FuncId{ftREC, 0});
+        if (!Ok())
+            return false;
+        if (!holdsRec)
+            return true;
         m_app.Kolm_GetConnectedUnits(ftREC, 0, m_chains);
         if (!Ok())
             return false;

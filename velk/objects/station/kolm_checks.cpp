@@ -475,8 +475,15 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
             typeFailed = true;
         return int(type);
     };
-    // 12. Cascaded radio units.
-    if (rev >= kRev173 && mainUnitType() == 4 && !typeFailed)
+    // 12. Cascaded radio units; a DUG without a REC has no radio chains to cascade.
+    auto holdsRec = [&]
+    {
+        const bool held = idb->ExistsFuncId(FuncId{ftREC, 0});
+        if (!facade::NoErrorPending())
+            typeFailed = true;
+        return held;
+    };
+    if (rev >= kRev173 && mainUnitType() == 4 && !typeFailed && holdsRec())
     {
         ConnectedUnits connected;
         m_pApp->Kolm_GetConnectedUnits(ftREC, 0, connected);

@@ -58,6 +58,19 @@ ConfigParams Params(int cabinetType, const std::vector<std::vector<int>>& sector
     return params;
 }
 
+// The REC's one link entry of three radios, in an IDB then not changed.
+void LinkThreeRadios(CApp* app)
+{
+    ConnectedUnits units;
+    units.noOfSlots = 1;
+    units.slots[0].noOfEntries = 3;
+    units.slots[0].entries[0] = {206, 206, 151, 0};
+    units.slots[0].entries[1] = {207, 206, 151, 1};
+    units.slots[0].entries[2] = {207, 206, 151, 2};
+    ASSERT_EQ(app->Kolm_SetConnectedUnits(FuncType(152), 0, units), srOK);
+    app->Set_IsChanged(false);
+}
+
 } // namespace
 
 TEST_F(ConfigObjTest, TheStepsThatRunByRevisionModelRadioTypeStateAndParameters)
@@ -506,20 +519,26 @@ TEST_F(ConfigObjTest, AnEntryOfThreeLinksMakesOneDugCableAndTwoRadioCablesExpect
 {
     HoldModel(48, {{152, 0, 'E'}, {156, 0, 'P'}, {156, 1, 'P'}, {157, 0, 'P'}, {157, 1, 'P'}, {157, 2, 'P'}});
     CConfigObj* const config = Config();
-    ConnectedUnits units;
-    units.noOfSlots = 1;
-    units.slots[0].noOfEntries = 3;
-    units.slots[0].entries[0] = {206, 206, 151, 0};
-    units.slots[0].entries[1] = {207, 206, 151, 1};
-    units.slots[0].entries[2] = {207, 206, 151, 2};
-    ASSERT_EQ(app->Kolm_SetConnectedUnits(FuncType(152), 0, units), srOK) << NewErrors();
-    app->Set_IsChanged(false);
+    ASSERT_NO_FATAL_FAILURE(LinkThreeRadios(app));
     EXPECT_TRUE(config->PostCreateCPRI_Cables(true)) << NewErrors();
     EXPECT_EQ(Funcs(app, 156, 3), "0 ");
     EXPECT_EQ(Funcs(app, 156, 2), "1 ");
     EXPECT_EQ(Funcs(app, 157, 3), "0 1 ");
     EXPECT_EQ(Funcs(app, 157, 2), "2 ");
     EXPECT_FALSE(manager->GetIDB_Obj()->IsChanged());
+    EXPECT_EQ(NewErrors(), "");
+}
+
+TEST_F(ConfigObjTest, AnOpenedIdbWithoutTheCablesItsLinksNameKeepsTheCablesItHas)
+{
+    // The file holds one DUG cable and no radio cables for a link entry of three.
+    HoldModel(48, {{152, 0, 'E'}, {156, 0, 'P'}});
+    CConfigObj* const config = Config();
+    ASSERT_NO_FATAL_FAILURE(LinkThreeRadios(app));
+    EXPECT_TRUE(config->PostCreateCPRI_Cables(true)) << NewErrors();
+    EXPECT_EQ(Funcs(app, 156, 3), "0 ");
+    EXPECT_EQ(Funcs(app, 157, 3), "");
+    EXPECT_EQ(GetErrorStatus(), 0);
     EXPECT_EQ(NewErrors(), "");
 }
 

@@ -1,7 +1,8 @@
 // The newer family's battery test from the running terminal against the station simulator: on a
-// support-system controller with a BFU and a battery, the station's "Define Battery Test Parameters"
-// opens the dialog and OK writes the record to the station; "Start Battery Test On Demand" starts a
-// forced test on it; and the main unit's "Display Battery Test Result" opens the result window.
+// support-system controller with a BFU and a battery, its main unit a DUG without a REC, the station's
+// "Define Battery Test Parameters" opens the dialog and OK writes the record to the station; "Start Battery
+// Test On Demand" starts a forced test on it; and the main unit's "Display Battery Test Result" opens the
+// result window.
 #include "program_fixture.h"
 
 #include "velk/dialogs/define_battery_test_parameters.h"
@@ -32,6 +33,7 @@ TEST_F(ProgramTest, TheBatteryTestEntriesOfANewerFamilyControllerReachTheStation
         ctJokaRUS, units, {{0, 0, 0, 0}, {kCabinetSub, 0, 0, 1}}, {},
         [&]
         {
+            NameUnits(units, {{ftDX, {"DUG", 4}}});
             Kolm_NodeControl nodeControl;
             app->GetKolm_NodeControl(nodeControl);
             nodeControl.m_supportSystemControl = 1;
@@ -91,11 +93,11 @@ TEST_F(ProgramTest, TheBatteryTestEntriesOfANewerFamilyControllerReachTheStation
     EXPECT_EQ(boxes.back(), "Succeed starting on-demand battery test.");
 
     NoteBoxes(4);
-    CRU_Obj* const dxu = CObjectManager::Get()->GetRU_Obj(ftDX, 0);
-    ASSERT_NE(dynamic_cast<CDXU_Obj*>(dxu), nullptr);
+    CRU_Obj* const dug = CObjectManager::Get()->GetRU_Obj(ftDX, 0);
+    ASSERT_NE(dynamic_cast<CDUG_Obj*>(dug), nullptr);
     CString name;
-    dxu->GetName(name);
-    const OpenedView result = OpenByMenu(frame, dxu, ID_DISPLAY_BATTERY_TEST_RESULT_FOOTER);
+    dug->GetName(name);
+    const OpenedView result = OpenByMenu(frame, dug, ID_DISPLAY_BATTERY_TEST_RESULT_FOOTER);
     ASSERT_NE(result.view, nullptr);
     EXPECT_EQ(result.caption, std::string("Battery Test Result for ") + name.GetString());
     COperationManager::RemoveAllViews();

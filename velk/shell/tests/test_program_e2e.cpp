@@ -339,4 +339,30 @@ TEST_F(ProgramTest, TheSfpEntryOfARadioUnitOpensItsViewPortByPort)
     COperationManager::RemoveAllViews();
 }
 
+// A file of a newer-family station whose REC links radios through cables the file does not hold: Open
+// IDB marks the cables it has and leaves the terminal running, no quit pending.
+TEST_F(ProgramTest, AnIdbOpenedWithoutTheCablesOfItsRadioLinksOpensAndTheProgramGoesOn)
+{
+    const std::vector<std::tuple<int, int, char>> functions = {
+        {7, 0, 'E'}, {0, 0, 'E'}, {152, 0, 'E'}, {151, 0, 'E'}, {151, 1, 'E'}};
+    StationImage(48, functions, {}, {},
+                 [&]
+                 {
+                     NameUnits(functions, {{ftDX, {"DUG", 4}}});
+                     ConnectedUnits units;
+                     units.noOfSlots = 1;
+                     units.slots[0].noOfEntries = 2;
+                     units.slots[0].entries[0] = {206, 206, 151, 0};
+                     units.slots[0].entries[1] = {207, 206, 151, 1};
+                     ASSERT_EQ(app->Kolm_SetConnectedUnits(ftREC, 0, units), srOK);
+                 });
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    NoteBoxes(4);
+    shell_test::OpenIdbFile(frame, (folder / "station.dbb").string());
+    EXPECT_EQ(State(), 2) << DataFile("velk.err");
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_FALSE(velk::IsQuitRequested());
+}
+
 } // namespace
