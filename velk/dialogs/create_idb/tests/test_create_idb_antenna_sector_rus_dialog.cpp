@@ -7,6 +7,7 @@
 
 #include "general/conv_tables.h"
 #include "general/general.h"
+#include "general/general_log.h"
 #include "platform/ui/controls.h"
 #include "test_support/dialog_table.h"
 #include "test_support/golden.h"
@@ -747,6 +748,29 @@ TEST_F(RusDialogTest, ALowerCountCutsOffADualSectorFirstHalf)
     for (int r = 0; r < 6; ++r)
         EXPECT_EQ(AS(1).re[r].noOfTRXInRE, r < 4 ? 3 : -1) << r;
     EXPECT_FALSE(d.ResetSectorsPara(static_cast<char>(0x81)));
+}
+
+// The log of a reset, an OK with its RE setup still pending and a Cancel, each closing with the record.
+TEST_F(RusDialogTest, TheLogTellsTheResetsAndPrintsTheRecordOnOKAndCancel)
+{
+    std::vector<std::string> told;
+    NoteBoxes(told, 100);
+    SetTraceLevel(5);
+    InitLogFile((folder / "velk.log").c_str());
+    const ConfigParams opened = config;
+    EXPECT_EQ(Run(
+                  0,
+                  [&](Dialog& d)
+                  {
+                      Choose(d, kRusRxDiversityIds[0], "No");
+                      d.ClickDlgButton(IDOK);
+                  },
+                  true),
+              IDOK);
+    config = opened;
+    EXPECT_EQ(Run(0, [](Dialog&) {}), IDCANCEL);
+    CloseLogFile();
+    EXPECT_GOLDEN(LogTexts(folder / "velk.log", ""), "create_idb/antenna_sector_rus_log.txt");
 }
 
 TEST_F(RusDialogTest, TheFormShowsTheRBBBoxesInTheStandardMethodAndTheRBBListsInTheExpertOne)
