@@ -354,7 +354,8 @@ TEST_F(RusDialogTest, TheExpertMethodFiltersEachSectorOnItsOwn)
             if (call.flag == 1 && call.index == 1)
             {
                 ++stores;
-                seenSectorZero += call.config.antennaSector[0].antennaSystem[0].frequency == stGSM900 ? 1 : 0;
+                const AntennaSystemParams& first = call.config.antennaSector[0].antennaSystem[0];
+                seenSectorZero += first.frequency != -1 || first.rxDiversity != -1 ? 1 : 0;
             }
         ASSERT_GT(stores, 0u) << method;
         EXPECT_EQ(seenSectorZero, method == 1 ? 0u : stores) << method;
@@ -639,47 +640,52 @@ TEST_F(RusDialogTest, RESetupAndAPendingOKRunTheRadioEquipmentDialog)
     std::vector<std::string> told;
     NoteBoxes(told, 100);
     const ConfigParams opened = config;
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        config = opened;
-        config.sccString = "before";
-        told.clear();
-        std::vector<bool> runs;
-        std::size_t passesAtCall = 0;
-        INT_PTR answer = c.setupAnswer;
-        CreateIDB_SubDialogs slots;
-        slots.radioEquipment = [&](ConfigParams* record, int method, bool run)
+    for (const int method : {0, 1})
+        for (const Case& c : cases)
         {
-            EXPECT_EQ(record, &config);
-            EXPECT_EQ(method, 1);
-            runs.push_back(run);
-            passesAtCall = Passes();
-            record->sccString = run ? "shown" : "counted";
-            return answer;
-        };
-        SetCreateIDB_SubDialogs(slots);
-        EXPECT_EQ(Run(
-                      1,
-                      [&](Dialog& d)
-                      {
-                          if (c.clickSetup)
+            SCOPED_TRACE(testing::Message() << c.name << ", method " << method);
+            config = opened;
+            config.sccString = "before";
+            told.clear();
+            std::vector<bool> runs;
+            std::size_t passesAtCall = 0;
+            INT_PTR answer = c.setupAnswer;
+            CreateIDB_SubDialogs slots;
+            slots.radioEquipment = [&](ConfigParams* record, int m, bool run)
+            {
+                EXPECT_EQ(record, &config);
+                EXPECT_EQ(m, method);
+                runs.push_back(run);
+                passesAtCall = Passes();
+                record->sccString = run ? "shown" : "counted";
+                return answer;
+            };
+            SetCreateIDB_SubDialogs(slots);
+            std::size_t passesBeforeOK = 0;
+            EXPECT_EQ(Run(
+                          method,
+                          [&](Dialog& d)
                           {
-                              d.ClickDlgButton(IDC_RUS_RE_SETUP);
-                              ASSERT_EQ(runs, std::vector<bool>{true});
-                              EXPECT_EQ(d.RESetupPending(), c.pendingAfterSetup);
-                              EXPECT_EQ(Passes() > passesAtCall, c.setupAnswer == IDOK);
-                          }
-                          answer = c.okAnswer;
-                          d.ClickDlgButton(IDOK);
-                      },
-                      true),
-                  IDOK);
-        EXPECT_EQ(runs, c.runs);
-        EXPECT_EQ(Passes() > passesAtCall, c.processedAfterOK);
-        EXPECT_EQ(std::string(config.sccString.GetString()), c.scc);
-        EXPECT_TRUE(told.empty()) << told.front();
-    }
+                              if (c.clickSetup)
+                              {
+                                  d.ClickDlgButton(IDC_RUS_RE_SETUP);
+                                  ASSERT_EQ(runs, std::vector<bool>{true});
+                                  EXPECT_EQ(d.RESetupPending(), c.pendingAfterSetup);
+                                  EXPECT_EQ(Passes() > passesAtCall, c.setupAnswer == IDOK);
+                              }
+                              answer = c.okAnswer;
+                              passesBeforeOK = Passes();
+                              d.ClickDlgButton(IDOK);
+                          },
+                          true),
+                      IDOK);
+            EXPECT_EQ(runs, c.runs);
+            // A pending setup is run on a freshly processed selection.
+            EXPECT_EQ(passesAtCall > passesBeforeOK, c.runs.back());
+            EXPECT_EQ(Passes() > passesAtCall, c.processedAfterOK);
+            EXPECT_EQ(std::string(config.sccString.GetString()), c.scc);
+            EXPECT_TRUE(told.empty()) << told.front();
+        }
 }
 
 TEST_F(RusDialogTest, AResetDualSectorPairSharesTheInstanceAndPointsAtTheFirstHalf)
