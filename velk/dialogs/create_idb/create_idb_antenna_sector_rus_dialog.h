@@ -39,6 +39,11 @@ public:
     void GetDefaultREValues(int totalRE, int& trxPerRE, int& reType, int sector);
     void PrintConfigParams();
     bool RESetupPending() const { return m_bRESetupPending != 0; }
+    // The two rule chains of a pass, judged against the snapshot of the pass before.
+    bool IsSectorREResetNeeded(int total, const AntennaSystemParams& as, RBB_Id rbb, bool& anotherPass,
+                               int sector);
+    bool IsFurtherPassNeeded(int total, bool anotherPass, const AntennaSystemParams& as,
+                             const REParams& record, int sector);
 
 protected:
     BOOL OnInitDialog() override;
@@ -63,10 +68,6 @@ private:
     void ExpertPass(bool& anotherPass);
     void StandardPass(bool& anotherPass);
     void ClearSectorChoices();
-    bool IsSectorREResetNeeded(int total, const AntennaSystemParams& as, RBB_Id rbb, bool& anotherPass,
-                               int sector);
-    bool IsFurtherPassNeeded(int total, bool anotherPass, const AntennaSystemParams& as,
-                             const REParams& record, int sector);
     void LimitFirstSectorREs();
     void UpdateDBBChoice();
     AntennaSystemParams& AS(int sector) { return m_config->antennaSector[sector].antennaSystem[0]; }

@@ -124,6 +124,21 @@ protected:
         return result;
     }
 
+    // The texts of the general log's lines from the first holding `from`, without time stamp and source.
+    static std::string LogTexts(const std::filesystem::path& log, const std::string& from)
+    {
+        std::string texts;
+        std::ifstream in(log);
+        bool inside = from.empty();
+        for (std::string line; std::getline(in, line);)
+        {
+            inside = inside || line.find(from) != std::string::npos;
+            if (inside && line.find("TRACEM:") != std::string::npos)
+                texts += line.substr(line.find("TRACEM:") + 7) + "\n";
+        }
+        return texts;
+    }
+
     static bool Enabled(velk::ui::CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
     static bool Checked(velk::ui::CDialog& d, int id) { return d.IsDlgButtonChecked(id) == BST_CHECKED; }
     static velk::ui::CListCtrl& List(velk::ui::CDialog& d, int id)

@@ -6,6 +6,8 @@
 #include "velk/dialogs/create_idb/create_idb_antenna_sector_rus_dialog.h"
 
 #include "general/conv_tables.h"
+#include "general/general.h"
+#include "general/general_log.h"
 #include "platform/ui/controls.h"
 #include "test_support/dialog_table.h"
 #include "test_support/golden.h"
@@ -282,6 +284,262 @@ TEST_F(RusDialogTest, AResetPutsTheDefaultTrxOnMctrAAndNoneBeyondTwelveREs)
     }
 }
 
+// A reset after a changed diversity: the default TRX of the station's total, split over MCTR A and B
+// in the standard method and all on A in the expert one; only the standard method numbers the REs.
+TEST_F(RusDialogTest, AResetWritesTheRERecordsOfTheMethod)
+{
+    struct Case
+    {
+        int method;
+        int res; // per sector, two sectors
+        int trx;
+        std::vector<int> mctr;
+    };
+    const Case cases[] = {
+        {0, 1, 3, {2, 1, 0, 0}},
+        {0, 3, 2, {1, 1, 0, 0}},
+        {1, 1, 3, {3, 0, 0, 0}},
+        {1, 3, 2, {2, 0, 0, 0}},
+    };
+    offered[kParamRECount] = {1, 2, 3};
+    const ConfigParams opened = config;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "method " << c.method << ", " << c.res << " REs a sector");
+        config = opened;
+        for (int k = 0; k < 2; ++k)
+        {
+            AS(k).maxNoOfRE = c.res;
+            for (int r = 0; r < c.res; ++r)
+                AS(k).re[r] = AS(k).re[0];
+        }
+        Run(c.method,
+            [&](Dialog& d)
+            {
+                Choose(d, kRusRxDiversityIds[0], "No");
+                EXPECT_TRUE(d.RESetupPending());
+                for (int k = 0; k < 2; ++k)
+                {
+                    ASSERT_EQ(AS(k).maxNoOfRE, c.res);
+                    for (int r = 0; r < c.res; ++r)
+                    {
+                        const REParams& re = AS(k).re[r];
+                        EXPECT_EQ(re.reType, retRUSKa);
+                        EXPECT_EQ(re.instanceID, c.method == 0 ? k * c.res + r : 7 + k) << k << " " << r;
+                        EXPECT_EQ(re.noOfTXInRE, 1);
+                        EXPECT_EQ(re.noOfTRXInRE, c.trx);
+                        EXPECT_EQ(std::vector<int>(re.noOfTRXInMCTR, re.noOfTRXInMCTR + 4), c.mctr);
+                        EXPECT_EQ(std::vector<int>(re.mixedModeInMCTR, re.mixedModeInMCTR + 4),
+                                  (std::vector<int>{0, 4, 4, 4}));
+                        EXPECT_EQ(re.mixedMode, 0);
+                        EXPECT_EQ(re.rePort, 0);
+                        EXPECT_EQ(re.termRE, 0);
+                    }
+                }
+            });
+    }
+}
+
+// The expert method filters each sector from an otherwise empty record; the standard method filters
+// every row on the choices of the rows before it.
+TEST_F(RusDialogTest, TheExpertMethodFiltersEachSectorOnItsOwn)
+{
+    for (const int method : {0, 1})
+    {
+        filter.calls.clear();
+        Run(method, [](Dialog&) {});
+        std::size_t seenSectorZero = 0;
+        std::size_t stores = 0;
+        for (const FilterCall& call : filter.Of("FiltrateStore"))
+            if (call.flag == 1 && call.index == 1)
+            {
+                ++stores;
+                const AntennaSystemParams& first = call.config.antennaSector[0].antennaSystem[0];
+                seenSectorZero += first.frequency != -1 || first.rxDiversity != -1 ? 1 : 0;
+            }
+        ASSERT_GT(stores, 0u) << method;
+        EXPECT_EQ(seenSectorZero, method == 1 ? 0u : stores) << method;
+    }
+}
+
+// Expert: every row below the count stores its choice, the sectors in use get one antenna system.
+TEST_F(RusDialogTest, TheExpertMethodStoresTheSectorsInUse)
+{
+    Run(1,
+        [&](Dialog& d)
+        {
+            Choose(d, IDC_RUS_NUMBER_OF_SECTORS, "3");
+            EXPECT_EQ(config.noOfAntennaSectors, 3);
+            for (int k = 0; k < 6; ++k)
+            {
+                EXPECT_EQ(config.antennaSector[k].noOfAntennaSystems, k < 3 ? 1 : 0) << k;
+                // A new count resets every choice to the first the database offers.
+                EXPECT_EQ(AS(k).rxDiversity, k < 3 ? rxdNo : -1) << k;
+                EXPECT_EQ(AS(k).maxNoOfRE, k < 3 ? 1 : -1) << k;
+            }
+        });
+}
+
+// Expert reset: the RE type and TX count follow the sector (a 12V CWA turns a one-TX type into
+// type 2), the TMA follows the device and every RE gets the device's voltage.
+TEST_F(RusDialogTest, AnExpertResetFollowsTheSectorsDevice)
+{
+    struct Case
+    {
+        int device;
+        int diversity;
+        int type;
+        int tx;
+        int tma;
+    };
+    const Case cases[] = {
+        {asd12VCWA, rxd2Way, retRUSKe, 1, 1},
+        {asdATMA, rxd4Way, retTesk32, 4, 0},
+        {asd30VTMA, rxd2Way, retRUSKa, 1, 1},
+    };
+    offered[kParamRECount] = {1};
+    offered[kParamRxDiversity] = {rxd2Way, rxd4Way};
+    const ConfigParams opened = config;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.device);
+        config = opened;
+        // One sector of two REs cut to one: a new total, the sector reset.
+        config.noOfAntennaSectors = 1;
+        AS(0).maxNoOfRE = 2;
+        AS(0).rxDiversity = c.diversity;
+        AS(0).antennaSystemDevice = c.device;
+        Run(1,
+            [&](Dialog&)
+            {
+                for (int k = 0; k < 1; ++k)
+                {
+                    const AntennaSystemParams& as = AS(k);
+                    ASSERT_EQ(as.antennaSystemDevice, c.device);
+                    EXPECT_EQ(as.re[0].reType, c.type) << k;
+                    EXPECT_EQ(as.re[0].noOfTXInRE, c.tx) << k;
+                    EXPECT_EQ(as.tma, c.tma) << k;
+                    EXPECT_EQ(as.re[0].rusAntennaSystemVoltage,
+                              GetAntennaSysVol(static_cast<AntennaSystemDeviceType>(c.device)));
+                }
+            });
+    }
+}
+
+// Expert: a sector the database never gives an RBB asks for another pass each time; one is run.
+TEST_F(RusDialogTest, AnExpertSectorWithoutRBBGetsOneFurtherPass)
+{
+    const struct
+    {
+        std::vector<std::string> names;
+        std::size_t passes;
+    } cases[] = {{{"RBB 12 1a"}, 1}, {{}, 2}};
+    for (const auto& c : cases)
+    {
+        names = c.names;
+        filter.calls.clear();
+        // An expert pass clears the record once for the count and once a sector.
+        Run(1, [&](Dialog&) { EXPECT_EQ(Passes(), 7 * c.passes) << c.names.size(); });
+    }
+}
+
+// Both rule chains against the snapshot of the pass before (two sectors of one RE each, sector 0 on
+// 4-way diversity, sector 1 cascaded); the first rule that applies decides.
+TEST_F(RusDialogTest, TheResetRulesAndTheFurtherPassRulesDecideInTheirOrder)
+{
+    AS(0).rxDiversity = rxd4Way;
+    AS(1).cascading = casYes;
+    offered[kParamRxDiversity] = {rxd2Way, rxd4Way};
+    offered[kParamCascading] = {casNo, casYes};
+    using Change = std::function<void(AntennaSystemParams&, int& total, int& diversity)>;
+    const Change none = [](AntennaSystemParams&, int&, int&) {};
+    struct Case
+    {
+        const char* name;
+        int sector;
+        Change change;
+        bool reset;
+        bool resetAsksAnotherPass;
+        bool furtherPass;
+    };
+    const std::vector<Case> cases{
+        {"nothing changed", 0, none, false, false, false},
+        {"1 total", 0, [](auto&, int& total, int&) { ++total; }, true, false, true},
+        {"2 diversity of sector 0", 1, [](auto&, int&, int& d) { d = rxd2Way; }, true, false, true},
+        {"3 sharing", 0, [](auto& as, int&, int&) { as.rxAntennaSharing = rasYes; }, true, false, true},
+        {"3 ring", 0, [](auto& as, int&, int&) { as.ring = rtYes; }, true, false, true},
+        {"3 cascading", 1, [](auto& as, int&, int&) { as.cascading = casNo; }, true, false, true},
+        {"4 device with an Ovra", 0,
+         [](auto& as, int&, int&)
+         {
+             as.antennaSystemDevice = asdATMA;
+             as.re[0].reType = retOvra21;
+         },
+         true, false, true},
+        {"4 no device with an Ovra", 0, [](auto& as, int&, int&) { as.re[0].reType = retOvra32; }, false,
+         false, false},
+        {"5 12V CWA with type 1", 0,
+         [](auto& as, int&, int&)
+         {
+             as.antennaSystemDevice = asd12VCWA;
+             as.re[0].reType = retTesk01;
+         },
+         true, false, false},
+        {"5 12V CWA with another type", 0, [](auto& as, int&, int&) { as.antennaSystemDevice = asd12VCWA; },
+         false, false, false},
+        {"further 1 beats sharing: 12V CWA, type 0, shared", 0,
+         [](auto& as, int&, int&)
+         {
+             as.antennaSystemDevice = asd12VCWA;
+             as.re[0].reType = retRUSKa;
+             as.rxAntennaSharing = rasYes;
+         },
+         true, false, false},
+        {"6 cross cable", 0, [](auto& as, int&, int&) { as.crossCable = cctYes; }, true, false, true},
+        {"8 no RBB", 0, [](auto& as, int&, int&) { as.rbbTX = as.rbbRX = as.rbbCPRI = as.rbbVariation = 0; },
+         true, true, true},
+        {"1 before 8: no RBB and a new total", 0,
+         [](auto& as, int& total, int&)
+         {
+             as.rbbTX = as.rbbRX = as.rbbCPRI = as.rbbVariation = 0;
+             ++total;
+         },
+         true, false, true},
+        {"further 3 RE port", 0, [](auto& as, int&, int&) { as.re[0].rePort = 1; }, false, false, true},
+        {"further 8 cascaded on 4-way", 1, none, false, false, true},
+    };
+    Run(0,
+        [&](Dialog& d)
+        {
+            // The pass just run left the record as the snapshot holds it.
+            const ConfigParams passed = config;
+            ASSERT_EQ(AS(0).rxDiversity, rxd4Way);
+            ASSERT_EQ(AS(1).cascading, casYes);
+            const int totalOfPass = AS(0).maxNoOfRE + AS(1).maxNoOfRE;
+            for (const Case& c : cases)
+            {
+                SCOPED_TRACE(c.name);
+                AntennaSystemParams as = passed.antennaSector[c.sector].antennaSystem[0];
+                as.re[0].reType = retTesk12;
+                as.rbbTX = 12;
+                as.rbbRX = 1;
+                as.rbbVariation = 'a';
+                int total = totalOfPass;
+                int diversity = rxd4Way;
+                c.change(as, total, diversity);
+                AS(0).rxDiversity = diversity;
+                const RBB_Id rbb{as.rbbTX, as.rbbRX, as.rbbCPRI, static_cast<unsigned char>(as.rbbVariation)};
+                bool another = false;
+                EXPECT_EQ(d.IsSectorREResetNeeded(total, as, rbb, another, c.sector), c.reset);
+                EXPECT_EQ(another, c.resetAsksAnotherPass);
+                EXPECT_EQ(d.IsFurtherPassNeeded(total, another, as, as.re[0], c.sector), c.furtherPass);
+                // A pass already asked for stays asked for, save under the first rule.
+                EXPECT_EQ(d.IsFurtherPassNeeded(total, true, as, as.re[0], c.sector),
+                          std::string(c.name).find("further 1") == std::string::npos);
+            }
+        });
+}
+
 TEST_F(RusDialogTest, TwoSectorsLimitTheFirstSectorsREsToSixInAll)
 {
     offered[kParamRECount] = {1, 2, 3, 4};
@@ -382,47 +640,52 @@ TEST_F(RusDialogTest, RESetupAndAPendingOKRunTheRadioEquipmentDialog)
     std::vector<std::string> told;
     NoteBoxes(told, 100);
     const ConfigParams opened = config;
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        config = opened;
-        config.sccString = "before";
-        told.clear();
-        std::vector<bool> runs;
-        std::size_t passesAtCall = 0;
-        INT_PTR answer = c.setupAnswer;
-        CreateIDB_SubDialogs slots;
-        slots.radioEquipment = [&](ConfigParams* record, int method, bool run)
+    for (const int method : {0, 1})
+        for (const Case& c : cases)
         {
-            EXPECT_EQ(record, &config);
-            EXPECT_EQ(method, 1);
-            runs.push_back(run);
-            passesAtCall = Passes();
-            record->sccString = run ? "shown" : "counted";
-            return answer;
-        };
-        SetCreateIDB_SubDialogs(slots);
-        EXPECT_EQ(Run(
-                      1,
-                      [&](Dialog& d)
-                      {
-                          if (c.clickSetup)
+            SCOPED_TRACE(testing::Message() << c.name << ", method " << method);
+            config = opened;
+            config.sccString = "before";
+            told.clear();
+            std::vector<bool> runs;
+            std::size_t passesAtCall = 0;
+            INT_PTR answer = c.setupAnswer;
+            CreateIDB_SubDialogs slots;
+            slots.radioEquipment = [&](ConfigParams* record, int m, bool run)
+            {
+                EXPECT_EQ(record, &config);
+                EXPECT_EQ(m, method);
+                runs.push_back(run);
+                passesAtCall = Passes();
+                record->sccString = run ? "shown" : "counted";
+                return answer;
+            };
+            SetCreateIDB_SubDialogs(slots);
+            std::size_t passesBeforeOK = 0;
+            EXPECT_EQ(Run(
+                          method,
+                          [&](Dialog& d)
                           {
-                              d.ClickDlgButton(IDC_RUS_RE_SETUP);
-                              ASSERT_EQ(runs, std::vector<bool>{true});
-                              EXPECT_EQ(d.RESetupPending(), c.pendingAfterSetup);
-                              EXPECT_EQ(Passes() > passesAtCall, c.setupAnswer == IDOK);
-                          }
-                          answer = c.okAnswer;
-                          d.ClickDlgButton(IDOK);
-                      },
-                      true),
-                  IDOK);
-        EXPECT_EQ(runs, c.runs);
-        EXPECT_EQ(Passes() > passesAtCall, c.processedAfterOK);
-        EXPECT_EQ(std::string(config.sccString.GetString()), c.scc);
-        EXPECT_TRUE(told.empty()) << told.front();
-    }
+                              if (c.clickSetup)
+                              {
+                                  d.ClickDlgButton(IDC_RUS_RE_SETUP);
+                                  ASSERT_EQ(runs, std::vector<bool>{true});
+                                  EXPECT_EQ(d.RESetupPending(), c.pendingAfterSetup);
+                                  EXPECT_EQ(Passes() > passesAtCall, c.setupAnswer == IDOK);
+                              }
+                              answer = c.okAnswer;
+                              passesBeforeOK = Passes();
+                              d.ClickDlgButton(IDOK);
+                          },
+                          true),
+                      IDOK);
+            EXPECT_EQ(runs, c.runs);
+            // A pending setup is run on a freshly processed selection.
+            EXPECT_EQ(passesAtCall > passesBeforeOK, c.runs.back());
+            EXPECT_EQ(Passes() > passesAtCall, c.processedAfterOK);
+            EXPECT_EQ(std::string(config.sccString.GetString()), c.scc);
+            EXPECT_TRUE(told.empty()) << told.front();
+        }
 }
 
 TEST_F(RusDialogTest, AResetDualSectorPairSharesTheInstanceAndPointsAtTheFirstHalf)
@@ -491,6 +754,29 @@ TEST_F(RusDialogTest, ALowerCountCutsOffADualSectorFirstHalf)
     for (int r = 0; r < 6; ++r)
         EXPECT_EQ(AS(1).re[r].noOfTRXInRE, r < 4 ? 3 : -1) << r;
     EXPECT_FALSE(d.ResetSectorsPara(static_cast<char>(0x81)));
+}
+
+// The log of a reset, an OK with its RE setup still pending and a Cancel, each closing with the record.
+TEST_F(RusDialogTest, TheLogTellsTheResetsAndPrintsTheRecordOnOKAndCancel)
+{
+    std::vector<std::string> told;
+    NoteBoxes(told, 100);
+    SetTraceLevel(5);
+    InitLogFile((folder / "velk.log").c_str());
+    const ConfigParams opened = config;
+    EXPECT_EQ(Run(
+                  0,
+                  [&](Dialog& d)
+                  {
+                      Choose(d, kRusRxDiversityIds[0], "No");
+                      d.ClickDlgButton(IDOK);
+                  },
+                  true),
+              IDOK);
+    config = opened;
+    EXPECT_EQ(Run(0, [](Dialog&) {}), IDCANCEL);
+    CloseLogFile();
+    EXPECT_GOLDEN(LogTexts(folder / "velk.log", ""), "create_idb/antenna_sector_rus_log.txt");
 }
 
 TEST_F(RusDialogTest, TheFormShowsTheRBBBoxesInTheStandardMethodAndTheRBBListsInTheExpertOne)

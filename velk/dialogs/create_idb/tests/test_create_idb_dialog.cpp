@@ -361,18 +361,8 @@ TEST_F(CreateIdbOk, TheDumpLogsTheSectorsOfARadioUnitConfiguration)
     }
     Open(rus, [](CCreateIDB_Dialog& d) { d.PrintConfigParams(); });
     CloseLogFile();
-    std::string dump;
-    std::ifstream log(folder / "velk.log");
-    bool inside = false;
-    for (std::string line; std::getline(log, line);)
-    {
-        if (line.find("****Print config param:****") != std::string::npos)
-            inside = true;
-        // The text of each line, without its time stamp and source line.
-        if (inside && line.find("TRACEM:") != std::string::npos)
-            dump += line.substr(line.find("TRACEM:") + 7) + "\n";
-    }
-    EXPECT_GOLDEN(dump, "create_idb/print_config_params.log");
+    EXPECT_GOLDEN(LogTexts(folder / "velk.log", "****Print config param:****"),
+                  "create_idb/print_config_params.log");
 }
 
 } // namespace
