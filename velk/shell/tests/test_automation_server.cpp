@@ -313,17 +313,11 @@ TEST_F(Automation, TheImportObjectTakesTheClientsFileIntoTheReadIdbAndTellsWhenI
     ASSERT_NE(frame, nullptr);
     ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame));
     CApp* const app = CObjectManager::GetApp();
-    auto delays = [](DWORD delay)
-    {
-        ESB_DelayArray list;
-        list.Add(ESB_delay{0, delay});
-        return list;
-    };
-    ASSERT_EQ(app->SetESB_DelayList(delays(17)), srOK);
+    ASSERT_EQ(app->SetESB_DelayList(shell_test::EsbDelays(17)), srOK);
     const std::string exported = (folder / "site.ssb").string();
     ASSERT_EQ(CObjectManager::Get()->GetIDB_Obj()->ExportSiteSpecificData(nullptr, exported.c_str()), srOK)
         << DataFile("velk.err");
-    ASSERT_EQ(app->SetESB_DelayList(delays(99)), srOK);
+    ASSERT_EQ(app->SetESB_DelayList(shell_test::EsbDelays(99)), srOK);
     Client client("importer");
     const std::string xml =
         client.Call("SiteSpecDataImport", "Introspect", {}, "org.freedesktop.DBus.Introspectable")

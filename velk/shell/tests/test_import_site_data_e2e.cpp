@@ -19,13 +19,6 @@ namespace
 using shell_test::ProgramTest;
 using namespace velk::resources;
 
-ESB_DelayArray Delays(DWORD delay)
-{
-    ESB_DelayArray list;
-    list.Add(ESB_delay{0, delay});
-    return list;
-}
-
 DWORD FirstDelay()
 {
     ESB_DelayArray now;
@@ -44,10 +37,10 @@ TEST_F(ImportSiteDataProgramTest, TheImportEntryTakesTheTickedCategoryOfAnExport
     ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame));
     CApp* const app = CObjectManager::GetApp();
     CIDB_Obj* const idb = CObjectManager::Get()->GetIDB_Obj();
-    ASSERT_EQ(app->SetESB_DelayList(Delays(17)), srOK);
+    ASSERT_EQ(app->SetESB_DelayList(shell_test::EsbDelays(17)), srOK);
     const std::filesystem::path exported = folder / "site.ssb";
     ASSERT_EQ(idb->ExportSiteSpecificData(nullptr, exported.c_str()), srOK) << DataFile("velk.err");
-    ASSERT_EQ(app->SetESB_DelayList(Delays(99)), srOK);
+    ASSERT_EQ(app->SetESB_DelayList(shell_test::EsbDelays(99)), srOK);
     // The same file cut short, as a copy broken off.
     const std::filesystem::path cut = folder / "cut.ssb";
     {
