@@ -58,6 +58,15 @@ struct VelkFileRun
     CString fileName;
 };
 
+// The import of site-specific data: 22 flags in the block's order, then the ".ssb" file's name.
+struct VelkSiteSpecDataImportRun
+{
+    static constexpr int kFlags = 22;
+    static constexpr int kMaxFileName = 511;
+    int flags[kFlags] = {};
+    CString fileName;
+};
+
 // The TEI dialog's block: the TEI (property TEIValue).
 struct VelkDefineTEI_Run
 {

@@ -142,12 +142,41 @@ constexpr BlockField kCreateIDBFields[] = {
     {"SccStr", FieldType::kText, kSccText},
 };
 
+// The import's category flags in its block's order, then the file.
+constexpr BlockField kSiteSpecDataImportFields[] = {
+    {"ActivationDeactivation", FieldType::kInt, 0},
+    {"VSWR", FieldType::kInt, 0},
+    {"ExternalAlarms", FieldType::kInt, 0},
+    {"ARAE", FieldType::kInt, 0},
+    {"TNOM", FieldType::kInt, 0},
+    {"Loss", FieldType::kInt, 0},
+    {"PassiveRU_HW", FieldType::kInt, 0},
+    {"Transmission", FieldType::kInt, 0},
+    {"ALNA_TMA", FieldType::kInt, 0},
+    {"All", FieldType::kInt, 0},
+    {"Delay", FieldType::kInt, 0},
+    {"TF_Compensation", FieldType::kInt, 0},
+    {"ClimateControl", FieldType::kInt, 0},
+    {"SystemVoltage", FieldType::kInt, 0},
+    {"BatteryParameters", FieldType::kInt, 0},
+    {"GPS", FieldType::kInt, 0},
+    {"TF_Holdover", FieldType::kInt, 0},
+    {"Identity", FieldType::kInt, 0},
+    {"AntennaSupervision", FieldType::kInt, 0},
+    {"PowerAndBattery", FieldType::kInt, 0},
+    {"ESB_DelayList", FieldType::kInt, 0},
+    {"BatteryTest", FieldType::kInt, 0},
+    {"FileName", FieldType::kText, VelkSiteSpecDataImportRun::kMaxFileName},
+};
+static_assert(std::size(kSiteSpecDataImportFields) == VelkSiteSpecDataImportRun::kFlags + 1);
+
 constexpr RequestBlock kBlocks[] = {
     {K::kNone, "", {}},
     {K::kFile, "File", kFileFields},
     {K::kFieldConfig, "FieldConfig", kFieldConfigFields},
     {K::kConnect, "Connect", kConnectFields},
     {K::kCreateIDB, "CreateIDB", kCreateIDBFields},
+    {K::kSiteSpecDataImport, "SiteSpecDataImport", kSiteSpecDataImportFields},
 };
 
 // The commands that take a block; every other one takes the header alone.
@@ -168,6 +197,7 @@ constexpr CommandBlock kCommandBlocks[] = {
     {ID_FIELD_CONFIG_SAVE, K::kFieldConfig},
     {ID_SAVE_IDB, K::kFile},
     {ID_UNZIP, K::kUnzip},
+    {ID_SITE_DATA_IMPORT, K::kSiteSpecDataImport},
 };
 
 const char* KindName(K kind)
@@ -328,6 +358,14 @@ std::any BuildBlock(K kind, Reader& in)
         const std::string& scc = std::get<std::string>(in.values[in.next++]);
         std::memcpy(b.SccStr, scc.data(), scc.size());
         return b;
+    }
+    case K::kSiteSpecDataImport:
+    {
+        VelkSiteSpecDataImportRun block;
+        for (int& flag : block.flags)
+            flag = in.Int();
+        block.fileName = in.Text();
+        return block;
     }
     default:
         return {};

@@ -43,6 +43,7 @@ enum class RequestBlockKind
     kFieldConfig,
     kConnect,
     kCreateIDB,
+    kSiteSpecDataImport,
     kZip,
     kUnzip,
     kQuilWizard,

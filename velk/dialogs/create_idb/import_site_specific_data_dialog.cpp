@@ -76,7 +76,7 @@ const CategoryRow kCategories[] = {
 static_assert(std::size(kCategories) == kCategoryCount);
 
 // The automation block's flags, in its order.
-constexpr Category kBlockOrder[22] = {
+constexpr Category kBlockOrder[VelkSiteSpecDataImportRun::kFlags] = {
     catActivation,
     catVSWR,
     catExternalAlarms,

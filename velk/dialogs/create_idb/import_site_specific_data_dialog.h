@@ -12,6 +12,7 @@
 #include "platform/core/containers.h"
 #include "platform/core/cstring.h"
 #include "platform/ui/dialog.h"
+#include "velk/operation/automation_dispatch.h"
 
 #include <array>
 #include <span>
@@ -111,17 +112,10 @@ void ClearForRevision(Flags& flags, StructRev revision);
 
 } // namespace site_data
 
-// The automation parameter block: 22 flags in the block's order, then the file name.
-struct VelkSiteSpecDataImportRun
-{
-    int flags[22] = {};
-    CString fileName;
-};
-
 class CImportSiteSpecificDataDialog : public velk::ui::CDialog
 {
 public:
-    static constexpr int kMaxFileName = 511;
+    static constexpr int kMaxFileName = VelkSiteSpecDataImportRun::kMaxFileName;
     static constexpr const char* kReuseTitle = "Re-use Site Specific Data";
 
     // For the re-use callers; null, after raising, while a dialog lives. The caller deletes it.

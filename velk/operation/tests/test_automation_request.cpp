@@ -3,6 +3,7 @@
 #include "velk/operation/automation_request.h"
 
 #include "velk/operation/idb/create_idb_operations.h"
+#include "velk/resources/command_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,16 @@ Values CreateIdb(int cabinets = 2, std::vector<std::int32_t> cabinetTypes = {1, 
     return v;
 }
 
+// An import request whose flags are 100 and up in the block's order.
+Values SiteDataImport(std::size_t fileName)
+{
+    Values v = Header(velk::resources::ID_SITE_DATA_IMPORT);
+    for (std::int32_t f = 0; f < VelkSiteSpecDataImportRun::kFlags; ++f)
+        v.push_back(100 + f);
+    v.push_back(std::string(fileName, 'f'));
+    return v;
+}
+
 TEST(AutomationRequest, EachBlockReachesItsRecordWithTheHeader)
 {
     VelkRun run;
@@ -95,6 +106,15 @@ TEST(AutomationRequest, EachBlockReachesItsRecordWithTheHeader)
     EXPECT_EQ(b.Frequency[1][0], 20);
     EXPECT_EQ(b.Frequency[2][3], 0) << "values not given are 0";
     EXPECT_EQ(std::string(b.SccStr), std::string(63, 's'));
+
+    ASSERT_TRUE(DecodeRequest(*FindRequestBlock(RequestBlockKind::kSiteSpecDataImport), SiteDataImport(511),
+                              run, error))
+        << error.GetString();
+    const auto& import = std::any_cast<const VelkSiteSpecDataImportRun&>(run.values);
+    EXPECT_EQ(import.flags[0], 100);
+    EXPECT_EQ(import.flags[5], 105) << "Loss, the sixth flag";
+    EXPECT_EQ(import.flags[21], 121);
+    EXPECT_EQ(import.fileName.GetLength(), 511);
 }
 
 TEST(AutomationRequest, AMalformedRequestIsRefusedWithItsReasonAndTheRunUntouched)
@@ -142,6 +162,10 @@ TEST(AutomationRequest, AMalformedRequestIsRefusedWithItsReasonAndTheRunUntouche
          "The CabinetType holds more than 6 values"},
         {"a thirteenth antenna system", create, CreateIdb(2, {1, 2}, std::vector<std::int32_t>(13, 1)),
          "The Frequency holds more than 12 values"},
+        {"an import file name of 512", RequestBlockKind::kSiteSpecDataImport, SiteDataImport(512),
+         "The FileName is longer than 511 characters"},
+        {"an import without its block", none, Header(velk::resources::ID_SITE_DATA_IMPORT),
+         "The operation ImportSiteSpecificData takes the SiteSpecDataImport block, not the no block"},
     };
     for (const Case& c : cases)
     {
@@ -167,6 +191,8 @@ TEST(AutomationRequest, EachBlockHasTheSignatureItsObjectIntroducesAndEveryComma
                                                                                          "ai"
                                                                                          "aiaiaiaiaiaiaiaiai"
                                                                                          "s");
+    EXPECT_EQ(automation::BusSignature(*FindRequestBlock(RequestBlockKind::kSiteSpecDataImport)),
+              "isii" + std::string(22, 'i') + "s");
     for (const AutomationOperation& row : AutomationOperations())
     {
         const RequestBlockKind kind = automation::BlockOfCommand(row.commandId);

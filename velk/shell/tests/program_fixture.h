@@ -104,6 +104,14 @@ inline std::vector<QPoint> WidgetSamples(const CBaseView& page, const QImage& pi
     return samples;
 }
 
+// An ESB delay list of one master TG with the delay: a site value an import can be seen to bring.
+inline ESB_DelayArray EsbDelays(DWORD delay)
+{
+    ESB_DelayArray list;
+    list.Add(ESB_delay{0, delay});
+    return list;
+}
+
 // Picks the object's entry with the name id as its context menu does; false when it has none enabled.
 inline bool RunEntry(CBaseObject* object, UINT nameID)
 {

@@ -4,7 +4,9 @@
 #include "private_bus.h"
 #include "program_fixture.h"
 
+#include "velk/facade/app.h"
 #include "velk/facade/quil/quil_client_adapter.h"
+#include "velk/objects/idb/idb_obj.h"
 #include "velk/operation/archive_password.h"
 #include "velk/operation/automation_dispatch.h"
 #include "velk/operation/operation_manager.h"
@@ -299,6 +301,72 @@ TEST_F(Automation, RunStyleOneOpensTheOperationsDialogPrefilledFromTheBlock)
     EXPECT_EQ(m_dialogs, std::vector<UINT>{IDD_CONNECT_RVELKIP});
     EXPECT_EQ(address, "127.0.0.1") << "filled from the block";
     EXPECT_EQ(State(), 3);
+}
+
+// The import's object: a ".ssb" file the terminal exported comes back into the IDB read from the
+// station once the terminal holds it alone; a file that cannot be used fails for the client and
+// leaves the IDB as it was. While connected to the station the import is not offered.
+TEST_F(Automation, TheImportObjectTakesTheClientsFileIntoTheReadIdbAndTellsWhenItCannot)
+{
+    ASSERT_NO_FATAL_FAILURE(HoldCreatedStation("Bira"));
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame));
+    CApp* const app = CObjectManager::GetApp();
+    ASSERT_EQ(app->SetESB_DelayList(shell_test::EsbDelays(17)), srOK);
+    const std::string exported = (folder / "site.ssb").string();
+    ASSERT_EQ(CObjectManager::Get()->GetIDB_Obj()->ExportSiteSpecificData(nullptr, exported.c_str()), srOK)
+        << DataFile("velk.err");
+    ASSERT_EQ(app->SetESB_DelayList(shell_test::EsbDelays(99)), srOK);
+    Client client("importer");
+    const std::string xml =
+        client.Call("SiteSpecDataImport", "Introspect", {}, "org.freedesktop.DBus.Introspectable")
+            .arguments()
+            .value(0)
+            .toString()
+            .toStdString();
+    EXPECT_NE(xml.find("name=\"FileName\" type=\"s\""), std::string::npos) << xml;
+    auto request = [](const std::string& file)
+    {
+        QVariantList r = Header(ID_SITE_DATA_IMPORT, "IDB", -1, VELK_RUN_NODIALOG);
+        for (int f = 0; f < VelkSiteSpecDataImportRun::kFlags; ++f)
+            r << (f == 20 ? 1 : 0); // ESB Delay List
+        r << QString::fromStdString(file);
+        return r;
+    };
+    int windows = 0;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            ++windows;
+            d.EndDialog(IDCANCEL);
+        });
+    EXPECT_EQ(Outcome(client.Call("SiteSpecDataImport", "Run", request(exported))),
+              "The operation is not offered for IDB now");
+    NoteBoxes(4);
+    frame->SendMessage(WM_COMMAND, shell_test::kDisconnect);
+    app->WaitDisconnectKolm();
+    ASSERT_EQ(State(), 2);
+    struct Case
+    {
+        std::string file;
+        const char* outcome;
+        DWORD delay;
+    };
+    const Case cases[] = {
+        {(folder / "missing.ssb").string(), "The operation was not carried out", 99},
+        {exported, "ok", 17},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(Outcome(client.Call("SiteSpecDataImport", "Run", request(c.file))), c.outcome) << c.file;
+        ESB_DelayArray now;
+        ASSERT_EQ(app->GetESB_DelayList(now), srOK);
+        ASSERT_EQ(now.GetSize(), 1) << c.file;
+        EXPECT_EQ(now[0].esbDelay, c.delay) << c.file;
+    }
+    velk::ui::ClearScripts();
+    EXPECT_EQ(windows, 0) << "run style 0 opens no window";
 }
 
 TEST_F(Automation, MalformedRequestsAreRefusedWithTheirReasonAndTheTerminalServesOn)
