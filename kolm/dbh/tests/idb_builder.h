@@ -419,18 +419,36 @@ protected:
         ASSERT_TRUE(type.SetValue(DBH_UnitType::RU_Type.offset, 1, ruType));
     }
 
+    // The 8:0 type element of a main or sub unit, or none.
+    static CDBH_IDB_Element* Type8_0Of(CDBH_IDB_Obj& idb, int kind, int number)
+    {
+        CDBH_UnitDB_Block* block = idb.GetUnitDB(kind, number);
+        if (auto* main = dynamic_cast<CDBH_MFDB_Obj*>(block))
+            return main->m_data.type8_0;
+        if (auto* sub = dynamic_cast<CDBH_SFDB_Obj*>(block))
+            return sub->m_data.type8_0;
+        return nullptr;
+    }
+
     // Writes the RU type of 8:0 of a main or sub unit.
     static void SetType8_0(CDBH_IDB_Obj& idb, int kind, int number, BYTE ruType)
     {
-        CDBH_UnitDB_Block* block = idb.GetUnitDB(kind, number);
-        CDBH_IDB_Element* type = nullptr;
-        if (auto* main = dynamic_cast<CDBH_MFDB_Obj*>(block))
-            type = main->m_data.type8_0;
-        else if (auto* sub = dynamic_cast<CDBH_SFDB_Obj*>(block))
-            type = sub->m_data.type8_0;
+        CDBH_IDB_Element* type = Type8_0Of(idb, kind, number);
         ASSERT_NE(type, nullptr);
         const DBH_FieldRow& field = DBH_UnitType8_0::RU_Type_8_0_Data;
         ASSERT_TRUE(type->Bound().SetValue(field.offset, field.width, ruType));
+    }
+
+    // Writes the RU name of 8:0 of a main or sub unit, padded with blanks.
+    static void SetName8_0(CDBH_IDB_Obj& idb, int kind, int number, const char* name)
+    {
+        CDBH_IDB_Element* type = Type8_0Of(idb, kind, number);
+        ASSERT_NE(type, nullptr);
+        const DBH_FieldRow& field = DBH_UnitType8_0::RU_Name_8_0_Data;
+        std::string padded(name);
+        padded.resize(std::size_t(field.width), ' ');
+        ASSERT_TRUE(
+            type->Bound().Write(field.offset, field.width, reinterpret_cast<const BYTE*>(padded.data())));
     }
 
     // The basic-configuration codes of sectors 0 to 2 (or up to 5), four each, as the station-level

@@ -630,19 +630,29 @@ namespace
 
 // The moves of every radio configuration this station can give, in a cabinet of group 11 and another,
 // with and without a TMA-CM: the places of the splitter, external-unit, CDU and antenna columns.
+// Configurations 1 and 3 share the RX antennas (sector 0's basic configuration "F9da_2.4/11"), 8 has
+// at most four TRXs ("C9d_2.4").
 TEST_F(HwFuvoViewTest, TheRadioConfigurationsMoveTheColumns)
 {
+    struct Images : IdbTest
+    {
+        using IdbTest::WriteSectorConfigs;
+    };
     struct Row
     {
         int radioConfig;
         std::vector<Fn> units;
+        int basicConfig = 0;
     };
     const Row rows[] = {
+        {1, {{108, 0}, {108, 1}, {107, 0}}, 5428},
         {2, {{108, 0}, {108, 1}, {107, 0}}},
+        {3, {{108, 0}, {108, 1}}, 5428},
         {4, {{108, 0}, {108, 1}}},
         {5, {{107, 0}, {118, 0}}},
         {6, {{107, 0}, {79, 0}}},
         {7, {{79, 0}, {79, 1}}},
+        {8, {{79, 0}, {118, 0}, {118, 1}}, 1005},
         {9, {{79, 0}, {118, 0}, {118, 1}}},
         {11, {{118, 0}, {118, 1}, {118, 2}}},
         {10, {}},
@@ -657,6 +667,12 @@ TEST_F(HwFuvoViewTest, TheRadioConfigurationsMoveTheColumns)
                 if (tmaCm)
                     units.push_back({99, 0});
                 Hold(cabinet, units, {});
+                if (row.basicConfig != 0)
+                {
+                    const int codes[3][4] = {{row.basicConfig, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+                    Images::WriteSectorConfigs(*global_IDB, codes);
+                    manager->GetIDB_Obj()->SetRadioConfigType();
+                }
                 CHW_Fuvo_View& page = Open();
                 EXPECT_EQ(page.RadioConfigType(), row.radioConfig) << cabinet;
                 out += "R " + std::to_string(row.radioConfig) + " cabinet " + std::to_string(cabinet) +
@@ -768,19 +784,21 @@ TEST_F(HwFuvoViewTest, LabelsAndTheLowerSystems)
 namespace
 {
 
-// A TRU's name by the unit type of its TRX 2n: "s" before it for type 36, "E" for 48 and 59, none for
-// another type.
+// A TRU's name by the unit type of its TRX 2n: "s" before it for type 36, "E" for 48 and 59 and for 54
+// when the unit's hardware name holds "EDRU", none for another type.
 TEST_F(HwFuvoViewTest, TheTruNamesByTheirUnitType)
 {
     struct Types : IdbTest
     {
+        using IdbTest::SetName8_0;
         using IdbTest::SetType8_0;
     };
-    const std::vector<Fn> units = Trxs(8);
+    const std::vector<Fn> units = Trxs(12);
     Hold(ctFuvo, units, {});
     // The numbers HoldChain gives the units of each list: the DXU and both cabinets first.
     std::map<int, int> numbers;
-    const std::map<int, BYTE> types = {{0, 36}, {2, 48}, {4, 59}, {6, 1}};
+    const std::map<int, BYTE> types = {{0, 36}, {2, 48}, {4, 59}, {6, 1}, {8, 54}, {10, 54}};
+    const std::map<int, const char*> hardwareNames = {{8, "KRC EDRU 2"}, {10, "KRC DRU 2"}};
     std::vector<Fn> all = {{0, 0}, {7, 0}, {7, 1}};
     all.insert(all.end(), units.begin(), units.end());
     for (const Fn& unit : all)
@@ -793,15 +811,45 @@ TEST_F(HwFuvoViewTest, TheTruNamesByTheirUnitType)
         {
             ASSERT_NO_FATAL_FAILURE(Types::SetType8_0(*global_IDB, kind, number, t->second));
         }
+        if (const auto h = hardwareNames.find(unit.instance);
+            unit.funcType == ftTRX && h != hardwareNames.end())
+        {
+            ASSERT_NO_FATAL_FAILURE(Types::SetName8_0(*global_IDB, kind, number, h->second));
+        }
     }
     CHW_Fuvo_View& page = Open();
     std::string names;
-    for (int n = 0; n < 4; ++n)
+    for (int n = 0; n < 6; ++n)
     {
         const std::string text = page.TruWidget(n).GetText().GetString();
         names += text.substr(0, text.find('\n')) + " ";
     }
-    EXPECT_EQ(names, "sdTRU EdTRU EdTRU dTRU ");
+    EXPECT_EQ(names, "sdTRU EdTRU EdTRU dTRU EdTRU dTRU ");
+    ExpectNoErrors();
+}
+
+// The band under a TRU's and a CDU's name: "45" reads "450", "18" reads "1800", the default "8/19"
+// "8/1900".
+TEST_F(HwFuvoViewTest, TheTruAndCduCaptionsNameTheirBands)
+{
+    Hold(ctFuvo, With(Trxs(6), {{4, 0}, {4, 1}, {4, 2}}), {});
+    const int bands[] = {4, 1}; // the frequency table's "45" and "18"
+    for (int n = 0; n < 2; ++n)
+    {
+        manager->GetRU_Obj(ftTRX, n)->SetFrequency(bands[n]);
+        manager->GetRU_Obj(ftCDU, n)->SetFrequency(bands[n]);
+    }
+    CHW_Fuvo_View& page = Open();
+    std::string texts;
+    for (CViewObjectButton* w : {&page.TruWidget(0), &page.TruWidget(1), &page.TruWidget(2),
+                                 &page.CduWidget(0), &page.CduWidget(1), &page.CduWidget(2)})
+    {
+        const std::string text = w->GetText().GetString();
+        const std::size_t line = text.find('\n');
+        texts += (line == std::string::npos ? std::string() : text.substr(line + 1)) + ";";
+    }
+    EXPECT_EQ(texts, "450;1800;8/1900;450;1800;8/1900;");
+    ExpectNoErrors();
 }
 
 } // namespace

@@ -142,21 +142,14 @@ protected:
     // reports when the IDB holds no market or product name.
     void SetUnitName8_0(FuncType funcType, int instance, const char* name)
     {
+        struct Types : IdbTest
+        {
+            using IdbTest::SetName8_0;
+        };
         for (const idb_builder::Unit& unit : heldUnits)
             if (unit.funcType == funcType && unit.instance == instance)
             {
-                CDBH_UnitDB_Block* block = global_IDB->GetUnitDB(unit.kind, unit.number);
-                CDBH_IDB_Element* type = nullptr;
-                if (auto* main = dynamic_cast<CDBH_MFDB_Obj*>(block))
-                    type = main->m_data.type8_0;
-                else if (auto* sub = dynamic_cast<CDBH_SFDB_Obj*>(block))
-                    type = sub->m_data.type8_0;
-                ASSERT_NE(type, nullptr);
-                const DBH_FieldRow& field = DBH_UnitType8_0::RU_Name_8_0_Data;
-                std::string padded(name);
-                padded.resize(std::size_t(field.width), ' ');
-                ASSERT_TRUE(type->Bound().Write(field.offset, field.width,
-                                                reinterpret_cast<const BYTE*>(padded.data())));
+                Types::SetName8_0(*global_IDB, unit.kind, unit.number, name);
                 return;
             }
         ADD_FAILURE() << "no unit " << int(funcType) << " " << instance;
