@@ -211,6 +211,9 @@ ServiceResult CBaseObject::CheckShortMon(FuncType funcType, int ruInstance, cons
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(result);
         list.RemoveAll();
+        // The user's cancel stands: a cached list must not turn it into an offered monitor.
+        if (result == srCancel)
+            VELK_RETURN(srCancel);
         if (result == srOK && found.GetSize() > 0)
         {
             for (INT_PTR i = 0; i < found.GetSize(); ++i)
@@ -248,7 +251,10 @@ int CBaseObject::CheckLongMonitor(FuncType funcType, int ruInstance, const CStri
     const ServiceResult result = m_pQuilApp->GetAvailableMonitors(funcType, ruInstance, path, found);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(0);
-    // A refused query is not cached: the next listing asks again.
+    // A failed query is not cached: the next listing asks again. A lost link or a cancelled wait is
+    // no fault of the program: the link's own handling tells the user.
+    if (result == srQuilLinkNotEstablished || result == srDisconnected || result == srCancel)
+        VELK_RETURN(0);
     if (!VELK_CHECK(result == srOK))
         VELK_ERROR_RETURN(0);
     for (INT_PTR i = 0; i < found.GetSize(); ++i)

@@ -39,7 +39,9 @@ struct QuilClientDouble : IQuil_Client
     // The units the Quil link was asked to reset, as "unit,instance".
     std::vector<std::string> resets;
     std::map<std::string, std::vector<std::string>> offered;
+    // Monitor lists answer `listResult`, the first `listResultTimes` of them when that is not negative.
     ServiceResult listResult = srOK;
+    int listResultTimes = -1;
     ServiceResult startResult = srOK;
     // Starts of these names answer the given result instead; a hook runs inside every start.
     std::map<std::string, ServiceResult> startResults;
@@ -209,6 +211,10 @@ struct QuilClientDouble : IQuil_Client
                         group.GetString() + ")");
         for (const std::string& name : offered[group.GetString()])
             list.Add(name.c_str());
+        if (listResultTimes == 0)
+            return srOK;
+        if (listResultTimes > 0)
+            --listResultTimes;
         return listResult;
     }
     ServiceResult ReadKolm_Log(FuncType unit, int instance, CString& log, ProgressRptFunc progress,

@@ -160,18 +160,44 @@ TEST_F(QuilMonitorTest, TheLongCacheAnswersWithoutAQueryUntilAnObjectIsDestroyed
     EXPECT_EQ(quil.calls, (std::vector<std::string>{"GetMonitorList(0,0,OMS/AO)", "GetMonitorList(0,0,)"}));
 }
 
-TEST_F(QuilMonitorTest, ARefusedLongQueryIsNotCached)
+TEST_F(QuilMonitorTest, AFailedLongQueryIsNotCachedAndOnlyARefusalRaises)
+{
+    // A refusal is raised; a lost link or a cancelled wait is the link's to tell.
+    const std::pair<ServiceResult, bool> cases[] = {
+        {srQuilLinkNotEstablished, false}, {srDisconnected, false}, {srCancel, false}, {srError, true}};
+    for (const auto& [failure, raised] : cases)
+    {
+        SCOPED_TRACE(failure);
+        Probe probe;
+        quil.offered["OMS/AO"] = {"OMS/AO/A"};
+        quil.listResult = failure;
+        CStringArray list;
+        EXPECT_EQ(probe.CheckLongMonitor(FuncType(0), 0, "OMS/AO", list), 0);
+        EXPECT_EQ(list.GetSize(), 0);
+        EXPECT_EQ(facade::NoErrorPending(), !raised);
+        ClearErrorStatus();
+        quil.listResult = srOK;
+        EXPECT_EQ(probe.CheckLongMonitor(FuncType(0), 0, "OMS/AO", list), 1);
+        EXPECT_EQ(list.GetSize(), 1);
+    }
+}
+
+TEST_F(QuilMonitorTest, AShortQueryFallsBackOnTheCacheWhenItFailsButNotWhenCancelled)
 {
     Probe probe;
-    quil.offered["OMS/AO"] = {"OMS/AO/A"};
-    quil.listResult = srError;
+    quil.offered[""] = {"S1"};
     CStringArray list;
-    EXPECT_EQ(probe.CheckLongMonitor(FuncType(0), 0, "OMS/AO", list), 0);
-    EXPECT_FALSE(facade::NoErrorPending());
-    ClearErrorStatus();
-    quil.listResult = srOK;
-    EXPECT_EQ(probe.CheckLongMonitor(FuncType(0), 0, "OMS/AO", list), 1);
+    ASSERT_EQ(probe.CheckShortMon(FuncType(0), 0, "S1", list, true), srOK);
+    // A refused query answers from the list the station gave before.
+    quil.listResult = srError;
+    EXPECT_EQ(probe.CheckShortMon(FuncType(0), 0, "S1", list, true), srOK);
     EXPECT_EQ(list.GetSize(), 1);
+    // A cancelled one is the user's answer, whatever the cache holds.
+    quil.listResult = srCancel;
+    EXPECT_EQ(probe.CheckShortMon(FuncType(0), 0, "S1", list, true), srCancel);
+    EXPECT_EQ(list.GetSize(), 0);
+    quil.listResult = srOK;
+    EXPECT_EQ(probe.CheckShortMon(FuncType(0), 0, "S1", list, false), srOK);
 }
 
 TEST_F(QuilMonitorTest, UpdateAvailableMonitorsRefreshesTheShortCacheOnlyWithAnAnswer)

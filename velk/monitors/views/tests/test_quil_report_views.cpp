@@ -523,12 +523,13 @@ TEST_F(QuilReportViewsTest, AnIdbWithoutMctrsGivesTheHeaderAlone)
 TEST_F(QuilReportViewsTest, ACancelledAvailabilityQueryCountsAsNotOfferedAndAStoredErrorGivesUndefined)
 {
     // The station's list is known from an earlier start; a cancelled query for "O18" then counts as
-    // not offered, and the allocation monitor starts from the known list.
+    // not offered, and the allocation monitor starts on its own query.
     quil.offered[""] = {"O16"};
     ASSERT_NE(Open<CDisplayMCTR_ConfigurationView>(&CDisplayMCTR_ConfigurationOperation::Operate), nullptr);
     COperationManager::RemoveAllViews();
     quil.offered[""] = {"O16", "O18"};
     quil.listResult = srCancel;
+    quil.listResultTimes = 1;
     quil.calls.clear();
     CDisplayFrameWindow* const frame = display_operation::OpenDisplayFrame(
         velk::resources::IDD_DISPLAY_FORM, RUNTIME_CLASS(CDisplayMCTR_ConfigurationView));
@@ -543,6 +544,7 @@ TEST_F(QuilReportViewsTest, ACancelledAvailabilityQueryCountsAsNotOfferedAndASto
     // A start that leaves an error pending: undefined, and nothing left busy.
     COperationManager::RemoveAllViews();
     quil.listResult = srOK;
+    quil.listResultTimes = -1;
     quil.insideStart = [] { VELK_RAISE("m_state == dstConnected"); };
     CDisplayFrameWindow* const second = display_operation::OpenDisplayFrame(
         velk::resources::IDD_DISPLAY_FORM, RUNTIME_CLASS(CDisplayMCTR_ConfigurationView));

@@ -4,6 +4,7 @@
 // a station that does not answer.
 #include "station_views_fixture.h"
 
+#include "velk/facade/app_call.h"
 #include "velk/monitors/views/display_ald_status_view.h"
 #include "velk/monitors/views/display_cc_configuration_view.h"
 #include "velk/monitors/views/display_kolm_sw_download_view.h"
@@ -102,6 +103,30 @@ TEST_F(QuilViewsOnTheStationTest, EachViewReportsUntilTheStationGoes)
     PumpUntil([] { return false; });
     EXPECT_EQ(TextOf(view), last + CMonitorDisplayView::kStopText);
     EXPECT_EQ(CBaseObject::NoOfMonitors(), 0);
+    ExpectNothingHeld();
+}
+
+TEST_F(QuilViewsOnTheStationTest, AListingAfterTheLinkDropsRaisesNothingBeyondTheLinkLostNotice)
+{
+    station.Quil().NewDialect().SetMonitor("DX:", "O19", "Sector 0: MCTR 0,1");
+    CDisplayCC_ConfigurationOperation::Operate(CKolm_Obj::Get());
+    Pump();
+    ASSERT_NE(Newest(), nullptr);
+    AnswerBoxes({});
+    stationTcp.reset();
+    ASSERT_TRUE(PumpUntil([] { return !Connected(); }));
+    PumpUntil([&] { return !boxes.empty(); });
+    const std::vector<std::string> linkLost = boxes;
+    EXPECT_EQ(linkLost, std::vector<std::string>{"The Velk has been disconnected"});
+    NewErrors();
+    // A dropped link is no program fault: no internal error, nothing cached, the next listing asks again.
+    CStringArray list;
+    EXPECT_EQ(CKolm_Obj::Get()->CheckLongMonitor(ftDX, 0, "OMS/AO", list), 0);
+    EXPECT_EQ(list.GetSize(), 0);
+    EXPECT_TRUE(facade::NoErrorPending());
+    ClearErrorStatus();
+    EXPECT_EQ(NewErrors(), "");
+    EXPECT_EQ(boxes, linkLost);
     ExpectNothingHeld();
 }
 
