@@ -416,8 +416,8 @@ site_data::Sides CImportSiteSpecificDataDialog::ReadSides()
     s.idbREs = RE_Names(app, CString());
     s.idbDX_Type = MainUnitType(app, CString());
     s.idbRev = m_pIDB_Obj->GetStructRev();
-    s.idbPowerSystem = m_pIDB_Obj->GetPowerSystem(0);
-    s.idbCabinetType = m_pIDB_Obj->GetCurrentCabinetType(0);
+    s.idbPowerSystem = m_pIDB_Obj->GetPowerSystem(CIDB_Obj::kMasterCabinet);
+    s.idbCabinetType = m_pIDB_Obj->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet);
     s.reuse = m_fileName.IsEmpty();
     if (!s.reuse)
     {

@@ -288,7 +288,7 @@ StructRev CIDB_SiteDataReuseSource::GetStructRev()
 
 CabinetType CIDB_SiteDataReuseSource::GetCurrentCabinetType()
 {
-    return m_idb->GetCurrentCabinetType(0);
+    return m_idb->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet);
 }
 
 ServiceResult CIDB_SiteDataReuseSource::GetSectorConfigs(

@@ -17,7 +17,7 @@ namespace
 
 using display_operation::DisplayKind;
 
-// No Part gives these entries' masks: connected, with the IDB read from the station.
+// Nothing fixes these entries' masks elsewhere: connected, with the IDB read from the station.
 enum : UINT
 {
     kConnected = 16,
