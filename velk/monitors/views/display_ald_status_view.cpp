@@ -9,14 +9,7 @@
 
 IMPLEMENT_DYNCREATE(CDisplayALD_StatusView, CBaseDisplayView)
 
-CDisplayALD_StatusView::~CDisplayALD_StatusView()
-{
-    if (!m_bMonitorStarted && m_pObject != nullptr)
-    {
-        m_pObject->StopMonitor(this);
-        (void)facade::NoErrorPending();
-    }
-}
+CDisplayALD_StatusView::~CDisplayALD_StatusView() = default;
 
 int CDisplayALD_StatusView::SetObject(CBaseObject* object)
 {

@@ -4,6 +4,7 @@
 // report, so the busy state ends with the start; a report that arrives inside the start ends it there.
 #pragma once
 
+#include "velk/facade/app_call.h"
 #include "velk/monitors/views/display_view_engine.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/operation_manager.h"
@@ -61,7 +62,17 @@ protected:
         if (m_bStarting)
             COperationManager::SetBusy(0);
     }
-    ~CQuilReportView() override { m_object = nullptr; }
+    // A start that ended as cancelled may still have registered the monitor with this view: drop any
+    // registration, so no report or stop reaches a view that is gone.
+    ~CQuilReportView() override
+    {
+        if (!this->m_bMonitorStarted && this->m_pObject != nullptr)
+        {
+            this->m_pObject->StopMonitor(this);
+            (void)facade::NoErrorPending();
+        }
+        m_object = nullptr;
+    }
 
     CKolm_Obj* m_object = nullptr;
     int m_bReportReceived = 0;
