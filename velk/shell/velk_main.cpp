@@ -12,7 +12,7 @@
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_standard_list_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_expert_list_dialog.h"
-#include "velk/dialogs/create_idb/import_site_specific_data_dialog.h"
+#include "velk/dialogs/create_idb/import_site_data_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_active_antenna_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_cable_length_dialog.h"
 #include "velk/dialogs/create_idb/previous_config_store.h"

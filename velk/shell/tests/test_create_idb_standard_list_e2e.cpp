@@ -5,7 +5,7 @@
 #include "program_fixture.h"
 
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
-#include "velk/dialogs/create_idb/import_site_specific_data_dialog.h"
+#include "velk/dialogs/create_idb/import_site_data_dialog.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/operation/automation_dispatch.h"
 #include "velk/operation/operation_manager.h"

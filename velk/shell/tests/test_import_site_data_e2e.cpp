@@ -3,7 +3,7 @@
 // category dialog, and that category taken into the IDB; a cut file says so and changes nothing.
 #include "program_fixture.h"
 
-#include "velk/dialogs/create_idb/import_site_specific_data_dialog.h"
+#include "velk/dialogs/create_idb/import_site_data_dialog.h"
 #include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/resources/command_ids.h"

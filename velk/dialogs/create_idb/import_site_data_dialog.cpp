@@ -1,4 +1,4 @@
-#include "velk/dialogs/create_idb/import_site_specific_data_dialog.h"
+#include "velk/dialogs/create_idb/import_site_data_dialog.h"
 
 #include "velk/facade/app.h"
 #include "velk/facade/app_call.h"

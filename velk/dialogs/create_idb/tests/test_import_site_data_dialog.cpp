@@ -4,7 +4,7 @@
 #include "create_idb_fixture.h"
 #include "standard_list_data.h"
 
-#include "velk/dialogs/create_idb/import_site_specific_data_dialog.h"
+#include "velk/dialogs/create_idb/import_site_data_dialog.h"
 #include "velk/operation/automation_dispatch.h"
 #include "velk/operation/idb/open_save_dialogs.h"
 #include "velk/operation/operation_support.h"
