@@ -62,9 +62,12 @@ protected:
     // A station of the newer family at the revision, with the DBB kind, the main unit of the RU type,
     // the priority and NGS configuration (from 199) and the candidate ports given, and the managers.
     void NgsStation(OMS_kolm_struct_rev_type rev, DWORD dbb, BYTE priority = 0, int configuration = 0,
-                    std::vector<BYTE> candidates = {}, BYTE ruType = 4)
+                    std::vector<BYTE> candidates = {}, BYTE ruType = 4, bool withRec = true)
     {
-        HoldStation(53, 0, rev, UnitsOf({{0, 0, 'E'}, {7, 0, 'E'}, {7, 1, 'E'}, {152, 0, 'E'}}));
+        std::vector<std::tuple<int, int, char>> functions = {{0, 0, 'E'}, {7, 0, 'E'}, {7, 1, 'E'}};
+        if (withRec)
+            functions.push_back({152, 0, 'E'});
+        HoldStation(53, 0, rev, UnitsOf(functions));
         struct Namer : IdbTest
         {
             using IdbTest::SetType;
@@ -553,6 +556,26 @@ TEST_F(NGS_Test, OKStoresBelowAndFrom199)
         EXPECT_EQ(answer, IDOK);
         EXPECT_EQ(Stored(c.rev >= oms_kolm_struct_rev_54_0), c.stored);
     }
+}
+
+// The radios' ports come from the REC's connected units: a DUG without a REC has none to offer, and the
+// dialog opens with empty lists rather than asking the IDB for a unit it does not hold.
+TEST_F(NGS_Test, ADugWithoutARecOffersNoPorts)
+{
+    NgsStation(oms_kolm_struct_rev_55_0, kDBB_10, 0, 0, {}, 4, false);
+    NewErrors();
+    std::string shown;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            shown = State(d).substr(State(d).find("7351 ["));
+            d.ClickDlgButton(IDCANCEL);
+        });
+    Dialog::Operate(Idb());
+    velk::ui::ClearScripts();
+    EXPECT_EQ(shown, "7351 []\n7352 []\n");
+    EXPECT_EQ(NewErrors(), "");
+    EXPECT_FALSE(velk::IsQuitRequested());
 }
 
 TEST_F(NGS_Test, MoreThanSixCandidatesAreRefusedBeforeAnythingIsStored)
