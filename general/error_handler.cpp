@@ -109,6 +109,7 @@ struct HandlerState
 };
 
 HandlerState g_handler;
+std::atomic<velk::FrameObserver> g_frameObserver{nullptr};
 
 bool HandlerExists() noexcept
 {
@@ -571,9 +572,15 @@ int GetNestingLevel()
     return g_handler.level.load(std::memory_order_relaxed);
 }
 
+void SetFrameObserver(FrameObserver observer) noexcept
+{
+    g_frameObserver.store(observer, std::memory_order_relaxed);
+}
+
 void ResetErrorHandler()
 {
     ErrorHandlerDelete();
+    g_frameObserver.store(nullptr, std::memory_order_relaxed);
     {
         std::lock_guard<std::mutex> guard(g_handler.fileLock);
         g_handler.path.clear();
@@ -592,6 +599,8 @@ void TraceFrame::Enter(const char* functionName) noexcept
     // The level changes first, so that its lock does not wait for the ring stores to drain; the
     // entry carries the level from before the change, as a StoreEnter before IncreaseLevel would.
     AppendEnter(m_sourceFile, m_exitLine, functionName, RaiseLevel());
+    if (const FrameObserver observer = g_frameObserver.load(std::memory_order_relaxed))
+        observer(functionName);
     if (g_handler.type.load(std::memory_order_relaxed) == 1)
     {
         m_hasMarker = true;

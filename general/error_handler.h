@@ -73,8 +73,13 @@ namespace velk
 // The nesting level as it stands (for tests and diagnostics).
 VELK_GENERAL_API int GetNestingLevel();
 
+// Told the name of every traced function as it is entered, on the entering thread, while it is set
+// and the handler exists; nullptr for none. For tests that record which functions an operation calls.
+using FrameObserver = void (*)(const char* functionName);
+VELK_GENERAL_API void SetFrameObserver(FrameObserver observer) noexcept;
+
 // Back to the start state of a freshly loaded library: no handler, type 0, level and status 0, the
-// ring empty, both switches off. The error file is closed.
+// ring empty, both switches off, no frame observer. The error file is closed.
 VELK_GENERAL_API void ResetErrorHandler();
 
 } // namespace velk

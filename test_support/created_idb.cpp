@@ -77,26 +77,35 @@ int BuildCreatedIdb(int place, const std::filesystem::path& path, int powerSyste
     return pomu_build_idb(&request, band, keep, path.c_str(), pomu::kStructRevCurrent);
 }
 
-CreatedIdb BuildListIdb(const std::string& cabinet, int index, const std::filesystem::path& file,
-                        int powerSystem)
+int PlaceInList(const std::string& cabinet, int index, std::string& why)
 {
     ListSizes sizes;
     if (!ReadLists(sizes))
-        return {false, "the configuration lists cannot be read"};
-    int place = -1;
+    {
+        why = "the configuration lists cannot be read";
+        return -1;
+    }
     for (std::size_t i = 0; i < sizes.lists.size(); ++i)
     {
         const ListSizes::Size& list = sizes.lists[i];
         if (list.cabinet != cabinet || list.extended)
             continue;
-        if (index < 0 || index >= list.configurations)
-            return {false, "the list of " + cabinet + " has " + std::to_string(list.configurations) +
-                               " configurations"};
-        place = sizes.PlaceOf(i, index);
-        break;
+        if (index >= 0 && index < list.configurations)
+            return sizes.PlaceOf(i, index);
+        why = "the list of " + cabinet + " has " + std::to_string(list.configurations) + " configurations";
+        return -1;
     }
+    why = "no list of " + cabinet;
+    return -1;
+}
+
+CreatedIdb BuildListIdb(const std::string& cabinet, int index, const std::filesystem::path& file,
+                        int powerSystem)
+{
+    std::string why;
+    const int place = PlaceInList(cabinet, index, why);
     if (place < 0)
-        return {false, "no list of " + cabinet};
+        return {false, why};
     pomu_init(nullptr);
     const int result = BuildCreatedIdb(place, file, powerSystem);
     pomu_exit();

@@ -325,6 +325,33 @@ TEST_F(ErrorHandlerTest, TraceMarkerShowsOnlyWhenTheTypeChangedDuringTheCall)
     EXPECT_EQ(m_boxes[0].type, MB_OK);
 }
 
+// An observer hears every frame entered while it is set, deepest last, and nothing once it is unset
+// or the handler is reset; without a handler no frame is traced, so none is heard.
+std::vector<std::string> g_entered;
+void NoteEntered(const char* name)
+{
+    g_entered.emplace_back(name);
+}
+
+TEST_F(ErrorHandlerTest, AFrameObserverHearsTheFramesEnteredWhileItIsSet)
+{
+    g_entered.clear();
+    velk::SetFrameObserver(NoteEntered);
+    TracedDeep(1);
+    EXPECT_TRUE(g_entered.empty()) << "no handler";
+    ErrorHandlerCreate(0, m_errPath.c_str());
+    TracedDeep(2);
+    EXPECT_EQ(g_entered, std::vector<std::string>(3, "CTraceFixture::Deep()"));
+    velk::SetFrameObserver(nullptr);
+    TracedDeep(1);
+    EXPECT_EQ(g_entered.size(), 3u);
+    velk::SetFrameObserver(NoteEntered);
+    velk::ResetErrorHandler();
+    ErrorHandlerCreate(0, m_errPath.c_str());
+    TracedDeep(1);
+    EXPECT_EQ(g_entered.size(), 3u) << "the reset unsets it";
+}
+
 TEST_F(ErrorHandlerTest, SwitchesCountAsOnOnlyAtOne)
 {
     ErrorHandlerCreate(0, m_errPath.c_str());
