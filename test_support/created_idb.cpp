@@ -77,35 +77,26 @@ int BuildCreatedIdb(int place, const std::filesystem::path& path, int powerSyste
     return pomu_build_idb(&request, band, keep, path.c_str(), pomu::kStructRevCurrent);
 }
 
-int PlaceInList(const std::string& cabinet, int index, std::string& why)
+CreatedIdb BuildListIdb(const std::string& cabinet, int index, const std::filesystem::path& file,
+                        int powerSystem)
 {
     ListSizes sizes;
     if (!ReadLists(sizes))
-    {
-        why = "the configuration lists cannot be read";
-        return -1;
-    }
+        return {false, "the configuration lists cannot be read"};
+    int place = -1;
     for (std::size_t i = 0; i < sizes.lists.size(); ++i)
     {
         const ListSizes::Size& list = sizes.lists[i];
         if (list.cabinet != cabinet || list.extended)
             continue;
-        if (index >= 0 && index < list.configurations)
-            return sizes.PlaceOf(i, index);
-        why = "the list of " + cabinet + " has " + std::to_string(list.configurations) + " configurations";
-        return -1;
+        if (index < 0 || index >= list.configurations)
+            return {false, "the list of " + cabinet + " has " + std::to_string(list.configurations) +
+                               " configurations"};
+        place = sizes.PlaceOf(i, index);
+        break;
     }
-    why = "no list of " + cabinet;
-    return -1;
-}
-
-CreatedIdb BuildListIdb(const std::string& cabinet, int index, const std::filesystem::path& file,
-                        int powerSystem)
-{
-    std::string why;
-    const int place = PlaceInList(cabinet, index, why);
     if (place < 0)
-        return {false, why};
+        return {false, "no list of " + cabinet};
     pomu_init(nullptr);
     const int result = BuildCreatedIdb(place, file, powerSystem);
     pomu_exit();

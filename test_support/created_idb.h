@@ -20,11 +20,6 @@ int FirstConfigurationOfList(int list);
 // configuration's first.
 int BuildCreatedIdb(int place, const std::filesystem::path& path, int powerSystem = -1);
 
-// The place (as BuildCreatedIdb takes it) of configuration `index` (0 is the list's first) of the first
-// list of the cabinet model ("Bira", "Feso", ...) that has no extension cabinet; -1, and `why` told,
-// when there is none.
-int PlaceInList(const std::string& cabinet, int index, std::string& why);
-
 struct CreatedIdb
 {
     bool built = false;

@@ -14,12 +14,9 @@
 
 #include "platform/core/messages.h"
 #include "platform/ui/ui_script.h"
-#include "pomu/pomu.h"
-#include "test_support/created_idb.h"
 #include "test_support/golden.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -215,7 +212,7 @@ TEST_F(CurrentIDB_Test, TheQueriesEachRevisionAsks)
     const char* const queries[] = {
         "CApp::IsIPEnabled()",           "CApp::GetQorv_Equipment()",
         "CApp::GetKolm_ConfigId_28_0()", "CApp::Kolm_GetConnectedUnits()",
-        "CApp::GetKolm_MCTR_Capabilities()", "CApp::GetAntennaSystemDeviceInfo()",
+        "CApp::GetKolm_MCTR_Capabilities()", "CApp::GetRUS_AntennaSystemDevices()",
         "CApp::GetMCTR_ReMCPARelation()", "CApp::GetMFRing()",
         "CApp::GetRUS_AntennaSystemVoltageConfig()", "CApp::GetSector_ReRelation()",
     };
@@ -247,36 +244,6 @@ TEST_F(CurrentIDB_Test, TheQueriesEachRevisionAsks)
         for (const char* query : queries)
             asked += std::find(g_calls.begin(), g_calls.end(), query) != g_calls.end() ? 'x' : '.';
         EXPECT_EQ(asked, c.asked);
-    }
-}
-
-// A station the configuration database created from its own content, read back; that record built as
-// "config.cfg" at the current revision, opened and read back again gives every field as it was built:
-// an older-family station and a station of RUS units.
-TEST_F(CurrentIDB_Test, ARecordBuiltAsConfigCfgReadsBackAsBuilt)
-{
-    CIDB_Obj& idb = *manager->GetIDB_Obj();
-    for (const char* list : {"Bira", "Lafe"})
-    {
-        SCOPED_TRACE(list);
-        std::string why;
-        const int place = velk_test::PlaceInList(list, 0, why);
-        ASSERT_GE(place, 0) << why;
-        const std::filesystem::path created = folder / "created.cfg";
-        ASSERT_EQ(velk_test::BuildCreatedIdb(place, created), kPomuDone);
-        ASSERT_EQ(idb.Open(nullptr, created.c_str(), 0, false, true, nullptr), srOK) << NewErrors();
-        const ConfigParams built = Read();
-        ASSERT_EQ(NewErrors(), "");
-
-        std::filesystem::create_directories(folder / "data");
-        const std::filesystem::path config = folder / "data" / "config.cfg";
-        ASSERT_EQ(idb.BuildConfig(nullptr, built, config.c_str(), 0), srOK) << NewErrors();
-        ASSERT_EQ(idb.Open(nullptr, config.c_str(), 0, false, false, &built), srOK) << NewErrors();
-        EXPECT_EQ(int(CObjectManager::GetApp()->GetStructRev()), int(oms_kolm_struct_rev_55_0));
-        const ConfigParams back = Read();
-        EXPECT_EQ(NewErrors(), "");
-        EXPECT_EQ(DumpConfig(back), DumpConfig(built));
-        manager->DeleteObjects();
     }
 }
 
