@@ -468,6 +468,55 @@ TEST_F(HwLezuViewTest, TheOneByFourFeedersOfTheDoka)
     ExpectNoErrors();
 }
 
+// Cabinet type 35 with refused ways and more than three feeders: which RX copies of the feeders 38:0 to
+// 38:4 the page keeps, by the TRX count of sector 0's first basic configuration (4: T = 1, else T = 2)
+// and, for T = 2, by whether the station has an external RRU. The RXB link the configuration puts on
+// TRX 1's RXB way is drawn from RRU 0 to the radio unit of the RXD before it (RXD 1 in 1x4, RXD 2 in
+// 1x6).
+TEST_F(HwLezuViewTest, TheDokaFeederFilterByTrxCountAndExternalRrus)
+{
+    struct Row
+    {
+        const char* sector0;
+        bool external;
+        const char* kept; // way:instance of the RXA and RXB copies
+        const char* linked;
+    };
+    const Row rows[] = {
+        {"MC9dh_2.4", false, "2:0 2:2 3:1 3:3 ", "RRU 1"},
+        {"MC9dh_2.4", true, "2:0 2:2 3:1 3:3 ", "RRU 1"},
+        {"MC9dh_3.6", false, "2:0 2:1 2:3 2:4 3:2 3:4 ", "RRU 2"},
+        {"MC9dh_3.6", true, "2:0 2:2 2:4 3:1 3:3 3:4 ", "RRU 2"},
+    };
+    const std::vector<std::pair<int, int>> rx = {{4, 0},  {38, 0}, {38, 1}, {38, 2},
+                                                 {38, 3}, {38, 4}, {47, 0}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.sector0) + (row.external ? " with an external RRU" : ""));
+        std::vector<objects_test::Fn> more = {{1, 1}, {1, 3}, {1, 4}, {38, 1}, {38, 2}, {38, 3}, {38, 4}};
+        if (row.external)
+            more.push_back({109, 0});
+        Hold(ctDoka, more, {{{0, 2}, rx}, {{0, 3}, rx}, {{1, 3}, {{4, 0}, {38, 0}, {47, 0}}}}, 1, {},
+             {84, 85}, row.sector0, "No basic config.");
+        CHW_Lezu_View& page = Open();
+        ASSERT_FALSE(page.DependencyWayDataCorrect());
+        std::string kept;
+        for (int way : {dwRXA, dwRXB})
+            for (int k = 0; k <= 4; ++k)
+                if (HandlerOf(page, way, ftFEED_TXA_RXA, k) != nullptr)
+                    kept += std::to_string(way) + ":" + std::to_string(k) + " ";
+        EXPECT_EQ(kept, row.kept) << Cables(page);
+        const CCable_Handler* link = HandlerOf(page, dwRXB, ftRRU_RRU_RXB);
+        ASSERT_NE(link, nullptr) << Cables(page);
+        EXPECT_EQ(std::string(link->GetCableInfo().texts[CableInfo::kEndA_Unit]), "RRU 0");
+        EXPECT_EQ(std::string(link->GetCableInfo().texts[CableInfo::kEndB_Unit]), row.linked);
+        EXPECT_EQ(std::string(link->GetCableInfo().texts[CableInfo::kCableName]), "RRU_RRU_RXB 0");
+        EXPECT_TRUE(page.GetDlgItem(IDC_HW_CHECK_RXB)->IsWindowEnabled());
+        ExpectNoErrors();
+        host.reset();
+    }
+}
+
 // A radio unit's caption: "RRU" over its band in megahertz ("45" reads 450, every other band gets
 // "00").
 TEST_F(HwLezuViewTest, TheRadioUnitsBandCaptions)
@@ -867,6 +916,23 @@ TEST_F(HwDokaV2ViewTest, TheBoxesByTheRadioConfiguration)
         EXPECT_EQ(OffsetOf(page, *txCab), row.txOffset);
         host.reset();
     }
+}
+
+// The shifts of the ways, on the CAB cable 28:0 that lies on all three with two splitters: TX 18 px up,
+// RXA 7 px up, RXB 7 px down.
+TEST_F(HwDokaV2ViewTest, TheWaysShifts)
+{
+    Hold(ctDokaV2, {{118, 0}, {118, 1}}, {{{0, 3}, {{4, 0}, {28, 0}, {38, 0}, {20, 0}, {47, 0}}}});
+    manager->GetIDB_Obj()->SetRadioConfigType();
+    CHW_DokaV2_View& page = Open();
+    ASSERT_EQ(page.RadioConfigType(), 12);
+    for (const auto& [way, dy] : {std::pair{dwTX, -18}, std::pair{dwRXA, -7}, std::pair{dwRXB, 7}})
+    {
+        const CCable_Handler* cab = HandlerOf(page, way, ftCAB_RXB);
+        ASSERT_NE(cab, nullptr) << int(way) << "\n" << Cables(page);
+        EXPECT_EQ(OffsetOf(page, *cab), dy) << int(way);
+    }
+    ExpectNoErrors();
 }
 
 // Where the ends of a cable attach: a radio unit by its port map; a splitter port "159" at the right
