@@ -433,7 +433,8 @@ void CHW_Lezu_View::AdjustFirstUnit(CableInfo& info)
 
 CHW_LezuDokaView::SecondEnd CHW_Lezu_View::ModelSecondEnd(CableInfo& info,
                                                           const CArray<FuncId, FuncId>& units,
-                                                          const CArray<FuncId>& mains, const FuncId& other)
+                                                          const FuncId& wayMain, const CArray<FuncId>& mains,
+                                                          const FuncId& other)
 {
     if (info.funcType != ftRRU_RRU_RXA && info.funcType != ftRRU_RRU_RXB)
         return kNoOwnEnd;
@@ -443,7 +444,12 @@ CHW_LezuDokaView::SecondEnd CHW_Lezu_View::ModelSecondEnd(CableInfo& info,
         VELK_TRACE_MSG("An RRU-to-RRU link whose way holds fewer than three units is not drawn");
         return kSkipFeeder;
     }
-    info.texts[CableInfo::kEndB_Unit] = NameOf(m_pObjectManager->GetRU_Obj(ftTRX, units[2].instance));
+    // The link leads from the RXD's radio unit to the radio unit of the transceiver whose way it is on.
+    // The way's third unit is the link itself, put there by the configuration with the RXD before it,
+    // so its number does not name that radio unit.
+    info.texts[CableInfo::kEndB_Unit] = NameOf(m_pObjectManager->GetContainingTRU_Obj(wayMain));
+    if (!facade::NoErrorPending())
+        return kSkipFeeder;
     CStringArray names, codes, texts;
     const FuncId& main = mains[mains.GetSize() - 1];
     if (CConfigObj* config = m_pObjectManager->GetConfigObj())

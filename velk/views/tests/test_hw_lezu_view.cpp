@@ -470,9 +470,10 @@ TEST_F(HwLezuViewTest, TheOneByFourFeedersOfTheDoka)
 
 // Cabinet type 35 with refused ways and more than three feeders: which RX copies of the feeders 38:0 to
 // 38:4 the page keeps, by the TRX count of sector 0's first basic configuration (4: T = 1, else T = 2)
-// and, for T = 2, by whether the station has an external RRU. The RXB link the configuration puts on
-// TRX 1's RXB way is drawn from RRU 0 to the radio unit of the RXD before it (RXD 1 in 1x4, RXD 2 in
-// 1x6).
+// and, for T = 2, by whether the station has an external RRU. The links the configuration puts on the
+// RX ways are drawn from the radio unit of the RXD before them to that of the transceiver whose way
+// they are on: RXA from RXD 0 on TRX 3's way (RRU 0 to RRU 1), RXB on TRX 1's way from RXD 1 in 1x4 and
+// RXD 2 in 1x6 (RRU 0 to RRU 1 or 2, the lower first).
 TEST_F(HwLezuViewTest, TheDokaFeederFilterByTrxCountAndExternalRrus)
 {
     struct Row
@@ -496,8 +497,12 @@ TEST_F(HwLezuViewTest, TheDokaFeederFilterByTrxCountAndExternalRrus)
         std::vector<objects_test::Fn> more = {{1, 1}, {1, 3}, {1, 4}, {38, 1}, {38, 2}, {38, 3}, {38, 4}};
         if (row.external)
             more.push_back({109, 0});
-        Hold(ctDoka, more, {{{0, 2}, rx}, {{0, 3}, rx}, {{1, 3}, {{4, 0}, {38, 0}, {47, 0}}}}, 1, {},
-             {84, 85}, row.sector0, "No basic config.");
+        Hold(ctDoka, more,
+             {{{0, 2}, rx},
+              {{0, 3}, rx},
+              {{1, 3}, {{4, 0}, {38, 0}, {47, 0}}},
+              {{3, 2}, {{4, 0}, {38, 0}, {47, 0}}}},
+             1, {}, {84, 85}, row.sector0, "No basic config.");
         CHW_Lezu_View& page = Open();
         ASSERT_FALSE(page.DependencyWayDataCorrect());
         std::string kept;
@@ -506,11 +511,23 @@ TEST_F(HwLezuViewTest, TheDokaFeederFilterByTrxCountAndExternalRrus)
                 if (HandlerOf(page, way, ftFEED_TXA_RXA, k) != nullptr)
                     kept += std::to_string(way) + ":" + std::to_string(k) + " ";
         EXPECT_EQ(kept, row.kept) << Cables(page);
-        const CCable_Handler* link = HandlerOf(page, dwRXB, ftRRU_RRU_RXB);
-        ASSERT_NE(link, nullptr) << Cables(page);
-        EXPECT_EQ(std::string(link->GetCableInfo().texts[CableInfo::kEndA_Unit]), "RRU 0");
-        EXPECT_EQ(std::string(link->GetCableInfo().texts[CableInfo::kEndB_Unit]), row.linked);
-        EXPECT_EQ(std::string(link->GetCableInfo().texts[CableInfo::kCableName]), "RRU_RRU_RXB 0");
+        struct Link
+        {
+            DepWayID way;
+            FuncType type;
+            const char* name;
+            const char* second;
+        };
+        for (const Link& expected : {Link{dwRXA, ftRRU_RRU_RXA, "RRU_RRU_RXA 0", "RRU 1"},
+                                     Link{dwRXB, ftRRU_RRU_RXB, "RRU_RRU_RXB 0", row.linked}})
+        {
+            const CCable_Handler* link = HandlerOf(page, expected.way, expected.type);
+            ASSERT_NE(link, nullptr) << expected.name << "\n" << Cables(page);
+            const CableInfo info = link->GetCableInfo();
+            EXPECT_EQ(std::string(info.texts[CableInfo::kEndA_Unit]), "RRU 0") << expected.name;
+            EXPECT_EQ(std::string(info.texts[CableInfo::kEndB_Unit]), expected.second) << expected.name;
+            EXPECT_EQ(std::string(info.texts[CableInfo::kCableName]), expected.name);
+        }
         EXPECT_TRUE(page.GetDlgItem(IDC_HW_CHECK_RXB)->IsWindowEnabled());
         ExpectNoErrors();
         host.reset();
