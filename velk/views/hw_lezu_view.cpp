@@ -418,7 +418,13 @@ bool CHW_Lezu_View::NoFeederEnd(CableInfo& info, const CArray<FuncId>& mains, Fu
         names.Add(name);
         codes.Add(code);
     }
-    other = FuncId{mains[0].funcType, BYTE(mains[0].instance / (hami ? 4 : 2))};
+    // The feeder starts at the radio unit that holds the first main unit; the transceivers' grouping
+    // in fours or pairs is the object model's.
+    CTRU_Obj* tru = m_pObjectManager->GetContainingTRU_Obj(mains[0]);
+    if (!facade::NoErrorPending())
+        return false;
+    other = tru != nullptr ? FuncId{ftTRX, BYTE(tru->GetIndex())}
+                           : FuncId{mains[0].funcType, BYTE(mains[0].instance / (hami ? 4 : 2))};
     return true;
 }
 

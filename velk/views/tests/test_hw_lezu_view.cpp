@@ -333,8 +333,10 @@ TEST_F(HwLezuViewTest, ACableLoopedOnOneUnitIsNotDrawn)
 }
 
 // The model's feeder rules: a CDU end is named Cabinet 3 or 4 by its last digit on cabinet types 15
-// and 12 and keeps its name elsewhere; a TX feeder of FuncType 38 is drawn 4 px up on port 44, else
-// 6 px down; its RXB record 12 px down; the RXA record where its ports are.
+// and 12 and keeps its name elsewhere; a feeder with no unit of an end kind on its way (40:0 on RRU 1's
+// first TRX: 4 on types 12 and 15, whose radio units group their TRXs in fours, 2 on type 34) starts at
+// the radio unit of that TRX; a TX feeder of FuncType 38 is drawn 4 px up on port 44, else 6 px down;
+// its RXB record 12 px down; the RXA record where its ports are.
 TEST_F(HwLezuViewTest, TheFeederRules)
 {
     struct Row
@@ -353,6 +355,10 @@ TEST_F(HwLezuViewTest, TheFeederRules)
         const CCable_Handler* feeder = HandlerOf(page, dwTX, ftFEED_TXA_RXA);
         ASSERT_NE(feeder, nullptr) << Cables(page);
         EXPECT_EQ(std::string(feeder->GetCableInfo().texts[CableInfo::kEndA_Unit]), row.unit);
+        const CCable_Handler* bare = HandlerOf(page, dwTX, ftFEED_TXA);
+        ASSERT_NE(bare, nullptr) << Cables(page);
+        EXPECT_EQ(std::string(bare->GetCableInfo().texts[CableInfo::kEndA_Unit]), "RRU 1");
+        EXPECT_EQ(bare->GetCableInfo().startX, page.Position(CHW_Lezu_View::kRru1).x);
         host.reset();
     }
 
