@@ -959,7 +959,8 @@ TEST_F(HwDokaV2ViewTest, TheWaysShifts)
 }
 
 // Where the ends of a cable attach: a radio unit by its port map; a splitter port "159" at the right
-// side level with the other end, "1" at the left side (the box's width further left), a port not in
+// side level with the other end, "1" at the left side (the box's width further left), either end level
+// with the other, a port not in
 // the map 100 px down on the right for the first end and the left for the second; EHCU 0 at box 0;
 // an end of no known kind where the other end's code does not reach.
 TEST_F(HwDokaV2ViewTest, WhereTheEndsAttach)
@@ -983,6 +984,7 @@ TEST_F(HwDokaV2ViewTest, WhereTheEndsAttach)
     };
     const Row rows[] = {
         {"RRU 0", "84", "EXT_SPLITTER 1", "159", {rru.x, rru.y + 12}, {s1.x, rru.y + 12}},
+        {"EXT_SPLITTER 0", "1", "RRU 0", "85", {s0.x - w, rru.y + 40}, {rru.x, rru.y + 40}},
         {"RRU 0", "85", "EXT_SPLITTER 1", "1", {rru.x, rru.y + 40}, {s1.x - w, rru.y + 40}},
         {"EXT_SPLITTER 0", "7", "EXT_SPLITTER 1", "7", {s0.x, s0.y + 100}, {s1.x - w, s1.y + 100}},
         {"EHCU 0", "7", "RRU 0", "98", {s0.x, s0.y + 100}, {rru.x, rru.y + 6}},
