@@ -183,8 +183,11 @@ TEST_F(RusDialogTest, MoreSectorsResetAllAndASectorWithoutRBBEndsTheProcessing)
                 EXPECT_EQ(config.antennaSector[k].noOfAntennaSystems, k < 3 ? 1 : 0);
         });
 
-    // The database names no RBB: each pass asks for another, one further pass is run.
+    // The database names no RBB: each pass asks for another, one further pass is run, and the one it
+    // would ask for next is logged as not run.
     names.clear();
+    SetTraceLevel(5);
+    InitLogFile((folder / "velk.log").c_str());
     const std::size_t before = Passes();
     const auto start = std::chrono::steady_clock::now();
     Run(0,
@@ -195,6 +198,13 @@ TEST_F(RusDialogTest, MoreSectorsResetAllAndASectorWithoutRBBEndsTheProcessing)
             EXPECT_EQ(Passes() - before, 4u);
         });
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    CloseLogFile();
+    const std::string log = LogTexts(folder / "velk.log", "");
+    std::size_t bounded = 0;
+    for (std::size_t at = log.find("further pass not run"); at != std::string::npos;
+         at = log.find("further pass not run", at + 1))
+        ++bounded;
+    EXPECT_EQ(bounded, 2u) << log;
 }
 
 // A lower count keeps the choices of the sectors left, unless the new last sector holds the first half
