@@ -4,6 +4,7 @@
 // DUG's. Timed: the page made in a sheet in a window of its own, its OnInitDialog (widgets, layout,
 // the cable rebuild and the end points), and its windows destroyed. Goal: under 300 ms.
 #include "bench_ratios.h"
+#include "page_bench.h"
 #include "station_bench.h"
 
 #include "velk/objects/object_manager.h"
@@ -39,19 +40,6 @@ constexpr int kFeederKinds[] = {ftFEED_RXA,     ftFEED_RXB, ftFEED_TXA_RXA,
 // The feeder chains of an MCTR by the ways they run on, each to its own TMA: TX, RXA and RXB share
 // one, RXC and RXD have theirs, PFWD and PREF share the fourth.
 const std::vector<BYTE> kChains[] = {{1, 2, 3}, {6}, {7}, {4, 5}};
-
-const velk::ui::DialogTemplate& HostTemplate()
-{
-    static const velk::ui::DialogTemplate host{1,   "Host", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION, 400,
-                                               400, {}};
-    return host;
-}
-
-class CHost : public velk::ui::CDialog
-{
-public:
-    CHost() : CDialog(HostTemplate()) {}
-};
 
 struct Images : IdbTest
 {
@@ -178,12 +166,6 @@ struct Station
         delete manager;
         velk_bench::EndStation(folder);
     }
-
-    std::uintmax_t ErrorBytes() const
-    {
-        std::error_code ec;
-        return std::filesystem::file_size(folder + "/velk.err", ec);
-    }
 };
 
 // How many cables the page drew and whether the show raised errors: a page that drew few cables
@@ -195,28 +177,17 @@ void Report(CHW_Mevu_View& page, std::uintmax_t errorsBefore, const Station& sta
         cables += int(list->GetSize());
     std::fprintf(stderr, "the page drew %d cables of %d feeders and %d DUG cables\n", cables, station.feeders,
                  kRadios);
-    if (station.ErrorBytes() == errorsBefore)
-        return;
-    // The error file goes with the folder at the end: its opening is shown here.
-    std::fprintf(stderr, "the page's show raised errors:\n");
-    if (std::FILE* file = std::fopen((station.folder + "/velk.err").c_str(), "rb"))
-    {
-        char text[4096] = {};
-        std::fseek(file, long(errorsBefore), SEEK_SET);
-        const size_t read = std::fread(text, 1, sizeof text - 1, file);
-        std::fclose(file);
-        std::fprintf(stderr, "%.*s\n", int(read), text);
-    }
+    velk_bench::ShowNewErrors(station.folder, errorsBefore, "the page's show");
 }
 
 void BM_MevuPageOpen(benchmark::State& state)
 {
     Station station;
-    const std::uintmax_t errors = station.ErrorBytes();
+    const std::uintmax_t errors = velk_bench::ErrorBytes(station.folder);
     bool reported = false;
     for (auto _ : state)
     {
-        CHost host;
+        velk_bench::CPageHost host;
         velk::ui::CPropertySheet sheet;
         CHW_Mevu_View page;
         host.Create();

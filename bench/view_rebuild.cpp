@@ -10,6 +10,7 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/win_app.h"
 #include "main_window_bench.h"
+#include "page_bench.h"
 #include "station_bench.h"
 #include "velk/objects/object_manager.h"
 #include "velk/operation/operation_manager.h"
@@ -31,19 +32,9 @@
 namespace
 {
 
-// A plain window of the Joka page's size for the hand-made buttons.
-const velk::ui::DialogTemplate& HostTemplate()
-{
-    static const velk::ui::DialogTemplate host{1,   "Host", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION, 447,
-                                               363, {}};
-    return host;
-}
-
-class CHost : public velk::ui::CDialog
-{
-public:
-    CHost() : CDialog(HostTemplate()) {}
-};
+// The Joka page's size, in dialog units, for its host.
+constexpr short kJokaWidth = 447;
+constexpr short kJokaHeight = 363;
 
 void SetCabinetType(BYTE cabinet, int type)
 {
@@ -122,7 +113,7 @@ void BM_JokaFirstShow(benchmark::State& state)
     Bench();
     for (auto _ : state)
     {
-        CHost host;
+        velk_bench::CPageHost host(kJokaWidth, kJokaHeight);
         host.Create();
         CCabinetJoka_View page(0);
         velk::ui::CPropertySheet sheet;
@@ -142,23 +133,7 @@ BENCHMARK(BM_JokaFirstShow)->Unit(benchmark::kMillisecond);
 void BM_JokaTemplateFloor(benchmark::State& state)
 {
     Bench();
-    const velk::ui::DialogTemplate* page =
-        velk::ui::FindDialogTemplate(nullptr, velk::resources::IDD_CABINET_JOKA);
-    if (page == nullptr)
-    {
-        state.SkipWithError("no Joka template");
-        return;
-    }
-    for (auto _ : state)
-    {
-        CHost host;
-        host.Create();
-        velk::ui::CDialog plain(*page, &host);
-        plain.Create(&host);
-        benchmark::DoNotOptimize(plain.GetSafeHwnd());
-        plain.DestroyWindow();
-        host.DestroyWindow();
-    }
+    velk_bench::TemplateFloor(state, velk::resources::IDD_CABINET_JOKA, kJokaWidth, kJokaHeight);
 }
 BENCHMARK(BM_JokaTemplateFloor)->Unit(benchmark::kMillisecond);
 

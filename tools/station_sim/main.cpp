@@ -8,6 +8,10 @@
 //   --capabilities N,N,...   the capability numbers the station reports (none unless given)
 //   --password-file FILE     the station password: the first line of FILE (a password on the command
 //                            line would be readable by every user of the machine)
+//   --bsc-password-file FILE the BSC password the controller expects in a connect, the first line of
+//                            FILE; another one is refused with 194 (any is taken unless given)
+//   --drel                   the controller behind an adjunct processor: the endpoint speaks the SSH
+//                            tunnel's framing, as the tunnel's local end does
 //   --reset-delay MS         how long the station is away after the reset that follows an install
 //   --quil new|old           the dialect of the Quil servers on link 1 (new unless given)
 //   --quil-addressing short|long|none   how the servers answer the handshake's INIT: "OK" (short unit
@@ -36,6 +40,7 @@ int Usage()
     std::fprintf(stderr,
                  "usage: station_sim [--pty[=DEVICE]] [--tcp PORT] [--idb FILE] [--fault FAULT]...\n"
                  "                   [--capabilities N,N,...] [--password-file FILE] [--reset-delay MS]\n"
+                 "                   [--bsc-password-file FILE] [--drel]\n"
                  "                   [--quil new|old] [--quil-addressing short|long|none]\n"
                  "faults: no-reply, late:MS, release, reject, wrong, corrupt, line-failure; "
                  "FAULT@CODE for one request code, FAULT@16/ELEMENT for one element's writes\n");
@@ -66,6 +71,20 @@ bool Capabilities(const std::string& text, std::vector<std::uint8_t>& out)
     return true;
 }
 
+// The first line of the file, without a CR before its end; false when there is none.
+bool FirstLine(const char* path, std::string& line)
+{
+    std::ifstream file(path);
+    if (!file || !std::getline(file, line))
+    {
+        std::fprintf(stderr, "station_sim: cannot read the password file %s\n", path);
+        return false;
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -74,6 +93,7 @@ int main(int argc, char** argv)
     bool pty = false;
     std::string device;
     int port = -1;
+    station_sim::TcpStation::Route route = station_sim::TcpStation::Route::direct;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -107,19 +127,18 @@ int main(int argc, char** argv)
                 return Usage();
             model.SetCapabilities(capabilities);
         }
-        else if (arg == "--password-file" && i + 1 < argc)
+        else if ((arg == "--password-file" || arg == "--bsc-password-file") && i + 1 < argc)
         {
-            std::ifstream file(argv[++i]);
             std::string password;
-            if (!file || !std::getline(file, password))
-            {
-                std::fprintf(stderr, "station_sim: cannot read the password file %s\n", argv[i]);
+            if (!FirstLine(argv[++i], password))
                 return 1;
-            }
-            if (!password.empty() && password.back() == '\r')
-                password.pop_back();
-            model.SetPassword(password);
+            if (arg == "--password-file")
+                model.SetPassword(password);
+            else
+                model.SetBscPassword(password);
         }
+        else if (arg == "--drel")
+            route = station_sim::TcpStation::Route::tunnel;
         else if (arg == "--reset-delay" && i + 1 < argc)
         {
             long ms = 0;
@@ -172,7 +191,7 @@ int main(int argc, char** argv)
     }
     if (port >= 0)
     {
-        endpoint = std::make_unique<station_sim::TcpStation>(model, "127.0.0.1", port);
+        endpoint = std::make_unique<station_sim::TcpStation>(model, "127.0.0.1", port, route);
         if (!endpoint->Listening())
         {
             std::fprintf(stderr, "station_sim: cannot listen on port %d\n", port);

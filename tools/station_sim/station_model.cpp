@@ -1,5 +1,6 @@
 #include "tools/station_sim/station_model.h"
 
+#include "general/conv_tables.h"
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/protocol/element_writes.h"
@@ -212,10 +213,20 @@ void StationModel::SetConnectRefusal(std::uint8_t result)
     m_connectRefusal = result;
 }
 
-std::uint8_t StationModel::ConnectRefusal() const
+void StationModel::SetBscPassword(std::optional<std::string> password)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_connectRefusal;
+    m_bscPassword = std::move(password);
+}
+
+std::uint8_t StationModel::ConnectAnswer(const std::string& bscPassword) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_connectRefusal != 0)
+        return m_connectRefusal;
+    if (m_bscPassword && *m_bscPassword != bscPassword)
+        return static_cast<std::uint8_t>(crIncorrectPassword);
+    return 0;
 }
 
 void StationModel::SetResetDelay(std::chrono::milliseconds delay)

@@ -116,10 +116,15 @@ public:
     // Empty unless set, and then only an all-blank password matches.
     void SetPassword(const std::string& password);
     std::string Password() const;
-    // The result the controller gives in its confirm of a connect over TCP/IP (0: connected; 194: the
-    // password refused, and so on).
+    // The result the controller gives in its confirm of every connect over TCP/IP (0: connected; 194:
+    // the password refused, and so on).
     void SetConnectRefusal(std::uint8_t result);
-    std::uint8_t ConnectRefusal() const;
+    // The BSC password the controller expects in a connect request, compared as sent, case and all;
+    // any password is taken while none is set.
+    void SetBscPassword(std::optional<std::string> password);
+    // The result of the controller's confirm of a connect request that carries `bscPassword`: the
+    // refusal set for every connect, else 194 for a password other than the one expected, else 0.
+    std::uint8_t ConnectAnswer(const std::string& bscPassword) const;
     // How long the station is away after the reset that follows an accepted install, once 49 asked
     // for it. While away it answers nothing, neither requests nor link opens or connects.
     void SetResetDelay(std::chrono::milliseconds delay);
@@ -170,6 +175,7 @@ private:
     std::optional<std::map<int, Bytes>> m_imageElements;
     std::string m_password;
     std::uint8_t m_connectRefusal = 0;
+    std::optional<std::string> m_bscPassword;
     bool m_resetAfterInstall = false;
     std::chrono::milliseconds m_resetDelay{2000};
     std::chrono::steady_clock::time_point m_upAt{};

@@ -1,5 +1,6 @@
 #include "tools/station_sim/station_tcp.h"
 
+#include "rvelk_ip/internal/ocp_message.h"
 #include "rvelk_ip/internal/rvelk_ip_message.h"
 
 #include <arpa/inet.h>
@@ -63,7 +64,18 @@ public:
         return out;
     }
 
+    // A message (its type and body) that came in the tunnel's header, in this framing's.
+    void AddMessage(const std::uint8_t* message, std::uint16_t length)
+    {
+        Bytes frame(HeaderLength());
+        PutHeader(frame.data(), length);
+        frame.insert(frame.end(), message, message + length);
+        AddData(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size()));
+    }
+
 protected:
+    // The connect request: the reference, the MO index (5 bytes), the password's length and the
+    // password in a field of 15. The record's data holds the password.
     bool TakeFrame(const std::uint8_t* frame, size_t total) override
     {
         if (frame[4] != CONNECT_DEFINITION_REQUEST)
@@ -73,9 +85,58 @@ protected:
         Received_Msg record;
         record.type = CONNECT_DEFINITION_REQUEST;
         record.reference = frame[5];
+        constexpr size_t kPasswordAt = 12;
+        if (total >= kPasswordAt && frame[11] <= total - kPasswordAt)
+            record.data.assign(frame + kPasswordAt, frame + kPasswordAt + frame[11]);
         m_received.push_back(std::move(record));
         return true;
     }
+};
+
+// The tunnel's local end. Its frames carry a message in a header of their own (16-bit length,
+// primitive, 0): the terminal's open request is answered as the far end answers it once the
+// controller is reached, and its messages go to the direct framing's reader; what the controller
+// sends goes back in the tunnel's header.
+class TunnelEnd
+{
+public:
+    // Takes received bytes; the open requests among them are counted in `opens`.
+    void In(const char* bytes, std::size_t length, ControllerFraming& framing, int& opens)
+    {
+        m_buffer.insert(m_buffer.end(), bytes, bytes + length);
+        while (m_buffer.size() >= kHeader)
+        {
+            const std::uint16_t body = static_cast<std::uint16_t>((m_buffer[0] << 8) | m_buffer[1]);
+            if (m_buffer.size() < kHeader + body)
+                break;
+            if (m_buffer[2] == OCP_CONNECT_REQ)
+                ++opens;
+            else if (m_buffer[2] == OCP_DATA_REQ)
+                framing.AddMessage(m_buffer.data() + kHeader, body);
+            m_buffer.erase(m_buffer.begin(), m_buffer.begin() + static_cast<long>(kHeader + body));
+        }
+    }
+    // The open confirmed: the far end reached the controller.
+    static Bytes OpenConfirm() { return Bytes{0, 2, OCP_CONNECT_CNF, 0, 0, 0}; }
+    // The direct framing's frames in the tunnel's header.
+    static Bytes Out(const Bytes& frames)
+    {
+        Bytes out;
+        for (std::size_t at = 0; at + kHeader <= frames.size();)
+        {
+            const std::size_t body = static_cast<std::size_t>((frames[at + 2] << 8) | frames[at + 3]);
+            const std::size_t end = std::min(frames.size(), at + kHeader + body);
+            out.insert(out.end(), {frames[at + 2], frames[at + 3], OCP_DATA_IND, 0});
+            out.insert(out.end(), frames.begin() + static_cast<long>(at + kHeader),
+                       frames.begin() + static_cast<long>(end));
+            at = end;
+        }
+        return out;
+    }
+
+private:
+    static constexpr std::size_t kHeader = 4;
+    Bytes m_buffer;
 };
 
 // The reason the controller gives when the station's Quil servers drop the link.
@@ -95,7 +156,8 @@ bool SendAll(int fd, const Bytes& bytes)
 
 } // namespace
 
-TcpStation::TcpStation(StationModel& model, const char* host, int port) : m_model(model)
+TcpStation::TcpStation(StationModel& model, const char* host, int port, Route route)
+    : m_model(model), m_route(route)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int one = 1;
@@ -145,6 +207,10 @@ void TcpStation::Run()
 void TcpStation::Serve(int fd)
 {
     ControllerFraming framing;
+    TunnelEnd tunnel;
+    const bool tunnelled = m_route == Route::tunnel;
+    const auto send = [&](const Bytes& frames)
+    { return SendAll(fd, tunnelled ? TunnelEnd::Out(frames) : frames); };
     bool open = true;
     bool reset = false;
     // A connect that came while the station was away is confirmed once it is back, as the controller
@@ -156,17 +222,16 @@ void TcpStation::Serve(int fd)
         if (heldReference >= 0 && m_model.Up())
         {
             ++m_connects;
-            open =
-                SendAll(fd, framing.Confirm(static_cast<std::uint8_t>(heldReference), kSegmentData + 5, 0));
+            open = send(framing.Confirm(static_cast<std::uint8_t>(heldReference), kSegmentData + 5, 0));
             heldReference = -1;
             defined = true;
         }
         if (defined)
         {
             for (const Bytes& report : m_model.TakeDue())
-                open = open && SendAll(fd, framing.Segments(report));
+                open = open && send(framing.Segments(report));
             for (const std::string& line : m_model.Quil().TakePushed())
-                open = open && SendAll(fd, framing.Segments(Bytes(line.begin(), line.end()), kLinkByteQuil));
+                open = open && send(framing.Segments(Bytes(line.begin(), line.end()), kLinkByteQuil));
         }
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0)
@@ -175,7 +240,15 @@ void TcpStation::Serve(int fd)
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n <= 0)
             break;
-        framing.AddData(buffer, static_cast<int>(n));
+        if (tunnelled)
+        {
+            int opens = 0;
+            tunnel.In(buffer, static_cast<std::size_t>(n), framing, opens);
+            for (; opens > 0 && open; --opens)
+                open = SendAll(fd, TunnelEnd::OpenConfirm());
+        }
+        else
+            framing.AddData(buffer, static_cast<int>(n));
         while (open && framing.MessageExist())
         {
             const Received_Msg message = framing.GetNextMessage();
@@ -187,21 +260,23 @@ void TcpStation::Serve(int fd)
                     heldReference = message.reference;
                     break;
                 }
-                if (const std::uint8_t refusal = m_model.ConnectRefusal(); refusal != 0)
+                if (const std::uint8_t refusal =
+                        m_model.ConnectAnswer(std::string(message.data.begin(), message.data.end()));
+                    refusal != 0)
                 {
                     // A refused connect: the confirm carries the reason and no link comes up.
-                    open = SendAll(fd, framing.Confirm(message.reference, kSegmentData + 5, refusal));
+                    open = send(framing.Confirm(message.reference, kSegmentData + 5, refusal));
                     break;
                 }
                 ++m_connects;
-                open = SendAll(fd, framing.Confirm(message.reference, kSegmentData + 5, 0));
+                open = send(framing.Confirm(message.reference, kSegmentData + 5, 0));
                 defined = true;
                 break;
             case HEARTBEAT:
-                open = SendAll(fd, framing.GetHeartbeatAckMsg());
+                open = send(framing.GetHeartbeatAckMsg());
                 break;
             case CONNECT_REMOVAL_REQUEST:
-                SendAll(fd, framing.GetRemovalConfirmMsg());
+                send(framing.GetRemovalConfirmMsg());
                 open = false;
                 break;
             case CONNECT_REMOVAL_CONFIRM:
@@ -215,11 +290,10 @@ void TcpStation::Serve(int fd)
                     if (reply.delayMs)
                         std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
                     for (const std::string& line : reply.lines)
-                        open = open &&
-                               SendAll(fd, framing.Segments(Bytes(line.begin(), line.end()), kLinkByteQuil));
+                        open = open && send(framing.Segments(Bytes(line.begin(), line.end()), kLinkByteQuil));
                     // The controller drops the whole connection: the terminal hears it on both links.
                     if (reply.release)
-                        open = open && SendAll(fd, framing.RemovalRequest(kQuilRemovalReason));
+                        open = open && send(framing.RemovalRequest(kQuilRemovalReason));
                     break;
                 }
                 if (message.linkByte != kLinkByteStation)
@@ -228,11 +302,11 @@ void TcpStation::Serve(int fd)
                 if (outcome.delayMs)
                     std::this_thread::sleep_for(std::chrono::milliseconds(outcome.delayMs));
                 for (const Bytes& reply : outcome.replies)
-                    open = open && SendAll(fd, framing.Segments(reply));
+                    open = open && send(framing.Segments(reply));
                 // A reset takes the station away: the controller asks the terminal to remove the
                 // connection.
                 if (outcome.release || outcome.reset)
-                    open = open && SendAll(fd, framing.RemovalRequest(0));
+                    open = open && send(framing.RemovalRequest(0));
                 if (outcome.lineFailure)
                 {
                     reset = true;

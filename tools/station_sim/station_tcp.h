@@ -1,7 +1,12 @@
 // The station behind a controller endpoint on TCP/IP: it takes the terminal's connection, confirms its
-// connect definition, answers heartbeats and removals, and carries the station link's PDUs and the
-// Quil link's commands and replies (link byte 0xA1) as the direct framing's data segments, in and out. One
-// terminal at a time; a new one may come after it.
+// connect definition (or refuses it, a wrong BSC password with 194), answers heartbeats and removals,
+// and carries the station link's PDUs and the Quil link's commands and replies (link byte 0xA1) as the
+// direct framing's data segments, in and out. One terminal at a time; a new one may come after it.
+//
+// Behind an adjunct processor the terminal reaches the controller through an SSH tunnel whose far end
+// speaks the tunnel's framing: the same messages in another 4-byte header, after an open exchange.
+// On that route the endpoint stands for the tunnel's local end, so that a stand-in SSH client that
+// forwards nothing still brings the terminal to the station.
 #pragma once
 
 #include "tools/station_sim/station_model.h"
@@ -15,8 +20,15 @@ namespace station_sim
 class TcpStation
 {
 public:
+    enum class Route
+    {
+        direct, // the controller itself
+        tunnel, // the controller behind an adjunct processor's tunnel
+    };
+
     // Listens on `host`:`port` (0: a free port).
-    TcpStation(StationModel& model, const char* host = "127.0.0.1", int port = 0);
+    TcpStation(StationModel& model, const char* host = "127.0.0.1", int port = 0,
+               Route route = Route::direct);
     ~TcpStation();
     TcpStation(const TcpStation&) = delete;
     TcpStation& operator=(const TcpStation&) = delete;
@@ -34,6 +46,7 @@ private:
     void Serve(int fd);
 
     StationModel& m_model;
+    Route m_route;
     int m_listener = -1;
     int m_port = 0;
     std::atomic<bool> m_stop{false};

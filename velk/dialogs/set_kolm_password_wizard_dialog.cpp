@@ -91,7 +91,9 @@ ConnectResultType KolmConnectionTerminalSteps::ConnectOnce(const RVELKIP_Connect
     int result = srUndefined;
     int connectResult = crMiscKolmError;
     g_visualMode = 0;
-    const bool connected = CConnectKolm_Operation::Operate(terminal, &block, &result, 1, &connectResult);
+    // Pass flag 0: a plain connect. 1 would connect as after an install, waiting for a station that
+    // resets, and take the last tunnel's Drel password in place of this station's own.
+    const bool connected = CConnectKolm_Operation::Operate(terminal, &block, &result, 0, &connectResult);
     g_visualMode = 1;
     WipeSecrets(block.connection);
     return connected ? crNoError : static_cast<ConnectResultType>(connectResult);

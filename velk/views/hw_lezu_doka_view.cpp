@@ -464,10 +464,12 @@ bool CHW_LezuDokaView::SetFeederCableInfo(CableInfo& info, CArray<DepWayID>& way
     bool found = false;
     FuncId other{};
     FuncId main{};
+    FuncId wayMain{};
     CArray<FuncId, FuncId> units;
     for (INT_PTR i = 0; i < mains.GetSize() && !found; ++i)
     {
         info.wayId = mainWays[i];
+        wayMain = mains[i];
         units.RemoveAll();
         config->GetDependencyWay(mains[i].funcType, mains[i].instance, BYTE(mainWays[i]), units);
         if (!facade::NoErrorPending())
@@ -523,7 +525,7 @@ bool CHW_LezuDokaView::SetFeederCableInfo(CableInfo& info, CArray<DepWayID>& way
     }
     else
     {
-        const SecondEnd own = ModelSecondEnd(info, units, mains, other);
+        const SecondEnd own = ModelSecondEnd(info, units, wayMain, mains, other);
         if (own == kSkipFeeder)
             VELK_RETURN(false);
         if (own == kNoOwnEnd)

@@ -109,7 +109,7 @@ protected:
     // The feeder rules: the unit kinds that end a feeder; the other end and port lists when none does
     // (false: the feeder is not drawn); the first unit text adjusted;
     // the second end where the model has a case of its own (kOwnEnd), none (kNoOwnEnd) or where the
-    // feeder cannot be drawn (kSkipFeeder).
+    // feeder cannot be drawn (kSkipFeeder), from the way searched last and the main unit it is of.
     enum SecondEnd
     {
         kNoOwnEnd,
@@ -120,8 +120,8 @@ protected:
     virtual bool NoFeederEnd(CableInfo& info, const CArray<FuncId>& mains, FuncId& other, CStringArray& names,
                              CStringArray& codes) = 0;
     virtual void AdjustFirstUnit(CableInfo&) {}
-    virtual SecondEnd ModelSecondEnd(CableInfo&, const CArray<FuncId, FuncId>&, const CArray<FuncId>&,
-                                     const FuncId&)
+    virtual SecondEnd ModelSecondEnd(CableInfo&, const CArray<FuncId, FuncId>&, const FuncId&,
+                                     const CArray<FuncId>&, const FuncId&)
     {
         return kNoOwnEnd;
     }

@@ -418,7 +418,13 @@ bool CHW_Lezu_View::NoFeederEnd(CableInfo& info, const CArray<FuncId>& mains, Fu
         names.Add(name);
         codes.Add(code);
     }
-    other = FuncId{mains[0].funcType, BYTE(mains[0].instance / (hami ? 4 : 2))};
+    // The feeder starts at the radio unit that holds the first main unit; the transceivers' grouping
+    // in fours or pairs is the object model's.
+    CTRU_Obj* tru = m_pObjectManager->GetContainingTRU_Obj(mains[0]);
+    if (!facade::NoErrorPending())
+        return false;
+    other = tru != nullptr ? FuncId{ftTRX, BYTE(tru->GetIndex())}
+                           : FuncId{mains[0].funcType, BYTE(mains[0].instance / (hami ? 4 : 2))};
     return true;
 }
 
@@ -433,7 +439,8 @@ void CHW_Lezu_View::AdjustFirstUnit(CableInfo& info)
 
 CHW_LezuDokaView::SecondEnd CHW_Lezu_View::ModelSecondEnd(CableInfo& info,
                                                           const CArray<FuncId, FuncId>& units,
-                                                          const CArray<FuncId>& mains, const FuncId& other)
+                                                          const FuncId& wayMain, const CArray<FuncId>& mains,
+                                                          const FuncId& other)
 {
     if (info.funcType != ftRRU_RRU_RXA && info.funcType != ftRRU_RRU_RXB)
         return kNoOwnEnd;
@@ -443,7 +450,12 @@ CHW_LezuDokaView::SecondEnd CHW_Lezu_View::ModelSecondEnd(CableInfo& info,
         VELK_TRACE_MSG("An RRU-to-RRU link whose way holds fewer than three units is not drawn");
         return kSkipFeeder;
     }
-    info.texts[CableInfo::kEndB_Unit] = NameOf(m_pObjectManager->GetRU_Obj(ftTRX, units[2].instance));
+    // The link leads from the RXD's radio unit to the radio unit of the transceiver whose way it is on.
+    // The way's third unit is the link itself, put there by the configuration with the RXD before it,
+    // so its number does not name that radio unit.
+    info.texts[CableInfo::kEndB_Unit] = NameOf(m_pObjectManager->GetContainingTRU_Obj(wayMain));
+    if (!facade::NoErrorPending())
+        return kSkipFeeder;
     CStringArray names, codes, texts;
     const FuncId& main = mains[mains.GetSize() - 1];
     if (CConfigObj* config = m_pObjectManager->GetConfigObj())

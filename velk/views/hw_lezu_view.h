@@ -63,7 +63,7 @@ protected:
     bool NoFeederEnd(CableInfo& info, const CArray<FuncId>& mains, FuncId& other, CStringArray& names,
                      CStringArray& codes) override;
     void AdjustFirstUnit(CableInfo& info) override;
-    SecondEnd ModelSecondEnd(CableInfo& info, const CArray<FuncId, FuncId>& units,
+    SecondEnd ModelSecondEnd(CableInfo& info, const CArray<FuncId, FuncId>& units, const FuncId& wayMain,
                              const CArray<FuncId>& mains, const FuncId& other) override;
     bool SkipsCable(FuncType funcType) const override;
     bool ModelFeederRecords(const CArray<CBaseObject*>& feeders, CArray<CableInfo>& records,

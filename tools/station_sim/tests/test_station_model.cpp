@@ -2,6 +2,8 @@
 // codes, the IDB read and install, element writes, the faults, and an image read from an IDB file.
 #include "tools/station_sim/station_model.h"
 
+#include "general/conv_tables.h"
+
 #include "idb_builder.h"
 #include "kolm/protocol/signal_catalogue.h"
 
@@ -267,9 +269,9 @@ TEST(StationSimProgram, OpensItsLineAndStopsOnASignal)
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::fclose(in);
-    std::filesystem::remove_all(dir);
 
-    // Behind a controller endpoint on a port of its own.
+    // Behind a controller endpoint on a port of its own, here behind an adjunct processor and
+    // expecting the BSC password of the file.
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -285,13 +287,41 @@ TEST(StationSimProgram, OpensItsLineAndStopsOnASignal)
     if (tcp == 0)
     {
         dup2(out[1], 1);
-        execl(STATION_SIM_PROGRAM, STATION_SIM_PROGRAM, "--tcp", port.c_str(), nullptr);
+        execl(STATION_SIM_PROGRAM, STATION_SIM_PROGRAM, "--tcp", port.c_str(), "--drel",
+              "--bsc-password-file", passwordFile.c_str(), nullptr);
         _exit(127);
     }
     close(out[1]);
     in = fdopen(out[0], "r");
     ASSERT_NE(std::fgets(line, sizeof line, in), nullptr);
     EXPECT_EQ(std::string(line), "tcp: " + port + "\n");
+    std::filesystem::remove_all(dir);
+    {
+        // The tunnel's open, then a connect request (reference 9) with another BSC password.
+        const int terminal = socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_EQ(connect(terminal, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        Bytes sent = {0, 2, 14, 0, 0x2E, 0xE0};
+        Bytes request(27, 0);
+        const std::string wrong = "wrong";
+        request[1] = 23;
+        request[2] = 9;
+        request[5] = 9;
+        request[11] = static_cast<std::uint8_t>(wrong.size());
+        std::copy(wrong.begin(), wrong.end(), request.begin() + 12);
+        sent.insert(sent.end(), request.begin(), request.end());
+        ASSERT_EQ(send(terminal, sent.data(), sent.size(), MSG_NOSIGNAL), static_cast<ssize_t>(sent.size()));
+        Bytes answer(14);
+        std::size_t got = 0;
+        while (got < answer.size())
+        {
+            const ssize_t n = recv(terminal, answer.data() + got, answer.size() - got, 0);
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        EXPECT_EQ(answer, (Bytes{0, 2, 15, 0, 0, 0, 0, 4, 6, 0, 1, 9, 245, crIncorrectPassword}));
+        close(terminal);
+    }
     kill(tcp, SIGTERM);
     waitpid(tcp, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -306,7 +336,8 @@ TEST(StationSimProgram, OpensItsLineAndStopsOnASignal)
     };
     for (const Bad& b :
          {Bad{"--fault", "slow", 2}, Bad{"--capabilities", "0,x", 2}, Bad{"--capabilities", "256", 2},
-          Bad{"--reset-delay", "-5", 2}, Bad{"--password-file", "/nonexistent/password", 1}})
+          Bad{"--reset-delay", "-5", 2}, Bad{"--password-file", "/nonexistent/password", 1},
+          Bad{"--bsc-password-file", "/nonexistent/password", 1}})
     {
         const pid_t bad = fork();
         ASSERT_GE(bad, 0);

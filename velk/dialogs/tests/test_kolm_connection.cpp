@@ -195,6 +195,8 @@ public:
     {
         EXPECT_TRUE(record.unattended);
         ++connects;
+        if (record.bscAddress.str() == unreachable)
+            return crSocketError;
         if (record.drelPassword != "drelpass" ||
             record.bscPassword != bscPasswords.at(record.bscAddress.str()))
             return crIncorrectPassword;
@@ -231,7 +233,7 @@ public:
     std::vector<Prompt> prompts;
     std::vector<Shown> shown;
     std::vector<std::string> set;
-    std::string connected, withoutPassword, dropsLink;
+    std::string connected, withoutPassword, dropsLink, unreachable;
     int connects = 0;
 };
 
@@ -346,6 +348,29 @@ TEST(KolmConnectionRun, SkippingOneStationGoesOnAndSkippingAllEndsTheRest)
                                      "Password not updated: Cancelled by user.",
                                      "Password not updated: Cancelled by user.",
                                  }));
+}
+
+TEST(KolmConnectionRun, AStationThatCannotBeReachedFailsWithoutAPromptAndTheRunGoesOn)
+{
+    StationsDouble double_;
+    double_.bscPasswords = {{"10.0.0.3", "BSC0003"}};
+    double_.unreachable = "10.0.0.2";
+    double_.prompts = {{Answer::Ok, "drelpass", "BSC0003"}, {Answer::Ok, "drelpass", "BSC0003"}};
+    KolmConnectionArray stations;
+    stations.Add(Station("00000001", "10.0.0.2"));
+    stations.Add(Station("00000002", "10.0.0.3"));
+    TextLog log;
+    KolmConnectionRun(stations, double_).ProcessAll("NewPass1", log);
+
+    EXPECT_EQ(double_.shown.size(), 2u) << "a failure other than the password's asks nothing again";
+    EXPECT_EQ(log.text,
+              "\r\nConnecting to Kolm with MO index 00000001 on BSC 10.0.0.2:3000 at Drel 10.0.0.1:22...\r\n"
+              "Connection failed\r\n"
+              "\r\nConnecting to Kolm with MO index 00000002 on BSC 10.0.0.3:3000 at Drel 10.0.0.1:22...\r\n"
+              "Connected\r\nPassword updated\r\n");
+    EXPECT_EQ(stations[0].GetConnectResult(), crSocketError);
+    EXPECT_EQ(Results(stations), (std::vector<std::string>{"Password not updated: Could not connect.",
+                                                           "Password was updated."}));
 }
 
 } // namespace

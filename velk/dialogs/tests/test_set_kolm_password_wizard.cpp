@@ -165,16 +165,39 @@ TEST_F(DialogsTest, TheWizardRefusesAPasswordOutsideItsRulesOrUnconfirmedAndRuns
 
 TEST_F(DialogsTest, TheWizardSaysWhyAListGaveNoStations)
 {
-    TakingStations steps;
-    const CString log = RunWizard(
-        steps, [](velk::ui::CDialog& d) { d.ClickDlgButton(IDC_CLEAR_PASSWORD); },
-        [](velk::ui::CDialog& d)
-        {
-            EXPECT_EQ(d.GetDlgItemText(IDC_WIZARD_OK), "Finish");
-            EXPECT_FALSE(d.GetDlgItem(IDCANCEL)->IsWindowEnabled());
-        });
-    EXPECT_EQ(log, "Opening \r\nNo Kolms found.\r\nError: Could not find file.\r\n");
-    EXPECT_TRUE(steps.set.empty());
+    const std::string damaged = (fs::path(GetVelkDataFilesPath()) / "damaged.xml").string();
+    WriteBytes(damaged, "<connectionlist><connectionparameters>");
+    const std::string empty = (fs::path(GetVelkDataFilesPath()) / "empty.xml").string();
+    WriteBytes(empty, "<connectionlist/>");
+    const struct
+    {
+        std::string path;
+        const char* said;
+    } cases[] = {
+        {"", "No Kolms found.\r\nError: Could not find file.\r\n"},
+        {damaged, "No Kolms found.\r\nError: Could not get any connections from file.\r\n"},
+        {empty, "No Kolms found.\r\n"},
+    };
+    for (const auto& c : cases)
+    {
+        TakingStations steps;
+        const CString log = RunWizard(
+            steps,
+            [&](velk::ui::CDialog& d)
+            {
+                d.SetDlgItemText(IDC_CONNECTION_FILE, c.path.c_str());
+                d.ClickDlgButton(IDC_CLEAR_PASSWORD);
+            },
+            [](velk::ui::CDialog& d)
+            {
+                EXPECT_EQ(d.GetDlgItemText(IDC_WIZARD_OK), "Finish");
+                EXPECT_FALSE(d.GetDlgItem(IDCANCEL)->IsWindowEnabled());
+            });
+        EXPECT_EQ(log.str(), "Opening " + c.path + "\r\n" + c.said);
+        EXPECT_TRUE(steps.set.empty());
+    }
+    EXPECT_FALSE(fs::exists(fs::path(GetVelkDataFilesPath()) / "setkolmpassword1.xml"))
+        << "no stations, no result file";
 }
 
 TEST_F(DialogsTest, TheWizardRunsTheListWithThePasswordAsTypedAndWritesTheNextResultFile)

@@ -64,6 +64,11 @@ class CableTest : public UnitStationTest
 protected:
     // The structure revision of the IDBs HoldChain builds.
     OMS_kolm_struct_rev_type chainRev = oms_kolm_struct_rev_55_0;
+    // The units HoldChain places in cabinet 1, every other unit standing in cabinet 0, and cabinet 1's
+    // type (-1: that of cabinet 0). A TRX in a Gupa cabinet makes the TRU its own instance names, so
+    // that a station can hold TRUs past its main cabinet's.
+    std::vector<Fn> cabinet1Units;
+    int cabinet1Type = -1;
 
     // No error section in the error file since the last look (notes may be there).
     void ExpectNoErrors()
@@ -147,8 +152,15 @@ protected:
         {
             OMS_kolm_cabinet_info_3_0_type info;
             Kolm_GetCabinetInfo_3_0(n, &info);
-            info.cabinetType = BYTE(cabinetType);
+            info.cabinetType = BYTE(n == 1 && cabinet1Type >= 0 ? cabinet1Type : cabinetType);
             Kolm_SetCabinetInfo_3_0(n, &info);
+        }
+        for (const Fn& unit : cabinet1Units)
+        {
+            OMS_kolm_position_type position{};
+            Kolm_GetPosition(FuncType(unit.funcType), BYTE(unit.instance), &position);
+            position.cabinetPosition = 1;
+            Kolm_SetPosition(FuncType(unit.funcType), BYTE(unit.instance), &position);
         }
         manager->CreateObjects();
     }

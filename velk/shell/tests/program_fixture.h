@@ -16,6 +16,7 @@
 #include "velk/shell/view_sheet.h"
 #include "velk/shell/floating_dialog_bar.h"
 #include "velk/views/base_view.h"
+#include "velk/views/hw_cable_page_view.h"
 #include "velk/views/view_object_button.h"
 
 #include "velk/facade/quil_client_if.h"
@@ -76,6 +77,21 @@ inline std::string Buttons(const CBaseView& page)
                  (b.IsWindowVisible() ? "1" : "0") + " state " + std::to_string(b.GetButtonState()) + "\n";
     }
     return table;
+}
+
+// The drawn cables of a cable page: way, FuncType and instance, both ends' unit texts.
+inline std::string CableTable(CHW_CablePageView& page)
+{
+    std::string out;
+    for (const auto& [way, list] : page.Cables().Ways())
+        for (INT_PTR i = 0; i < list->GetSize(); ++i)
+        {
+            const CableInfo info = list->GetAt(i)->GetCableInfo();
+            out += std::to_string(way) + " " + std::to_string(int(info.funcType)) + ":" +
+                   std::to_string(int(info.instance)) + " " + info.texts[CableInfo::kEndA_Unit].GetString() +
+                   " to " + info.texts[CableInfo::kEndB_Unit].GetString() + "\n";
+        }
+    return out;
 }
 
 // The top middle of a widget's rectangle.

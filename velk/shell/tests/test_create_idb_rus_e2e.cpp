@@ -1,10 +1,12 @@
 // Create IDB of the built terminal for a station of radio units, against the configuration database:
 // the cabinet dialog takes a radio-unit cabinet, sector New opens the RUS antenna sector dialog, its
 // "RE Setup" the radio equipment dialog, whose choices become the site configuration text that the
-// main dialog shows and the RE records of the sectors.
+// main dialog shows and the RE records of the sectors; OK runs a setup still pending, and the main
+// dialog lists the sectors in its radio-unit columns.
 #include "create_idb_script.h"
 #include "program_fixture.h"
 
+#include "velk/dialogs/create_idb/tests/list_text.h"
 #include "velk/dialogs/tests/hub_position_host.h"
 
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
@@ -42,6 +44,8 @@ protected:
             });
         main.ClickDlgButton(IDC_CABINET_NEW);
         velk::ui::ClearScripts();
+        // Clearing the scripts ended the noting of boxes: what the sector dialog tells is noted again.
+        NoteBoxes(4);
         velk::ui::ScriptDialog(
             [this, sector](velk::ui::CDialog& d)
             {
@@ -61,6 +65,12 @@ protected:
                 EnterRusStation(main, sector);
                 entered = static_cast<CCreateIDB_Dialog&>(main).Config();
                 site = shell_test::ListRows(main, IDC_SITE_CONFIG_LIST, 0, 1);
+                const auto& list = *static_cast<velk::ui::CListCtrl*>(main.GetDlgItem(IDC_ANTENNA_LIST));
+                sectorColumns = create_idb_test::ListHeaders(list, false);
+                sectorRows = create_idb_test::ListRows(list);
+                const auto& sites = *static_cast<velk::ui::CListCtrl*>(main.GetDlgItem(IDC_SITE_CONFIG_LIST));
+                siteColumns = create_idb_test::ListHeaders(sites, false);
+                siteRows = create_idb_test::ListRows(sites);
                 main.ClickDlgButton(IDCANCEL);
             });
         frame.SendMessage(WM_COMMAND, ID_CREATE_IDB_STANDARD_METHOD_FOOTER);
@@ -68,10 +78,56 @@ protected:
         EXPECT_EQ(shown, (std::vector<UINT>{IDD_CREATE_IDB_CABINET, IDD_CREATE_IDB_ANTENNA_SECTOR_RUS,
                                             IDD_CREATE_IDB_RADIO_EQUIPMENT}));
     }
+    // In the sector dialog: three sectors chosen, then `button` pressed, the radio equipment dialog it
+    // opens run by `equipment` (its template noted).
+    void ThreeSectorsThen(velk::ui::CDialog& sector, int button,
+                          std::function<void(velk::ui::CDialog&)> equipment)
+    {
+        Choose(sector, IDC_RUS_NUMBER_OF_SECTORS, "3");
+        velk::ui::ScriptDialog(
+            [this, equipment](velk::ui::CDialog& d)
+            {
+                shown.push_back(d.GetTemplateId());
+                equipment(d);
+            });
+        sector.ClickDlgButton(button);
+    }
     std::vector<UINT> shown;
     ConfigParams entered;
     std::vector<std::string> site;
+    // The main dialog's sector and site lists: their headers and their rows, cells joined by "|".
+    std::vector<std::string> sectorColumns;
+    std::vector<std::string> sectorRows;
+    std::vector<std::string> siteColumns;
+    std::vector<std::string> siteRows;
 };
+
+// Sector New opens the RUS antenna sector dialog; three sectors chosen and OK, which runs the RE setup
+// still pending: the main dialog lists the sectors in the radio-unit columns and the site beside them.
+TEST_F(RusCreateIdbTest, ThreeSectorsAndOKShowTheRadioUnitColumnsAndTheSiteList)
+{
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    NoteBoxes(4);
+    CreateRusStation(*frame,
+                     [&](velk::ui::CDialog& sector) {
+                         ThreeSectorsThen(sector, IDOK,
+                                          [](velk::ui::CDialog& equipment)
+                                          { equipment.ClickDlgButton(IDOK); });
+                     });
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    ASSERT_EQ(entered.noOfAntennaSectors, 3);
+    EXPECT_EQ(sectorColumns, (std::vector<std::string>{"Sector", "Frequency", "RX Diversity", "RX Share",
+                                                       "RUS", "TMA", "Mixed Mode", "RBB"}));
+    // Each sector with the database's first choices and the one RBB they allow.
+    std::vector<std::string> rows;
+    for (const char* sector : {"0", "1", "2"})
+        rows.push_back(std::string(sector) + "|GSM 800 (B5)|2-Way|No|1|No|Single|RBB 12 1a");
+    EXPECT_EQ(sectorRows, rows);
+    EXPECT_EQ(siteColumns, (std::vector<std::string>{"SCC", "No. of Ant.", "Port Setup"}));
+    EXPECT_EQ(siteRows, std::vector<std::string>{"3x3|3x2|No External Cascaded RBB"});
+    EXPECT_STREQ(entered.sccString.GetString(), "3x3");
+}
 
 TEST_F(RusCreateIdbTest, RESetupOpensTheRadioEquipmentDialogWhoseChoiceBecomesTheSiteConfigurationText)
 {
@@ -81,14 +137,13 @@ TEST_F(RusCreateIdbTest, RESetupOpensTheRadioEquipmentDialogWhoseChoiceBecomesTh
     std::vector<std::string> offered;
     std::string before;
     std::string after;
-    CreateRusStation(*frame,
-                     [&](velk::ui::CDialog& sector)
-                     {
-                         Choose(sector, IDC_RUS_NUMBER_OF_SECTORS, "3");
-                         velk::ui::ScriptDialog(
+    CreateRusStation(
+        *frame,
+        [&](velk::ui::CDialog& sector)
+        {
+            ThreeSectorsThen(sector, IDC_RUS_RE_SETUP,
                              [&](velk::ui::CDialog& equipment)
                              {
-                                 shown.push_back(equipment.GetTemplateId());
                                  // A row for each sector's one RE, the rows beyond them empty.
                                  for (int row = 0; row < kRadioEquipmentRows; ++row)
                                      offered.push_back(Selected(equipment, RadioEquipmentList(0, row)));
@@ -100,13 +155,11 @@ TEST_F(RusCreateIdbTest, RESetupOpensTheRadioEquipmentDialogWhoseChoiceBecomesTh
                                  after = text.GetString();
                                  equipment.ClickDlgButton(IDOK);
                              });
-                         sector.ClickDlgButton(IDC_RUS_RE_SETUP);
-                         velk::ui::ClearScripts();
-                         // The setup ran: OK opens no second radio equipment dialog.
-                         velk::ui::ScriptDialog([&](velk::ui::CDialog& again)
-                                                { shown.push_back(again.GetTemplateId()); });
-                         sector.ClickDlgButton(IDOK);
-                     });
+            velk::ui::ClearScripts();
+            // The setup ran: OK opens no second radio equipment dialog.
+            velk::ui::ScriptDialog([&](velk::ui::CDialog& again) { shown.push_back(again.GetTemplateId()); });
+            sector.ClickDlgButton(IDOK);
+        });
     EXPECT_TRUE(boxes.empty()) << boxes.front();
     EXPECT_EQ(offered, (std::vector<std::string>{"RUS ka", "RUS ka", "RUS ka", "", "", ""}));
     EXPECT_EQ(before, "3x3");

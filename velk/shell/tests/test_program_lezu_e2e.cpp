@@ -19,22 +19,8 @@ namespace
 
 using namespace velk::resources;
 using shell_test::Buttons;
+using shell_test::CableTable;
 using shell_test::ProgramTest;
-
-// The drawn cables of a page: way, FuncType and instance, both ends' unit texts.
-std::string CableTable(CHW_LezuDokaView& page)
-{
-    std::string out;
-    for (const auto& [way, list] : page.Cables().Ways())
-        for (INT_PTR i = 0; i < list->GetSize(); ++i)
-        {
-            const CableInfo info = list->GetAt(i)->GetCableInfo();
-            out += std::to_string(way) + " " + std::to_string(int(info.funcType)) + ":" +
-                   std::to_string(int(info.instance)) + " " + info.texts[CableInfo::kEndA_Unit].GetString() +
-                   " to " + info.texts[CableInfo::kEndB_Unit].GetString() + "\n";
-        }
-    return out;
-}
 
 class LezuDokaProgramTest : public ProgramTest
 {

@@ -7,6 +7,7 @@
 #include "shown_cables.h"
 #include "views_fixture.h"
 
+#include "velk/objects/oper_table.h"
 #include "velk/views/cable_handler.h"
 #include "velk/views/view_object_button.h"
 
@@ -106,6 +107,40 @@ template <class Page> std::string VisibleCables(Page& page)
 {
     return ShownCables(page, page.Cables());
 }
+
+// While it lives, a double click on any object runs an operation that notes the object's name.
+class DoubleClicks
+{
+public:
+    DoubleClicks()
+    {
+        Names().clear();
+        CBaseObject::AddOperFunc(1, 11, &Note, 0, 0, TRUE, oitPlain, 0);
+        CBaseObject::AddDoubleClickFunc(11);
+    }
+    ~DoubleClicks()
+    {
+        COperationTable::DeleteAllRegistered();
+        CBaseObject::AddDoubleClickFunc(0);
+    }
+    DoubleClicks(const DoubleClicks&) = delete;
+    DoubleClicks& operator=(const DoubleClicks&) = delete;
+
+    // The names of the objects double-clicked, in order.
+    static std::vector<std::string>& Names()
+    {
+        static std::vector<std::string> names;
+        return names;
+    }
+
+private:
+    static void Note(CBaseObject* object)
+    {
+        CString name;
+        object->GetName(name);
+        Names().push_back(name.GetString());
+    }
+};
 
 template <class Page> class CablePageTest : public objects_test::CableTest
 {

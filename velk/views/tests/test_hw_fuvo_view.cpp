@@ -926,26 +926,72 @@ namespace
 {
 
 // In a 4-way RX station the RXC and RXD boxes are enabled, and each unit's RXC ways are built from its
-// RXA way, as the IDB remaps it for that unit (here it keeps RXA); without 4-way RX there are none.
+// RXA way, as the IDB remaps it for that unit: without an RX map RXA stays RXA; a map that sends TRX 0's
+// RXA to RXC puts TRX 0's RXA cables in the RXC list, and the ways inside the CXU with them, which the
+// RXC box shows and the RXA box does not. Without 4-way RX there are neither.
 TEST_F(HwFuvoViewTest, RxcWaysFollowRxaInA4WayRxStation)
 {
     struct Images : IdbTest
     {
         using IdbTest::WriteSectorConfigs;
     };
-    for (const auto& [code, inside] : {std::pair{5862, "2 2 "}, std::pair{1, "2 "}})
+    struct Row
     {
+        int basicConfig;
+        const char* trx0Map; // TRX 0's letters of ways 2 and 3; nullptr for an empty map
+        const char* inside;  // the ways built inside the CXU
+        DepWayID cxuCables;  // the way whose list holds the CXU's cables
+        const char* shownByRxa;
+        const char* shownByRxc;
+    };
+    const Row rows[] = {
+        {5862, nullptr, "2 2 ", dwRXA, "2 ", ""},
+        {5862, "CD", "6 6 ", dwRXC, "", "6 "},
+        {1, nullptr, "2 ", dwRXA, "2 ", ""},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.basicConfig) + (row.trx0Map != nullptr ? row.trx0Map : ""));
         Hold(ctFuvo, CombiningUnits(), CombiningWays());
-        const int codes[3][4] = {{code, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+        const int codes[3][4] = {{row.basicConfig, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
         Images::WriteSectorConfigs(*global_IDB, codes);
-        CHW_Fuvo_View& page = Open();
-        EXPECT_EQ(page.GetDlgItem(IDC_HW_CHECK_RXC)->IsWindowEnabled() != FALSE, code != 1) << code;
-        EXPECT_EQ(page.GetDlgItem(IDC_HW_CHECK_RXD)->IsWindowEnabled() != FALSE, code != 1) << code;
+        RX_AntennaWayMappings mappings;
+        for (auto& letters : mappings.mapping)
+            letters[0] = letters[1] = '-';
+        if (row.trx0Map != nullptr)
+        {
+            mappings.mapping[0][0] = row.trx0Map[0];
+            mappings.mapping[0][1] = row.trx0Map[1];
+        }
+        ASSERT_EQ(app->SetRX_AntennaWayMappings(mappings), srOK);
+        manager->GetIDB_Obj()->SetRxMapInfo();
+        CHW_Fuvo_View& page = Open(true);
+        const bool rx4 = row.basicConfig != 1;
+        EXPECT_EQ(page.GetDlgItem(IDC_HW_CHECK_RXC)->IsWindowEnabled() != FALSE, rx4);
+        EXPECT_EQ(page.GetDlgItem(IDC_HW_CHECK_RXD)->IsWindowEnabled() != FALSE, rx4);
+        CRadioViewObjectButton& cxu = page.InternalWidget(CHW_Fuvo_View::iuCXU0);
         std::string ways;
-        const CArray<CableInfo>& built = page.InternalWidget(CHW_Fuvo_View::iuCXU0).GetRadioWays();
-        for (INT_PTR i = 0; i < built.GetSize(); ++i)
-            ways += std::to_string(int(built[i].wayId)) + " ";
-        EXPECT_EQ(ways, inside) << code;
+        for (INT_PTR i = 0; i < cxu.GetRadioWays().GetSize(); ++i)
+            ways += std::to_string(int(cxu.GetRadioWays()[i].wayId)) + " ";
+        EXPECT_EQ(ways, row.inside);
+        // The CXU's cables 88:0 and 128:0 lie in the list of the way they were remapped to.
+        std::string cxuCables;
+        for (const auto& [way, list] : page.Cables().Ways())
+            for (INT_PTR i = 0; i < list->GetSize(); ++i)
+                if (const CableInfo info = list->GetAt(i)->GetCableInfo();
+                    info.funcType == 88 || info.funcType == 128)
+                    cxuCables += std::to_string(int(way)) + ":" + std::to_string(int(info.funcType)) + " ";
+        EXPECT_EQ(cxuCables,
+                  std::to_string(int(row.cxuCables)) + ":88 " + std::to_string(int(row.cxuCables)) + ":128 ");
+        Click(page, IDC_HW_CHECK_INTERNAL_WAYS, true);
+        Click(page, IDC_HW_CHECK_RXA, true);
+        EXPECT_EQ(ShownInside(cxu), row.shownByRxa);
+        Click(page, IDC_HW_CHECK_RXA, false);
+        if (rx4)
+        {
+            Click(page, IDC_HW_CHECK_RXC, true);
+            EXPECT_EQ(ShownInside(cxu), row.shownByRxc);
+        }
         host.reset();
     }
     ExpectNoErrors();

@@ -11,6 +11,7 @@
 
 #include "general/basic_config_info.h"
 #include "general/conv_tables.h"
+#include "platform/core/clock.h"
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
 
@@ -79,6 +80,10 @@ protected:
         for (const objects_test::Fn& unit : more)
             if (unit.funcType == ftALNA_A && unit.instance != 0)
                 names.push_back({unit, "TMA_A", 0});
+            else if (unit.funcType == ftFEED_TXB_RXB)
+                names.push_back({unit, "FEEDER", 0});
+            else if (unit.funcType == ftRXBP)
+                names.push_back({unit, "RXBP", 0});
         this->HoldChain(cabinetType, units, ways, ports, names, {}, parameters);
         // Antenna system A in sector 0, B in sector 1.
         struct Images : IdbTest
@@ -302,9 +307,36 @@ TEST_F(HwLezuViewTest, TheWaysOfAUnitInWayOrder)
     EXPECT_EQ(mains.GetSize(), 0);
 }
 
+// A cable whose two ends name one unit is not drawn, on either of its ways: the TX-TX cable 61:0 looped
+// on CDU 0 of TRU 0's TX and RXA ways; the one from CDU 0 to CDU 1 on TRU 1's TX way is.
+TEST_F(HwLezuViewTest, ACableLoopedOnOneUnitIsNotDrawn)
+{
+    const std::vector<std::pair<int, int>> looped = {{4, 0},  {61, 0}, {4, 0}, {28, 0},
+                                                     {38, 0}, {20, 0}, {47, 0}};
+    Hold(ctHeko, {{61, 0}, {61, 1}, {4, 1}},
+         {{{0, 1}, looped},
+          {{0, 2}, looped},
+          {{SecondRru(ctHeko), 1}, {{4, 0}, {61, 1}, {4, 1}, {40, 0}, {47, 1}}}});
+    std::string ways;
+    const std::string loop = Connections(Cable(61, 0), &ways);
+    EXPECT_EQ(loop, "CDU 0|RX1|CDU 0|RX2\nCDU 0|84|CDU 0|85\n");
+    EXPECT_EQ(ways, "2 1 ");
+    CHW_Lezu_View& page = Open();
+    for (int way : {dwTX, dwRXA})
+        EXPECT_EQ(HandlerOf(page, way, ftCU_TX_TX, 0), nullptr) << way << "\n" << Cables(page);
+    const CCable_Handler* across = HandlerOf(page, dwTX, ftCU_TX_TX, 1);
+    ASSERT_NE(across, nullptr) << Cables(page);
+    EXPECT_EQ(std::string(across->GetCableInfo().texts[CableInfo::kEndA_Unit]), "CDU 0");
+    EXPECT_EQ(std::string(across->GetCableInfo().texts[CableInfo::kEndB_Unit]), "CDU 1");
+    EXPECT_NE(HandlerOf(page, dwTX, ftFEED_TXA_RXA), nullptr) << Cables(page);
+    ExpectNoErrors();
+}
+
 // The model's feeder rules: a CDU end is named Cabinet 3 or 4 by its last digit on cabinet types 15
-// and 12 and keeps its name elsewhere; a TX feeder of FuncType 38 is drawn 4 px up on port 44, else
-// 6 px down; its RXB record 12 px down; the RXA record where its ports are.
+// and 12 and keeps its name elsewhere; a feeder with no unit of an end kind on its way (40:0 on RRU 1's
+// first TRX: 4 on types 12 and 15, whose radio units group their TRXs in fours, 2 on type 34) starts at
+// the radio unit of that TRX; a TX feeder of FuncType 38 is drawn 4 px up on port 44, else 6 px down;
+// its RXB record 12 px down; the RXA record where its ports are.
 TEST_F(HwLezuViewTest, TheFeederRules)
 {
     struct Row
@@ -323,6 +355,10 @@ TEST_F(HwLezuViewTest, TheFeederRules)
         const CCable_Handler* feeder = HandlerOf(page, dwTX, ftFEED_TXA_RXA);
         ASSERT_NE(feeder, nullptr) << Cables(page);
         EXPECT_EQ(std::string(feeder->GetCableInfo().texts[CableInfo::kEndA_Unit]), row.unit);
+        const CCable_Handler* bare = HandlerOf(page, dwTX, ftFEED_TXA);
+        ASSERT_NE(bare, nullptr) << Cables(page);
+        EXPECT_EQ(std::string(bare->GetCableInfo().texts[CableInfo::kEndA_Unit]), "RRU 1");
+        EXPECT_EQ(bare->GetCableInfo().startX, page.Position(CHW_Lezu_View::kRru1).x);
         host.reset();
     }
 
@@ -346,9 +382,11 @@ TEST_F(HwLezuViewTest, TheFeederRules)
     }
 }
 
-// Cabinet type 12 with the RXBP offset 1: RXBP 0 stands in slot 1 (control 8280); without the offset
-// it stands in slot 0. Cabinet type 34 hides the
-// RXBP box unless the station has an RXBP.
+// Cabinet type 12 with the RXBP offset 1: RXBP 0 stands in slot 1 (control 8280), and the feeder from it
+// on TRU 0's RXB way is named RXBP 1 and starts at that box, at the height of the RX port the TRU's RXD
+// names (45 without "RXBP1"); without the offset both are slot 0's. Cabinet type 34 keeps its one RXBP
+// box in slot 0 and the name RXBP 0, its even TRU's port is 44, and it hides the box unless the station
+// has an RXBP.
 TEST_F(HwLezuViewTest, TheRxbpSlots)
 {
     struct Row
@@ -356,12 +394,17 @@ TEST_F(HwLezuViewTest, TheRxbpSlots)
         CabinetType cabinet;
         const char* sectors;
         int offset;
+        const char* port;
+        int dy;
     };
-    const Row rows[] = {{ctHami, "MC9d_2.2", 0}, {ctHami, "C+9de_3.6", 1}, {ctDezu, "MC9d_2.2", 0}};
+    const Row rows[] = {{ctHami, "MC9d_2.2", 0, "45", 18},
+                        {ctHami, "C+9de_3.6", 1, "45", 18},
+                        {ctDezu, "MC9d_2.2", 0, "44", 12}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(std::to_string(int(row.cabinet)) + " " + row.sectors);
-        Hold(row.cabinet, {{104, 0}}, {}, 1, {}, {84, 85}, row.sectors, row.sectors);
+        Hold(row.cabinet, {{104, 0}, {39, 0}, {98, 0}}, {{{0, 3}, {{104, 0}, {39, 0}, {47, 1}}}}, 1, {},
+             {84, 85}, row.sectors, row.sectors);
         CHW_Lezu_View& page = Open();
         EXPECT_EQ(page.GetRxbpOffset(), row.offset);
         const bool hami = row.cabinet == ctHami;
@@ -370,17 +413,44 @@ TEST_F(HwLezuViewTest, TheRxbpSlots)
         EXPECT_TRUE(page.RxbpWidget(slot).IsWindowVisible());
         EXPECT_EQ(page.RxbpWidget(slot).GetWgtType(), int(ftRXBP));
         EXPECT_EQ(std::string(page.RxbpWidget(slot).GetText()), "RXBP\n8/1900");
-        // Its cables, which name it by its slot on cabinet type 12, reach the slot it stands in.
+        const CCable_Handler* feeder = HandlerOf(page, dwRXB, ftFEED_TXB_RXB);
+        ASSERT_NE(feeder, nullptr) << Cables(page) << NewErrors();
+        const CableInfo info = feeder->GetCableInfo();
+        EXPECT_EQ(std::string(info.texts[CableInfo::kEndA_Unit]), "RXBP " + std::to_string(slot));
+        EXPECT_EQ(std::string(info.texts[CableInfo::kEndA_PortCode]), row.port);
         RECT pageRect;
         page.GetWindowRect(&pageRect);
         const RECT box = CHW_BaseView::PlaceOnPage(page.RxbpWidget(slot), pageRect);
-        const std::string name = "RXBP " + std::to_string(slot);
-        EXPECT_EQ(page.GetRU_Pos(name.c_str(), slot).x,
-                  hami ? box.right : page.Position(CHW_Lezu_View::kRxbp1).x);
+        EXPECT_EQ(info.startX, box.right) << Cables(page);
+        EXPECT_EQ(info.startY, box.top + row.dy) << Cables(page);
+        ExpectNoErrors();
         host.reset();
     }
     Hold(ctDezu);
     EXPECT_FALSE(Open().RxbpWidget(0).IsWindowVisible());
+}
+
+// Two Gupa cabinets beside the main cabinet, as TRUs 8 and 10 (TRU 8 on 1800, TRU 10 on its TRX's
+// band): their boxes read "MICRO\nCABINET\n" and the band, stand in the tree below the radio units, and
+// end the feeders of CDU 0 (Cabinet 3) and CDU 1 (Cabinet 4); on cabinet type 12 TRU 8 hides RRU 2
+// and the third RXBP box.
+TEST_F(HwLezuViewTest, TheMicroCabinets)
+{
+    cabinet1Units = {{1, 8}, {1, 10}};
+    cabinet1Type = ctGupa;
+    for (int cabinet : {int(ctHami), int(ctHeko)})
+    {
+        SCOPED_TRACE(cabinet);
+        Hold(cabinet, {{1, 8}, {1, 10}, {4, 1}, {39, 0}}, {{{10, 1}, {{4, 1}, {39, 0}, {47, 1}}}});
+        CTRU_Obj* micro = manager->GetTRU_Obj(8);
+        ASSERT_NE(micro, nullptr);
+        ASSERT_NE(manager->GetTRU_Obj(10), nullptr);
+        micro->SetFrequency(g_frequencyConvTableObj.TextToID("18"));
+        CHW_Lezu_View& page = Open();
+        EXPECT_GOLDEN(Table(page), "hw_lezu/micro_" + std::to_string(cabinet) + ".txt");
+        ExpectNoErrors();
+        host.reset();
+    }
 }
 
 // Cabinet type 35 in the 1x4 configuration: the configuration refuses the transceivers' ways and
@@ -402,6 +472,72 @@ TEST_F(HwLezuViewTest, TheOneByFourFeedersOfTheDoka)
     EXPECT_FALSE(page.DependencyWayDataCorrect());
     EXPECT_GOLDEN(Cables(page), "hw_lezu/doka_1x4_cables.txt");
     ExpectNoErrors();
+}
+
+// Cabinet type 35 with refused ways and more than three feeders: which RX copies of the feeders 38:0 to
+// 38:4 the page keeps, by the TRX count of sector 0's first basic configuration (4: T = 1, else T = 2)
+// and, for T = 2, by whether the station has an external RRU. The links the configuration puts on the
+// RX ways are drawn from the radio unit of the RXD before them to that of the transceiver whose way
+// they are on: RXA from RXD 0 on TRX 3's way (RRU 0 to RRU 1), RXB on TRX 1's way from RXD 1 in 1x4 and
+// RXD 2 in 1x6 (RRU 0 to RRU 1 or 2, the lower first).
+TEST_F(HwLezuViewTest, TheDokaFeederFilterByTrxCountAndExternalRrus)
+{
+    struct Row
+    {
+        const char* sector0;
+        bool external;
+        const char* kept; // way:instance of the RXA and RXB copies
+        const char* linked;
+    };
+    const Row rows[] = {
+        {"MC9dh_2.4", false, "2:0 2:2 3:1 3:3 ", "RRU 1"},
+        {"MC9dh_2.4", true, "2:0 2:2 3:1 3:3 ", "RRU 1"},
+        {"MC9dh_3.6", false, "2:0 2:1 2:3 2:4 3:2 3:4 ", "RRU 2"},
+        {"MC9dh_3.6", true, "2:0 2:2 2:4 3:1 3:3 3:4 ", "RRU 2"},
+    };
+    const std::vector<std::pair<int, int>> rx = {{4, 0},  {38, 0}, {38, 1}, {38, 2},
+                                                 {38, 3}, {38, 4}, {47, 0}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.sector0) + (row.external ? " with an external RRU" : ""));
+        std::vector<objects_test::Fn> more = {{1, 1}, {1, 3}, {1, 4}, {38, 1}, {38, 2}, {38, 3}, {38, 4}};
+        if (row.external)
+            more.push_back({109, 0});
+        Hold(ctDoka, more,
+             {{{0, 2}, rx},
+              {{0, 3}, rx},
+              {{1, 3}, {{4, 0}, {38, 0}, {47, 0}}},
+              {{3, 2}, {{4, 0}, {38, 0}, {47, 0}}}},
+             1, {}, {84, 85}, row.sector0, "No basic config.");
+        CHW_Lezu_View& page = Open();
+        ASSERT_FALSE(page.DependencyWayDataCorrect());
+        std::string kept;
+        for (int way : {dwRXA, dwRXB})
+            for (int k = 0; k <= 4; ++k)
+                if (HandlerOf(page, way, ftFEED_TXA_RXA, k) != nullptr)
+                    kept += std::to_string(way) + ":" + std::to_string(k) + " ";
+        EXPECT_EQ(kept, row.kept) << Cables(page);
+        struct Link
+        {
+            DepWayID way;
+            FuncType type;
+            const char* name;
+            const char* second;
+        };
+        for (const Link& expected : {Link{dwRXA, ftRRU_RRU_RXA, "RRU_RRU_RXA 0", "RRU 1"},
+                                     Link{dwRXB, ftRRU_RRU_RXB, "RRU_RRU_RXB 0", row.linked}})
+        {
+            const CCable_Handler* link = HandlerOf(page, expected.way, expected.type);
+            ASSERT_NE(link, nullptr) << expected.name << "\n" << Cables(page);
+            const CableInfo info = link->GetCableInfo();
+            EXPECT_EQ(std::string(info.texts[CableInfo::kEndA_Unit]), "RRU 0") << expected.name;
+            EXPECT_EQ(std::string(info.texts[CableInfo::kEndB_Unit]), expected.second) << expected.name;
+            EXPECT_EQ(std::string(info.texts[CableInfo::kCableName]), expected.name);
+        }
+        EXPECT_TRUE(page.GetDlgItem(IDC_HW_CHECK_RXB)->IsWindowEnabled());
+        ExpectNoErrors();
+        host.reset();
+    }
 }
 
 // A radio unit's caption: "RRU" over its band in megahertz ("45" reads 450, every other band gets
@@ -576,6 +712,38 @@ TEST_F(HwLezuSharedTest, TheWayBoxesAndTheirLabels)
     page.CheckDlgButton(IDC_HW_CHECK_TX, BST_UNCHECKED);
     page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HW_CHECK_TX, BN_CLICKED), 0);
     EXPECT_EQ(views_test::VisibleCables(page), "2:28:0 2:38:0 ");
+}
+
+// While RXA is unticked the mouse resting on an RXA cable shows no tooltip and a double click there runs
+// nothing: the RXA-only feeder 39:0 answers neither until RXA is ticked.
+TEST_F(HwLezuSharedTest, AHiddenRxaCableIsNotHit)
+{
+    const views_test::DoubleClicks clicks;
+    const std::vector<std::string>& clicked = views_test::DoubleClicks::Names();
+    velk::CVirtualClock clock;
+    velk::CScopedClock scoped(clock);
+    Hold(ctHeko, {{39, 0}}, {{{0, 2}, {{4, 0}, {39, 0}, {47, 1}}}});
+    CHW_Lezu_View& page = Open(true);
+    page.Grab();
+    CCable_Handler* rxa = const_cast<CCable_Handler*>(HandlerOf(page, dwRXA, ftFEED_TXB_RXB));
+    ASSERT_NE(rxa, nullptr) << Cables(page);
+    ASSERT_EQ(HandlerOf(page, dwTX, ftFEED_TXB_RXB), nullptr) << Cables(page);
+    const POINT on{(rxa->StartPoint().x + rxa->EndPoint().x) / 2,
+                   (rxa->StartPoint().y + rxa->EndPoint().y) / 2};
+    const auto rest = [&page, on]
+    {
+        views_test::RestMouseAt(page, on);
+        page.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(on.x, on.y));
+    };
+    rest();
+    EXPECT_FALSE(rxa->IsToolTipShown());
+    EXPECT_TRUE(clicked.empty());
+
+    views_test::ClickLabel(page, IDC_HW_LABEL_RXA);
+    page.Grab();
+    rest();
+    EXPECT_TRUE(rxa->IsToolTipShown());
+    EXPECT_EQ(clicked, std::vector<std::string>{"FEEDER 0"});
 }
 
 // Markers: a feeder shows one at its first end, an 8 x 4 bias box filled RGB(207, 219, 240) whose
@@ -773,8 +941,26 @@ TEST_F(HwDokaV2ViewTest, TheBoxesByTheRadioConfiguration)
     }
 }
 
+// The shifts of the ways, on the CAB cable 28:0 that lies on all three with two splitters: TX 18 px up,
+// RXA 7 px up, RXB 7 px down.
+TEST_F(HwDokaV2ViewTest, TheWaysShifts)
+{
+    Hold(ctDokaV2, {{118, 0}, {118, 1}}, {{{0, 3}, {{4, 0}, {28, 0}, {38, 0}, {20, 0}, {47, 0}}}});
+    manager->GetIDB_Obj()->SetRadioConfigType();
+    CHW_DokaV2_View& page = Open();
+    ASSERT_EQ(page.RadioConfigType(), 12);
+    for (const auto& [way, dy] : {std::pair{dwTX, -18}, std::pair{dwRXA, -7}, std::pair{dwRXB, 7}})
+    {
+        const CCable_Handler* cab = HandlerOf(page, way, ftCAB_RXB);
+        ASSERT_NE(cab, nullptr) << int(way) << "\n" << Cables(page);
+        EXPECT_EQ(OffsetOf(page, *cab), dy) << int(way);
+    }
+    ExpectNoErrors();
+}
+
 // Where the ends of a cable attach: a radio unit by its port map; a splitter port "159" at the right
-// side level with the other end, "1" at the left side (the box's width further left), a port not in
+// side level with the other end, "1" at the left side (the box's width further left), either end level
+// with the other, a port not in
 // the map 100 px down on the right for the first end and the left for the second; EHCU 0 at box 0;
 // an end of no known kind where the other end's code does not reach.
 TEST_F(HwDokaV2ViewTest, WhereTheEndsAttach)
@@ -798,6 +984,7 @@ TEST_F(HwDokaV2ViewTest, WhereTheEndsAttach)
     };
     const Row rows[] = {
         {"RRU 0", "84", "EXT_SPLITTER 1", "159", {rru.x, rru.y + 12}, {s1.x, rru.y + 12}},
+        {"EXT_SPLITTER 0", "1", "RRU 0", "85", {s0.x - w, rru.y + 40}, {rru.x, rru.y + 40}},
         {"RRU 0", "85", "EXT_SPLITTER 1", "1", {rru.x, rru.y + 40}, {s1.x - w, rru.y + 40}},
         {"EXT_SPLITTER 0", "7", "EXT_SPLITTER 1", "7", {s0.x, s0.y + 100}, {s1.x - w, s1.y + 100}},
         {"EHCU 0", "7", "RRU 0", "98", {s0.x, s0.y + 100}, {rru.x, rru.y + 6}},

@@ -8,7 +8,6 @@
 #include "ui_test_environment.h"
 
 #include "velk/resources/radio_resources.h"
-#include "velk/objects/oper_table.h"
 #include "velk/views/hw_mevu_view.h"
 
 #include "general/conv_tables.h"
@@ -875,18 +874,8 @@ TEST_F(HwMevuViewTest, AWaysBoxRepaintsOnlyTheUpdateRectangles)
 // runs nothing.
 TEST_F(HwMevuViewTest, ADoubleClickOnACableRunsItsObjectsOperation)
 {
-    static std::vector<std::string> clicked;
-    clicked.clear();
-    CBaseObject::AddOperFunc(
-        1, 11,
-        [](CBaseObject* object)
-        {
-            CString name;
-            object->GetName(name);
-            clicked.push_back(name.GetString());
-        },
-        0, 0, TRUE, oitPlain, 0);
-    CBaseObject::AddDoubleClickFunc(11);
+    const views_test::DoubleClicks clicks;
+    const std::vector<std::string>& clicked = views_test::DoubleClicks::Names();
     Hold();
     CHW_Mevu_View& page = Open(true);
     page.Grab();
@@ -899,8 +888,6 @@ TEST_F(HwMevuViewTest, ADoubleClickOnACableRunsItsObjectsOperation)
     const int x = (cpri.StartPoint().x + cpri.EndPoint().x) / 2;
     page.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(x, cpri.StartPoint().y));
     EXPECT_EQ(clicked, std::vector<std::string>{name.GetString()});
-    COperationTable::DeleteAllRegistered();
-    CBaseObject::AddDoubleClickFunc(0);
 }
 
 // The mouse resting on the TX feeder shows the feeder's tooltip and pops the TX marker's; off the

@@ -14,6 +14,7 @@
 #include "test_support/golden_image.h"
 #include "ui_fixture.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace
@@ -182,8 +183,11 @@ TEST_F(RusDialogTest, MoreSectorsResetAllAndASectorWithoutRBBEndsTheProcessing)
                 EXPECT_EQ(config.antennaSector[k].noOfAntennaSystems, k < 3 ? 1 : 0);
         });
 
-    // The database names no RBB: each pass asks for another, one further pass is run.
+    // The database names no RBB: each pass asks for another, one further pass is run, and the one it
+    // would ask for next is logged as not run.
     names.clear();
+    SetTraceLevel(5);
+    InitLogFile((folder / "velk.log").c_str());
     const std::size_t before = Passes();
     const auto start = std::chrono::steady_clock::now();
     Run(0,
@@ -194,6 +198,81 @@ TEST_F(RusDialogTest, MoreSectorsResetAllAndASectorWithoutRBBEndsTheProcessing)
             EXPECT_EQ(Passes() - before, 4u);
         });
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    CloseLogFile();
+    const std::string log = LogTexts(folder / "velk.log", "");
+    std::size_t bounded = 0;
+    for (std::size_t at = log.find("further pass not run"); at != std::string::npos;
+         at = log.find("further pass not run", at + 1))
+        ++bounded;
+    EXPECT_EQ(bounded, 2u) << log;
+}
+
+// A lower count keeps the choices of the sectors left, unless the new last sector holds the first half
+// of a dual-sector unit whose second half was in a sector removed: that sector starts again.
+TEST_F(RusDialogTest, ALowerCountKeepsTheSectorsLeftSaveADualSectorFirstHalf)
+{
+    const struct
+    {
+        int type;
+        int shared;
+        int frequency;
+    } cases[] = {{retRUSKa, -1, stGSM1800}, {retTesk32DS, 1, stGSM1800}, {retTesk32DS, 0, stGSM800}};
+    const ConfigParams opened = config;
+    for (const auto& c : cases)
+    {
+        config = opened;
+        AS(0).frequency = stGSM1800;
+        AS(0).re[0].reType = c.type;
+        AS(0).re[0].sharedRusType = c.shared;
+        Run(0,
+            [&](Dialog& d)
+            {
+                Choose(d, IDC_RUS_NUMBER_OF_SECTORS, "1");
+                EXPECT_EQ(config.noOfAntennaSectors, 1);
+                EXPECT_EQ(AS(0).frequency, c.frequency) << c.type << " " << c.shared;
+            });
+    }
+}
+
+// The standard method ends each pass with the station's DBB: the first the database offers, the
+// record's own when it offers none; with a choice left the filter is stored on that first one. The
+// expert method leaves the DBB to the record.
+TEST_F(RusDialogTest, TheStandardPassTakesTheFirstDBBTheDatabaseOffers)
+{
+    const struct
+    {
+        int method;
+        std::vector<int> dbbs;
+        int dbb;
+        std::vector<std::string> after; // the questions after the last basic-configuration update
+    } cases[] = {
+        {0, {}, dbb10_02, {"FiltrateRestore 18"}},
+        {0, {dbb10_21}, dbb10_21, {"FiltrateRestore 18"}},
+        {0, {dbb10_22, dbb10_21}, dbb10_22, {"FiltrateRestore 18", "FiltrateStore 1"}},
+        {1, {dbb10_22, dbb10_21}, dbb10_02, {}},
+    };
+    const ConfigParams opened = config;
+    for (const auto& c : cases)
+    {
+        config = opened;
+        config.dbb = dbb10_02;
+        offered[18] = c.dbbs;
+        filter.calls.clear();
+        Run(c.method,
+            [&](Dialog&)
+            {
+                EXPECT_EQ(config.dbb, c.dbb) << c.method << " " << c.dbbs.size();
+                const auto last =
+                    std::find_if(filter.calls.rbegin(), filter.calls.rend(),
+                                 [](const FilterCall& call) { return call.name == "UpdateBasicConfig"; });
+                std::vector<std::string> after;
+                for (auto call = last.base(); last != filter.calls.rend() && call != filter.calls.end();
+                     ++call)
+                    after.push_back(call->name + " " +
+                                    std::to_string(call->name == "FiltrateStore" ? call->flag : call->param));
+                EXPECT_EQ(after, c.after) << c.method << " " << c.dbbs.size();
+            });
+    }
 }
 
 TEST_F(RusDialogTest, DefaultREValuesByTotalCabinetAndSector)
@@ -212,14 +291,22 @@ TEST_F(RusDialogTest, DefaultREValuesByTotalCabinetAndSector)
         EXPECT_EQ(trx, c.trx) << c.total;
         EXPECT_EQ(type, retRUSKa);
     }
-    for (const int cabinet : {51, 57, 63, 40})
+    // In production mode the type comes from the power table's search: the 430 level allows the first
+    // types for three TRX, so the search ends where the plain default starts.
+    for (const DWORD production : {0u, 1u})
     {
-        config.cabinet[0].cabinetType = cabinet;
-        int trx = 0;
-        int type = 0;
-        d.GetDefaultREValues(2, trx, type, -1);
-        EXPECT_EQ(type, cabinet == 40 ? retRUSKa : retTesk01) << cabinet;
+        SetProductionMode(production);
+        for (const int cabinet : {51, 57, 63, 40})
+        {
+            config.cabinet[0].cabinetType = cabinet;
+            int trx = 0;
+            int type = 0;
+            d.GetDefaultREValues(2, trx, type, -1);
+            EXPECT_EQ(type, cabinet == 40 ? retRUSKa : retTesk01) << cabinet << " production " << production;
+            EXPECT_EQ(trx, 3);
+        }
     }
+    SetProductionMode(0);
     config.cabinet[0].cabinetType = 40;
     const struct
     {
