@@ -210,11 +210,16 @@ void NoteCall(const char* name)
 TEST_F(CurrentIDB_Test, TheQueriesEachRevisionAsks)
 {
     const char* const queries[] = {
-        "CApp::IsIPEnabled()",           "CApp::GetQorv_Equipment()",
-        "CApp::GetKolm_ConfigId_28_0()", "CApp::Kolm_GetConnectedUnits()",
-        "CApp::GetKolm_MCTR_Capabilities()", "CApp::GetRUS_AntennaSystemDevices()",
-        "CApp::GetMCTR_ReMCPARelation()", "CApp::GetMFRing()",
-        "CApp::GetRUS_AntennaSystemVoltageConfig()", "CApp::GetSector_ReRelation()",
+        "CApp::IsIPEnabled()",
+        "CApp::GetQorv_Equipment()",
+        "CApp::GetKolm_ConfigId_28_0()",
+        "CApp::Kolm_GetConnectedUnits()",
+        "CApp::GetKolm_MCTR_Capabilities()",
+        "CApp::GetRUS_AntennaSystemDevices()",
+        "CApp::GetMCTR_ReMCPARelation()",
+        "CApp::GetMFRing()",
+        "CApp::GetRUS_AntennaSystemVoltageConfig()",
+        "CApp::GetSector_ReRelation()",
     };
     struct Case
     {
