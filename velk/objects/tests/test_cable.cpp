@@ -188,7 +188,10 @@ TEST_F(CableTest, TRU_ToRadioByTRU_Type)
                {24, 2},
                {24, 3},
                {24, 4},
-               {24, 5}},
+               {24, 5},
+               {25, 0},
+               {26, 0},
+               {25, 1}},
               {{1, 3, 1, {{24, 0}, {4, 0}}},
                {1, 3, 2, {{92, 0}, {4, 0}}},
                {1, 3, 3, {{100, 0}, {93, 0}, {4, 0}}},
@@ -196,11 +199,16 @@ TEST_F(CableTest, TRU_ToRadioByTRU_Type)
                {1, 4, 2, {{100, 0}, {24, 2}, {4, 0}}},
                {1, 5, 2, {{4, 0}, {24, 3}, {100, 0}}},
                {1, 6, 1, {{24, 4}, {4, 0}}},
-               {1, 6, 2, {{24, 5}, {4, 0}}}},
+               {1, 6, 2, {{24, 5}, {4, 0}}},
+               {1, 5, 4, {{4, 0}, {25, 0}}},
+               {1, 6, 5, {{4, 0}, {26, 0}}},
+               {1, 5, 5, {{25, 1}, {4, 0}}}},
               {{1, 3, 1, {4, 0}, {45}},
                {1, 4, 2, {100, 0}, {44, 45}},
                {1, 4, 2, {4, 0}, {46, 47}},
-               {1, 5, 2, {4, 0}, {48}}},
+               {1, 5, 2, {4, 0}, {48}},
+               {1, 5, 4, {4, 0}, {3}},
+               {1, 6, 5, {4, 0}, {9}}},
               {{{1, 3}, "UNIT", 3}, {{1, 4}, "UNIT", 3}, {{1, 5}, "UNIT", 4}, {{1, 6}, "UNIT", 1}});
     const std::string tru3 = Name(manager->GetContainingTRU_Obj(FuncId{FuncType(1), 3}));
     const std::string tru4 = Name(manager->GetContainingTRU_Obj(FuncId{FuncType(1), 4}));
@@ -219,6 +227,13 @@ TEST_F(CableTest, TRU_ToRadioByTRU_Type)
                                              "|48|" + LogicalId(100, 0) + "|48\n");
     EXPECT_EQ(Connections(Cable(24, 4)), tru6 + "|TX out|CDU 0|Undefined\n" + tru6 + "||CDU 0|Undefined\n");
     EXPECT_EQ(Connections(Cable(24, 5)), tru6 + "|RXA in|CDU 0|Undefined\n" + tru6 + "||CDU 0|Undefined\n");
+    // A measurement way run from the CDU to the TRU leaves the cable last: unit B stays empty, port B
+    // repeats port A on type 4 and stays empty on the others. A cable first with no unit before it
+    // leaves port A empty. Each is a connection of four entries.
+    EXPECT_EQ(Connections(Cable(25, 0)), tru5 + "|Pfwd1||Pfwd1\n" + tru5 + "|3||3\n");
+    EXPECT_EQ(Connections(Cable(26, 0)), tru6 + "|PREF||\n" + tru6 + "|||\n");
+    EXPECT_EQ(Connections(Cable(25, 1)),
+              tru5 + "||" + LogicalId(4, 0) + "|\n" + tru5 + "||" + LogicalId(4, 0) + "|\n");
     EXPECT_EQ(NewErrors(), "");
 }
 

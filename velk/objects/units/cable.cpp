@@ -360,8 +360,7 @@ void CCableObj::HandleTRU_RRU_Cables(const FuncId& mainUnit, int i, DepWayID way
     FuncId cable;
     if (!FirstFuncId(cable))
         VELK_ERROR_RETURN();
-    // Unit B is the element after the cable: without it there is no connection to name.
-    if (!Inside(chain, i) || !Inside(chain, i + 1))
+    if (!Inside(chain, i))
         VELK_RETURN();
     Ends ends;
     if (CTRU_Obj* tru = manager->GetContainingTRU_Obj(mainUnit))
@@ -425,17 +424,19 @@ void CCableObj::HandleTRU_RRU_Cables(const FuncId& mainUnit, int i, DepWayID way
     }
     else if (truType >= 4 && truType <= 6)
     {
-        if (!Inside(chain, i - 1))
-            VELK_RETURN();
-        CStringArray p, c, t;
-        if (!ReadPorts(mainUnit, way, chain[i - 1], p, c, t))
-            VELK_FAILURE_RETURN();
-        if (p.GetSize() == 0)
-            ends.SetA(kUndefined);
-        else
+        // A cable first on its way has no unit before it: port A stays empty.
+        if (Inside(chain, i - 1))
         {
-            ends.portA = p[0];
-            ends.codeA = EntryOf(c, 0);
+            CStringArray p, c, t;
+            if (!ReadPorts(mainUnit, way, chain[i - 1], p, c, t))
+                VELK_FAILURE_RETURN();
+            if (p.GetSize() == 0)
+                ends.SetA(kUndefined);
+            else
+            {
+                ends.portA = p[0];
+                ends.codeA = EntryOf(c, 0);
+            }
         }
     }
     else
@@ -447,16 +448,22 @@ void CCableObj::HandleTRU_RRU_Cables(const FuncId& mainUnit, int i, DepWayID way
             ends.portA += " in";
     }
 
-    const FuncId after = chain[i + 1];
-    m_pApp->GetLogicalId(after.funcType, after.instance, ends.unitB, CString());
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN();
+    // A cable last on its way (the measurement ways that run from the CDU to the TRU) has no unit
+    // after it: unit B stays empty, and so does port B unless it repeats port A.
+    const bool unitAfter = Inside(chain, i + 1);
+    const FuncId after = unitAfter ? chain[i + 1] : FuncId{};
+    if (unitAfter)
+    {
+        m_pApp->GetLogicalId(after.funcType, after.instance, ends.unitB, CString());
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
+    }
     if (truType == 4 || truType == 5)
     {
         ends.portB = ends.portA;
         ends.codeB = ends.codeA;
     }
-    else
+    else if (unitAfter)
     {
         CConfigObj* config = manager->GetConfigObj();
         if (!VELK_CHECK(config != NULL))

@@ -92,10 +92,10 @@ protected:
     }
 
     // The first configuration of the list, created by the content: its radio page is the Fuvo page
-    // with two CXUs, its widgets as the golden table. The content's F, G, J and K families run the
-    // PFWD and PREF ways from the CDU to the TRU cable, which is then last on its way and gives the
-    // cable object no unit B to name: the page reports that IDB fault, builds no cable and is
-    // initialised all the same.
+    // with two CXUs, its widgets and cables as the golden table. The content's F, G, J and K families
+    // run the PFWD and PREF ways from the CDU to the TRU cable, which is then last on its way: the
+    // page still draws every cable of every way, the measurement cables among them, and reports
+    // nothing.
     void ShowCreated(const char* list, const std::string& name)
     {
         ASSERT_NO_FATAL_FAILURE(StationHoldingCreated(list, 0, folder / (name + ".cfg")));
@@ -103,8 +103,12 @@ protected:
         CHW_Fuvo_View* const page = ShowFuvoPage(frame, 7);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(std::string(page->GetDlgItem(IDC_HW_LABEL_INTERNAL_WAYS)->GetWindowText()), "CXU");
-        EXPECT_GOLDEN(Buttons(*page), "program_" + name + "_radio_page.txt");
-        EXPECT_NE(DataFile("velk.err").find("portNames.GetSize() == 4"), std::string::npos);
+        for (const DepWayID way : {dwTX, dwRXA, dwRXB, dwPFWD, dwPREF})
+            EXPECT_NE(page->Cables().Way(way), nullptr) << int(way);
+        EXPECT_TRUE(page->GetDlgItem(IDC_HW_CHECK_PFWD)->IsWindowEnabled());
+        EXPECT_TRUE(page->GetDlgItem(IDC_HW_CHECK_PREF)->IsWindowEnabled());
+        EXPECT_GOLDEN(Buttons(*page) + CableTable(*page), "program_" + name + "_radio_page.txt");
+        EXPECT_EQ(DataFile("velk.err").find("portNames.GetSize() == 4"), std::string::npos);
     }
 };
 
