@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cctype>
+#include <string>
+#include <string_view>
 
 OMS_kolm_velk_state_type global_state = oms_kolm_velk_state_undefined;
 OMS_kolm_operation_type global_function = oms_kolm_operation_no;
@@ -134,13 +136,17 @@ const char* StateName(OMS_kolm_velk_state_type state)
     return "undefined";
 }
 
-// Whether the guard text names the state as a whole word after the prefix.
-bool TextNamesState(const std::string& text, OMS_kolm_velk_state_type state)
+// Whether the guard text names the state as a whole word after the prefix. Every export asks this,
+// so the text is searched where it lies.
+bool TextNamesState(std::string_view text, OMS_kolm_velk_state_type state)
 {
-    const std::string word = std::string(kStatePrefix) + StateName(state);
-    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+    const std::string_view prefix = kStatePrefix;
+    const std::string_view name = StateName(state);
+    for (std::size_t at = text.find(prefix); at != std::string_view::npos; at = text.find(prefix, at + 1))
     {
-        const std::size_t end = at + word.size();
+        if (text.compare(at + prefix.size(), name.size(), name) != 0)
+            continue;
+        const std::size_t end = at + prefix.size() + name.size();
         const bool wordEnds =
             end == text.size() || !(std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_');
         if (wordEnds)

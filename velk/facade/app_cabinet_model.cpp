@@ -3,6 +3,7 @@
 // refined where one model text covers several cabinet types.
 #include "app_call.h"
 #include "cabinet_config_if.h"
+#include "read_hold.h"
 
 #include <cstring>
 #include <memory>
@@ -45,102 +46,115 @@ CabinetSubTypeConfigFactory GetCabinetSubTypeConfigFactory()
 
 CabinetType CApp::GetCabinetType(const BYTE& cabinet, CString fileName)
 {
-    VELK_TRACE_FUNCTION("CApp::GetCabinetType()");
-    const bool inMemory = fileName.IsEmpty();
-    const StructRev revision = inMemory ? GetStructRev() : GetStructRev(fileName);
-    if (revision < 4)
+    const auto read = [&]() -> CabinetType
     {
-        // Old IDBs carry the model only in the configuration name.
-        IDB_ConfigIdentity identity;
-        if (inMemory)
+        VELK_TRACE_FUNCTION("CApp::GetCabinetType()");
+        const bool inMemory = fileName.IsEmpty();
+        const StructRev revision = inMemory ? GetStructRev() : GetStructRev(fileName);
+        if (revision < 4)
         {
-            const ServiceResult result = GetCurrentConfig(identity);
-            if (!VELK_CHECK(result == srOK))
-                VELK_ERROR_RETURN(ctUnknown);
-        }
-        else
-        {
-            static_assert(sizeof(IDB_ConfigIdentity) == sizeof(OMS_kolm_IDB_config_type::block));
-            OMS_kolm_IDB_config_type block;
-            std::vector<char> name(fileName.GetString(), fileName.GetString() + fileName.GetLength() + 1);
-            Kolm_GetIDB_ConfigElement(&block, name.data());
-            if (!facade::NoErrorPending())
-                VELK_RETURN(ctUnknown);
-            std::memcpy(&identity, block.block, sizeof identity);
-            identity.configName[sizeof identity.configName - 1] = '\0';
-            identity.cabinetConfig[sizeof identity.cabinetConfig - 1] = '\0';
-        }
-        const CabinetType model = OldCabinetModel(identity.configName);
-        if (model != ctUnknown)
-            VELK_RETURN(model);
-        // The text is an argument of the message, never its format.
-        CString message;
-        message.Format("Unknown Cabinet Type: '%s'", identity.cabinetConfig);
-        VELK_TRACE_MSG(message.GetString());
-        VELK_RETURN(ctUnknown);
-    }
-
-    CabinetType candidate = ctUnknown;
-    bool fromText = false;
-    CString logicalId;
-    if (IsExpected(ftCABINET_SUB, cabinet, fileName) || IsPrepared(ftCABINET_SUB, cabinet, fileName))
-    {
-        if (GetLogicalId(ftCABINET_SUB, cabinet, logicalId, fileName) == srOK)
-        {
-            CString text = BeforeLastBlank(logicalId);
-            candidate = static_cast<CabinetType>(g_cabinetTypeConvTableObj.GI_TextToID(text));
-            if (candidate == ctUnknown)
+            // Old IDBs carry the model only in the configuration name.
+            IDB_ConfigIdentity identity;
+            if (inMemory)
             {
-                if (text == "SUP")
-                    text = "Kolm Lafe";
-                const int blank = text.Find(' ');
-                text = "Kolm " + text.Mid(blank + 1, 4);
-                candidate = static_cast<CabinetType>(g_cabinetTypeConvTableObj.GI_TextToID(text));
+                const ServiceResult result = GetCurrentConfig(identity);
+                if (!VELK_CHECK(result == srOK))
+                    VELK_ERROR_RETURN(ctUnknown);
             }
-            fromText = true;
-        }
-    }
-    else
-    {
-        if (!IsExpected(ftCABINET, cabinet, fileName) && !IsPrepared(ftCABINET, cabinet, fileName))
-            VELK_RETURN(ctUnknown);
-        if (GetLogicalId(ftCABINET, cabinet, logicalId, fileName) == srOK)
-        {
-            const CString text = BeforeLastBlank(logicalId);
-            if (text != "CABINET" && text != "MBU")
+            else
             {
+                static_assert(sizeof(IDB_ConfigIdentity) == sizeof(OMS_kolm_IDB_config_type::block));
+                OMS_kolm_IDB_config_type block;
+                std::vector<char> name(fileName.GetString(), fileName.GetString() + fileName.GetLength() + 1);
+                Kolm_GetIDB_ConfigElement(&block, name.data());
+                if (!facade::NoErrorPending())
+                    VELK_RETURN(ctUnknown);
+                std::memcpy(&identity, block.block, sizeof identity);
+                identity.configName[sizeof identity.configName - 1] = '\0';
+                identity.cabinetConfig[sizeof identity.cabinetConfig - 1] = '\0';
+            }
+            const CabinetType model = OldCabinetModel(identity.configName);
+            if (model != ctUnknown)
+                VELK_RETURN(model);
+            // The text is an argument of the message, never its format.
+            CString message;
+            message.Format("Unknown Cabinet Type: '%s'", identity.cabinetConfig);
+            VELK_TRACE_MSG(message.GetString());
+            VELK_RETURN(ctUnknown);
+        }
+
+        CabinetType candidate = ctUnknown;
+        bool fromText = false;
+        CString logicalId;
+        if (IsExpected(ftCABINET_SUB, cabinet, fileName) || IsPrepared(ftCABINET_SUB, cabinet, fileName))
+        {
+            if (GetLogicalId(ftCABINET_SUB, cabinet, logicalId, fileName) == srOK)
+            {
+                CString text = BeforeLastBlank(logicalId);
                 candidate = static_cast<CabinetType>(g_cabinetTypeConvTableObj.GI_TextToID(text));
+                if (candidate == ctUnknown)
+                {
+                    if (text == "SUP")
+                        text = "Kolm Lafe";
+                    const int blank = text.Find(' ');
+                    text = "Kolm " + text.Mid(blank + 1, 4);
+                    candidate = static_cast<CabinetType>(g_cabinetTypeConvTableObj.GI_TextToID(text));
+                }
                 fromText = true;
             }
         }
-    }
-    if (!fromText)
-    {
-        OMS_kolm_cabinet_info_3_0_type info;
-        ReadCabinetInfo(cabinet, fileName, info);
-        if (!facade::NoErrorPending())
-            VELK_RETURN(ctUnknown);
-        candidate = static_cast<CabinetType>(facade::Normalised(g_cabinetTypeConvTableObj, info.cabinetType));
-    }
+        else
+        {
+            if (!IsExpected(ftCABINET, cabinet, fileName) && !IsPrepared(ftCABINET, cabinet, fileName))
+                VELK_RETURN(ctUnknown);
+            if (GetLogicalId(ftCABINET, cabinet, logicalId, fileName) == srOK)
+            {
+                const CString text = BeforeLastBlank(logicalId);
+                if (text != "CABINET" && text != "MBU")
+                {
+                    candidate = static_cast<CabinetType>(g_cabinetTypeConvTableObj.GI_TextToID(text));
+                    fromText = true;
+                }
+            }
+        }
+        if (!fromText)
+        {
+            OMS_kolm_cabinet_info_3_0_type info;
+            ReadCabinetInfo(cabinet, fileName, info);
+            if (!facade::NoErrorPending())
+                VELK_RETURN(ctUnknown);
+            candidate =
+                static_cast<CabinetType>(facade::Normalised(g_cabinetTypeConvTableObj, info.cabinetType));
+        }
 
-    if (HasTwoCabinetTypes(candidate))
-    {
-        BYTE unitType = 0;
-        GetRU_Type(ftDX, 0, unitType, fileName);
-        if (!facade::NoErrorPending())
-            VELK_RETURN(candidate);
-        VELK_RETURN(CabinetTypeForMainUnit(candidate, unitType));
-    }
-    if (candidate == ctGexo || candidate == ctJabo)
-    {
-        OMS_kolm_cabinet_info_3_0_type info;
-        ReadCabinetInfo(cabinet, fileName, info);
-        if (!facade::NoErrorPending())
-            VELK_RETURN(candidate);
-        if (facade::Normalised(g_climateSystemTypeConvTableObj, info.climateSystem) == 15)
-            VELK_RETURN(candidate == ctGexo ? ctFazo : ctHupe);
-    }
-    VELK_RETURN(candidate);
+        if (HasTwoCabinetTypes(candidate))
+        {
+            BYTE unitType = 0;
+            GetRU_Type(ftDX, 0, unitType, fileName);
+            if (!facade::NoErrorPending())
+                VELK_RETURN(candidate);
+            VELK_RETURN(CabinetTypeForMainUnit(candidate, unitType));
+        }
+        if (candidate == ctGexo || candidate == ctJabo)
+        {
+            OMS_kolm_cabinet_info_3_0_type info;
+            ReadCabinetInfo(cabinet, fileName, info);
+            if (!facade::NoErrorPending())
+                VELK_RETURN(candidate);
+            if (facade::Normalised(g_climateSystemTypeConvTableObj, info.climateSystem) == 15)
+                VELK_RETURN(candidate == ctGexo ? ctFazo : ctHupe);
+        }
+        VELK_RETURN(candidate);
+    };
+    CReadHold::Answers* held = CReadHold::Held();
+    if (held == nullptr || !fileName.IsEmpty())
+        return read();
+    if (const auto found = held->cabinetTypes.find(cabinet); found != held->cabinetTypes.end())
+        return found->second;
+    const CabinetType type = read();
+    if (facade::NoErrorPending())
+        held->cabinetTypes.emplace(cabinet, type);
+    return type;
 }
 
 // A new configuration object of the model for the type; null, with the check raised, without a

@@ -3,11 +3,14 @@
 //
 // Records the station library allocates are held by an owner that frees them on every path.
 #include "app_call.h"
+#include "read_hold.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -56,13 +59,12 @@ KolmRecord<OMS_kolm_dep_way_type> ReadWay(FuncType funcType, BYTE instance, BYTE
     return KolmRecord<OMS_kolm_dep_way_type>(record);
 }
 
-} // namespace
-
-ServiceResult CApp::GetDependencyWay(FuncType funcType, unsigned int instance, BYTE wayId,
-                                     CArray<FuncId, FuncId>& units)
+// The way as the station library gives it, without a hold.
+ServiceResult ReadDependencyWay(FuncType funcType, unsigned int instance, BYTE wayId,
+                                CArray<FuncId, FuncId>& units)
 {
     VELK_TRACE_FUNCTION("CApp::GetDependencyWay()");
-    const BYTE unit = UIntToBYTE(instance);
+    const BYTE unit = CApp::UIntToBYTE(instance);
     OMS_kolm_result_type result = oms_kolm_result_ok;
     const KolmRecord<OMS_kolm_dep_way_type> way = ReadWay(funcType, unit, wayId, result);
     if (!facade::NoErrorPending())
@@ -72,6 +74,51 @@ ServiceResult CApp::GetDependencyWay(FuncType funcType, unsigned int instance, B
     for (const FuncId& member : PackedUnits(way.get(), DBH_DEP_WAY_HEAD))
         units.Add(member);
     VELK_RETURN(ConvertServiceResult(result));
+}
+
+// The dependent main units as the station library gives them, without a hold.
+ServiceResult ReadDependentMainRU(FuncType funcType, unsigned int instance, CArray<FuncId, FuncId>& units)
+{
+    VELK_TRACE_FUNCTION("CApp::GetDependentMainRU()");
+    const BYTE unit = CApp::UIntToBYTE(instance);
+    OMS_kolm_dep_RU_list_type* list = nullptr;
+    Kolm_GetDependentMainRUs(funcType, unit, &list);
+    const KolmRecord<OMS_kolm_dep_RU_list_type> dep_list(list);
+    if (!VELK_CHECK(dep_list != NULL))
+        VELK_ERROR_RETURN(srError);
+    const std::vector<FuncId> mains = PackedUnits(dep_list.get(), DBH_DEP_RU_LIST_HEAD);
+    units.SetSize(static_cast<INT_PTR>(mains.size()));
+    for (std::size_t i = 0; i < mains.size(); ++i)
+        units[static_cast<INT_PTR>(i)] = mains[i];
+    VELK_RETURN(srOK);
+}
+
+} // namespace
+
+ServiceResult CApp::GetDependencyWay(FuncType funcType, unsigned int instance, BYTE wayId,
+                                     CArray<FuncId, FuncId>& units)
+{
+    CReadHold::Answers* held = CReadHold::Held();
+    if (held == nullptr)
+        return ReadDependencyWay(funcType, instance, wayId, units);
+    const auto key = std::make_tuple(int(funcType), instance, wayId);
+    if (const auto found = held->ways.find(key); found != held->ways.end())
+    {
+        for (const FuncId& unit : found->second.units)
+            units.Add(unit);
+        return found->second.result;
+    }
+    CArray<FuncId, FuncId> read;
+    const ServiceResult result = ReadDependencyWay(funcType, instance, wayId, read);
+    CReadHold::Answers::Units way{result, {}};
+    for (INT_PTR i = 0; i < read.GetSize(); ++i)
+    {
+        way.units.push_back(read[i]);
+        units.Add(read[i]);
+    }
+    if (facade::NoErrorPending())
+        held->ways.emplace(key, std::move(way));
+    return result;
 }
 
 ServiceResult CApp::GetDependentRUs(FuncType funcType, int instance, BYTE wayId,
@@ -98,18 +145,26 @@ ServiceResult CApp::GetDependentRUs(FuncType funcType, int instance, BYTE wayId,
 ServiceResult CApp::GetDependentMainRU(FuncType funcType, unsigned int instance,
                                        CArray<FuncId, FuncId>& units)
 {
-    VELK_TRACE_FUNCTION("CApp::GetDependentMainRU()");
-    const BYTE unit = UIntToBYTE(instance);
-    OMS_kolm_dep_RU_list_type* list = nullptr;
-    Kolm_GetDependentMainRUs(funcType, unit, &list);
-    const KolmRecord<OMS_kolm_dep_RU_list_type> dep_list(list);
-    if (!VELK_CHECK(dep_list != NULL))
-        VELK_ERROR_RETURN(srError);
-    const std::vector<FuncId> mains = PackedUnits(dep_list.get(), DBH_DEP_RU_LIST_HEAD);
-    units.SetSize(static_cast<INT_PTR>(mains.size()));
-    for (std::size_t i = 0; i < mains.size(); ++i)
-        units[static_cast<INT_PTR>(i)] = mains[i];
-    VELK_RETURN(srOK);
+    CReadHold::Answers* held = CReadHold::Held();
+    if (held == nullptr)
+        return ReadDependentMainRU(funcType, instance, units);
+    const auto key = std::make_pair(int(funcType), instance);
+    if (const auto found = held->dependentMains.find(key); found != held->dependentMains.end())
+    {
+        units.SetSize(static_cast<INT_PTR>(found->second.units.size()));
+        for (std::size_t i = 0; i < found->second.units.size(); ++i)
+            units[static_cast<INT_PTR>(i)] = found->second.units[i];
+        return found->second.result;
+    }
+    const ServiceResult result = ReadDependentMainRU(funcType, instance, units);
+    if (facade::NoErrorPending())
+    {
+        CReadHold::Answers::Units mains{result, {}};
+        for (INT_PTR i = 0; i < units.GetSize(); ++i)
+            mains.units.push_back(units[i]);
+        held->dependentMains.emplace(key, std::move(mains));
+    }
+    return result;
 }
 
 bool CApp::GetDependencyWaysForRU(FuncType funcType, BYTE instance, CArray<FuncId, const FuncId&>& mainUnits,

@@ -291,7 +291,8 @@ protected:
     const CDBH_IDB_Element* ConnectedUnitsElement(FuncType unit, BYTE instance);
     OMS_kolm_result_type FetchDepWay(FuncType unit, BYTE instance, BYTE key, bool byPosition,
                                      OMS_kolm_dep_way_type** dep_way);
-    // The ways of a main unit after the gates of the way queries (state, kind, expected or prepared).
+    // The gates of the way queries (state, kind, expected or prepared), then the ways of the main unit.
+    bool MainUnitGates(FuncType unit, BYTE instance);
     bool MainUnitWays(FuncType unit, BYTE instance, std::vector<DBH_DepWay>& ways);
     // Whether the way names the unit; false where one of its units cannot be converted.
     bool WayHolds(const DBH_DepWay& way, const FuncId& unit, bool& holds);
@@ -796,6 +797,10 @@ private:
     const DBH_UnitIndex& UnitIndex(OMS_kolm_struct_rev_type rev);
     void ForgetUnitIndex();
     std::unique_ptr<DBH_UnitIndex> m_unitIndex;
+    // The ways of a candidate main unit of the dependants' walk, read through MainUnitWays the first
+    // time and kept with the index after; null when they cannot be read.
+    struct DBH_MainWays;
+    std::shared_ptr<const DBH_MainWays> KeptMainWays(const FuncId& unit, OMS_kolm_struct_rev_type rev);
 
     // The unit DBs by kind, owned; reach them through GetUnitDBs, GetUnitDB and SetUnitDB.
     DBH_UnitDB_Array m_mfdb;

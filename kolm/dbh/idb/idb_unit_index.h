@@ -16,6 +16,25 @@
 bool DBH_LookupBytes(int generation, int kind, int last, OMS_kolm_struct_rev_type rev, DWORD* from,
                      DWORD* to);
 
+// The dependency ways of a main unit as the dependants' walk reads them, each way's units converted
+// where the plain reading can; a way it refuses keeps its ids for the reporting road. The element
+// they were read from is kept with its bytes, so that ways written in place are read again.
+struct CDBH_IDB_Obj::DBH_MainWays
+{
+    struct Way
+    {
+        DBH_DepWay ids;
+        bool plain = true;
+        std::vector<FuncId> units;
+    };
+    std::vector<Way> ways;
+    const CDBH_IDB_Element* element = nullptr;
+    const BYTE* data = nullptr;
+    std::vector<BYTE> bytes;
+    // True while the element holds the same bytes at the same place.
+    bool Unchanged() const;
+};
+
 struct CDBH_IDB_Obj::DBH_UnitIndex
 {
     // A FuncType and an instance as one key; a FuncType past 255 names no unit of an IDB.
@@ -58,6 +77,11 @@ struct CDBH_IDB_Obj::DBH_UnitIndex
     std::unordered_map<unsigned, int> kindOfType;
 
     static int Letter(char exp_prep) { return exp_prep == 'P' ? 1 : 0; }
+
+    // The dependency ways of the main units read so far (idb_units_ways.cpp). They live with the index:
+    // the ways are read from the unit DBs, which change only where the index is forgotten, and the
+    // index is made again when the main units' marks differ.
+    mutable std::unordered_map<unsigned, std::shared_ptr<const DBH_MainWays>> mainWays;
 
     // The index of idb at rev, made again unless the one kept still fits: for the marks of a kind
     // (1 to 4) the lists' fields of that kind are compared, for kind 0 (the unit DBs only) none.

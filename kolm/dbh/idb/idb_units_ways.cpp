@@ -9,10 +9,12 @@
 #include "kolm/dbh/elements/unit_elements_connections.h"
 #include "kolm/dbh/elements/unit_elements_main.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/dbh/idb/idb_unit_index.h"
 #include "kolm/dbh/idb/idb_units_internal.h"
 #include "kolm/dbh/storage.h"
 #include "kolm/dbh/unit_blocks.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -65,6 +67,15 @@ bool ReadItemIds(const DBH_Extent& e, const ItemIdList& list, std::vector<std::a
     if (count != nullptr)
         *count = n;
     return true;
+}
+
+// The element that holds a main unit's dependency ways at rev (the type element below 3:0); null when
+// the unit has none.
+const CDBH_IDB_Element* WaysElement(const CDBH_MFDB_Obj::Data& d, OMS_kolm_struct_rev_type rev)
+{
+    if (rev < oms_kolm_struct_rev_3_0)
+        return d.type;
+    return d.dependencyData3_0;
 }
 
 const char kMainKindText[] = "GetKindOfFunction( unit) == dbh_MainFunction";
@@ -518,14 +529,19 @@ void CDBH_IDB_Obj::DBH_GetNextDepWay3_0(const BYTE** dep_rel_data_3_0, const BYT
     VELK_RETURN();
 }
 
+bool CDBH_IDB_Obj::MainUnitGates(FuncType unit, BYTE instance)
+{
+    if (!StateGate(dbh_gate_idle_or_reading))
+        return false;
+    const int kind = DBH_GetKindOfFunction(unit);
+    return !VELK_FAILED() && VELK_REQUIRE_TEXT(kind == dbh_MainFunction, kMainKindText) &&
+           UnitGate(unit, instance);
+}
+
 bool CDBH_IDB_Obj::MainUnitWays(FuncType unit, BYTE instance, std::vector<DBH_DepWay>& ways)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::MainUnitWays()");
-    if (!StateGate(dbh_gate_idle_or_reading))
-        DBH_FAILURE_RETURN(false);
-    const int kind = DBH_GetKindOfFunction(unit);
-    if (VELK_FAILED() || !VELK_REQUIRE_TEXT(kind == dbh_MainFunction, kMainKindText) ||
-        !UnitGate(unit, instance))
+    if (!MainUnitGates(unit, instance))
         DBH_FAILURE_RETURN(false);
     const int ix = DBH_GetIx(unit, instance);
     if (VELK_FAILED() || !DependencyWays(WORD(ix + 1), ways))
@@ -556,32 +572,44 @@ OMS_kolm_result_type CDBH_IDB_Obj::FetchDepWay(FuncType unit, BYTE instance, BYT
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::FetchDepWay()");
     if (!VELK_REQUIRE_TEXT(dep_way != NULL && *dep_way == NULL, "*dep_way == NULL"))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-    std::vector<DBH_DepWay> ways;
-    if (!MainUnitWays(unit, instance, ways))
+    // The ways as the dependants' walk keeps them: read and converted once while the IDB stands.
+    if (!MainUnitGates(unit, instance))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-    const DBH_DepWay* found = nullptr;
+    const OMS_kolm_struct_rev_type rev = GetStructRev();
+    const std::shared_ptr<const DBH_MainWays> ways =
+        VELK_FAILED() ? nullptr : KeptMainWays(FuncId{unit, instance}, rev);
+    if (ways == nullptr)
+        DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
+    const DBH_MainWays::Way* found = nullptr;
     if (byPosition)
-        found = key < ways.size() ? &ways[key] : nullptr;
+        found = key < ways->ways.size() ? &ways->ways[key] : nullptr;
     else
-        for (const DBH_DepWay& way : ways)
-            if (found == nullptr && way.id == key)
+        for (const DBH_MainWays::Way& way : ways->ways)
+            if (found == nullptr && way.ids.id == key)
                 found = &way;
     if (found == nullptr)
         VELK_RETURN(oms_kolm_result_not_applicable);
-    const DWORD n = DWORD(found->units.size());
+    const DWORD n = DWORD(found->ids.units.size());
     auto* record = static_cast<BYTE*>(StorageAlloc(DBH_DEP_WAY_HEAD + DBH_PACKED_FUNC_ID * n));
     if (record == nullptr)
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     memset(record, 0, DBH_DEP_WAY_HEAD + DBH_PACKED_FUNC_ID * n);
-    record[0] = found->id;
+    record[0] = found->ids.id;
     record[1] = BYTE(n);
-    // From here the record is the caller's, filled as far as the conversions get.
+    // From here the record is the caller's, filled as far as the conversions get; a way the plain
+    // reading refused is converted on the reporting road.
     *dep_way = reinterpret_cast<OMS_kolm_dep_way_type*>(record);
     for (DWORD i = 0; i < n; ++i)
     {
         FuncType funcType = ftNoUnit;
         BYTE unitInstance = DBH_NO_UNIT_INSTANCE;
-        if (!DBH_GetFuncTypeAndInstance(found->units[i].data(), &funcType, &unitInstance) || VELK_FAILED())
+        if (found->plain)
+        {
+            funcType = found->units[i].funcType;
+            unitInstance = found->units[i].instance;
+        }
+        else if (!DBH_GetFuncTypeAndInstance(found->ids.units[i].data(), &funcType, &unitInstance) ||
+                 VELK_FAILED())
             DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
         PutPackedFuncId(record, DBH_DEP_WAY_HEAD, i, funcType, unitInstance);
     }
@@ -736,24 +764,35 @@ bool CDBH_IDB_Obj::ForEachDependentMainRU(FuncType unit, BYTE instance,
         for (INT_PTR i = 0; i < prepared.GetSize(); ++i)
             candidates.push_back(prepared[i]);
     }
-    // Each candidate's ways are read once and searched in their order, as the query by position
-    // answers them one by one: a candidate whose ways cannot be read, or whose way names a unit that
-    // cannot be converted, is passed over from there on.
+    const OMS_kolm_struct_rev_type rev = GetStructRev();
+    if (VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
+    // Each candidate's ways are searched in their order, as the query by position answers them one by
+    // one: a candidate whose ways cannot be read, or whose way names a unit that cannot be converted,
+    // is passed over from there on. The ways are read once for the index (a cable list asks this for
+    // every cable); a way with an id the plain reading refuses is converted again on the reporting
+    // road, so that its fault is raised as before.
     const FuncId wanted{unit, instance};
     for (const FuncId& candidate : candidates)
     {
-        std::vector<DBH_DepWay> ways;
-        const bool read = MainUnitWays(candidate.funcType, candidate.instance, ways);
+        const std::shared_ptr<const DBH_MainWays> ways = KeptMainWays(candidate, rev);
         if (VELK_FAILED())
             DBH_FAILURE_RETURN(false);
-        for (size_t position = 0; read && position < ways.size() && position <= 255; ++position)
+        for (size_t position = 0; ways != nullptr && position < ways->ways.size() && position <= 255;
+             ++position)
         {
+            const DBH_MainWays::Way& way = ways->ways[position];
             bool holds = false;
-            const bool converted = WayHolds(ways[position], wanted, holds);
-            if (VELK_FAILED())
-                DBH_FAILURE_RETURN(false);
-            if (!converted)
-                break;
+            if (way.plain)
+                holds = std::find(way.units.begin(), way.units.end(), wanted) != way.units.end();
+            else
+            {
+                const bool converted = WayHolds(way.ids, wanted, holds);
+                if (VELK_FAILED())
+                    DBH_FAILURE_RETURN(false);
+                if (!converted)
+                    break;
+            }
             if (holds)
             {
                 visit(candidate);
@@ -762,6 +801,56 @@ bool CDBH_IDB_Obj::ForEachDependentMainRU(FuncType unit, BYTE instance,
         }
     }
     VELK_RETURN(true);
+}
+
+std::shared_ptr<const CDBH_IDB_Obj::DBH_MainWays> CDBH_IDB_Obj::KeptMainWays(const FuncId& unit,
+                                                                             OMS_kolm_struct_rev_type rev)
+{
+    const unsigned key = DBH_UnitIndex::Key(unit.funcType, unit.instance);
+    {
+        const auto& kept = DBH_UnitIndex::Of(*this, rev, dbh_MainFunction).mainWays;
+        if (const auto found = kept.find(key); found != kept.end() && found->second->Unchanged())
+            return found->second;
+    }
+    std::vector<DBH_DepWay> read;
+    if (!MainUnitWays(unit.funcType, unit.instance, read) || VELK_FAILED())
+        return nullptr;
+    auto ways = std::make_shared<DBH_MainWays>();
+    for (DBH_DepWay& ids : read)
+    {
+        DBH_MainWays::Way& way = ways->ways.emplace_back();
+        for (const auto& item : ids.units)
+        {
+            FuncId member{};
+            way.plain = way.plain && PlainUnitOfItem(item.data(), &member);
+            if (way.plain)
+                way.units.push_back(member);
+        }
+        way.ids = std::move(ids);
+    }
+    const CDBH_MFDB_Obj* block = MainUnitDB(WORD(DBH_GetIx(unit.funcType, unit.instance) + 1));
+    if (VELK_FAILED() || block == nullptr)
+        return ways;
+    ways->element = WaysElement(block->m_data, rev);
+    if (ways->element != nullptr)
+    {
+        const DBH_Extent& e = ways->element->Bound();
+        ways->data = e.data;
+        if (e.data != nullptr)
+            ways->bytes.assign(e.data, e.data + e.length);
+    }
+    // Looked up again: the reads may have made the index anew.
+    DBH_UnitIndex::Of(*this, rev, dbh_MainFunction).mainWays.insert_or_assign(key, ways);
+    return ways;
+}
+
+bool CDBH_IDB_Obj::DBH_MainWays::Unchanged() const
+{
+    if (element == nullptr)
+        return true;
+    const DBH_Extent& e = element->Bound();
+    return e.data == data && e.length == bytes.size() &&
+           (bytes.empty() || memcmp(bytes.data(), e.data, bytes.size()) == 0);
 }
 
 void CDBH_IDB_Obj::GetNoOfDependentMainRUs(FuncType unit, BYTE instance, BYTE* no_of_dep_main_RUs)

@@ -40,6 +40,18 @@ Ids DecodeUnits(const void* record, size_t head, size_t count)
     return ids;
 }
 
+// The main units that depend on cable 22 of an instance; {-1, -1} when no list came back.
+Ids CableMains(CDBH_IDB_Obj& idb, int instance)
+{
+    OMS_kolm_dep_RU_list_type* list = nullptr;
+    idb.GetDependentMainRUs(FuncType(22), BYTE(instance), &list);
+    if (list == nullptr)
+        return Ids{{-1, -1}};
+    const Ids found = DecodeUnits(list, 1, reinterpret_cast<const unsigned char*>(list)[0]);
+    free(list);
+    return found;
+}
+
 Ids ToIds(const DBH_FuncIdList& list)
 {
     Ids ids;
@@ -300,29 +312,61 @@ TEST_F(IdbUnitsWaysTest, TheWalkSearchesTheWaysOfEachCandidateInTurn)
     const std::vector<UnitWay> ways = {{0, 0, 1, {{8, 0}}},  {1, 0, 1, {}},
                                        {1, 0, 2, {{8, 0}}},  {1, 0, 3, {{8, 0}, {22, 1}}},
                                        {1, 1, 1, {{22, 0}}}, {1, 1, 2, {{22, 1}}}};
-    const auto mainsOf = [](CDBH_IDB_Obj& idb, int instance)
-    {
-        OMS_kolm_dep_RU_list_type* list = nullptr;
-        idb.GetDependentMainRUs(FuncType(22), BYTE(instance), &list);
-        if (list == nullptr)
-            return Ids{{-1, -1}};
-        const Ids found = DecodeUnits(list, 1, reinterpret_cast<const unsigned char*>(list)[0]);
-        free(list);
-        return found;
-    };
     CDBH_IDB_Obj& idb = Loaded(IdbTest::WithWays(request, ways));
     MarkLog();
-    EXPECT_EQ(mainsOf(idb, 1), (Ids{{1, 0}, {1, 1}}));
-    EXPECT_EQ(mainsOf(idb, 0), (Ids{{1, 1}}));
+    EXPECT_EQ(CableMains(idb, 1), (Ids{{1, 0}, {1, 1}}));
+    EXPECT_EQ(CableMains(idb, 0), (Ids{{1, 1}}));
     EXPECT_EQ(ErrorLog(), "");
 
     // TRX 1's first way names a unit of index 0: its second way is not searched.
     BYTE* d = Main(idb, 3)->m_data.dependencyData3_0->Bound().data;
     const DWORD firstUnit = DBH_UnitDependencyData3_0::Number_of_Entries.offset + 3;
     d[firstUnit + 1] = 0;
-    EXPECT_EQ(mainsOf(idb, 1), (Ids{{1, 0}}));
+    EXPECT_EQ(CableMains(idb, 1), (Ids{{1, 0}}));
     EXPECT_TRUE(LogHas("index > 0"));
     ClearErrorStatus();
+}
+
+// The ways are read once while the IDB stands: ways written in place are read again, by the walk and
+// by the query of one way, and another IDB loaded answers with its own.
+TEST_F(IdbUnitsWaysTest, WaysWrittenInPlaceOrLoadedAnewAreReadAgain)
+{
+    ImageRequest request;
+    request.rev = oms_kolm_struct_rev_55_0;
+    request.units = {{dbh_MainFunction, 1, kDX, 0},
+                     {dbh_MainFunction, 2, kTRX, 0},
+                     {dbh_MainFunction, 3, kTRX, 1},
+                     {dbh_CableFunction, 1, FuncType(22), 0},
+                     {dbh_CableFunction, 2, FuncType(22), 1}};
+    const auto wayOf = [](CDBH_IDB_Obj& idb, int instance, BYTE id)
+    {
+        OMS_kolm_dep_way_type* way = nullptr;
+        if (idb.GetDependencyWayId(kTRX, BYTE(instance), id, &way) != oms_kolm_result_ok || way == nullptr)
+        {
+            free(way);
+            return Ids{{-1, -1}};
+        }
+        const Ids found = DecodeUnits(way, 2, reinterpret_cast<const unsigned char*>(way)[1]);
+        free(way);
+        return found;
+    };
+    CDBH_IDB_Obj& idb = Loaded(IdbTest::WithWays(request, {{1, 1, 1, {{22, 0}}}, {1, 0, 1, {{22, 1}}}}));
+    MarkLog();
+    EXPECT_EQ(CableMains(idb, 0), (Ids{{1, 1}}));
+    EXPECT_EQ(wayOf(idb, 1, 1), (Ids{{22, 0}}));
+
+    // TRX 1's way now names cable 2.
+    BYTE* d = Main(idb, 3)->m_data.dependencyData3_0->Bound().data;
+    d[DBH_UnitDependencyData3_0::Number_of_Entries.offset + 4] = 2;
+    EXPECT_EQ(wayOf(idb, 1, 1), (Ids{{22, 1}}));
+    EXPECT_EQ(CableMains(idb, 0), (Ids{}));
+    EXPECT_EQ(CableMains(idb, 1), (Ids{{1, 0}, {1, 1}}));
+
+    CDBH_IDB_Obj& other = Loaded(IdbTest::WithWays(request, {{1, 0, 1, {{22, 0}}}, {1, 1, 1, {{22, 1}}}}));
+    EXPECT_EQ(CableMains(other, 0), (Ids{{1, 0}}));
+    EXPECT_EQ(CableMains(other, 1), (Ids{{1, 1}}));
+    EXPECT_EQ(wayOf(other, 0, 1), (Ids{{22, 0}}));
+    EXPECT_EQ(ErrorLog(), "");
 }
 
 TEST_F(IdbUnitsWaysTest, TheConnectedUnitsTableRoundTripsWithinItsSixSlots)

@@ -2,6 +2,8 @@
 // dependency ways the tests give them.
 #include "station_fixture.h"
 
+#include "velk/facade/read_hold.h"
+
 #include <set>
 
 namespace
@@ -118,6 +120,50 @@ TEST_F(TopologyTest, WaysInPathOrderAndTheUnitsTheyPassThrough)
     EXPECT_EQ(app->GetTX_Funcs(kAntenna, antennas), srError);
     EXPECT_EQ(antennas.GetSize(), 0);
     TakeQuit();
+}
+
+// A read hold answers each way and each list of dependent main units as they were first read, also
+// to a caller that appends; once the last hold goes, an IDB opened anew is read again.
+TEST_F(TopologyTest, AReadHoldKeepsItsAnswersUntilItEnds)
+{
+    OpenStation();
+    const auto wayOfTRX0 = [this](DepWayID way, ServiceResult expected)
+    {
+        CArray<FuncId, FuncId> units;
+        units.Add(FuncId{ftDX, 9});
+        EXPECT_EQ(app->GetDependencyWay(ftTRX, 0u, BYTE(way), units), expected);
+        return ToIds(units);
+    };
+    const auto mainsOf = [this](FuncType funcType)
+    {
+        CArray<FuncId, FuncId> mains;
+        mains.Add(FuncId{ftDX, 9});
+        EXPECT_EQ(app->GetDependentMainRU(funcType, 0u, mains), srOK);
+        return ToIds(mains);
+    };
+    {
+        const CReadHold hold;
+        const CReadHold inner;
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            SCOPED_TRACE(pass);
+            EXPECT_EQ(wayOfTRX0(dwTX, srOK), (Ids{{0, 9}, {4, 0}, {65, 0}, {47, 0}}));
+            EXPECT_EQ(wayOfTRX0(dwRXB, srCancel), (Ids{{0, 9}}));
+            EXPECT_EQ(mainsOf(kPfwdCable), (Ids{{1, 0}}));
+            EXPECT_EQ(mainsOf(kAntenna), (Ids{{1, 0}, {1, 1}}));
+        }
+    }
+    // TRX 0 now reaches the antenna alone, and no cable.
+    idb_builder::ImageRequest request;
+    request.units = kUnits;
+    const Bytes changed =
+        TopologyImages::WithUnitElements(request, {TopologyImages::DependencyWays(3, {{1, {kAntennaItem}}}),
+                                                   TopologyImages::DependencyWays(5, {})});
+    CString path(File(changed, "changed.dbb").c_str());
+    ASSERT_EQ(app->OpenIDB(path, 0, false), srOK);
+    const CReadHold hold;
+    EXPECT_EQ(wayOfTRX0(dwTX, srOK), (Ids{{0, 9}, {47, 0}}));
+    EXPECT_EQ(mainsOf(kPfwdCable), (Ids{}));
 }
 
 TEST_F(TopologyTest, BatteryOnTheSecondEnergyControlUnitsWay11)

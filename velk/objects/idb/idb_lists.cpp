@@ -3,6 +3,7 @@
 // Every line ends in CR LF.
 #include "idb_obj.h"
 
+#include "velk/facade/read_hold.h"
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/config/mctr_power_configuration.h"
 #include "velk/objects/idb/data_file.h"
@@ -215,6 +216,7 @@ ServiceResult CIDB_Obj::SaveCableList(ObjectProgressFunc progress, const CString
         VELK_ERROR_RETURN(kRaised);
     const BusyHold busy;
     const ProgressHold hold(progress);
+    const CReadHold reads;
     ListFile out(path);
     if (!out.IsOpen())
         VELK_RETURN(kNotCreatable);
@@ -389,6 +391,7 @@ ServiceResult CIDB_Obj::SaveInventory(ObjectProgressFunc progress, const CString
     if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pObjectManager != NULL))
         VELK_ERROR_RETURN(kRaised);
     const ProgressHold hold(progress);
+    const CReadHold reads;
     ListFile out(path);
     if (!out.IsOpen())
         VELK_RETURN(kNotCreatable);
