@@ -343,7 +343,7 @@ std::vector<Self::CapableRadio> CDefineMSMMCPRIBaseSynch_Dialog::ReadCapableRadi
     (void)facade::NoErrorPending();
     app->GetKolm_MCTR_Capabilities(facts.capabilities);
     app->GetMCTR_ReMCPARelation(facts.relation);
-    app->Kolm_GetConnectedUnits(ftREC, 0, facts.units);
+    CObjectManager::GetRadioChains(facts.units);
     (void)facade::NoErrorPending();
     CObjectManager* const manager = CObjectManager::Get();
     CConfigObj* const config = manager != nullptr ? manager->GetConfigObj() : nullptr;
