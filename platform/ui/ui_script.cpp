@@ -100,4 +100,10 @@ void ClearScripts()
     g_menus.clear();
 }
 
+void ClearDialogScripts()
+{
+    std::lock_guard<std::mutex> lock(g_scriptLock);
+    g_dialogs.clear();
+}
+
 } // namespace velk::ui

@@ -40,6 +40,10 @@ std::optional<BoxScript> TakeBoxScript();
 std::optional<DialogScript> TakeDialogScript();
 std::optional<MenuScript> TakeMenuScript();
 int PendingScripts();
+// Drops every script not yet taken: boxes (the noted ones too), dialogs and menus.
 void ClearScripts();
+// Drops only the dialog scripts not yet taken, so that the boxes scripted or noted go on being
+// answered and noted.
+void ClearDialogScripts();
 
 } // namespace velk::ui

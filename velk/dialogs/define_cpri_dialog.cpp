@@ -238,9 +238,8 @@ int CDefineCPRIDialog::ConnectedSlavePorts() const
             turned.push_back(BYTE(m_cpriArray[i].port));
     if (turned.empty())
         return 0;
-    CApp* const app = CObjectManager::GetApp();
     ConnectedUnits units;
-    if (app == nullptr || app->Kolm_GetConnectedUnits(ftREC, 0, units) != srOK)
+    if (CObjectManager::GetRadioChains(units) != srOK)
         return 0;
     int count = 0;
     const int entries = std::min<int>(units.noOfSlots, int(std::size(units.slots)));

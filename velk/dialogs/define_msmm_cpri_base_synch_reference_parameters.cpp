@@ -344,8 +344,7 @@ std::vector<Self::CapableRadio> CDefineMSMMCPRIBaseSynch_Dialog::ReadCapableRadi
     app->GetKolm_MCTR_Capabilities(facts.capabilities);
     app->GetMCTR_ReMCPARelation(facts.relation);
     // The radios hang on the REC's ports: a DUG without a REC leaves every radio without a port.
-    if (m_object->ExistsFuncId(FuncId{ftREC, 0}))
-        app->Kolm_GetConnectedUnits(ftREC, 0, facts.units);
+    CObjectManager::GetRadioChains(facts.units);
     (void)facade::NoErrorPending();
     CObjectManager* const manager = CObjectManager::Get();
     CConfigObj* const config = manager != nullptr ? manager->GetConfigObj() : nullptr;

@@ -14,6 +14,15 @@
 
 CObjectManager* CObjectManager::m_pMySelf = nullptr;
 
+ServiceResult CObjectManager::GetRadioChains(ConnectedUnits& units)
+{
+    VELK_TRACE_FUNCTION("CObjectManager::GetRadioChains()");
+    CIDB_Obj* const idb = m_pMySelf != nullptr ? m_pMySelf->m_pIDB_Obj : nullptr;
+    if (idb == nullptr)
+        VELK_RETURN(srError);
+    VELK_RETURN(idb->GetRadioChains(units));
+}
+
 CObjectManager* CObjectManager::Create(IDB_IsRemovedFunc idbIsRemoved, UpdateViewsFunc updateViews,
                                        DeleteToolbarButtonFunc deleteToolbarButton)
 {

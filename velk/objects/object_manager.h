@@ -112,6 +112,9 @@ public:
                                   DeleteToolbarButtonFunc deleteToolbarButton);
     static CObjectManager* Get() { return m_pMySelf; }
     static CApp* GetApp() { return m_pMySelf != nullptr ? m_pMySelf->m_pApp : nullptr; }
+    // The radio chains of the IDB object (CIDB_Obj::GetRadioChains), for those that hold no IDB
+    // object of their own; srError, nothing raised, without a manager.
+    static ServiceResult GetRadioChains(ConnectedUnits& units);
     ~CObjectManager();
     CObjectManager(const CObjectManager&) = delete;
     CObjectManager& operator=(const CObjectManager&) = delete;

@@ -271,8 +271,7 @@ bool CCablePage::FilterShowCable(const CableInfo& info, bool show, const FilterS
         {
             if (!chainRead)
             {
-                CApp* app = CObjectManager::GetApp();
-                if (app == nullptr || app->Kolm_GetConnectedUnits(ftREC, 0, chains) != srOK)
+                if (CObjectManager::GetRadioChains(chains) != srOK)
                     VELK_RETURN(false);
                 chainRead = true;
             }

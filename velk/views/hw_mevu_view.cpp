@@ -373,7 +373,6 @@ BOOL CHW_Mevu_View::LoadCandidateRI_Ports()
 void CHW_Mevu_View::ChooseDuxMarkers()
 {
     VELK_TRACE_FUNCTION("CHW_Mevu_View::ChooseDuxMarkers()");
-    CApp* app = CObjectManager::GetApp();
     for (int i = 0; i < m_pObjectManager->GetNoOfRU(ftRUS); ++i)
     {
         if (m_pObjectManager->GetRUS_Obj(i) == nullptr)
@@ -385,7 +384,7 @@ void CHW_Mevu_View::ChooseDuxMarkers()
         if (!candidate)
             continue;
         ConnectedUnits units{};
-        if (app == nullptr || app->Kolm_GetConnectedUnits(ftREC, 0, units) != srOK)
+        if (CObjectManager::GetRadioChains(units) != srOK)
             VELK_RETURN();
         bool onData1 = false;
         bool offData1 = false;
@@ -677,6 +676,10 @@ bool CHW_Mevu_View::IsTermRE(int instance)
     CApp* app = CObjectManager::GetApp();
     if (app == nullptr || app->GetStructRev() < oms_kolm_struct_rev_36_0)
         VELK_RETURN(false);
+    // A DUG without a REC has no ring.
+    CIDB_Obj* const idb = m_pObjectManager->GetIDB_Obj();
+    if (idb == nullptr || !idb->HoldsREC())
+        VELK_FAILURE_RETURN(false);
     MFRing ring{};
     if (app->GetMFRing(ring) != srOK)
     {
@@ -697,7 +700,7 @@ bool CHW_Mevu_View::IsTermRE(int instance, int dugPort)
         VELK_RETURN(false);
     MFRing ring{};
     ConnectedUnits units{};
-    if (app->GetMFRing(ring) != srOK || app->Kolm_GetConnectedUnits(ftREC, 0, units) != srOK)
+    if (app->GetMFRing(ring) != srOK || CObjectManager::GetRadioChains(units) != srOK)
     {
         VELK_DATA_ERROR("");
         VELK_ERROR_RETURN_RECOVER(false);
@@ -723,10 +726,12 @@ void CHW_Mevu_View::GetRedundantPorts(CArray<int>& instances, CArray<int>& ports
 {
     VELK_TRACE_FUNCTION("CHW_Mevu_View::GetRedundantPorts()");
     CApp* app = CObjectManager::GetApp();
+    CIDB_Obj* const idb = m_pObjectManager->GetIDB_Obj();
+    if (idb == nullptr || !idb->HoldsREC())
+        VELK_FAILURE_RETURN();
     MFRing ring{};
     ConnectedUnits units{};
-    if (app == nullptr || app->GetMFRing(ring) != srOK ||
-        app->Kolm_GetConnectedUnits(ftREC, 0, units) != srOK)
+    if (app == nullptr || app->GetMFRing(ring) != srOK || CObjectManager::GetRadioChains(units) != srOK)
     {
         VELK_DATA_ERROR("");
         VELK_ERROR_RETURN_RECOVER();
@@ -1188,7 +1193,7 @@ void CHW_Mevu_View::Update()
         if (m_candidatePorts != 0 && m_candidateRecords.GetSize() == 0)
         {
             ConnectedUnits units{};
-            const bool read = app->Kolm_GetConnectedUnits(ftREC, 0, units) == srOK;
+            const bool read = CObjectManager::GetRadioChains(units) == srOK;
             for (INT_PTR c = 0; c < m_candidates.entries.GetSize(); ++c)
             {
                 const Cadidate_RI_Port& entry = m_candidates.entries[c];

@@ -174,6 +174,22 @@ TEST_F(MessageBoxes, UnansweredBoxTakesItsDefaultButtonAndIsLogged)
     EXPECT_NE(log.find("answered 1: Velk: Saved."), std::string::npos) << log;
 }
 
+// Dropping the dialog scripts leaves the boxes noted: a box shown after it is still noted and
+// answered. ClearScripts drops both.
+TEST_F(MessageBoxes, NotedBoxesOutliveClearDialogScripts)
+{
+    std::vector<std::string> noted;
+    velk::ui::NoteMessageBoxes(noted, 2, {IDYES});
+    velk::ui::ScriptDialog([](velk::ui::CDialog&) {});
+    velk::ui::ClearDialogScripts();
+    EXPECT_EQ(velk::ui::PendingScripts(), 2);
+    EXPECT_EQ(AfxMessageBox("First?", MB_YESNO | MB_DEFBUTTON2), IDYES);
+    EXPECT_EQ(noted, std::vector<std::string>{"First?"});
+    velk::ui::ScriptDialog([](velk::ui::CDialog&) {});
+    velk::ui::ClearScripts();
+    EXPECT_EQ(velk::ui::PendingScripts(), 0);
+}
+
 TEST_F(MessageBoxes, ErrorHandlersBoxesGoThroughThePresenterWithTheirCaptions)
 {
     ErrorHandlerCreate(1, (m_dir / "velk.err").string().c_str());

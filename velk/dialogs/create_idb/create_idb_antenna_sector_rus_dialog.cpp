@@ -71,13 +71,6 @@ bool RBBEmpty(const RBB_Id& id)
     return id.first == 0 && id.second == 0 && id.third == 0 && id.letter == 0;
 }
 
-void SetTMA(AntennaSystemParams& as)
-{
-    const int device = as.antennaSystemDevice;
-    if (device >= asdNo && device <= asdEXTTMA)
-        as.tma = device == asdNo || device == asdRIU || device == asdATMA ? 0 : 1;
-}
-
 } // namespace
 
 CCreateIDB_AntennaSectorRUS_Dialog::CCreateIDB_AntennaSectorRUS_Dialog(CIDB_Obj* idb, ConfigParams* config,

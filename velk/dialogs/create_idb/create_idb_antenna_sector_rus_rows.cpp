@@ -137,6 +137,13 @@ void ParameterObject::AddValues(const std::vector<int>& values)
         list->SetCurSel(chosen >= 0 ? chosen : 0);
 }
 
+void SetTMA(AntennaSystemParams& as)
+{
+    const int device = as.antennaSystemDevice;
+    if (device >= asdNo && device <= asdEXTTMA)
+        as.tma = device == asdNo || device == asdRIU || device == asdATMA ? 0 : 1;
+}
+
 void Parameter::MarkSectorsInUse()
 {
     for (int k = 0; k < MAX_NO_OF_ANTENNA_SECTORS; ++k)
@@ -153,12 +160,7 @@ void ParameterObject::StoreFilter()
     const int n = SectorCount();
     MarkSectorsInUse();
     if (m_filterParameter == kParamAntennaSystemDevice && m_sector >= 0 && (m_sector < n || Expert()))
-    {
-        AntennaSystemParams& as = AS(m_sector);
-        const int device = as.antennaSystemDevice;
-        if (device >= 0 && device <= 7)
-            as.tma = device == asdNo || device == asdRIU || device == asdATMA ? 0 : 1;
-    }
+        SetTMA(AS(m_sector));
     RunSeparateFilter();
 }
 

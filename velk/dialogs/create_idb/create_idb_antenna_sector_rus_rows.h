@@ -49,6 +49,10 @@ enum : int
 
 inline constexpr int kMaxFilteredValues = 256;
 
+// The TMA flag that goes with the antenna system's device: none for no device, an RIU or an ATMA; one
+// for the others. A device the table does not know leaves the flag as it is.
+void SetTMA(AntennaSystemParams& as);
+
 // When a row stores the filter state after its refill.
 enum class StoreFilterWhen
 {

@@ -218,7 +218,7 @@ private:
         // it, the station library refuses.
         if (!Gate(CurrentIDB_Gate::ConfigurationId))
             return true;
-        m_app.Kolm_GetConnectedUnits(ftREC, 0, m_units);
+        m_idb.GetRadioChains(m_units);
         return Ok();
     }
 

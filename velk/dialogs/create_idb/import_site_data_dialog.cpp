@@ -419,14 +419,24 @@ site_data::Sides CImportSiteSpecificDataDialog::ReadSides()
     s.idbPowerSystem = m_pIDB_Obj->GetPowerSystem(CIDB_Obj::kMasterCabinet);
     s.idbCabinetType = m_pIDB_Obj->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet);
     s.reuse = m_fileName.IsEmpty();
+    m_fileFaulty = false;
     if (!s.reuse)
     {
+        // The first read that meets a fault of the file tells it; the file is read no further, here
+        // or by the import.
+        const bool soundBefore = facade::NoErrorPending();
+        const auto sound = [soundBefore] { return !soundBefore || facade::NoErrorPending(); };
         s.dataRev = m_pIDB_Obj->GetStructRev(m_fileName);
         CString file = m_fileName;
-        s.dataPowerSystem = m_pIDB_Obj->GetPowerSystem(0, file);
-        s.dataCabinetType = m_pIDB_Obj->GetCurrentCabinetType(0, m_fileName);
-        s.dataDX_Type = MainUnitType(app, m_fileName);
-        s.dataREs = RE_Names(app, m_fileName);
+        if (sound())
+            s.dataPowerSystem = m_pIDB_Obj->GetPowerSystem(0, file);
+        if (sound())
+            s.dataCabinetType = m_pIDB_Obj->GetCurrentCabinetType(0, m_fileName);
+        if (sound())
+            s.dataDX_Type = MainUnitType(app, m_fileName);
+        if (sound())
+            s.dataREs = RE_Names(app, m_fileName);
+        m_fileFaulty = !sound();
     }
     else
     {
@@ -546,6 +556,21 @@ int CImportSiteSpecificDataDialog::ProgressReport(int percent, const CString& te
 ServiceResult CImportSiteSpecificDataDialog::Import()
 {
     VELK_TRACE_FUNCTION("CImportSiteSpecificDataDialog::Import()");
+    // A file found faulty while the categories were offered has told its fault once already.
+    const ServiceResult result = m_fileFaulty ? srError : ImportFile();
+    if (result != srOK)
+        DisplayUserInfo(OperationText(result == srInsufficientFilePermission ? IDS_OPEN_IDB_NO_PERMISSION
+                                      : result == srIllegalFilename          ? IDS_OPEN_IDB_ILLEGAL_NAME
+                                      : result == srFileMissing              ? IDS_OPEN_IDB_MISSING
+                                                                             : IDS_COULD_NOT_OPEN_FILE)
+                            .GetString(),
+                        MB_ICONEXCLAMATION);
+    VELK_RETURN(result);
+}
+
+ServiceResult CImportSiteSpecificDataDialog::ImportFile()
+{
+    VELK_TRACE_FUNCTION("CImportSiteSpecificDataDialog::ImportFile()");
     m_progressDialog = CProgressDialog::Create(10000, 30, 1);
     m_progressDialog->Show(nullptr, 0, 0);
     const StructRev revision =
@@ -561,13 +586,6 @@ ServiceResult CImportSiteSpecificDataDialog::Import()
         if (CConfigObj* config = manager->GetConfigObj(); config != nullptr)
             config->PostCreateSSHWU_HubPosition(m_selectedData, hubs.get());
     CloseProgress(m_progressDialog);
-    if (result != srOK)
-        DisplayUserInfo(OperationText(result == srInsufficientFilePermission ? IDS_OPEN_IDB_NO_PERMISSION
-                                      : result == srIllegalFilename          ? IDS_OPEN_IDB_ILLEGAL_NAME
-                                      : result == srFileMissing              ? IDS_OPEN_IDB_MISSING
-                                                                             : IDS_COULD_NOT_OPEN_FILE)
-                            .GetString(),
-                        MB_ICONEXCLAMATION);
     VELK_RETURN(result);
 }
 

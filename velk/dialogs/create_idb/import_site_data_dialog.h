@@ -164,6 +164,8 @@ protected:
 private:
     explicit CImportSiteSpecificDataDialog(CIDB_Obj* idb);
     int ProgressReport(int percent, const CString& text);
+    // The library's import of the file, under the progress dialog.
+    ServiceResult ImportFile();
     // The two stations as the rules see them, read from the IDB in memory and the data side.
     site_data::Sides ReadSides();
     void ApplyRules();
@@ -177,6 +179,8 @@ private:
     static CImportSiteSpecificDataDialog* m_mySelf;
 
     CString m_fileName;
+    // The last read of the file's facts met a fault, which it told.
+    bool m_fileFaulty = false;
     CIDB_Obj* m_pIDB_Obj;
     CProgressDialog* m_progressDialog = nullptr;
     unsigned long m_selectedData = 0;

@@ -322,7 +322,7 @@ bool CConfigObj::ReadCPRI_Links(ConnectedUnits& units)
     VELK_TRACE_FUNCTION("CConfigObj::ReadCPRI_Links()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
-    const ServiceResult result = m_pApp->Kolm_GetConnectedUnits(ftREC, 0, units);
+    const ServiceResult result = CObjectManager::GetRadioChains(units);
     if (!facade::NoErrorPending() || result != srOK)
         VELK_FAILURE_RETURN(false);
     units.noOfSlots = std::min<BYTE>(units.noOfSlots, BYTE(std::size(units.slots)));

@@ -353,7 +353,7 @@ private:
             return false;
         m_power = CMCTR_PowerConfiguration(m_mctrRecord, 0, true);
         // A DUG without a REC has no radio chains, relations or ring to read.
-        const bool holdsRec = m_idb.ExistsFuncId(FuncId{ftREC, 0});
+        const bool holdsRec = m_idb.HoldsREC();
         if (!Ok())
             return false;
         if (!holdsRec)

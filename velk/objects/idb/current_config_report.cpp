@@ -409,7 +409,7 @@ private:
         CIDB_Obj::InitKolmMctrCapability(m_capabilities);
         m_app.GetKolm_MCTR_Capabilities(m_capabilities);
         ConnectedUnits chains;
-        m_app.Kolm_GetConnectedUnits(ftREC, 0, chains);
+        m_idb.GetRadioChains(chains);
         m_app.GetRU_Type(ftDX, 0, m_mainUnitType, CString());
         if (!Ok())
             return false;

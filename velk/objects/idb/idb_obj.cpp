@@ -529,6 +529,31 @@ bool CIDB_Obj::ExistsFuncId(const FuncId& function)
     VELK_RETURN(false);
 }
 
+bool CIDB_Obj::HoldsREC()
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::HoldsREC()");
+    const bool held = ExistsFuncId(FuncId{ftREC, 0});
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    VELK_RETURN(held);
+}
+
+ServiceResult CIDB_Obj::GetRadioChains(ConnectedUnits& units)
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::GetRadioChains()");
+    if (!VELK_CHECK(m_pApp != NULL))
+        VELK_ERROR_RETURN(srError);
+    const bool held = HoldsREC();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+    if (!held)
+    {
+        units.noOfSlots = 0;
+        VELK_RETURN(srOK);
+    }
+    VELK_RETURN(m_pApp->Kolm_GetConnectedUnits(ftREC, 0, units));
+}
+
 void CIDB_Obj::GetFuncs(FuncType funcType, int selector, CArray<FuncId, FuncId>& functions)
 {
     VELK_TRACE_FUNCTION("CIDB_Obj::GetFuncs()");

@@ -235,6 +235,12 @@ public:
     CabinetType GetCurrentCabinetType(int cabinet, const CString& name);
     // The function is in the expected or the prepared list of its FuncType.
     bool ExistsFuncId(const FuncId& function);
+    // The IDB holds the REC, the DUG's unit whose connected units are the radio chains. A DUG station
+    // may have none; the station library refuses its records then, so they are asked only after this.
+    bool HoldsREC();
+    // The REC's connected units when the IDB holds a REC; without one, no chains and srOK, as a DUG
+    // without a REC has no radio chains. srError when the IDB cannot be asked.
+    ServiceResult GetRadioChains(ConnectedUnits& units);
     // The facade's function list of the IDB in memory: selector 3 expected, 2 prepared.
     void GetFuncs(FuncType funcType, int selector, CArray<FuncId, FuncId>& functions);
     // The IDB's structure revision in the states that hold one, else (and on a failed read) 201.

@@ -478,7 +478,7 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
     // 12. Cascaded radio units; a DUG without a REC has no radio chains to cascade.
     auto holdsRec = [&]
     {
-        const bool held = idb->ExistsFuncId(FuncId{ftREC, 0});
+        const bool held = idb->HoldsREC();
         if (!facade::NoErrorPending())
             typeFailed = true;
         return held;

@@ -150,7 +150,7 @@ int CKolm_Obj::isExpertModeforMixedmode()
             info.GetRBBCascIntern(BasicConfigType(system.basicConfig)) == casYes)
         {
             ConnectedUnits chains;
-            if (m_pApp->Kolm_GetConnectedUnits(ftREC, 0, chains) != srOK || !facade::NoErrorPending())
+            if (idb->GetRadioChains(chains) != srOK || !facade::NoErrorPending())
                 VELK_FAILURE_RETURN(-1);
             if (ChainHasFirstDataPort(chains, s))
                 VELK_RETURN(1);

@@ -147,6 +147,23 @@ protected:
     // The terminal state as the station library holds it.
     static void SetState(int state) { global_state = static_cast<OMS_kolm_velk_state_type>(state); }
 
+    // Ends an error a case caused on purpose, so that the next case starts sound: the status cleared,
+    // the quit a raised error posted taken back, and the test's own frame opened again. A raise takes
+    // the nesting level to 0, below that frame, and ClearErrorStatus leaves it there, where the facade
+    // reads it as an error still pending.
+    void ClearError()
+    {
+        ClearErrorStatus();
+        MSG quit;
+        while (PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+        {
+        }
+        if (velk::GetNestingLevel() != 0)
+            return;
+        caller.reset();
+        caller.emplace(VELK_SOURCE_FILE, __LINE__, "ObjectsTest()");
+    }
+
     // The next `n` boxes are answered OK and their texts noted in `boxes`; a box beyond them is
     // answered without being noted (offscreen nobody answers).
     void WatchBoxes(int n = 2) { velk::ui::NoteMessageBoxes(boxes, n); }

@@ -229,6 +229,52 @@ TEST_F(ConfigObjTest, PowerSupplyPairAndTheOpenedIdbStaysUnchanged)
     EXPECT_EQ(NewErrors(), "");
 }
 
+// The power supply pair and the fan groups mark only the units the IDB holds: an opened file may lack
+// some its model names, and those are left out without an error.
+TEST_F(ConfigObjTest, ThePowerSupplyPairAndTheFansSkipUnitsTheIdbDoesNotHold)
+{
+    struct Case
+    {
+        const char* label;
+        int cabinetType;
+        std::vector<std::tuple<int, int, char>> held;
+        bool (*fix)(CConfigObj&);
+        int funcType;
+        const char* expected;
+        const char* prepared;
+    };
+    const Case cases[] = {
+        // The placeholder PSU_A 2 names the pair 0 and 1 expected, 2 and 3 prepared; 3 is not there.
+        {"power supply pair",
+         32,
+         {{136, 0, 'E'}, {136, 1, 'E'}, {136, 2, 'P'}},
+         [](CConfigObj& c) { return c.PostFixPSUs(false); },
+         136,
+         "0 1 ",
+         "2 "},
+        // The model's fan groups in the cabinet's climate profile: all four expected; 1 and 3 are not
+        // there.
+        {"fans",
+         48,
+         {{12, 0, 'P'}, {12, 2, 'P'}},
+         [](CConfigObj& c) { return c.PostFixPP_Units(false, nullptr); },
+         12,
+         "0 2 ",
+         ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        HoldModel(c.cabinetType, c.held);
+        CConfigObj* const config = Config();
+        ASSERT_NE(config, nullptr);
+        EXPECT_TRUE(c.fix(*config));
+        EXPECT_EQ(Funcs(app, c.funcType, 3), c.expected);
+        EXPECT_EQ(Funcs(app, c.funcType, 2), c.prepared);
+        EXPECT_EQ(NewErrors(), "");
+    }
+}
+
 TEST_F(ConfigObjTest, DataLinksAlarmPortsAndClimateRegulation)
 {
     HoldModel(59, {}, oms_kolm_struct_rev_46_0);

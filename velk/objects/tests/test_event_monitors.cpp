@@ -166,13 +166,7 @@ TEST_F(EventMonitorTest, FaultMapsReachTheRequestsOfTheirObject)
         g_faultMaps.clear();
         NewErrors();
         CObjectManager::FaultMapReport(r.kind, r.instance, r.monitorType, "BTS State", &map);
-        ClearErrorStatus();
-        // The refusal may have ended the test's frame; the calls after it need one.
-        if (velk::GetNestingLevel() == 0)
-        {
-            caller.reset();
-            caller.emplace(VELK_SOURCE_FILE, __LINE__, "EventMonitorTest()");
-        }
+        ClearError();
         EXPECT_TRUE(g_faultMaps.empty()) << r.error;
         EXPECT_NE(NewErrors().find(r.error), std::string::npos) << r.error;
     }

@@ -165,6 +165,7 @@ TEST_F(MixedModeTest, ExpertWhenTheCascadedSectorsChainStartsOnTheFirstDataPort)
         DWORD capability1;   // the capability of sector 1's first MCTR
         BYTE inPort;         // of the radio in chain 1
         int expected;
+        bool rec = true; // a DUG without a REC has no radio chains
     };
     const Case cases[] = {
         {"expert", oms_kolm_struct_rev_31_0, 4, true, 1, 206, 1},
@@ -173,6 +174,7 @@ TEST_F(MixedModeTest, ExpertWhenTheCascadedSectorsChainStartsOnTheFirstDataPort)
         {"not cascaded", oms_kolm_struct_rev_31_0, 4, false, 1, 206, 0},
         {"revision 175", oms_kolm_struct_rev_30_0, 4, true, 1, 206, -1},
         {"not a DUG", oms_kolm_struct_rev_31_0, 1, true, 1, 206, -1},
+        {"no REC", oms_kolm_struct_rev_31_0, 4, true, 1, 206, 0, false},
     };
     for (const Case& c : cases)
     {
@@ -189,11 +191,15 @@ TEST_F(MixedModeTest, ExpertWhenTheCascadedSectorsChainStartsOnTheFirstDataPort)
                          {152, 0},
                          {47, 0},
                          {47, 1}};
+        if (!c.rec)
+            station.units.erase(station.units.begin() + 5);
         station.antennaSystems = {{0, 'A'}, {1, 'B'}};
         station.sectors[0][0] = Code("A18_2.2");
         station.sectors[1][0] = c.cascadedSector ? cascaded : Code("A18_2.2");
         station.prepare = [&](CApp& app)
         {
+            if (!c.rec)
+                return;
             ConnectedUnits chains;
             chains.noOfSlots = 2;
             chains.slots[0].noOfEntries = 1;
@@ -219,8 +225,10 @@ TEST_F(MixedModeTest, ExpertWhenTheCascadedSectorsChainStartsOnTheFirstDataPort)
             capabilities.capability[first] = c.capability1;
             EXPECT_EQ(app->SetMCTR_Capabilities(capabilities), srOK);
         }
-        EXPECT_EQ(manager->GetKolmObj()->isExpertModeforMixedmode(), c.expected) << NewErrors();
-        EXPECT_FALSE(velk::ErrorPending()) << NewErrors();
+        NewErrors();
+        EXPECT_EQ(manager->GetKolmObj()->isExpertModeforMixedmode(), c.expected);
+        EXPECT_FALSE(velk::ErrorPending());
+        EXPECT_EQ(NewErrors(), "");
         manager->DeleteObjects();
     }
 }

@@ -143,17 +143,7 @@ protected:
         // A station of the newer family at 25:0 lacks the records its objects read: the build
         // refuses those and ends the caller's frame, which the text's own calls need again.
         NewErrors();
-        ReopenCallerFrame();
-    }
-
-    // An error that ended the caller's frame: cleared and the frame opened again.
-    void ReopenCallerFrame()
-    {
-        if (velk::GetNestingLevel() != 0)
-            return;
-        ClearErrorStatus();
-        caller.reset();
-        caller.emplace(VELK_SOURCE_FILE, __LINE__, "KolmInfoTest()");
+        ClearError();
     }
 
     CString Info()
@@ -214,7 +204,7 @@ TEST_F(KolmInfoTest, ConnectedStateGatesGpsAndNominalVoltageAndALinkThatIsDownLe
         ::SetCapabilities(Kolm_CapabilitieType(15), gps);
         CString text;
         kolm->GetInfo(text);
-        ReopenCallerFrame();
+        ClearError();
         all += std::string("==== capability 15 ") + (gps ? "on" : "off") + "\n" + text.GetString() + "\n";
     }
     EXPECT_GOLDEN(all, "kolm_info_state_5.txt");

@@ -162,9 +162,10 @@ TEST_F(QuilMonitorTest, TheLongCacheAnswersWithoutAQueryUntilAnObjectIsDestroyed
 
 TEST_F(QuilMonitorTest, AFailedLongQueryIsNotCachedAndOnlyARefusalRaises)
 {
-    // A refusal is raised; a lost link or a cancelled wait is the link's to tell.
+    // A refusal is raised; a lost link or a cancelled wait is the link's to tell. The refusal comes
+    // first: what it raised is over for the cases after it.
     const std::pair<ServiceResult, bool> cases[] = {
-        {srQuilLinkNotEstablished, false}, {srDisconnected, false}, {srCancel, false}, {srError, true}};
+        {srError, true}, {srQuilLinkNotEstablished, false}, {srDisconnected, false}, {srCancel, false}};
     for (const auto& [failure, raised] : cases)
     {
         SCOPED_TRACE(failure);
@@ -175,7 +176,7 @@ TEST_F(QuilMonitorTest, AFailedLongQueryIsNotCachedAndOnlyARefusalRaises)
         EXPECT_EQ(probe.CheckLongMonitor(FuncType(0), 0, "OMS/AO", list), 0);
         EXPECT_EQ(list.GetSize(), 0);
         EXPECT_EQ(facade::NoErrorPending(), !raised);
-        ClearErrorStatus();
+        ClearError();
         quil.listResult = srOK;
         EXPECT_EQ(probe.CheckLongMonitor(FuncType(0), 0, "OMS/AO", list), 1);
         EXPECT_EQ(list.GetSize(), 1);

@@ -6,6 +6,8 @@
 
 #include "velk/objects/units/reg.h"
 #include "velk/objects/units/rus.h"
+#include "velk/objects/units/rus_rus_cpri.h"
+#include "velk/objects/config/config_obj.h"
 
 #include "test_support/golden.h"
 
@@ -221,6 +223,32 @@ namespace
 
 using objects_test::CableTest;
 using objects_test::Fn;
+
+// A DUG station whose IDB holds no REC has no radio chains: the readers of the chains answer none, and
+// the CPRI cables' port names and link state built on them are told without a raised error.
+TEST_F(RusTest, AStationWithoutARecHasNoRadioChains)
+{
+    HoldChain(48, {{151, 0}, {151, 1}, {156, 0}, {157, 0}}, {}, {},
+              {{{0, 0}, "DUG", 4}, {{151, 0}, "RUS 01", 1}, {{151, 1}, "RUS 01", 1}});
+    NewErrors();
+    ConnectedUnits chains;
+    chains.noOfSlots = 3;
+    EXPECT_EQ(manager->GetIDB_Obj()->GetRadioChains(chains), srOK);
+    EXPECT_EQ(chains.noOfSlots, 0);
+    EXPECT_EQ(CObjectManager::GetRadioChains(chains), srOK);
+    CConfigObj* const config = manager->GetConfigObj();
+    ASSERT_NE(config, nullptr);
+    CRUS_RUS_CPRI_CableObj* const link = dynamic_cast<CRUS_RUS_CPRI_CableObj*>(CableOf(157));
+    ASSERT_NE(link, nullptr);
+    CStringArray names, codes;
+    config->GetDUG_RUS_PortNames(FuncType(156), 0, names, codes);
+    config->GetRUS_RUS_CPRI_PortNames(FuncType(157), 0, names, codes);
+    EXPECT_EQ(names.GetSize(), 0);
+    EXPECT_TRUE(link->isActiveCPRI(1, 206, 0));
+    ExpectNoErrors();
+    MSG quit;
+    EXPECT_FALSE(PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the program was asked to end";
+}
 
 // The configuration of the current-configuration tests' stations: the sectors' basic configurations.
 struct Sectors : objects_test::CurrentConfigStationTest

@@ -1,6 +1,7 @@
 #include "dug_rus.h"
 
 #include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
 
 #include <algorithm>
 #include <iterator>
@@ -68,7 +69,7 @@ void CDUG_RUS_CableObj::GetInfo(CString& info)
         if (m_pApp->GetStructRev() < StructRev(181))
             continue;
         ConnectedUnits units;
-        const ServiceResult unitsRead = m_pApp->Kolm_GetConnectedUnits(ftREC, 0, units);
+        const ServiceResult unitsRead = CObjectManager::GetRadioChains(units);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         MFRing ring;

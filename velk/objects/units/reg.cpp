@@ -176,7 +176,7 @@ void CREG_Obj::GetInfo(CString& info)
     {
         const int group = m_funcIdList[0].instance;
         ConnectedUnits units;
-        const ServiceResult unitsRead = m_pApp->Kolm_GetConnectedUnits(ftREC, 0, units);
+        const ServiceResult unitsRead = CObjectManager::GetRadioChains(units);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         REG_ConfigurationType reg;

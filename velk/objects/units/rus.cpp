@@ -177,7 +177,7 @@ bool CRUS_Obj::AppendPortInfo(CString& info)
     if (cpriRead != srOK)
         VELK_RETURN(true);
     ConnectedUnits units;
-    const ServiceResult unitsRead = m_pApp->Kolm_GetConnectedUnits(ftREC, 0, units);
+    const ServiceResult unitsRead = CObjectManager::GetRadioChains(units);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     if (unitsRead != srOK)

@@ -3,6 +3,7 @@
 #include "dug_rus.h"
 
 #include "velk/objects/object_call.h"
+#include "velk/objects/object_manager.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,7 +28,7 @@ bool CRUS_RUS_CPRI_CableObj::isActiveCPRI(int instance, int rePort, int dugPort)
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(true);
     ConnectedUnits units;
-    const ServiceResult read = m_pApp->Kolm_GetConnectedUnits(ftREC, 0, units);
+    const ServiceResult read = CObjectManager::GetRadioChains(units);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(true);
     const int blocks = read == srOK ? CPRI_PortBlocks(units) : 0;

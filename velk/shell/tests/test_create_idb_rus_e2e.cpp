@@ -43,9 +43,7 @@ protected:
                 cabinet.ClickDlgButton(IDOK);
             });
         main.ClickDlgButton(IDC_CABINET_NEW);
-        velk::ui::ClearScripts();
-        // Clearing the scripts ended the noting of boxes: what the sector dialog tells is noted again.
-        NoteBoxes(4);
+        velk::ui::ClearDialogScripts();
         velk::ui::ScriptDialog(
             [this, sector](velk::ui::CDialog& d)
             {
@@ -53,7 +51,7 @@ protected:
                 sector(d);
             });
         main.ClickDlgButton(IDC_SECTOR_NEW);
-        velk::ui::ClearScripts();
+        velk::ui::ClearDialogScripts();
     }
     // Create IDB by the standard method, the main dialog taking a RUS station through `sector`, then
     // cancelled: its configuration and site list noted, and the three dialogs of the chain shown.
@@ -74,7 +72,7 @@ protected:
                 main.ClickDlgButton(IDCANCEL);
             });
         frame.SendMessage(WM_COMMAND, ID_CREATE_IDB_STANDARD_METHOD_FOOTER);
-        velk::ui::ClearScripts();
+        velk::ui::ClearDialogScripts();
         EXPECT_EQ(shown, (std::vector<UINT>{IDD_CREATE_IDB_CABINET, IDD_CREATE_IDB_ANTENNA_SECTOR_RUS,
                                             IDD_CREATE_IDB_RADIO_EQUIPMENT}));
     }
@@ -155,7 +153,7 @@ TEST_F(RusCreateIdbTest, RESetupOpensTheRadioEquipmentDialogWhoseChoiceBecomesTh
                                  after = text.GetString();
                                  equipment.ClickDlgButton(IDOK);
                              });
-            velk::ui::ClearScripts();
+            velk::ui::ClearDialogScripts();
             // The setup ran: OK opens no second radio equipment dialog.
             velk::ui::ScriptDialog([&](velk::ui::CDialog& again) { shown.push_back(again.GetTemplateId()); });
             sector.ClickDlgButton(IDOK);
@@ -212,9 +210,7 @@ TEST_F(RusCreateIdbTest, FourRingSectorsWithTermREsInSectorsZeroAndTwo)
                 [&](velk::ui::CDialog& equipment)
                 {
                     shown.push_back(equipment.GetTemplateId());
-                    // No term RE on the ring yet: OK tells so (the boxes noted from here on:
-                    // the cabinet's script took the earlier notes with it).
-                    NoteBoxes(4);
+                    // No term RE on the ring yet: OK tells so.
                     equipment.ClickDlgButton(IDOK);
                     refused = boxes;
                     boxes.clear();
@@ -236,7 +232,7 @@ TEST_F(RusCreateIdbTest, FourRingSectorsWithTermREsInSectorsZeroAndTwo)
                     equipment.ClickDlgButton(IDOK);
                 });
             sector.ClickDlgButton(IDC_RUS_RE_SETUP);
-            velk::ui::ClearScripts();
+            velk::ui::ClearDialogScripts();
             sector.ClickDlgButton(IDOK);
         });
     EXPECT_EQ(refused, (std::vector<std::string>{"No Term RE is selected,please select Term RE"}));

@@ -6,6 +6,7 @@
 #include "velk/dialogs/create_idb/import_site_data_dialog.h"
 #include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/operation/operation_support.h"
 #include "velk/resources/command_ids.h"
 #include "velk/resources/create_idb_resources.h"
 
@@ -59,17 +60,22 @@ TEST_F(ImportSiteDataProgramTest, TheImportEntryTakesTheTickedCategoryOfAnExport
     {
         std::filesystem::path file;
         DWORD delay;
-        const char* said; // what every box says; none for null
+        std::vector<std::string> boxes;
     };
+    // The cut file's fault is told once, by the category dialog's read; the import then refuses the
+    // file without reading it again.
     const Case cases[] = {
-        {cut, 99, "An error has been detected in an IDB file"},
-        {exported, 17, nullptr},
+        {cut,
+         99,
+         {"Error message : \nAn error has been detected in an IDB file\n",
+          OperationText(IDS_COULD_NOT_OPEN_FILE).GetString()}},
+        {exported, 17, {}},
     };
     for (const Case& c : cases)
     {
         boxes.clear();
         m_dialogs.clear();
-        NoteBoxes(2);
+        NoteBoxes(4);
         shell_test::AnswerFileDialog(c.file.string());
         velk::ui::ScriptDialog(
             [this](velk::ui::CDialog& d)
@@ -81,9 +87,7 @@ TEST_F(ImportSiteDataProgramTest, TheImportEntryTakesTheTickedCategoryOfAnExport
         EXPECT_TRUE(shell_test::RunEntry(idb, ID_SITE_DATA_IMPORT)) << c.file;
         velk::ui::ClearScripts();
         EXPECT_EQ(m_dialogs, std::vector<UINT>{IDD_IMPORT_SITE_SPECIFIC_DATA}) << c.file;
-        EXPECT_EQ(boxes.empty(), c.said == nullptr) << c.file;
-        for (const std::string& box : boxes)
-            EXPECT_NE(c.said == nullptr ? std::string::npos : box.find(c.said), std::string::npos) << box;
+        EXPECT_EQ(boxes, c.boxes) << c.file;
         EXPECT_EQ(FirstDelay(), c.delay) << c.file;
     }
     EXPECT_EQ(State(), 2);
