@@ -105,13 +105,22 @@ protected:
             if (has(t.unit.funcType, t.unit.instance))
                 types.push_back(t);
         HoldChain(cabinetType, units, ways, ports, types, {}, parameters);
-        // The two TRXs of a TRU share its slot; the objects are built anew from the slots.
+        // The two TRXs of a TRU share its slot.
+        std::map<int, int> trxSlots;
         for (const Fn& u : units)
             if (const auto s = slots.find(u.instance / 2); u.funcType == ftTRX && s != slots.end())
-            {
-                Position position{0, 0, 0, BYTE(s->second)};
-                ASSERT_EQ(app->SetPosition(ftTRX, u.instance, &position), srOK);
-            }
+                trxSlots[u.instance] = s->second;
+        PlaceTrxs(trxSlots);
+    }
+
+    // Puts each TRX given in its slot and builds the objects anew from the slots.
+    void PlaceTrxs(const std::map<int, int>& trxSlots)
+    {
+        for (const auto& [trx, slot] : trxSlots)
+        {
+            Position position{0, 0, 0, BYTE(slot)};
+            ASSERT_EQ(app->SetPosition(ftTRX, trx, &position), srOK);
+        }
         manager->DeleteObjects();
         manager->CreateObjects();
         manager->GetIDB_Obj()->SetRadioConfigType();
@@ -253,6 +262,8 @@ TEST_F(HwFuvoViewTest, TheLayoutsAreTheirGoldenTables)
         int cabinetType;
         std::vector<Fn> units;
         std::map<int, int> slots = {{0, 0}, {1, 14}, {2, 28}, {3, 42}, {4, 56}, {5, 70}};
+        // TRXs by their own slots, over those of the TRUs.
+        std::map<int, int> trxSlots = {};
     };
     const Row rows[] = {
         {"cabinet 17: one TRU, one CDU", ctDuvi, With(Trxs(4), {{4, 0}, {4, 1}})},
@@ -265,11 +276,18 @@ TEST_F(HwFuvoViewTest, TheLayoutsAreTheirGoldenTables)
         {"two ASUs", ctFuvo, With(Trxs(4), {{4, 0}, {108, 0}, {108, 1}})},
         {"cabinet 11: one HCU and one CXU", ctBuxe, With(Trxs(4), {{4, 0}, {107, 0}, {79, 0}})},
         {"no internal unit", ctFuvo, With(Trxs(2), {{4, 0}})},
+        {"cabinet 9: a TRX alone in each of slots 41, 42, 56 and 70",
+         ctFuvo,
+         With(Trxs(4), {{4, 0}}),
+         {},
+         {{0, 41}, {1, 42}, {2, 56}, {3, 70}}},
     };
     std::string out;
     for (const Row& row : rows)
     {
         Hold(row.cabinetType, row.units, {}, 1, row.slots);
+        if (!row.trxSlots.empty())
+            PlaceTrxs(row.trxSlots);
         CHW_Fuvo_View& page = Open();
         out += std::string("== ") + row.name + " (radio configuration " +
                std::to_string(page.RadioConfigType()) + ")\n" + Layout(page);
