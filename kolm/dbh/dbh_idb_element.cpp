@@ -108,7 +108,7 @@ CDBH_IDB_Obj* CDBH_IDB_Element::GetIDB_Obj() const
 // A step of every element's OpenSave, which holds the frame.
 BYTE* CDBH_IDB_Element::Reserve(BYTE** base, DWORD size)
 {
-    BYTE* reserved = StorageNew(*base, size);
+    BYTE* reserved = StorageTake(*base, size);
     if (reserved == nullptr || VELK_FAILED())
         return nullptr;
     // The first reservation of a new slot is the slot's base.

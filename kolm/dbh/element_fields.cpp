@@ -1,6 +1,7 @@
 #include "kolm/dbh/element_fields.h"
 
 #include "kolm/dbh/dbh_trace.h"
+#include "kolm/dbh/file_bas.h"
 #include "kolm/dbh/format_core.h"
 
 namespace
@@ -38,8 +39,44 @@ void DBH_ReportCount(FilehObj* file, int mode, const char* readError, const char
     VELK_ERROR_RETURN();
 }
 
-// Runs for every field: no trace frame of its own (the field operation it calls holds one, and
-// DBH_FileRows, at the element's level, another).
+namespace
+{
+
+// A field read from a text IDB, one for each field line: the readers are called straight, without the
+// field operation's frame (the frame of DBH_FileRows, at the element's level, records them); false for
+// a row that is not a field.
+bool ReadField(FilehObj* file, BYTE* data, const DBH_FieldRow& row, bool* isField)
+{
+    *isField = true;
+    switch (row.op)
+    {
+    case DBH_FieldOp::Value:
+        return ReadValue(file, data, row.width);
+    case DBH_FieldOp::SignedValue:
+        return ReadSignedValue(file, data, row.width);
+    case DBH_FieldOp::Ascii:
+    case DBH_FieldOp::AsciiCut:
+        return ReadAscii(file, data, row.width);
+    case DBH_FieldOp::Date:
+        return ReadDate(file, data);
+    case DBH_FieldOp::Time:
+        return ReadTime(file, data);
+    case DBH_FieldOp::ParameterId:
+        return ReadParameterId(file, data);
+    case DBH_FieldOp::RU_ItemId:
+        return ReadRU_ItemId(file, data);
+    case DBH_FieldOp::Parameter:
+        return ReadParameter(file, data, row.width);
+    default:
+        *isField = false;
+        return false;
+    }
+}
+
+} // namespace
+
+// Runs for every field: no trace frame of its own (DBH_FileRows, at the element's level, holds one; a
+// field written goes through its field operation, which holds another).
 bool DBH_FileField(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldRow& row, int mode)
 {
     if (!HasRoom(base, row.offset, end, row.width))
@@ -48,6 +85,13 @@ bool DBH_FileField(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldR
         return false;
     }
     BYTE* data = base + row.offset;
+    if (mode != DBH_WRITE_MODE)
+    {
+        bool isField = false;
+        const bool read = ReadField(file, data, row, &isField);
+        if (isField)
+            return read && !VELK_FAILED();
+    }
     bool ok = false;
     switch (row.op)
     {

@@ -84,8 +84,12 @@ bool FileElementStart(FilehObj* file, BYTE* elementId, BYTE* elementLength, cons
     if (mode == DBH_WRITE_MODE && (!FileWriteSeparatorLine(file) || !FileWriteStarLine(file) ||
                                    !WriteComment(file, name) || VELK_FAILED()))
         DBH_FAILURE_RETURN(false);
-    if (!FileValue(file, elementId, 1, "Element ID", mode) ||
-        !FileValue(file, elementLength, 2, "Element Length", mode) || VELK_FAILED())
+    // Read for every element: the reader straight, under this frame.
+    const bool filed = mode != DBH_WRITE_MODE
+                           ? ReadValue(file, elementId, 1) && ReadValue(file, elementLength, 2)
+                           : FileValue(file, elementId, 1, "Element ID", mode) &&
+                                 FileValue(file, elementLength, 2, "Element Length", mode);
+    if (!filed || VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }

@@ -12,6 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace
 {
 
@@ -85,6 +89,32 @@ bool Refill(FilehObj* file)
             w.length += static_cast<size_t>(got);
         return got > 0;
     }
+}
+
+// The first line feed in [from, from + n) or, when nulToo, the first NUL byte if it comes before the
+// line feed; nullptr when there is neither. One pass, sixteen bytes at a time where the processor
+// compares them in one step.
+const char* FindLineEnd(const char* from, size_t n, bool nulToo)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i feeds = _mm_set1_epi8('\n');
+    const __m128i nuls = nulToo ? _mm_setzero_si128() : feeds;
+    for (; n - i >= 16; i += 16)
+    {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const int mask =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, feeds), _mm_cmpeq_epi8(bytes, nuls)));
+        if (mask != 0)
+            return from + i + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    for (; i < n; ++i)
+    {
+        if (from[i] == '\n' || (nulToo && from[i] == '\0'))
+            return from + i;
+    }
+    return nullptr;
 }
 
 // Writes the pending lines to the stream; false on a short write.
@@ -386,7 +416,7 @@ int FilehFileReadLine(FilehObj* file, char** line)
         return FILEH_READ_ERROR;
     // As the C runtime reads a line: up to 2499 characters, through the line feed if one comes first.
     // The line ends at its first NUL byte, as a string read that way does; it is looked for in the
-    // window, not in the bytes just copied.
+    // window, in the same pass as the line feed, not in the bytes just copied.
     DBH_ReadWindow& w = s.readWindow;
     const size_t limit = MAX_LINE_BUFFER_LENGTH - 1;
     size_t length = 0;
@@ -397,13 +427,13 @@ int FilehFileReadLine(FilehObj* file, char** line)
             break;
         const char* from = w.data.get() + w.at;
         const size_t room = std::min(w.length - w.at, limit - length);
-        const char* end = static_cast<const char*>(memchr(from, '\n', room));
-        const size_t taken = end != nullptr ? static_cast<size_t>(end - from) + 1 : room;
-        if (textLength > limit)
+        const char* end = FindLineEnd(from, room, textLength > limit);
+        if (end != nullptr && *end == '\0')
         {
-            if (const char* nul = static_cast<const char*>(memchr(from, '\0', taken)))
-                textLength = length + static_cast<size_t>(nul - from);
+            textLength = length + static_cast<size_t>(end - from);
+            end = static_cast<const char*>(memchr(end, '\n', room - static_cast<size_t>(end - from)));
         }
+        const size_t taken = end != nullptr ? static_cast<size_t>(end - from) + 1 : room;
         memcpy(buffer + length, from, taken);
         length += taken;
         w.at += taken;

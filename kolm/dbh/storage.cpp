@@ -49,11 +49,20 @@ int GetIDB_No(const BYTE* base_address)
 BYTE* StorageNew(BYTE* base_address, DWORD length)
 {
     VELK_TRACE_FUNCTION("StorageNew()");
-    if (length == 0 && base_address != NULL && !VELK_CHECK(base_address == NULL))
+    BYTE* const reserved = StorageTake(base_address, length);
+    if (reserved == nullptr || VELK_FAILED())
         DBH_FAILURE_RETURN(nullptr);
+    VELK_RETURN(reserved);
+}
+
+// Taken for every element read: no frame of its own; a fault reported in it ends at the caller's exit.
+BYTE* StorageTake(BYTE* base_address, DWORD length)
+{
+    if (length == 0 && base_address != NULL && !VELK_CHECK(base_address == NULL))
+        return nullptr;
     const int idb_no = GetIDB_No(base_address);
     if (VELK_FAILED() || idb_no >= g_maxNoOfIDB)
-        DBH_FAILURE_RETURN(nullptr);
+        return nullptr;
     DBH_ImageSlot& slot = DBH_State().slots[idb_no];
     if (!slot.base)
     {
@@ -62,15 +71,15 @@ BYTE* StorageNew(BYTE* base_address, DWORD length)
     }
     BYTE* return_address = slot.nextFree;
     if (!VELK_ENSURE(return_address != NULL))
-        DBH_FAILURE_RETURN(nullptr);
+        return nullptr;
     slot.memoryUsed = static_cast<DWORD>(slot.nextFree - slot.base.get());
     // Compared as room left, so that a huge length cannot wrap past the limit. An image that does not
     // fit comes from a file or a station, so it is a recoverable fault, not the end of the program.
     if (!VELK_DATA_CHECK_TEXT(length <= MAX_TOTAL_KOLM_DB_SIZE - slot.memoryUsed,
                               "(g_memory_used[idb_no] + length) <= MAX_TOTAL_KOLM_DB_SIZE"))
-        DBH_FAILURE_RETURN(nullptr);
+        return nullptr;
     slot.nextFree += length;
-    VELK_RETURN(return_address);
+    return return_address;
 }
 
 BYTE* StorageGetNextFreePos(const BYTE* base_address)

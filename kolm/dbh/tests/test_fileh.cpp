@@ -213,14 +213,15 @@ TEST_F(Fileh, AFailedSaveKeepsTheOldFile)
 }
 
 // A file larger than the read window, with lines of every kind (CR LF, LF alone, empty, over 2499
-// characters, a NUL byte), comes back line by line as the C runtime's fgets gives it, with the same
-// positions; read again after a rewind, and in blocks, it gives the same bytes.
+// characters, NUL bytes near the start, further in or in a long line), comes back line by line as the C
+// runtime's fgets gives it, with the same positions; read again after a rewind, and in blocks, it gives the
+// same bytes.
 TEST_F(Fileh, AFileLargerThanTheReadWindowReadsAsTheCRuntimeReadsIt)
 {
     std::string content;
     for (int i = 0; content.size() < FILEH_READ_WINDOW * 5 / 2; ++i)
     {
-        switch (i % 7)
+        switch (i % 9)
         {
         case 0:
             content += "value " + std::to_string(i) + "\r\n";
@@ -239,6 +240,15 @@ TEST_F(Fileh, AFileLargerThanTheReadWindowReadsAsTheCRuntimeReadsIt)
             break;
         case 5:
             content += std::string(i % 3000, 'x') + "\n";
+            break;
+        case 6:
+            // NUL bytes further in, and a CR just before the first of them.
+            content += std::string(16 + i % 40, 'n') + "\r" + '\0' + "after\r" + '\0' + "more\r\n";
+            break;
+        case 7:
+            // A NUL anywhere in a line longer than a read line, also past the part read first.
+            content += std::string(2600, 'z') + "\r\n";
+            content[content.size() - 2602 + size_t(i) % 2600] = '\0';
             break;
         default:
             content += "x\r\n";
