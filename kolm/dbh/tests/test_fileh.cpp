@@ -246,7 +246,7 @@ TEST_F(Fileh, AFileLargerThanTheReadWindowReadsAsTheCRuntimeReadsIt)
             content += std::string(16 + i % 40, 'n') + "\r" + '\0' + "after\r" + '\0' + "more\r\n";
             break;
         case 7:
-            // A NUL anywhere in a line longer than a read line, also past the part read first.
+            // A NUL anywhere in a line longer than a read line, also past the bytes read first.
             content += std::string(2600, 'z') + "\r\n";
             content[content.size() - 2602 + size_t(i) % 2600] = '\0';
             break;
