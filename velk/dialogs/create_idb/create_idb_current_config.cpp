@@ -219,6 +219,11 @@ private:
         if (!Gate(CurrentIDB_Gate::ConfigurationId))
             return true;
         m_idb.GetRadioChains(m_units);
+        if (!Ok())
+            return false;
+        // The ring is the REC's: a station without one has none, and asking for it fails a requirement.
+        if (Gate(CurrentIDB_Gate::MfRing))
+            m_holdsRec = m_idb.HoldsREC();
         return Ok();
     }
 
@@ -252,7 +257,9 @@ private:
 
     bool SectorReRelation()
     {
-        if (!Gate(CurrentIDB_Gate::SectorReRelation))
+        // The relation numbers the radios of a station of RUS units; any other station's record keeps
+        // its RE entries clear, whatever the IDB holds there.
+        if (!Rus() || !Gate(CurrentIDB_Gate::SectorReRelation))
             return true;
         Kolm_Sector_ReRelation& relation = m_sectorRelation;
         relation.noOfEntries = DWORD(-1);
@@ -515,7 +522,8 @@ private:
     bool Ring(AntennaSystemParams& system, REParams& re, int i, BasicConfigType basic)
     {
         MFRing ring;
-        m_app.GetMFRing(ring);
+        if (m_holdsRec)
+            m_app.GetMFRing(ring);
         if (!Ok())
             return false;
         for (int r = 0; r < Bounded(ring.number, std::size(ring.entry)); ++r)
@@ -611,6 +619,7 @@ private:
     Kolm_MCTR_Capabilities m_capabilities;
     Kolm_Sector_ReRelation m_sectorRelation;
     bool m_instancesRestored = false;
+    bool m_holdsRec = false;
     int m_counter = -1;
     int m_number = 0;
     int m_reNumber = 0;

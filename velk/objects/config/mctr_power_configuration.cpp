@@ -354,6 +354,14 @@ CString CMCTR_PowerConfiguration::RE_NameOfMCTR(int i)
             VELK_RETURN(CString());
         reInstance = int(relation.entry[i].reInstance);
     }
+    // A relation that names no radio of the IDB for the MCTR leaves it without a name: the station
+    // library refuses the name of a radio it does not hold.
+    const bool held = app->IsExpected(ftRUS, BYTE(reInstance), CString()) ||
+                      app->IsPrepared(ftRUS, BYTE(reInstance), CString());
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(CString());
+    if (!held)
+        VELK_RETURN(CString());
     CString name;
     app->GetRU_Name(ftRUS, reInstance, name, BYTE(-1), CString());
     if (!facade::NoErrorPending())

@@ -5,12 +5,22 @@
 
 #include "recording_filter.h"
 
+#include "../../tests/hub_position_host.h"
+
 #include "velk/dialogs/create_idb/create_idb_current_config.h"
+#include "velk/dialogs/create_idb/create_idb_antenna_sector_rus_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_cabinet_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_expert_list_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_standard_list_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_sub_dialogs.h"
+#include "velk/dialogs/create_idb/radio_equipment_setup_dialog.h"
 #include "velk/resources/create_idb_resources.h"
 #include "velk/objects/idb/current_config_fields.h"
+#include "velk/operation/operation_manager.h"
 
 #include "general/conv_tables.h"
+#include "general/one_of.h"
 
 #include "platform/core/messages.h"
 #include "platform/ui/ui_script.h"
@@ -19,6 +29,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace
@@ -28,6 +39,8 @@ using objects_test::ConfigStation;
 using objects_test::ConfigUnit;
 using objects_test::CurrentConfigStationTest;
 using objects_test::DumpConfig;
+
+constexpr int kExpertMethod = 1;
 
 class CurrentIDB_Test : public CurrentConfigStationTest
 {
@@ -51,11 +64,13 @@ protected:
     // The station of RUS units of the fixture at a revision, with every newer record the revision
     // holds: DBB code `dbb`, four MCTRs of capability words 1, 2, 1, 2, two sector-RE pairs per
     // sector (the radios of each sector swapped), a ring from port 1 ending at radio 1, voltage 1 on
-    // radios 0 and 1.
-    static ConfigStation Rus(OMS_kolm_struct_rev_type rev, int dbb = 6)
+    // radios 0 and 1. Without `rec` the IDB holds no REC, and so neither its chains nor its ring.
+    static ConfigStation Rus(OMS_kolm_struct_rev_type rev, int dbb = 6, bool rec = true)
     {
         ConfigStation station = NewerFamily(rev);
-        station.prepare = [rev, dbb](CApp& app)
+        if (!rec)
+            std::erase_if(station.units, [](const ConfigUnit& u) { return u.funcType == ftREC; });
+        station.prepare = [rev, dbb, rec](CApp& app)
         {
             Kolm_MCTR_Configuration record;
             CMCTR_PowerConfiguration(4, 2).BuildMCTR_Configuration(record);
@@ -66,7 +81,8 @@ protected:
             chains.slots[0].noOfEntries = 2;
             chains.slots[0].entries[0] = {1, 206, 151, 0};
             chains.slots[0].entries[1] = {207, 207, 151, 1};
-            app.Kolm_SetConnectedUnits(FuncType(152), 0, chains);
+            if (rec)
+                app.Kolm_SetConnectedUnits(ftREC, 0, chains);
             if (rev >= 173)
                 WriteConfigId(app, {"RBB 12 1B", "RBB 22 1F"}, DWORD(dbb));
             if (rev >= 176)
@@ -84,7 +100,10 @@ protected:
                 MFRing ring;
                 ring.number = 1;
                 ring.entry[0] = {1, 2, 151, 1};
-                EXPECT_EQ(app.SetMFRing(ring), srOK);
+                if (rec)
+                {
+                    EXPECT_EQ(app.SetMFRing(ring), srOK);
+                }
                 Kolm_RUS_AntennaSysVoltageConfig voltages;
                 voltages.noOfEntries = 2;
                 voltages.entries[0].instance = 0;
@@ -104,6 +123,146 @@ protected:
             }
         };
         return station;
+    }
+
+    // The standard list's windowless build of the record: the SCC `scc` (name without blanks, "-",
+    // number of antennas) that the database offers for it taken into the record, which is built as
+    // "config.cfg" and opened as the terminal's IDB. False, and why, when the database offers no such
+    // SCC or the build fails.
+    ::testing::AssertionResult BuildAsTheStandardListDoes(ConfigParams& config, const char* scc)
+    {
+        const std::unique_ptr<CCreateIDB_StandardListDialog> list(
+            CCreateIDB_StandardListDialog::Create(manager->GetIDB_Obj(), false, &config, true, false, false));
+        list->Set_SCC_str(scc);
+        const CString refused = list->GetExactMatch();
+        if (!refused.IsEmpty())
+            return ::testing::AssertionFailure() << refused.GetString() << NewErrors();
+        const ServiceResult built = list->CreateMacro_IDB();
+        if (built != srOK)
+            return ::testing::AssertionFailure() << "build " << int(built) << " " << NewErrors();
+        return ::testing::AssertionSuccess();
+    }
+
+    // The expert list's OK on the record, with the first code each of its lists offers: the record built
+    // as "config.cfg" and opened as the terminal's IDB.
+    ::testing::AssertionResult BuildAsTheExpertListDoes(ConfigParams& config)
+    {
+        const std::unique_ptr<CCreateIDB_ExpertListDialog> list(
+            CCreateIDB_ExpertListDialog::Create(manager->GetIDB_Obj(), 0, &config));
+        velk::ui::ScriptDialog(
+            [](velk::ui::CDialog& d)
+            {
+                d.ClickDlgButton(IDOK);
+                if (d.GetSafeHwnd() != nullptr && d.IsModalLoopRunning())
+                    d.ClickDlgButton(IDCANCEL);
+            });
+        list->DoModal();
+        velk::ui::ClearScripts();
+        if (!list->Built())
+            return ::testing::AssertionFailure() << "not built " << NewErrors();
+        return ::testing::AssertionSuccess();
+    }
+
+    // A station of RUS units as the Create-IDB dialogs of the expert method enter it against the
+    // database: cabinet New with a Lafe, sector New with one sector and the radio equipment dialog's
+    // first choices.
+    ConfigParams RusStationOfTheDialogs()
+    {
+        using namespace velk::resources;
+        const CreateIDB_SubDialogs before = GetCreateIDB_SubDialogs();
+        InstallCreateIDB_CabinetDialog();
+        InstallCreateIDB_AntennaSectorRUS_Dialog();
+        InstallCreateIDB_RadioEquipmentDialog();
+        ConfigParams config;
+        CCreateIDB_Dialog* dialog = CCreateIDB_Dialog::Create(manager->GetIDB_Obj(), 0, kExpertMethod);
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& main)
+            {
+                velk::ui::ScriptDialog(
+                    [](velk::ui::CDialog& cabinet)
+                    {
+                        hub_test::Choose(cabinet, IDC_CABINET_TYPE, "Lafe");
+                        cabinet.ClickDlgButton(IDOK);
+                    });
+                main.ClickDlgButton(IDC_CABINET_NEW);
+                velk::ui::ClearScripts();
+                velk::ui::ScriptDialog(
+                    [](velk::ui::CDialog& sector)
+                    {
+                        hub_test::Choose(sector, IDC_RUS_NUMBER_OF_SECTORS, "1");
+                        // OK runs the radio equipment setup still pending.
+                        velk::ui::ScriptDialog([](velk::ui::CDialog& equipment)
+                                               { equipment.ClickDlgButton(IDOK); });
+                        sector.ClickDlgButton(IDOK);
+                    });
+                main.ClickDlgButton(IDC_SECTOR_NEW);
+                velk::ui::ClearScripts();
+                config = static_cast<CCreateIDB_Dialog&>(main).Config();
+                main.ClickDlgButton(IDCANCEL);
+            });
+        dialog->DoModal();
+        delete dialog;
+        SetCreateIDB_SubDialogs(before);
+        return config;
+    }
+
+    // Every field of the record, the cabinets' radio kind and PDU and the SCC text after it.
+    static std::string Text(const ConfigParams& c)
+    {
+        std::string text = DumpConfig(c);
+        for (int i = 0; i < c.noOfCabinets && i < MAX_NO_OF_CABINETS; ++i)
+            text += "cabinet " + std::to_string(i) + ": radio " +
+                    std::to_string(c.cabinet[i].radioUnitTypeID) + " pdu " +
+                    std::to_string(c.cabinet[i].pduWithEcm) + "\n";
+        return text + "scc '" + c.sccString.GetString() + "'\n";
+    }
+
+    // The record's fields that the read-back restores, read back in `method`: every other field is put
+    // back to the state of the clear.
+    static std::string Restored(const ConfigParams& config, int method)
+    {
+        ConfigParams c = config;
+        const bool rus = c.cabinet[0].radioUnitTypeID == rutRUS;
+        // The IDB keeps neither the cable length nor the build's extra code, and the antenna systems'
+        // basic configurations only as the station's sector codes, which the dialog's lists choose
+        // again; a station's active antennas and dual-sector roles are not read back.
+        c.extraCode = 0;
+        for (CabinetParams& cabinet : c.cabinet)
+            cabinet.cableLength = -1;
+        for (AntennaSectorParams& sector : c.antennaSector)
+            for (AntennaSystemParams& system : sector.antennaSystem)
+            {
+                system.basicConfig = -1;
+                system.activeAntennaType = -1;
+                system.sharedRus = -1;
+                if (!rus)
+                {
+                    // A classic station has no antenna-system device, internal cascading or ring: the
+                    // dialogs leave them undefined, the read-back gives them its values for none. The
+                    // standard method leaves the TRX count to its list.
+                    system.antennaSystemDevice = system.cascading = system.ring = -1;
+                    if (method != kExpertMethod)
+                        system.noOfTRX = -1;
+                    continue;
+                }
+                // The dialogs of a station of RUS units letter no antenna system, which the read-back
+                // letters in their order; its MCTRs come from the build, which spreads the REs' TRX
+                // over them.
+                system.antennaSystemID = -1;
+                system.mctrTRX = -1;
+                system.mctr.Clear();
+                // The database's IDB relates its MCTRs to no RE (their information has no RE port
+                // word): the read-back, which spreads an RE's TRX by that relation, finds none on it.
+                for (REParams& re : system.re)
+                {
+                    re.noOfTRXInRE = -1;
+                    std::fill(std::begin(re.noOfTRXInMCTR), std::end(re.noOfTRXInMCTR), 0);
+                }
+            }
+        // The master-cabinet choice is read back only for the first cabinet's models that have one.
+        if (!OneOf(c.cabinet[0].cabinetType, {ctDiro, ctHami, ctHeko}))
+            c.masterCabinetType = 0;
+        return Text(c);
     }
 
     // An older station with a 2/4-way code: the IDB has no 4-way flags, whose read the station
@@ -153,6 +312,70 @@ TEST_F(CurrentIDB_Test, EveryFieldOfTheClassicAndTheRusStations)
                     EXPECT_EQ(system.mctrTRX, sum);
                 }
             }
+    }
+}
+
+// A record the Create-IDB dialogs complete, built by the configuration database as "config.cfg" and
+// opened as the terminal's IDB, reads back as it was built, in every field the read-back restores.
+TEST_F(CurrentIDB_Test, ARecordBuiltAsConfigCfgReadsBackAsBuilt)
+{
+    // A Bira of two sectors of one antenna system each, as the cabinet and sector dialogs leave it.
+    ConfigParams classic;
+    classic.transmissionType = titE1;
+    classic.qorvType = g_qorvEquipment_ConvTableObj.IndexToID(0);
+    classic.noOfCabinets = 1;
+    classic.cabinet[0] = {ctBira, 4, 5, g_cableLengthTypeConvTableObj.IndexToID(0), rutTRU, pduPDUWithoutECM};
+    classic.noOfAntennaSectors = 2;
+    for (int s = 0; s < 2; ++s)
+    {
+        AntennaSectorParams& sector = classic.antennaSector[s];
+        sector.noOfAntennaSystems = 1;
+        AntennaSystemParams& system = sector.antennaSystem[0];
+        system.antennaSystemID = g_antennaSystemConvTableObj.IndexToID(s);
+        system.frequency = 8;
+        system.cduType = 1;
+        system.duplexer = 1;
+        system.tma = 0;
+        system.activeAntennaType = g_activeAntennaTypeConvTableObj.IndexToID(0);
+        system.txCombining = 1;
+        system.rxAntennaSharing = 0;
+        system.rxDiversity = 1;
+        system.splitter = 0;
+    }
+    COperationManager::Create([](int) {}, [](int) {}, [](int) {}, [](CString*) {}, [] {}, [] {}, 4001);
+    const std::unique_ptr<COperationManager> operations(COperationManager::Get());
+    struct Case
+    {
+        const char* golden;
+        int method;
+        ConfigParams record;
+    } cases[] = {{"current_idb_round_trip_classic.txt", 0, classic},
+                 {"current_idb_round_trip_rus.txt", kExpertMethod, RusStationOfTheDialogs()}};
+    // The station of RUS units goes by the expert method: the standard list offers it no configuration
+    // of the database, neither with the radio equipment dialog's first choices nor with an RE of two TX.
+    for (Case& c : cases)
+    {
+        SCOPED_TRACE(c.golden);
+        ASSERT_EQ(NewErrors(), "");
+        // The lists build into a terminal without an IDB: no question to overwrite one.
+        SetState(oms_kolm_velk_state_connected_no_IDB);
+        ASSERT_TRUE(c.method == kExpertMethod ? BuildAsTheExpertListDoes(c.record)
+                                              : BuildAsTheStandardListDoes(c.record, "2x2-2x2"));
+        EXPECT_EQ(NewErrors(), "") << "the build and the opening raise nothing";
+        EXPECT_EQ(int(CObjectManager::GetApp()->GetStructRev()), int(oms_kolm_struct_rev_55_0));
+        const ConfigParams back = Read(c.method);
+        EXPECT_EQ(NewErrors(), "");
+        EXPECT_EQ(Restored(back, c.method), Restored(c.record, c.method));
+        EXPECT_GOLDEN(Text(back), c.golden);
+        // The build puts every TRX of a sector's REs on the sector's MCTRs.
+        for (int s = 0; c.method == kExpertMethod && s < c.record.noOfAntennaSectors; ++s)
+        {
+            const AntennaSystemParams& built = c.record.antennaSector[s].antennaSystem[0];
+            int trx = 0;
+            for (int r = 0; r < built.maxNoOfRE; ++r)
+                trx += built.re[r].noOfTRXInRE;
+            EXPECT_EQ(back.antennaSector[s].antennaSystem[0].mctrTRX, trx) << s;
+        }
     }
 }
 
@@ -438,6 +661,30 @@ TEST_F(CurrentIDB_Test, AQueryThatFailsHalfWayLeavesTheRecordAsFarAsItWasRead)
     EXPECT_EQ(system.rxDiversity, int(rxd2_4Way)) << "the failed query's field keeps the code's";
     EXPECT_EQ(system.ring, -1) << "the steps after it are not made";
     EXPECT_EQ(config.transmissionType, -1);
+}
+
+// A station of RUS units whose IDB holds no REC has no radio chains and no ring: from the ring's
+// revision on the read-back goes on without them, its radios on no ring and their voltage still read.
+TEST_F(CurrentIDB_Test, AStationWithoutARecIsReadWhole)
+{
+    for (const OMS_kolm_struct_rev_type rev : {oms_kolm_struct_rev_36_0, oms_kolm_struct_rev_55_0})
+    {
+        SCOPED_TRACE(int(rev));
+        HoldConfigured(Rus(rev, 6, false));
+        bool whole = false;
+        const ConfigParams config = Read(whole);
+        EXPECT_TRUE(whole);
+        EXPECT_EQ(NewErrors(), "");
+        const AntennaSystemParams& system = config.antennaSector[0].antennaSystem[0];
+        EXPECT_EQ(system.ring, 0);
+        for (const REParams& re : {system.re[0], system.re[1]})
+        {
+            EXPECT_EQ(re.termRE, int(treNo));
+            EXPECT_EQ(re.rePort, int(rpData1));
+            EXPECT_EQ(re.rusAntennaSystemVoltage, 1);
+        }
+        EXPECT_NE(config.transmissionType, -1) << "the steps after the radios are made";
+    }
 }
 
 // A created IDB holds its radios only once they are placed: a radio the code counts but the IDB does
