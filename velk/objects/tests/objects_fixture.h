@@ -192,13 +192,18 @@ protected:
     // against the simulator writes node data in real time.
     static void ShortenNodeControlDelay(DWORD milliseconds)
     {
-        const char* const key = "SOFTWARE\\Halvex AB\\Velk Windows\\Kolm";
+        SetUserSetting("SOFTWARE\\Halvex AB\\Velk Windows\\Kolm", "Node Control Delay", milliseconds);
+    }
+
+    // A value of the user's settings below `key`, the key made first where it is missing.
+    static void SetUserSetting(const char* key, const char* name, DWORD value)
+    {
         HKEY made = nullptr;
         ASSERT_EQ(
             RegCreateKeyEx(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &made, nullptr),
             ERROR_SUCCESS);
         RegCloseKey(made);
-        SetRegValue(key, "Node Control Delay", milliseconds, 0);
+        SetRegValue(key, name, value, 0);
     }
 
     // The IDB in memory, in the state local, holding the units and the dependency ways of its main

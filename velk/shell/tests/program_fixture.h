@@ -259,6 +259,13 @@ protected:
         objects_test::UnitStationTest::TearDown();
     }
 
+    // Production Mode on in the program's own settings (the installation's base path, not the tests'),
+    // where the program reads it when it starts.
+    static void SetProgramProductionMode()
+    {
+        SetUserSetting("SOFTWARE\\Halvex AB\\Velk Windows\\File", "Production Mode", 1);
+    }
+
     // The image of a station of the cabinet type holding the functions {FuncType, instance, 'E' or
     // 'P'} at the places {FuncType, instance, cabinet, slot} (shelf 0), built through the fixture's
     // own object manager, which then goes, the terminal left without an IDB.

@@ -1,13 +1,17 @@
 // Create IDB's "Current IDB" end to end: the built terminal connected over TCP/IP to the station
 // simulator holding an IDB the content created, Read IDB and Disconnect, then the Create-IDB main
-// dialog's "Current IDB": its lists show the station's cabinets and sectors and the DBB list its DBB.
-// Unconnected and without an IDB, "Current IDB" is off.
+// dialog's "Current IDB" of either method: its lists show the station's cabinets and sectors and the
+// DBB list what the method offers for the station's DBB. Unconnected and without an IDB, "Current
+// IDB" is off.
 #include "create_idb_script.h"
 #include "program_fixture.h"
 
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
 #include "velk/resources/create_idb_resources.h"
 
+#include "general/conv_tables.h"
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,8 @@ protected:
         std::vector<std::string> cabinets;
         std::vector<std::string> sectors;
         std::vector<std::string> dbb;
+        std::string dbbSelected;
+        bool dbbEnabled = false;
         ConfigParams config;
     };
 
@@ -46,7 +52,8 @@ protected:
 
     // The station the content creates from the list, read, then "Current IDB": the cabinets of the
     // radio kind, sectors in both lists, nothing told; the lists' rows as the golden has them.
-    Shown ReadBack(const char* list, int radioKind, const char* golden)
+    Shown ReadBack(const char* list, int radioKind, const char* golden,
+                   UINT method = ID_CREATE_IDB_STANDARD_METHOD_FOOTER)
     {
         Shown shown;
         HoldCreatedStation(list);
@@ -56,7 +63,7 @@ protected:
         ReadAndDisconnect(frame);
         if (HasFatalFailure())
             return shown;
-        shown = PressCurrentIdb(frame);
+        shown = PressCurrentIdb(frame, method);
         EXPECT_TRUE(shown.offered);
         EXPECT_TRUE(boxes.empty()) << boxes.front();
         EXPECT_GE(shown.config.noOfCabinets, 1);
@@ -71,7 +78,7 @@ protected:
         return shown;
     }
 
-    Shown PressCurrentIdb(CMainFrame* frame)
+    Shown PressCurrentIdb(CMainFrame* frame, UINT method = ID_CREATE_IDB_STANDARD_METHOD_FOOTER)
     {
         Shown shown;
         velk::ui::ScriptDialog(
@@ -89,22 +96,56 @@ protected:
                     combo.GetLBText(i, text);
                     shown.dbb.emplace_back(text.GetString());
                 }
+                if (combo.GetCurSel() >= 0)
+                {
+                    CString text;
+                    combo.GetLBText(combo.GetCurSel(), text);
+                    shown.dbbSelected = text.GetString();
+                }
+                shown.dbbEnabled = combo.IsWindowEnabled() != FALSE;
                 shown.config = static_cast<CCreateIDB_Dialog&>(d).Config();
                 if (d.GetSafeHwnd() != nullptr && d.IsModalLoopRunning())
                     d.ClickDlgButton(IDCANCEL);
             });
         NoteBoxes(4);
-        frame->SendMessage(WM_COMMAND, ID_CREATE_IDB_STANDARD_METHOD_FOOTER);
+        frame->SendMessage(WM_COMMAND, method);
         velk::ui::ClearScripts();
         return shown;
     }
 };
 
+// The station's DBB, as its configuration id names it.
+constexpr const char* kStationDbb = "DBB 10 02";
+
+std::string DbbText(int dbb)
+{
+    return g_DBB_TypeConvTableObj.ID_ToText(dbb, CT_PLAIN_LOOKUP).GetString();
+}
+
+// The standard method lists the DBB kinds the database still allows for the record. The content's
+// station holds its radios only once they are placed: its one RE reads back without a model and with
+// one TX, and the database's configurations of the cabinet have REs of two TX, so it allows none. The
+// list stays empty and off, and the record keeps the station's DBB.
 TEST_F(CurrentIdbProgramTest, TheCurrentIdbOfARusStationShowsItsCabinetsSectorsAndDbb)
 {
     const Shown shown = ReadBack("Lafe", rutRUS, "create_idb_current_rus.txt");
-    // The DBB of the station's configuration id, in the record the DBB list is filled from.
-    EXPECT_NE(shown.config.dbb, int(dbbUndefined));
+    EXPECT_EQ(DbbText(shown.config.dbb), kStationDbb);
+    EXPECT_EQ(shown.config.antennaSector[0].antennaSystem[0].re[0].reType, -1);
+    EXPECT_EQ(shown.dbb, std::vector<std::string>{});
+    EXPECT_FALSE(shown.dbbEnabled);
+}
+
+// The expert method lists every regular DBB kind, the station's selected.
+TEST_F(CurrentIdbProgramTest, TheExpertCurrentIdbOfARusStationSelectsItsDbb)
+{
+    ASSERT_NO_FATAL_FAILURE(SetProgramProductionMode());
+    const Shown shown =
+        ReadBack("Lafe", rutRUS, "create_idb_current_rus.txt", ID_CREATE_IDB_EXPERT_METHOD_FOOTER);
+    EXPECT_EQ(shown.dbb.size(), 31u);
+    EXPECT_TRUE(std::is_sorted(shown.dbb.begin(), shown.dbb.end()));
+    EXPECT_EQ(shown.dbbSelected, kStationDbb);
+    EXPECT_EQ(DbbText(shown.config.dbb), kStationDbb);
+    EXPECT_TRUE(shown.dbbEnabled);
 }
 
 TEST_F(CurrentIdbProgramTest, TheCurrentIdbOfAClassicStationShowsItsCabinetsAndSectors)

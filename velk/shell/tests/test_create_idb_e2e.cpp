@@ -55,13 +55,7 @@ TEST_F(CreateIdbProgramTest, CreateIdbOpensTheMainDialogAndItsButtonTellsTheUnco
 
 TEST_F(CreateIdbProgramTest, TheProductionEntryOpensTheExpertMethod)
 {
-    const char* const fileKey = "SOFTWARE\\Halvex AB\\Velk Windows\\File";
-    HKEY key = nullptr;
-    ASSERT_EQ(
-        RegCreateKeyEx(HKEY_CURRENT_USER, fileKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-        ERROR_SUCCESS);
-    RegCloseKey(key);
-    SetRegValue(fileKey, "Production Mode", DWORD(1), 0);
+    ASSERT_NO_FATAL_FAILURE(SetProgramProductionMode());
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
     std::vector<std::string> seen;

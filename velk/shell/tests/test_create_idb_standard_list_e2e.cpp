@@ -149,13 +149,7 @@ TEST_F(StandardListProgramTest, TheNextListReusesTheSiteDataOfTheIdbItReplaces)
 // dialog and builds and opens the new IDB from the basic configurations chosen.
 TEST_F(StandardListProgramTest, TheExpertListBuildsOverTheIdbAndReusesItsSiteData)
 {
-    const char* const fileKey = "SOFTWARE\\Halvex AB\\Velk Windows\\File";
-    HKEY key = nullptr;
-    ASSERT_EQ(
-        RegCreateKeyEx(HKEY_CURRENT_USER, fileKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-        ERROR_SUCCESS);
-    RegCloseKey(key);
-    SetRegValue(fileKey, "Production Mode", DWORD(1), 0);
+    ASSERT_NO_FATAL_FAILURE(SetProgramProductionMode());
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
     CreateIdb(frame, [](velk::ui::CDialog& d) { d.ClickDlgButton(IDOK); });
