@@ -755,6 +755,8 @@ protected:
     };
     // Raises the gate's text (level 0) when the state does not pass it.
     bool StateGate(DBH_StateGate gate);
+    // Whether the state passes the gate, told to no one.
+    bool StateAdmits(DBH_StateGate gate) const;
     // GetStructRev() at least atLeast; text names the condition ("GetStructRev() >=
     // oms_kolm_struct_rev_13_0"). A failed GetStructRev fails the gate without a second report.
     bool RevisionGate(OMS_kolm_struct_rev_type atLeast, const char* text);
