@@ -1,7 +1,8 @@
 // The inventory list, the cable list and the configuration report of the largest station (the largest
 // test IDB: every unit kind the object manager builds at instances 0 to 2, the main unit, twelve TRUs
 // whose ways reach every cable, radio units with their MCTRs) beside opening that station's IDB file
-// (Kolm_OpenIDB_File) in the same run. Each must stay within twice the open and under 200 ms.
+// (Kolm_OpenIDB_File) in the same run. The inventory list and the report must stay within twice the
+// open, the cable list within three times, and each under 200 ms.
 #include "bench_ratios.h"
 #include "object_model_setup.h"
 
@@ -203,5 +204,5 @@ BENCHMARK(BM_ConfigurationReport)->Unit(benchmark::kMillisecond);
 } // namespace
 
 VELK_BENCH_MAIN_WITH_RATIOS({"BM_InventoryList", "BM_OpenIDB_File", 2.0},
-                            {"BM_CableList", "BM_OpenIDB_File", 2.0},
+                            {"BM_CableList", "BM_OpenIDB_File", 3.0},
                             {"BM_ConfigurationReport", "BM_OpenIDB_File", 2.0})

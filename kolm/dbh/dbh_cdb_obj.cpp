@@ -179,11 +179,14 @@ bool CDBH_CDB_Obj::OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_stru
 
 OMS_kolm_struct_rev_type CDBH_CDB_Obj::DBH_GetKolm_DB_structRev()
 {
+    // A revision read before is answered without a frame of its own; the frame below reports a missing
+    // DB id or one whose text names no revision.
+    OMS_kolm_struct_rev_type known = oms_kolm_struct_rev_unknown;
+    if (KnownStructRev(&known))
+        return known;
     VELK_TRACE_FUNCTION("CDBH_CDB_Obj::DBH_GetKolm_DB_structRev()");
     if (!VELK_REQUIRE(m_data.kolm_DB_Id != NULL))
         DBH_FAILURE_RETURN(oms_kolm_struct_rev_unknown);
-    if (m_structRevKnown)
-        VELK_RETURN(m_knownStructRev);
     BYTE raw[7];
     m_data.kolm_DB_Id->Bound().Read(3, sizeof raw, raw);
     char text[sizeof raw + 1];

@@ -133,6 +133,14 @@ public:
 
     // The struct revision that the DB id names; 201 when it names none or is missing.
     OMS_kolm_struct_rev_type DBH_GetKolm_DB_structRev();
+    // The same once it has been read (true), without a frame: every unit lookup asks it.
+    bool KnownStructRev(OMS_kolm_struct_rev_type* rev) const
+    {
+        if (m_data.kolm_DB_Id == nullptr || !m_structRevKnown)
+            return false;
+        *rev = m_knownStructRev;
+        return true;
+    }
 
     Data m_data;
 

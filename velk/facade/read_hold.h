@@ -1,11 +1,13 @@
 // CReadHold: while one lives, the IDB in memory is only read, so CApp's GetCabinetType,
-// GetDependencyWay and GetDependentMainRU answer each question from its first answer. A list writer
-// asks them for every unit and every cable; the answers go with the last hold.
+// GetDependencyWay and GetDependentMainRU, and the IDB object's IsRX4way, answer each question from
+// its first answer. A list writer asks them for every unit and every cable; the answers go with the
+// last hold.
 #pragma once
 
 #include "general/general.h"
 
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -30,6 +32,7 @@ public:
         std::map<BYTE, CabinetType> cabinetTypes;
         std::map<std::tuple<int, unsigned int, BYTE>, Units> ways;
         std::map<std::pair<int, unsigned int>, Units> dependentMains;
+        std::optional<bool> rx4way;
     };
     static Answers* Held();
 };

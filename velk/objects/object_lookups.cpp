@@ -69,10 +69,13 @@ CRU_Obj* CObjectManager::GetRU_Obj(FuncType funcType, int instance)
     if (m_pFuncTypeMap == nullptr || m_pApp == nullptr)
         VELK_RETURN(nullptr);
     ObjectArray* list = GetObjectArray(funcType);
-    // What the facade answers is taken as it comes: its errors are not looked at here.
+    // What the facade answers is taken as it comes: its errors are not looked at here. The main unit's
+    // RU type and the revision are asked only where they decide (a cable list looks up every cable's
+    // ends here).
     BYTE ruType = 0;
-    m_pApp->GetRU_Type(ftDX, 0, ruType, "");
-    const StructRev revision = m_pApp->GetStructRev();
+    if (list == nullptr || funcType == ftMCTR)
+        m_pApp->GetRU_Type(ftDX, 0, ruType, "");
+    const StructRev revision = funcType == ftMCTR && ruType == 4 ? m_pApp->GetStructRev() : StructRev(0);
     if (list == nullptr)
     {
         if (ruType == 4)

@@ -116,6 +116,11 @@ void CDBH_IDB_Obj::SetIsChanged(bool flag)
 
 OMS_kolm_struct_rev_type CDBH_IDB_Obj::GetStructRev()
 {
+    // Asked by every unit lookup: a revision already read is answered without a frame of its own; the
+    // frame below reports a closed gate or a revision that cannot be read.
+    OMS_kolm_struct_rev_type known = oms_kolm_struct_rev_unknown;
+    if (StateAdmits(dbh_gate_idle_or_reading) && m_cdb != nullptr && m_cdb->KnownStructRev(&known))
+        return known;
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetStructRev()");
     if (!StateGate(dbh_gate_idle_or_reading) || !VELK_REQUIRE(m_cdb != NULL))
         DBH_FAILURE_RETURN(oms_kolm_struct_rev_unknown);

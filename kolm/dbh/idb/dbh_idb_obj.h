@@ -755,6 +755,8 @@ protected:
     };
     // Raises the gate's text (level 0) when the state does not pass it.
     bool StateGate(DBH_StateGate gate);
+    // Whether the state passes the gate, told to no one.
+    bool StateAdmits(DBH_StateGate gate) const;
     // GetStructRev() at least atLeast; text names the condition ("GetStructRev() >=
     // oms_kolm_struct_rev_13_0"). A failed GetStructRev fails the gate without a second report.
     bool RevisionGate(OMS_kolm_struct_rev_type atLeast, const char* text);
@@ -801,6 +803,19 @@ private:
     // time and kept with the index after; null when they cannot be read.
     struct DBH_MainWays;
     std::shared_ptr<const DBH_MainWays> KeptMainWays(const FuncId& unit, OMS_kolm_struct_rev_type rev);
+    // The dependants' walk over the candidates and the ways just read for them, kept with the index at
+    // rev where every way reads plainly.
+    struct DBH_Dependants;
+    void KeepDependants(const std::vector<FuncId>& candidates,
+                        std::vector<std::shared_ptr<const DBH_MainWays>> ways, OMS_kolm_struct_rev_type rev);
+    // The cabinet type of a cabinet as GetCabinetType last worked it out at rev (3:0 on), kept with the
+    // index; null when none is kept or what it was read from has changed since.
+    struct DBH_KeptCabinetType;
+    const DBH_KeptCabinetType* KeptCabinetType(BYTE instance, OMS_kolm_struct_rev_type rev);
+    // Keeps type, worked out from the type element of unit (ftNoUnit: none) and the cabinet entries, and
+    // with readMainUnit the main unit's type element; nothing while an error is pending. Returns type.
+    CabinetType KeepCabinetType(BYTE instance, OMS_kolm_struct_rev_type rev, FuncType unit, bool readMainUnit,
+                                CabinetType type);
 
     // The unit DBs by kind, owned; reach them through GetUnitDBs, GetUnitDB and SetUnitDB.
     DBH_UnitDB_Array m_mfdb;

@@ -42,6 +42,28 @@ bool CDBH_IDB_Obj::DBH_UnitIndex::ListCopy::Same(const CDBH_IDB_Element* other, 
     return end <= start || memcmp(bytes.data() + start, e.data + start, end - start) == 0;
 }
 
+void DBH_ElementBytes::Take(const CDBH_IDB_Element* read)
+{
+    element = read;
+    data = nullptr;
+    bytes.clear();
+    if (read == nullptr)
+        return;
+    const DBH_Extent& e = read->Bound();
+    data = e.data;
+    if (e.data != nullptr)
+        bytes.assign(e.data, e.data + e.length);
+}
+
+bool DBH_ElementBytes::Unchanged() const
+{
+    if (element == nullptr)
+        return true;
+    const DBH_Extent& e = element->Bound();
+    return e.data == data && e.length == bytes.size() &&
+           (bytes.empty() || memcmp(bytes.data(), e.data, bytes.size()) == 0);
+}
+
 void CDBH_IDB_Obj::ForgetUnitIndex()
 {
     m_unitIndex.reset();

@@ -16,6 +16,19 @@
 bool DBH_LookupBytes(int generation, int kind, int last, OMS_kolm_struct_rev_type rev, DWORD* from,
                      DWORD* to);
 
+// An element an answer kept with the index was read from, with its bytes, so that the answer is worked
+// out again once the element is written in place.
+struct DBH_ElementBytes
+{
+    const CDBH_IDB_Element* element = nullptr;
+    const BYTE* data = nullptr;
+    std::vector<BYTE> bytes;
+    // Keeps read (null: none) with the bytes it holds now.
+    void Take(const CDBH_IDB_Element* read);
+    // True while the element holds the same bytes at the same place (always without an element).
+    bool Unchanged() const;
+};
+
 // The dependency ways of a main unit as the dependants' walk reads them, each way's units converted
 // where the plain reading can; a way it refuses keeps its ids for the reporting road. The element
 // they were read from is kept with its bytes, so that ways written in place are read again.
@@ -28,11 +41,29 @@ struct CDBH_IDB_Obj::DBH_MainWays
         std::vector<FuncId> units;
     };
     std::vector<Way> ways;
-    const CDBH_IDB_Element* element = nullptr;
-    const BYTE* data = nullptr;
-    std::vector<BYTE> bytes;
-    // True while the element holds the same bytes at the same place.
+    DBH_ElementBytes source;
+};
+
+// The main units that depend on each unit, as the dependants' walk finds them over the ways of every
+// candidate main unit, in the walk's order; kept only when every candidate's ways could be read and
+// read plainly. The ways are held as they were read, so that a way written in place is seen.
+struct CDBH_IDB_Obj::DBH_Dependants
+{
+    std::vector<std::shared_ptr<const DBH_MainWays>> ways;
+    std::unordered_map<unsigned, std::vector<FuncId>> mainsOf;
+    // True while every candidate's ways hold the bytes they were read from.
     bool Unchanged() const;
+};
+
+// The cabinet type of one cabinet as GetCabinetType worked it out, with what it was read from: the
+// marks of the kinds it asked (checked through the index) and the elements it read, the type element of
+// the cabinet's unit, the cabinet entries and, for a model of two cabinet types, the main unit's type
+// element.
+struct CDBH_IDB_Obj::DBH_KeptCabinetType
+{
+    CabinetType type = ctUnknown;
+    bool readMainUnit = false;
+    DBH_ElementBytes sources[3];
 };
 
 struct CDBH_IDB_Obj::DBH_UnitIndex
@@ -82,6 +113,12 @@ struct CDBH_IDB_Obj::DBH_UnitIndex
     // the ways are read from the unit DBs, which change only where the index is forgotten, and the
     // index is made again when the main units' marks differ.
     mutable std::unordered_map<unsigned, std::shared_ptr<const DBH_MainWays>> mainWays;
+    // The walk's answers for every unit (idb_units_ways.cpp): the candidates are the main units marked,
+    // whose marks the index is made again for.
+    mutable std::shared_ptr<const DBH_Dependants> dependants;
+    // The cabinet types worked out so far, by cabinet (idb_units_names.cpp); each is worked out again
+    // once an element it was read from changes.
+    mutable std::unordered_map<BYTE, DBH_KeptCabinetType> cabinetTypes;
 
     // The index of idb at rev, made again unless the one kept still fits: for the marks of a kind
     // (1 to 4) the lists' fields of that kind are compared, for kind 0 (the unit DBs only) none.

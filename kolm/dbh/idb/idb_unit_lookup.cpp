@@ -6,6 +6,9 @@
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/idb/idb_unit_index.h"
 
+#include <array>
+#include <cstddef>
+
 namespace
 {
 
@@ -64,6 +67,19 @@ bool CDBH_IDB_Obj::UnitIdentity(const CDBH_UnitDB_Block* block, BYTE* funcType, 
 
 int CDBH_IDB_Obj::KindOfListedFunction(FuncType funcType)
 {
+    // The rows' answers for the types below 256, worked out once: every unit lookup asks this.
+    static const std::array<signed char, 256> kByType = []
+    {
+        std::array<signed char, 256> kinds{};
+        kinds.fill(dbh_NoFunction);
+        for (const KindRow& row : kKindRows)
+            for (int type = row.from; type <= row.to && type < 256; ++type)
+                if (kinds[size_t(type)] == dbh_NoFunction)
+                    kinds[size_t(type)] = static_cast<signed char>(row.kind);
+        return kinds;
+    }();
+    if (funcType >= 0 && funcType < 256)
+        return kByType[size_t(funcType)];
     for (const KindRow& row : kKindRows)
     {
         if (funcType >= row.from && funcType <= row.to)
@@ -74,10 +90,12 @@ int CDBH_IDB_Obj::KindOfListedFunction(FuncType funcType)
 
 int CDBH_IDB_Obj::DBH_GetKindOfFunction(FuncType funcType)
 {
-    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::DBH_GetKindOfFunction()");
+    // Asked by every unit lookup: a listed type is answered without a frame of its own; the frame below
+    // covers the look into the unit DBs, which can fail.
     const int listed = KindOfListedFunction(funcType);
     if (listed != dbh_NoFunction)
-        VELK_RETURN(listed);
+        return listed;
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::DBH_GetKindOfFunction()");
     const OMS_kolm_struct_rev_type rev = GetStructRev();
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(dbh_NoFunction);

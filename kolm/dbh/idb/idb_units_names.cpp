@@ -8,12 +8,14 @@
 #include "kolm/dbh/elements/elements_identity.h"
 #include "kolm/dbh/elements/unit_elements_position.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
+#include "kolm/dbh/idb/idb_unit_index.h"
 #include "kolm/dbh/idb/idb_units_internal.h"
 #include "kolm/kolm.h"
 
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -372,6 +374,11 @@ CabinetType CDBH_IDB_Obj::GetCabinetType(BYTE instance)
         VELK_RETURN(ctUnknown);
     }
 
+    // Asked for every port name of a cable list: the type worked out before stands while what it was
+    // read from is unchanged.
+    if (const DBH_KeptCabinetType* kept = KeptCabinetType(instance, rev))
+        VELK_RETURN(kept->type);
+
     CString cut;
     bool fromCabinetInfo = false;
     FuncType unit = ftCABINET_SUB;
@@ -380,7 +387,7 @@ CabinetType CDBH_IDB_Obj::GetCabinetType(BYTE instance)
     {
         unit = ftCABINET;
         if (IsExpected_RU(unit, instance) == 0 && IsPrepared_RU(unit, instance) == 0)
-            VELK_RETURN(ctUnknown);
+            VELK_RETURN(KeepCabinetType(instance, rev, ftNoUnit, false, ctUnknown));
     }
     char logicalId[kLogicalIdRoom] = {};
     GetLogicalId(unit, instance, instance, logicalId);
@@ -418,9 +425,53 @@ CabinetType CDBH_IDB_Obj::GetCabinetType(BYTE instance)
         GetRU_Type(ftDX, 0, &ru_Type);
         if (VELK_FAILED())
             DBH_FAILURE_RETURN(found);
-        VELK_RETURN(CabinetTypeForMainUnit(found, ru_Type));
+        VELK_RETURN(KeepCabinetType(instance, rev, unit, true, CabinetTypeForMainUnit(found, ru_Type)));
     }
-    VELK_RETURN(found);
+    VELK_RETURN(KeepCabinetType(instance, rev, unit, false, found));
+}
+
+// Under GetCabinetType's frame.
+const CDBH_IDB_Obj::DBH_KeptCabinetType* CDBH_IDB_Obj::KeptCabinetType(BYTE instance,
+                                                                       OMS_kolm_struct_rev_type rev)
+{
+    // The index is made again when the marks of the cabinet's units differ, or (for a type that read
+    // it) those of the main unit.
+    DBH_UnitIndex::Of(*this, rev, KindOfListedFunction(ftCABINET_SUB));
+    const DBH_UnitIndex* index = &DBH_UnitIndex::Of(*this, rev, KindOfListedFunction(ftCABINET));
+    auto found = index->cabinetTypes.find(instance);
+    if (found != index->cabinetTypes.end() && found->second.readMainUnit)
+    {
+        index = &DBH_UnitIndex::Of(*this, rev, KindOfListedFunction(ftDX));
+        found = index->cabinetTypes.find(instance);
+    }
+    if (found == index->cabinetTypes.end())
+        return nullptr;
+    for (const DBH_ElementBytes& source : found->second.sources)
+        if (!source.Unchanged())
+            return nullptr;
+    return &found->second;
+}
+
+// Under GetCabinetType's frame; the lookups it makes are those the type was just worked out with.
+CabinetType CDBH_IDB_Obj::KeepCabinetType(BYTE instance, OMS_kolm_struct_rev_type rev, FuncType unit,
+                                          bool readMainUnit, CabinetType type)
+{
+    if (VELK_FAILED())
+        return type;
+    DBH_KeptCabinetType kept;
+    kept.type = type;
+    kept.readMainUnit = readMainUnit;
+    CDBH_IDB_Element* element = nullptr;
+    if (unit != ftNoUnit && UnitTypeElement(unit, instance, &element))
+        kept.sources[0].Take(element);
+    kept.sources[1].Take(m_cdb->m_data.kolm_Config_Id_3_0);
+    if (readMainUnit && UnitTypeElement(ftDX, 0, &element))
+        kept.sources[2].Take(element);
+    if (VELK_FAILED())
+        return type;
+    // Looked up again: the lookups may have made the index anew.
+    DBH_UnitIndex::Of(*this, rev, dbh_NoFunction).cabinetTypes.insert_or_assign(instance, std::move(kept));
+    return type;
 }
 
 bool CDBH_IDB_Obj::IsKolm_4_PCM_Capable()

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -749,6 +750,23 @@ bool CDBH_IDB_Obj::ForEachDependentMainRU(FuncType unit, BYTE instance,
                                           const std::function<void(FuncId)>& visit)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::ForEachDependentMainRU()");
+    const FuncId wanted{unit, instance};
+    // A cable list asks this for every cable: the walk kept with the index answers while the main
+    // units' marks and every candidate's ways are as they were read.
+    OMS_kolm_struct_rev_type known = oms_kolm_struct_rev_unknown;
+    if (StateAdmits(dbh_gate_idle_or_reading) && m_cdb != nullptr && m_cdb->KnownStructRev(&known))
+    {
+        const std::shared_ptr<const DBH_Dependants> kept =
+            DBH_UnitIndex::Of(*this, known, dbh_MainFunction).dependants;
+        if (kept != nullptr && kept->Unchanged())
+        {
+            if (const auto found = kept->mainsOf.find(DBH_UnitIndex::Key(unit, instance));
+                found != kept->mainsOf.end())
+                for (const FuncId& main : found->second)
+                    visit(main);
+            VELK_RETURN(true);
+        }
+    }
     std::vector<FuncId> candidates = {FuncId{ftDX, 0}};
     for (FuncType type : {ftMCTR, ftTRX, ftECU})
     {
@@ -772,12 +790,16 @@ bool CDBH_IDB_Obj::ForEachDependentMainRU(FuncType unit, BYTE instance,
     // is passed over from there on. The ways are read once for the index (a cable list asks this for
     // every cable); a way with an id the plain reading refuses is converted again on the reporting
     // road, so that its fault is raised as before.
-    const FuncId wanted{unit, instance};
+    std::vector<std::shared_ptr<const DBH_MainWays>> read;
+    bool keep = true;
     for (const FuncId& candidate : candidates)
     {
         const std::shared_ptr<const DBH_MainWays> ways = KeptMainWays(candidate, rev);
         if (VELK_FAILED())
             DBH_FAILURE_RETURN(false);
+        // Ways read without the element they came from could not be told changed.
+        keep = keep && ways != nullptr && (ways->source.element != nullptr || ways->ways.empty());
+        read.push_back(ways);
         for (size_t position = 0; ways != nullptr && position < ways->ways.size() && position <= 255;
              ++position)
         {
@@ -800,7 +822,45 @@ bool CDBH_IDB_Obj::ForEachDependentMainRU(FuncType unit, BYTE instance,
             }
         }
     }
+    if (keep)
+        KeepDependants(candidates, std::move(read), rev);
     VELK_RETURN(true);
+}
+
+// Under ForEachDependentMainRU's frame, with every candidate's ways read.
+void CDBH_IDB_Obj::KeepDependants(const std::vector<FuncId>& candidates,
+                                  std::vector<std::shared_ptr<const DBH_MainWays>> ways,
+                                  OMS_kolm_struct_rev_type rev)
+{
+    auto dependants = std::make_shared<DBH_Dependants>();
+    // For each unit, the candidate last listed for it (a candidate is listed once for all its ways).
+    std::unordered_map<unsigned, size_t> listedBy;
+    for (size_t c = 0; c < candidates.size(); ++c)
+        for (size_t position = 0; position < ways[c]->ways.size() && position <= 255; ++position)
+        {
+            const DBH_MainWays::Way& way = ways[c]->ways[position];
+            if (!way.plain)
+                return;
+            for (const FuncId& member : way.units)
+            {
+                const unsigned key = DBH_UnitIndex::Key(member.funcType, member.instance);
+                const auto [at, first] = listedBy.try_emplace(key, c);
+                if (!first && at->second == c)
+                    continue;
+                at->second = c;
+                dependants->mainsOf[key].push_back(candidates[c]);
+            }
+        }
+    dependants->ways = std::move(ways);
+    DBH_UnitIndex::Of(*this, rev, dbh_MainFunction).dependants = std::move(dependants);
+}
+
+bool CDBH_IDB_Obj::DBH_Dependants::Unchanged() const
+{
+    for (const std::shared_ptr<const DBH_MainWays>& read : ways)
+        if (!read->source.Unchanged())
+            return false;
+    return true;
 }
 
 std::shared_ptr<const CDBH_IDB_Obj::DBH_MainWays> CDBH_IDB_Obj::KeptMainWays(const FuncId& unit,
@@ -809,7 +869,7 @@ std::shared_ptr<const CDBH_IDB_Obj::DBH_MainWays> CDBH_IDB_Obj::KeptMainWays(con
     const unsigned key = DBH_UnitIndex::Key(unit.funcType, unit.instance);
     {
         const auto& kept = DBH_UnitIndex::Of(*this, rev, dbh_MainFunction).mainWays;
-        if (const auto found = kept.find(key); found != kept.end() && found->second->Unchanged())
+        if (const auto found = kept.find(key); found != kept.end() && found->second->source.Unchanged())
             return found->second;
     }
     std::vector<DBH_DepWay> read;
@@ -831,26 +891,10 @@ std::shared_ptr<const CDBH_IDB_Obj::DBH_MainWays> CDBH_IDB_Obj::KeptMainWays(con
     const CDBH_MFDB_Obj* block = MainUnitDB(WORD(DBH_GetIx(unit.funcType, unit.instance) + 1));
     if (VELK_FAILED() || block == nullptr)
         return ways;
-    ways->element = WaysElement(block->m_data, rev);
-    if (ways->element != nullptr)
-    {
-        const DBH_Extent& e = ways->element->Bound();
-        ways->data = e.data;
-        if (e.data != nullptr)
-            ways->bytes.assign(e.data, e.data + e.length);
-    }
+    ways->source.Take(WaysElement(block->m_data, rev));
     // Looked up again: the reads may have made the index anew.
     DBH_UnitIndex::Of(*this, rev, dbh_MainFunction).mainWays.insert_or_assign(key, ways);
     return ways;
-}
-
-bool CDBH_IDB_Obj::DBH_MainWays::Unchanged() const
-{
-    if (element == nullptr)
-        return true;
-    const DBH_Extent& e = element->Bound();
-    return e.data == data && e.length == bytes.size() &&
-           (bytes.empty() || memcmp(bytes.data(), e.data, bytes.size()) == 0);
 }
 
 void CDBH_IDB_Obj::GetNoOfDependentMainRUs(FuncType unit, BYTE instance, BYTE* no_of_dep_main_RUs)

@@ -10,6 +10,7 @@
 #include "idb_builder.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace
@@ -208,6 +209,49 @@ TEST_F(IdbUnitsNamesTest, TheCabinetTypeFollowsTheCabinetUnitsAndTheVariantTable
     }
     CDBH_IDB_Obj& none = Idle(oms_kolm_struct_rev_30_0, {{dbh_PassiveFunction, 1, kCabinet, 1}});
     EXPECT_EQ(none.GetCabinetType(0), ctUnknown);
+}
+
+// The type worked out is kept for the questions after it; a change after the first answer to the
+// cabinet unit's name, to the cabinet entry or to the main unit's RU type is seen by the next one.
+TEST_F(IdbUnitsNamesTest, TheCabinetTypeIsWorkedOutAgainAfterAChangeToWhatItIsReadFrom)
+{
+    struct Case
+    {
+        const char* label;
+        FuncType unit;
+        const char* name;
+        BYTE infoType;
+        CabinetType before;
+        std::function<void(CDBH_IDB_Obj&)> change;
+        CabinetType after;
+    };
+    const BYTE unknownCode[4] = {200, 0, 0, 0};
+    const Case cases[] = {
+        {"the sub unit's name", ftCABINET_SUB, "Kolm Lafe", 0, CabinetType(51),
+         [](CDBH_IDB_Obj& idb) { SetType(idb, dbh_SubFunction, 1, "Kolm Koru"); }, CabinetType(57)},
+        {"the cabinet entry", kCabinet, "CABINET", 57, CabinetType(57),
+         [&](CDBH_IDB_Obj& idb) { SetCabinet(idb, 1, 0, unknownCode); }, ctUnknown},
+        {"the main unit's RU type", ftCABINET_SUB, "Kolm Joka", 0, CabinetType(48),
+         [](CDBH_IDB_Obj& idb) { SetType(idb, dbh_MainFunction, 1, "DXU", 0); }, CabinetType(55)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const int kind = c.unit == kCabinet ? dbh_PassiveFunction : dbh_SubFunction;
+        CDBH_IDB_Obj& idb =
+            Idle(oms_kolm_struct_rev_30_0, {{dbh_MainFunction, 1, kDX, 0}, {kind, 1, c.unit, 0}});
+        SetType(idb, dbh_MainFunction, 1, "DXU", 1);
+        SetType(idb, kind, 1, c.name);
+        const BYTE info[4] = {c.infoType, 0, 0, 0};
+        SetCabinet(idb, 1, 0, info);
+        MarkLog();
+        EXPECT_EQ(idb.GetCabinetType(0), c.before);
+        EXPECT_EQ(idb.GetCabinetType(0), c.before);
+        c.change(idb);
+        EXPECT_EQ(idb.GetCabinetType(0), c.after);
+        EXPECT_EQ(ErrorLog(), "");
+        idb.ClearIDB();
+    }
 }
 
 TEST_F(IdbUnitsNamesTest, BeforeRevision3_0TheConfigurationNameNamesTheModel)

@@ -353,6 +353,8 @@ TEST_F(IdbUnitsWaysTest, WaysWrittenInPlaceOrLoadedAnewAreReadAgain)
     CDBH_IDB_Obj& idb = Loaded(IdbTest::WithWays(request, {{1, 1, 1, {{22, 0}}}, {1, 0, 1, {{22, 1}}}}));
     MarkLog();
     EXPECT_EQ(CableMains(idb, 0), (Ids{{1, 1}}));
+    EXPECT_EQ(CableMains(idb, 1), (Ids{{1, 0}}));
+    EXPECT_EQ(CableMains(idb, 0), (Ids{{1, 1}}));
     EXPECT_EQ(wayOf(idb, 1, 1), (Ids{{22, 0}}));
 
     // TRX 1's way now names cable 2.

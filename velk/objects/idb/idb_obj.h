@@ -252,6 +252,7 @@ public:
     // Per transceiver with 4-way receiver diversity its number and its letters of ways 2 and 3.
     const CString& GetRxMapInfo() const { return m_rxMapInfo; }
     void SetRxMapInfo();
+    // Whether the station's receivers have 4-way diversity; under a read hold the first answer is kept.
     bool IsRX4way();
     int GetRadioConfigType() const { return m_radioConfigType; }
     void SetRadioConfigType();
@@ -407,6 +408,9 @@ private:
     bool HangsOnRadio(const CArray<FuncId, FuncId>& mctrs, FuncType funcType, int instance, bool& found);
     // Empties the objects and, when an IDB is in memory, builds them anew.
     void RebuildObjects(bool postCreate);
+    // IsRX4way as the IDB answers it: the first sector's first basic configuration and, where that
+    // leaves the choice to each transceiver, the first one's diversity flag.
+    bool ReadRX4way();
     // The IDB in memory is of a revision that holds the cabinets' power and climate systems.
     bool HoldsCabinetInformation();
     // After an install: tells the user which settings of the installed IDB the main unit cannot use.

@@ -3,6 +3,7 @@
 // the station object's TRX-to-MCTR allocation.
 #include "idb_obj.h"
 
+#include "velk/facade/read_hold.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/station/station_objects.h"
@@ -82,6 +83,20 @@ bool CIDB_Obj::IsRX4way()
     VELK_TRACE_FUNCTION("CIDB_Obj::IsRX4way()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(false);
+    CReadHold::Answers* held = CReadHold::Held();
+    if (held != nullptr && held->rx4way.has_value())
+        VELK_RETURN(*held->rx4way);
+    const bool rx4way = ReadRX4way();
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(false);
+    if (held != nullptr)
+        held->rx4way = rx4way;
+    VELK_RETURN(rx4way);
+}
+
+bool CIDB_Obj::ReadRX4way()
+{
+    VELK_TRACE_FUNCTION("CIDB_Obj::ReadRX4way()");
     CStringArray names;
     GetCurrentBasicConfig(0, names);
     if (!facade::NoErrorPending())

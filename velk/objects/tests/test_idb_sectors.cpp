@@ -1,9 +1,10 @@
 // The IDB object's sector answers over stations whose units reach antennas on their TX ways: the sector
 // of a unit by its antenna's antenna system below revision 124 and by the sectors' basic configurations
 // from it, the sector of a radio by its MCTRs' antennas, and the TRX-to-MCTR allocation the MCTR power
-// configuration builds with and without 4-way receiver diversity.
+// configuration builds with and without 4-way receiver diversity, and that diversity itself.
 #include "current_config_station.h"
 
+#include "velk/facade/read_hold.h"
 #include "velk/objects/config/mctr_power_configuration.h"
 #include "velk/objects/idb/idb_obj.h"
 
@@ -126,6 +127,35 @@ TEST_F(IdbSectorsTest, TheMctrRecordAllocatesTheTrxBySectorUnderFourWayDiversity
             EXPECT_EQ(record.value[26 + t], DWORD(power.GetEntry(int(record.value[38 + t])).powerLevel)) << t;
         EXPECT_EQ(NewErrors(), "");
     }
+}
+
+// 4-way receiver diversity follows the first sector's first basic configuration, or the first TRX's
+// flag where the configuration leaves it to each TRX. A read hold keeps the first answer; once it
+// ends, a configuration changed after that answer is read again.
+TEST_F(IdbSectorsTest, FourWayDiversityIsReadAgainOnceTheReadHoldEnds)
+{
+    ConfigStation station = NewerFamily(oms_kolm_struct_rev_55_0);
+    station.sectors[0][0] = Code("G18dhta4_4.4/81");
+    HoldConfigured(station);
+    CIDB_Obj* const idb = manager->GetIDB_Obj();
+    int sectors[3][4] = {};
+    sectors[0][0] = Code("A18_2.2");
+    {
+        const CReadHold hold;
+        EXPECT_TRUE(idb->IsRX4way());
+        WriteSectors(sectors);
+        EXPECT_TRUE(idb->IsRX4way());
+    }
+    EXPECT_FALSE(idb->IsRX4way());
+
+    sectors[0][0] = Code("MG18do_4.1/21");
+    WriteSectors(sectors);
+    EXPECT_FALSE(idb->IsRX4way());
+    TRX_4WRD diversity;
+    diversity.trx[0][0] = true;
+    ASSERT_EQ(app->Set4WRD(diversity), srOK) << NewErrors();
+    EXPECT_TRUE(idb->IsRX4way());
+    EXPECT_EQ(NewErrors(), "");
 }
 
 } // namespace
