@@ -386,6 +386,19 @@ StoredBasicConfig StoredColumns::Row(std::size_t r) const
     return row;
 }
 
+std::int32_t ConfigRecordView::Values::Seldom(int field, detail::FieldMap place) const
+{
+    const std::size_t row = stored->RowOf(fields);
+    if (place.place == detail::FieldPlace::Dbb)
+        return stored->Dbb(row).codes[place.index];
+    if (place.place == detail::FieldPlace::Revision)
+        return static_cast<std::int32_t>((static_cast<std::uint32_t>(base->values[field]) & ~0xFFu) |
+                                         static_cast<unsigned char>(stored->revision[row]));
+    std::int32_t value;
+    std::memcpy(&value, stored->antenna + kAntennaTextBytes * row + 4 * place.index, sizeof value);
+    return value;
+}
+
 StoredConfigColumns::StoredConfigColumns(StoredConfigColumns&& other) noexcept
     : template_index_(std::move(other.template_index_)), whole_(std::move(other.whole_)),
       revision_(std::move(other.revision_)), fields_(std::move(other.fields_)),

@@ -200,18 +200,8 @@ public:
             return Seldom(field, place);
         }
 
-        std::int32_t Seldom(int field, detail::FieldMap place) const
-        {
-            const std::size_t row = stored->RowOf(fields);
-            if (place.place == detail::FieldPlace::Dbb)
-                return stored->Dbb(row).codes[place.index];
-            if (place.place == detail::FieldPlace::Revision)
-                return static_cast<std::int32_t>((static_cast<std::uint32_t>(base->values[field]) & ~0xFFu) |
-                                                 static_cast<unsigned char>(stored->revision[row]));
-            std::int32_t value;
-            std::memcpy(&value, stored->antenna + kAntennaTextBytes * row + 4 * place.index, sizeof value);
-            return value;
-        }
+        // Out of line, so that the walks' loops over the fields above stay small enough to unroll.
+        std::int32_t Seldom(int field, detail::FieldMap place) const;
     } values;
 
     ConfigDefineCodes Expand() const
