@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <new>
@@ -386,17 +387,69 @@ StoredBasicConfig StoredColumns::Row(std::size_t r) const
     return row;
 }
 
+namespace
+{
+
+// The columns a stored configuration's fields lie in: the image's, or those of the configurations added
+// one by one.
+const StoredColumns& ColumnsHolding(const std::int16_t* fields)
+{
+    const BasicConfigState& basic = context().basic;
+    const StoredColumns& image = basic.image;
+    // Pointers into different arrays are ordered by std::less alone.
+    const std::less<const std::int16_t*> before;
+    if (basic.image_count != 0 && !before(fields, image.fields) &&
+        before(fields,
+               image.fields + StoredColumns::TilesFor(basic.image_count) * StoredColumns::kTileValues))
+        return image;
+    return basic.configs.columns();
+}
+
+} // namespace
+
 std::int32_t ConfigRecordView::Values::Seldom(int field, detail::FieldMap place) const
 {
-    const std::size_t row = stored->RowOf(fields);
+    const StoredColumns& stored = ColumnsHolding(fields);
+    const std::size_t row = stored.RowOf(fields);
     if (place.place == detail::FieldPlace::Dbb)
-        return stored->Dbb(row).codes[place.index];
+        return stored.Dbb(row).codes[place.index];
     if (place.place == detail::FieldPlace::Revision)
         return static_cast<std::int32_t>((static_cast<std::uint32_t>(base->values[field]) & ~0xFFu) |
-                                         static_cast<unsigned char>(stored->revision[row]));
+                                         static_cast<unsigned char>(stored.revision[row]));
     std::int32_t value;
-    std::memcpy(&value, stored->antenna + kAntennaTextBytes * row + 4 * place.index, sizeof value);
+    std::memcpy(&value, stored.antenna + kAntennaTextBytes * row + 4 * place.index, sizeof value);
     return value;
+}
+
+ConfigDefineCodes ConfigRecordView::Expand() const
+{
+    ConfigDefineCodes codes = *values.base;
+    if (!values.fields)
+        return codes;
+    const StoredColumns& stored = ColumnsHolding(values.fields);
+    const std::size_t at = stored.RowOf(values.fields);
+    const StoredBasicConfig row = stored.Row(at);
+    for (int i = 0; i < StoredBasicConfig::kFieldCount; ++i)
+        codes.values[StoredBasicConfig::kFields[i]] = row.fields[i];
+    const StoredDbbTypes& dbb = stored.Dbb(at);
+    for (int i = 0; i < kDbbFields; ++i)
+        codes.values[ConfigDefineCodes::dbb_types + i] = dbb.codes[i];
+    SetRevisionLetter(codes, row.revision);
+    std::memcpy(reinterpret_cast<unsigned char*>(codes.values) + kAntennaTextOffset, row.antenna,
+                sizeof row.antenna);
+    return codes;
+}
+
+std::string ConfigRecordView::AntennaText() const
+{
+    if (!values.fields)
+        return GetAntennaText(*values.base);
+    const StoredColumns& stored = ColumnsHolding(values.fields);
+    const char* text = stored.antenna + kAntennaTextBytes * stored.RowOf(values.fields);
+    std::size_t length = 0;
+    while (length < kAntennaTextBytes && text[length] != '\0')
+        ++length;
+    return std::string(text, length);
 }
 
 StoredConfigColumns::StoredConfigColumns(StoredConfigColumns&& other) noexcept

@@ -175,21 +175,23 @@ inline constexpr std::array<FieldMap, ConfigDefineCodes::kSize> kFieldMap = Make
 class ConfigRecordView
 {
 public:
-    ConfigRecordView(const ConfigDefineCodes& codes) : values{&codes, nullptr, nullptr} {}
+    ConfigRecordView(const ConfigDefineCodes& codes) : values{&codes, nullptr} {}
     ConfigRecordView(const ConfigDefineCodes& base, const StoredColumns& stored, std::size_t row)
-        : values{&base, stored.whole[row] ? nullptr : &stored, stored.FieldsOf(row)}
+        : values{&base, stored.whole[row] ? nullptr : stored.FieldsOf(row)}
     {
     }
 
+    // Two pointers, so that the walks pass a view in registers.
     struct Values
     {
         const ConfigDefineCodes* base;
-        const StoredColumns* stored; // nullptr: every value is base's
-        const std::int16_t* fields;  // the configuration's first stored field, the others after it
+        // The configuration's first stored field, the others after it (StoredColumns::FieldsOf);
+        // nullptr: every value is base's.
+        const std::int16_t* fields;
 
         std::int32_t operator[](int field) const
         {
-            if (!stored)
+            if (!fields)
                 return base->values[field];
             // The filters read the stored fields and the template's in every row; the others seldom.
             const detail::FieldMap place = detail::kFieldMap[static_cast<std::size_t>(field)];
@@ -204,36 +206,10 @@ public:
         std::int32_t Seldom(int field, detail::FieldMap place) const;
     } values;
 
-    ConfigDefineCodes Expand() const
-    {
-        ConfigDefineCodes codes = *values.base;
-        if (const StoredColumns* stored = values.stored)
-        {
-            const std::size_t at = stored->RowOf(values.fields);
-            const StoredBasicConfig row = stored->Row(at);
-            for (int i = 0; i < StoredBasicConfig::kFieldCount; ++i)
-                codes.values[StoredBasicConfig::kFields[i]] = row.fields[i];
-            const StoredDbbTypes& dbb = stored->Dbb(at);
-            for (int i = 0; i < kDbbFields; ++i)
-                codes.values[ConfigDefineCodes::dbb_types + i] = dbb.codes[i];
-            SetRevisionLetter(codes, row.revision);
-            std::memcpy(reinterpret_cast<unsigned char*>(codes.values) + kAntennaTextOffset, row.antenna,
-                        sizeof row.antenna);
-        }
-        return codes;
-    }
-
+    // The whole record.
+    ConfigDefineCodes Expand() const;
     // The antenna text, up to its NUL or the end of its 16 bytes.
-    std::string AntennaText() const
-    {
-        if (!values.stored)
-            return GetAntennaText(*values.base);
-        const char* text = values.stored->antenna + kAntennaTextBytes * values.stored->RowOf(values.fields);
-        std::size_t length = 0;
-        while (length < kAntennaTextBytes && text[length] != '\0')
-            ++length;
-        return std::string(text, length);
-    }
+    std::string AntennaText() const;
 };
 
 struct ClimateProfileValue
