@@ -6,10 +6,15 @@
 // The image, in this order, every part at its natural alignment:
 //   BasicConfigImageHeader
 //   template_count x BasicConfigImageTemplate  the lists' templates and the records kept whole
-//   config_count x int32                       each configuration's first cabinet type, for the places
-//   config_count x StoredBasicConfig           the configurations oldest first, as the engine stores them
-//   config_count x uint16                      the index of each configuration's DBB types
+//   zeros up to the next multiple of kBasicConfigImageBlock from the image's start
+//   the configurations oldest first, by column (StoredColumns): their fields in whole tiles of
+//     tile_size bytes, then config_count x uint16 the template index, x uint16 the index of the
+//     configuration's DBB types, x uint8 whole, x char revision, x kAntennaTextBytes antenna text
 //   dbb_count x StoredDbbTypes                 the distinct DBB types, few
+// The library holds the image at a block's boundary, so that each field of a tile fills blocks of its
+// own: a read of one page of the library's file maps the 64 KiB block around it (the kernel's
+// fault-around), and a walk that reads one field of every configuration then brings in that field's
+// blocks alone.
 // The image is written and read by the same build, so the structures' own layouts are its format;
 // the header names their sizes, and an image of another layout is refused.
 #pragma once
@@ -23,13 +28,15 @@
 namespace pomu
 {
 
-inline constexpr char kBasicConfigImageMagic[8] = {'P', 'O', 'M', 'U', 'B', 'C', 'I', '1'};
+inline constexpr std::size_t kBasicConfigImageBlock = 65536;
+inline constexpr char kBasicConfigImageMagic[8] = {'P', 'O', 'M', 'U', 'B', 'C', 'I', '2'};
 
 struct BasicConfigImageHeader
 {
     char magic[8];
     std::uint32_t template_size;
-    std::uint32_t config_size;
+    std::uint32_t config_size; // the bytes of one configuration in the columns after the tiles
+    std::uint32_t tile_size;
     std::uint32_t dbb_size;
     std::uint32_t template_count;
     std::uint32_t config_count;

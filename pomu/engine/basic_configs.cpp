@@ -6,13 +6,16 @@
 #include "pomu/pomu.h"
 #include "pomu/engine/pomu_context.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <new>
+#include <utility>
 
 namespace pomu
 {
@@ -202,15 +205,14 @@ void StoreConfig(const ConfigDefineCodes& codes, int template_index, BasicHardwa
         stored.whole = 1;
         dbb = StoredDbbTypes{};
     }
-    const std::size_t before = basic.configs.size();
-    store_record(
-        basic.configs, [&] { return stored; }, "basic configuration", what);
-    if (basic.configs.size() == before)
-        return;
-    store_record(
-        basic.dbb, [&] { return dbb; }, "basic configuration", what);
-    if (basic.dbb.size() != basic.configs.size())
-        basic.configs.pop_back();
+    try
+    {
+        basic.configs.push_back(stored, dbb);
+    }
+    catch (const std::bad_alloc&)
+    {
+        context().log.Write(kLogRowNotStored, "basic configuration", what ? what : "");
+    }
 }
 
 } // namespace
@@ -258,12 +260,13 @@ void add_basic_config_row(int count1, int cabinet1, int count2, int cabinet2, in
             log.Write(kLogTableFull, "DBB list of a basic configuration", kDbbFields, trx_names[0]);
             return;
         }
-        const StoredBasicConfig& newest = basic.configs.back();
-        if (newest.whole)
-            basic.templates[newest.template_index]
+        const StoredColumns& columns = basic.configs.columns();
+        const std::size_t newest = basic.configs.size() - 1;
+        if (columns.whole[newest])
+            basic.templates[columns.template_index[newest]]
                 .codes.values[ConfigDefineCodes::dbb_types + basic.dbb_position] = dbb;
         else
-            basic.dbb.back().codes[basic.dbb_position] = static_cast<std::int8_t>(dbb);
+            basic.configs.newest_dbb().codes[basic.dbb_position] = static_cast<std::int8_t>(dbb);
         ++basic.dbb_position;
         return;
     }
@@ -336,12 +339,8 @@ void clear_basic_configs()
     defer_basic_config_lists(nullptr);
     BasicConfigState& basic = Basic();
     std::vector<BasicConfigTemplate>().swap(basic.templates);
-    std::vector<StoredBasicConfig>().swap(basic.configs);
-    std::vector<StoredDbbTypes>().swap(basic.dbb);
-    basic.image_rows = nullptr;
-    basic.image_first_cabinet = nullptr;
-    basic.image_row_dbb = nullptr;
-    basic.image_dbb = nullptr;
+    basic.configs.clear();
+    basic.image = StoredColumns{};
     basic.image_count = 0;
     basic.current_template = -1;
     basic.list_has_config = false;
@@ -375,9 +374,171 @@ int basic_config_count()
     return static_cast<int>(ConfigCount(Basic()));
 }
 
+StoredBasicConfig StoredColumns::Row(std::size_t r) const
+{
+    StoredBasicConfig row;
+    row.template_index = template_index[r];
+    row.whole = whole[r];
+    row.revision = revision[r];
+    const std::int16_t* first = FieldsOf(r);
+    for (std::size_t i = 0; i < StoredBasicConfig::kFieldCount; ++i)
+        row.fields[i] = first[i * kTileRows];
+    std::memcpy(row.antenna, antenna + kAntennaTextBytes * r, sizeof row.antenna);
+    return row;
+}
+
+namespace
+{
+
+// The columns a stored configuration's fields lie in: the image's, or those of the configurations added
+// one by one.
+const StoredColumns& ColumnsHolding(const std::int16_t* fields)
+{
+    const BasicConfigState& basic = context().basic;
+    const StoredColumns& image = basic.image;
+    // Pointers into different arrays are ordered by std::less alone.
+    const std::less<const std::int16_t*> before;
+    if (basic.image_count != 0 && !before(fields, image.fields) &&
+        before(fields,
+               image.fields + StoredColumns::TilesFor(basic.image_count) * StoredColumns::kTileValues))
+        return image;
+    return basic.configs.columns();
+}
+
+} // namespace
+
+std::int32_t ConfigRecordView::Values::Seldom(int field, detail::FieldMap place) const
+{
+    const StoredColumns& stored = ColumnsHolding(fields);
+    const std::size_t row = stored.RowOf(fields);
+    if (place.place == detail::FieldPlace::Dbb)
+        return stored.Dbb(row).codes[place.index];
+    if (place.place == detail::FieldPlace::Revision)
+        return static_cast<std::int32_t>((static_cast<std::uint32_t>(base->values[field]) & ~0xFFu) |
+                                         static_cast<unsigned char>(stored.revision[row]));
+    std::int32_t value;
+    std::memcpy(&value, stored.antenna + kAntennaTextBytes * row + 4 * place.index, sizeof value);
+    return value;
+}
+
+ConfigDefineCodes ConfigRecordView::Expand() const
+{
+    ConfigDefineCodes codes = *values.base;
+    if (!values.fields)
+        return codes;
+    const StoredColumns& stored = ColumnsHolding(values.fields);
+    const std::size_t at = stored.RowOf(values.fields);
+    const StoredBasicConfig row = stored.Row(at);
+    for (int i = 0; i < StoredBasicConfig::kFieldCount; ++i)
+        codes.values[StoredBasicConfig::kFields[i]] = row.fields[i];
+    const StoredDbbTypes& dbb = stored.Dbb(at);
+    for (int i = 0; i < kDbbFields; ++i)
+        codes.values[ConfigDefineCodes::dbb_types + i] = dbb.codes[i];
+    SetRevisionLetter(codes, row.revision);
+    std::memcpy(reinterpret_cast<unsigned char*>(codes.values) + kAntennaTextOffset, row.antenna,
+                sizeof row.antenna);
+    return codes;
+}
+
+std::string ConfigRecordView::AntennaText() const
+{
+    if (!values.fields)
+        return GetAntennaText(*values.base);
+    const StoredColumns& stored = ColumnsHolding(values.fields);
+    const char* text = stored.antenna + kAntennaTextBytes * stored.RowOf(values.fields);
+    std::size_t length = 0;
+    while (length < kAntennaTextBytes && text[length] != '\0')
+        ++length;
+    return std::string(text, length);
+}
+
+StoredConfigColumns::StoredConfigColumns(StoredConfigColumns&& other) noexcept
+    : template_index_(std::move(other.template_index_)), whole_(std::move(other.whole_)),
+      revision_(std::move(other.revision_)), fields_(std::move(other.fields_)),
+      antenna_(std::move(other.antenna_)), dbb_(std::move(other.dbb_))
+{
+    Refresh();
+    other.clear();
+}
+
+StoredConfigColumns& StoredConfigColumns::operator=(StoredConfigColumns&& other) noexcept
+{
+    if (this != &other)
+    {
+        template_index_ = std::move(other.template_index_);
+        whole_ = std::move(other.whole_);
+        revision_ = std::move(other.revision_);
+        fields_ = std::move(other.fields_);
+        antenna_ = std::move(other.antenna_);
+        dbb_ = std::move(other.dbb_);
+        Refresh();
+        other.clear();
+    }
+    return *this;
+}
+
+void StoredConfigColumns::reserve_more(std::size_t more)
+{
+    const std::size_t wanted = size() + more;
+    // Each column grows as a vector would, by half again at least; one that cannot leaves the others
+    // larger but the configurations held as they were.
+    auto grow = [wanted](auto& column, std::size_t per_configuration)
+    {
+        const std::size_t elements = wanted * per_configuration;
+        if (column.capacity() < elements)
+            column.reserve(std::max(elements, column.capacity() + column.capacity() / 2));
+    };
+    grow(template_index_, 1);
+    grow(whole_, 1);
+    grow(revision_, 1);
+    grow(antenna_, kAntennaTextBytes);
+    grow(dbb_, 1);
+    // Whole tiles, the newest zero to its end.
+    const std::size_t tile_values = StoredColumns::TilesFor(wanted) * StoredColumns::kTileValues;
+    if (fields_.size() < tile_values)
+        fields_.resize(tile_values);
+    Refresh();
+}
+
+void StoredConfigColumns::push_back(const StoredBasicConfig& config, const StoredDbbTypes& dbb)
+{
+    reserve_more(1);
+    // Within the room made, nothing below throws.
+    std::int16_t* first = fields_.data() + (columns_.FieldsOf(size()) - columns_.fields);
+    for (std::size_t i = 0; i < StoredBasicConfig::kFieldCount; ++i)
+        first[i * StoredColumns::kTileRows] = config.fields[i];
+    template_index_.push_back(config.template_index);
+    whole_.push_back(config.whole);
+    revision_.push_back(config.revision);
+    antenna_.insert(antenna_.end(), std::begin(config.antenna), std::end(config.antenna));
+    dbb_.push_back(dbb);
+    Refresh();
+}
+
+void StoredConfigColumns::clear()
+{
+    std::vector<std::uint16_t>().swap(template_index_);
+    std::vector<std::uint8_t>().swap(whole_);
+    std::vector<char>().swap(revision_);
+    std::vector<std::int16_t>().swap(fields_);
+    std::vector<char>().swap(antenna_);
+    std::vector<StoredDbbTypes>().swap(dbb_);
+    Refresh();
+}
+
+void StoredConfigColumns::Refresh()
+{
+    columns_.template_index = template_index_.data();
+    columns_.whole = whole_.data();
+    columns_.revision = revision_.data();
+    columns_.fields = fields_.data();
+    columns_.antenna = antenna_.data();
+    columns_.dbb_index = nullptr;
+    columns_.dbb = dbb_.data();
+}
+
 StoredBasicConfigs::StoredBasicConfigs()
-    : templates_(Basic().templates.data()), configs_(Basic().configs.data()), dbb_(Basic().dbb.data()),
-      image_rows_(Basic().image_rows), image_row_dbb_(Basic().image_row_dbb), image_dbb_(Basic().image_dbb),
+    : templates_(Basic().templates.data()), configs_(&Basic().configs.columns()), image_(&Basic().image),
       image_count_(Basic().image_count), size_(basic_config_count())
 {
 }
@@ -401,24 +562,21 @@ const std::vector<int>& basic_configs_with_first_cabinet(int type)
     if (type == kCodeAny)
     {
         if (basic.all_places.size() != count)
+        {
+            // Made at its size at once: grown step by step, it would leave its smaller steps in the heap.
+            basic.all_places.reserve(count);
             for (int i = static_cast<int>(basic.all_places.size()); i < size; ++i)
                 basic.all_places.push_back(i);
+        }
         return basic.all_places;
     }
     const auto [found, made] = basic.by_first_cabinet.try_emplace(type);
     if (made)
     {
-        // A first question for the type: the built-in lists answer from their first cabinet types
-        // alone, without reading their rows.
         const StoredBasicConfigs rows;
         for (int i = 0; i < size; ++i)
-        {
-            const std::size_t at = count - 1 - static_cast<std::size_t>(i);
-            const int first = at < basic.image_count ? basic.image_first_cabinet[at]
-                                                     : rows[i].values[ConfigDefineCodes::cabinet_type];
-            if (first == type)
+            if (rows[i].values[ConfigDefineCodes::cabinet_type] == type)
                 found->second.push_back(i);
-        }
     }
     return found->second;
 }
@@ -430,8 +588,8 @@ BasicHardwareCallback basic_config_callback(int index)
         return nullptr;
     const std::size_t at = ConfigCount(basic) - 1 - static_cast<std::size_t>(index);
     const std::size_t template_index = at < basic.image_count
-                                           ? basic.image_rows[at].template_index
-                                           : basic.configs[at - basic.image_count].template_index;
+                                           ? basic.image.template_index[at]
+                                           : basic.configs.columns().template_index[at - basic.image_count];
     return basic.templates[template_index].callback;
 }
 

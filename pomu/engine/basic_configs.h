@@ -64,6 +64,74 @@ struct StoredDbbTypes
     std::int8_t codes[kDbbFields] = {};
 };
 
+// Where the stored configurations lie: by column, each part of a StoredBasicConfig in an array of its
+// own, so that a walk reading a few values of every configuration touches those arrays alone. The
+// first filter of a Create-IDB dialog reads the build method and the first cabinet type of all
+// 191,499: as whole rows that is 13 MB of memory, as columns under 2 MB.
+struct StoredColumns
+{
+    // The fields lie in tiles of kTileRows configurations, field by field within a tile, so that the
+    // values of one field in a tile lie together (64 KiB), and the fields of one configuration lie at
+    // fixed distances from its first: field i (StoredBasicConfig::kFields[i]) at FieldsOf(r)[i * kTileRows].
+    static constexpr std::size_t kTileRows = 32768;
+    static constexpr std::size_t kTileValues = kTileRows * StoredBasicConfig::kFieldCount;
+
+    const std::uint16_t* template_index = nullptr;
+    const std::uint8_t* whole = nullptr;
+    const char* revision = nullptr;
+    const std::int16_t* fields = nullptr; // the tiles
+    const char* antenna = nullptr;        // kAntennaTextBytes a configuration
+    // Configuration r's DBB types are dbb[dbb_index[r]], or dbb[r] where there is no index.
+    const std::uint16_t* dbb_index = nullptr;
+    const StoredDbbTypes* dbb = nullptr;
+
+    static constexpr std::size_t TilesFor(std::size_t count) { return (count + kTileRows - 1) / kTileRows; }
+    const std::int16_t* FieldsOf(std::size_t r) const
+    {
+        return fields + r / kTileRows * kTileValues + r % kTileRows;
+    }
+    std::size_t RowOf(const std::int16_t* first_field) const
+    {
+        const std::size_t at = static_cast<std::size_t>(first_field - fields);
+        return at / kTileValues * kTileRows + at % kTileValues;
+    }
+    const StoredDbbTypes& Dbb(std::size_t r) const { return dbb[dbb_index ? dbb_index[r] : r]; }
+    StoredBasicConfig Row(std::size_t r) const;
+};
+
+// The columns of the configurations the engine adds one by one (the rows of a list's text, the records
+// kept whole), each DBB types of its own.
+class StoredConfigColumns
+{
+public:
+    StoredConfigColumns() = default;
+    StoredConfigColumns(StoredConfigColumns&& other) noexcept;
+    StoredConfigColumns& operator=(StoredConfigColumns&& other) noexcept;
+
+    std::size_t size() const { return template_index_.size(); }
+    bool empty() const { return template_index_.empty(); }
+    const StoredColumns& columns() const { return columns_; }
+    // The room for `more` configurations after those held; throws std::bad_alloc, with nothing held
+    // changed, when there is no memory for it.
+    void reserve_more(std::size_t more);
+    // Adds the newest configuration; throws std::bad_alloc, with nothing changed, when no memory is left.
+    void push_back(const StoredBasicConfig& config, const StoredDbbTypes& dbb);
+    StoredDbbTypes& newest_dbb() { return dbb_.back(); }
+    // Every configuration forgotten, their memory freed.
+    void clear();
+
+private:
+    void Refresh();
+
+    std::vector<std::uint16_t> template_index_;
+    std::vector<std::uint8_t> whole_;
+    std::vector<char> revision_;
+    std::vector<std::int16_t> fields_; // whole tiles
+    std::vector<char> antenna_;
+    std::vector<StoredDbbTypes> dbb_;
+    StoredColumns columns_;
+};
+
 namespace detail
 {
 
@@ -107,72 +175,41 @@ inline constexpr std::array<FieldMap, ConfigDefineCodes::kSize> kFieldMap = Make
 class ConfigRecordView
 {
 public:
-    ConfigRecordView(const ConfigDefineCodes& codes) : values{&codes, nullptr, nullptr} {}
-    ConfigRecordView(const ConfigDefineCodes& base, const StoredBasicConfig& stored,
-                     const StoredDbbTypes& dbb)
-        : values{&base, stored.whole ? nullptr : &stored, &dbb}
+    ConfigRecordView(const ConfigDefineCodes& codes) : values{&codes, nullptr} {}
+    ConfigRecordView(const ConfigDefineCodes& base, const StoredColumns& stored, std::size_t row)
+        : values{&base, stored.whole[row] ? nullptr : stored.FieldsOf(row)}
     {
     }
 
+    // Two pointers, so that the walks pass a view in registers.
     struct Values
     {
         const ConfigDefineCodes* base;
-        const StoredBasicConfig* stored;
-        const StoredDbbTypes* dbb;
+        // The configuration's first stored field, the others after it (StoredColumns::FieldsOf);
+        // nullptr: every value is base's.
+        const std::int16_t* fields;
 
         std::int32_t operator[](int field) const
         {
-            if (!stored)
+            if (!fields)
                 return base->values[field];
             // The filters read the stored fields and the template's in every row; the others seldom.
             const detail::FieldMap place = detail::kFieldMap[static_cast<std::size_t>(field)];
             if (place.place == detail::FieldPlace::Stored)
-                return stored->fields[place.index];
+                return fields[place.index * StoredColumns::kTileRows];
             if (place.place == detail::FieldPlace::Template)
                 return base->values[field];
             return Seldom(field, place);
         }
 
-        std::int32_t Seldom(int field, detail::FieldMap place) const
-        {
-            if (place.place == detail::FieldPlace::Dbb)
-                return dbb->codes[place.index];
-            if (place.place == detail::FieldPlace::Revision)
-                return static_cast<std::int32_t>((static_cast<std::uint32_t>(base->values[field]) & ~0xFFu) |
-                                                 static_cast<unsigned char>(stored->revision));
-            std::int32_t value;
-            std::memcpy(&value, stored->antenna + 4 * place.index, sizeof value);
-            return value;
-        }
+        // Out of line, so that the walks' loops over the fields above stay small enough to unroll.
+        std::int32_t Seldom(int field, detail::FieldMap place) const;
     } values;
 
-    ConfigDefineCodes Expand() const
-    {
-        ConfigDefineCodes codes = *values.base;
-        if (const StoredBasicConfig* stored = values.stored)
-        {
-            for (int i = 0; i < StoredBasicConfig::kFieldCount; ++i)
-                codes.values[StoredBasicConfig::kFields[i]] = stored->fields[i];
-            for (int i = 0; i < kDbbFields; ++i)
-                codes.values[ConfigDefineCodes::dbb_types + i] = values.dbb->codes[i];
-            SetRevisionLetter(codes, stored->revision);
-            std::memcpy(reinterpret_cast<unsigned char*>(codes.values) + kAntennaTextOffset, stored->antenna,
-                        sizeof stored->antenna);
-        }
-        return codes;
-    }
-
+    // The whole record.
+    ConfigDefineCodes Expand() const;
     // The antenna text, up to its NUL or the end of its 16 bytes.
-    std::string AntennaText() const
-    {
-        if (!values.stored)
-            return GetAntennaText(*values.base);
-        const char* text = values.stored->antenna;
-        std::size_t length = 0;
-        while (length < sizeof values.stored->antenna && text[length] != '\0')
-            ++length;
-        return std::string(text, length);
-    }
+    std::string AntennaText() const;
 };
 
 struct ClimateProfileValue
@@ -185,19 +222,15 @@ struct ClimateProfileValue
 struct BasicConfigState
 {
     // The lists made at build time, read in place (basic_config_image.h): the oldest image_count
-    // configurations, before those of `configs`, each with its first cabinet type and the index of its
-    // DBB types among the image's few distinct ones.
-    const StoredBasicConfig* image_rows = nullptr;
-    const std::int32_t* image_first_cabinet = nullptr;
-    const std::uint16_t* image_row_dbb = nullptr;
-    const StoredDbbTypes* image_dbb = nullptr;
+    // configurations, before those of `configs`, their DBB types indexes into the image's few distinct
+    // ones.
+    StoredColumns image;
     std::size_t image_count = 0;
 
     std::vector<BasicConfigTemplate> templates; // the lists' templates, and the records kept whole
     int current_template = -1;
-    bool list_has_config = false;           // a configuration since the current template
-    std::vector<StoredBasicConfig> configs; // oldest first; the list is read newest first
-    std::vector<StoredDbbTypes> dbb;        // beside configs
+    bool list_has_config = false; // a configuration since the current template
+    StoredConfigColumns configs;  // oldest first; the list is read newest first
     int dbb_position = 0;
     // The places of the configurations by their first cabinet type, newest first, for the filters;
     // each type's made when first asked for, and again after the list changed.
@@ -243,23 +276,16 @@ public:
     ConfigRecordView operator[](int index) const
     {
         const std::size_t at = static_cast<std::size_t>(size_ - 1 - index);
-        if (at < image_count_)
-        {
-            const StoredBasicConfig& stored = image_rows_[at];
-            return ConfigRecordView(templates_[stored.template_index].codes, stored,
-                                    image_dbb_[image_row_dbb_[at]]);
-        }
-        const StoredBasicConfig& stored = configs_[at - image_count_];
-        return ConfigRecordView(templates_[stored.template_index].codes, stored, dbb_[at - image_count_]);
+        const bool in_image = at < image_count_;
+        const StoredColumns& columns = in_image ? *image_ : *configs_;
+        const std::size_t row = in_image ? at : at - image_count_;
+        return ConfigRecordView(templates_[columns.template_index[row]].codes, columns, row);
     }
 
 private:
     const BasicConfigTemplate* templates_;
-    const StoredBasicConfig* configs_;
-    const StoredDbbTypes* dbb_;
-    const StoredBasicConfig* image_rows_;
-    const std::uint16_t* image_row_dbb_;
-    const StoredDbbTypes* image_dbb_;
+    const StoredColumns* configs_;
+    const StoredColumns* image_;
     std::size_t image_count_;
     int size_;
 };

@@ -110,13 +110,13 @@ void dump_model(std::ostringstream& out)
     // The stored form itself: what a configuration adds to its template.
     for (std::size_t i = 0; i < b.configs.size(); ++i)
     {
-        const StoredBasicConfig& c = b.configs[i];
+        const StoredBasicConfig c = b.configs.columns().Row(i);
         out << "config " << c.template_index << ' ' << int(c.whole) << ' ' << int(c.revision);
         for (std::int16_t v : c.fields)
             out << ' ' << v;
         for (char v : c.antenna)
             out << ' ' << int(v);
-        for (std::int8_t v : b.dbb[i].codes)
+        for (std::int8_t v : b.configs.columns().Dbb(i).codes)
             out << ' ' << int(v);
         out << '\n';
     }

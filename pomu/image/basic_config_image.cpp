@@ -7,8 +7,9 @@
 // cache, which does not read the file the assembler includes.
 #include "basic_config_image_digest.h"
 
+// At a block's boundary, as the image's tiles want it (kBasicConfigImageBlock).
 asm(".pushsection .rodata.pomu_basic_config_image,\"a\"\n"
-    ".balign 8\n"
+    ".balign 65536\n"
     ".globl pomu_basic_config_image_begin\n"
     ".hidden pomu_basic_config_image_begin\n"
     "pomu_basic_config_image_begin:\n"

@@ -116,6 +116,7 @@ TEST_F(BasicConfigImage, ADamagedImageIsRefusedLoggedAndChangesNothing)
         {"a byte more", 0, built.size() + 1, SIZE_MAX},
         {"another magic", 0, built.size(), 7},
         {"another row size", 0, built.size(), offsetof(BasicConfigImageHeader, config_size)},
+        {"another tile size", 0, built.size(), offsetof(BasicConfigImageHeader, tile_size)},
         {"more rows than the bytes", 0, built.size(), offsetof(BasicConfigImageHeader, config_count) + 3},
         {"not aligned", 1, built.size(), SIZE_MAX},
     };
