@@ -179,6 +179,10 @@ bool CDBH_CDB_Obj::OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_stru
 
 OMS_kolm_struct_rev_type CDBH_CDB_Obj::DBH_GetKolm_DB_structRev()
 {
+    // Asked a thousand times in a pass over the objects: once known, and inside a caller's frame (which
+    // clears at the outermost exit as this one would), the revision is answered without a frame.
+    if (m_structRevKnown && m_data.kolm_DB_Id != nullptr && velk::GetNestingLevel() > 0)
+        return m_knownStructRev;
     VELK_TRACE_FUNCTION("CDBH_CDB_Obj::DBH_GetKolm_DB_structRev()");
     if (!VELK_REQUIRE(m_data.kolm_DB_Id != NULL))
         DBH_FAILURE_RETURN(oms_kolm_struct_rev_unknown);

@@ -133,6 +133,8 @@ public:
 
     // The struct revision that the DB id names; 201 when it names none or is missing.
     OMS_kolm_struct_rev_type DBH_GetKolm_DB_structRev();
+    // Whether the revision has been read from the bound DB id: asking it then cannot fail.
+    bool StructRevKnown() const { return m_structRevKnown && m_data.kolm_DB_Id != nullptr; }
 
     Data m_data;
 

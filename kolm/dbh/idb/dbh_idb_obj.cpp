@@ -116,6 +116,11 @@ void CDBH_IDB_Obj::SetIsChanged(bool flag)
 
 OMS_kolm_struct_rev_type CDBH_IDB_Obj::GetStructRev()
 {
+    // Asked a thousand times in a pass over the objects: where no gate can fail, no error is pending
+    // and a caller's frame stands, the revision is answered without a frame of its own.
+    if (m_cdb != nullptr && StateAdmits(dbh_gate_idle_or_reading) && m_cdb->StructRevKnown() &&
+        velk::GetNestingLevel() > 0 && !VELK_FAILED())
+        return m_cdb->DBH_GetKolm_DB_structRev();
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetStructRev()");
     if (!StateGate(dbh_gate_idle_or_reading) || !VELK_REQUIRE(m_cdb != NULL))
         DBH_FAILURE_RETURN(oms_kolm_struct_rev_unknown);

@@ -755,6 +755,8 @@ protected:
     };
     // Raises the gate's text (level 0) when the state does not pass it.
     bool StateGate(DBH_StateGate gate);
+    // The same test without reporting.
+    bool StateAdmits(DBH_StateGate gate) const;
     // GetStructRev() at least atLeast; text names the condition ("GetStructRev() >=
     // oms_kolm_struct_rev_13_0"). A failed GetStructRev fails the gate without a second report.
     bool RevisionGate(OMS_kolm_struct_rev_type atLeast, const char* text);
@@ -797,10 +799,17 @@ private:
     const DBH_UnitIndex& UnitIndex(OMS_kolm_struct_rev_type rev);
     void ForgetUnitIndex();
     std::unique_ptr<DBH_UnitIndex> m_unitIndex;
+    // The element a kept reading came from (idb_unit_index.h).
+    struct DBH_KeptElement;
     // The ways of a candidate main unit of the dependants' walk, read through MainUnitWays the first
     // time and kept with the index after; null when they cannot be read.
     struct DBH_MainWays;
     std::shared_ptr<const DBH_MainWays> KeptMainWays(const FuncId& unit, OMS_kolm_struct_rev_type rev);
+    // The connected sub units of main unit number, read quietly the first time and kept with the index
+    // after; null when the quiet reading refuses them.
+    struct DBH_MainSubs;
+    std::shared_ptr<const DBH_MainSubs> KeptMainSubs(const DBH_UnitIndex& index, WORD number,
+                                                     OMS_kolm_struct_rev_type rev);
 
     // The unit DBs by kind, owned; reach them through GetUnitDBs, GetUnitDB and SetUnitDB.
     DBH_UnitDB_Array m_mfdb;

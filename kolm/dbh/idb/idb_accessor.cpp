@@ -46,6 +46,11 @@ bool CDBH_IDB_Obj::StateGate(DBH_StateGate gate)
     return VELK_REQUIRE_TEXT(row.admits(m_state.idb_State), row.text);
 }
 
+bool CDBH_IDB_Obj::StateAdmits(DBH_StateGate gate) const
+{
+    return kStateGates[gate].admits(m_state.idb_State);
+}
+
 bool CDBH_IDB_Obj::RevisionGate(OMS_kolm_struct_rev_type atLeast, const char* text)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::RevisionGate()");

@@ -16,9 +16,20 @@
 bool DBH_LookupBytes(int generation, int kind, int last, OMS_kolm_struct_rev_type rev, DWORD* from,
                      DWORD* to);
 
+// The element a kept reading came from, with its bytes, so that records written in place are read
+// again.
+struct CDBH_IDB_Obj::DBH_KeptElement
+{
+    const CDBH_IDB_Element* element = nullptr;
+    const BYTE* data = nullptr;
+    std::vector<BYTE> bytes;
+    void Keep(const CDBH_IDB_Element* from);
+    // True while the element holds the same bytes at the same place.
+    bool Unchanged() const;
+};
+
 // The dependency ways of a main unit as the dependants' walk reads them, each way's units converted
-// where the plain reading can; a way it refuses keeps its ids for the reporting road. The element
-// they were read from is kept with its bytes, so that ways written in place are read again.
+// where the plain reading can; a way it refuses keeps its ids for the reporting road.
 struct CDBH_IDB_Obj::DBH_MainWays
 {
     struct Way
@@ -28,11 +39,15 @@ struct CDBH_IDB_Obj::DBH_MainWays
         std::vector<FuncId> units;
     };
     std::vector<Way> ways;
-    const CDBH_IDB_Element* element = nullptr;
-    const BYTE* data = nullptr;
-    std::vector<BYTE> bytes;
-    // True while the element holds the same bytes at the same place.
-    bool Unchanged() const;
+    DBH_KeptElement source;
+};
+
+// The connected sub units of a main unit (every list), each converted by the plain reading; a main
+// unit whose lists the quiet reading refuses has none kept and is read on the reporting road.
+struct CDBH_IDB_Obj::DBH_MainSubs
+{
+    std::vector<FuncId> units;
+    DBH_KeptElement source;
 };
 
 struct CDBH_IDB_Obj::DBH_UnitIndex
@@ -82,6 +97,8 @@ struct CDBH_IDB_Obj::DBH_UnitIndex
     // the ways are read from the unit DBs, which change only where the index is forgotten, and the
     // index is made again when the main units' marks differ.
     mutable std::unordered_map<unsigned, std::shared_ptr<const DBH_MainWays>> mainWays;
+    // The connected sub units of the main units read so far, by main unit number, kept alike.
+    mutable std::unordered_map<WORD, std::shared_ptr<const DBH_MainSubs>> mainSubs;
 
     // The index of idb at rev, made again unless the one kept still fits: for the marks of a kind
     // (1 to 4) the lists' fields of that kind are compared, for kind 0 (the unit DBs only) none.
