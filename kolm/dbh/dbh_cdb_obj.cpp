@@ -179,10 +179,11 @@ bool CDBH_CDB_Obj::OpenSave(FilehObj* file, BYTE** base, int mode, OMS_kolm_stru
 
 OMS_kolm_struct_rev_type CDBH_CDB_Obj::DBH_GetKolm_DB_structRev()
 {
-    // A revision read before is answered without a frame of its own; the frame below reports a missing
-    // DB id or one whose text names no revision.
+    // Asked a thousand times in a pass over the objects: once read, and inside a caller's frame (which
+    // clears at the outermost exit as this one would), the revision is answered without a frame; the
+    // frame below reports a missing DB id or one whose text names no revision.
     OMS_kolm_struct_rev_type known = oms_kolm_struct_rev_unknown;
-    if (KnownStructRev(&known))
+    if (velk::GetNestingLevel() > 0 && KnownStructRev(&known))
         return known;
     VELK_TRACE_FUNCTION("CDBH_CDB_Obj::DBH_GetKolm_DB_structRev()");
     if (!VELK_REQUIRE(m_data.kolm_DB_Id != NULL))

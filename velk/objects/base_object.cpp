@@ -8,6 +8,8 @@
 
 #include "outside/configure/configure.h"
 
+#include <utility>
+
 UINT CBaseObject::m_doubleClickFooterID = 0;
 ObjectProgressFunc CBaseObject::m_pProgressFunc = nullptr;
 CBaseObject* CBaseObject::m_pLastObject = nullptr;
@@ -103,6 +105,7 @@ CBaseObject::~CBaseObject()
         StopAllMonitors(true, m_bStoppingAll, false);
     }
     FreeRecords(m_statusParamDefs);
+    FreeRecords(m_spareStatusParamDefs);
     FreeMonitorRecords(m_eventMonitors);
     FreeMonitorRecords(m_quilMonitors);
     FreeRecords(m_statusParams);
@@ -157,11 +160,21 @@ CString CBaseObject::GetObjectGroup()
 
 void CBaseObject::Update() {}
 
-void CBaseObject::AddStatusParam(const CString& monitorName, const CString& shortName,
-                                 const CString& displayName, int kind, FuncType funcType, int ruInstance)
+void CBaseObject::AddStatusParam(CString monitorName, CString shortName, CString displayName, int kind,
+                                 FuncType funcType, int ruInstance)
 {
-    m_statusParamDefs.Add(
-        new StatusParamStruct{monitorName, shortName, displayName, kind, funcType, ruInstance, ""});
+    StatusParamStruct defined{
+        std::move(monitorName), std::move(shortName), std::move(displayName), kind, funcType, ruInstance, ""};
+    const INT_PTR spares = m_spareStatusParamDefs.GetSize();
+    if (spares == 0)
+    {
+        m_statusParamDefs.Add(new StatusParamStruct(std::move(defined)));
+        return;
+    }
+    StatusParamStruct* const spare = m_spareStatusParamDefs[spares - 1];
+    m_spareStatusParamDefs.RemoveAt(spares - 1);
+    *spare = std::move(defined);
+    m_statusParamDefs.Add(spare);
 }
 
 ServiceResult CBaseObject::GetSfpInfo(FuncId unit, BYTE port, CString& information, CString& error)

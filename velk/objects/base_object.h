@@ -153,9 +153,10 @@ public:
     CArray<StatusParamStruct*>& GetStatusParams() { return m_statusParams; }
     const CArray<StatusParamStruct*>& GetStatusParamDefs() const { return m_statusParamDefs; }
     CArray<Quil_MonitorStruct*>& GetQuil_MonitorList() { return m_quilMonitors; }
-    // Appends a status parameter the object defines; the object owns it.
-    void AddStatusParam(const CString& monitorName, const CString& shortName, const CString& displayName,
-                        int kind, FuncType funcType, int ruInstance);
+    // Appends a status parameter the object defines; the object owns it. The names are taken over:
+    // the monitor-table pass gives hundreds of them at a time.
+    void AddStatusParam(CString monitorName, CString shortName, CString displayName, int kind,
+                        FuncType funcType, int ruInstance);
     // Deletes every second-link definition (they are added again from the monitor object table).
     void ClearQuil_StatusParam();
     // Sets the first live parameter reported under the name (monitor or short name) and shows the new
@@ -226,6 +227,9 @@ protected:
     CQuil_App* m_pQuilApp;
     CArray<StatusParamStruct*> m_statusParams;
     CArray<StatusParamStruct*> m_statusParamDefs;
+    // Second-link definitions cleared, for the next ones to reuse: the monitor-table pass clears and
+    // adds them again after every change of the objects.
+    CArray<StatusParamStruct*> m_spareStatusParamDefs;
     CArray<StatusMonitorStruct*> m_statusMonitors;
     CArray<Quil_MonitorStruct*> m_quilMonitors;
     CString m_name;

@@ -86,7 +86,7 @@ void CBaseObject::ClearQuil_StatusParam()
     for (INT_PTR i = m_statusParamDefs.GetSize() - 1; i >= 0; --i)
         if (m_statusParamDefs[i]->kind == 2)
         {
-            delete m_statusParamDefs[i];
+            m_spareStatusParamDefs.Add(m_statusParamDefs[i]);
             m_statusParamDefs.RemoveAt(i);
         }
 }

@@ -12,6 +12,8 @@
 #include "units/radio_objects.h"
 #include "units/unit_classes.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -23,45 +25,44 @@ struct ParamRow
     const char* displayName;
 };
 
-// The alarms of the transmission object's DPs: alarm, short-name number, word.
-struct DP_Alarm
-{
-    const char* alarm;
-    int number;
-    const char* word;
-};
-
 // clang-format off
-const DP_Alarm kDP_Alarms[] = {
-    {"LOF", 5, "LOF"},
-    {"LOS", 6, "LOS"},
-    {"AIS", 7, "AIS"},
-    {"ERATE", 8, "ERATE"},
-    {"CSES", 12, "CSES"},
-    {"RAI", 9, "RAI"},
-    {"UAST_OUTG", 11, "UAST-OUTG"},
-    {"UAST_INCOM", 10, "UAST-INCOM"},
+// The alarms of the transmission object's DPs, "%d" the DP.
+const ParamRow kDP_Alarms[] = {
+    {"OMS/AO/DP-%d/ALARM_COND/LOF", "O5-%d", "Fault Status for LOF DP %d"},
+    {"OMS/AO/DP-%d/ALARM_COND/LOS", "O6-%d", "Fault Status for LOS DP %d"},
+    {"OMS/AO/DP-%d/ALARM_COND/AIS", "O7-%d", "Fault Status for AIS DP %d"},
+    {"OMS/AO/DP-%d/ALARM_COND/ERATE", "O8-%d", "Fault Status for ERATE DP %d"},
+    {"OMS/AO/DP-%d/ALARM_COND/CSES", "O12-%d", "Fault Status for CSES DP %d"},
+    {"OMS/AO/DP-%d/ALARM_COND/RAI", "O9-%d", "Fault Status for RAI DP %d"},
+    {"OMS/AO/DP-%d/ALARM_COND/UAST_OUTG", "O11-%d", "Fault Status for UAST-OUTG DP %d"},
+    {"OMS/AO/DP-%d/ALARM_COND/UAST_INCOM", "O10-%d", "Fault Status for UAST-INCOM DP %d"},
 };
 
-// The paging-queue counters of a TRX: name, short-name number, display name.
+// The paging-queue counters of a TRX: the counter's monitor and short name, then the same of a
+// timeslot ("%d" the timeslot), and the display name.
 struct PagingCounter
 {
-    const char* name;
-    int number;
+    const char* monitorName;
+    const char* shortName;
+    const char* timeslotMonitorName;
+    const char* timeslotShortName;
     const char* displayName;
 };
 
 const PagingCounter kPagingCounters[] = {
-    {"discarded_pagings", 8, "Number of discarded pagings"},
-    {"max_pagings_in_PQ", 10, "The maximum pagings in PQ"},
-    {"max_pag_in_PQ_ever", 9, "The maximum pagings in PQ ever"},
-    {"PQ_length", 12, "Length of PQ"},
-    {"no_of_PGs", 11, "Number of paging groups"},
-    {"discarded_edrx_pages", 15, "Discarded edrx pages"},
-    {"discarded_old_edrx_pages", 16, "Discarded old edrx pages"},
-    {"messages_in_edrx_PQ", 17, "Messages in edrx PQ"},
-    {"discarded_edrx_imm_ass", 18, "Discarded edrx imm ass"},
-    {"messages_in_edrx_IAPGQ", 19, "Messages in edrx IAPGQ"},
+    {"TFS/CCH/discarded_pagings", "T8", "TFS/CCH/TN%d/discarded_pagings", "T8-%d", "Number of discarded pagings"},
+    {"TFS/CCH/max_pagings_in_PQ", "T10", "TFS/CCH/TN%d/max_pagings_in_PQ", "T10-%d", "The maximum pagings in PQ"},
+    {"TFS/CCH/max_pag_in_PQ_ever", "T9", "TFS/CCH/TN%d/max_pag_in_PQ_ever", "T9-%d", "The maximum pagings in PQ ever"},
+    {"TFS/CCH/PQ_length", "T12", "TFS/CCH/TN%d/PQ_length", "T12-%d", "Length of PQ"},
+    {"TFS/CCH/no_of_PGs", "T11", "TFS/CCH/TN%d/no_of_PGs", "T11-%d", "Number of paging groups"},
+    {"TFS/CCH/discarded_edrx_pages", "T15", "TFS/CCH/TN%d/discarded_edrx_pages", "T15-%d", "Discarded edrx pages"},
+    {"TFS/CCH/discarded_old_edrx_pages", "T16", "TFS/CCH/TN%d/discarded_old_edrx_pages", "T16-%d",
+     "Discarded old edrx pages"},
+    {"TFS/CCH/messages_in_edrx_PQ", "T17", "TFS/CCH/TN%d/messages_in_edrx_PQ", "T17-%d", "Messages in edrx PQ"},
+    {"TFS/CCH/discarded_edrx_imm_ass", "T18", "TFS/CCH/TN%d/discarded_edrx_imm_ass", "T18-%d",
+     "Discarded edrx imm ass"},
+    {"TFS/CCH/messages_in_edrx_IAPGQ", "T19", "TFS/CCH/TN%d/messages_in_edrx_IAPGQ", "T19-%d",
+     "Messages in edrx IAPGQ"},
 };
 
 // A FuncType's one fault-status parameter for every expected object.
@@ -231,10 +232,11 @@ const ParamRow kMicroOtherCabinet41[] = {
 
 } // namespace
 
-void CMonitorTablePass::Param(CBaseObject& object, const CString& monitorName, const CString& shortName,
-                              const CString& displayName, int funcType, int ruInstance)
+void CMonitorTablePass::Param(CBaseObject& object, CString monitorName, CString shortName,
+                              CString displayName, int funcType, int ruInstance)
 {
-    object.AddStatusParam(monitorName, shortName, displayName, 2, FuncType(funcType), ruInstance);
+    object.AddStatusParam(std::move(monitorName), std::move(shortName), std::move(displayName), 2,
+                          FuncType(funcType), ruInstance);
 }
 
 void CMonitorTablePass::TransmissionParams()
@@ -243,17 +245,10 @@ void CMonitorTablePass::TransmissionParams()
     if (pcm == nullptr)
         return;
     pcm->ClearQuil_StatusParam();
-    for (const DP_Alarm& alarm : kDP_Alarms)
+    for (const ParamRow& alarm : kDP_Alarms)
         for (int n = 0; n < 4; ++n)
-        {
-            CString monitorName;
-            monitorName.Format("OMS/AO/DP-%d/ALARM_COND/%s", n, alarm.alarm);
-            CString shortName;
-            shortName.Format("O%d-%d", alarm.number, n);
-            CString displayName;
-            displayName.Format("Fault Status for %s DP %d", alarm.word, n);
-            Param(*pcm, monitorName, shortName, displayName);
-        }
+            Param(*pcm, FormatNumber(alarm.monitorName, n), FormatNumber(alarm.shortName, n),
+                  FormatNumber(alarm.displayName, n));
 }
 
 void CMonitorTablePass::IdbParams()
@@ -442,17 +437,11 @@ void CMonitorTablePass::PagingQueueParams(CBaseObject& object, int trx)
     trxc.ClearQuil_PQ_StatusParam();
     for (const PagingCounter& counter : kPagingCounters)
     {
-        CString monitorName;
-        monitorName.Format("TFS/CCH/%s", counter.name);
-        CString shortName;
-        shortName.Format("T%d", counter.number);
-        trxc.AddStatusParam(monitorName, shortName, counter.displayName, 2, ftTRX, trx);
+        trxc.AddStatusParam(counter.monitorName, counter.shortName, counter.displayName, 2, ftTRX, trx);
         for (const int timeslot : {2, 4, 6})
-        {
-            monitorName.Format("TFS/CCH/TN%d/%s", timeslot, counter.name);
-            shortName.Format("T%d-%d", counter.number, timeslot);
-            trxc.AddStatusParam(monitorName, shortName, counter.displayName, 2, ftTRX, trx);
-        }
+            trxc.AddStatusParam(FormatNumber(counter.timeslotMonitorName, timeslot),
+                                FormatNumber(counter.timeslotShortName, timeslot), counter.displayName, 2,
+                                ftTRX, trx);
     }
 }
 
@@ -460,7 +449,7 @@ bool CMonitorTablePass::TruParams()
 {
     for (int c = 0; c < m_manager.GetNoOfRU(ftTRX); ++c)
     {
-        CTRU_Obj* const tru = m_manager.GetTRU_Obj(c);
+        CTRU_Obj* const tru = Tru(c);
         if (!facade::NoErrorPending())
             return false;
         if (tru == nullptr)
@@ -469,6 +458,8 @@ bool CMonitorTablePass::TruParams()
         CArray<FuncId, FuncId> functions;
         tru->GetFuncIdList(functions, ftNoUnit);
         int firstTrx = -1;
+        // The first TRX's type also chooses the LEDs below.
+        BYTE y = 0;
         for (INT_PTR f = 0; f < functions.GetSize(); ++f)
         {
             const int u = functions[f].instance;
@@ -476,14 +467,17 @@ bool CMonitorTablePass::TruParams()
             {
             case 1:
             {
-                if (firstTrx < 0)
-                    firstTrx = u;
                 Param(*tru, FormatNumber("OMS/RU/TRU-%d/FAULT_STATUS", u), "",
                       FormatNumber("Fault Status TRX-%d", u), 1, u);
                 BYTE type = 0;
                 m_app.GetRU_Type8_0(ftTRX, u, type);
                 if (!facade::NoErrorPending())
                     return false;
+                if (firstTrx < 0)
+                {
+                    firstTrx = u;
+                    y = type;
+                }
                 if (type != 2)
                     Param(*tru, FormatNumber("KOLM/KOLM_STATUS/Y_LINK-%d/FAULT_STATUS", u), "",
                           FormatNumber("Fault Status for Y Link-%d", u));
@@ -506,10 +500,6 @@ bool CMonitorTablePass::TruParams()
         if (firstTrx < 0)
             continue;
         const int u = firstTrx;
-        BYTE y = 0;
-        m_app.GetRU_Type8_0(ftTRX, u, y);
-        if (!facade::NoErrorPending())
-            return false;
         if (y != 'I')
         {
             Param(*tru, "PLS/SSU/MMI/LEDS/LOCAL_MODE", "P16", "Local/Remote Status", 1, u);
@@ -595,6 +585,16 @@ void CMonitorTablePass::RegParams()
 
 int CMonitorTablePass::EcuOfCabinet(int cabinet)
 {
+    if (const auto kept = m_ecuOfCabinet.find(cabinet); kept != m_ecuOfCabinet.end())
+        return kept->second;
+    const int ecu = FindEcuOfCabinet(cabinet);
+    if (facade::NoErrorPending())
+        m_ecuOfCabinet.emplace(cabinet, ecu);
+    return ecu;
+}
+
+int CMonitorTablePass::FindEcuOfCabinet(int cabinet)
+{
     for (int i = 0; i < m_manager.GetNoOfRU(ftECU); ++i)
         if (CRU_Obj* const ecu = At(ftECU, i); ecu != nullptr && ecu->GetCabinetNo() == cabinet)
             return i;
@@ -609,7 +609,7 @@ int CMonitorTablePass::EcuOfCabinet(int cabinet)
     }
     for (int c = 0; c < m_manager.GetNoOfRU(ftTRX); ++c)
     {
-        CTRU_Obj* const tru = m_manager.GetTRU_Obj(c);
+        CTRU_Obj* const tru = Tru(c);
         if (tru == nullptr || tru->GetCabinetNo() != cabinet)
             continue;
         functions.RemoveAll();
@@ -746,15 +746,8 @@ bool CMonitorTablePass::ClimateParams()
             fcu->ClearQuil_StatusParam();
             Param(*fcu, "KOLM/KOLM_STATUS/FC-0/FAULT_STATUS", "", "Fault Status");
             for (int fanNo = 0; fanNo < 4; ++fanNo)
-            {
-                CString monitorName;
-                monitorName.Format("EC/CLIMATECTRL/FCU_%d_FAN_%d_FAULT_LED", c, fanNo);
-                CString shortName;
-                shortName.Format("E9-%d%d", c, fanNo);
-                CString displayName;
-                displayName.Format("FAN %d Fault LED", fanNo + 1);
-                Param(*fcu, monitorName, shortName, displayName, 2, c);
-            }
+                Param(*fcu, FormatNumbers("EC/CLIMATECTRL/FCU_%d_FAN_%d_FAULT_LED", c, fanNo),
+                      FormatNumbers("E9-%d%d", c, fanNo), FormatNumber("FAN %d Fault LED", fanNo + 1), 2, c);
             Param(*fcu, FormatNumber("EC/CLIMATECTRL/FCU_%d_FAULT_LED", c), FormatNumber("E8-%d", c),
                   "Fault LED", 2, c);
             Param(*fcu, FormatNumber("EC/CLIMATECTRL/FCU_%d_OPERATIONAL_LED", c), FormatNumber("E7-%d", c),
@@ -817,10 +810,16 @@ bool CMonitorTablePass::CombinerParams()
                 if (mains[i].funcType != ftTRX)
                     continue;
                 const int x = mains[i].instance;
-                CArray<FuncId, FuncId> subs;
-                m_app.GetConnectedSubFuncs(ftTRX, x, subs);
-                if (!facade::NoErrorPending())
-                    return false;
+                // The TRX's sub units are only checked to be readable, once for each TRX: a failed
+                // read ends the pass.
+                if (!m_trxSubsRead.test(std::size_t(x)))
+                {
+                    CArray<FuncId, FuncId> subs;
+                    m_app.GetConnectedSubFuncs(ftTRX, x, subs);
+                    if (!facade::NoErrorPending())
+                        return false;
+                    m_trxSubsRead.set(std::size_t(x));
+                }
                 for (const ParamRow& led : unit.leds)
                     Param(*object, FormatNumber(led.monitorName, d), FormatNumber(led.shortName, d),
                           led.displayName, 1, x);

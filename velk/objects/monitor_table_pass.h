@@ -5,7 +5,10 @@
 
 #include "object_manager.h"
 
+#include <bitset>
 #include <initializer_list>
+#include <map>
+#include <optional>
 
 class CMonitorTablePass
 {
@@ -37,8 +40,8 @@ private:
     void LateSoCfAndIsRows();       // 41, 42
 
     // ---- Status parameters (monitor_status_params.cpp) ----
-    void Param(CBaseObject& object, const CString& monitorName, const CString& shortName,
-               const CString& displayName, int funcType = 0, int ruInstance = -1);
+    void Param(CBaseObject& object, CString monitorName, CString shortName, CString displayName,
+               int funcType = 0, int ruInstance = -1);
     void TransmissionParams();                                  // 3
     void IdbParams();                                           // 5
     void MainUnitParams();                                      // 7, 8, 9
@@ -62,6 +65,7 @@ private:
     bool MicroParams();                                         // 43
     void AsuAndListParams45();                                  // 44, 45
     int EcuOfCabinet(int cabinet);
+    int FindEcuOfCabinet(int cabinet);
 
     // ---- Quantities and helpers ----
     bool CabinetIs(std::initializer_list<int> types) const;
@@ -69,6 +73,8 @@ private:
     bool Ssc();
     bool Has(FuncType funcType) const;
     CRU_Obj* At(FuncType funcType, int index) const;
+    // The manager's TRU object n (GetTRU_Obj).
+    CTRU_Obj* Tru(int n);
     static int CountOf(const CArray<FuncId, FuncId>& functions, FuncType funcType);
 
     CObjectManager& m_manager;
@@ -78,6 +84,14 @@ private:
     bool m_newerFamily = false;
     BYTE m_mainType = 0;
     int m_attribute38 = 0;
+
+    // What the steps ask again of the same station or unit, read once a pass: the objects and the IDB
+    // stand still while it runs. A read that raised an error is not kept, so that the next ask
+    // raises it again as before.
+    std::optional<bool> m_ssc;
+    std::map<int, int> m_ecuOfCabinet;
+    std::map<int, CTRU_Obj*> m_trus;
+    std::bitset<256> m_trxSubsRead;
 };
 
 // A name with "%d" filled with one number (every "%d"), or with two in turn.

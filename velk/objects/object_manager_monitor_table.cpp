@@ -6,6 +6,7 @@
 #include "object_call.h"
 
 #include "idb/idb_obj.h"
+#include "velk/facade/read_hold.h"
 #include "station/managed_objects.h"
 #include "station/site_objects.h"
 #include "station/station_objects.h"
@@ -14,33 +15,40 @@
 
 #include <charconv>
 #include <cstring>
-#include <iterator>
+#include <string>
 
 // The names are our own data: each "%d" takes the next number and nothing else is read from them.
 CString FormatNumbers(const char* format, int first, int second)
 {
-    CString text;
     const int numbers[2] = {first, second};
     int next = 0;
-    // The pass names thousands of rows: the digits without a formatted print, the text between them
-    // appended a run at a time.
+    // The pass names thousands of rows: the text is put together on the stack, the digits without a
+    // formatted print, and copied into the name once. Each number may take eleven characters where
+    // its "%d" took two.
+    const size_t length = strlen(format);
+    const size_t most = length + 2 * 9;
+    char onStack[128];
+    std::string large;
+    char* const text = most <= sizeof onStack ? onStack : (large.resize(most), large.data());
+    char* end = text;
     const char* run = format;
-    for (const char* c = format; *c != '\0'; ++c)
+    const char* const last = format + length;
+    while (next < 2)
     {
-        if (c[0] == '%' && c[1] == 'd' && next < 2)
-        {
-            if (c > run)
-                text.Append(run, int(c - run));
-            char digits[12];
-            const auto end = std::to_chars(std::begin(digits), std::end(digits), numbers[next++]).ptr;
-            text.Append(digits, int(end - digits));
-            ++c;
-            run = c + 1;
-        }
+        const auto* mark = static_cast<const char*>(memchr(run, '%', size_t(last - run)));
+        if (mark == nullptr)
+            break;
+        const bool number = mark[1] == 'd';
+        const char* const upTo = number ? mark : mark + 1;
+        memcpy(end, run, size_t(upTo - run));
+        end += upTo - run;
+        if (number)
+            end = std::to_chars(end, end + 11, numbers[next++]).ptr;
+        run = number ? mark + 2 : mark + 1;
     }
-    if (*run != '\0')
-        text.Append(run, int(strlen(run)));
-    return text;
+    memcpy(end, run, size_t(last - run));
+    end += last - run;
+    return CString(text, int(end - text));
 }
 
 CString FormatNumber(const char* format, int number)
@@ -57,6 +65,9 @@ void CObjectManager::UpdateMonitorObjectTable()
         VELK_FAILURE_RETURN();
     if (state != oms_kolm_velk_state_connected)
         VELK_RETURN();
+    // The pass only reads the IDB: the cabinet types and the dependency ways it asks again are
+    // answered from their first reading.
+    const CReadHold reads;
     CMonitorTablePass pass(*this);
     if (!pass.Begin() || !pass.Run())
         VELK_FAILURE_RETURN();
@@ -156,7 +167,22 @@ bool CMonitorTablePass::MainTypeIs(std::initializer_list<int> types) const
 
 bool CMonitorTablePass::Ssc()
 {
-    return m_app.IsSupportSystemController();
+    if (m_ssc.has_value())
+        return *m_ssc;
+    const bool ssc = m_app.IsSupportSystemController();
+    if (facade::NoErrorPending())
+        m_ssc = ssc;
+    return ssc;
+}
+
+CTRU_Obj* CMonitorTablePass::Tru(int n)
+{
+    if (const auto kept = m_trus.find(n); kept != m_trus.end())
+        return kept->second;
+    CTRU_Obj* const tru = m_manager.GetTRU_Obj(n);
+    if (facade::NoErrorPending())
+        m_trus.emplace(n, tru);
+    return tru;
 }
 
 CRU_Obj* CMonitorTablePass::At(FuncType funcType, int index) const
@@ -434,7 +460,7 @@ bool CMonitorTablePass::AlnaSupplyRows(FuncType funcType, BYTE direction, int ob
     bool searched = false;
     for (int c = 0; c < m_manager.GetNoOfRU(ftTRX) && !searched; ++c)
     {
-        CTRU_Obj* const tru = m_manager.GetTRU_Obj(c);
+        CTRU_Obj* const tru = Tru(c);
         if (tru == nullptr)
             continue;
         CArray<FuncId, FuncId> functions;
@@ -598,10 +624,10 @@ void CObjectManager::AddTMA_Monitor(FuncType funcType, BYTE instance, int port, 
 void CObjectManager::AddRU_StatusParams(FuncType funcType, const char* monitorFormat, const char* shortFormat,
                                         int funcTypeField, int instanceRule, const char* displayName)
 {
-    for (int i = 0; i < GetNoOfRU(funcType); ++i)
+    ObjectArray* const objects = GetObjectArray(funcType);
+    for (int i = 0; objects != nullptr && i < objects->GetSize(); ++i)
     {
-        ObjectArray* const objects = GetObjectArray(funcType);
-        CRU_Obj* const object = objects != nullptr && i < objects->GetSize() ? objects->GetAt(i) : nullptr;
+        CRU_Obj* const object = objects->GetAt(i);
         if (object == nullptr || !object->IsExpected())
             continue;
         object->ClearQuil_StatusParam();

@@ -116,10 +116,12 @@ void CDBH_IDB_Obj::SetIsChanged(bool flag)
 
 OMS_kolm_struct_rev_type CDBH_IDB_Obj::GetStructRev()
 {
-    // Asked by every unit lookup: a revision already read is answered without a frame of its own; the
-    // frame below reports a closed gate or a revision that cannot be read.
+    // Asked by every unit lookup: where no gate can fail, no error is pending and a caller's frame
+    // stands, a revision already read is answered without a frame of its own; the frame below reports a
+    // closed gate or a revision that cannot be read.
     OMS_kolm_struct_rev_type known = oms_kolm_struct_rev_unknown;
-    if (StateAdmits(dbh_gate_idle_or_reading) && m_cdb != nullptr && m_cdb->KnownStructRev(&known))
+    if (m_cdb != nullptr && StateAdmits(dbh_gate_idle_or_reading) && velk::GetNestingLevel() > 0 &&
+        !VELK_FAILED() && m_cdb->KnownStructRev(&known))
         return known;
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetStructRev()");
     if (!StateGate(dbh_gate_idle_or_reading) || !VELK_REQUIRE(m_cdb != NULL))

@@ -816,6 +816,11 @@ private:
     // with readMainUnit the main unit's type element; nothing while an error is pending. Returns type.
     CabinetType KeepCabinetType(BYTE instance, OMS_kolm_struct_rev_type rev, FuncType unit, bool readMainUnit,
                                 CabinetType type);
+    // The connected sub units of main unit number, read quietly the first time and kept with the index
+    // after; null when the quiet reading refuses them.
+    struct DBH_MainSubs;
+    std::shared_ptr<const DBH_MainSubs> KeptMainSubs(const DBH_UnitIndex& index, WORD number,
+                                                     OMS_kolm_struct_rev_type rev);
 
     // The unit DBs by kind, owned; reach them through GetUnitDBs, GetUnitDB and SetUnitDB.
     DBH_UnitDB_Array m_mfdb;

@@ -30,8 +30,7 @@ struct DBH_ElementBytes
 };
 
 // The dependency ways of a main unit as the dependants' walk reads them, each way's units converted
-// where the plain reading can; a way it refuses keeps its ids for the reporting road. The element
-// they were read from is kept with its bytes, so that ways written in place are read again.
+// where the plain reading can; a way it refuses keeps its ids for the reporting road.
 struct CDBH_IDB_Obj::DBH_MainWays
 {
     struct Way
@@ -53,6 +52,14 @@ struct CDBH_IDB_Obj::DBH_Dependants
     std::unordered_map<unsigned, std::vector<FuncId>> mainsOf;
     // True while every candidate's ways hold the bytes they were read from.
     bool Unchanged() const;
+};
+
+// The connected sub units of a main unit (every list), each converted by the plain reading; a main
+// unit whose lists the quiet reading refuses has none kept and is read on the reporting road.
+struct CDBH_IDB_Obj::DBH_MainSubs
+{
+    std::vector<FuncId> units;
+    DBH_ElementBytes source;
 };
 
 // The cabinet type of one cabinet as GetCabinetType worked it out, with what it was read from: the
@@ -119,6 +126,8 @@ struct CDBH_IDB_Obj::DBH_UnitIndex
     // The cabinet types worked out so far, by cabinet (idb_units_names.cpp); each is worked out again
     // once an element it was read from changes.
     mutable std::unordered_map<BYTE, DBH_KeptCabinetType> cabinetTypes;
+    // The connected sub units of the main units read so far, by main unit number, kept alike.
+    mutable std::unordered_map<WORD, std::shared_ptr<const DBH_MainSubs>> mainSubs;
 
     // The index of idb at rev, made again unless the one kept still fits: for the marks of a kind
     // (1 to 4) the lists' fields of that kind are compared, for kind 0 (the unit DBs only) none.

@@ -90,12 +90,14 @@ int CDBH_IDB_Obj::KindOfListedFunction(FuncType funcType)
 
 int CDBH_IDB_Obj::DBH_GetKindOfFunction(FuncType funcType)
 {
-    // Asked by every unit lookup: a listed type is answered without a frame of its own; the frame below
-    // covers the look into the unit DBs, which can fail.
+    // Asked a thousand times in a pass over the objects: a listed kind, which cannot fail, is answered
+    // without a frame inside a caller's frame (which clears at the outermost exit as this one would).
     const int listed = KindOfListedFunction(funcType);
-    if (listed != dbh_NoFunction)
+    if (listed != dbh_NoFunction && velk::GetNestingLevel() > 0)
         return listed;
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::DBH_GetKindOfFunction()");
+    if (listed != dbh_NoFunction)
+        VELK_RETURN(listed);
     const OMS_kolm_struct_rev_type rev = GetStructRev();
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(dbh_NoFunction);

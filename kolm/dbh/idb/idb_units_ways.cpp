@@ -44,19 +44,22 @@ const DBH_FieldRow* ListRowAt(std::span<const DBH_FieldRow> rows, DWORD countOff
 
 // The ids of a list appended to ids. A count past the room of the list or past the element's bytes is
 // damaged data: a level-7 note and false with nothing appended, so that a setter refuses before it
-// writes. count, when given, receives the stored count.
+// writes. count, when given, receives the stored count. A quiet read leaves the note to the reporting
+// road that reads the list again.
 bool ReadItemIds(const DBH_Extent& e, const ItemIdList& list, std::vector<std::array<BYTE, 2>>& ids,
-                 DWORD* count = nullptr)
+                 DWORD* count = nullptr, bool quiet = false)
 {
     if (!e.Contains(list.countOffset, list.countWidth))
     {
-        VELK_TRACE_MSG("Too little data in IDB");
+        if (!quiet)
+            VELK_TRACE_MSG("Too little data in IDB");
         return false;
     }
     const DWORD n = e.GetValue(list.countOffset, list.countWidth);
     if ((list.max != 0 && n > list.max) || !e.Contains(list.first, list.step * n))
     {
-        VELK_TRACE_MSG("Too little data in IDB");
+        if (!quiet)
+            VELK_TRACE_MSG("Too little data in IDB");
         return false;
     }
     for (DWORD i = 0; i < n; ++i)
@@ -77,6 +80,64 @@ const CDBH_IDB_Element* WaysElement(const CDBH_MFDB_Obj::Data& d, OMS_kolm_struc
     if (rev < oms_kolm_struct_rev_3_0)
         return d.type;
     return d.dependencyData3_0;
+}
+
+// The element that holds a main unit's connected sub units at rev; null when the unit has none.
+const CDBH_IDB_Element* ConnectionsElement(const CDBH_MFDB_Obj::Data& d, OMS_kolm_struct_rev_type rev)
+{
+    if (rev < oms_kolm_struct_rev_3_0)
+        return d.type;
+    if (rev < oms_kolm_struct_rev_8_0)
+        return d.connectionData3_0;
+    return d.connectionData8_0;
+}
+
+// The connected sub units of a main unit's records at rev: every list, or the first one only. A quiet
+// read notes and raises nothing and answers false where the reporting read would note or raise.
+bool ReadConnectedSubItems(const CDBH_MFDB_Obj::Data& d, OMS_kolm_struct_rev_type rev, bool firstListOnly,
+                           bool quiet, std::vector<std::array<BYTE, 2>>& subs)
+{
+    bool ok = true;
+    if (rev < oms_kolm_struct_rev_3_0)
+    {
+        const DBH_FieldRow* list = ListRowAt(CDBH_MF_TypeMainObj::Definition().rows,
+                                             DBH_UnitTypeMain::Number_of_Connected_Subunits.offset);
+        ok =
+            d.type != nullptr && list != nullptr &&
+            ReadItemIds(d.type->Bound(), {list->offset, list->width, list->first, list->entrySize, list->max},
+                        subs, nullptr, quiet);
+    }
+    else if (rev < oms_kolm_struct_rev_8_0)
+    {
+        ok = d.connectionData3_0 == nullptr ||
+             ReadItemIds(d.connectionData3_0->Bound(),
+                         {DBH_UnitConnectionData3_0::Number_of_Entries.offset,
+                          DBH_UnitConnectionData3_0::Number_of_Entries.width,
+                          DBH_UnitConnectionData3_0::Connected_Subunit.offset, kItemIdWidth, 0},
+                         subs, nullptr, quiet);
+    }
+    else if (d.connectionData8_0 == nullptr)
+    {
+        ok = quiet ? false : DBH_CHECK_TEXT(d.connectionData8_0 != nullptr, "tmpPtr != NULL");
+    }
+    else
+    {
+        const DBH_Extent& e = d.connectionData8_0->Bound();
+        const DWORD lists = e.GetValue(DBH_UnitConnectionData8_0::No_of_lists.offset,
+                                       DBH_UnitConnectionData8_0::No_of_lists.width);
+        DWORD at = DBH_UnitConnectionData8_0::No_of_entries.offset;
+        const DWORD idsAfterCount = DBH_UnitConnectionData8_0::Connected_Subunit_data_8_0.offset -
+                                    DBH_UnitConnectionData8_0::No_of_entries.offset;
+        for (DWORD l = 0; ok && l < lists && !(firstListOnly && l > 0); ++l)
+        {
+            DWORD count = 0;
+            ok = ReadItemIds(
+                e, {at, DBH_UnitConnectionData8_0::No_of_entries.width, at + idsAfterCount, kItemIdWidth, 0},
+                subs, &count, quiet);
+            at += idsAfterCount + kItemIdWidth * count;
+        }
+    }
+    return ok;
 }
 
 const char kMainKindText[] = "GetKindOfFunction( unit) == dbh_MainFunction";
@@ -105,47 +166,7 @@ bool CDBH_IDB_Obj::ConnectedSubItems(WORD number, bool firstListOnly, DBH_ItemId
     const CDBH_MFDB_Obj* block = MainUnitDB(number);
     if (block == nullptr)
         DBH_FAILURE_RETURN(false);
-    const CDBH_MFDB_Obj::Data& d = block->m_data;
-    bool ok = true;
-    if (rev < oms_kolm_struct_rev_3_0)
-    {
-        const DBH_FieldRow* list = ListRowAt(CDBH_MF_TypeMainObj::Definition().rows,
-                                             DBH_UnitTypeMain::Number_of_Connected_Subunits.offset);
-        ok = d.type != nullptr && list != nullptr &&
-             ReadItemIds(d.type->Bound(),
-                         {list->offset, list->width, list->first, list->entrySize, list->max}, subs);
-    }
-    else if (rev < oms_kolm_struct_rev_8_0)
-    {
-        ok = d.connectionData3_0 == nullptr ||
-             ReadItemIds(d.connectionData3_0->Bound(),
-                         {DBH_UnitConnectionData3_0::Number_of_Entries.offset,
-                          DBH_UnitConnectionData3_0::Number_of_Entries.width,
-                          DBH_UnitConnectionData3_0::Connected_Subunit.offset, kItemIdWidth, 0},
-                         subs);
-    }
-    else if (!DBH_CHECK_TEXT(d.connectionData8_0 != nullptr, "tmpPtr != NULL"))
-    {
-        ok = false;
-    }
-    else
-    {
-        const DBH_Extent& e = d.connectionData8_0->Bound();
-        const DWORD lists = e.GetValue(DBH_UnitConnectionData8_0::No_of_lists.offset,
-                                       DBH_UnitConnectionData8_0::No_of_lists.width);
-        DWORD at = DBH_UnitConnectionData8_0::No_of_entries.offset;
-        const DWORD idsAfterCount = DBH_UnitConnectionData8_0::Connected_Subunit_data_8_0.offset -
-                                    DBH_UnitConnectionData8_0::No_of_entries.offset;
-        for (DWORD l = 0; ok && l < lists && !(firstListOnly && l > 0); ++l)
-        {
-            DWORD count = 0;
-            ok = ReadItemIds(
-                e, {at, DBH_UnitConnectionData8_0::No_of_entries.width, at + idsAfterCount, kItemIdWidth, 0},
-                subs, &count);
-            at += idsAfterCount + kItemIdWidth * count;
-        }
-    }
-    if (!ok)
+    if (!ReadConnectedSubItems(block->m_data, rev, firstListOnly, false, subs))
         DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }
@@ -314,9 +335,10 @@ void CDBH_IDB_Obj::GetConnectedMainFuncs(FuncType unit, BYTE instance, DBH_FuncI
                         "dbh_PassiveFunction) || (funcTypeKind == dbh_CableFunction)"))
         DBH_FAILURE_RETURN();
     list.RemoveAll();
-    // The main units in image order, each one's connected sub units resolved without a trace frame
-    // an id; a list with an id that names no unit is resolved again on the reporting road. A main
-    // unit is listed once for every entry of the unit in its lists.
+    // The main units in image order, each one's connected sub units as read quietly and kept while the
+    // IDB stands (every sub unit asks this in the monitor-table pass); a list that the quiet reading
+    // refuses is read again on the reporting road. A main unit is listed once for every entry of the
+    // unit in its lists.
     if (m_cdb == nullptr)
         VELK_RETURN();
     const OMS_kolm_struct_rev_type rev = m_cdb->DBH_GetKolm_DB_structRev();
@@ -326,6 +348,8 @@ void CDBH_IDB_Obj::GetConnectedMainFuncs(FuncType unit, BYTE instance, DBH_FuncI
     int nextKind = dbh_MainFunction;
     WORD ix = 0;
     DBH_ItemIdList ids;
+    // Looked up once, and again after a reporting road, which may make the index anew.
+    const DBH_UnitIndex* index = nullptr;
     for (;;)
     {
         NextMarkedRU(dbh_MainFunction, ix, rev, &nextKind, &ix);
@@ -334,21 +358,17 @@ void CDBH_IDB_Obj::GetConnectedMainFuncs(FuncType unit, BYTE instance, DBH_FuncI
         if (!DBH_CHECK_TEXT(ix > 0, "ix > 0") ||
             !DBH_CHECK_TEXT(GetUnitDB(dbh_MainFunction, ix) != nullptr, "m_mfdb[ix - 1] != NULL"))
             DBH_FAILURE_RETURN();
-        ids.clear();
-        if (!ConnectedSubItems(ix, false, ids))
-            DBH_FAILURE_RETURN();
         int entries = 0;
-        bool plain = true;
-        for (const auto& id : ids)
+        if (index == nullptr)
+            index = &DBH_UnitIndex::Of(*this, rev, dbh_MainFunction);
+        if (const std::shared_ptr<const DBH_MainSubs> kept = KeptMainSubs(*index, ix, rev); kept != nullptr)
+            entries = int(std::count(kept->units.begin(), kept->units.end(), wanted));
+        else
         {
-            FuncId sub{};
-            plain = PlainUnitOfItem(id.data(), &sub);
-            if (!plain)
-                break;
-            entries += sub == wanted ? 1 : 0;
-        }
-        if (!plain)
-        {
+            index = nullptr;
+            ids.clear();
+            if (!ConnectedSubItems(ix, false, ids))
+                DBH_FAILURE_RETURN();
             DBH_FuncIdList subs;
             if (!AppendFuncIds(ids, subs) || VELK_FAILED())
                 DBH_FAILURE_RETURN();
@@ -356,6 +376,9 @@ void CDBH_IDB_Obj::GetConnectedMainFuncs(FuncType unit, BYTE instance, DBH_FuncI
             for (INT_PTR i = 0; i < subs.GetSize(); ++i)
                 entries += subs[i] == wanted ? 1 : 0;
         }
+        // Most main units do not list the unit: only one that does is named.
+        if (entries == 0)
+            continue;
         BYTE itemId[kItemIdWidth];
         DBH_BuildRU_ItemId(dbh_MainFunction, ix, itemId);
         FuncId main{};
@@ -895,6 +918,25 @@ std::shared_ptr<const CDBH_IDB_Obj::DBH_MainWays> CDBH_IDB_Obj::KeptMainWays(con
     // Looked up again: the reads may have made the index anew.
     DBH_UnitIndex::Of(*this, rev, dbh_MainFunction).mainWays.insert_or_assign(key, ways);
     return ways;
+}
+
+std::shared_ptr<const CDBH_IDB_Obj::DBH_MainSubs>
+CDBH_IDB_Obj::KeptMainSubs(const DBH_UnitIndex& index, WORD number, OMS_kolm_struct_rev_type rev)
+{
+    if (const auto found = index.mainSubs.find(number);
+        found != index.mainSubs.end() && found->second->source.Unchanged())
+        return found->second;
+    const auto* block = dynamic_cast<const CDBH_MFDB_Obj*>(GetUnitDB(dbh_MainFunction, number));
+    DBH_ItemIdList ids;
+    if (block == nullptr || !ReadConnectedSubItems(block->m_data, rev, false, true, ids))
+        return nullptr;
+    auto subs = std::make_shared<DBH_MainSubs>();
+    for (const auto& id : ids)
+        if (!PlainUnitOfItem(id.data(), &subs->units.emplace_back()))
+            return nullptr;
+    subs->source.Take(ConnectionsElement(block->m_data, rev));
+    index.mainSubs.insert_or_assign(number, subs);
+    return subs;
 }
 
 void CDBH_IDB_Obj::GetNoOfDependentMainRUs(FuncType unit, BYTE instance, BYTE* no_of_dep_main_RUs)

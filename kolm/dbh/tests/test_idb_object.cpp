@@ -219,6 +219,23 @@ TEST_F(IdbObjectTest, TheUnitGateAdmitsMarkedUnitsOnly)
     EXPECT_TRUE(LogHas("Require failed : (IsExpected( unit, instance)) || (IsPrepared( unit, instance))"));
 }
 
+// The revision is answered alike at the outermost level and inside a caller's frame, and is unknown
+// while an error is pending, as the reporting road leaves it.
+TEST_F(IdbObjectTest, TheRevisionIsUnknownWhileAnErrorIsPending)
+{
+    auto& idb = NewIdb<ConventionIdb>();
+    ASSERT_EQ(Load(idb, Build(Station(oms_kolm_struct_rev_13_0)).image), oms_kolm_result_ok);
+    EXPECT_EQ(idb.GetStructRev(), oms_kolm_struct_rev_13_0);
+    {
+        VELK_TRACE_FUNCTION("test");
+        EXPECT_EQ(idb.GetStructRev(), oms_kolm_struct_rev_13_0);
+        velk::ReportDataError(VELK_SOURCE_FILE, __LINE__, "a pending fault");
+        EXPECT_EQ(idb.GetStructRev(), oms_kolm_struct_rev_unknown);
+        ClearErrorStatus();
+        EXPECT_EQ(idb.GetStructRev(), oms_kolm_struct_rev_13_0);
+    }
+}
+
 // ---- assembly ----
 
 struct Boundary

@@ -94,6 +94,29 @@ TEST_F(IdbUnitsWaysTest, ConnectedMainUnitsCountEveryEntryAndReportADamagedId)
     ClearErrorStatus();
 }
 
+// The connected sub units are read once while the IDB stands: a list written in place after the first
+// answer is read again, and another IDB loaded answers with its own.
+TEST_F(IdbUnitsWaysTest, ConnectedMainUnitsFollowListsWrittenInPlaceOrLoadedAnew)
+{
+    CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_55_0, kStation);
+    DBH_FuncIdList list;
+    MarkLog();
+    idb.GetConnectedMainFuncs(FuncType(5), 4, list);
+    EXPECT_EQ(ToIds(list), (Ids{{1, 0}, {0, 0}}));
+    BYTE* ids = Main(idb, 1)->m_data.connectionData8_0->Bound().data +
+                DBH_UnitConnectionData8_0::Connected_Subunit_data_8_0.offset;
+    ids[3] = 3; // the TRX's second entry, S 4, becomes S 3
+    idb.GetConnectedMainFuncs(FuncType(5), 4, list);
+    EXPECT_EQ(ToIds(list), (Ids{{0, 0}}));
+    idb.GetConnectedMainFuncs(FuncType(4), 3, list);
+    EXPECT_EQ(ToIds(list), (Ids{{1, 0}, {1, 0}, {0, 0}}));
+
+    CDBH_IDB_Obj& other = Idle(oms_kolm_struct_rev_55_0, kStation);
+    other.GetConnectedMainFuncs(FuncType(5), 4, list);
+    EXPECT_EQ(ToIds(list), (Ids{{1, 0}, {0, 0}}));
+    EXPECT_EQ(ErrorLog(), "");
+}
+
 TEST_F(IdbUnitsWaysTest, ConnectedSubAndMainUnits)
 {
     CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_55_0, kStation);

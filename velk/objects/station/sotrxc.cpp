@@ -5,6 +5,8 @@
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -190,11 +192,11 @@ void CSOTRXC_Obj::TurnOnAllSSQIU()
 
 // ---- The paging-queue monitor ----
 
-void CSOTRXC_Obj::AddStatusParam(const CString& monitorName, const CString& shortName,
-                                 const CString& displayName, int kind, FuncType funcType, int ruInstance)
+void CSOTRXC_Obj::AddStatusParam(CString monitorName, CString shortName, CString displayName, int kind,
+                                 FuncType funcType, int ruInstance)
 {
-    m_pqStatusParams.Add(
-        new StatusParamStruct{monitorName, shortName, displayName, kind, funcType, ruInstance, ""});
+    m_pqStatusParams.Add(new StatusParamStruct{std::move(monitorName), std::move(shortName),
+                                               std::move(displayName), kind, funcType, ruInstance, ""});
 }
 
 void CSOTRXC_Obj::ClearQuil_PQ_StatusParam()

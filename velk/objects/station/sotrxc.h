@@ -38,8 +38,8 @@ public:
     // The client leaves; the monitors stop with the last one.
     void StopPagingQueueMonitor(void* client);
     // The definitions, filled by the monitor object table's pass.
-    void AddStatusParam(const CString& monitorName, const CString& shortName, const CString& displayName,
-                        int kind, FuncType funcType, int ruInstance);
+    void AddStatusParam(CString monitorName, CString shortName, CString displayName, int kind,
+                        FuncType funcType, int ruInstance);
     void ClearQuil_PQ_StatusParam();
     const CArray<StatusParamStruct*>& GetPQ_StatusParams() const { return m_pqStatusParams; }
     // The value of the first current parameter of the name (or short name); every client then gets

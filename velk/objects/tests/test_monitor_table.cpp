@@ -5,9 +5,11 @@
 #include "test_support/golden.h"
 
 #include "kolm/dbh/elements/elements_identity.h"
+#include "kolm/dbh/elements/elements_nodes.h"
 #include "kolm/dbh/elements/unit_elements_position.h"
 #include "kolm/dbh/unit_blocks.h"
 
+#include "velk/objects/monitor_table_pass.h"
 #include "velk/objects/station/managed_objects.h"
 #include "velk/objects/units/radio_objects.h"
 #include "velk/objects/units/unit_classes.h"
@@ -706,6 +708,62 @@ TEST_F(MonitorTableTest, TheTMA_MonitorsNameTheTRU_TwoBeforeTheUnitOnItsWay)
         manager->AddTMA_Monitor(Ft(c.funcType), BYTE(c.instance), 2, 0, 1);
         EXPECT_EQ(RowsOf(1), (std::vector<std::tuple<int, int, int>>{{63, c.tru, -1}, {73, c.tru, -1}}));
     }
+    EXPECT_EQ(NewErrors().find("ERROR"), std::string::npos);
+}
+
+} // namespace
+
+namespace
+{
+
+// The names' numbers: each "%d" takes the next of the two numbers, a third "%d" and every other "%"
+// stay as they are, and a name longer than the pass's usual ones is whole.
+TEST(MonitorTableNamesTest, FormatNumbersFillsEachPlaceholderInTurn)
+{
+    const std::string longFormat = std::string(150, 'x') + "-%d-" + std::string(20, 'y') + "-%d";
+    const struct
+    {
+        std::string format;
+        int first;
+        int second;
+        std::string expected;
+    } kCases[] = {
+        {"OMS/RU/PSU-%d/FAULT_STATUS", 4, 9, "OMS/RU/PSU-4/FAULT_STATUS"},
+        {"%d", 12, 0, "12"},
+        {"R24-%d%d", 1, 5, "R24-15"},
+        {"CREC/TMA_CM%d/TMA%d_OK_LED", 1, 5, "CREC/TMA_CM1/TMA5_OK_LED"},
+        {"%d-%d-%d", 1, 2, "1-2-%d"},
+        {"100%", 1, 2, "100%"},
+        {"%s and %%d", 7, 8, "%s and %7"},
+        {"E9-%d", -2147483647 - 1, 0, "E9--2147483648"},
+        {"", 1, 2, ""},
+        {"no number", 1, 2, "no number"},
+        {longFormat, 2147483647, 3, std::string(150, 'x') + "-2147483647-" + std::string(20, 'y') + "-3"},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(FormatNumbers(c.format.c_str(), c.first, c.second).str(), c.expected) << c.format;
+    EXPECT_EQ(FormatNumber("TMA %d OK LED, %d", 6).str(), "TMA 6 OK LED, 6");
+}
+
+// What a pass reads once it reads again in the next: a station that stops being its own support-system
+// controller loses the alarm-inlet rows at the next pass.
+TEST_F(MonitorTableTest, TheNextPassReadsTheSupportSystemControlAgain)
+{
+    HoldUnits({{0, 0, 'E'}, {7, 0, 'E'}, {1, 0, 'E'}, {153, 0, 'E'}, {151, 0, 'E'}});
+    CabinetOfType(0, 48);
+    Name(0, 0, "DUG", 4);
+    Name(151, 0, "RUS 01", 1);
+    Kolm_NodeControl_26_0 nodeControl;
+    nodeControl.supportSystemControl = 1;
+    ASSERT_EQ(Kolm_SetKolm_NodeControl_26_0(nodeControl), oms_kolm_result_ok);
+    Connect();
+    EXPECT_EQ(RowsOf(5), (std::vector<std::tuple<int, int, int>>{{1, -1, -1}, {51, -1, -1}}));
+    // Written in place: the node control's setters refuse while connected.
+    const DBH_FieldRow& control = DBH_NodeControl_26_0::Support_System_Control;
+    ASSERT_TRUE(global_IDB->GetCDB()->m_data.kolm_NodeControl_26_0->Bound().SetValue(control.offset,
+                                                                                     control.width, 0));
+    manager->UpdateMonitorObjectTable();
+    EXPECT_EQ(RowsOf(5), (std::vector<std::tuple<int, int, int>>{}));
     EXPECT_EQ(NewErrors().find("ERROR"), std::string::npos);
 }
 
