@@ -133,6 +133,12 @@ public:
 
     // The struct revision that the DB id names; 201 when it names none or is missing.
     OMS_kolm_struct_rev_type DBH_GetKolm_DB_structRev();
+    // True, with the revision, once DBH_GetKolm_DB_structRev has read it from the DB id bound now.
+    bool KnownStructRev(OMS_kolm_struct_rev_type& rev) const
+    {
+        rev = m_knownStructRev;
+        return m_structRevKnown && m_data.kolm_DB_Id != nullptr;
+    }
 
     Data m_data;
 

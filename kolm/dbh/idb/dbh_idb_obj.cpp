@@ -114,7 +114,19 @@ void CDBH_IDB_Obj::SetIsChanged(bool flag)
     m_state.changed = flag ? 1 : 0;
 }
 
+// Nearly every accessor asks for the revision, some several times: once the CDB has read it, it is
+// answered without a frame. Until then, outside the state that admits it, or with an error pending
+// (which gives 201), the reading answers and reports.
 OMS_kolm_struct_rev_type CDBH_IDB_Obj::GetStructRev()
+{
+    OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_unknown;
+    if (!VELK_FAILED() && StateAdmits(dbh_gate_idle_or_reading) && m_cdb != nullptr &&
+        m_cdb->KnownStructRev(rev))
+        return rev;
+    return ReadStructRev();
+}
+
+OMS_kolm_struct_rev_type CDBH_IDB_Obj::ReadStructRev()
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetStructRev()");
     if (!StateGate(dbh_gate_idle_or_reading) || !VELK_REQUIRE(m_cdb != NULL))
