@@ -2,7 +2,10 @@
 
 #include "general/conv_tables.h"
 #include "general/trace.h"
+#include "platform/core/case_1252.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace
@@ -110,10 +113,92 @@ std::vector<CString> SplitPortNames(const CString& text)
     return parts;
 }
 
+// A unit name as CompareNoCase compares it: in lower case, up to its first NUL.
+std::string Folded(const CString& text)
+{
+    std::string folded;
+    for (const char* c = text.GetString(); *c != '\0'; ++c)
+        folded += velk::ToLower1252(*c);
+    return folded;
+}
+
+// A key's row stays the earliest of the rows that carry it, as a scan in row order would find it.
+template <class Key> void KeepFirst(std::unordered_map<Key, int>& rows, const Key& key, int row)
+{
+    const auto [at, added] = rows.try_emplace(key, row);
+    if (!added && row < at->second)
+        at->second = row;
+}
+
+template <class Key> int RowOf(const std::unordered_map<Key, int>& rows, const Key& key)
+{
+    const auto found = rows.find(key);
+    return found == rows.end() ? -1 : found->second;
+}
+
+// The earlier of two rows found, either of which may be -1.
+int Earlier(int a, int b)
+{
+    return a < 0 ? b : b < 0 ? a : std::min(a, b);
+}
+
 } // namespace
 
+struct CConversionTable::TextIndex
+{
+    std::unordered_map<CString, int> text;
+    std::unordered_map<CString, int> altText;
+    // The GI texts and alternative GI texts, folded, and the first kUnitNameWidth characters of those
+    // that are longer, folded.
+    std::unordered_map<std::string, int> unitName;
+    std::unordered_map<std::string, int> cutUnitName;
+
+    void AddAltText(const ElementType& row, int index)
+    {
+        if (!row.altText.IsEmpty())
+            KeepFirst(altText, row.altText, index);
+    }
+
+    void AddUnitName(const CString& name, int index)
+    {
+        if (name.IsEmpty())
+            return;
+        KeepFirst(unitName, Folded(name), index);
+        if (name.GetLength() > kUnitNameWidth)
+            KeepFirst(cutUnitName, Folded(name.Left(kUnitNameWidth)), index);
+    }
+
+    void Add(const ElementType& row, int index)
+    {
+        KeepFirst(text, row.text, index);
+        AddAltText(row, index);
+        AddUnitName(row.giText, index);
+        AddUnitName(row.altGiText, index);
+    }
+
+    // An alternative text replaces the row's earlier one, which may have been the first of its
+    // text: the alternative texts are indexed anew.
+    void ReindexAltTexts(const std::vector<ElementType>& rows)
+    {
+        altText.clear();
+        for (size_t i = 0; i < rows.size(); ++i)
+            AddAltText(rows[i], static_cast<int>(i));
+    }
+
+    void ReindexUnitNames(const std::vector<ElementType>& rows)
+    {
+        unitName.clear();
+        cutUnitName.clear();
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            AddUnitName(rows[i].giText, static_cast<int>(i));
+            AddUnitName(rows[i].altGiText, static_cast<int>(i));
+        }
+    }
+};
+
 CConversionTable::CConversionTable()
-    : m_pElements(std::make_unique<CArray<ElementType>>()),
+    : m_pElements(std::make_unique<CArray<ElementType>>()), m_texts(std::make_unique<TextIndex>()),
       m_pClimateElements(std::make_unique<CArray<ClimateElementType>>())
 {
     VELK_TRACE_FUNCTION("CConversionTable::CConversionTable()");
@@ -128,7 +213,9 @@ void CConversionTable::AddElement(const ElementType& element)
 {
     VELK_TRACE_FUNCTION("CConversionTable::AddElement()");
     m_pElements->Add(element);
-    m_firstRowOfID.try_emplace(element.id, static_cast<int>(m_pElements->GetSize()) - 1);
+    const int index = static_cast<int>(m_pElements->GetSize()) - 1;
+    m_firstRowOfID.try_emplace(element.id, index);
+    m_texts->Add(element, index);
 }
 
 void CConversionTable::AddElement(const ClimateElementType& element)
@@ -144,7 +231,10 @@ void CConversionTable::AddAlternativeText(CabinetType id, const CString& text)
     // to change.
     const int index = ID_ToIndex(id);
     if (index >= 0)
+    {
         m_pElements->ElementAt(index).altText = text;
+        m_texts->ReindexAltTexts(m_pElements->vector());
+    }
 }
 
 void CConversionTable::AddAlternativeGI_Text(CabinetType id, const CString& text)
@@ -153,7 +243,10 @@ void CConversionTable::AddAlternativeGI_Text(CabinetType id, const CString& text
     // The fallback row keeps its unit name alone, so a name it lacks cannot be made to lead there.
     const int index = ID_ToIndex(id);
     if (index >= 0 && index != m_pElements->GetSize() - 1)
+    {
         m_pElements->ElementAt(index).altGiText = text;
+        m_texts->ReindexUnitNames(m_pElements->vector());
+    }
 }
 
 int CConversionTable::GetSize(GetSizeType type)
@@ -213,11 +306,13 @@ int CConversionTable::ID_ToIndex(int id)
 int CConversionTable::TextToIndex(const CString& text)
 {
     VELK_TRACE_FUNCTION("CConversionTable::TextToIndex()");
-    const auto& rows = m_pElements->vector();
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].text == text)
-            VELK_RETURN(static_cast<int>(i));
-    VELK_RETURN(static_cast<int>(rows.size()) - 1);
+    const int index = RowOf(m_texts->text, text);
+    VELK_RETURN(index >= 0 ? index : static_cast<int>(m_pElements->GetSize()) - 1);
+}
+
+const ElementType& CConversionTable::Row(int index) const
+{
+    return m_pElements->GetAt(index);
 }
 
 int CConversionTable::TextToID(const CString& text)
@@ -226,11 +321,10 @@ int CConversionTable::TextToID(const CString& text)
     const auto& rows = m_pElements->vector();
     if (rows.empty())
         VELK_RETURN(-1);
-    if (!text.IsEmpty())
-        for (const ElementType& row : rows)
-            if (row.altText == text || row.text == text)
-                VELK_RETURN(row.id);
-    VELK_RETURN(rows.back().id);
+    // Each row is tried on its alternative text and its text, so the earlier row of the two wins.
+    const int index =
+        text.IsEmpty() ? -1 : Earlier(RowOf(m_texts->altText, text), RowOf(m_texts->text, text));
+    VELK_RETURN(index >= 0 ? rows[static_cast<size_t>(index)].id : rows.back().id);
 }
 
 int CConversionTable::GI_TextToID(const CString& text)
@@ -241,22 +335,11 @@ int CConversionTable::GI_TextToID(const CString& text)
         VELK_RETURN(-1);
     // Unit names come from IDB files, whose text format keeps them in upper case, and from the
     // station: a name matches its row whatever its case.
-    if (!text.IsEmpty())
-        for (const ElementType& row : rows)
-            if ((!row.altGiText.IsEmpty() && text.CompareNoCase(row.altGiText.GetString()) == 0) ||
-                (!row.giText.IsEmpty() && text.CompareNoCase(row.giText.GetString()) == 0))
-                VELK_RETURN(row.id);
-    if (text.GetLength() == kUnitNameWidth)
-    {
-        auto cut_to = [&text](const CString& gi) {
-            return gi.GetLength() > kUnitNameWidth &&
-                   text.CompareNoCase(gi.Left(kUnitNameWidth).GetString()) == 0;
-        };
-        for (const ElementType& row : rows)
-            if (cut_to(row.altGiText) || cut_to(row.giText))
-                VELK_RETURN(row.id);
-    }
-    VELK_RETURN(rows.back().id);
+    const std::string folded = Folded(text);
+    int index = text.IsEmpty() ? -1 : RowOf(m_texts->unitName, folded);
+    if (index < 0 && text.GetLength() == kUnitNameWidth)
+        index = RowOf(m_texts->cutUnitName, folded);
+    VELK_RETURN(index >= 0 ? rows[static_cast<size_t>(index)].id : rows.back().id);
 }
 
 CString CConversionTable::ID_ToText(int id, CabinetType cabinet)

@@ -1,6 +1,8 @@
 // CConversionTable: the rows that turn the values of one enumeration into their display texts and
-// back. Every lookup scans the rows in the order they were added and takes the first match; a value,
-// index or text that the table lacks gives the last row, the fallback, so no lookup reports a miss.
+// back. Every lookup answers as a scan of the rows in the order they were added would: the first match
+// wins; a value, index or text that the table lacks gives the last row, the fallback, so no lookup
+// reports a miss. Ids and texts are kept indexed as rows are added, since the lists look them up per
+// unit and per cable.
 #pragma once
 
 #include "platform/core/containers.h"
@@ -62,6 +64,9 @@ public:
     CString IndexToText(int index);
     int ID_ToIndex(int id);
     int TextToIndex(const CString& text);
+    // One row as it was added, with the alternative texts set since; an index out of range throws
+    // std::invalid_argument.
+    const ElementType& Row(int index) const;
 
     // Text to id: each row is tried on its alternative text first, then on its text.
     int TextToID(const CString& text);
@@ -92,7 +97,10 @@ private:
     const ElementType* RowOfMaskedID(int id) const;
 
     std::unique_ptr<CArray<ElementType>> m_pElements;
-    // The first row of every id, kept as rows are added: the lists look ids up per unit and per cable.
+    // The first row of every id, kept as rows are added.
     std::unordered_map<int, int> m_firstRowOfID;
+    // The first row of every text, alternative text and unit name (conv_table.cpp).
+    struct TextIndex;
+    std::unique_ptr<TextIndex> m_texts;
     std::unique_ptr<CArray<ClimateElementType>> m_pClimateElements;
 };

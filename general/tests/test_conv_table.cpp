@@ -203,6 +203,24 @@ TEST_F(ConversionTable, AlternativeTextsGoToTheFirstRowOfTheIdButNoGiTextToTheLa
     EXPECT_EQ(empty.GetSize(allRows), 0);
 }
 
+// A row's new alternative text or unit name replaces its old one in the lookups: the old one then finds
+// the next row that carries it, or the fallback.
+TEST_F(ConversionTable, ANewAlternativeTextReplacesTheOldOneInTheLookups)
+{
+    CConversionTable& t = Table("alternative");
+    EXPECT_EQ(t.TextToID("second"), 1);
+    t.AddAlternativeText(static_cast<CabinetType>(1), "other");
+    EXPECT_EQ(t.TextToID("second"), 2);
+    EXPECT_EQ(t.TextToID("other"), 1);
+
+    CConversionTable& cabinet = Table("cabinet");
+    EXPECT_EQ(cabinet.GI_TextToID("kolm_gilutrx"), 20);
+    EXPECT_EQ(cabinet.GI_TextToID("KOLM_GILUTRX"), 20);
+    cabinet.AddAlternativeGI_Text(static_cast<CabinetType>(20), "Kolm_Gilu/2");
+    EXPECT_EQ(cabinet.GI_TextToID("Kolm_GiluTRX"), 64);
+    EXPECT_EQ(cabinet.GI_TextToID("kolm_gilu/2"), 20); // the first row of the name
+}
+
 TEST_F(ConversionTable, PortCodeLookupPicksOnePartOfTheRowText)
 {
     CConversionTable ports;

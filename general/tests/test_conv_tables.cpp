@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace conv_test;
 
@@ -202,6 +203,80 @@ TEST(ConversionTables, OnlyTheCabinetAndBandTablesCarryFurtherTexts)
                             : name == "g_systemTypeConvTableObj" ? 4
                                                                  : 0);
         EXPECT_EQ(altGiTexts, name == "g_cabinetTypeConvTableObj" ? 3 : 0);
+    }
+}
+
+// The text lookups as plain scans of the rows in their order: the answers the indexed lookups must give.
+int ScanTextToIndex(const CConversionTable& table, int rows, const CString& text)
+{
+    for (int i = 0; i < rows; ++i)
+        if (table.Row(i).text == text)
+            return i;
+    return rows - 1;
+}
+
+int ScanTextToID(const CConversionTable& table, int rows, const CString& text)
+{
+    if (rows == 0)
+        return -1;
+    for (int i = 0; i < rows && !text.IsEmpty(); ++i)
+        if (table.Row(i).altText == text || table.Row(i).text == text)
+            return table.Row(i).id;
+    return table.Row(rows - 1).id;
+}
+
+int ScanGI_TextToID(const CConversionTable& table, int rows, const CString& text)
+{
+    if (rows == 0)
+        return -1;
+    const auto same = [&text](const CString& name)
+    { return !name.IsEmpty() && text.CompareNoCase(name.GetString()) == 0; };
+    for (int i = 0; i < rows && !text.IsEmpty(); ++i)
+        if (same(table.Row(i).altGiText) || same(table.Row(i).giText))
+            return table.Row(i).id;
+    const int width = CConversionTable::kUnitNameWidth;
+    const auto cut = [&text, width](const CString& name)
+    { return name.GetLength() > width && text.CompareNoCase(name.Left(width).GetString()) == 0; };
+    for (int i = 0; i < rows && text.GetLength() == width; ++i)
+        if (cut(table.Row(i).altGiText) || cut(table.Row(i).giText))
+            return table.Row(i).id;
+    return table.Row(rows - 1).id;
+}
+
+// Every text of every row, as it stands and in either case, and the unit names cut to the unit-name
+// width, looked up on every table as a scan would: the first row wins where texts repeat.
+TEST(ConversionTables, TextLookupsAnswerAsAScanOfTheRowsInTheirOrder)
+{
+    for (const TableRow& t : kFilledTables)
+    {
+        SCOPED_TRACE(t.name);
+        CConversionTable& table = *t.table;
+        std::vector<CString> texts = {CString(), CString("no such text"), CString("UNKNOWN")};
+        std::vector<CString> names = texts;
+        for (int i = 0; i < t.rows; ++i)
+        {
+            const ElementType& row = table.Row(i);
+            texts.push_back(row.text);
+            texts.push_back(row.altText);
+            for (const CString& name : {row.giText, row.altGiText})
+            {
+                if (name.IsEmpty())
+                    continue;
+                for (CString variant : {name, name.Left(CConversionTable::kUnitNameWidth)})
+                {
+                    names.push_back(variant);
+                    names.push_back(CString(variant).MakeUpper());
+                    names.push_back(variant.MakeLower());
+                }
+            }
+        }
+        for (const CString& text : texts)
+        {
+            ASSERT_EQ(table.TextToIndex(text), ScanTextToIndex(table, t.rows, text)) << text.GetString();
+            ASSERT_EQ(table.TextToID(text), ScanTextToID(table, t.rows, text)) << text.GetString();
+        }
+        for (const CString& name : names)
+            ASSERT_EQ(table.GI_TextToID(name), ScanGI_TextToID(table, t.rows, name)) << name.GetString();
     }
 }
 

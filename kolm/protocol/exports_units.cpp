@@ -374,13 +374,7 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
     char hwRevision[kHwRevisionMax + 1] = {};
     char serial[kHwSerialNumberMax + 1] = {};
     char freeText[kHwInformationMax + 1] = {};
-    global_IDB->GetProdNo(type, instance, product);
-    if (!VELK_FAILED())
-        global_IDB->GetHW_Rev(type, instance, hwRevision);
-    if (!VELK_FAILED())
-        global_IDB->GetSerialNo(type, instance, serial);
-    if (!VELK_FAILED())
-        global_IDB->GetHW_FreeText(type, instance, freeText);
+    global_IDB->GetIdentityTexts(type, instance, product, hwRevision, serial, freeText);
     const OMS_kolm_struct_rev_type structRev =
         VELK_FAILED() ? oms_kolm_struct_rev_unknown : global_IDB->GetStructRev();
     KOLM_UNLESS_SOUND(R12);

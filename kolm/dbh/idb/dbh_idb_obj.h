@@ -222,6 +222,10 @@ public:
     void GetHW_Rev(FuncType unit, BYTE instance, char* text);
     void GetSerialNo(FuncType unit, BYTE instance, char* text);
     void GetHW_FreeText(FuncType unit, BYTE instance, char* text);
+    // The four texts above, as the four getters one after another answer them while each that leaves
+    // no error pending is followed by the next; a marked unit's identity element is found once.
+    void GetIdentityTexts(FuncType unit, BYTE instance, char* productNumber, char* revision,
+                          char* serialNumber, char* information);
     void GetProduction(FuncType unit, BYTE instance, OMS_kolm_production_type* productionData);
     void GetRU_ProdName(FuncType unit, BYTE instance, char* text);
     void GetFD_MarketName(FuncType unit, BYTE instance, char* text);
@@ -762,6 +766,13 @@ protected:
     bool RevisionGate(OMS_kolm_struct_rev_type atLeast, const char* text);
     // The unit marked expected or prepared.
     bool UnitGate(FuncType unit, BYTE instance, const char* text = DBH_UNIT_GATE_TEXT);
+    // The mark of a unit of a listed kind with one letter, from the unit index and without a frame:
+    // false where only the traced road can answer (an error pending, a state outside the gate, a
+    // revision not read yet, a mark without its unit DB met before the unit).
+    bool MarkOf(int kind, FuncType unit, BYTE instance, char exp_prep, bool& marked);
+    // IsExpectedIsPrepared and UnitGate on the traced road, with their reports.
+    DWORD ReportedMark(int kind, FuncType unit, BYTE instance, char exp_prep);
+    bool ReportedUnitGate(FuncType unit, BYTE instance, const char* text);
     // Unsigned big-endian (1 to 4 bytes) and sign-and-magnitude (2 to 4 bytes) fields of an element,
     // offset counted from its Element ID byte. Bytes past the element's extent read as zero; a write
     // past it is refused and nothing is written.

@@ -63,7 +63,19 @@ bool CDBH_IDB_Obj::RevisionGate(OMS_kolm_struct_rev_type atLeast, const char* te
     VELK_RETURN(true);
 }
 
+// Every accessor passes here, most more than once: a unit the index shows marked passes without a
+// frame, and every other answer, a refusal among them, is given on the traced road.
 bool CDBH_IDB_Obj::UnitGate(FuncType unit, BYTE instance, const char* text)
+{
+    const int kind = KindOfListedFunction(unit);
+    bool marked = false;
+    bool known = kind != dbh_NoFunction && MarkOf(kind, unit, instance, 'E', marked);
+    if (known && !marked)
+        known = MarkOf(kind, unit, instance, 'P', marked);
+    return (known && marked) || ReportedUnitGate(unit, instance, text);
+}
+
+bool CDBH_IDB_Obj::ReportedUnitGate(FuncType unit, BYTE instance, const char* text)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::UnitGate()");
     // IsExpected_RU, then IsPrepared_RU, with their shared gate and kind taken once: every accessor

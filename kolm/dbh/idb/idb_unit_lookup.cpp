@@ -2,6 +2,7 @@
 // unit gate of every per-unit accessor), the units of a type, every unit of the IDB, the array index
 // of a unit and the unit behind an item id. They read only; they answer from the index of the units
 // (idb_unit_index.cpp), which allocates only when it is made.
+#include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/dbh_misc.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/idb/idb_unit_index.h"
@@ -21,7 +22,7 @@ struct KindRow
 };
 
 // clang-format off
-const KindRow kKindRows[] = {
+constexpr KindRow kKindRows[] = {
     {0, 2, dbh_MainFunction},       {151, 153, dbh_MainFunction},
     {4, 6, dbh_SubFunction},        {46, 46, dbh_SubFunction},      {48, 48, dbh_SubFunction},
     {59, 60, dbh_SubFunction},      {64, 66, dbh_SubFunction},      {78, 80, dbh_SubFunction},
@@ -41,6 +42,19 @@ const KindRow kKindRows[] = {
     {124, 135, dbh_CableFunction},  {149, 150, dbh_CableFunction},  {154, 157, dbh_CableFunction},
 };
 // clang-format on
+
+// The rows' kinds of the types below 256, one entry a type: every accessor asks for the kind of its unit.
+constexpr int kTypesByByte = 256;
+constexpr auto kKindOfByteType = []
+{
+    std::array<int, kTypesByByte> kinds{};
+    kinds.fill(dbh_NoFunction);
+    for (const KindRow& row : kKindRows)
+        for (int type = row.from; type <= row.to && type < kTypesByByte; ++type)
+            if (kinds[size_t(type)] == dbh_NoFunction) // the first row of a type gives its kind
+                kinds[size_t(type)] = row.kind;
+    return kinds;
+}();
 
 // The texts of a unit DB missing behind a mark, by kind.
 const char* const kMissingDB_Texts[] = {"m_mfdb[i] != NULL", "m_sfdb[i] != NULL", "m_pfdb[i] != NULL",
@@ -67,19 +81,8 @@ bool CDBH_IDB_Obj::UnitIdentity(const CDBH_UnitDB_Block* block, BYTE* funcType, 
 
 int CDBH_IDB_Obj::KindOfListedFunction(FuncType funcType)
 {
-    // The rows' answers for the types below 256, worked out once: every unit lookup asks this.
-    static const std::array<signed char, 256> kByType = []
-    {
-        std::array<signed char, 256> kinds{};
-        kinds.fill(dbh_NoFunction);
-        for (const KindRow& row : kKindRows)
-            for (int type = row.from; type <= row.to && type < 256; ++type)
-                if (kinds[size_t(type)] == dbh_NoFunction)
-                    kinds[size_t(type)] = static_cast<signed char>(row.kind);
-        return kinds;
-    }();
-    if (funcType >= 0 && funcType < 256)
-        return kByType[size_t(funcType)];
+    if (funcType >= 0 && funcType < kTypesByByte)
+        return kKindOfByteType[size_t(funcType)];
     for (const KindRow& row : kKindRows)
     {
         if (funcType >= row.from && funcType <= row.to)
@@ -106,7 +109,30 @@ int CDBH_IDB_Obj::DBH_GetKindOfFunction(FuncType funcType)
     VELK_RETURN(found != kinds.end() ? found->second : dbh_NoFunction);
 }
 
+bool CDBH_IDB_Obj::MarkOf(int kind, FuncType unit, BYTE instance, char exp_prep, bool& marked)
+{
+    OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_unknown;
+    if (VELK_FAILED() || !StateAdmits(dbh_gate_idle_or_reading) || (exp_prep != 'E' && exp_prep != 'P') ||
+        kind < dbh_MainFunction || kind > dbh_CableFunction || m_cdb == nullptr ||
+        !m_cdb->KnownStructRev(&rev))
+        return false;
+    const DBH_UnitIndex::Marks& marks =
+        DBH_UnitIndex::Of(*this, rev, kind).marks[kind - 1][DBH_UnitIndex::Letter(exp_prep)];
+    marked = marks.numbers.count(DBH_UnitIndex::Key(unit, instance)) != 0;
+    return marked || marks.firstMissing == 0;
+}
+
+// The unit lists are asked for every unit an accessor reads: the index answers without a frame where
+// it can.
 DWORD CDBH_IDB_Obj::IsExpectedIsPrepared(int kind, FuncType unit, BYTE instance, char exp_prep)
+{
+    bool marked = false;
+    if (MarkOf(kind, unit, instance, exp_prep, marked))
+        return marked ? 1 : 0;
+    return ReportedMark(kind, unit, instance, exp_prep);
+}
+
+DWORD CDBH_IDB_Obj::ReportedMark(int kind, FuncType unit, BYTE instance, char exp_prep)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::IsExpectedIsPrepared()");
     if (!StateGate(dbh_gate_idle_or_reading) || !VELK_REQUIRE((exp_prep == 'E') || (exp_prep == 'P')))

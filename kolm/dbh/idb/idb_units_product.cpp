@@ -26,24 +26,40 @@ enum ProductElement
     peMarketName,
 };
 
-CDBH_IDB_Element* ElementOf(const CDBH_UnitDB_Block* block, ProductElement which)
+// The three classes of unit DB are siblings, so at most one cast succeeds: the class of the unit's
+// kind is tried first (a cable's unit DB is a passive one), the others after it.
+CDBH_IDB_Element* ElementOf(const CDBH_UnitDB_Block* block, int kind, ProductElement which)
 {
-    if (const auto* m = dynamic_cast<const CDBH_MFDB_Obj*>(block))
+    enum DB_Class
     {
-        CDBH_IDB_Element* const e[] = {m->m_data.identity, m->m_data.production, m->m_data.type8_0,
-                                       m->m_data.prodName, m->m_data.marketName};
-        return e[which];
-    }
-    if (const auto* s = dynamic_cast<const CDBH_SFDB_Obj*>(block))
+        dbMain,
+        dbSub,
+        dbPassive,
+    };
+    const DB_Class own = kind == dbh_MainFunction ? dbMain : kind == dbh_SubFunction ? dbSub : dbPassive;
+    for (const DB_Class tried : {own, dbMain, dbSub, dbPassive})
     {
-        CDBH_IDB_Element* const e[] = {s->m_data.identity, s->m_data.production, s->m_data.type8_0,
-                                       s->m_data.prodName, s->m_data.marketName};
-        return e[which];
-    }
-    if (const auto* p = dynamic_cast<const CDBH_PFDB_Obj*>(block))
-    {
-        CDBH_IDB_Element* const e[] = {p->m_data.identity, p->m_data.production, nullptr, nullptr, nullptr};
-        return e[which];
+        if (tried == dbMain)
+            if (const auto* m = dynamic_cast<const CDBH_MFDB_Obj*>(block))
+            {
+                CDBH_IDB_Element* const e[] = {m->m_data.identity, m->m_data.production, m->m_data.type8_0,
+                                               m->m_data.prodName, m->m_data.marketName};
+                return e[which];
+            }
+        if (tried == dbSub)
+            if (const auto* s = dynamic_cast<const CDBH_SFDB_Obj*>(block))
+            {
+                CDBH_IDB_Element* const e[] = {s->m_data.identity, s->m_data.production, s->m_data.type8_0,
+                                               s->m_data.prodName, s->m_data.marketName};
+                return e[which];
+            }
+        if (tried == dbPassive)
+            if (const auto* p = dynamic_cast<const CDBH_PFDB_Obj*>(block))
+            {
+                CDBH_IDB_Element* const e[] = {p->m_data.identity, p->m_data.production, nullptr, nullptr,
+                                               nullptr};
+                return e[which];
+            }
     }
     return nullptr;
 }
@@ -103,7 +119,7 @@ CDBH_IDB_Element* CDBH_IDB_Obj::ProductElementOf(FuncType unit, BYTE instance, i
     const int ix = DBH_GetIx(unit, instance);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(nullptr);
-    CDBH_IDB_Element* element = ElementOf(GetUnitDB(kind, ix + 1), ProductElement(which));
+    CDBH_IDB_Element* element = ElementOf(GetUnitDB(kind, ix + 1), kind, ProductElement(which));
     if (element == nullptr && missingIsDamage)
     {
         VELK_TRACE_MSG("Too little data in IDB");
@@ -208,6 +224,41 @@ void CDBH_IDB_Obj::GetSerialNo(FuncType unit, BYTE instance, char* text)
 void CDBH_IDB_Obj::GetHW_FreeText(FuncType unit, BYTE instance, char* text)
 {
     GetIdentityText(unit, instance, DBH_UnitIdentity::RU_Information, true, text);
+}
+
+// A unit that the index shows marked passes the gates of all four getters, so the identity element
+// that the first finds serves the other three. Any other unit, and a first read that fails, take the
+// getters one after another as they stand, each with its own reports, until one leaves an error
+// pending.
+void CDBH_IDB_Obj::GetIdentityTexts(FuncType unit, BYTE instance, char* productNumber, char* revision,
+                                    char* serialNumber, char* information)
+{
+    const int kind = KindOfListedFunction(unit);
+    bool marked = false;
+    bool known = kind != dbh_NoFunction && MarkOf(kind, unit, instance, 'E', marked);
+    if (known && !marked)
+        known = MarkOf(kind, unit, instance, 'P', marked);
+    if (known && marked && productNumber != nullptr && revision != nullptr && serialNumber != nullptr &&
+        information != nullptr)
+    {
+        const CDBH_IDB_Element* identity = ProductElementOf(unit, instance, peIdentity, true);
+        if (identity != nullptr && !VELK_FAILED() &&
+            GetText(identity, DBH_UnitIdentity::RU_Product_Number, productNumber) && !VELK_FAILED())
+        {
+            GetText(identity, DBH_UnitIdentity::RU_Revision_Data, revision);
+            GetText(identity, DBH_UnitIdentity::RU_Serial_Number, serialNumber);
+            GetText(identity, DBH_UnitIdentity::RU_Information, information);
+            return;
+        }
+    }
+    else
+        GetProdNo(unit, instance, productNumber);
+    if (!VELK_FAILED())
+        GetHW_Rev(unit, instance, revision);
+    if (!VELK_FAILED())
+        GetSerialNo(unit, instance, serialNumber);
+    if (!VELK_FAILED())
+        GetHW_FreeText(unit, instance, information);
 }
 
 void CDBH_IDB_Obj::GetProduction(FuncType unit, BYTE instance, OMS_kolm_production_type* productionData)

@@ -8,6 +8,10 @@
 #include "idb_builder.h"
 
 #include <cstring>
+#include <functional>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -94,6 +98,72 @@ TEST_F(IdbUnitsProductTest, IdentityTextsAndTheirSettersGates)
     ASSERT_TRUE(idb.DBH_SetProdNo(FuncType(22), 0, blanks) == oms_kolm_result_ok);
     idb.GetProdNo(FuncType(22), 0, text);
     EXPECT_STREQ(text, "");
+}
+
+// The four texts read together answer as the four getters one after another inside an export, which
+// stops at the first failure: the texts, the failure and the condition the error file names, on every
+// unit kind, on a unit the IDB lacks and on the pseudo unit, which has no unit DB.
+TEST_F(IdbUnitsProductTest, TheIdentityTextsReadTogetherAnswerAsTheGettersOneByOne)
+{
+    CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_55_0);
+    ASSERT_EQ(idb.DBH_SetProdNo(FuncType(8), 0, "KRC 131 47/1"), oms_kolm_result_ok);
+    ASSERT_EQ(idb.DBH_SetHW_Rev(FuncType(8), 0, "R1A"), oms_kolm_result_ok);
+    ASSERT_EQ(idb.SetSerialNo(FuncType(22), 0, "T01"), oms_kolm_result_ok);
+    ASSERT_EQ(idb.DBH_SetHW_FreeText(ftCABINET_SUB, 0, "FREE"), oms_kolm_result_ok);
+    // The reads run in a frame of their own, as in an export: the frame at the outermost level clears
+    // the error status, so whether one failed is seen inside it.
+    const auto failedInFrame = [](const std::function<void()>& reads)
+    {
+        VELK_TRACE_FUNCTION("failedInFrame()");
+        reads();
+        const bool failed = VELK_FAILED();
+        VELK_RETURN(failed);
+    };
+    // The conditions and messages the error file names, without the trace frames around them.
+    const auto raised = [this]
+    {
+        std::string lines;
+        std::istringstream log(ErrorLog());
+        for (std::string line; std::getline(log, line);)
+            if (line.find("failed :") != std::string::npos || line.find("message :") != std::string::npos)
+                lines += line + "\n";
+        return lines;
+    };
+    std::vector<std::pair<FuncType, BYTE>> units;
+    for (const Unit& unit : kStation)
+        units.emplace_back(unit.funcType, unit.instance);
+    units.emplace_back(FuncType(8), 9);
+    units.emplace_back(ftPseudoUnit, 0);
+    for (const auto& [unit, instance] : units)
+    {
+        SCOPED_TRACE(testing::Message() << unit << ":" << int(instance));
+        char alone[4][32];
+        char together[4][32];
+        std::memset(alone, 'x', sizeof alone);
+        std::memset(together, 'x', sizeof together);
+        MarkLog();
+        const bool failedAlone = failedInFrame(
+            [&]
+            {
+                idb.GetProdNo(unit, instance, alone[0]);
+                if (!VELK_FAILED())
+                    idb.GetHW_Rev(unit, instance, alone[1]);
+                if (!VELK_FAILED())
+                    idb.GetSerialNo(unit, instance, alone[2]);
+                if (!VELK_FAILED())
+                    idb.GetHW_FreeText(unit, instance, alone[3]);
+            });
+        const std::string raisedAlone = raised();
+        ClearErrorStatus();
+        MarkLog();
+        const bool failedTogether = failedInFrame(
+            [&]
+            { idb.GetIdentityTexts(unit, instance, together[0], together[1], together[2], together[3]); });
+        EXPECT_EQ(failedTogether, failedAlone);
+        EXPECT_EQ(raised(), raisedAlone);
+        ClearErrorStatus();
+        EXPECT_EQ(std::memcmp(alone, together, sizeof alone), 0);
+    }
 }
 
 TEST_F(IdbUnitsProductTest, TheTypeCodeAndNameOf8_0)

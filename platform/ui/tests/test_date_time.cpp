@@ -7,6 +7,7 @@
 #include "ui_fixture.h"
 
 #include <QDateTimeEdit>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <string>
@@ -188,6 +189,21 @@ protected:
         Register({"", kDialogs, {}, {}});
     }
 };
+
+// A day's text follows the default locale from one call to the next, also for a day asked before.
+TEST(ShortDateText, FollowsTheDefaultLocaleFromCallToCall)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(ShortDateText(2031, 7, 14), "7/14/31");
+    EXPECT_EQ(ShortDateText(2031, 7, 15), "7/15/31");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    EXPECT_EQ(ShortDateText(2031, 7, 14), "14/07/2031");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(ShortDateText(2031, 7, 14), "7/14/31");
+    EXPECT_EQ(ShortDateText(2031, 2, 30), "");
+    QLocale::setDefault(before);
+}
 
 TEST_F(DateTimePicker, ShowsEachFormatAndKeepsTheWholeValue)
 {

@@ -51,11 +51,16 @@ CString Padded(const CString& text, int width)
     return padded;
 }
 
-// One list file: created (an existing one replaced) as a byte stream, shared for reading.
+// One list file: created (an existing one replaced) as a byte stream, shared for reading. A list goes
+// out in a few large writes: the file system's cost is per write.
 class ListFile
 {
 public:
-    explicit ListFile(const CString& path) : m_out(path.GetString(), std::ios::binary | std::ios::trunc) {}
+    explicit ListFile(const CString& path) : m_buffer(kBufferBytes)
+    {
+        m_out.rdbuf()->pubsetbuf(m_buffer.data(), std::streamsize(m_buffer.size()));
+        m_out.open(path.GetString(), std::ios::binary | std::ios::trunc);
+    }
     bool IsOpen() const { return bool(m_out); }
     std::ofstream& Stream() { return m_out; }
     ListFile& operator<<(const CString& text)
@@ -70,6 +75,9 @@ public:
     }
 
 private:
+    static constexpr size_t kBufferBytes = 64 * 1024;
+    // Declared before the stream, which writes from it until it is closed.
+    std::vector<char> m_buffer;
     std::ofstream m_out;
 };
 
