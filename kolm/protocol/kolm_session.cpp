@@ -4,8 +4,10 @@
 #include "general/trace.h"
 #include "platform/core/messages.h"
 
+#include <array>
 #include <atomic>
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -155,11 +157,72 @@ bool TextNamesState(std::string_view text, OMS_kolm_velk_state_type state)
     return false;
 }
 
+// The states a guard text names, one bit each by state value; a value past the table is named as
+// "undefined", as TextNamesState names it.
+constexpr int kUnnamedStateBit = 6;
+
+int StateBit(OMS_kolm_velk_state_type state)
+{
+    for (const auto& row : kStateNames)
+        if (row.state == state)
+            return int(state);
+    return state == oms_kolm_velk_state_undefined ? int(state) : kUnnamedStateBit;
+}
+
+unsigned StatesNamedBy(const char* text)
+{
+    unsigned states = 0;
+    if (TextNamesState(text, oms_kolm_velk_state_undefined))
+        states |= 1u << int(oms_kolm_velk_state_undefined);
+    for (const auto& row : kStateNames)
+        if (TextNamesState(text, row.state))
+            states |= 1u << int(row.state);
+    if (states & (1u << int(oms_kolm_velk_state_undefined)))
+        states |= 1u << kUnnamedStateBit;
+    return states;
+}
+
+// The exports ask with a few dozen fixed texts, thousands of times a list, so the states each names are
+// kept per thread. A text is known by its address and confirmed by its characters: a buffer that holds
+// another text at the same address is read anew.
+struct KnownGuardText
+{
+    const char* at = nullptr;
+    std::string text;
+    unsigned states = 0;
+};
+
+unsigned KnownStatesNamedBy(const char* text)
+{
+    constexpr std::size_t kKept = 64;
+    thread_local std::array<KnownGuardText, kKept> known;
+    thread_local std::size_t next = 0;
+    KnownGuardText* slot = nullptr;
+    for (KnownGuardText& guard : known)
+        if (guard.at == text)
+        {
+            if (std::strcmp(guard.text.c_str(), text) == 0)
+                return guard.states;
+            slot = &guard;
+            break;
+        }
+    if (slot == nullptr)
+    {
+        slot = &known[next];
+        next = (next + 1) % kKept;
+    }
+    slot->at = text;
+    slot->text = text;
+    slot->states = StatesNamedBy(text);
+    return slot->states;
+}
+
 } // namespace
 
 bool GuardStates(const char* text, int line)
 {
-    return GuardContract(TextNamesState(text, global_state), text, line);
+    const bool named = (KnownStatesNamedBy(text) >> StateBit(global_state)) & 1u;
+    return GuardContract(named, text, line);
 }
 
 std::string StateGuardText(std::initializer_list<OMS_kolm_velk_state_type> states, bool parenthesized)

@@ -1,6 +1,7 @@
 // Station queries of CApp: the IDB files, the identity and structure of the IDB in memory, the
 // function lists the object manager builds from, and the configuration mode.
 #include "app_call.h"
+#include "read_hold.h"
 
 #include "common/common.h"
 
@@ -111,9 +112,21 @@ ServiceResult CApp::GetCurrentConfig(IDB_ConfigIdentity& identity)
 
 StructRev CApp::GetStructRev()
 {
-    VELK_TRACE_FUNCTION("CApp::GetStructRev()");
-    const OMS_kolm_struct_rev_type revision = Kolm_GetStructRev();
-    VELK_RETURN(RevisionOrUnknown(revision));
+    const auto read = []() -> StructRev
+    {
+        VELK_TRACE_FUNCTION("CApp::GetStructRev()");
+        const OMS_kolm_struct_rev_type revision = Kolm_GetStructRev();
+        VELK_RETURN(RevisionOrUnknown(revision));
+    };
+    CReadHold::Answers* held = CReadHold::Held();
+    if (held == nullptr || !facade::NoErrorPending())
+        return read();
+    if (held->structRev)
+        return *held->structRev;
+    const StructRev revision = read();
+    if (facade::NoErrorPending())
+        held->structRev = revision;
+    return revision;
 }
 
 StructRev CApp::GetStructRev(CString& fileName)

@@ -1,4 +1,4 @@
-// CReadHold: while one lives, the IDB in memory is only read, so CApp's GetCabinetType,
+// CReadHold: while one lives, the IDB in memory is only read, so CApp's GetStructRev, GetCabinetType,
 // GetDependencyWay and GetDependentMainRU, and the IDB object's IsRX4way, answer each question from
 // its first answer. A list writer asks them for every unit and every cable; the answers go with the
 // last hold.
@@ -33,6 +33,7 @@ public:
         std::map<std::tuple<int, unsigned int, BYTE>, Units> ways;
         std::map<std::pair<int, unsigned int>, Units> dependentMains;
         std::optional<bool> rx4way;
+        std::optional<StructRev> structRev;
     };
     static Answers* Held();
 };

@@ -4,6 +4,7 @@
 #include "general/trace.h"
 #include "kolm/protocol/exports_unit_guards.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -131,6 +132,30 @@ TEST_F(GuardTest, AStateGuardAllowsExactlyTheStatesItsTextNames)
     EXPECT_FALSE(kolm::GuardStates(kolm::unit_guards::G10, __LINE__));
     EXPECT_NE(ErrorFile().find(kolm::unit_guards::G10), std::string::npos);
     ClearErrorStatus();
+}
+
+TEST_F(GuardTest, AGuardTextWrittenAgainInTheSameBufferIsReadAnew)
+{
+    // The states a text names are kept by its address; a buffer that holds another text there is not
+    // answered from the first.
+    char text[200] = {};
+    const auto guard = [&](const char* guardText, OMS_kolm_velk_state_type state)
+    {
+        std::strncpy(text, guardText, sizeof text - 1);
+        global_state = state;
+        VELK_TRACE_FUNCTION("guarded");
+        const bool passed = kolm::GuardStates(text, __LINE__);
+        ClearErrorStatus();
+        return passed;
+    };
+    EXPECT_TRUE(guard(kolm::unit_guards::G11, L));
+    EXPECT_FALSE(guard(kolm::unit_guards::G8, L));
+    EXPECT_TRUE(guard(kolm::unit_guards::G8, C));
+    EXPECT_FALSE(guard(kolm::unit_guards::G11, C));
+    // A state value past the table is read as "undefined".
+    EXPECT_FALSE(guard(kolm::unit_guards::G11, OMS_kolm_velk_state_type(9)));
+    EXPECT_TRUE(guard("global_state == oms_kolm_velk_state_undefined", OMS_kolm_velk_state_type(9)));
+    EXPECT_TRUE(guard("global_state == oms_kolm_velk_state_undefined", U));
 }
 
 TEST(StateGuardText, ComposedInTheOrderGiven)

@@ -166,6 +166,40 @@ TEST_F(TopologyTest, AReadHoldKeepsItsAnswersUntilItEnds)
     EXPECT_EQ(mainsOf(kPfwdCable), (Ids{}));
 }
 
+// A read hold keeps the structure revision once read without an error: a read that failed is made
+// again, and an IDB opened while the hold lives is not seen until the last hold goes.
+TEST_F(TopologyTest, AReadHoldKeepsTheRevisionOnlyOnceReadSoundly)
+{
+    NewApp();
+    const auto revisionFile = [this](OMS_kolm_struct_rev_type rev, const char* name)
+    {
+        idb_builder::ImageRequest request;
+        request.rev = rev;
+        request.units = kUnits;
+        return CString(File(TopologyImages::WithUnitElements(request, {}), name).c_str());
+    };
+    {
+        const CReadHold hold;
+        {
+            // A list writer holds its reads inside its own call. No IDB yet: the read fails, and is
+            // not kept.
+            VELK_TRACE_FUNCTION("writer");
+            EXPECT_EQ(app->GetStructRev(), NO_STRUCT_REV);
+        }
+        ClearErrorStatus();
+        TakeQuit();
+        VELK_TRACE_FUNCTION("writer");
+        CString newest = revisionFile(oms_kolm_struct_rev_55_0, "r55.dbb");
+        ASSERT_EQ(app->OpenIDB(newest, 0, false), srOK);
+        const StructRev first = app->GetStructRev();
+        EXPECT_EQ(first, ConvertStructRev(oms_kolm_struct_rev_55_0));
+        CString older = revisionFile(oms_kolm_struct_rev_36_0, "r181.dbb");
+        ASSERT_EQ(app->OpenIDB(older, 0, false), srOK);
+        EXPECT_EQ(app->GetStructRev(), first);
+    }
+    EXPECT_EQ(app->GetStructRev(), ConvertStructRev(oms_kolm_struct_rev_36_0));
+}
+
 TEST_F(TopologyTest, BatteryOnTheSecondEnergyControlUnitsWay11)
 {
     OpenStation();

@@ -10,7 +10,6 @@
 
 #include "platform/ui/locale_date.h"
 
-#include <cstdlib>
 #include <initializer_list>
 
 namespace
@@ -46,9 +45,10 @@ CString DateText(const CString& yymmdd)
     for (int i = 0; i < 6; ++i)
         if (yymmdd[i] < '0' || yymmdd[i] > '9')
             return "Undefined";
-    const int year = 2000 + std::atoi(yymmdd.Mid(0, 2).GetString());
-    const int month = std::atoi(yymmdd.Mid(2, 2).GetString());
-    const int day = std::atoi(yymmdd.Mid(4, 2).GetString());
+    const auto number = [&yymmdd](int at) { return (yymmdd[at] - '0') * 10 + (yymmdd[at + 1] - '0'); };
+    const int year = 2000 + number(0);
+    const int month = number(2);
+    const int day = number(4);
     const CString text = velk::ui::ShortDateText(year, month, day);
     return text.IsEmpty() ? CString("Undefined") : text;
 }
@@ -80,20 +80,26 @@ void CRU_Obj::TraceUnexpected(ServiceResult result)
 bool CRU_Obj::AppendHW_Lines(CString& info, const CString* type, const CString& productNo,
                              const CString& serialNo, const CString& revision, const CString& comment)
 {
-    info += "HW Info:";
+    // Appended label and value in turn, without temporaries: a list writes these lines for every unit.
+    const auto line = [&info](const char* label, const CString& value)
+    {
+        info += label;
+        info += value;
+        info += "\r\n";
+    };
+    info += "HW Info:\r\n";
     if (type != nullptr)
-        info += "\r\n  Type: " + *type;
-    info += "\r\n  Product No: " + productNo;
-    info += "\r\n  Serial No: " + serialNo;
-    info += "\r\n  HW Rev: " + revision;
-    info += "\r\n  Comment: " + comment;
-    info += "\r\n";
+        line("  Type: ", *type);
+    line("  Product No: ", productNo);
+    line("  Serial No: ", serialNo);
+    line("  HW Rev: ", revision);
+    line("  Comment: ", comment);
     CString production, service;
     ReadProduction(production, service);
     if (!facade::NoErrorPending())
         return false;
-    info += "  Production Date: " + production + "\r\n";
-    info += "  Service Date: " + service + "\r\n";
+    line("  Production Date: ", production);
+    line("  Service Date: ", service);
     return true;
 }
 
