@@ -150,14 +150,17 @@ void BM_FuvoPageOpen(benchmark::State& state)
     bool reported = false;
     for (auto _ : state)
     {
-        OpenPage open;
-        if (!reported)
         {
-            state.PauseTiming();
-            Report(open, errors, station);
-            reported = true;
-            state.ResumeTiming();
+            OpenPage open;
+            if (!reported)
+            {
+                state.PauseTiming();
+                Report(open, errors, station);
+                reported = true;
+                state.ResumeTiming();
+            }
         }
+        velk_bench::SettleEvents();
     }
 }
 BENCHMARK(BM_FuvoPageOpen)->Unit(benchmark::kMillisecond);

@@ -202,6 +202,7 @@ void BM_MevuPageOpen(benchmark::State& state)
         }
         sheet.DestroyWindow();
         host.DestroyWindow();
+        velk_bench::SettleEvents();
     }
 }
 BENCHMARK(BM_MevuPageOpen)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,8 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/resources.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -38,8 +40,17 @@ private:
     }
 };
 
+// What the program's event loop does after each show: the events the show posted and the deferred
+// deletion of the windows it destroyed. A benchmark runs no loop; without this each repetition would
+// inherit the queue and the live windows of every one before it, and time their walks too.
+inline void SettleEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The floor of a page's first show, timed: its template `id` made into a plain dialog in a host of the
-// size given, and both destroyed.
+// size given, both destroyed, and the events settled.
 inline void TemplateFloor(benchmark::State& state, UINT id, short cx = 400, short cy = 400)
 {
     const velk::ui::DialogTemplate* page = velk::ui::FindDialogTemplate(nullptr, id);
@@ -57,6 +68,7 @@ inline void TemplateFloor(benchmark::State& state, UINT id, short cx = 400, shor
         benchmark::DoNotOptimize(plain.GetSafeHwnd());
         plain.DestroyWindow();
         host.DestroyWindow();
+        SettleEvents();
     }
 }
 

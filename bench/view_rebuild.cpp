@@ -122,6 +122,7 @@ void BM_JokaFirstShow(benchmark::State& state)
         benchmark::DoNotOptimize(page.GetWidgetArray().GetSize());
         sheet.DestroyWindow();
         host.DestroyWindow();
+        velk_bench::SettleEvents();
     }
 }
 BENCHMARK(BM_JokaFirstShow)->Unit(benchmark::kMillisecond);
