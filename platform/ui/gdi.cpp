@@ -1431,21 +1431,26 @@ int LineAdvance(const QFont& font, const QFontMetrics& fm, const QString& line)
     };
     // Plenty for every caption of a session's windows; past it the widths are measured anew.
     constexpr std::size_t kKeptWidths = 4096;
-    static std::mutex mutex;
-    static std::unordered_map<Key, int, KeyHash> widths;
+    // Kept to the process's end, as the objects are: a window may still draw while statics go.
+    struct Widths
+    {
+        std::mutex mutex;
+        std::unordered_map<Key, int, KeyHash> byLine;
+    };
+    static Widths* kept = new Widths;
     if (line.isEmpty())
         return 0;
     Key key{font, fm.fontDpi(), line};
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (const auto it = widths.find(key); it != widths.end())
+        std::lock_guard<std::mutex> lock(kept->mutex);
+        if (const auto it = kept->byLine.find(key); it != kept->byLine.end())
             return it->second;
     }
     const int width = fm.horizontalAdvance(line);
-    std::lock_guard<std::mutex> lock(mutex);
-    if (widths.size() >= kKeptWidths)
-        widths.clear();
-    widths.emplace(std::move(key), width);
+    std::lock_guard<std::mutex> lock(kept->mutex);
+    if (kept->byLine.size() >= kKeptWidths)
+        kept->byLine.clear();
+    kept->byLine.emplace(std::move(key), width);
     return width;
 }
 
