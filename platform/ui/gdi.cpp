@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -20,6 +21,7 @@
 #include <array>
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
 
 namespace velk::ui
 {
@@ -1408,6 +1410,50 @@ QStringList SplitLines(const QString& text)
     return normal.split(QLatin1Char('\n'));
 }
 
+// A line's advance in a font. Measuring shapes the line, as costly as drawing it, and the same captions
+// are measured again on every paint of a window, so the widths are kept: a line measures the same in a
+// font at a resolution for the life of the process, which adds no fonts of its own.
+int LineAdvance(const QFont& font, const QFontMetrics& fm, const QString& line)
+{
+    struct Key
+    {
+        QFont font;
+        qreal dpi;
+        QString text;
+        bool operator==(const Key& other) const
+        {
+            return text == other.text && dpi == other.dpi && font == other.font;
+        }
+    };
+    struct KeyHash
+    {
+        std::size_t operator()(const Key& key) const { return qHashMulti(0, key.font, key.dpi, key.text); }
+    };
+    // Plenty for every caption of a session's windows; past it the widths are measured anew.
+    constexpr std::size_t kKeptWidths = 4096;
+    // Kept to the process's end, as the objects are: a window may still draw while statics go.
+    struct Widths
+    {
+        std::mutex mutex;
+        std::unordered_map<Key, int, KeyHash> byLine;
+    };
+    static Widths* kept = new Widths;
+    if (line.isEmpty())
+        return 0;
+    Key key{font, fm.fontDpi(), line};
+    {
+        std::lock_guard<std::mutex> lock(kept->mutex);
+        if (const auto it = kept->byLine.find(key); it != kept->byLine.end())
+            return it->second;
+    }
+    const int width = fm.horizontalAdvance(line);
+    std::lock_guard<std::mutex> lock(kept->mutex);
+    if (kept->byLine.size() >= kKeptWidths)
+        kept->byLine.clear();
+    kept->byLine.emplace(std::move(key), width);
+    return width;
+}
+
 QStringList WrapLine(const QString& line, const QFontMetrics& fm, int width)
 {
     QStringList out;
@@ -1440,7 +1486,7 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
     p->save();
     p->setFont(font);
     if (m_bkMode == OPAQUE)
-        p->fillRect(QRect(x, y, fm.horizontalAdvance(value), fm.height()), ToQColor(m_bkColor));
+        p->fillRect(QRect(x, y, LineAdvance(font, fm, value), fm.height()), ToQColor(m_bkColor));
     p->setPen(ToQColor(m_textColor));
     p->drawText(QPoint(x, y + fm.ascent()), value);
     p->restore();
@@ -1474,7 +1520,7 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format)
     {
         int widest = 0;
         for (const QString& line : lines)
-            widest = std::max(widest, fm.horizontalAdvance(line));
+            widest = std::max(widest, LineAdvance(font, fm, line));
         rect->right = rect->left + widest;
         rect->bottom = rect->top + total;
         return total;
@@ -1497,7 +1543,7 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format)
     for (qsizetype i = 0; i < lines.size(); ++i)
     {
         const QString& line = lines[i];
-        const int lineWidth = fm.horizontalAdvance(line);
+        const int lineWidth = LineAdvance(font, fm, line);
         int x = rect->left;
         if (format & DT_CENTER)
             x = rect->left + (width - lineWidth) / 2;
@@ -1511,8 +1557,8 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format)
         const int u = underlines[static_cast<std::size_t>(i)];
         if (u >= 0)
         {
-            const int ux = x + fm.horizontalAdvance(line.left(u));
-            const int uw = fm.horizontalAdvance(line.mid(u, 1));
+            const int ux = x + LineAdvance(font, fm, line.left(u));
+            const int uw = LineAdvance(font, fm, line.mid(u, 1));
             p->fillRect(QRect(ux, y + fm.ascent() + 1, uw, 1), ToQColor(m_textColor));
         }
     }
@@ -1524,8 +1570,9 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format)
 
 CSize CDC::GetTextExtent(const CString& text) const
 {
-    const QFontMetrics fm(FontOf(m_font));
-    return CSize(fm.horizontalAdvance(FromCp1252(text, text.GetLength())), fm.height());
+    const QFont font = FontOf(m_font);
+    const QFontMetrics fm(font);
+    return CSize(LineAdvance(font, fm, FromCp1252(text, text.GetLength())), fm.height());
 }
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* metrics) const

@@ -242,6 +242,39 @@ TEST(Gdi, TextIsTransparentOrOpaqueAndCentresLineByLine)
     EXPECT_EQ(Ink(measured, measured.rect()), QRect()) << "measuring draws nothing";
 }
 
+// Widths are kept from one paint to the next; a line is still centred by the width it has in the font
+// it is drawn in, whichever font measured it first.
+TEST(Gdi, ALineIsCentredByItsWidthInTheFontItIsDrawnIn)
+{
+    CFont large;
+    large.CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+    CFont small;
+    small.CreateFont(-9, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+    const auto centred = [](CFont& font)
+    {
+        const QImage image = Paint(200, 30,
+                                   [&](CDC& dc)
+                                   {
+                                       dc.SelectObject(&font);
+                                       dc.SetBkMode(TRANSPARENT);
+                                       dc.SetTextColor(RGB(255, 255, 255));
+                                       RECT area{0, 0, 200, 30};
+                                       dc.DrawText("Mimimi", &area, DT_CENTER | DT_NOPREFIX);
+                                   });
+        return Ink(image, image.rect());
+    };
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        const QRect inLarge = centred(large);
+        const QRect inSmall = centred(small);
+        ASSERT_FALSE(inLarge.isEmpty());
+        ASSERT_FALSE(inSmall.isEmpty());
+        EXPECT_LT(inSmall.width(), inLarge.width());
+        EXPECT_NEAR(inLarge.center().x(), 100, 3) << "pass " << pass;
+        EXPECT_NEAR(inSmall.center().x(), 100, 3) << "pass " << pass;
+    }
+}
+
 TEST(Gdi, MonochromeMaskMakesABitmapsWhiteTransparent)
 {
     // The logo's road: a mask of the white pixels, the white blacked out, then AND and OR onto the target.
