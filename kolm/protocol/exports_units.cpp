@@ -410,24 +410,12 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
     serialNumber = serial;
     information = freeText;
 
-    // The cabinet: the sub unit of the cabinet when there is one, else the cabinet unit.
-    CString cabinetName;
-    CArray<FuncId, FuncId> cabinets;
-    FuncType cabinetType = ftCABINET_SUB;
-    global_IDB->GetExpectedFuncs(cabinetType, cabinets);
-    if (!VELK_FAILED() && cabinets.GetSize() == 0)
-    {
-        cabinetType = ftCABINET;
-        global_IDB->GetExpectedFuncs(cabinetType, cabinets);
-    }
+    // The cabinet's name is read for every unit, though only a DXU's or a CDU's name uses it: a cabinet
+    // the IDB cannot name fails every unit alike.
+    char cabinet[kRuNameWidth + 1] = {};
+    global_IDB->GetCabinetRU_Name(cabinet);
     KOLM_UNLESS_SOUND(R12);
-    if (cabinets.GetSize() > 0)
-    {
-        char cabinet[kRuNameWidth + 1] = {};
-        global_IDB->GetRU_Name(cabinetType, 0, cabinet, kNoSector);
-        KOLM_UNLESS_SOUND(R12);
-        cabinetName = cabinet;
-    }
+    const CString cabinetName(cabinet);
 
     // Names of DXUs and CDUs that the unit's own name or the cabinet corrects.
     if (type == ftDX || type == ftCDU)

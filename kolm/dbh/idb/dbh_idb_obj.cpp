@@ -203,13 +203,24 @@ void CDBH_IDB_Obj::ClearUnitDBs()
 
 bool CDBH_IDB_Obj::CutSpace(char* data)
 {
+    // Asked for every text read: with a text it cannot fail, so inside a caller's frame and with no
+    // error pending it runs without a frame of its own.
+    const auto cut = [data]
+    {
+        size_t n = strlen(data);
+        while (n > 0 && data[n - 1] == ' ')
+            --n;
+        data[n] = '\0';
+    };
+    if (data != nullptr && velk::GetNestingLevel() > 0 && !VELK_FAILED())
+    {
+        cut();
+        return true;
+    }
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::CutSpace()");
     if (!VELK_REQUIRE(data != NULL))
         DBH_FAILURE_RETURN(false);
-    size_t n = strlen(data);
-    while (n > 0 && data[n - 1] == ' ')
-        --n;
-    data[n] = '\0';
+    cut();
     VELK_RETURN(true);
 }
 

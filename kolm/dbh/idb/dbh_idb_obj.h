@@ -190,6 +190,10 @@ public:
     void GetCabinetInfo_3_0(BYTE cabinet_no, OMS_kolm_cabinet_info_3_0_type* cabinet_info);
     void SetCabinetInfo_3_0(BYTE cabinet_no, const OMS_kolm_cabinet_info_3_0_type* cabinet_info);
     CabinetType GetCabinetType(BYTE instance);
+    // The name of the station's cabinet (room for 13): that of the cabinet's sub unit when one is
+    // expected, else that of the cabinet unit, empty when neither is; instance 0 of either is named.
+    // Asked inside a caller's frame, which sees whether it failed.
+    void GetCabinetRU_Name(char* name);
     bool IsKolm_4_PCM_Capable();
 
     // Sectors (idb_units_sectors.cpp): the RE instance the relation gives a sector; 12 when none.
@@ -810,6 +814,12 @@ private:
     const DBH_UnitIndex& UnitIndex(OMS_kolm_struct_rev_type rev);
     void ForgetUnitIndex();
     std::unique_ptr<DBH_UnitIndex> m_unitIndex;
+    // The index that shows the unit marked expected or prepared (kind: its listed kind), without a
+    // frame: null where the unit is marked neither way or only the traced road can answer (as MarkOf).
+    const DBH_UnitIndex* MarkedInIndex(FuncType unit, BYTE instance, int* kind);
+    // DBH_GetIx of a marked unit the index holds a unit DB for, answered without a report inside a
+    // caller's frame with no error pending; false where only the traced road can answer.
+    bool IndexedIx(FuncType unit, BYTE instance, int* kind, int* ix);
     // The ways of a candidate main unit of the dependants' walk, read through MainUnitWays the first
     // time and kept with the index after; null when they cannot be read.
     struct DBH_MainWays;
@@ -827,6 +837,12 @@ private:
     // with readMainUnit the main unit's type element; nothing while an error is pending. Returns type.
     CabinetType KeepCabinetType(BYTE instance, OMS_kolm_struct_rev_type rev, FuncType unit, bool readMainUnit,
                                 CabinetType type);
+    // The station's cabinet name as GetCabinetRU_Name last read it, kept with the index; null when none
+    // is kept, only the traced road may answer, or the type element it was read from has changed since.
+    struct DBH_KeptCabinetName;
+    const DBH_KeptCabinetName* KeptCabinetName();
+    // Keeps name, read from instance 0 of unit (ftNoUnit: none); nothing while an error is pending.
+    void KeepCabinetName(FuncType unit, const char* name);
     // The connected sub units of main unit number, read quietly the first time and kept with the index
     // after; null when the quiet reading refuses them.
     struct DBH_MainSubs;

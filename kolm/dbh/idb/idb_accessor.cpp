@@ -67,12 +67,8 @@ bool CDBH_IDB_Obj::RevisionGate(OMS_kolm_struct_rev_type atLeast, const char* te
 // frame, and every other answer, a refusal among them, is given on the traced road.
 bool CDBH_IDB_Obj::UnitGate(FuncType unit, BYTE instance, const char* text)
 {
-    const int kind = KindOfListedFunction(unit);
-    bool marked = false;
-    bool known = kind != dbh_NoFunction && MarkOf(kind, unit, instance, 'E', marked);
-    if (known && !marked)
-        known = MarkOf(kind, unit, instance, 'P', marked);
-    return (known && marked) || ReportedUnitGate(unit, instance, text);
+    int kind = dbh_NoFunction;
+    return MarkedInIndex(unit, instance, &kind) != nullptr || ReportedUnitGate(unit, instance, text);
 }
 
 bool CDBH_IDB_Obj::ReportedUnitGate(FuncType unit, BYTE instance, const char* text)
@@ -94,12 +90,21 @@ bool CDBH_IDB_Obj::ReportedUnitGate(FuncType unit, BYTE instance, const char* te
 
 bool CDBH_IDB_Obj::GetValue(const CDBH_IDB_Element* element, DWORD offset, WORD width, DWORD* value)
 {
+    // Read for every number of every unit a list shows: a field of a width the conversion takes cannot
+    // fail, so inside a caller's frame and with no error pending it is read without a frame of its own.
+    BYTE scratch[kMaxNumberWidth];
+    DWORD read = 0;
+    if (velk::GetNestingLevel() > 0 && !VELK_FAILED() && element != nullptr && value != nullptr &&
+        width <= kMaxNumberWidth &&
+        ValueCharToDWORD(element->Bound().FieldOrZeros(offset, width, scratch), width, &read))
+    {
+        *value = read;
+        return true;
+    }
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetValue()");
     if (!VELK_REQUIRE(element != NULL) || !VELK_REQUIRE(value != NULL) ||
         !VELK_REQUIRE(width <= kMaxNumberWidth))
         DBH_FAILURE_RETURN(false);
-    BYTE scratch[kMaxNumberWidth];
-    DWORD read = 0;
     if (!ValueCharToDWORD(element->Bound().FieldOrZeros(offset, width, scratch), width, &read) ||
         VELK_FAILED())
         DBH_FAILURE_RETURN(false);
@@ -156,11 +161,20 @@ bool CDBH_IDB_Obj::SetSignedValue(CDBH_IDB_Element* element, DWORD offset, WORD 
 
 bool CDBH_IDB_Obj::GetText(const CDBH_IDB_Element* element, DWORD offset, WORD width, char* text)
 {
+    // Read for every text of every unit a list shows: with an element, room and a width it takes,
+    // nothing can fail, so inside a caller's frame and with no error pending the text is read without
+    // a frame of its own.
+    const bool sound = element != nullptr && text != nullptr && width <= kMaxTextWidth;
+    BYTE scratch[kMaxTextWidth];
+    if (sound && velk::GetNestingLevel() > 0 && !VELK_FAILED())
+    {
+        AsciiCharToStr(element->Bound().FieldOrZeros(offset, width, scratch), width, text);
+        return CutSpace(text);
+    }
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetText()");
     if (!VELK_REQUIRE(element != NULL) || !VELK_REQUIRE(text != NULL) ||
         !VELK_REQUIRE(width <= kMaxTextWidth))
         DBH_FAILURE_RETURN(false);
-    BYTE scratch[kMaxTextWidth];
     AsciiCharToStr(element->Bound().FieldOrZeros(offset, width, scratch), width, text);
     if (!CutSpace(text) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);

@@ -8,6 +8,7 @@
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -73,6 +74,14 @@ struct CDBH_IDB_Obj::DBH_KeptCabinetType
     DBH_ElementBytes sources[3];
 };
 
+// The station's cabinet name as GetCabinetRU_Name read it, with the type element of the cabinet unit it
+// was read from (none when no cabinet unit is expected).
+struct CDBH_IDB_Obj::DBH_KeptCabinetName
+{
+    char name[DBH_TypeElement::RU_Name.width + 1] = {};
+    DBH_ElementBytes source;
+};
+
 struct CDBH_IDB_Obj::DBH_UnitIndex
 {
     // A FuncType and an instance as one key; a FuncType past 255 names no unit of an IDB.
@@ -126,6 +135,9 @@ struct CDBH_IDB_Obj::DBH_UnitIndex
     // The cabinet types worked out so far, by cabinet (idb_units_names.cpp); each is worked out again
     // once an element it was read from changes.
     mutable std::unordered_map<BYTE, DBH_KeptCabinetType> cabinetTypes;
+    // The station's cabinet name once read (idb_units_names.cpp), read again once its type element
+    // changes; the index is made again when the cabinet units' marks differ.
+    mutable std::optional<DBH_KeptCabinetName> cabinetName;
     // The connected sub units of the main units read so far, by main unit number, kept alike.
     mutable std::unordered_map<WORD, std::shared_ptr<const DBH_MainSubs>> mainSubs;
 

@@ -122,6 +122,43 @@ bool CDBH_IDB_Obj::MarkOf(int kind, FuncType unit, BYTE instance, char exp_prep,
     return marked || marks.firstMissing == 0;
 }
 
+const CDBH_IDB_Obj::DBH_UnitIndex* CDBH_IDB_Obj::MarkedInIndex(FuncType unit, BYTE instance, int* kind)
+{
+    *kind = KindOfListedFunction(unit);
+    OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_unknown;
+    if (*kind < dbh_MainFunction || *kind > dbh_CableFunction || VELK_FAILED() ||
+        !StateAdmits(dbh_gate_idle_or_reading) || m_cdb == nullptr || !m_cdb->KnownStructRev(&rev))
+        return nullptr;
+    const DBH_UnitIndex& index = DBH_UnitIndex::Of(*this, rev, *kind);
+    const unsigned key = DBH_UnitIndex::Key(unit, instance);
+    // Expected first, then prepared, as the gate asks them; a mark without its unit DB met before the
+    // unit is the traced road's to report.
+    for (const char letter : {'E', 'P'})
+    {
+        const DBH_UnitIndex::Marks& marks = index.marks[*kind - 1][DBH_UnitIndex::Letter(letter)];
+        if (marks.numbers.count(key) != 0)
+            return &index;
+        if (marks.firstMissing != 0)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+bool CDBH_IDB_Obj::IndexedIx(FuncType unit, BYTE instance, int* kind, int* ix)
+{
+    if (velk::GetNestingLevel() <= 0)
+        return false;
+    const DBH_UnitIndex* index = MarkedInIndex(unit, instance, kind);
+    if (index == nullptr)
+        return false;
+    const auto& indexes = index->arrayIndex[*kind - 1];
+    const auto found = indexes.find(DBH_UnitIndex::Key(unit, instance));
+    if (found == indexes.end())
+        return false;
+    *ix = found->second;
+    return true;
+}
+
 // The unit lists are asked for every unit an accessor reads: the index answers without a frame where
 // it can.
 DWORD CDBH_IDB_Obj::IsExpectedIsPrepared(int kind, FuncType unit, BYTE instance, char exp_prep)
@@ -289,11 +326,18 @@ void CDBH_IDB_Obj::GetFuncs(DBH_FuncIdList& mainList, DBH_FuncIdList& subList, D
 
 int CDBH_IDB_Obj::DBH_GetIx(FuncType funcType, BYTE instance)
 {
+    // Asked for every element an accessor reads of a unit: a marked unit the index holds a unit DB for
+    // is answered without a frame inside a caller's frame; every other answer, a refusal among them,
+    // is given on the traced road.
+    int kind = dbh_NoFunction;
+    int ix = 0;
+    if (IndexedIx(funcType, instance, &kind, &ix))
+        return ix;
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::DBH_GetIx()");
     if (!StateGate(dbh_gate_idle_or_reading) ||
         !UnitGate(funcType, instance, "(IsExpected(unit, instance)) || (IsPrepared( unit, instance))"))
         DBH_FAILURE_RETURN(0);
-    const int kind = DBH_GetKindOfFunction(funcType);
+    kind = DBH_GetKindOfFunction(funcType);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(0);
     const OMS_kolm_struct_rev_type rev = GetStructRev();

@@ -143,10 +143,17 @@ void CDBH_IDB_Obj::GetCables(BYTE cableSet, OMS_kolm_cable_list_type* cable_list
 
 CDBH_IDB_Element* CDBH_IDB_Obj::PositionElement(FuncType unit, BYTE instance)
 {
+    // Asked for every unit of an inventory list: an element the index finds is handed out without a
+    // frame inside a caller's frame; a missing one, and every refusal, on the traced road.
+    int kind = dbh_NoFunction;
+    int ix = 0;
+    if (IndexedIx(unit, instance, &kind, &ix))
+        if (CDBH_IDB_Element* position = PositionOf(GetUnitDB(kind, ix + 1)))
+            return position;
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::PositionElement()");
     if (!StateGate(dbh_gate_idle_or_reading) || !UnitGate(unit, instance))
         DBH_FAILURE_RETURN(nullptr);
-    const int kind = DBH_GetKindOfFunction(unit);
+    kind = DBH_GetKindOfFunction(unit);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(nullptr);
     if (kind < dbh_MainFunction || kind > dbh_CableFunction)
@@ -154,7 +161,7 @@ CDBH_IDB_Element* CDBH_IDB_Obj::PositionElement(FuncType unit, BYTE instance)
         VELK_RAISE("Illegal Functype");
         DBH_FAILURE_RETURN(nullptr);
     }
-    const int ix = DBH_GetIx(unit, instance);
+    ix = DBH_GetIx(unit, instance);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(nullptr);
     CDBH_IDB_Element* position = PositionOf(GetUnitDB(kind, ix + 1));

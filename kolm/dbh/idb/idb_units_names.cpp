@@ -99,11 +99,22 @@ CString Trimmed(const char* text)
 
 bool CDBH_IDB_Obj::UnitTypeElement(FuncType unit, BYTE instance, CDBH_IDB_Element** type)
 {
+    // Asked for every name and type code: a type element the index finds is handed out without a frame
+    // inside a caller's frame; a missing one, and every refusal, on the traced road.
+    int kind = dbh_NoFunction;
+    int ix = 0;
+    if (IndexedIx(unit, instance, &kind, &ix))
+    {
+        const CDBH_UnitDB_Block* block = GetUnitDB(kind, ix + 1);
+        *type = block != nullptr ? block->GetTypeElement() : nullptr;
+        if (*type != nullptr)
+            return true;
+    }
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::UnitTypeElement()");
-    const int kind = DBH_GetKindOfFunction(unit);
+    kind = DBH_GetKindOfFunction(unit);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    const int ix = DBH_GetIx(unit, instance);
+    ix = DBH_GetIx(unit, instance);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     const DBH_UnitDB_Array* array = GetUnitDBs(kind);
@@ -472,6 +483,67 @@ CabinetType CDBH_IDB_Obj::KeepCabinetType(BYTE instance, OMS_kolm_struct_rev_typ
     // Looked up again: the lookups may have made the index anew.
     DBH_UnitIndex::Of(*this, rev, dbh_NoFunction).cabinetTypes.insert_or_assign(instance, std::move(kept));
     return type;
+}
+
+void CDBH_IDB_Obj::GetCabinetRU_Name(char* name)
+{
+    // Asked for every unit of an inventory list. It has no frame of its own, so that what its lookups
+    // report is what they reported when the caller made them one after another.
+    if (const DBH_KeptCabinetName* kept = KeptCabinetName())
+    {
+        memcpy(name, kept->name, sizeof kept->name);
+        return;
+    }
+    name[0] = '\0';
+    DBH_FuncIdList cabinets;
+    FuncType unit = ftCABINET_SUB;
+    GetExpectedFuncs(unit, cabinets);
+    if (!VELK_FAILED() && cabinets.GetSize() == 0)
+    {
+        unit = ftCABINET;
+        GetExpectedFuncs(unit, cabinets);
+    }
+    if (VELK_FAILED())
+        return;
+    if (cabinets.GetSize() == 0)
+    {
+        KeepCabinetName(ftNoUnit, name);
+        return;
+    }
+    GetRU_Name(unit, 0, name, kNoSector);
+    if (!VELK_FAILED())
+        KeepCabinetName(unit, name);
+}
+
+const CDBH_IDB_Obj::DBH_KeptCabinetName* CDBH_IDB_Obj::KeptCabinetName()
+{
+    OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_unknown;
+    if (velk::GetNestingLevel() <= 0 || VELK_FAILED() || !StateAdmits(dbh_gate_idle_or_reading) ||
+        m_cdb == nullptr || !m_cdb->KnownStructRev(&rev))
+        return nullptr;
+    // The index is made again when the marks of either cabinet unit differ.
+    DBH_UnitIndex::Of(*this, rev, KindOfListedFunction(ftCABINET_SUB));
+    const DBH_UnitIndex& index = DBH_UnitIndex::Of(*this, rev, KindOfListedFunction(ftCABINET));
+    if (!index.cabinetName.has_value() || !index.cabinetName->source.Unchanged())
+        return nullptr;
+    return &*index.cabinetName;
+}
+
+// Under the caller's frame; the lookup it makes is the one the name was just read with.
+void CDBH_IDB_Obj::KeepCabinetName(FuncType unit, const char* name)
+{
+    OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_unknown;
+    if (velk::GetNestingLevel() <= 0 || VELK_FAILED() || m_cdb == nullptr || !m_cdb->KnownStructRev(&rev))
+        return;
+    DBH_KeptCabinetName kept;
+    strncpy(kept.name, name, sizeof kept.name - 1);
+    CDBH_IDB_Element* element = nullptr;
+    if (unit != ftNoUnit && UnitTypeElement(unit, 0, &element))
+        kept.source.Take(element);
+    if (VELK_FAILED())
+        return;
+    // Looked up again: the lookups may have made the index anew.
+    DBH_UnitIndex::Of(*this, rev, dbh_NoFunction).cabinetName = std::move(kept);
 }
 
 bool CDBH_IDB_Obj::IsKolm_4_PCM_Capable()

@@ -107,8 +107,15 @@ const char kProductionGate[] = "(IsExpected( funcType, instance)) || (IsPrepared
 CDBH_IDB_Element* CDBH_IDB_Obj::ProductElementOf(FuncType unit, BYTE instance, int which,
                                                  bool missingIsDamage)
 {
+    // Asked twice for every unit of an inventory list: an element the index finds is handed out without
+    // a frame inside a caller's frame; a missing one, and every refusal, on the traced road.
+    int kind = dbh_NoFunction;
+    int ix = 0;
+    if (IndexedIx(unit, instance, &kind, &ix))
+        if (CDBH_IDB_Element* element = ElementOf(GetUnitDB(kind, ix + 1), kind, ProductElement(which)))
+            return element;
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::ProductElementOf()");
-    const int kind = DBH_GetKindOfFunction(unit);
+    kind = DBH_GetKindOfFunction(unit);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(nullptr);
     if (kind == dbh_NoFunction)
@@ -116,7 +123,7 @@ CDBH_IDB_Element* CDBH_IDB_Obj::ProductElementOf(FuncType unit, BYTE instance, i
         VELK_RAISE(which == peProduction ? "Illegal functype" : "Illegal Functype");
         DBH_FAILURE_RETURN(nullptr);
     }
-    const int ix = DBH_GetIx(unit, instance);
+    ix = DBH_GetIx(unit, instance);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(nullptr);
     CDBH_IDB_Element* element = ElementOf(GetUnitDB(kind, ix + 1), kind, ProductElement(which));
@@ -233,13 +240,9 @@ void CDBH_IDB_Obj::GetHW_FreeText(FuncType unit, BYTE instance, char* text)
 void CDBH_IDB_Obj::GetIdentityTexts(FuncType unit, BYTE instance, char* productNumber, char* revision,
                                     char* serialNumber, char* information)
 {
-    const int kind = KindOfListedFunction(unit);
-    bool marked = false;
-    bool known = kind != dbh_NoFunction && MarkOf(kind, unit, instance, 'E', marked);
-    if (known && !marked)
-        known = MarkOf(kind, unit, instance, 'P', marked);
-    if (known && marked && productNumber != nullptr && revision != nullptr && serialNumber != nullptr &&
-        information != nullptr)
+    int kind = dbh_NoFunction;
+    if (MarkedInIndex(unit, instance, &kind) != nullptr && productNumber != nullptr && revision != nullptr &&
+        serialNumber != nullptr && information != nullptr)
     {
         const CDBH_IDB_Element* identity = ProductElementOf(unit, instance, peIdentity, true);
         if (identity != nullptr && !VELK_FAILED() &&

@@ -254,6 +254,54 @@ TEST_F(IdbUnitsNamesTest, TheCabinetTypeIsWorkedOutAgainAfterAChangeToWhatItIsRe
     }
 }
 
+// The station's cabinet name, asked inside a frame as an export asks it, is kept for the questions
+// after it; each step changes in place what it is read from, and the next answers see the change.
+TEST_F(IdbUnitsNamesTest, TheCabinetNameFollowsTheCabinetUnitsMarksAndNames)
+{
+    CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_55_0, {{dbh_MainFunction, 1, kDX, 0},
+                                                        {dbh_SubFunction, 1, ftCABINET_SUB, 0},
+                                                        {dbh_PassiveFunction, 1, kCabinet, 0}});
+    SetType(idb, dbh_SubFunction, 1, "SUBCAB");
+    SetType(idb, dbh_PassiveFunction, 1, "CAB");
+    const auto cabinetName = [](CDBH_IDB_Obj& of)
+    {
+        VELK_TRACE_FUNCTION("cabinetName()");
+        char name[13] = "x";
+        of.GetCabinetRU_Name(name);
+        VELK_RETURN(std::string(VELK_FAILED() ? "failed" : name));
+    };
+    // Each mark in every copy of the lists that holds it.
+    const auto mark = [&](int kind, char letter)
+    {
+        for (const Generation g : {genBase, gen28_0, gen47_0, gen55_0})
+            if (const size_t at = m_built.EntryOffset(g, kind, 1))
+                const_cast<BYTE*>(idb.GetImage())[at] = BYTE(letter);
+    };
+    struct Step
+    {
+        const char* label;
+        std::function<void()> change;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {"as loaded", [] {}, "SUBCAB      "},
+        {"the sub unit renamed", [&] { SetType(idb, dbh_SubFunction, 1, "RENAMED"); }, "RENAMED     "},
+        {"the sub unit unmarked", [&] { mark(dbh_SubFunction, 'N'); }, "CAB         "},
+        {"the cabinet unit renamed", [&] { SetType(idb, dbh_PassiveFunction, 1, "CAB2"); }, "CAB2        "},
+        {"the cabinet unit prepared only", [&] { mark(dbh_PassiveFunction, 'P'); }, ""},
+        {"the sub unit expected again", [&] { mark(dbh_SubFunction, 'E'); }, "RENAMED     "},
+    };
+    MarkLog();
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.label);
+        step.change();
+        EXPECT_EQ(cabinetName(idb), step.expected);
+        EXPECT_EQ(cabinetName(idb), step.expected);
+    }
+    EXPECT_EQ(ErrorLog(), "");
+}
+
 TEST_F(IdbUnitsNamesTest, BeforeRevision3_0TheConfigurationNameNamesTheModel)
 {
     CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_2_1, {});

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 
 namespace kolmtest
 {
@@ -399,6 +400,56 @@ TEST_F(UnitExportsTest, HardwareInformationNamesOfRadioUnits)
         EXPECT_EQ(std::string(name.GetString()), c.expected);
     }
     EXPECT_EQ(boxes, "");
+}
+
+// A cabinet the IDB cannot name answers the hardware information of every unit, and every call again,
+// alike and with the same conditions raised: a name whose read reported is not taken as read.
+TEST_F(UnitExportsTest, ACabinetThatCannotBeNamedAnswersEveryUnitAlike)
+{
+    struct Case
+    {
+        const char* label;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"a sub unit marked without its unit DB, written in place",
+         []
+         {
+             const idb_builder::Built built = idb_builder::Build(UnitsIdb());
+             for (const idb_builder::Generation g :
+                  {idb_builder::genBase, idb_builder::gen28_0, idb_builder::gen47_0, idb_builder::gen55_0})
+                 if (const size_t at = built.EntryOffset(g, dbh_SubFunction, 4))
+                     const_cast<BYTE*>(global_IDB->GetImage())[at] = 'E';
+         }},
+        {"a cabinet sub unit of instance 1 only",
+         []
+         {
+             idb_builder::ImageRequest request = UnitsIdb();
+             for (idb_builder::Unit& unit : request.units)
+                 if (unit.funcType == ftCABINET_SUB)
+                     unit.instance = 1;
+             LoadImage(*global_IDB, idb_builder::Build(request).image);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        LoadImage(*global_IDB, idb_builder::Build(UnitsIdb()).image);
+        c.damage();
+        std::optional<Outcome> first;
+        for (const FuncType unit : {kPassive, kDX, kCDU, kPassive, FuncType(22), kDX})
+        {
+            SCOPED_TRACE(int(unit));
+            CString product, revision, serial, information, name;
+            const Outcome outcome = Run(
+                [&] { return int(Kolm_GetHW_Info(unit, 0, product, revision, serial, information, name)); });
+            EXPECT_NE(outcome.raised, "");
+            if (!first)
+                first = outcome;
+            EXPECT_EQ(outcome.result, first->result);
+            EXPECT_EQ(outcome.raised, first->raised);
+        }
+    }
 }
 
 TEST_F(UnitExportsTest, HardwareInformationWritesThroughTheStationFirst)
