@@ -23,7 +23,8 @@ public:
     {
         std::byte* const start = m_chunks.empty() ? m_first : m_chunks.back().bytes.get();
         const size_t capacity = m_chunks.empty() ? sizeof m_first : m_chunks.back().size;
-        size_t at = (m_used + alignment - 1) / alignment * alignment;
+        // An alignment is a power of two: rounded up by its mask, without a division.
+        const size_t at = (m_used + alignment - 1) & ~(alignment - 1);
         if (at + size <= capacity)
         {
             m_used = at + size;
@@ -35,17 +36,6 @@ public:
         return m_chunks.back().bytes.get();
     }
 
-    bool Holds(const void* p) const
-    {
-        const auto* byte = static_cast<const std::byte*>(p);
-        if (byte >= m_first && byte < m_first + sizeof m_first)
-            return true;
-        for (const Chunk& chunk : m_chunks)
-            if (byte >= chunk.bytes.get() && byte < chunk.bytes.get() + chunk.size)
-                return true;
-        return false;
-    }
-
 private:
     static constexpr size_t kLargestChunk = 16384;
 
@@ -54,7 +44,8 @@ private:
         std::unique_ptr<std::byte[]> bytes;
         size_t size;
     };
-    alignas(std::max_align_t) std::byte m_first[2048];
+    // Room for the children of a main unit's block at the newest revision, the largest unit block.
+    alignas(std::max_align_t) std::byte m_first[2560];
     std::vector<Chunk> m_chunks;
     size_t m_used = 0;
 };
@@ -63,16 +54,10 @@ CDBH_IDB_Element::CDBH_IDB_Element(CDBH_IDB_Obj* idb) : m_idb(idb) {}
 
 CDBH_IDB_Element::~CDBH_IDB_Element()
 {
-    // Children go in the order of their creation, each exactly once. Those made in the child storage
-    // end there; the storage goes last.
-    for (INT_PTR i = 0; i < m_children.GetSize(); ++i)
-    {
-        CDBH_IDB_Element* child = m_children.GetAt(i);
-        if (m_childStorage && m_childStorage->Holds(child))
-            child->~CDBH_IDB_Element();
-        else
-            delete child;
-    }
+    // Every child was made in the child storage (NewChild): each ends there, in the order of its
+    // creation, exactly once, and the storage goes last.
+    for (CDBH_IDB_Element* child : m_children.vector())
+        child->~CDBH_IDB_Element();
     m_children.RemoveAll();
     m_childStorage.reset();
     m_elementData = nullptr;
@@ -122,27 +107,14 @@ bool CDBH_IDB_Element::AssignData(CDBH_Cursor* cursor, DWORD recordSize, bool fi
     // A step of every element's Assign, which holds the frame.
     if (!VELK_REQUIRE(cursor != NULL) || !VELK_REQUIRE(cursor->pos != NULL))
         return false;
-    m_bound.data = cursor->pos;
-    m_bound.length = 0;
-    const DWORD room = cursor->pos <= cursor->end ? static_cast<DWORD>(cursor->end - cursor->pos) : 0;
-    DWORD size = recordSize;
-    if (!fixedSize)
+    DWORD size = 0;
+    if (!RecordFits(*cursor, recordSize, fixedSize, &size))
     {
-        if (room < 3)
-        {
-            VELK_DATA_ERROR("Too little data in IDB");
-            return false;
-        }
-        size = dbh_core::BytesToDWORD(cursor->pos + 1, 2) + 3; // the Element Length
-    }
-    // Binding never passes the end of the image, whatever lengths the image holds.
-    if (size > room)
-    {
+        m_bound = DBH_Extent{cursor->pos, 0};
         VELK_DATA_ERROR("Too little data in IDB");
         return false;
     }
-    m_bound.length = size;
-    cursor->pos += size;
+    BindAt(cursor, size);
     return true;
 }
 

@@ -127,6 +127,29 @@ protected:
     // fixedSize is set, else by the Element Length in the image plus 3. A record that would pass the
     // end of the image is refused ("Too little data in IDB").
     bool AssignData(CDBH_Cursor* cursor, DWORD recordSize, bool fixedSize);
+    // Whether the record at the cursor lies whole inside the image, and its size (recordSize when
+    // fixedSize is set, else its Element Length plus 3): what AssignData needs to bind without a fault.
+    static bool RecordFits(const CDBH_Cursor& cursor, DWORD recordSize, bool fixedSize, DWORD* size)
+    {
+        if (cursor.pos == nullptr)
+            return false;
+        const DWORD room = cursor.pos <= cursor.end ? static_cast<DWORD>(cursor.end - cursor.pos) : 0;
+        *size = recordSize;
+        if (!fixedSize)
+        {
+            if (room < 3)
+                return false;
+            *size = dbh_core::BytesToDWORD(cursor.pos + 1, 2) + 3; // the Element Length
+        }
+        // Binding never passes the end of the image, whatever lengths the image holds.
+        return *size <= room;
+    }
+    // Binds the element to the size bytes at the cursor and moves the cursor past them.
+    void BindAt(CDBH_Cursor* cursor, DWORD size)
+    {
+        m_bound = DBH_Extent{cursor->pos, size};
+        cursor->pos += size;
+    }
 
     // Creates the child behind member when it is empty (appending it to m_children) and binds it.
     template <class T>
@@ -166,7 +189,7 @@ protected:
     {
         T* child = new (AllocateChild(sizeof(T), alignof(T))) T(m_idb);
         if (m_children.IsEmpty())
-            m_children.vector().reserve(16); // the rows of a unit's block, in one allocation
+            m_children.vector().reserve(32); // the rows of a unit's block, in one allocation
         m_children.Add(child);
         return child;
     }

@@ -9,6 +9,18 @@
 
 bool CDBH_Record_Element::Assign(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type structRev, bool fixedSize)
 {
+    // Bound by the thousand in a block's bind: inside the block's frame (which clears at the outermost
+    // exit as this one would), with nothing pending and the record whole inside the image, binding
+    // cannot fail and takes no frame. Whatever might fail goes the traced way below. A record bound by
+    // its Element Length does not ask for its record size.
+    DWORD size = 0;
+    if (velk::GetNestingLevel() > 0 && !VELK_FAILED() && cursor != nullptr &&
+        RecordFits(*cursor, fixedSize ? RecordSize(structRev) : 0, fixedSize, &size))
+    {
+        BindAt(cursor, size);
+        m_elementData = m_bound.data;
+        return true;
+    }
     VELK_TRACE_FUNCTION("CDBH_Record_Element::Assign()");
     if (!AssignData(cursor, RecordSize(structRev), fixedSize) || VELK_FAILED())
         DBH_FAILURE_RETURN(false);

@@ -232,6 +232,75 @@ TEST_F(ElementTest, BindingMovesByTheRecordSizeOrTheElementLengthAndNeverPastThe
     EXPECT_EQ(GetErrorStatus(), 0);
 }
 
+// A block binds its records inside its own frame. There a record that fits binds as outside any frame,
+// and one that cannot bind, or one bound while an error is pending, fails as outside it: the same
+// answer, the same cursor, and the error file names the condition and the record's own frame.
+TEST_F(ElementTest, InsideABlocksFrameRecordsBindAndFailAsOutsideIt)
+{
+    struct Bind
+    {
+        bool bound;
+        std::ptrdiff_t moved;
+        DWORD length;
+        int elementId;
+        std::string log;
+    };
+    const auto bind = [this](Bytes image, bool fixedSize, bool pending, bool framed)
+    {
+        CTest_Gps gps(&m_idb);
+        CDBH_Cursor cursor = CursorOf(image);
+        MarkLog();
+        // Reporting an error ends every frame; the block's frame opens after it, as a caller's that
+        // went on would.
+        if (pending)
+            VELK_DATA_ERROR("pending before the bind");
+        bool bound = false;
+        if (framed)
+        {
+            VELK_TRACE_FUNCTION("Block::Assign()");
+            bound = gps.Assign(&cursor, oms_kolm_struct_rev_13_0, fixedSize);
+        }
+        else
+        {
+            bound = gps.Assign(&cursor, oms_kolm_struct_rev_13_0, fixedSize);
+        }
+        ClearErrorStatus();
+        return Bind{bound, cursor.pos - image.data(), gps.Bound().length, gps.GetElementID(), ErrorLog()};
+    };
+    const struct
+    {
+        const char* name;
+        Bytes image;
+        bool fixedSize;
+        bool pending;
+        bool fails;
+    } rows[] = {
+        {"by its Element Length", {31, 0, 2, 1, 0, 150}, false, false, false},
+        {"by its record size", {31, 0, 2, 1, 0, 150, 0, 0, 99}, true, false, false},
+        {"an Element Length past the image", {31, 0, 9, 1, 2}, false, false, true},
+        {"no room for the header", {31, 0}, false, false, true},
+        {"a record size past the image", {31, 0, 5, 1}, true, false, true},
+        {"an error pending", {31, 0, 2, 1, 0, 150}, false, true, true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const Bind outside = bind(row.image, row.fixedSize, row.pending, false);
+        const Bind inside = bind(row.image, row.fixedSize, row.pending, true);
+        EXPECT_EQ(outside.bound, !row.fails);
+        EXPECT_EQ(inside.bound, outside.bound);
+        EXPECT_EQ(inside.moved, outside.moved);
+        EXPECT_EQ(inside.length, outside.length);
+        EXPECT_EQ(inside.elementId, outside.elementId);
+        if (row.fails)
+        {
+            EXPECT_NE(inside.log.find(row.pending ? "pending before the bind" : "Too little data in IDB"),
+                      std::string::npos);
+            EXPECT_NE(inside.log.find("CDBH_Record_Element::Assign()"), std::string::npos) << inside.log;
+        }
+    }
+}
+
 TEST_F(ElementTest, ReadingReservesTheRecordAndChecksTheElementLength)
 {
     FilehObj* file = OpenText(GpsText(31, 5, 1, 150, 3));
