@@ -149,11 +149,11 @@ CabinetType CApp::GetCabinetType(const BYTE& cabinet, CString fileName)
     CReadHold::Answers* held = CReadHold::Held();
     if (held == nullptr || !fileName.IsEmpty())
         return read();
-    if (const auto found = held->cabinetTypes.find(cabinet); found != held->cabinetTypes.end())
-        return found->second;
+    if (const CabinetType* kept = held->CabinetTypeOf(cabinet))
+        return *kept;
     const CabinetType type = read();
-    if (facade::NoErrorPending())
-        held->cabinetTypes.emplace(cabinet, type);
+    if (facade::NoErrorPending() && held->CabinetTypeOf(cabinet) == nullptr)
+        held->cabinetTypes.emplace_back(cabinet, type);
     return type;
 }
 

@@ -93,9 +93,26 @@ ServiceResult CApp::GetSectorConfigs(int (&configs)[MAX_NO_OF_ANTENNA_SECTORS][M
     Kolm_GetSectorConfigs(&sectors);
     if (!facade::NoErrorPending())
         VELK_RETURN(srError);
+    // The grid holds a few codes many times over: each code is looked up once.
+    constexpr int kEntries = MAX_NO_OF_ANTENNA_SECTORS * MAX_NO_OF_ANTENNA_SYSTEMS;
+    int codes[kEntries];
+    int normalised[kEntries];
+    int known = 0;
     for (int s = 0; s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
         for (int a = 0; a < MAX_NO_OF_ANTENNA_SYSTEMS; ++a)
-            configs[s][a] = facade::Normalised(g_basicConfigTypeConvTableObj, sectors.sector[s][a]);
+        {
+            const int code = sectors.sector[s][a];
+            int n = 0;
+            while (n < known && codes[n] != code)
+                ++n;
+            if (n == known)
+            {
+                codes[n] = code;
+                normalised[n] = facade::Normalised(g_basicConfigTypeConvTableObj, code);
+                ++known;
+            }
+            configs[s][a] = normalised[n];
+        }
     VELK_RETURN(srOK);
 }
 

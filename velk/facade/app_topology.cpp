@@ -102,22 +102,15 @@ ServiceResult CApp::GetDependencyWay(FuncType funcType, unsigned int instance, B
     if (held == nullptr)
         return ReadDependencyWay(funcType, instance, wayId, units);
     const auto key = std::make_tuple(int(funcType), instance, wayId);
-    if (const auto found = held->ways.find(key); found != held->ways.end())
+    if (const auto* kept = held->ways.Find(key))
     {
-        for (const FuncId& unit : found->second.units)
-            units.Add(unit);
-        return found->second.result;
+        held->ways.AppendTo(*kept, units);
+        return kept->result;
     }
-    CArray<FuncId, FuncId> read;
-    const ServiceResult result = ReadDependencyWay(funcType, instance, wayId, read);
-    CReadHold::Answers::Units way{result, {}};
-    for (INT_PTR i = 0; i < read.GetSize(); ++i)
-    {
-        way.units.push_back(read[i]);
-        units.Add(read[i]);
-    }
+    const INT_PTR before = units.GetSize();
+    const ServiceResult result = ReadDependencyWay(funcType, instance, wayId, units);
     if (facade::NoErrorPending())
-        held->ways.emplace(key, std::move(way));
+        held->ways.Keep(key, result, units.GetData() + before, size_t(units.GetSize() - before));
     return result;
 }
 
@@ -149,21 +142,15 @@ ServiceResult CApp::GetDependentMainRU(FuncType funcType, unsigned int instance,
     if (held == nullptr)
         return ReadDependentMainRU(funcType, instance, units);
     const auto key = std::make_pair(int(funcType), instance);
-    if (const auto found = held->dependentMains.find(key); found != held->dependentMains.end())
+    if (const auto* kept = held->dependentMains.Find(key))
     {
-        units.SetSize(static_cast<INT_PTR>(found->second.units.size()));
-        for (std::size_t i = 0; i < found->second.units.size(); ++i)
-            units[static_cast<INT_PTR>(i)] = found->second.units[i];
-        return found->second.result;
+        units.RemoveAll();
+        held->dependentMains.AppendTo(*kept, units);
+        return kept->result;
     }
     const ServiceResult result = ReadDependentMainRU(funcType, instance, units);
     if (facade::NoErrorPending())
-    {
-        CReadHold::Answers::Units mains{result, {}};
-        for (INT_PTR i = 0; i < units.GetSize(); ++i)
-            mains.units.push_back(units[i]);
-        held->dependentMains.emplace(key, std::move(mains));
-    }
+        held->dependentMains.Keep(key, result, units.GetData(), size_t(units.GetSize()));
     return result;
 }
 

@@ -1,28 +1,27 @@
 #include "read_hold.h"
 
-#include <memory>
-
 namespace
 {
 
 int g_holds = 0;
-std::unique_ptr<CReadHold::Answers> g_answers;
+// Lives for the run: a hold that keeps a few answers, as each cable's connection list does, allocates
+// nothing once the first holds have grown the room.
+CReadHold::Answers g_answers;
 
 } // namespace
 
 CReadHold::CReadHold()
 {
-    if (g_holds++ == 0)
-        g_answers = std::make_unique<Answers>();
+    ++g_holds;
 }
 
 CReadHold::~CReadHold()
 {
     if (--g_holds == 0)
-        g_answers.reset();
+        g_answers.Clear();
 }
 
 CReadHold::Answers* CReadHold::Held()
 {
-    return g_answers.get();
+    return g_holds > 0 ? &g_answers : nullptr;
 }

@@ -4,7 +4,10 @@
 
 #include "velk/facade/read_hold.h"
 
+#include <algorithm>
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -164,6 +167,70 @@ TEST_F(TopologyTest, AReadHoldKeepsItsAnswersUntilItEnds)
     const CReadHold hold;
     EXPECT_EQ(wayOfTRX0(dwTX, srOK), (Ids{{0, 9}, {47, 0}}));
     EXPECT_EQ(mainsOf(kPfwdCable), (Ids{}));
+}
+
+// The lists a hold keeps, asked in any order: each key answers its own result and units, appended to
+// what the caller holds; a key kept already keeps its first list; a cleared store answers none, and
+// keeps anew as many lists as a list writer's hold asks.
+TEST(ReadHoldLists, EachKeyAnswersItsOwnListWhateverTheOrderKept)
+{
+    using Key = std::tuple<int, unsigned int, BYTE>;
+    CReadHold::UnitLists<Key> lists;
+    const auto unitsOf = [](const Key& key)
+    {
+        std::vector<FuncId> units;
+        for (BYTE n = 0; n < BYTE(std::get<2>(key) % 4); ++n)
+            units.push_back(FuncId{FuncType(std::get<0>(key)), BYTE(std::get<1>(key) + n)});
+        return units;
+    };
+    const auto keys = [](int count)
+    {
+        std::vector<Key> all;
+        for (int n = 0; n < count; ++n)
+            all.emplace_back((n * 7) % 13, unsigned((n * 5) % 3), BYTE(5 - n % 5));
+        return all;
+    };
+    const auto keep = [&](const std::vector<Key>& all)
+    {
+        for (const Key& key : all)
+        {
+            const std::vector<FuncId> units = unitsOf(key);
+            lists.Keep(key, std::get<2>(key) == 3 ? srCancel : srOK, units.data(), units.size());
+        }
+    };
+    const auto expectKept = [&](const std::vector<Key>& all)
+    {
+        for (const Key& key : all)
+        {
+            SCOPED_TRACE(::testing::Message()
+                         << std::get<0>(key) << ":" << std::get<1>(key) << ":" << int(std::get<2>(key)));
+            const auto* list = lists.Find(key);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->result, std::get<2>(key) == 3 ? srCancel : srOK);
+            CArray<FuncId, FuncId> units;
+            units.Add(FuncId{ftDX, 9});
+            lists.AppendTo(*list, units);
+            std::vector<FuncId> expected = {FuncId{ftDX, 9}};
+            const std::vector<FuncId> own = unitsOf(key);
+            expected.insert(expected.end(), own.begin(), own.end());
+            EXPECT_EQ(units.vector(), expected);
+        }
+    };
+    keep(keys(40));
+    expectKept(keys(40));
+    const FuncId other{ftDX, 1};
+    lists.Keep(keys(1)[0], srError, &other, 1);
+    expectKept(keys(1));
+    EXPECT_EQ(lists.Find(Key{99, 0u, 1}), nullptr);
+
+    lists.Clear();
+    EXPECT_EQ(lists.Find(keys(1)[0]), nullptr);
+    std::vector<Key> many;
+    for (int n = 0; n < 1000; ++n)
+        many.emplace_back(n % 31, unsigned(n / 31), BYTE(1 + n % 5));
+    std::reverse(many.begin(), many.end());
+    keep(many);
+    expectKept(many);
 }
 
 // A read hold keeps the structure revision once read without an error: a read that failed is made

@@ -320,6 +320,22 @@ TEST_F(CableTest, InformationTexts)
     }
 }
 
+// A cable's rule follows the cabinet type as it stands at each call: a feeder cable of a cabinet of
+// type 9 is named by the cabinet rule, the same cable once cabinet 0 is of type 35 by the TRU rule.
+TEST_F(CableTest, TheCabinetTypeIsReadAgainAtEachCall)
+{
+    HoldChain(9, {{1, 0}, {4, 0}, {27, 0}}, {{1, 0, 1, {{4, 0}, {27, 0}}}}, {});
+    const std::string tru = Name(manager->GetContainingTRU_Obj(FuncId{FuncType(1), 0}));
+    ASSERT_NE(tru, "");
+    EXPECT_EQ(Connections(Cable(27, 0)), "CDU 0|Undefined|Cabinet 0|\nCDU 0|Undefined|Cabinet 0|\n");
+    OMS_kolm_cabinet_info_3_0_type info;
+    Kolm_GetCabinetInfo_3_0(0, &info);
+    info.cabinetType = 35;
+    Kolm_SetCabinetInfo_3_0(0, &info);
+    EXPECT_EQ(Connections(Cable(27, 0)), tru + "|TX out||\n" + tru + "|||\n");
+    EXPECT_EQ(NewErrors(), "");
+}
+
 // A cable no chain reaches has no connection points: the IDB's fault, reported, and only the text ends.
 TEST_F(CableTest, ACableNoChainReaches)
 {

@@ -4,6 +4,7 @@
 #include "cable.h"
 
 #include "radio_objects.h"
+#include "velk/facade/read_hold.h"
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
@@ -11,7 +12,9 @@
 
 #include "general/shared_constants.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace
 {
@@ -64,14 +67,13 @@ void CCableObj::GetPortNameEx(const CString& unitA, const CString& portA, const 
                               const CString& unitB, const CString& portB, const CString& codeB,
                               CStringArray& names, CStringArray& codes)
 {
-    names.Add(unitA);
-    names.Add(portA);
-    names.Add(unitB);
-    names.Add(portB);
-    codes.Add(unitA);
-    codes.Add(codeA);
-    codes.Add(unitB);
-    codes.Add(codeB);
+    for (std::vector<CString>* list : {&names.vector(), &codes.vector()})
+        if (list->capacity() < list->size() + 4)
+            list->reserve(std::max(list->size() + 4, 2 * list->capacity()));
+    for (const CString* text : {&unitA, &portA, &unitB, &portB})
+        names.vector().push_back(*text);
+    for (const CString* text : {&unitA, &codeA, &unitB, &codeB})
+        codes.vector().push_back(*text);
 }
 
 void CCableObj::Append(const Ends& ends, CStringArray& names, CStringArray& codes)
@@ -92,10 +94,11 @@ int CCableObj::GetDepRU_DataType(FuncType funcType, int instance)
 
 int CCableObj::GetSubFuncNo(const FuncId& element, int k, const CArray<FuncId, FuncId>& chain)
 {
+    const FuncId* const units = chain.GetData();
+    const int last = std::min(k, int(chain.GetSize()) - 1);
     int passes = 0;
-    for (int n = 0; n <= k && n < int(chain.GetSize()); ++n)
-        if (SameFunction(chain[n], element))
-            ++passes;
+    for (int n = 0; n <= last; ++n)
+        passes += SameFunction(units[n], element) ? 1 : 0;
     return passes - 1;
 }
 
@@ -716,23 +719,29 @@ void CCableObj::GetCableConnections(CStringArray& names, CStringArray& codes,
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     bool resolved = false;
+    // One array for every way read, so that its room is taken once.
+    CArray<FuncId, FuncId> chain;
     for (INT_PTR m = 0; m < mains.GetSize(); ++m)
     {
         for (const DepWayID way : {dwPREF, dwPFWD, dwRXB, dwRXA, dwTX})
         {
-            CArray<FuncId, FuncId> chain;
+            chain.RemoveAll();
             m_pApp->GetDependencyWay(mains[m].funcType, mains[m].instance, BYTE(way), chain);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
-            int at = -1;
-            for (INT_PTR k = 0; k < chain.GetSize() && at < 0; ++k)
-                if (SameFunction(chain[k], cable))
-                    at = int(k);
-            if (at < 0)
+            const FuncId* const units = chain.GetData();
+            const int length = int(chain.GetSize());
+            int at = 0;
+            while (at < length && !SameFunction(units[at], cable))
+                ++at;
+            if (at == length)
                 continue;
             if (!resolved)
             {
                 const INT_PTR before = names.GetSize();
+                // The rules ask the cabinet type, the revision and the 4-way diversity again and
+                // again: they are read once for the naming of the ends.
+                const CReadHold reads;
                 HandleCables(mains[m], at, way, chain, names, codes);
                 if (!facade::NoErrorPending())
                     VELK_FAILURE_RETURN();
