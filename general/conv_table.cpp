@@ -265,7 +265,7 @@ int CConversionTable::GetSize(GetSizeType type)
 // index past the end, and an empty table answers -1 or "Unknown"; neither throws.
 int CConversionTable::IndexToID(int index)
 {
-    VELK_TRACE_FUNCTION("CConversionTable::IndexToID()");
+    VELK_TRACE_LOOKUP("CConversionTable::IndexToID()");
     const int rows = static_cast<int>(m_pElements->GetSize());
     if (rows == 0)
         VELK_RETURN(-1);
@@ -276,7 +276,7 @@ int CConversionTable::IndexToID(int index)
 
 CString CConversionTable::IndexToText(int index)
 {
-    VELK_TRACE_FUNCTION("CConversionTable::IndexToText()");
+    VELK_TRACE_LOOKUP("CConversionTable::IndexToText()");
     const int rows = static_cast<int>(m_pElements->GetSize());
     if (rows == 0)
         VELK_RETURN(CString(kUnknown));
@@ -299,13 +299,13 @@ const ElementType* CConversionTable::RowOfMaskedID(int id) const
 
 int CConversionTable::ID_ToIndex(int id)
 {
-    VELK_TRACE_FUNCTION("CConversionTable::ID_ToIndex()");
+    VELK_TRACE_LOOKUP("CConversionTable::ID_ToIndex()");
     VELK_RETURN(FindIndexOfID(id));
 }
 
 int CConversionTable::TextToIndex(const CString& text)
 {
-    VELK_TRACE_FUNCTION("CConversionTable::TextToIndex()");
+    VELK_TRACE_LOOKUP("CConversionTable::TextToIndex()");
     const int index = RowOf(m_texts->text, text);
     VELK_RETURN(index >= 0 ? index : static_cast<int>(m_pElements->GetSize()) - 1);
 }
@@ -317,7 +317,7 @@ const ElementType& CConversionTable::Row(int index) const
 
 int CConversionTable::TextToID(const CString& text)
 {
-    VELK_TRACE_FUNCTION("CConversionTable::TextToID()");
+    VELK_TRACE_LOOKUP("CConversionTable::TextToID()");
     const auto& rows = m_pElements->vector();
     if (rows.empty())
         VELK_RETURN(-1);
@@ -329,7 +329,7 @@ int CConversionTable::TextToID(const CString& text)
 
 int CConversionTable::GI_TextToID(const CString& text)
 {
-    VELK_TRACE_FUNCTION("CConversionTable::GITextToID()");
+    VELK_TRACE_LOOKUP("CConversionTable::GITextToID()");
     const auto& rows = m_pElements->vector();
     if (rows.empty())
         VELK_RETURN(-1);
@@ -344,7 +344,7 @@ int CConversionTable::GI_TextToID(const CString& text)
 
 CString CConversionTable::ID_ToText(int id, CabinetType cabinet)
 {
-    VELK_TRACE_FUNCTION("CConversionTable::ID_ToText()");
+    VELK_TRACE_LOOKUP("CConversionTable::ID_ToText()");
     if (HasCabinetOverride(id, cabinet))
         VELK_RETURN(CString("120 - 250 VAC"));
     const int index = FindIndexOfID(id);
@@ -355,7 +355,7 @@ CString CConversionTable::ID_ToText(int id, CabinetType cabinet)
 
 CString CConversionTable::ID_ToText2(int id)
 {
-    VELK_TRACE_FUNCTION("CConversionTable::ID_ToText2()");
+    VELK_TRACE_LOOKUP("CConversionTable::ID_ToText2()");
     const ElementType* row = RowOfMaskedID(id);
     if (!row)
         VELK_RETURN(CString(kUnknown));
@@ -367,7 +367,7 @@ CString CConversionTable::ID_ToText2(int id)
 
 CString CConversionTable::ID_ToGI_Text(int id)
 {
-    VELK_TRACE_FUNCTION("CConversionTable::ID_ToGI_Text()");
+    VELK_TRACE_LOOKUP("CConversionTable::ID_ToGI_Text()");
     const ElementType* row = RowOfMaskedID(id);
     if (!row)
         VELK_RETURN(CString(kUnknown));
@@ -376,7 +376,7 @@ CString CConversionTable::ID_ToGI_Text(int id)
 
 CString CConversionTable::ID_ToGI_Text2(int id)
 {
-    VELK_TRACE_FUNCTION("CConversionTable::ID_ToGI_Text2()");
+    VELK_TRACE_LOOKUP("CConversionTable::ID_ToGI_Text2()");
     const ElementType* row = RowOfMaskedID(id);
     if (!row)
         VELK_RETURN(CString(kUnknown));
@@ -387,7 +387,7 @@ CString CConversionTable::ID_ToGI_Text2(int id)
 
 CString CConversionTable::ID_ToText(int selector, int id, const int& variant)
 {
-    VELK_TRACE_FUNCTION("CConversionTable::ID_ToText()");
+    VELK_TRACE_LOOKUP("CConversionTable::ID_ToText()");
     const ElementType* row = RowOfMaskedID(id);
     const CString text = row ? row->text : CString(kUnknown);
     if (text.Find("- ") < 0)
@@ -404,7 +404,7 @@ CString CConversionTable::ID_ToText(int selector, int id, const int& variant)
 
 CString CConversionTable::ID_ToText(int& position, const ClimateSystemType& climateSystem)
 {
-    VELK_TRACE_FUNCTION("CConversionTable::ID_ToText()");
+    VELK_TRACE_LOOKUP("CConversionTable::ID_ToText()");
     const auto& rows = m_pElements->vector();
     for (size_t i = 0; i < rows.size(); ++i)
         if (static_cast<int>(i) > position && rows[i].id == climateSystem)

@@ -85,7 +85,7 @@ int DigitValue(char c)
 
 Kolm_Family GetKolm_Family(CabinetType cabinetType)
 {
-    VELK_TRACE_FUNCTION("GetKolm_Family()");
+    VELK_TRACE_LOOKUP("GetKolm_Family()");
     VELK_RETURN(static_cast<int>(cabinetType) >= 48 ? kfNewerSeries : kfOlderSeries);
 }
 
@@ -155,7 +155,7 @@ bool IsDUGwithCPRI_Kolm(CabinetType cabinetType)
 {
     const bool rug = [cabinetType]
     {
-        VELK_TRACE_FUNCTION("IsDUGwithCPRI_Kolm()");
+        VELK_TRACE_LOOKUP("IsDUGwithCPRI_Kolm()");
         VELK_RETURN(IsRUG_Variant(cabinetType));
     }();
     return GetKolm_Family(cabinetType) == kfNewerSeries && !rug;
@@ -553,7 +553,7 @@ void ConvertPosition(const Position& position, CString& text)
 
 CString ShelfPositionIdToString(int shelfId)
 {
-    VELK_TRACE_FUNCTION("ShelfPositionIdToString()");
+    VELK_TRACE_LOOKUP("ShelfPositionIdToString()");
     CString text;
     if (shelfId == 0)
         text = "n/a";
@@ -569,7 +569,7 @@ CString ShelfPositionIdToString(int shelfId)
 
 CString SlotPositionIdToString(int slotId)
 {
-    VELK_TRACE_FUNCTION("SlotPositionIdToString()");
+    VELK_TRACE_LOOKUP("SlotPositionIdToString()");
     CString text;
     if (slotId == 255)
         text = "Undefined";

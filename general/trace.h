@@ -65,6 +65,12 @@ public:
         if (m_traced)
             Enter(functionName);
     }
+    // The frame of a step that cannot fail: it records nothing inside a caller's frame with no error
+    // pending (InsideSoundFrame), where the caller's frame stands for it.
+    struct QuietWhereSound
+    {
+    };
+    TraceFrame(const char* sourceFile, int line, const char* functionName, QuietWhereSound) noexcept;
     ~TraceFrame()
     {
         if (m_traced)
@@ -100,6 +106,23 @@ inline bool ErrorPending() noexcept
            g_errorStatus.load(std::memory_order_acquire) != 0;
 }
 
+// True inside a caller's frame with no error pending: there a step that cannot fail may run without a
+// frame of its own, since the caller's frame stands for it in the trace and at the outermost exit.
+inline bool InsideSoundFrame() noexcept
+{
+    return GetNestingLevel() > 0 && !ErrorPending();
+}
+
+inline TraceFrame::TraceFrame(const char* sourceFile, int line, const char* functionName,
+                              QuietWhereSound) noexcept
+    : m_sourceFile(sourceFile), m_exitLine(line),
+      m_traced(g_errorHandlerExists.load(std::memory_order_acquire) && !InsideSoundFrame()),
+      m_hasMarker(false)
+{
+    if (m_traced)
+        Enter(functionName);
+}
+
 // Reports a failed Require (0), Check (1) or Ensure (2) condition, or an explicit error (3):
 // RaiseError, LogError, LogStoredMessages. Always returns false so it can close a condition expression.
 VELK_GENERAL_API bool ReportError(int kind, const char* sourceFile, int line, const char* text) noexcept;
@@ -131,6 +154,11 @@ VELK_GENERAL_API bool RecoverInternalError() noexcept;
 
 #define VELK_TRACE_FUNCTION(functionText)                                                                    \
     ::velk::TraceFrame velk_frame_(VELK_SOURCE_FILE, __LINE__, functionText)
+
+// The frame of a function that cannot fail, quiet where a caller's sound frame stands for it.
+#define VELK_TRACE_LOOKUP(functionText)                                                                      \
+    ::velk::TraceFrame velk_frame_(VELK_SOURCE_FILE, __LINE__, functionText,                                 \
+                                   ::velk::TraceFrame::QuietWhereSound{})
 
 #define VELK_RETURN(...)                                                                                     \
     do                                                                                                       \

@@ -14,7 +14,7 @@ bool CDBH_Record_Element::Assign(CDBH_Cursor* cursor, OMS_kolm_struct_rev_type s
     // cannot fail and takes no frame. Whatever might fail goes the traced way below. A record bound by
     // its Element Length does not ask for its record size.
     DWORD size = 0;
-    if (velk::GetNestingLevel() > 0 && !VELK_FAILED() && cursor != nullptr &&
+    if (velk::InsideSoundFrame() && cursor != nullptr &&
         RecordFits(*cursor, fixedSize ? RecordSize(structRev) : 0, fixedSize, &size))
     {
         BindAt(cursor, size);

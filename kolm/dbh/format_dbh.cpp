@@ -257,7 +257,7 @@ void DateCharToStr(const BYTE* date, char* text)
         for (int i = 0; i < 3; ++i)
             p = PutTwoDigits(date[i], p);
     };
-    if (velk::GetNestingLevel() > 0 && !VELK_FAILED())
+    if (velk::InsideSoundFrame())
     {
         write();
         return;

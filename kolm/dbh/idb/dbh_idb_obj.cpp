@@ -120,8 +120,8 @@ OMS_kolm_struct_rev_type CDBH_IDB_Obj::GetStructRev()
     // stands, a revision already read is answered without a frame of its own; the frame below reports a
     // closed gate or a revision that cannot be read.
     OMS_kolm_struct_rev_type known = oms_kolm_struct_rev_unknown;
-    if (m_cdb != nullptr && StateAdmits(dbh_gate_idle_or_reading) && velk::GetNestingLevel() > 0 &&
-        !VELK_FAILED() && m_cdb->KnownStructRev(&known))
+    if (m_cdb != nullptr && StateAdmits(dbh_gate_idle_or_reading) && velk::InsideSoundFrame() &&
+        m_cdb->KnownStructRev(&known))
         return known;
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetStructRev()");
     if (!StateGate(dbh_gate_idle_or_reading) || !VELK_REQUIRE(m_cdb != NULL))
@@ -212,7 +212,7 @@ bool CDBH_IDB_Obj::CutSpace(char* data)
             --n;
         data[n] = '\0';
     };
-    if (data != nullptr && velk::GetNestingLevel() > 0 && !VELK_FAILED())
+    if (data != nullptr && velk::InsideSoundFrame())
     {
         cut();
         return true;

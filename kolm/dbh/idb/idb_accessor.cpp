@@ -94,8 +94,7 @@ bool CDBH_IDB_Obj::GetValue(const CDBH_IDB_Element* element, DWORD offset, WORD 
     // fail, so inside a caller's frame and with no error pending it is read without a frame of its own.
     BYTE scratch[kMaxNumberWidth];
     DWORD read = 0;
-    if (velk::GetNestingLevel() > 0 && !VELK_FAILED() && element != nullptr && value != nullptr &&
-        width <= kMaxNumberWidth &&
+    if (velk::InsideSoundFrame() && element != nullptr && value != nullptr && width <= kMaxNumberWidth &&
         ValueCharToDWORD(element->Bound().FieldOrZeros(offset, width, scratch), width, &read))
     {
         *value = read;
@@ -166,7 +165,7 @@ bool CDBH_IDB_Obj::GetText(const CDBH_IDB_Element* element, DWORD offset, WORD w
     // a frame of its own.
     const bool sound = element != nullptr && text != nullptr && width <= kMaxTextWidth;
     BYTE scratch[kMaxTextWidth];
-    if (sound && velk::GetNestingLevel() > 0 && !VELK_FAILED())
+    if (sound && velk::InsideSoundFrame())
     {
         AsciiCharToStr(element->Bound().FieldOrZeros(offset, width, scratch), width, text);
         return CutSpace(text);

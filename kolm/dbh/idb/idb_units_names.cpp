@@ -518,8 +518,8 @@ void CDBH_IDB_Obj::GetCabinetRU_Name(char* name)
 const CDBH_IDB_Obj::DBH_KeptCabinetName* CDBH_IDB_Obj::KeptCabinetName()
 {
     OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_unknown;
-    if (velk::GetNestingLevel() <= 0 || VELK_FAILED() || !StateAdmits(dbh_gate_idle_or_reading) ||
-        m_cdb == nullptr || !m_cdb->KnownStructRev(&rev))
+    if (!velk::InsideSoundFrame() || !StateAdmits(dbh_gate_idle_or_reading) || m_cdb == nullptr ||
+        !m_cdb->KnownStructRev(&rev))
         return nullptr;
     // The index is made again when the marks of either cabinet unit differ.
     DBH_UnitIndex::Of(*this, rev, KindOfListedFunction(ftCABINET_SUB));
@@ -533,7 +533,7 @@ const CDBH_IDB_Obj::DBH_KeptCabinetName* CDBH_IDB_Obj::KeptCabinetName()
 void CDBH_IDB_Obj::KeepCabinetName(FuncType unit, const char* name)
 {
     OMS_kolm_struct_rev_type rev = oms_kolm_struct_rev_unknown;
-    if (velk::GetNestingLevel() <= 0 || VELK_FAILED() || m_cdb == nullptr || !m_cdb->KnownStructRev(&rev))
+    if (!velk::InsideSoundFrame() || m_cdb == nullptr || !m_cdb->KnownStructRev(&rev))
         return;
     DBH_KeptCabinetName kept;
     strncpy(kept.name, name, sizeof kept.name - 1);
