@@ -8,6 +8,7 @@
 
 #include "outside/configure/configure.h"
 
+#include <charconv>
 #include <utility>
 
 UINT CBaseObject::m_doubleClickFooterID = 0;
@@ -91,7 +92,15 @@ CBaseObject::CBaseObject(const CString& typeText, int index, int monObjectKind,
         m_name.Format("%s-%s", typeText.GetString(),
                       g_antennaSystemConvTableObj.IndexToText(index).GetString());
     else
-        m_name.Format("%s-%d", typeText.GetString(), typeText == "External Node" ? index + 1 : index);
+    {
+        // Every object of a build is named here: the number is put after the type without a formatted
+        // print ("%s-%d").
+        char number[16] = {'-'};
+        const int shown = typeText == "External Node" ? index + 1 : index;
+        const char* const end = std::to_chars(number + 1, number + sizeof number, shown).ptr;
+        m_name = typeText;
+        m_name.Append(number, static_cast<int>(end - number));
+    }
     VELK_RETURN();
 }
 

@@ -4,6 +4,7 @@
 #include "object_manager.h"
 #include "general/one_of.h"
 
+#include "velk/facade/read_hold.h"
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/config/kolm_doka_config_obj.h"
 #include "velk/objects/config/kolm_gilu_config_obj.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -108,7 +110,8 @@ bool RelationCountInRange(const Kolm_MCTR_ReMCPARelation& relation)
 
 constexpr int kLogicalFirst = 10000;
 constexpr int kLogicalLast = 10019;
-constexpr int kPresetKeys = 10020;
+// The FuncTypes of the units and the logical units; the lists of any above are freed after theirs.
+constexpr int kUnitKeys = 10020;
 
 } // namespace
 
@@ -147,20 +150,17 @@ void CObjectManager::CreateObjects()
     VELK_TRACE_FUNCTION("CObjectManager::CreateObjects()");
     if (!VELK_CHECK(m_pApp != NULL) || !VELK_CHECK(m_pIDB_Obj != NULL))
         VELK_ERROR_RETURN();
+    // The build only reads the IDB: the cabinet types, the dependency ways and the revision that
+    // the units ask again are answered from their first reading.
+    const CReadHold reads;
 
-    // 1. The main unit's RU type; every key below 10020 present.
+    // 1. The main unit's RU type; the map of the lists (a FuncType without a list answers null).
     BYTE ruType = 0;
     m_pApp->GetRU_Type(ftDX, 0, ruType, "");
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     if (m_pFuncTypeMap == nullptr)
         m_pFuncTypeMap = new FuncTypeMap();
-    for (int key = 0; key < kPresetKeys; ++key)
-    {
-        ObjectArray* present = nullptr;
-        if (!m_pFuncTypeMap->Lookup(Ft(key), present))
-            (*m_pFuncTypeMap)[Ft(key)] = nullptr;
-    }
 
     // 2. Transmission; the main cabinet's type.
     delete m_pPCM_Obj;
@@ -1395,14 +1395,23 @@ void CObjectManager::DeleteObjects()
     m_pESB_Obj = nullptr;
     if (m_pFuncTypeMap != nullptr)
     {
+        // The units' lists go in rising FuncType order, then any others in the order they were built.
+        std::vector<std::pair<FuncType, ObjectArray*>> lists;
+        lists.reserve(static_cast<std::size_t>(m_pFuncTypeMap->GetCount()));
         POSITION pos = m_pFuncTypeMap->GetStartPosition();
         while (pos != nullptr)
         {
             FuncType funcType = ftDX;
             ObjectArray* list = nullptr;
             m_pFuncTypeMap->GetNextAssoc(pos, funcType, list);
-            DeleteObjectList(list);
+            lists.emplace_back(funcType, list);
         }
+        const auto unit = [](FuncType funcType) { return static_cast<int>(funcType) < kUnitKeys; };
+        std::stable_sort(lists.begin(), lists.end(),
+                         [&](const auto& a, const auto& b)
+                         { return unit(a.first) && (!unit(b.first) || a.first < b.first); });
+        for (auto& [funcType, list] : lists)
+            DeleteObjectList(list);
         delete m_pFuncTypeMap;
         m_pFuncTypeMap = nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include "test_support/golden.h"
 
+#include "velk/facade/read_hold.h"
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/config/kolm_doka_config_obj.h"
 #include "velk/objects/config/kolm_gilu_config_obj.h"
@@ -573,6 +574,29 @@ TEST_F(ObjectBuildTest, AWayWithABadItemIdEndsTheBuildInTheStepThatAsksIt)
         for (INT_PTR i = 0; i < passive.GetSize(); ++i)
             EXPECT_NE(int(passive[i]), 47);
     }
+}
+
+TEST_F(ObjectBuildTest, EachBuildReadsTheIdbAsItIsThen)
+{
+    // A build answers the questions its units ask again from their first reading; the next build
+    // reads anew, so a cabinet type changed in between is seen.
+    HoldConfiguration(*this, Named("cabinet_6"));
+    manager->CreateObjects();
+    EXPECT_EQ(CReadHold::Held(), nullptr);
+    EXPECT_EQ(manager->GetESB_Obj(), nullptr);
+    ASSERT_NE(manager->GetTRU_Obj(0), nullptr);
+    EXPECT_EQ(ClassOf(*manager->GetTRU_Obj(0)), "CTCB_Obj");
+    // A FuncType the build made no list for has none.
+    EXPECT_EQ(manager->GetObjectArray(Ft(9999)), nullptr);
+    EXPECT_EQ(manager->GetNoOfRU(Ft(9999)), 0);
+
+    CabinetOfType(0, 9);
+    manager->DeleteObjects();
+    manager->CreateObjects();
+    EXPECT_EQ(CReadHold::Held(), nullptr);
+    EXPECT_NE(manager->GetESB_Obj(), nullptr);
+    ASSERT_NE(manager->GetTRU_Obj(0), nullptr);
+    EXPECT_EQ(ClassOf(*manager->GetTRU_Obj(0)), "CTRU_Obj");
 }
 
 TEST_F(ObjectBuildTest, DeleteObjectsTwiceOnlyTellsTheFrameAgain)

@@ -17,7 +17,10 @@
 #include "platform/ui/win_app.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 using namespace velk::resources;
 using velk::ui::CRect;
@@ -59,20 +62,53 @@ CString DefaultDescriptionFile()
     return CString((folder + kDescriptionFileName).c_str());
 }
 
+// Every report line is read for its time key: the fields are looked at in place, without a copy.
+// The next token of the text from the position, as CString::Tokenize reads it: leading delimiters
+// skipped, the position -1 when no token is left.
+std::string_view NextToken(std::string_view text, char delimiter, int& position)
+{
+    if (position < 0 || position > static_cast<int>(text.size()))
+    {
+        position = -1;
+        return {};
+    }
+    const std::size_t from = text.find_first_not_of(delimiter, static_cast<std::size_t>(position));
+    if (from == std::string_view::npos)
+    {
+        position = -1;
+        return {};
+    }
+    std::size_t to = text.find(delimiter, from);
+    if (to == std::string_view::npos)
+        to = text.size();
+    position = static_cast<int>(std::min(to + 1, text.size() + 1));
+    return text.substr(from, to - from);
+}
+
+// The token's number as atoi reads it.
+int NumberOf(std::string_view token)
+{
+    char onStack[32];
+    if (token.size() >= sizeof onStack)
+        return std::atoi(std::string(token).c_str());
+    std::memcpy(onStack, token.data(), token.size());
+    onStack[token.size()] = '\0';
+    return std::atoi(onStack);
+}
+
 // The three numbers of a date field, split at the separator, as (year, month, day) keys: a first
 // number of 1000 or more is the year; otherwise the year comes last, after month and day, or after
 // day and month when the date is dotted.
-void DateKeys(const CString& field, char separator, int keys[3])
+void DateKeys(std::string_view field, char separator, int keys[3])
 {
     int numbers[3] = {0, 0, 0};
-    const char separators[2] = {separator, '\0'};
     int position = 0;
     for (int& number : numbers)
     {
-        const CString token = field.Tokenize(separators, position);
+        const std::string_view token = NextToken(field, separator, position);
         if (position < 0)
             break;
-        number = std::atoi(token.GetString());
+        number = NumberOf(token);
     }
     if (numbers[0] >= 1000)
     {
@@ -95,7 +131,7 @@ void DateKeys(const CString& field, char separator, int keys[3])
 }
 
 // Hours, minutes and seconds on the 24-hour clock: "12:xx AM" is hour 0, "12:xx PM" stays 12.
-void TimeKeys(const CString& line, const CString& field, int keys[3])
+void TimeKeys(std::string_view line, std::string_view field, int keys[3])
 {
     int position = 0;
     for (int i = 0; i < 3; ++i)
@@ -103,27 +139,29 @@ void TimeKeys(const CString& line, const CString& field, int keys[3])
         keys[i] = 0;
         if (position < 0)
             continue;
-        const CString token = field.Tokenize(":", position);
+        const std::string_view token = NextToken(field, ':', position);
         if (position >= 0)
-            keys[i] = std::atoi(token.GetString());
+            keys[i] = NumberOf(token);
     }
-    if (line.Find(" PM ") >= 0 && keys[0] < 12)
+    if (line.find(" PM ") != std::string_view::npos && keys[0] < 12)
         keys[0] += 12;
-    else if (line.Find(" AM ") >= 0 && keys[0] == 12)
+    else if (line.find(" AM ") != std::string_view::npos && keys[0] == 12)
         keys[0] = 0;
 }
 
-void Fields(const CString& line, CString& date, CString& time)
+void Fields(std::string_view line, std::string_view& date, std::string_view& time)
 {
     int position = 0;
-    date = line.Tokenize(" ", position);
-    time = position < 0 ? CString() : line.Tokenize(" ", position);
+    date = NextToken(line, ' ', position);
+    time = position < 0 ? std::string_view() : NextToken(line, ' ', position);
 }
 
 // "/" when the date has one, else "-" when it has one, else ".".
-char DateSeparator(const CString& date)
+char DateSeparator(std::string_view date)
 {
-    return date.Find('/') >= 0 ? '/' : date.Find('-') >= 0 ? '-' : '.';
+    return date.find('/') != std::string_view::npos   ? '/'
+           : date.find('-') != std::string_view::npos ? '-'
+                                                      : '.';
 }
 
 } // namespace
@@ -302,13 +340,14 @@ void CDisplayFaultCodeDescriptionView::FaultMapMonitorReport(void* handle, CBase
 
 CDisplayFaultCodeDescriptionView::ReportKey CDisplayFaultCodeDescriptionView::KeyOf(const CString& line)
 {
-    CString date;
-    CString time;
-    Fields(line, date, time);
+    const std::string_view text(line.GetString(), static_cast<std::size_t>(line.GetLength()));
+    std::string_view date;
+    std::string_view time;
+    Fields(text, date, time);
     ReportKey key{};
     // Each date is read by its own separator, so that lines written in two forms still order.
     DateKeys(date, DateSeparator(date), key.data());
-    TimeKeys(line, time, key.data() + 3);
+    TimeKeys(text, time, key.data() + 3);
     return key;
 }
 
@@ -350,9 +389,12 @@ void CDisplayFaultCodeDescriptionView::AddReport(const CString& text, FaultMapIt
     if (index < 0)
         return;
     m_keys.insert(m_keys.begin() + index, key);
-    list->SetItemDataPtr(index, owned.get());
+    // A new line's data is null already.
     if (owned)
+    {
+        list->SetItemDataPtr(index, owned.get());
         m_items.push_back(std::move(owned));
+    }
 }
 
 void CDisplayFaultCodeDescriptionView::OnSelchangeMonitorReports()

@@ -149,6 +149,29 @@ TEST(FaultReportTimes, DateFormsAndTheTwelveOClockHours)
             << row.line << " / " << row.newLine;
 }
 
+TEST(FaultReportTimes, KeysOfLinesWithOddFields)
+{
+    struct Row
+    {
+        const char* line;
+        View::ReportKey key;
+    };
+    const Row rows[] = {
+        // Blanks before and between the fields, and separators doubled, are skipped.
+        {"  2016-11-08   10:00:05 PM SO", {2016, 11, 8, 22, 0, 5}},
+        {"2016--11-08 10::05 SO", {2016, 11, 8, 10, 5, 0}},
+        // A short date or time leaves the rest zero; text where a number stands reads as zero.
+        {"11/08 7 SO", {0, 11, 8, 7, 0, 0}},
+        {"Monitor stopped", {0, 0, 0, 0, 0, 0}},
+        {"", {0, 0, 0, 0, 0, 0}},
+        {"2016-11-08", {2016, 11, 8, 0, 0, 0}},
+        // Numbers are read as far as their digits go.
+        {"08.11.2016x 10h:30:00 SO", {2016, 11, 8, 10, 30, 0}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(View::KeyOf(row.line), row.key) << row.line;
+}
+
 TEST_F(FaultCodeViewTest, ReportsInTimeOrderAndTheSelectedFaultsTexts)
 {
     View* const view = Open();
