@@ -4,7 +4,6 @@
 #include "general/trace.h"
 #include "platform/core/messages.h"
 
-#include <array>
 #include <atomic>
 #include <cctype>
 #include <cstring>
@@ -184,37 +183,43 @@ unsigned StatesNamedBy(const char* text)
 
 // The exports ask with a few dozen fixed texts, thousands of times a list, so the states each names are
 // kept per thread. A text is known by its address and confirmed by its characters: a buffer that holds
-// another text at the same address is read anew.
+// another text at the same address is read anew. The entries hold their copies in place, so the table
+// needs no destruction and serves an export called while the thread's other objects go.
 struct KnownGuardText
 {
-    const char* at = nullptr;
-    std::string text;
-    unsigned states = 0;
+    static constexpr std::size_t kLength = 319;
+    const char* at;
+    unsigned states;
+    char text[kLength + 1];
 };
 
 unsigned KnownStatesNamedBy(const char* text)
 {
-    constexpr std::size_t kKept = 64;
-    thread_local std::array<KnownGuardText, kKept> known;
+    constexpr std::size_t kKept = 32;
+    thread_local KnownGuardText known[kKept];
     thread_local std::size_t next = 0;
     KnownGuardText* slot = nullptr;
     for (KnownGuardText& guard : known)
         if (guard.at == text)
         {
-            if (std::strcmp(guard.text.c_str(), text) == 0)
+            if (std::strcmp(guard.text, text) == 0)
                 return guard.states;
             slot = &guard;
             break;
         }
+    const unsigned states = StatesNamedBy(text);
+    // A text longer than an entry holds is read each time.
+    if (std::strlen(text) > KnownGuardText::kLength)
+        return states;
     if (slot == nullptr)
     {
         slot = &known[next];
         next = (next + 1) % kKept;
     }
     slot->at = text;
-    slot->text = text;
-    slot->states = StatesNamedBy(text);
-    return slot->states;
+    slot->states = states;
+    std::strcpy(slot->text, text);
+    return states;
 }
 
 } // namespace
