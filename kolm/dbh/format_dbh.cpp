@@ -244,16 +244,26 @@ OMS_kolm_bool_type CheckAscii(const BYTE* field, WORD width)
 
 void DateCharToStr(const BYTE* date, char* text)
 {
-    // Asked for both dates of every unit a list shows; it cannot fail.
-    VELK_TRACE_LOOKUP("DateCharToStr()");
-    if (date[0] == 0 && date[1] == 0 && date[2] == 0)
+    // Asked for both dates of every unit a list shows; it cannot fail, so inside a caller's frame and
+    // with no error pending it runs without a frame of its own.
+    const auto write = [date, text]
     {
-        strcpy(text, "000000");
-        VELK_RETURN();
+        if (date[0] == 0 && date[1] == 0 && date[2] == 0)
+        {
+            strcpy(text, "000000");
+            return;
+        }
+        char* p = text;
+        for (int i = 0; i < 3; ++i)
+            p = PutTwoDigits(date[i], p);
+    };
+    if (velk::InsideSoundFrame())
+    {
+        write();
+        return;
     }
-    char* p = text;
-    for (int i = 0; i < 3; ++i)
-        p = PutTwoDigits(date[i], p);
+    VELK_TRACE_FUNCTION("DateCharToStr()");
+    write();
     VELK_RETURN();
 }
 
