@@ -67,11 +67,12 @@ constexpr const char* kSubDx = "DX.03";  // "IXU"
 constexpr const char* kSubEc = "EC.02";
 constexpr const char* kGiluDx = "DX.04"; // "MU"
 constexpr const char* kGiluEc = "EC.05";
-constexpr const char* kMfDx = "DX.05"; // "BSU"
+// The newer family's main unit is "DUG": of RU type 0 on the RUG types (lists 41 to 46), of RU type 4
+// on the RUS types (lists 47 to 52).
+constexpr const char* kDugDx = "DX.06";  // "DUG" of RU type 0
+constexpr const char* kDug4Dx = "DX.07"; // "DUG" of RU type 4
 constexpr const char* kMfEc = "EC.06";
-constexpr const char* kMgDx = "DX.06"; // "DUG"
 constexpr const char* kMgEc = "EC.07";
-constexpr const char* kLafeDx = "DX.07"; // "DUG" of RU type 4
 constexpr const char* kLafeEc = "EC.08";
 
 constexpr CallbackRow kCallbacks[] = {
@@ -109,27 +110,28 @@ constexpr CallbackRow kCallbacks[] = {
     {32, "Gilu/6", "Gilu/12", Units::Gilu, "CABINET.02", "CABINET_SUB.26", kGiluDx, kGiluEc, false, false},
     // Lists 33 (Fazo) and 34 (Gexo): Fazo builds on Gexo's hardware table.
     {33, "Gexo", nullptr, Units::Ma, "CABINET.06", nullptr, kSubDx, kSubEc, false, false},
-    {35, "Hupe", nullptr, Units::Ma, "CABINET.06", nullptr, kSubDx, kSubEc, false, false},
+    // List 35 (Hupe): the Jabo cabinet with its own climate system.
+    {35, "Hupe", nullptr, Units::Ma, "CABINET.07", nullptr, kSubDx, kSubEc, false, false},
     {36, "Jabo", nullptr, Units::Ma, "CABINET.07", nullptr, kSubDx, kSubEc, false, false},
     {37, "Fazo/1", nullptr, Units::MaSub, "CABINET.06", "CABINET_SUB.05", kSubDx, kSubEc, false, false},
     {38, "Gexo/1", nullptr, Units::MaSub, "CABINET.06", "CABINET_SUB.06", kSubDx, kSubEc, false, false},
     {39, "Hupe/1", nullptr, Units::MaSub, "CABINET.06", "CABINET_SUB.07", kSubDx, kSubEc, false, false},
     {40, "Jabo/1", nullptr, Units::MaSub, "CABINET.07", "CABINET_SUB.08", kSubDx, kSubEc, false, false},
-    {41, "Jiru/1", nullptr, Units::Mf, nullptr, "CABINET_SUB.14", kMfDx, kMfEc, false, false},
-    {42, "Joka/1", nullptr, Units::Mf, nullptr, "CABINET_SUB.10", kMfDx, kMfEc, false, false},
-    {43, "Jufe/1", nullptr, Units::Mf, nullptr, "CABINET_SUB.18", kMfDx, kMfEc, false, true},
-    {44, "Kalu/1", nullptr, Units::Mf, nullptr, "CABINET_SUB.17", kMfDx, kMfEc, false, true},
-    {45, "Kevo/1", nullptr, Units::Mf, nullptr, "CABINET_SUB.12", kMfDx, kMfEc, false, false},
-    {46, "Kixa/1", nullptr, Units::Mf, nullptr, "CABINET_SUB.15", kMfDx, kMfEc, false, false},
-    {47, "Jiru", nullptr, Units::Mg, nullptr, "CABINET_SUB.14", kMgDx, kMgEc, false, false},
-    {48, "Joka", nullptr, Units::Mg, nullptr, "CABINET_SUB.10", kMgDx, kMgEc, false, false},
-    {49, "Jufe", nullptr, Units::Mg, nullptr, "CABINET_SUB.18", kMgDx, kMgEc, false, true},
-    {50, "Kalu", nullptr, Units::Mg, nullptr, "CABINET_SUB.17", kMgDx, kMgEc, false, true},
-    {51, "Kevo/2", nullptr, Units::Mg, nullptr, "CABINET_SUB.12", kMgDx, kMgEc, false, false},
-    {52, "Kixa", nullptr, Units::Mg, nullptr, "CABINET_SUB.15", kMgDx, kMgEc, false, false},
-    {53, "Koru", nullptr, Units::Mg, nullptr, "CABINET_SUB.16", kMgDx, kMgEc, false, false},
-    {54, "Kusi", nullptr, Units::Mg, nullptr, "CABINET_SUB.19", kMgDx, kMgEc, false, true},
-    {55, "Lafe", nullptr, Units::Mg, nullptr, "CABINET_SUB.13", kLafeDx, kLafeEc, false, false},
+    {41, "Jiru/1", nullptr, Units::Mf, nullptr, "CABINET_SUB.14", kDugDx, kMfEc, false, false},
+    {42, "Joka/1", nullptr, Units::Mf, nullptr, "CABINET_SUB.10", kDugDx, kMfEc, false, false},
+    {43, "Jufe/1", nullptr, Units::Mf, nullptr, "CABINET_SUB.18", kDugDx, kMfEc, false, true},
+    {44, "Kalu/1", nullptr, Units::Mf, nullptr, "CABINET_SUB.17", kDugDx, kMfEc, false, true},
+    {45, "Kevo/1", nullptr, Units::Mf, nullptr, "CABINET_SUB.12", kDugDx, kMfEc, false, false},
+    {46, "Kixa/1", nullptr, Units::Mf, nullptr, "CABINET_SUB.15", kDugDx, kMfEc, false, false},
+    {47, "Jiru", nullptr, Units::Mg, nullptr, "CABINET_SUB.14", kDug4Dx, kMgEc, false, false},
+    {48, "Joka", nullptr, Units::Mg, nullptr, "CABINET_SUB.10", kDug4Dx, kMgEc, false, false},
+    {49, "Jufe", nullptr, Units::Mg, nullptr, "CABINET_SUB.18", kDug4Dx, kMgEc, false, true},
+    {50, "Kalu", nullptr, Units::Mg, nullptr, "CABINET_SUB.17", kDug4Dx, kMgEc, false, true},
+    {51, "Kevo/2", nullptr, Units::Mg, nullptr, "CABINET_SUB.12", kDug4Dx, kMgEc, false, false},
+    {52, "Kixa", nullptr, Units::Mg, nullptr, "CABINET_SUB.15", kDug4Dx, kMgEc, false, false},
+    {53, "Koru", nullptr, Units::Mg, nullptr, "CABINET_SUB.16", kDugDx, kMgEc, false, false},
+    {54, "Kusi", nullptr, Units::Mg, nullptr, "CABINET_SUB.19", kDugDx, kMgEc, false, true},
+    {55, "Lafe", nullptr, Units::Mg, nullptr, "CABINET_SUB.13", kDug4Dx, kLafeEc, false, false},
 };
 
 constexpr std::size_t kCallbackCount = std::size(kCallbacks);

@@ -149,9 +149,10 @@ them from the name; n = TRXs, a = antennas, the numbers of the name):
   records, with their exceptions), shared out in order; antennas on the CDUs' first, then second ports
   (TX/RX_ANT1, 2), then the G19 TX bandpass antennas (the second TRX of each dTRU of the suffixes 10,
   11, 22, 33 on FEED_TXC); a CDU without an antenna sends and receives over the CDU before it. HCOMB a
-  dTRU for "h", HC and CDU_HCU_TX a CDU with HCU_TRU_TX for "H", AS with CDU_ASU_RXB and ASU_CDU_RXB on
-  an antenna of its own for "a", TMA_CM "A0" and ALNAs for "t"; four-way ("4"): the odd dTRUs take their
-  receive branches from the next CDU. Cables: TX a TRX (a dTRU in K and with a hybrid combiner), the
+  dTRU for "h", first on its transmit way (HCin1, HCin2 to TX1_TX2), before the TX cable; HC and
+  CDU_HCU_TX a CDU with HCU_TRU_TX for "H", AS with CDU_ASU_RXB and ASU_CDU_RXB on an antenna of its
+  own for "a", TMA_CM "A0" and ALNAs for "t"; four-way ("4"): the odd dTRUs take their receive
+  branches from the next CDU. Cables: TX a TRX (a dTRU in K and with a hybrid combiner), the
   receive cables a TRX in F and a dTRU elsewhere, PFWD and PREF a dTRU (a CDU in F and K); F and K also
   CX "A0" and "A1" on the receive branches. Cabinet cables under the Buxe test (not in J).
 - L: the TRXs of a Gilu pair on its hybrid combiner unit HC "A0" (HCU_TRU_TX a TRX), the two MCPAs
@@ -1626,9 +1627,10 @@ def build_dtru(m):
             tx_side = 1 if (k, 2) not in cdu_ants or (d if h else t) % 2 == 0 else 2
             if (k, tx_side) not in cdu_ants:
                 tx_side = 1
-            w.through(tx_cable, d if tx_per_dtru else t)
+            # A dTRU's hybrid combiner comes first, on the transceiver side of its TX cable.
             if h:
                 w.through("HCOMB", d)
+            w.through(tx_cable, d if tx_per_dtru else t)
             if hcu:
                 w.through("HC", positions.index(k))
                 w.through("CDU_HCU_TX", positions.index(k))
@@ -1638,6 +1640,8 @@ def build_dtru(m):
                 src = next(q for q in positions if (q, 1) in cdu_ants)
                 w.through("CDU", "A%d" % src)
             antenna_path(w, src, tx_side, True)
+            if h:
+                w.ports("HCOMB", d, "HCin%d" % (t % 2 + 1), "TX1_TX2")
             if hcu:
                 w.ports("HC", positions.index(k), "HCin%d" % (x if x <= 2 else 2), "TX1_TX2")
             w.ports("CDU", cdu, "TXin%d" % x, "TX/RX_ANT%d" % tx_side)

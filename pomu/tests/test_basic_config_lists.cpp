@@ -657,9 +657,10 @@ TEST_F(BasicConfigLists, EachCallbackAddsItsUnits)
         {16, 1, 0, 0, 1, "DX 0 IXU, EC 0 IXU, CABINET_SUB 0 Kolm_Buxe, CABINET 0? Kolm_Jemi"},
         {27, 2, 0, 0, 2, "DX 0 MU, EC 0 MU, CABINET_SUB 0 Kolm_GiluTRX, CABINET 1 Kolm_GiluMCPA"},
         {34, 1, 0, 0, 1, "DX 0 IXU, EC 0 IXU, CABINET 0 Kolm_Gexo"},
+        {35, 1, 0, 0, 1, "DX 0 IXU, EC 0 IXU, CABINET 0 Kolm_Jabo"},
         {40, 1, 0, 0, 1, "DX 0 IXU, EC 0 IXU, CABINET_SUB 0 Kolm_Jabo_V2, CABINET 0 Kolm_Jabo"},
         {43, 1, 0, 0, 1,
-         "DX 0 BSU, EC 0 BSU, CABINET_SUB 0 Kolm Jufe, SC 0 SCU, SA 0? SAU, SH 0 SHU, SX 0 SXU"},
+         "DX 0 DUG, EC 0 BSU, CABINET_SUB 0 Kolm Jufe, SC 0 SCU, SA 0? SAU, SH 0 SHU, SX 0 SXU"},
         {50, 1, 0, 0, 1,
          "DX 0 DUG, EC 0 DUG, TRX 0 DUG, TRX 1 DUG, TRX 2 DUG, TRX 3 DUG, TRX 4 DUG, TRX 5 DUG, "
          "TRX 6 DUG, TRX 7 DUG, TRX 8 DUG, TRX 9 DUG, TRX 10 DUG, TRX 11 DUG, REC 0 DUG, "
@@ -682,6 +683,19 @@ TEST_F(BasicConfigLists, EachCallbackAddsItsUnits)
         EXPECT_EQ(CallbackUnits(c.list, c.cabinets, c.kind_count, c.gupa, &cabinet_count), c.units);
         EXPECT_EQ(Log().substr(logged), "");
         EXPECT_EQ(cabinet_count, c.cabinet_count);
+    }
+    // The newer family's main unit is "DUG" of RU type 0 on the RUG types (lists 41 to 46) and of RU type
+    // 4 on the RUS types (lists 47 to 52); Koru and Kusi take type 0, Lafe type 4.
+    for (int list = 41; list <= 55; ++list)
+    {
+        SCOPED_TRACE("list " + std::to_string(list));
+        int cabinet_count = -1;
+        CallbackUnits(list, 1, 0, 0, &cabinet_count);
+        const HardwareRow* dx = find_row_by_name("DX", 0);
+        ASSERT_NE(dx, nullptr);
+        ASSERT_NE(dx->type_data, nullptr);
+        EXPECT_EQ(dx->type_data->subtype, "DUG");
+        EXPECT_EQ(dx->type_data->type, list <= 46 || list == 53 || list == 54 ? 0 : 4);
     }
     EXPECT_EQ(basic_hardware_callback(34), basic_hardware_callback(33));
     std::set<BasicHardwareCallback> callbacks;

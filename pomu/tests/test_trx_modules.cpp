@@ -211,6 +211,54 @@ TEST_F(TrxModules, GModuleCablesItsConnectionFieldOnlyInBuxe)
     }
 }
 
+// A dTRU module with hybrid combiners ("h" among the letters after the band) sends from each TRX
+// through its dTRU's HCOMB first, then the TX cable, with the combiner's ports on the way.
+TEST_F(TrxModules, HybridCombinedDtrusSendThroughTheirHcombBeforeTheTxCable)
+{
+    std::map<std::string, int> checked;
+    for (const Family& family : kFamilies)
+    {
+        const std::string prefix = family.prefix;
+        if (prefix != "F" && prefix != "G" && prefix != "J" && prefix != "K")
+            continue;
+        for (const std::string& name : ModuleNames())
+        {
+            std::size_t flags = prefix.size();
+            while (flags < name.size() && std::isdigit(static_cast<unsigned char>(name[flags])))
+                ++flags;
+            if (FamilyOf(name) != prefix ||
+                name.substr(flags, name.find('_') - flags).find('h') == std::string::npos)
+                continue;
+            SCOPED_TRACE(name);
+            TrxSite site = family.site;
+            site.systems = {{0, name}};
+            ASSERT_EQ(Build(site), 1);
+            for (const HardwareRow* trx : Claimed("TRX"))
+            {
+                ASSERT_NE(trx->way_list, nullptr);
+                const DependencyWay& tx = trx->way_list->ways.at(0);
+                ASSERT_EQ(tx.number, 1);
+                ASSERT_GE(tx.members.size(), 3u);
+                const std::string hcomb = Describe(tx.members[0].row_id);
+                const std::string cable = Describe(tx.members[1].row_id);
+                EXPECT_EQ(hcomb.compare(0, 6, "HCOMB "), 0) << hcomb;
+                EXPECT_TRUE(cable.compare(0, 11, "CDU_TRU_TX ") == 0 ||
+                            cable.compare(0, 11, "HCU_TRU_TX ") == 0)
+                    << cable;
+                const std::vector<std::string> ways = Ways(*trx);
+                EXPECT_EQ(
+                    std::count_if(ways.begin(), ways.end(),
+                                  [&](const std::string& entry)
+                                  { return entry.compare(0, hcomb.size() + 3, "1 " + hcomb + " ") == 0; }),
+                    1)
+                    << hcomb;
+            }
+            ++checked[prefix];
+        }
+    }
+    EXPECT_EQ(checked, (std::map<std::string, int>{{"G", 526}, {"J", 108}, {"K", 120}}));
+}
+
 TEST_F(TrxModules, ALetterIsNeverLowered)
 {
     const struct

@@ -44,7 +44,8 @@ const PrefixRow kPrefixRows[] = {
 };
 // clang-format on
 
-// Unit names that a cabinet with its own climate system turns into another model.
+// Unit names that a cabinet with its own climate system turns into another model. The IDB's text
+// format keeps names in capitals, so a name matches its row whatever its case.
 constexpr BYTE kOwnClimateSystem = 15;
 struct ClimatePrefixRow
 {
@@ -245,7 +246,7 @@ void CDBH_IDB_Obj::GetLogicalId(FuncType unit, BYTE instance, BYTE port, char* t
     }
     for (const ClimatePrefixRow& row : kClimatePrefixRows)
     {
-        if (decided || strcmp(name, row.name) != 0)
+        if (decided || velk::CompareNoCase1252(name, row.name) != 0)
             continue;
         OMS_kolm_cabinet_info_3_0_type info;
         GetCabinetInfo_3_0(instance, &info);

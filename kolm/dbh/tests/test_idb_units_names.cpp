@@ -165,6 +165,38 @@ TEST_F(IdbUnitsNamesTest, LogicalIdsTakeThePrefixOfTheirRow)
     EXPECT_TRUE(LogHas("Require failed : (IsExpected( unit, instance)) || (IsPrepared( unit, instance))"));
 }
 
+// A cabinet named as the station or the IDB's text format (in capitals) names it: with its own climate
+// system the Gexo and Jabo cabinets are the Fazo and Hupe models, whatever the name's case.
+TEST_F(IdbUnitsNamesTest, TheOwnClimateCabinetNamesMatchWhateverTheirCase)
+{
+    struct Case
+    {
+        const char* name;
+        BYTE climateSystem;
+        const char* logicalId;
+        CabinetType type;
+    };
+    const Case cases[] = {
+        {"KOLM_Gexo", 15, "KOLM_Fazo 0", ctFazo}, {"KOLM_GEXO", 15, "KOLM_Fazo 0", ctFazo},
+        {"kolm_gexo", 15, "KOLM_Fazo 0", ctFazo}, {"KOLM_GEXO", 3, "KOLM_GEXO 0", ctGexo},
+        {"KOLM_JABO", 15, "KOLM_Hupe 0", ctHupe}, {"KOLM_Jabo", 15, "KOLM_Hupe 0", ctHupe},
+        {"KOLM_JABO", 3, "KOLM_JABO 0", ctJabo},  {"KOLM_GEXO_V2", 15, "KOLM_GEXO_V2 0", ctGexoV2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.climateSystem));
+        CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_55_0, {{dbh_PassiveFunction, 1, kCabinet, 0}});
+        SetType(idb, dbh_PassiveFunction, 1, c.name);
+        const BYTE info[4] = {33, 0, c.climateSystem, 0};
+        SetCabinet(idb, 1, 0, info);
+        MarkLog();
+        EXPECT_EQ(LogicalId(idb, kCabinet, 0, 0), c.logicalId);
+        EXPECT_EQ(idb.GetCabinetType(0), c.type);
+        EXPECT_EQ(ErrorLog(), "");
+        idb.ClearIDB();
+    }
+}
+
 TEST_F(IdbUnitsNamesTest, TheCabinetTypeFollowsTheCabinetUnitsAndTheVariantTable)
 {
     struct Case

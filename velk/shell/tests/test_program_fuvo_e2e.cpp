@@ -15,6 +15,7 @@
 #include "general/general.h"
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -107,6 +108,16 @@ protected:
             EXPECT_NE(page->Cables().Way(way), nullptr) << int(way);
         EXPECT_TRUE(page->GetDlgItem(IDC_HW_CHECK_PFWD)->IsWindowEnabled());
         EXPECT_TRUE(page->GetDlgItem(IDC_HW_CHECK_PREF)->IsWindowEnabled());
+        // The TX cables run from the dTRUs to the CDU, the dTRUs' hybrid combiners inside them.
+        std::istringstream cables(CableTable(*page));
+        int txFromDtru = 0;
+        for (std::string line; std::getline(cables, line);)
+            if (line.rfind("1 ", 0) == 0 && line.find(" dTRU ") != std::string::npos)
+            {
+                ++txFromDtru;
+                EXPECT_NE(line.find(" to CDU"), std::string::npos) << line;
+            }
+        EXPECT_EQ(txFromDtru, 2);
         EXPECT_GOLDEN(Buttons(*page) + CableTable(*page), "program_" + name + "_radio_page.txt");
         EXPECT_EQ(DataFile("velk.err").find("portNames.GetSize() == 4"), std::string::npos);
     }

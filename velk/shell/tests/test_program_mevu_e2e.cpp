@@ -23,15 +23,24 @@ using namespace velk::resources;
 using shell_test::Buttons;
 using shell_test::ProgramTest;
 
-// The content's Kevo RUS station with a second DUG on RI E, which the content does not write: the
-// decision's radio page is the newer series' page with the short DUG bar, the second DUG's boxes 8869
-// and 8122 and both IDL2 cables; the content's station has no radio units of its own, so it counts as
-// one of radio groups only and its TX box is off.
+// The content's Kevo station of radio groups (Kevo/1) with its DUG of RU type 4, the RUS stations' DUG,
+// and a second DUG on RI E, neither of which the content writes there: the decision's radio page is the
+// newer series' page with the short DUG bar, the second DUG's boxes 8869 and 8122 and both IDL2 cables;
+// the station has no radio units of its own, so it counts as one of radio groups only and its TX box
+// is off.
 TEST_F(ProgramTest, TheNewerSeriesRadioPageShowsTheSecondDugOverIdl2)
 {
     ASSERT_NO_FATAL_FAILURE(HoldCreatedStation("Kevo/1", pstMinus48VDC_33,
                                                [this]
                                                {
+                                                   struct Types : IdbTest
+                                                   {
+                                                       using IdbTest::SetType;
+                                                   };
+                                                   const int dx = global_IDB->DBH_GetIx(ftDX, 0);
+                                                   ASSERT_GE(dx, 0);
+                                                   Types::SetType(*global_IDB, dbh_MainFunction, dx + 1,
+                                                                  "DUG", 4);
                                                    Kolm_DU_IDL2_Data idl2;
                                                    idl2.numberOfEntries = 2;
                                                    idl2.port[0] = 210;
