@@ -5,6 +5,9 @@
 
 #include "general/conv_tables.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace define_dialog
 {
 namespace
@@ -49,6 +52,9 @@ const Variant kVariants[] = {
     {"CDefinePowerAndBatteryDialog",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {N, N, N},         false,               S::kOnMacroOK, kNone,                                       Title::kText,        Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kNone},
     {"CDefineTF_HoldoverModeDialog",       R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kText,        Exchange::kNone,         CheckText::kValuesWrongAndLines, kInformation, Entry::kOperate},
     {"CDefineClimateDialog",               R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kValuesWrongAndLines, kExclamation, Entry::kOperate},
+    {"CDefineLossDialog",                  R::kConstructionAndEveryUpdate, P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kOwnLine,             kExclamation, Entry::kOperate},
+    {"CDefineVSWR_LimitsDialog",           R::kEveryUpdate,                P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kOwnLine,             kExclamation, Entry::kOperate},
+    {"CDefineTMA_Dialog",                  R::kOnceAtConstruction,         P::kDefinePopup,          U::kAlways,          {W, D, W},         false,               S::kOnMacroOK, kNone,                                       Title::kTextAndName, Exchange::kNone,         CheckText::kOwnLine,             kExclamation, Entry::kOperate},
 };
 // clang-format on
 
@@ -156,6 +162,34 @@ CString FailureText(const CString& failureText, ServiceResult result)
 CString FailureLine(const CString& failureText, ServiceResult result)
 {
     return failureText + g_serviceResultTypeConvTableObj.ID_ToText(result, CT_PLAIN_LOOKUP);
+}
+
+bool ReadDecimal(const CString& text, double min, double max, double& value)
+{
+    CString trimmed = text;
+    trimmed.Trim();
+    const char* const begin = trimmed.GetString();
+    const char* p = begin;
+    if (*p == '-' || *p == '+')
+        ++p;
+    int digits = 0;
+    int points = 0;
+    for (; *p != '\0'; ++p)
+    {
+        if (IsDigit(*p))
+            ++digits;
+        else if (*p == '.' && points == 0)
+            ++points;
+        else
+            return false;
+    }
+    if (digits == 0)
+        return false;
+    const double number = std::strtod(begin, nullptr);
+    if (!std::isfinite(number) || number < min || number > max)
+        return false;
+    value = number;
+    return true;
 }
 
 void LogAutomationFailure(const char* className, const char* cause)

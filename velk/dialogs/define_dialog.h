@@ -163,6 +163,10 @@ CString FailureText(const CString& failureText, ServiceResult result);
 // The member's failure text followed by the result's text alone.
 CString FailureLine(const CString& failureText, ServiceResult result);
 
+// A decimal number within [min, max] with nothing else in the field but blanks around it: no empty
+// field, no trailing text, no exponent, hexadecimal, infinity or NaN.
+bool ReadDecimal(const CString& text, double min, double max, double& value);
+
 // What the automation entry leaves in the log when it did not carry the values out.
 void LogAutomationFailure(const char* className, const char* cause);
 

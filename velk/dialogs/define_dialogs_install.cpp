@@ -20,6 +20,9 @@
 #include "velk/dialogs/define_tf_comp_dialog.h"
 #include "velk/dialogs/define_tf_holdover_mode_dialog.h"
 #include "velk/dialogs/define_tnom_dialog.h"
+#include "velk/dialogs/define_loss_dialog.h"
+#include "velk/dialogs/define_tma_dialog.h"
+#include "velk/dialogs/define_vswr_limits_dialog.h"
 #include "velk/dialogs/display_battery_log_operation.h"
 #include "velk/dialogs/start_battery_test_on_demand_dialog.h"
 #include "velk/dialogs/stop_battery_test_on_demand_operation.h"
@@ -69,4 +72,8 @@ void InstallDefineDialogs()
         operation::BindRegistrant(CChangeBatteryDialog::kClassName, &CChangeBatteryDialog::InitOperations));
     VELK_CHECK(operation::BindRegistrant(CCheckBatteryBackupTimeDialog::kClassName,
                                          &CCheckBatteryBackupTimeDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineLossDialog::kClassName, &CDefineLossDialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineTMA_Dialog::kClassName, &CDefineTMA_Dialog::InitOperations));
+    VELK_CHECK(operation::BindRegistrant(CDefineVSWR_LimitsDialog::kClassName,
+                                         &CDefineVSWR_LimitsDialog::InitOperations));
 }

@@ -91,6 +91,35 @@ struct VelkDefineDelayRun
     DWORD delay = 0;
 };
 
+// The loss dialog's block on a loss cable or a feeder: the loss in dB.
+struct VelkDefineLossRun
+{
+    double loss = 0;
+};
+
+// The VSWR limits dialog's block: the two alarm classes and the supervision, as their codes.
+struct VelkDefineVSWR_LimitsRun
+{
+    int class1 = 0;
+    int class2 = 0;
+    int supervision = 0;
+};
+
+// The ALNA/TMA dialog's block: the values the dialog shows, frequencies in MHz, delays in ns, gain
+// in dB. What the dialog keeps as read (the gain's leading bytes, the third and fourth supervision
+// values) is not in it.
+struct VelkDefineTMA_Run
+{
+    int tmaType = 0;
+    DWORD rxDelay = 0;
+    DWORD txDelay = 0;
+    double gain = 0;
+    double lowFrequency = 0;
+    double highFrequency = 0;
+    int lowLimit = 0;
+    int highLimit = 0;
+};
+
 // The ESB delay list's block: fifteen entries of TG instance and delay, then the number in use.
 struct VelkDefineESB_DelayRun
 {

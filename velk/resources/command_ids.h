@@ -47,6 +47,7 @@
     X(IDS_COULD_NOT_OPEN_IDB, 46057)                                                                         \
     X(IDS_COULD_NOT_SAVE_FILE, 46060)                                                                        \
     X(IDS_COULD_NOT_SAVE_IDB, 46061)                                                                         \
+    X(IDS_COULD_NOT_SET_LOSS, 46062)                                                                         \
     X(ID_CREATE_ZIP_FOOTER, 46063)                                                                           \
     X(ID_CREATE_ZIP, 46064)                                                                                  \
     X(ID_DEFINE_ALNA_TMA_FOOTER, 46065)                                                                      \
@@ -55,6 +56,7 @@
     X(ID_DEFINE_BATTERY_PARAMETERS, 46068)                                                                   \
     X(ID_DEFINE_BATTERY_BACKUP_TIME_TEST_PARAMETERS_FOOTER, 46069)                                           \
     X(ID_DEFINE_BATTERY_BACKUP_TIME_TEST_PARAMETERS, 46070)                                                  \
+    X(IDS_ILLEGAL_LOSS, 46071)                                                                               \
     X(ID_DEFINE_LOSS_FOOTER, 46073)                                                                          \
     X(ID_DEFINE_LOSS, 46074)                                                                                 \
     X(ID_DEFINE_CLIMATE_FOOTER, 46075)                                                                       \
@@ -81,6 +83,7 @@
     X(ID_DEFINE_TF_COMPENSATION, 46118)                                                                      \
     X(ID_DEFINE_TNOM_FOOTER, 46121)                                                                          \
     X(ID_DEFINE_TNOM, 46122)                                                                                 \
+    X(IDS_VSWR_CLASS_ORDER, 46123)                                                                           \
     X(ID_DEFINE_VSWR_LIMITS_FOOTER, 46124)                                                                   \
     X(ID_DEFINE_VSWR_LIMITS, 46125)                                                                          \
     X(ID_DEFINE_POPUP_FOOTER, 46126)                                                                         \

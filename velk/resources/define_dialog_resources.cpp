@@ -270,6 +270,51 @@ const DialogControl kDefineNodeGroupSynchControls[] = {
     {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 98, 160, 50, 14},
 };
 
+constexpr DWORD kText = kChild | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+
+// The loss, VSWR limits and ALNA/TMA dialogs carry one labelled field per value, OK, Reset and Cancel.
+const DialogControl kDefineLossControls[] = {
+    {IDC_LOSS_LABEL, ControlKind::kStatic, "Loss (dB):", kLabel, 12, 14, 48, 8},
+    {IDC_LOSS_EDIT, ControlKind::kEdit, "", kText, 64, 12, 60, 12},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 38, 50, 14},
+    {IDC_DEFINE_RESET, ControlKind::kButton, "Reset", kChild | BS_PUSHBUTTON | WS_TABSTOP, 68, 38, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 126, 38, 50, 14},
+};
+
+const DialogControl kDefineVSWR_LimitsControls[] = {
+    {IDC_VSWR_CLASS1_LABEL, ControlKind::kStatic, "VSWR Class 1:", kLabel, 12, 14, 70, 8},
+    {IDC_VSWR_CLASS1, ControlKind::kComboBox, "", kList, 86, 12, 88, 80},
+    {IDC_VSWR_CLASS2_LABEL, ControlKind::kStatic, "VSWR Class 2:", kLabel, 12, 32, 70, 8},
+    {IDC_VSWR_CLASS2, ControlKind::kComboBox, "", kList, 86, 30, 88, 80},
+    {IDC_VSWR_SUPERVISION_LABEL, ControlKind::kStatic, "VSWR Supervision:", kLabel, 12, 50, 70, 8},
+    {IDC_VSWR_SUPERVISION, ControlKind::kComboBox, "", kList, 86, 48, 88, 48},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 74, 50, 14},
+    {IDC_DEFINE_RESET, ControlKind::kButton, "Reset", kChild | BS_PUSHBUTTON | WS_TABSTOP, 68, 74, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 126, 74, 50, 14},
+};
+
+const DialogControl kDefineALNA_TMA_Controls[] = {
+    {IDC_ALNA_TYPE_LABEL, ControlKind::kStatic, "TMA type:", kLabel, 12, 14, 96, 8},
+    {IDC_ALNA_TYPE, ControlKind::kComboBox, "", kList, 112, 12, 96, 80},
+    {IDC_ALNA_RX_DELAY_LABEL, ControlKind::kStatic, "RX delay (ns):", kLabel, 12, 32, 96, 8},
+    {IDC_ALNA_RX_DELAY, ControlKind::kEdit, "", kText, 112, 30, 60, 12},
+    {IDC_ALNA_TX_DELAY_LABEL, ControlKind::kStatic, "TX delay (ns):", kLabel, 12, 50, 96, 8},
+    {IDC_ALNA_TX_DELAY, ControlKind::kEdit, "", kText, 112, 48, 60, 12},
+    {IDC_ALNA_GAIN_LABEL, ControlKind::kStatic, "Gain (dB):", kLabel, 12, 68, 96, 8},
+    {IDC_ALNA_GAIN, ControlKind::kEdit, "", kText, 112, 66, 60, 12},
+    {IDC_ALNA_LOW_FREQUENCY_LABEL, ControlKind::kStatic, "Low frequency (MHz):", kLabel, 12, 86, 96, 8},
+    {IDC_ALNA_LOW_FREQUENCY, ControlKind::kEdit, "", kText, 112, 84, 60, 12},
+    {IDC_ALNA_HIGH_FREQUENCY_LABEL, ControlKind::kStatic, "High frequency (MHz):", kLabel, 12, 104, 96, 8},
+    {IDC_ALNA_HIGH_FREQUENCY, ControlKind::kEdit, "", kText, 112, 102, 60, 12},
+    {IDC_ALNA_LOW_LIMIT_LABEL, ControlKind::kStatic, "Supervision low limit:", kLabel, 12, 122, 96, 8},
+    {IDC_ALNA_LOW_LIMIT, ControlKind::kEdit, "", kText, 112, 120, 60, 12},
+    {IDC_ALNA_HIGH_LIMIT_LABEL, ControlKind::kStatic, "Supervision high limit:", kLabel, 12, 140, 96, 8},
+    {IDC_ALNA_HIGH_LIMIT, ControlKind::kEdit, "", kText, 112, 138, 60, 12},
+    {IDOK, ControlKind::kButton, "OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 164, 50, 14},
+    {IDC_DEFINE_RESET, ControlKind::kButton, "Reset", kChild | BS_PUSHBUTTON | WS_TABSTOP, 68, 164, 50, 14},
+    {IDCANCEL, ControlKind::kButton, "Cancel", kChild | BS_PUSHBUTTON | WS_TABSTOP, 126, 164, 50, 14},
+};
+
 // The titles are set when the dialogs open, save the ESB delay list's, the transmission dialog's, the
 // calibrate oscillator dialog's and the ECM and efuse dialog's.
 const DialogTemplate kDefineDialogs[] = {
@@ -290,6 +335,9 @@ const DialogTemplate kDefineDialogs[] = {
     {IDD_DEFINE_CPRI, "Define CPRI parameters", "MS Sans Serif", 8, kModal, 186, 139, kDefineCPRI_Controls},
     {IDD_DEFINE_NODE_GROUP_SYNCH, "Define Node Group Synchronization", "MS Sans Serif", 8, kModal, 183, 181,
      kDefineNodeGroupSynchControls},
+    {IDD_DEFINE_LOSS, "", "MS Sans Serif", 8, kModal, 186, 60, kDefineLossControls},
+    {IDD_DEFINE_VSWR_LIMITS, "", "MS Sans Serif", 8, kModal, 186, 96, kDefineVSWR_LimitsControls},
+    {IDD_DEFINE_ALNA_TMA, "", "MS Sans Serif", 8, kModal, 220, 186, kDefineALNA_TMA_Controls},
 };
 
 const velk::ui::StringResource kDefineStrings[] = {
@@ -309,6 +357,9 @@ const velk::ui::StringResource kDefineStrings[] = {
      "Do you really want to change the parameters?\r\n\r\n Note: incorrectly set parameters "
      "may lead to loss of communiction between the Kolm and the BSC."},
     {IDS_UNKNOWN_ILLEGAL, "Unknown is an illegal value"},
+    {IDS_COULD_NOT_SET_LOSS, "Couldn't set loss value!\r\n\r\n%1"},
+    {IDS_ILLEGAL_LOSS, "Illegal value.\r\nLegal values are -384 to 384."},
+    {IDS_VSWR_CLASS_ORDER, "VSWR Class 1 < VSWR Class 2 !"},
 };
 
 } // namespace

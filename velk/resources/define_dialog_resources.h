@@ -2,7 +2,8 @@
 // the TEI dialog (6031), the delay (6020), ESB delay list (6021), GPS (6023) and TF holdover mode
 // (6033) dialogs, the TF compensation dialog (6032), the TNOM dialog (6036), the climate dialog (6019),
 // the ECM and efuse dialog (6129), the transmission dialog (6026), the calibrate oscillator dialog (6003),
-// the CPRI link dialog (6089) and the node group synchronization dialog (6128).
+// the CPRI link dialog (6089), the node group synchronization dialog (6128), and the loss (6022), VSWR
+// limits (6037) and ALNA/TMA (6035) dialogs.
 // They belong to the program's own module, which RegisterVelkResources registers.
 #pragma once
 
@@ -169,6 +170,37 @@ enum : UINT
     IDC_NGS_DEFINED = 7352,
     IDC_NGS_TO_DEFINED = 7353,
     IDC_NGS_TO_UNDEFINED = 7354,
+
+    // The loss, VSWR limits and ALNA/TMA dialogs: one labelled field per value.
+    IDD_DEFINE_LOSS = 6022,
+    IDC_LOSS_LABEL = 7440,
+    IDC_LOSS_EDIT = 7441,
+
+    IDD_DEFINE_VSWR_LIMITS = 6037,
+    IDC_VSWR_CLASS1_LABEL = 7442,
+    IDC_VSWR_CLASS1 = 7443,
+    IDC_VSWR_CLASS2_LABEL = 7444,
+    IDC_VSWR_CLASS2 = 7445,
+    IDC_VSWR_SUPERVISION_LABEL = 7446,
+    IDC_VSWR_SUPERVISION = 7447,
+
+    IDD_DEFINE_ALNA_TMA = 6035,
+    IDC_ALNA_TYPE_LABEL = 7450,
+    IDC_ALNA_TYPE = 7451,
+    IDC_ALNA_RX_DELAY_LABEL = 7452,
+    IDC_ALNA_RX_DELAY = 7453,
+    IDC_ALNA_TX_DELAY_LABEL = 7454,
+    IDC_ALNA_TX_DELAY = 7455,
+    IDC_ALNA_GAIN_LABEL = 7456,
+    IDC_ALNA_GAIN = 7457,
+    IDC_ALNA_LOW_FREQUENCY_LABEL = 7458,
+    IDC_ALNA_LOW_FREQUENCY = 7459,
+    IDC_ALNA_HIGH_FREQUENCY_LABEL = 7460,
+    IDC_ALNA_HIGH_FREQUENCY = 7461,
+    IDC_ALNA_LOW_LIMIT_LABEL = 7462,
+    IDC_ALNA_LOW_LIMIT = 7463,
+    IDC_ALNA_HIGH_LIMIT_LABEL = 7464,
+    IDC_ALNA_HIGH_LIMIT = 7465,
 };
 
 // The dialogs' tables; they live as long as the program.

@@ -123,10 +123,16 @@ protected:
         Place(FuncType(0), 0, 0, 0, 0, 0);
         Place(FuncType(1), 0, 1, 0, 0, 1);
         ASSERT_EQ(app->SetTEI(FuncType(0), tei), srOK);
+        MakeManagers();
+        ASSERT_NE(manager->GetDXU_Obj(), nullptr);
+    }
+
+    // The objects of the IDB held, and the operation manager over them, as the program makes them.
+    void MakeManagers()
+    {
         manager->CreateObjects();
         ASSERT_NE(COperationManager::Create(Nothing, Nothing, Nothing, NoFooter, NoViews, CountRebuild, 4001),
                   nullptr);
-        ASSERT_NE(manager->GetDXU_Obj(), nullptr);
     }
 
     // The station simulator holding the IDB in memory, connected and read, and the object and operation

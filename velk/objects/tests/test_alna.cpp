@@ -8,6 +8,7 @@
 
 #include "test_support/golden.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -273,10 +274,26 @@ TEST(AlnaFrequencyRange, ByBand)
         ASSERT_TRUE(CALNA_Obj::RX_FrequencyRange(c.band, WORD(c.first), WORD(c.count), low, high));
         EXPECT_NEAR(low, c.low, 1e-9);
         EXPECT_NEAR(high, c.high, 1e-9);
+        // The frequencies shown give the range back.
+        WORD first = 0, count = 0;
+        EXPECT_EQ(CALNA_Obj::ARFCN_Range(c.band, c.low, c.high, first, count), c.low != 0);
+        if (c.low != 0)
+        {
+            EXPECT_EQ(std::make_pair(int(first), int(count)), std::make_pair(c.first, c.count));
+        }
     }
     double low = 0, high = 0;
+    WORD first = 0, count = 0;
     for (const int band : {-1, 3, 5, 32})
+    {
         EXPECT_FALSE(CALNA_Obj::RX_FrequencyRange(band, 1, 1, low, high)) << band;
+        EXPECT_FALSE(CALNA_Obj::ARFCN_Range(band, 890.2, 892.0, first, count)) << band;
+    }
+    // A range that runs backwards, or leaves the band, is none.
+    EXPECT_FALSE(CALNA_Obj::ARFCN_Range(8, 892.0, 890.2, first, count));
+    EXPECT_FALSE(CALNA_Obj::ARFCN_Range(1, 1700.0, 1710.2, first, count));
+    EXPECT_FALSE(CALNA_Obj::ARFCN_Range(1, 1710.2, 1e300, first, count));
+    EXPECT_FALSE(CALNA_Obj::ARFCN_Range(1, std::nan(""), 1784.8, first, count));
 }
 
 // The port's number is the one after "TMA" ("TMA2", code 0x5B); a port named otherwise gives 0 while

@@ -223,6 +223,26 @@ bool CALNA_Obj::RX_FrequencyRange(int band, WORD first, WORD count, double& low,
     return known;
 }
 
+bool CALNA_Obj::ARFCN_Range(int band, double low, double high, WORD& first, WORD& count)
+{
+    if (!std::isfinite(low) || !std::isfinite(high))
+        return false;
+    for (const BandRange& row : kBandRanges)
+    {
+        if (row.band != band)
+            continue;
+        // Channels lie 0.2 MHz apart; a frequency far outside the band cannot overflow the count.
+        const double n = std::round((low - row.base) * 5.0) + row.offset;
+        const double m = std::round((high - row.base) * 5.0) + row.offset;
+        if (n < row.firstFrom || n > row.firstTo || m < n || m > row.lastTo || m - n + 1 > 0xFFFF)
+            continue;
+        first = static_cast<WORD>(n);
+        count = static_cast<WORD>(m - n + 1);
+        return true;
+    }
+    return false;
+}
+
 bool CALNA_Obj::FindTMA_Port(CString& portName, int& cmNumber)
 {
     VELK_TRACE_FUNCTION("CALNA_Obj::FindTMA_Port()");

@@ -49,6 +49,9 @@ public:
     // The RX frequencies of the first and last ARFCN in MHz, both 0 when the range is not of the band;
     // false for a band the table lacks.
     static bool RX_FrequencyRange(int band, WORD first, WORD count, double& low, double& high);
+    // The inverse: the ARFCNs whose RX frequencies lie nearest the two given; false when they are not
+    // a range of the band (or the band is not in the table).
+    static bool ARFCN_Range(int band, double low, double high, WORD& first, WORD& count);
 
 protected:
     // What both information operations show, read in their order; `complete` false when an error raised

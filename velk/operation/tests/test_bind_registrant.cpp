@@ -4,7 +4,7 @@
 #include "operation_fixture.h"
 
 #include "velk/operation/registrations.h"
-#include "velk/operation/unit_define_registrations.h"
+#include "velk/operation/display/object_display_operations.h"
 
 #include <cstdint>
 #include <span>
@@ -41,6 +41,9 @@ std::vector<std::string> Rows(std::span<const operation::Registrant> table)
     return rows;
 }
 
+// The update row that the library fills with an operation of its own.
+constexpr void (*kTnomInit)(int) = &CDisplayTNOM_Operation::InitOperations;
+
 const operation::Registrant* Row(std::span<const operation::Registrant> table, const char* name)
 {
     for (const operation::Registrant& row : table)
@@ -56,7 +59,7 @@ protected:
     {
         // The rows as the library has them, whatever a test bound.
         operation::BindRegistrant("CDefineTEI_Dialog", nullptr);
-        operation::BindRegistrant("CDefineVSWR_LimitsDialog", &CDefineVSWR_LimitsDialog::InitOperations);
+        operation::BindRegistrant("CDisplayTNOM_Operation", kTnomInit);
         operation::BindRegistrant("CMonitorSetupDialog::InitDXU_Operations", nullptr);
         g_calls.clear();
         OperationTest::TearDown();
@@ -75,14 +78,13 @@ TEST_F(BindRegistrantTest, BindsByRowNameInBothTablesAndRunsWhereTheRowStands)
     EXPECT_EQ(Rows(construction), constructionBefore) << "a refused name binds nothing";
     EXPECT_EQ(Rows(update), updateBefore);
 
-    ASSERT_EQ(Row(update, "CDefineVSWR_LimitsDialog")->init, &CDefineVSWR_LimitsDialog::InitOperations)
-        << "the stand-in";
+    ASSERT_EQ(Row(update, "CDisplayTNOM_Operation")->init, kTnomInit) << "the stand-in";
     EXPECT_TRUE(operation::BindRegistrant("CDefineTEI_Dialog", &ConstructionInit));
-    EXPECT_TRUE(operation::BindRegistrant("CDefineVSWR_LimitsDialog", &UpdateInit));
+    EXPECT_TRUE(operation::BindRegistrant("CDisplayTNOM_Operation", &UpdateInit));
     EXPECT_TRUE(operation::BindRegistrant("CMonitorSetupDialog::InitDXU_Operations", &FunctionRowInit));
 
     EXPECT_EQ(Row(construction, "CDefineTEI_Dialog")->init, &ConstructionInit);
-    EXPECT_EQ(Row(update, "CDefineVSWR_LimitsDialog")->init, &UpdateInit) << "the stand-in replaced";
+    EXPECT_EQ(Row(update, "CDisplayTNOM_Operation")->init, &UpdateInit) << "the stand-in replaced";
     EXPECT_EQ(Row(update, "CMonitorSetupDialog::InitDXU_Operations")->init, &FunctionRowInit);
     EXPECT_EQ(Row(construction, "CMonitorSetupDialog")->init, nullptr)
         << "the class's own row is another row";

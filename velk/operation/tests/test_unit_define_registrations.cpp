@@ -1,6 +1,7 @@
 // The define, monitor set-up and change-battery entries on the unit objects as the operation manager
 // registers them at its start and on each update, by cabinet type; and what picking one does while
-// its dialog is not in the terminal.
+// its dialog is not in the terminal. The loss, VSWR limits and ALNA/TMA entries come with their
+// dialogs, which the program binds (their tests hold them).
 #include "operation_fixture.h"
 
 #include "velk/objects/object_manager.h"
@@ -63,23 +64,22 @@ protected:
     }
 };
 
-// In the local IDB: every passive unit has the "&Define" popup with the hardware information; the loss
-// cables add the loss to it (after their status entry), every one of them, expected or not; a plain
+// In the local IDB: every passive unit has the "&Define" popup with the hardware information; a plain
 // cable has only the passive units' entries. Two updates leave each entry once.
 TEST_F(UnitDefineRegistrationsTest, TheDefineEntriesOfALocalIdb)
 {
     COperationManager* const manager = Build(9);
     manager->Update();
     manager->Update();
-    EXPECT_EQ(Entries(Object(57)), "46127E 46091E 46307D 46074E ");
-    EXPECT_EQ(Entries(Object(27)), "46127E 46091E 46074E ");
-    EXPECT_EQ(Entries(Object(114)), "46127E 46091E 46307D 46074E ");
+    EXPECT_EQ(Entries(Object(57)), "46127E 46091E 46307D ");
+    EXPECT_EQ(Entries(Object(27)), "46127E 46091E ");
+    EXPECT_EQ(Entries(Object(114)), "46127E 46091E 46307D ");
     EXPECT_EQ(Entries(Object(132)), "46127E 46091E ");
     EXPECT_EQ(Entries(Object(22)), "46127E 46091E 46307D ");
     // The battery's change entry comes with its dialog, which the program binds (its tests hold it).
     EXPECT_EQ(Entries(Object(13)), "46127E 46091E 46307D ");
-    EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_A_Obj(0)), "46127E 46091E 46307D 46066E ");
-    EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_B_Obj(0)), "46127E 46091E 46307D 46066E ");
+    EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_A_Obj(0)), "46127E 46091E 46307D ");
+    EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_B_Obj(0)), "46127E 46091E 46307D ");
     // The leaf tables hold no header of their own.
     for (const COperationTable* table : {&CHLOUT_HLIN_CableObj::OperTable(), &CFeederCableObj::OperTable(),
                                          &CASU_CDU_RX_Obj::OperTable(), &CALNA_A_Obj::OperTable()})
@@ -87,7 +87,7 @@ TEST_F(UnitDefineRegistrationsTest, TheDefineEntriesOfALocalIdb)
     delete manager;
 }
 
-// Connected, the loss is disabled and the hardware information only for an expected unit; a battery
+// Connected, the hardware information is enabled only for an expected unit; a battery
 // that cannot be switched (cabinet type 12) has no change-battery entry.
 TEST_F(UnitDefineRegistrationsTest, ConnectedAndABatteryThatCannotBeSwitched)
 {
@@ -96,48 +96,11 @@ TEST_F(UnitDefineRegistrationsTest, ConnectedAndABatteryThatCannotBeSwitched)
     manager->Update();
     EXPECT_EQ(Entries(Object(13)), "46127E 46091E 46307D ");
     SetState(5);
-    EXPECT_EQ(Entries(Object(57)), "46127E 46091E 46307E 46074D ");
-    EXPECT_EQ(Entries(Object(27)), "46127E 46091D 46074D ");
-    EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_A_Obj(0)), "46127E 46091E 46307E 46066E ");
+    EXPECT_EQ(Entries(Object(57)), "46127E 46091E 46307E ");
+    EXPECT_EQ(Entries(Object(27)), "46127E 46091D ");
+    EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_A_Obj(0)), "46127E 46091E 46307E ");
     SetState(2);
     delete manager;
-}
-
-// Cabinet type 41 has no loss entries.
-TEST_F(UnitDefineRegistrationsTest, CabinetType41AndTheNewerSeries)
-{
-    for (const int cabinetType : {41, 48})
-    {
-        SCOPED_TRACE(cabinetType);
-        COperationManager* const manager = Build(cabinetType);
-        manager->Update();
-        EXPECT_EQ(Entries(Object(57)),
-                  cabinetType == 41 ? "46127E 46091E 46307D " : "46127E 46091E 46307D 46074E ");
-        EXPECT_EQ(Entries(CObjectManager::Get()->GetALNA_A_Obj(0)), "46127E 46091E 46307D 46066E ");
-        delete manager;
-        delete CObjectManager::Get();
-    }
-}
-
-// The VSWR limits on the TX antennas and antenna systems, none for the cabinet types without them.
-TEST_F(UnitDefineRegistrationsTest, TheVswrEntry)
-{
-    for (const int cabinetType : {9, 41, 5, 62})
-    {
-        SCOPED_TRACE(cabinetType);
-        Build(cabinetType);
-        CDefineVSWR_LimitsDialog::InitOperations(0);
-        CDefineVSWR_LimitsDialog::InitOperations(0);
-        const int expected = cabinetType == 9 ? 1 : 0;
-        int found = 0;
-        for (const COperationTable* table : std::initializer_list<const COperationTable*>{
-                 &CTX_AntennaObj::OperTable(), &CAntennaSystemObj::OperTable()})
-            for (int i = 0; i < table->OwnCount(); ++i)
-                found += table->Own(i).nameID == 46125 ? 1 : 0;
-        EXPECT_EQ(found, 2 * expected);
-        delete COperationManager::Get();
-        delete CObjectManager::Get();
-    }
 }
 
 // Picking an entry whose dialog the terminal lacks tells the technician and notes the dialog.
@@ -145,7 +108,7 @@ TEST_F(UnitDefineRegistrationsTest, AnEntryWithoutItsDialog)
 {
     Build(9);
     AnswerBoxes({IDOK}, 1);
-    CDefineLossDialog::Operate(Object(57));
+    CDefineHW_Dialog::Operate(Object(57));
     EXPECT_EQ(boxes, std::vector<std::string>{"This function is not available for this configuration"});
     delete COperationManager::Get();
 }

@@ -1,0 +1,186 @@
+#include "velk/dialogs/define_loss_dialog.h"
+
+#include "velk/objects/units/asu_cdu_rx.h"
+#include "velk/objects/units/cabcabhl.h"
+#include "velk/objects/units/cabhlin.h"
+#include "velk/objects/units/cabhlout.h"
+#include "velk/objects/units/feeder.h"
+#include "velk/objects/units/feeder_cable.h"
+#include "velk/objects/units/hlouhlin.h"
+#include "velk/objects/units/rru_rxbp_cable.h"
+#include "velk/operation/operation_support.h"
+#include "velk/resources/define_dialog_resources.h"
+#include "velk/resources/velk_resources.h"
+
+#include "general/conv_tables.h"
+
+#include <cmath>
+
+using namespace velk::resources;
+
+namespace
+{
+
+constexpr UINT kLocal = 2;
+
+const define_dialog::HelpGroup kHelpGroups[] = {
+    {IDC_LOSS_EDIT, IDC_LOSS_EDIT},
+    {IDC_LOSS_LABEL, IDC_LOSS_EDIT},
+};
+
+// The classes that take the entry, in their registration order, and the automation target a client
+// reaches each by (the RX link has none).
+template <class... Classes> struct LossClasses
+{
+    static void Register(const define_dialog::Variant& row, bool add)
+    {
+        (define_dialog::RegisterEntry<Classes>(
+             row, {ID_DEFINE_LOSS, ID_DEFINE_LOSS_FOOTER, &CDefineLossDialog::Operate, kLocal}, add),
+         ...);
+    }
+};
+using Registered =
+    LossClasses<CHLOUT_HLIN_CableObj, CCAB_CAB_HLIO_CableObj, CFeederCableObj, CCAB_HLOUT_CableObj,
+                CCAB_HLIN_CableObj, CRRU_RXBP_CableObj, CFeederObj, CASU_CDU_RX_Obj>;
+
+template <class Cable>
+bool CableCall(CRU_PassiveObj* object, double* read, const double* write, ServiceResult& result)
+{
+    auto* const cable = dynamic_cast<Cable*>(object);
+    if (cable == nullptr)
+        return false;
+    result = read != nullptr ? cable->GetCableLoss(*read) : cable->SetCableLoss(*write);
+    return true;
+}
+
+// The loss cables keep the loss as the cable-loss parameter of their first function; the feeder and
+// the RX link as a parameter of their own.
+ServiceResult LossCall(CRU_PassiveObj* object, double* read, const double* write)
+{
+    ServiceResult result = srError;
+    if (CableCall<CHLOUT_HLIN_CableObj>(object, read, write, result) ||
+        CableCall<CCAB_CAB_HLIO_CableObj>(object, read, write, result) ||
+        CableCall<CFeederCableObj>(object, read, write, result) ||
+        CableCall<CCAB_HLOUT_CableObj>(object, read, write, result) ||
+        CableCall<CCAB_HLIN_CableObj>(object, read, write, result) ||
+        CableCall<CRRU_RXBP_CableObj>(object, read, write, result))
+        return result;
+    if (auto* const feeder = dynamic_cast<CFeederObj*>(object))
+        return read != nullptr ? feeder->GetLoss(*read) : feeder->SetLoss(*write);
+    if (auto* const link = dynamic_cast<CASU_CDU_RX_Obj*>(object))
+        return read != nullptr ? link->GetLoss(*read) : link->SetLoss(*write);
+    return result;
+}
+
+template <class Unit> AutomationEntry LossEntry()
+{
+    return [](CBaseObject* object, VelkRun& block, VelkResult&)
+    {
+        const auto* values = std::any_cast<VelkDefineLossRun>(&block.values);
+        auto* const unit = dynamic_cast<Unit*>(object);
+        return values != nullptr && unit != nullptr && CDefineLossDialog::Operate(unit, values->loss);
+    };
+}
+
+} // namespace
+
+CDefineLossDialog::CDefineLossDialog() : CDefineDialog(IDD_DEFINE_LOSS)
+{
+    RegisterVelkResources();
+    m_template = velk::ui::FindDialogTemplate(nullptr, IDD_DEFINE_LOSS);
+}
+
+void CDefineLossDialog::InitOperations(int)
+{
+    Registered::Register(Row(), MainCabinetType() != ctHodu);
+    InstallAutomationEntries();
+}
+
+void CDefineLossDialog::Operate(CBaseObject* object)
+{
+    ShowFor(dynamic_cast<CRU_PassiveObj*>(object), define_dialog::ObjectName(object));
+}
+
+bool CDefineLossDialog::Operate(CRU_PassiveObj* object, double loss)
+{
+    return Automate(object, define_dialog::ObjectName(object),
+                    [loss](CDefineLossDialog& dialog) { dialog.m_macroLoss = loss; });
+}
+
+void CDefineLossDialog::InstallAutomationEntries()
+{
+    using T = AutomationTarget;
+    SetAutomationEntry(T::kLossHLOUT_HLIN, LossEntry<CHLOUT_HLIN_CableObj>());
+    SetAutomationEntry(T::kLossCAB_CAB_HLIO, LossEntry<CCAB_CAB_HLIO_CableObj>());
+    SetAutomationEntry(T::kLossFeeder, LossEntry<CFeederObj>());
+    SetAutomationEntry(T::kLossCAB_HLIN, LossEntry<CCAB_HLIN_CableObj>());
+    SetAutomationEntry(T::kLossCAB_HLOUT, LossEntry<CCAB_HLOUT_CableObj>());
+    SetAutomationEntry(T::kLossFeederCable, LossEntry<CFeederCableObj>());
+    SetAutomationEntry(T::kLossRRU_RXBP, LossEntry<CRRU_RXBP_CableObj>());
+}
+
+ServiceResult CDefineLossDialog::ReadLoss(CRU_PassiveObj* object, double& loss)
+{
+    return LossCall(object, &loss, nullptr);
+}
+
+ServiceResult CDefineLossDialog::WriteLoss(CRU_PassiveObj* object, double loss)
+{
+    return LossCall(object, nullptr, &loss);
+}
+
+bool CDefineLossDialog::CheckMacroData()
+{
+    if (std::isfinite(m_macroLoss) && m_macroLoss >= -kMaxLoss && m_macroLoss <= kMaxLoss)
+        return true;
+    return RefuseMacroData(OperationText(IDS_ILLEGAL_LOSS));
+}
+
+ServiceResult CDefineLossDialog::OnMacroOK()
+{
+    VELK_TRACE_FUNCTION("CDefineLossDialog::OnMacroOK()");
+    if (!VELK_CHECK(m_object != NULL))
+        VELK_ERROR_RETURN(srError);
+    VELK_RETURN(Store(m_macroLoss));
+}
+
+ServiceResult CDefineLossDialog::Store(double loss)
+{
+    const ServiceResult result = WriteLoss(m_object, loss);
+    if (result == srOK)
+    {
+        End(IDOK);
+        return result;
+    }
+    CString text = OperationText(IDS_COULD_NOT_SET_LOSS);
+    text.Replace("%1", g_serviceResultTypeConvTableObj.ID_ToText(result, CT_PLAIN_LOOKUP).GetString());
+    DisplayUserInfo(text.GetString(), MB_ICONEXCLAMATION);
+    return result;
+}
+
+void CDefineLossDialog::ShowValues()
+{
+    double loss = m_macroLoss;
+    CString text;
+    if (m_macro != 0 || ReadLoss(m_object, loss) == srOK)
+        text.Format("%.3f", loss);
+    else
+        text = "Unknown";
+    SetDlgItemText(IDC_LOSS_EDIT, text);
+}
+
+void CDefineLossDialog::StoreControls()
+{
+    double loss = 0;
+    if (!define_dialog::ReadDecimal(GetDlgItemText(IDC_LOSS_EDIT), -kMaxLoss, kMaxLoss, loss))
+    {
+        FailField(IDC_LOSS_EDIT, IDS_ILLEGAL_LOSS);
+        return;
+    }
+    Store(loss);
+}
+
+std::span<const define_dialog::HelpGroup> CDefineLossDialog::HelpGroups() const
+{
+    return kHelpGroups;
+}
