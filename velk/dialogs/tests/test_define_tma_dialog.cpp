@@ -48,6 +48,10 @@ protected:
     void MakeAlnas()
     {
         MakeManagers();
+        MakeAlnasBand();
+    }
+    void MakeAlnasBand()
+    {
         for (CALNA_Obj* alna : {A(), B()})
             if (alna != nullptr)
                 alna->SetFrequency(8);
@@ -175,6 +179,22 @@ TEST_F(DefineTMA_Test, TheRefusals)
         EXPECT_EQ(Stored(20, "RX0004"), before);
         velk::ui::ClearScripts();
     }
+}
+
+// Connected, only what the station takes in service is written: the limits change, the range the
+// dialog shows stays as the IDB holds it.
+TEST_F(DefineTMA_Test, ConnectedOnlyTheLimitsAndTheType)
+{
+    AlnaStation();
+    ASSERT_NO_FATAL_FAILURE(ConnectAndRemakeManagers());
+    MakeAlnasBand();
+    std::vector<std::string> texts;
+    velk::ui::NoteMessageBoxes(texts, 1);
+    ASSERT_FALSE(SetAndOK(A(), IDC_ALNA_HIGH_LIMIT, "700").second);
+    EXPECT_TRUE(texts.empty()) << texts.front();
+    EXPECT_EQ(Stored(20, "RX0005"), (Bytes{0, 50, 2, 0xBC, 0, 3, 0, 4}));
+    EXPECT_EQ(Stored(20, "RX0004"), (Bytes{0, 10, 0, 1}));
+    velk::ui::ClearScripts();
 }
 
 // The values come back after Save and Open.

@@ -161,6 +161,23 @@ TEST_F(DefineVSWR_LimitsTest, OkRefusesUnknownAndClassesOutOfOrder)
     EXPECT_EQ(Stored(), "0 7 0");
 }
 
+// Connected to the station holding the IDB, OK writes the limits under the progress dialog; the
+// station's answer leaves them in the IDB.
+TEST_F(DefineVSWR_LimitsTest, ConnectedTheLimitsGoToTheStation)
+{
+    AntennaStation(9);
+    ASSERT_NO_FATAL_FAILURE(ConnectAndRemakeManagers());
+    antenna = std::make_unique<CTX_AntennaObj>(0);
+    antenna->AddFuncId(FuncType(47), 0);
+    std::vector<std::string> texts;
+    velk::ui::NoteMessageBoxes(texts, 1);
+    const auto [lists, open] = PickAndOK("1.8", "2.2", "User defined");
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(texts.empty()) << texts.front();
+    EXPECT_EQ(Stored(), "3 5 1");
+    velk::ui::ClearScripts();
+}
+
 // Run style 0 stores without a window, 1 opens the dialog with the values; refused values leave the
 // message in the error file and the limits as they were.
 TEST_F(DefineVSWR_LimitsTest, AutomationInItsRunStyles)
