@@ -133,9 +133,9 @@ Answer Failed(const CString& text, const char* fallback)
 }
 
 // The object of the request's name and instance: its type name (the display name without the
-// "-<index>" of an object of which there are several) and its index, any instance for an object of
-// which there is one; the main unit also by the names its family gives it ("DXU", "DUG"). The
-// display name with its index finds it too.
+// "-<index>", or the " <index>" of a unit the station names) and its index, any instance for an
+// object of which there is one; the main unit also by the names its family gives it ("DXU", "DUG").
+// The display name with its index finds it too.
 CBaseObject* FindObject(const CString& name, int instance)
 {
     CObjectManager* const objects = CObjectManager::Get();
@@ -149,11 +149,12 @@ CBaseObject* FindObject(const CString& name, int instance)
         all[i]->GetName(own);
         const int index = all[i]->GetIndex();
         CString type = own;
-        if (index >= 0)
+        CString number;
+        number.Format("%d", index);
+        for (const char* separator : {"-", " "})
         {
-            CString suffix;
-            suffix.Format("-%d", index);
-            if (own.GetLength() > suffix.GetLength() && own.Right(suffix.GetLength()) == suffix)
+            const CString suffix = CString(separator) + number;
+            if (index >= 0 && own.GetLength() > suffix.GetLength() && own.Right(suffix.GetLength()) == suffix)
                 type = own.Left(own.GetLength() - suffix.GetLength());
         }
         AutomationTarget target = AutomationTarget::kCount;

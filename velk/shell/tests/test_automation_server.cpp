@@ -509,8 +509,10 @@ TEST_F(Automation, TwoClientsAreServedOneAfterTheOtherAndWizardModeEndsWithTheLa
     EXPECT_EQ(g_visualMode, 1u) << "interactive again";
 }
 
-// A Connect the controller refuses for its BSC password answers with the refusal within the link's
-// waits, the terminal left disconnected; the next client is served and its Connect goes through.
+// A Connect the controller refuses for its BSC password answers with the refusal after one attempt
+// (the automation's Connect tries again while a station resets after an install, but a refusal with
+// its reason stays one), the terminal left disconnected; the next client is served and its Connect
+// goes through.
 TEST_F(Automation, AConnectRefusedForItsPasswordAnswersAndTheNextClientIsServed)
 {
     StationHolding(StationImage(2, {{7, 0, 'E'}, {0, 0, 'E'}}, {}));
@@ -520,13 +522,17 @@ TEST_F(Automation, AConnectRefusedForItsPasswordAnswersAndTheNextClientIsServed)
     NoteBoxes(6);
     {
         Client refused("refused");
-        QElapsedTimer timer;
-        timer.start();
+        const std::uint64_t start = m_clock.MonotonicMs();
         const QDBusMessage reply = refused.Call("Connect", "Run", ConnectRequest(VELK_RUN_NODIALOG));
+        const std::uint64_t waited = m_clock.MonotonicMs() - start;
         EXPECT_EQ(reply.errorName().toStdString(), "se.halvex.VelkAutomation.Error.Failed");
-        EXPECT_NE(Outcome(reply), "ok");
-        EXPECT_LT(timer.elapsed(), 60000);
+        EXPECT_EQ(Outcome(reply), "Could not connect the Remote Velk Over IP to the Kolm due to incorrect "
+                                  "password.\r\nCheck the password.");
+        // One attempt's pause and wait, not those of every attempt of a connect after an install.
+        EXPECT_LT(waited, 60000u);
         EXPECT_NE(State(), 3) << "not connected";
+        EXPECT_TRUE(boxes.empty()) << "no box waits for a user: " << boxes.front();
+        EXPECT_TRUE(m_dialogs.empty());
     }
     // The block's password goes to the controller in upper case.
     station.SetBscPassword(std::string("SECRET12"));
