@@ -791,6 +791,19 @@ TEST_F(Automation, DefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFil
              return int(parameters.intervalDays);
          },
          120},
+        {"DefineTF_HoldoverMode",
+         ID_DEFINE_TF_HOLDOVER_MODE,
+         "Kolm",
+         -1,
+         {2},
+         {1},
+         []
+         {
+             int mode = -1;
+             EXPECT_EQ(CObjectManager::Get()->GetKolmObj()->GetKolm_TF_HoldoverMode(mode), srOK);
+             return mode;
+         },
+         1},
     };
     for (const Case& c : cases)
     {
