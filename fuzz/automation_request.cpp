@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Require(error.IsEmpty());
-    Require(run.operationIndex == std::get<std::int32_t>(values[0]));
+    Require(run.operationIndex == std::get<std::int64_t>(values[0]));
     Require(AutomationCommandId(run.operationIndex) != 0);
     Require(run.objectName.GetLength() <= 260);
     if (const auto* file = std::any_cast<VelkFileRun>(&run.values))

@@ -541,6 +541,16 @@ OMS_kolm_result_type TCOM_Connect(RVELKIP_Connection* connection, ConnectResultT
             kolm::TraceLink("CONNECT");
             kolm::IpConnect(connection, installInProgress);
             result = StartTCOM_KolmTimeout(connect_tmo, kolm::kInstallEstablishWaitMs);
+            if (result != kolm::R0 && g_tcom_reason != 0)
+            {
+                // The controller refused the connect with its reason (a wrong password, say): the next
+                // attempt would meet the same refusal, so the attempts end with it.
+                connectResult = static_cast<ConnectResultType>(g_tcom_reason);
+                kolm::IpStop(drOperatorInitiated);
+                g_tcom_state = state_disconnected;
+                result = kolm::R12;
+                break;
+            }
             if (result != kolm::R0)
             {
                 kolm::IpStop(drNoError);

@@ -145,8 +145,7 @@ bool OpenIDB_Entry(CBaseObject* object, VelkRun& block, VelkResult&)
     const VelkFileRun* file = FileBlock(block);
     if (file == nullptr)
         return false;
-    COpenIDB_Operation::Operate(object, file->fileName);
-    return true;
+    return COpenIDB_Operation::Operate(object, file->fileName);
 }
 
 bool SaveIDB_Entry(CBaseObject* object, VelkRun& block, VelkResult&)
@@ -154,8 +153,7 @@ bool SaveIDB_Entry(CBaseObject* object, VelkRun& block, VelkResult&)
     const VelkFileRun* file = FileBlock(block);
     if (file == nullptr)
         return false;
-    CSaveIDB_Operation::OperateSaveAs(object, file->fileName);
-    return true;
+    return CSaveIDB_Operation::OperateSaveAs(object, file->fileName);
 }
 
 bool CreateIDB_Entry(CBaseObject* object, VelkRun& block, VelkResult& result)
@@ -173,8 +171,12 @@ bool ConnectEntry(CBaseObject* object, VelkRun& block, VelkResult&)
     if (values == nullptr || terminal == nullptr)
         return false;
     int result = srOK;
-    const bool connected = CConnectKolm_Operation::Operate(terminal, values, &result, 1, nullptr);
-    values->result = g_serviceResultTypeConvTableObj.ID_ToText(result, CT_PLAIN_LOOKUP);
+    int connectResult = crNoError;
+    const bool connected = CConnectKolm_Operation::Operate(terminal, values, &result, 1, &connectResult);
+    // A controller's refusal says why (an incorrect password, say), beyond the link's result.
+    values->result = connectResult != crNoError
+                         ? g_ConnectResultTypeConvTableObj.ID_ToText(connectResult, CT_PLAIN_LOOKUP)
+                         : g_serviceResultTypeConvTableObj.ID_ToText(result, CT_PLAIN_LOOKUP);
     return connected;
 }
 

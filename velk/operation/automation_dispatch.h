@@ -255,21 +255,23 @@ struct VelkCheckBatteryBackupTime_Run
     CString expectedBackupTime;
 };
 
-// What the client reads back: the code (1 until the request is done, see AutomationCommand), the
-// command's text (a log, its location, the Connect result text) and the key/value map of Check IDB
-// and Get Info.
-struct VelkResult
-{
-    int code = 1;
-    CString text;
-    CMapStringToString map;
-};
-
-// Result codes set by the dispatch.
+// Result codes: pending until the request is done (the server answers a request carried out with the
+// code still pending as done), and those the dispatch sets.
+inline constexpr int kAutomationPending = 1;
 inline constexpr int kAutomationDone = 0;
 inline constexpr int kAutomationNotOffered = 2;
 inline constexpr int kAutomationCancelled = 5;
 inline constexpr int kAutomationLogIncomplete = 6;
+
+// What the client reads back: the code (pending until the request is done, see AutomationCommand),
+// the command's text (a log, its location, the Connect result text) and the key/value map of Check IDB
+// and Get Info.
+struct VelkResult
+{
+    int code = kAutomationPending;
+    CString text;
+    CMapStringToString map;
+};
 
 // ---- The automation operation table ----
 struct AutomationOperation

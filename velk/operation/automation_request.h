@@ -8,6 +8,7 @@
 
 #include "velk/operation/automation_dispatch.h"
 
+#include <any>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -17,22 +18,38 @@
 namespace automation
 {
 
-// One argument of a bus call: D-Bus types i, s and ai.
-using BusValue = std::variant<std::int32_t, std::string, std::vector<std::int32_t>>;
+// One argument of a bus call: every integer type (y, n, q, i, u) as one integer, d, s, and the lists
+// ai, an and a(qq) (a pair list flattened, pair after pair), ad and as.
+using BusValue = std::variant<std::int64_t, double, std::string, std::vector<std::int32_t>,
+                              std::vector<double>, std::vector<std::string>>;
 
 enum class FieldType
 {
-    kInt,   // i
-    kCount, // i, from 0 to the bound
-    kText,  // s, at most `bound` characters
-    kInts,  // ai, at most `bound` values; those not given are 0
+    kByte,    // y
+    kShort,   // n: a 16-bit integer or automation boolean
+    kUShort,  // q
+    kInt,     // i
+    kUInt,    // u
+    kCount,   // i, from 0 to the bound
+    kDouble,  // d
+    kText,    // s, at most `bound` characters
+    kInts,    // ai, at most `bound` values; those not given are 0
+    kShorts,  // an, as ai
+    kDoubles, // ad, as ai
+    kTexts,   // as, at most `bound` texts of at most `textBound` characters each
+    kPairs,   // a(qq), at most `bound` pairs
 };
+
+// Puts one checked value into its member of the block.
+using FieldWriter = void (*)(std::any& block, const BusValue& value);
 
 struct BlockField
 {
     const char* name;
     FieldType type;
     int bound;
+    FieldWriter put = nullptr; // none for the header's fields
+    int textBound = 0;
 };
 
 // The blocks a request can carry; kNone is the header alone.
@@ -44,6 +61,20 @@ enum class RequestBlockKind
     kConnect,
     kCreateIDB,
     kSiteSpecDataImport,
+    kDefineBatteryBackupTimeTest,
+    kDefineCPRI,
+    kDefineClimate,
+    kDefineDelay,
+    kDefineESB_Delay,
+    kDefineGPS,
+    kDefineNodeParameters,
+    kDefinePCM,
+    kDefineTEI,
+    kDefineTF_Compensation,
+    kDefineTF_HoldoverMode,
+    kDefineTNOM,
+    kDefineBatteryTestParameters,
+    kBatteryParameters,
     kZip,
     kUnzip,
     kQuilWizard,
@@ -55,15 +86,17 @@ struct RequestBlock
     RequestBlockKind kind;
     const char* name; // the block's object on the bus
     std::span<const BlockField> fields;
+    std::any (*make)() = nullptr; // the block's record, empty; none for the header alone
 };
 
 // The blocks a client sends whole, in the order their objects are listed (kNone first). The class
 // objects' blocks (zip, unzip, Quil wizard, information) are filled by their objects' methods.
 std::span<const RequestBlock> RequestBlocks();
 const RequestBlock* FindRequestBlock(RequestBlockKind kind);
-// The block the operation's command takes.
+// The block the operation's command takes (the first, for a command that takes one of several).
 RequestBlockKind BlockOfCommand(UINT commandId);
-// The D-Bus signature of the header and the block's fields ("isii" first).
+// The D-Bus signature of one field, and of the header and the block's fields ("isii" first).
+std::string FieldSignature(FieldType type);
 std::string BusSignature(const RequestBlock& block);
 
 // The header's checks: the index names a row of the operation table and the operation takes the block.

@@ -8,6 +8,7 @@
 #include "velk/automation/automation_objects.h"
 #include "velk/objects/base_object.h"
 #include "velk/objects/object_manager.h"
+#include "velk/objects/units/dxu.h"
 #include "velk/operation/automation_request.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/resources/command_ids.h"
@@ -96,6 +97,7 @@ constexpr const char* kFailed = "se.halvex.VelkAutomation.Error.Failed";
 constexpr const char* kInvalidArgs = "org.freedesktop.DBus.Error.InvalidArgs";
 constexpr const char* kAccessDenied = "org.freedesktop.DBus.Error.AccessDenied";
 constexpr const char* kUnknownMethod = "org.freedesktop.DBus.Error.UnknownMethod";
+constexpr const char* kUnknownInterface = "org.freedesktop.DBus.Error.UnknownInterface";
 
 // The class objects run on the terminal object.
 constexpr const char* kTerminalName = "Velk";
@@ -130,8 +132,10 @@ Answer Failed(const CString& text, const char* fallback)
     return Refused(kFailed, text.IsEmpty() ? CString(fallback) : text);
 }
 
-// The object of the request's name and instance: the object's own name with the instance for an
-// object of which there are several, or the name and instance as the object's name has them.
+// The object of the request's name and instance: its type name (the display name without the
+// "-<index>", or the " <index>" of a unit the station names) and its index, any instance for an
+// object of which there is one; the main unit also by the names its family gives it ("DXU", "DUG").
+// The display name with its index finds it too.
 CBaseObject* FindObject(const CString& name, int instance)
 {
     CObjectManager* const objects = CObjectManager::Get();
@@ -139,14 +143,25 @@ CBaseObject* FindObject(const CString& name, int instance)
         return nullptr;
     CArray<CBaseObject*> all;
     objects->GetAllObjects(all, false);
-    CString numbered;
-    numbered.Format("%s-%d", name.GetString(), instance);
     for (INT_PTR i = 0; i < all.GetSize(); ++i)
     {
         CString own;
         all[i]->GetName(own);
         const int index = all[i]->GetIndex();
-        if ((own == name && (index == instance || index == -1)) || (own == numbered && index == instance))
+        CString type = own;
+        CString number;
+        number.Format("%d", index);
+        for (const char* separator : {"-", " "})
+        {
+            const CString suffix = CString(separator) + number;
+            if (index >= 0 && own.GetLength() > suffix.GetLength() && own.Right(suffix.GetLength()) == suffix)
+                type = own.Left(own.GetLength() - suffix.GetLength());
+        }
+        AutomationTarget target = AutomationTarget::kCount;
+        const bool mainUnit = dynamic_cast<CDXU_Obj*>(all[i]) != nullptr &&
+                              FindNamedTarget(TEI_Targets(), name, target) &&
+                              target == AutomationTarget::kDefineTEI;
+        if ((type == name || own == name || mainUnit) && (index == instance || index == -1))
             return all[i];
     }
     return nullptr;
@@ -176,7 +191,8 @@ bool ToBusValues(const QDBusMessage& message, const std::string& signature, std:
     for (const QVariant& argument : message.arguments())
     {
         ++position;
-        if (argument.metaType() == QMetaType::fromType<QString>())
+        const QMetaType type = argument.metaType();
+        if (type == QMetaType::fromType<QString>())
         {
             std::string text;
             if (!ToTerminalText(argument.toString(), text))
@@ -186,14 +202,73 @@ bool ToBusValues(const QDBusMessage& message, const std::string& signature, std:
             }
             values.emplace_back(std::move(text));
         }
-        else if (argument.metaType() == QMetaType::fromType<QDBusArgument>())
+        else if (type == QMetaType::fromType<double>())
+            values.emplace_back(argument.toDouble());
+        else if (type == QMetaType::fromType<QDBusArgument>())
         {
-            QList<int> list;
-            qvariant_cast<QDBusArgument>(argument) >> list;
-            values.emplace_back(std::vector<std::int32_t>(list.begin(), list.end()));
+            const QDBusArgument list = qvariant_cast<QDBusArgument>(argument);
+            const QString element = list.currentSignature().mid(1);
+            if (element == QLatin1String("d"))
+            {
+                QList<double> numbers;
+                list >> numbers;
+                values.emplace_back(std::vector<double>(numbers.begin(), numbers.end()));
+            }
+            else if (element == QLatin1String("s"))
+            {
+                QStringList texts;
+                list >> texts;
+                std::vector<std::string> out;
+                for (const QString& t : texts)
+                {
+                    std::string text;
+                    if (!ToTerminalText(t, text))
+                    {
+                        error.Format("Argument %d holds a character the terminal cannot hold", position);
+                        return false;
+                    }
+                    out.push_back(std::move(text));
+                }
+                values.emplace_back(std::move(out));
+            }
+            else
+            {
+                // ai, an, and a(qq) pair after pair.
+                std::vector<std::int32_t> out;
+                list.beginArray();
+                while (!list.atEnd())
+                {
+                    if (element == QLatin1String("(qq)"))
+                    {
+                        ushort first = 0;
+                        ushort second = 0;
+                        list.beginStructure();
+                        list >> first >> second;
+                        list.endStructure();
+                        out.push_back(first);
+                        out.push_back(second);
+                    }
+                    else if (element == QLatin1String("n"))
+                    {
+                        short value = 0;
+                        list >> value;
+                        out.push_back(value);
+                    }
+                    else
+                    {
+                        int value = 0;
+                        list >> value;
+                        out.push_back(value);
+                    }
+                }
+                list.endArray();
+                values.emplace_back(std::move(out));
+            }
         }
+        else if (type == QMetaType::fromType<uint>())
+            values.emplace_back(std::int64_t(argument.toUInt()));
         else
-            values.emplace_back(std::int32_t(argument.toInt()));
+            values.emplace_back(std::int64_t(argument.toInt()));
     }
     return true;
 }
@@ -253,6 +328,17 @@ QString InterfaceXml(const char* interfaceName, std::initializer_list<MethodRow>
 QString Interface(const char* suffix)
 {
     return QStringLiteral("%1.%2").arg(QLatin1String(kAutomationInterface), QLatin1String(suffix));
+}
+
+// The interface of the record (no name), of a class object or of a block's object.
+QString InterfaceOf(const QString& name)
+{
+    if (name.isEmpty())
+        return Interface("Application");
+    for (const std::string& c : AutomationClasses())
+        if (name == QString::fromStdString(c))
+            return Interface(c.c_str());
+    return Interface("Block");
 }
 
 // One client: its own instance of every class object, as a client of the class library's server
@@ -343,9 +429,11 @@ private:
             SetWizardRunning(false);
     }
 
+    // While a client is attached the terminal shows nothing between its requests.
     void SetWizardRunning(bool running)
     {
         m_wizard = running;
+        g_visualMode = static_cast<std::uint32_t>(running ? VELK_RUN_NODIALOG : VELK_RUN_WITHDIALOG);
         if (COperationManager* const operations = COperationManager::Get())
             operations->WizardRunning(running);
     }
@@ -508,16 +596,12 @@ QString Server::introspect(const QString& path) const
         if (block.name[0] != '\0' && name == QLatin1String(block.name))
         {
             QString in = QStringLiteral("i operationIndex s objectName i objectInstance i runStyle");
-            const std::string signature = automation::BusSignature(block);
-            std::size_t at = 4;
             for (const automation::BlockField& field : block.fields)
             {
-                const bool list = signature[at] == 'a';
                 QString fieldName = QString::fromLatin1(field.name);
                 fieldName.remove(QLatin1Char(' '));
                 in += QStringLiteral(" %1 %2").arg(
-                    list ? QStringLiteral("ai") : QString(QLatin1Char(signature[at])), fieldName);
-                at += list ? 2 : 1;
+                    QString::fromStdString(automation::FieldSignature(field.type)), fieldName);
             }
             const QByteArray ins = in.toLatin1();
             return InterfaceXml(Interface("Block").toLatin1().constData(),
@@ -536,9 +620,13 @@ Answer Server::Serve(const QDBusMessage& message)
     const QString member = message.member();
     if (message.interface() == QLatin1String(kProperties))
         return ServeProperty(message, *client);
+    const QString name = path == root ? QString() : path.mid(root.size() + 1);
+    // A call names the object's own interface, or none.
+    if (!message.interface().isEmpty() && message.interface() != InterfaceOf(name))
+        return Refused(kUnknownInterface,
+                       CString("No such interface: ") + CString(message.interface().toLatin1().constData()));
     if (path == root)
         return ServeRecord(message, member);
-    const QString name = path.mid(root.size() + 1);
     if (name == QLatin1String("Quil_Wizard"))
         return ServeQuil(message, *client, member);
     if (name == QLatin1String("VelkZipOperation"))
@@ -650,12 +738,16 @@ Answer Server::ServeBlock(const QDBusMessage& message, const RequestBlock& block
         !automation::DecodeRequest(block, values, run, error))
         return Refused(kInvalidArgs, error);
     VelkResult result;
-    if (!RunOp(run, result, error))
-        return Failed(error.IsEmpty() ? result.text : error, "The operation was not carried out");
+    const bool done = RunOp(run, result, error);
+    // Connect's own result text, done or refused.
     CString text = result.text;
     if (const auto* connect = std::any_cast<VelkConnectRun>(&run.values);
         connect != nullptr && text.IsEmpty())
         text = connect->result;
+    if (!done)
+        return Failed(error.IsEmpty() ? text : error, "The operation was not carried out");
+    if (result.code == kAutomationPending)
+        result.code = kAutomationDone;
     return Reply({result.code, velk::ui::FromCp1252(text.GetString()), MapArgument(result.map)});
 }
 

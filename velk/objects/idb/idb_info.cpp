@@ -140,5 +140,6 @@ void CIDB_Obj::GetMacroInfo(CMapStringToString& info)
         info.SetAt("Version", GetVelk_Rev());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
+    GetCurrentMacroConfigText(info);
     VELK_RETURN();
 }

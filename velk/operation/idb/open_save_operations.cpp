@@ -149,14 +149,15 @@ void COpenIDB_Operation::Operate(CBaseObject* object)
     VELK_RETURN();
 }
 
-void COpenIDB_Operation::Operate(CBaseObject* object, const CString& fileName)
+bool COpenIDB_Operation::Operate(CBaseObject* object, const CString& fileName)
 {
     VELK_TRACE_FUNCTION("COpenIDB_Operation::Operate()");
     CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
-        VELK_ERROR_RETURN();
+        VELK_ERROR_RETURN(false);
     if (IsRunning())
-        VELK_RETURN();
+        VELK_RETURN(false);
+    bool opened = false;
     {
         COpenIDB_Operation operation(idb, fileName);
         // The name is told about, not refused: the open itself says what is wrong with the file.
@@ -171,14 +172,14 @@ void COpenIDB_Operation::Operate(CBaseObject* object, const CString& fileName)
             DisplayUserInfo("Invalid file name, OpenIDB", 0, 0, true);
         else if (unreadable)
             DisplayUserInfo("Invalid file name, OpenIDB", 0);
-        operation.Open();
+        opened = operation.Open();
     }
     RefreshManagers();
     COperationManager::RebuildViews();
-    VELK_RETURN();
+    VELK_RETURN(opened);
 }
 
-void COpenIDB_Operation::Open()
+bool COpenIDB_Operation::Open()
 {
     VELK_TRACE_FUNCTION("COpenIDB_Operation::Open()");
     CTemp_IDB_Obj fileCheck;
@@ -189,18 +190,18 @@ void COpenIDB_Operation::Open()
         dialog = MakeOpenSaveDialog(true, textAllowed ? kBinaryAndTextFilter : kOpenBinaryFilter, "dbb",
                                     CString());
         if (dialog == nullptr)
-            VELK_ERROR_RETURN();
+            VELK_ERROR_RETURN(false);
     }
     if (g_visualMode == 1)
     {
         if (dialog->DoModal() != IDOK)
-            VELK_RETURN();
+            VELK_RETURN(false);
         const int state = m_pIDB_Obj->GetVelk_State();
         if ((state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
              state == oms_kolm_velk_state_connected) &&
             DisplayUserInfo(OperationText(IDS_OVERWRITE_VELK_IDB).GetString(),
                             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-            VELK_RETURN();
+            VELK_RETURN(false);
     }
     m_progressDialog = StatusBarProgress();
     const CString path = g_visualMode != 0 ? dialog->GetPathName() : m_fileName;
@@ -212,7 +213,7 @@ void COpenIDB_Operation::Open()
         {
             DisplayUserInfo(OperationText(IDS_OPEN_IDB_ILLEGAL_NAME).GetString(), MB_ICONEXCLAMATION);
             CloseProgress(m_progressDialog);
-            VELK_RETURN();
+            VELK_RETURN(false);
         }
     }
     CString info;
@@ -232,7 +233,7 @@ void COpenIDB_Operation::Open()
             DisplayUserInfo(OperationText(IDS_IDB_UNKNOWN_CONTENT).GetString(), MB_ICONINFORMATION);
         m_pIDB_Obj->CheckPCM_Parameters();
         m_pIDB_Obj->ChangeIDB_OperState(2);
-        break;
+        VELK_RETURN(true);
     case 6:
         DisplayUserInfo(OperationText(IDS_OPEN_IDB_NO_PERMISSION).GetString(), MB_ICONEXCLAMATION);
         break;
@@ -249,7 +250,7 @@ void COpenIDB_Operation::Open()
         DisplayUserInfo(OperationText(IDS_COULD_NOT_OPEN_IDB).GetString(), MB_ICONEXCLAMATION);
         break;
     }
-    VELK_RETURN();
+    VELK_RETURN(false);
 }
 
 // ---- Save IDB, Save IDB As ----
@@ -301,24 +302,25 @@ void CSaveIDB_Operation::OperateSaveAs(CBaseObject* object)
     VELK_RETURN();
 }
 
-void CSaveIDB_Operation::OperateSaveAs(CBaseObject* object, const CString& fileName)
+bool CSaveIDB_Operation::OperateSaveAs(CBaseObject* object, const CString& fileName)
 {
     VELK_TRACE_FUNCTION("CSaveIDB_Operation::OperateSaveAs()");
     CIDB_Obj* idb = dynamic_cast<CIDB_Obj*>(object);
     if (!VELK_CHECK(idb != NULL))
-        VELK_ERROR_RETURN();
+        VELK_ERROR_RETURN(false);
     if (IsRunning())
-        VELK_RETURN();
+        VELK_RETURN(false);
+    bool saved = false;
     {
         CSaveIDB_Operation operation(idb, fileName);
         // Told (on the screen, or in the error file with message boxes off), never silently dropped; the
         // save itself says what is wrong with the name.
         if (!KnownIdbExtension(fileName))
             DisplayUserInfo("Invalid file name, SaveIDB", 0, 0, true);
-        operation.SaveAs();
+        saved = operation.SaveAs(false);
     }
     RefreshManagers();
-    VELK_RETURN();
+    VELK_RETURN(saved);
 }
 
 void CSaveIDB_Operation::Save()
@@ -338,7 +340,7 @@ void CSaveIDB_Operation::SaveAs()
     SaveAs(false);
 }
 
-void CSaveIDB_Operation::SaveAs(bool withoutDialog)
+bool CSaveIDB_Operation::SaveAs(bool withoutDialog)
 {
     VELK_TRACE_FUNCTION("CSaveIDB_Operation::SaveAs()");
     const StructRev structRev = m_pIDB_Obj->GetStructRev();
@@ -374,11 +376,11 @@ void CSaveIDB_Operation::SaveAs(bool withoutDialog)
         else
             dialog = MakeOpenSaveDialog(false, kSaveBinaryFilter, "dbb", name);
         if (dialog == nullptr)
-            VELK_ERROR_RETURN();
+            VELK_ERROR_RETURN(false);
         if (dialog->DoModal() != IDOK)
         {
             ActivateMainWindow();
-            VELK_RETURN();
+            VELK_RETURN(false);
         }
         path = dialog->GetPathName();
         extension = dialog->GetFileExt();
@@ -386,6 +388,7 @@ void CSaveIDB_Operation::SaveAs(bool withoutDialog)
     CString lower = extension;
     lower.MakeLower();
     const bool binary = lower == "dbb" || !textAllowed;
+    bool saved = false;
     if (structRev <= kNewestKnownRevision || binary)
     {
         m_progressDialog = StatusBarProgress();
@@ -393,6 +396,7 @@ void CSaveIDB_Operation::SaveAs(bool withoutDialog)
         const ServiceResult r = m_pIDB_Obj->Save(&CSaveIDB_Operation::ProgressRpt, path, binary, false, true);
         (void)facade::NoErrorPending();
         CloseProgress(m_progressDialog);
+        saved = r == srOK;
         if (r == 7)
             DisplayUserInfo(OperationText(IDS_SAVE_IDB_ILLEGAL_NAME).GetString(), MB_ICONEXCLAMATION);
         else if (r != srOK)
@@ -401,5 +405,5 @@ void CSaveIDB_Operation::SaveAs(bool withoutDialog)
     else
         DisplayUserInfo("It is only legal to save the file as a binary file (*.dbb)", 0);
     ActivateMainWindow();
-    VELK_RETURN();
+    VELK_RETURN(saved);
 }

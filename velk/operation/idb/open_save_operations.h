@@ -17,12 +17,13 @@ public:
     static void InitOperations(int unused);
     // The menu entry.
     static void Operate(CBaseObject* object);
-    // Automation: the file given by name, checked but not stopped by the check.
-    static void Operate(CBaseObject* object, const CString& fileName);
+    // Automation: the file given by name, checked but not stopped by the check; true when it was opened.
+    static bool Operate(CBaseObject* object, const CString& fileName);
 
     COpenIDB_Operation(CIDB_Obj* idb, const CString& fileName);
 
-    void Open();
+    // True when the file was opened.
+    bool Open();
 
 private:
     CIDB_Obj* m_pIDB_Obj;
@@ -37,8 +38,8 @@ public:
     static void Operate(CBaseObject* object);
     // Save IDB As.
     static void OperateSaveAs(CBaseObject* object);
-    // Automation: the name given, checked but not stopped by the check.
-    static void OperateSaveAs(CBaseObject* object, const CString& fileName);
+    // Automation: the name given, checked but not stopped by the check; true when it was written.
+    static bool OperateSaveAs(CBaseObject* object, const CString& fileName);
 
     CSaveIDB_Operation(CIDB_Obj* idb, const CString& fileName);
 
@@ -47,7 +48,8 @@ public:
 
 private:
     // `withoutDialog`: the known name, the file dialog not shown; texts are shown as the visual mode says.
-    void SaveAs(bool withoutDialog);
+    // True when the IDB was written.
+    bool SaveAs(bool withoutDialog);
 
     CIDB_Obj* m_pIDB_Obj;
     CString m_fileName;

@@ -290,8 +290,11 @@ TEST_F(AutomationDispatch, EntriesPassOnTheirResultAndSetTheirCodes)
         // Create IDB: a refused block or a failed build is the command's failure.
         {46034, true, true, 0},
         {46034, false, false, 1},
-        // A dialog's own outcome is the dialog's business: the command was carried out.
-        {46068, false, true, 1},
+        // A define dialog's block that was not stored is the command's failure; the outcome of a dialog
+        // that only shows is the dialog's business: the command was carried out.
+        {46068, false, false, 1},
+        {46068, true, true, 1},
+        {46294, false, true, 1},
     };
     for (const Case& c : cases)
     {

@@ -115,6 +115,45 @@ TEST(AutomationRequest, EachBlockReachesItsRecordWithTheHeader)
     EXPECT_EQ(import.flags[5], 105) << "Loss, the sixth flag";
     EXPECT_EQ(import.flags[21], 121);
     EXPECT_EQ(import.fileName.GetLength(), 511);
+
+    // The define dialogs' blocks: the integer widths, numbers, fixed texts and pair lists.
+    ASSERT_TRUE(DecodeRequest(*FindRequestBlock(RequestBlockKind::kDefineTNOM),
+                              With(Header(velk::resources::ID_DEFINE_TNOM, "Kolm"),
+                                   {std::int64_t(1), std::int64_t(6), std::int64_t(0xFFFFFFFF)}),
+                              run, error))
+        << error.GetString();
+    const auto& tnom = std::any_cast<const VelkDefineTNOM_Run&>(run.values);
+    EXPECT_EQ(tnom.use, 1);
+    EXPECT_EQ(tnom.timeslot, 6);
+    EXPECT_EQ(tnom.nodeId, 0xFFFFFFFFu);
+    ASSERT_TRUE(DecodeRequest(*FindRequestBlock(RequestBlockKind::kDefineESB_Delay),
+                              With(Header(velk::resources::ID_DEFINE_FEEDER_AND_ESB_DELAY, "ESB"),
+                                   {std::vector<std::int32_t>{3, 170, 4, 65535}, std::int64_t(2)}),
+                              run, error))
+        << error.GetString();
+    const auto& esb = std::any_cast<const VelkDefineESB_DelayRun&>(run.values);
+    EXPECT_EQ(esb.entries[1].tgInstance, 4);
+    EXPECT_EQ(esb.entries[1].delay, 65535);
+    EXPECT_EQ(esb.entries[2].tgInstance, 0);
+    EXPECT_EQ(esb.inUse, 2);
+    Values battery = With(Header(velk::resources::ID_DEFINE_BATTERY_PARAMETERS, "Kolm"), {std::int64_t(2)});
+    for (int i = 0; i < 3; ++i)
+        battery.push_back(std::vector<double>{43.5, 44.0});
+    for (int i = 0; i < 5; ++i)
+        battery.push_back(std::vector<std::int32_t>{i, i + 10});
+    battery.push_back(std::vector<std::string>{"250101", "250202"});
+    battery.push_back(std::vector<std::string>{std::string(63, '9')});
+    battery.push_back(std::vector<double>{48.0, 24.0});
+    ASSERT_TRUE(DecodeRequest(*FindRequestBlock(RequestBlockKind::kBatteryParameters), battery, run, error))
+        << error.GetString();
+    const auto& b2 = std::any_cast<const VelkBatteryParametersRun&>(run.values);
+    EXPECT_EQ(b2.cabinetCount, 2);
+    EXPECT_EQ(b2.reconnectLevel[1], 44.0);
+    EXPECT_EQ(b2.daysBetweenBoostCharging[1], 14);
+    EXPECT_EQ(std::string(b2.performFirstBoostCharging[1]), "250202");
+    EXPECT_EQ(std::string(b2.inServiceDate[0]), std::string(63, '9'));
+    EXPECT_EQ(std::string(b2.inServiceDate[1]), "");
+    EXPECT_EQ(b2.systemVoltage[1], 24.0f);
 }
 
 TEST(AutomationRequest, AMalformedRequestIsRefusedWithItsReasonAndTheRunUntouched)
@@ -138,7 +177,7 @@ TEST(AutomationRequest, AMalformedRequestIsRefusedWithItsReasonAndTheRunUntouche
         const char* error;
     };
     const Case cases[] = {
-        {"index past the table", file, unknownIndex, "Unknown operation index 55"},
+        {"index past the table", file, unknownIndex, "Unknown operation index 56"},
         {"negative index", none, negativeIndex, "Unknown operation index -1"},
         {"Open IDB without its file", none, Header(46244),
          "The operation OpenIDB takes the File block, not the no block"},
@@ -166,6 +205,22 @@ TEST(AutomationRequest, AMalformedRequestIsRefusedWithItsReasonAndTheRunUntouche
          "The FileName is longer than 511 characters"},
         {"an import without its block", none, Header(velk::resources::ID_SITE_DATA_IMPORT),
          "The operation ImportSiteSpecificData takes the SiteSpecDataImport block, not the no block"},
+        {"Define TNOM without its values", none, Header(velk::resources::ID_DEFINE_TNOM, "Kolm"),
+         "The operation DefineTNOM takes the DefineTNOM block, not the no block"},
+        {"a TEI past a byte", RequestBlockKind::kDefineTEI,
+         With(Header(velk::resources::ID_DEFINE_TEI, "DXU"), {std::int64_t(300)}),
+         "The TEIValue 300 is outside 0 to 255"},
+        {"an ESB pair without its delay", RequestBlockKind::kDefineESB_Delay,
+         With(Header(velk::resources::ID_DEFINE_FEEDER_AND_ESB_DELAY, "ESB"),
+              {std::vector<std::int32_t>{3, 170, 4}, std::int64_t(2)}),
+         "The Entries holds a pair without its second value"},
+        {"sixteen ESB entries", RequestBlockKind::kDefineESB_Delay,
+         With(Header(velk::resources::ID_DEFINE_FEEDER_AND_ESB_DELAY, "ESB"),
+              {std::vector<std::int32_t>(32, 1), std::int64_t(16)}),
+         "The Entries holds more than 15 values"},
+        {"the delay block given to Define TEI", RequestBlockKind::kDefineDelay,
+         With(Header(velk::resources::ID_DEFINE_TEI, "DXU"), {std::int64_t(5)}),
+         "The operation Define TEI takes the DefineTEI block, not the DefineDelay block"},
     };
     for (const Case& c : cases)
     {

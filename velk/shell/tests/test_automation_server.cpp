@@ -7,9 +7,12 @@
 #include "velk/facade/app.h"
 #include "velk/facade/quil/quil_client_adapter.h"
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/station/station_objects.h"
+#include "velk/objects/units/dxu.h"
 #include "velk/operation/archive_password.h"
 #include "velk/operation/automation_dispatch.h"
 #include "velk/operation/operation_manager.h"
+#include "velk/resources/define_dialog_resources.h"
 #include "velk/shell/automation_server.h"
 
 #include "quil_client/internal/quil_com.h"
@@ -152,6 +155,16 @@ protected:
         return r;
     }
     static bool WizardRunning() { return COperationManager::Get()->IsWizardRunning(); }
+    // Every dialog from here on counted and cancelled (run style 0 opens none).
+    static void CountAndCancelWindows(int& windows)
+    {
+        velk::ui::ScriptDialog(
+            [&windows](velk::ui::CDialog& d)
+            {
+                ++windows;
+                d.EndDialog(IDCANCEL);
+            });
+    }
 };
 
 TEST_F(Automation, AClientConnectsReadsAndGetsTheStationsInformationCheckAndArchives)
@@ -187,11 +200,17 @@ TEST_F(Automation, AClientConnectsReadsAndGetsTheStationsInformationCheckAndArch
     const QDBusMessage connected = client.Call("Connect", "Run", ConnectRequest(VELK_RUN_NODIALOG));
     velk::ui::ClearScripts();
     ASSERT_EQ(Outcome(connected), "ok") << DataFile("velk.err");
+    EXPECT_EQ(connected.arguments().value(0).toInt(), kAutomationDone);
     EXPECT_TRUE(m_dialogs.empty()) << "run style 0 opens no window";
     EXPECT_EQ(dialogsShown + VisibleDialogs(), 0);
     ASSERT_EQ(State(), 3) << DataFile("velk.err");
-    frame->SendMessage(WM_COMMAND, kReadIdb);
+    EXPECT_EQ(g_visualMode, 0u) << "no window between the requests of an attached client";
+    const QDBusMessage read =
+        client.Call("", "RunOperation", Header(ID_READ_IDB, "IDB", -1, VELK_RUN_NODIALOG));
+    ASSERT_EQ(Outcome(read), "ok") << DataFile("velk.err");
+    EXPECT_EQ(read.arguments().value(0).toInt(), kAutomationDone);
     ASSERT_EQ(State(), 5) << DataFile("velk.err");
+    EXPECT_TRUE(m_dialogs.empty()) << "the read opens no window either";
 
     // The object and operation queries: the station object offers Check IDB now.
     const QDBusMessage objects = client.Call("", "GetObjectNames");
@@ -209,6 +228,12 @@ TEST_F(Automation, AClientConnectsReadsAndGetsTheStationsInformationCheckAndArch
     EXPECT_EQ(MapOf(info.arguments().value(0)).value("Object Name"), "Kolm");
     const QDBusMessage name = client.Call("VelkGetInformation", "Lookup", {QString("Object Name")});
     EXPECT_EQ(name.arguments().value(0).toString(), "Kolm");
+    // The IDB's information holds its configuration entries beside its file and version.
+    const QDBusMessage idbInfo = client.Call("VelkGetInformation", "Run", {QString("IDB"), -1});
+    ASSERT_EQ(Outcome(idbInfo), "ok");
+    const QMap<QString, QString> idbMap = MapOf(idbInfo.arguments().value(0));
+    for (const char* key : {"Object Name", "File Name", "Version", "Transmission Interface Type"})
+        EXPECT_TRUE(idbMap.contains(key)) << key << " in " << idbMap.keys().join(", ").toStdString();
 
     // Check IDB through the record: its map comes back with the code.
     const QDBusMessage check = client.Call("", "RunOperation", Header(46024, "Kolm", -1, VELK_RUN_NODIALOG));
@@ -335,12 +360,7 @@ TEST_F(Automation, TheImportObjectTakesTheClientsFileIntoTheReadIdbAndTellsWhenI
         return r;
     };
     int windows = 0;
-    velk::ui::ScriptDialog(
-        [&](velk::ui::CDialog& d)
-        {
-            ++windows;
-            d.EndDialog(IDCANCEL);
-        });
+    CountAndCancelWindows(windows);
     EXPECT_EQ(Outcome(client.Call("SiteSpecDataImport", "Run", request(exported))),
               "The operation is not offered for IDB now");
     NoteBoxes(4);
@@ -409,6 +429,12 @@ TEST_F(Automation, MalformedRequestsAreRefusedWithTheirReasonAndTheTerminalServe
         const QDBusMessage reply = client.Call(QLatin1String(c.object), c.method, c.arguments);
         EXPECT_EQ(Outcome(reply), c.error) << c.method;
     }
+    // A call under an interface the object has not.
+    EXPECT_EQ(
+        client.Call("", "GetOperationNames", {}, "org.example.NoSuchInterface").errorName().toStdString(),
+        "org.freedesktop.DBus.Error.UnknownInterface");
+    EXPECT_EQ(Outcome(client.Call("", "GetOperationNames", {}, "se.halvex.VelkAutomation.Application")),
+              "ok");
     // Served on: a good request after them.
     const QDBusMessage names = client.Call("", "GetOperationNames");
     ASSERT_EQ(Outcome(names), "ok");
@@ -480,6 +506,41 @@ TEST_F(Automation, TwoClientsAreServedOneAfterTheOtherAndWizardModeEndsWithTheLa
     EXPECT_TRUE(WizardRunning()) << "the second client still attached";
     second.reset();
     EXPECT_TRUE(PumpEvents([] { return !WizardRunning(); }, 5000)) << "the last client gone";
+    EXPECT_EQ(g_visualMode, 1u) << "interactive again";
+}
+
+// A Connect the controller refuses for its BSC password answers with the refusal after one attempt
+// (the automation's Connect tries again while a station resets after an install, but a refusal with
+// its reason stays one), the terminal left disconnected; the next client is served and its Connect
+// goes through.
+TEST_F(Automation, AConnectRefusedForItsPasswordAnswersAndTheNextClientIsServed)
+{
+    StationHolding(StationImage(2, {{7, 0, 'E'}, {0, 0, 'E'}}, {}));
+    station.SetBscPassword(std::string("OTHER12"));
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    NoteBoxes(6);
+    {
+        Client refused("refused");
+        const std::uint64_t start = m_clock.MonotonicMs();
+        const QDBusMessage reply = refused.Call("Connect", "Run", ConnectRequest(VELK_RUN_NODIALOG));
+        const std::uint64_t waited = m_clock.MonotonicMs() - start;
+        EXPECT_EQ(reply.errorName().toStdString(), "se.halvex.VelkAutomation.Error.Failed");
+        EXPECT_EQ(Outcome(reply), "Could not connect the Remote Velk Over IP to the Kolm due to incorrect "
+                                  "password.\r\nCheck the password.");
+        // One attempt's pause and wait, not those of every attempt of a connect after an install.
+        EXPECT_LT(waited, 60000u);
+        EXPECT_NE(State(), 3) << "not connected";
+        EXPECT_TRUE(boxes.empty()) << "no box waits for a user: " << boxes.front();
+        EXPECT_TRUE(m_dialogs.empty());
+    }
+    // The block's password goes to the controller in upper case.
+    station.SetBscPassword(std::string("SECRET12"));
+    Client next("next");
+    const QDBusMessage connected = next.Call("Connect", "Run", ConnectRequest(VELK_RUN_NODIALOG));
+    EXPECT_EQ(Outcome(connected), "ok") << DataFile("velk.err");
+    EXPECT_EQ(State(), 3);
+    velk::ui::ClearScripts();
 }
 
 TEST_F(Automation, AClientKilledMidRequestLeavesNoWizardModeAndTheTerminalServesOn)
@@ -568,6 +629,280 @@ TEST_F(Automation, ASecondTerminalOrOneWithoutABusOwnsNoNameAndSaysSoOnce)
     // The first terminal still serves.
     Client client("after");
     EXPECT_EQ(Outcome(client.Call("", "Init")), "ok");
+}
+
+// ---- The define dialogs' blocks, and Open and Save IDB ----
+
+// The in-arguments of a block object's introspection, "type name" in their order.
+std::string InArguments(const std::string& xml)
+{
+    auto attribute = [](const std::string& element, const char* name)
+    {
+        const std::string key = std::string(name) + "=\"";
+        const std::size_t at = element.find(key);
+        return at == std::string::npos
+                   ? std::string()
+                   : element.substr(at + key.size(), element.find('"', at + key.size()) - at - key.size());
+    };
+    const std::size_t begin = xml.find("<interface name=\"se.halvex.VelkAutomation.Block\">");
+    const std::size_t end = xml.find("</interface>", begin);
+    std::string arguments;
+    for (std::size_t at = xml.find("<arg ", begin); at < end; at = xml.find("<arg ", at + 1))
+    {
+        const std::string element = xml.substr(at, xml.find("/>", at) - at);
+        if (attribute(element, "direction") == "in")
+            arguments += (arguments.empty() ? "" : " ") + attribute(element, "type") + " " +
+                         attribute(element, "name");
+    }
+    return arguments;
+}
+
+TEST_F(Automation, EveryDefineBlockIntrospectsWithItsFieldsInTheirOrderAndTypes)
+{
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    Client client("introspector");
+    struct Case
+    {
+        const char* object;
+        const char* fields;
+    };
+    const Case cases[] = {
+        {"DefineBatteryBackupTimeTestParameters", "y TestEnabled q PerformTestEveryDay d StopTestAtVoltage s "
+                                                  "PerformTestFirstDate s PerformTestFirstTime "
+                                                  "s ExpectedBackupTime1 s ExpectedBackupTime2"},
+        {"DefineCPRI_Parameters", "ai LineSpeed ai InterfacePortType ai LinkMode"},
+        {"DefineClimate", "s ClimateName"},
+        {"DefineDelay", "u Delay"},
+        {"DefineESB_Delay", "a(qq) Entries i NoOfEntries"},
+        {"DefineGPSParameters", "i GPSpresent i GPSRXdelay i GPSRXDXUdelay"},
+        {"DefineNodeParameters", "n SupportSystemControl i HubPositionGSM_Node s LogicalName i "
+                                 "NoOfExternalNodes ai HubPositionExtNode"},
+        {"DefinePCM",
+         "i Interface i Qorv_Equipment i NetworkTopology i CRC4 s SpareBits ai ReceiverSensitivity "
+         "ai LBO i FDL_Use an SyncPCM"},
+        {"DefineTEI", "y TEIValue"},
+        {"DefineTFCompensation", "i MasterKolm i Combiner i TMA i FeederDelay i MasterTransmitterChainDelay "
+                                 "i CurrentTFCompensation"},
+        {"DefineTF_HoldoverMode", "i TF_HoldoverMode"},
+        {"DefineTNOM", "n TNOM_Use y TNOM_Timeslot u TNOM_NodeId"},
+        {"DefineBatteryTestParameters", "i MinimumBackupTime i MinimumStateOfHealth i TestMode i "
+                                        "TestStartDay ai TestStartMonth s TestStartTime"},
+        {"BatteryParameters", "i CabinetCount ad DisconnectLevelPrioritized ad DisconnectLevelMain ad "
+                              "ReconnectLevel ai AlarmRaiseLimit "
+                              "ai ChargingMode ai BoostChargeTimeBoostTime ai BoostChargeTimeBoostEvent ai "
+                              "DaysBetweenBoostCharging "
+                              "as PerformFirstBoostCharging as InServiceDate ad SystemVoltage"},
+    };
+    auto introspect = [&](const char* object)
+    {
+        return client.Call(QLatin1String(object), "Introspect", {}, "org.freedesktop.DBus.Introspectable")
+            .arguments()
+            .value(0)
+            .toString()
+            .toStdString();
+    };
+    const std::string root = introspect("");
+    for (const Case& c : cases)
+    {
+        EXPECT_NE(root.find(std::string("<node name=\"") + c.object + "\"/>"), std::string::npos) << c.object;
+        EXPECT_EQ(InArguments(introspect(c.object)),
+                  std::string("i operationIndex s objectName i objectInstance i runStyle ") + c.fields);
+    }
+}
+
+// With an IDB opened from its file by automation: each block stored without a window from good values
+// and read back, refused for bad ones with the IDB unchanged; in run style 1 the dialog opens with the
+// block's values. Open IDB of a missing file and Save IDB into a missing folder fail for the client.
+TEST_F(Automation, DefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFilledAndOpenSaveTellFailures)
+{
+    StationImage(9, {{7, 0, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}, {ftBFU, 0, 'E'}, {ftBATTERY, 0, 'E'}},
+                 {{0, 0, 0, 1}});
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    Client client("definer");
+    auto file = [](const std::filesystem::path& path, UINT command)
+    {
+        QVariantList r = Header(command, "IDB", -1, VELK_RUN_NODIALOG);
+        r << QString::fromStdString(path.string());
+        return r;
+    };
+    int windows = 0;
+    CountAndCancelWindows(windows);
+    EXPECT_EQ(Outcome(client.Call("File", "Run", file(folder / "missing.dbb", ID_OPEN_IDB))),
+              "The operation was not carried out");
+    EXPECT_NE(State(), 2);
+    const QDBusMessage opened = client.Call("File", "Run", file(folder / "station.dbb", ID_OPEN_IDB));
+    ASSERT_EQ(Outcome(opened), "ok") << DataFile("velk.err");
+    EXPECT_EQ(opened.arguments().value(0).toInt(), kAutomationDone);
+    ASSERT_EQ(State(), 2);
+    EXPECT_EQ(g_visualMode, 0u) << "no window between the requests of an attached client";
+
+    // The main unit by its type name and instance, and by the name of its family's.
+    CDXU_Obj* const unit = CObjectManager::Get()->GetDXU_Obj();
+    ASSERT_NE(unit, nullptr);
+    for (const char* name : {"DXU", "DUG"})
+    {
+        QList<int> offered;
+        const QDBusMessage operations =
+            client.Call("", "GetObjectOperations", {QString(name), unit->GetIndex()});
+        ASSERT_EQ(Outcome(operations), "ok") << name;
+        qvariant_cast<QDBusArgument>(operations.arguments().value(0)) >> offered;
+        EXPECT_TRUE(offered.contains(Index(ID_DEFINE_TEI))) << name;
+    }
+
+    auto backupTest = [](int days)
+    {
+        return QVariantList{QVariant::fromValue(uchar(1)),
+                            QVariant::fromValue(ushort(days)),
+                            23.1,
+                            QString("250601"),
+                            QString("0730"),
+                            QString("0315"),
+                            QString("0000")};
+    };
+    struct Case
+    {
+        const char* block;
+        UINT command;
+        const char* object;
+        int instance;
+        QVariantList bad;
+        QVariantList good;
+        std::function<int()> readBack;
+        int stored;
+    };
+    const Case cases[] = {
+        {"DefineTEI",
+         ID_DEFINE_TEI,
+         "DXU",
+         unit->GetIndex(),
+         {QVariant::fromValue(uchar(70))},
+         {QVariant::fromValue(uchar(40))},
+         [] { return int(CObjectManager::Get()->GetDXU_Obj()->GetTEI()); },
+         40},
+        {"DefineBatteryBackupTimeTestParameters", ID_DEFINE_BATTERY_BACKUP_TIME_TEST_PARAMETERS, "Kolm", -1,
+         backupTest(0), backupTest(120),
+         []
+         {
+             BatteryBackupTimeTestParameters parameters;
+             EXPECT_EQ(CObjectManager::Get()->GetKolmObj()->GetBatteryBackupTimeTestParameters(parameters),
+                       srOK);
+             return int(parameters.intervalDays);
+         },
+         120},
+        {"DefineTF_HoldoverMode",
+         ID_DEFINE_TF_HOLDOVER_MODE,
+         "Kolm",
+         -1,
+         {2},
+         {1},
+         []
+         {
+             int mode = -1;
+             EXPECT_EQ(CObjectManager::Get()->GetKolmObj()->GetKolm_TF_HoldoverMode(mode), srOK);
+             return mode;
+         },
+         1},
+    };
+    for (const Case& c : cases)
+    {
+        const int before = c.readBack();
+        ASSERT_NE(before, c.stored) << c.block;
+        auto request = [&](const QVariantList& values, int runStyle)
+        { return Header(c.command, c.object, c.instance, runStyle) + values; };
+        EXPECT_EQ(Outcome(client.Call(c.block, "Run", request(c.bad, VELK_RUN_NODIALOG))),
+                  "The operation was not carried out")
+            << c.block;
+        EXPECT_EQ(c.readBack(), before) << c.block << ": unchanged";
+        const QDBusMessage stored = client.Call(c.block, "Run", request(c.good, VELK_RUN_NODIALOG));
+        ASSERT_EQ(Outcome(stored), "ok") << c.block << DataFile("velk.err");
+        EXPECT_EQ(stored.arguments().value(0).toInt(), kAutomationDone) << c.block;
+        EXPECT_EQ(c.readBack(), c.stored) << c.block;
+    }
+    EXPECT_EQ(windows, 0) << "run style 0 opens no window";
+    velk::ui::ClearScripts();
+
+    // Run style 1: the TEI dialog opens with the block's TEI, and OK stores it.
+    CString shown;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            shown = d.GetDlgItemText(IDC_TEI_EDIT);
+            d.ClickDlgButton(IDOK);
+        });
+    EXPECT_EQ(Outcome(client.Call("DefineTEI", "Run",
+                                  Header(ID_DEFINE_TEI, "DUG", unit->GetIndex(), VELK_RUN_WITHDIALOG)
+                                      << QVariant::fromValue(uchar(41)))),
+              "ok")
+        << DataFile("velk.err");
+    velk::ui::ClearScripts();
+    EXPECT_EQ(shown, "41");
+    EXPECT_EQ(CObjectManager::Get()->GetDXU_Obj()->GetTEI(), 41);
+
+    // Saved where it can be, refused where it cannot.
+    EXPECT_EQ(Outcome(client.Call("File", "Run", file(folder / "no" / "such" / "a.dbb", ID_SAVE_IDB))),
+              "The operation was not carried out");
+    const std::filesystem::path saved = folder / "saved.dbb";
+    EXPECT_EQ(Outcome(client.Call("File", "Run", file(saved, ID_SAVE_IDB))), "ok") << DataFile("velk.err");
+    EXPECT_TRUE(std::filesystem::exists(saved));
+}
+
+// Define TNOM on the station connected: a request without the block is refused, values the dialog
+// refuses fail with nothing written, good ones are written to the station.
+TEST_F(Automation, DefineTnomWithoutValuesOrWithBadOnesFailsAndGoodOnesReachTheStation)
+{
+    const idb_builder::Bytes image = StationImage(
+        9, {{7, 0, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}}, {{0, 0, 0, 1}}, {{{0, 0}, {{"PX0001", {0}}}}},
+        [] { Kolm_SetQorv_Equipment(static_cast<Qorv_EquipmentType>(0)); });
+    station_sim::StationData data = station.Data();
+    data.timeslotsA.assign(31, 0);
+    data.timeslotsB.assign(31, 0);
+    station.SetData(data);
+    StationHolding(image);
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame));
+    Client client("tnom");
+    NoteBoxes(4);
+    const std::size_t writesBefore = station.Elements().size();
+    struct Case
+    {
+        const char* object;
+        QVariantList values;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"", {}, "The operation DefineTNOM takes the DefineTNOM block, not the no block"},
+        {"DefineTNOM",
+         {QVariant::fromValue(short(1)), QVariant::fromValue(uchar(6)), QVariant::fromValue(uint(0))},
+         "The operation was not carried out"},
+        {"DefineTNOM",
+         {QVariant::fromValue(short(1)), QVariant::fromValue(uchar(0)), QVariant::fromValue(uint(12))},
+         "The operation was not carried out"},
+    };
+    for (const Case& c : cases)
+    {
+        const bool record = c.object[0] == '\0';
+        EXPECT_EQ(Outcome(client.Call(QLatin1String(c.object), record ? "RunOperation" : "Run",
+                                      Header(ID_DEFINE_TNOM, "Kolm", -1, VELK_RUN_NODIALOG) + c.values)),
+                  c.outcome);
+        EXPECT_EQ(station.Elements().size(), writesBefore) << "nothing written";
+    }
+    const QDBusMessage stored =
+        client.Call("DefineTNOM", "Run",
+                    Header(ID_DEFINE_TNOM, "Kolm", -1, VELK_RUN_NODIALOG)
+                        << QVariant::fromValue(short(1)) << QVariant::fromValue(uchar(6))
+                        << QVariant::fromValue(uint(12)));
+    ASSERT_EQ(Outcome(stored), "ok") << DataFile("velk.err");
+    EXPECT_EQ(stored.arguments().value(0).toInt(), kAutomationDone);
+    EXPECT_GT(station.Elements().size(), writesBefore) << "written to the station";
+    TNOM_Information tnom;
+    CObjectManager::GetApp()->GetTNOM_Info(tnom);
+    EXPECT_EQ(tnom.tnomUse, 1);
+    EXPECT_EQ(tnom.tnomTimeslot, 6);
+    EXPECT_EQ(tnom.tnomNodeId, 12u);
+    velk::ui::ClearScripts();
 }
 
 } // namespace
