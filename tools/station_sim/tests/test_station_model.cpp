@@ -238,6 +238,36 @@ TEST_F(StationImageFile, AnIdbFileGivesTheStationItsImage)
     std::filesystem::remove_all(dir);
 }
 
+// The station takes into its IDB the elements whose fields it keeps (TNOM: use, timeslot and node id,
+// then the checksum of its old copy): a read of the whole IDB brings them. Other writes, and data that
+// does not fit the element, leave the image as it was.
+TEST_F(StationImageFile, TheElementsItTakesAreInTheImageItIsReadFrom)
+{
+    const idb_builder::Built built = idb_builder::Build(idb_builder::ImageRequest{});
+    StationModel model;
+    model.SetImage(built.image);
+    for (const Bytes& left : {Bytes{16, 33, 0, 3, 1, 2, 3}, Bytes{16, 6, 0, 4, 1, 17, 0, 12}})
+    {
+        EXPECT_EQ(Only(model.Answer(left)), (Bytes{17, 0}));
+        EXPECT_EQ(model.Image(), built.image) << int(left[1]);
+    }
+    EXPECT_EQ(Only(model.Answer({16, 6, 0, 8, 1, 17, 0, 12, 0, 0, 0, 0})), (Bytes{17, 0}));
+    CDBH_IDB_Obj& idb = NewIdb();
+    ASSERT_EQ(Load(idb, model.Image()), oms_kolm_result_ok);
+    OMS_kolm_TNOM_element_type tnom;
+    ASSERT_EQ(idb.GetTNOM_Element(&tnom), oms_kolm_result_ok);
+    EXPECT_EQ(tnom.tnomUse, 1);
+    EXPECT_EQ(tnom.tnomTimeslot, 17);
+    EXPECT_EQ(tnom.tnomNodeId, 12);
+    EXPECT_EQ(model.Image().size(), built.image.size());
+
+    // An image that is no IDB leaves the station's hardware as it was.
+    StationModel other;
+    other.SetImage({1, 2, 3});
+    EXPECT_FALSE(other.ReportHardwareOfImage());
+    EXPECT_EQ(other.Data().hardware.size(), station_sim::StationData().hardware.size());
+}
+
 // The program: it opens its pty, says where, and stops on a signal.
 TEST(StationSimProgram, OpensItsLineAndStopsOnASignal)
 {
