@@ -28,7 +28,6 @@ namespace
 using namespace velk::resources;
 using shell_test::kConnect;
 using shell_test::kDisconnect;
-using shell_test::ProgramTest;
 using shell_test::SimulatorProcess;
 using shell_test::SimulatorProgramTest;
 
@@ -106,29 +105,20 @@ std::string Text(velk::ui::CWnd& view, int id)
     return text.GetString();
 }
 
-// The built station, served as the simulator program serves it (its IDB, its capabilities and the
-// hardware of its IDB), with the terminal's own Quil client on its second link; the terminal connected
-// and holding the station's IDB.
-class TryItStationTest : public ProgramTest
+// The built station as `scripts/run --station-sim` starts it, with the terminal's own Quil client on its
+// second link; the terminal connected and holding the station's IDB.
+class TryItStationTest : public SimulatorProgramTest
 {
 protected:
     void TearDown() override
     {
-        ProgramTest::TearDown();
+        SimulatorProgramTest::TearDown();
         ResetQuilClientModule();
     }
     CMainFrame* Started()
     {
-        const std::vector<std::string> arguments = StationArguments();
-        for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
-            if (arguments[i] == "--idb")
-                EXPECT_TRUE(station.LoadImageFile(arguments[i + 1]));
-            else if (arguments[i] == "--capabilities")
-                station.SetCapabilities(
-                    station_sim::ParseCapabilities(arguments[i + 1]).value_or(std::vector<std::uint8_t>{}));
-        if (!station.ReportHardwareOfImage())
+        if (!simulator.Start(StationArguments()))
             return nullptr;
-        StationHolding(station.Image());
         CMainFrame* const frame = StartProgram();
         if (frame == nullptr)
             return nullptr;
@@ -136,7 +126,7 @@ protected:
         // fixture's object manager, which the program took over, was made before).
         InstallQuilClient();
         CObjectManager::Get()->SetCommunicationMode(true);
-        ConnectAndRead(frame);
+        ConnectAndRead(frame, simulator.Port());
         return State() == 5 ? frame : nullptr;
     }
     // Disconnect, Connect and Read IDB again, by id.
@@ -146,7 +136,7 @@ protected:
         CObjectManager::GetApp()->WaitDisconnectKolm();
         ASSERT_EQ(State(), 2);
         NoteBoxes(6);
-        AnswerIpDialog("secret12");
+        AnswerIpDialog("secret12", simulator.Port());
         frame->SendMessage(WM_COMMAND, kConnect);
         velk::ui::ClearScripts();
         ASSERT_GE(State(), 3) << (boxes.empty() ? DataFile("velk.err") : boxes.front());
@@ -159,6 +149,8 @@ protected:
             said += box + "\n";
         ASSERT_EQ(State(), 5) << said << DataFile("velk.err");
     }
+
+    SimulatorProcess simulator;
 };
 
 // A new user's first Check IDB finds the station and its IDB agreeing, and Detected HW names the
