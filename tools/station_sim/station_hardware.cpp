@@ -117,6 +117,20 @@ bool IsRadio(FuncType funcType)
     return funcType == ftTRX || funcType == ftRUS;
 }
 
+WORD Word(const Bytes& data, std::size_t at)
+{
+    return static_cast<WORD>((data[at] << 8) | data[at + 1]);
+}
+
+// One byte, the element's only field.
+template <auto Set> bool TakeByte(CDBH_IDB_Obj& idb, const Bytes& data)
+{
+    if (data.size() != 1)
+        return false;
+    (idb.*Set)(data[0]);
+    return true;
+}
+
 // TNOM: use, timeslot and node id, then the checksum of the station's old copy, which it does not keep.
 bool TakeTnom(CDBH_IDB_Obj& idb, const Bytes& data)
 {
@@ -125,8 +139,31 @@ bool TakeTnom(CDBH_IDB_Obj& idb, const Bytes& data)
     OMS_kolm_TNOM_element_type tnom;
     tnom.tnomUse = data[0];
     tnom.tnomTimeslot = data[1];
-    tnom.tnomNodeId = static_cast<WORD>((data[2] << 8) | data[3]);
+    tnom.tnomNodeId = Word(data, 2);
     return idb.DBH_SetTNOM_Element(&tnom) == oms_kolm_result_ok;
+}
+
+// GPS: present, then the two delays.
+bool TakeGps(CDBH_IDB_Obj& idb, const Bytes& data)
+{
+    if (data.size() != 5)
+        return false;
+    GPS_Data gps;
+    gps.gpsPresent = data[0];
+    gps.gpsRxDelay = Word(data, 1);
+    gps.gpsRxDxuDelay = Word(data, 3);
+    return idb.SetGPS_Data(gps) == oms_kolm_result_ok;
+}
+
+// The ESB delays: their number, then each master TG and its delay.
+bool TakeEsbDelays(CDBH_IDB_Obj& idb, const Bytes& data)
+{
+    if (data.empty() || data.size() != 1 + 4 * std::size_t(data[0]))
+        return false;
+    ESB_DelayArray list;
+    for (std::size_t at = 1; at < data.size(); at += 4)
+        list.Add(ESB_delay{Word(data, at), Word(data, at + 2)});
+    return idb.SetESB_DelayList(list) == oms_kolm_result_ok;
 }
 
 struct ElementTaker
@@ -137,6 +174,12 @@ struct ElementTaker
 
 const ElementTaker kElementTakers[] = {
     {dbh_element::TnomInformation, TakeTnom},
+    {dbh_element::FdlUse, TakeByte<&CDBH_IDB_Obj::SetFDL_Use>},
+    {dbh_element::GpsData, TakeGps},
+    {dbh_element::TfHoldoverMode, TakeByte<&CDBH_IDB_Obj::SetKolm_TF_HoldoverMode>},
+    {dbh_element::EsbDelayList, TakeEsbDelays},
+    {dbh_element::ClimateControlMode, TakeByte<&CDBH_IDB_Obj::SetKolm_ClimateControlMode>},
+    {dbh_element::ClimateRegulationSystem, TakeByte<&CDBH_IDB_Obj::SetKolm_ClimateRegulationSystem>},
 };
 
 } // namespace

@@ -40,7 +40,8 @@ std::vector<std::uint8_t> KeyAttributeFile();
 std::vector<std::string> CatalogueMonitorPaths();
 
 // The image with the data of a write-element request (its station element number and data) taken
-// into the IDB; empty when the station keeps no IDB field for that element or the data does not fit it.
+// into the IDB: the TNOM, FDL use, GPS data, TF holdover mode, ESB delay list, climate control mode and
+// climate regulation system. Empty for another element, or data that does not fit the element.
 Bytes ImageWithElement(const Bytes& image, int stationElement, const Bytes& data);
 
 } // namespace station_sim
