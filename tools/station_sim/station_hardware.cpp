@@ -26,8 +26,6 @@ constexpr std::size_t kIdentityRoom = 23;
 constexpr std::size_t kSoftwareHeader = 100;
 constexpr std::size_t kInformationArea = 200;
 constexpr std::size_t kKeyListAt = kInformationArea + 3000;
-// The attribute whose naming takes support away.
-constexpr int kNotSupportedAttribute = 27;
 
 // The newer series' cabinets, by the IDB's cabinet type, with the RU type by which the station reports
 // its cabinet sub-unit; it names it by the cabinet's product name.
@@ -70,7 +68,8 @@ std::string Text(const char* text)
 struct StationErrors
 {
     const bool before = velk::ErrorPending();
-    ~StationErrors()
+    ~StationErrors() { Drop(); }
+    void Drop() const
     {
         if (!before)
             ClearErrorStatus();
@@ -94,7 +93,7 @@ std::optional<std::uint8_t> StationBand(CDBH_IDB_Obj& idb)
     return static_cast<std::uint8_t>(*bands.begin());
 }
 
-// The unit's link-1 address, when it has one.
+// The unit's link-1 address in the short addressing, when it has one.
 std::optional<std::string> MonitorUnit(FuncType funcType, BYTE instance)
 {
     switch (funcType)
@@ -216,7 +215,7 @@ std::optional<IdbHardware> HardwareOfImage(const Bytes& image)
         {
             const FuncId unit = list->GetAt(i);
             if (!seen.insert({int(unit.funcType), int(unit.instance)}).second ||
-                idb.IsExpected_RU(unit.funcType, unit.instance) == 0 || velk::ErrorPending())
+                idb.IsExpected_RU(unit.funcType, unit.instance) == 0)
                 continue;
             char name[kNameRoom] = {};
             char product[kIdentityRoom] = {};
@@ -232,7 +231,10 @@ std::optional<IdbHardware> HardwareOfImage(const Bytes& image)
             idb.GetPosition(unit.funcType, unit.instance, &position);
             // A unit the IDB cannot describe is none the station detects.
             if (velk::ErrorPending())
+            {
+                errors.Drop();
                 continue;
+            }
             DetectedUnit detected;
             detected.funcType = static_cast<std::uint8_t>(unit.funcType);
             detected.unitIndex = unit.instance;
@@ -282,7 +284,8 @@ std::vector<std::uint8_t> KeyAttributeFile()
     {
         const int id = g_KeyAttributeTypeConvTableObj.IndexToID(i);
         const CString name = g_KeyAttributeTypeConvTableObj.IndexToText(i);
-        if (id == kNotSupportedAttribute || id == kaUnknown || name.IsEmpty())
+        // The attribute whose naming takes support away is left out.
+        if (id == kaNOT_KOLMMabe || id == kaUnknown || name.IsEmpty())
             continue;
         list += std::string(name.GetString()) + ",";
     }
