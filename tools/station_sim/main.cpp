@@ -1,7 +1,8 @@
 // station_sim: a station peer for trying the terminal without a station.
 //   --pty[=DEVICE]   a new pty (its path is printed), or the serial port DEVICE
 //   --tcp PORT       a controller endpoint on 127.0.0.1:PORT
-//   --idb FILE       the station's IDB, a binary or text IDB file
+//   --idb FILE       the station's IDB, a binary or text IDB file; the station's hardware is then
+//                    the units of that IDB
 //   --fault FAULT    no-reply, late:MS, release, reject, wrong, corrupt or line-failure, each with an
 //                    optional @CODE for one request code only (@16/ELEMENT: the writes of one
 //                    element); may be given more than once
@@ -19,6 +20,8 @@
 #include "tools/station_sim/station_model.h"
 #include "tools/station_sim/station_pty.h"
 #include "tools/station_sim/station_tcp.h"
+
+#include "general/conv_tables.h"
 
 #include <csignal>
 #include <cstdio>
@@ -55,22 +58,6 @@ bool Number(const char* text, long max, long& value)
     return end != text && *end == '\0' && value >= 0 && value <= max;
 }
 
-// "N,N,...": each a capability number from 0 to 255.
-bool Capabilities(const std::string& text, std::vector<std::uint8_t>& out)
-{
-    std::size_t at = 0;
-    while (at <= text.size())
-    {
-        const std::size_t comma = std::min(text.find(',', at), text.size());
-        long value = 0;
-        if (!Number(text.substr(at, comma - at).c_str(), 255, value))
-            return false;
-        out.push_back(static_cast<std::uint8_t>(value));
-        at = comma + 1;
-    }
-    return true;
-}
-
 // The first line of the file, without a CR before its end; false when there is none.
 bool FirstLine(const char* path, std::string& line)
 {
@@ -89,8 +76,11 @@ bool FirstLine(const char* path, std::string& line)
 
 int main(int argc, char** argv)
 {
+    // The conversion tables by which the station reads its IDB's units.
+    InitGeneral();
     station_sim::StationModel model;
     bool pty = false;
+    bool idb = false;
     std::string device;
     int port = -1;
     station_sim::TcpStation::Route route = station_sim::TcpStation::Route::direct;
@@ -119,13 +109,14 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "station_sim: cannot read the IDB file %s\n", argv[i]);
                 return 1;
             }
+            idb = true;
         }
         else if (arg == "--capabilities" && i + 1 < argc)
         {
-            std::vector<std::uint8_t> capabilities;
-            if (!Capabilities(argv[++i], capabilities))
+            const auto capabilities = station_sim::ParseCapabilities(argv[++i]);
+            if (!capabilities)
                 return Usage();
-            model.SetCapabilities(capabilities);
+            model.SetCapabilities(*capabilities);
         }
         else if ((arg == "--password-file" || arg == "--bsc-password-file") && i + 1 < argc)
         {
@@ -172,6 +163,11 @@ int main(int argc, char** argv)
     }
     if (!pty && port < 0)
         return Usage();
+    if (idb && !model.ReportHardwareOfImage())
+    {
+        std::fprintf(stderr, "station_sim: the IDB file describes no station's units\n");
+        return 1;
+    }
     // Before the line is announced, so that whoever starts the program may stop it at once.
     std::signal(SIGINT, [](int) { g_stop = 1; });
     std::signal(SIGTERM, [](int) { g_stop = 1; });

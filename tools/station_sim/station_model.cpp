@@ -1,5 +1,7 @@
 #include "tools/station_sim/station_model.h"
 
+#include "tools/station_sim/station_hardware.h"
+
 #include "general/conv_tables.h"
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
@@ -96,6 +98,24 @@ std::optional<Fault> ParseFault(const std::string& text)
     return std::nullopt;
 }
 
+std::optional<std::vector<std::uint8_t>> ParseCapabilities(const std::string& text)
+{
+    std::vector<std::uint8_t> out;
+    std::size_t at = 0;
+    while (at <= text.size())
+    {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string number = text.substr(at, comma - at);
+        char* end = nullptr;
+        const long value = std::strtol(number.c_str(), &end, 10);
+        if (number.empty() || *end != '\0' || value < 0 || value > 255)
+            return std::nullopt;
+        out.push_back(static_cast<std::uint8_t>(value));
+        at = comma + 1;
+    }
+    return out;
+}
+
 StationData::StationData()
 {
     timeslotsA = {1, 1, 2, 2};
@@ -142,6 +162,27 @@ bool StationModel::LoadImageFile(const std::string& path)
         return false;
     SetImage(Bytes(idb.GetImage(), idb.GetImage() + idb.GetIDB_Size()));
     idb.ClearIDB();
+    return true;
+}
+
+bool StationModel::ReportHardwareOfImage()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::optional<IdbHardware> found = HardwareOfImage(m_image);
+    if (!found)
+        return false;
+    m_data.hardware = found->hardware;
+    m_data.frequencies = found->frequencies;
+    // The IDB names no product or market names of its radios.
+    m_data.productNames.clear();
+    m_data.marketNames.clear();
+    m_hardwareAt = 0;
+    QuilNewServer& quil = m_quil.NewDialect();
+    quil.SetKeyAttributes(KeyAttributeFile());
+    const std::vector<std::string> paths = CatalogueMonitorPaths();
+    for (const std::string& unit : found->monitorUnits)
+        for (const std::string& path : paths)
+            quil.SetMonitor(unit, path, kMonitorValue);
     return true;
 }
 
@@ -326,14 +367,7 @@ Bytes StationModel::ElementRecord(std::uint8_t id)
     {
         m_imageElements.emplace();
         CDBH_IDB_Obj idb;
-        if (!m_image.empty())
-        {
-            idb.DBH_PrepareWriteIDBX(static_cast<DWORD>(m_image.size()));
-            for (std::size_t at = 0; at < m_image.size(); at += 60000)
-                idb.SetPacket(static_cast<WORD>(std::min<std::size_t>(60000, m_image.size() - at)),
-                              m_image.data() + at, false);
-        }
-        if (!m_image.empty() && idb.DBH_WriteIDBX_Done() == oms_kolm_result_ok && idb.GetCDB() != nullptr)
+        if (HoldImage(idb, m_image))
         {
             const CDBH_CDB_Obj& cdb = *idb.GetCDB();
             for (int i = 0; i < cdb.GetChildCount(); ++i)
@@ -450,7 +484,17 @@ Bytes StationModel::NormalReply(const Bytes& request, Outcome& outcome)
         if (request.size() < 4 || request.size() != 4 + length || length > kMaxElementData)
             return ResultReply(code, 10);
         if (result == 0)
-            m_elements[request[1]] = Bytes(request.begin() + 4, request.end());
+        {
+            const Bytes data(request.begin() + 4, request.end());
+            m_elements[request[1]] = data;
+            // The station's IDB keeps what it takes, for the next read of the whole IDB.
+            Bytes taken = ImageWithElement(m_image, request[1], data);
+            if (!taken.empty())
+            {
+                m_image = std::move(taken);
+                m_imageElements.reset();
+            }
+        }
         return ResultReply(code, result);
     }
     case Signal::startIdbRead:

@@ -20,6 +20,9 @@
 namespace station_sim
 {
 
+// What each monitor of a station's own units reads until a test sets another value.
+inline constexpr char kMonitorValue[] = "0";
+
 // The most of the IDB image that one reply 34 of a read carries.
 inline constexpr std::size_t kImageBlock = 7996;
 
@@ -47,6 +50,9 @@ struct Fault
 // followed by "@CODE" for one request code only, and "@16/ELEMENT" for the writes of one element;
 // empty when the text is none of them.
 std::optional<Fault> ParseFault(const std::string& text);
+
+// "N,N,...": each a capability number from 0 to 255; empty when the text is not such a list.
+std::optional<std::vector<std::uint8_t>> ParseCapabilities(const std::string& text);
 
 // What the line does with a request's outcome.
 struct Outcome
@@ -102,6 +108,11 @@ public:
     // A binary or text IDB file read through the in-memory IDB; false when it cannot be read.
     bool LoadImageFile(const std::string& path);
     Bytes Image() const;
+    // The station's hardware becomes the units of its IDB as a station holding it reports them: the
+    // detected hardware, the radios' bands, the software's key list (which supports them all) and
+    // the monitors of each unit on link 1 (every one the catalogue knows, reading kMonitorValue).
+    // False when the image is no IDB; the hardware then stays as it was.
+    bool ReportHardwareOfImage();
     void SetRevisions(std::uint16_t component, std::uint16_t function);
     void SetCapabilities(std::vector<std::uint8_t> capabilities);
     // The result the station gives to every request of this code (0 unless set).

@@ -2,6 +2,8 @@
 // codes, the IDB read and install, element writes, the faults, and an image read from an IDB file.
 #include "tools/station_sim/station_model.h"
 
+#include "tools/station_sim/station_hardware.h"
+
 #include "general/conv_tables.h"
 
 #include "idb_builder.h"
@@ -11,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -236,6 +239,87 @@ TEST_F(StationImageFile, AnIdbFileGivesTheStationItsImage)
     EXPECT_EQ(model.Image(), built.image);
     EXPECT_FALSE(model.LoadImageFile(std::string(dir) + "/none.dbb"));
     std::filesystem::remove_all(dir);
+}
+
+// The station takes into its IDB the elements whose fields it keeps: a read of the whole IDB brings
+// them. Other writes, and data that does not fit the element, leave the image as it was.
+TEST_F(StationImageFile, TheElementsItTakesAreInTheImageItIsReadFrom)
+{
+    const idb_builder::Built built = idb_builder::Build(idb_builder::ImageRequest{});
+    struct Case
+    {
+        Bytes write; // a request 16
+        std::function<std::string(CDBH_IDB_Obj&)> read;
+        std::string taken;
+    };
+    const Case cases[] = {
+        // TNOM: use, timeslot, node id, then the checksum of the old copy.
+        {{16, 6, 0, 8, 1, 17, 0, 12, 0, 0, 0, 0},
+         [](CDBH_IDB_Obj& idb)
+         {
+             OMS_kolm_TNOM_element_type tnom;
+             idb.GetTNOM_Element(&tnom);
+             return std::to_string(tnom.tnomUse) + " " + std::to_string(tnom.tnomTimeslot) + " " +
+                    std::to_string(tnom.tnomNodeId);
+         },
+         "1 17 12"},
+        {{16, 15, 0, 5, 1, 0, 7, 1, 2},
+         [](CDBH_IDB_Obj& idb)
+         {
+             GPS_Data gps;
+             idb.GetGPS_Data(gps);
+             return std::to_string(gps.gpsPresent) + " " + std::to_string(gps.gpsRxDelay) + " " +
+                    std::to_string(gps.gpsRxDxuDelay);
+         },
+         "1 7 258"},
+        {{16, 18, 0, 9, 2, 0, 1, 0, 30, 0, 2, 1, 0},
+         [](CDBH_IDB_Obj& idb)
+         {
+             ESB_DelayArray list;
+             idb.GetESB_DelayList(list);
+             std::string text;
+             for (INT_PTR i = 0; i < list.GetSize(); ++i)
+                 text +=
+                     std::to_string(list[i].masterTG_Instance) + ":" + std::to_string(list[i].esbDelay) + " ";
+             return text;
+         },
+         "1:30 2:256 "},
+        {{16, 29, 0, 1, 2},
+         [](CDBH_IDB_Obj& idb)
+         {
+             BYTE mode = 0;
+             idb.GetKolm_ClimateControlMode(mode);
+             return std::to_string(mode);
+         },
+         "2"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(int(c.write[1]));
+        StationModel model;
+        model.SetImage(built.image);
+        // The same element one byte short first: nothing taken.
+        Bytes shortWrite(c.write.begin(), c.write.end() - 1);
+        shortWrite[3] = static_cast<std::uint8_t>(shortWrite[3] - 1);
+        EXPECT_EQ(Only(model.Answer(shortWrite)), (Bytes{17, 0}));
+        EXPECT_EQ(model.Image(), built.image);
+        EXPECT_EQ(Only(model.Answer(c.write)), (Bytes{17, 0}));
+        CDBH_IDB_Obj idb;
+        ASSERT_TRUE(station_sim::HoldImage(idb, model.Image()));
+        EXPECT_EQ(c.read(idb), c.taken);
+        idb.ClearIDB();
+    }
+    // An element the station keeps no field for.
+    StationModel model;
+    model.SetImage(built.image);
+    EXPECT_EQ(Only(model.Answer({16, 33, 0, 3, 1, 2, 3})), (Bytes{17, 0}));
+    EXPECT_EQ(model.Image(), built.image);
+
+    // An image that is no IDB leaves the station's hardware as it was.
+    StationModel other;
+    other.SetImage({1, 2, 3});
+    EXPECT_FALSE(other.ReportHardwareOfImage());
+    EXPECT_EQ(other.Data().hardware.size(), station_sim::StationData().hardware.size());
 }
 
 // The program: it opens its pty, says where, and stops on a signal.

@@ -16,6 +16,8 @@
 #include "velk/shell/view_sheet.h"
 #include "velk/shell/floating_dialog_bar.h"
 #include "velk/views/base_view.h"
+#include "velk/dialogs/define_tnom_dialog.h"
+#include "velk/resources/define_dialog_resources.h"
 #include "velk/views/hw_cable_page_view.h"
 #include "velk/views/view_object_button.h"
 
@@ -138,6 +140,34 @@ inline bool RunEntry(CBaseObject* object, UINT nameID)
             return true;
         }
     return false;
+}
+
+// A dialog script for an entry that may ask for its object first: the object selection dialog runs
+// the entry for the picked object, and `answer` answers the entry's own dialog.
+inline std::function<void(velk::ui::CDialog&)>
+AfterObjectSelection(std::function<void(velk::ui::CDialog&)> answer)
+{
+    return [answer](velk::ui::CDialog& d)
+    {
+        if (dynamic_cast<CObjectSelectionDialog*>(&d) != nullptr)
+        {
+            d.ClickDlgButton(CObjectSelectionDialog::kRun);
+            if (d.GetSafeHwnd() != nullptr)
+                d.ClickDlgButton(IDCANCEL);
+            return;
+        }
+        answer(d);
+    };
+}
+
+// The TNOM dialog answered On with the timeslot and the node id, then OK: whether it closed.
+inline bool AnswerTnomDialog(velk::ui::CDialog& d, const char* timeslot, const char* nodeId)
+{
+    d.ClickDlgButton(IDC_TNOM_ON);
+    d.SetDlgItemText(IDC_TNOM_TIMESLOT_EDIT, timeslot);
+    d.SetDlgItemText(IDC_TNOM_NODE_ID_EDIT, nodeId);
+    d.ClickDlgButton(IDOK);
+    return dynamic_cast<CDefineTNOM_Dialog&>(d).HasEnded();
 }
 
 // A timer procedure: presses the progress dialog's Cancel once it is there, while a store waits for the

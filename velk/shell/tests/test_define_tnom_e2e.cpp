@@ -40,27 +40,16 @@ TEST_F(ProgramTest, TheTnomDialogRefusesATakenTimeslotAndStoresAFreeOneInTheStat
     bool closed = false;
     frame->GetViewManager()->SelectObject(kolm);
     // The object selection dialog, where the entry asks for one, then the TNOM dialog.
-    auto script = [&](velk::ui::CDialog& d)
-    {
-        if (dynamic_cast<CObjectSelectionDialog*>(&d) != nullptr)
+    const auto script = shell_test::AfterObjectSelection(
+        [&](velk::ui::CDialog& d)
         {
-            d.ClickDlgButton(CObjectSelectionDialog::kRun);
-            if (d.GetSafeHwnd() != nullptr)
+            EXPECT_EQ(d.GetTemplateId(), IDD_DEFINE_TNOM);
+            (void)shell_test::AnswerTnomDialog(d, "5", "12");
+            conflict = boxes.empty() ? "" : boxes.front();
+            closed = shell_test::AnswerTnomDialog(d, "6", "12");
+            if (!closed)
                 d.ClickDlgButton(IDCANCEL);
-            return;
-        }
-        EXPECT_EQ(d.GetTemplateId(), IDD_DEFINE_TNOM);
-        d.ClickDlgButton(IDC_TNOM_ON);
-        d.SetDlgItemText(IDC_TNOM_TIMESLOT_EDIT, "5");
-        d.SetDlgItemText(IDC_TNOM_NODE_ID_EDIT, "12");
-        d.ClickDlgButton(IDOK);
-        conflict = boxes.empty() ? "" : boxes.front();
-        d.SetDlgItemText(IDC_TNOM_TIMESLOT_EDIT, "6");
-        d.ClickDlgButton(IDOK);
-        closed = dynamic_cast<CDefineTNOM_Dialog&>(d).HasEnded();
-        if (!closed)
-            d.ClickDlgButton(IDCANCEL);
-    };
+        });
     velk::ui::ScriptDialog(script);
     velk::ui::ScriptDialog(script);
     CMainFrame::SetMainMenuMode(true);
