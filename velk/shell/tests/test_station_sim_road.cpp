@@ -12,7 +12,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <sstream>
 
 namespace
@@ -23,16 +22,7 @@ using shell_test::kConnect;
 using shell_test::kDisconnect;
 using shell_test::SimulatorProcess;
 using shell_test::SimulatorProgramTest;
-
-// The simulator's arguments as scripts/run passes them, one a line.
-std::vector<std::string> StationArguments()
-{
-    std::ifstream in(STATION_SIM_ARGUMENTS);
-    std::vector<std::string> arguments;
-    for (std::string line; std::getline(in, line);)
-        arguments.push_back(line);
-    return arguments;
-}
+using shell_test::StationArguments;
 
 TEST_F(SimulatorProgramTest, TheTryItStationReadsChecksAsSupportedAndInstallComparesItsHardware)
 {
